@@ -2,6 +2,7 @@
 // image composed and cut by the document settings, the header band, the placement in the column
 // and the problems of pictures that cannot be shown.
 
+#include "TW_FakeLogDocuments.h"
 #include "TW_ImageCheck.h"
 
 #include "documents/TADCInfoRecords.h"
@@ -42,42 +43,8 @@ QImage LogPicture()
 std::unique_ptr<TWClass_DocumentItem> PictureDocument(const QImage& image, double top, double bottom,
                                                       int32_t pixTop, int32_t headerBottom)
 {
-    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
-    auto picture = std::make_unique<TSJPGImage>();
-    picture->BitmapToImage(image);
-    item->ADC_PRDATA = std::move(picture);
-    item->ADC_PicLogInfo = std::make_unique<TADCPicLogInfo>();
-    item->ADC_PicLogInfo->DepthTop = top;
-    item->ADC_PicLogInfo->DepthBottom = bottom;
-    item->ADC_PicLogInfo->PixTop = pixTop;
-    item->ADC_PicLogInfo->PixHeaderTop = 0;
-    item->ADC_PicLogInfo->PixHeaderBottom = headerBottom;
-    return item;
+    return TW_FakeLogDocuments::PictureDocument({image, top, bottom, pixTop, 0, headerBottom});
 }
-
-// The document archive of the tests: the documents it is given, for any object.
-class TFakeLogDocuments : public IBorlexLogDocuments
-{
-public:
-    TFakeLogDocuments() { FPrevious = Install(this); }
-    ~TFakeLogDocuments() override { Install(FPrevious); }
-
-    TDocuments PictureLogDocuments(TWClass_Database* /*database*/, const QString& invid,
-                                   const QString& sourceName) override
-    {
-        AskedInvid = invid;
-        AskedSource = sourceName;
-        TDocuments documents;
-        documents.push_back(PictureDocument(LogPicture(), 0.0, 10.0, 20, 20));
-        return documents;
-    }
-
-    QString AskedInvid;
-    QString AskedSource;
-
-private:
-    IBorlexLogDocuments* FPrevious = nullptr;
-};
 
 struct TArchive
 {
@@ -298,7 +265,8 @@ TEST(ArchivePictures, TheObjectsDocumentsComeFromTheArchiveAndNoneIsAProblem)
     EXPECT_FALSE(none.HasPicture());
     EXPECT_EQ(none.Problems, QStringList{pictures.Problem()});
 
-    TFakeLogDocuments archive;
+    TW_FakeLogDocuments archive;
+    archive.Pictures.push_back({LogPicture(), 0.0, 10.0, 20, 0, 20});
     ASSERT_TRUE(pictures.LoadDocuments(nullptr, u"PRJ001000001"_s, u">DOC Logs"_s));
     EXPECT_EQ(archive.AskedInvid, u"PRJ001000001"_s);
     EXPECT_EQ(archive.AskedSource, u">DOC Logs"_s);

@@ -4,6 +4,7 @@
 
 #include "BorlexTestSupport.h"
 #include "TW_FakeGraphic.h"
+#include "TW_FakeVarPictureQueries.h"
 
 #include "documents/TADC_Types.h"
 #include "documents/TW_DocumentItem.h"
@@ -85,38 +86,6 @@ QString Fixture(const QString& name)
     return QStringLiteral(BORLEX_FIXTURES_DIR "/pictures/") + name;
 }
 
-// The frame-query runner of the tests: a result of as many records as asked for, with a field
-// "FILE"; none at all for a negative count.
-class TFakeVarPictureQueries : public IBorlexVarPictureQueries
-{
-public:
-    explicit TFakeVarPictureQueries(int records) : Records(records) { FPrevious = Install(this); }
-    ~TFakeVarPictureQueries() override { Install(FPrevious); }
-
-    bool HasDataDatabase(const TWClass_DrawVarPicture& /*element*/) const override { return true; }
-    TLoadedSingleQueryResult* FrameResult(const TWClass_DrawVarPicture& /*element*/,
-                                          const QString& sourceName) override
-    {
-        AskedSource = sourceName;
-        if (Records < 0)
-            return nullptr;
-        Result.ResultTable = TW_Borlex::CreateRoot<TWClass_Table>();
-        TWClass_Table& table = *Result.ResultTable;
-        table.TableStructure()->Description()->SetTab_Desc(u"Q"_s);
-        table.TableStructure()->FieldDefs()->AddTextFieldDef(u"FILE"_s, 80, QString());
-        for (int i = 0; i < Records; ++i)
-            table.AppendRecord()->SetValue(0, u"picture%1.png"_s.arg(i + 1));
-        return &Result;
-    }
-
-    int Records = 0;
-    QString AskedSource;
-    TLoadedSingleQueryResult Result;
-
-private:
-    IBorlexVarPictureQueries* FPrevious = nullptr;
-};
-
 std::unique_ptr<TWClass_DrawVarPicture> Element(uint8_t source, const QString& macro,
                                                 const QString& dataSource = QString())
 {
@@ -159,7 +128,10 @@ TEST(VarPictureElement, EachRecordOfTheFrameQueryIsAPage)
          {TCase{gvps_file, 3, 3, gpt_empty, false}, TCase{gvps_layoutlist, 3, 3, gpt_Layoutlist, false},
           TCase{gvps_file, 1, 1, gpt_empty, false}, TCase{gvps_file, 0, 0, gpt_empty, true},
           TCase{gvps_layoutlist, -1, 0, gpt_empty, true}}) {
-        TFakeVarPictureQueries queries(c.Records);
+        TW_FakeVarPictureQueries queries;
+        queries.NoResult = c.Records < 0;
+        for (int i = 0; i < c.Records; ++i)
+            queries.Values.append(u"picture%1.png"_s.arg(i + 1));
         auto element = Element(c.Source, u"$FILE$"_s, u"Pictures"_s);
         element->CreateElementPictures();
         EXPECT_EQ(queries.AskedSource, u"Pictures"_s);
