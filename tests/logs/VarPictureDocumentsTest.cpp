@@ -144,6 +144,16 @@ TEST_F(VarPictureDocuments, TheObjectsDocumentOfTheTranslatedNameIsShown)
     EXPECT_FALSE(FElement->DOCUMENTS_ADCDataChanged(other.get()));
 }
 
+TEST_F(VarPictureDocuments, RecordsNamingNoDocumentAreAProblem)
+{
+    TWClass_PictureDataSource* source = FElement->PictureDataSource();
+    source->SetPictureSourceMacro(u"$ADC_NAME$ old"_s);
+    source->SetMacroDataSource(u"Cores"_s);
+    FElement->CreateElementPictures();
+    EXPECT_EQ(FElement->CALC_GetPageCount(), 0);
+    EXPECT_EQ(FElement->GraphicADCs().ActProblem, LocalizedStringFmt(2956, {u"Core 1 old"_s}));
+}
+
 TEST_F(VarPictureDocuments, AQueryWithoutRecordsIsAProblem)
 {
     FQuery->UserSQL()->SetSQL(u"SELECT ADC_NAME FROM "_s +

@@ -184,6 +184,14 @@ TEST(VarPictureElement, AFileFromTheMacroIsShownAndAnythingButARegularFileIsNotR
         EXPECT_EQ(element->GraphicADCs().ActProblem, c.Problem) << c.Path.toStdString();
         EXPECT_EQ(element->PictureDataSource()->PictureType() == gpt_mcm, c.Problem.isEmpty());
     }
+    // Named by a frame-query record, a FIFO is not read when its page is prepared either.
+    TW_FakeVarPictureQueries queries;
+    queries.Values = {fifo, Fixture(u"pattern.png"_s)};
+    auto paged = Element(gvps_file, fifo, u"Pictures"_s);
+    paged->CreateElementPictures();
+    ASSERT_EQ(paged->CALC_GetPageCount(), 2);
+    paged->PreparePictureElement();
+    EXPECT_EQ(paged->GraphicADCs().ActProblem, LocalizedStringFmt(2816, {fifo}));
     // A FIFO found as the name's picture variant is not read either.
     auto variant = Element(gvps_file, folder.filePath(u"pipe"_s));
     variant->CreateElementPictures();

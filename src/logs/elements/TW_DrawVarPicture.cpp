@@ -288,9 +288,17 @@ void TWClass_DrawVarPicture::CreateElementPictures()
                 break;
             }
         }
-        // The records named the pictures; what is wrong with them now is the pictures' own problem.
+        // The records named the pictures; what is wrong with them now is the pictures' own problem,
+        // or, when no record names a document of the archive, that of the first name.
         adcs.ActProblem.clear();
         adcs.ActProblemMsgID = 0;
+        if (kind == gvps_adc && adcs.ADCList->Count() == 0 && adcs.ForeignADCIDs.isEmpty()) {
+            const QString first = object ? object->TRANSLATE_RecordData(macro, language, table->GetRecord(0),
+                                                                        structure, TSVO_TransOpts())
+                                         : macro;
+            adcs.ActProblem = LocalizedStringFmt(TWDrawVarPictureDetail::TextNoDocument, {first});
+            adcs.ActProblemMsgID = TWDrawVarPictureDetail::TextNoDocument;
+        }
         AddForeignDocuments();
         TWClass_DrawPicture::CreateElementPictures();
     } catch (const EBorlexError& error) {
