@@ -19,12 +19,14 @@
 #include "graphics/elements/base/TADCGraphicADCs.h"
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
 #include "logs/elements/TW_DrawVarPicture.h"
+#include "logs/hooks/IBorlexDocumentPlayer.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQUserSQL.h"
 #include "sql/TWDO_DF_DDLCommand.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -152,6 +154,42 @@ TEST_F(VarPictureDocuments, RecordsNamingNoDocumentAreAProblem)
     FElement->CreateElementPictures();
     EXPECT_EQ(FElement->CALC_GetPageCount(), 0);
     EXPECT_EQ(FElement->GraphicADCs().ActProblem, LocalizedStringFmt(2956, {u"Core 1 old"_s}));
+}
+
+// A player that takes every file and remembers what it was given.
+class TRecordingPlayer : public IBorlexDocumentPlayer
+{
+public:
+    bool PlayDocument(const QString& fileName, bool mustDelete) override
+    {
+        FileName = fileName;
+        MustDelete = mustDelete;
+        QFile file(fileName);
+        Content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return true;
+    }
+    void ShowAndPlay(const QPoint& centerPos) override { Shown = centerPos; }
+
+    QString FileName;
+    bool MustDelete = false;
+    QByteArray Content;
+    QPoint Shown{-1, -1};
+};
+
+TEST_F(VarPictureDocuments, TheCurrentDocumentPlaysFromAFileThePlayerDeletes)
+{
+    TRecordingPlayer player;
+    EXPECT_FALSE(FElement->Play(player, QPoint(300, 200)));
+    TWClass_PictureDataSource* source = FElement->PictureDataSource();
+    source->SetPictureSourceMacro(u"Core 2"_s);
+    FElement->CreateElementPictures();
+    ASSERT_EQ(FElement->CALC_GetPageCount(), 1);
+    source->CurrentADCObject = FElement->GraphicADCs().ADCList->Item(0);
+    EXPECT_TRUE(FElement->Play(player, QPoint(300, 200)));
+    EXPECT_EQ(player.Content, QByteArray("%PDF-1.4 Core 2"));
+    EXPECT_TRUE(player.MustDelete);
+    EXPECT_EQ(player.Shown, QPoint(300, 200));
+    QFile::remove(player.FileName);
 }
 
 TEST_F(VarPictureDocuments, AQueryWithoutRecordsIsAProblem)

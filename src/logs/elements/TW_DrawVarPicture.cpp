@@ -17,6 +17,7 @@
 #include "graphics/elements/symbols/TW_DrawSymbol.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/symbols/TW_SingleSymbol.h"
+#include "logs/hooks/IBorlexDocumentPlayer.h"
 #include "logs/hooks/IBorlexVEZOMapLayout.h"
 #include "logs/hooks/IBorlexVarPictureQueries.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
@@ -26,6 +27,7 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Table.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -419,6 +421,26 @@ void TWClass_DrawVarPicture::TabList_AddListItems(TW_Borlex* source, uint8_t pro
     TabList_AddListItem(
         list, LocalizedString(TWDrawVarPictureDetail::TextObjectManagerQuery) + u" [->UTQREP]"_s, PR_Query);
     DATA_AddQueryDataSources(list);
+}
+
+bool TWClass_DrawVarPicture::Play(IBorlexDocumentPlayer& player, const QPoint& centerPos)
+{
+    TWClass_PictureDataSource* source = PictureDataSource();
+    TWClass_DocumentItem* document = source ? source->CurrentADCObject : nullptr;
+    TWClass_Database* database = DATA_Database();
+    if (!document || !database)
+        return false;
+    const bool fromDatabase = document->StoredInDB();
+    const QString fileName = database->DOCUMENTS_ADCPrepareOLE(*document, false);
+    if (player.PlayDocument(fileName, fromDatabase)) {
+        player.ShowAndPlay(centerPos);
+        return true;
+    }
+    // The desktop's program gets a file of its own, kept until the program ends.
+    if (fromDatabase)
+        QFile::remove(fileName);
+    database->DOCUMENTS_DisplayDocument(*document);
+    return true;
 }
 
 // --- Maps -----------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class IBorlexDocumentPlayer;
 class IBorlexVEZOMapLayout;
 class TWClass_DrawSymbol;
 struct TVEZONorthArrow;
@@ -77,6 +78,11 @@ class TWClass_DrawVarPicture : public TWClass_DrawPicture
     // For the picture data source: automatic text parameters, the object manager's query and the
     // frame's queries.
     void TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list) override;
+
+    // Plays the current archive document in the player, centred on centerPos; a document the
+    // player cannot play is shown by the desktop's program for its type. False without document or
+    // data database. Errors of preparing the document's file pass on.
+    bool Play(IBorlexDocumentPlayer& player, const QPoint& centerPos);
 
     // --- Maps --------------------------------------------------------------------------------------
     // Binds the element to the map document mapADC when it shows archive documents by the macro
