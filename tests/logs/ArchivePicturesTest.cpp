@@ -2,7 +2,7 @@
 // image composed and cut by the document settings, the header band, the placement in the column
 // and the problems of pictures that cannot be shown.
 
-#include "TW_FakeLogDocuments.h"
+#include "TW_FakeLogPictureDocuments.h"
 #include "TW_ImageCheck.h"
 
 #include "documents/TADCInfoRecords.h"
@@ -10,6 +10,7 @@
 #include "foundation/graphics/TSJPGImage.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/base/TW_GraphicElementar.h"
 #include "logs/elements/TLogArchivePictures.h"
 #include "logs/hooks/IBorlexLogDocuments.h"
 #include "logs/params/TW_LogBoreholeDocuments.h"
@@ -43,7 +44,7 @@ QImage LogPicture()
 std::unique_ptr<TWClass_DocumentItem> PictureDocument(const QImage& image, double top, double bottom,
                                                       int32_t pixTop, int32_t headerBottom)
 {
-    return TW_FakeLogDocuments::PictureDocument({image, top, bottom, pixTop, 0, headerBottom});
+    return TW_FakeLogPictureDocuments::PictureDocument({image, top, bottom, pixTop, 0, headerBottom});
 }
 
 struct TArchive
@@ -258,18 +259,21 @@ TEST(ArchivePictures, TheObjectsDocumentsComeFromTheArchiveAndNoneIsAProblem)
 {
     TLogArchivePictures pictures;
     auto settings = TW_Borlex::CreateRoot<TWClass_LogBoreholeDocuments>();
-    // By default the archive gives no documents: text 2956 with the source name.
-    EXPECT_FALSE(pictures.LoadDocuments(nullptr, u"PRJ001000001"_s, u">DOC Logs"_s));
+    auto element = TW_Borlex::CreateRoot<TWClass_GraphicElementar>();
+    // By default the archive gives no documents: text 2956 with the document source.
+    EXPECT_FALSE(pictures.LoadDocuments(*element, u">DOC Logs"_s));
     EXPECT_EQ(pictures.Problem(), LocalizedStringFmt(2956, {u">DOC Logs"_s}));
     const TLogArchivePage none = pictures.PlacePage(*settings, 1, 0.0, 10.0, QRect(0, 0, 80, 200));
     EXPECT_FALSE(none.HasPicture());
     EXPECT_EQ(none.Problems, QStringList{pictures.Problem()});
 
-    TW_FakeLogDocuments archive;
+    TW_FakeLogPictureDocuments archive;
     archive.Pictures.push_back({LogPicture(), 0.0, 10.0, 20, 0, 20});
-    ASSERT_TRUE(pictures.LoadDocuments(nullptr, u"PRJ001000001"_s, u">DOC Logs"_s));
-    EXPECT_EQ(archive.AskedInvid, u"PRJ001000001"_s);
-    EXPECT_EQ(archive.AskedSource, u">DOC Logs"_s);
+    // A picture without depth range is not taken.
+    archive.Pictures.push_back({LogPicture(), 4.0, 4.0, 20, 0, 20});
+    ASSERT_TRUE(pictures.LoadDocuments(*element, u">DOC Logs"_s));
+    EXPECT_EQ(archive.Requested, QStringList{u">DOC Logs"_s});
+    EXPECT_EQ(pictures.Pictures().Count(), 1);
     EXPECT_TRUE(pictures.Problem().isEmpty());
     const TLogArchivePage page = pictures.PlacePage(*settings, 1, 2.5, 7.5, QRect(0, 0, 80, 200));
     ASSERT_TRUE(page.HasPicture());

@@ -2,11 +2,13 @@
 
 #include "documents/TADCInfoRecords.h"
 #include "documents/TW_DocumentItem.h"
+#include "documents/TW_DocumentItems.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_Geometry.h"
 #include "foundation/util/TW_Math.h"
+#include "graphics/elements/base/TADCGraphicADCs.h"
 #include "logs/hooks/IBorlexLogDocuments.h"
 #include "logs/params/TW_LogBoreholeDocuments.h"
 #include "logs/params/TW_LogBoreholeDocumentsHeader.h"
@@ -52,18 +54,22 @@ TLogArchivePictures::TLogArchivePictures(TLogImagePage::TAllocator allocator)
 
 TLogArchivePictures::~TLogArchivePictures() = default;
 
-bool TLogArchivePictures::LoadDocuments(TWClass_Database* database, const QString& invid,
-                                        const QString& sourceName)
+bool TLogArchivePictures::LoadDocuments(const TWClass_GraphicElementar& element,
+                                        const QString& documentSource)
 {
     Clear();
     FPictures.DeleteAll();
-    FOwned = IBorlexLogDocuments::Current().PictureLogDocuments(database, invid, sourceName);
-    for (const auto& document : FOwned)
-        if (TLogArchivePicturesDetail::ShowsDepths(document.get()))
-            FPictures.Insert(document.get());
+    FOwned = std::make_unique<TADCGraphicADCs>();
+    IBorlexLogDocuments::Current().PrepareImageLogDocuments(element, documentSource, *FOwned);
+    if (const TWClass_DocumentItems* list = FOwned->ADCList.get()) {
+        for (qsizetype i = 0; i < list->Count(); ++i)
+            if (TWClass_DocumentItem* document = list->Item(i);
+                TLogArchivePicturesDetail::ShowsDepths(document))
+                FPictures.Insert(document);
+    }
     FProblem.clear();
     if (FPictures.Count() == 0)
-        FProblem = LocalizedStringFmt(TLogArchivePicturesDetail::TextNoArchivePicture, {sourceName});
+        FProblem = LocalizedStringFmt(TLogArchivePicturesDetail::TextNoArchivePicture, {documentSource});
     return FPictures.Count() > 0;
 }
 
@@ -71,7 +77,7 @@ void TLogArchivePictures::SetDocuments(const std::vector<TWClass_DocumentItem*>&
 {
     Clear();
     FPictures.DeleteAll();
-    FOwned.clear();
+    FOwned.reset();
     FProblem.clear();
     for (TWClass_DocumentItem* document : documents)
         if (TLogArchivePicturesDetail::ShowsDepths(document))

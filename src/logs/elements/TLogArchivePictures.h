@@ -15,9 +15,10 @@
 #include <vector>
 
 class QPainter;
-class TWClass_Database;
 class TWClass_DocumentItem;
+class TWClass_GraphicElementar;
 class TWClass_LogBoreholeDocuments;
+struct TADCGraphicADCs;
 
 // One image placed in the layer column: the image, the part of it that is shown and the device
 // rectangle it is stretched into.
@@ -58,9 +59,10 @@ public:
     TLogArchivePictures(const TLogArchivePictures&) = delete;
     TLogArchivePictures& operator=(const TLogArchivePictures&) = delete;
 
-    // The object's picture documents from the document archive (IBorlexLogDocuments), owned; false
-    // with text 2956 and the source name as the problem when there are none.
-    bool LoadDocuments(TWClass_Database* database, const QString& invid, const QString& sourceName);
+    // The picture documents of the element's object that the document source names, from the
+    // document archive (IBorlexLogDocuments), kept here; false with text 2956 and the source as the
+    // problem when there are none.
+    bool LoadDocuments(const TWClass_GraphicElementar& element, const QString& documentSource);
     // Documents the caller keeps (not owned); those without picture or picture-log information are
     // passed over.
     void SetDocuments(const std::vector<TWClass_DocumentItem*>& documents);
@@ -92,7 +94,7 @@ private:
 
     TLogImagePage::TAllocator FAllocator;
     bool FAllocationFailed = false;
-    std::vector<std::unique_ptr<TWClass_DocumentItem>> FOwned;
+    std::unique_ptr<TADCGraphicADCs> FOwned;
     TADCSortedPictureLog FPictures;
     QString FProblem;
     std::map<std::tuple<int32_t, double, double>, QImage> FPages;

@@ -1,7 +1,5 @@
 #include "logs/hooks/IBorlexLogDocuments.h"
 
-#include "documents/TW_DocumentItem.h"
-
 namespace IBorlexLogDocumentsDetail {
 
 IBorlexLogDocuments*& Installed()
@@ -12,11 +10,10 @@ IBorlexLogDocuments*& Installed()
 
 } // namespace IBorlexLogDocumentsDetail
 
-IBorlexLogDocuments::TDocuments IBorlexLogDocuments::PictureLogDocuments(TWClass_Database* /*database*/,
-                                                                         const QString& /*invid*/,
-                                                                         const QString& /*sourceName*/)
+void IBorlexLogDocuments::PrepareImageLogDocuments(const TWClass_GraphicElementar& /*element*/,
+                                                   const QString& /*documentSource*/,
+                                                   TADCGraphicADCs& /*graphicADCs*/)
 {
-    return {};
 }
 
 IBorlexLogDocuments& IBorlexLogDocuments::Current()
