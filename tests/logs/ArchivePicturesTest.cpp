@@ -8,6 +8,9 @@
 #include "documents/TADCInfoRecords.h"
 #include "documents/TW_DocumentItem.h"
 #include "foundation/graphics/TSJPGImage.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "foundation/graphics/world/WorldDrawDestinations.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
@@ -192,6 +195,28 @@ TEST(ArchivePictures, ThePageShowsEachDepthAndTheHeaderSitsAboveIt)
     EXPECT_EQ(archive.Pictures.ComposedPageCount(), 2);
     archive.Place(0.0, 10.0, 2);
     EXPECT_EQ(archive.Pictures.ComposedPageCount(), 2);
+}
+
+TEST(ArchivePictures, APageIsDrawnIntoTheColumnsFrameInLayoutUnits)
+{
+    TArchive archive;
+    // A4 at one pixel per millimetre; the frame 10 to 50 mm across, 20 to 220 mm down.
+    QImage sheet(210, 297, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    TLogArchivePage page;
+    {
+        QPainter painter(&sheet);
+        const TWO_System world =
+            PrepareWorldDrawDestination(painter, wdd_Raster, 25.4, 2100, 2970, sheet.rect());
+        TWO_DeviceContext dc(&painter);
+        page = archive.Pictures.DrawPage(dc, world, *archive.Settings, 1, 0.0, 10.0,
+                                         TWRect{100, 200, 500, 2200});
+    }
+    ASSERT_TRUE(page.HasPicture());
+    EXPECT_EQ(page.Picture.Target, QRect(10, 20, 40, 200));
+    EXPECT_EQ(QColor(sheet.pixel(30, 60)), QColor(Qt::red));
+    EXPECT_EQ(QColor(sheet.pixel(30, 180)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(sheet.pixel(30, 230)), QColor(Qt::white));
 }
 
 TEST(ArchivePictures, AWidePageImageShowsThePartFromTheLeftCut)

@@ -4,6 +4,7 @@
 #include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentItems.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_Geometry.h"
@@ -209,4 +210,20 @@ void TLogArchivePictures::Draw(QPainter& painter, const TLogArchivePage& page)
     if (page.HasHeader)
         painter.drawImage(page.Header.Target, page.Header.Image, page.Header.Source);
     painter.restore();
+}
+
+TLogArchivePage TLogArchivePictures::DrawPage(TWO_DeviceContext& dc, const TWO_System& world,
+                                              TWClass_LogBoreholeDocuments& settings, int32_t page,
+                                              double beg, double end, const TWRect& frame)
+{
+    const TWRect device = world.ConWRect(frame);
+    // A world whose y grows upward turns the edges round.
+    const QRect target =
+        QRect(QPoint(std::min(device.Left, device.Right), std::min(device.Top, device.Bottom)),
+              QPoint(std::max(device.Left, device.Right), std::max(device.Top, device.Bottom)))
+            .adjusted(0, 0, -1, -1);
+    TLogArchivePage placed = PlacePage(settings, page, beg, end, target);
+    if (QPainter* painter = dc.Painter())
+        Draw(*painter, placed);
+    return placed;
 }

@@ -15,6 +15,9 @@
 #include <vector>
 
 class QPainter;
+class TWO_DeviceContext;
+class TWO_System;
+struct TWRect;
 class TWClass_DocumentItem;
 class TWClass_GraphicElementar;
 class TWClass_LogBoreholeDocuments;
@@ -77,6 +80,11 @@ public:
                               const QRect& target);
     // Draws the placed page image and header, without effects.
     static void Draw(QPainter& painter, const TLogArchivePage& page);
+    // PlacePage for the frame of the column in world units, drawn on the device at once (nothing
+    // is drawn on a device without painter); the placement tells what was shown and the problems.
+    TLogArchivePage DrawPage(TWO_DeviceContext& dc, const TWO_System& world,
+                             TWClass_LogBoreholeDocuments& settings, int32_t page, double beg, double end,
+                             const TWRect& frame);
 
     // Forgets the composed pages and the header (the documents stay).
     void Clear();
