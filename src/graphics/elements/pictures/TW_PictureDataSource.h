@@ -32,7 +32,7 @@ enum TGraphVarPictureSource : uint8_t
 {
     gvps_file,
     gvps_layoutlist,
-    gvps_archive,
+    gvps_adc,
     gvps_classdata,
 };
 
