@@ -1,0 +1,313 @@
+#include "TTestQVElement.h"
+#include "TW_FakeDictionaries.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/quickview/TW_GraphicQVClass.h"
+#include "graphics/documents/quickview/TW_GraphicQVClasses.h"
+#include "graphics/documents/quickview/TW_GraphicQVConfig.h"
+#include "graphics/documents/quickview/TW_QVC_Coordinates.h"
+#include "graphics/documents/quickview/TW_QVC_Layers.h"
+#include "graphics/documents/quickview/TW_QVC_PrintPageStartNumber.h"
+#include "graphics/documents/quickview/TW_QVC_ScaleParamsHorScale.h"
+#include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
+#include "graphics/documents/quickview/TW_QVConfigs.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
+#include "querymodel/TW_Selector.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace QuickViewSelectorsTestDetail {
+
+// A layout whose live selectors are made directly (as preparation would make them).
+struct TLiveLayout
+{
+    TLiveLayout() { Graphic->SetIsLayout(true); }
+    template <class T> T* Add() { return Graphic->QVLiveSelectors()->AddClassToCollection<T>(); }
+    std::unique_ptr<TWClass_Graphic> Graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+};
+
+// A layout with a top-level frame holding one element of the quick-view tests.
+struct TFrameLayout
+{
+    TFrameLayout()
+    {
+        Graphic->SetIsLayout(true);
+        auto* frame = Graphic->GraphicObjects()->AddClassToCollection<TWClass_GraphicGroup>();
+        frame->Basic()->SetIdent(WLOT_MObjectFrame);
+        auto element = TW_Borlex::CreateRoot<TTestQVElement>();
+        element->Journal = &Journal;
+        Element = element.get();
+        frame->AddElement(std::move(element));
+    }
+    void Offer(uint16_t classNumber) { Graphic->QVClasses()->AddQVClass(classNumber); }
+    std::unique_ptr<TWClass_Graphic> Graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TTestQVElement* Element = nullptr;
+    QStringList Journal;
+};
+
+TWClass_StringList* QuickViewExtParameters(TWClass_Graphic& graphic)
+{
+    auto* config = graphic.ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig);
+    return dynamic_cast<TWClass_StringList*>(config->GraphicExtParameters());
+}
+
+} // namespace QuickViewSelectorsTestDetail
+
+using namespace QuickViewSelectorsTestDetail;
+
+TEST(QuickViewSelectors, QLConfigLinesReachTheSelectorByNumberOrPortalName)
+{
+    struct TCase
+    {
+        QString Line;
+        double X;
+        double Y;
+    };
+    // X and Y start at 7 and 8; the names before "=" do not matter.
+    const TCase cases[] = {
+        {u"1080~X=1,5~Y=2"_s, 1.5, 2},
+        {u"coordinates~X=3~Y=4"_s, 3, 4},
+        {u"COORDINATES+A=5+B=6"_s, 5, 6},
+        {u" 1080 ~ X = 9 ~~ Y=10 "_s, 9, 10},
+        // A name alone is ignored.
+        {u"Coordinates"_s, 7, 8},
+        {u"Coordinates~"_s, 7, 8},
+        // "500" carries no "=": an empty value, which is no number and leaves X.
+        {u"1080~500~Y=11"_s, 7, 11},
+        // Values that are no numbers are passed over.
+        {u"1080~X=abc~Y=1e400"_s, 7, 8},
+        // A class number of another selector, and a name nobody has.
+        {u"467~X=1~Y=1"_s, 7, 8},
+        {u"Koordinaten~X=1~Y=1"_s, 7, 8},
+        {u"~~~"_s, 7, 8},
+    };
+    for (const TCase& c : cases) {
+        TLiveLayout layout;
+        auto* coordinates = layout.Add<TWClass_QVC_Coordinates>();
+        coordinates->SetX(7);
+        coordinates->SetY(8);
+        layout.Graphic->QVClasses()->SetPortalParams({c.Line});
+        EXPECT_DOUBLE_EQ(coordinates->X(), c.X) << c.Line.toStdString();
+        EXPECT_DOUBLE_EQ(coordinates->Y(), c.Y) << c.Line.toStdString();
+    }
+}
+
+TEST(QuickViewSelectors, SplitKeepsEmptyValuesAndDropsEmptyParts)
+{
+    QString selector;
+    QStringList values;
+    ASSERT_TRUE(TWClass_GraphicQVClasses::SplitPortalParamLine(u"1080~X=1=2~500~~Y="_s, selector, values));
+    EXPECT_EQ(selector, u"1080"_s);
+    EXPECT_EQ(values, (QStringList{u"1=2"_s, QString(), QString()}));
+    EXPECT_FALSE(TWClass_GraphicQVClasses::SplitPortalParamLine(u"Coordinates"_s, selector, values));
+    // Without "~" the line is split at "+".
+    ASSERT_TRUE(TWClass_GraphicQVClasses::SplitPortalParamLine(u"467+S=200"_s, selector, values));
+    EXPECT_EQ(values, QStringList{u"200"_s});
+}
+
+TEST(QuickViewSelectors, HorizontalScaleTakesAnIntegerAndEndsTheRequestOnAnythingElse)
+{
+    TLiveLayout layout;
+    auto* scale = layout.Add<TWClass_QVC_ScaleParamsHorScale>();
+    EXPECT_EQ(scale->Scale(), 100u);
+    layout.Graphic->QVClasses()->SetPortalParams({u"467~Scale=250"_s});
+    EXPECT_EQ(scale->Scale(), 250u);
+    // The portal name is the caption in the user's language.
+    layout.Graphic->QVClasses()->SetPortalParams({LocalizedString(3239) + u"~S=500"_s});
+    EXPECT_EQ(scale->Scale(), 500u);
+    for (const QString& bad : {u"467~S=12.5"_s, u"467~S=abc"_s, u"467~S="_s, u"467~S=-1"_s, u"467~S=99999999999"_s}) {
+        EXPECT_THROW(layout.Graphic->QVClasses()->SetPortalParams({bad}), EBorlexError) << bad.toStdString();
+        EXPECT_EQ(scale->Scale(), 500u);
+    }
+}
+
+TEST(QuickViewSelectors, PortalParameterInfoOfTheSelectorClasses)
+{
+    QString caption;
+    int32_t image = 0;
+    QStringList list;
+    EXPECT_EQ(TWClass_GraphicQVClasses::QVCElementInfo(1080, caption, image, &list), 2);
+    EXPECT_EQ(caption, LocalizedString(2753));
+    EXPECT_EQ(image, 350);
+    EXPECT_EQ(list, (QStringList{LocalizedString(3849) + u" ("_s + LocalizedString(3444) + u')',
+                                 LocalizedString(3850) + u" ("_s + LocalizedString(3444) + u')'}));
+    EXPECT_EQ(TWClass_GraphicQVClasses::QVCElementInfo(467, caption, image, nullptr), 1);
+    EXPECT_EQ(TWClass_GraphicQVClasses::QVCElementInfo(500, caption, image, nullptr), -1);
+    EXPECT_EQ(caption, LocalizedString(3663));
+    // A class that is no selector, and a number nobody registered.
+    for (uint16_t number : {uint16_t(446), uint16_t(65000)}) {
+        EXPECT_EQ(TWClass_GraphicQVClasses::QVCElementInfo(number, caption, image, nullptr), -1);
+        EXPECT_EQ(caption, LocalizedString(2893));
+        EXPECT_EQ(image, -1);
+    }
+}
+
+TEST(QuickViewSelectors, OfferedClassesShowTheirSelectorAndAreFoundByName)
+{
+    TLiveLayout layout;
+    TWClass_GraphicQVClasses* classes = layout.Graphic->QVClasses();
+    classes->AddQVClass(491);
+    classes->AddQVClass(65000);
+    EXPECT_EQ(classes->QVClass(0)->GetUserClassName(), LocalizedString(3615));
+    EXPECT_EQ(classes->QVClass(0)->ClassImageIndex(), 58);
+    EXPECT_EQ(classes->QVClass(1)->GetUserClassName(), LocalizedString(2893));
+    uint16_t number = 0;
+    EXPECT_EQ(classes->FindQVClass(u"twclass_qvc_printpagestartnumber"_s, number), classes->QVClass(0));
+    EXPECT_EQ(number, 491);
+    EXPECT_EQ(classes->FindQVClass(u"TWClass_QVC_Coordinates"_s, number), nullptr);
+    EXPECT_EQ(number, 1080);
+    EXPECT_THROW(classes->FindQVClass(u"TWClass_NoSuchSelector"_s, number), EBorlexError);
+}
+
+TEST(QuickViewSelectors, CommentParamsAreNameValueLines)
+{
+    TLiveLayout layout;
+    TWClass_GraphicQVConfig* config = layout.Graphic->QVConfig();
+    config->SetComments(u"Title=Well log\r\nscale = 1:100\nEmpty=\n=x"_s);
+    EXPECT_EQ(config->GetCommentParam(u"title"_s), u"Well log"_s);
+    EXPECT_EQ(config->GetCommentParam(u"Scale"_s), u" 1:100"_s);
+    EXPECT_EQ(config->GetCommentParam(u"Empty"_s), QString());
+    EXPECT_EQ(config->GetCommentParam(u"Missing"_s), QString());
+}
+
+// --- Preparation -----------------------------------------------------------------------------------
+
+TEST(QuickViewPreparation, AClassWithoutHandlerIsDropped)
+{
+    TFrameLayout layout;
+    layout.Element->Handles = {u"TWClass_QVC_PrintPageStartNumber"_s};
+    layout.Offer(491);
+    layout.Offer(467);   // no element handles the horizontal scale
+    layout.Offer(1080);  // coordinates need the geothermal special function
+    layout.Offer(1054);  // layers need quick-view layers
+    layout.Offer(65000); // unknown to the registry
+    layout.Graphic->QView_RefreshClasses();
+    TWClass_QVConfigs* live = layout.Graphic->QVLiveSelectors();
+    ASSERT_EQ(live->Count(), 1);
+    EXPECT_NE(dynamic_cast<TWClass_QVC_PrintPageStartNumber*>(live->Selector(0)), nullptr);
+    EXPECT_EQ(live->Selector(0)->HelpClassID(), 3666);
+    EXPECT_EQ(live->Selector(0)->GetFrameInfoHandler(), layout.Element);
+    EXPECT_EQ(layout.Journal, QStringList{u"prepare TWClass_QVC_PrintPageStartNumber"_s});
+}
+
+TEST(QuickViewPreparation, GeothermalLayoutHandlesTheCoordinatesItself)
+{
+    TFrameLayout layout;
+    TWClass_StringList* parameters = QuickViewExtParameters(*layout.Graphic);
+    parameters->SetValue(u"SpecialFunction"_s, u"peskGeothermie"_s);
+    parameters->SetValue(u"SearchX"_s, u"3500123.5"_s);
+    parameters->SetValue(u"SearchY"_s, u"5800000"_s);
+    EXPECT_TRUE(layout.Graphic->AdHocSpecialFunctionPESKGeothermic());
+    layout.Offer(1080);
+    layout.Graphic->QView_RefreshClasses();
+    auto* coordinates = dynamic_cast<TWClass_QVC_Coordinates*>(layout.Graphic->QVLiveSelectors()->Selector(0));
+    ASSERT_NE(coordinates, nullptr);
+    EXPECT_EQ(coordinates->GetFrameInfoHandler(), layout.Graphic.get());
+    EXPECT_DOUBLE_EQ(coordinates->X(), 3500123.5);
+    EXPECT_DOUBLE_EQ(coordinates->Y(), 5800000);
+    // A portal request moves the search point into the extension parameters.
+    layout.Graphic->QVClasses()->SetPortalParams({u"Coordinates~X=3500200,25~Y=5800100"_s});
+    layout.Graphic->QView_AllParamsToGraphic();
+    EXPECT_EQ(parameters->GetValue(u"SearchX"_s), u"3500200.25"_s);
+    EXPECT_EQ(parameters->GetValue(u"SearchY"_s), u"5800100"_s);
+    EXPECT_TRUE(layout.Journal.isEmpty());
+}
+
+TEST(QuickViewPreparation, ChangeCode263MakesANewPageAndReachesNoElement)
+{
+    TFrameLayout layout;
+    layout.Element->Handles = {u"TWClass_QVC_PrintPageStartNumber"_s};
+    layout.Offer(491);
+    layout.Graphic->QView_RefreshClasses();
+    layout.Journal.clear();
+    TWClass_QVC_Elementar* selector = layout.Graphic->QVLiveSelectors()->Selector(0);
+    layout.Graphic->IsBadGraph = true;
+    layout.Graphic->QView_DoPropChange(*selector, 263);
+    EXPECT_FALSE(layout.Graphic->IsBadGraph);
+    EXPECT_TRUE(layout.Journal.isEmpty());
+    // Any other code goes to the handling elements.
+    layout.Graphic->QView_DoPropChange(*selector, 202);
+    EXPECT_EQ(layout.Journal, QStringList{u"change TWClass_QVC_PrintPageStartNumber 202"_s});
+}
+
+TEST(QuickViewPreparation, SelectionParameterReachesTheFrameElements)
+{
+    TFrameLayout layout;
+    layout.Element->Handles = {u"TWClass_QVC_SelectionSelElement"_s};
+    layout.Element->AddSelector(u"Soil"_s, u"S"_s, QString());
+    layout.Offer(500);
+    layout.Graphic->QView_RefreshClasses();
+    auto* selection = dynamic_cast<TWClass_QVC_SelectionSelElement*>(layout.Graphic->QVLiveSelectors()->Selector(0));
+    ASSERT_NE(selection, nullptr);
+    selection->SetSelectorName(u"soil"_s);
+    selection->SetParam(u"G"_s);
+    layout.Journal.clear();
+    layout.Graphic->QView_DoPropChange(*selection, 203);
+    EXPECT_EQ(layout.Journal, QStringList{u"param soil=G"_s});
+    TBorlexStringList names;
+    layout.Graphic->QView_GetQVSelectorNames(selection, names);
+    ASSERT_EQ(names.Count(), 1);
+    EXPECT_EQ(names[0], u"Soil"_s);
+    EXPECT_EQ(selection->SelectorInstance, layout.Element->Selectors.front().get());
+    EXPECT_EQ(layout.Graphic->QView_FindSelectorObject(u"SOIL"_s), layout.Element->Selectors.front().get());
+}
+
+TEST(QuickViewPreparation, SelectorMacrosInsertRawOrTranslatedParameters)
+{
+    TW_FakeDictionaries dictionaries;
+    TW_FakeDictionary& soil = dictionaries.AddDictionary(u"DINBODEN"_s);
+    soil.AddCode(u"fS"_s, u"Feinsand"_s);
+    const TBorlexDictionaryRegistrationScope scope(dictionaries);
+
+    TFrameLayout layout;
+    layout.Element->Handles = {u"TWClass_QVC_SelectionSelElement"_s};
+    layout.Element->AddSelector(u"Soil"_s, u"fS"_s, u"DINBODEN"_s);
+    layout.Element->AddSelector(u"Plain"_s, QString(), QString())->SetExpressionMacro(u"DEPTH > 2"_s);
+    layout.Offer(500);
+    layout.Graphic->QView_RefreshClasses();
+
+    struct TCase
+    {
+        QString Text;
+        QString Expected;
+        bool Changed;
+        TWB_WhatText Kind;
+    };
+    const TCase cases[] = {
+        {u"Soil: $%SELECTORCONTENT:Soil@C$."_s, u"Soil: fS."_s, true, TWB_WhatText::UserDef},
+        {u"$%selectorcontent:soil@R$"_s, u"Feinsand"_s, true, TWB_WhatText::DIN},
+        {u"[$%SELECTORCONTENT:Soil$]"_s, u"[Feinsand]"_s, true, TWB_WhatText::Klartext},
+        {u"$%SELECTORCONTENT:Plain$ and $%SELECTORCONTENT:Soil@c$"_s, u"DEPTH > 2 and fS"_s, true,
+         TWB_WhatText::UserDef},
+        // An unknown first name keeps all macros; an unclosed macro stays as well.
+        {u"$%SELECTORCONTENT:Rock$ $%SELECTORCONTENT:Soil$"_s, u"$%SELECTORCONTENT:Rock$ $%SELECTORCONTENT:Soil$"_s,
+         false, TWB_WhatText::UserDef},
+        {u"$%SELECTORCONTENT:Soil"_s, u"$%SELECTORCONTENT:Soil"_s, false, TWB_WhatText::UserDef},
+    };
+    for (const TCase& c : cases) {
+        soil.LastTranslate = {};
+        QString result;
+        bool changed = false;
+        layout.Graphic->QView_ReplaceSelectorContent(c.Text, false, result, changed);
+        EXPECT_EQ(result, c.Expected) << c.Text.toStdString();
+        EXPECT_EQ(changed, c.Changed) << c.Text.toStdString();
+        EXPECT_EQ(soil.LastTranslate.What, c.Kind) << c.Text.toStdString();
+        if (c.Kind != TWB_WhatText::UserDef)
+            EXPECT_EQ(soil.LastTranslate.TranslateLanguage, 0);
+    }
+    // Without a live selection selector nothing is replaced.
+    auto other = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    QString result;
+    bool changed = true;
+    other->QView_ReplaceSelectorContent(u"$%SELECTORCONTENT:Soil$"_s, false, result, changed);
+    EXPECT_FALSE(changed);
+}
