@@ -1,4 +1,6 @@
+#include "TTestPageElement.h"
 #include "TTestQVElement.h"
+#include "TW_ImageCheck.h"
 #include "TW_FakeDictionaries.h"
 
 #include "foundation/errors/EBorlexError.h"
@@ -18,8 +20,13 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "querymodel/TW_Selector.h"
+
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -310,4 +317,101 @@ TEST(QuickViewPreparation, SelectorMacrosInsertRawOrTranslatedParameters)
     bool changed = true;
     other->QView_ReplaceSelectorContent(u"$%SELECTORCONTENT:Soil$"_s, false, result, changed);
     EXPECT_FALSE(changed);
+}
+
+// --- Thumbnails ------------------------------------------------------------------------------------
+
+namespace QuickViewSelectorsTestDetail {
+
+// A page of the size with the page element of the output tests on it.
+std::unique_ptr<TWClass_Graphic> ThumbLayout(int32_t width, int32_t height, QStringList* journal)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->SetIsLayout(true);
+    graphic->Page()->GetPageParams()->SetPageSizeX(width);
+    graphic->Page()->GetPageParams()->SetPageSizeY(height);
+    auto* element = graphic->GraphicObjects()->AddClassToCollection<TTestPageElement>();
+    element->Journal = journal;
+    element->Basic()->SetXPos(300);
+    element->Basic()->SetYPos(300);
+    element->Basic()->SetXWide(1200);
+    element->Basic()->SetYWide(800);
+    graphic->SetGRLPagesC();
+    return graphic;
+}
+
+} // namespace QuickViewSelectorsTestDetail
+
+TEST(QuickViewThumbnails, PageFitsTheBoxPlusTheMargin)
+{
+    struct TCase
+    {
+        int32_t Width;
+        int32_t Height;
+    };
+    // A4 upright and across, A3 across, and a long strip.
+    const TCase cases[] = {{2100, 2970}, {2970, 2100}, {4200, 2970}, {500, 9000}};
+    for (const TCase& c : cases) {
+        auto graphic = ThumbLayout(c.Width, c.Height, nullptr);
+        const TWRect fitted = graphic->GetFittedGraphicRect(5, 5, 235, 200);
+        const QImage& thumb = graphic->QView_ThumbNeeded();
+        EXPECT_EQ(thumb.width(), fitted.Right - fitted.Left + 10) << c.Width;
+        EXPECT_EQ(thumb.height(), fitted.Bottom - fitted.Top + 10) << c.Width;
+        EXPECT_TRUE(thumb.width() <= 240 && thumb.height() <= 205);
+        EXPECT_TRUE(thumb.width() == 240 || thumb.height() == 205);
+        EXPECT_EQ(thumb.format(), QImage::Format_RGB888);
+    }
+    auto a4 = ThumbLayout(2100, 2970, nullptr);
+    const QImage& thumb = a4->QView_ThumbNeeded();
+    EXPECT_EQ(thumb.height(), 205);
+    EXPECT_TRUE(ImageMatchesReference(thumb, u"quickview_thumbnail_a4"_s));
+}
+
+TEST(QuickViewThumbnails, AStoredThumbnailShowsWithoutDrawing)
+{
+    QStringList journal;
+    auto graphic = ThumbLayout(2100, 2970, &journal);
+    EXPECT_FALSE(graphic->QView_HasStoredThumbNeeded());
+    graphic->QView_MakeStoredThumb();
+    EXPECT_TRUE(graphic->QView_HasStoredThumbNeeded());
+    const QImage drawn = *graphic->ThumbBitmap();
+    graphic->QView_ClearThumb();
+    journal.clear();
+    const QImage& shown = graphic->QView_ThumbNeeded();
+    EXPECT_TRUE(journal.isEmpty()) << journal.join(u", "_s).toStdString();
+    EXPECT_EQ(shown, drawn);
+    // Clearing it fully draws again.
+    graphic->QView_ClearThumbFull();
+    EXPECT_FALSE(graphic->QView_HasStoredThumbNeeded());
+    graphic->QView_ThumbNeeded();
+    EXPECT_FALSE(journal.isEmpty());
+}
+
+TEST(QuickViewThumbnails, StoredThumbnailAndOfferedClassesSurviveSaveAndLoad)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(u"Thumb.WLO"_s);
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->SetIsLayout(true);
+    graphic->QVClasses()->AddQVClass(1080);
+    graphic->QVClasses()->AddQVClass(467);
+    graphic->QVConfig()->SetComments(u"Title=Log"_s);
+    graphic->QVConfig()->SetSaveQVWriteProtect(true);
+    graphic->QView_MakeStoredThumb();
+    const QImage drawn = *graphic->ThumbBitmap();
+    graphic->SaveToFile(fileName);
+
+    auto loaded = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    loaded->LoadFromFileExt(fileName, nullptr);
+    ASSERT_EQ(loaded->QVClasses()->Count(), 2);
+    EXPECT_EQ(loaded->QVClasses()->QVClass(0)->QVClassID(), 1080);
+    EXPECT_EQ(loaded->QVClasses()->QVClass(1)->QVClassID(), 467);
+    EXPECT_EQ(loaded->QVConfig()->GetCommentParam(u"title"_s), u"Log"_s);
+    EXPECT_TRUE(loaded->QVConfig()->SaveQVWriteProtect());
+    ASSERT_TRUE(loaded->QView_HasStoredThumbNeeded());
+    EXPECT_EQ(loaded->QView_ThumbNeeded(), drawn);
+    // Preparing makes no live selector that nothing handles, and marks the quick layout.
+    loaded->QView_PrepareGraphic();
+    EXPECT_EQ(loaded->QVLiveSelectors()->Count(), 0);
+    EXPECT_TRUE(loaded->IsQuickLayout());
 }

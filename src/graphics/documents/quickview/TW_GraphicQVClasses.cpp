@@ -49,6 +49,12 @@ void TWClass_GraphicQVClasses::DoneRuntimeFields()
     TW_Borlex::DoneRuntimeFields();
 }
 
+void TWClass_GraphicQVClasses::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    LoadClassCollection(TWClass_GraphicQVClass::StaticClass());
+}
+
 void TWClass_GraphicQVClasses::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);

@@ -25,6 +25,7 @@ class TWClass_GraphicQVClasses : public TW_Borlex
 
     void InitRuntimeFields() override;
     void DoneRuntimeFields() override;
+    void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 189; }

@@ -6,6 +6,12 @@
 
 BORLEX_CLASS_IMPL(TWClass_QVC_ElementReferences, TW_Borlex)
 
+void TWClass_QVC_ElementReferences::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    LoadClassCollection(TWClass_QVC_ElementReference::StaticClass());
+}
+
 void TWClass_QVC_ElementReferences::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);

@@ -16,6 +16,7 @@ class TWClass_QVC_ElementReferences : public TW_Borlex
 
     static constexpr uint16_t ClassNumber = 1050;
 
+    void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
 
     TWClass_QVC_ElementReference* Reference(qsizetype index) const;
