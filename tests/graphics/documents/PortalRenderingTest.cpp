@@ -465,3 +465,40 @@ TEST(PortalSafety, BadRequestTextsGiveErrorsOrAreIgnored)
         }
     }
 }
+
+TEST(PortalRendering, TemplatePagesTakeTheBodyAndStayInTheLayoutFolder)
+{
+    const TPortalTestSite site;
+    auto layout = PortalNewLayout();
+    PortalWebConfig(*layout)->SetHTMLTemplateFile(u"page.html"_s);
+    layout->SaveToFile(site.Path(u"site/T.WLO"_s));
+    WriteFileBytes(site.Path(u"site/page.html"_s), "<HTML><P>Müller</P>#borlexPortalPageContent</HTML>");
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->PORTAL_PrepareLayout(PortalRequest({u"LAYOUT=T.WLO"_s}), true, false);
+    QString page;
+    graphic->PORTAL_GetPortalPageClassic(nullptr, page);
+    EXPECT_TRUE(page.startsWith(u"<HTML><P>Müller</P><BODY BGCOLOR="_s)) << page.toStdString();
+    EXPECT_TRUE(page.endsWith(u"</BODY>\r\n</HTML>"_s));
+    // A template outside the layout's folder is refused.
+    WriteFileBytes(site.Path(u"outside/page.html"_s), "<HTML>#BORLEXPORTALPAGECONTENT</HTML>");
+    PortalWebConfig(*graphic)->SetHTMLTemplateFile(u"../outside/page.html"_s);
+    EXPECT_THROW(graphic->PORTAL_GetPortalPageClassic(nullptr, page), EBorlexError);
+}
+
+TEST(PortalSafety, ImagesLargerThanTheBoundAreRefusedWithoutAFile)
+{
+    const TPortalTestSite site;
+    PortalNewLayout()->SaveToFile(site.Path(u"site/A.WLO"_s));
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    const QString request =
+        PortalRequest({u"LAYOUT=A.WLO"_s, u"OutFileName=big.png"_s}, {u"[Image]"_s, u"Resolution=25000"_s});
+    graphic->PORTAL_PrepareLayout(request, true, false);
+    TPortalResult result;
+    try {
+        graphic->PORTAL_ProduceImage(request, result);
+        FAIL() << "no error";
+    } catch (const EBorlexError& error) {
+        EXPECT_EQ(error.WDError(), 4201);
+    }
+    EXPECT_FALSE(QFile::exists(site.Path(u"out/big.png"_s)));
+}

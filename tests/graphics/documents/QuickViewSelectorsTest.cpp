@@ -4,6 +4,7 @@
 #include "TW_FakeDictionaries.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/formats/TBorlexRTF.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
@@ -66,6 +67,34 @@ TWClass_StringList* QuickViewExtParameters(TWClass_Graphic& graphic)
     auto* config = graphic.ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig);
     return dynamic_cast<TWClass_StringList*>(config->GraphicExtParameters());
 }
+
+// The soil dictionary of the macro tests: the norm text and the long text of a code differ.
+class TQuickViewSoilDictionary : public TW_FakeDictionary
+{
+public:
+    TQuickViewSoilDictionary() : TW_FakeDictionary(u"DINBODEN"_s) {}
+    QString TRANSLATE_Content(const QString& content, int32_t translateLanguage, int32_t sepDefWB, bool useTheSEP,
+                              TSVO_TransOpts options, TWB_WhatText what) const override
+    {
+        LastTranslate = {translateLanguage, sepDefWB, useTheSEP, options, what};
+        if (content != u"fS"_s)
+            return content;
+        return what == TWB_WhatText::DIN ? u"fS (DIN)"_s : u"Feinsand"_s;
+    }
+};
+
+class TQuickViewSoilRegistration : public IBorlexDictionaryRegistration
+{
+public:
+    explicit TQuickViewSoilRegistration(TQuickViewSoilDictionary& soil) : FSoil(soil) {}
+    IBorlexDictionary* GetDictionaryByDescriptor(const QString& descriptor) const override
+    {
+        return descriptor.compare(u"DINBODEN"_s, Qt::CaseInsensitive) == 0 ? &FSoil : nullptr;
+    }
+
+private:
+    TQuickViewSoilDictionary& FSoil;
+};
 
 } // namespace QuickViewSelectorsTestDetail
 
@@ -270,9 +299,8 @@ TEST(QuickViewPreparation, SelectionParameterReachesTheFrameElements)
 
 TEST(QuickViewPreparation, SelectorMacrosInsertRawOrTranslatedParameters)
 {
-    TW_FakeDictionaries dictionaries;
-    TW_FakeDictionary& soil = dictionaries.AddDictionary(u"DINBODEN"_s);
-    soil.AddCode(u"fS"_s, u"Feinsand"_s);
+    TQuickViewSoilDictionary soil;
+    TQuickViewSoilRegistration dictionaries(soil);
     const TBorlexDictionaryRegistrationScope scope(dictionaries);
 
     TFrameLayout layout;
@@ -291,8 +319,10 @@ TEST(QuickViewPreparation, SelectorMacrosInsertRawOrTranslatedParameters)
     };
     const TCase cases[] = {
         {u"Soil: $%SELECTORCONTENT:Soil@C$."_s, u"Soil: fS."_s, true, TWB_WhatText::UserDef},
-        {u"$%selectorcontent:soil@R$"_s, u"Feinsand"_s, true, TWB_WhatText::DIN},
+        {u"$%selectorcontent:soil@R$"_s, u"fS (DIN)"_s, true, TWB_WhatText::DIN},
+        {u"$%SELECTORCONTENT:Soil@rough$"_s, u"fS (DIN)"_s, true, TWB_WhatText::DIN},
         {u"[$%SELECTORCONTENT:Soil$]"_s, u"[Feinsand]"_s, true, TWB_WhatText::Klartext},
+        {u"[$%SELECTORCONTENT:Soil@x$]"_s, u"[Feinsand]"_s, true, TWB_WhatText::Klartext},
         {u"$%SELECTORCONTENT:Plain$ and $%SELECTORCONTENT:Soil@c$"_s, u"DEPTH > 2 and fS"_s, true,
          TWB_WhatText::UserDef},
         // An unknown first name keeps all macros; an unclosed macro stays as well.
@@ -311,6 +341,14 @@ TEST(QuickViewPreparation, SelectorMacrosInsertRawOrTranslatedParameters)
         if (c.Kind != TWB_WhatText::UserDef)
             EXPECT_EQ(soil.LastTranslate.TranslateLanguage, 0);
     }
+    // In an RTF text the macro is found in its document text and replaced there.
+    TBorlexRTF rtf;
+    rtf.SetPlainText(u"Soil: $%SELECTORCONTENT:Soil$ here"_s);
+    QString rtfResult;
+    bool rtfChanged = false;
+    layout.Graphic->QView_ReplaceSelectorContent(rtf.RTFString(), true, rtfResult, rtfChanged);
+    EXPECT_TRUE(rtfChanged);
+    EXPECT_EQ(RTFToPlainText(rtfResult, false).trimmed(), u"Soil: Feinsand here"_s);
     // Without a live selection selector nothing is replaced.
     auto other = TW_Borlex::CreateRoot<TWClass_Graphic>();
     QString result;

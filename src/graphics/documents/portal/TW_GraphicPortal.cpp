@@ -55,7 +55,6 @@ constexpr uint16_t TextNoData = 4614;
 constexpr uint16_t TextJSONFilter = 2065;
 constexpr uint16_t TextCSVFilter = 4690;
 constexpr uint16_t TextNotConnected = 1582;
-constexpr uint16_t TextNotInList = 3304;
 constexpr uint16_t TextFileMissing = 3692;
 constexpr uint16_t TextQueryMissing = 1581;
 constexpr uint16_t TextCannotCreate = 1709;
