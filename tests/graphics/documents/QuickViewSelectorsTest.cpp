@@ -338,8 +338,9 @@ TEST(QuickViewPreparation, SelectorMacrosInsertRawOrTranslatedParameters)
         EXPECT_EQ(result, c.Expected) << c.Text.toStdString();
         EXPECT_EQ(changed, c.Changed) << c.Text.toStdString();
         EXPECT_EQ(soil.LastTranslate.What, c.Kind) << c.Text.toStdString();
-        if (c.Kind != TWB_WhatText::UserDef)
+        if (c.Kind != TWB_WhatText::UserDef) {
             EXPECT_EQ(soil.LastTranslate.TranslateLanguage, 0);
+        }
     }
     // In an RTF text the macro is found in its document text and replaced there.
     TBorlexRTF rtf;
@@ -452,4 +453,22 @@ TEST(QuickViewThumbnails, StoredThumbnailAndOfferedClassesSurviveSaveAndLoad)
     loaded->QView_PrepareGraphic();
     EXPECT_EQ(loaded->QVLiveSelectors()->Count(), 0);
     EXPECT_TRUE(loaded->IsQuickLayout());
+}
+
+TEST(QuickViewSelectors, LinkEditorListsTheSelectorsOfAnotherLayoutThatTakePortalParameters)
+{
+    QTemporaryDir folder;
+    auto other = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    other->SetIsLayout(true);
+    for (uint16_t number : {uint16_t(1080), uint16_t(491), uint16_t(467), uint16_t(65000)})
+        other->QVClasses()->AddQVClass(number);
+    other->SaveToFile(folder.filePath(u"Other.WLO"_s));
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->SetClassFileName(folder.filePath(u"Main.WLO"_s));
+    QStringList items;
+    QList<int32_t> images;
+    graphic->QView_AddLayoutQVClassItems(u"Other"_s, items, images);
+    EXPECT_EQ(items, (QStringList{LocalizedString(2753) + u" [1080]"_s, LocalizedString(3239) + u" [467]"_s}));
+    EXPECT_EQ(images, (QList<int32_t>{350, 80}));
+    EXPECT_THROW(graphic->QView_AddLayoutQVClassItems(u"../Other"_s, items, images), EBorlexError);
 }

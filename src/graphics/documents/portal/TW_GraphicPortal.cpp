@@ -267,17 +267,20 @@ bool TWClass_Graphic::PORTAL_DataToLayout(TGO_PortalData& portalData)
             if (multi && portalData.ObjectIDs.isEmpty() && !HasFrameQueries(*frame))
                 continue;
             result = result || multi;
+            const int32_t codeBefore = GraphicOutputRequest().ErrorCode;
             try {
                 ConnectFrame(*frame, portalData);
             } catch (...) {
                 if (portalData.ClientCall)
                     throw;
-                // A portal request tries once more with the database configuration read again.
+                // A portal request tries once more with the database configuration read again;
+                // when that succeeds the first failure is not reported.
                 frame->DATA_Clear(false);
                 if (TWClass_BorlexApplication* application = BorlexApplication())
                     if (TWClass_Databases* databases = application->Databases())
                         databases->RefreshConfigDataBases();
                 ConnectFrame(*frame, portalData);
+                GraphicOutputRequest().ErrorCode = codeBefore;
             }
         }
     } else {

@@ -10,6 +10,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "foundation/util/Ext_FileNames.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/quickview/TW_GraphicQVClass.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
@@ -453,9 +454,10 @@ void TWClass_Graphic::QView_AddLayoutQVClassItems(const QString& layoutName, QSt
 {
     if (ClassFileName().isEmpty() || layoutName.isEmpty())
         return;
-    const QString folder = QFileInfo(ClassFileName()).absolutePath();
+    // The layout is named by its plain name in this document's folder (raises for any path).
+    const QString fileName = Ext_SafeJoinFileName(QFileInfo(ClassFileName()).absolutePath(), layoutName + u".WLO"_s);
     auto layout = CreateRoot<TWClass_Graphic>();
-    layout->LoadFromFileExt(folder + u'/' + layoutName + u".WLO"_s, nullptr);
+    layout->LoadFromFileExt(fileName, nullptr);
     const TWClass_GraphicQVClasses* classes = layout->QVClasses();
     for (qsizetype i = 0; classes && i < classes->Count(); ++i) {
         const TWClass_GraphicQVClass* offered = classes->QVClass(i);
