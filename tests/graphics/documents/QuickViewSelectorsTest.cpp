@@ -22,6 +22,8 @@
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_Layer.h"
+#include "graphics/documents/document/TW_Layers.h"
 #include "graphics/elements/groups/TW_PageParams.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "querymodel/TW_Selector.h"
@@ -471,4 +473,20 @@ TEST(QuickViewSelectors, LinkEditorListsTheSelectorsOfAnotherLayoutThatTakePorta
     EXPECT_EQ(items, (QStringList{LocalizedString(2753) + u" [1080]"_s, LocalizedString(3239) + u" [467]"_s}));
     EXPECT_EQ(images, (QList<int32_t>{350, 80}));
     EXPECT_THROW(graphic->QView_AddLayoutQVClassItems(u"../Other"_s, items, images), EBorlexError);
+}
+
+TEST(QuickViewPreparation, LayersSelectorIsHandledByALayerListWithQuickLayers)
+{
+    TFrameLayout layout;
+    layout.Offer(1054);
+    layout.Graphic->QView_RefreshClasses();
+    EXPECT_EQ(layout.Graphic->QVLiveSelectors()->Count(), 0);
+    TWClass_Layer* layer = layout.Graphic->Layers()->AddNewLayer(u"Quick"_s);
+    layer->SetQuickSetting(true);
+    layout.Graphic->QView_RefreshClasses();
+    ASSERT_EQ(layout.Graphic->QVLiveSelectors()->Count(), 1);
+    TWClass_QVC_Elementar* selector = layout.Graphic->QVLiveSelectors()->Selector(0);
+    EXPECT_NE(dynamic_cast<TWClass_QVC_Layers*>(selector), nullptr);
+    EXPECT_EQ(selector->GetFrameInfoHandler(), layout.Graphic->Layers());
+    EXPECT_EQ(selector->HelpClassID(), 8775);
 }
