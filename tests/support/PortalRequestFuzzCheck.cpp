@@ -69,7 +69,8 @@ void CheckSelectors(const QStringList& lines)
         QStringList values;
         if (TWClass_GraphicQVClasses::SplitPortalParamLine(lines[i], selector, values)) {
             if (selector.isEmpty() || selector.contains(u'~'))
-                FuzzCheckFailed("portal request", u"a split selector part is empty or holds ~: "_s + lines[i]);
+                FuzzCheckFailed("portal request",
+                                u"a split selector part is empty or holds ~: "_s + lines[i]);
         }
         const uint32_t scaleBefore = scale->Scale();
         try {
@@ -104,7 +105,8 @@ void CheckPrepare(const QString& text)
     try {
         graphic->PORTAL_PrepareLayout(text, true, true);
         const QString loaded = graphic->ClassFileName();
-        if (QFileInfo(loaded).canonicalFilePath() != QFileInfo(Site().SiteRoot() + u"/A.WLO"_s).canonicalFilePath())
+        if (QFileInfo(loaded).canonicalFilePath() !=
+            QFileInfo(Site().SiteRoot() + u"/A.WLO"_s).canonicalFilePath())
             FuzzCheckFailed("portal request", u"a layout other than the site's was loaded: "_s + loaded);
     } catch (const EBorlexError&) {
         if (GraphicOutputRequest().ErrorCode != 4 && GraphicOutputRequest().ErrorCode != 6)
@@ -126,7 +128,8 @@ void CheckClientRequest(const QString& text)
     for (const QString& line : jump.RequestParams) {
         if (line.contains(u'\r') || line.contains(u'\n'))
             FuzzCheckFailed("portal request", u"a request line holds a line break"_s);
-        if (line.startsWith(u"Password"_s, Qt::CaseInsensitive) || line.startsWith(u"Username"_s, Qt::CaseInsensitive))
+        if (line.startsWith(u"Password"_s, Qt::CaseInsensitive) ||
+            line.startsWith(u"Username"_s, Qt::CaseInsensitive))
             FuzzCheckFailed("portal request", u"a client request holds a credential"_s);
     }
     if (jump.LinkType == glinkt_GetPortalPage) {

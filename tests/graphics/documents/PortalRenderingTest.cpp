@@ -2,10 +2,10 @@
 #include "TW_FakeTableReports.h"
 
 #include "database/model/TW_Database.h"
-#include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/hooks/IBorlexTableReports.h"
 #include "graphics/documents/output/TGraphicOutputRequest.h"
 #include "graphics/documents/portal/TPortalPaths.h"
@@ -22,6 +22,8 @@
 #include "graphics/elements/portal/TW_WLGraphicPortalConfig.h"
 #include "graphics/elements/portal/TW_WLGraphicWebConfig.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "graphics/elements/text/TW_DrawText.h"
+#include "graphics/elements/text/TW_TextParams.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,7 +136,8 @@ TEST(PortalRendering, ImageResolutionZeroDrawsThousandPixels)
 {
     const TPortalTestSite site;
     PortalNewLayout()->SaveToFile(site.Path(u"site/A.WLO"_s));
-    const QString request = PortalRequest({u"LAYOUT=A.WLO"_s, u"OutFileName=page.png"_s}, {u"[Image]"_s, u"Resolution=0"_s});
+    const QString request =
+        PortalRequest({u"LAYOUT=A.WLO"_s, u"OutFileName=page.png"_s}, {u"[Image]"_s, u"Resolution=0"_s});
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     graphic->PORTAL_PrepareLayout(request, true, false);
     TPortalResult result;
@@ -156,12 +159,13 @@ TEST(PortalRendering, PageResolutionOutsideItsRangeFallsBack)
     PortalWebConfig(*layout)->SetResolution(640);
     layout->SaveToFile(site.Path(u"site/A.WLO"_s));
     const std::pair<QString, int32_t> cases[] = {
-        {u"40"_s, 640}, {u"6000"_s, 640}, {u"50"_s, 50}, {u"5000"_s, 5000}, {u"300"_s, 300}, {u"abc"_s, 640}, {QString(), 640},
+        {u"40"_s, 640},  {u"6000"_s, 640}, {u"50"_s, 50},    {u"5000"_s, 5000},
+        {u"300"_s, 300}, {u"abc"_s, 640},  {QString(), 640},
     };
     for (const auto& [resolution, expected] : cases) {
         auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
-        graphic->PORTAL_PrepareLayout(PortalRequest({u"LAYOUT=A.WLO"_s, u"Resolution="_s + resolution, u"PageNumber=-3"_s,
-                                               u"PORTAL=x"_s}),
+        graphic->PORTAL_PrepareLayout(PortalRequest({u"LAYOUT=A.WLO"_s, u"Resolution="_s + resolution,
+                                                     u"PageNumber=-3"_s, u"PORTAL=x"_s}),
                                       true, false);
         EXPECT_EQ(graphic->LinkMapItems()->Resolution, expected) << resolution.toStdString();
         EXPECT_EQ(graphic->LinkMapItems()->PageNumber, 1);
@@ -180,7 +184,8 @@ TEST(PortalRendering, DataFormatsGiveJSONOrCSVWithByteOrderMark)
     for (const QString& format : {u"JSON"_s, u"2"_s, u"json"_s}) {
         auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
         TPortalResult result;
-        graphic->PORTAL_ProduceData(PortalRequest({u"LAYOUT=R.WLO"_s, u"Dataformat="_s + format}), false, result);
+        graphic->PORTAL_ProduceData(PortalRequest({u"LAYOUT=R.WLO"_s, u"Dataformat="_s + format}), false,
+                                    result);
         const QJsonArray rows = QJsonDocument::fromJson(result.Bytes).array();
         ASSERT_EQ(rows.size(), 2) << format.toStdString();
         EXPECT_EQ(rows[1].toArray()[0].toString(), u"Müller"_s);
@@ -188,7 +193,8 @@ TEST(PortalRendering, DataFormatsGiveJSONOrCSVWithByteOrderMark)
     for (const QString& format : {QString(), u"csv"_s, u"1"_s}) {
         auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
         TPortalResult result;
-        graphic->PORTAL_ProduceData(PortalRequest({u"LAYOUT=R.WLO"_s, u"Dataformat="_s + format}), false, result);
+        graphic->PORTAL_ProduceData(PortalRequest({u"LAYOUT=R.WLO"_s, u"Dataformat="_s + format}), false,
+                                    result);
         ASSERT_TRUE(result.Bytes.startsWith("\xEF\xBB\xBF")) << format.toStdString();
         const QString text = QString::fromUtf8(result.Bytes.mid(3));
         EXPECT_TRUE(text.startsWith(u"Name"_s));
@@ -236,21 +242,29 @@ TEST(PortalRendering, ClientRequestsByLinkType)
     const TCase cases[] = {
         {u"/getportalpage"_s, glinkt_None, {}},
         {u"https://example.org/info?LAYOUT=B"_s, glinkt_GoToURL, {}},
-        {u"/GETPORTALPAGE?LAYOUT=B&PageNumber=2"_s, glinkt_GetPortalPage,
+        {u"/GETPORTALPAGE?LAYOUT=B&PageNumber=2"_s,
+         glinkt_GetPortalPage,
          {u"[Params]"_s, u"ServiceQuery=LAYOUT=B&PageNumber=2"_s, u"EXECUTE=ProducePortalPage"_s,
           u"LAYOUT=/data/site/B.WLO"_s, u"PageNumber=2"_s, u"Resolution=1000"_s, u"Compression=70"_s}},
-        {u"/getportalpage?LAYOUT=B&PageNumber=x&ObjectID1=P1:7&Query1=Depth~3"_s, glinkt_GetPortalPage,
+        {u"/getportalpage?LAYOUT=B&PageNumber=x&ObjectID1=P1:7&Query1=Depth~3"_s,
+         glinkt_GetPortalPage,
          {u"[Params]"_s, u"ServiceQuery=LAYOUT=B&PageNumber=x&ObjectID1=P1:7&Query1=Depth~3"_s,
-          u"EXECUTE=ProducePortalPage"_s, u"LAYOUT=/data/site/B.WLO"_s, u"PageNumber=1"_s, u"Resolution=1000"_s,
-          u"Compression=70"_s, u"[Objects]"_s, u"ObjectID1=P1:7"_s, u"[QueryParams]"_s, u"Query1=Depth~3"_s}},
-        {u"/getportaldata?LAYOUT=B&Dataformat=json&QLConfig1=1080~X=1"_s, glinkt_GetPortalData,
-         {u"[Params]"_s, u"ServiceQuery=LAYOUT=B&Dataformat=json&QLConfig1=1080~X=1"_s, u"EXECUTE=ProducePortalData"_s,
-          u"LAYOUT=/data/site/B.WLO"_s, u"Dataformat=json"_s, u"[QLConfigs]"_s, u"QLConfig1=1080~X=1"_s}},
-        {u"/getportalreport?LAYOUTLIST=L&REPORTNAME=Wells"_s, glinkt_GetPortalReport,
+          u"EXECUTE=ProducePortalPage"_s, u"LAYOUT=/data/site/B.WLO"_s, u"PageNumber=1"_s,
+          u"Resolution=1000"_s, u"Compression=70"_s, u"[Objects]"_s, u"ObjectID1=P1:7"_s, u"[QueryParams]"_s,
+          u"Query1=Depth~3"_s}},
+        {u"/getportaldata?LAYOUT=B&Dataformat=json&QLConfig1=1080~X=1"_s,
+         glinkt_GetPortalData,
+         {u"[Params]"_s, u"ServiceQuery=LAYOUT=B&Dataformat=json&QLConfig1=1080~X=1"_s,
+          u"EXECUTE=ProducePortalData"_s, u"LAYOUT=/data/site/B.WLO"_s, u"Dataformat=json"_s,
+          u"[QLConfigs]"_s, u"QLConfig1=1080~X=1"_s}},
+        {u"/getportalreport?LAYOUTLIST=L&REPORTNAME=Wells"_s,
+         glinkt_GetPortalReport,
          {u"[Params]"_s, u"ServiceQuery=LAYOUTLIST=L&REPORTNAME=Wells"_s, u"EXECUTE=ProducePortalReport"_s,
           u"LAYOUTLIST=/data/site/L.WLL"_s, u"REPORTNAME=Wells"_s, u"RESULTTYPE=FileName"_s}},
-        {u"/showdocument?DOCUMENT=report.pdf"_s, glinkt_ShowDocument,
-         {u"[Params]"_s, u"ServiceQuery=DOCUMENT=report.pdf"_s, u"EXECUTE=ShowDocument"_s, u"DOCUMENT=report.pdf"_s}},
+        {u"/showdocument?DOCUMENT=report.pdf"_s,
+         glinkt_ShowDocument,
+         {u"[Params]"_s, u"ServiceQuery=DOCUMENT=report.pdf"_s, u"EXECUTE=ShowDocument"_s,
+          u"DOCUMENT=report.pdf"_s}},
         // A link names its target by a plain name only.
         {u"/getportalpage?LAYOUT=../../etc/passwd"_s, glinkt_None, {}},
         {u"/getportalreport?LAYOUTLIST=/tmp/L"_s, glinkt_None, {}},
@@ -298,14 +312,15 @@ TEST(PortalRendering, PageBodyWithPortalOffKeepsTheNullMap)
     graphic->LinkMapItems()->ImageURL = u"/svc/getportalfile?x"_s;
     QString body;
     graphic->PORTAL_GetPortalPageBody(210, 297, body, nullptr);
-    const QString expected =
-        u"<BODY BGCOLOR=#FFFFFF>\r\n"_s + TW_Borlex::CreateRoot<TWClass_LinkMapItems>()->GetHTML(nullptr, true) +
-        u"<DIV ALIGN=CENTER>\r\n"
-        u"  <DIV STYLE=\"POSITION:RELATIVE;WIDTH:210px;HEIGHT:297px;\">\r\n"
-        u"  <IMG SRC=\"/svc/getportalfile?x\" ALT=\"\" WIDTH=\"210\" HEIGHT=\"297\" BORDER=\"0\" USEMAP=\"#LinkMap\">\r\n"
-        u"  </DIV>\r\n"
-        u"</DIV>\r\n"
-        u"</BODY>\r\n"_s;
+    const QString expected = u"<BODY BGCOLOR=#FFFFFF>\r\n"_s +
+                             TW_Borlex::CreateRoot<TWClass_LinkMapItems>()->GetHTML(nullptr, true) +
+                             u"<DIV ALIGN=CENTER>\r\n"
+                             u"  <DIV STYLE=\"POSITION:RELATIVE;WIDTH:210px;HEIGHT:297px;\">\r\n"
+                             u"  <IMG SRC=\"/svc/getportalfile?x\" ALT=\"\" WIDTH=\"210\" HEIGHT=\"297\" "
+                             u"BORDER=\"0\" USEMAP=\"#LinkMap\">\r\n"
+                             u"  </DIV>\r\n"
+                             u"</DIV>\r\n"
+                             u"</BODY>\r\n"_s;
     EXPECT_EQ(body, expected);
     EXPECT_TRUE(body.contains(u"HREF=\"NULL\""_s));
     // A refresh interval and another alignment.
@@ -322,7 +337,7 @@ TEST(PortalRendering, ClassicPageWritesThePictureAndEscapesTheAddress)
     PortalNewLayout()->SaveToFile(site.Path(u"site/A.WLO"_s));
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     graphic->PORTAL_PrepareLayout(PortalRequest({u"LAYOUT=A.WLO"_s, u"Service=\"><script>alert(1)</script>"_s,
-                                           u"TmpImageFileName=page1.png"_s, u"Resolution=400"_s}),
+                                                 u"TmpImageFileName=page1.png"_s, u"Resolution=400"_s}),
                                   true, false);
     QString page;
     graphic->PORTAL_GetPortalPageClassic(nullptr, page);
@@ -384,7 +399,8 @@ TEST(PortalSafety, LayoutsOutsideTheSiteRootAreNotLoaded)
     for (const QString& name : cases) {
         GraphicOutputRequest().ErrorCode = 0;
         auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
-        EXPECT_THROW(graphic->PORTAL_PrepareLayout(PortalRequest({u"LAYOUT="_s + name}), true, false), EBorlexError)
+        EXPECT_THROW(graphic->PORTAL_PrepareLayout(PortalRequest({u"LAYOUT="_s + name}), true, false),
+                     EBorlexError)
             << name.toStdString();
         EXPECT_EQ(GraphicOutputRequest().ErrorCode, 4) << name.toStdString();
         EXPECT_TRUE(graphic->ClassFileName().isEmpty()) << name.toStdString();
@@ -398,7 +414,8 @@ TEST(PortalSafety, LayoutsOutsideTheSiteRootAreNotLoaded)
     }
     // A missing layout inside the site root is named by the loader, with code 4 as well.
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
-    EXPECT_THROW(graphic->PORTAL_PrepareLayout(PortalRequest({u"LAYOUT=Missing.WLO"_s}), true, false), EBorlexError);
+    EXPECT_THROW(graphic->PORTAL_PrepareLayout(PortalRequest({u"LAYOUT=Missing.WLO"_s}), true, false),
+                 EBorlexError);
     EXPECT_EQ(GraphicOutputRequest().ErrorCode, 4);
 }
 
@@ -408,12 +425,13 @@ TEST(PortalSafety, PicturesAndResultsOutsideTheirFoldersAreNotWritten)
     PortalNewLayout()->SaveToFile(site.Path(u"site/A.WLO"_s));
     ASSERT_TRUE(QFile::link(site.Path(u"outside/target.png"_s), site.Path(u"tmp/link.png"_s)));
     const QString cases[] = {
-        site.Path(u"outside/p.png"_s), u"../outside/p.png"_s, site.Path(u"tmp/link.png"_s), site.Path(u"site/p.png"_s),
-        u"missing/p.png"_s,
+        site.Path(u"outside/p.png"_s), u"../outside/p.png"_s, site.Path(u"tmp/link.png"_s),
+        site.Path(u"site/p.png"_s),    u"missing/p.png"_s,
     };
     for (const QString& name : cases) {
         auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
-        graphic->PORTAL_PrepareLayout(PortalRequest({u"LAYOUT=A.WLO"_s, u"TmpImageFileName="_s + name}), true, false);
+        graphic->PORTAL_PrepareLayout(PortalRequest({u"LAYOUT=A.WLO"_s, u"TmpImageFileName="_s + name}), true,
+                                      false);
         GraphicOutputRequest().ErrorCode = 0;
         QString page;
         EXPECT_THROW(graphic->PORTAL_GetPortalPageClassic(nullptr, page), EBorlexError) << name.toStdString();
@@ -436,7 +454,8 @@ TEST(PortalSafety, WithoutConfiguredFoldersEveryNamedPathIsRefused)
     EXPECT_EQ(TPortalPaths::Confined(folder.path(), u"sub/../a.png"_s, false),
               QFileInfo(folder.path()).canonicalFilePath() + u"/a.png"_s);
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
-    EXPECT_THROW(graphic->PORTAL_PrepareLayout(PortalRequest({u"LAYOUT=A.WLO"_s}), true, false), EBorlexError);
+    EXPECT_THROW(graphic->PORTAL_PrepareLayout(PortalRequest({u"LAYOUT=A.WLO"_s}), true, false),
+                 EBorlexError);
 }
 
 TEST(PortalSafety, BadRequestTextsGiveErrorsOrAreIgnored)
@@ -446,12 +465,14 @@ TEST(PortalSafety, BadRequestTextsGiveErrorsOrAreIgnored)
     const QString huge(1024 * 1024, u'~');
     const QString hugeValue = u"1080~X="_s + QString(1024 * 1024, u'9');
     const QStringList requests = {
-        PortalRequest({u"LAYOUT=A.WLO"_s}, {u"[QLConfigs]"_s, u"QLConfig1=~~~"_s, u"QLConfig2=1080~X=1~~Y"_s}),
+        PortalRequest({u"LAYOUT=A.WLO"_s},
+                      {u"[QLConfigs]"_s, u"QLConfig1=~~~"_s, u"QLConfig2=1080~X=1~~Y"_s}),
         PortalRequest({u"LAYOUT=A.WLO"_s, u"=empty key"_s, u"="_s}, {u"[QLConfigs]"_s, u"=1080~X=1"_s}),
         PortalRequest({u"LAYOUT=A.WLO"_s}, {u"[QLConfigs]"_s, u"QLConfig1="_s + huge}),
         PortalRequest({u"LAYOUT=A.WLO"_s, u"Service="_s + huge, u"PageNumber="_s + hugeValue}),
         PortalRequest({u"LAYOUT=A.WLO"_s}, {u"[QLConfigs]"_s, u"QLConfig1="_s + hugeValue}),
-        PortalRequest({u"LAYOUT=A.WLO"_s}, {u"[Objects]"_s, u"ObjectID1="_s + huge, u"[QueryParams]"_s, u"Query1=~"_s}),
+        PortalRequest({u"LAYOUT=A.WLO"_s},
+                      {u"[Objects]"_s, u"ObjectID1="_s + huge, u"[QueryParams]"_s, u"Query1=~"_s}),
         u"[Params"_s + huge,
     };
     for (const QString& request : requests) {
@@ -501,4 +522,18 @@ TEST(PortalSafety, ImagesLargerThanTheBoundAreRefusedWithoutAFile)
         EXPECT_EQ(error.WDError(), 4201);
     }
     EXPECT_FALSE(QFile::exists(site.Path(u"out/big.png"_s)));
+}
+
+TEST(PortalRendering, ElementTextByName)
+{
+    auto graphic = PortalNewLayout();
+    auto* text = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawText>();
+    text->TextParams()->SetText(u"Borehole B1 <deep>"_s);
+    text->Basic()->SetElementName(u"Title"_s);
+    QString answer;
+    EXPECT_TRUE(graphic->PORTAL_ProduceText(PortalRequest({u"ElementName=title"_s}), answer));
+    EXPECT_EQ(answer, u"Borehole B1 <deep>"_s);
+    EXPECT_FALSE(graphic->PORTAL_ProduceText(PortalRequest({u"ElementName=Missing"_s}), answer));
+    EXPECT_FALSE(graphic->PORTAL_ProduceText(PortalRequest({}), answer));
+    EXPECT_TRUE(answer.isEmpty());
 }

@@ -1,7 +1,7 @@
 #include "TTestPageElement.h"
 #include "TTestQVElement.h"
-#include "TW_ImageCheck.h"
 #include "TW_FakeDictionaries.h"
+#include "TW_ImageCheck.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/formats/TBorlexRTF.h"
@@ -9,6 +9,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/quickview/TW_GraphicQVClass.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/documents/quickview/TW_GraphicQVConfig.h"
@@ -23,7 +24,6 @@
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_Layer.h"
-#include "graphics/documents/document/TW_Layers.h"
 #include "graphics/elements/groups/TW_PageParams.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "querymodel/TW_Selector.h"
@@ -75,8 +75,8 @@ class TQuickViewSoilDictionary : public TW_FakeDictionary
 {
 public:
     TQuickViewSoilDictionary() : TW_FakeDictionary(u"DINBODEN"_s) {}
-    QString TRANSLATE_Content(const QString& content, int32_t translateLanguage, int32_t sepDefWB, bool useTheSEP,
-                              TSVO_TransOpts options, TWB_WhatText what) const override
+    QString TRANSLATE_Content(const QString& content, int32_t translateLanguage, int32_t sepDefWB,
+                              bool useTheSEP, TSVO_TransOpts options, TWB_WhatText what) const override
     {
         LastTranslate = {translateLanguage, sepDefWB, useTheSEP, options, what};
         if (content != u"fS"_s)
@@ -162,7 +162,8 @@ TEST(QuickViewSelectors, HorizontalScaleTakesAnIntegerAndEndsTheRequestOnAnythin
     // The portal name is the caption in the user's language.
     layout.Graphic->QVClasses()->SetPortalParams({LocalizedString(3239) + u"~S=500"_s});
     EXPECT_EQ(scale->Scale(), 500u);
-    for (const QString& bad : {u"467~S=12.5"_s, u"467~S=abc"_s, u"467~S="_s, u"467~S=-1"_s, u"467~S=99999999999"_s}) {
+    for (const QString& bad :
+         {u"467~S=12.5"_s, u"467~S=abc"_s, u"467~S="_s, u"467~S=-1"_s, u"467~S=99999999999"_s}) {
         EXPECT_THROW(layout.Graphic->QVClasses()->SetPortalParams({bad}), EBorlexError) << bad.toStdString();
         EXPECT_EQ(scale->Scale(), 500u);
     }
@@ -247,7 +248,8 @@ TEST(QuickViewPreparation, GeothermalLayoutHandlesTheCoordinatesItself)
     EXPECT_TRUE(layout.Graphic->AdHocSpecialFunctionPESKGeothermic());
     layout.Offer(1080);
     layout.Graphic->QView_RefreshClasses();
-    auto* coordinates = dynamic_cast<TWClass_QVC_Coordinates*>(layout.Graphic->QVLiveSelectors()->Selector(0));
+    auto* coordinates =
+        dynamic_cast<TWClass_QVC_Coordinates*>(layout.Graphic->QVLiveSelectors()->Selector(0));
     ASSERT_NE(coordinates, nullptr);
     EXPECT_EQ(coordinates->GetFrameInfoHandler(), layout.Graphic.get());
     EXPECT_DOUBLE_EQ(coordinates->X(), 3500123.5);
@@ -284,7 +286,8 @@ TEST(QuickViewPreparation, SelectionParameterReachesTheFrameElements)
     layout.Element->AddSelector(u"Soil"_s, u"S"_s, QString());
     layout.Offer(500);
     layout.Graphic->QView_RefreshClasses();
-    auto* selection = dynamic_cast<TWClass_QVC_SelectionSelElement*>(layout.Graphic->QVLiveSelectors()->Selector(0));
+    auto* selection =
+        dynamic_cast<TWClass_QVC_SelectionSelElement*>(layout.Graphic->QVLiveSelectors()->Selector(0));
     ASSERT_NE(selection, nullptr);
     selection->SetSelectorName(u"soil"_s);
     selection->SetParam(u"G"_s);
@@ -328,8 +331,8 @@ TEST(QuickViewPreparation, SelectorMacrosInsertRawOrTranslatedParameters)
         {u"$%SELECTORCONTENT:Plain$ and $%SELECTORCONTENT:Soil@c$"_s, u"DEPTH > 2 and fS"_s, true,
          TWB_WhatText::UserDef},
         // An unknown first name keeps all macros; an unclosed macro stays as well.
-        {u"$%SELECTORCONTENT:Rock$ $%SELECTORCONTENT:Soil$"_s, u"$%SELECTORCONTENT:Rock$ $%SELECTORCONTENT:Soil$"_s,
-         false, TWB_WhatText::UserDef},
+        {u"$%SELECTORCONTENT:Rock$ $%SELECTORCONTENT:Soil$"_s,
+         u"$%SELECTORCONTENT:Rock$ $%SELECTORCONTENT:Soil$"_s, false, TWB_WhatText::UserDef},
         {u"$%SELECTORCONTENT:Soil"_s, u"$%SELECTORCONTENT:Soil"_s, false, TWB_WhatText::UserDef},
     };
     for (const TCase& c : cases) {
@@ -470,7 +473,8 @@ TEST(QuickViewSelectors, LinkEditorListsTheSelectorsOfAnotherLayoutThatTakePorta
     QStringList items;
     QList<int32_t> images;
     graphic->QView_AddLayoutQVClassItems(u"Other"_s, items, images);
-    EXPECT_EQ(items, (QStringList{LocalizedString(2753) + u" [1080]"_s, LocalizedString(3239) + u" [467]"_s}));
+    EXPECT_EQ(items,
+              (QStringList{LocalizedString(2753) + u" [1080]"_s, LocalizedString(3239) + u" [467]"_s}));
     EXPECT_EQ(images, (QList<int32_t>{350, 80}));
     EXPECT_THROW(graphic->QView_AddLayoutQVClassItems(u"../Other"_s, items, images), EBorlexError);
 }

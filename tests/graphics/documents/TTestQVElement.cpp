@@ -16,7 +16,8 @@ void TTestQVElement::InitProperties()
     Basic()->SetIdent(WLOT_DrawRectangle);
 }
 
-TWClass_Selector* TTestQVElement::AddSelector(const QString& name, const QString& param, const QString& dictionary)
+TWClass_Selector* TTestQVElement::AddSelector(const QString& name, const QString& param,
+                                              const QString& dictionary)
 {
     auto selector = TW_Borlex::CreateRoot<TWClass_Selector>();
     selector->SetSelectorName(name);

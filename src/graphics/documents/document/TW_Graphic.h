@@ -786,7 +786,8 @@ public:
     void QView_ReplaceSelectorContent(const QString& text, bool isRTF, QString& result, bool& changed) const;
     // For the link editor: the selector classes that take portal parameters of the layout of the
     // name in this document's folder, as "caption [number]".
-    void QView_AddLayoutQVClassItems(const QString& layoutName, QStringList& items, QList<int32_t>& images) const;
+    void QView_AddLayoutQVClassItems(const QString& layoutName, QStringList& items,
+                                     QList<int32_t>& images) const;
     QString ParseQVSelectors(const QString& text, bool useRTFText, bool& found) const override;
     TW_Borlex* FindSelectorInstance(const QString& selectorName) const override;
     // "SpecialFunction" of the extension parameters is "PESKGEOTHERMIE" (any case).
@@ -819,7 +820,8 @@ public:
     bool PORTAL_ProduceText(const QString& request, QString& text);
     void PORTAL_GetPortalPage(TWClass_LinkMapItems* staticPages, QString& text);
     void PORTAL_GetPortalPageClassic(TWClass_LinkMapItems* staticPages, QString& text);
-    void PORTAL_GetPortalPageBody(int32_t width, int32_t height, QString& text, TWClass_LinkMapItems* staticPages);
+    void PORTAL_GetPortalPageBody(int32_t width, int32_t height, QString& text,
+                                  TWClass_LinkMapItems* staticPages);
     void PORTAL_RenderDivs(int32_t width, int32_t height, QString& text);
     // The link areas of the active page for a picture of width x height (empty unless portal
     // functions are on).

@@ -16,7 +16,8 @@ constexpr int32_t CodeFileNotWritten = 8;
 
 bool IsBelow(const QString& canonicalFolder, const QString& canonicalPath)
 {
-    return canonicalPath.startsWith(canonicalFolder + u'/') && canonicalPath.size() > canonicalFolder.size() + 1;
+    return canonicalPath.startsWith(canonicalFolder + u'/') &&
+           canonicalPath.size() > canonicalFolder.size() + 1;
 }
 
 [[noreturn]] void Refuse(const QString& fileName, int32_t errorCode)

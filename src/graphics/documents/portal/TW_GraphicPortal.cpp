@@ -81,7 +81,8 @@ bool IsFrame(const TWClass_GraphicElementar* element)
     return kind == WLOT_SObjectFrame || kind == WLOT_MObjectFrame;
 }
 
-void CollectDeep(const TWClass_GraphicObjects* objects, const std::function<bool(TWClass_GraphicElementar&)>& take,
+void CollectDeep(const TWClass_GraphicObjects* objects,
+                 const std::function<bool(TWClass_GraphicElementar&)>& take,
                  std::vector<TWClass_GraphicElementar*>& found)
 {
     if (!objects)
@@ -99,7 +100,8 @@ void CollectDeep(const TWClass_GraphicObjects* objects, const std::function<bool
 std::vector<TWClass_GraphicElementar*> AllFrames(const TWClass_Graphic& graphic)
 {
     std::vector<TWClass_GraphicElementar*> frames;
-    CollectDeep(graphic.GraphicObjects(), [](TWClass_GraphicElementar& e) { return IsFrame(&e); }, frames);
+    CollectDeep(
+        graphic.GraphicObjects(), [](TWClass_GraphicElementar& e) { return IsFrame(&e); }, frames);
     return frames;
 }
 
@@ -221,8 +223,9 @@ void TWClass_Graphic::PORTAL_PrepareLayout(const QString& request, bool loadLayo
     items->CreateImageOnly = ini.ReadString(Params, u"IMAGEONLY"_s, QString()).trimmed() == u"1"_s;
     // The client learns the picture's plain file name only, never a folder.
     const QString picture = QFileInfo(QString(items->TmpImageFileName).replace(u'\\', u'/')).fileName();
-    items->ImageURL = items->Service + u"/getportalfile?"_s +
-                      Ext_EncodeURLParams(u"PORTAL="_s + QString::number(items->Portal) + u"&FILE="_s + picture);
+    items->ImageURL =
+        items->Service + u"/getportalfile?"_s +
+        Ext_EncodeURLParams(u"PORTAL="_s + QString::number(items->Portal) + u"&FILE="_s + picture);
     const int32_t page = ini.ReadInteger(Params, u"PageNumber"_s, 1);
     items->PageNumber = page > 0 ? page : 1;
     const TWClass_WLGraphicWebConfig* web = WebConfig(*this);
@@ -316,8 +319,9 @@ void TWClass_Graphic::PORTAL_ProduceImage(const QString& request, TPortalResult&
     ini.SetStringsFromString(request);
     TGraphicOutputRequest& state = GraphicOutputRequest();
     state.PageCount = PageCountOf(*this);
-    if (ini.ReadString(Params, u"RESULTTYPE"_s, QString()).trimmed().compare(u"PageCount"_s, Qt::CaseInsensitive) ==
-        0) {
+    if (ini.ReadString(Params, u"RESULTTYPE"_s, QString())
+            .trimmed()
+            .compare(u"PageCount"_s, Qt::CaseInsensitive) == 0) {
         result.IsInteger = true;
         result.Integer = state.PageCount;
         return;
@@ -349,11 +353,13 @@ void TWClass_Graphic::PORTAL_ProduceData(const QString& request, bool saveAsFile
     const TWClass_GraphicElementar* report = nullptr;
     if (!frames.empty()) {
         std::vector<TWClass_GraphicElementar*> reports;
-        CollectDeep(TWClass_GraphicObjects::GroupChildren(frames.front()),
-                    [](TWClass_GraphicElementar& e) { return KindOf(&e) == WLOT_DrawReport; }, reports);
+        CollectDeep(
+            TWClass_GraphicObjects::GroupChildren(frames.front()),
+            [](TWClass_GraphicElementar& e) { return KindOf(&e) == WLOT_DrawReport; }, reports);
         report = reports.empty() ? nullptr : reports.front();
     }
-    const QList<QStringList> rows = report ? IBorlexTableReports::Current().ReportRows(*report) : QList<QStringList>();
+    const QList<QStringList> rows =
+        report ? IBorlexTableReports::Current().ReportRows(*report) : QList<QStringList>();
     if (rows.isEmpty()) {
         GraphicOutputRequest().ErrorCode = CodeNoData;
         throw EBorlexError::CreateRes(TextNoData);
@@ -376,8 +382,8 @@ void TWClass_Graphic::PORTAL_ProduceData(const QString& request, bool saveAsFile
         return;
     }
     QString fileName;
-    if (!IBorlexPortalEnvironment::Current().ChooseSaveFile(LocalizedString(json ? TextJSONFilter : TextCSVFilter),
-                                                             u"ExportExcelReports"_s, fileName))
+    if (!IBorlexPortalEnvironment::Current().ChooseSaveFile(
+            LocalizedString(json ? TextJSONFilter : TextCSVFilter), u"ExportExcelReports"_s, fileName))
         return;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
@@ -466,10 +472,10 @@ void TWClass_Graphic::PORTAL_GetPortalPageBody(int32_t width, int32_t height, QS
     TWClass_LinkMapItems* items = LinkMapItems();
     text.clear();
     if (web && web->RefreshIntervall() > 0)
-        text += u"<META HTTP-EQUIV=\"REFRESH\" CONTENT=\""_s + QString::number(web->RefreshIntervall()) + u"\">"_s +
-                CRLF;
-    text += u"<BODY BGCOLOR="_s + Ext_ColorToHTML(static_cast<uint32_t>(web ? web->BKColor() : 0xFFFFFF)) + u'>' +
-            CRLF;
+        text += u"<META HTTP-EQUIV=\"REFRESH\" CONTENT=\""_s + QString::number(web->RefreshIntervall()) +
+                u"\">"_s + CRLF;
+    text += u"<BODY BGCOLOR="_s + Ext_ColorToHTML(static_cast<uint32_t>(web ? web->BKColor() : 0xFFFFFF)) +
+            u'>' + CRLF;
     const int32_t pageNumber = items->PageNumber;
     SetActiveGraphPage(pageNumber);
     PORTAL_GetLinkMap(width, height);
@@ -490,7 +496,8 @@ void TWClass_Graphic::PORTAL_GetPortalPageBody(int32_t width, int32_t height, QS
     text += u"  </DIV>"_s + CRLF + u"</DIV>"_s + CRLF + u"</BODY>"_s + CRLF;
 }
 
-void TWClass_Graphic::PORTAL_WritePortalImageFile(TWClass_LinkMapItems& items, int32_t& width, int32_t& height)
+void TWClass_Graphic::PORTAL_WritePortalImageFile(TWClass_LinkMapItems& items, int32_t& width,
+                                                  int32_t& height)
 {
     using namespace TWGraphicPortalDetail;
     width = 0;
@@ -581,7 +588,8 @@ void TWClass_Graphic::PORTAL_ClientPrepareRequest(const TWClass_LinkMapItem& ite
     for (const QString& part : query.split(u'&'))
         if (!part.trimmed().isEmpty())
             lines.append(OneLine(part.trimmed()));
-    const QString folder = ClassFileName().isEmpty() ? QString() : QFileInfo(ClassFileName()).absolutePath() + u'/';
+    const QString folder =
+        ClassFileName().isEmpty() ? QString() : QFileInfo(ClassFileName()).absolutePath() + u'/';
     QStringList request{u"[Params]"_s, u"ServiceQuery="_s + OneLine(query)};
     // A link names the layout or list by its plain file name; any path makes it no request.
     const auto plainTarget = [&](const QString& name) {
@@ -603,7 +611,8 @@ void TWClass_Graphic::PORTAL_ClientPrepareRequest(const TWClass_LinkMapItem& ite
         request.append(u"LAYOUT="_s + jump.URL);
         if (jump.LinkType == glinkt_GetPortalPage) {
             const QString page = QueryValue(lines, u"PageNumber"_s);
-            request.append(u"PageNumber="_s + QString::number(Ext_IsInteger(page) ? Ext_StrToIntOrZero(page) : 1));
+            request.append(u"PageNumber="_s +
+                           QString::number(Ext_IsInteger(page) ? Ext_StrToIntOrZero(page) : 1));
             request.append(u"Resolution=1000"_s);
             request.append(u"Compression=70"_s);
         } else {
@@ -696,7 +705,8 @@ void TWClass_Graphic::PORTAL_CheckGraphic(QStringList& protocol)
             continue;
         }
         if (!QFileInfo::exists(jump.URL)) {
-            protocol.append(u"- "_s + address + u' ' + LocalizedStringFmt(TextFileMissing, {jump.URL}) + CRLF);
+            protocol.append(u"- "_s + address + u' ' + LocalizedStringFmt(TextFileMissing, {jump.URL}) +
+                            CRLF);
             continue;
         }
         TGO_PortalData data;
@@ -710,8 +720,8 @@ void TWClass_Graphic::PORTAL_CheckGraphic(QStringList& protocol)
             target->PORTAL_GetFrameQueryNames(names);
             for (const TGO_PortalQuery& query : data.PortalQueries)
                 if (!names.contains(query.QueryName, Qt::CaseInsensitive))
-                    protocol.append(u"- "_s + address + u' ' + LocalizedStringFmt(TextQueryMissing, {query.QueryName}) +
-                                    CRLF);
+                    protocol.append(u"- "_s + address + u' ' +
+                                    LocalizedStringFmt(TextQueryMissing, {query.QueryName}) + CRLF);
         } catch (const std::exception& error) {
             protocol.append(u"- "_s + address + u' ' + QString::fromUtf8(error.what()));
         }

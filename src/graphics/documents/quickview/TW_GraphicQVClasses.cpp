@@ -67,7 +67,8 @@ QString TWClass_GraphicQVClasses::GetUserClassName() const
     return LocalizedString(TWGraphicQVClassesDetail::TextLayoutInterfaces);
 }
 
-void TWClass_GraphicQVClasses::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/, TTW_ClipboardInfo& info) const
+void TWClass_GraphicQVClasses::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/,
+                                                TTW_ClipboardInfo& info) const
 {
     info = TTW_ClipboardInfo();
 }
@@ -94,7 +95,8 @@ TWClass_GraphicQVClass* TWClass_GraphicQVClasses::AddQVClass(uint16_t classNumbe
     return item;
 }
 
-TWClass_GraphicQVClass* TWClass_GraphicQVClasses::FindQVClass(const QString& className, uint16_t& classNumber) const
+TWClass_GraphicQVClass* TWClass_GraphicQVClasses::FindQVClass(const QString& className,
+                                                              uint16_t& classNumber) const
 {
     classNumber = TW_ClassRegistry::Current().GetBorlexClassGUID(className);
     for (qsizetype i = 0; i < Count(); ++i) {
@@ -105,7 +107,8 @@ TWClass_GraphicQVClass* TWClass_GraphicQVClasses::FindQVClass(const QString& cla
     return nullptr;
 }
 
-bool TWClass_GraphicQVClasses::SplitPortalParamLine(const QString& line, QString& selectorPart, QStringList& values)
+bool TWClass_GraphicQVClasses::SplitPortalParamLine(const QString& line, QString& selectorPart,
+                                                    QStringList& values)
 {
     selectorPart.clear();
     values.clear();

@@ -54,7 +54,8 @@ class TWClass_GraphicQVClasses : public TW_Borlex
     static void ClassDisplayInfo(uint16_t classNumber, QString& caption, int32_t& imageIndex);
     // For a selector class: its portal parameter count (and their captions in list), caption and
     // image. An unknown number or a class that is no selector gives -1, "unknown" and image -1.
-    static int32_t QVCElementInfo(uint16_t classNumber, QString& caption, int32_t& imageIndex, QStringList* list);
+    static int32_t QVCElementInfo(uint16_t classNumber, QString& caption, int32_t& imageIndex,
+                                  QStringList* list);
 
 private:
     std::unique_ptr<TWClass_QVConfigs> FQVConfigs;

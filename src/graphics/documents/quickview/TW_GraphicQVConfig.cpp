@@ -23,7 +23,8 @@ QString TWClass_GraphicQVConfig::GetUserClassName() const
     return LocalizedString(3512);
 }
 
-void TWClass_GraphicQVConfig::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/, TTW_ClipboardInfo& info) const
+void TWClass_GraphicQVConfig::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/,
+                                               TTW_ClipboardInfo& info) const
 {
     info = TTW_ClipboardInfo();
 }

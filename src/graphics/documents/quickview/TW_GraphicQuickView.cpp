@@ -2,8 +2,8 @@
 // macros and thumbnails.
 #include "graphics/documents/document/TW_Graphic.h"
 
-#include "foundation/formats/TBorlexRTF.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/formats/TBorlexRTF.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
@@ -63,7 +63,8 @@ uint16_t KindOf(const TWClass_GraphicElementar* element)
 
 // Every element at any depth, a group before its members; the visit ends the walk by answering
 // true.
-bool WalkDeep(const TWClass_GraphicObjects* objects, const std::function<bool(TWClass_GraphicElementar&)>& visit)
+bool WalkDeep(const TWClass_GraphicObjects* objects,
+              const std::function<bool(TWClass_GraphicElementar&)>& visit)
 {
     if (!objects)
         return false;
@@ -101,7 +102,8 @@ TWClass_StringList* ExtParameters(const TWClass_Graphic& graphic)
 // The master site plan when it is a drawing element that can answer for selectors.
 TWClass_GraphicElementar* MasterSitePlan(const TWClass_Graphic& graphic)
 {
-    return dynamic_cast<TWClass_GraphicElementar*>(graphic.GetChildObject(TWClass_Graphic::PropMasterSitePlan));
+    return dynamic_cast<TWClass_GraphicElementar*>(
+        graphic.GetChildObject(TWClass_Graphic::PropMasterSitePlan));
 }
 
 // The selector of the name in the list of selector names (ignoring case); none.
@@ -123,7 +125,8 @@ QString SelectorMacroValue(const TWClass_Selector& selector, const QString& form
     const QChar kind = format.isEmpty() ? QChar() : format.front().toUpper();
     if (!selector.SelectorDictionary().isEmpty() && kind != u'C') {
         if (IBorlexDictionary* dictionary =
-                IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(selector.SelectorDictionary()))
+                IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(
+                    selector.SelectorDictionary()))
             value = dictionary->TRANSLATE_Content(value, 0, 0, false, TSVO_TransOpt::to_AppendBlanks,
                                                   kind == u'R' ? TWB_WhatText::DIN : TWB_WhatText::Klartext);
     }
@@ -163,8 +166,9 @@ TWClass_QVConfigs* TWClass_Graphic::QVLiveSelectors() const
 bool TWClass_Graphic::AdHocSpecialFunctionPESKGeothermic() const
 {
     const TWClass_StringList* parameters = TWGraphicQuickViewDetail::ExtParameters(*this);
-    return parameters &&
-           parameters->GetValue(u"SpecialFunction"_s).trimmed().compare(u"PESKGEOTHERMIE"_s, Qt::CaseInsensitive) == 0;
+    return parameters && parameters->GetValue(u"SpecialFunction"_s)
+                                 .trimmed()
+                                 .compare(u"PESKGEOTHERMIE"_s, Qt::CaseInsensitive) == 0;
 }
 
 // --- Live selectors --------------------------------------------------------------------------------
@@ -187,7 +191,8 @@ void TWClass_Graphic::QView_CreateClasses()
     live->FreeAll();
     for (qsizetype i = 0; i < classes->Count(); ++i) {
         const TWClass_GraphicQVClass* offered = classes->QVClass(i);
-        const TW_MetaClass* cls = offered ? TW_ClassRegistry::Current().GetBorlexClass(offered->QVClassID()) : nullptr;
+        const TW_MetaClass* cls =
+            offered ? TW_ClassRegistry::Current().GetBorlexClass(offered->QVClassID()) : nullptr;
         // Classes without a built selector (charts, reports and maps until they exist) have no
         // handler and are dropped as such.
         if (!cls || !cls->InheritsFrom(TWClass_QVC_Elementar::StaticClass()) || cls->IsAbstract())
@@ -286,7 +291,8 @@ void TWClass_Graphic::QView_DoPropChange(TWClass_QVC_Elementar& selector, int32_
                 continue;
             for (qsizetype i = 0; i < children->Count(); ++i) {
                 TWClass_GraphicElementar* element = children->ElementAt(i);
-                if (!element || !element->QView_SelectorParamChange(selection->SelectorName(), selection->Param()))
+                if (!element ||
+                    !element->QView_SelectorParamChange(selection->SelectorName(), selection->Param()))
                     continue;
                 element->CreateElementPicturesCalcDrawDC();
                 const QString name = element->Basic() ? element->Basic()->ElementName() : QString();
@@ -455,7 +461,8 @@ void TWClass_Graphic::QView_AddLayoutQVClassItems(const QString& layoutName, QSt
     if (ClassFileName().isEmpty() || layoutName.isEmpty())
         return;
     // The layout is named by its plain name in this document's folder (raises for any path).
-    const QString fileName = Ext_SafeJoinFileName(QFileInfo(ClassFileName()).absolutePath(), layoutName + u".WLO"_s);
+    const QString fileName =
+        Ext_SafeJoinFileName(QFileInfo(ClassFileName()).absolutePath(), layoutName + u".WLO"_s);
     auto layout = CreateRoot<TWClass_Graphic>();
     layout->LoadFromFileExt(fileName, nullptr);
     const TWClass_GraphicQVClasses* classes = layout->QVClasses();
@@ -463,7 +470,8 @@ void TWClass_Graphic::QView_AddLayoutQVClassItems(const QString& layoutName, QSt
         const TWClass_GraphicQVClass* offered = classes->QVClass(i);
         QString caption;
         int32_t image = -1;
-        if (!offered || TWClass_GraphicQVClasses::QVCElementInfo(offered->QVClassID(), caption, image, nullptr) == -1)
+        if (!offered ||
+            TWClass_GraphicQVClasses::QVCElementInfo(offered->QVClassID(), caption, image, nullptr) == -1)
             continue;
         items.append(caption + u" ["_s + QString::number(offered->QVClassID()) + u']');
         images.append(image < 0 ? 1 : image);
@@ -481,11 +489,12 @@ void TWClass_Graphic::QView_CreateThumb()
 {
     using namespace TWGraphicQuickViewDetail;
     FThumbBitmap.reset();
-    const TWRect fitted =
-        GetFittedGraphicRect(ThumbMargin, ThumbMargin, ThumbMargin + ThumbBoxWidth, ThumbMargin + ThumbBoxHeight);
+    const TWRect fitted = GetFittedGraphicRect(ThumbMargin, ThumbMargin, ThumbMargin + ThumbBoxWidth,
+                                               ThumbMargin + ThumbBoxHeight);
     const int32_t width = std::max(1, fitted.Right - fitted.Left);
     const int32_t height = std::max(1, fitted.Bottom - fitted.Top);
-    const QImage page = CreateBitmap(GetFullPageRect(), width, WLDT_Screen, false, GetActiveGraphPage(), 4, height);
+    const QImage page =
+        CreateBitmap(GetFullPageRect(), width, WLDT_Screen, false, GetActiveGraphPage(), 4, height);
     auto thumb = std::unique_ptr<QImage, TThumbDeleter>(
         new QImage(width + 2 * ThumbMargin, height + 2 * ThumbMargin, QImage::Format_RGB888));
     thumb->fill(QColor(192, 192, 192));

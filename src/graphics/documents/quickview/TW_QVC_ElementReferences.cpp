@@ -24,8 +24,8 @@ TWClass_QVC_ElementReference* TWClass_QVC_ElementReferences::Reference(qsizetype
     return dynamic_cast<TWClass_QVC_ElementReference*>(CollectionItemClass(index));
 }
 
-TWClass_QVC_ElementReference* TWClass_QVC_ElementReferences::AddReference(const QString& name, TW_Borlex* element,
-                                                                          TW_Borlex* detail)
+TWClass_QVC_ElementReference*
+TWClass_QVC_ElementReferences::AddReference(const QString& name, TW_Borlex* element, TW_Borlex* detail)
 {
     auto* reference = AddClassToCollection<TWClass_QVC_ElementReference>();
     reference->SetReferenceName(name);

@@ -39,9 +39,9 @@ class TWClass_QVC_TextSelElement : public TWClass_QVC_Elementar
     // The element reference the selector acts on; made with the selector.
     TWClass_QVC_ElementReference* QVC_ElementReference() const { return FElementReference.get(); }
 
-private:
-    std::unique_ptr<TWClass_QVC_ElementReference> FElementReference;
-
 protected:
     int32_t SelectorHelpID() const override { return 3663; }
+
+private:
+    std::unique_ptr<TWClass_QVC_ElementReference> FElementReference;
 };
