@@ -537,3 +537,28 @@ TEST(PortalRendering, ElementTextByName)
     EXPECT_FALSE(graphic->PORTAL_ProduceText(PortalRequest({}), answer));
     EXPECT_TRUE(answer.isEmpty());
 }
+
+TEST(PortalRendering, LinkCheckNamesMissingTargetsAndUnconnectedLayouts)
+{
+    const TPortalTestSite site;
+    auto graphic = PortalNewLayout();
+    QStringList protocol;
+    graphic->PORTAL_CheckGraphic(protocol);
+    EXPECT_EQ(protocol, QStringList{u"- "_s + LocalizedString(1582)});
+
+    auto database = TW_Borlex::CreateRoot<TWClass_Database>();
+    auto* frame = graphic->GraphicObjects()->AddClassToCollection<TTestPortalDatabaseFrame>();
+    frame->Basic()->SetIdent(WLOT_SObjectFrame);
+    frame->Database = database.get();
+    graphic->SetClassFileName(site.Path(u"site/Main.WLO"_s));
+    PortalNewLayout()->SaveToFile(site.Path(u"site/B.WLO"_s));
+    for (const QString& address : {u"/getportalpage?LAYOUT=B"_s, u"/getportalpage?LAYOUT=Gone"_s,
+                                   u"/getportalpage?LAYOUT=B&Query1=Depth~3"_s, u"https://example.org"_s})
+        graphic->LinkMapItems()->AddItem()->SetBorlexServiceAction(address);
+    protocol.clear();
+    graphic->PORTAL_CheckGraphic(protocol);
+    ASSERT_EQ(protocol.size(), 2) << protocol.join(u'\n').toStdString();
+    EXPECT_TRUE(protocol[0].startsWith(u"- /getportalpage?LAYOUT=Gone "_s));
+    EXPECT_TRUE(protocol[0].contains(LocalizedStringFmt(3692, {site.Path(u"site/Gone.WLO"_s)})));
+    EXPECT_TRUE(protocol[1].contains(LocalizedStringFmt(1581, {u"Depth"_s})));
+}
