@@ -22,6 +22,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace PortalRequestFuzzCheckDetail {
@@ -46,7 +49,6 @@ public:
     QString SiteRoot() const override { return FFolder.filePath(u"site"_s); }
     QString TempFolder() const override { return FFolder.filePath(u"tmp"_s); }
     QString OutputFolder() const override { return FFolder.filePath(u"out"_s); }
-    QString Root() const { return QFileInfo(FFolder.path()).canonicalFilePath(); }
 
 private:
     QTemporaryDir FFolder;
@@ -86,7 +88,6 @@ void CheckSelectors(const QStringList& lines)
 
 void CheckPaths(const QStringList& lines)
 {
-    const QString root = Site().Root();
     for (qsizetype i = 0; i < std::min(lines.size(), LinesLooked); ++i) {
         for (const QString& folder : {Site().TempFolder(), Site().SiteRoot()}) {
             const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
@@ -95,7 +96,6 @@ void CheckPaths(const QStringList& lines)
                 FuzzCheckFailed("portal request", u"a name resolved outside its folder: "_s + lines[i]);
         }
     }
-    (void)root;
 }
 
 void CheckPrepare(const QString& text)
