@@ -59,6 +59,22 @@ class TLTO_CalculatedLocTypeVars;
 class TWClass_BorlexObject;
 class TWClass_Table;
 
+// Quick view and portal.
+class QByteArray;
+class TBorlexStringList;
+class TGO_LinkJumpItem;
+class TGO_PortalData;
+class TWClass_Database;
+class TWClass_GraphicQVClasses;
+class TWClass_GraphicQVConfig;
+class TWClass_LinkMapItem;
+class TWClass_QVC_ElementReferences;
+class TWClass_QVC_Elementar;
+class TWClass_QVC_SelectionSelElement;
+class TWClass_QVConfigs;
+class TWClass_Selector;
+struct TPortalResult;
+
 // Transient states of a graphic document.
 enum TGraphicState : uint8_t
 {
@@ -887,6 +903,107 @@ public:
     TW_Borlex* GraphicAttributes() const override;
     bool GraphicAttributesDefined() const override;
 
+    // --- Quick view and portal rendering (qvsel) ---------------------------------------------------
+    // Quick-view configuration: the offered selector classes and their live selectors.
+    TWClass_GraphicQVConfig* QVConfig() const;
+    TWClass_GraphicQVClasses* QVClasses() const;
+    // The live selectors; none without configuration.
+    TWClass_QVConfigs* QVLiveSelectors() const;
+    // Prepares a loaded quick-view layout: no selection, the selectors made and filled, a
+    // thumbnail, the quick-layout flag.
+    void QView_PrepareGraphic();
+    // One live selector per offered class the registry knows; one that nothing handles is dropped.
+    void QView_CreateClasses();
+    void QView_PrepareClass(TWClass_QVC_Elementar& selector);
+    void QView_PrepareClasses();
+    void QView_PrepareInternalClasses();
+    void QView_RefreshClasses();
+    // What answers for the selector: the document itself (coordinates with the geothermal special
+    // function), the layer list (layers, when it has quick-view layers) or the first element that
+    // handles it; none.
+    TW_Borlex* QView_GetQVClassHandler(TWClass_QVC_Elementar& selector);
+    void QView_GetQVClassHandlerReferences(TWClass_QVC_Elementar& selector, const TWL_OTypes& elementTypes,
+                                           TWClass_QVC_ElementReferences& references);
+    // Routes a changed selector to what handles it (change code 263: a new page, not changed),
+    // then recounts the pages.
+    void QView_DoPropChange(TWClass_QVC_Elementar& selector, int32_t changeCode);
+    // Every live selector in order with change code 0.
+    void QView_AllParamsToGraphic();
+    // The selector names the elements directly in the top-level frames offer, sorted without
+    // duplicates, each with its selector (TWClass_Selector) as the list object; the selection
+    // selector's instance follows its own name.
+    void QView_GetQVSelectorNames(TWClass_QVC_SelectionSelElement* selector, TBorlexStringList& names) const;
+    // With a live selection selector: the selector element of the name (ignoring case); none.
+    TWClass_Selector* QView_FindSelectorObject(const QString& name) const;
+    // Replaces the "$%SELECTORCONTENT:name[@format]$" macros of the text by the selectors' values;
+    // the first macro that names no selector stops the replacing.
+    void QView_ReplaceSelectorContent(const QString& text, bool isRTF, QString& result, bool& changed) const;
+    // For the link editor: the selector classes that take portal parameters of the layout of the
+    // name in this document's folder, as "caption [number]".
+    void QView_AddLayoutQVClassItems(const QString& layoutName, QStringList& items,
+                                     QList<int32_t>& images) const;
+    QString ParseQVSelectors(const QString& text, bool useRTFText, bool& found) const override;
+    TW_Borlex* FindSelectorInstance(const QString& selectorName) const override;
+    // "SpecialFunction" of the extension parameters is "PESKGEOTHERMIE" (any case).
+    bool AdHocSpecialFunctionPESKGeothermic() const;
+    // Thumbnails: the page fitted into 230 x 195 pixels with a margin of 5, 24 bits.
+    void QView_CreateThumb();
+    // The thumbnail: the stored one when there is one, else drawn; never none.
+    const QImage& QView_ThumbNeeded();
+    const QImage& QView_CallThumbNeeded() { return QView_ThumbNeeded(); }
+    bool QView_HasStoredThumbNeeded() const;
+    // Draws the thumbnail and keeps it as the configuration's PNG picture.
+    void QView_MakeStoredThumb();
+    void QView_ClearThumb();
+    void QView_ClearThumbFull();
+    // The thumbnail made so far; none.
+    const QImage* ThumbBitmap() const { return FThumbBitmap.get(); }
+
+    // Portal requests ("[Params]" texts). Paths a request names are confined to the folders of the
+    // portal environment: a layout outside the site root gives error code 4 and loads nothing, a
+    // picture or result file outside the temporary or output folder code 8 and writes nothing.
+    void PORTAL_PrepareLayout(const QString& request, bool loadLayout, bool clientRequest);
+    // Connects the request's database, objects, queries and quick-view settings to the object
+    // frames; true when the document is a layout and a multi-object frame took part.
+    bool PORTAL_DataToLayout(TGO_PortalData& portalData);
+    // The page picture as bytes, or with RESULTTYPE "PageCount" the page count only.
+    void PORTAL_ProduceImage(const QString& request, TPortalResult& result);
+    // The first table report of the first object frame as JSON (UTF-8) or CSV (UTF-8 with a
+    // byte-order mark): as bytes, or written to a file the user chooses.
+    void PORTAL_ProduceData(const QString& request, bool saveAsFile, TPortalResult& result);
+    bool PORTAL_ProduceText(const QString& request, QString& text);
+    void PORTAL_GetPortalPage(TWClass_LinkMapItems* staticPages, QString& text);
+    void PORTAL_GetPortalPageClassic(TWClass_LinkMapItems* staticPages, QString& text);
+    void PORTAL_GetPortalPageBody(int32_t width, int32_t height, QString& text,
+                                  TWClass_LinkMapItems* staticPages);
+    void PORTAL_RenderDivs(int32_t width, int32_t height, QString& text);
+    // The link areas of the active page for a picture of width x height (empty unless portal
+    // functions are on).
+    void PORTAL_GetLinkMap(int32_t width, int32_t height);
+    void PORTAL_SetLinkMapParams();
+    TWClass_LinkMapItem* PORTAL_FindLinkItem(const TWO_System& world, const QPoint& devicePoint);
+    void PORTAL_GetPageSizeForPortalResolution(int32_t& width, int32_t& height) const;
+    void PORTAL_WritePortalImageFile(TWClass_LinkMapItems& items, int32_t& width, int32_t& height);
+    // The database of the first top-level group that has one; none.
+    TWClass_Database* PORTAL_ClientGetDBFromLayout() const;
+    // A link area as a jump item with its request text. The request names the database only;
+    // the credential is taken from the registered connection when it is served.
+    void PORTAL_ClientPrepareRequest(const TWClass_LinkMapItem& item, TGO_LinkJumpItem& jump);
+    void PORTAL_ClientExecuteRequest(const QStringList& requestLines);
+    void PORTAL_GetFrameQueryNames(QStringList& names) const;
+    bool PORTAL_ObjectIsSelectedWOMObject(const QString& request) const;
+    // Checks every portal link of the layout; each problem is a line "- " + message.
+    void PORTAL_CheckGraphic(QStringList& protocol);
+
+private:
+    struct TThumbDeleter
+    {
+        void operator()(QImage* image) const;
+    };
+    std::unique_ptr<QImage, TThumbDeleter> FThumbBitmap;
+    // --- End of quick view and portal rendering (qvsel) --------------------------------------------
+
+public:
     // --- Run-time fields --------------------------------------------------------------------------
     TWRect W4_UpdRectOld;
     TWRect W4_UpdRectNew;

@@ -705,6 +705,9 @@ class TWClass_GraphicElementar : public TW_Borlex,
     virtual bool QView_PrepareConfigClass(TW_Borlex* /*config*/) { return false; }
     virtual void QView_DoPropChange(TW_Borlex* /*config*/, int32_t /*theAction*/) {}
     virtual bool QView_HasQVSelectors(QStringList& /*list*/) const { return false; }
+    // The query selector (a TWClass_Selector) the element offers under a name QView_HasQVSelectors
+    // listed; none.
+    virtual TW_Borlex* QView_GetQVSelector(const QString& /*selectorName*/) const { return nullptr; }
     virtual bool QView_SelectorParamChange(const QString& /*selectorName*/, const QString& /*selectorParam*/)
     {
         return false;

@@ -1,0 +1,24 @@
+#include "graphics/documents/quickview/TW_QVC_Elementar.h"
+
+#include "graphics/documents/document/TW_Graphic.h"
+
+BORLEX_CLASS_IMPL(TWClass_QVC_Elementar, TW_Borlex)
+
+void TWClass_QVC_Elementar::InitRuntimeFields()
+{
+    TW_Borlex::InitRuntimeFields();
+    StateIndex = -1;
+    if (const int32_t help = SelectorHelpID(); help > 0)
+        SetHelpClassID(help);
+}
+
+TW_Borlex* TWClass_QVC_Elementar::GetFrameInfoHandler()
+{
+    for (TW_Borlex* parent = ParentBorlex(); parent; parent = parent->ParentBorlex()) {
+        if (auto* graphic = dynamic_cast<TWClass_Graphic*>(parent)) {
+            TW_Borlex* handler = graphic->QView_GetQVClassHandler(*this);
+            return handler ? handler : this;
+        }
+    }
+    return this;
+}

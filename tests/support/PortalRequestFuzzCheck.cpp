@@ -1,0 +1,163 @@
+#include "PortalRequestFuzzCheck.h"
+
+#include "FuzzCheckSupport.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/hooks/IBorlexPortalEnvironment.h"
+#include "graphics/documents/output/TGraphicOutputRequest.h"
+#include "graphics/documents/portal/TPortalPaths.h"
+#include "graphics/documents/quickview/TW_GraphicQVClasses.h"
+#include "graphics/documents/quickview/TW_QVC_Coordinates.h"
+#include "graphics/documents/quickview/TW_QVC_ScaleParamsHorScale.h"
+#include "graphics/documents/quickview/TW_QVConfigs.h"
+#include "graphics/elements/base/TGO_PortalData.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/layouts/TGO_LinkJumpItem.h"
+#include "graphics/elements/portal/TW_LinkMapItem.h"
+#include "graphics/elements/portal/TW_LinkMapItems.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace PortalRequestFuzzCheckDetail {
+
+// Lines looked at per input, so that a large input stays quick.
+constexpr qsizetype LinesLooked = 256;
+
+// A site root with one layout "A.WLO", and temporary and output folders, for the whole run.
+class TFuzzSite : public IBorlexPortalEnvironment
+{
+public:
+    TFuzzSite()
+    {
+        QDir(FFolder.path()).mkpath(u"site"_s);
+        QDir(FFolder.path()).mkpath(u"tmp"_s);
+        QDir(FFolder.path()).mkpath(u"out"_s);
+        auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        layout->SetIsLayout(true);
+        layout->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+        layout->SaveToFile(FFolder.filePath(u"site/A.WLO"_s));
+    }
+    QString SiteRoot() const override { return FFolder.filePath(u"site"_s); }
+    QString TempFolder() const override { return FFolder.filePath(u"tmp"_s); }
+    QString OutputFolder() const override { return FFolder.filePath(u"out"_s); }
+
+private:
+    QTemporaryDir FFolder;
+};
+
+TFuzzSite& Site()
+{
+    static TFuzzSite site;
+    return site;
+}
+
+void CheckSelectors(const QStringList& lines)
+{
+    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TWClass_QVConfigs* live = layout->QVLiveSelectors();
+    auto* coordinates = live->AddClassToCollection<TWClass_QVC_Coordinates>();
+    auto* scale = live->AddClassToCollection<TWClass_QVC_ScaleParamsHorScale>();
+    for (qsizetype i = 0; i < std::min(lines.size(), LinesLooked); ++i) {
+        QString selector;
+        QStringList values;
+        if (TWClass_GraphicQVClasses::SplitPortalParamLine(lines[i], selector, values)) {
+            if (selector.isEmpty() || selector.contains(u'~'))
+                FuzzCheckFailed("portal request",
+                                u"a split selector part is empty or holds ~: "_s + lines[i]);
+        }
+        const uint32_t scaleBefore = scale->Scale();
+        try {
+            layout->QVClasses()->SetPortalParams({lines[i]});
+        } catch (const EBorlexError&) {
+            if (scale->Scale() != scaleBefore)
+                FuzzCheckFailed("portal request", u"a refused scale changed the selector"_s);
+        }
+        if (!std::isfinite(coordinates->X()) || !std::isfinite(coordinates->Y()))
+            FuzzCheckFailed("portal request", u"a coordinate is no finite number"_s);
+    }
+}
+
+void CheckPaths(const QStringList& lines)
+{
+    for (qsizetype i = 0; i < std::min(lines.size(), LinesLooked); ++i) {
+        for (const QString& folder : {Site().TempFolder(), Site().SiteRoot()}) {
+            const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+            const QString path = TPortalPaths::Confined(folder, lines[i], false);
+            if (!path.isEmpty() && !path.startsWith(canonicalFolder + u'/'))
+                FuzzCheckFailed("portal request", u"a name resolved outside its folder: "_s + lines[i]);
+        }
+    }
+}
+
+void CheckPrepare(const QString& text)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    GraphicOutputRequest().ErrorCode = 0;
+    try {
+        graphic->PORTAL_PrepareLayout(text, true, true);
+        const QString loaded = graphic->ClassFileName();
+        if (QFileInfo(loaded).canonicalFilePath() !=
+            QFileInfo(Site().SiteRoot() + u"/A.WLO"_s).canonicalFilePath())
+            FuzzCheckFailed("portal request", u"a layout other than the site's was loaded: "_s + loaded);
+    } catch (const EBorlexError&) {
+        if (GraphicOutputRequest().ErrorCode != 4 && GraphicOutputRequest().ErrorCode != 6)
+            FuzzCheckFailed("portal request", u"a refused request without code 4 or 6"_s);
+        if (!graphic->ClassFileName().isEmpty() && GraphicOutputRequest().ErrorCode == 4)
+            FuzzCheckFailed("portal request", u"a refused layout was loaded"_s);
+    }
+}
+
+void CheckClientRequest(const QString& text)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->SetClassFileName(Site().SiteRoot() + u"/Main.WLO"_s);
+    TWClass_LinkMapItem* item = graphic->LinkMapItems()->AddItem();
+    item->SetBorlexServiceAction(u"/getportalpage?"_s);
+    item->SetURLParams(text.left(64 * 1024));
+    TGO_LinkJumpItem jump;
+    graphic->PORTAL_ClientPrepareRequest(*item, jump);
+    for (const QString& line : jump.RequestParams) {
+        if (line.contains(u'\r') || line.contains(u'\n'))
+            FuzzCheckFailed("portal request", u"a request line holds a line break"_s);
+        if (line.startsWith(u"Password"_s, Qt::CaseInsensitive) ||
+            line.startsWith(u"Username"_s, Qt::CaseInsensitive))
+            FuzzCheckFailed("portal request", u"a client request holds a credential"_s);
+    }
+    if (jump.LinkType == glinkt_GetPortalPage) {
+        const QString layout = jump.RequestParams.size() > 3 ? jump.RequestParams[3] : QString();
+        const QString expected = Site().SiteRoot() + u'/';
+        if (!layout.startsWith(u"LAYOUT="_s + expected) || layout.mid(7 + expected.size()).contains(u'/'))
+            FuzzCheckFailed("portal request", u"a link leads out of the layout's folder: "_s + layout);
+    }
+}
+
+} // namespace PortalRequestFuzzCheckDetail
+
+void CheckPortalRequestInput(const uint8_t* data, size_t size)
+{
+    using namespace PortalRequestFuzzCheckDetail;
+    static const IBorlexPortalEnvironment* installed = IBorlexPortalEnvironment::Install(&Site());
+    (void)installed;
+    const QByteArray bytes = FuzzInputBytes(data, size);
+    const QString text = QString::fromUtf8(bytes);
+    const QStringList lines = text.split(u'\n');
+    try {
+        TGO_PortalData portalData;
+        portalData.InitFromRequestString(text);
+        CheckSelectors(lines + portalData.QLConfigs);
+        CheckPaths(lines);
+        CheckPrepare(text);
+        CheckClientRequest(text);
+    } catch (const std::exception& e) {
+        FuzzCheckFailed("portal request", QString::fromLocal8Bit(e.what()));
+    }
+}
