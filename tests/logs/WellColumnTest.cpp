@@ -23,6 +23,7 @@
 #include "logs/params/TW_WellTableText.h"
 #include "logs/params/TW_WellText.h"
 #include "logs/params/TW_WellTextOptions.h"
+#include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
 
 #include <QRegularExpression>
 
@@ -507,6 +508,50 @@ TEST(WellColumn, UseCenterAxisKeepsTheAxisWhenTheScaleChanges)
     ASSERT_TRUE(frame.Well->CalcOK);
     EXPECT_EQ(scale.LastGraphicWidth(), 150);
     EXPECT_EQ(axisX(), before);
+}
+
+TEST(WellColumn, TheScaleAndThePipeLengthsAreMacroValues)
+{
+    TFrameWithWell frame(10);
+    frame.Well->ASBRPics->Insert(Part(3, 1.5, 4, 100));
+    frame.Well->WellParams()->WellHorScale()->SetScale(25);
+    frame.Well->WellParams()->WellHorScale()->SetBoreHolePercent(-20);
+    TLTO_CalculatedLocTypeVars values;
+    frame.Well->INFO_AddMacroParameters(values);
+    EXPECT_EQ(values.GetValue(4), u"1:25"_s);
+    EXPECT_EQ(values.GetValue(5), u"-20"_s);
+    EXPECT_EQ(QString(values.GetValue(6)).replace(u',', u'.'), u"0.80"_s);
+    EXPECT_EQ(QString(values.GetValue(24)).replace(u',', u'.'), u"10.00"_s);
+    EXPECT_EQ(QString(values.GetValue(26)).replace(u',', u'.'), u"2.50"_s);
+    EXPECT_EQ(QString(values.GetValue(32)).replace(u',', u'.'), u"0.00"_s);
+    // A value already given stays.
+    TLTO_CalculatedLocTypeVars given;
+    auto* scale = new TLTO_CalculatedLocTypeVar(4);
+    scale->Value = u"1:50"_s;
+    given.Insert(scale);
+    frame.Well->INFO_AddMacroParameters(given);
+    EXPECT_EQ(given.GetValue(4), u"1:50"_s);
+}
+
+TEST(WellColumn, ANewHorizontalScaleKeepsTheAxisInPlace)
+{
+    TFrameWithWell frame(10);
+    TWClass_WellHorScale& scale = *frame.Well->WellParams()->WellHorScale();
+    scale.SaveParams();
+    EXPECT_FALSE(frame.Well->SetNewHorScale());
+    frame.Calculate();
+    ASSERT_TRUE(frame.Well->CalcOK);
+    const int32_t x = frame.Well->Basic()->XPos();
+    const int32_t wide = frame.Well->Basic()->XWide();
+    scale.SetScale(20);
+    TWRect update;
+    ASSERT_TRUE(frame.Well->SetNewHorScale(update));
+    // From 300 to 150 wide: 75 to the right.
+    EXPECT_EQ(frame.Well->Basic()->XPos(), x + 75);
+    EXPECT_EQ(frame.Well->Basic()->XWide(), wide - 75);
+    EXPECT_EQ(scale.LastGraphicWidth(), 150);
+    EXPECT_FALSE(scale.ParamsChanged());
+    EXPECT_LE(update.Left, x);
 }
 
 TEST(WellColumn, BadWellTablesGiveAPictureOrAnErrorNeverACrash)

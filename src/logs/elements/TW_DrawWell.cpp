@@ -6,6 +6,7 @@
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "logdata/TSVO_BackFillPics.h"
@@ -23,6 +24,7 @@
 #include "logs/params/TW_WellTextOptions.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
 
 #include <algorithm>
 #include <array>
@@ -323,4 +325,24 @@ void TWClass_DrawWell::CreateElementPictures()
         ASBElemente = std::move(texts);
     const TWO_System page = TWO_System::CreatePage(GetGraphPageFX(), GetGraphPageFY());
     CorrectBasePY(page);
+}
+
+void TWClass_DrawWell::INFO_AddMacroParameters(TLTO_CalculatedLocTypeVars& calcVars)
+{
+    const TWClass_Well* parameters = WellParams();
+    const TWClass_WellHorScale* scale = parameters ? parameters->WellHorScale() : nullptr;
+    if (!scale)
+        return;
+    const auto add = [&calcVars](int32_t id, const QString& value) {
+        if (calcVars.HasValue(id))
+            return;
+        auto* variable = new TLTO_CalculatedLocTypeVar(id);
+        variable->Value = value;
+        calcVars.Insert(variable);
+    };
+    add(4, u"1:"_qs + QString::number(scale->Scale()));
+    add(5, QString::number(scale->BoreHolePercent()));
+    add(6, Ext_FloatToStrFixed(scale->GetBlFactor(), 2));
+    for (int32_t folge = 1; folge <= 9; ++folge)
+        add(23 + folge, Ext_FloatToStrFixed(GetRohrFolgenLen(folge), 2));
 }

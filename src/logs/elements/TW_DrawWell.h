@@ -59,6 +59,9 @@ class TWClass_DrawWell : public TWClass_GraphicElementar
     bool UseAbsoluteTiefenText() const override;
     bool UseAngleTiefenText() const override;
     int32_t CALC_GetYBaseOffset() const override;
+    // For other elements' macros: the scale "1:n" (4), the borehole percent (5) and factor (6),
+    // the lengths of pipe strings 1 to 9 (24 to 32); a value another element gave stays.
+    void INFO_AddMacroParameters(TLTO_CalculatedLocTypeVars& calcVars) override;
 
     int32_t CalculateBasePX(const TWO_System& world) override;
     int32_t CalculateBasePY(const TWO_System& world) override;
