@@ -4,10 +4,13 @@
 
 #include "ObjectTestSupport.h"
 #include "TW_FakeGraphic.h"
+#include "TW_ImageCheck.h"
+#include "TW_OutsideTools.h"
 #include "TW_SignRegistriesScope.h"
 #include "TW_TestObjectFrame.h"
 
 #include "dictionaries/model/TObjectDictionaryServices.h"
+#include "foundation/graphics/TBorlexPdfJob.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
@@ -37,6 +40,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -58,8 +62,9 @@ public:
                   bool) const override
     {
         info = TObjectCodeInfo();
-        static const QHash<QString, int32_t> types = {
-            {u"cas"_s, 1}, {u"scr"_s, 16}, {u"sump"_s, 10}, {u"cap"_s, 11}, {u"gw"_s, 4}};
+        static const QHash<QString, int32_t> types = {{u"cas"_s, 1},  {u"scr"_s, 16}, {u"sump"_s, 10},
+                                                      {u"cap"_s, 11}, {u"gw"_s, 4},   {u"ton"_s, 0},
+                                                      {u"kies"_s, 0}};
         if (dictionaryDesc != u"ELCODES"_s || !types.contains(code))
             return false;
         info.Code = code;
@@ -71,6 +76,12 @@ public:
         info.TextAlign = 2;
         info.DrawSign.Reset();
         info.DrawSign.BackColor = 0xE0E0E0;
+        // Backfill: clay brown, gravel yellow, both with sign 3 of the default library.
+        if (code == u"ton"_s || code == u"kies"_s) {
+            info.DrawSign.BackColor = code == u"ton"_s ? 0x4080B0 : 0x60E0F0;
+            info.DrawSign.MainSign[0] = TSignQ{3, 1};
+            info.DrawSign.MainSignC = 1;
+        }
         info.LongWithoutComment = u"Long "_s + code;
         return true;
     }
@@ -97,6 +108,7 @@ std::unique_ptr<TWClass_BorlexObject> TestWell()
     definitions.CheckObjectTypeStructures();
     object->TABLES_FindStructure(u"WPIPES"_s)->FieldDefs()->FieldDef(4)->SetField_Dic(u"ELCODES"_s);
     object->TABLES_FindStructure(u"WSPEC"_s)->FieldDefs()->FieldDef(2)->SetField_Dic(u"ELCODES"_s);
+    object->TABLES_FindStructure(u"WFILL"_s)->FieldDefs()->FieldDef(2)->SetField_Dic(u"ELCODES"_s);
     return object;
 }
 
@@ -269,6 +281,104 @@ TEST(WellObjectColumn, AnObjectWithoutWellDataHasNoPicturesAndSaysSo)
     alone->SetDefaultTextMacro(*alone->WellParams()->WellText()->TextBorehole());
     EXPECT_TRUE(alone->WellParams()->WellText()->TextBorehole()->TextMacro().isEmpty());
     EXPECT_EQ(alone->GetWellVersionName(), QString());
+}
+
+// A well of 12 m in a 300 mm borehole: clay and gravel backfill, a cap, a casing and screen with a
+// sump in string 1, a short casing and screen in string 2; the pipes are described by material.
+void DrawWellPage(TWellFrame& frame, TWO_DeviceContext& dc, const TWO_System& world, TWL_DestType destination)
+{
+    TWL_DrawOptions options;
+    InitDrawOptions(0, options);
+    options.OutDest = destination;
+    frame.Well->DrawToDevice(&dc, nullptr, world, options);
+}
+
+std::unique_ptr<TWClass_BorlexObject> ConstructedWell()
+{
+    auto well = TestWell();
+    AddTestRecord(*well->TABLES_TableNeeded(u"WBORE"_s), {QString(), QString(), u"0"_s, u"12"_s, u"300"_s});
+    TWClass_Table& fill = *well->TABLES_TableNeeded(u"WFILL"_s);
+    AddTestRecord(fill, {QString(), QString(), u"ton"_s, u"0"_s, u"3"_s});
+    AddTestRecord(fill, {QString(), QString(), u"kies"_s, u"3"_s, u"12"_s});
+    AddTestRecord(*well->TABLES_TableNeeded(u"WSPEC"_s),
+                  {QString(), QString(), u"cap"_s, u"0"_s, u"0.4"_s, u"280"_s});
+    TWClass_Table& pipes = *well->TABLES_TableNeeded(u"WPIPES"_s);
+    const struct
+    {
+        int String;
+        QString Code;
+        double Top;
+        double Bottom;
+        int Diameter;
+        QString Material;
+    } parts[] = {
+        {1, u"cas"_s, 0.4, 6, 110, u"PVC casing"_s}, {1, u"scr"_s, 6, 10, 110, u"PVC screen"_s},
+        {1, u"sump"_s, 10, 11, 110, u"Sump"_s},      {2, u"cas"_s, 0.4, 4, 60, u"HDPE casing"_s},
+        {2, u"scr"_s, 4, 5, 60, u"HDPE screen"_s},
+    };
+    for (const auto& part : parts)
+        AddTestRecord(pipes, {QString(), QString(), QString(), QString::number(part.String), part.Code,
+                              QString::number(part.Top), QString::number(part.Bottom),
+                              QString::number(part.Diameter), QString(), QString(), part.Material});
+    return well;
+}
+
+void PrepareWellPage(TWellFrame& frame)
+{
+    frame.Load(ConstructedWell());
+    TWClass_WellText& text = *frame.Well->WellParams()->WellText();
+    text.TextWellDesign()->SetTextType(1);
+    text.TextWellDesign()->SetTextMacro(u"$ELMAT$"_s);
+    // The column's own left margin for its depth labels comes off the left of this place.
+    frame.Well->SetElementPosition(300, 100, 750, 1400);
+    frame.Calculate();
+}
+
+constexpr int32_t WellPageWidth = 1100;
+constexpr int32_t WellPageHeight = 1600;
+
+TEST(WellObjectColumn, AWellPageMatchesItsReferenceOnARasterAndThroughPdf)
+{
+    TWellFrame frame;
+    PrepareWellPage(frame);
+    ASSERT_TRUE(frame.Well->CalcOK) << int(frame.Well->CalcError);
+    ASSERT_NE(frame.Well->ASBElemente, nullptr);
+
+    QImage image(WellPageWidth * 96 / 254, WellPageHeight * 96 / 254, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+        const TWO_System world =
+            PrepareWorldDrawDestination(painter, wdd_Raster, 96, WellPageWidth, WellPageHeight, image.rect());
+        TWO_DeviceContext dc(&painter);
+        DrawWellPage(frame, dc, world, WLDT_Screen);
+    }
+    painter.end();
+    EXPECT_TRUE(ImageMatchesReference(image, u"well-page"_s));
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"well-page.pdf"_s);
+    TBorlexPdfJob job;
+    job.SetFileName(file);
+    job.SetPageParams(WellPageWidth, WellPageHeight);
+    job.BeginDoc();
+    {
+        const TWO_System world =
+            PrepareWorldDrawDestination(*job.Canvas(), wdd_PDF, job.Resolution(), WellPageWidth, WellPageHeight, {});
+        TWO_DeviceContext dc(job.Canvas());
+        DrawWellPage(frame, dc, world, WLDT_Printer);
+    }
+    job.EndDoc();
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(file)));
+    TOutsideToolRun raster;
+    const QImage page = PdfPageToImage(file, 1, &raster);
+    ASSERT_TRUE(OutsideToolSucceeded(raster));
+    EXPECT_TRUE(ImageMatchesReference(page, u"well-page-pdf"_s));
+    const TOutsideToolRun text = PdfToText(file);
+    ASSERT_TRUE(OutsideToolSucceeded(text));
+    const QString output = QString(text.Output).replace(u',', u'.');
+    for (const QString& expected : {u"PVC casing"_s, u"PVC screen"_s, u"HDPE screen"_s, u"6.00"_s, u"11.00"_s})
+        EXPECT_TRUE(output.contains(expected)) << expected.toStdString() << "\n" << output.toStdString();
 }
 
 } // namespace WellObjectColumnTestCases
