@@ -554,6 +554,28 @@ TEST(WellColumn, ANewHorizontalScaleKeepsTheAxisInPlace)
     EXPECT_LE(update.Left, x);
 }
 
+TEST(WellColumn, MovingTheColumnShowsItsCornersAndTheColumnItself)
+{
+    TFrameWithWell frame(10);
+    frame.Calculate();
+    ASSERT_TRUE(frame.Well->CalcOK);
+    QStringList recorded;
+    TWO_DeviceContext dc(nullptr, &recorded);
+    frame.Well->DrawFaks(dc, fm_draw, TWO_System::CreatePage(2100, 2970), 0, 10, 20);
+    const TWClass_GraphicBasic& basic = *frame.Well->Basic();
+    // Four corners of two arms each, and the column from its left margin to its inner right (the
+    // device rectangle holds its right and bottom edges).
+    EXPECT_EQ(recorded.filter(u"Line"_s).size(), 8) << recorded.join(u'\n').toStdString();
+    const QString band = u"Rectangle %1 %2 %3 %4"_s.arg(basic.BeginPX() + 10)
+                             .arg(basic.YPos() + 20)
+                             .arg(basic.XPos() + frame.Well->InnerRight + 10 + 1)
+                             .arg(basic.YBottom() + 20 + 1);
+    EXPECT_TRUE(recorded.contains(band)) << band.toStdString() << "\n" << recorded.join(u'\n').toStdString();
+    recorded.clear();
+    frame.Well->DrawFaks(dc, fm_erase, TWO_System::CreatePage(2100, 2970), 0, 10, 20);
+    EXPECT_TRUE(recorded.isEmpty());
+}
+
 TEST(WellColumn, BadWellTablesGiveAPictureOrAnErrorNeverACrash)
 {
     struct TCase

@@ -74,6 +74,11 @@ class TWClass_DrawWell : public TWClass_GraphicElementar
     // The column, the depth labels and, with data texts, 500 for them; at least 400.
     bool GetMinElWide(int32_t aUserWide, int32_t& objXWide, int32_t& objYBeg, int32_t& objYEnd) override;
     bool KeepInSectionBreakOff() const override { return CalcOK; }
+    // The page's position point stands on the top of the column axis.
+    void SetPosPoint(int32_t aMode, int32_t actCorner, int32_t byX, int32_t byY) override;
+    // Moving the whole element shows its corners and the column; a dragged corner the base band.
+    void DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, const TWO_System& world, int32_t actCorner,
+                  int32_t byX, int32_t byY) override;
     void GetRightInfo(TWClass_GraphicPage* thePage, const QPoint& mousePnt, TWL_RightInfo& rightInfo) override;
     void GetProblemInfo(TWL_ProblemInfo& problemInfo) const override;
 

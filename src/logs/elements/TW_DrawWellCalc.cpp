@@ -388,3 +388,42 @@ void TWClass_DrawWell::GetProblemInfo(TWL_ProblemInfo& problemInfo) const
         problemInfo.TheLoesung = WellTextWidenBorehole;
     }
 }
+
+void TWClass_DrawWell::SetPosPoint(int32_t aMode, int32_t actCorner, int32_t byX, int32_t byY)
+{
+    TWClass_GraphicElementar::SetPosPoint(aMode, actCorner, byX, byY);
+    TWClass_GraphicPage* page = GetGraphicPage();
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!page || !basic)
+        return;
+    TWL_ObjPKoord& point = page->ObjPosPoint;
+    point.ObjPointX1 = Ext_AddSaturated32(point.ObjPointX1, basic->BasePX() + (InnerRight - basic->BasePX()) / 2);
+    point.ObjPointY1 = Ext_AddSaturated32(point.ObjPointY1, basic->BasePY());
+    point.ObjPointWX1 = page->GetWX(point.ObjPointX1);
+    point.ObjPointWY1 = page->GetWY(point.ObjPointY1);
+}
+
+void TWClass_DrawWell::DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, const TWO_System& world,
+                                int32_t actCorner, int32_t byX, int32_t byY)
+{
+    const TWClass_GraphicBasic* basic = Basic();
+    if (actCorner != 0 || !basic) {
+        TWClass_GraphicElementar::DrawFaks(faksDC, faxMode, world, actCorner, byX, byY);
+        return;
+    }
+    if (faxMode == fm_erase)
+        return;
+    constexpr int32_t Arm = 5;
+    const TWRect r{Ext_AddSaturated32(ExtR.Left, byX), Ext_AddSaturated32(ExtR.Top, byY),
+                   Ext_AddSaturated32(ExtR.Right, byX), Ext_AddSaturated32(ExtR.Bottom, byY)};
+    for (const QPoint& corner : {QPoint(r.Left, r.Top), QPoint(r.Right, r.Top), QPoint(r.Left, r.Bottom),
+                                 QPoint(r.Right, r.Bottom)}) {
+        const int32_t dx = corner.x() == r.Left ? Arm : -Arm;
+        const int32_t dy = corner.y() == r.Top ? Arm : -Arm;
+        world.Line(faksDC, corner.x(), corner.y(), corner.x() + dx, corner.y());
+        world.Line(faksDC, corner.x(), corner.y(), corner.x(), corner.y() + dy);
+    }
+    world.Rectangle(faksDC, TWRect{Ext_AddSaturated32(basic->BeginPX(), byX), Ext_AddSaturated32(basic->YPos(), byY),
+                                   Ext_AddSaturated32(Ext_AddSaturated32(basic->XPos(), InnerRight), byX),
+                                   Ext_AddSaturated32(basic->YBottom(), byY)});
+}
