@@ -11,6 +11,10 @@
 
 #include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/graphics/TBorlexPdfJob.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TW_BorlexTreeNodes.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
@@ -332,6 +336,22 @@ void PrepareWellPage(TWellFrame& frame)
     // The column's own left margin for its depth labels comes off the left of this place.
     frame.Well->SetElementPosition(300, 100, 750, 1400);
     frame.Calculate();
+}
+
+TEST(WellObjectColumn, ATableTextOffersTheFieldsOfItsTable)
+{
+    TWellFrame frame;
+    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    QString hint;
+    TWClass_WellText& text = *frame.Well->WellParams()->WellText();
+    // Without an object nothing, but the hint why.
+    EXPECT_TRUE(frame.Well->BuildParameterTree(text.TextWellDesign(), 3, hint, tree.get()));
+    EXPECT_EQ(hint, LocalizedString(2715));
+    EXPECT_EQ(tree->Items()->Count(), 0);
+    frame.Load(ConstructedWell());
+    EXPECT_TRUE(frame.Well->BuildParameterTree(text.TextWellDesign(), 3, hint, tree.get()));
+    ASSERT_NE(tree->RootNode(), nullptr);
+    EXPECT_TRUE(tree->RootNode()->Text().contains(u"WPIPES"_s)) << tree->RootNode()->Text().toStdString();
 }
 
 constexpr int32_t WellPageWidth = 1100;

@@ -25,6 +25,8 @@
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <algorithm>
 #include <array>
@@ -39,6 +41,7 @@ constexpr uint16_t WellTextMaster = 1082;
 constexpr int32_t WellHelpElement = 1327;
 constexpr int32_t WellHelpBasic = 1328;
 constexpr uint8_t WellTextTypeDefault = 0;
+constexpr uint16_t WellTextNotLinked = 2715;
 
 // Restores the object's current well version however the picture calculation ends.
 class TVersionGuard
@@ -131,6 +134,22 @@ void TWClass_DrawWell::LoadSgnSymTabs(const QString& /*changeBRLXDEF*/)
     } catch (const std::exception&) {
         // A library that cannot be loaded leaves the column with the default signs.
     }
+}
+
+bool TWClass_DrawWell::BuildParameterTree(TW_Borlex* source, uint8_t /*propId*/, QString& infoHint,
+                                          TWClass_BorlexTree* tree)
+{
+    infoHint = LocalizedString(WellTextNotLinked);
+    const auto* tableText = dynamic_cast<TWClass_WellTableText*>(source);
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
+    const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    if (tableText && object && tree && tableText->TabType() > 0) {
+        const TWClass_TableStructure* structure =
+            object->TABLES_FindStructure(static_cast<uint16_t>(tableText->TabType()));
+        if (structure && structure->Description())
+            object->TRANSLATE_BuildParameters(structure->Description()->Tab_Desc(), *tree, nullptr, true);
+    }
+    return true;
 }
 
 TWClass_Well* TWClass_DrawWell::WellParams() const

@@ -44,6 +44,9 @@ class TWClass_DrawWell : public TWClass_GraphicElementar
     // The sign libraries of the chosen translation type; a failure is ignored.
     void LoadSgnSymTabs(const QString& changeBRLXDEF) override;
 
+    // For a table text: the fields of its well table as macro parameters (with a loaded object).
+    bool BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint, TWClass_BorlexTree* tree) override;
+
     TWClass_Well* WellParams() const;
 
     TWClass_LoadedBorlexObject* DATA_GetObject() const override;
