@@ -20,6 +20,7 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
 #include "logdata/TSVO_BackFillPics.h"
 #include "logdata/TSVO_WellPics.h"
 #include "logdata/TSVO_WellTextPics.h"
@@ -352,6 +353,37 @@ TEST(WellObjectColumn, ATableTextOffersTheFieldsOfItsTable)
     EXPECT_TRUE(frame.Well->BuildParameterTree(text.TextWellDesign(), 3, hint, tree.get()));
     ASSERT_NE(tree->RootNode(), nullptr);
     EXPECT_TRUE(tree->RootNode()->Text().contains(u"WPIPES"_s)) << tree->RootNode()->Text().toStdString();
+}
+
+TEST(WellObjectColumn, ThePositionPointStandsOnTheTopOfTheColumnAxis)
+{
+    TWellFrame frame;
+    PrepareWellPage(frame);
+    ASSERT_TRUE(frame.Well->CalcOK);
+    const TWClass_GraphicBasic& basic = *frame.Well->Basic();
+    frame.Well->SetPosPoint(0, 0, 0, 0);
+    TWL_ObjPKoord& point = frame.Graphic->Page()->ObjPosPoint;
+    const int32_t axisX = basic.XPos() + basic.BasePX() + (frame.Well->InnerRight - basic.BasePX()) / 2;
+    EXPECT_EQ(point.ObjPointX1, axisX);
+    EXPECT_EQ(point.ObjPointY1, basic.YPos() + basic.BasePY());
+    // And back: the element's origin of that point.
+    int32_t x = 0;
+    int32_t y = 0;
+    frame.Well->PosPoint2XY(point.ObjPointX1, point.ObjPointY1, y, x);
+    EXPECT_EQ(x, basic.XPos());
+    EXPECT_EQ(y, basic.YPos());
+    // The column drawn at a new point: its corners and its column band.
+    point.ChangeStatus = 0;
+    point.NewPointX1 = axisX + 40;
+    point.NewPointY1 = point.ObjPointY1;
+    point.NewPointX2 = basic.XWide();
+    point.NewPointY2 = basic.YWide();
+    QStringList recorded;
+    TWO_DeviceContext dc(nullptr, &recorded);
+    frame.Well->DrawPositionFaks(dc, TWO_System::CreatePage(2100, 2970));
+    EXPECT_EQ(recorded.filter(u"Line"_s).size(), 8);
+    EXPECT_EQ(recorded.filter(u"Rectangle %1 "_s.arg(basic.XPos() + 40 + basic.BasePX())).size(), 1)
+        << recorded.join(u'\n').toStdString();
 }
 
 constexpr int32_t WellPageWidth = 1100;

@@ -82,6 +82,8 @@ class TWClass_DrawWell : public TWClass_GraphicElementar
     // Moving the whole element shows its corners and the column; a dragged corner the base band.
     void DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, const TWO_System& world, int32_t actCorner,
                   int32_t byX, int32_t byY) override;
+    // The column at the page's new (and, while it changes, the old new) position point.
+    void DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_System& world) override;
     void GetRightInfo(TWClass_GraphicPage* thePage, const QPoint& mousePnt, TWL_RightInfo& rightInfo) override;
     void GetProblemInfo(TWL_ProblemInfo& problemInfo) const override;
 

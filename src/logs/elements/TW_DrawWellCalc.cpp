@@ -38,6 +38,19 @@ int32_t Units(double value)
     return TWellLayout::Units(value);
 }
 
+// Marks at the four corners of the rectangle, arms of 5 units along its edges.
+void DrawCornerMarks(TWO_DeviceContext& dc, const TWO_System& world, const TWRect& r)
+{
+    constexpr int32_t Arm = 5;
+    for (const QPoint& corner : {QPoint(r.Left, r.Top), QPoint(r.Right, r.Top), QPoint(r.Left, r.Bottom),
+                                 QPoint(r.Right, r.Bottom)}) {
+        const int32_t dx = corner.x() == r.Left ? Arm : -Arm;
+        const int32_t dy = corner.y() == r.Top ? Arm : -Arm;
+        world.Line(dc, corner.x(), corner.y(), corner.x() + dx, corner.y());
+        world.Line(dc, corner.x(), corner.y(), corner.x(), corner.y() + dy);
+    }
+}
+
 } // namespace TWDrawWellCalcDetail
 
 using namespace TWDrawWellCalcDetail;
@@ -413,17 +426,32 @@ void TWClass_DrawWell::DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, 
     }
     if (faxMode == fm_erase)
         return;
-    constexpr int32_t Arm = 5;
-    const TWRect r{Ext_AddSaturated32(ExtR.Left, byX), Ext_AddSaturated32(ExtR.Top, byY),
-                   Ext_AddSaturated32(ExtR.Right, byX), Ext_AddSaturated32(ExtR.Bottom, byY)};
-    for (const QPoint& corner : {QPoint(r.Left, r.Top), QPoint(r.Right, r.Top), QPoint(r.Left, r.Bottom),
-                                 QPoint(r.Right, r.Bottom)}) {
-        const int32_t dx = corner.x() == r.Left ? Arm : -Arm;
-        const int32_t dy = corner.y() == r.Top ? Arm : -Arm;
-        world.Line(faksDC, corner.x(), corner.y(), corner.x() + dx, corner.y());
-        world.Line(faksDC, corner.x(), corner.y(), corner.x(), corner.y() + dy);
-    }
+    DrawCornerMarks(faksDC, world,
+                    TWRect{Ext_AddSaturated32(ExtR.Left, byX), Ext_AddSaturated32(ExtR.Top, byY),
+                           Ext_AddSaturated32(ExtR.Right, byX), Ext_AddSaturated32(ExtR.Bottom, byY)});
     world.Rectangle(faksDC, TWRect{Ext_AddSaturated32(basic->BeginPX(), byX), Ext_AddSaturated32(basic->YPos(), byY),
                                    Ext_AddSaturated32(Ext_AddSaturated32(basic->XPos(), InnerRight), byX),
                                    Ext_AddSaturated32(basic->YBottom(), byY)});
+}
+
+void TWClass_DrawWell::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_System& world)
+{
+    const TWClass_GraphicPage* page = GetGraphicPage();
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!page || !basic)
+        return;
+    const auto draw = [&](int32_t x1, int32_t y1, int32_t wide, int32_t high) {
+        int32_t aX = 0;
+        int32_t aY = 0;
+        PosPoint2XY(x1, y1, aY, aX);
+        DrawCornerMarks(faksDC, world,
+                        TWRect{aX, aY, Ext_AddSaturated32(aX, wide), Ext_AddSaturated32(aY, high)});
+        world.Rectangle(faksDC, TWRect{Ext_AddSaturated32(aX, basic->BasePX()), aY,
+                                       Ext_AddSaturated32(aX, InnerRight), Ext_AddSaturated32(aY, high)});
+    };
+    const TWL_ObjPKoord& point = page->ObjPosPoint;
+    if (point.ChangeStatus == 1 || point.ChangeStatus == 2)
+        draw(point.OldNewPointX1, point.OldNewPointY1, point.OldNewPointX2, point.OldNewPointY2);
+    if (point.ChangeStatus == 0 || point.ChangeStatus == 1)
+        draw(point.NewPointX1, point.NewPointY1, point.NewPointX2, point.NewPointY2);
 }
