@@ -11,14 +11,14 @@
 
 #include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/graphics/TBorlexPdfJob.h"
-#include "foundation/model/TW_BorlexTree.h"
-#include "foundation/model/TW_BorlexTreeNode.h"
-#include "foundation/model/TW_BorlexTreeNodes.h"
-#include "foundation/resources/LocalizedString.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TW_BorlexTreeNodes.h"
+#include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "logdata/TSVO_BackFillPics.h"
@@ -58,7 +58,8 @@ namespace WellObjectColumnTestCases {
 class TWellCodes : public IObjectDictionaryServices
 {
 public:
-    bool IsMeasurementPointCode(const QString& dictionaryDesc, const QString& code, bool& known) const override
+    bool IsMeasurementPointCode(const QString& dictionaryDesc, const QString& code,
+                                bool& known) const override
     {
         known = dictionaryDesc == u"ELCODES"_s;
         return known && code == u"scr"_s;
@@ -174,7 +175,8 @@ struct TWellFrame
         // And on a raster, as the screen shows it.
         QImage image(400, 600, QImage::Format_RGB32);
         QPainter painter(&image);
-        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 48, 2100, 2970, image.rect());
+        const TWO_System world =
+            PrepareWorldDrawDestination(painter, wdd_Raster, 48, 2100, 2970, image.rect());
         TWO_DeviceContext raster(&painter);
         Well->DrawToDevice(&raster, nullptr, world, options);
         return recorded.join(u'\n');
@@ -219,7 +221,8 @@ TEST(WellObjectColumn, TheColumnDrawsTheObjectsConstruction)
     // The depth labels of the part boundaries.
     for (const QString& depth : {u"6.00"_s, u"10.00"_s, u"11.00"_s})
         EXPECT_TRUE(drawn.contains(depth) || drawn.contains(QString(depth).replace(u'.', u',')))
-            << depth.toStdString() << "\n" << drawn.toStdString();
+            << depth.toStdString() << "\n"
+            << drawn.toStdString();
     EXPECT_TRUE(drawn.contains(u"Polygon"_s));
 }
 
@@ -251,8 +254,9 @@ TEST(WellObjectColumn, BadWellTablesGiveAPictureOrAnErrorAndLeaveTheRecords)
         AddPipe(*well, 1, u"cas"_s, c.Top, c.Bottom, c.Diameter);
         AddPipe(*well, 2, u"scr"_s, c.Top, c.Bottom, c.Diameter);
         AddPipe(*well, 2, u"sump"_s, c.Bottom, c.Bottom + 1, c.Diameter);
-        AddTestRecord(*well->TABLES_TableNeeded(u"WSPEC"_s),
-                      {QString(), QString(), u"cap"_s, QString::number(c.Top), QString::number(c.Bottom), c.Diameter});
+        AddTestRecord(
+            *well->TABLES_TableNeeded(u"WSPEC"_s),
+            {QString(), QString(), u"cap"_s, QString::number(c.Top), QString::number(c.Bottom), c.Diameter});
         frame.Load(std::move(well));
         frame.Well->WellParams()->WellHorScale()->SetBoreHolePercent(c.Percent);
         const QStringList before = Records(*frame.Object);
@@ -415,8 +419,8 @@ TEST(WellObjectColumn, AWellPageMatchesItsReferenceOnARasterAndThroughPdf)
     job.SetPageParams(WellPageWidth, WellPageHeight);
     job.BeginDoc();
     {
-        const TWO_System world =
-            PrepareWorldDrawDestination(*job.Canvas(), wdd_PDF, job.Resolution(), WellPageWidth, WellPageHeight, {});
+        const TWO_System world = PrepareWorldDrawDestination(*job.Canvas(), wdd_PDF, job.Resolution(),
+                                                             WellPageWidth, WellPageHeight, {});
         TWO_DeviceContext dc(job.Canvas());
         DrawWellPage(frame, dc, world, WLDT_Printer);
     }
@@ -429,7 +433,8 @@ TEST(WellObjectColumn, AWellPageMatchesItsReferenceOnARasterAndThroughPdf)
     const TOutsideToolRun text = PdfToText(file);
     ASSERT_TRUE(OutsideToolSucceeded(text));
     const QString output = QString(text.Output).replace(u',', u'.');
-    for (const QString& expected : {u"PVC casing"_s, u"PVC screen"_s, u"HDPE screen"_s, u"6.00"_s, u"11.00"_s})
+    for (const QString& expected :
+         {u"PVC casing"_s, u"PVC screen"_s, u"HDPE screen"_s, u"6.00"_s, u"11.00"_s})
         EXPECT_TRUE(output.contains(expected)) << expected.toStdString() << "\n" << output.toStdString();
 }
 

@@ -12,8 +12,8 @@
 #include "logdata/TSVO_BackFillPics.h"
 #include "logdata/TSVO_WellPics.h"
 #include "logdata/TSVO_WellTextPics.h"
-#include "logdata/TWellTextSettings.h"
 #include "logdata/TW_ScaleParams.h"
+#include "logdata/TWellTextSettings.h"
 #include "logs/params/TW_Piezometers.h"
 #include "logs/params/TW_Well.h"
 #include "logs/params/TW_WellGraphicOptions.h"
@@ -47,7 +47,10 @@ constexpr uint16_t WellTextNotLinked = 2715;
 class TVersionGuard
 {
 public:
-    explicit TVersionGuard(TWClass_BorlexObject& object) : FObject(object) { FObject.WELL_SaveCurentVersion(); }
+    explicit TVersionGuard(TWClass_BorlexObject& object) : FObject(object)
+    {
+        FObject.WELL_SaveCurentVersion();
+    }
     ~TVersionGuard() { FObject.WELL_RestoreCurentVersion(); }
     TVersionGuard(const TVersionGuard&) = delete;
     TVersionGuard& operator=(const TVersionGuard&) = delete;
@@ -98,7 +101,8 @@ void TWClass_DrawWell::AfterComplete()
 QString TWClass_DrawWell::GetUserClassName() const
 {
     const TWClass_GraphicBasic* basic = Basic();
-    return basic && !basic->ElementName().isEmpty() ? basic->ElementName() : LocalizedString(WellTextWellDesign);
+    return basic && !basic->ElementName().isEmpty() ? basic->ElementName()
+                                                    : LocalizedString(WellTextWellDesign);
 }
 
 QString TWClass_DrawWell::GetObjName() const
@@ -121,7 +125,8 @@ TW_Borlex* TWClass_DrawWell::TreeViewUI_DefaultClass()
 void TWClass_DrawWell::LoadSgnSymTabs(const QString& /*changeBRLXDEF*/)
 {
     const TWClass_Well* parameters = WellParams();
-    const uint8_t trc = parameters && parameters->WellGraphicOptions() ? parameters->WellGraphicOptions()->WellTRC() : 0;
+    const uint8_t trc =
+        parameters && parameters->WellGraphicOptions() ? parameters->WellGraphicOptions()->WellTRC() : 0;
     TSGN_SgnReg* registry = SignRegistry();
     if (trc == 0 || !registry)
         return;
@@ -239,8 +244,9 @@ void TWClass_DrawWell::GetCalculateParams(const TWClass_BorlexObject& object)
 QString TWClass_DrawWell::GetWellVersionName() const
 {
     const TWClass_Well* parameters = WellParams();
-    const QString version = parameters && parameters->WellSourceOptions() ? parameters->WellSourceOptions()->Version()
-                                                                          : QString();
+    const QString version = parameters && parameters->WellSourceOptions()
+                                ? parameters->WellSourceOptions()->Version()
+                                : QString();
     if (!version.isEmpty())
         return version;
     const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
@@ -295,10 +301,11 @@ void TWClass_DrawWell::CreateElementPictures()
         const TWClass_WellGraphicOptions& graphic = *parameters->WellGraphicOptions();
         const int16_t percent =
             parameters->WellHorScale() ? parameters->WellHorScale()->BoreHolePercent() : int16_t(0);
-        AnyASBExist = object->WELL_CalcPictures(
-            SignTRC, TextTRC, NeedKorr[1], NeedKorr[0], ASBRohrBeg, ASBRohrAbst, ASBMaxDum, ASBMaxT, ASBMinT,
-            *texts, *depths, *special, *pipes, *backfill, scale->AngleFactor, hidePipes, graphic.HideSpecialCasing(),
-            graphic.HideBorehole(), parameters->WellText()->TextSettings(), percent);
+        AnyASBExist = object->WELL_CalcPictures(SignTRC, TextTRC, NeedKorr[1], NeedKorr[0], ASBRohrBeg,
+                                                ASBRohrAbst, ASBMaxDum, ASBMaxT, ASBMinT, *texts, *depths,
+                                                *special, *pipes, *backfill, scale->AngleFactor, hidePipes,
+                                                graphic.HideSpecialCasing(), graphic.HideBorehole(),
+                                                parameters->WellText()->TextSettings(), percent);
     }
     std::sort(depths->begin(), depths->end());
     if (UseAngleInGraphic()) {

@@ -45,7 +45,8 @@ class TWClass_DrawWell : public TWClass_GraphicElementar
     void LoadSgnSymTabs(const QString& changeBRLXDEF) override;
 
     // For a table text: the fields of its well table as macro parameters (with a loaded object).
-    bool BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint, TWClass_BorlexTree* tree) override;
+    bool BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint,
+                            TWClass_BorlexTree* tree) override;
 
     TWClass_Well* WellParams() const;
 
@@ -84,7 +85,8 @@ class TWClass_DrawWell : public TWClass_GraphicElementar
                   int32_t byX, int32_t byY) override;
     // The column at the page's new (and, while it changes, the old new) position point.
     void DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_System& world) override;
-    void GetRightInfo(TWClass_GraphicPage* thePage, const QPoint& mousePnt, TWL_RightInfo& rightInfo) override;
+    void GetRightInfo(TWClass_GraphicPage* thePage, const QPoint& mousePnt,
+                      TWL_RightInfo& rightInfo) override;
     void GetProblemInfo(TWL_ProblemInfo& problemInfo) const override;
 
     // The object writes the default macro of the table text for the text language; without an

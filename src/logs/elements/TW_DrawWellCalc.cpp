@@ -165,12 +165,14 @@ void TWClass_DrawWell::CalculateAsMaster(const TWClass_ScaleParams& scale)
         CorrectBasePY(page);
         YWideForUse = Ext_AddSaturated32(basic->YWide(), -Ext_AddSaturated32(basic->BasePY(), 100));
         const double outScale = scale.GraphicOutScale();
-        const double length = scale.AutoRange() ? ASBMaxT
-                                                : std::min(scale.RangeFinalTo(), GetMaxTiefe()) - scale.RangeFinalFrom();
+        const double length = scale.AutoRange()
+                                  ? ASBMaxT
+                                  : std::min(scale.RangeFinalTo(), GetMaxTiefe()) - scale.RangeFinalFrom();
         counted = TWellLayout::PageCount(length, outScale, YWideForUse, count, error);
     } else {
-        const double length = scale.AutoRange() ? GetMaxTiefe()
-                                                : std::min(scale.RangeFinalTo(), GetMaxTiefe()) - scale.RangeFinalFrom();
+        const double length = scale.AutoRange()
+                                  ? GetMaxTiefe()
+                                  : std::min(scale.RangeFinalTo(), GetMaxTiefe()) - scale.RangeFinalFrom();
         counted = TWellLayout::PageCountUserBreak(length, scale.UserBreakBy(), count, error);
         YWideForUse = Ext_AddSaturated32(basic->YWide(), -Ext_AddSaturated32(basic->BasePY(), 100));
         if (counted && YWideForUse < 2) {
@@ -272,7 +274,8 @@ void TWClass_DrawWell::CalcWorldCoord()
     basic->SetRYPos(page->GetWY(basic->BasePY()));
 }
 
-bool TWClass_DrawWell::GetMinElWide(int32_t /*aUserWide*/, int32_t& objXWide, int32_t& objYBeg, int32_t& objYEnd)
+bool TWClass_DrawWell::GetMinElWide(int32_t /*aUserWide*/, int32_t& objXWide, int32_t& objYBeg,
+                                    int32_t& objYEnd)
 {
     objXWide = 0;
     objYBeg = 0;
@@ -284,7 +287,8 @@ bool TWClass_DrawWell::GetMinElWide(int32_t /*aUserWide*/, int32_t& objXWide, in
     TWellGeometry geometry = Geometry();
     if (geometry.UseConstantWide && geometry.ASBMaxDum == 0)
         geometry.ASBMaxDum = 100;
-    objXWide = TWellLayout::MinElWide(TWellLayout(geometry).ColumnWidth(), parameters->WellText()->DataTextOn());
+    objXWide =
+        TWellLayout::MinElWide(TWellLayout(geometry).ColumnWidth(), parameters->WellText()->DataTextOn());
     if (scale->AutoRange()) {
         objYEnd = Units(ASBMaxT);
     } else {
@@ -355,8 +359,8 @@ bool TWClass_DrawWell::SetNewHorScale(TWRect& upRect)
     basic->SetXPos(Ext_AddSaturated32(basic->XPos(), -d));
     basic->SetXWide(Ext_AddSaturated32(basic->XWide(), d));
     SetExtention();
-    upRect = {std::min(upRect.Left, ExtR.Left), std::min(upRect.Top, ExtR.Top), std::max(upRect.Right, ExtR.Right),
-              std::max(upRect.Bottom, ExtR.Bottom)};
+    upRect = {std::min(upRect.Left, ExtR.Left), std::min(upRect.Top, ExtR.Top),
+              std::max(upRect.Right, ExtR.Right), std::max(upRect.Bottom, ExtR.Bottom)};
     scale->SetLastGraphicWidth(static_cast<int16_t>(std::clamp(current, 0, int32_t(INT16_MAX))));
     scale->SaveParams();
     return true;
@@ -410,7 +414,8 @@ void TWClass_DrawWell::SetPosPoint(int32_t aMode, int32_t actCorner, int32_t byX
     if (!page || !basic)
         return;
     TWL_ObjPKoord& point = page->ObjPosPoint;
-    point.ObjPointX1 = Ext_AddSaturated32(point.ObjPointX1, basic->BasePX() + (InnerRight - basic->BasePX()) / 2);
+    point.ObjPointX1 =
+        Ext_AddSaturated32(point.ObjPointX1, basic->BasePX() + (InnerRight - basic->BasePX()) / 2);
     point.ObjPointY1 = Ext_AddSaturated32(point.ObjPointY1, basic->BasePY());
     point.ObjPointWX1 = page->GetWX(point.ObjPointX1);
     point.ObjPointWY1 = page->GetWY(point.ObjPointY1);
@@ -429,9 +434,10 @@ void TWClass_DrawWell::DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, 
     DrawCornerMarks(faksDC, world,
                     TWRect{Ext_AddSaturated32(ExtR.Left, byX), Ext_AddSaturated32(ExtR.Top, byY),
                            Ext_AddSaturated32(ExtR.Right, byX), Ext_AddSaturated32(ExtR.Bottom, byY)});
-    world.Rectangle(faksDC, TWRect{Ext_AddSaturated32(basic->BeginPX(), byX), Ext_AddSaturated32(basic->YPos(), byY),
-                                   Ext_AddSaturated32(Ext_AddSaturated32(basic->XPos(), InnerRight), byX),
-                                   Ext_AddSaturated32(basic->YBottom(), byY)});
+    world.Rectangle(faksDC,
+                    TWRect{Ext_AddSaturated32(basic->BeginPX(), byX), Ext_AddSaturated32(basic->YPos(), byY),
+                           Ext_AddSaturated32(Ext_AddSaturated32(basic->XPos(), InnerRight), byX),
+                           Ext_AddSaturated32(basic->YBottom(), byY)});
 }
 
 void TWClass_DrawWell::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_System& world)

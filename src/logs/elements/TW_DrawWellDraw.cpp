@@ -57,7 +57,8 @@ bool TWClass_DrawWell::PreparePage(int32_t page, bool screen, TWellPage& window)
     window.YWide = basic->YWide();
     window.InnerRight = InnerRight;
     window.BackfillOwnDiameters = NeedKorr[1];
-    window.TextBegin = Ext_AddSaturated32(basic->YPos(), scale->MoveNullBase() ? CALC_GetMaxYBaseOffset() : 0);
+    window.TextBegin =
+        Ext_AddSaturated32(basic->YPos(), scale->MoveNullBase() ? CALC_GetMaxYBaseOffset() : 0);
     window.LineHigh = ALineHigh;
     window.DrawDepth = text->WellTextOptions()->DrawDepth();
     window.DrawData = text->DataTextOn();
@@ -101,7 +102,9 @@ void TWClass_DrawWell::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGro
     const bool hasObject = DATA_GetObject() != nullptr;
     if (hasObject && !AnyASBExist && ElementInSectionObjectLayer())
         return;
-    DrawErrorFaks(*drawDC, world, !hasObject ? WellNoObjectColor : (AnyASBExist ? WellNotCalculatedColor : WellNoWellDataColor));
+    DrawErrorFaks(*drawDC, world,
+                  !hasObject ? WellNoObjectColor
+                             : (AnyASBExist ? WellNotCalculatedColor : WellNoWellDataColor));
 }
 
 void TWClass_DrawWell::DrawWell(TWO_DeviceContext* dc, TWClass_GrfExpGroup* io, const TWO_System& world,
@@ -114,7 +117,8 @@ void TWClass_DrawWell::DrawWell(TWO_DeviceContext* dc, TWClass_GrfExpGroup* io, 
         return;
     const uint8_t layer = Basic()->Layer();
     TWellLayout layout(Geometry());
-    layout.Compute(ASBAPics.get(), ASBEPics.get(), ASBRPics.get(), ASBTeufen.get(), ASBElemente.get(), window);
+    layout.Compute(ASBAPics.get(), ASBEPics.get(), ASBRPics.get(), ASBTeufen.get(), ASBElemente.get(),
+                   window);
 
     QString signTable;
     QString symbolTable;
@@ -177,8 +181,8 @@ void TWClass_DrawWell::DrawTexts(TWO_DeviceContext* dc, TWClass_GrfExpGroup* io,
         font->DrawText(*dc, world.ConWX(beginPX - 70), world.ConWY(label.LabelY),
                        GetAngleTiefenText(label.Depth, NNHoehe, elevationOffset, 2));
         font->ReleaseFont(*dc);
-        ticks->DrawWorldAnstrich(dc, io, world, layer, 4, beginPX - 10, label.Y, beginPX - 30, label.Y, beginPX - 40,
-                                 label.LabelY, beginPX - 70, label.LabelY);
+        ticks->DrawWorldAnstrich(dc, io, world, layer, 4, beginPX - 10, label.Y, beginPX - 30, label.Y,
+                                 beginPX - 40, label.LabelY, beginPX - 70, label.LabelY);
     }
     for (const TWellTextPlace& place : layout.Texts) {
         font->SelectFont(&world, *dc, false, false);
@@ -188,9 +192,10 @@ void TWClass_DrawWell::DrawTexts(TWO_DeviceContext* dc, TWClass_GrfExpGroup* io,
         font->DrawMultiLineText(*dc, world, TWClass_Font::NoMaxLines, false, area, place.Picture->Beschrift);
         font->ReleaseFont(*dc);
         ticks->DrawWorldAnstrich(dc, io, world, layer, 4, place.Leader[0].x(), place.Leader[0].y(),
-                                 place.Leader[1].x(), place.Leader[1].y(), place.Leader[2].x(), place.Leader[2].y(),
-                                 place.Leader[3].x(), place.Leader[3].y());
+                                 place.Leader[1].x(), place.Leader[1].y(), place.Leader[2].x(),
+                                 place.Leader[2].y(), place.Leader[3].x(), place.Leader[3].y());
         if (place.Marker)
-            ticks->DrawCircle(dc, io, world, layer, place.Leader[0].x(), place.Leader[0].y(), WellMarkerRadius, false);
+            ticks->DrawCircle(dc, io, world, layer, place.Leader[0].x(), place.Leader[0].y(),
+                              WellMarkerRadius, false);
     }
 }

@@ -133,8 +133,8 @@ bool TWellLayout::RowsOf(double top, double bottom, const TWellPage& page, int32
     if (bottom < top)
         std::swap(top, bottom);
     // A mark without height belongs to the page it lies on; an interval to the pages it reaches into.
-    const bool onPage = top == bottom ? top >= page.TBeg && top <= page.TEnd
-                                      : top < page.TEnd && bottom > page.TBeg;
+    const bool onPage =
+        top == bottom ? top >= page.TBeg && top <= page.TEnd : top < page.TEnd && bottom > page.TBeg;
     if (!onPage)
         return false;
     PlaceOf(std::max(top, page.TBeg), page, t);
@@ -185,8 +185,9 @@ void TWellLayout::Compute(const TSVO_BackFillPics* backfill, const TSVO_WellPics
     if (backfill) {
         std::vector<const TSVO_BackFillPic*> order(backfill->begin(), backfill->end());
         if (page.BackfillOwnDiameters)
-            std::stable_sort(order.begin(), order.end(),
-                             [](const TSVO_BackFillPic* a, const TSVO_BackFillPic* b) { return a->Dum > b->Dum; });
+            std::stable_sort(
+                order.begin(), order.end(),
+                [](const TSVO_BackFillPic* a, const TSVO_BackFillPic* b) { return a->Dum > b->Dum; });
         for (const TSVO_BackFillPic* section : order) {
             int32_t t = 0;
             int32_t b = 0;

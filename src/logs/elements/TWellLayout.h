@@ -124,7 +124,8 @@ public:
 
     // The pages a master needs for a depth length at the scale; false with the calculation
     // error (2 no usable page height, 4 beyond the page limit).
-    static bool PageCount(double length, double outScale, int32_t yWideForUse, int32_t& pages, uint8_t& error);
+    static bool PageCount(double length, double outScale, int32_t yWideForUse, int32_t& pages,
+                          uint8_t& error);
     static bool PageCountUserBreak(double length, double userBreakBy, int32_t& pages, uint8_t& error);
     // The width the column asks for: the column and the depth labels, 500 more for data texts,
     // at least 400.

@@ -130,8 +130,8 @@ void TPartPainter::Fill(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool tra
     TLayerSign sign;
     sign.CreateFromDrawSign(P.FillSign);
     registry->DINFillRect(C.DC, C.IO, *C.World, C.Layer, QString(), C.BitmapFill, rect, C.SignTable, sign,
-                          C.SignPenWidth, C.CasingPen, C.CasingPen, C.DrawColors, transparent, C.AutoScaleSign,
-                          dlogst_merge, 0);
+                          C.SignPenWidth, C.CasingPen, C.CasingPen, C.DrawColors, transparent,
+                          C.AutoScaleSign, dlogst_merge, 0);
 }
 
 std::unique_ptr<TWClass_SignOutLine> TPartPainter::Outline(bool solid, uint32_t color) const
@@ -285,7 +285,8 @@ void TPartPainter::Type10() const
     const int32_t y0 = B - Round(1.3 * u);
     const int32_t middle = L + Round(w / 2.0);
     Polygon({QPoint(L, y0), QPoint(L + u, B), QPoint(Rt, y0)}, true);
-    Polygon({QPoint(L, y0), QPoint(L + u, B), QPoint(Rt, y0), QPoint(L + u, B), QPoint(Rt - u, B), QPoint(Rt, y0)},
+    Polygon({QPoint(L, y0), QPoint(L + u, B), QPoint(Rt, y0), QPoint(L + u, B), QPoint(Rt - u, B),
+             QPoint(Rt, y0)},
             false);
     // The dashes keep the pen of the part before.
     for (int32_t y = y0; y < B - 1; y += 4)
@@ -318,7 +319,8 @@ void TPartPainter::Type12() const
     const int32_t u = w + q;
     const int32_t c = Rt - u;
     const int32_t y1 = T + u;
-    C.CasingPen->DrawArcChordPie(C.DC, C.IO, *C.World, C.Layer, SymArc, Rt, T, Rt - 2 * u, y1 + u, Rt, y1, c, T);
+    C.CasingPen->DrawArcChordPie(C.DC, C.IO, *C.World, C.Layer, SymArc, Rt, T, Rt - 2 * u, y1 + u, Rt, y1, c,
+                                 T);
     Line(Rt, y1, Rt, B);
     Line(L, y1, L, B);
     Line(L, B, Rt, B);
@@ -349,8 +351,8 @@ void TPartPainter::Type13() const
     auto outline = Outline(true, C.WallColor);
     outline->DrawRectangle(C.DC, C.IO, *C.World, C.Layer, x0, base, x0 + a, base - m, true);
     const int32_t head = Round(m / 3.0);
-    outline->DrawDreieck(C.DC, C.IO, *C.World, C.Layer, x0 + Round(a / 2.0), base - m - head, a, head, PointingUp,
-                         true);
+    outline->DrawDreieck(C.DC, C.IO, *C.World, C.Layer, x0 + Round(a / 2.0), base - m - head, a, head,
+                         PointingUp, true);
 }
 
 void TPartPainter::Type14() const
@@ -365,8 +367,10 @@ void TPartPainter::Type15() const
     auto outline = Outline(true, Black);
     const int32_t x = L + Round(w / 2.0);
     const int32_t y = T + Round(h / 2.0);
-    outline->DrawDreieck(C.DC, C.IO, *C.World, C.Layer, x, y, Round(w / 2.0), Round(h / 2.0), PointingDown, true);
-    outline->DrawDreieck(C.DC, C.IO, *C.World, C.Layer, x, y, Round(w / 2.0), Round(h / 2.0), PointingUp, true);
+    outline->DrawDreieck(C.DC, C.IO, *C.World, C.Layer, x, y, Round(w / 2.0), Round(h / 2.0), PointingDown,
+                         true);
+    outline->DrawDreieck(C.DC, C.IO, *C.World, C.Layer, x, y, Round(w / 2.0), Round(h / 2.0), PointingUp,
+                         true);
 }
 
 void TPartPainter::Type16() const
@@ -378,8 +382,8 @@ void TPartPainter::Type16() const
     auto outline = Outline(false, 0);
     const int32_t n = w / (3 * r);
     for (int32_t i = 0; i < n; ++i)
-        outline->DrawCircle(C.DC, C.IO, *C.World, C.Layer, L + 3 * r * i + Round(1.5 * r), T + Round(h / 2.0), r,
-                            false);
+        outline->DrawCircle(C.DC, C.IO, *C.World, C.Layer, L + 3 * r * i + Round(1.5 * r), T + Round(h / 2.0),
+                            r, false);
 }
 
 void TPartPainter::Type17() const
