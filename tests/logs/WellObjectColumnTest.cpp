@@ -28,6 +28,7 @@
 #include "logs/elements/TW_DrawWell.h"
 #include "logs/params/TW_Well.h"
 #include "logs/params/TW_WellHorScale.h"
+#include "logs/params/TW_WellSourceOptions.h"
 #include "logs/params/TW_WellTableText.h"
 #include "logs/params/TW_WellText.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
@@ -357,6 +358,46 @@ TEST(WellObjectColumn, ATableTextOffersTheFieldsOfItsTable)
     EXPECT_TRUE(frame.Well->BuildParameterTree(text.TextWellDesign(), 3, hint, tree.get()));
     ASSERT_NE(tree->RootNode(), nullptr);
     EXPECT_TRUE(tree->RootNode()->Text().contains(u"WPIPES"_s)) << tree->RootNode()->Text().toStdString();
+}
+
+// Two versions of the construction: "Original" (1) with a casing to 10 m, "Rebuilt" (2) with one
+// to 20 m.
+std::unique_ptr<TWClass_BorlexObject> VersionedWell()
+{
+    auto object = TestWell();
+    TWClass_ObjectTypeDefinitions& definitions = *object->ObjectTypeDefinitions();
+    AddObjectTestTable(definitions, u"WELL"_s, u"WVTITLE"_s, 26, u"ASBVTI"_s, QString());
+    AddObjectTestTable(definitions, u"WELL"_s, u"WVPIPES"_s, 29, u"ASBVRT"_s, u"FIL"_s);
+    definitions.CheckObjectTypeStructures();
+    object->TABLES_FindStructure(u"WVPIPES"_s)->FieldDefs()->FieldDef(5)->SetField_Dic(u"ELCODES"_s);
+    TWClass_Table& titles = *object->TABLES_TableNeeded(u"WVTITLE"_s);
+    AddTestRecord(titles, {QString(), QString(), u"1"_s, u"Original"_s});
+    AddTestRecord(titles, {QString(), QString(), u"2"_s, u"Rebuilt"_s});
+    TWClass_Table& pipes = *object->TABLES_TableNeeded(u"WVPIPES"_s);
+    AddTestRecord(pipes, {QString(), QString(), u"1"_s, QString(), u"1"_s, u"cas"_s, u"0"_s, u"10"_s, u"100"_s});
+    AddTestRecord(pipes, {QString(), QString(), u"2"_s, QString(), u"1"_s, u"cas"_s, u"0"_s, u"20"_s, u"100"_s});
+    return object;
+}
+
+TEST(WellObjectColumn, TheChosenVersionIsDrawnAndTheObjectKeepsItsOwn)
+{
+    const struct
+    {
+        QString Version;
+        double Depth;
+    } cases[] = {{QString(), 10}, {u"Original"_s, 10}, {u"Rebuilt"_s, 20}, {u"No such"_s, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Version.toStdString());
+        TWellFrame frame;
+        frame.Load(VersionedWell());
+        frame.Well->WellParams()->WellSourceOptions()->SetVersion(c.Version);
+        const QStringList before = Records(*frame.Object);
+        frame.Calculate();
+        ASSERT_TRUE(frame.Well->AnyASBExist);
+        EXPECT_DOUBLE_EQ(frame.Well->ASBMaxT, c.Depth);
+        EXPECT_EQ(Records(*frame.Object), before);
+        EXPECT_EQ(frame.Well->GetWellVersionName(), c.Version.isEmpty() ? u"Original"_s : c.Version);
+    }
 }
 
 TEST(WellObjectColumn, ThePositionPointStandsOnTheTopOfTheColumnAxis)
