@@ -374,8 +374,10 @@ std::unique_ptr<TWClass_BorlexObject> VersionedWell()
     AddTestRecord(titles, {QString(), QString(), u"1"_s, u"Original"_s});
     AddTestRecord(titles, {QString(), QString(), u"2"_s, u"Rebuilt"_s});
     TWClass_Table& pipes = *object->TABLES_TableNeeded(u"WVPIPES"_s);
-    AddTestRecord(pipes, {QString(), QString(), u"1"_s, QString(), u"1"_s, u"cas"_s, u"0"_s, u"10"_s, u"100"_s});
-    AddTestRecord(pipes, {QString(), QString(), u"2"_s, QString(), u"1"_s, u"cas"_s, u"0"_s, u"20"_s, u"100"_s});
+    AddTestRecord(pipes,
+                  {QString(), QString(), u"1"_s, QString(), u"1"_s, u"cas"_s, u"0"_s, u"10"_s, u"100"_s});
+    AddTestRecord(pipes,
+                  {QString(), QString(), u"2"_s, QString(), u"1"_s, u"cas"_s, u"0"_s, u"20"_s, u"100"_s});
     return object;
 }
 
