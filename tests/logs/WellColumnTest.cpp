@@ -11,9 +11,11 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "logdata/TSVO_BackFillPics.h"
+#include "logdata/TSVO_SamplePics.h"
 #include "logdata/TSVO_WellPics.h"
 #include "logdata/TSVO_WellTextPics.h"
 #include "logdata/TW_ScaleParams.h"
+#include "logs/elements/TW_DrawSamples.h"
 #include "logs/elements/TW_DrawWell.h"
 #include "logs/elements/TWellLayout.h"
 #include "logs/params/TW_Piezometer.h"
@@ -455,6 +457,35 @@ TEST(WellPages, WithoutTheAutomaticRangePageTwoHoldsTheSecondPageHeight)
     EXPECT_DOUBLE_EQ(frame.Well->GetPageBeg(2), 15);
     EXPECT_DOUBLE_EQ(frame.Well->GetPageEnd(2), 25);
     EXPECT_DOUBLE_EQ(frame.Well->GetPageEnd(3), 30);
+}
+
+TEST(WellPages, AFollowerTakesThePagesAndHeightOfItsMaster)
+{
+    TFrameWithWell frame(8);
+    frame.Well->IsMaster = false;
+    auto* samples = frame.Frame->Add(TW_Borlex::CreateRoot<TWClass_DrawSamples>());
+    samples->SetElementPosition(1000, 100, 300, 1500);
+    samples->IsMaster = true;
+    frame.Frame->Master = samples;
+    samples->PRBPics = std::make_unique<TSVO_SamplePics>();
+    TDrawSign sign;
+    sign.Reset();
+    samples->PRBPics->Insert(new TSVO_SamplePic(sign, 0, u"Core"_s, u"BP1"_s, 1, 2, 1.0, 1.5));
+    frame.Calculate();
+    EXPECT_FALSE(frame.Well->CalcOK);
+    EXPECT_EQ(frame.Well->CalcError, TWClass_GraphicElementar::CalcErrorMasterNotCalculated);
+    TWO_DeviceContext information(nullptr);
+    samples->CalcDraw(information);
+    ASSERT_TRUE(samples->CalcOK);
+    frame.Well->Basic()->SetYWide(900);
+    frame.Calculate();
+    ASSERT_TRUE(frame.Well->CalcOK) << int(frame.Well->CalcError);
+    // As high as the master below the zero line.
+    EXPECT_EQ(frame.Well->Basic()->YWide() - frame.Well->Basic()->BasePY(),
+              samples->Basic()->YWide() - samples->Basic()->BasePY());
+    EXPECT_EQ(frame.Well->GetPageBeg(1), samples->GetPageBeg(1));
+    EXPECT_EQ(frame.Well->GetPageEnd(1), samples->GetPageEnd(1));
+    EXPECT_TRUE(frame.Draw().contains(u"Polygon"_s));
 }
 
 TEST(WellColumn, TableTextsNeedTheColumnAnd650AndA300WideWellDrawsWithoutThem)

@@ -402,6 +402,26 @@ TEST(WellObjectColumn, TheChosenVersionIsDrawnAndTheObjectKeepsItsOwn)
     }
 }
 
+TEST(WellObjectColumn, APageTooLowNamesTheScaleAsTheRemedy)
+{
+    TWellFrame frame;
+    frame.Load(ConstructedWell());
+    frame.Well->SetElementPosition(300, 100, 750, 90);
+    frame.Calculate();
+    EXPECT_FALSE(frame.Well->CalcOK);
+    TWL_ProblemInfo problem;
+    frame.Well->GetProblemInfo(problem);
+    EXPECT_EQ(problem.TheProblem, 1187);
+    EXPECT_EQ(problem.TheLoesung, 1188);
+    // Not drawn but as the frame of an element whose object has well data (red).
+    QStringList recorded;
+    TWO_DeviceContext dc(nullptr, &recorded);
+    TWL_DrawOptions options;
+    InitDrawOptions(0, options);
+    frame.Well->DrawToDevice(&dc, nullptr, TWO_System::CreatePage(2100, 2970), options);
+    EXPECT_TRUE(recorded.filter(u"Polygon"_s).isEmpty()) << recorded.join(u'\n').toStdString();
+}
+
 TEST(WellObjectColumn, ThePositionPointStandsOnTheTopOfTheColumnAxis)
 {
     TWellFrame frame;
