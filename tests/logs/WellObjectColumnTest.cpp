@@ -218,6 +218,12 @@ TEST(WellObjectColumn, TheColumnDrawsTheObjectsConstruction)
     EXPECT_EQ(frame.Well->ASBMaxDum, 300);
     ASSERT_NE(frame.Well->ASBRPics, nullptr);
     EXPECT_EQ(frame.Well->GetRohrFolgenLen(1), 11.0);
+    // Each depth once, ascending.
+    ASSERT_NE(frame.Well->ASBTeufen, nullptr);
+    EXPECT_TRUE(std::is_sorted(frame.Well->ASBTeufen->begin(), frame.Well->ASBTeufen->end()));
+    EXPECT_EQ(std::adjacent_find(frame.Well->ASBTeufen->begin(), frame.Well->ASBTeufen->end()),
+              frame.Well->ASBTeufen->end());
+    EXPECT_TRUE(frame.Well->ASBTeufen->contains(6.0));
     const QString drawn = frame.Draw();
     // The depth labels of the part boundaries.
     for (const QString& depth : {u"6.00"_s, u"10.00"_s, u"11.00"_s})

@@ -307,7 +307,10 @@ void TWClass_DrawWell::CreateElementPictures()
                                                 graphic.HideSpecialCasing(), graphic.HideBorehole(),
                                                 parameters->WellText()->TextSettings(), percent);
     }
+    // One label per depth: parts that meet at a depth each bring it, and labels of the same depth
+    // would only push the following ones away from their places.
     std::sort(depths->begin(), depths->end());
+    depths->erase(std::unique(depths->begin(), depths->end()), depths->end());
     if (UseAngleInGraphic()) {
         const double factor = GetAngleFactorFromFrame();
         backfill->RecalcBoreholeAngle(factor);
