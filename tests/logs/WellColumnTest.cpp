@@ -522,6 +522,27 @@ TEST(WellColumn, TableTextsNeedTheColumnAnd650AndA300WideWellDrawsWithoutThem)
     EXPECT_TRUE(layout.Texts.empty());
 }
 
+TEST(WellColumn, DepthLabelsCanShowElevations)
+{
+    TFrameWithWell frame(10);
+    frame.Calculate();
+    ASSERT_TRUE(frame.Well->CalcOK);
+    const QString depths = QString(frame.Draw()).replace(u',', u'.');
+    EXPECT_TRUE(depths.contains(QRegularExpression(u"TextOut [-\\d]+ [-\\d]+ 0 10\\.00"_s)))
+        << depths.toStdString();
+    // Without an object the elevation is 0: the labels go below it.
+    frame.Well->WellParams()->WellText()->WellTextOptions()->SetAbsoluteDepth(true);
+    EXPECT_TRUE(frame.Well->UseAbsoluteTiefenText());
+    const QString elevations = QString(frame.Draw()).replace(u',', u'.');
+    EXPECT_TRUE(elevations.contains(u" -10.00"_s)) << elevations.toStdString();
+    frame.Well->WellParams()->WellText()->WellTextOptions()->SetDrawDepth(false);
+    frame.Well->WellParams()->WellText()->WellTextOptions()->SetDrawData(false);
+    frame.Calculate();
+    EXPECT_FALSE(frame.Draw().contains(u"TextOut"_s));
+    // Without labels the column keeps a margin of 150.
+    EXPECT_EQ(frame.Well->Basic()->BasePX(), 150);
+}
+
 TEST(WellColumn, UseCenterAxisKeepsTheAxisWhenTheScaleChanges)
 {
     TFrameWithWell frame(10);

@@ -44,16 +44,16 @@ constexpr uint8_t WellTextTypeDefault = 0;
 constexpr uint16_t WellTextNotLinked = 2715;
 
 // Restores the object's current well version however the picture calculation ends.
-class TVersionGuard
+class TWellVersionGuard
 {
 public:
-    explicit TVersionGuard(TWClass_BorlexObject& object) : FObject(object)
+    explicit TWellVersionGuard(TWClass_BorlexObject& object) : FObject(object)
     {
         FObject.WELL_SaveCurentVersion();
     }
-    ~TVersionGuard() { FObject.WELL_RestoreCurentVersion(); }
-    TVersionGuard(const TVersionGuard&) = delete;
-    TVersionGuard& operator=(const TVersionGuard&) = delete;
+    ~TWellVersionGuard() { FObject.WELL_RestoreCurentVersion(); }
+    TWellVersionGuard(const TWellVersionGuard&) = delete;
+    TWellVersionGuard& operator=(const TWellVersionGuard&) = delete;
 
 private:
     TWClass_BorlexObject& FObject;
@@ -286,7 +286,7 @@ void TWClass_DrawWell::CreateElementPictures()
     auto depths = std::make_unique<TSVO_WellDepthPics>();
     auto texts = std::make_unique<TSVO_WellTextPics>();
     {
-        const TVersionGuard version(*object);
+        const TWellVersionGuard version(*object);
         if (object->WELL_HasVersions()) {
             const QString name =
                 parameters->WellSourceOptions() ? parameters->WellSourceOptions()->Version() : QString();

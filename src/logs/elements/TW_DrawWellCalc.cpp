@@ -33,13 +33,13 @@ constexpr uint16_t WellTextWidenBorehole = 1199;
 constexpr uint8_t WellCalcErrorPipesTooWide = 6;
 constexpr int32_t WellUnlabelledMargin = 150;
 
-int32_t Units(double value)
+int32_t WellUnits(double value)
 {
     return TWellLayout::Units(value);
 }
 
 // Marks at the four corners of the rectangle, arms of 5 units along its edges.
-void DrawCornerMarks(TWO_DeviceContext& dc, const TWO_System& world, const TWRect& r)
+void DrawWellCornerMarks(TWO_DeviceContext& dc, const TWO_System& world, const TWRect& r)
 {
     constexpr int32_t Arm = 5;
     for (const QPoint& corner : {QPoint(r.Left, r.Top), QPoint(r.Right, r.Top), QPoint(r.Left, r.Bottom),
@@ -104,9 +104,9 @@ int32_t TWClass_DrawWell::CalculateBasePY(const TWO_System& /*world*/)
     const double outScale = scale->GraphicOutScale();
     int32_t b = 0;
     if (scale->AutoRange())
-        b = Units(ASBMinT / outScale);
+        b = WellUnits(ASBMinT / outScale);
     else if (scale->RangeFinalFrom() < 0)
-        b = Units(scale->RangeFinalFrom() / outScale);
+        b = WellUnits(scale->RangeFinalFrom() / outScale);
     // Room above the zero line for parts above ground.
     return b < 0 ? -b : 0;
 }
@@ -290,13 +290,13 @@ bool TWClass_DrawWell::GetMinElWide(int32_t /*aUserWide*/, int32_t& objXWide, in
     objXWide =
         TWellLayout::MinElWide(TWellLayout(geometry).ColumnWidth(), parameters->WellText()->DataTextOn());
     if (scale->AutoRange()) {
-        objYEnd = Units(ASBMaxT);
+        objYEnd = WellUnits(ASBMaxT);
     } else {
-        objYBeg = Units(scale->RangeFrom());
-        objYEnd = Units(scale->RangeTo());
+        objYBeg = WellUnits(scale->RangeFrom());
+        objYEnd = WellUnits(scale->RangeTo());
     }
     if (ASBMinT < 0)
-        objYEnd = Ext_AddSaturated32(objYEnd, -Units(ASBMinT));
+        objYEnd = Ext_AddSaturated32(objYEnd, -WellUnits(ASBMinT));
     return true;
 }
 
@@ -431,9 +431,9 @@ void TWClass_DrawWell::DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, 
     }
     if (faxMode == fm_erase)
         return;
-    DrawCornerMarks(faksDC, world,
-                    TWRect{Ext_AddSaturated32(ExtR.Left, byX), Ext_AddSaturated32(ExtR.Top, byY),
-                           Ext_AddSaturated32(ExtR.Right, byX), Ext_AddSaturated32(ExtR.Bottom, byY)});
+    DrawWellCornerMarks(faksDC, world,
+                        TWRect{Ext_AddSaturated32(ExtR.Left, byX), Ext_AddSaturated32(ExtR.Top, byY),
+                               Ext_AddSaturated32(ExtR.Right, byX), Ext_AddSaturated32(ExtR.Bottom, byY)});
     world.Rectangle(faksDC,
                     TWRect{Ext_AddSaturated32(basic->BeginPX(), byX), Ext_AddSaturated32(basic->YPos(), byY),
                            Ext_AddSaturated32(Ext_AddSaturated32(basic->XPos(), InnerRight), byX),
@@ -450,8 +450,8 @@ void TWClass_DrawWell::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_Sys
         int32_t aX = 0;
         int32_t aY = 0;
         PosPoint2XY(x1, y1, aY, aX);
-        DrawCornerMarks(faksDC, world,
-                        TWRect{aX, aY, Ext_AddSaturated32(aX, wide), Ext_AddSaturated32(aY, high)});
+        DrawWellCornerMarks(faksDC, world,
+                            TWRect{aX, aY, Ext_AddSaturated32(aX, wide), Ext_AddSaturated32(aY, high)});
         world.Rectangle(faksDC, TWRect{Ext_AddSaturated32(aX, basic->BasePX()), aY,
                                        Ext_AddSaturated32(aX, InnerRight), Ext_AddSaturated32(aY, high)});
     };

@@ -11,13 +11,13 @@
 
 namespace TWellLayoutDetail {
 
-constexpr double LeastFactor = 0.01;
+constexpr double WellLeastFactor = 0.01;
 // Parts reaching further than this beside the element are cut there: nothing of them would be
 // seen, and shapes that repeat marks across their width stay bounded.
-constexpr int32_t FarOutside = 30000;
-constexpr int32_t DrawOrders = 7;
+constexpr int32_t WellFarOutside = 30000;
+constexpr int32_t WellDrawOrders = 7;
 
-bool Overlaps(double top1, double bottom1, double top2, double bottom2)
+bool WellDepthsOverlap(double top1, double bottom1, double top2, double bottom2)
 {
     return top1 < bottom2 && top2 < bottom1;
 }
@@ -35,7 +35,7 @@ int32_t TWellLayout::Units(double value)
 
 TWellLayout::TWellLayout(const TWellGeometry& geometry) : FGeometry(geometry)
 {
-    FF = std::max(geometry.BoreHolePercent / 100.0 + 1, LeastFactor);
+    FF = std::max(geometry.BoreHolePercent / 100.0 + 1, WellLeastFactor);
     const double widest = std::max(geometry.ASBMaxDum, 0);
     FS = geometry.Scale / 10.0;
     if (geometry.UseConstantWide)
@@ -173,8 +173,8 @@ void TWellLayout::Compute(const TSVO_BackFillPics* backfill, const TSVO_WellPics
     Parts.clear();
     DepthLabels.clear();
     Texts.clear();
-    const int32_t leftmost = Ext_AddSaturated32(page.XPos, -FarOutside);
-    const int32_t rightmost = Ext_AddSaturated32(Ext_AddSaturated32(page.XPos, page.XWide), FarOutside);
+    const int32_t leftmost = Ext_AddSaturated32(page.XPos, -WellFarOutside);
+    const int32_t rightmost = Ext_AddSaturated32(Ext_AddSaturated32(page.XPos, page.XWide), WellFarOutside);
     const auto bounded = [leftmost, rightmost](TWRect rect) {
         rect.Left = std::clamp(rect.Left, leftmost, rightmost);
         rect.Right = std::clamp(rect.Right, leftmost, rightmost);
@@ -202,7 +202,7 @@ void TWellLayout::Compute(const TSVO_BackFillPics* backfill, const TSVO_WellPics
                 // The section spans the pipes beside it, 10 units wider on each side.
                 bool any = false;
                 for (const TSVO_WellPic* part : *pipes) {
-                    if (part->Dum <= 0 || !Overlaps(part->HG, part->LG, section->HG, section->LG))
+                    if (part->Dum <= 0 || !WellDepthsOverlap(part->HG, part->LG, section->HG, section->LG))
                         continue;
                     const TWRect pipe = PipeRect(*part, page, t, b);
                     rect.Left = any ? std::min(rect.Left, pipe.Left) : pipe.Left;
@@ -218,7 +218,7 @@ void TWellLayout::Compute(const TSVO_BackFillPics* backfill, const TSVO_WellPics
         }
     }
 
-    for (int32_t order = 1; order <= DrawOrders; ++order) {
+    for (int32_t order = 1; order <= WellDrawOrders; ++order) {
         for (const bool isSpecial : {true, false}) {
             const TSVO_WellPics* list = isSpecial ? special : pipes;
             if (!list)
