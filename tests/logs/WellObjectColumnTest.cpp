@@ -21,6 +21,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "logdata/TSVO_BackFillPics.h"
 #include "logdata/TSVO_WellPics.h"
 #include "logdata/TSVO_WellTextPics.h"
@@ -406,6 +407,24 @@ TEST(WellObjectColumn, TheChosenVersionIsDrawnAndTheObjectKeepsItsOwn)
         EXPECT_EQ(Records(*frame.Object), before);
         EXPECT_EQ(frame.Well->GetWellVersionName(), c.Version.isEmpty() ? u"Original"_s : c.Version);
     }
+}
+
+TEST(WellObjectColumn, AnExportTakesTheShapesIntoTheElementsGroup)
+{
+    TWellFrame frame;
+    PrepareWellPage(frame);
+    ASSERT_TRUE(frame.Well->CalcOK);
+    auto exported = TW_Borlex::CreateRoot<TWClass_GrfExpGroup>();
+    TWL_DrawOptions options;
+    InitDrawOptions(0, options);
+    options.OutDest = WLDT_DXF;
+    QStringList recorded;
+    TWO_DeviceContext dc(nullptr, &recorded);
+    frame.Well->DrawToDevice(&dc, exported.get(), TWO_System::CreatePage(2100, 2970), options);
+    EXPECT_TRUE(exported->HasExportItems());
+    // The shapes went into the group, the texts to the device.
+    EXPECT_TRUE(recorded.filter(u"Polygon"_s).isEmpty()) << recorded.join(u'\n').toStdString();
+    EXPECT_FALSE(recorded.filter(u"TextOut"_s).isEmpty());
 }
 
 TEST(WellObjectColumn, APageTooLowNamesTheScaleAsTheRemedy)
