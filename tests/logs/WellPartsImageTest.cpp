@@ -203,4 +203,20 @@ TEST(WellPartsImage, PartsOneUnitHighDrawWithoutRepeatedMarks)
     }
 }
 
+TEST(WellPartsImage, PartsOfExtremeSizeDrawWithoutOverflow)
+{
+    TShapes shapes;
+    for (int32_t type = 1; type <= 20; ++type) {
+        SCOPED_TRACE(type);
+        TSVO_WellPic part = PartOfType(type);
+        part.Ws = INT32_MAX;
+        part.HGBLDum = INT32_MAX;
+        shapes.Recorded(part, {INT32_MIN, 100, INT32_MIN + 40, 140});
+        part.Ws = INT32_MIN;
+        part.HGBLDum = INT32_MIN;
+        shapes.Recorded(part, {100, 100, 120, 100});
+        shapes.Recorded(part, {400, 100, 300, 50});
+    }
+}
+
 } // namespace WellPartsImageTestCases

@@ -472,5 +472,9 @@ void DrawWellPart(const TWellPartContext& context, const TSVO_WellPic& part, con
 {
     if (!context.World || !context.CasingPen || (!context.DC && !context.IO))
         return;
-    TWellPartsDetail::TPartPainter(context, part, rect).Draw();
+    // Within these bounds no width, height or mark position of a shape overflows.
+    constexpr int32_t Far = 100000000;
+    const TWRect bounded{std::clamp(rect.Left, -Far, Far), std::clamp(rect.Top, -Far, Far),
+                         std::clamp(rect.Right, -Far, Far), std::clamp(rect.Bottom, -Far, Far)};
+    TWellPartsDetail::TPartPainter(context, part, bounded).Draw();
 }
