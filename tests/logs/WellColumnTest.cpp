@@ -27,6 +27,9 @@
 #include "logs/params/TW_WellTextOptions.h"
 #include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
 
+#include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/base/TWL_OType.h"
+
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -486,6 +489,26 @@ TEST(WellPages, AFollowerTakesThePagesAndHeightOfItsMaster)
     EXPECT_EQ(frame.Well->GetPageBeg(1), samples->GetPageBeg(1));
     EXPECT_EQ(frame.Well->GetPageEnd(1), samples->GetPageEnd(1));
     EXPECT_TRUE(frame.Draw().contains(u"Polygon"_s));
+}
+
+TEST(WellColumn, NamesPictureAndHelpOfTheElement)
+{
+    TFrameWithWell frame(10);
+    TWClass_DrawWell& well = *frame.Well;
+    EXPECT_EQ(well.Basic()->Ident(), WLOT_DrawWell);
+    EXPECT_EQ(well.ClassImageIndex(), 83);
+    EXPECT_EQ(well.GetUserClassName(), LocalizedString(1065));
+    EXPECT_EQ(well.GetObjName(), LocalizedString(1065) + u' ' + LocalizedString(1082));
+    well.IsMaster = false;
+    EXPECT_EQ(well.GetObjName(), LocalizedString(1065));
+    well.Basic()->SetElementName(u"Well P1"_s);
+    EXPECT_EQ(well.GetUserClassName(), u"Well P1"_s);
+    auto created = TW_Borlex::CreateRoot<TWClass_DrawWell>();
+    EXPECT_EQ(created->HelpClassID(), 1327);
+    EXPECT_EQ(created->Basic()->HelpClassID(), 1328);
+    EXPECT_FALSE(created->HasPict());
+    EXPECT_EQ(created->TreeViewUI_DefaultClass(), created.get());
+    EXPECT_EQ(well.TreeViewUI_DefaultClass(), frame.Scale);
 }
 
 TEST(WellColumn, TableTextsNeedTheColumnAnd650AndA300WideWellDrawsWithoutThem)
