@@ -27,9 +27,13 @@ TEST(WellColumnParams, TheColumnWidthFollowsScalePercentAndConstantWidth)
         int32_t Width;
     };
     const TCase cases[] = {
-        {"scale 10", 10, 0, false, 250},      {"scale 20", 20, 0, false, 125},
-        {"10 percent", 10, 10, false, 275},   {"scale 0", 0, 0, false, 10},
-        {"scale below 10", 5, 0, false, 500}, {"constant width", 0, 10, true, 140},
+        {"scale 10", 10, 0, false, 250},
+        {"scale 20", 20, 0, false, 125},
+        {"10 percent", 10, 10, false, 275},
+        {"scale 0", 0, 0, false, 10},
+        {"scale below 10", 5, 0, false, 500},
+        {"constant width", 0, 10, true, 140},
+        {"percent -500 counts as 0.01", 10, -500, false, 2},
     };
     auto scale = TW_Borlex::CreateRoot<TWClass_WellHorScale>();
     scale->SetConstantWide(140);
@@ -40,6 +44,10 @@ TEST(WellColumnParams, TheColumnWidthFollowsScalePercentAndConstantWidth)
         scale->SetUseConstantWide(c.Constant);
         EXPECT_EQ(scale->CalculateCurrentWidth(250), c.Width);
     }
+    // A constant width of 0 takes the 10-unit width.
+    scale->SetConstantWide(0);
+    scale->SetUseConstantWide(true);
+    EXPECT_EQ(scale->CalculateCurrentWidth(250), 10);
     // Halves round to even.
     scale->SetUseConstantWide(false);
     scale->SetBoreHolePercent(0);

@@ -4,6 +4,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_Math.h"
 
+#include <algorithm>
+
 BORLEX_CLASS_IMPL(TWClass_WellHorScale, TW_Borlex)
 
 void TWClass_WellHorScale::InitProperties()
@@ -31,11 +33,14 @@ QString TWClass_WellHorScale::GetUserClassName() const
 int32_t TWClass_WellHorScale::ColumnWidth(uint16_t scale, bool useConstantWide, uint16_t constantWide,
                                           int16_t percent, double maxDiameter)
 {
-    if (useConstantWide)
+    if (useConstantWide && constantWide > 0)
         return constantWide;
-    if (scale < 1)
+    // A constant width of 0 has no scale either.
+    if (useConstantWide || scale < 1)
         return 10;
-    return Ext_RoundEven32(maxDiameter * (percent / 100.0 + 1) / (scale / 10.0));
+    // Below -99 % the borehole would turn inside out: it is drawn at least 1 % wide.
+    const double factor = std::max(percent / 100.0 + 1, 0.01);
+    return Ext_RoundEven32(std::clamp(maxDiameter * factor / (scale / 10.0), -1e9, 1e9));
 }
 
 int32_t TWClass_WellHorScale::CalculateCurrentWidth(double maxDiameter) const

@@ -50,7 +50,8 @@ class TWClass_WellHorScale : public TW_Borlex
     int32_t CalculatePreviousWidth(double maxDiameter) const;
     void SaveParams();
     bool ParamsChanged() const;
-    // Any scale gives a width: a scale below 1 takes the 10-unit width instead of dividing by 0.
+    // Any scale gives a width: a scale below 1 (or a constant width of 0) takes the 10-unit width
+    // instead of dividing by 0; the borehole factor counts at least 0.01.
     static int32_t ColumnWidth(uint16_t scale, bool useConstantWide, uint16_t constantWide, int16_t percent,
                                double maxDiameter);
 

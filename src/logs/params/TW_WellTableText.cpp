@@ -2,6 +2,7 @@
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "logdata/TWellTextSettings.h"
 
 BORLEX_CLASS_IMPL(TWClass_WellTableText, TW_Borlex)
 
@@ -46,4 +47,15 @@ int32_t TWClass_WellTableText::TabType() const
 {
     const int32_t ident = Ident();
     return ident >= 3 && ident <= 7 ? ident + 1 : 0;
+}
+
+TWellTableTextSettings TWClass_WellTableText::Settings() const
+{
+    TWellTableTextSettings settings;
+    settings.DrawText = DrawText();
+    settings.TextType = TextType();
+    settings.TextMacro = TextMacro();
+    settings.TickAlign = TickAlign();
+    settings.TabType = static_cast<uint16_t>(TabType());
+    return settings;
 }

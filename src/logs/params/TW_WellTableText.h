@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class TWellTableTextSettings;
+
 // The texts of one well-construction table in a well column: the built-in text or a macro of the
 // user.
 class TWClass_WellTableText : public TW_Borlex
@@ -38,4 +40,6 @@ class TWClass_WellTableText : public TW_Borlex
     // The well-construction table of the text by its place in the well text; 0 for none.
     int32_t TabType() const;
     bool UseText() const { return DrawText() && !TextMacro().isEmpty(); }
+    // The settings as plain values for the well operations of the location object.
+    TWellTableTextSettings Settings() const;
 };

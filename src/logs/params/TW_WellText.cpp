@@ -4,6 +4,7 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/lines/TW_Line.h"
+#include "logdata/TWellTextSettings.h"
 #include "logs/params/TW_WellTableText.h"
 #include "logs/params/TW_WellTextOptions.h"
 
@@ -76,4 +77,22 @@ bool TWClass_WellText::DataTextOn() const
         if (text && text->DrawText())
             return true;
     return false;
+}
+
+TWellTextSettings TWClass_WellText::TextSettings() const
+{
+    TWellTextSettings settings;
+    const auto take = [](const TWClass_WellTableText* text, TWellTableTextSettings& block) {
+        if (!text)
+            return;
+        const uint16_t tabType = block.TabType;
+        block = text->Settings();
+        block.TabType = tabType;
+    };
+    take(TextBorehole(), settings.TextBorehole);
+    take(TextBackfill(), settings.TextBackfill);
+    take(TextWellDesign(), settings.TextWellDesign);
+    take(TextSpecial(), settings.TextSpecial);
+    take(TextFilter(), settings.TextFilter);
+    return settings;
 }

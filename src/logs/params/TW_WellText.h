@@ -10,6 +10,7 @@ class TWClass_Font;
 class TWClass_Line;
 class TWClass_WellTableText;
 class TWClass_WellTextOptions;
+class TWellTextSettings;
 
 // The texts of a well column: options, font, the texts of the five tables and the text ticks.
 class TWClass_WellText : public TW_Borlex
@@ -44,4 +45,6 @@ class TWClass_WellText : public TW_Borlex
 
     // Data texts are on and at least one table writes its texts.
     bool DataTextOn() const;
+    // The five table texts as plain values for the well operations of the location object.
+    TWellTextSettings TextSettings() const;
 };
