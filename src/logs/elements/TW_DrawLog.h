@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class TGO_SectionTool;
 class TSVO_ComponentPics;
 class TSVO_LayerPic;
 class TSVO_LayerPics;
@@ -163,6 +164,28 @@ class TWClass_DrawLog : public TWClass_GraphicElementar
     // --- Texts (TW_DrawLogTexts.cpp) --------------------------------------------------------------
     void DrawLayerTexts(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                         int32_t page);
+
+    // --- Editing (TW_DrawLogEditing.cpp) ----------------------------------------------------------
+    TWClass_LogLayers* LogLayersParams() const;
+    // Takes a changed LogWidth: the column grows or shrinks to both sides of its centre; true when
+    // the width changed.
+    bool SetNewBSWide();
+    // Keeps the column in place when the draw type changed.
+    void SwitchDrawType();
+    // The world position of the borehole type is the column centre at the depth zero line.
+    void CalcWorldCoord() override;
+    void SetPosPoint(int32_t aMode, int32_t actCorner, int32_t byX, int32_t byY) override;
+    // The inverse of the position point's shift to the column centre.
+    void ColumnOriginPoint(int32_t x, int32_t y, int32_t& outY, int32_t& outX) const;
+    // The layer under the mouse: its 1-based index and rectangle, and the data source.
+    void GetRightInfo(TWClass_GraphicPage* thePage, const QPoint& mousePnt, TWL_RightInfo& rightInfo) override;
+    // The cross-section tool picks, cuts or extends the layers of this column; true when it changed.
+    bool FindSectionToolLayer(TGO_SectionTool& sectionTool, TWClass_GraphicPage* thePage, bool shiftPress,
+                              const QPoint& mousePnt);
+    // Sets the element up to preview the layers of a data source.
+    void LayerPreview_Init(const QString& ltpDesc, const QString& svDesc, const TWClass_DrawLog* templateDrawLog,
+                           uint8_t translationID);
+    QString TabList_GetInfoHint(uint8_t propId) const override;
 
     // --- Run-time ---------------------------------------------------------------------------------
     std::unique_ptr<TSVO_LayerPics> FLayerPics;
