@@ -26,6 +26,7 @@
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QFile>
@@ -110,6 +111,7 @@ bool TStoredBorehole::Store(const TFixtureBorehole& borehole, QString& whyNot)
                        {u"SHORTNAME"_s, u"LONGNAME"_s, u"ZCOORDB"_s});
     TWClass_TableStructure* layers =
         AddObjectTestTable(*definitions, FObjectType, LayerTable, 2, u"LOCDEPTH"_s, QString(), {u"PETRO"_s});
+    layers->Description()->SetNullBasedLayers(NullBased);
     TWClass_FieldDef* petro = layers->FieldDefs()->FindFieldDef(u"PETRO"_s);
     petro->SetField_Dic(Dictionary);
     // Sign level 1.

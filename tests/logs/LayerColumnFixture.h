@@ -55,6 +55,8 @@ public:
     TW_FakeGraphic* Graphic() const { return FGraphic.get(); }
 
     static const QString LayerTable;
+    // The layer table is null-based: its last record only closes the column.
+    bool NullBased = false;
 
 private:
     QString FObjectType;

@@ -580,17 +580,13 @@ bool TWClass_DrawLog::MeasureAndAlign(TWO_DeviceContext& dc, const TWO_System& w
     const int32_t wideForText = WideForText();
     int32_t textHigh = 0;
     if (!text.isEmpty() && font->FontAngle() == 0) {
-        const TWO_FontFacePtr face = font->SelectFont(&world, dc, false, false);
-        const QStringList lines =
-            face ? TWClass_Font::WrapLines(*face, text, std::max(world.ConWS(wideForText), 1)) : QStringList{text};
+        // Measured as the text element writes it: wrapped at the room, one line height per line.
+        font->SelectFont(&world, dc, false, false);
+        TWRect area{world.ConWX(0), world.ConWY(0), world.ConWX(wideForText), world.ConWY(0)};
+        const int32_t written = font->DrawMultiLineText(dc, world, TWClass_Font::NoMaxLines, true, area, text);
         font->ReleaseFont(dc);
-        for (const QString& line : lines) {
-            int32_t high = 0;
-            int32_t wide = 0;
-            font->GetTextExtend(&world, line.isEmpty() ? QStringLiteral(" ") : line, high, wide);
-            textHigh += high;
-            RealMLineTextXWide = std::max(RealMLineTextXWide, wide);
-        }
+        textHigh = DrawLogC::RoundUnits(std::fabs(world.ConToW(written)));
+        RealMLineTextXWide = DrawLogC::RoundUnits(std::fabs(world.ConToW(area.Right - area.Left)));
     }
     int32_t depthHigh = 0;
     if (parts.Options->DrawDepth()) {
