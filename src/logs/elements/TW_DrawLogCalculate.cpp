@@ -364,7 +364,8 @@ void TWClass_DrawLog::CreateComponentPictures(TWClass_BorlexObject& object)
 
 void TWClass_DrawLog::PrepareImageLogDocuments()
 {
-    if (!FGraphicADCs || !DATA_GetObject() || !DATA_Database())
+    // The archive behind the hook reads the documents from the frame's database itself.
+    if (!FGraphicADCs || !DATA_GetObject())
         return;
     const DrawLogC::TLogParts parts = DrawLogC::PartsOf(LogParams());
     IBorlexLogDocuments::Current().PrepareImageLogDocuments(
