@@ -27,10 +27,15 @@
 #include "logs/params/TW_LogText.h"
 #include "logs/params/TW_LogTextMacro.h"
 #include "logs/params/TW_LogTextOptions.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
 
 #include <QImage>
 #include <QPainter>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -380,3 +385,61 @@ TEST_F(LayerColumn, ErrorFramesTellWhyTheColumnIsMissing)
 }
 
 } // namespace LayerColumnTestDetail
+
+namespace LayerColumnBadInputTestDetail {
+
+using namespace LayerColumnFixture;
+using LayerColumnTestDetail::Borehole;
+
+// Layer tables as users leave them: depths out of order, depths that are no numbers, one layer of
+// no thickness, an enormous depth. The column is calculated and drawn, or reports why not, and the
+// stored rows stay as they were read.
+TEST(LayerColumnBadInput, DisorderedAndBrokenDepthsNeverBreakTheColumn)
+{
+    const struct
+    {
+        TFixtureBorehole Layers;
+        // A depth typed into the loaded object that is no number (the database takes none).
+        QString FirstDepth;
+    } cases[] = {
+        {Borehole({{5.0, u"T"_s}, {2.0, u"G,s"_s}, {8.0, u"U,t"_s}}), {}},
+        {Borehole({{2.0, u"T"_s}, {2.0, u"G,s"_s}, {3.0, u"U,t"_s}}), {}},
+        {Borehole({{1.0, u"T"_s}, {3.0, u"G,s"_s}}), u"x"_s},
+        {Borehole({{1.0, u"T"_s}, {3.0, u"G,s"_s}}), u"NaN"_s},
+        {Borehole({{1e300, u"T"_s}}), {}},
+    };
+    for (const auto& c : cases) {
+        TStoredBorehole stored;
+        QString whyNot;
+        ASSERT_TRUE(stored.Store(c.Layers, whyNot)) << whyNot.toStdString();
+        TWClass_DrawLog* log = stored.BuildLog(200, 100, 750, 1100);
+        TWClass_BorlexObject* object = log->DATA_GetObject()->LoadedObject();
+        TWClass_Table* table = object->TABLES_FindTable(TStoredBorehole::LayerTable);
+        ASSERT_NE(table, nullptr);
+        if (!c.FirstDepth.isEmpty())
+            table->GetRecord(0)->SetValue(2, c.FirstDepth);
+        QStringList before;
+        for (int32_t r = 0; r < table->RecordCount(); ++r)
+            before.append(table->GetRecord(r)->GetValue(2) + u'|' + table->GetRecord(r)->GetValue(3));
+        log->CreateElementPictures();
+        stored.Frame()->CALC_SetMasterElement();
+        TWO_DeviceContext information(nullptr);
+        log->CalcDraw(information);
+        QStringList recording;
+        TWO_DeviceContext dc(nullptr, &recording);
+        TWL_DrawOptions options;
+        InitDrawOptions(0, options);
+        options.NoDataOther = true;
+        options.OutDest = WLDT_Printer;
+        log->DrawToDevice(&dc, nullptr, TWO_System::CreatePage(2100, 2970), options);
+        EXPECT_FALSE(recording.isEmpty());
+        for (int32_t i = 0; i < log->PictCount(); ++i)
+            EXPECT_LE(log->PictHG(i), log->PictLG(i));
+        QStringList after;
+        for (int32_t r = 0; r < table->RecordCount(); ++r)
+            after.append(table->GetRecord(r)->GetValue(2) + u'|' + table->GetRecord(r)->GetValue(3));
+        EXPECT_EQ(after, before);
+    }
+}
+
+} // namespace LayerColumnBadInputTestDetail
