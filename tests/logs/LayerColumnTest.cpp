@@ -6,6 +6,7 @@
 #include "TW_TestObjectFrame.h"
 
 #include "foundation/graphics/TW_Font.h"
+#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
@@ -136,6 +137,40 @@ TEST_F(LayerColumn, TheStoredBoreholeGivesFivePicturesDownToTenMetres)
     ASSERT_TRUE(log->GetMinElWide(350, wide, top, bottom));
     EXPECT_EQ(wide, 350);
     EXPECT_EQ(log->GetObjName(), u"Borehole log (Master) [BHLAYER]"_s);
+}
+
+TEST(LayerColumnModel, TheElementIsClass178AndKeepsItsParametersThroughItsStream)
+{
+    const std::unique_ptr<TW_Borlex> created = TW_ClassRegistry::Current().CreateClassByNumber(178);
+    auto* log = dynamic_cast<TWClass_DrawLog*>(created.get());
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->Basic()->Ident(), WLOT_DrawLog);
+    EXPECT_EQ(log->HelpClassID(), 2454);
+    EXPECT_EQ(log->Basic()->HelpClassID(), 2456);
+    EXPECT_EQ(log->GetUserClassName(), u"Borehole log"_s);
+    EXPECT_EQ(log->ClassImageIndex(), 23);
+    EXPECT_EQ(log->TRCBSWide, 100);
+    EXPECT_EQ(log->FLayerPics, nullptr);
+    EXPECT_FALSE(log->HasPict());
+    // Without frame: no scale, no pictures, no width.
+    int32_t wide = 0;
+    int32_t top = 0;
+    int32_t bottom = 0;
+    EXPECT_FALSE(log->GetMinElWide(-1, wide, top, bottom));
+    log->LogParams()->LogDataSource()->SetDataSource(u"BHLAYER:2"_s);
+    log->LogParams()->LogText()->LogTextMacro()->SetTextMacro(u"$PETRO$"_s);
+    log->LogParams()->LogGraphic()->SetDrawType(TLogDrawType::dlogdt_table);
+    log->Basic()->SetElementName(u"Layers"_s);
+    const std::unique_ptr<TW_Borlex> loaded = TW_ClassRegistry::Current().CreateClassByNumber(178);
+    loaded->LoadFromBytes(log->SaveToBytes());
+    auto* read = static_cast<TWClass_DrawLog*>(loaded.get());
+    EXPECT_EQ(read->LogParams()->LogDataSource()->DataSource(), u"BHLAYER:2"_s);
+    EXPECT_EQ(read->LogParams()->LogText()->LogTextMacro()->TextMacro(), u"$PETRO$"_s);
+    EXPECT_TRUE(read->IsTableType());
+    EXPECT_EQ(read->Basic()->Ident(), WLOT_DrawLog);
+    EXPECT_EQ(read->GetUserClassName(), u"Layers"_s);
+    EXPECT_EQ(read->GetObjName(), u"Borehole table"_s);
+    EXPECT_EQ(read->SaveToBytes(), log->SaveToBytes());
 }
 
 TEST_F(LayerColumn, ReduceMergesEqualLayersIntoOne)
