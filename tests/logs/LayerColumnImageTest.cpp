@@ -13,6 +13,10 @@
 #include "foundation/graphics/world/WorldDrawDestinations.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_GrfExpBaseInfo.h"
+#include "graphics/elements/groups/TW_GrfExpElements.h"
+#include "graphics/elements/groups/TW_GrfExpGroup.h"
+#include "graphics/elements/groups/TW_GrfExpText.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TW_DrawLog.h"
@@ -28,6 +32,7 @@
 #include "logs/params/TW_MainLayers.h"
 
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -182,6 +187,39 @@ TEST_F(LayerColumnImage, APagedLogDrawsTheBottomLineAndBottomTextsOnlyWhereTheLa
     EXPECT_EQ(written(pages[0], u"Schluff"_s), 0);
     EXPECT_GT(written(pages[1], u"Schluff"_s), 0);
     EXPECT_EQ(written(pages[1], u"Kies"_s), 0);
+}
+
+// The texts of every group of an export, by group name.
+void CollectTexts(const TWClass_GrfExpGroup& group, QMap<QString, QStringList>& texts)
+{
+    const QString name = group.GrfExpBaseInfo() ? group.GrfExpBaseInfo()->Name() : QString();
+    texts[name];
+    const TWClass_GrfExpElements* elements = group.Elements();
+    for (qsizetype i = 0; elements && i < elements->Count(); ++i) {
+        if (const auto* text = dynamic_cast<const TWClass_GrfExpText*>(elements->At(i)))
+            texts[name].append(text->Text());
+        else if (const auto* sub = dynamic_cast<const TWClass_GrfExpGroup*>(elements->At(i)))
+            CollectTexts(*sub, texts);
+    }
+}
+
+TEST_F(LayerColumnImage, AnExportKeepsTheColumnAndItsTextsInGroupsOfTheirOwn)
+{
+    auto root = TW_Borlex::CreateRoot<TWClass_GrfExpGroup>();
+    TWO_DeviceContext dc(nullptr);
+    TWL_DrawOptions options;
+    InitDrawOptions(0, options);
+    options.OutDest = WLDT_DXF;
+    Log->DrawToDevice(&dc, root.get(), TWO_System::CreatePage(2100, 2970), options);
+    QMap<QString, QStringList> texts;
+    CollectTexts(*root, texts);
+    EXPECT_TRUE(texts.contains(u"BoreholeLog"_s)) << texts.keys().join(u',').toStdString();
+    EXPECT_EQ(texts.value(u"DepthText"_s),
+              (QStringList{u"0.30"_s, u"2.10"_s, u"4.80"_s, u"7.50"_s, u"10.00"_s}));
+    const QStringList data = texts.value(u"DataText"_s);
+    ASSERT_EQ(data.size(), 5) << data.join(u'|').toStdString();
+    EXPECT_EQ(data.first(), u"Mudde"_s);
+    EXPECT_EQ(data.last(), u"Ton"_s);
 }
 
 } // namespace LayerColumnImageTestDetail

@@ -219,10 +219,10 @@ private:
 
     void DrawLayerColumn(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                          int32_t page, TWL_DestType outDest);
-    void DrawSubLayerPatterns(TWO_DeviceContext& dc, const TWO_System& world, const std::vector<int32_t>& visible,
+    void DrawSubLayerPatterns(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass, const TWO_System& world, const std::vector<int32_t>& visible,
                               double pageBeg, double pageEnd, bool bmpFill, bool& overdrawn);
-    void DrawComponents(TWO_DeviceContext& dc, const TWO_System& world, double pageBeg, double pageEnd,
+    void DrawComponents(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass, const TWO_System& world, double pageBeg, double pageEnd,
                         bool bmpFill, bool& overdrawn);
-    void DrawFilters(TWO_DeviceContext& dc, const TWO_System& world, double pageBeg, double pageEnd, bool bmpFill);
+    void DrawFilters(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass, const TWO_System& world, double pageBeg, double pageEnd, bool bmpFill);
     void DrawImageLog(TWO_DeviceContext& dc, const TWO_System& world, int32_t page);
 };

@@ -9,6 +9,7 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/base/TADCGraphicADCs.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/layouts/TFlexPages.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
@@ -165,13 +166,16 @@ void TWClass_DrawLog::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGrou
         const int32_t page = GetGraphActPage();
         if (!DRAW_IsOnPage(page))
             return;
+        // An export receives the element as a block of its own.
+        auto* block = parentClass ? static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, QString()))
+                                  : nullptr;
         if (IsImageLog()) {
             DrawImageLog(*drawDC, world, page);
             return;
         }
         if (!IsTableType())
-            DrawLayerColumn(*drawDC, parentClass, world, page, drawOpt.OutDest);
-        DrawLayerTexts(*drawDC, parentClass, world, page);
+            DrawLayerColumn(*drawDC, block, world, page, drawOpt.OutDest);
+        DrawLayerTexts(*drawDC, block, world, page);
         return;
     }
     if (!DrawOptionsNoData(drawOpt))
@@ -205,6 +209,17 @@ void TWClass_DrawLog::DrawLayerColumn(TWO_DeviceContext& dc, TWClass_GrfExpGroup
     const bool drawMain = parts.Layers->DrawLayers() && parts.Main->DrawMainLayers();
     const bool plasticity =
         parts.Plasticity && parts.Plasticity->DrawPlasticity() && parts.Plasticity->LineType();
+    // Exported, the column and its consistency marks are sub-groups based at the column's top left.
+    TWClass_GrfExpGroup* plasticityGroup = nullptr;
+    if (parentClass) {
+        TWClass_GrfExpGroup* column = parentClass->AddGroup();
+        column->SetBaseInfo(left, ExtR.Top, right, ExtR.Bottom, layer, QStringLiteral("BoreholeLog"));
+        if (plasticity) {
+            plasticityGroup = parentClass->AddGroup();
+            plasticityGroup->SetBaseInfo(left, ExtR.Top, right, ExtR.Bottom, layer, QStringLiteral("Plasticity"));
+        }
+        parentClass = column;
+    }
 
     // Fill pass.
     const std::vector<int32_t> visible = VisibleLayers(page);
@@ -223,7 +238,7 @@ void TWClass_DrawLog::DrawLayerColumn(TWO_DeviceContext& dc, TWClass_GrfExpGroup
                                   parts.Main->Transparent(), CanUseAutoScaleSign(outDest), FSignMergeTRC,
                                   FLayerPics->BreakProz);
         if (plasticity && registry)
-            registry->DrawKons(&dc, parentClass, *parts.Plasticity->LineType(), signTable, symbolTable,
+            registry->DrawKons(&dc, plasticityGroup, *parts.Plasticity->LineType(), signTable, symbolTable,
                                picture.Konsistenz, DrawLogW::KonsDistance, DrawLogW::KonsWidth, b, t, right + DrawLogW::KonsOffset, bmpFill,
                                QStringLiteral("PLASTICITY"), layer, world);
     }
@@ -231,10 +246,10 @@ void TWClass_DrawLog::DrawLayerColumn(TWO_DeviceContext& dc, TWClass_GrfExpGroup
     bool overdrawn = false;
     if (TWClass_BorlexObject* object = LoadedObject(); object && parts.Sub) {
         parts.Sub->SetConfigTypeByDesc(object->ObjectDescriptor());
-        DrawSubLayerPatterns(dc, world, visible, pageBeg, pageEnd, bmpFill, overdrawn);
-        DrawComponents(dc, world, pageBeg, pageEnd, bmpFill, overdrawn);
+        DrawSubLayerPatterns(dc, parentClass, world, visible, pageBeg, pageEnd, bmpFill, overdrawn);
+        DrawComponents(dc, parentClass, world, pageBeg, pageEnd, bmpFill, overdrawn);
     }
-    DrawFilters(dc, world, pageBeg, pageEnd, bmpFill);
+    DrawFilters(dc, parentClass, world, pageBeg, pageEnd, bmpFill);
 
     // Border pass.
     const bool drawLines = parts.Lines && parts.Lines->DrawLines();
@@ -270,7 +285,8 @@ void TWClass_DrawLog::DrawLayerColumn(TWO_DeviceContext& dc, TWClass_GrfExpGroup
     }
 }
 
-void TWClass_DrawLog::DrawSubLayerPatterns(TWO_DeviceContext& dc, const TWO_System& world,
+void TWClass_DrawLog::DrawSubLayerPatterns(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass,
+                                           const TWO_System& world,
                                            const std::vector<int32_t>& visible, double pageBeg, double pageEnd,
                                            bool bmpFill, bool& overdrawn)
 {
@@ -339,12 +355,12 @@ void TWClass_DrawLog::DrawSubLayerPatterns(TWO_DeviceContext& dc, const TWO_Syst
         if (picture.DrawType == svoldt_merge) {
             for (const TLogSubLayerStrip& strip : TLogSubLayerBands::MixedStrips(left, right, shares)) {
                 const TSVO_ComponentPic& component = *components[size_t(strip.Component)];
-                registry->DINFillRect(&dc, nullptr, world, layer, QStringLiteral("SUBLAYER"), bmpFill,
+                registry->DINFillRect(&dc, parentClass, world, layer, QStringLiteral("SUBLAYER"), bmpFill,
                                       TWRect{strip.Left, t, strip.Right, b}, signTable, component.FillSign,
                                       penWidth, nullptr, boundaries, colours, transparent, false, FSignMergeTRC,
                                       FLayerPics->BreakProz);
                 if (strip.LineAtLeft && mixedLine)
-                    mixedLine->DrawWorld(&dc, nullptr, world, layer, strip.Left, t, strip.Left, b);
+                    mixedLine->DrawWorld(&dc, parentClass, world, layer, strip.Left, t, strip.Left, b);
                 overdrawn = true;
             }
             continue;
@@ -358,18 +374,19 @@ void TWClass_DrawLog::DrawSubLayerPatterns(TWO_DeviceContext& dc, const TWO_Syst
             if (band.Bottom <= band.Top)
                 continue;
             const TSVO_ComponentPic& component = *components[size_t(band.Component)];
-            registry->DINFillRect(&dc, nullptr, world, layer, QStringLiteral("SUBLAYER"), bmpFill,
+            registry->DINFillRect(&dc, parentClass, world, layer, QStringLiteral("SUBLAYER"), bmpFill,
                                   TWRect{left, band.Top, right, band.Bottom}, signTable, component.FillSign,
                                   penWidth, sides, nullptr, colours, transparent, false, FSignMergeTRC,
                                   FLayerPics->BreakProz);
             if (band.LineAtTop && line)
-                line->DrawWorld(&dc, nullptr, world, layer, left, band.Top, right, band.Top);
+                line->DrawWorld(&dc, parentClass, world, layer, left, band.Top, right, band.Top);
             overdrawn = true;
         }
     }
 }
 
-void TWClass_DrawLog::DrawComponents(TWO_DeviceContext& dc, const TWO_System& world, double pageBeg,
+void TWClass_DrawLog::DrawComponents(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass,
+                                     const TWO_System& world, double pageBeg,
                                      double pageEnd, bool bmpFill, bool& overdrawn)
 {
     const DrawLogW::TDrawParts parts = DrawLogW::DrawPartsOf(LogParams());
@@ -393,7 +410,7 @@ void TWClass_DrawLog::DrawComponents(TWO_DeviceContext& dc, const TWO_System& wo
         int32_t b = 0;
         if (!CalculateLayerY(pageBeg, pageEnd, component->HG, component->LG, outScale, t, b, false))
             continue;
-        registry->DINFillRect(&dc, nullptr, world, basic->Layer(), QStringLiteral("SUBLAYER"), bmpFill,
+        registry->DINFillRect(&dc, parentClass, world, basic->Layer(), QStringLiteral("SUBLAYER"), bmpFill,
                               TWRect{basic->BeginPX() + offset, t, basic->XPos() + InnerRight + offset, b},
                               signTable, component->FillSign, parts.Main ? parts.Main->SignPenWidth() : 0,
                               areaBorders->Sides(), areaBorders->Boundaries(), colours != 0,
@@ -402,7 +419,8 @@ void TWClass_DrawLog::DrawComponents(TWO_DeviceContext& dc, const TWO_System& wo
     }
 }
 
-void TWClass_DrawLog::DrawFilters(TWO_DeviceContext& dc, const TWO_System& world, double pageBeg, double pageEnd,
+void TWClass_DrawLog::DrawFilters(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass,
+                                  const TWO_System& world, double pageBeg, double pageEnd,
                                   bool bmpFill)
 {
     const DrawLogW::TDrawParts parts = DrawLogW::DrawPartsOf(LogParams());
@@ -430,7 +448,7 @@ void TWClass_DrawLog::DrawFilters(TWO_DeviceContext& dc, const TWO_System& world
         TLayerSign sign;
         sign.CreateFromDrawSign(filter->FillSign);
         line->SetStyle(static_cast<uint8_t>(std::clamp(filter->LineType, 0, 255)));
-        registry->DINFillRect(&dc, nullptr, world, basic->Layer(), QStringLiteral("FILTER") + QString::number(number),
+        registry->DINFillRect(&dc, parentClass, world, basic->Layer(), QStringLiteral("FILTER") + QString::number(number),
                               bmpFill, TWRect{left + margin, t, right - margin, b}, signTable, sign,
                               parts.Main ? parts.Main->SignPenWidth() : 0, line.get(), line.get(),
                               !parts.Main || parts.Main->DrawColors(), false, false, dlogst_merge, 0);

@@ -6,8 +6,10 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/text/TWFontLineOutput.h"
 #include "logdata/TSVO_LayerPics.h"
 #include "logdata/TSVO_LayerTexts.h"
 #include "logdata/TW_ScaleParams.h"
@@ -71,6 +73,9 @@ private:
     TWClass_DrawLog& E;
     TWO_DeviceContext& DC;
     TWClass_GrfExpGroup* Parent;
+    // Exported, the depth texts and the data texts (with their ticks) go into groups of their own.
+    TWClass_GrfExpGroup* DepthGroup = nullptr;
+    TWClass_GrfExpGroup* DataGroup = nullptr;
     const TWO_System& World;
     int32_t Page;
 
@@ -146,6 +151,21 @@ bool TLogTextPainter::Prepare()
     double maxElevation = 0;
     ElevationOffset = E.DATA_MFrameUseElevation(maxElevation) ? maxElevation - Elevation : 0;
     Screen = E.DrawingOnScreen;
+    DepthGroup = Parent;
+    DataGroup = Parent;
+    if (Parent && !TableType) {
+        const TWRect& extent = E.ExtR;
+        if (DrawDepth) {
+            DepthGroup = Parent->AddGroup();
+            DepthGroup->SetBaseInfo(extent.Left, extent.Top, extent.Right, extent.Bottom, LayerNumber,
+                                    QStringLiteral("DepthText"));
+        }
+        if (DrawData) {
+            DataGroup = Parent->AddGroup();
+            DataGroup->SetBaseInfo(extent.Left, extent.Top, extent.Right, extent.Bottom, LayerNumber,
+                                   QStringLiteral("DataText"));
+        }
+    }
     E.ScreenActTextBegin = basic->YPos();
     return true;
 }
@@ -446,10 +466,17 @@ void TLogTextPainter::BreakTextLayout()
 
 int32_t TLogTextPainter::DrawDataText(const QString& text, int32_t top, int32_t height, bool unlimited)
 {
-    Font->SelectFont(&World, DC, Font->FontAngle() != 0, true);
+    const bool turned = Font->FontAngle() != 0;
+    Font->SelectFont(&World, DC, turned, true);
     const int32_t bottom = unlimited ? ElementBottom + 100000 : top + height;
     TWRect area{World.ConWX(DataLeft), World.ConWY(top), World.ConWX(DataLeft + WideForText), World.ConWY(bottom)};
-    const int32_t written = Font->DrawMultiLineText(DC, World, TWClass_Font::NoMaxLines, false, area, text);
+    const TWRect box = area;
+    // A turned text turns about the centre of its box.
+    int32_t start = 0;
+    const int32_t written = ::DrawMultiLineText(*Font, DC, World, start, nullptr, box.Bottom - box.Top,
+                                                box.Right - box.Left, (box.Top + box.Bottom) / 2,
+                                                (box.Left + box.Right) / 2, TWClass_Font::NoMaxLines, false, area,
+                                                box, text, LayerNumber, DataGroup);
     Font->ReleaseFont(DC);
     return static_cast<int32_t>(std::lround(std::fabs(World.ConToW(written))));
 }
@@ -492,7 +519,7 @@ void TLogTextPainter::DrawFrame()
 void TLogTextPainter::DataTick(int32_t y1, int32_t y2)
 {
     if (const TWClass_Line* ticks = Options->TextTicks())
-        ticks->DrawWorldAnstrich(&DC, Parent, World, LayerNumber, 4, DataTickX + 10, y1, DataTickX + 45, y1,
+        ticks->DrawWorldAnstrich(&DC, DataGroup, World, LayerNumber, 4, DataTickX + 10, y1, DataTickX + 45, y1,
                                  DataTickX + 55, y2, DataTickX + 65, y2);
 }
 
@@ -500,7 +527,7 @@ void TLogTextPainter::DepthTick(int32_t y1, int32_t y2)
 {
     const int32_t x = DepthRight + 50;
     if (const TWClass_Line* ticks = Options->TextTicks())
-        ticks->DrawWorldAnstrich(&DC, Parent, World, LayerNumber, 4, x - 10, y1, x - 30, y1, x - 40, y2, x - 50,
+        ticks->DrawWorldAnstrich(&DC, DepthGroup, World, LayerNumber, 4, x - 10, y1, x - 30, y1, x - 40, y2, x - 50,
                                  y2);
 }
 
@@ -516,7 +543,10 @@ void TLogTextPainter::DrawDepthTexts()
         DC.SetTextAlign(0);
         TWRect area{World.ConWX(DepthRight - wide), World.ConWY(top), World.ConWX(DepthRight) + 1,
                     World.ConWY(top + high)};
-        Font->DrawMultiLineText(DC, World, TWClass_Font::NoMaxLines, false, area, text);
+        const TWRect box = area;
+        int32_t start = 0;
+        ::DrawMultiLineText(*Font, DC, World, start, nullptr, 0, 0, 0, 0, TWClass_Font::NoMaxLines, false, area, box,
+                            text, LayerNumber, DepthGroup);
         Font->ReleaseFont(DC);
     }
     FDepthTexts.clear();
