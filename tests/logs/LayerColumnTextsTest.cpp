@@ -11,6 +11,7 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/lines/TW_Line.h"
+#include "logdata/TSVO_ComponentPics.h"
 #include "logdata/TSVO_LayerPics.h"
 #include "logdata/TSVO_LayerTexts.h"
 #include "logdata/TW_ScaleParams.h"
@@ -21,6 +22,11 @@
 #include "logs/params/TW_LogText.h"
 #include "logs/params/TW_LogTextMacro.h"
 #include "logs/params/TW_LogTextOptions.h"
+#include "logs/params/TW_SubLayers.h"
+#include "logs/params/TW_SubLayersKWEP.h"
+#include "logs/params/TW_SubLayersKWEPLayers.h"
+#include "logs/params/TW_SubLayersKWEPSymbols.h"
+#include "logs/params/TW_SubLayersSymbolParams.h"
 
 #include <QRegularExpression>
 
@@ -267,6 +273,69 @@ TEST_F(LayerColumnTexts, TableRowsRunBelowTallTextsWithSlantedEdgeTicks)
     }
     EXPECT_TRUE(left) << recording.join(u'\n').toStdString();
     EXPECT_TRUE(rightTick);
+}
+
+// Whether a recorded primitive that is not in the other recording has a point inside the box.
+bool NewPrimitiveInside(const QStringList& with, const QStringList& without, const QRect& box)
+{
+    static const QRegularExpression number(u"-?\\d+"_s);
+    for (const QString& line : with) {
+        if (without.contains(line) || line.startsWith(u"TextOut"_s))
+            continue;
+        std::vector<int> values;
+        for (auto it = number.globalMatch(line); it.hasNext();)
+            values.push_back(it.next().captured(0).toInt());
+        for (size_t i = 0; i + 1 < values.size(); i += 2)
+            if (box.contains(values[i], values[i + 1]))
+                return true;
+    }
+    return false;
+}
+
+TEST_F(LayerColumnTexts, AreaAndSymbolComponentsAreDrawnBesideTheirLayers)
+{
+    Stored.reset();
+    Stored = std::make_unique<TStoredBorehole>(u"ABDBKWEP"_s);
+    QString whyNot;
+    ASSERT_TRUE(Stored->Store(ReadFixture(u"B1.tsv"_s), whyNot)) << whyNot.toStdString();
+    TWClass_DrawLog* log = Stored->BuildLog(200, 100, 750, 1100);
+    TWClass_SubLayers* sub = log->LogLayersParams()->SubLayers();
+    sub->SetDrawSubLayers(true);
+    sub->SubLayersKWEP()->SubLayersKWEPLayers()->SetDrawLayers(true);
+    sub->SubLayersKWEP()->SubLayersKWEPLayers()->SetXOffset(30);
+    TWClass_SubLayersSymbolParams* symbols = sub->SubLayersKWEP()->SubLayersKWEPSymbols();
+    symbols->SetDrawSymbols(true);
+    symbols->SetXWide(40);
+    symbols->SetYWide(40);
+    symbols->SetXOffset(0);
+    Calculate(*log);
+    const QStringList without = Record(*log);
+    // The components as the location object gives them for an interbedded and a symbol code.
+    log->FComponentPics = std::make_unique<TSVO_ComponentPics>();
+    auto* area = new TSVO_ComponentPic;
+    area->DrawType = svocdt_layer;
+    area->HG = 5.0;
+    area->LG = 6.0;
+    area->FillSign = log->FLayerPics->At(4)->FillSign;
+    log->FComponentPics->Insert(area);
+    auto* symbol = new TSVO_ComponentPic;
+    symbol->DrawType = svocdt_symbol;
+    symbol->HG = 2.5;
+    symbol->LG = 3.5;
+    symbol->Mitte = 3.0;
+    symbol->SymbolNr = 1;
+    log->FComponentPics->Insert(symbol);
+    const QStringList with = Record(*log);
+    const int32_t left = log->Basic()->BeginPX();
+    const int32_t right = log->Basic()->XPos() + log->InnerRight;
+    const int32_t centre = left + (right - left) / 2;
+    EXPECT_TRUE(NewPrimitiveInside(with, without, QRect(QPoint(left + 30, YOf(5.0)), QPoint(right + 30, YOf(6.0)))));
+    EXPECT_TRUE(NewPrimitiveInside(with, without, QRect(QPoint(centre - 20, YOf(3.0) - 20), QPoint(centre + 20, YOf(3.0) + 20))))
+        << with.join(u'\n').toStdString();
+    // Off its page a symbol draws nothing.
+    symbol->Mitte = 12.0;
+    EXPECT_FALSE(NewPrimitiveInside(Record(*log), without,
+                                    QRect(QPoint(centre - 20, YOf(3.0) - 20), QPoint(centre + 20, YOf(3.0) + 20))));
 }
 
 } // namespace LayerColumnTextsTestDetail

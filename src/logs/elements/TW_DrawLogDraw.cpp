@@ -12,7 +12,10 @@
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/layouts/TFlexPages.h"
 #include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/symbols/TW_GraphicSymbol.h"
+#include "graphics/elements/symbols/TW_SingleSymbol.h"
 #include "logdata/TSVO_ComponentPics.h"
 #include "logdata/TSVO_LayerPics.h"
 #include "logdata/TSVO_WellPics.h"
@@ -394,28 +397,50 @@ void TWClass_DrawLog::DrawComponents(TWO_DeviceContext& dc, TWClass_GrfExpGroup*
     const TSGN_SgnReg* registry = SignRegistry();
     if (!FComponentPics || !parts.Sub || !parts.Sub->DrawSubLayers() || !basic || !registry)
         return;
-    const TWClass_LayerBorders* areaBorders = parts.Sub->AreaLayerBorders();
-    if (!parts.Sub->DrawAreaComponents() || !areaBorders)
-        return;
     QString signTable;
     QString symbolTable;
     GetSignSymbolTables(signTable, symbolTable);
     const double outScale = GetOutScaleFromFrame();
-    const int32_t offset = parts.Sub->AreaXOffset();
-    const int32_t colours = !parts.Main || parts.Main->DrawColors();
+    const int32_t left = basic->BeginPX();
+    const int32_t right = basic->XPos() + InnerRight;
+    const TWClass_LayerBorders* areaBorders = parts.Sub->AreaLayerBorders();
+    if (parts.Sub->DrawAreaComponents() && areaBorders) {
+        const int32_t offset = parts.Sub->AreaXOffset();
+        for (const TSVO_ComponentPic* component : *FComponentPics) {
+            if (component->DrawType != svocdt_layer)
+                continue;
+            int32_t t = 0;
+            int32_t b = 0;
+            if (!CalculateLayerY(pageBeg, pageEnd, component->HG, component->LG, outScale, t, b, false))
+                continue;
+            registry->DINFillRect(&dc, parentClass, world, basic->Layer(), QStringLiteral("SUBLAYER"), bmpFill,
+                                  TWRect{left + offset, t, right + offset, b}, signTable, component->FillSign,
+                                  parts.Main ? parts.Main->SignPenWidth() : 0, areaBorders->Sides(),
+                                  areaBorders->Boundaries(), !parts.Main || parts.Main->DrawColors(),
+                                  component->Transparent, false, FSignMergeTRC,
+                                  FLayerPics ? FLayerPics->BreakProz : 0);
+            overdrawn = true;
+        }
+    }
+    const TWClass_SignOutLine* outline = parts.Sub->SymbolSignOutLine();
+    if (!parts.Sub->DrawSymbolComponents() || !outline)
+        return;
+    // One symbol element for all components, each with its number at its middle depth.
+    auto symbol = CreateRoot<TWClass_GraphicSymbol>();
+    symbol->SymbolDefs()->SetSymbTab(symbolTable);
+    symbol->SignOutLine()->AssignClass(outline);
+    const int32_t x = left + (right - left) / 2 + parts.Sub->SymbolXOffset();
+    const int32_t xWide = parts.Sub->SymbolXWide();
+    const int32_t yWide = parts.Sub->SymbolYWide();
     for (const TSVO_ComponentPic* component : *FComponentPics) {
-        if (component->DrawType != svocdt_layer)
+        if (component->DrawType != svocdt_symbol || !(component->Mitte > pageBeg) || component->Mitte > pageEnd)
             continue;
-        int32_t t = 0;
-        int32_t b = 0;
-        if (!CalculateLayerY(pageBeg, pageEnd, component->HG, component->LG, outScale, t, b, false))
+        int32_t y = 0;
+        if (!CalculateLayerY(pageBeg, pageEnd, component->Mitte, outScale, y))
             continue;
-        registry->DINFillRect(&dc, parentClass, world, basic->Layer(), QStringLiteral("SUBLAYER"), bmpFill,
-                              TWRect{basic->BeginPX() + offset, t, basic->XPos() + InnerRight + offset, b},
-                              signTable, component->FillSign, parts.Main ? parts.Main->SignPenWidth() : 0,
-                              areaBorders->Sides(), areaBorders->Boundaries(), colours != 0,
-                              component->Transparent, false, FSignMergeTRC, FLayerPics ? FLayerPics->BreakProz : 0);
-        overdrawn = true;
+        symbol->SymbolDefs()->SetIndex(static_cast<uint16_t>(std::clamp(component->SymbolNr, 0, 65535)));
+        symbol->DrawSymbolToWorld(parentClass ? nullptr : &dc, parentClass, world, basic->Layer(), x - xWide / 2,
+                                  y - yWide / 2, xWide, yWide);
     }
 }
 
