@@ -6,7 +6,9 @@
 
 #include "foundation/graphics/world/TWL_ValueTypes.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/layouts/TGO_SectionTool.h"
 #include "graphics/elements/layouts/TGO_SectionToolItem.h"
 #include "logdata/TSVO_LayerPics.h"
@@ -95,6 +97,38 @@ TEST_F(LayerColumnEditing, AWiderColumnGrowsToBothSidesOfItsCentre)
         EXPECT_EQ(Log->TRCBSWide, step.Width);
         EXPECT_EQ(Log->InnerRight, step.Width + basic.BasePX());
     }
+}
+
+TEST_F(LayerColumnEditing, ThePositionPointLiesAtTheColumnCentre)
+{
+    Calculate();
+    const TWClass_GraphicBasic& basic = *Log->Basic();
+    TWClass_GraphicPage& page = *Stored.Graphic()->Page();
+    Log->SetPosPoint(0, 0, 0, 0);
+    const int32_t x = basic.XPos() + basic.BasePX() + Log->TRCBSWide / 2;
+    const int32_t y = basic.YPos() + basic.BasePY();
+    EXPECT_EQ(page.ObjPosPoint.ObjPointX1, x);
+    EXPECT_EQ(page.ObjPosPoint.ObjPointY1, y);
+    int32_t originX = 0;
+    int32_t originY = 0;
+    Log->ColumnOriginPoint(x, y, originY, originX);
+    EXPECT_EQ(originX, basic.XPos());
+    EXPECT_EQ(originY, basic.YPos());
+    // The feedback of a new position: the element's corners and its column, at the origin.
+    page.ObjPosPoint.ChangeStatus = 0;
+    page.ObjPosPoint.NewPointX1 = x + 100;
+    page.ObjPosPoint.NewPointY1 = y;
+    page.ObjPosPoint.NewPointX2 = basic.XWide();
+    page.ObjPosPoint.NewPointY2 = basic.YWide();
+    QStringList recording;
+    TWO_DeviceContext dc(nullptr, &recording);
+    Log->DrawPositionFaks(dc, TWO_System::CreatePage(2100, 2970));
+    const int32_t left = basic.XPos() + 100 + basic.BasePX();
+    EXPECT_TRUE(recording.contains(u"Rectangle %1 %2 %3 %4"_s.arg(left)
+                                       .arg(basic.YPos())
+                                       .arg(left + Log->TRCBSWide + 1)
+                                       .arg(basic.YPos() + basic.YWide() + 1)))
+        << recording.join(u'\n').toStdString();
 }
 
 TEST_F(LayerColumnEditing, TheLayerUnderTheMouse)

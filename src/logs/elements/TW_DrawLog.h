@@ -175,6 +175,8 @@ class TWClass_DrawLog : public TWClass_GraphicElementar
     // The world position of the borehole type is the column centre at the depth zero line.
     void CalcWorldCoord() override;
     void SetPosPoint(int32_t aMode, int32_t actCorner, int32_t byX, int32_t byY) override;
+    // The feedback of the position point: the element's edges and its column.
+    void DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_System& world) override;
     // The inverse of the position point's shift to the column centre.
     void ColumnOriginPoint(int32_t x, int32_t y, int32_t& outY, int32_t& outX) const;
     // The layer under the mouse: its 1-based index and rectangle, and the data source.

@@ -5,6 +5,7 @@
 
 #include "foundation/graphics/world/TWL_ValueTypes.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
@@ -125,6 +126,31 @@ void TWClass_DrawLog::ColumnOriginPoint(int32_t x, int32_t y, int32_t& outY, int
         return;
     outX = x - (basic->BasePX() + TRCBSWide / 2);
     outY = y - basic->BasePY();
+}
+
+void TWClass_DrawLog::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_System& world)
+{
+    const TWClass_GraphicPage* page = GetGraphicPage();
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!page || !basic)
+        return;
+    const TWL_ObjPKoord& p = page->ObjPosPoint;
+    const bool plain = IsTableType() || IsImageLog();
+    const auto figure = [&](int32_t x, int32_t y, int32_t xWide, int32_t yWide) {
+        int32_t left = x;
+        int32_t top = y;
+        ColumnOriginPoint(x, y, top, left);
+        if (plain) {
+            world.Rectangle(faksDC, TWRect{left, top, left + xWide, top + yWide});
+            return;
+        }
+        world.RectangleEdges(faksDC, left, top, left + xWide, top + yWide, 5);
+        world.Rectangle(faksDC, TWRect{left + basic->BasePX(), top, left + basic->BasePX() + TRCBSWide, top + yWide});
+    };
+    if (p.ChangeStatus == 1 || p.ChangeStatus == 2)
+        figure(p.OldNewPointX1, p.OldNewPointY1, p.OldNewPointX2, p.OldNewPointY2);
+    if (p.ChangeStatus < 2)
+        figure(p.NewPointX1, p.NewPointY1, p.NewPointX2, p.NewPointY2);
 }
 
 void TWClass_DrawLog::GetRightInfo(TWClass_GraphicPage* thePage, const QPoint& mousePnt, TWL_RightInfo& rightInfo)
