@@ -14,6 +14,7 @@
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/symbols/TW_BrushStylePalette.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/symbols/TW_SingleSymbol.h"
 #include "logdata/TSVO_ComponentPics.h"
@@ -24,6 +25,7 @@
 #include "logs/elements/TLogSubLayerBands.h"
 #include "logs/params/TW_LayerBorders.h"
 #include "logs/params/TW_LayerSign.h"
+#include "logs/params/TW_LogBoreholeDocuments.h"
 #include "logs/params/TW_Log.h"
 #include "logs/params/TW_LogBorhole.h"
 #include "logs/params/TW_LogDataSource.h"
@@ -499,9 +501,15 @@ void TWClass_DrawLog::DrawImageLog(TWO_DeviceContext& dc, const TWO_System& worl
     // `frame`; a failure goes to ImageLogProblem. Until it exists the frame stays empty.
     ImageLogProblem.clear();
     // <<<
-    dc.SetBrush(TWO_Brush(TWO_BrushStyle::Null, 0));
-    dc.SetPen(TWO_Pen(TWO_PenStyle::Solid, 1, 0));
-    world.Rectangle(dc, frame);
+    const auto* documents =
+        LogParams() ? dynamic_cast<const TWClass_LogBoreholeDocuments*>(LogParams()->LogBoreholeDocuments()) : nullptr;
+    if (const TWClass_SignOutLine* outline = documents ? documents->SignOutLine() : nullptr) {
+        // Its line only: the frame never covers the pictures inside it.
+        outline->SelectPenAndBrush(dc, world);
+        dc.SetBrush(TWClass_BrushStylePalette::CreateHollowBrush());
+        world.Rectangle(dc, frame);
+        outline->ReleasePenAndBrush(dc);
+    }
 }
 
 void TWClass_DrawLog::DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, const TWO_System& world,
