@@ -213,13 +213,15 @@ TEST_F(LayerColumn, LayerQuerySourcesReportTheirClassError)
         QString ObjectType;
         TLayerQueryType QueryType;
         TSVQ_ClassError Expected;
+        uint16_t Problem;
+        uint16_t Remedy;
     } cases[] = {
         // Not a layer-description standard: nothing is classified.
-        {u"BHLOG"_s, TLayerQueryType::dloglqt_operation, wlqce_loctype},
-        {u"BHLOG"_s, TLayerQueryType::dloglqt_singlequery, wlqce_loctype},
+        {u"BHLOG"_s, TLayerQueryType::dloglqt_operation, wlqce_loctype, 4450, 0},
+        {u"BHLOG"_s, TLayerQueryType::dloglqt_singlequery, wlqce_loctype, 4450, 0},
         // A standard type: the layer-query file does not load without the layer-query engine.
-        {u"KRUVSTV2"_s, TLayerQueryType::dloglqt_operation, wlqce_classfile},
-        {u"KRUVSTV2"_s, TLayerQueryType::dloglqt_singlequery, wlqce_calc},
+        {u"KRUVSTV2"_s, TLayerQueryType::dloglqt_operation, wlqce_classfile, 4402, 4403},
+        {u"KRUVSTV2"_s, TLayerQueryType::dloglqt_singlequery, wlqce_calc, 4406, 4451},
     };
     for (const auto& c : cases) {
         TWClass_DrawLog* log = Log(ReadFixture(u"B1.tsv"_s), c.ObjectType);
@@ -231,8 +233,12 @@ TEST_F(LayerColumn, LayerQuerySourcesReportTheirClassError)
         EXPECT_EQ(log->FClassError, c.Expected) << c.ObjectType.toStdString();
         EXPECT_EQ(log->FLayerPics, nullptr);
         EXPECT_FALSE(log->HasPict());
-        // A failed query marks the element red, not as empty.
+        // A failed query marks the element red, not as empty, and says what failed.
         EXPECT_EQ(log->ErrorFrameColor(), 0x0000FFu);
+        TWL_ProblemInfo problem;
+        log->GetProblemInfo(problem);
+        EXPECT_EQ(problem.TheProblem, c.Problem) << c.ObjectType.toStdString();
+        EXPECT_EQ(problem.TheLoesung, c.Remedy) << c.ObjectType.toStdString();
     }
 }
 

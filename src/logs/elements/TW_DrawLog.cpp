@@ -15,6 +15,7 @@
 #include "logs/params/TW_Log.h"
 #include "logs/params/TW_LogDataSource.h"
 #include "logs/params/TW_LogGraphic.h"
+#include "logs/params/TW_LogLayerQuery.h"
 #include "logs/params/TW_LogText.h"
 #include "logs/params/TW_LogTextMacro.h"
 #include "logs/params/TW_LogTextOptions.h"
@@ -40,6 +41,38 @@ constexpr uint16_t TextThickestLayer = 1187;
 constexpr uint16_t TextOtherScale = 1188;
 constexpr int32_t HelpElement = 2454;
 constexpr int32_t HelpBasic = 2456;
+
+// The problem and remedy texts of a layer-query result (0: the remedy stays as it was).
+void LayerQueryResultTextIDs(uint8_t result, bool singleQuery, uint16_t& problem, uint16_t& remedy)
+{
+    switch (result & 0x7F) {
+    case 1:
+        problem = 4402;
+        remedy = 4403;
+        break;
+    case 2:
+        problem = 4404;
+        remedy = 4405;
+        break;
+    case 3:
+        problem = 4450;
+        remedy = 0;
+        break;
+    case 4:
+        problem = TextTableEmpty;
+        break;
+    case 5:
+        problem = 4406;
+        remedy = singleQuery ? 4451 : 4407;
+        break;
+    case 6:
+        problem = 2282;
+        remedy = 0;
+        break;
+    default:
+        break;
+    }
+}
 
 } // namespace TWDrawLogDetail
 
@@ -355,7 +388,10 @@ void TWClass_DrawLog::GetProblemInfo(TWL_ProblemInfo& problemInfo) const
         return;
     }
     if (source && source->SignSourceType() == TSignSourceType::dlogsst_query && FClassError != wlqce_OK) {
-        // The layer-query texts belong to the layer queries; the frame's reason stays.
+        const TWClass_LogLayerQuery* query = source->LayerQuery();
+        DrawLogD::LayerQueryResultTextIDs(
+            FClassError, query && query->LayerQueryType() == TLayerQueryType::dloglqt_singlequery,
+            problemInfo.TheProblem, problemInfo.TheLoesung);
         return;
     }
     if (!FLayerPics)
