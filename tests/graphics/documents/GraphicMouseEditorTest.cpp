@@ -1,4 +1,5 @@
 #include "TW_FakeGraphicNotify.h"
+#include "TW_FakeSections.h"
 #include "TW_TestObjectFrame.h"
 
 #include "foundation/config/TW_Registry.h"
@@ -10,11 +11,14 @@
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/layouts/TGO_SectionTool.h"
 #include "graphics/elements/layouts/TWLO_BackStep.h"
 #include "graphics/elements/layouts/TWLO_BackSteps.h"
 #include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_PolyPoint.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
+#include "graphics/elements/portal/TW_LinkMapItem.h"
+#include "graphics/elements/portal/TW_LinkMapItems.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 
 #include <QTemporaryDir>
@@ -515,6 +519,59 @@ TEST_F(GraphicMouseEditor, AReadOnlyLayoutIsNotEdited)
     EXPECT_FALSE(rectangle->IsSelected());
     EXPECT_EQ(rectangle->ExtR, (TWRect{100, 100, 200, 150}));
     EXPECT_EQ(Objects().Count(), 1);
+    EXPECT_EQ(StepCount(), 1);
+}
+
+// A link of the page's link map is clicked in a quick-view layout, or with Alt and Ctrl held in any
+// layout; elsewhere, or with those keys beside every link, the click selects as always.
+TEST_F(GraphicMouseEditor, ALinkClickedInTheQuickViewOrWithAltAndCtrlIsPosted)
+{
+    TWClass_DrawRectangle* rectangle = Rectangle(100, 100);
+    Graphic->LinkMapItems()->AddItem()->SetRectangle(100, 100, 300, 200);
+    constexpr TGraphicMouseKeys AltCtrl{true, true, false};
+    struct TCase
+    {
+        const char* Name;
+        bool QuickLayout;
+        uint16_t Tool;
+        TGraphicMouseKeys Keys;
+        QPoint Point;
+        bool Posted;
+    };
+    const TCase cases[] = {
+        {"quick view, on the link", true, TGraphicMouseEditor::ToolSelect, NoKeys, {150, 120}, true},
+        {"quick view, beside it", true, TGraphicMouseEditor::ToolSelect, NoKeys, {500, 500}, false},
+        {"layout, Alt and Ctrl, on the link", false, TGraphicMouseEditor::ToolSelect, AltCtrl, {150, 120}, true},
+        {"layout, pen, Alt and Ctrl", false, TGraphicMouseEditor::ToolPen, AltCtrl, {150, 120}, true},
+        {"layout, Alt and Ctrl, beside it", false, TGraphicMouseEditor::ToolSelect, AltCtrl, {500, 500}, false},
+        {"layout, no keys", false, TGraphicMouseEditor::ToolSelect, NoKeys, {150, 120}, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Graphic->SetIsQuickLayout(c.QuickLayout);
+        Graphic->UI_UnselectAll();
+        Editor->ClearNotices();
+        Editor->ButtonDown(c.Tool, c.Point, c.Keys);
+        Editor->ButtonUp(c.Tool, c.Point, c.Keys);
+        EXPECT_EQ(Noticed(30, 0), c.Posted);
+        // Only the plain click in the layout selects.
+        EXPECT_EQ(rectangle->IsSelected(), !c.QuickLayout && !c.Keys.Alt);
+    }
+}
+
+// The section tool offers the point to the log columns; nothing is selected or moved.
+TEST_F(GraphicMouseEditor, TheSectionToolPicksTheLayerUnderTheMouse)
+{
+    TW_FakeLogColumns logs;
+    auto* group = Objects().AddClassToCollection<TWClass_GraphicGroup>();
+    auto* column = Add<TWClass_DrawRectangle>(*group->Children(), 1000, 500, 200, 1000);
+    column->Basic()->SetIdent(WLOT_DrawLog);
+    column->Basic()->SetElementName(u"Column"_s);
+    Drag(TGraphicMouseEditor::ToolSection, {{1050, 700}, {1100, 800}}, ShiftKey);
+    EXPECT_EQ(logs.Calls, QStringList{u"Pick Column"_s});
+    EXPECT_EQ(Graphic->SectionTool().Count(), 1);
+    EXPECT_FALSE(column->IsSelected());
+    EXPECT_EQ(column->ExtR, (TWRect{1000, 500, 1200, 1500}));
     EXPECT_EQ(StepCount(), 1);
 }
 

@@ -14,6 +14,7 @@
 #include "graphics/elements/lines/TW_PolyPoint.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/pictures/TW_DrawPicture.h"
+#include "graphics/elements/portal/TW_LinkMapItems.h"
 #include "graphics/elements/shapes/TW_DrawCircle.h"
 #include "graphics/elements/shapes/TW_DrawEllipse.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
@@ -301,10 +302,17 @@ void TGraphicMouseEditor::ButtonDown(uint16_t tool, const QPoint& mousePos, TGra
                 g.W4_MouseLButtonOK = true;
             return;
         }
-        if (tool == ToolSelect && g.IsQuickLayout())
+        // In a quick-view layout, and with Alt and Ctrl held, the click only looks for a link
+        // when the button comes up.
+        if ((tool == ToolSelect && g.IsQuickLayout()) || (keys.Alt && keys.Ctrl)) {
+            if (tool == ToolSelect || tool == ToolPen)
+                g.W4_MouseLButtonOK = true;
             return;
-        if (keys.Alt && keys.Ctrl)
+        }
+        if (tool == ToolSection) {
+            g.FindSectionToolLayer(point, keys.Shift);
             return;
+        }
         if (tool == ToolSelect) {
             if (!g.CanEdit())
                 return;
@@ -746,8 +754,12 @@ void TGraphicMouseEditor::ButtonUp(uint16_t tool, const QPoint& mousePos, TGraph
     }
     if (tool != ToolSelect && tool != ToolPen)
         return;
-    if (g.IsQuickLayout())
+    if (g.IsQuickLayout() || (keys.Alt && keys.Ctrl)) {
+        TWClass_LinkMapItems* links = g.LinkMapItems();
+        if (links && links->FindItem(point))
+            Post(30, 0);
         return;
+    }
     if (FActCorner != 0 && selected)
         Snap(selected, point);
     if (point == FOrigin)

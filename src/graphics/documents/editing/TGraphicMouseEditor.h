@@ -75,6 +75,7 @@ public:
     static constexpr uint16_t ToolSelect = 0;
     static constexpr uint16_t ToolZoom = 1;
     static constexpr uint16_t ToolNodeEdit = 12;
+    static constexpr uint16_t ToolSection = 49;
     static constexpr uint16_t ToolPen = 51;
     // A polyline takes no further node.
     static constexpr qsizetype MaxPolyPoints = 8192;
