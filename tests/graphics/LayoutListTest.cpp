@@ -9,12 +9,15 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/layoutlists/TLayoutListReportPDF.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/layoutlists/TW_LayoutReference.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferences.h"
 #include "graphics/documents/output/TGraphicOutputRequest.h"
+#include "graphics/elements/layouts/TGO_LinkJumpItem.h"
 #include "graphics/elements/layouts/TW_LayoutCollection.h"
 #include "graphics/elements/layouts/TW_LayoutGroup.h"
 #include "graphics/elements/layouts/TW_LayoutGroups.h"
@@ -351,6 +354,42 @@ TEST(LayoutList, AnUnknownReportIsRefusedWithItsNameAndLeavesNoFile)
     EXPECT_EQ(GraphicOutputRequest().ErrorCode, 4);
     EXPECT_TRUE(temp.Entries().isEmpty());
     GraphicOutputRequest().ErrorCode = 0;
+}
+
+TEST(LayoutList, ACancelledReportAnswersNothingAndLeavesNoFile)
+{
+    auto list = LayoutListFixtures::OverviewList();
+    TTempFolderScope temp;
+    const TUserAbortRequestedHook previous = SetUserAbortRequestedHook([] { return true; });
+    const uint16_t error = ErrorNumberOf([&] {
+        list->PORTAL_ProduceReport(u"[Params]\r\nREPORTNAME=Boreholes\r\nRESULTTYPE=FileName\r\n"_s);
+    });
+    SetUserAbortRequestedHook(previous);
+    EXPECT_EQ(error, UserCancelledErrorNumber);
+    EXPECT_TRUE(temp.Entries().isEmpty()) << temp.Entries().join(u' ').toStdString();
+}
+
+TEST(LayoutList, AReportLinkRunsInsideTheProgramIntoATemporaryPDF)
+{
+    QTemporaryDir dir;
+    LayoutListFixtures::OverviewList()->SaveToFileExt(dir.filePath(u"Site.WLL"_s));
+    TTempFolderScope temp;
+    TGO_LinkJumpItem link;
+    link.LinkType = glinkt_GetPortalReport;
+    link.URL = dir.filePath(u"Site.WLL"_s);
+    link.RequestParams = QStringList{u"[Params]"_s, u"REPORTNAME=Boreholes"_s, u"RESULTTYPE=FileName"_s};
+    QString fileName;
+    ASSERT_TRUE(ProduceLayoutListReportPDF(link, false, fileName));
+    EXPECT_TRUE(fileName.endsWith(u".PDF"_s)) << fileName.toStdString();
+    EXPECT_EQ(LayoutListFixtures::PdfPageCount(fileName), 3);
+    // Only the PDF stays; the job's own folder is gone.
+    EXPECT_EQ(temp.Entries(), QStringList{QFileInfo(fileName).fileName()});
+    QFile::remove(fileName);
+
+    link.URL = dir.filePath(u"Missing.WLL"_s);
+    EXPECT_EQ(ErrorNumberOf([&] { ProduceLayoutListReportPDF(link, false, fileName); }), 3692);
+    EXPECT_TRUE(fileName.isEmpty());
+    EXPECT_TRUE(temp.Entries().isEmpty());
 }
 
 TEST(LayoutList, ALayoutCollectionIsRefusedBeforeAnythingIsWritten)

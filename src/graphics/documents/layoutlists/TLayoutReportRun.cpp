@@ -3,6 +3,7 @@
 #include "foundation/config/TExtMemIniFile.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/TBorlexPdfJob.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/hooks/IBorlexPortalLayoutData.h"
 #include "graphics/documents/output/TGraphicOutputRequest.h"
@@ -71,6 +72,9 @@ void TLayoutReportRun::PrintLayout(TWClass_Graphic& layout)
     }
     FPrinter.SetActPrintPageNumber(
         layout.PrintLayoutPrintPageNumber(*FPrinter.BorlexPrinter, FPrinter.ActPrintPageNumber()));
+    // A cut-short layout ends the report: the job is aborted, no part of it is answered.
+    if (FPrinter.BorlexPrinter->CancelRequested())
+        RaiseUserCancelled();
     FPrinter.IncrementTotalPrintedLayouts();
 }
 
