@@ -165,6 +165,13 @@ TEST(LayoutCollection, ImportingAFolderTwiceAddsItsLayoutsTwiceWithNewIDs)
     }
     EXPECT_EQ(names, (QStringList{u"North"_s, u"South"_s, u"North"_s, u"South"_s}));
     EXPECT_EQ(ids, (std::vector<uint16_t>{4, 5, 6, 7}));
+    std::vector<TW_Object*> shown;
+    collection->References()->ListViewUI_AddClasses(shown);
+    QStringList shownNames;
+    for (TW_Object* object : shown)
+        shownNames << object->AsBorlex()->GetUserClassName();
+    EXPECT_EQ(shownNames, (QStringList{u"First"_s, u"North"_s, u"North"_s, u"Second"_s, u"South"_s,
+                                       u"South"_s, u"Third"_s}));
     EXPECT_FALSE(collection->References()->ImportFolder(other.filePath(u"missing"_s)));
     // A collection without file has nothing to import into.
     auto unsaved = TW_Borlex::CreateRoot<TWClass_LayoutReferenceList>();

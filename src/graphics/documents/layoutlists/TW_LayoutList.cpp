@@ -126,6 +126,13 @@ void TWClass_LayoutList::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/
     info = TTW_ClipboardInfo();
 }
 
+void TWClass_LayoutList::TreeViewUI_CreateChildNodes()
+{
+    for (uint8_t ident : {PropLayouts, PropReports, PropLayoutGroups, PropLayoutListPictures})
+        if (TW_Borlex* child = GetChildObject(ident))
+            TreeViewUI_AddChildClass(child);
+}
+
 void TWClass_LayoutList::ListViewUI_AddClassesByIDs(std::vector<TW_Object*>& collector,
                                                     const TWClass_IDList* idList)
 {

@@ -51,6 +51,8 @@ class TWClass_LayoutList : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 144; }
     void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
+    // Layouts, reports, groups, pictures.
+    void TreeViewUI_CreateChildNodes() override;
     void ListViewUI_AddClassesByIDs(std::vector<TW_Object*>& collector,
                                     const TWClass_IDList* idList) override;
     TSTMIdf GetStmIdf(int16_t& oldStreamClassId) const override;

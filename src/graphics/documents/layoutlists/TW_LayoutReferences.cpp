@@ -46,7 +46,7 @@ bool TWClass_LayoutReferences::BeforeUserDeleteCollectionItem(TW_Borlex* item)
     return true;
 }
 
-void TWClass_LayoutReferences::ListViewUI_AddClasses(std::vector<TW_Object*>& collector)
+std::vector<TWClass_LayoutReference*> TWClass_LayoutReferences::SortedByName() const
 {
     std::vector<TWClass_LayoutReference*> references;
     for (qsizetype i = 0; i < Count(); ++i)
@@ -56,6 +56,18 @@ void TWClass_LayoutReferences::ListViewUI_AddClasses(std::vector<TW_Object*>& co
                      [](const TWClass_LayoutReference* a, const TWClass_LayoutReference* b) {
                          return a->GetUserClassName().compare(b->GetUserClassName(), Qt::CaseInsensitive) < 0;
                      });
+    return references;
+}
+
+void TWClass_LayoutReferences::TreeViewUI_CreateChildNodes()
+{
+    for (TWClass_LayoutReference* reference : SortedByName())
+        TreeViewUI_AddChildClass(reference);
+}
+
+void TWClass_LayoutReferences::ListViewUI_AddClasses(std::vector<TW_Object*>& collector)
+{
+    const std::vector<TWClass_LayoutReference*> references = SortedByName();
     collector.insert(collector.end(), references.begin(), references.end());
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class TWClass_LayoutReference;
 
@@ -22,8 +23,10 @@ class TWClass_LayoutReferences : public TW_Borlex
     // The folder is chosen by the window, which calls ImportFolder; headless there is nothing to
     // ask, so nothing is imported.
     bool ImportCollectionClass() override { return false; }
-    // The references sorted by their names (equal names kept).
+    // The references sorted by their names (equal names kept), in the tree and in the list.
+    void TreeViewUI_CreateChildNodes() override;
     void ListViewUI_AddClasses(std::vector<TW_Object*>& collector) override;
+    std::vector<TWClass_LayoutReference*> SortedByName() const;
 
     TWClass_LayoutReference* Item(qsizetype index) const;
     TWClass_LayoutReference* ReferenceByID(uint16_t id) const;
