@@ -353,6 +353,11 @@ TEST(LayoutList, AnUnknownReportIsRefusedWithItsNameAndLeavesNoFile)
               3304);
     EXPECT_EQ(GraphicOutputRequest().ErrorCode, 4);
     EXPECT_TRUE(temp.Entries().isEmpty());
+    // A list without layouts says so.
+    auto none = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    EXPECT_EQ(ErrorNumberOf([&] { none->PORTAL_ProduceReport(u"[Params]\r\nREPORTNAME=Empty\r\n"_s); }),
+              1590);
+    EXPECT_TRUE(temp.Entries().isEmpty());
     GraphicOutputRequest().ErrorCode = 0;
 }
 

@@ -503,6 +503,10 @@ void TWClass_LayoutList::SaveTOWLR(const QString& fileName)
 
 QPoint TWClass_LayoutList::PORTAL_GetInitialPageSize(const QString& reportName) const
 {
+    if (LayoutCount() == 0) {
+        TLayoutReportRun::SetErrorCode(4);
+        throw EBorlexError::CreateResFmt(1590, {GetUserClassName()}, EC_LayoutEngine_Error);
+    }
     const TWClass_LayoutReport* report = GetReportByName(reportName);
     const TWClass_Graphic* first = report ? GetFirstLayoutOfReport(*report) : nullptr;
     if (!first) {

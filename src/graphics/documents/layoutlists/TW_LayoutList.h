@@ -119,7 +119,7 @@ class TWClass_LayoutList : public TW_Borlex
 
     // --- Portal reports ---------------------------------------------------------------------------
     // The paper (tenths of a millimetre) of the report's first layout; 3304 with the name when the
-    // report is missing or has no layout (error code 4).
+    // report is missing or has no layout, 1590 for a list without layouts (error code 4).
     QPoint PORTAL_GetInitialPageSize(const QString& reportName) const;
     // Prints the report into the printer's running job; 3304 (code 4) for an unknown report.
     void PORTAL_PrintReport(const QString& reportName, TWClass_PortalReportPrinter& printer,
