@@ -82,6 +82,8 @@ struct TCorpusFile
 {
     QString Name;
     QByteArray Bytes;
+    // Files the fuzzer found are only checked to be there.
+    bool Exact = true;
 };
 
 std::vector<TCorpusFile> Corpus()
@@ -102,6 +104,8 @@ std::vector<TCorpusFile> Corpus()
         {u"newer_collection.WLC"_s, CollectionHeader(1, 1) + collection.mid(CollectionHeader(1, 0).size())},
         {u"claimed_references.WLC"_s, ClaimedReferences()},
         {u"random.bin"_s, PseudoRandomBytes(700, 17)},
+        // Found by the fuzzer: a record of another class among the layouts; refused as damaged.
+        {u"fuzz_layout_of_another_class.WLL"_s, QByteArray(), false},
     };
 }
 
@@ -115,7 +119,10 @@ TEST(LayoutListCorpus, TheCorpusHoldsTheCasesAndEachLoadsOrIsRefusedCleanly)
             QDir().mkpath(corpus.path());
             WriteFileBytes(path, file.Bytes);
         }
-        EXPECT_EQ(ReadFileBytes(path), file.Bytes) << path.toStdString();
+        if (file.Exact)
+            EXPECT_EQ(ReadFileBytes(path), file.Bytes) << path.toStdString();
+        else
+            EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
     }
     EXPECT_EQ(RunFuzzCorpus(u"layout_list_corpus"_s, CheckLayoutListInput), qsizetype(files.size()));
 }
@@ -143,6 +150,10 @@ TEST(LayoutListCorpus, BadListsAndCollectionsAreRefusedWithTheirTextNumbers)
         {u"random.WLC"_s, PseudoRandomBytes(4000, 7), 1633},
         {u"claimed_references.WLC"_s, ClaimedReferences(), 1631},
         {u"a_list.WLC"_s, list, 1633},
+        {u"layout_of_another_class.WLL"_s,
+         ReadFileBytes(
+             QStringLiteral(BORLEX_FIXTURES_DIR "/layout_list_corpus/fuzz_layout_of_another_class.WLL")),
+         1631},
     };
     QTemporaryDir dir;
     for (const TCase& c : cases) {

@@ -180,6 +180,10 @@ void TWClass_LayoutList::LoadBorlexClassFromStream(TBorlexStream& stream)
         loaded->ReadObjectRecord(reader);
         if (!loaded->Layouts() || !loaded->Groups() || !loaded->Reports() || !loaded->Pictures())
             TSReader::BadBlock();
+        // The layouts of a list are graphic documents; a record of another class there is damage.
+        for (qsizetype i = 0; i < loaded->Layouts()->Count(); ++i)
+            if (!loaded->Layout(i))
+                TSReader::BadBlock();
     } catch (const EBorlexError& e) {
         stream.SetPosition(0);
         if (e.WDError() == 1631 || (!e.Errors().isEmpty() && e.Errors().last() == LocalizedString(1631)))

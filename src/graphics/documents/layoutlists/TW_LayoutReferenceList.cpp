@@ -105,6 +105,9 @@ void TWClass_LayoutReferenceList::LoadBorlexClassFromStream(TBorlexStream& strea
         loaded->ReadObjectRecord(reader);
         if (!loaded->References() || !loaded->Reports())
             TSReader::BadBlock();
+        for (qsizetype i = 0; i < loaded->References()->Count(); ++i)
+            if (!loaded->References()->Item(i))
+                TSReader::BadBlock();
     } catch (const EBorlexError& e) {
         stream.SetPosition(0);
         if (e.WDError() == 1631)
