@@ -2,6 +2,7 @@
 
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/elements/base/TGO_PortalData.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 
 #include <utility>
@@ -15,6 +16,14 @@ const IBorlexPortalLayoutData*& Installed()
 }
 
 } // namespace IBorlexPortalLayoutDataDetail
+
+bool IBorlexPortalLayoutData::DataToLayout(TWClass_Graphic& layout, const TGO_PortalData& data) const
+{
+    // The rendering may note what it did in the request data; the report's data stays as it was
+    // for the next layout.
+    TGO_PortalData copy = data;
+    return layout.PORTAL_DataToLayout(copy);
+}
 
 QStringList IBorlexPortalLayoutData::MFrameObjectIDs(const TWClass_Graphic& layout) const
 {
