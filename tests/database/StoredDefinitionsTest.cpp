@@ -97,11 +97,11 @@ QByteArray StoredQueryBytes(bool group)
                           {object(u"AAA1110007???000"_s, u"B7"_s), object(u"AAA1110009???000"_s, u"B9"_s)}),
              StreamRecord(215, 2, {project})}));
     }
-    // Favoured layouts (631) and portal links (750) are kept as stored.
+    // Favoured layouts (631 of 630) and portal links (750) are kept as stored.
     items +=
         {StreamRecord(425, 8, {}),
          StreamRecord(632, 9,
-                      {StreamRecord(631, 1, {StreamStringItem(1, u"Log A4"_s)}), StreamRecord(631, 2, {})}),
+                      {StreamRecord(631, 1, {StreamRecord(630, 0, {StreamStringItem(1, u"Log A4.WLO"_s), StreamStringItem(2, QString()), StreamByteItem(3, 0)})}), StreamRecord(631, 2, {})}),
          StreamByteItem(10, 0),
          StreamRecord(770, 11, {StreamStringItem(1, u"layer"_s)}),
          StreamRecord(

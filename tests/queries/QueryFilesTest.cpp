@@ -35,7 +35,7 @@ QByteArray OlderQueryRecord(const QList<QByteArray>& nameItem)
               StreamByteItem(4, 0),
               StreamRecord(425, 8, {}),
               StreamRecord(632, 9,
-                           {StreamRecord(631, 1, {StreamStringItem(1, u"Log A4"_s), StreamInt32Item(2, 12)}),
+                           {StreamRecord(631, 1, {StreamRecord(630, 0, {StreamStringItem(1, u"Log A4.WLO"_s), StreamStringItem(2, u"LAYOUT:Log"_s), StreamByteItem(3, 1)})}),
                             StreamRecord(631, 2, {})}),
               StreamByteItem(10, 1),
               StreamRecord(770, 11, {StreamStringItem(1, u"layer"_s), StreamRealItem(5, 2.5)}),
@@ -109,7 +109,7 @@ TEST_F(QueryFiles, KeptChildrenAndAnOlderWriterReadBackAsStored)
     // The children of classes 631, 750 and 770 come back byte for byte.
     const QByteArray saved = query->SaveToBytes();
     for (const QByteArray& kept :
-         {StreamRecord(631, 1, {StreamStringItem(1, u"Log A4"_s), StreamInt32Item(2, 12)}),
+         {StreamRecord(631, 1, {StreamRecord(630, 0, {StreamStringItem(1, u"Log A4.WLO"_s), StreamStringItem(2, u"LAYOUT:Log"_s), StreamByteItem(3, 1)})}),
           StreamRecord(770, 11, {StreamStringItem(1, u"layer"_s), StreamRealItem(5, 2.5)}),
           StreamRecord(750, 2, {StreamStringItem(3, u"https://portal"_s)})})
         EXPECT_TRUE(saved.contains(kept.mid(1))) << kept.toHex(' ').toStdString();

@@ -88,7 +88,7 @@ TEST(QueryOperations, HiddenMethodsConditionsAndCapabilities)
 TEST(QueryOperations, CopiesKeepFavouredLayoutsAndRunTimeDescriptors)
 {
     const QByteArray layouts = StreamRecord(
-        632, 9, {StreamRecord(631, 1, {StreamStringItem(1, u"Log A4"_s)}), StreamRecord(631, 2, {})});
+        632, 9, {StreamRecord(631, 1, {StreamRecord(630, 0, {StreamStringItem(1, u"Log A4.WLO"_s), StreamStringItem(2, QString()), StreamByteItem(3, 0)})}), StreamRecord(631, 2, {})});
     auto source = MakeTestQueryTree(false);
     const QByteArray bytes = source->SaveToBytes();
     // The favoured layouts of the written query replaced by some with content.
