@@ -66,10 +66,16 @@ using namespace GraphicsWindowSettingsTestDetail;
 TEST_F(GraphicsWindowSettingsTest, StoredValuesOutsideTheirRangeTakeTheirCorrection)
 {
     using TGet = std::function<int64_t(const TGraphicsWindowSettings&)>;
-    const TGet undoCount = [](const TGraphicsWindowSettings&) { return GraphicEditorOptions().UndoStepCount; };
-    const TGet undoMemory = [](const TGraphicsWindowSettings&) { return GraphicEditorOptions().UndoStepMemory; };
+    const TGet undoCount = [](const TGraphicsWindowSettings&) {
+        return GraphicEditorOptions().UndoStepCount;
+    };
+    const TGet undoMemory = [](const TGraphicsWindowSettings&) {
+        return GraphicEditorOptions().UndoStepMemory;
+    };
     const TGet marker = [](const TGraphicsWindowSettings&) { return GraphicEditorOptions().MarkerWide; };
-    const TGet border = [](const TGraphicsWindowSettings&) { return GraphicEditorOptions().ConnectionBorder; };
+    const TGet border = [](const TGraphicsWindowSettings&) {
+        return GraphicEditorOptions().ConnectionBorder;
+    };
     const TGet dxf = [](const TGraphicsWindowSettings&) { return GraphicEditorOptions().DXFExportScale; };
     const TGet left = [](const TGraphicsWindowSettings& s) { return s.PalLeft; };
     const TGet top = [](const TGraphicsWindowSettings& s) { return s.PalTop; };
@@ -114,8 +120,8 @@ TEST_F(GraphicsWindowSettingsTest, StoredValuesOutsideTheirRangeTakeTheirCorrect
 
 TEST_F(GraphicsWindowSettingsTest, NonNumbersInNumericValuesGiveTheDefaults)
 {
-    for (const QString& name : {u"UndoStepCount"_s, u"UndoStepMemory"_s, u"MarkerWide"_s, u"PropertyTreeViewHeight"_s,
-                                u"ShowFrameIcons"_s, u"DefaultSelectionColor"_s})
+    for (const QString& name : {u"UndoStepCount"_s, u"UndoStepMemory"_s, u"MarkerWide"_s,
+                                u"PropertyTreeViewHeight"_s, u"ShowFrameIcons"_s, u"DefaultSelectionColor"_s})
         ExtReg_WriteString(SettingsKey, u"Graphic"_s, name, u"12abc"_s);
     ExtReg_WriteString(SettingsKey, u"UserPalOpt"_s, u"PalLeft"_s, u"left"_s);
     ExtReg_WriteString(SettingsKey, u"WMFEMF"_s, u"Scale"_s, u"1,5x"_s);
@@ -142,7 +148,8 @@ TEST_F(GraphicsWindowSettingsTest, AMissingDefaultListAndPaletteFolderAreReplace
     EXPECT_EQ(store.Values().DefaultLayoutList, systemList);
     EXPECT_EQ(ExtReg_ReadString(SettingsKey, u"LayoutList"_s, u"Default"_s, QString()), systemList);
     EXPECT_EQ(store.Values().PaletteDirectory, Folders.SystemLibraryFolder);
-    EXPECT_EQ(ExtReg_ReadString(SettingsKey, u"UserPalOpt"_s, u"Directory"_s, QString()), Folders.SystemLibraryFolder);
+    EXPECT_EQ(ExtReg_ReadString(SettingsKey, u"UserPalOpt"_s, u"Directory"_s, QString()),
+              Folders.SystemLibraryFolder);
 
     // An existing list and folder stay as they are; without a system library the palettes go to
     // the program-data folder.
@@ -226,7 +233,8 @@ TEST_F(GraphicsWindowSettingsTest, TheTableHoldsEveryRowOnceAndThePropertyTreeSi
         int32_t Height;
     } heights[] = {{119, 600, 0}, {120, 600, 120}, {480, 600, 480}, {481, 600, 0}, {0, 600, 0}};
     for (const auto& c : heights)
-        EXPECT_EQ(TGraphicsWindowSettingsStore::UsablePropertyTreeHeight(c.Stored, c.Window), c.Height) << c.Stored;
+        EXPECT_EQ(TGraphicsWindowSettingsStore::UsablePropertyTreeHeight(c.Stored, c.Window), c.Height)
+            << c.Stored;
     EXPECT_EQ(TGraphicsWindowSettingsStore::UsablePropertyTreeWidth(254, 1000), 0);
     EXPECT_EQ(TGraphicsWindowSettingsStore::UsablePropertyTreeWidth(745, 1000), 745);
     EXPECT_EQ(TGraphicsWindowSettingsStore::UsablePropertyTreeWidth(746, 1000), 0);

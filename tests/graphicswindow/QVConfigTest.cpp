@@ -72,7 +72,8 @@ protected:
         QFile ini(FFolder.filePath(u"data/BORLEX.INI"_s));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[LayoutLists]\n1=$%BORLEXROOT$\\LAYOUTS\\Company.WLL\n2=/nowhere/Missing.WLL\n"
-                  "[LayoutFolders]\n1=" + IniFolder.toUtf8() + "\n2=/nowhere/folder\n");
+                  "[LayoutFolders]\n1=" +
+                  IniFolder.toUtf8() + "\n2=/nowhere/folder\n");
         ini.close();
         FreeConfiguration();
         CreateConfiguration({QString(), FFolder.filePath(u"data"_s), false, QString()});
@@ -145,10 +146,8 @@ TEST_F(QVConfigTest, TheFullScreenModeIsThreeWhenMissingAndAnUnknownValueKeepsTh
         int32_t Stored;
         QVLConfigAutoFullScreenType Expected;
     } cases[] = {
-        {0, QVLConfigAutoFullScreenType::qvft_never},
-        {7, QVLConfigAutoFullScreenType::qvft_never},
-        {1, QVLConfigAutoFullScreenType::qvft_ever},
-        {-1, QVLConfigAutoFullScreenType::qvft_ever},
+        {0, QVLConfigAutoFullScreenType::qvft_never},       {7, QVLConfigAutoFullScreenType::qvft_never},
+        {1, QVLConfigAutoFullScreenType::qvft_ever},        {-1, QVLConfigAutoFullScreenType::qvft_ever},
         {2, QVLConfigAutoFullScreenType::qvft_startlayout},
     };
     for (const auto& c : cases) {
@@ -169,18 +168,26 @@ TEST_F(QVConfigTest, TheLastLayoutOfAReportFolderIsStoredAndFoundAgainInARebuilt
     auto config = TW_Borlex::CreateRoot<TWClass_QVLayoutsConfig>();
     config->MerkeLastLayout(&shown);
     config->REGSave(QVLConfigRegOption::CRG_FullSave);
-    EXPECT_EQ(ExtReg_ReadString(QVConfigKey, u"QVLayoutOptions"_s, u"QVLastLayoutList"_s, QString()), u"/lists/Main.WLL"_s);
-    EXPECT_EQ(ExtReg_ReadString(QVConfigKey, u"QVLayoutOptions"_s, u"QVLastLayoutParent"_s, QString()), u"REPORT:Annual"_s);
-    EXPECT_EQ(ExtReg_ReadString(QVConfigKey, u"QVLayoutOptions"_s, u"QVLastLayout"_s, QString()), u"Soil log"_s);
+    EXPECT_EQ(ExtReg_ReadString(QVConfigKey, u"QVLayoutOptions"_s, u"QVLastLayoutList"_s, QString()),
+              u"/lists/Main.WLL"_s);
+    EXPECT_EQ(ExtReg_ReadString(QVConfigKey, u"QVLayoutOptions"_s, u"QVLastLayoutParent"_s, QString()),
+              u"REPORT:Annual"_s);
+    EXPECT_EQ(ExtReg_ReadString(QVConfigKey, u"QVLayoutOptions"_s, u"QVLastLayout"_s, QString()),
+              u"Soil log"_s);
 
     // The rebuilt tree offers its entries: the same layout outside the report, in a group, in
     // another list, then the one shown.
     std::vector<std::unique_ptr<TFakeEntry>> tree;
-    tree.push_back(std::make_unique<TFakeEntry>(false, u"/l/Soil.WLO"_s, u"/lists/Main.WLL"_s, u"Soil log"_s, K::Plain, QString()));
-    tree.push_back(std::make_unique<TFakeEntry>(false, u"/l/Soil.WLO"_s, u"/lists/Main.WLL"_s, u"Soil log"_s, K::Group, u"Annual"_s));
-    tree.push_back(std::make_unique<TFakeEntry>(false, u"/l/Soil.WLO"_s, u"/lists/Other.WLL"_s, u"Soil log"_s, K::Report, u"Annual"_s));
-    tree.push_back(std::make_unique<TFakeEntry>(false, u"/l/Soil.WLO"_s, u"/lists/Main.WLL"_s, u"Soil log"_s, K::Report, u"Annual"_s));
-    tree.push_back(std::make_unique<TFakeEntry>(false, u"/l/Soil.WLO"_s, u"/lists/Main.WLL"_s, u"Soil log"_s, K::Report, u"Annual"_s));
+    tree.push_back(std::make_unique<TFakeEntry>(false, u"/l/Soil.WLO"_s, u"/lists/Main.WLL"_s, u"Soil log"_s,
+                                                K::Plain, QString()));
+    tree.push_back(std::make_unique<TFakeEntry>(false, u"/l/Soil.WLO"_s, u"/lists/Main.WLL"_s, u"Soil log"_s,
+                                                K::Group, u"Annual"_s));
+    tree.push_back(std::make_unique<TFakeEntry>(false, u"/l/Soil.WLO"_s, u"/lists/Other.WLL"_s, u"Soil log"_s,
+                                                K::Report, u"Annual"_s));
+    tree.push_back(std::make_unique<TFakeEntry>(false, u"/l/Soil.WLO"_s, u"/lists/Main.WLL"_s, u"Soil log"_s,
+                                                K::Report, u"Annual"_s));
+    tree.push_back(std::make_unique<TFakeEntry>(false, u"/l/Soil.WLO"_s, u"/lists/Main.WLL"_s, u"Soil log"_s,
+                                                K::Report, u"Annual"_s));
     auto rebuilt = TW_Borlex::CreateRoot<TWClass_QVLayoutsConfig>();
     rebuilt->REGRestore(QVLConfigRegOption::CRG_FullSave);
     std::vector<bool> taken;
@@ -202,7 +209,8 @@ TEST_F(QVConfigTest, TheLastLayoutOfAReportFolderIsStoredAndFoundAgainInARebuilt
     EXPECT_EQ(config->LastLayoutParent(), u"GROUP:Wells"_s);
     config->REGSave(QVLConfigRegOption::CRG_SingleLL);
     EXPECT_EQ(ExtReg_ReadString(QVConfigKey, u"LayoutList"_s, u"QVLastLayout"_s, QString()), u"G"_s);
-    EXPECT_EQ(ExtReg_ReadString(QVConfigKey, u"QVLayoutOptions"_s, u"QVLastLayout"_s, QString()), u"Soil log"_s);
+    EXPECT_EQ(ExtReg_ReadString(QVConfigKey, u"QVLayoutOptions"_s, u"QVLastLayout"_s, QString()),
+              u"Soil log"_s);
 }
 
 TEST_F(QVConfigTest, FolderOptionsLieBelowAKeyMadeFromTheFolder)
@@ -215,7 +223,8 @@ TEST_F(QVConfigTest, FolderOptionsLieBelowAKeyMadeFromTheFolder)
     TWClass_QVLayoutsConfig::SetFolderImmediateCalculate(u"/data/layouts"_s, false);
     EXPECT_FALSE(TWClass_QVLayoutsConfig::FolderImmediateCalculate(u"/data/layouts"_s));
     EXPECT_TRUE(TWClass_QVLayoutsConfig::FolderImmediateCalculate(u"/data/other"_s));
-    EXPECT_FALSE(ExtReg_ReadBool(QVConfigKey, u"QVLayoutOptions\\FolderOptions\\_data_layouts"_s, u"ImmediateCalculate"_s, true));
+    EXPECT_FALSE(ExtReg_ReadBool(QVConfigKey, u"QVLayoutOptions\\FolderOptions\\_data_layouts"_s,
+                                 u"ImmediateCalculate"_s, true));
 
     TWClass_QVLayoutsConfig::WriteDisplayGroups(true);
     TWClass_QVLayoutsConfig::WriteDisplayEmpty(true);

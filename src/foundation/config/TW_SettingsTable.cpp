@@ -28,7 +28,8 @@ TSettingValue ReadSettingRow(const QString& sub, const TSettingRow& row)
         const int32_t stored = ExtReg_ReadInteger(sub, row.Section, row.Value, row.Default);
         if (stored < row.Lo || stored > row.Hi)
             value.Integer = row.HasOutOfRange ? row.OutOfRange : row.Default;
-        else if (std::find(row.ReadAsDefault.begin(), row.ReadAsDefault.end(), stored) != row.ReadAsDefault.end())
+        else if (std::find(row.ReadAsDefault.begin(), row.ReadAsDefault.end(), stored) !=
+                 row.ReadAsDefault.end())
             value.Integer = row.Default;
         else
             value.Integer = stored;

@@ -215,12 +215,14 @@ QString TWClass_QVLayoutsConfig::FolderOptionsSection(const QString& folder)
 
 bool TWClass_QVLayoutsConfig::FolderImmediateCalculate(const QString& folder)
 {
-    return ExtReg_ReadBool(TWQVLayoutsConfigDetail::SubKey, FolderOptionsSection(folder), u"ImmediateCalculate"_s, true);
+    return ExtReg_ReadBool(TWQVLayoutsConfigDetail::SubKey, FolderOptionsSection(folder),
+                           u"ImmediateCalculate"_s, true);
 }
 
 void TWClass_QVLayoutsConfig::SetFolderImmediateCalculate(const QString& folder, bool value)
 {
-    ExtReg_WriteBool(TWQVLayoutsConfigDetail::SubKey, FolderOptionsSection(folder), u"ImmediateCalculate"_s, value);
+    ExtReg_WriteBool(TWQVLayoutsConfigDetail::SubKey, FolderOptionsSection(folder), u"ImmediateCalculate"_s,
+                     value);
 }
 
 void TWClass_QVLayoutsConfig::WriteDisplayGroups(bool value)

@@ -64,7 +64,8 @@ bool IsGroup(const TW_Borlex& object)
 
 // --- Groups -----------------------------------------------------------------------------------
 
-void TWClass_QVC_Group::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/, TTW_ClipboardInfo& info) const
+void TWClass_QVC_Group::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/,
+                                         TTW_ClipboardInfo& info) const
 {
     info = TTW_ClipboardInfo();
 }
@@ -193,7 +194,8 @@ QString TWClass_QVConfigTree::GetUserClassName() const
     return LocalizedString(3512);
 }
 
-void TWClass_QVConfigTree::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/, TTW_ClipboardInfo& info) const
+void TWClass_QVConfigTree::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/,
+                                            TTW_ClipboardInfo& info) const
 {
     info = TTW_ClipboardInfo();
 }

@@ -42,20 +42,27 @@ TSettingRow Text(const QString& section, const QString& name, const QString& def
     return row;
 }
 
-#define INT_FIELD(field)                                                                              \
-    [](const TGraphicsWindowSettings& s) { return TSettingValue{s.field, QString()}; },                \
+#define INT_FIELD(field)                                                                                     \
+    [](const TGraphicsWindowSettings& s) {                                                                   \
+        return TSettingValue{s.field, QString()};                                                            \
+    },                                                                                                       \
         [](TGraphicsWindowSettings& s, const TSettingValue& v) { s.field = v.Integer; }
-#define BOOL_FIELD(field)                                                                             \
-    [](const TGraphicsWindowSettings& s) { return TSettingValue{s.field ? 1 : 0, QString()}; },         \
+#define BOOL_FIELD(field)                                                                                    \
+    [](const TGraphicsWindowSettings& s) {                                                                   \
+        return TSettingValue{s.field ? 1 : 0, QString()};                                                    \
+    },                                                                                                       \
         [](TGraphicsWindowSettings& s, const TSettingValue& v) { s.field = v.Integer != 0; }
-#define TEXT_FIELD(field)                                                                             \
-    [](const TGraphicsWindowSettings& s) { return TSettingValue{0, s.field}; },                        \
+#define TEXT_FIELD(field)                                                                                    \
+    [](const TGraphicsWindowSettings& s) {                                                                   \
+        return TSettingValue{0, s.field};                                                                    \
+    },                                                                                                       \
         [](TGraphicsWindowSettings& s, const TSettingValue& v) { s.field = v.Text; }
 
 const std::vector<TWindowRow>& WindowRows()
 {
     static const std::vector<TWindowRow> rows = {
-        {TSettingRow{Graphic, u"CompactPropertyView"_s, TSettingKind::Boolean, 1}, BOOL_FIELD(CompactPropertyView)},
+        {TSettingRow{Graphic, u"CompactPropertyView"_s, TSettingKind::Boolean, 1},
+         BOOL_FIELD(CompactPropertyView)},
         {Integer(Graphic, u"PropertyTreeViewHeight"_s, 0), INT_FIELD(PropertyTreeViewHeight)},
         {Integer(Graphic, u"PropertyTreeViewWidth"_s, 0), INT_FIELD(PropertyTreeViewWidth)},
         {Text(LayoutList, u"Default"_s, QString()), TEXT_FIELD(DefaultLayoutList)},
@@ -110,8 +117,10 @@ TGraphicsWindowFolders CurrentGraphicsWindowFolders()
 {
     TGraphicsWindowFolders folders;
     if (TWClass_BorlexConfig* config = BorlexConfig(); config && config->ConfigSystem()) {
-        folders.SystemLibraryFolder = TWGraphicsWindowSettingsDetail::WithSlash(config->ConfigSystem()->SyslibFolder());
-        folders.ProgramDataFolder = TWGraphicsWindowSettingsDetail::WithSlash(config->ConfigSystem()->ProgramDataFolder());
+        folders.SystemLibraryFolder =
+            TWGraphicsWindowSettingsDetail::WithSlash(config->ConfigSystem()->SyslibFolder());
+        folders.ProgramDataFolder =
+            TWGraphicsWindowSettingsDetail::WithSlash(config->ConfigSystem()->ProgramDataFolder());
     }
     return folders;
 }
@@ -145,8 +154,9 @@ void TGraphicsWindowSettingsStore::Read(const TGraphicsWindowFolders& folders)
         WriteSettingRow(SubKey, row.Row, row.Get(FValues));
     }
     if (FValues.PaletteDirectory.isEmpty() || !QFileInfo(FValues.PaletteDirectory).isDir()) {
-        const QString replacement =
-            !systemLibrary.isEmpty() && QFileInfo(systemLibrary).isDir() ? systemLibrary : WithSlash(folders.ProgramDataFolder);
+        const QString replacement = !systemLibrary.isEmpty() && QFileInfo(systemLibrary).isDir()
+                                        ? systemLibrary
+                                        : WithSlash(folders.ProgramDataFolder);
         if (!replacement.isEmpty()) {
             FValues.PaletteDirectory = replacement;
             const TWindowRow& row = RowOf(UserPalOpt, u"Directory"_s);

@@ -30,7 +30,8 @@ struct TOptionRow
     TSetter Set;
 };
 
-TSettingRow IntegerRow(const QString& section, const QString& name, int32_t defaultValue, int32_t lo, int32_t hi)
+TSettingRow IntegerRow(const QString& section, const QString& name, int32_t defaultValue, int32_t lo,
+                       int32_t hi)
 {
     TSettingRow row{section, name, TSettingKind::Integer, defaultValue};
     row.Lo = lo;
@@ -57,7 +58,7 @@ TSettingRow TextRow(const QString& section, const QString& name, const QString& 
 
 #define BOOL_FIELD(field) [](TGraphicEditorOptions& o, const TSettingValue& v) { o.field = v.Integer != 0; }
 #define INT_FIELD(field) [](TGraphicEditorOptions& o, const TSettingValue& v) { o.field = v.Integer; }
-#define COLOR_FIELD(field) \
+#define COLOR_FIELD(field)                                                                                   \
     [](TGraphicEditorOptions& o, const TSettingValue& v) { o.field = static_cast<uint32_t>(v.Integer); }
 
 // Every stored editor option in the order of the settings table; the loop of
@@ -72,7 +73,9 @@ const std::vector<TOptionRow>& OptionRows()
             {IntegerRow(Graphic, u"UndoStepCount"_s, 5, 0, 20),
              [](TGraphicEditorOptions& o, const TSettingValue& v) { o.UndoStepCount = v.Integer + 1; }},
             {IntegerRow(Graphic, u"UndoStepMemory"_s, 5000, 100, 500000),
-             [](TGraphicEditorOptions& o, const TSettingValue& v) { o.UndoStepMemory = int64_t(v.Integer) * 1024; }},
+             [](TGraphicEditorOptions& o, const TSettingValue& v) {
+                 o.UndoStepMemory = int64_t(v.Integer) * 1024;
+             }},
             {IntegerRow(Graphic, u"MarkerWide"_s, 3, 3, 20),
              [](TGraphicEditorOptions& o, const TSettingValue& v) {
                  o.MarkerWide = v.Integer;
@@ -104,7 +107,9 @@ const std::vector<TOptionRow>& OptionRows()
             {AnyInteger(Graphic, u"SectionToolColor"_s, 255), COLOR_FIELD(SectionToolColor)},
             {AnyInteger(Graphic, u"AnchorPointColor"_s, 255), COLOR_FIELD(AnchorPointColor)},
             {IntegerRow(SectionToolSection, u"ConnectionBorder"_s, 1, 1, 4),
-             [](TGraphicEditorOptions& o, const TSettingValue& v) { o.ConnectionBorder = uint8_t(v.Integer); }},
+             [](TGraphicEditorOptions& o, const TSettingValue& v) {
+                 o.ConnectionBorder = uint8_t(v.Integer);
+             }},
             {BoolRow(SectionToolSection, u"AutoFillSign"_s, false), BOOL_FIELD(AutoFillSign)},
             {BoolRow(SectionToolSection, u"AutoConnect2"_s, false), BOOL_FIELD(AutoConnect2)},
         };
