@@ -4,6 +4,39 @@
 
 #include <algorithm>
 
+TSettingRow SettingIntegerRow(const QString& section, const QString& value, int32_t defaultValue, int32_t lo,
+                              int32_t hi)
+{
+    TSettingRow row;
+    row.Section = section;
+    row.Value = value;
+    row.Kind = TSettingKind::Integer;
+    row.Default = defaultValue;
+    row.Lo = lo;
+    row.Hi = hi;
+    return row;
+}
+
+TSettingRow SettingBooleanRow(const QString& section, const QString& value, bool defaultValue)
+{
+    TSettingRow row;
+    row.Section = section;
+    row.Value = value;
+    row.Kind = TSettingKind::Boolean;
+    row.Default = defaultValue ? 1 : 0;
+    return row;
+}
+
+TSettingRow SettingTextRow(const QString& section, const QString& value, const QString& defaultText)
+{
+    TSettingRow row;
+    row.Section = section;
+    row.Value = value;
+    row.Kind = TSettingKind::Text;
+    row.DefaultText = defaultText;
+    return row;
+}
+
 TSettingValue DefaultSettingValue(const TSettingRow& row)
 {
     TSettingValue value;

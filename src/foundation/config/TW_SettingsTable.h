@@ -44,6 +44,13 @@ struct TSettingValue
     bool operator==(const TSettingValue&) const = default;
 };
 
+// Rows of each kind; an integer row without a range takes any stored number.
+TSettingRow SettingIntegerRow(const QString& section, const QString& value, int32_t defaultValue,
+                              int32_t lo = std::numeric_limits<int32_t>::min(),
+                              int32_t hi = std::numeric_limits<int32_t>::max());
+TSettingRow SettingBooleanRow(const QString& section, const QString& value, bool defaultValue);
+TSettingRow SettingTextRow(const QString& section, const QString& value, const QString& defaultText);
+
 // The row's value as stored below the per-user root + sub, corrected: missing, unreadable (a
 // text that is no number in an integer value) or out of range gives the default or the row's
 // correction. Reading never writes.

@@ -30,18 +30,6 @@ struct TWindowRow
     void (*Set)(TGraphicsWindowSettings&, const TSettingValue&);
 };
 
-TSettingRow Integer(const QString& section, const QString& name, int32_t defaultValue)
-{
-    return TSettingRow{section, name, TSettingKind::Integer, defaultValue};
-}
-
-TSettingRow Text(const QString& section, const QString& name, const QString& defaultText)
-{
-    TSettingRow row{section, name, TSettingKind::Text};
-    row.DefaultText = defaultText;
-    return row;
-}
-
 #define INT_FIELD(field)                                                                                     \
     [](const TGraphicsWindowSettings& s) {                                                                   \
         return TSettingValue{s.field, QString()};                                                            \
@@ -61,20 +49,19 @@ TSettingRow Text(const QString& section, const QString& name, const QString& def
 const std::vector<TWindowRow>& WindowRows()
 {
     static const std::vector<TWindowRow> rows = {
-        {TSettingRow{Graphic, u"CompactPropertyView"_s, TSettingKind::Boolean, 1},
-         BOOL_FIELD(CompactPropertyView)},
-        {Integer(Graphic, u"PropertyTreeViewHeight"_s, 0), INT_FIELD(PropertyTreeViewHeight)},
-        {Integer(Graphic, u"PropertyTreeViewWidth"_s, 0), INT_FIELD(PropertyTreeViewWidth)},
-        {Text(LayoutList, u"Default"_s, QString()), TEXT_FIELD(DefaultLayoutList)},
-        {Integer(LayoutList, u"Index"_s, 0), INT_FIELD(DefaultLayoutIndex)},
-        {Text(LayoutList, u"Report"_s, QString()), TEXT_FIELD(ActiveReport)},
-        {Integer(UserPalOpt, u"PalVisible"_s, 0), INT_FIELD(PalVisible)},
-        {Integer(UserPalOpt, u"PalLeft"_s, 0), INT_FIELD(PalLeft)},
-        {Integer(UserPalOpt, u"PalTop"_s, 0), INT_FIELD(PalTop)},
-        {Text(UserPalOpt, u"Directory"_s, QString()), TEXT_FIELD(PaletteDirectory)},
-        {Text(UserPalOpt, u"Active"_s, QString()), TEXT_FIELD(ActivePalette)},
-        {Text(UserPalOpt, u"DefaultSignLIB"_s, u"BRLXDEF"_s), TEXT_FIELD(DefaultSignLIB)},
-        {Text(UserPalOpt, u"ChangeBRLXDEF"_s, QString()), TEXT_FIELD(ChangeBRLXDEF)},
+        {SettingBooleanRow(Graphic, u"CompactPropertyView"_s, true), BOOL_FIELD(CompactPropertyView)},
+        {SettingIntegerRow(Graphic, u"PropertyTreeViewHeight"_s, 0), INT_FIELD(PropertyTreeViewHeight)},
+        {SettingIntegerRow(Graphic, u"PropertyTreeViewWidth"_s, 0), INT_FIELD(PropertyTreeViewWidth)},
+        {SettingTextRow(LayoutList, u"Default"_s, QString()), TEXT_FIELD(DefaultLayoutList)},
+        {SettingIntegerRow(LayoutList, u"Index"_s, 0), INT_FIELD(DefaultLayoutIndex)},
+        {SettingTextRow(LayoutList, u"Report"_s, QString()), TEXT_FIELD(ActiveReport)},
+        {SettingIntegerRow(UserPalOpt, u"PalVisible"_s, 0), INT_FIELD(PalVisible)},
+        {SettingIntegerRow(UserPalOpt, u"PalLeft"_s, 0), INT_FIELD(PalLeft)},
+        {SettingIntegerRow(UserPalOpt, u"PalTop"_s, 0), INT_FIELD(PalTop)},
+        {SettingTextRow(UserPalOpt, u"Directory"_s, QString()), TEXT_FIELD(PaletteDirectory)},
+        {SettingTextRow(UserPalOpt, u"Active"_s, QString()), TEXT_FIELD(ActivePalette)},
+        {SettingTextRow(UserPalOpt, u"DefaultSignLIB"_s, u"BRLXDEF"_s), TEXT_FIELD(DefaultSignLIB)},
+        {SettingTextRow(UserPalOpt, u"ChangeBRLXDEF"_s, QString()), TEXT_FIELD(ChangeBRLXDEF)},
     };
     return rows;
 }

@@ -30,32 +30,6 @@ struct TOptionRow
     TSetter Set;
 };
 
-TSettingRow IntegerRow(const QString& section, const QString& name, int32_t defaultValue, int32_t lo,
-                       int32_t hi)
-{
-    TSettingRow row{section, name, TSettingKind::Integer, defaultValue};
-    row.Lo = lo;
-    row.Hi = hi;
-    return row;
-}
-
-TSettingRow AnyInteger(const QString& section, const QString& name, int32_t defaultValue)
-{
-    return TSettingRow{section, name, TSettingKind::Integer, defaultValue};
-}
-
-TSettingRow BoolRow(const QString& section, const QString& name, bool defaultValue)
-{
-    return TSettingRow{section, name, TSettingKind::Boolean, defaultValue ? 1 : 0};
-}
-
-TSettingRow TextRow(const QString& section, const QString& name, const QString& defaultText)
-{
-    TSettingRow row{section, name, TSettingKind::Text};
-    row.DefaultText = defaultText;
-    return row;
-}
-
 #define BOOL_FIELD(field) [](TGraphicEditorOptions& o, const TSettingValue& v) { o.field = v.Integer != 0; }
 #define INT_FIELD(field) [](TGraphicEditorOptions& o, const TSettingValue& v) { o.field = v.Integer; }
 #define COLOR_FIELD(field)                                                                                   \
@@ -66,52 +40,55 @@ TSettingRow TextRow(const QString& section, const QString& name, const QString& 
 const std::vector<TOptionRow>& OptionRows()
 {
     static const std::vector<TOptionRow> rows = [] {
-        TSettingRow dxfScale = AnyInteger(Graphic, u"DXFExportScale"_s, 1);
+        TSettingRow dxfScale = SettingIntegerRow(Graphic, u"DXFExportScale"_s, 1);
         // Codes of scales the export does not offer any more.
         dxfScale.ReadAsDefault = {-2, -11, -101};
         return std::vector<TOptionRow>{
-            {IntegerRow(Graphic, u"UndoStepCount"_s, 5, 0, 20),
+            {SettingIntegerRow(Graphic, u"UndoStepCount"_s, 5, 0, 20),
              [](TGraphicEditorOptions& o, const TSettingValue& v) { o.UndoStepCount = v.Integer + 1; }},
-            {IntegerRow(Graphic, u"UndoStepMemory"_s, 5000, 100, 500000),
+            {SettingIntegerRow(Graphic, u"UndoStepMemory"_s, 5000, 100, 500000),
              [](TGraphicEditorOptions& o, const TSettingValue& v) {
                  o.UndoStepMemory = int64_t(v.Integer) * 1024;
              }},
-            {IntegerRow(Graphic, u"MarkerWide"_s, 3, 3, 20),
+            {SettingIntegerRow(Graphic, u"MarkerWide"_s, 3, 3, 20),
              [](TGraphicEditorOptions& o, const TSettingValue& v) {
                  o.MarkerWide = v.Integer;
                  o.MarkerWideOuter = v.Integer + 1;
              }},
-            {IntegerRow(Graphic, u"LinePrintFaktor"_s, 1, 1, 50), INT_FIELD(LinePrintFaktor)},
-            {TextRow(MetafileSection, u"Scale"_s, u"1.0"_s),
+            {SettingIntegerRow(Graphic, u"LinePrintFaktor"_s, 1, 1, 50), INT_FIELD(LinePrintFaktor)},
+            {SettingTextRow(MetafileSection, u"Scale"_s, u"1.0"_s),
              [](TGraphicEditorOptions& o, const TSettingValue& v) {
                  if (!Ext_TryStrToFloat(v.Text, o.Scale))
                      o.Scale = 1.0;
              }},
-            {BoolRow(Graphic, u"AutoSignScale"_s, true), BOOL_FIELD(AutoSignScale)},
-            {BoolRow(Graphic, u"AutoPaperSelect"_s, true), BOOL_FIELD(AutoPaperSelect)},
-            {BoolRow(MetafileSection, u"UseScale"_s, false), BOOL_FIELD(UseScale)},
-            {BoolRow(MetafileSection, u"WMFToClipBoard"_s, true), BOOL_FIELD(WMFToClipBoard)},
-            {BoolRow(Graphic, u"ShowPositionPoint"_s, false), BOOL_FIELD(ShowPositionPoint)},
-            {BoolRow(Graphic, u"ShowAnchorPoint"_s, false), BOOL_FIELD(ShowAnchorPoint)},
-            {BoolRow(Graphic, u"ShowFrameIcons"_s, true), BOOL_FIELD(ShowFrameIcons)},
-            {BoolRow(Graphic, u"QVDisplayEmpty"_s, false), BOOL_FIELD(QVDisplayEmpty)},
-            {BoolRow(Graphic, u"QVDisplayGroups"_s, false), BOOL_FIELD(QVDisplayGroups)},
-            {AnyInteger(Graphic, u"PropertyAlign"_s, 0), INT_FIELD(PropertyAlign)},
-            {BoolRow(Graphic, u"ShowAlignLines"_s, true), BOOL_FIELD(ShowAlignLines)},
-            {BoolRow(Graphic, u"DXFExportBlockStructure"_s, true), BOOL_FIELD(DXFExportBlockStructure)},
-            {BoolRow(Graphic, u"DXFRemoveSolids"_s, false), BOOL_FIELD(DXFRemoveSolids)},
+            {SettingBooleanRow(Graphic, u"AutoSignScale"_s, true), BOOL_FIELD(AutoSignScale)},
+            {SettingBooleanRow(Graphic, u"AutoPaperSelect"_s, true), BOOL_FIELD(AutoPaperSelect)},
+            {SettingBooleanRow(MetafileSection, u"UseScale"_s, false), BOOL_FIELD(UseScale)},
+            {SettingBooleanRow(MetafileSection, u"WMFToClipBoard"_s, true), BOOL_FIELD(WMFToClipBoard)},
+            {SettingBooleanRow(Graphic, u"ShowPositionPoint"_s, false), BOOL_FIELD(ShowPositionPoint)},
+            {SettingBooleanRow(Graphic, u"ShowAnchorPoint"_s, false), BOOL_FIELD(ShowAnchorPoint)},
+            {SettingBooleanRow(Graphic, u"ShowFrameIcons"_s, true), BOOL_FIELD(ShowFrameIcons)},
+            {SettingBooleanRow(Graphic, u"QVDisplayEmpty"_s, false), BOOL_FIELD(QVDisplayEmpty)},
+            {SettingBooleanRow(Graphic, u"QVDisplayGroups"_s, false), BOOL_FIELD(QVDisplayGroups)},
+            {SettingIntegerRow(Graphic, u"PropertyAlign"_s, 0), INT_FIELD(PropertyAlign)},
+            {SettingBooleanRow(Graphic, u"ShowAlignLines"_s, true), BOOL_FIELD(ShowAlignLines)},
+            {SettingBooleanRow(Graphic, u"DXFExportBlockStructure"_s, true),
+             BOOL_FIELD(DXFExportBlockStructure)},
+            {SettingBooleanRow(Graphic, u"DXFRemoveSolids"_s, false), BOOL_FIELD(DXFRemoveSolids)},
             {dxfScale, INT_FIELD(DXFExportScale)},
-            {AnyInteger(Graphic, u"DefaultSelectionColor"_s, 0xC0C0C0), COLOR_FIELD(DefaultSelectionColor)},
-            {AnyInteger(Graphic, u"FixedSelectionColor"_s, 0x50A7FF), COLOR_FIELD(FixedSelectionColor)},
-            {AnyInteger(Graphic, u"PositionPointColor"_s, 0xFF0000), COLOR_FIELD(PositionPointColor)},
-            {AnyInteger(Graphic, u"SectionToolColor"_s, 255), COLOR_FIELD(SectionToolColor)},
-            {AnyInteger(Graphic, u"AnchorPointColor"_s, 255), COLOR_FIELD(AnchorPointColor)},
-            {IntegerRow(SectionToolSection, u"ConnectionBorder"_s, 1, 1, 4),
+            {SettingIntegerRow(Graphic, u"DefaultSelectionColor"_s, 0xC0C0C0),
+             COLOR_FIELD(DefaultSelectionColor)},
+            {SettingIntegerRow(Graphic, u"FixedSelectionColor"_s, 0x50A7FF),
+             COLOR_FIELD(FixedSelectionColor)},
+            {SettingIntegerRow(Graphic, u"PositionPointColor"_s, 0xFF0000), COLOR_FIELD(PositionPointColor)},
+            {SettingIntegerRow(Graphic, u"SectionToolColor"_s, 255), COLOR_FIELD(SectionToolColor)},
+            {SettingIntegerRow(Graphic, u"AnchorPointColor"_s, 255), COLOR_FIELD(AnchorPointColor)},
+            {SettingIntegerRow(SectionToolSection, u"ConnectionBorder"_s, 1, 1, 4),
              [](TGraphicEditorOptions& o, const TSettingValue& v) {
                  o.ConnectionBorder = uint8_t(v.Integer);
              }},
-            {BoolRow(SectionToolSection, u"AutoFillSign"_s, false), BOOL_FIELD(AutoFillSign)},
-            {BoolRow(SectionToolSection, u"AutoConnect2"_s, false), BOOL_FIELD(AutoConnect2)},
+            {SettingBooleanRow(SectionToolSection, u"AutoFillSign"_s, false), BOOL_FIELD(AutoFillSign)},
+            {SettingBooleanRow(SectionToolSection, u"AutoConnect2"_s, false), BOOL_FIELD(AutoConnect2)},
         };
     }();
     return rows;
