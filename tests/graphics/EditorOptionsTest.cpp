@@ -33,7 +33,7 @@ protected:
     QString FPrevious;
 };
 
-TEST_F(GraphicEditorOptionsTest, ReadChecksKeepTheCurrentValueOutsideTheirRange)
+TEST_F(GraphicEditorOptionsTest, ReadChecksGiveTheDefaultOutsideTheirRange)
 {
     const struct
     {

@@ -1,9 +1,12 @@
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 
 #include "foundation/config/TW_Registry.h"
+#include "foundation/config/TW_SettingsTable.h"
 #include "foundation/text/Ext_Numbers.h"
 
 #include <QStringList>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -19,22 +22,81 @@ const QString MetafileSection = u"WMFEMF"_s;
 const QString ColorSection = u"ColorDialogColors"_s;
 const QString SectionToolSection = u"SectionTool"_s;
 
-// The stored integer when it lies in lo..hi, else the current value.
-int32_t ReadChecked(const QString& section, const QString& name, int32_t current, int32_t lo, int32_t hi)
+using TSetter = void (*)(TGraphicEditorOptions&, const TSettingValue&);
+
+struct TOptionRow
 {
-    const int32_t value = ExtReg_ReadInteger(SubKey(), section, name, current);
-    return value >= lo && value <= hi ? value : current;
+    TSettingRow Row;
+    TSetter Set;
+};
+
+#define BOOL_FIELD(field) [](TGraphicEditorOptions& o, const TSettingValue& v) { o.field = v.Integer != 0; }
+#define INT_FIELD(field) [](TGraphicEditorOptions& o, const TSettingValue& v) { o.field = v.Integer; }
+#define COLOR_FIELD(field)                                                                                   \
+    [](TGraphicEditorOptions& o, const TSettingValue& v) { o.field = static_cast<uint32_t>(v.Integer); }
+
+// Every stored editor option in the order of the settings table; the loop of
+// ReadGraphicEditorOptions reads them all with the same corrections.
+const std::vector<TOptionRow>& OptionRows()
+{
+    static const std::vector<TOptionRow> rows = [] {
+        TSettingRow dxfScale = SettingIntegerRow(Graphic, u"DXFExportScale"_s, 1);
+        // Codes of scales the export does not offer any more.
+        dxfScale.ReadAsDefault = {-2, -11, -101};
+        return std::vector<TOptionRow>{
+            {SettingIntegerRow(Graphic, u"UndoStepCount"_s, 5, 0, 20),
+             [](TGraphicEditorOptions& o, const TSettingValue& v) { o.UndoStepCount = v.Integer + 1; }},
+            {SettingIntegerRow(Graphic, u"UndoStepMemory"_s, 5000, 100, 500000),
+             [](TGraphicEditorOptions& o, const TSettingValue& v) {
+                 o.UndoStepMemory = int64_t(v.Integer) * 1024;
+             }},
+            {SettingIntegerRow(Graphic, u"MarkerWide"_s, 3, 3, 20),
+             [](TGraphicEditorOptions& o, const TSettingValue& v) {
+                 o.MarkerWide = v.Integer;
+                 o.MarkerWideOuter = v.Integer + 1;
+             }},
+            {SettingIntegerRow(Graphic, u"LinePrintFaktor"_s, 1, 1, 50), INT_FIELD(LinePrintFaktor)},
+            {SettingTextRow(MetafileSection, u"Scale"_s, u"1.0"_s),
+             [](TGraphicEditorOptions& o, const TSettingValue& v) {
+                 if (!Ext_TryStrToFloat(v.Text, o.Scale))
+                     o.Scale = 1.0;
+             }},
+            {SettingBooleanRow(Graphic, u"AutoSignScale"_s, true), BOOL_FIELD(AutoSignScale)},
+            {SettingBooleanRow(Graphic, u"AutoPaperSelect"_s, true), BOOL_FIELD(AutoPaperSelect)},
+            {SettingBooleanRow(MetafileSection, u"UseScale"_s, false), BOOL_FIELD(UseScale)},
+            {SettingBooleanRow(MetafileSection, u"WMFToClipBoard"_s, true), BOOL_FIELD(WMFToClipBoard)},
+            {SettingBooleanRow(Graphic, u"ShowPositionPoint"_s, false), BOOL_FIELD(ShowPositionPoint)},
+            {SettingBooleanRow(Graphic, u"ShowAnchorPoint"_s, false), BOOL_FIELD(ShowAnchorPoint)},
+            {SettingBooleanRow(Graphic, u"ShowFrameIcons"_s, true), BOOL_FIELD(ShowFrameIcons)},
+            {SettingBooleanRow(Graphic, u"QVDisplayEmpty"_s, false), BOOL_FIELD(QVDisplayEmpty)},
+            {SettingBooleanRow(Graphic, u"QVDisplayGroups"_s, false), BOOL_FIELD(QVDisplayGroups)},
+            {SettingIntegerRow(Graphic, u"PropertyAlign"_s, 0), INT_FIELD(PropertyAlign)},
+            {SettingBooleanRow(Graphic, u"ShowAlignLines"_s, true), BOOL_FIELD(ShowAlignLines)},
+            {SettingBooleanRow(Graphic, u"DXFExportBlockStructure"_s, true),
+             BOOL_FIELD(DXFExportBlockStructure)},
+            {SettingBooleanRow(Graphic, u"DXFRemoveSolids"_s, false), BOOL_FIELD(DXFRemoveSolids)},
+            {dxfScale, INT_FIELD(DXFExportScale)},
+            {SettingIntegerRow(Graphic, u"DefaultSelectionColor"_s, 0xC0C0C0),
+             COLOR_FIELD(DefaultSelectionColor)},
+            {SettingIntegerRow(Graphic, u"FixedSelectionColor"_s, 0x50A7FF),
+             COLOR_FIELD(FixedSelectionColor)},
+            {SettingIntegerRow(Graphic, u"PositionPointColor"_s, 0xFF0000), COLOR_FIELD(PositionPointColor)},
+            {SettingIntegerRow(Graphic, u"SectionToolColor"_s, 255), COLOR_FIELD(SectionToolColor)},
+            {SettingIntegerRow(Graphic, u"AnchorPointColor"_s, 255), COLOR_FIELD(AnchorPointColor)},
+            {SettingIntegerRow(SectionToolSection, u"ConnectionBorder"_s, 1, 1, 4),
+             [](TGraphicEditorOptions& o, const TSettingValue& v) {
+                 o.ConnectionBorder = uint8_t(v.Integer);
+             }},
+            {SettingBooleanRow(SectionToolSection, u"AutoFillSign"_s, false), BOOL_FIELD(AutoFillSign)},
+            {SettingBooleanRow(SectionToolSection, u"AutoConnect2"_s, false), BOOL_FIELD(AutoConnect2)},
+        };
+    }();
+    return rows;
 }
 
-bool ReadBool(const QString& section, const QString& name, bool current)
-{
-    return ExtReg_ReadBool(SubKey(), section, name, current);
-}
-
-uint32_t ReadColor(const QString& name, uint32_t current)
-{
-    return static_cast<uint32_t>(ExtReg_ReadInteger(SubKey(), Graphic, name, static_cast<int32_t>(current)));
-}
+#undef BOOL_FIELD
+#undef INT_FIELD
+#undef COLOR_FIELD
 
 } // namespace TWGraphicEditorOptionsDetail
 
@@ -44,50 +106,27 @@ TGraphicEditorOptions& GraphicEditorOptions()
     return options;
 }
 
+const std::vector<TSettingRow>& GraphicEditorOptionRows()
+{
+    static const std::vector<TSettingRow> rows = [] {
+        std::vector<TSettingRow> list;
+        for (const auto& option : TWGraphicEditorOptionsDetail::OptionRows())
+            list.push_back(option.Row);
+        return list;
+    }();
+    return rows;
+}
+
 void ReadGraphicEditorOptions()
 {
     using namespace TWGraphicEditorOptionsDetail;
     TGraphicEditorOptions& o = GraphicEditorOptions();
-    o.UndoStepCount = ReadChecked(Graphic, u"UndoStepCount"_s, o.UndoStepCount - 1, 0, 20) + 1;
-    const int32_t memoryKB = ExtReg_ReadInteger(SubKey(), Graphic, u"UndoStepMemory"_s, -1);
-    if (memoryKB >= 100 && memoryKB <= 500000)
-        o.UndoStepMemory = int64_t(memoryKB) * 1024;
-    o.MarkerWide = ReadChecked(Graphic, u"MarkerWide"_s, o.MarkerWide, 3, 20);
-    o.MarkerWideOuter = o.MarkerWide + 1;
-    o.LinePrintFaktor = ReadChecked(Graphic, u"LinePrintFaktor"_s, o.LinePrintFaktor, 1, 50);
-    const QString scale = ExtReg_ReadString(SubKey(), MetafileSection, u"Scale"_s, QString());
-    if (!scale.isEmpty() && !Ext_TryStrToFloat(scale, o.Scale))
-        o.Scale = 1.0;
-    o.AutoSignScale = ReadBool(Graphic, u"AutoSignScale"_s, o.AutoSignScale);
-    o.AutoPaperSelect = ReadBool(Graphic, u"AutoPaperSelect"_s, o.AutoPaperSelect);
-    o.UseScale = ReadBool(MetafileSection, u"UseScale"_s, o.UseScale);
-    o.WMFToClipBoard = ReadBool(MetafileSection, u"WMFToClipBoard"_s, o.WMFToClipBoard);
-    o.ShowPositionPoint = ReadBool(Graphic, u"ShowPositionPoint"_s, o.ShowPositionPoint);
-    o.ShowAnchorPoint = ReadBool(Graphic, u"ShowAnchorPoint"_s, o.ShowAnchorPoint);
-    o.ShowFrameIcons = ReadBool(Graphic, u"ShowFrameIcons"_s, o.ShowFrameIcons);
-    o.QVDisplayEmpty = ReadBool(Graphic, u"QVDisplayEmpty"_s, o.QVDisplayEmpty);
-    o.QVDisplayGroups = ReadBool(Graphic, u"QVDisplayGroups"_s, o.QVDisplayGroups);
-    o.PropertyAlign = ExtReg_ReadInteger(SubKey(), Graphic, u"PropertyAlign"_s, o.PropertyAlign);
-    o.ShowAlignLines = ReadBool(Graphic, u"ShowAlignLines"_s, o.ShowAlignLines);
-    o.DXFExportBlockStructure = ReadBool(Graphic, u"DXFExportBlockStructure"_s, o.DXFExportBlockStructure);
-    o.DXFRemoveSolids = ReadBool(Graphic, u"DXFRemoveSolids"_s, o.DXFRemoveSolids);
-    o.DXFExportScale = ExtReg_ReadInteger(SubKey(), Graphic, u"DXFExportScale"_s, o.DXFExportScale);
-    // Codes of scales the export does not offer any more.
-    if (o.DXFExportScale == -2 || o.DXFExportScale == -11 || o.DXFExportScale == -101)
-        o.DXFExportScale = 1;
-    o.DefaultSelectionColor = ReadColor(u"DefaultSelectionColor"_s, o.DefaultSelectionColor);
-    o.FixedSelectionColor = ReadColor(u"FixedSelectionColor"_s, o.FixedSelectionColor);
-    o.PositionPointColor = ReadColor(u"PositionPointColor"_s, o.PositionPointColor);
-    o.SectionToolColor = ReadColor(u"SectionToolColor"_s, o.SectionToolColor);
-    o.AnchorPointColor = ReadColor(u"AnchorPointColor"_s, o.AnchorPointColor);
+    for (const TOptionRow& option : OptionRows())
+        option.Set(o, ReadSettingRow(SubKey(), option.Row));
     QStringList colors;
     ExtReg_ReadStringList(SubKey(), ColorSection, u"C"_s, int(o.ColorDialogColors.size()), colors);
     for (qsizetype i = 0; i < colors.size(); ++i)
         o.ColorDialogColors[size_t(i)] = static_cast<uint32_t>(Ext_StrToIntOrZero(colors[i]));
-    const int32_t border = ExtReg_ReadInteger(SubKey(), SectionToolSection, u"ConnectionBorder"_s, 1);
-    o.ConnectionBorder = border >= 1 && border <= 4 ? uint8_t(border) : 1;
-    o.AutoFillSign = ReadBool(SectionToolSection, u"AutoFillSign"_s, o.AutoFillSign);
-    o.AutoConnect2 = ReadBool(SectionToolSection, u"AutoConnect2"_s, o.AutoConnect2);
 }
 
 void WriteGraphicEditorOptions()

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
+
+struct TSettingRow;
 
 // The clipboard format of graphic elements.
 inline constexpr char16_t GraphicClipboardMimeType[] = u"application/x-borlex-graph";
@@ -76,8 +79,11 @@ struct TGraphicEditorOptions
 
 TGraphicEditorOptions& GraphicEditorOptions();
 
-// Reads every stored option; a value out of its range keeps the current one.
+// Reads every stored option, row by row of GraphicEditorOptionRows: a missing, unreadable or
+// out-of-range value gives its default.
 void ReadGraphicEditorOptions();
+// The stored editor options as setting rows, in table order (the custom colours are a list apart).
+const std::vector<TSettingRow>& GraphicEditorOptionRows();
 // Writes the options that are not read only, in a fixed order.
 void WriteGraphicEditorOptions();
 // Writes the 16 custom colours as decimal texts "C0" ... "C15", the section erased first.

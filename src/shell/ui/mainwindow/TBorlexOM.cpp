@@ -17,6 +17,7 @@
 #include "foundation/config/TW_SolutionResources.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
+#include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_UserFolders.h"
 #include "gui/BorlexCursors.h"
@@ -619,7 +620,8 @@ void TBorlexOM::Init_ReadRegConfig()
         ExtReg_ReadStringList(MainWindowKey(), u"ProjectHistory"_s, u"H"_s, 5, config->ProjectHistoryList());
         ExtReg_ReadStringList(u"ChildWindows\\GRFMAIN"_s, u"GraphicHistory"_s, u"H"_s, 10,
                               config->GraphicHistoryList());
-        ReadGraphicEditorOptions();
+        // The editor options with the graphics window's own settings.
+        GraphicsWindowSettings().Read(CurrentGraphicsWindowFolders());
         QStringList layoutTypes;
         ReadRegistrySection(u"ChildWindows\\GRFMAIN"_s, u"LayoutTypes"_s, layoutTypes);
         config->LayoutTypesList() = layoutTypes;
@@ -642,6 +644,7 @@ void TBorlexOM::Done_WriteRegConfig()
                                config->GraphicHistoryList());
         if (!config->LayoutTypesList().isEmpty())
             WriteRegistrySection(u"ChildWindows\\GRFMAIN"_s, u"LayoutTypes"_s, config->LayoutTypesList());
+        GraphicsWindowSettings().Write();
     } catch (const std::exception&) {
         // The window goes away all the same.
     }
