@@ -175,19 +175,19 @@ static void BM_ZoomStepToEight(benchmark::State& state)
 }
 BENCHMARK(BM_ZoomStepToEight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-namespace {
-
-void PrepareApplication()
+// The widgets need an application that outlives them and ends before the program's exit handlers
+// run (mouse events leave input devices that must go with it).
+int main(int argc, char** argv)
 {
+    BorlexBenchKeepFreedMemory();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_graphicswindow";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    QApplication application(argc, argv);
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
-
-} // namespace
-
-BORLEX_BENCHMARK_MAIN_PREPARED(PrepareApplication)

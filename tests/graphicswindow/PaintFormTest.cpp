@@ -138,23 +138,28 @@ TEST_F(PaintForm, HoldingStillActsAsADoubleClickButOnePixelOfMovementDoesNot)
 
 TEST_F(PaintForm, ThePolylineEndsAtItsLastAllowedPoint)
 {
-    // Snapping compares each new point with every point so far; it plays no part here.
-    GraphicEditorOptions().SnapEnabled = false;
     Form->SetObjectType(WLOT_DrawPolyLine);
     const qsizetype limit = TGraphicMouseEditor::MaxPolyPoints;
-    for (qsizetype i = 0; i < limit && Form->ObjectType() == WLOT_DrawPolyLine; ++i) {
-        const QPoint pos(20 + int(i % 700) , 20 + int(i / 700) * 3 + int(i % 2));
-        Click(pos);
-        if (i == limit - 2) {
-            ASSERT_TRUE(Graphic().W4_PolyStarted) << "point " << i;
-        }
-    }
+    Click(QPoint(20, 20));
+    Click(QPoint(40, 25));
+    ASSERT_TRUE(Graphic().W4_PolyStarted);
+    auto* polyLine = dynamic_cast<TWClass_DrawPolyLine*>(Graphic().W4_SelectedElement);
+    ASSERT_NE(polyLine, nullptr);
+    // The points between come straight into the line; the last two by clicking.
+    const TWO_System world = Form->Model().ScreenWorld();
+    for (qsizetype i = polyLine->PolyPoints()->Count(); i < limit - 2; ++i)
+        polyLine->PolyPoints()->AddSimplePoint(int32_t(world.ConXW(50 + int(i % 700))),
+                                               int32_t(world.ConYW(40 + int(i / 700) * 3 + int(i % 2))));
+    Click(QPoint(100, 400));
+    EXPECT_EQ(Form->ObjectType(), WLOT_DrawPolyLine);
+    EXPECT_TRUE(Graphic().W4_PolyStarted);
+    EXPECT_EQ(polyLine->PolyPoints()->Count(), limit - 1);
+    Click(QPoint(300, 420));
     EXPECT_EQ(Form->ObjectType(), WLOT_Null);
     EXPECT_FALSE(Graphic().W4_PolyStarted);
     ASSERT_EQ(ElementCount(), 1);
-    auto* polyLine = dynamic_cast<TWClass_DrawPolyLine*>(Graphic().GraphicObjects()->ElementAt(0));
-    ASSERT_NE(polyLine, nullptr);
     EXPECT_EQ(polyLine->PolyPoints()->Count(), limit);
+    EXPECT_TRUE(Noticed(IBorlexSurfaceSink::SelectionChanged, 0));
 }
 
 TEST_F(PaintForm, ARightClickWithThePolylineToolOpensNoMenu)

@@ -1,6 +1,7 @@
 // The drawing surface's core: zoom and scroll geometry, the zoom history, repaint margins, the
 // highlight pulse and undo loading.
 #include "TW_FakeSurfaceSink.h"
+#include "TW_TestObjectFrame.h"
 
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
@@ -298,4 +299,47 @@ TEST_F(SurfaceModel, AFileThatDoesNotLoadLeavesAnEmptyDocumentAndRaises)
     EXPECT_THROW(Model.LoadGraphFromFile(FFolder.filePath(u"missing.wgf"_s)), EBorlexError);
     ASSERT_NE(Model.Graphic(), nullptr);
     EXPECT_EQ(Model.Graphic()->GraphicObjects()->Count(), 0);
+}
+
+TEST_F(SurfaceModel, ADropFindsTheFramesItsNodeFills)
+{
+    const auto addFrame = [&](int32_t x, uint16_t kind) {
+        auto* frame = Model.Graphic()->GraphicObjects()->AddClassToCollection<TW_TestObjectFrame>();
+        frame->SetElementPosition(x, 500, 600, 600);
+        frame->Basic()->SetLayer(1);
+        frame->Basic()->SetIdent(kind);
+        frame->SetExtention();
+        return frame;
+    };
+    TW_TestObjectFrame* single = addFrame(200, WLOT_SObjectFrame);
+    TW_TestObjectFrame* multi = addFrame(1200, WLOT_MObjectFrame);
+    const TWO_System world = Model.ScreenWorld();
+    const QPoint onSingle(world.ConWX(500), world.ConWY(800));
+    const QPoint onMulti(world.ConWX(1500), world.ConWY(800));
+    struct TCase
+    {
+        TWG_DropNodeKind Kind;
+        bool OnSingle;
+        bool OnMulti;
+    };
+    for (const TCase c : {TCase{TWG_DropNodeKind::ObjectQuery, false, true},
+                          TCase{TWG_DropNodeKind::MeasurementQuery, false, true},
+                          TCase{TWG_DropNodeKind::Object, true, true}, TCase{TWG_DropNodeKind::Project, true, true},
+                          TCase{TWG_DropNodeKind::Other, false, false}}) {
+        SCOPED_TRACE(int(c.Kind));
+        bool accept = true;
+        EXPECT_EQ(Model.DropFrameAt(c.Kind, onSingle, accept), c.OnSingle ? single : nullptr);
+        EXPECT_EQ(accept, c.OnSingle);
+        EXPECT_EQ(Model.DropFrameAt(c.Kind, onMulti, accept), c.OnMulti ? multi : nullptr);
+        EXPECT_EQ(accept, c.OnMulti);
+        EXPECT_EQ(Model.DragDropDest(), c.OnMulti ? multi : nullptr);
+    }
+    // A quick layout takes no drop.
+    Model.Graphic()->SetIsQuickLayout(true);
+    bool accept = true;
+    EXPECT_EQ(Model.DropFrameAt(TWG_DropNodeKind::Object, onMulti, accept), nullptr);
+    EXPECT_FALSE(accept);
+    Model.Graphic()->SetIsQuickLayout(false);
+    EXPECT_TRUE(Model.DragDropCheckSetToSingleFrame());
+    EXPECT_EQ(Model.DragDropDest(), single);
 }

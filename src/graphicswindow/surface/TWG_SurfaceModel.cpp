@@ -55,6 +55,7 @@ IBorlexSurfaceSink& TWG_SurfaceModel::Sink() const
 void TWG_SurfaceModel::TakeGraphic(std::unique_ptr<TWClass_Graphic> graphic)
 {
     FHighlightElement = nullptr;
+    FDragDropDest = nullptr;
     if (FGraphic && FGraphic->IsQuickLayout() && !FOwned)
         FGraphic = nullptr;
     FOwned = std::move(graphic);
@@ -83,6 +84,7 @@ void TWG_SurfaceModel::SetQuickLayout(TWClass_Graphic* graphic)
     if (!graphic)
         return;
     FHighlightElement = nullptr;
+    FDragDropDest = nullptr;
     FOwned.reset();
     FGraphic = graphic;
     AfterNewGraphic(false);
@@ -114,6 +116,7 @@ void TWG_SurfaceModel::LoadGraphFromFile(const QString& fileName)
 void TWG_SurfaceModel::CheckFreeGraphic()
 {
     FHighlightElement = nullptr;
+    FDragDropDest = nullptr;
     FOwned.reset();
     FGraphic = nullptr;
 }
@@ -454,6 +457,7 @@ void TWG_SurfaceModel::ReplaceByStep(std::unique_ptr<TWClass_Graphic> replacemen
     if (!replacement)
         return;
     FHighlightElement = nullptr;
+    FDragDropDest = nullptr;
     TW_Borlex* list = FGraphic->ParentBorlex();
     bool inList = false;
     if (list && !FOwned) {
@@ -475,6 +479,50 @@ void TWG_SurfaceModel::ReplaceByStep(std::unique_ptr<TWClass_Graphic> replacemen
     Sink().PostCode(IBorlexSurfaceSink::SelectionChanged, 0);
     if (inList)
         Sink().PostCode(IBorlexSurfaceSink::LayoutListStepLoaded, 0);
+}
+
+// --- Drops from the object tree -------------------------------------------------------------------------
+
+TWL_OTypes TWG_SurfaceModel::DropFrameKinds(TWG_DropNodeKind kind)
+{
+    TWL_OTypes kinds;
+    switch (kind) {
+    case TWG_DropNodeKind::Object:
+    case TWG_DropNodeKind::MeasuringPoint:
+    case TWG_DropNodeKind::Database:
+    case TWG_DropNodeKind::Project:
+        kinds.set(WLOT_SObjectFrame);
+        kinds.set(WLOT_MObjectFrame);
+        break;
+    case TWG_DropNodeKind::ObjectQuery:
+    case TWG_DropNodeKind::MeasurementQuery:
+        kinds.set(WLOT_MObjectFrame);
+        break;
+    case TWG_DropNodeKind::Other:
+        break;
+    }
+    return kinds;
+}
+
+TWClass_GraphicElementar* TWG_SurfaceModel::DropFrameAt(TWG_DropNodeKind kind, const QPoint& clientPos, bool& accept)
+{
+    accept = false;
+    FDragDropDest = nullptr;
+    const TWL_OTypes wanted = DropFrameKinds(kind);
+    if (!FGraphic || FGraphic->IsQuickLayout() || FGraphic->GetLayoutList() || wanted.none())
+        return nullptr;
+    FDragDropDest = FGraphic->DragOver(ScreenWorld(), clientPos, accept, wanted);
+    if (!accept)
+        FDragDropDest = nullptr;
+    return FDragDropDest;
+}
+
+bool TWG_SurfaceModel::DragDropCheckSetToSingleFrame()
+{
+    TWL_OTypes single;
+    single.set(WLOT_SObjectFrame);
+    FDragDropDest = FGraphic ? FGraphic->W4_GetFirstGroupByType(single) : nullptr;
+    return FDragDropDest != nullptr;
 }
 
 // --- Painting -------------------------------------------------------------------------------------------

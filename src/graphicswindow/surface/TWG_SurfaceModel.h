@@ -2,6 +2,7 @@
 
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/util/TW_Geometry.h"
+#include "graphics/elements/base/TWL_OType.h"
 
 #include <QPoint>
 #include <QRect>
@@ -13,6 +14,18 @@
 class IBorlexSurfaceSink;
 class TWClass_Graphic;
 class TWClass_GraphicElementar;
+
+// The kinds of object-tree nodes that can be dropped on the surface.
+enum class TWG_DropNodeKind : uint8_t
+{
+    Object,
+    MeasuringPoint,
+    ObjectQuery,
+    MeasurementQuery,
+    Database,
+    Project,
+    Other,
+};
 
 // The state of the drawing surface without its widget: the document shown, the zoom and scroll
 // geometry of the view, the zoom history of the page, the highlight pulse and the undo loading.
@@ -146,6 +159,17 @@ public:
     void RecallFromBackStream();
     bool InBackRestore() const { return FInBackRestore; }
 
+    // --- Drops from the object tree --------------------------------------------------------------
+    // The frame kinds a node fills: objects and measuring points single- and multi-object frames,
+    // queries multi-object frames only, databases and projects both; anything else none.
+    static TWL_OTypes DropFrameKinds(TWG_DropNodeKind kind);
+    // The frame of a wanted kind under the client point, which becomes the drop destination;
+    // nothing is accepted for a document of a layout list or a quick layout.
+    TWClass_GraphicElementar* DropFrameAt(TWG_DropNodeKind kind, const QPoint& clientPos, bool& accept);
+    // The first single-object frame becomes the drop destination; false without one.
+    bool DragDropCheckSetToSingleFrame();
+    TWClass_GraphicElementar* DragDropDest() const { return FDragDropDest; }
+
     // --- Painting -------------------------------------------------------------------------------
     // Whether the document may be painted now (there is one and it is not being removed).
     bool CanPaint() const;
@@ -175,6 +199,7 @@ private:
     bool FAllowBackStep = false;
     bool FInBackRestore = false;
     TWClass_GraphicElementar* FHighlightElement = nullptr;
+    TWClass_GraphicElementar* FDragDropDest = nullptr;
     int32_t FActHighlightSize = HighlightBaseSize;
     int32_t FOriHighlightSize = HighlightBaseSize;
     int32_t FHighlightSizeDir = 1;
