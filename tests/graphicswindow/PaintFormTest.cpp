@@ -278,3 +278,17 @@ TEST_F(PaintForm, LinksOpenOnlyWebAndMailAddresses)
                                    u"javascript:alert(1)"_s, u"smb://server/share"_s})
         EXPECT_FALSE(TWGPaintForm::OpenLinkAddress(address)) << address.toStdString();
 }
+
+TEST_F(PaintForm, ArrowKeysMoveTheSelectionAndRepaintIt)
+{
+    TWClass_DrawRectangle* element = AddRectangle(600, 600, 400, 300);
+    Form->Model().SetSelectionToThisElement(element);
+    ASSERT_EQ(Graphic().W4_SelectedElement, element);
+    const QImage before = Form->PageImage().copy();
+    const TWRect was = element->ExtR;
+    ASSERT_TRUE(Form->KeyboardMoveSelected(10, 0));
+    EXPECT_EQ(element->ExtR.Left, was.Left + 10);
+    EXPECT_EQ(element->ExtR.Top, was.Top);
+    EXPECT_NE(Form->PageImage(), before);
+    EXPECT_FALSE(Form->KeyboardMoveSelected(0, 0));
+}

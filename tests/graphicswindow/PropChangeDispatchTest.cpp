@@ -224,3 +224,15 @@ TEST_F(PropChangeDispatch, UnknownCodesDoNothing)
     Dispatch.DoPropChange(nullptr, nullptr, 291, 0);
     EXPECT_FALSE(Graphic().IsBadGraph);
 }
+
+TEST_F(PropChangeDispatch, ATreeSelectionSelectsTheElementOnItsLayer)
+{
+    Dispatch.DoPropChange(Element, nullptr, 102, 0);
+    EXPECT_EQ(Graphic().W4_SelectedElement, Element);
+    EXPECT_GT(Sink.RepaintAllCount, 0);
+    // An object that is no element selects nothing.
+    auto selector = TW_Borlex::CreateRoot<TWClass_GraphicObjects>();
+    Graphic().UI_UnselectAll();
+    Dispatch.DoPropChange(selector.get(), nullptr, 102, 0);
+    EXPECT_EQ(Graphic().W4_SelectedElement, nullptr);
+}

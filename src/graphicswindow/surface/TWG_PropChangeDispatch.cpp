@@ -200,10 +200,8 @@ void TWG_PropChangeDispatch::ElementChange(TW_Borlex* frameSelected, TW_Borlex* 
         break;
     }
     case 102:
-        if (frameElement) {
-            graphic.SetSelectionToThis(frameElement);
-            FSurface.FullScreenRedraw();
-        }
+        if (frameElement)
+            FSurface.SetSelectionToThisElement(frameElement);
         break;
     case 201:
     case 209:

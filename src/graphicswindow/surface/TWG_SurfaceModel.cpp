@@ -3,6 +3,8 @@
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/util/TW_Math.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_GraphicLayers.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_PageViews.h"
@@ -344,6 +346,26 @@ void TWG_SurfaceModel::RectRedraw(const TWRect& pageRect)
 {
     if (!TWGSurfaceModelDetail::RectIsEmpty(pageRect))
         Sink().RepaintRect(PageRectToPixels(pageRect));
+}
+
+// --- Selection ---------------------------------------------------------------------------------------------
+
+void TWG_SurfaceModel::SetSelectionToThisElement(TWClass_GraphicElementar* element)
+{
+    if (!FGraphic)
+        return;
+    FGraphic->UIScreenWorld = ScreenWorld();
+    FGraphic->UI_UnselectAll();
+    FullScreenRedraw();
+    if (!element)
+        return;
+    TWClass_GraphicLayers* layers = FGraphic->GraphicLayers();
+    const uint8_t layer = element->Basic() ? element->Basic()->Layer() : 0;
+    if (layers && !FGraphic->LAYER_AllEnabled() && layer != FGraphic->ActLayer()) {
+        layers->SetActLayer(layer);
+        FGraphic->W4_ShowActLayer();
+    }
+    FGraphic->SetSelectionToThis(element);
 }
 
 // --- Highlight pulse ---------------------------------------------------------------------------------

@@ -135,6 +135,11 @@ public:
     void GraphicUpdRectNewRedraw();
     void RectRedraw(const TWRect& pageRect);
 
+    // --- Selection -------------------------------------------------------------------------------
+    // Selects only the element; while not all layers are enabled its layer becomes the active one
+    // first (the page repainted, the layer announced). None unselects everything.
+    void SetSelectionToThisElement(TWClass_GraphicElementar* element);
+
     // --- Highlight pulse ------------------------------------------------------------------------
     // The element's outline swings between 1 and MarkerWide + 2 pixels in the highlight colour;
     // it stops after loopStop swings.

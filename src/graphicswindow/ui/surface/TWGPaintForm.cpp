@@ -341,6 +341,19 @@ bool TWGPaintForm::OpenLinkAddress(const QString& address)
     return ShowDocumentItem(address, true);
 }
 
+bool TWGPaintForm::KeyboardMoveSelected(int32_t byX, int32_t byY)
+{
+    if (!FModel.Graphic() || (byX == 0 && byY == 0))
+        return false;
+    TGraphicMouseEditor& editor = MouseEditor();
+    if (!editor.KeyboardMove(byX, byY))
+        return false;
+    InvalidateEditorRegion();
+    editor.CheckShowPositionAligns();
+    viewport()->update();
+    return true;
+}
+
 // --- Tools ---------------------------------------------------------------------------------------------------
 
 int TWGPaintForm::CursorIdOfTool(uint16_t tool)

@@ -57,6 +57,9 @@ public:
     // The cursor id a tool shows; -2 the standard arrow, 0 keeps the current one.
     static int CursorIdOfTool(uint16_t tool);
 
+    // Moves the selection by page units (the window's arrow keys); true when something moved.
+    bool KeyboardMoveSelected(int32_t byX, int32_t byY);
+
     // The page image as painted now (the page pixels without the overlay).
     const QImage& PageImage();
     // The view as the user sees it: page image and overlay.
