@@ -292,3 +292,22 @@ TEST_F(PaintForm, ArrowKeysMoveTheSelectionAndRepaintIt)
     EXPECT_NE(Form->PageImage(), before);
     EXPECT_FALSE(Form->KeyboardMoveSelected(0, 0));
 }
+
+TEST_F(PaintForm, DraggingIntoTheBorderScrollsTheView)
+{
+    Form->Model().SetZoom(1050, 1485, 4, 0, 0);
+    const QPoint start(Form->Model().HorzPos(), Form->Model().VertPos());
+    ASSERT_GT(start.y(), 16);
+    // Without a button held the border does nothing.
+    QTest::mouseMove(View(), QPoint(300, 5));
+    EXPECT_EQ(Form->Model().VertPos(), start.y());
+    QTest::mousePress(View(), Qt::LeftButton, {}, QPoint(300, 200));
+    Ticks(1);
+    QTest::mouseMove(View(), QPoint(300, 5));
+    EXPECT_EQ(Form->Model().VertPos(), start.y() - 16);
+    EXPECT_EQ(Form->Model().HorzPos(), start.x());
+    EXPECT_EQ(Form->verticalScrollBar()->value(), Form->Model().VertPos());
+    QTest::mouseMove(View(), QPoint(View()->width() - 3, 300));
+    EXPECT_EQ(Form->Model().HorzPos(), start.x() + 16);
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, QPoint(400, 300));
+}

@@ -484,6 +484,10 @@ void TWGPaintForm::mouseMoveEvent(QMouseEvent* event)
         FInMouseMove = false;
         return;
     }
+    if (AutoScroll(pos, event->modifiers())) {
+        FInMouseMove = false;
+        return;
+    }
     if (FModel.Graphic() && (FMouseLButtonDown || FModel.Graphic()->W4_PolyStarted)) {
         // Small jitters in the first 150 ms after a press move nothing.
         const QPoint passed = FMouseTimer.isActive() && FMouseTimerTicks == 0 ? FMousePosDown : pos;
@@ -491,6 +495,42 @@ void TWGPaintForm::mouseMoveEvent(QMouseEvent* event)
         viewport()->update();
     }
     FInMouseMove = false;
+}
+
+bool TWGPaintForm::AutoScroll(const QPoint& pos, Qt::KeyboardModifiers modifiers)
+{
+    TWClass_Graphic* graphic = FModel.Graphic();
+    if (!graphic || graphic->IsSampleDescriptionLayout() ||
+        !(FMouseLButtonDown || (FTool == ToolDrawPolyLine && graphic->W4_PolyStarted)))
+        return false;
+    constexpr int32_t step = 16;
+    QPoint delta;
+    if (pos.y() <= 9)
+        delta = QPoint(0, -step);
+    else if (pos.x() <= 9)
+        delta = QPoint(-step, 0);
+    else if (pos.y() > viewport()->height() - 10)
+        delta = QPoint(0, step);
+    else if (pos.x() > viewport()->width() - 10)
+        delta = QPoint(step, 0);
+    else
+        return false;
+    const QPoint before(FModel.HorzPos(), FModel.VertPos());
+    TGraphicMouseEditor& editor = MouseEditor();
+    editor.EraseScrollFeedback();
+    FModel.Scroll(delta.x(), delta.y());
+    const QPoint moved = QPoint(FModel.HorzPos(), FModel.VertPos()) - before;
+    // The pointer keeps the page point it was on: it moves against the scroll.
+    const QPoint at = pos - moved;
+    if (!moved.isNull()) {
+        FMousePosDown -= moved;
+        FLastMousePos = at;
+        QCursor::setPos(viewport()->mapToGlobal(at));
+        FModel.FullScreenRedraw();
+    }
+    MouseEditor().DrawScrollFeedback(FTool, at, KeysOf(modifiers));
+    viewport()->update();
+    return !moved.isNull();
 }
 
 bool TWGPaintForm::PolyLineFull() const

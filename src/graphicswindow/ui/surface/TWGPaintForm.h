@@ -108,7 +108,9 @@ private:
     void InvalidateEditorRegion();
     void ShowPopup(const QPoint& globalPos);
     void PopupCommand(const QString& name);
-    void EndPolyLineByCount();
+    // During a drag or while a polyline is drawn, the mouse in the border zone of 10 pixels
+    // scrolls the view by 16 pixels; true when it scrolled.
+    bool AutoScroll(const QPoint& pos, Qt::KeyboardModifiers modifiers);
     bool PolyLineFull() const;
     TGraphicMouseKeys KeysOf(Qt::KeyboardModifiers modifiers) const;
 
