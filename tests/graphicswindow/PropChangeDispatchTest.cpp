@@ -13,6 +13,7 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/layouts/TWLO_BackStep.h"
+#include "graphics/elements/pictures/TW_DrawPicture.h"
 #include "graphics/elements/layouts/TWLO_BackSteps.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "graphicswindow/surface/TWG_PropChangeDispatch.h"
@@ -235,4 +236,23 @@ TEST_F(PropChangeDispatch, ATreeSelectionSelectsTheElementOnItsLayer)
     Graphic().UI_UnselectAll();
     Dispatch.DoPropChange(selector.get(), nullptr, 102, 0);
     EXPECT_EQ(Graphic().W4_SelectedElement, nullptr);
+}
+
+TEST_F(PropChangeDispatch, APictureScaledToThePageCoversItAndRepaintsAll)
+{
+    auto* picture = Graphic().GraphicObjects()->AddClassToCollection<TWClass_DrawPicture>();
+    picture->SetElementPosition(100, 100, 200, 200);
+    picture->Basic()->SetLayer(1);
+    picture->SetExtention();
+    // Not a picture: nothing.
+    Graphic().SetSelectionToThis(Element);
+    Dispatch.DoPropChange(Element, nullptr, 214, 0);
+    EXPECT_FALSE(Graphic().IsBadGraph);
+    Graphic().SetSelectionToThis(picture);
+    Sink.Clear();
+    Dispatch.DoPropChange(picture, nullptr, 214, 0);
+    EXPECT_TRUE(Graphic().IsBadGraph);
+    EXPECT_GT(Sink.RepaintAllCount, 0);
+    EXPECT_EQ(picture->ExtR.Right - picture->ExtR.Left, Graphic().GetPageSizeX());
+    EXPECT_EQ(picture->ExtR.Bottom - picture->ExtR.Top, Graphic().GetPageSizeY());
 }

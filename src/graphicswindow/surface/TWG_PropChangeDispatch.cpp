@@ -12,6 +12,8 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/pictures/TW_DrawPicture.h"
 #include "graphics/elements/portal/TW_EmbeddedLayout.h"
 #include "graphicswindow/hooks/IBorlexSectionDispatch.h"
 #include "graphicswindow/hooks/IBorlexSurfaceSink.h"
@@ -277,16 +279,59 @@ void TWG_PropChangeDispatch::ElementChange(TW_Borlex* frameSelected, TW_Borlex* 
             RecalculateSelected(frameSender);
         }
         break;
+    case 214:
+    case 215: {
+        auto* picture = dynamic_cast<TWClass_DrawPicture*>(selected);
+        if (!picture)
+            break;
+        if (action == 214) {
+            picture->ScaleToPage();
+        } else {
+            int32_t width = 0;
+            int32_t height = 0;
+            graphic.PORTAL_GetPageSizeForPortalResolution(width, height);
+            picture->ScaleToPortalResolution(width, height);
+        }
+        Mark();
+        graphic.W4_OneObjectKoordMessage();
+        FSurface.FullScreenRedraw();
+        break;
+    }
     case 216:
     case 217:
     case 218:
     case 219:
-    case 220:
-        if (!selected || KindOf(selected) != WLOT_DrawPicture)
+    case 220: {
+        auto* picture = dynamic_cast<TWClass_DrawPicture*>(selected);
+        if (!picture)
             break;
+        switch (action) {
+        case 216: picture->PictureEffectsChanged(); break;
+        case 217: picture->PictureEffectsShadowChanged(); break;
+        case 218: picture->PictureEffectsColoringChanged(); break;
+        case 219: picture->PictureEffectsVignetteChanged(); break;
+        default: picture->PictureEffectsTransparencyChanged(); break;
+        }
         Mark();
         graphic.W4_UpdRectNew = selected->CalculateScreenRefreshRectangle();
         FSurface.GraphicUpdRectNewRedraw();
+        break;
+    }
+    case 250:
+        if (selected && graphic.Page()) {
+            TWRect moved;
+            if (graphic.ChangeObjKoord(FSurface.ScreenWorld(), selected, moved, graphic.Page()->ObjPosPoint)) {
+                graphic.IsChangedGraph = true;
+                FSurface.RectRedraw(moved);
+            }
+            sink.PostCode(IBorlexSurfaceSink::PropertiesRefresh, RefreshCoordinates);
+        }
+        break;
+    case 255:
+        if (selected) {
+            graphic.CorrectPosChanging(selected);
+            FSurface.RectRedraw(selected->ExtR);
+        }
         break;
     case 251:
         if (selected) {
@@ -489,6 +534,4 @@ void TWG_PropChangeDispatch::ElementChange(TW_Borlex* frameSelected, TW_Borlex* 
     default:
         break;
     }
-    (void)RefreshCoordinates;
-    (void)RefreshCrossSection;
 }
