@@ -10,6 +10,9 @@
 #include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
+#include "graphics/elements/portal/TW_LinkMapItem.h"
+#include "graphics/elements/portal/TW_LinkMapItems.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "gui/BorlexCursors.h"
 
@@ -310,4 +313,23 @@ TEST_F(PaintForm, DraggingIntoTheBorderScrollsTheView)
     QTest::mouseMove(View(), QPoint(View()->width() - 3, 300));
     EXPECT_EQ(Form->Model().HorzPos(), start.x() + 16);
     QTest::mouseRelease(View(), Qt::LeftButton, {}, QPoint(400, 300));
+}
+
+TEST_F(PaintForm, HoveringALinkShowsItsHint)
+{
+    Graphic().ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig)->SetEnablePortalFunctions(true);
+    TWClass_LinkMapItem* item = Graphic().LinkMapItems()->AddItem();
+    item->SetRectangle(500, 500, 1500, 1500);
+    item->SetHintText(u"Borehole B1"_s);
+    item->SetURLParams(u"ID=1"_s);
+    const TWO_System world = Form->Model().ScreenWorld();
+    const QPoint onLink(world.ConWX(1000), world.ConWY(1000));
+    QTest::mouseMove(View(), onLink);
+    EXPECT_EQ(View()->toolTip(), u"Borehole B1"_s);
+    EXPECT_EQ(Form->LastHint(), item->FullURL());
+    // In a layout the hand only with Alt and Ctrl held.
+    EXPECT_EQ(View()->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(View(), QPoint(world.ConWX(1900), world.ConWY(1900)));
+    EXPECT_TRUE(View()->toolTip().isEmpty());
+    EXPECT_TRUE(Form->LastHint().isEmpty());
 }

@@ -14,6 +14,7 @@
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
+#include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "gui/BorlexCursors.h"
 
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -494,6 +496,8 @@ void TWGPaintForm::mouseMoveEvent(QMouseEvent* event)
         MouseEditor().MouseMove(FTool, passed, KeysOf(event->modifiers()));
         viewport()->update();
     }
+    if (FTool == ToolNull)
+        LinkHover(pos, event->modifiers());
     FInMouseMove = false;
 }
 
@@ -531,6 +535,29 @@ bool TWGPaintForm::AutoScroll(const QPoint& pos, Qt::KeyboardModifiers modifiers
     MouseEditor().DrawScrollFeedback(FTool, at, KeysOf(modifiers));
     viewport()->update();
     return !moved.isNull();
+}
+
+void TWGPaintForm::LinkHover(const QPoint& pos, Qt::KeyboardModifiers modifiers)
+{
+    TWClass_Graphic* graphic = FModel.Graphic();
+    if (!graphic || !graphic->PortalEnabled())
+        return;
+    const TWClass_LinkMapItem* item = graphic->PORTAL_FindLinkItem(FModel.ScreenWorld(), pos);
+    if (!item) {
+        viewport()->setCursor(Qt::ArrowCursor);
+        viewport()->setToolTip(QString());
+        FLastHint.clear();
+        QToolTip::hideText();
+        return;
+    }
+    const bool hand = graphic->IsQuickLayout() ||
+                      (modifiers.testFlag(Qt::AltModifier) && modifiers.testFlag(Qt::ControlModifier));
+    viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (item->FullURL() != FLastHint) {
+        QToolTip::hideText();
+        viewport()->setToolTip(item->HintText());
+        FLastHint = item->FullURL();
+    }
 }
 
 bool TWGPaintForm::PolyLineFull() const

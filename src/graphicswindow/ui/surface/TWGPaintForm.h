@@ -81,6 +81,8 @@ public:
     int PopupRequests() const { return FPopupRequests; }
     QMenu* PopupMenu() const { return FPopup; }
     const TWL_RightInfo& RightInfo() const { return FRightInfo; }
+    // The full address of the link whose hint is shown; empty for none.
+    const QString& LastHint() const { return FLastHint; }
     TGraphicMouseEditor& MouseEditor();
 
 protected:
@@ -111,6 +113,9 @@ private:
     // During a drag or while a polyline is drawn, the mouse in the border zone of 10 pixels
     // scrolls the view by 16 pixels; true when it scrolled.
     bool AutoScroll(const QPoint& pos, Qt::KeyboardModifiers modifiers);
+    // With the select tool over a link of a page with portal functions: the link's hint, and the
+    // hand cursor in a quick layout (elsewhere while Alt and Ctrl are held).
+    void LinkHover(const QPoint& pos, Qt::KeyboardModifiers modifiers);
     bool PolyLineFull() const;
     TGraphicMouseKeys KeysOf(Qt::KeyboardModifiers modifiers) const;
 
@@ -139,5 +144,6 @@ private:
     QTimer FHighlightTimer;
     TWL_RightInfo FRightInfo;
     int FPopupRequests = 0;
+    QString FLastHint;
     QMenu* FPopup = nullptr;
 };
