@@ -9,6 +9,7 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/layouts/TWLO_BackSteps.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
@@ -342,4 +343,33 @@ TEST_F(SurfaceModel, ADropFindsTheFramesItsNodeFills)
     Model.Graphic()->SetIsQuickLayout(false);
     EXPECT_TRUE(Model.DragDropCheckSetToSingleFrame());
     EXPECT_EQ(Model.DragDropDest(), single);
+}
+
+TEST_F(SurfaceModel, PageStepsStayInsideThePagesAndTheStatusTellsTheFixing)
+{
+    TWClass_GraphicPage* page = Model.Graphic()->Page();
+    page->PageInformation.PageCount = 3;
+    EXPECT_FALSE(Model.CanDoPageUp());
+    EXPECT_TRUE(Model.CanDoPageDown());
+    Model.PageDown();
+    Model.PageDown();
+    EXPECT_EQ(Model.ActivePage(), 3);
+    EXPECT_TRUE(Sink.Posted(IBorlexSurfaceSink::PageChanged, 0));
+    EXPECT_FALSE(Model.CanDoPageDown());
+    Sink.Clear();
+    Model.PageDown();
+    Model.GotoPage(7);
+    EXPECT_EQ(Model.ActivePage(), 3);
+    EXPECT_TRUE(Sink.Codes.empty());
+    Model.PageUp();
+    EXPECT_EQ(Model.ActivePage(), 2);
+    EXPECT_EQ(Model.PageCountHint(), u" (current: 2 from 3)"_s);
+
+    EXPECT_TRUE(Model.GetStatusPanelFixText().isEmpty());
+    TWClass_DrawRectangle* element = AddRectangle(100, 100, 300, 200);
+    Model.SetSelectionToThisElement(element);
+    ASSERT_EQ(Model.Graphic()->W4_SelectedElement, element);
+    EXPECT_EQ(Model.GetStatusPanelFixText(), u" Movable"_s);
+    element->SetFixedVertical(true);
+    EXPECT_EQ(Model.GetStatusPanelFixText(), u" vertically\t fixed"_s);
 }

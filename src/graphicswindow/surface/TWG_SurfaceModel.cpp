@@ -1,6 +1,7 @@
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_Math.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
@@ -14,7 +15,16 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace TWGSurfaceModelDetail {
+
+constexpr uint16_t TextCurrent = 3134;
+constexpr uint16_t TextPageOfPages = 1707;
+constexpr uint16_t TextMovable = 1391;
+constexpr uint16_t TextFixed = 1392;
+constexpr uint16_t TextVerticallyFixed = 3632;
+constexpr uint16_t TextHorizontallyFixed = 3633;
 
 // The scroll area is 30 % larger than the page, but at least the view and 30 pixels.
 int32_t ScrollRange(int32_t pagePixels, int32_t viewSize)
@@ -346,6 +356,65 @@ void TWG_SurfaceModel::RectRedraw(const TWRect& pageRect)
 {
     if (!TWGSurfaceModelDetail::RectIsEmpty(pageRect))
         Sink().RepaintRect(PageRectToPixels(pageRect));
+}
+
+// --- Pages of the document and status texts ----------------------------------------------------------------
+
+int32_t TWG_SurfaceModel::ActivePage() const
+{
+    return FGraphic ? FGraphic->GetActiveGraphPage() : 1;
+}
+
+int32_t TWG_SurfaceModel::PageCount() const
+{
+    const TWClass_GraphicPage* page = FGraphic ? FGraphic->Page() : nullptr;
+    return page ? std::max(page->PageInformation.PageCount, 1) : 1;
+}
+
+void TWG_SurfaceModel::GotoPage(int32_t page)
+{
+    if (!FGraphic || page < 1 || page > PageCount() || page == ActivePage())
+        return;
+    FGraphic->SetActiveGraphPage(page);
+    FullScreenRedraw();
+    Sink().PostCode(IBorlexSurfaceSink::PageChanged, 0);
+}
+
+void TWG_SurfaceModel::PageDown()
+{
+    if (CanDoPageDown())
+        GotoPage(ActivePage() + 1);
+}
+
+void TWG_SurfaceModel::PageUp()
+{
+    if (CanDoPageUp())
+        GotoPage(ActivePage() - 1);
+}
+
+QString TWG_SurfaceModel::PageCountHint() const
+{
+    using namespace TWGSurfaceModelDetail;
+    QString current = LocalizedString(TextCurrent);
+    if (!current.endsWith(u':'))
+        current += u':';
+    return u" ("_s + current + u' ' + LocalizedStringFmt(TextPageOfPages, {ActivePage(), PageCount()}) + u')';
+}
+
+QString TWG_SurfaceModel::GetStatusPanelFixText() const
+{
+    using namespace TWGSurfaceModelDetail;
+    const TWClass_GraphicElementar* element = FGraphic ? FGraphic->W4_SelectedElement : nullptr;
+    if (!element)
+        return QString();
+    const auto tabbed = [](uint16_t text) { return LocalizedString(text).replace(u' ', u"\t "_s); };
+    if (element->IsFixed())
+        return u' ' + LocalizedString(TextFixed);
+    if (element->FixedVertical())
+        return u' ' + tabbed(TextVerticallyFixed);
+    if (element->FixedHorizontal())
+        return u' ' + tabbed(TextHorizontallyFixed);
+    return u' ' + LocalizedString(TextMovable);
 }
 
 // --- Selection ---------------------------------------------------------------------------------------------

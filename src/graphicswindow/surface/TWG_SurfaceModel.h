@@ -135,6 +135,21 @@ public:
     void GraphicUpdRectNewRedraw();
     void RectRedraw(const TWRect& pageRect);
 
+    // --- Pages of the document and status texts --------------------------------------------------
+    int32_t ActivePage() const;
+    int32_t PageCount() const;
+    bool CanDoPageDown() const { return ActivePage() < PageCount(); }
+    bool CanDoPageUp() const { return ActivePage() > 1; }
+    // Each page change repaints all and posts notice 4.
+    void PageDown();
+    void PageUp();
+    void GotoPage(int32_t page);
+    // " (current: 2 from 5)".
+    QString PageCountHint() const;
+    // Empty without a selection; else a blank and "Fixed", the partly fixed directions (blanks as
+    // a tab and a blank) or "Movable".
+    QString GetStatusPanelFixText() const;
+
     // --- Selection -------------------------------------------------------------------------------
     // Selects only the element; while not all layers are enabled its layer becomes the active one
     // first (the page repainted, the layer announced). None unselects everything.
