@@ -1,6 +1,8 @@
 // The drawing surface widget, offscreen with real mouse events: the long press, the press point
 // of quick releases, polyline limits, the right click, tool changes, the overlay over the cached
 // page and painting while the document leaves the window.
+#include "TW_ImageCheck.h"
+
 #include "foundation/config/TW_Registry.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -332,4 +334,17 @@ TEST_F(PaintForm, HoveringALinkShowsItsHint)
     QTest::mouseMove(View(), QPoint(world.ConWX(1900), world.ConWY(1900)));
     EXPECT_TRUE(View()->toolTip().isEmpty());
     EXPECT_TRUE(Form->LastHint().isEmpty());
+}
+
+TEST_F(PaintForm, ThePageIsPaintedWithItsElementsAtEachZoom)
+{
+    AddRectangle(300, 400, 900, 600);
+    TWClass_DrawRectangle* selected = AddRectangle(1200, 1500, 500, 900);
+    Form->Model().SetSelectionToThisElement(selected);
+    for (const double zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        Form->Model().SetZoom(1050, 1485, zoom, 0, 0);
+        EXPECT_TRUE(ImageMatchesReference(Form->PageImage(),
+                                          u"surface_page_zoom%1"_s.arg(int(zoom))));
+    }
 }
