@@ -1,7 +1,8 @@
-// Draws the placeholder pictures of the program's image lists and cursors as PNG files: each
-// image list as horizontal strips of equally sized images with the counts the program's indexes
-// count into, each cursor as a file of its own. The pictures only tell the images apart until
-// real ones are drawn; the check-state images show what they stand for.
+// Draws the pictures of the program's image lists and cursors as PNG files: each image list as
+// horizontal strips of equally sized images with the counts the program's indexes count into, each
+// cursor as a file of its own. Most list pictures only tell the images apart until real ones are
+// drawn; the check-state images and the cursors of the drawing-surface tools show what they stand
+// for.
 //
 //   borlex_images_draw <output folder>
 
