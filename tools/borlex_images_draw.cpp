@@ -1,7 +1,8 @@
-// Draws the placeholder pictures of the program's image lists and cursors as PNG files: each
-// image list as horizontal strips of equally sized images with the counts the program's indexes
-// count into, each cursor as a file of its own. The pictures only tell the images apart until
-// real ones are drawn; the check-state images show what they stand for.
+// Draws the pictures of the program's image lists and cursors as PNG files: each image list as
+// horizontal strips of equally sized images with the counts the program's indexes count into, each
+// cursor as a file of its own. Most list pictures only tell the images apart until real ones are
+// drawn; the check-state images and the cursors of the drawing-surface tools show what they stand
+// for.
 //
 //   borlex_images_draw <output folder>
 
@@ -12,6 +13,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <cmath>
 #include <cstdio>
 
 namespace BorlexImagesDrawDetail {
@@ -119,7 +121,165 @@ bool DrawStateStrip(const QString& fileName)
     return Save(strip, fileName);
 }
 
-// A cursor: a cross-hair through the hot spot in the middle with a numbered tile beside it.
+// The picture of a drawing-surface tool in the box beside a cursor's hot spot (cursor numbers 1
+// to 28): what the tool makes or does. False for the other numbers.
+bool DrawToolSymbol(QPainter& painter, const QRectF& box, int number)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 160), 1.2));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF b = box.adjusted(1, 1, -1, -1);
+    const qreal l = b.left(), t = b.top(), r = b.right(), bt = b.bottom(), w = b.width(), h = b.height();
+    const QPointF c = b.center();
+    const auto magnifier = [&](bool plus) {
+        const QRectF lens(l, t, w * 0.7, h * 0.7);
+        painter.drawEllipse(lens);
+        painter.drawLine(QPointF(lens.right() - 1, lens.bottom() - 1), QPointF(r, bt));
+        const QPointF m = lens.center();
+        painter.drawLine(QPointF(m.x() - 2.5, m.y()), QPointF(m.x() + 2.5, m.y()));
+        if (plus)
+            painter.drawLine(QPointF(m.x(), m.y() - 2.5), QPointF(m.x(), m.y() + 2.5));
+    };
+    // A frame with a mark inside: one stroke (one object), a V (variable), two strokes (many).
+    const auto frame = [&](const QRectF& f, int mark) {
+        painter.drawRect(f);
+        const QPointF m = f.center();
+        if (mark == 1)
+            painter.drawLine(QPointF(m.x(), f.top() + 2), QPointF(m.x(), f.bottom() - 2));
+        else if (mark == 2)
+            painter.drawPolyline(QPolygonF({QPointF(m.x() - 2.5, f.top() + 2), QPointF(m.x(), f.bottom() - 2),
+                                            QPointF(m.x() + 2.5, f.top() + 2)}));
+        else
+            for (const qreal dx : {-1.5, 1.5})
+                painter.drawLine(QPointF(m.x() + dx, f.top() + 2), QPointF(m.x() + dx, f.bottom() - 2));
+    };
+    bool drawn = true;
+    switch (number) {
+    case 1: magnifier(true); break;                                        // zoom in
+    case 2: magnifier(false); break;                                       // zoom out
+    case 3: painter.drawLine(QPointF(l, bt), QPointF(r, t)); break;        // line
+    case 4:                                                                // polyline
+        painter.drawPolyline(QPolygonF({QPointF(l, bt), QPointF(l + w / 3, t), QPointF(l + 2 * w / 3, bt - 3),
+                                        QPointF(r, t + 2)}));
+        break;
+    case 5:                                                                // polyline nodes
+        painter.drawPolyline(QPolygonF({QPointF(l, bt), QPointF(c.x(), t), QPointF(r, bt)}));
+        for (const QPointF& p : {QPointF(l, bt), QPointF(c.x(), t), QPointF(r, bt)})
+            painter.drawRect(QRectF(p.x() - 1.5, p.y() - 1.5, 3, 3));
+        break;
+    case 6: painter.drawRect(b.adjusted(0, 2, 0, -2)); break;              // rectangle
+    case 7: painter.drawEllipse(c, w / 2, w / 2); break;                   // circle
+    case 8: painter.drawEllipse(b.adjusted(0, 3, 0, -3)); break;           // ellipse
+    case 9:                                                                // text
+        painter.drawLine(QPointF(l + 1, t + 1), QPointF(r - 1, t + 1));
+        painter.drawLine(QPointF(c.x(), t + 1), QPointF(c.x(), bt));
+        break;
+    case 10:                                                               // picture
+        painter.drawRect(b);
+        painter.drawPolyline(QPolygonF({QPointF(l, bt), QPointF(l + w / 3, c.y()), QPointF(c.x(), bt - 3),
+                                        QPointF(r - 3, t + 3), QPointF(r, bt - 4)}));
+        break;
+    case 11: {                                                             // symbol
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const qreal radius = i % 2 ? w / 5 : w / 2;
+            const qreal angle = -M_PI / 2 + i * M_PI / 5;
+            star << QPointF(c.x() + radius * std::cos(angle), c.y() + radius * std::sin(angle));
+        }
+        painter.drawPolygon(star);
+        break;
+    }
+    case 12: frame(b, 1); break;                                         // single-object frame
+    case 13:                                                               // layer column
+        painter.drawRect(QRectF(c.x() - 3, t, 6, h));
+        for (int i = 1; i < 4; ++i)
+            painter.drawLine(QPointF(c.x() - 3, t + i * h / 4), QPointF(c.x() + 3, t + i * h / 4));
+        break;
+    case 14:                                                               // well
+        painter.drawLine(QPointF(c.x() - 3, t), QPointF(c.x() - 3, bt));
+        painter.drawLine(QPointF(c.x() + 3, t), QPointF(c.x() + 3, bt));
+        painter.drawLine(QPointF(c.x() - 3, bt), QPointF(c.x() + 3, bt));
+        painter.drawLine(QPointF(l, t), QPointF(r, t));
+        break;
+    case 15:                                                               // samples
+        painter.setBrush(QColor(0, 0, 160));
+        for (int i = 0; i < 3; ++i)
+            painter.drawEllipse(QPointF(c.x(), t + 2 + i * (h - 4) / 2), 1.6, 1.6);
+        break;
+    case 16: frame(b, 2); break;                                         // variable text
+    case 17:                                                               // depth scale
+        painter.drawLine(QPointF(c.x(), t), QPointF(c.x(), bt));
+        for (int i = 0; i <= 4; ++i)
+            painter.drawLine(QPointF(c.x(), t + i * h / 4), QPointF(c.x() + (i % 2 ? 2 : 4), t + i * h / 4));
+        break;
+    case 18:                                                               // groundwater
+        painter.drawPolygon(QPolygonF({QPointF(l + 2, t + 2), QPointF(r - 2, t + 2), QPointF(c.x(), c.y() + 1)}));
+        painter.drawLine(QPointF(l, c.y() + 3), QPointF(r, c.y() + 3));
+        painter.drawLine(QPointF(l + 3, bt - 1), QPointF(r - 3, bt - 1));
+        break;
+    case 19: {                                                             // measured curve
+        QPainterPath path(QPointF(l + 2, t));
+        path.cubicTo(QPointF(r, t + h / 3), QPointF(l, t + 2 * h / 3), QPointF(r - 2, bt));
+        painter.drawPath(path);
+        painter.drawLine(QPointF(l, t), QPointF(l, bt));
+        break;
+    }
+    case 20:                                                               // symbol column
+        painter.drawRect(QRectF(c.x() - 4, t, 8, h));
+        painter.drawEllipse(QPointF(c.x(), t + h / 4), 1.5, 1.5);
+        painter.drawLine(QPointF(c.x() - 2, t + 3 * h / 4), QPointF(c.x() + 2, t + 3 * h / 4));
+        break;
+    case 21:                                                               // variable picture
+        painter.drawRect(b);
+        painter.drawPolyline(QPolygonF({QPointF(l, bt), QPointF(c.x(), c.y()), QPointF(r, bt)}));
+        painter.drawPolyline(QPolygonF({QPointF(c.x() - 2, t + 1), QPointF(c.x(), t + 4), QPointF(c.x() + 2, t + 1)}));
+        break;
+    case 22:                                                               // report table
+        painter.drawRect(b);
+        painter.drawLine(QPointF(l, t + h / 3), QPointF(r, t + h / 3));
+        painter.drawLine(QPointF(l, t + 2 * h / 3), QPointF(r, t + 2 * h / 3));
+        painter.drawLine(QPointF(c.x(), t), QPointF(c.x(), bt));
+        break;
+    case 23:                                                               // chart
+        painter.drawLine(QPointF(l, bt), QPointF(r, bt));
+        painter.setBrush(QColor(0, 0, 160));
+        for (int i = 0; i < 3; ++i)
+            painter.drawRect(QRectF(l + 1 + i * w / 3, bt - (i + 1) * h / 3.5, w / 5, (i + 1) * h / 3.5));
+        break;
+    case 24:                                                               // pan: four arrows
+        painter.drawLine(QPointF(c.x(), t), QPointF(c.x(), bt));
+        painter.drawLine(QPointF(l, c.y()), QPointF(r, c.y()));
+        painter.drawPolyline(QPolygonF({QPointF(c.x() - 2, t + 2), QPointF(c.x(), t), QPointF(c.x() + 2, t + 2)}));
+        painter.drawPolyline(QPolygonF({QPointF(c.x() - 2, bt - 2), QPointF(c.x(), bt), QPointF(c.x() + 2, bt - 2)}));
+        painter.drawPolyline(QPolygonF({QPointF(l + 2, c.y() - 2), QPointF(l, c.y()), QPointF(l + 2, c.y() + 2)}));
+        painter.drawPolyline(QPolygonF({QPointF(r - 2, c.y() - 2), QPointF(r, c.y()), QPointF(r - 2, c.y() + 2)}));
+        break;
+    case 25:                                                               // multi-object frame
+        painter.drawRect(b.adjusted(3, 0, 0, -3));
+        frame(b.adjusted(0, 3, -3, 0), 3);
+        break;
+    case 27:                                                               // section tool
+        painter.drawPolygon(QPolygonF({QPointF(l, c.y()), QPointF(c.x(), t + 2), QPointF(r, c.y() - 2),
+                                       QPointF(r, bt), QPointF(l, bt)}));
+        painter.drawLine(QPointF(l, c.y() + 3), QPointF(r, c.y() + 1));
+        break;
+    case 28:                                                               // legend
+        for (int i = 0; i < 3; ++i) {
+            painter.drawRect(QRectF(l, t + i * h / 3, 3, 3));
+            painter.drawLine(QPointF(l + 5, t + 1.5 + i * h / 3), QPointF(r, t + 1.5 + i * h / 3));
+        }
+        break;
+    default:
+        drawn = false;
+        break;
+    }
+    painter.restore();
+    return drawn;
+}
+
+// A cursor: a cross-hair through the hot spot in the middle with the tool's picture beside it
+// (a numbered tile for the cursors that are no tool).
 bool DrawCursor(const QString& fileName, int number)
 {
     constexpr int size = 32;
@@ -129,7 +289,10 @@ bool DrawCursor(const QString& fileName, int number)
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(size / 2, 2, size / 2, size - 3);
     painter.drawLine(2, size / 2, size - 3, size / 2);
-    DrawImage(painter, QRectF(size / 2 + 2, size / 2 + 2, size / 2 - 2, size / 2 - 2), number, true);
+    const QRectF box(size / 2 + 2, size / 2 + 2, size / 2 - 3, size / 2 - 3);
+    painter.fillRect(box, QColor(255, 255, 255, 220));
+    if (!DrawToolSymbol(painter, box, number))
+        DrawImage(painter, QRectF(size / 2 + 2, size / 2 + 2, size / 2 - 2, size / 2 - 2), number, true);
     painter.end();
     return Save(image, fileName);
 }

@@ -35,16 +35,20 @@ bool DocumentSaveFileDialog(const QString& filter, QString& fileName)
 
 bool ShowDocumentItem(const QString& fileNameOrURL, bool isURL)
 {
-    const QUrl url = isURL ? QUrl(fileNameOrURL, QUrl::StrictMode) : QUrl::fromLocalFile(fileNameOrURL);
     // An address is only handed to the desktop when it is a web or mail address; anything else
     // (a local program, a script) could run something.
-    if (isURL) {
-        const QString scheme = url.scheme().toLower();
-        if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
-                               scheme != QLatin1String("mailto") && scheme != QLatin1String("ftp")))
-            return false;
-    }
+    if (isURL && !IsOpenableAddress(fileNameOrURL))
+        return false;
+    const QUrl url = isURL ? QUrl(fileNameOrURL, QUrl::StrictMode) : QUrl::fromLocalFile(fileNameOrURL);
     return Ext_ShellOpenURL(url);
+}
+
+bool IsOpenableAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+                             scheme == QLatin1String("mailto"));
 }
 
 bool MapPrintPreparationRunning()

@@ -17,6 +17,9 @@ bool DocumentSaveFileDialog(const QString& filter, QString& fileName);
 // Shows a document's file (or address) in the desktop's program for its type; true when it was
 // handed over. Nothing is ever run by the program itself.
 bool ShowDocumentItem(const QString& fileNameOrURL, bool isURL);
+// The one check of addresses handed to the desktop (documents, links clicked on a drawing): a
+// valid web or mail address (http, https, mailto); never a file, a desktop entry or a program.
+bool IsOpenableAddress(const QString& address);
 
 // Set while the map print dialog prepares its layouts: document preparation then builds no map
 // documents. Main thread only.

@@ -1,5 +1,7 @@
 #include "TW_TestObjectFrame.h"
 
+#include "foundation/errors/EBorlexError.h"
+
 #include "database/schema/TW_ProjectParams.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "logdata/TW_ScaleParams.h"
@@ -74,4 +76,11 @@ void TW_TestObjectFrame::SetFirstObject(std::unique_ptr<TWClass_LoadedBorlexObje
     FFirstObject = std::move(object);
     if (FFirstObject)
         FFirstObject->SetParentBorlex(this);
+}
+
+void TW_TestObjectFrame::DATA_Refresh(bool clearFrameQueryParams)
+{
+    if (!RefreshError.isEmpty())
+        throw EBorlexError::CreateStr(RefreshError);
+    TWClass_GraphicGroup::DATA_Refresh(clearFrameQueryParams);
 }

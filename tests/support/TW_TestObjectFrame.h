@@ -30,6 +30,9 @@ class TW_TestObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFram
     void CheckPropertyValues() override;
 
     TWClass_ScaleParams* Scale() const { return FScaleParams.get(); }
+    // A reload of the frame's data fails with this message when it is not empty.
+    QString RefreshError;
+    void DATA_Refresh(bool clearFrameQueryParams) override;
     int32_t ObjectCount = 0;
     // The frame's database (the test's).
     TWClass_Database* Database = nullptr;

@@ -329,6 +329,16 @@ class TWClass_GraphicElementar : public TW_Borlex,
     virtual void PropertyChangeRange(TWO_DeviceContext& calcDC);
     virtual void PropertyChangeScale(TWO_DeviceContext& calcDC);
     void CreateElementPicturesCalcDrawDC();
+    // Changes the drawing surface hands to the element kinds that own them (layer column, well,
+    // measured curves); the kinds without them answer false and change nothing.
+    // The layer column takes a new sign-column width.
+    virtual bool PropertyChangeSignColumnWidth(TWO_DeviceContext& /*calcDC*/) { return false; }
+    // The layer column switches its drawing type.
+    virtual bool PropertyChangeDrawingType() { return false; }
+    // The well takes a new horizontal scale and adds the page rectangle that changed.
+    virtual bool PropertyChangeHorizontalScale(TWRect& /*changed*/) { return false; }
+    // A measured-curve element applies a change of its parameter axis.
+    virtual bool PropertyChangeParameterAxis() { return false; }
     // The element's sign and symbol libraries are loaded, failures ignored (a non-empty name first
     // replaces the default library "BRLXDEF" of its fill). Nothing for an element without sign
     // outline or symbol.

@@ -1,0 +1,7 @@
+#include "graphicswindow/hooks/IBorlexSurfaceSink.h"
+
+IBorlexSurfaceSink& IBorlexSurfaceSink::Quiet()
+{
+    static IBorlexSurfaceSink quiet;
+    return quiet;
+}

@@ -1,0 +1,228 @@
+#pragma once
+
+#include "foundation/graphics/world/TWO_System.h"
+#include "foundation/util/TW_Geometry.h"
+#include "graphics/elements/base/TWL_OType.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class IBorlexSurfaceSink;
+class TWClass_Graphic;
+class TWClass_GraphicElementar;
+
+// The kinds of object-tree nodes that can be dropped on the surface.
+enum class TWG_DropNodeKind : uint8_t
+{
+    Object,
+    MeasuringPoint,
+    ObjectQuery,
+    MeasurementQuery,
+    Database,
+    Project,
+    Other,
+};
+
+// The state of the drawing surface without its widget: the document shown, the zoom and scroll
+// geometry of the view, the zoom history of the page, the highlight pulse and the undo loading.
+// The widget feeds it the client size and the scroll positions and paints what it says; every
+// repaint and every notice of the window goes through the sink.
+class TWG_SurfaceModel
+{
+public:
+    static constexpr double MinZoom = 1.0;
+    static constexpr double MaxZoom = 64.0;
+    // The interval of the highlight pulse and the size an outline starts and ends at.
+    static constexpr int HighlightIntervalMs = 100;
+    static constexpr int32_t HighlightBaseSize = 2;
+
+    TWG_SurfaceModel();
+    ~TWG_SurfaceModel();
+    TWG_SurfaceModel(const TWG_SurfaceModel&) = delete;
+    TWG_SurfaceModel& operator=(const TWG_SurfaceModel&) = delete;
+
+    void SetSink(IBorlexSurfaceSink* sink);
+    IBorlexSurfaceSink& Sink() const;
+
+    // --- The document ---------------------------------------------------------------------------
+    TWClass_Graphic* Graphic() const { return FGraphic; }
+    // Takes over a document (its file name given), prepares undo when enabled and zooms to the page.
+    void AssignGraphicInstance(std::unique_ptr<TWClass_Graphic> graphic, const QString& fullFileName);
+    // Shows a document that belongs to someone else (a quick layout); no undo.
+    void SetQuickLayout(TWClass_Graphic* graphic);
+    // An empty document in place of the shown one.
+    void ResetGraph();
+    // Loads the file unless it is the one shown (file names compared ignoring case). A failure
+    // leaves an empty document and is raised again.
+    void LoadGraphFromFile(const QString& fileName);
+    // Drops the document: a quick layout is only let go.
+    void CheckFreeGraphic();
+
+    // --- View geometry --------------------------------------------------------------------------
+    void SetClientSize(int32_t width, int32_t height);
+    int32_t ClientWidth() const { return FClientWidth; }
+    int32_t ClientHeight() const { return FClientHeight; }
+    int32_t ViewWidth() const { return FClientWidth - 4; }
+    int32_t ViewHeight() const { return FClientHeight - 4; }
+    int32_t PageSizeX() const;
+    int32_t PageSizeY() const;
+
+    int32_t ZoomX() const { return FZoomX; }
+    int32_t ZoomY() const { return FZoomY; }
+    double ZoomFactor() const { return FZoomFactor; }
+    int32_t PageXPix() const { return FPageXPix; }
+    int32_t PageYPix() const { return FPageYPix; }
+    int32_t PagePosX() const { return FPagePosX; }
+    int32_t PagePosY() const { return FPagePosY; }
+    // The scroll ranges (the size of the scroll area) and the positions, kept inside
+    // 0 .. range - client size.
+    int32_t HorzRange() const { return FHorzRange; }
+    int32_t VertRange() const { return FVertRange; }
+    int32_t HorzPos() const { return FHorzPos; }
+    int32_t VertPos() const { return FVertPos; }
+    void SetScrollPos(int32_t horz, int32_t vert);
+    void Scroll(int32_t deltaX, int32_t deltaY) { SetScrollPos(FHorzPos + deltaX, FVertPos + deltaY); }
+
+    // The page into a viewport from pixel 4 to view size x factor (only its size conversion counts).
+    TWO_System ZoomWorld(double factor) const;
+    // Page units onto the pixels of the view as it is scrolled now.
+    TWO_System ScreenWorld() const;
+    QPoint ClientToPage(const QPoint& client) const;
+    // The client area in page units, one unit wider on every side.
+    TWRect GetVisRectWorld() const;
+    // A page rectangle as the pixels to repaint: widened by MarkerWide + 1 at the left and top and
+    // MarkerWide + 2 at the right and bottom, so the selection handles go with it.
+    QRect PageRectToPixels(const TWRect& pageRect) const;
+
+    // The zoom state: the page point (zoomX, zoomY) goes under the anchor, or to the view centre
+    // when the anchor is (0, 0). Notice 7 afterwards.
+    void SetZoom(int32_t zoomX, int32_t zoomY, double factor, int32_t anchorX, int32_t anchorY);
+    // SetZoom and a new entry of the page's zoom history.
+    void ZoomTo(int32_t zoomX, int32_t zoomY, double factor, int32_t anchorX, int32_t anchorY);
+    void ZoomToPage();
+    // The factor at which a page rectangle of w x h fills the view, within 1 .. 64.
+    double CalcFitZoom(int32_t w, int32_t h) const;
+    // The rectangle with a tenth of margin on every side, centred.
+    void ZoomToWorldRect(const TWRect& rect);
+    void ZoomToElement(const TWClass_GraphicElementar& element);
+    // Wheel up enlarges by 1.2, down shrinks by 0.8; the page point under the client position stays.
+    void MouseWheelZoom(const QPoint& clientPos, bool up);
+    // The zoom-in tool on release: a click (a side below 20 pixels) doubles the factor around
+    // the press point, a band zooms to the band. False when the factor is at 64 already.
+    bool ZoomInByClickOrBand(const QPoint& down, const QPoint& up);
+    // The zoom-out tool on press: halves the factor, the page point under the press to the
+    // centre. False at factor 1.
+    bool ZoomOutAt(const QPoint& clientPos);
+    bool CanZoomIn() const { return FZoomFactor < MaxZoom; }
+    bool CanZoomOut() const { return FZoomFactor > MinZoom; }
+    // The page's zoom history, stepped without new entries.
+    bool CanDoViewPrev() const;
+    bool CanDoViewNext() const;
+    void ViewPrev();
+    void ViewNext();
+    // The page point at the centre of the view with the factor into the history (end of a pan).
+    void AddCenterToHistory();
+    // The client size changed: ranges again, the zoom point at the centre.
+    void Resized();
+
+    // --- Repaints -------------------------------------------------------------------------------
+    void FullScreenRedraw();
+    // The document's update rectangle.
+    void GraphicUpdRectNewRedraw();
+    void RectRedraw(const TWRect& pageRect);
+
+    // --- Pages of the document and status texts --------------------------------------------------
+    int32_t ActivePage() const;
+    int32_t PageCount() const;
+    bool CanDoPageDown() const { return ActivePage() < PageCount(); }
+    bool CanDoPageUp() const { return ActivePage() > 1; }
+    // Each page change repaints all and posts notice 4.
+    void PageDown();
+    void PageUp();
+    void GotoPage(int32_t page);
+    // " (current: 2 from 5)".
+    QString PageCountHint() const;
+    // Empty without a selection; else a blank and "Fixed", the partly fixed directions (blanks as
+    // a tab and a blank) or "Movable".
+    QString GetStatusPanelFixText() const;
+
+    // --- Selection -------------------------------------------------------------------------------
+    // Selects only the element; while not all layers are enabled its layer becomes the active one
+    // first (the page repainted, the layer announced). None unselects everything.
+    void SetSelectionToThisElement(TWClass_GraphicElementar* element);
+
+    // --- Highlight pulse ------------------------------------------------------------------------
+    // The element's outline swings between 1 and MarkerWide + 2 pixels in the highlight colour;
+    // it stops after loopStop swings.
+    void SetHighlightElement(TWClass_GraphicElementar* element, int32_t loopStop);
+    // One step of the pulse: the outline size it drew, 0 without a highlight. The step that
+    // completes the last swing clears the highlight (the timer stops then).
+    int32_t HighlightTick();
+    void ClearHighlightElement();
+    TWClass_GraphicElementar* HighlightElement() const { return FHighlightElement; }
+    int32_t ActHighlightSize() const { return FActHighlightSize; }
+    int32_t HighlightLoop() const { return FHighlightLoop; }
+    int32_t HighlightLoopStop() const { return FHighlightLoopStop; }
+
+    // --- Undo -----------------------------------------------------------------------------------
+    void EnableBackSteps();
+    bool AllowBackStep() const { return FAllowBackStep; }
+    bool CanDoBackStep() const;
+    bool CanDoRecall() const;
+    // Undo and redo: the document of the step takes the place of the shown one (inside its layout
+    // list when it is in one). A step that cannot be read leaves the document as it was.
+    void RestoreFromBackStream();
+    void RecallFromBackStream();
+    bool InBackRestore() const { return FInBackRestore; }
+
+    // --- Drops from the object tree --------------------------------------------------------------
+    // The frame kinds a node fills: objects and measuring points single- and multi-object frames,
+    // queries multi-object frames only, databases and projects both; anything else none.
+    static TWL_OTypes DropFrameKinds(TWG_DropNodeKind kind);
+    // The frame of a wanted kind under the client point, which becomes the drop destination;
+    // nothing is accepted for a document of a layout list or a quick layout.
+    TWClass_GraphicElementar* DropFrameAt(TWG_DropNodeKind kind, const QPoint& clientPos, bool& accept);
+    // The first single-object frame becomes the drop destination; false without one.
+    bool DragDropCheckSetToSingleFrame();
+    TWClass_GraphicElementar* DragDropDest() const { return FDragDropDest; }
+
+    // --- Painting -------------------------------------------------------------------------------
+    // Whether the document may be painted now (there is one and it is not being removed).
+    bool CanPaint() const;
+
+private:
+    void TakeGraphic(std::unique_ptr<TWClass_Graphic> graphic);
+    void AfterNewGraphic(bool prepareUndo);
+    void RepaintHighlight(int32_t size);
+    void ReplaceByStep(std::unique_ptr<TWClass_Graphic> replacement);
+
+    IBorlexSurfaceSink* FSink = nullptr;
+    std::unique_ptr<TWClass_Graphic> FOwned;
+    TWClass_Graphic* FGraphic = nullptr;
+    int32_t FClientWidth = 100;
+    int32_t FClientHeight = 100;
+    int32_t FZoomX = 0;
+    int32_t FZoomY = 0;
+    double FZoomFactor = 1.0;
+    int32_t FPageXPix = 0;
+    int32_t FPageYPix = 0;
+    int32_t FPagePosX = 0;
+    int32_t FPagePosY = 0;
+    int32_t FHorzRange = 0;
+    int32_t FVertRange = 0;
+    int32_t FHorzPos = 0;
+    int32_t FVertPos = 0;
+    bool FAllowBackStep = false;
+    bool FInBackRestore = false;
+    TWClass_GraphicElementar* FHighlightElement = nullptr;
+    TWClass_GraphicElementar* FDragDropDest = nullptr;
+    int32_t FActHighlightSize = HighlightBaseSize;
+    int32_t FOriHighlightSize = HighlightBaseSize;
+    int32_t FHighlightSizeDir = 1;
+    int32_t FHighlightLoop = 0;
+    int32_t FHighlightLoopStop = 3;
+};
