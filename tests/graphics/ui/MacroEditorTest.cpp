@@ -4,7 +4,9 @@
 #include "foundation/formats/TBorlexRTF.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
+#include "graphics/documents/ui/dialogs/TFRM_DLG_GraphicObjectLink.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextParams.h"
 #include "gui/TBorlexButton.h"
@@ -15,6 +17,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -44,6 +48,16 @@ class TTestMacroSource : public TW_Borlex
     TW_Borlex* InfoHandler = nullptr;
 
     TW_Borlex* GetFrameInfoHandler() override { return InfoHandler ? InfoHandler : this; }
+    QString TabList_GetInfoHint(uint8_t propId) const override
+    {
+        return u"Tables of property "_s + QString::number(propId);
+    }
+    void TabList_AddListItems(TW_Borlex* /*source*/, uint8_t /*propId*/, QStringList& list) override
+    {
+        TabList_AddListItem(list, u"Layers [SCHICHT]"_s, 7);
+        TabList_AddListItem(list, u"Samples [PROBE]"_s, 8);
+        TabList_AddListItem(list, u"Levels [PEGEL]"_s, 9);
+    }
     bool ParameterTreeWithCAS() const override { return WithCAS; }
     bool BuildParameterTree(TW_Borlex* /*source*/, uint8_t propId, QString& infoHint,
                             TWClass_BorlexTree* tree) override
@@ -321,6 +335,51 @@ TEST(MacroEditor, SequenceParameterTextsKeepTheirPrefix)
     });
     EXPECT_TRUE(EditSequenceParameterText(source.get(), 1, u"Parameter"_s, QPoint(200, 200), text));
     EXPECT_EQ(text, u"Phosphate"_s);
+}
+
+TEST(TablePicker, StartsOnTheCurrentTableAndRewritesTheChoiceOnOK)
+{
+    auto source = TW_Borlex::CreateRoot<TTestMacroSource>();
+    QString table = u"8\tSamples [PROBE]"_s;
+    OnEditor<TWFRM_DLG_SelectTable>([](TWFRM_DLG_SelectTable& dialog) {
+        EXPECT_TRUE(ButtonsThatSayNothing(dialog).isEmpty()) << ButtonsThatSayNothing(dialog).join(u", "_s).toStdString();
+        EXPECT_EQ(dialog.windowTitle(), u"Data source"_s);
+        EXPECT_EQ(dialog.LBInfo()->text(), u"Tables of property 4"_s);
+        ASSERT_EQ(dialog.TableView()->topLevelItemCount(), 3);
+        EXPECT_EQ(dialog.TableView()->currentItem(), dialog.TableView()->topLevelItem(1));
+        dialog.TableView()->clearSelection();
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible()) << "OK without a choice does nothing";
+        dialog.TableView()->setCurrentItem(dialog.TableView()->topLevelItem(2));
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(SelectTableDialog(source.get(), 4, 3, QPoint(300, 300), table, u"Tables"_s, u"Data source"_s, {}));
+    EXPECT_EQ(table, u"9\tLevels [PEGEL]"_s);
+    OnEditor<TWFRM_DLG_SelectTable>(
+        [](TWFRM_DLG_SelectTable& dialog) { QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton); });
+    EXPECT_FALSE(SelectTableDialog(source.get(), 4, 3, QPoint(300, 300), table, u"Tables"_s, u"Data source"_s, {}));
+    EXPECT_EQ(table, u"9\tLevels [PEGEL]"_s);
+}
+
+TEST(ElementLinkPicker, ATypedNameCountsOnlyWhenItChanged)
+{
+    const TWL_OTypes kinds;
+    QString name = u"Curve 1"_s;
+    OnEditor<TFRM_DLG_GraphicObjectLink>([](TFRM_DLG_GraphicObjectLink& dialog) {
+        EXPECT_EQ(dialog.width(), 280);
+        EXPECT_EQ(dialog.CBLinkTo()->currentText(), u"Curve 1"_s);
+        dialog.CBLinkTo()->lineEdit()->end(false);
+        QTest::keyClicks(dialog.CBLinkTo(), u"  "_s);
+        QTest::keyClick(dialog.CBLinkTo(), Qt::Key_Return);
+    });
+    EXPECT_FALSE(SelectGraphicObjectLink(name, u"Link to"_s, kinds, 280, QPoint(50, 50), nullptr));
+    OnEditor<TFRM_DLG_GraphicObjectLink>([](TFRM_DLG_GraphicObjectLink& dialog) {
+        dialog.CBLinkTo()->lineEdit()->selectAll();
+        QTest::keyClicks(dialog.CBLinkTo(), u"Legend 2 "_s);
+        QTest::keyClick(dialog.CBLinkTo(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(SelectGraphicObjectLink(name, u"Link to"_s, kinds, 280, QPoint(50, 50), nullptr));
+    EXPECT_EQ(name, u"Legend 2"_s);
 }
 
 TEST(RichTextFrame, SubscriptWithoutASelectionAffectsOnlyTheTextTypedNext)
