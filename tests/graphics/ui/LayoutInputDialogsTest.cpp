@@ -6,14 +6,19 @@
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_IntegerSpin.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_Number.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_String.h"
+#include "graphics/documents/ui/dialogs/TFRM_Dlg_StringDict.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "graphics/documents/ui/dialogs/TWRF_EditReal.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexDateEdit.h"
 #include "gui/TBorlexSpinEdit.h"
 
 #include "ButtonHintCheck.h"
+#include "TW_FakeDictionaryInputUI.h"
+#include "TestDictionaries.h"
 #include "MessageDialogRecorder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -258,4 +263,34 @@ TEST(LayoutInputDialogs, DateDialogsReportEveryOKAndTheTimeAxisOnlyAChange)
     });
     EXPECT_TRUE(SelectTimeAxisDateTime(3395, moment, PopUpPoint, start + 10, start - 10));
     EXPECT_DOUBLE_EQ(moment, start + 2);
+}
+
+TEST(LayoutInputDialogs, TheCodeSearchPutsTheChosenCodeAtTheCaret)
+{
+    TTestDictionaries dictionaries;
+    TWClass_DictionaryCode* clay = nullptr;
+    dictionaries.Add(u"SOIL"_s, 0, u","_s, [&clay](TWClass_Dictionary& dictionary) {
+        clay = TTestDictionaries::AddCode(dictionary, u"T"_s, u"Ton"_s, u"Clay"_s);
+    });
+    TW_FakeDictionaryInputUI ui;
+    TW_FakeDictionaryInputUI::TScope scope(ui);
+    ui.ResultCode = clay;
+    ui.ResultString = u"T"_s;
+    QString text = u"Ms"_s;
+    OnPopUp<TFRM_Dlg_StringDict>([](TFRM_Dlg_StringDict& dialog) {
+        EXPECT_TRUE(ButtonsThatSayNothing(dialog).isEmpty()) << ButtonsThatSayNothing(dialog).join(u", "_s).toStdString();
+        dialog.EDString()->end(false);
+        dialog.EDString()->Button()->trigger();
+        QTest::keyClick(dialog.EDString(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(EditDictionaryStringDialog(u"soil"_s, text, u"Soil"_s, PopUpPoint)) << "the descriptor in any case";
+    EXPECT_EQ(text, u"Ms,T"_s);
+    ASSERT_EQ(ui.SearchCalls.size(), 1u);
+    // Without a code list of the descriptor the button does nothing.
+    OnPopUp<TFRM_Dlg_StringDict>([](TFRM_Dlg_StringDict& dialog) {
+        dialog.EDString()->Button()->trigger();
+        QTest::keyClick(dialog.EDString(), Qt::Key_Return);
+    });
+    EXPECT_FALSE(EditDictionaryStringDialog(u"ROCK"_s, text, u"Soil"_s, PopUpPoint));
+    EXPECT_EQ(ui.SearchCalls.size(), 1u);
 }

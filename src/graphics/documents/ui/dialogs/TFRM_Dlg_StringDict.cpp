@@ -1,6 +1,6 @@
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_StringDict.h"
 
-#include "dictionaries/TW_DictionaryInputHooks.h"
+#include "dictionaries/TW_DictionaryQuery.h"
 #include "dictionaries/model/TDictionaryQueryHelper.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "foundation/text/Ext_Strings.h"
@@ -37,11 +37,10 @@ void TFRM_Dlg_StringDict::SearchCodes()
     query.EditText = FEDString->text();
     query.EditSelStart = FEDString->hasSelectedText() ? FEDString->selectionStart() : FEDString->cursorPosition();
     query.EditSelLength = int32_t(FEDString->selectedText().size());
+    query.FieldData = FEDString->text();
     query.InpFldType = TVQC_Multi;
-    TWClass_DictionaryCode* code = nullptr;
-    QString result;
-    if (!IBorlexDictionaryInputUI::Current().RunCodeSearchDialog(dictionary, FEDString->text(), QString(), code,
-                                                                 result, query))
+    // The code search (RunCodeSearchDialog of the input hooks) puts the chosen code into the text.
+    if (!ExecuteDictionaryQuery(dictionary, query))
         return;
     FEDString->setText(query.EditText);
     FEDString->setSelection(query.EditSelStart, query.EditSelLength);
