@@ -20,6 +20,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextList>
 #include <QToolButton>
 
 #include <algorithm>
@@ -40,7 +41,8 @@ constexpr TToolButton ToolButtons[] = {
     {u"BBold", 3046, true},         {u"BItalic", 3047, true},       {u"BUnderline", 3048, true},
     {u"BSubscript", 3699, true},    {u"BSuperscript", 5800, true},  {u"BTextColor", 5801, false},
     {u"BBackColor", 3161, false},   {u"BCharMap", 5812, false},     {u"BLeft", 5802, true},
-    {u"BCenter", 5803, true},       {u"BRight", 5804, true},        {u"BIndentLess", 5807, false},
+    {u"BCenter", 5803, true},       {u"BRight", 5804, true},        {u"BBullets", 5805, true},
+    {u"BNumbering", 5806, true},    {u"BIndentLess", 5807, false},
     {u"BIndentMore", 5808, false},
 };
 // The first button of the second row.
@@ -103,6 +105,16 @@ QIcon ButtonPicture(int index)
         break;
     case B::btCharMap:
         letter(QString(QChar(0x03A9)), pixmap.rect());
+        break;
+    case B::btBullets:
+    case B::btNumbering:
+        for (int line = 0; line < 3; ++line) {
+            if (index == B::btBullets)
+                painter.fillRect(1, 3 + 4 * line, 2, 2, Qt::black);
+            else
+                painter.drawText(QRect(0, 4 * line, 5, 6), Qt::AlignCenter, QString::number(line + 1));
+            painter.drawLine(6, 4 + 4 * line, 15, 4 + 4 * line);
+        }
         break;
     case B::btIndentLess:
     case B::btIndentMore: {
@@ -275,6 +287,12 @@ void TWFRM_BasicRTF::ShowSelectionState()
     FButtons[btUnderline]->setChecked(format.fontUnderline());
     FButtons[btSubscript]->setChecked(format.verticalAlignment() == QTextCharFormat::AlignSubScript);
     FButtons[btSuperscript]->setChecked(format.verticalAlignment() == QTextCharFormat::AlignSuperScript);
+    if (!FInChangeParagraph) {
+        const QTextList* list = FRichEdit->textCursor().currentList();
+        const int style = list ? int(list->format().style()) : 0;
+        FButtons[btBullets]->setChecked(style == QTextListFormat::ListDisc);
+        FButtons[btNumbering]->setChecked(style == QTextListFormat::ListDecimal);
+    }
     const Qt::Alignment alignment = FRichEdit->alignment() & Qt::AlignHorizontal_Mask;
     for (int i = 0; i < 3; ++i)
         FButtons[size_t(btLeft + i)]->setChecked(alignment == Alignments[i] ||
@@ -308,6 +326,12 @@ void TWFRM_BasicRTF::ButtonClicked(int index)
         break;
     case btCharMap:
         ShowCharMap();
+        break;
+    case btBullets:
+        ToggleList(QTextListFormat::ListDisc);
+        break;
+    case btNumbering:
+        ToggleList(QTextListFormat::ListDecimal);
         break;
     case btIndentLess:
         ChangeIndent(-TWFRM_BasicRTFDetail::IndentStep);
@@ -371,6 +395,38 @@ void TWFRM_BasicRTF::ChangeIndent(int delta)
     format.setLeftMargin(std::max(0.0, old.leftMargin() + old.textIndent() + delta));
     format.setTextIndent(-old.leftMargin());
     cursor.mergeBlockFormat(format);
+}
+
+void TWFRM_BasicRTF::ToggleList(int style)
+{
+    FInChangeParagraph = true;
+    QTextCursor cursor = FRichEdit->textCursor();
+    const QTextList* current = cursor.currentList();
+    if (current && current->format().style() == style) {
+        // Off again for the paragraphs of the selection.
+        cursor.beginEditBlock();
+        QTextBlock block = FRichEdit->document()->findBlock(cursor.selectionStart());
+        const QTextBlock last = FRichEdit->document()->findBlock(cursor.selectionEnd());
+        for (; block.isValid(); block = block.next()) {
+            if (QTextList* list = block.textList())
+                list->remove(block);
+            QTextCursor at(block);
+            QTextBlockFormat format = at.blockFormat();
+            format.setIndent(0);
+            at.setBlockFormat(format);
+            if (block == last)
+                break;
+        }
+        cursor.endEditBlock();
+    } else {
+        QTextListFormat format;
+        format.setStyle(QTextListFormat::Style(style));
+        format.setIndent(1);
+        if (style == QTextListFormat::ListDecimal)
+            format.setNumberSuffix(u")"_s);
+        cursor.createList(format);
+    }
+    FInChangeParagraph = false;
 }
 
 void TWFRM_BasicRTF::ShowCharMap()

@@ -16,7 +16,7 @@ class TWClass_Font;
 // A small rich-text editor on the RTF text of its object (RTFText/SetRTFText): face and size of
 // the selection, and tool buttons whose states follow the selection: bold, italic, underline,
 // subscript and superscript, text and background colour (through the colour dialog), a character
-// map, the paragraph alignment and its indent, which the stored RTF keeps. Every change of the
+// map, the paragraph alignment, bullets, numbering and indent, which the stored RTF keeps. Every change of the
 // text is stored at once, except inside a dialog, which takes the content when it closes.
 class TWFRM_BasicRTF : public TW3PropertyFrame
 {
@@ -42,6 +42,8 @@ public:
         btLeft,
         btCenter,
         btRight,
+        btBullets,
+        btNumbering,
         btIndentLess,
         btIndentMore,
         ButtonCount
@@ -75,6 +77,7 @@ private:
     void ChooseColor(int colorDest);
     void ToggleVerticalAlignment(QTextCharFormat::VerticalAlignment alignment);
     void ChangeIndent(int delta);
+    void ToggleList(int style);
     void ShowCharMap();
     void PlaceButtons();
     void SetAlignment(int index);
@@ -87,4 +90,5 @@ private:
     std::array<QToolButton*, ButtonCount> FButtons{};
     bool FShowingState = false;
     bool FUseInDialog = false;
+    bool FInChangeParagraph = false;
 };

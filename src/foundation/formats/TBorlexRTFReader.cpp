@@ -11,6 +11,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
+#include <QTextListFormat>
 
 #include <algorithm>
 #include <cstdint>
@@ -273,6 +275,10 @@ private:
     int FParagraphFirstIndent = 0;
     bool FParagraphHasText = false;
     bool FEndedByParagraphMark = false;
+    // The numbering of the paragraph being read, and the list the paragraphs before joined.
+    QTextListFormat::Style FParagraphList = QTextListFormat::ListStyleUndefined;
+    QTextList* FList = nullptr;
+    void ApplyParagraphList();
 };
 
 void TParser::Run()
@@ -441,8 +447,14 @@ void TParser::ControlWord(const QString& word, bool hasParameter, int parameter)
     TGroupState& state = State();
     const bool on = !hasParameter || parameter != 0;
 
-    if (state.Destination == TDestination::Skip)
+    if (state.Destination == TDestination::Skip) {
+        // The paragraph numbering of the optional {\*\pn ...} group: bullets or numbers.
+        if (word == u"pnlvlblt"_s)
+            FParagraphList = QTextListFormat::ListDisc;
+        else if (word == u"pndec"_s)
+            FParagraphList = QTextListFormat::ListDecimal;
         return;
+    }
     // Characters by number count in every destination, font names too.
     if (word == u"u"_s) {
         if (!hasParameter)
@@ -525,6 +537,7 @@ void TParser::ControlWord(const QString& word, bool hasParameter, int parameter)
         state.Char.Font = FDefaultFont;
     } else if (word == u"pard"_s) {
         state.Alignment = Qt::AlignLeft;
+        FParagraphList = QTextListFormat::ListStyleUndefined;
         state.LeftIndent = 0;
         state.FirstIndent = 0;
     }
@@ -683,11 +696,31 @@ void TParser::NewParagraph()
     block.setAlignment(State().Alignment);
     SetIndents(block, State().LeftIndent, State().FirstIndent);
     FCursor.setBlockFormat(block);
+    ApplyParagraphList();
     if (!FParagraphHasText)
         FCursor.setBlockCharFormat(CharFormat(State().Char));
     FCursor.insertBlock(QTextBlockFormat(), CharFormat(State().Char));
     FParagraphHasText = false;
     FEndedByParagraphMark = true;
+}
+
+void TParser::ApplyParagraphList()
+{
+    if (FParagraphList == QTextListFormat::ListStyleUndefined) {
+        FList = nullptr;
+        return;
+    }
+    // Following paragraphs of the same numbering form one list.
+    if (FList && FList->format().style() == FParagraphList) {
+        FList->add(FCursor.block());
+        return;
+    }
+    QTextListFormat format;
+    format.setStyle(FParagraphList);
+    format.setIndent(1);
+    if (FParagraphList == QTextListFormat::ListDecimal)
+        format.setNumberSuffix(u")"_s);
+    FList = FCursor.createList(format);
 }
 
 void TParser::Finish()
@@ -699,6 +732,7 @@ void TParser::Finish()
         block.setAlignment(FParagraphAlignment);
         SetIndents(block, FParagraphLeftIndent, FParagraphFirstIndent);
         FCursor.setBlockFormat(block);
+        ApplyParagraphList();
     } else if (FEndedByParagraphMark) {
         // The last paragraph mark ends its paragraph; the empty block it opened goes.
         FCursor.deletePreviousChar();

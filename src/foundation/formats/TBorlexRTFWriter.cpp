@@ -9,6 +9,7 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextList>
 
 #include <cmath>
 #include <optional>
@@ -209,6 +210,15 @@ QString TWriter::Run()
             FBody += u"\\fi"_s + QString::number(first);
         // The delimiter, so that text after an unchanged format does not lengthen the word.
         FBody += u' ';
+        // Bullets and numbers: the numbering group, and the number as text for readers without it.
+        if (const QTextList* list = block.textList()) {
+            if (list->format().style() == QTextListFormat::ListDecimal) {
+                FBody += u"{\\pntext "_s + QString::number(list->itemNumber(block) + 1) + u")\\tab}"_s +
+                         u"{\\*\\pn\\pnlvlbody\\pndec\\pnstart1\\pnindent360{\\pntxta )}}"_s;
+            } else {
+                FBody += u"{\\pntext \\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnindent360{\\pntxtb \\'b7}}"_s;
+            }
+        }
         bool empty = true;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();

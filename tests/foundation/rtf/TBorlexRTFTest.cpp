@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 #include <functional>
 
@@ -299,4 +300,38 @@ TEST(TBorlexRTF, SubscriptSuperscriptBackgroundAndIndentReadBack)
     const QTextBlockFormat block = back.Document().begin().blockFormat();
     EXPECT_DOUBLE_EQ(block.leftMargin(), 20);
     EXPECT_DOUBLE_EQ(block.textIndent(), -10);
+}
+
+TEST(TBorlexRTF, BulletsAndNumbersReadBackAsLists)
+{
+    TBorlexRTF rtf;
+    QTextCursor cursor(&rtf.Document());
+    cursor.insertText(u"Title"_s);
+    cursor.insertBlock();
+    QTextListFormat numbers;
+    numbers.setStyle(QTextListFormat::ListDecimal);
+    cursor.createList(numbers);
+    cursor.insertText(u"one"_s);
+    cursor.insertBlock();
+    cursor.insertText(u"two"_s);
+    cursor.insertBlock();
+    QTextListFormat bullets;
+    bullets.setStyle(QTextListFormat::ListDisc);
+    cursor.createList(bullets);
+    cursor.insertText(u"dot"_s);
+    TBorlexRTF back;
+    back.SetRTFString(rtf.RTFString());
+    EXPECT_EQ(back.PlainText(), u"Title\r\none\r\ntwo\r\ndot"_s) << "the numbers are no text";
+    QTextBlock block = back.Document().begin();
+    EXPECT_EQ(block.textList(), nullptr);
+    block = block.next();
+    ASSERT_NE(block.textList(), nullptr);
+    EXPECT_EQ(block.textList()->format().style(), QTextListFormat::ListDecimal);
+    const QTextList* first = block.textList();
+    block = block.next();
+    EXPECT_EQ(block.textList(), first) << "one list of two items";
+    EXPECT_EQ(first->count(), 2);
+    block = block.next();
+    ASSERT_NE(block.textList(), nullptr);
+    EXPECT_EQ(block.textList()->format().style(), QTextListFormat::ListDisc);
 }

@@ -27,6 +27,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextList>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
@@ -431,6 +432,27 @@ TEST(RichTextFrame, BackgroundAndIndentAreStored)
     f.Click(TWFRM_BasicRTF::btIndentLess);
     f.Click(TWFRM_BasicRTF::btIndentLess);
     EXPECT_DOUBLE_EQ(f.Stored()->Document().begin().blockFormat().leftMargin(), 0) << "never below 0";
+}
+
+TEST(RichTextFrame, BulletsAndNumberingSwitchTheParagraphsList)
+{
+    TRichTextFixture f;
+    f.PutCursor(1);
+    f.Click(TWFRM_BasicRTF::btNumbering);
+    EXPECT_TRUE(f.Frame->Button(TWFRM_BasicRTF::btNumbering)->isChecked());
+    {
+        auto rtf = f.Stored();
+        ASSERT_NE(rtf->Document().begin().textList(), nullptr);
+        EXPECT_EQ(rtf->Document().begin().textList()->format().style(), QTextListFormat::ListDecimal);
+    }
+    f.Click(TWFRM_BasicRTF::btBullets);
+    EXPECT_TRUE(f.Frame->Button(TWFRM_BasicRTF::btBullets)->isChecked());
+    EXPECT_FALSE(f.Frame->Button(TWFRM_BasicRTF::btNumbering)->isChecked());
+    EXPECT_EQ(f.Stored()->Document().begin().textList()->format().style(), QTextListFormat::ListDisc);
+    f.Click(TWFRM_BasicRTF::btBullets);
+    EXPECT_FALSE(f.Frame->Button(TWFRM_BasicRTF::btBullets)->isChecked());
+    EXPECT_EQ(f.Stored()->Document().begin().textList(), nullptr);
+    EXPECT_EQ(f.Stored()->PlainText(), u"H2O"_s);
 }
 
 TEST(RichTextFrame, WithoutACharacterMapProgramTheOwnPickerInsertsTheCharacter)

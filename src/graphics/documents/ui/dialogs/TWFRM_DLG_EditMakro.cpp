@@ -392,6 +392,13 @@ bool EditMacroTextCaption(TW_Borlex* object, uint8_t propId, const QString& capt
                                               macroType, fieldsLabel);
 }
 
+bool SelectSimpleParameterMacro(TW_Borlex* dataType, uint8_t propId, const QString& caption, QString& macro,
+                                const QPoint& screenPoint)
+{
+    return TWFRMDLGEditMakroDetail::RunEditor(dataType, propId, caption, screenPoint, nullptr, nullptr, macro, {},
+                                              tedmt_simpleparam, QString());
+}
+
 bool EditParameterReference(TW_Borlex* object, uint8_t propId, const QString& caption, const QPoint& screenPoint,
                             QString& text)
 {

@@ -112,6 +112,9 @@ bool EditMacroTextOptions(TW_Borlex* object, uint8_t propId, const QString& capt
                           QString& macro, TEditMacroOptions options, TEditMacroType macroType);
 bool EditMacroTextCaption(TW_Borlex* object, uint8_t propId, const QString& caption, const QPoint& screenPoint,
                           QString& macro, TEditMacroType macroType, const QString& fieldsLabel);
+// One parameter of a measurement data type (its macro name).
+bool SelectSimpleParameterMacro(TW_Borlex* dataType, uint8_t propId, const QString& caption, QString& macro,
+                                const QPoint& screenPoint);
 // "long name   [macro name]" (the long name alone without a macro name); starts on the macro name
 // in the last bracket pair.
 bool EditParameterReference(TW_Borlex* object, uint8_t propId, const QString& caption, const QPoint& screenPoint,
