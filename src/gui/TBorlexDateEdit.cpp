@@ -11,3 +11,10 @@ void TBorlexDateEdit::ValidateSilently()
     if (validate(text, position) == QValidator::Acceptable)
         setDateTime(dateTimeFromText(text));
 }
+
+bool TBorlexDateEdit::TextIsDate() const
+{
+    QString text = lineEdit()->text();
+    int position = 0;
+    return validate(text, position) == QValidator::Acceptable;
+}

@@ -10,4 +10,6 @@ public:
 
     // Takes the typed text as the value; a text that is no date is ignored.
     void ValidateSilently();
+    // The typed text is a date the editor accepts.
+    bool TextIsDate() const;
 };

@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +42,8 @@ void TBorlexPointDlgForm::SetInput(QWidget* input)
         FButtonOK->setIcon(images->Icon(TBorlexPointDlgFormDetail::ImageOK));
         FButtonCancel->setIcon(images->Icon(TBorlexPointDlgFormDetail::ImageCancel));
     }
+    FButtonOK->setToolTip(FButtonOK->text().remove(u'&'));
+    FButtonCancel->setToolTip(FButtonCancel->text().remove(u'&'));
     FButtonOK->setAutoDefault(false);
     FButtonCancel->setAutoDefault(false);
     // Enter and Escape reach the dialog whichever control has the focus.
@@ -66,6 +71,15 @@ bool TBorlexPointDlgForm::eventFilter(QObject* watched, QEvent* event)
 void TBorlexPointDlgForm::showEvent(QShowEvent* event)
 {
     TBorlexDlgForm::showEvent(event);
-    if (FScreenPoint.x() >= 0 && FScreenPoint.y() >= 0)
-        move(FScreenPoint);
+    if (FScreenPoint.x() < 0 || FScreenPoint.y() < 0)
+        return;
+    // Kept inside the screen it opens on, so that OK and Cancel stay reachable.
+    QPoint at = FScreenPoint;
+    if (const QScreen* shown = QGuiApplication::screenAt(FScreenPoint) ? QGuiApplication::screenAt(FScreenPoint)
+                                                                       : screen()) {
+        const QRect area = shown->availableGeometry();
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - height())));
+    }
+    move(at);
 }

@@ -11,6 +11,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
+#include <QTextListFormat>
 
 #include <algorithm>
 #include <cstdint>
@@ -37,6 +39,10 @@ struct TCharState
     bool Italic = false;
     bool Underline = false;
     int Colour = 0;
+    // 0 normal, 1 subscript, 2 superscript.
+    int Vertical = 0;
+    // The colour table entry of the background; 0: none.
+    int Background = 0;
 
     bool operator==(const TCharState&) const = default;
 };
@@ -45,9 +51,28 @@ struct TGroupState
 {
     TCharState Char;
     Qt::Alignment Alignment = Qt::AlignLeft;
+    // Left and first-line indent in twips.
+    int LeftIndent = 0;
+    int FirstIndent = 0;
     TDestination Destination = TDestination::Text;
     int UnicodeSkip = 1;
 };
+
+// Indents beyond this many twips (about 55 cm) are taken as this.
+constexpr int TwipsLimit = 31680;
+// Twips per pixel of the editor (96 pixels an inch).
+constexpr double TwipsPerPixel = 15.0;
+
+void SetIndents(QTextBlockFormat& block, int leftTwips, int firstTwips)
+{
+    // The first line starts at left + first; it never starts left of the page.
+    const double left = std::max(leftTwips, 0) / TwipsPerPixel;
+    const double first = std::max(firstTwips / TwipsPerPixel, -left);
+    if (left != 0.0 || block.hasProperty(QTextFormat::BlockLeftMargin))
+        block.setLeftMargin(left);
+    if (first != 0.0 || block.hasProperty(QTextFormat::TextIndent))
+        block.setTextIndent(first);
+}
 
 struct TFontEntry
 {
@@ -246,8 +271,14 @@ private:
     QString FRun;
     TCharState FRunState;
     Qt::Alignment FParagraphAlignment = Qt::AlignLeft;
+    int FParagraphLeftIndent = 0;
+    int FParagraphFirstIndent = 0;
     bool FParagraphHasText = false;
     bool FEndedByParagraphMark = false;
+    // The numbering of the paragraph being read, and the list the paragraphs before joined.
+    QTextListFormat::Style FParagraphList = QTextListFormat::ListStyleUndefined;
+    QTextList* FList = nullptr;
+    void ApplyParagraphList();
 };
 
 void TParser::Run()
@@ -416,8 +447,14 @@ void TParser::ControlWord(const QString& word, bool hasParameter, int parameter)
     TGroupState& state = State();
     const bool on = !hasParameter || parameter != 0;
 
-    if (state.Destination == TDestination::Skip)
+    if (state.Destination == TDestination::Skip) {
+        // The paragraph numbering of the optional {\*\pn ...} group: bullets or numbers.
+        if (word == u"pnlvlblt"_s)
+            FParagraphList = QTextListFormat::ListDisc;
+        else if (word == u"pndec"_s)
+            FParagraphList = QTextListFormat::ListDecimal;
         return;
+    }
     // Characters by number count in every destination, font names too.
     if (word == u"u"_s) {
         if (!hasParameter)
@@ -483,11 +520,27 @@ void TParser::ControlWord(const QString& word, bool hasParameter, int parameter)
         state.Char.Underline = on;
     else if (word == u"cf"_s)
         state.Char.Colour = parameter;
+    else if (word == u"sub"_s)
+        state.Char.Vertical = on ? 1 : 0;
+    else if (word == u"super"_s)
+        state.Char.Vertical = on ? 2 : 0;
+    else if (word == u"nosupersub"_s)
+        state.Char.Vertical = 0;
+    else if (word == u"highlight"_s || word == u"cb"_s)
+        state.Char.Background = std::max(parameter, 0);
+    else if (word == u"li"_s)
+        state.LeftIndent = std::clamp(parameter, -TwipsLimit, TwipsLimit);
+    else if (word == u"fi"_s)
+        state.FirstIndent = std::clamp(parameter, -TwipsLimit, TwipsLimit);
     else if (word == u"plain"_s) {
         state.Char = TCharState();
         state.Char.Font = FDefaultFont;
-    } else if (word == u"pard"_s)
+    } else if (word == u"pard"_s) {
         state.Alignment = Qt::AlignLeft;
+        FParagraphList = QTextListFormat::ListStyleUndefined;
+        state.LeftIndent = 0;
+        state.FirstIndent = 0;
+    }
     else if (word == u"ql"_s)
         state.Alignment = Qt::AlignLeft;
     else if (word == u"qr"_s)
@@ -540,6 +593,8 @@ void TParser::AddText(const QString& text)
     FRunState = state.Char;
     FRun.append(text);
     FParagraphAlignment = state.Alignment;
+    FParagraphLeftIndent = state.LeftIndent;
+    FParagraphFirstIndent = state.FirstIndent;
     FParagraphHasText = true;
 }
 
@@ -615,6 +670,12 @@ QTextCharFormat TParser::CharFormat(const TCharState& state) const
     format.setFontUnderline(state.Underline);
     if (state.Colour > 0 && static_cast<size_t>(state.Colour) < FColours.size() && FColours[state.Colour])
         format.setForeground(*FColours[state.Colour]);
+    if (state.Background > 0 && static_cast<size_t>(state.Background) < FColours.size() &&
+        FColours[state.Background])
+        format.setBackground(*FColours[state.Background]);
+    if (state.Vertical != 0)
+        format.setVerticalAlignment(state.Vertical == 1 ? QTextCharFormat::AlignSubScript
+                                                        : QTextCharFormat::AlignSuperScript);
     return format;
 }
 
@@ -633,12 +694,33 @@ void TParser::NewParagraph()
     FlushRun();
     QTextBlockFormat block = FCursor.blockFormat();
     block.setAlignment(State().Alignment);
+    SetIndents(block, State().LeftIndent, State().FirstIndent);
     FCursor.setBlockFormat(block);
+    ApplyParagraphList();
     if (!FParagraphHasText)
         FCursor.setBlockCharFormat(CharFormat(State().Char));
     FCursor.insertBlock(QTextBlockFormat(), CharFormat(State().Char));
     FParagraphHasText = false;
     FEndedByParagraphMark = true;
+}
+
+void TParser::ApplyParagraphList()
+{
+    if (FParagraphList == QTextListFormat::ListStyleUndefined) {
+        FList = nullptr;
+        return;
+    }
+    // Following paragraphs of the same numbering form one list.
+    if (FList && FList->format().style() == FParagraphList) {
+        FList->add(FCursor.block());
+        return;
+    }
+    QTextListFormat format;
+    format.setStyle(FParagraphList);
+    format.setIndent(1);
+    if (FParagraphList == QTextListFormat::ListDecimal)
+        format.setNumberSuffix(u")"_s);
+    FList = FCursor.createList(format);
 }
 
 void TParser::Finish()
@@ -648,7 +730,9 @@ void TParser::Finish()
     if (FParagraphHasText) {
         QTextBlockFormat block = FCursor.blockFormat();
         block.setAlignment(FParagraphAlignment);
+        SetIndents(block, FParagraphLeftIndent, FParagraphFirstIndent);
         FCursor.setBlockFormat(block);
+        ApplyParagraphList();
     } else if (FEndedByParagraphMark) {
         // The last paragraph mark ends its paragraph; the empty block it opened goes.
         FCursor.deletePreviousChar();

@@ -9,6 +9,7 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextList>
 
 #include <cmath>
 #include <optional>
@@ -25,7 +26,13 @@ struct TRunFormat
     bool Italic = false;
     bool Underline = false;
     int Colour = 0;
+    // 0 normal, 1 subscript, 2 superscript.
+    int Vertical = 0;
+    int Background = 0;
 };
+
+// Twips per pixel of the editor (96 pixels an inch).
+constexpr double TwipsPerPixel = 15.0;
 
 // The number of the system code page for \ansicpg; 0 when its name carries none.
 int SystemCodePageNumber()
@@ -102,6 +109,19 @@ TRunFormat TWriter::FormatOf(const QTextCharFormat& format)
         }
         result.Colour = static_cast<int>(index + 1);
     }
+    if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush) {
+        const QRgb rgb = format.background().color().rgb();
+        qsizetype index = FColours.indexOf(rgb);
+        if (index < 0) {
+            FColours.append(rgb);
+            index = FColours.size() - 1;
+        }
+        result.Background = static_cast<int>(index + 1);
+    }
+    if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        result.Vertical = 1;
+    else if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        result.Vertical = 2;
     return result;
 }
 
@@ -122,6 +142,10 @@ void TWriter::WriteFormat(const TRunFormat& format)
         words += format.Underline ? u"\\ul"_s : u"\\ulnone"_s;
     if (all || format.Colour != current.Colour)
         words += u"\\cf"_s + QString::number(format.Colour);
+    if (format.Vertical != current.Vertical)
+        words += format.Vertical == 1 ? u"\\sub"_s : format.Vertical == 2 ? u"\\super"_s : u"\\nosupersub"_s;
+    if (format.Background != current.Background)
+        words += u"\\highlight"_s + QString::number(format.Background);
     FCurrent = format;
     if (!words.isEmpty())
         FBody += words + u' ';
@@ -179,8 +203,22 @@ QString TWriter::Run()
             FBody += u"\\qr"_s;
         else if (alignment & Qt::AlignJustify)
             FBody += u"\\qj"_s;
+        const QTextBlockFormat paragraph = block.blockFormat();
+        if (const long left = std::lround(paragraph.leftMargin() * TwipsPerPixel); left != 0)
+            FBody += u"\\li"_s + QString::number(left);
+        if (const long first = std::lround(paragraph.textIndent() * TwipsPerPixel); first != 0)
+            FBody += u"\\fi"_s + QString::number(first);
         // The delimiter, so that text after an unchanged format does not lengthen the word.
         FBody += u' ';
+        // Bullets and numbers: the numbering group, and the number as text for readers without it.
+        if (const QTextList* list = block.textList()) {
+            if (list->format().style() == QTextListFormat::ListDecimal) {
+                FBody += u"{\\pntext "_s + QString::number(list->itemNumber(block) + 1) + u")\\tab}"_s +
+                         u"{\\*\\pn\\pnlvlbody\\pndec\\pnstart1\\pnindent360{\\pntxta )}}"_s;
+            } else {
+                FBody += u"{\\pntext \\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnindent360{\\pntxtb \\'b7}}"_s;
+            }
+        }
         bool empty = true;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();

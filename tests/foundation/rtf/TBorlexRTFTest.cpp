@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 #include <functional>
 
@@ -258,4 +259,79 @@ TEST(TBorlexRTF, PerformRenderMeasuresAndDraws)
     TWRect narrow{0, 0, 300, 0};
     rtf.PerformRender(&device, text, narrow, false, nullptr, true);
     EXPECT_GT(narrow.Bottom, wide.Bottom) << "a narrower rectangle wraps into more lines";
+}
+
+TEST(TBorlexRTF, SubscriptSuperscriptBackgroundAndIndentReadBack)
+{
+    TBorlexRTF rtf;
+    QTextCursor cursor(&rtf.Document());
+    QTextCharFormat normal;
+    cursor.insertText(u"H"_s, normal);
+    QTextCharFormat sub;
+    sub.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    cursor.insertText(u"2"_s, sub);
+    QTextCharFormat super;
+    super.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    super.setBackground(QColor(255, 255, 0));
+    cursor.insertText(u"3"_s, super);
+    cursor.insertText(u"O"_s, normal);
+    QTextBlockFormat indent;
+    indent.setLeftMargin(20);
+    indent.setTextIndent(-10);
+    cursor.mergeBlockFormat(indent);
+    const QString text = rtf.RTFString();
+    EXPECT_TRUE(text.contains(u"\\sub"_s) && text.contains(u"\\super"_s) && text.contains(u"\\li300\\fi-150"_s))
+        << text.toStdString();
+
+    TBorlexRTF back;
+    back.SetRTFString(text);
+    EXPECT_EQ(back.PlainText(), u"H23O"_s);
+    const auto formatAt = [&back](int position) {
+        QTextCursor at(&back.Document());
+        at.setPosition(position);
+        return at.charFormat();
+    };
+    EXPECT_EQ(formatAt(1).verticalAlignment(), QTextCharFormat::AlignNormal);
+    EXPECT_EQ(formatAt(2).verticalAlignment(), QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(formatAt(3).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(formatAt(3).background().color(), QColor(255, 255, 0));
+    EXPECT_EQ(formatAt(4).verticalAlignment(), QTextCharFormat::AlignNormal);
+    EXPECT_EQ(formatAt(4).background().style(), Qt::NoBrush);
+    const QTextBlockFormat block = back.Document().begin().blockFormat();
+    EXPECT_DOUBLE_EQ(block.leftMargin(), 20);
+    EXPECT_DOUBLE_EQ(block.textIndent(), -10);
+}
+
+TEST(TBorlexRTF, BulletsAndNumbersReadBackAsLists)
+{
+    TBorlexRTF rtf;
+    QTextCursor cursor(&rtf.Document());
+    cursor.insertText(u"Title"_s);
+    cursor.insertBlock();
+    QTextListFormat numbers;
+    numbers.setStyle(QTextListFormat::ListDecimal);
+    cursor.createList(numbers);
+    cursor.insertText(u"one"_s);
+    cursor.insertBlock();
+    cursor.insertText(u"two"_s);
+    cursor.insertBlock();
+    QTextListFormat bullets;
+    bullets.setStyle(QTextListFormat::ListDisc);
+    cursor.createList(bullets);
+    cursor.insertText(u"dot"_s);
+    TBorlexRTF back;
+    back.SetRTFString(rtf.RTFString());
+    EXPECT_EQ(back.PlainText(), u"Title\r\none\r\ntwo\r\ndot"_s) << "the numbers are no text";
+    QTextBlock block = back.Document().begin();
+    EXPECT_EQ(block.textList(), nullptr);
+    block = block.next();
+    ASSERT_NE(block.textList(), nullptr);
+    EXPECT_EQ(block.textList()->format().style(), QTextListFormat::ListDecimal);
+    const QTextList* first = block.textList();
+    block = block.next();
+    EXPECT_EQ(block.textList(), first) << "one list of two items";
+    EXPECT_EQ(first->count(), 2);
+    block = block.next();
+    ASSERT_NE(block.textList(), nullptr);
+    EXPECT_EQ(block.textList()->format().style(), QTextListFormat::ListDisc);
 }

@@ -82,6 +82,10 @@ TWFRM_RTFSimpleText::TWFRM_RTFSimpleText(QWidget* owner) : TW3PropertyFrame(owne
     FPNRTF->setGeometry(0, 30, 320, 200);
     FRTFFrame = static_cast<TWFRM_BasicRTF*>(
         CreateChildPropertySubFrame(FrameClassOf<TWFRM_BasicRTF>(), FPNRTF, this, u"SubFrameRTF"_s, 0, 0));
+    FRTFFrame->OnContentStored = [this] {
+        if (FParentDrawText)
+            FParentDrawText->TreeViewUI_RefreshNodeName();
+    };
 
     FPNWordBreak = new TBorlexPanel(panel);
     FPNWordBreak->setObjectName(u"PNWordBreak"_s);

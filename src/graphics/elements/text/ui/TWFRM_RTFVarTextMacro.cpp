@@ -49,6 +49,10 @@ TWFRM_RTFVarTextMacro::TWFRM_RTFVarTextMacro(QWidget* owner) : TWFRM_VarTextMacr
     FPNRTF->resize(320, 200);
     FRTFFrame = static_cast<TWFRM_BasicRTF*>(
         CreateChildPropertySubFrame(FrameClassOf<TWFRM_BasicRTF>(), FPNRTF, this, u"SubFrameRTF"_s, 0, 0));
+    FRTFFrame->OnContentStored = [this] {
+        if (FParentDrawText)
+            FParentDrawText->TreeViewUI_RefreshNodeName();
+    };
     PlaceParts(false);
     connect(kinds, &QButtonGroup::idClicked, this, [this](int id) { KindChanged(id == 1); });
 }
