@@ -16,7 +16,12 @@
 #include "graphics/elements/symbols/TW_MergedSign.h"
 #include "graphics/elements/symbols/TW_SingleSign.h"
 #include "logdata/TSVO_LayerPics.h"
+#include "logdata/TSVO_WellPics.h"
 #include "logs/elements/TW_DrawLog.h"
+#include "logs/params/TW_Log.h"
+#include "logs/params/TW_LogFilters.h"
+#include "logs/params/TW_LogGraphic.h"
+#include "logs/params/TW_LogSpecialElements.h"
 
 #include <gtest/gtest.h>
 
@@ -174,11 +179,18 @@ TEST(LayerColumnLegend, CompanionColumnsFollowInTheirOrder)
     // Not a companion: it is not asked.
     column.Companion(WLOT_DrawRectangle);
     column.Layers({{{Sign(7, u"Silt"_s)}, {}}});
-    // Layer signs, consistency, (filters), groundwater, samples: each companion answers every kind.
-    EXPECT_EQ(column.Texts(), (QStringList{u"Silt"_s, u"kind 3"_s, u"kind 5"_s, u"kind 4"_s}));
+    column.Log->LogParams()->LogGraphic()->LogSpecialElements()->LogFilters()->SetDrawFilters(true);
+    column.Log->FWellPics = std::make_unique<TSVO_WellPics>();
+    auto* filter = new TSVO_WellPic();
+    filter->LegendText = u"Filter"_s;
+    column.Log->FWellPics->Insert(filter);
+    // Layer signs, consistency, filters, groundwater, samples: each companion answers every kind,
+    // the consistency items of both are one.
+    EXPECT_EQ(column.Texts(), (QStringList{u"Silt"_s, u"kind 3"_s, u"Filter"_s, u"kind 5"_s, u"kind 4"_s}));
     EXPECT_EQ(column.Item(1).ItemType(), legit_Consistency);
-    EXPECT_EQ(column.Item(2).ItemType(), legit_Groundwater);
-    EXPECT_EQ(column.Item(3).ItemType(), legit_Samples);
+    EXPECT_EQ(column.Item(2).ItemType(), legit_MeasurementPoint);
+    EXPECT_EQ(column.Item(3).ItemType(), legit_Groundwater);
+    EXPECT_EQ(column.Item(4).ItemType(), legit_Samples);
 }
 
 TEST(LayerColumnLegend, InASectionObjectLayerOnlyDuplicatesGo)
