@@ -2,7 +2,7 @@
 // image composed and cut by the document settings, the header band, the placement in the column
 // and the problems of pictures that cannot be shown.
 
-#include "TW_FakeLogPictureDocuments.h"
+#include "TW_FakeLogDocuments.h"
 #include "TW_ImageCheck.h"
 
 #include "documents/TADCInfoRecords.h"
@@ -47,7 +47,7 @@ QImage LogPicture()
 std::unique_ptr<TWClass_DocumentItem> PictureDocument(const QImage& image, double top, double bottom,
                                                       int32_t pixTop, int32_t headerBottom)
 {
-    return TW_FakeLogPictureDocuments::PictureDocument({image, top, bottom, pixTop, 0, headerBottom});
+    return TW_FakeLogDocuments::PictureDocument({image, top, bottom, pixTop, 0, headerBottom});
 }
 
 struct TArchive
@@ -292,7 +292,7 @@ TEST(ArchivePictures, TheObjectsDocumentsComeFromTheArchiveAndNoneIsAProblem)
     EXPECT_FALSE(none.HasPicture());
     EXPECT_EQ(none.Problems, QStringList{pictures.Problem()});
 
-    TW_FakeLogPictureDocuments archive;
+    TW_FakeLogDocuments archive;
     archive.Pictures.push_back({LogPicture(), 0.0, 10.0, 20, 0, 20});
     // A picture without depth range is not taken.
     archive.Pictures.push_back({LogPicture(), 4.0, 4.0, 20, 0, 20});

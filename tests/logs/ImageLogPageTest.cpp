@@ -222,6 +222,43 @@ TEST(ImageLogPage, FindPictureWalksDownThePage)
     EXPECT_EQ(log.GetFirstPicture(12.0, 30.0), lower);
 }
 
+TEST(ImageLogPage, APictureWithoutDepthRangeNeverSetsThePageSize)
+{
+    PictureDocuments documents;
+    QImage wide(400, 200, QImage::Format_RGB32);
+    wide.fill(Qt::black);
+    TWClass_DocumentItem* logged = documents.Add(TwoColourPicture(false), 0.0, 10.0);
+    struct TCase
+    {
+        double Top;
+        double Bottom;
+        int32_t PixTop;
+    };
+    // No depth range, a reversed one, and log rows starting below the picture.
+    for (const TCase& c : {TCase{3.0, 3.0, 0}, TCase{6.0, 2.0, 0}, TCase{0.0, 10.0, 200}}) {
+        TWClass_DocumentItem* flat = documents.Add(wide, c.Top, c.Bottom, c.PixTop);
+        TADCSortedPictureLog log;
+        EXPECT_FALSE(log.Insert(flat)) << c.Top << ' ' << c.PixTop;
+        // Taken in bulk, the ten times wider picture is still not the widest.
+        TADCSortedPictureLog bulk;
+        bulk.InsertAll({flat, logged});
+        EXPECT_EQ(bulk.GetMaxWidthImage({}), logged) << c.Top << ' ' << c.PixTop;
+        QString problem;
+        const QImage page = bulk.ComposePage({}, 2.5, 7.5, problem);
+        EXPECT_TRUE(problem.isEmpty());
+        ASSERT_EQ(page.size(), QSize(40, 100)) << c.Top << ' ' << c.PixTop;
+        EXPECT_EQ(QColor(page.pixel(20, 10)), QColor(Qt::red));
+        EXPECT_EQ(QColor(page.pixel(20, 95)), QColor(Qt::blue));
+    }
+    // Alone it gives no page and no problem.
+    TADCSortedPictureLog alone;
+    alone.InsertAll({documents.Items[1].get()});
+    EXPECT_EQ(alone.GetMaxWidthImage({}), nullptr);
+    QString problem;
+    EXPECT_TRUE(alone.ComposePage({}, 2.5, 7.5, problem).isNull());
+    EXPECT_TRUE(problem.isEmpty());
+}
+
 TEST(ImageLogPage, ComposedPageShowsEachPictureAtItsDepth)
 {
     PictureDocuments documents;

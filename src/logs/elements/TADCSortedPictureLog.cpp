@@ -36,6 +36,18 @@ bool Usable(const TWClass_DocumentItem* item)
     return item && item->ADC_PicLogInfo && item->PreparedPicture();
 }
 
+// A usable picture with a depth range and log rows: only such a picture can be pasted into a page,
+// and only such a picture may set the size of the page image.
+bool ShowsDepths(const TWClass_DocumentItem* item)
+{
+    if (!Usable(item))
+        return false;
+    const TADCPicLogInfo& info = *item->ADC_PicLogInfo;
+    const TSJPGImage& picture = *item->PreparedPicture();
+    return info.DepthBottom > info.DepthTop && picture.Width() > 0 && picture.Height() > info.PixTop &&
+           (info.PixBottom == 0 || info.PixBottom > info.PixTop);
+}
+
 bool Overlaps(double top, double bottom, double beg, double end)
 {
     if (!Less(top, bottom))
@@ -66,7 +78,7 @@ bool TADCSortedPictureLog::Insert(TWClass_DocumentItem* item)
     if (!Usable(item))
         return false;
     const TADCPicLogInfo& info = *item->ADC_PicLogInfo;
-    if (!std::isfinite(info.DepthTop) || !std::isfinite(info.DepthBottom))
+    if (!std::isfinite(info.DepthTop) || !std::isfinite(info.DepthBottom) || !ShowsDepths(item))
         return false;
     return TBorlexSortedObjectCollection<TWClass_DocumentItem>::Insert(item);
 }
@@ -101,7 +113,9 @@ TWClass_DocumentItem* TADCSortedPictureLog::GetMaxWidthImage(const TLogImagePage
     TWClass_DocumentItem* widest = nullptr;
     int32_t widestColumns = 0;
     for (TWClass_DocumentItem* item : *this) {
-        if (!Usable(item))
+        // A picture without depth range gives no page size: chosen as the widest it would leave the
+        // page without an image.
+        if (!ShowsDepths(item))
             continue;
         int32_t left = 0;
         int32_t right = 0;

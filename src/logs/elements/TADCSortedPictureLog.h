@@ -18,7 +18,8 @@ public:
 
     TWVariant KeyOf(const TWClass_DocumentItem* item) const override;
     int Compare(const TWVariant& key1, const TWVariant& key2) const override;
-    // Documents without picture-log information or prepared picture are not taken.
+    // Documents without picture-log information or prepared picture, and pictures without a depth
+    // range or log rows, are not taken.
     bool Insert(TWClass_DocumentItem* item) override;
 
     // The first picture overlapping [beg, end]; its overlap is written into its information and beg
@@ -26,7 +27,8 @@ public:
     TWClass_DocumentItem* FindPicture(double& beg, double end) const;
     // The same search without moving beg.
     TWClass_DocumentItem* GetFirstPicture(double beg, double end) const;
-    // The picture with the most log columns; the first wins ties.
+    // The picture with the most log columns; the first wins ties. Pictures without a depth range or
+    // log rows (taken by InsertAll) are passed over.
     TWClass_DocumentItem* GetMaxWidthImage(const TLogImagePageSettings& settings) const;
 
     // The empty page image for [beg, end] in the widest picture's format; null without pictures or

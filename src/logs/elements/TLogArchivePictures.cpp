@@ -23,18 +23,6 @@ namespace TLogArchivePicturesDetail {
 constexpr uint16_t TextNoArchivePicture = 2956;
 constexpr uint16_t TextHeaderNotComposed = 10732;
 
-// A picture with a depth range and log rows: only these can be pasted, and only these may set the
-// size of a page image (a flat picture chosen as the widest would leave the page without one).
-bool ShowsDepths(const TWClass_DocumentItem* document)
-{
-    if (!document || !document->ADC_PicLogInfo)
-        return false;
-    const TADCPicLogInfo& info = *document->ADC_PicLogInfo;
-    const QImage picture = TADCSortedPictureLog::PictureOf(*document);
-    return info.DepthBottom > info.DepthTop && picture.width() > 0 && picture.height() > info.PixTop &&
-           (info.PixBottom == 0 || info.PixBottom > info.PixTop);
-}
-
 QRect ArchiveRectOf(const TWRect& rect)
 {
     return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
@@ -64,9 +52,7 @@ bool TLogArchivePictures::LoadDocuments(const TWClass_GraphicElementar& element,
     IBorlexLogDocuments::Current().PrepareImageLogDocuments(element, documentSource, *FOwned);
     if (const TWClass_DocumentItems* list = FOwned->ADCList.get()) {
         for (qsizetype i = 0; i < list->Count(); ++i)
-            if (TWClass_DocumentItem* document = list->Item(i);
-                TLogArchivePicturesDetail::ShowsDepths(document))
-                FPictures.Insert(document);
+            FPictures.Insert(list->Item(i));
     }
     FProblem.clear();
     if (FPictures.Count() == 0)
@@ -81,8 +67,7 @@ void TLogArchivePictures::SetDocuments(const std::vector<TWClass_DocumentItem*>&
     FOwned.reset();
     FProblem.clear();
     for (TWClass_DocumentItem* document : documents)
-        if (TLogArchivePicturesDetail::ShowsDepths(document))
-            FPictures.Insert(document);
+        FPictures.Insert(document);
 }
 
 void TLogArchivePictures::Clear()

@@ -12,6 +12,7 @@
 #include "logdata/TSVO_LayerTexts.h"
 #include "logdata/TSVO_WellPics.h"
 #include "logdata/TW_ScaleParams.h"
+#include "logs/elements/TLogArchivePictures.h"
 #include "logs/params/TW_Log.h"
 #include "logs/params/TW_LogDataSource.h"
 #include "logs/params/TW_LogGraphic.h"
@@ -95,7 +96,23 @@ void TWClass_DrawLog::InitRuntimeFields()
     TWClass_GraphicElementar::InitRuntimeFields();
     TRCBSWide = 100;
     FGraphicADCs = std::make_unique<TADCGraphicADCs>();
+    FArchivePictures = std::make_unique<TLogArchivePictures>();
     FLegendItems = CreateRoot<TWClass_LegendItems>();
+}
+
+std::vector<TWClass_DocumentItem*> TWClass_DrawLog::ImageLogDocuments() const
+{
+    std::vector<TWClass_DocumentItem*> documents;
+    if (const TWClass_DocumentItems* list = FGraphicADCs ? FGraphicADCs->ADCList.get() : nullptr)
+        for (qsizetype i = 0; i < list->Count(); ++i)
+            documents.push_back(list->Item(i));
+    return documents;
+}
+
+void TWClass_DrawLog::SetImageLogAllocator(TLogImagePage::TAllocator allocator)
+{
+    FArchivePictures = std::make_unique<TLogArchivePictures>(std::move(allocator));
+    FArchivePictures->SetDocuments(ImageLogDocuments());
 }
 
 void TWClass_DrawLog::DoneRuntimeFields()
@@ -105,6 +122,7 @@ void TWClass_DrawLog::DoneRuntimeFields()
     FComponentPics.reset();
     LayerTexts.reset();
     FSubLayerTexts.reset();
+    FArchivePictures.reset();
     FGraphicADCs.reset();
     FLegendItems.reset();
     TWClass_GraphicElementar::DoneRuntimeFields();
@@ -233,19 +251,12 @@ void TWClass_DrawLog::MFrameGetUsedObjects(std::vector<int32_t>& objectNumbers)
         objectNumbers.push_back(number);
 }
 
-void TWClass_DrawLog::LEGEND_FinalCalculation()
-{
-    // The items are collected by the legend; a new calculation starts without the old ones.
-    if (FLegendItems)
-        FLegendItems->FreeAll();
-}
-
 // --- Picture access ----------------------------------------------------------------------------------
 
 bool TWClass_DrawLog::HasPict() const
 {
     if (IsImageLog())
-        return FGraphicADCs && FGraphicADCs->ADCList && FGraphicADCs->ADCList->Count() > 0;
+        return FArchivePictures && FArchivePictures->Pictures().Count() > 0;
     return FLayerPics != nullptr;
 }
 

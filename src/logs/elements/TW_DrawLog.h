@@ -2,6 +2,7 @@
 
 #include "foundation/util/W3_TC.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "logs/elements/TLogImagePage.h"
 
 #include <QString>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 class TGO_SectionTool;
+class TLogArchivePictures;
 class TSVO_ComponentPics;
 class TSVO_LayerPic;
 class TSVO_LayerPics;
@@ -18,6 +20,7 @@ class TSVO_SubLayerTexts;
 class TSVO_UserBreakText;
 class TSVO_WellPics;
 class TWClass_BorlexObject;
+class TWClass_DocumentItem;
 class TWClass_Font;
 class TWClass_LegendItems;
 class TWClass_Log;
@@ -47,7 +50,7 @@ enum TSVQ_ClassError : uint8_t
 //
 // The element is spread over several files: the model and the picture access here, the calculation
 // of pictures and texts (TW_DrawLogCalculate.cpp), the drawing of the column and of the image log
-// (TW_DrawLogDraw.cpp) and the texts (TW_DrawLogTexts.cpp).
+// (TW_DrawLogDraw.cpp), the texts (TW_DrawLogTexts.cpp) and the legend (TW_DrawLogLegend.cpp).
 class TWClass_DrawLog : public TWClass_GraphicElementar
 {
     BORLEX_CLASS(TWClass_DrawLog)
@@ -209,6 +212,11 @@ class TWClass_DrawLog : public TWClass_GraphicElementar
     bool DrawingOnScreen = false;
     // Why the last image-log page could not be composed; empty when it could.
     QString ImageLogProblem;
+    // The archive pictures of an image log, composed page by page.
+    std::unique_ptr<TLogArchivePictures> FArchivePictures;
+    // Every image of the image log is made through allocator (none: plain QImage); forgets the
+    // composed pages.
+    void SetImageLogAllocator(TLogImagePage::TAllocator allocator);
 
 private:
     TWClass_BorlexObject* LoadedObject() const;
@@ -216,6 +224,8 @@ private:
     void CreatePicturesFromQuery(TWClass_BorlexObject& object);
     void CreateComponentPictures(TWClass_BorlexObject& object);
     void PrepareImageLogDocuments();
+    // The documents the archive gave the image log.
+    std::vector<TWClass_DocumentItem*> ImageLogDocuments() const;
     // Whether both neighbouring pictures draw alike (and carry the same texts where they count).
     bool LayersEqual(const TSVO_LayerPic& upper, const TSVO_LayerPic& lower, int32_t index) const;
 

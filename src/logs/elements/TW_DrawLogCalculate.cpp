@@ -18,6 +18,8 @@
 #include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TLogTextPlacer.h"
 #include "logs/hooks/IBorlexLayerQueries.h"
+#include "foundation/resources/LocalizedString.h"
+#include "logs/elements/TLogArchivePictures.h"
 #include "logs/hooks/IBorlexLogDocuments.h"
 #include "logs/params/TW_LayerSign.h"
 #include "logs/params/TW_LayerSignLevel.h"
@@ -69,6 +71,7 @@ const QString DepthSample = QStringLiteral("888.00");
 constexpr int32_t MinXWideTable = 30;
 constexpr int32_t MinXWideBorehole = 400;
 constexpr int32_t MinXWideImageLog = 10;
+constexpr uint16_t TextNoArchivePicture = 2956;
 constexpr int32_t BreakPercent = 60;
 
 int32_t RoundUnits(double value)
@@ -248,6 +251,8 @@ void TWClass_DrawLog::ClearElementPictures()
     FSubLayerTexts.reset();
     if (FGraphicADCs)
         FGraphicADCs->Clear();
+    if (FArchivePictures)
+        FArchivePictures->SetDocuments({});
 }
 
 void TWClass_DrawLog::CreateElementPictures()
@@ -368,8 +373,16 @@ void TWClass_DrawLog::PrepareImageLogDocuments()
     if (!FGraphicADCs || !DATA_GetObject())
         return;
     const DrawLogC::TLogParts parts = DrawLogC::PartsOf(LogParams());
-    IBorlexLogDocuments::Current().PrepareImageLogDocuments(
-        *this, parts.Source ? parts.Source->DocumentSource() : QString(), *FGraphicADCs);
+    const QString documentSource = parts.Source ? parts.Source->DocumentSource() : QString();
+    IBorlexLogDocuments::Current().PrepareImageLogDocuments(*this, documentSource, *FGraphicADCs);
+    const std::vector<TWClass_DocumentItem*> documents = ImageLogDocuments();
+    if (FArchivePictures)
+        FArchivePictures->SetDocuments(documents);
+    // Documents of which none shows a depth range: the source names no usable log picture.
+    if (!documents.empty() && !HasPict()) {
+        FGraphicADCs->ActProblem = LocalizedStringFmt(DrawLogC::TextNoArchivePicture, {documentSource});
+        FGraphicADCs->ActProblemMsgID = DrawLogC::TextNoArchivePicture;
+    }
 }
 
 // --- Texts ---------------------------------------------------------------------------------------
@@ -499,6 +512,8 @@ void TWClass_DrawLog::CalcDraw(TWO_DeviceContext& calcDC)
     if (IsImageLog()) {
         if (FGraphicADCs)
             FGraphicADCs->ClearPictureLogPages();
+        if (FArchivePictures)
+            FArchivePictures->Clear();
         if (basic)
             basic->SetMinXWide(DrawLogC::MinXWideImageLog);
         CalcError = CalcErrorNone;

@@ -21,6 +21,7 @@
 #include "logdata/TSVO_LayerPics.h"
 #include "logdata/TSVO_WellPics.h"
 #include "logdata/TW_ScaleParams.h"
+#include "logs/elements/TLogArchivePictures.h"
 #include "logs/elements/TLogColumnSnap.h"
 #include "logs/elements/TLogSubLayerBands.h"
 #include "logs/params/TW_LayerBorders.h"
@@ -496,13 +497,18 @@ void TWClass_DrawLog::DrawImageLog(TWO_DeviceContext& dc, const TWO_System& worl
     CalculateLayerY(pageBeg, pageEnd, pageBeg, outScale, top);
     CalculateLayerY(pageBeg, pageEnd, pageEnd, outScale, bottom);
     const TWRect frame{basic->XPos(), top, basic->XPos() + basic->XWide(), bottom};
-    // >>> Archive log pictures: TLogArchivePictures composes the page image of [pageBeg, pageEnd]
-    // (kept per page in FGraphicADCs->PictureLogPages) and its header here, and draws them into
-    // `frame`; a failure goes to ImageLogProblem. Until it exists the frame stays empty.
+    auto* documents =
+        LogParams() ? dynamic_cast<TWClass_LogBoreholeDocuments*>(LogParams()->LogBoreholeDocuments()) : nullptr;
+    // The page image of [pageBeg, pageEnd] (composed once per page) and its header band, drawn into
+    // the frame; a page that cannot be composed names why and shows the red frame.
     ImageLogProblem.clear();
-    // <<<
-    const auto* documents =
-        LogParams() ? dynamic_cast<const TWClass_LogBoreholeDocuments*>(LogParams()->LogBoreholeDocuments()) : nullptr;
+    if (documents && FArchivePictures) {
+        const TLogArchivePage placed =
+            FArchivePictures->DrawPage(dc, world, *documents, page, pageBeg, pageEnd, frame);
+        ImageLogProblem = placed.Problems.join(u'\n');
+        if (!ImageLogProblem.isEmpty())
+            FGraphicADCs->ActProblem = ImageLogProblem;
+    }
     if (const TWClass_SignOutLine* outline = documents ? documents->SignOutLine() : nullptr) {
         // Its line only: the frame never covers the pictures inside it.
         outline->SelectPenAndBrush(dc, world);
@@ -510,6 +516,9 @@ void TWClass_DrawLog::DrawImageLog(TWO_DeviceContext& dc, const TWO_System& worl
         world.Rectangle(dc, frame);
         outline->ReleasePenAndBrush(dc);
     }
+    // Over the frame line, so that it shows.
+    if (!ImageLogProblem.isEmpty())
+        DrawErrorFaks(dc, world, DrawLogW::FrameFailed);
 }
 
 void TWClass_DrawLog::DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, const TWO_System& world,

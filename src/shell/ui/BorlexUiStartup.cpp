@@ -17,6 +17,7 @@
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexMessageDialog.h"
 #include "gui/TWAction.h"
+#include "logs/elements/TLogColumnsHook.h"
 #include "objects/ObjectDeleteDialog.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
@@ -121,6 +122,7 @@ void BorlexUi_InstallHooks()
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();
     TGraphicIconsFromImageList::Install();
+    TLogColumnsHook::Install();
     TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
     LocalizeCxTexts();
 }
@@ -138,6 +140,7 @@ void BorlexUi_RemoveHooks()
     ShellUi_RemoveObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Remove();
     TGraphicIconsFromImageList::Remove();
+    TLogColumnsHook::Remove();
     UnlocalizeCxTexts();
     DatabaseUi_UnregisterMethodForms();
     DatabaseUi_RemoveHooks();

@@ -6,6 +6,8 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphics/documents/editing/TGraphicMouseEditor.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
@@ -148,6 +150,28 @@ TEST_F(GraphicMouseEditor, RectangleToolCreatesOnlyByDragging)
         EXPECT_EQ(Objects().ElementAt(0)->ExtR, c.Extent);
         EXPECT_EQ(LastStepName(), u"Rectangle draw"_s);
         EXPECT_TRUE(Graphic->IsBadGraph);
+    }
+}
+
+TEST_F(GraphicMouseEditor, FrameToolsCreateTheirFrameOnThePage)
+{
+    struct TCase
+    {
+        uint16_t Tool;
+        const TW_MetaClass* Class;
+    };
+    for (const TCase& c : {TCase{WLOT_SObjectFrame, &TWClass_SObjectFrame::StaticClass()},
+                           TCase{WLOT_MObjectFrame, &TWClass_MObjectFrame::StaticClass()}}) {
+        SCOPED_TRACE(c.Tool);
+        Graphic->GraphicObjects()->FreeAll();
+        const qsizetype steps = StepCount();
+        Drag(c.Tool, {{100, 100}, {400, 300}, {700, 500}});
+        ASSERT_EQ(Objects().Count(), 1);
+        TWClass_GraphicElementar* frame = Objects().ElementAt(0);
+        EXPECT_EQ(&frame->ClassType(), c.Class);
+        EXPECT_EQ(frame->ExtR, (TWRect{100, 100, 700, 500}));
+        EXPECT_EQ(frame->Basic()->MinXWide(), 500);
+        EXPECT_EQ(StepCount(), steps + 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
@@ -204,6 +205,8 @@ const TW_MetaClass* TGraphicMouseEditor::DefaultElementClass(uint16_t kind)
         return &TWClass_DrawPicture::StaticClass();
     case WLOT_DrawSymbol:
         return &TWClass_DrawSymbol::StaticClass();
+    case WLOT_SObjectFrame:
+        return &TWClass_SObjectFrame::StaticClass();
     case WLOT_MObjectFrame:
         return &TWClass_MObjectFrame::StaticClass();
     default:

@@ -88,9 +88,8 @@ void TWClass_LegendItems::MergeItems(const QString& textSeparation)
     }
 }
 
-void TWClass_LegendItems::Compact(const QString& textSeparation)
+void TWClass_LegendItems::RemoveIdenticalItems()
 {
-    // Of identical items the last one stays.
     for (qsizetype i = 0; i < Count();) {
         TWClass_LegendItem* item = Item(i);
         bool duplicate = false;
@@ -101,6 +100,11 @@ void TWClass_LegendItems::Compact(const QString& textSeparation)
         else
             ++i;
     }
+}
+
+void TWClass_LegendItems::Compact(const QString& textSeparation)
+{
+    RemoveIdenticalItems();
     ItemList items = DeleteAll();
     std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
         return a->AsBorlex()->GetPVString(TWClass_LegendItem::PropText) <

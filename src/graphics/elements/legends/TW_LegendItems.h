@@ -38,6 +38,8 @@ class TWClass_LegendItems : public TW_Borlex
     // Every later item whose symbols equal an item's is merged into it: its text joins with the
     // separator, the later item goes.
     void MergeItems(const QString& textSeparation);
+    // Of identical items only the last one stays; the order is kept.
+    void RemoveIdenticalItems();
     // Identical items go (the last of them stays), the rest is sorted by text (case-sensitive,
     // equal texts in their order) and merged.
     void Compact(const QString& textSeparation);
