@@ -363,9 +363,12 @@ TEST_F(SystemDescriptionLoad, TheDefaultDescriptionLoadsAndTheHookReturnsItWithG
     }
     auto fromObjectTypes = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
     fromObjectTypes->INVTYPES_AddObjectsInvTypes(*definitions);
-    ASSERT_EQ(fromObjectTypes->InvTypes()->Count(), 2);
+    // The borehole, its samples and the filters of its well.
+    ASSERT_EQ(fromObjectTypes->InvTypes()->Count(), 3);
     EXPECT_EQ(fromObjectTypes->InvTypes()->InvType(0)->DisplayNameCLDefault(), u"Borehole"_s);
     EXPECT_EQ(fromObjectTypes->InvTypes()->InvType(1)->Descriptor(), u"PRB"_s);
+    EXPECT_EQ(fromObjectTypes->InvTypes()->InvType(2)->Descriptor(), u"FIL"_s);
+    EXPECT_EQ(fromObjectTypes->InvTypes()->GetRegType(u"FIL"_s), mprt_FilReg);
     EXPECT_TRUE(system->DATATYPE_ROOT_FindDataType(G78)->INFO_IsGrainSize());
 
     FreeSystemLibrary();
