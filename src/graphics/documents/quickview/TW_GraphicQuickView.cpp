@@ -217,7 +217,7 @@ TW_Borlex* TWClass_Graphic::QView_GetQVClassHandler(TWClass_QVC_Elementar& selec
     });
     if (handler)
         return handler;
-    TWClass_GraphicElementar* sitePlan = MasterSitePlan(*this);
+    TWClass_GraphicElementar* sitePlan = TWGraphicQuickViewDetail::MasterSitePlan(*this);
     return sitePlan ? sitePlan->QView_IAmQVClassHandler(&selector) : nullptr;
 }
 
@@ -238,7 +238,7 @@ void TWClass_Graphic::QView_PrepareClass(TWClass_QVC_Elementar& selector)
     });
     if (prepared)
         return;
-    if (TWClass_GraphicElementar* sitePlan = MasterSitePlan(*this);
+    if (TWClass_GraphicElementar* sitePlan = TWGraphicQuickViewDetail::MasterSitePlan(*this);
         sitePlan && sitePlan->QView_IAmQVClassHandler(&selector))
         sitePlan->QView_PrepareConfigClass(&selector);
 }
@@ -317,7 +317,7 @@ void TWClass_Graphic::QView_DoPropChange(TWClass_QVC_Elementar& selector, int32_
         }
     } else if (dynamic_cast<TWClass_QVC_SiteplanScale*>(&selector)) {
         const bool wasBad = IsBadGraph;
-        if (TWClass_GraphicElementar* sitePlan = MasterSitePlan(*this))
+        if (TWClass_GraphicElementar* sitePlan = TWGraphicQuickViewDetail::MasterSitePlan(*this))
             sitePlan->QView_DoPropChange(&selector, changeCode);
         IsBadGraph = wasBad;
     } else {
