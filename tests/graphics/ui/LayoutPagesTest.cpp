@@ -14,6 +14,9 @@
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/quickview/TW_GraphicQVConfig.h"
 #include "graphics/documents/ui/TWFRM_GraphicDocument.h"
+#include "graphics/documents/ui/TWFRM_GraphicExtConfig.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
+#include "foundation/model/TW_StringList.h"
 #include "graphics/documents/ui/TWFRM_LayerDialogs.h"
 #include "graphics/documents/ui/TWFRM_Layers.h"
 #include "graphics/documents/ui/TWFRM_Legend.h"
@@ -835,4 +838,46 @@ TEST(LayoutPagesLegend, AnEntryPlacesItsTextByButtonOrLabel)
     TypeAndLeave(frame->SEWidth(), u"12.25"_s);
     EXPECT_EQ(structure->SymbolWidth(), 123);
     EXPECT_EQ(CodesOf(host), (std::vector<uint16_t>{202, 202, 202}));
+}
+
+// ---- Extensions ----------------------------------------------------------------------------------
+
+TEST(LayoutPagesExtensions, EachSwitchReportsItsCodeAndTheParametersAreStoredTrimmed)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* config = graphic->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig);
+    ASSERT_NE(config, nullptr);
+    TPropertyFrameHost host;
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(config, nullptr), &FrameClassOf<TWFRM_GraphicExtConfig>());
+    TPropertyFrameOn<TWFRM_GraphicExtConfig> page(config);
+    EXPECT_TRUE(page.Frame->CBSnippets()->isVisibleTo(page.Frame));
+    const struct
+    {
+        TBorlexCheckBox* Box;
+        std::function<bool()> Stored;
+        uint16_t Code;
+    } cases[] = {{page.Frame->CBPortal(), [config] { return config->EnablePortalFunctions(); }, 292},
+                 {page.Frame->CBOverview(), [config] { return config->LayoutOverviewConfiguration(); }, 293},
+                 {page.Frame->CBSnippets(), [config] { return config->EnableEmbeddedLayouts(); }, 301}};
+    for (const auto& c : cases) {
+        const bool before = c.Stored();
+        std::vector<uint16_t> codes;
+        page.Frame->SetPropertyClassObject(config, &host.Handler);
+        host.Notes.clear();
+        Press(c.Box);
+        EXPECT_NE(c.Stored(), before) << c.Code;
+        EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{c.Code});
+    }
+    host.Notes.clear();
+    Type(page.Frame->MMParameters(), u"  SpecialFunction=X"_s);
+    QTest::keyClick(page.Frame->MMParameters(), Qt::Key_Return);
+    QTest::keyClicks(page.Frame->MMParameters(), u"Mode=2  "_s);
+    const auto* list = dynamic_cast<const TWClass_StringList*>(config->GraphicExtParameters());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Count(), 2);
+    EXPECT_EQ(list->GetString(0), u"SpecialFunction=X"_s);
+    EXPECT_EQ(list->GetString(1), u"Mode=2"_s);
+    for (uint16_t code : CodesOf(host))
+        EXPECT_EQ(code, 293);
 }

@@ -4,6 +4,7 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/ui/TWFRM_GraphicDocument.h"
+#include "graphics/documents/ui/TWFRM_GraphicExtConfig.h"
 #include "graphics/documents/ui/TWFRM_Layers.h"
 #include "graphics/documents/ui/TWFRM_Legend.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
@@ -47,6 +48,7 @@
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectVignette.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffects.h"
 #include "graphics/elements/pictures/ui/TWFRM_WLPortalLink.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "graphics/elements/portal/TW_WLGraphicPortalConfig.h"
 #include "graphics/elements/portal/TW_WLGraphicWebCacheConfig.h"
 #include "graphics/elements/portal/TW_WLGraphicWebConfig.h"
@@ -113,6 +115,7 @@ void RegisterLayoutDocumentFrameClasses(TBorlexFrameClasses& registry)
 {
     registry.RegisterClass<TWClass_Graphic, TWFRM_Graphic>();
     registry.RegisterClass<TWFrame_Graphic_PaperSizes, TWFRM_Graphic_PaperSizes>();
+    registry.RegisterClass<TWClass_GraphicExtConfig, TWFRM_GraphicExtConfig>();
     registry.RegisterClass<TWClass_GraphicLayers, TWFRM_Layers>();
     registry.RegisterClass<TWClass_LegendOptions, TWFRM_LegendOptions>();
     registry.RegisterClass<TWClass_LegendItemStructure, TWFRM_LegendItemStructure>();
