@@ -6,8 +6,9 @@
 
 #include <vector>
 
-// Records the message dialogs shown while it lives and answers each with Answer (the given result
-// until a test changes it); the previous hook comes back afterwards.
+// Records the message dialogs shown while it lives and answers each with the next of Answers while
+// there are any, then with Answer (the given result until a test changes it); the previous hook
+// comes back afterwards.
 class TMessageDialogRecorder
 {
 public:
@@ -15,6 +16,11 @@ public:
     {
         FOld = SetMessageDialogHook([this](const TMessageDialogRequest& request) {
             Requests.push_back(request);
+            if (!Answers.empty()) {
+                const int next = Answers.front();
+                Answers.erase(Answers.begin());
+                return next;
+            }
             return Answer;
         });
     }
@@ -40,6 +46,7 @@ public:
     }
 
     std::vector<TMessageDialogRequest> Requests;
+    std::vector<int> Answers;
     int Answer;
 
 private:

@@ -3,10 +3,12 @@
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/TW_PaperSize.h"
+#include "graphics/elements/groups/TW_PageParams.h"
 
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_PaperSizes, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_Graphic_PaperSizes, TWClass_PaperSizes)
 
 namespace TWPaperSizesDetail {
 
@@ -168,4 +170,11 @@ void TWClass_PaperSizes::PrepareForQVC(const TWClass_PaperSizes* graphicList,
     AddGraphicListPaperSizes(graphicList);
     AddGraphicPaperSize(graphicPaperSize);
     SortUp(false);
+}
+
+const TW_MetaClass& TWClass_PaperSizes::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    if (dynamic_cast<const TWClass_PageParams*>(ParentBorlex()))
+        return TWFrame_Graphic_PaperSizes::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }

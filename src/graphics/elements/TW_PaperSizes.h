@@ -16,6 +16,9 @@ class TWClass_PaperSizes : public TW_Borlex
     // "Paper formats".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 443; }
+    // The list of a document's page parameters is edited as the formats offered in the layout
+    // overview (TWFrame_Graphic_PaperSizes); any other list as a plain list.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     // The list is being edited as a quick setting of a layout.
     bool IsQVC = false;
@@ -43,4 +46,10 @@ class TWClass_PaperSizes : public TW_Borlex
     void AddGraphicPaperSize(TWClass_PaperSize* paperSize);
     // The built-in sizes, the graphic's list and its paper, sorted by name ignoring case.
     void PrepareForQVC(const TWClass_PaperSizes* graphicList, TWClass_PaperSize* graphicPaperSize);
+};
+
+// Reference type by which the property panel chooses the page of the formats a layout offers.
+class TWFrame_Graphic_PaperSizes : public TWClass_PaperSizes
+{
+    BORLEX_CLASS(TWFrame_Graphic_PaperSizes)
 };

@@ -3,8 +3,13 @@
 #include "database/ui/DatabaseFrameRegistration.h"
 #include "dictionaries/ui/DictionariesFrameRegistration.h"
 #include "editor/ui/EditorFrameRegistration.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/net/TW_HTTP_ProxyConfig.h"
 #include "graphics/documents/ui/GraphicsFrameRegistration.h"
+#include "graphics/documents/ui/TWFRM_PaperSize.h"
+#include "graphics/elements/TW_PaperSizes.h"
+#include "graphicswindow/TW_SystemPaperSizes.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "logs/ui/LogsFrameRegistration.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
@@ -12,6 +17,8 @@
 #include "shell/ui/FoundationFrameRegistration.h"
 #include "shell/ui/SchemaFrameRegistration.h"
 #include "shell/ui/TWFRM_HTTP_ProxyConfig.h"
+
+#include <memory>
 
 void RegisterFrameClasses()
 {
@@ -29,6 +36,22 @@ void RegisterFrameClasses()
     RegisterDictionariesFrameClasses(registry);
     RegisterEditorFrameClasses(registry);
     RegisterGraphicsFrameClasses(registry);
+    // The paper-formats page of a layout reads and extends the installation's user formats.
+    SetGraphicPaperSizesHooks(
+        {[]() -> const TWClass_PaperSizes* {
+             return SystemPaperSizes() ? SystemPaperSizes()->PaperSizes() : nullptr;
+         },
+         [](const TWClass_PaperSizes& sizes) {
+             TWClass_SystemPaperSizes* system = SystemPaperSizes();
+             const TWClass_BorlexConfig* config = BorlexConfig();
+             if (!system || !config || !config->ConfigSystem())
+                 return;
+             // Added to a copy first, so that a failed store leaves the running list as it was.
+             const std::unique_ptr<TW_Borlex> copy = system->CreateCopy();
+             static_cast<TWClass_SystemPaperSizes*>(copy.get())
+                 ->AddGraphicToUser(sizes, config->ConfigSystem()->SyslibFolder());
+             system->AssignClass(copy.get());
+         }});
     RegisterLogsFrameClasses(registry);
     // The user's own settings, which are never stored as an object (the proxy password must not
     // reach a stream).

@@ -1,7 +1,15 @@
 #include "graphics/documents/ui/GraphicsFrameRegistration.h"
 
 #include "foundation/graphics/TW_Font.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_GraphicLayers.h"
+#include "graphics/documents/ui/TWFRM_GraphicDocument.h"
+#include "graphics/documents/ui/TWFRM_GraphicExtConfig.h"
+#include "graphics/documents/ui/TWFRM_Layers.h"
+#include "graphics/documents/ui/TWFRM_Legend.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
+#include "graphics/elements/legends/TW_LegendItemStructure.h"
+#include "graphics/elements/legends/TW_LegendOptions.h"
 #include "graphics/elements/TW_PaperSize.h"
 #include "graphics/elements/TW_PaperSizes.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -40,6 +48,7 @@
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectVignette.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffects.h"
 #include "graphics/elements/pictures/ui/TWFRM_WLPortalLink.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "graphics/elements/portal/TW_WLGraphicPortalConfig.h"
 #include "graphics/elements/portal/TW_WLGraphicWebCacheConfig.h"
 #include "graphics/elements/portal/TW_WLGraphicWebConfig.h"
@@ -101,11 +110,23 @@ void RegisterElementStyleFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_RTFVarTextMacro, TWFRM_RTFVarTextMacro>();
 }
 
+// The layout's own pages: document, offered paper formats, drawing layers and legends.
+void RegisterLayoutDocumentFrameClasses(TBorlexFrameClasses& registry)
+{
+    registry.RegisterClass<TWClass_Graphic, TWFRM_Graphic>();
+    registry.RegisterClass<TWFrame_Graphic_PaperSizes, TWFRM_Graphic_PaperSizes>();
+    registry.RegisterClass<TWClass_GraphicExtConfig, TWFRM_GraphicExtConfig>();
+    registry.RegisterClass<TWClass_GraphicLayers, TWFRM_Layers>();
+    registry.RegisterClass<TWClass_LegendOptions, TWFRM_LegendOptions>();
+    registry.RegisterClass<TWClass_LegendItemStructure, TWFRM_LegendItemStructure>();
+}
+
 } // namespace GraphicsFrameRegistrationDetail
 
 void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
 {
     GraphicsFrameRegistrationDetail::RegisterElementStyleFrameClasses(registry);
+    GraphicsFrameRegistrationDetail::RegisterLayoutDocumentFrameClasses(registry);
     registry.RegisterClass<TWClass_PaperSizes, TWFRM_Collection>();
     registry.RegisterClass<TWClass_PaperSize, TWFRM_PaperSize>();
     registry.RegisterClass<TWClass_TextParams, TWFRM_SimpleText>();

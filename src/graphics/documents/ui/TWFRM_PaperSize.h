@@ -2,6 +2,9 @@
 
 #include "gui/TW3PropertyFrame.h"
 
+#include <functional>
+#include <memory>
+
 class TBorlexEdit;
 class TBorlexLabel;
 class TBorlexRadioButton;
@@ -39,4 +42,60 @@ private:
     TBorlexRadioButton* FRbtUs = nullptr;
     TBorlexSpinEdit* FTbxHeight = nullptr;
     TBorlexSpinEdit* FTbxWidth = nullptr;
+};
+
+class QTreeWidgetItem;
+class TBorlexButton;
+class TBorlexCheckBox;
+class TBorlexListView;
+class TBorlexPanel;
+class TWClass_PageParams;
+class TWClass_PaperSizes;
+
+// How the paper-formats page of a layout reaches the system's list of user formats (the program
+// installs these; without them only the built-in formats are offered and nothing is stored).
+struct TGraphicPaperSizesHooks
+{
+    // The user formats of the installation; none.
+    std::function<const TWClass_PaperSizes*()> UserPaperSizes;
+    // Adds the list's document-only formats to the user formats and stores them; raises the
+    // message of a failed store, the stored list then unchanged.
+    std::function<void(const TWClass_PaperSizes& sizes)> AddGraphicToUser;
+};
+// Installs the hooks; returns the previous ones.
+TGraphicPaperSizesHooks SetGraphicPaperSizesHooks(TGraphicPaperSizesHooks hooks);
+
+// The paper formats a layout offers in the layout overview: every format of the system with a
+// tick for those offered; the layout's own format is always offered. Formats only the layout
+// knows are marked and can be added to the system's list.
+class TWFRM_Graphic_PaperSizes : public TW3PropertyFrame
+{
+public:
+    explicit TWFRM_Graphic_PaperSizes(QWidget* owner = nullptr);
+    ~TWFRM_Graphic_PaperSizes() override;
+
+    void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
+    void SetupEdits() override;
+    void AddPaperFormats();
+
+    TBorlexListView* SizeList() const { return FList; }
+    TBorlexCheckBox* CBOrientation() const { return FCBOrientation; }
+    TBorlexPanel* PNBottom() const { return FPNBottom; }
+    TBorlexButton* BTAdd() const { return FBTAdd; }
+    const TWClass_PaperSizes* WorkingList() const { return FPaperSizes.get(); }
+
+private:
+    TWClass_PaperSizes* DocumentSizes() const;
+    TWClass_PageParams* PageParams() const;
+    void PrepareWorkingList();
+    void ItemChanged(QTreeWidgetItem* item, int column);
+    void OrientationChanged();
+
+    std::unique_ptr<TWClass_PaperSizes> FPaperSizes;
+    TBorlexLabel* FLBHelp = nullptr;
+    TBorlexListView* FList = nullptr;
+    TBorlexCheckBox* FCBOrientation = nullptr;
+    TBorlexPanel* FPNBottom = nullptr;
+    TBorlexLabel* FLBMissing = nullptr;
+    TBorlexButton* FBTAdd = nullptr;
 };

@@ -1,0 +1,883 @@
+#include "ButtonHintCheck.h"
+#include "MessageDialogRecorder.h"
+#include "PropertyFrameHost.h"
+#include "PropertyFrameTestSupport.h"
+#include "TW_FakeGraphic.h"
+#include "../TTestGroupChild.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/TW_FormatSettings.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_GraphicLayers.h"
+#include "graphics/documents/document/TW_Layers.h"
+#include "graphics/documents/quickview/TW_GraphicQVConfig.h"
+#include "graphics/documents/ui/TWFRM_GraphicDocument.h"
+#include "graphics/documents/ui/TWFRM_GraphicExtConfig.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
+#include "foundation/model/TW_StringList.h"
+#include "graphics/documents/ui/TWFRM_LayerDialogs.h"
+#include "graphics/documents/ui/TWFRM_Layers.h"
+#include "graphics/documents/ui/TWFRM_Legend.h"
+#include "graphics/documents/ui/TWFRM_PaperSize.h"
+#include "graphics/elements/TW_PaperSize.h"
+#include "graphics/elements/TW_PaperSizes.h"
+#include "graphics/elements/base/TWL_OType.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_Layer.h"
+#include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/groups/ui/TWFRM_BasicRectPos.h"
+#include "graphics/elements/groups/ui/TWRF_BasicRectPos.h"
+#include "graphics/elements/legends/TW_LegendItemStructure.h"
+#include "graphics/elements/legends/TW_LegendOptions.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "gui/BorlexImages.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexMemo.h"
+#include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "gui/TFRM_Dlg_StringDropDown.h"
+#include "shell/ui/WE_FrameClassRegistration.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QListWidget>
+#include <QLocale>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <typeinfo>
+
+using namespace Qt::StringLiterals;
+
+namespace LayoutPagesTestDetail {
+
+// The program's image lists (the buttons' pictures) for the lifetime of the object.
+class TImages
+{
+public:
+    TImages() { CreateBorlexImages(); }
+    ~TImages() { FreeBorlexImages(); }
+    TImages(const TImages&) = delete;
+    TImages& operator=(const TImages&) = delete;
+};
+
+// A German user: decimal comma.
+TWFormatSettings GermanSettings()
+{
+    TWFormatSettings settings;
+    settings.DecimalSeparator = u',';
+    settings.ThousandSeparator = u'.';
+    return settings;
+}
+
+class TGermanLocale
+{
+public:
+    TGermanLocale() : FScope(GermanSettings()) {}
+
+private:
+    TWFormatSettingsScope FScope;
+};
+
+// Runs the handler on the modal dialog of the class once it shows.
+// (The dialog is looked for again until it shows: the click that opens it may run other events
+// first.)
+template <class T> void WhenShown(std::function<void(T&)> handler, int tries = 200)
+{
+    QTimer::singleShot(tries == 200 ? 0 : 10, [handler, tries] {
+        auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog && tries > 0) {
+            WhenShown<T>(handler, tries - 1);
+            return;
+        }
+        ASSERT_NE(dialog, nullptr);
+        handler(*dialog);
+    });
+}
+
+// The whole text replaced key by key, as a user types it; Tab leaves the field.
+void Type(QWidget* edit, const QString& text)
+{
+    QApplication::setActiveWindow(edit->window());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+// A check box or radio button pressed from the keyboard, as a user tabbing through the page does
+// (the space bar).
+void Press(QAbstractButton* button)
+{
+    QApplication::setActiveWindow(button->window());
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+}
+
+void TypeAndLeave(TBorlexSpinEdit* edit, const QString& text)
+{
+    Type(edit->Editor(), text);
+    QTest::keyClick(edit->Editor(), Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+// The texts of the message boxes as a user reads them (the box wraps long lines).
+QStringList Shown(const TMessageDialogRecorder& dialogs)
+{
+    QStringList texts;
+    for (const QString& text : dialogs.Texts())
+        texts.append(text.simplified());
+    return texts;
+}
+
+QString Plain(const QString& text)
+{
+    return text.simplified();
+}
+
+// The change codes reported so far (the host hears them queued).
+std::vector<uint16_t> CodesOf(const TPropertyFrameHost& host)
+{
+    QApplication::processEvents();
+    std::vector<uint16_t> codes;
+    for (const auto& [notification, param, sender] : host.Notes)
+        if (notification == fnt_PropertyChange)
+            codes.push_back(param);
+    return codes;
+}
+
+template <class TFrame> TFrame* ShownFrame(TPropertyFrameHost& host, TW_Borlex* object)
+{
+    RegisterFrameClasses();
+    host.Handler.SetPropertyObject(object);
+    QApplication::processEvents();
+    host.Notes.clear();
+    // The page of an object may show the pages of some of its parts below its own.
+    TFrame* frame = nullptr;
+    for (size_t i = 0; !frame && host.Frame(i); ++i)
+        frame = dynamic_cast<TFrame*>(host.Frame(i));
+    // A document selects the node of one of its parts first: the user clicks the document's own.
+    if (!frame && host.Tree->topLevelItemCount() > 0) {
+        host.Click(host.Tree->topLevelItem(0));
+        QApplication::processEvents();
+        host.Notes.clear();
+        for (size_t i = 0; !frame && host.Frame(i); ++i)
+            frame = dynamic_cast<TFrame*>(host.Frame(i));
+    }
+    EXPECT_NE(frame, nullptr);
+    return frame;
+}
+
+// A layout with the layers "Layer 1" (current), "road" and "Street"; five rectangles on "road" and
+// one on "Layer 1".
+struct TLayeredLayout
+{
+    std::unique_ptr<TWClass_Graphic> Graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    uint8_t Road = 0;
+    uint8_t First = 0;
+
+    TLayeredLayout()
+    {
+        TWClass_Layers* layers = Graphic->Layers();
+        if (!layers->FindLayer(u"Layer 1"_s))
+            layers->AddNewLayer(u"Layer 1"_s);
+        First = layers->FindLayer(u"Layer 1"_s)->Number();
+        Road = layers->AddNewLayer(u"road"_s)->Number();
+        layers->AddNewLayer(u"Street"_s);
+        Graphic->GraphicLayers()->SetActLayer(First);
+        for (int i = 0; i < 5; ++i)
+            Rectangle(Road);
+        Rectangle(First);
+    }
+    void Rectangle(uint8_t layer)
+    {
+        auto* element = Graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+        element->SetElementPosition(0, 0, 100, 50);
+        element->Basic()->SetLayer(layer);
+    }
+    qsizetype ElementsOn(uint8_t layer) const
+    {
+        qsizetype count = 0;
+        const TWClass_GraphicObjects* objects = Graphic->GraphicObjects();
+        for (qsizetype i = 0; i < objects->Count(); ++i)
+            if (objects->ElementAt(i) && objects->ElementAt(i)->Basic()->Layer() == layer)
+                ++count;
+        return count;
+    }
+};
+
+QStringList RowNames(const TWFRM_Layers& frame)
+{
+    QStringList names;
+    for (int row = 0; row < frame.LayerList()->topLevelItemCount(); ++row)
+        names.append(frame.LayerList()->topLevelItem(row)->text(TWFRM_Layers::ColName));
+    return names;
+}
+
+void SelectRow(TWFRM_Layers& frame, const QString& name)
+{
+    QTreeWidget* list = frame.LayerList();
+    list->clearSelection();
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        if (list->topLevelItem(row)->text(TWFRM_Layers::ColName) == name) {
+            const QRect at = list->visualItemRect(list->topLevelItem(row));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at.center() + QPoint(20, 0));
+        }
+    QApplication::processEvents();
+}
+
+} // namespace LayoutPagesTestDetail
+
+using namespace LayoutPagesTestDetail;
+
+// ---- Layers -------------------------------------------------------------------------------------
+
+TEST(LayoutPagesLayers, ANameThatDiffersOnlyInLetterCaseIsRefusedAndAnotherNameIsTaken)
+{
+    TLayeredLayout layout;
+    const TImages images;
+    TPropertyFrameHost host;
+    auto* frame = ShownFrame<TWFRM_Layers>(host, layout.Graphic->GraphicLayers());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+    SelectRow(*frame, u"road"_s);
+    ASSERT_TRUE(frame->SBRename()->isEnabled());
+    TMessageDialogRecorder dialogs;
+    bool stayedOpen = false;
+    WhenShown<TWRF_LayerProperties>([&stayedOpen](TWRF_LayerProperties& dialog) {
+        EXPECT_TRUE(ButtonsThatSayNothing(dialog).isEmpty());
+        Type(dialog.EDName(), u"Road"_s);
+        QTest::keyClick(dialog.EDName(), Qt::Key_Return);
+        stayedOpen = dialog.isVisible();
+        QTest::keyClick(dialog.EDName(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(frame->SBRename(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(Shown(dialogs), QStringList{Plain(LocalizedString(1090))});
+    EXPECT_EQ(layout.Graphic->Layers()->ByNumber(layout.Road)->Name(), u"road"_s);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    // A new name, the printer switched off: written on OK, code 272.
+    WhenShown<TWRF_LayerProperties>([](TWRF_LayerProperties& dialog) {
+        Type(dialog.EDName(), u"Track"_s);
+        Press(dialog.CBPrinter());
+        QTest::keyClick(dialog.EDName(), Qt::Key_Return);
+    });
+    SelectRow(*frame, u"road"_s);
+    QTest::mouseClick(frame->SBRename(), Qt::LeftButton);
+    QApplication::processEvents();
+    const TWClass_Layer* road = layout.Graphic->Layers()->ByNumber(layout.Road);
+    EXPECT_EQ(road->Name(), u"Track"_s);
+    EXPECT_TRUE(road->NoPrinter());
+    EXPECT_FALSE(road->NoScreen());
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{272});
+    EXPECT_TRUE(RowNames(*frame).contains(u"Track"_s));
+}
+
+TEST(LayoutPagesLayers, AnEmptyNameIsRefusedAndANewLayerGetsTheFirstFreeNumber)
+{
+    TLayeredLayout layout;
+    TPropertyFrameHost host;
+    auto* frame = ShownFrame<TWFRM_Layers>(host, layout.Graphic->GraphicLayers());
+    ASSERT_NE(frame, nullptr);
+    TMessageDialogRecorder dialogs;
+    WhenShown<TWRF_LayerProperties>([](TWRF_LayerProperties& dialog) {
+        EXPECT_EQ(dialog.EDName()->text(), LocalizedString(1084));
+        Type(dialog.EDName(), u"   "_s);
+        QTest::keyClick(dialog.EDName(), Qt::Key_Return);
+        Type(dialog.EDName(), u"Rivers"_s);
+        QTest::keyClick(dialog.EDName(), Qt::Key_Return);
+    });
+    const qsizetype before = layout.Graphic->Layers()->Count();
+    QTest::mouseClick(frame->SBAdd(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(dialogs), QStringList{Plain(LocalizedString(1643))});
+    ASSERT_EQ(layout.Graphic->Layers()->Count(), before + 1);
+    const TWClass_Layer* added = layout.Graphic->Layers()->FindLayer(u"Rivers"_s);
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(added->Visible());
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{270});
+    ASSERT_EQ(frame->LayerList()->selectedItems().size(), 1);
+    EXPECT_EQ(frame->LayerList()->selectedItems().front()->text(0), u"Rivers"_s);
+}
+
+TEST(LayoutPagesLayers, ALayerWithElementsIsDeletedOnlyTogetherWithThem)
+{
+    TLayeredLayout layout;
+    TPropertyFrameHost host;
+    auto* frame = ShownFrame<TWFRM_Layers>(host, layout.Graphic->GraphicLayers());
+    ASSERT_NE(frame, nullptr);
+    SelectRow(*frame, u"road"_s);
+    EXPECT_EQ(frame->LayerList()->selectedItems().front()->text(TWFRM_Layers::ColObjects), u"5"_s);
+
+    // Yes to the deletion, no to the elements: the layer stays with its elements.
+    {
+        TMessageDialogRecorder dialogs;
+        dialogs.Answers = {mrYes, mrNo};
+        QTest::mouseClick(frame->SBDelete(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(Shown(dialogs),
+                  (QStringList{LocalizedString(3109), Plain(LocalizedStringFmt(1607, {u"road"_s, 5}))}));
+        EXPECT_NE(layout.Graphic->Layers()->ByNumber(layout.Road), nullptr);
+        EXPECT_EQ(layout.ElementsOn(layout.Road), 5);
+        EXPECT_TRUE(CodesOf(host).empty());
+    }
+    // Yes to both: the layer and its five elements go, the other element stays.
+    TMessageDialogRecorder dialogs(mrYes);
+    SelectRow(*frame, u"road"_s);
+    QTest::mouseClick(frame->SBDelete(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.Texts().size(), 2);
+    EXPECT_EQ(layout.Graphic->Layers()->ByNumber(layout.Road), nullptr);
+    EXPECT_EQ(layout.ElementsOn(layout.Road), 0);
+    EXPECT_EQ(layout.ElementsOn(layout.First), 1);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{271});
+    EXPECT_FALSE(RowNames(*frame).contains(u"road"_s));
+}
+
+TEST(LayoutPagesLayers, TheCurrentLayerCanNeitherBeHiddenNorDeleted)
+{
+    TLayeredLayout layout;
+    TPropertyFrameHost host;
+    auto* frame = ShownFrame<TWFRM_Layers>(host, layout.Graphic->GraphicLayers());
+    ASSERT_NE(frame, nullptr);
+    TMessageDialogRecorder dialogs(mrYes);
+    const qsizetype row = RowNames(*frame).indexOf(u"Layer 1"_s);
+    ASSERT_GE(row, 0);
+    QTreeWidgetItem* item = frame->LayerList()->topLevelItem(int(row));
+    item->setCheckState(TWFRM_Layers::ColName, Qt::Unchecked);
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(dialogs), QStringList{Plain(LocalizedString(3111))});
+    EXPECT_EQ(item->checkState(TWFRM_Layers::ColName), Qt::Checked);
+    EXPECT_TRUE(layout.Graphic->Layers()->ByNumber(layout.First)->Visible());
+    SelectRow(*frame, u"Layer 1"_s);
+    EXPECT_FALSE(frame->SBActLayer()->isEnabled());
+    QTest::mouseClick(frame->SBDelete(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(dialogs).back(), Plain(LocalizedString(3108)));
+    EXPECT_NE(layout.Graphic->Layers()->ByNumber(layout.First), nullptr);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    // Another layer is hidden; hidden, it cannot become the current one.
+    const qsizetype street = RowNames(*frame).indexOf(u"Street"_s);
+    frame->LayerList()->topLevelItem(int(street))->setCheckState(TWFRM_Layers::ColName, Qt::Unchecked);
+    QApplication::processEvents();
+    EXPECT_FALSE(layout.Graphic->Layers()->FindLayer(u"Street"_s)->Visible());
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{271});
+    SelectRow(*frame, u"Street"_s);
+    QTest::mouseClick(frame->SBActLayer(), Qt::LeftButton);
+    EXPECT_EQ(Shown(dialogs).back(), Plain(LocalizedString(1093)));
+    EXPECT_EQ(layout.Graphic->GraphicLayers()->ActLayer(), layout.First);
+}
+
+TEST(LayoutPagesLayers, SnippetLayersComeLastAndAreNeverOffered)
+{
+    TLayeredLayout layout;
+    TWClass_Layers* layers = layout.Graphic->Layers();
+    layers->AddNewLayer(u"a snippet"_s)->SetEmbeddedLayoutLayer(true);
+    layers->AddNewLayer(u"b section"_s)->SetSectionObjectLayer(true);
+    layers->FindLayer(u"Street"_s)->SetVisible(false);
+    TPropertyFrameHost host;
+    auto* frame = ShownFrame<TWFRM_Layers>(host, layout.Graphic->GraphicLayers());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(RowNames(*frame),
+              (QStringList{u"Layer 1"_s, u"Street"_s, u"road"_s, u"b section"_s, u"a snippet"_s}));
+    // Protected layers: not deleted, not renamed; a snippet layer is not moved either.
+    SelectRow(*frame, u"a snippet"_s);
+    EXPECT_FALSE(frame->SBDelete()->isEnabled());
+    EXPECT_FALSE(frame->SBRename()->isEnabled());
+    EXPECT_FALSE(frame->SBForward()->isEnabled());
+    EXPECT_TRUE(frame->SBZoom()->isEnabled());
+    QTest::mouseClick(frame->SBZoom(), Qt::LeftButton);
+    EXPECT_EQ(layout.Graphic->GraphicLayers()->ZoomToLayer, layers->FindLayer(u"a snippet"_s)->Number());
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{267});
+
+    // The choice of a layer for elements lists the invisible one and leaves out the protected ones.
+    QStringList offered;
+    WhenShown<TWRF_SelectLayer>([&offered](TWRF_SelectLayer& dialog) {
+        for (int i = 0; i < dialog.LayerList()->count(); ++i)
+            offered.append(dialog.LayerList()->item(i)->text());
+        const QList<QListWidgetItem*> street = dialog.LayerList()->findItems(u"Street"_s, Qt::MatchExactly);
+        ASSERT_EQ(street.size(), 1);
+        dialog.LayerList()->setCurrentItem(street.front());
+        QTest::keyClick(dialog.LayerList(), Qt::Key_Return);
+    });
+    uint8_t number = layout.Road;
+    EXPECT_TRUE(SelectLayerDialog(layout.Graphic.get(), number, QPoint(10, 10), 200));
+    EXPECT_EQ(offered, (QStringList{u"Layer 1"_s, u"Street"_s, u"road"_s}));
+    EXPECT_EQ(number, layers->FindLayer(u"Street"_s)->Number());
+}
+
+TEST(LayoutPagesLayers, AnOverlongPastedNameStopsAtItsLimit)
+{
+    TLayeredLayout layout;
+    TPropertyFrameHost host;
+    auto* frame = ShownFrame<TWFRM_Layers>(host, layout.Graphic->GraphicLayers());
+    ASSERT_NE(frame, nullptr);
+    QApplication::clipboard()->setText(QString(100000, u'x'));
+    WhenShown<TWRF_LayerProperties>([](TWRF_LayerProperties& dialog) {
+        Type(dialog.EDName(), QString());
+        QTest::keyClick(dialog.EDName(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(dialog.EDName(), Qt::Key_Return);
+    });
+    SelectRow(*frame, u"Street"_s);
+    QTest::mouseClick(frame->SBRename(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(layout.Graphic->Layers()->FindLayer(QString(TWRF_LayerProperties::MaxNameLength, u'x')) != nullptr,
+              true);
+}
+
+// ---- Position ------------------------------------------------------------------------------------
+
+namespace LayoutPagesTestDetail {
+
+// An element of the kind in a graphic with its page; its position object.
+TWClass_GraphicBasic* PlacedElement(std::unique_ptr<TW_Borlex>& holder, uint16_t kind)
+{
+    auto graphic = TW_FakeGraphic::Create();
+    TTestGroupChild* element = graphic->Add(TTestGroupChild::Create(kind, u"e"_s, 100, 200, 300, 400));
+    holder = std::move(graphic);
+    return element->Basic();
+}
+
+TWFRM_BasicRectPos* PositionFrame(TPropertyFrameHost& host, TWClass_GraphicBasic* basic)
+{
+    return ShownFrame<TWFRM_BasicRectPos>(host, basic);
+}
+
+} // namespace LayoutPagesTestDetail
+
+TEST(LayoutPagesPosition, ACircleHidesY2AndItsRadiusNeedsBothScalings)
+{
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_GraphicBasic* basic = PlacedElement(holder, WLOT_DrawCircle);
+    auto* element = static_cast<TWClass_GraphicElementar*>(basic->ParentBorlex());
+    TPropertyFrameHost host;
+    TWFRM_BasicRectPos* frame = PositionFrame(host, basic);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->PositionEdit(4)->isVisibleTo(frame));
+    EXPECT_EQ(frame->Label(3)->text(), LocalizedStringColon(1246));
+    const struct
+    {
+        bool FixVertically;
+        bool RadiusEnabled;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& c : cases) {
+        element->SetFixedVertical(c.FixVertically);
+        bool visible = true;
+        bool enabled = false;
+        WhenShown<TWRF_BasicRectPos>([&visible, &enabled](TWRF_BasicRectPos& dialog) {
+            visible = dialog.Edit(4)->isVisible();
+            enabled = dialog.Edit(3)->isEnabled();
+            QTest::keyClick(dialog.Edit(1)->Editor(), Qt::Key_Escape);
+        });
+        frame->EditPosition(1);
+        QApplication::processEvents();
+        EXPECT_FALSE(visible);
+        EXPECT_EQ(enabled, c.RadiusEnabled) << c.FixVertically;
+    }
+}
+
+TEST(LayoutPagesPosition, NotFixedOnAPartlyFixedElementClearsBothAndReports253)
+{
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_GraphicBasic* basic = PlacedElement(holder, WLOT_DrawRectangle);
+    auto* element = static_cast<TWClass_GraphicElementar*>(basic->ParentBorlex());
+    element->SetFixedVertical(true);
+    TPropertyFrameHost host;
+    TWFRM_BasicRectPos* frame = PositionFrame(host, basic);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->FixButton(2)->isChecked());
+    Press(frame->FixButton(0));
+    QApplication::processEvents();
+    EXPECT_FALSE(element->FixedVertical());
+    EXPECT_FALSE(element->FixedHorizontal());
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{253});
+}
+
+TEST(LayoutPagesPosition, WithTopAndBottomAnchoredLeftGives11AndAgainNone)
+{
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_GraphicBasic* basic = PlacedElement(holder, WLOT_DrawRectangle);
+    TPropertyFrameHost host;
+    TWFRM_BasicRectPos* frame = PositionFrame(host, basic);
+    ASSERT_NE(frame, nullptr);
+    // An anchor change resets the origin whatever it was.
+    basic->SetCoordinateOrigin(4);
+    QTest::mouseClick(frame->AnchorButton(at_Left), Qt::LeftButton);
+    EXPECT_EQ(basic->CoordinateOrigin(), TWClass_GraphicBasic::OriginNone);
+    EXPECT_EQ(basic->Anchors(), 11);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{254});
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(frame->AlignButton(i)->isEnabled()) << i;
+    for (int i = 3; i < 6; ++i)
+        EXPECT_FALSE(frame->AlignButton(i)->isEnabled()) << i;
+    QTest::mouseClick(frame->AlignButton(0), Qt::LeftButton);
+    EXPECT_EQ(basic->CoordinateOrigin(), 11);
+    EXPECT_TRUE(frame->AlignButton(0)->isChecked());
+    QTest::mouseClick(frame->AlignButton(0), Qt::LeftButton);
+    EXPECT_EQ(basic->CoordinateOrigin(), TWClass_GraphicBasic::OriginNone);
+    EXPECT_FALSE(frame->AlignButton(0)->isChecked());
+    // Alignment clicks report nothing.
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{254});
+}
+
+TEST(LayoutPagesPosition, AnEmptyY2BlocksOKAndUnchangedValuesReportNothing)
+{
+    const TGermanLocale german;
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_GraphicBasic* basic = PlacedElement(holder, WLOT_DrawRectangle);
+    auto* graphic = static_cast<TW_FakeGraphic*>(holder.get());
+    TPropertyFrameHost host;
+    TWFRM_BasicRectPos* frame = PositionFrame(host, basic);
+    ASSERT_NE(frame, nullptr);
+    const QByteArray before = basic->SaveToBytes();
+    bool stayedOpen = false;
+    WhenShown<TWRF_BasicRectPos>([&stayedOpen](TWRF_BasicRectPos& dialog) {
+        Type(dialog.Edit(4)->Editor(), QString());
+        QTest::keyClick(dialog.Edit(4)->Editor(), Qt::Key_Return);
+        stayedOpen = dialog.isVisible();
+        QTest::keyClick(dialog.Edit(4)->Editor(), Qt::Key_Escape);
+    });
+    frame->EditPosition(4);
+    QApplication::processEvents();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(graphic->Page()->ObjPosPoint.ObjPointY2, 400);
+    for (uint16_t code : CodesOf(host))
+        EXPECT_NE(code, 250);
+    EXPECT_EQ(basic->SaveToBytes(), before);
+
+    // Confirmed without a change: false, the frame shows the same values.
+    host.Notes.clear();
+    int32_t x1 = 100, y1 = 200, x2 = 300, y2 = 400;
+    WhenShown<TWRF_BasicRectPos>([](TWRF_BasicRectPos& dialog) { QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton); });
+    EXPECT_FALSE(EditRectPositionDialog(frame, graphic->Page(), static_cast<TWClass_GraphicElementar*>(basic->ParentBorlex()),
+                                        QPoint(10, 10), 1, y2, x2, y1, x1));
+    EXPECT_EQ(frame->PositionEdit(1)->text(), Ext_FloatToStrFixed(1.0, 2));
+}
+
+// ---- Document ------------------------------------------------------------------------------------
+
+TEST(LayoutPagesDocument, ADescriptionReports295AndACommentOnly293)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->SetDescription(u"Site"_s);
+    const TImages images;
+    TPropertyFrameHost host;
+    auto* frame = ShownFrame<TWFRM_Graphic>(host, graphic.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+    EXPECT_EQ(frame->EDDescription()->text(), u"Site"_s);
+    EXPECT_TRUE(frame->LBNoPreview()->isVisibleTo(frame));
+    Type(frame->EDDescription(), u"Harbour  "_s);
+    QApplication::processEvents();
+    EXPECT_EQ(graphic->Description(), u"Harbour"_s);
+    std::vector<uint16_t> codes = CodesOf(host);
+    ASSERT_FALSE(codes.empty());
+    for (uint16_t code : codes)
+        EXPECT_EQ(code, 295);
+    host.Notes.clear();
+    Type(frame->MMComment(), u" two"_s);
+    QTest::keyClick(frame->MMComment(), Qt::Key_Return);
+    QTest::keyClicks(frame->MMComment(), u"lines "_s);
+    QApplication::processEvents();
+    ASSERT_NE(graphic->QVConfig(), nullptr);
+    EXPECT_EQ(graphic->QVConfig()->Comments(), u" two\r\nlines "_s);
+    codes = CodesOf(host);
+    ASSERT_FALSE(codes.empty());
+    for (uint16_t code : codes)
+        EXPECT_EQ(code, 293);
+}
+
+// ---- Paper formats -------------------------------------------------------------------------------
+
+namespace LayoutPagesTestDetail {
+
+// A document's page parameters on A4 offering A4 and A3, plus a format only the document knows.
+std::unique_ptr<TWClass_PageParams> A4Page()
+{
+    auto params = TW_Borlex::CreateRoot<TWClass_PageParams>();
+    params->PaperSize()->SetName(u"A4"_s);
+    params->PaperSize()->SetWidth(21.0);
+    params->PaperSize()->SetHeight(29.7);
+    params->PaperSizes()->AddPaperSize(u"A4"_s, 21.0, 29.7);
+    params->PaperSizes()->AddPaperSize(u"A3"_s, 29.7, 42.0);
+    params->PaperSizes()->AddPaperSize(u"Banner"_s, 20.0, 150.0);
+    return params;
+}
+
+QTreeWidgetItem* RowOf(const TWFRM_Graphic_PaperSizes& frame, const QString& name)
+{
+    const QList<QTreeWidgetItem*> found = frame.SizeList()->findItems(name, Qt::MatchExactly, 0);
+    return found.isEmpty() ? nullptr : found.front();
+}
+
+QStringList Names(const TWClass_PaperSizes& sizes)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < sizes.PaperSizeCount(); ++i)
+        names.append(sizes.PaperSize(i)->Name());
+    return names;
+}
+
+} // namespace LayoutPagesTestDetail
+
+TEST(LayoutPagesPaper, TheCurrentFormatCannotBeUncheckedAndTheListKeepsTheTickedOnesInOrder)
+{
+    auto params = A4Page();
+    const QByteArray before = params->SaveToBytes();
+    const TImages images;
+    TPropertyFrameHost host;
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(params->PaperSizes(), nullptr),
+              &FrameClassOf<TWFRM_Graphic_PaperSizes>());
+    auto* frame = ShownFrame<TWFRM_Graphic_PaperSizes>(host, params->PaperSizes());
+    ASSERT_NE(frame, nullptr);
+    // Opening writes nothing, not even into the document's own paper.
+    EXPECT_EQ(params->SaveToBytes(), before);
+    QTreeWidgetItem* a4 = RowOf(*frame, u"A4"_s);
+    QTreeWidgetItem* a3 = RowOf(*frame, u"A3"_s);
+    QTreeWidgetItem* banner = RowOf(*frame, u"Banner"_s);
+    ASSERT_TRUE(a4 && a3 && banner);
+    EXPECT_EQ(a4->text(1), u"21.00"_s);
+    EXPECT_EQ(a4->checkState(0), Qt::Checked);
+    EXPECT_FALSE(a4->flags() & Qt::ItemIsEnabled);
+    EXPECT_TRUE(frame->PNBottom()->isVisibleTo(frame));
+    EXPECT_EQ(RowOf(*frame, u"A5"_s)->checkState(0), Qt::Unchecked);
+
+    a4->setCheckState(0, Qt::Unchecked);
+    QApplication::processEvents();
+    EXPECT_EQ(a4->checkState(0), Qt::Checked);
+    EXPECT_TRUE(CodesOf(host).empty());
+    EXPECT_EQ(params->SaveToBytes(), before);
+
+    a3->setCheckState(0, Qt::Unchecked);
+    RowOf(*frame, u"A5"_s)->setCheckState(0, Qt::Checked);
+    QApplication::processEvents();
+    EXPECT_EQ(Names(*params->PaperSizes()), (QStringList{u"A4"_s, u"A5"_s, u"Banner"_s}));
+    EXPECT_EQ(CodesOf(host), (std::vector<uint16_t>{293, 293}));
+
+    // The orientation switch is written and reports nothing.
+    host.Notes.clear();
+    ASSERT_TRUE(params->QVC_AllowOrientationChange());
+    EXPECT_TRUE(frame->CBOrientation()->isChecked());
+    Press(frame->CBOrientation());
+    EXPECT_FALSE(params->QVC_AllowOrientationChange());
+    EXPECT_TRUE(CodesOf(host).empty());
+}
+
+TEST(LayoutPagesPaper, AddingTheDocumentsFormatsGoesThroughTheSystemListOnce)
+{
+    auto params = A4Page();
+    auto user = TW_Borlex::CreateRoot<TWClass_PaperSizes>();
+    int stores = 0;
+    bool refuse = false;
+    const TGraphicPaperSizesHooks old = SetGraphicPaperSizesHooks(
+        {[&user]() -> const TWClass_PaperSizes* { return user.get(); },
+         [&](const TWClass_PaperSizes& sizes) {
+             if (refuse)
+                 throw EBorlexError::CreateRes(1639);
+             ++stores;
+             for (qsizetype i = 0; i < sizes.PaperSizeCount(); ++i)
+                 if (sizes.PaperSize(i)->IsGraphicOnly)
+                     static_cast<TWClass_PaperSize*>(user->AddClassCopyToCollection(sizes.PaperSize(i)))
+                         ->IsGraphicOnly = false;
+         }});
+    const TImages images;
+    TPropertyFrameHost host;
+    auto* frame = ShownFrame<TWFRM_Graphic_PaperSizes>(host, params->PaperSizes());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->PNBottom()->isVisibleTo(frame));
+    {
+        // A store that fails (its message is the application's) changes nothing.
+        refuse = true;
+        QTest::mouseClick(frame->BTAdd(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(user->PaperSizeCount(), 0);
+        EXPECT_TRUE(frame->PNBottom()->isVisibleTo(frame));
+        refuse = false;
+    }
+    QTest::mouseClick(frame->BTAdd(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(stores, 1);
+    EXPECT_EQ(Names(*user), QStringList{u"Banner"_s});
+    EXPECT_FALSE(frame->PNBottom()->isVisibleTo(frame));
+    EXPECT_EQ(RowOf(*frame, u"Banner"_s)->checkState(0), Qt::Checked);
+    SetGraphicPaperSizesHooks(old);
+}
+
+// ---- Legend --------------------------------------------------------------------------------------
+
+TEST(LayoutPagesLegend, LengthsAreStoredInTenthsOfAMillimetreAndBadValuesAreRefused)
+{
+    const TGermanLocale german;
+    auto options = TW_Borlex::CreateRoot<TWClass_LegendOptions>();
+    TPropertyFrameHost host;
+    auto* frame = ShownFrame<TWFRM_LegendOptions>(host, options.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->SESpaceX()->Text(), u"5,0"_s);
+    TypeAndLeave(frame->SESpaceX(), u"2,36"_s);
+    EXPECT_EQ(options->ElementSpaceX(), 24);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{202});
+
+    const QByteArray before = options->SaveToBytes();
+    const struct
+    {
+        TBorlexSpinEdit* Edit;
+        QString Typed;
+    } cases[] = {{frame->SEFixedWidth(), u"9,9"_s},  {frame->SEBorderX(), u"500,1"_s},
+                 {frame->SESpaceY(), u"1e400"_s},   {frame->SESpaceY(), u"NaN"_s},
+                 {frame->SEBorderY(), u"-1"_s}};
+    for (const auto& c : cases) {
+        TMessageDialogRecorder dialogs;
+        host.Notes.clear();
+        TypeAndLeave(c.Edit, c.Typed);
+        EXPECT_EQ(options->SaveToBytes(), before) << c.Typed.toStdString();
+        EXPECT_TRUE(CodesOf(host).empty()) << c.Typed.toStdString();
+    }
+    // The alignment and the width switch.
+    host.Notes.clear();
+    Press(frame->RBAlign(2));
+    Press(frame->CBFixedWidth());
+    EXPECT_EQ(options->Align(), 2);
+    EXPECT_TRUE(options->UseFixedWidth());
+    EXPECT_EQ(CodesOf(host), (std::vector<uint16_t>{202, 202}));
+}
+
+TEST(LayoutPagesLegend, TheObjectFrameIsShownByNameAndStoredByItsKey)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* legend = graphic->GraphicObjects()->AddClassToCollection<TTestGroupChild>();
+    auto* log = graphic->GraphicObjects()->AddClassToCollection<TTestGroupChild>();
+    log->Basic()->SetIdent(WLOT_DrawLog);
+    log->Basic()->SetElementName(u"Log B1"_s);
+    auto options = TW_Borlex::CreateChild<TWClass_LegendOptions>(legend);
+    options->SetSourceElementName(u"%OBJECTFRAMELEGEND"_s);
+    TWClass_LegendOptions* placed = options.get();
+    legend->Insert(std::move(options));
+    const TImages images;
+    TPropertyFrameHost host;
+    auto* frame = ShownFrame<TWFRM_LegendOptions>(host, placed);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->EDSource()->text(), LocalizedString(1032));
+
+    QStringList offered;
+    WhenShown<TFRM_Dlg_StringDropDown>([&offered](TFRM_Dlg_StringDropDown& dialog) {
+        for (int i = 0; i < dialog.ComboBox()->count(); ++i)
+            offered.append(dialog.ComboBox()->itemText(i));
+        dialog.ComboBox()->setCurrentIndex(1);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    frame->ChooseSource();
+    QApplication::processEvents();
+    EXPECT_EQ(offered, (QStringList{LocalizedString(1032), u"Log B1"_s}));
+    EXPECT_EQ(placed->SourceElementName(), u"Log B1"_s);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{202});
+
+    WhenShown<TFRM_Dlg_StringDropDown>([](TFRM_Dlg_StringDropDown& dialog) {
+        dialog.ComboBox()->setCurrentIndex(0);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    frame->ChooseSource();
+    QApplication::processEvents();
+    EXPECT_EQ(placed->SourceElementName(), QString::fromUtf16(TWClass_LegendOptions::ObjectFrameLegend));
+    EXPECT_EQ(frame->EDSource()->text(), LocalizedString(1032));
+}
+
+TEST(LayoutPagesLegend, DecliningTheBreakUpReportsNothing)
+{
+    auto options = TW_Borlex::CreateRoot<TWClass_LegendOptions>();
+    TPropertyFrameHost host;
+    auto* frame = ShownFrame<TWFRM_LegendOptions>(host, options.get());
+    ASSERT_NE(frame, nullptr);
+    TMessageDialogRecorder dialogs(mrNo);
+    QTest::mouseClick(frame->BTBreakUp(), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.Texts().size(), 1);
+    EXPECT_TRUE(Shown(dialogs).front().startsWith(Plain(LocalizedString(2696))));
+    EXPECT_TRUE(CodesOf(host).empty());
+    dialogs.Answer = mrYes;
+    QTest::mouseClick(frame->BTBreakUp(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{266});
+}
+
+TEST(LayoutPagesLegend, AnEntryPlacesItsTextByButtonOrLabel)
+{
+    auto structure = TW_Borlex::CreateRoot<TWClass_LegendItemStructure>();
+    structure->SetTextAlign(7);
+    TPropertyFrameHost host;
+    auto* frame = ShownFrame<TWFRM_LegendItemStructure>(host, structure.get());
+    ASSERT_NE(frame, nullptr);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(frame->RBPosition(i)->isChecked()) << i;
+    QTest::mouseClick(frame->LBPosition(3), Qt::LeftButton);
+    EXPECT_EQ(structure->TextAlign(), 3);
+    Press(frame->RBPosition(0));
+    EXPECT_EQ(structure->TextAlign(), 0);
+    EXPECT_FALSE(frame->RBPosition(3)->isChecked());
+    TypeAndLeave(frame->SEWidth(), u"12.25"_s);
+    EXPECT_EQ(structure->SymbolWidth(), 123);
+    EXPECT_EQ(CodesOf(host), (std::vector<uint16_t>{202, 202, 202}));
+}
+
+// ---- Extensions ----------------------------------------------------------------------------------
+
+TEST(LayoutPagesExtensions, EachSwitchReportsItsCodeAndTheParametersAreStoredTrimmed)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* config = graphic->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig);
+    ASSERT_NE(config, nullptr);
+    TPropertyFrameHost host;
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(config, nullptr), &FrameClassOf<TWFRM_GraphicExtConfig>());
+    TPropertyFrameOn<TWFRM_GraphicExtConfig> page(config);
+    EXPECT_TRUE(page.Frame->CBSnippets()->isVisibleTo(page.Frame));
+    const struct
+    {
+        TBorlexCheckBox* Box;
+        std::function<bool()> Stored;
+        uint16_t Code;
+    } cases[] = {{page.Frame->CBPortal(), [config] { return config->EnablePortalFunctions(); }, 292},
+                 {page.Frame->CBOverview(), [config] { return config->LayoutOverviewConfiguration(); }, 293},
+                 {page.Frame->CBSnippets(), [config] { return config->EnableEmbeddedLayouts(); }, 301}};
+    for (const auto& c : cases) {
+        const bool before = c.Stored();
+        std::vector<uint16_t> codes;
+        page.Frame->SetPropertyClassObject(config, &host.Handler);
+        host.Notes.clear();
+        Press(c.Box);
+        EXPECT_NE(c.Stored(), before) << c.Code;
+        EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{c.Code});
+    }
+    host.Notes.clear();
+    Type(page.Frame->MMParameters(), u"  SpecialFunction=X"_s);
+    QTest::keyClick(page.Frame->MMParameters(), Qt::Key_Return);
+    QTest::keyClicks(page.Frame->MMParameters(), u"Mode=2  "_s);
+    const auto* list = dynamic_cast<const TWClass_StringList*>(config->GraphicExtParameters());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Count(), 2);
+    EXPECT_EQ(list->GetString(0), u"SpecialFunction=X"_s);
+    EXPECT_EQ(list->GetString(1), u"Mode=2"_s);
+    for (uint16_t code : CodesOf(host))
+        EXPECT_EQ(code, 293);
+}
