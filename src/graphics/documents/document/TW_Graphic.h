@@ -543,6 +543,18 @@ public:
     // of the database; true when one did. The frame's loaded objects are released afterwards.
     bool DataSeq_CalculateSeries(const QString& databaseName, TW_Borlex* object);
 
+    // --- Layout lists (layoutlists) ----------------------------------------------------------------
+    // The document belongs to a layout list, or the quick view gave it one.
+    bool IsInLayoutList() const;
+    // The file of the quick view's layout list, else of the list the document is in, else its own;
+    // the folder is that file's (relative names of the document's settings start there).
+    QString GetGraphSourceFileName() const;
+    QString GetGraphSourceFolder() const;
+    // The layout list the document is in (or the quick view's) holds a layout of that description;
+    // false for an empty name or without a list.
+    bool HasLayoutInLayoutList(const QString& name) const;
+    // --- End of layout lists ------------------------------------------------------------------------
+
     // --- Editing (snippets, export, sign design) -------------------------------------------------
     // Layout snippets: the active embedded layouts of the extended configuration are loaded from
     // their files onto layers of their own at the start of the calculation and taken out before
