@@ -19,6 +19,7 @@
 #include "graphics/documents/document/TW_Graphic.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
@@ -37,8 +38,31 @@ namespace BorlexLayoutCompileDetail {
     throw EBorlexError::CreateStr(message);
 }
 
-// The first object of the tree whose class is a stand-in not among the allowed ones, as a path of
-// class names; empty when there is none.
+// The stand-in classes a default object of the class carries itself, at any depth: they are the
+// program's (an element whose part is not built yet), not the source's.
+QSet<QString> DefaultStandIns(const TW_MetaClass& cls)
+{
+    static QHash<QString, QSet<QString>> known;
+    if (const auto found = known.constFind(cls.Name()); found != known.constEnd())
+        return *found;
+    QSet<QString> names;
+    if (!cls.IsAbstract() && !cls.IsStandIn() && cls.InheritsFrom(TW_Borlex::StaticClass())) {
+        std::function<void(const TW_Object&)> collect = [&](const TW_Object& object) {
+            if (object.ClassType().IsStandIn())
+                names.insert(object.ClassType().Name());
+            if (const auto* borlex = dynamic_cast<const TW_Borlex*>(&object))
+                for (const auto& item : *borlex)
+                    if (item)
+                        collect(*item);
+        };
+        collect(*TW_Borlex::CreateRoot(cls));
+    }
+    known.insert(cls.Name(), names);
+    return names;
+}
+
+// The first object of the tree whose class is a stand-in that the default of its owner's class
+// does not carry, as a path of class names; empty when there is none.
 QString FirstStandIn(const TW_Object& object, const QString& path, const QSet<QString>& allowed)
 {
     const QString here = path.isEmpty() ? object.ClassType().Name()
@@ -46,10 +70,11 @@ QString FirstStandIn(const TW_Object& object, const QString& path, const QSet<QS
     if (object.ClassType().IsStandIn() && !allowed.contains(object.ClassType().Name()))
         return here;
     if (const auto* borlex = dynamic_cast<const TW_Borlex*>(&object)) {
+        const QSet<QString> own = allowed | DefaultStandIns(object.ClassType());
         for (const auto& item : *borlex) {
             if (!item)
                 continue;
-            const QString found = FirstStandIn(*item, here, allowed);
+            const QString found = FirstStandIn(*item, here, own);
             if (!found.isEmpty())
                 return found;
         }
@@ -57,27 +82,11 @@ QString FirstStandIn(const TW_Object& object, const QString& path, const QSet<QS
     return {};
 }
 
-// The stand-in classes an empty document carries itself: they are the program's, not the source's.
-QSet<QString> OwnStandIns()
-{
-    QSet<QString> names;
-    std::function<void(const TW_Object&)> collect = [&](const TW_Object& object) {
-        if (object.ClassType().IsStandIn())
-            names.insert(object.ClassType().Name());
-        if (const auto* borlex = dynamic_cast<const TW_Borlex*>(&object))
-            for (const auto& item : *borlex)
-                if (item)
-                    collect(*item);
-    };
-    collect(*TW_Borlex::CreateRoot<TWClass_Graphic>());
-    return names;
-}
-
 void CompileLayout(const QString& source, const QString& target)
 {
     auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
     layout->LoadFromClassXMLFile(source);
-    const QString standIn = FirstStandIn(*layout, {}, OwnStandIns());
+    const QString standIn = FirstStandIn(*layout, {}, {});
     if (!standIn.isEmpty())
         Fail(u"%1 holds an object of a class that is not built yet: %2"_s.arg(source, standIn));
     layout->SetIsLayout(true);
