@@ -11,6 +11,7 @@
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
 #include "dictionaries/model/TW_DictionaryCodeDefs.h"
+#include "dictionaries/model/TW_DictionaryCodeGraphic.h"
 #include "dictionaries/model/TW_DictionaryCodeSign.h"
 #include "dictionaries/model/TW_DictionaryCodeTypes.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
@@ -53,16 +54,32 @@ uint32_t Number(const QString& where, const QString& text)
     return value;
 }
 
+// A colour written as six hexadecimal digits BBGGRR, as the sign library writes its colours.
+uint32_t Colour(const QString& where, const QString& text)
+{
+    bool ok = false;
+    const uint32_t value = text.trimmed().toUInt(&ok, 16);
+    if (!ok || text.trimmed().size() != 6)
+        ToolSourceFail(where, u"\"%1\" is no colour BBGGRR"_s.arg(text));
+    return value;
+}
+
 void SetIDs(const QString& where, TWClass_IDList& list, const QString& ids)
 {
     for (const QString& id : ids.split(u',', Qt::SkipEmptyParts))
         list.AddID(Number(where, id));
 }
 
-void ApplyCodeKey(const QString& where, TWClass_DictionaryCode& code, const QString& cell)
+// The sign and graphic keys give every language definition of the code the same values.
+void ApplyCodeKey(const QString& where, TWClass_DictionaryCode& code,
+                  const std::vector<TWClass_DictionaryCodeDef*>& definitions, const QString& cell)
 {
     const QString key = cell.section(u'=', 0, 0);
     const QString value = cell.section(u'=', 1);
+    const auto eachSign = [&definitions](const auto& set) {
+        for (TWClass_DictionaryCodeDef* definition : definitions)
+            set(*definition->Sign());
+    };
     if (key == u"types"_s)
         SetIDs(where, *code.CodeTypes()->Types(), value);
     else if (key == u"transitions"_s)
@@ -78,10 +95,32 @@ void ApplyCodeKey(const QString& where, TWClass_DictionaryCode& code, const QStr
     else if (key == u"numbertype"_s)
         code.SetTranslateNumberType(static_cast<TDictCodeTranslateNumberType>(Number(where, value)));
     else if (key == u"sign"_s) {
-        TWClass_DictionaryCodeSign* sign = code.DefaultCodeDef()->Sign();
-        sign->SetSign1(static_cast<uint16_t>(Number(where, value.section(u'/', 0, 0))));
-        if (value.contains(u'/'))
-            sign->SetSign2(static_cast<uint16_t>(Number(where, value.section(u'/', 1))));
+        const auto sign1 = static_cast<uint16_t>(Number(where, value.section(u'/', 0, 0)));
+        const auto sign2 =
+            value.contains(u'/') ? static_cast<uint16_t>(Number(where, value.section(u'/', 1))) : uint16_t(0);
+        eachSign([&](TWClass_DictionaryCodeSign& sign) {
+            sign.SetSign1(sign1);
+            if (sign2 != 0)
+                sign.SetSign2(sign2);
+        });
+    } else if (key == u"intensity"_s) {
+        const uint32_t intensity = Number(where, value);
+        // The dictionary editor offers 0 to 20.
+        if (intensity > 20)
+            ToolSourceFail(where, u"the intensity %1 lies outside 0 to 20"_s.arg(intensity));
+        eachSign([&](TWClass_DictionaryCodeSign& sign) { sign.SetIntensity(static_cast<uint8_t>(intensity)); });
+    } else if (key == u"backcolor"_s) {
+        const uint32_t colour = Colour(where, value);
+        eachSign([&](TWClass_DictionaryCodeSign& sign) { sign.SetBackColor(colour); });
+    } else if (key == u"signcolor"_s) {
+        const uint32_t colour = Colour(where, value);
+        eachSign([&](TWClass_DictionaryCodeSign& sign) { sign.SetSignColor(colour); });
+    } else if (key == u"graphic"_s) {
+        const uint32_t type = Number(where, value);
+        if (type > 0xFFFF)
+            ToolSourceFail(where, u"the graphic type %1 is too large"_s.arg(type));
+        for (TWClass_DictionaryCodeDef* definition : definitions)
+            definition->Graphic()->SetGraphicType(static_cast<uint16_t>(type));
     } else
         ToolSourceFail(where, u"unknown key \"%1\""_s.arg(key));
 }
@@ -125,8 +164,10 @@ std::unique_ptr<TWClass_Dictionary> CompileDictionary(const QString& fileName,
                 ToolSourceFail(where, u"the class language must come first"_s);
         } else if (kind == u"CODE"_s) {
             TWClass_DictionaryCode* code = dictionary->Codes()->AddCode(cells.value(1));
+            std::vector<TWClass_DictionaryCodeDef*> definitions;
             for (size_t l = 0; l < languages.size(); ++l) {
                 TWClass_DictionaryCodeDef* def = code->CodeDefs()->LanguageCodeDefNeeded(languages[l]);
+                definitions.push_back(def);
                 def->SetLong(cells.value(2 + 2 * static_cast<qsizetype>(l)));
                 def->SetNorm(cells.value(3 + 2 * static_cast<qsizetype>(l)));
                 if (def->Long().isEmpty() && l > 0)
@@ -136,7 +177,7 @@ std::unique_ptr<TWClass_Dictionary> CompileDictionary(const QString& fileName,
             }
             for (qsizetype i = 2 + 2 * static_cast<qsizetype>(languages.size()); i < cells.size(); ++i) {
                 if (!cells.at(i).isEmpty())
-                    ApplyCodeKey(where, *code, cells.at(i));
+                    ApplyCodeKey(where, *code, definitions, cells.at(i));
             }
             TTW_ValidInfo codeInfo;
             Check(where, dictionary->VALID_IsValidCode(code, codeInfo), codeInfo);

@@ -4,6 +4,10 @@
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
+#include "dictionaries/model/TW_DictionaryCodeDef.h"
+#include "dictionaries/model/TW_DictionaryCodeDefs.h"
+#include "dictionaries/model/TW_DictionaryCodeGraphic.h"
+#include "dictionaries/model/TW_DictionaryCodeSign.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
 #include "dictionaries/model/TW_DictionaryDescription.h"
 #include "dictionaries/model/TW_DictionaryParams.h"
@@ -39,8 +43,9 @@ using namespace DictionaryTestSupport;
 
 namespace DefaultDictionariesTest {
 
-const QStringList DefaultDictionaries{u"DINBODEN"_s, u"DINFARBE"_s, u"DINKONS"_s, u"S3PETRO"_s,
-                                      u"S3SART"_s,   u"EPSGCODE"_s, u"PRBART"_s};
+const QStringList DefaultDictionaries{u"DINBODEN"_s, u"DINFARBE"_s, u"DINKONS"_s,
+                                      u"S3PETRO"_s,  u"S3SART"_s,   u"EPSGCODE"_s,
+                                      u"PRBART"_s,   u"ASBELEM"_s,  u"ASBVERF"_s};
 
 class DefaultLibrary : public ::testing::Test
 {
@@ -121,7 +126,9 @@ TEST_F(DefaultLibrary, FieldsAreBoundToTheirDictionaries)
                              Binding{u"BHLAYER", u"CONSIST", u"DINKONS", TVQC_Single},
                              Binding{u"BHSEP3", u"PETRO", u"S3PETRO", TVQC_Multi},
                              Binding{u"BHSEP3", u"SART", u"S3SART", TVQC_Multi},
-                             Binding{u"BHSAMPLE", u"SAMPLETYPE", u"PRBART", TVQC_Single}}) {
+                             Binding{u"BHSAMPLE", u"SAMPLETYPE", u"PRBART", TVQC_Single},
+                             Binding{u"BHFILL", u"VFCODE", u"ASBVERF", TVQC_Single},
+                             Binding{u"BHPIPE", u"ELCODE", u"ASBELEM", TVQC_Single}}) {
         const TWClass_FieldDef* field = Field(QString::fromUtf16(b.Table), QString::fromUtf16(b.Field));
         ASSERT_NE(field, nullptr) << QString::fromUtf16(b.Field).toStdString();
         const IBorlexDictionary* dictionary = field->DICT_GetDictionary();
@@ -150,7 +157,8 @@ TEST_F(DefaultLibrary, SoilTypesAsATableAndBack)
     EXPECT_EQ(fields->FieldDef(3)->Field_Long(), u"DIN (deutsch)"_s);
     EXPECT_EQ(fields->FieldDef(4)->Field_Long(), u"INT (english)"_s);
     const qsizetype codeCount = soil->Codes()->Count();
-    ASSERT_EQ(table->RecordCount(), codeCount + 2 + 2);
+    // Codes, the parameters $TRMINUS, $TRPLUS and $TRNUMB5, the two types.
+    ASSERT_EQ(table->RecordCount(), codeCount + 3 + 2);
     const TWClass_Record* first = table->GetRecord(0);
     EXPECT_EQ(first->GetValue(0), soil->Codes()->CodeAt(0)->Code());
     EXPECT_EQ(first->BorlexTag, soil->Codes()->CodeAt(0));
@@ -162,7 +170,7 @@ TEST_F(DefaultLibrary, SoilTypesAsATableAndBack)
     const TWClass_Record* minus = table->GetRecord(static_cast<int32_t>(codeCount));
     EXPECT_EQ(minus->GetValue(0), u"$TRMINUS"_s);
     EXPECT_EQ(minus->GetValue(3), u" bis '"_s);
-    EXPECT_EQ(table->GetRecord(static_cast<int32_t>(codeCount + 2))->GetValue(0), u"$TYP1"_s);
+    EXPECT_EQ(table->GetRecord(static_cast<int32_t>(codeCount + 3))->GetValue(0), u"$TYP1"_s);
 
     auto forEdit = TW_Borlex::CreateRoot<TWClass_Table>();
     Dictionary_BuildTable(*forEdit, *soil, true);
@@ -180,6 +188,69 @@ TEST_F(DefaultLibrary, SoilTypesAsATableAndBack)
         [&] { Dictionary_RefreshCodes(*codesOnly, *soil, 0, 3, -1, -1, 0, QString(), false, nullptr); });
     EXPECT_EQ(error.WDError(), 1740);
     EXPECT_EQ(soil->SaveToBytes(), before);
+}
+
+// What the borehole log draws of a code: the signs of "BRLXDEF.SGN" with their share and colours,
+// the same in both languages of the code.
+TEST_F(DefaultLibrary, CodesCarryTheirGraphics)
+{
+    struct TCase
+    {
+        QString Dictionary;
+        QString Code;
+        uint16_t Sign;
+        uint8_t Intensity;
+        uint32_t BackColor;
+        uint16_t GraphicType;
+    };
+    const TCase cases[] = {
+        {u"DINBODEN"_s, u"Mu"_s, 12, 10, 0x2F5A8B, 0}, // topsoil
+        {u"DINBODEN"_s, u"S"_s, 5, 10, 0x99FFFF, 0},   // dots
+        {u"DINBODEN"_s, u"G"_s, 1, 10, 0x66CCFF, 0},   // circles
+        {u"DINBODEN"_s, u"U"_s, 9, 10, 0xCCFFCC, 0},   // dashes
+        {u"DINBODEN"_s, u"T"_s, 10, 10, 0x6699CC, 0},  // hatching
+        {u"DINBODEN"_s, u"g"_s, 1, 5, 0xFFFFFF, 0},    // sub signs over the main fill
+        {u"DINBODEN"_s, u"s"_s, 5, 5, 0xFFFFFF, 0},
+        {u"DINBODEN"_s, u"u"_s, 9, 5, 0xFFFFFF, 0},
+        {u"DINBODEN"_s, u"t"_s, 16, 5, 0xFFFFFF, 0},
+        {u"DINFARBE"_s, u"br"_s, 0, 0, 0x326496, 0},
+        {u"DINFARBE"_s, u"gr"_s, 0, 0, 0xA0A0A0, 0},
+        {u"DINFARBE"_s, u"h"_s, 0, 0, 0xFFFFFF, 0}, // a brightness prefix has no colour
+        {u"DINKONS"_s, u"stf"_s, 0, 0, 0xFFFFFF, 4},
+        {u"DINKONS"_s, u"hfst"_s, 0, 0, 0xFFFFFF, 5},
+        {u"ASBELEM"_s, u"vr"_s, 0, 0, 0xFFFFFF, 2},   // casing: its walls
+        {u"ASBELEM"_s, u"fir"_s, 10, 0, 0xFFFFFF, 1}, // screen: filled with the hatch
+        {u"ASBELEM"_s, u"kp"_s, 0, 0, 0xFFFFFF, 6},   // cap
+        {u"ASBELEM"_s, u"sr"_s, 0, 0, 0xFFFFFF, 10},  // sump
+        {u"ASBVERF"_s, u"fik"_s, 1, 0, 0x66CCFF, 0},  // filter gravel
+        {u"ASBVERF"_s, u"ts"_s, 10, 0, 0x6699CC, 0},  // clay seal
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QString(c.Dictionary + u' ' + c.Code).toStdString());
+        TWClass_Dictionary* dictionary = Registration->LoadDictionary(c.Dictionary, nullptr);
+        ASSERT_NE(dictionary, nullptr);
+        const TWClass_DictionaryCode* code = dictionary->Codes()->SEARCH_SearchCode(c.Code, false);
+        ASSERT_NE(code, nullptr);
+        for (const int32_t language : {1, 5}) {
+            const TWClass_DictionaryCodeDef* definition = code->CodeDefs()->FindCodeDef(language);
+            ASSERT_NE(definition, nullptr) << language;
+            EXPECT_EQ(definition->Sign()->Sign1(), c.Sign) << language;
+            EXPECT_EQ(definition->Sign()->Sign2(), 0) << language;
+            EXPECT_EQ(definition->Sign()->Intensity(), c.Intensity) << language;
+            EXPECT_EQ(definition->Sign()->BackColor(), c.BackColor) << language;
+            EXPECT_EQ(definition->Graphic()->GraphicType(), c.GraphicType) << language;
+        }
+    }
+    TWClass_Dictionary* soil = Registration->LoadDictionary(u"DINBODEN"_s, nullptr);
+    // A secondary component without a number is a share of 30 percent.
+    EXPECT_EQ(soil->PARAMS_GetProzent(5), 30);
+    EXPECT_EQ(soil->SEARCH_DefaultLong(u"Mu"_s, false), u"Mutterboden"_s);
+    // Consistencies are drawn as marks beside the layer, screens are measuring points.
+    TWClass_Dictionary* consistency = Registration->LoadDictionary(u"DINKONS"_s, nullptr);
+    EXPECT_TRUE(consistency->Codes()->SEARCH_SearchCode(u"stf"_s, false)->IsKonsistenz());
+    TWClass_Dictionary* parts = Registration->LoadDictionary(u"ASBELEM"_s, nullptr);
+    EXPECT_TRUE(parts->Codes()->SEARCH_SearchCode(u"fir"_s, false)->SyntaxOptionMeasurementPoint());
+    EXPECT_FALSE(parts->Codes()->SEARCH_SearchCode(u"vr"_s, false)->SyntaxOptionMeasurementPoint());
 }
 
 TEST_F(DefaultLibrary, RefreshingCodesFromATable)

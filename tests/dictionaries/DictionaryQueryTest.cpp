@@ -102,7 +102,7 @@ TEST_F(DictionaryQuery, SingleCodeFieldsTakeTheCodeOrItsLongText)
     // A norm-text field names its code to the dialog by the norm text it stores.
     Helper = std::make_unique<TDictionaryQueryHelper>();
     ASSERT_TRUE(Run(u"DINBODEN"_s, TVQK_SingleNorm, u"F"_s, 0, 0, u"G"_s, u"Kies"_s));
-    EXPECT_EQ(UI.SearchCalls.back().Codes, u"Mu"_s);
+    EXPECT_EQ(UI.SearchCalls.back().Codes, u"F"_s);
     EXPECT_EQ(UI.SearchCalls.back().Translation, u"Mudde"_s);
     EXPECT_EQ(Helper->FieldData, u"G"_s);
     EXPECT_EQ(Helper->EditText, u"Kies"_s);

@@ -236,7 +236,8 @@ TEST(DefaultSignLibrary, EverySignOfTheSoilDictionaryExists)
                     << number;
         }
     }
-    EXPECT_EQ(withSign, 22);
+    // Topsoil "Mu" and gyttja "F" both carry the organic sign 12.
+    EXPECT_EQ(withSign, 23);
 }
 
 // The first start installs both libraries and their scripts and loads them.

@@ -30,6 +30,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -329,7 +333,20 @@ void TBorlexWindowDriver::Click(QAbstractButton* button)
                       << ") cannot be clicked: " << (button->isVisible() ? "disabled" : "hidden");
         return;
     }
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    // A radio button or check box takes a click on its indicator and label only; a layout may make
+    // the widget much wider than that.
+    QPoint at = button->rect().center();
+    if (qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+        const QRect clickable = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect, &option, button);
+        if (clickable.isValid())
+            at = clickable.center();
+    }
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
 }
 
 void TBorlexWindowDriver::Type(QWidget* edit, const QString& text)
