@@ -2,12 +2,17 @@
 // program opens.
 //
 //   borlex_layout_compile layout <in.xml> <out.WLO>
+//   borlex_layout_compile layoutlist <out.WLL> <report name> <layout.WLO>...
 //
 // The source is read with the model's own class-XML reader into a graphic document, marked a
 // layout and written with the document's own save. The build stops, and nothing is written, when
 // the source does not load, when it holds an object of a class the program has not built yet (it
 // would load as a stand-in and lose its meaning), or when the written file does not read back to
 // the same class XML.
+//
+// A layout list takes the compiled layouts in the order given (ids 1, 2, ...) and one report of
+// the name holding all of them; it is written with the list's own save and must read back with
+// the same layouts and report.
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Borlex.h"
@@ -16,11 +21,16 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/TResourceLanguage.h"
 #include "foundation/resources/TW_UserLanguage.h"
+#include "foundation/model/TW_IDList.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/elements/layouts/TW_LayoutReport.h"
+#include "graphics/elements/layouts/TW_LayoutReports.h"
 
 #include <QFile>
 #include <QHash>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <QSet>
 #include <QString>
@@ -118,20 +128,82 @@ void CompileLayout(const QString& source, const QString& target)
         Fail(u"cannot write %1"_s.arg(target));
 }
 
+// Replaces the target by the written file's bytes, atomically.
+void ReplaceTarget(const QString& written, const QString& target)
+{
+    QFile file(written);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(u"cannot read %1 back"_s.arg(written));
+    const QByteArray bytes = file.readAll();
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        Fail(u"cannot write %1"_s.arg(target));
+}
+
+void CompileLayoutList(const QString& target, const QString& reportName, const QStringList& layoutFiles)
+{
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    auto* report = list->Reports()->AddClassToCollection<TWClass_LayoutReport>();
+    report->SetUserClassName(reportName);
+    QStringList descriptions;
+    for (const QString& file : layoutFiles) {
+        auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        TBorlexStream stream;
+        stream.LoadFromFile(file);
+        layout->LoadBorlexClassFromStream(stream);
+        if (!layout->IsLayout())
+            Fail(u"%1 is no layout"_s.arg(file));
+        const uint16_t id = list->AddLayout(*layout);
+        report->LayoutIDs()->AddIDs({id});
+        descriptions.append(layout->Description());
+    }
+
+    QTemporaryDir scratch(QFileInfo(target).absolutePath() + u"/.layout-compile-XXXXXX"_s);
+    if (!scratch.isValid())
+        Fail(u"no scratch folder beside %1"_s.arg(target));
+    const QString written = scratch.filePath(QFileInfo(target).fileName());
+    list->SaveToFileExt(written);
+
+    auto reloaded = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    reloaded->LoadFromFileExt(written);
+    QStringList reloadedDescriptions;
+    for (qsizetype i = 0; i < reloaded->LayoutCount(); ++i)
+        reloadedDescriptions.append(reloaded->Layout(i)->Description());
+    const TWClass_LayoutReport* again = reloaded->GetReportByName(reportName);
+    if (reloadedDescriptions != descriptions || !again || again->LayoutIDs()->Count() != layoutFiles.size())
+        Fail(u"%1 does not read back with its layouts and report"_s.arg(target));
+    ReplaceTarget(written, target);
+}
+
 } // namespace BorlexLayoutCompileDetail
 
 int main(int argc, char* argv[])
 {
     using namespace BorlexLayoutCompileDetail;
-    if (argc != 4 || QString::fromLocal8Bit(argv[1]) != u"layout"_s) {
-        std::fprintf(stderr, "usage: borlex_layout_compile layout <in.xml> <out.WLO>\n");
+    const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (!(argc == 4 && command == u"layout"_s) && !(argc >= 5 && command == u"layoutlist"_s)) {
+        std::fprintf(stderr, "usage: borlex_layout_compile layout <in.xml> <out.WLO>\n"
+                             "       borlex_layout_compile layoutlist <out.WLL> <report name> <layout.WLO>...\n");
         return 2;
     }
+    // A layout list calculates its layouts when it is saved and read back, which measures texts:
+    // that needs the font system, here without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     try {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
         SetUserLanguageValue(gstr_english);
-        CompileLayout(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-        std::printf("borlex_layout_compile: %s\n", argv[3]);
+        if (command == u"layout"_s) {
+            CompileLayout(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+            std::printf("borlex_layout_compile: %s\n", argv[3]);
+        } else {
+            QStringList layouts;
+            for (int i = 4; i < argc; ++i)
+                layouts.append(QString::fromLocal8Bit(argv[i]));
+            CompileLayoutList(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), layouts);
+            std::printf("borlex_layout_compile: %s\n", argv[2]);
+        }
     } catch (const EBorlexError& e) {
         // The tool runs without the text tables: a failure is named by its text number and lines.
         QString text = e.Message();

@@ -11,7 +11,10 @@
 #include "foundation/model/TBorlexStream.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/output/TBorlexLayoutPrint.h"
+#include "graphics/elements/layouts/TW_LayoutReport.h"
+#include "foundation/model/TW_IDList.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/lines/TW_DrawLine.h"
@@ -125,7 +128,7 @@ using namespace BoreholeLogPdfTestDetail;
 
 TEST_F(BoreholeLogPdf, TheFirstStartInstallsTheBoreholeLogAndKeepsTheUsersOwn)
 {
-    EXPECT_EQ(Installed, QStringList{LayoutName});
+    EXPECT_EQ(Installed, (QStringList{LayoutName, u"BRLXDEF.WLL"_s}));
     ASSERT_TRUE(QFileInfo::exists(Layout));
 
     // A second installation writes nothing: the layout there is the user's.
@@ -139,6 +142,19 @@ TEST_F(BoreholeLogPdf, TheFirstStartInstallsTheBoreholeLogAndKeepsTheUsersOwn)
 }
 
 // The file as stored, before any calculation places its columns.
+TEST_F(BoreholeLogPdf, TheLayoutListHoldsTheBoreholeLogAndItsReport)
+{
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    list->LoadFromFileExt(Folder.filePath(u"LAYOUTS/BRLXDEF.WLL"_s));
+    ASSERT_EQ(list->LayoutCount(), 1);
+    EXPECT_EQ(list->Layout(0)->Description(), u"Borehole log"_s);
+    EXPECT_EQ(list->GetLListIDByName(u"Borehole log"_s), 1);
+    const TWClass_LayoutReport* report = list->GetReportByName(u"Borehole report"_s);
+    ASSERT_NE(report, nullptr);
+    ASSERT_EQ(report->LayoutIDs()->Count(), 1);
+    EXPECT_EQ(list->GetFirstLayoutOfReport(*report), list->Layout(0));
+}
+
 TEST_F(BoreholeLogPdf, TheInstalledLayoutHoldsTheSheetAndTheBoreholeFrameWithItsColumns)
 {
     auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
