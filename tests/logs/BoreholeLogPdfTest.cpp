@@ -10,12 +10,17 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_Layers.h"
+#include "graphics/elements/groups/TW_Layer.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/output/TBorlexLayoutPrint.h"
 #include "graphics/elements/layouts/TW_LayoutReport.h"
 #include "foundation/model/TW_IDList.h"
+#include "graphics/elements/TW_PaperSize.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/lines/TW_DrawLine.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
@@ -165,6 +170,10 @@ TEST_F(BoreholeLogPdf, TheInstalledLayoutHoldsTheSheetAndTheBoreholeFrameWithIts
     EXPECT_EQ(layout->Description(), u"Borehole log"_s);
     EXPECT_EQ(layout->GetPageSizeX(), 2100);
     EXPECT_EQ(layout->GetPageSizeY(), 2970);
+    EXPECT_EQ(layout->Page()->GetPageParams()->PaperSize()->Name(), u"A4"_s);
+    ASSERT_EQ(layout->Layers()->Count(), 2);
+    EXPECT_EQ(layout->Layers()->ByNumber(1)->Name(), u"Layout"_s);
+    EXPECT_EQ(layout->Layers()->ByNumber(2)->Name(), u"Log"_s);
 
     const TWClass_GraphicObjects* objects = layout->GraphicObjects();
     ASSERT_EQ(objects->Count(), 2);
