@@ -1,14 +1,15 @@
 // Build tool: compiles a readable layout (class XML of a graphic document) into the layout file the
 // program opens.
 //
-//   borlex_layout_compile layout <in.xml> <out.WLO>
+//   borlex_layout_compile layout <in.xml> <out.WLO> [<LTPDEF.SYS>]
 //   borlex_layout_compile layoutlist <out.WLL> <report name> <layout.WLO>...
 //
 // The source is read with the model's own class-XML reader into a graphic document, marked a
 // layout and written with the document's own save. The build stops, and nothing is written, when
 // the source does not load, when it holds an object of a class the program has not built yet (it
 // would load as a stand-in and lose its meaning), or when the written file does not read back to
-// the same class XML.
+// the same class XML. Given the object-type definitions, a layer column naming a table none of
+// their object types has stops the build as well.
 //
 // A layout list takes the compiled layouts in the order given (ids 1, 2, ...) and one report of
 // the name holding all of them; it is written with the list's own save and must read back with
@@ -24,6 +25,8 @@
 #include "foundation/model/TW_IDList.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "logs/params/TW_LogDataSource.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "graphics/elements/layouts/TW_LayoutReport.h"
 #include "graphics/elements/layouts/TW_LayoutReports.h"
 
@@ -92,13 +95,40 @@ QString FirstStandIn(const TW_Object& object, const QString& path, const QSet<QS
     return {};
 }
 
-void CompileLayout(const QString& source, const QString& target)
+// The first table a layer column of the tree names that the definitions lack; empty when none.
+QString FirstUnknownTable(const TW_Object& object, const TWClass_ObjectTypeDefinitions& definitions)
+{
+    if (const auto* data = dynamic_cast<const TWClass_LogDataSource*>(&object)) {
+        const QString table = data->DataSource();
+        if (!table.isEmpty() && !definitions.HasTableStructureByDescriptor(table))
+            return table;
+    }
+    if (const auto* borlex = dynamic_cast<const TW_Borlex*>(&object)) {
+        for (const auto& item : *borlex) {
+            if (!item)
+                continue;
+            const QString found = FirstUnknownTable(*item, definitions);
+            if (!found.isEmpty())
+                return found;
+        }
+    }
+    return {};
+}
+
+void CompileLayout(const QString& source, const QString& target, const QString& objectTypes)
 {
     auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
     layout->LoadFromClassXMLFile(source);
     const QString standIn = FirstStandIn(*layout, {}, {});
     if (!standIn.isEmpty())
         Fail(u"%1 holds an object of a class that is not built yet: %2"_s.arg(source, standIn));
+    if (!objectTypes.isEmpty()) {
+        auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+        definitions->LoadBorlexClassFromFile(objectTypes, true);
+        const QString table = FirstUnknownTable(*layout, *definitions);
+        if (!table.isEmpty())
+            Fail(u"%1 names the table %2, which no object type of %3 has"_s.arg(source, table, objectTypes));
+    }
     layout->SetIsLayout(true);
     const QString expected = layout->SaveToClassXMLString();
 
@@ -181,8 +211,8 @@ int main(int argc, char* argv[])
 {
     using namespace BorlexLayoutCompileDetail;
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (!(argc == 4 && command == u"layout"_s) && !(argc >= 5 && command == u"layoutlist"_s)) {
-        std::fprintf(stderr, "usage: borlex_layout_compile layout <in.xml> <out.WLO>\n"
+    if (!((argc == 4 || argc == 5) && command == u"layout"_s) && !(argc >= 5 && command == u"layoutlist"_s)) {
+        std::fprintf(stderr, "usage: borlex_layout_compile layout <in.xml> <out.WLO> [<LTPDEF.SYS>]\n"
                              "       borlex_layout_compile layoutlist <out.WLL> <report name> <layout.WLO>...\n");
         return 2;
     }
@@ -195,7 +225,8 @@ int main(int argc, char* argv[])
         RegisterBorlexClasses(TW_ClassRegistry::Current());
         SetUserLanguageValue(gstr_english);
         if (command == u"layout"_s) {
-            CompileLayout(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+            CompileLayout(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                          argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString());
             std::printf("borlex_layout_compile: %s\n", argv[3]);
         } else {
             QStringList layouts;
