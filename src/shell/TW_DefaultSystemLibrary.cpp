@@ -14,6 +14,7 @@ namespace TWDefaultSystemLibraryDetail {
 const QString ResourceFolder = u":/syslib/"_s;
 const QString QueryResourceFolder = u":/syslib/querydef/"_s;
 const QString SourceResourceFolder = u":/syslib/source/"_s;
+const QString LayoutResourceFolder = u":/syslib/layouts/"_s;
 
 // Copies the resource file into the folder; raises when it cannot be written.
 void InstallResourceFile(const QString& resource, const QString& destinationPath)
@@ -85,4 +86,10 @@ QStringList InstallDefaultSystemSources(const QString& sourceFolder)
 {
     return TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(
         TWDefaultSystemLibraryDetail::SourceResourceFolder, sourceFolder);
+}
+
+QStringList InstallDefaultSystemLayouts(const QString& layoutFolder)
+{
+    return TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(
+        TWDefaultSystemLibraryDetail::LayoutResourceFolder, layoutFolder);
 }

@@ -25,3 +25,7 @@ QStringList InstallDefaultSystemQueries(const QString& queryDefFolder);
 // (":/syslib/source/") into the source folder, made when missing; a script of the same name
 // (ignoring case) already there is kept. Returns the names written.
 QStringList InstallDefaultSystemSources(const QString& sourceFolder);
+// Copies the default layouts the program carries (":/syslib/layouts/", the borehole log
+// "BOREHOLE_LOG.WLO") into the layout folder, made when missing; a layout of the same name
+// (ignoring case) already there is kept. Returns the names written.
+QStringList InstallDefaultSystemLayouts(const QString& layoutFolder);

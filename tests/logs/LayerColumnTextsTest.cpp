@@ -16,6 +16,7 @@
 #include "logdata/TSVO_LayerTexts.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TW_DrawLog.h"
+#include "logs/params/TW_LogLayers.h"
 #include "logs/params/TW_Log.h"
 #include "logs/params/TW_LogGraphic.h"
 #include "logs/params/TW_LogTable.h"

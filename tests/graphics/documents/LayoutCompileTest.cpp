@@ -117,4 +117,28 @@ TEST(LayoutCompile, ASourceTheProgramCannotCarryWritesNothing)
     }
 }
 
+// Given the object types, the layer-preview source (a layer column on "BHLAYER") compiles, and
+// the same column on a table they lack stops the build with the table's name and writes nothing.
+TEST(LayoutCompile, ALayerColumnMustNameATableOfTheObjectTypes)
+{
+    QTemporaryDir dir;
+    const QString objectTypes = dir.filePath(u"LTPDEF.SYS"_s);
+    ASSERT_TRUE(QFile::copy(u":/syslib/LTPDEF.SYS"_s, objectTypes));
+    QFile preview(QStringLiteral(BORLEX_SYSLIB_SOURCE_DIR "/layouts/LAYERPREVIEW.xml"));
+    ASSERT_TRUE(preview.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(preview.readAll());
+    ASSERT_TRUE(text.contains(u"\"BHLAYER\""_s));
+    for (const auto& [table, compiles] : {std::pair{u"BHLAYER"_s, true}, std::pair{u"NOSUCHTABLE"_s, false}}) {
+        SCOPED_TRACE(table.toStdString());
+        const QString source = dir.filePath(u"LOG.xml"_s);
+        const QString target = dir.filePath(table + u".WLO"_s);
+        WriteText(source, QString(text).replace(u"\"BHLAYER\""_s, u'"' + table + u'"'));
+        const TOutsideToolRun run = RunOutsideTool(Tool, {u"layout"_s, source, target, objectTypes});
+        EXPECT_EQ(run.ExitCode == 0, compiles) << run.Errors.toStdString();
+        EXPECT_EQ(QFile::exists(target), compiles);
+        if (!compiles)
+            EXPECT_TRUE(run.Errors.contains(table)) << run.Errors.toStdString();
+    }
+}
+
 } // namespace LayoutCompileTestCases

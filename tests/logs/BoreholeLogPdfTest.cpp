@@ -1,0 +1,314 @@
+// The default borehole-log layout as the first start installs it and as it prints without a
+// window: the layout file and its elements, the PDF and PNG written through the layout printer as
+// the outside tools read them, the layer-preview template of the system library, and bad input
+// (a broken layout, a folder that cannot be written) that writes nothing.
+
+#include "TBorlexWindowDriver.h"
+#include "TW_ImageCheck.h"
+#include "TW_OutsideTools.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_Layers.h"
+#include "graphics/elements/groups/TW_Layer.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/documents/output/TBorlexLayoutPrint.h"
+#include "graphics/elements/layouts/TW_LayoutReport.h"
+#include "foundation/model/TW_IDList.h"
+#include "graphics/elements/TW_PaperSize.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/lines/TW_DrawLine.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "graphics/elements/text/TW_TextParams.h"
+#include "automation/links/TW_WLLinkParams.h"
+#include "graphics/elements/base/TADCGraphicADCs.h"
+#include "graphics/elements/legends/TW_LegendItems.h"
+#include "logdata/TSVO_BackFillPics.h"
+#include "logdata/TSVO_ComponentPics.h"
+#include "logdata/TSVO_GWaterPics.h"
+#include "logdata/TSVO_LayerPics.h"
+#include "logdata/TSVO_LayerTexts.h"
+#include "logdata/TSVO_SamplePics.h"
+#include "logdata/TSVO_WellPics.h"
+#include "logdata/TSVO_WellTextPics.h"
+#include "logs/elements/TW_DrawDepthScale.h"
+#include "logs/elements/TW_DrawGWater.h"
+#include "logs/elements/TW_DrawGraphicLegend.h"
+#include "logs/elements/TW_DrawLog.h"
+#include "logs/elements/TW_DrawSamples.h"
+#include "logs/elements/TW_DrawVarText.h"
+#include "logs/elements/TW_DrawWell.h"
+#include "logs/params/TW_Log.h"
+#include "logs/params/TW_LogDataSource.h"
+#include "shell/TW_DefaultSystemLibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+using namespace Qt::StringLiterals;
+
+namespace BoreholeLogPdfTestDetail {
+
+const QString LayoutName = u"BOREHOLE_LOG.WLO"_s;
+
+QString GoldenFolder()
+{
+    return QStringLiteral(BORLEX_FIXTURES_DIR "/logs/golden");
+}
+
+// The picture against its golden of tests/fixtures/logs/golden: at most 0.5 % of the pixels
+// differ by more than 24 in a channel. A missing golden fails; with BORLEX_WRITE_REFERENCES=1 it
+// is written (and the check fails once more, so that a person looks at it first).
+::testing::AssertionResult MatchesGolden(const QImage& image, const QString& name)
+{
+    const QString file = QDir(GoldenFolder()).filePath(name + u".png"_s);
+    const QImage golden(file);
+    if (golden.isNull()) {
+        if (qEnvironmentVariable("BORLEX_WRITE_REFERENCES") == u"1"_s) {
+            QDir().mkpath(GoldenFolder());
+            image.save(file);
+            return ::testing::AssertionFailure() << "golden written, look at it: " << file.toStdString();
+        }
+        return ::testing::AssertionFailure() << "no golden " << file.toStdString();
+    }
+    QImage diff;
+    const qsizetype differing = ImageDifferingPixels(image, golden, 24, &diff);
+    const qsizetype allowed = qsizetype(golden.width()) * golden.height() / 200;
+    if (differing <= allowed)
+        return ::testing::AssertionSuccess();
+    const QDir artefacts(WindowTestArtefactFolder());
+    artefacts.mkpath(u"."_s);
+    image.save(artefacts.filePath(name + u"-actual.png"_s));
+    diff.save(artefacts.filePath(name + u"-diff.png"_s));
+    return ::testing::AssertionFailure() << differing << " pixels differ from " << file.toStdString()
+                                         << "; see " << artefacts.path().toStdString();
+}
+
+// The fonts pdffonts lists, each with whether it is embedded.
+std::vector<std::pair<QString, bool>> PdfFonts(const QString& pdf, TOutsideToolRun& run)
+{
+    run = RunOutsideTool(u"pdffonts"_s, {pdf});
+    std::vector<std::pair<QString, bool>> fonts;
+    const QStringList lines = run.Output.split(u'\n', Qt::SkipEmptyParts);
+    // Two heading lines; then name, type (of one or two words), encoding, emb, sub, uni, object.
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split(u' ', Qt::SkipEmptyParts);
+        if (cells.size() >= 7)
+            fonts.emplace_back(cells.first(), cells[cells.size() - 5] == u"yes"_s);
+    }
+    return fonts;
+}
+
+class BoreholeLogPdf : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Folder.isValid());
+        Installed = InstallDefaultSystemLayouts(Folder.filePath(u"LAYOUTS"_s));
+        Layout = Folder.filePath(u"LAYOUTS/"_s + LayoutName);
+    }
+
+    QTemporaryDir Folder;
+    QStringList Installed;
+    QString Layout;
+};
+
+} // namespace BoreholeLogPdfTestDetail
+
+using namespace BoreholeLogPdfTestDetail;
+
+TEST_F(BoreholeLogPdf, TheFirstStartInstallsTheBoreholeLogAndKeepsTheUsersOwn)
+{
+    EXPECT_EQ(Installed, (QStringList{LayoutName, u"BRLXDEF.WLL"_s}));
+    ASSERT_TRUE(QFileInfo::exists(Layout));
+
+    // A second installation writes nothing: the layout there is the user's.
+    QFile own(Layout);
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("own");
+    own.close();
+    EXPECT_TRUE(InstallDefaultSystemLayouts(Folder.filePath(u"LAYOUTS"_s)).isEmpty());
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), "own");
+}
+
+// The file as stored, before any calculation places its columns.
+TEST_F(BoreholeLogPdf, TheLayoutListHoldsTheBoreholeLogAndItsReport)
+{
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    list->LoadFromFileExt(Folder.filePath(u"LAYOUTS/BRLXDEF.WLL"_s));
+    ASSERT_EQ(list->LayoutCount(), 1);
+    EXPECT_EQ(list->Layout(0)->Description(), u"Borehole log"_s);
+    EXPECT_EQ(list->GetLListIDByName(u"Borehole log"_s), 1);
+    const TWClass_LayoutReport* report = list->GetReportByName(u"Borehole report"_s);
+    ASSERT_NE(report, nullptr);
+    ASSERT_EQ(report->LayoutIDs()->Count(), 1);
+    EXPECT_EQ(list->GetFirstLayoutOfReport(*report), list->Layout(0));
+}
+
+TEST_F(BoreholeLogPdf, TheInstalledLayoutHoldsTheSheetAndTheBoreholeFrameWithItsColumns)
+{
+    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TBorlexStream stream;
+    stream.LoadFromFile(Layout);
+    layout->LoadBorlexClassFromStream(stream);
+    EXPECT_TRUE(layout->IsLayout());
+    EXPECT_EQ(layout->Description(), u"Borehole log"_s);
+    EXPECT_EQ(layout->GetPageSizeX(), 2100);
+    EXPECT_EQ(layout->GetPageSizeY(), 2970);
+    EXPECT_EQ(layout->Page()->GetPageParams()->PaperSize()->Name(), u"A4"_s);
+    ASSERT_EQ(layout->Layers()->Count(), 2);
+    EXPECT_EQ(layout->Layers()->ByNumber(1)->Name(), u"Layout"_s);
+    EXPECT_EQ(layout->Layers()->ByNumber(2)->Name(), u"Log"_s);
+
+    const TWClass_GraphicObjects* objects = layout->GraphicObjects();
+    ASSERT_EQ(objects->Count(), 2);
+    const auto* sheet = dynamic_cast<const TWClass_DrawRectangle*>(objects->ElementAt(0));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->Basic()->ElementName(), u"Sheet"_s);
+    EXPECT_EQ(sheet->Basic()->Layer(), 1);
+    EXPECT_EQ((TWRect{sheet->Basic()->XPos(), sheet->Basic()->YPos(), sheet->Basic()->XWide(),
+                      sheet->Basic()->YWide()}),
+              (TWRect{100, 100, 1900, 2770}));
+    const auto* frame = dynamic_cast<const TWClass_MObjectFrame*>(objects->ElementAt(1));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Basic()->ElementName(), u"Borehole"_s);
+
+    // The frame's children in drawing order, each at its place (x, y) of the page.
+    struct TChild
+    {
+        const std::type_info& Class;
+        int32_t X;
+        int32_t Y;
+    };
+    const TChild children[] = {
+        {typeid(TWClass_DrawVarText), 150, 130},   {typeid(TWClass_DrawVarText), 150, 230},
+        {typeid(TWClass_DrawVarText), 150, 310},   {typeid(TWClass_DrawVarText), 1100, 230},
+        {typeid(TWClass_DrawVarText), 1100, 310},  {typeid(TWClass_DrawLine), 100, 420},
+        {typeid(TWClass_DrawDepthScale), 150, 500}, {typeid(TWClass_DrawLog), 260, 500},
+        {typeid(TWClass_DrawGWater), 1280, 500},   {typeid(TWClass_DrawSamples), 1470, 500},
+        {typeid(TWClass_DrawWell), 1690, 500},     {typeid(TWClass_DrawGraphicLegend), 150, 2540},
+    };
+    ASSERT_EQ(frame->ChildCount(), qsizetype(std::size(children)));
+    for (qsizetype i = 0; i < frame->ChildCount(); ++i) {
+        SCOPED_TRACE(i);
+        const TWClass_GraphicElementar* child = frame->ChildAt(i);
+        EXPECT_EQ(typeid(*child), children[i].Class);
+        EXPECT_EQ(child->Basic()->XPos(), children[i].X);
+        EXPECT_EQ(child->Basic()->YPos(), children[i].Y);
+    }
+    const auto* title = static_cast<const TWClass_DrawVarText*>(frame->ChildAt(1));
+    EXPECT_EQ(title->TextParams()->Text(), u"$LONGNAME$"_s);
+    const auto* log = static_cast<const TWClass_DrawLog*>(frame->ChildAt(7));
+    EXPECT_EQ(log->Basic()->ElementName(), u"BHLAYER"_s);
+    EXPECT_EQ(log->LogParams()->LogDataSource()->DataSource(), u"BHLAYER"_s);
+}
+
+TEST_F(BoreholeLogPdf, TheLayoutPrintsAsAPdfAndAPictureTheToolsRead)
+{
+    const QString pdf = Folder.filePath(u"BOREHOLE_LOG.pdf"_s);
+    const QString png = Folder.filePath(u"BOREHOLE_LOG.png"_s);
+    EXPECT_EQ(PrintLayoutForObjects({Layout, nullptr, pdf, TLayoutPrintFormat::Pdf, 0}), 1);
+    EXPECT_EQ(PrintLayoutForObjects({Layout, nullptr, png, TLayoutPrintFormat::Png, 1000}), 1);
+
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    const TOutsideToolRun info = PdfInfo(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(info));
+    for (const QString& line : {u"Pages: +1\n"_s, u"Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"_s,
+                                u"Title: +Borehole log\n"_s, u"Creator: +Borlex-System\n"_s})
+        EXPECT_TRUE(info.Output.contains(QRegularExpression(line))) << line.toStdString() << "\n"
+                                                                     << info.Output.toStdString();
+    TOutsideToolRun fontRun;
+    for (const auto& [name, embedded] : PdfFonts(pdf, fontRun))
+        EXPECT_TRUE(embedded) << name.toStdString();
+    EXPECT_TRUE(OutsideToolSucceeded(fontRun));
+
+    QTemporaryDir pages;
+    const TOutsideToolRun raster = RunOutsideTool(
+        u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-png"_s, u"-singlefile"_s, pdf, pages.filePath(u"page"_s)});
+    ASSERT_TRUE(OutsideToolSucceeded(raster));
+    const QImage page(pages.filePath(u"page.png"_s));
+    EXPECT_EQ(page.size(), QSize(595, 842));
+    EXPECT_TRUE(MatchesGolden(page, u"BOREHOLE_LOG-72"_s));
+
+    const QImage picture(png);
+    EXPECT_EQ(picture.size(), QSize(1000, 1414));
+    EXPECT_TRUE(MatchesGolden(picture, u"BOREHOLE_LOG-1000"_s));
+}
+
+TEST_F(BoreholeLogPdf, TheLayerPreviewTemplateComesWithTheSystemLibrary)
+{
+    const QString syslib = Folder.filePath(u"SYSLIB"_s);
+    EXPECT_TRUE(InstallDefaultSystemLibrary(syslib).contains(u"LAYERPREVIEW.WLO"_s));
+    QString message;
+    const std::unique_ptr<TWClass_Graphic> preview = TWClass_Graphic::LayerPreview_LoadTemplate(syslib, message);
+    ASSERT_NE(preview, nullptr) << message.toStdString();
+    EXPECT_EQ(preview->GetPageSizeX(), 200);
+    EXPECT_EQ(preview->GetPageSizeY(), 202);
+}
+
+// A layout that does not load and a target that cannot be written raise their texts and leave
+// no file behind.
+TEST_F(BoreholeLogPdf, BadInputWritesNothing)
+{
+    QFile whole(Layout);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const QString truncated = Folder.filePath(u"TRUNCATED.WLO"_s);
+    QFile cut(truncated);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.size() / 2));
+    cut.close();
+
+    const QString out = Folder.filePath(u"out"_s);
+    ASSERT_TRUE(QDir().mkpath(out));
+    struct TCase
+    {
+        const char* Name;
+        QString LayoutFile;
+        QString Target;
+        uint16_t Text;
+    };
+    // A folder that cannot be made: its parent is a file (the same for every user).
+    const QString notAFolder = Folder.filePath(u"file"_s);
+    QFile blocker(notAFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const TCase cases[] = {
+        {"truncated layout", truncated, out + u"/B1.pdf"_s, 1631},
+        {"missing layout", Folder.filePath(u"NONE.WLO"_s), out + u"/B1.pdf"_s, 3692},
+        {"folder not writable", Layout, notAFolder + u"/B1.pdf"_s, 1709},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const TLayoutPrintFormat format : {TLayoutPrintFormat::Pdf, TLayoutPrintFormat::Png}) {
+            try {
+                PrintLayoutForObjects({c.LayoutFile, nullptr, c.Target, format, 1000});
+                ADD_FAILURE() << "printed";
+            } catch (const EBorlexError& e) {
+                EXPECT_EQ(e.WDError(), c.Text) << e.Message().toStdString();
+                // The message names the file at fault.
+                QStringList lines;
+                GetErrorMessages(e, lines);
+                const QString file = c.Text == 1709 ? c.Target : c.LayoutFile;
+                EXPECT_TRUE(lines.join(u'\n').contains(file)) << lines.join(u'\n').toStdString();
+            }
+        }
+        EXPECT_TRUE(QDir(out).isEmpty());
+        EXPECT_EQ(QFileInfo(notAFolder).size(), 0);
+    }
+}
