@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class IBorlexQVNode;
+class TWClass_LayoutList;
+class TWClass_LayoutReferenceList;
+class TWClass_WQResult;
+class TWClass_QVLayout;
+class TWClass_QVLayouts;
+
+enum TQVLayoutFolderType : uint8_t
+{
+    qvlft_LayoutList,
+    qvlft_folder,
+    qvlft_report,
+    qvlft_group,
+    qvlft_allLayouts,
+};
+
+// One folder of the quick-view tree: the root of a list, collection or layout folder, or a
+// report, group, "All layouts" or sub-folder below it. It holds layout entries and sub-folders in
+// order.
+class TWClass_QVLayoutFolder
+{
+public:
+    struct TChild
+    {
+        std::shared_ptr<TWClass_QVLayout> Layout;
+        std::unique_ptr<TWClass_QVLayoutFolder> Folder;
+    };
+
+    explicit TWClass_QVLayoutFolder(TWClass_QVLayouts* tree, TWClass_QVLayoutFolder* parent = nullptr);
+    ~TWClass_QVLayoutFolder();
+
+    QString FolderName;
+    QString SourceName;
+    TQVLayoutFolderType LayoutFolderType = qvlft_folder;
+    TWClass_LayoutList* PLayoutList = nullptr;
+
+    TWClass_QVLayouts* Tree() const { return FTree; }
+    TWClass_QVLayoutFolder* Parent() const { return FParent; }
+    const std::vector<TChild>& FolderObjects() const { return FChildren; }
+    // The last component of the folder name, a trailing delimiter ignored.
+    QString GetUserClassName() const;
+
+    TWClass_QVLayoutFolder* AddSubFolder(const QString& name, TQVLayoutFolderType type);
+    TWClass_QVLayout* AddLayout(std::shared_ptr<TWClass_QVLayout> layout);
+
+    // Every layout entry at any depth, in order.
+    void CollectLayouts(std::vector<TWClass_QVLayout*>& layouts) const;
+    void PrepareLayouts();
+    bool HasLayouts() const;
+    // Removes every sub-folder, at any depth, that holds no layout; this folder stays.
+    void RemoveEmptyFolders();
+    // The first direct layout child of the display name (letters a to z without case); none.
+    TWClass_QVLayout* FindChildLayout(const QString& name) const;
+    // The first entry at any depth whose file name equals the name ignoring case; none.
+    TWClass_QVLayout* FindLayoutFile(const QString& fileName) const;
+    // This folder or one below it whose folder name equals the path (trailing delimiter and case
+    // ignored); none.
+    TWClass_QVLayoutFolder* FindFolder(const QString& path);
+    // Resolves "REPORT:" + report or "LAYOUT:" + name among the direct sub-folders; a report
+    // found sets reportFolder even when it has no layout.
+    TWClass_QVLayout* FindLayoutListLayout(const QString& name, TWClass_QVLayoutFolder*& reportFolder) const;
+
+private:
+    TWClass_QVLayouts* FTree;
+    TWClass_QVLayoutFolder* FParent;
+    std::vector<TChild> FChildren;
+};
+
+// What the tree remembers of the layout shown last, to select it again after a rebuild.
+struct TQVLastLayout
+{
+    QString LayoutList;
+    QString LayoutParent;
+    QString Layout;
+    TWClass_QVLayout* Object = nullptr;
+};
+
+// The quick-view layout tree: the configured layout lists (".WLL"), layout collections (".WLC")
+// and layout folders (".WLO" files), each a root folder; it resolves the identifying texts of
+// layouts. Main thread only.
+class TWClass_QVLayouts
+{
+public:
+    TWClass_QVLayouts();
+    ~TWClass_QVLayouts();
+    TWClass_QVLayouts(const TWClass_QVLayouts&) = delete;
+    TWClass_QVLayouts& operator=(const TWClass_QVLayouts&) = delete;
+
+    // Folder scans go at most this deep below a root folder.
+    static constexpr int MaxFolderDepth = 16;
+
+    int32_t LayoutCount = 0;
+    TQVLastLayout LastLayout;
+    // The result objects every layout displays, and the node they came from (not owned).
+    TWClass_WQResult* WOMObjects() const { return FWOMObjects.get(); }
+    const IBorlexQVNode* WOMNode = nullptr;
+    // Takes the node's objects, after the former ones or instead of them; no node empties them.
+    void QVLayoutsHandleDataFromWOMObject(const IBorlexQVNode* node, bool append);
+
+    const std::vector<std::unique_ptr<TWClass_QVLayoutFolder>>& LayoutFolders() const { return FRootFolders; }
+    const std::vector<std::unique_ptr<TWClass_LayoutList>>& LayoutLists() const { return FLayoutLists; }
+
+    // Builds the tree from the list files and folders in order; a source that fails adds its
+    // message lines to errors and the next one follows; missing ones are skipped.
+    void PrepareFromConfig(const QStringList& listFiles, const QStringList& folders, QStringList& errors);
+    // A ".WLL" or ".WLC" file; none when missing or of another kind. A failure raises.
+    TWClass_QVLayoutFolder* AddLayoutList(const QString& fileName);
+    TWClass_QVLayoutFolder* AddLayoutListFolder(TWClass_LayoutList& list);
+    TWClass_QVLayoutFolder* AddLayoutConfiguration(const QString& fileName);
+    // A folder of layout files with its visible sub-folders (at most MaxFolderDepth deep, each
+    // real folder once); none when the folder does not exist.
+    TWClass_QVLayoutFolder* AddFolder(const QString& path);
+    TWClass_QVLayout* AddSingleLayoutFile(const QString& fileName);
+    void PrepareAllLayouts();
+
+    TWClass_QVLayoutFolder* FindARootFolder(TQVLayoutFolderType type, const QString& sourceName) const;
+    TWClass_QVLayout* FindLayoutFile(const QString& fileName) const;
+    TWClass_QVLayoutFolder* FindFolder(const QString& path) const;
+    // "LAYOUT:" + name in the root folder of the entry's list.
+    TWClass_QVLayout* FindLayoutListLayout(const TWClass_QVLayout& entry, const QString& name) const;
+    // Resolves an identifying text, adding a list or file that is not in the tree yet: 1686 for a
+    // missing file, 3304 for a layout or report the list lacks.
+    TWClass_QVLayout* COMLayoutNeeded(const QString& text, TWClass_QVLayoutFolder*& reportFolder);
+    // A portal jump from the entry to the named layout: 1044 and 1123 when not found.
+    TWClass_QVLayout* PortalLayoutNeeded(const TWClass_QVLayout& source, const QString& destination);
+
+private:
+    void AddFolderContents(TWClass_QVLayoutFolder& folder, int depth, QStringList& visited);
+    // The last-layout match of a list entry.
+    void CheckLastLayout(TWClass_QVLayout& entry, const QString& listFile, const QString& parentText);
+
+    std::vector<std::unique_ptr<TWClass_LayoutList>> FLayoutLists;
+    std::vector<std::unique_ptr<TWClass_LayoutReferenceList>> FRuntimeWLCs;
+    std::vector<std::unique_ptr<TWClass_QVLayoutFolder>> FRootFolders;
+    std::unique_ptr<TWClass_WQResult> FWOMObjects;
+};

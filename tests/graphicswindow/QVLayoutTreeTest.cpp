@@ -1,0 +1,282 @@
+// The quick-view layout tree: lists with their reports, groups and "All layouts", collections,
+// folders of layout files (hidden, empty, looping and deep folders) and the identifying texts.
+#include "BorlexTestSupport.h"
+#include "QVTestLayouts.h"
+#include "TW_FakeQVNode.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_IDList.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/elements/layouts/TW_LayoutGroup.h"
+#include "graphics/elements/layouts/TW_LayoutGroups.h"
+#include "graphics/elements/layouts/TW_LayoutReport.h"
+#include "graphics/elements/layouts/TW_LayoutReports.h"
+#include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVLoader.h"
+#include "graphicswindow/quickview/TQVTree.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObjects.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace QVLayoutTreeTestDetail {
+
+// The list "Profile" (id 1), "Site plan" (2), "Profile" again (3); the report "Boreholes" of
+// 2, 99 (no such layout) and 1; the report "Empty" without layouts; the group "Maps" of 2.
+std::unique_ptr<TWClass_LayoutList> SampleList()
+{
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    list->AddLayout(*QVTestLayouts::Layout(u"Profile"_s, 1));
+    list->AddLayout(*QVTestLayouts::Layout(u"Site plan"_s));
+    list->AddLayout(*QVTestLayouts::Layout(u"Profile"_s, 2));
+    auto* report = list->Reports()->AddClassToCollection<TWClass_LayoutReport>();
+    report->SetUserClassName(u"Boreholes"_s);
+    report->LayoutIDs()->AddIDs({2, 99, 1});
+    list->Reports()->AddClassToCollection<TWClass_LayoutReport>()->SetUserClassName(u"Empty"_s);
+    auto* group = list->Groups()->AddClassToCollection<TWClass_LayoutGroup>();
+    group->SetUserClassName(u"Maps"_s);
+    group->LayoutIDs()->AddIDs({2});
+    return list;
+}
+
+QStringList Names(const TWClass_QVLayoutFolder& folder)
+{
+    QStringList names;
+    for (const auto& child : folder.FolderObjects())
+        names << (child.Layout ? child.Layout->GetUserClassName() : u"["_s + child.Folder->GetUserClassName() + u"]"_s);
+    return names;
+}
+
+const TWClass_QVLayoutFolder* SubFolder(const TWClass_QVLayoutFolder& folder, const QString& name)
+{
+    for (const auto& child : folder.FolderObjects())
+        if (child.Folder && child.Folder->GetUserClassName() == name)
+            return child.Folder.get();
+    return nullptr;
+}
+
+QStringList ErrorLines(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const EBorlexError& e) {
+        return e.Errors().isEmpty() ? QStringList{e.Message()} : e.Errors();
+    }
+    ADD_FAILURE() << "nothing raised";
+    return {};
+}
+
+} // namespace QVLayoutTreeTestDetail
+
+using namespace QVLayoutTreeTestDetail;
+
+TEST(QVLayoutTree, ListFoldersHoldOnlyExistingLayouts)
+{
+    auto list = SampleList();
+    list->SetClassFileName(u"/lists/Sample.WLL"_s);
+    TWClass_QVLayouts tree;
+    TWClass_QVLayoutFolder* root = tree.AddLayoutListFolder(*list);
+    tree.PrepareAllLayouts();
+    EXPECT_EQ(root->LayoutFolderType, qvlft_LayoutList);
+    EXPECT_EQ(root->GetUserClassName(), u"Sample"_s);
+    EXPECT_EQ(Names(*root), (QStringList{u"[Boreholes]"_s, u"[Empty]"_s, u"[Maps]"_s, u"[All layouts]"_s}));
+    EXPECT_EQ(Names(*SubFolder(*root, u"Boreholes"_s)), (QStringList{u"Site plan"_s, u"Profile"_s}));
+    EXPECT_TRUE(Names(*SubFolder(*root, u"Empty"_s)).isEmpty());
+    EXPECT_EQ(Names(*SubFolder(*root, u"All layouts"_s)), (QStringList{u"Profile"_s, u"Profile"_s, u"Site plan"_s}));
+    // 2 of the report, 1 of the group, 3 of "All layouts": the missing id counts nothing.
+    EXPECT_EQ(tree.LayoutCount, 6);
+
+    // Identifying texts of report and list layouts.
+    const TWClass_QVLayout* inReport = SubFolder(*root, u"Boreholes"_s)->FolderObjects().front().Layout.get();
+    EXPECT_EQ(inReport->GetCOMParameter(), u"REPORT:Boreholes|/lists/Sample.WLL"_s);
+    const TWClass_QVLayout* inAll = SubFolder(*root, u"All layouts"_s)->FolderObjects().back().Layout.get();
+    EXPECT_EQ(inAll->GetCOMParameter(), u"LAYOUT:Site plan|/lists/Sample.WLL"_s);
+    EXPECT_EQ(TQVLoader::RunningCount(), 0);
+}
+
+TEST(QVLayoutTree, IdentifyingTextsResolve)
+{
+    QTemporaryDir dir;
+    const QString listFile = dir.filePath(u"Sample.WLL"_s);
+    SampleList()->SaveToFileExt(listFile);
+    TWClass_QVLayouts tree;
+    QStringList errors;
+    tree.PrepareFromConfig({listFile}, {}, errors);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_EQ(tree.LayoutFolders().size(), 1u);
+
+    TWClass_QVLayoutFolder* report = nullptr;
+    // Lower-case prefix; two layouts of one name give the first.
+    TWClass_QVLayout* profile = tree.COMLayoutNeeded(u"layout:Profile|"_s + listFile, report);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(report, nullptr);
+    EXPECT_EQ(profile->LayoutListID, 1);
+    EXPECT_EQ(profile->SingleFrameCount, 1);
+    EXPECT_EQ(tree.COMLayoutNeeded(u"LAYOUT:site PLAN"_s, report)->GetUserClassName(), u"Site plan"_s);
+    TWClass_QVLayout* first = tree.COMLayoutNeeded(u"Report:Boreholes|"_s + listFile, report);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->FolderName, u"Boreholes"_s);
+    EXPECT_EQ(first->GetUserClassName(), u"Site plan"_s);
+
+    // A report without layouts: the folder search finds the report and no layout; the tree raises.
+    TWClass_QVLayoutFolder* emptyReport = nullptr;
+    EXPECT_EQ(tree.LayoutFolders().front()->FindLayoutListLayout(u"REPORT:Empty"_s, emptyReport), nullptr);
+    ASSERT_NE(emptyReport, nullptr);
+    EXPECT_EQ(emptyReport->FolderName, u"Empty"_s);
+    EXPECT_EQ(ErrorNumberOf([&] { tree.COMLayoutNeeded(u"REPORT:Empty|"_s + listFile, report); }), 3304);
+    EXPECT_EQ(ErrorNumberOf([&] { tree.COMLayoutNeeded(u"LAYOUT:Nothing"_s, report); }), 3304);
+    EXPECT_EQ(ErrorNumberOf([&] { tree.COMLayoutNeeded(u"LAYOUT:A|"_s + dir.filePath(u"no.WLL"_s), report); }),
+              1686);
+    EXPECT_EQ(ErrorNumberOf([&] { tree.COMLayoutNeeded(dir.filePath(u"no.WLO"_s), report); }), 1686);
+    EXPECT_EQ(tree.COMLayoutNeeded(QString(), report), nullptr);
+
+    // A layout file not in the tree yet joins it once.
+    const QString file = dir.filePath(u"extra/Single.WLO"_s);
+    QVTestLayouts::SaveLayout(file, u"Single"_s);
+    TWClass_QVLayout* single = tree.COMLayoutNeeded(file, report);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(tree.COMLayoutNeeded(file, report), single);
+    EXPECT_EQ(tree.LayoutFolders().size(), 2u);
+
+    // Portal jumps: inside the list by name; an unknown one names the file and the folders.
+    EXPECT_EQ(tree.PortalLayoutNeeded(*profile, u"Site plan"_s)->GetUserClassName(), u"Site plan"_s);
+    EXPECT_EQ(tree.PortalLayoutNeeded(*single, file), single);
+    const QStringList lines = ErrorLines([&] { tree.PortalLayoutNeeded(*profile, u"Gone"_s); });
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(u"Gone"_s));
+    EXPECT_TRUE(lines[1].startsWith(u"Test, whether the folder"_s));
+    EXPECT_EQ(ErrorNumberOf([&] { tree.PortalLayoutNeeded(*single, dir.filePath(u"x.WLO"_s)); }), 1044);
+}
+
+TEST(QVLayoutTree, FolderScanDropsEmptyAndHiddenFoldersAndKeepsTheRoot)
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath(u"layouts"_s);
+    QDir().mkpath(root + u"/empty/deeper"_s);
+    QVTestLayouts::SaveLayout(root + u"/.hidden/H.WLO"_s, u"Hidden"_s);
+    QVTestLayouts::SaveLayout(root + u"/maps/sub/B.WLO"_s, u"B"_s);
+    QVTestLayouts::SaveLayout(root + u"/maps/A.wlo"_s, u"A"_s);
+    QVTestLayouts::SaveLayout(root + u"/Top.WLO"_s, u"Top"_s);
+    WriteFileBytes(root + u"/maps/notes.txt"_s, "text");
+    // A link back to the root: its folders are scanned once.
+    ASSERT_TRUE(QFile::link(root, root + u"/maps/loop"_s));
+
+    TWClass_QVLayouts tree;
+    TWClass_QVLayoutFolder* folder = tree.AddFolder(root);
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(Names(*folder), (QStringList{u"[maps]"_s, u"Top"_s}));
+    const TWClass_QVLayoutFolder* maps = SubFolder(*folder, u"maps"_s);
+    EXPECT_EQ(Names(*maps), (QStringList{u"[sub]"_s, u"A"_s}));
+    EXPECT_EQ(tree.LayoutCount, 3);
+    EXPECT_NE(tree.FindLayoutFile(root + u"/TOP.WLO"_s), nullptr);
+    EXPECT_NE(tree.FindFolder(root + u"/maps/"_s), nullptr);
+    tree.PrepareAllLayouts();
+    TQVLoader::WaitForAll();
+
+    // An empty folder stays as a root.
+    QDir().mkpath(dir.filePath(u"none/empty"_s));
+    TWClass_QVLayoutFolder* none = tree.AddFolder(dir.filePath(u"none"_s));
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(none->FolderObjects().empty());
+    EXPECT_EQ(tree.AddFolder(dir.filePath(u"missing"_s)), nullptr);
+}
+
+TEST(QVLayoutTree, FolderScanStopsAtSixteenLevels)
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(u"deep"_s);
+    for (int level = 1; level <= 17; ++level) {
+        path += u"/d%1"_s.arg(level);
+        QVTestLayouts::SaveLayout(path + u"/L%1.WLO"_s.arg(level), u"L%1"_s.arg(level));
+    }
+    TWClass_QVLayouts tree;
+    ASSERT_NE(tree.AddFolder(dir.filePath(u"deep"_s)), nullptr);
+    EXPECT_EQ(tree.LayoutCount, 16);
+    EXPECT_EQ(tree.FindLayoutFile(path + u"/L17.WLO"_s), nullptr);
+}
+
+TEST(QVLayoutTree, CollectionWithAMissingReferenceKeepsTheOtherPositions)
+{
+    QTemporaryDir dir;
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    list->AddLayout(*QVTestLayouts::Layout(u"One"_s));
+    list->AddLayout(*QVTestLayouts::Layout(u"Two"_s));
+    list->AddLayout(*QVTestLayouts::Layout(u"Three"_s));
+    auto* report = list->Reports()->AddClassToCollection<TWClass_LayoutReport>();
+    report->SetUserClassName(u"R"_s);
+    report->LayoutIDs()->AddIDs({1, 2, 3});
+    const QString wlc = dir.filePath(u"Set.WLC"_s);
+    list->SaveTOWLR(wlc);
+    ASSERT_TRUE(QFile::remove(dir.filePath(u"Set/Two.WLO"_s)));
+
+    TWClass_QVLayouts tree;
+    QStringList errors;
+    tree.PrepareFromConfig({wlc, dir.filePath(u"absent.WLL"_s)}, {}, errors);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_EQ(tree.LayoutFolders().size(), 1u);
+    const TWClass_QVLayoutFolder& root = *tree.LayoutFolders().front();
+    EXPECT_EQ(root.GetUserClassName(), u"Set"_s);
+    const TWClass_QVLayoutFolder* r = SubFolder(root, u"R"_s);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(Names(*r), (QStringList{u"One"_s, u"Three"_s}));
+    EXPECT_EQ(r->FolderObjects()[0].Layout->LayoutListID, 0);
+    EXPECT_EQ(r->FolderObjects()[1].Layout->LayoutListID, 2);
+    EXPECT_TRUE(r->FolderObjects()[1].Layout->FileName.endsWith(u"Three.WLO"_s));
+    EXPECT_EQ(r->FolderObjects()[0].Layout->GetCOMParameter(), u"REPORT:R|"_s + wlc);
+    EXPECT_EQ(r->FolderObjects()[0].Layout->ExecuteGraphicLoader(nullptr), 0);
+}
+
+TEST(QVLayoutTree, BrokenSourcesAreReportedAndTheOthersStillLoad)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(u"Good.WLL"_s);
+    SampleList()->SaveToFileExt(good);
+    const QString broken = dir.filePath(u"Broken.WLL"_s);
+    WriteFileBytes(broken, QByteArray("\x01\x02garbage", 9));
+    const QString brokenWlc = dir.filePath(u"Broken.WLC"_s);
+    WriteFileBytes(brokenWlc, QByteArray(300, '\x7f'));
+    const QString folder = dir.filePath(u"files"_s);
+    QDir().mkpath(folder);
+    QFile::copy(QVTestLayouts::DamagedLayoutFile(), folder + u"/damaged.WLO"_s);
+
+    TWClass_QVLayouts tree;
+    QStringList errors;
+    tree.PrepareFromConfig({broken, brokenWlc, good}, {folder}, errors);
+    EXPECT_GE(errors.size(), 2);
+    ASSERT_EQ(tree.LayoutFolders().size(), 2u);
+    EXPECT_EQ(tree.LayoutFolders()[0]->SourceName, good);
+    std::vector<TWClass_QVLayout*> files;
+    tree.LayoutFolders()[1]->CollectLayouts(files);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(files.front()->GraphicNeeded());
+    EXPECT_EQ(files.front()->WGraphic(), nullptr);
+    EXPECT_FALSE(files.front()->LoadException.isEmpty());
+}
+
+TEST(QVLayoutTree, TheSelectedNodeFillsTheResultObjects)
+{
+    TW_FakeQVNode node;
+    node.Objects = {{u"PRJ0010001"_s, u"B 1"_s}, {u"PRJ0010002"_s, u"B 2"_s}};
+    TW_FakeQVNode other;
+    other.Objects = {{u"PRJ0010003"_s, u"B 3"_s}};
+    TWClass_QVLayouts tree;
+    tree.QVLayoutsHandleDataFromWOMObject(&node, false);
+    EXPECT_EQ(tree.WOMNode, &node);
+    EXPECT_EQ(tree.WOMObjects()->Objects()->Count(), 2);
+    tree.QVLayoutsHandleDataFromWOMObject(&other, true);
+    EXPECT_EQ(tree.WOMObjects()->Objects()->Count(), 3);
+    tree.QVLayoutsHandleDataFromWOMObject(&other, false);
+    ASSERT_EQ(tree.WOMObjects()->Objects()->Count(), 1);
+    EXPECT_EQ(tree.WOMObjects()->Objects()->CollectionItemClass(0)->GetUserClassName(), u"B 3"_s);
+    tree.QVLayoutsHandleDataFromWOMObject(nullptr, true);
+    EXPECT_EQ(tree.WOMObjects()->Objects()->Count(), 0);
+    EXPECT_EQ(tree.WOMNode, nullptr);
+    EXPECT_EQ(IBorlexQVNode::Quiet().QVObjectCount(), 0);
+}
