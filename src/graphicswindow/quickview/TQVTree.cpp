@@ -5,6 +5,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/layoutlists/TW_FavouredLayout.h"
+#include "graphics/documents/layoutlists/TW_FavouredLayouts.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/layoutlists/TW_LayoutReference.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
@@ -493,6 +495,18 @@ TWClass_QVLayout* TWClass_QVLayouts::PortalLayoutNeeded(const TWClass_QVLayout& 
         result = FindLayoutListLayout(source, destination);
     } else {
         result = FindLayoutFile(destination);
+        if (!result && ShowFavouredLayouts && QFileInfo(destination).isFile())
+            result = AddSingleLayoutFile(destination);
+    }
+    if (result && ShowFavouredLayouts) {
+        const auto shown = [result](const auto& item) { return item.Layout == result; };
+        const bool isFavoured = std::any_of(ActiveFavouredLayouts.begin(), ActiveFavouredLayouts.end(), shown) ||
+                                std::any_of(ActiveFavouredLayouts.begin(), ActiveFavouredLayouts.end(),
+                                            [result](const TFavouredItem& item) {
+                                                return item.Report && result->ParentFolder == item.Report;
+                                            });
+        if (!isFavoured && std::none_of(ActiveJumpLayouts.begin(), ActiveJumpLayouts.end(), shown))
+            ActiveJumpLayouts.push_back({result->GetUserClassName(), result});
     }
     if (!result) {
         EBorlexError error = EBorlexError::CreateResFmt(1044, {destination});
@@ -500,4 +514,106 @@ TWClass_QVLayout* TWClass_QVLayouts::PortalLayoutNeeded(const TWClass_QVLayout& 
         throw error;
     }
     return result;
+}
+
+void TWClass_QVLayouts::RemoveJumpLayouts()
+{
+    std::erase_if(ActiveJumpLayouts, [this](const TJumpItem& item) { return item.Layout != SelectedLayout; });
+}
+
+void TWClass_QVLayouts::FavouredLayoutsNeeded(const TWClass_FavouredLayouts* favoured, QStringList& errors)
+{
+    ActiveFavouredLayouts.clear();
+    ActiveJumpLayouts.clear();
+    for (qsizetype i = 0; favoured && i < favoured->Count(); ++i) {
+        const QString text = favoured->Item(i)->GetCOMParameter();
+        try {
+            TWClass_QVLayoutFolder* report = nullptr;
+            TWClass_QVLayout* layout = COMLayoutNeeded(text, report);
+            if (report)
+                ActiveFavouredLayouts.push_back({text, nullptr, report});
+            else if (layout)
+                ActiveFavouredLayouts.push_back({text, layout, nullptr});
+        } catch (const std::exception& e) {
+            QStringList lines;
+            GetErrorMessages(e, lines);
+            errors.append(lines);
+        }
+    }
+    LastFavouredLayouts = favoured ? favoured->GetFullIdent() : QString();
+}
+
+void TWClass_QVLayouts::CheckSelectDefaultNode()
+{
+    SelectedLayout = nullptr;
+    SelectedFolder = nullptr;
+    if (LastLayout.Object)
+        SelectedLayout = LastLayout.Object;
+    else if (!FRootFolders.empty() && !ShowFavouredLayouts)
+        SelectedFolder = FRootFolders.front().get();
+}
+
+void TWClass_QVLayouts::HandleFavouredLayouts(const TWClass_FavouredLayouts* favoured, uint8_t autoFullScreenType,
+                                              QStringList& errors, bool& autoFullScreen)
+{
+    autoFullScreen = false;
+    if (favoured && favoured->Count() > 0) {
+        if (!ShowFavouredLayouts) {
+            LastLayout.Object = nullptr;
+            ShowFavouredLayouts = true;
+            FavouredLayoutsNeeded(favoured, errors);
+        } else if (!SameText(favoured->GetFullIdent(), LastFavouredLayouts)) {
+            LastLayout.Object = nullptr;
+            FavouredLayoutsNeeded(favoured, errors);
+        }
+        if (autoFullScreenType == FullScreenEver)
+            autoFullScreen = true;
+        const TFavouredItem* start = nullptr;
+        for (qsizetype i = 0; !start && i < favoured->Count(); ++i) {
+            const TWClass_FavouredLayout* item = favoured->Item(i);
+            if (!item->IsStartLayout())
+                continue;
+            const QString text = item->GetCOMParameter();
+            for (const TFavouredItem& active : ActiveFavouredLayouts)
+                if (active.Text == text) {
+                    start = &active;
+                    break;
+                }
+        }
+        if (!start) {
+            CheckSelectDefaultNode();
+            return;
+        }
+        SelectedLayout = nullptr;
+        SelectedFolder = nullptr;
+        if (start->Report) {
+            const auto& objects = start->Report->FolderObjects();
+            if (!objects.empty() && objects.front().Layout)
+                SelectedLayout = objects.front().Layout.get();
+            else
+                SelectedFolder = start->Report;
+        } else {
+            SelectedLayout = start->Layout;
+        }
+        if (autoFullScreenType == FullScreenStartLayout)
+            autoFullScreen = true;
+        else if (autoFullScreenType == FullScreenStartPortalLayout)
+            autoFullScreen = SelectedLayout && SelectedLayout->WGraphic() && SelectedLayout->WGraphic()->PortalEnabled();
+        return;
+    }
+    if (OnlyFavouredLayoutsAllowed) {
+        LastLayout.Object = nullptr;
+        ShowFavouredLayouts = true;
+        FavouredLayoutsNeeded(nullptr, errors);
+        CheckSelectDefaultNode();
+        return;
+    }
+    if (ShowFavouredLayouts) {
+        ActiveFavouredLayouts.clear();
+        ActiveJumpLayouts.clear();
+        ShowFavouredLayouts = false;
+        LastFavouredLayouts.clear();
+        LastLayout.Object = nullptr;
+        CheckSelectDefaultNode();
+    }
 }

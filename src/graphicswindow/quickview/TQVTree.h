@@ -8,6 +8,7 @@
 #include <vector>
 
 class IBorlexQVNode;
+class TWClass_FavouredLayouts;
 class TWClass_LayoutList;
 class TWClass_LayoutReferenceList;
 class TWClass_WQResult;
@@ -130,8 +131,44 @@ public:
     // Resolves an identifying text, adding a list or file that is not in the tree yet: 1686 for a
     // missing file, 3304 for a layout or report the list lacks.
     TWClass_QVLayout* COMLayoutNeeded(const QString& text, TWClass_QVLayoutFolder*& reportFolder);
-    // A portal jump from the entry to the named layout: 1044 and 1123 when not found.
+    // A portal jump from the entry to the named layout: 1044 and 1123 when not found. In favoured
+    // mode a layout not shown yet joins the jump entries.
     TWClass_QVLayout* PortalLayoutNeeded(const TWClass_QVLayout& source, const QString& destination);
+    // The jump entries that are not selected leave.
+    void RemoveJumpLayouts();
+
+    // --- Favoured layouts -------------------------------------------------------------------------
+    struct TFavouredItem
+    {
+        QString Text;
+        TWClass_QVLayout* Layout = nullptr;
+        TWClass_QVLayoutFolder* Report = nullptr;
+    };
+    struct TJumpItem
+    {
+        QString Name;
+        TWClass_QVLayout* Layout = nullptr;
+    };
+    bool ShowFavouredLayouts = false;
+    bool OnlyFavouredLayoutsAllowed = false;
+    QString LastFavouredLayouts;
+    std::vector<TFavouredItem> ActiveFavouredLayouts;
+    std::vector<TJumpItem> ActiveJumpLayouts;
+    // The selection of the tree the window shows: a layout entry or a folder (not owned).
+    TWClass_QVLayout* SelectedLayout = nullptr;
+    TWClass_QVLayoutFolder* SelectedFolder = nullptr;
+
+    // Automatic full-screen modes (the configuration's values).
+    static constexpr uint8_t FullScreenNever = 0, FullScreenEver = 1, FullScreenStartLayout = 2,
+                             FullScreenStartPortalLayout = 3;
+    // Resolves every favoured layout (failures go to errors) into ActiveFavouredLayouts.
+    void FavouredLayoutsNeeded(const TWClass_FavouredLayouts* favoured, QStringList& errors);
+    // Enters, refreshes or leaves favoured mode for the node's favoured layouts (none: the node has
+    // none) and selects the start layout; autoFullScreen tells whether the window goes full screen.
+    void HandleFavouredLayouts(const TWClass_FavouredLayouts* favoured, uint8_t autoFullScreenType,
+                               QStringList& errors, bool& autoFullScreen);
+    // Selects the last layout entry; without one the first root folder; else nothing.
+    void CheckSelectDefaultNode();
 
 private:
     void AddFolderContents(TWClass_QVLayoutFolder& folder, int depth, QStringList& visited);
