@@ -228,3 +228,37 @@ TEST(QVLayoutLoader, ListLayoutsNeedNoLoader)
     EXPECT_EQ(missing->GetUserClassName(), u"???"_s);
     EXPECT_EQ(missing->ExecuteGraphicLoader(nullptr), 0);
 }
+
+TEST(QVLayoutLoader, TheProgramTreeIsBuiltOnceAndFreedAfterItsLoaders)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 3; ++i)
+        QVTestLayouts::SaveLayout(dir.filePath(u"T%1.WLO"_s.arg(i)), u"T%1"_s.arg(i));
+    EXPECT_EQ(QVLayoutsRoot(), nullptr);
+    QStringList errors;
+    TWClass_QVLayouts& tree = CreateQVLayouts({}, {dir.path()}, errors);
+    EXPECT_EQ(&CreateQVLayouts({}, {}, errors), &tree);
+    EXPECT_EQ(QVLayoutsRoot(), &tree);
+    ASSERT_EQ(tree.LayoutFolders().size(), 1u);
+    std::vector<TWClass_QVLayout*> layouts;
+    tree.LayoutFolders().front()->CollectLayouts(layouts);
+    ASSERT_EQ(layouts.size(), 3u);
+    {
+        QMutexLocker hold(&TQVLoader::LoadLock());
+        for (TWClass_QVLayout* layout : layouts)
+            EXPECT_EQ(layout->ExecuteGraphicLoader(nullptr), 2);
+        // A refresh while they read: the new entries wait for loaders of their own.
+        tree.RefreshFromConfig({}, {dir.path()}, errors);
+        EXPECT_EQ(TQVLoader::RunningCount(), 3);
+    }
+    layouts.clear();
+    tree.LayoutFolders().front()->CollectLayouts(layouts);
+    ASSERT_EQ(layouts.size(), 3u);
+    EXPECT_FALSE(layouts.front()->WGraphicCalculated);
+    EXPECT_TRUE(layouts.front()->GraphicNeeded());
+    EXPECT_EQ(layouts.front()->WGraphic()->Description(), u"T0"_s);
+    DoneQVLayouts();
+    EXPECT_EQ(QVLayoutsRoot(), nullptr);
+    EXPECT_EQ(TQVLoader::RunningCount(), 0);
+    EXPECT_TRUE(errors.isEmpty());
+}

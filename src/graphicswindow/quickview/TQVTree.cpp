@@ -17,6 +17,7 @@
 #include "graphics/elements/layouts/TW_LayoutReports.h"
 #include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVLoader.h"
 #include "querymodel/TW_WQResult.h"
 
 #include <QDir>
@@ -218,6 +219,22 @@ void TWClass_QVLayouts::PrepareFromConfig(const QStringList& listFiles, const QS
             errors.append(lines);
         }
     }
+}
+
+void TWClass_QVLayouts::RefreshFromConfig(const QStringList& listFiles, const QStringList& folders,
+                                          QStringList& errors)
+{
+    ShowFavouredLayouts = false;
+    ActiveFavouredLayouts.clear();
+    ActiveJumpLayouts.clear();
+    LastLayout.Object = nullptr;
+    SelectedLayout = nullptr;
+    SelectedFolder = nullptr;
+    FRootFolders.clear();
+    FRuntimeWLCs.clear();
+    FLayoutLists.clear();
+    FWOMObjects->Clear();
+    PrepareFromConfig(listFiles, folders, errors);
 }
 
 TWClass_QVLayoutFolder* TWClass_QVLayouts::AddLayoutList(const QString& fileName)
@@ -616,4 +633,34 @@ void TWClass_QVLayouts::HandleFavouredLayouts(const TWClass_FavouredLayouts* fav
         LastLayout.Object = nullptr;
         CheckSelectDefaultNode();
     }
+}
+
+namespace {
+
+std::unique_ptr<TWClass_QVLayouts>& RootTree()
+{
+    static std::unique_ptr<TWClass_QVLayouts> tree;
+    return tree;
+}
+
+} // namespace
+
+TWClass_QVLayouts* QVLayoutsRoot()
+{
+    return RootTree().get();
+}
+
+TWClass_QVLayouts& CreateQVLayouts(const QStringList& listFiles, const QStringList& folders, QStringList& errors)
+{
+    if (!RootTree()) {
+        RootTree() = std::make_unique<TWClass_QVLayouts>();
+        RootTree()->PrepareFromConfig(listFiles, folders, errors);
+    }
+    return *RootTree();
+}
+
+void DoneQVLayouts()
+{
+    RootTree().reset();
+    TQVLoader::WaitForAll();
 }

@@ -113,6 +113,9 @@ public:
     // Builds the tree from the list files and folders in order; a source that fails adds its
     // message lines to errors and the next one follows; missing ones are skipped.
     void PrepareFromConfig(const QStringList& listFiles, const QStringList& folders, QStringList& errors);
+    // Leaves favoured mode, forgets the last layout entry, frees every list and folder (loaders
+    // still reading keep their graphics), empties the result objects and builds the tree again.
+    void RefreshFromConfig(const QStringList& listFiles, const QStringList& folders, QStringList& errors);
     // A ".WLL" or ".WLC" file; none when missing or of another kind. A failure raises.
     TWClass_QVLayoutFolder* AddLayoutList(const QString& fileName);
     TWClass_QVLayoutFolder* AddLayoutListFolder(TWClass_LayoutList& list);
@@ -180,3 +183,10 @@ private:
     std::vector<std::unique_ptr<TWClass_QVLayoutFolder>> FRootFolders;
     std::unique_ptr<TWClass_WQResult> FWOMObjects;
 };
+
+// The program's one quick-view tree: none until the first switch to the quick view.
+TWClass_QVLayouts* QVLayoutsRoot();
+// Creates the tree when there is none and builds it from the configured lists and folders.
+TWClass_QVLayouts& CreateQVLayouts(const QStringList& listFiles, const QStringList& folders, QStringList& errors);
+// Frees the tree, then waits for the loaders still reading and runs their completions.
+void DoneQVLayouts();
