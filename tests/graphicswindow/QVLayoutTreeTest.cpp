@@ -7,6 +7,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_IDList.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/elements/layouts/TW_LayoutGroup.h"
 #include "graphics/elements/layouts/TW_LayoutGroups.h"
@@ -279,4 +280,42 @@ TEST(QVLayoutTree, TheSelectedNodeFillsTheResultObjects)
     EXPECT_EQ(tree.WOMObjects()->Objects()->Count(), 0);
     EXPECT_EQ(tree.WOMNode, nullptr);
     EXPECT_EQ(IBorlexQVNode::Quiet().QVObjectCount(), 0);
+}
+
+TEST(QVLayoutTree, ObjectsWithoutAProjectDatabaseAreExaminedButNeverAssigned)
+{
+    QTemporaryDir dir;
+    QVTestLayouts::SaveLayout(dir.filePath(u"Three.WLO"_s), u"Three frames"_s, 3);
+    TW_FakeQVNode node;
+    for (int i = 1; i <= 7; ++i)
+        node.Objects.append({u"PRJ001%1"_s.arg(i, 4, 10, QChar(u'0')), u"B %1"_s.arg(i)});
+    TWClass_QVLayouts tree;
+    TWClass_QVLayoutFolder* folder = tree.AddFolder(dir.path());
+    tree.QVLayoutsHandleDataFromWOMObject(&node, false);
+    std::vector<TWClass_QVLayout*> layouts;
+    folder->CollectLayouts(layouts);
+    ASSERT_EQ(layouts.size(), 1u);
+    TWClass_QVLayout& entry = *layouts.front();
+    EXPECT_TRUE(entry.GraphicNeeded());
+    ASSERT_EQ(entry.SingleFrameCount, 3);
+    entry.ObjectStartIndex = 2;
+    EXPECT_TRUE(entry.AssignQVWOMObjects(false).isEmpty());
+    const TPageInformation& info = entry.WGraphic()->Page()->PageInformation;
+    EXPECT_EQ(info.QVPrint_CheckedWOMObjects, 5);
+    EXPECT_EQ(info.QVPrint_ValidWOMObjects, 0);
+    EXPECT_EQ(info.QVPrint_FirstValidWOMObject, -1);
+
+    // Without a graphic nothing happens; outside a tree the missing parent is named.
+    TWClass_QVLayout outside;
+    EXPECT_TRUE(outside.AssignQVWOMObjects(false).isEmpty());
+    auto lonely = std::make_shared<TWClass_QVLayout>();
+    lonely->FileName = dir.filePath(u"Three.WLO"_s);
+    lonely->GraphicNeeded();
+    ASSERT_NE(lonely->WGraphic(), nullptr);
+    try {
+        lonely->AssignQVWOMObjects(false);
+        ADD_FAILURE() << "nothing raised";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.Message(), u"IERR:ParentLayouts"_s);
+    }
 }

@@ -217,6 +217,18 @@ bool TWClass_QVLayout::HasMFrame() const
     return FWGraphic && FWGraphic->HasMFrames();
 }
 
+QString TWClass_QVLayout::AssignQVWOMObjects(bool allowAssignStartObjectOnly)
+{
+    if (!FWGraphic)
+        return {};
+    TWClass_QVLayouts* tree = ParentLayouts();
+    if (!tree)
+        throw EBorlexError::CreateStr(u"IERR:ParentLayouts"_s);
+    QString text;
+    FWGraphic->AssignWOMObjects(nullptr, tree->WOMObjects(), text, allowAssignStartObjectOnly, ObjectStartIndex);
+    return text.mid(1, 255);
+}
+
 QString TWClass_QVLayout::GetUserClassName() const
 {
     QString name = FWGraphic ? FWGraphic->Description() : QString();

@@ -93,6 +93,10 @@ public:
     // The thumbnail of the graphic, else of the source layout; none.
     const QImage* ThumbNeeded();
     bool HasMFrame() const;
+    // Hands the tree's result objects to the graphic (single-object frames from ObjectStartIndex
+    // on) and answers the names assigned, joined by "+", at most 255 characters; empty without a
+    // graphic. "IERR:ParentLayouts" outside a tree.
+    QString AssignQVWOMObjects(bool allowAssignStartObjectOnly);
 
     // --- Identity ---------------------------------------------------------------------------------
     // The layout's description; for a list layout the list layout's, "???" when that is empty;
