@@ -11,6 +11,7 @@
 #include "graphicswindow/quickview/TQVTree.h"
 
 #include <QMutexLocker>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -261,4 +262,37 @@ TEST(QVLayoutLoader, TheProgramTreeIsBuiltOnceAndFreedAfterItsLoaders)
     EXPECT_EQ(QVLayoutsRoot(), nullptr);
     EXPECT_EQ(TQVLoader::RunningCount(), 0);
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST(QVLayoutLoader, AFolderOfRandomBytesGivesMarkedEntriesAndNoCrash)
+{
+    QTemporaryDir dir;
+    QRandomGenerator random(91);
+    constexpr int FileCount = 400;
+    for (int i = 0; i < FileCount; ++i) {
+        QByteArray bytes(int(random.bounded(1, 600)), Qt::Uninitialized);
+        for (char& byte : bytes)
+            byte = char(random.bounded(256));
+        WriteFileBytes(dir.filePath(u"R%1.WLO"_s.arg(i, 4, 10, QChar(u'0'))), bytes);
+    }
+    TWClass_QVLayouts tree;
+    TWClass_QVLayoutFolder* folder = tree.AddFolder(dir.path());
+    ASSERT_NE(folder, nullptr);
+    std::vector<TWClass_QVLayout*> layouts;
+    folder->CollectLayouts(layouts);
+    ASSERT_EQ(int(layouts.size()), FileCount);
+    // The background requests: five at a time, the others on their retry timers.
+    int started = 0;
+    for (TWClass_QVLayout* layout : layouts)
+        started += layout->ExecuteGraphicLoader(nullptr) == 2;
+    EXPECT_EQ(started, TWClass_QVLayout::MaxLoaders);
+    for (TWClass_QVLayout* layout : layouts) {
+        layout->GraphicNeeded();
+        EXPECT_TRUE(layout->WGraphicCalculated);
+        EXPECT_EQ(layout->WGraphic(), nullptr);
+        EXPECT_FALSE(layout->LoadException.isEmpty());
+        layout->RemoveFromListItem();
+    }
+    TQVLoader::WaitForAll();
+    EXPECT_EQ(TQVLoader::RunningCount(), 0);
 }
