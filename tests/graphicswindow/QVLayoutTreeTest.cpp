@@ -319,3 +319,40 @@ TEST(QVLayoutTree, ObjectsWithoutAProjectDatabaseAreExaminedButNeverAssigned)
         EXPECT_EQ(e.Message(), u"IERR:ParentLayouts"_s);
     }
 }
+
+TEST(QVLayoutTree, FoldersSortAndListCopiesKeepInStep)
+{
+    QTemporaryDir dir;
+    QVTestLayouts::SaveLayout(dir.filePath(u"z/b.WLO"_s), u"b"_s);
+    QVTestLayouts::SaveLayout(dir.filePath(u"files/c.WLO"_s), u"c"_s);
+    QVTestLayouts::SaveLayout(dir.filePath(u"files/A.WLO"_s), u"A"_s);
+    QVTestLayouts::SaveLayout(dir.filePath(u"files/sub/x.WLO"_s), u"x"_s);
+    auto list = SampleList();
+    list->SetClassFileName(dir.filePath(u"zz.WLL"_s));
+    TWClass_QVLayouts tree;
+    tree.AddFolder(dir.filePath(u"z"_s));
+    TWClass_QVLayoutFolder* files = tree.AddFolder(dir.filePath(u"files"_s));
+    TWClass_QVLayoutFolder* listRoot = tree.AddLayoutListFolder(*list);
+    tree.PrepareAllLayouts();
+    tree.ResortRootFolders();
+    ASSERT_EQ(tree.LayoutFolders().size(), 3u);
+    EXPECT_EQ(tree.LayoutFolders()[0].get(), listRoot);
+    EXPECT_EQ(tree.LayoutFolders()[1].get(), files);
+    ASSERT_TRUE(files->FindLayoutFile(dir.filePath(u"FILES/C.WLO"_s))->GraphicNeeded());
+    files->ResortFolderObjects();
+    EXPECT_EQ(Names(*files), (QStringList{u"[sub]"_s, u"A"_s, u"c"_s}));
+
+    // "Site plan" (id 2) is in the report, the group and "All layouts": a change reaches all three.
+    TWClass_QVLayoutFolder* report = nullptr;
+    TWClass_QVLayout* edited = listRoot->FindLayoutListLayout(u"REPORT:Boreholes"_s, report);
+    ASSERT_NE(edited, nullptr);
+    edited->WGraphic()->SetDescription(u"Site plan 2"_s);
+    tree.CheckRefreshLayoutListLayout(*edited);
+    std::vector<TWClass_QVLayout*> layouts;
+    listRoot->CollectLayouts(layouts);
+    int renamed = 0;
+    for (TWClass_QVLayout* layout : layouts)
+        renamed += layout->GetUserClassName() == u"Site plan 2"_s;
+    EXPECT_EQ(renamed, 3);
+    TQVLoader::WaitForAll();
+}

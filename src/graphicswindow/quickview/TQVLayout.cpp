@@ -86,6 +86,20 @@ void TWClass_QVLayout::PrepareQVGraphic()
     }
 }
 
+void TWClass_QVLayout::ReplaceGraphic(TWClass_Graphic& source)
+{
+    if (InGraphicLoader)
+        return;
+    try {
+        FWGraphic = SharedCopy(source);
+        FWGraphic->QVLayoutList = source.QVLayoutList;
+        LoadException.clear();
+        PrepareGraphicForQV();
+    } catch (const std::exception& e) {
+        FailWith(GetErrorMessageText(e, false));
+    }
+}
+
 void TWClass_QVLayout::PrepareGraphicForQV()
 {
     FWGraphic->QView_PrepareGraphic();

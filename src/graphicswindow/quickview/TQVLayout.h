@@ -78,6 +78,8 @@ public:
     // once; a folder layout stays an empty graphic for its loader unless LoadInThreads is off.
     // A failure frees the graphic, keeps its lines in LoadException and counts as finished.
     void PrepareQVGraphic();
+    // Takes a copy of the graphic (of the same list) and prepares it; a failure marks the entry.
+    void ReplaceGraphic(TWClass_Graphic& source);
     // Prepares the graphic for the quick view and counts its single-object frames.
     void PrepareGraphicForQV();
     // Loads the graphic now and waits for it, serving the main thread's events meanwhile; false

@@ -101,6 +101,18 @@ void TWClass_QVLayoutFolder::PrepareLayouts()
         layout->PrepareQVGraphic();
 }
 
+void TWClass_QVLayoutFolder::ResortFolderObjects()
+{
+    const auto name = [](const TChild& child) {
+        return child.Layout ? child.Layout->GetUserClassName() : child.Folder->GetUserClassName();
+    };
+    std::stable_sort(FChildren.begin(), FChildren.end(), [&name](const TChild& a, const TChild& b) {
+        if (bool(a.Folder) != bool(b.Folder))
+            return bool(a.Folder);
+        return name(a).compare(name(b), Qt::CaseInsensitive) < 0;
+    });
+}
+
 bool TWClass_QVLayoutFolder::HasLayouts() const
 {
     return std::any_of(FChildren.begin(), FChildren.end(),
@@ -423,6 +435,31 @@ void TWClass_QVLayouts::PrepareAllLayouts()
 {
     for (auto& root : FRootFolders)
         root->PrepareLayouts();
+}
+
+void TWClass_QVLayouts::ResortRootFolders()
+{
+    std::stable_sort(FRootFolders.begin(), FRootFolders.end(), [](const auto& a, const auto& b) {
+        const bool aList = a->LayoutFolderType == qvlft_LayoutList;
+        const bool bList = b->LayoutFolderType == qvlft_LayoutList;
+        if (aList != bList)
+            return aList;
+        return a->GetUserClassName().compare(b->GetUserClassName(), Qt::CaseInsensitive) < 0;
+    });
+}
+
+void TWClass_QVLayouts::CheckRefreshLayoutListLayout(const TWClass_QVLayout& entry)
+{
+    if (!entry.ParentWLL() || !entry.WGraphic())
+        return;
+    TWClass_QVLayoutFolder* root = FindARootFolder(qvlft_LayoutList, entry.ParentWLL()->ClassFileName());
+    if (!root)
+        return;
+    std::vector<TWClass_QVLayout*> layouts;
+    root->CollectLayouts(layouts);
+    for (TWClass_QVLayout* other : layouts)
+        if (other != &entry && other->LayoutListID == entry.LayoutListID)
+            other->ReplaceGraphic(*entry.WGraphic());
 }
 
 TWClass_QVLayoutFolder* TWClass_QVLayouts::FindARootFolder(TQVLayoutFolderType type,

@@ -56,6 +56,9 @@ public:
     // Every layout entry at any depth, in order.
     void CollectLayouts(std::vector<TWClass_QVLayout*>& layouts) const;
     void PrepareLayouts();
+    // Sub-folders first, then layout entries, each group by display name (case ignored, equal
+    // names in their order).
+    void ResortFolderObjects();
     bool HasLayouts() const;
     // Removes every sub-folder, at any depth, that holds no layout; this folder stays.
     void RemoveEmptyFolders();
@@ -125,6 +128,11 @@ public:
     TWClass_QVLayoutFolder* AddFolder(const QString& path);
     TWClass_QVLayout* AddSingleLayoutFile(const QString& fileName);
     void PrepareAllLayouts();
+    // List roots first, then the other roots, each group by display name.
+    void ResortRootFolders();
+    // Every other entry of the entry's list, at any depth, with the same layout-list id takes a
+    // prepared copy of the entry's graphic.
+    void CheckRefreshLayoutListLayout(const TWClass_QVLayout& entry);
 
     TWClass_QVLayoutFolder* FindARootFolder(TQVLayoutFolderType type, const QString& sourceName) const;
     TWClass_QVLayout* FindLayoutFile(const QString& fileName) const;
