@@ -356,3 +356,51 @@ TEST(QVLayoutTree, FoldersSortAndListCopiesKeepInStep)
     EXPECT_EQ(renamed, 3);
     TQVLoader::WaitForAll();
 }
+
+TEST(QVLayoutTree, SavedWorkReachesTheSourceAndTheCopies)
+{
+    QTemporaryDir dir;
+    const QString listFile = dir.filePath(u"Work.WLL"_s);
+    SampleList()->SaveToFileExt(listFile);
+    const QString layoutFile = dir.filePath(u"files/Sheet.WLO"_s);
+    QVTestLayouts::SaveLayout(layoutFile, u"Sheet"_s);
+    TWClass_QVLayouts tree;
+    QStringList errors;
+    tree.PrepareFromConfig({listFile}, {dir.filePath(u"files"_s)}, errors);
+    TWClass_QVLayoutFolder* report = nullptr;
+    TWClass_QVLayout* siteplan = tree.COMLayoutNeeded(u"REPORT:Boreholes|"_s + listFile, report);
+    ASSERT_NE(siteplan, nullptr);
+
+    auto edited = QVTestLayouts::Layout(u"Site plan edited"_s);
+    siteplan->SaveQVWork(*edited, true);
+    EXPECT_EQ(siteplan->GetUserClassName(), u"Site plan edited"_s);
+    EXPECT_TRUE(siteplan->WGraphic()->IsQuickLayout());
+    EXPECT_EQ(tree.COMLayoutNeeded(u"LAYOUT:Site plan edited|"_s + listFile, report)->LayoutListID,
+              siteplan->LayoutListID);
+    auto reread = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    reread->LoadFromFileExt(listFile);
+    EXPECT_EQ(reread->GetLayoutByLListID(uint16_t(siteplan->LayoutListID), false)->Description(),
+              u"Site plan edited"_s);
+    EXPECT_EQ(reread->LayoutCount(), 3);
+
+    TWClass_QVLayout* sheet = tree.FindLayoutFile(layoutFile);
+    ASSERT_NE(sheet, nullptr);
+    auto sheetEdit = QVTestLayouts::Layout(u"Sheet edited"_s, 1);
+    sheet->SaveQVWork(*sheetEdit, true);
+    EXPECT_EQ(sheet->SingleFrameCount, 1);
+    auto loaded = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    loaded->LoadFromFileExt(layoutFile, nullptr);
+    EXPECT_EQ(loaded->Description(), u"Sheet edited"_s);
+
+    // A list layout whose id is gone is refused and nothing is written.
+    siteplan->LayoutListID = 77;
+    const QByteArray before = ReadFileBytes(listFile);
+    try {
+        siteplan->SaveQVWork(*edited, false);
+        ADD_FAILURE() << "nothing raised";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.Message(), u"IERR:LayoutListID"_s);
+    }
+    EXPECT_EQ(ReadFileBytes(listFile), before);
+    TQVLoader::WaitForAll();
+}

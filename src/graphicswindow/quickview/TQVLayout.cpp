@@ -243,6 +243,33 @@ QString TWClass_QVLayout::AssignQVWOMObjects(bool allowAssignStartObjectOnly)
     return text.mid(1, 255);
 }
 
+void TWClass_QVLayout::SaveQVWork(TWClass_Graphic& sourceGraphic, bool refreshGraphic)
+{
+    sourceGraphic.SetIsLayout(true);
+    sourceGraphic.ClearSelection();
+    sourceGraphic.SetIsQuickLayout(false);
+    if (FParentWLL) {
+        if (!FParentWLL->GetLayoutByLListID(uint16_t(LayoutListID), false))
+            throw EBorlexError::CreateStr(u"IERR:LayoutListID"_s);
+        FParentWLL->ExchangeLayout(uint16_t(LayoutListID), sourceGraphic);
+        FParentWLL->SaveToFileExt(FParentWLL->ClassFileName());
+        if (refreshGraphic) {
+            sourceGraphic.QVLayoutList = FParentWLL;
+            ReplaceGraphic(sourceGraphic);
+            if (TWClass_QVLayouts* tree = ParentLayouts())
+                tree->CheckRefreshLayoutListLayout(*this);
+        }
+    } else {
+        sourceGraphic.SaveToFile(FileName);
+        if (refreshGraphic)
+            ReplaceGraphic(sourceGraphic);
+    }
+    if (FWGraphic)
+        FWGraphic->SetIsQuickLayout(true);
+    sourceGraphic.IsBadGraph = false;
+    sourceGraphic.IsBadQVCGraph = false;
+}
+
 QString TWClass_QVLayout::GetUserClassName() const
 {
     QString name = FWGraphic ? FWGraphic->Description() : QString();

@@ -100,6 +100,11 @@ public:
     // graphic. "IERR:ParentLayouts" outside a tree.
     QString AssignQVWOMObjects(bool allowAssignStartObjectOnly);
 
+    // Stores the edited graphic over the layout's source: the list layout of the id (the whole
+    // list saved; "IERR:LayoutListID" when the id is gone) or the layout file. With refresh the
+    // entry shows a prepared copy, and so do the other entries of the same list layout.
+    void SaveQVWork(TWClass_Graphic& sourceGraphic, bool refreshGraphic);
+
     // --- Identity ---------------------------------------------------------------------------------
     // The layout's description; for a list layout the list layout's, "???" when that is empty;
     // else the file name without folder and extension.
