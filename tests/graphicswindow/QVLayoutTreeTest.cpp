@@ -93,6 +93,10 @@ TEST(QVLayoutTree, ListFoldersHoldOnlyExistingLayouts)
     EXPECT_EQ(Names(*SubFolder(*root, u"All layouts"_s)), (QStringList{u"Profile"_s, u"Profile"_s, u"Site plan"_s}));
     // 2 of the report, 1 of the group, 3 of "All layouts": the missing id counts nothing.
     EXPECT_EQ(tree.LayoutCount, 6);
+    EXPECT_EQ(root->GetClassImageIndex(), 144);
+    EXPECT_EQ(SubFolder(*root, u"Boreholes"_s)->GetClassImageIndex(), 266);
+    EXPECT_EQ(SubFolder(*root, u"Maps"_s)->GetClassImageIndex(), 129);
+    EXPECT_EQ(SubFolder(*root, u"Boreholes"_s)->GetThumbPreviewText(), u" - Site plan\r\n - Profile\r\n"_s);
 
     // Identifying texts of report and list layouts.
     const TWClass_QVLayout* inReport = SubFolder(*root, u"Boreholes"_s)->FolderObjects().front().Layout.get();

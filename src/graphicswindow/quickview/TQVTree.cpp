@@ -64,6 +64,33 @@ QString TWClass_QVLayoutFolder::GetUserClassName() const
     return slash >= 0 && name.size() > 1 ? name.mid(slash + 1) : name;
 }
 
+int32_t TWClass_QVLayoutFolder::GetClassImageIndex() const
+{
+    if (SpecialImageIndex >= 0)
+        return SpecialImageIndex;
+    switch (LayoutFolderType) {
+    case qvlft_LayoutList:
+        return 144;
+    case qvlft_report:
+        return 266;
+    default:
+        return 129;
+    }
+}
+
+QString TWClass_QVLayoutFolder::GetThumbPreviewText() const
+{
+    constexpr qsizetype MaxName = 40;
+    QString text;
+    for (const TChild& child : FChildren) {
+        QString name = child.Layout ? child.Layout->GetUserClassName() : child.Folder->GetUserClassName();
+        if (name.size() > MaxName)
+            name = name.left(MaxName) + u"..."_s;
+        text += u" - "_s + name + u"\r\n"_s;
+    }
+    return text;
+}
+
 TWClass_QVLayoutFolder* TWClass_QVLayoutFolder::AddSubFolder(const QString& name, TQVLayoutFolderType type)
 {
     TChild child;

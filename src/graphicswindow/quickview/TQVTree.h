@@ -49,6 +49,11 @@ public:
     const std::vector<TChild>& FolderObjects() const { return FChildren; }
     // The last component of the folder name, a trailing delimiter ignored.
     QString GetUserClassName() const;
+    // SpecialImageIndex when set; else 144 for a list root, 266 for a report, 129 otherwise.
+    int32_t GetClassImageIndex() const;
+    int32_t SpecialImageIndex = -1;
+    // " - " + each child's display name (at most 40 characters, "..." when cut) + CR LF, in order.
+    QString GetThumbPreviewText() const;
 
     TWClass_QVLayoutFolder* AddSubFolder(const QString& name, TQVLayoutFolderType type);
     TWClass_QVLayout* AddLayout(std::shared_ptr<TWClass_QVLayout> layout);
