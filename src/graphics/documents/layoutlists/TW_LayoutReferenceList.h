@@ -13,9 +13,15 @@
 class TGO_PortalData;
 class TWClass_Graphic;
 class TWClass_LayoutCollection;
+class TWClass_LayoutReference;
 class TWClass_LayoutReferences;
 class TWClass_LayoutReports;
 class TWClass_PortalReportPrinter;
+
+namespace TWLayoutReferenceListDetail {
+// The references in id order (equal ids as stored): position k of the run-time layouts.
+std::vector<TWClass_LayoutReference*> ReferencesByID(const TWClass_LayoutReferences* references);
+} // namespace TWLayoutReferenceListDetail
 
 // A layout collection (".WLC"): the layouts stay files of their own, referenced relative to the
 // collection file, and the reports name them by the references' ids. It serves portal reports as

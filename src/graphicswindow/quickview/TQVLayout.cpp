@@ -1,0 +1,308 @@
+#include "graphicswindow/quickview/TQVLayout.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
+#include "graphicswindow/quickview/TQVLoader.h"
+#include "graphicswindow/quickview/TQVTree.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+bool TWClass_QVLayout::LoadInThreads = true;
+bool TWClass_QVLayout::LoaderPause = false;
+
+namespace {
+
+std::shared_ptr<TWClass_Graphic> SharedCopy(TWClass_Graphic& source)
+{
+    return std::shared_ptr<TWClass_Graphic>(source.GetCopyOfGraphic(true, false));
+}
+
+// Stops and frees a timer that may be the sender of the running event.
+void FreeTimerLater(std::unique_ptr<QTimer>& timer)
+{
+    if (!timer)
+        return;
+    timer->stop();
+    QObject::disconnect(timer.get(), nullptr, nullptr, nullptr);
+    timer.release()->deleteLater();
+}
+
+} // namespace
+
+TWClass_QVLayout::TWClass_QVLayout() = default;
+
+TWClass_QVLayout::~TWClass_QVLayout()
+{
+    // A running loader keeps its own share of the graphic; its completion finds the entry gone.
+    FRetryTimer.reset();
+}
+
+TWClass_QVLayouts* TWClass_QVLayout::ParentLayouts() const
+{
+    return ParentFolder ? ParentFolder->Tree() : nullptr;
+}
+
+void TWClass_QVLayout::FailWith(const QString& lines)
+{
+    FWGraphic.reset();
+    LoadException = lines;
+    WGraphicCalculated = true;
+}
+
+void TWClass_QVLayout::PrepareQVGraphic()
+{
+    // The graphic a loader still fills is never replaced.
+    if (InGraphicLoader)
+        return;
+    FWGraphic.reset();
+    WGraphicCalculated = false;
+    LoadException.clear();
+    SingleFrameCount = 0;
+    try {
+        FWGraphic = std::shared_ptr<TWClass_Graphic>(TW_Borlex::CreateRoot<TWClass_Graphic>());
+        if (FParentWLC) {
+            if (PLLGraphic)
+                FWGraphic = SharedCopy(*PLLGraphic);
+            PrepareGraphicForQV();
+        } else if (FParentWLL) {
+            if (TWClass_Graphic* layout = FParentWLL->GetLayoutByLListID(uint16_t(LayoutListID), false)) {
+                FWGraphic = SharedCopy(*layout);
+                FWGraphic->QVLayoutList = FParentWLL;
+            }
+            PrepareGraphicForQV();
+        } else if (!LoadInThreads) {
+            FWGraphic->LoadFromFileExt(FileName, nullptr);
+            PrepareGraphicForQV();
+        }
+    } catch (const std::exception& e) {
+        FailWith(GetErrorMessageText(e, false));
+    }
+}
+
+void TWClass_QVLayout::ReplaceGraphic(TWClass_Graphic& source)
+{
+    if (InGraphicLoader)
+        return;
+    try {
+        FWGraphic = SharedCopy(source);
+        FWGraphic->QVLayoutList = source.QVLayoutList;
+        LoadException.clear();
+        PrepareGraphicForQV();
+    } catch (const std::exception& e) {
+        FailWith(GetErrorMessageText(e, false));
+    }
+}
+
+void TWClass_QVLayout::PrepareGraphicForQV()
+{
+    FWGraphic->QView_PrepareGraphic();
+    SingleFrameCount = FWGraphic->SingleFrameCount();
+    WGraphicCalculated = true;
+}
+
+void TWClass_QVLayout::StartLoader()
+{
+    InGraphicLoader = true;
+    auto* loader = new TQVLoader(FWGraphic, FileName);
+    std::weak_ptr<TWClass_QVLayout> entry = weak_from_this();
+    QObject::connect(
+        loader, &QThread::finished, QCoreApplication::instance(),
+        [entry, loader] {
+            loader->wait();
+            if (auto alive = entry.lock())
+                alive->LoadGraphicDone(*loader);
+            loader->Complete();
+            loader->deleteLater();
+        },
+        Qt::QueuedConnection);
+    loader->start();
+}
+
+bool TWClass_QVLayout::GraphicNeeded()
+{
+    if (WGraphicCalculated)
+        return false;
+    // The tree may be refreshed by an event served while waiting; the entry stays until the end.
+    auto self = shared_from_this();
+    // An entry never prepared gets its empty graphic first; a loader never fills a missing one.
+    if (!InGraphicLoader && !FWGraphic) {
+        PrepareQVGraphic();
+        if (WGraphicCalculated)
+            return true;
+    }
+    if (!InGraphicLoader) {
+        FreeTimerLater(FRetryTimer);
+        StartLoader();
+    }
+    QEventLoop loop;
+    FWaitLoop = &loop;
+    if (InGraphicLoader)
+        loop.exec();
+    FWaitLoop = nullptr;
+    return true;
+}
+
+int TWClass_QVLayout::ExecuteGraphicLoader(IQVListItem* listItem)
+{
+    if (WGraphicCalculated || FParentWLL || FParentWLC)
+        return 0;
+    if (listItem)
+        FQVListItem = listItem;
+    if (InGraphicLoader)
+        return 1;
+    if (TQVLoader::RunningCount() >= MaxLoaders || LoaderPause) {
+        if (!FRetryTimer) {
+            FRetryTimer = std::make_unique<QTimer>();
+            FRetryTimer->setInterval(RetryInterval);
+            QObject::connect(FRetryTimer.get(), &QTimer::timeout, [this] { QVListItemTimerHit(); });
+            FRetryTimer->start();
+        }
+        return 1;
+    }
+    if (!FWGraphic) {
+        PrepareQVGraphic();
+        if (WGraphicCalculated)
+            return 0;
+    }
+    FreeTimerLater(FRetryTimer);
+    StartLoader();
+    return 2;
+}
+
+void TWClass_QVLayout::QVListItemTimerHit()
+{
+    LoaderPause = false;
+    ExecuteGraphicLoader(nullptr);
+}
+
+void TWClass_QVLayout::RemoveFromListItem()
+{
+    FreeTimerLater(FRetryTimer);
+    FQVListItem = nullptr;
+}
+
+void TWClass_QVLayout::LoadGraphicDone(TQVLoader& loader)
+{
+    if (loader.LoadException().isEmpty() && FWGraphic) {
+        try {
+            if (loader.FileName().isEmpty())
+                FWGraphic->QView_CallThumbNeeded();
+            else
+                FWGraphic->QView_PrepareGraphic();
+            SingleFrameCount = FWGraphic->SingleFrameCount();
+        } catch (const std::exception& e) {
+            FWGraphic.reset();
+            LoadException = GetErrorMessageText(e, false);
+        }
+    } else {
+        FWGraphic.reset();
+        LoadException = loader.LoadException();
+    }
+    WGraphicCalculated = true;
+    InGraphicLoader = false;
+    FreeTimerLater(FRetryTimer);
+    if (FQVListItem) {
+        FQVListItem->SetCaption(u"_"_s);
+        FQVListItem->Repaint();
+        FQVListItem = nullptr;
+    }
+    if (FWaitLoop)
+        FWaitLoop->quit();
+}
+
+const QImage* TWClass_QVLayout::ThumbNeeded()
+{
+    if (FWGraphic)
+        return &FWGraphic->QView_ThumbNeeded();
+    if (PLLGraphic)
+        return &PLLGraphic->QView_ThumbNeeded();
+    return nullptr;
+}
+
+bool TWClass_QVLayout::HasMFrame() const
+{
+    return FWGraphic && FWGraphic->HasMFrames();
+}
+
+QString TWClass_QVLayout::AssignQVWOMObjects(bool allowAssignStartObjectOnly)
+{
+    if (!FWGraphic)
+        return {};
+    TWClass_QVLayouts* tree = ParentLayouts();
+    if (!tree)
+        throw EBorlexError::CreateStr(u"IERR:ParentLayouts"_s);
+    QString text;
+    FWGraphic->AssignWOMObjects(nullptr, tree->WOMObjects(), text, allowAssignStartObjectOnly, ObjectStartIndex);
+    return text.mid(1, 255);
+}
+
+void TWClass_QVLayout::SaveQVWork(TWClass_Graphic& sourceGraphic, bool refreshGraphic)
+{
+    sourceGraphic.SetIsLayout(true);
+    sourceGraphic.ClearSelection();
+    sourceGraphic.SetIsQuickLayout(false);
+    if (FParentWLL) {
+        if (!FParentWLL->GetLayoutByLListID(uint16_t(LayoutListID), false))
+            throw EBorlexError::CreateStr(u"IERR:LayoutListID"_s);
+        FParentWLL->ExchangeLayout(uint16_t(LayoutListID), sourceGraphic);
+        FParentWLL->SaveToFileExt(FParentWLL->ClassFileName());
+        if (refreshGraphic) {
+            sourceGraphic.QVLayoutList = FParentWLL;
+            ReplaceGraphic(sourceGraphic);
+            if (TWClass_QVLayouts* tree = ParentLayouts())
+                tree->CheckRefreshLayoutListLayout(*this);
+        }
+    } else {
+        sourceGraphic.SaveToFile(FileName);
+        if (refreshGraphic)
+            ReplaceGraphic(sourceGraphic);
+    }
+    if (FWGraphic)
+        FWGraphic->SetIsQuickLayout(true);
+    sourceGraphic.IsBadGraph = false;
+    sourceGraphic.IsBadQVCGraph = false;
+}
+
+QString TWClass_QVLayout::GetUserClassName() const
+{
+    QString name = FWGraphic ? FWGraphic->Description() : QString();
+    if (name.isEmpty() && FParentWLL) {
+        if (TWClass_Graphic* layout = FParentWLL->GetLayoutByLListID(uint16_t(LayoutListID), false))
+            name = layout->Description();
+        if (name.isEmpty())
+            name = u"???"_s;
+    }
+    if (name.isEmpty())
+        name = QFileInfo(FileName).completeBaseName();
+    return name;
+}
+
+int32_t TWClass_QVLayout::GetClassImageIndex() const
+{
+    return FWGraphic && FWGraphic->PortalEnabled() ? 287 : 145;
+}
+
+QString TWClass_QVLayout::GetCOMParameter() const
+{
+    if (FParentWLL || FParentWLC) {
+        if (!ParentFolder)
+            return {};
+        const QString listFile = FParentWLL ? FParentWLL->ClassFileName() : FParentWLC->ClassFileName();
+        if (ParentFolder->LayoutFolderType == qvlft_report)
+            return u"REPORT:"_s + ParentFolder->FolderName + u'|' + listFile;
+        return u"LAYOUT:"_s + GetUserClassName() + u'|' + listFile;
+    }
+    return FileName;
+}
+
+QString TWClass_QVLayout::LayoutFileName() const
+{
+    return FParentWLL ? QString() : FileName;
+}

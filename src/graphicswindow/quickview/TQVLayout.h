@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QEventLoop;
+class QTimer;
+class TQVLoader;
+class TWClass_Graphic;
+class TWClass_LayoutList;
+class TWClass_LayoutReferenceList;
+class TWClass_QVLayoutFolder;
+class TWClass_QVLayouts;
+
+// Where a quick-view layout prints to.
+enum TQVLayoutPrintDesc : uint8_t
+{
+    qvlprd_printer,
+    qvlprd_dxf,
+    qvlprd_emf,
+    qvlprd_excel,
+    qvlprd_png,
+    qvlprd_pdf,
+};
+
+// The thumbnail-view item an entry refreshes when its background load ends.
+class IQVListItem
+{
+public:
+    virtual ~IQVListItem() = default;
+    virtual void SetCaption(const QString& caption) = 0;
+    virtual void Repaint() = 0;
+};
+
+// One layout of the quick-view tree: a layout file of a folder, a layout of a layout list, or a
+// layout of a layout collection. It owns the graphic that is shown and loads a folder layout on a
+// loader thread when it is first needed. Entries are always held by std::shared_ptr (the tree's
+// folders own them); a loader's completion only holds a weak reference, so a completion for an
+// entry that is gone does nothing but uncount its loader. Everything here runs on the main thread.
+class TWClass_QVLayout : public std::enable_shared_from_this<TWClass_QVLayout>
+{
+public:
+    TWClass_QVLayout();
+    ~TWClass_QVLayout();
+    TWClass_QVLayout(const TWClass_QVLayout&) = delete;
+    TWClass_QVLayout& operator=(const TWClass_QVLayout&) = delete;
+
+    // --- Source -----------------------------------------------------------------------------------
+    QString FileName;
+    // For a list layout its layout-list id; for a collection layout the position of its run-time
+    // layout; -1 otherwise.
+    int32_t LayoutListID = -1;
+    // The layout inside the list or the collection's run-time layout (not owned).
+    TWClass_Graphic* PLLGraphic = nullptr;
+    void SetParentLayoutList(TWClass_LayoutList* list) { FParentWLL = list; }
+    void SetParentLayoutList(TWClass_LayoutReferenceList* collection) { FParentWLC = collection; }
+    TWClass_LayoutList* ParentWLL() const { return FParentWLL; }
+    TWClass_LayoutReferenceList* ParentWLC() const { return FParentWLC; }
+    // The folder holding the entry (not owned); none before it is added.
+    TWClass_QVLayoutFolder* ParentFolder = nullptr;
+    // The nearest enclosing tree, through the folders; none.
+    TWClass_QVLayouts* ParentLayouts() const;
+
+    // --- Graphic ----------------------------------------------------------------------------------
+    TWClass_Graphic* WGraphic() const { return FWGraphic.get(); }
+    bool WGraphicCalculated = false;
+    bool InGraphicLoader = false;
+    int32_t SingleFrameCount = 0;
+    int32_t ObjectStartIndex = 0;
+    QString LoadException;
+    TQVLayoutPrintDesc PrintDestination = qvlprd_printer;
+    bool ManualDataCalculated = false;
+
+    // Builds the graphic from the source: a copy of the list's or collection's layout, prepared at
+    // once; a folder layout stays an empty graphic for its loader unless LoadInThreads is off.
+    // A failure frees the graphic, keeps its lines in LoadException and counts as finished.
+    void PrepareQVGraphic();
+    // Takes a copy of the graphic (of the same list) and prepares it; a failure marks the entry.
+    void ReplaceGraphic(TWClass_Graphic& source);
+    // Prepares the graphic for the quick view and counts its single-object frames.
+    void PrepareGraphicForQV();
+    // Loads the graphic now and waits for it, serving the main thread's events meanwhile; false
+    // when nothing had to be loaded.
+    bool GraphicNeeded();
+    // Background load request of the thumbnail view: 0 nothing to load, 1 deferred or already
+    // loading, 2 a loader was started.
+    int ExecuteGraphicLoader(IQVListItem* listItem);
+    void QVListItemTimerHit();
+    void RemoveFromListItem();
+    bool HasRetryTimer() const { return FRetryTimer != nullptr; }
+    const QTimer* RetryTimer() const { return FRetryTimer.get(); }
+    // The thumbnail of the graphic, else of the source layout; none.
+    const QImage* ThumbNeeded();
+    bool HasMFrame() const;
+    // Hands the tree's result objects to the graphic (single-object frames from ObjectStartIndex
+    // on) and answers the names assigned, joined by "+", at most 255 characters; empty without a
+    // graphic. "IERR:ParentLayouts" outside a tree.
+    QString AssignQVWOMObjects(bool allowAssignStartObjectOnly);
+
+    // Stores the edited graphic over the layout's source: the list layout of the id (the whole
+    // list saved; "IERR:LayoutListID" when the id is gone) or the layout file. With refresh the
+    // entry shows a prepared copy, and so do the other entries of the same list layout.
+    void SaveQVWork(TWClass_Graphic& sourceGraphic, bool refreshGraphic);
+
+    // --- Identity ---------------------------------------------------------------------------------
+    // The layout's description; for a list layout the list layout's, "???" when that is empty;
+    // else the file name without folder and extension.
+    QString GetUserClassName() const;
+    // 287 for a portal layout, else 145.
+    int32_t GetClassImageIndex() const;
+    // "REPORT:" + report + "|" + list file inside a report folder, "LAYOUT:" + name + "|" + list
+    // file for another list layout (empty without a folder), else the file name.
+    QString GetCOMParameter() const;
+    // The file name; empty for a list layout.
+    QString LayoutFileName() const;
+
+    // Layouts of folders are read by loader threads (true) or at once when prepared.
+    static bool LoadInThreads;
+    // Set by the thumbnail view after filling its items: requests wait for their retry timer.
+    static bool LoaderPause;
+    // At most this many loaders run; further requests retry every RetryInterval milliseconds.
+    static constexpr int MaxLoaders = 5;
+    static constexpr int RetryInterval = 100;
+
+private:
+    // Starts a loader for the graphic; its completion comes back through LoadGraphicDone.
+    void StartLoader();
+    void LoadGraphicDone(TQVLoader& loader);
+    void FailWith(const QString& lines);
+
+    TWClass_LayoutList* FParentWLL = nullptr;
+    TWClass_LayoutReferenceList* FParentWLC = nullptr;
+    std::shared_ptr<TWClass_Graphic> FWGraphic;
+    IQVListItem* FQVListItem = nullptr;
+    std::unique_ptr<QTimer> FRetryTimer;
+    QEventLoop* FWaitLoop = nullptr;
+};
