@@ -76,20 +76,6 @@ TWClass_GraphicElementar* AsElement(TW_Object* item)
                : nullptr;
 }
 
-void ForEachDeep(const TWClass_GraphicObjects* objects,
-                 const std::function<void(TWClass_GraphicElementar&)>& visit)
-{
-    if (!objects)
-        return;
-    for (qsizetype i = 0; i < objects->Count(); ++i) {
-        TWClass_GraphicElementar* element = objects->ElementAt(i);
-        if (!element)
-            continue;
-        visit(*element);
-        ForEachDeep(TWClass_GraphicObjects::GroupChildren(element), visit);
-    }
-}
-
 void RenumberSortIDs(TW_Borlex* list)
 {
     if (!list)
@@ -539,7 +525,7 @@ bool TWClass_Graphic::AssignPropsFromPalette()
     const uint8_t actLayer = ActLayer();
     const bool allLayers = LAYER_AllEnabled();
     bool changed = false;
-    ForEachDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {
+    TWClass_GraphicObjects::ForEachDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {
         if (element.IsSelected(actLayer, allLayers))
             changed = element.AssignPropsFromPalette() || changed;
     });

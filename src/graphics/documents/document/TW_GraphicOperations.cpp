@@ -79,25 +79,10 @@ TWClass_GraphicGroup* AsGroup(TWClass_GraphicElementar* element)
                : nullptr;
 }
 
-// Every element of the list at any depth, a group before its members.
-void ForEachDeep(const TWClass_GraphicObjects* objects,
-                 const std::function<void(TWClass_GraphicElementar&)>& visit)
-{
-    if (!objects)
-        return;
-    for (qsizetype i = 0; i < objects->Count(); ++i) {
-        TWClass_GraphicElementar* element = objects->ElementAt(i);
-        if (!element)
-            continue;
-        visit(*element);
-        ForEachDeep(TWClass_GraphicObjects::GroupChildren(element), visit);
-    }
-}
-
 int32_t CountDeep(const TWClass_GraphicObjects* objects, uint16_t kind)
 {
     int32_t count = 0;
-    ForEachDeep(objects,
+    TWClass_GraphicObjects::ForEachDeep(objects,
                 [&](TWClass_GraphicElementar& element) { count += KindOf(&element) == kind ? 1 : 0; });
     return count;
 }
@@ -209,7 +194,7 @@ bool ClipboardPicture(QByteArray& bytes, TGraphPictureType& type, uint8_t& subTy
 void TWClass_Graphic::CALC_SelectorContentTextElements()
 {
     using namespace TWGraphicOperationsDetail;
-    ForEachDeep(GraphicObjects(), [](TWClass_GraphicElementar& element) {
+    TWClass_GraphicObjects::ForEachDeep(GraphicObjects(), [](TWClass_GraphicElementar& element) {
         if (KindOf(&element) == WLOT_DrawVarText && element.HasSelectorContent)
             element.CreateElementPicturesCalcDrawDC();
     });
@@ -290,7 +275,7 @@ uint16_t TWClass_Graphic::W4_GetEqualSelectedObjects() const
     const bool allLayers = LAYER_AllEnabled();
     uint16_t common = 0;
     bool differ = false;
-    ForEachDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {
+    TWClass_GraphicObjects::ForEachDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {
         if (differ || !element.IsSelected(actLayer, allLayers))
             return;
         const uint16_t kind = KindOf(&element);
@@ -312,7 +297,7 @@ void TWClass_Graphic::W4_SelectEqualObjects(TWO_DeviceContext* drawDC, const TWO
     using namespace TWGraphicOperationsDetail;
     const uint8_t actLayer = ActLayer();
     const bool allLayers = LAYER_AllEnabled();
-    ForEachDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {
+    TWClass_GraphicObjects::ForEachDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {
         if (KindOf(&element) == kind && element.Basic() &&
             (allLayers || element.Basic()->Layer() == actLayer) && !element.IsSelected(actLayer, allLayers))
             element.SetSelection(drawDC, world, actLayer, allLayers, true);
@@ -403,7 +388,7 @@ void TWClass_Graphic::FixSelectedObjects(bool writeUndoStep)
     using namespace TWGraphicOperationsDetail;
     const uint8_t actLayer = ActLayer();
     const bool allLayers = LAYER_AllEnabled();
-    ForEachDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {
+    TWClass_GraphicObjects::ForEachDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {
         if (element.IsSelected(actLayer, allLayers))
             element.AddStyleIncludeChilds(TWClass_GraphicElementar::StyleFixed);
     });
@@ -418,7 +403,7 @@ void TWClass_Graphic::UnFixSelectedObjects(bool writeUndoStep)
     using namespace TWGraphicOperationsDetail;
     const uint8_t actLayer = ActLayer();
     const bool allLayers = LAYER_AllEnabled();
-    ForEachDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {
+    TWClass_GraphicObjects::ForEachDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {
         if (!element.IsSelected(actLayer, allLayers))
             return;
         element.RemoveStyleIncludeChilds(TWClass_GraphicElementar::StyleFixed);

@@ -47,20 +47,6 @@ bool InKinds(const TWL_OTypes& kinds, uint16_t kind)
     return kind < kinds.size() && kinds.test(kind);
 }
 
-void ForEachDeep(const TWClass_GraphicObjects* objects,
-                 const std::function<void(TWClass_GraphicElementar&)>& visit)
-{
-    if (!objects)
-        return;
-    for (qsizetype i = 0; i < objects->Count(); ++i) {
-        TWClass_GraphicElementar* element = objects->ElementAt(i);
-        if (!element)
-            continue;
-        visit(*element);
-        ForEachDeep(TWClass_GraphicObjects::GroupChildren(element), visit);
-    }
-}
-
 void Unite(TWRect& target, bool& any, const TWRect& rect)
 {
     if (!any) {
@@ -176,7 +162,7 @@ TWClass_GraphicElementar* TWClass_Graphic::W4_GetSingleSelectedObject() const
     int32_t count = 0;
     const uint8_t actLayer = ActLayer();
     const bool allLayers = LAYER_AllEnabled();
-    TWGraphicSelectionDetail::ForEachDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {
+    TWClass_GraphicObjects::ForEachDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {
         if (element.IsSelected(actLayer, allLayers)) {
             found = &element;
             ++count;
@@ -247,7 +233,7 @@ bool TWClass_Graphic::GetExtRForSelectedTypes(const TWL_OTypes& kinds, TWRect& r
     bool any = false;
     const uint8_t actLayer = ActLayer();
     const bool allLayers = LAYER_AllEnabled();
-    ForEachDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {
+    TWClass_GraphicObjects::ForEachDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {
         if (element.IsSelected(actLayer, allLayers) && (kinds.none() || InKinds(kinds, KindOf(&element))))
             Unite(rect, any, element.ExtR);
     });
@@ -259,7 +245,7 @@ bool TWClass_Graphic::GetExtRForLayerElements(uint8_t layer, TWRect& rect) const
     using namespace TWGraphicSelectionDetail;
     rect = TWRect();
     bool any = false;
-    ForEachDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {
+    TWClass_GraphicObjects::ForEachDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {
         if (element.Basic() && element.Basic()->Layer() == layer)
             Unite(rect, any, element.ExtR);
     });

@@ -68,17 +68,6 @@ constexpr uint16_t ChangeBreakUp = 266;
 constexpr TWL_OType SourceTypes[] = {WLOT_DrawLog,     WLOT_SObjectFrame, WLOT_DrawDataSequence, WLOT_DrawWDChart,
                                      WLOT_DrawReport, WLOT_MObjectFrame, WLOT_SitePlan};
 
-void WalkDeep(const TWClass_GraphicObjects* objects, const std::function<void(TWClass_GraphicElementar&)>& visit)
-{
-    if (!objects)
-        return;
-    for (qsizetype i = 0; i < objects->Count(); ++i)
-        if (TWClass_GraphicElementar* element = objects->ElementAt(i)) {
-            visit(*element);
-            WalkDeep(TWClass_GraphicObjects::GroupChildren(element), visit);
-        }
-}
-
 // Tenths of a millimetre from the millimetres shown.
 int32_t Tenths(double millimetres)
 {
@@ -261,7 +250,7 @@ void TWFRM_LegendOptions::ChooseSource()
     QStringList choices{LocalizedString(1032)};
     if (const auto* graphic =
             dynamic_cast<const TWClass_Graphic*>(legend->GetParentClass(TWClass_Graphic::StaticClass())))
-        WalkDeep(graphic->GraphicObjects(), [&choices, legend](TWClass_GraphicElementar& element) {
+        TWClass_GraphicObjects::ForEachDeep(graphic->GraphicObjects(), [&choices, legend](TWClass_GraphicElementar& element) {
             const TWClass_GraphicBasic* basic = element.Basic();
             if (&element == legend || !basic || basic->ElementName().isEmpty())
                 return;

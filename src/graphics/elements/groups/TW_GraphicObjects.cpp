@@ -152,6 +152,20 @@ TWClass_GraphicObjects* TWClass_GraphicObjects::GroupChildren(const TWClass_Grap
                                                              : nullptr;
 }
 
+void TWClass_GraphicObjects::ForEachDeep(const TWClass_GraphicObjects* objects,
+                                         const std::function<void(TWClass_GraphicElementar&)>& visit)
+{
+    if (!objects)
+        return;
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        TWClass_GraphicElementar* element = objects->ElementAt(i);
+        if (!element)
+            continue;
+        visit(*element);
+        ForEachDeep(GroupChildren(element), visit);
+    }
+}
+
 void TWClass_GraphicObjects::DrawAll(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
                                      const TWL_DrawOptions& drawOpt, const TWO_System& world)
 {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,6 +73,9 @@ class TWClass_GraphicObjects : public TW_Borlex
     TWClass_GraphicElementar* ElementAt(qsizetype index) const;
     // The children of an element that is a group; none otherwise.
     static TWClass_GraphicObjects* GroupChildren(const TWClass_GraphicElementar* element);
+    // Every element of the list at any depth, a group before its members; none for no list.
+    static void ForEachDeep(const TWClass_GraphicObjects* objects,
+                            const std::function<void(TWClass_GraphicElementar&)>& visit);
 
     // Every element's CheckDraw in order with its own copy of the options. A call from inside a
     // running DrawAll of the same collection returns at once.
