@@ -3,7 +3,9 @@
 // the outside tools read them, the layer-preview template of the system library, and bad input
 // (a broken layout, a folder that cannot be written) that writes nothing.
 
+#include "LayerColumnFixture.h"
 #include "TBorlexWindowDriver.h"
+#include "TW_TestObjectFrame.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
 
@@ -36,7 +38,9 @@
 #include "logdata/TSVO_SamplePics.h"
 #include "logdata/TSVO_WellPics.h"
 #include "logdata/TSVO_WellTextPics.h"
+#include "logs/elements/TLogDepthTicks.h"
 #include "logs/elements/TW_DrawDepthScale.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "logs/elements/TW_DrawGWater.h"
 #include "logs/elements/TW_DrawGraphicLegend.h"
 #include "logs/elements/TW_DrawLog.h"
@@ -311,4 +315,60 @@ TEST_F(BoreholeLogPdf, BadInputWritesNothing)
         EXPECT_TRUE(QDir(out).isEmpty());
         EXPECT_EQ(QFileInfo(notAFolder).size(), 0);
     }
+}
+
+// Calculated without objects, the columns of the log keep the places the layout gives them: the
+// depth scale and the groundwater stretch over the frame's height (the frame does so for every
+// frame-height column), the layer column, samples, well and legend stay where they were stored.
+TEST_F(BoreholeLogPdf, TheCalculatedLayoutKeepsItsColumnsBelowTheTitles)
+{
+    const std::unique_ptr<TWClass_Graphic> layout = LoadLayoutForObjects(Layout, nullptr);
+    const auto* frame = dynamic_cast<const TWClass_MObjectFrame*>(layout->GraphicObjects()->ElementAt(1));
+    ASSERT_NE(frame, nullptr);
+    const TWRect expected[] = {
+        {100, 420, 1900, 0},   {150, 100, 100, 2770},  {260, 500, 1000, 2000}, {1280, 100, 170, 2770},
+        {1470, 500, 200, 2000}, {1690, 500, 300, 2000}, {150, 2540, 1800, 300},
+    };
+    ASSERT_EQ(frame->ChildCount(), qsizetype(5 + std::size(expected)));
+    for (qsizetype i = 0; i < qsizetype(std::size(expected)); ++i) {
+        SCOPED_TRACE(i);
+        const TWClass_GraphicBasic* b = frame->ChildAt(5 + i)->Basic();
+        EXPECT_EQ((TWRect{b->XPos(), b->YPos(), b->XWide(), b->YWide()}), expected[i]);
+        EXPECT_EQ(b->BasePY(), 0);
+    }
+}
+
+// A depth scale stretched over a frame that also holds the titles draws its ticks from the
+// master's depth zero line, not from the frame's top: B1's layer column at y 500 (1:100, 0 to
+// 10 m) puts the 0 m tick at 500 and the 10 m tick at 1500.
+TEST(BoreholeLogFrame, AStretchedDepthScaleStartsAtTheMastersZeroLine)
+{
+    LayerColumnFixture::TStoredBorehole stored(u"BHLOG"_s);
+    QString whyNot;
+    ASSERT_TRUE(stored.Store(LayerColumnFixture::ReadFixture(u"B1.tsv"_s),
+                             whyNot))
+        << whyNot.toStdString();
+    TWClass_DrawLog* log = stored.BuildLog(260, 500, 1000, 2000);
+    stored.Frame()->SetElementPosition(100, 100, 1900, 2770);
+    auto* scale = stored.Frame()->Add(TW_Borlex::CreateRoot<TWClass_DrawDepthScale>());
+    // As the frame stretches its frame-height columns.
+    scale->SetElementPosition(150, 100, 100, 2770);
+    log->CreateElementPictures();
+    stored.Frame()->CALC_SetMasterElement();
+    TWO_DeviceContext information(nullptr);
+    log->CalcDraw(information);
+    scale->CalcDraw(information);
+    ASSERT_TRUE(log->CalcOK);
+    EXPECT_EQ(log->Basic()->YPos(), 500);
+    EXPECT_EQ(log->Basic()->BeginPY(), 500);
+    TLogDepthTicks ticks;
+    ASSERT_TRUE(scale->LayoutPage(1, ticks));
+    ASSERT_FALSE(ticks.Ticks.empty());
+    EXPECT_EQ(ticks.Ticks.front().Value, 0.0);
+    EXPECT_EQ(ticks.Ticks.back().Value, 10.0);
+    EXPECT_EQ(ticks.Ticks.front().Y, 500);
+    EXPECT_EQ(ticks.Ticks.back().Y, 1500);
+    // The axis runs from the zero line to the final depth, below the titles of the frame.
+    EXPECT_EQ(ticks.Yt, 500);
+    EXPECT_EQ(ticks.Yb, 1500);
 }
