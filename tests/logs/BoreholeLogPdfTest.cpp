@@ -372,3 +372,49 @@ TEST(BoreholeLogFrame, AStretchedDepthScaleStartsAtTheMastersZeroLine)
     EXPECT_EQ(ticks.Yt, 500);
     EXPECT_EQ(ticks.Yb, 1500);
 }
+
+// The fixture loader reads every line of B1: head, layers with colour and consistency, samples
+// and well parts, the values as the file writes them.
+TEST(BoreholeLogFixture, TheLoaderReadsEveryLineOfB1)
+{
+    const LayerColumnFixture::TFixtureBorehole b1 = LayerColumnFixture::ReadFixture(u"B1.tsv"_s);
+    EXPECT_EQ(b1.Name, u"B1"_s);
+    EXPECT_EQ(b1.Title, u"B 1"_s);
+    EXPECT_EQ(b1.Elevation, 45.30);
+    EXPECT_EQ((QStringList{b1.East, b1.North, b1.FinalDepth, b1.GwFirst}),
+              (QStringList{u"500000.000"_s, u"5800000.000"_s, u"10.00"_s, u"3.20"_s}));
+    struct TLayer
+    {
+        double Bottom;
+        const char16_t* Petro;
+        const char16_t* Colour;
+        const char16_t* Consistency;
+    };
+    const TLayer layers[] = {{0.30, u"Mu", u"br", u""},    {2.10, u"fS,u", u"hbr", u""}, {4.80, u"G,s", u"gr", u""},
+                             {7.50, u"U,t", u"gb", u"stf"}, {10.00, u"T", u"gr", u"hfst"}};
+    ASSERT_EQ(b1.Layers.size(), std::size(layers));
+    for (size_t i = 0; i < std::size(layers); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(b1.Layers[i].Bottom, layers[i].Bottom);
+        EXPECT_EQ(b1.Layers[i].Petro, QString::fromUtf16(layers[i].Petro));
+        EXPECT_EQ(b1.Layers[i].Colour, QString::fromUtf16(layers[i].Colour));
+        EXPECT_EQ(b1.Layers[i].Consistency, QString::fromUtf16(layers[i].Consistency));
+    }
+    const auto joined = [](const std::vector<LayerColumnFixture::TFixtureInterval>& list) {
+        QStringList out;
+        for (const auto& item : list)
+            out << item.Name + u' ' + item.Top + u' ' + item.Bottom;
+        return out;
+    };
+    EXPECT_EQ(joined(b1.Samples), (QStringList{u"BP1 0.80 1.00"_s, u"BP2 2.80 3.00"_s, u"BP3 5.00 5.20"_s,
+                                               u"BP4 8.50 8.70"_s}));
+    EXPECT_EQ(joined(b1.WellParts), (QStringList{u"casing 0.00 6.00"_s, u"screen 6.00 9.00"_s}));
+
+    // B2 reads as well: its 28 m of layers, the same samples and well.
+    const LayerColumnFixture::TFixtureBorehole b2 = LayerColumnFixture::ReadFixture(u"B2.tsv"_s);
+    EXPECT_EQ(b2.Title, u"B 2"_s);
+    EXPECT_EQ(b2.Layers.size(), 12u);
+    EXPECT_EQ(b2.Layers.back().Bottom, 28.0);
+    EXPECT_EQ(b2.Samples.size(), 4u);
+    EXPECT_EQ(b2.WellParts.size(), 2u);
+}
