@@ -3,7 +3,9 @@
 // the outside tools read them, the layer-preview template of the system library, and bad input
 // (a broken layout, a folder that cannot be written) that writes nothing.
 
+#include "LayerColumnFixture.h"
 #include "TBorlexWindowDriver.h"
+#include "TW_TestObjectFrame.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
 
@@ -36,7 +38,9 @@
 #include "logdata/TSVO_SamplePics.h"
 #include "logdata/TSVO_WellPics.h"
 #include "logdata/TSVO_WellTextPics.h"
+#include "logs/elements/TLogDepthTicks.h"
 #include "logs/elements/TW_DrawDepthScale.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "logs/elements/TW_DrawGWater.h"
 #include "logs/elements/TW_DrawGraphicLegend.h"
 #include "logs/elements/TW_DrawLog.h"
@@ -311,4 +315,106 @@ TEST_F(BoreholeLogPdf, BadInputWritesNothing)
         EXPECT_TRUE(QDir(out).isEmpty());
         EXPECT_EQ(QFileInfo(notAFolder).size(), 0);
     }
+}
+
+// Calculated without objects, the columns of the log keep the places the layout gives them: the
+// depth scale and the groundwater stretch over the frame's height (the frame does so for every
+// frame-height column), the layer column, samples, well and legend stay where they were stored.
+TEST_F(BoreholeLogPdf, TheCalculatedLayoutKeepsItsColumnsBelowTheTitles)
+{
+    const std::unique_ptr<TWClass_Graphic> layout = LoadLayoutForObjects(Layout, nullptr);
+    const auto* frame = dynamic_cast<const TWClass_MObjectFrame*>(layout->GraphicObjects()->ElementAt(1));
+    ASSERT_NE(frame, nullptr);
+    const TWRect expected[] = {
+        {100, 420, 1900, 0},   {150, 100, 100, 2770},  {260, 500, 1000, 2000}, {1280, 100, 170, 2770},
+        {1470, 500, 200, 2000}, {1690, 500, 300, 2000}, {150, 2540, 1800, 300},
+    };
+    ASSERT_EQ(frame->ChildCount(), qsizetype(5 + std::size(expected)));
+    for (qsizetype i = 0; i < qsizetype(std::size(expected)); ++i) {
+        SCOPED_TRACE(i);
+        const TWClass_GraphicBasic* b = frame->ChildAt(5 + i)->Basic();
+        EXPECT_EQ((TWRect{b->XPos(), b->YPos(), b->XWide(), b->YWide()}), expected[i]);
+        EXPECT_EQ(b->BasePY(), 0);
+    }
+}
+
+// A depth scale stretched over a frame that also holds the titles draws its ticks from the
+// master's depth zero line, not from the frame's top: B1's layer column at y 500 (1:100, 0 to
+// 10 m) puts the 0 m tick at 500 and the 10 m tick at 1500.
+TEST(BoreholeLogFrame, AStretchedDepthScaleStartsAtTheMastersZeroLine)
+{
+    LayerColumnFixture::TStoredBorehole stored(u"BHLOG"_s);
+    QString whyNot;
+    ASSERT_TRUE(stored.Store(LayerColumnFixture::ReadFixture(u"B1.tsv"_s),
+                             whyNot))
+        << whyNot.toStdString();
+    TWClass_DrawLog* log = stored.BuildLog(260, 500, 1000, 2000);
+    stored.Frame()->SetElementPosition(100, 100, 1900, 2770);
+    auto* scale = stored.Frame()->Add(TW_Borlex::CreateRoot<TWClass_DrawDepthScale>());
+    // As the frame stretches its frame-height columns.
+    scale->SetElementPosition(150, 100, 100, 2770);
+    log->CreateElementPictures();
+    stored.Frame()->CALC_SetMasterElement();
+    TWO_DeviceContext information(nullptr);
+    log->CalcDraw(information);
+    scale->CalcDraw(information);
+    ASSERT_TRUE(log->CalcOK);
+    EXPECT_EQ(log->Basic()->YPos(), 500);
+    EXPECT_EQ(log->Basic()->BeginPY(), 500);
+    TLogDepthTicks ticks;
+    ASSERT_TRUE(scale->LayoutPage(1, ticks));
+    ASSERT_FALSE(ticks.Ticks.empty());
+    EXPECT_EQ(ticks.Ticks.front().Value, 0.0);
+    EXPECT_EQ(ticks.Ticks.back().Value, 10.0);
+    EXPECT_EQ(ticks.Ticks.front().Y, 500);
+    EXPECT_EQ(ticks.Ticks.back().Y, 1500);
+    // The axis runs from the zero line to the final depth, below the titles of the frame.
+    EXPECT_EQ(ticks.Yt, 500);
+    EXPECT_EQ(ticks.Yb, 1500);
+}
+
+// The fixture loader reads every line of B1: head, layers with colour and consistency, samples
+// and well parts, the values as the file writes them.
+TEST(BoreholeLogFixture, TheLoaderReadsEveryLineOfB1)
+{
+    const LayerColumnFixture::TFixtureBorehole b1 = LayerColumnFixture::ReadFixture(u"B1.tsv"_s);
+    EXPECT_EQ(b1.Name, u"B1"_s);
+    EXPECT_EQ(b1.Title, u"B 1"_s);
+    EXPECT_EQ(b1.Elevation, 45.30);
+    EXPECT_EQ((QStringList{b1.East, b1.North, b1.FinalDepth, b1.GwFirst}),
+              (QStringList{u"500000.000"_s, u"5800000.000"_s, u"10.00"_s, u"3.20"_s}));
+    struct TLayer
+    {
+        double Bottom;
+        const char16_t* Petro;
+        const char16_t* Colour;
+        const char16_t* Consistency;
+    };
+    const TLayer layers[] = {{0.30, u"Mu", u"br", u""},    {2.10, u"fS,u", u"hbr", u""}, {4.80, u"G,s", u"gr", u""},
+                             {7.50, u"U,t", u"gb", u"stf"}, {10.00, u"T", u"gr", u"hfst"}};
+    ASSERT_EQ(b1.Layers.size(), std::size(layers));
+    for (size_t i = 0; i < std::size(layers); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(b1.Layers[i].Bottom, layers[i].Bottom);
+        EXPECT_EQ(b1.Layers[i].Petro, QString::fromUtf16(layers[i].Petro));
+        EXPECT_EQ(b1.Layers[i].Colour, QString::fromUtf16(layers[i].Colour));
+        EXPECT_EQ(b1.Layers[i].Consistency, QString::fromUtf16(layers[i].Consistency));
+    }
+    const auto joined = [](const std::vector<LayerColumnFixture::TFixtureInterval>& list) {
+        QStringList out;
+        for (const auto& item : list)
+            out << item.Name + u' ' + item.Top + u' ' + item.Bottom;
+        return out;
+    };
+    EXPECT_EQ(joined(b1.Samples), (QStringList{u"BP1 0.80 1.00"_s, u"BP2 2.80 3.00"_s, u"BP3 5.00 5.20"_s,
+                                               u"BP4 8.50 8.70"_s}));
+    EXPECT_EQ(joined(b1.WellParts), (QStringList{u"casing 0.00 6.00"_s, u"screen 6.00 9.00"_s}));
+
+    // B2 reads as well: its 28 m of layers, the same samples and well.
+    const LayerColumnFixture::TFixtureBorehole b2 = LayerColumnFixture::ReadFixture(u"B2.tsv"_s);
+    EXPECT_EQ(b2.Title, u"B 2"_s);
+    EXPECT_EQ(b2.Layers.size(), 12u);
+    EXPECT_EQ(b2.Layers.back().Bottom, 28.0);
+    EXPECT_EQ(b2.Samples.size(), 4u);
+    EXPECT_EQ(b2.WellParts.size(), 2u);
 }

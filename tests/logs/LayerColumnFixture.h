@@ -16,19 +16,40 @@ class TW_TestObjectFrame;
 
 namespace LayerColumnFixture {
 
-// One layer of a fixture borehole: its bottom depth and soil codes.
+// One layer of a fixture borehole: its bottom depth, soil codes and (where given) its colour and
+// consistency codes.
 struct TFixtureLayer
 {
     double Bottom = 0;
     QString Petro;
+    QString Colour;
+    QString Consistency;
 };
 
-// A borehole read from a fixture file of tests/fixtures/logs ("NAME", "ELEVATION" and "LAYER" lines).
+// A sample or a well part of a fixture borehole: its name (or kind) and depths as the file writes
+// them, in metres below ground.
+struct TFixtureInterval
+{
+    QString Name;
+    QString Top;
+    QString Bottom;
+};
+
+// A borehole read from a fixture file of tests/fixtures/logs: "NAME", "ELEVATION" and "LAYER"
+// lines, and the head values ("TITLE", "EAST", "NORTH", "FINALDEPTH", "GWFIRST", kept as written),
+// "SAMPLE" and "WELL" lines.
 struct TFixtureBorehole
 {
     QString Name;
     double Elevation = 0;
     std::vector<TFixtureLayer> Layers;
+    QString Title;
+    QString East;
+    QString North;
+    QString FinalDepth;
+    QString GwFirst;
+    std::vector<TFixtureInterval> Samples;
+    std::vector<TFixtureInterval> WellParts;
 };
 TFixtureBorehole ReadFixture(const QString& fileName);
 
