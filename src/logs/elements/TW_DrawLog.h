@@ -175,6 +175,10 @@ class TWClass_DrawLog : public TWClass_GraphicElementar
     bool SetNewBSWide();
     // Keeps the column in place when the draw type changed.
     void SwitchDrawType();
+    // The drawing surface's property changes of the column: a new sign-column width (true when
+    // the width changed), and a switched draw type (always taken).
+    bool PropertyChangeSignColumnWidth(TWO_DeviceContext& calcDC) override;
+    bool PropertyChangeDrawingType() override;
     // The world position of the borehole type is the column centre at the depth zero line.
     void CalcWorldCoord() override;
     void SetPosPoint(int32_t aMode, int32_t actCorner, int32_t byX, int32_t byY) override;

@@ -85,6 +85,17 @@ void TWClass_DrawLog::SwitchDrawType()
     basic->SetXWide(basic->XWide() + basic->BasePX() - newBase);
 }
 
+bool TWClass_DrawLog::PropertyChangeSignColumnWidth(TWO_DeviceContext& /*calcDC*/)
+{
+    return SetNewBSWide();
+}
+
+bool TWClass_DrawLog::PropertyChangeDrawingType()
+{
+    SwitchDrawType();
+    return true;
+}
+
 void TWClass_DrawLog::CalcWorldCoord()
 {
     TWClass_GraphicElementar::CalcWorldCoord();

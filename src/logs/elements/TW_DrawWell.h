@@ -101,6 +101,8 @@ class TWClass_DrawWell : public TWClass_GraphicElementar
     // After a change of the horizontal scale the column axis keeps its place; true when it moved.
     bool SetNewHorScale(TWRect& upRect);
     bool SetNewHorScale();
+    // The drawing surface's change of the horizontal scale: SetNewHorScale with the changed area.
+    bool PropertyChangeHorizontalScale(TWRect& changed) override;
 
     // The horizontal set-up and the layout of a page; false when the page cannot be drawn.
     TWellGeometry Geometry() const;

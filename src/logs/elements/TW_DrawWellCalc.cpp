@@ -372,6 +372,11 @@ bool TWClass_DrawWell::SetNewHorScale()
     return SetNewHorScale(discarded);
 }
 
+bool TWClass_DrawWell::PropertyChangeHorizontalScale(TWRect& changed)
+{
+    return SetNewHorScale(changed);
+}
+
 void TWClass_DrawWell::PosPoint2XY(int32_t posPX, int32_t posPY, int32_t& aY, int32_t& aX) const
 {
     const TWClass_GraphicBasic* basic = Basic();

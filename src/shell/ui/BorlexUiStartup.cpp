@@ -18,6 +18,7 @@
 #include "gui/TBorlexMessageDialog.h"
 #include "gui/TWAction.h"
 #include "logs/elements/TLogColumnsHook.h"
+#include "logs/elements/TLogElementKindsHook.h"
 #include "objects/ObjectDeleteDialog.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
@@ -123,6 +124,7 @@ void BorlexUi_InstallHooks()
     TWOM_GraphicFrameNodes::Install();
     TGraphicIconsFromImageList::Install();
     TLogColumnsHook::Install();
+    TLogElementKindsHook::Install();
     TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
     LocalizeCxTexts();
 }
@@ -141,6 +143,7 @@ void BorlexUi_RemoveHooks()
     TWOM_GraphicFrameNodes::Remove();
     TGraphicIconsFromImageList::Remove();
     TLogColumnsHook::Remove();
+    TLogElementKindsHook::Remove();
     UnlocalizeCxTexts();
     DatabaseUi_UnregisterMethodForms();
     DatabaseUi_RemoveHooks();

@@ -5,6 +5,7 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/document/TW_SObjectFrame.h"
+#include "graphics/documents/hooks/IBorlexElementKinds.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
@@ -210,7 +211,8 @@ const TW_MetaClass* TGraphicMouseEditor::DefaultElementClass(uint16_t kind)
     case WLOT_MObjectFrame:
         return &TWClass_MObjectFrame::StaticClass();
     default:
-        return nullptr;
+        // The log elements and their kin come from the logs subsystem.
+        return IBorlexElementKinds::Current().ElementClass(kind);
     }
 }
 

@@ -89,7 +89,8 @@ public:
     const TGraphicMouseSettings& Settings() const { return FSettings; }
     // Screen pixels to page units.
     void SetScreenWorld(const TWO_System& world) { FWorld = world; }
-    // Replaces the classes the element tools create (the default knows every kind built here).
+    // Replaces the classes the element tools create (the default knows every kind built here and
+    // asks IBorlexElementKinds for the others).
     void SetElementClassLookup(TElementClassLookup lookup) { FLookup = std::move(lookup); }
     static const TW_MetaClass* DefaultElementClass(uint16_t kind);
 

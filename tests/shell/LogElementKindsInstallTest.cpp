@@ -1,0 +1,28 @@
+// The program's start installs the logs subsystem's element classes for the mouse editing's log
+// tools; its end puts the quiet default back.
+
+#include "graphics/documents/editing/TGraphicMouseEditor.h"
+#include "graphics/elements/base/TWL_OType.h"
+#include "logdata/TSVO_SpecialPics.h"
+#include "logs/elements/TW_DrawGraphicLegend.h"
+#include "logs/elements/TW_DrawLog.h"
+#include "logs/elements/TW_DrawWell.h"
+#include "shell/ui/BorlexUiStartup.h"
+
+#include <gtest/gtest.h>
+
+namespace LogElementKindsInstallTest {
+
+TEST(LogElementKindsInstall, TheProgramsHooksGiveTheLogToolsTheirClasses)
+{
+    BorlexUi_InstallHooks();
+    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawLog), &TWClass_DrawLog::StaticClass());
+    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawWell), &TWClass_DrawWell::StaticClass());
+    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawGraphicLegend),
+              &TWClass_DrawGraphicLegend::StaticClass());
+    BorlexUi_RemoveHooks();
+    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawLog), nullptr);
+    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawWell), nullptr);
+}
+
+} // namespace LogElementKindsInstallTest
