@@ -542,10 +542,13 @@ bool TWClass_GraphicElementar::CalculateLayerY(double pageStart, double pageEnd,
                                                double layerEnd, double outScale, double& newLayerStart,
                                                double& newLayerEnd, TWRect& layerRect) const
 {
-    const TWClass_ScaleParams* scale = INFO_GetScaleParams();
-    if (!scale || !(outScale > 0))
+    // A layer off the page is refused before the scale is looked up: a paged column asks this of
+    // every layer on every page.
+    if (!(outScale > 0) ||
+        !Ext_IntervalIntersection(newLayerStart, newLayerEnd, layerStart, layerEnd, pageStart, pageEnd))
         return false;
-    if (!Ext_IntervalIntersection(newLayerStart, newLayerEnd, layerStart, layerEnd, pageStart, pageEnd))
+    const TWClass_ScaleParams* scale = INFO_GetScaleParams();
+    if (!scale)
         return false;
     int32_t y0 = GetNullBaseLine();
     double origin = pageStart;

@@ -20,6 +20,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -90,16 +91,25 @@ void TWClass_LegendItems::MergeItems(const QString& textSeparation)
 
 void TWClass_LegendItems::RemoveIdenticalItems()
 {
-    for (qsizetype i = 0; i < Count();) {
+    // An item goes when an identical one follows it: the last of each kind stays. The decisions
+    // are made first and the items taken out in one pass, so that a legend of many layers of few
+    // kinds is not renumbered after every removal.
+    const qsizetype count = Count();
+    std::vector<bool> duplicate(size_t(count), false);
+    bool any = false;
+    for (qsizetype i = 0; i < count; ++i) {
         TWClass_LegendItem* item = Item(i);
-        bool duplicate = false;
-        for (qsizetype j = i + 1; item && j < Count() && !duplicate; ++j)
-            duplicate = item->Compare_ClassIdenticalWith(Item(j));
-        if (duplicate)
-            FreeCollectionItem(item);
-        else
-            ++i;
+        for (qsizetype j = i + 1; item && j < count && !duplicate[size_t(i)]; ++j)
+            duplicate[size_t(i)] = item->Compare_ClassIdenticalWith(Item(j));
+        any = any || duplicate[size_t(i)];
     }
+    if (!any)
+        return;
+    ItemList items = DeleteAll();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!duplicate[i])
+            Insert(std::move(items[i]));
+    SetSortIDsByOrder();
 }
 
 void TWClass_LegendItems::Compact(const QString& textSeparation)
