@@ -34,6 +34,9 @@
 
 BORLEX_CLASS_IMPL(TWClass_DrawWell, TWClass_GraphicElementar)
 
+TWClass_DrawWell::TWClass_DrawWell() = default;
+TWClass_DrawWell::~TWClass_DrawWell() = default;
+
 namespace TWDrawWellDetail {
 
 constexpr uint16_t WellTextWellDesign = 1065;

@@ -28,6 +28,10 @@ class TWClass_DrawWell : public TWClass_GraphicElementar
         PropWellParams = 2,
     };
 
+    // Out of line: the picture lists are complete types only there.
+    TWClass_DrawWell();
+    ~TWClass_DrawWell() override;
+
     void InitProperties() override;
     void InitRuntimeFields() override;
     void DoneRuntimeFields() override;
