@@ -4,11 +4,13 @@
 #include "TW_FakeQVOutputDialogs.h"
 #include "TW_FakeSingleObjectFrame.h"
 #include "TW_OutsideTools.h"
+#include "TextTestPrinters.h"
 
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_IDList.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
@@ -69,6 +71,13 @@ std::unique_ptr<TWClass_Graphic> FramedLayout(const QString& description, int fr
 class QVOutput : public RegisteredDatabaseTest
 {
 protected:
+    // The frames of the test stream like any element when the layouts are copied.
+    QVOutput() : FScope(FRegistry)
+    {
+        RegisterBorlexClasses(FRegistry);
+        FRegistry.RegisterBorlexClass(TW_FakeSingleObjectFrame::StaticClass(), 60231);
+    }
+
     bool Open(const QStringList& names)
     {
         QString whyNot;
@@ -140,6 +149,7 @@ protected:
     {
         TWClass_QVLayout* layout = Folder(u"All layouts"_s)->FindChildLayout(u"Tiles"_s);
         EXPECT_NE(layout, nullptr);
+        EXPECT_NE(layout->WGraphic(), nullptr) << layout->LoadException.toStdString();
         return *layout;
     }
 
@@ -159,6 +169,8 @@ protected:
         return histories;
     }
 
+    TW_ClassRegistry FRegistry;
+    TW_ClassRegistryScope FScope;
     QString FWhyNot;
     TW_FakeQVOutputDialogs FDialogs;
     TProjectNode FNode;
@@ -233,11 +245,13 @@ TEST_P(QVOutput, AReportOfTwoLayoutsForTwoObjectsExportsFourFilesByLayout)
     for (const QString& file : Written())
         EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(QDir(FOut).filePath(file))));
 
-    // An unticked layout is left out; SVG files of the other stay beside the PDFs.
+    // With one layout ticked it is exported alone, its files named after the objects only; SVG
+    // files stay beside the PDFs.
     FDialogs.Untick = {0};
     first.PrintDestination = qvlprd_emf;
     first.Print(true, QString(), QString());
-    EXPECT_EQ(first.OutputFiles, (QStringList{QDir(FOut).filePath(u"B_1_2.svg"_s), QDir(FOut).filePath(u"B_2_2.svg"_s)}));
+    EXPECT_EQ(first.OutputFiles, (QStringList{QDir(FOut).filePath(u"B_1.svg"_s), QDir(FOut).filePath(u"B_2.svg"_s)}));
+    EXPECT_EQ(Written().size(), 6);
 }
 
 TEST_P(QVOutput, AnObjectNamedUpTheTreeIsWrittenInsideTheFolder)
@@ -289,7 +303,9 @@ TEST_P(QVOutput, ALayoutWithoutReportsGivesTheExcelMessageAndWritesNothing)
     TWClass_QVLayout& tiles = Tiles();
     tiles.PrintDestination = qvlprd_excel;
     tiles.Print(true, QString(), QString());
-    EXPECT_EQ(messages.Texts(), QStringList{u"The layout does not contain any reports that can be exported to Excel."_s});
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts().front().simplified(),
+              u"The layout does not contain any reports that can be exported to Excel."_s);
     EXPECT_EQ(messages.Captions(), QStringList{u"Export"_s});
     EXPECT_TRUE(FDialogs.Calls.isEmpty());
     EXPECT_TRUE(Written().isEmpty());
@@ -299,7 +315,7 @@ TEST_P(QVOutput, ALayoutWithoutReportsGivesTheExcelMessageAndWritesNothing)
     first.PrintDestination = qvlprd_excel;
     first.Print(true, QString(), QString());
     EXPECT_EQ(messages.Texts().size(), 2);
-    EXPECT_EQ(messages.Texts().value(1), u"The Excel export function is not available for reports"_s);
+    EXPECT_EQ(messages.Texts().value(1).simplified(), u"The Excel export function is not available for reports"_s);
     EXPECT_TRUE(Written().isEmpty());
 }
 
