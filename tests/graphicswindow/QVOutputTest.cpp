@@ -101,9 +101,10 @@ protected:
                                            u"anna"_s, u"Site"_s);
         setup->PRJMAN_HandleProjectParams(tecmd_insert, *params);
         for (int number = 1; number <= names.size(); ++number) {
-            setup->ExecuteSQL(u"INSERT INTO BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID, LONGNAME) VALUES "
-                              "('P00001', %1, 'BOREHOLE', 'P00001%2BOH000', 'B %1')"_s.arg(number)
-                                  .arg(number, 4, 10, QChar(u'0')));
+            setup->ExecuteSQL(
+                u"INSERT INTO BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID, LONGNAME) VALUES "
+                "('P00001', %1, 'BOREHOLE', 'P00001%2BOH000', 'B %1')"_s.arg(number)
+                    .arg(number, 4, 10, QChar(u'0')));
         }
         setup.reset();
         TWClass_Databases& databases = Start(IniOf(u"One"_s, BackendConnection()));
@@ -250,7 +251,8 @@ TEST_P(QVOutput, AReportOfTwoLayoutsForTwoObjectsExportsFourFilesByLayout)
     FDialogs.Untick = {0};
     first.PrintDestination = qvlprd_emf;
     first.Print(true, QString(), QString());
-    EXPECT_EQ(first.OutputFiles, (QStringList{QDir(FOut).filePath(u"B_1.svg"_s), QDir(FOut).filePath(u"B_2.svg"_s)}));
+    EXPECT_EQ(first.OutputFiles,
+              (QStringList{QDir(FOut).filePath(u"B_1.svg"_s), QDir(FOut).filePath(u"B_2.svg"_s)}));
     EXPECT_EQ(Written().size(), 6);
 }
 
@@ -290,7 +292,8 @@ TEST_P(QVOutput, AReadOnlyFolderGivesTheMessageAndNoFile)
         } catch (const EBorlexError& e) {
             EXPECT_TRUE(e.Message().contains(FOut)) << e.Message().toStdString();
         }
-        EXPECT_TRUE(QDir(FOut).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        EXPECT_TRUE(QDir(FOut)
+                        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
                         .isEmpty());
     }
 }
@@ -315,7 +318,8 @@ TEST_P(QVOutput, ALayoutWithoutReportsGivesTheExcelMessageAndWritesNothing)
     first.PrintDestination = qvlprd_excel;
     first.Print(true, QString(), QString());
     EXPECT_EQ(messages.Texts().size(), 2);
-    EXPECT_EQ(messages.Texts().value(1).simplified(), u"The Excel export function is not available for reports"_s);
+    EXPECT_EQ(messages.Texts().value(1).simplified(),
+              u"The Excel export function is not available for reports"_s);
     EXPECT_TRUE(Written().isEmpty());
 }
 
@@ -327,12 +331,9 @@ TEST(QVOutputNames, FileNamesFromDataStayInTheFolderAndShort)
         QString Expected;
     };
     const TCase cases[] = {
-        {u"B 1"_s, u"/out/B_1.PDF"_s},
-        {u"../x"_s, u"/out/___x.PDF"_s},
-        {u"a/b\\c"_s, u"/out/a_b_c.PDF"_s},
-        {QString(), u"/out/_.PDF"_s},
-        {u".."_s, u"/out/__.PDF"_s},
-        {QString(300, u'Ä'), u"/out/"_s + QString(30, u'Ä') + u".PDF"_s},
+        {u"B 1"_s, u"/out/B_1.PDF"_s},      {u"../x"_s, u"/out/___x.PDF"_s},
+        {u"a/b\\c"_s, u"/out/a_b_c.PDF"_s}, {QString(), u"/out/_.PDF"_s},
+        {u".."_s, u"/out/__.PDF"_s},        {QString(300, u'Ä'), u"/out/"_s + QString(30, u'Ä') + u".PDF"_s},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name.toStdString());

@@ -69,7 +69,8 @@ QString FirstValidObjectName(const TWClass_QVLayout& entry, bool fromIds)
     const TWClass_QVLayouts* tree = entry.ParentLayouts();
     if (!info || !tree || !tree->WOMObjects() || info->QVPrint_FirstValidWOMObject < 0)
         return {};
-    const TWClass_WQResultObject* object = tree->WOMObjects()->Objects()->Item(info->QVPrint_FirstValidWOMObject);
+    const TWClass_WQResultObject* object =
+        tree->WOMObjects()->Objects()->Item(info->QVPrint_FirstValidWOMObject);
     if (!object)
         return {};
     return fromIds ? object->PRJID() + u'_' + QString::number(object->LocationID()) : object->VisName();
@@ -186,7 +187,8 @@ void PrintLayout(TWClass_QVLayout& entry, bool showDialogs, const QString& print
 }
 
 // The layouts a report outputs: every layout entry of the folder, or those the user ticks.
-std::vector<TWClass_QVLayout*> ReportLayouts(const TWClass_QVLayoutFolder& folder, bool showDialogs, bool& cancelled)
+std::vector<TWClass_QVLayout*> ReportLayouts(const TWClass_QVLayoutFolder& folder, bool showDialogs,
+                                             bool& cancelled)
 {
     std::vector<TWClass_QVLayout*> layouts;
     for (const TWClass_QVLayoutFolder::TChild& child : folder.FolderObjects())
@@ -215,7 +217,9 @@ std::vector<TWClass_QVLayout*> ReportLayouts(const TWClass_QVLayoutFolder& folde
 class TReportJob
 {
 public:
-    explicit TReportJob(IBorlexPrintTarget& target, TBorlexPdfJob* pdf = nullptr) : FTarget(target), FPdf(pdf) {}
+    explicit TReportJob(IBorlexPrintTarget& target, TBorlexPdfJob* pdf = nullptr) : FTarget(target), FPdf(pdf)
+    {
+    }
 
     void Print(TWClass_Graphic& graphic)
     {
@@ -482,7 +486,8 @@ void ExportFiles(TWClass_QVLayout& entry, bool showDialogs, bool inReport)
     if (cancelled || layouts.empty())
         return;
     IBorlexQVOutputDialogs& dialogs = IBorlexQVOutputDialogs::Current();
-    static const QString keys[] = {QString(), u"ExportDXF"_s, u"ExportWMF"_s, QString(), u"ExportPNG"_s, u"PDF"_s};
+    static const QString keys[] = {QString(), u"ExportDXF"_s, u"ExportWMF"_s,
+                                   QString(), u"ExportPNG"_s, u"PDF"_s};
     QString folder;
     if (showDialogs) {
         if (!dialogs.OutputFolder(keys[entry.PrintDestination], folder))
