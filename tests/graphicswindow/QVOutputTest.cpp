@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -254,6 +255,25 @@ TEST_P(QVOutput, AReportOfTwoLayoutsForTwoObjectsExportsFourFilesByLayout)
     EXPECT_EQ(first.OutputFiles,
               (QStringList{QDir(FOut).filePath(u"B_1.svg"_s), QDir(FOut).filePath(u"B_2.svg"_s)}));
     EXPECT_EQ(Written().size(), 6);
+}
+
+TEST_P(QVOutput, AReportPrintsEveryLayoutForEveryObjectIntoOneJobOrOnePdfPerObject)
+{
+    OPEN_OR_END((QStringList{u"B 1"_s, u"B 2"_s}));
+    TWClass_QVLayout& first = *Folder(u"Pair"_s)->FolderObjects().front().Layout;
+    first.Print(false, QString(), QString());
+    QStringList calls = FDialogs.Target.Calls;
+    calls.removeIf([](const QString& call) { return call.startsWith(u"paper"_s); });
+    EXPECT_EQ(calls, (QStringList{u"begin"_s, u"new page"_s, u"new page"_s, u"new page"_s, u"end"_s}));
+
+    FDialogs.StoredPrinterOutput.OutputFolder = FOut;
+    first.Print(false, QString(), QString());
+    EXPECT_EQ(Written(), (QStringList{u"B_1.PDF"_s, u"B_2.PDF"_s}));
+    for (const QString& file : Written()) {
+        EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(QDir(FOut).filePath(file))));
+        EXPECT_TRUE(
+            PdfInfo(QDir(FOut).filePath(file)).Output.contains(QRegularExpression(u"Pages:\\s+2\\b"_s)));
+    }
 }
 
 TEST_P(QVOutput, AnObjectNamedUpTheTreeIsWrittenInsideTheFolder)
