@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -104,6 +105,16 @@ public:
     // list saved; "IERR:LayoutListID" when the id is gone) or the layout file. With refresh the
     // entry shows a prepared copy, and so do the other entries of the same list layout.
     void SaveQVWork(TWClass_Graphic& sourceGraphic, bool refreshGraphic);
+
+    // --- Output (TQVOutput.cpp) -------------------------------------------------------------------
+    // Prints or exports the graphic by PrintDestination, once per page of objects: into one job of
+    // the printer (or one PDF per page into the chosen folder), into one file per page of objects
+    // of the chosen folder, or into Excel workbooks; in a report folder the report's layouts
+    // together. Dialogs go through IBorlexQVOutputDialogs (without dialogs its stored choices
+    // count). Nothing happens outside a folder. A file that cannot be written raises 1709 and
+    // leaves no part of it behind; the files written are listed in OutputFiles.
+    void Print(bool doShowDialogs, const QString& printDevice, const QString& printFileName);
+    QStringList OutputFiles;
 
     // --- Identity ---------------------------------------------------------------------------------
     // The layout's description; for a list layout the list layout's, "???" when that is empty;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "TW_FakePrintTarget.h"
+
+#include "graphicswindow/hooks/IBorlexQVOutputDialogs.h"
+
+#include <QStringList>
+
+// The quick view's output dialogs for the tests, installed for the lifetime of the object: each
+// dialog notes its call ("printer output 7", "printer HP", "folder ExportPDF", "report 2", "excel 3")
+// and answers with the stored choices, or cancels when Cancel is set. The printer is the fake
+// print target Target.
+class TW_FakeQVOutputDialogs : public IBorlexQVOutputDialogs
+{
+public:
+    TW_FakeQVOutputDialogs();
+    ~TW_FakeQVOutputDialogs() override;
+
+    bool PrinterOutput(int32_t objectCount, TQVPrinterOutputChoice& choice) override;
+    IBorlexPrintTarget* Printer(const QString& device) override;
+    bool OutputFolder(const QString& registryKey, QString& folder) override;
+    bool ReportLayouts(const QStringList& names, std::vector<bool>& chosen) override;
+    bool ExcelOutput(int32_t objectCount, TQVExcelChoice& choice) override;
+
+    TW_FakePrintTarget Target;
+    // The report layouts to untick, by position.
+    std::vector<size_t> Untick;
+    bool Cancel = false;
+    QStringList Calls;
+
+private:
+    IBorlexQVOutputDialogs* FPrevious;
+};
