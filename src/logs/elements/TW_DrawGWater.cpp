@@ -12,6 +12,7 @@
 #include "logdata/TSVO_GWaterPics.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TGWaterPainter.h"
+#include "logs/elements/TLogFrameObject.h"
 #include "logs/params/TW_GWater.h"
 #include "logs/params/TW_GWaterGraphicOptions.h"
 #include "logs/params/TW_GWaterSource.h"
@@ -95,20 +96,13 @@ TWClass_GWater* TWClass_DrawGWater::GWaterParams() const
 TWClass_LoadedBorlexObject* TWClass_DrawGWater::DATA_GetObject() const
 {
     const TWClass_GWater* parameters = GWaterParams();
-    const int32_t index = parameters && parameters->GWaterDataSource()
-                              ? int32_t(parameters->GWaterDataSource()->MFrameObjIndex()) - 1
-                              : 0;
-    return TWClass_GraphicElementar::DATA_GetObject(index);
+    return TWClass_GraphicElementar::DATA_GetObject(LogFrameObjectIndex(parameters ? parameters->GWaterDataSource() : nullptr));
 }
 
 void TWClass_DrawGWater::MFrameGetUsedObjects(std::vector<int32_t>& objectNumbers)
 {
     const TWClass_GWater* parameters = GWaterParams();
-    if (!INFO_IsPartOfMFrame() || !parameters || !parameters->GWaterDataSource())
-        return;
-    const int32_t number = parameters->GWaterDataSource()->MFrameObjIndex();
-    if (std::find(objectNumbers.begin(), objectNumbers.end(), number) == objectNumbers.end())
-        objectNumbers.push_back(number);
+    AddLogFrameObjectNumber(*this, parameters ? parameters->GWaterDataSource() : nullptr, objectNumbers);
 }
 
 bool TWClass_DrawGWater::UseAbsoluteTiefenText() const

@@ -13,6 +13,7 @@
 #include "logdata/TSVO_WellPics.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TLogArchivePictures.h"
+#include "logs/elements/TLogFrameObject.h"
 #include "logs/params/TW_Log.h"
 #include "logs/params/TW_LogDataSource.h"
 #include "logs/params/TW_LogGraphic.h"
@@ -229,10 +230,7 @@ QString TWClass_DrawLog::DataTableDesc() const
 TWClass_LoadedBorlexObject* TWClass_DrawLog::DATA_GetObject() const
 {
     const TWClass_Log* parameters = LogParams();
-    // The frame counts its objects from 1.
-    const int32_t index =
-        parameters && parameters->LogDataSource() ? int32_t(parameters->LogDataSource()->MFrameObjIndex()) - 1 : 0;
-    return TWClass_GraphicElementar::DATA_GetObject(index);
+    return TWClass_GraphicElementar::DATA_GetObject(LogFrameObjectIndex(parameters ? parameters->LogDataSource() : nullptr));
 }
 
 TWClass_BorlexObject* TWClass_DrawLog::LoadedObject() const
@@ -244,11 +242,7 @@ TWClass_BorlexObject* TWClass_DrawLog::LoadedObject() const
 void TWClass_DrawLog::MFrameGetUsedObjects(std::vector<int32_t>& objectNumbers)
 {
     const TWClass_Log* parameters = LogParams();
-    if (!INFO_IsPartOfMFrame() || !parameters || !parameters->LogDataSource())
-        return;
-    const int32_t number = parameters->LogDataSource()->MFrameObjIndex();
-    if (std::find(objectNumbers.begin(), objectNumbers.end(), number) == objectNumbers.end())
-        objectNumbers.push_back(number);
+    AddLogFrameObjectNumber(*this, parameters ? parameters->LogDataSource() : nullptr, objectNumbers);
 }
 
 // --- Picture access ----------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "logdata/TSVO_SamplePics.h"
 #include "logdata/TW_ScaleParams.h"
+#include "logs/elements/TLogFrameObject.h"
 #include "logs/params/TW_SampleDrawType.h"
 #include "logs/params/TW_SampleGraphic.h"
 #include "logs/params/TW_SampleGraphicOptions.h"
@@ -105,20 +106,13 @@ TWClass_Samples* TWClass_DrawSamples::SampleParams() const
 TWClass_LoadedBorlexObject* TWClass_DrawSamples::DATA_GetObject() const
 {
     const TWClass_Samples* parameters = SampleParams();
-    const int32_t index = parameters && parameters->SampleSourceOptions()
-                              ? int32_t(parameters->SampleSourceOptions()->MFrameObjIndex()) - 1
-                              : 0;
-    return TWClass_GraphicElementar::DATA_GetObject(index);
+    return TWClass_GraphicElementar::DATA_GetObject(LogFrameObjectIndex(parameters ? parameters->SampleSourceOptions() : nullptr));
 }
 
 void TWClass_DrawSamples::MFrameGetUsedObjects(std::vector<int32_t>& objectNumbers)
 {
     const TWClass_Samples* parameters = SampleParams();
-    if (!INFO_IsPartOfMFrame() || !parameters || !parameters->SampleSourceOptions())
-        return;
-    const int32_t number = parameters->SampleSourceOptions()->MFrameObjIndex();
-    if (std::find(objectNumbers.begin(), objectNumbers.end(), number) == objectNumbers.end())
-        objectNumbers.push_back(number);
+    AddLogFrameObjectNumber(*this, parameters ? parameters->SampleSourceOptions() : nullptr, objectNumbers);
 }
 
 TSampleColumnShape TWClass_DrawSamples::Shape() const

@@ -14,6 +14,7 @@
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "logdata/TSVO_SpecialPics.h"
+#include "logs/elements/TLogFrameObject.h"
 #include "logs/params/TW_SymbolLog.h"
 #include "logs/params/TW_SymbolLogDataSource.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
@@ -141,19 +142,12 @@ TWClass_SymbolLogDataSource* TWClass_DrawSymbolLog::DataSource() const
 
 TWClass_LoadedBorlexObject* TWClass_DrawSymbolLog::DATA_GetObject() const
 {
-    const TWClass_SymbolLogDataSource* source = DataSource();
-    const int32_t index = source ? int32_t(source->MFrameObjIndex()) - 1 : 0;
-    return TWClass_GraphicElementar::DATA_GetObject(index);
+    return TWClass_GraphicElementar::DATA_GetObject(LogFrameObjectIndex(DataSource()));
 }
 
 void TWClass_DrawSymbolLog::MFrameGetUsedObjects(std::vector<int32_t>& objectNumbers)
 {
-    const TWClass_SymbolLogDataSource* source = DataSource();
-    if (!INFO_IsPartOfMFrame() || !source)
-        return;
-    const int32_t number = source->MFrameObjIndex();
-    if (std::find(objectNumbers.begin(), objectNumbers.end(), number) == objectNumbers.end())
-        objectNumbers.push_back(number);
+    AddLogFrameObjectNumber(*this, DataSource(), objectNumbers);
 }
 
 void TWClass_DrawSymbolLog::CreateElementPictures()

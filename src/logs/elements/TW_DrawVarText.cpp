@@ -11,6 +11,7 @@
 #include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
 #include "graphics/elements/text/TW_WLTextRenderOptions.h"
+#include "logs/elements/TLogFrameObject.h"
 #include "logs/params/TW_GraphicObjectLink.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
@@ -254,7 +255,7 @@ TWClass_WLConditionLinks* TWClass_DrawVarText::GetConditionLinks() const
 TWClass_LoadedBorlexObject* TWClass_DrawVarText::LinkedObject() const
 {
     const TWClass_GraphicObjectLink* link = GetGraphicObjectLink();
-    const int32_t index = link ? int32_t(link->MFrameObjIndex()) - 1 : 0;
+    const int32_t index = LogFrameObjectIndex(link);
     if (TWClass_LoadedBorlexObject* object = DATA_GetObject(index))
         return object;
     return index == 0 ? DATA_GetDBBorlexObject() : nullptr;

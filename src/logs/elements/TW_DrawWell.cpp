@@ -14,6 +14,7 @@
 #include "logdata/TSVO_WellTextPics.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logdata/TWellTextSettings.h"
+#include "logs/elements/TLogFrameObject.h"
 #include "logs/params/TW_Piezometers.h"
 #include "logs/params/TW_Well.h"
 #include "logs/params/TW_WellGraphicOptions.h"
@@ -168,20 +169,13 @@ TWClass_Well* TWClass_DrawWell::WellParams() const
 TWClass_LoadedBorlexObject* TWClass_DrawWell::DATA_GetObject() const
 {
     const TWClass_Well* parameters = WellParams();
-    const int32_t index = parameters && parameters->WellSourceOptions()
-                              ? int32_t(parameters->WellSourceOptions()->MFrameObjIndex()) - 1
-                              : 0;
-    return TWClass_GraphicElementar::DATA_GetObject(index);
+    return TWClass_GraphicElementar::DATA_GetObject(LogFrameObjectIndex(parameters ? parameters->WellSourceOptions() : nullptr));
 }
 
 void TWClass_DrawWell::MFrameGetUsedObjects(std::vector<int32_t>& objectNumbers)
 {
     const TWClass_Well* parameters = WellParams();
-    if (!INFO_IsPartOfMFrame() || !parameters || !parameters->WellSourceOptions())
-        return;
-    const int32_t number = parameters->WellSourceOptions()->MFrameObjIndex();
-    if (std::find(objectNumbers.begin(), objectNumbers.end(), number) == objectNumbers.end())
-        objectNumbers.push_back(number);
+    AddLogFrameObjectNumber(*this, parameters ? parameters->WellSourceOptions() : nullptr, objectNumbers);
 }
 
 void TWClass_DrawWell::ClearElementPictures()
