@@ -11,6 +11,7 @@
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -23,10 +24,10 @@
 #include "graphicswindow/ui/dialogs/TDlgGRF_Export.h"
 #include "graphicswindow/ui/dialogs/TDlgGRF_Preferences.h"
 #include "graphicswindow/ui/dialogs/TDlgGRF_Snap.h"
+#include "gui/Ext_ColorDialog.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEditRefusal.h"
-#include "gui/Ext_ColorDialog.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexRadioButton.h"
@@ -47,6 +48,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -103,6 +105,22 @@ void ChooseItem(QComboBox* box, int item)
         QTest::keyClick(box, Qt::Key_Up);
 }
 
+// The push and tool buttons of the window that lack a tooltip or a picture (a text alone is not
+// enough here).
+QStringList ButtonsWithoutHintOrPicture(const QWidget& window)
+{
+    QStringList found;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button) ||
+            button->inherits("QTabBar") || qobject_cast<const QTabBar*>(button->parentWidget()) ||
+            !button->isVisibleTo(&window))
+            continue;
+        if (button->toolTip().trimmed().isEmpty() || button->icon().isNull())
+            found.append(button->objectName());
+    }
+    return found;
+}
+
 QString Flat(const QString& text)
 {
     return QString(text).replace(u"\r\n"_s, u" "_s).simplified();
@@ -151,6 +169,11 @@ TEST_F(GraphicEditorDialogs, PreferencesShowTheOptionsAndTheMemoryInUse)
         seen = true;
         EXPECT_EQ(dialog.windowTitle(), LocalizedString(1544));
         EXPECT_EQ(ButtonsThatSayNothing(dialog), QStringList());
+        for (int page = 0; page < 4; ++page) {
+            dialog.PageC()->setCurrentIndex(page);
+            EXPECT_EQ(ButtonsWithoutHintOrPicture(dialog), QStringList()) << page;
+        }
+        dialog.PageC()->setCurrentIndex(0);
         ASSERT_EQ(dialog.PageC()->count(), 4);
         EXPECT_EQ(dialog.PageC()->tabText(2), LocalizedString(1704) + u" / "_s + LocalizedString(3064));
         EXPECT_EQ(dialog.P1_EdSelWide()->Text(), u"3"_s);
@@ -235,7 +258,8 @@ TEST_F(GraphicEditorDialogs, PreferencesStoreMarkersColoursAndSwitches)
         EXPECT_EQ(replaced, 1) << "at once, without OK";
         Click(dialog.ButtonOK());
     });
-    ExecuteGraphicPreferencesDialog(1, 0, [&replaced] { ++replaced; }, nullptr);
+    ExecuteGraphicPreferencesDialog(
+        1, 0, [&replaced] { ++replaced; }, nullptr);
     SetColorDialogRun({});
     const TGraphicEditorOptions& o = GraphicEditorOptions();
     EXPECT_EQ(o.MarkerWide, 20);
@@ -275,9 +299,10 @@ TEST_F(GraphicEditorDialogs, PreferencesRefuseTypedValuesAndKeepTheDialogOpen)
     const auto field = [](TDLG_GRF_Umgebung& dialog, int page) {
         return page == 0 ? dialog.P1_EdSelWide() : page == 1 ? dialog.P2_REMaxStep() : dialog.P1_EdLineFact();
     };
-    for (const TCase& c : {TCase{0, u"25", OutOfRangeMessage(3, 20, 0)}, TCase{0, u"3,5", LocalizedString(6067)},
-                           TCase{1, u"2,5", LocalizedString(6067)}, TCase{2, u"51", OutOfRangeMessage(1, 50, 0)},
-                           TCase{2, u"", LocalizedString(6067)}}) {
+    for (const TCase& c :
+         {TCase{0, u"25", OutOfRangeMessage(3, 20, 0)}, TCase{0, u"3,5", LocalizedString(6067)},
+          TCase{1, u"2,5", LocalizedString(6067)}, TCase{2, u"51", OutOfRangeMessage(1, 50, 0)},
+          TCase{2, u"", LocalizedString(6067)}}) {
         SCOPED_TRACE(QString::fromUtf16(c.Typed).toStdString());
         TMessageDialogRecorder messages;
         bool stayed = false;
@@ -312,6 +337,69 @@ TEST_F(GraphicEditorDialogs, PreferencesShowStoredValuesOutOfRangeAsTheirStartVa
     ExecuteGraphicPreferencesDialog(1, 0, {}, nullptr);
     EXPECT_EQ(StoredInteger(u"Graphic"_s, u"UndoStepCount"_s), 5);
     EXPECT_EQ(StoredInteger(u"Graphic"_s, u"MarkerWide"_s), 3);
+}
+
+// The help of each page; the sign page has none.
+TEST_F(GraphicEditorDialogs, TheHelpButtonsShowTheTopicsOfTheirDialogs)
+{
+    std::vector<int32_t> topics;
+    const TShowHelpTopicHook previous =
+        SetShowHelpTopicHook([&topics](int32_t topic) { topics.push_back(topic); });
+    OnDialog<TDLG_GRF_Umgebung>([](TDLG_GRF_Umgebung& dialog) {
+        for (int page = 0; page < 4; ++page) {
+            dialog.PageC()->setCurrentIndex(page);
+            if (page < 3)
+                Click(dialog.ButtonHelp());
+            else
+                EXPECT_FALSE(dialog.ButtonHelp()->isEnabled());
+        }
+        Click(dialog.ButtonCancel());
+    });
+    ExecuteGraphicPreferencesDialog(1, 0, {}, nullptr);
+    OnDialog<TDLG_GRF_ExportBild>([](TDLG_GRF_ExportBild& dialog) {
+        Click(dialog.ButtonHelp());
+        Click(dialog.ButtonCancel());
+    });
+    TWL_ExportParams params;
+    ExecuteImageExportDialog(params, nullptr);
+    OnDialog<TDLG_GRF_ObjectSnap>([](TDLG_GRF_ObjectSnap& dialog) {
+        Click(dialog.ButtonHelp());
+        Click(dialog.ButtonCancel());
+    });
+    int32_t distance = 20;
+    ExecuteObjectSnapDialog(distance, QPoint(100, 100), nullptr);
+    SetShowHelpTopicHook(previous);
+    EXPECT_EQ(topics, (std::vector<int32_t>{3226, 3227, 3228, 3470, 3379}));
+}
+
+// A default sign library that does not load is reported; the dialog stays and nothing is taken.
+TEST_F(GraphicEditorDialogs, ADefaultSignLibraryThatDoesNotLoadChangesNothing)
+{
+    {
+        QFile broken(Signs.Folder() + u"BROKEN.SGN"_s);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray("no sign library at all"));
+    }
+    SignRegistry()->ReadSignList();
+    QStringList errors;
+    const TApplicationExceptionHook previous = SetApplicationExceptionHook(
+        [&errors](const std::exception& e) { errors.append(QString::fromUtf8(e.what())); });
+    bool stayed = false;
+    OnDialog<TDLG_GRF_Umgebung>([&](TDLG_GRF_Umgebung& dialog) {
+        TypeInto(dialog.P1_EdSelWide(), u"9"_s);
+        dialog.PageC()->setCurrentIndex(3);
+        ChooseItem(dialog.CBDefS(), int(dialog.CBDefS()->findText(u"BROKEN"_s)));
+        Click(dialog.ButtonOK());
+        stayed = dialog.isVisible();
+        Click(dialog.ButtonCancel());
+    });
+    ExecuteGraphicPreferencesDialog(1, 0, {}, nullptr);
+    SetApplicationExceptionHook(previous);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(GraphicEditorOptions().MarkerWide, 3);
+    EXPECT_EQ(StoredInteger(u"Graphic"_s, u"MarkerWide"_s), -12345);
+    EXPECT_EQ(SignRegistry()->DefaultSignTable(), u"BRLXDEF"_s);
 }
 
 // ---- Image export --------------------------------------------------------------------------------
@@ -362,6 +450,7 @@ TEST_F(GraphicEditorDialogs, ExportLinksResolutionAndDPIAndShowsThePanelsOfTheFo
     OnDialog<TDLG_GRF_ExportBild>([&](TDLG_GRF_ExportBild& dialog) {
         EXPECT_EQ(dialog.windowTitle(), LocalizedString(1410));
         EXPECT_EQ(ButtonsThatSayNothing(dialog), QStringList());
+        EXPECT_EQ(ButtonsWithoutHintOrPicture(dialog), QStringList());
         EXPECT_EQ(dialog.CbxFileTypes()->count(), 7);
         EXPECT_EQ(dialog.CbxFileTypes()->currentText(), LocalizedString(2635));
         EXPECT_TRUE(dialog.ColorDepth(2)->isChecked());
@@ -523,6 +612,7 @@ TEST_F(GraphicEditorDialogs, TheSnapDistanceIsSetInWholeMillimetres)
     OnDialog<TDLG_GRF_ObjectSnap>([](TDLG_GRF_ObjectSnap& dialog) {
         EXPECT_EQ(dialog.windowTitle(), LocalizedString(1481));
         EXPECT_EQ(ButtonsThatSayNothing(dialog), QStringList());
+        EXPECT_EQ(ButtonsWithoutHintOrPicture(dialog), QStringList());
         EXPECT_EQ(dialog.REAbstand()->Text(), u"2"_s);
         EXPECT_EQ(dialog.pos(), QPoint(400 - dialog.width() / 2, 300 - dialog.height() / 2));
         TypeInto(dialog.REAbstand(), u"3"_s);
@@ -608,6 +698,7 @@ TEST_F(GraphicEditorDialogs, TheAttributeStructureChangesOnlyToAnotherConfirmedT
     OnDialog<TDlgAttrStr>([](TDlgAttrStr& dialog) {
         EXPECT_EQ(dialog.windowTitle(), LocalizedString(2745));
         EXPECT_EQ(dialog.Att()->text(), LocalizedString(2454));
+        EXPECT_EQ(ButtonsWithoutHintOrPicture(dialog), QStringList());
         EXPECT_EQ(dialog.SysTypes()->topLevelItemCount(), 2);
         EXPECT_TRUE(dialog.SysTypes()->isHeaderHidden());
         ClickRow(dialog.SysTypes(), u"SITE objects"_s);
@@ -650,10 +741,11 @@ TEST_F(GraphicEditorDialogs, AnAttributeTypeThatIsNotInstalledIsReportedOnOpenin
 {
     const TObjectTypesScope types;
     QStringList errors;
-    const TApplicationExceptionHook previous = SetApplicationExceptionHook([&errors](const std::exception& e) {
-        if (const auto* error = dynamic_cast<const EBorlexError*>(&e))
-            errors.append(error->Message());
-    });
+    const TApplicationExceptionHook previous =
+        SetApplicationExceptionHook([&errors](const std::exception& e) {
+            if (const auto* error = dynamic_cast<const EBorlexError*>(&e))
+                errors.append(error->Message());
+        });
     QString descriptor = u"GONE"_s;
     OnDialog<TDlgAttrStr>([&](TDlgAttrStr& dialog) {
         EXPECT_EQ(dialog.Att()->text(), u"GONE"_s);
@@ -678,13 +770,16 @@ TEST_F(GraphicEditorDialogs, TheEntrySelectionWithoutMultipleSelectionGivesOneOb
     std::vector<TW_Borlex*> chosen{nullptr, nullptr, nullptr};
     OnDialog<TWFRM_DLG_SelectListViewEntries>([](TWFRM_DLG_SelectListViewEntries& dialog) {
         EXPECT_EQ(ButtonsThatSayNothing(dialog), QStringList());
+        EXPECT_EQ(ButtonsWithoutHintOrPicture(dialog), QStringList());
         EXPECT_TRUE(dialog.EntriesView()->isHeaderHidden());
         ASSERT_EQ(dialog.EntriesView()->topLevelItemCount(), 2);
         const QRect first = dialog.EntriesView()->visualItemRect(dialog.EntriesView()->topLevelItem(0));
         const QRect second = dialog.EntriesView()->visualItemRect(dialog.EntriesView()->topLevelItem(1));
         QTest::mouseClick(dialog.EntriesView()->viewport(), Qt::LeftButton, {}, first.center());
-        QTest::mouseClick(dialog.EntriesView()->viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
-        QTest::mouseClick(dialog.EntriesView()->viewport(), Qt::LeftButton, Qt::ShiftModifier, first.center());
+        QTest::mouseClick(dialog.EntriesView()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          second.center());
+        QTest::mouseClick(dialog.EntriesView()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          first.center());
         Click(dialog.ButtonOK());
     });
     EXPECT_TRUE(SelectListViewEntries(types.Definitions->ObjectTypes(), u"Types"_s, u"Object types:"_s,

@@ -33,7 +33,8 @@ constexpr uint16_t TextConfirmation = 1732;
 
 } // namespace TDlgAttrStrDetail
 
-TDlgAttrStr::TDlgAttrStr(const QString& descriptor, QWidget* parent) : TBorlexDlgForm(parent), FWorkDesc(descriptor)
+TDlgAttrStr::TDlgAttrStr(const QString& descriptor, QWidget* parent)
+    : TBorlexDlgForm(parent), FWorkDesc(descriptor)
 {
     using namespace TDlgAttrStrDetail;
     setObjectName(u"TDlgAttrStr"_s);
@@ -107,7 +108,8 @@ void TDlgAttrStr::Confirm()
     using namespace TDlgAttrStrDetail;
     std::vector<TW_Borlex*> chosen;
     FSysTypes->ListViewHandler()->GetSelectedClasses(chosen);
-    const auto* objectType = chosen.empty() ? nullptr : dynamic_cast<const TWClass_ObjectType*>(chosen.front());
+    const auto* objectType =
+        chosen.empty() ? nullptr : dynamic_cast<const TWClass_ObjectType*>(chosen.front());
     if (!objectType) {
         reject();
         return;

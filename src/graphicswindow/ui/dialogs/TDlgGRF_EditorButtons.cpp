@@ -31,8 +31,8 @@ constexpr int PictureCancel = 1;
 
 } // namespace TDlgGRFEditorButtonsDetail
 
-TBorlexButton* AddGRFDialogButton(QWidget* parent, QBoxLayout* row, const QString& objectName, uint16_t textNumber,
-                                  const QIcon& picture)
+TBorlexButton* AddGRFDialogButton(QWidget* parent, QBoxLayout* row, const QString& objectName,
+                                  uint16_t textNumber, const QIcon& picture)
 {
     auto* button = new TBorlexButton(parent);
     button->setObjectName(objectName);

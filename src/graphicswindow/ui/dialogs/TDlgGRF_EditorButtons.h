@@ -15,8 +15,8 @@ class TBorlexButton;
 class TBorlexSpinEdit;
 
 // The buttons of the graphics editor's dialogs: each with its text, a picture and a tooltip.
-TBorlexButton* AddGRFDialogButton(QWidget* parent, QBoxLayout* row, const QString& objectName, uint16_t textNumber,
-                                  const QIcon& picture);
+TBorlexButton* AddGRFDialogButton(QWidget* parent, QBoxLayout* row, const QString& objectName,
+                                  uint16_t textNumber, const QIcon& picture);
 // The row of OK (default), Cancel and, with a help topic above 0, Help at the right of the layout.
 // OK runs confirm, Cancel rejects, Help shows the topic.
 void AddGRFOKCancelHelpRow(QDialog* dialog, QBoxLayout* layout, TBorlexButton*& ok, TBorlexButton*& cancel,

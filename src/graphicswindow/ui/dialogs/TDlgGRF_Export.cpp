@@ -146,7 +146,8 @@ void TDLG_GRF_ExportBild::BuildBitmapPanel()
     auto* depths = new QVBoxLayout(FRGColor);
     auto* depthGroup = new QButtonGroup(FRGColor);
     for (int i = 0; i < 6; ++i) {
-        FColorDepth[i] = Radio(FRGColor, u"RGColor"_s + QString::number(i), QString::fromUtf16(ColorDepths[i]));
+        FColorDepth[i] =
+            Radio(FRGColor, u"RGColor"_s + QString::number(i), QString::fromUtf16(ColorDepths[i]));
         depthGroup->addButton(FColorDepth[i], i);
         depths->addWidget(FColorDepth[i]);
     }
@@ -230,8 +231,7 @@ void TDLG_GRF_ExportBild::BuildDXFPanel()
     FCBDXFRemSolid->setObjectName(u"CBDXFRemSolid"_s);
     FCBDXFRemSolid->setText(LocalizedString(TextRemoveSolids));
     layout->addWidget(FCBDXFRemSolid);
-    layout->addWidget(
-        NamedLabel(FPanelDXFOptions, u"LBDXFScale"_s, LocalizedStringColon(TextDrawingUnit)));
+    layout->addWidget(NamedLabel(FPanelDXFOptions, u"LBDXFScale"_s, LocalizedStringColon(TextDrawingUnit)));
     FRBcmm = Radio(FPanelDXFOptions, u"RBcmm"_s, u"0.1 "_s + LocalizedString(TextMm));
     FRBmm = Radio(FPanelDXFOptions, u"RBmm"_s, u"1 "_s + LocalizedString(TextMm));
     FRBcm = Radio(FPanelDXFOptions, u"RBcm"_s, u"1 "_s + LocalizedString(TextCm));
