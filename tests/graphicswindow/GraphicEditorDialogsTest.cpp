@@ -31,6 +31,7 @@
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TWFRM_DLG_SelectListViewEntries.h"
 #include "schema/objecttypes/TW_ObjectType.h"
@@ -41,7 +42,9 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -337,6 +340,28 @@ TEST_F(GraphicEditorDialogs, PreferencesShowStoredValuesOutOfRangeAsTheirStartVa
     ExecuteGraphicPreferencesDialog(1, 0, {}, nullptr);
     EXPECT_EQ(StoredInteger(u"Graphic"_s, u"UndoStepCount"_s), 5);
     EXPECT_EQ(StoredInteger(u"Graphic"_s, u"MarkerWide"_s), 3);
+}
+
+// The palette folder is kept as chosen, in its own letters, and stored with OK.
+TEST_F(GraphicEditorDialogs, ThePaletteFolderIsChosenInTheFolderDialog)
+{
+    QTemporaryDir base;
+    const QString folder = base.filePath(u"Palettes Mixed"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    OnDialog<TDLG_GRF_Umgebung>([&](TDLG_GRF_Umgebung& dialog) {
+        EXPECT_FALSE(dialog.P1_SpeedPal()->icon().isNull());
+        OnDialog<QFileDialog>([&](QFileDialog& files) {
+            EXPECT_EQ(files.windowTitle(), LocalizedStringColon(1658));
+            files.setDirectory(folder);
+            static_cast<QDialog&>(files).accept();
+        });
+        Click(dialog.P1_SpeedPal());
+        EXPECT_EQ(dialog.P1_LBPal()->text(), folder + u'/');
+        Click(dialog.ButtonOK());
+    });
+    ExecuteGraphicPreferencesDialog(1, 0, {}, nullptr);
+    EXPECT_EQ(ExtReg_ReadString(SubKey, u"UserPalOpt"_s, u"Directory"_s, QString()), folder + u'/');
+    EXPECT_EQ(GraphicsWindowSettings().Values().PaletteDirectory, folder + u'/');
 }
 
 // The help of each page; the sign page has none.
