@@ -330,6 +330,7 @@ TEST_F(GraphicEditorDialogs, PreferencesShowStoredValuesOutOfRangeAsTheirStartVa
 {
     ExtReg_WriteInteger(SubKey, u"Graphic"_s, u"UndoStepCount"_s, 25);
     ExtReg_WriteInteger(SubKey, u"Graphic"_s, u"MarkerWide"_s, 2);
+    ExtReg_WriteString(SubKey, u"WMFEMF"_s, u"Scale"_s, u"0.1234567891"_s);
     ReadGraphicEditorOptions();
     OnDialog<TDLG_GRF_Umgebung>([](TDLG_GRF_Umgebung& dialog) {
         EXPECT_EQ(dialog.P2_REMaxStep()->Text(), u"5"_s) << "6 steps";
@@ -340,6 +341,8 @@ TEST_F(GraphicEditorDialogs, PreferencesShowStoredValuesOutOfRangeAsTheirStartVa
     ExecuteGraphicPreferencesDialog(1, 0, {}, nullptr);
     EXPECT_EQ(StoredInteger(u"Graphic"_s, u"UndoStepCount"_s), 5);
     EXPECT_EQ(StoredInteger(u"Graphic"_s, u"MarkerWide"_s), 3);
+    // The untouched scale factor keeps its decimals beyond the eight the field shows.
+    EXPECT_DOUBLE_EQ(GraphicEditorOptions().Scale, 0.1234567891);
 }
 
 // The palette folder is kept as chosen, in its own letters, and stored with OK.

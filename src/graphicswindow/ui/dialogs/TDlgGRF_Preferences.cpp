@@ -336,6 +336,7 @@ void TDLG_GRF_Umgebung::FillControls()
     (o.WMFToClipBoard ? FRBWMF : FRBEMF)->setChecked(true);
     FCBScale->setChecked(o.UseScale);
     FRWMFFakt->SetValue(o.Scale);
+    FShownScale = FRWMFFakt->Text();
     const TSGN_SgnReg* signs = SignRegistry();
     const QStringList libraries = signs ? signs->SGN_List() : QStringList();
     FCBDefS->addItems(libraries);
@@ -438,7 +439,9 @@ void TDLG_GRF_Umgebung::Confirm()
     o.LinePrintFaktor = FP1_EdLineFact->CheckedIntValue();
     o.WMFToClipBoard = FRBWMF->isChecked();
     o.UseScale = FCBScale->isChecked();
-    o.Scale = FRWMFFakt->Value();
+    // The field shows eight decimals: an untouched one keeps the factor as it was.
+    if (FRWMFFakt->Text() != FShownScale)
+        o.Scale = FRWMFFakt->Value();
     WriteGraphicEditorOptions();
     ExtReg_WriteString(SubKey, UserPalOpt, u"Directory"_s, FPaletteFolder);
     GraphicsWindowSettings().Values().PaletteDirectory = FPaletteFolder;

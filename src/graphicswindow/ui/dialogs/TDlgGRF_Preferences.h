@@ -99,6 +99,8 @@ private:
     std::function<void()> FReplaceDefaultSigns;
     // The palette folder as chosen (the label may shorten it).
     QString FPaletteFolder;
+    // The scale factor's text as the field was filled.
+    QString FShownScale;
 
     TBorlexPageControl* FPageC = nullptr;
     TBorlexSpinEdit* FP1_EdSelWide = nullptr;
