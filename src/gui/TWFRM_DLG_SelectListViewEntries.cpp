@@ -2,6 +2,7 @@
 
 #include "foundation/model/TW_Borlex.h"
 #include "gui/BorlexImages.h"
+#include "gui/BorlexPictures.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListView.h"
@@ -30,12 +31,19 @@ TWFRM_DLG_SelectListViewEntries::TWFRM_DLG_SelectListViewEntries(TW_Borlex* sour
     FEntriesView->SetImages(PropImagesMasked());
     FEntriesView->setHeaderLabels({label});
     FEntriesView->setColumnWidth(0, 350);
+    FEntriesView->setHeaderHidden(true);
     FEntriesView->setRootIsDecorated(false);
+    FEntriesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FEntriesView->setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection
                                                : QAbstractItemView::SingleSelection);
     layout->addWidget(FEntriesView, 1);
     AddOKCancelButtons(layout, FButtonOK, FButtonCancel);
     FButtonOK->setDefault(true);
+    // The small pictures of dialog buttons: 5 OK, 1 Cancel.
+    FButtonOK->setIcon(BorlexListIcon(TBorlexPictureList::SmallGlyphs, 5));
+    FButtonCancel->setIcon(BorlexListIcon(TBorlexPictureList::SmallGlyphs, 1));
+    FButtonOK->setToolTip(FButtonOK->text().remove(u'&'));
+    FButtonCancel->setToolTip(FButtonCancel->text().remove(u'&'));
     connect(FEntriesView, &QTreeWidget::itemDoubleClicked, this, [this] { accept(); });
 }
 
