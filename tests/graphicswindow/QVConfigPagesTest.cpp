@@ -12,7 +12,15 @@
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "editor/ui/TDlg_TWProp.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/quickview/TW_GraphicQVClass.h"
+#include "graphics/documents/quickview/TW_GraphicQVClasses.h"
+#include "graphics/elements/base/TWL_OType.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
 #include "graphics/documents/quickview/TW_QVC_ScaleParamsHorScale.h"
@@ -23,6 +31,7 @@
 #include "graphicswindow/quickview/TQVSelectors.h"
 #include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/ui/qvconfig/QVConfigFrameRegistration.h"
+#include "graphicswindow/ui/qvconfig/QVConfigTreeDialog.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVHints.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVLayoutFolder.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVLayoutsConfig.h"
@@ -37,6 +46,7 @@
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexTreeView.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QApplication>
@@ -51,9 +61,31 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
+
+// An element that applies the text and the selection selectors.
+class TQVPagesTestElement : public TWClass_GraphicElementar
+{
+    BORLEX_CLASS(TQVPagesTestElement)
+
+public:
+    void InitProperties() override
+    {
+        TWClass_GraphicElementar::InitProperties();
+        Basic()->SetIdent(WLOT_DrawRectangle);
+    }
+    TWClass_GraphicElementar* QView_IAmQVClassHandler(TW_Borlex* config) override
+    {
+        const QString name = config ? config->ClassType().Name() : QString();
+        return name == u"TWClass_QVC_TextSelElement"_s || name == u"TWClass_QVC_SelectionSelElement"_s ? this
+                                                                                                      : nullptr;
+    }
+};
+
+BORLEX_CLASS_IMPL(TQVPagesTestElement, TWClass_GraphicElementar)
 
 namespace QVConfigPagesTestDetail {
 
@@ -587,4 +619,112 @@ TEST_F(QVConfigPagesTest, EveryPageOpensAndWritesNothing)
         EXPECT_EQ(FrameClassRegistry().FindFrameOfClass(*row.TheType), row.TheFrame);
     }
     EXPECT_EQ(settings(), settingsBefore);
+}
+
+namespace QVConfigPagesTestDetail {
+
+constexpr uint16_t TextSel = 499;
+constexpr uint16_t SelectionSel = 500;
+constexpr uint16_t HorScale = 467;
+
+QList<uint16_t> ListedSelectors(const TWClass_Graphic& graphic)
+{
+    QList<uint16_t> numbers;
+    for (qsizetype i = 0; i < graphic.QVClasses()->Count(); ++i)
+        numbers.append(graphic.QVClasses()->QVClass(i)->QVClassID());
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// The node of the class in the dialog's tree.
+QTreeWidgetItem* SelectorNode(TBorlexTreeView& tree, const QString& className)
+{
+    tree.expandAll();
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+        if (const TW_Borlex* object = TBorlexTreeView::NodeData(*it); object && object->ClassType().Name() == className)
+            return *it;
+    ADD_FAILURE() << className.toStdString();
+    return nullptr;
+}
+
+// A click on the node's check mark.
+void ClickCheckMark(TBorlexTreeView& tree, QTreeWidgetItem* node)
+{
+    ASSERT_NE(node, nullptr);
+    tree.scrollToItem(node);
+    const QRect row = tree.visualItemRect(node);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(row.left() + 8, row.center().y()));
+    QApplication::processEvents();
+}
+
+// Runs the handler on the property dialog once it shows.
+void WhenDialogShown(std::function<void(TDlg_TWProp&)> handler, int tries = 300)
+{
+    QTimer::singleShot(10, [handler, tries] {
+        auto* dialog = dynamic_cast<TDlg_TWProp*>(QApplication::activeModalWidget());
+        if ((!dialog || !dialog->isVisible()) && tries > 0) {
+            WhenDialogShown(handler, tries - 1);
+            return;
+        }
+        ASSERT_NE(dialog, nullptr);
+        handler(*dialog);
+    });
+}
+
+} // namespace QVConfigPagesTestDetail
+
+TEST(QVConfigTreeDialog, TicksChooseTheLayoutsQuickSettingsAndCancelGivesTheChoiceBack)
+{
+    using namespace QVConfigPagesTestDetail;
+    TPagesImages images;
+    RegisterFrameClasses();
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->SetIsLayout(true);
+    auto* frame = graphic->GraphicObjects()->AddClassToCollection<TWClass_GraphicGroup>();
+    frame->Basic()->SetIdent(WLOT_MObjectFrame);
+    frame->AddElement(TW_Borlex::CreateRoot<TQVPagesTestElement>());
+    graphic->QVClasses()->AddQVClass(TextSel);
+    graphic->QVClasses()->AddQVClass(HorScale);
+
+    bool seen = false;
+    WhenDialogShown([&](TDlg_TWProp& dialog) {
+        seen = true;
+        TBorlexTreeView& tree = *dialog.ClassEditPanel()->PropertyTV();
+        const auto panels = dialog.ClassEditPanel()->FrameHandler().ActivePropertyFrames();
+        EXPECT_FALSE(panels.empty());
+        if (!panels.empty())
+            EXPECT_NE(dynamic_cast<TWFRM_QVConfigTree*>(TBorlexFrameHandler::FrameOf(panels.front())), nullptr);
+        QTreeWidgetItem* selection = SelectorNode(tree, u"TWClass_QVC_SelectionSelElement"_s);
+        QTreeWidgetItem* horScale = SelectorNode(tree, u"TWClass_QVC_ScaleParamsHorScale"_s);
+        QTreeWidgetItem* dataSeq = SelectorNode(tree, u"TWClass_QVC_DataSeqRangeSelElement"_s);
+        EXPECT_EQ(TBorlexTreeView::StateIndex(selection), 2);
+        EXPECT_EQ(TBorlexTreeView::StateIndex(horScale), 3);
+        EXPECT_EQ(TBorlexTreeView::StateIndex(dataSeq), 4);
+        // Ticked: listed once. Listed but not applicable: unticked, it leaves the list and can't come
+        // back. Neither: it can't be ticked.
+        ClickCheckMark(tree, selection);
+        ClickCheckMark(tree, horScale);
+        ClickCheckMark(tree, horScale);
+        ClickCheckMark(tree, dataSeq);
+        EXPECT_EQ(TBorlexTreeView::StateIndex(selection), 1);
+        EXPECT_EQ(TBorlexTreeView::StateIndex(horScale), 4);
+        EXPECT_EQ(TBorlexTreeView::StateIndex(dataSeq), 4);
+        EXPECT_EQ(ListedSelectors(*graphic), (QList<uint16_t>{TextSel, SelectionSel}));
+        QTest::mouseClick(dialog.ButtonOK, Qt::LeftButton);
+    });
+    EXPECT_TRUE(ExecuteQVConfigTreeDialog(*graphic));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(ListedSelectors(*graphic), (QList<uint16_t>{TextSel, SelectionSel}));
+
+    seen = false;
+    WhenDialogShown([&](TDlg_TWProp& dialog) {
+        seen = true;
+        TBorlexTreeView& tree = *dialog.ClassEditPanel()->PropertyTV();
+        ClickCheckMark(tree, SelectorNode(tree, u"TWClass_QVC_TextSelElement"_s));
+        EXPECT_EQ(ListedSelectors(*graphic), QList<uint16_t>{SelectionSel});
+        QTest::mouseClick(dialog.ButtonCancel, Qt::LeftButton);
+    });
+    EXPECT_FALSE(ExecuteQVConfigTreeDialog(*graphic));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(ListedSelectors(*graphic), (QList<uint16_t>{TextSel, SelectionSel}));
 }
