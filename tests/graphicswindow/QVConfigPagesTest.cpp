@@ -9,6 +9,8 @@
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
@@ -388,6 +390,39 @@ TEST_F(QVConfigPagesTest, ListsAreAddedRemovedAndRefreshedInTheTreeAndTheConfigu
     EXPECT_TRUE(Ext_RegSectionExists(PagesSettingsKey, u"QVLayoutLists"_s));
     EXPECT_EQ(ExtReg_ReadString(PagesSettingsKey, u"QVLayoutLists"_s, u"E0"_s, QString()), QString());
     EXPECT_TRUE(HeardParams(host, fnt_PropertyChange).empty());
+}
+
+TEST_F(QVConfigPagesTest, AListThatCannotBeLoadedIsRefusedWithItsMessage)
+{
+    using namespace QVConfigPagesTestDetail;
+    const QString broken = Path(u"mine/Broken.WLL"_s);
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a layout list at all");
+    }
+    QStringList shown;
+    const TApplicationExceptionHook previous = SetApplicationExceptionHook([&shown](const std::exception& e) {
+        QStringList lines;
+        GetErrorMessages(e, lines);
+        shown.append(lines);
+    });
+    const QStringList listsBefore = ListStrings(*Config->LayoutLists());
+    const size_t rootsBefore = Tree->LayoutFolders().size();
+    {
+        TPropertyFrameHost host(QSize(700, 480));
+        auto* frame = ShownPage<TWFRM_QVLayoutsConfig>(host, Config.get());
+        ASSERT_NE(frame, nullptr);
+        TPagesDialogUser user({AnswerFile(broken)});
+        ClickOn(frame->SBNewList());
+        EXPECT_EQ(ViewRows(frame->ListsView()), listsBefore);
+        EXPECT_TRUE(HeardParams(host, fnt_SelectionChange).empty());
+    }
+    SetApplicationExceptionHook(previous);
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(ListStrings(*Config->LayoutLists()), listsBefore);
+    EXPECT_EQ(Tree->LayoutFolders().size(), rootsBefore);
+    EXPECT_EQ(Tree->LayoutLists().size(), 1u);
 }
 
 TEST_F(QVConfigPagesTest, FoldersAreAddedOnceAndRefreshed)
