@@ -328,6 +328,7 @@ static void BM_QuickViewThumbnails(benchmark::State& state)
     double first = 0;
     double all = 0;
     double stall = 0;
+    double requests = 0;
     double limit = 0;
     for (auto _ : state) {
         TWClass_QVLayouts tree;
@@ -343,6 +344,7 @@ static void BM_QuickViewThumbnails(benchmark::State& state)
             items[i].Entry = entries[i];
             entries[i]->ExecuteGraphicLoader(&items[i]);
         }
+        requests += Seconds(t0, Clock::now());
         const auto allDone = [&items] {
             return std::all_of(items.begin(), items.end(), [](const TBenchListItem& item) { return item.Done; });
         };
@@ -383,6 +385,8 @@ static void BM_QuickViewThumbnails(benchmark::State& state)
     state.counters["all_aim_ms"] = 5000;
     state.counters["longest_stall_ms"] = stall * 1e3;
     state.counters["stall_aim_ms"] = 50;
+    // The 200 requests of a filled thumbnail view, in one go on the main thread.
+    state.counters["requests_ms"] = requests / runs * 1e3;
     state.counters["product/limit"] = limit > 0 ? all / limit : 0;
 }
 BENCHMARK(BM_QuickViewThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
