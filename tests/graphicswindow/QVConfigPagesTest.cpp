@@ -29,6 +29,7 @@
 #include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
 #include "graphicswindow/quickview/TQVConfig.h"
 #include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVLoader.h"
 #include "graphicswindow/quickview/TQVPageObjects.h"
 #include "graphicswindow/quickview/TQVSelectors.h"
 #include "graphicswindow/quickview/TQVTree.h"
@@ -762,4 +763,61 @@ TEST(QVConfigTreeDialog, TicksChooseTheLayoutsQuickSettingsAndCancelGivesTheChoi
     EXPECT_FALSE(ExecuteQVConfigTreeDialog(*graphic));
     EXPECT_TRUE(seen);
     EXPECT_EQ(ListedSelectors(*graphic), (QList<uint16_t>{TextSel, SelectionSel}));
+}
+
+TEST(QVRunTimeFolders, RemovingASourceForgetsWhatPointedIntoItAndLeavesRunningLoadersClean)
+{
+    using namespace QVConfigPagesTestDetail;
+    QTemporaryDir dir;
+    const QString list = dir.filePath(u"Run.WLL"_s);
+    SaveLayoutList(list, {u"Alpha"_s, u"Beta"_s});
+    const QString other = dir.filePath(u"Other.WLL"_s);
+    SaveLayoutList(other, {u"Gamma"_s});
+    const QString folder = dir.filePath(u"layouts"_s);
+    for (int i = 0; i < 8; ++i)
+        QVTestLayouts::SaveLayout(folder + u"/L%1.WLO"_s.arg(i), u"L%1"_s.arg(i));
+
+    TWClass_QVLayouts tree;
+    EXPECT_EQ(tree.AddRunTimeFolder(TWClass_QVLayouts::RunTimeList, dir.filePath(u"absent.WLL"_s)), nullptr);
+    TWClass_QVLayoutFolder* listRoot = tree.AddRunTimeFolder(TWClass_QVLayouts::RunTimeList, list);
+    ASSERT_NE(listRoot, nullptr);
+    ASSERT_NE(tree.AddRunTimeFolder(TWClass_QVLayouts::RunTimeList, other), nullptr);
+    TWClass_QVLayoutFolder* folderRoot = tree.AddRunTimeFolder(TWClass_QVLayouts::RunTimeFolder, folder);
+    ASSERT_NE(folderRoot, nullptr);
+    // The list roots first, each group by name.
+    EXPECT_EQ(TreeRootSources(tree), (QStringList{other, list, folder}));
+    EXPECT_EQ(tree.LayoutLists().size(), 2u);
+
+    std::vector<TWClass_QVLayout*> inList;
+    listRoot->CollectLayouts(inList);
+    ASSERT_FALSE(inList.empty());
+    tree.SelectedLayout = inList.front();
+    tree.SelectedFolder = listRoot;
+    tree.LastLayout.Object = inList.front();
+    tree.ActiveFavouredLayouts.push_back({u"LAYOUT:Alpha|"_s + list, inList.front(), nullptr});
+    tree.ActiveJumpLayouts.push_back({u"Alpha"_s, inList.back()});
+    tree.DeleteRunTimeFolder(TWClass_QVLayouts::RunTimeList, list.toUpper());
+    EXPECT_EQ(tree.FindARootFolder(qvlft_LayoutList, list), nullptr);
+    EXPECT_EQ(tree.SelectedLayout, nullptr);
+    EXPECT_EQ(tree.SelectedFolder, nullptr);
+    EXPECT_EQ(tree.LastLayout.Object, nullptr);
+    EXPECT_TRUE(tree.ActiveFavouredLayouts.empty());
+    EXPECT_TRUE(tree.ActiveJumpLayouts.empty());
+    ASSERT_EQ(tree.LayoutLists().size(), 1u);
+    EXPECT_EQ(tree.LayoutLists().front()->ClassFileName(), other);
+
+    // The folder goes while its layouts are being read: the loaders end cleanly.
+    std::vector<TWClass_QVLayout*> inFolder;
+    folderRoot->CollectLayouts(inFolder);
+    ASSERT_EQ(inFolder.size(), 8u);
+    for (TWClass_QVLayout* entry : inFolder)
+        entry->ExecuteGraphicLoader(nullptr);
+    tree.DeleteRunTimeFolder(TWClass_QVLayouts::RunTimeFolder, folder);
+    TQVLoader::WaitForAll();
+    EXPECT_EQ(TreeRootSources(tree), QStringList{other});
+    // A refresh of a source that is gone removes it from the tree.
+    QFile::remove(other);
+    EXPECT_EQ(tree.RefreshRunTimeFolder(TWClass_QVLayouts::RunTimeList, other), nullptr);
+    EXPECT_TRUE(tree.LayoutFolders().empty());
+    EXPECT_TRUE(tree.LayoutLists().empty());
 }
