@@ -23,7 +23,10 @@
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "foundation/model/TW_IDList.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/elements/layouts/TW_LayoutReport.h"
+#include "graphics/elements/layouts/TW_LayoutReports.h"
 #include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
 #include "graphics/documents/quickview/TW_QVC_ScaleParamsHorScale.h"
 #include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
@@ -815,6 +818,22 @@ TEST(QVRunTimeFolders, RemovingASourceForgetsWhatPointedIntoItAndLeavesRunningLo
     tree.DeleteRunTimeFolder(TWClass_QVLayouts::RunTimeFolder, folder);
     TQVLoader::WaitForAll();
     EXPECT_EQ(TreeRootSources(tree), QStringList{other});
+    // A collection goes with its layouts.
+    auto source = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    source->AddLayout(*QVTestLayouts::Layout(u"One"_s));
+    auto* report = source->Reports()->AddClassToCollection<TWClass_LayoutReport>();
+    report->SetUserClassName(u"R"_s);
+    report->LayoutIDs()->AddIDs({1});
+    const QString wlc = dir.filePath(u"Set.WLC"_s);
+    source->SaveTOWLR(wlc);
+    TWClass_QVLayoutFolder* collection = tree.AddRunTimeFolder(TWClass_QVLayouts::RunTimeList, wlc);
+    ASSERT_NE(collection, nullptr);
+    std::vector<TWClass_QVLayout*> inCollection;
+    collection->CollectLayouts(inCollection);
+    EXPECT_EQ(inCollection.size(), 1u);
+    tree.DeleteRunTimeFolder(TWClass_QVLayouts::RunTimeList, wlc);
+    EXPECT_EQ(TreeRootSources(tree), QStringList{other});
+
     // A refresh of a source that is gone removes it from the tree.
     QFile::remove(other);
     EXPECT_EQ(tree.RefreshRunTimeFolder(TWClass_QVLayouts::RunTimeList, other), nullptr);

@@ -753,8 +753,11 @@ void TWClass_QVLayouts::DeleteRunTimeFolder(TRunTimeKind kind, const QString& na
     std::erase_if(FRootFolders, [root](const auto& folder) { return folder.get() == root; });
     if (list)
         std::erase_if(FLayoutLists, [list](const auto& loaded) { return loaded.get() == list; });
-    std::erase_if(FRuntimeWLCs, [&collections](const auto& loaded) {
-        return std::find(collections.begin(), collections.end(), loaded.get()) != collections.end();
+    // A collection goes with its root, also one none of whose references could be loaded.
+    const bool isList = kind == RunTimeList;
+    std::erase_if(FRuntimeWLCs, [&collections, &name, isList](const auto& loaded) {
+        return std::find(collections.begin(), collections.end(), loaded.get()) != collections.end() ||
+               (isList && SameText(loaded->ClassFileName(), name));
     });
 }
 
