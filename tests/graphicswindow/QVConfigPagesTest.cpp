@@ -30,6 +30,7 @@
 #include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
 #include "graphics/documents/quickview/TW_QVC_ScaleParamsHorScale.h"
 #include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
+#include "graphics/documents/quickview/TW_QuickSettingsTreeHook.h"
 #include "graphicswindow/quickview/TQVConfig.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVLoader.h"
@@ -751,7 +752,8 @@ TEST(QVConfigTreeDialog, TicksChooseTheLayoutsQuickSettingsAndCancelGivesTheChoi
         EXPECT_EQ(ListedSelectors(*graphic), (QList<uint16_t>{TextSel, SelectionSel}));
         QTest::mouseClick(dialog.ButtonOK, Qt::LeftButton);
     });
-    EXPECT_TRUE(ExecuteQVConfigTreeDialog(*graphic));
+    // As the layout's quick-settings list opens it.
+    EXPECT_TRUE(ExecuteQuickSettingsTree(*graphic));
     EXPECT_TRUE(seen);
     EXPECT_EQ(ListedSelectors(*graphic), (QList<uint16_t>{TextSel, SelectionSel}));
 

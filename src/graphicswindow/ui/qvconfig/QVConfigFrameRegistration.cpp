@@ -3,9 +3,11 @@
 #include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
 #include "graphics/documents/quickview/TW_QVC_ScaleParamsHorScale.h"
 #include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
+#include "graphics/documents/quickview/TW_QuickSettingsTreeHook.h"
 #include "graphicswindow/quickview/TQVConfig.h"
 #include "graphicswindow/quickview/TQVPageObjects.h"
 #include "graphicswindow/quickview/TQVSelectors.h"
+#include "graphicswindow/ui/qvconfig/QVConfigTreeDialog.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVHints.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVLayoutFolder.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVLayoutsConfig.h"
@@ -24,4 +26,6 @@ void RegisterQVConfigFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_QVC_ScaleParamsHorScale, TWFRM_QVC_Elementar>();
     registry.RegisterClass<TWClass_QVC_DataSeqRangeSelElement, TWFRM_QVC_Elementar>();
     registry.RegisterClass<TWClass_QVC_SelectionSelElement, TWFRM_QVC_Elementar>();
+    // The layout's quick-settings list opens its tree through the hook.
+    SetQuickSettingsTreeHook([](TWClass_Graphic& graphic) { return ExecuteQVConfigTreeDialog(graphic); });
 }
