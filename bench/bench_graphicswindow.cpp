@@ -15,12 +15,12 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/layouts/TW_LayoutCollection.h"
 #include "graphics/elements/shapes/TW_DrawEllipse.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
-#include "graphics/documents/layoutlists/TW_LayoutList.h"
-#include "graphics/elements/layouts/TW_LayoutCollection.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVLoader.h"
 #include "graphicswindow/quickview/TQVTree.h"
@@ -33,10 +33,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -346,7 +346,8 @@ static void BM_QuickViewThumbnails(benchmark::State& state)
         }
         requests += Seconds(t0, Clock::now());
         const auto allDone = [&items] {
-            return std::all_of(items.begin(), items.end(), [](const TBenchListItem& item) { return item.Done; });
+            return std::all_of(items.begin(), items.end(),
+                               [](const TBenchListItem& item) { return item.Done; });
         };
         QElapsedTimer guard;
         guard.start();

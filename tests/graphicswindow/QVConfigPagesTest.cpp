@@ -7,30 +7,30 @@
 #include "PropertyFrameTestSupport.h"
 #include "QVTestLayouts.h"
 
+#include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
+#include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
-#include "editor/ui/TDlg_TWProp.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/quickview/TW_GraphicQVClass.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
+#include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
+#include "graphics/documents/quickview/TW_QVC_ScaleParamsHorScale.h"
+#include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
+#include "graphics/documents/quickview/TW_QuickSettingsTreeHook.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
-#include "foundation/model/TW_IDList.h"
-#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/elements/layouts/TW_LayoutReport.h"
 #include "graphics/elements/layouts/TW_LayoutReports.h"
-#include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
-#include "graphics/documents/quickview/TW_QVC_ScaleParamsHorScale.h"
-#include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
-#include "graphics/documents/quickview/TW_QuickSettingsTreeHook.h"
 #include "graphicswindow/quickview/TQVConfig.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVLoader.h"
@@ -87,8 +87,9 @@ public:
     TWClass_GraphicElementar* QView_IAmQVClassHandler(TW_Borlex* config) override
     {
         const QString name = config ? config->ClassType().Name() : QString();
-        return name == u"TWClass_QVC_TextSelElement"_s || name == u"TWClass_QVC_SelectionSelElement"_s ? this
-                                                                                                      : nullptr;
+        return name == u"TWClass_QVC_TextSelElement"_s || name == u"TWClass_QVC_SelectionSelElement"_s
+                   ? this
+                   : nullptr;
     }
 };
 
@@ -279,8 +280,8 @@ protected:
         QVTestLayouts::SaveLayout(Path(u"shared/Shared.WLO"_s), u"Shared"_s);
         QFile ini(Path(u"data/BORLEX.INI"_s));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[LayoutLists]\n1=$%BORLEXROOT$\\LAYOUTS\\Company.WLL\n[LayoutFolders]\n1=" + IniFolder.toUtf8() +
-                  "\n");
+        ini.write("[LayoutLists]\n1=$%BORLEXROOT$\\LAYOUTS\\Company.WLL\n[LayoutFolders]\n1=" +
+                  IniFolder.toUtf8() + "\n");
         ini.close();
         FreeConfiguration();
         CreateConfiguration({QString(), Path(u"data"_s), false, QString()});
@@ -289,7 +290,8 @@ protected:
         Config = TW_Borlex::CreateRoot<TWClass_QVLayoutsConfig>();
         Config->REGRestore(QVLConfigRegOption::CRG_FullSave);
         QStringList errors;
-        Tree = &CreateQVLayouts(ListStrings(*Config->LayoutLists()), ListStrings(*Config->LayoutFolders()), errors);
+        Tree = &CreateQVLayouts(ListStrings(*Config->LayoutLists()), ListStrings(*Config->LayoutFolders()),
+                                errors);
         ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     }
     void TearDown() override
@@ -310,7 +312,6 @@ protected:
     TWClass_QVLayouts* Tree = nullptr;
 };
 
-
 TEST_F(QVConfigPagesTest, ListsAreAddedRemovedAndRefreshedInTheTreeAndTheConfiguration)
 {
     using namespace QVConfigPagesTestDetail;
@@ -319,7 +320,8 @@ TEST_F(QVConfigPagesTest, ListsAreAddedRemovedAndRefreshedInTheTreeAndTheConfigu
     TPropertyFrameHost host(QSize(700, 480));
     auto* frame = ShownPage<TWFRM_QVLayoutsConfig>(host, Config.get());
     ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty()) << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
     EXPECT_EQ(frame->ListsView()->headerItem()->text(0), LocalizedString(3536));
     EXPECT_EQ(ViewRows(frame->ListsView()), QStringList{IniList});
     EXPECT_FALSE(frame->SBRemoveList()->isEnabled());
@@ -346,7 +348,8 @@ TEST_F(QVConfigPagesTest, ListsAreAddedRemovedAndRefreshedInTheTreeAndTheConfigu
         ClickOn(frame->SBNewList());
     }
     ASSERT_EQ(dialogs.Requests.size(), 1u);
-    EXPECT_EQ(dialogs.Requests[0].Text.simplified(), u"The entry '%1' already exists."_s.arg(mine).simplified());
+    EXPECT_EQ(dialogs.Requests[0].Text.simplified(),
+              u"The entry '%1' already exists."_s.arg(mine).simplified());
     EXPECT_EQ(dialogs.Requests[0].Caption, LocalizedString(1084));
     EXPECT_EQ(ListStrings(*Config->LayoutLists()).count(mine), 1);
     EXPECT_EQ(Tree->LayoutFolders().size(), 4u);
@@ -504,7 +507,8 @@ TEST_F(QVConfigPagesTest, DisplayOptionsAreWrittenAtOnce)
     PressKey(frame->CBDisplayGroups());
     EXPECT_FALSE(ExtReg_ReadBool(PagesSettingsKey, u"Graphic"_s, u"QVDisplayGroups"_s, true));
     EXPECT_TRUE(ExtReg_ReadBool(PagesSettingsKey, u"Graphic"_s, u"QVDisplayEmpty"_s, false));
-    EXPECT_EQ(ExtReg_ReadString(PagesSettingsKey, u"ChildWindows"_s, u"GraphicHistory"_s, QString()), u"kept"_s);
+    EXPECT_EQ(ExtReg_ReadString(PagesSettingsKey, u"ChildWindows"_s, u"GraphicHistory"_s, QString()),
+              u"kept"_s);
     EXPECT_TRUE(HeardParams(host, fnt_PropertyChange).empty());
 }
 
@@ -651,7 +655,8 @@ TEST_F(QVConfigPagesTest, EveryPageOpensAndWritesNothing)
             owner.show();
             QApplication::processEvents();
             EXPECT_TRUE(frame->FrameIsValid(false));
-            EXPECT_TRUE(ButtonsThatSayNothing(owner).isEmpty()) << ButtonsThatSayNothing(owner).join(u", "_s).toStdString();
+            EXPECT_TRUE(ButtonsThatSayNothing(owner).isEmpty())
+                << ButtonsThatSayNothing(owner).join(u", "_s).toStdString();
         }
         if (stored)
             EXPECT_EQ(object->SaveToBytes(), before);
@@ -681,7 +686,8 @@ QTreeWidgetItem* SelectorNode(TBorlexTreeView& tree, const QString& className)
 {
     tree.expandAll();
     for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-        if (const TW_Borlex* object = TBorlexTreeView::NodeData(*it); object && object->ClassType().Name() == className)
+        if (const TW_Borlex* object = TBorlexTreeView::NodeData(*it);
+            object && object->ClassType().Name() == className)
             return *it;
     ADD_FAILURE() << className.toStdString();
     return nullptr;
@@ -693,7 +699,8 @@ void ClickCheckMark(TBorlexTreeView& tree, QTreeWidgetItem* node)
     ASSERT_NE(node, nullptr);
     tree.scrollToItem(node);
     const QRect row = tree.visualItemRect(node);
-    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(row.left() + 8, row.center().y()));
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(row.left() + 8, row.center().y()));
     QApplication::processEvents();
 }
 
@@ -733,7 +740,8 @@ TEST(QVConfigTreeDialog, TicksChooseTheLayoutsQuickSettingsAndCancelGivesTheChoi
         const auto panels = dialog.ClassEditPanel()->FrameHandler().ActivePropertyFrames();
         EXPECT_FALSE(panels.empty());
         if (!panels.empty())
-            EXPECT_NE(dynamic_cast<TWFRM_QVConfigTree*>(TBorlexFrameHandler::FrameOf(panels.front())), nullptr);
+            EXPECT_NE(dynamic_cast<TWFRM_QVConfigTree*>(TBorlexFrameHandler::FrameOf(panels.front())),
+                      nullptr);
         QTreeWidgetItem* selection = SelectorNode(tree, u"TWClass_QVC_SelectionSelElement"_s);
         QTreeWidgetItem* horScale = SelectorNode(tree, u"TWClass_QVC_ScaleParamsHorScale"_s);
         QTreeWidgetItem* dataSeq = SelectorNode(tree, u"TWClass_QVC_DataSeqRangeSelElement"_s);

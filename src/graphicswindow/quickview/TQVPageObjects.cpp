@@ -6,7 +6,8 @@ BORLEX_CLASS_IMPL(TWFrame_QVLayoutsFavoured, TW_Borlex)
 BORLEX_CLASS_IMPL(TWFrame_QVLayoutsVEZOPrint, TW_Borlex)
 BORLEX_CLASS_IMPL(TWFrame_QVLayoutFolder, TW_Borlex)
 
-std::unique_ptr<TWFrame_QVLayoutFolder> TWFrame_QVLayoutFolder::ForFolder(const TWClass_QVLayoutFolder& folder)
+std::unique_ptr<TWFrame_QVLayoutFolder>
+TWFrame_QVLayoutFolder::ForFolder(const TWClass_QVLayoutFolder& folder)
 {
     auto object = CreateRoot<TWFrame_QVLayoutFolder>();
     object->FLayoutFolderType = folder.LayoutFolderType;

@@ -49,7 +49,8 @@ TWFRM_QVConfigTree::TWFRM_QVConfigTree(QWidget* owner) : TW3PropertyFrame(owner)
 {
     AlignClient = true;
     SetDesignSize(300, 120);
-    FLBHint = AddHint(*this, LocalizedString(TextMarkQuickSettings) + u"\n\n"_s + LocalizedString(TextNotApplicable));
+    FLBHint = AddHint(*this, LocalizedString(TextMarkQuickSettings) + u"\n\n"_s +
+                                 LocalizedString(TextNotApplicable));
 }
 
 TWFRM_QVC_Elementar::TWFRM_QVC_Elementar(QWidget* owner) : TW3PropertyFrame(owner)

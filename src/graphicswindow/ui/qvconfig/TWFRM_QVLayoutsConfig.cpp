@@ -104,8 +104,8 @@ TWFRM_QVLayoutsConfig::TWFRM_QVLayoutsConfig(QWidget* owner) : TW3PropertyFrame(
                 ApplicationRunGuarded([this, action] { (this->*action)(); });
         };
     };
-    const auto makeButton = [&](const QString& name, int left, int top, uint16_t hint, CPR_GlyphsImages1 glyph,
-                                void (TWFRM_QVLayoutsConfig::*action)()) {
+    const auto makeButton = [&](const QString& name, int left, int top, uint16_t hint,
+                                CPR_GlyphsImages1 glyph, void (TWFRM_QVLayoutsConfig::*action)()) {
         auto* button = new TBorlexSpeedButton(panel);
         button->setObjectName(name);
         button->BorlexSetup(left, top, 0, 0, hint, glyph, guarded(action));
@@ -119,17 +119,18 @@ TWFRM_QVLayoutsConfig::TWFRM_QVLayoutsConfig(QWidget* owner) : TW3PropertyFrame(
     FSBNewList = makeButton(u"SBNewList"_s, 256, 4, TextNew, GlyphI_Plus, &TWFRM_QVLayoutsConfig::NewList);
     FSBRemoveList =
         makeButton(u"SBRemoveList"_s, 282, 4, TextRemove, GlyphI_Delete, &TWFRM_QVLayoutsConfig::RemoveList);
-    FSBRefreshList =
-        makeButton(u"SBRefreshList"_s, 308, 4, TextRefresh, GlyphI_Refresh, &TWFRM_QVLayoutsConfig::RefreshList);
+    FSBRefreshList = makeButton(u"SBRefreshList"_s, 308, 4, TextRefresh, GlyphI_Refresh,
+                                &TWFRM_QVLayoutsConfig::RefreshList);
     FListsView = MakeListView(panel, u"LVLists"_s, TextLayoutLists, QRect(8, 30, 324, 100));
 
     auto* lbFolders = new TBorlexLabel(panel);
     lbFolders->setObjectName(u"LBFolders"_s);
     lbFolders->SetCaption(LocalizedString(TextLayoutFolder) + u':');
     lbFolders->move(8, 146);
-    FSBNewFolder = makeButton(u"SBNewFolder"_s, 256, 140, TextNew, GlyphI_Plus, &TWFRM_QVLayoutsConfig::NewFolder);
-    FSBRemoveFolder =
-        makeButton(u"SBRemoveFolder"_s, 282, 140, TextRemove, GlyphI_Delete, &TWFRM_QVLayoutsConfig::RemoveFolder);
+    FSBNewFolder =
+        makeButton(u"SBNewFolder"_s, 256, 140, TextNew, GlyphI_Plus, &TWFRM_QVLayoutsConfig::NewFolder);
+    FSBRemoveFolder = makeButton(u"SBRemoveFolder"_s, 282, 140, TextRemove, GlyphI_Delete,
+                                 &TWFRM_QVLayoutsConfig::RemoveFolder);
     FSBRefreshFolder = makeButton(u"SBRefreshFolder"_s, 308, 140, TextRefresh, GlyphI_Refresh,
                                   &TWFRM_QVLayoutsConfig::RefreshFolder);
     FFoldersView = MakeListView(panel, u"LVFolders"_s, TextLayoutFolder, QRect(8, 166, 324, 100));
