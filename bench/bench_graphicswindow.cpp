@@ -6,26 +6,43 @@
 // - a zoom step to 8x with the page drawn again (aim: under 100 ms), against drawing the same
 //   elements through the same world system into a fresh image.
 // Each prints its time per step, its aim and the ratio against the simplest program doing the work.
+// The quick-view model, on a list of 200 layouts and a folder of 200 layout files:
+// - building the tree (aim: under 1 s), against loading the list and listing the folder;
+// - the thumbnails of the folder's layouts through the loader threads: the first ready (aim:
+//   300 ms), all ready (aim: 5 s), and the longest stall of the main thread meanwhile (aim: 50 ms),
+//   against loading, preparing and drawing the same files one after the other on one thread.
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/layouts/TW_LayoutCollection.h"
 #include "graphics/elements/shapes/TW_DrawEllipse.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVLoader.h"
+#include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 
 #include "BorlexBenchMain.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace BenchGraphicsWindowDetail {
 
@@ -174,6 +191,206 @@ static void BM_ZoomStepToEight(benchmark::State& state)
     Report(state, product, limit, 100, 1);
 }
 BENCHMARK(BM_ZoomStepToEight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+namespace BenchQuickViewDetail {
+
+using namespace Qt::StringLiterals;
+using BenchGraphicsWindowDetail::Clock;
+using BenchGraphicsWindowDetail::Seconds;
+
+constexpr int Layouts = 200;
+constexpr int ElementsPerLayout = 40;
+
+// A one-page layout of rectangles and ellipses with the description.
+std::unique_ptr<TWClass_Graphic> SmallLayout(const QString& description)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->SetIsLayout(true);
+    graphic->SetDescription(description);
+    for (int i = 0; i < ElementsPerLayout; ++i) {
+        TWClass_GraphicElementar* element =
+            i % 2 ? static_cast<TWClass_GraphicElementar*>(
+                        graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawEllipse>())
+                  : graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+        element->SetElementPosition(100 + (i % 8) * 220, 100 + (i / 8) * 300, 180, 240);
+        element->Basic()->SetLayer(1);
+    }
+    graphic->SetGRLPagesC();
+    return graphic;
+}
+
+// The list "Layouts.WLL" of 200 layouts and the folder "folder" of 200 layout files.
+struct TQuickViewFiles
+{
+    TQuickViewFiles()
+    {
+        QDir(Dir.path()).mkpath(u"folder"_s);
+        auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+        for (int i = 0; i < Layouts; ++i) {
+            const QString name = u"Layout %1"_s.arg(i, 3, 10, QChar(u'0'));
+            list->AddLayout(*SmallLayout(name));
+            SmallLayout(name)->SaveToFile(Folder + u"/"_s + name + u".WLO"_s);
+        }
+        list->SaveToFileExt(List);
+    }
+    QTemporaryDir Dir;
+    QString List = Dir.filePath(u"Layouts.WLL"_s);
+    QString Folder = Dir.filePath(u"folder"_s);
+};
+
+// The thumbnail view's item of one entry: its thumbnail is drawn when the loader says it is ready.
+class TBenchListItem : public IQVListItem
+{
+public:
+    void SetCaption(const QString&) override {}
+    void Repaint() override
+    {
+        if (Entry && Entry->ThumbNeeded())
+            ReadyAt = Clock::now();
+        Done = true;
+    }
+    TWClass_QVLayout* Entry = nullptr;
+    bool Done = false;
+    Clock::time_point ReadyAt{};
+};
+
+// The longest time the main thread's event loop did not come round, measured by a timer of 1 ms.
+class TStallMeter
+{
+public:
+    TStallMeter()
+    {
+        FTimer.setTimerType(Qt::PreciseTimer);
+        FTimer.setInterval(1);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            Longest = std::max(Longest, double(FClock.nsecsElapsed()) * 1e-9);
+            FClock.restart();
+        });
+        FClock.start();
+        FTimer.start();
+    }
+    void Stop()
+    {
+        FTimer.stop();
+        Longest = std::max(Longest, double(FClock.nsecsElapsed()) * 1e-9);
+    }
+    double Longest = 0;
+
+private:
+    QTimer FTimer;
+    QElapsedTimer FClock;
+};
+
+} // namespace BenchQuickViewDetail
+
+static void BM_QuickViewTreeBuild(benchmark::State& state)
+{
+    using namespace BenchQuickViewDetail;
+    const TQuickViewFiles files;
+    double product = 0;
+    double limit = 0;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        {
+            TWClass_QVLayouts tree;
+            QStringList errors;
+            tree.PrepareFromConfig({files.List}, {files.Folder}, errors);
+            benchmark::DoNotOptimize(tree.LayoutCount);
+            TQVLoader::WaitForAll();
+        }
+        const Clock::time_point t1 = Clock::now();
+        {
+            // The simplest program: the list loaded, each layout copied once, the folder listed.
+            auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+            list->LoadFromFileExt(files.List);
+            std::vector<std::unique_ptr<TW_Borlex>> copies;
+            for (qsizetype i = 0; i < list->Layouts()->Count(); ++i)
+                copies.push_back(list->Layouts()->At(i)->AsBorlex()->CreateCopy());
+            const QStringList names = QDir(files.Folder).entryList({u"*.WLO"_s}, QDir::Files, QDir::Name);
+            benchmark::DoNotOptimize(names.size());
+        }
+        const Clock::time_point t2 = Clock::now();
+        product += Seconds(t0, t1);
+        limit += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    const double runs = double(state.iterations());
+    state.counters["build_ms"] = product / runs * 1e3;
+    state.counters["aim_ms"] = 1000;
+    state.counters["product/limit"] = limit > 0 ? product / limit : 0;
+}
+BENCHMARK(BM_QuickViewTreeBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+static void BM_QuickViewThumbnails(benchmark::State& state)
+{
+    using namespace BenchQuickViewDetail;
+    const TQuickViewFiles files;
+    double first = 0;
+    double all = 0;
+    double stall = 0;
+    double requests = 0;
+    double limit = 0;
+    for (auto _ : state) {
+        TWClass_QVLayouts tree;
+        QStringList errors;
+        tree.PrepareFromConfig({}, {files.Folder}, errors);
+        std::vector<TWClass_QVLayout*> entries;
+        for (const auto& root : tree.LayoutFolders())
+            root->CollectLayouts(entries);
+        std::vector<TBenchListItem> items(entries.size());
+        TStallMeter meter;
+        const Clock::time_point t0 = Clock::now();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            items[i].Entry = entries[i];
+            entries[i]->ExecuteGraphicLoader(&items[i]);
+        }
+        requests += Seconds(t0, Clock::now());
+        const auto allDone = [&items] {
+            return std::all_of(items.begin(), items.end(),
+                               [](const TBenchListItem& item) { return item.Done; });
+        };
+        QElapsedTimer guard;
+        guard.start();
+        while (!allDone() && guard.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        meter.Stop();
+        Clock::time_point firstAt = Clock::time_point::max();
+        Clock::time_point lastAt = t0;
+        for (const TBenchListItem& item : items) {
+            if (item.ReadyAt == Clock::time_point{})
+                continue;
+            firstAt = std::min(firstAt, item.ReadyAt);
+            lastAt = std::max(lastAt, item.ReadyAt);
+        }
+        const double allSeconds = allDone() ? Seconds(t0, lastAt) : 60;
+        first += firstAt == Clock::time_point::max() ? 60 : Seconds(t0, firstAt);
+        all += allSeconds;
+        stall = std::max(stall, meter.Longest);
+        TQVLoader::WaitForAll();
+
+        // The simplest program: each file loaded, prepared and drawn in turn on one thread.
+        const Clock::time_point s0 = Clock::now();
+        for (const TWClass_QVLayout* entry : entries) {
+            auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+            graphic->LoadFromFileExt(entry->FileName, nullptr);
+            graphic->QView_PrepareGraphic();
+            benchmark::DoNotOptimize(graphic->QView_CallThumbNeeded());
+        }
+        limit += Seconds(s0, Clock::now());
+        state.SetIterationTime(allSeconds);
+    }
+    const double runs = double(state.iterations());
+    state.counters["first_thumb_ms"] = first / runs * 1e3;
+    state.counters["first_aim_ms"] = 300;
+    state.counters["all_thumbs_ms"] = all / runs * 1e3;
+    state.counters["all_aim_ms"] = 5000;
+    state.counters["longest_stall_ms"] = stall * 1e3;
+    state.counters["stall_aim_ms"] = 50;
+    // The 200 requests of a filled thumbnail view, in one go on the main thread.
+    state.counters["requests_ms"] = requests / runs * 1e3;
+    state.counters["product/limit"] = limit > 0 ? all / limit : 0;
+}
+BENCHMARK(BM_QuickViewThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The widgets need an application that outlives them and ends before the program's exit handlers
 // run (mouse events leave input devices that must go with it).

@@ -6,6 +6,8 @@
 #include "foundation/model/TW_StringList.h"
 #include "foundation/util/TW_RootFolder.h"
 #include "graphicswindow/quickview/TQVLayoutEntry.h"
+#include "graphicswindow/quickview/TQVPageObjects.h"
+#include "graphicswindow/quickview/TQVTree.h"
 
 #include <QFileInfo>
 
@@ -89,6 +91,13 @@ void TWClass_QVLayoutsConfig::InitRuntimeFields()
         LayoutLists()->AddString(defaultList);
     if (const QString data = ProgramDataFolder(); !data.isEmpty())
         LayoutFolders()->AddString(data + u"LAYOUTS/"_s);
+}
+
+const TW_MetaClass& TWClass_QVLayoutsConfig::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    if (const TWClass_QVLayouts* tree = QVLayoutsRoot(); tree && tree->ShowFavouredLayouts)
+        return TWFrame_QVLayoutsFavoured::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }
 
 TWClass_StringList* TWClass_QVLayoutsConfig::LayoutLists() const

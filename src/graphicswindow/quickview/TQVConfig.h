@@ -48,6 +48,8 @@ class TWClass_QVLayoutsConfig : public TW_Borlex
     // A fresh configuration offers the default layout list and the program-data folder's
     // "LAYOUTS/" folder.
     void InitRuntimeFields() override;
+    // The page of the favoured layouts while the program's tree shows them, else the own one.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     TWClass_StringList* LayoutLists() const;
     TWClass_StringList* LayoutFolders() const;

@@ -699,6 +699,74 @@ void TWClass_QVLayouts::HandleFavouredLayouts(const TWClass_FavouredLayouts* fav
     }
 }
 
+// --- Run-time lists and folders -----------------------------------------------------------------
+
+TWClass_QVLayoutFolder* TWClass_QVLayouts::AddRunTimeFolder(TRunTimeKind kind, const QString& name)
+{
+    LayoutCount = 0;
+    TWClass_QVLayoutFolder* root = nullptr;
+    if (kind == RunTimeFolder) {
+        root = AddFolder(name);
+    } else {
+        root = AddLayoutList(name);
+        if (root)
+            root->PrepareLayouts();
+    }
+    ResortRootFolders();
+    return root;
+}
+
+void TWClass_QVLayouts::DeleteRunTimeFolder(TRunTimeKind kind, const QString& name)
+{
+    TWClass_QVLayoutFolder* root = FindARootFolder(kind == RunTimeFolder ? qvlft_folder : qvlft_LayoutList, name);
+    if (!root)
+        return;
+    std::vector<TWClass_QVLayout*> layouts;
+    root->CollectLayouts(layouts);
+    const auto inRoot = [&layouts](const TWClass_QVLayout* entry) {
+        return entry && std::find(layouts.begin(), layouts.end(), entry) != layouts.end();
+    };
+    const auto folderInRoot = [root](const TWClass_QVLayoutFolder* folder) {
+        for (; folder; folder = folder->Parent())
+            if (folder == root)
+                return true;
+        return false;
+    };
+    // Nothing keeps a pointer into the folder once it is gone.
+    LastLayout.Object = nullptr;
+    if (inRoot(SelectedLayout))
+        SelectedLayout = nullptr;
+    if (folderInRoot(SelectedFolder))
+        SelectedFolder = nullptr;
+    std::erase_if(ActiveFavouredLayouts, [&](const TFavouredItem& item) {
+        return inRoot(item.Layout) || folderInRoot(item.Report);
+    });
+    std::erase_if(ActiveJumpLayouts, [&](const TJumpItem& item) { return inRoot(item.Layout); });
+
+    const TWClass_LayoutList* list = kind == RunTimeList ? root->PLayoutList : nullptr;
+    std::vector<const TWClass_LayoutReferenceList*> collections;
+    if (kind == RunTimeList)
+        for (const TWClass_QVLayout* entry : layouts)
+            if (entry->ParentWLC())
+                collections.push_back(entry->ParentWLC());
+    // The entries go before the list or collection whose layouts they point to.
+    std::erase_if(FRootFolders, [root](const auto& folder) { return folder.get() == root; });
+    if (list)
+        std::erase_if(FLayoutLists, [list](const auto& loaded) { return loaded.get() == list; });
+    // A collection goes with its root, also one none of whose references could be loaded.
+    const bool isList = kind == RunTimeList;
+    std::erase_if(FRuntimeWLCs, [&collections, &name, isList](const auto& loaded) {
+        return std::find(collections.begin(), collections.end(), loaded.get()) != collections.end() ||
+               (isList && SameText(loaded->ClassFileName(), name));
+    });
+}
+
+TWClass_QVLayoutFolder* TWClass_QVLayouts::RefreshRunTimeFolder(TRunTimeKind kind, const QString& name)
+{
+    DeleteRunTimeFolder(kind, name);
+    return AddRunTimeFolder(kind, name);
+}
+
 namespace {
 
 std::unique_ptr<TWClass_QVLayouts>& RootTree()

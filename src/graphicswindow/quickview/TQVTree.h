@@ -186,6 +186,23 @@ public:
     // Selects the last layout entry; without one the first root folder; else nothing.
     void CheckSelectDefaultNode();
 
+    // --- Lists and folders added and removed while the tree is shown --------------------------------
+    // The kinds of root folder the configuration page adds: a layout list or collection file, or
+    // a folder of layout files.
+    enum TRunTimeKind : int
+    {
+        RunTimeList = 0,
+        RunTimeFolder = 1,
+    };
+    // Adds the list (and prepares its layouts) or the folder, then puts the roots in order again;
+    // none when the source does not exist. A list that fails to load raises.
+    TWClass_QVLayoutFolder* AddRunTimeFolder(TRunTimeKind kind, const QString& name);
+    // Frees the root folder of the kind and source (with its loaded list); the last layout, the
+    // selection and the favoured and jump entries that lay in it are forgotten. Nothing without one.
+    void DeleteRunTimeFolder(TRunTimeKind kind, const QString& name);
+    // Delete, then add.
+    TWClass_QVLayoutFolder* RefreshRunTimeFolder(TRunTimeKind kind, const QString& name);
+
 private:
     void AddFolderContents(TWClass_QVLayoutFolder& folder, int depth, QStringList& visited);
     // The last-layout match of a list entry.

@@ -10,6 +10,7 @@
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
 #include "graphics/elements/TW_PaperSizes.h"
 #include "graphicswindow/TW_SystemPaperSizes.h"
+#include "graphicswindow/ui/qvconfig/QVConfigFrameRegistration.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "logs/ui/LogsFrameRegistration.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
@@ -53,6 +54,7 @@ void RegisterFrameClasses()
              system->AssignClass(copy.get());
          }});
     RegisterLogsFrameClasses(registry);
+    RegisterQVConfigFrameClasses(registry);
     // The user's own settings, which are never stored as an object (the proxy password must not
     // reach a stream).
     registry.RegisterClass<TWClass_HTTP_ProxyConfig, TWFRM_HTTP_ProxyConfig>();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+#include "graphicswindow/quickview/TQVTree.h"
+
+#include <QString>
+
+#include <memory>
+
+// The frame of the tree root in favoured mode: the quick-view configuration names it as its frame
+// class while the program's tree shows only the favoured layouts.
+class TWFrame_QVLayoutsFavoured : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_QVLayoutsFavoured)
+};
+
+// The frame of the map-print tree: a hint how to choose a template.
+class TWFrame_QVLayoutsVEZOPrint : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_QVLayoutsVEZOPrint)
+};
+
+// What the property box shows of a folder of the quick-view tree (the tree's folders are plain
+// objects of the window's model): the folder's kind, source and name, taken when it is made, so
+// that the object stays valid when the tree is rebuilt under it.
+class TWFrame_QVLayoutFolder : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_QVLayoutFolder)
+
+    static std::unique_ptr<TWFrame_QVLayoutFolder> ForFolder(const TWClass_QVLayoutFolder& folder);
+
+    QString GetUserClassName() const override { return FDisplayName; }
+
+    TQVLayoutFolderType LayoutFolderType() const { return FLayoutFolderType; }
+    const QString& SourceName() const { return FSourceName; }
+    // Only the root folders of lists and the layout folders have their own automatic calculation.
+    bool HasImmediateCalculate() const;
+    bool ImmediateCalculate() const;
+    void SetImmediateCalculate(bool value) const;
+
+private:
+    TQVLayoutFolderType FLayoutFolderType = qvlft_folder;
+    QString FSourceName;
+    QString FDisplayName;
+};

@@ -1,0 +1,31 @@
+#include "graphicswindow/ui/qvconfig/QVConfigFrameRegistration.h"
+
+#include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
+#include "graphics/documents/quickview/TW_QVC_ScaleParamsHorScale.h"
+#include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
+#include "graphics/documents/quickview/TW_QuickSettingsTreeHook.h"
+#include "graphicswindow/quickview/TQVConfig.h"
+#include "graphicswindow/quickview/TQVPageObjects.h"
+#include "graphicswindow/quickview/TQVSelectors.h"
+#include "graphicswindow/ui/qvconfig/QVConfigTreeDialog.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVHints.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVLayoutFolder.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVLayoutsConfig.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVLayoutsFavoured.h"
+#include "gui/TBorlexFrameClasses.h"
+
+void RegisterQVConfigFrameClasses(TBorlexFrameClasses& registry)
+{
+    registry.RegisterClass<TWClass_QVLayoutsConfig, TWFRM_QVLayoutsConfig>();
+    registry.RegisterClass<TWFrame_QVLayoutsFavoured, TWFRM_QVLayoutsFavoured>();
+    registry.RegisterClass<TWFrame_QVLayoutFolder, TWFRM_QVLayoutFolder>();
+    registry.RegisterClass<TWFrame_QVLayoutsVEZOPrint, TWFRM_HintSelectLayout>();
+    registry.RegisterClass<TWClass_QVConfigTree, TWFRM_QVConfigTree>();
+    // The portal snippet of the selectors that have one (the vertical scale and the time-line
+    // selectors come with their subsystems).
+    registry.RegisterClass<TWClass_QVC_ScaleParamsHorScale, TWFRM_QVC_Elementar>();
+    registry.RegisterClass<TWClass_QVC_DataSeqRangeSelElement, TWFRM_QVC_Elementar>();
+    registry.RegisterClass<TWClass_QVC_SelectionSelElement, TWFRM_QVC_Elementar>();
+    // The layout's quick-settings list opens its tree through the hook.
+    SetQuickSettingsTreeHook([](TWClass_Graphic& graphic) { return ExecuteQVConfigTreeDialog(graphic); });
+}
