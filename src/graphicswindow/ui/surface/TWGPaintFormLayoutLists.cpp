@@ -1,8 +1,10 @@
-// The layout-list operations of the drawing surface that open dialogs.
+// The layout-list operations of the drawing surface that open dialogs, and the playing of the
+// variable picture under the last right click.
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 
 #include "editor/ui/TDlg_TWProp.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "logs/elements/TW_DrawVarPicture.h"
 #include "graphicswindow/ui/surface/TDlgShowMemo.h"
 #include "graphicswindow/ui/thumbs/TDlg_Grf_SelectLayoutFromLayoutList.h"
 
@@ -57,4 +59,25 @@ int32_t TWGPaintForm::CallLayoutListManager(const QPoint& leftTopPos)
         return -1;
     FModel.SetActReport(report);
     return id;
+}
+
+bool TWGPaintForm::DOCUMENTS_CanPlaySelectedElement() const
+{
+    return dynamic_cast<const TWClass_DrawVarPicture*>(FRightInfo.RightElement) != nullptr;
+}
+
+QRect TWGPaintForm::DOCUMENTS_GetSelectedObjectScreenRect() const
+{
+    const auto* picture = dynamic_cast<const TWClass_DrawVarPicture*>(FRightInfo.RightElement);
+    if (!picture)
+        return QRect();
+    const TWRect r = picture->GetScreenRect(FModel.ScreenWorld());
+    const QRect client = QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom)).normalized();
+    return QRect(viewport()->mapToGlobal(client.topLeft()), client.size());
+}
+
+bool TWGPaintForm::DOCUMENTS_PlaySelectedElement(IBorlexDocumentPlayer& player)
+{
+    auto* picture = dynamic_cast<TWClass_DrawVarPicture*>(FRightInfo.RightElement);
+    return picture && picture->Play(player, ScreenCenter());
 }
