@@ -578,3 +578,45 @@ TEST_F(LayoutListPage, ArchiveDataTellsDateAndLinkSaving)
     EXPECT_NE(fromList.ADCStoreDate, stored);
     EXPECT_EQ(fromList.GraphicData->Description(), u"Profile"_s);
 }
+
+TEST_F(LayoutListPage, AnIdTheListLacksOpensItsFirstLayout)
+{
+    Model.InitLayoutListPage(ListFile, nullptr, 99);
+    EXPECT_EQ(Shown(), u"Profile"_s);
+    EXPECT_EQ(Model.ActLayoutNumbofLayoutList(), 1);
+    Model.ChangeLayout(70000);
+    EXPECT_EQ(Shown(), u"Profile"_s);
+}
+
+TEST_F(LayoutListPage, AHugeReportNameFindsNothingAndChangesNothing)
+{
+    Model.InitLayoutListPage(ListFile, nullptr, 2);
+    Model.SetActReport(0);
+    const QString huge = u"REPORT:"_s + QString(1024 * 1024, u'x');
+    EXPECT_EQ(Model.TrySetLayoutByName(huge), -1);
+    EXPECT_EQ(Model.ActReport(), -1);
+    EXPECT_EQ(StoredSetting(u"Report"_s), u"<none>"_s);
+    EXPECT_EQ(Shown(), u"Site plan"_s);
+}
+
+TEST_F(LayoutListPage, TheObjectTypeNamesItsLayout)
+{
+    QFile ini(FFolder.filePath(u"BORLEX.INI"_s));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.close();
+    FreeConfiguration();
+    CreateConfiguration({QString(), FFolder.path(), false, QString()});
+    BorlexConfig()->LayoutTypesList() = QStringList{u"BOHRUNG=Site plan"_s, u"PEGEL=Nowhere"_s};
+    GraphicsWindowSettings().Values().ActiveReport = u"Boreholes"_s;
+    Model.InitLayoutListPage(ListFile, nullptr, 3);
+    EXPECT_EQ(Model.ActReport(), -1);
+    GraphicsWindowSettings().Values().ActiveReport = u"Boreholes"_s;
+    Model.SetLayListLayoutByDesc(u"bohrung"_s);
+    EXPECT_EQ(Shown(), u"Site plan"_s);
+    EXPECT_EQ(Model.ActReport(), 0);
+    // A layout the list lacks and a type without layout change nothing.
+    Model.SetLayListLayoutByDesc(u"PEGEL"_s);
+    Model.SetLayListLayoutByDesc(u"OTHER"_s);
+    EXPECT_EQ(Shown(), u"Site plan"_s);
+    FreeConfiguration();
+}

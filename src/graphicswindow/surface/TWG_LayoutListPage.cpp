@@ -159,6 +159,28 @@ void TWG_SurfaceModel::SetNewLayout(int32_t newLayoutNumb, TW_Borlex* womClass)
     FullScreenRedraw();
 }
 
+void TWG_SurfaceModel::SetLayListLayoutByDesc(const QString& locTypeDesc)
+{
+    if (!GRFLayLst || !BorlexConfig() || locTypeDesc.isEmpty())
+        return;
+    QString layoutName;
+    for (const QString& line : BorlexConfig()->LayoutTypesList()) {
+        const qsizetype at = line.indexOf(u'=');
+        if (at > 0 && line.left(at).compare(locTypeDesc, Qt::CaseInsensitive) == 0) {
+            layoutName = line.mid(at + 1);
+            break;
+        }
+    }
+    const int32_t id = layoutName.isEmpty() ? -1 : GRFLayLst->GetLListIDByName(layoutName);
+    if (id < 0)
+        return;
+    if (id != GRFLayLst->ActLayoutNumb) {
+        ChangeLayout(id);
+        ZoomToPage();
+    }
+    CheckIsReport(id);
+}
+
 int32_t TWG_SurfaceModel::TrySetLayoutByName(const QString& name)
 {
     using namespace TWGLayoutListPageDetail;

@@ -236,6 +236,9 @@ public:
     void ChangeLayout(int32_t newLayoutNumb);
     // ChangeLayout, then the node's objects into the frames (no change to save) and zoom to page.
     void SetNewLayout(int32_t newLayoutNumb, TW_Borlex* womClass);
+    // The layout the configuration's layout types ("descriptor=layout name") name for the object
+    // type is shown unless it is the active one; the report is checked for it.
+    void SetLayListLayoutByDesc(const QString& locTypeDesc);
     // "LAYOUT:" name gives the layout's id, "REPORT:" name makes that report active (stored as
     // "Report") and gives its first layout's id; prefixes in any letter case; else -1.
     int32_t TrySetLayoutByName(const QString& name);
