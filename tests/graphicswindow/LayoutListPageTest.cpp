@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -619,4 +620,37 @@ TEST_F(LayoutListPage, TheObjectTypeNamesItsLayout)
     Model.SetLayListLayoutByDesc(u"OTHER"_s);
     EXPECT_EQ(Shown(), u"Site plan"_s);
     FreeConfiguration();
+}
+
+TEST_F(LayoutListPage, ASavedGraphicGivesItsFileDateAndNeedsNoLinkSaving)
+{
+    const QString file = FFolder.filePath(u"saved.WLO"_s);
+    QVTestLayouts::SaveLayout(file, u"Saved"_s);
+    Model.LoadGraphFromFile(file);
+    Model.Graphic()->IsNewGraph = false;
+    TADCAddGraphic data;
+    data.AddType = 4;
+    Model.GetAddADCGrafData(data, std::nullopt);
+    ASSERT_NE(data.GraphicData, nullptr);
+    EXPECT_TRUE(data.GraphicData->IsLayout());
+    EXPECT_EQ(data.GraphicData->ClassFileName(), file);
+    EXPECT_FALSE(data.GraphicData->IsNewGraph);
+    EXPECT_EQ(data.ADCStoreDate, QFileInfo(file).lastModified());
+    EXPECT_FALSE(data.MustSaveIfLink);
+    EXPECT_FALSE(data.WasNewGraphic);
+    // The copy is the archive's: the document stays as it is.
+    EXPECT_NE(data.GraphicData.get(), Model.Graphic());
+}
+
+TEST_F(LayoutListPage, UpdatingJoinedObjectsMarksTheDocumentChangedAndRepaints)
+{
+    Model.InitLayoutListPage(ListFile, nullptr, 1);
+    ASSERT_FALSE(Model.Graphic()->IsBadGraph);
+    Sink.Clear();
+    Model.UpdateJoinedObjectFromWOM(nullptr);
+    EXPECT_TRUE(Model.Graphic()->IsBadGraph);
+    EXPECT_TRUE(Sink.Repainted());
+    EXPECT_TRUE(Sink.Posted(IBorlexSurfaceSink::SelectionChanged, 0));
+    EXPECT_TRUE(Sink.Posted(IBorlexSurfaceSink::PageChanged, 0));
+    EXPECT_FALSE(Model.CanClosePage());
 }

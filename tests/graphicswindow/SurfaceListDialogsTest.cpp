@@ -17,6 +17,7 @@
 #include "graphicswindow/ui/surface/TDlgOverlap.h"
 #include "graphicswindow/ui/surface/TDlgShowMemo.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "graphicswindow/ui/surface/TWG_SurfacePrintUI.h"
 #include "graphicswindow/ui/thumbs/TDlg_Grf_SelectLayoutFromLayoutList.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexMemo.h"
@@ -224,4 +225,20 @@ TEST_F(SurfaceListDialogs, TheVariablePictureUnderTheRightClickCanBePlayed)
     TRecordingPlayer player;
     EXPECT_FALSE(Form->DOCUMENTS_PlaySelectedElement(player));
     EXPECT_TRUE(player.FileName.isEmpty());
+}
+
+TEST_F(SurfaceListDialogs, ThePrintUIAsksForTilingInTheTilingDialog)
+{
+    TWG_SurfacePrintUI ui;
+    ui.SetParentWidget(Form.get());
+    int32_t overlap = 100;
+    OnModal<TDlgOverlap>([](TDlgOverlap& dialog) { QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton); });
+    EXPECT_FALSE(ui.TilingOverlap(overlap));
+    EXPECT_EQ(overlap, 100);
+    OnModal<TDlgOverlap>([](TDlgOverlap& dialog) {
+        dialog.REOver()->SetText(u"2,5"_s);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(ui.TilingOverlap(overlap));
+    EXPECT_EQ(overlap, 25);
 }
