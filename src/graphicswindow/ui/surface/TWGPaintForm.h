@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class IBorlexDocumentPlayer;
 class QMenu;
 class TGraphicMouseEditor;
 struct TGraphicMouseKeys;
@@ -84,6 +85,26 @@ public:
     // The full address of the link whose hint is shown; empty for none.
     const QString& LastHint() const { return FLastHint; }
     TGraphicMouseEditor& MouseEditor();
+
+    // --- Layout lists (surface) -----------------------------------------------------------------
+    // The fill-pattern definition of the document, read-only in the text dialog (459 x 331)
+    // centred on the surface.
+    void ShowAsciiSignDef();
+    // The list of the page in the class-properties dialog with its file name, centred on the
+    // surface; afterwards the layout shown before is shown again.
+    void ConfigureLayoutList();
+    // The layout selection dialog for the list at the screen point; the chosen layout id (the
+    // active report may change), -1 when cancelled or without a list.
+    int32_t CallLayoutListManager(const QPoint& leftTopPos);
+    // The element under the last right click is a variable picture.
+    bool DOCUMENTS_CanPlaySelectedElement() const;
+    // That element's rectangle in screen coordinates; empty without one.
+    QRect DOCUMENTS_GetSelectedObjectScreenRect() const;
+    // The variable picture plays (or shows) its current document in the player, centred on the
+    // surface; false without one or without document.
+    bool DOCUMENTS_PlaySelectedElement(IBorlexDocumentPlayer& player);
+    // The screen point at the surface's centre.
+    QPoint ScreenCenter() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
