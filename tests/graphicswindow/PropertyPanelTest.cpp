@@ -9,6 +9,7 @@
 #include "graphics/documents/document/TW_MultiSelectedObjects.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
@@ -55,6 +56,7 @@ protected:
         Host.SetSurface(Surface);
         Host.SetPanel(Panel);
         Host.ConnectSurfaceNotices([this](int32_t code, int32_t) { Notices.push_back(code); });
+        Host.ConnectDocumentNotices();
         Window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
         Surface->Model().ZoomToPage();
@@ -65,6 +67,7 @@ protected:
     }
     void TearDown() override
     {
+        Graphic().SetNotifySink(nullptr);
         Window.reset();
         if (FImagesMade)
             FreeBorlexImages();
@@ -81,7 +84,7 @@ protected:
         return element;
     }
     // A click of the select tool in the middle of the element; with Shift it joins the selection.
-    void ClickElement(const TWClass_DrawRectangle* element, Qt::KeyboardModifiers modifiers = {})
+    void ClickElement(const TWClass_GraphicElementar* element, Qt::KeyboardModifiers modifiers = {})
     {
         const QPoint centre = Surface->Model().PageRectToPixels(element->ExtR).center();
         QTest::mousePress(Surface->viewport(), Qt::LeftButton, modifiers, centre);
@@ -102,6 +105,13 @@ protected:
         TBorlexTreeView* tree = Panel->PropsTV();
         for (QTreeWidgetItemIterator it(tree); *it; ++it)
             if (TBorlexTreeView::NodeData(*it) == object)
+                return *it;
+        return nullptr;
+    }
+    QTreeWidgetItem* NodeOfClass(const TW_MetaClass& cls) const
+    {
+        for (QTreeWidgetItemIterator it(Panel->PropsTV()); *it; ++it)
+            if (TW_Borlex* object = TBorlexTreeView::NodeData(*it); object && &object->ClassType() == &cls)
                 return *it;
         return nullptr;
     }
@@ -183,24 +193,37 @@ TEST_F(PropertyPanel, AHiddenPanelConnectsNothingUntilItIsShown)
     EXPECT_EQ(Shown(), nullptr);
 }
 
-TEST_F(PropertyPanel, ThePositionPageFollowsFromElementToElement)
+TEST_F(PropertyPanel, TheSubPageKindFollowsFromElementToElement)
 {
     Panel->Props_Show();
     ClickElement(First);
     ASSERT_EQ(Shown(), First);
-    QTreeWidgetItem* position = NodeOf(First->GetBasic());
-    ASSERT_NE(position, nullptr);
-    ClickNode(position);
-    ASSERT_EQ(Panel->FrameHandler().FrameSelectedClass(), First->GetBasic());
+    // The outline page of the first rectangle.
+    QTreeWidgetItem* outline = NodeOfClass(TWClass_Line::StaticClass());
+    ASSERT_NE(outline, nullptr);
+    ClickNode(outline);
+    ASSERT_EQ(&Panel->FrameHandler().FrameSelectedClass()->ClassType(), &TWClass_Line::StaticClass());
+    const TW_Borlex* firstOutline = Panel->FrameHandler().FrameSelectedClass();
 
     ClickElement(Second);
     ASSERT_EQ(Shown(), Second);
-    EXPECT_EQ(Panel->FrameHandler().FrameSelectedClass(), Second->GetBasic());
+    const TW_Borlex* selected = Panel->FrameHandler().FrameSelectedClass();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(&selected->ClassType(), &TWClass_Line::StaticClass());
+    EXPECT_NE(selected, firstOutline);
+    // It is the second rectangle's own outline.
+    const TW_Borlex* owner = selected;
+    while (owner && owner != Second)
+        owner = owner->ParentBorlex();
+    EXPECT_EQ(owner, Second);
 
-    // Back on the element's own node, the next element opens on its own node too.
+    // Back on the element's own node, the next element opens where it always does, not on its
+    // outline.
     ClickNode(NodeOf(Second));
     ClickElement(Third);
-    EXPECT_EQ(Panel->FrameHandler().FrameSelectedClass(), Third);
+    ASSERT_EQ(Shown(), Third);
+    ASSERT_NE(Panel->FrameHandler().FrameSelectedClass(), nullptr);
+    EXPECT_NE(&Panel->FrameHandler().FrameSelectedClass()->ClassType(), &TWClass_Line::StaticClass());
 }
 
 TEST_F(PropertyPanel, StoredSizesOutsideTheSplitterLimitsAreIgnored)

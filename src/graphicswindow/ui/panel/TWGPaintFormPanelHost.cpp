@@ -45,6 +45,12 @@ void TWGPaintFormPanelHost::ConnectSurfaceNotices(std::function<void(int32_t cod
     });
 }
 
+void TWGPaintFormPanelHost::ConnectDocumentNotices()
+{
+    if (TWClass_Graphic* graphic = ActiveGraphic())
+        graphic->SetNotifySink(&FDocumentSink);
+}
+
 TWClass_Graphic* TWGPaintFormPanelHost::ActiveGraphic() const
 {
     return FSurface ? FSurface->Model().Graphic() : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/documents/hooks/IBorlexGraphicNotify.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 
 #include <QPointer>
@@ -30,6 +31,9 @@ public:
     bool HandleSurfaceNotice(int32_t code, int32_t detail);
     // The surface's notices go to HandleSurfaceNotice, then to next (none: nowhere).
     void ConnectSurfaceNotices(std::function<void(int32_t code, int32_t detail)> next = {});
+    // The notices of the surface's document (its selection, code 1) go to HandleSurfaceNotice, for
+    // a host that is the document's only listener.
+    void ConnectDocumentNotices();
 
     TWClass_Graphic* ActiveGraphic() const override;
     void ClearSurfaceHighlight() override;
@@ -40,6 +44,17 @@ public:
     std::function<void(uint16_t code, uint16_t detail)> AfterPropertyChange;
 
 private:
+    class TDocumentSink : public IBorlexGraphicNotify
+    {
+    public:
+        explicit TDocumentSink(TWGPaintFormPanelHost& host) : FHost(host) {}
+        void Notify(int32_t code, int32_t param) override { FHost.HandleSurfaceNotice(code, param); }
+
+    private:
+        TWGPaintFormPanelHost& FHost;
+    };
+
+    TDocumentSink FDocumentSink{*this};
     QPointer<TWGPaintForm> FSurface;
     QPointer<TWGPropertyPanel> FPanel;
 };

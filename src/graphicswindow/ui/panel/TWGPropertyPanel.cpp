@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +51,15 @@ TBorlexSpeedButton* HeaderButton(QWidget* parent, QHBoxLayout* layout, const QSt
     button->BorlexSetup(0, 0, 0, 0, hint, glyph, std::move(onClick));
     layout->addWidget(button);
     return button;
+}
+
+// The object of the first node of the tree whose object is of exactly that class; none.
+TW_Borlex* FirstNodeOfClass(TBorlexTreeView& tree, const TW_MetaClass& cls)
+{
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+        if (TW_Borlex* object = TBorlexTreeView::NodeData(*it); object && &object->ClassType() == &cls)
+            return object;
+    return nullptr;
 }
 
 } // namespace TWGPropertyPanelDetail
@@ -269,14 +279,17 @@ void TWGPropertyPanel::ConnectPropsElement(TW_Borlex* element)
     // The kind of page the user looked at on the element before; connecting forgets it.
     const TW_MetaClass* lastKind = handler.LastDisconnectClassType;
     FClassEdit->InitClassConnection(element);
-    if (auto* graphicElement = dynamic_cast<TWClass_GraphicElementar*>(element)) {
-        if (lastKind == &TWClass_GraphicBasic::StaticClass()) {
-            if (TW_Borlex* basic = graphicElement->GetBasic())
-                handler.DoTVSelectNodeByObject(basic);
-        } else if (lastKind == &TWClass_GraphicElementAttributes::StaticClass()) {
-            if (TW_Borlex* attributes = graphicElement->Attributes())
-                handler.DoTVSelectNodeByObject(attributes);
-        }
+    auto* graphicElement = dynamic_cast<TWClass_GraphicElementar*>(element);
+    if (graphicElement && lastKind && lastKind != &element->ClassType()) {
+        TW_Borlex* target = nullptr;
+        if (lastKind == &TWClass_GraphicBasic::StaticClass())
+            target = graphicElement->GetBasic();
+        else if (lastKind == &TWClass_GraphicElementAttributes::StaticClass())
+            target = graphicElement->Attributes();
+        else
+            target = TWGPropertyPanelDetail::FirstNodeOfClass(*PropsTV(), *lastKind);
+        if (target)
+            handler.DoTVSelectNodeByObject(target);
     }
     UpdateNavigationButtons();
 }
