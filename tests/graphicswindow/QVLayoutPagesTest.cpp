@@ -404,7 +404,8 @@ TEST_F(QVLayoutPages, TheMapPrintPageKeepsResolutionAndDPITogether)
     EXPECT_EQ(page->Resolution()->value(), 3000);
     EXPECT_FALSE(page->Resolution()->isEnabled());
 
-    QTest::mouseClick(page->PngOption(), Qt::LeftButton);
+    // On the option's circle.
+    QTest::mouseClick(page->PngOption(), Qt::LeftButton, {}, QPoint(8, page->PngOption()->height() / 2));
     EXPECT_EQ(entry.PrintDestination, qvlprd_png);
     ASSERT_TRUE(page->Resolution()->isEnabled());
     page->DPI()->setValue(100);
