@@ -6,6 +6,7 @@
 #include "TW_FakeQVNode.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "editor/ui/TDlg_TWProp.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
@@ -26,7 +27,9 @@
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQResultObjects.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -55,6 +58,7 @@ protected:
             CreateBorlexImages();
             FImagesMade = true;
         }
+        FSavedFrames = FrameClassRegistry();
         Handler.OnNotify = [this](uint16_t notification, uint16_t code, TW_Borlex*) {
             if (notification == fnt_PropertyChange)
                 Codes.push_back(code);
@@ -70,6 +74,7 @@ protected:
         if (FImagesMade)
             FreeBorlexImages();
         SetMessageDialogHook(FPreviousHook);
+        FrameClassRegistry() = FSavedFrames;
     }
     // The entry of a saved layout in a folder of the tree, its graphic loaded, with the objects.
     TWClass_QVLayout& Entry(const QString& fileName, int objects)
@@ -155,6 +160,7 @@ protected:
     int Answer = mrYes;
     TMessageDialogHook FPreviousHook;
     bool FImagesMade = false;
+    TBorlexFrameClasses FSavedFrames;
 };
 
 } // namespace QVLayoutPagesTestDetail
@@ -278,6 +284,35 @@ TEST_F(QVLayoutPages, MovingKeepsTheSelectionAndStopsAtTheEnds)
     EXPECT_EQ(Sent(), std::vector<uint16_t>{qvpc_ObjectListChanged});
     QTest::mouseClick(page.UpButton(), Qt::LeftButton);
     EXPECT_EQ(ResultNames(), (QStringList{u"B 1"_s, u"B 3"_s, u"B 2"_s, u"B 4"_s}));
+}
+
+TEST_F(QVLayoutPages, EditWithoutRefreshOpensTheObjectsAtThePage)
+{
+    TWClass_QVLayout& entry = OneFrame(3);
+    TWFRM_QVLayout& page = Show(entry);
+    ASSERT_TRUE(page.EditButton()->isEnabled());
+    QRect dialogGeometry;
+    bool seen = false;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<TDlg_TWProp*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        closer.stop();
+        seen = true;
+        dialogGeometry = QRect(dialog->pos(), dialog->size());
+        QTest::mouseClick(dialog->ButtonOK, Qt::LeftButton);
+    });
+    closer.start();
+    QTest::mouseClick(page.EditButton(), Qt::LeftButton);
+    ASSERT_TRUE(seen);
+    // 10 pixels smaller than the page (the dialog keeps its minimum width), 5 pixels inside it.
+    EXPECT_EQ(dialogGeometry.height(), page.height() - 10);
+    EXPECT_GE(dialogGeometry.width(), page.width() - 10);
+    EXPECT_EQ(dialogGeometry.topLeft(), page.mapToGlobal(QPoint(5, 5)));
+    EXPECT_EQ(Sent(), std::vector<uint16_t>{qvpc_ObjectListChanged});
+    EXPECT_EQ(page.ObjectList()->topLevelItemCount(), 3);
 }
 
 TEST_F(QVLayoutPages, AGraphicThatForbidsListWorkDisablesTheListButtons)
