@@ -28,7 +28,9 @@
 #include "querymodel/TW_WQResultObjects.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QTimer>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -313,6 +315,45 @@ TEST_F(QVLayoutPages, EditWithoutRefreshOpensTheObjectsAtThePage)
     EXPECT_EQ(dialogGeometry.topLeft(), page.mapToGlobal(QPoint(5, 5)));
     EXPECT_EQ(Sent(), std::vector<uint16_t>{qvpc_ObjectListChanged});
     EXPECT_EQ(page.ObjectList()->topLevelItemCount(), 3);
+}
+
+TEST_F(QVLayoutPages, ANodeDroppedWithCtrlAddsItsObjects)
+{
+    TWClass_QVLayout& entry = OneFrame(2);
+    TWFRM_QVLayout& page = Show(entry);
+    TW_FakeQVNode dragged;
+    dragged.Objects = {{u"PRJ0010009"_s, u"B 9"_s}};
+    QMimeData data;
+    data.setData(u"application/x-borlex-test-node"_s, "1");
+    TWFRM_QVLayout::DraggedNodeOf = [&](const QMimeData* mime) -> const IBorlexQVNode* {
+        return mime && mime->hasFormat(u"application/x-borlex-test-node"_s) ? &dragged : nullptr;
+    };
+    QWidget* viewport = page.ObjectList()->viewport();
+    const QPointF at(20, 10);
+    // Without Ctrl the drop is refused.
+    QDragEnterEvent plainEnter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &plainEnter);
+    QDropEvent plain(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &plain);
+    EXPECT_FALSE(plain.isAccepted());
+    EXPECT_EQ(ResultNames(), (QStringList{u"B 1"_s, u"B 2"_s}));
+    // With Ctrl the node's objects follow the others.
+    QDragEnterEvent withCtrlEnter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(viewport, &withCtrlEnter);
+    QDropEvent withCtrl(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(viewport, &withCtrl);
+    EXPECT_TRUE(withCtrl.isAccepted());
+    EXPECT_EQ(ResultNames(), (QStringList{u"B 1"_s, u"B 2"_s, u"B 9"_s}));
+    EXPECT_EQ(page.ObjectList()->topLevelItemCount(), 3);
+    EXPECT_EQ(Sent(), std::vector<uint16_t>{qvpc_ObjectListChanged});
+    // A graphic that forbids list work takes nothing.
+    page.DisabledListWork = true;
+    QDragEnterEvent refusedEnter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(viewport, &refusedEnter);
+    QDropEvent refused(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(viewport, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+    TWFRM_QVLayout::DraggedNodeOf = nullptr;
 }
 
 TEST_F(QVLayoutPages, AGraphicThatForbidsListWorkDisablesTheListButtons)

@@ -4,6 +4,8 @@
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/quickview/TW_GraphicQVConfig.h"
 #include "graphics/documents/quickview/TW_QVConfigs.h"
@@ -22,6 +24,8 @@
 #include "querymodel/TW_WQResultObjects.h"
 
 #include <QButtonGroup>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,6 +62,7 @@ constexpr uint16_t TextSave = 2274;
 constexpr uint16_t TextResolution = 2637;
 constexpr uint16_t TextPixel = 2639;
 constexpr uint16_t TextEditGraphic = 2315;
+constexpr uint16_t TextAddObjects = 2393;
 
 // The output types in the order of TQVLayoutPrintDesc.
 constexpr uint16_t OutputTypeTexts[] = {2615, 2614, 2903, 3611, 1546, 10062};
@@ -130,6 +135,10 @@ TWFRM_QVLayout::TWFRM_QVLayout(QWidget* owner) : TW3PropertyFrame(owner)
     FObjects->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FObjects->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FObjects->setStyleSheet(u"QTreeView::item { border-bottom: 1px solid palette(mid); }"_s);
+    FObjects->setAcceptDrops(true);
+    FObjects->viewport()->setAcceptDrops(true);
+    FObjects->setDragDropMode(QAbstractItemView::DropOnly);
+    FObjects->viewport()->installEventFilter(this);
     QObject::connect(FObjects, &QTreeWidget::itemSelectionChanged, FObjects,
                      [this] { ApplicationRunGuarded([this] { ObjectSelectionChanged(); }); });
     layout->addWidget(FObjects, 1);
@@ -178,6 +187,7 @@ TWFRM_QVLayout::TWFRM_QVLayout(QWidget* owner) : TW3PropertyFrame(owner)
 TWFRM_QVLayout::~TWFRM_QVLayout()
 {
     // Emptying the list and the combo box while the controls go reaches no handler of this page.
+    FObjects->viewport()->removeEventFilter(this);
     FObjects->blockSignals(true);
     FOutputType->blockSignals(true);
 }
@@ -448,6 +458,59 @@ void TWFRM_QVLayout::OutputTypeChanged(int index)
     FEntry->PrintDestination = destination;
     if (TWClass_QVLayouts* tree = FEntry->ParentLayouts())
         tree->LastPrintDest = destination;
+}
+
+std::function<const IBorlexQVNode*(const QMimeData* data)> TWFRM_QVLayout::DraggedNodeOf;
+
+bool TWFRM_QVLayout::AcceptsNodeDrag(const QMimeData* data, Qt::KeyboardModifiers modifiers) const
+{
+    return FEntry && !DisabledListWork && modifiers.testFlag(Qt::ControlModifier) && FEntry->ParentLayouts() &&
+           DraggedNodeOf && DraggedNodeOf(data);
+}
+
+void TWFRM_QVLayout::DropNode(const IBorlexQVNode& node)
+{
+    TWClass_QVLayouts* tree = FEntry ? FEntry->ParentLayouts() : nullptr;
+    if (!tree || !tree->WOMObjects() || DisabledListWork)
+        return;
+    {
+        TProgressActionScope progress(TWFRMQVLayoutDetail::TextAddObjects, 0, false);
+        node.AddQVObjects(*tree->WOMObjects());
+    }
+    LastSingleSelectedIndex = -1;
+    FillObjectList();
+    EnableButtons();
+    PropertyChange(qvpc_ObjectListChanged);
+}
+
+bool TWFRM_QVLayout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != FObjects->viewport())
+        return TW3PropertyFrame::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (AcceptsNodeDrag(drag->mimeData(), drag->modifiers()))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!AcceptsNodeDrag(drop->mimeData(), drop->modifiers())) {
+            drop->ignore();
+            return true;
+        }
+        const IBorlexQVNode* node = DraggedNodeOf(drop->mimeData());
+        drop->acceptProposedAction();
+        ApplicationRunGuarded([this, node] { DropNode(*node); });
+        return true;
+    }
+    default:
+        return TW3PropertyFrame::eventFilter(watched, event);
+    }
 }
 
 void TWFRM_QVLayout::PrintClick()

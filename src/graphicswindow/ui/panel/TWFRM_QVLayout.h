@@ -4,11 +4,15 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+class IBorlexQVNode;
 class QLabel;
+class QMimeData;
 class QPlainTextEdit;
 class QSpinBox;
 class QRadioButton;
@@ -79,6 +83,15 @@ public:
     TBorlexComboBox* OutputType() const { return FOutputType; }
     TBorlexButton* PrintButton() const { return FPrint; }
 
+    // The node of the object-manager tree a drag carries, when it is an elementary node whose
+    // objects may be dragged; none otherwise. The shell installs it; without it nothing is dropped.
+    static std::function<const IBorlexQVNode*(const QMimeData* data)> DraggedNodeOf;
+    // A drag over the object list is taken while list work is allowed, the drag carries such a node
+    // and Ctrl is held.
+    bool AcceptsNodeDrag(const QMimeData* data, Qt::KeyboardModifiers modifiers) const;
+    // The node's objects are appended to the result objects; code 280.
+    void DropNode(const IBorlexQVNode& node);
+
     // ---- Actions (the buttons')
     void DeleteSelectedObjects();
     void MoveSelectedObjects(int step);
@@ -89,6 +102,9 @@ public:
     void PrintClick();
     void ObjectSelectionChanged();
     void EnableButtons();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildSubFrames();
