@@ -85,7 +85,7 @@ TWGPropertyPanel::TWGPropertyPanel(IWGPropertyPanelHost& host, QWidget* parent) 
     auto* header = new QHBoxLayout(FHeader);
     header->setContentsMargins(4, 1, 1, 1);
     header->setSpacing(1);
-    FTitle = new QLabel(LocalizedStringColon(1098), FHeader);
+    FTitle = new QLabel(LocalizedString(1098), FHeader);
     FTitle->setObjectName(u"PNElementOptionsHeaderLB1"_s);
     header->addWidget(FTitle, 1);
     FHelp = HeaderButton(FHeader, header, u"PNPropHelp"_s, 3005, GlyphI_Help, [this] { PNPropHelpClick(); });
