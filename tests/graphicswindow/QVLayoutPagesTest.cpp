@@ -8,12 +8,16 @@
 #include "commands/TW_MessageDialogs.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_GraphicUnitSystems.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/documents/quickview/TW_GraphicQVConfig.h"
 #include "graphics/documents/quickview/TW_QVConfigs.h"
 #include "graphics/documents/quickview/TW_QVC_TextSelElement.h"
+#include "graphics/elements/TW_PaperSizes.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
@@ -434,6 +438,35 @@ TEST_F(QVLayoutPages, QuickSettingsGetTheirPageAndTheSavePage)
     ASSERT_TRUE(page.SaveFrame->SaveButton()->isEnabled());
     QTest::mouseClick(page.SaveFrame->SaveButton(), Qt::LeftButton);
     EXPECT_EQ(Sent(), std::vector<uint16_t>{qvpc_SaveQuickSettings});
+}
+
+TEST_F(QVLayoutPages, PaperSizeAndUnitSystemsComeFirstWhenTheyAreQuickSettings)
+{
+    if (!FrameClassRegistry().FindFrameOfClass(TWClass_PageParams::StaticClass()))
+        FrameClassRegistry().RegisterClass<TWClass_PageParams, TQVLayoutPagesTestSelectorFrame>();
+    if (!FrameClassRegistry().FindFrameOfClass(TWClass_GraphicUnitSystems::StaticClass()))
+        FrameClassRegistry().RegisterClass<TWClass_GraphicUnitSystems, TQVLayoutPagesTestSelectorFrame>();
+    TWClass_QVLayout& entry = ThreeFrames(1);
+    OfferTextSelector(entry);
+    TWClass_PageParams* params = entry.WGraphic()->Page()->GetPageParams();
+    ASSERT_NE(params, nullptr);
+    params->SetAllowQuickConfig(true);
+    ASSERT_NE(entry.WGraphic()->GraphicUnitSystems(), nullptr);
+    entry.WGraphic()->GraphicUnitSystems()->SetAllowQuickConfig(true);
+    TWFRM_QVLayout& page = Show(entry);
+    QStringList names;
+    for (const TW3PropertyFrame* frame : page.SubFrames)
+        names.append(frame->objectName());
+    EXPECT_EQ(names, (QStringList{u"SubFrameTWClass_PageParams"_s, u"SubFrameTWClass_GraphicUnitSystems"_s,
+                                  u"SubFrameTWClass_QVC_TextSelElement"_s}));
+    EXPECT_TRUE(params->PaperSizes()->IsQVC);
+    EXPECT_EQ(page.findChildren<QFrame*>(u"SubFrameLine"_s).size(), 2);
+    // Neither marked: only the selector.
+    params->SetAllowQuickConfig(false);
+    entry.WGraphic()->GraphicUnitSystems()->SetAllowQuickConfig(false);
+    TWFRM_QVLayout& again = Show(entry);
+    ASSERT_EQ(again.SubFrames.size(), 1u);
+    EXPECT_EQ(again.SubFrames.front()->objectName(), u"SubFrameTWClass_QVC_TextSelElement"_s);
 }
 
 TEST_F(QVLayoutPages, AWriteProtectedConfigurationLeavesTheSavePageNoRoom)

@@ -7,8 +7,12 @@
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_GraphicUnitSystems.h"
 #include "graphics/documents/quickview/TW_GraphicQVConfig.h"
 #include "graphics/documents/quickview/TW_QVConfigs.h"
+#include "graphics/elements/TW_PaperSizes.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
 #include "gui/BorlexImages.h"
@@ -212,29 +216,38 @@ void TWFRM_QVLayout::BuildSubFrames()
     qDeleteAll(FSettingsPanel->findChildren<QFrame*>(u"SubFrameLine"_s, Qt::FindDirectChildrenOnly));
     TWClass_Graphic* graphic = FEntry ? FEntry->WGraphic() : nullptr;
     auto* settings = static_cast<QVBoxLayout*>(FSettingsPanel->layout());
-    if (graphic) {
-        if (TWClass_QVConfigs* selectors = graphic->QVLiveSelectors()) {
-            for (const auto& item : *selectors) {
-                auto* selector = dynamic_cast<TW_Borlex*>(item.get());
-                const TW3PropertyFrameClass* frameClass =
-                    selector ? FrameClassRegistry().FindClass(selector, nullptr) : nullptr;
-                if (!frameClass)
-                    continue;
-                if (!SubFrames.empty()) {
-                    auto* line = new QFrame(FSettingsPanel);
-                    line->setObjectName(u"SubFrameLine"_s);
-                    line->setFrameShape(QFrame::HLine);
-                    settings->addWidget(line);
-                }
-                TW3PropertyFrame* frame = CreateChildPropertySubFrame(
-                    *frameClass, FSettingsPanel, this, u"SubFrame"_s + selector->ClassType().Name(), 0, 0);
-                frame->SetPropertyClassObject(selector, ParentFrameHandler());
-                frame->RunSetupEdits();
-                frame->setMinimumHeight(frame->FindFramePanel()->height());
-                settings->addWidget(frame);
-                SubFrames.push_back(frame);
-            }
+    // One sub-page per quick setting with a registered page, a line between consecutive ones.
+    const auto addSubFrame = [this, settings](TW_Borlex* object) {
+        const TW3PropertyFrameClass* frameClass = object ? FrameClassRegistry().FindClass(object, nullptr) : nullptr;
+        if (!frameClass)
+            return;
+        if (!SubFrames.empty()) {
+            auto* line = new QFrame(FSettingsPanel);
+            line->setObjectName(u"SubFrameLine"_s);
+            line->setFrameShape(QFrame::HLine);
+            settings->addWidget(line);
         }
+        TW3PropertyFrame* frame = CreateChildPropertySubFrame(*frameClass, FSettingsPanel, this,
+                                                              u"SubFrame"_s + object->ClassType().Name(), 0, 0);
+        frame->SetPropertyClassObject(object, ParentFrameHandler());
+        frame->RunSetupEdits();
+        frame->setMinimumHeight(frame->FindFramePanel()->height());
+        settings->addWidget(frame);
+        SubFrames.push_back(frame);
+    };
+    if (graphic) {
+        TWClass_PageParams* params = graphic->Page() ? graphic->Page()->GetPageParams() : nullptr;
+        if (params && params->AllowQuickConfig()) {
+            if (TWClass_PaperSizes* sizes = params->PaperSizes())
+                sizes->IsQVC = true;
+            addSubFrame(params);
+        }
+        TWClass_GraphicUnitSystems* unitSystems = graphic->GraphicUnitSystems();
+        if (unitSystems && unitSystems->AllowQuickConfig())
+            addSubFrame(unitSystems);
+        if (TWClass_QVConfigs* selectors = graphic->QVLiveSelectors())
+            for (const auto& item : *selectors)
+                addSubFrame(dynamic_cast<TW_Borlex*>(item.get()));
         DisabledListWork = graphic->DisableMFrameObjektListWork();
     } else {
         DisabledListWork = false;
