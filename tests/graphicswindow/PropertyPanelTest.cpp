@@ -67,6 +67,8 @@ protected:
     }
     void TearDown() override
     {
+        // The window closes the panel before its documents go.
+        Panel->Props_Close();
         Graphic().SetNotifySink(nullptr);
         Window.reset();
         if (FImagesMade)
@@ -371,4 +373,44 @@ TEST_F(PropertyPanel, EveryHeaderButtonHasAHintAndAPicture)
     EXPECT_NE(Panel->findChild<TBorlexTreeView*>(u"PropsTV"_s), nullptr);
     EXPECT_NE(Panel->findChild<TBorlexScrollBox*>(u"PropsBox"_s), nullptr);
     EXPECT_NE(Panel->findChild<QSplitter*>(u"PropsVerSplitter"_s), nullptr);
+}
+
+namespace PropertyPanelTestDetail {
+
+// A window in quick-view mode: the panel shows the host's quick-view object.
+class TQuickViewHost : public IWGPropertyPanelHost
+{
+public:
+    TWClass_Graphic* ActiveGraphic() const override { return Graphic.get(); }
+    bool QuickViewMode() const override { return true; }
+    TW_Borlex* QuickViewObject() const override { return Object; }
+    void ClearSurfaceHighlight() override { ++Highlights; }
+    void ShowPanelHelp() override { ++Helps; }
+
+    std::unique_ptr<TWClass_Graphic> Graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TW_Borlex* Object = nullptr;
+    int Highlights = 0;
+    int Helps = 0;
+};
+
+} // namespace PropertyPanelTestDetail
+
+TEST_F(PropertyPanel, InQuickViewModeThePanelShowsTheQuickViewObject)
+{
+    TQuickViewHost host;
+    host.Object = host.Graphic->GraphicLayers();
+    TWGPropertyPanel panel(host);
+    panel.resize(300, 600);
+    panel.EnterQuickViewMode();
+    panel.Props_Show();
+    EXPECT_EQ(panel.PropertyObject(), host.Object);
+    // The surface's highlight stays: in the quick view nothing on the page is selected.
+    EXPECT_EQ(host.Highlights, 0);
+    QTest::mouseClick(panel.HelpButton(), Qt::LeftButton);
+    EXPECT_EQ(host.Helps, 1);
+    // Without an active page nothing connects.
+    panel.Props_Close();
+    host.Graphic.reset();
+    panel.Props_Show();
+    EXPECT_EQ(panel.PropertyObject(), nullptr);
 }

@@ -59,7 +59,8 @@ public:
 //
 // Every operation that replaces or frees elements runs between StopPropsElementConnection and
 // StartPropsElementConnection (TConnectionPause does both, also when an error passes), so the
-// panel never shows an element that was freed.
+// panel never shows an element that was freed. The window closes the panel (Props_Close) before
+// the documents it may show go.
 class TWGPropertyPanel : public TBorlexPanel
 {
 public:
