@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphicswindow/quickview/TQVLayout.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -165,6 +167,8 @@ public:
         QString Name;
         TWClass_QVLayout* Layout = nullptr;
     };
+    // The output type chosen last on a layout page; every layout page starts with it.
+    TQVLayoutPrintDesc LastPrintDest = qvlprd_printer;
     bool ShowFavouredLayouts = false;
     bool OnlyFavouredLayoutsAllowed = false;
     QString LastFavouredLayouts;
