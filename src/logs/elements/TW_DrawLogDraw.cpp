@@ -14,6 +14,7 @@
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/symbols/TSGN_SymReg.h"
 #include "graphics/elements/symbols/TW_BrushStylePalette.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/symbols/TW_SingleSymbol.h"
@@ -156,10 +157,21 @@ uint32_t TWClass_DrawLog::ErrorFrameColor() const
 void TWClass_DrawLog::GetSignSymbolTables(QString& signTable, QString& symbolTable) const
 {
     TranslationTypes().GetSignSymbTables(FSignTRC, signTable, symbolTable);
-    // Loaded once and kept by the registries; a library that is not there leaves its signs unfilled
-    // and never stops the drawing.
-    IBorlexSignLibraries::Current().LoadSignLib(signTable, true);
-    IBorlexSignLibraries::Current().LoadSymbolLib(symbolTable, true);
+    // Loaded once and kept by the registries. A standard's library the system library lacks gives
+    // way to the default library, whose numbers the default code lists carry; where that is not
+    // there either, the signs stay unfilled and the drawing goes on.
+    IBorlexSignLibraries& libraries = IBorlexSignLibraries::Current();
+    const QString defaultLibrary = QString::fromUtf16(TWClass_TranslationTypes::DefaultLibrary);
+    libraries.LoadSignLib(signTable, true);
+    if (const TSGN_SgnReg* signs = SignRegistry(); signs && !signs->FindSignLib(signTable)) {
+        signTable = defaultLibrary;
+        libraries.LoadSignLib(signTable, true);
+    }
+    libraries.LoadSymbolLib(symbolTable, true);
+    if (const TSGN_SymReg* symbols = SymbolRegistry(); symbols && !symbols->FindSymbolLib(symbolTable)) {
+        symbolTable = defaultLibrary;
+        libraries.LoadSymbolLib(symbolTable, true);
+    }
 }
 
 void TWClass_DrawLog::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
