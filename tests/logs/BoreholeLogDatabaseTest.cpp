@@ -18,6 +18,7 @@
 #include "querymodel/TW_WQResultObjects.h"
 #include "shell/TW_DefaultSystemLibrary.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -106,3 +107,4 @@ TEST_P(BoreholeLogDatabase, B1PrintsAsAPdfAndAPicture)
 BORLEX_INSTANTIATE_BACKEND_TESTS(BoreholeLogDatabase);
 
 } // namespace BoreholeLogDatabaseTestDetail
+

@@ -14,7 +14,6 @@
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
-#include "graphics/elements/symbols/TSGN_SymReg.h"
 #include "graphics/elements/symbols/TW_BrushStylePalette.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/symbols/TW_SingleSymbol.h"
@@ -23,6 +22,7 @@
 #include "logdata/TSVO_WellPics.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TLogArchivePictures.h"
+#include "logs/elements/TLogSignTables.h"
 #include "logs/elements/TLogColumnSnap.h"
 #include "logs/elements/TLogSubLayerBands.h"
 #include "logs/params/TW_LayerBorders.h"
@@ -156,22 +156,7 @@ uint32_t TWClass_DrawLog::ErrorFrameColor() const
 
 void TWClass_DrawLog::GetSignSymbolTables(QString& signTable, QString& symbolTable) const
 {
-    TranslationTypes().GetSignSymbTables(FSignTRC, signTable, symbolTable);
-    // Loaded once and kept by the registries. A standard's library the system library lacks gives
-    // way to the default library, whose numbers the default code lists carry; where that is not
-    // there either, the signs stay unfilled and the drawing goes on.
-    IBorlexSignLibraries& libraries = IBorlexSignLibraries::Current();
-    const QString defaultLibrary = QString::fromUtf16(TWClass_TranslationTypes::DefaultLibrary);
-    libraries.LoadSignLib(signTable, true);
-    if (const TSGN_SgnReg* signs = SignRegistry(); signs && !signs->FindSignLib(signTable)) {
-        signTable = defaultLibrary;
-        libraries.LoadSignLib(signTable, true);
-    }
-    libraries.LoadSymbolLib(symbolTable, true);
-    if (const TSGN_SymReg* symbols = SymbolRegistry(); symbols && !symbols->FindSymbolLib(symbolTable)) {
-        symbolTable = defaultLibrary;
-        libraries.LoadSymbolLib(symbolTable, true);
-    }
+    LogSignSymbolTables(FSignTRC, signTable, symbolTable);
 }
 
 void TWClass_DrawLog::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
