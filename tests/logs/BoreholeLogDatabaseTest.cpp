@@ -22,9 +22,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -87,21 +93,183 @@ protected:
     if (!Open(boreholes))                                                                                    \
     BORLEX_END_UNREACHABLE(GetParam(), WhyNot)
 
-TEST_P(BoreholeLogDatabase, B1PrintsAsAPdfAndAPicture)
+// Page units (tenths of a millimetre) of an A4 page in pixels of the 1000-pixel picture.
+int Px(int32_t pageUnits)
+{
+    return int(std::lround(pageUnits * 1000.0 / 2100.0));
+}
+
+// The page y of a depth of B1's log: its zero line at 500, 1:100.
+int32_t DepthY(double metres)
+{
+    return int32_t(std::lround(500 + metres * 100));
+}
+
+bool IsWhite(QRgb pixel)
+{
+    return qRed(pixel) > 230 && qGreen(pixel) > 230 && qBlue(pixel) > 230;
+}
+
+// The colours of the rectangle (page units) with how many pixels each has.
+std::map<QRgb, int> Colours(const QImage& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    std::map<QRgb, int> colours;
+    for (int y = Px(y1); y <= Px(y2); ++y)
+        for (int x = Px(x1); x <= Px(x2); ++x)
+            ++colours[image.pixel(x, y) & 0xFFFFFFu];
+    return colours;
+}
+
+int NonWhite(const std::map<QRgb, int>& colours)
+{
+    int count = 0;
+    for (const auto& [colour, pixels] : colours)
+        if (!IsWhite(colour))
+            count += pixels;
+    return count;
+}
+
+// The colour most pixels of the rectangle have.
+QRgb Dominant(const std::map<QRgb, int>& colours)
+{
+    return std::max_element(colours.begin(), colours.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// Where each text first occurs in the text, in order; -1 where one is missing or out of order.
+::testing::AssertionResult InOrder(const QString& text, const QStringList& patterns)
+{
+    qsizetype from = 0;
+    for (const QString& pattern : patterns) {
+        const QRegularExpressionMatch match = QRegularExpression(pattern).match(text, from);
+        if (!match.hasMatch())
+            return ::testing::AssertionFailure() << "\"" << pattern.toStdString() << "\" not found after "
+                                                 << from << " in\n" << text.toStdString();
+        from = match.capturedEnd();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The depth-scale labels ("  3.0" at the start of a line) of the page's text, in order.
+std::vector<double> DepthLabels(const QString& pdf, int page)
+{
+    const TOutsideToolRun run = RunOutsideTool(
+        u"pdftotext"_s, {u"-layout"_s, u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), pdf, u"-"_s});
+    EXPECT_TRUE(OutsideToolSucceeded(run));
+    std::vector<double> labels;
+    const QRegularExpression label(u"^\\s*(\\d+\\.\\d)(\\s|$)"_s);
+    for (const QString& line : run.Output.split(u'\n'))
+        if (const QRegularExpressionMatch match = label.match(line); match.hasMatch())
+            labels.push_back(match.captured(1).toDouble());
+    return labels;
+}
+
+TEST_P(BoreholeLogDatabase, B1PrintsAsAPdfAndAPictureTheToolsRead)
 {
     OPEN_OR_END({ReadFixture(u"B1.tsv"_s)});
     const QString pdf = FDir.filePath(u"B1.pdf"_s);
     const QString png = FDir.filePath(u"B1.png"_s);
     EXPECT_EQ(Print(pdf, TLayoutPrintFormat::Pdf), 1);
     EXPECT_EQ(Print(png, TLayoutPrintFormat::Png), 1);
-    const QDir artefacts(WindowTestArtefactFolder());
-    artefacts.mkpath(u"."_s);
-    QFile::remove(artefacts.filePath(u"B1.pdf"_s));
-    QFile::copy(pdf, artefacts.filePath(u"B1.pdf"_s));
-    QFile::remove(artefacts.filePath(u"B1.png"_s));
-    QFile::copy(png, artefacts.filePath(u"B1.png"_s));
+
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    const TOutsideToolRun info = PdfInfo(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(info));
+    for (const QString& line : {u"Pages: +1\n"_s, u"Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"_s,
+                                u"Title: +Borehole log\n"_s, u"Creator: +Borlex-System\n"_s})
+        EXPECT_TRUE(info.Output.contains(QRegularExpression(line))) << line.toStdString() << "\n"
+                                                                     << info.Output.toStdString();
+    TOutsideToolRun fontRun;
+    const auto fonts = PdfFonts(pdf, fontRun);
+    EXPECT_TRUE(OutsideToolSucceeded(fontRun));
+    EXPECT_FALSE(fonts.empty());
+    for (const auto& [name, embedded] : fonts)
+        EXPECT_TRUE(embedded) << name.toStdString();
+
+    // The title as the text stream holds it (the layout mode closes the narrow gap of "B 1").
+    const TOutsideToolRun raw = RunOutsideTool(u"pdftotext"_s, {u"-raw"_s, pdf, u"-"_s});
+    ASSERT_TRUE(OutsideToolSucceeded(raw));
+    EXPECT_TRUE(raw.Output.contains(u"\nB 1\n"_s)) << raw.Output.toStdString();
     const TOutsideToolRun text = PdfToText(pdf);
-    std::cout << text.Output.toStdString() << std::endl;
+    ASSERT_TRUE(OutsideToolSucceeded(text));
+    // The soils of DIN 4022 in depth order, each with its bottom depth, then the legend.
+    EXPECT_TRUE(InOrder(text.Output, {u"45\\.30"_s, u"0\\.30\\b"_s, u"\\bMutterboden\\b"_s, u"2\\.10\\b"_s,
+                                      u"\\bFeinsand\\b"_s, u"4\\.80\\b"_s, u"\\bKies\\b"_s, u"7\\.50\\b"_s,
+                                      u"\\bSchluff\\b"_s, u"10\\.00\\b"_s, u"\\bTon\\b"_s}));
+    for (const QString& word : {u"3.20"_s, u"BP1"_s, u"BP2"_s, u"BP3"_s, u"BP4"_s})
+        EXPECT_TRUE(text.Output.contains(word)) << word.toStdString();
+    // The samples in depth order.
+    EXPECT_TRUE(InOrder(text.Output, {u"BP1"_s, u"BP2"_s, u"3\\.20"_s, u"BP3"_s, u"BP4"_s}));
+
+    QTemporaryDir pages;
+    const TOutsideToolRun raster = RunOutsideTool(
+        u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-png"_s, u"-singlefile"_s, pdf, pages.filePath(u"page"_s)});
+    ASSERT_TRUE(OutsideToolSucceeded(raster));
+    const QImage page(pages.filePath(u"page.png"_s));
+    EXPECT_EQ(page.size(), QSize(595, 842));
+    EXPECT_TRUE(MatchesGolden(page, u"B1-72"_s));
+    if (GetParam() == TTestBackend::SQLite) {
+        // The README shows the log as the test writes it.
+        const QDir artefacts(WindowTestArtefactFolder());
+        QFile::remove(artefacts.filePath(u"B1-72.png"_s));
+        page.save(artefacts.filePath(u"B1-72.png"_s));
+    }
+
+    const QImage written(png);
+    ASSERT_EQ(written.size(), QSize(1000, 1414));
+    EXPECT_TRUE(MatchesGolden(written, u"B1-1000"_s));
+    // The page's background is left transparent: the probes look at it on white paper.
+    QImage picture(written.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter paper(&picture);
+        paper.drawImage(0, 0, written);
+    }
+
+    // Probes that survive font changes. The sign column of the layer column: 260 to 410.
+    const auto gravel = Colours(picture, 320, DepthY(3.0) - 20, 350, DepthY(3.0) + 20);
+    const auto clay = Colours(picture, 320, DepthY(9.0) - 20, 350, DepthY(9.0) + 20);
+    EXPECT_FALSE(IsWhite(Dominant(gravel)));
+    EXPECT_FALSE(IsWhite(Dominant(clay)));
+    EXPECT_NE(Dominant(gravel), Dominant(clay));
+    // Signs drawn over the soils' colours: more than the background in each.
+    EXPECT_GE(gravel.size(), 2u);
+    EXPECT_GE(clay.size(), 2u);
+    // The legend below the log: at least five cells of their own colours.
+    int cells = 0;
+    for (const auto& [colour, pixels] : Colours(picture, 150, 2540, 1950, 2840)) {
+        const int spread = std::max({qRed(colour), qGreen(colour), qBlue(colour)}) -
+                           std::min({qRed(colour), qGreen(colour), qBlue(colour)});
+        if (!IsWhite(colour) && spread > 40 && pixels > 100)
+            ++cells;
+    }
+    EXPECT_GE(cells, 5);
+    // The well column (1690 to 1990) draws its pipe at 1705 to 1775: the screen from 6 to 9 m
+    // filled, the casing above it only its walls.
+    const int screen = NonWhite(Colours(picture, 1725, DepthY(6.2), 1755, DepthY(8.8)));
+    const int casing = NonWhite(Colours(picture, 1725, DepthY(3.2), 1755, DepthY(5.8)));
+    EXPECT_GT(screen, 50);
+    EXPECT_LE(casing, 5);
+    EXPECT_GT(NonWhite(Colours(picture, 1690, DepthY(3.2), 1990, DepthY(5.8))), 100);
+}
+
+// 28 m at 1:100 on a 20 m column: two pages, the second going on below the first.
+TEST_P(BoreholeLogDatabase, B2RunsOverTwoPages)
+{
+    OPEN_OR_END({ReadFixture(u"B2.tsv"_s)});
+    const QString pdf = FDir.filePath(u"B2.pdf"_s);
+    EXPECT_EQ(Print(pdf, TLayoutPrintFormat::Pdf), 2);
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    const TOutsideToolRun info = PdfInfo(pdf);
+    EXPECT_TRUE(info.Output.contains(QRegularExpression(u"Pages: +2\n"_s))) << info.Output.toStdString();
+    const std::vector<double> first = DepthLabels(pdf, 1);
+    const std::vector<double> second = DepthLabels(pdf, 2);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(first.front(), 0.0);
+    EXPECT_GT(second.front(), first.back());
+    EXPECT_GE(second.back(), 28.0);
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(BoreholeLogDatabase);
