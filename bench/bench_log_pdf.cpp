@@ -218,7 +218,14 @@ int main(int argc, char** argv)
         PrintAll(*layout, results);
         const auto pictures = RecordPages(*layout, results);
 
-        TBenchSide ours, limit;
+        // The calculation alone: each borehole given to the layout and its pages laid out.
+        const auto calculateAll = [&] {
+            for (const auto& result : results) {
+                layout->SetQueryResultToLayout(result.get());
+                layout->SetGRLPagesC();
+            }
+        };
+        TBenchSide ours, limit, calculation;
         size_t oursBytes = 0;
         size_t limitBytes = 0;
         BorlexBenchInterleave(
@@ -227,7 +234,13 @@ int main(int argc, char** argv)
         std::printf("%d boreholes of B1's shape, %zu pages; PDF of %zu bytes (limit %zu bytes)\n", boreholes,
                     pictures.size(), oursBytes, limitBytes);
         ok = pictures.size() == size_t(boreholes) && oursBytes > 0;
+        for (int round = 0; round < Rounds; ++round)
+            calculation.Add(BorlexBenchMeasure(calculateAll));
         BorlexBenchPrintCost("log PDF, calculation and drawing", ours, limit, "PDF", 2.0);
+        const double drawing = (ours.CPU() - calculation.CPU()) / limit.CPU();
+        std::printf("%-44s calculation %.1f ms of ours %.1f ms; drawing alone ours/limit %.2f  aim <= 2.00  %s\n",
+                    "log PDF, drawing", calculation.CPU() * 1000, ours.CPU() * 1000, drawing,
+                    BorlexBenchVerdict(drawing <= 2.0));
 
         // One deep borehole: the first calculation loads the object and lays out its pages.
         auto deep = OneObject(boreholes + 1);

@@ -272,6 +272,83 @@ TEST_P(BoreholeLogDatabase, B2RunsOverTwoPages)
     EXPECT_GE(second.back(), 28.0);
 }
 
+// A layout that does not load (cut in half, or written by a newer program) and a target that
+// cannot be written raise their texts, naming the file, and write nothing for B1.
+TEST_P(BoreholeLogDatabase, BadLayoutsAndTargetsWriteNothing)
+{
+    OPEN_OR_END({ReadFixture(u"B1.tsv"_s)});
+    QFile whole(Layout);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const auto write = [this](const QString& name, const QByteArray& content) {
+        const QString file = FDir.filePath(name);
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        return file;
+    };
+    QByteArray newer = bytes;
+    // The stored version behind the 15-character identifier: far ahead of this program.
+    newer[19] = char(0x7F);
+    const QString truncated = write(u"TRUNCATED.WLO"_s, bytes.left(bytes.size() / 2));
+    const QString future = write(u"NEWER.WLO"_s, newer);
+    const QString blocker = write(u"file"_s, QByteArray());
+    const QString out = FDir.filePath(u"out"_s);
+    ASSERT_TRUE(QDir().mkpath(out));
+    struct TCase
+    {
+        const char* Name;
+        QString LayoutFile;
+        QString Target;
+        uint16_t Text;
+    };
+    const TCase cases[] = {
+        {"truncated layout", truncated, out + u"/B1.pdf"_s, 1631},
+        {"layout of a newer program", future, out + u"/B1.pdf"_s, 1627},
+        // A folder that cannot be made: its parent is a file (the same for every user).
+        {"folder not writable", Layout, blocker + u"/B1.pdf"_s, 1709},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const TLayoutPrintFormat format : {TLayoutPrintFormat::Pdf, TLayoutPrintFormat::Png}) {
+            try {
+                PrintLayoutForObjects({c.LayoutFile, Result.get(), c.Target, format, 1000});
+                ADD_FAILURE() << "printed";
+            } catch (const EBorlexError& e) {
+                QStringList lines;
+                GetErrorMessages(e, lines);
+                EXPECT_EQ(e.WDError(), c.Text) << lines.join(u'\n').toStdString();
+                if (c.Text == 1709)
+                    EXPECT_TRUE(lines.join(u'\n').contains(c.Target)) << lines.join(u'\n').toStdString();
+            }
+        }
+        EXPECT_TRUE(QDir(out).isEmpty());
+        EXPECT_EQ(QFileInfo(blocker).size(), 0);
+    }
+}
+
+// A borehole without layers prints its log with the layer column left empty: no error frame.
+TEST_P(BoreholeLogDatabase, ABoreholeWithoutLayersPrintsAnEmptyLayerColumn)
+{
+    TFixtureBorehole bare = ReadFixture(u"B1.tsv"_s);
+    bare.Layers.clear();
+    OPEN_OR_END({bare});
+    const QString png = FDir.filePath(u"bare.png"_s);
+    EXPECT_EQ(Print(png, TLayoutPrintFormat::Png), 1);
+    const QImage written(png);
+    ASSERT_FALSE(written.isNull());
+    QImage picture(written.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter paper(&picture);
+        paper.drawImage(0, 0, written);
+    }
+    // The layer column's area right of the depth scale, from its top to the frame's foot.
+    EXPECT_EQ(NonWhite(Colours(picture, 270, 520, 1250, 2400)), 0);
+    // The rest of the log is there: the well's screen.
+    EXPECT_GT(NonWhite(Colours(picture, 1725, DepthY(6.2), 1755, DepthY(8.8))), 50);
+}
+
 BORLEX_INSTANTIATE_BACKEND_TESTS(BoreholeLogDatabase);
 
 } // namespace BoreholeLogDatabaseTestDetail
