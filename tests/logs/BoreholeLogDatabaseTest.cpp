@@ -14,6 +14,7 @@
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "foundation/errors/EBorlexError.h"
 #include "graphics/documents/output/TBorlexLayoutPrint.h"
+#include "logs/elements/TLogSignTables.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObjects.h"
 #include "shell/TW_DefaultSystemLibrary.h"
@@ -347,6 +348,23 @@ TEST_P(BoreholeLogDatabase, ABoreholeWithoutLayersPrintsAnEmptyLayerColumn)
     EXPECT_EQ(NonWhite(Colours(picture, 270, 520, 1250, 2400)), 0);
     // The rest of the log is there: the well's screen.
     EXPECT_GT(NonWhite(Colours(picture, 1725, DepthY(6.2), 1755, DepthY(8.8))), 50);
+}
+
+// The DIN standard's libraries "DIN4023" and "SLAYSYMB" are no part of the default system
+// library: a log column of a DIN table draws with the default library, whose numbers the
+// default code lists carry, and with the standard's own where the system library has it.
+TEST(BoreholeLogSigns, AMissingStandardLibraryGivesWayToTheDefaultOne)
+{
+    TW_SignRegistriesScope signs;
+    QString signTable;
+    QString symbolTable;
+    LogSignSymbolTables(1, signTable, symbolTable);
+    EXPECT_EQ(signTable, u"BRLXDEF"_s);
+    EXPECT_EQ(symbolTable, u"BRLXDEF"_s);
+    ASSERT_TRUE(QFile::copy(signs.Folder() + u"BRLXDEF.SGN"_s, signs.Folder() + u"DIN4023.SGN"_s));
+    LogSignSymbolTables(1, signTable, symbolTable);
+    EXPECT_EQ(signTable, u"DIN4023"_s);
+    EXPECT_EQ(symbolTable, u"BRLXDEF"_s);
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(BoreholeLogDatabase);
