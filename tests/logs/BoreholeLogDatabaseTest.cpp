@@ -228,9 +228,10 @@ TEST_P(BoreholeLogDatabase, B1PrintsAsAPdfAndAPictureTheToolsRead)
         paper.drawImage(0, 0, written);
     }
 
-    // Probes that survive font changes. The sign column of the layer column: 260 to 410.
-    const auto gravel = Colours(picture, 320, DepthY(3.0) - 20, 350, DepthY(3.0) + 20);
-    const auto clay = Colours(picture, 320, DepthY(9.0) - 20, 350, DepthY(9.0) + 20);
+    // Probes that survive font changes. The sign column of the layer column: 410 to 560, its
+    // depth texts left of it inside the element.
+    const auto gravel = Colours(picture, 470, DepthY(3.0) - 20, 500, DepthY(3.0) + 20);
+    const auto clay = Colours(picture, 470, DepthY(9.0) - 20, 500, DepthY(9.0) + 20);
     EXPECT_FALSE(IsWhite(Dominant(gravel)));
     EXPECT_FALSE(IsWhite(Dominant(clay)));
     EXPECT_NE(Dominant(gravel), Dominant(clay));
@@ -246,10 +247,10 @@ TEST_P(BoreholeLogDatabase, B1PrintsAsAPdfAndAPictureTheToolsRead)
             ++cells;
     }
     EXPECT_GE(cells, 5);
-    // The well column (1690 to 1990) draws its pipe at 1705 to 1775: the screen from 6 to 9 m
-    // filled, the casing above it only its walls.
-    const int screen = NonWhite(Colours(picture, 1725, DepthY(6.2), 1755, DepthY(8.8)));
-    const int casing = NonWhite(Colours(picture, 1725, DepthY(3.2), 1755, DepthY(5.8)));
+    // The well column (1690 to 1990) draws its pipe at 1855 to 1925, its depth texts left of it:
+    // the screen from 6 to 9 m filled, the casing above it only its walls.
+    const int screen = NonWhite(Colours(picture, 1875, DepthY(6.2), 1905, DepthY(8.8)));
+    const int casing = NonWhite(Colours(picture, 1875, DepthY(3.2), 1905, DepthY(5.8)));
     EXPECT_GT(screen, 50);
     EXPECT_LE(casing, 5);
     EXPECT_GT(NonWhite(Colours(picture, 1690, DepthY(3.2), 1990, DepthY(5.8))), 100);
@@ -347,7 +348,7 @@ TEST_P(BoreholeLogDatabase, ABoreholeWithoutLayersPrintsAnEmptyLayerColumn)
     // The layer column's area right of the depth scale, from its top to the frame's foot.
     EXPECT_EQ(NonWhite(Colours(picture, 270, 520, 1250, 2400)), 0);
     // The rest of the log is there: the well's screen.
-    EXPECT_GT(NonWhite(Colours(picture, 1725, DepthY(6.2), 1755, DepthY(8.8))), 50);
+    EXPECT_GT(NonWhite(Colours(picture, 1875, DepthY(6.2), 1905, DepthY(8.8))), 50);
 }
 
 // The DIN standard's libraries "DIN4023" and "SLAYSYMB" are no part of the default system

@@ -176,6 +176,11 @@ TEST_F(BoreholeLogPdf, TheInstalledLayoutHoldsTheSheetAndTheBoreholeFrameWithIts
     const auto* log = static_cast<const TWClass_DrawLog*>(frame->ChildAt(7));
     EXPECT_EQ(log->Basic()->ElementName(), u"BHLAYER"_s);
     EXPECT_EQ(log->LogParams()->LogDataSource()->DataSource(), u"BHLAYER"_s);
+    // The layer column and the well keep their depth texts inside: their columns begin 150 to the
+    // right of their left edges, as a new element of theirs is made, so that calculating them for
+    // an object does not push them over their left neighbours.
+    EXPECT_EQ(log->Basic()->BasePX(), 150);
+    EXPECT_EQ(frame->ChildAt(10)->Basic()->BasePX(), 150);
 }
 
 TEST_F(BoreholeLogPdf, TheLayoutPrintsAsAPdfAndAPictureTheToolsRead)
