@@ -92,7 +92,8 @@ TFixtureBorehole DeepBorehole()
 std::unique_ptr<TWClass_WQResult> OneObject(int number)
 {
     auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
-    result->Objects()->AddLocationObject(BoreholeLogStore::Project(), number, u"B "_s + QString::number(number));
+    result->Objects()->AddLocationObject(BoreholeLogStore::Project(), number,
+                                         u"B "_s + QString::number(number));
     result->CheckAddProject(BoreholeLogStore::Project(), u"One"_s);
     return result;
 }
@@ -120,8 +121,8 @@ size_t PrintAll(TWClass_Graphic& layout, const std::vector<std::unique_ptr<TWCla
 }
 
 // The limit's pictures: every borehole's page as it was calculated, recorded once in page units.
-std::vector<std::unique_ptr<QPicture>> RecordPages(TWClass_Graphic& layout,
-                                                   const std::vector<std::unique_ptr<TWClass_WQResult>>& results)
+std::vector<std::unique_ptr<QPicture>>
+RecordPages(TWClass_Graphic& layout, const std::vector<std::unique_ptr<TWClass_WQResult>>& results)
 {
     std::vector<std::unique_ptr<QPicture>> pictures;
     const uint8_t options = TWClass_Graphic::CrMOBit(TWClass_Graphic::CrMO_DrawAll) |
@@ -201,8 +202,9 @@ int main(int argc, char** argv)
     {
         QFile write(dir.filePath(u"BORLEX.INI"_s));
         write.open(QIODevice::WriteOnly);
-        write.write((u"[SystemDataBases]\n1=One\n[One]\nFireDACConnection="_s + backend.ConnectionString + u"\n"_s)
-                        .toUtf8());
+        write.write(
+            (u"[SystemDataBases]\n1=One\n[One]\nFireDACConnection="_s + backend.ConnectionString + u"\n"_s)
+                .toUtf8());
     }
     CreateConfiguration({QString(), dir.path(), false, QString()});
     RefreshConfigDatabase();
@@ -238,9 +240,10 @@ int main(int argc, char** argv)
             calculation.Add(BorlexBenchMeasure(calculateAll));
         BorlexBenchPrintCost("log PDF, calculation and drawing", ours, limit, "PDF", 2.0);
         const double drawing = (ours.CPU() - calculation.CPU()) / limit.CPU();
-        std::printf("%-44s calculation %.1f ms of ours %.1f ms; drawing alone ours/limit %.2f  aim <= 2.00  %s\n",
-                    "log PDF, drawing", calculation.CPU() * 1000, ours.CPU() * 1000, drawing,
-                    BorlexBenchVerdict(drawing <= 2.0));
+        std::printf(
+            "%-44s calculation %.1f ms of ours %.1f ms; drawing alone ours/limit %.2f  aim <= 2.00  %s\n",
+            "log PDF, drawing", calculation.CPU() * 1000, ours.CPU() * 1000, drawing,
+            BorlexBenchVerdict(drawing <= 2.0));
 
         // One deep borehole: the first calculation loads the object and lays out its pages.
         auto deep = OneObject(boreholes + 1);

@@ -70,7 +70,8 @@ protected:
         Result = TW_Borlex::CreateRoot<TWClass_WQResult>();
         for (size_t i = 0; i < boreholes.size(); ++i) {
             EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, int32_t(i + 1), boreholes[i]));
-            Result->Objects()->AddLocationObject(BoreholeLogStore::Project(), int32_t(i + 1), boreholes[i].Title);
+            Result->Objects()->AddLocationObject(BoreholeLogStore::Project(), int32_t(i + 1),
+                                                 boreholes[i].Title);
         }
         Result->CheckAddProject(BoreholeLogStore::Project(), u"One"_s);
         setup.reset();
@@ -145,8 +146,9 @@ QRgb Dominant(const std::map<QRgb, int>& colours)
     for (const QString& pattern : patterns) {
         const QRegularExpressionMatch match = QRegularExpression(pattern).match(text, from);
         if (!match.hasMatch())
-            return ::testing::AssertionFailure() << "\"" << pattern.toStdString() << "\" not found after "
-                                                 << from << " in\n" << text.toStdString();
+            return ::testing::AssertionFailure()
+                   << "\"" << pattern.toStdString() << "\" not found after " << from << " in\n"
+                   << text.toStdString();
         from = match.capturedEnd();
     }
     return ::testing::AssertionSuccess();
@@ -155,8 +157,8 @@ QRgb Dominant(const std::map<QRgb, int>& colours)
 // The depth-scale labels ("  3.0" at the start of a line) of the page's text, in order.
 std::vector<double> DepthLabels(const QString& pdf, int page)
 {
-    const TOutsideToolRun run = RunOutsideTool(
-        u"pdftotext"_s, {u"-layout"_s, u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), pdf, u"-"_s});
+    const TOutsideToolRun run = RunOutsideTool(u"pdftotext"_s, {u"-layout"_s, u"-f"_s, QString::number(page),
+                                                                u"-l"_s, QString::number(page), pdf, u"-"_s});
     EXPECT_TRUE(OutsideToolSucceeded(run));
     std::vector<double> labels;
     const QRegularExpression label(u"^\\s*(\\d+\\.\\d)(\\s|$)"_s);
@@ -177,10 +179,11 @@ TEST_P(BoreholeLogDatabase, B1PrintsAsAPdfAndAPictureTheToolsRead)
     EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
     const TOutsideToolRun info = PdfInfo(pdf);
     ASSERT_TRUE(OutsideToolSucceeded(info));
-    for (const QString& line : {u"Pages: +1\n"_s, u"Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"_s,
-                                u"Title: +Borehole log\n"_s, u"Creator: +Borlex-System\n"_s})
+    for (const QString& line :
+         {u"Pages: +1\n"_s, u"Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"_s,
+          u"Title: +Borehole log\n"_s, u"Creator: +Borlex-System\n"_s})
         EXPECT_TRUE(info.Output.contains(QRegularExpression(line))) << line.toStdString() << "\n"
-                                                                     << info.Output.toStdString();
+                                                                    << info.Output.toStdString();
     TOutsideToolRun fontRun;
     const auto fonts = PdfFonts(pdf, fontRun);
     EXPECT_TRUE(OutsideToolSucceeded(fontRun));
@@ -371,4 +374,3 @@ TEST(BoreholeLogSigns, AMissingStandardLibraryGivesWayToTheDefaultOne)
 BORLEX_INSTANTIATE_BACKEND_TESTS(BoreholeLogDatabase);
 
 } // namespace BoreholeLogDatabaseTestDetail
-

@@ -78,8 +78,8 @@ inline void PrepareBoreholeDatabase(TPJO_Database& database)
     definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
     database.LOCTYPE_AddToDatabase(u"BOREHOLE"_s, *definitions);
     TObjectDatabaseAccess(database).OBJECT_PrepareObjectType(
-        u"BOREHOLE"_s, definitions.get(), Project(), TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries,
-        {}, {});
+        u"BOREHOLE"_s, definitions.get(), Project(),
+        TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
     database.PRJMAN_Prepare();
     auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
     QString message;
@@ -98,7 +98,8 @@ inline QString WellPartCode(const QString& kind)
 
 // Stores the borehole as object `number` of the project: its head, layers, samples and well; the
 // registry row and the save are one transaction. False when the save failed.
-inline bool StoreFixtureBorehole(TObjectDatabaseAccess& access, int32_t number, const TFixtureBorehole& borehole)
+inline bool StoreFixtureBorehole(TObjectDatabaseAccess& access, int32_t number,
+                                 const TFixtureBorehole& borehole)
 {
     using namespace Qt::StringLiterals;
     auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
@@ -133,7 +134,7 @@ inline bool StoreFixtureBorehole(TObjectDatabaseAccess& access, int32_t number, 
         for (const auto& part : borehole.WellParts) {
             TWClass_Record& record = *pipes.AppendObjectRecord(false);
             const QStringList values{QString(), u"1"_s, WellPartCode(part.Name), part.Top, part.Bottom,
-                                     u"115"_s, u"5"_s};
+                                     u"115"_s,  u"5"_s};
             for (qsizetype i = 0; i < values.size(); ++i)
                 record.SetValue(2 + i, values[i]);
         }
