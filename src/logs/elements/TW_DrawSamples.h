@@ -36,7 +36,8 @@ class TWClass_DrawSamples : public TWClass_GraphicElementar
 
     TWClass_LoadedBorlexObject* DATA_GetObject() const override;
     void MFrameGetUsedObjects(std::vector<int32_t>& objectNumbers) override;
-    void ClearElementPictures() override { PRBPics.reset(); }
+    // Out of line: the picture list is complete only there.
+    void ClearElementPictures() override;
     void CreateElementPictures() override;
     bool HasPict() const override { return PRBPics != nullptr; }
     int32_t PictCount() const override;
