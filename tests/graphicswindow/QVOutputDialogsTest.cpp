@@ -4,9 +4,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "graphics/documents/document/TW_Graphic.h"
-#include "graphics/elements/base/TWL_OType.h"
-#include "graphics/elements/base/TW_GraphicBasic.h"
-#include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphicswindow/hooks/IBorlexQVOutputDialogs.h"
@@ -48,8 +46,12 @@ namespace QVOutputDialogsTestDetail {
 template <class T> void WhenModalShows(std::function<void(T&)> handler)
 {
     QTimer::singleShot(0, [handler] {
-        auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr) << "no modal dialog of the expected kind";
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = dynamic_cast<T*>(modal);
+        if (!dialog && modal)
+            modal->close();
+        ASSERT_NE(dialog, nullptr) << "not the expected dialog: "
+                                   << (modal ? modal->metaObject()->className() : "none");
         handler(*dialog);
     });
 }
@@ -60,8 +62,7 @@ void AnswerFileDialog(const QString& name)
     WhenModalShows<QFileDialog>([name](QFileDialog& dialog) {
         auto* edit = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s);
         ASSERT_NE(edit, nullptr);
-        edit->clear();
-        QTest::keyClicks(edit, name);
+        edit->setText(name);
         auto* buttons = dialog.findChild<QDialogButtonBox*>();
         ASSERT_NE(buttons, nullptr);
         for (QAbstractButton* button : buttons->buttons())
@@ -93,7 +94,9 @@ QStringList SilentButtons(const QWidget& window)
 {
     QStringList silent;
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button))
+        // The corner of a table selects all its cells; it is no button of the dialog's own.
+        if (qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button) ||
+            button->inherits("QTableCornerButton"))
             continue;
         const QString name = button->objectName().isEmpty() ? button->parentWidget()->objectName()
                                                             : button->objectName();
@@ -260,7 +263,7 @@ struct TReportFixture
         List = TW_Borlex::CreateRoot<TWClass_LayoutList>();
         List->AddLayout(*QVTestLayouts::Layout(u"Site plan"_s));
         auto profile = QVTestLayouts::Layout(u"Profile"_s);
-        profile->GraphicObjects()->AddClassToCollection<TWClass_GraphicGroup>()->Basic()->SetIdent(WLOT_MObjectFrame);
+        profile->GraphicObjects()->AddClassToCollection<TWClass_MObjectFrame>();
         List->AddLayout(*profile);
         List->AddLayout(*QVTestLayouts::Layout(u"Well"_s));
         List->SetClassFileName(u"/lists/Report.WLL"_s);
@@ -344,7 +347,7 @@ TEST(QVOutputDialogs, ReportChoiceAppendsTheTickedLayoutsInOrder)
     });
     single = true;
     EXPECT_FALSE(TDlg_GRF_PrintReport::Execute(*fixture.Report, list, multi, single));
-    EXPECT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.size(), 1u);
     EXPECT_FALSE(single);
 
     // The output's question by names.

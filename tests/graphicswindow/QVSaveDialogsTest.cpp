@@ -8,7 +8,9 @@
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphicswindow/hooks/IBorlexQVSaveDialogs.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
@@ -246,21 +248,28 @@ TEST(QVSaveDialogs, TheInstalledQuestionAnswersByTheChoiceAndZeroOnCancel)
 
 namespace QVSaveDialogsTestDetail {
 
-// A layout with a frame drawn at the top left; MoveFrame puts it elsewhere, so that a new
+// A layout with a frame drawn at the top left; MoveFrame adds another lower down, so that a new
 // thumbnail differs from the old one.
 struct TThumbFixture
 {
     TThumbFixture() : Graphic(QVTestLayouts::Layout(u"Preview"_s))
     {
-        Frame = Graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
-        Frame->SetElementPosition(100, 100, 800, 600);
-        Frame->Basic()->SetLayer(1);
-        Frame->SetExtention();
+        Frame = AddFrame(100, 100, 800, 600, 255);
     }
-    void MoveFrame()
+    void MoveFrame() { AddFrame(1000, 1800, 900, 900, 0xFF0000); }
+    // A rectangle with a broad outline of the colour (red in the low byte).
+    TWClass_DrawRectangle* AddFrame(int32_t x, int32_t y, int32_t w, int32_t h, int32_t color)
     {
-        Frame->SetElementPosition(1000, 1800, 900, 900);
-        Frame->SetExtention();
+        auto* frame = Graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+        frame->SetElementPosition(x, y, w, h);
+        frame->Basic()->SetLayer(1);
+        auto* outline = dynamic_cast<TWClass_SignOutLine*>(frame->SignOutLine());
+        if (outline && outline->OutLine()) {
+            outline->OutLine()->SetColor(color);
+            outline->OutLine()->SetWidthHMM(500);
+        }
+        frame->SetExtention();
+        return frame;
     }
 
     std::unique_ptr<TWClass_Graphic> Graphic;
