@@ -3,6 +3,7 @@
 #include "SignPickerSteps.h"
 #include "TW_SignRegistriesScope.h"
 
+#include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/resources/LocalizedString.h"
@@ -17,12 +18,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -49,7 +53,9 @@ protected:
         InitUserPalettes(FRegistries.Folder());
         FOptions = GraphicEditorOptions();
         Window.reset(CreateBorlexForm<TRU_Palette>());
-        Window->MsgFromPalette = [this](int32_t code, int32_t detail) { Messages.emplace_back(code, detail); };
+        Window->MsgFromPalette = [this](int32_t code, int32_t detail) {
+            Messages.emplace_back(code, detail);
+        };
         Window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
     }
@@ -90,6 +96,15 @@ protected:
     std::unique_ptr<TRU_Palette> Window;
     std::vector<std::pair<int32_t, int32_t>> Messages;
 };
+
+// Tries the answer every 20 ms until it succeeds or the tries are used up.
+void AnswerWhenShown(const std::function<bool()>& tryAnswer, int tries)
+{
+    QTimer::singleShot(20, [tryAnswer, tries] {
+        if (!tryAnswer() && tries > 1)
+            AnswerWhenShown(tryAnswer, tries - 1);
+    });
+}
 
 } // namespace PaletteWindowTestDetail
 
@@ -215,4 +230,33 @@ TEST_F(PaletteWindow, ClosingStoresThePositionEvenWhenNeverMoved)
     Window.reset();
     QApplication::processEvents();
     EXPECT_EQ(Messages, (std::vector<std::pair<int32_t, int32_t>>{{22, 1}}));
+}
+
+TEST_F(PaletteWindow, EditingThePaletteStartsAtTheChosenEntryAndSavesItsFile)
+{
+    QTest::mouseClick(Window->KindButton(1), Qt::LeftButton);
+    const QString file = ActiveUserPalette()->PaletteFileName();
+    ASSERT_TRUE(QFile::remove(file));
+    TW_Borlex* entry = Window->SelectedPaletteEntry();
+    ASSERT_NE(entry, nullptr);
+    QString caption;
+    TW_Borlex* edited = nullptr;
+    // The property dialog is answered once it shows, after the menu has closed.
+    AnswerWhenShown(
+        [&] {
+            auto* dialog = dynamic_cast<TDlg_TWProp*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return false;
+            caption = dialog->windowTitle();
+            edited = dialog->DoSelectItem;
+            QTest::mouseClick(dialog->ButtonOK, Qt::LeftButton);
+            return true;
+        },
+        100);
+    ChooseMenuItem(Window->EditMenuItem());
+    EXPECT_EQ(caption, u"Site"_s);
+    EXPECT_EQ(edited, entry);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(Window->PaletteNameLabel()->text(), u"Site"_s);
+    EXPECT_EQ(Window->ActiveMenuItem()->text(), u"Site (B.PAL)"_s);
 }

@@ -5,8 +5,8 @@
 #include "foundation/text/Ext_Strings.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
-#include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphicswindow/hooks/IBorlexQVOutputDialogs.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
@@ -98,8 +98,8 @@ QStringList SilentButtons(const QWidget& window)
         if (qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button) ||
             button->inherits("QTableCornerButton"))
             continue;
-        const QString name = button->objectName().isEmpty() ? button->parentWidget()->objectName()
-                                                            : button->objectName();
+        const QString name =
+            button->objectName().isEmpty() ? button->parentWidget()->objectName() : button->objectName();
         const auto* tool = qobject_cast<const QToolButton*>(button);
         const bool actionHint = tool && tool->defaultAction() && !tool->defaultAction()->toolTip().isEmpty();
         if (button->toolTip().isEmpty() && !actionHint)

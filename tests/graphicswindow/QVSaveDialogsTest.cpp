@@ -11,13 +11,15 @@
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphicswindow/hooks/IBorlexQVOutputDialogs.h"
 #include "graphicswindow/hooks/IBorlexQVSaveDialogs.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
+#include "graphicswindow/ui/dialogs/QVDialogButtons.h"
 #include "graphicswindow/ui/dialogs/TDLGGRF_SaveQVLayout.h"
 #include "graphicswindow/ui/dialogs/TDlg_GRF_MakeThumb.h"
+#include "graphicswindow/ui/dialogs/TQVOutputDialogs.h"
 #include "graphicswindow/ui/dialogs/TQVSaveDialogs.h"
-#include "graphicswindow/ui/dialogs/QVDialogButtons.h"
 #include "gui/TBorlexButton.h"
 
 #include <QApplication>
@@ -90,8 +92,8 @@ TEST(QVSaveDialogs, TheQuestionOffersFourChoicesWithTheSaveSelected)
     EXPECT_EQ(dialog.findChild<QLabel*>(u"LBThird"_s)->text(), LocalizedString(3559));
     EXPECT_TRUE(dialog.OptionSave()->isChecked());
     EXPECT_FALSE(dialog.NameEdit()->isEnabled());
-    for (QRadioButton* option : {dialog.OptionSave(), dialog.OptionNewName(), dialog.OptionSaveAsFile(),
-                                 dialog.OptionDiscard()})
+    for (QRadioButton* option :
+         {dialog.OptionSave(), dialog.OptionNewName(), dialog.OptionSaveAsFile(), dialog.OptionDiscard()})
         EXPECT_TRUE(option->isEnabled());
     for (TBorlexButton* button : dialog.findChildren<TBorlexButton*>()) {
         EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
@@ -334,8 +336,8 @@ TEST(QVSaveDialogs, ApplyStoresTheNewPreviewWhichTheNextDialogShows)
     const QImage stored = fixture.Graphic->QView_StoredThumb();
     ASSERT_FALSE(stored.isNull());
     ASSERT_NE(fixture.Graphic->ThumbBitmap(), nullptr);
-    EXPECT_EQ(ImageDifferingPixels(stored.convertToFormat(QImage::Format_RGB888), *fixture.Graphic->ThumbBitmap(),
-                                   24, nullptr),
+    EXPECT_EQ(ImageDifferingPixels(stored.convertToFormat(QImage::Format_RGB888),
+                                   *fixture.Graphic->ThumbBitmap(), 24, nullptr),
               0);
 
     TDlg_GRF_MakeThumb next(*fixture.Graphic);
@@ -346,4 +348,16 @@ TEST(QVSaveDialogs, ApplyStoresTheNewPreviewWhichTheNextDialogShows)
     // Without dialogs nothing is stored.
     IBorlexQVSaveDialogs quiet;
     EXPECT_FALSE(quiet.MakeThumb(*fixture.Graphic, QPoint()));
+}
+
+TEST(QVSaveDialogs, TheWindowHooksInstallTheDialogsAndGiveTheQuietOnesBack)
+{
+    IBorlexQVOutputDialogs* outputBefore = &IBorlexQVOutputDialogs::Current();
+    IBorlexQVSaveDialogs* saveBefore = &IBorlexQVSaveDialogs::Current();
+    QVDialogsUi_InstallHooks();
+    EXPECT_NE(dynamic_cast<TQVOutputDialogs*>(&IBorlexQVOutputDialogs::Current()), nullptr);
+    EXPECT_NE(dynamic_cast<TQVSaveDialogs*>(&IBorlexQVSaveDialogs::Current()), nullptr);
+    QVDialogsUi_RemoveHooks();
+    EXPECT_EQ(&IBorlexQVOutputDialogs::Current(), outputBefore);
+    EXPECT_EQ(&IBorlexQVSaveDialogs::Current(), saveBefore);
 }

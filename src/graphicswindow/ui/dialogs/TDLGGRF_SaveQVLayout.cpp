@@ -73,8 +73,7 @@ TDLGGRF_SaveQVLayout::TDLGGRF_SaveQVLayout(TQVLayoutSaveDlgType dialogType, cons
     LBName->setFont(bold);
     LBThird = new QLabel(LocalizedString(saveAs ? TextSaveQuestion : TextWasChanged), this);
     LBThird->setObjectName(u"LBThird"_s);
-    const QString source =
-        entry.ParentWLL() ? entry.ParentWLL()->ClassFileName() : entry.LayoutFileName();
+    const QString source = entry.ParentWLL() ? entry.ParentWLL()->ClassFileName() : entry.LayoutFileName();
     const QString sourceLine = LocalizedString(TextSource) + u": "_s + source;
     LBSource = new QLabel(ShortenedLine(sourceLine), this);
     LBSource->setObjectName(u"LBSource"_s);

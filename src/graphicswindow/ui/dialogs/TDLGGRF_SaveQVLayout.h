@@ -21,12 +21,13 @@ class TWClass_QVLayout;
 class TDLGGRF_SaveQVLayout : public TBorlexDlgForm
 {
 public:
-    TDLGGRF_SaveQVLayout(TQVLayoutSaveDlgType dialogType, const TWClass_QVLayout& entry, QWidget* parent = nullptr);
+    TDLGGRF_SaveQVLayout(TQVLayoutSaveDlgType dialogType, const TWClass_QVLayout& entry,
+                         QWidget* parent = nullptr);
 
     // The dialog centred on the screen point: 0 cancelled, 1 discard the changes, 2 save over the
     // layout, 3 save under newName, 4 save as a graphic file.
-    static int32_t Execute(TQVLayoutSaveDlgType dialogType, const TWClass_QVLayout& entry, const QPoint& point,
-                           QString& newName, QWidget* parent = nullptr);
+    static int32_t Execute(TQVLayoutSaveDlgType dialogType, const TWClass_QVLayout& entry,
+                           const QPoint& point, QString& newName, QWidget* parent = nullptr);
 
     QRadioButton* OptionSave() const { return RBSave; }
     QRadioButton* OptionNewName() const { return RBNewName; }

@@ -105,7 +105,8 @@ TDLG_Print_Excel::TDLG_Print_Excel(int32_t objectCount, QWidget* parent) : TBorl
 
 int32_t TDLG_Print_Excel::Answer() const
 {
-    return RBSingle->isChecked() ? int32_t(TQVExcelOutput::OneWorkbook) : int32_t(TQVExcelOutput::WorkbookPerObject);
+    return RBSingle->isChecked() ? int32_t(TQVExcelOutput::OneWorkbook)
+                                 : int32_t(TQVExcelOutput::WorkbookPerObject);
 }
 
 void TDLG_Print_Excel::ChooseFile()

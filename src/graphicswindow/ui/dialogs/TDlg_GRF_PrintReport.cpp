@@ -90,8 +90,9 @@ bool TDlg_GRF_PrintReport::Execute(const QStringList& names, std::vector<bool>& 
     return std::find(chosen.begin(), chosen.end(), true) != chosen.end();
 }
 
-bool TDlg_GRF_PrintReport::Execute(const TWClass_QVLayoutFolder& reportFolder, std::vector<TWClass_QVLayout*>& list,
-                                   bool& hasMultiFrame, bool& hasNoMultiFrame, QWidget* parent)
+bool TDlg_GRF_PrintReport::Execute(const TWClass_QVLayoutFolder& reportFolder,
+                                   std::vector<TWClass_QVLayout*>& list, bool& hasMultiFrame,
+                                   bool& hasNoMultiFrame, QWidget* parent)
 {
     hasMultiFrame = false;
     hasNoMultiFrame = false;

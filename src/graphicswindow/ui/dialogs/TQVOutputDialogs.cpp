@@ -36,8 +36,8 @@ IBorlexPrintTarget* TQVOutputDialogs::Printer(const QString& device)
 bool TQVOutputDialogs::OutputFolder(const QString& registryKey, QString& folder)
 {
     QString chosen = folder;
-    if (!SelectFolderDialog(LocalizedStringColon(TQVOutputDialogsDetail::TextOutputDirectory), chosen, registryKey,
-                            true) ||
+    if (!SelectFolderDialog(LocalizedStringColon(TQVOutputDialogsDetail::TextOutputDirectory), chosen,
+                            registryKey, true) ||
         chosen.isEmpty())
         return false;
     folder = chosen;

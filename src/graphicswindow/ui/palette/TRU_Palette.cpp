@@ -63,10 +63,8 @@ struct TPaletteKind
 };
 
 constexpr TPaletteKind PaletteKinds[] = {
-    {u"BtPalFill", 1172, sbsUsrFill, 2, 3, u"pattern"},
-    {u"BtPalColor", 1233, sbsUsrColor, 2, 3, u""},
-    {u"BtPalLine", 1164, sbsUsrLine, 1, 6, u"line"},
-    {u"BtPalFont", 3261, sbsUsrFont, 1, 4, u"text"},
+    {u"BtPalFill", 1172, sbsUsrFill, 2, 3, u"pattern"},  {u"BtPalColor", 1233, sbsUsrColor, 2, 3, u""},
+    {u"BtPalLine", 1164, sbsUsrLine, 1, 6, u"line"},     {u"BtPalFont", 3261, sbsUsrFont, 1, 4, u"text"},
     {u"BtPalSymbol", 2557, sbsUsrSymb, 2, 3, u"symbol"},
 };
 
@@ -138,9 +136,8 @@ TRU_Palette::TRU_Palette(QWidget* parent) : TBorlexToolDlg(parent)
         button->setIconSize(QSize(18, 18));
         button->setAutoRaise(true);
         button->SetGroupIndex(KindButtonGroup);
-        connect(button, &QToolButton::clicked, this, [this, i] {
-            SetKind(PaletteKinds[i].Style, PaletteKinds[i].Columns, PaletteKinds[i].Rows);
-        });
+        connect(button, &QToolButton::clicked, this,
+                [this, i] { SetKind(PaletteKinds[i].Style, PaletteKinds[i].Columns, PaletteKinds[i].Rows); });
         FKindButtons[i] = button;
         buttons->addWidget(button);
     }
