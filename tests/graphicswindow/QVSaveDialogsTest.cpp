@@ -361,3 +361,18 @@ TEST(QVSaveDialogs, TheWindowHooksInstallTheDialogsAndGiveTheQuietOnesBack)
     EXPECT_EQ(&IBorlexQVOutputDialogs::Current(), outputBefore);
     EXPECT_EQ(&IBorlexQVSaveDialogs::Current(), saveBefore);
 }
+
+TEST(QVSaveDialogs, ANewFileNameStaysInTheLayoutsFolder)
+{
+    TFolderFixture fixture;
+    ASSERT_NE(fixture.Site, nullptr);
+    const QString folder = fixture.Dir.filePath(u"files"_s) + u'/';
+    const std::pair<QString, QString> cases[] = {
+        {u"Plan"_s, u"Plan.WLO"_s},
+        {u"../up"_s, u"___up.WLO"_s},
+        {u"/etc/passwd"_s, u"_etc_passwd.WLO"_s},
+        {u"a\\b:c"_s, u"a_b_c.WLO"_s},
+    };
+    for (const auto& [name, file] : cases)
+        EXPECT_EQ(fixture.Site->GetSaveAsNewFileName(name), folder + file) << name.toStdString();
+}
