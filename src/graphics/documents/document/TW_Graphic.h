@@ -968,6 +968,10 @@ public:
     void QView_MakeStoredThumb();
     void QView_ClearThumb();
     void QView_ClearThumbFull();
+    // The stored preview picture decoded; a null image when there is none or it cannot be read.
+    QImage QView_StoredThumb() const;
+    // Puts a copy of the picture back as the thumbnail made so far; none clears it.
+    void QView_RestoreThumb(const QImage* thumb);
     // The thumbnail made so far; none.
     const QImage* ThumbBitmap() const { return FThumbBitmap.get(); }
 
