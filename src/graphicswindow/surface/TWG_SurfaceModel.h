@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -189,6 +190,23 @@ public:
     // The first single-object frame becomes the drop destination; false without one.
     bool DragDropCheckSetToSingleFrame();
     TWClass_GraphicElementar* DragDropDest() const { return FDragDropDest; }
+
+    // --- Files (graphics window) -------------------------------------------------------------------
+    // The document was never saved or loaded.
+    bool IsNewGraphic() const;
+    // The document has changes that are not saved.
+    bool IsGraphicChanged() const;
+    // Marks the document as saved (answered "No" to the save question).
+    void SetGraphicUnchanged();
+    // The file the document was loaded from or saved to; empty for a new one.
+    QString GetGraphicFullFileName() const;
+    // "untitled" for a new document, else the file name without folder.
+    QString GetShortFileName() const;
+    // Writes the document through its own save: all or nothing (a failed write keeps the old file
+    // and the document changed); then the document belongs to that file.
+    void SaveGraph(const QString& fileName);
+    // The document's stored form, as a file would hold it.
+    QByteArray StoreGraphToStream() const;
 
     // --- Painting -------------------------------------------------------------------------------
     // Whether the document may be painted now (there is one and it is not being removed).

@@ -1,0 +1,518 @@
+#include "MessageDialogRecorder.h"
+#include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
+#include "TW_OutsideTools.h"
+
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "documents/TW_DocumentItem.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/resources/LocalizedString.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "graphicswindow/ui/TGRF_Commands.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "gui/TBorlexMethodForm.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QAction>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QRandomGenerator>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TGRF_MAIN* GraphicsWindow()
+{
+    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+        if (auto* window = dynamic_cast<TGRF_MAIN*>(form))
+            return window;
+    return nullptr;
+}
+
+QByteArray FileHash(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5);
+}
+
+// A one-page document with one rectangle.
+std::unique_ptr<TWClass_Graphic> RectangleDocument(bool layout)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->SetIsLayout(layout);
+    auto* element = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+    element->SetElementPosition(400, 400, 1200, 800);
+    element->Basic()->SetLayer(1);
+    element->SetExtention();
+    graphic->SetGRLPagesC();
+    return graphic;
+}
+
+class GraphicsWindow_ : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Driver.Start();
+        Files = Driver.Folder() + u"files/"_s;
+        QDir().mkpath(Files);
+    }
+
+    TGRF_MAIN& Open(const QString& button = u"TB_Graph"_s)
+    {
+        Driver.Click(Driver.Window(), button);
+        Driver.Settle();
+        TGRF_MAIN* window = GraphicsWindow();
+        if (!window)
+            throw std::runtime_error("the graphics window did not open");
+        return *window;
+    }
+
+    QString WriteLayout(const QString& name, bool layout = true)
+    {
+        const QString file = Files + name;
+        RectangleDocument(layout)->SaveToFile(file);
+        return file;
+    }
+
+    // The active page's document with an edit not yet saved.
+    static void ChangeActive(TGRF_MAIN& window) { window.ActSurface()->Model().Graphic()->IsBadGraph = true; }
+
+    TBorlexWindowDriver Driver;
+    QString Files;
+};
+
+} // namespace
+
+// ---- Opening from the main window -------------------------------------------------------------------
+
+TEST_F(GraphicsWindow_, TheGraphicsButtonOpensTheWindowWithItsFullGraphic)
+{
+    auto* button = qobject_cast<QToolButton*>(TBorlexWindowDriver::Child(Driver.Window(), u"TB_Graph"_s));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled()) << button->toolTip().toStdString();
+    TGRF_MAIN& window = Open();
+    EXPECT_FALSE(window.IsQuickViewMode());
+    EXPECT_TRUE(window.PageCt()->isVisible());
+    EXPECT_EQ(window.GRFPages().Count(), 1);
+    EXPECT_EQ(window.PageCt()->count(), 1);
+}
+
+TEST_F(GraphicsWindow_, TheQuickViewButtonOpensTheWindowInItsQuickViewLookAndTheGraphicsButtonLeavesIt)
+{
+    TGRF_MAIN& window = Open(u"TB_QV"_s);
+    EXPECT_TRUE(window.IsQuickViewMode());
+    EXPECT_FALSE(window.PageCt()->isVisible());
+    Open(u"TB_Graph"_s);
+    EXPECT_EQ(GraphicsWindow(), &window) << "one graphics window only";
+    EXPECT_FALSE(window.IsQuickViewMode());
+}
+
+TEST_F(GraphicsWindow_, AFileHandedOverByTheMainWindowOpensOnItsPage)
+{
+    const QString file = WriteLayout(u"handed.WLO"_s);
+    Driver.Window().WOM_StartGraphics(false, file);
+    Driver.Settle();
+    TGRF_MAIN* window = GraphicsWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GRFPages().Count(), 1);
+    EXPECT_EQ(window->ActSurface()->Model().GetGraphicFullFileName(), file);
+    EXPECT_EQ(window->PageCt()->tabText(0), u"handed.WLO"_s);
+    EXPECT_TRUE(window->CaptionText().contains(file));
+}
+
+TEST_F(GraphicsWindow_, TheObjectNodesCommandOpensTheWindow)
+{
+    const QString databaseFile = Driver.Folder() + u"site.db"_s;
+    CreateDatabaseWithProject(Driver, u"Site A"_s, databaseFile, u"Pit 7"_s, u"PIT007"_s);
+    TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(u"Site A"_s);
+    ASSERT_TRUE(database && database->WDODatabase());
+    TObjectDatabaseAccess access(*database->WDODatabase(), database);
+    const int32_t id = access.OBJECT_AddNewToProject(u"BOREHOLE"_s, u"PIT007"_s);
+    access.OBJECT_ReplaceObjectGeneralData(u"PIT007"_s, id, {u"LONGNAME=BH 1"_s});
+    QStringList path{u"Databases"_s, u"Site A"_s};
+    for (const QString& caption : Driver.ChildCaptions(path))
+        if (caption.contains(u"Pit 7"_s))
+            path.append(caption);
+    Driver.ExpandNode(path);
+    for (const QString& caption : Driver.ChildCaptions(path))
+        if (caption.contains(u"bject"_s))
+            path.append(caption);
+    Driver.ExpandNode(path);
+    for (const QString& caption : Driver.ChildCaptions(path))
+        if (caption.startsWith(u"All"_s))
+            path.append(caption);
+    Driver.ExpandNode(path);
+    for (const QString& caption : Driver.ChildCaptions(path))
+        if (caption.contains(u"BH 1"_s))
+            path.append(caption);
+    ASSERT_EQ(path.size(), 6) << path.join(u" / "_s).toStdString();
+    Driver.SelectNode(path);
+    const QString command = LocalizedString(2315);
+    ASSERT_TRUE(Driver.Offers(command));
+    bool inPopup = false;
+    for (const TBorlexWindowDriver::TCommandEntry& entry : Driver.PopupMenu())
+        inPopup = inPopup || (entry.Caption == command && entry.Enabled);
+    EXPECT_TRUE(inPopup) << "the pop-up menu offers the command";
+    Driver.ClickCommand(command);
+    Driver.Settle();
+    TGRF_MAIN* window = GraphicsWindow();
+    ASSERT_NE(window, nullptr);
+    // From the tree the window starts in its quick-view look.
+    EXPECT_TRUE(window->IsQuickViewMode());
+}
+
+// ---- Commands ----------------------------------------------------------------------------------------
+
+TEST_F(GraphicsWindow_, EveryCommandHasAHintAndAPictureAndAToolButtonWhereItHasAButtonName)
+{
+    TGRF_MAIN& window = Open();
+    for (const TGRF_Command& command : TGRF_Commands::Table()) {
+        if (command.MenuItemName.isEmpty() && command.ButtonName.isEmpty())
+            continue;
+        SCOPED_TRACE(command.Number);
+        EXPECT_FALSE(TGRF_Commands::Hint(command).isEmpty());
+        EXPECT_FALSE(BorlexListIcon(command.PictureList, command.Picture).isNull());
+        if (!command.MenuItemName.isEmpty()) {
+            QAction* action = window.MenuAction(command.Number);
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(action->objectName(), command.MenuItemName);
+            EXPECT_FALSE(action->text().isEmpty());
+        }
+        if (!command.ButtonName.isEmpty()) {
+            auto* button = qobject_cast<QToolButton*>(TBorlexWindowDriver::Child(window, command.ButtonName));
+            ASSERT_NE(button, nullptr) << command.ButtonName.toStdString();
+            EXPECT_FALSE(button->toolTip().isEmpty());
+            EXPECT_FALSE(button->icon().isNull());
+        }
+    }
+    // The page buttons follow the document's pages: one page, neither way.
+    EXPECT_EQ(window.GetControlStatus(TGRF_Commands::CmdNextPage), 0);
+    EXPECT_EQ(window.GetControlStatus(TGRF_Commands::CmdPrevPage), 0);
+    EXPECT_EQ(window.GetControlStatus(TGRF_Commands::CmdFileNew), 1);
+    EXPECT_EQ(window.GetControlStatus(4711), 0) << "an unknown number";
+}
+
+TEST_F(GraphicsWindow_, TheRecentFilesShowAtMostTenAsNumberAndName)
+{
+    TGRF_MAIN& window = Open();
+    QStringList& recent = BorlexConfig()->GraphicHistoryList();
+    recent.clear();
+    for (int i = 1; i <= 12; ++i)
+        recent.append(Files + u"file%1.WLO"_s.arg(i));
+    window.PrepareFileMenu();
+    QStringList shown;
+    for (QAction* action : window.FileMenu()->actions())
+        if (action->objectName().startsWith(u"CmdHist"_s) && action->objectName() != u"CmdHistBreak"_s &&
+            action->isVisible())
+            shown.append(action->text());
+    ASSERT_EQ(shown.size(), 10);
+    EXPECT_EQ(shown.first(), u"1 - file1.WLO"_s);
+    EXPECT_EQ(shown.last(), u"10 - file10.WLO"_s);
+}
+
+TEST_F(GraphicsWindow_, CtrlTabOnOnePagePassesAndOnTwoPagesSwitches)
+{
+    TGRF_MAIN& window = Open();
+    EXPECT_FALSE(window.WechsleGRFPage(false));
+    EXPECT_EQ(window.GetControlStatus(TGRF_Commands::CmdNextWindowPage), 0) << "the key passes on";
+    window.DoFileNew(true);
+    EXPECT_EQ(window.PageCt()->currentIndex(), 1);
+    window.ExecuteCommand(TGRF_Commands::CmdNextWindowPage);
+    EXPECT_EQ(window.PageCt()->currentIndex(), 0);
+}
+
+// ---- Pages -------------------------------------------------------------------------------------------
+
+TEST_F(GraphicsWindow_, ClosingTheOnlyPageLeavesAnEmptyOne)
+{
+    TGRF_MAIN& window = Open();
+    window.LoadFile(WriteLayout(u"one.WLO"_s), true, true, false);
+    ASSERT_FALSE(window.ActSurface()->Model().IsNewGraphic());
+    window.ExecuteCommand(TGRF_Commands::CmdFileClose);
+    EXPECT_EQ(window.GRFPages().Count(), 1);
+    EXPECT_EQ(window.PageCt()->count(), 1);
+    EXPECT_TRUE(window.ActSurface()->Model().IsNewGraphic());
+}
+
+TEST_F(GraphicsWindow_, LoadingAShownFileOnlyActivatesItsPage)
+{
+    TGRF_MAIN& window = Open();
+    const QString file = WriteLayout(u"shown.WLO"_s);
+    window.LoadFile(file, false, true, false);
+    window.DoFileNew(true);
+    ASSERT_EQ(window.GRFPages().Count(), 3);
+    ASSERT_EQ(window.PageCt()->currentIndex(), 2);
+    const QStringList recent = TGRF_MAIN::RecentFiles();
+    BorlexConfig()->GraphicHistoryList().clear();
+    window.LoadFile(file, false, true, false);
+    EXPECT_EQ(window.GRFPages().Count(), 3);
+    EXPECT_EQ(window.PageCt()->currentIndex(), 1);
+    EXPECT_TRUE(TGRF_MAIN::RecentFiles().isEmpty()) << "the recent list is not touched";
+    EXPECT_EQ(recent.value(0), file);
+}
+
+TEST_F(GraphicsWindow_, SwitchingPagesWrapsRound)
+{
+    TGRF_MAIN& window = Open();
+    window.DoFileNew(true);
+    window.DoFileNew(true);
+    ASSERT_EQ(window.GRFPages().Count(), 3);
+    window.PageCt()->setCurrentIndex(0);
+    EXPECT_TRUE(window.WechsleGRFPage(true));
+    EXPECT_EQ(window.PageCt()->currentIndex(), 2);
+    EXPECT_TRUE(window.WechsleGRFPage(false));
+    EXPECT_EQ(window.PageCt()->currentIndex(), 0);
+}
+
+TEST_F(GraphicsWindow_, ClosingWithThreeChangedPagesAsksFromTheLastAndCancelKeepsTwo)
+{
+    TGRF_MAIN& window = Open();
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            window.DoFileNew(false);
+        window.LoadFile(WriteLayout(u"page%1.WLO"_s.arg(i)), true, true, false);
+        ChangeActive(window);
+    }
+    ASSERT_EQ(window.GRFPages().Count(), 3);
+    TMessageDialogRecorder dialogs;
+    dialogs.Answers = {mrNo, mrCancel};
+    EXPECT_FALSE(window.CanDestroyMethod());
+    ASSERT_EQ(dialogs.Requests.size(), 2u);
+    EXPECT_TRUE(dialogs.Texts()[0].contains(u"page2.WLO"_s));
+    EXPECT_TRUE(dialogs.Texts()[1].contains(u"page1.WLO"_s));
+    EXPECT_EQ(dialogs.Captions()[0], LocalizedString(1732));
+    EXPECT_EQ(window.GRFPages().Count(), 2);
+    EXPECT_NE(GraphicsWindow(), nullptr);
+}
+
+TEST_F(GraphicsWindow_, AnArchiveDocumentFillsAnEmptyPageAndTheSecondOpeningActivatesIt)
+{
+    TGRF_MAIN& window = Open();
+    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    item->SetADC_ID(7);
+    item->SetADC_NAME(u"Site plan"_s);
+    item->SetADC_TYPE(u"WLO"_s);
+    item->SetADCLink_DatabaseName(u"Site A"_s);
+    // Without a registered database the page keeps the document bound and shows nothing.
+    EXPECT_EQ(window.LoadADCDocument(*item, nullptr), nullptr);
+    EXPECT_EQ(window.GRFPages().Count(), 1);
+    EXPECT_TRUE(window.GetActGRFPage()->IsADCPage());
+    EXPECT_EQ(window.PageCt()->tabText(0), u"Site plan"_s);
+    window.DoFileNew(true);
+    EXPECT_EQ(window.LoadADCDocument(*item, nullptr), nullptr);
+    EXPECT_EQ(window.GRFPages().Count(), 2);
+    EXPECT_EQ(window.PageCt()->currentIndex(), 0) << "the page showing it is activated";
+    EXPECT_TRUE(window.ADCUsedInMethod(u"site a"_s, 7));
+}
+
+// ---- Saving ------------------------------------------------------------------------------------------
+
+TEST_F(GraphicsWindow_, ANeverSavedGraphicGoesToSaveAs)
+{
+    TGRF_MAIN& window = Open();
+    const QString file = Files + u"new.WGF"_s;
+    Driver.OnFileDialog(file);
+    window.ExecuteCommand(TGRF_Commands::CmdFileSave);
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), file);
+    EXPECT_FALSE(window.ActSurface()->Model().IsNewGraphic());
+    EXPECT_EQ(TGRF_MAIN::RecentFiles().value(0), file);
+    EXPECT_EQ(window.PageCt()->tabText(0), u"new.WGF"_s);
+}
+
+TEST_F(GraphicsWindow_, SaveAsOntoAFileAnotherPageShowsRemovesThatPage)
+{
+    TGRF_MAIN& window = Open();
+    const QString target = WriteLayout(u"target.WLO"_s);
+    window.LoadFile(target, true, true, false);
+    window.LoadFile(WriteLayout(u"source.WLO"_s), false, true, false);
+    ASSERT_EQ(window.GRFPages().Count(), 2);
+    Driver.OnFileDialog(target);
+    Driver.OnMessageBox({}, u"Yes"_s); // the dialog asks before overwriting
+    window.ExecuteCommand(TGRF_Commands::CmdFileSaveAs);
+    Driver.Settle();
+    EXPECT_EQ(window.GRFPages().Count(), 1);
+    EXPECT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), target);
+}
+
+TEST_F(GraphicsWindow_, AnsweringNoMarksThePageUnchangedAndItClosesWithoutASecondQuestion)
+{
+    TGRF_MAIN& window = Open();
+    const QString file = WriteLayout(u"kept.WLO"_s);
+    window.LoadFile(file, true, true, false);
+    ChangeActive(window);
+    const QByteArray before = FileHash(file);
+    TMessageDialogRecorder dialogs(mrNo);
+    EXPECT_TRUE(window.SaveGraphQuery(window.GetActGRFPage()));
+    EXPECT_FALSE(window.ActSurface()->Model().IsGraphicChanged());
+    window.ExecuteCommand(TGRF_Commands::CmdFileClose);
+    EXPECT_EQ(dialogs.Requests.size(), 1u);
+    EXPECT_EQ(FileHash(file), before);
+}
+
+TEST_F(GraphicsWindow_, AnArchiveSaveWithAnUnregisteredDatabaseFailsAndOffersAFile)
+{
+    TGRF_MAIN& window = Open();
+    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    item->SetADC_ID(3);
+    item->SetADC_NAME(u"Stored layout"_s);
+    item->SetADC_TYPE(u"WLO"_s);
+    item->SetADCLink_DatabaseName(u"Gone"_s);
+    window.LoadADCDocument(*item, nullptr);
+    ASSERT_TRUE(window.GetActGRFPage()->IsADCPage());
+    ASSERT_TRUE(window.GetActGRFPage()->ADCObject->StoredInDB());
+    ChangeActive(window);
+    TMessageDialogRecorder dialogs(mrNo);
+    EXPECT_FALSE(window.SaveActPage());
+    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    EXPECT_EQ(dialogs.Texts()[0], LocalizedString(2888));
+    EXPECT_TRUE(window.ActSurface()->Model().IsGraphicChanged()) << "nothing was saved";
+    // Closing asks, and a failed save keeps the page.
+    dialogs.Answers = {mrYes, mrNo};
+    window.ExecuteCommand(TGRF_Commands::CmdFileClose);
+    EXPECT_TRUE(window.GetActGRFPage()->IsADCPage());
+}
+
+TEST_F(GraphicsWindow_, AWriteIntoAReadOnlyFolderKeepsTheOldFileAndThePageChanged)
+{
+    ASSERT_NE(geteuid(), 0u) << "the test needs an ordinary user";
+    TGRF_MAIN& window = Open();
+    const QString folder = Files + u"locked/"_s;
+    QDir().mkpath(folder);
+    const QString file = folder + u"locked.WLO"_s;
+    RectangleDocument(true)->SaveToFile(file);
+    window.LoadFile(file, true, true, false);
+    window.ActSurface()->Model().Graphic()->SetDescription(u"changed"_s);
+    ChangeActive(window);
+    const QByteArray before = FileHash(file);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QStringList errors;
+    Driver.OnErrorDialog([&errors](const QStringList& lines) { errors = lines; });
+    window.ExecuteCommand(TGRF_Commands::CmdFileSave);
+    Driver.Settle();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(errors.isEmpty()) << "the failure is reported";
+    EXPECT_EQ(FileHash(file), before);
+    EXPECT_TRUE(window.ActSurface()->Model().IsGraphicChanged());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"locked.WLO"_s});
+}
+
+// ---- Printing ----------------------------------------------------------------------------------------
+
+TEST_F(GraphicsWindow_, PrintingToAFileWritesAPdfTheToolsAccept)
+{
+    TGRF_MAIN& window = Open();
+    window.LoadFile(WriteLayout(u"print.WLO"_s), true, true, false);
+    const QString pdf = Files + u"print.pdf"_s;
+    EXPECT_TRUE(window.Print_COMPrint(u"[PrintOptions]\nPrintFileName="_s + pdf + u"\n"_s));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const TOutsideToolRun check = QpdfCheck(pdf);
+    EXPECT_EQ(check.ExitCode, 0) << check.Output.toStdString();
+    const TOutsideToolRun info = PdfInfo(pdf);
+    EXPECT_EQ(info.ExitCode, 0) << info.Output.toStdString();
+    EXPECT_TRUE(info.Output.contains(u"Pages:"_s));
+}
+
+// ---- Bad input ---------------------------------------------------------------------------------------
+
+TEST_F(GraphicsWindow_, BrokenFilesFromTheFileMenuShowTheErrorAndChangeNothing)
+{
+    TGRF_MAIN& window = Open();
+    window.LoadFile(WriteLayout(u"good.WLO"_s), true, true, false);
+    QByteArray noise(4096, '\0');
+    QRandomGenerator generator(95);
+    for (char& byte : noise)
+        byte = static_cast<char>(generator.bounded(256));
+    const QString random = Files + u"noise.WGF"_s;
+    {
+        QFile file(random);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(noise);
+    }
+    const QString truncated = Files + u"truncated.WLO"_s;
+    {
+        TBorlexStream stream;
+        RectangleDocument(true)->SaveBorlexClassToStream(stream);
+        QFile file(truncated);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(stream.Data().left(stream.Data().size() / 2));
+    }
+    const QStringList recentBefore = TGRF_MAIN::RecentFiles();
+    for (const QString& broken : {random, truncated}) {
+        SCOPED_TRACE(broken.toStdString());
+        QStringList errors;
+        Driver.OnFileDialog(broken);
+        Driver.OnErrorDialog([&errors](const QStringList& lines) { errors = lines; });
+        window.ExecuteCommand(TGRF_Commands::CmdFileOpen);
+        Driver.Settle();
+        Driver.ExpectAllWindowsSeen();
+        ASSERT_FALSE(errors.isEmpty());
+        EXPECT_TRUE(errors.join(u'\n').contains(QFileInfo(broken).fileName())) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(window.GRFPages().Count(), 1);
+        EXPECT_EQ(window.PageCt()->count(), 1);
+        EXPECT_EQ(window.PageCt()->tabText(0), u"good.WLO"_s);
+        EXPECT_EQ(TGRF_MAIN::RecentFiles(), recentBefore);
+    }
+}
+
+// ---- Messages ----------------------------------------------------------------------------------------
+
+TEST_F(GraphicsWindow_, NoticesArriveQueuedAndAPropertyChangeDuringOneIsDropped)
+{
+    TGRF_MAIN& window = Open();
+    window.LoadFile(WriteLayout(u"notice.WLO"_s), true, true, false);
+    const int32_t before = window.HandledNotices();
+    window.ActSurface()->Model().Graphic()->Notify(16, 0);
+    EXPECT_EQ(window.HandledNotices(), before) << "queued, not yet handled";
+    Driver.Settle();
+    EXPECT_EQ(window.HandledNotices(), before + 1);
+    window.ActSurface()->Model().Graphic()->Notify(1, 0);
+    EXPECT_EQ(window.HandledNotices(), before + 2) << "code 1 is handled at once";
+    window.PropChangeInWork = true;
+    window.HandlePropertyChange(100, 295);
+    EXPECT_TRUE(window.PropChangeInWork) << "dropped, the running one keeps its flag";
+    window.PropChangeInWork = false;
+    window.HandlePropertyChange(101, 0);
+    EXPECT_FALSE(window.PropChangeInWork);
+}
+
+TEST_F(GraphicsWindow_, ThePropertyConnectionIsRestartedAlsoWhenAnErrorEndsTheOperation)
+{
+    TGRF_MAIN& window = Open();
+    int closed = 0;
+    int checked = 0;
+    window.OnPropConnectionClose = [&closed] { ++closed; };
+    window.OnPropConnectionCheck = [&checked] { ++checked; };
+    window.ExecuteCommand(TGRF_Commands::CmdFileNew);
+    EXPECT_THROW(window.LoadFile(Files + u"missing.WLO"_s, false, true, false), std::exception);
+    EXPECT_FALSE(window.PropConnectionStopped);
+    EXPECT_GE(closed, 1);
+    EXPECT_GE(checked, 1);
+    EXPECT_EQ(window.GRFPages().Count(), 2) << "the page opened for the file is gone again";
+}
