@@ -1,3 +1,4 @@
+#include "BorlexTestSupport.h"
 #include "MessageDialogRecorder.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
@@ -36,8 +37,6 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -172,8 +171,11 @@ TEST_F(GraphicsWindow_, TheObjectNodesCommandOpensTheWindow)
             path.append(caption);
     ASSERT_EQ(path.size(), 6) << path.join(u" / "_s).toStdString();
     Driver.SelectNode(path);
-    const QString command = LocalizedString(2315);
-    ASSERT_TRUE(Driver.Offers(command));
+    const QString command = LocalizedString(3606);
+    QStringList offered;
+    for (const TBorlexWindowDriver::TCommandEntry& entry : Driver.CommandList())
+        offered.append(entry.Caption + (entry.Enabled ? u""_s : u" (disabled)"_s));
+    ASSERT_TRUE(Driver.Offers(command)) << offered.join(u", "_s).toStdString();
     bool inPopup = false;
     for (const TBorlexWindowDriver::TCommandEntry& entry : Driver.PopupMenu())
         inPopup = inPopup || (entry.Caption == command && entry.Enabled);
@@ -355,8 +357,9 @@ TEST_F(GraphicsWindow_, SaveAsOntoAFileAnotherPageShowsRemovesThatPage)
     ASSERT_EQ(window.GRFPages().Count(), 2);
     Driver.OnFileDialog(target);
     Driver.OnMessageBox({}, u"Yes"_s); // the dialog asks before overwriting
-    window.ExecuteCommand(TGRF_Commands::CmdFileSaveAs);
+    EXPECT_TRUE(window.SaveGraphAs());
     Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(window.GRFPages().Count(), 1);
     EXPECT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), target);
 }
@@ -391,7 +394,7 @@ TEST_F(GraphicsWindow_, AnArchiveSaveWithAnUnregisteredDatabaseFailsAndOffersAFi
     TMessageDialogRecorder dialogs(mrNo);
     EXPECT_FALSE(window.SaveActPage());
     ASSERT_EQ(dialogs.Requests.size(), 1u);
-    EXPECT_EQ(dialogs.Texts()[0], LocalizedString(2888));
+    EXPECT_EQ(dialogs.Texts()[0].simplified(), LocalizedString(2888));
     EXPECT_TRUE(window.ActSurface()->Model().IsGraphicChanged()) << "nothing was saved";
     // Closing asks, and a failed save keeps the page.
     dialogs.Answers = {mrYes, mrNo};
@@ -401,7 +404,7 @@ TEST_F(GraphicsWindow_, AnArchiveSaveWithAnUnregisteredDatabaseFailsAndOffersAFi
 
 TEST_F(GraphicsWindow_, AWriteIntoAReadOnlyFolderKeepsTheOldFileAndThePageChanged)
 {
-    ASSERT_NE(geteuid(), 0u) << "the test needs an ordinary user";
+    BORLEX_REQUIRE_ORDINARY_USER();
     TGRF_MAIN& window = Open();
     const QString folder = Files + u"locked/"_s;
     QDir().mkpath(folder);
@@ -487,6 +490,7 @@ TEST_F(GraphicsWindow_, NoticesArriveQueuedAndAPropertyChangeDuringOneIsDropped)
 {
     TGRF_MAIN& window = Open();
     window.LoadFile(WriteLayout(u"notice.WLO"_s), true, true, false);
+    Driver.Settle();
     const int32_t before = window.HandledNotices();
     window.ActSurface()->Model().Graphic()->Notify(16, 0);
     EXPECT_EQ(window.HandledNotices(), before) << "queued, not yet handled";

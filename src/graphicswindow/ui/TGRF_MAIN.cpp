@@ -1032,8 +1032,6 @@ bool TGRF_MAIN::SaveGraphAs()
     dialog.Filters = QStringList{FilterOf(TextFilterGraphic), FilterOf(TextFilterLayout)};
     dialog.FilterIndex = graphic->IsLayout() ? 2 : 1;
     dialog.BorlexRegKey = GraphicsFolderKey;
-    if (!page->GRFWin()->Model().IsNewGraphic())
-        dialog.FileName = page->GRFWin()->Model().GetGraphicFullFileName();
     if (!dialog.Execute())
         return false;
     TChangeFileFormatTo format = SaveTo_SaveOriginal;
