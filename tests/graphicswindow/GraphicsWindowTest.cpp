@@ -34,6 +34,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -246,6 +247,21 @@ TEST_F(GraphicsWindow_, CtrlTabOnOnePagePassesAndOnTwoPagesSwitches)
     EXPECT_EQ(window.PageCt()->currentIndex(), 1);
     window.ExecuteCommand(TGRF_Commands::CmdNextWindowPage);
     EXPECT_EQ(window.PageCt()->currentIndex(), 0);
+}
+
+TEST_F(GraphicsWindow_, TheWindowsKeysReachItBeforeItsControls)
+{
+    TGRF_MAIN& window = Open();
+    QWidget* view = window.ActSurface()->viewport();
+    QTest::keyClick(view, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(window.GRFPages().Count(), 2) << "Ctrl+N: a new page after the active one";
+    EXPECT_EQ(window.PageCt()->currentIndex(), 1);
+    QTest::keyClick(window.ActSurface()->viewport(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window.PageCt()->currentIndex(), 0) << "Ctrl+Tab: the next page, round to the first";
+    QTest::keyClick(window.ActSurface()->viewport(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(window.GRFPages().Count(), 2) << "with Alt the key passes on";
+    QTest::keyClick(window.ActSurface()->viewport(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(window.GRFPages().Count(), 1) << "Ctrl+F4 closes the page";
 }
 
 // ---- Pages -------------------------------------------------------------------------------------------
