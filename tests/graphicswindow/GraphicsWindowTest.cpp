@@ -19,6 +19,9 @@
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "editor/ui/TDlg_TWProp.h"
+#include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexMethodForm.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
@@ -456,6 +459,27 @@ TEST_F(GraphicsWindow_, PrintingToAFileWritesAPdfTheToolsAccept)
     const TOutsideToolRun info = PdfInfo(pdf);
     EXPECT_EQ(info.ExitCode, 0) << info.Output.toStdString();
     EXPECT_TRUE(info.Output.contains(u"Pages:"_s));
+}
+
+// ---- Layout collections -------------------------------------------------------------------------------
+
+TEST_F(GraphicsWindow_, ANewLayoutCollectionIsWrittenAndOpensInThePropertyDialog)
+{
+    TGRF_MAIN& window = Open();
+    const QString file = Files + u"set.WLC"_s;
+    Driver.OnFileDialog(file);
+    bool edited = false;
+    Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        edited = true;
+        Driver.Click(dialog.ButtonOK);
+    });
+    window.MenuAction(TGRF_Commands::CmdEditWLCNew)->trigger();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(edited);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutReferenceList>();
+    EXPECT_NO_THROW(list->LoadFromFileExt(file));
 }
 
 // ---- Bad input ---------------------------------------------------------------------------------------
