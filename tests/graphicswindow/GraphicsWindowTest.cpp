@@ -146,6 +146,7 @@ TEST_F(GraphicsWindow_, AFileHandedOverByTheMainWindowOpensOnItsPage)
     EXPECT_EQ(window->ActSurface()->Model().GetGraphicFullFileName(), file);
     EXPECT_EQ(window->PageCt()->tabText(0), u"handed.WLO"_s);
     EXPECT_TRUE(window->CaptionText().contains(file));
+    EXPECT_EQ(window->StatusText(4), u" Layer 1"_s) << "the active layer";
 }
 
 TEST_F(GraphicsWindow_, TheObjectNodesCommandOpensTheWindow)

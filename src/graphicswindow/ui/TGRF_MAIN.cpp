@@ -12,6 +12,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
 #include "graphics/documents/output/TBorlexLayoutPrint.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -105,6 +106,13 @@ constexpr int32_t HelpIdQuickView = 149;
 constexpr int RecentFilesShown = 10;
 
 // A file name has the extension (letter case aside).
+// " " and the name of the document's active layer.
+QString ActiveLayerText(const TWClass_Graphic* graphic)
+{
+    const TWClass_Layers* layers = graphic ? graphic->Layers() : nullptr;
+    return layers ? u" "_s + layers->NameByNumber(graphic->ActLayer()) : QString();
+}
+
 bool HasExtension(const QString& fileName, const QString& extension)
 {
     return QFileInfo(fileName).suffix().compare(extension, Qt::CaseInsensitive) == 0;
@@ -459,6 +467,7 @@ void TGRF_MAIN::SetControlText()
     FCaptionPanel->setText(description.isEmpty() ? QString(u"  "_s + inBrackets)
                                                  : QString(u"  "_s + description + u"    "_s + inBrackets));
     FCaptionPanel->setToolTip(LocalizedString(TextPropertiesTitle));
+    FStatusPanels[4]->SetText(ActiveLayerText(graphic));
 }
 
 void TGRF_MAIN::ShowPageTabCaption(int32_t index)
@@ -1271,6 +1280,9 @@ void TGRF_MAIN::HandleMWWMessage(int32_t code, int32_t detail)
         break;
     case 4:
         SetControlStatus();
+        break;
+    case 5:
+        FStatusPanels[4]->SetText(ActiveLayerText(graphic));
         break;
     case 16:
         model.FullScreenRedraw();
