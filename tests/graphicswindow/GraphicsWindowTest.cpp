@@ -16,6 +16,7 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "graphicswindow/hooks/IBorlexArchiveDocuments.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
@@ -74,6 +75,35 @@ std::unique_ptr<TWClass_Graphic> RectangleDocument(bool layout)
     graphic->SetGRLPagesC();
     return graphic;
 }
+
+// The archive of one registered database "Site A" that takes layouts.
+class TFakeArchive : public IBorlexArchiveDocuments
+{
+public:
+    TFakeArchive() { FPrevious = Install(this); }
+    ~TFakeArchive() override { Install(FPrevious); }
+    bool DatabaseRegistered(const QString& name) const override
+    {
+        return name.compare(u"Site A"_s, Qt::CaseInsensitive) == 0;
+    }
+    bool UpdateDocumentData(const QString& /*databaseName*/, int32_t adcId, const QByteArray& data) override
+    {
+        if (Refuse)
+            return false;
+        Stored[adcId] = data;
+        return true;
+    }
+    bool CanAddDocumentType(const QString& databaseName, const QString& type) const override
+    {
+        return DatabaseRegistered(databaseName) && type == u"WLO"_s;
+    }
+
+    bool Refuse = false;
+    std::map<int32_t, QByteArray> Stored;
+
+private:
+    IBorlexArchiveDocuments* FPrevious = nullptr;
+};
 
 class GraphicsWindow_ : public ::testing::Test
 {
@@ -444,6 +474,39 @@ TEST_F(GraphicsWindow_, AWriteIntoAReadOnlyFolderKeepsTheOldFileAndThePageChange
     EXPECT_EQ(FileHash(file), before);
     EXPECT_TRUE(window.ActSurface()->Model().IsGraphicChanged());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"locked.WLO"_s});
+}
+
+TEST_F(GraphicsWindow_, AnArchiveLayoutIsStoredBackAndOfferedAsALayout)
+{
+    TFakeArchive archive;
+    TGRF_MAIN& window = Open();
+    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    item->SetADC_ID(12);
+    item->SetADC_NAME(u"Archived"_s);
+    item->SetADC_TYPE(u"WLO"_s);
+    item->SetADCLink_DatabaseName(u"Site A"_s);
+    item->ADC_DATA = std::make_unique<TBorlexStream>();
+    RectangleDocument(true)->SaveBorlexClassToStream(*item->ADC_DATA);
+    ASSERT_NE(window.LoadADCDocument(*item, nullptr), nullptr);
+    EXPECT_EQ(window.ADCGetGRFDocType(), grfad_dblayout);
+    TGRF_AddGraphicData offer;
+    EXPECT_TRUE(window.ADCCanAddGrafik(u"Site A"_s, offer));
+    EXPECT_FALSE(offer.GraphicData.isEmpty());
+    EXPECT_FALSE(window.ADCCanAddGrafik(u"Other"_s, offer)) << "the type information does not allow it";
+    ChangeActive(window);
+    archive.Refuse = true;
+    EXPECT_FALSE(window.SaveActPage());
+    EXPECT_TRUE(window.ActSurface()->Model().IsGraphicChanged());
+    archive.Refuse = false;
+    EXPECT_TRUE(window.SaveActPage());
+    ASSERT_EQ(archive.Stored.count(12), 1u);
+    EXPECT_FALSE(window.ActSurface()->Model().IsGraphicChanged());
+    // What was stored reads back as the layout.
+    TBorlexStream stored(archive.Stored[12]);
+    auto reread = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    reread->LoadBorlexClassFromStream(stored);
+    EXPECT_TRUE(reread->IsLayout());
+    EXPECT_EQ(reread->GraphicObjects()->Count(), 1);
 }
 
 // ---- Printing ----------------------------------------------------------------------------------------

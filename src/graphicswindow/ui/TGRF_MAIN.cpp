@@ -1204,9 +1204,9 @@ TGRFADCAddType TGRF_MAIN::ADCGetGRFDocType() const
     return page->IsADCPage() ? grfad_dbgrafik : grfad_grafik;
 }
 
-bool TGRF_MAIN::ADCCanAddGrafik(const QString& databaseName, TADCAddGraphic& grafikData)
+bool TGRF_MAIN::ADCCanAddGrafik(const QString& databaseName, TGRF_AddGraphicData& grafikData)
 {
-    grafikData = TADCAddGraphic{};
+    grafikData = TGRF_AddGraphicData{};
     grafikData.Type = ADCGetGRFDocType();
     if (grafikData.Type == grfad_unknown || grafikData.Type == grfad_AssistentRunning)
         return false;

@@ -28,7 +28,7 @@ class TWGPaintForm;
 
 // What the archive asks for when it adds the shown graphic: the kind, and the stored form of the
 // document when adding is allowed.
-struct TADCAddGraphic
+struct TGRF_AddGraphicData
 {
     TGRFADCAddType Type = grfad_unknown;
     QByteArray GraphicData;
@@ -112,7 +112,7 @@ public:
     // stays then).
     void PrintActPageToFile(const QString& fileName);
     TGRFADCAddType ADCGetGRFDocType() const;
-    bool ADCCanAddGrafik(const QString& databaseName, TADCAddGraphic& grafikData);
+    bool ADCCanAddGrafik(const QString& databaseName, TGRF_AddGraphicData& grafikData);
     // Layout collections: edit a file, or create one and edit it.
     void DoEditLayoutCollection();
     void DoNewLayoutCollection();
