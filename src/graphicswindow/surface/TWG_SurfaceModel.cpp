@@ -50,6 +50,7 @@ TWG_SurfaceModel::TWG_SurfaceModel()
 TWG_SurfaceModel::~TWG_SurfaceModel()
 {
     ClearHighlightElement();
+    FreeLayoutList();
 }
 
 void TWG_SurfaceModel::SetSink(IBorlexSurfaceSink* sink)

@@ -4,17 +4,44 @@
 #include "foundation/util/TW_Geometry.h"
 #include "graphics/elements/base/TWL_OType.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QPoint>
 #include <QRect>
-#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+class IBorlexGraphicNotify;
+class IBorlexPrintTarget;
 class IBorlexSurfaceSink;
+class TBorlexStream;
+class TW_Borlex;
 class TWClass_Graphic;
 class TWClass_GraphicElementar;
+class TWClass_LayoutList;
+class TWClass_LayoutReport;
+
+// What the surface hands to the document archive when its graphic is added there.
+struct TADCAddGraphic
+{
+    // 1 and 4 add the graphic as a layout.
+    int32_t AddType = 0;
+    std::unique_ptr<TWClass_Graphic> GraphicData;
+    bool WasNewGraphic = false;
+    QDateTime ADCStoreDate;
+    bool MustSaveIfLink = false;
+};
+
+// The archive document a graphic was opened from.
+struct TADCGraphicSource
+{
+    QDateTime ADC_DATETIME;
+    bool StoredInDatabase = false;
+};
 
 // The kinds of object-tree nodes that can be dropped on the surface.
 enum class TWG_DropNodeKind : uint8_t
@@ -208,6 +235,86 @@ public:
     // The document's stored form, as a file would hold it.
     QByteArray StoreGraphToStream() const;
 
+    // --- Layout lists (surface) -----------------------------------------------------------------
+    // A page may show a layout list (".WLL"): the surface owns the list, shows one of its layouts
+    // as the document and remembers the active report. Code in TWG_LayoutListPage.cpp.
+    TWClass_LayoutList* LayoutList() const { return GRFLayLst.get(); }
+    // Loads the list from the stream (when given) or the file unless the page shows that file
+    // already (ignoring case); the layout of the id becomes the document. A list that does not load
+    // is freed and the failure raised; a list without layouts raises 1590 with the file name.
+    void InitLayoutListPage(const QString& fileName, TBorlexStream* stream, int32_t layoutNr);
+    bool IsLayoutListPage() const { return GRFLayLst != nullptr; }
+    bool IsLayoutListPageWithSingleFrames() const;
+    // 0 without a list.
+    int32_t LayoutListLayoutCount() const;
+    int32_t ActLayoutNumbofLayoutList() const;
+    // The layout of the id becomes the document (the list gives its first for an unknown id); a
+    // changed document marks the list changed; on the default list the id is stored as "Index".
+    void ChangeLayout(int32_t newLayoutNumb);
+    // ChangeLayout, then the node's objects into the frames (no change to save) and zoom to page.
+    void SetNewLayout(int32_t newLayoutNumb, TW_Borlex* womClass);
+    // "LAYOUT:" name gives the layout's id, "REPORT:" name makes that report active (stored as
+    // "Report") and gives its first layout's id; prefixes in any letter case; else -1.
+    int32_t TrySetLayoutByName(const QString& name);
+    int32_t GetAnyOtherLayoutID() const;
+    void DeleteLayoutInLayoutList(int32_t numb);
+    // A copy of the document as a new layout of the list (its description reserveName when it has
+    // none); returns the new id, -1 without a list.
+    int32_t AddToLayoutList(const TWClass_Graphic& from, const QString& reserveName);
+    void SetLayoutListFileName(const QString& name);
+    void SetLayoutListADCName(const QString& name);
+    void SetBadLayoutList(bool value);
+    // Saves the list to the file (the document is no longer changed); the default list's file is
+    // stored as "Default"; a quick-view tree that shows this list is freed to be built anew.
+    void StoreLayoutList(const QString& fileName);
+    void StoreLayoutListToStream(TBorlexStream& stream);
+    // The list's file is one of the configuration's system layout lists.
+    bool IsSystemWLL() const;
+    // The list's file is the default layout list ("Default").
+    bool IsDefaultList() const;
+    // A system list always closes; else neither the document nor the list may be changed.
+    bool CanClosePage() const;
+    // Empties the frames and frees the list with its layouts (before the page goes).
+    void FreeLayoutList();
+    // Editing the list as a whole: the frames emptied and the document let go (the id shown is
+    // answered), then the layout of that id shown again (a confirmed edit marks the list changed;
+    // a list left without layouts shows an empty document).
+    int32_t ReleaseDocumentForListEdit();
+    void ShowLayoutAfterListEdit(bool confirmed, int32_t remembered);
+
+    // Reports: ActReport is the index of the active report of the list, -1 for none.
+    int32_t ActReport() const { return FActReport; }
+    void SetActReport(int32_t index) { FActReport = index; }
+    // The stored "Report" becomes active when it holds the layout; when it does not, none is and
+    // "Report" is emptied; a stored name the list lacks leaves ActReport as it is.
+    void CheckIsReport(int32_t layoutLLID);
+    TWClass_LayoutReport* GetActReport() const;
+    void CheckEmptyReport();
+    // The position of the shown layout in the active report, one on (next) or back; -1.
+    int32_t GetReportLayoutIdx(bool next) const;
+    // The layout id at that position; -1.
+    int32_t ChangeReportLayout(bool next) const;
+    bool CanPrintReport() const;
+    // Every layout of the active report with the node's objects, in one print job.
+    void DoPrintReport(TW_Borlex* womClass);
+
+    // --- Printing (surface) ---------------------------------------------------------------------
+    // The printer's paper and the page check before a print: false when cancelled or when the
+    // tiling the page needs is refused. printToFile tells whether the printer dialog chose a file.
+    bool PreparePrint(IBorlexPrintTarget& printer, bool doShowPrinterDialog, bool doCheckPageFormat,
+                      bool& printToFile);
+    // Prints the document: on the configured device of the alias (2815 for an unknown alias), into
+    // the print file (a PDF) when one is given or chosen, else on the printer.
+    void ExecutePrint(bool doShowPrinterDialog, const QString& printDevice, const QString& printFileName);
+
+    // --- Archive and frames (surface) -----------------------------------------------------------
+    // The copy of the document for the archive with its date and whether a link must be saved.
+    void GetAddADCGrafData(TADCAddGraphic& data, const std::optional<TADCGraphicSource>& adcObject) const;
+    // The frames joined to the node's object take it anew; the document is changed and repainted.
+    void UpdateJoinedObjectFromWOM(TW_Borlex* womObject);
+    // The fill-pattern definition the document's elements make, as lines.
+    QStringList AsciiSignDefLines() const;
+
     // --- Painting -------------------------------------------------------------------------------
     // Whether the document may be painted now (there is one and it is not being removed).
     bool CanPaint() const;
@@ -243,4 +350,10 @@ private:
     int32_t FHighlightSizeDir = 1;
     int32_t FHighlightLoop = 0;
     int32_t FHighlightLoopStop = 3;
+    // Layout lists (surface).
+    void ShowListLayout(TWClass_Graphic* layout, IBorlexGraphicNotify* notify);
+    bool PrintReportInto(IBorlexPrintTarget& target, const TWClass_LayoutReport& report, TW_Borlex* womClass,
+                         bool viaPrinter);
+    std::unique_ptr<TWClass_LayoutList> GRFLayLst;
+    int32_t FActReport = -1;
 };

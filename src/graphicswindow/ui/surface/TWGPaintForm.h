@@ -85,6 +85,19 @@ public:
     const QString& LastHint() const { return FLastHint; }
     TGraphicMouseEditor& MouseEditor();
 
+    // --- Layout lists (surface) -----------------------------------------------------------------
+    // The fill-pattern definition of the document, read-only in the text dialog (459 x 331)
+    // centred on the surface.
+    void ShowAsciiSignDef();
+    // The list of the page in the class-properties dialog with its file name, centred on the
+    // surface; afterwards the layout shown before is shown again.
+    void ConfigureLayoutList();
+    // The layout selection dialog for the list at the screen point; the chosen layout id (the
+    // active report may change), -1 when cancelled or without a list.
+    int32_t CallLayoutListManager(const QPoint& leftTopPos);
+    // The screen point at the surface's centre.
+    QPoint ScreenCenter() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
