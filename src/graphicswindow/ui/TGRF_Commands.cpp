@@ -38,7 +38,8 @@ std::vector<TGRF_Command> BuildTable()
          1673, 1379, u"Ctrl+O"_s, false, P::Glyphs, GlyphI_FileOpen, Always,
          [](TGRF_MAIN& w) { w.DoFileOpen(); }});
     add({TGRF_Commands::CmdFileSave, u"PUFile"_s, u"CmdFileSave"_s, u"GRFTBFile"_s, u"TB_SaveFile"_s,
-         1674, 1380, u"Ctrl+S"_s, false, P::Glyphs, GlyphI_Save, Always,
+         1674, 1380, u"Ctrl+S"_s, false, P::Glyphs, GlyphI_Save,
+         [](const TGRF_MAIN& w) { return ActModel(w) && !ActModel(w)->IsSystemWLL(); },
          [](TGRF_MAIN& w) { w.DoFileSave(); }});
     add({TGRF_Commands::CmdFileSaveAs, u"PUFile"_s, u"CmdFileSaveAs"_s, {}, {},
          1675, 0, {}, false, P::Glyphs, GlyphI_SaveAs, Always,
@@ -61,7 +62,11 @@ std::vector<TGRF_Command> BuildTable()
          1105, 1386, u"Ctrl+Page up"_s, false, P::Glyphs, GlyphI_PrevPage,
          [](const TGRF_MAIN& w) { return ActModel(w) && ActModel(w)->CanDoPageUp(); },
          [](TGRF_MAIN& w) { w.ActSurface()->Model().PageUp(); }});
-    // Edit menu, layout-list sub-menu: the layout collections.
+    // Edit menu, layout-list sub-menu: the layout list as a collection, the layout collections.
+    add({TGRF_Commands::CmdEditWLLConvert, u"PUEditWLL"_s, u"CmdEditWLLConvert"_s, {}, {},
+         10057, 0, {}, true, P::Glyphs, GlyphI_Export,
+         [](const TGRF_MAIN& w) { return ActModel(w) && ActModel(w)->IsLayoutListPage() && !ActModel(w)->IsSystemWLL(); },
+         [](TGRF_MAIN& w) { w.DoConvertLayoutList(); }});
     add({TGRF_Commands::CmdEditWLCEdit, u"PUEditWLL"_s, u"CmdEditWLCEdit"_s, {}, {},
          10060, 0, {}, true, P::Glyphs, GlyphI_LayoutOverview, Always,
          [](TGRF_MAIN& w) { w.DoEditLayoutCollection(); }});

@@ -13,13 +13,16 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_Layers.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
 #include "graphics/documents/output/TBorlexLayoutPrint.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/layouts/WL_OBJ.h"
 #include "graphicswindow/hooks/IBorlexArchiveDocuments.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
+#include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "graphicswindow/ui/surface/TWG_SurfacePrintUI.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexPrinter.h"
 #include "gui/TEIO_OpenName.h"
@@ -99,6 +102,7 @@ constexpr uint16_t TextFilterLayout = 1407;
 constexpr uint16_t TextFilterCollection = 10058;
 constexpr uint16_t TextConfirmation = 1732;
 constexpr uint16_t TextSaveGraphicQuery = 1039;
+constexpr uint16_t TextSaveLayoutListQuery = 1595;
 constexpr uint16_t TextSaveArchiveAsFile = 2888;
 constexpr uint16_t TextPropertiesTitle = 1098;
 constexpr int32_t HelpIdGraphics = 33;
@@ -170,9 +174,12 @@ void TGRF_MAIN::CheckPropConnection()
 
 // --- Window ---------------------------------------------------------------------------------------
 
-TGRF_MAIN::TGRF_MAIN(QWidget* parent) : TBorlexMethodForm(parent)
+TGRF_MAIN::TGRF_MAIN(QWidget* parent)
+    : TBorlexMethodForm(parent), FPrintUI(std::make_unique<TWG_SurfacePrintUI>())
 {
     setObjectName(u"GRF_MAIN"_s);
+    FPrintUI->SetParentWidget(this);
+    FPreviousPrintUI = IBorlexPrintUI::Install(FPrintUI.get());
     BuildWindow();
     BuildCommands();
 }
@@ -180,6 +187,8 @@ TGRF_MAIN::TGRF_MAIN(QWidget* parent) : TBorlexMethodForm(parent)
 TGRF_MAIN::~TGRF_MAIN()
 {
     qApp->removeEventFilter(this);
+    if (&IBorlexPrintUI::Current() == FPrintUI.get())
+        IBorlexPrintUI::Install(FPreviousPrintUI);
 }
 
 void TGRF_MAIN::BuildWindow()
@@ -473,7 +482,8 @@ void TGRF_MAIN::SetControlText()
 void TGRF_MAIN::ShowPageTabCaption(int32_t index)
 {
     if (TGRF_Page* page = FGRFPages.Page(index))
-        FPageCt->setTabText(index, page->GetShortName());
+        FPageCt->setTabText(index, page->GRFWin()->Model().IsLayoutListPage() ? u"<"_s + page->GetShortName() + u">"_s
+                                                                              : page->GetShortName());
 }
 
 QString TGRF_MAIN::StatusText(int panel) const
@@ -686,9 +696,25 @@ void TGRF_MAIN::LoadFile(const QString& fileName, bool useActPage, bool insertPa
     TGRF_Page* page = GetActGRFPage();
     if (!page)
         return;
+    const QString absolute = QFileInfo(fileName).absoluteFilePath();
     try {
-        TWG_SurfaceModel& model = page->GRFWin()->Model();
-        model.LoadGraphFromFile(QFileInfo(fileName).absoluteFilePath());
+        if (HasExtension(absolute, u"WLL"_s)) {
+            LoadLayoutListPage(absolute);
+        } else {
+            try {
+                page->GRFWin()->Model().LoadGraphFromFile(absolute);
+            } catch (const std::exception& first) {
+                // A file that is no graphic may be a layout list; when it is none either, the
+                // first failure is the one the user hears.
+                QStringList lines;
+                GetErrorMessages(first, lines);
+                try {
+                    LoadLayoutListPage(absolute);
+                } catch (const std::exception&) {
+                    throw EBorlexError::CreateList(lines);
+                }
+            }
+        }
         page->ConnectDocument();
     } catch (...) {
         RemoveGraphicPage(FGRFPages.IndexOf(page));
@@ -707,12 +733,24 @@ void TGRF_MAIN::LoadFile(const QString& fileName, bool useActPage, bool insertPa
     }
 }
 
+void TGRF_MAIN::LoadLayoutListPage(const QString& fileName)
+{
+    TGRF_Page* page = GetActGRFPage();
+    if (!page)
+        return;
+    const TGraphicsWindowSettings& settings = GraphicsWindowSettings().Values();
+    const int32_t layoutNr = TGRF_Pages::SameFileName(settings.DefaultLayoutList, fileName) ? settings.DefaultLayoutIndex : 0;
+    page->GRFWin()->Model().InitLayoutListPage(fileName, nullptr, layoutNr);
+    page->ConnectDocument();
+}
+
 void TGRF_MAIN::DoFileOpen()
 {
     if (TWGPaintForm* surface = ActSurface())
         surface->SetObjectType(TWGPaintForm::ToolNull);
     TEIO_OpenName dialog;
-    dialog.Filters = QStringList{FilterOf(TextOpenFilter), FilterOf(TextFilterGraphic), FilterOf(TextFilterLayout)};
+    dialog.Filters = QStringList{FilterOf(TextOpenFilter), FilterOf(TextFilterGraphic), FilterOf(TextFilterLayout),
+                                 FilterOf(TextFilterLayoutList)};
     dialog.BorlexRegKey = GraphicsFolderKey;
     if (!dialog.Execute())
         return;
@@ -746,7 +784,7 @@ void TGRF_MAIN::DoFileClose()
     TGRF_Page* page = GetActGRFPage();
     if (!page)
         return;
-    if (page->GRFWin()->Model().IsGraphicChanged() && !SaveGraphQuery(page))
+    if (!page->GRFWin()->Model().CanClosePage() && !SaveGraphQuery(page))
         return;
     if (TWClass_Graphic* graphic = page->GRFWin()->Model().Graphic())
         graphic->AddGraphicState(gsta_InRemoveFromUI);
@@ -777,7 +815,7 @@ bool TGRF_MAIN::WechsleGRFPage(bool goBack)
 
 bool TGRF_MAIN::PageNeedsCloseCheck(TGRF_Page* page) const
 {
-    return page && page->GRFWin()->Model().IsGraphicChanged();
+    return page && !page->GRFWin()->Model().CanClosePage();
 }
 
 bool TGRF_MAIN::CheckClosePage(TGRF_Page* page)
@@ -851,6 +889,13 @@ TWGPaintForm* TGRF_MAIN::LoadADCDocument(const TWClass_DocumentItem& item, std::
         TWG_SurfaceModel& model = page->GRFWin()->Model();
         if (extra) {
             model.AssignGraphicInstance(std::move(extra), fileName);
+        } else if (item.ADC_TYPE().compare(u"WLL"_s, Qt::CaseInsensitive) == 0) {
+            if (!item.ADC_DATA)
+                throw EBorlexError::CreateRes(1631);
+            TBorlexStream stream(item.ADC_DATA->Data());
+            model.InitLayoutListPage(QString(), &stream, 0);
+            model.SetLayoutListFileName(fileName);
+            model.SetLayoutListADCName(item.ADC_NAME());
         } else {
             auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
             if (!item.ADC_DATA)
@@ -966,7 +1011,7 @@ bool TGRF_MAIN::SaveActPage()
     TGRF_Page* page = GetActGRFPage();
     if (!page)
         return false;
-    if (page->GRFWin()->Model().IsNewGraphic() && !page->IsADCPage())
+    if (!page->GRFWin()->Model().IsLayoutListPage() && page->GRFWin()->Model().IsNewGraphic() && !page->IsADCPage())
         return SaveGraphAs();
     return SaveGraph(page->GRFWin()->Model().GetGraphicFullFileName(), SaveTo_SaveOriginal);
 }
@@ -989,6 +1034,11 @@ bool TGRF_MAIN::SaveGraph(const QString& fileName, TChangeFileFormatTo format)
     TWClass_Graphic* graphic = model.Graphic();
     if (!graphic)
         return false;
+    const bool listPage = model.IsLayoutListPage();
+    if ((listPage || page->IsADCPage()) && (format == SaveTo_Grafik || format == SaveTo_Layout)) {
+        SaveCopyAndReload(fileName, format);
+        return true;
+    }
     if (page->IsADCPage()) {
         if (format == SaveTo_Grafik || format == SaveTo_Layout) {
             SaveCopyAndReload(fileName, format);
@@ -1004,13 +1054,28 @@ bool TGRF_MAIN::SaveGraph(const QString& fileName, TChangeFileFormatTo format)
                     SaveCopyAndReload(QString(), SaveTo_SaveOriginal);
                 return false;
             }
-            if (!archive.UpdateDocumentData(item.ADCLink_DatabaseName(), item.ADC_ID(), model.StoreGraphToStream()))
+            QByteArray data;
+            if (listPage) {
+                TBorlexStream stream;
+                model.StoreLayoutListToStream(stream);
+                data = stream.Data();
+            } else {
+                data = model.StoreGraphToStream();
+            }
+            if (!archive.UpdateDocumentData(item.ADCLink_DatabaseName(), item.ADC_ID(), data))
                 return false;
             model.SetGraphicUnchanged();
             archive.DocumentChanged(item.ADCLink_DatabaseName(), item.ADC_ID());
             return true;
         }
-        model.SaveGraph(fileName);
+        if (listPage)
+            model.StoreLayoutList(fileName);
+        else
+            model.SaveGraph(fileName);
+        return true;
+    }
+    if (listPage) {
+        model.StoreLayoutList(fileName);
         return true;
     }
     const bool wasLayout = graphic->IsLayout();
@@ -1037,16 +1102,22 @@ bool TGRF_MAIN::SaveGraphAs()
     TWClass_Graphic* graphic = page->GRFWin()->Model().Graphic();
     if (!graphic)
         return false;
+    const bool listPage = page->GRFWin()->Model().IsLayoutListPage();
     TEIO_SaveName dialog;
     dialog.Filters = QStringList{FilterOf(TextFilterGraphic), FilterOf(TextFilterLayout)};
-    dialog.FilterIndex = graphic->IsLayout() ? 2 : 1;
+    if (listPage)
+        dialog.Filters.prepend(FilterOf(TextFilterLayoutList));
+    dialog.FilterIndex = !listPage && graphic->IsLayout() ? 2 : 1;
     dialog.BorlexRegKey = GraphicsFolderKey;
     if (!dialog.Execute())
         return false;
+    const int chosen = listPage ? dialog.FilterIndex - 1 : dialog.FilterIndex;
     TChangeFileFormatTo format = SaveTo_SaveOriginal;
-    if (dialog.FilterIndex == 1)
+    if (listPage && chosen == 0)
+        format = SaveTo_LayoutList;
+    else if (chosen == 1)
         format = SaveTo_Grafik;
-    else if (dialog.FilterIndex == 2)
+    else if (chosen == 2)
         format = SaveTo_Layout;
     else
         return false;
@@ -1098,13 +1169,15 @@ bool TGRF_MAIN::SaveFreeGraphQuery(TGRF_Page* page)
 {
     if (!page)
         return true;
-    const int answer = MessageDialogResFmt(TextSaveGraphicQuery, {page->GetShortName()}, TextConfirmation,
+    const bool listPage = page->GRFWin()->Model().IsLayoutListPage();
+    const int answer = MessageDialogResFmt(listPage ? TextSaveLayoutListQuery : TextSaveGraphicQuery,
+                                           {page->GetShortName()}, TextConfirmation,
                                            {mbYes, mbNo, mbCancel}, mbYes, mtConfirmation);
     if (answer == mrYes) {
         const int32_t index = FGRFPages.IndexOf(page);
         if (index != FPageCt->currentIndex())
             FPageCt->setCurrentIndex(index);
-        if (page->GRFWin()->Model().IsNewGraphic() && !page->IsADCPage())
+        if (!listPage && page->GRFWin()->Model().IsNewGraphic() && !page->IsADCPage())
             return SaveGraphAs();
         try {
             return SaveGraph(page->GRFWin()->Model().GetGraphicFullFileName(), SaveTo_SaveOriginal);
@@ -1128,7 +1201,7 @@ void TGRF_MAIN::NotifyLayoutSaved(const QString& absoluteName)
     TGRF_Page* active = GetActGRFPage();
     for (int32_t i = 0; i < FGRFPages.Count(); ++i) {
         TGRF_Page* page = FGRFPages.Page(i);
-        if (page == active)
+        if (page == active || page->GRFWin()->Model().IsLayoutListPage())
             continue;
         if (TWClass_Graphic* graphic = page->GRFWin()->Model().Graphic())
             graphic->LAYOUTSNIPPETS_CheckChanges(absoluteName, true);
@@ -1151,17 +1224,8 @@ void TGRF_MAIN::DoFilePrint()
     if (!surface || !surface->Model().Graphic())
         return;
     surface->SetObjectType(TWGPaintForm::ToolNull);
-    TWClass_Graphic& graphic = *surface->Model().Graphic();
-    TBorlexPrinter printer;
-    if (!printer.GetPrinterDialogParams(1, surface->Model().PageCount()))
-        return;
-    // Printing to a file writes a PDF of the document.
-    if (printer.DlgPrintToFile) {
-        PrintActPageToFile(printer.Handle()->outputFileName());
-        return;
-    }
-    printer.SetTitle(graphic.GetPrintFileName());
-    graphic.PrintGraph(printer);
+    // The printer dialog; printing to a file writes a PDF of the document.
+    surface->Model().ExecutePrint(true, QString(), QString());
 }
 
 bool TGRF_MAIN::Print_COMPrint(const QString& comParam)
@@ -1175,22 +1239,7 @@ bool TGRF_MAIN::Print_COMPrint(const QString& comParam)
         ini.ReadString(u"PrintOptions"_s, u"ShowPrintDialog"_s, QString()).compare(u"True"_s, Qt::CaseInsensitive) == 0;
     const QString device = ini.ReadString(u"PrintOptions"_s, u"PrintDevice"_s, QString());
     const QString fileName = ini.ReadString(u"PrintOptions"_s, u"PrintFileName"_s, QString());
-    TWClass_Graphic& graphic = *surface->Model().Graphic();
-    if (!fileName.isEmpty() && !showDialog) {
-        PrintActPageToFile(fileName);
-        return true;
-    }
-    TBorlexPrinter printer;
-    if (!device.isEmpty())
-        printer.SetDeviceName(device);
-    if (showDialog && !printer.GetPrinterDialogParams(1, surface->Model().PageCount()))
-        return true;
-    if (printer.DlgPrintToFile || !fileName.isEmpty()) {
-        PrintActPageToFile(printer.DlgPrintToFile ? printer.Handle()->outputFileName() : fileName);
-        return true;
-    }
-    printer.SetTitle(graphic.GetPrintFileName());
-    graphic.PrintGraph(printer);
+    surface->Model().ExecutePrint(showDialog, device, fileName);
     return true;
 }
 
@@ -1199,6 +1248,8 @@ TGRFADCAddType TGRF_MAIN::ADCGetGRFDocType() const
     TGRF_Page* page = GetActGRFPage();
     if (!page || !page->GRFWin()->Model().Graphic())
         return grfad_unknown;
+    if (page->GRFWin()->Model().IsLayoutListPage())
+        return page->IsADCPage() ? grfad_dblayoutlist : grfad_layoutlist;
     if (page->GRFWin()->Model().Graphic()->IsLayout())
         return page->IsADCPage() ? grfad_dblayout : grfad_layout;
     return page->IsADCPage() ? grfad_dbgrafik : grfad_grafik;
@@ -1228,6 +1279,23 @@ void TGRF_MAIN::EditWLC(const QString& fileName)
     if (ExecuteClassPropertiesDialog(list.get(), QString(), nullptr, centre, ewpt_Center, {}, 700, 500, 300, {},
                                      this))
         list->SaveToFile(fileName);
+}
+
+void TGRF_MAIN::DoConvertLayoutList()
+{
+    TWGPaintForm* surface = ActSurface();
+    TWClass_LayoutList* list = surface ? surface->Model().LayoutList() : nullptr;
+    if (!list)
+        return;
+    TEIO_SaveName dialog;
+    dialog.Filters = QStringList{FilterOf(TextFilterCollection)};
+    dialog.BorlexRegKey = u"ExportWLL"_s;
+    const QFileInfo listFile(surface->Model().GetGraphicFullFileName());
+    if (!listFile.fileName().isEmpty())
+        dialog.FileName = listFile.path() + u'/' + listFile.completeBaseName() + u".WLC"_s;
+    if (!dialog.Execute())
+        return;
+    list->SaveTOWLR(dialog.FileName);
 }
 
 void TGRF_MAIN::DoEditLayoutCollection()

@@ -20,7 +20,9 @@ class QMenu;
 class QStatusBar;
 class QTabWidget;
 class QToolBar;
+class IBorlexPrintUI;
 class TGRF_StatusPanel;
+class TWG_SurfacePrintUI;
 class TWClass_DocumentItem;
 class TWClass_Graphic;
 class TWGPaintForm;
@@ -75,6 +77,9 @@ public:
     // removing the page opened for it.
     void LoadFile(const QString& fileName, bool useActPage, bool insertPage, bool showLoadException);
     void DoFileOpen();
+    // The active page shows the layout list of the file; the default list opens at its stored
+    // layout, any other at its first.
+    void LoadLayoutListPage(const QString& fileName);
     void DoFileClose();
     void RemoveGraphicPage(int32_t index);
     void RemoveActGraphicPage();
@@ -115,6 +120,8 @@ public:
     bool ADCCanAddGrafik(const QString& databaseName, TGRF_AddGraphicData& grafikData);
     // Layout collections: edit a file, or create one and edit it.
     void DoEditLayoutCollection();
+    // The layout list of the active page as a layout collection file.
+    void DoConvertLayoutList();
     void DoNewLayoutCollection();
     void EditWLC(const QString& fileName);
 
@@ -196,6 +203,8 @@ private:
     QAction* FHistoryBreak = nullptr;
     std::vector<std::pair<int32_t, QAction*>> FMenuActions;
     std::vector<std::pair<int32_t, QAction*>> FButtonActions;
+    std::unique_ptr<TWG_SurfacePrintUI> FPrintUI;
+    IBorlexPrintUI* FPreviousPrintUI = nullptr;
     int32_t FHandledNotices = 0;
     bool FClosingPages = false;
 };
