@@ -21,7 +21,9 @@
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "editor/ui/TDlg_TWProp.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
+#include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexMethodForm.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -104,6 +106,18 @@ public:
 private:
     IBorlexArchiveDocuments* FPrevious = nullptr;
 };
+
+// A layout list of three one-rectangle layouts "One", "Two", "Three" (ids 1 to 3).
+void WriteList(const QString& fileName)
+{
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    for (const QString& name : {u"One"_s, u"Two"_s, u"Three"_s}) {
+        auto layout = RectangleDocument(true);
+        layout->SetDescription(name);
+        list->AddLayout(*layout);
+    }
+    list->SaveToFileExt(fileName);
+}
 
 class GraphicsWindow_ : public ::testing::Test
 {
@@ -382,6 +396,57 @@ TEST_F(GraphicsWindow_, AnArchiveDocumentFillsAnEmptyPageAndTheSecondOpeningActi
     EXPECT_TRUE(window.ADCUsedInMethod(u"site a"_s, 7));
 }
 
+TEST_F(GraphicsWindow_, LayoutListsOpenAsListPagesInAnyLetterCaseAndTheDefaultAtItsIndex)
+{
+    TGRF_MAIN& window = Open();
+    const QString lower = Files + u"lower.wll"_s;
+    WriteList(lower);
+    window.LoadFile(lower, true, true, false);
+    ASSERT_TRUE(window.ActSurface()->Model().IsLayoutListPage());
+    EXPECT_EQ(window.PageCt()->tabText(0), u"<lower.wll>"_s);
+    EXPECT_EQ(window.ActSurface()->Model().ActLayoutNumbofLayoutList(), 1) << "another list opens at its first";
+    const QString defaultList = Files + u"Default.WLL"_s;
+    WriteList(defaultList);
+    GraphicsWindowSettings().Values().DefaultLayoutList = defaultList;
+    GraphicsWindowSettings().Values().DefaultLayoutIndex = 3;
+    window.LoadFile(defaultList, false, true, false);
+    EXPECT_EQ(window.ActSurface()->Model().ActLayoutNumbofLayoutList(), 3);
+    EXPECT_EQ(window.ActSurface()->Model().Graphic()->Description(), u"Three"_s);
+    // A list saved under a graphic's name is tried as a list when it is no graphic.
+    const QString disguised = Files + u"disguised.WLO"_s;
+    WriteList(disguised);
+    window.LoadFile(disguised, false, true, false);
+    EXPECT_TRUE(window.ActSurface()->Model().IsLayoutListPage());
+    EXPECT_EQ(window.GRFPages().Count(), 3);
+    EXPECT_EQ(window.ADCGetGRFDocType(), grfad_layoutlist);
+}
+
+TEST_F(GraphicsWindow_, AChangedListIsSavedToItsFileAndAskedForByItsOwnQuestion)
+{
+    TGRF_MAIN& window = Open();
+    const QString file = Files + u"Edited.WLL"_s;
+    WriteList(file);
+    window.LoadFile(file, true, true, false);
+    window.ActSurface()->Model().SetBadLayoutList(true);
+    TMessageDialogRecorder dialogs(mrCancel);
+    EXPECT_FALSE(window.CanDestroyMethod());
+    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    EXPECT_EQ(dialogs.Texts()[0].simplified(), LocalizedStringFmt(1595, {u"Edited.WLL"_s}).simplified());
+    const QByteArray before = FileHash(file);
+    window.ExecuteCommand(TGRF_Commands::CmdFileSave);
+    EXPECT_FALSE(window.ActSurface()->Model().IsGraphicChanged());
+    EXPECT_NE(FileHash(file), before) << "written again";
+    auto reread = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    reread->LoadFromFileExt(file);
+    EXPECT_EQ(reread->LayoutCount(), 3);
+    // The list as a layout collection.
+    const QString collection = Files + u"Edited.WLC"_s;
+    Driver.OnFileDialog(collection);
+    window.ExecuteCommand(TGRF_Commands::CmdEditWLLConvert);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(QFileInfo::exists(collection));
+}
+
 // ---- Saving ------------------------------------------------------------------------------------------
 
 TEST_F(GraphicsWindow_, ANeverSavedGraphicGoesToSaveAs)
@@ -570,8 +635,21 @@ TEST_F(GraphicsWindow_, BrokenFilesFromTheFileMenuShowTheErrorAndChangeNothing)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(stream.Data().left(stream.Data().size() / 2));
     }
+    const QString newer = Files + u"newer.WLL"_s;
+    {
+        WriteList(newer);
+        auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+        int16_t oldId = 0;
+        const qsizetype idLength = list->GetStmIdf(oldId).STM_ID.size();
+        QFile file(newer);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        bytes[4 + idLength] = char(0x7f);
+        file.seek(0);
+        file.write(bytes);
+    }
     const QStringList recentBefore = TGRF_MAIN::RecentFiles();
-    for (const QString& broken : {random, truncated}) {
+    for (const QString& broken : {random, truncated, newer}) {
         SCOPED_TRACE(broken.toStdString());
         QStringList errors;
         Driver.OnFileDialog(broken);
@@ -580,7 +658,10 @@ TEST_F(GraphicsWindow_, BrokenFilesFromTheFileMenuShowTheErrorAndChangeNothing)
         Driver.Settle();
         Driver.ExpectAllWindowsSeen();
         ASSERT_FALSE(errors.isEmpty());
-        EXPECT_TRUE(errors.join(u'\n').contains(QFileInfo(broken).fileName())) << errors.join(u'\n').toStdString();
+        if (broken == newer)
+            EXPECT_TRUE(errors.join(u' ').contains(LocalizedString(1627).left(30))) << errors.join(u'\n').toStdString();
+        else
+            EXPECT_TRUE(errors.join(u'\n').contains(QFileInfo(broken).fileName())) << errors.join(u'\n').toStdString();
         EXPECT_EQ(window.GRFPages().Count(), 1);
         EXPECT_EQ(window.PageCt()->count(), 1);
         EXPECT_EQ(window.PageCt()->tabText(0), u"good.WLO"_s);
