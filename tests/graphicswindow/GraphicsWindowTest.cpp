@@ -421,6 +421,33 @@ TEST_F(GraphicsWindow_, LayoutListsOpenAsListPagesInAnyLetterCaseAndTheDefaultAt
     EXPECT_EQ(window.ADCGetGRFDocType(), grfad_layoutlist);
 }
 
+TEST_F(GraphicsWindow_, TheStandardLayoutListOpensOnANewPageAndAMissingOneIsNamed)
+{
+    TGRF_MAIN& window = Open();
+    const QString missing = Files + u"Gone.WLL"_s;
+    GraphicsWindowSettings().Values().DefaultLayoutList = missing;
+    QStringList errors;
+    Driver.OnErrorDialog([&errors](const QStringList& lines) { errors = lines; });
+    window.ExecuteCommand(TGRF_Commands::CmdDefWLL);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(errors.join(u' ').contains(LocalizedStringFmt(1591, {missing}))) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(window.GRFPages().Count(), 1);
+    const QString standard = Files + u"Standard.WLL"_s;
+    WriteList(standard);
+    GraphicsWindowSettings().Values().DefaultLayoutList = standard;
+    GraphicsWindowSettings().Values().DefaultLayoutIndex = 2;
+    EXPECT_EQ(window.GetControlStatus(TGRF_Commands::CmdEditWLLSelect), 0) << "no list shown yet";
+    window.ExecuteCommand(TGRF_Commands::CmdDefWLL);
+    EXPECT_EQ(window.GRFPages().Count(), 2);
+    EXPECT_TRUE(window.ActSurface()->Model().IsDefaultList());
+    EXPECT_EQ(window.ActSurface()->Model().Graphic()->Description(), u"Two"_s);
+    EXPECT_EQ(window.GetControlStatus(TGRF_Commands::CmdDefWLL), 0) << "the standard list is shown";
+    EXPECT_EQ(window.GetControlStatus(TGRF_Commands::CmdEditWLLSelect), 1);
+    EXPECT_EQ(window.GetControlStatus(TGRF_Commands::CmdPrevReportLayout), 0) << "no active report";
+    EXPECT_TRUE(window.SetNewLayoutListLayout(window.GetActGRFPage(), 3));
+    EXPECT_EQ(window.ActSurface()->Model().Graphic()->Description(), u"Three"_s);
+}
+
 TEST_F(GraphicsWindow_, AChangedListIsSavedToItsFileAndAskedForByItsOwnQuestion)
 {
     TGRF_MAIN& window = Open();

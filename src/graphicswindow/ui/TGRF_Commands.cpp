@@ -62,6 +62,23 @@ std::vector<TGRF_Command> BuildTable()
          1105, 1386, u"Ctrl+Page up"_s, false, P::Glyphs, GlyphI_PrevPage,
          [](const TGRF_MAIN& w) { return ActModel(w) && ActModel(w)->CanDoPageUp(); },
          [](TGRF_MAIN& w) { w.ActSurface()->Model().PageUp(); }});
+    // Layout tool bar: the standard layout list, the layouts and report layouts of a list.
+    add({TGRF_Commands::CmdDefWLL, u"PUView"_s, u"CmdDefWLL"_s, u"GRFTBLayout"_s, u"TB_ShowDefWLL"_s,
+         1592, 1592, {}, false, P::Glyphs, GlyphI_DrawReport,
+         [](const TGRF_MAIN& w) { return !(ActModel(w) && ActModel(w)->IsDefaultList()); },
+         [](TGRF_MAIN& w) { w.ShowDefaultLayoutList(); }});
+    add({TGRF_Commands::CmdEditWLLSelect, u"PUEditWLL"_s, u"CmdEditWLLSelect"_s, u"GRFTBLayout"_s, u"TB_SelectLayout"_s,
+         1423, 1423, {}, true, P::Glyphs, GlyphI_SelectLayout,
+         [](const TGRF_MAIN& w) { return ActModel(w) && ActModel(w)->IsLayoutListPage(); },
+         [](TGRF_MAIN& w) { w.ChooseListLayout(); }});
+    add({TGRF_Commands::CmdPrevReportLayout, {}, {}, u"GRFTBLayout"_s, u"TB_PrevReportLayout"_s,
+         0, 2708, {}, false, P::Glyphs, GlyphI_PfeilLinks,
+         [](const TGRF_MAIN& w) { return ActModel(w) && ActModel(w)->GetReportLayoutIdx(false) != -1; },
+         [](TGRF_MAIN& w) { w.StepReportLayout(false); }});
+    add({TGRF_Commands::CmdNextReportLayout, {}, {}, u"GRFTBLayout"_s, u"TB_NextReportLayout"_s,
+         0, 2709, {}, false, P::Glyphs, GlyphI_PfeilRechts,
+         [](const TGRF_MAIN& w) { return ActModel(w) && ActModel(w)->GetReportLayoutIdx(true) != -1; },
+         [](TGRF_MAIN& w) { w.StepReportLayout(true); }});
     // Edit menu, layout-list sub-menu: the layout list as a collection, the layout collections.
     add({TGRF_Commands::CmdEditWLLConvert, u"PUEditWLL"_s, u"CmdEditWLLConvert"_s, {}, {},
          10057, 0, {}, true, P::Glyphs, GlyphI_Export,

@@ -72,6 +72,10 @@ public:
     static constexpr int32_t CmdHist = 1019;
     static constexpr int32_t CmdNextPage = 228;
     static constexpr int32_t CmdPrevPage = 229;
+    static constexpr int32_t CmdEditWLLSelect = 220;
+    static constexpr int32_t CmdPrevReportLayout = 221;
+    static constexpr int32_t CmdNextReportLayout = 222;
+    static constexpr int32_t CmdDefWLL = 223;
     static constexpr int32_t CmdEditWLLConvert = 233;
     static constexpr int32_t CmdEditWLCEdit = 234;
     static constexpr int32_t CmdEditWLCNew = 235;

@@ -103,6 +103,7 @@ constexpr uint16_t TextFilterCollection = 10058;
 constexpr uint16_t TextConfirmation = 1732;
 constexpr uint16_t TextSaveGraphicQuery = 1039;
 constexpr uint16_t TextSaveLayoutListQuery = 1595;
+constexpr uint16_t TextDefaultListMissing = 1591;
 constexpr uint16_t TextSaveArchiveAsFile = 2888;
 constexpr uint16_t TextPropertiesTitle = 1098;
 constexpr int32_t HelpIdGraphics = 33;
@@ -1279,6 +1280,57 @@ void TGRF_MAIN::EditWLC(const QString& fileName)
     if (ExecuteClassPropertiesDialog(list.get(), QString(), nullptr, centre, ewpt_Center, {}, 700, 500, 300, {},
                                      this))
         list->SaveToFile(fileName);
+}
+
+void TGRF_MAIN::ShowDefaultLayoutList()
+{
+    const QString fileName = GraphicsWindowSettings().Values().DefaultLayoutList;
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+        throw EBorlexError::CreateResFmt(TextDefaultListMissing, {fileName});
+    LoadFile(fileName, false, true, true);
+}
+
+bool TGRF_MAIN::SetNewLayoutListLayout(TGRF_Page* page, int32_t layoutNumber)
+{
+    if (!page)
+        return false;
+    {
+        TPropConnectionPause pause(*this);
+        page->GRFWin()->Model().SetNewLayout(layoutNumber, nullptr);
+        page->ConnectDocument();
+    }
+    SetControlStatus();
+    SetControlText();
+    return true;
+}
+
+void TGRF_MAIN::ChooseListLayout()
+{
+    TGRF_Page* page = GetActGRFPage();
+    if (!page || !page->GRFWin()->Model().IsLayoutListPage())
+        return;
+    QPoint position = page->GRFWin()->ScreenCenter();
+    if (QAction* action = ButtonAction(TGRF_Commands::CmdEditWLLSelect))
+        for (QToolBar* bar : FToolBars)
+            if (QWidget* button = bar->widgetForAction(action))
+                position = button->mapToGlobal(QPoint(0, 0));
+    const int32_t chosen = page->GRFWin()->CallLayoutListManager(position);
+    if (chosen == -1) {
+        page->GRFWin()->Model().CheckEmptyReport();
+        SetControlStatus();
+        return;
+    }
+    SetNewLayoutListLayout(page, chosen);
+}
+
+void TGRF_MAIN::StepReportLayout(bool next)
+{
+    TGRF_Page* page = GetActGRFPage();
+    if (!page)
+        return;
+    const int32_t layout = page->GRFWin()->Model().ChangeReportLayout(next);
+    if (layout != -1)
+        SetNewLayoutListLayout(page, layout);
 }
 
 void TGRF_MAIN::DoConvertLayoutList()

@@ -120,6 +120,13 @@ public:
     bool ADCCanAddGrafik(const QString& databaseName, TGRF_AddGraphicData& grafikData);
     // Layout collections: edit a file, or create one and edit it.
     void DoEditLayoutCollection();
+    // Layout lists: the standard list on a new page (1591 when its file is missing), a layout
+    // chosen in the selection dialog, the previous or next layout of the active report, and the
+    // switch of the page to a layout of its list.
+    void ShowDefaultLayoutList();
+    void ChooseListLayout();
+    void StepReportLayout(bool next);
+    bool SetNewLayoutListLayout(TGRF_Page* page, int32_t layoutNumber);
     // The layout list of the active page as a layout collection file.
     void DoConvertLayoutList();
     void DoNewLayoutCollection();
