@@ -544,6 +544,27 @@ TEST_F(GraphicsWindow_, AnArchiveSaveWithAnUnregisteredDatabaseFailsAndOffersAFi
     EXPECT_TRUE(window.GetActGRFPage()->IsADCPage());
 }
 
+TEST_F(GraphicsWindow_, TheOfferOfAnUnregisteredArchiveSaveKeepsTheWorkAsAFile)
+{
+    TGRF_MAIN& window = Open();
+    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    item->SetADC_ID(4);
+    item->SetADC_NAME(u"Kept work"_s);
+    item->SetADC_TYPE(u"WLO"_s);
+    item->SetADCLink_DatabaseName(u"Gone"_s);
+    window.LoadADCDocument(*item, nullptr);
+    ChangeActive(window);
+    const QString copy = Files + u"kept.WLO"_s;
+    Driver.OnFileDialog(copy);
+    TMessageDialogRecorder dialogs(mrYes);
+    EXPECT_FALSE(window.SaveActPage()) << "the archive still has nothing";
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(window.GRFPages().Count(), 2) << "the copy opens on a page of its own";
+    EXPECT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), copy);
+    EXPECT_TRUE(window.GRFPages().Page(0)->IsADCPage());
+}
+
 TEST_F(GraphicsWindow_, AWriteIntoAReadOnlyFolderKeepsTheOldFileAndThePageChanged)
 {
     BORLEX_REQUIRE_ORDINARY_USER();
