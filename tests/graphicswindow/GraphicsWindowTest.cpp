@@ -191,6 +191,20 @@ TEST_F(GraphicsWindow_, AFileHandedOverByTheMainWindowOpensOnItsPage)
     EXPECT_EQ(window->PageCt()->tabText(0), u"handed.WLO"_s);
     EXPECT_TRUE(window->CaptionText().contains(file));
     EXPECT_EQ(window->StatusText(4), u" Layer 1"_s) << "the active layer";
+    // A further file goes to the open window, on a page of its own; a broken one is reported.
+    const QString second = WriteLayout(u"second.WGF"_s, false);
+    Driver.Window().WOM_StartGraphics(false, second);
+    Driver.Settle();
+    EXPECT_EQ(GraphicsWindow(), window);
+    EXPECT_EQ(window->GRFPages().Count(), 2);
+    EXPECT_EQ(window->ActSurface()->Model().GetGraphicFullFileName(), second);
+    QStringList errors;
+    Driver.OnErrorDialog([&errors](const QStringList& lines) { errors = lines; });
+    Driver.Window().WOM_StartGraphics(false, Files + u"absent.WLO"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(errors.isEmpty());
+    EXPECT_EQ(window->GRFPages().Count(), 2);
 }
 
 TEST_F(GraphicsWindow_, TheObjectNodesCommandOpensTheWindow)

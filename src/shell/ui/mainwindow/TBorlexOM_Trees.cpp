@@ -236,7 +236,7 @@ void TBorlexOM::WOM_StartGraphics(bool quickView, const QString& file)
         if (!quickView)
             open->ShowFullGraphic();
         if (!file.isEmpty())
-            open->LoadFile(file, false, true, false);
+            ApplicationRunGuarded([open, &file] { open->LoadFile(file, false, true, false); });
         return;
     }
     WOM_StartMethod(CWT_GrfMain, -1, QPoint(), ewpt_Ignore,
