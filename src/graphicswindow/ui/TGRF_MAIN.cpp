@@ -15,7 +15,6 @@
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
-#include "graphics/documents/output/TBorlexLayoutPrint.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/layouts/WL_OBJ.h"
 #include "graphicswindow/hooks/IBorlexArchiveDocuments.h"
@@ -24,7 +23,6 @@
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "graphicswindow/ui/surface/TWG_SurfacePrintUI.h"
 #include "gui/CPR_GlyphsImages1.h"
-#include "gui/TBorlexPrinter.h"
 #include "gui/TEIO_OpenName.h"
 #include "gui/TEIO_SaveName.h"
 
@@ -35,7 +33,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -1210,14 +1207,6 @@ void TGRF_MAIN::NotifyLayoutSaved(const QString& absoluteName)
 }
 
 // --- Printing -----------------------------------------------------------------------------------------
-
-void TGRF_MAIN::PrintActPageToFile(const QString& fileName)
-{
-    TWGPaintForm* surface = ActSurface();
-    if (!surface || !surface->Model().Graphic())
-        return;
-    WriteLayoutPages(*surface->Model().Graphic(), fileName, TLayoutPrintFormat::Pdf, 0);
-}
 
 void TGRF_MAIN::DoFilePrint()
 {

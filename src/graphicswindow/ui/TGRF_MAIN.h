@@ -113,9 +113,6 @@ public:
     void DoFilePrint();
     // Prints with the parameters of section "PrintOptions" of the INI text; false without a page.
     bool Print_COMPrint(const QString& comParam);
-    // Writes the active document as PDF; raises when it cannot be written (no part of a file
-    // stays then).
-    void PrintActPageToFile(const QString& fileName);
     TGRFADCAddType ADCGetGRFDocType() const;
     bool ADCCanAddGrafik(const QString& databaseName, TGRF_AddGraphicData& grafikData);
     // Layout collections: edit a file, or create one and edit it.
