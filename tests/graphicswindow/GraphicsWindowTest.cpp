@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenu>
 #include <QRandomGenerator>
@@ -249,6 +250,20 @@ TEST_F(GraphicsWindow_, TheObjectNodesCommandOpensTheWindow)
     ASSERT_NE(window, nullptr);
     // From the tree the window starts in its quick-view look.
     EXPECT_TRUE(window->IsQuickViewMode());
+}
+
+// The window as the README shows it: a layout on its page, a second page beside it. Written to the
+// test artefacts.
+TEST_F(GraphicsWindow_, PictureForTheReadme)
+{
+    Driver.Window().resize(1280, 800);
+    TGRF_MAIN& window = Open();
+    window.LoadFile(WriteLayout(u"Borehole plan.WLO"_s), true, true, false);
+    window.LoadFile(WriteLayout(u"Site sketch.WGF"_s, false), false, true, false);
+    window.PageCt()->setCurrentIndex(0);
+    Driver.Settle();
+    const QString file = Driver.SaveScreenshot(u"borlex-graphics-window.png"_s);
+    EXPECT_FALSE(QImage(file).isNull());
 }
 
 // ---- Commands ----------------------------------------------------------------------------------------

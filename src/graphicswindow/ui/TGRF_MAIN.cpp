@@ -89,7 +89,7 @@ const QString GraphicsFolderKey = u"Graphics"_s;
 
 constexpr uint16_t TextWindowCaption = 3606;
 constexpr uint16_t TextFileMenu = 1660;
-constexpr uint16_t TextViewMenu = 1100;
+constexpr uint16_t TextViewMenu = 10711;
 constexpr uint16_t TextEditMenu = 1666;
 constexpr uint16_t TextLayoutListMenu = 1602;
 constexpr uint16_t TextOpenFilter = 3084;
