@@ -37,15 +37,15 @@ constexpr TLogPageRow Rows[] = {
     {.Name = "EDTo", .Kind = Spin, .Ident = A::PropRangeTo, .Code = ChangeCalculate, .Left = 180, .Top = 140, .Width = 80, .Min = -10000, .Max = 100000, .Decimals = 3, .Pops = true},
     {.Name = "LBRangeUnit", .Kind = Label, .Suffix = "m", .Left = 266, .Top = 142},
     {.Name = "RBStep", .Kind = Radio, .Caption = 1220, .Ident = A::PropUseAnzahlHaupt, .Code = ChangeCalculate, .Left = 8, .Top = 170, .Width = 150, .Value = 0},
-    {.Name = "EDStep", .Kind = Spin, .Ident = A::PropStep, .Code = ChangeCalculate, .Left = 180, .Top = 170, .Width = 80, .Min = 0.001, .Max = 10000, .Decimals = 3},
-    {.Name = "LBStepUnit", .Kind = Label, .Suffix = "m", .Left = 266, .Top = 172},
+    {.Name = "EDStep", .Kind = Spin, .Ident = A::PropStep, .Code = ChangeCalculate, .Left = 206, .Top = 170, .Width = 80, .Min = 0.001, .Max = 10000, .Decimals = 3},
+    {.Name = "LBStepUnit", .Kind = Label, .Suffix = "m", .Left = 290, .Top = 172},
     {.Name = "LBOr", .Kind = Label, .Caption = 3190, .Left = 8, .Top = 196},
-    {.Name = "RBAnzahl", .Kind = Radio, .Caption = 3191, .Ident = A::PropUseAnzahlHaupt, .Code = ChangeCalculate, .Left = 8, .Top = 214, .Width = 170, .Value = 1},
-    {.Name = "EDAnzahl", .Kind = Spin, .Ident = A::PropAnzahlHaupt, .Code = ChangeCalculate, .Left = 180, .Top = 214, .Width = 80, .Min = 2, .Max = 50},
+    {.Name = "RBAnzahl", .Kind = Radio, .Caption = 3191, .Ident = A::PropUseAnzahlHaupt, .Code = ChangeCalculate, .Left = 8, .Top = 214, .Width = 196, .Value = 1},
+    {.Name = "EDAnzahl", .Kind = Spin, .Ident = A::PropAnzahlHaupt, .Code = ChangeCalculate, .Left = 206, .Top = 214, .Width = 80, .Min = 2, .Max = 50},
     {.Name = "LBHelpTicks", .Kind = Label, .Caption = 1227, .Left = 8, .Top = 244},
-    {.Name = "EDHelpTicks", .Kind = Spin, .Ident = A::PropAnzahlTeil, .Code = ChangeRedraw, .Left = 180, .Top = 242, .Width = 80, .Min = 0, .Max = 100},
+    {.Name = "EDHelpTicks", .Kind = Spin, .Ident = A::PropAnzahlTeil, .Code = ChangeRedraw, .Left = 206, .Top = 242, .Width = 80, .Min = 0, .Max = 100},
     {.Name = "LBFactor", .Kind = Label, .Caption = 1599, .Left = 8, .Top = 272},
-    {.Name = "EDFactor", .Kind = Spin, .Ident = A::PropFactor, .Code = ChangeCalculate, .Left = 180, .Top = 270, .Width = 80, .Min = 0.001, .Max = 10000, .Decimals = 5},
+    {.Name = "EDFactor", .Kind = Spin, .Ident = A::PropFactor, .Code = ChangeCalculate, .Left = 206, .Top = 270, .Width = 80, .Min = 0.001, .Max = 10000, .Decimals = 5},
 };
 
 bool IsDirectionRow(const TLogPageRow& row)
@@ -77,7 +77,7 @@ std::span<const TLogPageRow> TWFRM_DepthScaleAxis::ControlRows()
     return DSA::Rows;
 }
 
-TWFRM_DepthScaleAxis::TWFRM_DepthScaleAxis(QWidget* owner) : TLogTablePage(owner, DSA::Rows, 300, 300)
+TWFRM_DepthScaleAxis::TWFRM_DepthScaleAxis(QWidget* owner) : TLogTablePage(owner, DSA::Rows, 310, 300)
 {
     OpenOnEnter("EDFrom", [this] { EditRange(false); });
     OpenOnEnter("EDTo", [this] { EditRange(true); });

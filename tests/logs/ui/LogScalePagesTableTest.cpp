@@ -2,9 +2,11 @@
 // each row's control is there with its caption, a user's change writes the row's property and
 // reports the row's code, set-up reports nothing, and help pictures show the sample values.
 
+#include "ButtonHintCheck.h"
 #include "LogScalePagesTestSupport.h"
 
 #include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
@@ -211,8 +213,12 @@ TEST_P(LogScalePagesTable, SetUpReportsNothingAndAControlExistsOnlyWithItsRow)
     const TPageCase& c = GetParam();
     TLogPages pages;
     TW_Borlex* object = c.ObjectOf(pages);
+    // The program's registry gives the class its page.
+    EXPECT_EQ(FrameClassRegistry().FindClass(object, nullptr), &c.FrameClass());
     TLogTablePage* page = pages.Open(object);
     ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(pages.Host.Window).isEmpty())
+        << ButtonsThatSayNothing(pages.Host.Window).join(u", ").toStdString();
     page->RunSetupEdits();
     page->RefreshPropertyFrameData(0);
     QApplication::processEvents();

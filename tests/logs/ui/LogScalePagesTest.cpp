@@ -8,6 +8,7 @@
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/ui/dialogs/TWRF_EditReal.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
@@ -426,6 +427,31 @@ TEST(GWaterDataSourcePage, OutsideAMultiObjectFrameTheObjectNumberIsShownButOff)
     EXPECT_FALSE(ControlOf<QWidget>(page, "GBMultiFrame")->isEnabled());
     EXPECT_EQ(index->Text(), u"3"_s);
     EXPECT_EQ(source->MFrameObjIndex(), 3);
+}
+
+TEST(GWaterDataSourcePage, InAMultiObjectFrameTheTypedObjectNumberIsStored)
+{
+    RegisterFrameClasses();
+    auto frameGroup = TW_Borlex::CreateRoot<TWClass_MObjectFrame>();
+    auto* column = frameGroup->Add(TW_Borlex::CreateRoot<TWClass_DrawGWater>());
+    TPropertyFrameHost host;
+    TWClass_GWaterSource* source = column->GWaterParams()->GWaterDataSource();
+    host.Handler.SetPropertyObject(source);
+    QApplication::processEvents();
+    auto* page = dynamic_cast<TLogTablePage*>(host.Frame(0));
+    ASSERT_NE(page, nullptr);
+    auto* index = ControlOf<TBorlexSpinEdit>(page, "EDIndex");
+    ASSERT_TRUE(index->isEnabled());
+    QApplication::setActiveWindow(&host.Window);
+    TMessageDialogRecorder messages;
+    TypeInto(index, u"3"_s);
+    EXPECT_EQ(source->MFrameObjIndex(), 3);
+    // Beyond the frame's numbers: refused with a message, the number stays.
+    TypeInto(index, u"70000"_s);
+    EXPECT_EQ(source->MFrameObjIndex(), 3);
+    EXPECT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(index->Text(), u"3"_s);
+    EXPECT_EQ(host.ChangeCodes(source), (std::vector<uint16_t>{203}));
 }
 
 TEST(GWaterTextPage, DepthOffDisablesItsSwitchesAndKeepsThem)
