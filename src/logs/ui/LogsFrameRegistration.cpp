@@ -2,11 +2,13 @@
 
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
+#include "gui/TWFRM_HintEigenschaften.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logdata/TW_ScaleParamsAngle.h"
 #include "logs/params/TW_DepthScaleAxis.h"
 #include "logs/params/TW_DepthScaleGraphic.h"
 #include "logs/params/TW_DepthScaleText.h"
+#include "logs/params/TW_GWater.h"
 #include "logs/params/TW_GWaterGraphicOptions.h"
 #include "logs/params/TW_GWaterSource.h"
 #include "logs/params/TW_GWaterTextOptions.h"
@@ -36,6 +38,7 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_DepthScaleText, TWFRM_DepthScaleText>();
     registry.RegisterClass<TWClass_ScaleParams, TWFRM_ScaleParams>();
     registry.RegisterClass<TWClass_ScaleParamsAngle, TWFRM_ScaleParamsAngle>();
+    registry.RegisterClass<TWClass_GWater, TWFRM_HintEigenschaften>();
     registry.RegisterClass<TWClass_GWaterSource, TWFRM_GWaterDataSource>();
     registry.RegisterClass<TWClass_GWaterGraphicOptions, TWFRM_GWaterGraphicOptions>();
     registry.RegisterClass<TWClass_GWaterTextOptions, TWFRM_GWaterText>();

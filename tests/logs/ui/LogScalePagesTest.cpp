@@ -10,7 +10,9 @@
 #include "foundation/text/TW_FormatSettings.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/ui/dialogs/TWRF_EditReal.h"
+#include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TWFRM_HintEigenschaften.h"
 #include "gui/TBorlexRadioButton.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logs/params/TW_DepthScaleAxis.h"
@@ -383,6 +385,13 @@ TEST(ScaleParamsPage, TheHiddenDataSequenceStartSwitchesTheAutomaticRangeOn)
 }
 
 // ---- Groundwater
+
+TEST(GWaterDataSourcePage, TheColumnsParametersShowTheHintPage)
+{
+    TLogPages pages;
+    EXPECT_EQ(FrameClassRegistry().FindClass(pages.GWater->GWaterParams(), nullptr),
+              &FrameClassOf<TWFRM_HintEigenschaften>());
+}
 
 TEST(GWaterDataSourcePage, TheAutomaticEntryStoresNothingAndNamesTheTableInUse)
 {
