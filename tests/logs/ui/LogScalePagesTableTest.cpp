@@ -240,6 +240,34 @@ TEST_P(LogScalePagesTable, SetUpReportsNothingAndAControlExistsOnlyWithItsRow)
     }
 }
 
+TEST_P(LogScalePagesTable, AFieldEnteredAndLeftUntouchedWritesNothing)
+{
+    const TPageCase& c = GetParam();
+    TLogPages pages;
+    TW_Borlex* object = c.ObjectOf(pages);
+    // More decimals than the fields show.
+    if (auto* axis = dynamic_cast<TWClass_DepthScaleAxis*>(object)) {
+        axis->SetStep(0.123456);
+        axis->SetFactor(1.2345678);
+    }
+    TLogTablePage* page = pages.Open(object);
+    ASSERT_NE(page, nullptr);
+    const QString before = Written(object)->SaveToClassXMLString();
+    for (const TLogPageRow& row : c.Rows()) {
+        if (row.Kind != TLogControlKind::Spin || row.Pops || c.OwnTests.contains(row.Name))
+            continue;
+        QWidget* field = page->Control(QString::fromLatin1(row.Name));
+        if (!field->isEnabled())
+            continue;
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_Return);
+        field->clearFocus();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(pages.Codes().empty());
+    EXPECT_EQ(Written(object)->SaveToClassXMLString(), before);
+}
+
 TEST_P(LogScalePagesTable, TheHelpPictureShowsTheSampleValues)
 {
     const TPageCase& c = GetParam();
