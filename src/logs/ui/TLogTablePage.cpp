@@ -14,12 +14,12 @@
 
 #include <QButtonGroup>
 #include <QFocusEvent>
-#include <QHBoxLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace TLogTablePageDetail {
@@ -39,17 +39,21 @@ protected:
     {
         if (FBusy)
             return QObject::eventFilter(watched, event);
-        const bool entered =
-            event->type() == QEvent::MouseButtonPress ||
-            (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason);
+        const bool entered = event->type() == QEvent::MouseButtonPress ||
+                             (event->type() == QEvent::FocusIn &&
+                              static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+                              static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+                              static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason);
         if (!entered)
             return QObject::eventFilter(watched, event);
         FBusy = true;
-        QMetaObject::invokeMethod(this, [this] {
-            FOpen();
-            FBusy = false;
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                FOpen();
+                FBusy = false;
+            },
+            Qt::QueuedConnection);
         return event->type() == QEvent::MouseButtonPress;
     }
 
@@ -216,8 +220,8 @@ TW3PropertyFrame* TLogTablePage::SubFrame(const QString& name) const
     return nullptr;
 }
 
-TW3PropertyFrame* TLogTablePage::AddSubFrame(const TW3PropertyFrameClass& frameClass, const QString& name, int top,
-                                             std::function<TW_Borlex*(TW_Borlex& object)> objectOf)
+TW3PropertyFrame* TLogTablePage::AddSubFrame(const TW3PropertyFrameClass& frameClass, const QString& name,
+                                             int top, std::function<TW_Borlex*(TW_Borlex& object)> objectOf)
 {
     TW3PropertyFrame* frame = CreateChildPropertySubFrame(frameClass, FindFramePanel(), this, name, 0, top);
     FSubFrames.push_back({frame, std::move(objectOf)});
@@ -308,13 +312,13 @@ void TLogTablePage::Changed(const TLogPageRow& row)
         double stored = 0;
         if (!TypedSpinValue(row, stored))
             return;
-        // An untouched field stays as it was read.
-        if (stored == object->GetPVReal(row.Ident) ||
-            (LTP::IsInteger(row) || row.Scale != 1 ? false
-                                              : std::abs(stored - object->GetPVReal(row.Ident)) <
-                                                    0.5 * std::pow(10.0, -row.Decimals)))
+        const bool whole = LTP::IsInteger(row) || row.Scale != 1;
+        // An untouched field stays as it was read, also when the value has more decimals than
+        // the field shows.
+        const double current = object->GetPVReal(row.Ident);
+        if (stored == current || (!whole && std::abs(stored - current) < 0.5 * std::pow(10.0, -row.Decimals)))
             return;
-        if (LTP::IsInteger(row) || row.Scale != 1)
+        if (whole)
             object->SetPropertyValue(row.Ident, TWVariant::FromInt32(int32_t(stored)));
         else
             object->SetPropertyValue(row.Ident, TWVariant::FromDouble(stored));
@@ -327,8 +331,9 @@ void TLogTablePage::Changed(const TLogPageRow& row)
     PropertyChange(row.Code);
 }
 
-TLogRangePopup::TLogRangePopup(const QString& checkCaption, bool twoFields, int decimals, double from, double to,
-                               bool checked, const QPoint& screenPoint, TCheck check, QWidget* parent)
+TLogRangePopup::TLogRangePopup(const QString& checkCaption, bool twoFields, int decimals, double from,
+                               double to, bool checked, const QPoint& screenPoint, TCheck check,
+                               QWidget* parent)
     : TBorlexPointDlgForm(QString(), screenPoint, parent), FCheck(std::move(check))
 {
     setWindowFlag(Qt::FramelessWindowHint);
@@ -403,7 +408,8 @@ void TLogRangePopup::ConfirmInput()
             return;
         }
         if (typed < spin->MinValue() || typed > spin->MaxValue()) {
-            RefuseEditValueAt(spin, OutOfRangeMessage(spin->MinValue(), spin->MaxValue(), spin->FloatDecimals()));
+            RefuseEditValueAt(spin,
+                              OutOfRangeMessage(spin->MinValue(), spin->MaxValue(), spin->FloatDecimals()));
             spin->setFocus();
             return;
         }

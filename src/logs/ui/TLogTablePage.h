@@ -125,8 +125,8 @@ public:
     // The refused text number for the values, 0 when they are accepted.
     using TCheck = std::function<uint16_t(double from, double to, bool checked)>;
 
-    TLogRangePopup(const QString& checkCaption, bool twoFields, int decimals, double from, double to, bool checked,
-                   const QPoint& screenPoint, TCheck check, QWidget* parent = nullptr);
+    TLogRangePopup(const QString& checkCaption, bool twoFields, int decimals, double from, double to,
+                   bool checked, const QPoint& screenPoint, TCheck check, QWidget* parent = nullptr);
 
     TBorlexSpinEdit* EDFrom() const { return FEDFrom; }
     TBorlexSpinEdit* EDTo() const { return FEDTo; }

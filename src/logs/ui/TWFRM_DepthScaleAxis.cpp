@@ -22,6 +22,8 @@ constexpr uint16_t TextUserDefined = 1219;
 constexpr uint16_t TextToAboveFrom = 1222;
 constexpr uint16_t TextFromAboveTo = 1223;
 
+// One row per control: the table is read across.
+// clang-format off
 constexpr TLogPageRow Rows[] = {
     {.Name = "LBRelation", .Kind = Label, .Caption = 1215, .Suffix = ":", .Left = 8, .Top = 6},
     {.Name = "RBDown", .Kind = Radio, .Caption = 1216, .Ident = A::PropDirection, .Code = ChangeCalculate, .Left = 16, .Top = 24, .Width = 90, .Value = 0},
@@ -47,6 +49,7 @@ constexpr TLogPageRow Rows[] = {
     {.Name = "LBFactor", .Kind = Label, .Caption = 1599, .Left = 8, .Top = 272},
     {.Name = "EDFactor", .Kind = Spin, .Ident = A::PropFactor, .Code = ChangeCalculate, .Left = 206, .Top = 270, .Width = 80, .Min = 0.001, .Max = 10000, .Decimals = 5},
 };
+// clang-format on
 
 bool IsDirectionRow(const TLogPageRow& row)
 {
@@ -57,17 +60,18 @@ bool IsDirectionRow(const TLogPageRow& row)
 
 namespace DSA = TWFRMDepthScaleAxisDetail;
 
-TGRF_MeterRange::TGRF_MeterRange(const TWClass_DepthScaleAxis& axis, const QPoint& screenPoint, QWidget* parent)
-    : TLogRangePopup(LocalizedString(DSA::TextUserDefined), true, 3, axis.RangeFrom(), axis.RangeTo(), true,
-                     screenPoint,
-                     [direction = axis.Direction()](double from, double to, bool checked) -> uint16_t {
-                         if (!checked)
-                             return 0;
-                         if (direction == TDepthScaleDirection::dsc_down)
-                             return from < to ? 0 : DSA::TextToAboveFrom;
-                         return from > to ? 0 : DSA::TextFromAboveTo;
-                     },
-                     parent)
+TGRF_MeterRange::TGRF_MeterRange(const TWClass_DepthScaleAxis& axis, const QPoint& screenPoint,
+                                 QWidget* parent)
+    : TLogRangePopup(
+          LocalizedString(DSA::TextUserDefined), true, 3, axis.RangeFrom(), axis.RangeTo(), true, screenPoint,
+          [direction = axis.Direction()](double from, double to, bool checked) -> uint16_t {
+              if (!checked)
+                  return 0;
+              if (direction == TDepthScaleDirection::dsc_down)
+                  return from < to ? 0 : DSA::TextToAboveFrom;
+              return from > to ? 0 : DSA::TextFromAboveTo;
+          },
+          parent)
 {
     setObjectName(QStringLiteral("TGRF_MeterRange"));
 }
@@ -90,8 +94,9 @@ TWClass_DepthScaleAxis* TWFRM_DepthScaleAxis::Axis() const
 
 const TWClass_GraphicElementar* TWFRM_DepthScaleAxis::Element() const
 {
-    return FPropBorlex ? dynamic_cast<const TWClass_GraphicElementar*>(FPropBorlex->GetParentGraphicElementar())
-                       : nullptr;
+    return FPropBorlex
+               ? dynamic_cast<const TWClass_GraphicElementar*>(FPropBorlex->GetParentGraphicElementar())
+               : nullptr;
 }
 
 bool TWFRM_DepthScaleAxis::AngleFromGraphic() const

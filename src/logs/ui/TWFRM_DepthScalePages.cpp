@@ -16,6 +16,8 @@ using T = TWClass_DepthScaleText;
 constexpr uint16_t ChangeRedraw = 201;
 constexpr uint16_t ChangeCalculate = 202;
 
+// One row per control: the table is read across.
+// clang-format off
 constexpr TLogPageRow GraphicRows[] = {
     {.Name = "LBScale", .Kind = Label, .Caption = 1229, .Suffix = ":", .Left = 8, .Top = 6},
     {.Name = "RBSimple", .Kind = Radio, .Caption = 10862, .Ident = G::PropDrawType, .Code = ChangeRedraw, .Left = 16, .Top = 24, .Width = 130, .Value = 0},
@@ -24,7 +26,10 @@ constexpr TLogPageRow GraphicRows[] = {
     {.Name = "EDWidth", .Kind = Spin, .Ident = G::PropRectangleWidth, .Code = ChangeCalculate, .Left = 120, .Top = 52, .Width = 70, .Min = 0, .Max = 5, .Decimals = 1, .Scale = 10},
     {.Name = "LBWidthUnit", .Kind = Label, .Suffix = "mm", .Left = 196, .Top = 54},
 };
+// clang-format on
 
+// One row per control: the table is read across.
+// clang-format off
 constexpr TLogPageRow TextRows[] = {
     {.Name = "RBRight", .Kind = Radio, .Caption = 1224, .Ident = T::PropTickOrientation, .Code = ChangeRedraw, .Left = 8, .Top = 6, .Width = 100, .Value = 0},
     {.Name = "RBLeft", .Kind = Radio, .Caption = 1225, .Ident = T::PropTickOrientation, .Code = ChangeRedraw, .Left = 120, .Top = 6, .Width = 100, .Value = 1},
@@ -33,12 +38,14 @@ constexpr TLogPageRow TextRows[] = {
     {.Name = "CBStartValueAtTop", .Kind = Check, .Caption = 3465, .Ident = T::PropStartValueAtTop, .Code = ChangeRedraw, .Left = 8, .Top = 62, .Width = 284},
     {.Name = "LBFont", .Kind = Label, .Caption = 1022, .Suffix = ":", .Left = 8, .Top = 90},
 };
+// clang-format on
 
 } // namespace TWFRMDepthScalePagesDetail
 
 namespace DSP = TWFRMDepthScalePagesDetail;
 
-TWFRM_DepthScaleGraphic::TWFRM_DepthScaleGraphic(QWidget* owner) : TLogTablePage(owner, DSP::GraphicRows, 300, 84)
+TWFRM_DepthScaleGraphic::TWFRM_DepthScaleGraphic(QWidget* owner)
+    : TLogTablePage(owner, DSP::GraphicRows, 300, 84)
 {
     AddSubFrame(FrameClassOf<TWFRM_BasicLineHorz>(), QStringLiteral("SubFrameLine"), 84,
                 [](TW_Borlex& object) -> TW_Borlex* {

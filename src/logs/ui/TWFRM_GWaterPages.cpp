@@ -35,6 +35,8 @@ constexpr uint16_t TextAutomatic = 1038;
 constexpr uint16_t TextNoLinkedObject = 3142;
 constexpr uint16_t TextCurrent = 3134;
 
+// One row per control: the table is read across.
+// clang-format off
 constexpr TLogPageRow SourceRows[] = {
     {.Name = "LBTab", .Kind = Label, .Caption = 1151, .Suffix = ":", .Left = 8, .Top = 6},
     {.Name = "CBSources", .Kind = Combo, .Ident = D::PropDataSource, .Code = ChangePictures, .Left = 8, .Top = 24, .Width = 284},
@@ -44,7 +46,10 @@ constexpr TLogPageRow SourceRows[] = {
     {.Name = "LBIndex", .Kind = Label, .Caption = 3374, .Suffix = ":", .Left = 8, .Top = 24, .Parent = "GBMultiFrame"},
     {.Name = "EDIndex", .Kind = Spin, .Ident = D::PropMFrameObjIndex, .Code = ChangePictures, .Left = 150, .Top = 20, .Width = 90, .Parent = "GBMultiFrame", .Min = 1, .Max = 65000},
 };
+// clang-format on
 
+// One row per control: the table is read across.
+// clang-format off
 constexpr TLogPageRow GraphicRows[] = {
     {.Name = "LBNorm", .Kind = Label, .Caption = 1127, .Suffix = ":", .Left = 8, .Top = 6},
     {.Name = "CBL_TRC", .Kind = Combo, .Ident = G::PropLanguage, .Code = ChangePictures, .Left = 8, .Top = 24, .Width = 284},
@@ -60,7 +65,10 @@ constexpr TLogPageRow GraphicRows[] = {
     {.Name = "CBTxtDic", .Kind = Check, .Caption = 1185, .Ident = G::PropTextColorFromDictionary, .Code = ChangeRedraw, .Left = 8, .Top = 20, .Width = 268, .Parent = "GBTxt"},
     {.Name = "CBAutoXWide", .Kind = Check, .Caption = 1402, .Ident = G::PropAutoXWide, .Code = ChangePictures, .Left = 8, .Top = 306, .Width = 284},
 };
+// clang-format on
 
+// One row per control: the table is read across.
+// clang-format off
 constexpr TLogPageRow TextRows[] = {
     {.Name = "LBLeftText", .Kind = Label, .Caption = 1129, .Suffix = ":", .Left = 8, .Top = 6},
     {.Name = "CBDepth", .Kind = Check, .Caption = 1130, .Ident = T::PropDrawDepth, .Code = ChangeCalculate, .Left = 16, .Top = 24, .Width = 276},
@@ -72,10 +80,12 @@ constexpr TLogPageRow TextRows[] = {
     {.Name = "CBDataExt", .Kind = Check, .Caption = 1232, .Suffix = " 2", .Ident = T::PropDrawDataExt, .Code = ChangeCalculate, .Left = 16, .Top = 144, .Width = 276},
     {.Name = "LBFont", .Kind = Label, .Caption = 1022, .Suffix = ":", .Left = 8, .Top = 172},
 };
+// clang-format on
 
 const TWClass_GraphicElementar* ElementOf(const TW_Borlex* object)
 {
-    return object ? dynamic_cast<const TWClass_GraphicElementar*>(object->GetParentGraphicElementar()) : nullptr;
+    return object ? dynamic_cast<const TWClass_GraphicElementar*>(object->GetParentGraphicElementar())
+                  : nullptr;
 }
 
 } // namespace TWFRMGWaterPagesDetail
@@ -89,7 +99,8 @@ std::span<const TLogPageRow> TWFRM_GWaterDataSource::ControlRows()
     return GWD::SourceRows;
 }
 
-TWFRM_GWaterDataSource::TWFRM_GWaterDataSource(QWidget* owner) : TLogTablePage(owner, GWD::SourceRows, 300, 136)
+TWFRM_GWaterDataSource::TWFRM_GWaterDataSource(QWidget* owner)
+    : TLogTablePage(owner, GWD::SourceRows, 300, 136)
 {
     auto* sources = ControlAs<TBorlexComboBox>(QStringLiteral("CBSources"));
     sources->setToolTip(LocalizedString(1151));
@@ -117,7 +128,8 @@ void TWFRM_GWaterDataSource::SetupEdits()
     auto* sources = ControlAs<TBorlexComboBox>(QStringLiteral("CBSources"));
     sources->clear();
     sources->addItems(tables.Items);
-    sources->setCurrentIndex(int(source->DataSource().isEmpty() ? 0 : std::max<qsizetype>(tables.ItemIndex, 0)));
+    sources->setCurrentIndex(
+        int(source->DataSource().isEmpty() ? 0 : std::max<qsizetype>(tables.ItemIndex, 0)));
     RefreshSelectedTable();
     const bool inMultiFrame = element && element->INFO_IsPartOfMFrame();
     for (const char* name : {"GBMultiFrame", "LBIndex", "EDIndex"})
@@ -177,9 +189,10 @@ void TWFRM_GWaterDataSource::RefreshHint()
     const auto* source = dynamic_cast<const TWClass_GWaterSource*>(FPropBorlex);
     const TWClass_GraphicElementar* element = Element();
     // The stored index counts from 1, the frame's objects from 0.
-    const QString hint = element && source ? LocalizedString(GWD::TextCurrent) + u' ' +
-                                                 element->DATA_GetFrameObjectNameHint(source->MFrameObjIndex() - 1)
-                                           : LocalizedString(3374);
+    const QString hint = element && source
+                             ? LocalizedString(GWD::TextCurrent) + u' ' +
+                                   element->DATA_GetFrameObjectNameHint(source->MFrameObjIndex() - 1)
+                             : LocalizedString(3374);
     Control(QStringLiteral("GBMultiFrame"))->setToolTip(hint);
     Control(QStringLiteral("EDIndex"))->setToolTip(hint);
 }
@@ -202,7 +215,8 @@ std::span<const TLogPageRow> TWFRM_GWaterGraphicOptions::ControlRows()
     return GWD::GraphicRows;
 }
 
-TWFRM_GWaterGraphicOptions::TWFRM_GWaterGraphicOptions(QWidget* owner) : TLogTablePage(owner, GWD::GraphicRows, 300, 332)
+TWFRM_GWaterGraphicOptions::TWFRM_GWaterGraphicOptions(QWidget* owner)
+    : TLogTablePage(owner, GWD::GraphicRows, 300, 332)
 {
     auto* types = ControlAs<TBorlexComboBox>(QStringLiteral("CBL_TRC"));
     types->setToolTip(LocalizedString(1127));
@@ -234,7 +248,8 @@ bool TWFRM_GWaterGraphicOptions::HandleChange(const TLogPageRow& row, TW_Borlex&
     if (row.Ident != GWD::G::PropLanguage)
         return false;
     auto& options = static_cast<TWClass_GWaterGraphicOptions&>(object);
-    const int language = ControlAs<TBorlexComboBox>(QString::fromLatin1(row.Name))->SelectedNumericDescriptor();
+    const int language =
+        ControlAs<TBorlexComboBox>(QString::fromLatin1(row.Name))->SelectedNumericDescriptor();
     if (language < 0 || language > 255 || language == options.Language())
         return true;
     options.SetLanguage(uint8_t(language));

@@ -31,6 +31,8 @@ constexpr uint16_t TextFactor = 4617;
 constexpr double MinFactor = 0.00001;
 constexpr double MaxFactor = 10000000;
 
+// One row per control: the table is read across.
+// clang-format off
 constexpr TLogPageRow Rows[] = {
     {.Name = "LBScale", .Kind = Label, .Caption = 1120, .Suffix = ":", .Left = 8, .Top = 8},
     {.Name = "LBScaleOne", .Kind = Label, .Suffix = "1 :", .Left = 80, .Top = 8},
@@ -57,7 +59,10 @@ constexpr TLogPageRow Rows[] = {
     {.Name = "EDFactor", .Kind = Spin, .Ident = S::PropScaleFactor, .Code = ChangeRange, .Left = 146, .Top = 234, .Width = 100, .Min = MinFactor, .Max = MaxFactor, .Decimals = 5, .Pops = true},
     {.Name = "CBStartOnDataSequence", .Kind = Check, .Ident = S::PropStartOnDataSequence, .Code = ChangeRange, .Left = 8, .Top = 258, .Width = 20},
 };
+// clang-format on
 
+// One row per control: the table is read across.
+// clang-format off
 constexpr TLogPageRow AngleRows[] = {
     {.Name = "LBAngleField", .Kind = Label, .Caption = 5821, .Suffix = ":", .Left = 8, .Top = 8},
     {.Name = "CBAngleField", .Kind = Combo, .Ident = S::PropAngleField, .Code = ChangeRange, .Left = 104, .Top = 6, .Width = 188},
@@ -65,10 +70,12 @@ constexpr TLogPageRow AngleRows[] = {
     {.Name = "RBVertical", .Kind = Radio, .Caption = 5980, .Suffix = "", .Ident = S::PropAngleNullHorizontal, .Code = ChangeRange, .Left = 8, .Top = 60, .Width = 140, .Value = 0},
     {.Name = "RBHorizontal", .Kind = Radio, .Caption = 5981, .Ident = S::PropAngleNullHorizontal, .Code = ChangeRange, .Left = 150, .Top = 60, .Width = 140, .Value = 1},
 };
+// clang-format on
 
 const TWClass_GraphicElementar* ElementOf(const TW_Borlex* object)
 {
-    return object ? dynamic_cast<const TWClass_GraphicElementar*>(object->GetParentGraphicElementar()) : nullptr;
+    return object ? dynamic_cast<const TWClass_GraphicElementar*>(object->GetParentGraphicElementar())
+                  : nullptr;
 }
 
 // The list of field names, the stored name kept (added when the object lacks it).
@@ -117,12 +124,13 @@ QStringList ScaleFieldNames(const TWClass_GraphicElementar* element)
 
 TFRM_DLG_ScaleRange::TFRM_DLG_ScaleRange(double from, double to, bool automatic, double automaticEnd,
                                          const QPoint& screenPoint, QWidget* parent)
-    : TLogRangePopup(LocalizedString(SPD::TextAutomatic), true, 2, automatic ? 0 : from, automatic ? automaticEnd : to,
-                     automatic, screenPoint,
-                     [](double rangeFrom, double rangeTo, bool checked) -> uint16_t {
-                         return checked || rangeTo > rangeFrom ? 0 : SPD::TextToAboveFrom;
-                     },
-                     parent)
+    : TLogRangePopup(
+          LocalizedString(SPD::TextAutomatic), true, 2, automatic ? 0 : from, automatic ? automaticEnd : to,
+          automatic, screenPoint,
+          [](double rangeFrom, double rangeTo, bool checked) -> uint16_t {
+              return checked || rangeTo > rangeFrom ? 0 : SPD::TextToAboveFrom;
+          },
+          parent)
 {
     setObjectName(QStringLiteral("TFRM_DLG_ScaleRange"));
     for (TBorlexSpinEdit* field : {EDFrom(), EDTo()})
@@ -136,11 +144,12 @@ TFRM_DLG_ScaleRange::TFRM_DLG_ScaleRange(double from, double to, bool automatic,
 }
 
 TFRMDLG_PageWrap::TFRMDLG_PageWrap(bool userBreak, double depth, const QPoint& screenPoint, QWidget* parent)
-    : TLogRangePopup(LocalizedString(SPD::TextUserDefined), false, 2, depth, 0, userBreak, screenPoint,
-                     [](double at, double, bool checked) -> uint16_t {
-                         return checked && at <= 0 ? SPD::TextPageDepthAboveZero : 0;
-                     },
-                     parent)
+    : TLogRangePopup(
+          LocalizedString(SPD::TextUserDefined), false, 2, depth, 0, userBreak, screenPoint,
+          [](double at, double, bool checked) -> uint16_t {
+              return checked && at <= 0 ? SPD::TextPageDepthAboveZero : 0;
+          },
+          parent)
 {
     setObjectName(QStringLiteral("TFRMDLG_PageWrap"));
 }
@@ -200,7 +209,7 @@ void TWFRM_ScaleParams::SetupEdits()
     edScale->SetIncrement(scale->ScaleUnitFactor() == scuf_cmcm ? 10 : 1);
     ControlAs<TBorlexComboBox>(QStringLiteral("CBUnit"))->setCurrentIndex(int(scale->ScaleBaseFactor()));
     SPD::FillFieldList(ControlAs<TBorlexComboBox>(QStringLiteral("CBScaleField")), ScaleFieldNames(Element()),
-                  scale->ScaleField());
+                       scale->ScaleField());
 }
 
 void TWFRM_ScaleParams::RefreshPropertyFrameData(int param)
@@ -242,8 +251,8 @@ void TWFRM_ScaleParams::EditPageBreak(bool userBreak)
     if (!scale || InSetup())
         return;
     auto* newPage = ControlAs<TBorlexLabel>(QStringLiteral("LBNewPage"));
-    TFRMDLG_PageWrap popup(userBreak, scale->UserBreakBy(), newPage->mapToGlobal(QPoint(0, newPage->height() + 5)),
-                           window());
+    TFRMDLG_PageWrap popup(userBreak, scale->UserBreakBy(),
+                           newPage->mapToGlobal(QPoint(0, newPage->height() + 5)), window());
     popup.EDFrom()->setFocus();
     const bool changed = popup.exec() == QDialog::Accepted &&
                          (popup.Checked() != scale->UserBreak() || popup.From() != scale->UserBreakBy());
@@ -266,8 +275,8 @@ void TWFRM_ScaleParams::EditFactor()
         return;
     auto* field = Control(QStringLiteral("EDFactor"));
     double factor = scale->ScaleFactor();
-    if (!EditRealDialog(factor, LocalizedString(SPD::TextFactor), QString(), field->mapToGlobal(QPoint(1, 1)), 0.1, 5,
-                        SPD::MaxFactor, SPD::MinFactor)) {
+    if (!EditRealDialog(factor, LocalizedString(SPD::TextFactor), QString(), field->mapToGlobal(QPoint(1, 1)),
+                        0.1, 5, SPD::MaxFactor, SPD::MinFactor)) {
         Reload();
         return;
     }
@@ -295,7 +304,8 @@ bool TWFRM_ScaleParams::HandleChange(const TLogPageRow& row, TW_Borlex& /*object
         return true;
     }
     case SPD::S::PropScaleField: {
-        const QString field = ControlAs<TBorlexComboBox>(QString::fromLatin1(row.Name))->currentText().trimmed();
+        const QString field =
+            ControlAs<TBorlexComboBox>(QString::fromLatin1(row.Name))->currentText().trimmed();
         if (field == scale->ScaleField())
             return true;
         scale->SetPVString(SPD::S::PropScaleField, field);
@@ -393,8 +403,8 @@ void TWFRM_ScaleParamsAngle::SetupEdits()
 {
     TLogTablePage::SetupEdits();
     if (const auto* scale = dynamic_cast<const TWClass_ScaleParams*>(RowObject()))
-        SPD::FillFieldList(ControlAs<TBorlexComboBox>(QStringLiteral("CBAngleField")), ScaleFieldNames(SPD::ElementOf(scale)),
-                      scale->AngleField());
+        SPD::FillFieldList(ControlAs<TBorlexComboBox>(QStringLiteral("CBAngleField")),
+                           ScaleFieldNames(SPD::ElementOf(scale)), scale->AngleField());
 }
 
 bool TWFRM_ScaleParamsAngle::HandleChange(const TLogPageRow& row, TW_Borlex& object)

@@ -13,8 +13,8 @@ class TWClass_ScaleParams;
 class TFRM_DLG_ScaleRange : public TLogRangePopup
 {
 public:
-    TFRM_DLG_ScaleRange(double from, double to, bool automatic, double automaticEnd, const QPoint& screenPoint,
-                        QWidget* parent = nullptr);
+    TFRM_DLG_ScaleRange(double from, double to, bool automatic, double automaticEnd,
+                        const QPoint& screenPoint, QWidget* parent = nullptr);
 };
 
 // The page-break pop-up: "User-defined" and the depth per page, which must lie above 0 while the

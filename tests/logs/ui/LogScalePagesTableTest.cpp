@@ -68,48 +68,77 @@ bool Checked(const TLogTablePage& page, const char* name)
 }
 
 const TPageCase Cases[] = {
-    {"DepthScaleAxis", &TWFRM_DepthScaleAxis::ControlRows,
+    {"DepthScaleAxis",
+     &TWFRM_DepthScaleAxis::ControlRows,
      [](TLogPages& p) -> TW_Borlex* { return p.DepthScale->DrawParam()->Axis(); },
      {"CBUserRange", "EDFrom", "EDTo", "CBCrossSection"},
      [](TW_Borlex& written, const std::string& row) {
          if (row == "EDAnzahl")
              static_cast<TWClass_DepthScaleAxis&>(written).SetUseAnzahlHaupt(true);
      },
-     &ClassOf<TWFRM_DepthScaleAxis>, &SampleOf<TWClass_DepthScaleAxis>},
-    {"DepthScaleGraphic", &TWFRM_DepthScaleGraphic::ControlRows,
-     [](TLogPages& p) -> TW_Borlex* { return p.DepthScale->DrawParam()->Graphic(); }, {}, nullptr,
-     &ClassOf<TWFRM_DepthScaleGraphic>, &SampleOf<TWClass_DepthScaleGraphic>},
-    {"DepthScaleText", &TWFRM_DepthScaleText::ControlRows,
-     [](TLogPages& p) -> TW_Borlex* { return p.DepthScale->DrawParam()->Text(); }, {}, nullptr,
-     &ClassOf<TWFRM_DepthScaleText>, &SampleOf<TWClass_DepthScaleText>},
-    {"ScaleParams", &TWFRM_ScaleParams::ControlRows, [](TLogPages& p) -> TW_Borlex* { return p.Frame->Scale(); },
+     &ClassOf<TWFRM_DepthScaleAxis>,
+     &SampleOf<TWClass_DepthScaleAxis>},
+    {"DepthScaleGraphic",
+     &TWFRM_DepthScaleGraphic::ControlRows,
+     [](TLogPages& p) -> TW_Borlex* { return p.DepthScale->DrawParam()->Graphic(); },
+     {},
+     nullptr,
+     &ClassOf<TWFRM_DepthScaleGraphic>,
+     &SampleOf<TWClass_DepthScaleGraphic>},
+    {"DepthScaleText",
+     &TWFRM_DepthScaleText::ControlRows,
+     [](TLogPages& p) -> TW_Borlex* { return p.DepthScale->DrawParam()->Text(); },
+     {},
+     nullptr,
+     &ClassOf<TWFRM_DepthScaleText>,
+     &SampleOf<TWClass_DepthScaleText>},
+    {"ScaleParams",
+     &TWFRM_ScaleParams::ControlRows,
+     [](TLogPages& p) -> TW_Borlex* { return p.Frame->Scale(); },
      {"EDFrom", "EDTo", "CBAutoRange", "CBUserBreak", "EDUserBreakBy", "EDFactor", "CBStartOnDataSequence"},
-     nullptr, &ClassOf<TWFRM_ScaleParams>, &SampleOf<TWClass_ScaleParams>},
-    {"ScaleParamsAngle", &TWFRM_ScaleParamsAngle::ControlRows,
-     [](TLogPages& p) -> TW_Borlex* { return p.Frame->Scale()->AngleOptions(); }, {}, nullptr,
-     &ClassOf<TWFRM_ScaleParamsAngle>, &SampleOf<TWClass_ScaleParams>},
-    {"GWaterDataSource", &TWFRM_GWaterDataSource::ControlRows,
-     [](TLogPages& p) -> TW_Borlex* { return p.GWater->GWaterParams()->GWaterDataSource(); }, {"EDIndex"}, nullptr,
-     &ClassOf<TWFRM_GWaterDataSource>, nullptr,
+     nullptr,
+     &ClassOf<TWFRM_ScaleParams>,
+     &SampleOf<TWClass_ScaleParams>},
+    {"ScaleParamsAngle",
+     &TWFRM_ScaleParamsAngle::ControlRows,
+     [](TLogPages& p) -> TW_Borlex* { return p.Frame->Scale()->AngleOptions(); },
+     {},
+     nullptr,
+     &ClassOf<TWFRM_ScaleParamsAngle>,
+     &SampleOf<TWClass_ScaleParams>},
+    {"GWaterDataSource",
+     &TWFRM_GWaterDataSource::ControlRows,
+     [](TLogPages& p) -> TW_Borlex* { return p.GWater->GWaterParams()->GWaterDataSource(); },
+     {"EDIndex"},
+     nullptr,
+     &ClassOf<TWFRM_GWaterDataSource>,
+     nullptr,
      [](TLogTablePage& page) {
          auto* sources = page.ControlAs<TBorlexComboBox>(QStringLiteral("CBSources"));
          EXPECT_EQ(sources->currentText(), u'(' + LocalizedString(1038) + u')');
          EXPECT_EQ(page.ControlAs<TBorlexLabel>(QStringLiteral("LBSelTab"))->text(), LocalizedString(1038));
      }},
-    {"GWaterGraphicOptions", &TWFRM_GWaterGraphicOptions::ControlRows,
-     [](TLogPages& p) -> TW_Borlex* { return p.GWater->GWaterParams()->GraphicOptions(); }, {}, nullptr,
-     &ClassOf<TWFRM_GWaterGraphicOptions>, nullptr,
+    {"GWaterGraphicOptions",
+     &TWFRM_GWaterGraphicOptions::ControlRows,
+     [](TLogPages& p) -> TW_Borlex* { return p.GWater->GWaterParams()->GraphicOptions(); },
+     {},
+     nullptr,
+     &ClassOf<TWFRM_GWaterGraphicOptions>,
+     nullptr,
      [](TLogTablePage& page) {
          EXPECT_TRUE(Checked(page, "CBTicks"));
          EXPECT_TRUE(Checked(page, "CBAutoXWide"));
      }},
-    {"GWaterText", &TWFRM_GWaterText::ControlRows,
-     [](TLogPages& p) -> TW_Borlex* { return p.GWater->GWaterParams()->TextOptions(); }, {},
+    {"GWaterText",
+     &TWFRM_GWaterText::ControlRows,
+     [](TLogPages& p) -> TW_Borlex* { return p.GWater->GWaterParams()->TextOptions(); },
+     {},
      [](TW_Borlex& written, const std::string& row) {
          if (row == "CBDepthAbs" || row == "CBAngle")
              static_cast<TWClass_GWaterTextOptions&>(written).SetDrawDepth(true);
      },
-     &ClassOf<TWFRM_GWaterText>, nullptr,
+     &ClassOf<TWFRM_GWaterText>,
+     nullptr,
      [](TLogTablePage& page) {
          EXPECT_TRUE(Checked(page, "CBDepth"));
          EXPECT_TRUE(Checked(page, "CBData"));
@@ -292,14 +321,17 @@ TEST_P(LogScalePagesTable, TheHelpPictureShowsTheSampleValues)
         if (row.Kind == TLogControlKind::Check)
             EXPECT_EQ(static_cast<QAbstractButton*>(control)->isChecked(), sample->GetPVBoolean(row.Ident));
         else if (row.Kind == TLogControlKind::Radio)
-            EXPECT_EQ(static_cast<QAbstractButton*>(control)->isChecked(), sample->GetPVByte(row.Ident) == row.Value);
+            EXPECT_EQ(static_cast<QAbstractButton*>(control)->isChecked(),
+                      sample->GetPVByte(row.Ident) == row.Value);
         else if (row.Kind == TLogControlKind::Spin)
-            EXPECT_NEAR(static_cast<TBorlexSpinEdit*>(control)->Value() * row.Scale, sample->GetPVReal(row.Ident),
-                        std::pow(10.0, -row.Decimals) * row.Scale);
+            EXPECT_NEAR(static_cast<TBorlexSpinEdit*>(control)->Value() * row.Scale,
+                        sample->GetPVReal(row.Ident), std::pow(10.0, -row.Decimals) * row.Scale);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, LogScalePagesTable, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<TPageCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<TPageCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 } // namespace LogScalePagesTableTestDetail

@@ -12,8 +12,8 @@
 #include "graphics/documents/ui/dialogs/TWRF_EditReal.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexLabel.h"
-#include "gui/TWFRM_HintEigenschaften.h"
 #include "gui/TBorlexRadioButton.h"
+#include "gui/TWFRM_HintEigenschaften.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logs/params/TW_DepthScaleAxis.h"
 #include "logs/params/TW_DepthScaleGraphic.h"
@@ -482,7 +482,8 @@ TEST(GWaterTextPage, DepthOffDisablesItsSwitchesAndKeepsThem)
     EXPECT_EQ(pages.Codes(), (std::vector<uint16_t>{202}));
     // The font page edits the texts' font.
     ASSERT_NE(page->SubFrame(u"SubFrameFont"_s), nullptr);
-    EXPECT_EQ(page->SubFrame(u"SubFrameFont"_s)->GetPropertyClassObject(), static_cast<TW_Borlex*>(text->Schriftart()));
+    EXPECT_EQ(page->SubFrame(u"SubFrameFont"_s)->GetPropertyClassObject(),
+              static_cast<TW_Borlex*>(text->Schriftart()));
 }
 
 TEST(GWaterTextPage, TheAngleOfTheGraphicFixesTheInclinationBox)

@@ -10,9 +10,9 @@
 
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "gui/TBorlexCheckBox.h"
-#include "logdata/TSVO_GWaterPics.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "logdata/TSVO_GWaterPics.h"
 #include "logs/elements/TW_DrawDepthScale.h"
 #include "logs/elements/TW_DrawGWater.h"
 #include "logs/params/TW_DepthScale.h"
@@ -48,7 +48,8 @@ struct TLogPages
         Object.AddTable(QStringLiteral("LAYERS"), 2, {QStringLiteral("STRENGTH")});
         Object.AddTable(QStringLiteral("ROCK"), 2, {QStringLiteral("STRENGTH")});
         Object.Check();
-        Object.Add(QStringLiteral("LAYERS"), {QString(), QString(), QStringLiteral("2"), QStringLiteral("s")});
+        Object.Add(QStringLiteral("LAYERS"),
+                   {QString(), QString(), QStringLiteral("2"), QStringLiteral("s")});
         Frame = Graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
         auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
         loaded->Initialize(&Object.Object(), false, QString());
