@@ -367,6 +367,60 @@ INSTANTIATE_TEST_SUITE_P(Bounds, ScaleFactorBounds,
                          ::testing::Values(TFactorCase{"0", 0.00001}, TFactorCase{"0.000001", 0.00001},
                                            TFactorCase{"2,5", 2.5}, TFactorCase{"99999999", 10000000}));
 
+struct TScaleStepCase
+{
+    TScaleUnitFactor Units;
+    uint32_t AfterUp;
+};
+
+class ScaleStep : public ::testing::TestWithParam<TScaleStepCase>
+{
+};
+
+TEST_P(ScaleStep, TheScaleStepsByTenOnlyForCentimetresPerCentimetre)
+{
+    const TScaleStepCase& c = GetParam();
+    TLogPages pages;
+    TWClass_ScaleParams* scale = pages.Frame->Scale();
+    scale->SetScaleUnitFactor(c.Units);
+    TLogTablePage* page = pages.Open(scale);
+    ASSERT_NE(page, nullptr);
+    auto* field = ControlOf<TBorlexSpinEdit>(page, "EDScale");
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(scale->Scale(), c.AfterUp);
+    EXPECT_EQ(pages.Codes(), (std::vector<uint16_t>{206}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ScaleStep,
+                         ::testing::Values(TScaleStepCase{scuf_cmcm, 110}, TScaleStepCase{scuf_ignore, 101},
+                                           TScaleStepCase{scuf_mft, 101}));
+
+TEST(ScaleParamsAnglePage, TheInclinationPageWritesTheScaleParameters)
+{
+    TLogPages pages;
+    TWClass_ScaleParams* scale = pages.Frame->Scale();
+    TLogTablePage* page = pages.Open(scale->AngleOptions());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ControlOf<QAbstractButton>(page, "RBVertical")->text(),
+              QString::fromUtf8("0° = ") + LocalizedString(5980));
+    EXPECT_EQ(ControlOf<QAbstractButton>(page, "RBHorizontal")->text(),
+              QString::fromUtf8("0° = ") + LocalizedString(5981));
+    EXPECT_TRUE(ControlOf<QAbstractButton>(page, "RBVertical")->isChecked());
+    ClickBox(ControlOf<QWidget>(page, "RBHorizontal"));
+    EXPECT_TRUE(scale->AngleNullHorizontal());
+    TypeInto(ControlOf<QWidget>(page, "CBAngleField"), u" ZCOORDE "_s);
+    EXPECT_EQ(scale->AngleField(), u"ZCOORDE"_s);
+    ClickBox(ControlOf<QWidget>(page, "CBUseAngle"));
+    EXPECT_TRUE(scale->UseAngleInGraphic());
+    EXPECT_EQ(pages.Host.ChangeCodes(scale->AngleOptions()), (std::vector<uint16_t>{207, 207, 207}));
+    // The depth scale of the frame now follows the graphic's angle.
+    TLogTablePage* axisPage = pages.Open(pages.DepthScale->DrawParam()->Axis());
+    ASSERT_NE(axisPage, nullptr);
+    EXPECT_FALSE(ControlOf<QWidget>(axisPage, "CBAngle")->isEnabled());
+}
+
 TEST(ScaleParamsPage, TheHiddenDataSequenceStartSwitchesTheAutomaticRangeOn)
 {
     TLogPages pages;
