@@ -73,6 +73,15 @@ public:
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(Tree->viewport(), &release);
     }
+    // The change codes the frames reported for the sender (any sender when none), in order.
+    std::vector<uint16_t> ChangeCodes(const TW_Borlex* sender = nullptr) const
+    {
+        std::vector<uint16_t> codes;
+        for (const auto& [notification, param, from] : Notes)
+            if (notification == fnt_PropertyChange && (!sender || from == sender))
+                codes.push_back(param);
+        return codes;
+    }
     // The texts of all nodes of the tree, top down.
     QStringList NodeTexts() const
     {
