@@ -2,9 +2,12 @@
 
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
+#include "logs/params/TW_LegendMacro.h"
+#include "logs/params/TW_LegendMacros.h"
 #include "logs/params/TW_SymbolLogDataSource.h"
 #include "logs/ui/TWFRM_DataSequenceNameObj.h"
 #include "logs/ui/TWFRM_DataSequenceType.h"
+#include "logs/ui/TWFRM_LegendMacro.h"
 #include "logs/ui/TWFRM_SymbolLogDataSource.h"
 #include "schema/datasequences/TW_DataSequenceNameObj.h"
 #include "schema/datasequences/TW_DataSequenceNameObjs.h"
@@ -18,4 +21,6 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_DataSequenceNameObjs, TWFRM_Collection>();
     registry.RegisterClass<TWClass_DataSequenceNameObj, TWFRM_DataSequenceNameObj>();
     registry.RegisterClass<TWClass_SymbolLogDataSource, TWFRM_SymbolLogDataSource>();
+    registry.RegisterClass<TWClass_LegendMacro, TWFRM_LegendMacro>();
+    registry.RegisterClass<TWClass_LegendMacros, TWFRM_Collection>();
 }

@@ -13,8 +13,26 @@
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/quickview/TW_GraphicQVConfig.h"
+#include "graphics/documents/document/TW_MultiSelectedObjects.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
+#include "graphics/documents/ui/TWFRM_ComplexGroupPos.h"
+#include "graphics/documents/ui/TWFRM_ElementarBasic.h"
 #include "graphics/documents/ui/TWFRM_GraphicDocument.h"
+#include "graphics/documents/ui/TWFRM_GroupElements.h"
 #include "graphics/documents/ui/TWFRM_GraphicExtConfig.h"
+#include "graphics/documents/ui/TWFRM_GraphicLayoutOverviewConfig.h"
+#include "graphics/documents/ui/TWFRM_GraphicSelector.h"
+#include "graphics/documents/ui/dialogs/TFRM_Dlg_Number.h"
+#include "dictionaries/model/TW_DictionaryRegistrationItem.h"
+#include "dictionaries/model/TW_DictionaryRegistrationItems.h"
+#include "gui/TDlgSelDesc.h"
+#include "querymodel/TW_Selector.h"
+#include "queries/ui/TWFRM_Selector.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "graphics/elements/portal/TW_GraphicLayoutOverviewConfig.h"
+#include "logs/params/TW_LegendMacro.h"
+#include "logs/ui/TWFRM_LegendMacro.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "foundation/model/TW_StringList.h"
 #include "graphics/documents/ui/TWFRM_LayerDialogs.h"
@@ -25,6 +43,7 @@
 #include "graphics/elements/TW_PaperSizes.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_Layer.h"
@@ -58,6 +77,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <typeinfo>
 
@@ -880,4 +900,631 @@ TEST(LayoutPagesExtensions, EachSwitchReportsItsCodeAndTheParametersAreStoredTri
     EXPECT_EQ(list->GetString(1), u"Mode=2"_s);
     for (uint16_t code : CodesOf(host))
         EXPECT_EQ(code, 293);
+}
+
+// ---- Element pages: name, layer, drawing order, members, frame position ------------------------
+
+namespace LayoutPagesTestDetail {
+
+// The layered layout with a group of two members ("a", "b") and a single-object frame.
+struct TElementPagesLayout : TLayeredLayout
+{
+    TWClass_GraphicGroup* Group = nullptr;
+    TWClass_SObjectFrame* ObjectFrame = nullptr;
+
+    TElementPagesLayout()
+    {
+        Group = Graphic->GraphicObjects()->AddClassToCollection<TWClass_GraphicGroup>();
+        Group->SetElementPosition(0, 0, 500, 500);
+        Group->Basic()->SetLayer(First);
+        for (const QString& name : {u"a"_s, u"b"_s}) {
+            auto* member = Group->Add(TW_Borlex::CreateRoot<TWClass_DrawRectangle>());
+            member->SetElementPosition(10, 10, 100, 100);
+            member->Basic()->SetElementName(name);
+            member->Basic()->SetLayer(First);
+        }
+        ObjectFrame = Graphic->GraphicObjects()->AddClassToCollection<TWClass_SObjectFrame>();
+        ObjectFrame->SetElementPosition(100, 100, 1000, 1000);
+        ObjectFrame->Basic()->SetLayer(First);
+    }
+    TWClass_GraphicElementar* Element(qsizetype index) const { return Graphic->GraphicObjects()->ElementAt(index); }
+};
+
+// The page of the class for the object, opened as the property panel opens it: opening reports
+// nothing and writes nothing into the layout.
+template <class TFrame> TFrame* OpenedPage(TPropertyFrameHost& host, TW_Borlex* object, TW_Borlex& layout)
+{
+    RegisterFrameClasses();
+    const QByteArray before = layout.SaveToBytes();
+    host.Handler.SetPropertyObject(object);
+    QApplication::processEvents();
+    TFrame* frame = nullptr;
+    for (size_t i = 0; !frame && host.Frame(i); ++i)
+        frame = dynamic_cast<TFrame*>(host.Frame(i));
+    // An element selects the node of one of its parts first: the user clicks the element's own.
+    if (!frame && host.Tree->topLevelItemCount() > 0) {
+        host.Click(host.Tree->topLevelItem(0));
+        QApplication::processEvents();
+        for (size_t i = 0; !frame && host.Frame(i); ++i)
+            frame = dynamic_cast<TFrame*>(host.Frame(i));
+    }
+    EXPECT_NE(frame, nullptr);
+    EXPECT_TRUE(CodesOf(host).empty());
+    EXPECT_EQ(layout.SaveToBytes(), before);
+    host.Notes.clear();
+    return frame;
+}
+
+void ClickRow(TBorlexListView* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QRect at = list->visualItemRect(list->topLevelItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, at.center());
+    QApplication::processEvents();
+}
+
+QStringList ElementNames(const TWClass_GraphicObjects& objects)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < objects.Count(); ++i)
+        names.append(objects.ElementAt(i) ? objects.ElementAt(i)->Basic()->ElementName() : QString());
+    return names;
+}
+
+// One edit on one page: the page opened for the object, the edit a user makes, what the layout then
+// holds and the codes the page reports.
+struct TElementPageCase
+{
+    const char* Name;
+    std::function<TW3PropertyFrame*(TPropertyFrameHost&, TElementPagesLayout&)> Open;
+    std::function<void(TW3PropertyFrame&, TElementPagesLayout&)> Edit;
+    std::function<bool(const TElementPagesLayout&)> Stored;
+    std::vector<uint16_t> Codes;
+};
+
+template <class TFrame> std::function<TW3PropertyFrame*(TPropertyFrameHost&, TElementPagesLayout&)>
+Opens(std::function<TW_Borlex*(TElementPagesLayout&)> object)
+{
+    return [object](TPropertyFrameHost& host, TElementPagesLayout& layout) -> TW3PropertyFrame* {
+        return OpenedPage<TFrame>(host, object(layout), *layout.Graphic);
+    };
+}
+
+// A name typed key by key reports at every key; the page's codes are all alike.
+std::vector<uint16_t> Distinct(std::vector<uint16_t> codes)
+{
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    return codes;
+}
+
+const TElementPageCase ElementPageCases[] = {
+    {"NameTrimmedAtTheRight",
+     Opens<TWFRM_ElementarBasic>([](TElementPagesLayout& l) { return l.Element(0); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         Type(static_cast<TWFRM_ElementarBasic&>(frame).EDName(), u"Pump 2  "_s);
+     },
+     [](const TElementPagesLayout& l) { return l.Element(0)->Basic()->ElementName() == u"Pump 2"_s; },
+     {208}},
+    {"GroupNameOnTheGroupsPage",
+     Opens<TWFRM_ElementarBasic>([](TElementPagesLayout& l) { return l.Group; }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         Type(static_cast<TWFRM_ElementarBasic&>(frame).EDName(), u"Legend block"_s);
+     },
+     [](const TElementPagesLayout& l) { return l.Group->Basic()->ElementName() == u"Legend block"_s; },
+     {208}},
+    {"AnotherLayerChosen",
+     Opens<TWFRM_ElementarBasic>([](TElementPagesLayout& l) { return l.Element(0); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         WhenShown<TWRF_SelectLayer>([](TWRF_SelectLayer& dialog) {
+             const QList<QListWidgetItem*> street = dialog.LayerList()->findItems(u"Street"_s, Qt::MatchExactly);
+             ASSERT_EQ(street.size(), 1);
+             dialog.LayerList()->setCurrentItem(street.front());
+             QTest::keyClick(dialog.LayerList(), Qt::Key_Return);
+         });
+         QTest::mouseClick(static_cast<TWFRM_ElementarBasic&>(frame).SubFrameLayer()->BTChange(), Qt::LeftButton);
+         QApplication::processEvents();
+     },
+     [](const TElementPagesLayout& l) {
+         return l.Graphic->Layers()->ChgLayer == l.Graphic->Layers()->FindLayer(u"Street"_s)->Number();
+     },
+     {274}},
+    {"BroughtToTheFront",
+     Opens<TWFRM_ElementarBasic>([](TElementPagesLayout& l) { return l.Element(0); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         QTest::mouseClick(static_cast<TWFRM_ElementarBasic&>(frame).SubFrameZReihe()->SBToFront(), Qt::LeftButton);
+     },
+     nullptr, {256}},
+    {"SentToTheBack",
+     Opens<TWFRM_ElementarBasic>([](TElementPagesLayout& l) { return l.Element(0); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         QTest::mouseClick(static_cast<TWFRM_ElementarBasic&>(frame).SubFrameZReihe()->SBToBack(), Qt::LeftButton);
+     },
+     nullptr, {257}},
+    {"DocumentMemberMovedUp",
+     Opens<TWFRM_GroupElements>([](TElementPagesLayout& l) { return l.Graphic->GraphicObjects(); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout& l) {
+         auto& page = static_cast<TWFRM_GroupElements&>(frame);
+         l.Element(1)->Basic()->SetElementName(u"second"_s);
+         ClickRow(page.ElementList(), 1);
+         QTest::mouseClick(page.SBUp(), Qt::LeftButton);
+     },
+     [](const TElementPagesLayout& l) { return l.Element(0)->Basic()->ElementName() == u"second"_s; },
+     {291}},
+    {"GroupMemberMovedDown",
+     Opens<TWFRM_GroupElements>([](TElementPagesLayout& l) { return l.Group->Children(); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         auto& page = static_cast<TWFRM_GroupElements&>(frame);
+         ClickRow(page.ElementList(), 0);
+         QTest::mouseClick(page.SBDown(), Qt::LeftButton);
+     },
+     [](const TElementPagesLayout& l) { return ElementNames(*l.Group->Children()) == QStringList{u"b"_s, u"a"_s}; },
+     {201}},
+    {"GroupMemberDeleted",
+     Opens<TWFRM_GroupElements>([](TElementPagesLayout& l) { return l.Group->Children(); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         auto& page = static_cast<TWFRM_GroupElements&>(frame);
+         ClickRow(page.ElementList(), 1);
+         TMessageDialogRecorder dialogs(mrYes);
+         QTest::mouseClick(page.SBDelete(), Qt::LeftButton);
+         EXPECT_EQ(dialogs.Texts(), QStringList{LocalizedString(1519) + u'?'});
+     },
+     [](const TElementPagesLayout& l) { return ElementNames(*l.Group->Children()) == QStringList{u"a"_s}; },
+     {294}},
+    {"ObjectFrameLocked",
+     Opens<TWFRM_ComplexGroupPos>([](TElementPagesLayout& l) { return l.ObjectFrame->Basic(); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         QTest::mouseClick(static_cast<TWFRM_ComplexGroupPos&>(frame).SubFrameGrp()->SBLock(), Qt::LeftButton);
+     },
+     nullptr, {264}},
+    {"ObjectFrameUnlocked",
+     Opens<TWFRM_ComplexGroupPos>([](TElementPagesLayout& l) { return l.ObjectFrame->Basic(); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         QTest::mouseClick(static_cast<TWFRM_ComplexGroupPos&>(frame).SubFrameGrp()->SBUnlock(), Qt::LeftButton);
+     },
+     nullptr, {265}},
+};
+
+class LayoutPagesElementEdits : public testing::TestWithParam<TElementPageCase>
+{
+};
+
+} // namespace LayoutPagesTestDetail
+
+TEST_P(LayoutPagesElementEdits, OpeningReportsNothingAndTheEditIsStoredWithItsCode)
+{
+    const TElementPageCase& c = GetParam();
+    TElementPagesLayout layout;
+    const TImages images;
+    TPropertyFrameHost host;
+    TW3PropertyFrame* frame = c.Open(host, layout);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+    c.Edit(*frame, layout);
+    QApplication::processEvents();
+    if (c.Stored)
+        EXPECT_TRUE(c.Stored(layout));
+    EXPECT_EQ(Distinct(CodesOf(host)), c.Codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, LayoutPagesElementEdits, testing::ValuesIn(ElementPageCases),
+                         [](const testing::TestParamInfo<TElementPageCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+TEST(LayoutPagesElements, ANameOthersLinkToIsExplainedAndKept)
+{
+    TElementPagesLayout layout;
+    auto* log = layout.Group->Add(TTestGroupChild::Create(WLOT_DrawLog, u"Log B1"_s, 0, 0, 100, 100));
+    auto* legend = layout.Group->Add(TTestGroupChild::Create(WLOT_DrawGraphicLegend, u"Legend"_s, 0, 0, 100, 100));
+    legend->LinkTo = u"log b1"_s;
+    TPropertyFrameHost host;
+    // (The test elements are no classes of the program: the layout is not written; their
+    // positions are.)
+    auto* frame = OpenedPage<TWFRM_ElementarBasic>(host, log, *log->Basic());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->EDName()->isReadOnly());
+    TMessageDialogRecorder dialogs;
+    QApplication::setActiveWindow(frame->window());
+    frame->EDName()->setFocus();
+    QTest::keyClicks(frame->EDName(), u"x"_s);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.Texts().size(), 1);
+    EXPECT_EQ(Shown(dialogs).front().toStdString(), Plain(LocalizedStringFmt(3455, {u"\n\nLegend\n\n"_s})).toStdString());
+    EXPECT_EQ(dialogs.Captions().front(), LocalizedString(3117));
+    EXPECT_EQ(log->Basic()->ElementName(), u"Log B1"_s);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    // The legend itself is linked by nothing: its name is free.
+    auto* legendPage = OpenedPage<TWFRM_ElementarBasic>(host, legend, *legend->Basic());
+    ASSERT_NE(legendPage, nullptr);
+    EXPECT_FALSE(legendPage->EDName()->isReadOnly());
+}
+
+TEST(LayoutPagesElements, AnOverlongPastedNameStopsAtItsLimit)
+{
+    TElementPagesLayout layout;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_ElementarBasic>(host, layout.Element(0), *layout.Graphic);
+    ASSERT_NE(frame, nullptr);
+    QApplication::clipboard()->setText(QString(100000, u'x'));
+    Type(frame->EDName(), QString());
+    QTest::keyClick(frame->EDName(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(layout.Element(0)->Basic()->ElementName(), QString(TWFRM_ElementarBasic::MaxNameLength, u'x'));
+}
+
+TEST(LayoutPagesElements, KeepingTheLayerReportsNothingAndASelectionOnTwoLayersTakesAnyChoice)
+{
+    TElementPagesLayout layout;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_ElementarBasic>(host, layout.Element(0), *layout.Graphic);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->SubFrameLayer()->LBLayerName()->text(), u"road"_s);
+    WhenShown<TWRF_SelectLayer>([](TWRF_SelectLayer& dialog) {
+        const QList<QListWidgetItem*> road = dialog.LayerList()->findItems(u"road"_s, Qt::MatchExactly);
+        ASSERT_EQ(road.size(), 1);
+        dialog.LayerList()->setCurrentItem(road.front());
+        QTest::keyClick(dialog.LayerList(), Qt::Key_Return);
+    });
+    QTest::mouseClick(frame->SubFrameLayer()->BTChange(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(layout.Graphic->Layers()->ChgLayer, 0);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    // Two elements on different layers: whatever is chosen moves them.
+    TWClass_MultiSelectedObjects* selection = layout.Graphic->W4_MultiSelected();
+    ASSERT_NE(selection, nullptr);
+    selection->SelectedObjects() = {layout.Element(0), layout.Element(5)};
+    TPropertyFrameOn<TWFRM_OtherLayer> page(selection);
+    int32_t number = 0;
+    EXPECT_EQ(page.Frame->LBLayerName()->text(), selection->GetMultiSelectedLayerName(number));
+    EXPECT_EQ(number, -1);
+    page.Frame->SetPropertyClassObject(selection, &host.Handler);
+    WhenShown<TWRF_SelectLayer>([](TWRF_SelectLayer& dialog) {
+        const QList<QListWidgetItem*> road = dialog.LayerList()->findItems(u"road"_s, Qt::MatchExactly);
+        ASSERT_EQ(road.size(), 1);
+        dialog.LayerList()->setCurrentItem(road.front());
+        QTest::keyClick(dialog.LayerList(), Qt::Key_Return);
+    });
+    QTest::mouseClick(page.Frame->BTChange(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(layout.Graphic->Layers()->ChgLayer, layout.Road);
+    EXPECT_EQ(page.Frame->LBLayerName()->text(), u"road"_s);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{274});
+    selection->SelectedObjects().clear();
+}
+
+TEST(LayoutPagesElements, MemberButtonsFollowTheSelectionAndADeclinedDeletionKeepsAll)
+{
+    TElementPagesLayout layout;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_GroupElements>(host, layout.Group->Children(), *layout.Graphic);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->ElementList()->topLevelItemCount(), 2);
+    EXPECT_EQ(frame->LBHint()->text(), LocalizedString(3287));
+    for (TBorlexSpeedButton* button : {frame->SBUp(), frame->SBDown(), frame->SBDelete()})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    ClickRow(frame->ElementList(), 0);
+    for (TBorlexSpeedButton* button : {frame->SBUp(), frame->SBDown(), frame->SBDelete()})
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+
+    // The first cannot go further up: nothing moves, nothing is reported.
+    QTest::mouseClick(frame->SBUp(), Qt::LeftButton);
+    EXPECT_EQ(ElementNames(*layout.Group->Children()), (QStringList{u"a"_s, u"b"_s}));
+    {
+        TMessageDialogRecorder dialogs(mrNo);
+        QTest::mouseClick(frame->SBDelete(), Qt::LeftButton);
+        EXPECT_EQ(dialogs.Captions(), QStringList{LocalizedString(1732)});
+    }
+    EXPECT_EQ(layout.Group->ChildCount(), 2);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    // With one member left, moving makes no sense; deleting still does.
+    {
+        TMessageDialogRecorder dialogs(mrYes);
+        QTest::mouseClick(frame->SBDelete(), Qt::LeftButton);
+    }
+    ASSERT_EQ(layout.Group->ChildCount(), 1);
+    ClickRow(frame->ElementList(), 0);
+    EXPECT_FALSE(frame->SBUp()->isEnabled());
+    EXPECT_FALSE(frame->SBDown()->isEnabled());
+    EXPECT_TRUE(frame->SBDelete()->isEnabled());
+}
+
+TEST(LayoutPagesElements, HelpPicturesShowTheirSamples)
+{
+    TElementPagesLayout layout;
+    TPropertyFrameHost host;
+    auto* members = OpenedPage<TWFRM_GroupElements>(host, layout.Group->Children(), *layout.Graphic);
+    ASSERT_NE(members, nullptr);
+    members->SetHelpCtrlClassMode(true);
+    QStringList shown;
+    for (int i = 0; i < members->ElementList()->topLevelItemCount(); ++i)
+        shown.append(members->ElementList()->topLevelItem(i)->text(0));
+    EXPECT_EQ(shown, (QStringList{LocalizedString(1064), LocalizedString(1214), LocalizedString(1004)}));
+    auto* element = OpenedPage<TWFRM_ElementarBasic>(host, layout.Element(0), *layout.Graphic);
+    ASSERT_NE(element, nullptr);
+    element->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(element->SubFrameLayer()->LBLayerName()->text(), LocalizedString(1079));
+    EXPECT_TRUE(CodesOf(host).empty());
+    // The frame position page shows no axis lengths.
+    auto* position = OpenedPage<TWFRM_ComplexGroupPos>(host, layout.ObjectFrame->Basic(), *layout.Graphic);
+    ASSERT_NE(position, nullptr);
+    EXPECT_FALSE(position->SubFramePos()->PNAxis()->isVisibleTo(position));
+    EXPECT_GT(position->SubFrameGrp()->y(), position->SubFramePos()->y() + position->SubFramePos()->height() - 1);
+}
+
+// ---- Overview condition and legend label ---------------------------------------------------------
+
+TEST(LayoutPagesOverview, TheConditionIsStoredTrimmedAndTheEditorsTextReplacesIt)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* ext = graphic->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig);
+    ASSERT_NE(ext, nullptr);
+    auto* config = dynamic_cast<TWClass_GraphicLayoutOverviewConfig*>(ext->LayoutOverviewConfig());
+    ASSERT_NE(config, nullptr);
+    config->SetObjectCondition(u"$DEPTH$ > 5"_s);
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(config, nullptr), &FrameClassOf<TWFRM_GraphicLayoutOverviewConfig>());
+    const TImages images;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_GraphicLayoutOverviewConfig>(host, config, *graphic);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+    EXPECT_EQ(frame->MMCondition()->toPlainText(), u"$DEPTH$ > 5"_s);
+    Type(frame->MMCondition(), u"  $DEPTH$ > 10"_s);
+    QTest::keyClick(frame->MMCondition(), Qt::Key_Return);
+    QTest::keyClicks(frame->MMCondition(), u"AND $NAME$ = 'B1'  "_s);
+    EXPECT_EQ(config->ObjectCondition(), u"$DEPTH$ > 10\r\nAND $NAME$ = 'B1'"_s);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{293});
+
+    host.Notes.clear();
+    WhenShown<TWFRM_DLG_EditMakro>([](TWFRM_DLG_EditMakro& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(1941));
+        dialog.Memo()->setPlainText(u"$KIND$ = 'BH'"_s);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    QTest::mouseClick(frame->BTBuild(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(config->ObjectCondition(), u"$KIND$ = 'BH'"_s);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{293});
+
+    // Cancelled: nothing changes.
+    host.Notes.clear();
+    WhenShown<TWFRM_DLG_EditMakro>([](TWFRM_DLG_EditMakro& dialog) {
+        dialog.Memo()->setPlainText(u"other"_s);
+        QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton);
+    });
+    QTest::mouseClick(frame->BTBuild(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(config->ObjectCondition(), u"$KIND$ = 'BH'"_s);
+    EXPECT_TRUE(CodesOf(host).empty());
+}
+
+TEST(LayoutPagesLegend, TheLabelMacroChangesOnlyInTheEditor)
+{
+    auto macro = TW_Borlex::CreateRoot<TWClass_LegendMacro>();
+    macro->SetMacro(u"$NAME$"_s);
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(macro.get(), nullptr), &FrameClassOf<TWFRM_LegendMacro>());
+    const TImages images;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_LegendMacro>(host, macro.get(), *macro);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+    EXPECT_EQ(frame->EDLegend()->text(), u"$NAME$"_s);
+
+    // Entering the field opens the editor; a cancelled editor changes nothing.
+    bool opened = false;
+    WhenShown<TWFRM_DLG_EditMakro>([&opened](TWFRM_DLG_EditMakro& dialog) {
+        opened = true;
+        dialog.Memo()->setPlainText(u"ignored"_s);
+        QTest::keyClick(dialog.Memo(), Qt::Key_Escape);
+    });
+    QApplication::setActiveWindow(frame->window());
+    frame->EDLegend()->setFocus();
+    QTest::keyClicks(frame->EDLegend(), u"typed"_s);
+    QApplication::processEvents();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(macro->Macro(), u"$NAME$"_s);
+    EXPECT_EQ(frame->EDLegend()->text(), u"$NAME$"_s);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    // Confirmed from the button: shown, stored, 203.
+    WhenShown<TWFRM_DLG_EditMakro>([](TWFRM_DLG_EditMakro& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(3597));
+        dialog.Memo()->setPlainText(u"$LOCREGHD.LONGNAME$ (m)"_s);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    frame->EDLegend()->Button()->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(macro->Macro(), u"$LOCREGHD.LONGNAME$ (m)"_s);
+    EXPECT_EQ(frame->EDLegend()->text(), u"$LOCREGHD.LONGNAME$ (m)"_s);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{203});
+}
+
+// ---- Layout selectors ----------------------------------------------------------------------------
+
+namespace LayoutPagesTestDetail {
+
+// A selector below an element of a layout.
+struct TSelectorLayout
+{
+    std::unique_ptr<TWClass_Graphic> Graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TTestGroupChild* Element = nullptr;
+    TWClass_Selector* Selector = nullptr;
+
+    TSelectorLayout()
+    {
+        Element = Graphic->GraphicObjects()->AddClassToCollection<TTestGroupChild>();
+        auto selector = TW_Borlex::CreateChild<TWClass_Selector>(Element);
+        Selector = selector.get();
+        Element->Insert(std::move(selector));
+        Selector->SetSelectorName(u"Nitrate"_s);
+        Selector->SetExpressionMacro(u"$NO3$ > 10"_s);
+    }
+};
+
+// The dictionaries a test registers: descriptor and name.
+class TTestDictionaryFiles : public IBorlexDictionaryRegistrationFiles
+{
+public:
+    explicit TTestDictionaryFiles(const std::vector<std::pair<QString, QString>>& dictionaries)
+    {
+        for (const auto& [descriptor, name] : dictionaries) {
+            auto* item = FItems->AddClassToCollection<TWClass_DictionaryRegistrationItem>();
+            item->SetDescriptor(descriptor);
+            item->SetDisplayNameCLDefault(name);
+        }
+    }
+    TW_Borlex* RegistrationItems() const override { return FItems.get(); }
+
+private:
+    std::unique_ptr<TWClass_DictionaryRegistrationItems> FItems =
+        TW_Borlex::CreateRoot<TWClass_DictionaryRegistrationItems>();
+};
+
+} // namespace LayoutPagesTestDetail
+
+TEST(LayoutPagesSelector, ASelectorOfALayoutHasItsOwnPageAndOpeningWritesNothing)
+{
+    TSelectorLayout layout;
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(layout.Selector, nullptr), &FrameClassOf<TWFRM_GraphicSelector>());
+    auto free = TW_Borlex::CreateRoot<TWClass_Selector>();
+    EXPECT_EQ(FrameClassRegistry().FindClass(free.get(), nullptr), &FrameClassOf<TWFRM_Selector>());
+    const TImages images;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_GraphicSelector>(host, layout.Selector, *layout.Selector);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+    EXPECT_EQ(frame->EDName()->text(), u"Nitrate"_s);
+    EXPECT_EQ(frame->MMCondition()->toPlainText(), u"$NO3$ > 10"_s);
+    // Without a parameter there is no default value; without a dictionary the label says so.
+    EXPECT_FALSE(frame->EDDefault()->isEnabled());
+    EXPECT_FALSE(frame->CBDictionary()->isChecked());
+    EXPECT_EQ(frame->LBDictionary()->text(), u"---"_s);
+}
+
+TEST(LayoutPagesSelector, EachFieldStoresItsItemWithItsCode)
+{
+    const TGermanLocale german;
+    TSelectorLayout layout;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_GraphicSelector>(host, layout.Selector, *layout.Selector);
+    ASSERT_NE(frame, nullptr);
+
+    Type(frame->EDName(), u" Nitrate in wells "_s);
+    EXPECT_EQ(layout.Selector->SelectorName(), u"Nitrate in wells"_s);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{293});
+
+    // The descriptor is what stands in the last brackets; none without brackets.
+    const struct
+    {
+        QString Typed;
+        QString Stored;
+    } tables[] = {{u"Water samples [WAS]"_s, u"WAS"_s}, {u"Wells [W] [WEL]"_s, u"WEL"_s}, {u"WAS"_s, QString()}};
+    for (const auto& t : tables) {
+        host.Notes.clear();
+        Type(frame->EDTable(), t.Typed);
+        EXPECT_EQ(layout.Selector->SelectionObject(), t.Stored) << t.Typed.toStdString();
+        EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{203});
+    }
+
+    // Entering the condition opens the macro editor; its text gives the selector a parameter.
+    host.Notes.clear();
+    WhenShown<TWFRM_DLG_EditMakro>([](TWFRM_DLG_EditMakro& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(1948));
+        dialog.Memo()->setPlainText(u"  $NO3$ > %NUMERICPARAM  "_s);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    QApplication::setActiveWindow(frame->window());
+    frame->MMCondition()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(layout.Selector->ExpressionMacro(), u"$NO3$ > %NUMERICPARAM"_s);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{204});
+    EXPECT_TRUE(frame->EDDefault()->isEnabled());
+
+    // The default value of a number parameter: typed with a decimal comma.
+    host.Notes.clear();
+    WhenShown<TFRM_Dlg_Number>([](TFRM_Dlg_Number& dialog) {
+        Type(dialog.EDNumber(), u"4,5"_s);
+        QTest::keyClick(dialog.EDNumber(), Qt::Key_Return);
+    });
+    QApplication::setActiveWindow(frame->window());
+    frame->EDDefault()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(layout.Selector->ParamAsNumber(), 4.5);
+    EXPECT_EQ(frame->EDDefault()->text(), u"4,5"_s);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{204});
+
+    // Text that is no number: the dialog says so and the value stays.
+    host.Notes.clear();
+    bool stayedOpen = false;
+    {
+        TMessageDialogRecorder dialogs;
+        WhenShown<TFRM_Dlg_Number>([&stayedOpen](TFRM_Dlg_Number& dialog) {
+            Type(dialog.EDNumber(), u"1e400"_s);
+            QTest::keyClick(dialog.EDNumber(), Qt::Key_Return);
+            stayedOpen = dialog.isVisible();
+            QTest::keyClick(dialog.EDNumber(), Qt::Key_Escape);
+        });
+        frame->EditDefaultValue();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(layout.Selector->ParamAsNumber(), 4.5);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    host.Notes.clear();
+    Press(frame->CBQuickSetting());
+    EXPECT_TRUE(layout.Selector->AllowQuickConfig());
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{293});
+}
+
+TEST(LayoutPagesSelector, TheDictionaryIsChosenFromTheRegisteredOnesAndClearedByUnticking)
+{
+    TTestDictionaryFiles files({{u"NAMES"_s, u"Site names"_s}, {u"SOILS"_s, u"Soil kinds"_s}});
+    const TBorlexHookScope<IBorlexDictionaryRegistrationFiles> scope(files);
+    TSelectorLayout layout;
+    layout.Selector->SetExpressionMacro(u"$NAME$ = %STRINGPARAM"_s);
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_GraphicSelector>(host, layout.Selector, *layout.Selector);
+    ASSERT_NE(frame, nullptr);
+
+    // Cancelled: the box is clear again and nothing is stored.
+    QStringList offered;
+    WhenShown<TDlgSelDesc>([&offered](TDlgSelDesc& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(1781));
+        for (int i = 0; i < dialog.ListView()->topLevelItemCount(); ++i)
+            offered.append(dialog.ListView()->topLevelItem(i)->text(0));
+        dialog.reject();
+    });
+    Press(frame->CBDictionary());
+    QApplication::processEvents();
+    EXPECT_EQ(offered, (QStringList{u"Site names"_s, u"Soil kinds"_s}));
+    EXPECT_FALSE(frame->CBDictionary()->isChecked());
+    EXPECT_TRUE(layout.Selector->SelectorDictionary().isEmpty());
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    WhenShown<TDlgSelDesc>([](TDlgSelDesc& dialog) {
+        dialog.ListView()->TrySelectItemByDesc(u"SOILS"_s);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    Press(frame->CBDictionary());
+    QApplication::processEvents();
+    EXPECT_EQ(layout.Selector->SelectorDictionary(), u"SOILS"_s);
+    EXPECT_EQ(frame->LBDictionary()->text(), u"Soil kinds"_s);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{205});
+
+    // Set elsewhere meanwhile: unticking clears it all the same.
+    host.Notes.clear();
+    layout.Selector->SetSelectorDictionary(u"NAMES"_s);
+    Press(frame->CBDictionary());
+    EXPECT_TRUE(layout.Selector->SelectorDictionary().isEmpty());
+    EXPECT_EQ(frame->LBDictionary()->text(), u"---"_s);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{205});
 }

@@ -3,8 +3,13 @@
 #include "foundation/graphics/TW_Font.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
+#include "graphics/documents/ui/TWFRM_ComplexGroupPos.h"
+#include "graphics/documents/ui/TWFRM_ElementarBasic.h"
 #include "graphics/documents/ui/TWFRM_GraphicDocument.h"
 #include "graphics/documents/ui/TWFRM_GraphicExtConfig.h"
+#include "graphics/documents/ui/TWFRM_GraphicLayoutOverviewConfig.h"
+#include "graphics/documents/ui/TWFRM_GraphicSelector.h"
+#include "graphics/documents/ui/TWFRM_GroupElements.h"
 #include "graphics/documents/ui/TWFRM_Layers.h"
 #include "graphics/documents/ui/TWFRM_Legend.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
@@ -15,6 +20,9 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementAttributes.h"
 #include "graphics/elements/base/ui/TWFRM_GraphicElementAttributes.h"
+#include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/ui/TWFRM_BasicRectPos.h"
 #include "graphics/elements/groups/ui/TWFRM_SimpleGroupPos.h"
 #include "graphics/elements/layouts/TW_LayoutCollection.h"
@@ -49,6 +57,7 @@
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffects.h"
 #include "graphics/elements/pictures/ui/TWFRM_WLPortalLink.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
+#include "graphics/elements/portal/TW_GraphicLayoutOverviewConfig.h"
 #include "graphics/elements/portal/TW_WLGraphicPortalConfig.h"
 #include "graphics/elements/portal/TW_WLGraphicWebCacheConfig.h"
 #include "graphics/elements/portal/TW_WLGraphicWebConfig.h"
@@ -86,6 +95,7 @@
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
 #include "gui/TWFRM_HintEigenschaften.h"
+#include "querymodel/TW_Selector.h"
 
 namespace GraphicsFrameRegistrationDetail {
 
@@ -156,4 +166,10 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_SimpeGroupPos, TWFRM_SimpleGroupPos>();
     registry.RegisterClass<TWClass_PictureEffectShadow, TWFRM_PictureEffectShadow>();
     registry.RegisterClass<TWClass_NamedColor, TWFRM_NamedColor>();
+    registry.RegisterClass<TWFrame_ComplexGroupPos, TWFRM_ComplexGroupPos>();
+    registry.RegisterClass<TWClass_GraphicElementar, TWFRM_ElementarBasic>();
+    registry.RegisterClass<TWClass_GraphicGroup, TWFRM_ElementarBasic>();
+    registry.RegisterClass<TWClass_GraphicObjects, TWFRM_GroupElements>();
+    registry.RegisterClass<TWClass_GraphicLayoutOverviewConfig, TWFRM_GraphicLayoutOverviewConfig>();
+    registry.RegisterClass<TWFrame_GraphicSelector, TWFRM_GraphicSelector>();
 }
