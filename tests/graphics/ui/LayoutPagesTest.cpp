@@ -6,6 +6,7 @@
 #include "../TTestGroupChild.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TW_FormatSettings.h"
@@ -22,6 +23,9 @@
 #include "graphics/documents/ui/TWFRM_GraphicExtConfig.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayoutOverviewConfig.h"
 #include "graphics/documents/ui/TWFRM_GraphicSelector.h"
+#include "graphics/documents/ui/TWFRM_PageParams.h"
+#include "graphics/documents/ui/dialogs/TFRM_Dlg_String.h"
+#include "graphics/documents/ui/dialogs/TWRF_PageSizes.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_Number.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItems.h"
@@ -1527,4 +1531,207 @@ TEST(LayoutPagesSelector, TheDictionaryIsChosenFromTheRegisteredOnesAndClearedBy
     EXPECT_TRUE(layout.Selector->SelectorDictionary().isEmpty());
     EXPECT_EQ(frame->LBDictionary()->text(), u"---"_s);
     EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{205});
+}
+
+// ---- Page ----------------------------------------------------------------------------------------
+
+namespace LayoutPagesTestDetail {
+
+// The A4 page whose paper already agrees with its page size.
+std::unique_ptr<TWClass_PageParams> SettledA4Page()
+{
+    auto params = A4Page();
+    params->PaperSize()->SetIsInGraphic(true);
+    params->SetPageSizeX(2100);
+    params->SetPageSizeY(2970);
+    return params;
+}
+
+// The page size typed into the dialog that entering the field opens.
+void EnterPageSize(TWFRM_PageParams& frame, TBorlexEdit* field, const QString& width, const QString& height)
+{
+    WhenShown<TWRF_PageSizes>([width, height](TWRF_PageSizes& dialog) {
+        Type(dialog.REX()->Editor(), width);
+        Type(dialog.REY()->Editor(), height);
+        QTest::keyClick(dialog.REY()->Editor(), Qt::Key_Return);
+    });
+    QApplication::setActiveWindow(frame.window());
+    field->setFocus();
+    QApplication::processEvents();
+}
+
+QStringList NamesOf(const TWClass_PaperSizes& sizes)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < sizes.PaperSizeCount(); ++i)
+        names.append(sizes.PaperSize(i)->Name());
+    return names;
+}
+
+} // namespace LayoutPagesTestDetail
+
+TEST(LayoutPagesPage, AFormatAndTheOrientationAreChosenAndOpeningWritesNothing)
+{
+    auto params = SettledA4Page();
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(params.get(), nullptr), &FrameClassOf<TWFRM_PageParams>());
+    const TImages images;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_PageParams>(host, params.get(), *params);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+    EXPECT_EQ(frame->DdlPaperSizes()->currentText(), u"A4"_s);
+    EXPECT_TRUE(frame->DdlPaperSizes()->isEnabled());
+    EXPECT_FALSE(frame->EDX()->isEnabled());
+    EXPECT_EQ(frame->EDX()->text(), Ext_FloatToStrFixed(21.0, 2));
+    EXPECT_TRUE(frame->RbtAlignPortrait()->isChecked());
+    // The built-in formats, the layout's own and the system's are offered.
+    EXPECT_GE(frame->DdlPaperSizes()->findText(u"A5"_s), 0);
+    EXPECT_GE(frame->DdlPaperSizes()->findText(u"Banner"_s), 0);
+
+    QApplication::setActiveWindow(frame->window());
+    frame->DdlPaperSizes()->setFocus();
+    QTest::keyClicks(frame->DdlPaperSizes(), u"A3"_s);
+    EXPECT_EQ(params->PaperSize()->Name(), u"A3"_s);
+    EXPECT_EQ(params->PageSizeX(), 2970);
+    EXPECT_EQ(params->PageSizeY(), 4200);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{263});
+
+    host.Notes.clear();
+    Press(frame->RbtAlignLandscape());
+    EXPECT_EQ(params->PageSizeX(), 4200);
+    EXPECT_EQ(params->PageSizeY(), 2970);
+    EXPECT_TRUE(params->PaperSize()->IsLandscape());
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{263});
+    // The custom switch only opens the size fields.
+    host.Notes.clear();
+    const QByteArray before = params->SaveToBytes();
+    Press(frame->CbxUserDefined());
+    EXPECT_TRUE(frame->EDX()->isEnabled());
+    EXPECT_FALSE(frame->DdlPaperSizes()->isEnabled());
+    EXPECT_EQ(params->SaveToBytes(), before);
+    EXPECT_TRUE(CodesOf(host).empty());
+}
+
+TEST(LayoutPagesPage, ASizeOfOnesOwnReplacesThePreviousOneAndAListedSizeIsNoneInEitherOrientation)
+{
+    const TGermanLocale german;
+    auto params = SettledA4Page();
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_PageParams>(host, params.get(), *params);
+    ASSERT_NE(frame, nullptr);
+    Press(frame->CbxUserDefined());
+
+    // Unchanged: nothing happens.
+    EnterPageSize(*frame, frame->EDX(), u"21"_s, u"29,7"_s);
+    EXPECT_TRUE(CodesOf(host).empty());
+    EXPECT_EQ(params->PaperSize()->Name(), u"A4"_s);
+
+    EnterPageSize(*frame, frame->EDX(), u"30,5"_s, u"40"_s);
+    EXPECT_EQ(params->PageSizeX(), 3050);
+    EXPECT_EQ(params->PageSizeY(), 4000);
+    EXPECT_TRUE(params->PaperSize()->IsUserDefined());
+    EXPECT_EQ(params->PaperSize()->Name(), LocalizedString(1219));
+    EXPECT_EQ(NamesOf(*params->PaperSizes()).count(LocalizedString(1219)), 1);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{263});
+
+    host.Notes.clear();
+    EnterPageSize(*frame, frame->EDY(), u"31"_s, u"41"_s);
+    EXPECT_EQ(NamesOf(*params->PaperSizes()).count(LocalizedString(1219)), 1);
+    const TWClass_PaperSize* own = params->PaperSizes()->Find(31.0, 41.0);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->Name(), LocalizedString(1219));
+    EXPECT_EQ(params->PaperSizes()->Find(30.5, 40.0), nullptr);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{263});
+
+    // A3 turned on its side is A3.
+    host.Notes.clear();
+    EnterPageSize(*frame, frame->EDX(), u"42"_s, u"29,7"_s);
+    EXPECT_FALSE(params->PaperSize()->IsUserDefined());
+    EXPECT_EQ(params->PaperSize()->Name(), u"A3"_s);
+    EXPECT_EQ(frame->DdlPaperSizes()->currentText(), u"A3"_s);
+    EXPECT_TRUE(frame->RbtAlignLandscape()->isChecked());
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{263});
+}
+
+TEST(LayoutPagesPage, TheQuickSettingOffersThePagesFormat)
+{
+    auto params = SettledA4Page();
+    params->PaperSizes()->FreeAll();
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_PageParams>(host, params.get(), *params);
+    ASSERT_NE(frame, nullptr);
+    Press(frame->CbxAsQuicksetting());
+    EXPECT_TRUE(params->AllowQuickConfig());
+    EXPECT_EQ(NamesOf(*params->PaperSizes()), QStringList{u"A4"_s});
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{293});
+}
+
+TEST(LayoutPagesPage, AFormatOfOnesOwnIsSavedIntoTheSystemListOnceUnderAFreeName)
+{
+    auto params = SettledA4Page();
+    params->PaperSize()->SetName(LocalizedString(1219));
+    params->PaperSize()->SetWidth(30.0);
+    params->PaperSize()->SetHeight(40.0);
+    params->PaperSize()->SetIsUserDefined(true);
+    params->SetPageSizeX(3000);
+    params->SetPageSizeY(4000);
+    params->PaperSizes()->AddPaperSize(LocalizedString(1219), 30.0, 40.0);
+    auto system = TW_Borlex::CreateRoot<TWClass_PaperSizes>();
+    int stores = 0;
+    bool refuse = false;
+    const TGraphicPaperSizesHooks old = SetGraphicPaperSizesHooks(
+        {[&system]() -> const TWClass_PaperSizes* { return system.get(); },
+         [&](const TWClass_PaperSizes& sizes) {
+             if (refuse)
+                 throw EBorlexError::CreateRes(1639);
+             ++stores;
+             for (qsizetype i = 0; i < sizes.PaperSizeCount(); ++i)
+                 if (sizes.PaperSize(i)->IsGraphicOnly)
+                     system->AddClassCopyToCollection(sizes.PaperSize(i));
+         }});
+    const TImages images;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_PageParams>(host, params.get(), *params);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->CbxUserDefined()->isChecked());
+    ASSERT_TRUE(frame->BtnAddToSystem()->isEnabled());
+    const auto saveAs = [&frame](const QString& name) {
+        WhenShown<TFRM_Dlg_String>([name](TFRM_Dlg_String& dialog) {
+            Type(dialog.EDString(), name);
+            QTest::keyClick(dialog.EDString(), Qt::Key_Return);
+        });
+        QTest::mouseClick(frame->BtnAddToSystem(), Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    {
+        // A name in use (whatever its letter case) is refused with its message.
+        TMessageDialogRecorder dialogs;
+        saveAs(u"a3"_s);
+        EXPECT_EQ(Shown(dialogs), QStringList{Plain(LocalizedStringFmt(1036, {u"a3"_s}))});
+        EXPECT_EQ(dialogs.Captions(), QStringList{LocalizedString(8675)});
+    }
+    {
+        // A store that fails says so; the page keeps its format.
+        QStringList shown;
+        const TApplicationExceptionHook previous =
+            SetApplicationExceptionHook([&shown](const std::exception& error) { shown.append(QString::fromUtf8(error.what())); });
+        refuse = true;
+        saveAs(u"Poster"_s);
+        refuse = false;
+        SetApplicationExceptionHook(previous);
+        EXPECT_EQ(shown.size(), 1);
+        EXPECT_EQ(params->PaperSize()->Name(), LocalizedString(1219));
+        EXPECT_TRUE(params->PaperSize()->IsUserDefined());
+    }
+    EXPECT_EQ(stores, 0);
+    saveAs(u"Poster  "_s);
+    EXPECT_EQ(stores, 1);
+    EXPECT_EQ(NamesOf(*system), QStringList{u"Poster"_s});
+    EXPECT_EQ(params->PaperSize()->Name(), u"Poster"_s);
+    EXPECT_FALSE(params->PaperSize()->IsUserDefined());
+    EXPECT_EQ(params->PaperSizes()->Find(30.0, 40.0)->Name(), u"Poster"_s);
+    EXPECT_EQ(frame->DdlPaperSizes()->currentText(), u"Poster"_s);
+    SetGraphicPaperSizesHooks(old);
 }

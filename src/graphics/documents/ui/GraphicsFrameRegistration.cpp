@@ -12,6 +12,7 @@
 #include "graphics/documents/ui/TWFRM_GroupElements.h"
 #include "graphics/documents/ui/TWFRM_Layers.h"
 #include "graphics/documents/ui/TWFRM_Legend.h"
+#include "graphics/documents/ui/TWFRM_PageParams.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
 #include "graphics/elements/legends/TW_LegendItemStructure.h"
 #include "graphics/elements/legends/TW_LegendOptions.h"
@@ -23,6 +24,7 @@
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_PageParams.h"
 #include "graphics/elements/groups/ui/TWFRM_BasicRectPos.h"
 #include "graphics/elements/groups/ui/TWFRM_SimpleGroupPos.h"
 #include "graphics/elements/layouts/TW_LayoutCollection.h"
@@ -172,4 +174,5 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GraphicObjects, TWFRM_GroupElements>();
     registry.RegisterClass<TWClass_GraphicLayoutOverviewConfig, TWFRM_GraphicLayoutOverviewConfig>();
     registry.RegisterClass<TWFrame_GraphicSelector, TWFRM_GraphicSelector>();
+    registry.RegisterClass<TWClass_PageParams, TWFRM_PageParams>();
 }
