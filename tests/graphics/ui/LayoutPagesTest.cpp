@@ -23,7 +23,13 @@
 #include "graphics/documents/ui/TWFRM_GraphicExtConfig.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayoutOverviewConfig.h"
 #include "graphics/documents/ui/TWFRM_GraphicSelector.h"
+#include "graphics/documents/ui/TWFRM_MObjectFrameElevation.h"
 #include "graphics/documents/ui/TWFRM_PageParams.h"
+#include "graphics/documents/ui/dialogs/TWRF_EditReal.h"
+#include "graphics/documents/document/TW_MObjectFrameElevation.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "logs/params/TW_GraphicObjectLink.h"
+#include "logs/ui/TWFRM_MObjectFrameLink.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_String.h"
 #include "graphics/documents/ui/dialogs/TWRF_PageSizes.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_Number.h"
@@ -939,6 +945,8 @@ struct TElementPagesLayout : TLayeredLayout
 template <class TFrame> TFrame* OpenedPage(TPropertyFrameHost& host, TW_Borlex* object, TW_Borlex& layout)
 {
     RegisterFrameClasses();
+    QApplication::processEvents();
+    host.Notes.clear();
     const QByteArray before = layout.SaveToBytes();
     host.Handler.SetPropertyObject(object);
     QApplication::processEvents();
@@ -1734,4 +1742,102 @@ TEST(LayoutPagesPage, AFormatOfOnesOwnIsSavedIntoTheSystemListOnceUnderAFreeName
     EXPECT_EQ(params->PaperSizes()->Find(30.0, 40.0)->Name(), u"Poster"_s);
     EXPECT_EQ(frame->DdlPaperSizes()->currentText(), u"Poster"_s);
     SetGraphicPaperSizesHooks(old);
+}
+
+// ---- Object frames -------------------------------------------------------------------------------
+
+TEST(LayoutPagesObjectFrames, TheStartElevationIsEnteredOnlyWhileAlignedToAUsersElevation)
+{
+    const TGermanLocale german;
+    auto elevation = TW_Borlex::CreateRoot<TWClass_MObjectFrameElevation>();
+    elevation->SetUserStartElevation(true);
+    elevation->SetStartElevation(12.5);
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(elevation.get(), nullptr), &FrameClassOf<TWFRM_MObjectFrameElevation>());
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_MObjectFrameElevation>(host, elevation.get(), *elevation);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->CBAlignElevation()->isChecked());
+    EXPECT_TRUE(frame->RBUser()->isChecked());
+    EXPECT_FALSE(frame->RBUser()->isEnabled());
+    EXPECT_FALSE(frame->EDStart()->isEnabled());
+
+    // The label switches the box.
+    QTest::mouseClick(frame->LBAlign(), Qt::LeftButton);
+    EXPECT_TRUE(elevation->AlignElevation());
+    EXPECT_TRUE(frame->RBAuto()->isEnabled());
+    EXPECT_TRUE(frame->EDStart()->isEnabled());
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{276});
+
+    // Cancelled: nothing changes.
+    host.Notes.clear();
+    WhenShown<TWRF_EditReal>([](TWRF_EditReal& dialog) {
+        Type(dialog.EDReal()->Editor(), u"99"_s);
+        QTest::keyClick(dialog.EDReal()->Editor(), Qt::Key_Escape);
+    });
+    frame->EnterStartElevation();
+    QApplication::processEvents();
+    EXPECT_EQ(elevation->StartElevation(), 12.5);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    WhenShown<TWRF_EditReal>([](TWRF_EditReal& dialog) {
+        EXPECT_EQ(dialog.EDReal()->Text(), u"12,50"_s);
+        Type(dialog.EDReal()->Editor(), u"-123,45"_s);
+        QTest::keyClick(dialog.EDReal()->Editor(), Qt::Key_Return);
+    });
+    QApplication::setActiveWindow(frame->window());
+    frame->EDStart()->Editor()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(elevation->StartElevation(), -123.45);
+    EXPECT_EQ(frame->EDStart()->Text(), u"-123,45"_s);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{276});
+
+    host.Notes.clear();
+    Press(frame->RBAuto());
+    EXPECT_FALSE(elevation->UserStartElevation());
+    EXPECT_FALSE(frame->EDStart()->isEnabled());
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{276});
+}
+
+TEST(LayoutPagesObjectFrames, AnElementsObjectNumberCountsOnlyInAMultiObjectFrameAndItsQueryIsTheLastBracket)
+{
+    auto frameGroup = TW_Borlex::CreateRoot<TWClass_MObjectFrame>();
+    auto* inFrame = frameGroup->Add(TTestGroupChild::Create(WLOT_DrawVarText, u"Name"_s, 0, 0, 100, 100));
+    auto link = TW_Borlex::CreateChild<TWClass_GraphicObjectLink>(inFrame);
+    TWClass_GraphicObjectLink* placed = link.get();
+    inFrame->Insert(std::move(link));
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(placed, nullptr), &FrameClassOf<TWFRM_MObjectFrameLink>());
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_MObjectFrameLink>(host, placed, *placed);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->EDIndex()->isEnabled());
+    Type(frame->EDIndex()->Editor(), u"3"_s);
+    EXPECT_EQ(placed->MFrameObjIndex(), 3);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{203});
+
+    const struct
+    {
+        QString Typed;
+        QString Stored;
+    } queries[] = {{u"Wells [-> WELLS]"_s, u"-> WELLS"_s},
+                   {u"Layers [old] [-> LAYERS [2]]"_s, u"-> LAYERS [2]"_s},
+                   {u"no brackets"_s, QString()}};
+    for (const auto& q : queries) {
+        host.Notes.clear();
+        Type(frame->EDQuery(), q.Typed);
+        EXPECT_EQ(placed->QueryName(), q.Stored) << q.Typed.toStdString();
+        EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{203});
+    }
+
+    // Outside a multi-object frame there is no object number to choose.
+    auto alone = TTestGroupChild::Create(WLOT_DrawVarText, u"Alone"_s, 0, 0, 100, 100);
+    auto aloneLink = TW_Borlex::CreateChild<TWClass_GraphicObjectLink>(alone.get());
+    TWClass_GraphicObjectLink* aloneLinkPlaced = aloneLink.get();
+    alone->Insert(std::move(aloneLink));
+    auto* aloneFrame = OpenedPage<TWFRM_MObjectFrameLink>(host, aloneLinkPlaced, *aloneLinkPlaced);
+    ASSERT_NE(aloneFrame, nullptr);
+    EXPECT_FALSE(aloneFrame->EDIndex()->isEnabled());
+    EXPECT_FALSE(aloneFrame->GBMultiFrame()->isEnabled());
+    host.Handler.SetPropertyObject(nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/graphics/TW_Font.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_MObjectFrameElevation.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/ui/TWFRM_ComplexGroupPos.h"
 #include "graphics/documents/ui/TWFRM_ElementarBasic.h"
@@ -12,6 +13,7 @@
 #include "graphics/documents/ui/TWFRM_GroupElements.h"
 #include "graphics/documents/ui/TWFRM_Layers.h"
 #include "graphics/documents/ui/TWFRM_Legend.h"
+#include "graphics/documents/ui/TWFRM_MObjectFrameElevation.h"
 #include "graphics/documents/ui/TWFRM_PageParams.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
 #include "graphics/elements/legends/TW_LegendItemStructure.h"
@@ -175,4 +177,5 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GraphicLayoutOverviewConfig, TWFRM_GraphicLayoutOverviewConfig>();
     registry.RegisterClass<TWFrame_GraphicSelector, TWFRM_GraphicSelector>();
     registry.RegisterClass<TWClass_PageParams, TWFRM_PageParams>();
+    registry.RegisterClass<TWClass_MObjectFrameElevation, TWFRM_MObjectFrameElevation>();
 }
