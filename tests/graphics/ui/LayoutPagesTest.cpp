@@ -25,6 +25,8 @@
 #include "graphics/documents/ui/TWFRM_GraphicSelector.h"
 #include "graphics/documents/ui/TWFRM_MObjectFrameElevation.h"
 #include "graphics/documents/ui/TWFRM_PageParams.h"
+#include "graphics/documents/ui/TWFRM_UserClassName.h"
+#include "graphics/elements/symbols/TW_NamedSymbol.h"
 #include "graphics/documents/ui/dialogs/TWRF_EditReal.h"
 #include "graphics/documents/document/TW_MObjectFrameElevation.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
@@ -1840,4 +1842,41 @@ TEST(LayoutPagesObjectFrames, AnElementsObjectNumberCountsOnlyInAMultiObjectFram
     EXPECT_FALSE(aloneFrame->EDIndex()->isEnabled());
     EXPECT_FALSE(aloneFrame->GBMultiFrame()->isEnabled());
     host.Handler.SetPropertyObject(nullptr);
+}
+
+// ---- Document notices and names ------------------------------------------------------------------
+
+TEST(LayoutPagesDocument, ADocumentThatCannotBeEditedShowsOnlyTheNotice)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(graphic.get(), graphic.get()), &FrameClassOf<TWFRM_Graphic>());
+    graphic->SetIsQuickLayout(true);
+    EXPECT_EQ(FrameClassRegistry().FindClass(graphic.get(), graphic.get()), &FrameClassOf<TWFRM_HintGraphicReadOnly>());
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_HintGraphicReadOnly>(host, graphic.get(), *graphic);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->LBHint()->text(), LocalizedString(3250));
+    for (size_t i = 0; host.Frame(i); ++i)
+        EXPECT_EQ(dynamic_cast<TWFRM_Graphic*>(host.Frame(i)), nullptr);
+}
+
+TEST(LayoutPagesDocument, ANamedSymbolIsRenamedOnItsNamePage)
+{
+    auto symbol = TW_Borlex::CreateRoot<TWClass_NamedSymbol>();
+    symbol->SetEntryName(u"Pump"_s);
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(symbol.get(), nullptr), &FrameClassOf<TWFRM_UserClassName>());
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_UserClassName>(host, symbol.get(), *symbol);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->EDName()->text(), u"Pump"_s);
+    Type(frame->EDName(), u"Well pump  "_s);
+    EXPECT_EQ(symbol->EntryName(), u"Well pump"_s);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{208});
+    host.Notes.clear();
+    frame->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(frame->EDName()->text(), u"S3SCHDAT"_s);
+    EXPECT_EQ(symbol->EntryName(), u"Well pump"_s);
+    EXPECT_TRUE(CodesOf(host).empty());
 }

@@ -15,6 +15,7 @@
 #include "graphics/documents/ui/TWFRM_Legend.h"
 #include "graphics/documents/ui/TWFRM_MObjectFrameElevation.h"
 #include "graphics/documents/ui/TWFRM_PageParams.h"
+#include "graphics/documents/ui/TWFRM_UserClassName.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
 #include "graphics/elements/legends/TW_LegendItemStructure.h"
 #include "graphics/elements/legends/TW_LegendOptions.h"
@@ -71,6 +72,8 @@
 #include "graphics/elements/signs/TW_UserPalette.h"
 #include "graphics/elements/signs/ui/TWFRM_UserPalette.h"
 #include "graphics/elements/symbols/TW_NamedColor.h"
+#include "graphics/elements/symbols/TW_NamedGraphicSign.h"
+#include "graphics/elements/symbols/TW_NamedSymbol.h"
 #include "graphics/elements/symbols/ui/TWFRM_NamedColor.h"
 #include "graphics/elements/text/TW_NamedFont.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
@@ -178,4 +181,7 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_GraphicSelector, TWFRM_GraphicSelector>();
     registry.RegisterClass<TWClass_PageParams, TWFRM_PageParams>();
     registry.RegisterClass<TWClass_MObjectFrameElevation, TWFRM_MObjectFrameElevation>();
+    registry.RegisterClass<TWFrame_GraphicReadOnly, TWFRM_HintGraphicReadOnly>();
+    registry.RegisterClass<TWClass_NamedGraphicSign, TWFRM_UserClassName>();
+    registry.RegisterClass<TWClass_NamedSymbol, TWFRM_UserClassName>();
 }
