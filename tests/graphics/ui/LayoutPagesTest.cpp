@@ -26,6 +26,11 @@
 #include "graphics/documents/ui/TWFRM_MObjectFrameElevation.h"
 #include "graphics/documents/ui/TWFRM_PageParams.h"
 #include "graphics/documents/ui/TWFRM_UserClassName.h"
+#include "graphics/documents/ui/TWFRM_GraphicUnitSystems.h"
+#include "graphics/documents/document/TW_GraphicUnitSystems.h"
+#include "schema/units/TW_UnitSystem.h"
+#include "schema/units/TW_UnitSystems.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 #include "graphics/elements/symbols/TW_NamedSymbol.h"
 #include "graphics/documents/ui/dialogs/TWRF_EditReal.h"
 #include "graphics/documents/document/TW_MObjectFrameElevation.h"
@@ -1879,4 +1884,127 @@ TEST(LayoutPagesDocument, ANamedSymbolIsRenamedOnItsNamePage)
     EXPECT_EQ(frame->EDName()->text(), u"S3SCHDAT"_s);
     EXPECT_EQ(symbol->EntryName(), u"Well pump"_s);
     EXPECT_TRUE(CodesOf(host).empty());
+}
+
+// ---- Unit systems --------------------------------------------------------------------------------
+
+namespace LayoutPagesTestDetail {
+
+// The predefined unit systems as the registered ones for the lifetime of the object.
+class TUnitSystemsScope
+{
+public:
+    TUnitSystemsScope() { LoadUnitSystems(FFolder.path()); }
+    ~TUnitSystemsScope() { FreeUnitSystems(); }
+    TUnitSystemsScope(const TUnitSystemsScope&) = delete;
+    TUnitSystemsScope& operator=(const TUnitSystemsScope&) = delete;
+
+    static const TWClass_UnitSystem* System(qsizetype index) { return UnitSystemsHolder()->UnitSystems()->UnitSystem(index); }
+
+private:
+    QTemporaryDir FFolder;
+};
+
+QStringList Entries(const QComboBox& list)
+{
+    QStringList entries;
+    for (int i = 0; i < list.count(); ++i)
+        entries.append(list.itemText(i));
+    return entries;
+}
+
+} // namespace LayoutPagesTestDetail
+
+TEST(LayoutPagesUnitSystems, AnUninstalledDefaultShowsUnknownFirstUntilARealOneIsChosen)
+{
+    const TUnitSystemsScope units;
+    ASSERT_GE(UnitSystemsHolder()->UnitSystems()->UnitSystemCount(), 3);
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TWClass_GraphicUnitSystems* systems = graphic->GraphicUnitSystems();
+    ASSERT_NE(systems, nullptr);
+    systems->SetDefaultUnitSystem(u"{00000000-0000-0000-0000-00000000BEEF}"_s);
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(systems, nullptr), &FrameClassOf<TWFRM_GraphicUnitSystems>());
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_GraphicUnitSystems>(host, systems, *systems);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->DdlDefault()->currentText(), LocalizedString(2893));
+    EXPECT_EQ(frame->DdlDefault()->count(), UnitSystemsHolder()->UnitSystems()->UnitSystemCount() + 1);
+    EXPECT_FALSE(frame->GrpSystems()->isEnabled());
+
+    const TWClass_UnitSystem* second = TUnitSystemsScope::System(1);
+    QApplication::setActiveWindow(frame->window());
+    frame->DdlDefault()->setFocus();
+    QTest::keyClicks(frame->DdlDefault(), second->CurrentName());
+    EXPECT_EQ(systems->DefaultUnitSystem(), second->GetGUID());
+    EXPECT_FALSE(Entries(*frame->DdlDefault()).contains(LocalizedString(2893)));
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{291});
+
+    // The same one again: nothing.
+    host.Notes.clear();
+    const int index = frame->DdlDefault()->currentIndex();
+    frame->DdlDefault()->setCurrentIndex(-1);
+    frame->DdlDefault()->setCurrentIndex(index);
+    EXPECT_TRUE(CodesOf(host).empty());
+}
+
+TEST(LayoutPagesUnitSystems, AFixedListOffersAtLeastTheDefaultAndUnfixingEmptiesIt)
+{
+    const TUnitSystemsScope units;
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TWClass_GraphicUnitSystems* systems = graphic->GraphicUnitSystems();
+    // (The first predefined unit system, the one without conversion, has no GUID.)
+    const TWClass_UnitSystem* first = TUnitSystemsScope::System(1);
+    const TWClass_UnitSystem* second = TUnitSystemsScope::System(2);
+    systems->SetDefaultUnitSystem(first->GetGUID());
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_GraphicUnitSystems>(host, systems, *systems);
+    ASSERT_NE(frame, nullptr);
+    Press(frame->CbxFixed());
+    EXPECT_TRUE(systems->UnitSystemFixed());
+    ASSERT_EQ(systems->UnitSystemGUIDs()->Count(), 1);
+    EXPECT_EQ(systems->UnitSystemGUIDs()->GetString(0), first->GetGUID());
+    EXPECT_TRUE(frame->GrpSystems()->isEnabled());
+    // The default's node cannot be unticked; another one is offered by ticking it.
+    QTreeWidgetItem* firstNode = frame->Tree()->topLevelItem(1);
+    QTreeWidgetItem* secondNode = frame->Tree()->topLevelItem(2);
+    EXPECT_FALSE(firstNode->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(firstNode->checkState(0), Qt::Checked);
+    secondNode->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(systems->UnitSystemGUIDs()->HasString(second->GetGUID(), true));
+    secondNode->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(systems->UnitSystemGUIDs()->HasString(second->GetGUID(), true));
+
+    Press(frame->CbxFixed());
+    EXPECT_FALSE(systems->UnitSystemFixed());
+    EXPECT_EQ(systems->UnitSystemGUIDs()->Count(), 0);
+    EXPECT_FALSE(frame->GrpSystems()->isEnabled());
+    Press(frame->CbxAllowQuickConfig());
+    EXPECT_TRUE(systems->AllowQuickConfig());
+    // None of these asks for a recalculation.
+    EXPECT_TRUE(CodesOf(host).empty());
+}
+
+TEST(LayoutPagesUnitSystems, AChoiceInTheQuickViewIsKeptOnlyWhileThePageIsShown)
+{
+    const TUnitSystemsScope units;
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->SetIsQuickLayout(true);
+    TWClass_GraphicUnitSystems* systems = graphic->GraphicUnitSystems();
+    // (The first predefined unit system, the one without conversion, has no GUID.)
+    const TWClass_UnitSystem* first = TUnitSystemsScope::System(1);
+    const TWClass_UnitSystem* second = TUnitSystemsScope::System(2);
+    systems->SetDefaultUnitSystem(first->GetGUID());
+    {
+        TPropertyFrameHost host;
+        auto* frame = OpenedPage<TWFRM_GraphicUnitSystems>(host, systems, *systems);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->LblDefault()->text(), LocalizedString(8621));
+        EXPECT_FALSE(frame->CbxFixed()->isVisibleTo(frame));
+        frame->DdlDefault()->setCurrentIndex(frame->DdlDefault()->findText(second->CurrentName()));
+        EXPECT_EQ(systems->DefaultUnitSystem(), second->GetGUID());
+        EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{291});
+    }
+    EXPECT_EQ(systems->DefaultUnitSystem(), first->GetGUID());
+    EXPECT_TRUE(systems->QVCDefaultUnitSystemChanged);
 }

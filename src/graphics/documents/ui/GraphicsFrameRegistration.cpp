@@ -4,12 +4,14 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MObjectFrameElevation.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
+#include "graphics/documents/document/TW_GraphicUnitSystems.h"
 #include "graphics/documents/ui/TWFRM_ComplexGroupPos.h"
 #include "graphics/documents/ui/TWFRM_ElementarBasic.h"
 #include "graphics/documents/ui/TWFRM_GraphicDocument.h"
 #include "graphics/documents/ui/TWFRM_GraphicExtConfig.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayoutOverviewConfig.h"
 #include "graphics/documents/ui/TWFRM_GraphicSelector.h"
+#include "graphics/documents/ui/TWFRM_GraphicUnitSystems.h"
 #include "graphics/documents/ui/TWFRM_GroupElements.h"
 #include "graphics/documents/ui/TWFRM_Layers.h"
 #include "graphics/documents/ui/TWFRM_Legend.h"
@@ -184,4 +186,5 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_GraphicReadOnly, TWFRM_HintGraphicReadOnly>();
     registry.RegisterClass<TWClass_NamedGraphicSign, TWFRM_UserClassName>();
     registry.RegisterClass<TWClass_NamedSymbol, TWFRM_UserClassName>();
+    registry.RegisterClass<TWClass_GraphicUnitSystems, TWFRM_GraphicUnitSystems>();
 }
