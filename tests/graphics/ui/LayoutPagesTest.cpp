@@ -26,6 +26,9 @@
 #include "graphics/documents/ui/TWFRM_MObjectFrameElevation.h"
 #include "graphics/documents/ui/TWFRM_PageParams.h"
 #include "graphics/documents/ui/TWFRM_UserClassName.h"
+#include "graphics/documents/ui/TWFRM_LayoutList.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "foundation/config/TW_Registry.h"
 #include "graphics/documents/ui/TWFRM_GraphicUnitSystems.h"
 #include "graphics/documents/document/TW_GraphicUnitSystems.h"
 #include "schema/units/TW_UnitSystem.h"
@@ -2007,4 +2010,43 @@ TEST(LayoutPagesUnitSystems, AChoiceInTheQuickViewIsKeptOnlyWhileThePageIsShown)
     }
     EXPECT_EQ(systems->DefaultUnitSystem(), first->GetGUID());
     EXPECT_TRUE(systems->QVCDefaultUnitSystemChanged);
+}
+
+// ---- Standard layout list ------------------------------------------------------------------------
+
+TEST(LayoutPagesLayoutList, MarkingAListStandardCannotBeUndoneOnItsPageAndAnotherReplacesIt)
+{
+    const QString sub = u"ChildWindows\\GRFMAIN"_s;
+    const QString before = ExtReg_ReadString(sub, u"LayoutList"_s, u"Default"_s, QString());
+    auto first = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    first->SetClassFileName(u"/data/layouts/Site.gll"_s);
+    first->ActLayoutNumb = 3;
+    auto second = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    second->SetClassFileName(u"/data/layouts/Wells.gll"_s);
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(first.get(), nullptr), &FrameClassOf<TWFRM_LayoutList>());
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_LayoutList>(host, first.get(), *first);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->LBHint()->text(), LocalizedString(3656));
+    EXPECT_FALSE(frame->CBDef()->isChecked());
+    Press(frame->CBDef());
+    EXPECT_EQ(ExtReg_ReadString(sub, u"LayoutList"_s, u"Default"_s, QString()), u"/data/layouts/Site.gll"_s);
+    EXPECT_EQ(ExtReg_ReadInteger(sub, u"LayoutList"_s, u"Index"_s, 0), 3);
+    EXPECT_FALSE(frame->CBDef()->isEnabled());
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    // Shown again (the name compared ignoring case), it stays marked and cannot be unmarked.
+    first->SetClassFileName(u"/DATA/layouts/site.GLL"_s);
+    auto* again = OpenedPage<TWFRM_LayoutList>(host, first.get(), *first);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->CBDef()->isChecked());
+    EXPECT_FALSE(again->CBDef()->isEnabled());
+    auto* other = OpenedPage<TWFRM_LayoutList>(host, second.get(), *second);
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->CBDef()->isChecked());
+    Press(other->CBDef());
+    EXPECT_EQ(ExtReg_ReadString(sub, u"LayoutList"_s, u"Default"_s, QString()), u"/data/layouts/Wells.gll"_s);
+    host.Handler.SetPropertyObject(nullptr);
+    ExtReg_WriteString(sub, u"LayoutList"_s, u"Default"_s, before);
 }

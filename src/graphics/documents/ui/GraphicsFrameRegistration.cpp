@@ -5,6 +5,7 @@
 #include "graphics/documents/document/TW_MObjectFrameElevation.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_GraphicUnitSystems.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/ui/TWFRM_ComplexGroupPos.h"
 #include "graphics/documents/ui/TWFRM_ElementarBasic.h"
 #include "graphics/documents/ui/TWFRM_GraphicDocument.h"
@@ -13,6 +14,7 @@
 #include "graphics/documents/ui/TWFRM_GraphicSelector.h"
 #include "graphics/documents/ui/TWFRM_GraphicUnitSystems.h"
 #include "graphics/documents/ui/TWFRM_GroupElements.h"
+#include "graphics/documents/ui/TWFRM_LayoutList.h"
 #include "graphics/documents/ui/TWFRM_Layers.h"
 #include "graphics/documents/ui/TWFRM_Legend.h"
 #include "graphics/documents/ui/TWFRM_MObjectFrameElevation.h"
@@ -187,4 +189,5 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_NamedGraphicSign, TWFRM_UserClassName>();
     registry.RegisterClass<TWClass_NamedSymbol, TWFRM_UserClassName>();
     registry.RegisterClass<TWClass_GraphicUnitSystems, TWFRM_GraphicUnitSystems>();
+    registry.RegisterClass<TWClass_LayoutList, TWFRM_LayoutList>();
 }
