@@ -12,12 +12,17 @@
 #include "logs/params/TW_GWaterGraphicOptions.h"
 #include "logs/params/TW_GWaterSource.h"
 #include "logs/params/TW_GWaterTextOptions.h"
+#include "logs/params/TW_GraphicObjectLink.h"
+#include "logs/params/TW_LegendMacro.h"
+#include "logs/params/TW_LegendMacros.h"
 #include "logs/params/TW_SymbolLogDataSource.h"
 #include "logs/ui/TWFRM_DataSequenceNameObj.h"
 #include "logs/ui/TWFRM_DataSequenceType.h"
 #include "logs/ui/TWFRM_DepthScaleAxis.h"
 #include "logs/ui/TWFRM_DepthScalePages.h"
 #include "logs/ui/TWFRM_GWaterPages.h"
+#include "logs/ui/TWFRM_LegendMacro.h"
+#include "logs/ui/TWFRM_MObjectFrameLink.h"
 #include "logs/ui/TWFRM_ScaleParams.h"
 #include "logs/ui/TWFRM_SymbolLogDataSource.h"
 #include "schema/datasequences/TW_DataSequenceNameObj.h"
@@ -42,4 +47,7 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GWaterSource, TWFRM_GWaterDataSource>();
     registry.RegisterClass<TWClass_GWaterGraphicOptions, TWFRM_GWaterGraphicOptions>();
     registry.RegisterClass<TWClass_GWaterTextOptions, TWFRM_GWaterText>();
+    registry.RegisterClass<TWClass_LegendMacro, TWFRM_LegendMacro>();
+    registry.RegisterClass<TWClass_LegendMacros, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_GraphicObjectLink, TWFRM_MObjectFrameLink>();
 }
