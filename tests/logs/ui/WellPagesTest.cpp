@@ -1,0 +1,273 @@
+// The pages of the well column on their edge cases: the automatic version, whole millimetres of a
+// constant width, tenths of a millimetre of a piezometer offset (also with a decimal comma), the
+// filter text without alignment, the inclination fixed by the scale, a sign library that fails to
+// load, the pen width stored less one; and bad input refused with the property kept.
+
+#include "WellSamplePagesFixture.h"
+
+#include "TW_TestObjectFrame.h"
+
+#include "foundation/errors/TW_ApplicationException.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexComboBox.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "logdata/TW_ScaleParams.h"
+#include "logdata/TSVO_SamplePics.h"
+#include "logs/elements/TW_DrawSamples.h"
+#include "logs/elements/TW_DrawWell.h"
+#include "logs/params/TW_Piezometer.h"
+#include "logs/params/TW_Piezometers.h"
+#include "logs/params/TW_SampleSourceOptions.h"
+#include "logs/params/TW_Samples.h"
+#include "logs/params/TW_Well.h"
+#include "logs/params/TW_WellGraphicOptions.h"
+#include "logs/params/TW_WellHorScale.h"
+#include "logs/params/TW_WellSourceOptions.h"
+#include "logs/params/TW_WellTableText.h"
+#include "logs/params/TW_WellText.h"
+#include "logs/params/TW_WellTextOptions.h"
+#include "logs/ui/TWFRM_WellSamplePage.h"
+#include "shell/ui/WE_FrameClassRegistration.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace WellSamplePagesFixture;
+
+namespace WellPagesTestDetail {
+
+void Choose(QComboBox* combo, Qt::Key key)
+{
+    QApplication::setActiveWindow(combo->window());
+    combo->setFocus();
+    QTest::keyClick(combo, key);
+    QApplication::processEvents();
+}
+
+TEST(WellPages, TheVersionsAreOfferedSortedAndAutomaticStoresEmpty)
+{
+    TColumns columns;
+    TWClass_WellSourceOptions& source = *columns.Well->WellParams()->WellSourceOptions();
+    source.SetVersion(u"Rebuilt"_s);
+    TWFRM_WellSamplePage* page = columns.Open(&source);
+    ASSERT_NE(page, nullptr);
+    auto* versions = page->ControlAs<QComboBox>("CBSources");
+    ASSERT_EQ(versions->count(), 3);
+    EXPECT_EQ(versions->itemText(1), u"Original [1]"_s);
+    EXPECT_EQ(versions->itemText(2), u"Rebuilt [2]"_s);
+    // The stored name selects its version.
+    EXPECT_EQ(versions->currentIndex(), 2);
+    Choose(versions, Qt::Key_Up);
+    EXPECT_EQ(source.Version(), u"Original"_s);
+    Choose(versions, Qt::Key_Home);
+    EXPECT_EQ(source.Version(), QString());
+    EXPECT_EQ(columns.Codes(), (std::vector<uint16_t>{203, 203}));
+    // Outside a multi-object frame the object number is shown but cannot be changed.
+    EXPECT_FALSE(page->Control(u"EDIndex"_s)->isEnabled());
+    EXPECT_FALSE(page->Control(u"GBMultiFrame"_s)->isEnabled());
+}
+
+TEST(WellPages, AVersionTheObjectLacksIsKept)
+{
+    TColumns columns;
+    TWClass_WellSourceOptions& source = *columns.Well->WellParams()->WellSourceOptions();
+    source.SetVersion(u"Gone"_s);
+    TWFRM_WellSamplePage* page = columns.Open(&source);
+    ASSERT_NE(page, nullptr);
+    auto* versions = page->ControlAs<QComboBox>("CBSources");
+    EXPECT_EQ(versions->currentText(), u"Gone"_s);
+    Choose(versions, Qt::Key_Up);
+    Choose(versions, Qt::Key_Down);
+    EXPECT_EQ(source.Version(), u"Gone"_s);
+}
+
+TEST(WellPages, AConstantWidthShowsWholeMillimetresAndStoresThem)
+{
+    TColumns columns;
+    TWClass_WellHorScale& scale = *columns.Well->WellParams()->WellHorScale();
+    scale.SetUseConstantWide(true);
+    scale.SetConstantWide(155);
+    TWFRM_WellSamplePage* page = columns.Open(&scale);
+    ASSERT_NE(page, nullptr);
+    auto* width = page->ControlAs<TBorlexSpinEdit>("REConstWide");
+    EXPECT_EQ(width->Text(), u"15"_s);
+    // The shown settings are saved for the comparison of the next change.
+    EXPECT_EQ(scale.OldConstantWide, 155);
+    // With a constant width the scale is not used.
+    EXPECT_FALSE(page->Control(u"REScale"_s)->isEnabled());
+    TypeInto(width, u"15"_s);
+    EXPECT_EQ(scale.ConstantWide(), 150);
+    EXPECT_EQ(columns.Codes(), std::vector<uint16_t>{212});
+}
+
+TEST(WellPages, APiezometerOffsetIsStoredInTenthsAlsoWithADecimalComma)
+{
+    const QLocale previous;
+    for (const auto& [locale, typed] : {std::pair{QLocale::c(), u"12.5"_s},
+                                        std::pair{QLocale(QLocale::German, QLocale::Germany), u"12,5"_s}}) {
+        SCOPED_TRACE(typed.toStdString());
+        QLocale::setDefault(locale);
+        TColumns columns;
+        TWClass_Piezometer& piezometer = *columns.Well->WellParams()->Piezometers()->Piezometer(1);
+        TWFRM_WellSamplePage* page = columns.Open(&piezometer);
+        ASSERT_NE(page, nullptr);
+        auto* offset = page->ControlAs<TBorlexSpinEdit>("EDAbst");
+        TypeInto(offset, typed);
+        EXPECT_EQ(piezometer.PiezometerOffset(), 125);
+        EXPECT_EQ(columns.Codes(), std::vector<uint16_t>{201});
+        // Shown again as typed.
+        columns.Open(columns.Well->WellParams()->Piezometers());
+        page = columns.Open(&piezometer);
+        EXPECT_DOUBLE_EQ(page->ControlAs<TBorlexSpinEdit>("EDAbst")->Value(), 12.5);
+        EXPECT_EQ(page->ControlAs<TBorlexSpinEdit>("EDAbst")->Text(), typed);
+    }
+    QLocale::setDefault(previous);
+}
+
+TEST(WellPages, TheFilterTextHasNoAlignment)
+{
+    TColumns columns;
+    TWClass_WellText& text = *columns.Well->WellParams()->WellText();
+    for (TWClass_WellTableText* table : {text.TextBorehole(), text.TextFilter()}) {
+        TWFRM_WellSamplePage* page = columns.Open(table);
+        ASSERT_NE(page, nullptr);
+        const bool filter = table == text.TextFilter();
+        for (const char* name : {"GBAlign", "RBAAuto", "RBARand", "RBAMitte"})
+            EXPECT_EQ(page->Control(QString::fromLatin1(name))->isEnabled(), !filter) << name;
+    }
+}
+
+TEST(WellPages, TheInclinationIsFixedWhenTheScaleUsesTheAngle)
+{
+    for (const bool angleInGraphic : {false, true}) {
+        SCOPED_TRACE(angleInGraphic);
+        TColumns columns;
+        columns.Frame->Scale()->SetUseAngleInGraphic(angleInGraphic);
+        TWClass_WellText& text = *columns.Well->WellParams()->WellText();
+        text.WellTextOptions()->SetDrawDepth(true);
+        text.WellTextOptions()->SetUseObjectAngle(false);
+        TWFRM_WellSamplePage* page = columns.Open(&text);
+        ASSERT_NE(page, nullptr);
+        auto* angle = page->ControlAs<TBorlexCheckBox>("CBAngle");
+        EXPECT_EQ(angle->isChecked(), angleInGraphic);
+        EXPECT_EQ(angle->isEnabled(), !angleInGraphic);
+        EXPECT_FALSE(text.WellTextOptions()->UseObjectAngle());
+        // Without depths neither the datum nor the inclination can be chosen.
+        QTest::mouseClick(page->Control(u"CBDepth"_s), Qt::LeftButton, {}, QPoint(6, 8));
+        EXPECT_FALSE(page->Control(u"CBDepthAbs"_s)->isEnabled());
+        EXPECT_FALSE(angle->isEnabled());
+        QApplication::processEvents();
+        EXPECT_EQ(columns.Codes(), std::vector<uint16_t>{202});
+    }
+}
+
+TEST(WellPages, ASignLibraryThatFailsSelectsTheFirstEntryAndKeepsTheType)
+{
+    TColumns columns;
+    columns.Libraries.Fail = true;
+    std::vector<QString> shown;
+    const TApplicationExceptionHook previous =
+        SetApplicationExceptionHook([&shown](const std::exception& e) { shown.emplace_back(QString::fromUtf8(e.what())); });
+    TWClass_WellGraphicOptions& options = *columns.Well->WellParams()->WellGraphicOptions();
+    const uint8_t before = options.WellTRC();
+    TWFRM_WellSamplePage* page = columns.Open(&options);
+    ASSERT_NE(page, nullptr);
+    auto* types = page->ControlAs<QComboBox>("CBL_TRC");
+    types->setCurrentIndex(0);
+    Choose(types, Qt::Key_Down);
+    SetApplicationExceptionHook(previous);
+    EXPECT_EQ(types->currentIndex(), 0);
+    EXPECT_EQ(options.WellTRC(), before);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(columns.Libraries.Loaded.empty());
+    EXPECT_TRUE(columns.Codes().empty());
+}
+
+TEST(WellPages, APenWidthIsStoredLessOneAndOnlyMarksTheGraphic)
+{
+    TColumns columns;
+    TWClass_WellGraphicOptions& options = *columns.Well->WellParams()->WellGraphicOptions();
+    options.SetSignPenWidth(3);
+    TWFRM_WellSamplePage* page = columns.Open(&options);
+    ASSERT_NE(page, nullptr);
+    auto* width = page->ControlAs<TBorlexSpinEdit>("EdWidth");
+    EXPECT_EQ(width->Text(), u"4"_s);
+    TypeInto(width, u"1"_s);
+    EXPECT_EQ(options.SignPenWidth(), 0);
+    EXPECT_EQ(columns.Codes(), std::vector<uint16_t>{293});
+}
+
+// Typed numbers that are no numbers of the field, outside its range or missing are refused with
+// the field's message; the column's parameters stay as they were.
+TEST(WellPages, BadNumbersAreRefusedAndTheColumnIsUnchanged)
+{
+    const struct
+    {
+        const char* Field;
+        QString Typed;
+    } cases[] = {{"REScale", u"1e400"_s},   {"REScale", u"NaN"_s},      {"REScale", QString()},
+                 {"REScale", u"100000"_s},  {"REConstWide", u"0"_s},    {"EdPerc", u"-501"_s},
+                 {"EdPerc", u"1e400"_s},    {"REConstWide", u"NaN"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Field) + " " + c.Typed.toStdString());
+        TColumns columns;
+        TWClass_WellHorScale& scale = *columns.Well->WellParams()->WellHorScale();
+        TWFRM_WellSamplePage* page = columns.Open(&scale);
+        ASSERT_NE(page, nullptr);
+        const QString before = columns.Well->SaveToClassXMLString();
+        auto* field = page->ControlAs<TBorlexSpinEdit>(c.Field);
+        const QString shown = field->Text();
+        TypeInto(field, c.Typed);
+        QApplication::processEvents();
+        EXPECT_EQ(columns.Well->SaveToClassXMLString(), before);
+        EXPECT_TRUE(columns.Codes().empty());
+        EXPECT_EQ(field->Text(), shown);
+    }
+}
+
+TEST(WellPages, InAMultiObjectFrameTheObjectNumberIsTypedForBothColumns)
+{
+    RegisterFrameClasses();
+    auto frame = TW_Borlex::CreateRoot<TWClass_MObjectFrame>();
+    auto* well = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawWell>());
+    auto* samples = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawSamples>());
+    TPropertyFrameHost host;
+    const struct
+    {
+        TW_Borlex* Source;
+        uint16_t (*Index)(const TW_Borlex*);
+    } cases[] = {
+        {well->WellParams()->WellSourceOptions(),
+         [](const TW_Borlex* s) { return static_cast<const TWClass_WellSourceOptions*>(s)->MFrameObjIndex(); }},
+        {samples->SampleParams()->SampleSourceOptions(),
+         [](const TW_Borlex* s) { return static_cast<const TWClass_SampleSourceOptions*>(s)->MFrameObjIndex(); }},
+    };
+    for (const auto& c : cases) {
+        host.Notes.clear();
+        host.Handler.SetPropertyObject(c.Source);
+        QApplication::processEvents();
+        auto* page = dynamic_cast<TWFRM_WellSamplePage*>(host.Frame(0));
+        ASSERT_NE(page, nullptr);
+        auto* index = page->ControlAs<TBorlexSpinEdit>("EDIndex");
+        ASSERT_TRUE(index->isEnabled());
+        TypeInto(index, u"3"_s);
+        EXPECT_EQ(c.Index(c.Source), 3);
+        // Out of range: refused.
+        TypeInto(index, u"65001"_s);
+        EXPECT_EQ(c.Index(c.Source), 3);
+        std::vector<uint16_t> codes;
+        for (const auto& [notification, param, sender] : host.Notes)
+            if (notification == fnt_PropertyChange)
+                codes.push_back(param);
+        EXPECT_EQ(codes, std::vector<uint16_t>{203});
+    }
+    host.Handler.SetPropertyObject(nullptr);
+}
+
+} // namespace WellPagesTestDetail
