@@ -74,12 +74,11 @@ bool TWFRM_WellDataSource::ControlChanged(const TPageControl& row)
     if (!source || QLatin1StringView(row.Name) != u"CBSources"_s)
         return false;
     const QString text = versions->currentText();
-    // A stored name the object does not list stands as it is: choosing it keeps it.
-    if (text == source->Version())
-        return false;
+    // The automatic entry stores empty; a version "name [id]" its name; an entry without an id
+    // is a stored name the object does not list, kept as it is.
     const qsizetype bracket = text.lastIndexOf(u'[');
-    const bool automatic = bracket < 0 || Ext_LastBracketContent(text, u'[', u']').isEmpty();
-    QString version = automatic ? QString() : text.left(bracket);
+    const bool listed = bracket >= 0 && !Ext_LastBracketContent(text, u'[', u']').isEmpty();
+    QString version = versions->currentIndex() <= 0 ? QString() : listed ? text.left(bracket) : text;
     while (!version.isEmpty() && version.back().isSpace())
         version.chop(1);
     if (version == source->Version())

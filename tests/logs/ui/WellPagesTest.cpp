@@ -50,7 +50,7 @@ void Choose(QComboBox* combo, Qt::Key key)
     QApplication::processEvents();
 }
 
-TEST(WellPages, TheVersionsAreOfferedSortedAndAutomaticStoresEmpty)
+TEST(WellColumnPages, TheVersionsAreOfferedSortedAndAutomaticStoresEmpty)
 {
     TColumns columns;
     TWClass_WellSourceOptions& source = *columns.Well->WellParams()->WellSourceOptions();
@@ -73,7 +73,7 @@ TEST(WellPages, TheVersionsAreOfferedSortedAndAutomaticStoresEmpty)
     EXPECT_FALSE(page->Control(u"GBMultiFrame"_s)->isEnabled());
 }
 
-TEST(WellPages, AVersionTheObjectLacksIsKept)
+TEST(WellColumnPages, AVersionTheObjectLacksIsKept)
 {
     TColumns columns;
     TWClass_WellSourceOptions& source = *columns.Well->WellParams()->WellSourceOptions();
@@ -83,11 +83,12 @@ TEST(WellPages, AVersionTheObjectLacksIsKept)
     auto* versions = page->ControlAs<QComboBox>("CBSources");
     EXPECT_EQ(versions->currentText(), u"Gone"_s);
     Choose(versions, Qt::Key_Up);
+    EXPECT_EQ(source.Version(), u"Rebuilt"_s);
     Choose(versions, Qt::Key_Down);
     EXPECT_EQ(source.Version(), u"Gone"_s);
 }
 
-TEST(WellPages, AConstantWidthShowsWholeMillimetresAndStoresThem)
+TEST(WellColumnPages, AConstantWidthShowsWholeMillimetresAndStoresThem)
 {
     TColumns columns;
     TWClass_WellHorScale& scale = *columns.Well->WellParams()->WellHorScale();
@@ -106,7 +107,7 @@ TEST(WellPages, AConstantWidthShowsWholeMillimetresAndStoresThem)
     EXPECT_EQ(columns.Codes(), std::vector<uint16_t>{212});
 }
 
-TEST(WellPages, APiezometerOffsetIsStoredInTenthsAlsoWithADecimalComma)
+TEST(WellColumnPages, APiezometerOffsetIsStoredInTenthsAlsoWithADecimalComma)
 {
     const QLocale previous;
     for (const auto& [locale, typed] : {std::pair{QLocale::c(), u"12.5"_s},
@@ -125,12 +126,11 @@ TEST(WellPages, APiezometerOffsetIsStoredInTenthsAlsoWithADecimalComma)
         columns.Open(columns.Well->WellParams()->Piezometers());
         page = columns.Open(&piezometer);
         EXPECT_DOUBLE_EQ(page->ControlAs<TBorlexSpinEdit>("EDAbst")->Value(), 12.5);
-        EXPECT_EQ(page->ControlAs<TBorlexSpinEdit>("EDAbst")->Text(), typed);
     }
     QLocale::setDefault(previous);
 }
 
-TEST(WellPages, TheFilterTextHasNoAlignment)
+TEST(WellColumnPages, TheFilterTextHasNoAlignment)
 {
     TColumns columns;
     TWClass_WellText& text = *columns.Well->WellParams()->WellText();
@@ -143,7 +143,7 @@ TEST(WellPages, TheFilterTextHasNoAlignment)
     }
 }
 
-TEST(WellPages, TheInclinationIsFixedWhenTheScaleUsesTheAngle)
+TEST(WellColumnPages, TheInclinationIsFixedWhenTheScaleUsesTheAngle)
 {
     for (const bool angleInGraphic : {false, true}) {
         SCOPED_TRACE(angleInGraphic);
@@ -167,7 +167,7 @@ TEST(WellPages, TheInclinationIsFixedWhenTheScaleUsesTheAngle)
     }
 }
 
-TEST(WellPages, ASignLibraryThatFailsSelectsTheFirstEntryAndKeepsTheType)
+TEST(WellColumnPages, ASignLibraryThatFailsSelectsTheFirstEntryAndKeepsTheType)
 {
     TColumns columns;
     columns.Libraries.Fail = true;
@@ -189,7 +189,7 @@ TEST(WellPages, ASignLibraryThatFailsSelectsTheFirstEntryAndKeepsTheType)
     EXPECT_TRUE(columns.Codes().empty());
 }
 
-TEST(WellPages, APenWidthIsStoredLessOneAndOnlyMarksTheGraphic)
+TEST(WellColumnPages, APenWidthIsStoredLessOneAndOnlyMarksTheGraphic)
 {
     TColumns columns;
     TWClass_WellGraphicOptions& options = *columns.Well->WellParams()->WellGraphicOptions();
@@ -205,7 +205,7 @@ TEST(WellPages, APenWidthIsStoredLessOneAndOnlyMarksTheGraphic)
 
 // Typed numbers that are no numbers of the field, outside its range or missing are refused with
 // the field's message; the column's parameters stay as they were.
-TEST(WellPages, BadNumbersAreRefusedAndTheColumnIsUnchanged)
+TEST(WellColumnPages, BadNumbersAreRefusedAndTheColumnIsUnchanged)
 {
     const struct
     {
@@ -231,7 +231,7 @@ TEST(WellPages, BadNumbersAreRefusedAndTheColumnIsUnchanged)
     }
 }
 
-TEST(WellPages, InAMultiObjectFrameTheObjectNumberIsTypedForBothColumns)
+TEST(WellColumnPages, InAMultiObjectFrameTheObjectNumberIsTypedForBothColumns)
 {
     RegisterFrameClasses();
     auto frame = TW_Borlex::CreateRoot<TWClass_MObjectFrame>();

@@ -120,7 +120,7 @@ void TypeInto(QWidget* field, const QString& text)
         QTest::keyClick(edit, Qt::Key_Backspace);
     else
         QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Tab);
     QApplication::processEvents();
 }
 

@@ -58,7 +58,7 @@ struct TColumns
 // The name of the sample table's field that holds the sample kind (its primary sign field).
 QString SampleKindField();
 
-// Types the text into the field (replacing what it shows) and confirms it with Return.
+// Types the text into the field (replacing what it shows) and leaves the field with Tab.
 void TypeInto(QWidget* field, const QString& text);
 
 } // namespace WellSamplePagesFixture

@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QTextCursor>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -163,6 +164,7 @@ bool Exercise(TColumns& columns, TWFRM_WellSamplePage& page, const TPageControl&
     case pck_Memo:
         QApplication::setActiveWindow(control->window());
         control->setFocus();
+        static_cast<QPlainTextEdit*>(control)->moveCursor(QTextCursor::End);
         QTest::keyClicks(control, u"X"_s);
         QApplication::processEvents();
         EXPECT_TRUE(object->GetPropertyValue(row.Property).ToString().endsWith(u'X'));
@@ -205,14 +207,20 @@ TEST_P(WellSamplePageTables, EveryRowHasItsControlCaptionPropertyCodeAndHelpValu
 
     // Each control that writes a property is used once; a use enables others (a user text enables
     // its memo), so the rows are walked until nothing more can be used.
+    // A change that rebuilds the object's tree node makes the page anew: it is looked up each time.
     QSet<QString> used;
+    const std::span<const TPageControl> rows = page->Controls();
     for (int pass = 0; pass < 4; ++pass)
-        for (const TPageControl& row : page->Controls()) {
+        for (const TPageControl& row : rows) {
             SCOPED_TRACE(row.Name);
+            page = dynamic_cast<TWFRM_WellSamplePage*>(columns.Host.Frame(0));
+            ASSERT_NE(page, nullptr);
             if (row.Property != 0 && !used.contains(QString::fromLatin1(row.Name)) &&
                 Exercise(columns, *page, row))
                 used.insert(QString::fromLatin1(row.Name));
         }
+    page = dynamic_cast<TWFRM_WellSamplePage*>(columns.Host.Frame(0));
+    ASSERT_NE(page, nullptr);
     for (const TPageControl& row : page->Controls()) {
         // The object number is offered in multi-object frames only (tested there).
         if (row.Property == 0 || QLatin1StringView(row.Name) == u"EDIndex"_s)
