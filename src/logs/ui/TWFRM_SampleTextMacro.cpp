@@ -41,12 +41,6 @@ std::span<const TPageControl> TWFRM_SampleTextMacro::Table()
 
 TWFRM_SampleTextMacro::TWFRM_SampleTextMacro(QWidget* owner) : TWFRM_WellSamplePage(owner, TWFRMSampleTextMacroDetail::Rows, 300, 168) {}
 
-void TWFRM_SampleTextMacro::SetupPage()
-{
-    if (const auto* macro = dynamic_cast<const TWFRMSampleTextMacroDetail::TMacro*>(EditedObject()))
-        ControlAs<TBorlexRadioButton>(macro->TextType() == TWFRMSampleTextMacroDetail::TextTypeUser ? "RBUser" : "RBDefault")->setChecked(true);
-}
-
 void TWFRM_SampleTextMacro::RefreshStates()
 {
     const auto* macro = dynamic_cast<const TWFRMSampleTextMacroDetail::TMacro*>(EditedObject());

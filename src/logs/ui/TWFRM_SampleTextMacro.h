@@ -11,7 +11,6 @@ public:
     static std::span<const TPageControl> Table();
 
 protected:
-    void SetupPage() override;
     void RefreshStates() override;
     bool ControlChanged(const TPageControl& row) override;
 };

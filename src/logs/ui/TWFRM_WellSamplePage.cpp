@@ -231,7 +231,7 @@ void TWFRM_WellSamplePage::SetupEdits()
     const TSetupGuard guard(this);
     if (EditedObject())
         for (const TPageControl& row : FControls)
-            if (!row.Custom && row.Property != 0)
+            if (row.Property != 0)
                 FillRow(row);
     SetupPage();
     RefreshStates();

@@ -74,7 +74,7 @@ struct TPageControl
     int Scale = 1;
     int Offset = 0;
     bool Whole = false;
-    // The page writes the property itself (ControlChanged) and fills the control in SetupPage.
+    // The page writes the property itself (ControlChanged); drop-downs it also fills (SetupPage).
     bool Custom = false;
     // The value shown in help-picture mode: "1"/"0" for switches, a number for spin edits, the
     // text of edits, memos and labels; "@n" the text n as a drop-down's help text. None: as bound.
