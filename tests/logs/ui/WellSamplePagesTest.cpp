@@ -2,11 +2,13 @@
 // row of each page's control table exists with its caption, writes its property with its change
 // code when clicked or typed into, shows its help-picture value; binding reports nothing.
 
+#include "PropertyFrameTestSupport.h"
 #include "WellSamplePagesFixture.h"
 
 #include "TW_TestObjectFrame.h"
 
 #include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "logdata/TSVO_SamplePics.h"
@@ -27,7 +29,20 @@
 #include "logs/params/TW_WellSourceOptions.h"
 #include "logs/params/TW_WellText.h"
 #include "logs/params/TW_WellTableText.h"
+#include "logs/ui/TWFRM_SampleDrawType.h"
+#include "logs/ui/TWFRM_SampleGraphicOptions.h"
+#include "logs/ui/TWFRM_SampleSourceOptions.h"
+#include "logs/ui/TWFRM_SampleText.h"
+#include "logs/ui/TWFRM_SampleTextMacro.h"
+#include "logs/ui/TWFRM_WellDataSource.h"
+#include "logs/ui/TWFRM_WellGraphic.h"
+#include "logs/ui/TWFRM_WellGraphicLines.h"
+#include "logs/ui/TWFRM_WellHorScale.h"
+#include "logs/ui/TWFRM_WellPiezo.h"
+#include "logs/ui/TWFRM_WellPiezometers.h"
 #include "logs/ui/TWFRM_WellSamplePage.h"
+#include "logs/ui/TWFRM_WellTableText.h"
+#include "logs/ui/TWFRM_WellText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -286,6 +301,30 @@ TEST(WellSamplePageRegistry, EachEditedClassOpensItsPage)
         EXPECT_TRUE(QString::fromLatin1(typeid(*page).name()).endsWith(QString::fromLatin1(c.Page)));
     }
     EXPECT_TRUE(columns.Codes().empty());
+}
+
+// Every page of these columns opens on a fresh object of its class and, filled and left alone,
+// writes nothing into it.
+TEST(WellSamplePageRegistry, EveryLogPageOpensOnAFreshObjectAndWritesNothing)
+{
+    TBorlexFrameClasses registry;
+    registry.RegisterClass<TWClass_WellSourceOptions, TWFRM_WellDataSource>();
+    registry.RegisterClass<TWClass_WellGraphicOptions, TWFRM_WellGraphic>();
+    registry.RegisterClass<TWClass_WellGraphicLines, TWFRM_WellGraphicLines>();
+    registry.RegisterClass<TWClass_WellHorScale, TWFRM_WellHorScale>();
+    registry.RegisterClass<TWClass_Piezometer, TWFRM_WellPiezo>();
+    registry.RegisterClass<TWClass_Piezometers, TWFRM_WellPiezometers>();
+    registry.RegisterClass<TWClass_WellTableText, TWFRM_WellTableText>();
+    registry.RegisterClass<TWClass_WellText, TWFRM_WellText>();
+    registry.RegisterClass<TWClass_SampleSourceOptions, TWFRM_SampleSourceOptions>();
+    registry.RegisterClass<TWClass_SampleDrawType, TWFRM_SampleDrawType>();
+    registry.RegisterClass<TWClass_SampleGraphicOptions, TWFRM_SampleGraphicOptions>();
+    registry.RegisterClass<TWClass_SampleText, TWFRM_SampleText>();
+    registry.RegisterClass<TWClass_SampleTextMacro, TWFRM_SampleTextMacro>();
+    ExpectEveryFrameOpensAndWritesNothing(registry, [](const TW_MetaClass& cls, std::unique_ptr<TW_Borlex>& holder) {
+        holder = TW_Borlex::CreateRoot(cls);
+        return holder.get();
+    });
 }
 
 } // namespace WellSamplePagesTestDetail
