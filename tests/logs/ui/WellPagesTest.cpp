@@ -9,6 +9,7 @@
 
 #include "foundation/errors/TW_ApplicationException.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/elements/lines/TW_Line.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -21,6 +22,9 @@
 #include "logs/params/TW_SampleSourceOptions.h"
 #include "logs/params/TW_Samples.h"
 #include "logs/params/TW_Well.h"
+#include "logs/params/TW_SampleDrawType.h"
+#include "logs/params/TW_SampleGraphicOptions.h"
+#include "logs/params/TW_WellGraphicLines.h"
 #include "logs/params/TW_WellGraphicOptions.h"
 #include "logs/params/TW_WellHorScale.h"
 #include "logs/params/TW_WellSourceOptions.h"
@@ -167,26 +171,68 @@ TEST(WellColumnPages, TheInclinationIsFixedWhenTheScaleUsesTheAngle)
     }
 }
 
+// The well graphic and the sample graphic load the sign libraries of a chosen translation type.
 TEST(WellColumnPages, ASignLibraryThatFailsSelectsTheFirstEntryAndKeepsTheType)
 {
+    for (const bool samples : {false, true}) {
+        SCOPED_TRACE(samples);
+        TColumns columns;
+        columns.Libraries.Fail = true;
+        std::vector<QString> shown;
+        const TApplicationExceptionHook previous = SetApplicationExceptionHook(
+            [&shown](const std::exception& e) { shown.emplace_back(QString::fromUtf8(e.what())); });
+        TW_Borlex* edited = samples ? static_cast<TW_Borlex*>(
+                                          columns.Samples->SampleParams()->SampleDrawType()->SampleGraphicOptions())
+                                    : columns.Well->WellParams()->WellGraphicOptions();
+        TWFRM_WellSamplePage* page = columns.Open(edited);
+        ASSERT_NE(page, nullptr);
+        TW_Borlex* object = page->EditedObject();
+        const QString before = object->SaveToClassXMLString();
+        auto* types = page->ControlAs<QComboBox>("CBL_TRC");
+        Choose(types, Qt::Key_Home);
+        Choose(types, Qt::Key_Down);
+        SetApplicationExceptionHook(previous);
+        EXPECT_EQ(types->currentIndex(), 0);
+        EXPECT_EQ(object->SaveToClassXMLString(), before);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown.front().contains(u"cannot be read"_s)) << shown.front().toStdString();
+        EXPECT_EQ(columns.Libraries.Loaded.size(), 1u);
+        EXPECT_TRUE(columns.Codes().empty());
+    }
+}
+
+TEST(WellColumnPages, TheCasingPenOffersItsWidthInMillimetresOrPixels)
+{
     TColumns columns;
-    columns.Libraries.Fail = true;
-    std::vector<QString> shown;
-    const TApplicationExceptionHook previous =
-        SetApplicationExceptionHook([&shown](const std::exception& e) { shown.emplace_back(QString::fromUtf8(e.what())); });
-    TWClass_WellGraphicOptions& options = *columns.Well->WellParams()->WellGraphicOptions();
-    const uint8_t before = options.WellTRC();
-    TWFRM_WellSamplePage* page = columns.Open(&options);
+    TWClass_WellGraphicLines& lines = *columns.Well->WellParams()->WellGraphicOptions()->Lines();
+    TWClass_Line& casing = *lines.CasingLineOptions();
+    casing.SetExtendedPen(false);
+    casing.SetWidth(2);
+    TWFRM_WellSamplePage* page = columns.Open(&lines);
     ASSERT_NE(page, nullptr);
-    auto* types = page->ControlAs<QComboBox>("CBL_TRC");
-    types->setCurrentIndex(0);
-    Choose(types, Qt::Key_Down);
-    SetApplicationExceptionHook(previous);
-    EXPECT_EQ(types->currentIndex(), 0);
-    EXPECT_EQ(options.WellTRC(), before);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_FALSE(columns.Libraries.Loaded.empty());
-    EXPECT_TRUE(columns.Codes().empty());
+    auto* pen = dynamic_cast<TWFRM_WellSamplePage*>(page->SubPage("SubFrameRLine"));
+    ASSERT_NE(pen, nullptr);
+    EXPECT_EQ(pen->GetPropertyClassObject(), &casing);
+    EXPECT_EQ(page->SubPage("SubFrameBLine")->GetPropertyClassObject(), lines.BoreholeLineOptions());
+    // The page reaches below the lower sub-page.
+    EXPECT_GE(page->DesignHeight(), pen->y() + pen->height());
+    auto* pixels = pen->ControlAs<TBorlexSpinEdit>("EdWidthPixel");
+    auto* millimetres = pen->ControlAs<TBorlexSpinEdit>("EdWidthHMM");
+    EXPECT_EQ(pixels->Text(), u"3"_s);
+    EXPECT_TRUE(pixels->isEnabled());
+    EXPECT_FALSE(millimetres->isEnabled());
+    TypeInto(pixels, u"5"_s);
+    EXPECT_EQ(casing.Width(), 4);
+    QTest::mouseClick(pen->Control(u"RBMM"_s), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_TRUE(casing.ExtendedPen());
+    EXPECT_TRUE(millimetres->isEnabled());
+    TypeInto(millimetres, u"0.35"_s);
+    EXPECT_EQ(casing.WidthHMM(), 35);
+    // Below the smallest width: refused.
+    TypeInto(millimetres, u"0"_s);
+    EXPECT_EQ(casing.WidthHMM(), 35);
+    QApplication::processEvents();
+    EXPECT_EQ(columns.Codes(), (std::vector<uint16_t>{201, 201, 201}));
 }
 
 TEST(WellColumnPages, APenWidthIsStoredLessOneAndOnlyMarksTheGraphic)

@@ -2,6 +2,7 @@
 // row of each page's control table exists with its caption, writes its property with its change
 // code when clicked or typed into, shows its help-picture value; binding reports nothing.
 
+#include "ButtonHintCheck.h"
 #include "PropertyFrameTestSupport.h"
 #include "WellSamplePagesFixture.h"
 
@@ -208,6 +209,7 @@ TEST_P(WellSamplePageTables, EveryRowHasItsControlCaptionPropertyCodeAndHelpValu
     EXPECT_TRUE(QString::fromLatin1(typeid(*page).name()).contains(QString::fromLatin1(GetParam().Page)));
     // Binding the page reports nothing.
     EXPECT_TRUE(columns.Codes().empty());
+    EXPECT_TRUE(ButtonsThatSayNothing(columns.Host.Window).isEmpty());
 
     for (const TPageControl& row : page->Controls()) {
         SCOPED_TRACE(row.Name);
