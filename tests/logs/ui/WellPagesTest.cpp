@@ -37,7 +37,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -314,6 +317,32 @@ TEST(WellColumnPages, InAMultiObjectFrameTheObjectNumberIsTypedForBothColumns)
         EXPECT_EQ(codes, std::vector<uint16_t>{203});
     }
     host.Handler.SetPropertyObject(nullptr);
+}
+
+// "Build..." opens the macro editor on the text's macro; what the user confirms there is the macro.
+TEST(WellColumnPages, TheMacroEditorBuildsTheMacroOfAUserText)
+{
+    TColumns columns;
+    TWClass_WellTableText& text = *columns.Well->WellParams()->WellText()->TextWellDesign();
+    text.SetTextType(1);
+    text.SetTextMacro(u"$OLD$"_s);
+    TWFRM_WellSamplePage* page = columns.Open(&text);
+    ASSERT_NE(page, nullptr);
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* memo = dialog->findChild<QPlainTextEdit*>(u"MemoMacro"_s);
+        ASSERT_NE(memo, nullptr);
+        EXPECT_EQ(memo->toPlainText(), u"$OLD$"_s);
+        memo->setPlainText(u"$DEPTH$\n$ROH$"_s);
+        auto* ok = dialog->findChild<QPushButton*>(u"BtOK"_s);
+        ASSERT_NE(ok, nullptr);
+        ok->click();
+    });
+    QTest::mouseClick(page->Control(u"BTCreate"_s), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(text.TextMacro(), u"$DEPTH$\r$ROH$"_s);
+    EXPECT_EQ(columns.Codes(), std::vector<uint16_t>{203});
 }
 
 } // namespace WellPagesTestDetail
