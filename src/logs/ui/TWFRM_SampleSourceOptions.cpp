@@ -22,27 +22,95 @@ constexpr int MaxFieldName = 255;
 constexpr TPageControl Rows[] = {
     {.Name = "LBSed", .Kind = pck_Label, .Left = 8, .Top = 6, .Caption = 3185, .Form = pcf_Colon},
     {.Name = "LBArt", .Kind = pck_Label, .Left = 8, .Top = 26, .Caption = 1171, .Form = pcf_Colon},
-    {.Name = "EDArten", .Kind = pck_Edit, .Left = 8, .Top = 44, .Width = 284, .Height = 22,
-     .Property = TSource::PropProbenarten, .Code = 203, .MaxLength = 255},
-    {.Name = "RBInc", .Kind = pck_Radio, .Left = 8, .Top = 70, .Width = 120, .Height = 19, .Caption = 2723,
-     .Property = TSource::PropProbenartenExl, .Code = 203, .Value = 0, .Help = "1"},
-    {.Name = "RBEx", .Kind = pck_Radio, .Left = 136, .Top = 70, .Width = 120, .Height = 19, .Caption = 2724,
-     .Property = TSource::PropProbenartenExl, .Code = 203, .Value = 1},
+    {.Name = "EDArten",
+     .Kind = pck_Edit,
+     .Left = 8,
+     .Top = 44,
+     .Width = 284,
+     .Height = 22,
+     .Property = TSource::PropProbenarten,
+     .Code = 203,
+     .MaxLength = 255},
+    {.Name = "RBInc",
+     .Kind = pck_Radio,
+     .Left = 8,
+     .Top = 70,
+     .Width = 120,
+     .Height = 19,
+     .Caption = 2723,
+     .Property = TSource::PropProbenartenExl,
+     .Code = 203,
+     .Value = 0,
+     .Help = "1"},
+    {.Name = "RBEx",
+     .Kind = pck_Radio,
+     .Left = 136,
+     .Top = 70,
+     .Width = 120,
+     .Height = 19,
+     .Caption = 2724,
+     .Property = TSource::PropProbenartenExl,
+     .Code = 203,
+     .Value = 1},
     {.Name = "LBField", .Kind = pck_Label, .Left = 8, .Top = 96, .Caption = 3231, .Form = pcf_Colon},
-    {.Name = "CBFields", .Kind = pck_Combo, .Left = 8, .Top = 114, .Width = 284, .Height = 22,
-     .Property = TSource::PropProbenartenField, .Code = 203, .MaxLength = MaxFieldName, .Custom = true},
+    {.Name = "CBFields",
+     .Kind = pck_Combo,
+     .Left = 8,
+     .Top = 114,
+     .Width = 284,
+     .Height = 22,
+     .Property = TSource::PropProbenartenField,
+     .Code = 203,
+     .MaxLength = MaxFieldName,
+     .Custom = true},
     {.Name = "LBSam", .Kind = pck_Label, .Left = 8, .Top = 144, .Caption = 6223, .Form = pcf_Colon},
     {.Name = "LBSamBeg", .Kind = pck_Label, .Left = 8, .Top = 166, .Caption = 6221, .Form = pcf_Colon},
-    {.Name = "CBSampleBeg", .Kind = pck_Combo, .Left = 120, .Top = 162, .Width = 172, .Height = 22,
-     .Property = TSource::PropSampleBeginField, .Code = 203, .MaxLength = MaxFieldName, .Custom = true},
+    {.Name = "CBSampleBeg",
+     .Kind = pck_Combo,
+     .Left = 120,
+     .Top = 162,
+     .Width = 172,
+     .Height = 22,
+     .Property = TSource::PropSampleBeginField,
+     .Code = 203,
+     .MaxLength = MaxFieldName,
+     .Custom = true},
     {.Name = "LBSamEnd", .Kind = pck_Label, .Left = 8, .Top = 192, .Caption = 6225, .Form = pcf_Colon},
-    {.Name = "CBSampleEnd", .Kind = pck_Combo, .Left = 120, .Top = 188, .Width = 172, .Height = 22,
-     .Property = TSource::PropSampleEndField, .Code = 203, .MaxLength = MaxFieldName, .Custom = true},
-    {.Name = "GBMultiFrame", .Kind = pck_Group, .Left = 8, .Top = 218, .Width = 284, .Height = 54, .Caption = 2998},
-    {.Name = "LBIndex", .Kind = pck_Label, .Left = 8, .Top = 26, .Caption = 3374, .Form = pcf_Colon,
+    {.Name = "CBSampleEnd",
+     .Kind = pck_Combo,
+     .Left = 120,
+     .Top = 188,
+     .Width = 172,
+     .Height = 22,
+     .Property = TSource::PropSampleEndField,
+     .Code = 203,
+     .MaxLength = MaxFieldName,
+     .Custom = true},
+    {.Name = "GBMultiFrame",
+     .Kind = pck_Group,
+     .Left = 8,
+     .Top = 218,
+     .Width = 284,
+     .Height = 54,
+     .Caption = 2998},
+    {.Name = "LBIndex",
+     .Kind = pck_Label,
+     .Left = 8,
+     .Top = 26,
+     .Caption = 3374,
+     .Form = pcf_Colon,
      .Group = "GBMultiFrame"},
-    {.Name = "EDIndex", .Kind = pck_Spin, .Left = 150, .Top = 22, .Width = 90, .Height = 22,
-     .Property = TSource::PropMFrameObjIndex, .Code = 203, .Group = "GBMultiFrame", .Min = 1, .Max = 65000},
+    {.Name = "EDIndex",
+     .Kind = pck_Spin,
+     .Left = 150,
+     .Top = 22,
+     .Width = 90,
+     .Height = 22,
+     .Property = TSource::PropMFrameObjIndex,
+     .Code = 203,
+     .Group = "GBMultiFrame",
+     .Min = 1,
+     .Max = 65000},
 };
 
 void FillCombo(TBorlexComboBox* combo, const QStringList& items, const QString& shown)
@@ -54,7 +122,6 @@ void FillCombo(TBorlexComboBox* combo, const QStringList& items, const QString& 
 }
 
 } // namespace TWFRMSampleSourceOptionsDetail
-
 
 QStringList SampleTableFieldNames(const TWClass_LoadedBorlexObject* loaded, bool numbersOnly,
                                   QString& defaultSignField)
@@ -68,7 +135,8 @@ QStringList SampleTableFieldNames(const TWClass_LoadedBorlexObject* loaded, bool
     if (numbersOnly)
         options |= O::lbtvo_NumberFieldsOnly;
     TBorlexStringList list;
-    const QString longName = object->TABLES_GetINVTabFieldNames(TWFRMSampleSourceOptionsDetail::SampleTableType, list, options, 0);
+    const QString longName =
+        object->TABLES_GetINVTabFieldNames(TWFRMSampleSourceOptionsDetail::SampleTableType, list, options, 0);
     QStringList names;
     for (int i = 0; i < list.Count(); ++i) {
         names.append(list[i]);
@@ -99,10 +167,13 @@ void TWFRM_SampleSourceOptions::SetupPage()
     const QStringList fields = SampleTableFieldNames(LoadedObject(), false, DefPrbSignField);
     QString unused;
     const QStringList numbers = SampleTableFieldNames(LoadedObject(), true, unused);
-    TWFRMSampleSourceOptionsDetail::FillCombo(ControlAs<TBorlexComboBox>("CBFields"), fields,
-              source->ProbenartenField().isEmpty() ? DefPrbSignField : source->ProbenartenField());
-    TWFRMSampleSourceOptionsDetail::FillCombo(ControlAs<TBorlexComboBox>("CBSampleBeg"), numbers, source->SampleBeginField());
-    TWFRMSampleSourceOptionsDetail::FillCombo(ControlAs<TBorlexComboBox>("CBSampleEnd"), numbers, source->SampleEndField());
+    TWFRMSampleSourceOptionsDetail::FillCombo(
+        ControlAs<TBorlexComboBox>("CBFields"), fields,
+        source->ProbenartenField().isEmpty() ? DefPrbSignField : source->ProbenartenField());
+    TWFRMSampleSourceOptionsDetail::FillCombo(ControlAs<TBorlexComboBox>("CBSampleBeg"), numbers,
+                                              source->SampleBeginField());
+    TWFRMSampleSourceOptionsDetail::FillCombo(ControlAs<TBorlexComboBox>("CBSampleEnd"), numbers,
+                                              source->SampleEndField());
 }
 
 void TWFRM_SampleSourceOptions::RefreshStates()
@@ -123,8 +194,8 @@ bool TWFRM_SampleSourceOptions::ControlChanged(const TPageControl& row)
     if (!source || !combo)
         return false;
     QString text = combo->currentText();
-    if (row.Property == TWFRMSampleSourceOptionsDetail::TSource::PropProbenartenField && !DefPrbSignField.isEmpty() &&
-        Ext_SameTextAZ(text, DefPrbSignField))
+    if (row.Property == TWFRMSampleSourceOptionsDetail::TSource::PropProbenartenField &&
+        !DefPrbSignField.isEmpty() && Ext_SameTextAZ(text, DefPrbSignField))
         text.clear();
     if (text == source->GetPVString(row.Property))
         return false;

@@ -13,32 +13,82 @@ using TOptions = TWClass_SampleTextOptions;
 
 constexpr TPageControl Rows[] = {
     {.Name = "LBLeftText", .Kind = pck_Label, .Left = 8, .Top = 6, .Caption = 1129, .Form = pcf_Colon},
-    {.Name = "CBData", .Kind = pck_Check, .Left = 8, .Top = 24, .Width = 284, .Height = 19, .Caption = 1210,
-     .Property = TOptions::PropDrawData, .Code = 202, .Help = "1"},
-    {.Name = "CBOverlapp", .Kind = pck_Check, .Left = 8, .Top = 44, .Width = 284, .Height = 19, .Caption = 1403,
-     .Property = TOptions::PropAllowOverlapping, .Code = 201},
+    {.Name = "CBData",
+     .Kind = pck_Check,
+     .Left = 8,
+     .Top = 24,
+     .Width = 284,
+     .Height = 19,
+     .Caption = 1210,
+     .Property = TOptions::PropDrawData,
+     .Code = 202,
+     .Help = "1"},
+    {.Name = "CBOverlapp",
+     .Kind = pck_Check,
+     .Left = 8,
+     .Top = 44,
+     .Width = 284,
+     .Height = 19,
+     .Caption = 1403,
+     .Property = TOptions::PropAllowOverlapping,
+     .Code = 201},
     {.Name = "LBNorm", .Kind = pck_Label, .Left = 8, .Top = 70, .Caption = 1128, .Form = pcf_Colon},
-    {.Name = "CBL_TRC", .Kind = pck_ComboList, .Left = 8, .Top = 88, .Width = 284, .Height = 22,
-     .Property = TOptions::PropTextTRC, .Code = 203, .Custom = true, .Help = "@1038"},
+    {.Name = "CBL_TRC",
+     .Kind = pck_ComboList,
+     .Left = 8,
+     .Top = 88,
+     .Width = 284,
+     .Height = 22,
+     .Property = TOptions::PropTextTRC,
+     .Code = 203,
+     .Custom = true,
+     .Help = "@1038"},
     {.Name = "LBSelNorm", .Kind = pck_Label, .Left = 8, .Top = 114, .Width = 284, .Height = 17, .Help = ""},
     {.Name = "LBAusr", .Kind = pck_Label, .Left = 8, .Top = 138, .Caption = 1168, .Form = pcf_Colon},
-    {.Name = "RBTop", .Kind = pck_Radio, .Left = 8, .Top = 156, .Width = 88, .Height = 19, .Caption = 1020,
-     .Property = TOptions::PropTextAlignTRC, .Code = 202, .Value = 1},
-    {.Name = "RBCenter", .Kind = pck_Radio, .Left = 98, .Top = 156, .Width = 88, .Height = 19, .Caption = 1018,
-     .Property = TOptions::PropTextAlignTRC, .Code = 202, .Value = 2},
-    {.Name = "RBBottom", .Kind = pck_Radio, .Left = 188, .Top = 156, .Width = 88, .Height = 19, .Caption = 1021,
-     .Property = TOptions::PropTextAlignTRC, .Code = 202, .Value = 3, .Help = "1"},
+    {.Name = "RBTop",
+     .Kind = pck_Radio,
+     .Left = 8,
+     .Top = 156,
+     .Width = 88,
+     .Height = 19,
+     .Caption = 1020,
+     .Property = TOptions::PropTextAlignTRC,
+     .Code = 202,
+     .Value = 1},
+    {.Name = "RBCenter",
+     .Kind = pck_Radio,
+     .Left = 98,
+     .Top = 156,
+     .Width = 88,
+     .Height = 19,
+     .Caption = 1018,
+     .Property = TOptions::PropTextAlignTRC,
+     .Code = 202,
+     .Value = 2},
+    {.Name = "RBBottom",
+     .Kind = pck_Radio,
+     .Left = 188,
+     .Top = 156,
+     .Width = 88,
+     .Height = 19,
+     .Caption = 1021,
+     .Property = TOptions::PropTextAlignTRC,
+     .Code = 202,
+     .Value = 3,
+     .Help = "1"},
 };
 
 } // namespace TWFRMSampleTextDetail
-
 
 std::span<const TPageControl> TWFRM_SampleText::Table()
 {
     return TWFRMSampleTextDetail::Rows;
 }
 
-TWFRM_SampleText::TWFRM_SampleText(QWidget* owner) : TWFRM_WellSamplePage(owner, TWFRMSampleTextDetail::Rows, 300, 182) {}
+TWFRM_SampleText::TWFRM_SampleText(QWidget* owner)
+    : TWFRM_WellSamplePage(owner, TWFRMSampleTextDetail::Rows, 300, 182)
+{
+}
 
 TW_Borlex* TWFRM_SampleText::EditedObject() const
 {
@@ -60,7 +110,8 @@ void TWFRM_SampleText::SetupPage()
 void TWFRM_SampleText::RefreshStates()
 {
     const auto* options = dynamic_cast<const TWFRMSampleTextDetail::TOptions*>(EditedObject());
-    ControlAs<TBorlexLabel>("LBSelNorm")->setText(options ? CurrentTranslationText(options->TextTRC()) : QString());
+    ControlAs<TBorlexLabel>("LBSelNorm")
+        ->setText(options ? CurrentTranslationText(options->TextTRC()) : QString());
 }
 
 bool TWFRM_SampleText::ControlChanged(const TPageControl& row)

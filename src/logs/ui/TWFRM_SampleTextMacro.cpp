@@ -20,26 +20,66 @@ constexpr uint16_t TextMacroCaption = 1941;
 
 constexpr TPageControl Rows[] = {
     {.Name = "GBArt", .Kind = pck_Group, .Left = 8, .Top = 6, .Width = 284, .Height = 156, .Caption = 1071},
-    {.Name = "RBDefault", .Kind = pck_Radio, .Left = 8, .Top = 22, .Width = 120, .Height = 19, .Caption = 3238,
-     .Property = TMacro::PropTextType, .Code = 203, .Group = "GBArt", .Value = TextTypeDefault, .Custom = true,
+    {.Name = "RBDefault",
+     .Kind = pck_Radio,
+     .Left = 8,
+     .Top = 22,
+     .Width = 120,
+     .Height = 19,
+     .Caption = 3238,
+     .Property = TMacro::PropTextType,
+     .Code = 203,
+     .Group = "GBArt",
+     .Value = TextTypeDefault,
+     .Custom = true,
      .Help = "1"},
-    {.Name = "RBUser", .Kind = pck_Radio, .Left = 136, .Top = 22, .Width = 120, .Height = 19, .Caption = 1163,
-     .Property = TMacro::PropTextType, .Code = 203, .Group = "GBArt", .Value = TextTypeUser, .Custom = true},
-    {.Name = "TextMemo", .Kind = pck_Memo, .Left = 8, .Top = 46, .Width = 268, .Height = 76,
-     .Property = TMacro::PropTextMacro, .Code = 203, .Group = "GBArt", .Help = "$INVZEND$", .HelpOff = true},
-    {.Name = "BTCreate", .Kind = pck_Button, .Left = 8, .Top = 126, .Width = 100, .Height = 24, .Caption = 3138,
-     .Form = pcf_Dots, .Group = "GBArt", .Custom = true, .HelpOff = true},
+    {.Name = "RBUser",
+     .Kind = pck_Radio,
+     .Left = 136,
+     .Top = 22,
+     .Width = 120,
+     .Height = 19,
+     .Caption = 1163,
+     .Property = TMacro::PropTextType,
+     .Code = 203,
+     .Group = "GBArt",
+     .Value = TextTypeUser,
+     .Custom = true},
+    {.Name = "TextMemo",
+     .Kind = pck_Memo,
+     .Left = 8,
+     .Top = 46,
+     .Width = 268,
+     .Height = 76,
+     .Property = TMacro::PropTextMacro,
+     .Code = 203,
+     .Group = "GBArt",
+     .Help = "$INVZEND$",
+     .HelpOff = true},
+    {.Name = "BTCreate",
+     .Kind = pck_Button,
+     .Left = 8,
+     .Top = 126,
+     .Width = 100,
+     .Height = 24,
+     .Caption = 3138,
+     .Form = pcf_Dots,
+     .Group = "GBArt",
+     .Custom = true,
+     .HelpOff = true},
 };
 
 } // namespace TWFRMSampleTextMacroDetail
-
 
 std::span<const TPageControl> TWFRM_SampleTextMacro::Table()
 {
     return TWFRMSampleTextMacroDetail::Rows;
 }
 
-TWFRM_SampleTextMacro::TWFRM_SampleTextMacro(QWidget* owner) : TWFRM_WellSamplePage(owner, TWFRMSampleTextMacroDetail::Rows, 300, 168) {}
+TWFRM_SampleTextMacro::TWFRM_SampleTextMacro(QWidget* owner)
+    : TWFRM_WellSamplePage(owner, TWFRMSampleTextMacroDetail::Rows, 300, 168)
+{
+}
 
 void TWFRM_SampleTextMacro::RefreshStates()
 {
@@ -57,7 +97,8 @@ bool TWFRM_SampleTextMacro::ControlChanged(const TPageControl& row)
     auto* memo = ControlAs<TBorlexMemo>("TextMemo");
     if (QLatin1StringView(row.Name) == u"BTCreate"_s) {
         QString text = macro->TextMacro();
-        if (EditMacroText(macro, TWFRMSampleTextMacroDetail::TMacro::PropTextMacro, LocalizedString(TWFRMSampleTextMacroDetail::TextMacroCaption), GetCenterPos(), text,
+        if (EditMacroText(macro, TWFRMSampleTextMacroDetail::TMacro::PropTextMacro,
+                          LocalizedString(TWFRMSampleTextMacroDetail::TextMacroCaption), GetCenterPos(), text,
                           tedmt_makro))
             // The memo stores and reports what the editor gave.
             memo->setPlainText(ShownMemoText(text));

@@ -17,24 +17,54 @@ using TSource = TWClass_WellSourceOptions;
 
 constexpr TPageControl Rows[] = {
     {.Name = "LBTab", .Kind = pck_Label, .Left = 8, .Top = 6, .Caption = 2806, .Form = pcf_Colon},
-    {.Name = "CBSources", .Kind = pck_ComboList, .Left = 8, .Top = 24, .Width = 284, .Height = 22,
-     .Property = TSource::PropVersion, .Code = 203, .Custom = true, .Help = "@1038"},
-    {.Name = "GBMultiFrame", .Kind = pck_Group, .Left = 8, .Top = 56, .Width = 284, .Height = 54, .Caption = 2998},
-    {.Name = "LBIndex", .Kind = pck_Label, .Left = 8, .Top = 26, .Caption = 3374, .Form = pcf_Colon,
+    {.Name = "CBSources",
+     .Kind = pck_ComboList,
+     .Left = 8,
+     .Top = 24,
+     .Width = 284,
+     .Height = 22,
+     .Property = TSource::PropVersion,
+     .Code = 203,
+     .Custom = true,
+     .Help = "@1038"},
+    {.Name = "GBMultiFrame",
+     .Kind = pck_Group,
+     .Left = 8,
+     .Top = 56,
+     .Width = 284,
+     .Height = 54,
+     .Caption = 2998},
+    {.Name = "LBIndex",
+     .Kind = pck_Label,
+     .Left = 8,
+     .Top = 26,
+     .Caption = 3374,
+     .Form = pcf_Colon,
      .Group = "GBMultiFrame"},
-    {.Name = "EDIndex", .Kind = pck_Spin, .Left = 150, .Top = 22, .Width = 90, .Height = 22,
-     .Property = TSource::PropMFrameObjIndex, .Code = 203, .Group = "GBMultiFrame", .Min = 1, .Max = 65000},
+    {.Name = "EDIndex",
+     .Kind = pck_Spin,
+     .Left = 150,
+     .Top = 22,
+     .Width = 90,
+     .Height = 22,
+     .Property = TSource::PropMFrameObjIndex,
+     .Code = 203,
+     .Group = "GBMultiFrame",
+     .Min = 1,
+     .Max = 65000},
 };
 
 } // namespace TWFRMWellDataSourceDetail
-
 
 std::span<const TPageControl> TWFRM_WellDataSource::Table()
 {
     return TWFRMWellDataSourceDetail::Rows;
 }
 
-TWFRM_WellDataSource::TWFRM_WellDataSource(QWidget* owner) : TWFRM_WellSamplePage(owner, TWFRMWellDataSourceDetail::Rows, 300, 118) {}
+TWFRM_WellDataSource::TWFRM_WellDataSource(QWidget* owner)
+    : TWFRM_WellSamplePage(owner, TWFRMWellDataSourceDetail::Rows, 300, 118)
+{
+}
 
 void TWFRM_WellDataSource::SetupPage()
 {

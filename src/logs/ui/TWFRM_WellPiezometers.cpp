@@ -5,8 +5,16 @@
 namespace TWFRMWellPiezometersDetail {
 
 constexpr TPageControl Rows[] = {
-    {.Name = "CBAutoRTDist", .Kind = pck_Check, .Left = 8, .Top = 8, .Width = 284, .Height = 19, .Caption = 1570,
-     .Property = TWClass_Piezometers::PropAutoOffsets, .Code = 201, .Help = "1"},
+    {.Name = "CBAutoRTDist",
+     .Kind = pck_Check,
+     .Left = 8,
+     .Top = 8,
+     .Width = 284,
+     .Height = 19,
+     .Caption = 1570,
+     .Property = TWClass_Piezometers::PropAutoOffsets,
+     .Code = 201,
+     .Help = "1"},
 };
 
 } // namespace TWFRMWellPiezometersDetail

@@ -2,10 +2,10 @@
 
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/errors/TW_ApplicationException.h"
-#include "foundation/text/TW_Variant.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_TranslationType.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "foundation/text/TW_Variant.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "gui/TBorlexBevel.h"
 #include "gui/TBorlexButton.h"
@@ -47,7 +47,6 @@ QString HelpText(const char* help)
 }
 
 } // namespace TWFRMWellSamplePageDetail
-
 
 QString PageControlCaption(const TPageControl& row)
 {
@@ -160,7 +159,8 @@ void TWFRM_WellSamplePage::CreateControl(const TPageControl& row)
     }
     case pck_Combo:
     case pck_ComboList: {
-        TBorlexComboBox* combo = row.Kind == pck_Combo ? new TBorlexComboBox(parent) : new TBorlexCBDropDownList(parent);
+        TBorlexComboBox* combo =
+            row.Kind == pck_Combo ? new TBorlexComboBox(parent) : new TBorlexCBDropDownList(parent);
         combo->setEditable(row.Kind == pck_Combo);
         connect(combo, &QComboBox::activated, this, [this, &row] { RowChanged(row); });
         if (QLineEdit* editor = combo->lineEdit()) {
@@ -193,8 +193,9 @@ void TWFRM_WellSamplePage::CreateControl(const TPageControl& row)
         break;
     }
     case pck_SubPage:
-        control = row.SubPage ? CreateChildPropertySubFrame(row.SubPage(), parent, this, name, row.Left, row.Top)
-                              : nullptr;
+        control = row.SubPage
+                      ? CreateChildPropertySubFrame(row.SubPage(), parent, this, name, row.Left, row.Top)
+                      : nullptr;
         break;
     }
     if (!control)
@@ -218,7 +219,8 @@ void TWFRM_WellSamplePage::CreateControl(const TPageControl& row)
 void TWFRM_WellSamplePage::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
     TW3PropertyFrame::SetPropertyClassObject(object, handler);
-    FElement = object ? dynamic_cast<TWClass_GraphicElementar*>(object->GetParentGraphicElementar()) : nullptr;
+    FElement =
+        object ? dynamic_cast<TWClass_GraphicElementar*>(object->GetParentGraphicElementar()) : nullptr;
     FLoaded = FElement ? FElement->DATA_GetObject() : nullptr;
     for (const TPageControl& row : FControls)
         if (row.Kind == pck_SubPage)
@@ -343,7 +345,8 @@ bool TWFRM_WellSamplePage::ReadSpin(TBorlexSpinEdit* edit, double& value)
     const bool integer = edit->SpinValueType() == vtInteger;
     QString message;
     if (edit->IsEmpty() || !edit->HasValidText() || !std::isfinite(edit->Value())) {
-        message = LocalizedString(integer ? TWFRMWellSamplePageDetail::TextNoInteger : TWFRMWellSamplePageDetail::TextNoReal);
+        message = LocalizedString(integer ? TWFRMWellSamplePageDetail::TextNoInteger
+                                          : TWFRMWellSamplePageDetail::TextNoReal);
     } else {
         value = edit->Value();
         if (value >= edit->MinValue() && value <= edit->MaxValue())
@@ -376,14 +379,16 @@ bool TWFRM_WellSamplePage::WriteRow(const TPageControl& row)
             FillRow(row);
             return false;
         }
-        object->SetPropertyValue(row.Property, TWVariant::FromInt32(static_cast<int32_t>(StoredValue(row, shown))));
+        object->SetPropertyValue(row.Property,
+                                 TWVariant::FromInt32(static_cast<int32_t>(StoredValue(row, shown))));
         break;
     }
     case pck_Edit:
         object->SetPVString(row.Property, static_cast<QLineEdit*>(control)->text());
         break;
     case pck_Memo:
-        object->SetPVString(row.Property, StoredMemoText(static_cast<QPlainTextEdit*>(control)->toPlainText()));
+        object->SetPVString(row.Property,
+                            StoredMemoText(static_cast<QPlainTextEdit*>(control)->toPlainText()));
         break;
     default:
         return false;

@@ -19,35 +19,118 @@ constexpr uint16_t TextMacroCaption = 1941;
 
 constexpr TPageControl Rows[] = {
     {.Name = "GBArt", .Kind = pck_Group, .Left = 8, .Top = 6, .Width = 284, .Height = 150, .Caption = 1071},
-    {.Name = "CBDrawText", .Kind = pck_Check, .Left = 8, .Top = 22, .Width = 260, .Height = 19, .Caption = 1129,
-     .Form = pcf_Colon, .Property = TText::PropDrawText, .Code = 203, .Group = "GBArt", .Help = "1"},
-    {.Name = "RBDefault", .Kind = pck_Radio, .Left = 8, .Top = 44, .Width = 120, .Height = 19, .Caption = 3238,
-     .Property = TText::PropTextType, .Code = 203, .Group = "GBArt", .Value = TextTypeDefault, .Custom = true,
+    {.Name = "CBDrawText",
+     .Kind = pck_Check,
+     .Left = 8,
+     .Top = 22,
+     .Width = 260,
+     .Height = 19,
+     .Caption = 1129,
+     .Form = pcf_Colon,
+     .Property = TText::PropDrawText,
+     .Code = 203,
+     .Group = "GBArt",
      .Help = "1"},
-    {.Name = "RBUser", .Kind = pck_Radio, .Left = 136, .Top = 44, .Width = 120, .Height = 19, .Caption = 1163,
-     .Property = TText::PropTextType, .Code = 203, .Group = "GBArt", .Value = TextTypeUser, .Custom = true},
-    {.Name = "TextMemo", .Kind = pck_Memo, .Left = 8, .Top = 66, .Width = 268, .Height = 50,
-     .Property = TText::PropTextMacro, .Code = 203, .Group = "GBArt", .Help = "$MACRO$", .HelpOff = true},
-    {.Name = "BTCreate", .Kind = pck_Button, .Left = 8, .Top = 120, .Width = 100, .Height = 24, .Caption = 3138,
-     .Form = pcf_Dots, .Group = "GBArt", .Custom = true},
-    {.Name = "GBAlign", .Kind = pck_Group, .Left = 8, .Top = 162, .Width = 284, .Height = 48, .Caption = 1138},
-    {.Name = "RBAAuto", .Kind = pck_Radio, .Left = 8, .Top = 22, .Width = 88, .Height = 19, .Caption = 1139,
-     .Property = TText::PropTickAlign, .Code = 203, .Group = "GBAlign", .Value = 0, .Help = "1"},
-    {.Name = "RBARand", .Kind = pck_Radio, .Left = 98, .Top = 22, .Width = 88, .Height = 19, .Caption = 1140,
-     .Property = TText::PropTickAlign, .Code = 203, .Group = "GBAlign", .Value = 2},
-    {.Name = "RBAMitte", .Kind = pck_Radio, .Left = 188, .Top = 22, .Width = 88, .Height = 19, .Caption = 1141,
-     .Property = TText::PropTickAlign, .Code = 203, .Group = "GBAlign", .Value = 1},
+    {.Name = "RBDefault",
+     .Kind = pck_Radio,
+     .Left = 8,
+     .Top = 44,
+     .Width = 120,
+     .Height = 19,
+     .Caption = 3238,
+     .Property = TText::PropTextType,
+     .Code = 203,
+     .Group = "GBArt",
+     .Value = TextTypeDefault,
+     .Custom = true,
+     .Help = "1"},
+    {.Name = "RBUser",
+     .Kind = pck_Radio,
+     .Left = 136,
+     .Top = 44,
+     .Width = 120,
+     .Height = 19,
+     .Caption = 1163,
+     .Property = TText::PropTextType,
+     .Code = 203,
+     .Group = "GBArt",
+     .Value = TextTypeUser,
+     .Custom = true},
+    {.Name = "TextMemo",
+     .Kind = pck_Memo,
+     .Left = 8,
+     .Top = 66,
+     .Width = 268,
+     .Height = 50,
+     .Property = TText::PropTextMacro,
+     .Code = 203,
+     .Group = "GBArt",
+     .Help = "$MACRO$",
+     .HelpOff = true},
+    {.Name = "BTCreate",
+     .Kind = pck_Button,
+     .Left = 8,
+     .Top = 120,
+     .Width = 100,
+     .Height = 24,
+     .Caption = 3138,
+     .Form = pcf_Dots,
+     .Group = "GBArt",
+     .Custom = true},
+    {.Name = "GBAlign",
+     .Kind = pck_Group,
+     .Left = 8,
+     .Top = 162,
+     .Width = 284,
+     .Height = 48,
+     .Caption = 1138},
+    {.Name = "RBAAuto",
+     .Kind = pck_Radio,
+     .Left = 8,
+     .Top = 22,
+     .Width = 88,
+     .Height = 19,
+     .Caption = 1139,
+     .Property = TText::PropTickAlign,
+     .Code = 203,
+     .Group = "GBAlign",
+     .Value = 0,
+     .Help = "1"},
+    {.Name = "RBARand",
+     .Kind = pck_Radio,
+     .Left = 98,
+     .Top = 22,
+     .Width = 88,
+     .Height = 19,
+     .Caption = 1140,
+     .Property = TText::PropTickAlign,
+     .Code = 203,
+     .Group = "GBAlign",
+     .Value = 2},
+    {.Name = "RBAMitte",
+     .Kind = pck_Radio,
+     .Left = 188,
+     .Top = 22,
+     .Width = 88,
+     .Height = 19,
+     .Caption = 1141,
+     .Property = TText::PropTickAlign,
+     .Code = 203,
+     .Group = "GBAlign",
+     .Value = 1},
 };
 
 } // namespace TWFRMWellTableTextDetail
-
 
 std::span<const TPageControl> TWFRM_WellTableText::Table()
 {
     return TWFRMWellTableTextDetail::Rows;
 }
 
-TWFRM_WellTableText::TWFRM_WellTableText(QWidget* owner) : TWFRM_WellSamplePage(owner, TWFRMWellTableTextDetail::Rows, 300, 216) {}
+TWFRM_WellTableText::TWFRM_WellTableText(QWidget* owner)
+    : TWFRM_WellSamplePage(owner, TWFRMWellTableTextDetail::Rows, 300, 216)
+{
+}
 
 const TWClass_DrawWell* TWFRM_WellTableText::Column() const
 {
@@ -70,7 +153,9 @@ void TWFRM_WellTableText::SetupPage()
     const auto* text = dynamic_cast<const TWFRMWellTableTextDetail::TText*>(EditedObject());
     if (!text)
         return;
-    ControlAs<QRadioButton>(text->TextType() == TWFRMWellTableTextDetail::TextTypeUser ? "RBUser" : "RBDefault")->setChecked(true);
+    ControlAs<QRadioButton>(text->TextType() == TWFRMWellTableTextDetail::TextTypeUser ? "RBUser"
+                                                                                       : "RBDefault")
+        ->setChecked(true);
     // A standard text shows what the object writes for it; without a column it stays as stored.
     if (text->TextType() != TWFRMWellTableTextDetail::TextTypeUser && Column())
         ShowDefaultMacro();
@@ -96,7 +181,8 @@ bool TWFRM_WellTableText::ControlChanged(const TPageControl& row)
     const QLatin1StringView name(row.Name);
     if (name == u"BTCreate"_s) {
         QString macro = text->TextMacro();
-        if (EditMacroText(text, TWFRMWellTableTextDetail::TText::PropTextMacro, LocalizedString(TWFRMWellTableTextDetail::TextMacroCaption), GetCenterPos(), macro,
+        if (EditMacroText(text, TWFRMWellTableTextDetail::TText::PropTextMacro,
+                          LocalizedString(TWFRMWellTableTextDetail::TextMacroCaption), GetCenterPos(), macro,
                           tedmt_makro))
             // The memo stores and reports what the editor gave.
             ControlAs<TBorlexMemo>("TextMemo")->setPlainText(ShownMemoText(macro));

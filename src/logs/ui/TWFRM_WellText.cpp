@@ -16,31 +16,75 @@ using TOptions = TWClass_WellTextOptions;
 
 constexpr TPageControl Rows[] = {
     {.Name = "LBLeftText", .Kind = pck_Label, .Left = 8, .Top = 6, .Caption = 1129, .Form = pcf_Colon},
-    {.Name = "CBDepth", .Kind = pck_Check, .Left = 8, .Top = 24, .Width = 284, .Height = 19, .Caption = 1130,
-     .Property = TOptions::PropDrawDepth, .Code = 202, .Help = "1"},
-    {.Name = "CBDepthAbs", .Kind = pck_Check, .Left = 24, .Top = 44, .Width = 268, .Height = 19, .Caption = 1131,
-     .Property = TOptions::PropAbsoluteDepth, .Code = 202},
-    {.Name = "CBAngle", .Kind = pck_Check, .Left = 24, .Top = 64, .Width = 268, .Height = 19, .Caption = 5819,
-     .Property = TOptions::PropUseObjectAngle, .Code = 203},
-    {.Name = "CBData", .Kind = pck_Check, .Left = 8, .Top = 84, .Width = 284, .Height = 19, .Caption = 3247,
-     .Property = TOptions::PropDrawData, .Code = 202, .Help = "1"},
+    {.Name = "CBDepth",
+     .Kind = pck_Check,
+     .Left = 8,
+     .Top = 24,
+     .Width = 284,
+     .Height = 19,
+     .Caption = 1130,
+     .Property = TOptions::PropDrawDepth,
+     .Code = 202,
+     .Help = "1"},
+    {.Name = "CBDepthAbs",
+     .Kind = pck_Check,
+     .Left = 24,
+     .Top = 44,
+     .Width = 268,
+     .Height = 19,
+     .Caption = 1131,
+     .Property = TOptions::PropAbsoluteDepth,
+     .Code = 202},
+    {.Name = "CBAngle",
+     .Kind = pck_Check,
+     .Left = 24,
+     .Top = 64,
+     .Width = 268,
+     .Height = 19,
+     .Caption = 5819,
+     .Property = TOptions::PropUseObjectAngle,
+     .Code = 203},
+    {.Name = "CBData",
+     .Kind = pck_Check,
+     .Left = 8,
+     .Top = 84,
+     .Width = 284,
+     .Height = 19,
+     .Caption = 3247,
+     .Property = TOptions::PropDrawData,
+     .Code = 202,
+     .Help = "1"},
     {.Name = "LBNorm", .Kind = pck_Label, .Left = 8, .Top = 110, .Caption = 1128, .Form = pcf_Colon},
-    {.Name = "CBL_TRC", .Kind = pck_ComboList, .Left = 8, .Top = 128, .Width = 284, .Height = 22,
-     .Property = TOptions::PropTextTRC, .Code = 203, .Custom = true, .Help = "@1038"},
+    {.Name = "CBL_TRC",
+     .Kind = pck_ComboList,
+     .Left = 8,
+     .Top = 128,
+     .Width = 284,
+     .Height = 22,
+     .Property = TOptions::PropTextTRC,
+     .Code = 203,
+     .Custom = true,
+     .Help = "@1038"},
     {.Name = "LBSelNorm", .Kind = pck_Label, .Left = 8, .Top = 154, .Width = 284, .Height = 17, .Help = ""},
     {.Name = "LBFont", .Kind = pck_Label, .Left = 8, .Top = 178, .Caption = 1022, .Form = pcf_Colon},
-    {.Name = "SubFrameFont", .Kind = pck_SubPage, .Left = 0, .Top = 196, .SubPage = &FrameClassOf<TWFRM_FontBasic>},
+    {.Name = "SubFrameFont",
+     .Kind = pck_SubPage,
+     .Left = 0,
+     .Top = 196,
+     .SubPage = &FrameClassOf<TWFRM_FontBasic>},
 };
 
 } // namespace TWFRMWellTextDetail
-
 
 std::span<const TPageControl> TWFRM_WellText::Table()
 {
     return TWFRMWellTextDetail::Rows;
 }
 
-TWFRM_WellText::TWFRM_WellText(QWidget* owner) : TWFRM_WellSamplePage(owner, TWFRMWellTextDetail::Rows, 320, 200) {}
+TWFRM_WellText::TWFRM_WellText(QWidget* owner)
+    : TWFRM_WellSamplePage(owner, TWFRMWellTextDetail::Rows, 320, 200)
+{
+}
 
 TW_Borlex* TWFRM_WellText::EditedObject() const
 {
@@ -74,7 +118,8 @@ void TWFRM_WellText::RefreshStates()
         angle->setChecked(options && options->UseObjectAngle());
         angle->setEnabled(depth);
     }
-    ControlAs<TBorlexLabel>("LBSelNorm")->setText(options ? CurrentTranslationText(options->TextTRC()) : QString());
+    ControlAs<TBorlexLabel>("LBSelNorm")
+        ->setText(options ? CurrentTranslationText(options->TextTRC()) : QString());
 }
 
 bool TWFRM_WellText::ControlChanged(const TPageControl& row)

@@ -80,7 +80,8 @@ TEST(SampleColumnPages, TheBoxSizeIsShownInMillimetresAndStoredInTenths)
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     TColumns columns;
-    TWClass_SampleGraphicOptions& options = *columns.Samples->SampleParams()->SampleDrawType()->SampleGraphicOptions();
+    TWClass_SampleGraphicOptions& options =
+        *columns.Samples->SampleParams()->SampleDrawType()->SampleGraphicOptions();
     TWClass_SampleGraphic& graphic = *options.SampleGraphic();
     graphic.SetRectangleHeight(25);
     TWFRM_WellSamplePage* page = columns.Open(&options);

@@ -13,17 +13,17 @@
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexSpinEdit.h"
-#include "logdata/TW_ScaleParams.h"
 #include "logdata/TSVO_SamplePics.h"
+#include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TW_DrawSamples.h"
 #include "logs/elements/TW_DrawWell.h"
 #include "logs/params/TW_Piezometer.h"
 #include "logs/params/TW_Piezometers.h"
+#include "logs/params/TW_SampleDrawType.h"
+#include "logs/params/TW_SampleGraphicOptions.h"
 #include "logs/params/TW_SampleSourceOptions.h"
 #include "logs/params/TW_Samples.h"
 #include "logs/params/TW_Well.h"
-#include "logs/params/TW_SampleDrawType.h"
-#include "logs/params/TW_SampleGraphicOptions.h"
 #include "logs/params/TW_WellGraphicLines.h"
 #include "logs/params/TW_WellGraphicOptions.h"
 #include "logs/params/TW_WellHorScale.h"
@@ -184,9 +184,10 @@ TEST(WellColumnPages, ASignLibraryThatFailsSelectsTheFirstEntryAndKeepsTheType)
         std::vector<QString> shown;
         const TApplicationExceptionHook previous = SetApplicationExceptionHook(
             [&shown](const std::exception& e) { shown.emplace_back(QString::fromUtf8(e.what())); });
-        TW_Borlex* edited = samples ? static_cast<TW_Borlex*>(
-                                          columns.Samples->SampleParams()->SampleDrawType()->SampleGraphicOptions())
-                                    : columns.Well->WellParams()->WellGraphicOptions();
+        TW_Borlex* edited =
+            samples ? static_cast<TW_Borlex*>(
+                          columns.Samples->SampleParams()->SampleDrawType()->SampleGraphicOptions())
+                    : columns.Well->WellParams()->WellGraphicOptions();
         TWFRM_WellSamplePage* page = columns.Open(edited);
         ASSERT_NE(page, nullptr);
         TW_Borlex* object = page->EditedObject();
@@ -260,9 +261,9 @@ TEST(WellColumnPages, BadNumbersAreRefusedAndTheColumnIsUnchanged)
     {
         const char* Field;
         QString Typed;
-    } cases[] = {{"REScale", u"1e400"_s},   {"REScale", u"NaN"_s},      {"REScale", QString()},
-                 {"REScale", u"100000"_s},  {"REConstWide", u"0"_s},    {"EdPerc", u"-501"_s},
-                 {"EdPerc", u"1e400"_s},    {"REConstWide", u"NaN"_s}};
+    } cases[] = {{"REScale", u"1e400"_s},  {"REScale", u"NaN"_s},    {"REScale", QString()},
+                 {"REScale", u"100000"_s}, {"REConstWide", u"0"_s},  {"EdPerc", u"-501"_s},
+                 {"EdPerc", u"1e400"_s},   {"REConstWide", u"NaN"_s}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Field) + " " + c.Typed.toStdString());
         TColumns columns;
@@ -293,9 +294,13 @@ TEST(WellColumnPages, InAMultiObjectFrameTheObjectNumberIsTypedForBothColumns)
         uint16_t (*Index)(const TW_Borlex*);
     } cases[] = {
         {well->WellParams()->WellSourceOptions(),
-         [](const TW_Borlex* s) { return static_cast<const TWClass_WellSourceOptions*>(s)->MFrameObjIndex(); }},
+         [](const TW_Borlex* s) {
+             return static_cast<const TWClass_WellSourceOptions*>(s)->MFrameObjIndex();
+         }},
         {samples->SampleParams()->SampleSourceOptions(),
-         [](const TW_Borlex* s) { return static_cast<const TWClass_SampleSourceOptions*>(s)->MFrameObjIndex(); }},
+         [](const TW_Borlex* s) {
+             return static_cast<const TWClass_SampleSourceOptions*>(s)->MFrameObjIndex();
+         }},
     };
     for (const auto& c : cases) {
         host.Notes.clear();

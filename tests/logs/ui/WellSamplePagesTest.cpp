@@ -28,8 +28,8 @@
 #include "logs/params/TW_WellGraphicOptions.h"
 #include "logs/params/TW_WellHorScale.h"
 #include "logs/params/TW_WellSourceOptions.h"
-#include "logs/params/TW_WellText.h"
 #include "logs/params/TW_WellTableText.h"
+#include "logs/params/TW_WellText.h"
 #include "logs/ui/TWFRM_SampleDrawType.h"
 #include "logs/ui/TWFRM_SampleGraphicOptions.h"
 #include "logs/ui/TWFRM_SampleSourceOptions.h"
@@ -52,8 +52,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSet>
-#include <QTextCursor>
 #include <QTest>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -80,18 +80,21 @@ TWClass_Samples& SamplesOf(TColumns& c)
 const TPageCase Pages[] = {
     {"TWFRM_WellDataSource", [](TColumns& c) -> TW_Borlex* { return WellOf(c).WellSourceOptions(); }},
     {"TWFRM_WellGraphic", [](TColumns& c) -> TW_Borlex* { return WellOf(c).WellGraphicOptions(); }},
-    {"TWFRM_WellGraphicLines", [](TColumns& c) -> TW_Borlex* { return WellOf(c).WellGraphicOptions()->Lines(); }},
+    {"TWFRM_WellGraphicLines",
+     [](TColumns& c) -> TW_Borlex* { return WellOf(c).WellGraphicOptions()->Lines(); }},
     {"TWFRM_WellHorScale", [](TColumns& c) -> TW_Borlex* { return WellOf(c).WellHorScale(); }},
     {"TWFRM_WellPiezo", [](TColumns& c) -> TW_Borlex* { return WellOf(c).Piezometers()->Piezometer(2); }},
     {"TWFRM_WellPiezometers", [](TColumns& c) -> TW_Borlex* { return WellOf(c).Piezometers(); }},
     {"TWFRM_WellTableText", [](TColumns& c) -> TW_Borlex* { return WellOf(c).WellText()->TextWellDesign(); }},
     {"TWFRM_WellText", [](TColumns& c) -> TW_Borlex* { return WellOf(c).WellText(); }},
-    {"TWFRM_SampleSourceOptions", [](TColumns& c) -> TW_Borlex* { return SamplesOf(c).SampleSourceOptions(); }},
+    {"TWFRM_SampleSourceOptions",
+     [](TColumns& c) -> TW_Borlex* { return SamplesOf(c).SampleSourceOptions(); }},
     {"TWFRM_SampleDrawType", [](TColumns& c) -> TW_Borlex* { return SamplesOf(c).SampleDrawType(); }},
     {"TWFRM_SampleGraphicOptions",
      [](TColumns& c) -> TW_Borlex* { return SamplesOf(c).SampleDrawType()->SampleGraphicOptions(); }},
     {"TWFRM_SampleText", [](TColumns& c) -> TW_Borlex* { return SamplesOf(c).SampleText(); }},
-    {"TWFRM_SampleTextMacro", [](TColumns& c) -> TW_Borlex* { return SamplesOf(c).SampleText()->SampleTextMacro(); }},
+    {"TWFRM_SampleTextMacro",
+     [](TColumns& c) -> TW_Borlex* { return SamplesOf(c).SampleText()->SampleTextMacro(); }},
 };
 
 // The caption a row names, made here from the text table.
@@ -158,7 +161,8 @@ bool Exercise(TColumns& columns, TWFRM_WellSamplePage& page, const TPageControl&
         auto* spin = static_cast<TBorlexSpinEdit*>(control);
         const double typed = spin->Value() != row.Max ? row.Max : row.Min;
         TypeInto(spin, QString::number(typed));
-        EXPECT_EQ(object->GetPropertyValue(row.Property).ToInt32(), TWFRM_WellSamplePage::StoredValue(row, typed))
+        EXPECT_EQ(object->GetPropertyValue(row.Property).ToInt32(),
+                  TWFRM_WellSamplePage::StoredValue(row, typed))
             << "typed " << typed;
         break;
     }
@@ -170,7 +174,8 @@ bool Exercise(TColumns& columns, TWFRM_WellSamplePage& page, const TPageControl&
         combo->setFocus();
         QTest::keyClick(combo, combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
         QApplication::processEvents();
-        EXPECT_NE(object->GetPropertyValue(row.Property).ToString(), before) << combo->currentText().toStdString();
+        EXPECT_NE(object->GetPropertyValue(row.Property).ToString(), before)
+            << combo->currentText().toStdString();
         break;
     }
     case pck_Edit:
@@ -323,10 +328,11 @@ TEST(WellSamplePageRegistry, EveryLogPageOpensOnAFreshObjectAndWritesNothing)
     registry.RegisterClass<TWClass_SampleGraphicOptions, TWFRM_SampleGraphicOptions>();
     registry.RegisterClass<TWClass_SampleText, TWFRM_SampleText>();
     registry.RegisterClass<TWClass_SampleTextMacro, TWFRM_SampleTextMacro>();
-    ExpectEveryFrameOpensAndWritesNothing(registry, [](const TW_MetaClass& cls, std::unique_ptr<TW_Borlex>& holder) {
-        holder = TW_Borlex::CreateRoot(cls);
-        return holder.get();
-    });
+    ExpectEveryFrameOpensAndWritesNothing(registry,
+                                          [](const TW_MetaClass& cls, std::unique_ptr<TW_Borlex>& holder) {
+                                              holder = TW_Borlex::CreateRoot(cls);
+                                              return holder.get();
+                                          });
 }
 
 } // namespace WellSamplePagesTestDetail
