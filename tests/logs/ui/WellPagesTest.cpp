@@ -8,6 +8,7 @@
 #include "TW_TestObjectFrame.h"
 
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "gui/TBorlexCheckBox.h"
@@ -35,6 +36,7 @@
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -348,6 +350,46 @@ TEST(WellColumnPages, TheMacroEditorBuildsTheMacroOfAUserText)
     QApplication::processEvents();
     EXPECT_EQ(text.TextMacro(), u"$DEPTH$\r$ROH$"_s);
     EXPECT_EQ(columns.Codes(), std::vector<uint16_t>{203});
+}
+
+// With the automatic type the page names the type the object brings; a chosen type names nothing.
+TEST(WellColumnPages, TheAutomaticTranslationTypeNamesTheObjectsOwn)
+{
+    TColumns columns;
+    TWClass_WellGraphicOptions& options = *columns.Well->WellParams()->WellGraphicOptions();
+    options.SetWellTRC(0);
+    TWFRM_WellSamplePage* page = columns.Open(&options);
+    ASSERT_NE(page, nullptr);
+    auto* current = page->ControlAs<QLabel>("LBSelNorm");
+    EXPECT_TRUE(current->text().startsWith(LocalizedString(3134) + u":  "_s))
+        << current->text().toStdString();
+    auto* types = page->ControlAs<QComboBox>("CBL_TRC");
+    EXPECT_EQ(types->itemText(0), u'(' + LocalizedString(1038) + u')');
+    // The types follow the automatic entry in alphabetical order.
+    for (int i = 2; i < types->count(); ++i)
+        EXPECT_LE(types->itemText(i - 1).localeAwareCompare(types->itemText(i)), 0) << i;
+    Choose(types, Qt::Key_Down);
+    EXPECT_EQ(options.WellTRC(), types->currentData().toInt());
+    EXPECT_EQ(current->text(), QString());
+    EXPECT_EQ(columns.Libraries.Loaded.size(), 1u);
+}
+
+// A user macro with an unmatched "$" is kept as typed, and the column still builds its pictures.
+TEST(WellColumnPages, AMacroWithAnUnmatchedDollarIsKeptAndTheColumnStillBuilds)
+{
+    TColumns columns;
+    TWClass_WellTableText& text = *columns.Well->WellParams()->WellText()->TextWellDesign();
+    text.SetTextType(1);
+    TWFRM_WellSamplePage* page = columns.Open(&text);
+    ASSERT_NE(page, nullptr);
+    auto* memo = page->ControlAs<QPlainTextEdit>("TextMemo");
+    QApplication::setActiveWindow(memo->window());
+    memo->setFocus();
+    memo->selectAll();
+    QTest::keyClicks(memo, u"$ELTYP"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(text.TextMacro(), u"$ELTYP"_s);
+    EXPECT_NO_THROW(columns.Well->CreateElementPictures());
 }
 
 } // namespace WellPagesTestDetail
