@@ -8,6 +8,7 @@
 #include "TW_TestObjectFrame.h"
 
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/graphics/TW_Font.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/elements/lines/TW_Line.h"
@@ -163,6 +164,9 @@ TEST(WellColumnPages, TheInclinationIsFixedWhenTheScaleUsesTheAngle)
         text.WellTextOptions()->SetUseObjectAngle(false);
         TWFRM_WellSamplePage* page = columns.Open(&text);
         ASSERT_NE(page, nullptr);
+        // The font of the texts has its sub-page below the switches.
+        ASSERT_NE(page->SubPage("SubFrameFont"), nullptr);
+        EXPECT_EQ(page->SubPage("SubFrameFont")->GetPropertyClassObject(), text.Schriftart());
         auto* angle = page->ControlAs<TBorlexCheckBox>("CBAngle");
         EXPECT_EQ(angle->isChecked(), angleInGraphic);
         EXPECT_EQ(angle->isEnabled(), !angleInGraphic);
