@@ -202,6 +202,13 @@ void TWClass_DrawSamples::ClearElementPictures()
     PRBPics.reset();
 }
 
+QString TWClass_DrawSamples::GetDefaultTextMacro() const
+{
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
+    const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    return object ? object->SAMPLES_CreateDefaultTranslation() : QString();
+}
+
 void TWClass_DrawSamples::CreateElementPictures()
 {
     PRBPics.reset();

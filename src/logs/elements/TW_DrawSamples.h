@@ -61,6 +61,9 @@ class TWClass_DrawSamples : public TWClass_GraphicElementar
     // The column's shape from its parameters.
     TSampleColumnShape Shape() const;
     int32_t WideForText() const { return TSampleColumnGeometry::WideForText(Shape()); }
+    // The label macro a sample gets as standard text: the object's default translation; empty
+    // without an object.
+    QString GetDefaultTextMacro() const;
     // The text of a sample; empty out of range.
     QString GetPRBTxt(int32_t index) const;
 
