@@ -82,6 +82,39 @@ public:
         return texts;
     }
 
+    // The node that shows the object; none when the tree shows none.
+    QTreeWidgetItem* NodeOf(const TW_Borlex* object) const
+    {
+        for (QTreeWidgetItemIterator it(Tree); *it; ++it)
+            if (TBorlexFrameHandler::GetNodeBorlexClass(*it) == object)
+                return *it;
+        return nullptr;
+    }
+    // Opens the object's node as a user does (its parents expanded, the node clicked) and answers
+    // the first frame shown; none when the tree shows no node of the object.
+    TW3PropertyFrame* OpenNode(const TW_Borlex* object)
+    {
+        Tree->expandAll();
+        QTreeWidgetItem* node = NodeOf(object);
+        if (!node)
+            return nullptr;
+        Tree->scrollToItem(node);
+        Click(node);
+        QApplication::processEvents();
+        return Frame(0);
+    }
+    // The change codes the sender reported, in order (notifications are queued: pending ones are
+    // delivered first).
+    std::vector<uint16_t> ChangeCodes(const TW_Borlex* sender)
+    {
+        QApplication::processEvents();
+        std::vector<uint16_t> codes;
+        for (const auto& [notification, param, from] : Notes)
+            if (notification == fnt_PropertyChange && from == sender)
+                codes.push_back(param);
+        return codes;
+    }
+
     QWidget Window;
     TBorlexTreeView* Tree;
     TBorlexPanel* Panel;
