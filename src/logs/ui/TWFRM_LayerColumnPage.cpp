@@ -134,8 +134,11 @@ void TWFRM_LayerColumnPage::BuildControls()
         case lpk_Spin: {
             auto* spin = new TBorlexSpinEdit(parent);
             spin->SetSpinValueType(row.Decimals > 0 ? vtFloat : vtInteger);
-            if (row.Decimals > 0)
+            // Whole lengths show without decimals ("20", "12,5").
+            if (row.Decimals > 0) {
                 spin->SetFloatDecimals(row.Decimals);
+                spin->SetEditGeneral(true);
+            }
             spin->SetMinValue(row.Min);
             spin->SetMaxValue(row.Max);
             spin->SetIncrement(1);

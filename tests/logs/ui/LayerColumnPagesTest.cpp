@@ -158,7 +158,7 @@ void PrintTo(const TPageCase& pageCase, std::ostream* out)
 const TPageCase PageCases[] = {
     {"DataSource", [](TLayerPages& p) -> TW_Borlex* { return p.Params()->LogDataSource(); }, {},
      // Outside a multi-object frame; the chooser of archive documents comes later.
-     {u"EDIndex"_s, u"BTADC"_s}},
+     {u"GBMultiFrame"_s, u"EDIndex"_s, u"BTADC"_s}},
     {"LayerQuery", [](TLayerPages& p) -> TW_Borlex* { return p.Params()->LogDataSource()->LayerQuery(); }, {}, {}},
     {"DrawType", [](TLayerPages& p) -> TW_Borlex* { return p.Params()->LogGraphic(); }, {}, {}},
     {"TableType", [](TLayerPages& p) -> TW_Borlex* { return p.Params()->LogGraphic()->LogTable(); }, {}, {}},
@@ -344,6 +344,9 @@ TEST(LayerColumnDataSourcePage, ADocumentsSourceSwapsThePanelsAndRebuildsTheTree
         QApplication::processEvents();
     }
     EXPECT_EQ(source->DataSource(), u">DOC"_s);
+    // The node is selected again: its page is made anew.
+    page = dynamic_cast<TWFRM_LayerColumnPage*>(pages.Host.Frame(0));
+    ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->ControlNamed(u"PNDefault"_s)->isVisible());
     EXPECT_TRUE(page->ControlNamed(u"PNDoc"_s)->isVisible());
     EXPECT_FALSE(pages.TreeShows(pages.Params()->LogGraphic()));
