@@ -54,7 +54,6 @@ int64_t StoredValue(const TLayerPageControl& row, double shown)
 
 } // namespace TWFRMLayerColumnPageDetail
 
-
 QString LayerPageCaption(const TLayerPageControl& row)
 {
     using namespace TWFRMLayerColumnPageDetail;
@@ -83,9 +82,9 @@ int TWFRM_LayerColumnPage::NextTop(const QWidget* container) const
 {
     using namespace TWFRMLayerColumnPageDetail;
     using namespace TWFRMLayerColumnPageDetail;
-    int bottom = container == FindFramePanel() ? 2 : (dynamic_cast<const TBorlexGroupBox*>(container)
-                                                           ? GroupTitleHeight - RowGap
-                                                           : 0);
+    int bottom = container == FindFramePanel()
+                     ? 2
+                     : (dynamic_cast<const TBorlexGroupBox*>(container) ? GroupTitleHeight - RowGap : 0);
     for (const QObject* child : container->children())
         if (const auto* widget = qobject_cast<const QWidget*>(child))
             bottom = std::max(bottom, widget->y() + widget->height());
@@ -196,7 +195,8 @@ void TWFRM_LayerColumnPage::BuildControls()
             control->setToolTip(caption);
         if (row.Kind == lpk_Radio && row.Explanation != 0) {
             auto* explanation = new TBorlexLabel(parent);
-            explanation->setObjectName(row.ExplanationName ? QString::fromUtf16(row.ExplanationName) : QString());
+            explanation->setObjectName(row.ExplanationName ? QString::fromUtf16(row.ExplanationName)
+                                                           : QString());
             explanation->SetCaption(LocalizedString(row.Explanation));
             explanation->setWordWrap(true);
             explanation->setGeometry(left + 18, top + CheckHeight, width - 18, ExplanationHeight);
@@ -324,7 +324,8 @@ void TWFRM_LayerColumnPage::FillControl(const TLayerPageControl& row, QWidget* c
         static_cast<TBorlexCheckBox*>(control)->setChecked(FPropBorlex->GetPVBoolean(row.Ident));
         break;
     case lpk_Radio:
-        static_cast<TBorlexRadioButton*>(control)->setChecked(FPropBorlex->GetPVInt32(row.Ident) == row.Value);
+        static_cast<TBorlexRadioButton*>(control)->setChecked(FPropBorlex->GetPVInt32(row.Ident) ==
+                                                              row.Value);
         break;
     case lpk_Spin:
         static_cast<TBorlexSpinEdit*>(control)->SetValue(ShownValue(row, FPropBorlex->GetPVInt32(row.Ident)));
@@ -379,7 +380,8 @@ bool TWFRM_LayerColumnPage::StoreControl(const TLayerPageControl& row, QWidget* 
     default:
         return false;
     }
-    if (row.Kind != lpk_Check && row.Kind != lpk_Edit && value.ToInt32() == FPropBorlex->GetPVInt32(row.Ident))
+    if (row.Kind != lpk_Check && row.Kind != lpk_Edit &&
+        value.ToInt32() == FPropBorlex->GetPVInt32(row.Ident))
         return false;
     FPropBorlex->SetPropertyValue(row.Ident, value);
     return true;
@@ -433,7 +435,8 @@ uint16_t TWFRM_LayerColumnPage::ObjectTranslationType() const
     if (!object)
         return 0;
     int32_t type = object->TRC_GetDrvNumb(OwningLog()->DataTableDesc());
+    // As the column takes it: an object without a language of its own counts as the first type.
     if (type <= 0)
-        type = object->GetLanguageID();
-    return static_cast<uint16_t>(std::clamp(type, 0, 255));
+        type = std::clamp(object->GetLanguageID(), 1, 255);
+    return static_cast<uint16_t>(std::clamp(type, 1, 255));
 }

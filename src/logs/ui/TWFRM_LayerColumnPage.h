@@ -87,7 +87,10 @@ public:
     std::span<const TLayerPageControl> Controls() const { return FControls; }
     // The control of the row of that name; none for an unknown name.
     QWidget* ControlNamed(const QString& name) const;
-    template <class T> T* ControlAs(const QString& name) const { return dynamic_cast<T*>(ControlNamed(name)); }
+    template <class T> T* ControlAs(const QString& name) const
+    {
+        return dynamic_cast<T*>(ControlNamed(name));
+    }
     bool HelpMode() const { return FHelpMode; }
 
     // The layer column owning the edited object, the log parameters above it and the column's
@@ -96,7 +99,7 @@ public:
     TWClass_Log* ParentLog() const;
     TWClass_BorlexObject* LoadedObject() const;
     // The translation type of the loaded object's layer table (of the object where the table names
-    // none); 0 without loaded object.
+    // none, at least 1, as the column takes it); 0 without loaded object.
     uint16_t ObjectTranslationType() const;
 
 protected:

@@ -26,22 +26,54 @@ constexpr uint16_t TextChooserLater = 10880;
 constexpr int32_t DefaultTableImage = 23;
 
 constexpr TLayerPageControl Controls[] = {
-    {.Kind = lpk_Edit, .Name = u"EDTable", .Caption = TextDataSource, .CaptionEnd = lpc_Colon, .Label = u"LB1",
-     .Ident = TWClass_LogDataSource::PropDataSource, .Code = ChangePictures},
+    {.Kind = lpk_Edit,
+     .Name = u"EDTable",
+     .Caption = TextDataSource,
+     .CaptionEnd = lpc_Colon,
+     .Label = u"LB1",
+     .Ident = TWClass_LogDataSource::PropDataSource,
+     .Code = ChangePictures},
     {.Kind = lpk_Group, .Name = u"GBMultiFrame", .Caption = 2998},
-    {.Kind = lpk_Spin, .Name = u"EDIndex", .Caption = 3374, .CaptionEnd = lpc_Colon, .Label = u"LBIndex",
-     .Ident = TWClass_LogDataSource::PropMFrameObjIndex, .Code = ChangePictures, .Min = 1, .Max = 65000,
+    {.Kind = lpk_Spin,
+     .Name = u"EDIndex",
+     .Caption = 3374,
+     .CaptionEnd = lpc_Colon,
+     .Label = u"LBIndex",
+     .Ident = TWClass_LogDataSource::PropMFrameObjIndex,
+     .Code = ChangePictures,
+     .Min = 1,
+     .Max = 65000,
      .Parent = u"GBMultiFrame"},
     {.Kind = lpk_Panel, .Name = u"PNDefault"},
-    {.Kind = lpk_Radio, .Name = u"RBData", .Caption = 3148, .Ident = TWClass_LogDataSource::PropSignSourceType,
-     .Value = uint8_t(TSignSourceType::dlogsst_data), .Code = ChangePictures, .RefreshTree = true, .HelpValue = 1,
-     .Parent = u"PNDefault", .Explanation = 3143, .ExplanationName = u"LBData"},
-    {.Kind = lpk_Radio, .Name = u"RBQuery", .Caption = 2789, .Ident = TWClass_LogDataSource::PropSignSourceType,
-     .Value = uint8_t(TSignSourceType::dlogsst_query), .Code = ChangePictures, .RefreshTree = true,
-     .Parent = u"PNDefault", .Explanation = 3144, .ExplanationName = u"LBQuery"},
+    {.Kind = lpk_Radio,
+     .Name = u"RBData",
+     .Caption = 3148,
+     .Ident = TWClass_LogDataSource::PropSignSourceType,
+     .Value = uint8_t(TSignSourceType::dlogsst_data),
+     .Code = ChangePictures,
+     .RefreshTree = true,
+     .HelpValue = 1,
+     .Parent = u"PNDefault",
+     .Explanation = 3143,
+     .ExplanationName = u"LBData"},
+    {.Kind = lpk_Radio,
+     .Name = u"RBQuery",
+     .Caption = 2789,
+     .Ident = TWClass_LogDataSource::PropSignSourceType,
+     .Value = uint8_t(TSignSourceType::dlogsst_query),
+     .Code = ChangePictures,
+     .RefreshTree = true,
+     .Parent = u"PNDefault",
+     .Explanation = 3144,
+     .ExplanationName = u"LBQuery"},
     {.Kind = lpk_Panel, .Name = u"PNDoc"},
-    {.Kind = lpk_Edit, .Name = u"EDMacro", .Caption = TextDataSourceMacro, .CaptionEnd = lpc_Colon,
-     .Label = u"LBMacro", .Ident = TWClass_LogDataSource::PropDocumentSource, .Code = ChangePictures,
+    {.Kind = lpk_Edit,
+     .Name = u"EDMacro",
+     .Caption = TextDataSourceMacro,
+     .CaptionEnd = lpc_Colon,
+     .Label = u"LBMacro",
+     .Ident = TWClass_LogDataSource::PropDocumentSource,
+     .Code = ChangePictures,
      .Parent = u"PNDoc"},
     {.Kind = lpk_Button, .Name = u"BTADC", .Caption = 3166, .CaptionEnd = lpc_Ellipsis, .Parent = u"PNDoc"},
 };
@@ -59,8 +91,8 @@ bool IsDocuments(const QString& dataSource)
 
 } // namespace TWFRMLogDataSourceDetail
 
-
-TWFRM_LogDataSource::TWFRM_LogDataSource(QWidget* owner) : TWFRM_LayerColumnPage(owner, TWFRMLogDataSourceDetail::Controls, 320)
+TWFRM_LogDataSource::TWFRM_LogDataSource(QWidget* owner)
+    : TWFRM_LayerColumnPage(owner, TWFRMLogDataSourceDetail::Controls, 320)
 {
     using namespace TWFRMLogDataSourceDetail;
     BuildControls();
@@ -83,7 +115,8 @@ TWFRM_LogDataSource::TWFRM_LogDataSource(QWidget* owner) : TWFRM_LayerColumnPage
     QWidget* documents = ControlNamed(u"PNDoc"_s);
     QWidget* signs = ControlNamed(u"PNDefault"_s);
     documents->move(documents->x(), signs->y());
-    SetDesignSize(DesignWidth(), std::max(signs->y() + signs->height(), documents->y() + documents->height()) + 6);
+    SetDesignSize(DesignWidth(),
+                  std::max(signs->y() + signs->height(), documents->y() + documents->height()) + 6);
 }
 
 TWClass_LogDataSource* TWFRM_LogDataSource::Source() const
@@ -101,8 +134,8 @@ void TWFRM_LogDataSource::FillControl(const TLayerPageControl& row, QWidget* con
     }
     const TWClass_LogDataSource* source = Source();
     SetupTableListEntry(source ? source->DataSource() : QString(), DefaultTableImage,
-                        static_cast<TBorlexButtonEdit*>(control), FLeg1, TWClass_LogDataSource::PropDataSource,
-                        {});
+                        static_cast<TBorlexButtonEdit*>(control), FLeg1,
+                        TWClass_LogDataSource::PropDataSource, {});
     // Without an entry from the element the descriptor stands in brackets.
     auto* edit = static_cast<TBorlexButtonEdit*>(control);
     if (edit->text().isEmpty() && source && !source->DataSource().isEmpty())
@@ -204,7 +237,8 @@ void TWFRM_LogDataSource::ChooseTable()
                            descriptor, LocalizedString(TextTables), LocalizedString(TextDataSource), {}))
         return;
     // The edit shows the chosen entry, and its change stores the descriptor.
-    SetupTableListEntry(descriptor, DefaultTableImage, edit, FLeg1, TWClass_LogDataSource::PropDataSource, {});
+    SetupTableListEntry(descriptor, DefaultTableImage, edit, FLeg1, TWClass_LogDataSource::PropDataSource,
+                        {});
     if (DescriptorOf(edit->text()) != descriptor) {
         const TSetupGuard guard(this);
         edit->setText(u'[' + descriptor + u']');

@@ -7,10 +7,21 @@ namespace TWFRMLogDrawTypeDetail {
 constexpr uint16_t ChangeDrawType = 211;
 
 constexpr TLayerPageControl Controls[] = {
-    {.Kind = lpk_Radio, .Name = u"RBGraphic", .Caption = 3128, .Ident = TWClass_LogGraphic::PropDrawType,
-     .Value = uint8_t(TLogDrawType::dlogdt_Borhole), .Code = ChangeDrawType, .RefreshTree = true, .HelpValue = 1},
-    {.Kind = lpk_Radio, .Name = u"RBTable", .Caption = 3129, .Ident = TWClass_LogGraphic::PropDrawType,
-     .Value = uint8_t(TLogDrawType::dlogdt_table), .Code = ChangeDrawType, .RefreshTree = true},
+    {.Kind = lpk_Radio,
+     .Name = u"RBGraphic",
+     .Caption = 3128,
+     .Ident = TWClass_LogGraphic::PropDrawType,
+     .Value = uint8_t(TLogDrawType::dlogdt_Borhole),
+     .Code = ChangeDrawType,
+     .RefreshTree = true,
+     .HelpValue = 1},
+    {.Kind = lpk_Radio,
+     .Name = u"RBTable",
+     .Caption = 3129,
+     .Ident = TWClass_LogGraphic::PropDrawType,
+     .Value = uint8_t(TLogDrawType::dlogdt_table),
+     .Code = ChangeDrawType,
+     .RefreshTree = true},
 };
 
 } // namespace TWFRMLogDrawTypeDetail

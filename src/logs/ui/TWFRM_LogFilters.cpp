@@ -5,7 +5,10 @@
 namespace TWFRMLogFiltersDetail {
 
 constexpr TLayerPageControl Controls[] = {
-    {.Kind = lpk_Check, .Name = u"CBDrawFilters", .Caption = 1288, .Ident = TWClass_LogFilters::PropDrawFilters,
+    {.Kind = lpk_Check,
+     .Name = u"CBDrawFilters",
+     .Caption = 1288,
+     .Ident = TWClass_LogFilters::PropDrawFilters,
      .Code = 201},
 };
 

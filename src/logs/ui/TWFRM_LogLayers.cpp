@@ -24,19 +24,44 @@ constexpr uint16_t TextCurrent = 3134;
 constexpr int WidthScale = 10;
 
 constexpr TLayerPageControl Controls[] = {
-    {.Kind = lpk_Check, .Name = u"CBDrawLayers", .Caption = 3132, .Ident = TWClass_LogLayers::PropDrawLayers,
-     .Code = ChangeRedraw, .RefreshTree = true, .HelpValue = 1},
-    {.Kind = lpk_List, .Name = u"CBL_TRC", .Caption = 1127, .CaptionEnd = lpc_Colon, .Label = u"LBNorm",
-     .Ident = TWClass_LogLayers::PropLogTRC, .Code = ChangePictures, .HelpValue = 0},
+    {.Kind = lpk_Check,
+     .Name = u"CBDrawLayers",
+     .Caption = 3132,
+     .Ident = TWClass_LogLayers::PropDrawLayers,
+     .Code = ChangeRedraw,
+     .RefreshTree = true,
+     .HelpValue = 1},
+    {.Kind = lpk_List,
+     .Name = u"CBL_TRC",
+     .Caption = 1127,
+     .CaptionEnd = lpc_Colon,
+     .Label = u"LBNorm",
+     .Ident = TWClass_LogLayers::PropLogTRC,
+     .Code = ChangePictures,
+     .HelpValue = 0},
     {.Kind = lpk_Label, .Name = u"LBSelNorm"},
     {.Kind = lpk_Label, .Name = u"LBWidth", .Caption = 3135, .CaptionEnd = lpc_Colon},
     // The width choice reports through the recalculated width.
-    {.Kind = lpk_Radio, .Name = u"RBAutoWidth", .Caption = 1954, .Ident = TWClass_LogLayers::PropLogWidthAuto,
-     .Value = 1, .HelpValue = 1},
-    {.Kind = lpk_Radio, .Name = u"RBUserWidth", .Caption = 3136, .Ident = TWClass_LogLayers::PropLogWidthAuto,
+    {.Kind = lpk_Radio,
+     .Name = u"RBAutoWidth",
+     .Caption = 1954,
+     .Ident = TWClass_LogLayers::PropLogWidthAuto,
+     .Value = 1,
+     .HelpValue = 1},
+    {.Kind = lpk_Radio,
+     .Name = u"RBUserWidth",
+     .Caption = 3136,
+     .Ident = TWClass_LogLayers::PropLogWidthAuto,
      .Value = 0},
-    {.Kind = lpk_Spin, .Name = u"EdWidth", .Ident = TWClass_LogLayers::PropLogWidth, .Code = ChangeColumnWidth,
-     .Min = 0, .Max = 200, .Scale = WidthScale, .Decimals = 1, .HelpValue = 10},
+    {.Kind = lpk_Spin,
+     .Name = u"EdWidth",
+     .Ident = TWClass_LogLayers::PropLogWidth,
+     .Code = ChangeColumnWidth,
+     .Min = 0,
+     .Max = 200,
+     .Scale = WidthScale,
+     .Decimals = 1,
+     .HelpValue = 10},
     {.Kind = lpk_Label, .Name = u"LBmm"},
 };
 
@@ -52,8 +77,8 @@ uint8_t TypeOfEntry(const QString& entry)
 
 } // namespace TWFRMLogLayersDetail
 
-
-TWFRM_LogLayers::TWFRM_LogLayers(QWidget* owner) : TWFRM_LayerColumnPage(owner, TWFRMLogLayersDetail::Controls, 320)
+TWFRM_LogLayers::TWFRM_LogLayers(QWidget* owner)
+    : TWFRM_LayerColumnPage(owner, TWFRMLogLayersDetail::Controls, 320)
 {
     using namespace TWFRMLogLayersDetail;
     BuildControls();

@@ -10,7 +10,10 @@ using namespace Qt::StringLiterals;
 namespace TWFRMLogLinesDetail {
 
 constexpr TLayerPageControl Controls[] = {
-    {.Kind = lpk_Check, .Name = u"CBDrawLines", .Caption = 3154, .Ident = TWClass_LogLines::PropDrawLines,
+    {.Kind = lpk_Check,
+     .Name = u"CBDrawLines",
+     .Caption = 3154,
+     .Ident = TWClass_LogLines::PropDrawLines,
      .Code = 201},
     {.Kind = lpk_Label, .Name = u"LBCenter", .Caption = 3151, .CaptionEnd = lpc_Colon},
     {.Kind = lpk_Label, .Name = u"LBBottom", .Caption = 3152, .CaptionEnd = lpc_Colon},
@@ -18,18 +21,21 @@ constexpr TLayerPageControl Controls[] = {
 
 } // namespace TWFRMLogLinesDetail
 
-TWFRM_LogLines::TWFRM_LogLines(QWidget* owner) : TWFRM_LayerColumnPage(owner, TWFRMLogLinesDetail::Controls, 320)
+TWFRM_LogLines::TWFRM_LogLines(QWidget* owner)
+    : TWFRM_LayerColumnPage(owner, TWFRMLogLinesDetail::Controls, 320)
 {
     BuildControls();
     // Each line page stands under its label; the page grows to hold both.
     QWidget* panel = FindFramePanel();
     QWidget* centerLabel = ControlNamed(u"LBCenter"_s);
     QWidget* bottomLabel = ControlNamed(u"LBBottom"_s);
-    FCenterFrame = CreateChildPropertySubFrame(FrameClassOf<TWFRM_BasicLineHorz>(), panel, this,
-                                               u"SubFrameCenter"_s, 0, centerLabel->y() + centerLabel->height() + 2);
+    FCenterFrame =
+        CreateChildPropertySubFrame(FrameClassOf<TWFRM_BasicLineHorz>(), panel, this, u"SubFrameCenter"_s, 0,
+                                    centerLabel->y() + centerLabel->height() + 2);
     bottomLabel->move(bottomLabel->x(), FCenterFrame->BottomEnd() + 6);
-    FBottomFrame = CreateChildPropertySubFrame(FrameClassOf<TWFRM_BasicLineHorz>(), panel, this,
-                                               u"SubFrameBottom"_s, 0, bottomLabel->y() + bottomLabel->height() + 2);
+    FBottomFrame =
+        CreateChildPropertySubFrame(FrameClassOf<TWFRM_BasicLineHorz>(), panel, this, u"SubFrameBottom"_s, 0,
+                                    bottomLabel->y() + bottomLabel->height() + 2);
     SetDesignSize(DesignWidth(), FBottomFrame->BottomEnd() + 4);
 }
 

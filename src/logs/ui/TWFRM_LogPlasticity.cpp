@@ -12,9 +12,16 @@ namespace TWFRMLogPlasticityDetail {
 constexpr uint16_t ChangeRedraw = 201;
 
 constexpr TLayerPageControl Controls[] = {
-    {.Kind = lpk_Check, .Name = u"CBDrawPlasticity", .Caption = 1179,
-     .Ident = TWClass_LogPlasticity::PropDrawPlasticity, .Code = ChangeRedraw, .HelpValue = 1},
-    {.Kind = lpk_Check, .Name = u"CBLegend", .Caption = 1811, .Ident = TWClass_LogPlasticity::PropShowInLegend,
+    {.Kind = lpk_Check,
+     .Name = u"CBDrawPlasticity",
+     .Caption = 1179,
+     .Ident = TWClass_LogPlasticity::PropDrawPlasticity,
+     .Code = ChangeRedraw,
+     .HelpValue = 1},
+    {.Kind = lpk_Check,
+     .Name = u"CBLegend",
+     .Caption = 1811,
+     .Ident = TWClass_LogPlasticity::PropShowInLegend,
      .Code = ChangeRedraw},
     {.Kind = lpk_Label, .Name = u"LBLineType", .Caption = 1025, .CaptionEnd = lpc_Colon},
 };

@@ -16,18 +16,43 @@ constexpr uint16_t TextCurrent = 3134;
 constexpr uint8_t Ident = TWClass_LayerSign::PropSignType;
 
 constexpr TLayerPageControl Controls[] = {
-    {.Kind = lpk_Radio, .Name = u"RBAuto", .Caption = 1038, .Ident = Ident, .Value = dlogst_auto,
-     .Code = ChangePictures, .HelpValue = 1},
+    {.Kind = lpk_Radio,
+     .Name = u"RBAuto",
+     .Caption = 1038,
+     .Ident = Ident,
+     .Value = dlogst_auto,
+     .Code = ChangePictures,
+     .HelpValue = 1},
     {.Kind = lpk_Label, .Name = u"LB1"},
-    {.Kind = lpk_Radio, .Name = u"RBMerge", .Caption = 1156, .Ident = Ident, .Value = dlogst_merge,
+    {.Kind = lpk_Radio,
+     .Name = u"RBMerge",
+     .Caption = 1156,
+     .Ident = Ident,
+     .Value = dlogst_merge,
      .Code = ChangePictures},
-    {.Kind = lpk_Radio, .Name = u"RBProzent", .Caption = 1157, .Ident = Ident, .Value = dlogst_nen,
+    {.Kind = lpk_Radio,
+     .Name = u"RBProzent",
+     .Caption = 1157,
+     .Ident = Ident,
+     .Value = dlogst_nen,
      .Code = ChangePictures},
-    {.Kind = lpk_Radio, .Name = u"RBProzentMain", .Caption = 1586, .Ident = Ident, .Value = dlogst_maincols,
+    {.Kind = lpk_Radio,
+     .Name = u"RBProzentMain",
+     .Caption = 1586,
+     .Ident = Ident,
+     .Value = dlogst_maincols,
      .Code = ChangePictures},
-    {.Kind = lpk_Radio, .Name = u"RBKopf", .Caption = 2989, .Ident = Ident, .Value = dlogst_firstmainprozent,
+    {.Kind = lpk_Radio,
+     .Name = u"RBKopf",
+     .Caption = 2989,
+     .Ident = Ident,
+     .Value = dlogst_firstmainprozent,
      .Code = ChangePictures},
-    {.Kind = lpk_Radio, .Name = u"RBEcht", .Caption = 2990, .Ident = Ident, .Value = dlogst_mainprozent,
+    {.Kind = lpk_Radio,
+     .Name = u"RBEcht",
+     .Caption = 2990,
+     .Ident = Ident,
+     .Value = dlogst_mainprozent,
      .Code = ChangePictures},
 };
 
@@ -42,7 +67,6 @@ QString CurrentText(int32_t mergeType)
 }
 
 } // namespace TWFRMLogSignDetail
-
 
 TWFRM_LogSign::TWFRM_LogSign(QWidget* owner) : TWFRM_LayerColumnPage(owner, TWFRMLogSignDetail::Controls, 320)
 {

@@ -17,24 +17,48 @@ constexpr uint16_t TextLevel = 1515;
 constexpr int LevelCount = 3;
 
 constexpr TLayerPageControl Controls[] = {
-    {.Kind = lpk_Radio, .Name = u"RBMerge", .Caption = 3159, .Ident = TWClass_LayerSignLevel::PropLevelType,
-     .Value = uint8_t(TSignLevelType::dlogsl_unique), .Code = ChangePictures, .HelpValue = 1},
-    {.Kind = lpk_List, .Name = u"CBMergeLevel", .Ident = TWClass_LayerSignLevel::PropMergedLevel,
-     .Code = ChangePictures, .HelpValue = 0},
-    {.Kind = lpk_Radio, .Name = u"RBDiff", .Caption = 3160, .Ident = TWClass_LayerSignLevel::PropLevelType,
-     .Value = uint8_t(TSignLevelType::dlogsl_merge), .Code = ChangePictures},
-    {.Kind = lpk_List, .Name = u"CBBackColor", .Caption = 3161, .CaptionEnd = lpc_Colon, .Label = u"LBBackColor",
-     .Ident = TWClass_LayerSignLevel::PropBackColorLevel, .Code = ChangePictures, .HelpValue = 0},
-    {.Kind = lpk_List, .Name = u"CBSign", .Caption = 1561, .CaptionEnd = lpc_Colon, .Label = u"LBSign",
-     .Ident = TWClass_LayerSignLevel::PropSignLevel, .Code = ChangePictures, .HelpValue = 0},
+    {.Kind = lpk_Radio,
+     .Name = u"RBMerge",
+     .Caption = 3159,
+     .Ident = TWClass_LayerSignLevel::PropLevelType,
+     .Value = uint8_t(TSignLevelType::dlogsl_unique),
+     .Code = ChangePictures,
+     .HelpValue = 1},
+    {.Kind = lpk_List,
+     .Name = u"CBMergeLevel",
+     .Ident = TWClass_LayerSignLevel::PropMergedLevel,
+     .Code = ChangePictures,
+     .HelpValue = 0},
+    {.Kind = lpk_Radio,
+     .Name = u"RBDiff",
+     .Caption = 3160,
+     .Ident = TWClass_LayerSignLevel::PropLevelType,
+     .Value = uint8_t(TSignLevelType::dlogsl_merge),
+     .Code = ChangePictures},
+    {.Kind = lpk_List,
+     .Name = u"CBBackColor",
+     .Caption = 3161,
+     .CaptionEnd = lpc_Colon,
+     .Label = u"LBBackColor",
+     .Ident = TWClass_LayerSignLevel::PropBackColorLevel,
+     .Code = ChangePictures,
+     .HelpValue = 0},
+    {.Kind = lpk_List,
+     .Name = u"CBSign",
+     .Caption = 1561,
+     .CaptionEnd = lpc_Colon,
+     .Label = u"LBSign",
+     .Ident = TWClass_LayerSignLevel::PropSignLevel,
+     .Code = ChangePictures,
+     .HelpValue = 0},
 };
 
 constexpr const char16_t* Lists[] = {u"CBMergeLevel", u"CBBackColor", u"CBSign"};
 
 } // namespace TWFRMLogSignLevelDetail
 
-
-TWFRM_LogSignLevel::TWFRM_LogSignLevel(QWidget* owner) : TWFRM_LayerColumnPage(owner, TWFRMLogSignLevelDetail::Controls, 300)
+TWFRM_LogSignLevel::TWFRM_LogSignLevel(QWidget* owner)
+    : TWFRM_LayerColumnPage(owner, TWFRMLogSignLevelDetail::Controls, 300)
 {
     using namespace TWFRMLogSignLevelDetail;
     BuildControls();

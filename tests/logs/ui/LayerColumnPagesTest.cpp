@@ -2,8 +2,10 @@
 // layers, signatures, sign levels and special lines, used as a user uses them: every control of a
 // page's table clicked or typed into, the stored value and the reported change code read back.
 
-#include "PropertyFrameHost.h"
+#include "../LayerColumnFixture.h"
+#include "ButtonHintCheck.h"
 #include "MessageDialogRecorder.h"
+#include "PropertyFrameHost.h"
 #include "TW_FakeGraphic.h"
 #include "TW_TestObjectFrame.h"
 
@@ -13,6 +15,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_FormatSettings.h"
+#include "graphics/elements/lines/TW_Line.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
@@ -21,12 +24,11 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
-#include "graphics/elements/lines/TW_Line.h"
 #include "logs/elements/TW_DrawLog.h"
 #include "logs/params/TW_LayerSign.h"
 #include "logs/params/TW_LayerSignLevel.h"
-#include "logs/params/TW_LogBoreholeDocuments.h"
 #include "logs/params/TW_Log.h"
+#include "logs/params/TW_LogBoreholeDocuments.h"
 #include "logs/params/TW_LogBorhole.h"
 #include "logs/params/TW_LogDataSource.h"
 #include "logs/params/TW_LogFilters.h"
@@ -156,27 +158,45 @@ void PrintTo(const TPageCase& pageCase, std::ostream* out)
 }
 
 const TPageCase PageCases[] = {
-    {"DataSource", [](TLayerPages& p) -> TW_Borlex* { return p.Params()->LogDataSource(); }, {},
+    {"DataSource",
+     [](TLayerPages& p) -> TW_Borlex* { return p.Params()->LogDataSource(); },
+     {},
      // Outside a multi-object frame; the chooser of archive documents comes later.
      {u"GBMultiFrame"_s, u"EDIndex"_s, u"BTADC"_s}},
-    {"LayerQuery", [](TLayerPages& p) -> TW_Borlex* { return p.Params()->LogDataSource()->LayerQuery(); }, {}, {}},
+    {"LayerQuery",
+     [](TLayerPages& p) -> TW_Borlex* { return p.Params()->LogDataSource()->LayerQuery(); },
+     {},
+     {}},
     {"DrawType", [](TLayerPages& p) -> TW_Borlex* { return p.Params()->LogGraphic(); }, {}, {}},
     {"TableType", [](TLayerPages& p) -> TW_Borlex* { return p.Params()->LogGraphic()->LogTable(); }, {}, {}},
-    {"Layers", [](TLayerPages& p) -> TW_Borlex* { return p.Layers(); },
-     [](TLayerPages& p) { p.Layers()->SetLogWidthAuto(false); }, {}},
+    {"Layers",
+     [](TLayerPages& p) -> TW_Borlex* { return p.Layers(); },
+     [](TLayerPages& p) { p.Layers()->SetLogWidthAuto(false); },
+     {}},
     {"MainLayers", [](TLayerPages& p) -> TW_Borlex* { return p.Layers()->MainLayers(); }, {}, {}},
     {"Sign", [](TLayerPages& p) -> TW_Borlex* { return p.Layers()->MainLayers()->LayerSign(); }, {}, {}},
-    {"SignLevel", [](TLayerPages& p) -> TW_Borlex* { return p.Layers()->MainLayers()->LayerSignLevel(); },
+    {"SignLevel",
+     [](TLayerPages& p) -> TW_Borlex* { return p.Layers()->MainLayers()->LayerSignLevel(); },
      [](TLayerPages& p) {
          p.Layers()->MainLayers()->LayerSignLevel()->SetLevelType(TSignLevelType::dlogsl_merge);
      },
      {u"CBMergeLevel"_s}},
-    {"Plasticity", [](TLayerPages& p) -> TW_Borlex* { return p.Params()->LogGraphic()->LogSpecialElements()->LogPlasticity(); },
-     {}, {}},
-    {"Lines", [](TLayerPages& p) -> TW_Borlex* { return p.Params()->LogGraphic()->LogSpecialElements()->LogLines(); },
-     {}, {}},
-    {"Filters", [](TLayerPages& p) -> TW_Borlex* { return p.Params()->LogGraphic()->LogSpecialElements()->LogFilters(); },
-     {}, {}},
+    {"Plasticity",
+     [](TLayerPages& p) -> TW_Borlex* {
+         return p.Params()->LogGraphic()->LogSpecialElements()->LogPlasticity();
+     },
+     {},
+     {}},
+    {"Lines",
+     [](TLayerPages& p) -> TW_Borlex* { return p.Params()->LogGraphic()->LogSpecialElements()->LogLines(); },
+     {},
+     {}},
+    {"Filters",
+     [](TLayerPages& p) -> TW_Borlex* {
+         return p.Params()->LogGraphic()->LogSpecialElements()->LogFilters();
+     },
+     {},
+     {}},
 };
 
 class LayerColumnPageTable : public ::testing::TestWithParam<TPageCase>
@@ -214,6 +234,8 @@ TEST_P(LayerColumnPageTable, EveryRowsControlShowsItsCaptionAndWritesItsProperty
         SCOPED_TRACE(name.toStdString());
         // Filling the page reports nothing.
         EXPECT_TRUE(pages.Codes(object).empty());
+        EXPECT_TRUE(ButtonsThatSayNothing(pages.Host.Window).isEmpty())
+            << ButtonsThatSayNothing(pages.Host.Window).join(u", "_s).toStdString();
         QWidget* control = page->ControlNamed(name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->objectName(), name);
@@ -298,7 +320,9 @@ TEST_P(LayerColumnPageTable, HelpModeShowsTheSampleValuesAndWritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(LayerColumnPages, LayerColumnPageTable, ::testing::ValuesIn(PageCases),
-                         [](const ::testing::TestParamInfo<TPageCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<TPageCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 // ---- Data source --------------------------------------------------------------------------------
 
@@ -496,8 +520,8 @@ TEST(LayerColumnLayersPage, ATypeWhoseSignsDoNotLoadLeavesTheColumnOnItsType)
     TFailingSignLibraries failing;
     IBorlexSignLibraries* previous = IBorlexSignLibraries::Install(&failing);
     QStringList shown;
-    const TApplicationExceptionHook previousHandler =
-        SetApplicationExceptionHook([&](const std::exception& e) { shown.append(QString::fromUtf8(e.what())); });
+    const TApplicationExceptionHook previousHandler = SetApplicationExceptionHook(
+        [&](const std::exception& e) { shown.append(QString::fromUtf8(e.what())); });
     {
         TLayerPages pages;
         TWClass_LogLayers* layers = pages.Layers();
@@ -665,6 +689,40 @@ TEST(LayerColumnPagesBadInput, ALongTableNameAndAnOpenMacroNeitherCrashNorChange
     TypeInto(page->ControlAs<TBorlexButtonEdit>(u"EDMacro"_s), u"$NAME"_s);
     EXPECT_EQ(source->DocumentSource(), u"$NAME"_s);
     pages.Log->CreateElementPictures();
+}
+
+// ---- With a loaded borehole ---------------------------------------------------------------------
+
+TEST(LayerColumnPagesWithObject, TheObjectsTranslationTypeIsNamedAndGivesTheAutomaticWidth)
+{
+    RegisterFrameClasses();
+    LayerColumnFixture::TStoredBorehole stored;
+    QString whyNot;
+    ASSERT_TRUE(stored.Store(LayerColumnFixture::ReadFixture(u"B1.tsv"_s), whyNot)) << whyNot.toStdString();
+    TWClass_DrawLog* log = stored.BuildLog(200, 100, 750, 1100);
+    TWClass_LogLayers* layers = log->LogParams()->LogGraphic()->LogBorhole()->LogLayers();
+    layers->SetLogWidth(150);
+    TPropertyFrameHost host{QSize(760, 560), 260};
+    host.Handler.SetPropertyObject(layers);
+    QApplication::processEvents();
+    auto* page = dynamic_cast<TWFRM_LayerColumnPage*>(host.Frame(0));
+    ASSERT_NE(page, nullptr);
+    // The fixture's borehole is described in the German standard (type 1).
+    EXPECT_EQ(page->ControlAs<TBorlexLabel>(u"LBSelNorm"_s)->text(),
+              LocalizedString(3134) + u":  "_s + TranslationTypes().GetTypeName(1) + u" [1]"_s);
+    EXPECT_EQ(page->ControlAs<TBorlexSpinEdit>(u"EdWidth"_s)->Text(), u"10"_s);
+    EXPECT_TRUE(host.ChangeCodes(layers).empty());
+
+    host.Handler.SetPropertyObject(layers->MainLayers()->LayerSign());
+    QApplication::processEvents();
+    page = dynamic_cast<TWFRM_LayerColumnPage*>(host.Frame(0));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->ControlAs<TBorlexLabel>(u"LB1"_s)->text(),
+              LocalizedString(3134) + u":  "_s + LocalizedString(1156));
+    // A chosen signature type names nothing.
+    Click(page->ControlNamed(u"RBProzent"_s));
+    EXPECT_TRUE(page->ControlAs<TBorlexLabel>(u"LB1"_s)->text().isEmpty());
+    EXPECT_EQ(host.ChangeCodes(layers->MainLayers()->LayerSign()), (std::vector<uint16_t>{203}));
 }
 
 } // namespace LayerColumnPagesTestDetail
