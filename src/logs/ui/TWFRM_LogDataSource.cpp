@@ -12,6 +12,9 @@
 #include "logs/params/TW_Log.h"
 #include "logs/params/TW_LogDataSource.h"
 
+#include <QFocusEvent>
+#include <QTimer>
+
 using namespace Qt::StringLiterals;
 
 namespace TWFRMLogDataSourceDetail {
@@ -107,6 +110,8 @@ TWFRM_LogDataSource::TWFRM_LogDataSource(QWidget* owner)
     auto* macro = ControlAs<TBorlexButtonEdit>(u"EDMacro"_s);
     macro->OnButtonClick = [this](QObject*) { EditMacro(); };
     macro->SetButtonHint(LocalizedString(TextDataSourceMacro));
+    // A user entering the field gets the macro editor.
+    macro->installEventFilter(this);
     // Choosing a document of the archive comes with the archive's graphic documents.
     QWidget* chooser = ControlNamed(u"BTADC"_s);
     chooser->setEnabled(false);
@@ -231,19 +236,27 @@ void TWFRM_LogDataSource::ChooseTable()
     TWClass_LogDataSource* source = Source();
     if (!source || InSetup() || HelpMode())
         return;
-    QString descriptor = source->DataSource();
-    auto* edit = ControlAs<TBorlexButtonEdit>(u"EDTable"_s);
+    // The picker starts on the stored table and answers the chosen entry ("image TAB caption").
+    QString entry = source->DataSource();
     if (!SelectTableDialog(source, TWClass_LogDataSource::PropDataSource, DefaultTableImage, GetCenterPos(),
-                           descriptor, LocalizedString(TextTables), LocalizedString(TextDataSource), {}))
+                           entry, LocalizedString(TextTables), LocalizedString(TextDataSource), {}))
         return;
-    // The edit shows the chosen entry, and its change stores the descriptor.
-    SetupTableListEntry(descriptor, DefaultTableImage, edit, FLeg1, TWClass_LogDataSource::PropDataSource,
-                        {});
-    if (DescriptorOf(edit->text()) != descriptor) {
-        const TSetupGuard guard(this);
-        edit->setText(u'[' + descriptor + u']');
-    }
+    // The edit shows the entry, and its descriptor is stored as if typed.
+    SetTableListEntry(entry, ControlAs<TBorlexButtonEdit>(u"EDTable"_s), FLeg1);
     ControlChanged(TWFRMLogDataSourceDetail::Controls[0]);
+}
+
+bool TWFRM_LogDataSource::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched == ControlNamed(u"EDMacro"_s)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Entered by the mouse or the keyboard; the focus coming back with the window does not
+        // open it again.
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+            reason == Qt::BacktabFocusReason)
+            QTimer::singleShot(0, this, [this] { EditMacro(); });
+    }
+    return TWFRM_LayerColumnPage::eventFilter(watched, event);
 }
 
 void TWFRM_LogDataSource::EditMacro()

@@ -15,6 +15,8 @@ public:
 
     TBorlexImage* Leg1() const { return FLeg1; }
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 protected:
     void FillControl(const TLayerPageControl& row, QWidget* control) override;
     bool StoreControl(const TLayerPageControl& row, QWidget* control) override;

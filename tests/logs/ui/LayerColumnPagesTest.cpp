@@ -6,20 +6,25 @@
 #include "ButtonHintCheck.h"
 #include "MessageDialogRecorder.h"
 #include "PropertyFrameHost.h"
+#include "PropertyFrameTestSupport.h"
 #include "TW_FakeGraphic.h"
 #include "TW_TestObjectFrame.h"
 
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/model/TW_MetaClass.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_FormatSettings.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
+#include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
@@ -42,13 +47,26 @@
 #include "logs/params/TW_MainLayers.h"
 #include "logs/ui/TWFRM_LayerColumnPage.h"
 #include "logs/ui/TWFRM_LogDataSource.h"
+#include "logs/ui/TWFRM_LogDrawType.h"
+#include "logs/ui/TWFRM_LogFilters.h"
+#include "logs/ui/TWFRM_LogLayerQuery.h"
 #include "logs/ui/TWFRM_LogLayers.h"
+#include "logs/ui/TWFRM_LogLines.h"
+#include "logs/ui/TWFRM_LogMainLayers.h"
+#include "logs/ui/TWFRM_LogPlasticity.h"
+#include "logs/ui/TWFRM_LogSign.h"
+#include "logs/ui/TWFRM_LogSignLevel.h"
+#include "logs/ui/TWFRM_LogTableType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +140,34 @@ void PickNext(QComboBox* list)
     QApplication::setActiveWindow(list->window());
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
+    QApplication::processEvents();
+}
+
+// Runs the handler on the modal dialog of the class once it shows (looked for again until it
+// shows: the click that opens it may run other events first).
+template <class T> void WhenShown(std::function<void(T&)> handler, int tries = 200)
+{
+    QTimer::singleShot(tries == 200 ? 0 : 10, [handler, tries] {
+        auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog && tries > 0) {
+            WhenShown<T>(handler, tries - 1);
+            return;
+        }
+        ASSERT_NE(dialog, nullptr);
+        handler(*dialog);
+    });
+}
+
+// The button at the end of a button edit, clicked.
+void ClickEditButton(TBorlexButtonEdit* edit)
+{
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : edit->findChildren<QToolButton*>())
+        if (candidate->defaultAction() == edit->Button())
+            button = candidate;
+    ASSERT_NE(button, nullptr);
+    QApplication::setActiveWindow(edit->window());
+    QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
 }
 
@@ -723,6 +769,120 @@ TEST(LayerColumnPagesWithObject, TheObjectsTranslationTypeIsNamedAndGivesTheAuto
     Click(page->ControlNamed(u"RBProzent"_s));
     EXPECT_TRUE(page->ControlAs<TBorlexLabel>(u"LB1"_s)->text().isEmpty());
     EXPECT_EQ(host.ChangeCodes(layers->MainLayers()->LayerSign()), (std::vector<uint16_t>{203}));
+}
+
+// ---- Registration ---------------------------------------------------------------------------------
+
+// The object of the class somewhere in the tree below object; none when there is none.
+TW_Borlex* FindOfClass(TW_Borlex* object, const TW_MetaClass& cls, int depth = 0)
+{
+    if (!object || depth > 12)
+        return nullptr;
+    if (&object->ClassType() == &cls)
+        return object;
+    for (int ident = 1; ident <= 40; ++ident)
+        if (TW_Borlex* found = FindOfClass(object->GetChildObject(uint8_t(ident)), cls, depth + 1))
+            return found;
+    return nullptr;
+}
+
+TEST(LayerColumnPagesRegistration, EveryPageOpensOnItsParametersOfAFreshColumnAndWritesNothing)
+{
+    TBorlexFrameClasses registry;
+    registry.RegisterClass<TWClass_LogDataSource, TWFRM_LogDataSource>();
+    registry.RegisterClass<TWClass_LogLayerQuery, TWFRM_LogLayerQuery>();
+    registry.RegisterClass<TWClass_LogGraphic, TWFRM_LogDrawType>();
+    registry.RegisterClass<TWClass_LogTable, TWFRM_LogTableType>();
+    registry.RegisterClass<TWClass_LogLayers, TWFRM_LogLayers>();
+    registry.RegisterClass<TWClass_MainLayers, TWFRM_LogMainLayers>();
+    registry.RegisterClass<TWClass_LayerSign, TWFRM_LogSign>();
+    registry.RegisterClass<TWClass_LayerSignLevel, TWFRM_LogSignLevel>();
+    registry.RegisterClass<TWClass_LogPlasticity, TWFRM_LogPlasticity>();
+    registry.RegisterClass<TWClass_LogLines, TWFRM_LogLines>();
+    registry.RegisterClass<TWClass_LogFilters, TWFRM_LogFilters>();
+    ExpectEveryFrameOpensAndWritesNothing(registry,
+                                          [](const TW_MetaClass& cls, std::unique_ptr<TW_Borlex>& holder) {
+                                              holder = TW_Borlex::CreateRoot<TWClass_DrawLog>();
+                                              return FindOfClass(holder.get(), cls);
+                                          });
+}
+
+TEST(LayerColumnPagesWithObject, TheTablePickerAndTheMacroEditorFillTheirFields)
+{
+    RegisterFrameClasses();
+    LayerColumnFixture::TStoredBorehole stored;
+    QString whyNot;
+    ASSERT_TRUE(stored.Store(LayerColumnFixture::ReadFixture(u"B1.tsv"_s), whyNot)) << whyNot.toStdString();
+    TWClass_DrawLog* log = stored.BuildLog(200, 100, 750, 1100);
+    TWClass_LogDataSource* source = log->LogParams()->LogDataSource();
+    source->SetDataSource(QString());
+    TPropertyFrameHost host{QSize(760, 560), 260};
+    host.Handler.SetPropertyObject(source);
+    QApplication::processEvents();
+    auto* page = dynamic_cast<TWFRM_LayerColumnPage*>(host.Frame(0));
+    ASSERT_NE(page, nullptr);
+    auto* table = page->ControlAs<TBorlexButtonEdit>(u"EDTable"_s);
+    QString offered;
+    QStringList entries;
+    WhenShown<TWFRM_DLG_SelectTable>([&](TWFRM_DLG_SelectTable& dialog) {
+        QTreeWidget* view = dialog.TableView();
+        for (QTreeWidgetItemIterator it(view); *it; ++it) {
+            const QString text = (*it)->text(0) + u'|' + (*it)->text(1);
+            entries.append(text);
+            if (text.contains(LayerColumnFixture::TStoredBorehole::LayerTable))
+                view->setCurrentItem(*it);
+        }
+        // Never left open: a test that finds nothing to choose cancels.
+        const QString chosen =
+            view->currentItem() ? view->currentItem()->text(0) + view->currentItem()->text(1) : QString();
+        if (!chosen.contains(LayerColumnFixture::TStoredBorehole::LayerTable)) {
+            QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton);
+            return;
+        }
+        offered = view->currentItem()->text(0);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    ClickEditButton(table);
+    EXPECT_FALSE(offered.isEmpty()) << entries.join(u"; "_s).toStdString();
+    EXPECT_EQ(source->DataSource(), LayerColumnFixture::TStoredBorehole::LayerTable);
+    EXPECT_TRUE(table->text().endsWith(u'[' + LayerColumnFixture::TStoredBorehole::LayerTable + u']'))
+        << table->text().toStdString();
+    EXPECT_EQ(host.ChangeCodes(source), (std::vector<uint16_t>{203}));
+
+    // The documents form: entering the macro field opens the editor, whose text the field takes.
+    source->SetDataSource(u">DOC"_s);
+    host.Handler.SetPropertyObject(nullptr);
+    host.Handler.SetPropertyObject(source);
+    QApplication::processEvents();
+    page = dynamic_cast<TWFRM_LayerColumnPage*>(host.Frame(0));
+    ASSERT_NE(page, nullptr);
+    auto* macro = page->ControlAs<TBorlexButtonEdit>(u"EDMacro"_s);
+    ASSERT_TRUE(macro->isVisible());
+    bool edited = false;
+    WhenShown<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        QPlainTextEdit* memo = dialog.Memo();
+        if (!memo || !memo->isVisible()) {
+            QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton);
+            return;
+        }
+        memo->setFocus();
+        memo->selectAll();
+        // An unmatched "$" is a text like any other here.
+        QTest::keyClicks(memo, u"$NAME"_s);
+        edited = true;
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    QApplication::setActiveWindow(macro->window());
+    QTest::mouseClick(macro, Qt::LeftButton, {}, QPoint(10, macro->height() / 2));
+    for (int i = 0; i < 50 && !edited; ++i)
+        QTest::qWait(10);
+    QApplication::processEvents();
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(macro->text(), u"$NAME"_s);
+    EXPECT_EQ(source->DocumentSource(), u"$NAME"_s);
+    EXPECT_EQ(host.ChangeCodes(source).back(), 203);
+    // The focus went back to the tree: the editor does not open again by itself.
+    EXPECT_FALSE(macro->hasFocus());
 }
 
 } // namespace LayerColumnPagesTestDetail
