@@ -17,6 +17,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_FormatSettings.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
 #include "graphics/elements/lines/TW_Line.h"
@@ -883,6 +884,61 @@ TEST(LayerColumnPagesWithObject, TheTablePickerAndTheMacroEditorFillTheirFields)
     EXPECT_EQ(host.ChangeCodes(source).back(), 203);
     // The focus went back to the tree: the editor does not open again by itself.
     EXPECT_FALSE(macro->hasFocus());
+}
+
+TEST(LayerColumnDataSourcePage, InAMultiObjectFrameTheTypedObjectNumberIsStored)
+{
+    RegisterFrameClasses();
+    auto frameGroup = TW_Borlex::CreateRoot<TWClass_MObjectFrame>();
+    auto* log = frameGroup->Add(TW_Borlex::CreateRoot<TWClass_DrawLog>());
+    TWClass_LogDataSource* source = log->LogParams()->LogDataSource();
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(source);
+    QApplication::processEvents();
+    auto* page = dynamic_cast<TWFRM_LayerColumnPage*>(host.Frame(0));
+    ASSERT_NE(page, nullptr);
+    auto* index = page->ControlAs<TBorlexSpinEdit>(u"EDIndex"_s);
+    ASSERT_TRUE(index->isEnabled());
+    EXPECT_TRUE(page->ControlNamed(u"GBMultiFrame"_s)->isEnabled());
+    // The hint names the object shown: "current" and its name.
+    EXPECT_TRUE(index->toolTip().startsWith(LocalizedString(3134) + u' ')) << index->toolTip().toStdString();
+    TypeInto(index->Editor(), u"3"_s);
+    EXPECT_EQ(source->MFrameObjIndex(), 3);
+    // Out of range and refused: the number stays.
+    TMessageDialogRecorder messages;
+    TypeInto(index->Editor(), u"70000"_s);
+    TypeInto(index->Editor(), u"0"_s);
+    EXPECT_EQ(source->MFrameObjIndex(), 3);
+    EXPECT_EQ(messages.Requests.size(), 2u);
+    EXPECT_EQ(host.ChangeCodes(source), (std::vector<uint16_t>{203}));
+}
+
+// What the help picture shows switched off, page by page.
+TEST(LayerColumnPagesHelpMode, ThePicturesShowTheirControlsOff)
+{
+    TLayerPages pages;
+    TWClass_LogLayers* layers = pages.Layers();
+    layers->SetLogWidthAuto(false);
+    TWFRM_LayerColumnPage* page = pages.Open(layers);
+    ASSERT_NE(page, nullptr);
+    page->SetHelpCtrlClassMode(true);
+    EXPECT_FALSE(page->ControlNamed(u"LBSelNorm"_s)->isVisible());
+    EXPECT_FALSE(page->ControlNamed(u"EdWidth"_s)->isEnabled());
+    EXPECT_FALSE(layers->LogWidthAuto());
+
+    TWClass_LayerSignLevel* levels = layers->MainLayers()->LayerSignLevel();
+    levels->SetLevelType(TSignLevelType::dlogsl_merge);
+    levels->SetBackColorLevel(2);
+    page = pages.Open(levels);
+    ASSERT_NE(page, nullptr);
+    page->SetHelpCtrlClassMode(true);
+    for (const QString& name : {u"CBBackColor"_s, u"CBSign"_s})
+        EXPECT_FALSE(page->ControlNamed(name)->isEnabled()) << name.toStdString();
+    for (const QString& name : {u"LBBackColor"_s, u"LBSign"_s})
+        EXPECT_FALSE(page->findChild<QLabel*>(name)->isEnabled()) << name.toStdString();
+    EXPECT_EQ(page->ControlAs<TBorlexComboBox>(u"CBBackColor"_s)->currentText(), LocalizedString(1038));
+    EXPECT_EQ(levels->BackColorLevel(), 2);
+    EXPECT_TRUE(pages.Codes(levels).empty());
 }
 
 } // namespace LayerColumnPagesTestDetail
