@@ -187,14 +187,13 @@ class TWClass_DrawLog : public TWClass_GraphicElementar
     // The inverse of the position point's shift to the column centre.
     void ColumnOriginPoint(int32_t x, int32_t y, int32_t& outY, int32_t& outX) const;
     // The layer under the mouse: its 1-based index and rectangle, and the data source.
-    void GetRightInfo(TWClass_GraphicPage* thePage, const QPoint& mousePnt,
-                      TWL_RightInfo& rightInfo) override;
+    void GetRightInfo(TWClass_GraphicPage* thePage, const QPoint& mousePnt, TWL_RightInfo& rightInfo) override;
     // The cross-section tool picks, cuts or extends the layers of this column; true when it changed.
     bool FindSectionToolLayer(TGO_SectionTool& sectionTool, TWClass_GraphicPage* thePage, bool shiftPress,
                               const QPoint& mousePnt);
     // Sets the element up to preview the layers of a data source.
-    void LayerPreview_Init(const QString& ltpDesc, const QString& svDesc,
-                           const TWClass_DrawLog* templateDrawLog, uint8_t translationID);
+    void LayerPreview_Init(const QString& ltpDesc, const QString& svDesc, const TWClass_DrawLog* templateDrawLog,
+                           uint8_t translationID);
     QString TabList_GetInfoHint(uint8_t propId) const override;
     // The table picker of the data source offers the automatic entry and the object's layer tables.
     void TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list) override;
@@ -238,12 +237,10 @@ private:
 
     void DrawLayerColumn(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                          int32_t page, TWL_DestType outDest);
-    void DrawSubLayerPatterns(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass,
-                              const TWO_System& world, const std::vector<int32_t>& visible, double pageBeg,
-                              double pageEnd, bool bmpFill, bool& overdrawn);
-    void DrawComponents(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
-                        double pageBeg, double pageEnd, bool bmpFill, bool& overdrawn);
-    void DrawFilters(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
-                     double pageBeg, double pageEnd, bool bmpFill);
+    void DrawSubLayerPatterns(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass, const TWO_System& world, const std::vector<int32_t>& visible,
+                              double pageBeg, double pageEnd, bool bmpFill, bool& overdrawn);
+    void DrawComponents(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass, const TWO_System& world, double pageBeg, double pageEnd,
+                        bool bmpFill, bool& overdrawn);
+    void DrawFilters(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass, const TWO_System& world, double pageBeg, double pageEnd, bool bmpFill);
     void DrawImageLog(TWO_DeviceContext& dc, const TWO_System& world, int32_t page);
 };

@@ -4,9 +4,9 @@
 #include "logs/elements/TW_DrawLog.h"
 
 #include "foundation/graphics/world/TWL_ValueTypes.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
-#include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/layouts/TGO_SectionTool.h"
@@ -156,8 +156,7 @@ void TWClass_DrawLog::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_Syst
             return;
         }
         world.RectangleEdges(faksDC, left, top, left + xWide, top + yWide, 5);
-        world.Rectangle(faksDC,
-                        TWRect{left + basic->BasePX(), top, left + basic->BasePX() + TRCBSWide, top + yWide});
+        world.Rectangle(faksDC, TWRect{left + basic->BasePX(), top, left + basic->BasePX() + TRCBSWide, top + yWide});
     };
     if (p.ChangeStatus == 1 || p.ChangeStatus == 2)
         figure(p.OldNewPointX1, p.OldNewPointY1, p.OldNewPointX2, p.OldNewPointY2);
@@ -165,8 +164,7 @@ void TWClass_DrawLog::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_Syst
         figure(p.NewPointX1, p.NewPointY1, p.NewPointX2, p.NewPointY2);
 }
 
-void TWClass_DrawLog::GetRightInfo(TWClass_GraphicPage* thePage, const QPoint& mousePnt,
-                                   TWL_RightInfo& rightInfo)
+void TWClass_DrawLog::GetRightInfo(TWClass_GraphicPage* thePage, const QPoint& mousePnt, TWL_RightInfo& rightInfo)
 {
     TWClass_GraphicElementar::GetRightInfo(thePage, mousePnt, rightInfo);
     const TWClass_GraphicBasic* basic = Basic();
@@ -284,8 +282,7 @@ void TWClass_DrawLog::LayerPreview_Init(const QString& ltpDesc, const QString& s
             TWDrawLogEditingDetail::MergeLevels(layers->MainLayers()->LayerSignLevel());
         const TWClass_SubLayers* sub = layers ? layers->SubLayers() : nullptr;
         if (sub && sub->SubLayersKWEP() && sub->SubLayersKWEP()->SubLayersKWEPLayers())
-            TWDrawLogEditingDetail::MergeLevels(
-                sub->SubLayersKWEP()->SubLayersKWEPLayers()->LayerSignLevel());
+            TWDrawLogEditingDetail::MergeLevels(sub->SubLayersKWEP()->SubLayersKWEPLayers()->LayerSignLevel());
     } else if (ltpDesc.compare(u"W1BORLOG", Qt::CaseInsensitive) == 0) {
         macro->SetTextType(TWB_WhatText::DIN);
     }
@@ -294,8 +291,7 @@ void TWClass_DrawLog::LayerPreview_Init(const QString& ltpDesc, const QString& s
 void TWClass_DrawLog::TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list)
 {
     const TWClass_Log* parameters = LogParams();
-    if (!parameters || source != parameters->LogDataSource() ||
-        propId != TWClass_LogDataSource::PropDataSource) {
+    if (!parameters || source != parameters->LogDataSource() || propId != TWClass_LogDataSource::PropDataSource) {
         TWClass_GraphicElementar::TabList_AddListItems(source, propId, list);
         return;
     }
