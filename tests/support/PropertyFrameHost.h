@@ -73,9 +73,11 @@ public:
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(Tree->viewport(), &release);
     }
-    // The change codes the frames reported for the sender (any sender when none), in order.
-    std::vector<uint16_t> ChangeCodes(const TW_Borlex* sender = nullptr) const
+    // The change codes the frames reported for the sender (any sender when none), in order;
+    // notifications are queued, so pending ones are delivered first.
+    std::vector<uint16_t> ChangeCodes(const TW_Borlex* sender = nullptr)
     {
+        QApplication::processEvents();
         std::vector<uint16_t> codes;
         for (const auto& [notification, param, from] : Notes)
             if (notification == fnt_PropertyChange && (!sender || from == sender))
@@ -89,6 +91,28 @@ public:
         for (QTreeWidgetItemIterator it(Tree); *it; ++it)
             texts.append((*it)->text(0));
         return texts;
+    }
+
+    // The node that shows the object; none when the tree shows none.
+    QTreeWidgetItem* NodeOf(const TW_Borlex* object) const
+    {
+        for (QTreeWidgetItemIterator it(Tree); *it; ++it)
+            if (TBorlexFrameHandler::GetNodeBorlexClass(*it) == object)
+                return *it;
+        return nullptr;
+    }
+    // Opens the object's node as a user does (its parents expanded, the node clicked) and answers
+    // the first frame shown; none when the tree shows no node of the object.
+    TW3PropertyFrame* OpenNode(const TW_Borlex* object)
+    {
+        Tree->expandAll();
+        QTreeWidgetItem* node = NodeOf(object);
+        if (!node)
+            return nullptr;
+        Tree->scrollToItem(node);
+        Click(node);
+        QApplication::processEvents();
+        return Frame(0);
     }
 
     QWidget Window;

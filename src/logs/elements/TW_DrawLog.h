@@ -195,6 +195,8 @@ class TWClass_DrawLog : public TWClass_GraphicElementar
     void LayerPreview_Init(const QString& ltpDesc, const QString& svDesc, const TWClass_DrawLog* templateDrawLog,
                            uint8_t translationID);
     QString TabList_GetInfoHint(uint8_t propId) const override;
+    // The table picker of the data source offers the automatic entry and the object's layer tables.
+    void TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list) override;
 
     // --- Run-time ---------------------------------------------------------------------------------
     std::unique_ptr<TSVO_LayerPics> FLayerPics;

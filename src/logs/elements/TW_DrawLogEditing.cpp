@@ -288,6 +288,18 @@ void TWClass_DrawLog::LayerPreview_Init(const QString& ltpDesc, const QString& s
     }
 }
 
+void TWClass_DrawLog::TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list)
+{
+    const TWClass_Log* parameters = LogParams();
+    if (!parameters || source != parameters->LogDataSource() || propId != TWClass_LogDataSource::PropDataSource) {
+        TWClass_GraphicElementar::TabList_AddListItems(source, propId, list);
+        return;
+    }
+    TDataTableList tables;
+    SetLogDataTabName(tables, QString());
+    list.append(tables.Items);
+}
+
 QString TWClass_DrawLog::TabList_GetInfoHint(uint8_t /*propId*/) const
 {
     return LocalizedString(2715);

@@ -13,8 +13,19 @@
 #include "logs/params/TW_GWaterSource.h"
 #include "logs/params/TW_GWaterTextOptions.h"
 #include "logs/params/TW_GraphicObjectLink.h"
+#include "logs/params/TW_LayerSign.h"
+#include "logs/params/TW_LayerSignLevel.h"
 #include "logs/params/TW_LegendMacro.h"
 #include "logs/params/TW_LegendMacros.h"
+#include "logs/params/TW_LogDataSource.h"
+#include "logs/params/TW_LogFilters.h"
+#include "logs/params/TW_LogGraphic.h"
+#include "logs/params/TW_LogLayerQuery.h"
+#include "logs/params/TW_LogLayers.h"
+#include "logs/params/TW_LogLines.h"
+#include "logs/params/TW_LogPlasticity.h"
+#include "logs/params/TW_LogTable.h"
+#include "logs/params/TW_MainLayers.h"
 #include "logs/params/TW_Piezometer.h"
 #include "logs/params/TW_Piezometers.h"
 #include "logs/params/TW_SampleDrawType.h"
@@ -35,6 +46,17 @@
 #include "logs/ui/TWFRM_DepthScalePages.h"
 #include "logs/ui/TWFRM_GWaterPages.h"
 #include "logs/ui/TWFRM_LegendMacro.h"
+#include "logs/ui/TWFRM_LogDataSource.h"
+#include "logs/ui/TWFRM_LogDrawType.h"
+#include "logs/ui/TWFRM_LogFilters.h"
+#include "logs/ui/TWFRM_LogLayerQuery.h"
+#include "logs/ui/TWFRM_LogLayers.h"
+#include "logs/ui/TWFRM_LogLines.h"
+#include "logs/ui/TWFRM_LogMainLayers.h"
+#include "logs/ui/TWFRM_LogPlasticity.h"
+#include "logs/ui/TWFRM_LogSign.h"
+#include "logs/ui/TWFRM_LogSignLevel.h"
+#include "logs/ui/TWFRM_LogTableType.h"
 #include "logs/ui/TWFRM_MObjectFrameLink.h"
 #include "logs/ui/TWFRM_SampleDrawType.h"
 #include "logs/ui/TWFRM_SampleGraphicOptions.h"
@@ -90,4 +112,17 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_SampleGraphicOptions, TWFRM_SampleGraphicOptions>();
     registry.RegisterClass<TWClass_SampleText, TWFRM_SampleText>();
     registry.RegisterClass<TWClass_SampleTextMacro, TWFRM_SampleTextMacro>();
+    // Layer column pages: data source, layer query, drawing type, text surround, layers, main layers,
+    // signatures, sign levels, plasticity, centre and termination lines, filters.
+    registry.RegisterClass<TWClass_LogDataSource, TWFRM_LogDataSource>();
+    registry.RegisterClass<TWClass_LogLayerQuery, TWFRM_LogLayerQuery>();
+    registry.RegisterClass<TWClass_LogGraphic, TWFRM_LogDrawType>();
+    registry.RegisterClass<TWClass_LogTable, TWFRM_LogTableType>();
+    registry.RegisterClass<TWClass_LogLayers, TWFRM_LogLayers>();
+    registry.RegisterClass<TWClass_MainLayers, TWFRM_LogMainLayers>();
+    registry.RegisterClass<TWClass_LayerSign, TWFRM_LogSign>();
+    registry.RegisterClass<TWClass_LayerSignLevel, TWFRM_LogSignLevel>();
+    registry.RegisterClass<TWClass_LogPlasticity, TWFRM_LogPlasticity>();
+    registry.RegisterClass<TWClass_LogLines, TWFRM_LogLines>();
+    registry.RegisterClass<TWClass_LogFilters, TWFRM_LogFilters>();
 }
