@@ -68,7 +68,7 @@ struct TLogPages
         QApplication::setActiveWindow(&Host.Window);
         return dynamic_cast<TLogTablePage*>(Host.Frame(0));
     }
-    std::vector<uint16_t> Codes() const { return Host.ChangeCodes(); }
+    std::vector<uint16_t> Codes() { return Host.ChangeCodes(); }
 
     LayerTestSupport::TLayerDictionaries Dictionaries;
     LayerTestSupport::TLayerObject Object;
