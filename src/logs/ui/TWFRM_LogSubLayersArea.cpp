@@ -1,0 +1,52 @@
+#include "logs/ui/TWFRM_LogSubLayersArea.h"
+
+#include "logs/params/TW_SubLayersAreaParams.h"
+
+namespace TWFRMLogSubLayersAreaDetail {
+
+constexpr TLogPageControl Rows[] = {
+    {.Name = u"CBDrawSubLayersAreas",
+     .Kind = TLogControlKind::CheckBox,
+     .Caption = 3201,
+     .Ident = TWClass_SubLayersAreaParams::PropDrawLayers,
+     .ChangeCode = 201,
+     .Help = 1,
+     .Top = 8},
+    {.Name = u"LBOffset",
+     .Kind = TLogControlKind::Label,
+     .Caption = 3200,
+     .Suffix = u" (mm):",
+     .Top = 38,
+     .Width = 190},
+    {.Name = u"EDOffset",
+     .Kind = TLogControlKind::SpinEdit,
+     .Ident = TWClass_SubLayersAreaParams::PropXOffset,
+     .ChangeCode = 201,
+     .Min = -100,
+     .Max = 100,
+     .Scale = 10,
+     .Decimals = 1,
+     .Left = 204,
+     .Top = 34,
+     .Width = 84,
+     .Height = 22},
+};
+
+} // namespace TWFRMLogSubLayersAreaDetail
+
+std::span<const TLogPageControl> TWFRM_LogSubLayersArea::Controls()
+{
+    using namespace TWFRMLogSubLayersAreaDetail;
+    return Rows;
+}
+
+TWFRM_LogSubLayersArea::TWFRM_LogSubLayersArea(QWidget* owner)
+    : TWFRM_LogControlPage(owner, TWFRMLogSubLayersAreaDetail::Rows, 296, 66)
+{
+}
+
+TW_Borlex* TWFRM_LogSubLayersArea::EditedObject() const
+{
+    using namespace TWFRMLogSubLayersAreaDetail;
+    return dynamic_cast<TWClass_SubLayersAreaParams*>(FPropBorlex);
+}
