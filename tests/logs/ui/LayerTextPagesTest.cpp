@@ -220,6 +220,30 @@ TEST_F(LayerTextPages, SwitchingFromTheUsersMacroToTextTakesTheColumnsDefault)
     EXPECT_EQ(Host.Codes(macro), (std::vector<uint16_t>{203, 203}));
 }
 
+TEST_F(LayerTextPages, WithALoadedObjectTheAutomaticTranslationIsNamed)
+{
+    WithObject = std::make_unique<TStoredBorehole>();
+    QString whyNot;
+    ASSERT_TRUE(WithObject->Store(ReadFixture(u"B1.tsv"_s), whyNot)) << whyNot.toStdString();
+    TWClass_DrawLog* log = WithObject->BuildLog(200, 100, 750, 1100);
+    // The translation the column itself takes for the object's texts.
+    log->InitLayerParams();
+    const uint8_t current = log->FTextTRC;
+    const QString entry = TranslationTypes().GetTypeName(current) + u" ["_s + QString::number(current) + u']';
+    auto* frame = dynamic_cast<TWFRM_LogTextOptions*>(Host.Open(log->LogParams()->LogText()));
+    ASSERT_NE(frame, nullptr);
+    auto* label = frame->ControlAs<TBorlexLabel>(u"LBSelNorm"_s);
+    EXPECT_EQ(label->text(), LocalizedString(3134) + u":  "_s + entry);
+    // A chosen translation names itself in the list; the label is empty then.
+    auto* list = frame->ControlAs<TBorlexComboBox>(u"CBL_TRC"_s);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_NE(log->LogParams()->LogText()->LogTextOptions()->TextTRC(), 0);
+    EXPECT_EQ(label->text(), QString());
+    EXPECT_EQ(Host.Codes(), (std::vector<uint16_t>{203}));
+}
+
 TEST_F(LayerTextPages, WithoutALoadedObjectTheDefaultMacroIsEmpty)
 {
     TWFRM_LogTextMacro* frame = OpenMacro();
