@@ -17,12 +17,12 @@ constexpr TLogPageControl Rows[] = {
      .ChangeCode = 203,
      .Help = 1,
      .Top = 8},
-    {.Name = u"LBConfig", .Kind = TLogControlKind::Label, .Caption = 3203, .Top = 36, .Height = 48},
+    {.Name = u"LBConfig", .Kind = TLogControlKind::Label, .Caption = 3203, .Top = 36, .Height = 68},
     {.Name = u"CBLocTypes",
      .Kind = TLogControlKind::ComboList,
      .Ident = TWClass_SubLayers::PropConfigType,
-     .Top = 90,
-     .Height = 22},
+     .Top = 108,
+     .Height = 24},
 };
 
 } // namespace TWFRMLogSubLayersDetail
@@ -34,7 +34,7 @@ std::span<const TLogPageControl> TWFRM_LogSubLayers::Controls()
 }
 
 TWFRM_LogSubLayers::TWFRM_LogSubLayers(QWidget* owner)
-    : TWFRM_LogControlPage(owner, TWFRMLogSubLayersDetail::Rows, 296, 122)
+    : TWFRM_LogControlPage(owner, TWFRMLogSubLayersDetail::Rows, 296, 140)
 {
 }
 

@@ -17,7 +17,7 @@ constexpr TLogPageControl Rows[] = {
      .Caption = 3200,
      .Suffix = u" (mm):",
      .Top = 38,
-     .Width = 190},
+     .Width = 280},
     {.Name = u"EDOffset",
      .Kind = TLogControlKind::SpinEdit,
      .Ident = TWClass_SubLayersAreaParams::PropXOffset,
@@ -27,9 +27,9 @@ constexpr TLogPageControl Rows[] = {
      .Scale = 10,
      .Decimals = 1,
      .Left = 204,
-     .Top = 34,
+     .Top = 58,
      .Width = 84,
-     .Height = 22},
+     .Height = 24},
 };
 
 } // namespace TWFRMLogSubLayersAreaDetail
@@ -41,7 +41,7 @@ std::span<const TLogPageControl> TWFRM_LogSubLayersArea::Controls()
 }
 
 TWFRM_LogSubLayersArea::TWFRM_LogSubLayersArea(QWidget* owner)
-    : TWFRM_LogControlPage(owner, TWFRMLogSubLayersAreaDetail::Rows, 296, 66)
+    : TWFRM_LogControlPage(owner, TWFRMLogSubLayersAreaDetail::Rows, 296, 90)
 {
 }
 

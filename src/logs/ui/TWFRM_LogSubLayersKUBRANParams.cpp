@@ -25,7 +25,7 @@ constexpr TLogPageControl Rows[] = {
      .Left = 196,
      .Top = 32,
      .Width = 64,
-     .Height = 22},
+     .Height = 24},
     {.Name = u"LB2",
      .Kind = TLogControlKind::Label,
      .Caption = 3213,
@@ -43,7 +43,7 @@ constexpr TLogPageControl Rows[] = {
      .Left = 196,
      .Top = 58,
      .Width = 64,
-     .Height = 22},
+     .Height = 24},
     {.Name = u"LBProzent",
      .Kind = TLogControlKind::Label,
      .Suffix = u"%",
@@ -56,7 +56,7 @@ constexpr TLogPageControl Rows[] = {
      .Suffix = u":",
      .Left = 20,
      .Top = 88,
-     .Width = 170},
+     .Width = 270},
     {.Name = u"EDHeight",
      .Kind = TLogControlKind::SpinEdit,
      .Ident = TParams::PropMinBlockHeight,
@@ -66,10 +66,10 @@ constexpr TLogPageControl Rows[] = {
      .Scale = 10,
      .Help = 20,
      .Left = 196,
-     .Top = 84,
+     .Top = 106,
      .Width = 64,
-     .Height = 22},
-    {.Name = u"LBMM", .Kind = TLogControlKind::Label, .Suffix = u"mm", .Left = 266, .Top = 88, .Width = 26},
+     .Height = 24},
+    {.Name = u"LBMM", .Kind = TLogControlKind::Label, .Suffix = u"mm", .Left = 266, .Top = 110, .Width = 26},
 };
 
 } // namespace TWFRMLogSubLayersKUBRANParamsDetail
@@ -81,7 +81,7 @@ std::span<const TLogPageControl> TWFRM_LogSubLayersKUBRANParams::Controls()
 }
 
 TWFRM_LogSubLayersKUBRANParams::TWFRM_LogSubLayersKUBRANParams(QWidget* owner)
-    : TWFRM_LogControlPage(owner, TWFRMLogSubLayersKUBRANParamsDetail::Rows, 296, 116)
+    : TWFRM_LogControlPage(owner, TWFRMLogSubLayersKUBRANParamsDetail::Rows, 296, 138)
 {
     using namespace TWFRMLogSubLayersKUBRANParamsDetail;
 }

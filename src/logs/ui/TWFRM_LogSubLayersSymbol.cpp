@@ -34,7 +34,7 @@ constexpr TLogPageControl Rows[] = {
      .Left = 204,
      .Top = 56,
      .Width = 84,
-     .Height = 22},
+     .Height = 24},
     {.Name = u"LBY",
      .Kind = TLogControlKind::Label,
      .Caption = 1051,
@@ -54,13 +54,13 @@ constexpr TLogPageControl Rows[] = {
      .Left = 204,
      .Top = 82,
      .Width = 84,
-     .Height = 22},
+     .Height = 24},
     {.Name = u"LBOffset",
      .Kind = TLogControlKind::Label,
      .Caption = 3200,
      .Suffix = u" (mm):",
      .Top = 116,
-     .Width = 190},
+     .Width = 280},
     {.Name = u"EDOffset",
      .Kind = TLogControlKind::SpinEdit,
      .Ident = TParams::PropXOffset,
@@ -71,9 +71,9 @@ constexpr TLogPageControl Rows[] = {
      .Decimals = 1,
      .Help = 16,
      .Left = 204,
-     .Top = 112,
+     .Top = 136,
      .Width = 84,
-     .Height = 22},
+     .Height = 24},
 };
 
 } // namespace TWFRMLogSubLayersSymbolDetail
@@ -85,7 +85,7 @@ std::span<const TLogPageControl> TWFRM_LogSubLayersSymbol::Controls()
 }
 
 TWFRM_LogSubLayersSymbol::TWFRM_LogSubLayersSymbol(QWidget* owner)
-    : TWFRM_LogControlPage(owner, TWFRMLogSubLayersSymbolDetail::Rows, 296, 144)
+    : TWFRM_LogControlPage(owner, TWFRMLogSubLayersSymbolDetail::Rows, 296, 168)
 {
     using namespace TWFRMLogSubLayersSymbolDetail;
 }

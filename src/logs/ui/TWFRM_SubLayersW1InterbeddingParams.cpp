@@ -25,14 +25,14 @@ constexpr TLogPageControl Rows[] = {
      .Left = 196,
      .Top = 32,
      .Width = 64,
-     .Height = 22},
+     .Height = 24},
     {.Name = u"LB3",
      .Kind = TLogControlKind::Label,
      .Caption = 3214,
      .Suffix = u":",
      .Left = 20,
      .Top = 62,
-     .Width = 170},
+     .Width = 270},
     {.Name = u"EDHeight",
      .Kind = TLogControlKind::SpinEdit,
      .Ident = TParams::PropMinBlockHeight,
@@ -42,10 +42,10 @@ constexpr TLogPageControl Rows[] = {
      .Scale = 10,
      .Help = 20,
      .Left = 196,
-     .Top = 58,
+     .Top = 80,
      .Width = 64,
-     .Height = 22},
-    {.Name = u"LBMM", .Kind = TLogControlKind::Label, .Suffix = u"mm", .Left = 266, .Top = 62, .Width = 26},
+     .Height = 24},
+    {.Name = u"LBMM", .Kind = TLogControlKind::Label, .Suffix = u"mm", .Left = 266, .Top = 84, .Width = 26},
 };
 
 } // namespace TWFRMSubLayersW1InterbeddingParamsDetail
@@ -57,7 +57,7 @@ std::span<const TLogPageControl> TWFRM_SubLayersW1InterbeddingParams::Controls()
 }
 
 TWFRM_SubLayersW1InterbeddingParams::TWFRM_SubLayersW1InterbeddingParams(QWidget* owner)
-    : TWFRM_LogControlPage(owner, TWFRMSubLayersW1InterbeddingParamsDetail::Rows, 296, 90)
+    : TWFRM_LogControlPage(owner, TWFRMSubLayersW1InterbeddingParamsDetail::Rows, 296, 112)
 {
     using namespace TWFRMSubLayersW1InterbeddingParamsDetail;
 }
