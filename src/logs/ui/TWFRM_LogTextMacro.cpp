@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -301,8 +302,13 @@ void TWFRM_LogTextMacro::RefuseOpenMacro()
 bool TWFRM_LogTextMacro::eventFilter(QObject* watched, QEvent* event)
 {
     using namespace TWFRMLogTextMacroDetail;
+    // Another window or a pop-up taking the focus for a while leaves the text as typed.
+    const auto leaves = [event] {
+        const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    };
     if (event->type() == QEvent::FocusOut && watched == Control(u"TextMemo"_s) && !InSetup() && !HelpMode() &&
-        EditedObject()) {
+        EditedObject() && leaves()) {
         const auto* memo = static_cast<const TBorlexMemo*>(watched);
         if (!MacroFieldsClosed(MacroOf(memo->toPlainText())))
             RefuseOpenMacro();
