@@ -121,6 +121,20 @@ void ApplyCodeKey(const QString& where, TWClass_DictionaryCode& code,
             ToolSourceFail(where, u"the graphic type %1 is too large"_s.arg(type));
         for (TWClass_DictionaryCodeDef* definition : definitions)
             definition->Graphic()->SetGraphicType(static_cast<uint16_t>(type));
+    } else if (key == u"line"_s) {
+        // The line style of the well column's casing pen for the part (0 draws no line).
+        const uint32_t style = Number(where, value);
+        if (style > 0xFF)
+            ToolSourceFail(where, u"the line style %1 is too large"_s.arg(style));
+        for (TWClass_DictionaryCodeDef* definition : definitions)
+            definition->Graphic()->SetLineStyle(static_cast<uint8_t>(style));
+    } else if (key == u"order"_s) {
+        // The well column draws its parts in the passes 1 to 7; a part of order 0 is never drawn.
+        const uint32_t order = Number(where, value);
+        if (order < 1 || order > 7)
+            ToolSourceFail(where, u"the draw order %1 lies outside 1 to 7"_s.arg(order));
+        for (TWClass_DictionaryCodeDef* definition : definitions)
+            definition->Graphic()->SetDrawOrder(static_cast<uint8_t>(order));
     } else
         ToolSourceFail(where, u"unknown key \"%1\""_s.arg(key));
 }

@@ -13,6 +13,7 @@
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_Selector, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_GraphicSelector, TWClass_Selector)
 
 namespace TWSelectorDetail {
 
@@ -70,6 +71,13 @@ bool TWClass_Selector::CollectionCompareItemID(TWVariant& id) const
 {
     id = TWVariant(SelectorName());
     return true;
+}
+
+const TW_MetaClass& TWClass_Selector::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    if (GetParentGraphicElementar())
+        return TWFrame_GraphicSelector::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }
 
 TW_Borlex* TWClass_Selector::GetFrameInfoHandler()

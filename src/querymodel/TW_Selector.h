@@ -19,6 +19,8 @@ class TWClass_Selector : public TW_Borlex
     int32_t ClassChangeMsg() const override { return 203; }
     bool CollectionCompareItemID(TWVariant& id) const override;
     TW_Borlex* GetFrameInfoHandler() override;
+    // Inside a graphic element the layout's selector page, else the selector's own.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     QString SelectorName() const { return GetPVString(1); }
     void SetSelectorName(const QString& value) { SetPVString(1, value); }
@@ -55,4 +57,10 @@ class TWClass_Selector : public TW_Borlex
     bool ContainsHasLoop() const;
     // The dictionary registration knows the selector's dictionary.
     bool HasDictionary() const;
+};
+
+// The reference type by which a selector of a layout chooses the layout's selector page.
+class TWFrame_GraphicSelector : public TWClass_Selector
+{
+    BORLEX_CLASS(TWFrame_GraphicSelector)
 };

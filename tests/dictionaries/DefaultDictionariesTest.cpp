@@ -251,6 +251,16 @@ TEST_F(DefaultLibrary, CodesCarryTheirGraphics)
     TWClass_Dictionary* parts = Registration->LoadDictionary(u"ASBELEM"_s, nullptr);
     EXPECT_TRUE(parts->Codes()->SEARCH_SearchCode(u"fir"_s, false)->SyntaxOptionMeasurementPoint());
     EXPECT_FALSE(parts->Codes()->SEARCH_SearchCode(u"vr"_s, false)->SyntaxOptionMeasurementPoint());
+    // The well column draws a part only in one of its passes 1 to 7 and outlines it with the
+    // code's line style: the pipes in pass 1, the cap over them in pass 2, all solid.
+    for (const auto& [code, order] : {std::pair{u"vr"_s, 1}, {u"fir"_s, 1}, {u"sr"_s, 1}, {u"kp"_s, 2}}) {
+        SCOPED_TRACE(code.toStdString());
+        const TWClass_DictionaryCodeDef* definition =
+            parts->Codes()->SEARCH_SearchCode(code, false)->CodeDefs()->FindCodeDef(1);
+        ASSERT_NE(definition, nullptr);
+        EXPECT_EQ(definition->Graphic()->DrawOrder(), order);
+        EXPECT_EQ(definition->Graphic()->LineStyle(), 1);
+    }
 }
 
 TEST_F(DefaultLibrary, RefreshingCodesFromATable)

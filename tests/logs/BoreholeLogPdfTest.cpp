@@ -3,6 +3,7 @@
 // the outside tools read them, the layer-preview template of the system library, and bad input
 // (a broken layout, a folder that cannot be written) that writes nothing.
 
+#include "BoreholeLogGolden.h"
 #include "LayerColumnFixture.h"
 #include "TBorlexWindowDriver.h"
 #include "TW_TestObjectFrame.h"
@@ -66,55 +67,10 @@ using namespace Qt::StringLiterals;
 
 namespace BoreholeLogPdfTestDetail {
 
+using BoreholeLogGolden::MatchesGolden;
+using BoreholeLogGolden::PdfFonts;
+
 const QString LayoutName = u"BOREHOLE_LOG.WLO"_s;
-
-QString GoldenFolder()
-{
-    return QStringLiteral(BORLEX_FIXTURES_DIR "/logs/golden");
-}
-
-// The picture against its golden of tests/fixtures/logs/golden: at most 0.5 % of the pixels
-// differ by more than 24 in a channel. A missing golden fails; with BORLEX_WRITE_REFERENCES=1 it
-// is written (and the check fails once more, so that a person looks at it first).
-::testing::AssertionResult MatchesGolden(const QImage& image, const QString& name)
-{
-    const QString file = QDir(GoldenFolder()).filePath(name + u".png"_s);
-    const QImage golden(file);
-    if (golden.isNull()) {
-        if (qEnvironmentVariable("BORLEX_WRITE_REFERENCES") == u"1"_s) {
-            QDir().mkpath(GoldenFolder());
-            image.save(file);
-            return ::testing::AssertionFailure() << "golden written, look at it: " << file.toStdString();
-        }
-        return ::testing::AssertionFailure() << "no golden " << file.toStdString();
-    }
-    QImage diff;
-    const qsizetype differing = ImageDifferingPixels(image, golden, 24, &diff);
-    const qsizetype allowed = qsizetype(golden.width()) * golden.height() / 200;
-    if (differing <= allowed)
-        return ::testing::AssertionSuccess();
-    const QDir artefacts(WindowTestArtefactFolder());
-    artefacts.mkpath(u"."_s);
-    image.save(artefacts.filePath(name + u"-actual.png"_s));
-    diff.save(artefacts.filePath(name + u"-diff.png"_s));
-    return ::testing::AssertionFailure() << differing << " pixels differ from " << file.toStdString()
-                                         << "; see " << artefacts.path().toStdString();
-}
-
-// The fonts pdffonts lists, each with whether it is embedded.
-std::vector<std::pair<QString, bool>> PdfFonts(const QString& pdf, TOutsideToolRun& run)
-{
-    run = RunOutsideTool(u"pdffonts"_s, {pdf});
-    std::vector<std::pair<QString, bool>> fonts;
-    const QStringList lines = run.Output.split(u'\n', Qt::SkipEmptyParts);
-    // Two heading lines; then name, type (of one or two words), encoding, emb, sub, uni, object.
-    for (qsizetype i = 2; i < lines.size(); ++i) {
-        const QStringList cells = lines[i].split(u' ', Qt::SkipEmptyParts);
-        if (cells.size() >= 7)
-            fonts.emplace_back(cells.first(), cells[cells.size() - 5] == u"yes"_s);
-    }
-    return fonts;
-}
 
 class BoreholeLogPdf : public ::testing::Test
 {
@@ -220,6 +176,11 @@ TEST_F(BoreholeLogPdf, TheInstalledLayoutHoldsTheSheetAndTheBoreholeFrameWithIts
     const auto* log = static_cast<const TWClass_DrawLog*>(frame->ChildAt(7));
     EXPECT_EQ(log->Basic()->ElementName(), u"BHLAYER"_s);
     EXPECT_EQ(log->LogParams()->LogDataSource()->DataSource(), u"BHLAYER"_s);
+    // The layer column and the well keep their depth texts inside: their columns begin 150 to the
+    // right of their left edges, as a new element of theirs is made, so that calculating them for
+    // an object does not push them over their left neighbours.
+    EXPECT_EQ(log->Basic()->BasePX(), 150);
+    EXPECT_EQ(frame->ChildAt(10)->Basic()->BasePX(), 150);
 }
 
 TEST_F(BoreholeLogPdf, TheLayoutPrintsAsAPdfAndAPictureTheToolsRead)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoreholeLogStore.h"
 #include "LayerTestSupport.h"
 #include "TW_SignRegistriesScope.h"
 
@@ -16,41 +17,6 @@ class TW_TestObjectFrame;
 
 namespace LayerColumnFixture {
 
-// One layer of a fixture borehole: its bottom depth, soil codes and (where given) its colour and
-// consistency codes.
-struct TFixtureLayer
-{
-    double Bottom = 0;
-    QString Petro;
-    QString Colour;
-    QString Consistency;
-};
-
-// A sample or a well part of a fixture borehole: its name (or kind) and depths as the file writes
-// them, in metres below ground.
-struct TFixtureInterval
-{
-    QString Name;
-    QString Top;
-    QString Bottom;
-};
-
-// A borehole read from a fixture file of tests/fixtures/logs: "NAME", "ELEVATION" and "LAYER"
-// lines, and the head values ("TITLE", "EAST", "NORTH", "FINALDEPTH", "GWFIRST", kept as written),
-// "SAMPLE" and "WELL" lines.
-struct TFixtureBorehole
-{
-    QString Name;
-    double Elevation = 0;
-    std::vector<TFixtureLayer> Layers;
-    QString Title;
-    QString East;
-    QString North;
-    QString FinalDepth;
-    QString GwFirst;
-    std::vector<TFixtureInterval> Samples;
-    std::vector<TFixtureInterval> WellParts;
-};
 TFixtureBorehole ReadFixture(const QString& fileName);
 
 // A borehole of the object type stored in a SQLite project database through the object layer and

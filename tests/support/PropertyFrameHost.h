@@ -99,6 +99,11 @@ public:
     std::vector<uint16_t> Codes(const TW_Borlex* sender = nullptr)
     {
         QApplication::processEvents();
+        return ChangeCodes(sender);
+    }
+    // The change codes the frames reported for the sender (any sender when none), in order.
+    std::vector<uint16_t> ChangeCodes(const TW_Borlex* sender = nullptr) const
+    {
         std::vector<uint16_t> codes;
         for (const auto& [notification, param, from] : Notes)
             if (notification == fnt_PropertyChange && (!sender || from == sender))

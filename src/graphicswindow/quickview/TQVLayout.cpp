@@ -1,6 +1,8 @@
 #include "graphicswindow/quickview/TQVLayout.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_Strings.h"
+#include "foundation/util/Ext_FileNames.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
@@ -268,6 +270,40 @@ void TWClass_QVLayout::SaveQVWork(TWClass_Graphic& sourceGraphic, bool refreshGr
         FWGraphic->SetIsQuickLayout(true);
     sourceGraphic.IsBadGraph = false;
     sourceGraphic.IsBadQVCGraph = false;
+}
+
+TWClass_QVLayoutFolder* TWClass_QVLayout::GetSaveAsFolder() const
+{
+    if (!FParentWLL)
+        return ParentFolder;
+    // The list's root is the nearest enclosing list folder; its "All layouts" folder holds every
+    // layout of the list.
+    TWClass_QVLayoutFolder* root = ParentFolder;
+    while (root && root->LayoutFolderType != qvlft_LayoutList)
+        root = root->Parent();
+    if (!root)
+        return nullptr;
+    for (const TWClass_QVLayoutFolder::TChild& child : root->FolderObjects())
+        if (child.Folder && child.Folder->LayoutFolderType == qvlft_allLayouts)
+            return child.Folder.get();
+    return nullptr;
+}
+
+QString TWClass_QVLayout::GetSaveAsNewFileName(const QString& newName) const
+{
+    const QString folder = QFileInfo(QString(FileName).replace(u'\\', u'/')).path();
+    return folder + u'/' + MakeValidFileName(newName) + u".WLO"_s;
+}
+
+bool TWClass_QVLayout::HasSaveAsNewName(const QString& newName) const
+{
+    const TWClass_QVLayoutFolder* folder = GetSaveAsFolder();
+    if (!folder)
+        return false;
+    for (const TWClass_QVLayoutFolder::TChild& child : folder->FolderObjects())
+        if (child.Layout && Ext_SameTextAZ(child.Layout->GetUserClassName(), newName))
+            return true;
+    return false;
 }
 
 QString TWClass_QVLayout::GetUserClassName() const

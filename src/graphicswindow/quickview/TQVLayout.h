@@ -105,6 +105,15 @@ public:
     // list saved; "IERR:LayoutListID" when the id is gone) or the layout file. With refresh the
     // entry shows a prepared copy, and so do the other entries of the same list layout.
     void SaveQVWork(TWClass_Graphic& sourceGraphic, bool refreshGraphic);
+    // Where a copy under a new name goes: for a list layout the "All layouts" folder of its list,
+    // else the entry's own folder; none.
+    TWClass_QVLayoutFolder* GetSaveAsFolder() const;
+    // The file a folder layout saved under the new name gets: the folder of FileName + the name
+    // made a valid file name + ".WLO".
+    QString GetSaveAsNewFileName(const QString& newName) const;
+    // The save-as folder holds a layout whose display name is the new name (letters a to z
+    // without case).
+    bool HasSaveAsNewName(const QString& newName) const;
 
     // --- Output (TQVOutput.cpp) -------------------------------------------------------------------
     // Prints or exports the graphic by PrintDestination, once per page of objects: into one job of

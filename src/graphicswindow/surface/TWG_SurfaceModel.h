@@ -4,6 +4,7 @@
 #include "foundation/util/TW_Geometry.h"
 #include "graphics/elements/base/TWL_OType.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QPoint>
 #include <QRect>
@@ -217,6 +218,22 @@ public:
     bool DragDropCheckSetToSingleFrame();
     TWClass_GraphicElementar* DragDropDest() const { return FDragDropDest; }
 
+    // --- Files (graphics window) -------------------------------------------------------------------
+    // The document was never saved or loaded.
+    bool IsNewGraphic() const;
+    // The document has changes that are not saved.
+    bool IsGraphicChanged() const;
+    // Marks the document as saved (answered "No" to the save question).
+    void SetGraphicUnchanged();
+    // The file the document was loaded from or saved to; empty for a new one.
+    QString GetGraphicFullFileName() const;
+    // "untitled" for a new document, else the file name without folder.
+    QString GetShortFileName() const;
+    // Writes the document through its own save: all or nothing (a failed write keeps the old file
+    // and the document changed); then the document belongs to that file.
+    void SaveGraph(const QString& fileName);
+    // The document's stored form, as a file would hold it.
+    QByteArray StoreGraphToStream() const;
 
     // --- Layout lists (surface) -----------------------------------------------------------------
     // A page may show a layout list (".WLL"): the surface owns the list, shows one of its layouts

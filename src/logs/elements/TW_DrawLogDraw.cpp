@@ -22,6 +22,7 @@
 #include "logdata/TSVO_WellPics.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TLogArchivePictures.h"
+#include "logs/elements/TLogSignTables.h"
 #include "logs/elements/TLogColumnSnap.h"
 #include "logs/elements/TLogSubLayerBands.h"
 #include "logs/params/TW_LayerBorders.h"
@@ -155,11 +156,7 @@ uint32_t TWClass_DrawLog::ErrorFrameColor() const
 
 void TWClass_DrawLog::GetSignSymbolTables(QString& signTable, QString& symbolTable) const
 {
-    TranslationTypes().GetSignSymbTables(FSignTRC, signTable, symbolTable);
-    // Loaded once and kept by the registries; a library that is not there leaves its signs unfilled
-    // and never stops the drawing.
-    IBorlexSignLibraries::Current().LoadSignLib(signTable, true);
-    IBorlexSignLibraries::Current().LoadSymbolLib(symbolTable, true);
+    LogSignSymbolTables(FSignTRC, signTable, symbolTable);
 }
 
 void TWClass_DrawLog::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,

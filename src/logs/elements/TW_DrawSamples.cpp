@@ -1,4 +1,5 @@
 #include "logs/elements/TW_DrawSamples.h"
+#include "logs/elements/TLogSignTables.h"
 
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/graphics/TW_Font.h"
@@ -194,6 +195,18 @@ void TWClass_DrawSamples::GetCalculateParams()
     TextTRC = text && text->SampleTextOptions() && text->SampleTextOptions()->TextTRC() != 0
                   ? text->SampleTextOptions()->TextTRC()
                   : own;
+}
+
+void TWClass_DrawSamples::ClearElementPictures()
+{
+    PRBPics.reset();
+}
+
+QString TWClass_DrawSamples::GetDefaultTextMacro() const
+{
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
+    const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    return object ? object->SAMPLES_CreateDefaultTranslation() : QString();
 }
 
 void TWClass_DrawSamples::CreateElementPictures()
@@ -413,7 +426,7 @@ void TWClass_DrawSamples::DrawSample(TWO_DeviceContext& dc, const TWO_System& wo
             if (const TSGN_SgnReg* registry = SignRegistry()) {
                 QString sgnTable;
                 QString symTable;
-                TranslationTypes().GetSignSymbTables(SignTRC, sgnTable, symTable);
+                LogSignSymbolTables(SignTRC, sgnTable, symTable);
                 registry->DrawSample(&dc, nullptr, graphic->DrawColors(), symTable, sgnTable, box,
                                      *options->SymbolLine(), sample, screen, layer, world);
             }
@@ -521,7 +534,7 @@ void TWClass_DrawSamples::LEGEND_AddItems(uint32_t itemTypes, TWClass_LegendItem
         return;
     QString sgnTable;
     QString symTable;
-    TranslationTypes().GetSignSymbTables(SignTRC, sgnTable, symTable);
+    LogSignSymbolTables(SignTRC, sgnTable, symTable);
     for (const TSVO_SamplePic* picture : *PRBPics)
         destinationItems.AddSampleLegendSymbol(*picture, sgnTable, symTable, *options->SymbolLine());
 }

@@ -36,7 +36,8 @@ class TWClass_DrawSamples : public TWClass_GraphicElementar
 
     TWClass_LoadedBorlexObject* DATA_GetObject() const override;
     void MFrameGetUsedObjects(std::vector<int32_t>& objectNumbers) override;
-    void ClearElementPictures() override { PRBPics.reset(); }
+    // Out of line: the picture list is complete only there.
+    void ClearElementPictures() override;
     void CreateElementPictures() override;
     bool HasPict() const override { return PRBPics != nullptr; }
     int32_t PictCount() const override;
@@ -60,6 +61,9 @@ class TWClass_DrawSamples : public TWClass_GraphicElementar
     // The column's shape from its parameters.
     TSampleColumnShape Shape() const;
     int32_t WideForText() const { return TSampleColumnGeometry::WideForText(Shape()); }
+    // The label macro a sample gets as standard text: the object's default translation; empty
+    // without an object.
+    QString GetDefaultTextMacro() const;
     // The text of a sample; empty out of range.
     QString GetPRBTxt(int32_t index) const;
 

@@ -1,6 +1,7 @@
 // The drawing of the well construction column: backfill, special installations and pipe parts in
 // their drawing order, then the depth labels and the data texts with their leaders.
 #include "logs/elements/TW_DrawWell.h"
+#include "logs/elements/TLogSignTables.h"
 
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/graphics/TW_Font.h"
@@ -122,7 +123,7 @@ void TWClass_DrawWell::DrawWell(TWO_DeviceContext* dc, TWClass_GrfExpGroup* io, 
 
     QString signTable;
     QString symbolTable;
-    TranslationTypes().GetSignSymbTables(SignTRC, signTable, symbolTable);
+    LogSignSymbolTables(SignTRC, signTable, symbolTable);
     const bool bitmapFill = drawOpt.OutDest == WLDT_Screen;
     const bool autoScale = CanUseAutoScaleSign(drawOpt.OutDest);
     const int32_t penWidth = graphic->SignPenWidth();

@@ -32,3 +32,13 @@ TWClass_SampleTable* TWClass_SampleDrawType::SampleTable() const
 {
     return ChildAs<TWClass_SampleTable>(PropSampleTable);
 }
+
+void TWClass_SampleDrawType::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection())
+        return;
+    if (DrawType() == 1)
+        TreeViewUI_AddChildClass(SampleTable());
+    else
+        TreeViewUI_AddChildClass(SampleGraphicOptions());
+}

@@ -32,6 +32,8 @@ class TWClass_SampleDrawType : public TW_Borlex
     void SetDrawType(uint8_t value) { SetPVByte(PropDrawType, value); }
     bool AutoXWide() const { return GetPVBoolean(PropAutoXWide); }
     void SetAutoXWide(bool value) { SetPVBoolean(PropAutoXWide, value); }
+    // The property tree shows the options of the chosen presentation only.
+    void TreeViewUI_CreateChildNodes() override;
     TWClass_SampleGraphicOptions* SampleGraphicOptions() const;
     TWClass_SampleTable* SampleTable() const;
 };

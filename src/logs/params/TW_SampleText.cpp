@@ -35,3 +35,11 @@ TWClass_Font* TWClass_SampleText::Schriftart() const
 {
     return ChildAs<TWClass_Font>(PropSchriftart);
 }
+
+void TWClass_SampleText::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection())
+        return;
+    TreeViewUI_AddChildClass(SampleTextMacro());
+    TreeViewUI_AddChildClass(Schriftart());
+}

@@ -27,6 +27,8 @@ class TWClass_SampleText : public TW_Borlex
     int32_t ClassImageIndex() const override { return 21; }
     int32_t ClassChangeMsg() const override { return 203; }
 
+    // The property tree shows the parts that have pages.
+    void TreeViewUI_CreateChildNodes() override;
     TWClass_SampleTextOptions* SampleTextOptions() const;
     TWClass_SampleTextMacro* SampleTextMacro() const;
     TWClass_Font* Schriftart() const;

@@ -35,3 +35,12 @@ TWClass_SampleText* TWClass_Samples::SampleText() const
 {
     return ChildAs<TWClass_SampleText>(PropSampleText);
 }
+
+void TWClass_Samples::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection())
+        return;
+    TreeViewUI_AddChildClass(SampleSourceOptions());
+    TreeViewUI_AddChildClass(SampleDrawType());
+    TreeViewUI_AddChildClass(SampleText());
+}

@@ -27,6 +27,8 @@ class TWClass_Samples : public TW_Borlex
     int32_t ClassImageIndex() const override { return 33; }
     int32_t ClassChangeMsg() const override { return 203; }
 
+    // The property tree shows the parts that have pages.
+    void TreeViewUI_CreateChildNodes() override;
     TWClass_SampleSourceOptions* SampleSourceOptions() const;
     TWClass_SampleDrawType* SampleDrawType() const;
     TWClass_SampleText* SampleText() const;

@@ -2,8 +2,28 @@
 
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
+#include "gui/TWFRM_HintEigenschaften.h"
+#include "logdata/TW_ScaleParams.h"
+#include "logdata/TW_ScaleParamsAngle.h"
+#include "logs/params/TW_DepthScaleAxis.h"
+#include "logs/params/TW_DepthScaleGraphic.h"
+#include "logs/params/TW_DepthScaleText.h"
+#include "logs/params/TW_GWater.h"
+#include "logs/params/TW_GWaterGraphicOptions.h"
+#include "logs/params/TW_GWaterSource.h"
+#include "logs/params/TW_GWaterTextOptions.h"
+#include "logs/params/TW_GraphicObjectLink.h"
+#include "logs/params/TW_LegendMacro.h"
+#include "logs/params/TW_LegendMacros.h"
 #include "logs/params/TW_LogText.h"
 #include "logs/params/TW_LogTextMacro.h"
+#include "logs/params/TW_Piezometer.h"
+#include "logs/params/TW_Piezometers.h"
+#include "logs/params/TW_SampleDrawType.h"
+#include "logs/params/TW_SampleGraphicOptions.h"
+#include "logs/params/TW_SampleSourceOptions.h"
+#include "logs/params/TW_SampleText.h"
+#include "logs/params/TW_SampleTextMacro.h"
 #include "logs/params/TW_SubLayers.h"
 #include "logs/params/TW_SubLayersKUBRANParams.h"
 #include "logs/params/TW_SubLayersKWEPLayers.h"
@@ -15,16 +35,41 @@
 #include "logs/params/TW_SubLayersZ1Layers.h"
 #include "logs/params/TW_SubLayersZ1Symbols.h"
 #include "logs/params/TW_SymbolLogDataSource.h"
+#include "logs/params/TW_WellGraphicLines.h"
+#include "logs/params/TW_WellGraphicOptions.h"
+#include "logs/params/TW_WellHorScale.h"
+#include "logs/params/TW_WellSourceOptions.h"
+#include "logs/params/TW_WellTableText.h"
+#include "logs/params/TW_WellText.h"
 #include "logs/ui/TWFRM_DataSequenceNameObj.h"
 #include "logs/ui/TWFRM_DataSequenceType.h"
+#include "logs/ui/TWFRM_DepthScaleAxis.h"
+#include "logs/ui/TWFRM_DepthScalePages.h"
+#include "logs/ui/TWFRM_GWaterPages.h"
+#include "logs/ui/TWFRM_LegendMacro.h"
 #include "logs/ui/TWFRM_LogSubLayers.h"
 #include "logs/ui/TWFRM_LogSubLayersArea.h"
 #include "logs/ui/TWFRM_LogSubLayersKUBRANParams.h"
 #include "logs/ui/TWFRM_LogSubLayersSymbol.h"
 #include "logs/ui/TWFRM_LogTextMacro.h"
 #include "logs/ui/TWFRM_LogTextOptions.h"
+#include "logs/ui/TWFRM_MObjectFrameLink.h"
+#include "logs/ui/TWFRM_SampleDrawType.h"
+#include "logs/ui/TWFRM_SampleGraphicOptions.h"
+#include "logs/ui/TWFRM_SampleSourceOptions.h"
+#include "logs/ui/TWFRM_SampleText.h"
+#include "logs/ui/TWFRM_SampleTextMacro.h"
+#include "logs/ui/TWFRM_ScaleParams.h"
 #include "logs/ui/TWFRM_SubLayersW1InterbeddingParams.h"
 #include "logs/ui/TWFRM_SymbolLogDataSource.h"
+#include "logs/ui/TWFRM_WellDataSource.h"
+#include "logs/ui/TWFRM_WellGraphic.h"
+#include "logs/ui/TWFRM_WellGraphicLines.h"
+#include "logs/ui/TWFRM_WellHorScale.h"
+#include "logs/ui/TWFRM_WellPiezo.h"
+#include "logs/ui/TWFRM_WellPiezometers.h"
+#include "logs/ui/TWFRM_WellTableText.h"
+#include "logs/ui/TWFRM_WellText.h"
 #include "schema/datasequences/TW_DataSequenceNameObj.h"
 #include "schema/datasequences/TW_DataSequenceNameObjs.h"
 #include "schema/datasequences/TW_DataSequenceType.h"
@@ -37,6 +82,33 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_DataSequenceNameObjs, TWFRM_Collection>();
     registry.RegisterClass<TWClass_DataSequenceNameObj, TWFRM_DataSequenceNameObj>();
     registry.RegisterClass<TWClass_SymbolLogDataSource, TWFRM_SymbolLogDataSource>();
+    // Depth scale, scale parameter and groundwater pages.
+    registry.RegisterClass<TWClass_DepthScaleAxis, TWFRM_DepthScaleAxis>();
+    registry.RegisterClass<TWClass_DepthScaleGraphic, TWFRM_DepthScaleGraphic>();
+    registry.RegisterClass<TWClass_DepthScaleText, TWFRM_DepthScaleText>();
+    registry.RegisterClass<TWClass_ScaleParams, TWFRM_ScaleParams>();
+    registry.RegisterClass<TWClass_ScaleParamsAngle, TWFRM_ScaleParamsAngle>();
+    registry.RegisterClass<TWClass_GWater, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_GWaterSource, TWFRM_GWaterDataSource>();
+    registry.RegisterClass<TWClass_GWaterGraphicOptions, TWFRM_GWaterGraphicOptions>();
+    registry.RegisterClass<TWClass_GWaterTextOptions, TWFRM_GWaterText>();
+    registry.RegisterClass<TWClass_LegendMacro, TWFRM_LegendMacro>();
+    registry.RegisterClass<TWClass_LegendMacros, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_GraphicObjectLink, TWFRM_MObjectFrameLink>();
+    // The pages of the well column and of the sample column.
+    registry.RegisterClass<TWClass_WellSourceOptions, TWFRM_WellDataSource>();
+    registry.RegisterClass<TWClass_WellGraphicOptions, TWFRM_WellGraphic>();
+    registry.RegisterClass<TWClass_WellGraphicLines, TWFRM_WellGraphicLines>();
+    registry.RegisterClass<TWClass_WellHorScale, TWFRM_WellHorScale>();
+    registry.RegisterClass<TWClass_Piezometer, TWFRM_WellPiezo>();
+    registry.RegisterClass<TWClass_Piezometers, TWFRM_WellPiezometers>();
+    registry.RegisterClass<TWClass_WellTableText, TWFRM_WellTableText>();
+    registry.RegisterClass<TWClass_WellText, TWFRM_WellText>();
+    registry.RegisterClass<TWClass_SampleSourceOptions, TWFRM_SampleSourceOptions>();
+    registry.RegisterClass<TWClass_SampleDrawType, TWFRM_SampleDrawType>();
+    registry.RegisterClass<TWClass_SampleGraphicOptions, TWFRM_SampleGraphicOptions>();
+    registry.RegisterClass<TWClass_SampleText, TWFRM_SampleText>();
+    registry.RegisterClass<TWClass_SampleTextMacro, TWFRM_SampleTextMacro>();
 
     // Layer column: the sub-layer pages, the layer texts and their text macro.
     registry.RegisterClass<TWClass_SubLayers, TWFRM_LogSubLayers>();

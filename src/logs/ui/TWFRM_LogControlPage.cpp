@@ -61,27 +61,27 @@ void TWFRM_LogControlPage::MakeControl(const TLogPageControl& row)
     const QString caption = CaptionText(row);
     QWidget* control = nullptr;
     switch (row.Kind) {
-    case TLogControlKind::Label: {
+    case TLogPageControlKind::Label: {
         auto* label = new TBorlexLabel(parent);
         label->SetCaption(caption);
         label->setWordWrap(row.Height > 20);
         control = label;
         break;
     }
-    case TLogControlKind::GroupBox: {
+    case TLogPageControlKind::GroupBox: {
         auto* group = new TBorlexGroupBox(parent);
         group->setTitle(caption);
         control = group;
         break;
     }
-    case TLogControlKind::CheckBox: {
+    case TLogPageControlKind::CheckBox: {
         auto* box = new TBorlexCheckBox(parent);
         box->setText(caption);
         connect(box, &QCheckBox::toggled, this, [this, &row] { ControlChanged(row); });
         control = box;
         break;
     }
-    case TLogControlKind::RadioButton: {
+    case TLogPageControlKind::RadioButton: {
         auto* button = new TBorlexRadioButton(parent);
         button->setText(caption);
         connect(button, &QRadioButton::toggled, this, [this, &row](bool on) {
@@ -91,7 +91,7 @@ void TWFRM_LogControlPage::MakeControl(const TLogPageControl& row)
         control = button;
         break;
     }
-    case TLogControlKind::SpinEdit: {
+    case TLogPageControlKind::SpinEdit: {
         auto* edit = new TBorlexSpinEdit(parent);
         edit->SetSpinValueType(row.Decimals > 0 ? vtFloat : vtInteger);
         edit->SetFloatDecimals(row.Decimals);
@@ -105,19 +105,19 @@ void TWFRM_LogControlPage::MakeControl(const TLogPageControl& row)
         control = edit;
         break;
     }
-    case TLogControlKind::ComboList:
+    case TLogPageControlKind::ComboList:
         control = new TBorlexCBDropDownList(parent);
         connect(static_cast<QComboBox*>(control), &QComboBox::activated, this,
                 [this, &row] { ControlChanged(row); });
         break;
-    case TLogControlKind::Memo: {
+    case TLogPageControlKind::Memo: {
         auto* memo = new TBorlexMemo(parent);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         connect(memo, &QPlainTextEdit::textChanged, this, [this, &row] { ControlChanged(row); });
         control = memo;
         break;
     }
-    case TLogControlKind::Button: {
+    case TLogPageControlKind::Button: {
         auto* button = new TBorlexButton(parent);
         button->setText(caption);
         connect(button, &QPushButton::clicked, this, [this, &row] { ControlChanged(row); });
@@ -127,7 +127,7 @@ void TWFRM_LogControlPage::MakeControl(const TLogPageControl& row)
     }
     control->setObjectName(QString::fromUtf16(row.Name));
     control->setGeometry(row.Left, row.Top, row.Width, row.Height);
-    if (!caption.isEmpty() && row.Kind != TLogControlKind::Label && row.Kind != TLogControlKind::GroupBox)
+    if (!caption.isEmpty() && row.Kind != TLogPageControlKind::Label && row.Kind != TLogPageControlKind::GroupBox)
         control->setToolTip(caption);
     if (row.Ident != 0)
         SetControlIdent(control, row.Ident);
@@ -163,14 +163,14 @@ void TWFRM_LogControlPage::FillGeneric(const TLogPageControl& row, TW_Borlex& ob
         return;
     QWidget* control = Control(QString::fromUtf16(row.Name));
     switch (row.Kind) {
-    case TLogControlKind::CheckBox:
+    case TLogPageControlKind::CheckBox:
         static_cast<QCheckBox*>(control)->setChecked(object.GetPVBoolean(row.Ident) != (row.Value == 1));
         break;
-    case TLogControlKind::RadioButton:
+    case TLogPageControlKind::RadioButton:
         if (object.GetPropertyValue(row.Ident).ToInt32() == row.Value)
             static_cast<QRadioButton*>(control)->setChecked(true);
         break;
-    case TLogControlKind::SpinEdit:
+    case TLogPageControlKind::SpinEdit:
         static_cast<TBorlexSpinEdit*>(control)->SetValue(double(object.GetPVInt32(row.Ident)) / row.Scale);
         break;
     default:
@@ -187,11 +187,11 @@ void TWFRM_LogControlPage::SetHelpCtrlClassMode(bool helpCtrlClassMode)
     const TSetupGuard guard(this);
     for (const TLogPageControl& row : FTable) {
         QWidget* control = Control(QString::fromUtf16(row.Name));
-        if (row.Kind == TLogControlKind::CheckBox)
+        if (row.Kind == TLogPageControlKind::CheckBox)
             static_cast<QCheckBox*>(control)->setChecked(row.Help != 0);
-        else if (row.Kind == TLogControlKind::RadioButton && row.Help != 0)
+        else if (row.Kind == TLogPageControlKind::RadioButton && row.Help != 0)
             static_cast<QRadioButton*>(control)->setChecked(true);
-        else if (row.Kind == TLogControlKind::SpinEdit)
+        else if (row.Kind == TLogPageControlKind::SpinEdit)
             static_cast<TBorlexSpinEdit*>(control)->SetValue(row.Help);
     }
     FillHelpValues();
@@ -227,13 +227,13 @@ TWFRM_LogControlPage::TWriteResult TWFRM_LogControlPage::WriteGeneric(const TLog
         return TWriteResult::Unchanged;
     QWidget* control = Control(QString::fromUtf16(row.Name));
     switch (row.Kind) {
-    case TLogControlKind::CheckBox:
+    case TLogPageControlKind::CheckBox:
         object.SetPVBoolean(row.Ident, static_cast<QCheckBox*>(control)->isChecked() != (row.Value == 1));
         return TWriteResult::Written;
-    case TLogControlKind::RadioButton:
+    case TLogPageControlKind::RadioButton:
         object.SetPropertyValue(row.Ident, TWVariant::FromInt32(row.Value));
         return TWriteResult::Written;
-    case TLogControlKind::SpinEdit: {
+    case TLogPageControlKind::SpinEdit: {
         auto* edit = static_cast<TBorlexSpinEdit*>(control);
         if (edit->IsEmpty()) {
             // A number is needed: the field shows the stored one again.

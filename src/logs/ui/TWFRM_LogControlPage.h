@@ -11,7 +11,7 @@
 class QWidget;
 
 // What kind of control a row of a page's control table makes.
-enum class TLogControlKind : uint8_t
+enum class TLogPageControlKind : uint8_t
 {
     Label,
     GroupBox,
@@ -30,7 +30,7 @@ enum class TLogControlKind : uint8_t
 struct TLogPageControl
 {
     const char16_t* Name = u"";
-    TLogControlKind Kind = TLogControlKind::Label;
+    TLogPageControlKind Kind = TLogPageControlKind::Label;
     uint16_t Caption = 0;
     const char16_t* Suffix = u"";
     // Property ident of the edited object; 0: the control edits none.

@@ -11,15 +11,15 @@ namespace TWFRMLogSubLayersDetail {
 
 constexpr TLogPageControl Rows[] = {
     {.Name = u"CBDrawSubLayers",
-     .Kind = TLogControlKind::CheckBox,
+     .Kind = TLogPageControlKind::CheckBox,
      .Caption = 3192,
      .Ident = TWClass_SubLayers::PropDrawSubLayers,
      .ChangeCode = 203,
      .Help = 1,
      .Top = 8},
-    {.Name = u"LBConfig", .Kind = TLogControlKind::Label, .Caption = 3203, .Top = 36, .Height = 68},
+    {.Name = u"LBConfig", .Kind = TLogPageControlKind::Label, .Caption = 3203, .Top = 36, .Height = 68},
     {.Name = u"CBLocTypes",
-     .Kind = TLogControlKind::ComboList,
+     .Kind = TLogPageControlKind::ComboList,
      .Ident = TWClass_SubLayers::PropConfigType,
      .Top = 108,
      .Height = 24},
@@ -47,7 +47,7 @@ TW_Borlex* TWFRM_LogSubLayers::EditedObject() const
 bool TWFRM_LogSubLayers::FillControl(const TLogPageControl& row, TW_Borlex& object)
 {
     using namespace TWFRMLogSubLayersDetail;
-    if (row.Kind != TLogControlKind::ComboList)
+    if (row.Kind != TLogPageControlKind::ComboList)
         return false;
     auto& sub = static_cast<TWClass_SubLayers&>(object);
     auto* list = ControlAs<TBorlexComboBox>(QString::fromUtf16(row.Name));
@@ -64,7 +64,7 @@ TWFRM_LogControlPage::TWriteResult TWFRM_LogSubLayers::WriteControl(const TLogPa
                                                                     TW_Borlex& object)
 {
     using namespace TWFRMLogSubLayersDetail;
-    if (row.Kind != TLogControlKind::ComboList)
+    if (row.Kind != TLogPageControlKind::ComboList)
         return TWriteResult::Generic;
     auto& sub = static_cast<TWClass_SubLayers&>(object);
     const QString text = ControlAs<TBorlexComboBox>(QString::fromUtf16(row.Name))->currentText();

@@ -28,9 +28,9 @@ constexpr uint16_t TextInputControl = 1635;
 constexpr uint16_t TextOpenField = 10892;
 
 constexpr TLogPageControl Rows[] = {
-    {.Name = u"GBArt", .Kind = TLogControlKind::GroupBox, .Caption = 1071, .Top = 4, .Height = 70},
+    {.Name = u"GBArt", .Kind = TLogPageControlKind::GroupBox, .Caption = 1071, .Top = 4, .Height = 70},
     {.Name = u"RBKlar",
-     .Kind = TLogControlKind::RadioButton,
+     .Kind = TLogPageControlKind::RadioButton,
      .Caption = 1160,
      .Ident = TMacro::PropTextType,
      .ChangeCode = 203,
@@ -41,7 +41,7 @@ constexpr TLogPageControl Rows[] = {
      .Top = 22,
      .Width = 126},
     {.Name = u"RBCode",
-     .Kind = TLogControlKind::RadioButton,
+     .Kind = TLogPageControlKind::RadioButton,
      .Caption = 1161,
      .Ident = TMacro::PropTextType,
      .ChangeCode = 203,
@@ -51,7 +51,7 @@ constexpr TLogPageControl Rows[] = {
      .Top = 22,
      .Width = 126},
     {.Name = u"RBDIN",
-     .Kind = TLogControlKind::RadioButton,
+     .Kind = TLogPageControlKind::RadioButton,
      .Caption = 1162,
      .Ident = TMacro::PropTextType,
      .ChangeCode = 203,
@@ -61,7 +61,7 @@ constexpr TLogPageControl Rows[] = {
      .Top = 44,
      .Width = 126},
     {.Name = u"RBUser",
-     .Kind = TLogControlKind::RadioButton,
+     .Kind = TLogPageControlKind::RadioButton,
      .Caption = 1163,
      .Ident = TMacro::PropTextType,
      .ChangeCode = 203,
@@ -71,14 +71,14 @@ constexpr TLogPageControl Rows[] = {
      .Top = 44,
      .Width = 126},
     {.Name = u"TextMemo",
-     .Kind = TLogControlKind::Memo,
+     .Kind = TLogPageControlKind::Memo,
      .Ident = TMacro::PropTextMacro,
      .ChangeCode = 203,
      .Top = 80,
      .Height = 96},
     // The memo stores what the editor gives back.
     {.Name = u"BTCreate",
-     .Kind = TLogControlKind::Button,
+     .Kind = TLogPageControlKind::Button,
      .Caption = 3138,
      .Suffix = u"...",
      .Ident = TMacro::PropTextMacro,
@@ -87,7 +87,7 @@ constexpr TLogPageControl Rows[] = {
      .Width = 120,
      .Height = 25},
     {.Name = u"CBUseBS",
-     .Kind = TLogControlKind::CheckBox,
+     .Kind = TLogPageControlKind::CheckBox,
      .Ident = TMacro::PropIgnoreBackSlashInDBFields,
      .ChangeCode = 203,
      .Value = 1,
@@ -95,31 +95,31 @@ constexpr TLogPageControl Rows[] = {
      .Top = 214,
      .Width = 20},
     {.Name = u"LBUseBS",
-     .Kind = TLogControlKind::Label,
+     .Kind = TLogPageControlKind::Label,
      .Caption = 2653,
      .Left = 30,
      .Top = 214,
      .Width = 258},
     {.Name = u"CBIgnoreUnkown",
-     .Kind = TLogControlKind::CheckBox,
+     .Kind = TLogPageControlKind::CheckBox,
      .Ident = TMacro::PropIgnoreUnknownFields,
      .ChangeCode = 203,
      .Top = 236,
      .Width = 20},
     {.Name = u"LBIgnoreUnkown",
-     .Kind = TLogControlKind::Label,
+     .Kind = TLogPageControlKind::Label,
      .Caption = 4061,
      .Left = 30,
      .Top = 236,
      .Width = 258},
     {.Name = u"CBReduce",
-     .Kind = TLogControlKind::CheckBox,
+     .Kind = TLogPageControlKind::CheckBox,
      .Ident = TMacro::PropReduce,
      .ChangeCode = 203,
      .Top = 258,
      .Width = 20},
     {.Name = u"LBReduce",
-     .Kind = TLogControlKind::Label,
+     .Kind = TLogPageControlKind::Label,
      .Caption = 1080,
      .Left = 30,
      .Top = 258,
@@ -213,7 +213,7 @@ TWClass_DrawLog* TWFRM_LogTextMacro::Column() const
 bool TWFRM_LogTextMacro::FillControl(const TLogPageControl& row, TW_Borlex& object)
 {
     using namespace TWFRMLogTextMacroDetail;
-    if (row.Kind != TLogControlKind::Memo)
+    if (row.Kind != TLogPageControlKind::Memo)
         return false;
     ControlAs<TBorlexMemo>(QString::fromUtf16(row.Name))
         ->setPlainText(MemoTextOf(static_cast<const TMacro&>(object).TextMacro()));
@@ -225,11 +225,11 @@ TWFRM_LogControlPage::TWriteResult TWFRM_LogTextMacro::WriteControl(const TLogPa
 {
     using namespace TWFRMLogTextMacroDetail;
     auto& macro = static_cast<TMacro&>(object);
-    if (row.Kind == TLogControlKind::Button) {
+    if (row.Kind == TLogPageControlKind::Button) {
         BuildMacro();
         return TWriteResult::Unchanged;
     }
-    if (row.Kind != TLogControlKind::Memo)
+    if (row.Kind != TLogPageControlKind::Memo)
         return TWriteResult::Generic;
     const QString text = MacroOf(ControlAs<TBorlexMemo>(QString::fromUtf16(row.Name))->toPlainText());
     // A field name still open is not stored; leaving the memo so refuses it.
@@ -243,7 +243,7 @@ void TWFRM_LogTextMacro::AfterWrite(const TLogPageControl& row)
 {
     using namespace TWFRMLogTextMacroDetail;
     auto* macro = static_cast<TMacro*>(EditedObject());
-    if (row.Kind != TLogControlKind::RadioButton || macro->TextType() == TWB_WhatText::UserDef)
+    if (row.Kind != TLogPageControlKind::RadioButton || macro->TextType() == TWB_WhatText::UserDef)
         return;
     // The column's default of the chosen kind; the user's macro keeps the last text to go on with.
     const TWClass_DrawLog* column = Column();

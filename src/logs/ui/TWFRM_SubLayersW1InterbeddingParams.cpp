@@ -7,16 +7,16 @@ namespace TWFRMSubLayersW1InterbeddingParamsDetail {
 using TParams = TWClass_SubLayersW1InterbeddingParams;
 
 constexpr TLogPageControl Rows[] = {
-    {.Name = u"LB0", .Kind = TLogControlKind::Label, .Caption = 3215, .Suffix = u":", .Top = 8},
+    {.Name = u"LB0", .Kind = TLogPageControlKind::Label, .Caption = 3215, .Suffix = u":", .Top = 8},
     {.Name = u"LB1",
-     .Kind = TLogControlKind::Label,
+     .Kind = TLogPageControlKind::Label,
      .Caption = 3212,
      .Suffix = u":",
      .Left = 20,
      .Top = 36,
      .Width = 170},
     {.Name = u"EDAnzahl",
-     .Kind = TLogControlKind::SpinEdit,
+     .Kind = TLogPageControlKind::SpinEdit,
      .Ident = TParams::PropMaxAnzahl,
      .ChangeCode = 203,
      .Min = 2,
@@ -27,14 +27,14 @@ constexpr TLogPageControl Rows[] = {
      .Width = 64,
      .Height = 24},
     {.Name = u"LB3",
-     .Kind = TLogControlKind::Label,
+     .Kind = TLogPageControlKind::Label,
      .Caption = 3214,
      .Suffix = u":",
      .Left = 20,
      .Top = 62,
      .Width = 270},
     {.Name = u"EDHeight",
-     .Kind = TLogControlKind::SpinEdit,
+     .Kind = TLogPageControlKind::SpinEdit,
      .Ident = TParams::PropMinBlockHeight,
      .ChangeCode = 203,
      .Min = 5,
@@ -45,7 +45,7 @@ constexpr TLogPageControl Rows[] = {
      .Top = 80,
      .Width = 64,
      .Height = 24},
-    {.Name = u"LBMM", .Kind = TLogControlKind::Label, .Suffix = u"mm", .Left = 266, .Top = 84, .Width = 26},
+    {.Name = u"LBMM", .Kind = TLogPageControlKind::Label, .Suffix = u"mm", .Left = 266, .Top = 84, .Width = 26},
 };
 
 } // namespace TWFRMSubLayersW1InterbeddingParamsDetail

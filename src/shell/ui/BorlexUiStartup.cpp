@@ -11,6 +11,7 @@
 #include "editor/ui/EditorUiHooks.h"
 #include "foundation/util/Ext_WindowHelpers.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "graphicswindow/ui/dialogs/TQVSaveDialogs.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexCxLocalize.h"
 #include "gui/TBorlexErrorDlg.h"
@@ -125,6 +126,7 @@ void BorlexUi_InstallHooks()
     TGraphicIconsFromImageList::Install();
     TLogColumnsHook::Install();
     TLogElementKindsHook::Install();
+    QVDialogsUi_InstallHooks();
     TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
     LocalizeCxTexts();
 }
@@ -144,6 +146,7 @@ void BorlexUi_RemoveHooks()
     TGraphicIconsFromImageList::Remove();
     TLogColumnsHook::Remove();
     TLogElementKindsHook::Remove();
+    QVDialogsUi_RemoveHooks();
     UnlocalizeCxTexts();
     DatabaseUi_UnregisterMethodForms();
     DatabaseUi_RemoveHooks();

@@ -9,6 +9,7 @@
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_StringDict.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "graphics/documents/ui/dialogs/TWRF_EditReal.h"
+#include "graphics/documents/ui/dialogs/TWRF_PageSizes.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexDateEdit.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -293,4 +294,80 @@ TEST(LayoutInputDialogs, TheCodeSearchPutsTheChosenCodeAtTheCaret)
     });
     EXPECT_FALSE(EditDictionaryStringDialog(u"ROCK"_s, text, u"Soil"_s, PopUpPoint));
     EXPECT_EQ(ui.SearchCalls.size(), 1u);
+}
+
+// ---- Page size -----------------------------------------------------------------------------------
+
+TEST(LayoutInputDialogs, APageSizeIsReportedOnlyWhenASideChanged)
+{
+    TWFormatSettings settings;
+    settings.DecimalSeparator = u',';
+    TWFormatSettingsScope scope(settings);
+    int32_t x = 2100;
+    int32_t y = 2970;
+    OnPopUp<TWRF_PageSizes>([](TWRF_PageSizes& dialog) {
+        EXPECT_EQ(dialog.pos(), PopUpPoint);
+        EXPECT_TRUE(ButtonsThatSayNothing(dialog).isEmpty()) << ButtonsThatSayNothing(dialog).join(u", "_s).toStdString();
+        EXPECT_EQ(dialog.REX()->Text(), u"21,00"_s);
+        EXPECT_EQ(dialog.REY()->Text(), u"29,70"_s);
+        EXPECT_TRUE(dialog.REX()->Editor()->hasFocus());
+        QTest::keyClick(dialog.REX()->Editor(), Qt::Key_Return);
+    });
+    EXPECT_FALSE(EditPageSizeDialog(x, y, 1, PopUpPoint)) << "unchanged";
+    EXPECT_EQ(x, 2100);
+    EXPECT_EQ(y, 2970);
+
+    // The height field has the focus; a comma is the decimal separator.
+    OnPopUp<TWRF_PageSizes>([](TWRF_PageSizes& dialog) {
+        EXPECT_TRUE(dialog.REY()->Editor()->hasFocus());
+        TypeKeys(dialog.REY()->Editor(), u"42,5"_s);
+        QTest::keyClick(dialog.REY()->Editor(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(EditPageSizeDialog(x, y, 2, PopUpPoint));
+    EXPECT_EQ(x, 2100);
+    EXPECT_EQ(y, 4250);
+
+    // Cancelled: nothing changes, whatever was typed.
+    OnPopUp<TWRF_PageSizes>([](TWRF_PageSizes& dialog) {
+        TypeKeys(dialog.REX()->Editor(), u"30"_s);
+        QTest::keyClick(dialog.REX()->Editor(), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(EditPageSizeDialog(x, y, 1, PopUpPoint));
+    EXPECT_EQ(x, 2100);
+}
+
+TEST(LayoutInputDialogs, APageSideOutsideItsRangeKeepsTheDialogOpenWithItsMessage)
+{
+    TWFormatSettings settings;
+    settings.DecimalSeparator = u',';
+    TWFormatSettingsScope scope(settings);
+    for (const QString& typed : {u"0,5"_s, u"1000,01"_s, u"1e400"_s, u""_s}) {
+        int32_t x = 2100;
+        int32_t y = 2970;
+        TMessageDialogRecorder messages;
+        bool stayedOpen = false;
+        OnPopUp<TWRF_PageSizes>([&stayedOpen, typed](TWRF_PageSizes& dialog) {
+            TypeKeys(dialog.REX()->Editor(), typed);
+            QTest::keyClick(dialog.REX()->Editor(), Qt::Key_Return);
+            stayedOpen = dialog.isVisible();
+            QTest::keyClick(dialog.REX()->Editor(), Qt::Key_Escape);
+        });
+        EXPECT_FALSE(EditPageSizeDialog(x, y, 1, PopUpPoint)) << typed.toStdString();
+        EXPECT_TRUE(stayedOpen) << typed.toStdString();
+        EXPECT_EQ(messages.Texts(), QStringList{LocalizedString(10820)}) << typed.toStdString();
+        EXPECT_EQ(messages.Captions(), QStringList{LocalizedString(1635)});
+        EXPECT_EQ(x, 2100);
+        EXPECT_EQ(y, 2970);
+    }
+    // The bounds themselves are sizes.
+    int32_t x = 2100;
+    int32_t y = 2970;
+    OnPopUp<TWRF_PageSizes>([](TWRF_PageSizes& dialog) {
+        TypeKeys(dialog.REX()->Editor(), u"1"_s);
+        TypeKeys(dialog.REY()->Editor(), u"1000"_s);
+        QTest::keyClick(dialog.REY()->Editor(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(EditPageSizeDialog(x, y, 1, PopUpPoint));
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 100000);
 }

@@ -6,6 +6,7 @@
 #include "../TTestGroupChild.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TW_FormatSettings.h"
@@ -13,8 +14,45 @@
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/quickview/TW_GraphicQVConfig.h"
+#include "graphics/documents/document/TW_MultiSelectedObjects.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
+#include "graphics/documents/ui/TWFRM_ComplexGroupPos.h"
+#include "graphics/documents/ui/TWFRM_ElementarBasic.h"
 #include "graphics/documents/ui/TWFRM_GraphicDocument.h"
+#include "graphics/documents/ui/TWFRM_GroupElements.h"
 #include "graphics/documents/ui/TWFRM_GraphicExtConfig.h"
+#include "graphics/documents/ui/TWFRM_GraphicLayoutOverviewConfig.h"
+#include "graphics/documents/ui/TWFRM_GraphicSelector.h"
+#include "graphics/documents/ui/TWFRM_MObjectFrameElevation.h"
+#include "graphics/documents/ui/TWFRM_PageParams.h"
+#include "graphics/documents/ui/TWFRM_UserClassName.h"
+#include "graphics/documents/ui/TWFRM_LayoutList.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "foundation/config/TW_Registry.h"
+#include "graphics/documents/ui/TWFRM_GraphicUnitSystems.h"
+#include "graphics/documents/document/TW_GraphicUnitSystems.h"
+#include "schema/units/TW_UnitSystem.h"
+#include "schema/units/TW_UnitSystems.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
+#include "graphics/elements/symbols/TW_NamedSymbol.h"
+#include "graphics/documents/ui/dialogs/TWRF_EditReal.h"
+#include "graphics/documents/document/TW_MObjectFrameElevation.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "logs/params/TW_GraphicObjectLink.h"
+#include "logs/ui/TWFRM_MObjectFrameLink.h"
+#include "graphics/documents/ui/dialogs/TFRM_Dlg_String.h"
+#include "graphics/documents/ui/dialogs/TWRF_PageSizes.h"
+#include "graphics/documents/ui/dialogs/TFRM_Dlg_Number.h"
+#include "dictionaries/model/TW_DictionaryRegistrationItem.h"
+#include "dictionaries/model/TW_DictionaryRegistrationItems.h"
+#include "gui/TDlgSelDesc.h"
+#include "querymodel/TW_Selector.h"
+#include "queries/ui/TWFRM_Selector.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "graphics/elements/portal/TW_GraphicLayoutOverviewConfig.h"
+#include "logs/params/TW_LegendMacro.h"
+#include "logs/ui/TWFRM_LegendMacro.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "foundation/model/TW_StringList.h"
 #include "graphics/documents/ui/TWFRM_LayerDialogs.h"
@@ -25,6 +63,7 @@
 #include "graphics/elements/TW_PaperSizes.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_Layer.h"
@@ -58,6 +97,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <typeinfo>
 
@@ -880,4 +920,1133 @@ TEST(LayoutPagesExtensions, EachSwitchReportsItsCodeAndTheParametersAreStoredTri
     EXPECT_EQ(list->GetString(1), u"Mode=2"_s);
     for (uint16_t code : CodesOf(host))
         EXPECT_EQ(code, 293);
+}
+
+// ---- Element pages: name, layer, drawing order, members, frame position ------------------------
+
+namespace LayoutPagesTestDetail {
+
+// The layered layout with a group of two members ("a", "b") and a single-object frame.
+struct TElementPagesLayout : TLayeredLayout
+{
+    TWClass_GraphicGroup* Group = nullptr;
+    TWClass_SObjectFrame* ObjectFrame = nullptr;
+
+    TElementPagesLayout()
+    {
+        Group = Graphic->GraphicObjects()->AddClassToCollection<TWClass_GraphicGroup>();
+        Group->SetElementPosition(0, 0, 500, 500);
+        Group->Basic()->SetLayer(First);
+        for (const QString& name : {u"a"_s, u"b"_s}) {
+            auto* member = Group->Add(TW_Borlex::CreateRoot<TWClass_DrawRectangle>());
+            member->SetElementPosition(10, 10, 100, 100);
+            member->Basic()->SetElementName(name);
+            member->Basic()->SetLayer(First);
+        }
+        ObjectFrame = Graphic->GraphicObjects()->AddClassToCollection<TWClass_SObjectFrame>();
+        ObjectFrame->SetElementPosition(100, 100, 1000, 1000);
+        ObjectFrame->Basic()->SetLayer(First);
+    }
+    TWClass_GraphicElementar* Element(qsizetype index) const { return Graphic->GraphicObjects()->ElementAt(index); }
+};
+
+// The page of the class for the object, opened as the property panel opens it: opening reports
+// nothing and writes nothing into the layout.
+template <class TFrame> TFrame* OpenedPage(TPropertyFrameHost& host, TW_Borlex* object, TW_Borlex& layout)
+{
+    RegisterFrameClasses();
+    QApplication::processEvents();
+    host.Notes.clear();
+    const QByteArray before = layout.SaveToBytes();
+    host.Handler.SetPropertyObject(object);
+    QApplication::processEvents();
+    TFrame* frame = nullptr;
+    for (size_t i = 0; !frame && host.Frame(i); ++i)
+        frame = dynamic_cast<TFrame*>(host.Frame(i));
+    // An element selects the node of one of its parts first: the user clicks the element's own.
+    if (!frame && host.Tree->topLevelItemCount() > 0) {
+        host.Click(host.Tree->topLevelItem(0));
+        QApplication::processEvents();
+        for (size_t i = 0; !frame && host.Frame(i); ++i)
+            frame = dynamic_cast<TFrame*>(host.Frame(i));
+    }
+    EXPECT_NE(frame, nullptr);
+    EXPECT_TRUE(CodesOf(host).empty());
+    EXPECT_EQ(layout.SaveToBytes(), before);
+    host.Notes.clear();
+    return frame;
+}
+
+void ClickRow(TBorlexListView* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QRect at = list->visualItemRect(list->topLevelItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, at.center());
+    QApplication::processEvents();
+}
+
+QStringList ElementNames(const TWClass_GraphicObjects& objects)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < objects.Count(); ++i)
+        names.append(objects.ElementAt(i) ? objects.ElementAt(i)->Basic()->ElementName() : QString());
+    return names;
+}
+
+// One edit on one page: the page opened for the object, the edit a user makes, what the layout then
+// holds and the codes the page reports.
+struct TElementPageCase
+{
+    const char* Name;
+    std::function<TW3PropertyFrame*(TPropertyFrameHost&, TElementPagesLayout&)> Open;
+    std::function<void(TW3PropertyFrame&, TElementPagesLayout&)> Edit;
+    std::function<bool(const TElementPagesLayout&)> Stored;
+    std::vector<uint16_t> Codes;
+};
+
+template <class TFrame> std::function<TW3PropertyFrame*(TPropertyFrameHost&, TElementPagesLayout&)>
+Opens(std::function<TW_Borlex*(TElementPagesLayout&)> object)
+{
+    return [object](TPropertyFrameHost& host, TElementPagesLayout& layout) -> TW3PropertyFrame* {
+        return OpenedPage<TFrame>(host, object(layout), *layout.Graphic);
+    };
+}
+
+// A name typed key by key reports at every key; the page's codes are all alike.
+std::vector<uint16_t> Distinct(std::vector<uint16_t> codes)
+{
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    return codes;
+}
+
+const TElementPageCase ElementPageCases[] = {
+    {"NameTrimmedAtTheRight",
+     Opens<TWFRM_ElementarBasic>([](TElementPagesLayout& l) { return l.Element(0); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         Type(static_cast<TWFRM_ElementarBasic&>(frame).EDName(), u"Pump 2  "_s);
+     },
+     [](const TElementPagesLayout& l) { return l.Element(0)->Basic()->ElementName() == u"Pump 2"_s; },
+     {208}},
+    {"GroupNameOnTheGroupsPage",
+     Opens<TWFRM_ElementarBasic>([](TElementPagesLayout& l) { return l.Group; }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         Type(static_cast<TWFRM_ElementarBasic&>(frame).EDName(), u"Legend block"_s);
+     },
+     [](const TElementPagesLayout& l) { return l.Group->Basic()->ElementName() == u"Legend block"_s; },
+     {208}},
+    {"AnotherLayerChosen",
+     Opens<TWFRM_ElementarBasic>([](TElementPagesLayout& l) { return l.Element(0); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         WhenShown<TWRF_SelectLayer>([](TWRF_SelectLayer& dialog) {
+             const QList<QListWidgetItem*> street = dialog.LayerList()->findItems(u"Street"_s, Qt::MatchExactly);
+             ASSERT_EQ(street.size(), 1);
+             dialog.LayerList()->setCurrentItem(street.front());
+             QTest::keyClick(dialog.LayerList(), Qt::Key_Return);
+         });
+         QTest::mouseClick(static_cast<TWFRM_ElementarBasic&>(frame).SubFrameLayer()->BTChange(), Qt::LeftButton);
+         QApplication::processEvents();
+     },
+     [](const TElementPagesLayout& l) {
+         return l.Graphic->Layers()->ChgLayer == l.Graphic->Layers()->FindLayer(u"Street"_s)->Number();
+     },
+     {274}},
+    {"BroughtToTheFront",
+     Opens<TWFRM_ElementarBasic>([](TElementPagesLayout& l) { return l.Element(0); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         QTest::mouseClick(static_cast<TWFRM_ElementarBasic&>(frame).SubFrameZReihe()->SBToFront(), Qt::LeftButton);
+     },
+     nullptr, {256}},
+    {"SentToTheBack",
+     Opens<TWFRM_ElementarBasic>([](TElementPagesLayout& l) { return l.Element(0); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         QTest::mouseClick(static_cast<TWFRM_ElementarBasic&>(frame).SubFrameZReihe()->SBToBack(), Qt::LeftButton);
+     },
+     nullptr, {257}},
+    {"DocumentMemberMovedUp",
+     Opens<TWFRM_GroupElements>([](TElementPagesLayout& l) { return l.Graphic->GraphicObjects(); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout& l) {
+         auto& page = static_cast<TWFRM_GroupElements&>(frame);
+         l.Element(1)->Basic()->SetElementName(u"second"_s);
+         ClickRow(page.ElementList(), 1);
+         QTest::mouseClick(page.SBUp(), Qt::LeftButton);
+     },
+     [](const TElementPagesLayout& l) { return l.Element(0)->Basic()->ElementName() == u"second"_s; },
+     {291}},
+    {"GroupMemberMovedDown",
+     Opens<TWFRM_GroupElements>([](TElementPagesLayout& l) { return l.Group->Children(); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         auto& page = static_cast<TWFRM_GroupElements&>(frame);
+         ClickRow(page.ElementList(), 0);
+         QTest::mouseClick(page.SBDown(), Qt::LeftButton);
+     },
+     [](const TElementPagesLayout& l) { return ElementNames(*l.Group->Children()) == QStringList{u"b"_s, u"a"_s}; },
+     {201}},
+    {"GroupMemberDeleted",
+     Opens<TWFRM_GroupElements>([](TElementPagesLayout& l) { return l.Group->Children(); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         auto& page = static_cast<TWFRM_GroupElements&>(frame);
+         ClickRow(page.ElementList(), 1);
+         TMessageDialogRecorder dialogs(mrYes);
+         QTest::mouseClick(page.SBDelete(), Qt::LeftButton);
+         EXPECT_EQ(dialogs.Texts(), QStringList{LocalizedString(1519) + u'?'});
+     },
+     [](const TElementPagesLayout& l) { return ElementNames(*l.Group->Children()) == QStringList{u"a"_s}; },
+     {294}},
+    {"ObjectFrameLocked",
+     Opens<TWFRM_ComplexGroupPos>([](TElementPagesLayout& l) { return l.ObjectFrame->Basic(); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         QTest::mouseClick(static_cast<TWFRM_ComplexGroupPos&>(frame).SubFrameGrp()->SBLock(), Qt::LeftButton);
+     },
+     nullptr, {264}},
+    {"ObjectFrameUnlocked",
+     Opens<TWFRM_ComplexGroupPos>([](TElementPagesLayout& l) { return l.ObjectFrame->Basic(); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         QTest::mouseClick(static_cast<TWFRM_ComplexGroupPos&>(frame).SubFrameGrp()->SBUnlock(), Qt::LeftButton);
+     },
+     nullptr, {265}},
+};
+
+class LayoutPagesElementEdits : public testing::TestWithParam<TElementPageCase>
+{
+};
+
+} // namespace LayoutPagesTestDetail
+
+TEST_P(LayoutPagesElementEdits, OpeningReportsNothingAndTheEditIsStoredWithItsCode)
+{
+    const TElementPageCase& c = GetParam();
+    TElementPagesLayout layout;
+    const TImages images;
+    TPropertyFrameHost host;
+    TW3PropertyFrame* frame = c.Open(host, layout);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+    c.Edit(*frame, layout);
+    QApplication::processEvents();
+    if (c.Stored)
+        EXPECT_TRUE(c.Stored(layout));
+    EXPECT_EQ(Distinct(CodesOf(host)), c.Codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, LayoutPagesElementEdits, testing::ValuesIn(ElementPageCases),
+                         [](const testing::TestParamInfo<TElementPageCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+TEST(LayoutPagesElements, ANameOthersLinkToIsExplainedAndKept)
+{
+    TElementPagesLayout layout;
+    auto* log = layout.Group->Add(TTestGroupChild::Create(WLOT_DrawLog, u"Log B1"_s, 0, 0, 100, 100));
+    auto* legend = layout.Group->Add(TTestGroupChild::Create(WLOT_DrawGraphicLegend, u"Legend"_s, 0, 0, 100, 100));
+    legend->LinkTo = u"log b1"_s;
+    TPropertyFrameHost host;
+    // (The test elements are no classes of the program: the layout is not written; their
+    // positions are.)
+    auto* frame = OpenedPage<TWFRM_ElementarBasic>(host, log, *log->Basic());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->EDName()->isReadOnly());
+    TMessageDialogRecorder dialogs;
+    QApplication::setActiveWindow(frame->window());
+    frame->EDName()->setFocus();
+    QTest::keyClicks(frame->EDName(), u"x"_s);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.Texts().size(), 1);
+    EXPECT_EQ(Shown(dialogs).front().toStdString(), Plain(LocalizedStringFmt(3455, {u"\n\nLegend\n\n"_s})).toStdString());
+    EXPECT_EQ(dialogs.Captions().front(), LocalizedString(3117));
+    EXPECT_EQ(log->Basic()->ElementName(), u"Log B1"_s);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    // The legend itself is linked by nothing: its name is free.
+    auto* legendPage = OpenedPage<TWFRM_ElementarBasic>(host, legend, *legend->Basic());
+    ASSERT_NE(legendPage, nullptr);
+    EXPECT_FALSE(legendPage->EDName()->isReadOnly());
+}
+
+TEST(LayoutPagesElements, AnOverlongPastedNameStopsAtItsLimit)
+{
+    TElementPagesLayout layout;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_ElementarBasic>(host, layout.Element(0), *layout.Graphic);
+    ASSERT_NE(frame, nullptr);
+    QApplication::clipboard()->setText(QString(100000, u'x'));
+    Type(frame->EDName(), QString());
+    QTest::keyClick(frame->EDName(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(layout.Element(0)->Basic()->ElementName(), QString(TWFRM_ElementarBasic::MaxNameLength, u'x'));
+}
+
+TEST(LayoutPagesElements, KeepingTheLayerReportsNothingAndASelectionOnTwoLayersTakesAnyChoice)
+{
+    TElementPagesLayout layout;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_ElementarBasic>(host, layout.Element(0), *layout.Graphic);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->SubFrameLayer()->LBLayerName()->text(), u"road"_s);
+    WhenShown<TWRF_SelectLayer>([](TWRF_SelectLayer& dialog) {
+        const QList<QListWidgetItem*> road = dialog.LayerList()->findItems(u"road"_s, Qt::MatchExactly);
+        ASSERT_EQ(road.size(), 1);
+        dialog.LayerList()->setCurrentItem(road.front());
+        QTest::keyClick(dialog.LayerList(), Qt::Key_Return);
+    });
+    QTest::mouseClick(frame->SubFrameLayer()->BTChange(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(layout.Graphic->Layers()->ChgLayer, 0);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    // Two elements on different layers: whatever is chosen moves them.
+    TWClass_MultiSelectedObjects* selection = layout.Graphic->W4_MultiSelected();
+    ASSERT_NE(selection, nullptr);
+    selection->SelectedObjects() = {layout.Element(0), layout.Element(5)};
+    TPropertyFrameOn<TWFRM_OtherLayer> page(selection);
+    int32_t number = 0;
+    EXPECT_EQ(page.Frame->LBLayerName()->text(), selection->GetMultiSelectedLayerName(number));
+    EXPECT_EQ(number, -1);
+    page.Frame->SetPropertyClassObject(selection, &host.Handler);
+    WhenShown<TWRF_SelectLayer>([](TWRF_SelectLayer& dialog) {
+        const QList<QListWidgetItem*> road = dialog.LayerList()->findItems(u"road"_s, Qt::MatchExactly);
+        ASSERT_EQ(road.size(), 1);
+        dialog.LayerList()->setCurrentItem(road.front());
+        QTest::keyClick(dialog.LayerList(), Qt::Key_Return);
+    });
+    QTest::mouseClick(page.Frame->BTChange(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(layout.Graphic->Layers()->ChgLayer, layout.Road);
+    EXPECT_EQ(page.Frame->LBLayerName()->text(), u"road"_s);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{274});
+    selection->SelectedObjects().clear();
+}
+
+TEST(LayoutPagesElements, MemberButtonsFollowTheSelectionAndADeclinedDeletionKeepsAll)
+{
+    TElementPagesLayout layout;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_GroupElements>(host, layout.Group->Children(), *layout.Graphic);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->ElementList()->topLevelItemCount(), 2);
+    EXPECT_EQ(frame->LBHint()->text(), LocalizedString(3287));
+    for (TBorlexSpeedButton* button : {frame->SBUp(), frame->SBDown(), frame->SBDelete()})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    ClickRow(frame->ElementList(), 0);
+    for (TBorlexSpeedButton* button : {frame->SBUp(), frame->SBDown(), frame->SBDelete()})
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+
+    // The first cannot go further up: nothing moves, nothing is reported.
+    QTest::mouseClick(frame->SBUp(), Qt::LeftButton);
+    EXPECT_EQ(ElementNames(*layout.Group->Children()), (QStringList{u"a"_s, u"b"_s}));
+    {
+        TMessageDialogRecorder dialogs(mrNo);
+        QTest::mouseClick(frame->SBDelete(), Qt::LeftButton);
+        EXPECT_EQ(dialogs.Captions(), QStringList{LocalizedString(1732)});
+    }
+    EXPECT_EQ(layout.Group->ChildCount(), 2);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    // With one member left, moving makes no sense; deleting still does.
+    {
+        TMessageDialogRecorder dialogs(mrYes);
+        QTest::mouseClick(frame->SBDelete(), Qt::LeftButton);
+    }
+    ASSERT_EQ(layout.Group->ChildCount(), 1);
+    ClickRow(frame->ElementList(), 0);
+    EXPECT_FALSE(frame->SBUp()->isEnabled());
+    EXPECT_FALSE(frame->SBDown()->isEnabled());
+    EXPECT_TRUE(frame->SBDelete()->isEnabled());
+}
+
+TEST(LayoutPagesElements, HelpPicturesShowTheirSamples)
+{
+    TElementPagesLayout layout;
+    TPropertyFrameHost host;
+    auto* members = OpenedPage<TWFRM_GroupElements>(host, layout.Group->Children(), *layout.Graphic);
+    ASSERT_NE(members, nullptr);
+    members->SetHelpCtrlClassMode(true);
+    QStringList shown;
+    for (int i = 0; i < members->ElementList()->topLevelItemCount(); ++i)
+        shown.append(members->ElementList()->topLevelItem(i)->text(0));
+    EXPECT_EQ(shown, (QStringList{LocalizedString(1064), LocalizedString(1214), LocalizedString(1004)}));
+    auto* element = OpenedPage<TWFRM_ElementarBasic>(host, layout.Element(0), *layout.Graphic);
+    ASSERT_NE(element, nullptr);
+    element->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(element->SubFrameLayer()->LBLayerName()->text(), LocalizedString(1079));
+    EXPECT_TRUE(CodesOf(host).empty());
+    // The frame position page shows no axis lengths.
+    auto* position = OpenedPage<TWFRM_ComplexGroupPos>(host, layout.ObjectFrame->Basic(), *layout.Graphic);
+    ASSERT_NE(position, nullptr);
+    EXPECT_FALSE(position->SubFramePos()->PNAxis()->isVisibleTo(position));
+    EXPECT_GT(position->SubFrameGrp()->y(), position->SubFramePos()->y() + position->SubFramePos()->height() - 1);
+}
+
+// ---- Overview condition and legend label ---------------------------------------------------------
+
+TEST(LayoutPagesOverview, TheConditionIsStoredTrimmedAndTheEditorsTextReplacesIt)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* ext = graphic->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig);
+    ASSERT_NE(ext, nullptr);
+    auto* config = dynamic_cast<TWClass_GraphicLayoutOverviewConfig*>(ext->LayoutOverviewConfig());
+    ASSERT_NE(config, nullptr);
+    config->SetObjectCondition(u"$DEPTH$ > 5"_s);
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(config, nullptr), &FrameClassOf<TWFRM_GraphicLayoutOverviewConfig>());
+    const TImages images;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_GraphicLayoutOverviewConfig>(host, config, *graphic);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+    EXPECT_EQ(frame->MMCondition()->toPlainText(), u"$DEPTH$ > 5"_s);
+    Type(frame->MMCondition(), u"  $DEPTH$ > 10"_s);
+    QTest::keyClick(frame->MMCondition(), Qt::Key_Return);
+    QTest::keyClicks(frame->MMCondition(), u"AND $NAME$ = 'B1'  "_s);
+    EXPECT_EQ(config->ObjectCondition(), u"$DEPTH$ > 10\r\nAND $NAME$ = 'B1'"_s);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{293});
+
+    host.Notes.clear();
+    WhenShown<TWFRM_DLG_EditMakro>([](TWFRM_DLG_EditMakro& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(1941));
+        dialog.Memo()->setPlainText(u"$KIND$ = 'BH'"_s);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    QTest::mouseClick(frame->BTBuild(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(config->ObjectCondition(), u"$KIND$ = 'BH'"_s);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{293});
+
+    // Cancelled: nothing changes.
+    host.Notes.clear();
+    WhenShown<TWFRM_DLG_EditMakro>([](TWFRM_DLG_EditMakro& dialog) {
+        dialog.Memo()->setPlainText(u"other"_s);
+        QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton);
+    });
+    QTest::mouseClick(frame->BTBuild(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(config->ObjectCondition(), u"$KIND$ = 'BH'"_s);
+    EXPECT_TRUE(CodesOf(host).empty());
+}
+
+TEST(LayoutPagesLegend, TheLabelMacroChangesOnlyInTheEditor)
+{
+    auto macro = TW_Borlex::CreateRoot<TWClass_LegendMacro>();
+    macro->SetMacro(u"$NAME$"_s);
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(macro.get(), nullptr), &FrameClassOf<TWFRM_LegendMacro>());
+    const TImages images;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_LegendMacro>(host, macro.get(), *macro);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+    EXPECT_EQ(frame->EDLegend()->text(), u"$NAME$"_s);
+
+    // Entering the field opens the editor; a cancelled editor changes nothing.
+    bool opened = false;
+    WhenShown<TWFRM_DLG_EditMakro>([&opened](TWFRM_DLG_EditMakro& dialog) {
+        opened = true;
+        dialog.Memo()->setPlainText(u"ignored"_s);
+        QTest::keyClick(dialog.Memo(), Qt::Key_Escape);
+    });
+    QApplication::setActiveWindow(frame->window());
+    frame->EDLegend()->setFocus();
+    QTest::keyClicks(frame->EDLegend(), u"typed"_s);
+    QApplication::processEvents();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(macro->Macro(), u"$NAME$"_s);
+    EXPECT_EQ(frame->EDLegend()->text(), u"$NAME$"_s);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    // Confirmed from the button: shown, stored, 203.
+    WhenShown<TWFRM_DLG_EditMakro>([](TWFRM_DLG_EditMakro& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(3597));
+        dialog.Memo()->setPlainText(u"$LOCREGHD.LONGNAME$ (m)"_s);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    frame->EDLegend()->Button()->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(macro->Macro(), u"$LOCREGHD.LONGNAME$ (m)"_s);
+    EXPECT_EQ(frame->EDLegend()->text(), u"$LOCREGHD.LONGNAME$ (m)"_s);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{203});
+}
+
+// ---- Layout selectors ----------------------------------------------------------------------------
+
+namespace LayoutPagesTestDetail {
+
+// A selector below an element of a layout.
+struct TSelectorLayout
+{
+    std::unique_ptr<TWClass_Graphic> Graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TTestGroupChild* Element = nullptr;
+    TWClass_Selector* Selector = nullptr;
+
+    TSelectorLayout()
+    {
+        Element = Graphic->GraphicObjects()->AddClassToCollection<TTestGroupChild>();
+        auto selector = TW_Borlex::CreateChild<TWClass_Selector>(Element);
+        Selector = selector.get();
+        Element->Insert(std::move(selector));
+        Selector->SetSelectorName(u"Nitrate"_s);
+        Selector->SetExpressionMacro(u"$NO3$ > 10"_s);
+    }
+};
+
+// The dictionaries a test registers: descriptor and name.
+class TTestDictionaryFiles : public IBorlexDictionaryRegistrationFiles
+{
+public:
+    explicit TTestDictionaryFiles(const std::vector<std::pair<QString, QString>>& dictionaries)
+    {
+        for (const auto& [descriptor, name] : dictionaries) {
+            auto* item = FItems->AddClassToCollection<TWClass_DictionaryRegistrationItem>();
+            item->SetDescriptor(descriptor);
+            item->SetDisplayNameCLDefault(name);
+        }
+    }
+    TW_Borlex* RegistrationItems() const override { return FItems.get(); }
+
+private:
+    std::unique_ptr<TWClass_DictionaryRegistrationItems> FItems =
+        TW_Borlex::CreateRoot<TWClass_DictionaryRegistrationItems>();
+};
+
+} // namespace LayoutPagesTestDetail
+
+TEST(LayoutPagesSelector, ASelectorOfALayoutHasItsOwnPageAndOpeningWritesNothing)
+{
+    TSelectorLayout layout;
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(layout.Selector, nullptr), &FrameClassOf<TWFRM_GraphicSelector>());
+    auto free = TW_Borlex::CreateRoot<TWClass_Selector>();
+    EXPECT_EQ(FrameClassRegistry().FindClass(free.get(), nullptr), &FrameClassOf<TWFRM_Selector>());
+    const TImages images;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_GraphicSelector>(host, layout.Selector, *layout.Selector);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+    EXPECT_EQ(frame->EDName()->text(), u"Nitrate"_s);
+    EXPECT_EQ(frame->MMCondition()->toPlainText(), u"$NO3$ > 10"_s);
+    // Without a parameter there is no default value; without a dictionary the label says so.
+    EXPECT_FALSE(frame->EDDefault()->isEnabled());
+    EXPECT_FALSE(frame->CBDictionary()->isChecked());
+    EXPECT_EQ(frame->LBDictionary()->text(), u"---"_s);
+}
+
+TEST(LayoutPagesSelector, EachFieldStoresItsItemWithItsCode)
+{
+    const TGermanLocale german;
+    TSelectorLayout layout;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_GraphicSelector>(host, layout.Selector, *layout.Selector);
+    ASSERT_NE(frame, nullptr);
+
+    Type(frame->EDName(), u" Nitrate in wells "_s);
+    EXPECT_EQ(layout.Selector->SelectorName(), u"Nitrate in wells"_s);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{293});
+
+    // The descriptor is what stands in the last brackets; none without brackets.
+    const struct
+    {
+        QString Typed;
+        QString Stored;
+    } tables[] = {{u"Water samples [WAS]"_s, u"WAS"_s}, {u"Wells [W] [WEL]"_s, u"WEL"_s}, {u"WAS"_s, QString()}};
+    for (const auto& t : tables) {
+        host.Notes.clear();
+        Type(frame->EDTable(), t.Typed);
+        EXPECT_EQ(layout.Selector->SelectionObject(), t.Stored) << t.Typed.toStdString();
+        EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{203});
+    }
+
+    // Entering the condition opens the macro editor; its text gives the selector a parameter.
+    host.Notes.clear();
+    WhenShown<TWFRM_DLG_EditMakro>([](TWFRM_DLG_EditMakro& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(1948));
+        dialog.Memo()->setPlainText(u"  $NO3$ > %NUMERICPARAM  "_s);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    QApplication::setActiveWindow(frame->window());
+    frame->MMCondition()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(layout.Selector->ExpressionMacro(), u"$NO3$ > %NUMERICPARAM"_s);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{204});
+    EXPECT_TRUE(frame->EDDefault()->isEnabled());
+
+    // The default value of a number parameter: typed with a decimal comma.
+    host.Notes.clear();
+    WhenShown<TFRM_Dlg_Number>([](TFRM_Dlg_Number& dialog) {
+        Type(dialog.EDNumber(), u"4,5"_s);
+        QTest::keyClick(dialog.EDNumber(), Qt::Key_Return);
+    });
+    QApplication::setActiveWindow(frame->window());
+    frame->EDDefault()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(layout.Selector->ParamAsNumber(), 4.5);
+    EXPECT_EQ(frame->EDDefault()->text(), u"4,5"_s);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{204});
+
+    // Text that is no number: the dialog says so and the value stays.
+    host.Notes.clear();
+    bool stayedOpen = false;
+    {
+        TMessageDialogRecorder dialogs;
+        WhenShown<TFRM_Dlg_Number>([&stayedOpen](TFRM_Dlg_Number& dialog) {
+            Type(dialog.EDNumber(), u"1e400"_s);
+            QTest::keyClick(dialog.EDNumber(), Qt::Key_Return);
+            stayedOpen = dialog.isVisible();
+            QTest::keyClick(dialog.EDNumber(), Qt::Key_Escape);
+        });
+        frame->EditDefaultValue();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(layout.Selector->ParamAsNumber(), 4.5);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    host.Notes.clear();
+    Press(frame->CBQuickSetting());
+    EXPECT_TRUE(layout.Selector->AllowQuickConfig());
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{293});
+}
+
+TEST(LayoutPagesSelector, TheDictionaryIsChosenFromTheRegisteredOnesAndClearedByUnticking)
+{
+    TTestDictionaryFiles files({{u"NAMES"_s, u"Site names"_s}, {u"SOILS"_s, u"Soil kinds"_s}});
+    const TBorlexHookScope<IBorlexDictionaryRegistrationFiles> scope(files);
+    TSelectorLayout layout;
+    layout.Selector->SetExpressionMacro(u"$NAME$ = %STRINGPARAM"_s);
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_GraphicSelector>(host, layout.Selector, *layout.Selector);
+    ASSERT_NE(frame, nullptr);
+
+    // Cancelled: the box is clear again and nothing is stored.
+    QStringList offered;
+    WhenShown<TDlgSelDesc>([&offered](TDlgSelDesc& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(1781));
+        for (int i = 0; i < dialog.ListView()->topLevelItemCount(); ++i)
+            offered.append(dialog.ListView()->topLevelItem(i)->text(0));
+        dialog.reject();
+    });
+    Press(frame->CBDictionary());
+    QApplication::processEvents();
+    EXPECT_EQ(offered, (QStringList{u"Site names"_s, u"Soil kinds"_s}));
+    EXPECT_FALSE(frame->CBDictionary()->isChecked());
+    EXPECT_TRUE(layout.Selector->SelectorDictionary().isEmpty());
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    WhenShown<TDlgSelDesc>([](TDlgSelDesc& dialog) {
+        dialog.ListView()->TrySelectItemByDesc(u"SOILS"_s);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    Press(frame->CBDictionary());
+    QApplication::processEvents();
+    EXPECT_EQ(layout.Selector->SelectorDictionary(), u"SOILS"_s);
+    EXPECT_EQ(frame->LBDictionary()->text(), u"Soil kinds"_s);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{205});
+
+    // Set elsewhere meanwhile: unticking clears it all the same.
+    host.Notes.clear();
+    layout.Selector->SetSelectorDictionary(u"NAMES"_s);
+    Press(frame->CBDictionary());
+    EXPECT_TRUE(layout.Selector->SelectorDictionary().isEmpty());
+    EXPECT_EQ(frame->LBDictionary()->text(), u"---"_s);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{205});
+}
+
+// ---- Page ----------------------------------------------------------------------------------------
+
+namespace LayoutPagesTestDetail {
+
+// The A4 page whose paper already agrees with its page size.
+std::unique_ptr<TWClass_PageParams> SettledA4Page()
+{
+    auto params = A4Page();
+    params->PaperSize()->SetIsInGraphic(true);
+    params->SetPageSizeX(2100);
+    params->SetPageSizeY(2970);
+    return params;
+}
+
+// The page size typed into the dialog that entering the field opens.
+void EnterPageSize(TWFRM_PageParams& frame, TBorlexEdit* field, const QString& width, const QString& height)
+{
+    WhenShown<TWRF_PageSizes>([width, height](TWRF_PageSizes& dialog) {
+        Type(dialog.REX()->Editor(), width);
+        Type(dialog.REY()->Editor(), height);
+        QTest::keyClick(dialog.REY()->Editor(), Qt::Key_Return);
+    });
+    QApplication::setActiveWindow(frame.window());
+    field->setFocus();
+    QApplication::processEvents();
+}
+
+QStringList NamesOf(const TWClass_PaperSizes& sizes)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < sizes.PaperSizeCount(); ++i)
+        names.append(sizes.PaperSize(i)->Name());
+    return names;
+}
+
+} // namespace LayoutPagesTestDetail
+
+TEST(LayoutPagesPage, AFormatAndTheOrientationAreChosenAndOpeningWritesNothing)
+{
+    auto params = SettledA4Page();
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(params.get(), nullptr), &FrameClassOf<TWFRM_PageParams>());
+    const TImages images;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_PageParams>(host, params.get(), *params);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+    EXPECT_EQ(frame->DdlPaperSizes()->currentText(), u"A4"_s);
+    EXPECT_TRUE(frame->DdlPaperSizes()->isEnabled());
+    EXPECT_FALSE(frame->EDX()->isEnabled());
+    EXPECT_EQ(frame->EDX()->text(), Ext_FloatToStrFixed(21.0, 2));
+    EXPECT_TRUE(frame->RbtAlignPortrait()->isChecked());
+    // The built-in formats, the layout's own and the system's are offered.
+    EXPECT_GE(frame->DdlPaperSizes()->findText(u"A5"_s), 0);
+    EXPECT_GE(frame->DdlPaperSizes()->findText(u"Banner"_s), 0);
+
+    QApplication::setActiveWindow(frame->window());
+    frame->DdlPaperSizes()->setFocus();
+    QTest::keyClicks(frame->DdlPaperSizes(), u"A3"_s);
+    EXPECT_EQ(params->PaperSize()->Name(), u"A3"_s);
+    EXPECT_EQ(params->PageSizeX(), 2970);
+    EXPECT_EQ(params->PageSizeY(), 4200);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{263});
+
+    host.Notes.clear();
+    Press(frame->RbtAlignLandscape());
+    EXPECT_EQ(params->PageSizeX(), 4200);
+    EXPECT_EQ(params->PageSizeY(), 2970);
+    EXPECT_TRUE(params->PaperSize()->IsLandscape());
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{263});
+    // The custom switch only opens the size fields.
+    host.Notes.clear();
+    const QByteArray before = params->SaveToBytes();
+    Press(frame->CbxUserDefined());
+    EXPECT_TRUE(frame->EDX()->isEnabled());
+    EXPECT_FALSE(frame->DdlPaperSizes()->isEnabled());
+    EXPECT_EQ(params->SaveToBytes(), before);
+    EXPECT_TRUE(CodesOf(host).empty());
+}
+
+TEST(LayoutPagesPage, ASizeOfOnesOwnReplacesThePreviousOneAndAListedSizeIsNoneInEitherOrientation)
+{
+    const TGermanLocale german;
+    auto params = SettledA4Page();
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_PageParams>(host, params.get(), *params);
+    ASSERT_NE(frame, nullptr);
+    Press(frame->CbxUserDefined());
+
+    // Unchanged: nothing happens.
+    EnterPageSize(*frame, frame->EDX(), u"21"_s, u"29,7"_s);
+    EXPECT_TRUE(CodesOf(host).empty());
+    EXPECT_EQ(params->PaperSize()->Name(), u"A4"_s);
+
+    EnterPageSize(*frame, frame->EDX(), u"30,5"_s, u"40"_s);
+    EXPECT_EQ(params->PageSizeX(), 3050);
+    EXPECT_EQ(params->PageSizeY(), 4000);
+    EXPECT_TRUE(params->PaperSize()->IsUserDefined());
+    EXPECT_EQ(params->PaperSize()->Name(), LocalizedString(1219));
+    EXPECT_EQ(NamesOf(*params->PaperSizes()).count(LocalizedString(1219)), 1);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{263});
+
+    host.Notes.clear();
+    EnterPageSize(*frame, frame->EDY(), u"31"_s, u"41"_s);
+    EXPECT_EQ(NamesOf(*params->PaperSizes()).count(LocalizedString(1219)), 1);
+    const TWClass_PaperSize* own = params->PaperSizes()->Find(31.0, 41.0);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->Name(), LocalizedString(1219));
+    EXPECT_EQ(params->PaperSizes()->Find(30.5, 40.0), nullptr);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{263});
+
+    // A3 turned on its side is A3.
+    host.Notes.clear();
+    EnterPageSize(*frame, frame->EDX(), u"42"_s, u"29,7"_s);
+    EXPECT_FALSE(params->PaperSize()->IsUserDefined());
+    EXPECT_EQ(params->PaperSize()->Name(), u"A3"_s);
+    EXPECT_EQ(frame->DdlPaperSizes()->currentText(), u"A3"_s);
+    EXPECT_TRUE(frame->RbtAlignLandscape()->isChecked());
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{263});
+}
+
+TEST(LayoutPagesPage, TheQuickSettingOffersThePagesFormat)
+{
+    auto params = SettledA4Page();
+    params->PaperSizes()->FreeAll();
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_PageParams>(host, params.get(), *params);
+    ASSERT_NE(frame, nullptr);
+    Press(frame->CbxAsQuicksetting());
+    EXPECT_TRUE(params->AllowQuickConfig());
+    EXPECT_EQ(NamesOf(*params->PaperSizes()), QStringList{u"A4"_s});
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{293});
+}
+
+TEST(LayoutPagesPage, AFormatOfOnesOwnIsSavedIntoTheSystemListOnceUnderAFreeName)
+{
+    auto params = SettledA4Page();
+    params->PaperSize()->SetName(LocalizedString(1219));
+    params->PaperSize()->SetWidth(30.0);
+    params->PaperSize()->SetHeight(40.0);
+    params->PaperSize()->SetIsUserDefined(true);
+    params->SetPageSizeX(3000);
+    params->SetPageSizeY(4000);
+    params->PaperSizes()->AddPaperSize(LocalizedString(1219), 30.0, 40.0);
+    auto system = TW_Borlex::CreateRoot<TWClass_PaperSizes>();
+    int stores = 0;
+    bool refuse = false;
+    const TGraphicPaperSizesHooks old = SetGraphicPaperSizesHooks(
+        {[&system]() -> const TWClass_PaperSizes* { return system.get(); },
+         [&](const TWClass_PaperSizes& sizes) {
+             if (refuse)
+                 throw EBorlexError::CreateRes(1639);
+             ++stores;
+             for (qsizetype i = 0; i < sizes.PaperSizeCount(); ++i)
+                 if (sizes.PaperSize(i)->IsGraphicOnly)
+                     system->AddClassCopyToCollection(sizes.PaperSize(i));
+         }});
+    const TImages images;
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_PageParams>(host, params.get(), *params);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->CbxUserDefined()->isChecked());
+    ASSERT_TRUE(frame->BtnAddToSystem()->isEnabled());
+    const auto saveAs = [&frame](const QString& name) {
+        WhenShown<TFRM_Dlg_String>([name](TFRM_Dlg_String& dialog) {
+            Type(dialog.EDString(), name);
+            QTest::keyClick(dialog.EDString(), Qt::Key_Return);
+        });
+        QTest::mouseClick(frame->BtnAddToSystem(), Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    {
+        // A name in use (whatever its letter case) is refused with its message.
+        TMessageDialogRecorder dialogs;
+        saveAs(u"a3"_s);
+        EXPECT_EQ(Shown(dialogs), QStringList{Plain(LocalizedStringFmt(1036, {u"a3"_s}))});
+        EXPECT_EQ(dialogs.Captions(), QStringList{LocalizedString(8675)});
+    }
+    {
+        // A store that fails says so; the page keeps its format.
+        QStringList shown;
+        const TApplicationExceptionHook previous =
+            SetApplicationExceptionHook([&shown](const std::exception& error) { shown.append(QString::fromUtf8(error.what())); });
+        refuse = true;
+        saveAs(u"Poster"_s);
+        refuse = false;
+        SetApplicationExceptionHook(previous);
+        EXPECT_EQ(shown.size(), 1);
+        EXPECT_EQ(params->PaperSize()->Name(), LocalizedString(1219));
+        EXPECT_TRUE(params->PaperSize()->IsUserDefined());
+    }
+    EXPECT_EQ(stores, 0);
+    saveAs(u"Poster  "_s);
+    EXPECT_EQ(stores, 1);
+    EXPECT_EQ(NamesOf(*system), QStringList{u"Poster"_s});
+    EXPECT_EQ(params->PaperSize()->Name(), u"Poster"_s);
+    EXPECT_FALSE(params->PaperSize()->IsUserDefined());
+    EXPECT_EQ(params->PaperSizes()->Find(30.0, 40.0)->Name(), u"Poster"_s);
+    EXPECT_EQ(frame->DdlPaperSizes()->currentText(), u"Poster"_s);
+    SetGraphicPaperSizesHooks(old);
+}
+
+// ---- Object frames -------------------------------------------------------------------------------
+
+TEST(LayoutPagesObjectFrames, TheStartElevationIsEnteredOnlyWhileAlignedToAUsersElevation)
+{
+    const TGermanLocale german;
+    auto elevation = TW_Borlex::CreateRoot<TWClass_MObjectFrameElevation>();
+    elevation->SetUserStartElevation(true);
+    elevation->SetStartElevation(12.5);
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(elevation.get(), nullptr), &FrameClassOf<TWFRM_MObjectFrameElevation>());
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_MObjectFrameElevation>(host, elevation.get(), *elevation);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->CBAlignElevation()->isChecked());
+    EXPECT_TRUE(frame->RBUser()->isChecked());
+    EXPECT_FALSE(frame->RBUser()->isEnabled());
+    EXPECT_FALSE(frame->EDStart()->isEnabled());
+
+    // The label switches the box.
+    QTest::mouseClick(frame->LBAlign(), Qt::LeftButton);
+    EXPECT_TRUE(elevation->AlignElevation());
+    EXPECT_TRUE(frame->RBAuto()->isEnabled());
+    EXPECT_TRUE(frame->EDStart()->isEnabled());
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{276});
+
+    // Cancelled: nothing changes.
+    host.Notes.clear();
+    WhenShown<TWRF_EditReal>([](TWRF_EditReal& dialog) {
+        Type(dialog.EDReal()->Editor(), u"99"_s);
+        QTest::keyClick(dialog.EDReal()->Editor(), Qt::Key_Escape);
+    });
+    frame->EnterStartElevation();
+    QApplication::processEvents();
+    EXPECT_EQ(elevation->StartElevation(), 12.5);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    WhenShown<TWRF_EditReal>([](TWRF_EditReal& dialog) {
+        EXPECT_EQ(dialog.EDReal()->Text(), u"12,50"_s);
+        Type(dialog.EDReal()->Editor(), u"-123,45"_s);
+        QTest::keyClick(dialog.EDReal()->Editor(), Qt::Key_Return);
+    });
+    QApplication::setActiveWindow(frame->window());
+    frame->EDStart()->Editor()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(elevation->StartElevation(), -123.45);
+    EXPECT_EQ(frame->EDStart()->Text(), u"-123,45"_s);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{276});
+
+    host.Notes.clear();
+    Press(frame->RBAuto());
+    EXPECT_FALSE(elevation->UserStartElevation());
+    EXPECT_FALSE(frame->EDStart()->isEnabled());
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{276});
+}
+
+TEST(LayoutPagesObjectFrames, AnElementsObjectNumberCountsOnlyInAMultiObjectFrameAndItsQueryIsTheLastBracket)
+{
+    auto frameGroup = TW_Borlex::CreateRoot<TWClass_MObjectFrame>();
+    auto* inFrame = frameGroup->Add(TTestGroupChild::Create(WLOT_DrawVarText, u"Name"_s, 0, 0, 100, 100));
+    auto link = TW_Borlex::CreateChild<TWClass_GraphicObjectLink>(inFrame);
+    TWClass_GraphicObjectLink* placed = link.get();
+    inFrame->Insert(std::move(link));
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(placed, nullptr), &FrameClassOf<TWFRM_MObjectFrameLink>());
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_MObjectFrameLink>(host, placed, *placed);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->EDIndex()->isEnabled());
+    Type(frame->EDIndex()->Editor(), u"3"_s);
+    EXPECT_EQ(placed->MFrameObjIndex(), 3);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{203});
+
+    const struct
+    {
+        QString Typed;
+        QString Stored;
+    } queries[] = {{u"Wells [-> WELLS]"_s, u"-> WELLS"_s},
+                   {u"Layers [old] [-> LAYERS [2]]"_s, u"-> LAYERS [2]"_s},
+                   {u"no brackets"_s, QString()}};
+    for (const auto& q : queries) {
+        host.Notes.clear();
+        Type(frame->EDQuery(), q.Typed);
+        EXPECT_EQ(placed->QueryName(), q.Stored) << q.Typed.toStdString();
+        EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{203});
+    }
+
+    // Outside a multi-object frame there is no object number to choose.
+    auto alone = TTestGroupChild::Create(WLOT_DrawVarText, u"Alone"_s, 0, 0, 100, 100);
+    auto aloneLink = TW_Borlex::CreateChild<TWClass_GraphicObjectLink>(alone.get());
+    TWClass_GraphicObjectLink* aloneLinkPlaced = aloneLink.get();
+    alone->Insert(std::move(aloneLink));
+    auto* aloneFrame = OpenedPage<TWFRM_MObjectFrameLink>(host, aloneLinkPlaced, *aloneLinkPlaced);
+    ASSERT_NE(aloneFrame, nullptr);
+    EXPECT_FALSE(aloneFrame->EDIndex()->isEnabled());
+    EXPECT_FALSE(aloneFrame->GBMultiFrame()->isEnabled());
+    host.Handler.SetPropertyObject(nullptr);
+}
+
+// ---- Document notices and names ------------------------------------------------------------------
+
+TEST(LayoutPagesDocument, ADocumentThatCannotBeEditedShowsOnlyTheNotice)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(graphic.get(), graphic.get()), &FrameClassOf<TWFRM_Graphic>());
+    graphic->SetIsQuickLayout(true);
+    EXPECT_EQ(FrameClassRegistry().FindClass(graphic.get(), graphic.get()), &FrameClassOf<TWFRM_HintGraphicReadOnly>());
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_HintGraphicReadOnly>(host, graphic.get(), *graphic);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->LBHint()->text(), LocalizedString(3250));
+    for (size_t i = 0; host.Frame(i); ++i)
+        EXPECT_EQ(dynamic_cast<TWFRM_Graphic*>(host.Frame(i)), nullptr);
+}
+
+TEST(LayoutPagesDocument, ANamedSymbolIsRenamedOnItsNamePage)
+{
+    auto symbol = TW_Borlex::CreateRoot<TWClass_NamedSymbol>();
+    symbol->SetEntryName(u"Pump"_s);
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(symbol.get(), nullptr), &FrameClassOf<TWFRM_UserClassName>());
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_UserClassName>(host, symbol.get(), *symbol);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->EDName()->text(), u"Pump"_s);
+    Type(frame->EDName(), u"Well pump  "_s);
+    EXPECT_EQ(symbol->EntryName(), u"Well pump"_s);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{208});
+    host.Notes.clear();
+    frame->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(frame->EDName()->text(), u"S3SCHDAT"_s);
+    EXPECT_EQ(symbol->EntryName(), u"Well pump"_s);
+    EXPECT_TRUE(CodesOf(host).empty());
+}
+
+// ---- Unit systems --------------------------------------------------------------------------------
+
+namespace LayoutPagesTestDetail {
+
+// The predefined unit systems as the registered ones for the lifetime of the object.
+class TUnitSystemsScope
+{
+public:
+    TUnitSystemsScope() { LoadUnitSystems(FFolder.path()); }
+    ~TUnitSystemsScope() { FreeUnitSystems(); }
+    TUnitSystemsScope(const TUnitSystemsScope&) = delete;
+    TUnitSystemsScope& operator=(const TUnitSystemsScope&) = delete;
+
+    static const TWClass_UnitSystem* System(qsizetype index) { return UnitSystemsHolder()->UnitSystems()->UnitSystem(index); }
+
+private:
+    QTemporaryDir FFolder;
+};
+
+QStringList Entries(const QComboBox& list)
+{
+    QStringList entries;
+    for (int i = 0; i < list.count(); ++i)
+        entries.append(list.itemText(i));
+    return entries;
+}
+
+} // namespace LayoutPagesTestDetail
+
+TEST(LayoutPagesUnitSystems, AnUninstalledDefaultShowsUnknownFirstUntilARealOneIsChosen)
+{
+    const TUnitSystemsScope units;
+    ASSERT_GE(UnitSystemsHolder()->UnitSystems()->UnitSystemCount(), 3);
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TWClass_GraphicUnitSystems* systems = graphic->GraphicUnitSystems();
+    ASSERT_NE(systems, nullptr);
+    systems->SetDefaultUnitSystem(u"{00000000-0000-0000-0000-00000000BEEF}"_s);
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(systems, nullptr), &FrameClassOf<TWFRM_GraphicUnitSystems>());
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_GraphicUnitSystems>(host, systems, *systems);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->DdlDefault()->currentText(), LocalizedString(2893));
+    EXPECT_EQ(frame->DdlDefault()->count(), UnitSystemsHolder()->UnitSystems()->UnitSystemCount() + 1);
+    EXPECT_FALSE(frame->GrpSystems()->isEnabled());
+
+    const TWClass_UnitSystem* second = TUnitSystemsScope::System(1);
+    QApplication::setActiveWindow(frame->window());
+    frame->DdlDefault()->setFocus();
+    QTest::keyClicks(frame->DdlDefault(), second->CurrentName());
+    EXPECT_EQ(systems->DefaultUnitSystem(), second->GetGUID());
+    EXPECT_FALSE(Entries(*frame->DdlDefault()).contains(LocalizedString(2893)));
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{291});
+
+    // The same one again: nothing.
+    host.Notes.clear();
+    const int index = frame->DdlDefault()->currentIndex();
+    frame->DdlDefault()->setCurrentIndex(-1);
+    frame->DdlDefault()->setCurrentIndex(index);
+    EXPECT_TRUE(CodesOf(host).empty());
+}
+
+TEST(LayoutPagesUnitSystems, AFixedListOffersAtLeastTheDefaultAndUnfixingEmptiesIt)
+{
+    const TUnitSystemsScope units;
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TWClass_GraphicUnitSystems* systems = graphic->GraphicUnitSystems();
+    // (The first predefined unit system, the one without conversion, has no GUID.)
+    const TWClass_UnitSystem* first = TUnitSystemsScope::System(1);
+    const TWClass_UnitSystem* second = TUnitSystemsScope::System(2);
+    systems->SetDefaultUnitSystem(first->GetGUID());
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_GraphicUnitSystems>(host, systems, *systems);
+    ASSERT_NE(frame, nullptr);
+    Press(frame->CbxFixed());
+    EXPECT_TRUE(systems->UnitSystemFixed());
+    ASSERT_EQ(systems->UnitSystemGUIDs()->Count(), 1);
+    EXPECT_EQ(systems->UnitSystemGUIDs()->GetString(0), first->GetGUID());
+    EXPECT_TRUE(frame->GrpSystems()->isEnabled());
+    // The default's node cannot be unticked; another one is offered by ticking it.
+    QTreeWidgetItem* firstNode = frame->Tree()->topLevelItem(1);
+    QTreeWidgetItem* secondNode = frame->Tree()->topLevelItem(2);
+    EXPECT_FALSE(firstNode->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(firstNode->checkState(0), Qt::Checked);
+    secondNode->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(systems->UnitSystemGUIDs()->HasString(second->GetGUID(), true));
+    secondNode->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(systems->UnitSystemGUIDs()->HasString(second->GetGUID(), true));
+
+    Press(frame->CbxFixed());
+    EXPECT_FALSE(systems->UnitSystemFixed());
+    EXPECT_EQ(systems->UnitSystemGUIDs()->Count(), 0);
+    EXPECT_FALSE(frame->GrpSystems()->isEnabled());
+    Press(frame->CbxAllowQuickConfig());
+    EXPECT_TRUE(systems->AllowQuickConfig());
+    // None of these asks for a recalculation.
+    EXPECT_TRUE(CodesOf(host).empty());
+}
+
+TEST(LayoutPagesUnitSystems, AChoiceInTheQuickViewIsKeptOnlyWhileThePageIsShown)
+{
+    const TUnitSystemsScope units;
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->SetIsQuickLayout(true);
+    TWClass_GraphicUnitSystems* systems = graphic->GraphicUnitSystems();
+    // (The first predefined unit system, the one without conversion, has no GUID.)
+    const TWClass_UnitSystem* first = TUnitSystemsScope::System(1);
+    const TWClass_UnitSystem* second = TUnitSystemsScope::System(2);
+    systems->SetDefaultUnitSystem(first->GetGUID());
+    {
+        TPropertyFrameHost host;
+        auto* frame = OpenedPage<TWFRM_GraphicUnitSystems>(host, systems, *systems);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->LblDefault()->text(), LocalizedString(8621));
+        EXPECT_FALSE(frame->CbxFixed()->isVisibleTo(frame));
+        frame->DdlDefault()->setCurrentIndex(frame->DdlDefault()->findText(second->CurrentName()));
+        EXPECT_EQ(systems->DefaultUnitSystem(), second->GetGUID());
+        EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{291});
+    }
+    EXPECT_EQ(systems->DefaultUnitSystem(), first->GetGUID());
+    EXPECT_TRUE(systems->QVCDefaultUnitSystemChanged);
+}
+
+// ---- Standard layout list ------------------------------------------------------------------------
+
+TEST(LayoutPagesLayoutList, MarkingAListStandardCannotBeUndoneOnItsPageAndAnotherReplacesIt)
+{
+    const QString sub = u"ChildWindows\\GRFMAIN"_s;
+    const QString before = ExtReg_ReadString(sub, u"LayoutList"_s, u"Default"_s, QString());
+    auto first = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    first->SetClassFileName(u"/data/layouts/Site.gll"_s);
+    first->ActLayoutNumb = 3;
+    auto second = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    second->SetClassFileName(u"/data/layouts/Wells.gll"_s);
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(first.get(), nullptr), &FrameClassOf<TWFRM_LayoutList>());
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_LayoutList>(host, first.get(), *first);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->LBHint()->text(), LocalizedString(3656));
+    EXPECT_FALSE(frame->CBDef()->isChecked());
+    Press(frame->CBDef());
+    EXPECT_EQ(ExtReg_ReadString(sub, u"LayoutList"_s, u"Default"_s, QString()), u"/data/layouts/Site.gll"_s);
+    EXPECT_EQ(ExtReg_ReadInteger(sub, u"LayoutList"_s, u"Index"_s, 0), 3);
+    EXPECT_FALSE(frame->CBDef()->isEnabled());
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    // Shown again (the name compared ignoring case), it stays marked and cannot be unmarked.
+    first->SetClassFileName(u"/DATA/layouts/site.GLL"_s);
+    auto* again = OpenedPage<TWFRM_LayoutList>(host, first.get(), *first);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->CBDef()->isChecked());
+    EXPECT_FALSE(again->CBDef()->isEnabled());
+    auto* other = OpenedPage<TWFRM_LayoutList>(host, second.get(), *second);
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->CBDef()->isChecked());
+    Press(other->CBDef());
+    EXPECT_EQ(ExtReg_ReadString(sub, u"LayoutList"_s, u"Default"_s, QString()), u"/data/layouts/Wells.gll"_s);
+    host.Handler.SetPropertyObject(nullptr);
+    ExtReg_WriteString(sub, u"LayoutList"_s, u"Default"_s, before);
 }

@@ -206,13 +206,13 @@ TEST_P(LayerColumnPageTables, EveryRowShowsItsCaptionAndWritesItsPropertyWithIts
         EXPECT_EQ(TW3PropertyFrame::ControlIdent(control), row.Ident);
         if (row.Caption != 0 || *row.Suffix)
             EXPECT_EQ(ShownCaption(row, control), TWFRM_LogControlPage::CaptionText(row));
-        if (row.Ident == 0 || row.Kind == TLogControlKind::Button)
+        if (row.Ident == 0 || row.Kind == TLogPageControlKind::Button)
             continue;
         ClearCodes();
         const std::vector<uint16_t> code =
             row.ChangeCode ? std::vector<uint16_t>{row.ChangeCode} : std::vector<uint16_t>{};
         switch (row.Kind) {
-        case TLogControlKind::CheckBox: {
+        case TLogPageControlKind::CheckBox: {
             auto* box = static_cast<QAbstractButton*>(control);
             ASSERT_TRUE(box->isEnabled());
             const bool before = Edited->GetPVBoolean(row.Ident);
@@ -226,7 +226,7 @@ TEST_P(LayerColumnPageTables, EveryRowShowsItsCaptionAndWritesItsPropertyWithIts
             ClearCodes();
             continue;
         }
-        case TLogControlKind::RadioButton: {
+        case TLogPageControlKind::RadioButton: {
             Edited->SetPropertyValue(row.Ident, TWVariant::FromInt32(row.Value == 0 ? 1 : 0));
             frame->RunSetupEdits();
             ClearCodes();
@@ -236,7 +236,7 @@ TEST_P(LayerColumnPageTables, EveryRowShowsItsCaptionAndWritesItsPropertyWithIts
             EXPECT_EQ(Edited->GetPropertyValue(row.Ident).ToInt32(), row.Value);
             break;
         }
-        case TLogControlKind::SpinEdit: {
+        case TLogPageControlKind::SpinEdit: {
             auto* edit = static_cast<TBorlexSpinEdit*>(control);
             ASSERT_TRUE(edit->isEnabled());
             const double shown =
@@ -245,7 +245,7 @@ TEST_P(LayerColumnPageTables, EveryRowShowsItsCaptionAndWritesItsPropertyWithIts
             EXPECT_EQ(Edited->GetPVInt32(row.Ident), LogPageStoredValue(shown, row.Scale));
             break;
         }
-        case TLogControlKind::ComboList: {
+        case TLogPageControlKind::ComboList: {
             auto* list = static_cast<TBorlexComboBox*>(control);
             ASSERT_GT(list->count(), 1);
             const TWVariant before = Edited->GetPropertyValue(row.Ident);
@@ -255,7 +255,7 @@ TEST_P(LayerColumnPageTables, EveryRowShowsItsCaptionAndWritesItsPropertyWithIts
             EXPECT_NE(Edited->GetPropertyValue(row.Ident).ToInt32(), before.ToInt32());
             break;
         }
-        case TLogControlKind::Memo: {
+        case TLogPageControlKind::Memo: {
             auto* memo = static_cast<TBorlexMemo*>(control);
             ASSERT_TRUE(memo->isEnabled());
             const QString before = Edited->GetPVString(row.Ident);
@@ -284,9 +284,9 @@ TEST_P(LayerColumnPageTables, HelpModeShowsTheSampleValues)
         const QString name = QString::fromUtf16(row.Name);
         SCOPED_TRACE(name.toStdString());
         const QWidget* control = frame->Control(name);
-        if (row.Kind == TLogControlKind::CheckBox || row.Kind == TLogControlKind::RadioButton)
+        if (row.Kind == TLogPageControlKind::CheckBox || row.Kind == TLogPageControlKind::RadioButton)
             EXPECT_EQ(static_cast<const QAbstractButton*>(control)->isChecked(), row.Help != 0);
-        else if (row.Kind == TLogControlKind::SpinEdit)
+        else if (row.Kind == TLogPageControlKind::SpinEdit)
             EXPECT_EQ(static_cast<const TBorlexSpinEdit*>(control)->Value(), row.Help);
     }
     // The sample values besides the rows' own.
@@ -302,7 +302,7 @@ TEST_P(LayerColumnPageTables, HelpModeShowsTheSampleValues)
     const QString xml = Log->SaveToClassXMLString();
     for (const TLogPageControl& row : frame->ControlTable())
         if (auto* button = dynamic_cast<QAbstractButton*>(frame->Control(QString::fromUtf16(row.Name))))
-            if (row.Kind == TLogControlKind::CheckBox)
+            if (row.Kind == TLogPageControlKind::CheckBox)
                 button->click();
     EXPECT_EQ(Log->SaveToClassXMLString(), xml);
 }
@@ -315,7 +315,7 @@ TEST_P(LayerColumnPageTables, TypedNonsenseIsRefusedAndLeavesTheElementAsItWas)
     TMessageDialogRecorder messages;
     for (const TLogPageControl& row : frame->ControlTable()) {
         const QString name = QString::fromUtf16(row.Name);
-        if (row.Kind == TLogControlKind::SpinEdit) {
+        if (row.Kind == TLogPageControlKind::SpinEdit) {
             auto* edit = frame->ControlAs<TBorlexSpinEdit>(name);
             const QString shown = edit->Text();
             const QString tooMuch = QString::number(row.Max + 1, 'f', row.Decimals);
@@ -334,7 +334,7 @@ TEST_P(LayerColumnPageTables, TypedNonsenseIsRefusedAndLeavesTheElementAsItWas)
                     EXPECT_EQ(messages.Requests.back().Caption, LocalizedString(1635));
                 }
             }
-        } else if (row.Kind == TLogControlKind::Memo) {
+        } else if (row.Kind == TLogPageControlKind::Memo) {
             SCOPED_TRACE(name.toStdString());
             auto* memo = frame->ControlAs<TBorlexMemo>(name);
             const QString shown = memo->toPlainText();

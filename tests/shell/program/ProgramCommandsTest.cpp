@@ -6,6 +6,7 @@
 #include "commands/TW_OpenMethods.h"
 #include "database/ui/TMethDatabaseProperties.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "editor/ui/TFrmSelectAccessDB.h"
 #include "foundation/model/TW_Borlex.h"
@@ -190,6 +191,13 @@ const std::map<QString, TCommandOutcome>& Outcomes()
              BorlexMethods().TryCloseBorlexMethod(CWT_BASEditor, true);
              driver.Settle();
              return shown && !BorlexMethods().HasMethodForm(CWT_BASEditor);
+         })},
+        // The graphics window likewise (with no changed page it closes without a question).
+        {u"Graphic printing and editing"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
+             const bool shown = Shows<TGRF_MAIN>().Done(driver, node);
+             BorlexMethods().TryCloseBorlexMethod(CWT_GrfMain, true);
+             driver.Settle();
+             return shown && !BorlexMethods().HasMethodForm(CWT_GrfMain);
          })},
         {u"Configure Borlex users"_s, Opens<TDlg_TWProp>()},
         {u"User settings"_s, Opens<TDlg_TWProp>()},

@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -270,16 +272,18 @@ TEST(ProgramWindow, ErrorsThatLeaveAnEventHandlerAreShownAndTheProgramGoesOn)
 }
 
 // The graphics buttons start a window this version does not have: disabled, with the reason.
-TEST(ProgramWindow, GraphicsButtonsAreDisabledWithTheReason)
+// Both start the graphics window, which this build has: enabled, with their hints and pictures.
+TEST(ProgramWindow, GraphicsButtonsAreEnabledWithTheirHints)
 {
     TBorlexWindowDriver driver;
     TBorlexOM& window = driver.Start();
     driver.SelectNode({u"Databases"_s, u"Borlex"_s});
-    for (const QString& name : {u"TB_Graph"_s, u"TB_QV"_s}) {
+    for (const auto& [name, hint] : {std::pair{u"TB_Graph"_s, 1001}, std::pair{u"TB_QV"_s, 3557}}) {
         const QToolButton* button = window.findChild<QToolButton*>(name);
         ASSERT_NE(button, nullptr);
-        EXPECT_FALSE(button->isEnabled()) << name.toStdString();
-        EXPECT_TRUE(button->toolTip().contains(LocalizedString(10250))) << name.toStdString();
+        EXPECT_TRUE(button->isEnabled()) << name.toStdString();
+        EXPECT_EQ(button->toolTip(), LocalizedString(static_cast<uint16_t>(hint))) << name.toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << name.toStdString();
     }
 }
 

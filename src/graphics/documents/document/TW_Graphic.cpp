@@ -41,6 +41,7 @@
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_Graphic, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_GraphicReadOnly, TWClass_Graphic)
 
 namespace TWGraphicDetail {
 
@@ -199,6 +200,13 @@ void TWClass_Graphic::AfterComplete()
 {
     TW_Borlex::AfterComplete();
     FHelpClassID = 33;
+}
+
+const TW_MetaClass& TWClass_Graphic::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    if (!CanEdit())
+        return TWFrame_GraphicReadOnly::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }
 
 QString TWClass_Graphic::GetUserClassName() const

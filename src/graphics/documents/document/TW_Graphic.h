@@ -138,6 +138,8 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     void SetClassFileName(const QString& fileName) override { FClassFileName = fileName; }
     // The description, else "Layout" or "Graphic".
     QString GetUserClassName() const override;
+    // A document that cannot be edited shows only the notice that says so.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
     int32_t ClassImageIndex() const override;
     // "WLO" or "WGF".
     QString GetDocumentType() const override;
@@ -968,6 +970,10 @@ public:
     void QView_MakeStoredThumb();
     void QView_ClearThumb();
     void QView_ClearThumbFull();
+    // The stored preview picture decoded; a null image when there is none or it cannot be read.
+    QImage QView_StoredThumb() const;
+    // Puts a copy of the picture back as the thumbnail made so far; none clears it.
+    void QView_RestoreThumb(const QImage* thumb);
     // The thumbnail made so far; none.
     const QImage* ThumbBitmap() const { return FThumbBitmap.get(); }
 
@@ -1063,4 +1069,10 @@ private:
     std::unique_ptr<TWClass_MultiSelectedObjects> FMultiSelected;
     std::unique_ptr<TWLO_BackSteps> FBackSteps;
     std::unique_ptr<TGO_SectionTool> FSectionTool;
+};
+
+// The reference type by which a document that cannot be edited chooses the notice page.
+class TWFrame_GraphicReadOnly : public TWClass_Graphic
+{
+    BORLEX_CLASS(TWFrame_GraphicReadOnly)
 };

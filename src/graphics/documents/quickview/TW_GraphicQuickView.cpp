@@ -548,6 +548,25 @@ void TWClass_Graphic::QView_MakeStoredThumb()
     source->ClearPRDATA();
 }
 
+QImage TWClass_Graphic::QView_StoredThumb() const
+{
+    if (!QView_HasStoredThumbNeeded())
+        return QImage();
+    const TBorlexStream* data = QVConfig()->Thumb()->PictureDataSource()->PictureData();
+    QImage stored;
+    if (!data || !stored.loadFromData(data->Data()))
+        return QImage();
+    return stored;
+}
+
+void TWClass_Graphic::QView_RestoreThumb(const QImage* thumb)
+{
+    if (thumb)
+        FThumbBitmap.reset(new QImage(*thumb));
+    else
+        FThumbBitmap.reset();
+}
+
 void TWClass_Graphic::QView_ClearThumb()
 {
     FThumbBitmap.reset();

@@ -2,11 +2,24 @@
 
 #include "foundation/graphics/TW_Font.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_MObjectFrameElevation.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
+#include "graphics/documents/document/TW_GraphicUnitSystems.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/documents/ui/TWFRM_ComplexGroupPos.h"
+#include "graphics/documents/ui/TWFRM_ElementarBasic.h"
 #include "graphics/documents/ui/TWFRM_GraphicDocument.h"
 #include "graphics/documents/ui/TWFRM_GraphicExtConfig.h"
+#include "graphics/documents/ui/TWFRM_GraphicLayoutOverviewConfig.h"
+#include "graphics/documents/ui/TWFRM_GraphicSelector.h"
+#include "graphics/documents/ui/TWFRM_GraphicUnitSystems.h"
+#include "graphics/documents/ui/TWFRM_GroupElements.h"
+#include "graphics/documents/ui/TWFRM_LayoutList.h"
 #include "graphics/documents/ui/TWFRM_Layers.h"
 #include "graphics/documents/ui/TWFRM_Legend.h"
+#include "graphics/documents/ui/TWFRM_MObjectFrameElevation.h"
+#include "graphics/documents/ui/TWFRM_PageParams.h"
+#include "graphics/documents/ui/TWFRM_UserClassName.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
 #include "graphics/elements/legends/TW_LegendItemStructure.h"
 #include "graphics/elements/legends/TW_LegendOptions.h"
@@ -15,6 +28,10 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementAttributes.h"
 #include "graphics/elements/base/ui/TWFRM_GraphicElementAttributes.h"
+#include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_PageParams.h"
 #include "graphics/elements/groups/ui/TWFRM_BasicRectPos.h"
 #include "graphics/elements/groups/ui/TWFRM_SimpleGroupPos.h"
 #include "graphics/elements/layouts/TW_LayoutCollection.h"
@@ -49,6 +66,7 @@
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffects.h"
 #include "graphics/elements/pictures/ui/TWFRM_WLPortalLink.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
+#include "graphics/elements/portal/TW_GraphicLayoutOverviewConfig.h"
 #include "graphics/elements/portal/TW_WLGraphicPortalConfig.h"
 #include "graphics/elements/portal/TW_WLGraphicWebCacheConfig.h"
 #include "graphics/elements/portal/TW_WLGraphicWebConfig.h"
@@ -58,6 +76,8 @@
 #include "graphics/elements/signs/TW_UserPalette.h"
 #include "graphics/elements/signs/ui/TWFRM_UserPalette.h"
 #include "graphics/elements/symbols/TW_NamedColor.h"
+#include "graphics/elements/symbols/TW_NamedGraphicSign.h"
+#include "graphics/elements/symbols/TW_NamedSymbol.h"
 #include "graphics/elements/symbols/ui/TWFRM_NamedColor.h"
 #include "graphics/elements/text/TW_NamedFont.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
@@ -86,6 +106,7 @@
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
 #include "gui/TWFRM_HintEigenschaften.h"
+#include "querymodel/TW_Selector.h"
 
 namespace GraphicsFrameRegistrationDetail {
 
@@ -156,4 +177,17 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_SimpeGroupPos, TWFRM_SimpleGroupPos>();
     registry.RegisterClass<TWClass_PictureEffectShadow, TWFRM_PictureEffectShadow>();
     registry.RegisterClass<TWClass_NamedColor, TWFRM_NamedColor>();
+    registry.RegisterClass<TWFrame_ComplexGroupPos, TWFRM_ComplexGroupPos>();
+    registry.RegisterClass<TWClass_GraphicElementar, TWFRM_ElementarBasic>();
+    registry.RegisterClass<TWClass_GraphicGroup, TWFRM_ElementarBasic>();
+    registry.RegisterClass<TWClass_GraphicObjects, TWFRM_GroupElements>();
+    registry.RegisterClass<TWClass_GraphicLayoutOverviewConfig, TWFRM_GraphicLayoutOverviewConfig>();
+    registry.RegisterClass<TWFrame_GraphicSelector, TWFRM_GraphicSelector>();
+    registry.RegisterClass<TWClass_PageParams, TWFRM_PageParams>();
+    registry.RegisterClass<TWClass_MObjectFrameElevation, TWFRM_MObjectFrameElevation>();
+    registry.RegisterClass<TWFrame_GraphicReadOnly, TWFRM_HintGraphicReadOnly>();
+    registry.RegisterClass<TWClass_NamedGraphicSign, TWFRM_UserClassName>();
+    registry.RegisterClass<TWClass_NamedSymbol, TWFRM_UserClassName>();
+    registry.RegisterClass<TWClass_GraphicUnitSystems, TWFRM_GraphicUnitSystems>();
+    registry.RegisterClass<TWClass_LayoutList, TWFRM_LayoutList>();
 }

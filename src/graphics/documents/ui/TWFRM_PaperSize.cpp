@@ -183,6 +183,11 @@ TGraphicPaperSizesHooks SetGraphicPaperSizesHooks(TGraphicPaperSizesHooks hooks)
     return std::exchange(TWFRMGraphicPaperSizesDetail::Hooks(), std::move(hooks));
 }
 
+const TGraphicPaperSizesHooks& GraphicPaperSizesHooks()
+{
+    return TWFRMGraphicPaperSizesDetail::Hooks();
+}
+
 TWFRM_Graphic_PaperSizes::TWFRM_Graphic_PaperSizes(QWidget* owner) : TW3PropertyFrame(owner)
 {
     using namespace TWFRMGraphicPaperSizesDetail;

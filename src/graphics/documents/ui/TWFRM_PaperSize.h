@@ -64,6 +64,8 @@ struct TGraphicPaperSizesHooks
 };
 // Installs the hooks; returns the previous ones.
 TGraphicPaperSizesHooks SetGraphicPaperSizesHooks(TGraphicPaperSizesHooks hooks);
+// The installed hooks (empty ones when none are).
+const TGraphicPaperSizesHooks& GraphicPaperSizesHooks();
 
 // The paper formats a layout offers in the layout overview: every format of the system with a
 // tick for those offered; the layout's own format is always offered. Formats only the layout

@@ -659,7 +659,9 @@ class TWClass_GraphicElementar : public TW_Borlex,
     // "no linked object" without data object; for a name the entry shown; else the entry of the
     // table chosen automatically, empty when the list has none.
     QString GetLogDataTabName(const TDataTableList& list, const QString& dataSourceName) const;
-    // As SetLogDataTabName over the object's well versions; an unknown name is appended as it is.
+    // "(Automatic)", then the object's well versions "name [id]", sorted; the automatic entry for
+    // an empty name, else the first version of that name (case-sensitive), else the name itself
+    // appended as it is.
     void SetWellDataTabName(TDataTableList& list, const QString& dataSourceName) const;
     // The long names of the sign fields of the level (0 all levels) of the layer table the data
     // source resolves to, one per line; empty without object.

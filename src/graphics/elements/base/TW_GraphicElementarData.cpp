@@ -515,13 +515,20 @@ void TWClass_GraphicElementar::SetWellDataTabName(TDataTableList& list, const QS
     if (const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr) {
         QStringList versions;
         object->WELL_AddVersionNames(versions);
+        versions.sort();
         list.Items.append(versions);
     }
     if (dataSourceName.isEmpty()) {
         list.ItemIndex = 0;
         return;
     }
-    list.ItemIndex = FindBracketed(list.Items, dataSourceName);
+    // The version is stored by its name: the text before the last bracket ("name [id]").
+    list.ItemIndex = -1;
+    for (qsizetype i = 1; i < list.Items.size() && list.ItemIndex < 0; ++i) {
+        const qsizetype bracket = list.Items[i].lastIndexOf(u'[');
+        if (bracket >= 0 && Ext_TrimRightBlanks(list.Items[i].left(bracket)) == dataSourceName)
+            list.ItemIndex = i;
+    }
     if (list.ItemIndex < 0) {
         list.Items.append(dataSourceName);
         list.ItemIndex = list.Items.size() - 1;

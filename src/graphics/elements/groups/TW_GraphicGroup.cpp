@@ -230,6 +230,9 @@ TWClass_GraphicElementar* TWClass_GraphicGroup::AddElement(std::unique_ptr<TWCla
     if (!children || !element)
         return nullptr;
     TWClass_GraphicElementar* placed = element.get();
+    // Numbered as a collection item, or the member lists and the tree leave it out.
+    if (element->SortID == 0)
+        element->SortID = static_cast<int32_t>(children->Count()) + 1;
     element->SetParentBorlex(children);
     children->Insert(std::move(element));
     return placed;

@@ -111,6 +111,20 @@ TWClass_UserPalette* TGRF_UserPalettesREG::Palette(qsizetype index) const
     return index >= 0 && index < Count() ? FPalettes[size_t(index)].get() : nullptr;
 }
 
+void TGRF_UserPalettesREG::SetActive(qsizetype index)
+{
+    if (TWClass_UserPalette* palette = Palette(index))
+        FActive = palette;
+}
+
+qsizetype TGRF_UserPalettesREG::ActiveIndex() const
+{
+    for (qsizetype i = 0; i < Count(); ++i)
+        if (FPalettes[size_t(i)].get() == FActive)
+            return i;
+    return -1;
+}
+
 void TGRF_UserPalettesREG::LoadPalettes(const QString& searchPath, const QString& activePal)
 {
     FPalettes.clear();

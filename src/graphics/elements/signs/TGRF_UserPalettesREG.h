@@ -29,6 +29,10 @@ public:
     qsizetype Count() const { return qsizetype(FPalettes.size()); }
     TWClass_UserPalette* Palette(qsizetype index) const;
     TWClass_UserPalette* Active() const { return FActive; }
+    // Makes the palette at the position active; a position outside the list changes nothing.
+    void SetActive(qsizetype index);
+    // The position of the active palette; -1 without one.
+    qsizetype ActiveIndex() const;
 
     // The one painter of the pickers: fills aRect white, then draws the entry sgnIdx of the style's
     // source into it, one pixel in from its edges: a plain fill, a sign of theSgnTable (in its own

@@ -20,6 +20,8 @@ class TWClass_NamedSymbol : public TW_Borlex
     void InitProperties() override;
     // The entry's name, "untitled" when empty.
     QString GetUserClassName() const override;
+    // The entry's name.
+    void SetUserClassName(const QString& name) override { SetEntryName(name); }
     int32_t ClassImageIndex() const override { return 19; }
 
     QString EntryName() const { return GetPVString(PropEntryName); }

@@ -33,6 +33,8 @@
 #include "shell/ui/commands/TPrnSVZDlg.h"
 #include "shell/ui/commands/TSysPass.h"
 #include "shell/ui/commands/TSysSync.h"
+#include "graphicswindow/ui/TFunc_ShowLayoutlist.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
 
 namespace ShellMethodRegistrationDetail {
 
@@ -81,6 +83,8 @@ constexpr TMethodIdent Registered[] = {
     CWT_DuplicateLocDlg,
     CWT_PrjViewProp,
     CWT_LocViewProp,
+    CWT_GrfMain,
+    CWT_SwitchToWll,
 };
 // clang-format on
 
@@ -126,6 +130,8 @@ void ShellUi_RegisterMethodForms()
     Register<TMethLocationDuplicate>(CWT_DuplicateLocDlg);
     Register<TMeth_ProjectProperties>(CWT_PrjViewProp);
     Register<TMeth_ObjectProperties>(CWT_LocViewProp);
+    Register<TGRF_MAIN>(CWT_GrfMain);
+    Register<TFunc_ShowLayoutlist>(CWT_SwitchToWll);
 }
 
 void ShellUi_UnregisterMethodForms()

@@ -542,6 +542,8 @@ void TBorlexOM::Init_WOMDesign()
     connect(FBT_CloseAllMethods, &QToolButton::clicked, this,
             [this] { Guarded([this] { BT_CloseAllMethodsClick(); }); });
     connect(FTB_Start, &QToolButton::clicked, this, [this] { Guarded([this] { TB_StartClick(); }); });
+    connect(FTB_Graph, &QToolButton::clicked, this, [this] { Guarded([this] { WOM_StartGraphics(false, {}); }); });
+    connect(FTB_QV, &QToolButton::clicked, this, [this] { Guarded([this] { WOM_StartGraphics(true, {}); }); });
     connect(FBTMethLeft, &QToolButton::clicked, this, [this] {
         FMethodIconPanel->move(FMethodIconPanel->x() - 75, 0);
         WOM_CheckIconScoller();

@@ -115,6 +115,9 @@ public:
     // Rebuilds the command list and the active tree's popup menu for the selected node.
     void WOM_ShowMethods();
     // Starts a command for the node its tree gives; true when a command window exists afterwards.
+    // The graphics window: in its quick-view look or with the full graphic, loading the file
+    // when one is given; an open one comes to the front.
+    void WOM_StartGraphics(bool quickView, const QString& file);
     bool WOM_StartMethod(TMethodIdent type, int32_t globalIndex, const QPoint& position, TEW_PosType posType,
                          const std::function<void(TBorlexMethodForm*)>& onCreate, TW_Borlex* methodParams);
     void WOM_SetFocus();

@@ -130,13 +130,16 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
         break;
     case 11:
     case 12:
-        WOM_StartMethod(CWT_GrfMain, -1, QPoint(), ewpt_Ignore, {}, nullptr);
+        WOM_StartGraphics(false, QString());
         break;
-    case 16:
-        // Graphic files open in the graphics window; without it nothing opens.
+    case 16: {
+        // Graphic files open in the graphics window.
         WOM_ExpandDataBases();
-        WOM_StartMethod(CWT_GrfMain, -1, QPoint(), ewpt_Ignore, {}, nullptr);
+        const QString file = message.Text.isEmpty() ? FCOMMethodParams : message.Text;
+        FCOMMethodParams.clear();
+        WOM_StartGraphics(false, file);
         break;
+    }
     case 17:
         if (!BorlexProgramFlags().StartupComplete) {
             RunWhenStarted(message);
@@ -311,8 +314,7 @@ int TBorlexOM::WOM_CheckDragDropFromExplorer(const QStringList& fileNames)
         } else if (extension == u"WLO"_s || extension == u"WGF"_s || extension == u"WLL"_s) {
             if (!UserMayUseGraphics())
                 continue;
-            FCOMMethodParams = info.absoluteFilePath();
-            WOM_StartMethod(CWT_GrfMain, -1, QPoint(), ewpt_Ignore, {}, nullptr);
+            WOM_StartGraphics(false, info.absoluteFilePath());
         }
     }
     // The drop has finished before the new database opens: its node is selected and expanded from

@@ -21,6 +21,7 @@
 #include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TBorlexTreeViewNode.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMSY_DataTypes.h"
@@ -226,6 +227,26 @@ bool TBorlexOM::WOM_StartMethod(TMethodIdent type, int32_t globalIndex, const QP
     }
     WOM_ShowMethods();
     return shown;
+}
+
+void TBorlexOM::WOM_StartGraphics(bool quickView, const QString& file)
+{
+    if (auto* open = dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain))) {
+        WOM_StartMethod(CWT_GrfMain, -1, QPoint(), ewpt_Ignore, {}, nullptr);
+        if (!quickView)
+            open->ShowFullGraphic();
+        if (!file.isEmpty())
+            ApplicationRunGuarded([open, &file] { open->LoadFile(file, false, true, false); });
+        return;
+    }
+    WOM_StartMethod(CWT_GrfMain, -1, QPoint(), ewpt_Ignore,
+                    [quickView, file](TBorlexMethodForm* form) {
+                        if (auto* graphics = dynamic_cast<TGRF_MAIN*>(form)) {
+                            graphics->StartWithQV = quickView;
+                            graphics->LoadOnStartFile = file;
+                        }
+                    },
+                    nullptr);
 }
 
 void TBorlexOM::WOM_MethodListDblClick(QListWidgetItem* item)

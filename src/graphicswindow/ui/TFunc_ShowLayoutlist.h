@@ -1,0 +1,14 @@
+#pragma once
+
+#include "gui/TBorlexMethodForm.h"
+
+// The object-manager command offered while the graphics window is open: the window comes to the
+// front with its full graphic.
+class TFunc_ShowLayoutlist : public TBorlexMethodForm
+{
+public:
+    explicit TFunc_ShowLayoutlist(QWidget* parent = nullptr) : TBorlexMethodForm(parent) {}
+
+    bool AcceptWOMClass() override { return true; }
+    void ExecuteModalOK(bool& treeFocus) override;
+};

@@ -1,0 +1,229 @@
+#pragma once
+
+#include "documents/TADC_Types.h"
+#include "foundation/graphics/world/TWL_ValueTypes.h"
+#include "gui/TBorlexMethodForm.h"
+#include "graphicswindow/ui/TGRF_Pages.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QMenu;
+class QStatusBar;
+class QTabWidget;
+class QToolBar;
+class IBorlexPrintUI;
+class TGRF_StatusPanel;
+class TWG_SurfacePrintUI;
+class TWClass_DocumentItem;
+class TWClass_Graphic;
+class TWGPaintForm;
+
+
+// What the archive asks for when it adds the shown graphic: the kind, and the stored form of the
+// document when adding is allowed.
+struct TGRF_AddGraphicData
+{
+    TGRFADCAddType Type = grfad_unknown;
+    QByteArray GraphicData;
+};
+
+// The graphics window: any number of pages, each a tab with the drawing surface of one graphic
+// document (a free graphic, a layout, or one from the document archive). It is the command window
+// of command 53; at most one exists. The menus and tool bars come from TGRF_Commands; the
+// documents and surfaces report to it through queued notices ("Borlex-MWW"), the property panel
+// through "Borlex-WClassPropertyChange".
+class TGRF_MAIN : public TBorlexMethodForm
+{
+public:
+    explicit TGRF_MAIN(QWidget* parent = nullptr);
+    ~TGRF_MAIN() override;
+
+    // ---- State
+    bool StartWithQV = true;
+    QString LoadOnStartFile;
+    bool PropConnectionStopped = false;
+    bool PropChangeInWork = false;
+    bool QVCalculationStopped = false;
+    bool FilePopupFromTab = false;
+
+    TGRF_Pages& GRFPages() { return FGRFPages; }
+    const TGRF_Pages& GRFPages() const { return FGRFPages; }
+    QTabWidget* PageCt() const { return FPageCt; }
+    QMainWindow* Dock() const { return FDock; }
+    TGRF_Page* GetActGRFPage() const;
+    // The surface of the active page; none.
+    TWGPaintForm* ActSurface() const;
+    // The quick-view look: tool bars, pages and status bar hidden (the hidden status bar is the
+    // mode's flag).
+    bool IsQuickViewMode() const;
+    // Leaves the quick-view look: tool bars, pages and status bar shown.
+    void ShowFullGraphic();
+    // The text of a status panel (0 .. 4).
+    QString StatusText(int panel) const;
+    QString CaptionText() const;
+
+    // ---- Pages and documents
+    void DoFileNew(bool insertPage);
+    // Shows the file: a page showing it already is only activated. Raises the load failure after
+    // removing the page opened for it.
+    void LoadFile(const QString& fileName, bool useActPage, bool insertPage, bool showLoadException);
+    void DoFileOpen();
+    // The active page shows the layout list of the file; the default list opens at its stored
+    // layout, any other at its first.
+    void LoadLayoutListPage(const QString& fileName);
+    void DoFileClose();
+    void RemoveGraphicPage(int32_t index);
+    void RemoveActGraphicPage();
+    // The next page, or the previous one, wrapping round; false with one page only.
+    bool WechsleGRFPage(bool goBack);
+    // Asks for every page from the last to the first and removes all but the first; false when
+    // the user cancelled (the pages not yet asked for stay).
+    bool TryRemoveAllPages();
+    int32_t FindADCPage(const QString& databaseName, int32_t adcId) const;
+    // Shows the archive document on a page (an empty graphic page is reused); none when a page
+    // shows it already or its database is not registered. extra: a document made elsewhere.
+    TWGPaintForm* LoadADCDocument(const TWClass_DocumentItem& item, std::unique_ptr<TWClass_Graphic> extra);
+    // A document made elsewhere on a new page at the end.
+    void ShowGraphicInstance(std::unique_ptr<TWClass_Graphic> graphic);
+    // Files of the recent-files list, newest first.
+    static QStringList RecentFiles();
+
+    // ---- Saving and printing
+    void DoFileSave();
+    void DoFileSaveAs();
+    bool SaveActPage();
+    // Writes the active page; false only when the archive did not take the update.
+    bool SaveGraph(const QString& fileName, TChangeFileFormatTo format);
+    bool SaveGraphAs();
+    void SaveCopyAndReload(const QString& fileName, TChangeFileFormatTo format);
+    // The question before a changed page goes; false means cancel.
+    bool SaveGraphQuery(TGRF_Page* page);
+    bool SaveFreeGraphQuery(TGRF_Page* page);
+    void NotifyLayoutSaved(const QString& absoluteName);
+    // The printer dialog, then the active document to the printer or, printing to a file, a PDF.
+    void DoFilePrint();
+    // Prints with the parameters of section "PrintOptions" of the INI text; false without a page.
+    bool Print_COMPrint(const QString& comParam);
+    TGRFADCAddType ADCGetGRFDocType() const;
+    bool ADCCanAddGrafik(const QString& databaseName, TGRF_AddGraphicData& grafikData);
+    // Layout collections: edit a file, or create one and edit it.
+    void DoEditLayoutCollection();
+    // Layout lists: the standard list on a new page (1591 when its file is missing), a layout
+    // chosen in the selection dialog, the previous or next layout of the active report, and the
+    // switch of the page to a layout of its list.
+    void ShowDefaultLayoutList();
+    void ChooseListLayout();
+    void StepReportLayout(bool next);
+    bool SetNewLayoutListLayout(TGRF_Page* page, int32_t layoutNumber);
+    // The layout list of the active page as a layout collection file.
+    void DoConvertLayoutList();
+    void DoNewLayoutCollection();
+    void EditWLC(const QString& fileName);
+
+    // ---- Messages
+    // "Borlex-MWW": code and detail of a notice of the active page's document or surface.
+    void HandleMWWMessage(int32_t code, int32_t detail);
+    // "Borlex-WClassPropertyChange" of the property panel; dropped while one is handled.
+    void HandlePropertyChange(int32_t code, int32_t detail);
+    // How the property panel follows the selection: told when a connection ends and restarts.
+    // The panel installs them; without a panel nothing happens.
+    std::function<void()> OnPropConnectionClose;
+    std::function<void()> OnPropConnectionCheck;
+    void ClosePropConnection();
+    void CheckPropConnection();
+    // How often a notice reached the window (for the tests and the panel).
+    int32_t HandledNotices() const { return FHandledNotices; }
+
+    // ---- Commands
+    void ExecuteCommand(int32_t number);
+    // Asks the main window to close the graphics window (it asks CanDestroyMethod first).
+    void RequestWindowClose();
+    // The action of the menu item or tool button of the command; none.
+    QAction* MenuAction(int32_t number) const;
+    QAction* ButtonAction(int32_t number) const;
+    QMenu* FileMenu() const { return FPUFile; }
+    // The File menu as it is when it opens (recent files filled in).
+    void PrepareFileMenu();
+
+    // ---- TBorlexMethodForm
+    void CreateHintsAndTags() override;
+    void SetControlText() override;
+    int32_t GetHelpID() const override;
+    void SetControlStatus() override;
+    void InitMethod() override;
+    void DoneMethod() override;
+    void InitAfterShow() override;
+    bool CanDestroyMethod() override;
+    bool AcceptWOMClass() override;
+    void LoadWOMClass() override;
+    bool ADCUsedInMethod(const QString& dataBaseName, int32_t adcId) override;
+    bool ADCCanDatabaseClose(const QString& dataBaseName) override;
+    void ADCProjectDelete(const QString& dataBaseName, const QString& projectId) override;
+    bool ADCLoadDocument(TW_Borlex* adcObject, int32_t extraData) override;
+    void RemoveObjFromMethod() override;
+    int32_t GetControlStatus(int32_t tag) override;
+    void DoToolButtonClick(QObject* sender) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildWindow();
+    void BuildCommands();
+    void RestoreToolbars();
+    void StoreToolbars() const;
+    TGRF_Page* AddPage(int32_t atIdx);
+    // A notice of a page's document or surface: code 1 at once, the others queued.
+    void PostNotice(int32_t code, int32_t detail);
+    void PostMainWindowRefresh() const;
+    void PageChanged();
+    bool CheckClosePage(TGRF_Page* page);
+    bool PageNeedsCloseCheck(TGRF_Page* page) const;
+    void ShowPageTabCaption(int32_t index);
+    void Guarded(const std::function<void()>& handler);
+    void SetQuickViewLook(bool on);
+    void AddToRecentFiles(const QString& fileName);
+
+    TGRF_Pages FGRFPages;
+    QMainWindow* FDock = nullptr;
+    QTabWidget* FPageCt = nullptr;
+    QLabel* FCaptionPanel = nullptr;
+    QStatusBar* FStatusBar = nullptr;
+    std::array<TGRF_StatusPanel*, 5> FStatusPanels{};
+    std::vector<QToolBar*> FToolBars;
+    QMenu* FPUFile = nullptr;
+    QMenu* FPUView = nullptr;
+    QMenu* FPUEditWLL = nullptr;
+    std::vector<QAction*> FHistoryActions;
+    QAction* FHistoryBreak = nullptr;
+    std::vector<std::pair<int32_t, QAction*>> FMenuActions;
+    std::vector<std::pair<int32_t, QAction*>> FButtonActions;
+    std::unique_ptr<TWG_SurfacePrintUI> FPrintUI;
+    IBorlexPrintUI* FPreviousPrintUI = nullptr;
+    int32_t FHandledNotices = 0;
+    bool FClosingPages = false;
+};
+
+// Stops the property panel following the selection while documents are replaced or removed; the
+// connection is re-checked when the pause ends, also when an error ends the operation.
+class TPropConnectionPause
+{
+public:
+    explicit TPropConnectionPause(TGRF_MAIN& window);
+    ~TPropConnectionPause();
+    TPropConnectionPause(const TPropConnectionPause&) = delete;
+    TPropConnectionPause& operator=(const TPropConnectionPause&) = delete;
+
+private:
+    TGRF_MAIN& FWindow;
+    bool FWasStopped;
+};

@@ -1,0 +1,152 @@
+#pragma once
+
+// Fixture boreholes as the borehole log prints them: their values as a fixture file of
+// tests/fixtures/logs writes them, and how they are stored as objects of the default borehole type
+// in a project database through the database and object layers (the tests and bench_log_pdf).
+
+#include "database/schema/TPJO_Database.h"
+#include "database/schema/TW_ProjectParams.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace LayerColumnFixture {
+
+// One layer of a fixture borehole: its bottom depth, soil codes and (where given) its colour and
+// consistency codes.
+struct TFixtureLayer
+{
+    double Bottom = 0;
+    QString Petro;
+    QString Colour;
+    QString Consistency;
+};
+
+// A sample or a well part of a fixture borehole: its name (or kind) and depths as the file writes
+// them, in metres below ground.
+struct TFixtureInterval
+{
+    QString Name;
+    QString Top;
+    QString Bottom;
+};
+
+// A borehole read from a fixture file of tests/fixtures/logs: "NAME", "ELEVATION" and "LAYER"
+// lines, and the head values ("TITLE", "EAST", "NORTH", "FINALDEPTH", "GWFIRST", kept as written),
+// "SAMPLE" and "WELL" lines.
+struct TFixtureBorehole
+{
+    QString Name;
+    double Elevation = 0;
+    std::vector<TFixtureLayer> Layers;
+    QString Title;
+    QString East;
+    QString North;
+    QString FinalDepth;
+    QString GwFirst;
+    std::vector<TFixtureInterval> Samples;
+    std::vector<TFixtureInterval> WellParts;
+};
+
+} // namespace LayerColumnFixture
+
+namespace BoreholeLogStore {
+
+using LayerColumnFixture::TFixtureBorehole;
+
+// The project the boreholes are stored in.
+inline const QString& Project()
+{
+    static const QString project = QStringLiteral("P00001");
+    return project;
+}
+
+// A database without the tables of an earlier run: its system tables, the default borehole type
+// registered for the project and the project in the project manager.
+inline void PrepareBoreholeDatabase(TPJO_Database& database)
+{
+    using namespace Qt::StringLiterals;
+    database.TABLES_CheckSystemTables(true);
+    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
+    database.LOCTYPE_AddToDatabase(u"BOREHOLE"_s, *definitions);
+    TObjectDatabaseAccess(database).OBJECT_PrepareObjectType(
+        u"BOREHOLE"_s, definitions.get(), Project(),
+        TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+    database.PRJMAN_Prepare();
+    auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
+    QString message;
+    database.PRJMAN_PrepareProjectParams(*params, Project(), message, false, QString(), QString(), QString(),
+                                         QString(), QString(), QString(), QString(), u"L-1"_s, u"log"_s,
+                                         u"Logs"_s);
+    database.PRJMAN_HandleProjectParams(tecmd_insert, *params);
+}
+
+// The part code of the default code list for a fixture's well part.
+inline QString WellPartCode(const QString& kind)
+{
+    using namespace Qt::StringLiterals;
+    return kind == u"screen"_s ? u"fir"_s : u"vr"_s;
+}
+
+// Stores the borehole as object `number` of the project: its head, layers, samples and well; the
+// registry row and the save are one transaction. False when the save failed.
+inline bool StoreFixtureBorehole(TObjectDatabaseAccess& access, int32_t number,
+                                 const TFixtureBorehole& borehole)
+{
+    using namespace Qt::StringLiterals;
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->RUNTIME_InitialisationNewInProject(u"Test"_s, Project(), number, *access.Database().DatabaseOTD(),
+                                               u"BOREHOLE"_s);
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, borehole.Title, true);
+    object->GENDATA_SetFieldContent(u"XCOORD"_s, borehole.East, true);
+    object->GENDATA_SetFieldContent(u"YCOORD"_s, borehole.North, true);
+    object->GENDATA_SetFieldContent(u"ZCOORDB"_s, QString::number(borehole.Elevation, 'f', 2), true);
+    object->GENDATA_SetFieldContent(u"INVZEND"_s, borehole.FinalDepth, true);
+    if (!borehole.GwFirst.isEmpty())
+        object->GENDATA_SetFieldContent(u"GWFIRST"_s, borehole.GwFirst, true);
+    TWClass_Table& layers = *object->TABLES_TableNeeded(u"BHLAYER"_s);
+    for (const auto& layer : borehole.Layers) {
+        TWClass_Record& record = *layers.AppendObjectRecord(false);
+        record.SetValue(2, QString::number(layer.Bottom, 'f', 2));
+        record.SetValue(3, layer.Petro);
+        record.SetValue(4, layer.Colour);
+        record.SetValue(5, layer.Consistency);
+    }
+    TWClass_Table& samples = *object->TABLES_TableNeeded(u"BHSAMPLE"_s);
+    for (const auto& sample : borehole.Samples) {
+        const QString invid = object->TABLES_GetNewInvID(&samples, 2);
+        TWClass_Record& record = *samples.AppendObjectRecord(false);
+        record.SetValue(2, invid);
+        record.SetValue(3, sample.Top);
+        record.SetValue(4, sample.Bottom);
+        record.SetValue(5, sample.Name);
+    }
+    if (!borehole.WellParts.empty()) {
+        TWClass_Table& pipes = *object->TABLES_TableNeeded(u"BHPIPE"_s);
+        for (const auto& part : borehole.WellParts) {
+            TWClass_Record& record = *pipes.AppendObjectRecord(false);
+            const QStringList values{QString(), u"1"_s, WellPartCode(part.Name), part.Top, part.Bottom,
+                                     u"115"_s,  u"5"_s};
+            for (qsizetype i = 0; i < values.size(); ++i)
+                record.SetValue(2 + i, values[i]);
+        }
+        // A screen is a measuring point: it gets its INVID and filter record.
+        object->WELL_CheckINVIDs(u"BHPIPE"_s);
+    }
+    object->TABLES_SetAllUpdStatus();
+    access.Database().WDO_RunInTransaction([&] {
+        access.OBJECT_LOCREGCmd(tecmd_insert, *object);
+        access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    });
+    return !access.LastSaveObjectFailed();
+}
+
+} // namespace BoreholeLogStore
