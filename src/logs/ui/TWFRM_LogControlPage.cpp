@@ -127,7 +127,8 @@ void TWFRM_LogControlPage::MakeControl(const TLogPageControl& row)
     }
     control->setObjectName(QString::fromUtf16(row.Name));
     control->setGeometry(row.Left, row.Top, row.Width, row.Height);
-    if (!caption.isEmpty() && row.Kind != TLogPageControlKind::Label && row.Kind != TLogPageControlKind::GroupBox)
+    if (!caption.isEmpty() && row.Kind != TLogPageControlKind::Label &&
+        row.Kind != TLogPageControlKind::GroupBox)
         control->setToolTip(caption);
     if (row.Ident != 0)
         SetControlIdent(control, row.Ident);

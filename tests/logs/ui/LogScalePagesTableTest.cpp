@@ -179,14 +179,14 @@ double Act(const TLogPageRow& row, QWidget* control, const TW_Borlex& written)
     case TLogControlKind::Spin: {
         auto* spin = static_cast<TBorlexSpinEdit*>(control);
         const double target = std::abs(spin->Value() - row.Max) > 1e-9 ? row.Max : row.Min;
-        TypeInto(spin, row.Decimals > 0 ? QString::number(target, 'f', row.Decimals)
+        TypeIntoField(spin, row.Decimals > 0 ? QString::number(target, 'f', row.Decimals)
                                         : QString::number(qint64(std::llround(target))));
         return row.Scale != 1 ? double(std::lround(target * row.Scale)) : target;
     }
     case TLogControlKind::Combo: {
         auto* combo = static_cast<TBorlexComboBox*>(control);
         if (combo->isEditable()) {
-            TypeInto(combo, QStringLiteral("DEPTHFIELD"));
+            TypeIntoField(combo, QStringLiteral("DEPTHFIELD"));
         } else {
             combo->setFocus();
             QTest::keyClick(combo, Qt::Key_Down);

@@ -104,8 +104,8 @@ TEST_P(DepthScaleRange, TheOrderOfTheRangeFollowsTheRelation)
     TMessageDialogRecorder messages;
     bool stayedOpen = false;
     OnPopUp<TGRF_MeterRange>([&](TGRF_MeterRange& popup) {
-        TypeInto(popup.EDFrom(), QString::number(c.From), false);
-        TypeInto(popup.EDTo(), QString::number(c.To), false);
+        TypeIntoField(popup.EDFrom(), QString::number(c.From), false);
+        TypeIntoField(popup.EDTo(), QString::number(c.To), false);
         QTest::keyClick(&popup, Qt::Key_Return);
         stayedOpen = popup.isVisible();
     });
@@ -146,7 +146,7 @@ TEST(DepthScaleAxisPage, EnteringARangeFieldOpensThePopUpOnThatField)
     ASSERT_NE(page, nullptr);
     OnPopUp<TGRF_MeterRange>([](TGRF_MeterRange& popup) {
         EXPECT_TRUE(popup.EDTo()->hasFocus());
-        TypeInto(popup.EDTo(), u"6,5"_s, false);
+        TypeIntoField(popup.EDTo(), u"6,5"_s, false);
         QTest::keyClick(&popup, Qt::Key_Return);
     });
     ClickField(ControlOf<QWidget>(page, "EDTo"));
@@ -192,7 +192,7 @@ TEST_P(DepthScaleBlockWidth, ABlockWidthInMillimetresIsStoredInTenths)
     TWClass_DepthScaleGraphic* graphic = pages.DepthScale->DrawParam()->Graphic();
     TLogTablePage* page = pages.Open(graphic);
     ASSERT_NE(page, nullptr);
-    TypeInto(ControlOf<QWidget>(page, "EDWidth"), QString::fromLatin1(c.Typed));
+    TypeIntoField(ControlOf<QWidget>(page, "EDWidth"), QString::fromLatin1(c.Typed));
     EXPECT_EQ(graphic->RectangleWidth(), c.Stored);
     EXPECT_EQ(pages.Codes(), (std::vector<uint16_t>{202}));
 }
@@ -232,7 +232,7 @@ TEST(ScaleParamsPage, APageDepthMustLieAboveZero)
         EXPECT_TRUE(popup.isVisible());
         EXPECT_EQ(Unwrapped(messages.Texts()), QStringList{LocalizedString(2603)});
         EXPECT_EQ(messages.Captions(), QStringList{LocalizedString(1635)});
-        TypeInto(popup.EDFrom(), u"7.5"_s, false);
+        TypeIntoField(popup.EDFrom(), u"7.5"_s, false);
         QTest::keyClick(&popup, Qt::Key_Return);
     });
     ClickBox(ControlOf<QWidget>(page, "CBUserBreak"));
@@ -260,8 +260,8 @@ TEST(ScaleParamsPage, ARangeTheWrongWayRoundIsRefusedUnlessAutomatic)
     TMessageDialogRecorder messages;
     OnPopUp<TFRM_DLG_ScaleRange>([&messages](TFRM_DLG_ScaleRange& popup) {
         EXPECT_TRUE(popup.EDFrom()->hasFocus());
-        TypeInto(popup.EDFrom(), u"10"_s, false);
-        TypeInto(popup.EDTo(), u"5"_s, false);
+        TypeIntoField(popup.EDFrom(), u"10"_s, false);
+        TypeIntoField(popup.EDTo(), u"5"_s, false);
         EXPECT_FALSE(popup.CBCheck()->isChecked());
         QTest::keyClick(&popup, Qt::Key_Return);
         EXPECT_TRUE(popup.isVisible());
@@ -286,8 +286,8 @@ TEST(ScaleParamsPage, AnAcceptedRangeIsWrittenAndACancelledOneStillReported)
     TLogTablePage* page = pages.Open(scale);
     ASSERT_NE(page, nullptr);
     OnPopUp<TFRM_DLG_ScaleRange>([](TFRM_DLG_ScaleRange& popup) {
-        TypeInto(popup.EDFrom(), u"2"_s, false);
-        TypeInto(popup.EDTo(), u"8,25"_s, false);
+        TypeIntoField(popup.EDFrom(), u"2"_s, false);
+        TypeIntoField(popup.EDTo(), u"8,25"_s, false);
         QTest::keyClick(&popup, Qt::Key_Return);
     });
     ClickField(ControlOf<QWidget>(page, "EDTo"));
@@ -329,7 +329,7 @@ TEST(ScaleParamsPage, AScaleFieldDisablesTheScaleAndItsAutomatics)
     EXPECT_GE(fields->findText(u"$ZCOORDB$"_s), 0);
     for (const char* name : {"EDScale", "CBAutoScale", "CBFitToPage"})
         EXPECT_TRUE(ControlOf<QWidget>(page, name)->isEnabled()) << name;
-    TypeInto(fields, u"  ZCOORDB "_s);
+    TypeIntoField(fields, u"  ZCOORDB "_s);
     EXPECT_EQ(scale->ScaleField(), u"ZCOORDB"_s);
     for (const char* name : {"EDScale", "CBAutoScale", "CBFitToPage"})
         EXPECT_FALSE(ControlOf<QWidget>(page, name)->isEnabled()) << name;
@@ -355,7 +355,7 @@ TEST_P(ScaleFactorBounds, TheFactorKeepsItsBounds)
     ASSERT_NE(page, nullptr);
     OnPopUp<TWRF_EditReal>([&c](TWRF_EditReal& popup) {
         EXPECT_EQ(popup.Label()->text(), LocalizedString(4617));
-        TypeInto(popup.EDReal(), QString::fromLatin1(c.Typed), false);
+        TypeIntoField(popup.EDReal(), QString::fromLatin1(c.Typed), false);
         QTest::keyClick(&popup, Qt::Key_Return);
     });
     ClickField(ControlOf<QWidget>(page, "EDFactor"));
@@ -410,7 +410,7 @@ TEST(ScaleParamsAnglePage, TheInclinationPageWritesTheScaleParameters)
     EXPECT_TRUE(ControlOf<QAbstractButton>(page, "RBVertical")->isChecked());
     ClickBox(ControlOf<QWidget>(page, "RBHorizontal"));
     EXPECT_TRUE(scale->AngleNullHorizontal());
-    TypeInto(ControlOf<QWidget>(page, "CBAngleField"), u" ZCOORDE "_s);
+    TypeIntoField(ControlOf<QWidget>(page, "CBAngleField"), u" ZCOORDE "_s);
     EXPECT_EQ(scale->AngleField(), u"ZCOORDE"_s);
     ClickBox(ControlOf<QWidget>(page, "CBUseAngle"));
     EXPECT_TRUE(scale->UseAngleInGraphic());
@@ -507,10 +507,10 @@ TEST(GWaterDataSourcePage, InAMultiObjectFrameTheTypedObjectNumberIsStored)
     ASSERT_TRUE(index->isEnabled());
     QApplication::setActiveWindow(&host.Window);
     TMessageDialogRecorder messages;
-    TypeInto(index, u"3"_s);
+    TypeIntoField(index, u"3"_s);
     EXPECT_EQ(source->MFrameObjIndex(), 3);
     // Beyond the frame's numbers: refused with a message, the number stays.
-    TypeInto(index, u"70000"_s);
+    TypeIntoField(index, u"70000"_s);
     EXPECT_EQ(source->MFrameObjIndex(), 3);
     EXPECT_EQ(messages.Texts().size(), 1);
     EXPECT_EQ(index->Text(), u"3"_s);
@@ -593,7 +593,7 @@ TEST_P(LogScalePagesBadInput, ARefusedNumberGivesAMessageAndChangesNothing)
     auto* field = ControlOf<TBorlexSpinEdit>(page, c.Field);
     ASSERT_NE(field, nullptr);
     const QString shown = field->Text();
-    TypeInto(field, QString::fromLatin1(c.Typed));
+    TypeIntoField(field, QString::fromLatin1(c.Typed));
     EXPECT_EQ(messages.Texts().size(), 1) << messages.Texts().join(u'|').toStdString();
     EXPECT_EQ(field->Text(), shown);
     EXPECT_TRUE(pages.Codes().empty());
@@ -629,9 +629,9 @@ TEST(LogScalePagesBadText, LongNamesAndOpenMacrosAreKeptAsTheyAreOrCut)
     TLogTablePage* scalePage = pages.Open(scale);
     ASSERT_NE(scalePage, nullptr);
     auto* fields = ControlOf<TBorlexComboBox>(scalePage, "CBScaleField");
-    TypeInto(fields, u"$ZCOORDB"_s);
+    TypeIntoField(fields, u"$ZCOORDB"_s);
     EXPECT_EQ(scale->ScaleField(), u"$ZCOORDB"_s);
-    TypeInto(fields, longName);
+    TypeIntoField(fields, longName);
     // The field takes no more than a name's length.
     EXPECT_EQ(scale->ScaleField(), QString(256, u'X'));
 }

@@ -99,7 +99,7 @@ template <class T> void OnPopUp(std::function<void(T&)> handler, int triesLeft =
 }
 
 // Types the text key by key into the emptied field, then Enter when asked.
-inline void TypeInto(QWidget* field, const QString& text, bool enter = true)
+inline void TypeIntoField(QWidget* field, const QString& text, bool enter = true)
 {
     field->setFocus(Qt::TabFocusReason);
     QLineEdit* edit = qobject_cast<QLineEdit*>(field);
