@@ -65,6 +65,8 @@ struct TPageCase
     const TW3PropertyFrameClass& (*FrameClass)();
     TW_Borlex* (*Bound)(TWClass_Log& log);
     TW_Borlex* (*Edited)(TWClass_Log& log);
+    // The sample values of help mode, "name=value" with 1 for a ticked box or chosen button.
+    const char16_t* Help;
 };
 
 TWClass_SubLayers* SubOf(TWClass_Log& log)
@@ -111,16 +113,21 @@ template <class T> const TW3PropertyFrameClass& ClassOf()
 }
 
 const TPageCase Pages[] = {
-    {"SubLayers", &TWFRM_LogSubLayers::Controls, &ClassOf<TWFRM_LogSubLayers>, &SubLayersOf, &SubLayersOf},
-    {"Area", &TWFRM_LogSubLayersArea::Controls, &ClassOf<TWFRM_LogSubLayersArea>, &KWEPAreasOf, &KWEPAreasOf},
+    {"SubLayers", &TWFRM_LogSubLayers::Controls, &ClassOf<TWFRM_LogSubLayers>, &SubLayersOf, &SubLayersOf,
+     u"CBDrawSubLayers=1"},
+    {"Area", &TWFRM_LogSubLayersArea::Controls, &ClassOf<TWFRM_LogSubLayersArea>, &KWEPAreasOf, &KWEPAreasOf,
+     u"CBDrawSubLayersAreas=1"},
     {"Symbol", &TWFRM_LogSubLayersSymbol::Controls, &ClassOf<TWFRM_LogSubLayersSymbol>, &Z1SymbolsOf,
-     &Z1SymbolsOf},
+     &Z1SymbolsOf, u"CBDrawSymbols=1 EDX=4 EDY=4 EDOffset=16"},
     {"KUBRAN", &TWFRM_LogSubLayersKUBRANParams::Controls, &ClassOf<TWFRM_LogSubLayersKUBRANParams>, &KUBRANOf,
-     &KUBRANOf},
+     &KUBRANOf, u"EDAnzahl=3 EDMenge=10 EDHeight=20"},
     {"W1Interbedding", &TWFRM_SubLayersW1InterbeddingParams::Controls,
-     &ClassOf<TWFRM_SubLayersW1InterbeddingParams>, &W1InterbeddingOf, &W1InterbeddingOf},
-    {"TextOptions", &TWFRM_LogTextOptions::Controls, &ClassOf<TWFRM_LogTextOptions>, &TextOf, &TextOptionsOf},
-    {"TextMacro", &TWFRM_LogTextMacro::Controls, &ClassOf<TWFRM_LogTextMacro>, &MacroOf, &MacroOf},
+     &ClassOf<TWFRM_SubLayersW1InterbeddingParams>, &W1InterbeddingOf, &W1InterbeddingOf,
+     u"EDAnzahl=3 EDHeight=20"},
+    {"TextOptions", &TWFRM_LogTextOptions::Controls, &ClassOf<TWFRM_LogTextOptions>, &TextOf, &TextOptionsOf,
+     u"CBDepth=1 CBData=1 RBAlignAuto=1 CBDepthAbs=0 CBComp=0"},
+    {"TextMacro", &TWFRM_LogTextMacro::Controls, &ClassOf<TWFRM_LogTextMacro>, &MacroOf, &MacroOf,
+     u"RBKlar=1 CBUseBS=1 RBUser=0"},
 };
 
 // What the row's control shows as its caption.
@@ -288,6 +295,18 @@ TEST_P(LayerColumnPageTables, HelpModeShowsTheSampleValues)
             EXPECT_EQ(static_cast<const QAbstractButton*>(control)->isChecked(), row.Help != 0);
         else if (row.Kind == TLogPageControlKind::SpinEdit)
             EXPECT_EQ(static_cast<const TBorlexSpinEdit*>(control)->Value(), row.Help);
+    }
+    // The values the page shows as its picture.
+    for (const QString& pair : QString::fromUtf16(GetParam().Help).split(u' ', Qt::SkipEmptyParts)) {
+        const QString name = pair.section(u'=', 0, 0);
+        const double value = pair.section(u'=', 1).toDouble();
+        SCOPED_TRACE(name.toStdString());
+        const QWidget* control = frame->Control(name);
+        ASSERT_NE(control, nullptr);
+        if (auto* button = dynamic_cast<const QAbstractButton*>(control))
+            EXPECT_EQ(button->isChecked(), value != 0);
+        else if (auto* spin = dynamic_cast<const TBorlexSpinEdit*>(control))
+            EXPECT_EQ(spin->Value(), value);
     }
     // The sample values besides the rows' own.
     if (auto* list = frame->ControlAs<TBorlexComboBox>(u"CBL_TRC"_s)) {
