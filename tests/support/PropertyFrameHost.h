@@ -8,6 +8,7 @@
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexScrollBox.h"
 #include "gui/TBorlexTreeView.h"
+#include "gui/TW3PropertyFrame.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -73,6 +74,26 @@ public:
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(Tree->viewport(), &release);
     }
+    // Binds the object as the root of the tree and returns the frame shown first.
+    TW3PropertyFrame* Open(TW_Borlex* object)
+    {
+        Handler.SetPropertyObject(object);
+        QApplication::processEvents();
+        return Frame(0);
+    }
+    // A frame of the class in the window, bound to the object through the handler (so that its
+    // changes are recorded) and filled as the handler fills it.
+    template <class TFrame> TFrame* Bind(TW_Borlex* object)
+    {
+        auto* frame = static_cast<TFrame*>(FrameClassOf<TFrame>().Create(Panel));
+        frame->SetPropertyClassObject(object, &Handler);
+        frame->RunSetupEdits();
+        frame->show();
+        QApplication::processEvents();
+        return frame;
+    }
+    // The control of the window with the name (and of the class); none without one.
+    template <class T = QWidget> T* Control(const QString& name) const { return Window.findChild<T*>(name); }
     // The change codes the frames reported for the sender (any sender when none), in order;
     // notifications are queued, so pending ones are delivered first.
     std::vector<uint16_t> ChangeCodes(const TW_Borlex* sender = nullptr)

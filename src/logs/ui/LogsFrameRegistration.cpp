@@ -25,6 +25,8 @@
 #include "logs/params/TW_LogLines.h"
 #include "logs/params/TW_LogPlasticity.h"
 #include "logs/params/TW_LogTable.h"
+#include "logs/params/TW_LogText.h"
+#include "logs/params/TW_LogTextMacro.h"
 #include "logs/params/TW_MainLayers.h"
 #include "logs/params/TW_Piezometer.h"
 #include "logs/params/TW_Piezometers.h"
@@ -33,6 +35,16 @@
 #include "logs/params/TW_SampleSourceOptions.h"
 #include "logs/params/TW_SampleText.h"
 #include "logs/params/TW_SampleTextMacro.h"
+#include "logs/params/TW_SubLayers.h"
+#include "logs/params/TW_SubLayersKUBRANParams.h"
+#include "logs/params/TW_SubLayersKWEPLayers.h"
+#include "logs/params/TW_SubLayersKWEPSymbols.h"
+#include "logs/params/TW_SubLayersR1Layers.h"
+#include "logs/params/TW_SubLayersW1InterbeddingParams.h"
+#include "logs/params/TW_SubLayersW1Layers.h"
+#include "logs/params/TW_SubLayersW3Layers.h"
+#include "logs/params/TW_SubLayersZ1Layers.h"
+#include "logs/params/TW_SubLayersZ1Symbols.h"
 #include "logs/params/TW_SymbolLogDataSource.h"
 #include "logs/params/TW_WellGraphicLines.h"
 #include "logs/params/TW_WellGraphicOptions.h"
@@ -56,7 +68,13 @@
 #include "logs/ui/TWFRM_LogPlasticity.h"
 #include "logs/ui/TWFRM_LogSign.h"
 #include "logs/ui/TWFRM_LogSignLevel.h"
+#include "logs/ui/TWFRM_LogSubLayers.h"
+#include "logs/ui/TWFRM_LogSubLayersArea.h"
+#include "logs/ui/TWFRM_LogSubLayersKUBRANParams.h"
+#include "logs/ui/TWFRM_LogSubLayersSymbol.h"
 #include "logs/ui/TWFRM_LogTableType.h"
+#include "logs/ui/TWFRM_LogTextMacro.h"
+#include "logs/ui/TWFRM_LogTextOptions.h"
 #include "logs/ui/TWFRM_MObjectFrameLink.h"
 #include "logs/ui/TWFRM_SampleDrawType.h"
 #include "logs/ui/TWFRM_SampleGraphicOptions.h"
@@ -64,6 +82,7 @@
 #include "logs/ui/TWFRM_SampleText.h"
 #include "logs/ui/TWFRM_SampleTextMacro.h"
 #include "logs/ui/TWFRM_ScaleParams.h"
+#include "logs/ui/TWFRM_SubLayersW1InterbeddingParams.h"
 #include "logs/ui/TWFRM_SymbolLogDataSource.h"
 #include "logs/ui/TWFRM_WellDataSource.h"
 #include "logs/ui/TWFRM_WellGraphic.h"
@@ -125,4 +144,18 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_LogPlasticity, TWFRM_LogPlasticity>();
     registry.RegisterClass<TWClass_LogLines, TWFRM_LogLines>();
     registry.RegisterClass<TWClass_LogFilters, TWFRM_LogFilters>();
+
+    // Layer column: the sub-layer pages, the layer texts and their text macro.
+    registry.RegisterClass<TWClass_SubLayers, TWFRM_LogSubLayers>();
+    registry.RegisterClass<TWClass_SubLayersKWEPLayers, TWFRM_LogSubLayersArea>();
+    registry.RegisterClass<TWClass_SubLayersW1Layers, TWFRM_LogSubLayersArea>();
+    registry.RegisterClass<TWClass_SubLayersW3Layers, TWFRM_LogSubLayersArea>();
+    registry.RegisterClass<TWClass_SubLayersR1Layers, TWFRM_LogSubLayersArea>();
+    registry.RegisterClass<TWClass_SubLayersZ1Layers, TWFRM_LogSubLayersArea>();
+    registry.RegisterClass<TWClass_SubLayersKWEPSymbols, TWFRM_LogSubLayersSymbol>();
+    registry.RegisterClass<TWClass_SubLayersZ1Symbols, TWFRM_LogSubLayersSymbol>();
+    registry.RegisterClass<TWClass_SubLayersKUBRANParams, TWFRM_LogSubLayersKUBRANParams>();
+    registry.RegisterClass<TWClass_SubLayersW1InterbeddingParams, TWFRM_SubLayersW1InterbeddingParams>();
+    registry.RegisterClass<TWClass_LogText, TWFRM_LogTextOptions>();
+    registry.RegisterClass<TWClass_LogTextMacro, TWFRM_LogTextMacro>();
 }

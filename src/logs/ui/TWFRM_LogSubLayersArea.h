@@ -1,0 +1,16 @@
+#pragma once
+
+#include "logs/ui/TWFRM_LogControlPage.h"
+
+#include <span>
+
+// The component areas of one object-type family: drawn or not, and their position against the
+// centre line of the column. Bound to an object of another class it shows and stores nothing.
+class TWFRM_LogSubLayersArea : public TWFRM_LogControlPage
+{
+public:
+    explicit TWFRM_LogSubLayersArea(QWidget* owner = nullptr);
+    static std::span<const TLogPageControl> Controls();
+
+    TW_Borlex* EditedObject() const override;
+};
