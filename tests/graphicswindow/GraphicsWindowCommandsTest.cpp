@@ -71,7 +71,7 @@ std::unique_ptr<TWClass_Graphic> TwoBoxesDocument()
     graphic->SetDescription(u"Two boxes"_s);
     for (int i = 0; i < 2; ++i) {
         auto* element = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
-        element->SetElementPosition(400 + 1500 * i, 400 + 600 * i, 1200, 800);
+        element->SetElementPosition(400 + 300 * i, 400 + 1200 * i, 1200, 800);
         element->Basic()->SetLayer(1);
         element->SetExtention();
     }
@@ -113,9 +113,9 @@ protected:
     }
 
     // The active page shows the two rectangles as the file, the elements of the indexes selected.
-    TWClass_Graphic& Show(TGRF_MAIN& window, const std::vector<int>& selected = {})
+    TWClass_Graphic& Show(TGRF_MAIN& window, const std::vector<int>& selected = {}, bool withFile = true)
     {
-        const QString file = Files + u"walk.WLO"_s;
+        const QString file = withFile ? Files + u"walk.WLO"_s : QString();
         TWG_SurfaceModel& model = window.ActSurface()->Model();
         model.AssignGraphicInstance(TwoBoxesDocument(), file);
         window.SelectPointerTool();
@@ -124,6 +124,7 @@ protected:
             graphic.GraphicObjects()->ElementAt(index)->SetSelectionFlag(true);
         graphic.W4_SelectionChangedSelectUnknown();
         window.SetControlStatus();
+        window.SetControlText();
         return graphic;
     }
 
@@ -520,7 +521,12 @@ TEST_F(GraphicsWindowCommands_, TheWindowWithTheTwoBoxesLooksAsReviewed)
 {
     Driver.Window().resize(1000, 700);
     TGRF_MAIN& window = Open();
-    Show(window, {1});
+    window.window()->resize(1000, 700);
+    window.resize(1000, 700);
+    Driver.Settle();
+    // Without a file name: the caption shows no temporary folder.
+    Show(window, {1}, false);
+    window.ActSurface()->Model().ZoomToPage();
     Driver.Settle();
     EXPECT_TRUE(ImageMatchesReference(window.grab().toImage(), u"graphicswindow_two_boxes"_s));
 }
