@@ -216,6 +216,52 @@ TEST_F(GraphicsWindowCommands_, CtrlBAndCtrlMMakeMovableByTheUserLanguage)
     }
 }
 
+TEST_F(GraphicsWindowCommands_, TheWindowsKeysRunTheirCommands)
+{
+    TGRF_MAIN& window = Open();
+    const TCommandsLanguageScope language(gstr_english);
+    struct TCase
+    {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        std::vector<int> Selected;
+        std::function<bool(TGRF_MAIN&)> Done;
+    };
+    auto left = [](TGRF_MAIN& w) { return Doc(w).GraphicObjects()->ElementAt(0)->ExtR.Left; };
+    const int32_t start = 400;
+    const TCase cases[] = {
+        {"select all", Qt::Key_A, Qt::ControlModifier, {}, [](TGRF_MAIN& w) { return Doc(w).W4_CountSelectedObjects() == 2; }},
+        {"duplicate", Qt::Key_D, Qt::ControlModifier, {0}, [](TGRF_MAIN& w) { return Count(w) == 3; }},
+        {"group", Qt::Key_G, Qt::ControlModifier, {0, 1}, [](TGRF_MAIN& w) { return Count(w) == 1; }},
+        {"cut", Qt::Key_X, Qt::ControlModifier, {0}, [](TGRF_MAIN& w) { return Count(w) == 1 && ClipboardHasElements(); }},
+        {"cut (Shift+Del)", Qt::Key_Delete, Qt::ShiftModifier, {1}, [](TGRF_MAIN& w) { return Count(w) == 1; }},
+        {"fix", Qt::Key_F, Qt::ControlModifier, {0}, [](TGRF_MAIN& w) { return Doc(w).GraphicObjects()->ElementAt(0)->IsFixed(); }},
+        {"to the front", Qt::Key_PageUp, Qt::ShiftModifier, {0}, [](TGRF_MAIN& w) { return Doc(w).GraphicObjects()->ElementAt(1)->ExtR.Left == 400; }},
+        {"snap off", Qt::Key_K, Qt::ControlModifier, {}, [](TGRF_MAIN&) { return !GraphicEditorOptions().SnapEnabled; }},
+        {"move by 1", Qt::Key_Right, Qt::ControlModifier, {0}, [left, start](TGRF_MAIN& w) { return left(w) > start; }},
+        {"move by 10", Qt::Key_Left, Qt::ShiftModifier, {0}, [left, start](TGRF_MAIN& w) { return left(w) < start; }},
+        {"no selection, no move", Qt::Key_Right, Qt::ControlModifier, {}, [left, start](TGRF_MAIN& w) { return left(w) == start; }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GraphicEditorOptions().SnapEnabled = true;
+        QApplication::clipboard()->clear();
+        Show(window, c.Selected);
+        ASSERT_EQ(left(window), start);
+        QTest::keyClick(window.ActSurface()->viewport(), c.Key, c.Modifiers);
+        EXPECT_TRUE(c.Done(window));
+    }
+    // Ctrl+Z and Shift+Ctrl+Z step back and forth through the edits.
+    Show(window, {0});
+    QTest::keyClick(window.ActSurface()->viewport(), Qt::Key_Delete);
+    ASSERT_EQ(Count(window), 1);
+    QTest::keyClick(window.ActSurface()->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Count(window), 2);
+    QTest::keyClick(window.ActSurface()->viewport(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Count(window), 1);
+}
+
 TEST_F(GraphicsWindowCommands_, CtrlCInATextFieldOfTheWindowReachesTheField)
 {
     TGRF_MAIN& window = Open();
