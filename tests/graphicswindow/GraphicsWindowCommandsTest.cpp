@@ -5,6 +5,7 @@
 
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_UserLanguage.h"
@@ -514,6 +515,43 @@ TEST_F(GraphicsWindowCommands_, EveryMenuEntryAndToolButtonOpensItsDialogOrDoesI
     for (const auto& [number, row] : rows)
         EXPECT_TRUE(walked.count(number)) << number << " has no menu entry or tool button";
     EXPECT_TRUE(Driver.UnexpectedWindows().isEmpty()) << Driver.UnexpectedWindows().join(u", "_s).toStdString();
+}
+
+TEST_F(GraphicsWindowCommands_, ThePaletteOpensAtItsStoredPlaceAndClosingItClearsTheCheckMark)
+{
+    TGRF_MAIN& window = Open();
+    const QString key = u"ChildWindows\\GRFMAIN"_s;
+    struct TCase
+    {
+        int32_t Left;
+        int32_t Top;
+        bool Placed;
+    };
+    const TCase cases[] = {{30, 40, true}, {-5, 40, false}, {30, 100000, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(u"%1, %2"_s.arg(c.Left).arg(c.Top).toStdString());
+        ExtReg_WriteInteger(key, u"UserPalOpt"_s, u"PalLeft"_s, c.Left);
+        ExtReg_WriteInteger(key, u"UserPalOpt"_s, u"PalTop"_s, c.Top);
+        window.ExecuteCommand(C::CmdViewPal);
+        ASSERT_NE(window.Palette(), nullptr);
+        window.SetControlStatus();
+        EXPECT_TRUE(window.MenuAction(C::CmdViewPal)->isChecked());
+        if (c.Placed)
+            EXPECT_EQ(window.Palette()->pos(), QPoint(c.Left, c.Top));
+        else
+            EXPECT_NE(window.Palette()->pos(), QPoint(c.Left, c.Top)) << "a place off the screen is not taken";
+        window.ExecuteCommand(C::CmdViewPal);
+        EXPECT_EQ(window.Palette(), nullptr);
+        EXPECT_EQ(ExtReg_ReadInteger(key, u"UserPalOpt"_s, u"PalVisible"_s, -1), 1);
+    }
+    // The user closes the palette: the check mark goes.
+    window.ExecuteCommand(C::CmdViewPal);
+    ASSERT_NE(window.Palette(), nullptr);
+    window.Palette()->close();
+    Driver.Settle();
+    EXPECT_EQ(window.Palette(), nullptr);
+    window.SetControlStatus();
+    EXPECT_FALSE(window.MenuAction(C::CmdViewPal)->isChecked());
 }
 
 TEST_F(GraphicsWindowCommands_, TheNotBuiltCommandsSayWhyInTheirHint)

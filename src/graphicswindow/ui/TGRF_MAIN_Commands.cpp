@@ -347,7 +347,11 @@ void TGRF_MAIN::TogglePalette()
     }
     auto* palette = new TRU_Palette(this);
     FPalette = palette;
-    palette->MsgFromPalette = [this](int32_t code, int32_t detail) { MsgFromPalette(code, detail); };
+    // The palette's messages arrive queued: the window may be gone by then.
+    palette->MsgFromPalette = [self = QPointer<TGRF_MAIN>(this)](int32_t code, int32_t detail) {
+        if (self)
+            self->MsgFromPalette(code, detail);
+    };
     const QRect screen = (this->screen() ? this->screen() : QApplication::primaryScreen())->geometry();
     const int left = PalettePosition(u"PalLeft"_s, screen.width());
     const int top = PalettePosition(u"PalTop"_s, screen.height());
