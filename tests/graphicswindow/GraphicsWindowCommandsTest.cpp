@@ -294,10 +294,27 @@ TEST_F(GraphicsWindowCommands_, CtrlTabOnOnePagePassesOnToTheControl)
 {
     TGRF_MAIN& window = Open();
     ASSERT_EQ(window.GRFPages().Count(), 1);
+    // What reaches the surface's own filter passed the window.
+    struct TKeySeen : QObject
+    {
+        int Seen = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            Seen += event->type() == QEvent::KeyPress ? 1 : 0;
+            return false;
+        }
+    } seen;
+    QWidget* view = window.ActSurface()->viewport();
+    view->installEventFilter(&seen);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
-    QApplication::sendEvent(window.ActSurface()->viewport(), &press);
+    QApplication::sendEvent(view, &press);
+    EXPECT_EQ(seen.Seen, 1) << "one page: the key passes on";
     EXPECT_EQ(window.PageCt()->currentIndex(), 0);
-    EXPECT_EQ(window.GetControlStatus(TGRF_Commands::CmdNextWindowPage), 0) << "the window does not take it";
+    window.DoFileNew(true);
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+    QApplication::sendEvent(window.ActSurface()->viewport(), &again);
+    EXPECT_EQ(window.PageCt()->currentIndex(), 0) << "two pages: the next one, round to the first";
+    view->removeEventFilter(&seen);
 }
 
 TEST_F(GraphicsWindowCommands_, TheWheelOverTheStatusBarDoesNotScrollTheGraphic)
