@@ -179,6 +179,9 @@ void TGRFCommandsDetail::AddEditCommands(std::vector<TGRF_Command>& table)
     // File: the picture export.
     add({C::CmdFileExportImage, u"PUExport"_s, u"CmdFileExportImage"_s, {}, {}, 2643, 0, {}, false, P::Glyphs, GlyphI_Foto,
          HasElements, [](TGRF_MAIN& w) { w.ExportActPageImage(); }});
+    add({C::CmdFileExportReport, u"PUExport"_s, u"CMDFileExportReport"_s, {}, {}, 3363, 0, {}, false, P::Glyphs, GlyphI_Excel,
+         [](const TGRF_MAIN& w) { return Doc(w) && Doc(w)->W4_CountElementsByType(WLOT_DrawReport) > 0; },
+         [](TGRF_MAIN& w) { w.ExportActPageReports(); }});
     // Edit menu.
     add({C::CmdEditBack, e, u"CmdEditBack"_s, {}, {}, 1667, 0, u"Ctrl+Z"_s, false, P::Glyphs, GlyphI_Undo,
          [](const TGRF_MAIN& w) { return Model(w) && Model(w)->CanDoBackStep(); },

@@ -47,6 +47,7 @@ struct TGRF_EditCommands
     static constexpr int32_t CmdPrintReport = 1009;
     static constexpr int32_t CmdFileExport = 1010;
     static constexpr int32_t CmdFileExportImage = 1012;
+    static constexpr int32_t CmdFileExportReport = 1014;
     static constexpr int32_t CmdArrow = 1051;
     static constexpr int32_t CmdPolyEdit = 1054;
     static constexpr int32_t CmdLastTool = 1074;

@@ -227,6 +227,8 @@ public:
     void DoUndoRedo(bool redo);
     // The picture export: format dialog, then the file name, then the surface writes the file.
     void ExportActPageImage();
+    // The reports of the layout's frames into a workbook, one sheet per report.
+    void ExportActPageReports();
     void DoSnapPreferences();
     void DoGraphicPreferences();
     void DoAttribution();

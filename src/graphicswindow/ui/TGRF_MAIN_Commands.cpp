@@ -8,6 +8,7 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicAttributes.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
+#include "graphics/documents/editing/TExcelTarget.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_CommandsEdit.h"
@@ -60,6 +61,7 @@ constexpr uint16_t TextPaste = 1670;
 constexpr uint16_t TextPasteImage = 4675;
 constexpr uint16_t TextBoreholeLog = 1064;
 constexpr uint16_t TextBoreholeTable = 1081;
+constexpr uint16_t TextExcelFilter = 8844;
 
 // The save dialog's filter and folder key of each export type.
 struct TExportFilter
@@ -172,7 +174,8 @@ void TGRF_MAIN::UpdateCommandStates()
     if (QAction* signs = MenuAction(C::CmdSigDef))
         signs->setVisible(graphic && graphic->IsSignGraphic());
     if (QMenu* exportMenu = CommandMenu(u"PUExport"_s))
-        exportMenu->menuAction()->setEnabled(GetControlStatus(C::CmdFileExportImage) != 0);
+        exportMenu->menuAction()->setEnabled(GetControlStatus(C::CmdFileExportImage) != 0 ||
+                                             GetControlStatus(C::CmdFileExportReport) != 0);
     // The tool buttons show the surface's tool (a finished element puts the surface back to the
     // pointer).
     if (surface) {
@@ -273,6 +276,21 @@ void TGRF_MAIN::ExportActPageImage()
     if (!dialog.Execute())
         return;
     surface->Model().ExportTo(dialog.FileName, params.FileType);
+}
+
+void TGRF_MAIN::ExportActPageReports()
+{
+    TWGPaintForm* surface = ActSurface();
+    TWClass_Graphic* graphic = surface ? surface->Model().Graphic() : nullptr;
+    if (!graphic)
+        return;
+    SelectPointerTool();
+    TEIO_SaveName dialog;
+    dialog.Filters = QStringList{LocalizedString(TextExcelFilter)};
+    dialog.BorlexRegKey = u"ExportExcelReports"_s;
+    if (!dialog.Execute())
+        return;
+    graphic->ExportExcel(ExcelTarget_OneLayoutReportTabs, nullptr, false, dialog.FileName, 0);
 }
 
 void TGRF_MAIN::DoSnapPreferences()
