@@ -1,5 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "TBorlexWindowDriver.h"
+#include "TW_FakeTableReports.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
 
@@ -10,6 +11,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_UserLanguage.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/hooks/IBorlexTableReports.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -618,6 +621,41 @@ TEST_F(GraphicsWindowCommands_, PictureExportThroughTheWindowWritesFilesTheTools
             EXPECT_EQ(audit.ExitCode, 0) << audit.Output.toStdString() << audit.Errors.toStdString();
         }
     }
+}
+
+TEST_F(GraphicsWindowCommands_, ReportToExcelWritesOneSheetPerReportOfTheFrames)
+{
+    struct TReportsInstalled
+    {
+        TW_FakeTableReports Fake;
+        const IBorlexTableReports* Previous = IBorlexTableReports::Install(&Fake);
+        ~TReportsInstalled() { IBorlexTableReports::Install(Previous); }
+    } reports;
+    TGRF_MAIN& window = Open();
+    TWClass_Graphic& graphic = Show(window);
+    auto* frame = graphic.GraphicObjects()->AddClassToCollection<TWClass_GraphicGroup>();
+    frame->Basic()->SetIdent(WLOT_SObjectFrame);
+    for (int lines : {2, 3}) {
+        auto report = TW_Borlex::CreateRoot<TWClass_DrawRectangle>();
+        report->Basic()->SetIdent(WLOT_DrawReport);
+        report->Basic()->SetElementName(u"R"_s + QString::number(lines));
+        frame->AddElement(std::move(report));
+    }
+    window.SetControlStatus();
+    QAction* command = window.MenuAction(C::CmdFileExportReport);
+    ASSERT_TRUE(command->isEnabled());
+    const QString file = Files + u"reports.xlsx"_s;
+    Driver.OnFileDialog(file);
+    command->trigger();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    const QString script = u"import sys, openpyxl\n"
+                           u"book = openpyxl.load_workbook(sys.argv[1])\n"
+                           u"print(' '.join(str(sheet.max_row) for sheet in book.worksheets))\n"_s;
+    const TOutsideToolRun run = RunOutsideTool(u"/usr/bin/python3"_s, {u"-c"_s, script, file});
+    ASSERT_TRUE(OutsideToolSucceeded(run)) << run.Errors.toStdString();
+    EXPECT_EQ(run.Output.trimmed(), u"3 4"_s) << "a header and the lines of each report";
 }
 
 TEST_F(GraphicsWindowCommands_, TheWindowWithTheTwoBoxesLooksAsReviewed)
