@@ -576,6 +576,35 @@ TEST_F(GraphicsWindowCommands_, ThePaletteOpensAtItsStoredPlaceAndClosingItClear
     EXPECT_FALSE(window.MenuAction(C::CmdViewPal)->isChecked());
 }
 
+TEST_F(GraphicsWindowCommands_, TheRectangleButtonDrawsARectangleAndThePointerButtonEndsTheTool)
+{
+    TGRF_MAIN& window = Open();
+    window.window()->resize(1000, 700);
+    Driver.Settle();
+    Show(window);
+    auto* button = qobject_cast<QToolButton*>(TBorlexWindowDriver::Child(window, u"TB_Rectangle"_s));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_FALSE(window.ButtonAction(C::CmdArrow)->isChecked()) << "one tool of the group is down";
+    EXPECT_EQ(window.ActSurface()->ObjectType(), WLOT_DrawRectangle);
+    QWidget* view = window.ActSurface()->viewport();
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(100, 100));
+    window.ActSurface()->MouseTimerTick();
+    QTest::mouseMove(view, QPoint(200, 180));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(200, 180));
+    EXPECT_EQ(Count(window), 3);
+    // A click on the pointer button, or on the down tool button again, gives the pointer.
+    QTest::mouseClick(TBorlexWindowDriver::Child(window, u"TB_Rectangle"_s), Qt::LeftButton);
+    window.SetControlStatus();
+    EXPECT_TRUE(window.ButtonAction(C::CmdArrow)->isChecked());
+    EXPECT_EQ(window.ActSurface()->ObjectType(), WLOT_Null);
+    // The zoom tool releases the drawing tools.
+    QTest::mouseClick(TBorlexWindowDriver::Child(window, u"TB_ZoomIn"_s), Qt::LeftButton);
+    EXPECT_FALSE(window.ButtonAction(C::CmdArrow)->isChecked());
+    EXPECT_EQ(window.ActSurface()->ObjectType(), TWGPaintForm::ToolZoomIn);
+}
+
 TEST_F(GraphicsWindowCommands_, TheNotBuiltCommandsSayWhyInTheirHint)
 {
     TGRF_MAIN& window = Open();
