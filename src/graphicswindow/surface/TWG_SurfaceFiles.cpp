@@ -3,6 +3,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/documents/output/TGraphicOutputFiles.h"
 
 #include <QFileInfo>
 
@@ -59,4 +60,36 @@ QByteArray TWG_SurfaceModel::StoreGraphToStream() const
     TBorlexStream stream;
     FGraphic->SaveBorlexClassToStream(stream);
     return stream.Data();
+}
+
+void TWG_SurfaceModel::ExportTo(const QString& fileName, TExportFileType what)
+{
+    if (!FGraphic || fileName.isEmpty())
+        return;
+    // The page writers of pictures and drawings replace their files without asking.
+    if (what != eft_DXF && what != eft_PDF && !TGraphicOutputFiles::ConfirmOverwrite(fileName))
+        return;
+    switch (what) {
+    case eft_WMF:
+        FGraphic->WriteToEMF_WMF(fileName, true);
+        break;
+    case eft_EMF:
+        FGraphic->WriteToEMF_WMF(fileName, false);
+        break;
+    case eft_DXF:
+        FGraphic->WriteToDXF(fileName);
+        break;
+    case eft_BMP:
+        FGraphic->WriteToBMP(fileName);
+        break;
+    case eft_JPG:
+        FGraphic->WriteToJPG(fileName);
+        break;
+    case eft_PNG:
+        FGraphic->WriteToPNG(fileName);
+        break;
+    case eft_PDF:
+        FGraphic->WriteToPDF(fileName);
+        break;
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/graphics/world/TWL_ValueTypes.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/util/TW_Geometry.h"
 #include "graphics/elements/base/TWL_OType.h"
@@ -234,6 +235,9 @@ public:
     void SaveGraph(const QString& fileName);
     // The document's stored form, as a file would hold it.
     QByteArray StoreGraphToStream() const;
+    // Every page of the document as a picture, drawing or PDF file of the type; an existing file
+    // is replaced only when the user says so (6006), and a failed write keeps it as it was.
+    void ExportTo(const QString& fileName, TExportFileType what);
 
     // --- Layout lists (surface) -----------------------------------------------------------------
     // A page may show a layout list (".WLL"): the surface owns the list, shows one of its layouts

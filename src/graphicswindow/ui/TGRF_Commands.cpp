@@ -3,6 +3,7 @@
 #include "commands/TW_MethodIdent.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/TGRF_CommandsEdit.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "gui/CPR_GlyphsImages1.h"
@@ -98,6 +99,7 @@ std::vector<TGRF_Command> BuildTable()
          [](const TGRF_MAIN& w) { return w.GRFPages().Count() > 1; },
          [](TGRF_MAIN& w) { w.WechsleGRFPage(true); }});
     // clang-format on
+    AddEditCommands(table);
     return table;
 }
 

@@ -262,6 +262,7 @@ void TGRF_MAIN::BuildCommands()
     FPUFile = addMenu(u"TB_CmdFile"_s, u"PUFile"_s, TextFileMenu);
     QMenu* editMenu = addMenu(u"TB_CmdEdit"_s, u"PUEdit"_s, TextEditMenu);
     FPUView = addMenu(u"TB_CmdView"_s, u"PUView"_s, TextViewMenu);
+    BuildCommandMenus(menuBar);
     FPUEditWLL = editMenu->addMenu(LocalizedString(TextLayoutListMenu));
     FPUEditWLL->setObjectName(u"PUEditWLL"_s);
     FPUEditWLL->menuAction()->setObjectName(u"CmdEditWLL"_s);
@@ -282,10 +283,7 @@ void TGRF_MAIN::BuildCommands()
         return bar;
     };
     for (const TGRF_Command& command : TGRF_Commands::Table()) {
-        if (!command.Menu.isEmpty()) {
-            QMenu* menu = command.Menu == u"PUFile"_s   ? FPUFile
-                          : command.Menu == u"PUView"_s ? FPUView
-                                                        : FPUEditWLL;
+        if (QMenu* menu = command.Menu.isEmpty() ? nullptr : CommandMenu(command.Menu)) {
             if (command.Number == TGRF_Commands::CmdFileWinClose) {
                 // The recent files come before the item that closes the window.
                 FHistoryBreak = menu->addSeparator();
@@ -318,7 +316,7 @@ void TGRF_MAIN::BuildCommands()
             FButtonActions.emplace_back(command.Number, action);
         }
     }
-    // Nothing in the edit menu yet but the layout-list sub-menu.
+    FinishCommandMenus();
     RestoreToolbars();
     for (QToolBar* bar : FToolBars)
         bar->setVisible(true);
@@ -507,6 +505,7 @@ void TGRF_MAIN::SetControlStatus()
         if (QAction* previous = ButtonAction(TGRF_Commands::CmdPrevPage))
             previous->setToolTip(LocalizedString(1386) + hint);
     }
+    UpdateCommandStates();
 }
 
 int32_t TGRF_MAIN::GetControlStatus(int32_t tag)
@@ -595,6 +594,8 @@ bool TGRF_MAIN::eventFilter(QObject* watched, QEvent* event)
         key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     if (IsQuickViewMode() || (modifiers & Qt::AltModifier))
         return TBorlexMethodForm::eventFilter(watched, event);
+    if (HandleCommandKey(watched, key))
+        return true;
     for (const TGRF_Key& entry : TGRF_Commands::Keys()) {
         if (entry.Key != key->key() || entry.Modifiers != modifiers)
             continue;

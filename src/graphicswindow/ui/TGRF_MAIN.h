@@ -6,6 +6,7 @@
 #include "graphicswindow/ui/TGRF_Pages.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -26,6 +27,9 @@ class TWG_SurfacePrintUI;
 class TWClass_DocumentItem;
 class TWClass_Graphic;
 class TWGPaintForm;
+class TRU_Palette;
+class QKeyEvent;
+struct TWRect;
 
 
 // What the archive asks for when it adds the shown graphic: the kind, and the stored form of the
@@ -211,6 +215,45 @@ private:
     IBorlexPrintUI* FPreviousPrintUI = nullptr;
     int32_t FHandledNotices = 0;
     bool FClosingPages = false;
+    // --- Commands (edit, view, tools, Extras)
+public:
+    // The command menus by name ("PUFile", "PUEdit", "PUView", "PUArange", "PUOptions",
+    // "PUExtras", "PUEditWLL", "PUExport"); none.
+    QMenu* CommandMenu(const QString& name) const;
+    // An edit of the active document: the pointer tool first when asked, the property connection
+    // paused when asked, then the changed area painted again and the selection reported.
+    void EditActiveGraphic(bool pointerTool, bool pause,
+                           const std::function<void(TWClass_Graphic&, TWRect&)>& operation);
+    void DoUndoRedo(bool redo);
+    // The picture export: format dialog, then the file name, then the surface writes the file.
+    void ExportActPageImage();
+    // The reports of the layout's frames into a workbook, one sheet per report.
+    void ExportActPageReports();
+    void DoSnapPreferences();
+    void DoGraphicPreferences();
+    void DoAttribution();
+    void ToggleAllLayers();
+    void ConfigureActLayoutList();
+    // The palette window on or off; its messages (code 22: 1 closed, 2 apply).
+    void TogglePalette();
+    void MsgFromPalette(int32_t wp, int32_t lp);
+    TRU_Palette* Palette() const;
+    // Tool buttons: a click, the pointer and pan tools, releasing a group, the surface tool.
+    void ToolButtonClicked(int32_t number);
+    void SelectPointerTool();
+    void SelectPanTool();
+    void ReleaseToolButtons(int group);
+    void SetDrawObjekt(int32_t tag);
+    // A text field of the window has the keyboard focus (its keys are its own).
+    bool EditFieldActive() const;
+
+private:
+    void BuildCommandMenus(QToolBar* menuBar);
+    void FinishCommandMenus();
+    void UpdateCommandStates();
+    bool HandleCommandKey(QObject* receiver, QKeyEvent* key);
+    bool IsEditField(const QObject* object) const;
+    QPointer<TRU_Palette> FPalette;
 };
 
 // Stops the property panel following the selection while documents are replaced or removed; the
