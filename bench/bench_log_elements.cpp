@@ -2,7 +2,8 @@
 // 1:100) with 500 layers, 50 groundwater levels, 500 samples and a well of 60 parts, printed with
 // the well column, a symbol column of its consistency marks and the frame's legend. Against the
 // limit, the same calculated pages recorded once as pictures and replayed into a bare QPdfWriter
-// (shared with bench_log_pdf); the ratio ours / limit is printed, aim 2x or less. Then the
+// (shared with bench_log_pdf); the ratio ours / limit is printed, aim 2x or less, and the drawing
+// alone (the print's own calculation taken off) against the same limit. Then the
 // calculation the added elements cost: the layout calculated with and without the well, the
 // symbol column and the legend, the difference printed, aim under 100 ms.
 //
@@ -13,6 +14,12 @@
 #include "LogElementsLayout.h"
 
 #include "graphics/elements/base/TWL_OType.h"
+#include "logdata/TSVO_GWaterPics.h"
+#include "logdata/TSVO_SamplePics.h"
+#include "logdata/TSVO_WellPics.h"
+#include "logs/elements/TW_DrawGWater.h"
+#include "logs/elements/TW_DrawSamples.h"
+#include "logs/elements/TW_DrawWell.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -87,6 +94,32 @@ void StoreDeepBorehole(TObjectDatabaseAccess& access)
     BorlexBenchLogPdf::StoreOrThrow(access, 1, borehole);
 }
 
+// What the calculated columns hold: groundwater levels, samples, well parts (pipes and backfill)
+// and symbol marks.
+struct TColumnContent
+{
+    qsizetype Groundwater = 0;
+    qsizetype Samples = 0;
+    qsizetype WellParts = 0;
+    qsizetype Symbols = 0;
+};
+
+TColumnContent ColumnContent(TWClass_Graphic& layout)
+{
+    TColumnContent content;
+    TWClass_GraphicObjects::ForEachDeep(layout.GraphicObjects(), [&content](TWClass_GraphicElementar& element) {
+        if (const auto* water = dynamic_cast<const TWClass_DrawGWater*>(&element); water && water->GWPics)
+            content.Groundwater = water->GWPics->Count();
+        if (const auto* samples = dynamic_cast<const TWClass_DrawSamples*>(&element); samples && samples->PRBPics)
+            content.Samples = samples->PRBPics->Count();
+        if (const auto* well = dynamic_cast<const TWClass_DrawWell*>(&element); well && well->ASBRPics)
+            content.WellParts = well->ASBRPics->Count() + (well->ASBEPics ? well->ASBEPics->Count() : 0);
+        if (const auto* symbols = dynamic_cast<const TWClass_DrawSymbolLog*>(&element); symbols && symbols->GrfPics)
+            content.Symbols = symbols->GrfPics->Count();
+    });
+    return content;
+}
+
 // Ours: the calculated layout printed into a PDF of all its pages.
 size_t PrintPdf(TWClass_Graphic& layout)
 {
@@ -140,6 +173,10 @@ int main(int argc, char** argv)
         const std::unique_ptr<TWClass_Graphic> layout =
             LogElementsLayout::ElementsLayout(program->LayoutFile(), results.front().get(), options);
         const int32_t pages = PageCount(*layout);
+        const TColumnContent content = ColumnContent(*layout);
+        std::printf("columns: %lld groundwater levels, %lld samples, %lld well pictures, %lld symbol marks\n",
+                    static_cast<long long>(content.Groundwater), static_cast<long long>(content.Samples),
+                    static_cast<long long>(content.WellParts), static_cast<long long>(content.Symbols));
         // The first print loads nothing more; the pictures are the pages as calculated.
         PrintPdf(*layout);
         const auto pictures = BorlexBenchLogPdf::RecordPages(*layout, results);
@@ -152,7 +189,8 @@ int main(int argc, char** argv)
         std::printf("250 m, 500 layers, %d groundwater levels, 500 samples, 60 well parts: %d pages; PDF of %zu "
                     "bytes (limit %zu bytes)\n",
                     GroundwaterLevels, pages, oursBytes, limitBytes);
-        ok = pages == 13 && pictures.size() == 13 && oursBytes > 0;
+        ok = pages == 13 && pictures.size() == 13 && oursBytes > 0 && content.Groundwater == GroundwaterLevels &&
+             content.Samples == 500 && content.WellParts >= 60 && content.Symbols > 0;
         BorlexBenchPrintCost("log elements PDF", ours, limit, "PDF", 2.0);
 
         // The calculation with and without the added elements, the object loaded in both.
@@ -167,6 +205,12 @@ int main(int argc, char** argv)
         BorlexBenchInterleave(
             Rounds, [&] { full.Add(BorlexBenchMeasure([&] { calculate(*layout); })); },
             [&] { without.Add(BorlexBenchMeasure([&] { calculate(*bare); })); });
+        // The print calculates the pages again before it draws them: the drawing alone against the
+        // limit's replay.
+        const double drawing = (ours.CPU() - full.CPU()) / limit.CPU();
+        std::printf("%-44s calculation %.1f ms of ours %.1f ms; drawing alone ours/limit %.2f  aim <= 2.00  %s\n",
+                    "log elements PDF, drawing", full.CPU() * 1000, ours.CPU() * 1000, drawing,
+                    BorlexBenchVerdict(drawing <= 2.0));
         const double added = (full.CPU() - without.CPU()) * 1000;
         std::printf("%-44s %.1f ms (calculation %.1f ms, without them %.1f ms)  aim < 100 ms  %s\n",
                     "log elements, their calculation", added, full.CPU() * 1000, without.CPU() * 1000,
@@ -174,6 +218,6 @@ int main(int argc, char** argv)
     }
     program.reset();
     if (!ok)
-        std::printf("the print did not give the 13 pages expected\n");
+        std::printf("the print did not give the 13 pages and the columns expected\n");
     return ok ? 0 : 1;
 }
