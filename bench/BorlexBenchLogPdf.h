@@ -69,7 +69,8 @@ inline std::unique_ptr<TWClass_WQResult> OneObject(int number)
 {
     using namespace Qt::StringLiterals;
     auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
-    result->Objects()->AddLocationObject(BoreholeLogStore::Project(), number, u"B "_s + QString::number(number));
+    result->Objects()->AddLocationObject(BoreholeLogStore::Project(), number,
+                                         u"B "_s + QString::number(number));
     result->CheckAddProject(BoreholeLogStore::Project(), u"One"_s);
     return result;
 }

@@ -75,11 +75,12 @@ TFixtureBorehole DeepBorehole()
         layer.Bottom = i * 0.5;
         b.Layers.push_back(layer);
         const double top = (i - 1) * 0.5 + 0.1;
-        b.Samples.push_back({u"P%1"_s.arg(i), QString::number(top, 'f', 2), QString::number(top + 0.2, 'f', 2)});
+        b.Samples.push_back(
+            {u"P%1"_s.arg(i), QString::number(top, 'f', 2), QString::number(top + 0.2, 'f', 2)});
     }
     for (int i = 0; i < 60; ++i)
-        b.WellParts.push_back(
-            {i % 2 == 0 ? u"casing"_s : u"screen"_s, QString::number(i * 4.0, 'f', 2), QString::number(i * 4.0 + 4, 'f', 2)});
+        b.WellParts.push_back({i % 2 == 0 ? u"casing"_s : u"screen"_s, QString::number(i * 4.0, 'f', 2),
+                               QString::number(i * 4.0 + 4, 'f', 2)});
     b.Backfill = {{u"ts"_s, u"0.00"_s, u"20.00"_s}, {u"fik"_s, u"20.00"_s, u"245.00"_s}};
     return b;
 }
@@ -107,16 +108,19 @@ struct TColumnContent
 TColumnContent ColumnContent(TWClass_Graphic& layout)
 {
     TColumnContent content;
-    TWClass_GraphicObjects::ForEachDeep(layout.GraphicObjects(), [&content](TWClass_GraphicElementar& element) {
-        if (const auto* water = dynamic_cast<const TWClass_DrawGWater*>(&element); water && water->GWPics)
-            content.Groundwater = water->GWPics->Count();
-        if (const auto* samples = dynamic_cast<const TWClass_DrawSamples*>(&element); samples && samples->PRBPics)
-            content.Samples = samples->PRBPics->Count();
-        if (const auto* well = dynamic_cast<const TWClass_DrawWell*>(&element); well && well->ASBRPics)
-            content.WellParts = well->ASBRPics->Count() + (well->ASBEPics ? well->ASBEPics->Count() : 0);
-        if (const auto* symbols = dynamic_cast<const TWClass_DrawSymbolLog*>(&element); symbols && symbols->GrfPics)
-            content.Symbols = symbols->GrfPics->Count();
-    });
+    TWClass_GraphicObjects::ForEachDeep(
+        layout.GraphicObjects(), [&content](TWClass_GraphicElementar& element) {
+            if (const auto* water = dynamic_cast<const TWClass_DrawGWater*>(&element); water && water->GWPics)
+                content.Groundwater = water->GWPics->Count();
+            if (const auto* samples = dynamic_cast<const TWClass_DrawSamples*>(&element);
+                samples && samples->PRBPics)
+                content.Samples = samples->PRBPics->Count();
+            if (const auto* well = dynamic_cast<const TWClass_DrawWell*>(&element); well && well->ASBRPics)
+                content.WellParts = well->ASBRPics->Count() + (well->ASBEPics ? well->ASBEPics->Count() : 0);
+            if (const auto* symbols = dynamic_cast<const TWClass_DrawSymbolLog*>(&element);
+                symbols && symbols->GrfPics)
+                content.Symbols = symbols->GrfPics->Count();
+        });
     return content;
 }
 
@@ -140,10 +144,11 @@ void RemoveAddedElements(TWClass_Graphic& layout)
     TWL_OTypes added;
     added.set(WLOT_DrawWell).set(WLOT_DrawSymbolLog).set(WLOT_DrawGraphicLegend);
     std::vector<TWClass_MObjectFrame*> frames;
-    TWClass_GraphicObjects::ForEachDeep(layout.GraphicObjects(), [&frames](TWClass_GraphicElementar& element) {
-        if (auto* frame = dynamic_cast<TWClass_MObjectFrame*>(&element))
-            frames.push_back(frame);
-    });
+    TWClass_GraphicObjects::ForEachDeep(layout.GraphicObjects(),
+                                        [&frames](TWClass_GraphicElementar& element) {
+                                            if (auto* frame = dynamic_cast<TWClass_MObjectFrame*>(&element))
+                                                frames.push_back(frame);
+                                        });
     for (TWClass_MObjectFrame* frame : frames)
         frame->RemoveElementsByType(added);
 }
@@ -160,7 +165,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     std::unique_ptr<BorlexBenchLogPdf::TLogBenchProgram> program;
     try {
-        program = std::make_unique<BorlexBenchLogPdf::TLogBenchProgram>(StoreDeepBorehole, AddGroundwaterFields);
+        program =
+            std::make_unique<BorlexBenchLogPdf::TLogBenchProgram>(StoreDeepBorehole, AddGroundwaterFields);
     } catch (const std::exception& e) {
         std::printf("%s\n", BorlexBenchObjects::ErrorText(e).c_str());
         return 1;
@@ -185,12 +191,16 @@ int main(int argc, char** argv)
         size_t limitBytes = 0;
         BorlexBenchInterleave(
             Rounds, [&] { ours.Add(BorlexBenchMeasure([&] { oursBytes = PrintPdf(*layout); })); },
-            [&] { limit.Add(BorlexBenchMeasure([&] { limitBytes = BorlexBenchLogPdf::ReplayPdf(pictures); })); });
-        std::printf("250 m, 500 layers, %d groundwater levels, 500 samples, 60 well parts: %d pages; PDF of %zu "
-                    "bytes (limit %zu bytes)\n",
-                    GroundwaterLevels, pages, oursBytes, limitBytes);
-        ok = pages == 13 && pictures.size() == 13 && oursBytes > 0 && content.Groundwater == GroundwaterLevels &&
-             content.Samples == 500 && content.WellParts >= 60 && content.Symbols > 0;
+            [&] {
+                limit.Add(BorlexBenchMeasure([&] { limitBytes = BorlexBenchLogPdf::ReplayPdf(pictures); }));
+            });
+        std::printf(
+            "250 m, 500 layers, %d groundwater levels, 500 samples, 60 well parts: %d pages; PDF of %zu "
+            "bytes (limit %zu bytes)\n",
+            GroundwaterLevels, pages, oursBytes, limitBytes);
+        ok = pages == 13 && pictures.size() == 13 && oursBytes > 0 &&
+             content.Groundwater == GroundwaterLevels && content.Samples == 500 && content.WellParts >= 60 &&
+             content.Symbols > 0;
         BorlexBenchPrintCost("log elements PDF", ours, limit, "PDF", 2.0);
 
         // The calculation with and without the added elements, the object loaded in both.
@@ -208,9 +218,10 @@ int main(int argc, char** argv)
         // The print calculates the pages again before it draws them: the drawing alone against the
         // limit's replay.
         const double drawing = (ours.CPU() - full.CPU()) / limit.CPU();
-        std::printf("%-44s calculation %.1f ms of ours %.1f ms; drawing alone ours/limit %.2f  aim <= 2.00  %s\n",
-                    "log elements PDF, drawing", full.CPU() * 1000, ours.CPU() * 1000, drawing,
-                    BorlexBenchVerdict(drawing <= 2.0));
+        std::printf(
+            "%-44s calculation %.1f ms of ours %.1f ms; drawing alone ours/limit %.2f  aim <= 2.00  %s\n",
+            "log elements PDF, drawing", full.CPU() * 1000, ours.CPU() * 1000, drawing,
+            BorlexBenchVerdict(drawing <= 2.0));
         const double added = (full.CPU() - without.CPU()) * 1000;
         std::printf("%-44s %.1f ms (calculation %.1f ms, without them %.1f ms)  aim < 100 ms  %s\n",
                     "log elements, their calculation", added, full.CPU() * 1000, without.CPU() * 1000,

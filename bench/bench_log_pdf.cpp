@@ -80,11 +80,12 @@ int main(int argc, char** argv)
     const int boreholes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     std::unique_ptr<BorlexBenchLogPdf::TLogBenchProgram> program;
     try {
-        program = std::make_unique<BorlexBenchLogPdf::TLogBenchProgram>([boreholes](TObjectDatabaseAccess& access) {
-            for (int number = 1; number <= boreholes; ++number)
-                BorlexBenchLogPdf::StoreOrThrow(access, number, B1Shape(number));
-            BorlexBenchLogPdf::StoreOrThrow(access, boreholes + 1, DeepBorehole());
-        });
+        program =
+            std::make_unique<BorlexBenchLogPdf::TLogBenchProgram>([boreholes](TObjectDatabaseAccess& access) {
+                for (int number = 1; number <= boreholes; ++number)
+                    BorlexBenchLogPdf::StoreOrThrow(access, number, B1Shape(number));
+                BorlexBenchLogPdf::StoreOrThrow(access, boreholes + 1, DeepBorehole());
+            });
     } catch (const std::exception& e) {
         std::printf("%s\n", BorlexBenchObjects::ErrorText(e).c_str());
         return 1;

@@ -614,10 +614,10 @@ bool TWBorlexObjectMacroExpansion::FieldValue(const TMacroTokenParts& parts, con
             // A layer column's depths show the column's decimals.
             const bool depthField =
                 index == FStructure->GetDepthToFldNr() || index == FStructure->GetDepthFromFldNr();
-            const QString fieldFormat = format.isEmpty() && depthField && FCalcVars &&
-                                                FCalcVars->DepthFieldDecimals >= 0
-                                            ? u"0."_s + QString::number(FCalcVars->DepthFieldDecimals)
-                                            : format;
+            const QString fieldFormat =
+                format.isEmpty() && depthField && FCalcVars && FCalcVars->DepthFieldDecimals >= 0
+                    ? u"0."_s + QString::number(FCalcVars->DepthFieldDecimals)
+                    : format;
             value = FormatField(*FStructure, fieldName, FRecord ? FRecord->GetValue(index) : QString(),
                                 fieldFormat);
             return true;

@@ -22,13 +22,13 @@
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/legends/TW_GraphicLegend.h"
 #include "graphics/elements/legends/TW_LegendOptions.h"
+#include "logs/elements/TLogSignTables.h"
 #include "logs/elements/TW_DrawGraphicLegend.h"
 #include "logs/elements/TW_DrawLog.h"
 #include "logs/elements/TW_DrawSymbolLog.h"
 #include "logs/params/TW_Log.h"
 #include "logs/params/TW_LogDataSource.h"
 #include "logs/params/TW_SymbolLogDataSource.h"
-#include "logs/elements/TLogSignTables.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObjects.h"
 #include "shell/TW_DefaultSystemLibrary.h"
@@ -362,12 +362,13 @@ TEST_P(BoreholeLogDatabase, ALayerColumnOfATableTheTypeLacksWritesNothing)
     {
         const std::unique_ptr<TWClass_Graphic> layout = LoadLayoutForObjects(Layout, nullptr);
         int columns = 0;
-        TWClass_GraphicObjects::ForEachDeep(layout->GraphicObjects(), [&columns](TWClass_GraphicElementar& element) {
-            if (auto* column = dynamic_cast<TWClass_DrawLog*>(&element)) {
-                column->LogParams()->LogDataSource()->SetDataSource(u"BHNOSUCH"_s);
-                ++columns;
-            }
-        });
+        TWClass_GraphicObjects::ForEachDeep(
+            layout->GraphicObjects(), [&columns](TWClass_GraphicElementar& element) {
+                if (auto* column = dynamic_cast<TWClass_DrawLog*>(&element)) {
+                    column->LogParams()->LogDataSource()->SetDataSource(u"BHNOSUCH"_s);
+                    ++columns;
+                }
+            });
         ASSERT_EQ(columns, 1);
         layout->SaveToFile(unknown);
     }
@@ -388,7 +389,8 @@ TEST_P(BoreholeLogDatabase, ALayerColumnOfATableTheTypeLacksWritesNothing)
         EXPECT_TRUE(QDir(out).isEmpty());
     }
     // The installed layout names a table the type has and prints.
-    EXPECT_EQ(PrintLayoutForObjects({Layout, Result.get(), out + u"/B1.pdf"_s, TLayoutPrintFormat::Pdf, 1000}), 1);
+    EXPECT_EQ(
+        PrintLayoutForObjects({Layout, Result.get(), out + u"/B1.pdf"_s, TLayoutPrintFormat::Pdf, 1000}), 1);
 }
 
 // A borehole without layers prints its log with the layer column left empty: no error frame.
@@ -458,8 +460,9 @@ TEST_P(BoreholeLogDatabase, AWellSymbolsAndBothLegendsPrintAsReviewed)
     // groundwater, which only the legends name.
     const TOutsideToolRun text = PdfToText(pdf);
     ASSERT_TRUE(OutsideToolSucceeded(text));
-    for (const QString& row : {u"Feinsand +Kies +Mutterboden +Schluff\n"_s, u"Ton +sandig +schluffig +tonig\n"_s,
-                               u"halbfest +steif +Groundwater level\n"_s})
+    for (const QString& row :
+         {u"Feinsand +Kies +Mutterboden +Schluff\n"_s, u"Ton +sandig +schluffig +tonig\n"_s,
+          u"halbfest +steif +Groundwater level\n"_s})
         EXPECT_EQ(text.Output.count(QRegularExpression(row)), 2) << row.toStdString() << "\n"
                                                                  << text.Output.toStdString();
     EXPECT_EQ(text.Output.count(u"Groundwater level"_s), 2);

@@ -77,8 +77,9 @@ inline const QString& Project()
 // A database without the tables of an earlier run: its system tables, the default borehole type
 // registered for the project and the project in the project manager. `adjustType`, when given,
 // changes the type's definitions before they are registered.
-inline void PrepareBoreholeDatabase(TPJO_Database& database,
-                                    const std::function<void(TWClass_ObjectTypeDefinitions&)>& adjustType = {})
+inline void
+PrepareBoreholeDatabase(TPJO_Database& database,
+                        const std::function<void(TWClass_ObjectTypeDefinitions&)>& adjustType = {})
 {
     using namespace Qt::StringLiterals;
     database.TABLES_CheckSystemTables(true);

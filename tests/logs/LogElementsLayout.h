@@ -37,10 +37,11 @@ inline std::unique_ptr<TWClass_Graphic> ElementsLayout(const QString& layoutFile
 {
     std::unique_ptr<TWClass_Graphic> layout = LoadLayoutForObjects(layoutFile, nullptr);
     TWClass_MObjectFrame* frame = nullptr;
-    TWClass_GraphicObjects::ForEachDeep(layout->GraphicObjects(), [&frame](TWClass_GraphicElementar& element) {
-        if (!frame)
-            frame = dynamic_cast<TWClass_MObjectFrame*>(&element);
-    });
+    TWClass_GraphicObjects::ForEachDeep(layout->GraphicObjects(),
+                                        [&frame](TWClass_GraphicElementar& element) {
+                                            if (!frame)
+                                                frame = dynamic_cast<TWClass_MObjectFrame*>(&element);
+                                        });
     if (!frame)
         throw std::runtime_error("the layout has no multi-object frame");
     TWClass_DrawGraphicLegend* frameLegend = nullptr;
@@ -52,9 +53,9 @@ inline std::unique_ptr<TWClass_Graphic> ElementsLayout(const QString& layoutFile
         if (auto* legend = dynamic_cast<TWClass_DrawGraphicLegend*>(child))
             frameLegend = legend;
         else if (basic->YPos() == 500)
-            child->SetElementPosition(basic->XPos(), 500,
-                                      basic->ElementName() == QStringLiteral("BHLAYER") ? 880 : basic->XWide(),
-                                      options.ColumnHeight);
+            child->SetElementPosition(
+                basic->XPos(), 500, basic->ElementName() == QStringLiteral("BHLAYER") ? 880 : basic->XWide(),
+                options.ColumnHeight);
     }
     if (!frameLegend)
         throw std::runtime_error("the layout has no legend");

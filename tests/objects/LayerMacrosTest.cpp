@@ -149,8 +149,8 @@ TEST_F(LayerMacros, TheColumnsDecimalsFormatTheLayersDepths)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TSVO_LayerTexts texts;
-        Object->LAYERS_CalculateMacro(nullptr, u"PLAIN"_s, 1, 0, 0, true, TSVO_TransOpts(), c.Macro, 1.0, texts,
-                                      nullptr, c.Decimals);
+        Object->LAYERS_CalculateMacro(nullptr, u"PLAIN"_s, 1, 0, 0, true, TSVO_TransOpts(), c.Macro, 1.0,
+                                      texts, nullptr, c.Decimals);
         EXPECT_EQ(Texts(texts), c.Expected);
     }
 }
