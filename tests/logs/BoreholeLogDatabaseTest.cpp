@@ -382,7 +382,7 @@ TEST_P(BoreholeLogDatabase, ALayerColumnOfATableTheTypeLacksWritesNothing)
             QStringList lines;
             GetErrorMessages(e, lines);
             const QString message = lines.join(u'\n');
-            EXPECT_EQ(e.WDError(), 10900) << message.toStdString();
+            EXPECT_EQ(e.WDError(), 10893) << message.toStdString();
             EXPECT_TRUE(message.contains(u"BHNOSUCH"_s)) << message.toStdString();
             EXPECT_TRUE(message.contains(u"BOREHOLE"_s)) << message.toStdString();
         }

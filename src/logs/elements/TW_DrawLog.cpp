@@ -43,7 +43,7 @@ constexpr uint16_t TextTableEmpty = 1186;
 constexpr uint16_t TextThickestLayer = 1187;
 constexpr uint16_t TextOtherScale = 1188;
 // "The layer column names the data table %s, which the object type %s does not have."
-constexpr uint16_t TextTableNotInObjectType = 10900;
+constexpr uint16_t TextTableNotInObjectType = 10893;
 constexpr int32_t HelpElement = 2454;
 constexpr int32_t HelpBasic = 2456;
 
