@@ -1000,10 +1000,13 @@ class TWClass_BorlexObject : public TW_Borlex
                                         const QString& macro, int32_t translationID,
                                         TSVO_TransOpts transOpts);
     // The texts of every layer of the table (dataTable when given, else the table of tabDesc).
+    // depthDecimals, when 0 or more, formats the layer's own depth fields and depth values with
+    // that many decimals (a field token with a format of its own keeps it), as a layer column
+    // shows its depth labels; below 0 the depth field's decimals hold.
     void LAYERS_CalculateMacro(const TWClass_Table* dataTable, const QString& tabDesc, int32_t aTRCDrv,
                                double von, double bis, bool autoRange, TSVO_TransOpts transOpts,
                                const QString& macro, double angleFactor, TSVO_LayerTexts& resTxte,
-                               TSVO_SubLayerTexts* resSubs);
+                               TSVO_SubLayerTexts* resSubs, int depthDecimals = -1);
 
     // --- TRANSLATE_: text macros ---
     // "$"-tokens (fields of the record or of other tables, object-type variables, constants),

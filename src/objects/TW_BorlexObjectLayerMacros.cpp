@@ -15,6 +15,8 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace BorlexObjectLayers;
 
@@ -242,7 +244,7 @@ void TWClass_BorlexObject::LAYERS_CalculateMacro(const TWClass_Table* dataTable,
                                                  int32_t aTRCDrv, double von, double bis, bool autoRange,
                                                  TSVO_TransOpts transOpts, const QString& macro,
                                                  double angleFactor, TSVO_LayerTexts& resTxte,
-                                                 TSVO_SubLayerTexts* resSubs)
+                                                 TSVO_SubLayerTexts* resSubs, int depthDecimals)
 {
     // Ground-description boreholes are not layer tables: their texts come with the ground
     // descriptions.
@@ -259,8 +261,10 @@ void TWClass_BorlexObject::LAYERS_CalculateMacro(const TWClass_Table* dataTable,
     const bool components = HasComponents(*table);
     const bool nullBased = structure->Description()->NullBasedLayers();
     const double elevation = GENDATA_GetElevation();
-    const int decimals = DepthDecimals(*structure);
+    const int decimals = depthDecimals >= 0 ? std::min(depthDecimals, 15) : DepthDecimals(*structure);
     TLTO_CalculatedLocTypeVars calcVars;
+    if (depthDecimals >= 0)
+        calcVars.DepthFieldDecimals = decimals;
     const QList<TWClass_Record*> mains = MainRecords(*table);
     struct TDatumScope
     {

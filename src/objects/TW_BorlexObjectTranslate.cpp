@@ -611,8 +611,15 @@ bool TWBorlexObjectMacroExpansion::FieldValue(const TMacroTokenParts& parts, con
         const qsizetype index =
             FStructure && FStructure->FieldDefs() ? FStructure->FieldDefs()->FindFieldIndex(fieldName) : -1;
         if (index >= 0) {
-            value =
-                FormatField(*FStructure, fieldName, FRecord ? FRecord->GetValue(index) : QString(), format);
+            // A layer column's depths show the column's decimals.
+            const bool depthField =
+                index == FStructure->GetDepthToFldNr() || index == FStructure->GetDepthFromFldNr();
+            const QString fieldFormat =
+                format.isEmpty() && depthField && FCalcVars && FCalcVars->DepthFieldDecimals >= 0
+                    ? u"0."_s + QString::number(FCalcVars->DepthFieldDecimals)
+                    : format;
+            value = FormatField(*FStructure, fieldName, FRecord ? FRecord->GetValue(index) : QString(),
+                                fieldFormat);
             return true;
         }
         if (Ext_SameTextAZ(fieldName, u"COUNT"_s) && FRecord && FRecord->OwningTable()) {

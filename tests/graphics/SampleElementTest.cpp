@@ -133,6 +133,20 @@ TEST(SampleElement, AWordWiderThanTheTextWidthDoesNotFit)
     EXPECT_EQ(text, u"BP2"_s);
 }
 
+// Samples without a kind of sample have no text: they give no legend item (no cell of a sign
+// without words); the others keep theirs.
+TEST(SampleElement, SamplesWithoutTextGiveNoLegendItem)
+{
+    TFrameWithSamples frame;
+    frame.Samples->PRBPics->At(1)->LongText.clear();
+    frame.Samples->PRBPics->At(2)->LongText = u"  "_s;
+    auto items = TW_Borlex::CreateRoot<TWClass_LegendItems>();
+    frame.Samples->LEGEND_AddItems(LegendItemTypeBit(legit_Samples), *items);
+    ASSERT_EQ(items->Count(), 2);
+    for (qsizetype i = 0; i < items->Count(); ++i)
+        EXPECT_EQ(items->Item(i)->Text(), u"Core"_s);
+}
+
 TEST(SampleElement, LegendProblemsAndStorage)
 {
     TFrameWithSamples frame;

@@ -6,15 +6,29 @@
 #include "BoreholeLogGolden.h"
 #include "BoreholeLogStore.h"
 #include "LayerColumnFixture.h"
+#include "LogElementsLayout.h"
 #include "RegisteredDatabaseTestSupport.h"
 #include "TBorlexWindowDriver.h"
+#include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
 #include "TW_SignRegistriesScope.h"
 
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "foundation/errors/EBorlexError.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/output/TBorlexLayoutPrint.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/legends/TW_GraphicLegend.h"
+#include "graphics/elements/legends/TW_LegendOptions.h"
 #include "logs/elements/TLogSignTables.h"
+#include "logs/elements/TW_DrawGraphicLegend.h"
+#include "logs/elements/TW_DrawLog.h"
+#include "logs/elements/TW_DrawSymbolLog.h"
+#include "logs/params/TW_Log.h"
+#include "logs/params/TW_LogDataSource.h"
+#include "logs/params/TW_SymbolLogDataSource.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObjects.h"
 #include "shell/TW_DefaultSystemLibrary.h"
@@ -201,6 +215,12 @@ TEST_P(BoreholeLogDatabase, B1PrintsAsAPdfAndAPictureTheToolsRead)
     EXPECT_TRUE(InOrder(text.Output, {u"45\\.30"_s, u"0\\.30\\b"_s, u"\\bMutterboden\\b"_s, u"2\\.10\\b"_s,
                                       u"\\bFeinsand\\b"_s, u"4\\.80\\b"_s, u"\\bKies\\b"_s, u"7\\.50\\b"_s,
                                       u"\\bSchluff\\b"_s, u"10\\.00\\b"_s, u"\\bTon\\b"_s}));
+    // The layer texts give their depths with the column's two decimals, as its depth labels do.
+    EXPECT_TRUE(text.Output.contains(QRegularExpression(u"\\b0\\.30 +Mutterboden, braun"_s)))
+        << text.Output.toStdString();
+    EXPECT_TRUE(text.Output.contains(QRegularExpression(u"\\b10\\.00 +Ton, grau, halbfest"_s)))
+        << text.Output.toStdString();
+    EXPECT_FALSE(text.Output.contains(u"0.3000"_s)) << text.Output.toStdString();
     for (const QString& word : {u"3.20"_s, u"BP1"_s, u"BP2"_s, u"BP3"_s, u"BP4"_s})
         EXPECT_TRUE(text.Output.contains(word)) << word.toStdString();
     // The samples in depth order.
@@ -332,6 +352,47 @@ TEST_P(BoreholeLogDatabase, BadLayoutsAndTargetsWriteNothing)
     }
 }
 
+// A layer column naming a table the borehole type does not have cannot show its column: the print
+// raises the text naming the table and the object type, and writes no file (it printed the page
+// without the column before).
+TEST_P(BoreholeLogDatabase, ALayerColumnOfATableTheTypeLacksWritesNothing)
+{
+    OPEN_OR_END({ReadFixture(u"B1.tsv"_s)});
+    const QString unknown = FDir.filePath(u"UNKNOWN.WLO"_s);
+    {
+        const std::unique_ptr<TWClass_Graphic> layout = LoadLayoutForObjects(Layout, nullptr);
+        int columns = 0;
+        TWClass_GraphicObjects::ForEachDeep(
+            layout->GraphicObjects(), [&columns](TWClass_GraphicElementar& element) {
+                if (auto* column = dynamic_cast<TWClass_DrawLog*>(&element)) {
+                    column->LogParams()->LogDataSource()->SetDataSource(u"BHNOSUCH"_s);
+                    ++columns;
+                }
+            });
+        ASSERT_EQ(columns, 1);
+        layout->SaveToFile(unknown);
+    }
+    const QString out = FDir.filePath(u"out"_s);
+    ASSERT_TRUE(QDir().mkpath(out));
+    for (const TLayoutPrintFormat format : {TLayoutPrintFormat::Pdf, TLayoutPrintFormat::Png}) {
+        try {
+            PrintLayoutForObjects({unknown, Result.get(), out + u"/B1.out"_s, format, 1000});
+            ADD_FAILURE() << "printed";
+        } catch (const EBorlexError& e) {
+            QStringList lines;
+            GetErrorMessages(e, lines);
+            const QString message = lines.join(u'\n');
+            EXPECT_EQ(e.WDError(), 10893) << message.toStdString();
+            EXPECT_TRUE(message.contains(u"BHNOSUCH"_s)) << message.toStdString();
+            EXPECT_TRUE(message.contains(u"BOREHOLE"_s)) << message.toStdString();
+        }
+        EXPECT_TRUE(QDir(out).isEmpty());
+    }
+    // The installed layout names a table the type has and prints.
+    EXPECT_EQ(
+        PrintLayoutForObjects({Layout, Result.get(), out + u"/B1.pdf"_s, TLayoutPrintFormat::Pdf, 1000}), 1);
+}
+
 // A borehole without layers prints its log with the layer column left empty: no error frame.
 TEST_P(BoreholeLogDatabase, ABoreholeWithoutLayersPrintsAnEmptyLayerColumn)
 {
@@ -352,6 +413,59 @@ TEST_P(BoreholeLogDatabase, ABoreholeWithoutLayersPrintsAnEmptyLayerColumn)
     EXPECT_EQ(NonWhite(Colours(picture, 270, 520, 1250, 2400)), 0);
     // The rest of the log is there: the well's screen.
     EXPECT_GT(NonWhite(Colours(picture, 1875, DepthY(6.2), 1905, DepthY(8.8))), 50);
+}
+
+// BW1 built out as a well (cap, casing, screen, sump in a clay seal over filter gravel) with its
+// consistency marks in a symbol column and both legends, printed as a picture at 96 dpi and as a
+// PDF the outside tools read and raster alike.
+TEST_P(BoreholeLogDatabase, AWellSymbolsAndBothLegendsPrintAsReviewed)
+{
+    OPEN_OR_END({ReadFixture(u"BW1.tsv"_s)});
+    const std::unique_ptr<TWClass_Graphic> layout = LogElementsLayout::ElementsLayout(Layout, Result.get());
+    const QString pdf = FDir.filePath(u"BW1.pdf"_s);
+    const QString png = FDir.filePath(u"BW1.png"_s);
+    // A4 at 96 dpi: 210 mm are 794 pixels.
+    EXPECT_EQ(WriteLayoutPages(*layout, png, TLayoutPrintFormat::Png, 794), 1);
+    EXPECT_EQ(WriteLayoutPages(*layout, pdf, TLayoutPrintFormat::Pdf, 0), 1);
+
+    const QImage written(png);
+    ASSERT_EQ(written.size(), QSize(794, 1123));
+    QImage picture(written.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter paper(&picture);
+        paper.drawImage(0, 0, written);
+    }
+    EXPECT_TRUE(ImageMatchesReference(picture, u"log-elements-page"_s));
+    // The symbol column (1170 to 1260) marks the firm and the stiff layer from 4.80 m down, and
+    // nothing above them.
+    const auto inked = [&picture](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        int count = 0;
+        for (int y = y1 * 794 / 2100; y <= y2 * 794 / 2100; ++y)
+            for (int x = x1 * 794 / 2100; x <= x2 * 794 / 2100; ++x)
+                count += IsWhite(picture.pixel(x, y)) ? 0 : 1;
+        return count;
+    };
+    EXPECT_GT(inked(1170, DepthY(5.0), 1260, DepthY(7.3)), 20);
+    EXPECT_GT(inked(1170, DepthY(7.7), 1260, DepthY(9.8)), 20);
+    EXPECT_EQ(inked(1170, DepthY(0.2), 1260, DepthY(4.6)), 0);
+
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    TOutsideToolRun raster;
+    const QImage page = PdfPageToImage(pdf, 1, &raster);
+    ASSERT_TRUE(OutsideToolSucceeded(raster));
+    EXPECT_TRUE(ImageMatchesReference(page, u"log-elements-page-pdf"_s));
+
+    // Both legends with their texts: the soils, the secondary parts, the consistencies and the
+    // groundwater, which only the legends name.
+    const TOutsideToolRun text = PdfToText(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(text));
+    for (const QString& row :
+         {u"Feinsand +Kies +Mutterboden +Schluff\n"_s, u"Ton +sandig +schluffig +tonig\n"_s,
+          u"halbfest +steif +Groundwater level\n"_s})
+        EXPECT_EQ(text.Output.count(QRegularExpression(row)), 2) << row.toStdString() << "\n"
+                                                                 << text.Output.toStdString();
+    EXPECT_EQ(text.Output.count(u"Groundwater level"_s), 2);
 }
 
 // The DIN standard's libraries "DIN4023" and "SLAYSYMB" are no part of the default system

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace LayerColumnFixture {
@@ -40,7 +42,7 @@ struct TFixtureInterval
 
 // A borehole read from a fixture file of tests/fixtures/logs: "NAME", "ELEVATION" and "LAYER"
 // lines, and the head values ("TITLE", "EAST", "NORTH", "FINALDEPTH", "GWFIRST", kept as written),
-// "SAMPLE" and "WELL" lines.
+// "SAMPLE", "WELL" and "BACKFILL" lines.
 struct TFixtureBorehole
 {
     QString Name;
@@ -53,6 +55,10 @@ struct TFixtureBorehole
     QString GwFirst;
     std::vector<TFixtureInterval> Samples;
     std::vector<TFixtureInterval> WellParts;
+    // The annulus fill: the code of the default backfill code list and its depths.
+    std::vector<TFixtureInterval> Backfill;
+    // Further head values, field name and value (fields a test or benchmark adds to the type).
+    std::vector<std::pair<QString, QString>> HeadValues;
 };
 
 } // namespace LayerColumnFixture
@@ -69,13 +75,18 @@ inline const QString& Project()
 }
 
 // A database without the tables of an earlier run: its system tables, the default borehole type
-// registered for the project and the project in the project manager.
-inline void PrepareBoreholeDatabase(TPJO_Database& database)
+// registered for the project and the project in the project manager. `adjustType`, when given,
+// changes the type's definitions before they are registered.
+inline void
+PrepareBoreholeDatabase(TPJO_Database& database,
+                        const std::function<void(TWClass_ObjectTypeDefinitions&)>& adjustType = {})
 {
     using namespace Qt::StringLiterals;
     database.TABLES_CheckSystemTables(true);
     auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
     definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
+    if (adjustType)
+        adjustType(*definitions);
     database.LOCTYPE_AddToDatabase(u"BOREHOLE"_s, *definitions);
     TObjectDatabaseAccess(database).OBJECT_PrepareObjectType(
         u"BOREHOLE"_s, definitions.get(), Project(),
@@ -89,11 +100,18 @@ inline void PrepareBoreholeDatabase(TPJO_Database& database)
     database.PRJMAN_HandleProjectParams(tecmd_insert, *params);
 }
 
-// The part code of the default code list for a fixture's well part.
+// The part code of the default code list for a fixture's well part ("casing", "screen", "cap",
+// "sump").
 inline QString WellPartCode(const QString& kind)
 {
     using namespace Qt::StringLiterals;
-    return kind == u"screen"_s ? u"fir"_s : u"vr"_s;
+    if (kind == u"screen"_s)
+        return u"fir"_s;
+    if (kind == u"cap"_s)
+        return u"kp"_s;
+    if (kind == u"sump"_s)
+        return u"sr"_s;
+    return u"vr"_s;
 }
 
 // Stores the borehole as object `number` of the project: its head, layers, samples and well; the
@@ -112,6 +130,8 @@ inline bool StoreFixtureBorehole(TObjectDatabaseAccess& access, int32_t number,
     object->GENDATA_SetFieldContent(u"INVZEND"_s, borehole.FinalDepth, true);
     if (!borehole.GwFirst.isEmpty())
         object->GENDATA_SetFieldContent(u"GWFIRST"_s, borehole.GwFirst, true);
+    for (const auto& [field, value] : borehole.HeadValues)
+        object->GENDATA_SetFieldContent(field, value, true);
     TWClass_Table& layers = *object->TABLES_TableNeeded(u"BHLAYER"_s);
     for (const auto& layer : borehole.Layers) {
         TWClass_Record& record = *layers.AppendObjectRecord(false);
@@ -140,6 +160,15 @@ inline bool StoreFixtureBorehole(TObjectDatabaseAccess& access, int32_t number,
         }
         // A screen is a measuring point: it gets its INVID and filter record.
         object->WELL_CheckINVIDs(u"BHPIPE"_s);
+    }
+    if (!borehole.Backfill.empty()) {
+        TWClass_Table& fill = *object->TABLES_TableNeeded(u"BHFILL"_s);
+        for (const auto& part : borehole.Backfill) {
+            TWClass_Record& record = *fill.AppendObjectRecord(false);
+            record.SetValue(2, part.Name);
+            record.SetValue(3, part.Top);
+            record.SetValue(4, part.Bottom);
+        }
     }
     object->TABLES_SetAllUpdStatus();
     access.Database().WDO_RunInTransaction([&] {

@@ -75,6 +75,8 @@ TFixtureBorehole ReadFixture(const QString& fileName)
             borehole.Samples.push_back({cells[1], cells[2], cells[3]});
         else if (cells[0] == u"WELL"_s && cells.size() > 3)
             borehole.WellParts.push_back({cells[1], cells[2], cells[3]});
+        else if (cells[0] == u"BACKFILL"_s && cells.size() > 3)
+            borehole.Backfill.push_back({cells[1], cells[2], cells[3]});
         else
             ADD_FAILURE() << "fixture line not read: " << line.toStdString();
     }

@@ -121,6 +121,40 @@ TEST_F(LayerMacros, TextsOfTheLayers)
               u"2.0000 grau"_s);
 }
 
+// A layer column's decimals format the layer's own depths and depth values in its texts; a token
+// with a format of its own keeps it, and without column decimals the depth field's hold.
+TEST_F(LayerMacros, TheColumnsDecimalsFormatTheLayersDepths)
+{
+    Object.Add(u"PLAIN"_s, {u""_s, u""_s, u"0.3"_s, u"S"_s, u"braun"_s});
+    Object.Add(u"PLAIN"_s, {u""_s, u""_s, u"2.126"_s, u""_s, u"grau"_s});
+    TWClass_ObjectTypeVars* vars = Object->ObjectTypeDefinitions()->FindObjectTypeVars(u"BOREHOLE"_s);
+    auto* top = vars->AddClassToCollection<TWClass_ObjectTypeVar>();
+    top->SetDescriptor(u"VON"_s);
+    top->SetVarType(1);
+    top->SetVarValue(u"15"_s);
+    Object->TABLES_FindStructure(u"PLAIN"_s)->FieldDefs()->FindFieldDef(u"DEPTH"_s)->SetField_Dec(4);
+    const struct
+    {
+        const char* Name;
+        QString Macro;
+        int Decimals;
+        QStringList Expected;
+    } cases[] = {
+        {"the field's decimals", u"$DEPTH[ ]$$FARBE$"_s, -1, {u"0.3:0.3000 braun"_s, u"2.126:2.1260 grau"_s}},
+        {"the column's decimals", u"$DEPTH[ ]$$FARBE$"_s, 2, {u"0.3:0.30 braun"_s, u"2.126:2.13 grau"_s}},
+        {"no decimals", u"$DEPTH$"_s, 0, {u"0.3:0"_s, u"2.126:2"_s}},
+        {"a depth value", u"$%VON$-$DEPTH$"_s, 2, {u"0.3:0.00-0.30"_s, u"2.126:0.30-2.13"_s}},
+        {"a format of its own", u"$DEPTH@8.1$"_s, 2, {u"0.3:0.3"_s, u"2.126:2.1"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSVO_LayerTexts texts;
+        Object->LAYERS_CalculateMacro(nullptr, u"PLAIN"_s, 1, 0, 0, true, TSVO_TransOpts(), c.Macro, 1.0,
+                                      texts, nullptr, c.Decimals);
+        EXPECT_EQ(Texts(texts), c.Expected);
+    }
+}
+
 TEST_F(LayerMacros, SubLayerSegments)
 {
     Object.Add(u"COMP"_s, {u""_s, u""_s, u"1"_s, u"0"_s, u""_s, u"4"_s, u"main"_s});

@@ -1,6 +1,7 @@
 // The model of the layer column element and the access to its pictures.
 #include "logs/elements/TW_DrawLog.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/IBorlexGraphicGroup.h"
@@ -41,6 +42,8 @@ constexpr uint16_t TextImageLogNeedsLog = 2910;
 constexpr uint16_t TextTableEmpty = 1186;
 constexpr uint16_t TextThickestLayer = 1187;
 constexpr uint16_t TextOtherScale = 1188;
+// "The layer column names the data table %s, which the object type %s does not have."
+constexpr uint16_t TextTableNotInObjectType = 10893;
 constexpr int32_t HelpElement = 2454;
 constexpr int32_t HelpBasic = 2456;
 
@@ -364,6 +367,17 @@ QString TWClass_DrawLog::GetDefaultTextMacro() const
     const uint8_t translation = options && options->TextTRC() != 0 ? options->TextTRC() : FTextTRC;
     return object->LAYERS_GetDefaultMacro(DataTableDesc(), DataSourceDesc(), translation,
                                           text->LogTextMacro()->TextType());
+}
+
+void TWClass_DrawLog::CheckPrintable() const
+{
+    const TWClass_BorlexObject* object = LoadedObject();
+    if (!object || IsImageLog())
+        return;
+    const QString table = DataTableDesc();
+    if (!table.isEmpty() && !object->TABLES_ReadStructure(table))
+        throw EBorlexError::CreateResFmt(TWDrawLogDetail::TextTableNotInObjectType,
+                                         {table, object->ObjectDescriptor()});
 }
 
 QString TWClass_DrawLog::GetBoreholeVersionName() const

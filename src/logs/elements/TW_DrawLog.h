@@ -109,6 +109,9 @@ class TWClass_DrawLog : public TWClass_GraphicElementar
     bool GetMinElWide(int32_t aUserWide, int32_t& objXWide, int32_t& objYBeg, int32_t& objYEnd) override;
     bool KeepInSectionBreakOff() const override { return CalcOK; }
     void GetProblemInfo(TWL_ProblemInfo& problemInfo) const override;
+    // A loaded object whose type lacks the column's data table cannot print the column: raises
+    // its text naming the table and the object type.
+    void CheckPrintable() const override;
     // The text of a layer; empty without texts or out of range.
     QString GetLayerText(int32_t index) const;
     // The object's default text macro for the data source, text type and text translation.

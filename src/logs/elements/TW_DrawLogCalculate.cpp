@@ -418,7 +418,7 @@ void TWClass_DrawLog::CreateLayerTexts()
         options |= TSVO_TransOpt::to_IgnoreUnknownFields;
     object->LAYERS_CalculateMacro(nullptr, DataSourceDesc(), FTextTRC, scale->RangeFinalFrom(),
                                   scale->RangeFinalTo(), scale->AutoRange(), options, parts.Macro->TextMacro(),
-                                  scale->AngleFactor, *LayerTexts, FSubLayerTexts.get());
+                                  scale->AngleFactor, *LayerTexts, FSubLayerTexts.get(), FDepthDecimals);
 }
 
 bool TWClass_DrawLog::LayersEqual(const TSVO_LayerPic& upper, const TSVO_LayerPic& lower, int32_t index) const

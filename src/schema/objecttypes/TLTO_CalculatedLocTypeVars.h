@@ -34,6 +34,10 @@ public:
     QString GetValue(int32_t id) const;
     bool HasValue(int32_t id) const { return !GetValue(id).isEmpty(); }
 
+    // The decimals of the record's own depth-from and depth-to fields in a macro (a token with a
+    // format of its own keeps it); below 0 the fields' own.
+    int DepthFieldDecimals = -1;
+
     // Layers.
     TLTO_CalculatedLocTypeVar* LTLayerMaecht = nullptr;
     TLTO_CalculatedLocTypeVar* LTLayerVon = nullptr;

@@ -4,6 +4,8 @@
 #include "foundation/graphics/Ext_Pictures.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
+#include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 
 #include <QFileInfo>
@@ -63,6 +65,12 @@ void WritePng(TWClass_Graphic& layout, const QString& fileName, int32_t page, in
 
 using namespace TBorlexLayoutPrintDetail;
 
+void CheckLayoutPrintable(const TWClass_Graphic& layout)
+{
+    TWClass_GraphicObjects::ForEachDeep(layout.GraphicObjects(),
+                                        [](TWClass_GraphicElementar& element) { element.CheckPrintable(); });
+}
+
 std::unique_ptr<TWClass_Graphic> LoadLayoutForObjects(const QString& layoutFile, TW_Borlex* queryResult)
 {
     auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
@@ -76,6 +84,7 @@ std::unique_ptr<TWClass_Graphic> LoadLayoutForObjects(const QString& layoutFile,
 int32_t WriteLayoutPages(TWClass_Graphic& layout, const QString& target, TLayoutPrintFormat format,
                          int32_t pngWidth)
 {
+    CheckLayoutPrintable(layout);
     if (format == TLayoutPrintFormat::Pdf) {
         QSaveFile file(target);
         if (!file.open(QIODevice::WriteOnly))

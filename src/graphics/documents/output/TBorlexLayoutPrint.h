@@ -32,9 +32,14 @@ struct TLayoutPrintRequest
 // it does not load.
 std::unique_ptr<TWClass_Graphic> LoadLayoutForObjects(const QString& layoutFile, TW_Borlex* queryResult);
 
+// Raises the text of the first calculated element that cannot show its data as the layout asks
+// (a layer column naming a table the object type lacks); a print then writes nothing.
+void CheckLayoutPrintable(const TWClass_Graphic& layout);
+
 // Writes the request's target: one PDF of all pages, or one PNG per page (page 2 on as
 // "name (n).png"). Every file is written completely or not at all; a failure raises EBorlexError
-// and leaves no part of a file behind. Returns the page count.
+// and leaves no part of a file behind; an element that cannot print (CheckLayoutPrintable) raises
+// before anything is written. Returns the page count.
 int32_t PrintLayoutForObjects(const TLayoutPrintRequest& request);
 
 // The same for a loaded document.

@@ -398,6 +398,10 @@ class TWClass_GraphicElementar : public TW_Borlex,
     virtual bool KeepInSectionBreakOff() const { return true; }
     virtual void GetProblemInfo(TWL_ProblemInfo& problemInfo) const;
     virtual QString GetProtokoll() const { return QString(); }
+    // Raises EBorlexError (with its text) when the calculated element cannot show its data as its
+    // parameters ask, so that a print writes nothing instead of a page without it; the kinds that
+    // always can leave it empty.
+    virtual void CheckPrintable() const {}
 
     // The protocol of a picture-building kind's CalcDraw.
     void DoCalculation(TWO_DeviceContext& calcDC, bool nullBased);

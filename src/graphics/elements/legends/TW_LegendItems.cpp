@@ -289,6 +289,8 @@ void TWClass_LegendItems::AddFilterLegendSymbol(const TSVO_WellPic& wellPic, con
 void TWClass_LegendItems::AddSampleLegendSymbol(const TSVO_SamplePic& samplePic, const QString& sgnTabDesc,
                                                 const QString& symTabDesc, const TWClass_Line& lineType)
 {
+    if (samplePic.LongText.trimmed().isEmpty())
+        return;
     TWClass_LegendItem* item = AddItem(samplePic.LongText, legit_Samples);
     auto* symbol = item->LegendSymbols()->AddClassToCollection<TWClass_DataSeqSymbol>();
     symbol->SetXWide(30);

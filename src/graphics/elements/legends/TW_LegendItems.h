@@ -59,6 +59,7 @@ class TWClass_LegendItems : public TW_Borlex
     void AddConsistencyLegendSymbol(const TConsistencyRefs& consistency, const QString& sgnTabDesc,
                                     const TWClass_Line& lineType);
     void AddFilterLegendSymbol(const TSVO_WellPic& wellPic, const QString& sgnTabDesc);
+    // A sample without a text (no kind of sample) gives no item: a sign without words explains nothing.
     void AddSampleLegendSymbol(const TSVO_SamplePic& samplePic, const QString& sgnTabDesc,
                                const QString& symTabDesc, const TWClass_Line& lineType);
     // Nothing for the groundwater types 8 and 9; the text in the resource language of the
