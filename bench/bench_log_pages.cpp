@@ -1,9 +1,9 @@
 // From a property page's change of a borehole log's layer column to the repainted drawing
 // surface, on a layer column of 500 coded layers (250 m at 1:100, breaks every 20 m) shown on the
 // surface widget offscreen, zoomed to the page:
-// - change code 202 (the element calculated again: here the layer texts' font made bold or not),
-//   aim under 100 ms;
-// - change code 203 (the element's pictures built again from its data, then calculated: here the
+// - change code 202 (the element calculated again: here its drawing type switched between column
+//   and table), aim under 100 ms;
+// - change code 203 (the element's pictures built again from its data, then calculated: here its
 //   text macro changed), aim under 200 ms;
 // each the property set, the surface's property-change dispatch (TWG_PropChangeDispatch) and a
 // repaint of the view. The limit is the simplest program doing the same work: the same property
@@ -13,13 +13,14 @@
 #include "BorlexBenchLayerColumn.h"
 #include "BorlexBenchMain.h"
 
-#include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "logs/params/TW_LogGraphic.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -60,6 +61,9 @@ public:
         graphic->SetIsLayout(true);
         auto* frame = graphic->GraphicObjects()->AddClassToCollection<TW_TestObjectFrame>();
         Log = BuildColumn(*frame, FBorehole);
+        // On the layer a new element of the editor gets, shown and editable.
+        frame->Basic()->SetLayer(1);
+        Log->Basic()->SetLayer(1);
         Log->CreateElementPictures();
         frame->CALC_SetMasterElement();
         graphic->CALC_Initialization();
@@ -73,20 +77,24 @@ public:
     }
     bool Calculated() const { return Log->CalcOK && Log->PictCount() == Layers && !Log->GetLayerText(0).isEmpty(); }
 
-    // What the page's control writes, the n-th time.
-    void SetProperty(int32_t code, int n)
+    // What the page's control writes, the n-th time; the object the page edits.
+    TW_Borlex* SetProperty(int32_t code, int n)
     {
-        if (code == 202)
-            Log->LogParams()->LogText()->Schriftart()->SetFontBold(n % 2 == 1);
-        else
-            Log->LogParams()->LogText()->LogTextMacro()->SetTextMacro(n % 2 == 1 ? u"$PETRO$ "_s : u"$PETRO$"_s);
+        if (code == 202) {
+            TWClass_LogGraphic* shape = Log->LogParams()->LogGraphic();
+            shape->SetDrawType(n % 2 == 1 ? TLogDrawType::dlogdt_table : TLogDrawType::dlogdt_Borhole);
+            return shape;
+        }
+        TWClass_LogTextMacro* macro = Log->LogParams()->LogText()->LogTextMacro();
+        macro->SetTextMacro(n % 2 == 1 ? u"[$PETRO$]"_s : u"$PETRO$"_s);
+        return macro;
     }
 
     // The page's change reported to the surface, and the view painted again.
     void ChangeThroughSurface(int32_t code, int n)
     {
-        SetProperty(code, n);
-        Form.Dispatch().DoPropChange(Log, Log, code, 0);
+        TW_Borlex* sender = SetProperty(code, n);
+        Form.Dispatch().DoPropChange(sender, sender, code, 0);
         Form.viewport()->repaint();
     }
 
@@ -123,9 +131,17 @@ void Run(benchmark::State& state, int32_t code, double aimMs)
         state.SkipWithError("the layer column was not calculated");
         return;
     }
+    // The change reaches the page: its pixels differ between the two values of the property.
+    surface.ChangeThroughSurface(code, 1);
+    const QImage one = surface.Form.PageImage().copy();
+    surface.ChangeThroughSurface(code, 2);
+    if (surface.Form.PageImage() == one) {
+        state.SkipWithError("the change did not reach the surface");
+        return;
+    }
     double product = 0;
     double limit = 0;
-    int n = 0;
+    int n = 2;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
         for (int i = 0; i < ChangesPerIteration; ++i)
