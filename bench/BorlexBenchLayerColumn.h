@@ -39,8 +39,8 @@ constexpr int32_t ColumnHigh = 2100;
 
 inline const QStringList& Codes()
 {
-    static const QStringList codes{QStringLiteral("Mu"), QStringLiteral("fS,u"), QStringLiteral("G,s"),
-                                   QStringLiteral("U,t"),  QStringLiteral("T"),    QStringLiteral("fS"),
+    static const QStringList codes{QStringLiteral("Mu"),  QStringLiteral("fS,u"), QStringLiteral("G,s"),
+                                   QStringLiteral("U,t"), QStringLiteral("T"),    QStringLiteral("fS"),
                                    QStringLiteral("G")};
     return codes;
 }

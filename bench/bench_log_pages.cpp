@@ -75,7 +75,11 @@ public:
         QCoreApplication::processEvents();
         Form.PageImage();
     }
-    bool Calculated() const { return Log->CalcOK && Log->PictCount() == Layers && !Log->GetLayerText(0).isEmpty(); }
+
+    bool Calculated() const
+    {
+        return Log->CalcOK && Log->PictCount() == Layers && !Log->GetLayerText(0).isEmpty();
+    }
 
     // What the page's control writes, the n-th time; the object the page edits.
     TW_Borlex* SetProperty(int32_t code, int n)
@@ -101,10 +105,10 @@ public:
     // The same change with the element calculated and painted directly.
     void ChangeDirectly(int32_t code, int n)
     {
-        SetProperty(code, n);
+        TW_Borlex* sender = SetProperty(code, n);
         TWO_DeviceContext calcDC(nullptr);
         if (code == 202)
-            Log->PropertyChangeCalcDraw(calcDC, Log);
+            Log->PropertyChangeCalcDraw(calcDC, sender);
         else
             Log->PropertyChangeCalcDrawPict(calcDC);
         QImage plain(Form.viewport()->size(), QImage::Format_RGB32);
@@ -171,7 +175,10 @@ static void BM_Code202RecalculatesTheLayerColumn(benchmark::State& state)
 {
     BenchLogPagesDetail::Run(state, 202, 100);
 }
-BENCHMARK(BM_Code202RecalculatesTheLayerColumn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Code202RecalculatesTheLayerColumn)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 static void BM_Code203RebuildsTheLayerPictures(benchmark::State& state)
 {
