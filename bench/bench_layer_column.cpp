@@ -10,11 +10,9 @@
 // measuring and placing of their texts) as a ratio of that (limit_ratio). The pictures and texts are
 // built from the layer table before (CreateElementPictures, the code translation included): their
 // time is reported on its own (pictures_ms), and for 10,000 layers the whole (total_ms).
+#include "BorlexBenchLayerColumn.h"
 #include "BorlexBenchMain.h"
-#include "LayerTestSupport.h"
 #include "TW_FakeGraphic.h"
-#include "TW_SignRegistriesScope.h"
-#include "TW_TestObjectFrame.h"
 
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
@@ -22,32 +20,21 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/Ext_Numbers.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "logdata/TSVO_LayerTexts.h"
-#include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TW_DrawLog.h"
 #include "logs/params/TW_Log.h"
-#include "logs/params/TW_LogDataSource.h"
 #include "logs/params/TW_LogText.h"
-#include "logs/params/TW_LogTextMacro.h"
-#include "measurementdata/TW_LoadedBorlexObject.h"
-#include "objects/TW_BorlexObject.h"
-#include "schema/tables/TW_Record.h"
-#include "schema/tables/TW_Table.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QRect>
-#include <QStringList>
 
 #include <chrono>
 #include <cmath>
 #include <memory>
-#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -61,78 +48,19 @@ double Seconds(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double>(to - from).count();
 }
 
-constexpr double LayerThickness = 0.5;
-constexpr double BreakEvery = 20.0;
-constexpr int32_t Scale = 100;
-constexpr int32_t ColumnX = 50;
-constexpr int32_t ColumnY = 100;
-constexpr int32_t ColumnWide = 1400;
-// A page of 20 m at 1:100 is 2,000 units high.
-constexpr int32_t ColumnHigh = 2100;
+using namespace BorlexBenchLayerColumn;
 
-const QStringList Codes{u"Mu"_s, u"fS,u"_s, u"G,s"_s, u"U,t"_s, u"T"_s, u"fS"_s, u"G"_s};
-
-// The dictionary, the sign libraries and a borehole of the layers in a frame, its layer column the
-// frame's master.
+// The borehole in a frame of a test graphic, its layer column the frame's master.
 class TColumn
 {
-public:
-    explicit TColumn(int layers)
-    {
-        using LayerTestSupport::TLayerDictionaries;
-        FDictionaries.Add(u"B1SOIL"_s, u","_s, [](TWClass_Dictionary& d) {
-            TLayerDictionaries::AddSignCode(d, u"Mu"_s, u"Mudde"_s, u"Mu"_s, 10, 12);
-            TLayerDictionaries::AddSignCode(d, u"fS"_s, u"Feinsand"_s, u"fS"_s, 10, 6);
-            TLayerDictionaries::AddSignCode(d, u"G"_s, u"Kies"_s, u"G"_s, 10, 1);
-            TLayerDictionaries::AddSignCode(d, u"U"_s, u"Schluff"_s, u"U"_s, 10, 9);
-            TLayerDictionaries::AddSignCode(d, u"T"_s, u"Ton"_s, u"T"_s, 10, 10);
-            TLayerDictionaries::AddSignCode(d, u"u"_s, u"schluffig"_s, u"u"_s, 5, 9);
-            TLayerDictionaries::AddSignCode(d, u"s"_s, u"sandig"_s, u"s"_s, 5, 5);
-            TLayerDictionaries::AddSignCode(d, u"t"_s, u"tonig"_s, u"t"_s, 5, 16);
-            TLayerDictionaries::AddNumber(d, 5, 30);
-        });
-        // The default library's signs under the names the DIN translation type draws with.
-        for (const auto& [source, target] : {std::pair{u"BRLXDEF.SGN"_s, u"DIN4023.SGN"_s},
-                                             std::pair{u"BRLXDEF.SYM"_s, u"SLAYSYMB.SYM"_s}}) {
-            QFile::remove(FSigns.Folder() + target);
-            QFile::copy(FSigns.Folder() + source, FSigns.Folder() + target);
-        }
-        LayerTestSupport::TLayerObject& borehole = FBorehole;
-        borehole.AddTable(u"BHLAYER"_s, 2, {u"PETRO"_s});
-        borehole.SetDictionary(u"BHLAYER"_s, u"PETRO"_s, u"B1SOIL"_s, {1});
-        borehole.Check();
-        TWClass_Table& table = borehole.Table(u"BHLAYER"_s);
-        for (int layer = 0; layer < layers; ++layer) {
-            TWClass_Record& record = *table.AppendObjectRecord(false);
-            record.SetValue(2, Ext_FloatToStrFixed((layer + 1) * LayerThickness, 2));
-            record.SetValue(3, Codes[layer % Codes.size()]);
-        }
-        Depth = layers * LayerThickness;
+    TLayerBorehole FBorehole;
 
+public:
+    explicit TColumn(int layers) : FBorehole(layers), Depth(FBorehole.Depth)
+    {
         FGraphic = TW_FakeGraphic::Create();
         FFrame = FGraphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
-        FFrame->SetElementPosition(ColumnX, ColumnY, ColumnWide, ColumnHigh);
-        TWClass_ScaleParams* scale = FFrame->Scale();
-        scale->SetAutoScale(false);
-        scale->SetScale(Scale);
-        scale->SetAutoRange(false);
-        scale->SetRangeFrom(0);
-        scale->SetRangeTo(Depth);
-        scale->SetUserBreak(true);
-        scale->SetUserBreakBy(BreakEvery);
-        auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
-        loaded->Initialize(&borehole.Object(), false, QString());
-        loaded->SetHoldBorlexObjectInstance(false);
-        FFrame->SetFirstObject(std::move(loaded));
-        FFrame->ObjectCount = 1;
-        Log = FFrame->Add(TW_Borlex::CreateRoot<TWClass_DrawLog>());
-        Log->SetElementPosition(ColumnX, ColumnY, ColumnWide, ColumnHigh);
-        Log->LogParams()->LogDataSource()->SetDataSource(u"BHLAYER"_s);
-        TWClass_LogTextMacro* macro = Log->LogParams()->LogText()->LogTextMacro();
-        macro->SetTextType(TWB_WhatText::UserDef);
-        macro->SetTextMacro(u"$PETRO$"_s);
-        // Neighbouring layers differ in their codes; nothing is merged.
-        macro->SetReduce(false);
+        Log = BuildColumn(*FFrame, FBorehole);
     }
     ~TColumn()
     {
@@ -170,9 +98,6 @@ public:
     double Depth = 0;
 
 private:
-    LayerTestSupport::TLayerDictionaries FDictionaries;
-    TW_SignRegistriesScope FSigns;
-    LayerTestSupport::TLayerObject FBorehole{u"BHLOG"_s};
     std::unique_ptr<TW_FakeGraphic> FGraphic;
     TW_TestObjectFrame* FFrame = nullptr;
 };

@@ -4,7 +4,7 @@
 // tools read; and the bad input that prints nothing or an empty column.
 
 #include "BoreholeLogGolden.h"
-#include "BoreholeLogStore.h"
+#include "BoreholeLogProject.h"
 #include "LayerColumnFixture.h"
 #include "LogElementsLayout.h"
 #include "RegisteredDatabaseTestSupport.h"
@@ -13,7 +13,6 @@
 #include "TW_OutsideTools.h"
 #include "TW_SignRegistriesScope.h"
 
-#include "dictionaries/TW_DictionarySystemLoader.h"
 #include "foundation/errors/EBorlexError.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
@@ -30,8 +29,6 @@
 #include "logs/params/TW_LogDataSource.h"
 #include "logs/params/TW_SymbolLogDataSource.h"
 #include "querymodel/TW_WQResult.h"
-#include "querymodel/TW_WQResultObjects.h"
-#include "shell/TW_DefaultSystemLibrary.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -56,58 +53,18 @@ using BoreholeLogGolden::PdfFonts;
 using LayerColumnFixture::ReadFixture;
 using LayerColumnFixture::TFixtureBorehole;
 
-// The boreholes stored as objects 1, 2 ... of the project in the registered database "One", the
-// default layouts installed and the default code lists and sign libraries loaded.
-class BoreholeLogDatabase : public RegisteredDatabaseTest
+// B1 and B2 in the registered database, printed through the installed layout.
+class BoreholeLogDatabase : public BoreholeLogProjectTest
 {
 protected:
-    void SetUp() override
-    {
-        LoadDictionaryRegistration(QFileInfo(QStringLiteral(BORLEX_UNITCONVERSION_FILE)).absolutePath());
-        InstallDefaultSystemLayouts(FDir.filePath(u"LAYOUTS"_s));
-        Layout = FDir.filePath(u"LAYOUTS/BOREHOLE_LOG.WLO"_s);
-    }
-    void TearDown() override
-    {
-        Result.reset();
-        RegisteredDatabaseTest::TearDown();
-        FreeDictionaryRegistration();
-    }
-
-    bool Open(const std::vector<TFixtureBorehole>& boreholes)
-    {
-        std::unique_ptr<TPJO_Database> setup = CleanBackend(WhyNot);
-        if (!setup)
-            return false;
-        BoreholeLogStore::PrepareBoreholeDatabase(*setup);
-        TObjectDatabaseAccess access(*setup);
-        Result = TW_Borlex::CreateRoot<TWClass_WQResult>();
-        for (size_t i = 0; i < boreholes.size(); ++i) {
-            EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, int32_t(i + 1), boreholes[i]));
-            Result->Objects()->AddLocationObject(BoreholeLogStore::Project(), int32_t(i + 1),
-                                                 boreholes[i].Title);
-        }
-        Result->CheckAddProject(BoreholeLogStore::Project(), u"One"_s);
-        setup.reset();
-        Start(IniOf(u"One"_s, BackendConnection()));
-        return true;
-    }
-
     // Prints the layout for the result into the test folder; the page count.
     int32_t Print(const QString& target, TLayoutPrintFormat format)
     {
         return PrintLayoutForObjects({Layout, Result.get(), target, format, 1000});
     }
-
-    TW_SignRegistriesScope Signs;
-    QString Layout;
-    QString WhyNot;
-    std::unique_ptr<TWClass_WQResult> Result;
 };
 
-#define OPEN_OR_END(boreholes)                                                                               \
-    if (!Open(boreholes))                                                                                    \
-    BORLEX_END_UNREACHABLE(GetParam(), WhyNot)
+#define OPEN_OR_END(boreholes) BORLEX_OPEN_BOREHOLES_OR_END(boreholes)
 
 // Page units (tenths of a millimetre) of an A4 page in pixels of the 1000-pixel picture.
 int Px(int32_t pageUnits)

@@ -46,43 +46,6 @@ const QString Dictionary = u"B1SOIL"_s;
 
 } // namespace
 
-TFixtureBorehole ReadFixture(const QString& fileName)
-{
-    TFixtureBorehole borehole;
-    QFile file(QStringLiteral(BORLEX_FIXTURES_DIR "/logs/") + fileName);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << fileName.toStdString();
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList cells = line.split(u'\t');
-        if (cells[0] == u"NAME"_s && cells.size() > 1)
-            borehole.Name = cells[1];
-        else if (cells[0] == u"ELEVATION"_s && cells.size() > 1)
-            borehole.Elevation = Ext_StrToFloatOrZero(cells[1]);
-        else if (cells[0] == u"LAYER"_s && cells.size() > 2)
-            borehole.Layers.push_back({Ext_StrToFloatOrZero(cells[1]), cells[2], cells.value(3), cells.value(4)});
-        else if (cells[0] == u"TITLE"_s && cells.size() > 1)
-            borehole.Title = cells[1];
-        else if (cells[0] == u"EAST"_s && cells.size() > 1)
-            borehole.East = cells[1];
-        else if (cells[0] == u"NORTH"_s && cells.size() > 1)
-            borehole.North = cells[1];
-        else if (cells[0] == u"FINALDEPTH"_s && cells.size() > 1)
-            borehole.FinalDepth = cells[1];
-        else if (cells[0] == u"GWFIRST"_s && cells.size() > 1)
-            borehole.GwFirst = cells[1];
-        else if (cells[0] == u"SAMPLE"_s && cells.size() > 3)
-            borehole.Samples.push_back({cells[1], cells[2], cells[3]});
-        else if (cells[0] == u"WELL"_s && cells.size() > 3)
-            borehole.WellParts.push_back({cells[1], cells[2], cells[3]});
-        else if (cells[0] == u"BACKFILL"_s && cells.size() > 3)
-            borehole.Backfill.push_back({cells[1], cells[2], cells[3]});
-        else
-            ADD_FAILURE() << "fixture line not read: " << line.toStdString();
-    }
-    return borehole;
-}
-
 TStoredBorehole::TStoredBorehole(const QString& objectType) : FObjectType(objectType)
 {
     // The soil codes of the fixtures with the signs of the default library: main parts of

@@ -17,8 +17,6 @@ class TW_TestObjectFrame;
 
 namespace LayerColumnFixture {
 
-TFixtureBorehole ReadFixture(const QString& fileName);
-
 // A borehole of the object type stored in a SQLite project database through the object layer and
 // loaded back, its soil codes in a DIN-like test dictionary whose signs are those of the default
 // library; the sign registries of the default library live as long as the fixture.

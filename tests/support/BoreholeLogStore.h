@@ -2,7 +2,8 @@
 
 // Fixture boreholes as the borehole log prints them: their values as a fixture file of
 // tests/fixtures/logs writes them, and how they are stored as objects of the default borehole type
-// in a project database through the database and object layers (the tests and bench_log_pdf).
+// in a project database through the database and object layers (the log and graphics-window tests
+// and bench_log_pdf).
 
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectParams.h"
@@ -60,6 +61,10 @@ struct TFixtureBorehole
     // Further head values, field name and value (fields a test or benchmark adds to the type).
     std::vector<std::pair<QString, QString>> HeadValues;
 };
+
+// Reads a fixture file of tests/fixtures/logs ("B1.tsv"); a line it does not know fails the test
+// (BoreholeLogStore.cpp of the test support, not part of the header-only store).
+TFixtureBorehole ReadFixture(const QString& fileName);
 
 } // namespace LayerColumnFixture
 
