@@ -14,7 +14,9 @@
 // The graphics window with 10 open pages of that A4 page:
 // - switching to another page and repainting the window (aim: under 16 ms each switch; the first
 //   visit of a page, which draws its page image, is printed on its own), against a QTabWidget of
-//   10 plain widgets that paint the same page image.
+//   10 plain widgets that paint the same page image. The change (the tab, the window's page
+//   handling and the queued notices, with the paint the event loop does) and the repaint of the
+//   whole window afterwards are printed apart.
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TW_ClassRegistry.h"
@@ -424,14 +426,27 @@ private:
     const QImage& FImage;
 };
 
+// The parts of the switches measured so far: the page change with its notices, and the paint.
+struct TSwitchParts
+{
+    std::vector<double> Change;
+    std::vector<double> Paint;
+};
+
 // One switch: the page becomes the current tab, its notices are handled and the window repaints.
-double SwitchSeconds(QTabWidget& tabs, QWidget& window, int index)
+double SwitchSeconds(QTabWidget& tabs, QWidget& window, int index, TSwitchParts* parts = nullptr)
 {
     const Clock::time_point t0 = Clock::now();
     tabs.setCurrentIndex(index);
     QCoreApplication::processEvents();
+    const Clock::time_point t1 = Clock::now();
     window.repaint();
-    return Seconds(t0, Clock::now());
+    const Clock::time_point t2 = Clock::now();
+    if (parts) {
+        parts->Change.push_back(Seconds(t0, t1));
+        parts->Paint.push_back(Seconds(t1, t2));
+    }
+    return Seconds(t0, t2);
 }
 
 } // namespace BenchWindowPagesDetail
@@ -458,6 +473,7 @@ static void BM_WindowPageSwitch(benchmark::State& state)
     std::vector<double> firstVisits;
     std::vector<double> switches;
     std::vector<double> plainSwitches;
+    TSwitchParts parts;
     for (auto _ : state) {
         // The first visit of every page draws its page image.
         for (int i = 1; i <= OpenPages; ++i)
@@ -469,7 +485,7 @@ static void BM_WindowPageSwitch(benchmark::State& state)
         double product = 0;
         for (int round = 0; round < Rounds; ++round)
             for (int i = 1; i <= OpenPages; ++i) {
-                const double seconds = SwitchSeconds(*window.PageCt(), window, (i + round) % OpenPages);
+                const double seconds = SwitchSeconds(*window.PageCt(), window, (i + round) % OpenPages, &parts);
                 switches.push_back(seconds);
                 product += seconds;
                 plainSwitches.push_back(SwitchSeconds(plain, plain, (i + round) % OpenPages));
@@ -486,6 +502,8 @@ static void BM_WindowPageSwitch(benchmark::State& state)
     const double plainMedian = BorlexBenchMedian(plainSwitches);
     state.counters["switch_ms"] = median * 1e3;
     state.counters["longest_ms"] = *std::max_element(switches.begin(), switches.end()) * 1e3;
+    state.counters["change_ms"] = BorlexBenchMedian(parts.Change) * 1e3;
+    state.counters["paint_ms"] = BorlexBenchMedian(parts.Paint) * 1e3;
     state.counters["first_visit_ms"] = BorlexBenchMedian(firstVisits) * 1e3;
     state.counters["aim_ms"] = 16;
     state.counters["product/limit"] = plainMedian > 0 ? median / plainMedian : 0;
