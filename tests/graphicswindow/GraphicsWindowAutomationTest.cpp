@@ -1,5 +1,6 @@
 #include "TBorlexWindowDriver.h"
 
+#include "commands/TW_MethodHandler.h"
 #include "foundation/model/TW_String.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -138,6 +139,16 @@ TEST_F(GraphicsWindowAutomation, StartParametersWithACutOutRequestReachTheShownP
     params->SetStringValue(u"[Method]\nName=ZoomCrossSection\n"_s);
     Window->AssignStartParams(params.get());
     EXPECT_NE(Frame(), nullptr);
+}
+
+TEST_F(GraphicsWindowAutomation, AutomationMethodTwoHandsItsCutOutRequestToTheOpenWindow)
+{
+    ShowDocument(u"linked.WLO"_s, true);
+    // The main window starts the window's switch command with the parameters as its text.
+    BorlexMethodHandler().InternalExecuteMethodParams(2, u"[Method]\nName=ZoomCrossSection\n"_s);
+    Driver.Settle();
+    EXPECT_NE(Frame(), nullptr);
+    EXPECT_FALSE(Window->IsQuickViewMode());
 }
 
 TEST_F(GraphicsWindowAutomation, AFileGraphicIsOfferedToTheArchiveWithItsFileDate)
