@@ -11,6 +11,12 @@
 // - the thumbnails of the folder's layouts through the loader threads: the first ready (aim:
 //   300 ms), all ready (aim: 5 s), and the longest stall of the main thread meanwhile (aim: 50 ms),
 //   against loading, preparing and drawing the same files one after the other on one thread.
+// The graphics window with 10 open pages of that A4 page:
+// - switching to another page and repainting the window (aim: under 16 ms each switch; the first
+//   visit of a page, which draws its page image, is printed on its own), against a QTabWidget of
+//   10 plain widgets that paint the same page image. The change (the tab, the window's page
+//   handling and the queued notices, with the paint the event loop does) and the repaint of the
+//   whole window afterwards are printed apart.
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TW_ClassRegistry.h"
@@ -24,9 +30,11 @@
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVLoader.h"
 #include "graphicswindow/quickview/TQVTree.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 
 #include "BorlexBenchMain.h"
+#include "BorlexBenchTiming.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -35,6 +43,7 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -391,6 +400,116 @@ static void BM_QuickViewThumbnails(benchmark::State& state)
     state.counters["product/limit"] = limit > 0 ? all / limit : 0;
 }
 BENCHMARK(BM_QuickViewThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+namespace BenchWindowPagesDetail {
+
+using BenchGraphicsWindowDetail::Clock;
+using BenchGraphicsWindowDetail::Seconds;
+
+constexpr int OpenPages = 10;
+constexpr int Rounds = 5;
+
+// The simplest program: a plain widget that paints the page image.
+class TImagePage : public QWidget
+{
+public:
+    explicit TImagePage(const QImage& image) : FImage(image) {}
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, FImage);
+    }
+
+private:
+    const QImage& FImage;
+};
+
+// The parts of the switches measured so far: the page change with its notices, and the paint.
+struct TSwitchParts
+{
+    std::vector<double> Change;
+    std::vector<double> Paint;
+};
+
+// One switch: the page becomes the current tab, its notices are handled and the window repaints.
+double SwitchSeconds(QTabWidget& tabs, QWidget& window, int index, TSwitchParts* parts = nullptr)
+{
+    const Clock::time_point t0 = Clock::now();
+    tabs.setCurrentIndex(index);
+    QCoreApplication::processEvents();
+    const Clock::time_point t1 = Clock::now();
+    window.repaint();
+    const Clock::time_point t2 = Clock::now();
+    if (parts) {
+        parts->Change.push_back(Seconds(t0, t1));
+        parts->Paint.push_back(Seconds(t1, t2));
+    }
+    return Seconds(t0, t2);
+}
+
+} // namespace BenchWindowPagesDetail
+
+static void BM_WindowPageSwitch(benchmark::State& state)
+{
+    using namespace BenchGraphicsWindowDetail;
+    using namespace BenchWindowPagesDetail;
+    TGRF_MAIN window;
+    window.resize(1200, 900);
+    window.InitMethod();
+    window.ShowFullGraphic();
+    window.show();
+    for (int i = 0; i < OpenPages; ++i)
+        window.ShowGraphicInstance(Page());
+    window.RemoveGraphicPage(0);
+    QCoreApplication::processEvents();
+
+    QTabWidget plain;
+    plain.resize(window.size());
+    plain.show();
+    QCoreApplication::processEvents();
+
+    std::vector<double> firstVisits;
+    std::vector<double> switches;
+    std::vector<double> plainSwitches;
+    TSwitchParts parts;
+    for (auto _ : state) {
+        // The first visit of every page draws its page image.
+        for (int i = 1; i <= OpenPages; ++i)
+            firstVisits.push_back(SwitchSeconds(*window.PageCt(), window, i % OpenPages));
+        const QImage image = window.ActSurface()->PageImage();
+        if (plain.count() == 0)
+            for (int i = 0; i < OpenPages; ++i)
+                plain.addTab(new TImagePage(image), QString::number(i + 1));
+        double product = 0;
+        for (int round = 0; round < Rounds; ++round)
+            for (int i = 1; i <= OpenPages; ++i) {
+                const double seconds = SwitchSeconds(*window.PageCt(), window, (i + round) % OpenPages, &parts);
+                switches.push_back(seconds);
+                product += seconds;
+                plainSwitches.push_back(SwitchSeconds(plain, plain, (i + round) % OpenPages));
+            }
+        state.SetIterationTime(product);
+        // The plain widgets keep a reference to the image of this iteration.
+        while (plain.count() > 0) {
+            QWidget* page = plain.widget(0);
+            plain.removeTab(0);
+            delete page;
+        }
+    }
+    const double median = BorlexBenchMedian(switches);
+    const double plainMedian = BorlexBenchMedian(plainSwitches);
+    state.counters["switch_ms"] = median * 1e3;
+    state.counters["longest_ms"] = *std::max_element(switches.begin(), switches.end()) * 1e3;
+    state.counters["change_ms"] = BorlexBenchMedian(parts.Change) * 1e3;
+    state.counters["paint_ms"] = BorlexBenchMedian(parts.Paint) * 1e3;
+    state.counters["first_visit_ms"] = BorlexBenchMedian(firstVisits) * 1e3;
+    state.counters["aim_ms"] = 16;
+    state.counters["product/limit"] = plainMedian > 0 ? median / plainMedian : 0;
+    window.DoneMethod();
+}
+BENCHMARK(BM_WindowPageSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The widgets need an application that outlives them and ends before the program's exit handlers
 // run (mouse events leave input devices that must go with it).

@@ -112,16 +112,17 @@ TBorlexMethodForm* TBorlexMethodHandler::GraphicMethodNeeded()
     return ShowBorlexMethod(request);
 }
 
-void TBorlexMethodHandler::InternalExecuteMethodParams(int32_t methodId, const QString& /*methodParams*/)
+void TBorlexMethodHandler::InternalExecuteMethodParams(int32_t methodId, const QString& methodParams)
 {
     switch (methodId) {
     case 1:
         PostBorlexMessage({bmc_StartMethod, CWT_BASEditor, {}});
         break;
     case 2:
+        // The parameters reach the graphics window as its start parameters (a cut-out request).
         SendBorlexMessage({bmc_StartMethod,
                            BorlexMethods().HasMethodForm(CWT_GrfMain) ? CWT_SwitchToWll : CWT_GrfMain,
-                           {}});
+                           methodParams});
         QCoreApplication::processEvents();
         break;
     case 3:

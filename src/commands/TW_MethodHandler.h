@@ -118,6 +118,7 @@ public:
     // (no node, no parameters, opened without quick view). None when it cannot start.
     TBorlexMethodForm* GraphicMethodNeeded();
     // Starts a command by its number for in-program links (1, 2, 3, 8, 56; others do nothing).
+    // Number 2 hands methodParams to the graphics window as its start parameters.
     void InternalExecuteMethodParams(int32_t methodId, const QString& methodParams);
 
     // ---- The roots of the two trees, handed to every new command window (not owned)

@@ -19,6 +19,7 @@
 #include "graphicswindow/hooks/IBorlexArchiveDocuments.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
@@ -31,6 +32,7 @@
 
 #include <QAction>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -627,14 +629,23 @@ TEST_F(GraphicsWindow_, AnArchiveLayoutIsStoredBackAndOfferedAsALayout)
     item->SetADC_NAME(u"Archived"_s);
     item->SetADC_TYPE(u"WLO"_s);
     item->SetADCLink_DatabaseName(u"Site A"_s);
+    item->SetADC_DATETIME(45356.5);
     item->ADC_DATA = std::make_unique<TBorlexStream>();
     RectangleDocument(true)->SaveBorlexClassToStream(*item->ADC_DATA);
     ASSERT_NE(window.LoadADCDocument(*item, nullptr), nullptr);
     EXPECT_EQ(window.ADCGetGRFDocType(), grfad_dblayout);
-    TGRF_AddGraphicData offer;
+    TADCAddGraphic offer;
     EXPECT_TRUE(window.ADCCanAddGrafik(u"Site A"_s, offer));
-    EXPECT_FALSE(offer.GraphicData.isEmpty());
+    EXPECT_EQ(offer.AddType, grfad_dblayout);
+    ASSERT_NE(offer.GraphicData, nullptr);
+    EXPECT_TRUE(offer.GraphicData->IsLayout());
+    EXPECT_EQ(offer.GraphicData->GraphicObjects()->Count(), 1);
+    EXPECT_EQ(offer.ADCStoreDate, QDateTime(QDate(2024, 3, 5), QTime(12, 0))) << "the archive document's date";
+    EXPECT_TRUE(offer.MustSaveIfLink) << "the document is stored in the database";
+    EXPECT_FALSE(offer.WasNewGraphic);
     EXPECT_FALSE(window.ADCCanAddGrafik(u"Other"_s, offer)) << "the type information does not allow it";
+    EXPECT_EQ(offer.GraphicData, nullptr) << "the record is reset";
+    EXPECT_EQ(offer.AddType, grfad_dblayout);
     ChangeActive(window);
     archive.Refuse = true;
     EXPECT_FALSE(window.SaveActPage());

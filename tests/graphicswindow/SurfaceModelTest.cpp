@@ -372,4 +372,13 @@ TEST_F(SurfaceModel, PageStepsStayInsideThePagesAndTheStatusTellsTheFixing)
     EXPECT_EQ(Model.GetStatusPanelFixText(), u" Movable"_s);
     element->SetFixedVertical(true);
     EXPECT_EQ(Model.GetStatusPanelFixText(), u" vertically\t fixed"_s);
+
+    // Clearing the selection repaints; clearing it again, with nothing selected, keeps the page.
+    Sink.Clear();
+    Model.SetSelectionToThisElement(nullptr);
+    EXPECT_EQ(Sink.RepaintAllCount, 1);
+    EXPECT_FALSE(element->IsSelected());
+    Sink.Clear();
+    Model.SetSelectionToThisElement(nullptr);
+    EXPECT_EQ(Sink.RepaintAllCount, 0);
 }

@@ -425,8 +425,12 @@ void TWG_SurfaceModel::SetSelectionToThisElement(TWClass_GraphicElementar* eleme
     if (!FGraphic)
         return;
     FGraphic->UIScreenWorld = ScreenWorld();
+    // Clearing a selection that is empty changes no pixel: the page image is kept (a page switch
+    // of the graphics window clears the selection and would draw the whole document again).
+    const bool anySelected = FGraphic->W4_CountSelectedObjects() > 0;
     FGraphic->UI_UnselectAll();
-    FullScreenRedraw();
+    if (anySelected || element)
+        FullScreenRedraw();
     if (!element)
         return;
     TWClass_GraphicLayers* layers = FGraphic->GraphicLayers();

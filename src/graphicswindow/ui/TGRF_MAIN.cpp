@@ -1246,19 +1246,6 @@ TGRFADCAddType TGRF_MAIN::ADCGetGRFDocType() const
     return page->IsADCPage() ? grfad_dbgrafik : grfad_grafik;
 }
 
-bool TGRF_MAIN::ADCCanAddGrafik(const QString& databaseName, TGRF_AddGraphicData& grafikData)
-{
-    grafikData = TGRF_AddGraphicData{};
-    grafikData.Type = ADCGetGRFDocType();
-    if (grafikData.Type == grfad_unknown || grafikData.Type == grfad_AssistentRunning)
-        return false;
-    const bool layout = grafikData.Type == grfad_layout || grafikData.Type == grfad_dblayout;
-    if (!IBorlexArchiveDocuments::Current().CanAddDocumentType(databaseName, layout ? u"WLO"_s : u"WGF"_s))
-        return false;
-    grafikData.GraphicData = ActSurface()->Model().StoreGraphToStream();
-    return !grafikData.GraphicData.isEmpty();
-}
-
 // --- Layout collections ---------------------------------------------------------------------------------
 
 void TGRF_MAIN::EditWLC(const QString& fileName)

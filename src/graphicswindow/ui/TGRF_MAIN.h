@@ -23,6 +23,7 @@ class QTabWidget;
 class QToolBar;
 class IBorlexPrintUI;
 class TGRF_StatusPanel;
+struct TADCAddGraphic;
 class TWG_SurfacePrintUI;
 class TWClass_DocumentItem;
 class TWClass_Graphic;
@@ -31,14 +32,6 @@ class TRU_Palette;
 class QKeyEvent;
 struct TWRect;
 
-
-// What the archive asks for when it adds the shown graphic: the kind, and the stored form of the
-// document when adding is allowed.
-struct TGRF_AddGraphicData
-{
-    TGRFADCAddType Type = grfad_unknown;
-    QByteArray GraphicData;
-};
 
 // The graphics window: any number of pages, each a tab with the drawing surface of one graphic
 // document (a free graphic, a layout, or one from the document archive). It is the command window
@@ -118,7 +111,10 @@ public:
     // Prints with the parameters of section "PrintOptions" of the INI text; false without a page.
     bool Print_COMPrint(const QString& comParam);
     TGRFADCAddType ADCGetGRFDocType() const;
-    bool ADCCanAddGrafik(const QString& databaseName, TGRF_AddGraphicData& grafikData);
+    // The archive's request to add the shown graphic: the record is reset, its type set from the
+    // page and, when the database's type rules allow adding, filled by the surface. True when it
+    // holds the graphic.
+    bool ADCCanAddGrafik(const QString& databaseName, TADCAddGraphic& grafikData);
     // Layout collections: edit a file, or create one and edit it.
     void DoEditLayoutCollection();
     // Layout lists: the standard list on a new page (1591 when its file is missing), a layout
@@ -176,6 +172,15 @@ public:
     void RemoveObjFromMethod() override;
     int32_t GetControlStatus(int32_t tag) override;
     void DoToolButtonClick(QObject* sender) override;
+
+    // --- Automation and archive
+    // The automation request of section "Method" of the INI text: "Name" "ZoomCrossSection" (any
+    // letter case) frames the section cut-out on the active page's document and zooms to the
+    // frame. False, with the reason in message, without a document, for another name or when the
+    // document refuses the request; nothing changes then.
+    bool COM_OpenGraphicFile(const QString& params, QString* message = nullptr);
+    // Start parameters of automation (a text): a cut-out request is carried out on the page shown.
+    void AssignStartParams(TW_Borlex* params) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -302,4 +302,9 @@ TEST_F(CommandHandler, LinksStartCommandsByNumber)
     BorlexMethodHandler().InternalExecuteMethodParams(2, QString());
     ASSERT_FALSE(Messages.empty());
     EXPECT_EQ(Messages[0].Param, CWT_SwitchToWll);
+    // The parameters travel with the start as its text.
+    Messages.clear();
+    BorlexMethodHandler().InternalExecuteMethodParams(2, u"[Method]\nName=ZoomCrossSection\n"_s);
+    ASSERT_FALSE(Messages.empty());
+    EXPECT_EQ(Messages[0].Text, u"[Method]\nName=ZoomCrossSection\n"_s);
 }

@@ -1,0 +1,114 @@
+#include "graphics/documents/portal/TPortalPrintFile.h"
+
+#include "foundation/config/TExtMemIniFile.h"
+#include "foundation/errors/EBorlexError.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/output/TGraphicOutputRequest.h"
+#include "graphics/documents/portal/TPortalPaths.h"
+#include "graphics/documents/portal/TPortalResult.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace TPortalPrintFileDetail {
+
+// "Invalid parameter '%s' for the COM function '%s'."
+constexpr uint16_t TextInvalidParameter = 5163;
+// "The file %s could not be created."
+constexpr uint16_t TextFileNotCreated = 1709;
+// "The print file %s is refused: a path with ".." is not accepted."
+constexpr uint16_t TextParentStep = 10949;
+// "The print file %s is refused: only PDF files (.pdf) are written."
+constexpr uint16_t TextNotPdf = 10950;
+// "The print-file request names no layout."
+constexpr uint16_t TextNoLayout = 10951;
+constexpr int32_t CodeLayoutNotLoaded = 4;
+constexpr int32_t CodeFileNotWritten = 8;
+
+const QString Params = u"Params"_s;
+const QString Objects = u"Objects"_s;
+
+[[noreturn]] void Refuse(uint16_t textNumber, const QString& name, int32_t errorCode)
+{
+    GraphicOutputRequest().ErrorCode = errorCode;
+    throw EBorlexError::CreateResFmt(textNumber, {name});
+}
+
+// The checked PDF file a request names: no ".." step, ".pdf" at the end, inside the folders the
+// portal may write to.
+QString CheckedPrintFile(const QString& name)
+{
+    const QStringList steps = name.split(QRegularExpression(u"[/\\\\]"_s));
+    if (std::any_of(steps.begin(), steps.end(), [](const QString& step) { return step.trimmed() == u".."_s; }))
+        Refuse(TextParentStep, name, CodeFileNotWritten);
+    if (QFileInfo(name.trimmed()).suffix().compare(u"pdf"_s, Qt::CaseInsensitive) != 0)
+        Refuse(TextNotPdf, name, CodeFileNotWritten);
+    return TPortalPaths::ConfinedResult(name);
+}
+
+int32_t PageCount(const TWClass_Graphic& layout)
+{
+    const TWClass_GraphicPage* page = layout.Page();
+    return page ? std::max(page->PageInformation.PageCount, 1) : 1;
+}
+
+} // namespace TPortalPrintFileDetail
+
+void ProducePrintFile(const QString& request, TPortalResult& result)
+{
+    using namespace TPortalPrintFileDetail;
+    result = TPortalResult{};
+    GraphicOutputRequest().ErrorCode = 0;
+    GraphicOutputRequest().PageCount = 0;
+    TExtMemIniFile ini;
+    ini.SetStringsFromString(request);
+    if (ini.ReadString(Params, u"EXECUTE"_s, QString()).trimmed().compare(u"ProducePrintFile"_s,
+                                                                          Qt::CaseInsensitive) != 0)
+        throw EBorlexError::CreateResFmt(TextInvalidParameter, {request, u"ProduceData"_s});
+    if (ini.ReadString(Params, u"LAYOUT"_s, QString()).trimmed().isEmpty()) {
+        GraphicOutputRequest().ErrorCode = CodeLayoutNotLoaded;
+        throw EBorlexError::CreateRes(TextNoLayout);
+    }
+    const QString printFile = ini.ReadString(Params, u"PrintFileName"_s, QString());
+    const QString target = printFile.trimmed().isEmpty() ? QString() : CheckedPrintFile(printFile);
+
+    // A project and location number stand for the location object when the request names none.
+    const QString projectId = ini.ReadString(Params, u"PROJECTID"_s, QString()).trimmed();
+    const int32_t locationId = ini.ReadInteger(Params, u"LOCID"_s, -1);
+    if (ini.ReadString(Objects, u"ObjectID1"_s, QString()).trimmed().isEmpty() && !projectId.isEmpty() &&
+        locationId >= 0)
+        ini.WriteString(Objects, u"ObjectID1"_s,
+                        projectId + u"%1"_s.arg(locationId, 4, 10, QChar(u'0')) + u"???000"_s);
+
+    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    layout->PORTAL_PrepareLayout(ini.GetText(), true, false);
+    layout->SetGRLPagesC();
+    if (target.isEmpty()) {
+        QBuffer buffer(&result.Bytes);
+        buffer.open(QIODevice::WriteOnly);
+        layout->WriteToPDFStream(buffer);
+    } else {
+        QSaveFile file(target);
+        if (!file.open(QIODevice::WriteOnly))
+            Refuse(TextFileNotCreated, printFile, CodeFileNotWritten);
+        try {
+            layout->WriteToPDFStream(file);
+        } catch (...) {
+            file.cancelWriting();
+            GraphicOutputRequest().ErrorCode = CodeFileNotWritten;
+            throw;
+        }
+        if (!file.commit())
+            Refuse(TextFileNotCreated, printFile, CodeFileNotWritten);
+        result.FileName = target;
+    }
+    GraphicOutputRequest().PageCount = PageCount(*layout);
+    GraphicOutputRequest().ErrorCode = 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+struct TPortalResult;
+
+// The print-file request of an automation client, run without a window: a "[Params]" text whose
+// EXECUTE is "ProducePrintFile" (any letter case). The layout LAYOUT is prepared for the request's
+// database and objects as every portal request is (section "Objects" ObjectID1, or PROJECTID with
+// LOCID of section "Params") and written as one PDF of all its pages.
+// - PrintFileName of section "Params" names the PDF: a name with a ".." step, one not ending in
+//   ".pdf" and one outside the portal's output and temporary folders are refused (error code 8)
+//   before anything is loaded; the result names the file written.
+// - Without PrintFileName the result holds the PDF's bytes and no file is left.
+// The page count goes to GraphicOutputRequest().PageCount, error code 0 after success. Failures
+// raise EBorlexError with their text (an unknown EXECUTE 5163, no layout 10951 with code 4); a
+// file is written completely or not at all.
+void ProducePrintFile(const QString& request, TPortalResult& result);
