@@ -22,6 +22,7 @@
 #include "logs/ui/TWFRM_DepthScalePages.h"
 #include "logs/ui/TWFRM_GWaterPages.h"
 #include "logs/ui/TWFRM_LegendMacro.h"
+#include "logs/ui/TWFRM_LegendMacroAsText.h"
 #include "logs/ui/TWFRM_MObjectFrameLink.h"
 #include "logs/ui/TWFRM_ScaleParams.h"
 #include "logs/ui/TWFRM_SymbolLogDataSource.h"
@@ -48,6 +49,7 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GWaterGraphicOptions, TWFRM_GWaterGraphicOptions>();
     registry.RegisterClass<TWClass_GWaterTextOptions, TWFRM_GWaterText>();
     registry.RegisterClass<TWClass_LegendMacro, TWFRM_LegendMacro>();
+    registry.RegisterClass<TWFrame_LegendMacroAsText, TWFRM_LegendMacroAsText>();
     registry.RegisterClass<TWClass_LegendMacros, TWFRM_Collection>();
     registry.RegisterClass<TWClass_GraphicObjectLink, TWFRM_MObjectFrameLink>();
 }
