@@ -23,6 +23,9 @@
 #include "graphics/documents/ui/TWFRM_GraphicExtConfig.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayout.h"
 #include "graphics/documents/ui/TWFRM_MObjectFrameParams.h"
+#include "graphics/documents/ui/TWFRM_SObjectFrame.h"
+#include "graphics/documents/document/TW_SObjectFrameParams.h"
+#include "database/schema/TW_ProjectParams.h"
 #include "graphics/documents/document/TW_MObjectFrameParams.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
@@ -2229,6 +2232,7 @@ TEST(LayoutPagesObjectFrames, TheObjectListsButtonsFollowItsObjectsAndTheSelecti
 
     // One object: refresh, and delete once it is selected; selecting it lets the frame draw it.
     objects->AddLocationObject(u"PRJ001"_s, 1, u"B 1"_s);
+    host.Handler.SetPropertyObject(nullptr);
     page = OpenedPage<TWFRM_MObjectFrameParams>(host, params, *frameGroup);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(ButtonStates(*page), (std::vector<bool>{false, false, false, false, true}));
@@ -2245,6 +2249,7 @@ TEST(LayoutPagesObjectFrames, TheObjectListsButtonsFollowItsObjectsAndTheSelecti
     // Three objects: moved up, then one deleted after the question (a declined one keeps all).
     objects->AddLocationObject(u"PRJ001"_s, 2, u"B 2"_s);
     objects->AddLocationObject(u"PRJ001"_s, 3, u"B 3"_s);
+    host.Handler.SetPropertyObject(nullptr);
     page = OpenedPage<TWFRM_MObjectFrameParams>(host, params, *frameGroup);
     ASSERT_NE(page, nullptr);
     ClickRow(page->ObjectsView(), 2);
@@ -2295,7 +2300,137 @@ TEST(LayoutPagesObjectFrames, TheObjectListOfALayoutInALayoutListIsNotChangedHer
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->InLayoutList());
     EXPECT_EQ(Plain(page->LBHint()->text()), Plain(LocalizedString(3309)));
+    // Written while the page shows them (as opening the page does), the objects stay the ones shown.
+    const TWClass_WQResultObject* shown = params->FrameElements()->Objects()->Item(1);
+    const QByteArray written = list->SaveToBytes();
+    EXPECT_FALSE(written.isEmpty());
+    EXPECT_EQ(params->FrameElements()->Objects()->Item(1), shown);
+    EXPECT_EQ(params->FrameElements()->Objects()->Count(), 2);
     ClickRow(page->ObjectsView(), 1);
     EXPECT_EQ(ButtonStates(*page), (std::vector<bool>{false, false, false, false, true}));
+    host.Handler.SetPropertyObject(nullptr);
+}
+
+namespace LayoutPagesTestDetail {
+
+// The object manager's objects of a project, as the shell offers them, for the test's lifetime.
+class TObjectManagerObjects
+{
+public:
+    TObjectManagerObjects()
+    {
+        FResult->CheckAddProject(u"PRJ001"_s, u"Wells"_s);
+        FResult->CheckAddProject(u"PRJ002"_s, u"Wells"_s);
+        FResult->Objects()->AddLocationObject(u"PRJ001"_s, 1, u"B 1"_s);
+        FResult->Objects()->AddLocationObject(u"PRJ002"_s, 1, u"Other 1"_s);
+        FResult->Objects()->AddLocationObject(u"PRJ001"_s, 2, u"B 2"_s);
+        SetSObjectFrameObjectsHook([this](const QString& projectID, const QString& databaseName) {
+            Asked.append(projectID + u'@' + databaseName);
+            return FResult.get();
+        });
+    }
+    ~TObjectManagerObjects() { SetSObjectFrameObjectsHook(nullptr); }
+    TObjectManagerObjects(const TObjectManagerObjects&) = delete;
+    TObjectManagerObjects& operator=(const TObjectManagerObjects&) = delete;
+
+    QStringList Asked;
+
+private:
+    std::unique_ptr<TWClass_WQResult> FResult = TW_Borlex::CreateRoot<TWClass_WQResult>();
+};
+
+QStringList Entries(const QListWidget& list)
+{
+    QStringList entries;
+    for (int row = 0; row < list.count(); ++row)
+        entries.append(list.item(row)->text());
+    return entries;
+}
+
+void ConnectTo(TWClass_SObjectFrameParams& params, TWL_SFrameConType type, int16_t location)
+{
+    params.SetConnectionType(type);
+    params.ProjectParams()->SetPrjID(u"PRJ001"_s);
+    params.ProjectParams()->SetPrjName(u"Site"_s);
+    params.ProjectParams()->SetPrjDatabaseName(u"Wells"_s);
+    params.SetLocationID(location);
+}
+
+} // namespace LayoutPagesTestDetail
+
+TEST(LayoutPagesObjectFrames, ASingleObjectFrameShowsItsObjectAndOffersTheOthersOfItsProject)
+{
+    TElementPagesLayout layout;
+    TWClass_SObjectFrameParams* params = layout.ObjectFrame->FrameParams();
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(params, nullptr), &FrameClassOf<TWFRM_SObjectFrame>());
+    const TImages images;
+    TPropertyFrameHost host(QSize(760, 560));
+
+    // Not connected: dashes and the hint to drag an object onto the frame.
+    auto* page = OpenedPage<TWFRM_SObjectFrame>(host, params, *layout.Graphic);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->LBDBName()->text(), u"-"_s);
+    EXPECT_EQ(page->LBLocName()->text(), u"-"_s);
+    EXPECT_TRUE(page->PNHint()->isVisibleTo(page));
+    EXPECT_FALSE(page->PNSelect()->isVisibleTo(page));
+    EXPECT_EQ(page->PNHintLB()->text(), LocalizedString(3149));
+
+    // Linked, the object manager found: the objects of the frame's project, its own selected.
+    const TObjectManagerObjects manager;
+    ConnectTo(*params, WLSCon_Link, 2);
+    host.Handler.SetPropertyObject(nullptr);
+    page = OpenedPage<TWFRM_SObjectFrame>(host, params, *layout.Graphic);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(manager.Asked, QStringList{u"PRJ001@Wells"_s});
+    EXPECT_EQ(page->LBDBName()->text(), u"Wells"_s);
+    EXPECT_EQ(page->LBPRJName()->text(), u"Site"_s);
+    EXPECT_TRUE(page->PNSelect()->isVisibleTo(page));
+    EXPECT_FALSE(page->PNHint()->isVisibleTo(page));
+    EXPECT_EQ(Entries(*page->LocList()), (QStringList{u"B 1"_s, u"B 2"_s}));
+    ASSERT_NE(page->LocList()->currentItem(), nullptr);
+    EXPECT_EQ(page->LocList()->currentItem()->text(), u"B 2"_s);
+    EXPECT_TRUE(page->RBLink()->isChecked());
+
+    const QRect first = page->LocList()->visualItemRect(page->LocList()->item(0));
+    QTest::mouseClick(page->LocList()->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    QApplication::processEvents();
+    EXPECT_EQ(params->LocationID(), 1);
+    EXPECT_EQ(params->ConnectionType(), WLSCon_Link);
+    EXPECT_EQ(params->ProjectParams()->PrjID(), u"PRJ001"_s);
+    EXPECT_EQ(page->LBLocName()->text(), u"B 1"_s);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{275});
+    host.Notes.clear();
+    Press(page->RBData());
+    EXPECT_EQ(params->ConnectionType(), WLSCon_Data);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{201});
+
+    // A whole project: no object name, no choice.
+    ConnectTo(*params, WLSCon_Project, 0);
+    host.Handler.SetPropertyObject(nullptr);
+    page = OpenedPage<TWFRM_SObjectFrame>(host, params, *layout.Graphic);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->LBPRJName()->text(), u"Site"_s);
+    EXPECT_TRUE(page->LBLocName()->text().isEmpty());
+    EXPECT_FALSE(page->GBCT()->isEnabled());
+    EXPECT_FALSE(page->RBLink()->isEnabled());
+    EXPECT_FALSE(page->LocList()->isEnabled());
+    host.Handler.SetPropertyObject(nullptr);
+}
+
+TEST(LayoutPagesObjectFrames, ALinkedObjectTheObjectManagerCannotListShowsTheHint)
+{
+    TElementPagesLayout layout;
+    TWClass_SObjectFrameParams* params = layout.ObjectFrame->FrameParams();
+    ConnectTo(*params, WLSCon_Link, 1);
+    RegisterFrameClasses();
+    const TImages images;
+    TPropertyFrameHost host(QSize(760, 560));
+    auto* page = OpenedPage<TWFRM_SObjectFrame>(host, params, *layout.Graphic);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->PNHint()->isVisibleTo(page));
+    EXPECT_FALSE(page->PNSelect()->isVisibleTo(page));
+    EXPECT_EQ(page->PNHintLB()->text(), LocalizedString(3149));
+    EXPECT_EQ(page->LBLocName()->text(), u"?"_s);
     host.Handler.SetPropertyObject(nullptr);
 }

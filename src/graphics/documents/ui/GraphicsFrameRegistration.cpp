@@ -107,6 +107,8 @@
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayout.h"
 #include "graphics/documents/ui/TWFRM_MObjectFrameParams.h"
+#include "graphics/documents/ui/TWFRM_SObjectFrame.h"
+#include "graphics/documents/document/TW_SObjectFrameParams.h"
 #include "graphics/documents/document/TW_MObjectFrameParams.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
@@ -198,6 +200,7 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_PageParams, TWFRM_PageParams>();
     registry.RegisterClass<TWClass_MObjectFrameElevation, TWFRM_MObjectFrameElevation>();
     registry.RegisterClass<TWClass_MObjectFrameParams, TWFRM_MObjectFrameParams>();
+    registry.RegisterClass<TWClass_SObjectFrameParams, TWFRM_SObjectFrame>();
     registry.RegisterClass<TWFrame_GraphicReadOnly, TWFRM_HintGraphicReadOnly>();
     registry.RegisterClass<TWFrame_GraphicLayout, TWFRM_GraphicLayout>();
     registry.RegisterClass<TWClass_NamedGraphicSign, TWFRM_UserClassName>();

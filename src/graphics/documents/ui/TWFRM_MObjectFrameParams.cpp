@@ -99,7 +99,8 @@ TWFRM_MObjectFrameParams::TWFRM_MObjectFrameParams(QWidget* owner) : TW3Property
         TWClass_WQResultObjects* objects = ObjectList();
         if (!objects || FInLayoutList || FDisabledListWork || ShowDisabled())
             return;
-        if (objects->ListViewUI_DragItems(FObjectsView->GetDragDropDestinationIndex(position.x(), position.y())))
+        const int destination = FObjectsView->GetDragDropDestinationIndex(position.x(), position.y());
+        if (ListWork([objects, destination] { return objects->ListViewUI_DragItems(destination); }))
             Changed(*objects);
         SetButtonStates();
     };
@@ -128,6 +129,13 @@ qsizetype TWFRM_MObjectFrameParams::ObjectCount() const
 {
     const TWClass_WQResultObjects* objects = ObjectList();
     return objects ? objects->Count() : 0;
+}
+
+bool TWFRM_MObjectFrameParams::ListWork(const std::function<bool()>& work)
+{
+    // The list reselects its entries as they move: that is no choice of the user's.
+    const TSetupGuard guard(this);
+    return work();
 }
 
 void TWFRM_MObjectFrameParams::Changed(TWClass_WQResultObjects& objects)
@@ -217,7 +225,7 @@ void TWFRM_MObjectFrameParams::DeleteObjects()
     if (MessageDialogTextAt(LocalizedString(TextDelete) + u'?', LocalizedString(TextConfirmation), {mbYes, mbNo},
                             mbYes, mtConfirmation, centre.x(), centre.y(), ewpt_Center) != mrYes)
         return;
-    if (objects->ListViewUI_DeleteItems())
+    if (ListWork([objects] { return objects->ListViewUI_DeleteItems(); }))
         Changed(*objects);
     SetButtonStates();
 }
@@ -227,7 +235,8 @@ void TWFRM_MObjectFrameParams::MoveUp()
     TWClass_WQResultObjects* objects = ObjectList();
     if (!objects || !FSB_Up->isEnabled())
         return;
-    if (objects->ListViewUI_UpItems(FObjectsView->GetFirstSelectedIndex()))
+    const int first = FObjectsView->GetFirstSelectedIndex();
+    if (ListWork([objects, first] { return objects->ListViewUI_UpItems(first); }))
         Changed(*objects);
     SetButtonStates();
 }
@@ -237,7 +246,8 @@ void TWFRM_MObjectFrameParams::MoveDown()
     TWClass_WQResultObjects* objects = ObjectList();
     if (!objects || !FSB_Down->isEnabled())
         return;
-    if (objects->ListViewUI_DownItems(FObjectsView->GetItemsDownIndex()))
+    const int down = FObjectsView->GetItemsDownIndex();
+    if (ListWork([objects, down] { return objects->ListViewUI_DownItems(down); }))
         Changed(*objects);
     SetButtonStates();
 }

@@ -2,6 +2,8 @@
 
 #include "gui/TW3PropertyFrame.h"
 
+#include <functional>
+
 class TBorlexLabel;
 class TBorlexListView;
 class TBorlexSpeedButton;
@@ -41,6 +43,8 @@ private:
     TWClass_WQResultObjects* ObjectList() const;
     qsizetype ObjectCount() const;
     void BuildList();
+    // Deleting and moving entries, the selection's changes meanwhile unheard.
+    bool ListWork(const std::function<bool()>& work);
     // The order or the content changed: reported to the frame.
     void Changed(TWClass_WQResultObjects& objects);
     void SetButtonStates();
