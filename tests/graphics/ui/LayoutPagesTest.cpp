@@ -6,6 +6,7 @@
 #include "../TTestGroupChild.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/formats/TBorlexRTF.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -101,6 +102,7 @@
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TFRM_Dlg_StringDropDown.h"
+#include "gui/TWFRM_BasicRTF.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QApplication>
@@ -109,6 +111,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
@@ -2432,5 +2435,77 @@ TEST(LayoutPagesObjectFrames, ALinkedObjectTheObjectManagerCannotListShowsTheHin
     EXPECT_FALSE(page->PNSelect()->isVisibleTo(page));
     EXPECT_EQ(page->PNHintLB()->text(), LocalizedString(3149));
     EXPECT_EQ(page->LBLocName()->text(), u"?"_s);
+    host.Handler.SetPropertyObject(nullptr);
+}
+
+TEST(LayoutPagesTexts, AFormattedMacroIsEditedAsRichTextAndACancelledEditorChangesNothing)
+{
+    TElementPagesLayout layout;
+    TWClass_TextParams* params = layout.VarText->TextParams();
+    TBorlexRTF rtf;
+    rtf.SetPlainText(u"$NAME$"_s);
+    params->SetAsRTF(true);
+    params->SetText(rtf.RTFString());
+    const TImages images;
+    TPropertyFrameHost host(QSize(760, 600));
+    auto* page = OpenedPage<TWFRM_RTFVarTextMacro>(host, params, *layout.Graphic);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->BTCreate()->isEnabled());
+
+    const QByteArray before = layout.Graphic->SaveToBytes();
+    WhenShown<TWFRM_DLG_EditMakro>([](TWFRM_DLG_EditMakro& dialog) {
+        dialog.Memo()->setPlainText(u"ignored"_s);
+        QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton);
+    });
+    QTest::mouseClick(page->BTCreate(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(layout.Graphic->SaveToBytes(), before);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    // The editor shows the rich text; its result goes back into the page's rich-text editor.
+    bool richEditor = false;
+    WhenShown<TWFRM_DLG_EditMakro>([&richEditor](TWFRM_DLG_EditMakro& dialog) {
+        richEditor = dialog.RTFFrame() && dialog.RTFFrame()->isVisibleTo(&dialog);
+        if (richEditor) {
+            EXPECT_EQ(dialog.RTFFrame()->RichEdit()->toPlainText(), u"$NAME$"_s);
+            dialog.RTFFrame()->RichEdit()->setPlainText(u"$NAME$ rich"_s);
+        }
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    QTest::mouseClick(page->BTCreate(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(richEditor);
+    EXPECT_TRUE(params->AsRTF());
+    EXPECT_EQ(RTFToPlainText(params->Text(), true).trimmed(), u"$NAME$ rich"_s);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{202});
+}
+
+TEST(LayoutPagesObjectFrames, HelpPicturesShowTheirSamples)
+{
+    TElementPagesLayout layout;
+    RegisterFrameClasses();
+    const TImages images;
+    TPropertyFrameHost host(QSize(760, 560));
+    auto* single = OpenedPage<TWFRM_SObjectFrame>(host, layout.ObjectFrame->FrameParams(), *layout.Graphic);
+    ASSERT_NE(single, nullptr);
+    const QByteArray before = layout.Graphic->SaveToBytes();
+    single->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(single->LBDBName()->text(), u"Borlex-Database"_s);
+    EXPECT_EQ(single->LBPRJName()->text(), LocalizedString(2084) + u" 1"_s);
+    EXPECT_EQ(Entries(*single->LocList()), (QStringList{u"B 01"_s, u"B 02"_s, u"B 03"_s, u"B 04"_s}));
+    EXPECT_EQ(single->LocList()->currentRow(), 0);
+    EXPECT_TRUE(single->RBLink()->isChecked());
+
+    auto frameGroup = TW_Borlex::CreateRoot<TWClass_MObjectFrame>();
+    host.Handler.SetPropertyObject(nullptr);
+    auto* list = OpenedPage<TWFRM_MObjectFrameParams>(host, frameGroup->FrameParams(), *frameGroup);
+    ASSERT_NE(list, nullptr);
+    list->SetHelpCtrlClassMode(true);
+    QStringList shown;
+    for (int i = 0; i < list->ObjectsView()->topLevelItemCount(); ++i)
+        shown.append(list->ObjectsView()->topLevelItem(i)->text(0));
+    EXPECT_EQ(shown, (QStringList{u"B 01"_s, u"B 02"_s, u"B 03"_s, u"B 04"_s}));
+    EXPECT_TRUE(CodesOf(host).empty());
+    EXPECT_EQ(layout.Graphic->SaveToBytes(), before);
     host.Handler.SetPropertyObject(nullptr);
 }
