@@ -2194,6 +2194,13 @@ TEST(LayoutPagesLayoutList, ALayoutOfTheListIsRenamedBesideItsPreview)
     EXPECT_EQ(node->text(0), u"Site plan north"_s);
     // A name changes nothing that is drawn.
     EXPECT_TRUE(host.ChangeCodes().empty());
+
+    // An overlong pasted name stops at the field's limit.
+    QApplication::clipboard()->setText(QString(100000, u'x'));
+    Type(frame->tbx_Description(), QString());
+    QTest::keyClick(frame->tbx_Description(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(member->Description(), QString(TWFRM_GraphicLayout::MaxDescriptionLength, u'x'));
     host.Handler.SetPropertyObject(nullptr);
 }
 
