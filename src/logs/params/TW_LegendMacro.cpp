@@ -3,6 +3,7 @@
 #include "foundation/model/TW_Property.h"
 
 BORLEX_CLASS_IMPL(TWClass_LegendMacro, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_LegendMacroAsText, TW_Borlex)
 
 namespace TWLegendMacroDetail {
 constexpr qsizetype ShownCharacters = 15;

@@ -28,3 +28,10 @@ class TWClass_LegendMacro : public TW_Borlex
     // The text of the last evaluation; never stored.
     QString LegendText;
 };
+
+// The key by which a caller edits a legend macro as a plain text (its page instead of the macro
+// editor's); it carries nothing.
+class TWFrame_LegendMacroAsText : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_LegendMacroAsText)
+};

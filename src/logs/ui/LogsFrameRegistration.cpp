@@ -58,6 +58,7 @@
 #include "logs/ui/TWFRM_DepthScalePages.h"
 #include "logs/ui/TWFRM_GWaterPages.h"
 #include "logs/ui/TWFRM_LegendMacro.h"
+#include "logs/ui/TWFRM_LegendMacroAsText.h"
 #include "logs/ui/TWFRM_LogDataSource.h"
 #include "logs/ui/TWFRM_LogDrawType.h"
 #include "logs/ui/TWFRM_LogFilters.h"
@@ -115,6 +116,7 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GWaterGraphicOptions, TWFRM_GWaterGraphicOptions>();
     registry.RegisterClass<TWClass_GWaterTextOptions, TWFRM_GWaterText>();
     registry.RegisterClass<TWClass_LegendMacro, TWFRM_LegendMacro>();
+    registry.RegisterClass<TWFrame_LegendMacroAsText, TWFRM_LegendMacroAsText>();
     registry.RegisterClass<TWClass_LegendMacros, TWFRM_Collection>();
     registry.RegisterClass<TWClass_GraphicObjectLink, TWFRM_MObjectFrameLink>();
     // The pages of the well column and of the sample column.

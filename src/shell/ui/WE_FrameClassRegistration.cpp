@@ -7,10 +7,12 @@
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/net/TW_HTTP_ProxyConfig.h"
 #include "graphics/documents/ui/GraphicsFrameRegistration.h"
+#include "graphics/documents/ui/TWFRM_GraphicLayout.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
 #include "graphics/elements/TW_PaperSizes.h"
 #include "graphicswindow/TW_SystemPaperSizes.h"
 #include "graphicswindow/ui/qvconfig/QVConfigFrameRegistration.h"
+#include "graphicswindow/ui/thumbs/TWL_GraphicPaintBox.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "logs/ui/LogsFrameRegistration.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
@@ -37,6 +39,12 @@ void RegisterFrameClasses()
     RegisterDictionariesFrameClasses(registry);
     RegisterEditorFrameClasses(registry);
     RegisterGraphicsFrameClasses(registry);
+    // The page of a layout in a layout list previews it as the graphics window draws it.
+    SetGraphicPreviewHook({[](QWidget* parent) -> QWidget* { return new TWL_GraphicPaintBox(parent); },
+                           [](QWidget* preview, TWClass_Graphic* graphic) {
+                               if (auto* box = dynamic_cast<TWL_GraphicPaintBox*>(preview))
+                                   box->SetBorlexGraphic(graphic);
+                           }});
     // The paper-formats page of a layout reads and extends the installation's user formats.
     SetGraphicPaperSizesHooks(
         {[]() -> const TWClass_PaperSizes* {

@@ -712,7 +712,7 @@ std::vector<TDirectFrameEdit> DirectFrameEdits()
         {"VertAlign", &FrameClassOf<TWFRM_FontVertAlign>(),
          [](TWClass_Font& font) { font.SetTextAlign(0x0001); },
          [](TW3PropertyFrame* f) { ClickButton(Control(f, u"RB6"_s)); },
-         [](const TWClass_Font& font) { return font.TextAlign() == 0x0201; }, 202},
+         [](const TWClass_Font& font) { return font.TextAlign() == 0x0201; }, 201},
     };
 }
 

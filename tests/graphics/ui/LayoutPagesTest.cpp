@@ -6,6 +6,7 @@
 #include "../TTestGroupChild.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/formats/TBorlexRTF.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -21,6 +22,21 @@
 #include "graphics/documents/ui/TWFRM_GraphicDocument.h"
 #include "graphics/documents/ui/TWFRM_GroupElements.h"
 #include "graphics/documents/ui/TWFRM_GraphicExtConfig.h"
+#include "graphics/documents/ui/TWFRM_GraphicLayout.h"
+#include "graphics/documents/ui/TWFRM_MObjectFrameParams.h"
+#include "graphics/documents/ui/TWFRM_SObjectFrame.h"
+#include "graphics/documents/document/TW_SObjectFrameParams.h"
+#include "database/schema/TW_ProjectParams.h"
+#include "graphics/documents/document/TW_MObjectFrameParams.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
+#include "graphics/elements/text/TW_DrawText.h"
+#include "graphics/elements/text/TW_TextParams.h"
+#include "graphics/elements/text/ui/TWFRM_RTFSimpleText.h"
+#include "graphics/elements/text/ui/TWFRM_RTFVarTextMacro.h"
+#include "logs/elements/TW_DrawVarText.h"
+#include "graphicswindow/ui/thumbs/TWL_GraphicPaintBox.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayoutOverviewConfig.h"
 #include "graphics/documents/ui/TWFRM_GraphicSelector.h"
 #include "graphics/documents/ui/TWFRM_MObjectFrameElevation.h"
@@ -53,6 +69,7 @@
 #include "graphics/elements/portal/TW_GraphicLayoutOverviewConfig.h"
 #include "logs/params/TW_LegendMacro.h"
 #include "logs/ui/TWFRM_LegendMacro.h"
+#include "logs/ui/TWFRM_LegendMacroAsText.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "foundation/model/TW_StringList.h"
 #include "graphics/documents/ui/TWFRM_LayerDialogs.h"
@@ -85,6 +102,7 @@
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TFRM_Dlg_StringDropDown.h"
+#include "gui/TWFRM_BasicRTF.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QApplication>
@@ -93,7 +111,9 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -931,6 +951,8 @@ struct TElementPagesLayout : TLayeredLayout
 {
     TWClass_GraphicGroup* Group = nullptr;
     TWClass_SObjectFrame* ObjectFrame = nullptr;
+    TWClass_DrawText* Text = nullptr;
+    TWClass_DrawVarText* VarText = nullptr;
 
     TElementPagesLayout()
     {
@@ -946,6 +968,14 @@ struct TElementPagesLayout : TLayeredLayout
         ObjectFrame = Graphic->GraphicObjects()->AddClassToCollection<TWClass_SObjectFrame>();
         ObjectFrame->SetElementPosition(100, 100, 1000, 1000);
         ObjectFrame->Basic()->SetLayer(First);
+        Text = Graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawText>();
+        Text->SetElementPosition(0, 2000, 800, 2300);
+        Text->Basic()->SetLayer(First);
+        Text->TextParams()->SetText(u"Bohrung"_s);
+        VarText = Graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawVarText>();
+        VarText->SetElementPosition(0, 2500, 800, 2800);
+        VarText->Basic()->SetLayer(First);
+        VarText->TextParams()->SetText(u"$NAME$"_s);
     }
     TWClass_GraphicElementar* Element(qsizetype index) const { return Graphic->GraphicObjects()->ElementAt(index); }
 };
@@ -1097,6 +1127,51 @@ const TElementPageCase ElementPageCases[] = {
          QTest::mouseClick(static_cast<TWFRM_ComplexGroupPos&>(frame).SubFrameGrp()->SBLock(), Qt::LeftButton);
      },
      nullptr, {264}},
+    {"TextLinesStoredWithOneLineEnd",
+     Opens<TWFRM_RTFSimpleText>([](TElementPagesLayout& l) { return l.Text->TextParams(); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         TBorlexMemo* memo = static_cast<TWFRM_RTFSimpleText&>(frame).TextMemo();
+         Type(memo, u"Bohrung 1"_s);
+         QTest::keyClick(memo, Qt::Key_Return);
+         QTest::keyClicks(memo, u"Teufe 5  "_s);
+         QTest::keyClick(memo, Qt::Key_Return);
+     },
+     [](const TElementPagesLayout& l) { return l.Text->TextParams()->Text() == u"Bohrung 1\rTeufe 5"_s; },
+     {202}},
+    {"TextWrapWidthTypedWithDecimalComma",
+     Opens<TWFRM_RTFSimpleText>([](TElementPagesLayout& l) { return l.Text->TextParams(); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         const TGermanLocale german;
+         auto& page = static_cast<TWFRM_RTFSimpleText&>(frame);
+         Press(page.CBWordBreak());
+         TypeAndLeave(page.EdBreakBy(), u"2,5"_s);
+     },
+     [](const TElementPagesLayout& l) {
+         const TWClass_TextParams* params = l.Text->TextParams();
+         return params->WordBreak() && params->WordBreakBy() == 250 && (l.Text->Basic()->Style() & 8) != 0;
+     },
+     {202}},
+    {"TextMacroTakenFromTheEditor",
+     Opens<TWFRM_RTFVarTextMacro>([](TElementPagesLayout& l) { return l.VarText->TextParams(); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         WhenShown<TWFRM_DLG_EditMakro>([](TWFRM_DLG_EditMakro& dialog) {
+             EXPECT_EQ(dialog.windowTitle(), LocalizedString(1941));
+             EXPECT_EQ(dialog.Memo()->toPlainText(), u"$NAME$"_s);
+             dialog.Memo()->setPlainText(u"$NAME$\n$DEPTH$ m"_s);
+             QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+         });
+         QTest::mouseClick(static_cast<TWFRM_RTFVarTextMacro&>(frame).BTCreate(), Qt::LeftButton);
+         QApplication::processEvents();
+     },
+     [](const TElementPagesLayout& l) { return l.VarText->TextParams()->Text() == u"$NAME$\r$DEPTH$ m"_s; },
+     {202}},
+    {"TextMacroOfferedAsQuickSetting",
+     Opens<TWFRM_RTFVarTextMacro>([](TElementPagesLayout& l) { return l.VarText->TextParams(); }),
+     [](TW3PropertyFrame& frame, TElementPagesLayout&) {
+         Press(static_cast<TWFRM_RTFVarTextMacro&>(frame).CBAllowQV());
+     },
+     [](const TElementPagesLayout& l) { return l.VarText->TextParams()->AllowQuickConfig(); },
+     {293}},
     {"ObjectFrameUnlocked",
      Opens<TWFRM_ComplexGroupPos>([](TElementPagesLayout& l) { return l.ObjectFrame->Basic(); }),
      [](TW3PropertyFrame& frame, TElementPagesLayout&) {
@@ -1365,6 +1440,30 @@ TEST(LayoutPagesLegend, TheLabelMacroChangesOnlyInTheEditor)
     EXPECT_EQ(macro->Macro(), u"$LOCREGHD.LONGNAME$ (m)"_s);
     EXPECT_EQ(frame->EDLegend()->text(), u"$LOCREGHD.LONGNAME$ (m)"_s);
     EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{203});
+}
+
+TEST(LayoutPagesLegend, TheLabelMacroTypedAsPlainTextIsStoredAsTyped)
+{
+    auto macro = TW_Borlex::CreateRoot<TWClass_LegendMacro>();
+    macro->SetMacro(u"$NAME$"_s);
+    RegisterFrameClasses();
+    const TW3PropertyFrameClass* frameClass =
+        FrameClassRegistry().FindFrameOfClass(TWFrame_LegendMacroAsText::StaticClass());
+    ASSERT_EQ(frameClass, &FrameClassOf<TWFRM_LegendMacroAsText>());
+    TPropertyFrameHost host;
+    std::unique_ptr<TW3PropertyFrame> frame(frameClass->Create(host.Box));
+    frame->SetPropertyClassObject(macro.get(), &host.Handler);
+    frame->RunSetupEdits();
+    frame->show();
+    auto* page = static_cast<TWFRM_LegendMacroAsText*>(frame.get());
+    EXPECT_EQ(page->EDLegend()->text(), u"$NAME$"_s);
+    EXPECT_TRUE(CodesOf(host).empty());
+    EXPECT_EQ(macro->Macro(), u"$NAME$"_s);
+
+    Type(page->EDLegend(), u"$NAME$ [m] "_s);
+    EXPECT_EQ(macro->Macro(), u"$NAME$ [m] "_s);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{202});
+    frame.reset();
 }
 
 // ---- Layout selectors ----------------------------------------------------------------------------
@@ -2049,4 +2148,371 @@ TEST(LayoutPagesLayoutList, MarkingAListStandardCannotBeUndoneOnItsPageAndAnothe
     EXPECT_EQ(ExtReg_ReadString(sub, u"LayoutList"_s, u"Default"_s, QString()), u"/data/layouts/Wells.gll"_s);
     host.Handler.SetPropertyObject(nullptr);
     ExtReg_WriteString(sub, u"LayoutList"_s, u"Default"_s, before);
+}
+
+TEST(LayoutPagesLayoutList, ALayoutOfTheListIsRenamedBesideItsPreview)
+{
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    layout->SetDescription(u"Site plan"_s);
+    list->AddLayout(*layout);
+    ASSERT_EQ(list->LayoutCount(), 1);
+    TWClass_Graphic* member = list->Layout(0);
+    RegisterFrameClasses();
+    // The page is the list's own view of a layout; elsewhere a layout keeps its document pages.
+    EXPECT_EQ(FrameClassRegistry().FindClass(member, list.get()), &FrameClassOf<TWFRM_GraphicLayout>());
+    EXPECT_NE(FrameClassRegistry().FindClass(member, member), &FrameClassOf<TWFRM_GraphicLayout>());
+
+    const TImages images;
+    TPropertyFrameHost host(QSize(760, 560));
+    const QByteArray before = list->SaveToBytes();
+    host.Handler.SetPropertyObject(list.get());
+    QApplication::processEvents();
+    host.Tree->expandAll();
+    QTreeWidgetItem* node = nullptr;
+    for (QTreeWidgetItemIterator it(host.Tree); *it && !node; ++it)
+        if ((*it)->text(0) == u"Site plan"_s)
+            node = *it;
+    ASSERT_NE(node, nullptr) << host.NodeTexts().join(u" | "_s).toStdString();
+    host.Click(node);
+    QApplication::processEvents();
+    auto* frame = dynamic_cast<TWFRM_GraphicLayout*>(host.Frame(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(host.ChangeCodes().empty());
+    EXPECT_EQ(list->SaveToBytes(), before);
+    EXPECT_EQ(frame->tbx_Description()->text(), u"Site plan"_s);
+    // The graphics window's preview, drawing this layout, fills the rest of the page.
+    auto* preview = dynamic_cast<TWL_GraphicPaintBox*>(frame->GraphicPreview());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->objectName(), u"CollectionFrame"_s);
+    EXPECT_EQ(preview->BorlexGraphic(), member);
+    EXPECT_GT(preview->height(), frame->tbx_Description()->height());
+
+    Type(frame->tbx_Description(), u"Site plan north"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(member->Description(), u"Site plan north"_s);
+    EXPECT_EQ(node->text(0), u"Site plan north"_s);
+    // A name changes nothing that is drawn.
+    EXPECT_TRUE(host.ChangeCodes().empty());
+
+    // An overlong pasted name stops at the field's limit.
+    QApplication::clipboard()->setText(QString(100000, u'x'));
+    Type(frame->tbx_Description(), QString());
+    QTest::keyClick(frame->tbx_Description(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(member->Description(), QString(TWFRM_GraphicLayout::MaxDescriptionLength, u'x'));
+    host.Handler.SetPropertyObject(nullptr);
+}
+
+namespace LayoutPagesTestDetail {
+
+QStringList ObjectNames(const TWClass_WQResultObjects& objects)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < objects.Count(); ++i)
+        names.append(objects.Item(i)->VisName());
+    return names;
+}
+
+// The enabled state of delete, up, down, edit and refresh, in this order.
+std::vector<bool> ButtonStates(const TWFRM_MObjectFrameParams& page)
+{
+    return {page.SB_Delete()->isEnabled(), page.SB_Up()->isEnabled(), page.SB_Down()->isEnabled(),
+            page.SB_Work()->isEnabled(), page.SB_Refresh()->isEnabled()};
+}
+
+} // namespace LayoutPagesTestDetail
+
+TEST(LayoutPagesObjectFrames, TheObjectListsButtonsFollowItsObjectsAndTheSelection)
+{
+    auto frameGroup = TW_Borlex::CreateRoot<TWClass_MObjectFrame>();
+    TWClass_MObjectFrameParams* params = frameGroup->FrameParams();
+    ASSERT_NE(params, nullptr);
+    TWClass_WQResultObjects* objects = params->FrameElements()->Objects();
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(params, nullptr), &FrameClassOf<TWFRM_MObjectFrameParams>());
+    const TImages images;
+    TPropertyFrameHost host;
+    auto* page = OpenedPage<TWFRM_MObjectFrameParams>(host, params, *frameGroup);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+    EXPECT_EQ(Plain(page->LBHint()->text()), Plain(LocalizedString(3305) + u' ' + LocalizedString(3647)));
+    EXPECT_EQ(ButtonStates(*page), (std::vector<bool>{false, false, false, false, false}));
+
+    // One object: refresh, and delete once it is selected; selecting it lets the frame draw it.
+    objects->AddLocationObject(u"PRJ001"_s, 1, u"B 1"_s);
+    host.Handler.SetPropertyObject(nullptr);
+    page = OpenedPage<TWFRM_MObjectFrameParams>(host, params, *frameGroup);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ButtonStates(*page), (std::vector<bool>{false, false, false, false, true}));
+    ClickRow(page->ObjectsView(), 0);
+    EXPECT_EQ(ButtonStates(*page), (std::vector<bool>{true, false, false, false, true}));
+    EXPECT_EQ(params->CurrentSelectedObjectINVID, objects->Item(0)->ObjectIdent());
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{278});
+    host.Notes.clear();
+    ClickRow(page->ObjectsView(), 0);
+    EXPECT_TRUE(CodesOf(host).empty()) << "the same object again";
+    QTest::mouseClick(page->SB_Refresh(), Qt::LeftButton);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{277});
+
+    // Three objects: moved up, then one deleted after the question (a declined one keeps all).
+    objects->AddLocationObject(u"PRJ001"_s, 2, u"B 2"_s);
+    objects->AddLocationObject(u"PRJ001"_s, 3, u"B 3"_s);
+    host.Handler.SetPropertyObject(nullptr);
+    page = OpenedPage<TWFRM_MObjectFrameParams>(host, params, *frameGroup);
+    ASSERT_NE(page, nullptr);
+    ClickRow(page->ObjectsView(), 2);
+    EXPECT_EQ(ButtonStates(*page), (std::vector<bool>{true, true, true, true, true}));
+    host.Notes.clear();
+    QTest::mouseClick(page->SB_Up(), Qt::LeftButton);
+    EXPECT_EQ(ObjectNames(*objects), (QStringList{u"B 1"_s, u"B 3"_s, u"B 2"_s}));
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{276});
+    EXPECT_EQ(objects->FindLocationObject(u"PRJ001"_s, 2), objects->Item(2)) << "found at its new place";
+    host.Notes.clear();
+    {
+        TMessageDialogRecorder dialogs(mrNo);
+        QTest::mouseClick(page->SB_Delete(), Qt::LeftButton);
+        EXPECT_EQ(dialogs.Texts(), QStringList{LocalizedString(1717) + u'?'});
+    }
+    EXPECT_EQ(objects->Count(), 3);
+    EXPECT_TRUE(CodesOf(host).empty());
+    {
+        TMessageDialogRecorder dialogs(mrYes);
+        QTest::mouseClick(page->SB_Delete(), Qt::LeftButton);
+    }
+    EXPECT_EQ(ObjectNames(*objects), (QStringList{u"B 1"_s, u"B 2"_s}));
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{276});
+    host.Handler.SetPropertyObject(nullptr);
+}
+
+TEST(LayoutPagesObjectFrames, TheObjectListOfALayoutInALayoutListIsNotChangedHere)
+{
+    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* frameGroup = layout->GraphicObjects()->AddClassToCollection<TWClass_MObjectFrame>();
+    frameGroup->SetElementPosition(0, 0, 1000, 1000);
+    frameGroup->FrameParams()->FrameElements()->Objects()->AddLocationObject(u"PRJ001"_s, 1, u"B 1"_s);
+    frameGroup->FrameParams()->FrameElements()->Objects()->AddLocationObject(u"PRJ001"_s, 2, u"B 2"_s);
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    list->AddLayout(*layout);
+    auto* member = dynamic_cast<TWClass_MObjectFrame*>(list->Layout(0)->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(member, nullptr);
+    TWClass_MObjectFrameParams* params = member->FrameParams();
+    if (params->FrameElements()->Objects()->Count() == 0) {
+        // The list keeps its layouts without objects, as a layout is stored: the quick view fills them.
+        params->FrameElements()->Objects()->AddLocationObject(u"PRJ001"_s, 1, u"B 1"_s);
+        params->FrameElements()->Objects()->AddLocationObject(u"PRJ001"_s, 2, u"B 2"_s);
+    }
+    RegisterFrameClasses();
+    const TImages images;
+    TPropertyFrameHost host;
+    auto* page = OpenedPage<TWFRM_MObjectFrameParams>(host, params, *list);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->InLayoutList());
+    EXPECT_EQ(Plain(page->LBHint()->text()), Plain(LocalizedString(3309)));
+    // Written while the page shows them (as opening the page does), the objects stay the ones shown.
+    const TWClass_WQResultObject* shown = params->FrameElements()->Objects()->Item(1);
+    const QByteArray written = list->SaveToBytes();
+    EXPECT_FALSE(written.isEmpty());
+    EXPECT_EQ(params->FrameElements()->Objects()->Item(1), shown);
+    EXPECT_EQ(params->FrameElements()->Objects()->Count(), 2);
+    ClickRow(page->ObjectsView(), 1);
+    EXPECT_EQ(ButtonStates(*page), (std::vector<bool>{false, false, false, false, true}));
+    host.Handler.SetPropertyObject(nullptr);
+}
+
+namespace LayoutPagesTestDetail {
+
+// The object manager's objects of a project, as the shell offers them, for the test's lifetime.
+class TObjectManagerObjects
+{
+public:
+    TObjectManagerObjects()
+    {
+        FResult->CheckAddProject(u"PRJ001"_s, u"Wells"_s);
+        FResult->CheckAddProject(u"PRJ002"_s, u"Wells"_s);
+        FResult->Objects()->AddLocationObject(u"PRJ001"_s, 1, u"B 1"_s);
+        FResult->Objects()->AddLocationObject(u"PRJ002"_s, 1, u"Other 1"_s);
+        FResult->Objects()->AddLocationObject(u"PRJ001"_s, 2, u"B 2"_s);
+        SetSObjectFrameObjectsHook([this](const QString& projectID, const QString& databaseName) {
+            Asked.append(projectID + u'@' + databaseName);
+            return FResult.get();
+        });
+    }
+    ~TObjectManagerObjects() { SetSObjectFrameObjectsHook(nullptr); }
+    TObjectManagerObjects(const TObjectManagerObjects&) = delete;
+    TObjectManagerObjects& operator=(const TObjectManagerObjects&) = delete;
+
+    QStringList Asked;
+
+private:
+    std::unique_ptr<TWClass_WQResult> FResult = TW_Borlex::CreateRoot<TWClass_WQResult>();
+};
+
+QStringList Entries(const QListWidget& list)
+{
+    QStringList entries;
+    for (int row = 0; row < list.count(); ++row)
+        entries.append(list.item(row)->text());
+    return entries;
+}
+
+void ConnectTo(TWClass_SObjectFrameParams& params, TWL_SFrameConType type, int16_t location)
+{
+    params.SetConnectionType(type);
+    params.ProjectParams()->SetPrjID(u"PRJ001"_s);
+    params.ProjectParams()->SetPrjName(u"Site"_s);
+    params.ProjectParams()->SetPrjDatabaseName(u"Wells"_s);
+    params.SetLocationID(location);
+}
+
+} // namespace LayoutPagesTestDetail
+
+TEST(LayoutPagesObjectFrames, ASingleObjectFrameShowsItsObjectAndOffersTheOthersOfItsProject)
+{
+    TElementPagesLayout layout;
+    TWClass_SObjectFrameParams* params = layout.ObjectFrame->FrameParams();
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(params, nullptr), &FrameClassOf<TWFRM_SObjectFrame>());
+    const TImages images;
+    TPropertyFrameHost host(QSize(760, 560));
+
+    // Not connected: dashes and the hint to drag an object onto the frame.
+    auto* page = OpenedPage<TWFRM_SObjectFrame>(host, params, *layout.Graphic);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->LBDBName()->text(), u"-"_s);
+    EXPECT_EQ(page->LBLocName()->text(), u"-"_s);
+    EXPECT_TRUE(page->PNHint()->isVisibleTo(page));
+    EXPECT_FALSE(page->PNSelect()->isVisibleTo(page));
+    EXPECT_EQ(page->PNHintLB()->text(), LocalizedString(3149));
+
+    // Linked, the object manager found: the objects of the frame's project, its own selected.
+    const TObjectManagerObjects manager;
+    ConnectTo(*params, WLSCon_Link, 2);
+    host.Handler.SetPropertyObject(nullptr);
+    page = OpenedPage<TWFRM_SObjectFrame>(host, params, *layout.Graphic);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(manager.Asked, QStringList{u"PRJ001@Wells"_s});
+    EXPECT_EQ(page->LBDBName()->text(), u"Wells"_s);
+    EXPECT_EQ(page->LBPRJName()->text(), u"Site"_s);
+    EXPECT_TRUE(page->PNSelect()->isVisibleTo(page));
+    EXPECT_FALSE(page->PNHint()->isVisibleTo(page));
+    EXPECT_EQ(Entries(*page->LocList()), (QStringList{u"B 1"_s, u"B 2"_s}));
+    ASSERT_NE(page->LocList()->currentItem(), nullptr);
+    EXPECT_EQ(page->LocList()->currentItem()->text(), u"B 2"_s);
+    EXPECT_TRUE(page->RBLink()->isChecked());
+
+    const QRect first = page->LocList()->visualItemRect(page->LocList()->item(0));
+    QTest::mouseClick(page->LocList()->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    QApplication::processEvents();
+    EXPECT_EQ(params->LocationID(), 1);
+    EXPECT_EQ(params->ConnectionType(), WLSCon_Link);
+    EXPECT_EQ(params->ProjectParams()->PrjID(), u"PRJ001"_s);
+    EXPECT_EQ(page->LBLocName()->text(), u"B 1"_s);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{275});
+    host.Notes.clear();
+    Press(page->RBData());
+    EXPECT_EQ(params->ConnectionType(), WLSCon_Data);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{201});
+
+    // A whole project: no object name, no choice.
+    ConnectTo(*params, WLSCon_Project, 0);
+    host.Handler.SetPropertyObject(nullptr);
+    page = OpenedPage<TWFRM_SObjectFrame>(host, params, *layout.Graphic);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->LBPRJName()->text(), u"Site"_s);
+    EXPECT_TRUE(page->LBLocName()->text().isEmpty());
+    EXPECT_FALSE(page->GBCT()->isEnabled());
+    EXPECT_FALSE(page->RBLink()->isEnabled());
+    EXPECT_FALSE(page->LocList()->isEnabled());
+    host.Handler.SetPropertyObject(nullptr);
+}
+
+TEST(LayoutPagesObjectFrames, ALinkedObjectTheObjectManagerCannotListShowsTheHint)
+{
+    TElementPagesLayout layout;
+    TWClass_SObjectFrameParams* params = layout.ObjectFrame->FrameParams();
+    ConnectTo(*params, WLSCon_Link, 1);
+    RegisterFrameClasses();
+    const TImages images;
+    TPropertyFrameHost host(QSize(760, 560));
+    auto* page = OpenedPage<TWFRM_SObjectFrame>(host, params, *layout.Graphic);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->PNHint()->isVisibleTo(page));
+    EXPECT_FALSE(page->PNSelect()->isVisibleTo(page));
+    EXPECT_EQ(page->PNHintLB()->text(), LocalizedString(3149));
+    EXPECT_EQ(page->LBLocName()->text(), u"?"_s);
+    host.Handler.SetPropertyObject(nullptr);
+}
+
+TEST(LayoutPagesTexts, AFormattedMacroIsEditedAsRichTextAndACancelledEditorChangesNothing)
+{
+    TElementPagesLayout layout;
+    TWClass_TextParams* params = layout.VarText->TextParams();
+    TBorlexRTF rtf;
+    rtf.SetPlainText(u"$NAME$"_s);
+    params->SetAsRTF(true);
+    params->SetText(rtf.RTFString());
+    const TImages images;
+    TPropertyFrameHost host(QSize(760, 600));
+    auto* page = OpenedPage<TWFRM_RTFVarTextMacro>(host, params, *layout.Graphic);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->BTCreate()->isEnabled());
+
+    const QByteArray before = layout.Graphic->SaveToBytes();
+    WhenShown<TWFRM_DLG_EditMakro>([](TWFRM_DLG_EditMakro& dialog) {
+        dialog.Memo()->setPlainText(u"ignored"_s);
+        QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton);
+    });
+    QTest::mouseClick(page->BTCreate(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(layout.Graphic->SaveToBytes(), before);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    // The editor shows the rich text; its result goes back into the page's rich-text editor.
+    bool richEditor = false;
+    WhenShown<TWFRM_DLG_EditMakro>([&richEditor](TWFRM_DLG_EditMakro& dialog) {
+        richEditor = dialog.RTFFrame() && dialog.RTFFrame()->isVisibleTo(&dialog);
+        if (richEditor) {
+            EXPECT_EQ(dialog.RTFFrame()->RichEdit()->toPlainText(), u"$NAME$"_s);
+            dialog.RTFFrame()->RichEdit()->setPlainText(u"$NAME$ rich"_s);
+        }
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    QTest::mouseClick(page->BTCreate(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(richEditor);
+    EXPECT_TRUE(params->AsRTF());
+    EXPECT_EQ(RTFToPlainText(params->Text(), true).trimmed(), u"$NAME$ rich"_s);
+    EXPECT_EQ(Distinct(CodesOf(host)), std::vector<uint16_t>{202});
+}
+
+TEST(LayoutPagesObjectFrames, HelpPicturesShowTheirSamples)
+{
+    TElementPagesLayout layout;
+    RegisterFrameClasses();
+    const TImages images;
+    TPropertyFrameHost host(QSize(760, 560));
+    auto* single = OpenedPage<TWFRM_SObjectFrame>(host, layout.ObjectFrame->FrameParams(), *layout.Graphic);
+    ASSERT_NE(single, nullptr);
+    const QByteArray before = layout.Graphic->SaveToBytes();
+    single->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(single->LBDBName()->text(), u"Borlex-Database"_s);
+    EXPECT_EQ(single->LBPRJName()->text(), LocalizedString(2084) + u" 1"_s);
+    EXPECT_EQ(Entries(*single->LocList()), (QStringList{u"B 01"_s, u"B 02"_s, u"B 03"_s, u"B 04"_s}));
+    EXPECT_EQ(single->LocList()->currentRow(), 0);
+    EXPECT_TRUE(single->RBLink()->isChecked());
+
+    auto frameGroup = TW_Borlex::CreateRoot<TWClass_MObjectFrame>();
+    host.Handler.SetPropertyObject(nullptr);
+    auto* list = OpenedPage<TWFRM_MObjectFrameParams>(host, frameGroup->FrameParams(), *frameGroup);
+    ASSERT_NE(list, nullptr);
+    list->SetHelpCtrlClassMode(true);
+    QStringList shown;
+    for (int i = 0; i < list->ObjectsView()->topLevelItemCount(); ++i)
+        shown.append(list->ObjectsView()->topLevelItem(i)->text(0));
+    EXPECT_EQ(shown, (QStringList{u"B 01"_s, u"B 02"_s, u"B 03"_s, u"B 04"_s}));
+    EXPECT_TRUE(CodesOf(host).empty());
+    EXPECT_EQ(layout.Graphic->SaveToBytes(), before);
+    host.Handler.SetPropertyObject(nullptr);
 }

@@ -20,6 +20,7 @@
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/document/TW_MultiSelectedObjects.h"
 #include "graphics/documents/hooks/IBorlexGraphicNotify.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
@@ -42,6 +43,7 @@ using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_Graphic, TW_Borlex)
 BORLEX_CLASS_IMPL(TWFrame_GraphicReadOnly, TWClass_Graphic)
+BORLEX_CLASS_IMPL(TWFrame_GraphicLayout, TWClass_Graphic)
 
 namespace TWGraphicDetail {
 
@@ -206,6 +208,8 @@ const TW_MetaClass& TWClass_Graphic::GetFrameClass(const TW_Borlex* referenceTyp
 {
     if (!CanEdit())
         return TWFrame_GraphicReadOnly::StaticClass();
+    if (dynamic_cast<const TWClass_LayoutList*>(referenceType))
+        return TWFrame_GraphicLayout::StaticClass();
     return TW_Borlex::GetFrameClass(referenceType);
 }
 

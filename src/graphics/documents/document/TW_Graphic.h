@@ -1076,3 +1076,9 @@ class TWFrame_GraphicReadOnly : public TWClass_Graphic
 {
     BORLEX_CLASS(TWFrame_GraphicReadOnly)
 };
+// The reference type by which a layout shown inside a layout list chooses its name and preview
+// page.
+class TWFrame_GraphicLayout : public TWClass_Graphic
+{
+    BORLEX_CLASS(TWFrame_GraphicLayout)
+};

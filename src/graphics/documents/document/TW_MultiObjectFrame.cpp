@@ -93,16 +93,28 @@ void TWClass_MObjectFrame::CheckPropertyValues()
 }
 
 TWClass_MObjectFrame::TLayoutStoreGuard::TLayoutStoreGuard(TWClass_MObjectFrameParams& params)
-    : FParams(params), FOriginal(params.CreateCopy())
+    : FParams(params), FProjectParams(params.ProjectParams()->CreateCopy()), FConnectionType(params.ConnectionType())
 {
-    FParams.FrameElements()->Clear();
+    // The objects themselves step aside and come back: whatever shows them (the object list page)
+    // keeps showing the same objects after the write.
+    TWClass_WQResult* result = FParams.FrameElements();
+    FObjects = result->Objects()->DeleteAll();
+    FProjects = result->Projects()->DeleteAll();
+    result->Objects()->InvalidateIndex();
     FParams.ProjectParams()->ClearProperties();
     FParams.SetConnectionType(WLMCon_ResultObjects);
 }
 
 TWClass_MObjectFrame::TLayoutStoreGuard::~TLayoutStoreGuard()
 {
-    FParams.AssignClass(FOriginal.get());
+    FParams.ProjectParams()->AssignClass(FProjectParams.get());
+    FParams.SetConnectionType(FConnectionType);
+    TWClass_WQResult* result = FParams.FrameElements();
+    for (auto& item : FObjects)
+        result->Objects()->Insert(std::move(item));
+    for (auto& item : FProjects)
+        result->Projects()->Insert(std::move(item));
+    result->Objects()->InvalidateIndex();
 }
 
 void TWClass_MObjectFrame::BeforeTGStore()

@@ -144,7 +144,10 @@ private:
 
     private:
         TWClass_MObjectFrameParams& FParams;
-        std::unique_ptr<TW_Borlex> FOriginal;
+        std::unique_ptr<TW_Borlex> FProjectParams;
+        TWL_MFrameConType FConnectionType;
+        TW_Borlex::ItemList FObjects;
+        TW_Borlex::ItemList FProjects;
     };
     TWClass_Database* DatabaseNamed(const QString& databaseName) const;
     void ClearFrameQueries(bool clearParams);

@@ -103,6 +103,13 @@
 #include "graphics/elements/text/ui/TWFRM_UserText.h"
 #include "graphics/elements/text/ui/TWFRM_VarTextMacro.h"
 #include "graphics/elements/text/ui/TWFRM_WLTextRenderOptions.h"
+#include "graphics/elements/text/ui/TW_TextMacroEditorHook.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "graphics/documents/ui/TWFRM_GraphicLayout.h"
+#include "graphics/documents/ui/TWFRM_MObjectFrameParams.h"
+#include "graphics/documents/ui/TWFRM_SObjectFrame.h"
+#include "graphics/documents/document/TW_SObjectFrameParams.h"
+#include "graphics/documents/document/TW_MObjectFrameParams.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
 #include "gui/TWFRM_HintEigenschaften.h"
@@ -148,6 +155,13 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
 {
     GraphicsFrameRegistrationDetail::RegisterElementStyleFrameClasses(registry);
     GraphicsFrameRegistrationDetail::RegisterLayoutDocumentFrameClasses(registry);
+    // The text pages open the macro editor of the layout documents.
+    SetTextMacroEditor([](TW_Borlex* object, uint8_t propId, const QString& caption, const QPoint& screenPoint,
+                          QString& macro, bool richText) {
+        return richText ? EditMacroTextOptions(object, propId, caption, screenPoint, macro,
+                                               TEditMacroOption::tedmo_rtf, tedmt_makro)
+                        : EditMacroText(object, propId, caption, screenPoint, macro, tedmt_makro);
+    });
     registry.RegisterClass<TWClass_PaperSizes, TWFRM_Collection>();
     registry.RegisterClass<TWClass_PaperSize, TWFRM_PaperSize>();
     registry.RegisterClass<TWClass_TextParams, TWFRM_SimpleText>();
@@ -185,7 +199,10 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_GraphicSelector, TWFRM_GraphicSelector>();
     registry.RegisterClass<TWClass_PageParams, TWFRM_PageParams>();
     registry.RegisterClass<TWClass_MObjectFrameElevation, TWFRM_MObjectFrameElevation>();
+    registry.RegisterClass<TWClass_MObjectFrameParams, TWFRM_MObjectFrameParams>();
+    registry.RegisterClass<TWClass_SObjectFrameParams, TWFRM_SObjectFrame>();
     registry.RegisterClass<TWFrame_GraphicReadOnly, TWFRM_HintGraphicReadOnly>();
+    registry.RegisterClass<TWFrame_GraphicLayout, TWFRM_GraphicLayout>();
     registry.RegisterClass<TWClass_NamedGraphicSign, TWFRM_UserClassName>();
     registry.RegisterClass<TWClass_NamedSymbol, TWFRM_UserClassName>();
     registry.RegisterClass<TWClass_GraphicUnitSystems, TWFRM_GraphicUnitSystems>();

@@ -41,6 +41,6 @@ void TWFRM_FontVertAlign::AlignChanged()
     if (InSetup() || !font)
         return;
     font->SetSpecialVerAlign(uint8_t(FVerAlign.Checked()));
-    // The label's place changes with it: the chart lays itself out again.
-    PropertyChange(202);
+    // The label is drawn again in its new place.
+    PropertyChange(201);
 }

@@ -1,6 +1,7 @@
 #include "graphics/elements/text/ui/TWFRM_RTFVarTextMacro.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "foundation/formats/TBorlexRTF.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -60,6 +61,30 @@ TWFRM_RTFVarTextMacro::TWFRM_RTFVarTextMacro(QWidget* owner) : TWFRM_VarTextMacr
 QWidget* TWFRM_RTFVarTextMacro::RichTextPanel() const
 {
     return FPNRTF;
+}
+
+bool TWFRM_RTFVarTextMacro::MacroIsRichText() const
+{
+    const TWClass_TextParams* params = EditedParams();
+    return params && params->AsRTF();
+}
+
+QString TWFRM_RTFVarTextMacro::MacroSource() const
+{
+    return MacroIsRichText() ? FRTFFrame->ContentRTF() : TWFRM_VarTextMacro::MacroSource();
+}
+
+void TWFRM_RTFVarTextMacro::TakeMacro(const QString& macro)
+{
+    if (!MacroIsRichText()) {
+        TWFRM_VarTextMacro::TakeMacro(macro);
+        return;
+    }
+    // The editor's own change stores the text.
+    if (macro.trimmed().startsWith(u"{\\rtf"_s))
+        RTFTextToRichEdit(macro, *FRTFFrame->RichEdit()->document());
+    else
+        FRTFFrame->RichEdit()->setPlainText(macro);
 }
 
 void TWFRM_RTFVarTextMacro::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)

@@ -27,6 +27,9 @@ public:
 
 protected:
     QWidget* RichTextPanel() const override;
+    bool MacroIsRichText() const override;
+    QString MacroSource() const override;
+    void TakeMacro(const QString& macro) override;
 
 private:
     void KindChanged(bool richText);

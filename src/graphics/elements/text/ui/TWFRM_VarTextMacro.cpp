@@ -5,6 +5,11 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "graphics/elements/text/ui/TW_TextMacroEditorHook.h"
+#include "gui/BorlexImages.h"
+#include "gui/CPR_GlyphsImages1.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexImageList.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexLabel.h"
@@ -30,6 +35,10 @@ constexpr double MaxBreakByCm = 50;
 constexpr uint16_t ClassSitePlan = 299;
 // The list entry of automatic translation carries this number.
 constexpr int AutomaticTranslation = 0;
+constexpr uint16_t TextBuild = 3138;
+constexpr uint16_t TextTextMacro = 1941;
+// The options panel starts with the button of the macro editor.
+constexpr int OptionsTop = 30;
 
 } // namespace TWFRM_VarTextMacroDetail
 
@@ -52,22 +61,29 @@ TWFRM_VarTextMacro::TWFRM_VarTextMacro(QWidget* owner) : TW3PropertyFrame(owner)
 
     FPNOptions = new TBorlexPanel(panel);
     FPNOptions->setObjectName(u"PNOptions"_s);
-    FPNOptions->resize(320, 122);
+    FPNOptions->resize(320, 122 + OptionsTop);
+    FBTCreate = new TBorlexButton(FPNOptions);
+    FBTCreate->setObjectName(u"BTCreate"_s);
+    FBTCreate->setGeometry(8, 2, 120, 24);
+    FBTCreate->setText(LocalizedStringEllipsis(TextBuild));
+    FBTCreate->setToolTip(LocalizedString(TextBuild));
+    if (const TBorlexImageList* images = GlyphImages())
+        FBTCreate->setIcon(images->Icon(int(GlyphI_Hammer)));
     FLBNorm = new TBorlexLabel(FPNOptions);
     FLBNorm->setObjectName(u"LBNorm"_s);
-    FLBNorm->move(8, 3);
+    FLBNorm->move(8, 3 + OptionsTop);
     FLBNorm->SetCaption(LocalizedStringColon(1128));
     FCBL_TRC = new TBorlexCBDropDownList(FPNOptions);
     FCBL_TRC->setObjectName(u"CBL_TRC"_s);
-    FCBL_TRC->setGeometry(8, 20, 304, 22);
+    FCBL_TRC->setGeometry(8, 20 + OptionsTop, 304, 22);
     SetControlIdent(FCBL_TRC, TWClass_TextParams::PropTranslation);
     FillTranslations();
 
-    FCBUseBS = AddOption(FPNOptions, u"UseBS"_s, 2653, 50);
+    FCBUseBS = AddOption(FPNOptions, u"UseBS"_s, 2653, 50 + OptionsTop);
     SetControlIdent(FCBUseBS, TWClass_TextParams::PropIgnoreDBBackSlash);
-    FCBReplaceBS = AddOption(FPNOptions, u"ReplaceBS"_s, 3020, 74);
+    FCBReplaceBS = AddOption(FPNOptions, u"ReplaceBS"_s, 3020, 74 + OptionsTop);
     SetControlIdent(FCBReplaceBS, TWClass_TextParams::PropReplaceDBBackSlash);
-    FCBIgnoreUnkown = AddOption(FPNOptions, u"IgnoreUnkown"_s, 4061, 98);
+    FCBIgnoreUnkown = AddOption(FPNOptions, u"IgnoreUnkown"_s, 4061, 98 + OptionsTop);
     SetControlIdent(FCBIgnoreUnkown, TWClass_TextParams::PropIgnoreUnknownFields);
 
     FPNWordBreak = new TBorlexPanel(panel);
@@ -104,6 +120,7 @@ TWFRM_VarTextMacro::TWFRM_VarTextMacro(QWidget* owner) : TW3PropertyFrame(owner)
     SetControlIdent(FCBAllowQV, TWClass_TextParams::PropAllowQuickConfig);
 
     connect(FTextMemo, &QPlainTextEdit::textChanged, this, [this] { TextChanged(); });
+    connect(FBTCreate, &QPushButton::clicked, this, [this] { BuildMacro(); });
     connect(FCBL_TRC, &QComboBox::activated, this, [this] { TranslationChanged(); });
     for (TBorlexCheckBox* box : {FCBUseBS, FCBReplaceBS, FCBIgnoreUnkown})
         connect(box, &QCheckBox::toggled, this, [this, box] { OptionChanged(box); });
@@ -206,6 +223,7 @@ void TWFRM_VarTextMacro::SetupEdits()
     FCBWordBreak->setChecked(params->WordBreak());
     FEdBreakBy->SetValue(params->WordBreakBy() / 100.0);
     FCBAllowQV->setChecked(params->AllowQuickConfig());
+    FBTCreate->setEnabled(bool(TextMacroEditor()));
     const bool inSitePlan = params->HasAsParent(TWFRM_VarTextMacroDetail::ClassSitePlan);
     FCBWordBreak->setEnabled(!inSitePlan);
     FLBWordBreak->setEnabled(!inSitePlan);
@@ -223,6 +241,7 @@ void TWFRM_VarTextMacro::SetHelpCtrlClassMode(bool helpCtrlClassMode)
     FCBUseBS->setChecked(true);
     FCBWordBreak->setChecked(false);
     EnableBreakBy();
+    FPNWordBreak->setVisible(false);
 }
 
 void TWFRM_VarTextMacro::EnableBreakBy()
@@ -314,4 +333,28 @@ void TWFRM_VarTextMacro::AllowQVChanged()
         return;
     params->SetAllowQuickConfig(FCBAllowQV->isChecked());
     PropertyChange(293);
+}
+
+QString TWFRM_VarTextMacro::MacroSource() const
+{
+    return FTextMemo->toPlainText();
+}
+
+void TWFRM_VarTextMacro::TakeMacro(const QString& macro)
+{
+    QString shown = macro;
+    shown.replace(u"\r\n"_s, u"\n"_s);
+    shown.replace(u"\r"_s, u"\n"_s);
+    FTextMemo->setPlainText(shown);
+}
+
+void TWFRM_VarTextMacro::BuildMacro()
+{
+    using namespace TWFRM_VarTextMacroDetail;
+    TWClass_TextParams* params = EditedParams();
+    if (InSetup() || !params || ShowDisabled() || !TextMacroEditor())
+        return;
+    QString macro = MacroSource();
+    if (TextMacroEditor()(params, 0, LocalizedString(TextTextMacro), GetCenterPos(), macro, MacroIsRichText()))
+        TakeMacro(macro);
 }

@@ -2,6 +2,7 @@
 
 #include "gui/TW3PropertyFrame.h"
 
+class TBorlexButton;
 class TBorlexCBDropDownList;
 class TBorlexCheckBox;
 class TBorlexLabel;
@@ -13,6 +14,7 @@ class TWClass_TextParams;
 // The text macro of a variable text (site-plan scenes): the plain text with its variables, the
 // language the codes are translated into, how backslashes and unknown variable names of the data
 // are treated, word wrap and the quick setting. A click on the label beside a check box toggles it.
+// "Build..." opens the macro editor on the text.
 class TWFRM_VarTextMacro : public TW3PropertyFrame
 {
 public:
@@ -23,6 +25,7 @@ public:
     void SetHelpCtrlClassMode(bool helpCtrlClassMode) override;
 
     TBorlexMemo* TextMemo() const { return FTextMemo; }
+    TBorlexButton* BTCreate() const { return FBTCreate; }
     TBorlexCBDropDownList* CBL_TRC() const { return FCBL_TRC; }
     TBorlexCheckBox* CBUseBS() const { return FCBUseBS; }
     TBorlexCheckBox* CBReplaceBS() const { return FCBReplaceBS; }
@@ -43,6 +46,11 @@ protected:
     virtual QWidget* RichTextPanel() const { return nullptr; }
     TWClass_TextParams* EditedParams() const;
     void EnableBreakBy();
+    // The text the macro editor starts with and whether it is rich text; the editor's result goes
+    // back into the control that shows the text, whose own change stores it.
+    virtual bool MacroIsRichText() const { return false; }
+    virtual QString MacroSource() const;
+    virtual void TakeMacro(const QString& macro);
 
     TBorlexPanel* FPNMacro = nullptr;
     TBorlexPanel* FPNSimple = nullptr;
@@ -52,6 +60,7 @@ protected:
 private:
     TBorlexCheckBox* AddOption(QWidget* panel, const QString& name, uint16_t caption, int top);
     void FillTranslations();
+    void BuildMacro();
     void TextChanged();
     void TranslationChanged();
     void OptionChanged(TBorlexCheckBox* box);
@@ -61,6 +70,7 @@ private:
 
     uint16_t FPropsMessage = 202;
     TBorlexMemo* FTextMemo = nullptr;
+    TBorlexButton* FBTCreate = nullptr;
     TBorlexLabel* FLBNorm = nullptr;
     TBorlexCBDropDownList* FCBL_TRC = nullptr;
     TBorlexCheckBox* FCBUseBS = nullptr;

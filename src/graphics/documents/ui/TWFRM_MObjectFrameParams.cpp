@@ -1,0 +1,282 @@
+#include "graphics/documents/ui/TWFRM_MObjectFrameParams.h"
+
+#include "commands/TW_MessageDialogs.h"
+#include "foundation/resources/LocalizedString.h"
+#include "graphics/documents/document/TW_MObjectFrameParams.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/elements/base/TW_GraphicElementar.h"
+#include "gui/BorlexImages.h"
+#include "gui/CPR_GlyphsImages1.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexImageList.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexListViewItem.h"
+#include "gui/TBorlexPanel.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TGRF_ManCollection.h"
+#include "gui/TWE_ComCtrlListViewHandler.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
+
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace TWFRMMObjectFrameParamsDetail {
+
+constexpr uint16_t TextDragHint = 3305;
+constexpr uint16_t TextCtrlHint = 3647;
+constexpr uint16_t TextLayoutListHint = 3309;
+constexpr uint16_t TextDeleteFromList = 3306;
+constexpr uint16_t TextMoveUp = 3227;
+constexpr uint16_t TextMoveDown = 3228;
+constexpr uint16_t TextWork = 3230;
+constexpr uint16_t TextRefresh = 3310;
+constexpr uint16_t TextDelete = 1717;
+constexpr uint16_t TextConfirmation = 1732;
+// The single-object image of the help picture.
+constexpr int32_t ImageObject = 25;
+
+constexpr uint16_t ChangeObjects = 276;
+constexpr uint16_t ChangeRefresh = 277;
+constexpr uint16_t ChangeSequences = 278;
+
+} // namespace TWFRMMObjectFrameParamsDetail
+
+TWFRM_MObjectFrameParams::TWFRM_MObjectFrameParams(QWidget* owner) : TW3PropertyFrame(owner)
+{
+    using namespace TWFRMMObjectFrameParamsDetail;
+    AlignClient = true;
+    SetDesignSize(300, 260);
+    TBorlexPanel* panel = FindFramePanel();
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    FLBHint = new TBorlexLabel(panel);
+    FLBHint->setObjectName(u"LBHint"_s);
+    FLBHint->setWordWrap(true);
+    layout->addWidget(FLBHint);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    layout->addLayout(row, 1);
+    FObjectsView = new TBorlexListView(panel);
+    FObjectsView->setObjectName(u"ObjectsView"_s);
+    FObjectsView->SetImages(PropImagesMasked());
+    FObjectsView->setHeaderHidden(true);
+    FObjectsView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    FObjectsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FObjectsView->setDragDropMode(QAbstractItemView::InternalMove);
+    FObjectsView->viewport()->installEventFilter(this);
+    row->addWidget(FObjectsView, 1);
+    auto* buttons = new TBorlexPanel(panel);
+    buttons->setObjectName(u"PNButtons"_s);
+    buttons->setFixedWidth(30);
+    row->addWidget(buttons);
+    const auto button = [this, buttons](const char16_t* name, int top, uint16_t hint, CPR_GlyphsImages1 glyph,
+                                        std::function<void()> onClick) {
+        auto* created = new TBorlexSpeedButton(buttons);
+        created->setObjectName(QString::fromUtf16(name));
+        created->BorlexSetup(3, top, 0, 0, hint, glyph, [this, onClick] {
+            if (!InSetup())
+                onClick();
+        });
+        return created;
+    };
+    FSB_Delete = button(u"SB_Delete", 0, TextDeleteFromList, GlyphI_Delete, [this] { DeleteObjects(); });
+    FSB_Up = button(u"SB_Up", 34, TextMoveUp, GlyphI_PfeilHoch, [this] { MoveUp(); });
+    FSB_Down = button(u"SB_Down", 60, TextMoveDown, GlyphI_PfeilRunter, [this] { MoveDown(); });
+    FSB_Work = button(u"SB_Work", 94, TextWork, GlyphI_Hammer, [this] { WorkOnList(); });
+    FSB_Refresh = button(u"SB_Refresh", 128, TextRefresh, GlyphI_Refresh, [this] {
+        if (Params() && ObjectCount() > 0)
+            PropertyChange(ChangeRefresh);
+    });
+
+    connect(FObjectsView, &QTreeWidget::itemSelectionChanged, this, [this] { SelectionChanged(); });
+    FObjectsView->OnDragDrop = [this](const QPoint& position, const QMimeData*) {
+        TWClass_WQResultObjects* objects = ObjectList();
+        if (!objects || FInLayoutList || FDisabledListWork || ShowDisabled())
+            return;
+        const int destination = FObjectsView->GetDragDropDestinationIndex(position.x(), position.y());
+        if (ListWork([objects, destination] { return objects->ListViewUI_DragItems(destination); }))
+            Changed(*objects);
+        SetButtonStates();
+    };
+}
+
+TWFRM_MObjectFrameParams::~TWFRM_MObjectFrameParams()
+{
+    // The list empties itself while the widgets go; the frame no longer listens by then.
+    QObject::disconnect(FObjectsView, nullptr, this, nullptr);
+    FObjectsView->OnDragDrop = nullptr;
+}
+
+TWClass_MObjectFrameParams* TWFRM_MObjectFrameParams::Params() const
+{
+    return dynamic_cast<TWClass_MObjectFrameParams*>(FPropBorlex);
+}
+
+TWClass_WQResultObjects* TWFRM_MObjectFrameParams::ObjectList() const
+{
+    const TWClass_MObjectFrameParams* params = Params();
+    TWClass_WQResult* result = params ? params->FrameElements() : nullptr;
+    return result ? result->Objects() : nullptr;
+}
+
+qsizetype TWFRM_MObjectFrameParams::ObjectCount() const
+{
+    const TWClass_WQResultObjects* objects = ObjectList();
+    return objects ? objects->Count() : 0;
+}
+
+bool TWFRM_MObjectFrameParams::ListWork(const std::function<bool()>& work)
+{
+    // The list reselects its entries as they move: that is no choice of the user's.
+    const TSetupGuard guard(this);
+    return work();
+}
+
+void TWFRM_MObjectFrameParams::Changed(TWClass_WQResultObjects& objects)
+{
+    // The list finds its objects by an index of their order, which is made anew.
+    objects.InvalidateIndex();
+    PropertyChange(TWFRMMObjectFrameParamsDetail::ChangeObjects);
+}
+
+void TWFRM_MObjectFrameParams::SetupEdits()
+{
+    using namespace TWFRMMObjectFrameParamsDetail;
+    const TWClass_MObjectFrameParams* params = Params();
+    FInLayoutList = params && params->HasAsParent(TWClass_LayoutList::StaticClass());
+    const auto* element =
+        params ? dynamic_cast<const TWClass_GraphicElementar*>(params->GetParentGraphicElementar()) : nullptr;
+    FDisabledListWork = element && element->DisableMFrameObjektListWork();
+    BuildList();
+    if (FInLayoutList)
+        FLBHint->SetCaption(LocalizedString(TextLayoutListHint));
+    else if (FDisabledListWork)
+        FLBHint->SetCaption(LocalizedString(TextDragHint));
+    else
+        FLBHint->SetCaption(LocalizedString(TextDragHint) + u' ' + LocalizedString(TextCtrlHint));
+    SetButtonStates();
+}
+
+void TWFRM_MObjectFrameParams::BuildList()
+{
+    const TSetupGuard guard(this);
+    FObjectsView->clear();
+    if (TWClass_WQResultObjects* objects = ObjectList())
+        objects->ListViewUI_Build(FObjectsView->ListViewHandler());
+}
+
+void TWFRM_MObjectFrameParams::SetHelpCtrlClassMode(bool helpCtrlClassMode)
+{
+    using namespace TWFRMMObjectFrameParamsDetail;
+    TW3PropertyFrame::SetHelpCtrlClassMode(helpCtrlClassMode);
+    if (!helpCtrlClassMode)
+        return;
+    const TSetupGuard guard(this);
+    FLBHint->SetCaption(LocalizedString(TextDragHint) + u' ' + LocalizedString(TextCtrlHint));
+    FObjectsView->clear();
+    const TBorlexImageList* images = PropImagesMasked();
+    for (int i = 1; i <= 4; ++i) {
+        TBorlexListViewItem* item = FObjectsView->AddSimpleItem(u"B 0"_s + QString::number(i));
+        if (images)
+            item->setIcon(0, images->Icon(ImageObject));
+    }
+}
+
+void TWFRM_MObjectFrameParams::SetButtonStates()
+{
+    const qsizetype count = ObjectCount();
+    const bool changeable = Params() && !FInLayoutList && !FDisabledListWork && !ShowDisabled();
+    const bool selected = !FObjectsView->selectedItems().isEmpty();
+    FSB_Delete->setEnabled(changeable && selected);
+    FSB_Up->setEnabled(changeable && selected && count > 1);
+    FSB_Down->setEnabled(changeable && selected && count > 1);
+    FSB_Work->setEnabled(changeable && count > 1);
+    FSB_Refresh->setEnabled(Params() && count > 0);
+}
+
+void TWFRM_MObjectFrameParams::SelectionChanged()
+{
+    TWClass_MObjectFrameParams* params = Params();
+    if (InSetup() || !params)
+        return;
+    SetButtonStates();
+    const auto* selected = dynamic_cast<const TWClass_WQResultObject*>(
+        FObjectsView->SelectedObjectClass(TWClass_WQResultObject::StaticClass()));
+    const QString ident = selected ? selected->ObjectIdent() : QString();
+    if (ident == params->CurrentSelectedObjectINVID)
+        return;
+    params->CurrentSelectedObjectINVID = ident;
+    PropertyChange(TWFRMMObjectFrameParamsDetail::ChangeSequences);
+}
+
+void TWFRM_MObjectFrameParams::DeleteObjects()
+{
+    using namespace TWFRMMObjectFrameParamsDetail;
+    TWClass_WQResultObjects* objects = ObjectList();
+    if (!objects || !FSB_Delete->isEnabled())
+        return;
+    const QPoint centre = GetCenterPos();
+    if (MessageDialogTextAt(LocalizedString(TextDelete) + u'?', LocalizedString(TextConfirmation), {mbYes, mbNo},
+                            mbYes, mtConfirmation, centre.x(), centre.y(), ewpt_Center) != mrYes)
+        return;
+    if (ListWork([objects] { return objects->ListViewUI_DeleteItems(); }))
+        Changed(*objects);
+    SetButtonStates();
+}
+
+void TWFRM_MObjectFrameParams::MoveUp()
+{
+    TWClass_WQResultObjects* objects = ObjectList();
+    if (!objects || !FSB_Up->isEnabled())
+        return;
+    const int first = FObjectsView->GetFirstSelectedIndex();
+    if (ListWork([objects, first] { return objects->ListViewUI_UpItems(first); }))
+        Changed(*objects);
+    SetButtonStates();
+}
+
+void TWFRM_MObjectFrameParams::MoveDown()
+{
+    TWClass_WQResultObjects* objects = ObjectList();
+    if (!objects || !FSB_Down->isEnabled())
+        return;
+    const int down = FObjectsView->GetItemsDownIndex();
+    if (ListWork([objects, down] { return objects->ListViewUI_DownItems(down); }))
+        Changed(*objects);
+    SetButtonStates();
+}
+
+void TWFRM_MObjectFrameParams::WorkOnList()
+{
+    TWClass_WQResultObjects* objects = ObjectList();
+    if (!objects || !FSB_Work->isEnabled())
+        return;
+    const QPoint topLeft = mapToGlobal(QPoint(5, 5));
+    if (EditCollectionDialog(objects, topLeft, std::max(100, width() - 10), std::max(100, height() - 10))) {
+        RunSetupEdits();
+        Changed(*objects);
+    }
+    SetFocusToTreeView();
+}
+
+bool TWFRM_MObjectFrameParams::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entries are dragged only within the list, and not while it cannot be changed; the object
+    // manager's drops come through the shell, which is not reached from here.
+    if (watched == FObjectsView->viewport() &&
+        (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+         event->type() == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->source() != FObjectsView || FInLayoutList || FDisabledListWork) {
+            drop->ignore();
+            return true;
+        }
+    }
+    return TW3PropertyFrame::eventFilter(watched, event);
+}
