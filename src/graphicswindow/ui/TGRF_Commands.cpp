@@ -98,6 +98,7 @@ std::vector<TGRF_Command> BuildTable()
          [](const TGRF_MAIN& w) { return w.GRFPages().Count() > 1; },
          [](TGRF_MAIN& w) { w.WechsleGRFPage(true); }});
     // clang-format on
+    AddQuickViewCommands(table);
     return table;
 }
 

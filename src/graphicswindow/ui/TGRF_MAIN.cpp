@@ -19,6 +19,7 @@
 #include "graphics/elements/layouts/WL_OBJ.h"
 #include "graphicswindow/hooks/IBorlexArchiveDocuments.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
+#include "graphicswindow/ui/TGRF_MAIN_Parts.h"
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "graphicswindow/ui/surface/TWG_SurfacePrintUI.h"
@@ -180,11 +181,14 @@ TGRF_MAIN::TGRF_MAIN(QWidget* parent)
     FPreviousPrintUI = IBorlexPrintUI::Install(FPrintUI.get());
     BuildWindow();
     BuildCommands();
+    BuildPropertyPanel();
 }
 
 TGRF_MAIN::~TGRF_MAIN()
 {
     qApp->removeEventFilter(this);
+    DonePropertyPanel();
+    delete std::exchange(FPropsPanel, nullptr);
     if (&IBorlexPrintUI::Current() == FPrintUI.get())
         IBorlexPrintUI::Install(FPreviousPrintUI);
 }
@@ -306,7 +310,7 @@ void TGRF_MAIN::BuildCommands()
             QObject::connect(action, &QAction::triggered, this, [this, action] { DoToolButtonClick(action); });
             FMenuActions.emplace_back(command.Number, action);
         }
-        if (!command.ToolBar.isEmpty()) {
+        if (!command.ToolBar.isEmpty() && command.ToolBar != u"PNQVGrfTools"_s) {
             QToolBar* bar = toolBar(command.ToolBar);
             QAction* action = bar->addAction(BorlexListIcon(command.PictureList, command.Picture),
                                              TGRF_Commands::Hint(command));
@@ -379,6 +383,7 @@ void TGRF_MAIN::InitMethod()
 
 void TGRF_MAIN::DoneMethod()
 {
+    DonePropertyPanel();
     for (QToolBar* bar : FToolBars)
         bar->setVisible(true);
     StoreToolbars();
@@ -393,7 +398,7 @@ void TGRF_MAIN::InitAfterShow()
     for (int32_t i = 0; i < FGRFPages.Count(); ++i)
         FGRFPages.Page(i)->ConnectDocument();
     if (StartWithQV) {
-        SetQuickViewLook(true);
+        Guarded([this] { QuickView_Enter(); });
     } else {
         ShowFullGraphic();
         if (!LoadOnStartFile.isEmpty()) {
@@ -422,6 +427,7 @@ bool TGRF_MAIN::IsQuickViewMode() const
 
 void TGRF_MAIN::ShowFullGraphic()
 {
+    QuickView_Off(false);
     StartWithQV = false;
     SetQuickViewLook(false);
     SetControlStatus();
@@ -441,6 +447,7 @@ bool TGRF_MAIN::AcceptWOMClass()
 
 void TGRF_MAIN::LoadWOMClass()
 {
+    ApplyNodeToPages();
     SetControlStatus();
     SetControlText();
 }
@@ -448,6 +455,7 @@ void TGRF_MAIN::LoadWOMClass()
 void TGRF_MAIN::RemoveObjFromMethod()
 {
     TBorlexMethodForm::RemoveObjFromMethod();
+    ApplyNodeToPages();
     SetControlStatus();
     SetControlText();
 }
@@ -593,6 +601,8 @@ bool TGRF_MAIN::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers =
         key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (HandleQuickViewKey(key->key(), modifiers))
+        return true;
     if (IsQuickViewMode() || (modifiers & Qt::AltModifier))
         return TBorlexMethodForm::eventFilter(watched, event);
     for (const TGRF_Key& entry : TGRF_Commands::Keys()) {
@@ -1403,6 +1413,8 @@ void TGRF_MAIN::HandleMWWMessage(int32_t code, int32_t detail)
         model.ZoomToPage();
         break;
     default:
+        if (HandlePanelNotice(code, detail))
+            break;
         // The other codes belong to parts of the window that are not there yet (property panel,
         // quick view, sections, media player); they are ignored.
         --FHandledNotices;
@@ -1421,8 +1433,13 @@ void TGRF_MAIN::HandlePropertyChange(int32_t code, int32_t detail)
         ~TClear() { Flag = false; }
     } clear{PropChangeInWork};
     TWGPaintForm* surface = ActSurface();
-    if (!surface || !surface->Model().Graphic() || IsQuickViewMode())
+    if (!surface || !surface->Model().Graphic())
         return;
+    if (IsQuickViewMode()) {
+        if (code == 100)
+            QuickView_HandlePropChange(detail);
+        return;
+    }
     int32_t action = code;
     int32_t lParam = detail;
     if (code == 100) {

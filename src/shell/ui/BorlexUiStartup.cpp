@@ -24,6 +24,7 @@
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
 #include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
+#include "shell/objectmanager/TWOM_QVNodes.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
 #include "shell/ui/TGraphicIconsFromImageList.h"
 #include "shell/ui/commands/ShellMethodRegistration.h"
@@ -123,6 +124,7 @@ void BorlexUi_InstallHooks()
     QueriesShellUi_RegisterMethodForms();
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();
+    TWOM_QVNode::Install();
     TGraphicIconsFromImageList::Install();
     TLogColumnsHook::Install();
     TLogElementKindsHook::Install();
@@ -143,6 +145,7 @@ void BorlexUi_RemoveHooks()
     QueriesShellUi_UnregisterMethodForms();
     ShellUi_RemoveObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Remove();
+    TWOM_QVNode::Remove();
     TGraphicIconsFromImageList::Remove();
     TLogColumnsHook::Remove();
     TLogElementKindsHook::Remove();
