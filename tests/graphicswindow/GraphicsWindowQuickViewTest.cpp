@@ -225,13 +225,15 @@ TEST_F(GraphicsWindowQuickView, AHundredObjectsDoNotAskAndAHundredAndOneDo)
     for (const TCase& c : cases) {
         GiveNodeObjects(c.Objects);
         TMessageDialogRecorder dialogs(c.Answer);
-        SelectNode();
+        if (!window.WOMClass())
+            SelectNode();
+        else
+            window.TreeViewChange(window.WOMClass());
         EXPECT_EQ(dialogs.Requests.size(), c.Questions) << c.Objects;
         if (!dialogs.Requests.empty())
             EXPECT_TRUE(dialogs.Requests.front().Text.contains(u"101"_s));
         EXPECT_EQ(TreeObjects(), c.InTheQuickView) << c.Objects << " objects, answer " << c.Answer;
-        Driver.SelectNode({u"System"_s});
-        Driver.Settle();
+        // The next case starts from the objects this one left.
         GiveNodeObjects(c.InTheQuickView);
     }
 }
@@ -368,7 +370,10 @@ TEST_F(GraphicsWindowQuickView, TheQuickViewButtonShowsTheLayoutForTheSelectedNo
             item = window.QVThumbView()->item(i);
     ASSERT_NE(item, nullptr);
     const QRect cell = window.QVThumbView()->visualItemRect(item);
+    QTest::mousePress(window.QVThumbView()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(window.QVThumbView()->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(window.QVThumbView()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(window.QVThumbView()->viewport(), Qt::LeftButton, {}, cell.center());
     Driver.Settle();
     EXPECT_EQ(window.CurrentQVLayout(), alpha);
     EXPECT_EQ(AssignedObjects(*alpha), 1);
@@ -418,7 +423,10 @@ TEST_F(GraphicsWindowQuickView, ThePanelFollowsTheSelectionOfTheActivePage)
 
     // A double click on an element shows the panel with it.
     const QPoint centre = surface->Model().PageRectToPixels(elements[0]->ExtR).center();
+    QTest::mousePress(surface->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(surface->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(surface->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(surface->viewport(), Qt::LeftButton, {}, centre);
     Driver.Settle();
     ASSERT_TRUE(window->Props_PageActive());
     EXPECT_TRUE(panel->isVisible());

@@ -665,6 +665,8 @@ void TGRF_MAIN::PageChanged()
         surface->SetObjectType(TWGPaintForm::ToolNull);
         surface->Model().SetSelectionToThisElement(nullptr);
     }
+    // The panel follows the new page once the change is complete.
+    QMetaObject::invokeMethod(this, [this] { CheckPropConnection(); }, Qt::QueuedConnection);
     SetControlStatus();
     SetControlText();
     PostMainWindowRefresh();
@@ -677,6 +679,7 @@ void TGRF_MAIN::DoFileNew(bool insertPage)
     ClosePropConnection();
     const int32_t position = insertPage ? FPageCt->currentIndex() + 1 : FPageCt->count();
     AddPage(position);
+    CheckPropConnection();
     SetControlStatus();
     SetControlText();
     PostMainWindowRefresh();

@@ -280,6 +280,8 @@ private:
     void BuildQuickViewControls(QWidget* pagesBox);
     void SetQuickViewControlStatus();
     void SetCalculationHint(bool on);
+    // The active page shows an empty document, connected to the window.
+    void ResetActSurface();
     // Steps of entering the mode after the pages are gone (also the window's start in it).
     void QuickView_Enter();
     // F5 and F10 of the quick view; true when the key was the quick view's.

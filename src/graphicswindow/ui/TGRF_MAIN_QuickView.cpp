@@ -268,6 +268,19 @@ void TGRF_MAIN::UpdateHistoryPanel()
     FBTHisNext->setToolTip(hint.isEmpty() ? LocalizedString(QVTextHistoryNext) : hint);
 }
 
+void TGRF_MAIN::ResetActSurface()
+{
+    TGRF_Page* page = GetActGRFPage();
+    if (!page)
+        return;
+    TWG_SurfaceModel& model = page->GRFWin()->Model();
+    // A quick layout belongs to the quick-view tree and outlives the page: it stops reporting here.
+    if (TWClass_Graphic* shown = model.Graphic(); shown && shown->IsQuickLayout())
+        shown->SetNotifySink(nullptr);
+    model.ResetGraph();
+    page->ConnectDocument();
+}
+
 // --- The bound node -----------------------------------------------------------------------------------
 
 const IBorlexQVNode* TGRF_MAIN::BoundQVNode() const
@@ -373,10 +386,11 @@ void TGRF_MAIN::QuickView_Off(bool workWithLayout)
             // The shown layout becomes an editable document of its own on the page.
             std::unique_ptr<TWClass_Graphic> work = shown->GetCopyOfGraphic(true, false);
             work->SetIsQuickLayout(false);
-            surface->Model().ResetGraph();
+            ResetActSurface();
             surface->Model().AssignGraphicInstance(std::move(work), FCurrentQVLayout->LayoutFileName());
+            GetActGRFPage()->ConnectDocument();
         } else {
-            surface->Model().ResetGraph();
+            ResetActSurface();
         }
         FCurrentQVLayout = nullptr;
         FQVFullScreen = false;
@@ -443,7 +457,7 @@ void TGRF_MAIN::QuickView_HandleTVChange()
             Window.SetControlText();
         }
     } refresh{*this};
-    surface->Model().ResetGraph();
+    ResetActSurface();
     FCurrentQVLayout = nullptr;
     FQVThumbView->ClearQVObject();
     SetCalculationHint(false);
@@ -462,6 +476,7 @@ void TGRF_MAIN::QuickView_HandleTVChange()
         if (graphic) {
             graphic->SetIsQuickLayout(true);
             surface->Model().SetQuickLayout(graphic);
+            GetActGRFPage()->ConnectDocument();
             surface->Model().ZoomToPage();
             if (!QVCalculationStopped)
                 QuickView_HandleWOMChange(BoundQVNode(), false, false);
@@ -580,7 +595,7 @@ void TGRF_MAIN::QuickView_HandlePropChange(int32_t action)
         TPropConnectionPause pause(*this);
         FPortalHistory->Clear();
         if (surface)
-            surface->Model().ResetGraph();
+            ResetActSurface();
         FCurrentQVLayout = nullptr;
         if (TWClass_QVLayouts* tree = QVLayoutsRoot()) {
             QStringList errors;
