@@ -1014,7 +1014,10 @@ void TGRF_MAIN::DoFileSaveAs()
         TGRF_MAIN& Window;
         ~TRefresh() { Window.SetControlText(); }
     } refresh{*this};
-    SaveGraphAs();
+    if (FCurrentQVLayout)
+        SaveQVGraphAs();
+    else
+        SaveGraphAs();
 }
 
 bool TGRF_MAIN::SaveActPage()
@@ -1173,6 +1176,8 @@ void TGRF_MAIN::SaveCopyAndReload(const QString& fileName, TChangeFileFormatTo f
 
 bool TGRF_MAIN::SaveGraphQuery(TGRF_Page* page)
 {
+    if (FCurrentQVLayout && page == GetActGRFPage())
+        return SaveQVGraphQuery();
     return SaveFreeGraphQuery(page);
 }
 

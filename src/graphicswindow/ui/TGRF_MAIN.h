@@ -235,6 +235,9 @@ public:
     // The save question of a changed quick-view layout (through IBorlexQVSaveDialogs); false:
     // cancel.
     bool SaveQVGraphQuery();
+    // Save As of a quick-view page: a new layout beside the source (it is then shown), or a file
+    // (the page then shows no quick-view layout).
+    void SaveQVGraphAs();
 
     // Links of the shown layout.
     void PORTAL_DoJumpToLink();

@@ -15,6 +15,7 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
+#include "graphics/elements/layouts/WL_OBJ.h"
 #include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "graphicswindow/hooks/IBorlexQVSaveDialogs.h"
 #include "graphicswindow/quickview/TQVLayout.h"
@@ -732,6 +733,59 @@ bool TGRF_MAIN::QuickView_COMLayoutNeeded(const QString& comParam)
         return false;
     QuickView_SelectNode(layout, reportFolder);
     return true;
+}
+
+// --- Saving a changed quick-view layout -----------------------------------------------------------
+
+bool TGRF_MAIN::SaveQVGraphQuery()
+{
+    TWClass_QVLayout* layout = FCurrentQVLayout;
+    TWClass_Graphic* graphic = layout ? layout->WGraphic() : nullptr;
+    if (!graphic)
+        return true;
+    QString newName;
+    const int32_t answer =
+        IBorlexQVSaveDialogs::Current().SaveQVLayout(qvldt_save, *layout, mapToGlobal(rect().center()), newName);
+    switch (answer) {
+    case qvlsa_Cancel:
+        return false;
+    case qvlsa_SaveOver: {
+        // The refreshed entry replaces the graphic the page shows: the page lets it go first.
+        ResetActSurface();
+        layout->SaveQVWork(*graphic, true);
+        NotifyLayoutSaved(layout->LayoutFileName());
+        QuickView_SelectNode(layout, nullptr);
+        return true;
+    }
+    case qvlsa_SaveAsNewName:
+        if (TWClass_QVLayout* added = layout->SaveQVWorkAs(*graphic, newName))
+            QuickView_SelectNode(added, nullptr);
+        return true;
+    case qvlsa_SaveAsFile:
+        return SaveGraphAs();
+    default:
+        return true;
+    }
+}
+
+void TGRF_MAIN::SaveQVGraphAs()
+{
+    TWClass_QVLayout* layout = FCurrentQVLayout;
+    TWClass_Graphic* graphic = layout ? layout->WGraphic() : nullptr;
+    if (!graphic)
+        return;
+    QString newName;
+    const int32_t answer =
+        IBorlexQVSaveDialogs::Current().SaveQVLayout(qvldt_saveas, *layout, mapToGlobal(rect().center()), newName);
+    if (answer == qvlsa_SaveAsNewName) {
+        if (TWClass_QVLayout* added = layout->SaveQVWorkAs(*graphic, newName)) {
+            if (!added->LayoutFileName().isEmpty())
+                ::AddToRecentFiles(added->LayoutFileName());
+            QuickView_SelectNode(added, nullptr);
+        }
+    } else if (answer == qvlsa_SaveAsFile && SaveGraphAs()) {
+        FCurrentQVLayout = nullptr;
+    }
 }
 
 // --- Links -------------------------------------------------------------------------------------------------
