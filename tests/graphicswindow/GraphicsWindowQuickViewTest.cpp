@@ -13,6 +13,7 @@
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/layouts/TGO_LinkJumpHistory.h"
 #include "graphics/elements/layouts/TGO_LinkJumpItem.h"
+#include "graphicswindow/hooks/IBorlexQVSaveDialogs.h"
 #include "graphicswindow/quickview/TQVConfig.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
@@ -32,6 +33,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -386,6 +388,77 @@ TEST_F(GraphicsWindowQuickView, TheQuickViewButtonShowsTheLayoutForTheSelectedNo
     Driver.Settle();
     EXPECT_FALSE(window.QuickView_Visible());
     EXPECT_NE(window.ActSurface()->Model().Graphic(), alpha->WGraphic());
+}
+
+namespace GraphicsWindowQuickViewDetail {
+
+// The save question answered as a test says, recording how it was asked.
+class TFakeSaveQuestion : public IBorlexQVSaveDialogs
+{
+public:
+    TFakeSaveQuestion() { FPrevious = Install(this); }
+    ~TFakeSaveQuestion() override { Install(FPrevious); }
+    int32_t SaveQVLayout(TQVLayoutSaveDlgType dialogType, const TWClass_QVLayout& entry, const QPoint&,
+                         QString& newName) override
+    {
+        Asked.append({dialogType, entry.GetUserClassName()});
+        newName = NewName;
+        return Answer;
+    }
+
+    int32_t Answer = qvlsa_Cancel;
+    QString NewName;
+    QList<QPair<int, QString>> Asked;
+
+private:
+    IBorlexQVSaveDialogs* FPrevious = nullptr;
+};
+
+} // namespace GraphicsWindowQuickViewDetail
+
+TEST_F(GraphicsWindowQuickView, AChangedLayoutIsAskedForAndSavedOverOrUnderANewName)
+{
+    TGRF_MAIN& window = OpenQuickView();
+    TWClass_QVLayout* alpha = LayoutNamed(u"Alpha"_s);
+    ASSERT_NE(alpha, nullptr);
+    window.QuickView_SelectNode(alpha, nullptr);
+    TFakeSaveQuestion question;
+
+    // Cancel keeps the page and its change.
+    alpha->WGraphic()->SetDescription(u"Alpha changed"_s);
+    alpha->WGraphic()->IsBadGraph = true;
+    EXPECT_FALSE(window.TryRemoveAllPages());
+    ASSERT_EQ(question.Asked.size(), 1);
+    EXPECT_EQ(question.Asked.front().first, int(qvldt_save));
+    EXPECT_TRUE(alpha->WGraphic()->IsBadGraph);
+
+    // Over the source: the file holds the change and the page shows the refreshed layout.
+    question.Answer = qvlsa_SaveOver;
+    EXPECT_TRUE(window.TryRemoveAllPages());
+    auto stored = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    stored->LoadFromFileExt(Folder + u"Alpha.WLO"_s, nullptr);
+    EXPECT_EQ(stored->Description(), u"Alpha changed"_s);
+    EXPECT_EQ(window.CurrentQVLayout(), alpha);
+    ASSERT_NE(alpha->WGraphic(), nullptr);
+    EXPECT_EQ(window.ActSurface()->Model().Graphic(), alpha->WGraphic());
+    EXPECT_FALSE(alpha->WGraphic()->IsBadGraph);
+
+    // Under a new name: a new layout beside it, shown at once.
+    alpha->WGraphic()->IsBadGraph = true;
+    question.Answer = qvlsa_SaveAsNewName;
+    question.NewName = u"Gamma"_s;
+    EXPECT_TRUE(window.TryRemoveAllPages());
+    EXPECT_TRUE(QFileInfo::exists(Folder + u"Gamma.WLO"_s));
+    TWClass_QVLayout* gamma = QVLayoutsRoot()->FindLayoutFile(Folder + u"Gamma.WLO"_s);
+    ASSERT_NE(gamma, nullptr);
+    ASSERT_NE(window.CurrentQVLayout(), nullptr);
+    EXPECT_EQ(window.CurrentQVLayout(), gamma) << window.CurrentQVLayout()->GetUserClassName().toStdString() << " "
+                                               << window.CurrentQVLayout()->FileName.toStdString();
+    EXPECT_EQ(window.ActSurface()->Model().Graphic(), gamma->WGraphic());
+    ASSERT_NE(gamma->WGraphic(), nullptr);
+    EXPECT_EQ(gamma->WGraphic()->Description(), u"Gamma"_s);
+    ASSERT_NE(alpha->WGraphic(), nullptr);
+    EXPECT_EQ(alpha->WGraphic()->Description(), u"Alpha changed"_s) << "the source as its file holds it";
 }
 
 // ---- The property panel in the window ---------------------------------------------------------------

@@ -758,8 +758,11 @@ bool TGRF_MAIN::SaveQVGraphQuery()
         return true;
     }
     case qvlsa_SaveAsNewName:
-        if (TWClass_QVLayout* added = layout->SaveQVWorkAs(*graphic, newName))
+        if (TWClass_QVLayout* added = layout->SaveQVWorkAs(*graphic, newName)) {
             QuickView_SelectNode(added, nullptr);
+            // The edits went to the new layout: the source shows what its file holds again.
+            layout->PrepareQVGraphic();
+        }
         return true;
     case qvlsa_SaveAsFile:
         return SaveGraphAs();
@@ -782,6 +785,7 @@ void TGRF_MAIN::SaveQVGraphAs()
             if (!added->LayoutFileName().isEmpty())
                 ::AddToRecentFiles(added->LayoutFileName());
             QuickView_SelectNode(added, nullptr);
+            layout->PrepareQVGraphic();
         }
     } else if (answer == qvlsa_SaveAsFile && SaveGraphAs()) {
         FCurrentQVLayout = nullptr;

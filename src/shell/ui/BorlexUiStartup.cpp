@@ -25,6 +25,7 @@
 #include "queries/ui/QueriesUiHooks.h"
 #include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
 #include "shell/objectmanager/TWOM_QVNodes.h"
+#include "graphicswindow/quickview/TQVTree.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
 #include "shell/ui/TGraphicIconsFromImageList.h"
 #include "shell/ui/commands/ShellMethodRegistration.h"
@@ -183,6 +184,8 @@ TBorlexProgramWindows::~TBorlexProgramWindows()
     // The error dialog goes with the main window and puts back what it replaced.
     SetApplicationExceptionHook(std::move(FErrorDialogHook));
     FMainWindow.reset();
+    // The quick-view tree lives until the program ends, after the graphics window that showed it.
+    DoneQVLayouts();
     FProgressWindow.reset();
     BorlexUi_RemoveHooks();
 }
