@@ -1,12 +1,18 @@
 #include "MessageDialogRecorder.h"
 #include "QVTestLayouts.h"
 #include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
 #include "TW_FakeQVNode.h"
 
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "automation/links/TPageInformation.h"
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "querymodel/TW_WQResultObject.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/documents/document/TW_SObjectFrame.h"
@@ -459,6 +465,48 @@ TEST_F(GraphicsWindowQuickView, AChangedLayoutIsAskedForAndSavedOverOrUnderANewN
     EXPECT_EQ(gamma->WGraphic()->Description(), u"Gamma"_s);
     ASSERT_NE(alpha->WGraphic(), nullptr);
     EXPECT_EQ(alpha->WGraphic()->Description(), u"Alpha changed"_s) << "the source as its file holds it";
+}
+
+TEST_F(GraphicsWindowQuickView, TheQuickViewButtonShowsTheLayoutWithTheObjectOfTheSelectedObjectNode)
+{
+    // The shell's own node kinds, not the fake.
+    IBorlexQVNode::InstallResolver(FPreviousResolver);
+    const QString databaseFile = Driver.Folder() + u"site.db"_s;
+    CreateDatabaseWithProject(Driver, u"Site A"_s, databaseFile, u"Pit 7"_s, u"PIT007"_s);
+    TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(u"Site A"_s);
+    ASSERT_TRUE(database && database->WDODatabase());
+    TObjectDatabaseAccess access(*database->WDODatabase(), database);
+    const int32_t id = access.OBJECT_AddNewToProject(u"BOREHOLE"_s, u"PIT007"_s);
+    access.OBJECT_ReplaceObjectGeneralData(u"PIT007"_s, id, {u"LONGNAME=BH 1"_s});
+    QStringList path{u"Databases"_s, u"Site A"_s};
+    const auto descend = [&](const std::function<bool(const QString&)>& match) {
+        for (const QString& caption : Driver.ChildCaptions(path))
+            if (match(caption)) {
+                path.append(caption);
+                return;
+            }
+    };
+    descend([](const QString& caption) { return caption.contains(u"Pit 7"_s); });
+    Driver.ExpandNode(path);
+    descend([](const QString& caption) { return caption.contains(u"bject"_s); });
+    Driver.ExpandNode(path);
+    descend([](const QString& caption) { return caption.startsWith(u"All"_s); });
+    Driver.ExpandNode(path);
+    descend([](const QString& caption) { return caption.contains(u"BH 1"_s); });
+    ASSERT_EQ(path.size(), 6) << path.join(u" / "_s).toStdString();
+    Driver.SelectNode(path);
+
+    TGRF_MAIN& window = OpenQuickView();
+    ASSERT_TRUE(window.QuickView_Visible());
+    ASSERT_NE(window.BoundQVNode(), nullptr) << "an object node is a data node";
+    ASSERT_EQ(TreeObjects(), 1);
+    EXPECT_EQ(QVLayoutsRoot()->WOMObjects()->Objects()->Item(0)->VisName(), u"BH 1"_s);
+    TWClass_QVLayout* alpha = LayoutNamed(u"Alpha"_s);
+    ASSERT_NE(alpha, nullptr);
+    window.QuickView_SelectNode(alpha, nullptr);
+    EXPECT_EQ(AssignedObjects(*alpha), 1);
+    EXPECT_TRUE(window.PageCt()->isVisible());
+    EXPECT_EQ(window.ActSurface()->Model().Graphic(), alpha->WGraphic());
 }
 
 // ---- The property panel in the window ---------------------------------------------------------------
