@@ -4,21 +4,22 @@
 #include "TBorlexWindowSteps.h"
 #include "TW_FakeQVNode.h"
 
-#include "foundation/model/TW_StringList.h"
-#include "foundation/resources/LocalizedString.h"
-#include "foundation/util/TW_SystemUtils.h"
 #include "automation/links/TPageInformation.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
-#include "objects/TObjectDatabaseAccess.h"
-#include "querymodel/TW_WQResultObject.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "graphics/documents/document/TW_Graphic.h"
-#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/documents/document/TW_MultiSelectedObjects.h"
 #include "graphics/documents/document/TW_SObjectFrame.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/layouts/TGO_LinkJumpHistory.h"
 #include "graphics/elements/layouts/TGO_LinkJumpItem.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "graphicswindow/hooks/IBorlexQVSaveDialogs.h"
 #include "graphicswindow/quickview/TQVConfig.h"
 #include "graphicswindow/quickview/TQVLayout.h"
@@ -30,10 +31,9 @@
 #include "graphicswindow/ui/thumbs/TQV_ThumbView.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexMethodForm.h"
-#include "graphics/documents/document/TW_MultiSelectedObjects.h"
-#include "graphics/elements/base/TW_GraphicBasic.h"
-#include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "objects/TObjectDatabaseAccess.h"
 #include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQResultObjects.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
@@ -280,8 +280,8 @@ TEST_F(GraphicsWindowQuickView, HoldingCtrlWhileSelectingANodeKeepsTheObjects)
     SelectNode();
     ASSERT_EQ(TreeObjects(), 2);
     GiveNodeObjects(5);
-    QTest::keyPress(Driver.Window().focusWidget() ? Driver.Window().focusWidget() : &Driver.Window(), Qt::Key_Control,
-                    Qt::ControlModifier);
+    QTest::keyPress(Driver.Window().focusWidget() ? Driver.Window().focusWidget() : &Driver.Window(),
+                    Qt::Key_Control, Qt::ControlModifier);
     ASSERT_TRUE(QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
     window.TreeViewChange(window.WOMClass());
     EXPECT_EQ(TreeObjects(), 2) << "Ctrl held: the shown objects stay";
@@ -458,8 +458,8 @@ TEST_F(GraphicsWindowQuickView, AChangedLayoutIsAskedForAndSavedOverOrUnderANewN
     TWClass_QVLayout* gamma = QVLayoutsRoot()->FindLayoutFile(Folder + u"Gamma.WLO"_s);
     ASSERT_NE(gamma, nullptr);
     ASSERT_NE(window.CurrentQVLayout(), nullptr);
-    EXPECT_EQ(window.CurrentQVLayout(), gamma) << window.CurrentQVLayout()->GetUserClassName().toStdString() << " "
-                                               << window.CurrentQVLayout()->FileName.toStdString();
+    EXPECT_EQ(window.CurrentQVLayout(), gamma) << window.CurrentQVLayout()->GetUserClassName().toStdString()
+                                               << " " << window.CurrentQVLayout()->FileName.toStdString();
     EXPECT_EQ(window.ActSurface()->Model().Graphic(), gamma->WGraphic());
     ASSERT_NE(gamma->WGraphic(), nullptr);
     EXPECT_EQ(gamma->WGraphic()->Description(), u"Gamma"_s);

@@ -10,8 +10,9 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
-#include "foundation/text/TBorlexStringList.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TBorlexStringList.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
@@ -28,7 +29,6 @@
 #include "graphicswindow/ui/thumbs/TQV_ThumbView.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexSpeedButton.h"
-#include "foundation/model/TW_StringList.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQResultObjects.h"
@@ -170,8 +170,8 @@ void TGRF_MAIN::BuildQuickViewControls(QWidget* pagesBox)
     for (const TGRF_Command& command : TGRF_Commands::Table()) {
         if (command.ToolBar != QVQuickViewToolBar)
             continue;
-        auto* action = new QAction(BorlexListIcon(command.PictureList, command.Picture), TGRF_Commands::Hint(command),
-                                   FQVGrfTools);
+        auto* action = new QAction(BorlexListIcon(command.PictureList, command.Picture),
+                                   TGRF_Commands::Hint(command), FQVGrfTools);
         action->setProperty("Tag", command.Number);
         QString hint = TGRF_Commands::Hint(command);
         if (command.Number == 915)
@@ -201,10 +201,12 @@ void TGRF_MAIN::BuildQuickViewControls(QWidget* pagesBox)
     history->setContentsMargins(0, 0, 0, 0);
     FBTHisPrev = new TBorlexSpeedButton(FHistoryPanel);
     FBTHisPrev->setObjectName(u"BTHisPrev"_s);
-    FBTHisPrev->BorlexSetup(0, 0, 0, 0, QVTextHistoryPrev, GlyphI_HistoryPrev, [this] { PORTAL_HisPrevClick(); });
+    FBTHisPrev->BorlexSetup(0, 0, 0, 0, QVTextHistoryPrev, GlyphI_HistoryPrev,
+                            [this] { PORTAL_HisPrevClick(); });
     FBTHisNext = new TBorlexSpeedButton(FHistoryPanel);
     FBTHisNext->setObjectName(u"BTHisNext"_s);
-    FBTHisNext->BorlexSetup(0, 0, 0, 0, QVTextHistoryNext, GlyphI_HistoryNext, [this] { PORTAL_HisNextClick(); });
+    FBTHisNext->BorlexSetup(0, 0, 0, 0, QVTextHistoryNext, GlyphI_HistoryNext,
+                            [this] { PORTAL_HisNextClick(); });
     history->addWidget(FBTHisPrev);
     history->addWidget(FBTHisNext);
     toolsLayout->addWidget(FHistoryPanel);
@@ -245,7 +247,8 @@ void TGRF_MAIN::SetCalculationHint(bool on)
 {
     if (!FCalcHint)
         return;
-    FCalcHint->setText(LocalizedString(QVTextNotCalculated) + u"\n"_s + LocalizedString(QVTextCalculateWithF5));
+    FCalcHint->setText(LocalizedString(QVTextNotCalculated) + u"\n"_s +
+                       LocalizedString(QVTextCalculateWithF5));
     FCalcHint->setVisible(on);
 }
 
@@ -260,7 +263,8 @@ void TGRF_MAIN::UpdateHistoryPanel()
 {
     if (!FHistoryPanel)
         return;
-    FHistoryPanel->setVisible(QuickView_Visible() && FQVThumbsBorder->isHidden() && FPortalHistory->Count() > 0);
+    FHistoryPanel->setVisible(QuickView_Visible() && FQVThumbsBorder->isHidden() &&
+                              FPortalHistory->Count() > 0);
     QString hint;
     FBTHisPrev->setEnabled(FPortalHistory->CanGoPrev(hint));
     FBTHisPrev->setToolTip(hint.isEmpty() ? LocalizedString(QVTextHistoryPrev) : hint);
@@ -336,7 +340,8 @@ void TGRF_MAIN::QuickView_Enter()
                 FQVConfig = TW_Borlex::CreateRoot<TWClass_QVLayoutsConfig>();
                 FQVConfig->REGRestore(QVLConfigRegOption::CRG_FullSave);
             }
-            CreateQVLayouts(QVStringsOf(FQVConfig->LayoutLists()), QVStringsOf(FQVConfig->LayoutFolders()), errors);
+            CreateQVLayouts(QVStringsOf(FQVConfig->LayoutLists()), QVStringsOf(FQVConfig->LayoutFolders()),
+                            errors);
             FQVTools->show();
             try {
                 QuickView_HandleWOMChange(BoundQVNode(), true, false);
@@ -519,7 +524,8 @@ void TGRF_MAIN::QuickView_HandleWOMChange(const IBorlexQVNode* node, bool newAss
     SetCalculationHint(false);
     const int32_t count = node ? node->QVObjectCount() : 0;
     if (newAssignFromWOM && count > QVAskAbove &&
-        MessageDialogResFmt(QVTextManyObjects, {count}, QVTextConfirmation, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+        MessageDialogResFmt(QVTextManyObjects, {count}, QVTextConfirmation, {mbYes, mbNo}, mbNo,
+                            mtConfirmation) != mrYes)
         return;
     TWClass_QVLayouts* tree = QVLayoutsRoot();
     QStringList errors;
@@ -530,8 +536,8 @@ void TGRF_MAIN::QuickView_HandleWOMChange(const IBorlexQVNode* node, bool newAss
         TWClass_QVLayoutFolder* folderBefore = tree->SelectedFolder;
         if (node)
             tree->HandleFavouredLayouts(node->QVFavouredLayouts(),
-                                        FQVConfig ? uint8_t(FQVConfig->AutoFullScreenType()) : uint8_t(0), errors,
-                                        autoFullScreen);
+                                        FQVConfig ? uint8_t(FQVConfig->AutoFullScreenType()) : uint8_t(0),
+                                        errors, autoFullScreen);
         tree->QVLayoutsHandleDataFromWOMObject(node, false);
         selectionChanged = tree->SelectedLayout != layoutBefore || tree->SelectedFolder != folderBefore;
     }
@@ -641,7 +647,8 @@ void TGRF_MAIN::QuickView_Calculate()
 
 void TGRF_MAIN::QuickView_CheckCalculate()
 {
-    if (FCurrentQVLayout && !QVGetImmediateCalculate(*FCurrentQVLayout) && !FCurrentQVLayout->ManualDataCalculated)
+    if (FCurrentQVLayout && !QVGetImmediateCalculate(*FCurrentQVLayout) &&
+        !FCurrentQVLayout->ManualDataCalculated)
         QuickView_Calculate();
 }
 
@@ -650,7 +657,8 @@ void TGRF_MAIN::QuickView_Print()
     QuickView_ExecutePrint(true, QString(), QString());
 }
 
-void TGRF_MAIN::QuickView_ExecutePrint(bool doShowDialogs, const QString& printDevice, const QString& printFileName)
+void TGRF_MAIN::QuickView_ExecutePrint(bool doShowDialogs, const QString& printDevice,
+                                       const QString& printFileName)
 {
     if (!FCurrentQVLayout)
         return;
@@ -675,8 +683,8 @@ bool TGRF_MAIN::QuickView_CheckQVWorking(uint16_t captionText)
         return false;
     if (const TWClass_LayoutList* list = FCurrentQVLayout->ParentWLL(); list && BorlexConfig()) {
         for (const QString& file : BorlexConfig()->SystemLayoutLists()) {
-            if (QFileInfo(file).absoluteFilePath().compare(QFileInfo(list->ClassFileName()).absoluteFilePath(),
-                                                           Qt::CaseInsensitive) == 0) {
+            if (QFileInfo(file).absoluteFilePath().compare(
+                    QFileInfo(list->ClassFileName()).absoluteFilePath(), Qt::CaseInsensitive) == 0) {
                 MessageBoxRes(QVTextReadOnlyList, captionText, mtWarning);
                 return false;
             }
@@ -714,8 +722,8 @@ void TGRF_MAIN::QuickView_QVConfig()
     TW_Borlex* settings = graphic.QVClasses();
     if (!settings)
         return;
-    if (ExecuteClassPropertiesDialog(settings, LocalizedString(QVTextQuickSettings), nullptr, mapToGlobal(rect().center()),
-                                     ewpt_Center, {}, -1, -1, -1, {}, this)) {
+    if (ExecuteClassPropertiesDialog(settings, LocalizedString(QVTextQuickSettings), nullptr,
+                                     mapToGlobal(rect().center()), ewpt_Center, {}, -1, -1, -1, {}, this)) {
         FCurrentQVLayout->SaveQVWork(graphic, false);
         if (FPropsPanel)
             FPropsPanel->RefreshPropsTree();
@@ -744,8 +752,8 @@ bool TGRF_MAIN::SaveQVGraphQuery()
     if (!graphic)
         return true;
     QString newName;
-    const int32_t answer =
-        IBorlexQVSaveDialogs::Current().SaveQVLayout(qvldt_save, *layout, mapToGlobal(rect().center()), newName);
+    const int32_t answer = IBorlexQVSaveDialogs::Current().SaveQVLayout(
+        qvldt_save, *layout, mapToGlobal(rect().center()), newName);
     switch (answer) {
     case qvlsa_Cancel:
         return false;
@@ -778,8 +786,8 @@ void TGRF_MAIN::SaveQVGraphAs()
     if (!graphic)
         return;
     QString newName;
-    const int32_t answer =
-        IBorlexQVSaveDialogs::Current().SaveQVLayout(qvldt_saveas, *layout, mapToGlobal(rect().center()), newName);
+    const int32_t answer = IBorlexQVSaveDialogs::Current().SaveQVLayout(
+        qvldt_saveas, *layout, mapToGlobal(rect().center()), newName);
     if (answer == qvlsa_SaveAsNewName) {
         if (TWClass_QVLayout* added = layout->SaveQVWorkAs(*graphic, newName)) {
             if (!added->LayoutFileName().isEmpty())
@@ -819,7 +827,8 @@ void TGRF_MAIN::PORTAL_ExecuteJumpToLink(const TGO_LinkJumpItem& destination, bo
         if (destination.URL.isEmpty() || !QuickView_Visible() || !FCurrentQVLayout)
             return;
         TWClass_QVLayouts* tree = QVLayoutsRoot();
-        TWClass_QVLayout* found = tree ? tree->PortalLayoutNeeded(*FCurrentQVLayout, destination.URL) : nullptr;
+        TWClass_QVLayout* found =
+            tree ? tree->PortalLayoutNeeded(*FCurrentQVLayout, destination.URL) : nullptr;
         if (!found)
             return;
         if (addHistory) {
@@ -849,8 +858,8 @@ void TGRF_MAIN::PORTAL_ExecuteJumpToLink(const TGO_LinkJumpItem& destination, bo
     case glinkt_GoToURL:
         // Only web and mail addresses go to the desktop; files, desktop entries and programs never.
         if (!TWGPaintForm::OpenLinkAddress(destination.URL))
-            MessageBoxFmt(LocalizedString(QVTextLinkRefused), {destination.URL}, LocalizedString(QVTextConfirmation),
-                          mtWarning);
+            MessageBoxFmt(LocalizedString(QVTextLinkRefused), {destination.URL},
+                          LocalizedString(QVTextConfirmation), mtWarning);
         break;
     default:
         break;
@@ -878,7 +887,8 @@ void TGRF_MAIN::PORTAL_HisNextClick()
         Guarded([this, jump = *item] { PORTAL_HistoryJump(jump); });
 }
 
-// --- Keys -----------------------------------------------------------------------------------------------------
+// --- Keys
+// -----------------------------------------------------------------------------------------------------
 
 bool TGRF_MAIN::HandleQuickViewKey(int key, Qt::KeyboardModifiers modifiers)
 {
