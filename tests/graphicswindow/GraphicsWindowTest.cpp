@@ -765,7 +765,8 @@ TEST_F(GraphicsWindow_, NoticesArriveQueuedAndAPropertyChangeDuringOneIsDropped)
     window.LoadFile(WriteLayout(u"notice.WLO"_s), true, true, false);
     Driver.Settle();
     const int32_t before = window.HandledNotices();
-    window.ActSurface()->Model().Graphic()->Notify(16, 0);
+    // The layer notice (a repaint would be followed by the panel's data refresh).
+    window.ActSurface()->Model().Graphic()->Notify(5, 0);
     EXPECT_EQ(window.HandledNotices(), before) << "queued, not yet handled";
     Driver.Settle();
     EXPECT_EQ(window.HandledNotices(), before + 1);
@@ -784,12 +785,25 @@ TEST_F(GraphicsWindow_, ThePropertyConnectionIsRestartedAlsoWhenAnErrorEndsTheOp
     TGRF_MAIN& window = Open();
     int closed = 0;
     int checked = 0;
-    window.OnPropConnectionClose = [&closed] { ++closed; };
-    window.OnPropConnectionCheck = [&checked] { ++checked; };
+    // Counted on the way to the property panel's own handling.
+    const std::function<void()> panelClose = window.OnPropConnectionClose;
+    const std::function<void()> panelCheck = window.OnPropConnectionCheck;
+    window.OnPropConnectionClose = [&closed, panelClose] {
+        ++closed;
+        if (panelClose)
+            panelClose();
+    };
+    window.OnPropConnectionCheck = [&checked, panelCheck] {
+        ++checked;
+        if (panelCheck)
+            panelCheck();
+    };
     window.ExecuteCommand(TGRF_Commands::CmdFileNew);
     EXPECT_THROW(window.LoadFile(Files + u"missing.WLO"_s, false, true, false), std::exception);
     EXPECT_FALSE(window.PropConnectionStopped);
     EXPECT_GE(closed, 1);
     EXPECT_GE(checked, 1);
     EXPECT_EQ(window.GRFPages().Count(), 2) << "the page opened for the file is gone again";
+    window.OnPropConnectionClose = panelClose;
+    window.OnPropConnectionCheck = panelCheck;
 }

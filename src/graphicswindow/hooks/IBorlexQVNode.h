@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
+class TWOM_Elementar;
 class TWClass_FavouredLayouts;
 class TWClass_WQResult;
 
@@ -27,4 +29,12 @@ public:
     virtual bool QVCommandHidden() const { return false; }
 
     static const IBorlexQVNode& Quiet();
+
+    // The quick-view side of an object-manager node: none when the node is no data node (an
+    // object, measuring point, executed object or measurement query, project or database). The
+    // shell installs the resolver; without one no node is a data node.
+    using TResolver = std::function<const IBorlexQVNode*(const TWOM_Elementar* node)>;
+    static const IBorlexQVNode* OfNode(const TWOM_Elementar* node);
+    // Returns the resolver installed before.
+    static TResolver InstallResolver(TResolver resolver);
 };

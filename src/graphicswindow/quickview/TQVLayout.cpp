@@ -92,9 +92,12 @@ void TWClass_QVLayout::ReplaceGraphic(TWClass_Graphic& source)
 {
     if (InGraphicLoader)
         return;
+    // The source may be this entry's own graphic: it stays alive until the copy has replaced it.
+    const std::shared_ptr<TWClass_Graphic> previous = FWGraphic;
     try {
-        FWGraphic = SharedCopy(source);
-        FWGraphic->QVLayoutList = source.QVLayoutList;
+        std::shared_ptr<TWClass_Graphic> copy = SharedCopy(source);
+        copy->QVLayoutList = source.QVLayoutList;
+        FWGraphic = std::move(copy);
         LoadException.clear();
         PrepareGraphicForQV();
     } catch (const std::exception& e) {
@@ -247,6 +250,8 @@ QString TWClass_QVLayout::AssignQVWOMObjects(bool allowAssignStartObjectOnly)
 
 void TWClass_QVLayout::SaveQVWork(TWClass_Graphic& sourceGraphic, bool refreshGraphic)
 {
+    // Saving the entry's own graphic with refresh replaces it: it lives until the save is done.
+    const std::shared_ptr<TWClass_Graphic> keep = FWGraphic;
     sourceGraphic.SetIsLayout(true);
     sourceGraphic.ClearSelection();
     sourceGraphic.SetIsQuickLayout(false);
@@ -270,6 +275,43 @@ void TWClass_QVLayout::SaveQVWork(TWClass_Graphic& sourceGraphic, bool refreshGr
         FWGraphic->SetIsQuickLayout(true);
     sourceGraphic.IsBadGraph = false;
     sourceGraphic.IsBadQVCGraph = false;
+}
+
+TWClass_QVLayout* TWClass_QVLayout::SaveQVWorkAs(TWClass_Graphic& sourceGraphic, const QString& newName)
+{
+    TWClass_QVLayoutFolder* folder = GetSaveAsFolder();
+    if (!folder)
+        return nullptr;
+    sourceGraphic.SetIsLayout(true);
+    sourceGraphic.SetIsQuickLayout(false);
+    sourceGraphic.ClearSelection();
+    sourceGraphic.SetDescription(newName);
+    auto entry = std::make_shared<TWClass_QVLayout>();
+    if (FParentWLL) {
+        const uint16_t id = FParentWLL->AddLayout(sourceGraphic);
+        FParentWLL->SaveToFileExt(FParentWLL->ClassFileName());
+        entry->SetParentLayoutList(FParentWLL);
+        entry->LayoutListID = int32_t(id);
+        entry->PLLGraphic = FParentWLL->GetLayoutByLListID(id, false);
+    } else {
+        const QString fileName = GetSaveAsNewFileName(newName);
+        sourceGraphic.SaveToFile(fileName);
+        entry->FileName = fileName;
+    }
+    TWClass_QVLayout* added = folder->AddLayout(std::move(entry));
+    added->ReplaceGraphic(sourceGraphic);
+    if (FParentWLL && added->WGraphic()) {
+        added->WGraphic()->SetLListID(uint16_t(added->LayoutListID));
+        added->WGraphic()->QVLayoutList = FParentWLL;
+    }
+    if (added->WGraphic())
+        added->WGraphic()->SetIsQuickLayout(true);
+    folder->ResortFolderObjects();
+    sourceGraphic.IsBadGraph = false;
+    sourceGraphic.IsBadQVCGraph = false;
+    if (TWClass_QVLayouts* tree = folder->Tree())
+        tree->LastLayout.Object = added;
+    return added;
 }
 
 TWClass_QVLayoutFolder* TWClass_QVLayout::GetSaveAsFolder() const

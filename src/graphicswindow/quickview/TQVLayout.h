@@ -105,6 +105,11 @@ public:
     // list saved; "IERR:LayoutListID" when the id is gone) or the layout file. With refresh the
     // entry shows a prepared copy, and so do the other entries of the same list layout.
     void SaveQVWork(TWClass_Graphic& sourceGraphic, bool refreshGraphic);
+    // Stores the edited graphic under a new name beside the source: a list layout as a new layout
+    // of its list (the list saved), a folder layout as the file GetSaveAsNewFileName gives. The
+    // new entry joins the save-as folder, prepared, and becomes the tree's last layout; none
+    // without a save-as folder.
+    TWClass_QVLayout* SaveQVWorkAs(TWClass_Graphic& sourceGraphic, const QString& newName);
     // Where a copy under a new name goes: for a list layout the "All layouts" folder of its list,
     // else the entry's own folder; none.
     TWClass_QVLayoutFolder* GetSaveAsFolder() const;

@@ -100,6 +100,7 @@ std::vector<TGRF_Command> BuildTable()
          [](TGRF_MAIN& w) { w.WechsleGRFPage(true); }});
     // clang-format on
     AddEditCommands(table);
+    AddQuickViewCommands(table);
     return table;
 }
 

@@ -47,6 +47,10 @@ struct TGRF_Key
     int32_t Command = 0;
 };
 
+// The rows of the quick-view commands (911 to 918, buttons of the quick-view tool panel
+// "PNQVGrfTools"), defined with the window's quick view.
+void AddQuickViewCommands(std::vector<TGRF_Command>& table);
+
 class TGRF_Commands
 {
 public:

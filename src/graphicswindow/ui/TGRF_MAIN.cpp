@@ -19,6 +19,7 @@
 #include "graphics/elements/layouts/WL_OBJ.h"
 #include "graphicswindow/hooks/IBorlexArchiveDocuments.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
+#include "graphicswindow/ui/TGRF_MAIN_Parts.h"
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "graphicswindow/ui/surface/TWG_SurfacePrintUI.h"
@@ -180,11 +181,14 @@ TGRF_MAIN::TGRF_MAIN(QWidget* parent)
     FPreviousPrintUI = IBorlexPrintUI::Install(FPrintUI.get());
     BuildWindow();
     BuildCommands();
+    BuildPropertyPanel();
 }
 
 TGRF_MAIN::~TGRF_MAIN()
 {
     qApp->removeEventFilter(this);
+    DonePropertyPanel();
+    delete std::exchange(FPropsPanel, nullptr);
     if (&IBorlexPrintUI::Current() == FPrintUI.get())
         IBorlexPrintUI::Install(FPreviousPrintUI);
 }
@@ -304,7 +308,7 @@ void TGRF_MAIN::BuildCommands()
             QObject::connect(action, &QAction::triggered, this, [this, action] { DoToolButtonClick(action); });
             FMenuActions.emplace_back(command.Number, action);
         }
-        if (!command.ToolBar.isEmpty()) {
+        if (!command.ToolBar.isEmpty() && command.ToolBar != u"PNQVGrfTools"_s) {
             QToolBar* bar = toolBar(command.ToolBar);
             QAction* action = bar->addAction(BorlexListIcon(command.PictureList, command.Picture),
                                              TGRF_Commands::Hint(command));
@@ -377,6 +381,7 @@ void TGRF_MAIN::InitMethod()
 
 void TGRF_MAIN::DoneMethod()
 {
+    DonePropertyPanel();
     for (QToolBar* bar : FToolBars)
         bar->setVisible(true);
     StoreToolbars();
@@ -391,7 +396,7 @@ void TGRF_MAIN::InitAfterShow()
     for (int32_t i = 0; i < FGRFPages.Count(); ++i)
         FGRFPages.Page(i)->ConnectDocument();
     if (StartWithQV) {
-        SetQuickViewLook(true);
+        Guarded([this] { QuickView_Enter(); });
     } else {
         ShowFullGraphic();
         if (!LoadOnStartFile.isEmpty()) {
@@ -420,6 +425,7 @@ bool TGRF_MAIN::IsQuickViewMode() const
 
 void TGRF_MAIN::ShowFullGraphic()
 {
+    QuickView_Off(false);
     StartWithQV = false;
     SetQuickViewLook(false);
     SetControlStatus();
@@ -439,6 +445,7 @@ bool TGRF_MAIN::AcceptWOMClass()
 
 void TGRF_MAIN::LoadWOMClass()
 {
+    ApplyNodeToPages();
     SetControlStatus();
     SetControlText();
 }
@@ -446,6 +453,7 @@ void TGRF_MAIN::LoadWOMClass()
 void TGRF_MAIN::RemoveObjFromMethod()
 {
     TBorlexMethodForm::RemoveObjFromMethod();
+    ApplyNodeToPages();
     SetControlStatus();
     SetControlText();
 }
@@ -592,6 +600,8 @@ bool TGRF_MAIN::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers =
         key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (HandleQuickViewKey(key->key(), modifiers))
+        return true;
     if (IsQuickViewMode() || (modifiers & Qt::AltModifier))
         return TBorlexMethodForm::eventFilter(watched, event);
     if (HandleCommandKey(watched, key))
@@ -656,6 +666,8 @@ void TGRF_MAIN::PageChanged()
         surface->SetObjectType(TWGPaintForm::ToolNull);
         surface->Model().SetSelectionToThisElement(nullptr);
     }
+    // The panel follows the new page once the change is complete.
+    QMetaObject::invokeMethod(this, [this] { CheckPropConnection(); }, Qt::QueuedConnection);
     SetControlStatus();
     SetControlText();
     PostMainWindowRefresh();
@@ -668,6 +680,7 @@ void TGRF_MAIN::DoFileNew(bool insertPage)
     ClosePropConnection();
     const int32_t position = insertPage ? FPageCt->currentIndex() + 1 : FPageCt->count();
     AddPage(position);
+    CheckPropConnection();
     SetControlStatus();
     SetControlText();
     PostMainWindowRefresh();
@@ -1002,7 +1015,10 @@ void TGRF_MAIN::DoFileSaveAs()
         TGRF_MAIN& Window;
         ~TRefresh() { Window.SetControlText(); }
     } refresh{*this};
-    SaveGraphAs();
+    if (FCurrentQVLayout)
+        SaveQVGraphAs();
+    else
+        SaveGraphAs();
 }
 
 bool TGRF_MAIN::SaveActPage()
@@ -1161,6 +1177,8 @@ void TGRF_MAIN::SaveCopyAndReload(const QString& fileName, TChangeFileFormatTo f
 
 bool TGRF_MAIN::SaveGraphQuery(TGRF_Page* page)
 {
+    if (FCurrentQVLayout && page == GetActGRFPage())
+        return SaveQVGraphQuery();
     return SaveFreeGraphQuery(page);
 }
 
@@ -1391,6 +1409,8 @@ void TGRF_MAIN::HandleMWWMessage(int32_t code, int32_t detail)
         model.ZoomToPage();
         break;
     default:
+        if (HandlePanelNotice(code, detail))
+            break;
         // The other codes belong to parts of the window that are not there yet (property panel,
         // quick view, sections, media player); they are ignored.
         --FHandledNotices;
@@ -1409,8 +1429,13 @@ void TGRF_MAIN::HandlePropertyChange(int32_t code, int32_t detail)
         ~TClear() { Flag = false; }
     } clear{PropChangeInWork};
     TWGPaintForm* surface = ActSurface();
-    if (!surface || !surface->Model().Graphic() || IsQuickViewMode())
+    if (!surface || !surface->Model().Graphic())
         return;
+    if (IsQuickViewMode()) {
+        if (code == 100)
+            QuickView_HandlePropChange(detail);
+        return;
+    }
     int32_t action = code;
     int32_t lParam = detail;
     if (code == 100) {

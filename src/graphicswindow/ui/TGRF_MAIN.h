@@ -31,6 +31,18 @@ class TWGPaintForm;
 class TRU_Palette;
 class QKeyEvent;
 struct TWRect;
+class IBorlexQVNode;
+class QSplitter;
+class TGO_LinkJumpHistory;
+class TGO_LinkJumpItem;
+class TGRF_PanelHost;
+class TQV_ThumbView;
+class TWClass_QVLayout;
+class TWClass_QVLayoutFolder;
+class TWClass_QVLayouts;
+class TWClass_QVLayoutsConfig;
+class TWGPropertyPanel;
+class TBorlexSpeedButton;
 
 
 // The graphics window: any number of pages, each a tab with the drawing surface of one graphic
@@ -181,6 +193,77 @@ public:
     bool COM_OpenGraphicFile(const QString& params, QString* message = nullptr);
     // Start parameters of automation (a text): a cut-out request is carried out on the page shown.
     void AssignStartParams(TW_Borlex* params) override;
+    // --- Property panel and quick view
+    // The property panel beside the pages (hidden at start); it follows the active page's
+    // selection through OnPropConnectionClose / OnPropConnectionCheck.
+    TWGPropertyPanel* PropsPanel() const { return FPropsPanel; }
+    bool Props_PageActive() const;
+    void Props_Show();
+    void Props_Close();
+    void Props_SwitchVisible();
+    // The panel's notices of the page (double click 25, data refresh 26, tree rebuild 27,
+    // coordinates 3 with detail 1) and the link click (30); true when handled.
+    bool HandlePanelNotice(int32_t code, int32_t detail);
+    // A notification of the panel's frame handler (100 property change, 101 node change, 102
+    // double click): in the quick view the quick view's handling, else the surface's.
+    void HandlePanelNotification(uint16_t code, uint16_t detail, TW_Borlex* sender);
+
+    // The bound node as the quick view sees it; none when it is no data node.
+    const IBorlexQVNode* BoundQVNode() const;
+    bool NodeIsDataNode() const { return BoundQVNode() != nullptr; }
+    // The bound node's objects to the pages: in the quick view (Ctrl not held) a new assignment;
+    // else into the first object frame of every layout-list page.
+    void ApplyNodeToPages();
+
+    bool QuickView_Visible() const { return IsQuickViewMode(); }
+    void QuickView_On();
+    void QuickView_Off(bool workWithLayout);
+    void QuickView_SwitchMode();
+    void QuickView_ToogleFullScreen();
+    bool QuickView_FullScreen() const { return FQVFullScreen; }
+    // The quick-view tree's selection: a layout, or a folder (none of both: the tree's root).
+    void QuickView_SelectNode(TWClass_QVLayout* layout, TWClass_QVLayoutFolder* folder);
+    void QuickView_HandleTVChange();
+    void QuickView_HandleWOMChange(const IBorlexQVNode* node, bool newAssignFromWOM, bool refreshFrame);
+    void QuickView_HandlePropChange(int32_t action);
+    void QuickView_AssignWOMObjects();
+    void QuickView_Calculate();
+    void QuickView_CheckCalculate();
+    void QuickView_Print();
+    void QuickView_ExecutePrint(bool doShowDialogs, const QString& printDevice, const QString& printFileName);
+    bool QuickView_CheckQVWorking(uint16_t captionText);
+    void QuickView_QVWork();
+    void QuickView_QVMakeThumb();
+    void QuickView_QVConfig();
+    // Automation: the layout of the identifying text is selected in the tree; false when not found.
+    bool QuickView_COMLayoutNeeded(const QString& comParam);
+    TWClass_QVLayout* CurrentQVLayout() const { return FCurrentQVLayout; }
+    TWClass_QVLayoutsConfig* QVConfig() const { return FQVConfig.get(); }
+    bool DrawCalculationHint() const;
+    // The save question of a changed quick-view layout (through IBorlexQVSaveDialogs); false:
+    // cancel.
+    bool SaveQVGraphQuery();
+    // Save As of a quick-view page: a new layout beside the source (it is then shown), or a file
+    // (the page then shows no quick-view layout).
+    void SaveQVGraphAs();
+
+    // Links of the shown layout.
+    void PORTAL_DoJumpToLink();
+    void PORTAL_ExecuteJumpToLink(const TGO_LinkJumpItem& destination, bool addHistory);
+    void PORTAL_HistoryJump(const TGO_LinkJumpItem& destination);
+    void PORTAL_HisPrevClick();
+    void PORTAL_HisNextClick();
+    TGO_LinkJumpHistory& PortalHistory() const { return *FPortalHistory; }
+    // The history panel's state (command 917).
+    void UpdateHistoryPanel();
+
+    QLabel* QVToolsLabel() const { return FQVToolsLB; }
+    QWidget* QVToolsPanel() const { return FQVTools; }
+    QWidget* QVButtonPanel() const { return FQVGrfTools; }
+    QWidget* QVThumbsBorder() const { return FQVThumbsBorder; }
+    TQV_ThumbView* QVThumbView() const { return FQVThumbView; }
+    QWidget* HistoryPanel() const { return FHistoryPanel; }
+    QLabel* CalculationHintLabel() const { return FCalcHint; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -201,6 +284,36 @@ private:
     void Guarded(const std::function<void()>& handler);
     void SetQuickViewLook(bool on);
     void AddToRecentFiles(const QString& fileName);
+
+    // --- Property panel and quick view (TGRF_MAIN_Panel.cpp, TGRF_MAIN_QuickView.cpp)
+    void BuildPropertyPanel();
+    void DonePropertyPanel();
+    void BuildQuickViewControls(QWidget* pagesBox);
+    void SetQuickViewControlStatus();
+    void SetCalculationHint(bool on);
+    // The active page shows an empty document, connected to the window.
+    void ResetActSurface();
+    // Steps of entering the mode after the pages are gone (also the window's start in it).
+    void QuickView_Enter();
+    // F5 and F10 of the quick view; true when the key was the quick view's.
+    bool HandleQuickViewKey(int key, Qt::KeyboardModifiers modifiers);
+    bool FPropsPrepared = false;
+    std::unique_ptr<TGRF_PanelHost> FPanelHost;
+    TWGPropertyPanel* FPropsPanel = nullptr;
+    QSplitter* FPropsHorSplitter = nullptr;
+    QWidget* FQVTools = nullptr;
+    QWidget* FQVGrfTools = nullptr;
+    QLabel* FQVToolsLB = nullptr;
+    QWidget* FQVThumbsBorder = nullptr;
+    TQV_ThumbView* FQVThumbView = nullptr;
+    QWidget* FHistoryPanel = nullptr;
+    TBorlexSpeedButton* FBTHisPrev = nullptr;
+    TBorlexSpeedButton* FBTHisNext = nullptr;
+    QLabel* FCalcHint = nullptr;
+    std::unique_ptr<TGO_LinkJumpHistory> FPortalHistory;
+    std::unique_ptr<TWClass_QVLayoutsConfig> FQVConfig;
+    TWClass_QVLayout* FCurrentQVLayout = nullptr;
+    bool FQVFullScreen = false;
 
     TGRF_Pages FGRFPages;
     QMainWindow* FDock = nullptr;

@@ -24,6 +24,8 @@
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
 #include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
+#include "shell/objectmanager/TWOM_QVNodes.h"
+#include "graphicswindow/quickview/TQVTree.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
 #include "shell/ui/TGraphicIconsFromImageList.h"
 #include "shell/ui/commands/ShellMethodRegistration.h"
@@ -123,6 +125,7 @@ void BorlexUi_InstallHooks()
     QueriesShellUi_RegisterMethodForms();
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();
+    TWOM_QVNode::Install();
     TGraphicIconsFromImageList::Install();
     TLogColumnsHook::Install();
     TLogElementKindsHook::Install();
@@ -143,6 +146,7 @@ void BorlexUi_RemoveHooks()
     QueriesShellUi_UnregisterMethodForms();
     ShellUi_RemoveObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Remove();
+    TWOM_QVNode::Remove();
     TGraphicIconsFromImageList::Remove();
     TLogColumnsHook::Remove();
     TLogElementKindsHook::Remove();
@@ -180,6 +184,8 @@ TBorlexProgramWindows::~TBorlexProgramWindows()
     // The error dialog goes with the main window and puts back what it replaced.
     SetApplicationExceptionHook(std::move(FErrorDialogHook));
     FMainWindow.reset();
+    // The quick-view tree lives until the program ends, after the graphics window that showed it.
+    DoneQVLayouts();
     FProgressWindow.reset();
     BorlexUi_RemoveHooks();
 }

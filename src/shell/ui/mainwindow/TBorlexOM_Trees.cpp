@@ -235,6 +235,8 @@ void TBorlexOM::WOM_StartGraphics(bool quickView, const QString& file)
         WOM_StartMethod(CWT_GrfMain, -1, QPoint(), ewpt_Ignore, {}, nullptr);
         if (!quickView)
             open->ShowFullGraphic();
+        else if (file.isEmpty())
+            ApplicationRunGuarded([open] { open->QuickView_On(); });
         if (!file.isEmpty())
             ApplicationRunGuarded([open, &file] { open->LoadFile(file, false, true, false); });
         return;

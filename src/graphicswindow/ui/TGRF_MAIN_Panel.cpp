@@ -1,0 +1,173 @@
+// The graphics window's property panel: placed beside the pages, following the active page's
+// selection, and handing the frame handler's notifications to the surface (or to the quick view).
+
+#include "graphicswindow/ui/TGRF_MAIN.h"
+
+#include "foundation/graphics/world/TW_GraphicEditorOptions.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
+#include "graphicswindow/ui/TGRF_MAIN_Parts.h"
+#include "graphicswindow/ui/panel/TWGPropertyPanel.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "gui/TBorlexFrameHandler.h"
+
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+// --- The host --------------------------------------------------------------------------------------
+
+bool TGRF_PanelHost::QuickViewMode() const
+{
+    return FWindow.QuickView_Visible();
+}
+
+bool TGRF_PanelHost::QuickViewFullScreen() const
+{
+    return FWindow.QuickView_FullScreen();
+}
+
+void TGRF_PanelHost::ShowPanelHelp()
+{
+    ShowHelpTopic(FWindow.GetHelpID());
+}
+
+void TGRF_PanelHost::PropertyNotification(uint16_t code, uint16_t detail, TW_Borlex* sender)
+{
+    FWindow.HandlePanelNotification(code, detail, sender);
+}
+
+void TGRF_PanelHost::PropertyPanelCloseRequested()
+{
+    FWindow.Props_SwitchVisible();
+}
+
+// --- The window's side -----------------------------------------------------------------------------
+
+void TGRF_MAIN::BuildPropertyPanel()
+{
+    QWidget* side = FPageCt->parentWidget();
+    auto* sideLayout = qobject_cast<QVBoxLayout*>(side->layout());
+    sideLayout->removeWidget(FPageCt);
+    FPropsHorSplitter = new QSplitter(Qt::Horizontal, side);
+    FPropsHorSplitter->setObjectName(u"PropsHorSplitter"_s);
+    FPropsHorSplitter->setChildrenCollapsible(false);
+    sideLayout->addWidget(FPropsHorSplitter);
+    auto* pagesBox = new QWidget(FPropsHorSplitter);
+    pagesBox->setObjectName(u"PNGraphicPages"_s);
+    auto* pagesLayout = new QVBoxLayout(pagesBox);
+    pagesLayout->setContentsMargins(0, 0, 0, 0);
+    pagesLayout->setSpacing(0);
+    BuildQuickViewControls(pagesBox);
+    FPageCt->setParent(pagesBox);
+    pagesLayout->addWidget(FPageCt, 1);
+    FPropsHorSplitter->addWidget(pagesBox);
+    FPropsHorSplitter->setStretchFactor(0, 1);
+
+    FPanelHost = std::make_unique<TGRF_PanelHost>(*this);
+    FPropsPanel = new TWGPropertyPanel(*FPanelHost, FPropsHorSplitter);
+    FPropsHorSplitter->addWidget(FPropsPanel);
+    FPropsPanel->hide();
+    FPanelHost->SetPanel(FPropsPanel);
+    // The connection always works on the surface it was made with; a new one is made with the
+    // active page's surface.
+    OnPropConnectionClose = [this] {
+        if (FPropsPanel)
+            FPropsPanel->ClosePropsElementConnection();
+    };
+    OnPropConnectionCheck = [this] {
+        if (!FPropsPanel)
+            return;
+        if (FPanelHost->Surface() != ActSurface()) {
+            FPropsPanel->ClosePropsElementConnection();
+            FPanelHost->SetSurface(ActSurface());
+        }
+        FPropsPanel->CheckPropsElement();
+    };
+}
+
+void TGRF_MAIN::DonePropertyPanel()
+{
+    if (!FPropsPanel)
+        return;
+    FPropsPanel->Props_WriteRegEntries(GraphicsWindowSettings().Values());
+    // The panel lets its object go while the document still exists.
+    FPropsPanel->Props_Close();
+}
+
+bool TGRF_MAIN::Props_PageActive() const
+{
+    return FPropsPanel && FPropsPanel->Props_PageActive();
+}
+
+void TGRF_MAIN::Props_Show()
+{
+    if (!FPropsPanel || FPropsPanel->Props_PageActive())
+        return;
+    if (!FPropsPrepared) {
+        FPropsPrepared = true;
+        FPropsPanel->Props_PreparePanel(GraphicsWindowSettings().Values(), width(), height());
+    }
+    FPanelHost->SetSurface(ActSurface());
+    FPropsPanel->PROP_SetPanelPos(GraphicEditorOptions().PropertyAlign);
+    if (PropConnectionStopped)
+        FPropsPanel->StopPropsElementConnection();
+    FPropsPanel->Props_Show();
+}
+
+void TGRF_MAIN::Props_Close()
+{
+    if (FPropsPanel)
+        FPropsPanel->Props_Close();
+}
+
+void TGRF_MAIN::Props_SwitchVisible()
+{
+    if (Props_PageActive())
+        Props_Close();
+    else
+        Props_Show();
+}
+
+bool TGRF_MAIN::HandlePanelNotice(int32_t code, int32_t detail)
+{
+    if (!FPropsPanel)
+        return false;
+    switch (code) {
+    case 25:
+        // A double click on an element shows the panel.
+        Props_Show();
+        return true;
+    case 26:
+    case 27:
+        FPanelHost->SetSurface(ActSurface());
+        return FPanelHost->HandleSurfaceNotice(code, detail);
+    case 30:
+        PORTAL_DoJumpToLink();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TGRF_MAIN::HandlePanelNotification(uint16_t code, uint16_t detail, TW_Borlex* sender)
+{
+    if (PropChangeInWork)
+        return;
+    PropChangeInWork = true;
+    struct TClear
+    {
+        bool& Flag;
+        ~TClear() { Flag = false; }
+    } clear{PropChangeInWork};
+    if (QuickView_Visible()) {
+        if (code == fnt_PropertyChange)
+            QuickView_HandlePropChange(detail);
+        return;
+    }
+    FPanelHost->SurfacePropertyNotification(code, detail, sender);
+    if (code == fnt_PropertyChange && detail == 295)
+        SetControlText();
+}

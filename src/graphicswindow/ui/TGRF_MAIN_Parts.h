@@ -1,0 +1,30 @@
+#pragma once
+
+#include "graphics/elements/layouts/TGO_LinkJumpHistory.h"
+#include "graphics/elements/layouts/TGO_LinkJumpItem.h"
+#include "graphicswindow/quickview/TQVConfig.h"
+#include "graphicswindow/ui/panel/TWGPaintFormPanelHost.h"
+
+class TGRF_MAIN;
+
+// The property panel's host in the graphics window: the active page's surface, the window's
+// quick-view state, and the frame handler's notifications going to the window.
+class TGRF_PanelHost : public TWGPaintFormPanelHost
+{
+public:
+    explicit TGRF_PanelHost(TGRF_MAIN& window) : FWindow(window) {}
+
+    bool QuickViewMode() const override;
+    bool QuickViewFullScreen() const override;
+    void ShowPanelHelp() override;
+    void PropertyNotification(uint16_t code, uint16_t detail, TW_Borlex* sender) override;
+    void PropertyPanelCloseRequested() override;
+    // The surface's own handling of a notification (outside the quick view).
+    void SurfacePropertyNotification(uint16_t code, uint16_t detail, TW_Borlex* sender)
+    {
+        TWGPaintFormPanelHost::PropertyNotification(code, detail, sender);
+    }
+
+private:
+    TGRF_MAIN& FWindow;
+};
