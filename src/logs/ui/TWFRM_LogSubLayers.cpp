@@ -9,32 +9,44 @@ using namespace Qt::StringLiterals;
 
 namespace TWFRMLogSubLayersDetail {
 
-constexpr TLogPageControl Rows[] = {
-    {.Name = u"CBDrawSubLayers",
-     .Kind = TLogPageControlKind::CheckBox,
+constexpr TPageControl Rows[] = {
+    {.Name = "CBDrawSubLayers",
+     .Kind = pck_Check,
+     .Left = 8,
+     .Top = 8,
+     .Width = 280,
+     .Height = 19,
      .Caption = 3192,
-     .Ident = TWClass_SubLayers::PropDrawSubLayers,
-     .ChangeCode = 203,
-     .Help = 1,
-     .Top = 8},
-    {.Name = u"LBConfig", .Kind = TLogPageControlKind::Label, .Caption = 3203, .Top = 36, .Height = 68},
-    {.Name = u"CBLocTypes",
-     .Kind = TLogPageControlKind::ComboList,
-     .Ident = TWClass_SubLayers::PropConfigType,
+     .Property = TWClass_SubLayers::PropDrawSubLayers,
+     .Code = 203,
+     .Help = "1"},
+    {.Name = "LBConfig",
+     .Kind = pck_Label,
+     .Left = 8,
+     .Top = 36,
+     .Width = 280,
+     .Height = 68,
+     .Caption = 3203},
+    {.Name = "CBLocTypes",
+     .Kind = pck_ComboList,
+     .Left = 8,
      .Top = 108,
-     .Height = 24},
+     .Width = 280,
+     .Height = 24,
+     .Property = TWClass_SubLayers::PropConfigType,
+     .Custom = true},
 };
 
 } // namespace TWFRMLogSubLayersDetail
 
-std::span<const TLogPageControl> TWFRM_LogSubLayers::Controls()
+std::span<const TPageControl> TWFRM_LogSubLayers::Controls()
 {
     using namespace TWFRMLogSubLayersDetail;
     return Rows;
 }
 
 TWFRM_LogSubLayers::TWFRM_LogSubLayers(QWidget* owner)
-    : TWFRM_LogControlPage(owner, TWFRMLogSubLayersDetail::Rows, 296, 140)
+    : TWFRM_WellSamplePage(owner, TWFRMLogSubLayersDetail::Rows, 296, 140)
 {
 }
 
@@ -44,37 +56,36 @@ TW_Borlex* TWFRM_LogSubLayers::EditedObject() const
     return dynamic_cast<TWClass_SubLayers*>(FPropBorlex);
 }
 
-bool TWFRM_LogSubLayers::FillControl(const TLogPageControl& row, TW_Borlex& object)
+void TWFRM_LogSubLayers::SetupPage()
 {
     using namespace TWFRMLogSubLayersDetail;
-    if (row.Kind != TLogPageControlKind::ComboList)
-        return false;
-    auto& sub = static_cast<TWClass_SubLayers&>(object);
-    auto* list = ControlAs<TBorlexComboBox>(QString::fromUtf16(row.Name));
+    auto* sub = static_cast<TWClass_SubLayers*>(EditedObject());
+    auto* list = ControlAs<TBorlexComboBox>("CBLocTypes");
+    if (!sub || !list)
+        return;
     TBorlexStringList entries;
-    const int selected = sub.GetConfigTypeList(entries);
+    const int selected = sub->GetConfigTypeList(entries);
     list->clear();
     for (int i = 0; i < entries.Count(); ++i)
         list->addItem(entries[i]);
     list->setCurrentIndex(selected);
+}
+
+bool TWFRM_LogSubLayers::ControlChanged(const TPageControl& row)
+{
+    using namespace TWFRMLogSubLayersDetail;
+    auto* sub = static_cast<TWClass_SubLayers*>(EditedObject());
+    auto* list = ControlAs<TBorlexComboBox>(row.Name);
+    if (!sub || !list)
+        return false;
+    const QString text = list->currentText();
+    // The empty entry (and any text without brackets) is no family.
+    const QString descriptor = text.contains(u'[') ? Ext_LastBracketContent(text, u'[', u']') : QString();
+    sub->SetConfigTypeByDesc(descriptor);
     return true;
 }
 
-TWFRM_LogControlPage::TWriteResult TWFRM_LogSubLayers::WriteControl(const TLogPageControl& row,
-                                                                    TW_Borlex& object)
-{
-    using namespace TWFRMLogSubLayersDetail;
-    if (row.Kind != TLogPageControlKind::ComboList)
-        return TWriteResult::Generic;
-    auto& sub = static_cast<TWClass_SubLayers&>(object);
-    const QString text = ControlAs<TBorlexComboBox>(QString::fromUtf16(row.Name))->currentText();
-    // The empty entry (and any text without brackets) is no family.
-    const QString descriptor = text.contains(u'[') ? Ext_LastBracketContent(text, u'[', u']') : QString();
-    sub.SetConfigTypeByDesc(descriptor);
-    return TWriteResult::Written;
-}
-
-void TWFRM_LogSubLayers::AfterWrite(const TLogPageControl& /*row*/)
+void TWFRM_LogSubLayers::AfterWrite(const TPageControl& /*row*/)
 {
     using namespace TWFRMLogSubLayersDetail;
     // Both controls decide which parameter nodes the tree shows.

@@ -4,44 +4,50 @@
 
 namespace TWFRMLogSubLayersAreaDetail {
 
-constexpr TLogPageControl Rows[] = {
-    {.Name = u"CBDrawSubLayersAreas",
-     .Kind = TLogPageControlKind::CheckBox,
+constexpr TPageControl Rows[] = {
+    {.Name = "CBDrawSubLayersAreas",
+     .Kind = pck_Check,
+     .Left = 8,
+     .Top = 8,
+     .Width = 280,
+     .Height = 19,
      .Caption = 3201,
-     .Ident = TWClass_SubLayersAreaParams::PropDrawLayers,
-     .ChangeCode = 201,
-     .Help = 1,
-     .Top = 8},
-    {.Name = u"LBOffset",
-     .Kind = TLogPageControlKind::Label,
-     .Caption = 3200,
-     .Suffix = u" (mm):",
+     .Property = TWClass_SubLayersAreaParams::PropDrawLayers,
+     .Code = 201,
+     .Help = "1"},
+    {.Name = "LBOffset",
+     .Kind = pck_Label,
+     .Left = 8,
      .Top = 38,
-     .Width = 280},
-    {.Name = u"EDOffset",
-     .Kind = TLogPageControlKind::SpinEdit,
-     .Ident = TWClass_SubLayersAreaParams::PropXOffset,
-     .ChangeCode = 201,
-     .Min = -100,
-     .Max = 100,
-     .Scale = 10,
-     .Decimals = 1,
+     .Width = 280,
+     .Height = 19,
+     .Caption = 3200,
+     .Suffix = " (mm):"},
+    {.Name = "EDOffset",
+     .Kind = pck_Spin,
      .Left = 204,
      .Top = 58,
      .Width = 84,
-     .Height = 24},
+     .Height = 24,
+     .Property = TWClass_SubLayersAreaParams::PropXOffset,
+     .Code = 201,
+     .Min = -100,
+     .Max = 100,
+     .Decimals = 1,
+     .Scale = 10,
+     .Help = "0"},
 };
 
 } // namespace TWFRMLogSubLayersAreaDetail
 
-std::span<const TLogPageControl> TWFRM_LogSubLayersArea::Controls()
+std::span<const TPageControl> TWFRM_LogSubLayersArea::Controls()
 {
     using namespace TWFRMLogSubLayersAreaDetail;
     return Rows;
 }
 
 TWFRM_LogSubLayersArea::TWFRM_LogSubLayersArea(QWidget* owner)
-    : TWFRM_LogControlPage(owner, TWFRMLogSubLayersAreaDetail::Rows, 296, 90)
+    : TWFRM_WellSamplePage(owner, TWFRMLogSubLayersAreaDetail::Rows, 296, 90)
 {
 }
 

@@ -27,134 +27,157 @@ constexpr uint16_t TextMacroFields = 1941;
 constexpr uint16_t TextInputControl = 1635;
 constexpr uint16_t TextOpenField = 10892;
 
-constexpr TLogPageControl Rows[] = {
-    {.Name = u"GBArt", .Kind = TLogPageControlKind::GroupBox, .Caption = 1071, .Top = 4, .Height = 70},
-    {.Name = u"RBKlar",
-     .Kind = TLogPageControlKind::RadioButton,
+constexpr TPageControl Rows[] = {
+    {.Name = "GBArt", .Kind = pck_Group, .Left = 8, .Top = 4, .Width = 280, .Height = 70, .Caption = 1071},
+    {.Name = "RBKlar",
+     .Kind = pck_Radio,
+     .Left = 10,
+     .Top = 22,
+     .Width = 126,
+     .Height = 19,
      .Caption = 1160,
-     .Ident = TMacro::PropTextType,
-     .ChangeCode = 203,
+     .Property = TMacro::PropTextType,
+     .Code = 203,
+     .Group = "GBArt",
      .Value = int(TWB_WhatText::Klartext),
-     .Help = 1,
-     .Parent = u"GBArt",
-     .Left = 10,
+     .Help = "1"},
+    {.Name = "RBCode",
+     .Kind = pck_Radio,
+     .Left = 144,
      .Top = 22,
-     .Width = 126},
-    {.Name = u"RBCode",
-     .Kind = TLogPageControlKind::RadioButton,
+     .Width = 126,
+     .Height = 19,
      .Caption = 1161,
-     .Ident = TMacro::PropTextType,
-     .ChangeCode = 203,
+     .Property = TMacro::PropTextType,
+     .Code = 203,
+     .Group = "GBArt",
      .Value = int(TWB_WhatText::SEP),
-     .Parent = u"GBArt",
-     .Left = 144,
-     .Top = 22,
-     .Width = 126},
-    {.Name = u"RBDIN",
-     .Kind = TLogPageControlKind::RadioButton,
-     .Caption = 1162,
-     .Ident = TMacro::PropTextType,
-     .ChangeCode = 203,
-     .Value = int(TWB_WhatText::DIN),
-     .Parent = u"GBArt",
+     .Help = "0"},
+    {.Name = "RBDIN",
+     .Kind = pck_Radio,
      .Left = 10,
      .Top = 44,
-     .Width = 126},
-    {.Name = u"RBUser",
-     .Kind = TLogPageControlKind::RadioButton,
-     .Caption = 1163,
-     .Ident = TMacro::PropTextType,
-     .ChangeCode = 203,
-     .Value = int(TWB_WhatText::UserDef),
-     .Parent = u"GBArt",
+     .Width = 126,
+     .Height = 19,
+     .Caption = 1162,
+     .Property = TMacro::PropTextType,
+     .Code = 203,
+     .Group = "GBArt",
+     .Value = int(TWB_WhatText::DIN),
+     .Help = "0"},
+    {.Name = "RBUser",
+     .Kind = pck_Radio,
      .Left = 144,
      .Top = 44,
-     .Width = 126},
-    {.Name = u"TextMemo",
-     .Kind = TLogPageControlKind::Memo,
-     .Ident = TMacro::PropTextMacro,
-     .ChangeCode = 203,
+     .Width = 126,
+     .Height = 19,
+     .Caption = 1163,
+     .Property = TMacro::PropTextType,
+     .Code = 203,
+     .Group = "GBArt",
+     .Value = int(TWB_WhatText::UserDef),
+     .Help = "0"},
+    {.Name = "TextMemo",
+     .Kind = pck_Memo,
+     .Left = 8,
      .Top = 80,
-     .Height = 96},
+     .Width = 280,
+     .Height = 96,
+     .Property = TMacro::PropTextMacro,
+     .Code = 203,
+     .Custom = true},
     // The memo stores what the editor gives back.
-    {.Name = u"BTCreate",
-     .Kind = TLogPageControlKind::Button,
-     .Caption = 3138,
-     .Suffix = u"...",
-     .Ident = TMacro::PropTextMacro,
+    {.Name = "BTCreate",
+     .Kind = pck_Button,
      .Left = 168,
      .Top = 182,
      .Width = 120,
-     .Height = 25},
-    {.Name = u"CBUseBS",
-     .Kind = TLogPageControlKind::CheckBox,
-     .Ident = TMacro::PropIgnoreBackSlashInDBFields,
-     .ChangeCode = 203,
-     .Value = 1,
-     .Help = 1,
+     .Height = 25,
+     .Caption = 3138,
+     .Suffix = "...",
+     .Property = TMacro::PropTextMacro,
+     .Custom = true},
+    {.Name = "CBUseBS",
+     .Kind = pck_Check,
+     .Left = 8,
      .Top = 214,
-     .Width = 20},
-    {.Name = u"LBUseBS",
-     .Kind = TLogPageControlKind::Label,
-     .Caption = 2653,
+     .Width = 20,
+     .Height = 19,
+     .Property = TMacro::PropIgnoreBackSlashInDBFields,
+     .Code = 203,
+     .Inverted = true,
+     .Help = "1"},
+    {.Name = "LBUseBS",
+     .Kind = pck_Label,
      .Left = 30,
      .Top = 214,
-     .Width = 258},
-    {.Name = u"CBIgnoreUnkown",
-     .Kind = TLogPageControlKind::CheckBox,
-     .Ident = TMacro::PropIgnoreUnknownFields,
-     .ChangeCode = 203,
+     .Width = 258,
+     .Height = 19,
+     .Caption = 2653},
+    {.Name = "CBIgnoreUnkown",
+     .Kind = pck_Check,
+     .Left = 8,
      .Top = 236,
-     .Width = 20},
-    {.Name = u"LBIgnoreUnkown",
-     .Kind = TLogPageControlKind::Label,
-     .Caption = 4061,
+     .Width = 20,
+     .Height = 19,
+     .Property = TMacro::PropIgnoreUnknownFields,
+     .Code = 203,
+     .Help = "0"},
+    {.Name = "LBIgnoreUnkown",
+     .Kind = pck_Label,
      .Left = 30,
      .Top = 236,
-     .Width = 258},
-    {.Name = u"CBReduce",
-     .Kind = TLogPageControlKind::CheckBox,
-     .Ident = TMacro::PropReduce,
-     .ChangeCode = 203,
+     .Width = 258,
+     .Height = 19,
+     .Caption = 4061},
+    {.Name = "CBReduce",
+     .Kind = pck_Check,
+     .Left = 8,
      .Top = 258,
-     .Width = 20},
-    {.Name = u"LBReduce",
-     .Kind = TLogPageControlKind::Label,
-     .Caption = 1080,
+     .Width = 20,
+     .Height = 19,
+     .Property = TMacro::PropReduce,
+     .Code = 203,
+     .Help = "0"},
+    {.Name = "LBReduce",
+     .Kind = pck_Label,
      .Left = 30,
      .Top = 258,
-     .Width = 258},
+     .Width = 258,
+     .Height = 19,
+     .Caption = 1080},
 };
 
 // The labels that toggle the check box beside them.
-constexpr const char16_t* LabelBoxes[][2] = {
-    {u"LBUseBS", u"CBUseBS"},
-    {u"LBIgnoreUnkown", u"CBIgnoreUnkown"},
-    {u"LBReduce", u"CBReduce"},
+constexpr const char* LabelBoxes[][2] = {
+    {"LBUseBS", "CBUseBS"},
+    {"LBIgnoreUnkown", "CBIgnoreUnkown"},
+    {"LBReduce", "CBReduce"},
 };
 
 } // namespace TWFRMLogTextMacroDetail
 
 const char16_t TWFRM_LogTextMacro::HelpMacro[] = u"$DEPTH$ $STRAT$ $[,]PETRO$";
 
-std::span<const TLogPageControl> TWFRM_LogTextMacro::Controls()
+std::span<const TPageControl> TWFRM_LogTextMacro::Controls()
 {
     using namespace TWFRMLogTextMacroDetail;
     return Rows;
 }
 
 TWFRM_LogTextMacro::TWFRM_LogTextMacro(QWidget* owner)
-    : TWFRM_LogControlPage(owner, TWFRMLogTextMacroDetail::Rows, 296, 284)
+    : TWFRM_WellSamplePage(owner, TWFRMLogTextMacroDetail::Rows, 296, 284)
 {
     using namespace TWFRMLogTextMacroDetail;
     for (const auto& pair : LabelBoxes) {
-        QWidget* label = Control(QString::fromUtf16(pair[0]));
+        auto* label = ControlAs<QWidget>(pair[0]);
         label->installEventFilter(this);
         label->setCursor(Qt::PointingHandCursor);
         // The box says what it does through its label.
-        Control(QString::fromUtf16(pair[1]))->setToolTip(CaptionText(*RowOf(QString::fromUtf16(pair[0]))));
+        ControlAs<QWidget>(pair[1])->setToolTip(PageControlCaption(*Row(QString::fromLatin1(pair[0]))));
     }
     Control(u"TextMemo"_s)->installEventFilter(this);
+    ControlAs<TBorlexMemo>(u"TextMemo"_s)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     if (const TBorlexImageList* images = GlyphImages())
         ControlAs<QPushButton>(u"BTCreate"_s)->setIcon(images->Icon(int(GlyphI_TextEditor)));
     // Tab leaves the memo: a macro has no tabs.
@@ -210,49 +233,55 @@ TWClass_DrawLog* TWFRM_LogTextMacro::Column() const
     return nullptr;
 }
 
-bool TWFRM_LogTextMacro::FillControl(const TLogPageControl& row, TW_Borlex& object)
+void TWFRM_LogTextMacro::FillMemo()
 {
     using namespace TWFRMLogTextMacroDetail;
-    if (row.Kind != TLogPageControlKind::Memo)
-        return false;
-    ControlAs<TBorlexMemo>(QString::fromUtf16(row.Name))
-        ->setPlainText(MemoTextOf(static_cast<const TMacro&>(object).TextMacro()));
-    return true;
+    const auto* macro = static_cast<const TMacro*>(EditedObject());
+    if (!macro)
+        return;
+    const TSetupGuard guard(this);
+    ControlAs<TBorlexMemo>(u"TextMemo"_s)->setPlainText(MemoTextOf(macro->TextMacro()));
 }
 
-TWFRM_LogControlPage::TWriteResult TWFRM_LogTextMacro::WriteControl(const TLogPageControl& row,
-                                                                    TW_Borlex& object)
+void TWFRM_LogTextMacro::SetupPage()
 {
     using namespace TWFRMLogTextMacroDetail;
-    auto& macro = static_cast<TMacro&>(object);
-    if (row.Kind == TLogPageControlKind::Button) {
-        BuildMacro();
-        return TWriteResult::Unchanged;
-    }
-    if (row.Kind != TLogPageControlKind::Memo)
-        return TWriteResult::Generic;
-    const QString text = MacroOf(ControlAs<TBorlexMemo>(QString::fromUtf16(row.Name))->toPlainText());
-    // A field name still open is not stored; leaving the memo so refuses it.
-    if (!MacroFieldsClosed(text) || text == macro.TextMacro())
-        return TWriteResult::Unchanged;
-    macro.SetTextMacro(text);
-    return TWriteResult::Written;
+    FillMemo();
 }
 
-void TWFRM_LogTextMacro::AfterWrite(const TLogPageControl& row)
+bool TWFRM_LogTextMacro::ControlChanged(const TPageControl& row)
 {
     using namespace TWFRMLogTextMacroDetail;
     auto* macro = static_cast<TMacro*>(EditedObject());
-    if (row.Kind != TLogPageControlKind::RadioButton || macro->TextType() == TWB_WhatText::UserDef)
+    if (!macro)
+        return false;
+    if (row.Kind == pck_Button) {
+        BuildMacro();
+        return false;
+    }
+    if (row.Kind != pck_Memo)
+        return false;
+    const QString text = MacroOf(ControlAs<TBorlexMemo>(row.Name)->toPlainText());
+    // A field name still open is not stored; leaving the memo so refuses it.
+    if (!MacroFieldsClosed(text) || text == macro->TextMacro())
+        return false;
+    macro->SetTextMacro(text);
+    return true;
+}
+
+void TWFRM_LogTextMacro::AfterWrite(const TPageControl& row)
+{
+    using namespace TWFRMLogTextMacroDetail;
+    auto* macro = static_cast<TMacro*>(EditedObject());
+    if (row.Kind != pck_Radio || macro->TextType() == TWB_WhatText::UserDef)
         return;
     // The column's default of the chosen kind; the user's macro keeps the last text to go on with.
     const TWClass_DrawLog* column = Column();
     macro->SetTextMacro(column ? column->GetDefaultTextMacro() : QString());
-    if (const TLogPageControl* memo = RowOf(u"TextMemo"_s))
-        FillRow(*memo);
+    FillMemo();
 }
 
-void TWFRM_LogTextMacro::UpdateEnabling()
+void TWFRM_LogTextMacro::RefreshStates()
 {
     using namespace TWFRMLogTextMacroDetail;
     const auto* macro = static_cast<const TMacro*>(EditedObject());
@@ -263,7 +292,7 @@ void TWFRM_LogTextMacro::UpdateEnabling()
     Control(u"BTCreate"_s)->setEnabled(user);
 }
 
-void TWFRM_LogTextMacro::FillHelpValues()
+void TWFRM_LogTextMacro::ShowHelpValues()
 {
     using namespace TWFRMLogTextMacroDetail;
     auto* memo = ControlAs<TBorlexMemo>(u"TextMemo"_s);
@@ -295,8 +324,7 @@ void TWFRM_LogTextMacro::RefuseOpenMacro()
     const QPoint at = memo->mapToGlobal(QPoint(0, memo->height()));
     MessageBoxTextAt(LocalizedString(TextOpenField), LocalizedString(TextInputControl), mtError, at.x(),
                      at.y());
-    if (const TLogPageControl* row = RowOf(u"TextMemo"_s))
-        FillRow(*row);
+    FillMemo();
 }
 
 bool TWFRM_LogTextMacro::eventFilter(QObject* watched, QEvent* event)
@@ -315,11 +343,11 @@ bool TWFRM_LogTextMacro::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::MouseButtonRelease)
         for (const auto& pair : LabelBoxes)
-            if (watched == Control(QString::fromUtf16(pair[0]))) {
-                auto* box = ControlAs<QCheckBox>(QString::fromUtf16(pair[1]));
+            if (watched == ControlAs<QWidget>(pair[0])) {
+                auto* box = ControlAs<QCheckBox>(pair[1]);
                 if (box->isEnabled())
                     box->click();
                 return true;
             }
-    return TWFRM_LogControlPage::eventFilter(watched, event);
+    return TWFRM_WellSamplePage::eventFilter(watched, event);
 }

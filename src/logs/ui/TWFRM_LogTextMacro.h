@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logs/ui/TWFRM_LogControlPage.h"
+#include "logs/ui/TWFRM_WellSamplePage.h"
 
 #include <span>
 
@@ -10,15 +10,17 @@ class TWClass_DrawLog;
 // text or the user's own), the user's macro itself (typed, or built in the macro editor) and how
 // the data fields are evaluated. For every kind but the user's the column's default macro of that
 // kind replaces the text.
-class TWFRM_LogTextMacro : public TWFRM_LogControlPage
+class TWFRM_LogTextMacro : public TWFRM_WellSamplePage
 {
 public:
     explicit TWFRM_LogTextMacro(QWidget* owner = nullptr);
-    static std::span<const TLogPageControl> Controls();
+    static std::span<const TPageControl> Controls();
     // The macro shown in help mode.
     static const char16_t HelpMacro[];
 
     TW_Borlex* EditedObject() const override;
+    // Bound to an object of another class the page stores nothing but still reports.
+    bool ReportsWithoutEditedObject() const override { return true; }
 
     // Every "$" of the macro has its partner.
     static bool MacroFieldsClosed(const QString& macro);
@@ -28,14 +30,15 @@ public:
     static QString MacroOf(const QString& memoText);
 
 protected:
-    bool FillControl(const TLogPageControl& row, TW_Borlex& object) override;
-    TWriteResult WriteControl(const TLogPageControl& row, TW_Borlex& object) override;
-    void AfterWrite(const TLogPageControl& row) override;
-    void UpdateEnabling() override;
-    void FillHelpValues() override;
+    void SetupPage() override;
+    bool ControlChanged(const TPageControl& row) override;
+    void AfterWrite(const TPageControl& row) override;
+    void RefreshStates() override;
+    void ShowHelpValues() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FillMemo();
     // The layer column whose default macros the page takes: the frame-information handler of the
     // edited object when that is a layer column, else the nearest layer column above.
     TWClass_DrawLog* Column() const;

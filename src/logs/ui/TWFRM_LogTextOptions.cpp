@@ -31,122 +31,166 @@ using TOptions = TWClass_LogTextOptions;
 constexpr uint16_t TextCurrent = 3134;
 constexpr uint16_t TextAutomatic = 1038;
 
-constexpr TLogPageControl Rows[] = {
-    {.Name = u"LBNorm", .Kind = TLogPageControlKind::Label, .Caption = 1128, .Suffix = u":", .Top = 8},
-    {.Name = u"CBL_TRC",
-     .Kind = TLogPageControlKind::ComboList,
-     .Ident = TOptions::PropTextTRC,
-     .ChangeCode = 203,
+constexpr TPageControl Rows[] = {
+    {.Name = "LBNorm",
+     .Kind = pck_Label,
+     .Left = 8,
+     .Top = 8,
+     .Width = 280,
+     .Height = 19,
+     .Caption = 1128,
+     .Suffix = ":"},
+    {.Name = "CBL_TRC",
+     .Kind = pck_ComboList,
+     .Left = 8,
      .Top = 26,
-     .Height = 24},
-    {.Name = u"LBSelNorm", .Kind = TLogPageControlKind::Label, .Top = 52},
-    {.Name = u"LBLeftText", .Kind = TLogPageControlKind::Label, .Caption = 1129, .Suffix = u":", .Top = 78},
-    {.Name = u"CBDepth",
-     .Kind = TLogPageControlKind::CheckBox,
-     .Caption = 1130,
-     .Ident = TOptions::PropDrawDepth,
-     .ChangeCode = 202,
-     .Help = 1,
+     .Width = 280,
+     .Height = 24,
+     .Property = TOptions::PropTextTRC,
+     .Code = 203,
+     .Custom = true},
+    {.Name = "LBSelNorm", .Kind = pck_Label, .Left = 8, .Top = 52, .Width = 280, .Height = 19},
+    {.Name = "LBLeftText",
+     .Kind = pck_Label,
+     .Left = 8,
+     .Top = 78,
+     .Width = 280,
+     .Height = 19,
+     .Caption = 1129,
+     .Suffix = ":"},
+    {.Name = "CBDepth",
+     .Kind = pck_Check,
      .Left = 16,
      .Top = 98,
-     .Width = 272},
-    {.Name = u"CBDepthAbs",
-     .Kind = TLogPageControlKind::CheckBox,
-     .Caption = 1131,
-     .Ident = TOptions::PropAbsoluteDepth,
-     .ChangeCode = 202,
+     .Width = 272,
+     .Height = 19,
+     .Caption = 1130,
+     .Property = TOptions::PropDrawDepth,
+     .Code = 202,
+     .Help = "1"},
+    {.Name = "CBDepthAbs",
+     .Kind = pck_Check,
      .Left = 32,
      .Top = 120,
-     .Width = 256},
-    {.Name = u"CBAngle",
-     .Kind = TLogPageControlKind::CheckBox,
-     .Caption = 5819,
-     .Ident = TOptions::PropUseObjectAngle,
-     .ChangeCode = 201,
+     .Width = 256,
+     .Height = 19,
+     .Caption = 1131,
+     .Property = TOptions::PropAbsoluteDepth,
+     .Code = 202,
+     .Help = "0"},
+    {.Name = "CBAngle",
+     .Kind = pck_Check,
      .Left = 32,
      .Top = 142,
-     .Width = 256},
-    {.Name = u"CBSetDec",
-     .Kind = TLogPageControlKind::CheckBox,
-     .Caption = 3186,
-     .Ident = TOptions::PropSetDecimals,
-     .ChangeCode = 202,
+     .Width = 256,
+     .Height = 19,
+     .Caption = 5819,
+     .Property = TOptions::PropUseObjectAngle,
+     .Code = 201,
+     .Help = "0"},
+    {.Name = "CBSetDec",
+     .Kind = pck_Check,
      .Left = 32,
      .Top = 164,
-     .Width = 190},
-    {.Name = u"EdDecimals",
-     .Kind = TLogPageControlKind::SpinEdit,
-     .Ident = TOptions::PropDecimals,
-     .ChangeCode = 202,
-     .Min = 0,
-     .Max = 5,
+     .Width = 190,
+     .Height = 19,
+     .Caption = 3186,
+     .Property = TOptions::PropSetDecimals,
+     .Code = 202,
+     .Help = "0"},
+    {.Name = "EdDecimals",
+     .Kind = pck_Spin,
      .Left = 228,
      .Top = 162,
      .Width = 60,
-     .Height = 24},
-    {.Name = u"CBData",
-     .Kind = TLogPageControlKind::CheckBox,
-     .Caption = 1158,
-     .Ident = TOptions::PropDrawData,
-     .ChangeCode = 202,
-     .Help = 1,
+     .Height = 24,
+     .Property = TOptions::PropDecimals,
+     .Code = 202,
+     .Min = 0,
+     .Max = 5,
+     .Help = "0"},
+    {.Name = "CBData",
+     .Kind = pck_Check,
      .Left = 16,
      .Top = 190,
-     .Width = 272},
-    {.Name = u"CBComp",
-     .Kind = TLogPageControlKind::CheckBox,
-     .Caption = 2601,
-     .Ident = TOptions::PropDepthRelatedComponents,
-     .ChangeCode = 203,
+     .Width = 272,
+     .Height = 19,
+     .Caption = 1158,
+     .Property = TOptions::PropDrawData,
+     .Code = 202,
+     .Help = "1"},
+    {.Name = "CBComp",
+     .Kind = pck_Check,
      .Left = 32,
      .Top = 212,
-     .Width = 256},
-    {.Name = u"CBOnlyBottom",
-     .Kind = TLogPageControlKind::CheckBox,
-     .Caption = 3620,
-     .Ident = TOptions::PropTextOnLayerBottomOnly,
-     .ChangeCode = 202,
+     .Width = 256,
+     .Height = 19,
+     .Caption = 2601,
+     .Property = TOptions::PropDepthRelatedComponents,
+     .Code = 203,
+     .Help = "0"},
+    {.Name = "CBOnlyBottom",
+     .Kind = pck_Check,
      .Left = 16,
      .Top = 234,
-     .Width = 272},
-    {.Name = u"LBAusr", .Kind = TLogPageControlKind::Label, .Caption = 3137, .Suffix = u":", .Top = 262},
-    {.Name = u"RBAlignAuto",
-     .Kind = TLogPageControlKind::RadioButton,
+     .Width = 272,
+     .Height = 19,
+     .Caption = 3620,
+     .Property = TOptions::PropTextOnLayerBottomOnly,
+     .Code = 202,
+     .Help = "0"},
+    {.Name = "LBAusr",
+     .Kind = pck_Label,
+     .Left = 8,
+     .Top = 262,
+     .Width = 280,
+     .Height = 19,
+     .Caption = 3137,
+     .Suffix = ":"},
+    {.Name = "RBAlignAuto",
+     .Kind = pck_Radio,
+     .Left = 16,
+     .Top = 282,
+     .Width = 130,
+     .Height = 19,
      .Caption = 1038,
-     .Ident = TOptions::PropTextAlignTRC,
-     .ChangeCode = 202,
+     .Property = TOptions::PropTextAlignTRC,
+     .Code = 202,
      .Value = 0,
-     .Help = 1,
-     .Left = 16,
+     .Help = "1"},
+    {.Name = "RBTop",
+     .Kind = pck_Radio,
+     .Left = 150,
      .Top = 282,
-     .Width = 130},
-    {.Name = u"RBTop",
-     .Kind = TLogPageControlKind::RadioButton,
+     .Width = 130,
+     .Height = 19,
      .Caption = 1020,
-     .Ident = TOptions::PropTextAlignTRC,
-     .ChangeCode = 202,
+     .Property = TOptions::PropTextAlignTRC,
+     .Code = 202,
      .Value = 1,
-     .Left = 150,
-     .Top = 282,
-     .Width = 130},
-    {.Name = u"RBCenter",
-     .Kind = TLogPageControlKind::RadioButton,
-     .Caption = 1018,
-     .Ident = TOptions::PropTextAlignTRC,
-     .ChangeCode = 202,
-     .Value = 2,
+     .Help = "0"},
+    {.Name = "RBCenter",
+     .Kind = pck_Radio,
      .Left = 16,
      .Top = 304,
-     .Width = 130},
-    {.Name = u"RBBottom",
-     .Kind = TLogPageControlKind::RadioButton,
-     .Caption = 1021,
-     .Ident = TOptions::PropTextAlignTRC,
-     .ChangeCode = 202,
-     .Value = 3,
+     .Width = 130,
+     .Height = 19,
+     .Caption = 1018,
+     .Property = TOptions::PropTextAlignTRC,
+     .Code = 202,
+     .Value = 2,
+     .Help = "0"},
+    {.Name = "RBBottom",
+     .Kind = pck_Radio,
      .Left = 150,
      .Top = 304,
-     .Width = 130},
+     .Width = 130,
+     .Height = 19,
+     .Caption = 1021,
+     .Property = TOptions::PropTextAlignTRC,
+     .Code = 202,
+     .Value = 3,
+     .Help = "0"},
 };
 
 // The number in the last square brackets of a translation entry; 0 for the automatic one.
@@ -163,14 +207,14 @@ int TranslationNumber(const QString& entry)
 
 } // namespace TWFRMLogTextOptionsDetail
 
-std::span<const TLogPageControl> TWFRM_LogTextOptions::Controls()
+std::span<const TPageControl> TWFRM_LogTextOptions::Controls()
 {
     using namespace TWFRMLogTextOptionsDetail;
     return Rows;
 }
 
 TWFRM_LogTextOptions::TWFRM_LogTextOptions(QWidget* owner)
-    : TWFRM_LogControlPage(owner, TWFRMLogTextOptionsDetail::Rows, 296, 330)
+    : TWFRM_WellSamplePage(owner, TWFRMLogTextOptionsDetail::Rows, 296, 330)
 {
 }
 
@@ -265,46 +309,36 @@ void TWFRM_LogTextOptions::FillSelectedTranslation()
     label->setVisible(true);
 }
 
-bool TWFRM_LogTextOptions::FillControl(const TLogPageControl& row, TW_Borlex& object)
+void TWFRM_LogTextOptions::SetupPage()
 {
     using namespace TWFRMLogTextOptionsDetail;
-    const auto& options = static_cast<const TOptions&>(object);
-    const QString name = QString::fromUtf16(row.Name);
-    if (name == u"CBL_TRC"_s) {
-        FillTranslations(options.TextTRC());
-        return true;
-    }
-    if (name == u"LBSelNorm"_s) {
-        FillSelectedTranslation();
-        return true;
-    }
-    if (name == u"CBAngle"_s && ColumnUsesAngle()) {
+    const auto* options = static_cast<const TOptions*>(EditedObject());
+    if (!options)
+        return;
+    FillTranslations(options->TextTRC());
+    FillSelectedTranslation();
+    if (ColumnUsesAngle())
         // The scale of the column corrects the depths anyway.
-        ControlAs<QCheckBox>(name)->setChecked(true);
-        return true;
-    }
-    return false;
+        ControlAs<QCheckBox>("CBAngle")->setChecked(true);
 }
 
-TWFRM_LogControlPage::TWriteResult TWFRM_LogTextOptions::WriteControl(const TLogPageControl& row,
-                                                                      TW_Borlex& object)
+bool TWFRM_LogTextOptions::ControlChanged(const TPageControl& row)
 {
     using namespace TWFRMLogTextOptionsDetail;
-    if (row.Kind != TLogPageControlKind::ComboList)
-        return TWriteResult::Generic;
-    auto& options = static_cast<TOptions&>(object);
-    const int number =
-        TranslationNumber(ControlAs<TBorlexComboBox>(QString::fromUtf16(row.Name))->currentText());
-    if (number < 0 || number > 255 || number == options.TextTRC())
-        return TWriteResult::Unchanged;
-    options.SetTextTRC(static_cast<uint8_t>(number));
-    return TWriteResult::Written;
+    auto* options = static_cast<TOptions*>(EditedObject());
+    if (!options || row.Kind != pck_ComboList)
+        return false;
+    const int number = TranslationNumber(ControlAs<TBorlexComboBox>(row.Name)->currentText());
+    if (number < 0 || number > 255 || number == options->TextTRC())
+        return false;
+    options->SetTextTRC(static_cast<uint8_t>(number));
+    return true;
 }
 
-void TWFRM_LogTextOptions::AfterWrite(const TLogPageControl& row)
+void TWFRM_LogTextOptions::AfterWrite(const TPageControl& row)
 {
     using namespace TWFRMLogTextOptionsDetail;
-    const QString name = QString::fromUtf16(row.Name);
+    const QString name = QString::fromLatin1(row.Name);
     auto* options = static_cast<TOptions*>(EditedObject());
     if (name == u"CBL_TRC"_s) {
         const TSetupGuard guard(this);
@@ -312,12 +346,12 @@ void TWFRM_LogTextOptions::AfterWrite(const TLogPageControl& row)
     } else if (name == u"CBComp"_s && options->DepthRelatedComponents()) {
         // Remarks at their depths stand at the top of their layer.
         options->SetTextAlignTRC(1);
-        if (const TLogPageControl* top = RowOf(u"RBTop"_s))
+        if (const TPageControl* top = Row(u"RBTop"_s))
             FillRow(*top);
     }
 }
 
-void TWFRM_LogTextOptions::UpdateEnabling()
+void TWFRM_LogTextOptions::RefreshStates()
 {
     using namespace TWFRMLogTextOptionsDetail;
     const auto* options = static_cast<const TOptions*>(EditedObject());
@@ -335,11 +369,11 @@ void TWFRM_LogTextOptions::UpdateEnabling()
     ControlAs<QWidget>(u"CBComp"_s)->setEnabled(options->DrawData());
     ControlAs<QWidget>(u"CBOnlyBottom"_s)->setEnabled(options->DrawData() || options->DrawDepth());
     const bool align = !options->DepthRelatedComponents();
-    for (const char16_t* button : {u"RBAlignAuto", u"RBTop", u"RBCenter", u"RBBottom"})
-        ControlAs<QWidget>(QString::fromUtf16(button))->setEnabled(align);
+    for (const char* button : {"RBAlignAuto", "RBTop", "RBCenter", "RBBottom"})
+        ControlAs<QWidget>(button)->setEnabled(align);
 }
 
-void TWFRM_LogTextOptions::FillHelpValues()
+void TWFRM_LogTextOptions::ShowHelpValues()
 {
     using namespace TWFRMLogTextOptionsDetail;
     auto* list = ControlAs<TBorlexComboBox>(u"CBL_TRC"_s);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logs/ui/TWFRM_LogControlPage.h"
+#include "logs/ui/TWFRM_WellSamplePage.h"
 
 #include <span>
 
@@ -12,20 +12,22 @@ class TWClass_Log;
 // remarks of the components at their depths and where a text stands at its layer. Bound to the
 // texts object, it edits their options; the owning column and its parameter tree decide what can
 // be chosen.
-class TWFRM_LogTextOptions : public TWFRM_LogControlPage
+class TWFRM_LogTextOptions : public TWFRM_WellSamplePage
 {
 public:
     explicit TWFRM_LogTextOptions(QWidget* owner = nullptr);
-    static std::span<const TLogPageControl> Controls();
+    static std::span<const TPageControl> Controls();
 
     TW_Borlex* EditedObject() const override;
+    // Bound to an object of another class the page stores nothing but still reports.
+    bool ReportsWithoutEditedObject() const override { return true; }
 
 protected:
-    bool FillControl(const TLogPageControl& row, TW_Borlex& object) override;
-    TWriteResult WriteControl(const TLogPageControl& row, TW_Borlex& object) override;
-    void AfterWrite(const TLogPageControl& row) override;
-    void UpdateEnabling() override;
-    void FillHelpValues() override;
+    void SetupPage() override;
+    bool ControlChanged(const TPageControl& row) override;
+    void AfterWrite(const TPageControl& row) override;
+    void RefreshStates() override;
+    void ShowHelpValues() override;
 
 private:
     // The column that owns the texts, the parameters above them.

@@ -52,17 +52,18 @@ QString PageControlCaption(const TPageControl& row)
 {
     if (row.Literal)
         return QString::fromUtf8(row.Literal);
+    const QString suffix = row.Suffix ? QString::fromUtf8(row.Suffix) : QString();
     if (row.Caption == 0)
-        return QString();
+        return suffix;
     switch (row.Form) {
     case pcf_Colon:
-        return LocalizedStringColon(row.Caption);
+        return LocalizedStringColon(row.Caption) + suffix;
     case pcf_Dots:
-        return LocalizedString(row.Caption) + u"..."_s;
+        return LocalizedString(row.Caption) + u"..."_s + suffix;
     case pcf_Plain:
         break;
     }
-    return LocalizedString(row.Caption);
+    return LocalizedString(row.Caption) + suffix;
 }
 
 TWFRM_WellSamplePage::TWFRM_WellSamplePage(QWidget* owner, std::span<const TPageControl> controls, int width,
@@ -249,10 +250,11 @@ void TWFRM_WellSamplePage::FillRow(const TPageControl& row)
     QWidget* control = Control(QString::fromLatin1(row.Name));
     if (!object || !control)
         return;
+    const TSetupGuard guard(this);
     const TWVariant value = object->GetPropertyValue(row.Property);
     switch (row.Kind) {
     case pck_Check:
-        static_cast<QCheckBox*>(control)->setChecked(value.ToBool());
+        static_cast<QCheckBox*>(control)->setChecked(value.ToBool() != row.Inverted);
         break;
     case pck_Radio:
         if (value.ToInt32() == row.Value)
@@ -275,6 +277,7 @@ void TWFRM_WellSamplePage::FillRow(const TPageControl& row)
 void TWFRM_WellSamplePage::SetHelpCtrlClassMode(bool helpCtrlClassMode)
 {
     TW3PropertyFrame::SetHelpCtrlClassMode(helpCtrlClassMode);
+    FHelpMode = helpCtrlClassMode;
     if (!helpCtrlClassMode)
         return;
     const TSetupGuard guard(this);
@@ -334,10 +337,11 @@ double TWFRM_WellSamplePage::ShownValue(const TPageControl& row, int64_t stored)
 
 int64_t TWFRM_WellSamplePage::StoredValue(const TPageControl& row, double shown)
 {
+    // nearbyint rounds in the current mode, which is to nearest with halves to even.
     const int scale = std::max(row.Scale, 1);
     if (row.Whole)
-        return std::llround(shown - row.Offset) * scale;
-    return std::llround((shown - row.Offset) * scale);
+        return static_cast<int64_t>(std::nearbyint(shown - row.Offset)) * scale;
+    return static_cast<int64_t>(std::nearbyint((shown - row.Offset) * scale));
 }
 
 bool TWFRM_WellSamplePage::ReadSpin(TBorlexSpinEdit* edit, double& value)
@@ -366,7 +370,7 @@ bool TWFRM_WellSamplePage::WriteRow(const TPageControl& row)
     const QString before = object->GetPropertyValue(row.Property).ToString();
     switch (row.Kind) {
     case pck_Check:
-        object->SetPVBoolean(row.Property, static_cast<QCheckBox*>(control)->isChecked());
+        object->SetPVBoolean(row.Property, static_cast<QCheckBox*>(control)->isChecked() != row.Inverted);
         break;
     case pck_Radio:
         object->SetPropertyValue(row.Property, TWVariant::FromInt32(row.Value));
@@ -398,8 +402,13 @@ bool TWFRM_WellSamplePage::WriteRow(const TPageControl& row)
 
 void TWFRM_WellSamplePage::RowChanged(const TPageControl& row)
 {
-    if (InSetup() || !EditedObject())
+    if (InSetup() || FHelpMode)
         return;
+    if (!EditedObject()) {
+        if (ReportsWithoutEditedObject() && row.Code != 0)
+            PropertyChange(row.Code);
+        return;
+    }
     if (row.Kind == pck_Spin || row.Kind == pck_Memo) {
         // Filling the field again after a refusal must not come back here.
         const TSetupGuard guard(this);
@@ -408,6 +417,7 @@ void TWFRM_WellSamplePage::RowChanged(const TPageControl& row)
     } else if (!(row.Custom ? ControlChanged(row) : WriteRow(row))) {
         return;
     }
+    AfterWrite(row);
     {
         const TSetupGuard guard(this);
         RefreshStates();

@@ -55,6 +55,8 @@ struct TPageControl
     TPageCaptionForm Form = pcf_Plain;
     // A caption that is no text of the table ("mm", "1:").
     const char* Literal = nullptr;
+    // What follows the caption's text (" (mm):"); without a caption text it is the caption.
+    const char* Suffix = nullptr;
     // The ident of the property of EditedObject; 0 none.
     uint8_t Property = 0;
     uint16_t Code = 0;
@@ -62,6 +64,8 @@ struct TPageControl
     const char* Group = nullptr;
     // Radio buttons: the value stored when the button is chosen.
     int Value = 0;
+    // Check boxes: ticked stores false.
+    bool Inverted = false;
     // Spin edits: range, step and decimals; at most MaxLength characters (0 any, also for edits).
     double Min = 0;
     double Max = 0;
@@ -70,7 +74,7 @@ struct TPageControl
     int MaxLength = 0;
     // Spin edits: the property counts Scale units per unit shown, and the field shows the
     // property plus Offset; Whole shows whole units (the property divided without remainder) and
-    // stores them so.
+    // stores them so. The stored value is rounded to the nearest integer, halves to even.
     int Scale = 1;
     int Offset = 0;
     bool Whole = false;
@@ -106,12 +110,15 @@ public:
     {
         return dynamic_cast<T*>(Control(QString::fromLatin1(name)));
     }
+    template <class T> T* ControlAs(const QString& name) const { return dynamic_cast<T*>(Control(name)); }
     const TPageControl* Row(const QString& name) const;
     TW3PropertyFrame* SubPage(const char* name) const;
 
     void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
     void SetupEdits() final;
     void SetHelpCtrlClassMode(bool helpCtrlClassMode) override;
+    // In help-picture mode a change of a control writes and reports nothing.
+    bool HelpMode() const { return FHelpMode; }
 
     // The object whose properties the rows name; the bound object unless the page edits a child.
     virtual TW_Borlex* EditedObject() const { return FPropBorlex; }
@@ -131,6 +138,12 @@ protected:
     virtual void RefreshStates() {}
     // A custom row changed: true when the property was written, then its code is reported.
     virtual bool ControlChanged(const TPageControl& /*row*/) { return false; }
+    // After a row wrote its property, before the states are refreshed and its code is reported
+    // (tree refresh, dependent values).
+    virtual void AfterWrite(const TPageControl& /*row*/) {}
+    // True when a change is reported with its code also while there is no edited object (the
+    // page is bound to an object of another class and stores nothing).
+    virtual bool ReportsWithoutEditedObject() const { return false; }
     // The object a sub-page edits.
     virtual TW_Borlex* SubPageObject(const TPageControl& /*row*/) const { return nullptr; }
     // The help-picture values of custom rows.
@@ -138,6 +151,8 @@ protected:
 
     // Runs the row's change: custom rows through ControlChanged, the others written here.
     void RowChanged(const TPageControl& row);
+    // Shows the row's property in its control again (under the setup guard).
+    void FillRow(const TPageControl& row);
     // The typed number of a spin edit, or false after refusing it with a message.
     static bool ReadSpin(TBorlexSpinEdit* edit, double& value);
     // "Current: name" of the frame object the (1-based) index names; empty without element.
@@ -158,7 +173,6 @@ protected:
 
 private:
     void CreateControl(const TPageControl& row);
-    void FillRow(const TPageControl& row);
     void ShowHelpValue(const TPageControl& row);
     bool WriteRow(const TPageControl& row);
 
@@ -167,4 +181,5 @@ private:
     QHash<int, QButtonGroup*> FRadioGroups;
     TWClass_GraphicElementar* FElement = nullptr;
     TWClass_LoadedBorlexObject* FLoaded = nullptr;
+    bool FHelpMode = false;
 };

@@ -38,6 +38,7 @@
 #include "logs/ui/TWFRM_LogTextMacro.h"
 #include "logs/ui/TWFRM_LogTextOptions.h"
 #include "logs/ui/TWFRM_SubLayersW1InterbeddingParams.h"
+#include "logs/ui/TWFRM_WellSamplePage.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
@@ -49,6 +50,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -56,12 +60,110 @@ using namespace LayerColumnFixture;
 
 namespace LayerColumnPageTablesTestDetail {
 
+// What the tests need of one row of a page's control table, whichever table the page has.
+enum class TRowKind : uint8_t
+{
+    Other,
+    Check,
+    Radio,
+    Spin,
+    List,
+    Memo,
+    Button,
+};
+
+struct TRow
+{
+    QString Name;
+    TRowKind Kind = TRowKind::Other;
+    // The caption the control shows; HasCaption: the row gives one.
+    QString Caption;
+    bool HasCaption = false;
+    uint8_t Ident = 0;
+    uint16_t Code = 0;
+    double Min = 0;
+    double Max = 0;
+    int Decimals = 0;
+    // Check boxes: ticked stores false.
+    bool Inverted = false;
+    int Value = 0;
+    // The help-mode value; HasHelp: the row sets one.
+    double Help = 0;
+    bool HasHelp = false;
+    // The stored value of a shown one.
+    std::function<int64_t(double)> Stored;
+};
+
+TRowKind KindOf(TPageControlKind kind)
+{
+    switch (kind) {
+    case pck_Check:
+        return TRowKind::Check;
+    case pck_Radio:
+        return TRowKind::Radio;
+    case pck_Spin:
+        return TRowKind::Spin;
+    case pck_Combo:
+    case pck_ComboList:
+        return TRowKind::List;
+    case pck_Memo:
+        return TRowKind::Memo;
+    case pck_Button:
+        return TRowKind::Button;
+    default:
+        return TRowKind::Other;
+    }
+}
+
+TRow RowOf(const TPageControl& row)
+{
+    const QString caption = PageControlCaption(row);
+    return {.Name = QString::fromLatin1(row.Name),
+            .Kind = KindOf(row.Kind),
+            .Caption = caption,
+            .HasCaption = !caption.isEmpty(),
+            .Ident = row.Property,
+            .Code = row.Code,
+            .Min = row.Min,
+            .Max = row.Max,
+            .Decimals = row.Decimals,
+            .Inverted = row.Inverted,
+            .Value = row.Value,
+            .Help = row.Help ? QString::fromUtf8(row.Help).toDouble() : 0,
+            .HasHelp = row.Help != nullptr,
+            .Stored = [&row](double shown) { return TWFRM_WellSamplePage::StoredValue(row, shown); }};
+}
+
+// The rows of the page class's table, whether the frame is made from that very table, and the
+// frame's control of a name.
+template <class TPage> std::vector<TRow> RowsOf()
+{
+    std::vector<TRow> rows;
+    for (const auto& row : TPage::Controls())
+        rows.push_back(RowOf(row));
+    return rows;
+}
+
+template <class TPage> bool UsesTableOf(TW3PropertyFrame& frame)
+{
+    auto* page = dynamic_cast<TPage*>(&frame);
+    return page && static_cast<TWFRM_WellSamplePage*>(page)->Controls().data() == TPage::Controls().data();
+}
+
+template <class TPage> QWidget* ControlOf(TW3PropertyFrame& frame, const QString& name)
+{
+    auto* page = dynamic_cast<TPage*>(&frame);
+    return page ? page->Control(name) : nullptr;
+}
+
 // One page: its table, its frame class, and where in a layer column's parameters the object it
 // is opened on lies, with the object its idents belong to.
 struct TPageCase
 {
     const char* Name;
-    std::span<const TLogPageControl> (*Table)();
+    std::vector<TRow> (*Table)();
+    bool (*UsesTable)(TW3PropertyFrame& frame);
+    QWidget* (*Control)(TW3PropertyFrame& frame, const QString& name);
     const TW3PropertyFrameClass& (*FrameClass)();
     TW_Borlex* (*Bound)(TWClass_Log& log);
     TW_Borlex* (*Edited)(TWClass_Log& log);
@@ -113,25 +215,32 @@ template <class T> const TW3PropertyFrameClass& ClassOf()
 }
 
 const TPageCase Pages[] = {
-    {"SubLayers", &TWFRM_LogSubLayers::Controls, &ClassOf<TWFRM_LogSubLayers>, &SubLayersOf, &SubLayersOf,
+    {"SubLayers", &RowsOf<TWFRM_LogSubLayers>, &UsesTableOf<TWFRM_LogSubLayers>,
+     &ControlOf<TWFRM_LogSubLayers>, &ClassOf<TWFRM_LogSubLayers>, &SubLayersOf, &SubLayersOf,
      u"CBDrawSubLayers=1"},
-    {"Area", &TWFRM_LogSubLayersArea::Controls, &ClassOf<TWFRM_LogSubLayersArea>, &KWEPAreasOf, &KWEPAreasOf,
+    {"Area", &RowsOf<TWFRM_LogSubLayersArea>, &UsesTableOf<TWFRM_LogSubLayersArea>,
+     &ControlOf<TWFRM_LogSubLayersArea>, &ClassOf<TWFRM_LogSubLayersArea>, &KWEPAreasOf, &KWEPAreasOf,
      u"CBDrawSubLayersAreas=1"},
-    {"Symbol", &TWFRM_LogSubLayersSymbol::Controls, &ClassOf<TWFRM_LogSubLayersSymbol>, &Z1SymbolsOf,
-     &Z1SymbolsOf, u"CBDrawSymbols=1 EDX=4 EDY=4 EDOffset=16"},
-    {"KUBRAN", &TWFRM_LogSubLayersKUBRANParams::Controls, &ClassOf<TWFRM_LogSubLayersKUBRANParams>, &KUBRANOf,
+    {"Symbol", &RowsOf<TWFRM_LogSubLayersSymbol>, &UsesTableOf<TWFRM_LogSubLayersSymbol>,
+     &ControlOf<TWFRM_LogSubLayersSymbol>, &ClassOf<TWFRM_LogSubLayersSymbol>, &Z1SymbolsOf, &Z1SymbolsOf,
+     u"CBDrawSymbols=1 EDX=4 EDY=4 EDOffset=16"},
+    {"KUBRAN", &RowsOf<TWFRM_LogSubLayersKUBRANParams>, &UsesTableOf<TWFRM_LogSubLayersKUBRANParams>,
+     &ControlOf<TWFRM_LogSubLayersKUBRANParams>, &ClassOf<TWFRM_LogSubLayersKUBRANParams>, &KUBRANOf,
      &KUBRANOf, u"EDAnzahl=3 EDMenge=10 EDHeight=20"},
-    {"W1Interbedding", &TWFRM_SubLayersW1InterbeddingParams::Controls,
+    {"W1Interbedding", &RowsOf<TWFRM_SubLayersW1InterbeddingParams>,
+     &UsesTableOf<TWFRM_SubLayersW1InterbeddingParams>, &ControlOf<TWFRM_SubLayersW1InterbeddingParams>,
      &ClassOf<TWFRM_SubLayersW1InterbeddingParams>, &W1InterbeddingOf, &W1InterbeddingOf,
      u"EDAnzahl=3 EDHeight=20"},
-    {"TextOptions", &TWFRM_LogTextOptions::Controls, &ClassOf<TWFRM_LogTextOptions>, &TextOf, &TextOptionsOf,
+    {"TextOptions", &RowsOf<TWFRM_LogTextOptions>, &UsesTableOf<TWFRM_LogTextOptions>,
+     &ControlOf<TWFRM_LogTextOptions>, &ClassOf<TWFRM_LogTextOptions>, &TextOf, &TextOptionsOf,
      u"CBDepth=1 CBData=1 RBAlignAuto=1 CBDepthAbs=0 CBComp=0"},
-    {"TextMacro", &TWFRM_LogTextMacro::Controls, &ClassOf<TWFRM_LogTextMacro>, &MacroOf, &MacroOf,
+    {"TextMacro", &RowsOf<TWFRM_LogTextMacro>, &UsesTableOf<TWFRM_LogTextMacro>,
+     &ControlOf<TWFRM_LogTextMacro>, &ClassOf<TWFRM_LogTextMacro>, &MacroOf, &MacroOf,
      u"RBKlar=1 CBUseBS=1 RBUser=0"},
 };
 
 // What the row's control shows as its caption.
-QString ShownCaption(const TLogPageControl& row, const QWidget* control)
+QString ShownCaption(const TRow& row, const QWidget* control)
 {
     if (auto* label = dynamic_cast<const QLabel*>(control))
         return label->text();
@@ -139,7 +248,7 @@ QString ShownCaption(const TLogPageControl& row, const QWidget* control)
         return group->title();
     if (auto* button = dynamic_cast<const QAbstractButton*>(control))
         return button->text();
-    return row.Caption == 0 ? QString() : u"(no caption shown)"_s;
+    return row.HasCaption ? u"(no caption shown)"_s : QString();
 }
 
 void TypeInto(TBorlexSpinEdit* edit, const QString& text)
@@ -178,11 +287,11 @@ protected:
         Host.Notes.clear();
     }
 
-    TWFRM_LogControlPage* Open()
+    TW3PropertyFrame* Open()
     {
         Bound = GetParam().Bound(*Params);
         Edited = GetParam().Edited(*Params);
-        auto* frame = dynamic_cast<TWFRM_LogControlPage*>(Host.Open(Bound));
+        TW3PropertyFrame* frame = Host.Open(Bound);
         EXPECT_NE(frame, nullptr);
         if (frame)
             EXPECT_EQ(typeid(*frame).name(), std::string(GetParam().FrameClass().Name));
@@ -199,33 +308,33 @@ protected:
 
 TEST_P(LayerColumnPageTables, EveryRowShowsItsCaptionAndWritesItsPropertyWithItsCode)
 {
-    TWFRM_LogControlPage* frame = Open();
+    TW3PropertyFrame* frame = Open();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(Host.ChangeCodes().empty()) << "set-up reports nothing";
-    const auto table = GetParam().Table();
-    EXPECT_EQ(frame->ControlTable().data(), table.data());
-    for (const TLogPageControl& row : table) {
-        const QString name = QString::fromUtf16(row.Name);
+    const std::vector<TRow> table = GetParam().Table();
+    EXPECT_TRUE(GetParam().UsesTable(*frame));
+    for (const TRow& row : table) {
+        const QString& name = row.Name;
         SCOPED_TRACE(name.toStdString());
         QWidget* control = Host.Control(name);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control, frame->Control(name));
+        EXPECT_EQ(control, GetParam().Control(*frame, name));
         EXPECT_EQ(TW3PropertyFrame::ControlIdent(control), row.Ident);
-        if (row.Caption != 0 || *row.Suffix)
-            EXPECT_EQ(ShownCaption(row, control), TWFRM_LogControlPage::CaptionText(row));
-        if (row.Ident == 0 || row.Kind == TLogPageControlKind::Button)
+        if (row.HasCaption)
+            EXPECT_EQ(ShownCaption(row, control), row.Caption);
+        if (row.Ident == 0 || row.Kind == TRowKind::Button)
             continue;
         ClearCodes();
         const std::vector<uint16_t> code =
-            row.ChangeCode ? std::vector<uint16_t>{row.ChangeCode} : std::vector<uint16_t>{};
+            row.Code ? std::vector<uint16_t>{row.Code} : std::vector<uint16_t>{};
         switch (row.Kind) {
-        case TLogPageControlKind::CheckBox: {
+        case TRowKind::Check: {
             auto* box = static_cast<QAbstractButton*>(control);
             ASSERT_TRUE(box->isEnabled());
             const bool before = Edited->GetPVBoolean(row.Ident);
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
             EXPECT_EQ(Edited->GetPVBoolean(row.Ident), !before);
-            EXPECT_EQ(box->isChecked(), Edited->GetPVBoolean(row.Ident) != (row.Value == 1));
+            EXPECT_EQ(box->isChecked(), Edited->GetPVBoolean(row.Ident) != row.Inverted);
             EXPECT_EQ(Host.ChangeCodes(), code);
             // Back as it was, so that what depends on it stays enabled for the rows below.
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
@@ -233,7 +342,7 @@ TEST_P(LayerColumnPageTables, EveryRowShowsItsCaptionAndWritesItsPropertyWithIts
             ClearCodes();
             continue;
         }
-        case TLogPageControlKind::RadioButton: {
+        case TRowKind::Radio: {
             Edited->SetPropertyValue(row.Ident, TWVariant::FromInt32(row.Value == 0 ? 1 : 0));
             frame->RunSetupEdits();
             ClearCodes();
@@ -243,16 +352,15 @@ TEST_P(LayerColumnPageTables, EveryRowShowsItsCaptionAndWritesItsPropertyWithIts
             EXPECT_EQ(Edited->GetPropertyValue(row.Ident).ToInt32(), row.Value);
             break;
         }
-        case TLogPageControlKind::SpinEdit: {
+        case TRowKind::Spin: {
             auto* edit = static_cast<TBorlexSpinEdit*>(control);
             ASSERT_TRUE(edit->isEnabled());
-            const double shown =
-                Edited->GetPVInt32(row.Ident) == LogPageStoredValue(row.Max, row.Scale) ? row.Min : row.Max;
+            const double shown = Edited->GetPVInt32(row.Ident) == row.Stored(row.Max) ? row.Min : row.Max;
             TypeInto(edit, QString::number(shown, 'f', row.Decimals));
-            EXPECT_EQ(Edited->GetPVInt32(row.Ident), LogPageStoredValue(shown, row.Scale));
+            EXPECT_EQ(Edited->GetPVInt32(row.Ident), row.Stored(shown));
             break;
         }
-        case TLogPageControlKind::ComboList: {
+        case TRowKind::List: {
             auto* list = static_cast<TBorlexComboBox*>(control);
             ASSERT_GT(list->count(), 1);
             const TWVariant before = Edited->GetPropertyValue(row.Ident);
@@ -262,7 +370,7 @@ TEST_P(LayerColumnPageTables, EveryRowShowsItsCaptionAndWritesItsPropertyWithIts
             EXPECT_NE(Edited->GetPropertyValue(row.Ident).ToInt32(), before.ToInt32());
             break;
         }
-        case TLogPageControlKind::Memo: {
+        case TRowKind::Memo: {
             auto* memo = static_cast<TBorlexMemo*>(control);
             ASSERT_TRUE(memo->isEnabled());
             const QString before = Edited->GetPVString(row.Ident);
@@ -283,59 +391,63 @@ TEST_P(LayerColumnPageTables, HelpModeShowsTheSampleValues)
 {
     QWidget owner;
     TW3PropertyFrame* made = GetParam().FrameClass().Create(&owner);
-    auto* frame = dynamic_cast<TWFRM_LogControlPage*>(made);
-    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(made, nullptr);
+    TW3PropertyFrame* frame = made;
+    const auto control = [&](const QString& name) { return GetParam().Control(*frame, name); };
+    EXPECT_TRUE(GetParam().UsesTable(*frame));
     frame->SetHelpCtrlClassMode(true);
     owner.show();
-    for (const TLogPageControl& row : frame->ControlTable()) {
-        const QString name = QString::fromUtf16(row.Name);
-        SCOPED_TRACE(name.toStdString());
-        const QWidget* control = frame->Control(name);
-        if (row.Kind == TLogPageControlKind::CheckBox || row.Kind == TLogPageControlKind::RadioButton)
-            EXPECT_EQ(static_cast<const QAbstractButton*>(control)->isChecked(), row.Help != 0);
-        else if (row.Kind == TLogPageControlKind::SpinEdit)
-            EXPECT_EQ(static_cast<const TBorlexSpinEdit*>(control)->Value(), row.Help);
+    const std::vector<TRow> table = GetParam().Table();
+    for (const TRow& row : table) {
+        SCOPED_TRACE(row.Name.toStdString());
+        if (!row.HasHelp)
+            continue;
+        if (row.Kind == TRowKind::Check || row.Kind == TRowKind::Radio)
+            EXPECT_EQ(static_cast<const QAbstractButton*>(control(row.Name))->isChecked(), row.Help != 0);
+        else if (row.Kind == TRowKind::Spin)
+            EXPECT_EQ(static_cast<const TBorlexSpinEdit*>(control(row.Name))->Value(), row.Help);
     }
     // The values the page shows as its picture.
     for (const QString& pair : QString::fromUtf16(GetParam().Help).split(u' ', Qt::SkipEmptyParts)) {
         const QString name = pair.section(u'=', 0, 0);
         const double value = pair.section(u'=', 1).toDouble();
         SCOPED_TRACE(name.toStdString());
-        const QWidget* control = frame->Control(name);
-        ASSERT_NE(control, nullptr);
-        if (auto* button = dynamic_cast<const QAbstractButton*>(control))
+        const QWidget* shown = control(name);
+        ASSERT_NE(shown, nullptr);
+        if (auto* button = dynamic_cast<const QAbstractButton*>(shown))
             EXPECT_EQ(button->isChecked(), value != 0);
-        else if (auto* spin = dynamic_cast<const TBorlexSpinEdit*>(control))
+        else if (auto* spin = dynamic_cast<const TBorlexSpinEdit*>(shown))
             EXPECT_EQ(spin->Value(), value);
     }
     // The sample values besides the rows' own.
-    if (auto* list = frame->ControlAs<TBorlexComboBox>(u"CBL_TRC"_s)) {
+    if (auto* list = dynamic_cast<TBorlexComboBox*>(control(u"CBL_TRC"_s))) {
         EXPECT_EQ(list->currentText(), LocalizedString(1038));
-        EXPECT_FALSE(frame->Control(u"LBSelNorm"_s)->isVisible());
+        EXPECT_FALSE(control(u"LBSelNorm"_s)->isVisible());
     }
-    if (auto* memo = frame->ControlAs<TBorlexMemo>(u"TextMemo"_s)) {
+    if (auto* memo = dynamic_cast<TBorlexMemo*>(control(u"TextMemo"_s))) {
         EXPECT_EQ(memo->toPlainText(), u"$DEPTH$ $STRAT$ $[,]PETRO$"_s);
         EXPECT_FALSE(memo->isEnabled());
     }
     // Help mode writes nothing anywhere.
     const QString xml = Log->SaveToClassXMLString();
-    for (const TLogPageControl& row : frame->ControlTable())
-        if (auto* button = dynamic_cast<QAbstractButton*>(frame->Control(QString::fromUtf16(row.Name))))
-            if (row.Kind == TLogPageControlKind::CheckBox)
+    for (const TRow& row : table)
+        if (auto* button = dynamic_cast<QAbstractButton*>(control(row.Name)))
+            if (row.Kind == TRowKind::Check)
                 button->click();
     EXPECT_EQ(Log->SaveToClassXMLString(), xml);
 }
 
 TEST_P(LayerColumnPageTables, TypedNonsenseIsRefusedAndLeavesTheElementAsItWas)
 {
-    TWFRM_LogControlPage* frame = Open();
+    TW3PropertyFrame* frame = Open();
     ASSERT_NE(frame, nullptr);
     const QString xml = Log->SaveToClassXMLString();
     TMessageDialogRecorder messages;
-    for (const TLogPageControl& row : frame->ControlTable()) {
-        const QString name = QString::fromUtf16(row.Name);
-        if (row.Kind == TLogPageControlKind::SpinEdit) {
-            auto* edit = frame->ControlAs<TBorlexSpinEdit>(name);
+    for (const TRow& row : GetParam().Table()) {
+        const QString& name = row.Name;
+        if (row.Kind == TRowKind::Spin) {
+            auto* edit = dynamic_cast<TBorlexSpinEdit*>(GetParam().Control(*frame, name));
+            ASSERT_NE(edit, nullptr);
             const QString shown = edit->Text();
             const QString tooMuch = QString::number(row.Max + 1, 'f', row.Decimals);
             const QString tooLittle = QString::number(row.Min - 1, 'f', row.Decimals);
@@ -353,9 +465,10 @@ TEST_P(LayerColumnPageTables, TypedNonsenseIsRefusedAndLeavesTheElementAsItWas)
                     EXPECT_EQ(messages.Requests.back().Caption, LocalizedString(1635));
                 }
             }
-        } else if (row.Kind == TLogPageControlKind::Memo) {
+        } else if (row.Kind == TRowKind::Memo) {
             SCOPED_TRACE(name.toStdString());
-            auto* memo = frame->ControlAs<TBorlexMemo>(name);
+            auto* memo = dynamic_cast<TBorlexMemo*>(GetParam().Control(*frame, name));
+            ASSERT_NE(memo, nullptr);
             const QString shown = memo->toPlainText();
             // A long macro pasted with a field name left open.
             QApplication::clipboard()->setText(u"$DEPTH"_s + QString(10000, u'x'));
