@@ -130,6 +130,32 @@ TEST(QVLayoutLoader, SixthRequestWaitsForOneRetryTimer)
     EXPECT_EQ(items[5].Caption, u"_"_s);
 }
 
+TEST(QVLayoutLoader, WhileALoaderReadsTheEntryShowsOnlyItsFileName)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"Background.WLO"_s);
+    QVTestLayouts::SaveLayout(file, u"Read in the background"_s, 2);
+    auto entry = FolderEntry(file);
+    // No lock held: the worker fills the graphic while the questions below are asked, and none of
+    // them may read it (the thread sanitizer sees every such read).
+    ASSERT_EQ(entry->ExecuteGraphicLoader(nullptr), 2);
+    EXPECT_TRUE(entry->InGraphicLoader);
+    EXPECT_EQ(entry->WGraphic(), nullptr);
+    EXPECT_EQ(entry->GetUserClassName(), u"Background"_s);
+    EXPECT_EQ(entry->GetClassImageIndex(), 145);
+    EXPECT_FALSE(entry->HasMFrame());
+    EXPECT_EQ(entry->ThumbNeeded(), nullptr);
+    EXPECT_TRUE(entry->AssignQVWOMObjects(false).isEmpty());
+    TQVLoader::WaitForAll();
+    EXPECT_FALSE(entry->InGraphicLoader);
+    ASSERT_NE(entry->WGraphic(), nullptr);
+    EXPECT_EQ(entry->GetUserClassName(), u"Read in the background"_s);
+    EXPECT_EQ(entry->SingleFrameCount, 2);
+    const QImage* thumb = entry->ThumbNeeded();
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_FALSE(thumb->isNull());
+}
+
 TEST(QVLayoutLoader, PauseDefersRequestsUntilTheTimerTicks)
 {
     QTemporaryDir dir;

@@ -224,6 +224,8 @@ void TWClass_QVLayout::LoadGraphicDone(TQVLoader& loader)
 
 const QImage* TWClass_QVLayout::ThumbNeeded()
 {
+    if (InGraphicLoader)
+        return nullptr;
     if (FWGraphic)
         return &FWGraphic->QView_ThumbNeeded();
     if (PLLGraphic)
@@ -233,12 +235,13 @@ const QImage* TWClass_QVLayout::ThumbNeeded()
 
 bool TWClass_QVLayout::HasMFrame() const
 {
-    return FWGraphic && FWGraphic->HasMFrames();
+    const TWClass_Graphic* graphic = WGraphic();
+    return graphic && graphic->HasMFrames();
 }
 
 QString TWClass_QVLayout::AssignQVWOMObjects(bool allowAssignStartObjectOnly)
 {
-    if (!FWGraphic)
+    if (!WGraphic())
         return {};
     TWClass_QVLayouts* tree = ParentLayouts();
     if (!tree)
@@ -271,8 +274,8 @@ void TWClass_QVLayout::SaveQVWork(TWClass_Graphic& sourceGraphic, bool refreshGr
         if (refreshGraphic)
             ReplaceGraphic(sourceGraphic);
     }
-    if (FWGraphic)
-        FWGraphic->SetIsQuickLayout(true);
+    if (TWClass_Graphic* graphic = WGraphic())
+        graphic->SetIsQuickLayout(true);
     sourceGraphic.IsBadGraph = false;
     sourceGraphic.IsBadQVCGraph = false;
 }
@@ -350,7 +353,8 @@ bool TWClass_QVLayout::HasSaveAsNewName(const QString& newName) const
 
 QString TWClass_QVLayout::GetUserClassName() const
 {
-    QString name = FWGraphic ? FWGraphic->Description() : QString();
+    const TWClass_Graphic* graphic = WGraphic();
+    QString name = graphic ? graphic->Description() : QString();
     if (name.isEmpty() && FParentWLL) {
         if (TWClass_Graphic* layout = FParentWLL->GetLayoutByLListID(uint16_t(LayoutListID), false))
             name = layout->Description();
@@ -364,7 +368,8 @@ QString TWClass_QVLayout::GetUserClassName() const
 
 int32_t TWClass_QVLayout::GetClassImageIndex() const
 {
-    return FWGraphic && FWGraphic->PortalEnabled() ? 287 : 145;
+    const TWClass_Graphic* graphic = WGraphic();
+    return graphic && graphic->PortalEnabled() ? 287 : 145;
 }
 
 QString TWClass_QVLayout::GetCOMParameter() const

@@ -66,7 +66,9 @@ public:
     TWClass_QVLayouts* ParentLayouts() const;
 
     // --- Graphic ----------------------------------------------------------------------------------
-    TWClass_Graphic* WGraphic() const { return FWGraphic.get(); }
+    // The graphic shown; none while a loader still fills it (the worker writes it without a lock
+    // the main thread could take, so nothing here reads it before the completion).
+    TWClass_Graphic* WGraphic() const { return InGraphicLoader ? nullptr : FWGraphic.get(); }
     bool WGraphicCalculated = false;
     bool InGraphicLoader = false;
     int32_t SingleFrameCount = 0;
@@ -93,7 +95,7 @@ public:
     void RemoveFromListItem();
     bool HasRetryTimer() const { return FRetryTimer != nullptr; }
     const QTimer* RetryTimer() const { return FRetryTimer.get(); }
-    // The thumbnail of the graphic, else of the source layout; none.
+    // The thumbnail of the graphic, else of the source layout; none (also while loading).
     const QImage* ThumbNeeded();
     bool HasMFrame() const;
     // Hands the tree's result objects to the graphic (single-object frames from ObjectStartIndex
