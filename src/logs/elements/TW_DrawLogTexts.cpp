@@ -348,7 +348,16 @@ void TLogTextPainter::BreakTextLayout()
     bool anyLayer = false;
     bool lastOnPage = false;
     int32_t lastBottomY = 0;
-    for (int32_t k = 0; k < total && count > 0; ++k) {
+    // Only the layers that may reach onto the page are asked; the closing entry comes last.
+    std::vector<int32_t> candidates;
+    for (const int32_t k : E.LayersNearPage(Page))
+        if (k < count)
+            candidates.push_back(k);
+    if (total > count)
+        candidates.push_back(count);
+    for (const int32_t k : candidates) {
+        if (count <= 0)
+            break;
         const bool closing = k == count;
         const TSVO_LayerPic& picture = *E.FLayerPics->At(closing ? count - 1 : k);
         if (!closing && picture.DrawType == svoldt_nodraw)
