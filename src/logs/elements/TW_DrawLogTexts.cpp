@@ -414,6 +414,9 @@ void TLogTextPainter::BreakTextLayout()
     int32_t previousBottom = minTop;
     bool firstMain = true;
     int32_t sideEnd = minTop;
+    // The texts were measured above; written on a device that paints nothing and into no export
+    // they would only be laid out again.
+    const bool textsShow = DataGroup || DC.Painter() || DC.Recording();
     for (const TSVO_UserBreakText& entry : entries) {
         E.AlignedTextBlockTop = entry.MainTop;
         E.ScreenActTextBegin = entry.MainBottom;
@@ -422,7 +425,8 @@ void TLogTextPainter::BreakTextLayout()
         if (!entry.TheText.isEmpty()) {
             if (Frames)
                 DrawFrame();
-            DrawDataText(entry.TheText, entry.MainTop, entry.MainBottom - entry.MainTop, !entry.IsMain);
+            if (textsShow)
+                DrawDataText(entry.TheText, entry.MainTop, entry.MainBottom - entry.MainTop, !entry.IsMain);
         }
         if (entry.IsMain) {
             const int32_t tickY = TLogTextPlacer::TickTextY(entry, previousBottom);
