@@ -3,6 +3,7 @@
 #include "foundation/util/W3_TC.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "logs/elements/TLogImagePage.h"
+#include "logs/elements/TLogLayerDepthIndex.h"
 
 #include <QString>
 
@@ -164,6 +165,9 @@ class TWClass_DrawLog : public TWClass_GraphicElementar
 
     // The layer pictures visited on a page, in depth order (no undrawn fillers).
     std::vector<int32_t> VisibleLayers(int32_t page) const;
+    // The layer pictures (undrawn fillers too) that may reach onto the page, in index order; every
+    // one for a column that is not paged by depth.
+    std::vector<int32_t> LayersNearPage(int32_t page) const;
     // The element is the master of a log without page breaks: a page shows whole pictures.
     bool PagesByPictures() const;
 
@@ -203,6 +207,8 @@ class TWClass_DrawLog : public TWClass_GraphicElementar
 
     // --- Run-time ---------------------------------------------------------------------------------
     std::unique_ptr<TSVO_LayerPics> FLayerPics;
+    // The pictures by depth, made once per calculation for the pages of a paged column.
+    mutable TLogLayerDepthIndex FLayerDepthIndex;
     std::unique_ptr<TSVO_WellPics> FWellPics;
     std::unique_ptr<TSVO_ComponentPics> FComponentPics;
     std::unique_ptr<TSVO_LayerTexts> LayerTexts;

@@ -257,6 +257,7 @@ void TWClass_DrawLog::ClearElementPictures()
 
 void TWClass_DrawLog::CreateElementPictures()
 {
+    FLayerDepthIndex.Clear();
     ClearElementPictures();
     if (IsImageLog()) {
         PrepareImageLogDocuments();
@@ -507,6 +508,7 @@ bool TWClass_DrawLog::TableDepthDiffers() const
 
 void TWClass_DrawLog::CalcDraw(TWO_DeviceContext& calcDC)
 {
+    FLayerDepthIndex.Clear();
     AddRectToUpdNew(ScreenRefreshRectangle);
     TWClass_GraphicBasic* basic = Basic();
     if (IsImageLog()) {

@@ -134,10 +134,33 @@ std::vector<int32_t> TWClass_DrawLog::VisibleLayers(int32_t page) const
             return layers;
         first = std::max(pages->BeginPic(page), 0);
         last = std::min(pages->EndPic(page), last);
+    } else {
+        for (const int32_t i : LayersNearPage(page))
+            if (FLayerPics->At(i)->DrawType != svoldt_nodraw)
+                layers.push_back(i);
+        return layers;
     }
     for (int32_t i = first; i <= last; ++i)
         if (FLayerPics->At(i)->DrawType != svoldt_nodraw)
             layers.push_back(i);
+    return layers;
+}
+
+std::vector<int32_t> TWClass_DrawLog::LayersNearPage(int32_t page) const
+{
+    std::vector<int32_t> layers;
+    if (!FLayerPics)
+        return layers;
+    const TWClass_ScaleParams* scale = INFO_GetScaleParams();
+    if (scale && (scale->UserBreak() || scale->AutoBreak())) {
+        if (!FLayerDepthIndex.ValidFor(FLayerPics.get()))
+            FLayerDepthIndex.Build(*FLayerPics);
+        return FLayerDepthIndex.Near(GetPageBeg(page), GetPageEnd(page));
+    }
+    const int32_t count = PictCount();
+    layers.reserve(size_t(std::max(count, 0)));
+    for (int32_t i = 0; i < count; ++i)
+        layers.push_back(i);
     return layers;
 }
 

@@ -26,6 +26,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <set>
+#include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +63,32 @@ template <size_t N> int32_t Used(int32_t count, const std::array<TLegendSign, N>
     return std::clamp<int32_t>(count, 0, static_cast<int32_t>(N));
 }
 
+// The layer signs of the legend in the order the layers give them. Signs alike (text, sign numbers
+// and colours) give identical items, of which the legend keeps the last: only that one is built,
+// instead of building one item per layer and comparing the items afterwards.
+class TPendingSigns
+{
+public:
+    void Add(const TLegendSign& sign) { FSigns.push_back(&sign); }
+    void AddTo(TWClass_LegendItems& items, const QString& signTable) const
+    {
+        using TKey = std::tuple<QString, int32_t, int32_t, uint32_t, uint32_t>;
+        std::vector<bool> last(FSigns.size(), false);
+        std::set<TKey> later;
+        for (size_t i = FSigns.size(); i-- > 0;) {
+            const TLegendSign& sign = *FSigns[i];
+            const TKey key{sign.LegendText, sign.SignIndex1, sign.SignIndex2, sign.BackColor, sign.SignColor};
+            last[i] = later.insert(key).second;
+        }
+        for (size_t i = 0; i < FSigns.size(); ++i)
+            if (last[i])
+                items.AddSignOutLineItem(FSigns[i]->LegendText, legit_LayerMainSign, signTable, *FSigns[i]);
+    }
+
+private:
+    std::vector<const TLegendSign*> FSigns;
+};
+
 // The columns beside the layer column that answer for one kind of legend item each.
 bool IsCompanionColumn(uint16_t ident)
 {
@@ -88,25 +117,26 @@ void TWClass_DrawLog::LEGEND_FinalCalculation()
     auto groundwater = CreateRoot<TWClass_LegendItems>();
     auto filters = CreateRoot<TWClass_LegendItems>();
     const bool drawSubLayers = parts.Sub && parts.Sub->DrawSubLayers();
+    TPendingSigns mainSigns;
 
     for (const TSVO_LayerPic* picture : *FLayerPics) {
         const TLayerSign& sign = picture->FillSign;
         for (int32_t i = 0; i < Used(sign.MainLegendSignsC, sign.MainLegendSigns); ++i) {
             const TLegendSign& legend = sign.MainLegendSigns[size_t(i)];
-            FLegendItems->AddSignOutLineItem(legend.LegendText, legit_LayerMainSign, signTable, legend);
+            mainSigns.Add(legend);
         }
         if (drawSubLayers && picture->SubPics()) {
             for (const TSVO_ComponentPic* component : *picture->SubPics()) {
                 if (component->FillSign.MainLegendSignsC <= 0)
                     continue;
                 const TLegendSign& legend = component->FillSign.MainLegendSigns[0];
-                FLegendItems->AddSignOutLineItem(legend.LegendText, legit_LayerMainSign, signTable, legend);
+                mainSigns.Add(legend);
             }
         }
         for (int32_t i = 0; i < Used(sign.SubLegendSignsC, sign.SubLegendSigns); ++i) {
             const TLegendSign& legend = sign.SubLegendSigns[size_t(i)];
             if (FSignMergeTRC == dlogst_nen) {
-                FLegendItems->AddSignOutLineItem(legend.LegendText, legit_LayerMainSign, signTable, legend);
+                mainSigns.Add(legend);
             } else if (FSignMergeTRC == dlogst_merge) {
                 // The sub-sign alone, as the help sign of a vector fill: no background of the layer.
                 TWClass_SignOutLine* outline =
@@ -136,10 +166,11 @@ void TWClass_DrawLog::LEGEND_FinalCalculation()
                         static_cast<int16_t>(std::clamp(parts.Sub->SymbolYWide(), -32768, 32767)), *outline);
             } else if (parts.Sub->DrawAreaComponents() && component->FillSign.MainLegendSignsC > 0) {
                 const TLegendSign& legend = component->FillSign.MainLegendSigns[0];
-                FLegendItems->AddSignOutLineItem(legend.LegendText, legit_LayerMainSign, signTable, legend);
+                mainSigns.Add(legend);
             }
         }
     }
+    mainSigns.AddTo(*FLegendItems, signTable);
     if (parts.Filters && parts.Filters->DrawFilters() && FWellPics)
         for (const TSVO_WellPic* filter : *FWellPics)
             filters->AddFilterLegendSymbol(*filter, signTable);

@@ -348,7 +348,16 @@ void TLogTextPainter::BreakTextLayout()
     bool anyLayer = false;
     bool lastOnPage = false;
     int32_t lastBottomY = 0;
-    for (int32_t k = 0; k < total && count > 0; ++k) {
+    // Only the layers that may reach onto the page are asked; the closing entry comes last.
+    std::vector<int32_t> candidates;
+    for (const int32_t k : E.LayersNearPage(Page))
+        if (k < count)
+            candidates.push_back(k);
+    if (total > count)
+        candidates.push_back(count);
+    for (const int32_t k : candidates) {
+        if (count <= 0)
+            break;
         const bool closing = k == count;
         const TSVO_LayerPic& picture = *E.FLayerPics->At(closing ? count - 1 : k);
         if (!closing && picture.DrawType == svoldt_nodraw)
@@ -405,6 +414,9 @@ void TLogTextPainter::BreakTextLayout()
     int32_t previousBottom = minTop;
     bool firstMain = true;
     int32_t sideEnd = minTop;
+    // The texts were measured above; written on a device that paints nothing and into no export
+    // they would only be laid out again.
+    const bool textsShow = DataGroup || DC.Painter() || DC.Recording();
     for (const TSVO_UserBreakText& entry : entries) {
         E.AlignedTextBlockTop = entry.MainTop;
         E.ScreenActTextBegin = entry.MainBottom;
@@ -413,7 +425,8 @@ void TLogTextPainter::BreakTextLayout()
         if (!entry.TheText.isEmpty()) {
             if (Frames)
                 DrawFrame();
-            DrawDataText(entry.TheText, entry.MainTop, entry.MainBottom - entry.MainTop, !entry.IsMain);
+            if (textsShow)
+                DrawDataText(entry.TheText, entry.MainTop, entry.MainBottom - entry.MainTop, !entry.IsMain);
         }
         if (entry.IsMain) {
             const int32_t tickY = TLogTextPlacer::TickTextY(entry, previousBottom);

@@ -205,7 +205,9 @@ void TSGN_SgnReg::DINFillRect(TWO_DeviceContext* dc, TWClass_GrfExpGroup* parent
                               bool autoScaleSign, uint8_t trcGraf1, int32_t breakProz) const
 {
     using namespace TSGNSgnRegFillsDetail;
-    if (!dc && !parentClass)
+    // Nothing to export and a device that paints nothing: the strips, their hatches and borders
+    // would all be dropped.
+    if (!parentClass && (!dc || (!dc->Painter() && !dc->Recording())))
         return;
     try {
         const TLayerSign layer = anSign;
