@@ -34,6 +34,9 @@ using namespace Qt::StringLiterals;
 
 namespace PropertyPanelTestDetail {
 
+// A data role of the tree nodes the tests use to mark a node before the tree is rebuilt.
+constexpr int OldNodeRole = Qt::UserRole + 77;
+
 class PropertyPanel : public ::testing::Test
 {
 protected:
@@ -168,13 +171,16 @@ TEST_F(PropertyPanel, TwoSelectedShowTheMultiSelectionWhichAThirdConnectsAgain)
     ASSERT_NE(Panel->PropsTV()->topLevelItemCount(), 0);
     QTreeWidgetItem* before = Panel->PropsTV()->topLevelItem(0);
     EXPECT_EQ(TBorlexTreeView::NodeData(before), multi);
+    // A mark on the old node tells a rebuilt tree from the old one (a new node may take the old
+    // one's address).
+    before->setData(0, OldNodeRole, true);
 
     // The same object, yet connected again: its tree is built anew for three members.
     ClickElement(Third, Qt::ShiftModifier);
     ASSERT_EQ(Graphic().W4_CountSelected, 3);
     EXPECT_EQ(Shown(), multi);
     ASSERT_NE(Panel->PropsTV()->topLevelItemCount(), 0);
-    EXPECT_NE(Panel->PropsTV()->topLevelItem(0), before);
+    EXPECT_FALSE(Panel->PropsTV()->topLevelItem(0)->data(0, OldNodeRole).toBool());
     EXPECT_EQ(multi->SelectedObjects().size(), 3u);
 }
 
@@ -334,11 +340,11 @@ TEST_F(PropertyPanel, RefreshingTheTreeBuildsItAgainAndTheDataOnlyWhileShown)
 {
     Panel->Props_Show();
     ClickElement(First);
-    const QTreeWidgetItem* before = Panel->PropsTV()->topLevelItem(0);
+    Panel->PropsTV()->topLevelItem(0)->setData(0, OldNodeRole, true);
     Surface->Model().Sink().PostCode(27, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(Shown(), First);
-    EXPECT_NE(Panel->PropsTV()->topLevelItem(0), before);
+    EXPECT_FALSE(Panel->PropsTV()->topLevelItem(0)->data(0, OldNodeRole).toBool());
     Panel->Props_Close();
     Panel->RefreshPropsTree();
     EXPECT_EQ(Shown(), nullptr);
