@@ -53,40 +53,12 @@ void TWFRM_ComplexGroupOptions::SetupEdits()
         button->setEnabled(writable);
 }
 
-TWFRM_ComplexGroupPos::TWFRM_ComplexGroupPos(QWidget* owner) : TW3PropertyFrame(owner)
+TWFRM_ComplexGroupPos::TWFRM_ComplexGroupPos(QWidget* owner)
+    : TWFRM_GroupPosBase(owner, FrameClassOf<TWFRM_ComplexGroupOptions>())
 {
-    SetDesignSize(300, 480);
-    QWidget* panel = FindFramePanel();
-    FSubFramePos = static_cast<TWFRM_BasicRectPos*>(
-        CreateChildPropertySubFrame(FrameClassOf<TWFRM_BasicRectPos>(), panel, this, u"SubFramePos"_s, 0, 0));
-    FSubFramePos->RemovePNAxis();
-    FBevel = new TBorlexBevel(panel);
-    FBevel->setObjectName(u"Bevel1"_s);
-    FSubFrameGrp = static_cast<TWFRM_ComplexGroupOptions*>(CreateChildPropertySubFrame(
-        FrameClassOf<TWFRM_ComplexGroupOptions>(), panel, this, u"SubFrameGrp"_s, 0, 0));
-    PlaceSubFrames();
 }
 
-void TWFRM_ComplexGroupPos::PlaceSubFrames()
+TWFRM_ComplexGroupOptions* TWFRM_ComplexGroupPos::SubFrameGrp() const
 {
-    FSubFramePos->move(0, 0);
-    FSubFramePos->resize(FSubFramePos->width(), FSubFramePos->DesignHeight());
-    FBevel->setGeometry(4, FSubFramePos->DesignHeight(), DesignWidth() - 8, 2);
-    FSubFrameGrp->move(0, FBevel->y() + FBevel->height() + 10);
-    FSubFrameGrp->resize(FSubFrameGrp->width(), FSubFrameGrp->DesignHeight());
-    SetDesignSize(DesignWidth(), FSubFrameGrp->y() + FSubFrameGrp->DesignHeight());
-}
-
-void TWFRM_ComplexGroupPos::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
-{
-    TW3PropertyFrame::SetPropertyClassObject(object, handler);
-    FSubFramePos->SetPropertyClassObject(object, handler);
-    FSubFrameGrp->SetPropertyClassObject(object, handler);
-    PlaceSubFrames();
-}
-
-void TWFRM_ComplexGroupPos::SetupEdits()
-{
-    FSubFramePos->RunSetupEdits();
-    FSubFrameGrp->RunSetupEdits();
+    return static_cast<TWFRM_ComplexGroupOptions*>(CommandsFrame());
 }

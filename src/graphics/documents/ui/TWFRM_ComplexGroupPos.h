@@ -1,11 +1,11 @@
 #pragma once
 
+#include "graphics/elements/groups/ui/TWFRM_SimpleGroupPos.h"
 #include "gui/TW3PropertyFrame.h"
 
 class TBorlexBevel;
 class TBorlexLabel;
 class TBorlexSpeedButton;
-class TWFRM_BasicRectPos;
 
 // Locks and unlocks the elements of an object frame; the graphics window does the work when it
 // hears the code.
@@ -25,21 +25,10 @@ private:
 
 // The position page of single- and multi-object frames: the position (without axis lengths)
 // above the lock commands.
-class TWFRM_ComplexGroupPos : public TW3PropertyFrame
+class TWFRM_ComplexGroupPos : public TWFRM_GroupPosBase
 {
 public:
     explicit TWFRM_ComplexGroupPos(QWidget* owner = nullptr);
 
-    void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
-    void SetupEdits() override;
-
-    TWFRM_BasicRectPos* SubFramePos() const { return FSubFramePos; }
-    TWFRM_ComplexGroupOptions* SubFrameGrp() const { return FSubFrameGrp; }
-
-private:
-    void PlaceSubFrames();
-
-    TWFRM_BasicRectPos* FSubFramePos = nullptr;
-    TBorlexBevel* FBevel = nullptr;
-    TWFRM_ComplexGroupOptions* FSubFrameGrp = nullptr;
+    TWFRM_ComplexGroupOptions* SubFrameGrp() const;
 };

@@ -2,6 +2,7 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/documents/ui/TFrameListLayout.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -40,39 +41,13 @@ TWFRM_GroupElements::TWFRM_GroupElements(QWidget* owner) : TW3PropertyFrame(owne
     AlignClient = true;
     SetDesignSize(300, 260);
     TBorlexPanel* panel = FindFramePanel();
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
-    FLBHint = new TBorlexLabel(panel);
-    FLBHint->setObjectName(u"LBHint"_s);
-    FLBHint->setWordWrap(true);
+    const TFrameListLayout list = TFrameListLayout::Build(*this, panel, u"LVElements"_s);
+    FLBHint = list.Hint;
     FLBHint->SetCaption(LocalizedString(TextHint));
-    layout->addWidget(FLBHint);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(4);
-    layout->addLayout(row, 1);
-    FList = new TBorlexListView(panel);
-    FList->setObjectName(u"LVElements"_s);
-    FList->SetImages(PropImagesMasked());
-    FList->setHeaderHidden(true);
-    FList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FList->setDragDropMode(QAbstractItemView::InternalMove);
-    FList->viewport()->installEventFilter(this);
-    row->addWidget(FList, 1);
-    auto* buttons = new TBorlexPanel(panel);
-    buttons->setObjectName(u"PNButtons"_s);
-    buttons->setFixedWidth(30);
-    row->addWidget(buttons);
-    const auto button = [this, buttons](const char16_t* name, int top, uint16_t hint, CPR_GlyphsImages1 glyph,
-                                        std::function<void()> onClick) {
-        auto* created = new TBorlexSpeedButton(buttons);
-        created->setObjectName(QString::fromUtf16(name));
-        created->BorlexSetup(3, top, 0, 0, hint, glyph, [this, onClick] {
-            if (!InSetup())
-                onClick();
-        });
-        return created;
+    FList = list.List;
+    const auto button = [this, &list](const char16_t* name, int top, uint16_t hint, CPR_GlyphsImages1 glyph,
+                                      std::function<void()> onClick) {
+        return list.AddButton(*this, name, top, hint, glyph, std::move(onClick));
     };
     FSBUp = button(u"SB_Up", 0, TextToFront, GlyphI_PfeilHoch, [this] { MoveUp(); });
     FSBDown = button(u"SB_Down", 26, TextToBack, GlyphI_PfeilRunter, [this] { MoveDown(); });

@@ -4,6 +4,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_MObjectFrameParams.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/documents/ui/TFrameListLayout.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "gui/BorlexImages.h"
 #include "gui/CPR_GlyphsImages1.h"
@@ -52,38 +53,12 @@ TWFRM_MObjectFrameParams::TWFRM_MObjectFrameParams(QWidget* owner) : TW3Property
     AlignClient = true;
     SetDesignSize(300, 260);
     TBorlexPanel* panel = FindFramePanel();
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
-    FLBHint = new TBorlexLabel(panel);
-    FLBHint->setObjectName(u"LBHint"_s);
-    FLBHint->setWordWrap(true);
-    layout->addWidget(FLBHint);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(4);
-    layout->addLayout(row, 1);
-    FObjectsView = new TBorlexListView(panel);
-    FObjectsView->setObjectName(u"ObjectsView"_s);
-    FObjectsView->SetImages(PropImagesMasked());
-    FObjectsView->setHeaderHidden(true);
-    FObjectsView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FObjectsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FObjectsView->setDragDropMode(QAbstractItemView::InternalMove);
-    FObjectsView->viewport()->installEventFilter(this);
-    row->addWidget(FObjectsView, 1);
-    auto* buttons = new TBorlexPanel(panel);
-    buttons->setObjectName(u"PNButtons"_s);
-    buttons->setFixedWidth(30);
-    row->addWidget(buttons);
-    const auto button = [this, buttons](const char16_t* name, int top, uint16_t hint, CPR_GlyphsImages1 glyph,
-                                        std::function<void()> onClick) {
-        auto* created = new TBorlexSpeedButton(buttons);
-        created->setObjectName(QString::fromUtf16(name));
-        created->BorlexSetup(3, top, 0, 0, hint, glyph, [this, onClick] {
-            if (!InSetup())
-                onClick();
-        });
-        return created;
+    const TFrameListLayout list = TFrameListLayout::Build(*this, panel, u"ObjectsView"_s);
+    FLBHint = list.Hint;
+    FObjectsView = list.List;
+    const auto button = [this, &list](const char16_t* name, int top, uint16_t hint, CPR_GlyphsImages1 glyph,
+                                      std::function<void()> onClick) {
+        return list.AddButton(*this, name, top, hint, glyph, std::move(onClick));
     };
     FSB_Delete = button(u"SB_Delete", 0, TextDeleteFromList, GlyphI_Delete, [this] { DeleteObjects(); });
     FSB_Up = button(u"SB_Up", 34, TextMoveUp, GlyphI_PfeilHoch, [this] { MoveUp(); });

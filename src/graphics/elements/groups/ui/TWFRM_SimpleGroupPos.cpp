@@ -6,7 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-TWFRM_SimpleGroupPos::TWFRM_SimpleGroupPos(QWidget* owner) : TW3PropertyFrame(owner)
+TWFRM_GroupPosBase::TWFRM_GroupPosBase(QWidget* owner, const TW3PropertyFrameClass& commandsClass)
+    : TW3PropertyFrame(owner)
 {
     SetDesignSize(300, 480);
     QWidget* panel = FindFramePanel();
@@ -15,12 +16,11 @@ TWFRM_SimpleGroupPos::TWFRM_SimpleGroupPos(QWidget* owner) : TW3PropertyFrame(ow
     FSubFramePos->RemovePNAxis();
     FBevel = new TBorlexBevel(panel);
     FBevel->setObjectName(u"Bevel1"_s);
-    FSubFrameGrp = static_cast<TWFRM_SimpleGroupOptions*>(CreateChildPropertySubFrame(
-        FrameClassOf<TWFRM_SimpleGroupOptions>(), panel, this, u"SubFrameGrp"_s, 0, 0));
+    FSubFrameGrp = CreateChildPropertySubFrame(commandsClass, panel, this, u"SubFrameGrp"_s, 0, 0);
     PlaceSubFrames();
 }
 
-void TWFRM_SimpleGroupPos::PlaceSubFrames()
+void TWFRM_GroupPosBase::PlaceSubFrames()
 {
     FSubFramePos->move(0, 0);
     FSubFramePos->resize(FSubFramePos->width(), FSubFramePos->DesignHeight());
@@ -30,7 +30,7 @@ void TWFRM_SimpleGroupPos::PlaceSubFrames()
     SetDesignSize(DesignWidth(), FSubFrameGrp->y() + FSubFrameGrp->DesignHeight());
 }
 
-void TWFRM_SimpleGroupPos::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
+void TWFRM_GroupPosBase::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
     TW3PropertyFrame::SetPropertyClassObject(object, handler);
     FSubFramePos->SetPropertyClassObject(object, handler);
@@ -38,8 +38,18 @@ void TWFRM_SimpleGroupPos::SetPropertyClassObject(TW_Borlex* object, TBorlexFram
     PlaceSubFrames();
 }
 
-void TWFRM_SimpleGroupPos::SetupEdits()
+void TWFRM_GroupPosBase::SetupEdits()
 {
     FSubFramePos->RunSetupEdits();
     FSubFrameGrp->RunSetupEdits();
+}
+
+TWFRM_SimpleGroupPos::TWFRM_SimpleGroupPos(QWidget* owner)
+    : TWFRM_GroupPosBase(owner, FrameClassOf<TWFRM_SimpleGroupOptions>())
+{
+}
+
+TWFRM_SimpleGroupOptions* TWFRM_SimpleGroupPos::SubFrameGrp() const
+{
+    return static_cast<TWFRM_SimpleGroupOptions*>(CommandsFrame());
 }
