@@ -15,6 +15,19 @@ TBorlexButton* AddTextButton(QWidget* parent, QLayout* layout, const QString& na
     return button;
 }
 
+TBorlexButton* AddTextButton(QWidget* parent, QLayout* layout, const QString& name, uint16_t text,
+                             const QIcon& picture, const QString& hint)
+{
+    auto* button = new TBorlexButton(parent);
+    button->setObjectName(name);
+    button->setText(LocalizedString(text));
+    button->setIcon(picture);
+    button->setToolTip(hint);
+    if (layout)
+        layout->addWidget(button);
+    return button;
+}
+
 void SetChooseButton(QAbstractButton* button, const QString& hint)
 {
     button->setText(QString());

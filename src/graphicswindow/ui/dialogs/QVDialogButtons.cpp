@@ -3,6 +3,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/BorlexStyleIcons.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexTextButton.h"
 
 #include <QMouseEvent>
 
@@ -20,12 +21,8 @@ constexpr uint16_t HintCancel = 10768;
 TBorlexButton* QVDialogButton(QWidget* parent, const QString& objectName, uint16_t captionId, uint16_t hintId,
                               QStyle::StandardPixmap picture)
 {
-    auto* button = new TBorlexButton(parent);
-    button->setObjectName(objectName);
-    button->setText(LocalizedString(captionId));
-    button->setToolTip(LocalizedString(hintId));
-    button->setIcon(BorlexStandardIcon(button->style(), picture));
-    return button;
+    return AddTextButton(parent, nullptr, objectName, captionId, BorlexStandardIcon(parent->style(), picture),
+                         LocalizedString(hintId));
 }
 
 TBorlexButton* QVDialogOKButton(QWidget* parent)

@@ -7,6 +7,7 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TBorlexTextButton.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -34,14 +35,8 @@ constexpr int PictureCancel = 1;
 TBorlexButton* AddGRFDialogButton(QWidget* parent, QBoxLayout* row, const QString& objectName,
                                   uint16_t textNumber, const QIcon& picture)
 {
-    auto* button = new TBorlexButton(parent);
-    button->setObjectName(objectName);
-    button->setText(LocalizedString(textNumber));
-    button->setIcon(picture);
-    button->setToolTip(LocalizedString(textNumber).remove(u'&'));
-    if (row)
-        row->addWidget(button);
-    return button;
+    return AddTextButton(parent, row, objectName, textNumber, picture,
+                         LocalizedString(textNumber).remove(u'&'));
 }
 
 void AddGRFOKCancelHelpRow(QDialog* dialog, QBoxLayout* layout, TBorlexButton*& ok, TBorlexButton*& cancel,
