@@ -26,6 +26,8 @@
 #include "logs/params/TW_DepthScale.h"
 #include "logs/params/TW_DepthScaleAxis.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -215,8 +217,9 @@ static void BM_GroundwaterOnThirteenPages(benchmark::State& state)
 }
 BENCHMARK(BM_GroundwaterOnThirteenPages)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// 500 samples of 0.2 m every 0.26 m (130 m), the master of a frame whose column is 10 m high at
-// 1:100: the pictures' texts measured and placed and the pages broken between samples.
+// 500 samples of 0.15 m every 0.2 m (100 m), the master of a frame whose column is 13 cm high:
+// the pictures' texts measured and placed and the pages broken between samples (13 pages, each
+// as full as the samples' texts and boxes make it).
 static void BM_SamplesOnThirteenPages(benchmark::State& state)
 {
     auto frame = TW_FakeGraphicGroup::Create();
@@ -224,7 +227,7 @@ static void BM_SamplesOnThirteenPages(benchmark::State& state)
     scale->SetAutoScale(false);
     scale->SetAutoRange(true);
     auto* samples = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawSamples>());
-    samples->SetElementPosition(100, 100, 300, 1000);
+    samples->SetElementPosition(100, 100, 300, 1300);
     samples->IsMaster = true;
     frame->Master = samples;
     double seconds = 0;
@@ -235,8 +238,8 @@ static void BM_SamplesOnThirteenPages(benchmark::State& state)
         sign.Reset();
         for (int i = 0; i < 500; ++i)
             samples->PRBPics->Insert(new TSVO_SamplePic(sign, 0, QStringLiteral("Core"),
-                                                        QStringLiteral("BP%1").arg(i + 1), 1, 2, i * 0.26,
-                                                        i * 0.26 + 0.2));
+                                                        QStringLiteral("BP%1").arg(i + 1), 1, 2, i * 0.2,
+                                                        i * 0.2 + 0.15));
         TWO_DeviceContext information(nullptr);
         const auto start = std::chrono::steady_clock::now();
         samples->CalcDraw(information);
@@ -284,6 +287,10 @@ BENCHMARK(BM_DepthScaleTinyStepOnALongPage)->Unit(benchmark::kMillisecond)->Iter
 int main(int argc, char** argv)
 {
     BorlexBenchKeepFreedMemory();
+    // The sample texts are measured in their font.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
