@@ -16,6 +16,7 @@
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_Layer.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_LoadedBorlexObjects.h"
@@ -71,6 +72,25 @@ public:
     QString GetWellVersionName() const override { return Well; }
 };
 BORLEX_CLASS_IMPL(TTestVersionElement, TWClass_GraphicElementar)
+
+// A top-level frame that counts what the document asks of it, and gives its pages.
+class TTestRefreshGroup : public TWClass_GraphicGroup
+{
+    BORLEX_CLASS(TTestRefreshGroup)
+
+public:
+    QList<bool> Refreshes;
+    int AttributeClears = 0;
+    int32_t Pages = 1;
+    void DATA_Refresh(bool clearFrameQueryParams) override
+    {
+        Refreshes.append(clearFrameQueryParams);
+        Pages = 4;
+    }
+    void ATTRIBUTES_Clear() override { ++AttributeClears; }
+    int32_t CALC_GetPageCount() const override { return Pages; }
+};
+BORLEX_CLASS_IMPL(TTestRefreshGroup, TWClass_GraphicGroup)
 
 // A live selector with two variables of its own.
 class TTestVarSelector : public TWClass_QVC_Elementar
@@ -225,6 +245,28 @@ TEST(GraphicServices, WithoutAutomationTheVersionsComeFromTheFirstFramesLogAndWe
     EXPECT_EQ(graphic->WellVersionName(), u"Well 2"_s);
     graphic->SetCOM_VersionName(u"V1\tW1"_s);
     EXPECT_EQ(graphic->WellVersionName(), u"W1"_s);
+}
+
+TEST(GraphicServices, WholeDocumentOperationsReachEveryTopLevelFrame)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* first = graphic->GraphicObjects()->AddClassToCollection<TTestRefreshGroup>();
+    auto* second = graphic->GraphicObjects()->AddClassToCollection<TTestRefreshGroup>();
+    graphic->SetGRLPagesC();
+    ASSERT_EQ(graphic->Page()->PageInformation.PageCount, 1);
+    // The frames load their data again and the pages are counted afresh.
+    graphic->FullReCalculation(true);
+    EXPECT_EQ(first->Refreshes, QList<bool>{true});
+    EXPECT_EQ(second->Refreshes, QList<bool>{true});
+    EXPECT_EQ(graphic->Page()->PageInformation.PageCount, 4);
+    graphic->FullReCalculation(false);
+    EXPECT_EQ(first->Refreshes, (QList<bool>{true, false}));
+
+    graphic->IsBadGraph = false;
+    graphic->ATTRIBUTES_ChangeLTPDescriptor(u"NO SUCH TYPE"_s);
+    EXPECT_EQ(first->AttributeClears, 1);
+    EXPECT_EQ(second->AttributeClears, 1);
+    EXPECT_TRUE(graphic->IsBadGraph);
 }
 
 TEST(GraphicServices, LayerNumberZeroAlwaysAddsAndAKnownNumberRenames)
