@@ -1563,7 +1563,6 @@ TEST(ElementFramesPaper, AQuickLayoutsPaperIsChosenAndReportsOnlyWhenItChanges)
         EXPECT_EQ(params->PageSizeX(), 1480);
         EXPECT_TRUE(PropertyCodes(host).empty());
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(sizes->IsQVC) << "the page gone, the list is an ordinary one again";
 }
 

@@ -9,6 +9,8 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 
+#include <QHideEvent>
+
 using namespace Qt::StringLiterals;
 
 namespace TWFRMQVCPaperSizesDetail {
@@ -61,12 +63,18 @@ TWFRM_QVC_PaperSizes::TWFRM_QVC_PaperSizes(QWidget* owner) : TW3PropertyFrame(ow
     });
 }
 
-TWFRM_QVC_PaperSizes::~TWFRM_QVC_PaperSizes()
+TWFRM_QVC_PaperSizes::~TWFRM_QVC_PaperSizes() = default;
+
+void TWFRM_QVC_PaperSizes::hideEvent(QHideEvent* event)
 {
     // The quick configuration sets the flag before it shows the list, so that the list picks this
-    // page; once the page is gone the list is an ordinary one again.
-    if (TWClass_PaperSizes* list = List())
-        list->IsQVC = false;
+    // page; once the page is taken away the list is an ordinary one again. The handler hides a
+    // page while its object is still alive and frees it only later, when the object may be gone:
+    // hence here, not in the destructor.
+    if (!event->spontaneous())
+        if (TWClass_PaperSizes* list = List())
+            list->IsQVC = false;
+    TW3PropertyFrame::hideEvent(event);
 }
 
 TWClass_PaperSizes* TWFRM_QVC_PaperSizes::List() const

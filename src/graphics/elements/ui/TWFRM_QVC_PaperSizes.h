@@ -17,7 +17,6 @@ class TWFRM_QVC_PaperSizes : public TW3PropertyFrame
 {
 public:
     explicit TWFRM_QVC_PaperSizes(QWidget* owner = nullptr);
-    // The list is no longer edited as a quick setting.
     ~TWFRM_QVC_PaperSizes() override;
 
     void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
@@ -28,6 +27,10 @@ public:
     TBorlexGroupBox* GBAlign() const { return FGBAlign; }
     TBorlexRadioButton* RbtAlignPortrait() const { return FRbtAlignPortrait; }
     TBorlexRadioButton* RbtAlignLandscape() const { return FRbtAlignLandscape; }
+
+protected:
+    // Taken away, the page leaves the list an ordinary one again.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     TWClass_PaperSizes* List() const;
