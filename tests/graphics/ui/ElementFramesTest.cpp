@@ -17,6 +17,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_GraphicDocumentFactory.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -1212,6 +1214,42 @@ TEST(ElementFramesLayouts, AnExchangedLayoutKeepsItsIDAndItsPlaceInGroupsAndRepo
     EXPECT_EQ(errors.Messages.size(), 1);
     EXPECT_EQ(list->Layouts()->LayoutByID(1)->GetUserClassName(), u"Site"_s);
     EXPECT_EQ(list->Layouts()->Count(), 3);
+}
+
+// With the program's factory on real layouts: a duplicate is named "Copy of" its original and a
+// layout file joins the list as a layout, named after the file when it has no description.
+TEST(ElementFramesLayouts, RealLayoutsAreDuplicatedUnderTheirNameAndLoadedFromTheirFiles)
+{
+    TW_GraphicDocumentFactory factory;
+    IBorlexGraphicDocumentFactory* previous = IBorlexGraphicDocumentFactory::Install(&factory);
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    auto site = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    site->SetDescription(u"Site"_s);
+    list->AddLayout(*site);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"borehole log.wlo"_s);
+    TW_Borlex::CreateRoot<TWClass_Graphic>()->SaveToFile(file);
+    RegisterFrameClasses();
+    const TImagesScope images;
+    {
+        TPropertyFrameHost host;
+        host.Handler.SetPropertyObject(list->Layouts());
+        auto* frame = FrameAs<TWFRM_LayoutCollection>(host.Frame(0));
+        ASSERT_NE(frame, nullptr);
+        SelectRows(frame->LayoutView(), {u"Site"_s});
+        QTest::mouseClick(frame->SBDuplicate(), Qt::LeftButton);
+        ASSERT_EQ(list->LayoutCount(), 2);
+        EXPECT_EQ(list->GetLayoutByLListID(2, false)->Description(), LocalizedString(2362) + u" Site"_s);
+
+        OnFileDialog(file);
+        QTest::mouseClick(frame->SBAdd(), Qt::LeftButton);
+        ASSERT_EQ(list->LayoutCount(), 3);
+        TWClass_Graphic* loaded = list->GetLayoutByLListID(3, false);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->Description(), u"borehole log"_s);
+        EXPECT_TRUE(loaded->IsLayout());
+    }
+    IBorlexGraphicDocumentFactory::Install(previous);
 }
 
 TEST(ElementFramesLayouts, OverlongNamesStopAtTheirLimit)
