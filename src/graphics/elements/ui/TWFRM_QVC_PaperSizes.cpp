@@ -52,7 +52,8 @@ TWFRM_QVC_PaperSizes::TWFRM_QVC_PaperSizes(QWidget* owner) : TW3PropertyFrame(ow
     FRbtAlignLandscape->move(130, 24);
     FRbtAlignLandscape->adjustSize();
 
-    connect(FDdlPaperSizes, &QComboBox::currentIndexChanged, this, [this](int index) { PaperSizeChosen(index); });
+    connect(FDdlPaperSizes, &QComboBox::currentIndexChanged, this,
+            [this](int index) { PaperSizeChosen(index); });
     connect(FRbtAlignPortrait, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             OrientationChosen(false);
@@ -95,8 +96,9 @@ void TWFRM_QVC_PaperSizes::SetPropertyClassObject(TW_Borlex* object, TBorlexFram
         previous->IsQVC = false;
     TW3PropertyFrame::SetPropertyClassObject(object, handler);
     TWClass_PaperSizes* list = List();
-    FParentPageParams = list ? dynamic_cast<TWClass_PageParams*>(list->GetParentClass(TWClass_PageParams::StaticClass()))
-                             : nullptr;
+    FParentPageParams =
+        list ? dynamic_cast<TWClass_PageParams*>(list->GetParentClass(TWClass_PageParams::StaticClass()))
+             : nullptr;
     const TSetupGuard guard(this);
     FDdlPaperSizes->clear();
     if (!FParentPageParams)

@@ -119,7 +119,8 @@ void TWFRM_LayoutCollection::SetStatus()
 bool TWFRM_LayoutCollection::CanLoadLayouts() const
 {
     // New layouts join a layout list only.
-    return FPropBorlex && FPropBorlex->ParentBorlex() && IBorlexGraphicDocumentFactory::Current().LoadsLayouts();
+    return FPropBorlex && FPropBorlex->ParentBorlex() &&
+           IBorlexGraphicDocumentFactory::Current().LoadsLayouts();
 }
 
 std::unique_ptr<TW_Borlex> TWFRM_LayoutCollection::ChooseLayoutFile() const
