@@ -201,6 +201,11 @@ public:
     void Props_Show();
     void Props_Close();
     void Props_SwitchVisible();
+    // Object properties (115): the pointer tool, then the panel shown.
+    void DoShowObjectProperties();
+    // Page layout (1007) and the drawing layers (210): the pointer tool, nothing selected, the
+    // panel shown on the document with the node of its page parameters, or of its layers, chosen.
+    void Props_SelectDocumentNode(bool pageParams);
     // The panel's notices of the page (double click 25, data refresh 26, tree rebuild 27,
     // coordinates 3 with detail 1) and the link click (30); true when handled.
     bool HandlePanelNotice(int32_t code, int32_t detail);
