@@ -400,8 +400,9 @@ TEST_F(GraphicsWindowCommands_, EveryMenuEntryAndToolButtonOpensItsDialogOrDoesI
                                        Driver.OnFileDialog(Files + u"walk.png"_s);
                                    },
                                    [&] { return QFileInfo::exists(Files + u"walk.png"_s); }};
-    // The boxes are no reports.
+    // The boxes are no reports; a plain layout has no report of a layout list to print.
     rows[C::CmdFileExportReport] = {false};
+    rows[C::CmdPrintReport] = {false};
     // Layout lists and collections: a plain layout shows no list.
     for (int32_t number : {TGRF_Commands::CmdEditWLLSelect, TGRF_Commands::CmdPrevReportLayout,
                            TGRF_Commands::CmdNextReportLayout, TGRF_Commands::CmdEditWLLConvert, C::CmdEditWLLConfig})

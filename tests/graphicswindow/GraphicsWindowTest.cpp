@@ -2,6 +2,8 @@
 #include "MessageDialogRecorder.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TW_FakePortalEnvironment.h"
+#include "TW_FakePrintTarget.h"
 #include "TW_OutsideTools.h"
 
 #include "database/model/TW_BorlexApplication.h"
@@ -17,6 +19,11 @@
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "graphicswindow/hooks/IBorlexArchiveDocuments.h"
+#include "graphicswindow/hooks/IBorlexPrintUI.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/elements/layouts/TW_LayoutReport.h"
+#include "graphics/elements/layouts/TW_LayoutReports.h"
+#include "foundation/model/TW_IDList.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
@@ -40,6 +47,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -666,16 +674,171 @@ TEST_F(GraphicsWindow_, AnArchiveLayoutIsStoredBackAndOfferedAsALayout)
 
 TEST_F(GraphicsWindow_, PrintingToAFileWritesAPdfTheToolsAccept)
 {
+    const QString output = Files + u"output/"_s;
+    QDir().mkpath(output);
+    const TW_FakePortalEnvironment portal(Files + u"site"_s, Files + u"temp"_s, output);
     TGRF_MAIN& window = Open();
     window.LoadFile(WriteLayout(u"print.WLO"_s), true, true, false);
-    const QString pdf = Files + u"print.pdf"_s;
-    EXPECT_TRUE(window.Print_COMPrint(u"[PrintOptions]\nPrintFileName="_s + pdf + u"\n"_s));
+    const QString pdf = output + u"print.pdf"_s;
+    QString message = u"unchanged"_s;
+    EXPECT_TRUE(window.Print_COMPrint(u"[PrintOptions]\nPrintFileName="_s + pdf + u"\n"_s, &message)) << message.toStdString();
+    EXPECT_TRUE(message.isEmpty());
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const TOutsideToolRun check = QpdfCheck(pdf);
     EXPECT_EQ(check.ExitCode, 0) << check.Output.toStdString();
     const TOutsideToolRun info = PdfInfo(pdf);
     EXPECT_EQ(info.ExitCode, 0) << info.Output.toStdString();
     EXPECT_TRUE(info.Output.contains(u"Pages:"_s));
+    // A name relative to the output folder lands inside it.
+    EXPECT_TRUE(window.Print_COMPrint(u"[PrintOptions]\nPrintFileName=relative.PDF\n"_s, &message)) << message.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(output + u"relative.PDF"_s));
+}
+
+TEST_F(GraphicsWindow_, TheAutomationPrintRefusesAPrintFileOutsideItsFoldersOrOfAnotherKind)
+{
+    const QString output = Files + u"output/"_s;
+    const QString elsewhere = Files + u"elsewhere/"_s;
+    QDir().mkpath(output + u"inner"_s);
+    QDir().mkpath(elsewhere);
+    QFile::link(elsewhere, output + u"link"_s);
+    const TW_FakePortalEnvironment portal(Files + u"site"_s, Files + u"temp"_s, output);
+    TGRF_MAIN& window = Open();
+    window.LoadFile(WriteLayout(u"print.WLO"_s), true, true, false);
+    struct TCase
+    {
+        QString Name;
+        uint16_t Text;
+        QString NotWritten;
+    };
+    const TCase cases[] = {
+        {output + u"inner/../../elsewhere/x.pdf"_s, 10949, elsewhere + u"x.pdf"_s},
+        {u"..\\elsewhere\\y.pdf"_s, 10949, elsewhere + u"y.pdf"_s},
+        {elsewhere + u"z.pdf"_s, 10760, elsewhere + u"z.pdf"_s},
+        {output + u"link/w.pdf"_s, 10760, elsewhere + u"w.pdf"_s},
+        {output + u"print.svg"_s, 10950, output + u"print.svg"_s},
+        {output + u"print"_s, 10950, output + u"print"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        QString message;
+        EXPECT_FALSE(window.Print_COMPrint(u"[PrintOptions]\nPrintFileName="_s + c.Name + u"\n"_s, &message));
+        const QString expected = LocalizedString(c.Text).section(u"%s"_s, 1).trimmed();
+        EXPECT_TRUE(message.contains(expected)) << message.toStdString() << " / " << expected.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(c.NotWritten)) << "nothing is written";
+    }
+    // Without the portal's folders no print file is taken at all.
+    const TW_FakePortalEnvironment none{QString(), QString(), QString()};
+    QString message;
+    EXPECT_FALSE(window.Print_COMPrint(u"[PrintOptions]\nPrintFileName="_s + output + u"a.pdf\n"_s, &message));
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(output + u"a.pdf"_s));
+}
+
+namespace {
+
+// The printer of a report printed to a file: the printer dialog answers "print to file" with the
+// file.
+class TReportFilePrintUI : public IBorlexPrintUI
+{
+public:
+    TReportFilePrintUI() : FPrevious(Install(this)) {}
+    ~TReportFilePrintUI() override { Install(FPrevious); }
+    IBorlexPrintTarget* Printer() override { return &Target; }
+    bool PrinterDialog(IBorlexPrintTarget& /*printer*/, int32_t /*lastPage*/, bool& printToFile) override
+    {
+        ++Dialogs;
+        printToFile = true;
+        return true;
+    }
+    bool PrintFileName(const QString& /*proposed*/, QString& fileName) override
+    {
+        fileName = File;
+        return true;
+    }
+
+    TW_FakePrintTarget Target;
+    QString File;
+    int Dialogs = 0;
+
+private:
+    IBorlexPrintUI* FPrevious;
+};
+
+// A layout list of two layouts with a multi-object frame each that may be bound to a project, and
+// the report "Both" of the two.
+void WriteReportList(const QString& fileName)
+{
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    for (const QString& name : {u"First"_s, u"Second"_s}) {
+        auto layout = RectangleDocument(true);
+        layout->SetDescription(name);
+        auto* frame = layout->GraphicObjects()->AddClassToCollection<TWClass_MObjectFrame>();
+        frame->SetElementPosition(200, 200, 1600, 1000);
+        frame->DATA_AllowAllLinkTypes();
+        frame->SetExtention();
+        layout->SetGRLPagesC();
+        list->AddLayout(*layout);
+    }
+    auto* report = list->Reports()->AddClassToCollection<TWClass_LayoutReport>();
+    report->SetUserClassName(u"Both"_s);
+    report->LayoutIDs()->AddIDs({1, 2});
+    list->SaveToFileExt(fileName);
+}
+
+TWClass_MObjectFrame* ShownFrame(TGRF_MAIN& window)
+{
+    TWClass_GraphicObjects* objects = window.ActSurface()->Model().Graphic()->GraphicObjects();
+    for (qsizetype i = 0; i < objects->Count(); ++i)
+        if (auto* frame = dynamic_cast<TWClass_MObjectFrame*>(objects->ElementAt(i)))
+            return frame;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(GraphicsWindow_, ThePrintReportButtonPrintsTheActiveReportForTheSelectedProject)
+{
+    CreateDatabaseWithProject(Driver, u"Site A"_s, Driver.Folder() + u"site.db"_s, u"Pit 7"_s, u"PIT007"_s);
+    QStringList path{u"Databases"_s, u"Site A"_s};
+    for (const QString& caption : Driver.ChildCaptions(path))
+        if (caption.contains(u"Pit 7"_s))
+            path.append(caption);
+    ASSERT_EQ(path.size(), 3) << path.join(u" / "_s).toStdString();
+    Driver.SelectNode(path);
+    TGRF_MAIN& window = Open();
+    ASSERT_NE(window.BoundNodeObject(), nullptr) << "the project node is handed on";
+    const QString list = Files + u"report.WLL"_s;
+    WriteReportList(list);
+    window.LoadFile(list, true, false, false);
+    ASSERT_TRUE(window.ActSurface()->Model().IsLayoutListPage());
+    auto* button = qobject_cast<QToolButton*>(TBorlexWindowDriver::Child(window, u"TB_PrintReport"_s));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), LocalizedString(2718));
+    EXPECT_FALSE(button->icon().isNull());
+    EXPECT_FALSE(button->isEnabled()) << "no active report";
+    window.ActSurface()->Model().SetActReport(0);
+    window.SetControlStatus();
+    ASSERT_TRUE(button->isEnabled());
+    ASSERT_NE(ShownFrame(window), nullptr);
+    EXPECT_FALSE(ShownFrame(window)->DATA_ProjectConnected());
+    const QString shownBefore = window.ActSurface()->Model().Graphic()->Description();
+
+    TReportFilePrintUI printer;
+    printer.File = Files + u"report.pdf"_s;
+    QTest::mouseClick(button, Qt::LeftButton);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(printer.Dialogs, 1);
+    ASSERT_TRUE(QFileInfo::exists(printer.File));
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(printer.File)));
+    const TOutsideToolRun info = PdfInfo(printer.File);
+    ASSERT_TRUE(OutsideToolSucceeded(info));
+    EXPECT_TRUE(info.Output.contains(QRegularExpression(u"Pages:\\s+2\\b"_s))) << info.Output.toStdString();
+    // The layout shown before comes back, its frame on the project of the selected node.
+    EXPECT_EQ(window.ActSurface()->Model().Graphic()->Description(), shownBefore);
+    ASSERT_NE(ShownFrame(window), nullptr);
+    EXPECT_TRUE(ShownFrame(window)->DATA_ProjectConnected());
+    EXPECT_TRUE(window.ButtonAction(1051)->isChecked()) << "the pointer tool";
 }
 
 // ---- Layout collections -------------------------------------------------------------------------------

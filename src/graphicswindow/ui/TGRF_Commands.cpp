@@ -61,6 +61,10 @@ std::vector<TGRF_Command> BuildTable()
     add({TGRF_Commands::CmdFilePrint, u"PUFile"_s, u"CmdFilePrint"_s, u"GRFTBFile"_s, u"TB_PrintFile"_s,
          1677, 1381, u"Ctrl+P"_s, false, P::Glyphs, GlyphI_Printer, Always,
          [](TGRF_MAIN& w) { w.DoFilePrint(); }});
+    add({TGRF_EditCommands::CmdPrintReport, {}, {}, u"GRFTBFile"_s, u"TB_PrintReport"_s,
+         0, 2718, {}, false, P::Glyphs, GlyphI_PrintReport,
+         [](const TGRF_MAIN& w) { return ActModel(w) && ActModel(w)->Graphic() && ActModel(w)->ActReport() != -1; },
+         [](TGRF_MAIN& w) { w.DoReportPrint(); }});
     add({TGRF_Commands::CmdFileWinClose, u"PUFile"_s, u"CmdFileWinClose"_s, {}, {},
          1659, 0, {}, false, P::Props, PR_Close, Always,
          [](TGRF_MAIN& w) { w.RequestWindowClose(); }});

@@ -120,8 +120,15 @@ public:
     void NotifyLayoutSaved(const QString& absoluteName);
     // The printer dialog, then the active document to the printer or, printing to a file, a PDF.
     void DoFilePrint();
-    // Prints with the parameters of section "PrintOptions" of the INI text; false without a page.
-    bool Print_COMPrint(const QString& comParam);
+    // The active report of the page's layout list printed for the bound node's objects.
+    void DoReportPrint();
+    // The bound node as the frames of the documents take it; none.
+    TW_Borlex* BoundNodeObject() const;
+    // Prints with the parameters of section "PrintOptions" of the INI text ("ShowPrintDialog",
+    // "PrintDevice", "PrintFileName"). False, with the reason in message, without a page, in the
+    // quick view and for a print file the portal's folders do not take (a ".." step, no ".pdf", a
+    // place outside); nothing is printed then.
+    bool Print_COMPrint(const QString& comParam, QString* message = nullptr);
     TGRFADCAddType ADCGetGRFDocType() const;
     // The archive's request to add the shown graphic: the record is reset, its type set from the
     // page and, when the database's type rules allow adding, filled by the surface. True when it
