@@ -34,7 +34,16 @@
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexMethodForm.h"
+#include "foundation/model/TW_StringList.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
+#include "gui/TBorlexTreeView.h"
+#include "shell/objectmanager/TWOM_Elementar.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QAction>
@@ -53,6 +62,7 @@
 #include <QToolBar>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -260,6 +270,86 @@ TEST_F(GraphicsWindow_, TheObjectNodesCommandOpensTheWindow)
     ASSERT_NE(window, nullptr);
     // From the tree the window starts in its quick-view look.
     EXPECT_TRUE(window->IsQuickViewMode());
+}
+
+TEST_F(GraphicsWindow_, ADoubleClickOnAGraphicDocumentNodeOpensItInTheWindow)
+{
+    TFakeArchive archive;
+    CreateDatabaseWithProject(Driver, u"Site A"_s, Driver.Folder() + u"site.db"_s, u"Pit 7"_s, u"PIT007"_s);
+    TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(u"Site A"_s);
+    ASSERT_TRUE(database && database->WDODatabase());
+    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    item->SetADC_NAME(u"Plan of the pit"_s);
+    item->SetADC_TYPE(u"WLO"_s);
+    item->SetADC_FILE(u"plan.WLO"_s);
+    item->SetADCLink_DatabaseName(u"Site A"_s);
+    item->SetADCLink_PRJID(u"PIT007"_s);
+    item->SetADCLink_INVID(u"PROJECT"_s);
+    TBorlexStream stream;
+    RectangleDocument(true)->SaveBorlexClassToStream(stream);
+    item->ADC_DATA = std::make_unique<TBorlexStream>(stream.Data());
+    item->SetADC_SIZE(int32_t(stream.Data().size()));
+    database->DOCUMENTS_AddDocument(*item, true);
+    const int32_t id = item->ADC_ID();
+    // The tree shows documents where an object type has a document-description table.
+    TWClass_ObjectTypeDefinitions& definitions = *database->WDODatabase()->DatabaseOTD();
+    auto* description = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
+    description->Description()->SetTab_Desc(u"DOCDESC"_s);
+    description->Description()->SetTab_Type(33);
+    auto* documentType = definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    documentType->SetDescriptor(u"DOCTYPE"_s);
+    documentType->TableNames()->AddString(u"DOCDESC"_s);
+    ASSERT_TRUE(database->DOCUMENTS_ShowDocumentsOnNode(adcn_Project));
+
+    // The project's documents node holds the document.
+    QStringList path{u"Databases"_s, u"Site A"_s};
+    for (const QString& caption : Driver.ChildCaptions(path))
+        if (caption.contains(u"Pit 7"_s))
+            path.append(caption);
+    ASSERT_EQ(path.size(), 3) << path.join(u" / "_s).toStdString();
+    Driver.ExpandNode(path);
+    // The project node was built before the document came: it shows its documents anew, as after
+    // a refresh of the tree.
+    auto* project = dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(Driver.Node(path)));
+    ASSERT_NE(project, nullptr);
+    project->RefreshDocumentsNode();
+    Driver.Settle();
+    QStringList document;
+    for (const QString& caption : Driver.ChildCaptions(path)) {
+        const QStringList folder = path + QStringList{caption};
+        Driver.ExpandNode(folder);
+        for (const QString& inner : Driver.ChildCaptions(folder))
+            if (inner.contains(u"Plan of the pit"_s))
+                document = folder + QStringList{inner};
+        if (!document.isEmpty())
+            break;
+    }
+    ASSERT_FALSE(document.isEmpty()) << Driver.ChildCaptions(path).join(u", "_s).toStdString();
+    QTreeWidgetItem* node = Driver.SelectNode(document);
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(Driver.Offers(LocalizedString(2315))) << "Edit graphic";
+    ASSERT_EQ(GraphicsWindow(), nullptr);
+    QTreeWidget* tree = node->treeWidget();
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    TGRF_MAIN* window = GraphicsWindow();
+    ASSERT_NE(window, nullptr) << "the double click opens the graphics window";
+    EXPECT_FALSE(window->IsQuickViewMode()) << "with its full graphic";
+    TGRF_Page* page = window->GetActGRFPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsADCPage());
+    EXPECT_EQ(page->ADCObject->ADC_ID(), id);
+    ASSERT_NE(window->ActSurface()->Model().Graphic(), nullptr);
+    EXPECT_TRUE(window->ActSurface()->Model().Graphic()->IsLayout());
+    EXPECT_EQ(window->ActSurface()->Model().Graphic()->GraphicObjects()->Count(), 1) << "the stored rectangle";
+    EXPECT_TRUE(window->ADCUsedInMethod(u"Site A"_s, id));
+    // A second double click only shows the page again.
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(GraphicsWindow(), window);
+    EXPECT_EQ(window->GRFPages().Count(), 1);
 }
 
 // The window as the README shows it: a layout on its page, a second page beside it. Written to the
