@@ -350,6 +350,18 @@ TEST_F(GraphicsWindow_, ADoubleClickOnAGraphicDocumentNodeOpensItInTheWindow)
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(GraphicsWindow(), window);
     EXPECT_EQ(window->GRFPages().Count(), 1);
+    // In its quick view the window leaves it and shows the document again.
+    window->QuickView_On();
+    Driver.Settle();
+    ASSERT_TRUE(window->IsQuickViewMode());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(window->IsQuickViewMode());
+    ASSERT_NE(window->GetActGRFPage(), nullptr);
+    ASSERT_TRUE(window->GetActGRFPage()->IsADCPage());
+    EXPECT_EQ(window->GetActGRFPage()->ADCObject->ADC_ID(), id);
+    EXPECT_EQ(window->ActSurface()->Model().Graphic()->GraphicObjects()->Count(), 1);
 }
 
 // The window as the README shows it: a layout on its page, a second page beside it. Written to the
