@@ -941,6 +941,15 @@ TEST_F(GraphicsWindow_, ThePrintReportButtonPrintsTheActiveReportForTheSelectedP
     ASSERT_NE(ShownFrame(window), nullptr);
     EXPECT_TRUE(ShownFrame(window)->DATA_ProjectConnected());
     EXPECT_TRUE(window.ButtonAction(1051)->isChecked()) << "the pointer tool";
+    // The next layout of the report comes with the node's objects as well.
+    auto* next = qobject_cast<QToolButton*>(TBorlexWindowDriver::Child(window, u"TB_NextReportLayout"_s));
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(next->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+    Driver.Settle();
+    EXPECT_NE(window.ActSurface()->Model().Graphic()->Description(), shownBefore);
+    ASSERT_NE(ShownFrame(window), nullptr);
+    EXPECT_TRUE(ShownFrame(window)->DATA_ProjectConnected());
 }
 
 // ---- Layout collections -------------------------------------------------------------------------------

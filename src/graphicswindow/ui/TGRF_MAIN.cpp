@@ -1297,13 +1297,13 @@ void TGRF_MAIN::ShowDefaultLayoutList()
     LoadFile(fileName, false, true, true);
 }
 
-bool TGRF_MAIN::SetNewLayoutListLayout(TGRF_Page* page, int32_t layoutNumber)
+bool TGRF_MAIN::SetNewLayoutListLayout(TGRF_Page* page, int32_t layoutNumber, bool assignWOMData)
 {
     if (!page)
         return false;
     {
         TPropConnectionPause pause(*this);
-        page->GRFWin()->Model().SetNewLayout(layoutNumber, nullptr);
+        page->GRFWin()->Model().SetNewLayout(layoutNumber, assignWOMData ? BoundNodeObject() : nullptr);
         page->ConnectDocument();
     }
     SetControlStatus();

@@ -142,7 +142,8 @@ public:
     void ShowDefaultLayoutList();
     void ChooseListLayout();
     void StepReportLayout(bool next);
-    bool SetNewLayoutListLayout(TGRF_Page* page, int32_t layoutNumber);
+    // The bound node's objects go into the new layout when assignWOMData is set.
+    bool SetNewLayoutListLayout(TGRF_Page* page, int32_t layoutNumber, bool assignWOMData = true);
     // The layout list of the active page as a layout collection file.
     void DoConvertLayoutList();
     void DoNewLayoutCollection();
