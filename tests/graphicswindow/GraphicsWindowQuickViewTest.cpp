@@ -2,7 +2,9 @@
 #include "QVTestLayouts.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TW_FakePortalEnvironment.h"
 #include "TW_FakeQVNode.h"
+#include "TW_FakeQVOutputDialogs.h"
 
 #include "automation/links/TPageInformation.h"
 #include "database/model/TW_BorlexApplication.h"
@@ -466,6 +468,36 @@ TEST_F(GraphicsWindowQuickView, InTheEditorALinkIsFollowedOnlyWithCtrlAndAltHeld
         EXPECT_TRUE(dialogs.Requests.front().Text.contains(u"x.desktop"_s));
     }
     EXPECT_EQ(window->PortalHistory().Count(), 0);
+}
+
+TEST_F(GraphicsWindowQuickView, TheAutomationPrintOfTheQuickViewNeedsTheShownLayoutWithObjectsAndACheckedFile)
+{
+    const QString output = Driver.Folder() + u"output/"_s;
+    QDir().mkpath(output);
+    const TW_FakePortalEnvironment portal{Driver.Folder() + u"site"_s, Driver.Folder() + u"temp"_s, output};
+    TW_FakeQVOutputDialogs dialogs;
+    TGRF_MAIN& window = OpenQuickView();
+    const QString request = u"[PrintOptions]\nPrintFileName="_s + output + u"quick.pdf\n"_s;
+    QString message;
+    ASSERT_TRUE(window.QVThumbsBorder()->isVisible());
+    EXPECT_FALSE(window.Print_COMPrint(request, &message)) << "the thumbnails show";
+    EXPECT_FALSE(message.isEmpty());
+    window.QuickView_SelectNode(LayoutNamed(u"Alpha"_s), nullptr);
+    Driver.Settle();
+    EXPECT_FALSE(window.Print_COMPrint(request, &message)) << "no objects yet";
+    GiveNodeObjects(2);
+    SelectNode();
+    ASSERT_EQ(TreeObjects(), 2);
+    // A file outside the folders is refused before anything prints.
+    EXPECT_FALSE(window.Print_COMPrint(u"[PrintOptions]\nPrintFileName="_s + Driver.Folder() + u"quick.pdf\n"_s,
+                                       &message));
+    EXPECT_TRUE(message.contains(LocalizedString(10760).section(u"%s"_s, 1).trimmed())) << message.toStdString();
+    EXPECT_TRUE(dialogs.Calls.isEmpty()) << dialogs.Calls.join(u", "_s).toStdString();
+    // The quick view's printer gets the checked file (the fake node's objects are no stored
+    // objects, so no page of them prints here; the quick view's output tests print real ones).
+    EXPECT_TRUE(window.Print_COMPrint(request, &message)) << message.toStdString();
+    EXPECT_EQ(dialogs.Calls.filter(u"printer"_s).size(), 1) << dialogs.Calls.join(u", "_s).toStdString();
+    EXPECT_EQ(dialogs.Target.FileName, QFileInfo(output).canonicalFilePath() + u"/quick.pdf"_s);
 }
 
 TEST_F(GraphicsWindowQuickView, TheQuickViewButtonShowsTheLayoutForTheSelectedNode)

@@ -125,9 +125,10 @@ public:
     // The bound node as the frames of the documents take it; none.
     TW_Borlex* BoundNodeObject() const;
     // Prints with the parameters of section "PrintOptions" of the INI text ("ShowPrintDialog",
-    // "PrintDevice", "PrintFileName"). False, with the reason in message, without a page, in the
-    // quick view and for a print file the portal's folders do not take (a ".." step, no ".pdf", a
-    // place outside); nothing is printed then.
+    // "PrintDevice", "PrintFileName"); in the quick view the shown layout for its objects. False,
+    // with the reason in message, without a page, in the quick view while the thumbnails show or
+    // without objects, and for a print file the portal's folders do not take (a ".." step, no
+    // ".pdf", a place outside); nothing is printed then.
     bool Print_COMPrint(const QString& comParam, QString* message = nullptr);
     TGRFADCAddType ADCGetGRFDocType() const;
     // The archive's request to add the shown graphic: the record is reset, its type set from the

@@ -10,9 +10,13 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/portal/TPortalPrintFile.h"
 #include "graphicswindow/hooks/IBorlexArchiveDocuments.h"
+#include "graphicswindow/quickview/TQVTree.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObjects.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 
 #include <QDate>
+#include <QWidget>
 #include <QDateTime>
 #include <QTime>
 
@@ -106,8 +110,17 @@ bool TGRF_MAIN::COM_OpenGraphicFile(const QString& params, QString* message)
 bool TGRF_MAIN::Print_COMPrint(const QString& comParam, QString* message)
 {
     TWGPaintForm* surface = ActSurface();
-    if (!surface || !surface->Model().Graphic() || IsQuickViewMode())
+    if (!surface || !surface->Model().Graphic())
         return Refuse(message, LocalizedString(TextNoDocument));
+    // The quick view prints the shown layout for its objects, never the thumbnails.
+    const bool quickView = IsQuickViewMode();
+    if (quickView) {
+        const TWClass_QVLayouts* tree = QVLayoutsRoot();
+        const TWClass_WQResult* objects = tree ? tree->WOMObjects() : nullptr;
+        if ((QVThumbsBorder() && !QVThumbsBorder()->isHidden()) || !CurrentQVLayout() || !objects ||
+            !objects->Objects() || objects->Objects()->Count() == 0)
+            return Refuse(message, LocalizedString(TextNoDocument));
+    }
     TExtMemIniFile ini;
     ini.SetStringsFromString(comParam);
     const bool showDialog =
@@ -123,7 +136,10 @@ bool TGRF_MAIN::Print_COMPrint(const QString& comParam, QString* message)
             return Refuse(message, error.Message());
         }
     }
-    surface->Model().ExecutePrint(showDialog, device, fileName);
+    if (quickView)
+        QuickView_ExecutePrint(showDialog, device, fileName);
+    else
+        surface->Model().ExecutePrint(showDialog, device, fileName);
     if (message)
         message->clear();
     return true;
