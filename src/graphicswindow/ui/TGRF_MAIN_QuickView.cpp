@@ -17,6 +17,8 @@
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/elements/layouts/WL_OBJ.h"
+#include "graphics/elements/portal/TW_LinkMapItem.h"
+#include "graphics/elements/portal/TW_LinkMapItems.h"
 #include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "graphicswindow/hooks/IBorlexQVSaveDialogs.h"
 #include "graphicswindow/quickview/TQVLayout.h"
@@ -804,8 +806,14 @@ void TGRF_MAIN::SaveQVGraphAs()
 
 void TGRF_MAIN::PORTAL_DoJumpToLink()
 {
-    // The document prepares no jump items from its link map yet: a click on a link of a shown
-    // layout does nothing.
+    TWGPaintForm* surface = ActSurface();
+    TWClass_Graphic* graphic = surface ? surface->Model().Graphic() : nullptr;
+    const TWClass_LinkMapItem* found = graphic ? graphic->LinkMapItems()->FoundedItem : nullptr;
+    if (!found)
+        return;
+    TGO_LinkJumpItem jump;
+    graphic->PORTAL_ClientPrepareRequest(*found, jump);
+    Guarded([this, jump] { PORTAL_ExecuteJumpToLink(jump, true); });
 }
 
 void TGRF_MAIN::PORTAL_ExecuteJumpToLink(const TGO_LinkJumpItem& destination, bool addHistory)
