@@ -98,7 +98,7 @@ protected:
         OpenLog(QDir(BorlexConfig()->ConfigSystem()->LayoutFolder()).filePath(u"BOREHOLE_LOG.WLO"_s));
     }
 
-    // The log from the File menu; the log's columns lie on their own drawing layer, so Options >
+    // The log from the File menu; the log's columns lie on their own drawing layer, so Preferences >
     // All layers lets a click reach them.
     void OpenLog(const QString& file)
     {
