@@ -294,6 +294,7 @@ TEST_F(LogPagesFromClick, EveryPageOfTheColumnsOpensFromAClickAndChangesItsObjec
         {DepthScale, u"Text"_s, u"RBLeft"_s},
         {DepthScale, u"View"_s, u"RBRectangles"_s},
         {Layers, u"Data source"_s, u"RBQuery"_s},
+        {Layers, u"Layer query"_s, u"RBQuery"_s}, // the node the query source brings
         {Layers, u"Main layers"_s, u"CBTransparent"_s},
         {Layers, u"Fill pattern mixer"_s, u"RBMerge"_s},
         {Layers, u"Fill calculation"_s, u"RBDiff"_s},
@@ -306,6 +307,7 @@ TEST_F(LogPagesFromClick, EveryPageOfTheColumnsOpensFromAClickAndChangesItsObjec
         // Last of the layer column: these two hide and rebuild its nodes.
         {Layers, u"Graphical log"_s, u"CBDrawLayers"_s},
         {Layers, u"Drawing type"_s, u"RBTable"_s},
+        {Layers, u"tabular"_s, u"RBCircle"_s}, // the text surround of the tabular form
         {Groundwater, u"Data source"_s, u"EDIndex"_s},
         {Groundwater, u"Graphic properties"_s, u"CBTicks"_s},
         {Groundwater, u"Text"_s, u"CBDataExt"_s},
@@ -387,3 +389,4 @@ TEST_F(LogPagesFromClick, PictureForTheReadme)
     const QString file = Driver.SaveScreenshot(u"borlex-borehole-log-pages.png"_s);
     EXPECT_FALSE(QImage(file).isNull());
 }
+
