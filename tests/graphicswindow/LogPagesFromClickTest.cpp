@@ -43,10 +43,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -267,6 +269,28 @@ TEST_F(LogPagesFromClick, TypedValuesGoIntoTheSavedFileAndARefusedOneKeepsTheOld
     EXPECT_EQ(qobject_cast<QAbstractSpinBox*>(Steps.Control(u"EDStep"_s))->text(), u"2,500"_s);
     ShowPage(Element<TWClass_DrawWell>(), u"Horizontal scale"_s);
     EXPECT_EQ(qobject_cast<QAbstractSpinBox*>(Steps.Control(u"REConstWide"_s))->text(), u"15"_s);
+}
+
+// Ctrl+A in a page's field selects the field's text; the drawing keeps its selection and the panel
+// its page (Ctrl+A on the drawing still selects every element).
+TEST_F(LogPagesFromClick, CtrlAInAFieldSelectsItsTextNotTheDrawing)
+{
+    ShowPage(Element<TWClass_DrawDepthScale>(), u"Axis range"_s);
+    auto* step = qobject_cast<QAbstractSpinBox*>(Steps.Control(u"EDStep"_s));
+    ASSERT_NE(step, nullptr);
+    step->setFocus();
+    QTest::keyClick(step, Qt::Key_A, Qt::ControlModifier);
+    Driver.Settle();
+    EXPECT_TRUE(step->hasFocus());
+    EXPECT_EQ(step->findChild<QLineEdit*>()->selectedText(), step->text());
+    EXPECT_EQ(Steps.Graphic().W4_CountSelected, 1);
+    EXPECT_EQ(Steps.Panel().PropertyObject(), &Element<TWClass_DrawDepthScale>());
+    // A click on the drawing takes the keys there.
+    Steps.ClickAt(Element<TWClass_DrawDepthScale>().ExtR);
+    ASSERT_NE(QApplication::focusWidget(), step);
+    QTest::keyClick(Steps.Surface().viewport(), Qt::Key_A, Qt::ControlModifier);
+    Driver.Settle();
+    EXPECT_GT(Steps.Graphic().W4_CountSelected, 1);
 }
 
 // Every page of the log's columns once, from a click on its column: the page's node, one control
