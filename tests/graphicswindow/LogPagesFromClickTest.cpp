@@ -20,7 +20,6 @@
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "gui/TBorlexEditRefusal.h"
 #include "gui/TW3PropertyFrame.h"
-#include "logdata/TSVO_GWaterPics.h"
 #include "logs/elements/TW_DrawDepthScale.h"
 #include "logs/elements/TW_DrawGWater.h"
 #include "logs/elements/TW_DrawLog.h"
