@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidgetItem>
 #include <QMenu>
@@ -249,6 +250,47 @@ void ExportPage(TBorlexWindowDriver& driver, TGRF_MAIN& window, const QString& f
 }
 
 // ---- Checks ------------------------------------------------------------------------------------------
+
+void ExpectDefaultLayoutsInstalled(TBorlexWindowDriver& driver)
+{
+    const QDir layouts(driver.ProgramDataFolder() + u"LAYOUTS"_s);
+    for (const QString& file : {LogLayoutFile, u"BRLXDEF.WLL"_s})
+        EXPECT_TRUE(layouts.exists(file)) << file.toStdString() << " in " << layouts.path().toStdString();
+}
+
+void ExpectStoredLogData(const BoreholeWalk::TWalkSite& site)
+{
+    using BoreholeWalk::PlainRows;
+    const QString where = u" WHERE LOCID = (SELECT LOCID FROM BORLEX_LOC_BHHEAD WHERE LONGNAME = '"_s +
+                          BoreholeName + u"')"_s;
+    const QStringList head = PlainRows(site, u"SELECT GWFIRST FROM BORLEX_LOC_BHHEAD"_s + where);
+    ASSERT_EQ(head.size(), 1) << head.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(head.first().toDouble(), BoreholeWalk::FirstGroundwater.toDouble());
+    QStringList layers;
+    for (const BoreholeWalk::TDinLayer& layer : LogLayers())
+        layers.append(QString::number(layer.Depth.toDouble()) + u'|' + layer.Soil + u'|' + layer.Colour);
+    QStringList stored;
+    for (const QString& row :
+         PlainRows(site, u"SELECT DEPTH, SOIL, COLOUR FROM BORLEX_LOC_BHLAYER"_s + where + u" ORDER BY DEPTH"_s))
+        stored.append(QString::number(row.section(u'|', 0, 0).toDouble()) + u'|' + row.section(u'|', 1));
+    EXPECT_EQ(stored, layers);
+    QStringList parts;
+    for (const BoreholeWalk::TWellPart& part : BoreholeWalk::WellParts())
+        parts.append(part.Code + u'|' + QString::number(part.Top.toDouble()) + u'|' +
+                     QString::number(part.Bottom.toDouble()) + u'|' + QString::number(part.Diameter.toDouble()));
+    stored.clear();
+    for (const QString& row : PlainRows(site, u"SELECT ELCODE, ELBEG, ELEND, ELWIDE FROM BORLEX_LOC_BHPIPE"_s +
+                                                  where + u" ORDER BY ELBEG"_s)) {
+        const QStringList values = row.split(u'|');
+        stored.append(values.size() == 4 ? values[0] + u'|' + QString::number(values[1].toDouble()) + u'|' +
+                                               QString::number(values[2].toDouble()) + u'|' +
+                                               QString::number(values[3].toDouble())
+                                         : row);
+    }
+    EXPECT_EQ(stored, parts);
+}
+
+// ---- Checks of the written files ------------------------------------------------------------------------------------------
 
 void ExpectPrintedLog(const QString& pdf)
 {

@@ -51,6 +51,10 @@ void PrintToPdfFile(TBorlexWindowDriver& driver, TGRF_MAIN& window, const QStrin
 void ExportPage(TBorlexWindowDriver& driver, TGRF_MAIN& window, const QString& format, const QString& file);
 
 // ---- Checks of the written files
+// Step 1: the first start installed the default log and layout list into "LAYOUTS/".
+void ExpectDefaultLayoutsInstalled(TBorlexWindowDriver& driver);
+// Step 1: the database holds the layers, the first groundwater and the well's pipes as typed.
+void ExpectStoredLogData(const BoreholeWalk::TWalkSite& site);
 // Step 4: a well-formed PDF of one A4 page with every font embedded, whose text holds the
 // layers' long texts in depth order, the first groundwater and both sample names.
 void ExpectPrintedLog(const QString& pdf);

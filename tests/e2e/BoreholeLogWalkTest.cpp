@@ -27,10 +27,12 @@ TEST(BoreholeLogWalk, OnTheEmbeddedDatabase)
     TBorlexWindowDriver driver;
     TWalkSite site = StartOnEmbeddedDatabase(driver);
     ASSERT_FALSE(HasFatalFailure());
+    ExpectDefaultLayoutsInstalled(driver);
     EnterBorehole(driver, site, false, true, THabits(), BoreholeName, LogLayers());
     ASSERT_FALSE(HasFatalFailure());
     EnterGroundwaterAndWell(driver, site, BoreholeName);
     ASSERT_FALSE(HasFatalFailure());
+    ExpectStoredLogData(site);
 
     TGRF_MAIN* window = ShowLogInQuickView(driver, site);
     ASSERT_NE(window, nullptr);
@@ -68,10 +70,12 @@ TEST(BoreholeLogWalk, OnPostgreSQL)
     TBorlexWindowDriver driver;
     TWalkSite site = StartOnServerDatabase(driver, server);
     ASSERT_FALSE(HasFatalFailure());
+    ExpectDefaultLayoutsInstalled(driver);
     EnterBorehole(driver, site, false, true, THabits(), BoreholeName, LogLayers());
     ASSERT_FALSE(HasFatalFailure());
     EnterGroundwaterAndWell(driver, site, BoreholeName);
     ASSERT_FALSE(HasFatalFailure());
+    ExpectStoredLogData(site);
 
     TGRF_MAIN* window = ShowLogInQuickView(driver, site);
     ASSERT_NE(window, nullptr);
