@@ -39,17 +39,6 @@ QImage SurfacePicture(TGRF_MAIN& window);
 // The graphics window's caption and page as the README shows them, written to the test artefacts.
 QString SaveWindowPicture(TBorlexWindowDriver& driver, TGRF_MAIN& window, const QString& fileName);
 
-// ---- Printing and exporting through the window's menus
-// Chooses the command's entry in the window's menus with the mouse: the menu of its button opened,
-// then its sub-menu, then the entry clicked.
-void ChooseMenuEntry(TBorlexWindowDriver& driver, TGRF_MAIN& window, int32_t command);
-// File > Print: the document printed into the PDF file typed into the file dialog that asks for
-// it where the machine has no printer.
-void PrintToPdfFile(TBorlexWindowDriver& driver, TGRF_MAIN& window, const QString& pdf);
-// File > Export > picture: the format of the text chosen in the export dialog, OK, the file name
-// typed into the save dialog.
-void ExportPage(TBorlexWindowDriver& driver, TGRF_MAIN& window, const QString& format, const QString& file);
-
 // ---- Checks of the written files
 // Step 1: the first start installed the default log and layout list into "LAYOUTS/".
 void ExpectDefaultLayoutsInstalled(TBorlexWindowDriver& driver);
