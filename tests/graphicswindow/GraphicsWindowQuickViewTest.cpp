@@ -43,6 +43,7 @@
 #include "querymodel/TW_WQResultObjects.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -149,6 +150,21 @@ protected:
 } // namespace GraphicsWindowQuickViewDetail
 
 using namespace GraphicsWindowQuickViewDetail;
+
+// The panel was shown while the quick view was entered: taken into the editor, the layout's page
+// is followed by the panel again (it shows the document while nothing is selected).
+TEST_F(GraphicsWindowQuickView, TheLayoutTakenIntoTheEditorIsFollowedByThePanel)
+{
+    TGRF_MAIN& window = OpenQuickView();
+    window.QuickView_SelectNode(LayoutNamed(u"Alpha"_s), nullptr);
+    ASSERT_TRUE(window.QVButtonPanel()->isVisible());
+    Driver.Click(qobject_cast<QAbstractButton*>(TBorlexWindowDriver::Child(window, u"SBQV_Work"_s)));
+    Driver.Settle();
+    ASSERT_FALSE(window.IsQuickViewMode());
+    ASSERT_TRUE(window.Props_PageActive());
+    EXPECT_FALSE(window.PropsPanel()->PropConnectionStopped());
+    EXPECT_EQ(window.PropsPanel()->PropertyObject(), window.ActSurface()->Model().Graphic());
+}
 
 TEST_F(GraphicsWindowQuickView, EnteringWithAnUnsavedPageAsksOnceAndCancelStaysInTheEditor)
 {

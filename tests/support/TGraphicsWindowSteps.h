@@ -116,4 +116,13 @@ private:
     QWidget* FindControl(const QString& nameOrCaption) const;
 
     TBorlexWindowDriver& FDriver;
+
+    // --- Printing and export steps
+public:
+    // File > Print: the active page printed into the PDF file typed into the file dialog that
+    // asks for it (where the machine has no printer).
+    void PrintToPdfFile(const QString& pdfFile);
+    // File > Export > Picture file: the format of the text chosen in the export dialog, OK, the
+    // name typed into the save dialog.
+    void ExportPage(const QString& format, const QString& fileName);
 };

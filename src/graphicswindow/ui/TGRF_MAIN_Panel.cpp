@@ -88,7 +88,13 @@ void TGRF_MAIN::BuildPropertyPanel()
             FPropsPanel->ClosePropsElementConnection();
             FPanelHost->SetSurface(ActSurface());
         }
-        FPropsPanel->CheckPropsElement();
+        // The panel shown while the window's connection was paused (entering the quick view
+        // shows it so) stopped its own; the window's connection going on restarts it, else the
+        // panel would never follow the selection again.
+        if (FPropsPanel->PropConnectionStopped())
+            FPropsPanel->StartPropsElementConnection();
+        else
+            FPropsPanel->CheckPropsElement();
     };
 }
 

@@ -394,6 +394,14 @@ void TGRF_MAIN::QuickView_Off(bool workWithLayout)
             // The shown layout becomes an editable document of its own on the page.
             std::unique_ptr<TWClass_Graphic> work = shown->GetCopyOfGraphic(true, false);
             work->SetIsQuickLayout(false);
+            // The copy holds the layout without the objects shown in it: its frames get the quick
+            // view's objects again, so that the editor shows the log the user chose to edit.
+            if (TWClass_QVLayouts* tree = QVLayoutsRoot(); tree && tree->WOMObjects()) {
+                QString names;
+                work->AssignWOMObjects(nullptr, tree->WOMObjects(), names, false,
+                                       FCurrentQVLayout->ObjectStartIndex);
+                work->IsBadGraph = false;
+            }
             ResetActSurface();
             surface->Model().AssignGraphicInstance(std::move(work), FCurrentQVLayout->LayoutFileName());
             GetActGRFPage()->ConnectDocument();
