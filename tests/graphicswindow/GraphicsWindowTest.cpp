@@ -314,12 +314,12 @@ TEST_F(GraphicsWindow_, ADoubleClickOnAGraphicDocumentNodeOpensItInTheWindow)
     QTreeWidgetItem* node = Driver.SelectNode(document);
     ASSERT_NE(node, nullptr);
     EXPECT_TRUE(Driver.Offers(LocalizedString(2315))) << "Edit graphic";
-    ASSERT_EQ(GraphicsWindow(), nullptr);
+    ASSERT_EQ(TGraphicsWindowSteps::FindWindow(), nullptr);
     QTreeWidget* tree = node->treeWidget();
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
-    TGRF_MAIN* window = GraphicsWindow();
+    TGRF_MAIN* window = TGraphicsWindowSteps::FindWindow();
     ASSERT_NE(window, nullptr) << "the double click opens the graphics window";
     EXPECT_FALSE(window->IsQuickViewMode()) << "with its full graphic";
     TGRF_Page* page = window->GetActGRFPage();
@@ -334,7 +334,7 @@ TEST_F(GraphicsWindow_, ADoubleClickOnAGraphicDocumentNodeOpensItInTheWindow)
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(GraphicsWindow(), window);
+    EXPECT_EQ(TGraphicsWindowSteps::FindWindow(), window);
     EXPECT_EQ(window->GRFPages().Count(), 1);
     // In its quick view the window leaves it and shows the document again.
     window->QuickView_On();
