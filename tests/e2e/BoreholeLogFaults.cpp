@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -134,9 +135,13 @@ TLogSite StartOnFixtureDatabase(TBorlexWindowDriver& driver, const std::vector<T
     EXPECT_EQ(window.StartupError(), QString());
     InstallPerObjectLog(driver.ProgramDataFolder() + u"LAYOUTS/"_s);
     site.DatabaseFile = driver.Folder() + u"logs.sqlite"_s;
+    const int failedBefore = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     StoreBoreholes(site.DatabaseFile, boreholes);
-    if (::testing::Test::HasFatalFailure())
+    if (!QFileInfo(site.DatabaseFile).size()) {
+        ADD_FAILURE() << "the boreholes were not stored";
         return site;
+    }
+    (void)failedBefore;
     RegisterFileConnection(driver, site.DatabaseName, site.DatabaseFile, false);
     const QStringList database{u"Databases"_s, site.DatabaseName};
     driver.ExpandNode(database);
@@ -269,6 +274,13 @@ bool HoldsName(const QString& text, const QString& name)
         words.append(QRegularExpression::escape(word));
     const QRegularExpression whole(u"(?<![\\w])"_s + words.join(u"\\s*"_s) + u"(?![\\w])"_s);
     return whole.match(text).hasMatch();
+}
+
+QByteArray FileDigest(const QString& file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(in.readAll(), QCryptographicHash::Md5).toHex()
+                                        : QByteArray();
 }
 
 QStringList FolderDigest(const QString& folder)

@@ -65,6 +65,8 @@ void PrintQuickViewToFolder(TBorlexWindowDriver& driver, TGRF_MAIN& window, cons
                             int objects);
 // Whether the text holds the name as a whole word.
 bool HoldsName(const QString& text, const QString& name);
+// The MD5 of the file's bytes (empty when it cannot be read).
+QByteArray FileDigest(const QString& file);
 // The contents of every file below the folder, by relative path, for "nothing stored changes".
 QStringList FolderDigest(const QString& folder);
 

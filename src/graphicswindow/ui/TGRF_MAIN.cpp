@@ -1,5 +1,6 @@
 #include "graphicswindow/ui/TGRF_MAIN.h"
 
+#include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"
 #include "documents/TW_DocumentItem.h"
@@ -460,6 +461,13 @@ void TGRF_MAIN::RemoveObjFromMethod()
 
 bool TGRF_MAIN::CanDestroyMethod()
 {
+    if (FQVPrinting) {
+        // Not now, inside the print's loop: the print stops at its next object and the window
+        // closes then, without a half-written file.
+        FCloseAfterPrint = true;
+        BorlexProgramFlags().ActionCancelRequested = true;
+        return false;
+    }
     return TryRemoveAllPages();
 }
 

@@ -44,6 +44,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -662,11 +663,17 @@ void TGRF_MAIN::QuickView_ExecutePrint(bool doShowDialogs, const QString& printD
 {
     if (!FCurrentQVLayout)
         return;
+    if (FQVPrinting)
+        return;
+    FQVPrinting = true;
     struct TAfter
     {
         TGRF_MAIN& Window;
         ~TAfter()
         {
+            Window.FQVPrinting = false;
+            if (std::exchange(Window.FCloseAfterPrint, false))
+                Window.RequestWindowClose();
             if (Window.FPropsPanel)
                 Window.FPropsPanel->RefreshPropsData(3);
             if (TWGPaintForm* surface = Window.ActSurface())
