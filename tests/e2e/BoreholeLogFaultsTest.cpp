@@ -196,7 +196,8 @@ TEST(BoreholeLogFaults, EachFaultShowsItsMessageTheProgramGoesOnAndNothingStored
              ASSERT_TRUE(QFile::setPermissions(run.Output, QFile::ReadOwner | QFile::ExeOwner));
              PrintQuickViewToFolder(run.Driver, *run.Window, run.Output, 1);
          },
-         [](const TFaultRun& run) { return TextWithFile(1709, QString()).section(u' ', 0, 1); },
+         // The first borehole's file, "B 1" made a safe name.
+         [](const TFaultRun& run) { return TextWithFile(1709, run.Output + u"B_1.PDF"_s); },
          [](const TFaultRun& run) {
              EXPECT_TRUE(QDir(run.Output).entryList(QDir::Files | QDir::Hidden).isEmpty());
              QFile::setPermissions(run.Output, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
