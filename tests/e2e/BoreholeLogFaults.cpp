@@ -135,13 +135,11 @@ TLogSite StartOnFixtureDatabase(TBorlexWindowDriver& driver, const std::vector<T
     EXPECT_EQ(window.StartupError(), QString());
     InstallPerObjectLog(driver.ProgramDataFolder() + u"LAYOUTS/"_s);
     site.DatabaseFile = driver.Folder() + u"logs.sqlite"_s;
-    const int failedBefore = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     StoreBoreholes(site.DatabaseFile, boreholes);
     if (!QFileInfo(site.DatabaseFile).size()) {
         ADD_FAILURE() << "the boreholes were not stored";
         return site;
     }
-    (void)failedBefore;
     RegisterFileConnection(driver, site.DatabaseName, site.DatabaseFile, false);
     const QStringList database{u"Databases"_s, site.DatabaseName};
     driver.ExpandNode(database);
