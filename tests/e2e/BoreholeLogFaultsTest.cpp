@@ -10,7 +10,11 @@
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TWL_OType.h"
+#include "graphicswindow/ui/TGRF_CommandsEdit.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/dialogs/TDlgGRF_Export.h"
+#include <QAction>
+#include <QRegularExpression>
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "gui/TBorlexTreeView.h"
 #include <QTreeWidgetItemIterator>
@@ -203,6 +207,45 @@ TEST(BoreholeLogFaults, EachFaultShowsItsMessageTheProgramGoesOnAndNothingStored
              QFile::setPermissions(run.Output, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
          },
          true},
+        {"a DXF export of a log page of 2,000 layers",
+         [] {
+             return std::vector<TFixtureBorehole>{DeepBorehole(u"B 2000"_s, 400, 2000),
+                                                  LayerColumnFixture::ReadFixture(u"B1.tsv"_s)};
+         },
+         [](TFaultRun& run) {
+             // File, Export, Picture: the export dialog with DXF chosen, then the file's name.
+             run.Driver.OnWindow<TDLG_GRF_ExportBild>([&run](TDLG_GRF_ExportBild& dialog) {
+                 run.Driver.Choose(dialog.CbxFileTypes(), LocalizedString(2614));
+                 run.Driver.Click(dialog.ButtonOK());
+             });
+             run.Driver.OnFileDialog(run.Output + u"B2000.DXF"_s);
+             QAction* entry = run.Window->MenuAction(TGRF_EditCommands::CmdFileExportImage);
+             ASSERT_NE(entry, nullptr);
+             run.Window->SetControlStatus();
+             ASSERT_TRUE(entry->isEnabled());
+             entry->trigger();
+             run.Driver.Settle();
+         },
+         {},
+         [](const TFaultRun& run) {
+             // The log runs over many pages: a file for each, the later ones numbered.
+             const QStringList files = QDir(run.Output).entryList(QDir::Files | QDir::Hidden);
+             ASSERT_GT(files.size(), 1);
+             for (const QString& file : files)
+                 EXPECT_TRUE(file == u"B2000.DXF"_s || QRegularExpression(u"^B2000 \\(\\d+\\)\\.DXF$"_s).match(file).hasMatch())
+                     << file.toStdString();
+             const QString first = run.Output + u"B2000.DXF"_s;
+             const QString last = run.Output + u"B2000 (%1).DXF"_s.arg(files.size());
+             for (const QString& file : {first, last}) {
+                 SCOPED_TRACE(file.toStdString());
+                 EXPECT_TRUE(OutsideToolSucceeded(EzdxfAudit(file)));
+                 EXPECT_TRUE(OutsideToolSucceeded(OgrInfoSummary(file)));
+             }
+             // The last page ends with the final depth.
+             QFile dxf(last);
+             ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
+             EXPECT_GT(dxf.readAll().count("400.00"), 0) << "the final depth is drawn";
+         }},
         {"the graphics window closed during the quick-view print of 50 boreholes", FiftyBoreholes,
          [](TFaultRun& run) {
              // The user closes the window from the bar of open windows once two files are there.
