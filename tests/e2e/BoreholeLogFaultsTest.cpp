@@ -7,41 +7,33 @@
 #include "TBorlexWindowDriver.h"
 #include "TW_OutsideTools.h"
 
-#include "graphicswindow/quickview/TQVLayout.h"
-#include "graphics/documents/document/TW_Graphic.h"
-#include "graphics/elements/base/TWL_OType.h"
-#include "graphicswindow/ui/TGRF_CommandsEdit.h"
-#include "graphicswindow/ui/TGRF_MAIN.h"
-#include "graphicswindow/ui/dialogs/TDlgGRF_Export.h"
-#include <QAction>
-#include <QRegularExpression>
-#include "graphicswindow/ui/panel/TWGPropertyPanel.h"
-#include "gui/TBorlexTreeView.h"
-#include <QTreeWidgetItemIterator>
-#include <QComboBox>
-#include "shell/ui/mainwindow/TBorlexOM.h"
-#include "graphicswindow/ui/surface/TWGPaintForm.h"
-#include "graphicswindow/ui/thumbs/TQV_ThumbView.h"
-#include <QLabel>
-
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/ui/TGRF_CommandsEdit.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/dialogs/TDlgGRF_Export.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <functional>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "TextTestPrinters.h"
 
@@ -193,6 +185,7 @@ TEST(BoreholeLogFaults, EachFaultShowsItsMessageTheProgramGoesOnAndNothingStored
          {},
          [](const TFaultRun& run) {
              const TWClass_Graphic* log = run.Window->CurrentQVLayout()->WGraphic();
+             EXPECT_EQ(log->Page()->PageInformation.QVPrint_ValidWOMObjects, 1) << "the borehole is shown";
              EXPECT_EQ(FailedElements(*log), QStringList()) << "an empty column, not an error frame";
          }},
         {"printing into a read-only folder", ThreeBoreholes,
