@@ -453,6 +453,9 @@ void TGRF_MAIN::LoadWOMClass()
 
 void TGRF_MAIN::RemoveObjFromMethod()
 {
+    // The node is forgotten first: the frames and the quick view lose its objects, instead of
+    // loading and drawing them once more just before the next node's come.
+    ReleaseWOMClass();
     TBorlexMethodForm::RemoveObjFromMethod();
     ApplyNodeToPages();
     SetControlStatus();
