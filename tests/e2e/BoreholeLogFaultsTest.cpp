@@ -13,11 +13,14 @@
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/ui/TGRF_CommandsEdit.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/dialogs/TDlgGRF_Export.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "gui/TBorlexTreeView.h"
+#include "shell/objectmanager/TWOM_Elementar.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QAction>
@@ -30,6 +33,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -315,4 +319,36 @@ TEST(BoreholeLogFaults, EachFaultShowsItsMessageTheProgramGoesOnAndNothingStored
         EXPECT_EQ(FileDigest(run.Site.DatabaseFile), stored)
             << "nothing stored changes";
     }
+}
+
+TEST(BoreholeLogQuickViewPrint, ANodeChangeLoadsTheNewBoreholeOnlyAndNeverTheOldOneAgain)
+{
+    TBorlexWindowDriver driver;
+    const TLogSite site = StartOnFixtureDatabase(driver, ThreeBoreholes());
+    ASSERT_FALSE(site.AllObjects.isEmpty());
+    SelectBorehole(driver, site, u"B 1"_s);
+    const QStringList first = driver.SelectedPath();
+    TGRF_MAIN* window = OpenBoreholeLogQuickView(driver);
+    ASSERT_NE(window, nullptr);
+    SelectBorehole(driver, site, u"B 3"_s);
+    const QStringList second = driver.SelectedPath();
+    const auto* firstNode = dynamic_cast<const TWOM_Elementar*>(TBorlexTreeView::NodeData(driver.Node(first)));
+    const auto* secondNode = dynamic_cast<const TWOM_Elementar*>(TBorlexTreeView::NodeData(driver.Node(second)));
+    ASSERT_TRUE(firstNode && secondNode);
+
+    // The nodes the quick view asks for while the selection goes from B 3 to B 1.
+    std::vector<const TWOM_Elementar*> asked;
+    IBorlexQVNode::TResolver previous;
+    previous = IBorlexQVNode::InstallResolver([&asked, &previous](const TWOM_Elementar* node) {
+        asked.push_back(node);
+        return previous ? previous(node) : nullptr;
+    });
+    driver.SelectNode(first);
+    driver.Settle();
+    IBorlexQVNode::InstallResolver(previous);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), secondNode), 0) << "the old node is not shown again";
+    EXPECT_GT(std::count(asked.begin(), asked.end(), firstNode), 0);
+    ASSERT_NE(window->CurrentQVLayout(), nullptr);
+    EXPECT_EQ(window->CurrentQVLayout()->WGraphic()->Page()->PageInformation.QVPrint_ValidWOMObjects, 1);
+    driver.ExpectAllWindowsSeen();
 }
