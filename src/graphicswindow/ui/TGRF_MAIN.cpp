@@ -1,5 +1,6 @@
 #include "graphicswindow/ui/TGRF_MAIN.h"
 
+#include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"
 #include "documents/TW_DocumentItem.h"
@@ -453,6 +454,9 @@ void TGRF_MAIN::LoadWOMClass()
 
 void TGRF_MAIN::RemoveObjFromMethod()
 {
+    // The node is forgotten first: the frames and the quick view lose its objects, instead of
+    // loading and drawing them once more just before the next node's come.
+    ReleaseWOMClass();
     TBorlexMethodForm::RemoveObjFromMethod();
     ApplyNodeToPages();
     SetControlStatus();
@@ -461,6 +465,13 @@ void TGRF_MAIN::RemoveObjFromMethod()
 
 bool TGRF_MAIN::CanDestroyMethod()
 {
+    if (FQVPrinting) {
+        // Not now, inside the print's loop: the print stops at its next object and the window
+        // closes then, without a half-written file.
+        FCloseAfterPrint = true;
+        BorlexProgramFlags().ActionCancelRequested = true;
+        return false;
+    }
     return TryRemoveAllPages();
 }
 

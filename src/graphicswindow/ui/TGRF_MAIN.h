@@ -328,6 +328,10 @@ private:
     std::unique_ptr<TWClass_QVLayoutsConfig> FQVConfig;
     TWClass_QVLayout* FCurrentQVLayout = nullptr;
     bool FQVFullScreen = false;
+    // A quick-view print runs (its loop handles events: the user may ask to close the window);
+    // a close asked meanwhile cancels the print and closes the window once the print has ended.
+    bool FQVPrinting = false;
+    bool FCloseAfterPrint = false;
 
     TGRF_Pages FGRFPages;
     QMainWindow* FDock = nullptr;

@@ -46,6 +46,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -672,11 +673,17 @@ void TGRF_MAIN::QuickView_ExecutePrint(bool doShowDialogs, const QString& printD
 {
     if (!FCurrentQVLayout)
         return;
+    if (FQVPrinting)
+        return;
+    FQVPrinting = true;
     struct TAfter
     {
         TGRF_MAIN& Window;
         ~TAfter()
         {
+            Window.FQVPrinting = false;
+            if (std::exchange(Window.FCloseAfterPrint, false))
+                Window.RequestWindowClose();
             if (Window.FPropsPanel)
                 Window.FPropsPanel->RefreshPropsData(3);
             if (TWGPaintForm* surface = Window.ActSurface())

@@ -11,6 +11,7 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphics/documents/hooks/IBorlexGraphicNotify.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
@@ -22,7 +23,9 @@
 #include "graphics/elements/portal/TW_GraphicLayoutOverviewConfig.h"
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQResultObjects.h"
@@ -459,6 +462,34 @@ TEST_P(GraphicPagesDatabase, AMultiObjectFrameTakesTheWholeResult)
     EXPECT_EQ(Shown(), QStringList({QString(), QString(), QString()}));
     EXPECT_EQ(Info().Tiled_SingleFrameCount, 3);
     EXPECT_EQ(Info().Tiled_MaxPageCount, 3);
+}
+
+TEST_P(GraphicPagesDatabase, RealSingleObjectFramesLoadTheirObjectsFromTheProjectsDatabase)
+{
+    OPEN_OR_END();
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TWClass_SObjectFrame* frames[] = {AddTo<TWClass_SObjectFrame>(*graphic), AddTo<TWClass_SObjectFrame>(*graphic)};
+    const auto shownID = [](const TWClass_SObjectFrame& frame) {
+        const TWClass_LoadedBorlexObject* loaded = frame.DATA_FirstObject();
+        return loaded && loaded->LoadedObject() ? loaded->LoadedObject()->ObjectID() : 0;
+    };
+    QString text;
+    graphic->AssignWOMObjects(nullptr, FResult.get(), text, false, 1);
+    EXPECT_EQ(text, u"+B 2+B 3"_s);
+    EXPECT_EQ(shownID(*frames[0]), 2);
+    EXPECT_EQ(shownID(*frames[1]), 3);
+    EXPECT_EQ(frames[0]->DATA_ObjectCount(), 1);
+    ASSERT_NE(frames[0]->DATA_FirstObject(), nullptr);
+    EXPECT_EQ(frames[0]->DATA_FirstObject()->LoadedObject()->GENDATA_GetFieldContent(u"ZCOORDB"_s).toDouble(), 44.1);
+
+    // The next page replaces the objects; past the result's end the frame is emptied.
+    graphic->AssignWOMObjects(nullptr, FResult.get(), text, false, 6);
+    EXPECT_EQ(shownID(*frames[0]), 7);
+    EXPECT_EQ(shownID(*frames[1]), 0);
+    EXPECT_FALSE(frames[1]->DATA_HasData());
+    // Anything but a result's object leaves the frame as it is.
+    EXPECT_FALSE(frames[0]->DATA_ConnectDataClass(FResult.get(), nullptr, 0));
+    EXPECT_EQ(shownID(*frames[0]), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GraphicPagesDatabase,

@@ -1,5 +1,7 @@
 #include "graphics/documents/document/TW_SObjectFrame.h"
 
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Databases.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
@@ -15,6 +17,8 @@
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQFrameQueries.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQSingleQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
 
@@ -25,6 +29,9 @@ BORLEX_CLASS_IMPL(TWClass_SObjectFrame, TWClass_GraphicGroup)
 namespace TWSObjectFrameDetail {
 constexpr uint16_t TextObjectFrame = 1032;
 constexpr uint16_t TextNoObject = 1059;
+// The project entries of a query result that are no project parameters: their id and database.
+constexpr uint8_t ProjectIDItem = 1;
+constexpr uint8_t ProjectDatabaseItem = 7;
 } // namespace TWSObjectFrameDetail
 
 TWClass_SObjectFrame::TWClass_SObjectFrame() = default;
@@ -165,6 +172,45 @@ void TWClass_SObjectFrame::DATA_SetDataObject(std::unique_ptr<TWClass_BorlexObje
         return;
     loaded->AddLoadedBorlexObject(object.release(), true, unitSystem, true);
     params->SetConnectionType(WLSCon_Data);
+}
+
+bool TWClass_SObjectFrame::DATA_ConnectDataClass(TW_Borlex* dataClass, TWClass_WQSingleQuery* womSingleQuery,
+                                                 uint32_t connectOptions)
+{
+    using namespace TWSObjectFrameDetail;
+    if (DATA_CheckConnectWOMDB(dataClass))
+        return true;
+    const auto* object = dynamic_cast<const TWClass_WQResultObject*>(dataClass);
+    const TW_Borlex* list = object ? object->ParentBorlex() : nullptr;
+    const auto* result = list ? dynamic_cast<const TWClass_WQResult*>(list->ParentBorlex()) : nullptr;
+    TW_Borlex* entry = result ? result->FindProject(object->PRJID()) : nullptr;
+    TWClass_BorlexApplication* application = BorlexApplication();
+    TWClass_Databases* databases = application ? application->Databases() : nullptr;
+    TWClass_SObjectFrameParams* params = FrameParams();
+    if (!entry || !databases || !params || !LoadedSVs())
+        return false;
+    auto project = CreateRoot<TWClass_ProjectParams>();
+    if (const auto* given = dynamic_cast<const TWClass_ProjectParams*>(entry)) {
+        project->AssignClass(given);
+    } else {
+        project->SetPrjID(entry->GetPVString(ProjectIDItem));
+        project->SetPrjDatabaseName(entry->GetPVString(ProjectDatabaseItem));
+    }
+    TWClass_Database* database = databases->ProjectDatabaseNeeded(*project, 0);
+    if (!database)
+        return false;
+    DATA_Clear((connectOptions & frclco_KeepFrameQueryParams) == 0);
+    // A failed load leaves the frame empty, never with the object shown before.
+    LoadedSVs()->LoadBorlexObjectToGraphic(*database, *project, object->LocationID(), INFO_UnitSystem());
+    params->SetConnectionType(WLSCon_Data);
+    if (TWClass_ProjectParams* own = params->ProjectParams())
+        own->AssignClass(project.get());
+    if (womSingleQuery) {
+        std::unique_ptr<TW_Borlex> copy = womSingleQuery->CreateCopy();
+        SetDATA_WOMQuery(
+            std::unique_ptr<TWClass_WQSingleQuery>(static_cast<TWClass_WQSingleQuery*>(copy.release())));
+    }
+    return true;
 }
 
 void TWClass_SObjectFrame::DATA_ReleaseObjects()

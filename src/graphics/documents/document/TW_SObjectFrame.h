@@ -63,6 +63,11 @@ class TWClass_SObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFr
     void DATA_SetDataObject(std::unique_ptr<TWClass_BorlexObject> object, const QString& unitSystem);
     // The loaded objects go; the connection stays as it is.
     void DATA_ReleaseObjects();
+    // A node of the object manager connects as for every frame; an object of a query result (the
+    // quick view's per-object assignment) is loaded from its project's database and becomes the
+    // frame's object. False, and the frame left as it was, for anything else.
+    bool DATA_ConnectDataClass(TW_Borlex* dataClass, TWClass_WQSingleQuery* womSingleQuery,
+                               uint32_t connectOptions) override;
     void DATA_Clear(bool clearFrameQueryParams) override;
     void DATA_ConnectToDrawElements() override;
     void DATA_AllowAllLinkTypes() override;
