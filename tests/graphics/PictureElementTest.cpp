@@ -199,7 +199,7 @@ struct TClassDataPicture
 {
     TClassDataPicture()
     {
-        Object.AddTable(u"SKETCH"_s, 37, {});
+        Object.AddTable(u"SKETCH"_s, 16, {});
         Object.Check();
         Object.Table(u"SKETCH"_s).SetTableClassData(TW_Borlex::CreateRoot<TGreenPreview>());
         Frame = Graphic.Graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());

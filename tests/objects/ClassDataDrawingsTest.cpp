@@ -51,8 +51,8 @@ struct TClassDataObject
 {
     TClassDataObject()
     {
-        Object.AddTable(u"PICT"_s, 37, {})->Description()->SetDisplayNameCLDefault(u"Well sketch"_s);
-        Object.AddTable(u"PLAIN"_s, 37, {})->Description()->SetDisplayNameCLDefault(u"Settings"_s);
+        Object.AddTable(u"PICT"_s, 16, {})->Description()->SetDisplayNameCLDefault(u"Well sketch"_s);
+        Object.AddTable(u"PLAIN"_s, 16, {})->Description()->SetDisplayNameCLDefault(u"Settings"_s);
         Object.AddTable(u"NOTES"_s, 2, {u"TEXT"_s});
         Object.Check();
         auto preview = TW_Borlex::CreateRoot<TPreviewClassData>();
