@@ -1,4 +1,5 @@
 #include "LayerTestSupport.h"
+#include "ObjectTestSupport.h"
 #include "TW_FakeGraphic.h"
 #include "TW_FakeGraphicDocumentFactory.h"
 #include "TW_FakeOverlayManager.h"
@@ -29,6 +30,10 @@
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_Table.h"
 
 #include <QFile>
@@ -194,12 +199,24 @@ public:
 };
 BORLEX_CLASS_IMPL(TGreenPreview, TW_Borlex)
 
+// A table of class data (type 16) of the test object with its two system fields.
+TWClass_TableStructure* AddClassDataTable(LayerTestSupport::TLayerObject& object, const QString& descriptor)
+{
+    TWClass_TableStructure* structure =
+        AddObjectTestTable(*object->ObjectTypeDefinitions(), u"BOREHOLE"_s, descriptor, 16, QString(), QString());
+    structure->Description()->SetIsClassData(true);
+    structure->FieldDefs()->AddLongFieldDef(u"LOCID"_s, u"LOCID"_s)->SetField_Opt(1);
+    structure->FieldDefs()->AddLongFieldDef(u"RECID"_s, u"RECID"_s);
+    structure->FieldDefs()->SetFieldCnt();
+    return structure;
+}
+
 // A class-data picture in an object frame whose object has the table SKETCH with a green preview.
 struct TClassDataPicture
 {
     TClassDataPicture()
     {
-        Object.AddTable(u"SKETCH"_s, 16, {});
+        AddClassDataTable(Object, u"SKETCH"_s);
         Object.Check();
         Object.Table(u"SKETCH"_s).SetTableClassData(TW_Borlex::CreateRoot<TGreenPreview>());
         Frame = Graphic.Graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());

@@ -1,9 +1,12 @@
 // Class data of an object's tables that draws a preview of itself: the list of drawable tables and
 // the drawing into a rectangle of a device.
 #include "LayerTestSupport.h"
+#include "ObjectTestSupport.h"
 
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -45,14 +48,26 @@ public:
 };
 BORLEX_CLASS_IMPL(TPreviewClassData, TW_Borlex)
 
+// A table of class data (type 16) of the test object with its two system fields.
+TWClass_TableStructure* AddClassDataTable(LayerTestSupport::TLayerObject& object, const QString& descriptor)
+{
+    TWClass_TableStructure* structure =
+        AddObjectTestTable(*object->ObjectTypeDefinitions(), u"BOREHOLE"_s, descriptor, 16, QString(), QString());
+    structure->Description()->SetIsClassData(true);
+    structure->FieldDefs()->AddLongFieldDef(u"LOCID"_s, u"LOCID"_s)->SetField_Opt(1);
+    structure->FieldDefs()->AddLongFieldDef(u"RECID"_s, u"RECID"_s);
+    structure->FieldDefs()->SetFieldCnt();
+    return structure;
+}
+
 // An object with a table of class data with a preview (PICT), one without (PLAIN) and one without
 // class data (NOTES).
 struct TClassDataObject
 {
     TClassDataObject()
     {
-        Object.AddTable(u"PICT"_s, 16, {})->Description()->SetDisplayNameCLDefault(u"Well sketch"_s);
-        Object.AddTable(u"PLAIN"_s, 16, {})->Description()->SetDisplayNameCLDefault(u"Settings"_s);
+        AddClassDataTable(Object, u"PICT"_s)->Description()->SetDisplayNameCLDefault(u"Well sketch"_s);
+        AddClassDataTable(Object, u"PLAIN"_s)->Description()->SetDisplayNameCLDefault(u"Settings"_s);
         Object.AddTable(u"NOTES"_s, 2, {u"TEXT"_s});
         Object.Check();
         auto preview = TW_Borlex::CreateRoot<TPreviewClassData>();
