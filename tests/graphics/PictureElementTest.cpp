@@ -1,5 +1,5 @@
+#include "ClassDataTestSupport.h"
 #include "LayerTestSupport.h"
-#include "ObjectTestSupport.h"
 #include "TW_FakeGraphic.h"
 #include "TW_FakeGraphicDocumentFactory.h"
 #include "TW_FakeOverlayManager.h"
@@ -30,10 +30,6 @@
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
-#include "schema/fields/TW_FieldDef.h"
-#include "schema/fields/TW_FieldDefs.h"
-#include "schema/tables/TW_TableDescription.h"
-#include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_Table.h"
 
 #include <QFile>
@@ -185,40 +181,14 @@ TEST(PictureElement, PlaceholdersAreBlueMagentaOrRedAndOnlyWhereNoDataMarksAreWa
     EXPECT_TRUE(HasColour(failed.Draw(), qRgb(255, 0, 0)));
 }
 
-// Class data of a test that fills its preview green.
-class TGreenPreview : public TW_Borlex
-{
-    BORLEX_CLASS(TGreenPreview)
-
-public:
-    bool HasClassEditPreview() const override { return true; }
-    void DrawClassEditPreview(QPainter& painter, const QRect& rect, int32_t /*mode*/) override
-    {
-        painter.fillRect(rect, Qt::green);
-    }
-};
-BORLEX_CLASS_IMPL(TGreenPreview, TW_Borlex)
-
-// A table of class data (type 16) of the test object with its two system fields.
-TWClass_TableStructure* AddClassDataTable(LayerTestSupport::TLayerObject& object, const QString& descriptor)
-{
-    TWClass_TableStructure* structure =
-        AddObjectTestTable(*object->ObjectTypeDefinitions(), u"BOREHOLE"_s, descriptor, 16, QString(), QString());
-    structure->Description()->SetIsClassData(true);
-    structure->FieldDefs()->AddLongFieldDef(u"LOCID"_s, u"LOCID"_s)->SetField_Opt(1);
-    structure->FieldDefs()->AddLongFieldDef(u"RECID"_s, u"RECID"_s);
-    structure->FieldDefs()->SetFieldCnt();
-    return structure;
-}
-
-// A class-data picture in an object frame whose object has the table SKETCH with a green preview.
+// A class-data picture in an object frame whose object has the table SKETCH with the test preview.
 struct TClassDataPicture
 {
     TClassDataPicture()
     {
-        AddClassDataTable(Object, u"SKETCH"_s);
+        AddClassDataTestTable(Object, u"SKETCH"_s);
         Object.Check();
-        Object.Table(u"SKETCH"_s).SetTableClassData(TW_Borlex::CreateRoot<TGreenPreview>());
+        Object.Table(u"SKETCH"_s).SetTableClassData(TW_Borlex::CreateRoot<TW_TestPreviewClassData>());
         Frame = Graphic.Graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
         auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
         loaded->Initialize(&Object.Object(), false, QString());

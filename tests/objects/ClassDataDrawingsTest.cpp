@@ -1,12 +1,10 @@
 // Class data of an object's tables that draws a preview of itself: the list of drawable tables and
 // the drawing into a rectangle of a device.
+#include "ClassDataTestSupport.h"
 #include "LayerTestSupport.h"
-#include "ObjectTestSupport.h"
 
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "objects/TW_BorlexObject.h"
-#include "schema/fields/TW_FieldDef.h"
-#include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -28,49 +26,17 @@ class TPlainClassData : public TW_Borlex
 };
 BORLEX_CLASS_IMPL(TPlainClassData, TW_Borlex)
 
-// Class data that fills its preview green inside an outline drawn with the painter's pen, and notes
-// the mode it was asked for.
-class TPreviewClassData : public TW_Borlex
-{
-    BORLEX_CLASS(TPreviewClassData)
-
-public:
-    bool HasClassEditPreview() const override { return true; }
-    int32_t ClassImageIndex() const override { return 77; }
-    void DrawClassEditPreview(QPainter& painter, const QRect& rect, int32_t mode) override
-    {
-        LastMode = mode;
-        painter.fillRect(rect.adjusted(2, 2, -2, -2), Qt::green);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect);
-    }
-    int32_t LastMode = -1;
-};
-BORLEX_CLASS_IMPL(TPreviewClassData, TW_Borlex)
-
-// A table of class data (type 16) of the test object with its two system fields.
-TWClass_TableStructure* AddClassDataTable(LayerTestSupport::TLayerObject& object, const QString& descriptor)
-{
-    TWClass_TableStructure* structure =
-        AddObjectTestTable(*object->ObjectTypeDefinitions(), u"BOREHOLE"_s, descriptor, 16, QString(), QString());
-    structure->Description()->SetIsClassData(true);
-    structure->FieldDefs()->AddLongFieldDef(u"LOCID"_s, u"LOCID"_s)->SetField_Opt(1);
-    structure->FieldDefs()->AddLongFieldDef(u"RECID"_s, u"RECID"_s);
-    structure->FieldDefs()->SetFieldCnt();
-    return structure;
-}
-
 // An object with a table of class data with a preview (PICT), one without (PLAIN) and one without
 // class data (NOTES).
 struct TClassDataObject
 {
     TClassDataObject()
     {
-        AddClassDataTable(Object, u"PICT"_s)->Description()->SetDisplayNameCLDefault(u"Well sketch"_s);
-        AddClassDataTable(Object, u"PLAIN"_s)->Description()->SetDisplayNameCLDefault(u"Settings"_s);
+        AddClassDataTestTable(Object, u"PICT"_s)->Description()->SetDisplayNameCLDefault(u"Well sketch"_s);
+        AddClassDataTestTable(Object, u"PLAIN"_s)->Description()->SetDisplayNameCLDefault(u"Settings"_s);
         Object.AddTable(u"NOTES"_s, 2, {u"TEXT"_s});
         Object.Check();
-        auto preview = TW_Borlex::CreateRoot<TPreviewClassData>();
+        auto preview = TW_Borlex::CreateRoot<TW_TestPreviewClassData>();
         Preview = preview.get();
         Object.Table(u"PICT"_s).SetTableClassData(std::move(preview));
         Object.Table(u"PLAIN"_s).SetTableClassData(TW_Borlex::CreateRoot<TPlainClassData>());
@@ -78,7 +44,7 @@ struct TClassDataObject
     }
 
     TLayerObject Object;
-    TPreviewClassData* Preview = nullptr;
+    TW_TestPreviewClassData* Preview = nullptr;
 };
 
 TEST(ClassDataDrawings, OnlyTablesWhoseClassDataDrawsAPreviewAreListed)
