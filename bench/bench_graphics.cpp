@@ -185,6 +185,20 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// The library's temporary buffers (std::stable_sort) take memory with the nothrow form and give it
+// back with the sized delete above: both forms come from malloc, or the address sanitizer stops the
+// run at the first sort.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    ++BenchGraphicsDetail::Allocations;
+    return std::malloc(size ? size : 1);
+}
+
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+
 void operator delete(void* p) noexcept
 {
     std::free(p);

@@ -47,6 +47,8 @@ class TWClass_BorlexTreeNode;
 class TWClass_IDList;
 struct TLayerSign;
 class TWClass_BorlexObjectParams;
+class TWO_DeviceContext;
+class QRect;
 class TWClass_Database;
 class TWClass_DataSequenceTypesHolder;
 class TWClass_FieldDef;
@@ -283,6 +285,15 @@ class TWClass_BorlexObject : public TW_Borlex
     // The layer data a graphic or query reads for a data source "TABLE" or "TABLE:MACRO": the table
     // itself, or the borehole class data of a class-data table; none otherwise.
     TW_Borlex* TABLES_FindLayerDataClass(const QString& dataSource) const;
+
+    // --- TABLES_: drawings of class data ---
+    // Adds a tab item (the table's "name [descriptor]" and the class data's image index) for every
+    // table whose class data can draw a preview of itself.
+    void TABLES_AddBorlexDrawClasses(QStringList& list) const;
+    // Draws the preview of the class data of the table named by source (its descriptor, or a list
+    // line ending in "[descriptor]") into destination (device coordinates, preview mode 2) with the
+    // context's pen; false when there is no such table or its class data draws no preview.
+    bool TABLES_DrawBorlexClass(const QString& source, TWO_DeviceContext& drawDC, const QRect& destination) const;
 
     // --- TABLES_: update flags ---
     void TABLES_ResetUpdateFlags();

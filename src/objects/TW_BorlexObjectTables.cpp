@@ -3,6 +3,7 @@
 #include "objects/TW_BorlexObject.h"
 
 #include "dictionaries/model/TObjectDictionaryServices.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
@@ -18,6 +19,9 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_Tables.h"
+
+#include <QPainter>
+#include <QRect>
 
 #include <algorithm>
 #include <vector>
@@ -295,6 +299,50 @@ TW_Borlex* TWClass_BorlexObject::TABLES_FindTableClassDataByType(uint16_t tableT
     const TWClass_Table* table = TABLES_FindTableByType(tableType);
     TW_Borlex* classData = table ? table->TableClassData() : nullptr;
     return classData && classData->IsClassType(classNumber) ? classData : nullptr;
+}
+
+namespace TWBorlexObjectTablesDrawDetail {
+
+// The class data of the table named by source when it draws a preview of itself.
+TW_Borlex* PreviewClassData(const TWClass_BorlexObject& object, const QString& source)
+{
+    const TWClass_Table* table = object.TABLES_FindTable(source);
+    const qsizetype open = source.lastIndexOf(u'[');
+    if (!table && open >= 0 && source.endsWith(u']'))
+        table = object.TABLES_FindTable(source.mid(open + 1, source.size() - open - 2).trimmed());
+    TW_Borlex* classData = table ? table->TableClassData() : nullptr;
+    return classData && classData->HasClassEditPreview() ? classData : nullptr;
+}
+
+} // namespace TWBorlexObjectTablesDrawDetail
+
+void TWClass_BorlexObject::TABLES_AddBorlexDrawClasses(QStringList& list) const
+{
+    const TWClass_Tables* tables = DataTables();
+    for (qsizetype i = 0; tables && i < tables->Count(); ++i) {
+        const TWClass_Table* table = tables->Table(i);
+        const TW_Borlex* classData = table ? table->TableClassData() : nullptr;
+        const TWClass_TableStructure* structure = table ? table->ReadTableStructure() : nullptr;
+        if (!classData || !classData->HasClassEditPreview() || !structure)
+            continue;
+        TabList_AddListItem(list, structure->Description()->DisplayNameDesc(), classData->ClassImageIndex());
+    }
+}
+
+bool TWClass_BorlexObject::TABLES_DrawBorlexClass(const QString& source, TWO_DeviceContext& drawDC,
+                                                  const QRect& destination) const
+{
+    TW_Borlex* classData = TWBorlexObjectTablesDrawDetail::PreviewClassData(*this, source);
+    if (!classData)
+        return false;
+    QPainter* painter = drawDC.Painter();
+    if (!painter)
+        return true;
+    painter->save();
+    drawDC.ApplyPenToPainter();
+    classData->DrawClassEditPreview(*painter, destination, 2);
+    painter->restore();
+    return true;
 }
 
 int32_t TWClass_BorlexObject::TABLES_GetRecordCount(const QString& descriptor) const

@@ -7,6 +7,8 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/documents/quickview/TW_QVC_ScaleParamsHorScale.h"
+#include "graphics/documents/quickview/TW_QVC_ScaleParamsVerScale.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -275,6 +277,60 @@ std::unique_ptr<TWClass_LoadedBorlexObject> FirstObject()
     auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
     loaded->Initialize(TestBorehole().release(), false, QString());
     return loaded;
+}
+
+TEST(ObjectFrame, AFrameWithDepthElementsHandlesTheVerticalScaleQuickSetting)
+{
+    auto vertical = TW_Borlex::CreateRoot<TWClass_QVC_ScaleParamsVerScale>();
+    auto horizontal = TW_Borlex::CreateRoot<TWClass_QVC_ScaleParamsHorScale>();
+    TFrame frame;
+    frame.Log(u"log"_s, 10);
+    EXPECT_EQ(frame.Group->QView_IAmQVClassHandler(vertical.get()), frame.Group);
+    EXPECT_EQ(frame.Group->QView_IAmQVClassHandler(horizontal.get()), nullptr);
+    EXPECT_EQ(frame.Group->QView_IAmQVClassHandler(nullptr), nullptr);
+    TFrame withoutLogs;
+    withoutLogs.Add(WLOT_DrawRectangle, u"box"_s);
+    EXPECT_EQ(withoutLogs.Group->QView_IAmQVClassHandler(vertical.get()), nullptr);
+    TPlainGroup plain;
+    plain.Log(u"log"_s, 10);
+    EXPECT_EQ(plain.Group->QView_IAmQVClassHandler(vertical.get()), nullptr);
+
+    frame.Group->Scale()->SetScale(250);
+    frame.Group->Scale()->SetScaleUnitFactor(scuf_mft);
+    EXPECT_TRUE(frame.Group->QView_PrepareConfigClass(vertical.get()));
+    EXPECT_EQ(vertical->Scale(), 250u);
+    EXPECT_EQ(vertical->ScaleUnitFactorName, TWClass_ScaleParams::ScaleUnitFactorName(scuf_mft));
+    EXPECT_FALSE(frame.Group->QView_PrepareConfigClass(horizontal.get()));
+    EXPECT_EQ(horizontal->Scale(), 100u);
+    EXPECT_FALSE(plain.Group->QView_PrepareConfigClass(vertical.get()));
+}
+
+TEST(ObjectFrame, AChangedVerticalScaleKeepsTheUserBreaksOnThePageAndRecalculates)
+{
+    const struct
+    {
+        bool UserBreak;
+        double BreakBy;
+        uint32_t OldScale;
+        double NewBreakBy;
+    } cases[] = {
+        {true, 10, 250, 20}, {false, 10, 250, 10}, {true, 0, 250, 0}, {true, 10, 0, 10},
+    };
+    for (const auto& c : cases) {
+        TFrame frame;
+        frame.Log(u"log"_s, 10);
+        TWClass_ScaleParams* scale = frame.Group->Scale();
+        scale->SetScale(c.OldScale);
+        scale->SetUserBreak(c.UserBreak);
+        scale->SetUserBreakBy(c.BreakBy);
+        auto setting = TW_Borlex::CreateRoot<TWClass_QVC_ScaleParamsVerScale>();
+        setting->SetScale(500);
+        frame.Journal.clear();
+        frame.Group->QView_DoPropChange(setting.get(), 0);
+        EXPECT_EQ(scale->Scale(), 500u) << c.OldScale;
+        EXPECT_DOUBLE_EQ(scale->UserBreakBy(), c.NewBreakBy) << c.UserBreak << " " << c.BreakBy;
+        EXPECT_TRUE(frame.Journal.contains(u"calc log"_s)) << frame.Journal.join(u", "_s).toStdString();
+    }
 }
 
 TEST(ObjectFrame, TheScaleFieldSetsTheScaleOnlyWithinItsRange)

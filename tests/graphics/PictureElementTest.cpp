@@ -1,8 +1,11 @@
+#include "ClassDataTestSupport.h"
+#include "LayerTestSupport.h"
 #include "TW_FakeGraphic.h"
 #include "TW_FakeGraphicDocumentFactory.h"
 #include "TW_FakeOverlayManager.h"
 #include "TW_GraphicPalettesScope.h"
 #include "TW_ImageCheck.h"
+#include "TW_TestObjectFrame.h"
 
 #include "documents/TADCInfoRecords.h"
 #include "documents/TW_DocumentItem.h"
@@ -25,6 +28,9 @@
 #include "graphics/elements/pictures/TW_DrawPicture.h"
 #include "graphics/elements/pictures/TW_Picture.h"
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/tables/TW_Table.h"
 
 #include <QFile>
 #include <QImage>
@@ -173,6 +179,58 @@ TEST(PictureElement, PlaceholdersAreBlueMagentaOrRedAndOnlyWhereNoDataMarksAreWa
     failed.AddDocument(u"/nowhere/missing.png"_s);
     failed.Element->PictureDataSource()->SetPictureType(gpt_mcm);
     EXPECT_TRUE(HasColour(failed.Draw(), qRgb(255, 0, 0)));
+}
+
+// A class-data picture in an object frame whose object has the table SKETCH with the test preview.
+struct TClassDataPicture
+{
+    TClassDataPicture()
+    {
+        AddClassDataTestTable(Object, u"SKETCH"_s);
+        Object.Check();
+        Object.Table(u"SKETCH"_s).SetTableClassData(TW_Borlex::CreateRoot<TW_TestPreviewClassData>());
+        Frame = Graphic.Graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
+        auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+        loaded->Initialize(&Object.Object(), false, QString());
+        loaded->SetHoldBorlexObjectInstance(false);
+        Frame->SetFirstObject(std::move(loaded));
+        Frame->ObjectCount = 1;
+        Element = Frame->Add(TW_Borlex::CreateRoot<TWClass_DrawPicture>());
+        Element->SetElementPosition(100, 100, 800, 400);
+        Element->SetExtention();
+        Element->PictureDataSource()->SetPictureType(gpt_classdata);
+        Graphic.Element = Element;
+    }
+
+    LayerTestSupport::TLayerObject Object;
+    TPictureGraphic Graphic;
+    TW_TestObjectFrame* Frame = nullptr;
+    TWClass_DrawPicture* Element = nullptr;
+};
+
+TEST(PictureElement, ClassDataIsDrawnByTheObjectOfTheFrame)
+{
+    TClassDataPicture picture;
+    picture.Element->PictureDataSource()->SetMacroDataSource(u"Sketch [SKETCH]"_s);
+    const QImage image = picture.Graphic.Draw();
+    EXPECT_TRUE(picture.Element->LastDrawOK);
+    // The element's extent at one pixel per millimetre: 10 to 90 across, 10 to 50 down.
+    EXPECT_EQ(image.pixel(50, 30), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(5, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(95, 55), qRgb(255, 255, 255));
+    EXPECT_FALSE(HasColour(image, qRgb(255, 0, 255)));
+}
+
+TEST(PictureElement, ClassDataWithoutADrawingTableShowsTheMagentaPlaceholder)
+{
+    for (const QString& source : {u"NOSUCH"_s, QString(), u"HEAD"_s}) {
+        TClassDataPicture picture;
+        picture.Element->PictureDataSource()->SetMacroDataSource(source);
+        const QImage image = picture.Graphic.Draw();
+        EXPECT_FALSE(picture.Element->LastDrawOK) << source.toStdString();
+        EXPECT_TRUE(HasColour(image, qRgb(255, 0, 255))) << source.toStdString();
+        EXPECT_FALSE(HasColour(image, qRgb(0, 255, 0))) << source.toStdString();
+    }
 }
 
 TEST(PictureElement, PlaceholdersAndAPictureMatchTheirReference)

@@ -3,8 +3,11 @@
 // binding to a map document and the turn of the map's north arrow.
 
 #include "BorlexTestSupport.h"
+#include "ClassDataTestSupport.h"
+#include "LayerTestSupport.h"
 #include "TW_FakeGraphic.h"
 #include "TW_FakeVarPictureQueries.h"
+#include "TW_TestObjectFrame.h"
 
 #include "documents/TADC_Types.h"
 #include "documents/TW_DocumentItem.h"
@@ -30,6 +33,8 @@
 #include "logs/elements/TW_DrawVarPicture.h"
 #include "logs/hooks/IBorlexVEZOMapLayout.h"
 #include "logs/hooks/IBorlexVarPictureQueries.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "objects/TW_BorlexObject.h"
 #include "querymodel/TLoadedSingleQueryResults.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -432,6 +437,26 @@ TEST(VarPictureElement, TheDataSourceListOffersTheAutomaticTextsAndTheQueries)
     EXPECT_TRUE(list[0].endsWith(u"(Automatic)"_s)) << list[0].toStdString();
     EXPECT_TRUE(list[1].endsWith(u"Object manager query [->UTQREP]"_s)) << list[1].toStdString();
     EXPECT_EQ(element->TabList_GetInfoHint(0), LocalizedString(2715));
+}
+
+TEST(VarPictureElement, TheDataSourceListOffersTheDrawingClassesOfTheFramesObject)
+{
+    LayerTestSupport::TLayerObject object;
+    AddClassDataTestTable(object, u"SKETCH"_s)->Description()->SetDisplayNameCLDefault(u"Sketch"_s);
+    object.Check();
+    object.Table(u"SKETCH"_s).SetTableClassData(TW_Borlex::CreateRoot<TW_TestPreviewClassData>());
+    auto graphic = TW_FakeGraphic::Create();
+    auto* frame = graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
+    auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+    loaded->Initialize(&object.Object(), false, QString());
+    loaded->SetHoldBorlexObjectInstance(false);
+    frame->SetFirstObject(std::move(loaded));
+    frame->ObjectCount = 1;
+    auto* element = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawVarPicture>());
+    QStringList list;
+    element->TabList_AddListItems(element->PictureDataSource(), 0, list);
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[2], u"77\tSketch [SKETCH]"_s);
 }
 
 // The element's page at one pixel per millimetre on the screen.

@@ -421,6 +421,9 @@ void TWClass_DrawVarPicture::TabList_AddListItems(TW_Borlex* source, uint8_t pro
     TabList_AddListItem(
         list, LocalizedString(TWDrawVarPictureDetail::TextObjectManagerQuery) + u" [->UTQREP]"_s, PR_Query);
     DATA_AddQueryDataSources(list);
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
+    if (const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr)
+        object->TABLES_AddBorlexDrawClasses(list);
 }
 
 bool TWClass_DrawVarPicture::Play(IBorlexDocumentPlayer& player, const QPoint& centerPos)

@@ -197,6 +197,13 @@ public:
              int32_t y4);
     // Fills the region with the brush, no outline.
     void FillRegion(const QRegion& region);
+    // Puts the context's pen on the painter, for drawings that use the painter directly (the
+    // previews of class data).
+    void ApplyPenToPainter()
+    {
+        if (FPainter)
+            ApplyPenAndBrush(true, false);
+    }
 
     // --- Text, with the selected font -------------------------------------------------------------
     // One line of text at the reference point the alignment flags name: the top, bottom or base

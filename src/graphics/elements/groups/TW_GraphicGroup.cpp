@@ -22,6 +22,7 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
+#include "graphics/elements/hooks/IBorlexVerticalScaleSetting.h"
 #include "logdata/TW_ScaleParams.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_LoadedBorlexObjects.h"
@@ -920,6 +921,42 @@ void TWClass_GraphicGroup::SetScale(uint32_t newScale)
 {
     if (TWClass_ScaleParams* scale = INFO_GetScaleParams())
         scale->SetScale(newScale);
+}
+
+TWClass_GraphicElementar* TWClass_GraphicGroup::QView_IAmQVClassHandler(TW_Borlex* config)
+{
+    const bool verticalScale = dynamic_cast<IBorlexVerticalScaleSetting*>(config) != nullptr;
+    return verticalScale && TWGraphicGroupDetail::IsFrameKind(TWGraphicGroupDetail::KindOf(this)) &&
+                   HasVerticalScaleElements()
+               ? this
+               : nullptr;
+}
+
+bool TWClass_GraphicGroup::QView_PrepareConfigClass(TW_Borlex* config)
+{
+    auto* setting = dynamic_cast<IBorlexVerticalScaleSetting*>(config);
+    const TWClass_ScaleParams* scale = INFO_GetScaleParams();
+    if (!setting || !scale)
+        return false;
+    setting->SetVerticalScale(scale->Scale());
+    setting->SetVerticalScaleUnitFactorName(TWClass_ScaleParams::ScaleUnitFactorName(scale->ScaleUnitFactor()));
+    return true;
+}
+
+void TWClass_GraphicGroup::QView_DoPropChange(TW_Borlex* config, int32_t /*theAction*/)
+{
+    auto* setting = dynamic_cast<IBorlexVerticalScaleSetting*>(config);
+    TWClass_ScaleParams* scale = INFO_GetScaleParams();
+    if (!setting || !scale)
+        return;
+    // A group without a scale yet has no page length to keep.
+    if (scale->UserBreak() && scale->UserBreakBy() > 0 && scale->Scale() > 0) {
+        const double breakBy = scale->UserBreakBy() * double(setting->VerticalScale()) / double(scale->Scale());
+        if (breakBy > 0)
+            scale->SetUserBreakBy(breakBy);
+    }
+    SetScale(setting->VerticalScale());
+    CalcDrawDC();
 }
 
 void TWClass_GraphicGroup::ResetStartOnDataSequence()

@@ -186,6 +186,12 @@ class TWClass_GraphicGroup : public TWClass_GraphicElementar, public IBorlexGrap
     void ResetDataLayout();
     void SetScale(uint32_t newScale);
     void ResetStartOnDataSequence();
+    // The vertical-scale quick setting of an object frame with depth elements: the frame handles it,
+    // fills it with its scale and takes a changed scale back (user breaks keep their length on the
+    // page) and calculates again.
+    TWClass_GraphicElementar* QView_IAmQVClassHandler(TW_Borlex* config) override;
+    bool QView_PrepareConfigClass(TW_Borlex* config) override;
+    void QView_DoPropChange(TW_Borlex* config, int32_t theAction) override;
     int32_t CALC_GetPageCount() const override;
     double GetMaxTiefeParams() const override;
     bool DisableMFrameObjektListWork() const override;

@@ -9,15 +9,21 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/Ext_Pictures.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_Math.h"
 #include "graphics/elements/base/TADCGraphicADCs.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/hooks/IBorlexVEZOOverlayManager.h"
+#include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/pictures/TW_Picture.h"
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
+#include "graphics/elements/pictures/TW_PictureDrawOptions.h"
 #include "graphics/elements/pictures/TW_WLPortalLink.h"
 #include "graphics/elements/portal/TW_PortalLinkMap.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "objects/TW_BorlexObject.h"
 
 using namespace Qt::StringLiterals;
 
@@ -281,11 +287,10 @@ void TWClass_DrawPicture::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExp
         return;
     const TGraphPictureType type = source->PictureType();
     const bool noProblem = FGraphicADCs->ActProblem.isEmpty();
-    if (noProblem || type == gpt_adc || type == gpt_classdata) {
-        // Pictures drawn by a data object come with the object tables; until then nothing draws.
-        if (type != gpt_classdata)
-            LastDrawOK = Picture()->WorldDrawDC(world, *drawDC, drawOpt, ExtR);
-    }
+    if (type == gpt_classdata)
+        LastDrawOK = DrawClassData(*drawDC, world, *source);
+    else if (noProblem || type == gpt_adc)
+        LastDrawOK = Picture()->WorldDrawDC(world, *drawDC, drawOpt, ExtR);
     if (LastDrawOK || !DrawOptionsNoData(drawOpt))
         return;
     uint32_t colour = PlaceholderFailed;
@@ -294,6 +299,25 @@ void TWClass_DrawPicture::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExp
     else if (type == gpt_classdata)
         colour = PlaceholderClassData;
     DrawErrorFaks(*drawDC, world, colour);
+}
+
+bool TWClass_DrawPicture::DrawClassData(TWO_DeviceContext& drawDC, const TWO_System& world,
+                                        const TWClass_PictureDataSource& source) const
+{
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
+    const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    if (!object)
+        return false;
+    const TWO_DeviceContextState keep(drawDC);
+    const TWClass_PictureDrawOptions* options = Picture() ? Picture()->PictureDrawOptions() : nullptr;
+    if (const TWClass_Line* line = options ? options->BorlexObjectLineStyle() : nullptr)
+        drawDC.SetPen(line->CreatePen(world));
+    const int32_t l = world.ConWX(ExtR.Left);
+    const int32_t t = world.ConWY(ExtR.Top);
+    const int32_t r = world.ConWX(ExtR.Right);
+    const int32_t b = world.ConWY(ExtR.Bottom);
+    const QRect destination(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r), std::max(t, b)));
+    return object->TABLES_DrawBorlexClass(source.MacroDataSource(), drawDC, destination);
 }
 
 void TWClass_DrawPicture::DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName,

@@ -99,6 +99,10 @@ class TWClass_DrawPicture : public TWClass_GraphicElementar
 
 private:
     void PrepareLayoutListPicture(const QString& name);
+    // Object data drawn by the element's data object (its table named by the macro data source)
+    // with the draw options' object line style; false without a data object or a drawing.
+    bool DrawClassData(TWO_DeviceContext& drawDC, const TWO_System& world,
+                       const TWClass_PictureDataSource& source) const;
 
     std::unique_ptr<TADCGraphicADCs> FGraphicADCs;
     std::unique_ptr<TWClass_WLLinkParams> FWLLinkParams;

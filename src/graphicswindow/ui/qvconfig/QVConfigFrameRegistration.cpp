@@ -2,6 +2,7 @@
 
 #include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
 #include "graphics/documents/quickview/TW_QVC_ScaleParamsHorScale.h"
+#include "graphics/documents/quickview/TW_QVC_ScaleParamsVerScale.h"
 #include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
 #include "graphics/documents/quickview/TW_QuickSettingsTreeHook.h"
 #include "graphicswindow/quickview/TQVConfig.h"
@@ -21,9 +22,10 @@ void RegisterQVConfigFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_QVLayoutFolder, TWFRM_QVLayoutFolder>();
     registry.RegisterClass<TWFrame_QVLayoutsVEZOPrint, TWFRM_HintSelectLayout>();
     registry.RegisterClass<TWClass_QVConfigTree, TWFRM_QVConfigTree>();
-    // The portal snippet of the selectors that have one (the vertical scale and the time-line
-    // selectors come with their subsystems).
+    // The portal snippet of the selectors that have one (the time-line selectors come with their
+    // subsystem).
     registry.RegisterClass<TWClass_QVC_ScaleParamsHorScale, TWFRM_QVC_Elementar>();
+    registry.RegisterClass<TWClass_QVC_ScaleParamsVerScale, TWFRM_QVC_Elementar>();
     registry.RegisterClass<TWClass_QVC_DataSeqRangeSelElement, TWFRM_QVC_Elementar>();
     registry.RegisterClass<TWClass_QVC_SelectionSelElement, TWFRM_QVC_Elementar>();
     // The layout's quick-settings list opens its tree through the hook.
