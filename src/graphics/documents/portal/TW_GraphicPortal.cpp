@@ -3,6 +3,9 @@
 // maps, and the client requests of followed links.
 #include "graphics/documents/document/TW_Graphic.h"
 
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
@@ -38,6 +41,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPainter>
+#include <QPen>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -676,6 +681,48 @@ void TWClass_Graphic::PORTAL_GetFrameQueryNames(QStringList& names) const
             return;
         }
     }
+}
+
+void TWClass_Graphic::PORTAL_GetMFrameObjectIDs(QStringList& ids) const
+{
+    ids.clear();
+    const TWClass_GraphicObjects* objects = GraphicObjects();
+    for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
+        TWClass_GraphicElementar* element = objects->ElementAt(i);
+        if (TWGraphicPortalDetail::KindOf(element) != WLOT_MObjectFrame)
+            continue;
+        if (const auto* frame = dynamic_cast<const TWClass_MObjectFrame*>(element)) {
+            frame->DATA_GetObjectIDs(ids);
+            return;
+        }
+    }
+}
+
+void TWClass_Graphic::PORTAL_DrawLinkRectangles(TWO_DeviceContext& dc, const TWO_System& world)
+{
+    QPainter* painter = dc.Painter();
+    TWClass_LinkMapItems* items = LinkMapItems();
+    if (!painter || !items)
+        return;
+    painter->save();
+    painter->setPen(QPen(QColor(0, 0, 255), 0));
+    painter->setBrush(Qt::NoBrush);
+    for (qsizetype i = 0; i < items->Count(); ++i) {
+        const TWClass_LinkMapItem* item = items->Item(i);
+        QRect area;
+        if (!item || item->ItemType() != TLinkMapItemType::lmitype_rectangle || !item->GetRectangle(area))
+            continue;
+        const int32_t left = world.ConWX(area.left());
+        const int32_t top = world.ConWY(area.top());
+        const int32_t right = world.ConWX(area.right());
+        const int32_t bottom = world.ConWY(area.bottom());
+        // The area is half open, as the hit test takes it: the outline lies on its last pixels.
+        const int32_t x = std::min(left, right);
+        const int32_t y = std::min(top, bottom);
+        painter->drawRect(x, y, std::max(0, std::abs(right - left) - 1),
+                          std::max(0, std::abs(bottom - top) - 1));
+    }
+    painter->restore();
 }
 
 void TWClass_Graphic::PORTAL_CheckGraphic(QStringList& protocol)
