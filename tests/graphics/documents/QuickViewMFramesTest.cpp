@@ -1,14 +1,19 @@
 // The quick view's hand-over to the multi-object frames (the selected object, the redraw of the
 // curves of all frame objects), the frame objects a portal report repeats its details for, the
-// drawn outlines of the link areas and the layer list applying the quick setting of the layers.
+// drawn outlines of the link areas, the frame queries of another layout in a selection tree and the
+// layer list applying the quick setting of the layers.
 #include "../TTestGroupChild.h"
+#include "TW_FakeViewHandlers.h"
 #include "TW_ImageCheck.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/document/TW_MObjectFrameParams.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphics/documents/hooks/IBorlexPortalLayoutData.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/documents/quickview/TW_QVC_Layers.h"
@@ -19,11 +24,15 @@
 #include "graphics/elements/groups/TW_Layer.h"
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
+#include "querymodel/TW_WQFrameQueries.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObjects.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -178,4 +187,37 @@ TEST(QuickViewMFrames, TheLayerListAppliesTheQuickSettingOfTheLayers)
     quick->SetVisible(true);
     graphic->QView_AllParamsToGraphic();
     EXPECT_TRUE(layers->LayerVisTab[quick->Number()]);
+}
+
+TEST(QuickViewMFrames, ASelectionTreeGetsTheFrameQueriesOfAnotherLayout)
+{
+    QTemporaryDir folder;
+    auto other = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    other->SetIsLayout(true);
+    auto* frame = other->GraphicObjects()->AddClassToCollection<TWClass_SObjectFrame>();
+    auto* queries = dynamic_cast<TWClass_WQFrameQueries*>(frame->DATA_FrameQueries());
+    ASSERT_NE(queries, nullptr);
+    for (const QString& name : {u"Depth"_s, u"Layers"_s})
+        queries->Queries()->AddSingleQuery()->SetQueryName(name);
+    other->SaveToFile(folder.filePath(u"Other.WLO"_s));
+    // The frame query names are the queries' own names, as links name them.
+    QStringList names;
+    other->PORTAL_GetFrameQueryNames(names);
+    EXPECT_EQ(names, (QStringList{u"Depth"_s, u"Layers"_s}));
+
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TW_FakeTreeViewHandler tree;
+    EXPECT_EQ(graphic->PORTAL_AddLayoutFrameQueryNodes(u"Other"_s, tree), nullptr)
+        << "no folder without a file";
+    graphic->SetClassFileName(folder.filePath(u"Main.WLO"_s));
+    TWE_TreeNode* node = graphic->PORTAL_AddLayoutFrameQueryNodes(u"Other"_s, tree);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(tree.Dump(), LocalizedString(2991) + u"(Depth,Layers)"_s);
+    EXPECT_EQ(tree.Node(node)->ImageIndex, 260);
+    EXPECT_TRUE(tree.Node(node)->HasChildren);
+    EXPECT_EQ(tree.Node(node)->Children.front()->ImageIndex, 90);
+    // A path in place of the name is refused and adds nothing; a missing layout raises its error.
+    EXPECT_THROW(graphic->PORTAL_AddLayoutFrameQueryNodes(u"../Other"_s, tree), EBorlexError);
+    EXPECT_THROW(graphic->PORTAL_AddLayoutFrameQueryNodes(u"Gone"_s, tree), EBorlexError);
+    EXPECT_EQ(tree.NodeCount(), 3);
 }

@@ -35,6 +35,8 @@ struct TGraphicFeedbackShape;
 struct TSectionLayerInfo;
 class TWClass_EmbeddedLayout;
 class TWO_DeviceContext;
+class TWE_CustomTreeViewHandler;
+class TWE_TreeNode;
 class TBorlexStream;
 class TExcelAdapter;
 class TWClass_GraphicAttributes;
@@ -1016,6 +1018,11 @@ public:
     void PORTAL_ClientPrepareRequest(const TWClass_LinkMapItem& item, TGO_LinkJumpItem& jump);
     void PORTAL_ClientExecuteRequest(const QStringList& requestLines);
     void PORTAL_GetFrameQueryNames(QStringList& names) const;
+    // For a selection tree: below parentNode (none: at the top) the node "Queries" of the layout of
+    // the name in this document's folder, with one child per frame query of it; the node, none
+    // without a file name. A path instead of a plain name raises.
+    TWE_TreeNode* PORTAL_AddLayoutFrameQueryNodes(const QString& layoutName, TWE_CustomTreeViewHandler& tree,
+                                                  TWE_TreeNode* parentNode = nullptr) const;
     // The identifiers of the objects now in the first top-level multi-object frame; none without.
     void PORTAL_GetMFrameObjectIDs(QStringList& ids) const;
     // The outline of every rectangle link area of the link map (kept in page units) through the
