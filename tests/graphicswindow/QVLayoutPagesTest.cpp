@@ -12,8 +12,8 @@
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/documents/quickview/TW_GraphicQVConfig.h"
-#include "graphics/documents/quickview/TW_QVConfigs.h"
 #include "graphics/documents/quickview/TW_QVC_TextSelElement.h"
+#include "graphics/documents/quickview/TW_QVConfigs.h"
 #include "graphics/elements/TW_PaperSizes.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
@@ -22,9 +22,9 @@
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
+#include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexComboBox.h"
-#include "gui/BorlexImages.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexListView.h"
@@ -36,12 +36,12 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
-#include <QTimer>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,10 @@ using namespace Qt::StringLiterals;
 class TQVLayoutPagesTestSelectorFrame : public TW3PropertyFrame
 {
 public:
-    explicit TQVLayoutPagesTestSelectorFrame(QWidget* owner) : TW3PropertyFrame(owner) { SetDesignSize(250, 40); }
+    explicit TQVLayoutPagesTestSelectorFrame(QWidget* owner) : TW3PropertyFrame(owner)
+    {
+        SetDesignSize(250, 40);
+    }
 };
 
 namespace QVLayoutPagesTestDetail {
@@ -226,6 +229,11 @@ TEST_F(QVLayoutPages, AMultiFrameDisablesPagingAndASelectionGoesToItsFrames)
     ClickItem(2);
     EXPECT_EQ(Sent(), std::vector<uint16_t>{qvpc_MFrameSelection});
     EXPECT_EQ(page.SelectedMFrameObjectIDs, QStringList{u"PRJ0010003"_s});
+    // The graphic's multi-object frame holds it as its selected object.
+    const auto* frame =
+        dynamic_cast<const TWClass_MObjectFrame*>(entry.WGraphic()->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->DATA_GetSelectedObjectINVID(), u"PRJ0010003"_s);
     EXPECT_EQ(entry.ObjectStartIndex, 0);
     EXPECT_FALSE(page.PreviousButton()->isEnabled());
     EXPECT_FALSE(page.NextButton()->isEnabled());

@@ -239,6 +239,12 @@ bool TWClass_QVLayout::HasMFrame() const
     return graphic && graphic->HasMFrames();
 }
 
+bool TWClass_QVLayout::RedrawAllMFrameDataSequences()
+{
+    TWClass_Graphic* graphic = WGraphic();
+    return graphic && graphic->QView_RedrawAllMFrameDataSequences();
+}
+
 QString TWClass_QVLayout::AssignQVWOMObjects(bool allowAssignStartObjectOnly)
 {
     if (!WGraphic())
@@ -247,7 +253,8 @@ QString TWClass_QVLayout::AssignQVWOMObjects(bool allowAssignStartObjectOnly)
     if (!tree)
         throw EBorlexError::CreateStr(u"IERR:ParentLayouts"_s);
     QString text;
-    FWGraphic->AssignWOMObjects(nullptr, tree->WOMObjects(), text, allowAssignStartObjectOnly, ObjectStartIndex);
+    FWGraphic->AssignWOMObjects(nullptr, tree->WOMObjects(), text, allowAssignStartObjectOnly,
+                                ObjectStartIndex);
     return text.mid(1, 255);
 }
 

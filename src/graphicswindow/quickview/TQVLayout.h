@@ -98,6 +98,9 @@ public:
     // The thumbnail of the graphic, else of the source layout; none (also while loading).
     const QImage* ThumbNeeded();
     bool HasMFrame() const;
+    // The graphic's multi-object frames redraw the curves of all their objects; false without a
+    // graphic or when none did.
+    bool RedrawAllMFrameDataSequences();
     // Hands the tree's result objects to the graphic (single-object frames from ObjectStartIndex
     // on) and answers the names assigned, joined by "+", at most 255 characters; empty without a
     // graphic. "IERR:ParentLayouts" outside a tree.

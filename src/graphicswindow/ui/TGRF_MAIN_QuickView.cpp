@@ -595,8 +595,12 @@ void TGRF_MAIN::QuickView_HandlePropChange(int32_t action)
         QuickView_AssignWOMObjects();
         break;
     case 282:
+        // The selected object of the multi-object frames changed: their series are redrawn and
+        // the surface repaints what they changed.
+        if (FCurrentQVLayout)
+            FCurrentQVLayout->RedrawAllMFrameDataSequences();
         if (surface)
-            surface->Model().FullScreenRedraw();
+            surface->Model().GraphicUpdRectNewRedraw();
         break;
     case 283:
         QuickView_Print();
@@ -625,7 +629,11 @@ void TGRF_MAIN::QuickView_HandlePropChange(int32_t action)
     default:
         if (surface && FPropsPanel) {
             TBorlexFrameHandler& handler = FPropsPanel->FrameHandler();
-            surface->Dispatch().DoQPropChange(handler.FrameSelectedClass(), handler.FrameSenderClass, action);
+            // A layout page hosted without a tree node of its own has no selected class: the
+            // quick setting that sent the change stands for it.
+            TW_Borlex* selected = handler.FrameSelectedClass();
+            surface->Dispatch().DoQPropChange(selected ? selected : handler.FrameSenderClass,
+                                              handler.FrameSenderClass, action);
             FPropsPanel->RefreshPropsData(4);
         }
         break;

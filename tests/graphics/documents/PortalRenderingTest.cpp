@@ -6,6 +6,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphics/documents/hooks/IBorlexTableReports.h"
 #include "graphics/documents/output/TGraphicOutputRequest.h"
 #include "graphics/documents/portal/TPortalPaths.h"
@@ -24,6 +25,9 @@
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "querymodel/TW_WQFrameQueries.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
 
 #include <QDir>
 #include <QFile>
@@ -561,4 +565,29 @@ TEST(PortalRendering, LinkCheckNamesMissingTargetsAndUnconnectedLayouts)
     EXPECT_TRUE(protocol[0].startsWith(u"- /getportalpage?LAYOUT=Gone "_s));
     EXPECT_TRUE(protocol[0].contains(LocalizedStringFmt(3692, {site.Path(u"site/Gone.WLO"_s)})));
     EXPECT_TRUE(protocol[1].contains(LocalizedStringFmt(1581, {u"Depth"_s})));
+}
+
+TEST(PortalRendering, LinkCheckFindsAQueryOfTheTargetLayoutByItsName)
+{
+    const TPortalTestSite site;
+    auto target = PortalNewLayout();
+    auto* targetFrame = target->GraphicObjects()->AddClassToCollection<TWClass_SObjectFrame>();
+    static_cast<TWClass_WQFrameQueries*>(targetFrame->DATA_FrameQueries())
+        ->Queries()
+        ->AddSingleQuery()
+        ->SetQueryName(u"Depth"_s);
+    target->SaveToFile(site.Path(u"site/B.WLO"_s));
+    auto graphic = PortalNewLayout();
+    auto database = TW_Borlex::CreateRoot<TWClass_Database>();
+    auto* frame = graphic->GraphicObjects()->AddClassToCollection<TTestPortalDatabaseFrame>();
+    frame->Basic()->SetIdent(WLOT_SObjectFrame);
+    frame->Database = database.get();
+    graphic->SetClassFileName(site.Path(u"site/Main.WLO"_s));
+    for (const QString& address :
+         {u"/getportalpage?LAYOUT=B&Query1=Depth~3"_s, u"/getportalpage?LAYOUT=B&Query1=Width~3"_s})
+        graphic->LinkMapItems()->AddItem()->SetBorlexServiceAction(address);
+    QStringList protocol;
+    graphic->PORTAL_CheckGraphic(protocol);
+    ASSERT_EQ(protocol.size(), 1) << protocol.join(u'\n').toStdString();
+    EXPECT_TRUE(protocol[0].contains(LocalizedStringFmt(1581, {u"Width"_s})));
 }

@@ -35,6 +35,8 @@ struct TGraphicFeedbackShape;
 struct TSectionLayerInfo;
 class TWClass_EmbeddedLayout;
 class TWO_DeviceContext;
+class TWE_CustomTreeViewHandler;
+class TWE_TreeNode;
 class TBorlexStream;
 class TExcelAdapter;
 class TWClass_GraphicAttributes;
@@ -719,8 +721,9 @@ public:
     bool AUTOMATION_CalculatePaperX(double worldX, double worldY, int32_t& paperX) const;
     // New elements in the element list (the document's or a group's), placed and fixed on the
     // layer, with a copy of the style object when one is given.
-    TWClass_GraphicElementar* OBJECTS_AddRectangle(TW_Borlex* elementList, int32_t x, int32_t y, int32_t width,
-                                                   int32_t height, uint8_t layer, const TW_Borlex* signOutLine);
+    TWClass_GraphicElementar* OBJECTS_AddRectangle(TW_Borlex* elementList, int32_t x, int32_t y,
+                                                   int32_t width, int32_t height, uint8_t layer,
+                                                   const TW_Borlex* signOutLine);
     TWClass_GraphicElementar* OBJECTS_AddLine(TW_Borlex* elementList, int32_t x, int32_t y, int32_t width,
                                               int32_t height, uint8_t layer, const TW_Borlex* line);
     TWClass_GraphicElementar* OBJECTS_AddSymbol(TW_Borlex* elementList, int32_t x, int32_t y, int32_t width,
@@ -735,9 +738,9 @@ public:
                                               TWO_DeviceContext& information);
     // The text with the font's own alignment, shortened from its end with "..." until it is
     // narrower than maxWidth; "..." alone is the shortest. None for an empty text.
-    TWClass_GraphicElementar* OBJECTS_AddTextClipped(TW_Borlex* elementList, uint8_t layer, const QString& text,
-                                                     const TWClass_Font* font, int32_t x, int32_t y,
-                                                     int32_t maxWidth);
+    TWClass_GraphicElementar* OBJECTS_AddTextClipped(TW_Borlex* elementList, uint8_t layer,
+                                                     const QString& text, const TWClass_Font* font, int32_t x,
+                                                     int32_t y, int32_t maxWidth);
     // The selected elements (on the active layer, or any with all layers in use) go behind, or in
     // front of, the unselected ones, keeping their order; inside every unselected top-level group
     // likewise. invalidRect is their extent; a change stores undo step 1536 or 1535.
@@ -956,6 +959,12 @@ public:
     // name in this document's folder, as "caption [number]".
     void QView_AddLayoutQVClassItems(const QString& layoutName, QStringList& items,
                                      QList<int32_t>& images) const;
+    // The object the quick view selected becomes the current selected object of every top-level
+    // multi-object frame.
+    void QView_SetSelectedObjectIDsToMFrames(const QString& objectID);
+    // Empties the update rectangle and lets every top-level multi-object frame redraw the curves
+    // that draw the series of all its objects; true when one did.
+    bool QView_RedrawAllMFrameDataSequences();
     QString ParseQVSelectors(const QString& text, bool useRTFText, bool& found) const override;
     TW_Borlex* FindSelectorInstance(const QString& selectorName) const override;
     // "SpecialFunction" of the extension parameters is "PESKGEOTHERMIE" (any case).
@@ -1009,6 +1018,16 @@ public:
     void PORTAL_ClientPrepareRequest(const TWClass_LinkMapItem& item, TGO_LinkJumpItem& jump);
     void PORTAL_ClientExecuteRequest(const QStringList& requestLines);
     void PORTAL_GetFrameQueryNames(QStringList& names) const;
+    // For a selection tree: below parentNode (none: at the top) the node "Queries" of the layout of
+    // the name in this document's folder, with one child per frame query of it; the node, none
+    // without a file name. A path instead of a plain name raises.
+    TWE_TreeNode* PORTAL_AddLayoutFrameQueryNodes(const QString& layoutName, TWE_CustomTreeViewHandler& tree,
+                                                  TWE_TreeNode* parentNode = nullptr) const;
+    // The identifiers of the objects now in the first top-level multi-object frame; none without.
+    void PORTAL_GetMFrameObjectIDs(QStringList& ids) const;
+    // The outline of every rectangle link area of the link map (kept in page units) through the
+    // world system onto the device context.
+    void PORTAL_DrawLinkRectangles(TWO_DeviceContext& dc, const TWO_System& world);
     bool PORTAL_ObjectIsSelectedWOMObject(const QString& request) const;
     // Checks every portal link of the layout; each problem is a line "- " + message.
     void PORTAL_CheckGraphic(QStringList& protocol);

@@ -1,9 +1,7 @@
 #include "graphics/documents/hooks/IBorlexPortalLayoutData.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
-#include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/elements/base/TGO_PortalData.h"
-#include "graphics/elements/groups/TW_GraphicObjects.h"
 
 #include <utility>
 
@@ -28,14 +26,7 @@ bool IBorlexPortalLayoutData::DataToLayout(TWClass_Graphic& layout, const TGO_Po
 QStringList IBorlexPortalLayoutData::MFrameObjectIDs(const TWClass_Graphic& layout) const
 {
     QStringList ids;
-    const TWClass_GraphicObjects* objects = layout.GraphicObjects();
-    for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
-        TWClass_GraphicElementar* element = objects->ElementAt(i);
-        if (element && element->InheritsFrom(TWClass_MObjectFrame::StaticClass())) {
-            static_cast<const TWClass_MObjectFrame*>(element)->DATA_GetObjectIDs(ids);
-            break;
-        }
-    }
+    layout.PORTAL_GetMFrameObjectIDs(ids);
     return ids;
 }
 

@@ -3,6 +3,10 @@
 // maps, and the client requests of followed links.
 #include "graphics/documents/document/TW_Graphic.h"
 
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/model/TWE_CustomTreeViewHandler.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
@@ -33,11 +37,15 @@
 #include "graphics/elements/portal/TW_WLGraphicPortalConfig.h"
 #include "graphics/elements/portal/TW_WLGraphicWebConfig.h"
 #include "graphics/elements/text/TW_DrawText.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPainter>
+#include <QPen>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -195,6 +203,11 @@ QString QueryValue(const QStringList& lines, const QString& name)
     }
     return QString();
 }
+
+// The node of a layout's frame queries and the node of one query in a selection tree.
+constexpr uint16_t TextQueries = 2991;
+constexpr int32_t ImageQueries = 260;
+constexpr int32_t ImageQuery = 90;
 
 } // namespace TWGraphicPortalDetail
 
@@ -671,11 +684,78 @@ void TWClass_Graphic::PORTAL_GetFrameQueryNames(QStringList& names) const
             TWClass_GraphicElementar* element = objects->ElementAt(i);
             if (TWGraphicPortalDetail::KindOf(element) != kind)
                 continue;
-            if (const TWClass_GraphicGroup* frame = TWGraphicPortalDetail::AsGroup(element))
-                frame->DATA_GetFrameQueryDataSources(names);
+            // The queries' own names, as a link names them (not the data-source captions).
+            const TWClass_GraphicGroup* frame = TWGraphicPortalDetail::AsGroup(element);
+            const TWClass_WQSingleQueries* queries = frame ? frame->FrameSingleQueries() : nullptr;
+            for (qsizetype q = 0; queries && q < queries->Count(); ++q)
+                if (const TWClass_WQSingleQuery* query = queries->Item(q))
+                    names.append(query->QueryName());
             return;
         }
     }
+}
+
+TWE_TreeNode* TWClass_Graphic::PORTAL_AddLayoutFrameQueryNodes(const QString& layoutName,
+                                                               TWE_CustomTreeViewHandler& tree,
+                                                               TWE_TreeNode* parentNode) const
+{
+    using namespace TWGraphicPortalDetail;
+    if (ClassFileName().isEmpty() || layoutName.isEmpty())
+        return nullptr;
+    // The layout is named by its plain name in this document's folder (raises for any path).
+    const QString fileName =
+        Ext_SafeJoinFileName(QFileInfo(ClassFileName()).absolutePath(), layoutName + u".WLO"_s);
+    auto layout = CreateRoot<TWClass_Graphic>();
+    layout->LoadFromFileExt(fileName, nullptr);
+    QStringList names;
+    layout->PORTAL_GetFrameQueryNames(names);
+    TWE_TreeNode* node = tree.Add(nullptr, parentNode, !names.isEmpty(), -1, ImageQueries, QString(),
+                                  LocalizedString(TextQueries), nullptr);
+    for (const QString& name : names)
+        tree.Add(nullptr, node, false, -1, ImageQuery, QString(), name, nullptr);
+    return node;
+}
+
+void TWClass_Graphic::PORTAL_GetMFrameObjectIDs(QStringList& ids) const
+{
+    ids.clear();
+    const TWClass_GraphicObjects* objects = GraphicObjects();
+    for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
+        TWClass_GraphicElementar* element = objects->ElementAt(i);
+        if (TWGraphicPortalDetail::KindOf(element) != WLOT_MObjectFrame)
+            continue;
+        if (const auto* frame = dynamic_cast<const TWClass_MObjectFrame*>(element)) {
+            frame->DATA_GetObjectIDs(ids);
+            return;
+        }
+    }
+}
+
+void TWClass_Graphic::PORTAL_DrawLinkRectangles(TWO_DeviceContext& dc, const TWO_System& world)
+{
+    QPainter* painter = dc.Painter();
+    TWClass_LinkMapItems* items = LinkMapItems();
+    if (!painter || !items)
+        return;
+    painter->save();
+    painter->setPen(QPen(QColor(0, 0, 255), 0));
+    painter->setBrush(Qt::NoBrush);
+    for (qsizetype i = 0; i < items->Count(); ++i) {
+        const TWClass_LinkMapItem* item = items->Item(i);
+        QRect area;
+        if (!item || item->ItemType() != TLinkMapItemType::lmitype_rectangle || !item->GetRectangle(area))
+            continue;
+        const int32_t left = world.ConWX(area.left());
+        const int32_t top = world.ConWY(area.top());
+        const int32_t right = world.ConWX(area.right());
+        const int32_t bottom = world.ConWY(area.bottom());
+        // The area is half open, as the hit test takes it: the outline lies on its last pixels.
+        const int32_t x = std::min(left, right);
+        const int32_t y = std::min(top, bottom);
+        painter->drawRect(x, y, std::max(0, std::abs(right - left) - 1),
+                          std::max(0, std::abs(bottom - top) - 1));
+    }
+    painter->restore();
 }
 
 void TWClass_Graphic::PORTAL_CheckGraphic(QStringList& protocol)

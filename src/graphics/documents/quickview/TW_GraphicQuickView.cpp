@@ -12,6 +12,8 @@
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "graphics/documents/document/TW_Layers.h"
+#include "graphics/documents/document/TW_MObjectFrameParams.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/quickview/TW_GraphicQVClass.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/documents/quickview/TW_GraphicQVConfig.h"
@@ -97,6 +99,19 @@ TWClass_StringList* ExtParameters(const TWClass_Graphic& graphic)
 {
     const auto* config = graphic.ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig);
     return config ? dynamic_cast<TWClass_StringList*>(config->GraphicExtParameters()) : nullptr;
+}
+
+// The multi-object frames directly in the document's list.
+std::vector<TWClass_MObjectFrame*> TopLevelMFrames(const TWClass_GraphicObjects* objects)
+{
+    std::vector<TWClass_MObjectFrame*> frames;
+    for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
+        TWClass_GraphicElementar* element = objects->ElementAt(i);
+        if (KindOf(element) == WLOT_MObjectFrame)
+            if (auto* frame = dynamic_cast<TWClass_MObjectFrame*>(element))
+                frames.push_back(frame);
+    }
+    return frames;
 }
 
 // The master site plan when it is a drawing element that can answer for selectors.
@@ -315,6 +330,10 @@ void TWClass_Graphic::QView_DoPropChange(TWClass_QVC_Elementar& selector, int32_
                 group->DATA_Refresh(false);
             break;
         }
+    } else if (dynamic_cast<TWClass_QVC_Layers*>(&selector)) {
+        // The layer list applies the visibility its quick-view page set: the tables follow it.
+        if (TWClass_Layers* layers = Layers())
+            layers->CreateVisTab();
     } else if (dynamic_cast<TWClass_QVC_SiteplanScale*>(&selector)) {
         const bool wasBad = IsBadGraph;
         if (TWClass_GraphicElementar* sitePlan = MasterSitePlanElement(*this))
@@ -339,6 +358,24 @@ void TWClass_Graphic::QView_AllParamsToGraphic()
         if (TWClass_QVC_Elementar* selector = live->Selector(i))
             QView_DoPropChange(*selector, 0);
     }
+}
+
+// --- Multi-object frames --------------------------------------------------------------------------
+
+void TWClass_Graphic::QView_SetSelectedObjectIDsToMFrames(const QString& objectID)
+{
+    for (TWClass_MObjectFrame* frame : TWGraphicQuickViewDetail::TopLevelMFrames(GraphicObjects()))
+        if (TWClass_MObjectFrameParams* params = frame->FrameParams())
+            params->CurrentSelectedObjectINVID = objectID;
+}
+
+bool TWClass_Graphic::QView_RedrawAllMFrameDataSequences()
+{
+    ClearUpdRectNew();
+    bool any = false;
+    for (TWClass_MObjectFrame* frame : TWGraphicQuickViewDetail::TopLevelMFrames(GraphicObjects()))
+        any = frame->RedrawAllMFrameDataSequences() || any;
+    return any;
 }
 
 // --- Selector names and macros ---------------------------------------------------------------------

@@ -5,7 +5,6 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicUnitSystems.h"
 #include "graphics/documents/quickview/TW_GraphicQVConfig.h"
@@ -13,6 +12,7 @@
 #include "graphics/elements/TW_PaperSizes.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_PageParams.h"
+#include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
 #include "gui/BorlexImages.h"
@@ -154,8 +154,8 @@ TWFRM_QVLayout::TWFRM_QVLayout(QWidget* owner) : TW3PropertyFrame(owner)
                      [this] { MoveSelectedObjects(-1); });
     FDown = PageButton(panel, u"BTMoveDown"_s, LocalizedString(TextMoveDown), GlyphI_PfeilRunter,
                        [this] { MoveSelectedObjects(1); });
-    FEdit = PageButton(panel, u"BTEditObjects"_s, LocalizedString(TextEditWithoutRefresh), GlyphI_EditGeneralData,
-                       [this] { EditObjectsWithoutRefresh(); });
+    FEdit = PageButton(panel, u"BTEditObjects"_s, LocalizedString(TextEditWithoutRefresh),
+                       GlyphI_EditGeneralData, [this] { EditObjectsWithoutRefresh(); });
     for (TBorlexButton* button : {FDelete, FUp, FDown, FEdit}) {
         // The list buttons show their picture; the text is their hint.
         button->setText(QString());
@@ -167,7 +167,8 @@ TWFRM_QVLayout::TWFRM_QVLayout(QWidget* owner) : TW3PropertyFrame(owner)
     auto* paging = new QHBoxLayout;
     FPrevious = PageButton(panel, u"BTPrevious"_s, LocalizedString(TextPrevious), GlyphI_PfeilLinks,
                            [this] { PreviousObjects(); });
-    FNext = PageButton(panel, u"BTNext"_s, LocalizedString(TextNext), GlyphI_PfeilRechts, [this] { NextObjects(); });
+    FNext = PageButton(panel, u"BTNext"_s, LocalizedString(TextNext), GlyphI_PfeilRechts,
+                       [this] { NextObjects(); });
     paging->addWidget(FPrevious);
     paging->addWidget(FNext);
     layout->addLayout(paging);
@@ -218,7 +219,8 @@ void TWFRM_QVLayout::BuildSubFrames()
     auto* settings = static_cast<QVBoxLayout*>(FSettingsPanel->layout());
     // One sub-page per quick setting with a registered page, a line between consecutive ones.
     const auto addSubFrame = [this, settings](TW_Borlex* object) {
-        const TW3PropertyFrameClass* frameClass = object ? FrameClassRegistry().FindClass(object, nullptr) : nullptr;
+        const TW3PropertyFrameClass* frameClass =
+            object ? FrameClassRegistry().FindClass(object, nullptr) : nullptr;
         if (!frameClass)
             return;
         if (!SubFrames.empty()) {
@@ -227,8 +229,8 @@ void TWFRM_QVLayout::BuildSubFrames()
             line->setFrameShape(QFrame::HLine);
             settings->addWidget(line);
         }
-        TW3PropertyFrame* frame = CreateChildPropertySubFrame(*frameClass, FSettingsPanel, this,
-                                                              u"SubFrame"_s + object->ClassType().Name(), 0, 0);
+        TW3PropertyFrame* frame = CreateChildPropertySubFrame(
+            *frameClass, FSettingsPanel, this, u"SubFrame"_s + object->ClassType().Name(), 0, 0);
         frame->SetPropertyClassObject(object, ParentFrameHandler());
         frame->RunSetupEdits();
         frame->setMinimumHeight(frame->FindFramePanel()->height());
@@ -371,6 +373,8 @@ void TWFRM_QVLayout::ObjectSelectionChanged()
             for (int index : selected)
                 if (TWClass_WQResultObject* object = objects->Item(index))
                     SelectedMFrameObjectIDs.append(object->ObjectIdent());
+        if (TWClass_Graphic* graphic = FEntry->WGraphic())
+            graphic->QView_SetSelectedObjectIDsToMFrames(SelectedMFrameObjectIDs.value(0));
         PropertyChange(qvpc_MFrameSelection);
         return;
     }
@@ -392,14 +396,15 @@ void TWFRM_QVLayout::DeleteSelectedObjects()
     std::vector<int> selected = SelectedIndexes();
     if (!objects || selected.empty() || DisabledListWork)
         return;
-    if (MessageDialogText(LocalizedString(TextDelete) + u"?"_s, LocalizedString(TextConfirmation), {mbYes, mbNo},
-                          mbNo, mtConfirmation) != mrYes)
+    if (MessageDialogText(LocalizedString(TextDelete) + u"?"_s, LocalizedString(TextConfirmation),
+                          {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
         return;
     std::sort(selected.rbegin(), selected.rend());
     for (int index : selected)
         if (index < objects->Count())
             objects->AtFree(index);
-    FEntry->ObjectStartIndex = std::clamp(FEntry->ObjectStartIndex, 0, std::max(0, int(objects->Count()) - 1));
+    FEntry->ObjectStartIndex =
+        std::clamp(FEntry->ObjectStartIndex, 0, std::max(0, int(objects->Count()) - 1));
     LastSingleSelectedIndex = -1;
     FillObjectList();
     EnableButtons();
@@ -479,8 +484,8 @@ std::function<const IBorlexQVNode*(const QMimeData* data)> TWFRM_QVLayout::Dragg
 
 bool TWFRM_QVLayout::AcceptsNodeDrag(const QMimeData* data, Qt::KeyboardModifiers modifiers) const
 {
-    return FEntry && !DisabledListWork && modifiers.testFlag(Qt::ControlModifier) && FEntry->ParentLayouts() &&
-           DraggedNodeOf && DraggedNodeOf(data);
+    return FEntry && !DisabledListWork && modifiers.testFlag(Qt::ControlModifier) &&
+           FEntry->ParentLayouts() && DraggedNodeOf && DraggedNodeOf(data);
 }
 
 void TWFRM_QVLayout::DropNode(const IBorlexQVNode& node)
@@ -593,8 +598,8 @@ void TFRM_QVC_SaveSettings::resizeEvent(QResizeEvent* event)
     TW3PropertyFrame::resizeEvent(event);
     FindFramePanel()->resize(width(), FindFramePanel()->height());
     if (!WriteProtected()) {
-        const int wanted = std::max(DesignHeight(),
-                                    FHint->heightForWidth(std::max(50, width() - 8)) + FSave->sizeHint().height() + 16);
+        const int wanted = std::max(DesignHeight(), FHint->heightForWidth(std::max(50, width() - 8)) +
+                                                        FSave->sizeHint().height() + 16);
         if (wanted != height())
             setFixedHeight(wanted);
         FindFramePanel()->resize(width(), wanted);
@@ -688,7 +693,8 @@ TWFRM_VEZO_PrintLayout::TWFRM_VEZO_PrintLayout(QWidget* owner) : TW3PropertyFram
                      [this](int value) { ResolutionChanged(value); });
 
     auto* actions = new QHBoxLayout;
-    FPrint = PageButton(panel, u"BTPrint"_s, PrintExportText(), GlyphI_Printer, [this] { PropertyChange(qvpc_MapPrint); });
+    FPrint = PageButton(panel, u"BTPrint"_s, PrintExportText(), GlyphI_Printer,
+                        [this] { PropertyChange(qvpc_MapPrint); });
     FEditGraphic = PageButton(panel, u"BTEditGraphic"_s, LocalizedString(TextEditGraphic), GlyphI_GraphicMain,
                               [this] { PropertyChange(qvpc_MapEditGraphic); });
     actions->addWidget(FPrint);
@@ -703,7 +709,8 @@ int32_t TWFRM_VEZO_PrintLayout::MaxPictureSide()
     return TWFRMQVLayoutDetail::GMaxPictureSide.load();
 }
 
-void TWFRM_VEZO_PrintLayout::SetLayoutEntry(TWClass_QVLayout* entry, int32_t largestExtent, TBorlexFrameHandler* handler)
+void TWFRM_VEZO_PrintLayout::SetLayoutEntry(TWClass_QVLayout* entry, int32_t largestExtent,
+                                            TBorlexFrameHandler* handler)
 {
     SetPropertyClassObject(nullptr, handler);
     FEntry = entry;
@@ -732,7 +739,8 @@ void TWFRM_VEZO_PrintLayout::showEvent(QShowEvent* event)
 void TWFRM_VEZO_PrintLayout::OptionClicked()
 {
     if (FEntry)
-        FEntry->PrintDestination = FPng->isChecked() ? qvlprd_png : (FEmf->isChecked() ? qvlprd_emf : qvlprd_printer);
+        FEntry->PrintDestination =
+            FPng->isChecked() ? qvlprd_png : (FEmf->isChecked() ? qvlprd_emf : qvlprd_printer);
     EnableResolution();
 }
 
@@ -747,8 +755,8 @@ void TWFRM_VEZO_PrintLayout::DPIChanged(int dpi)
     if (FRecomputing)
         return;
     FRecomputing = true;
-    const int resolution = int(std::clamp<qint64>(qint64(FExtent) * dpi / 254, FResolution->minimum(),
-                                                  FResolution->maximum()));
+    const int resolution =
+        int(std::clamp<qint64>(qint64(FExtent) * dpi / 254, FResolution->minimum(), FResolution->maximum()));
     FResolution->setValue(resolution);
     TWFRMQVLayoutDetail::GMaxPictureSide = resolution;
     FRecomputing = false;
@@ -760,6 +768,7 @@ void TWFRM_VEZO_PrintLayout::ResolutionChanged(int resolution)
     if (FRecomputing || FExtent <= 0)
         return;
     FRecomputing = true;
-    FDPI->setValue(int(std::clamp<qint64>(qint64(resolution) * 254 / FExtent, FDPI->minimum(), FDPI->maximum())));
+    FDPI->setValue(
+        int(std::clamp<qint64>(qint64(resolution) * 254 / FExtent, FDPI->minimum(), FDPI->maximum())));
     FRecomputing = false;
 }

@@ -1,6 +1,7 @@
 #include "graphicswindow/ui/qvconfig/QVConfigFrameRegistration.h"
 
 #include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
+#include "graphics/documents/quickview/TW_QVC_Layers.h"
 #include "graphics/documents/quickview/TW_QVC_ScaleParamsHorScale.h"
 #include "graphics/documents/quickview/TW_QVC_ScaleParamsVerScale.h"
 #include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
@@ -9,6 +10,7 @@
 #include "graphicswindow/quickview/TQVPageObjects.h"
 #include "graphicswindow/quickview/TQVSelectors.h"
 #include "graphicswindow/ui/qvconfig/QVConfigTreeDialog.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_Layers.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVHints.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVLayoutFolder.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVLayoutsConfig.h"
@@ -28,6 +30,8 @@ void RegisterQVConfigFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_QVC_ScaleParamsVerScale, TWFRM_QVC_Elementar>();
     registry.RegisterClass<TWClass_QVC_DataSeqRangeSelElement, TWFRM_QVC_Elementar>();
     registry.RegisterClass<TWClass_QVC_SelectionSelElement, TWFRM_QVC_Elementar>();
+    // The drawing layers the quick view shows.
+    registry.RegisterClass<TWClass_QVC_Layers, TWFRM_QVC_Layers>();
     // The layout's quick-settings list opens its tree through the hook.
     SetQuickSettingsTreeHook([](TWClass_Graphic& graphic) { return ExecuteQVConfigTreeDialog(graphic); });
 }

@@ -1,0 +1,256 @@
+// From the click in the real main window: the quick view's layout page hands the object chosen in
+// its list to the layout's multi-object frames, and the quick setting of the drawing layers shows
+// or hides a layer of the shown layout.
+#include "QVTestLayouts.h"
+#include "TBorlexWindowDriver.h"
+#include "TW_FakeQVNode.h"
+
+#include "foundation/model/TW_StringList.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_Layers.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/quickview/TW_GraphicQVClasses.h"
+#include "graphics/documents/quickview/TW_QVC_Layers.h"
+#include "graphics/documents/quickview/TW_QVConfigs.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_Layer.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "graphicswindow/quickview/TQVConfig.h"
+#include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVTree.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
+#include "graphicswindow/ui/panel/TWGPropertyPanel.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_Layers.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexMethodForm.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QHeaderView>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace QuickViewFramesAndLayersDetail {
+
+TGRF_MAIN* GraphicsWindow()
+{
+    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+        if (auto* window = dynamic_cast<TGRF_MAIN*>(form))
+            return window;
+    return nullptr;
+}
+
+// The quick view over a folder of two layouts: "Frames" with a multi-object frame, and "Layers"
+// with a filled rectangle on the quick-setting layer "Boreholes" and one on the ordinary first
+// layer, offering the layers quick setting.
+class QuickViewFramesAndLayers : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DoneQVLayouts();
+        FLoadInThreads = std::exchange(TWClass_QVLayout::LoadInThreads, false);
+        Driver.Start();
+        const QString folder = Driver.Folder() + u"Layouts/"_s;
+        auto frames = QVTestLayouts::Layout(u"Frames"_s);
+        frames->GraphicObjects()->AddClassToCollection<TWClass_MObjectFrame>();
+        QVTestLayouts::SaveLayout(folder + u"Dummy.WLO"_s, u"Dummy"_s, 1);
+        frames->SaveToFile(folder + u"Frames.WLO"_s);
+        auto layers = QVTestLayouts::Layout(u"Layers"_s);
+        TWClass_Layer* quick = layers->Layers()->AddNewLayer(u"Boreholes"_s);
+        quick->SetQuickSetting(true);
+        quick->SetVisible(true);
+        QuickLayer = quick->Number();
+        for (uint8_t layer : {QuickLayer, uint8_t(1)}) {
+            auto* element = layers->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+            element->SetElementPosition(layer == 1 ? 1200 : 200, 200, 600, 400);
+            element->Basic()->SetLayer(layer);
+            element->SetExtention();
+        }
+        layers->QVClasses()->AddQVClass(TWClass_QVC_Layers::ClassNumber);
+        layers->SaveToFile(folder + u"Layers.WLO"_s);
+        auto config = TW_Borlex::CreateRoot<TWClass_QVLayoutsConfig>();
+        config->LayoutLists()->SetItems(TBorlexStringList());
+        TBorlexStringList folders;
+        folders.Add(folder);
+        config->LayoutFolders()->SetItems(folders);
+        config->REGSave(QVLConfigRegOption::CRG_FullSave);
+        for (int i = 1; i <= 3; ++i)
+            Node.Objects.append({u"PRJ001%1"_s.arg(i, 4, 10, QChar(u'0')), u"B %1"_s.arg(i)});
+        FPreviousResolver = IBorlexQVNode::InstallResolver([this](const TWOM_Elementar*) { return &Node; });
+    }
+    void TearDown() override
+    {
+        Page.reset();
+        Driver.Stop();
+        IBorlexQVNode::InstallResolver(FPreviousResolver);
+        DoneQVLayouts();
+        TWClass_QVLayout::LoadInThreads = FLoadInThreads;
+    }
+    // The main window's tree node goes to the graphics window, which the quick-view button opens
+    // on the layout of the name.
+    TGRF_MAIN& ShowLayout(const QString& name)
+    {
+        Driver.SelectNode({u"Databases"_s});
+        Driver.Settle();
+        Driver.Click(Driver.Window(), u"TB_QV"_s);
+        Driver.Settle();
+        TGRF_MAIN* window = GraphicsWindow();
+        if (!window || !QVLayoutsRoot())
+            throw std::runtime_error("the quick view did not open");
+        TWClass_QVLayout* layout = nullptr;
+        for (const auto& root : QVLayoutsRoot()->LayoutFolders())
+            if (!layout)
+                layout = root->FindChildLayout(name);
+        if (!layout)
+            throw std::runtime_error("no such layout");
+        window->QuickView_SelectNode(layout, nullptr);
+        Driver.Settle();
+        if (!window->Props_PageActive())
+            throw std::runtime_error("the property panel is hidden");
+        return *window;
+    }
+    // The layout page of the shown layout on the panel's frame handler. The panel has no
+    // quick-view tree whose node would show it yet: the page is bound here as that node binds it.
+    TWFRM_QVLayout& LayoutPage(TGRF_MAIN& window)
+    {
+        Page.reset(static_cast<TWFRM_QVLayout*>(FrameClassOf<TWFRM_QVLayout>().Create(nullptr)));
+        Page->resize(300, 700);
+        Page->SetLayoutEntry(window.CurrentQVLayout(), &window.PropsPanel()->FrameHandler());
+        Page->show();
+        if (!QTest::qWaitForWindowExposed(Page.get()))
+            throw std::runtime_error("the layout page is not shown");
+        return *Page;
+    }
+    template <class T> static T* SubPage(TWFRM_QVLayout& page)
+    {
+        // The pages carry no meta object of their own: found by their C++ type.
+        for (TW3PropertyFrame* frame : page.SubFrames)
+            if (auto* sub = dynamic_cast<T*>(frame))
+                return sub;
+        return nullptr;
+    }
+    // Pixels of the surface over the element and its outline that are not paper white.
+    static int InkPixels(TGRF_MAIN& window, const TWClass_DrawRectangle& element)
+    {
+        TWGPaintForm* surface = window.ActSurface();
+        const QImage shot = surface->viewport()->grab().toImage();
+        const QRect area =
+            surface->Model().PageRectToPixels(element.ExtR).adjusted(-2, -2, 2, 2) & shot.rect();
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (shot.pixelColor(x, y).lightness() < 200)
+                    ++ink;
+        return ink;
+    }
+
+    TBorlexWindowDriver Driver;
+    std::unique_ptr<TWFRM_QVLayout> Page;
+    TW_FakeQVNode Node;
+    uint8_t QuickLayer = 0;
+    IBorlexQVNode::TResolver FPreviousResolver;
+    bool FLoadInThreads = true;
+};
+
+} // namespace QuickViewFramesAndLayersDetail
+
+using namespace QuickViewFramesAndLayersDetail;
+
+TEST_F(QuickViewFramesAndLayers, AnObjectChosenInTheLayoutPageBecomesTheFramesSelectedObject)
+{
+    TGRF_MAIN& window = ShowLayout(u"Frames"_s);
+    TWClass_QVLayout* entry = window.CurrentQVLayout();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->HasMFrame());
+    auto* frame = dynamic_cast<TWClass_MObjectFrame*>(entry->WGraphic()->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(frame, nullptr);
+    TWFRM_QVLayout* page = &LayoutPage(window);
+    ASSERT_EQ(page->ObjectList()->topLevelItemCount(), 3);
+    EXPECT_FALSE(page->ObjectList()->headerItem()->text(0).isEmpty()) << "the list names its column";
+    EXPECT_EQ(frame->DATA_GetSelectedObjectINVID(), QString());
+
+    const QRect row = page->ObjectList()->visualItemRect(page->ObjectList()->topLevelItem(1));
+    QTest::mouseClick(page->ObjectList()->viewport(), Qt::LeftButton, {}, row.center());
+    Driver.Settle();
+    ASSERT_EQ(page->SelectedMFrameObjectIDs.size(), 1);
+    EXPECT_EQ(frame->DATA_GetSelectedObjectINVID(), page->SelectedMFrameObjectIDs.front());
+    EXPECT_FALSE(frame->DATA_GetSelectedObjectINVID().isEmpty());
+    EXPECT_EQ(window.CurrentQVLayout(), entry) << "the window stays on the layout";
+
+    const QRect last = page->ObjectList()->visualItemRect(page->ObjectList()->topLevelItem(2));
+    QTest::mouseClick(page->ObjectList()->viewport(), Qt::LeftButton, {}, last.center());
+    Driver.Settle();
+    EXPECT_EQ(frame->DATA_GetSelectedObjectINVID(), page->SelectedMFrameObjectIDs.value(0));
+    EXPECT_NE(frame->DATA_GetSelectedObjectINVID(), QString());
+}
+
+TEST_F(QuickViewFramesAndLayers, TheLayersQuickSettingHidesAndShowsItsLayerOnTheDrawing)
+{
+    TGRF_MAIN& window = ShowLayout(u"Layers"_s);
+    TWClass_QVLayout* entry = window.CurrentQVLayout();
+    ASSERT_NE(entry, nullptr);
+    TWClass_Graphic* graphic = entry->WGraphic();
+    ASSERT_NE(graphic, nullptr);
+    ASSERT_EQ(graphic->QVLiveSelectors()->Count(), 1) << "the layer list handles the selector";
+    TWFRM_QVC_Layers* layersPage = SubPage<TWFRM_QVC_Layers>(LayoutPage(window));
+    ASSERT_NE(layersPage, nullptr) << "the layout page shows the quick setting of the layers";
+    EXPECT_EQ(layersPage->objectName(), u"SubFrameTWClass_QVC_Layers"_s);
+    // One quick-setting layer: 22 + 35 pixels.
+    EXPECT_EQ(layersPage->DesignHeight(), 57);
+    QTreeWidget* list = layersPage->LayerList();
+    ASSERT_EQ(list->topLevelItemCount(), 1) << "only the quick-setting layer";
+    QTreeWidgetItem* item = list->topLevelItem(0);
+    EXPECT_EQ(item->text(0), u"Boreholes"_s);
+    EXPECT_EQ(item->checkState(0), Qt::Checked);
+    EXPECT_FALSE(list->headerItem()->text(0).isEmpty()) << "the list names its column";
+    EXPECT_FALSE(list->toolTip().isEmpty());
+
+    const auto* onQuick = static_cast<const TWClass_DrawRectangle*>(graphic->GraphicObjects()->ElementAt(0));
+    const auto* onFirst = static_cast<const TWClass_DrawRectangle*>(graphic->GraphicObjects()->ElementAt(1));
+    const int quickInk = InkPixels(window, *onQuick);
+    const int firstInk = InkPixels(window, *onFirst);
+    ASSERT_GT(quickInk, 0) << "the quick layer's rectangle is drawn";
+    ASSERT_GT(firstInk, 0);
+
+    // A click on the check box hides the layer: the layer list applies it, the drawing follows.
+    const QRect row = list->visualItemRect(item);
+    const QPoint box(row.left() + list->style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2 + 2,
+                     row.center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box);
+    Driver.Settle();
+    if (item->checkState(0) == Qt::Checked) {
+        // The style puts the box elsewhere: the keyboard toggles it as a user would.
+        list->setCurrentItem(item);
+        QTest::keyClick(list, Qt::Key_Space);
+        Driver.Settle();
+    }
+    ASSERT_EQ(item->checkState(0), Qt::Unchecked);
+    TWClass_Layer* layer = graphic->Layers()->ByNumber(QuickLayer);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->Visible());
+    EXPECT_FALSE(graphic->Layers()->LayerVisTab[QuickLayer]);
+    EXPECT_TRUE(graphic->IsBadQVCGraph) << "the quick settings are changed";
+    window.ActSurface()->viewport()->repaint();
+    EXPECT_EQ(InkPixels(window, *onQuick), 0) << "the hidden layer is no longer drawn";
+    EXPECT_EQ(InkPixels(window, *onFirst), firstInk) << "the other layer stays";
+
+    // And back.
+    list->setCurrentItem(item);
+    item->setCheckState(0, Qt::Checked);
+    Driver.Settle();
+    EXPECT_TRUE(graphic->Layers()->LayerVisTab[QuickLayer]);
+    window.ActSurface()->viewport()->repaint();
+    EXPECT_EQ(InkPixels(window, *onQuick), quickInk);
+}
