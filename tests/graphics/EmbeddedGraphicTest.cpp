@@ -86,7 +86,7 @@ QByteArray SmallGraphic()
     rectangle->GetSignOutLine()->OutLine()->SetDelphiStyle(Qt::NoPen);
     auto* text = objects->AddClassToCollection<TWClass_DrawText>();
     text->TextParams()->SetText(u"Embedded B 7"_s);
-    text->Font()->SetFontSize(24);
+    text->Font()->SetFontSize(14);
     text->Basic()->SetXPos(100);
     text->Basic()->SetYPos(420);
     text->Basic()->SetXWide(800);
@@ -157,6 +157,19 @@ qsizetype PixelsNear(const QImage& image, QColor colour)
             const QColor c = image.pixelColor(x, y);
             if (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40 &&
                 std::abs(c.blue() - colour.blue()) < 40)
+                ++count;
+        }
+    return count;
+}
+
+// Pixels of the red no-data mark (a dotted line, smoothed into lighter reds).
+qsizetype ReddishPixels(const QImage& image)
+{
+    qsizetype count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.red() - c.green() > 60 && c.red() - c.blue() > 60)
                 ++count;
         }
     return count;
@@ -246,7 +259,7 @@ TEST(EmbeddedGraphic, AGraphicNestedDeeperThanEightLevelsStopsThereWithoutACrash
 
     // With the no-data marks the picture at the depth shows its placeholder.
     const QImage marked = layout->CreateBitmap(layout->GetFullPageRect(), PageW, WLDT_Printer, true, 1, 4, PageH);
-    EXPECT_GT(PixelsNear(OnWhite(marked), QColor(255, 0, 0)), 0);
+    EXPECT_GT(ReddishPixels(OnWhite(marked)), 0);
     EXPECT_EQ(TWClass_PictureDataSource::EmbeddedGraphicDepth(), 0);
 }
 
@@ -281,7 +294,7 @@ TEST(EmbeddedGraphic, BrokenEmbeddedBytesShowThePlaceholderAndTheirProblem)
             layout->CreateBitmap(layout->GetFullPageRect(), PageW, WLDT_Printer, true, 1, 4, PageH);
         TWClass_DrawPicture* picture = PictureOf(*layout);
         EXPECT_EQ(picture->GraphicADCs().ActProblem, expected);
-        EXPECT_GT(PixelsNear(OnWhite(marked), QColor(255, 0, 0)), 0);
+        EXPECT_GT(ReddishPixels(OnWhite(marked)), 0);
         EXPECT_FALSE(picture->PictureDataSource()->IsBorlexGraphic());
         // The layout keeps its elements and the picture its bytes.
         EXPECT_EQ(layout->GraphicObjects()->Count(), elements);
@@ -354,6 +367,7 @@ TEST(EmbeddedGraphic, SaveAndReloadKeepTheEmbeddedBytes)
 
 TEST(EmbeddedGraphic, TheFactoryDrawsOnlyItsGraphicsWithAPainterAndAPage)
 {
+    const TW_GraphicPalettesScope palettes;
     TCountingFactory factory;
     auto made = factory.CreateGraphicDocument(SmallGraphic());
     ASSERT_NE(made, nullptr);
@@ -363,18 +377,21 @@ TEST(EmbeddedGraphic, TheFactoryDrawsOnlyItsGraphicsWithAPainterAndAPage)
     EXPECT_FALSE(factory.IsGraphicDocument(nullptr));
 
     TWL_ExtendedDrawOptions options;
-    InitDrawOptions(0, options.DrawOptions);
+    InitDrawOptions(static_cast<TWClass_Graphic*>(made.get())->ActLayer(), options.DrawOptions);
+    options.DrawOptions.OutDest = WLDT_Printer;
+    options.DrawOptions.DrawGroup = false;
     options.KeepAspect = true;
     TWO_DeviceContext noPainter(nullptr);
     EXPECT_FALSE(factory.DrawGraphicDocument(*made, noPainter, QRect(0, 0, 100, 50), options));
     QImage image(100, 50, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter painter(&image);
-    TWO_DeviceContext dc(&painter);
-    EXPECT_FALSE(factory.DrawGraphicDocument(*rectangle, dc, QRect(0, 0, 100, 50), options));
-    EXPECT_TRUE(factory.DrawGraphicDocument(*made, dc, QRect(0, 0, 100, 50), options));
-    auto pageless = Graphic(0, 0);
-    EXPECT_FALSE(factory.DrawGraphicDocument(*pageless, dc, QRect(0, 0, 100, 50), options));
-    painter.end();
+    {
+        QPainter painter(&image);
+        TWO_DeviceContext dc(&painter);
+        EXPECT_FALSE(factory.DrawGraphicDocument(*rectangle, dc, QRect(0, 0, 100, 50), options));
+        EXPECT_TRUE(factory.DrawGraphicDocument(*made, dc, QRect(0, 0, 100, 50), options));
+        auto pageless = Graphic(0, 0);
+        EXPECT_FALSE(factory.DrawGraphicDocument(*pageless, dc, QRect(0, 0, 100, 50), options));
+    }
     EXPECT_GT(PixelsNear(image, EmbeddedFill), 100);
 }
