@@ -289,6 +289,7 @@ TEST(EmbeddedGraphic, BrokenEmbeddedBytesShowThePlaceholderAndTheirProblem)
         auto* rectangle = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
         rectangle->SetElementPosition(50, 50, 100, 100);
         const qsizetype elements = layout->GraphicObjects()->Count();
+        const QByteArray stored = StreamOf(*layout);
 
         const QImage marked =
             layout->CreateBitmap(layout->GetFullPageRect(), PageW, WLDT_Printer, true, 1, 4, PageH);
@@ -300,6 +301,8 @@ TEST(EmbeddedGraphic, BrokenEmbeddedBytesShowThePlaceholderAndTheirProblem)
         EXPECT_EQ(layout->GraphicObjects()->Count(), elements);
         ASSERT_NE(picture->PictureDataSource()->PictureData(), nullptr);
         EXPECT_EQ(picture->PictureDataSource()->PictureData()->Data(), c.Bytes);
+        EXPECT_EQ(picture->PictureDataSource()->PictureType(), gpt_borlex);
+        EXPECT_EQ(StreamOf(*layout), stored);
     }
 }
 
