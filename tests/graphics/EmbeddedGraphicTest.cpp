@@ -258,7 +258,8 @@ TEST(EmbeddedGraphic, AGraphicNestedDeeperThanEightLevelsStopsThereWithoutACrash
     EXPECT_EQ(PixelsNear(png, EmbeddedFill), 0);
 
     // With the no-data marks the picture at the depth shows its placeholder.
-    const QImage marked = layout->CreateBitmap(layout->GetFullPageRect(), PageW, WLDT_Printer, true, 1, 4, PageH);
+    const QImage marked =
+        layout->CreateBitmap(layout->GetFullPageRect(), PageW, WLDT_Printer, true, 1, 4, PageH);
     EXPECT_GT(ReddishPixels(OnWhite(marked)), 0);
     EXPECT_EQ(TWClass_PictureDataSource::EmbeddedGraphicDepth(), 0);
 }
