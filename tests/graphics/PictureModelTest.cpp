@@ -235,15 +235,19 @@ TEST(PictureModel, BadFilesRaise2816AndLeaveThePictureAsItWas)
     EXPECT_EQ(source->PictureData()->Data(), before);
 }
 
-TEST(PictureModel, EmbeddedBytesThatDoNotDecodeEmptyThePicture)
+TEST(PictureModel, EmbeddedBytesThatDoNotDecodeKeepThePictureAsStored)
 {
     auto source = TW_Borlex::CreateRoot<TWClass_PictureDataSource>();
-    source->PictureDataNeeded()->SetData(FileBytes(Corpus(u"huge_header.png"_s)));
+    const QByteArray bytes = FileBytes(Corpus(u"huge_header.png"_s));
+    source->PictureDataNeeded()->SetData(bytes);
     source->SetPictureType(gpt_mcm);
     source->SetPictureSubType(gifmt_png);
     EXPECT_EQ(ErrorNumberOf([&] { source->PreparePictureClass(); }), 2816);
-    EXPECT_EQ(source->PictureType(), gpt_empty);
+    EXPECT_EQ(source->PictureType(), gpt_mcm);
+    EXPECT_EQ(source->PictureData()->Data(), bytes);
     EXPECT_FALSE(source->HasPRDATA());
+    // The next preparation fails the same way.
+    EXPECT_EQ(ErrorNumberOf([&] { source->PreparePictureClass(); }), 2816);
 }
 
 TEST(PictureModel, WithoutTheGraphicFactoryAnEmbeddedGraphicKeepsItsBytesAndDrawsNothing)

@@ -201,8 +201,9 @@ void TWClass_PictureDataSource::PreparePictureClass()
             break;
         }
     } catch (...) {
+        // The stored picture stays as it was (its type and bytes): a layout saved after a failed
+        // drawing still holds it, and every later drawing reports the problem again.
         ClearPRDATA();
-        SetPictureType(gpt_empty);
         throw;
     }
 }
