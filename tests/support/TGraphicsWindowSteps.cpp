@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -102,41 +103,72 @@ void TGraphicsWindowSteps::ChooseMenuCommand(int32_t command)
         ADD_FAILURE() << "the graphics window has no menu item for command " << command;
         return;
     }
-    // The menu's button on the window's menu bar.
+    // The way a user goes: the menu's button on the window's menu bar, then every sub-menu down to
+    // the command's own menu (File > Export > Picture).
+    QList<QMenu*> buttonMenus;
     QToolButton* button = nullptr;
     for (QToolButton* candidate : window.findChildren<QToolButton*>())
-        if (candidate->menu() && candidate->menu()->objectName() == row->Menu && candidate->isVisible())
+        if (candidate->menu() && candidate->isVisible() && candidate->parentWidget() &&
+            candidate->parentWidget()->objectName() == u"GRFTBMenu"_s)
+            buttonMenus.append(candidate->menu());
+    QList<QMenu*> path;
+    std::function<bool(QMenu*)> find = [&](QMenu* menu) {
+        path.append(menu);
+        if (menu->objectName() == row->Menu)
+            return true;
+        for (QAction* entry : menu->actions())
+            if (entry->menu() && find(entry->menu()))
+                return true;
+        path.removeLast();
+        return false;
+    };
+    for (QToolButton* candidate : window.findChildren<QToolButton*>()) {
+        if (!candidate->menu() || !candidate->isVisible() || !buttonMenus.contains(candidate->menu()))
+            continue;
+        path.clear();
+        if (find(candidate->menu())) {
             button = candidate;
+            break;
+        }
+    }
     if (!button) {
-        ADD_FAILURE() << "no visible button opens the menu " << row->Menu.toStdString();
+        ADD_FAILURE() << "no visible button of the menu bar leads to the menu " << row->Menu.toStdString();
         return;
     }
-    QMenu* menu = button->menu();
-    // The button opens its menu in the menu's own event loop: the item is clicked from there.
+    // Each menu opens in its own event loop: the next entry is clicked from there.
+    qsizetype level = 0;
     bool clicked = false;
     bool closed = false;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        QMenu* menu = path[level];
         if (!menu->isVisible())
             return;
-        poll.stop();
-        if (!menu->actions().contains(action) || !action->isVisible() || !action->isEnabled()) {
-            ADD_FAILURE() << "the item " << row->MenuItemName.toStdString() << " of "
-                          << row->Menu.toStdString() << " cannot be clicked: "
-                          << (action->isVisible() ? "disabled" : "hidden");
+        QAction* next = level + 1 < path.size() ? path[level + 1]->menuAction() : action;
+        if (!menu->actions().contains(next) || !next->isVisible() || !next->isEnabled()) {
+            poll.stop();
+            ADD_FAILURE() << "the item " << next->objectName().toStdString() << " of "
+                          << menu->objectName().toStdString()
+                          << " cannot be clicked: " << (next->isVisible() ? "disabled" : "hidden");
             closed = true;
-            menu->close();
+            path.first()->close();
             return;
         }
-        clicked = true;
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(next).center());
+        if (next == action) {
+            poll.stop();
+            clicked = true;
+        } else {
+            ++level;
+        }
     });
     poll.start();
     QTest::mouseClick(button, Qt::LeftButton);
     if (!FDriver.WaitFor([&] { return clicked || closed; }, 5000)) {
         ADD_FAILURE() << "the menu " << row->Menu.toStdString() << " did not open";
-        menu->close();
+        for (QMenu* menu : path)
+            menu->close();
     }
     FDriver.Settle();
 }

@@ -56,9 +56,9 @@ public:
     bool CloseWindow();
 
     // ---- Menus
-    // A click on the button of the window's menu that holds the command, then a click on the
-    // command's item in the opened menu. A hidden or disabled item fails the test and closes the
-    // menu.
+    // A click on the button of the window's menu bar that leads to the command, a click on each
+    // sub-menu's entry on the way (File > Export), then on the command's item. A hidden or disabled
+    // item fails the test and closes the menus.
     void ChooseMenuCommand(int32_t command);
     // File > Open...: the name typed into the file dialog; the page that shows the file.
     void OpenFile(const QString& fileName);
