@@ -2,6 +2,7 @@
 #include "MessageDialogRecorder.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TGraphicsWindowSteps.h"
 #include "TW_OutsideTools.h"
 
 #include "database/model/TW_BorlexApplication.h"
@@ -51,14 +52,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-TGRF_MAIN* GraphicsWindow()
-{
-    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
-        if (auto* window = dynamic_cast<TGRF_MAIN*>(form))
-            return window;
-    return nullptr;
-}
 
 QByteArray FileHash(const QString& fileName)
 {
@@ -132,15 +125,7 @@ protected:
         QDir().mkpath(Files);
     }
 
-    TGRF_MAIN& Open(const QString& button = u"TB_Graph"_s)
-    {
-        Driver.Click(Driver.Window(), button);
-        Driver.Settle();
-        TGRF_MAIN* window = GraphicsWindow();
-        if (!window)
-            throw std::runtime_error("the graphics window did not open");
-        return *window;
-    }
+    TGRF_MAIN& Open(const QString& button = u"TB_Graph"_s) { return Steps.Open(button); }
 
     QString WriteLayout(const QString& name, bool layout = true)
     {
@@ -153,6 +138,7 @@ protected:
     static void ChangeActive(TGRF_MAIN& window) { window.ActSurface()->Model().Graphic()->IsBadGraph = true; }
 
     TBorlexWindowDriver Driver;
+    TGraphicsWindowSteps Steps{Driver};
     QString Files;
 };
 
@@ -178,7 +164,7 @@ TEST_F(GraphicsWindow_, TheQuickViewButtonOpensTheWindowInItsQuickViewLookAndThe
     EXPECT_TRUE(window.IsQuickViewMode());
     EXPECT_FALSE(window.PageCt()->isVisible());
     Open(u"TB_Graph"_s);
-    EXPECT_EQ(GraphicsWindow(), &window) << "one graphics window only";
+    EXPECT_EQ(TGraphicsWindowSteps::FindWindow(), &window) << "one graphics window only";
     EXPECT_FALSE(window.IsQuickViewMode());
 }
 
@@ -187,7 +173,7 @@ TEST_F(GraphicsWindow_, AFileHandedOverByTheMainWindowOpensOnItsPage)
     const QString file = WriteLayout(u"handed.WLO"_s);
     Driver.Window().WOM_StartGraphics(false, file);
     Driver.Settle();
-    TGRF_MAIN* window = GraphicsWindow();
+    TGRF_MAIN* window = TGraphicsWindowSteps::FindWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GRFPages().Count(), 1);
     EXPECT_EQ(window->ActSurface()->Model().GetGraphicFullFileName(), file);
@@ -198,7 +184,7 @@ TEST_F(GraphicsWindow_, AFileHandedOverByTheMainWindowOpensOnItsPage)
     const QString second = WriteLayout(u"second.WGF"_s, false);
     Driver.Window().WOM_StartGraphics(false, second);
     Driver.Settle();
-    EXPECT_EQ(GraphicsWindow(), window);
+    EXPECT_EQ(TGraphicsWindowSteps::FindWindow(), window);
     EXPECT_EQ(window->GRFPages().Count(), 2);
     EXPECT_EQ(window->ActSurface()->Model().GetGraphicFullFileName(), second);
     QStringList errors;
@@ -248,7 +234,7 @@ TEST_F(GraphicsWindow_, TheObjectNodesCommandOpensTheWindow)
     EXPECT_TRUE(inPopup) << "the pop-up menu offers the command";
     Driver.ClickCommand(command);
     Driver.Settle();
-    TGRF_MAIN* window = GraphicsWindow();
+    TGRF_MAIN* window = TGraphicsWindowSteps::FindWindow();
     ASSERT_NE(window, nullptr);
     // From the tree the window starts in its quick-view look.
     EXPECT_TRUE(window->IsQuickViewMode());
@@ -404,7 +390,7 @@ TEST_F(GraphicsWindow_, ClosingWithThreeChangedPagesAsksFromTheLastAndCancelKeep
     EXPECT_TRUE(dialogs.Texts()[1].contains(u"page1.WLO"_s));
     EXPECT_EQ(dialogs.Captions()[0], LocalizedString(1732));
     EXPECT_EQ(window.GRFPages().Count(), 2);
-    EXPECT_NE(GraphicsWindow(), nullptr);
+    EXPECT_NE(TGraphicsWindowSteps::FindWindow(), nullptr);
 }
 
 TEST_F(GraphicsWindow_, AnArchiveDocumentFillsAnEmptyPageAndTheSecondOpeningActivatesIt)
@@ -512,7 +498,7 @@ TEST_F(GraphicsWindow_, ANeverSavedGraphicGoesToSaveAs)
     TGRF_MAIN& window = Open();
     const QString file = Files + u"new.WGF"_s;
     Driver.OnFileDialog(file);
-    window.ExecuteCommand(TGRF_Commands::CmdFileSave);
+    Steps.Save();
     Driver.ExpectAllWindowsSeen();
     ASSERT_TRUE(QFileInfo::exists(file));
     EXPECT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), file);
@@ -528,11 +514,8 @@ TEST_F(GraphicsWindow_, SaveAsOntoAFileAnotherPageShowsRemovesThatPage)
     window.LoadFile(target, true, true, false);
     window.LoadFile(WriteLayout(u"source.WLO"_s), false, true, false);
     ASSERT_EQ(window.GRFPages().Count(), 2);
-    Driver.OnFileDialog(target);
-    Driver.OnMessageBox({}, u"Yes"_s); // the dialog asks before overwriting
-    EXPECT_TRUE(window.SaveGraphAs());
-    Driver.Settle();
-    Driver.ExpectAllWindowsSeen();
+    // The file dialog asks before overwriting: Yes.
+    Steps.SaveAs(target, true);
     EXPECT_EQ(window.GRFPages().Count(), 1);
     EXPECT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), target);
 }
@@ -742,8 +725,7 @@ TEST_F(GraphicsWindow_, BrokenFilesFromTheFileMenuShowTheErrorAndChangeNothing)
         QStringList errors;
         Driver.OnFileDialog(broken);
         Driver.OnErrorDialog([&errors](const QStringList& lines) { errors = lines; });
-        window.ExecuteCommand(TGRF_Commands::CmdFileOpen);
-        Driver.Settle();
+        Steps.ChooseMenuCommand(TGRF_Commands::CmdFileOpen);
         Driver.ExpectAllWindowsSeen();
         ASSERT_FALSE(errors.isEmpty());
         if (broken == newer)

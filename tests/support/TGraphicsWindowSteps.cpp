@@ -1,0 +1,323 @@
+#include "TGraphicsWindowSteps.h"
+
+#include "TBorlexWindowDriver.h"
+
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/TGRF_Commands.h"
+#include "graphicswindow/ui/TGRF_CommandsEdit.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/panel/TWGPropertyPanel.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexMethodForm.h"
+#include "gui/TBorlexTreeView.h"
+#include "gui/TW3PropertyFrame.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Plain(QString caption)
+{
+    return caption.remove(u'&').trimmed();
+}
+
+// The caption a control shows: a button's or group's title, a label's text.
+QString CaptionOf(const QWidget& widget)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return Plain(button->text());
+    if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
+        return Plain(group->title());
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return Plain(label->text());
+    return {};
+}
+
+} // namespace
+
+// ---- The window
+
+TGRF_MAIN* TGraphicsWindowSteps::FindWindow()
+{
+    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+        if (auto* window = dynamic_cast<TGRF_MAIN*>(form))
+            return window;
+    return nullptr;
+}
+
+TGRF_MAIN& TGraphicsWindowSteps::Open(const QString& button)
+{
+    FDriver.Click(FDriver.Window(), button);
+    FDriver.Settle();
+    TGRF_MAIN* window = FindWindow();
+    if (!window)
+        throw std::runtime_error("the graphics window did not open");
+    return *window;
+}
+
+TGRF_MAIN& TGraphicsWindowSteps::Window() const
+{
+    TGRF_MAIN* window = FindWindow();
+    if (!window)
+        throw std::runtime_error("the graphics window is not open");
+    return *window;
+}
+
+bool TGraphicsWindowSteps::CloseWindow()
+{
+    ChooseMenuCommand(TGRF_Commands::CmdFileWinClose);
+    return FDriver.WaitFor([] { return FindWindow() == nullptr; }, 5000);
+}
+
+// ---- Menus
+
+void TGraphicsWindowSteps::ChooseMenuCommand(int32_t command)
+{
+    TGRF_MAIN& window = Window();
+    QAction* action = window.MenuAction(command);
+    const TGRF_Command* row = TGRF_Commands::Find(command);
+    if (!action || !row) {
+        ADD_FAILURE() << "the graphics window has no menu item for command " << command;
+        return;
+    }
+    // The menu's button on the window's menu bar.
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : window.findChildren<QToolButton*>())
+        if (candidate->menu() && candidate->menu()->objectName() == row->Menu && candidate->isVisible())
+            button = candidate;
+    if (!button) {
+        ADD_FAILURE() << "no visible button opens the menu " << row->Menu.toStdString();
+        return;
+    }
+    QMenu* menu = button->menu();
+    // The button opens its menu in the menu's own event loop: the item is clicked from there.
+    bool clicked = false;
+    bool closed = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!menu->isVisible())
+            return;
+        poll.stop();
+        if (!menu->actions().contains(action) || !action->isVisible() || !action->isEnabled()) {
+            ADD_FAILURE() << "the item " << row->MenuItemName.toStdString() << " of "
+                          << row->Menu.toStdString() << " cannot be clicked: "
+                          << (action->isVisible() ? "disabled" : "hidden");
+            closed = true;
+            menu->close();
+            return;
+        }
+        clicked = true;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    });
+    poll.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!FDriver.WaitFor([&] { return clicked || closed; }, 5000)) {
+        ADD_FAILURE() << "the menu " << row->Menu.toStdString() << " did not open";
+        menu->close();
+    }
+    FDriver.Settle();
+}
+
+void TGraphicsWindowSteps::OpenFile(const QString& fileName)
+{
+    FDriver.OnFileDialog(fileName);
+    ChooseMenuCommand(TGRF_Commands::CmdFileOpen);
+    FDriver.ExpectAllWindowsSeen();
+}
+
+void TGraphicsWindowSteps::Save()
+{
+    ChooseMenuCommand(TGRF_Commands::CmdFileSave);
+}
+
+void TGraphicsWindowSteps::SaveAs(const QString& fileName, bool overwrite)
+{
+    FDriver.OnFileDialog(fileName);
+    if (overwrite)
+        FDriver.OnMessageBox({}, u"Yes"_s);
+    ChooseMenuCommand(TGRF_Commands::CmdFileSaveAs);
+    FDriver.ExpectAllWindowsSeen();
+}
+
+void TGraphicsWindowSteps::Undo()
+{
+    ChooseMenuCommand(TGRF_EditCommands::CmdEditBack);
+}
+
+// ---- The drawing surface
+
+TWGPaintForm& TGraphicsWindowSteps::Surface() const
+{
+    TWGPaintForm* surface = Window().ActSurface();
+    if (!surface)
+        throw std::runtime_error("the graphics window has no active page");
+    return *surface;
+}
+
+TWClass_Graphic& TGraphicsWindowSteps::Graphic() const
+{
+    TWClass_Graphic* graphic = Surface().Model().Graphic();
+    if (!graphic)
+        throw std::runtime_error("the active page shows no document");
+    return *graphic;
+}
+
+QPoint TGraphicsWindowSteps::PixelOf(int32_t pageX, int32_t pageY) const
+{
+    const TWO_System world = Surface().Model().ScreenWorld();
+    return {world.ConWX(pageX), world.ConWY(pageY)};
+}
+
+QPoint TGraphicsWindowSteps::PixelOf(const TWRect& pageRect) const
+{
+    return PixelOf((pageRect.Left + pageRect.Right) / 2, (pageRect.Top + pageRect.Bottom) / 2);
+}
+
+void TGraphicsWindowSteps::ClickAt(const TWRect& pageRect, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* view = Surface().viewport();
+    const QPoint at = PixelOf(pageRect);
+    EXPECT_TRUE(view->rect().contains(at)) << "the point lies outside the view";
+    QTest::mousePress(view, Qt::LeftButton, modifiers, at);
+    QTest::mouseRelease(view, Qt::LeftButton, modifiers, at);
+    FDriver.Settle();
+}
+
+void TGraphicsWindowSteps::DoubleClickAt(const TWRect& pageRect)
+{
+    QWidget* view = Surface().viewport();
+    const QPoint at = PixelOf(pageRect);
+    EXPECT_TRUE(view->rect().contains(at)) << "the point lies outside the view";
+    // A click, then the second press the window system reports as a double click.
+    QTest::mouseClick(view, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, at);
+    FDriver.Settle();
+}
+
+void TGraphicsWindowSteps::ShowProperties(const TWClass_GraphicElementar& element)
+{
+    DoubleClickAt(element.ExtR);
+    EXPECT_TRUE(Window().Props_PageActive()) << "the double click did not open the property panel";
+    EXPECT_EQ(Panel().PropertyObject(), &element) << "the panel shows another object";
+}
+
+QImage TGraphicsWindowSteps::GrabSurface()
+{
+    FDriver.Settle();
+    return Surface().GrabView();
+}
+
+// ---- The property panel
+
+TWGPropertyPanel& TGraphicsWindowSteps::Panel() const
+{
+    TWGPropertyPanel* panel = Window().PropsPanel();
+    if (!panel)
+        throw std::runtime_error("the graphics window has no property panel");
+    return *panel;
+}
+
+QStringList TGraphicsWindowSteps::PageCaptions() const
+{
+    QStringList captions;
+    for (QTreeWidgetItemIterator it(Panel().PropsTV()); *it; ++it)
+        captions.append((*it)->text(0));
+    return captions;
+}
+
+QTreeWidgetItem* TGraphicsWindowSteps::PickPage(const QString& caption)
+{
+    TBorlexTreeView* tree = Panel().PropsTV();
+    QTreeWidgetItem* node = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it && !node; ++it)
+        if ((*it)->text(0) == caption)
+            node = *it;
+    if (!node) {
+        ADD_FAILURE() << "the page tree has no \"" << caption.toStdString() << "\"; it has: "
+                      << PageCaptions().join(u", "_s).toStdString();
+        return nullptr;
+    }
+    // The parents open as the Right key opens them, from the top down.
+    QList<QTreeWidgetItem*> parents;
+    for (QTreeWidgetItem* parent = node->parent(); parent; parent = parent->parent())
+        parents.prepend(parent);
+    for (QTreeWidgetItem* parent : parents) {
+        if (parent->isExpanded())
+            continue;
+        tree->scrollToItem(parent);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(parent).center());
+        FDriver.Settle();
+        QTest::keyClick(tree, Qt::Key_Right);
+        FDriver.Settle();
+    }
+    tree->scrollToItem(node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    FDriver.Settle();
+    EXPECT_EQ(tree->currentItem(), node) << "the click did not select \"" << caption.toStdString() << '"';
+    return node;
+}
+
+std::vector<TW3PropertyFrame*> TGraphicsWindowSteps::Frames() const
+{
+    return Panel().FrameHandler().ActiveFrames();
+}
+
+QWidget* TGraphicsWindowSteps::FindControl(const QString& nameOrCaption) const
+{
+    const std::vector<TW3PropertyFrame*> frames = Frames();
+    for (TW3PropertyFrame* frame : frames)
+        if (auto* control = frame->findChild<QWidget*>(nameOrCaption))
+            return control;
+    for (TW3PropertyFrame* frame : frames)
+        for (QWidget* control : frame->findChildren<QWidget*>())
+            if (CaptionOf(*control) == Plain(nameOrCaption))
+                return control;
+    return nullptr;
+}
+
+QWidget* TGraphicsWindowSteps::Control(const QString& nameOrCaption) const
+{
+    QWidget* control = FindControl(nameOrCaption);
+    if (!control) {
+        QStringList names;
+        for (TW3PropertyFrame* frame : Frames())
+            names.append(frame->objectName());
+        ADD_FAILURE() << "the shown pages (" << names.join(u", "_s).toStdString() << ") have no control \""
+                      << nameOrCaption.toStdString() << '"';
+    }
+    return control;
+}
+
+bool TGraphicsWindowSteps::HasControl(const QString& nameOrCaption) const
+{
+    return FindControl(nameOrCaption) != nullptr;
+}
+
+void TGraphicsWindowSteps::TypeAndLeave(QWidget* field, const QString& text)
+{
+    FDriver.Type(field, text);
+    if (field)
+        QTest::keyClick(field, Qt::Key_Tab);
+    FDriver.Settle();
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "foundation/util/TW_Geometry.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QTreeWidgetItem;
+class QWidget;
+class TBorlexWindowDriver;
+class TGRF_MAIN;
+class TW3PropertyFrame;
+class TWClass_Graphic;
+class TWClass_GraphicElementar;
+class TWGPaintForm;
+class TWGPropertyPanel;
+
+// Steps a user takes in the graphics window, on top of a started TBorlexWindowDriver. Every step
+// goes through the window's widgets: the main window's tool button opens it, its menus are opened
+// by a click on their buttons and their items clicked, file names are typed into the file dialog,
+// elements are clicked on the drawing surface where they are drawn, and the property panel's page
+// tree and controls take mouse clicks and keys. A step that cannot be taken (a missing or disabled
+// item, no window) fails the test.
+//
+//   TBorlexWindowDriver driver;
+//   driver.Start();
+//   TGraphicsWindowSteps steps(driver);
+//   steps.Open();                                        // the "Graphics" tool button
+//   steps.OpenFile(file);                                // File > Open..., the name typed
+//   steps.ShowProperties(column->ExtR);                  // double click: the panel shows it
+//   steps.PickPage(u"Layer texts"_s);                    // a click on the tree node
+//   driver.Click(qobject_cast<QAbstractButton*>(steps.Control(u"CBDepth"_s)));
+//   steps.Undo();                                        // Edit > Undo
+//   steps.SaveAs(copy);                                  // File > Save As..., the name typed
+//   steps.CloseWindow();                                 // File > Close
+class TGraphicsWindowSteps
+{
+public:
+    explicit TGraphicsWindowSteps(TBorlexWindowDriver& driver) : FDriver(driver) {}
+
+    // ---- The window
+    // The graphics window that is open now; none.
+    static TGRF_MAIN* FindWindow();
+    // A click on the main window's tool button ("TB_Graph" the full graphic, "TB_QV" the quick
+    // view); returns the window (raises when none opened, so the test ends there).
+    TGRF_MAIN& Open(const QString& button = QStringLiteral("TB_Graph"));
+    // The open window (raises without one).
+    TGRF_MAIN& Window() const;
+    // File > Close (the window's own close item); true when the window is gone afterwards. The
+    // save questions it may ask are windows for the driver's handlers.
+    bool CloseWindow();
+
+    // ---- Menus
+    // A click on the button of the window's menu that holds the command, then a click on the
+    // command's item in the opened menu. A hidden or disabled item fails the test and closes the
+    // menu.
+    void ChooseMenuCommand(int32_t command);
+    // File > Open...: the name typed into the file dialog; the page that shows the file.
+    void OpenFile(const QString& fileName);
+    // File > Save.
+    void Save();
+    // File > Save As...: the name typed into the file dialog; with overwrite the question whether
+    // an existing file is replaced is answered Yes.
+    void SaveAs(const QString& fileName, bool overwrite = false);
+    // Edit > Undo.
+    void Undo();
+
+    // ---- The drawing surface of the active page
+    TWGPaintForm& Surface() const;
+    // The document of the active page.
+    TWClass_Graphic& Graphic() const;
+    // The widget pixel (of the surface's viewport) of the page point, through the surface's own
+    // mapping of page units onto the view.
+    QPoint PixelOf(int32_t pageX, int32_t pageY) const;
+    // The middle of the page rectangle in widget pixels.
+    QPoint PixelOf(const TWRect& pageRect) const;
+    // A click of the left button at the middle of the page rectangle.
+    void ClickAt(const TWRect& pageRect, Qt::KeyboardModifiers modifiers = {});
+    // A double click there: on an element it opens the property panel with the element.
+    void DoubleClickAt(const TWRect& pageRect);
+    // A double click at the middle of the element as it lies on the page, and expects the panel
+    // to show it.
+    void ShowProperties(const TWClass_GraphicElementar& element);
+    // The view as the user sees it now (after the repaints that are due).
+    QImage GrabSurface();
+
+    // ---- The property panel
+    TWGPropertyPanel& Panel() const;
+    // The captions of the page tree's nodes, depth first (also of collapsed nodes).
+    QStringList PageCaptions() const;
+    // A click on the first node of the page tree whose caption is the text (its parents are
+    // expanded first, as the tree's arrow keys do); its page then shows. The node; none (and a
+    // failed test) when the tree has no such node.
+    QTreeWidgetItem* PickPage(const QString& caption);
+    // The property frames the panel shows now.
+    std::vector<TW3PropertyFrame*> Frames() const;
+    // The control of the shown frames whose object name is the text, else the first whose caption
+    // (without its "&") is the text; none (and a failed test) when there is neither.
+    QWidget* Control(const QString& nameOrCaption) const;
+    // Whether the shown frames hold such a control (no failure when not).
+    bool HasControl(const QString& nameOrCaption) const;
+    // Types the text key by key into the field (its old text selected and deleted first), then
+    // leaves it with the Tab key.
+    void TypeAndLeave(QWidget* field, const QString& text);
+
+private:
+    QWidget* FindControl(const QString& nameOrCaption) const;
+
+    TBorlexWindowDriver& FDriver;
+};
