@@ -5,12 +5,15 @@
 #include "BorlexTestSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TGraphicsWindowSteps.h"
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/graphics/TW_Font.h"
+#include "foundation/text/TW_FormatSettings.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/elements/groups/TW_Layer.h"
@@ -19,10 +22,19 @@
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphics/documents/document/TW_SObjectFrameParams.h"
+#include "graphics/documents/ui/TWFRM_Layers.h"
+#include "graphics/documents/ui/TWFRM_LayerDialogs.h"
 #include "graphics/documents/ui/TWFRM_MObjectFrameParams.h"
+#include "graphics/documents/ui/TWFRM_PageParams.h"
 #include "graphics/documents/ui/TWFRM_SObjectFrame.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/groups/ui/TWFRM_BasicRectPos.h"
+#include "graphics/elements/groups/ui/TWRF_BasicRectPos.h"
+#include "graphics/elements/text/ui/TWFRM_FontBasic.h"
+#include "graphics/elements/text/ui/TWFRM_RTFSimpleText.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextParams.h"
@@ -30,11 +42,20 @@
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexMemo.h"
+#include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexTreeView.h"
+#include "gui/TW3PropertyFrame.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
@@ -144,6 +165,8 @@ protected:
     void SetUp() override
     {
         Driver.Start();
+        // Fields see their focus come and go, as on a desktop.
+        Driver.KeepMainWindowActive(true);
         Files = Driver.Folder() + u"files/"_s;
         QDir().mkpath(Files);
     }
@@ -381,4 +404,203 @@ TEST_F(LayoutPagesFromClick, ObjectNodesDroppedOnTheMultiObjectListReplaceItOrWi
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(DragSelectedNodeOnto(page->ObjectsView(), Qt::NoModifier));
     EXPECT_EQ(listed(), QStringList{u"Far 1"_s});
+}
+
+namespace LayoutPagesFromClickDetail {
+
+// Numbers typed as a user in Germany types them.
+class TGermanNumbers
+{
+public:
+    TGermanNumbers() : FScope(Settings()) {}
+
+private:
+    static TWFormatSettings Settings()
+    {
+        TWFormatSettings settings;
+        settings.DecimalSeparator = u',';
+        settings.ThousandSeparator = u'.';
+        return settings;
+    }
+    TWFormatSettingsScope FScope;
+};
+
+// The row of the layer in the layer page's list, clicked.
+void ClickLayerRow(TWFRM_Layers& page, const QString& name)
+{
+    QTreeWidget* list = page.LayerList();
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        if (list->topLevelItem(row)->text(TWFRM_Layers::ColName) == name) {
+            list->scrollToItem(list->topLevelItem(row));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->topLevelItem(row)).center() + QPoint(20, 0));
+            return;
+        }
+    ADD_FAILURE() << "the layer list has no " << name.toStdString();
+}
+
+QStringList LayerNames(const TWClass_Graphic& graphic)
+{
+    QStringList names;
+    const TWClass_Layers* layers = graphic.Layers();
+    for (qsizetype i = 0; i < layers->Count(); ++i)
+        if (const TWClass_Layer* layer = layers->LayerAt(i))
+            names.append(layer->Name());
+    return names;
+}
+
+} // namespace LayoutPagesFromClickDetail
+
+TEST_F(LayoutPagesFromClick, EditsFromTheClickRedrawUndoAndAreSaved)
+{
+    const TGermanNumbers german;
+    TGraphicsWindowSteps steps(Driver);
+    const QString file = Files + u"fixture.WLO"_s;
+    FixtureLayout()->SaveToFile(file);
+    steps.Open();
+    steps.OpenFile(file);
+    TWClass_Graphic* graphic = &steps.Graphic();
+    ASSERT_EQ(graphic->W4_CountSelected, 0);
+    const auto title = [&] { return ElementOf<TWClass_DrawText>(steps.Graphic()); };
+    const auto box = [&] { return ElementOf<TWClass_DrawRectangle>(steps.Graphic()); };
+    // Each change redraws the page: what the user sees differs from what was there.
+    QImage shown = steps.GrabSurface();
+    const auto redrawn = [&] {
+        const QImage now = steps.GrabSurface();
+        const bool differs = now != shown;
+        shown = now;
+        return differs;
+    };
+
+    // The title's font size, typed key by key and left by Tab; a refused value keeps the old one.
+    steps.ShowProperties(*title());
+    ASSERT_NE(steps.PickPage(title()->Font()->GetUserClassName()), nullptr);
+    const uint16_t oldSize = title()->Font()->FontSize();
+    steps.TypeAndLeave(steps.Control(u"EdSize"_s), u"24"_s);
+    EXPECT_EQ(title()->Font()->FontSize(), 24);
+    EXPECT_TRUE(redrawn());
+    // Beyond the largest size: refused with its message, the size stays.
+    QString refusal;
+    Driver.OnMessageBox([&refusal](const QString& text) { refusal = text; });
+    steps.TypeAndLeave(steps.Control(u"EdSize"_s), u"2000"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_EQ(title()->Font()->FontSize(), 24);
+    steps.Undo();
+    EXPECT_EQ(title()->Font()->FontSize(), oldSize);
+    EXPECT_TRUE(redrawn());
+    steps.ShowProperties(*title());
+    steps.PickPage(title()->Font()->GetUserClassName());
+    steps.TypeAndLeave(steps.Control(u"EdSize"_s), u"24"_s);
+    ASSERT_EQ(title()->Font()->FontSize(), 24);
+    // The element's changes become one undo step when the panel leaves it.
+    steps.ShowProperties(*box());
+    steps.ShowProperties(*title());
+    redrawn();
+
+    // The title's text.
+    ASSERT_NE(steps.PickPage(title()->TextParams()->GetUserClassName()), nullptr);
+    steps.TypeAndLeave(steps.Control(u"TextMemo"_s), u"Well B"_s);
+    EXPECT_EQ(title()->TextParams()->Text(), u"Well B"_s);
+    EXPECT_TRUE(redrawn());
+    steps.Undo();
+    EXPECT_EQ(title()->TextParams()->Text(), u"Well A"_s);
+    EXPECT_EQ(title()->Font()->FontSize(), 24) << "the font's step stays";
+    EXPECT_TRUE(redrawn());
+    steps.ShowProperties(*title());
+    steps.PickPage(title()->TextParams()->GetUserClassName());
+    steps.TypeAndLeave(steps.Control(u"TextMemo"_s), u"Well B"_s);
+    ASSERT_EQ(title()->TextParams()->Text(), u"Well B"_s);
+    redrawn();
+
+    // The rectangle moved in the position dialog: 3,5 cm is 350 with a German decimal comma.
+    steps.ShowProperties(*box());
+    ASSERT_NE(steps.PickPage(box()->Basic()->GetUserClassName()), nullptr);
+    auto* positionPage = ShownPage<TWFRM_BasicRectPos>(steps.Panel());
+    ASSERT_NE(positionPage, nullptr);
+    const int32_t oldX = box()->Basic()->XPos();
+    Driver.OnWindow<TWRF_BasicRectPos>([this](TWRF_BasicRectPos& dialog) {
+        Driver.Type(dialog.Edit(1), u"3,5"_s);
+        QTest::keyClick(dialog.Edit(1), Qt::Key_Tab);
+        Driver.Click(dialog.ButtonOK());
+    });
+    QTest::mouseClick(positionPage->PositionEdit(1), Qt::LeftButton);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(box()->Basic()->XPos(), 350);
+    EXPECT_TRUE(redrawn());
+    steps.Undo();
+    EXPECT_EQ(box()->Basic()->XPos(), oldX);
+    EXPECT_EQ(title()->Font()->FontSize(), 24) << "the earlier steps stay";
+    EXPECT_EQ(title()->TextParams()->Text(), u"Well B"_s) << "the earlier steps stay";
+    EXPECT_TRUE(redrawn());
+    steps.ShowProperties(*box());
+    steps.PickPage(box()->Basic()->GetUserClassName());
+    Driver.OnWindow<TWRF_BasicRectPos>([this](TWRF_BasicRectPos& dialog) {
+        Driver.Type(dialog.Edit(1), u"3,5"_s);
+        QTest::keyClick(dialog.Edit(1), Qt::Key_Tab);
+        Driver.Click(dialog.ButtonOK());
+    });
+    QTest::mouseClick(ShownPage<TWFRM_BasicRectPos>(steps.Panel())->PositionEdit(1), Qt::LeftButton);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(box()->Basic()->XPos(), 350);
+    redrawn();
+
+    // The document's layers: "road" renamed, "Notes" added.
+    QTest::mouseClick(steps.Panel().HomeButton(), Qt::LeftButton);
+    Driver.Settle();
+    ASSERT_NE(steps.PickPage(steps.Graphic().GraphicLayers()->GetUserClassName()), nullptr);
+    auto* layersPage = ShownPage<TWFRM_Layers>(steps.Panel());
+    ASSERT_NE(layersPage, nullptr);
+    ClickLayerRow(*layersPage, u"road"_s);
+    Driver.OnWindow<TWRF_LayerProperties>([this](TWRF_LayerProperties& dialog) {
+        Driver.Type(dialog.EDName(), u"Road 2"_s);
+        Driver.Click(dialog.ButtonOK());
+    });
+    QTest::mouseClick(layersPage->SBRename(), Qt::LeftButton);
+    Driver.Settle();
+    Driver.OnWindow<TWRF_LayerProperties>([this](TWRF_LayerProperties& dialog) {
+        Driver.Type(dialog.EDName(), u"Notes"_s);
+        Driver.Click(dialog.ButtonOK());
+    });
+    layersPage = ShownPage<TWFRM_Layers>(steps.Panel());
+    ASSERT_NE(layersPage, nullptr);
+    QTest::mouseClick(layersPage->SBAdd(), Qt::LeftButton);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    // The list is kept in the order of the names.
+    EXPECT_EQ(LayerNames(steps.Graphic()), (QStringList{u"Layer 1"_s, u"Notes"_s, u"Road 2"_s}));
+
+    // The paper: A3 landscape.
+    ASSERT_NE(steps.PickPage(steps.Graphic().Page()->GetPageParams()->GetUserClassName()), nullptr);
+    auto* pagePage = ShownPage<TWFRM_PageParams>(steps.Panel());
+    ASSERT_NE(pagePage, nullptr);
+    QString a3;
+    for (int i = 0; i < pagePage->DdlPaperSizes()->count(); ++i)
+        if (pagePage->DdlPaperSizes()->itemText(i).startsWith(u"A3"_s))
+            a3 = pagePage->DdlPaperSizes()->itemText(i);
+    ASSERT_FALSE(a3.isEmpty());
+    Driver.Choose(pagePage->DdlPaperSizes(), a3);
+    Driver.Settle();
+    pagePage = ShownPage<TWFRM_PageParams>(steps.Panel());
+    ASSERT_NE(pagePage, nullptr);
+    Driver.Click(pagePage->RbtAlignLandscape());
+    Driver.Settle();
+    EXPECT_EQ(steps.Graphic().GetPageSizeX(), 4200);
+    EXPECT_EQ(steps.Graphic().GetPageSizeY(), 2970);
+    EXPECT_TRUE(redrawn());
+
+    // Saved, the file holds every change.
+    steps.Save();
+    auto reread = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    reread->LoadFromFileExt(file, nullptr);
+    ASSERT_NE(ElementOf<TWClass_DrawText>(*reread), nullptr);
+    EXPECT_EQ(ElementOf<TWClass_DrawText>(*reread)->Font()->FontSize(), 24);
+    EXPECT_EQ(ElementOf<TWClass_DrawText>(*reread)->TextParams()->Text(), u"Well B"_s);
+    EXPECT_EQ(ElementOf<TWClass_DrawRectangle>(*reread)->Basic()->XPos(), 350);
+    EXPECT_EQ(LayerNames(*reread), (QStringList{u"Layer 1"_s, u"Notes"_s, u"Road 2"_s}));
+    EXPECT_EQ(reread->GetPageSizeX(), 4200);
+    EXPECT_EQ(reread->GetPageSizeY(), 2970);
+    (void)graphic;
 }

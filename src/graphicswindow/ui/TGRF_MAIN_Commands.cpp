@@ -510,7 +510,8 @@ bool TGRF_MAIN::HandleCommandKey(QObject* receiver, QKeyEvent* key)
         const int32_t y = k == Qt::Key_Up ? -d : k == Qt::Key_Down ? d : 0;
         return surface->KeyboardMoveSelected(x, y);
     }
-    case Qt::Key_A: return ctrl && run(C::CmdEditSelAll);
+    // In an edit field Ctrl+A selects its text, not the elements.
+    case Qt::Key_A: return ctrl && !field && run(C::CmdEditSelAll);
     case Qt::Key_B: return ctrl && (german || dutch) && run(C::CmdUnFix);
     case Qt::Key_C: return ctrl && !field && run(C::CmdEditCopy);
     case Qt::Key_D: return ctrl && run(C::CmdEditDuplicate);
