@@ -42,6 +42,27 @@
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "graphics/documents/document/TW_GraphicUnitSystems.h"
+#include "graphics/documents/document/TW_MObjectFrameElevation.h"
+#include "graphics/documents/ui/TWFRM_ComplexGroupPos.h"
+#include "graphics/documents/ui/TWFRM_ElementarBasic.h"
+#include "graphics/documents/ui/TWFRM_GraphicDocument.h"
+#include "graphics/documents/ui/TWFRM_GraphicExtConfig.h"
+#include "graphics/documents/ui/TWFRM_GraphicUnitSystems.h"
+#include "graphics/documents/ui/TWFRM_GroupElements.h"
+#include "graphics/documents/ui/TWFRM_Legend.h"
+#include "graphics/documents/ui/TWFRM_MObjectFrameElevation.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "graphics/elements/groups/ui/TWFRM_SimpleGroupPos.h"
+#include "graphics/elements/legends/TW_LegendItemStructure.h"
+#include "graphics/elements/legends/TW_LegendOptions.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
+#include "graphics/elements/text/TW_TextFrame.h"
+#include "graphics/elements/text/ui/TWFRM_Font.h"
+#include "graphics/elements/text/ui/TWFRM_RTFVarTextMacro.h"
+#include "graphics/elements/text/ui/TWFRM_TextFrame.h"
+#include "logs/elements/TW_DrawGraphicLegend.h"
+#include "logs/elements/TW_DrawVarText.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexCBDropDownList.h"
@@ -603,4 +624,181 @@ TEST_F(LayoutPagesFromClick, EditsFromTheClickRedrawUndoAndAreSaved)
     EXPECT_EQ(reread->GetPageSizeX(), 4200);
     EXPECT_EQ(reread->GetPageSizeY(), 2970);
     (void)graphic;
+}
+
+namespace LayoutPagesFromClickDetail {
+
+// The fixture layout with a group of two rectangles, a macro text and a legend besides.
+std::unique_ptr<TWClass_Graphic> TableLayout()
+{
+    auto graphic = FixtureLayout();
+    TWClass_GraphicObjects* objects = graphic->GraphicObjects();
+    const uint8_t layer = graphic->ActLayer();
+    auto* group = objects->AddClassToCollection<TWClass_GraphicGroup>();
+    for (int i = 0; i < 2; ++i) {
+        auto* member = group->Add(TW_Borlex::CreateRoot<TWClass_DrawRectangle>());
+        member->SetElementPosition(TWRect{200 + 400 * i, 3300, 500 + 400 * i, 3600});
+        member->Basic()->SetLayer(layer);
+        member->SetExtention();
+    }
+    group->Basic()->SetLayer(layer);
+    group->SetExtention();
+    auto* macro = objects->AddClassToCollection<TWClass_DrawVarText>();
+    macro->TextParams()->SetText(u"$NAME$"_s);
+    macro->SetElementPosition(TWRect{1500, 200, 2500, 500});
+    macro->Basic()->SetLayer(layer);
+    macro->SetExtention();
+    auto* legend = objects->AddClassToCollection<TWClass_DrawGraphicLegend>();
+    legend->SetElementPosition(TWRect{1500, 3300, 2500, 3900});
+    legend->Basic()->SetLayer(layer);
+    legend->SetExtention();
+    graphic->SetGRLPagesC();
+    return graphic;
+}
+
+// How the user takes the element whose pages a row opens.
+enum class TTake
+{
+    Middle,  // a double click in its middle
+    Edge,    // a double click on its left edge (groups and frames)
+    Document // the panel's home button: the document
+};
+
+// One page reached from the click: the element, the node of the page (by the class of its object),
+// the page's frame and one of its controls.
+struct TPageRow
+{
+    const char* Page;
+    std::function<TWClass_GraphicElementar*(TWClass_Graphic&)> Element;
+    TTake Take;
+    const TW_MetaClass* NodeClass;
+    std::function<bool(const TW3PropertyFrame*)> IsFrame;
+    const char* Control;
+};
+
+template <class T> std::function<TWClass_GraphicElementar*(TWClass_Graphic&)> The()
+{
+    return [](TWClass_Graphic& graphic) -> TWClass_GraphicElementar* { return ElementOf<T>(graphic); };
+}
+
+// The plain group (the object frames are groups too).
+TWClass_GraphicElementar* PlainGroup(TWClass_Graphic& graphic)
+{
+    TWClass_GraphicObjects* objects = graphic.GraphicObjects();
+    for (qsizetype i = 0; i < objects->Count(); ++i)
+        if (TWClass_GraphicElementar* element = objects->ElementAt(i);
+            element && &element->ClassType() == &TWClass_GraphicGroup::StaticClass())
+            return element;
+    return nullptr;
+}
+
+template <class T> std::function<bool(const TW3PropertyFrame*)> FrameIs()
+{
+    return [](const TW3PropertyFrame* frame) { return dynamic_cast<const T*>(frame) != nullptr; };
+}
+
+} // namespace LayoutPagesFromClickDetail
+
+TEST_F(LayoutPagesFromClick, EveryPageIsReachedFromTheClickAndADisabledControlShowsItsHint)
+{
+    using C = TWClass_GraphicBasic;
+    const TPageRow rows[] = {
+        {"name, layer, order", The<TWClass_DrawText>(), TTake::Middle, &TWClass_DrawText::StaticClass(),
+         FrameIs<TWFRM_ElementarBasic>(), "EDName"},
+        {"position", The<TWClass_DrawRectangle>(), TTake::Middle, &C::StaticClass(), FrameIs<TWFRM_BasicRectPos>(),
+         "RGFix"},
+        {"text", The<TWClass_DrawText>(), TTake::Middle, &TWClass_TextParams::StaticClass(),
+         FrameIs<TWFRM_RTFSimpleText>(), "TextMemo"},
+        {"font", The<TWClass_DrawText>(), TTake::Middle, &TWClass_Font::StaticClass(), FrameIs<TWFRM_Font>(),
+         "EdSize"},
+        {"text outline", The<TWClass_DrawText>(), TTake::Middle, &TWClass_TextFrame::StaticClass(),
+         FrameIs<TWFRM_TextFrame>(), "LBTL"},
+        {"macro text", The<TWClass_DrawVarText>(), TTake::Middle, &TWClass_TextParams::StaticClass(),
+         FrameIs<TWFRM_RTFVarTextMacro>(), "RBRTF"},
+        {"legend options", The<TWClass_DrawGraphicLegend>(), TTake::Middle, &TWClass_LegendOptions::StaticClass(),
+         FrameIs<TWFRM_LegendOptions>(), "EDSource"},
+        {"legend entries", The<TWClass_DrawGraphicLegend>(), TTake::Middle,
+         &TWClass_LegendItemStructure::StaticClass(), FrameIs<TWFRM_LegendItemStructure>(), "GBPosition"},
+        {"group position", PlainGroup, TTake::Edge, &C::StaticClass(),
+         FrameIs<TWFRM_SimpleGroupPos>(), "RGFix"},
+        {"group members", PlainGroup, TTake::Edge, &TWClass_GraphicObjects::StaticClass(),
+         FrameIs<TWFRM_GroupElements>(), "LVElements"},
+        {"frame position", The<TWClass_SObjectFrame>(), TTake::Edge, &C::StaticClass(),
+         FrameIs<TWFRM_ComplexGroupPos>(), "RGFix"},
+        {"single object", The<TWClass_SObjectFrame>(), TTake::Edge, &TWClass_SObjectFrameParams::StaticClass(),
+         FrameIs<TWFRM_SObjectFrame>(), "RBLink"},
+        {"frame objects", The<TWClass_MObjectFrame>(), TTake::Edge, &TWClass_MObjectFrameParams::StaticClass(),
+         FrameIs<TWFRM_MObjectFrameParams>(), "SB_Delete"},
+        {"frame elevations", The<TWClass_MObjectFrame>(), TTake::Edge,
+         &TWClass_MObjectFrameElevation::StaticClass(), FrameIs<TWFRM_MObjectFrameElevation>(), "EDStart"},
+        {"document", nullptr, TTake::Document, &TWClass_Graphic::StaticClass(), FrameIs<TWFRM_Graphic>(),
+         "EDDescription"},
+        {"page and paper", nullptr, TTake::Document, &TWClass_PageParams::StaticClass(),
+         FrameIs<TWFRM_PageParams>(), "ddl_PaperSizes"},
+        {"layers", nullptr, TTake::Document, &TWClass_GraphicLayers::StaticClass(), FrameIs<TWFRM_Layers>(),
+         "LayerList"},
+        {"extensions", nullptr, TTake::Document, &TWClass_GraphicExtConfig::StaticClass(),
+         FrameIs<TWFRM_GraphicExtConfig>(), "MMParameters"},
+        {"elements", nullptr, TTake::Document, &TWClass_GraphicObjects::StaticClass(),
+         FrameIs<TWFRM_GroupElements>(), "LVElements"},
+        {"unit systems", nullptr, TTake::Document, &TWClass_GraphicUnitSystems::StaticClass(),
+         FrameIs<TWFRM_GraphicUnitSystems>(), "ddl_Default"},
+    };
+    TGraphicsWindowSteps steps(Driver);
+    const QString file = Files + u"table.WLO"_s;
+    TableLayout()->SaveToFile(file);
+    steps.Open();
+    steps.OpenFile(file);
+    int disabledSeen = 0;
+    for (const TPageRow& row : rows) {
+        SCOPED_TRACE(row.Page);
+        TGRF_MAIN& window = steps.Window();
+        if (row.Take == TTake::Document) {
+            if (!window.Props_PageActive())
+                window.Props_SwitchVisible();
+            QTest::mouseClick(steps.Panel().HomeButton(), Qt::LeftButton);
+            Driver.Settle();
+        } else {
+            TWClass_GraphicElementar* element = row.Element(steps.Graphic());
+            ASSERT_NE(element, nullptr);
+            DoubleClick(window, *element, row.Take == TTake::Edge);
+            ASSERT_EQ(steps.Panel().PropertyObject(), element);
+        }
+        // The node of the page: the first whose object is of the class and belongs to the element
+        // itself (a group's members have pages of the same classes).
+        const TW_Borlex* owner = steps.Panel().PropertyObject();
+        const auto ownedByShown = [owner](const TW_Borlex* object) {
+            for (const TW_Borlex* up = object; up; up = up->ParentBorlex()) {
+                if (up == owner)
+                    return true;
+                if (up != object && dynamic_cast<const TWClass_GraphicElementar*>(up))
+                    return false;
+            }
+            return false;
+        };
+        QString caption;
+        for (QTreeWidgetItemIterator it(steps.Panel().PropsTV()); *it && caption.isEmpty(); ++it)
+            if (TW_Borlex* object = TBorlexTreeView::NodeData(*it);
+                object && object->ClassType().InheritsFrom(*row.NodeClass) &&
+                (row.Take == TTake::Document || ownedByShown(object)))
+                caption = (*it)->text(0);
+        ASSERT_FALSE(caption.isEmpty()) << "no node of " << row.NodeClass->Name().toStdString() << " in "
+                                        << steps.PageCaptions().join(u", "_s).toStdString();
+        ASSERT_NE(steps.PickPage(caption), nullptr);
+        bool shown = false;
+        for (const TW3PropertyFrame* frame : steps.Frames())
+            shown = shown || row.IsFrame(frame);
+        QStringList frames;
+        for (const TW3PropertyFrame* frame : steps.Frames())
+            frames.append(QString::fromLatin1(typeid(*frame).name()));
+        EXPECT_TRUE(shown) << caption.toStdString() << " shows " << frames.join(u", "_s).toStdString();
+        QWidget* control = steps.Control(QString::fromLatin1(row.Control));
+        ASSERT_NE(control, nullptr);
+        if (!control->isEnabled()) {
+            ++disabledSeen;
+            EXPECT_FALSE(control->toolTip().isEmpty()) << row.Control << " is offered disabled without a hint";
+        }
+    }
+    // The empty multi-object list offers its delete button disabled.
+    EXPECT_GE(disabledSeen, 1);
 }
