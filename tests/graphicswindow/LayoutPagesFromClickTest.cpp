@@ -592,6 +592,23 @@ TEST_F(LayoutPagesFromClick, EditsFromTheClickRedrawUndoAndAreSaved)
     Driver.ExpectAllWindowsSeen();
     // The list is kept in the order of the names.
     EXPECT_EQ(LayerNames(steps.Graphic()), (QStringList{u"Layer 1"_s, u"Notes"_s, u"Road 2"_s}));
+    steps.Undo();
+    EXPECT_EQ(LayerNames(steps.Graphic()), (QStringList{u"Layer 1"_s, u"Road 2"_s})) << "the added layer goes";
+    if (!steps.Window().Props_PageActive())
+        steps.Window().Props_SwitchVisible();
+    QTest::mouseClick(steps.Panel().HomeButton(), Qt::LeftButton);
+    Driver.Settle();
+    ASSERT_NE(steps.PickPage(steps.Graphic().GraphicLayers()->GetUserClassName()), nullptr);
+    layersPage = ShownPage<TWFRM_Layers>(steps.Panel());
+    ASSERT_NE(layersPage, nullptr);
+    Driver.OnWindow<TWRF_LayerProperties>([this](TWRF_LayerProperties& dialog) {
+        Driver.Type(dialog.EDName(), u"Notes"_s);
+        Driver.Click(dialog.ButtonOK());
+    });
+    QTest::mouseClick(layersPage->SBAdd(), Qt::LeftButton);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(LayerNames(steps.Graphic()), (QStringList{u"Layer 1"_s, u"Notes"_s, u"Road 2"_s}));
 
     // The paper: A3 landscape.
     ASSERT_NE(steps.PickPage(steps.Graphic().Page()->GetPageParams()->GetUserClassName()), nullptr);
@@ -611,6 +628,29 @@ TEST_F(LayoutPagesFromClick, EditsFromTheClickRedrawUndoAndAreSaved)
     EXPECT_EQ(steps.Graphic().GetPageSizeX(), 4200);
     EXPECT_EQ(steps.Graphic().GetPageSizeY(), 2970);
     EXPECT_TRUE(redrawn());
+    // Two steps: the orientation, then the format.
+    steps.Undo();
+    EXPECT_EQ(steps.Graphic().GetPageSizeX(), 2970) << "A3 upright";
+    EXPECT_EQ(steps.Graphic().GetPageSizeY(), 4200);
+    EXPECT_TRUE(redrawn());
+    steps.Undo();
+    EXPECT_EQ(steps.Graphic().GetPageSizeX(), 2100) << "the paper of before";
+    EXPECT_EQ(steps.Graphic().GetPageSizeY(), 2970);
+    EXPECT_TRUE(redrawn());
+    if (!steps.Window().Props_PageActive())
+        steps.Window().Props_SwitchVisible();
+    QTest::mouseClick(steps.Panel().HomeButton(), Qt::LeftButton);
+    Driver.Settle();
+    ASSERT_NE(steps.PickPage(steps.Graphic().Page()->GetPageParams()->GetUserClassName()), nullptr);
+    pagePage = ShownPage<TWFRM_PageParams>(steps.Panel());
+    ASSERT_NE(pagePage, nullptr);
+    Driver.Choose(pagePage->DdlPaperSizes(), a3);
+    Driver.Settle();
+    pagePage = ShownPage<TWFRM_PageParams>(steps.Panel());
+    ASSERT_NE(pagePage, nullptr);
+    Driver.Click(pagePage->RbtAlignLandscape());
+    Driver.Settle();
+    ASSERT_EQ(steps.Graphic().GetPageSizeX(), 4200);
 
     // Saved, the file holds every change.
     steps.Save();
