@@ -144,14 +144,6 @@ template <class T> T* ElementOf(TWClass_Graphic& graphic)
     return nullptr;
 }
 
-TGRF_MAIN* GraphicsWindow()
-{
-    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
-        if (auto* window = dynamic_cast<TGRF_MAIN*>(form))
-            return window;
-    return nullptr;
-}
-
 // The shown frame of the class in the panel; none.
 template <class T> T* ShownPage(const TWGPropertyPanel& panel)
 {
@@ -234,21 +226,15 @@ protected:
         return path;
     }
 
+    // The graphics window from the main window's tool button, the layout opened from its File menu.
     TGRF_MAIN& OpenLayout(TWClass_Graphic& layout)
     {
         const QString file = Files + u"fixture.WLO"_s;
         layout.SaveToFile(file);
-        Driver.Click(Driver.Window(), u"TB_Graph"_s);
-        Driver.Settle();
-        TGRF_MAIN* window = GraphicsWindow();
-        if (!window)
-            throw std::runtime_error("the graphics window did not open");
-        Driver.Window().WOM_StartGraphics(false, file);
-        Driver.Settle();
-        window->ActSurface()->Model().ZoomToPage();
-        window->ActSurface()->Model().FullScreenRedraw();
-        Driver.Settle();
-        return *window;
+        TGraphicsWindowSteps steps(Driver);
+        TGRF_MAIN& window = steps.Open();
+        steps.OpenFile(file);
+        return window;
     }
 
     static TWClass_Graphic& Shown(TGRF_MAIN& window) { return *window.ActSurface()->Model().Graphic(); }
