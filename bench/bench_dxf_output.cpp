@@ -2,7 +2,7 @@
 // and texts) with WriteToDXF (the product) beside the simplest program that writes the same
 // entities (the limit): per page a loop that formats the same LWPOLYLINE, HATCH, LINE and MTEXT
 // groups with snprintf and writes the text to a file. Both times and the ratio product/limit are
-// printed; aim: the whole export under 1 s.
+// printed, then whether the aim is met: the whole export under 1 s.
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -48,6 +48,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int Pages = 13;
 constexpr int PerKind = 166;
+constexpr double AimMs = 1000;
+
+// The mean export time of the last run, for the verdict after the table.
+double LastExportMs = 0;
 
 double Seconds(Clock::time_point from, Clock::time_point to)
 {
@@ -173,7 +177,8 @@ static void BM_DxfOf13Pages(benchmark::State& state)
         state.SetIterationTime(Seconds(t0, t1));
     }
     state.counters["elements_per_page"] = double(graphic->GraphicObjects()->Count());
-    state.counters["export_ms"] = productSeconds / double(state.iterations()) * 1e3;
+    LastExportMs = productSeconds / double(state.iterations()) * 1e3;
+    state.counters["export_ms"] = LastExportMs;
     state.counters["limit_ms"] = limitSeconds / double(state.iterations()) * 1e3;
     state.counters["product/limit"] = productSeconds / limitSeconds;
 }
@@ -192,6 +197,10 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (BenchDxfOutputDetail::LastExportMs > 0)
+        std::printf("DXF of 13 pages %.0f ms   aim < %.0f ms   %s\n", BenchDxfOutputDetail::LastExportMs,
+                    BenchDxfOutputDetail::AimMs,
+                    BenchDxfOutputDetail::LastExportMs < BenchDxfOutputDetail::AimMs ? "met" : "NOT MET");
     TW_GraphicsStartup::DonePalettes();
     return 0;
 }

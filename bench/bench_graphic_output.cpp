@@ -1,7 +1,8 @@
 // Writing a calculated layout of 13 pages (about 500 elements per page: filled boxes, lines and
 // texts) as PDF with WriteToPDFStream, and as PNG pages of 1000 pixels with WriteToPNG, beside the
 // simplest program that puts the same pages out (the limit): every page recorded once into a
-// picture and replayed into a bare QPdfWriter, or into a bare QImage written by QImageWriter. The
+// picture and replayed into a bare QPdfWriter, or into a bare QImage whose white is made
+// transparent (as the product's PNG files have it) and written by QImageWriter. The
 // ratios ours / limit are printed (medians of interleaved rounds, processor time): aim at drawing
 // 2x or less and with the calculation 3x or less for PDF, 1.5x or less for PNG.
 #include "foundation/graphics/TW_Font.h"
@@ -135,8 +136,18 @@ void ReplayPng(const std::vector<std::unique_ptr<QPicture>>& pictures, const QSt
             painter.scale(707 / 2100.0, 1000 / 2970.0);
             painter.drawPicture(0, 0, *pictures[i]);
         }
+        // The same file as ours: white is transparent, the resolution is the page's.
+        QImage transparent = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < transparent.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(transparent.scanLine(y));
+            for (int x = 0; x < transparent.width(); ++x)
+                if ((line[x] & 0x00FFFFFFu) == 0x00FFFFFFu)
+                    line[x] = 0;
+        }
+        transparent.setDotsPerMeterX(3367);
+        transparent.setDotsPerMeterY(3367);
         QImageWriter writer(folder + u"/limit%1.png"_s.arg(i + 1), "png");
-        writer.write(image);
+        writer.write(transparent);
     }
 }
 

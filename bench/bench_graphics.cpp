@@ -97,6 +97,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -1301,7 +1303,12 @@ static void BM_SignPickerCells(benchmark::State& state)
             const QPixmap shown = box.Grid()->viewport()->grab();
             benchmark::DoNotOptimize(shown);
         }
-        state.counters["scroll_frame_ms"] = Seconds(s0, Clock::now()) / Frames * 1e3;
+        const double frameMs = Seconds(s0, Clock::now()) / Frames * 1e3;
+        state.counters["scroll_frame_ms"] = frameMs;
+        const double ratio = state.counters["ours/texture_fill"];
+        std::printf("sign picker cells: %.1f times the texture fill (aim at most 25): %s; one scrolled frame "
+                    "%.2f ms (aim below 16): %s\n",
+                    ratio, ratio <= 25.0 ? "met" : "NOT MET", frameMs, frameMs < 16.0 ? "met" : "NOT MET");
     }
     TW_GraphicsStartup::DoneRegistries();
     TW_GraphicsStartup::InitPalettes();

@@ -3,21 +3,39 @@
 // loop doing the same sums, rounding and shifts on the same numbers; the benchmark reports its time
 // as a ratio of that (limit_ratio), and the shift alone (shift_ms). Each component is a picture
 // object of its own (its resolved fill included), so the walk over them is bound by memory, which
-// the compact plain loop is not. The groundwater column lays out 50 levels on 13 pages (ms).
+// the compact plain loop is not. The groundwater column lays out 50 levels on 13 pages, the sample
+// column calculates 500 samples as the master of a frame of 13 pages, and a depth scale lays out a
+// step of 1e-9 m on a page of 1,000 m (its loops bounded to 10,000 ticks); each in ms. The end
+// prints every figure against its aim, "NOT MET" where it is missed.
 #include "BorlexBenchMain.h"
+#include "TW_FakeGraphicGroup.h"
 
 #include "foundation/util/TConsistencyRef.h"
 #include "foundation/util/TLayerSign.h"
 #include "logdata/TSVO_ComponentPics.h"
 #include "logdata/TSVO_GWaterPics.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/model/TW_Borlex.h"
+#include "foundation/util/TDrawSign.h"
 #include "logdata/TSVO_LayerPics.h"
+#include "logdata/TSVO_SamplePics.h"
+#include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TGWaterLayout.h"
+#include "logs/elements/TLogDepthTicks.h"
+#include "logs/elements/TW_DrawSamples.h"
+#include "logs/params/TW_DepthScale.h"
+#include "logs/params/TW_DepthScaleAxis.h"
+
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace BenchLogPicturesDetail {
@@ -25,6 +43,26 @@ namespace BenchLogPicturesDetail {
 constexpr int Layers = 10000;
 constexpr int Components = 5;
 constexpr double Offset = 1.5;
+
+// The best figure of each measurement, printed against its aim at the end.
+struct TAim
+{
+    double Best = 1e300;
+    double Aim = 0;
+    const char* Unit = "";
+};
+std::map<std::string, TAim>& Figures()
+{
+    static std::map<std::string, TAim> figures;
+    return figures;
+}
+void Report(const std::string& name, double value, double aim, const char* unit)
+{
+    TAim& figure = Figures()[name];
+    figure.Best = std::min(figure.Best, value);
+    figure.Aim = aim;
+    figure.Unit = unit;
+}
 
 int32_t ShareOf(int layer, int component)
 {
@@ -145,6 +183,9 @@ static void BM_ReduceNormaliseAndShiftLayers(benchmark::State& state)
     state.counters["limit_ms"] = limit * 1000.0;
     state.counters["ms"] = seconds / static_cast<double>(state.iterations()) * 1000.0;
     state.counters["shift_ms"] = shiftSeconds / static_cast<double>(state.iterations()) * 1000.0;
+    Report("layers: ours / plain loop", state.counters["limit_ratio"], 2.0, "x");
+    Report("layers: reduce, normalise, shift", state.counters["ms"], 10.0, "ms");
+    Report("layers: elevation shift", state.counters["shift_ms"], 2.0, "ms");
 }
 BENCHMARK(BM_ReduceNormaliseAndShiftLayers)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -172,7 +213,92 @@ static void BM_GroundwaterOnThirteenPages(benchmark::State& state)
     }
     benchmark::DoNotOptimize(drawn);
     state.counters["ms"] = seconds / static_cast<double>(state.iterations()) * 1000.0;
+    BenchLogPicturesDetail::Report("groundwater: 50 levels on 13 pages", state.counters["ms"], 100.0, "ms");
 }
 BENCHMARK(BM_GroundwaterOnThirteenPages)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-BORLEX_BENCHMARK_MAIN();
+// 500 samples of 0.15 m every 0.2 m (100 m), the master of a frame whose column is 13 cm high:
+// the pictures' texts measured and placed and the pages broken between samples (13 pages, each
+// as full as the samples' texts and boxes make it).
+static void BM_SamplesOnThirteenPages(benchmark::State& state)
+{
+    auto frame = TW_FakeGraphicGroup::Create();
+    TWClass_ScaleParams* scale = frame->WithScaleParams();
+    scale->SetAutoScale(false);
+    scale->SetAutoRange(true);
+    auto* samples = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawSamples>());
+    samples->SetElementPosition(100, 100, 300, 1300);
+    samples->IsMaster = true;
+    frame->Master = samples;
+    double seconds = 0;
+    int32_t pages = 0;
+    for (auto _ : state) {
+        samples->PRBPics = std::make_unique<TSVO_SamplePics>();
+        TDrawSign sign;
+        sign.Reset();
+        for (int i = 0; i < 500; ++i)
+            samples->PRBPics->Insert(new TSVO_SamplePic(sign, 0, QStringLiteral("Core"),
+                                                        QStringLiteral("BP%1").arg(i + 1), 1, 2, i * 0.2,
+                                                        i * 0.2 + 0.15));
+        TWO_DeviceContext information(nullptr);
+        const auto start = std::chrono::steady_clock::now();
+        samples->CalcDraw(information);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!samples->CalcOK)
+            state.SkipWithError("the sample column was not calculated");
+        pages = samples->CALC_GetPageCount();
+    }
+    state.counters["pages"] = pages;
+    state.counters["ms"] = seconds / static_cast<double>(state.iterations()) * 1000.0;
+    BenchLogPicturesDetail::Report("samples: 500 on 13 pages", state.counters["ms"], 100.0, "ms");
+}
+BENCHMARK(BM_SamplesOnThirteenPages)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A step of 1e-9 m with 255 help ticks on one page of 1,000 m: the loops stop at 10,000 ticks.
+static void BM_DepthScaleTinyStepOnALongPage(benchmark::State& state)
+{
+    auto scale = TW_Borlex::CreateRoot<TWClass_DepthScale>();
+    scale->Axis()->SetStep(1e-9);
+    scale->Axis()->SetAnzahlTeil(255);
+    TLogDepthWindow window;
+    window.TBeg = 0.0;
+    window.TEnd = 1000.0;
+    window.PageLength = 1000.0;
+    window.OutScale = 0.01;
+    window.YPos = 100;
+    window.YWide = 100000;
+    double seconds = 0;
+    size_t ticks = 0;
+    for (auto _ : state) {
+        TLogDepthTicks layout;
+        const auto start = std::chrono::steady_clock::now();
+        layout.Compute(window, *scale);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ticks = layout.Ticks.size();
+        if (ticks > size_t(TLogDepthTicks::MaxTicks) || layout.HelpTicks.size() > size_t(TLogDepthTicks::MaxTicks))
+            state.SkipWithError("the tick loops are not bounded");
+    }
+    state.counters["ticks"] = static_cast<double>(ticks);
+    state.counters["ms"] = seconds / static_cast<double>(state.iterations()) * 1000.0;
+    BenchLogPicturesDetail::Report("depth scale: step 1e-9 on 1,000 m", state.counters["ms"], 10.0, "ms");
+}
+BENCHMARK(BM_DepthScaleTinyStepOnALongPage)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+int main(int argc, char** argv)
+{
+    BorlexBenchKeepFreedMemory();
+    // The sample texts are measured in their font.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\nBest figure of each benchmark against its aim:\n");
+    for (const auto& [name, figure] : BenchLogPicturesDetail::Figures())
+        std::printf("%-40s %9.3f %-2s aim <= %6.1f %-2s %s\n", name.c_str(), figure.Best, figure.Unit, figure.Aim,
+                    figure.Unit, figure.Best <= figure.Aim ? "met" : "NOT MET");
+    return 0;
+}

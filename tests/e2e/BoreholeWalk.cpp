@@ -12,6 +12,7 @@
 #include "editor/masks/TW_MaskItems.h"
 #include "editor/masks/TW_MaskPage.h"
 #include "editor/objecteditor/TLayerTextEditorController.h"
+#include "editor/objecteditor/TWellPageController.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/objecteditor/ui/TLayerPreviewCxGrid.h"
 #include "editor/objecteditor/ui/TSynLayerEdit.h"
@@ -61,6 +62,13 @@
 using namespace Qt::StringLiterals;
 
 namespace BoreholeWalk {
+
+const std::vector<TWellPart>& WellParts()
+{
+    static const std::vector<TWellPart> parts{{u"vr"_s, u"0"_s, u"6"_s, u"115"_s},
+                                              {u"fir"_s, u"6"_s, u"9"_s, u"115"_s}};
+    return parts;
+}
 
 const std::vector<TLayer>& Layers()
 {
@@ -358,14 +366,14 @@ QStringList LayerPreviewTexts(TBAS_EDITOR& editor)
     return texts;
 }
 
-void ShowLayerPage(TBorlexWindowDriver& driver, TBAS_EDITOR& editor)
+void ShowLayerPage(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const QString& table)
 {
     ClickButton(driver, editor, TB_SVZ);
-    if (editor.Controller().LayerTableDescriptor() == LayerTable)
+    if (editor.Controller().LayerTableDescriptor() == table)
         return;
     driver.OnWindow<TDlgSelDesc>([&](TDlgSelDesc& dialog) {
         TBorlexListView* list = dialog.ListView();
-        QTreeWidgetItem* item = list->FindItemByDesc(LayerTable);
+        QTreeWidgetItem* item = list->FindItemByDesc(table);
         ASSERT_NE(item, nullptr);
         list->scrollToItem(item);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
@@ -373,7 +381,7 @@ void ShowLayerPage(TBorlexWindowDriver& driver, TBAS_EDITOR& editor)
     });
     ClickButton(driver, editor, TB_SelectTable);
     driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(editor.Controller().LayerTableDescriptor(), LayerTable);
+    EXPECT_EQ(editor.Controller().LayerTableDescriptor(), table);
 }
 
 void TypeCell(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, const QString& field, const QString& text,
@@ -505,10 +513,10 @@ namespace Detail {
 
 // Step 3: the general data typed into the mask and saved.
 void EnterGeneralData(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screenshots,
-                      const THabits& habits)
+                      const THabits& habits, const QString& name)
 {
     StartEditing(driver, editor);
-    TypeField(driver, editor, u"LONGNAME"_s, Name);
+    TypeField(driver, editor, u"LONGNAME"_s, name);
     TypeField(driver, editor, u"DRILLDATE"_s, habits.Date(DrillDate));
     TypeField(driver, editor, u"INVZEND"_s, habits.Number(EndDepth));
     TypeField(driver, editor, u"COMMENTS"_s, Remark);
@@ -527,9 +535,14 @@ void EnterGeneralData(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool scr
 
 void ChooseKind(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const TLayer& layer)
 {
+    ChooseInField(driver, editor, u"SART"_s, layer.KindText);
+}
+
+void ChooseInField(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const QString& field, const QString& wanted)
+{
     TBorlexMaskEditor* mask = editor.MaskEditor();
     ASSERT_NE(mask, nullptr);
-    TWClass_MaskItem_Edit* item = MaskField(mask->Controller(), u"SART"_s);
+    TWClass_MaskItem_Edit* item = MaskField(mask->Controller(), field);
     ASSERT_NE(item, nullptr);
     QWidget* control = mask->ControlOf(item);
     auto* combo = qobject_cast<QComboBox*>(control);
@@ -540,12 +553,34 @@ void ChooseKind(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const TLayer& 
     for (int i = 0; i < combo->count(); ++i)
         items.append(combo->itemText(i));
     for (const QString& text : items)
-        if (text.contains(layer.KindText, Qt::CaseInsensitive) || text == layer.Kind) {
+        if (text.contains(wanted, Qt::CaseInsensitive)) {
             driver.Choose(combo, text);
             return;
         }
-    ADD_FAILURE() << "no kind " << layer.KindText.toStdString() << " in "
+    ADD_FAILURE() << "no entry " << wanted.toStdString() << " in the list of " << field.toStdString() << ": "
                   << items.join(u", "_s).toStdString();
+}
+
+void EnterDinLayers(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const std::vector<TDinLayer>& layers)
+{
+    ShowLayerPage(driver, editor, DinLayerTable);
+    ASSERT_NE(editor.MaskEditor(), nullptr) << "the layer mask";
+    StartEditing(driver, editor);
+    for (size_t i = 0; i < layers.size(); ++i) {
+        if (i > 0)
+            ClickButton(driver, editor, TB_NextDS);
+        const TDinLayer& layer = layers[i];
+        TypeField(driver, editor, u"DEPTH"_s, layer.Depth);
+        TypeField(driver, editor, u"SOIL"_s, layer.Soil);
+        TypeField(driver, editor, u"COLOUR"_s, layer.Colour);
+        if (!layer.Consistency.isEmpty())
+            ChooseInField(driver, editor, u"CONSIST"_s, layer.Consistency);
+    }
+    QString message;
+    driver.OnMessageBox([&](const QString& text) { message = text; });
+    ClickButton(driver, editor, TB_CheckSyntax);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(message, LocalizedString(1642));
 }
 
 namespace Detail {
@@ -657,7 +692,8 @@ void EnterLayers(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screensh
 } // namespace Detail
 
 TEnteredBorehole EnterBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, bool screenshots,
-                               bool samples, const THabits& habits)
+                               bool samples, const THabits& habits, const QString& name,
+                               const std::vector<TDinLayer>& dinLayers)
 {
     TEnteredBorehole entered;
     TBAS_EDITOR* editor = CreateBorehole(driver, site);
@@ -665,11 +701,14 @@ TEnteredBorehole EnterBorehole(TBorlexWindowDriver& driver, const TWalkSite& sit
         return entered;
     if (screenshots)
         driver.SaveScreenshot(u"walk-new-borehole.png"_s);
-    EnterGeneralData(driver, *editor, screenshots, habits);
+    EnterGeneralData(driver, *editor, screenshots, habits, name);
     // The save of step 3 is in the database before the layers are entered.
     EXPECT_EQ(PlainRows(site, u"SELECT LONGNAME, EPSG FROM BORLEX_LOC_BHHEAD"_s),
-              QStringList{Name + u'|' + Epsg});
-    EnterLayers(driver, *editor, screenshots, habits);
+              QStringList{name + u'|' + Epsg});
+    if (dinLayers.empty())
+        EnterLayers(driver, *editor, screenshots, habits);
+    else
+        EnterDinLayers(driver, *editor, dinLayers);
     if (samples)
         AddSamples(driver, *editor, Samples(), habits);
     ClickButton(driver, *editor, TB_Save);
@@ -685,6 +724,37 @@ TEnteredBorehole EnterBorehole(TBorlexWindowDriver& driver, const TWalkSite& sit
         entered.ObjectID = rows.first().section(u'|', 1, 1).toInt();
     }
     return entered;
+}
+
+void EnterGroundwaterAndWell(TBorlexWindowDriver& driver, const TWalkSite& site, const QString& name)
+{
+    const QStringList path = BoreholePath(driver, site, name);
+    ASSERT_FALSE(path.isEmpty());
+    TBAS_EDITOR* editor = OpenEditor(driver, path);
+    ASSERT_NE(editor, nullptr);
+    StartEditing(driver, *editor);
+    TypeField(driver, *editor, u"GWFIRST"_s, FirstGroundwater);
+    ClickButton(driver, *editor, TB_Save);
+    driver.ExpectAllWindowsSeen();
+
+    // The well's pipes: one row per part, typed cell by cell.
+    ClickButton(driver, *editor, TB_ASB);
+    ClickButton(driver, *editor, TB_ASBRo);
+    EXPECT_EQ(editor->Controller().ASBActTabType, 6) << "the pipes of the well";
+    StartEditing(driver, *editor);
+    TBorlexCxGrid* grid = editor->PageGridWidget();
+    ASSERT_NE(grid, nullptr) << "the grid of the well's pipes";
+    for (const TWellPart& part : WellParts()) {
+        ClickButton(driver, *editor, TB_InsertLine);
+        TypeCell(driver, *grid, u"ELCODE"_s, part.Code);
+        TypeCell(driver, *grid, u"ELBEG"_s, part.Top);
+        TypeCell(driver, *grid, u"ELEND"_s, part.Bottom);
+        TypeCell(driver, *grid, u"ELWIDE"_s, part.Diameter);
+    }
+    ClickButton(driver, *editor, TB_Save);
+    driver.ExpectAllWindowsSeen();
+    CloseEditor(driver);
+    driver.ExpectAllWindowsSeen();
 }
 
 void CloseDatabaseAndQuit(TBorlexWindowDriver& driver, const TWalkSite& site)

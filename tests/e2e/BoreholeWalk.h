@@ -32,6 +32,8 @@ inline const QString GroundLevel = QStringLiteral("123.45");
 inline const QString Remark = QStringLiteral("Sand & \u201Aquotes' ; DROP TABLE");
 // The layer table whose petrography is coded.
 inline const QString LayerTable = QStringLiteral("BHSEP3");
+// The first groundwater (m below ground) and the well: a casing from the top and a screen below it.
+inline const QString FirstGroundwater = QStringLiteral("3.20");
 
 struct TLayer
 {
@@ -53,6 +55,29 @@ struct TSample
     QString Date;
 };
 const std::vector<TSample>& Samples();
+
+// A layer of the DIN 4022 layer table: bottom depth, soil, colour and consistency codes (the
+// consistency as the mask's list shows it; empty for none).
+struct TDinLayer
+{
+    QString Depth;
+    QString Soil;
+    QString Colour;
+    QString Consistency;
+};
+// The DIN 4022 layer table the default borehole log draws.
+inline const QString DinLayerTable = QStringLiteral("BHLAYER");
+
+struct TWellPart
+{
+    // The part's code on the well-part list ("vr" casing, "fir" screen).
+    QString Code;
+    QString Top;
+    QString Bottom;
+    // mm
+    QString Diameter;
+};
+const std::vector<TWellPart>& WellParts();
 
 // How a user writes numbers and dates: the program's own forms ("." and DD.MM.YYYY in the C
 // locale), or the habits of a locale, which the program then starts with as the system's.
@@ -123,8 +148,18 @@ void ExpectLoginOnOpen(TBorlexWindowDriver& driver, const TWalkSite& site);
 // ---- The walk
 // Steps 2 to 5: the new borehole, its general data, layers and (when asked) samples, saved; the
 // editor closed. Screenshots of the pages when asked.
+// With DIN 4022 layers given, those are typed into the DIN 4022 layer mask in place of the SEP 3
+// layers.
 TEnteredBorehole EnterBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, bool screenshots,
-                               bool samples = true, const THabits& habits = THabits());
+                               bool samples = true, const THabits& habits = THabits(),
+                               const QString& name = Name, const std::vector<TDinLayer>& dinLayers = {});
+// The layers typed one after the other into the DIN 4022 layer mask (the layer page with that
+// table chosen), the next one appended with the next-layer button; checked with the check button.
+void EnterDinLayers(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const std::vector<TDinLayer>& layers);
+// The borehole of the name opened again from its node: the first groundwater typed on the general
+// page, the casing and the screen of the well typed into the grid of the well page's pipes, saved;
+// the editor closed.
+void EnterGroundwaterAndWell(TBorlexWindowDriver& driver, const TWalkSite& site, const QString& name);
 // Closes the database with its command and ends the program.
 void CloseDatabaseAndQuit(TBorlexWindowDriver& driver, const TWalkSite& site);
 // Step 6 after a new start: the borehole opened from the tree reads back as entered.
@@ -165,8 +200,10 @@ void ClickButton(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, int32_t tag);
 void StartEditing(TBorlexWindowDriver& driver, TBAS_EDITOR& editor);
 // Chooses the layer's kind in the layer mask's list.
 void ChooseKind(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const TLayer& layer);
-// Shows the layer page with the coded layer table.
-void ShowLayerPage(TBorlexWindowDriver& driver, TBAS_EDITOR& editor);
+// Shows the layer page with the coded layer table (or the table of the descriptor).
+void ShowLayerPage(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const QString& table = LayerTable);
+// Chooses the entry of the field's list that contains the text.
+void ChooseInField(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const QString& field, const QString& text);
 // Shows the sample page and adds the samples in its grid by typing into the cells.
 void AddSamples(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const std::vector<TSample>& samples,
                 const THabits& habits = THabits());

@@ -26,8 +26,13 @@
 #include "graphicswindow/ui/dialogs/TDlgGRF_Preferences.h"
 #include "graphicswindow/ui/dialogs/TDlgGRF_Snap.h"
 #include "graphicswindow/ui/palette/TRU_Palette.h"
+#include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "graphics/documents/document/TW_GraphicLayers.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexMethodForm.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
@@ -171,6 +176,7 @@ TEST_F(GraphicsWindowCommands_, EveryCommandFollowsItsRuleOnAnEmptyPageAndWithAS
         {C::CmdPolyEdit, false, false},      {1061, true, true},                 {1062, false, false},
         {C::CmdSection, false, false},       {C::CmdGeoProfil, false, false},    {C::CmdLageplan, false, false},
         {C::CmdAttribute, true, true},       {C::CmdFileExportImage, false, true},
+        {C::CmdEditObjParams, true, true},   {C::CmdSelectLayer, true, true},    {TGRF_Commands::CmdFilePage, true, true},
     };
     // clang-format on
     for (const TCase& c : cases) {
@@ -394,8 +400,9 @@ TEST_F(GraphicsWindowCommands_, EveryMenuEntryAndToolButtonOpensItsDialogOrDoesI
                                        Driver.OnFileDialog(Files + u"walk.png"_s);
                                    },
                                    [&] { return QFileInfo::exists(Files + u"walk.png"_s); }};
-    // The boxes are no reports.
+    // The boxes are no reports; a plain layout has no report of a layout list to print.
     rows[C::CmdFileExportReport] = {false};
+    rows[C::CmdPrintReport] = {false};
     // Layout lists and collections: a plain layout shows no list.
     for (int32_t number : {TGRF_Commands::CmdEditWLLSelect, TGRF_Commands::CmdPrevReportLayout,
                            TGRF_Commands::CmdNextReportLayout, TGRF_Commands::CmdEditWLLConvert, C::CmdEditWLLConfig})
@@ -412,6 +419,21 @@ TEST_F(GraphicsWindowCommands_, EveryMenuEntryAndToolButtonOpensItsDialogOrDoesI
                                               Driver.OnWindow<TDlg_TWProp>([this](TDlg_TWProp& d) { Driver.Dismiss(d); });
                                           },
                                           [&] { return QFileInfo::exists(Files + u"new.WLC"_s); }};
+    // The property panel: shown on the document's page parameters, on its layers, or on the selection.
+    auto panelOn = [&window](const TW_Borlex* node) {
+        const bool shown = window.Props_PageActive() && Doc(window).W4_CountSelectedObjects() == 0 &&
+                           window.PropsPanel()->FrameHandler().FrameSelectedClass() == node;
+        window.Props_Close();
+        return shown;
+    };
+    rows[TGRF_Commands::CmdFilePage] = {true, {0}, {}, [&] { return panelOn(Doc(window).Page()->GetPageParams()); }};
+    rows[C::CmdSelectLayer] = {true, {0}, {}, [&] { return panelOn(Doc(window).GraphicLayers()); }};
+    rows[C::CmdEditObjParams] = {true, {0}, {}, [&] {
+                                     const bool shown = window.Props_PageActive() &&
+                                                        window.PropsPanel()->PropertyObject() == Doc(window).GraphicObjects()->ElementAt(0);
+                                     window.Props_Close();
+                                     return shown;
+                                 }};
     // The document has one page.
     rows[TGRF_Commands::CmdNextPage] = {false};
     rows[TGRF_Commands::CmdPrevPage] = {false};
@@ -537,6 +559,88 @@ TEST_F(GraphicsWindowCommands_, EveryMenuEntryAndToolButtonOpensItsDialogOrDoesI
     for (const auto& [number, row] : rows)
         EXPECT_TRUE(walked.count(number)) << number << " has no menu entry or tool button";
     EXPECT_TRUE(Driver.UnexpectedWindows().isEmpty()) << Driver.UnexpectedWindows().join(u", "_s).toStdString();
+}
+
+TEST_F(GraphicsWindowCommands_, ThePanelCommandsShowTheDocumentsPageLayoutAndLayersFromMenuAndKeys)
+{
+    TGRF_MAIN& window = Open();
+    window.window()->resize(1000, 700);
+    Driver.Settle();
+    struct TCase
+    {
+        const char* Name;
+        TResourceLanguage Language;
+        std::function<void()> Click;
+        bool PageParams;
+    };
+    auto key = [&window](Qt::Key k) {
+        return [&window, k] { QTest::keyClick(window.ActSurface()->viewport(), k, Qt::ControlModifier); };
+    };
+    const TCase cases[] = {
+        {"Page layout menu entry", gstr_english, [&] { window.MenuAction(TGRF_Commands::CmdFilePage)->trigger(); }, true},
+        {"drawing layer menu entry", gstr_english, [&] { window.MenuAction(C::CmdSelectLayer)->trigger(); }, false},
+        {"Ctrl+E", gstr_english, key(Qt::Key_E), false},
+        {"Ctrl+E in German", gstr_german, key(Qt::Key_E), false},
+        {"Ctrl+L in Dutch", gstr_dutch, key(Qt::Key_L), false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TCommandsLanguageScope language(c.Language);
+        TWClass_Graphic& graphic = Show(window, {0});
+        window.SelectPanTool();
+        ASSERT_FALSE(window.Props_PageActive());
+        c.Click();
+        Driver.Settle();
+        EXPECT_TRUE(window.Props_PageActive());
+        EXPECT_TRUE(window.PropsPanel()->isVisible());
+        EXPECT_EQ(graphic.W4_CountSelectedObjects(), 0) << "nothing selected";
+        EXPECT_TRUE(window.ButtonAction(C::CmdArrow)->isChecked()) << "the pointer tool";
+        EXPECT_EQ(window.PropsPanel()->PropertyObject(), &graphic) << "the panel shows the document";
+        const TW_Borlex* wanted = c.PageParams ? static_cast<TW_Borlex*>(graphic.Page()->GetPageParams())
+                                               : static_cast<TW_Borlex*>(graphic.GraphicLayers());
+        EXPECT_EQ(window.PropsPanel()->FrameHandler().FrameSelectedClass(), wanted);
+        EXPECT_FALSE(window.MenuAction(C::CmdEditObjParams)->isEnabled()) << "the panel is shown already";
+        window.Props_Close();
+    }
+    // Ctrl+L is the layers' key in Dutch only; Ctrl+E not in Dutch.
+    const TCommandsLanguageScope english(gstr_english);
+    Show(window, {0});
+    key(Qt::Key_L)();
+    EXPECT_FALSE(window.Props_PageActive());
+    const TCommandsLanguageScope dutch(gstr_dutch);
+    key(Qt::Key_E)();
+    EXPECT_FALSE(window.Props_PageActive());
+}
+
+TEST_F(GraphicsWindowCommands_, ObjectPropertiesAndF11ShowThePanelOnTheSelection)
+{
+    TGRF_MAIN& window = Open();
+    window.window()->resize(1000, 700);
+    Driver.Settle();
+    TWClass_Graphic& graphic = Show(window, {1});
+    window.SetControlStatus();
+    QAction* entry = window.MenuAction(C::CmdEditObjParams);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->text().endsWith(u"\tF11"_s)) << entry->text().toStdString();
+    ASSERT_TRUE(entry->isEnabled());
+    window.SelectPanTool();
+    entry->trigger();
+    Driver.Settle();
+    ASSERT_TRUE(window.Props_PageActive());
+    EXPECT_EQ(window.PropsPanel()->PropertyObject(), graphic.GraphicObjects()->ElementAt(1));
+    EXPECT_TRUE(window.ButtonAction(C::CmdArrow)->isChecked()) << "the pointer tool";
+    EXPECT_FALSE(entry->isEnabled()) << "enabled while the panel is hidden";
+    // F11 closes the panel and opens it again; the selection stays.
+    QTest::keyClick(window.ActSurface()->viewport(), Qt::Key_F11);
+    EXPECT_FALSE(window.Props_PageActive());
+    EXPECT_TRUE(entry->isEnabled());
+    QTest::keyClick(window.ActSurface()->viewport(), Qt::Key_F11);
+    EXPECT_TRUE(window.Props_PageActive());
+    EXPECT_EQ(graphic.W4_CountSelectedObjects(), 1);
+    // Ctrl+F11 is no key of the window.
+    QTest::keyClick(window.ActSurface()->viewport(), Qt::Key_F11, Qt::ControlModifier);
+    EXPECT_TRUE(window.Props_PageActive());
+    window.Props_Close();
 }
 
 TEST_F(GraphicsWindowCommands_, ThePaletteOpensAtItsStoredPlaceAndClosingItClearsTheCheckMark)

@@ -2,7 +2,9 @@
 #include "QVTestLayouts.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TW_FakePortalEnvironment.h"
 #include "TW_FakeQVNode.h"
+#include "TW_FakeQVOutputDialogs.h"
 
 #include "automation/links/TPageInformation.h"
 #include "database/model/TW_BorlexApplication.h"
@@ -19,6 +21,10 @@
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/layouts/TGO_LinkJumpHistory.h"
 #include "graphics/elements/layouts/TGO_LinkJumpItem.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
+#include "graphics/elements/portal/TW_LinkMapItem.h"
+#include "graphics/elements/portal/TW_LinkMapItems.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "graphicswindow/hooks/IBorlexQVSaveDialogs.h"
 #include "graphicswindow/quickview/TQVConfig.h"
@@ -37,6 +43,7 @@
 #include "querymodel/TW_WQResultObjects.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -143,6 +150,21 @@ protected:
 } // namespace GraphicsWindowQuickViewDetail
 
 using namespace GraphicsWindowQuickViewDetail;
+
+// The panel was shown while the quick view was entered: taken into the editor, the layout's page
+// is followed by the panel again (it shows the document while nothing is selected).
+TEST_F(GraphicsWindowQuickView, TheLayoutTakenIntoTheEditorIsFollowedByThePanel)
+{
+    TGRF_MAIN& window = OpenQuickView();
+    window.QuickView_SelectNode(LayoutNamed(u"Alpha"_s), nullptr);
+    ASSERT_TRUE(window.QVButtonPanel()->isVisible());
+    Driver.Click(qobject_cast<QAbstractButton*>(TBorlexWindowDriver::Child(window, u"SBQV_Work"_s)));
+    Driver.Settle();
+    ASSERT_FALSE(window.IsQuickViewMode());
+    ASSERT_TRUE(window.Props_PageActive());
+    EXPECT_FALSE(window.PropsPanel()->PropConnectionStopped());
+    EXPECT_EQ(window.PropsPanel()->PropertyObject(), window.ActSurface()->Model().Graphic());
+}
 
 TEST_F(GraphicsWindowQuickView, EnteringWithAnUnsavedPageAsksOnceAndCancelStaysInTheEditor)
 {
@@ -360,6 +382,138 @@ TEST_F(GraphicsWindowQuickView, OnlyWebAndMailLinksGoToTheDesktop)
     }
     EXPECT_EQ(window.PortalHistory().Count(), 0) << "web links add no history";
     SetShellOpenURLHook(previous);
+}
+
+TEST_F(GraphicsWindowQuickView, ClickingTheLinksOfTheShownLayoutJumpsToItsPageAndRefusesAFileLink)
+{
+    // Alpha and Beta with their portal functions on.
+    for (const QString& name : {u"Alpha"_s, u"Beta"_s}) {
+        auto layout = QVTestLayouts::Layout(name, 1);
+        layout->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig)->SetEnablePortalFunctions(true);
+        layout->SaveToFile(Folder + name + u".WLO"_s);
+    }
+    TGRF_MAIN& window = OpenQuickView();
+    window.window()->resize(1000, 700);
+    TWClass_QVLayout* alpha = LayoutNamed(u"Alpha"_s);
+    TWClass_QVLayout* beta = LayoutNamed(u"Beta"_s);
+    ASSERT_TRUE(alpha && beta);
+    window.QuickView_SelectNode(alpha, nullptr);
+    Driver.Settle();
+    ASSERT_EQ(window.CurrentQVLayout(), alpha);
+    // The link areas of the shown page: a page link to Beta and a link to a local file.
+    auto addLink = [&window](const QString& action, const QString& params, int32_t left, int32_t top) {
+        TWClass_Graphic* shown = window.ActSurface()->Model().Graphic();
+        TWClass_LinkMapItem* item = shown->LinkMapItems()->AddItem();
+        item->SetRectangle(left, top, left + 400, top + 300);
+        item->SetBorlexServiceAction(action);
+        item->SetURLParams(params);
+        const TWO_System world = window.ActSurface()->Model().ScreenWorld();
+        return QPoint(world.ConWX(left + 200), world.ConWY(top + 150));
+    };
+    QWidget* view = window.ActSurface()->viewport();
+    const QPoint toBeta = addLink(u"/getportalpage?"_s, u"LAYOUT=Beta"_s, 300, 300);
+    ASSERT_TRUE(view->rect().contains(toBeta));
+    QTest::mouseClick(view, Qt::LeftButton, {}, toBeta);
+    Driver.Settle();
+    EXPECT_EQ(window.CurrentQVLayout(), beta) << "the page link shows Beta";
+    ASSERT_EQ(window.PortalHistory().Count(), 2) << "the origin and the destination";
+    EXPECT_EQ(window.PortalHistory().Item(1)->Hint, u"Beta"_s);
+
+    // On Beta: a file link is refused with its message, a web link goes to the desktop.
+    QStringList opened;
+    TShellOpenURLHook previous = SetShellOpenURLHook([&opened](const QUrl& url) {
+        opened.append(url.toString());
+        return true;
+    });
+    const QPoint toFile = addLink(QString(), u"file:///etc/passwd"_s, 300, 300);
+    const QPoint toWeb = addLink(QString(), u"https://example.org/site?id=7"_s, 300, 900);
+    {
+        TMessageDialogRecorder dialogs(mrOk);
+        QTest::mouseClick(view, Qt::LeftButton, {}, toFile);
+        Driver.Settle();
+        ASSERT_EQ(dialogs.Requests.size(), 1u);
+        EXPECT_TRUE(dialogs.Requests.front().Text.contains(u"file:///etc/passwd"_s));
+        EXPECT_TRUE(opened.isEmpty());
+    }
+    {
+        TMessageDialogRecorder dialogs(mrOk);
+        QTest::mouseClick(view, Qt::LeftButton, {}, toWeb);
+        Driver.Settle();
+        EXPECT_TRUE(dialogs.Requests.empty());
+        EXPECT_EQ(opened, QStringList{u"https://example.org/site?id=7"_s});
+    }
+    SetShellOpenURLHook(previous);
+    EXPECT_EQ(window.CurrentQVLayout(), beta);
+    EXPECT_EQ(window.PortalHistory().Count(), 2) << "other links add no history";
+    // A click beside the links jumps nowhere.
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(2, 2));
+    Driver.Settle();
+    EXPECT_EQ(window.CurrentQVLayout(), beta);
+}
+
+TEST_F(GraphicsWindowQuickView, InTheEditorALinkIsFollowedOnlyWithCtrlAndAltHeld)
+{
+    auto layout = QVTestLayouts::Layout(u"Linked"_s);
+    layout->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig)->SetEnablePortalFunctions(true);
+    layout->SaveToFile(Folder + u"Linked.WLO"_s);
+    Driver.Click(Driver.Window(), u"TB_Graph"_s);
+    Driver.Settle();
+    TGRF_MAIN* window = QuickViewGraphicsWindow();
+    ASSERT_NE(window, nullptr);
+    window->window()->resize(1000, 700);
+    window->LoadFile(Folder + u"Linked.WLO"_s, true, false, false);
+    Driver.Settle();
+    ASSERT_FALSE(window->IsQuickViewMode());
+    TWClass_LinkMapItem* item = window->ActSurface()->Model().Graphic()->LinkMapItems()->AddItem();
+    item->SetRectangle(300, 300, 700, 600);
+    item->SetURLParams(u"x.desktop"_s);
+    const TWO_System world = window->ActSurface()->Model().ScreenWorld();
+    const QPoint onLink(world.ConWX(500), world.ConWY(450));
+    QWidget* view = window->ActSurface()->viewport();
+    {
+        TMessageDialogRecorder dialogs(mrOk);
+        QTest::mouseClick(view, Qt::LeftButton, {}, onLink);
+        Driver.Settle();
+        EXPECT_TRUE(dialogs.Requests.empty()) << "a plain click edits the layout";
+    }
+    {
+        TMessageDialogRecorder dialogs(mrOk);
+        QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, onLink);
+        Driver.Settle();
+        ASSERT_EQ(dialogs.Requests.size(), 1u) << "the desktop entry is refused";
+        EXPECT_TRUE(dialogs.Requests.front().Text.contains(u"x.desktop"_s));
+    }
+    EXPECT_EQ(window->PortalHistory().Count(), 0);
+}
+
+TEST_F(GraphicsWindowQuickView, TheAutomationPrintOfTheQuickViewNeedsTheShownLayoutWithObjectsAndACheckedFile)
+{
+    const QString output = Driver.Folder() + u"output/"_s;
+    QDir().mkpath(output);
+    const TW_FakePortalEnvironment portal{Driver.Folder() + u"site"_s, Driver.Folder() + u"temp"_s, output};
+    TW_FakeQVOutputDialogs dialogs;
+    TGRF_MAIN& window = OpenQuickView();
+    const QString request = u"[PrintOptions]\nPrintFileName="_s + output + u"quick.pdf\n"_s;
+    QString message;
+    ASSERT_TRUE(window.QVThumbsBorder()->isVisible());
+    EXPECT_FALSE(window.Print_COMPrint(request, &message)) << "the thumbnails show";
+    EXPECT_FALSE(message.isEmpty());
+    window.QuickView_SelectNode(LayoutNamed(u"Alpha"_s), nullptr);
+    Driver.Settle();
+    EXPECT_FALSE(window.Print_COMPrint(request, &message)) << "no objects yet";
+    GiveNodeObjects(2);
+    SelectNode();
+    ASSERT_EQ(TreeObjects(), 2);
+    // A file outside the folders is refused before anything prints.
+    EXPECT_FALSE(window.Print_COMPrint(u"[PrintOptions]\nPrintFileName="_s + Driver.Folder() + u"quick.pdf\n"_s,
+                                       &message));
+    EXPECT_TRUE(message.contains(LocalizedString(10760).section(u"%s"_s, 1).trimmed())) << message.toStdString();
+    EXPECT_TRUE(dialogs.Calls.isEmpty()) << dialogs.Calls.join(u", "_s).toStdString();
+    // The quick view's printer gets the checked file (the fake node's objects are no stored
+    // objects, so no page of them prints here; the quick view's output tests print real ones).
+    EXPECT_TRUE(window.Print_COMPrint(request, &message)) << message.toStdString();
+    EXPECT_EQ(dialogs.Calls.filter(u"printer"_s).size(), 1) << dialogs.Calls.join(u", "_s).toStdString();
+    EXPECT_EQ(dialogs.Target.FileName, QFileInfo(output).canonicalFilePath() + u"/quick.pdf"_s);
 }
 
 TEST_F(GraphicsWindowQuickView, TheQuickViewButtonShowsTheLayoutForTheSelectedNode)

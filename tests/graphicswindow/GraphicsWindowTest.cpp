@@ -3,6 +3,8 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
+#include "TW_FakePortalEnvironment.h"
+#include "TW_FakePrintTarget.h"
 #include "TW_OutsideTools.h"
 
 #include "database/model/TW_BorlexApplication.h"
@@ -18,6 +20,11 @@
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "graphicswindow/hooks/IBorlexArchiveDocuments.h"
+#include "graphicswindow/hooks/IBorlexPrintUI.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/elements/layouts/TW_LayoutReport.h"
+#include "graphics/elements/layouts/TW_LayoutReports.h"
+#include "foundation/model/TW_IDList.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
@@ -28,7 +35,16 @@
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexMethodForm.h"
+#include "foundation/model/TW_StringList.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
+#include "gui/TBorlexTreeView.h"
+#include "shell/objectmanager/TWOM_Elementar.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QAction>
@@ -41,11 +57,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +256,98 @@ TEST_F(GraphicsWindow_, TheObjectNodesCommandOpensTheWindow)
     ASSERT_NE(window, nullptr);
     // From the tree the window starts in its quick-view look.
     EXPECT_TRUE(window->IsQuickViewMode());
+}
+
+TEST_F(GraphicsWindow_, ADoubleClickOnAGraphicDocumentNodeOpensItInTheWindow)
+{
+    TFakeArchive archive;
+    CreateDatabaseWithProject(Driver, u"Site A"_s, Driver.Folder() + u"site.db"_s, u"Pit 7"_s, u"PIT007"_s);
+    TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(u"Site A"_s);
+    ASSERT_TRUE(database && database->WDODatabase());
+    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    item->SetADC_NAME(u"Plan of the pit"_s);
+    item->SetADC_TYPE(u"WLO"_s);
+    item->SetADC_FILE(u"plan.WLO"_s);
+    item->SetADCLink_DatabaseName(u"Site A"_s);
+    item->SetADCLink_PRJID(u"PIT007"_s);
+    item->SetADCLink_INVID(u"PROJECT"_s);
+    TBorlexStream stream;
+    RectangleDocument(true)->SaveBorlexClassToStream(stream);
+    item->ADC_DATA = std::make_unique<TBorlexStream>(stream.Data());
+    item->SetADC_SIZE(int32_t(stream.Data().size()));
+    database->DOCUMENTS_AddDocument(*item, true);
+    const int32_t id = item->ADC_ID();
+    // The tree shows documents where an object type has a document-description table.
+    TWClass_ObjectTypeDefinitions& definitions = *database->WDODatabase()->DatabaseOTD();
+    auto* description = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
+    description->Description()->SetTab_Desc(u"DOCDESC"_s);
+    description->Description()->SetTab_Type(33);
+    auto* documentType = definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    documentType->SetDescriptor(u"DOCTYPE"_s);
+    documentType->TableNames()->AddString(u"DOCDESC"_s);
+    ASSERT_TRUE(database->DOCUMENTS_ShowDocumentsOnNode(adcn_Project));
+
+    // The project's documents node holds the document.
+    QStringList path{u"Databases"_s, u"Site A"_s};
+    for (const QString& caption : Driver.ChildCaptions(path))
+        if (caption.contains(u"Pit 7"_s))
+            path.append(caption);
+    ASSERT_EQ(path.size(), 3) << path.join(u" / "_s).toStdString();
+    Driver.ExpandNode(path);
+    // The project node was built before the document came: it shows its documents anew, as after
+    // a refresh of the tree.
+    auto* project = dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(Driver.Node(path)));
+    ASSERT_NE(project, nullptr);
+    project->RefreshDocumentsNode();
+    Driver.Settle();
+    QStringList document;
+    for (const QString& caption : Driver.ChildCaptions(path)) {
+        const QStringList folder = path + QStringList{caption};
+        Driver.ExpandNode(folder);
+        for (const QString& inner : Driver.ChildCaptions(folder))
+            if (inner.contains(u"Plan of the pit"_s))
+                document = folder + QStringList{inner};
+        if (!document.isEmpty())
+            break;
+    }
+    ASSERT_FALSE(document.isEmpty()) << Driver.ChildCaptions(path).join(u", "_s).toStdString();
+    QTreeWidgetItem* node = Driver.SelectNode(document);
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(Driver.Offers(LocalizedString(2315))) << "Edit graphic";
+    ASSERT_EQ(TGraphicsWindowSteps::FindWindow(), nullptr);
+    QTreeWidget* tree = node->treeWidget();
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    TGRF_MAIN* window = TGraphicsWindowSteps::FindWindow();
+    ASSERT_NE(window, nullptr) << "the double click opens the graphics window";
+    EXPECT_FALSE(window->IsQuickViewMode()) << "with its full graphic";
+    TGRF_Page* page = window->GetActGRFPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsADCPage());
+    EXPECT_EQ(page->ADCObject->ADC_ID(), id);
+    ASSERT_NE(window->ActSurface()->Model().Graphic(), nullptr);
+    EXPECT_TRUE(window->ActSurface()->Model().Graphic()->IsLayout());
+    EXPECT_EQ(window->ActSurface()->Model().Graphic()->GraphicObjects()->Count(), 1) << "the stored rectangle";
+    EXPECT_TRUE(window->ADCUsedInMethod(u"Site A"_s, id));
+    // A second double click only shows the page again.
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(TGraphicsWindowSteps::FindWindow(), window);
+    EXPECT_EQ(window->GRFPages().Count(), 1);
+    // In its quick view the window leaves it and shows the document again.
+    window->QuickView_On();
+    Driver.Settle();
+    ASSERT_TRUE(window->IsQuickViewMode());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(window->IsQuickViewMode());
+    ASSERT_NE(window->GetActGRFPage(), nullptr);
+    ASSERT_TRUE(window->GetActGRFPage()->IsADCPage());
+    EXPECT_EQ(window->GetActGRFPage()->ADCObject->ADC_ID(), id);
+    EXPECT_EQ(window->ActSurface()->Model().Graphic()->GraphicObjects()->Count(), 1);
 }
 
 // The window as the README shows it: a layout on its page, a second page beside it. Written to the
@@ -649,16 +759,180 @@ TEST_F(GraphicsWindow_, AnArchiveLayoutIsStoredBackAndOfferedAsALayout)
 
 TEST_F(GraphicsWindow_, PrintingToAFileWritesAPdfTheToolsAccept)
 {
+    const QString output = Files + u"output/"_s;
+    QDir().mkpath(output);
+    const TW_FakePortalEnvironment portal(Files + u"site"_s, Files + u"temp"_s, output);
     TGRF_MAIN& window = Open();
     window.LoadFile(WriteLayout(u"print.WLO"_s), true, true, false);
-    const QString pdf = Files + u"print.pdf"_s;
-    EXPECT_TRUE(window.Print_COMPrint(u"[PrintOptions]\nPrintFileName="_s + pdf + u"\n"_s));
+    const QString pdf = output + u"print.pdf"_s;
+    QString message = u"unchanged"_s;
+    EXPECT_TRUE(window.Print_COMPrint(u"[PrintOptions]\nPrintFileName="_s + pdf + u"\n"_s, &message)) << message.toStdString();
+    EXPECT_TRUE(message.isEmpty());
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const TOutsideToolRun check = QpdfCheck(pdf);
     EXPECT_EQ(check.ExitCode, 0) << check.Output.toStdString();
     const TOutsideToolRun info = PdfInfo(pdf);
     EXPECT_EQ(info.ExitCode, 0) << info.Output.toStdString();
     EXPECT_TRUE(info.Output.contains(u"Pages:"_s));
+    // A name relative to the output folder lands inside it.
+    EXPECT_TRUE(window.Print_COMPrint(u"[PrintOptions]\nPrintFileName=relative.PDF\n"_s, &message)) << message.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(output + u"relative.PDF"_s));
+}
+
+TEST_F(GraphicsWindow_, TheAutomationPrintRefusesAPrintFileOutsideItsFoldersOrOfAnotherKind)
+{
+    const QString output = Files + u"output/"_s;
+    const QString elsewhere = Files + u"elsewhere/"_s;
+    QDir().mkpath(output + u"inner"_s);
+    QDir().mkpath(elsewhere);
+    QFile::link(elsewhere, output + u"link"_s);
+    const TW_FakePortalEnvironment portal(Files + u"site"_s, Files + u"temp"_s, output);
+    TGRF_MAIN& window = Open();
+    window.LoadFile(WriteLayout(u"print.WLO"_s), true, true, false);
+    struct TCase
+    {
+        QString Name;
+        uint16_t Text;
+        QString NotWritten;
+    };
+    const TCase cases[] = {
+        {output + u"inner/../../elsewhere/x.pdf"_s, 10949, elsewhere + u"x.pdf"_s},
+        {u"..\\elsewhere\\y.pdf"_s, 10949, elsewhere + u"y.pdf"_s},
+        {elsewhere + u"z.pdf"_s, 10760, elsewhere + u"z.pdf"_s},
+        {output + u"link/w.pdf"_s, 10760, elsewhere + u"w.pdf"_s},
+        {output + u"print.svg"_s, 10950, output + u"print.svg"_s},
+        {output + u"print"_s, 10950, output + u"print"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        QString message;
+        EXPECT_FALSE(window.Print_COMPrint(u"[PrintOptions]\nPrintFileName="_s + c.Name + u"\n"_s, &message));
+        const QString expected = LocalizedString(c.Text).section(u"%s"_s, 1).trimmed();
+        EXPECT_TRUE(message.contains(expected)) << message.toStdString() << " / " << expected.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(c.NotWritten)) << "nothing is written";
+    }
+    // Without the portal's folders no print file is taken at all.
+    const TW_FakePortalEnvironment none{QString(), QString(), QString()};
+    QString message;
+    EXPECT_FALSE(window.Print_COMPrint(u"[PrintOptions]\nPrintFileName="_s + output + u"a.pdf\n"_s, &message));
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(output + u"a.pdf"_s));
+}
+
+namespace {
+
+// The printer of a report printed to a file: the printer dialog answers "print to file" with the
+// file.
+class TReportFilePrintUI : public IBorlexPrintUI
+{
+public:
+    TReportFilePrintUI() : FPrevious(Install(this)) {}
+    ~TReportFilePrintUI() override { Install(FPrevious); }
+    IBorlexPrintTarget* Printer() override { return &Target; }
+    bool PrinterDialog(IBorlexPrintTarget& /*printer*/, int32_t /*lastPage*/, bool& printToFile) override
+    {
+        ++Dialogs;
+        printToFile = true;
+        return true;
+    }
+    bool PrintFileName(const QString& /*proposed*/, QString& fileName) override
+    {
+        fileName = File;
+        return true;
+    }
+
+    TW_FakePrintTarget Target;
+    QString File;
+    int Dialogs = 0;
+
+private:
+    IBorlexPrintUI* FPrevious;
+};
+
+// A layout list of two layouts with a multi-object frame each that may be bound to a project, and
+// the report "Both" of the two.
+void WriteReportList(const QString& fileName)
+{
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    for (const QString& name : {u"First"_s, u"Second"_s}) {
+        auto layout = RectangleDocument(true);
+        layout->SetDescription(name);
+        auto* frame = layout->GraphicObjects()->AddClassToCollection<TWClass_MObjectFrame>();
+        frame->SetElementPosition(200, 200, 1600, 1000);
+        frame->DATA_AllowAllLinkTypes();
+        frame->SetExtention();
+        layout->SetGRLPagesC();
+        list->AddLayout(*layout);
+    }
+    auto* report = list->Reports()->AddClassToCollection<TWClass_LayoutReport>();
+    report->SetUserClassName(u"Both"_s);
+    report->LayoutIDs()->AddIDs({1, 2});
+    list->SaveToFileExt(fileName);
+}
+
+TWClass_MObjectFrame* ShownFrame(TGRF_MAIN& window)
+{
+    TWClass_GraphicObjects* objects = window.ActSurface()->Model().Graphic()->GraphicObjects();
+    for (qsizetype i = 0; i < objects->Count(); ++i)
+        if (auto* frame = dynamic_cast<TWClass_MObjectFrame*>(objects->ElementAt(i)))
+            return frame;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(GraphicsWindow_, ThePrintReportButtonPrintsTheActiveReportForTheSelectedProject)
+{
+    CreateDatabaseWithProject(Driver, u"Site A"_s, Driver.Folder() + u"site.db"_s, u"Pit 7"_s, u"PIT007"_s);
+    QStringList path{u"Databases"_s, u"Site A"_s};
+    for (const QString& caption : Driver.ChildCaptions(path))
+        if (caption.contains(u"Pit 7"_s))
+            path.append(caption);
+    ASSERT_EQ(path.size(), 3) << path.join(u" / "_s).toStdString();
+    Driver.SelectNode(path);
+    TGRF_MAIN& window = Open();
+    ASSERT_NE(window.BoundNodeObject(), nullptr) << "the project node is handed on";
+    const QString list = Files + u"report.WLL"_s;
+    WriteReportList(list);
+    window.LoadFile(list, true, false, false);
+    ASSERT_TRUE(window.ActSurface()->Model().IsLayoutListPage());
+    auto* button = qobject_cast<QToolButton*>(TBorlexWindowDriver::Child(window, u"TB_PrintReport"_s));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), LocalizedString(2718));
+    EXPECT_FALSE(button->icon().isNull());
+    EXPECT_FALSE(button->isEnabled()) << "no active report";
+    window.ActSurface()->Model().SetActReport(0);
+    window.SetControlStatus();
+    ASSERT_TRUE(button->isEnabled());
+    ASSERT_NE(ShownFrame(window), nullptr);
+    EXPECT_FALSE(ShownFrame(window)->DATA_ProjectConnected());
+    const QString shownBefore = window.ActSurface()->Model().Graphic()->Description();
+
+    TReportFilePrintUI printer;
+    printer.File = Files + u"report.pdf"_s;
+    QTest::mouseClick(button, Qt::LeftButton);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(printer.Dialogs, 1);
+    ASSERT_TRUE(QFileInfo::exists(printer.File));
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(printer.File)));
+    const TOutsideToolRun info = PdfInfo(printer.File);
+    ASSERT_TRUE(OutsideToolSucceeded(info));
+    EXPECT_TRUE(info.Output.contains(QRegularExpression(u"Pages:\\s+2\\b"_s))) << info.Output.toStdString();
+    // The layout shown before comes back, its frame on the project of the selected node.
+    EXPECT_EQ(window.ActSurface()->Model().Graphic()->Description(), shownBefore);
+    ASSERT_NE(ShownFrame(window), nullptr);
+    EXPECT_TRUE(ShownFrame(window)->DATA_ProjectConnected());
+    EXPECT_TRUE(window.ButtonAction(1051)->isChecked()) << "the pointer tool";
+    // The next layout of the report comes with the node's objects as well.
+    auto* next = qobject_cast<QToolButton*>(TBorlexWindowDriver::Child(window, u"TB_NextReportLayout"_s));
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(next->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+    Driver.Settle();
+    EXPECT_NE(window.ActSurface()->Model().Graphic()->Description(), shownBefore);
+    ASSERT_NE(ShownFrame(window), nullptr);
+    EXPECT_TRUE(ShownFrame(window)->DATA_ProjectConnected());
 }
 
 // ---- Layout collections -------------------------------------------------------------------------------

@@ -480,6 +480,22 @@ TEST_F(LayoutListPage, PrintingWithoutAPrinterNeedsAFile)
     EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(target)));
 }
 
+// The print command on a machine without a printer asks for a PDF file and writes it; cancelled,
+// it writes nothing and says nothing.
+TEST_F(LayoutListPage, ThePrintCommandWithoutAPrinterAsksForThePdfFile)
+{
+    UI.HasPrinter = false;
+    Model.ExecutePrint(true, QString(), QString());
+    EXPECT_FALSE(UI.ProposedFile.isEmpty()) << "the print file was asked for";
+    EXPECT_EQ(UI.PrinterDialogs, 0);
+    EXPECT_TRUE(QDir(FFolder.path()).entryList({u"*.pdf"_s}, QDir::Files).isEmpty());
+    UI.ChosenFile = FFolder.filePath(u"chosen.pdf"_s);
+    Model.ExecutePrint(true, QString(), QString());
+    ASSERT_TRUE(QFile::exists(UI.ChosenFile));
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(UI.ChosenFile)));
+    EXPECT_EQ(UI.Target.Sheets(), 0) << "nothing went to a printer";
+}
+
 TEST_F(LayoutListPage, ThePrinterPrintsTheDocumentAfterItsDialog)
 {
     Model.InitLayoutListPage(ListFile, nullptr, 1);

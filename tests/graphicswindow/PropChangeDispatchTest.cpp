@@ -256,3 +256,29 @@ TEST_F(PropChangeDispatch, APictureScaledToThePageCoversItAndRepaintsAll)
     EXPECT_EQ(picture->ExtR.Right - picture->ExtR.Left, Graphic().GetPageSizeX());
     EXPECT_EQ(picture->ExtR.Bottom - picture->ExtR.Top, Graphic().GetPageSizeY());
 }
+
+// The effect pages' codes reach the selected picture element: the document is marked and the
+// element's rectangle repainted; on another element they do nothing.
+TEST_F(PropChangeDispatch, TheEffectCodesReachTheSelectedPictureElement)
+{
+    auto* picture = Graphic().GraphicObjects()->AddClassToCollection<TWClass_DrawPicture>();
+    picture->SetElementPosition(400, 300, 200, 150);
+    picture->Basic()->SetLayer(1);
+    picture->SetExtention();
+    for (const int32_t code : {216, 217, 218, 219, 220}) {
+        SCOPED_TRACE(code);
+        Graphic().SetSelectionToThis(Element);
+        Graphic().IsBadGraph = false;
+        Sink.Clear();
+        Dispatch.DoPropChange(Element, nullptr, code, 0);
+        EXPECT_FALSE(Graphic().IsBadGraph);
+        EXPECT_FALSE(Sink.Repainted());
+
+        Graphic().SetSelectionToThis(picture);
+        Sink.Clear();
+        Dispatch.DoPropChange(picture, nullptr, code, 0);
+        EXPECT_TRUE(Graphic().IsBadGraph);
+        ASSERT_FALSE(Sink.Rects.empty());
+        EXPECT_TRUE(Sink.Rects.back().contains(Model.PageRectToPixels(picture->ExtR)));
+    }
+}

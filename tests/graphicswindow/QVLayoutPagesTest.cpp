@@ -18,6 +18,7 @@
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/ui/TWFRM_QVC_PaperSizes.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
@@ -442,8 +443,8 @@ TEST_F(QVLayoutPages, QuickSettingsGetTheirPageAndTheSavePage)
 
 TEST_F(QVLayoutPages, PaperSizeAndUnitSystemsComeFirstWhenTheyAreQuickSettings)
 {
-    if (!FrameClassRegistry().FindFrameOfClass(TWClass_PageParams::StaticClass()))
-        FrameClassRegistry().RegisterClass<TWClass_PageParams, TQVLayoutPagesTestSelectorFrame>();
+    if (!FrameClassRegistry().FindFrameOfClass(TWFrame_QVC_PaperSizes::StaticClass()))
+        FrameClassRegistry().RegisterClass<TWFrame_QVC_PaperSizes, TWFRM_QVC_PaperSizes>();
     if (!FrameClassRegistry().FindFrameOfClass(TWClass_GraphicUnitSystems::StaticClass()))
         FrameClassRegistry().RegisterClass<TWClass_GraphicUnitSystems, TQVLayoutPagesTestSelectorFrame>();
     TWClass_QVLayout& entry = ThreeFrames(1);
@@ -457,9 +458,12 @@ TEST_F(QVLayoutPages, PaperSizeAndUnitSystemsComeFirstWhenTheyAreQuickSettings)
     QStringList names;
     for (const TW3PropertyFrame* frame : page.SubFrames)
         names.append(frame->objectName());
-    EXPECT_EQ(names, (QStringList{u"SubFrameTWClass_PageParams"_s, u"SubFrameTWClass_GraphicUnitSystems"_s,
+    EXPECT_EQ(names, (QStringList{u"SubFrameTWClass_PaperSizes"_s, u"SubFrameTWClass_GraphicUnitSystems"_s,
                                   u"SubFrameTWClass_QVC_TextSelElement"_s}));
     EXPECT_TRUE(params->PaperSizes()->IsQVC);
+    // The paper is chosen among the formats, not on the layout editor's page-layout page.
+    ASSERT_FALSE(page.SubFrames.empty());
+    EXPECT_NE(dynamic_cast<const TWFRM_QVC_PaperSizes*>(page.SubFrames.front()), nullptr);
     EXPECT_EQ(page.findChildren<QFrame*>(u"SubFrameLine"_s).size(), 2);
     // Neither marked: only the selector.
     params->SetAllowQuickConfig(false);

@@ -8,10 +8,14 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/documents/editing/TGraphicMouseEditor.h"
 #include "graphics/documents/output/TBorlexLayoutPrint.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObjects.h"
 
 #include <QTest>
 #include <QVBoxLayout>
@@ -125,6 +129,29 @@ TEST_P(SurfaceBoreholeLog, DrawingAndErasingARubberBandLeavesThePagePixelsIdenti
     EXPECT_TRUE(Form->MouseEditor().Feedback().empty());
     EXPECT_EQ(Form->PageImage(), page);
     EXPECT_EQ(Form->GrabView(), view);
+}
+
+// A layout keeps no objects in its undo steps: an undone change still shows the borehole in the
+// frame, drawn as before the change, not the empty layout with its macros.
+TEST_P(SurfaceBoreholeLog, AnUndoneChangeKeepsTheBoreholeInTheFrame)
+{
+    SHOW_B1_OR_END();
+    TWG_SurfaceModel& model = Form->Model();
+    model.SetZoom(1050, 1485, 1, 0, 0);
+    model.Graphic()->PrepareBackFunction();
+    const QImage before = Form->PageImage().copy();
+    TWClass_GraphicElementar* sheet = model.Graphic()->GraphicObjects()->ElementAt(0);
+    ASSERT_NE(sheet, nullptr);
+    const TWRect was = sheet->ExtR;
+    sheet->SetElementPosition(was.Left + 100, was.Top, was.Right - was.Left, was.Bottom - was.Top);
+    model.Graphic()->StoreToBackStream(QString(), 0, true);
+    model.RestoreFromBackStream();
+    auto* frame = dynamic_cast<TWClass_MObjectFrame*>(model.Graphic()->GraphicObjects()->ElementAt(1));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->FrameElements(), nullptr);
+    EXPECT_EQ(frame->FrameElements()->Objects()->Count(), 1) << "the frame holds B1 again";
+    EXPECT_EQ(model.Graphic()->GraphicObjects()->ElementAt(0)->ExtR.Left, was.Left);
+    EXPECT_EQ(ImageDifferingPixels(Form->PageImage(), before, 24, nullptr), 0);
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(SurfaceBoreholeLog);

@@ -2,6 +2,7 @@
 // formats in "PAPERSIZES.SYS".
 #include "StreamFuzzCheck.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
@@ -92,6 +93,15 @@ TEST(SystemPaperSizes, TheFirstAdditionCreatesTheFileAndOnlyGraphicOnlySizesAreA
     SystemPaperSizes()->AddGraphicToUser(*graphic, library);
     ASSERT_TRUE(QFile::exists(file)) << "without a file the first addition creates it";
     EXPECT_EQ(SystemPaperSizes()->PaperSizes()->Count(), 0);
+    // Its header: "Borlex-SystemPaperSizes" 1.0, old class number 0.
+    int16_t oldClass = -1;
+    const TSTMIdf idf = SystemPaperSizes()->GetStmIdf(oldClass);
+    EXPECT_EQ(idf.STM_ID, u"Borlex-SystemPaperSizes"_s);
+    EXPECT_EQ(oldClass, 0);
+    TSTMVersion version;
+    ASSERT_TRUE(ReadFileStreamVersion(file, idf, version));
+    EXPECT_EQ(version.VHi, 1);
+    EXPECT_EQ(version.VLo, 0);
     const QByteArray empty = FileBytes(file);
     SystemPaperSizes()->AddGraphicToUser(*graphic, library);
     EXPECT_EQ(FileBytes(file), empty) << "nothing graphic-only: the file is written unchanged";

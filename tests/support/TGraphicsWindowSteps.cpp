@@ -8,8 +8,10 @@
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_CommandsEdit.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/dialogs/TDlgGRF_Export.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
@@ -19,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -320,4 +323,24 @@ void TGraphicsWindowSteps::TypeAndLeave(QWidget* field, const QString& text)
     if (field)
         QTest::keyClick(field, Qt::Key_Tab);
     FDriver.Settle();
+}
+
+// --- Printing and export steps
+
+void TGraphicsWindowSteps::PrintToPdfFile(const QString& pdfFile)
+{
+    FDriver.OnFileDialog(pdfFile);
+    ChooseMenuCommand(TGRF_Commands::CmdFilePrint);
+    FDriver.ExpectAllWindowsSeen();
+}
+
+void TGraphicsWindowSteps::ExportPage(const QString& format, const QString& fileName)
+{
+    FDriver.OnWindow<TDLG_GRF_ExportBild>([this, format](TDLG_GRF_ExportBild& dialog) {
+        FDriver.Choose(dialog.CbxFileTypes(), format);
+        FDriver.Click(dialog.ButtonOK());
+    });
+    FDriver.OnFileDialog(fileName);
+    ChooseMenuCommand(TGRF_EditCommands::CmdFileExportImage);
+    FDriver.ExpectAllWindowsSeen();
 }

@@ -31,9 +31,10 @@ class TWGPropertyPanel;
 //   TGraphicsWindowSteps steps(driver);
 //   steps.Open();                                        // the "Graphics" tool button
 //   steps.OpenFile(file);                                // File > Open..., the name typed
-//   steps.ShowProperties(column->ExtR);                  // double click: the panel shows it
-//   steps.PickPage(u"Layer texts"_s);                    // a click on the tree node
+//   steps.ShowProperties(*column);                       // double click: the panel shows it
+//   steps.PickPage(u"Text"_s);                           // a click on the tree node
 //   driver.Click(qobject_cast<QAbstractButton*>(steps.Control(u"CBDepth"_s)));
+//   steps.TypeAndLeave(steps.Control(u"EdDecimals"_s), u"3"_s);   // keys, then Tab
 //   steps.Undo();                                        // Edit > Undo
 //   steps.SaveAs(copy);                                  // File > Save As..., the name typed
 //   steps.CloseWindow();                                 // File > Close
@@ -78,7 +79,11 @@ public:
     QPoint PixelOf(int32_t pageX, int32_t pageY) const;
     // The middle of the page rectangle in widget pixels.
     QPoint PixelOf(const TWRect& pageRect) const;
-    // A click of the left button at the middle of the page rectangle.
+    // A click of the left button at the middle of the page rectangle. Only elements of the active
+    // drawing layer take it unless Preferences > All layers is on
+    // (ChooseMenuCommand(TGRF_EditCommands::CmdOptLay)); the columns of the default borehole log
+    // lie on a layer of their own. Inside a group the click reaches the element under it, on the
+    // group's border the group.
     void ClickAt(const TWRect& pageRect, Qt::KeyboardModifiers modifiers = {});
     // A double click there: on an element it opens the property panel with the element.
     void DoubleClickAt(const TWRect& pageRect);
@@ -111,4 +116,13 @@ private:
     QWidget* FindControl(const QString& nameOrCaption) const;
 
     TBorlexWindowDriver& FDriver;
+
+    // --- Printing and export steps
+public:
+    // File > Print: the active page printed into the PDF file typed into the file dialog that
+    // asks for it (where the machine has no printer).
+    void PrintToPdfFile(const QString& pdfFile);
+    // File > Export > Picture file: the format of the text chosen in the export dialog, OK, the
+    // name typed into the save dialog.
+    void ExportPage(const QString& format, const QString& fileName);
 };

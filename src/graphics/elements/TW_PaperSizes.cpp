@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_PaperSizes, TW_Borlex)
 BORLEX_CLASS_IMPL(TWFrame_Graphic_PaperSizes, TWClass_PaperSizes)
+BORLEX_CLASS_IMPL(TWFrame_QVC_PaperSizes, TWClass_PaperSizes)
 
 namespace TWPaperSizesDetail {
 
@@ -175,6 +176,6 @@ void TWClass_PaperSizes::PrepareForQVC(const TWClass_PaperSizes* graphicList,
 const TW_MetaClass& TWClass_PaperSizes::GetFrameClass(const TW_Borlex* referenceType) const
 {
     if (dynamic_cast<const TWClass_PageParams*>(ParentBorlex()))
-        return TWFrame_Graphic_PaperSizes::StaticClass();
+        return IsQVC ? TWFrame_QVC_PaperSizes::StaticClass() : TWFrame_Graphic_PaperSizes::StaticClass();
     return TW_Borlex::GetFrameClass(referenceType);
 }

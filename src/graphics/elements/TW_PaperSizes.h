@@ -17,7 +17,8 @@ class TWClass_PaperSizes : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 443; }
     // The list of a document's page parameters is edited as the formats offered in the layout
-    // overview (TWFrame_Graphic_PaperSizes); any other list as a plain list.
+    // overview (TWFrame_Graphic_PaperSizes), or, while a quick configuration shows it, as the choice
+    // of the quick layout's paper (TWFrame_QVC_PaperSizes); any other list as a plain list.
     const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     // The list is being edited as a quick setting of a layout.
@@ -52,4 +53,10 @@ class TWClass_PaperSizes : public TW_Borlex
 class TWFrame_Graphic_PaperSizes : public TWClass_PaperSizes
 {
     BORLEX_CLASS(TWFrame_Graphic_PaperSizes)
+};
+
+// Reference type by which the property panel chooses the page of a quick layout's paper.
+class TWFrame_QVC_PaperSizes : public TWClass_PaperSizes
+{
+    BORLEX_CLASS(TWFrame_QVC_PaperSizes)
 };

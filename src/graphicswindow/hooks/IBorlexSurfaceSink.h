@@ -34,6 +34,8 @@ public:
         PropertiesRefresh = 26,
         PolylinesImported = 27,
         DissolveGroup = 29,
+        // A link area was clicked: the document's link map holds the hit.
+        LinkClicked = 30,
         MiddleButtonPan = 31,
         QuickViewPage = 33,
     };

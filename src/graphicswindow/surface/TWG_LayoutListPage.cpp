@@ -550,7 +550,11 @@ void TWG_SurfaceModel::ExecutePrint(bool doShowPrinterDialog, const QString& pri
             return;
         printToFile = printToFile || dialogChoseFile;
     } else if (!printToFile) {
-        throw EBorlexError::CreateRes(TextNoPrinter);
+        // Without a printer the print command writes a PDF file, whose name the user chooses;
+        // a print without dialogs has nowhere to go.
+        if (!doShowPrinterDialog)
+            throw EBorlexError::CreateRes(TextNoPrinter);
+        printToFile = true;
     }
     const TProgressActionScope progress(TextPrinting, 2, true);
     const int32_t activePage = ActivePage();

@@ -5,19 +5,35 @@
 #include "foundation/util/TW_Math.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_PageViews.h"
 #include "graphics/elements/layouts/TWLO_BackSteps.h"
 #include "graphicswindow/hooks/IBorlexSurfaceSink.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObjects.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace TWGSurfaceModelDetail {
+
+// The document's multi-object frames on its page, in order.
+void ForEachMultiFrame(TWClass_Graphic& graphic, const std::function<void(TWClass_MObjectFrame&)>& visit)
+{
+    TWClass_GraphicObjects* elements = graphic.GraphicObjects();
+    for (qsizetype i = 0; elements && i < elements->Count(); ++i)
+        if (auto* frame = dynamic_cast<TWClass_MObjectFrame*>(elements->ElementAt(i)))
+            visit(*frame);
+}
 
 constexpr uint16_t TextCurrent = 3134;
 constexpr uint16_t TextPageOfPages = 1707;
@@ -567,8 +583,28 @@ void TWG_SurfaceModel::ReplaceByStep(std::unique_ptr<TWClass_Graphic> replacemen
         }
     }
     if (!inList) {
+        // A layout writes its frames without their objects, also into its undo steps: the
+        // replacement's multi-object frames get the objects of the document's, in order, so that
+        // an undone change shows the same objects.
+        std::vector<std::unique_ptr<TW_Borlex>> frameObjects;
+        TWGSurfaceModelDetail::ForEachMultiFrame(*FGraphic, [&](TWClass_MObjectFrame& frame) {
+            const TWClass_WQResult* objects = frame.FrameElements();
+            frameObjects.push_back(objects && objects->Objects() && objects->Objects()->Count() > 0
+                                       ? objects->CreateCopy()
+                                       : nullptr);
+        });
         FOwned = std::move(replacement);
         FGraphic = FOwned.get();
+        size_t next = 0;
+        const bool wasChanged = FGraphic->IsBadGraph;
+        TWGSurfaceModelDetail::ForEachMultiFrame(*FGraphic, [&](TWClass_MObjectFrame& frame) {
+            if (next < frameObjects.size() && frameObjects[next])
+                frame.DATA_ConnectDataClassCalc(frameObjects[next].get(), nullptr, 0);
+            ++next;
+        });
+        if (next > 0)
+            FGraphic->SetGRLPagesC();
+        FGraphic->IsBadGraph = wasChanged;
     }
     FullScreenRedraw();
     Sink().PostCode(IBorlexSurfaceSink::ActiveLayerChanged, 0);

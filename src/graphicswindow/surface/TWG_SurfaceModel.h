@@ -311,7 +311,8 @@ public:
     bool PreparePrint(IBorlexPrintTarget& printer, bool doShowPrinterDialog, bool doCheckPageFormat,
                       bool& printToFile);
     // Prints the document: on the configured device of the alias (2815 for an unknown alias), into
-    // the print file (a PDF) when one is given or chosen, else on the printer.
+    // the print file (a PDF) when one is given or chosen, else on the printer. Without a printer
+    // the dialogs ask for the print file instead; without dialogs and file there raises 10891.
     void ExecutePrint(bool doShowPrinterDialog, const QString& printDevice, const QString& printFileName);
 
     // --- Archive and frames (surface) -----------------------------------------------------------

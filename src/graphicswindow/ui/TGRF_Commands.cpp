@@ -2,6 +2,7 @@
 
 #include "commands/TW_MethodIdent.h"
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/documents/document/TW_Graphic.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_CommandsEdit.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
@@ -23,6 +24,12 @@ const TWG_SurfaceModel* ActModel(const TGRF_MAIN& window)
 {
     TWGPaintForm* surface = window.ActSurface();
     return surface ? &surface->Model() : nullptr;
+}
+
+bool Editable(const TGRF_MAIN& window)
+{
+    const TWG_SurfaceModel* model = ActModel(window);
+    return model && model->Graphic() && model->Graphic()->CanEdit();
 }
 
 std::vector<TGRF_Command> BuildTable()
@@ -48,9 +55,16 @@ std::vector<TGRF_Command> BuildTable()
     add({TGRF_Commands::CmdFileClose, u"PUFile"_s, u"CmdFileClose"_s, {}, {},
          1731, 0, u"Ctrl+F4"_s, false, P::Glyphs, GlyphI_CloseSmall, Always,
          [](TGRF_MAIN& w) { w.DoFileClose(); }});
+    add({TGRF_Commands::CmdFilePage, u"PUFile"_s, u"CmdFilePage"_s, {}, {},
+         1679, 0, {}, true, P::Glyphs, GlyphI_PreviewDIN, Editable,
+         [](TGRF_MAIN& w) { w.Props_SelectDocumentNode(true); }});
     add({TGRF_Commands::CmdFilePrint, u"PUFile"_s, u"CmdFilePrint"_s, u"GRFTBFile"_s, u"TB_PrintFile"_s,
          1677, 1381, u"Ctrl+P"_s, false, P::Glyphs, GlyphI_Printer, Always,
          [](TGRF_MAIN& w) { w.DoFilePrint(); }});
+    add({TGRF_EditCommands::CmdPrintReport, {}, {}, u"GRFTBFile"_s, u"TB_PrintReport"_s,
+         0, 2718, {}, false, P::Glyphs, GlyphI_PrintReport,
+         [](const TGRF_MAIN& w) { return ActModel(w) && ActModel(w)->Graphic() && ActModel(w)->ActReport() != -1; },
+         [](TGRF_MAIN& w) { w.DoReportPrint(); }});
     add({TGRF_Commands::CmdFileWinClose, u"PUFile"_s, u"CmdFileWinClose"_s, {}, {},
          1659, 0, {}, false, P::Props, PR_Close, Always,
          [](TGRF_MAIN& w) { w.RequestWindowClose(); }});

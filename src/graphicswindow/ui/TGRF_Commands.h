@@ -71,6 +71,7 @@ public:
     static constexpr int32_t CmdFileSave = 1003;
     static constexpr int32_t CmdFileSaveAs = 1004;
     static constexpr int32_t CmdFileClose = 1005;
+    static constexpr int32_t CmdFilePage = 1007;
     static constexpr int32_t CmdFilePrint = 1008;
     static constexpr int32_t CmdFileWinClose = 1018;
     static constexpr int32_t CmdHist = 1019;

@@ -206,6 +206,9 @@ void TGRFCommandsDetail::AddEditCommands(std::vector<TGRF_Command>& table)
     add({C::CmdEditSelEqual, e, u"CmdEditSelEqual"_s, {}, {}, 1095, 0, {}, false, P::Glyphs, GlyphI_FilterToSelection,
          [](const TGRF_MAIN& w) { return Doc(w) && Doc(w)->CanSelectEqual(); },
          Edit(true, false, [](TWClass_Graphic& g, TWRect&) { g.W4_SelectEqualObjects(nullptr, nullptr, g.W4_GetEqualSelectedObjects()); })});
+    add({C::CmdEditObjParams, e, u"CmdEditObjParams"_s, {}, {}, 1096, 0, u"F11"_s, false, P::Glyphs, GlyphI_TreeView,
+         [](const TGRF_MAIN& w) { return !w.Props_PageActive(); },
+         [](TGRF_MAIN& w) { w.DoShowObjectProperties(); }});
     // Arrange menu.
     const QString a = u"PUArange"_s;
     add({C::CmdCreateGroup, a, u"CmdCreateGroup"_s, {}, {}, 1107, 0, u"Ctrl+G"_s, false, P::Glyphs, GlyphI_Gruppieren,
@@ -225,6 +228,8 @@ void TGRFCommandsDetail::AddEditCommands(std::vector<TGRF_Command>& table)
          Edit(true, false, [](TWClass_Graphic& g, TWRect&) { g.FixSelectedObjects(true); })});
     add({C::CmdUnFix, a, u"CmdUnFix"_s, {}, {}, 1114, 0, u"Ctrl+M"_s, false, P::Glyphs, GlyphI_GrpEntSperre, EditSelected,
          Edit(true, false, [](TWClass_Graphic& g, TWRect&) { g.UnFixSelectedObjects(true); })});
+    add({C::CmdSelectLayer, a, u"CmdSelectLayer"_s, {}, {}, 1115, 0, u"Ctrl+E"_s, false, P::Glyphs, GlyphI_SubLayer, Editable,
+         [](TGRF_MAIN& w) { w.Props_SelectDocumentNode(false); }});
     add({C::CmdArangeNN, a, u"CmdArangeNN"_s, {}, {}, 1116, 0, {}, false, P::Glyphs, GlyphI_AlignTopBlock,
          [](const TGRF_MAIN& w) { return Editable(w) && Doc(w)->W4_CountSelectedGroupsByType(WLOT_SObjectFrame) > 1; },
          Edit(true, false, [](TWClass_Graphic& g, TWRect&) { g.DoArangeNN(); })});

@@ -18,6 +18,7 @@ struct TGRF_EditCommands
     static constexpr int32_t CmdEditDuplicate = 112;
     static constexpr int32_t CmdEditSelAll = 113;
     static constexpr int32_t CmdEditSelEqual = 114;
+    static constexpr int32_t CmdEditObjParams = 115;
     static constexpr int32_t CmdCreateGroup = 201;
     static constexpr int32_t CmdDeleteGroup = 202;
     static constexpr int32_t CmdJoinGroup = 203;
@@ -25,6 +26,7 @@ struct TGRF_EditCommands
     static constexpr int32_t CmdArangeBackward = 207;
     static constexpr int32_t CmdFix = 208;
     static constexpr int32_t CmdUnFix = 209;
+    static constexpr int32_t CmdSelectLayer = 210;
     static constexpr int32_t CmdArangeNN = 212;
     static constexpr int32_t CmdOptSnap = 213;
     static constexpr int32_t CmdOptLay = 215;

@@ -18,6 +18,7 @@
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/layouts/WL_OBJ.h"
 #include "graphicswindow/hooks/IBorlexArchiveDocuments.h"
+#include "graphicswindow/hooks/IBorlexBoundNode.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_MAIN_Parts.h"
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
@@ -1237,19 +1238,30 @@ void TGRF_MAIN::DoFilePrint()
     surface->Model().ExecutePrint(true, QString(), QString());
 }
 
-bool TGRF_MAIN::Print_COMPrint(const QString& comParam)
+TW_Borlex* TGRF_MAIN::BoundNodeObject() const
 {
-    TWGPaintForm* surface = ActSurface();
-    if (!surface || !surface->Model().Graphic() || IsQuickViewMode())
-        return false;
-    TExtMemIniFile ini;
-    ini.SetStringsFromString(comParam);
-    const bool showDialog =
-        ini.ReadString(u"PrintOptions"_s, u"ShowPrintDialog"_s, QString()).compare(u"True"_s, Qt::CaseInsensitive) == 0;
-    const QString device = ini.ReadString(u"PrintOptions"_s, u"PrintDevice"_s, QString());
-    const QString fileName = ini.ReadString(u"PrintOptions"_s, u"PrintFileName"_s, QString());
-    surface->Model().ExecutePrint(showDialog, device, fileName);
-    return true;
+    return IBorlexBoundNode::ObjectOfNode(WOMClass());
+}
+
+void TGRF_MAIN::DoReportPrint()
+{
+    TGRF_Page* page = GetActGRFPage();
+    if (!page || !page->GRFWin()->Model().Graphic())
+        return;
+    SelectPointerTool();
+    {
+        // The report's layouts take turns on the page while it prints.
+        TPropConnectionPause pause(*this);
+        try {
+            page->GRFWin()->Model().DoPrintReport(BoundNodeObject());
+        } catch (...) {
+            page->ConnectDocument();
+            throw;
+        }
+        page->ConnectDocument();
+    }
+    SetControlText();
+    SetControlStatus();
 }
 
 TGRFADCAddType TGRF_MAIN::ADCGetGRFDocType() const
@@ -1285,13 +1297,13 @@ void TGRF_MAIN::ShowDefaultLayoutList()
     LoadFile(fileName, false, true, true);
 }
 
-bool TGRF_MAIN::SetNewLayoutListLayout(TGRF_Page* page, int32_t layoutNumber)
+bool TGRF_MAIN::SetNewLayoutListLayout(TGRF_Page* page, int32_t layoutNumber, bool assignWOMData)
 {
     if (!page)
         return false;
     {
         TPropConnectionPause pause(*this);
-        page->GRFWin()->Model().SetNewLayout(layoutNumber, nullptr);
+        page->GRFWin()->Model().SetNewLayout(layoutNumber, assignWOMData ? BoundNodeObject() : nullptr);
         page->ConnectDocument();
     }
     SetControlStatus();

@@ -120,8 +120,16 @@ public:
     void NotifyLayoutSaved(const QString& absoluteName);
     // The printer dialog, then the active document to the printer or, printing to a file, a PDF.
     void DoFilePrint();
-    // Prints with the parameters of section "PrintOptions" of the INI text; false without a page.
-    bool Print_COMPrint(const QString& comParam);
+    // The active report of the page's layout list printed for the bound node's objects.
+    void DoReportPrint();
+    // The bound node as the frames of the documents take it; none.
+    TW_Borlex* BoundNodeObject() const;
+    // Prints with the parameters of section "PrintOptions" of the INI text ("ShowPrintDialog",
+    // "PrintDevice", "PrintFileName"); in the quick view the shown layout for its objects. False,
+    // with the reason in message, without a page, in the quick view while the thumbnails show or
+    // without objects, and for a print file the portal's folders do not take (a ".." step, no
+    // ".pdf", a place outside); nothing is printed then.
+    bool Print_COMPrint(const QString& comParam, QString* message = nullptr);
     TGRFADCAddType ADCGetGRFDocType() const;
     // The archive's request to add the shown graphic: the record is reset, its type set from the
     // page and, when the database's type rules allow adding, filled by the surface. True when it
@@ -135,7 +143,8 @@ public:
     void ShowDefaultLayoutList();
     void ChooseListLayout();
     void StepReportLayout(bool next);
-    bool SetNewLayoutListLayout(TGRF_Page* page, int32_t layoutNumber);
+    // The bound node's objects go into the new layout when assignWOMData is set.
+    bool SetNewLayoutListLayout(TGRF_Page* page, int32_t layoutNumber, bool assignWOMData = true);
     // The layout list of the active page as a layout collection file.
     void DoConvertLayoutList();
     void DoNewLayoutCollection();
@@ -201,6 +210,11 @@ public:
     void Props_Show();
     void Props_Close();
     void Props_SwitchVisible();
+    // Object properties (115): the pointer tool, then the panel shown.
+    void DoShowObjectProperties();
+    // Page layout (1007) and the drawing layers (210): the pointer tool, nothing selected, the
+    // panel shown on the document with the node of its page parameters, or of its layers, chosen.
+    void Props_SelectDocumentNode(bool pageParams);
     // The panel's notices of the page (double click 25, data refresh 26, tree rebuild 27,
     // coordinates 3 with detail 1) and the link click (30); true when handled.
     bool HandlePanelNotice(int32_t code, int32_t detail);

@@ -8,10 +8,15 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/portal/TPortalPrintFile.h"
 #include "graphicswindow/hooks/IBorlexArchiveDocuments.h"
+#include "graphicswindow/quickview/TQVTree.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObjects.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 
 #include <QDate>
+#include <QWidget>
 #include <QDateTime>
 #include <QTime>
 
@@ -28,6 +33,7 @@ constexpr uint16_t TextUnknownRequest = 10948;
 
 const QString MethodSection = u"Method"_s;
 const QString ZoomCrossSection = u"ZoomCrossSection"_s;
+const QString PrintOptions = u"PrintOptions"_s;
 
 // The archive keeps its dates as day numbers; an unreadable one counts as now.
 QDateTime DateTimeOfDayNumber(double dayNumber)
@@ -96,6 +102,44 @@ bool TGRF_MAIN::COM_OpenGraphicFile(const QString& params, QString* message)
     SetControlText();
     if (!frame)
         return Refuse(message, LocalizedString(TextNoDocument));
+    if (message)
+        message->clear();
+    return true;
+}
+
+bool TGRF_MAIN::Print_COMPrint(const QString& comParam, QString* message)
+{
+    TWGPaintForm* surface = ActSurface();
+    if (!surface || !surface->Model().Graphic())
+        return Refuse(message, LocalizedString(TextNoDocument));
+    // The quick view prints the shown layout for its objects, never the thumbnails.
+    const bool quickView = IsQuickViewMode();
+    if (quickView) {
+        const TWClass_QVLayouts* tree = QVLayoutsRoot();
+        const TWClass_WQResult* objects = tree ? tree->WOMObjects() : nullptr;
+        if ((QVThumbsBorder() && !QVThumbsBorder()->isHidden()) || !CurrentQVLayout() || !objects ||
+            !objects->Objects() || objects->Objects()->Count() == 0)
+            return Refuse(message, LocalizedString(TextNoDocument));
+    }
+    TExtMemIniFile ini;
+    ini.SetStringsFromString(comParam);
+    const bool showDialog =
+        ini.ReadString(PrintOptions, u"ShowPrintDialog"_s, QString()).compare(u"True"_s, Qt::CaseInsensitive) == 0;
+    const QString device = ini.ReadString(PrintOptions, u"PrintDevice"_s, QString());
+    QString fileName = ini.ReadString(PrintOptions, u"PrintFileName"_s, QString());
+    // The client's file is checked as the print-file request checks it: a PDF inside the portal's
+    // folders, never a path that leads elsewhere.
+    if (!fileName.trimmed().isEmpty()) {
+        try {
+            fileName = CheckedPrintFileName(fileName);
+        } catch (const EBorlexError& error) {
+            return Refuse(message, error.Message());
+        }
+    }
+    if (quickView)
+        QuickView_ExecutePrint(showDialog, device, fileName);
+    else
+        surface->Model().ExecutePrint(showDialog, device, fileName);
     if (message)
         message->clear();
     return true;

@@ -510,15 +510,18 @@ bool TGRF_MAIN::HandleCommandKey(QObject* receiver, QKeyEvent* key)
         const int32_t y = k == Qt::Key_Up ? -d : k == Qt::Key_Down ? d : 0;
         return surface->KeyboardMoveSelected(x, y);
     }
-    // In an edit field Ctrl+A selects its text, not the elements.
+    // In a property field Ctrl+A selects the field's text: selecting the drawing would take the
+    // panel, and the field being typed in, away from the user.
     case Qt::Key_A: return ctrl && !field && run(C::CmdEditSelAll);
     case Qt::Key_B: return ctrl && (german || dutch) && run(C::CmdUnFix);
     case Qt::Key_C: return ctrl && !field && run(C::CmdEditCopy);
     case Qt::Key_D: return ctrl && run(C::CmdEditDuplicate);
+    case Qt::Key_E: return ctrl && !dutch && run(C::CmdSelectLayer);
     case Qt::Key_F: return ctrl && run(C::CmdFix);
     case Qt::Key_G: return ctrl && run(C::CmdCreateGroup);
     case Qt::Key_H: return ctrl && dutch && run(C::CmdZoomPage);
     case Qt::Key_K: return ctrl && run(C::CmdOptSnap);
+    case Qt::Key_L: return ctrl && dutch && run(C::CmdSelectLayer);
     case Qt::Key_M: return ctrl && !german && !dutch && run(C::CmdUnFix);
     case Qt::Key_T: return ctrl && run(dutch ? C::CmdDeleteGroup : C::CmdZoomPage);
     case Qt::Key_U: return ctrl && !dutch && run(C::CmdDeleteGroup);
@@ -545,6 +548,12 @@ bool TGRF_MAIN::HandleCommandKey(QObject* receiver, QKeyEvent* key)
             return true;
         }
         return run(shift ? C::CmdEditCut : C::CmdEditDelete);
+    case Qt::Key_F11:
+        if (modifiers & Qt::ControlModifier)
+            return false;
+        Props_SwitchVisible();
+        SetControlStatus();
+        return true;
     default:
         return false;
     }

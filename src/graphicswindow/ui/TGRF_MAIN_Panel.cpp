@@ -5,6 +5,10 @@
 
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_GraphicLayers.h"
+#include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
 #include "graphicswindow/ui/TGRF_MAIN_Parts.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
@@ -84,7 +88,13 @@ void TGRF_MAIN::BuildPropertyPanel()
             FPropsPanel->ClosePropsElementConnection();
             FPanelHost->SetSurface(ActSurface());
         }
-        FPropsPanel->CheckPropsElement();
+        // The panel shown while the window's connection was paused (entering the quick view
+        // shows it so) stopped its own; the window's connection going on restarts it, else the
+        // panel would never follow the selection again.
+        if (FPropsPanel->PropConnectionStopped())
+            FPropsPanel->StartPropsElementConnection();
+        else
+            FPropsPanel->CheckPropsElement();
     };
 }
 
@@ -129,6 +139,35 @@ void TGRF_MAIN::Props_SwitchVisible()
         Props_Close();
     else
         Props_Show();
+}
+
+void TGRF_MAIN::DoShowObjectProperties()
+{
+    if (!ActSurface())
+        return;
+    SelectPointerTool();
+    Props_Show();
+}
+
+void TGRF_MAIN::Props_SelectDocumentNode(bool pageParams)
+{
+    TWGPaintForm* surface = ActSurface();
+    TWClass_Graphic* graphic = surface ? surface->Model().Graphic() : nullptr;
+    if (!graphic || !FPropsPanel)
+        return;
+    SelectPointerTool();
+    graphic->UIScreenWorld = surface->Model().ScreenWorld();
+    graphic->UI_UnselectAll();
+    surface->Model().FullScreenRedraw();
+    Props_Show();
+    // With nothing selected the panel shows the document; its tree then chooses the node.
+    CheckPropConnection();
+    const TWClass_GraphicPage* page = graphic->Page();
+    TW_Borlex* node = pageParams ? (page ? static_cast<TW_Borlex*>(page->GetPageParams()) : nullptr)
+                                 : static_cast<TW_Borlex*>(graphic->GraphicLayers());
+    if (node && FPropsPanel->PropertyObject() == graphic)
+        FPropsPanel->FrameHandler().DoTVSelectNodeByObject(node);
+    SetControlStatus();
 }
 
 bool TGRF_MAIN::HandlePanelNotice(int32_t code, int32_t detail)

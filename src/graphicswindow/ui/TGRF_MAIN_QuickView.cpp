@@ -17,6 +17,8 @@
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/elements/layouts/WL_OBJ.h"
+#include "graphics/elements/portal/TW_LinkMapItem.h"
+#include "graphics/elements/portal/TW_LinkMapItems.h"
 #include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "graphicswindow/hooks/IBorlexQVSaveDialogs.h"
 #include "graphicswindow/quickview/TQVLayout.h"
@@ -392,6 +394,14 @@ void TGRF_MAIN::QuickView_Off(bool workWithLayout)
             // The shown layout becomes an editable document of its own on the page.
             std::unique_ptr<TWClass_Graphic> work = shown->GetCopyOfGraphic(true, false);
             work->SetIsQuickLayout(false);
+            // The copy holds the layout without the objects shown in it: its frames get the quick
+            // view's objects again, so that the editor shows the log the user chose to edit.
+            if (TWClass_QVLayouts* tree = QVLayoutsRoot(); tree && tree->WOMObjects()) {
+                QString names;
+                work->AssignWOMObjects(nullptr, tree->WOMObjects(), names, false,
+                                       FCurrentQVLayout->ObjectStartIndex);
+                work->IsBadGraph = false;
+            }
             ResetActSurface();
             surface->Model().AssignGraphicInstance(std::move(work), FCurrentQVLayout->LayoutFileName());
             GetActGRFPage()->ConnectDocument();
@@ -804,8 +814,14 @@ void TGRF_MAIN::SaveQVGraphAs()
 
 void TGRF_MAIN::PORTAL_DoJumpToLink()
 {
-    // The document prepares no jump items from its link map yet: a click on a link of a shown
-    // layout does nothing.
+    TWGPaintForm* surface = ActSurface();
+    TWClass_Graphic* graphic = surface ? surface->Model().Graphic() : nullptr;
+    const TWClass_LinkMapItem* found = graphic ? graphic->LinkMapItems()->FoundedItem : nullptr;
+    if (!found)
+        return;
+    TGO_LinkJumpItem jump;
+    graphic->PORTAL_ClientPrepareRequest(*found, jump);
+    Guarded([this, jump] { PORTAL_ExecuteJumpToLink(jump, true); });
 }
 
 void TGRF_MAIN::PORTAL_ExecuteJumpToLink(const TGO_LinkJumpItem& destination, bool addHistory)

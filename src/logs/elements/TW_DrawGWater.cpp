@@ -117,6 +117,12 @@ bool TWClass_DrawGWater::UseAngleTiefenText() const
     return parameters && parameters->TextOptions() && parameters->TextOptions()->UseObjectAngle();
 }
 
+// Out of line: the pictures' class is complete here only, so the header stays usable on its own.
+void TWClass_DrawGWater::ClearElementPictures()
+{
+    GWPics.reset();
+}
+
 void TWClass_DrawGWater::CreateElementPictures()
 {
     GWPics.reset();

@@ -37,7 +37,7 @@ class TWClass_DrawGWater : public TWClass_GraphicElementar
     // The frame object of the data source (1-based in the parameters).
     TWClass_LoadedBorlexObject* DATA_GetObject() const override;
     void MFrameGetUsedObjects(std::vector<int32_t>& objectNumbers) override;
-    void ClearElementPictures() override { GWPics.reset(); }
+    void ClearElementPictures() override;
     void CreateElementPictures() override;
     bool HasPict() const override { return GWPics != nullptr; }
     bool UseAbsoluteTiefenText() const override;

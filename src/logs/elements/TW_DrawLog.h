@@ -117,7 +117,7 @@ class TWClass_DrawLog : public TWClass_GraphicElementar
     QString GetLayerText(int32_t index) const;
     // The object's default text macro for the data source, text type and text translation.
     QString GetDefaultTextMacro() const;
-    QString GetBoreholeVersionName() const;
+    QString GetBoreholeVersionName() const override;
 
     // The presentation chosen by the parameters.
     bool IsTableType() const;

@@ -98,7 +98,7 @@ class TWClass_DrawWell : public TWClass_GraphicElementar
     void SetDefaultTextMacro(TWClass_WellTableText& tableText) const;
     void GetCalculateParams(const TWClass_BorlexObject& object);
     // The chosen version, or the name of the object's first one; empty without object.
-    QString GetWellVersionName() const;
+    QString GetWellVersionName() const override;
     double GetRohrFolgenLen(int32_t folgeNr) const;
     // The element origin for a position point on the column axis.
     void PosPoint2XY(int32_t posPX, int32_t posPY, int32_t& aY, int32_t& aX) const;

@@ -13,11 +13,13 @@ BORLEX_CLASS_IMPL(TWClass_Well, TW_Borlex)
 void TWClass_Well::InitProperties()
 {
     TW_Borlex::InitProperties();
-    InitBorlexClass<TWClass_WellHorScale>(PropWellHorScale);
-    InitBorlexClass<TWClass_WellSourceOptions>(PropWellSourceOptions);
-    InitBorlexClass<TWClass_WellGraphicOptions>(PropWellGraphicOptions);
-    InitBorlexClass<TWClass_WellText>(PropWellText);
-    InitBorlexClass<TWClass_Piezometers>(PropPiezometers);
+    // Each part is a node of the property tree with its own page; the well itself shows the
+    // element-info hint page.
+    InitBorlexClass<TWClass_WellHorScale>(PropWellHorScale, 1);
+    InitBorlexClass<TWClass_WellSourceOptions>(PropWellSourceOptions, 2);
+    InitBorlexClass<TWClass_WellGraphicOptions>(PropWellGraphicOptions, 3);
+    InitBorlexClass<TWClass_WellText>(PropWellText, 4);
+    InitBorlexClass<TWClass_Piezometers>(PropPiezometers, 5);
 }
 
 QString TWClass_Well::GetUserClassName() const

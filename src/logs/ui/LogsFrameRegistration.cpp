@@ -35,6 +35,7 @@
 #include "logs/params/TW_SampleSourceOptions.h"
 #include "logs/params/TW_SampleText.h"
 #include "logs/params/TW_SampleTextMacro.h"
+#include "logs/params/TW_Samples.h"
 #include "logs/params/TW_SubLayers.h"
 #include "logs/params/TW_SubLayersKUBRANParams.h"
 #include "logs/params/TW_SubLayersKWEPLayers.h"
@@ -46,6 +47,7 @@
 #include "logs/params/TW_SubLayersZ1Layers.h"
 #include "logs/params/TW_SubLayersZ1Symbols.h"
 #include "logs/params/TW_SymbolLogDataSource.h"
+#include "logs/params/TW_Well.h"
 #include "logs/params/TW_WellGraphicLines.h"
 #include "logs/params/TW_WellGraphicOptions.h"
 #include "logs/params/TW_WellHorScale.h"
@@ -120,6 +122,8 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_LegendMacros, TWFRM_Collection>();
     registry.RegisterClass<TWClass_GraphicObjectLink, TWFRM_MObjectFrameLink>();
     // The pages of the well column and of the sample column.
+    registry.RegisterClass<TWClass_Well, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_Samples, TWFRM_HintEigenschaften>();
     registry.RegisterClass<TWClass_WellSourceOptions, TWFRM_WellDataSource>();
     registry.RegisterClass<TWClass_WellGraphicOptions, TWFRM_WellGraphic>();
     registry.RegisterClass<TWClass_WellGraphicLines, TWFRM_WellGraphicLines>();

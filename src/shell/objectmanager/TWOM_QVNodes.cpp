@@ -1,5 +1,6 @@
 #include "shell/objectmanager/TWOM_QVNodes.h"
 
+#include "graphicswindow/hooks/IBorlexBoundNode.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObjects.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
@@ -56,10 +57,15 @@ void TWOM_QVNode::Install()
             last = std::make_unique<TWOM_QVNode>(*const_cast<TWOM_Elementar*>(node));
         return last.get();
     });
+    // The frames of the window's documents take a data node as it is.
+    IBorlexBoundNode::InstallResolver([](TWOM_Elementar* node) -> TW_Borlex* {
+        return node && IsDataNode(*node) ? node : nullptr;
+    });
 }
 
 void TWOM_QVNode::Remove()
 {
     IBorlexQVNode::InstallResolver({});
+    IBorlexBoundNode::InstallResolver({});
     TWOMQVNodesDetail::Last().reset();
 }

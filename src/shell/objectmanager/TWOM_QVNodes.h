@@ -19,6 +19,7 @@ public:
 
     // The node kinds that carry objects.
     static bool IsDataNode(const TWOM_Elementar& node);
+    // Installs the quick view's resolver and the graphics window's bound-node resolver.
     static void Install();
     static void Remove();
 

@@ -11,6 +11,8 @@
 #include "editor/ui/EditorUiHooks.h"
 #include "foundation/util/Ext_WindowHelpers.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "graphics/documents/document/TW_GraphicDocumentFactory.h"
+#include "graphics/elements/base/ui/TAttributeMaskDialog.h"
 #include "graphicswindow/ui/dialogs/TQVSaveDialogs.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexCxLocalize.h"
@@ -131,6 +133,8 @@ void BorlexUi_InstallHooks()
     TGraphicIconsFromImageList::Install();
     TLogColumnsHook::Install();
     TLogElementKindsHook::Install();
+    TW_GraphicDocumentFactory::Install();
+    TAttributeMaskDialog::Install();
     QVDialogsUi_InstallHooks();
     TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
     LocalizeCxTexts();
@@ -153,6 +157,8 @@ void BorlexUi_RemoveHooks()
     TGraphicIconsFromImageList::Remove();
     TLogColumnsHook::Remove();
     TLogElementKindsHook::Remove();
+    TW_GraphicDocumentFactory::Remove();
+    TAttributeMaskDialog::Remove();
     QVDialogsUi_RemoveHooks();
     UnlocalizeCxTexts();
     DatabaseUi_UnregisterMethodForms();

@@ -10,10 +10,13 @@
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/hooks/IBorlexDIN4022Printer.h"
+#include "graphics/documents/quickview/TW_QVC_Elementar.h"
+#include "graphics/documents/quickview/TW_QVConfigs.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_Layer.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_LoadedBorlexObjects.h"
@@ -56,6 +59,55 @@ public:
     }
 };
 BORLEX_CLASS_IMPL(TTestServiceElement, TWClass_GraphicElementar)
+
+// A log or well element of a frame that shows the versions it is given.
+class TTestVersionElement : public TWClass_GraphicElementar
+{
+    BORLEX_CLASS(TTestVersionElement)
+
+public:
+    QString Borehole;
+    QString Well;
+    QString GetBoreholeVersionName() const override { return Borehole; }
+    QString GetWellVersionName() const override { return Well; }
+};
+BORLEX_CLASS_IMPL(TTestVersionElement, TWClass_GraphicElementar)
+
+// A top-level frame that counts what the document asks of it, and gives its pages.
+class TTestRefreshGroup : public TWClass_GraphicGroup
+{
+    BORLEX_CLASS(TTestRefreshGroup)
+
+public:
+    QList<bool> Refreshes;
+    int AttributeClears = 0;
+    int32_t Pages = 1;
+    void DATA_Refresh(bool clearFrameQueryParams) override
+    {
+        Refreshes.append(clearFrameQueryParams);
+        Pages = 4;
+    }
+    void ATTRIBUTES_Clear() override { ++AttributeClears; }
+    int32_t CALC_GetPageCount() const override { return Pages; }
+};
+BORLEX_CLASS_IMPL(TTestRefreshGroup, TWClass_GraphicGroup)
+
+// A live selector with two variables of its own.
+class TTestVarSelector : public TWClass_QVC_Elementar
+{
+    BORLEX_CLASS(TTestVarSelector)
+
+public:
+    void AddCalculatedLocTypeVars(TLTO_CalculatedLocTypeVars& calcVars) override
+    {
+        for (const auto& [id, value] : {std::pair{55, u"start"_s}, {56, u"end"_s}}) {
+            auto* var = new TLTO_CalculatedLocTypeVar(id);
+            var->Value = value;
+            calcVars.Insert(var);
+        }
+    }
+};
+BORLEX_CLASS_IMPL(TTestVarSelector, TWClass_QVC_Elementar)
 
 // A graphic legend that links to the element of a name.
 class TTestLinkedLegend : public TWClass_GraphicElementar
@@ -146,6 +198,75 @@ TEST(GraphicServices, TheMacroVariablesComeInTheirOrderWithTheDocumentsValues)
     EXPECT_EQ(fresh[0].second, u"1"_s);
     EXPECT_EQ(fresh[5].second, QString());
     EXPECT_EQ(fresh[6].second, QString());
+}
+
+TEST(GraphicServices, TheLiveSelectorsVariablesStandBetweenTheDescriptionAndTheScales)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->SetIsLayout(true);
+    graphic->QVLiveSelectors()->AddClassToCollection<TTestVarSelector>();
+    const auto vars = DocumentVars(*graphic);
+    std::vector<int32_t> ids;
+    for (const auto& var : vars)
+        ids.push_back(var.first);
+    EXPECT_EQ(ids, (std::vector<int32_t>{7, 8, 33, 11, 12, 13, 14, 39, 55, 56, 72, 73, 71, 76, 77}));
+    EXPECT_EQ(vars[8].second, u"start"_s);
+    EXPECT_EQ(vars[9].second, u"end"_s);
+}
+
+TEST(GraphicServices, WithoutAutomationTheVersionsComeFromTheFirstFramesLogAndWell)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    EXPECT_EQ(graphic->BoreholeVersionName(), QString());
+    EXPECT_EQ(graphic->WellVersionName(), QString());
+    auto* first = graphic->GraphicObjects()->AddClassToCollection<TW_FakeSingleObjectFrame>();
+    auto* second = graphic->GraphicObjects()->AddClassToCollection<TW_FakeSingleObjectFrame>();
+    const auto add = [](TWClass_GraphicGroup& frame, TWL_OType kind, const QString& borehole,
+                        const QString& well) {
+        auto* element = frame.Add(TW_Borlex::CreateRoot<TTestVersionElement>());
+        element->Basic()->SetIdent(kind);
+        element->Borehole = borehole;
+        element->Well = well;
+    };
+    add(*second, WLOT_DrawLog, u"Elsewhere"_s, QString());
+    add(*first, WLOT_DrawText, u"Text"_s, u"Text"_s);
+    add(*first, WLOT_DrawWell, u"Not a log"_s, u"Well 2"_s);
+    add(*first, WLOT_DrawLog, u"Log 1"_s, u"Not a well"_s);
+    add(*first, WLOT_DrawLog, u"Log 2"_s, QString());
+    EXPECT_EQ(graphic->BoreholeVersionName(), u"Log 1"_s);
+    EXPECT_EQ(graphic->WellVersionName(), u"Well 2"_s);
+    auto vars = DocumentVars(*graphic);
+    EXPECT_EQ(vars.at(vars.size() - 2), std::make_pair(int32_t(76), u"Log 1"_s));
+    EXPECT_EQ(vars.back(), std::make_pair(int32_t(77), u"Well 2"_s));
+
+    // The automation's names come first; a name without a tab leaves the well to the frame.
+    graphic->SetCOM_VersionName(u"V1"_s);
+    EXPECT_EQ(graphic->BoreholeVersionName(), u"V1"_s);
+    EXPECT_EQ(graphic->WellVersionName(), u"Well 2"_s);
+    graphic->SetCOM_VersionName(u"V1\tW1"_s);
+    EXPECT_EQ(graphic->WellVersionName(), u"W1"_s);
+}
+
+TEST(GraphicServices, WholeDocumentOperationsReachEveryTopLevelFrame)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* first = graphic->GraphicObjects()->AddClassToCollection<TTestRefreshGroup>();
+    auto* second = graphic->GraphicObjects()->AddClassToCollection<TTestRefreshGroup>();
+    graphic->SetGRLPagesC();
+    ASSERT_EQ(graphic->Page()->PageInformation.PageCount, 1);
+    // The frames load their data again and the pages are counted afresh.
+    graphic->FullReCalculation(true);
+    EXPECT_EQ(first->Refreshes, QList<bool>{true});
+    EXPECT_EQ(second->Refreshes, QList<bool>{true});
+    EXPECT_EQ(graphic->Page()->PageInformation.PageCount, 4);
+    graphic->FullReCalculation(false);
+    EXPECT_EQ(first->Refreshes, (QList<bool>{true, false}));
+
+    graphic->IsBadGraph = false;
+    graphic->ATTRIBUTES_ChangeLTPDescriptor(u"NO SUCH TYPE"_s);
+    EXPECT_EQ(first->AttributeClears, 1);
+    EXPECT_EQ(second->AttributeClears, 1);
+    EXPECT_TRUE(graphic->IsBadGraph);
 }
 
 TEST(GraphicServices, LayerNumberZeroAlwaysAddsAndAKnownNumberRenames)

@@ -3,6 +3,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_GraphicDocumentFactory.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -441,6 +442,41 @@ TEST_F(GraphicSnippets, ASnippetBringsNoDataConnectionsOfItsOwn)
     auto* embedded = static_cast<TWClass_MObjectFrame*>(graphic->GraphicObjects()->ElementAt(0));
     EXPECT_EQ(MemberNames(*embedded), QStringList{u"a"_s});
     EXPECT_EQ(embedded->DATA_ObjectCount(), 0);
+}
+
+// A layout taken into a layout list from its file stands on its own: the snippets it drew from
+// other files are gone, it draws none again, and it is marked a layout.
+TEST_F(GraphicSnippets, ALayoutLoadedForALayoutListDrawsNoSnippets)
+{
+    WriteLayout(Path(u"title.wlo"_s), {11, 12});
+    const QString host = Path(u"host.wlo"_s);
+    WriteLayout(host, {1, 2}, {{u"title.wlo"_s, false}});
+    ASSERT_EQ(Widths(*Load(host)), (std::vector<double>{11, 12, 1, 2}));
+    const qsizetype layers = Load(Path(u"title.wlo"_s))->Layers()->Count();
+
+    TW_GraphicDocumentFactory factory;
+    EXPECT_TRUE(factory.LoadsLayouts());
+    std::unique_ptr<TW_Borlex> loaded = factory.LoadLayoutForList(host);
+    auto* layout = dynamic_cast<TWClass_Graphic*>(loaded.get());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(Widths(*layout), (std::vector<double>{1, 2}));
+    EXPECT_EQ(layout->Layers()->Count(), layers) << "the snippet's layer went with it";
+    EXPECT_FALSE(layout->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig)
+                     ->EnableEmbeddedLayouts());
+    EXPECT_TRUE(layout->IsLayout());
+    // Its name is its description.
+    EXPECT_EQ(factory.LayoutName(*layout), layout->Description());
+    factory.SetLayoutName(*layout, u"Borehole log"_s);
+    EXPECT_EQ(layout->Description(), u"Borehole log"_s);
+    EXPECT_EQ(factory.LayoutName(*layout), u"Borehole log"_s);
+
+    // A file that is missing or no layout raises its error.
+    EXPECT_THROW(factory.LoadLayoutForList(Path(u"missing.wlo"_s)), EBorlexError);
+    QFile broken(Path(u"broken.wlo"_s));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("no layout at all");
+    broken.close();
+    EXPECT_THROW(factory.LoadLayoutForList(broken.fileName()), EBorlexError);
 }
 
 } // namespace GraphicSnippetsTestDetail

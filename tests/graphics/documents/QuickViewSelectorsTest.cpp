@@ -238,6 +238,21 @@ TEST(QuickViewPreparation, AClassWithoutHandlerIsDropped)
     EXPECT_EQ(layout.Journal, QStringList{u"prepare TWClass_QVC_PrintPageStartNumber"_s});
 }
 
+TEST(QuickViewPreparation, TheFirstCalculationMakesTheLiveSelectorsAgain)
+{
+    TFrameLayout layout;
+    layout.Element->Handles = {u"TWClass_QVC_PrintPageStartNumber"_s};
+    layout.Offer(491);
+    layout.Offer(467);
+    // A selector left from before the load or undo goes.
+    layout.Graphic->QVLiveSelectors()->AddClassToCollection<TWClass_QVC_ScaleParamsHorScale>();
+    layout.Graphic->CALC_Initialization();
+    TWClass_QVConfigs* live = layout.Graphic->QVLiveSelectors();
+    ASSERT_EQ(live->Count(), 1);
+    EXPECT_NE(dynamic_cast<TWClass_QVC_PrintPageStartNumber*>(live->Selector(0)), nullptr);
+    EXPECT_TRUE(layout.Journal.contains(u"prepare TWClass_QVC_PrintPageStartNumber"_s)) << layout.Journal.join(u", "_s).toStdString();
+}
+
 TEST(QuickViewPreparation, GeothermalLayoutHandlesTheCoordinatesItself)
 {
     TFrameLayout layout;

@@ -6,8 +6,12 @@
 #include "graphics/documents/document/TW_GraphicAttributes.h"
 #include "graphics/elements/base/IBorlexAttributeMaskDialog.h"
 #include "graphics/elements/base/TW_GraphicElementAttributes.h"
+#include "editor/ui/TDlg_MaskEdit.h"
+#include "foundation/errors/TW_ApplicationException.h"
+#include "graphics/elements/base/ui/TAttributeMaskDialog.h"
 #include "graphics/elements/base/ui/TWFRM_GraphicElementAttributes.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexLabel.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "schema/tables/TW_TableDescription.h"
@@ -16,6 +20,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +156,49 @@ TEST_F(ElementAttributesFrame, WithoutTheDialogNothingChanges)
     Click();
     EXPECT_TRUE(Changes.isEmpty());
     EXPECT_EQ(FElement->WithAttributes()->AttributeType, 1);
+}
+
+// The program's dialog is the editor's record-mask dialog, captioned "Attribution...", on the mask
+// of the attribute table; cancelled it leaves the record as it was, and a mask that cannot be
+// loaded reaches the user with its message and changes nothing.
+TEST_F(ElementAttributesFrame, TheProgramsDialogIsTheRecordMaskDialog)
+{
+    FGraphic->Attributes = FAttributes.get();
+    FGraphic->AttributesDefined = true;
+    TAttributeMaskDialog::Install();
+    Open();
+    const QByteArray before = FElement->WithAttributes()->SaveToBytes();
+
+    // A table without a name has no mask: the dialog says so.
+    FAttributes->PolylineAttributes()->Description()->SetPVString(TWClass_TableDescription::PropTab_Desc,
+                                                                  QString());
+    QString caption;
+    QString area;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TDlg_MaskEdit*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        caption = dialog->windowTitle();
+        area = dialog->LBEditArea->text();
+        dialog->reject();
+    });
+    Click();
+    EXPECT_EQ(caption, LocalizedString(2745));
+    EXPECT_EQ(area, LocalizedString(2749));
+    EXPECT_TRUE(Changes.isEmpty());
+    EXPECT_EQ(FElement->WithAttributes()->SaveToBytes(), before);
+
+    // The mask of POLYS is nowhere to be loaded.
+    FAttributes->PolylineAttributes()->Description()->SetPVString(TWClass_TableDescription::PropTab_Desc,
+                                                                  u"POLYS"_s);
+    QStringList errors;
+    const TApplicationExceptionHook previous = SetApplicationExceptionHook(
+        [&errors](const std::exception& e) { errors.append(QString::fromUtf8(e.what())); });
+    Click();
+    SetApplicationExceptionHook(previous);
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_TRUE(Changes.isEmpty());
+    EXPECT_EQ(FElement->WithAttributes()->SaveToBytes(), before);
+    TAttributeMaskDialog::Remove();
 }
 
 // The program's registry opens the page on an element's attributes.

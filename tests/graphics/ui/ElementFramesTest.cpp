@@ -10,19 +10,27 @@
 #include "TW_FakeViewHandlers.h"
 #include "TW_SignRegistriesScope.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_GraphicDocumentFactory.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/documents/ui/TWFRM_PaperSize.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/TW_PaperSize.h"
+#include "graphics/elements/TW_PaperSizes.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "graphics/elements/hooks/IBorlexGraphicDocumentFactory.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
 #include "graphics/elements/groups/ui/TWFRM_BasicRectPos.h"
 #include "graphics/elements/groups/ui/TWFRM_SimpleGroupOptions.h"
 #include "graphics/elements/groups/ui/TWFRM_SimpleGroupPos.h"
@@ -35,14 +43,25 @@
 #include "graphics/elements/layouts/TW_LayoutReport.h"
 #include "graphics/elements/layouts/TW_LayoutReports.h"
 #include "graphics/elements/layouts/TW_NamedIDList.h"
+#include "graphics/elements/layouts/ui/TWFRM_LayoutCollection.h"
 #include "graphics/elements/layouts/ui/TWFRM_LayoutGroup.h"
 #include "graphics/elements/layouts/ui/TWFRM_LayoutListPictures.h"
 #include "graphics/elements/pictures/TW_DrawPicture.h"
 #include "graphics/elements/pictures/TW_Picture.h"
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
+#include "graphics/elements/pictures/TW_PictureCreateFromURL.h"
+#include "graphics/elements/pictures/TW_PictureEffectColoring.h"
 #include "graphics/elements/pictures/TW_PictureEffectShadow.h"
+#include "graphics/elements/pictures/TW_PictureEffectTransparency.h"
+#include "graphics/elements/pictures/TW_PictureEffectVignette.h"
+#include "graphics/elements/pictures/TW_PictureEffects.h"
 #include "graphics/elements/pictures/TW_WLPortalLink.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureCreateFromURL.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureEffectColoring.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectShadow.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureEffectTransparency.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureEffectVignette.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureEffects.h"
 #include "graphics/elements/pictures/ui/TWFRM_WLPortalLink.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "graphics/elements/portal/TW_WLGraphicPortalConfig.h"
@@ -56,9 +75,13 @@
 #include "graphics/elements/symbols/TW_ColorPalette.h"
 #include "graphics/elements/symbols/TW_NamedColor.h"
 #include "graphics/elements/symbols/ui/TWFRM_NamedColor.h"
+#include "graphics/elements/text/TW_WLTextRenderOptions.h"
+#include "graphics/elements/text/ui/TWFRM_WLTextRenderOptions.h"
+#include "graphics/elements/ui/TWFRM_QVC_PaperSizes.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameClasses.h"
@@ -79,10 +102,12 @@
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -553,6 +578,76 @@ std::vector<TFrameCase> FrameCases()
              EXPECT_EQ(static_cast<TWClass_PictureEffectShadow*>(object)->Color(), 0x0000FF);
          },
          {217}},
+        // The other effect pages report their own codes, which the graphics window passes to the
+        // picture element's matching effect operation.
+        {"EffectsUsed",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return RootIn<TWClass_PictureEffects>(holder); },
+         [](TW3PropertyFrame* frame) { Click(FrameAs<TWFRM_PictureEffects>(frame)->CBUseEffects()); },
+         [](TW_Borlex* object) { EXPECT_TRUE(static_cast<TWClass_PictureEffects*>(object)->UseEffects()); },
+         {216}},
+        {"ColoringUsedAndHue",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* {
+             return RootIn<TWClass_PictureEffectColoring>(holder);
+         },
+         [](TW3PropertyFrame* frame) {
+             auto* f = FrameAs<TWFRM_PictureEffectColoring>(frame);
+             Click(f->CBColoring());
+             QTest::keyClick(f->Slider(0), Qt::Key_Right);
+         },
+         [](TW_Borlex* object) {
+             const auto* coloring = static_cast<TWClass_PictureEffectColoring*>(object);
+             EXPECT_TRUE(coloring->Coloring());
+             EXPECT_EQ(coloring->Hue(), 1);
+         },
+         {218, 218}},
+        {"VignetteWidth",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* {
+             return RootIn<TWClass_PictureEffectVignette>(holder);
+         },
+         [](TW3PropertyFrame* frame) {
+             auto* f = FrameAs<TWFRM_PictureEffectVignette>(frame);
+             Click(f->CBDrawVignette());
+             TypeInto(f->EDD(), u"25"_s);
+         },
+         [](TW_Borlex* object) {
+             const auto* vignette = static_cast<TWClass_PictureEffectVignette*>(object);
+             EXPECT_TRUE(vignette->DrawVignette());
+             EXPECT_EQ(vignette->Dimension(), 25);
+         },
+         {219, 219}},
+        {"TransparencyUsedAndLevel",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* {
+             return RootIn<TWClass_PictureEffectTransparency>(holder);
+         },
+         [](TW3PropertyFrame* frame) {
+             auto* f = FrameAs<TWFRM_PictureEffectTransparency>(frame);
+             Click(f->CBUseTransparency());
+             QTest::keyClick(f->TBTransp(), Qt::Key_Right);
+         },
+         [](TW_Borlex* object) {
+             const auto* transparency = static_cast<TWClass_PictureEffectTransparency*>(object);
+             EXPECT_TRUE(transparency->UseTransparency());
+             EXPECT_EQ(transparency->GUITransparency(), 1);
+         },
+         {220, 220}},
+        {"PictureFromTheAddress",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* {
+             return RootIn<TWClass_PictureCreateFromURL>(holder);
+         },
+         [](TW3PropertyFrame* frame) { Click(FrameAs<TWFRM_PictureCreateFromURL>(frame)->CBCreate()); },
+         [](TW_Borlex* object) {
+             EXPECT_TRUE(static_cast<TWClass_PictureCreateFromURL*>(object)->CreateFromURL());
+         },
+         {203}},
+        {"TextOutputAsHTML",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* {
+             return RootIn<TWClass_WLTextRenderOptions>(holder);
+         },
+         [](TW3PropertyFrame* frame) { Click(FrameAs<TWFRM_WLTextRenderOptions>(frame)->RBHTML()); },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_WLTextRenderOptions*>(object)->TextRenderType(), ptro_html);
+         },
+         {293}},
         {"WebBackgroundColour",
          [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return WebConfigIn(holder); },
          [](TW3PropertyFrame* frame) {
@@ -997,6 +1092,166 @@ TEST(ElementFramesLayouts, APictureComesFromItsFileAndAFileThatCannotBeLoadedLea
 
 // A name of 10,000 characters typed key by key is cut where the edit stops taking keys; what was
 // taken is stored.
+// Layout files of the tests: a file reading "layout:" and a name loads as a layout of that name;
+// any other file raises 2816 after its layout was made, which the load then frees. Counts the
+// layouts made.
+class TTestLayoutFiles : public IBorlexGraphicDocumentFactory
+{
+public:
+    TTestLayoutFiles() : FPrevious(IBorlexGraphicDocumentFactory::Install(this)) {}
+    ~TTestLayoutFiles() override { IBorlexGraphicDocumentFactory::Install(FPrevious); }
+    TTestLayoutFiles(const TTestLayoutFiles&) = delete;
+    TTestLayoutFiles& operator=(const TTestLayoutFiles&) = delete;
+
+    bool LoadsLayouts() const override { return true; }
+    std::unique_ptr<TW_Borlex> LoadLayoutForList(const QString& fileName) override
+    {
+        QFile file(fileName);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        std::unique_ptr<TW_Borlex> layout = TTestLayout::Create(QString());
+        ++Made;
+        if (!bytes.startsWith("layout:"))
+            throw EBorlexError::CreateResFmt(2816, {fileName});
+        layout->SetUserClassName(QString::fromUtf8(bytes.mid(7)).trimmed());
+        return layout;
+    }
+    int Made = 0;
+
+private:
+    IBorlexGraphicDocumentFactory* FPrevious = nullptr;
+};
+
+QString WriteLayoutFile(const QTemporaryDir& folder, const QString& name, const QByteArray& content)
+{
+    const QString fileName = folder.filePath(name);
+    QFile file(fileName);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return fileName;
+}
+
+TEST(ElementFramesLayouts, NewLayoutsComeFromTheirFilesAndAFileThatFailsAddsNothing)
+{
+    std::unique_ptr<TW_Borlex> holder;
+    TTestLayoutList* list = SampleList(holder);
+    RegisterFrameClasses();
+    const TImagesScope images;
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(list->Layouts());
+    auto* frame = FrameAs<TWFRM_LayoutCollection>(host.Frame(0));
+    ASSERT_NE(frame, nullptr);
+    // Without the document layer's factory no layout can be loaded.
+    EXPECT_FALSE(frame->SBAdd()->isEnabled());
+    TTestLayoutFiles files;
+    frame->RunSetupEdits();
+    EXPECT_TRUE(frame->SBAdd()->isEnabled());
+    EXPECT_EQ(frame->SBAdd()->toolTip(), LocalizedString(1084));
+    EXPECT_EQ(frame->SBExchange()->toolTip(), LocalizedString(5943));
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+
+    QTemporaryDir folder;
+    OnFileDialog(WriteLayoutFile(folder, u"site plan.wlo"_s, "layout:Plan"));
+    QTest::mouseClick(frame->SBAdd(), Qt::LeftButton);
+    ASSERT_EQ(list->Layouts()->Count(), 4);
+    TW_Borlex* plan = list->Layouts()->LayoutByID(3);
+    ASSERT_NE(plan, nullptr) << "the smallest free id";
+    EXPECT_EQ(plan->GetUserClassName(), u"Plan"_s);
+    ASSERT_EQ(frame->LayoutView()->selectedItems().size(), 1);
+    EXPECT_EQ(frame->LayoutView()->selectedItems().front()->text(0), u"Plan"_s);
+
+    // A layout without a name is named after its file.
+    OnFileDialog(WriteLayoutFile(folder, u"cross.section.wlo"_s, "layout:"));
+    QTest::mouseClick(frame->SBAdd(), Qt::LeftButton);
+    ASSERT_NE(list->Layouts()->LayoutByID(5), nullptr);
+    EXPECT_EQ(list->Layouts()->LayoutByID(5)->GetUserClassName(), u"cross.section"_s);
+
+    // A file that is no layout: the user hears why, the list is as it was.
+    TErrorsShown errors;
+    const int made = files.Made;
+    OnFileDialog(WriteLayoutFile(folder, u"broken.wlo"_s, "no layout"));
+    QTest::mouseClick(frame->SBAdd(), Qt::LeftButton);
+    EXPECT_EQ(files.Made, made + 1);
+    EXPECT_EQ(errors.Messages.size(), 1);
+    EXPECT_EQ(list->Layouts()->Count(), 5);
+    EXPECT_EQ(RowsOf(frame->LayoutView()).size(), 5);
+}
+
+TEST(ElementFramesLayouts, AnExchangedLayoutKeepsItsIDAndItsPlaceInGroupsAndReports)
+{
+    std::unique_ptr<TW_Borlex> holder;
+    TTestLayoutList* list = SampleList(holder);
+    RegisterFrameClasses();
+    const TImagesScope images;
+    TTestLayoutFiles files;
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(list->Layouts());
+    auto* frame = FrameAs<TWFRM_LayoutCollection>(host.Frame(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->SBExchange()->isEnabled()) << "nothing selected";
+    SelectRows(frame->LayoutView(), {u"Site"_s, u"Well"_s});
+    EXPECT_FALSE(frame->SBExchange()->isEnabled()) << "two selected";
+    SelectRows(frame->LayoutView(), {u"Borehole"_s});
+    ASSERT_TRUE(frame->SBExchange()->isEnabled());
+
+    QTemporaryDir folder;
+    OnFileDialog(WriteLayoutFile(folder, u"log.wlo"_s, "layout:Borehole log"));
+    QTest::mouseClick(frame->SBExchange(), Qt::LeftButton);
+    ASSERT_EQ(list->Layouts()->Count(), 3);
+    TW_Borlex* exchanged = list->Layouts()->LayoutByID(2);
+    ASSERT_NE(exchanged, nullptr);
+    EXPECT_EQ(exchanged->GetUserClassName(), u"Borehole log"_s);
+    EXPECT_EQ(TWClass_LayoutCollection::ListID(*exchanged), 2);
+    auto* group = static_cast<TWClass_LayoutGroup*>(list->Groups()->CollectionItemClass(0));
+    EXPECT_EQ(IDsOf(group->LayoutIDs()), (std::vector<uint32_t>{4, 2}));
+    EXPECT_EQ(RowsOf(frame->LayoutView()), (QStringList{u"Borehole log"_s, u"Site"_s, u"Well"_s}));
+
+    // A file that fails leaves the selected layout as it was.
+    TErrorsShown errors;
+    SelectRows(frame->LayoutView(), {u"Site"_s});
+    OnFileDialog(WriteLayoutFile(folder, u"broken.wlo"_s, "no layout"));
+    QTest::mouseClick(frame->SBExchange(), Qt::LeftButton);
+    EXPECT_EQ(errors.Messages.size(), 1);
+    EXPECT_EQ(list->Layouts()->LayoutByID(1)->GetUserClassName(), u"Site"_s);
+    EXPECT_EQ(list->Layouts()->Count(), 3);
+}
+
+// With the program's factory on real layouts: a duplicate is named "Copy of" its original and a
+// layout file joins the list as a layout, named after the file when it has no description.
+TEST(ElementFramesLayouts, RealLayoutsAreDuplicatedUnderTheirNameAndLoadedFromTheirFiles)
+{
+    TW_GraphicDocumentFactory factory;
+    IBorlexGraphicDocumentFactory* previous = IBorlexGraphicDocumentFactory::Install(&factory);
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    auto site = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    site->SetDescription(u"Site"_s);
+    list->AddLayout(*site);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"borehole log.wlo"_s);
+    TW_Borlex::CreateRoot<TWClass_Graphic>()->SaveToFile(file);
+    RegisterFrameClasses();
+    const TImagesScope images;
+    {
+        TPropertyFrameHost host;
+        host.Handler.SetPropertyObject(list->Layouts());
+        auto* frame = FrameAs<TWFRM_LayoutCollection>(host.Frame(0));
+        ASSERT_NE(frame, nullptr);
+        SelectRows(frame->LayoutView(), {u"Site"_s});
+        QTest::mouseClick(frame->SBDuplicate(), Qt::LeftButton);
+        ASSERT_EQ(list->LayoutCount(), 2);
+        EXPECT_EQ(list->GetLayoutByLListID(2, false)->Description(), LocalizedString(2362) + u" Site"_s);
+
+        OnFileDialog(file);
+        QTest::mouseClick(frame->SBAdd(), Qt::LeftButton);
+        ASSERT_EQ(list->LayoutCount(), 3);
+        TWClass_Graphic* loaded = list->GetLayoutByLListID(3, false);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->Description(), u"borehole log"_s);
+        EXPECT_TRUE(loaded->IsLayout());
+    }
+    IBorlexGraphicDocumentFactory::Install(previous);
+}
+
 TEST(ElementFramesLayouts, OverlongNamesStopAtTheirLimit)
 {
     std::unique_ptr<TW_Borlex> holder;
@@ -1262,6 +1517,130 @@ TEST(ElementFramesGroups, WithoutAPageThePositionPageStaysEmpty)
     EXPECT_EQ(line->Basic()->AnchorType(), at_Center);
     EXPECT_FALSE(f.Frame->PNAxis()->isVisibleTo(f.Frame));
     EXPECT_EQ(line->Basic()->CoordinateOrigin(), TWClass_GraphicBasic::OriginNone);
+}
+
+// The page parameters of a layout on A4 upright, whose quick configuration offers the built-in
+// formats and "Square" (20 x 20 cm); the list is being shown in the quick configuration.
+TWClass_PaperSizes* QuickPaperSizesIn(std::unique_ptr<TW_Borlex>& holder)
+{
+    auto params = TW_Borlex::CreateRoot<TWClass_PageParams>();
+    TWClass_PaperSizes* sizes = params->PaperSizes();
+    sizes->AddSystemPaperSizes();
+    sizes->AddPaperSize(u"Square"_s, 20.0, 20.0);
+    sizes->IsQVC = true;
+    holder = std::move(params);
+    return sizes;
+}
+
+std::vector<uint16_t> PropertyCodes(const TPropertyFrameHost& host)
+{
+    std::vector<uint16_t> codes;
+    for (const auto& [notification, param, sender] : host.Notes)
+        if (notification == fnt_PropertyChange)
+            codes.push_back(param);
+    return codes;
+}
+
+TEST(ElementFramesPaper, AQuickLayoutsPaperIsChosenAndReportsOnlyWhenItChanges)
+{
+    RegisterFrameClasses();
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_PaperSizes* sizes = QuickPaperSizesIn(holder);
+    auto* params = static_cast<TWClass_PageParams*>(holder.get());
+    const QByteArray stored = params->SaveToBytes();
+    {
+        TPropertyFrameHost host;
+        host.Handler.SetPropertyObject(sizes);
+        QApplication::processEvents();
+        auto* frame = FrameAs<TWFRM_QVC_PaperSizes>(host.Frame(0));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->LblPaperSizes()->text(), LocalizedString(1046) + u':');
+        EXPECT_EQ(frame->GBAlign()->title(), LocalizedString(1048));
+        EXPECT_EQ(frame->DdlPaperSizes()->count(), int(sizes->PaperSizeCount()));
+        EXPECT_EQ(frame->DdlPaperSizes()->currentText(), u"A4"_s);
+        EXPECT_TRUE(frame->RbtAlignPortrait()->isChecked());
+        EXPECT_EQ(params->OldPageSizeX, 2100);
+        EXPECT_EQ(params->OldPageSizeY, 2970);
+        ASSERT_NE(params->OldPaperSize(), nullptr);
+        EXPECT_TRUE(PropertyCodes(host).empty()) << "set-up reports nothing";
+        EXPECT_EQ(params->SaveToBytes(), stored);
+
+        // A format: the paper takes it in the orientation shown.
+        PickComboItem(*frame->DdlPaperSizes(), frame->DdlPaperSizes()->findText(u"A3"_s));
+        QApplication::processEvents();
+        EXPECT_EQ(params->PaperSize()->Name(), u"A3"_s);
+        EXPECT_EQ(params->PageSizeX(), 2970);
+        EXPECT_EQ(params->PageSizeY(), 4200);
+        EXPECT_EQ(PropertyCodes(host), std::vector<uint16_t>{263});
+
+        // Turned: reported once; the button already down reports nothing.
+        host.Notes.clear();
+        Click(frame->RbtAlignLandscape());
+        QApplication::processEvents();
+        EXPECT_EQ(params->PageSizeX(), 4200);
+        EXPECT_EQ(params->PageSizeY(), 2970);
+        Click(frame->RbtAlignLandscape());
+        QApplication::processEvents();
+        EXPECT_EQ(PropertyCodes(host), std::vector<uint16_t>{263});
+
+        // A format chosen while landscape is shown comes turned.
+        host.Notes.clear();
+        PickComboItem(*frame->DdlPaperSizes(), frame->DdlPaperSizes()->findText(u"A5"_s));
+        QApplication::processEvents();
+        EXPECT_EQ(params->PageSizeX(), 2100);
+        EXPECT_EQ(params->PageSizeY(), 1480);
+        EXPECT_EQ(PropertyCodes(host), std::vector<uint16_t>{263});
+
+        // The paper was turned upright elsewhere: choosing upright here turns nothing and reports
+        // nothing.
+        params->PaperSize()->SetPageAlign(false);
+        host.Notes.clear();
+        Click(frame->RbtAlignPortrait());
+        QApplication::processEvents();
+        EXPECT_TRUE(frame->RbtAlignPortrait()->isChecked());
+        EXPECT_EQ(params->PageSizeX(), 1480);
+        EXPECT_TRUE(PropertyCodes(host).empty());
+    }
+    EXPECT_FALSE(sizes->IsQVC) << "the page gone, the list is an ordinary one again";
+}
+
+TEST(ElementFramesPaper, WithoutTheOrientationOnlyTheFormatIsOfferedAndAPaperNotInTheListShowsNone)
+{
+    RegisterFrameClasses();
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_PaperSizes* sizes = QuickPaperSizesIn(holder);
+    auto* params = static_cast<TWClass_PageParams*>(holder.get());
+    params->SetQVC_AllowOrientationChange(false);
+    params->PaperSize()->SetWidth(33.3);
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(sizes);
+    QApplication::processEvents();
+    auto* frame = FrameAs<TWFRM_QVC_PaperSizes>(host.Frame(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->GBAlign()->isVisibleTo(frame));
+    const std::unique_ptr<TW3PropertyFrame> full(FrameClassOf<TWFRM_QVC_PaperSizes>().Create(nullptr));
+    EXPECT_EQ(frame->DesignHeight(), full->DesignHeight() - frame->GBAlign()->height());
+    EXPECT_EQ(frame->DdlPaperSizes()->currentIndex(), -1);
+    EXPECT_TRUE(PropertyCodes(host).empty());
+    PickComboItem(*frame->DdlPaperSizes(), frame->DdlPaperSizes()->findText(u"Square"_s));
+    QApplication::processEvents();
+    EXPECT_EQ(params->PageSizeX(), 2000);
+    EXPECT_EQ(params->PageSizeY(), 2000);
+    EXPECT_EQ(PropertyCodes(host), std::vector<uint16_t>{263});
+}
+
+TEST(ElementFramesPaper, TheQuickConfigurationsListHasItsOwnPage)
+{
+    RegisterFrameClasses();
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_PaperSizes* sizes = QuickPaperSizesIn(holder);
+    EXPECT_EQ(FrameClassRegistry().FindClass(sizes, nullptr), &FrameClassOf<TWFRM_QVC_PaperSizes>());
+    sizes->IsQVC = false;
+    EXPECT_EQ(FrameClassRegistry().FindClass(sizes, nullptr), &FrameClassOf<TWFRM_Graphic_PaperSizes>());
+    // A list outside page parameters is a plain list, flag or not.
+    auto loose = TW_Borlex::CreateRoot<TWClass_PaperSizes>();
+    loose->IsQVC = true;
+    EXPECT_EQ(FrameClassRegistry().FindClass(loose.get(), nullptr), &FrameClassOf<TWFRM_Collection>());
 }
 
 } // namespace ElementFramesTestDetail

@@ -757,6 +757,8 @@ void TWClass_Graphic::CALC_Initialization()
         }
     } finish{*this};
     LAYOUTSNIPPETS_InsertLayouts();
+    // The live selectors are made again from the offered classes, for the elements as loaded.
+    QView_RefreshClasses();
     TWO_DeviceContext information(nullptr);
     CalcAllDraw(information, true);
     if (TWClass_GraphicObjects* objects = GraphicObjects()) {

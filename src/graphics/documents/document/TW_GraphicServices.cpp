@@ -8,6 +8,7 @@
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/hooks/IBorlexChartSeries.h"
 #include "graphics/documents/hooks/IBorlexTableReports.h"
+#include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
@@ -160,6 +161,8 @@ void TWClass_Graphic::AddCalculatedVars(TLTO_CalculatedLocTypeVars& calcVars)
     AddVar(calcVars, VarFileName, fileName.isEmpty() ? QString() : QFileInfo(fileName).fileName());
     AddVar(calcVars, VarFolder, fileName.isEmpty() ? QString() : QFileInfo(fileName).path() + u'/');
     AddVar(calcVars, VarDescription, Description());
+    if (TWClass_GraphicQVClasses* selectors = QVClasses())
+        selectors->AddCalculatedLocTypeVars(calcVars);
     // The sections and site plans give their scales once they are built; until then they show none.
     AddVar(calcVars, VarSectionHorizontalScale, u"0"_s);
     AddVar(calcVars, VarSectionVerticalScale, u"0"_s);
@@ -170,13 +173,20 @@ void TWClass_Graphic::AddCalculatedVars(TLTO_CalculatedLocTypeVars& calcVars)
 
 QString TWClass_Graphic::BoreholeVersionName() const
 {
-    // The log elements of the frame give theirs once they are built.
-    return COMSVVersionName();
+    // The automation's choice, else the version the first log of the first single-object frame
+    // shows.
+    if (const QString automation = COMSVVersionName(); !automation.isEmpty())
+        return automation;
+    const TWClass_GraphicElementar* log = FIND_SFrameElementByIdent(WLOT_DrawLog, QString());
+    return log ? log->GetBoreholeVersionName() : QString();
 }
 
 QString TWClass_Graphic::WellVersionName() const
 {
-    return COMASBVersionName();
+    if (const QString automation = COMASBVersionName(); !automation.isEmpty())
+        return automation;
+    const TWClass_GraphicElementar* well = FIND_SFrameElementByIdent(WLOT_DrawWell, QString());
+    return well ? well->GetWellVersionName() : QString();
 }
 
 // --- Element look-ups -----------------------------------------------------------------------------

@@ -41,18 +41,6 @@ const QString Objects = u"Objects"_s;
     throw EBorlexError::CreateResFmt(textNumber, {name});
 }
 
-// The checked PDF file a request names: no ".." step, ".pdf" at the end, inside the folders the
-// portal may write to.
-QString CheckedPrintFile(const QString& name)
-{
-    const QStringList steps = name.split(QRegularExpression(u"[/\\\\]"_s));
-    if (std::any_of(steps.begin(), steps.end(), [](const QString& step) { return step.trimmed() == u".."_s; }))
-        Refuse(TextParentStep, name, CodeFileNotWritten);
-    if (QFileInfo(name.trimmed()).suffix().compare(u"pdf"_s, Qt::CaseInsensitive) != 0)
-        Refuse(TextNotPdf, name, CodeFileNotWritten);
-    return TPortalPaths::ConfinedResult(name);
-}
-
 int32_t PageCount(const TWClass_Graphic& layout)
 {
     const TWClass_GraphicPage* page = layout.Page();
@@ -60,6 +48,17 @@ int32_t PageCount(const TWClass_Graphic& layout)
 }
 
 } // namespace TPortalPrintFileDetail
+
+QString CheckedPrintFileName(const QString& name)
+{
+    using namespace TPortalPrintFileDetail;
+    const QStringList steps = name.split(QRegularExpression(u"[/\\\\]"_s));
+    if (std::any_of(steps.begin(), steps.end(), [](const QString& step) { return step.trimmed() == u".."_s; }))
+        Refuse(TextParentStep, name, CodeFileNotWritten);
+    if (QFileInfo(name.trimmed()).suffix().compare(u"pdf"_s, Qt::CaseInsensitive) != 0)
+        Refuse(TextNotPdf, name, CodeFileNotWritten);
+    return TPortalPaths::ConfinedResult(name);
+}
 
 void ProducePrintFile(const QString& request, TPortalResult& result)
 {
@@ -77,7 +76,7 @@ void ProducePrintFile(const QString& request, TPortalResult& result)
         throw EBorlexError::CreateRes(TextNoLayout);
     }
     const QString printFile = ini.ReadString(Params, u"PrintFileName"_s, QString());
-    const QString target = printFile.trimmed().isEmpty() ? QString() : CheckedPrintFile(printFile);
+    const QString target = printFile.trimmed().isEmpty() ? QString() : CheckedPrintFileName(printFile);
 
     // A project and location number stand for the location object when the request names none.
     const QString projectId = ini.ReadString(Params, u"PROJECTID"_s, QString()).trimmed();

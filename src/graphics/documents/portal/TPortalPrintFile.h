@@ -16,3 +16,8 @@ struct TPortalResult;
 // raise EBorlexError with their text (an unknown EXECUTE 5163, no layout 10951 with code 4); a
 // file is written completely or not at all.
 void ProducePrintFile(const QString& request, TPortalResult& result);
+
+// The PDF file an automation client names for a print: no ".." step, ".pdf" at the end, and inside
+// the portal's output or temporary folder (the canonical name inside is returned). Refused:
+// EBorlexError 10949, 10950 or 10760, error code 8.
+QString CheckedPrintFileName(const QString& name);

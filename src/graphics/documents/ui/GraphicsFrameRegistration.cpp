@@ -104,6 +104,7 @@
 #include "graphics/elements/text/ui/TWFRM_VarTextMacro.h"
 #include "graphics/elements/text/ui/TWFRM_WLTextRenderOptions.h"
 #include "graphics/elements/text/ui/TW_TextMacroEditorHook.h"
+#include "graphics/elements/ui/TWFRM_QVC_PaperSizes.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayout.h"
 #include "graphics/documents/ui/TWFRM_MObjectFrameParams.h"
@@ -143,6 +144,7 @@ void RegisterLayoutDocumentFrameClasses(TBorlexFrameClasses& registry)
 {
     registry.RegisterClass<TWClass_Graphic, TWFRM_Graphic>();
     registry.RegisterClass<TWFrame_Graphic_PaperSizes, TWFRM_Graphic_PaperSizes>();
+    registry.RegisterClass<TWFrame_QVC_PaperSizes, TWFRM_QVC_PaperSizes>();
     registry.RegisterClass<TWClass_GraphicExtConfig, TWFRM_GraphicExtConfig>();
     registry.RegisterClass<TWClass_GraphicLayers, TWFRM_Layers>();
     registry.RegisterClass<TWClass_LegendOptions, TWFRM_LegendOptions>();

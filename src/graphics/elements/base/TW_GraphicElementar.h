@@ -575,6 +575,10 @@ class TWClass_GraphicElementar : public TW_Borlex,
     virtual void DATA_GetObjectInvidInfo(int32_t objectIndex, bool& isMesPoint, QString& mesPointINVID,
                                          QString& invid) const;
     virtual void DATA_GetObjectIDs(QStringList& list) const;
+    // The version of the object's layer description a log shows, and the version a well shows;
+    // empty for every other kind.
+    virtual QString GetBoreholeVersionName() const { return QString(); }
+    virtual QString GetWellVersionName() const { return QString(); }
     // --- Portal: the kinds that go out to the web portal answer these ---
     // Appends the element's clickable areas (device coordinates of world) to items; none.
     virtual void PORTAL_GetLinkMap(const TWO_System& /*world*/, TWClass_LinkMapItems& /*items*/) {}

@@ -31,7 +31,9 @@ public:
     TEntry& AddColor(int32_t colorIndex, uint8_t red, uint8_t green, uint8_t blue);
     // The first entry with exactly these channels, or none.
     const TEntry* FindColor(uint8_t red, uint8_t green, uint8_t blue) const;
-    // The index to write for a colour value 0x00BBGGRR.
+    // The index to write for a colour value 0x00BBGGRR: the nearest entry, the later of equally
+    // near ones (pure red gives 10, black 7, white 255). Colour values are never compared with
+    // index numbers, which would turn the darkest reds (values 1 to 9) into the basic colours.
     uint8_t GetDXFColor(uint32_t color) const;
 
     // Reads "ACAD_COLORS.TXT" of the folder when it is there. Lines "R,G,B=I" (four decimal

@@ -59,6 +59,16 @@ void IBorlexGraphicDocumentFactory::SetLayoutName(TW_Borlex& layout, const QStri
 
 void IBorlexGraphicDocumentFactory::SetIsLayout(TW_Borlex& /*layout*/, bool /*isLayout*/) {}
 
+bool IBorlexGraphicDocumentFactory::LoadsLayouts() const
+{
+    return false;
+}
+
+std::unique_ptr<TW_Borlex> IBorlexGraphicDocumentFactory::LoadLayoutForList(const QString& fileName)
+{
+    throw EBorlexError::CreateResFmt(2816, {fileName});
+}
+
 IBorlexGraphicDocumentFactory& IBorlexGraphicDocumentFactory::Current()
 {
     static IBorlexGraphicDocumentFactory quiet;

@@ -39,6 +39,12 @@ public:
     virtual void SetLayoutName(TW_Borlex& layout, const QString& name);
     // Marks a graphic document of a layout list as a layout. Quiet: nothing.
     virtual void SetIsLayout(TW_Borlex& layout, bool isLayout);
+    // Whether layouts can be loaded from their files for a layout list. Quiet: false.
+    virtual bool LoadsLayouts() const;
+    // A layout loaded from its file for a layout list, as a layout of its own: without its layout
+    // snippets and embedded layouts and with the embedded-layout option off. Raises the file's
+    // error; nothing is kept of a layout that fails. Quiet: raises 2816 with the file name.
+    virtual std::unique_ptr<TW_Borlex> LoadLayoutForList(const QString& fileName);
 
     static IBorlexGraphicDocumentFactory& Current();
     // Returns the hook it replaces; none restores the quiet default.

@@ -237,11 +237,13 @@ void TWFRM_QVLayout::BuildSubFrames()
     };
     if (graphic) {
         TWClass_PageParams* params = graphic->Page() ? graphic->Page()->GetPageParams() : nullptr;
-        if (params && params->AllowQuickConfig()) {
-            if (TWClass_PaperSizes* sizes = params->PaperSizes())
+        // The paper is chosen on the page of the quick configuration's paper list, which the list
+        // picks while it is marked.
+        if (params && params->AllowQuickConfig())
+            if (TWClass_PaperSizes* sizes = params->PaperSizes()) {
                 sizes->IsQVC = true;
-            addSubFrame(params);
-        }
+                addSubFrame(sizes);
+            }
         TWClass_GraphicUnitSystems* unitSystems = graphic->GraphicUnitSystems();
         if (unitSystems && unitSystems->AllowQuickConfig())
             addSubFrame(unitSystems);

@@ -449,6 +449,10 @@ void TWGPaintForm::mousePressEvent(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton)
         return;
+    if (FTool == ToolNull && LinkClick(pos, event->modifiers())) {
+        FMouseUpAfterLinkClick = true;
+        return;
+    }
     FMouseLButtonDown = true;
     if (FTool == ToolPan) {
         FPanStartPosition = QPoint(FModel.HorzPos(), FModel.VertPos());
@@ -560,6 +564,19 @@ void TWGPaintForm::LinkHover(const QPoint& pos, Qt::KeyboardModifiers modifiers)
     }
 }
 
+bool TWGPaintForm::LinkClick(const QPoint& pos, Qt::KeyboardModifiers modifiers)
+{
+    TWClass_Graphic* graphic = FModel.Graphic();
+    if (!graphic || !graphic->PortalEnabled())
+        return false;
+    const bool followed = graphic->IsQuickLayout() ||
+                          (modifiers.testFlag(Qt::AltModifier) && modifiers.testFlag(Qt::ControlModifier));
+    if (!followed || !graphic->PORTAL_FindLinkItem(FModel.ScreenWorld(), pos))
+        return false;
+    PostCode(IBorlexSurfaceSink::LinkClicked, 0);
+    return true;
+}
+
 bool TWGPaintForm::PolyLineFull() const
 {
     const TWClass_Graphic* graphic = FModel.Graphic();
@@ -575,6 +592,10 @@ void TWGPaintForm::mouseReleaseEvent(QMouseEvent* event)
     FMouseLButtonDown = false;
     if (FMouseUpAfterPolyInsert) {
         FMouseUpAfterPolyInsert = false;
+        return;
+    }
+    if (FMouseUpAfterLinkClick) {
+        FMouseUpAfterLinkClick = false;
         return;
     }
     TWClass_Graphic* graphic = FModel.Graphic();

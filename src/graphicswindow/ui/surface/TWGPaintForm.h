@@ -137,6 +137,9 @@ private:
     // With the select tool over a link of a page with portal functions: the link's hint, and the
     // hand cursor in a quick layout (elsewhere while Alt and Ctrl are held).
     void LinkHover(const QPoint& pos, Qt::KeyboardModifiers modifiers);
+    // A left click on a link area: in a quick layout, or with Ctrl and Alt held, the document's
+    // link map keeps the hit and the window hears code 30; true then.
+    bool LinkClick(const QPoint& pos, Qt::KeyboardModifiers modifiers);
     bool PolyLineFull() const;
     TGraphicMouseKeys KeysOf(Qt::KeyboardModifiers modifiers) const;
 
@@ -159,6 +162,7 @@ private:
     bool FMouseLButtonDown = false;
     bool FInMouseMove = false;
     bool FMouseUpAfterPolyInsert = false;
+    bool FMouseUpAfterLinkClick = false;
     QTimer FMouseTimer;
     int FMouseTimerTicks = 0;
     QPoint FMouseTimerMousePos;

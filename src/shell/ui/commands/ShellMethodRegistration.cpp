@@ -13,6 +13,7 @@
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
 #include "shell/ui/commands/TFunc_EditUserConfig.h"
 #include "shell/ui/commands/TFunc_LocationCreate.h"
+#include "shell/ui/commands/TFunc_StartDocumentMethod.h"
 #include "shell/ui/commands/TFunc_System_Shutdown.h"
 #include "shell/ui/commands/TImportPatterns.h"
 #include "shell/ui/commands/TLTDelete.h"
@@ -85,6 +86,7 @@ constexpr TMethodIdent Registered[] = {
     CWT_LocViewProp,
     CWT_GrfMain,
     CWT_SwitchToWll,
+    CWT_ADCStartMethod,
 };
 // clang-format on
 
@@ -132,6 +134,7 @@ void ShellUi_RegisterMethodForms()
     Register<TMeth_ObjectProperties>(CWT_LocViewProp);
     Register<TGRF_MAIN>(CWT_GrfMain);
     Register<TFunc_ShowLayoutlist>(CWT_SwitchToWll);
+    Register<TFunc_StartDocumentMethod>(CWT_ADCStartMethod);
 }
 
 void ShellUi_UnregisterMethodForms()

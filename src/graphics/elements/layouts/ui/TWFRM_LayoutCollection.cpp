@@ -1,10 +1,13 @@
 #include "graphics/elements/layouts/ui/TWFRM_LayoutCollection.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/hooks/IBorlexGraphicDocumentFactory.h"
 #include "graphics/elements/layouts/TW_LayoutCollection.h"
 #include "gui/BorlexImages.h"
+#include "gui/CPR_GlyphsImages1.h"
+#include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexListViewItem.h"
@@ -12,6 +15,7 @@
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TWE_ComCtrlListViewHandler.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -20,7 +24,10 @@ using namespace Qt::StringLiterals;
 namespace TWFRM_LayoutCollectionDetail {
 
 constexpr uint16_t TextLayouts = 2697;
+constexpr uint16_t TextNew = 1084;
 constexpr uint16_t TextDuplicate = 2259;
+constexpr uint16_t TextExchange = 5943;
+constexpr uint16_t TextLayoutFileFilter = 1407;
 constexpr uint16_t TextDelete = 1086;
 constexpr uint16_t TextCopyOf = 2362;
 constexpr uint16_t TextConfirmation = 1732;
@@ -46,12 +53,22 @@ TWFRM_LayoutCollection::TWFRM_LayoutCollection(QWidget* owner) : TW3PropertyFram
     buttons->setObjectName(u"PNButtons"_s);
     buttons->setFixedHeight(26);
     layout->addWidget(buttons);
+    const auto guarded = [this](void (TWFRM_LayoutCollection::*action)()) {
+        return [this, action] { ApplicationRunGuarded([this, action] { (this->*action)(); }); };
+    };
+    FSBAdd = new TBorlexSpeedButton(buttons);
+    FSBAdd->setObjectName(u"SB_Add"_s);
+    FSBAdd->BorlexSetup(0, 1, 0, 0, TextNew, GlyphI_Plus, guarded(&TWFRM_LayoutCollection::NewLayout));
     FSBDuplicate = new TBorlexSpeedButton(buttons);
     FSBDuplicate->setObjectName(u"SB_Duplicate"_s);
-    FSBDuplicate->BorlexSetup(0, 1, 0, 0, TextDuplicate, GlyphI_Duplicate, [this] { DuplicateLayout(); });
+    FSBDuplicate->BorlexSetup(28, 1, 0, 0, TextDuplicate, GlyphI_Duplicate, [this] { DuplicateLayout(); });
     FSBDelete = new TBorlexSpeedButton(buttons);
     FSBDelete->setObjectName(u"SB_Delete"_s);
-    FSBDelete->BorlexSetup(28, 1, 0, 0, TextDelete, GlyphI_Delete, [this] { DeleteLayouts(); });
+    FSBDelete->BorlexSetup(56, 1, 0, 0, TextDelete, GlyphI_Delete, [this] { DeleteLayouts(); });
+    FSBExchange = new TBorlexSpeedButton(buttons);
+    FSBExchange->setObjectName(u"SB_Exchange"_s);
+    FSBExchange->BorlexSetup(84, 1, 0, 0, TextExchange, GlyphI_Refresh,
+                             guarded(&TWFRM_LayoutCollection::ExchangeLayout));
 
     FLayoutView = new TBorlexListView(panel);
     FLayoutView->setObjectName(u"LayoutView"_s);
@@ -95,6 +112,29 @@ void TWFRM_LayoutCollection::SetStatus()
     const bool writable = !ShowDisabled() && dynamic_cast<TWClass_LayoutCollection*>(FPropBorlex);
     FSBDelete->setEnabled(writable && selected >= 1);
     FSBDuplicate->setEnabled(writable && selected == 1);
+    FSBAdd->setEnabled(writable && CanLoadLayouts());
+    FSBExchange->setEnabled(writable && selected == 1 && CanLoadLayouts());
+}
+
+bool TWFRM_LayoutCollection::CanLoadLayouts() const
+{
+    // New layouts join a layout list only.
+    return FPropBorlex && FPropBorlex->ParentBorlex() &&
+           IBorlexGraphicDocumentFactory::Current().LoadsLayouts();
+}
+
+std::unique_ptr<TW_Borlex> TWFRM_LayoutCollection::ChooseLayoutFile() const
+{
+    QString fileName;
+    if (!ExecuteOpenFileDialog(LocalizedString(TWFRM_LayoutCollectionDetail::TextLayoutFileFilter), fileName,
+                               u"Graphics"_s))
+        return nullptr;
+    IBorlexGraphicDocumentFactory& factory = IBorlexGraphicDocumentFactory::Current();
+    // A layout that fails is freed by the factory; the error goes to the caller.
+    std::unique_ptr<TW_Borlex> layout = factory.LoadLayoutForList(fileName);
+    if (layout && factory.LayoutName(*layout).isEmpty())
+        factory.SetLayoutName(*layout, QFileInfo(fileName).completeBaseName());
+    return layout;
 }
 
 void TWFRM_LayoutCollection::Rebuild(const TW_Borlex* select)
@@ -112,6 +152,30 @@ void TWFRM_LayoutCollection::Rebuild(const TW_Borlex* select)
         FLayoutView->scrollToItem(item);
     }
     FLayoutView->setFocus();
+}
+
+void TWFRM_LayoutCollection::NewLayout()
+{
+    auto* layouts = dynamic_cast<TWClass_LayoutCollection*>(FPropBorlex);
+    if (InSetup() || !layouts || ShowDisabled() || !CanLoadLayouts())
+        return;
+    const std::unique_ptr<TW_Borlex> loaded = ChooseLayoutFile();
+    if (!loaded)
+        return;
+    Rebuild(layouts->AddLayout(*loaded));
+}
+
+void TWFRM_LayoutCollection::ExchangeLayout()
+{
+    auto* layouts = dynamic_cast<TWClass_LayoutCollection*>(FPropBorlex);
+    const std::vector<TW_Borlex*> selected = SelectedLayouts();
+    if (InSetup() || !layouts || ShowDisabled() || selected.size() != 1 || !CanLoadLayouts())
+        return;
+    const uint16_t id = TWClass_LayoutCollection::ListID(*selected.front());
+    const std::unique_ptr<TW_Borlex> loaded = ChooseLayoutFile();
+    if (!loaded || !layouts->ExchangeLayout(id, *loaded))
+        return;
+    Rebuild(layouts->LayoutByID(id));
 }
 
 void TWFRM_LayoutCollection::DuplicateLayout()
