@@ -447,10 +447,12 @@ TEST(TextElement, ThePropertyTreeOpensOnTheTextAndShowsPortalOptionsOnlyForThePo
     };
     const QString block = LocalizedString(2494) + u"("_s + LocalizedString(1008) + u","_s +
                           text->Font()->GetUserClassName() + u","_s + LocalizedString(1030);
-    EXPECT_EQ(portalNodes(), u"Sand("_s + block + u"))"_s);
+    // The position comes first, then the text block.
+    const QString position = text->Basic()->GetUserClassName() + u","_s;
+    EXPECT_EQ(portalNodes(), u"Sand("_s + position + block + u"))"_s);
     // With the web portal the text block also holds how the text goes there.
     texts.Graphic->Portal = true;
-    EXPECT_EQ(portalNodes(), u"Sand("_s + block + u","_s + LocalizedString(4126) + u"))"_s);
+    EXPECT_EQ(portalNodes(), u"Sand("_s + position + block + u","_s + LocalizedString(4126) + u"))"_s);
 }
 
 TEST(TextElement, TheAlignmentPointIsThePositionPointAndBack)

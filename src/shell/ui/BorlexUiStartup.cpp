@@ -29,6 +29,7 @@
 #include "shell/objectmanager/TWOM_QVNodes.h"
 #include "graphicswindow/quickview/TQVTree.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
+#include "shell/ui/TGraphicFrameObjectHooks.h"
 #include "shell/ui/TGraphicIconsFromImageList.h"
 #include "shell/ui/commands/ShellMethodRegistration.h"
 #include "shell/ui/commands/TDlg_Sys_ObjectTypeWeb.h"
@@ -127,6 +128,7 @@ void BorlexUi_InstallHooks()
     QueriesShellUi_RegisterMethodForms();
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();
+    TGraphicFrameObjectHooks::Install();
     TWOM_QVNode::Install();
     TGraphicIconsFromImageList::Install();
     TLogColumnsHook::Install();
@@ -150,6 +152,7 @@ void BorlexUi_RemoveHooks()
     QueriesShellUi_UnregisterMethodForms();
     ShellUi_RemoveObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Remove();
+    TGraphicFrameObjectHooks::Remove();
     TWOM_QVNode::Remove();
     TGraphicIconsFromImageList::Remove();
     TLogColumnsHook::Remove();

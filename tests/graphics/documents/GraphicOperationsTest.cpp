@@ -17,6 +17,7 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/layouts/TWLO_BackStep.h"
 #include "graphics/elements/layouts/TWLO_BackSteps.h"
 #include "graphics/elements/pictures/TW_DrawPicture.h"
@@ -795,6 +796,22 @@ TEST_F(GraphicGroupCommands, TypedCoordinatesMoveAndSizeARectangle)
     EXPECT_EQ(rectangle->ElementRectangle(), (TWRect{150, 120, 300, 80}));
     // Typing what is there changes nothing.
     EXPECT_FALSE(Graphic->ChangeObjKoord(Graphic->UIScreenWorld, rectangle, invalid, typed));
+}
+
+TEST_F(GraphicGroupCommands, ThePagesOwnPositionRecordMovesTheRectangle)
+{
+    // The position page writes the typed values into the page's record and the window hands that
+    // very record over.
+    TWClass_DrawRectangle* rectangle = Rectangle(100, 100);
+    TWClass_GraphicPage* page = Graphic->GraphicPage();
+    ASSERT_NE(page, nullptr);
+    rectangle->SetPosPoint(1, 0, 0, 0);
+    page->ObjPosPoint.ObjPointX1 += 50;
+    page->ObjPosPoint.ObjPointX2 += 50;
+    const TWRect before = rectangle->ElementRectangle();
+    TWRect invalid;
+    ASSERT_TRUE(Graphic->ChangeObjKoord(Graphic->UIScreenWorld, rectangle, invalid, page->ObjPosPoint));
+    EXPECT_EQ(rectangle->ElementRectangle(), (TWRect{before.Left + 50, before.Top, before.Right + 50, before.Bottom}));
 }
 
 } // namespace GraphicOperationsTestCases

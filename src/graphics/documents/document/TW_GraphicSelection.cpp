@@ -673,8 +673,11 @@ void TWClass_Graphic::IntMoveSelectedObjects(TWO_DeviceContext* information, int
 }
 
 bool TWClass_Graphic::ChangeObjKoord(const TWO_System& /*world*/, TWClass_GraphicElementar* element,
-                                     TWRect& invalidRect, const TWL_ObjPKoord& newPosition)
+                                     TWRect& invalidRect, const TWL_ObjPKoord& proposed)
 {
+    // The proposal is often the page's own record, which SetPosPoint below overwrites with the
+    // element's present place: it is read first.
+    const TWL_ObjPKoord newPosition = proposed;
     using namespace TWGraphicSelectionDetail;
     TWClass_GraphicPage* page = GraphicPage();
     TWClass_GraphicBasic* basic = element ? element->Basic() : nullptr;

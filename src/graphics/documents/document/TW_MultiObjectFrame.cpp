@@ -327,6 +327,9 @@ bool TWClass_MObjectFrame::DATA_ConnectDataClass(TW_Borlex* dataClass, TWClass_W
             if (const TW_Borlex* project = source->ProjectAt(i))
                 elements->CheckAddProject(*project);
     }
+    // Objects of a query result may come without a list place; the frame's list shows every one, in
+    // the frame's order.
+    elements->Objects()->SetSortIDsByOrder();
     if (womSingleQuery && !append) {
         std::unique_ptr<TW_Borlex> copy = womSingleQuery->CreateCopy();
         SetDATA_WOMQuery(

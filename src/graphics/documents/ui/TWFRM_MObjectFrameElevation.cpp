@@ -20,6 +20,7 @@ constexpr uint16_t TextAlign = 4178;
 constexpr uint16_t TextAutomatic = 4179;
 constexpr uint16_t TextUserDefined = 4180;
 constexpr uint16_t TextStartElevation = 4181;
+constexpr uint16_t TextStartHint = 10930;
 constexpr double Limit = 100000.0;
 constexpr double Step = 10.0;
 
@@ -62,6 +63,8 @@ TWFRM_MObjectFrameElevation::TWFRM_MObjectFrameElevation(QWidget* owner) : TW3Pr
     FEDStart->SetIncrement(Step);
     FEDStart->SetMinValue(-Limit);
     FEDStart->SetMaxValue(Limit);
+    // Offered disabled until the alignment and the user-defined start are chosen: the hint says so.
+    FEDStart->setToolTip(LocalizedString(TextStartHint));
     // Never typed into: entering opens the number dialog.
     FEDStart->setReadOnly(true);
     FEDStart->installEventFilter(this);

@@ -1,8 +1,13 @@
 #include "graphics/documents/ui/TWFRM_MObjectFrameParams.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "database/schema/TW_ProjectParams.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "graphics/documents/document/TW_MObjectFrameParams.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/ui/TFrameListLayout.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
@@ -38,6 +43,7 @@ constexpr uint16_t TextWork = 3230;
 constexpr uint16_t TextRefresh = 3310;
 constexpr uint16_t TextDelete = 1717;
 constexpr uint16_t TextConfirmation = 1732;
+constexpr uint16_t TextAddObjects = 2393;
 // The single-object image of the help picture.
 constexpr int32_t ImageObject = 25;
 
@@ -45,7 +51,34 @@ constexpr uint16_t ChangeObjects = 276;
 constexpr uint16_t ChangeRefresh = 277;
 constexpr uint16_t ChangeSequences = 278;
 
+TMObjectFrameNodeDropHook& Installed()
+{
+    static TMObjectFrameNodeDropHook hook;
+    return hook;
+}
+
+// The database the frame's data come from: its project parameters' database, else the database of
+// the first project its objects belong to; empty for a frame without data.
+QString FrameDatabaseName(const TWClass_MObjectFrameParams& params)
+{
+    if (const TWClass_ProjectParams* project = params.ProjectParams(); project && !project->PrjDatabaseName().isEmpty())
+        return project->PrjDatabaseName();
+    const TWClass_WQResult* elements = params.FrameElements();
+    const TW_Borlex* first = elements && elements->ProjectCount() > 0 ? elements->ProjectAt(0) : nullptr;
+    return first ? first->GetPVString(7) : QString();
+}
+
 } // namespace TWFRMMObjectFrameParamsDetail
+
+void SetMObjectFrameNodeDropHook(TMObjectFrameNodeDropHook hook)
+{
+    TWFRMMObjectFrameParamsDetail::Installed() = std::move(hook);
+}
+
+const TMObjectFrameNodeDropHook& MObjectFrameNodeDropHook()
+{
+    return TWFRMMObjectFrameParamsDetail::Installed();
+}
 
 TWFRM_MObjectFrameParams::TWFRM_MObjectFrameParams(QWidget* owner) : TW3PropertyFrame(owner)
 {
@@ -240,18 +273,76 @@ void TWFRM_MObjectFrameParams::WorkOnList()
     SetFocusToTreeView();
 }
 
+TMObjectFrameNodeDrop TWFRM_MObjectFrameParams::AcceptedNodeDrop(const QDropEvent& event) const
+{
+    using namespace TWFRMMObjectFrameParamsDetail;
+    const TWClass_MObjectFrameParams* params = Params();
+    if (!params || FInLayoutList || ShowDisabled() || !MObjectFrameNodeDropHook() ||
+        !params->GetParentClass(TWClass_MObjectFrame::StaticClass()))
+        return {};
+    TMObjectFrameNodeDrop drop = MObjectFrameNodeDropHook()(event.mimeData(), event.source());
+    if (!drop.Connect)
+        return {};
+    const bool append = (event.modifiers() & Qt::ControlModifier) != 0 && !FDisabledListWork;
+    // Objects of two databases cannot be listed together; a replaced list may come from anywhere.
+    if (append && drop.DatabaseName.compare(FrameDatabaseName(*params), Qt::CaseInsensitive) != 0)
+        return {};
+    return drop;
+}
+
+void TWFRM_MObjectFrameParams::DropNode(const TMObjectFrameNodeDrop& drop, bool append)
+{
+    using namespace TWFRMMObjectFrameParamsDetail;
+    TWClass_MObjectFrameParams* params = Params();
+    auto* frame = params ? dynamic_cast<TWClass_MObjectFrame*>(params->GetParentClass(TWClass_MObjectFrame::StaticClass()))
+                         : nullptr;
+    if (!frame)
+        return;
+    bool changed = false;
+    {
+        const TProgressActionScope progress(TextAddObjects, 0, true);
+        BeginBusyCursor();
+        struct TBusyEnd
+        {
+            ~TBusyEnd() { EndBusyCursor(); }
+        } busyEnd;
+        changed = drop.Connect(*frame, append);
+    }
+    if (!changed)
+        return;
+    BuildList();
+    SetButtonStates();
+    if (TWClass_WQResultObjects* objects = ObjectList())
+        Changed(*objects);
+}
+
 bool TWFRM_MObjectFrameParams::eventFilter(QObject* watched, QEvent* event)
 {
-    // Entries are dragged only within the list, and not while it cannot be changed; the object
-    // manager's drops come through the shell, which is not reached from here.
     if (watched == FObjectsView->viewport() &&
         (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
          event->type() == QEvent::Drop)) {
         auto* drop = static_cast<QDropEvent*>(event);
-        if (drop->source() != FObjectsView || FInLayoutList || FDisabledListWork) {
+        // The list's own entries are dragged within it, unless it cannot be changed.
+        if (drop->source() == FObjectsView) {
+            if (FInLayoutList || FDisabledListWork) {
+                drop->ignore();
+                return true;
+            }
+            return TW3PropertyFrame::eventFilter(watched, event);
+        }
+        // A node of the object manager's tree.
+        const TMObjectFrameNodeDrop node = AcceptedNodeDrop(*drop);
+        if (!node.Connect) {
             drop->ignore();
             return true;
         }
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        if (event->type() == QEvent::Drop) {
+            const bool append = (drop->modifiers() & Qt::ControlModifier) != 0 && !FDisabledListWork;
+            ApplicationRunGuarded([this, node, append] { DropNode(node, append); });
+        }
+        return true;
     }
     return TW3PropertyFrame::eventFilter(watched, event);
 }

@@ -51,7 +51,8 @@ TWClass_GraphicElementar::~TWClass_GraphicElementar() = default;
 void TWClass_GraphicElementar::InitProperties()
 {
     TW_Borlex::InitProperties();
-    InitBorlexClass<TWClass_GraphicBasic>(PropBasic);
+    // Sort id 1: the position shows as the element's first page in the property tree.
+    InitBorlexClass<TWClass_GraphicBasic>(PropBasic, 1);
 }
 
 void TWClass_GraphicElementar::InitRuntimeFields()
