@@ -28,6 +28,7 @@
 #include "queries/objectqueries/TMeasurementQueryServices.h"
 #include "queries/objectqueries/TW_QuerySystemLoader.h"
 
+#include "BorlexBenchProgram.h"
 #include "BorlexBenchTiming.h"
 
 #include <QCoreApplication>
@@ -71,16 +72,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TBorlexGuiApplication app(argc, argv);
     QTemporaryDir settings;
-    ExtReg_SetRegistryFileName(settings.filePath(u"registry.ini"_s));
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
-    for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
-        RegisterEmbeddedTextTable(table.Name, table.Record);
-    InitStringResources();
-    RegisterMeasurementSystemLibraryLoader();
-    InstallMeasurementQueryServices();
-    RegisterObjectQuerySystemLibraryStep();
-    TWClass_StringResources::SetUserLanguage(9);
-    RegisterDictionarySystemLibraryStep();
+    BorlexBenchStartProgram(settings.filePath(u"registry.ini"_s));
     const int objects = argc > 1 ? std::max(4 * BatchSize, std::atoi(argv[1]) / BatchSize * BatchSize) : 500;
 
     int exitCode = 0;

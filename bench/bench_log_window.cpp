@@ -42,6 +42,7 @@
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQResultObjects.h"
 
+#include "BorlexBenchProgram.h"
 #include "BorlexBenchTiming.h"
 
 #include <QDir>
@@ -146,16 +147,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TBorlexGuiApplication app(argc, argv);
     QTemporaryDir settings;
-    ExtReg_SetRegistryFileName(settings.filePath(u"registry.ini"_s));
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
-    for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
-        RegisterEmbeddedTextTable(table.Name, table.Record);
-    InitStringResources();
-    RegisterMeasurementSystemLibraryLoader();
-    InstallMeasurementQueryServices();
-    RegisterObjectQuerySystemLibraryStep();
-    TWClass_StringResources::SetUserLanguage(9);
-    RegisterDictionarySystemLibraryStep();
+    BorlexBenchStartProgram(settings.filePath(u"registry.ini"_s));
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
     int exitCode = 0;

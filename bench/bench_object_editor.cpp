@@ -23,6 +23,7 @@
 #include "shell/objectmanager/TWOMDB_Object.h"
 
 #include "BorlexBenchMain.h"
+#include "BorlexBenchProgram.h"
 #include "BorlexEmbeddedTexts.h"
 
 #include <QTemporaryDir>
@@ -160,16 +161,7 @@ namespace {
 void PrepareApplication()
 {
     static QTemporaryDir settings;
-    ExtReg_SetRegistryFileName(settings.filePath(QStringLiteral("registry.ini")));
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
-    for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
-        RegisterEmbeddedTextTable(table.Name, table.Record);
-    InitStringResources();
-    RegisterMeasurementSystemLibraryLoader();
-    InstallMeasurementQueryServices();
-    RegisterObjectQuerySystemLibraryStep();
-    TWClass_StringResources::SetUserLanguage(9);
-    RegisterDictionarySystemLibraryStep();
+    BorlexBenchStartProgram(settings.filePath(QStringLiteral("registry.ini")));
 }
 
 } // namespace
