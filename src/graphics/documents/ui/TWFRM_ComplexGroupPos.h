@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/elements/groups/ui/TWFRM_ChangeButtons.h"
 #include "graphics/elements/groups/ui/TWFRM_SimpleGroupPos.h"
 #include "gui/TW3PropertyFrame.h"
 
@@ -9,18 +10,13 @@ class TBorlexSpeedButton;
 
 // Locks and unlocks the elements of an object frame; the graphics window does the work when it
 // hears the code.
-class TWFRM_ComplexGroupOptions : public TW3PropertyFrame
+class TWFRM_ComplexGroupOptions : public TWFRM_ChangeButtonsFrame
 {
 public:
     explicit TWFRM_ComplexGroupOptions(QWidget* owner = nullptr);
 
-    void SetupEdits() override;
-
-    TBorlexSpeedButton* SBLock() const { return FButtons[0]; }
-    TBorlexSpeedButton* SBUnlock() const { return FButtons[1]; }
-
-private:
-    TBorlexSpeedButton* FButtons[2] = {};
+    TBorlexSpeedButton* SBLock() const { return Button(0); }
+    TBorlexSpeedButton* SBUnlock() const { return Button(1); }
 };
 
 // The position page of single- and multi-object frames: the position (without axis lengths)

@@ -138,7 +138,7 @@ void TWFRM_OtherLayer::ChooseLayer()
 
 // ---- TWFRM_ZReihenfolge -------------------------------------------------------------------------
 
-TWFRM_ZReihenfolge::TWFRM_ZReihenfolge(QWidget* owner) : TW3PropertyFrame(owner)
+TWFRM_ZReihenfolge::TWFRM_ZReihenfolge(QWidget* owner) : TWFRM_ChangeButtonsFrame(owner)
 {
     using namespace TWFRMElementarBasicDetail;
     SetDesignSize(300, 92);
@@ -147,36 +147,9 @@ TWFRM_ZReihenfolge::TWFRM_ZReihenfolge(QWidget* owner) : TW3PropertyFrame(owner)
     label->setObjectName(u"LBDrawingOrder"_s);
     label->move(8, 8);
     label->SetCaption(LocalizedStringColon(TextDrawingOrder));
-    const struct
-    {
-        const char16_t* Name;
-        uint16_t Text;
-        CPR_GlyphsImages1 Glyph;
-        uint16_t Change;
-    } rows[2] = {{u"SB_ToFront", TextToFront, GlyphI_Vordergrund, ChangeToFront},
-                 {u"SB_ToBack", TextToBack, GlyphI_Hintergrund, ChangeToBack}};
-    for (int i = 0; i < 2; ++i) {
-        const auto& row = rows[i];
-        const int top = 30 + i * 28;
-        FButtons[i] = new TBorlexSpeedButton(panel);
-        FButtons[i]->setObjectName(QString::fromUtf16(row.Name));
-        const uint16_t change = row.Change;
-        FButtons[i]->BorlexSetup(8, top, 0, 0, row.Text, row.Glyph, [this, change] {
-            if (!InSetup() && FPropBorlex && !ShowDisabled())
-                PropertyChange(change);
-        });
-        auto* caption = new TBorlexLabel(panel);
-        caption->setObjectName(u"LB"_s + QString::fromUtf16(row.Name).mid(3));
-        caption->move(40, top + 5);
-        caption->SetCaption(LocalizedString(row.Text));
-    }
-}
-
-void TWFRM_ZReihenfolge::SetupEdits()
-{
-    const bool writable = FPropBorlex && !ShowDisabled();
-    for (TBorlexSpeedButton* button : FButtons)
-        button->setEnabled(writable);
+    static constexpr TRow Rows[] = {{u"SB_ToFront", TextToFront, GlyphI_Vordergrund, ChangeToFront},
+                                    {u"SB_ToBack", TextToBack, GlyphI_Hintergrund, ChangeToBack}};
+    AddChangeButtons(Rows, 30);
 }
 
 // ---- TWFRM_ElementarBasic -----------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/elements/groups/ui/TWFRM_ChangeButtons.h"
 #include "gui/TW3PropertyFrame.h"
 
 #include <cstdint>
@@ -42,18 +43,13 @@ private:
 };
 
 // Brings the selected elements to the front or sends them to the back.
-class TWFRM_ZReihenfolge : public TW3PropertyFrame
+class TWFRM_ZReihenfolge : public TWFRM_ChangeButtonsFrame
 {
 public:
     explicit TWFRM_ZReihenfolge(QWidget* owner = nullptr);
 
-    void SetupEdits() override;
-
-    TBorlexSpeedButton* SBToFront() const { return FButtons[0]; }
-    TBorlexSpeedButton* SBToBack() const { return FButtons[1]; }
-
-private:
-    TBorlexSpeedButton* FButtons[2] = {};
+    TBorlexSpeedButton* SBToFront() const { return Button(0); }
+    TBorlexSpeedButton* SBToBack() const { return Button(1); }
 };
 
 // What every element has: its name (fixed while other elements link to it), its layer and its

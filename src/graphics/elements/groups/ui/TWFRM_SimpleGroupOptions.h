@@ -1,25 +1,14 @@
 #pragma once
 
-#include "gui/TW3PropertyFrame.h"
+#include "graphics/elements/groups/ui/TWFRM_ChangeButtons.h"
 
-class TBorlexLabel;
-class TBorlexSpeedButton;
-
-// The group commands of a simple element group: ungroup, lock and unlock its elements. The
-// graphics window does the work when it hears the change code.
-class TWFRM_SimpleGroupOptions : public TW3PropertyFrame
+// The group commands of a simple element group: ungroup, lock and unlock its elements.
+class TWFRM_SimpleGroupOptions : public TWFRM_ChangeButtonsFrame
 {
 public:
     explicit TWFRM_SimpleGroupOptions(QWidget* owner = nullptr);
 
-    void SetupEdits() override;
-
-    TBorlexSpeedButton* SBUngroup() const { return FButtons[0]; }
-    TBorlexSpeedButton* SBLock() const { return FButtons[1]; }
-    TBorlexSpeedButton* SBUnlock() const { return FButtons[2]; }
-    TBorlexLabel* Label(int index) const { return FLabels[index]; }
-
-private:
-    TBorlexSpeedButton* FButtons[3] = {};
-    TBorlexLabel* FLabels[3] = {};
+    TBorlexSpeedButton* SBUngroup() const { return Button(0); }
+    TBorlexSpeedButton* SBLock() const { return Button(1); }
+    TBorlexSpeedButton* SBUnlock() const { return Button(2); }
 };
