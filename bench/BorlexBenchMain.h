@@ -45,3 +45,23 @@ inline void BorlexBenchSettleFreedMemory()
     }
 
 #define BORLEX_BENCHMARK_MAIN() BORLEX_BENCHMARK_MAIN_PREPARED([] {})
+
+// The main of a benchmark of widgets or text measured in the shipped fonts: an offscreen
+// QApplication (the application's font database, not a screen) that outlives the widgets and ends
+// before the program's exit handlers run, and every class number known before anything is loaded.
+// The including file includes <QApplication> and "foundation/model/TW_ClassRegistry.h".
+#define BORLEX_BENCHMARK_MAIN_WIDGETS()                                                                      \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        BorlexBenchKeepFreedMemory();                                                                        \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                  \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
+        QApplication application(argc, argv);                                                                \
+        RegisterBorlexClasses(TW_ClassRegistry::Current());                                                  \
+        benchmark::Initialize(&argc, argv);                                                                  \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                              \
+            return 1;                                                                                        \
+        benchmark::RunSpecifiedBenchmarks();                                                                 \
+        benchmark::Shutdown();                                                                               \
+        return 0;                                                                                            \
+    }

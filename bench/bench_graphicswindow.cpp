@@ -511,19 +511,4 @@ static void BM_WindowPageSwitch(benchmark::State& state)
 }
 BENCHMARK(BM_WindowPageSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The widgets need an application that outlives them and ends before the program's exit handlers
-// run (mouse events leave input devices that must go with it).
-int main(int argc, char** argv)
-{
-    BorlexBenchKeepFreedMemory();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BORLEX_BENCHMARK_MAIN_WIDGETS()

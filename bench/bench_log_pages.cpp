@@ -186,18 +186,4 @@ static void BM_Code203RebuildsTheLayerPictures(benchmark::State& state)
 }
 BENCHMARK(BM_Code203RebuildsTheLayerPictures)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-int main(int argc, char** argv)
-{
-    BorlexBenchKeepFreedMemory();
-    // Texts are measured in the shipped fonts: the application's font database, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BORLEX_BENCHMARK_MAIN_WIDGETS()
