@@ -7,6 +7,7 @@
 #include "BoreholeLogStore.h"
 #include "BorlexBenchDatabases.h"
 #include "BorlexBenchObjects.h"
+#include "BorlexBenchPdfReplay.h"
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
@@ -99,24 +100,7 @@ RecordPages(TWClass_Graphic& layout, const std::vector<std::unique_ptr<TWClass_W
 // The limit: the recorded pages replayed into a bare QPdfWriter of A4 pages; the PDF's size.
 inline size_t ReplayPdf(const std::vector<std::unique_ptr<QPicture>>& pictures)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(1200);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        QPainter painter(&writer);
-        for (size_t i = 0; i < pictures.size(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            painter.save();
-            painter.scale(1200 / 254.0, 1200 / 254.0);
-            painter.drawPicture(0, 0, *pictures[i]);
-            painter.restore();
-        }
-        painter.end();
-    }
-    return size_t(buffer.size());
+    return BorlexBenchReplayPdf(pictures);
 }
 
 // The program as the log prints run in it: the system library and layouts in a temporary folder,

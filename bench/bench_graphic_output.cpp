@@ -22,6 +22,7 @@
 #include "graphics/elements/text/TW_TextParams.h"
 
 #include "BorlexBenchMain.h"
+#include "BorlexBenchPdfReplay.h"
 #include "BorlexBenchTiming.h"
 
 #include <QBuffer>
@@ -107,25 +108,6 @@ std::vector<std::unique_ptr<QPicture>> RecordPages(TWClass_Graphic& graphic)
     return pictures;
 }
 
-void ReplayPdf(const std::vector<std::unique_ptr<QPicture>>& pictures)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(1200);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    QPainter painter(&writer);
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        painter.save();
-        painter.scale(1200 / 254.0, 1200 / 254.0);
-        painter.drawPicture(0, 0, *pictures[i]);
-        painter.restore();
-    }
-    painter.end();
-}
-
 void ReplayPng(const std::vector<std::unique_ptr<QPicture>>& pictures, const QString& folder)
 {
     for (size_t i = 0; i < pictures.size(); ++i) {
@@ -185,7 +167,7 @@ int main(int argc, char** argv)
                 pdfOurs.Add(BorlexBenchMeasure([&] { graphic->WriteToPDFStream(buffer); }));
                 pdfBytes = size_t(buffer.size());
             },
-            [&] { pdfLimit.Add(BorlexBenchMeasure([&] { ReplayPdf(pictures); })); });
+            [&] { pdfLimit.Add(BorlexBenchMeasure([&] { BorlexBenchReplayPdf(pictures); })); });
         for (int round = 0; round < Rounds; ++round)
             calculation.Add(BorlexBenchMeasure([&] { graphic->CALC_Initialization(); }));
         BorlexBenchInterleave(
