@@ -307,6 +307,21 @@ TEST(EmbeddedGraphic, BrokenEmbeddedBytesShowThePlaceholderAndTheirProblem)
     }
 }
 
+TEST(EmbeddedGraphic, AnEmbeddedGraphicWithoutAPageShowsThePlaceholder)
+{
+    const TW_GraphicPalettesScope palettes;
+    TCountingFactory factory;
+    auto pageless = Graphic(0, 0);
+    auto layout = LayoutWith(StreamOf(*pageless));
+    const QImage marked =
+        layout->CreateBitmap(layout->GetFullPageRect(), PageW, WLDT_Printer, true, 1, 4, PageH);
+    EXPECT_EQ(factory.Created, 1);
+    EXPECT_TRUE(PictureOf(*layout)->PictureDataSource()->IsBorlexGraphic());
+    // Nothing could be drawn, so the picture does not count as drawn and marks itself.
+    EXPECT_FALSE(PictureOf(*layout)->LastDrawOK);
+    EXPECT_GT(ReddishPixels(OnWhite(marked)), 0);
+}
+
 TEST(EmbeddedGraphic, AGraphicFileBecomesThePicturesBytesAndABrokenOneIsRefused)
 {
     TCountingFactory factory;

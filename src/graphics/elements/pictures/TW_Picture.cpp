@@ -178,9 +178,9 @@ bool TWClass_Picture::WorldDrawDC(const TWO_System& world, TWO_DeviceContext& dc
         extended.DrawOptions.NoDataScreen = false;
         extended.DrawOptions.DrawGroup = false;
         extended.KeepAspect = keepAspect;
-        IBorlexGraphicDocumentFactory::Current().DrawGraphicDocument(*source->CurrentGraphic(), dc,
-                                                                     deviceRect, extended);
-        return true;
+        // A graphic that cannot be drawn (no page, no painter) shows the placeholder.
+        return IBorlexGraphicDocumentFactory::Current().DrawGraphicDocument(*source->CurrentGraphic(), dc,
+                                                                            deviceRect, extended);
     }
     case gpt_mcm: {
         TSJPGImage* image = source->CurrentImage();
