@@ -44,6 +44,13 @@ class TTestFrameElement : public TWClass_GraphicElementar
 public:
     std::vector<int32_t> UsedObjects;
     bool FailStore = false;
+    // Run-time: how often the element was calculated.
+    int Calculated = 0;
+    void CalcDraw(TWO_DeviceContext& calcDC) override
+    {
+        ++Calculated;
+        TWClass_GraphicElementar::CalcDraw(calcDC);
+    }
     void MFrameGetUsedObjects(std::vector<int32_t>& objectNumbers) override
     {
         objectNumbers.insert(objectNumbers.end(), UsedObjects.begin(), UsedObjects.end());
@@ -325,6 +332,8 @@ TEST(MultiObjectFrameQuickView, TheLayoutsQuickViewFillsTheSettingFromTheFrameAn
     ASSERT_EQ(reloaded->QVClasses()->Count(), 1);
     EXPECT_EQ(reloaded->QVClasses()->QVClass(0)->QVClassID(), 913);
 
+    // An element of the frame (a class of this test only: the stream above does not know it).
+    auto* element = frame->Add(TW_Borlex::CreateRoot<TTestFrameElement>());
     layout->QView_RefreshClasses();
     TWClass_QVConfigs* live = layout->QVLiveSelectors();
     ASSERT_EQ(live->Count(), 1);
@@ -334,8 +343,10 @@ TEST(MultiObjectFrameQuickView, TheLayoutsQuickViewFillsTheSettingFromTheFrameAn
     EXPECT_EQ(layout->QView_GetQVClassHandler(*setting), frame);
 
     setting->SetStartElevation(-4.5);
+    const int calculated = element->Calculated;
     layout->QView_DoPropChange(*setting, setting->ClassChangeMsg());
     EXPECT_EQ(frame->FrameElevation()->StartElevation(), -4.5);
+    EXPECT_GT(element->Calculated, calculated) << "the frame's elements are calculated again";
 
     // A frame on the automatic start offers no setting: the quick view drops it.
     frame->FrameElevation()->SetUserStartElevation(false);
