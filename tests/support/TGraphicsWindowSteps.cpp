@@ -400,8 +400,8 @@ QTreeWidgetItem* TGraphicsWindowSteps::PickDialogPage(TDlg_TWProp& dialog, const
             node = *it;
     }
     if (!node) {
-        ADD_FAILURE() << "the dialog's page tree has no \"" << caption.toStdString() << "\"; it has: "
-                      << captions.join(u", "_s).toStdString();
+        ADD_FAILURE() << "the dialog's page tree has no \"" << caption.toStdString()
+                      << "\"; it has: " << captions.join(u", "_s).toStdString();
         return nullptr;
     }
     QList<QTreeWidgetItem*> parents;

@@ -754,31 +754,44 @@ void TGRF_MAIN::QuickView_QVConfig()
     // property panel. A cancelled dialog gives the drawing the values it had.
     TWClass_QVConfigs* live = graphic.QVLiveSelectors();
     const std::unique_ptr<TW_Borlex> before = live ? live->CreateCopy() : nullptr;
+    // Only the selectors' changes: the list of offered classes is no element of the drawing.
     const TFrameNotifyHook notify = [this](uint16_t code, uint16_t detail, TW_Borlex* sender) {
-        if (TWGPaintForm* surface = ActSurface(); surface && code == fnt_PropertyChange && sender)
+        TWGPaintForm* surface = ActSurface();
+        if (surface && code == fnt_PropertyChange && sender && surface->Dispatch().IsQuickViewObject(*sender))
             surface->Dispatch().DoPropChange(sender, sender, detail, 0);
     };
-    if (ExecuteClassPropertiesDialog(settings, LocalizedString(QVTextQuickSettings), nullptr,
-                                     mapToGlobal(rect().center()), ewpt_Center, {}, -1, -1, -1, notify, this)) {
-        FCurrentQVLayout->SaveQVWork(graphic, false);
-        if (FPropsPanel)
-            FPropsPanel->RefreshPropsTree();
+    const auto restore = [this, &graphic, live, &before] {
+        if (!before || live != graphic.QVLiveSelectors() || before->Count() != live->Count())
+            return;
+        bool restored = false;
+        for (qsizetype i = 0; i < live->Count(); ++i) {
+            TWClass_QVC_Elementar* selector = live->Selector(i);
+            TW_Borlex* was = before->CollectionItemClass(i);
+            if (!selector || !was || selector->Compare_ClassIdenticalWith(was))
+                continue;
+            selector->AssignClass(was);
+            graphic.QView_DoPropChange(*selector, selector->ClassChangeMsg());
+            restored = true;
+        }
+        if (TWGPaintForm* surface = ActSurface(); restored && surface)
+            surface->Model().FullScreenRedraw();
+    };
+    bool accepted = false;
+    try {
+        accepted = ExecuteClassPropertiesDialog(settings, LocalizedString(QVTextQuickSettings), nullptr,
+                                                mapToGlobal(rect().center()), ewpt_Center, {}, -1, -1, -1,
+                                                notify, this);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    if (!accepted) {
+        restore();
         return;
     }
-    if (!before || live != graphic.QVLiveSelectors() || before->Count() != live->Count())
-        return;
-    bool restored = false;
-    for (qsizetype i = 0; i < live->Count(); ++i) {
-        TWClass_QVC_Elementar* selector = live->Selector(i);
-        TW_Borlex* was = before->CollectionItemClass(i);
-        if (!selector || !was || selector->Compare_ClassIdenticalWith(was))
-            continue;
-        selector->AssignClass(was);
-        graphic.QView_DoPropChange(*selector, selector->ClassChangeMsg());
-        restored = true;
-    }
-    if (TWGPaintForm* surface = ActSurface(); restored && surface)
-        surface->Model().FullScreenRedraw();
+    FCurrentQVLayout->SaveQVWork(graphic, false);
+    if (FPropsPanel)
+        FPropsPanel->RefreshPropsTree();
 }
 
 bool TGRF_MAIN::QuickView_COMLayoutNeeded(const QString& comParam)

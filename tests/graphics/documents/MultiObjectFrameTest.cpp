@@ -252,7 +252,8 @@ TEST(MultiObjectFrame, ALayoutIsStoredWithoutObjects)
 TEST(MultiObjectFrameQuickView, TheStartElevationSettingIsAStoredSelectorOfItsOwn)
 {
     auto setting = TW_Borlex::CreateRoot<TWClass_QVC_MFrameStartElevation>();
-    EXPECT_EQ(&TW_ClassRegistry::Current().BorlexClassOrBase(913), &TWClass_QVC_MFrameStartElevation::StaticClass());
+    EXPECT_EQ(&TW_ClassRegistry::Current().BorlexClassOrBase(913),
+              &TWClass_QVC_MFrameStartElevation::StaticClass());
     EXPECT_EQ(setting->StartElevation(), 0);
     EXPECT_EQ(setting->GetUserClassName(), LocalizedString(4241));
     EXPECT_EQ(setting->ClassImageIndex(), 199);
@@ -288,7 +289,8 @@ TEST(MultiObjectFrameQuickView, OnlyAFrameAlignedToAUsersStartElevationHandlesTh
         frame->FrameElevation()->SetUserStartElevation(c.User);
         frame->FrameElevation()->SetStartElevation(120.5);
         auto setting = TW_Borlex::CreateRoot<TWClass_QVC_MFrameStartElevation>();
-        EXPECT_EQ(frame->QView_IAmQVClassHandler(setting.get()), c.Handled ? frame : nullptr) << c.Align << c.User;
+        EXPECT_EQ(frame->QView_IAmQVClassHandler(setting.get()), c.Handled ? frame : nullptr)
+            << c.Align << c.User;
 
         EXPECT_EQ(frame->QView_PrepareConfigClass(setting.get()), c.Handled);
         EXPECT_EQ(setting->StartElevation(), c.Handled ? 120.5 : 0.0);
