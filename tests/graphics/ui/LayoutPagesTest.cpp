@@ -1946,10 +1946,12 @@ TEST(LayoutPagesObjectFrames, TheStartElevationQuickSettingTakesTheTypedNumberAn
     for (const char16_t* typed : {u"abc", u"1e400", u"NaN"}) {
         TMessageDialogRecorder messages;
         bool stayedOpen = false;
-        WhenShown<TWRF_EditReal>([&messages, &stayedOpen, typed](TWRF_EditReal& dialog) {
+        QPoint underTheField;
+        WhenShown<TWRF_EditReal>([&messages, &stayedOpen, &underTheField, typed](TWRF_EditReal& dialog) {
             Type(dialog.EDReal()->Editor(), QString::fromUtf16(typed));
             QTest::keyClick(dialog.EDReal()->Editor(), Qt::Key_Return);
             stayedOpen = dialog.isVisible();
+            underTheField = dialog.EDReal()->mapToGlobal(QPoint(0, dialog.EDReal()->height()));
             QTest::keyClick(dialog.EDReal()->Editor(), Qt::Key_Escape);
         });
         frame->EnterStartElevation();
@@ -1958,6 +1960,7 @@ TEST(LayoutPagesObjectFrames, TheStartElevationQuickSettingTakesTheTypedNumberAn
         EXPECT_TRUE(stayedOpen) << what;
         ASSERT_EQ(messages.Requests.size(), 1u) << what;
         EXPECT_EQ(messages.Requests[0].Text.simplified(), LocalizedString(6064).simplified()) << what;
+        EXPECT_EQ(messages.Requests[0].Point, underTheField) << what << ": the message stands at the field";
         EXPECT_EQ(setting->StartElevation(), 100) << what;
         EXPECT_EQ(frame->EDStart()->Text(), u"100,00"_s) << what;
         EXPECT_TRUE(CodesOf(host).empty()) << what;
