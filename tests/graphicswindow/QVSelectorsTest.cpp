@@ -100,6 +100,9 @@ TEST(QVSelectorsTree, TheGroupsComeInTheirOrderWithTheirSelectors)
     EXPECT_EQ(layout->QVC_Layers()->ClassName(), u"TWClass_QVC_Layers"_s);
     EXPECT_EQ(scales->QVC_ScaleParamsHorScale()->ClassName(), u"TWClass_QVC_ScaleParamsHorScale"_s);
     EXPECT_EQ(scales->QVC_ScaleParamsHorScale()->SortID, 2);
+    ASSERT_NE(scales->QVC_MFrameStartElevation(), nullptr);
+    EXPECT_EQ(scales->QVC_MFrameStartElevation()->ClassName(), u"TWClass_QVC_MFrameStartElevation"_s);
+    EXPECT_EQ(scales->QVC_MFrameStartElevation()->SortID, 3);
     EXPECT_EQ(texts->QVC_PrintPageStartNumber()->ClassName(), u"TWClass_QVC_PrintPageStartNumber"_s);
     EXPECT_EQ(selections->QVC_SelectionSelElement()->ClassName(), u"TWClass_QVC_SelectionSelElement"_s);
     EXPECT_EQ(dataSeq->QVC_DataSeqRangeSelElement()->ClassName(), u"TWClass_QVC_DataSeqRangeSelElement"_s);

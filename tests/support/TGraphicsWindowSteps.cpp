@@ -2,6 +2,8 @@
 
 #include "TBorlexWindowDriver.h"
 
+#include "editor/ui/TBorlexClassEditPanel.h"
+#include "editor/ui/TDlg_TWProp.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
@@ -375,4 +377,61 @@ void TGraphicsWindowSteps::ExportPage(const QString& format, const QString& file
     FDriver.OnFileDialog(fileName);
     ChooseMenuCommand(TGRF_EditCommands::CmdFileExportImage);
     FDriver.ExpectAllWindowsSeen();
+}
+
+// --- Quick-settings steps (mframestart)
+
+void TGraphicsWindowSteps::EditQuickSettings(const std::function<void(TDlg_TWProp& dialog)>& handler)
+{
+    FDriver.OnWindow<TDlg_TWProp>(handler);
+    FDriver.Click(Window(), u"SBQV_Config"_s);
+    FDriver.Settle();
+    FDriver.ExpectAllWindowsSeen();
+}
+
+QTreeWidgetItem* TGraphicsWindowSteps::PickDialogPage(TDlg_TWProp& dialog, const QString& caption)
+{
+    TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+    QTreeWidgetItem* node = nullptr;
+    QStringList captions;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        captions.append((*it)->text(0));
+        if (!node && (*it)->text(0) == caption)
+            node = *it;
+    }
+    if (!node) {
+        ADD_FAILURE() << "the dialog's page tree has no \"" << caption.toStdString()
+                      << "\"; it has: " << captions.join(u", "_s).toStdString();
+        return nullptr;
+    }
+    QList<QTreeWidgetItem*> parents;
+    for (QTreeWidgetItem* parent = node->parent(); parent; parent = parent->parent())
+        parents.prepend(parent);
+    for (QTreeWidgetItem* parent : parents) {
+        if (parent->isExpanded())
+            continue;
+        tree->scrollToItem(parent);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(parent).center());
+        FDriver.Settle();
+        QTest::keyClick(tree, Qt::Key_Right);
+        FDriver.Settle();
+    }
+    tree->scrollToItem(node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    FDriver.Settle();
+    EXPECT_EQ(tree->currentItem(), node) << "the click did not select \"" << caption.toStdString() << '"';
+    return node;
+}
+
+QWidget* TGraphicsWindowSteps::DialogControl(TDlg_TWProp& dialog, const QString& name)
+{
+    QStringList shown;
+    for (TW3PropertyFrame* frame : dialog.ClassEditPanel()->FrameHandler().ActiveFrames()) {
+        if (auto* control = frame->findChild<QWidget*>(name))
+            return control;
+        shown.append(frame->objectName());
+    }
+    ADD_FAILURE() << "the dialog's pages (" << shown.join(u", "_s).toStdString() << ") have no control \""
+                  << name.toStdString() << '"';
+    return nullptr;
 }

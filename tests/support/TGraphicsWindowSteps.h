@@ -8,8 +8,10 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 class QTreeWidgetItem;
+class TDlg_TWProp;
 class QWidget;
 class TBorlexWindowDriver;
 class TGRF_MAIN;
@@ -125,4 +127,17 @@ public:
     // File > Export > Picture file: the format of the text chosen in the export dialog, OK, the
     // name typed into the save dialog.
     void ExportPage(const QString& format, const QString& fileName);
+
+    // --- Quick-settings steps (mframestart)
+public:
+    // A click on the quick-view tool panel's quick-settings button ("SBQV_Config"); the handler
+    // takes the class-property dialog it opens (and closes it, with OK or Cancel); the step returns
+    // when the command has ended.
+    void EditQuickSettings(const std::function<void(TDlg_TWProp& dialog)>& handler);
+    // A click on the first node of the dialog's page tree whose caption is the text (its parents
+    // opened as the Right key opens them); none (and a failed test) when there is no such node.
+    QTreeWidgetItem* PickDialogPage(TDlg_TWProp& dialog, const QString& caption);
+    // The control of the dialog's shown pages whose object name is the text; none (and a failed
+    // test) when there is none.
+    QWidget* DialogControl(TDlg_TWProp& dialog, const QString& name);
 };

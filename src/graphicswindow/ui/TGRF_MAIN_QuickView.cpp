@@ -16,6 +16,8 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
+#include "graphics/documents/quickview/TW_QVC_Elementar.h"
+#include "graphics/documents/quickview/TW_QVConfigs.h"
 #include "graphics/elements/layouts/WL_OBJ.h"
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
@@ -30,6 +32,7 @@
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "graphicswindow/ui/thumbs/TQV_ThumbView.h"
 #include "gui/CPR_GlyphsImages1.h"
+#include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
@@ -747,12 +750,48 @@ void TGRF_MAIN::QuickView_QVConfig()
     TW_Borlex* settings = graphic.QVClasses();
     if (!settings)
         return;
-    if (ExecuteClassPropertiesDialog(settings, LocalizedString(QVTextQuickSettings), nullptr,
-                                     mapToGlobal(rect().center()), ewpt_Center, {}, -1, -1, -1, {}, this)) {
-        FCurrentQVLayout->SaveQVWork(graphic, false);
-        if (FPropsPanel)
-            FPropsPanel->RefreshPropsTree();
+    // The pages change the live selectors: each change goes to the drawing at once, as from the
+    // property panel. A cancelled dialog gives the drawing the values it had.
+    TWClass_QVConfigs* live = graphic.QVLiveSelectors();
+    const std::unique_ptr<TW_Borlex> before = live ? live->CreateCopy() : nullptr;
+    // Only the selectors' changes: the list of offered classes is no element of the drawing.
+    const TFrameNotifyHook notify = [this](uint16_t code, uint16_t detail, TW_Borlex* sender) {
+        TWGPaintForm* surface = ActSurface();
+        if (surface && code == fnt_PropertyChange && sender && surface->Dispatch().IsQuickViewObject(*sender))
+            surface->Dispatch().DoPropChange(sender, sender, detail, 0);
+    };
+    const auto restore = [this, &graphic, live, &before] {
+        if (!before || live != graphic.QVLiveSelectors() || before->Count() != live->Count())
+            return;
+        bool restored = false;
+        for (qsizetype i = 0; i < live->Count(); ++i) {
+            TWClass_QVC_Elementar* selector = live->Selector(i);
+            TW_Borlex* was = before->CollectionItemClass(i);
+            if (!selector || !was || selector->Compare_ClassIdenticalWith(was))
+                continue;
+            selector->AssignClass(was);
+            graphic.QView_DoPropChange(*selector, selector->ClassChangeMsg());
+            restored = true;
+        }
+        if (TWGPaintForm* surface = ActSurface(); restored && surface)
+            surface->Model().FullScreenRedraw();
+    };
+    bool accepted = false;
+    try {
+        accepted = ExecuteClassPropertiesDialog(settings, LocalizedString(QVTextQuickSettings), nullptr,
+                                                mapToGlobal(rect().center()), ewpt_Center, {}, -1, -1, -1,
+                                                notify, this);
+    } catch (...) {
+        restore();
+        throw;
     }
+    if (!accepted) {
+        restore();
+        return;
+    }
+    FCurrentQVLayout->SaveQVWork(graphic, false);
+    if (FPropsPanel)
+        FPropsPanel->RefreshPropsTree();
 }
 
 bool TGRF_MAIN::QuickView_COMLayoutNeeded(const QString& comParam)

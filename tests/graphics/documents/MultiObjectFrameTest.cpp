@@ -6,11 +6,17 @@
 #include "database/model/TW_Databases.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MObjectFrameElevation.h"
 #include "graphics/documents/document/TW_MObjectFrameParams.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/quickview/TW_GraphicQVClass.h"
+#include "graphics/documents/quickview/TW_GraphicQVClasses.h"
+#include "graphics/documents/quickview/TW_QVC_MFrameStartElevation.h"
+#include "graphics/documents/quickview/TW_QVC_ScaleParamsVerScale.h"
+#include "graphics/documents/quickview/TW_QVConfigs.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_LoadedBorlexObjects.h"
@@ -38,6 +44,13 @@ class TTestFrameElement : public TWClass_GraphicElementar
 public:
     std::vector<int32_t> UsedObjects;
     bool FailStore = false;
+    // Run-time: how often the element was calculated.
+    int Calculated = 0;
+    void CalcDraw(TWO_DeviceContext& calcDC) override
+    {
+        ++Calculated;
+        TWClass_GraphicElementar::CalcDraw(calcDC);
+    }
     void MFrameGetUsedObjects(std::vector<int32_t>& objectNumbers) override
     {
         objectNumbers.insert(objectNumbers.end(), UsedObjects.begin(), UsedObjects.end());
@@ -232,6 +245,115 @@ TEST(MultiObjectFrame, ALayoutIsStoredWithoutObjects)
         dynamic_cast<const TWClass_MObjectFrame*>(kept->GraphicObjects()->CollectionItemClass(0));
     ASSERT_NE(keptFrame, nullptr);
     EXPECT_EQ(keptFrame->DATA_ObjectCount(), 3);
+}
+
+// ---- The start-elevation quick setting
+
+TEST(MultiObjectFrameQuickView, TheStartElevationSettingIsAStoredSelectorOfItsOwn)
+{
+    auto setting = TW_Borlex::CreateRoot<TWClass_QVC_MFrameStartElevation>();
+    EXPECT_EQ(&TW_ClassRegistry::Current().BorlexClassOrBase(913),
+              &TWClass_QVC_MFrameStartElevation::StaticClass());
+    EXPECT_EQ(setting->StartElevation(), 0);
+    EXPECT_EQ(setting->GetUserClassName(), LocalizedString(4241));
+    EXPECT_EQ(setting->ClassImageIndex(), 199);
+    EXPECT_EQ(setting->ClassChangeMsg(), 203);
+    EXPECT_EQ(setting->StateIndex, -1) << "no tree-list state of its own";
+
+    for (const double value : {-123.45, 0.0, 12.5, 99999.99}) {
+        setting->SetStartElevation(value);
+        auto reloaded = TW_Borlex::CreateRoot<TWClass_QVC_MFrameStartElevation>();
+        reloaded->LoadFromBytes(setting->SaveToBytes());
+        EXPECT_EQ(reloaded->StartElevation(), value);
+        EXPECT_TRUE(reloaded->Compare_ClassIdenticalWith(setting.get())) << value;
+    }
+}
+
+TEST(MultiObjectFrameQuickView, OnlyAFrameAlignedToAUsersStartElevationHandlesTheSetting)
+{
+    const struct
+    {
+        bool Align;
+        bool User;
+        bool Handled;
+    } cases[] = {
+        {false, false, false},
+        {true, false, false},
+        {false, true, false},
+        {true, true, true},
+    };
+    for (const auto& c : cases) {
+        auto graphic = TW_FakeGraphic::Create();
+        auto* frame = graphic->Add(NewFrame());
+        frame->FrameElevation()->SetAlignElevation(c.Align);
+        frame->FrameElevation()->SetUserStartElevation(c.User);
+        frame->FrameElevation()->SetStartElevation(120.5);
+        auto setting = TW_Borlex::CreateRoot<TWClass_QVC_MFrameStartElevation>();
+        EXPECT_EQ(frame->QView_IAmQVClassHandler(setting.get()), c.Handled ? frame : nullptr)
+            << c.Align << c.User;
+
+        EXPECT_EQ(frame->QView_PrepareConfigClass(setting.get()), c.Handled);
+        EXPECT_EQ(setting->StartElevation(), c.Handled ? 120.5 : 0.0);
+
+        setting->SetStartElevation(88.25);
+        frame->QView_DoPropChange(setting.get(), 203);
+        EXPECT_EQ(frame->FrameElevation()->StartElevation(), c.Handled ? 88.25 : 120.5);
+        double aligned = 0;
+        EXPECT_EQ(frame->DATA_FrameElevation(aligned), c.Handled);
+        if (c.Handled) {
+            EXPECT_EQ(aligned, 88.25) << "the elements align to the new start";
+        }
+    }
+    // Other settings are not the start elevation's: a frame without depth elements takes no
+    // vertical scale, nor anything that is no setting.
+    auto graphic = TW_FakeGraphic::Create();
+    auto* frame = graphic->Add(NewFrame());
+    frame->FrameElevation()->SetAlignElevation(true);
+    frame->FrameElevation()->SetUserStartElevation(true);
+    auto vertical = TW_Borlex::CreateRoot<TWClass_QVC_ScaleParamsVerScale>();
+    EXPECT_EQ(frame->QView_IAmQVClassHandler(vertical.get()), nullptr);
+    EXPECT_EQ(frame->QView_IAmQVClassHandler(nullptr), nullptr);
+    EXPECT_EQ(frame->QView_IAmQVClassHandler(frame->FrameElevation()), nullptr);
+    EXPECT_FALSE(frame->QView_PrepareConfigClass(nullptr));
+    EXPECT_NO_THROW(frame->QView_DoPropChange(nullptr, 203));
+}
+
+TEST(MultiObjectFrameQuickView, TheLayoutsQuickViewFillsTheSettingFromTheFrameAndHandsAChangeBack)
+{
+    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    layout->SetIsLayout(true);
+    auto* frame = layout->GraphicObjects()->AddClassToCollection<TWClass_MObjectFrame>();
+    frame->FrameElevation()->SetAlignElevation(true);
+    frame->FrameElevation()->SetUserStartElevation(true);
+    frame->FrameElevation()->SetStartElevation(310.75);
+    layout->QVClasses()->AddQVClass(TWClass_QVC_MFrameStartElevation::ClassNumber);
+
+    // The offered class survives the layout's stream.
+    auto reloaded = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    reloaded->LoadFromBytes(layout->SaveToBytes());
+    ASSERT_EQ(reloaded->QVClasses()->Count(), 1);
+    EXPECT_EQ(reloaded->QVClasses()->QVClass(0)->QVClassID(), 913);
+
+    // An element of the frame (a class of this test only: the stream above does not know it).
+    auto* element = frame->Add(TW_Borlex::CreateRoot<TTestFrameElement>());
+    layout->QView_RefreshClasses();
+    TWClass_QVConfigs* live = layout->QVLiveSelectors();
+    ASSERT_EQ(live->Count(), 1);
+    auto* setting = dynamic_cast<TWClass_QVC_MFrameStartElevation*>(live->Selector(0));
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(setting->StartElevation(), 310.75);
+    EXPECT_EQ(layout->QView_GetQVClassHandler(*setting), frame);
+
+    setting->SetStartElevation(-4.5);
+    const int calculated = element->Calculated;
+    layout->QView_DoPropChange(*setting, setting->ClassChangeMsg());
+    EXPECT_EQ(frame->FrameElevation()->StartElevation(), -4.5);
+    EXPECT_GT(element->Calculated, calculated) << "the frame's elements are calculated again";
+
+    // A frame on the automatic start offers no setting: the quick view drops it.
+    frame->FrameElevation()->SetUserStartElevation(false);
+    layout->QView_RefreshClasses();
+    EXPECT_EQ(live->Count(), 0);
 }
 
 // Three boreholes of P00001 with the ground levels 45.30, 44.10 and 47.80 m in the database "One".

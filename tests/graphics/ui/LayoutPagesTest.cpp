@@ -15,6 +15,7 @@
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/quickview/TW_GraphicQVConfig.h"
+#include "graphics/documents/quickview/TW_QVC_MFrameStartElevation.h"
 #include "graphics/documents/document/TW_MultiSelectedObjects.h"
 #include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphics/documents/ui/TWFRM_ComplexGroupPos.h"
@@ -40,6 +41,7 @@
 #include "graphics/documents/ui/TWFRM_GraphicLayoutOverviewConfig.h"
 #include "graphics/documents/ui/TWFRM_GraphicSelector.h"
 #include "graphics/documents/ui/TWFRM_MObjectFrameElevation.h"
+#include "graphics/documents/ui/TWFRM_QVC_MFrameStartElevation.h"
 #include "graphics/documents/ui/TWFRM_PageParams.h"
 #include "graphics/documents/ui/TWFRM_UserClassName.h"
 #include "graphics/documents/ui/TWFRM_LayoutList.h"
@@ -108,6 +110,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QTest>
@@ -1906,6 +1909,83 @@ TEST(LayoutPagesObjectFrames, TheStartElevationIsEnteredOnlyWhileAlignedToAUsers
     EXPECT_FALSE(elevation->UserStartElevation());
     EXPECT_FALSE(frame->EDStart()->isEnabled());
     EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{276});
+}
+
+TEST(LayoutPagesObjectFrames, TheStartElevationQuickSettingTakesTheTypedNumberAndReportsARecalculation)
+{
+    const TGermanLocale german;
+    auto setting = TW_Borlex::CreateRoot<TWClass_QVC_MFrameStartElevation>();
+    setting->SetStartElevation(100);
+    RegisterFrameClasses();
+    EXPECT_EQ(FrameClassRegistry().FindClass(setting.get(), nullptr),
+              &FrameClassOf<TWFRM_QVC_MFrameStartElevation>());
+    TPropertyFrameHost host;
+    auto* frame = OpenedPage<TWFRM_QVC_MFrameStartElevation>(host, setting.get(), *setting);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->LBStart()->text(), LocalizedStringColon(4181));
+    EXPECT_EQ(frame->EDStart()->Text(), u"100,00"_s);
+    EXPECT_TRUE(frame->EDStart()->isEnabled());
+    EXPECT_FALSE(frame->EDStart()->toolTip().isEmpty());
+    auto* unit = frame->findChild<QLabel*>(u"LNM"_s);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->text(), u"m"_s);
+    EXPECT_TRUE(CodesOf(host).empty()) << "loading reports nothing";
+
+    // Cancelled: nothing changes.
+    WhenShown<TWRF_EditReal>([](TWRF_EditReal& dialog) {
+        Type(dialog.EDReal()->Editor(), u"99"_s);
+        QTest::keyClick(dialog.EDReal()->Editor(), Qt::Key_Escape);
+    });
+    frame->EnterStartElevation();
+    QApplication::processEvents();
+    EXPECT_EQ(setting->StartElevation(), 100);
+    EXPECT_TRUE(CodesOf(host).empty());
+
+    // Text that is no number is refused at the field and the dialog stays open; leaving it then
+    // keeps the old value.
+    for (const char16_t* typed : {u"abc", u"1e400", u"NaN"}) {
+        TMessageDialogRecorder messages;
+        bool stayedOpen = false;
+        QPoint underTheField;
+        WhenShown<TWRF_EditReal>([&messages, &stayedOpen, &underTheField, typed](TWRF_EditReal& dialog) {
+            Type(dialog.EDReal()->Editor(), QString::fromUtf16(typed));
+            QTest::keyClick(dialog.EDReal()->Editor(), Qt::Key_Return);
+            stayedOpen = dialog.isVisible();
+            underTheField = dialog.EDReal()->mapToGlobal(QPoint(0, dialog.EDReal()->height()));
+            QTest::keyClick(dialog.EDReal()->Editor(), Qt::Key_Escape);
+        });
+        frame->EnterStartElevation();
+        QApplication::processEvents();
+        const std::string what = QString::fromUtf16(typed).toStdString();
+        EXPECT_TRUE(stayedOpen) << what;
+        ASSERT_EQ(messages.Requests.size(), 1u) << what;
+        EXPECT_EQ(messages.Requests[0].Text.simplified(), LocalizedString(6064).simplified()) << what;
+        EXPECT_EQ(messages.Requests[0].Point, underTheField) << what << ": the message stands at the field";
+        EXPECT_EQ(setting->StartElevation(), 100) << what;
+        EXPECT_EQ(frame->EDStart()->Text(), u"100,00"_s) << what;
+        EXPECT_TRUE(CodesOf(host).empty()) << what;
+    }
+
+    // A German user's decimal comma: 12,5 is 12.5 m, never 125; entering the field opens the
+    // dialog as a click does.
+    WhenShown<TWRF_EditReal>([](TWRF_EditReal& dialog) {
+        EXPECT_EQ(dialog.EDReal()->Text(), u"100,00"_s);
+        Type(dialog.EDReal()->Editor(), u"12,5"_s);
+        QTest::keyClick(dialog.EDReal()->Editor(), Qt::Key_Return);
+    });
+    QApplication::setActiveWindow(frame->window());
+    frame->EDStart()->Editor()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(setting->StartElevation(), 12.5);
+    EXPECT_EQ(frame->EDStart()->Text(), u"12,50"_s);
+    EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{203});
+
+    // The help picture shows 0 without touching the setting.
+    host.Notes.clear();
+    frame->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(frame->EDStart()->Text(), u"0,00"_s);
+    EXPECT_EQ(setting->StartElevation(), 12.5);
+    EXPECT_TRUE(CodesOf(host).empty());
 }
 
 TEST(LayoutPagesObjectFrames, AnElementsObjectNumberCountsOnlyInAMultiObjectFrameAndItsQueryIsTheLastBracket)

@@ -10,6 +10,7 @@
 #include "graphics/documents/document/TW_MObjectFrameParams.h"
 #include "graphics/documents/document/TW_MObjectFrameProperties.h"
 #include "graphics/documents/document/TW_ObjectFrameLinkOptions.h"
+#include "graphics/documents/quickview/TW_QVC_MFrameStartElevation.h"
 #include "graphics/elements/base/IBorlexGraphic.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -406,6 +407,41 @@ bool TWClass_MObjectFrame::CheckFrameElevationChange()
         return false;
     DATA_ObjectsChanged();
     return true;
+}
+
+TWClass_QVC_MFrameStartElevation* TWClass_MObjectFrame::StartElevationSetting(TW_Borlex* config) const
+{
+    auto* setting = dynamic_cast<TWClass_QVC_MFrameStartElevation*>(config);
+    const TWClass_MObjectFrameElevation* elevation = FrameElevation();
+    return setting && elevation && elevation->CanSetStartElevation() ? setting : nullptr;
+}
+
+TWClass_GraphicElementar* TWClass_MObjectFrame::QView_IAmQVClassHandler(TW_Borlex* config)
+{
+    if (TWClass_GraphicElementar* handler = TWClass_GraphicGroup::QView_IAmQVClassHandler(config))
+        return handler;
+    return StartElevationSetting(config) ? this : nullptr;
+}
+
+bool TWClass_MObjectFrame::QView_PrepareConfigClass(TW_Borlex* config)
+{
+    if (TWClass_GraphicGroup::QView_PrepareConfigClass(config))
+        return true;
+    TWClass_QVC_MFrameStartElevation* setting = StartElevationSetting(config);
+    if (!setting)
+        return false;
+    setting->SetStartElevation(FrameElevation()->StartElevation());
+    return true;
+}
+
+void TWClass_MObjectFrame::QView_DoPropChange(TW_Borlex* config, int32_t theAction)
+{
+    TWClass_GraphicGroup::QView_DoPropChange(config, theAction);
+    TWClass_QVC_MFrameStartElevation* setting = StartElevationSetting(config);
+    if (!setting)
+        return;
+    FrameElevation()->SetStartElevation(setting->StartElevation());
+    DATA_ObjectsChanged();
 }
 
 TWClass_Database* TWClass_MObjectFrame::DatabaseNamed(const QString& databaseName) const

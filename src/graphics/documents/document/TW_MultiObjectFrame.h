@@ -11,6 +11,7 @@
 class TWClass_MObjectFrameElevation;
 class TWClass_MObjectFrameParams;
 class TWClass_MObjectFrameProperties;
+class TWClass_QVC_MFrameStartElevation;
 class TWClass_WQResult;
 class TWClass_WQResultObject;
 
@@ -88,6 +89,13 @@ class TWClass_MObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFr
     void CalcDraw(TWO_DeviceContext& calcDC) override;
     const TW_MetaClass& GetPositionFrameClass() const override;
 
+    // --- Quick view -------------------------------------------------------------------------------
+    // Besides the group's vertical scale, the start elevation: handled only while the frame aligns
+    // its objects to a user-defined start elevation.
+    TWClass_GraphicElementar* QView_IAmQVClassHandler(TW_Borlex* config) override;
+    bool QView_PrepareConfigClass(TW_Borlex* config) override;
+    void QView_DoPropChange(TW_Borlex* config, int32_t theAction) override;
+
     // --- IBorlexObjectFrame -----------------------------------------------------------------------
     TPJO_Database* DATA_PJODatabase() const override;
     TWClass_Database* DATA_Database() const override;
@@ -150,6 +158,8 @@ private:
         TW_Borlex::ItemList FProjects;
     };
     TWClass_Database* DatabaseNamed(const QString& databaseName) const;
+    // The start-elevation setting of the quick view when the frame may take it; none.
+    TWClass_QVC_MFrameStartElevation* StartElevationSetting(TW_Borlex* config) const;
     void ClearFrameQueries(bool clearParams);
     void UnloadFrameData();
 

@@ -3,6 +3,7 @@
 #include "foundation/graphics/TW_Font.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MObjectFrameElevation.h"
+#include "graphics/documents/quickview/TW_QVC_MFrameStartElevation.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_GraphicUnitSystems.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
@@ -18,6 +19,7 @@
 #include "graphics/documents/ui/TWFRM_Layers.h"
 #include "graphics/documents/ui/TWFRM_Legend.h"
 #include "graphics/documents/ui/TWFRM_MObjectFrameElevation.h"
+#include "graphics/documents/ui/TWFRM_QVC_MFrameStartElevation.h"
 #include "graphics/documents/ui/TWFRM_PageParams.h"
 #include "graphics/documents/ui/TWFRM_UserClassName.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
@@ -201,6 +203,7 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_GraphicSelector, TWFRM_GraphicSelector>();
     registry.RegisterClass<TWClass_PageParams, TWFRM_PageParams>();
     registry.RegisterClass<TWClass_MObjectFrameElevation, TWFRM_MObjectFrameElevation>();
+    registry.RegisterClass<TWClass_QVC_MFrameStartElevation, TWFRM_QVC_MFrameStartElevation>();
     registry.RegisterClass<TWClass_MObjectFrameParams, TWFRM_MObjectFrameParams>();
     registry.RegisterClass<TWClass_SObjectFrameParams, TWFRM_SObjectFrame>();
     registry.RegisterClass<TWFrame_GraphicReadOnly, TWFRM_HintGraphicReadOnly>();

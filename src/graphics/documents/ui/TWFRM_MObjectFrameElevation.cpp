@@ -28,6 +28,24 @@ constexpr uint16_t ChangeObjects = 276;
 
 } // namespace TWFRMMObjectFrameElevationDetail
 
+void SetupStartElevationEdit(TBorlexSpinEdit& edit)
+{
+    using namespace TWFRMMObjectFrameElevationDetail;
+    edit.SetSpinValueType(vtFloat);
+    edit.SetFloatDecimals(2);
+    edit.SetIncrement(Step);
+    edit.SetMinValue(-Limit);
+    edit.SetMaxValue(Limit);
+    edit.setReadOnly(true);
+}
+
+bool EnterStartElevationValue(const TBorlexSpinEdit& edit, double& value)
+{
+    using namespace TWFRMMObjectFrameElevationDetail;
+    return EditRealDialog(value, LocalizedStringColon(TextStartElevation), u"[m] :"_s,
+                          edit.mapToGlobal(QPoint(0, 0)), Step, 2, Limit, -Limit);
+}
+
 TWFRM_MObjectFrameElevation::TWFRM_MObjectFrameElevation(QWidget* owner) : TW3PropertyFrame(owner)
 {
     using namespace TWFRMMObjectFrameElevationDetail;
@@ -58,15 +76,9 @@ TWFRM_MObjectFrameElevation::TWFRM_MObjectFrameElevation(QWidget* owner) : TW3Pr
     FEDStart = new TBorlexSpinEdit(panel);
     FEDStart->setObjectName(u"EDStart"_s);
     FEDStart->setGeometry(30, 90, 120, 22);
-    FEDStart->SetSpinValueType(vtFloat);
-    FEDStart->SetFloatDecimals(2);
-    FEDStart->SetIncrement(Step);
-    FEDStart->SetMinValue(-Limit);
-    FEDStart->SetMaxValue(Limit);
+    SetupStartElevationEdit(*FEDStart);
     // Offered disabled until the alignment and the user-defined start are chosen: the hint says so.
     FEDStart->setToolTip(LocalizedString(TextStartHint));
-    // Never typed into: entering opens the number dialog.
-    FEDStart->setReadOnly(true);
     FEDStart->installEventFilter(this);
     FEDStart->Editor()->installEventFilter(this);
     SetControlIdent(FEDStart, TWClass_MObjectFrameElevation::PropStartElevation);
@@ -136,8 +148,7 @@ void TWFRM_MObjectFrameElevation::EnterStartElevation()
         return;
     FInDialog = true;
     double value = elevation->StartElevation();
-    const bool confirmed = EditRealDialog(value, LocalizedStringColon(TextStartElevation), u"[m] :"_s,
-                                          FEDStart->mapToGlobal(QPoint(0, 0)), Step, 2, Limit, -Limit);
+    const bool confirmed = EnterStartElevationValue(*FEDStart, value);
     FInDialog = false;
     if (confirmed) {
         elevation->SetStartElevation(value);
@@ -162,15 +173,16 @@ void TWFRM_MObjectFrameElevation::SetHelpCtrlClassMode(bool helpCtrlClassMode)
 
 bool TWFRM_MObjectFrameElevation::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FLBAlign && event->type() == QEvent::MouseButtonRelease && FCBAlignElevation->isEnabled() &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == FLBAlign && event->type() == QEvent::MouseButtonRelease &&
+        FCBAlignElevation->isEnabled() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // The label is the check box's caption.
         FCBAlignElevation->toggle();
         return true;
     }
-    if ((watched == FEDStart || watched == FEDStart->Editor()) && event->type() == QEvent::FocusIn && !InSetup() && !FInDialog &&
-        Elevation() && !ShowDisabled())
+    if ((watched == FEDStart || watched == FEDStart->Editor()) && event->type() == QEvent::FocusIn &&
+        !InSetup() && !FInDialog && Elevation() && !ShowDisabled())
         // Opened after the focus change has ended: the dialog takes the focus itself.
-        QMetaObject::invokeMethod(this, [this] { EnterStartElevation(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { EnterStartElevation(); }, Qt::QueuedConnection);
     return TW3PropertyFrame::eventFilter(watched, event);
 }

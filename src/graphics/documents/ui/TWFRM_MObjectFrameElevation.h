@@ -44,3 +44,9 @@ private:
     TBorlexLabel* FLNM = nullptr;
     bool FInDialog = false;
 };
+
+// The start-elevation field of the elevation pages: metres with 2 decimals, never typed into (its
+// page opens the number dialog when it is entered).
+void SetupStartElevationEdit(TBorlexSpinEdit& edit);
+// The number dialog on a start elevation, at the field's place; true with the new value on OK.
+bool EnterStartElevationValue(const TBorlexSpinEdit& edit, double& value);
