@@ -123,7 +123,7 @@ TEST(LayoutInputDialogs, LengthsBelowOneImposeNoLimitAndARequiredTextStaysOpen)
     EXPECT_EQ(text, u"old"_s);
 }
 
-TEST(LayoutInputDialogs, ARealNumberIsTypedWithTheUsersSeparatorAndClampedOnlyWithinALimit)
+TEST(LayoutInputDialogs, ARealNumberIsTypedWithTheUsersSeparatorAndRefusedOutsideItsRange)
 {
     TWFormatSettings settings;
     settings.DecimalSeparator = u',';
@@ -133,27 +133,42 @@ TEST(LayoutInputDialogs, ARealNumberIsTypedWithTheUsersSeparatorAndClampedOnlyWi
         const char16_t* Typed;
         double Minimum;
         double Maximum;
-        double Expected;
+        double Expected; // the old value 2 where the number is refused
+        bool Refused;
     };
     const TCase cases[] = {
-        {u"4,5", 0.1, 10000, 4.5},
-        {u"4.5", 0.1, 10000, 4.5}, // the point is typed as the separator
-        {u"123456", 0, 0, 123456}, // no range: not clamped
-        {u"-3", 0, 0, -3},
-        {u"20000", 0.1, 10000, 10000},
-        {u"0", 0.1, 10000, 0.1},
+        {u"4,5", 0.1, 10000, 4.5, false},
+        {u"4.5", 0.1, 10000, 4.5, false}, // the point is typed as the separator
+        {u"123456", 0, 0, 123456, false}, // no range: any number
+        {u"-3", 0, 0, -3, false},
+        {u"10000", 0.1, 10000, 10000, false},
+        {u"20000", 0.1, 10000, 2, true}, // never changed into the bound
+        {u"0", 0.1, 10000, 2, true},
     };
     for (const TCase& c : cases) {
+        const std::string what = QString::fromUtf16(c.Typed).toStdString();
         double value = 2;
-        OnPopUp<TWRF_EditReal>([&c](TWRF_EditReal& dialog) {
+        TMessageDialogRecorder messages;
+        bool stayedOpen = false;
+        OnPopUp<TWRF_EditReal>([&c, &stayedOpen](TWRF_EditReal& dialog) {
             EXPECT_EQ(dialog.Label()->text(), u"Distance"_s);
             EXPECT_EQ(dialog.LB2()->text(), u"[m] :"_s);
             TypeKeys(dialog.EDReal(), QString::fromUtf16(c.Typed));
             QTest::keyClick(dialog.EDReal(), Qt::Key_Return);
+            stayedOpen = dialog.isVisible();
+            if (stayedOpen)
+                QTest::keyClick(dialog.EDReal(), Qt::Key_Escape);
         });
-        EXPECT_TRUE(EditRealDialog(value, u"Distance"_s, u"[m] :"_s, PopUpPoint, 1.0, 2, c.Maximum, c.Minimum))
-            << QString::fromUtf16(c.Typed).toStdString();
-        EXPECT_DOUBLE_EQ(value, c.Expected) << QString::fromUtf16(c.Typed).toStdString();
+        const bool accepted =
+            EditRealDialog(value, u"Distance"_s, u"[m] :"_s, PopUpPoint, 1.0, 2, c.Maximum, c.Minimum);
+        EXPECT_EQ(accepted, !c.Refused) << what;
+        EXPECT_EQ(stayedOpen, c.Refused) << what;
+        EXPECT_DOUBLE_EQ(value, c.Expected) << what;
+        ASSERT_EQ(messages.Requests.size(), c.Refused ? 1u : 0u) << what;
+        if (c.Refused) {
+            EXPECT_TRUE(messages.Requests[0].Text.contains(u"10000"_s)) << what << ": "
+                                                                          << messages.Requests[0].Text.toStdString();
+        }
     }
     double value = 2;
     OnPopUp<TWRF_EditReal>([](TWRF_EditReal& dialog) {

@@ -340,32 +340,43 @@ struct TFactorCase
 {
     const char* Typed;
     double Stored;
+    bool Refused; // outside the factor's range: the field says why, the old factor stays
 };
 
 class ScaleFactorBounds : public ::testing::TestWithParam<TFactorCase>
 {
 };
 
-TEST_P(ScaleFactorBounds, TheFactorKeepsItsBounds)
+TEST_P(ScaleFactorBounds, TheFactorIsRefusedOutsideItsBounds)
 {
     const TFactorCase& c = GetParam();
     TLogPages pages;
     TWClass_ScaleParams* scale = pages.Frame->Scale();
+    const double before = scale->ScaleFactor();
     TLogTablePage* page = pages.Open(scale);
     ASSERT_NE(page, nullptr);
-    OnPopUp<TWRF_EditReal>([&c](TWRF_EditReal& popup) {
+    TMessageDialogRecorder messages;
+    bool stayedOpen = false;
+    OnPopUp<TWRF_EditReal>([&c, &stayedOpen](TWRF_EditReal& popup) {
         EXPECT_EQ(popup.Label()->text(), LocalizedString(4617));
         TypeKeysInto(popup.EDReal(), QString::fromLatin1(c.Typed), false);
         QTest::keyClick(&popup, Qt::Key_Return);
+        stayedOpen = popup.isVisible();
+        if (stayedOpen)
+            QTest::keyClick(&popup, Qt::Key_Escape);
     });
     ClickField(ControlOf<QWidget>(page, "EDFactor"));
-    EXPECT_DOUBLE_EQ(scale->ScaleFactor(), c.Stored);
-    EXPECT_EQ(pages.Codes(), (std::vector<uint16_t>{207}));
+    EXPECT_EQ(stayedOpen, c.Refused);
+    EXPECT_EQ(messages.Requests.size(), c.Refused ? 1u : 0u);
+    EXPECT_DOUBLE_EQ(scale->ScaleFactor(), c.Refused ? before : c.Stored);
+    EXPECT_EQ(pages.Codes(), c.Refused ? std::vector<uint16_t>{} : std::vector<uint16_t>{207});
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, ScaleFactorBounds,
-                         ::testing::Values(TFactorCase{"0", 0.00001}, TFactorCase{"0.000001", 0.00001},
-                                           TFactorCase{"2,5", 2.5}, TFactorCase{"99999999", 10000000}));
+                         ::testing::Values(TFactorCase{"0", 0, true}, TFactorCase{"0.000001", 0, true},
+                                           TFactorCase{"2,5", 2.5, false},
+                                           TFactorCase{"10000000", 10000000, false},
+                                           TFactorCase{"99999999", 0, true}));
 
 struct TScaleStepCase
 {

@@ -37,6 +37,9 @@ TWRF_EditReal::TWRF_EditReal(double value, const QString& label, const QString& 
     FEDReal->SetSpinValueType(vtFloat);
     FEDReal->Editor()->setMaxLength(10);
     FEDReal->SetFloatDecimals(uint8_t(std::clamp(decimals, 0, 18)));
+    FMinimum = std::min(minimum, maximum);
+    FMaximum = std::max(minimum, maximum);
+    FDecimals = std::clamp(decimals, 0, 18);
     FEDReal->SetMinValue(minimum);
     FEDReal->SetMaxValue(maximum);
     FEDReal->SetIncrement(increment);
@@ -51,6 +54,13 @@ void TWRF_EditReal::ConfirmInput()
 {
     if (!FEDReal->HasValidText()) {
         RefuseEditValueAt(FEDReal, LocalizedString(TWRFEditRealDetail::TextNoRealNumber));
+        FEDReal->setFocus();
+        return;
+    }
+    // A number outside the range is refused as typed, never changed into a bound.
+    if (!FEDReal->IsEmpty() && FMinimum != FMaximum &&
+        (FEDReal->Value() < FMinimum || FEDReal->Value() > FMaximum)) {
+        RefuseEditValueAt(FEDReal, OutOfRangeMessage(FMinimum, FMaximum, FDecimals));
         FEDReal->setFocus();
         return;
     }

@@ -16,15 +16,19 @@ public:
     QLabel* LB2() const { return FLB2; }
 
 protected:
-    // A text that is no number keeps the dialog open; the field says why.
+    // A text that is no number, or a number outside the range, keeps the dialog open; the field
+    // says why.
     void ConfirmInput() override;
 
 private:
     TBorlexSpinEdit* FEDReal = nullptr;
     QLabel* FLB2 = nullptr;
+    double FMinimum = 0;
+    double FMaximum = 0;
+    int FDecimals = 0;
 };
 
-// True whenever OK was chosen; the value is then the typed one clamped to minimum..maximum (no
-// clamping when both are 0).
+// True whenever OK was chosen; the value is then the typed one, within minimum..maximum (any value
+// when both are 0): a number outside is refused at the field and the dialog stays open.
 bool EditRealDialog(double& value, const QString& label, const QString& unitLabel, const QPoint& screenPoint,
                     double increment, int decimals, double maximum, double minimum);
