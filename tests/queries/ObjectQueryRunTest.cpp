@@ -112,7 +112,8 @@ TEST_P(ObjectQueryRun, TheAllObjectsQueryTakesRowsOfManyProjectsInNameOrder)
     EXPECT_EQ(query->RecCnt, 8);
     EXPECT_EQ(query->FirstSingleQuery()->RecCnt, 9);
     // The objects are found again by project and number.
-    const TWClass_WQResultObject* found = query->QueryResult()->Objects()->FindLocationObject(u"PRJ004"_s, 1234);
+    const TWClass_WQResultObject* found =
+        query->QueryResult()->Objects()->FindLocationObject(u"PRJ004"_s, 1234);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->VisName(), u"B15"_s);
     EXPECT_EQ(found->LocationID(), 1234);

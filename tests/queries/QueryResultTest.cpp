@@ -43,8 +43,8 @@ TEST(QueryResult, ALocationsIdentHoldsItsNumberInFourDigitsOrAsManyAsItHas)
         int32_t Number;
         const char16_t* Ident;
     } cases[] = {
-        {0, u"PRJ0010000???000"},     {7, u"PRJ0010007???000"},    {42, u"PRJ0010042???000"},
-        {999, u"PRJ0010999???000"},   {9999, u"PRJ0019999???000"}, {10000, u"PRJ00110000???000"},
+        {0, u"PRJ0010000???000"},        {7, u"PRJ0010007???000"},    {42, u"PRJ0010042???000"},
+        {999, u"PRJ0010999???000"},      {9999, u"PRJ0019999???000"}, {10000, u"PRJ00110000???000"},
         {123456, u"PRJ001123456???000"}, {-1, u"PRJ00100-1???000"},
     };
     auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();

@@ -24,7 +24,6 @@
 #include "querymodel/TW_WQVisual.h"
 #include "querymodel/TW_WQVisuals.h"
 #include "querymodel/TW_WQWhere.h"
-#include "sql/TWDO_DF_ReadCommandSet.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
@@ -36,6 +35,7 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
 
 #include <QSet>
 
@@ -437,8 +437,8 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
     const int keyColumns = resultType == wqqrt_mes || projectParams ? 1 : 2;
     // Without units to convert, rows to filter afterwards or a macro to name them, the rows become
     // objects as they are read, with no table of them in between.
-    const bool direct = unitSystem.isEmpty() && !single.Where()->UseExtendedSyntax() &&
-                        single.VisualMacro().isEmpty();
+    const bool direct =
+        unitSystem.isEmpty() && !single.Where()->UseExtendedSyntax() && single.VisualMacro().isEmpty();
     const QString fixedProject = projectParams ? projectParams->PrjID() : QString();
     const TVisualNamer namer(single, keyColumns);
     std::vector<TRowObject> rows;
