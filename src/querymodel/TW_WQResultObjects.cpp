@@ -3,15 +3,31 @@
 #include "foundation/model/TCollectionOptions.h"
 #include "querymodel/TW_WQResultObject.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_WQResultObjects, TW_Borlex)
 
 namespace TWWQResultObjectsDetail {
 
-QString LocationKey(const QString& projectID, int32_t locationID)
+// The project id and the number in four digits (more where it has more), followed by the suffix.
+QString LocationKey(const QString& projectID, int32_t locationID, QLatin1StringView suffix = {})
 {
-    return projectID + QString::number(locationID).rightJustified(4, u'0');
+    if (locationID < 0 || locationID > 9999)
+        return projectID + QString::number(locationID).rightJustified(4, u'0') + suffix;
+    // One allocation, the characters written in place: a query makes this for every object it finds.
+    QString key(projectID.size() + 4 + suffix.size(), Qt::Uninitialized);
+    QChar* out = key.data();
+    out = std::copy(projectID.cbegin(), projectID.cend(), out);
+    *out++ = QChar(u'0' + locationID / 1000);
+    *out++ = QChar(u'0' + locationID / 100 % 10);
+    *out++ = QChar(u'0' + locationID / 10 % 10);
+    *out++ = QChar(u'0' + locationID % 10);
+    for (const char c : suffix)
+        *out++ = QLatin1Char(c);
+    return key;
 }
 
 } // namespace TWWQResultObjectsDetail
@@ -35,7 +51,12 @@ void TWClass_WQResultObjects::GetCollectionClassInfo(TCollectionOptions& options
 
 TWClass_WQResultObject* TWClass_WQResultObjects::Item(qsizetype index) const
 {
-    return dynamic_cast<TWClass_WQResultObject*>(At(index));
+    TW_Object* item = At(index);
+    // An item of the result object's own class, as nearly all are, is taken without a search of
+    // the class tree: a fill of the object tree takes every item of large results.
+    if (item && typeid(*item) == typeid(TWClass_WQResultObject))
+        return static_cast<TWClass_WQResultObject*>(item);
+    return dynamic_cast<TWClass_WQResultObject*>(item);
 }
 
 QString TWClass_WQResultObjects::ObjectKey(TWQResultObjectType type, const QString& ident)
@@ -111,7 +132,7 @@ TWClass_WQResultObject* TWClass_WQResultObjects::FindMesPointObject(const QStrin
 TWClass_WQResultObject* TWClass_WQResultObjects::AddLocationObject(const QString& projectID,
                                                                    int32_t locationID, const QString& name)
 {
-    return AddLocationObject(LocationKey(projectID, locationID) + u"???000"_s, name);
+    return AddLocationObject(LocationKey(projectID, locationID, "???000"_L1), name);
 }
 
 TWClass_WQResultObject* TWClass_WQResultObjects::AddLocationObject(const QString& ident, const QString& name)

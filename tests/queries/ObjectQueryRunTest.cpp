@@ -10,6 +10,7 @@
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
 #include "querymodel/TW_WQSingleQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQTables.h"
@@ -78,6 +79,44 @@ TEST_P(ObjectQueryRun, TheAllObjectsQueryListsTheVisibleProjectOnly)
     AddBorehole(u"PRJ001"_s, 4, u"B4"_s, u"b4"_s, u"1"_s);
     RunQuery(Database(), *query);
     EXPECT_EQ(query->ObjectCount(), 3);
+}
+
+TEST_P(ObjectQueryRun, TheAllObjectsQueryTakesRowsOfManyProjectsInNameOrder)
+{
+    BORLEX_OPEN_QUERY_DATABASE();
+    AddStandardBoreholes();
+    // Names sorted across the projects, so that rows of one project come apart; numbers of one to
+    // four digits; one object without a name.
+    AddBorehole(u"PRJ003"_s, 7, u"A7"_s, QString(), u"1"_s);
+    AddBorehole(u"PRJ004"_s, 1234, u"B15"_s, QString(), u"1"_s);
+    AddBorehole(u"PRJ003"_s, 9999, u"B25"_s, QString(), u"1"_s);
+    AddBorehole(u"PRJ004"_s, 2, u"C2"_s, QString(), u"1"_s);
+    AddBorehole(u"PRJ003"_s, 8, QString(), QString(), u"1"_s);
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->InitLocTypeQuery(QString(), Database().OneTableSetPrefix());
+    RunQuery(Database(), *query);
+    QStringList lines = ResultLines(*query);
+    // Where the database puts the object without a name differs; the rest keeps the name order.
+    const QString unnamed = Location(u"PRJ003"_s, 8, u"8"_s);
+    EXPECT_EQ(lines.removeAll(unnamed), 1);
+    EXPECT_EQ(lines, QStringList({Location(u"PRJ003"_s, 7, u"A7"_s), Location(u"PRJ001"_s, 1, u"B1"_s),
+                                  Location(u"PRJ004"_s, 1234, u"B15"_s), Location(u"PRJ001"_s, 2, u"B2"_s),
+                                  Location(u"PRJ003"_s, 9999, u"B25"_s), Location(u"PRJ001"_s, 3, u"B3"_s),
+                                  Location(u"PRJ004"_s, 2, u"C2"_s)}));
+    // One entry per project, in the order of the projects' first objects; the hidden one has none.
+    QStringList projects;
+    for (qsizetype i = 0; i < query->QueryResult()->ProjectCount(); ++i)
+        projects.append(query->QueryResult()->ProjectAt(i)->GetPVString(1));
+    projects.sort();
+    EXPECT_EQ(projects, QStringList({u"PRJ001"_s, u"PRJ003"_s, u"PRJ004"_s}));
+    EXPECT_EQ(query->RecCnt, 8);
+    EXPECT_EQ(query->FirstSingleQuery()->RecCnt, 9);
+    // The objects are found again by project and number.
+    const TWClass_WQResultObject* found =
+        query->QueryResult()->Objects()->FindLocationObject(u"PRJ004"_s, 1234);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->VisName(), u"B15"_s);
+    EXPECT_EQ(found->LocationID(), 1234);
 }
 
 TEST_P(ObjectQueryRun, AnObjectTypeQueryNamesItsObjectsByTheirLongName)

@@ -3,6 +3,7 @@
 
 #include "querymodel/TW_WQModelServices.h"
 #include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +34,28 @@ TEST(QueryResult, LocationsAreFoundAndListedByProjectAndNumber)
     QStringList names;
     result->Objects()->GetObjectIDs(ids, &names, u"bod"_s);
     EXPECT_EQ(names, (QStringList{u"PRJ0010007BOD001\tSample"_s}));
+}
+
+TEST(QueryResult, ALocationsIdentHoldsItsNumberInFourDigitsOrAsManyAsItHas)
+{
+    const struct
+    {
+        int32_t Number;
+        const char16_t* Ident;
+    } cases[] = {
+        {0, u"PRJ0010000???000"},        {7, u"PRJ0010007???000"},    {42, u"PRJ0010042???000"},
+        {999, u"PRJ0010999???000"},      {9999, u"PRJ0019999???000"}, {10000, u"PRJ00110000???000"},
+        {123456, u"PRJ001123456???000"}, {-1, u"PRJ00100-1???000"},
+    };
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    TWClass_WQResultObjects* objects = query->QueryResult()->Objects();
+    for (const auto& c : cases) {
+        const TWClass_WQResultObject* object = objects->AddLocationObject(u"PRJ001"_s, c.Number, u"N"_s);
+        EXPECT_EQ(object->ObjectIdent(), QString::fromUtf16(c.Ident)) << c.Number;
+    }
+    // An empty project id leaves the number in front.
+    EXPECT_EQ(objects->AddLocationObject(QString(), 5, u"N"_s)->ObjectIdent(), u"0005???000"_s);
+    EXPECT_EQ(objects->FindLocationObject(u"PRJ001"_s, 42)->ObjectIdent(), u"PRJ0010042???000"_s);
 }
 
 TEST(QueryResult, DeletingObjectsDropsTheirProjects)

@@ -38,6 +38,9 @@
 #include "shell/objectmanager/TWOM_CommandNode.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 using namespace Qt::StringLiterals;
 
 // Registered below TWOM_Elementar: the shared query-node base is no registered class.
@@ -161,9 +164,14 @@ TWOMDB_Object* TWOMDB_ObjectQuery::AddWOMDB_Object(TWClass_WQQuery& query,
     node->PWQ_TWObject = &resultObject;
     const QString ident = resultObject.ObjectIdent();
     // The objects of a project follow each other: they share the text of its id.
-    const auto* previous =
-        Count() > 1 ? dynamic_cast<const TWOMDB_Object*>(At(Count() - 2)->AsBorlex()) : nullptr;
-    if (previous && QStringView(ident).left(6) == previous->PrivPRJID)
+    const TW_Borlex* before = Count() > 1 ? At(Count() - 2)->AsBorlex() : nullptr;
+    // The node before is nearly always an object node itself: no search of the class tree then.
+    const auto* previous = before && typeid(*before) == typeid(TWOMDB_Object)
+                               ? static_cast<const TWOMDB_Object*>(before)
+                               : dynamic_cast<const TWOMDB_Object*>(before);
+    const QStringView project = QStringView(ident).left(6);
+    if (previous && project.size() == previous->PrivPRJID.size() &&
+        std::equal(project.begin(), project.end(), previous->PrivPRJID.cbegin()))
         node->PrivPRJID = previous->PrivPRJID;
     else
         node->PrivPRJID = ident.left(6);

@@ -35,10 +35,14 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
 
 #include <QSet>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +72,175 @@ int32_t LocationNumber(const QString& text)
     // A number column may come as "42.0".
     const double value = text.trimmed().toDouble(&ok);
     return ok ? static_cast<int32_t>(std::lround(value)) : 0;
+}
+
+// The values of one result row, from a table's record or straight from the read.
+class TRowValues
+{
+public:
+    virtual ~TRowValues() = default;
+    virtual qsizetype Count() const = 0;
+    // The text of column c; empty past the last column.
+    virtual QString Text(qsizetype c) const = 0;
+    virtual void AppendTo(QString& text, qsizetype c) const { text += Text(c); }
+    // The object number in column c.
+    virtual int32_t Number(qsizetype c) const { return LocationNumber(Text(c)); }
+};
+
+class TRecordRowValues final : public TRowValues
+{
+public:
+    TRecordRowValues(const TWClass_Table& table, const TWClass_Record& record)
+        : FColumns(table.TableStructure()->FieldDefs()->Count()), FRecord(record)
+    {
+    }
+    qsizetype Count() const override { return FColumns; }
+    QString Text(qsizetype c) const override { return FRecord.GetValue(c); }
+
+private:
+    qsizetype FColumns;
+    const TWClass_Record& FRecord;
+};
+
+// The values of a row as the read hands them out, valid during the read's call only.
+class TReadRowValues final : public TRowValues
+{
+public:
+    TReadRowValues(const TWDO_ReadValue* values, int32_t count) : FValues(values), FCount(count) {}
+    qsizetype Count() const override { return FCount; }
+    QString Text(qsizetype c) const override
+    {
+        return c >= 0 && c < FCount && !FValues[c].IsEmpty() ? FValues[c].ToString() : QString();
+    }
+    void AppendTo(QString& text, qsizetype c) const override
+    {
+        if (c < 0 || c >= FCount || FValues[c].IsEmpty())
+            return;
+        const TWDO_ReadValue& value = FValues[c];
+        if (value.Latin1)
+            text.append(QLatin1StringView(value.Latin1, value.Size));
+        else
+            text.append(QStringView(value.Utf16, value.Size));
+    }
+    int32_t Number(qsizetype c) const override
+    {
+        // Plain digits, as number columns come, are read in place.
+        if (c >= 0 && c < FCount && FValues[c].Size > 0 && FValues[c].Size <= 9) {
+            const TWDO_ReadValue& value = FValues[c];
+            int32_t number = 0;
+            bool digits = true;
+            for (qsizetype i = 0; digits && i < value.Size; ++i) {
+                const char16_t unit = value.Latin1 ? char16_t(uchar(value.Latin1[i])) : value.Utf16[i];
+                digits = unit >= u'0' && unit <= u'9';
+                number = number * 10 + (unit - u'0');
+            }
+            if (digits)
+                return number;
+        }
+        return LocationNumber(Text(c));
+    }
+
+private:
+    const TWDO_ReadValue* FValues;
+    int32_t FCount;
+};
+
+// The display name of rows of a single query without a macro: the view columns behind the key
+// columns, each followed by its view's extension; the last key column where that is empty.
+class TVisualNamer
+{
+public:
+    TVisualNamer(const TWClass_WQSingleQuery& single, int keyColumns)
+        : FUserSQL(single.QueryType() == wqsqt_UserSQL), FKeyColumns(keyColumns)
+    {
+        const TWClass_WQVisuals* visuals = single.Visuals();
+        for (qsizetype v = 0; visuals && v < visuals->Count(); ++v) {
+            const TWClass_WQVisual* visual = visuals->Item(v);
+            FExtensions.push_back(visual ? visual->ExtendText() : QString());
+        }
+    }
+
+    QString Name(const TRowValues& values) const
+    {
+        const qsizetype columns = values.Count();
+        const auto views = static_cast<qsizetype>(FExtensions.size());
+        const qsizetype last = FUserSQL ? columns : std::min(columns, FKeyColumns + views);
+        QString name;
+        // One view column, as most queries have: its text is the name, made once.
+        const bool oneColumn = last == FKeyColumns + 1;
+        if (oneColumn) {
+            name = values.Text(FKeyColumns);
+            if (views > 0)
+                name += FExtensions.front();
+        }
+        for (qsizetype c = FKeyColumns + 1; !oneColumn && c <= last; ++c) {
+            values.AppendTo(name, c - 1);
+            // A user's statement may select more columns than the query has view fields.
+            const qsizetype view = c - FKeyColumns - 1;
+            if (view < views)
+                name += FExtensions[size_t(view)];
+        }
+        if (name.isEmpty())
+            name = values.Text(FKeyColumns - 1);
+        return name;
+    }
+
+private:
+    bool FUserSQL;
+    qsizetype FKeyColumns;
+    std::vector<QString> FExtensions;
+};
+
+// One row of a result as it becomes an object.
+struct TRowObject
+{
+    QString Project;
+    // Measuring points only.
+    QString Invid;
+    int32_t Location = 0;
+    QString Name;
+};
+
+TRowObject RowObject(const TRowValues& values, TWQ_QueryResultType resultType, const QString& fixedProject,
+                     bool hasProject)
+{
+    TRowObject row;
+    if (resultType == wqqrt_mes) {
+        row.Invid = values.Text(0).left(16);
+        row.Project = row.Invid.left(6);
+        row.Location = LocationNumber(row.Invid.mid(6, 4));
+    } else if (hasProject) {
+        row.Project = fixedProject;
+        row.Location = values.Number(0);
+    } else {
+        row.Project = values.Text(0);
+        row.Location = values.Number(1);
+    }
+    return row;
+}
+
+// The rows of the statement handed to the reader as they are read, the table taking the columns'
+// structure only; the number of rows.
+int32_t ReadRowObjects(TPJO_Database& database, const TWDO_SQLStatement& statement, TWClass_Table& table,
+                       const std::function<void(const TRowValues&)>& reader)
+{
+    TWDO_DF_ReadCommandSet set;
+    TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
+    command.SQLCmd.SQLCmd = statement.Text;
+    command.BoundValues = statement.Values();
+    table.TableStructure()->FieldDefs()->AssignToDFTabDef(command.TabDef);
+    command.CommandOptions = TReadTableContentOption::rtcoo_ExpandStructure;
+    command.RecIDField = -1;
+    command.ReadColumns = -1;
+    int32_t count = 0;
+    command.ValueReader = [&](int32_t, const TWDO_ReadValue* values, int32_t columns) {
+        ++count;
+        reader(TReadRowValues(values, columns));
+    };
+    database.WDO_RunReadOnly([&] { database.WDO_ReadCommandSet(set); });
+    table.TableStructure()->FieldDefs()->AppendFieldsFromDFTabDef(command.TabDef);
+    table.TableStructure()->FieldDefs()->GetPhysDataTypesFromDFTabDef(command.TabDef);
+    return count;
 }
 
 // The field names of a system structure, one per line.
@@ -261,10 +434,27 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
     bool duplicates =
         singleCount > 1 || type == wqsqt_UserJoin || type == wqsqt_UserSQL ||
         (type == wqsqt_UserTemplate && !statement.Text.contains(u"DISTINCT "_s, Qt::CaseInsensitive));
+    const int keyColumns = resultType == wqqrt_mes || projectParams ? 1 : 2;
+    // Without units to convert, rows to filter afterwards or a macro to name them, the rows become
+    // objects as they are read, with no table of them in between.
+    const bool direct =
+        unitSystem.isEmpty() && !single.Where()->UseExtendedSyntax() && single.VisualMacro().isEmpty();
+    const QString fixedProject = projectParams ? projectParams->PrjID() : QString();
+    const TVisualNamer namer(single, keyColumns);
+    std::vector<TRowObject> rows;
     auto table = TW_Borlex::CreateRoot<TWClass_Table>();
     try {
-        single.RecCnt =
-            database.ReadTableContent(statement, *table, TReadTableContentOption::rtcoo_ExpandStructure);
+        if (direct) {
+            single.RecCnt = ReadRowObjects(database, statement, *table, [&](const TRowValues& values) {
+                rows.push_back(RowObject(values, resultType, fixedProject, projectParams != nullptr));
+                // The steps of a sequence keep or drop objects found before: their names are not needed.
+                if (!sequenceStep)
+                    rows.back().Name = namer.Name(values);
+            });
+        } else {
+            single.RecCnt =
+                database.ReadTableContent(statement, *table, TReadTableContentOption::rtcoo_ExpandStructure);
+        }
     } catch (const std::exception& e) {
         // A server that ended the connection is named as such, the driver's message below; no
         // sub-query of the query can run any more.
@@ -273,6 +463,7 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
         if (!single.TemplateDef()->IgnoreSQLError())
             WQRaiseWithText(e, TextSingleQueryFailed, {single.QueryName()});
         table = TW_Borlex::CreateRoot<TWClass_Table>();
+        rows.clear();
         single.RecCnt = 0;
     }
     const TWQ_QueryDestNodeLevel level = projectParams ? wqqnl_project : wqqnl_database;
@@ -295,33 +486,29 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
     }
     if (!unitSystem.isEmpty())
         table->TableStructure()->UNITSYSTEM_PrepareGraphicStructure(unitSystem);
-    const int keyColumns = resultType == wqqrt_mes || projectParams ? 1 : 2;
+    if (!direct) {
+        rows.reserve(size_t(table->RecordCount()));
+        for (int32_t r = 0; r < table->RecordCount(); ++r) {
+            const TWClass_Record& record = *table->GetRecord(r);
+            const TRecordRowValues values(*table, record);
+            rows.push_back(RowObject(values, resultType, fixedProject, projectParams != nullptr));
+            if (!sequenceStep)
+                rows.back().Name = single.VisualMacro().isEmpty()
+                                       ? namer.Name(values)
+                                       : BuildVisualName(single, *table, record, keyColumns);
+        }
+    }
     const TWClass_UserRights* rights = database.UserRights();
     // The projects whose entry this read has looked for (rows sorted by name come from every
     // project in turn): each is looked for once.
     QSet<QString> projectsAdded;
-    for (int32_t r = 0; r < table->RecordCount(); ++r) {
-        const TWClass_Record& record = *table->GetRecord(r);
-        QString objectProject;
-        QString invid;
-        int32_t locationID = 0;
-        if (resultType == wqqrt_mes) {
-            invid = record.GetValue(0).left(16);
-            objectProject = invid.left(6);
-            locationID = LocationNumber(invid.mid(6, 4));
-        } else if (projectParams) {
-            objectProject = projectParams->PrjID();
-            locationID = LocationNumber(record.GetValue(0));
-        } else {
-            objectProject = record.GetValue(0);
-            locationID = LocationNumber(record.GetValue(1));
-        }
-        if (rights && rights->IsHiddenProject(objectProject))
+    for (TRowObject& row : rows) {
+        if (rights && rights->IsHiddenProject(row.Project))
             continue;
         TWClass_WQResultObject* existing = nullptr;
         if (duplicates || sequenceStep)
-            existing = resultType == wqqrt_mes ? objects.FindObject(tmofot_mespoint, invid)
-                                               : objects.FindLocationObject(objectProject, locationID);
+            existing = resultType == wqqrt_mes ? objects.FindObject(tmofot_mespoint, row.Invid)
+                                               : objects.FindLocationObject(row.Project, row.Location);
         if (sequenceStep) {
             if (existing)
                 existing->KeepSequence = true;
@@ -330,14 +517,13 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
         if (existing)
             continue;
         ++single.Inserted;
-        if (!projectParams && !projectsAdded.contains(objectProject)) {
-            result.CheckAddProject(objectProject, database.DatabaseName());
-            projectsAdded.insert(objectProject);
+        if (!projectParams && !projectsAdded.contains(row.Project)) {
+            result.CheckAddProject(row.Project, database.DatabaseName());
+            projectsAdded.insert(row.Project);
         }
-        const QString name = BuildVisualName(single, *table, record, keyColumns);
         TWClass_WQResultObject* object = resultType == wqqrt_mes
-                                             ? objects.AddMesPointObject(invid, name)
-                                             : objects.AddLocationObject(objectProject, locationID, name);
+                                             ? objects.AddMesPointObject(row.Invid, row.Name)
+                                             : objects.AddLocationObject(row.Project, row.Location, row.Name);
         object->FoundBy = &single;
     }
     if (sequenceStep)
@@ -347,27 +533,13 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
 QString TWClass_WQWOMQuery::BuildVisualName(const TWClass_WQSingleQuery& single, const TWClass_Table& table,
                                             const TWClass_Record& record, int keyColumns)
 {
-    const qsizetype columns = table.TableStructure()->FieldDefs()->Count();
-    QString name;
-    if (single.VisualMacro().isEmpty()) {
-        const TWClass_WQVisuals* visuals = single.Visuals();
-        const qsizetype last =
-            single.QueryType() == wqsqt_UserSQL ? columns : std::min(columns, keyColumns + visuals->Count());
-        for (qsizetype c = keyColumns + 1; c <= last; ++c) {
-            name += record.GetValue(c - 1);
-            // A user's statement may select more columns than the query has view fields.
-            const qsizetype view = c - keyColumns - 1;
-            if (view >= visuals->Count())
-                continue;
-            if (const TWClass_WQVisual* visual = visuals->Item(view))
-                name += visual->ExtendText();
-        }
-    } else {
-        name = IWQModelServices::Current().TranslateRecordData(single.VisualMacro(), *table.TableStructure(),
-                                                               record);
-    }
+    const TRecordRowValues values(table, record);
+    QString name = single.VisualMacro().isEmpty()
+                       ? TVisualNamer(single, keyColumns).Name(values)
+                       : IWQModelServices::Current().TranslateRecordData(single.VisualMacro(),
+                                                                         *table.TableStructure(), record);
     if (name.isEmpty())
-        name = record.GetValue(keyColumns - 1);
+        name = values.Text(keyColumns - 1);
     return name;
 }
 
