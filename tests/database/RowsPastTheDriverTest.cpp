@@ -61,7 +61,7 @@ TEST_P(RowsPastTheDriver, StoreAndReadTheValuesTheDriverDoes)
     BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
     DropTestTable(*database, Table);
     database->ExecuteSQL(u"CREATE TABLE "_s + Table +
-                         u" (ID INTEGER, NAME VARCHAR(12), REMARK VARCHAR(200), AMOUNT FLOAT, N INTEGER, "
+                         u" (ID INTEGER, NAME VARCHAR(12), REMARK VARCHAR(200), AMOUNT DOUBLE PRECISION, N INTEGER, "
                          "PRJ VARCHAR(6))"_s);
     // Texts beyond Latin-1 (a character outside the basic plane too), a text longer than its
     // field, a quote and placeholder-like characters inside a value, empty values, numbers of
@@ -91,22 +91,22 @@ TEST_P(RowsPastTheDriver, StoreAndReadTheValuesTheDriverDoes)
         u"1|1|Stadtwerke S|𝔅 Bohrung ✓ – Ölfeld|0.1|-5|PRJ1"_s,
         u"2|2|ABCDEFGHIJKL||123456789.123456|2147483647|PRJ1"_s,
         u"3|3|x'y :P1 ?|it's :POBJ|-2.5||PRJ1"_s,
-        u"4|4||-|1E-7|0|PRJ1"_s,
+        u"4|4||-|0.0000001|0|PRJ1"_s,
     };
     const QString columns = u"ID, NAME, REMARK, AMOUNT, N, PRJ"_s;
     // Twice each: the second run of a text takes its kept statement.
     for (int run = 0; run < 2; ++run) {
         const QStringList named = ReadRows(*database, columns, 1);
         ASSERT_EQ(named.size(), 8);
-        EXPECT_EQ(named.mid(0, 4), expected);
+        EXPECT_EQ(named.mid(0, 4).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
         for (int r = 0; r < 4; ++r)
-            EXPECT_EQ(named[r + 4].section(u'|', 2), expected[r].section(u'|', 2));
-        EXPECT_EQ(ReadRows(*database, u"*"_s, 1), named);
+            EXPECT_EQ(named[r + 4].section(u'|', 2).toStdString(), expected[r].section(u'|', 2).toStdString());
+        EXPECT_EQ(ReadRows(*database, u"*"_s, 1).join(u'\n').toStdString(), named.join(u'\n').toStdString());
     }
     // The values as stored, read by a statement of its own.
     QStringList stored;
     database->ReadFieldValues(u"SELECT NAME FROM "_s + Table + u" WHERE ID = 1"_s, &stored, true);
-    EXPECT_EQ(stored, QStringList{u"Stadtwerke S"_s});
+    EXPECT_EQ(stored.join(u'|').toStdString(), "Stadtwerke S");
     DropTestTable(*database, Table);
 }
 

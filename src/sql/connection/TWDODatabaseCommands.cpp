@@ -1493,9 +1493,9 @@ void TWDODatabase::ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSo
         }
     }
 
-    // On PostgreSQL the statement runs on the connection itself, its values bound as the texts the
-    // Qt driver writes for them, straight from the rows; dates, blobs and fixed values go through
-    // the driver.
+    // On PostgreSQL the statement runs on the connection itself, its values (the rows' and the fixed
+    // ones) bound as the texts the Qt driver writes for them, straight from the rows; a statement
+    // with dates or blobs goes through the driver.
     const bool plainKinds = std::all_of(parameters.cbegin(), parameters.cend(), [&](const TParameter& p) {
         const TBindKind kind = BindKindOf(*command.TabDef.At(p.FieldIndex));
         return kind == TBindKind::Text || kind == TBindKind::Integer || kind == TBindKind::Float;
