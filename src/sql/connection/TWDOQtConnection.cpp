@@ -443,9 +443,16 @@ void TWDOQtConnection::OpenDatabase(const TWDOConnectionParams& params)
         Exec(u"SET DateStyle='ISO, DMY'"_s);
         const QVariant handle = FDatabase.driver() ? FDatabase.driver()->handle() : QVariant();
         // The driver names the type by libpq's structure.
-        if (handle.isValid() &&
-            (qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0))
-            FPostgreSQL = *static_cast<pg_conn* const*>(handle.constData());
+        const bool libpq =
+            handle.isValid() &&
+            (qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0);
+        // Without the library's functions every statement goes through the driver.
+        try {
+            if (libpq && LibPQ().PQtransactionStatus)
+                FPostgreSQL = *static_cast<pg_conn* const*>(handle.constData());
+        } catch (const std::exception&) {
+            FPostgreSQL = nullptr;
+        }
     }
     if (params.QtDriver == u"QMYSQL"_s) {
         QSqlQuery query(FDatabase);
