@@ -18,6 +18,7 @@
 #include "sql/TWDO_FieldDataType.h"
 #include "sql/TWDO_SQLPlaceholders.h"
 #include "sql/TW_DatabaseTrace.h"
+#include "sql/connection/PostgreSQLLibrary.h"
 #include "sql/connection/TWDOQtConnection.h"
 
 #include <QHash>
@@ -32,9 +33,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <list>
+#include <memory>
+#include <string>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -742,6 +746,353 @@ void ReadSQLiteRows(TWDOQtConnection& connection, const QString& sql, TWDO_DF_Re
     sqlite3_reset(statement);
 }
 
+// ---- Statements run on the PostgreSQL connection itself ------------------------------------------
+
+// PostgreSQL's ids of the column types read past the Qt driver; a result with any other column is
+// read through the driver.
+constexpr uint32_t PGBool = 16;
+constexpr uint32_t PGName = 19;
+constexpr uint32_t PGInt8 = 20;
+constexpr uint32_t PGInt2 = 21;
+constexpr uint32_t PGInt4 = 23;
+constexpr uint32_t PGText = 25;
+constexpr uint32_t PGFloat4 = 700;
+constexpr uint32_t PGFloat8 = 701;
+constexpr uint32_t PGChar = 1042;
+constexpr uint32_t PGVarChar = 1043;
+
+bool PostgreSQLReadsType(uint32_t type)
+{
+    switch (type) {
+    case PGBool:
+    case PGName:
+    case PGInt8:
+    case PGInt2:
+    case PGInt4:
+    case PGText:
+    case PGFloat4:
+    case PGFloat8:
+    case PGChar:
+    case PGVarChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The UTF-8 of the UTF-16 units appended to the text; false for a lone surrogate (the caller takes
+// Qt's conversion then).
+bool AppendUtf8(std::string& out, const char16_t* units, qsizetype count)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        uint32_t c = units[i];
+        if (c < 0x80) {
+            out.push_back(char(c));
+            continue;
+        }
+        if (c < 0x800) {
+            out.push_back(char(0xC0 | (c >> 6)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            if (c > 0xDBFF || i + 1 >= count || units[i + 1] < 0xDC00 || units[i + 1] > 0xDFFF)
+                return false;
+            c = 0x10000 + ((c - 0xD800) << 10) + (uint32_t(units[++i]) - 0xDC00);
+            out.push_back(char(0xF0 | (c >> 18)));
+            out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+            continue;
+        }
+        out.push_back(char(0xE0 | (c >> 12)));
+        out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (c & 0x3F)));
+    }
+    return true;
+}
+
+// A value bound on the PostgreSQL connection itself: the text the Qt driver writes into its
+// statement for it (numbers in the shortest form that reads back the same, texts in UTF-8), or
+// none for NULL.
+struct TPostgreSQLSink
+{
+    std::string* Out = nullptr;
+    bool IsNull = false;
+
+    void Null(TBindKind) { IsNull = true; }
+    void Integer(qint64 number)
+    {
+        char chars[24];
+        Out->assign(chars, std::to_chars(chars, chars + sizeof chars, number).ptr);
+    }
+    void Float(double number)
+    {
+        char chars[32];
+        Out->assign(chars, std::to_chars(chars, chars + sizeof chars, number).ptr);
+    }
+    void Latin1(const char* chars, qsizetype size)
+    {
+        Out->clear();
+        for (qsizetype i = 0; i < size; ++i) {
+            const auto c = static_cast<unsigned char>(chars[i]);
+            if (c < 0x80) {
+                Out->push_back(char(c));
+            } else {
+                Out->push_back(char(0xC0 | (c >> 6)));
+                Out->push_back(char(0x80 | (c & 0x3F)));
+            }
+        }
+    }
+    void Units(const char16_t* units, qsizetype count)
+    {
+        Out->clear();
+        if (!AppendUtf8(*Out, units, count)) {
+            const QByteArray utf8 = QStringView(units, count).toUtf8();
+            Out->assign(utf8.constData(), size_t(utf8.size()));
+        }
+    }
+    void Utf16Bytes(const char* bytes, qsizetype units)
+    {
+        QVarLengthArray<char16_t, 256> copy(units);
+        std::memcpy(copy.data(), bytes, static_cast<size_t>(units) * 2);
+        Units(copy.constData(), units);
+    }
+    void Text(const QString& text, qsizetype limit)
+    {
+        Units(reinterpret_cast<const char16_t*>(text.utf16()), std::min(limit, text.size()));
+    }
+    // Only texts and numbers come here (see PostgreSQLBindable).
+    void Variant(const QVariant& value)
+    {
+        if (value.isNull()) {
+            IsNull = true;
+            return;
+        }
+        switch (value.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+            Integer(value.toLongLong());
+            return;
+        case QMetaType::Double:
+            Float(value.toDouble());
+            return;
+        default:
+            Text(value.toString(), std::numeric_limits<qsizetype>::max());
+            return;
+        }
+    }
+};
+
+// Whether a bound value of a read goes to PostgreSQL as the Qt driver would write it: a text, a
+// number or none.
+bool PostgreSQLBindable(const QVariant& value)
+{
+    if (value.isNull())
+        return true;
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The value of a column of a PostgreSQL result as the Qt driver hands it out.
+QVariant PostgreSQLVariant(uint32_t type, const char* value, int length)
+{
+    switch (type) {
+    case PGBool:
+        return QVariant(value[0] == 't');
+    case PGInt2:
+    case PGInt4:
+        return QVariant(std::atoi(value));
+    case PGInt8:
+        if (value[0] == '-')
+            return QVariant(qlonglong(std::strtoll(value, nullptr, 10)));
+        return QVariant(qulonglong(std::strtoull(value, nullptr, 10)));
+    case PGFloat4:
+    case PGFloat8: {
+        double number = 0.0;
+        const auto [end, error] = std::from_chars(value, value + length, number);
+        if (error == std::errc() && end == value + length)
+            return QVariant(number);
+        if (qstricmp(value, "NaN") == 0)
+            return QVariant(qQNaN());
+        if (qstricmp(value, "Infinity") == 0)
+            return QVariant(qInf());
+        if (qstricmp(value, "-Infinity") == 0)
+            return QVariant(-qInf());
+        return QVariant();
+    }
+    default:
+        return QVariant(QString::fromUtf8(value, length));
+    }
+}
+
+// Column c of row r of the PostgreSQL result into the row as ReadVariant reads the driver's value,
+// without the variant where the value is a number or a text.
+void ReadPostgreSQLColumn(TReadRow& row, int32_t j, const PGresult* result, int r, int c, uint32_t columnType,
+                          TBorlexFieldType type)
+{
+    const TLibPQLibrary& pq = LibPQ();
+    if (pq.PQgetisnull(result, r, c)) {
+        row.Clear(j);
+        return;
+    }
+    const char* value = pq.PQgetvalue(result, r, c);
+    const int length = pq.PQgetlength(result, r, c);
+    const bool number = type == brlxft_Small || type == brlxft_Long || type == brlxft_Double;
+    const bool text = type == brlxft_Text || type == brlxft_Memo || type == brlxft_Unknown;
+    switch (columnType) {
+    case PGInt2:
+    case PGInt4:
+    case PGInt8: {
+        qint64 whole = 0;
+        const auto [end, error] = std::from_chars(value, value + length, whole);
+        if (number && error == std::errc() && end == value + length) {
+            row.SetLatin1(j, IntegerChars(whole, row.Chars(j)));
+            return;
+        }
+        break;
+    }
+    case PGFloat4:
+    case PGFloat8: {
+        double real = 0.0;
+        qsizetype size = 0;
+        const auto [end, error] = std::from_chars(value, value + length, real);
+        if (number && error == std::errc() && end == value + length && FloatChars(real, row.Chars(j), size)) {
+            row.SetLatin1(j, size);
+            return;
+        }
+        break;
+    }
+    case PGText:
+    case PGVarChar:
+    case PGChar:
+    case PGName:
+        if (text) {
+            row.SetText(j, QString::fromUtf8(value, length));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    ReadVariant(row, j, PostgreSQLVariant(columnType, value, length), type);
+}
+
+// The record id of row r from column c, as the Qt driver's value gives it (toInt).
+int32_t PostgreSQLRecID(const PGresult* result, int r, int c, uint32_t columnType)
+{
+    const TLibPQLibrary& pq = LibPQ();
+    if (pq.PQgetisnull(result, r, c))
+        return 0;
+    const char* value = pq.PQgetvalue(result, r, c);
+    const int length = pq.PQgetlength(result, r, c);
+    if (columnType == PGInt2 || columnType == PGInt4 || columnType == PGInt8) {
+        qint64 whole = 0;
+        const auto [end, error] = std::from_chars(value, value + length, whole);
+        if (error == std::errc() && end == value + length)
+            return static_cast<int32_t>(whole);
+    }
+    return PostgreSQLVariant(columnType, value, length).toInt();
+}
+
+// The number of a ":P" placeholder; 0 for any other name.
+int PlaceholderNumber(const QString& spelling)
+{
+    if (spelling.size() < 3 || (spelling[1] != u'P' && spelling[1] != u'p'))
+        return 0;
+    bool ok = false;
+    const int number = QStringView(spelling).mid(2).toInt(&ok);
+    return ok && std::all_of(spelling.begin() + 2, spelling.end(), [](QChar c) { return c.isDigit(); }) ? number
+                                                                                                       : 0;
+}
+
+// The statement of a read that runs on the PostgreSQL connection itself: its placeholders all
+// bound to values of the kinds the Qt driver would write as texts or numbers, its columns all of
+// the types read past the driver; null where the Qt driver reads it.
+const TWDOPostgreSQLStatement* PostgreSQLRead(TWDOQtConnection& connection, const QString& sql,
+                                              const QVariantList& values)
+{
+    if (!std::all_of(values.cbegin(), values.cend(), PostgreSQLBindable))
+        return nullptr;
+    const TWDOPostgreSQLStatement* statement = connection.PostgreSQLStatement(sql);
+    if (!statement ||
+        !std::all_of(statement->ColumnTypes.cbegin(), statement->ColumnTypes.cend(), PostgreSQLReadsType) ||
+        std::any_of(statement->Spellings.cbegin(), statement->Spellings.cend(), [&values](const QString& name) {
+            const int number = PlaceholderNumber(name);
+            return number < 1 || number > values.size();
+        }))
+        return nullptr;
+    return statement;
+}
+
+// The rows of a kept select run on the PostgreSQL connection itself (see PostgreSQLRead), each
+// value read from the library's result into a value reader as ReadRows reads the driver's values.
+void ReadPostgreSQLRows(TWDOQtConnection& connection, pg_conn* postgres, const QString& sql,
+                        const TWDOPostgreSQLStatement& statement, TWDO_DF_ReadCommand& command,
+                        const QVariantList& values, int32_t& runningRecID)
+{
+    const TLibPQLibrary& pq = LibPQ();
+    const size_t parameterCount = size_t(statement.Spellings.size());
+    std::vector<std::string> texts(parameterCount);
+    std::vector<const char*> pointers(parameterCount);
+    for (size_t k = 0; k < parameterCount; ++k) {
+        TPostgreSQLSink sink{&texts[k]};
+        sink.Variant(values[PlaceholderNumber(statement.Spellings[qsizetype(k)]) - 1]);
+        pointers[k] = sink.IsNull ? nullptr : texts[k].c_str();
+    }
+    const std::unique_ptr<PGresult, decltype(pq.PQclear)> result(
+        pq.PQexecPrepared(postgres, statement.Name.constData(), int(parameterCount), pointers.data(), nullptr,
+                          nullptr, 0),
+        pq.PQclear);
+    if (pq.PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
+        const QSqlError error = connection.PostgreSQLError(result.get(), u"Unable to create query"_s);
+        connection.DropPostgreSQLStatement(sql);
+        connection.RaiseDriverError(error);
+    }
+    if (command.ReadColumns == -1)
+        command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
+    const int fieldCount = pq.PQnfields(result.get());
+    const int32_t readColumns =
+        std::min<int32_t>(command.ReadColumns, static_cast<int32_t>(command.TabDef.Count()));
+    const bool alternate =
+        command.CommandOptions.testFlag(TReadTableContentOption::rtcoo_AllowAlternateOrder);
+    const auto columnType = [&](int c) {
+        return size_t(c) < statement.ColumnTypes.size() ? statement.ColumnTypes[size_t(c)] : 0u;
+    };
+    std::vector<std::pair<int, TBorlexFieldType>> reads;
+    reads.reserve(size_t(std::max(readColumns, 0)));
+    for (int32_t j = 0; j < readColumns; ++j) {
+        const TWDO_DF_FldEntry& entry = *command.TabDef.At(j);
+        reads.emplace_back(alternate ? entry.PhysIndex : j, entry.FldType);
+    }
+    TReadRow row(std::max(readColumns, 0));
+    const int rowCount = pq.PQntuples(result.get());
+    for (int r = 0; r < rowCount; ++r) {
+        int32_t recID = 0;
+        if (command.RecIDField == -1)
+            recID = ++runningRecID;
+        else if (command.RecIDField >= 0 && command.RecIDField < fieldCount)
+            recID = PostgreSQLRecID(result.get(), r, command.RecIDField, columnType(command.RecIDField));
+        for (int32_t j = 0; j < readColumns; ++j) {
+            const auto [column, type] = reads[size_t(j)];
+            if (column < 0 || column >= fieldCount)
+                row.Clear(j);
+            else
+                ReadPostgreSQLColumn(row, j, result.get(), r, column, columnType(column), type);
+        }
+        command.ValueReader(recID, row.Values(), readColumns);
+    }
+}
+
 } // namespace TWDODatabaseCommandsDetail
 
 // ---- Frame of the command sets -----------------------------------------------------------------
@@ -1142,6 +1493,76 @@ void TWDODatabase::ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSo
         }
     }
 
+    // On PostgreSQL the statement runs on the connection itself, its values (the rows' and the fixed
+    // ones) bound as the texts the Qt driver writes for them, straight from the rows; a statement
+    // with dates or blobs goes through the driver.
+    const bool plainKinds = std::all_of(parameters.cbegin(), parameters.cend(), [&](const TParameter& p) {
+        const TBindKind kind = BindKindOf(*command.TabDef.At(p.FieldIndex));
+        return kind == TBindKind::Text || kind == TBindKind::Integer || kind == TBindKind::Float;
+    });
+    pg_conn* postgres = plainKinds ? connection.PostgreSQLHandle() : nullptr;
+    const TWDOPostgreSQLStatement* prepared = postgres ? connection.PostgreSQLStatement(statement) : nullptr;
+    // The source of each "$n": a value of the row (its parameter) or a fixed value (-1 - its index).
+    std::vector<qsizetype> sources;
+    for (qsizetype k = 0; prepared && k < prepared->Spellings.size(); ++k) {
+        const QString& spelling = prepared->Spellings[k];
+        const auto parameter = std::find_if(parameters.cbegin(), parameters.cend(),
+                                            [&](const TParameter& p) { return p.Name == spelling; });
+        const auto fixed = std::find_if(command.FixedParams.cbegin(), command.FixedParams.cend(),
+                                        [&](const auto& named) { return named.first == spelling; });
+        if (parameter != parameters.cend())
+            sources.push_back(parameter - parameters.cbegin());
+        else if (fixed != command.FixedParams.cend())
+            sources.push_back(-1 - (fixed - command.FixedParams.cbegin()));
+        else
+            prepared = nullptr;
+    }
+    if (prepared) {
+        const TLibPQLibrary& pq = LibPQ();
+        const size_t parameterCount = sources.size();
+        std::vector<std::string> texts(parameterCount);
+        std::vector<const char*> pointers(parameterCount);
+        for (size_t k = 0; k < parameterCount; ++k) {
+            if (sources[k] >= 0)
+                continue;
+            TPostgreSQLSink sink{&texts[k]};
+            sink.Variant(command.FixedParams[-1 - sources[k]].second);
+            pointers[k] = sink.IsNull ? nullptr : texts[k].c_str();
+        }
+        for (qsizetype n = 0; n < count; ++n) {
+            values.Read(rows, n);
+            for (size_t k = 0; k < parameterCount; ++k) {
+                if (sources[k] < 0)
+                    continue;
+                TPostgreSQLSink sink{&texts[k]};
+                try {
+                    BindView(values.Parameter(sources[k]), values.View(sources[k]), sink, connection, fireDAC);
+                } catch (const std::exception&) {
+                    readVariants();
+                    throw;
+                }
+                pointers[k] = sink.IsNull ? nullptr : texts[k].c_str();
+            }
+            traceRow(n + 1);
+            PGresult* result = pq.PQexecPrepared(postgres, prepared->Name.constData(), int(parameterCount),
+                                                 pointers.data(), nullptr, nullptr, 0);
+            const ExecStatusType status = pq.PQresultStatus(result);
+            if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+                const QSqlError error = connection.PostgreSQLError(result, u"Unable to create query"_s);
+                pq.PQclear(result);
+                readVariants();
+                parameterText = ParameterText(variants);
+                connection.DropPostgreSQLStatement(statement);
+                connection.RaiseDriverError(error);
+            }
+            const bool met = std::atoi(pq.PQcmdTuples(result)) > 0;
+            pq.PQclear(result);
+            if (command.RowMustExist && !met)
+                rowMissing();
+        }
+        return;
+    }
+
     // Kept prepared for the next set with the same text (the next object's save); one that failed
     // is prepared anew the next time.
     QSqlQuery& query = connection.PreparedQuery(statement);
@@ -1343,6 +1764,28 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
                 TWDODatabaseCommandsDetail::ReadSQLiteRows(connection, text, command, values, runningRecID);
                 DatabaseTraceOperationEnd();
                 return;
+            }
+            // A value reader of a kept select on PostgreSQL reads from the library's result.
+            pg_conn* postgres =
+                keep && command.ValueReader && !command.FBlobObjectColl &&
+                        !command.CommandOptions.testFlag(TReadTableContentOption::rtcoo_ExpandStructure)
+                    ? connection.PostgreSQLHandle()
+                    : nullptr;
+            if (postgres) {
+                QVariantList values;
+                values.reserve(command.BoundValues.size());
+                for (const TWDO_SQLValue& value : command.BoundValues)
+                    values.append(BoundValue(value));
+                if (const TWDOPostgreSQLStatement* prepared =
+                        TWDODatabaseCommandsDetail::PostgreSQLRead(connection, text, values)) {
+                    bound = true;
+                    if (DatabaseTraceActive())
+                        DatabaseTraceRecordParams(1, statement.ValuesText());
+                    TWDODatabaseCommandsDetail::ReadPostgreSQLRows(connection, postgres, text, *prepared, command,
+                                                                   values, runningRecID);
+                    DatabaseTraceOperationEnd();
+                    return;
+                }
             }
             QSqlQuery once;
             if (!keep) {

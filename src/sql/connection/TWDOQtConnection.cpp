@@ -4,6 +4,7 @@
 #include "foundation/text/Ext_Strings.h"
 #include "sql/TWDO_FieldDataType.h"
 #include "sql/TWDO_SQLText.h"
+#include "sql/connection/PostgreSQLLibrary.h"
 #include "sql/connection/TWDO_ConnectionString.h"
 
 #include <QAtomicInteger>
@@ -438,8 +439,21 @@ void TWDOQtConnection::OpenDatabase(const TWDOConnectionParams& params)
         if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
             FSQLite = *static_cast<sqlite3* const*>(handle.constData());
     }
-    if (params.QtDriver == u"QPSQL"_s)
+    if (params.QtDriver == u"QPSQL"_s) {
         Exec(u"SET DateStyle='ISO, DMY'"_s);
+        const QVariant handle = FDatabase.driver() ? FDatabase.driver()->handle() : QVariant();
+        // The driver names the type by libpq's structure.
+        const bool libpq =
+            handle.isValid() &&
+            (qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0);
+        // Without the library's functions every statement goes through the driver.
+        try {
+            if (libpq && LibPQ().PQtransactionStatus)
+                FPostgreSQL = *static_cast<pg_conn* const*>(handle.constData());
+        } catch (const std::exception&) {
+            FPostgreSQL = nullptr;
+        }
+    }
     if (params.QtDriver == u"QMYSQL"_s) {
         QSqlQuery query(FDatabase);
         // A backslash in a literal stays a backslash, as on every other server.
@@ -462,6 +476,10 @@ void TWDOQtConnection::Close()
     // The library's own statements go before the connection they were prepared on.
     FSQLiteStatements.clear();
     FSQLite = nullptr;
+    // Statements prepared on the PostgreSQL connection end with it.
+    FPostgreSQLStatements.clear();
+    FRetiredPostgreSQLNames.clear();
+    FPostgreSQL = nullptr;
     FPrepared.clear();
     FRetired.clear();
     if (FDatabase.isOpen()) {
@@ -737,6 +755,9 @@ void TWDOQtConnection::ClearPreparedQueries()
         FRetired.push_back(std::move(prepared.Query));
     FPrepared.clear();
     FSQLiteStatements.clear();
+    for (TKeptPostgreSQLStatement& kept : FPostgreSQLStatements)
+        FRetiredPostgreSQLNames.push_back(kept.Statement->Name);
+    FPostgreSQLStatements.clear();
     FreeRetiredQueries();
 }
 
@@ -786,8 +807,139 @@ QSqlError TWDOQtConnection::SQLiteError(int resultCode, const QString& descripti
 
 void TWDOQtConnection::FreeRetiredQueries()
 {
-    if (!FInTransaction)
-        FRetired.clear();
+    if (FInTransaction)
+        return;
+    FRetired.clear();
+    if (FRetiredPostgreSQLNames.empty() || !FPostgreSQL ||
+        LibPQ().PQtransactionStatus(FPostgreSQL) != PQTRANS_IDLE)
+        return;
+    for (const QByteArray& name : FRetiredPostgreSQLNames)
+        LibPQ().PQclear(LibPQ().PQexec(FPostgreSQL, QByteArray("DEALLOCATE " + name).constData()));
+    FRetiredPostgreSQLNames.clear();
+}
+
+namespace TWDOQtConnectionDetail {
+
+// The statement with its placeholders (":" and a name) as PostgreSQL's "$1", "$2", ... (each
+// spelling one number, in the order of its first use, as TWDODatabase::PrepareParameters lists the
+// ":P" ones) and their spellings; false where the text holds a "?", which Qt's driver binds too.
+bool PostgreSQLText(const QString& sql, QByteArray& text, QStringList& spellings)
+{
+    QString converted;
+    converted.reserve(sql.size());
+    QChar quote;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            converted += c;
+            continue;
+        }
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            quote = c;
+            converted += c;
+            continue;
+        }
+        if (c == u'?')
+            return false;
+        const bool nameFollows = i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == u'_');
+        if (c != u':' || !nameFollows || (i > 0 && sql[i - 1] == u':')) {
+            converted += c;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < n && (sql[end].isLetterOrNumber() || sql[end] == u'_'))
+            ++end;
+        const QString spelling = sql.mid(i, end - i);
+        qsizetype number = spellings.indexOf(spelling);
+        if (number < 0) {
+            number = spellings.size();
+            spellings.append(spelling);
+        }
+        converted += u'$' + QString::number(number + 1);
+        i = end - 1;
+    }
+    text = converted.toUtf8();
+    return true;
+}
+
+} // namespace TWDOQtConnectionDetail
+
+pg_conn* TWDOQtConnection::PostgreSQLHandle() const
+{
+    if (!FPostgreSQL || LibPQ().PQtransactionStatus(FPostgreSQL) == PQTRANS_ACTIVE)
+        return nullptr;
+    return FPostgreSQL;
+}
+
+const TWDOPostgreSQLStatement* TWDOQtConnection::PostgreSQLStatement(const QString& sql)
+{
+    for (auto it = FPostgreSQLStatements.begin(); it != FPostgreSQLStatements.end(); ++it) {
+        if (it->SQL == sql) {
+            std::rotate(it, it + 1, FPostgreSQLStatements.end());
+            return FPostgreSQLStatements.back().Statement.get();
+        }
+    }
+    auto statement = std::make_unique<TWDOPostgreSQLStatement>();
+    QByteArray text;
+    if (!TWDOQtConnectionDetail::PostgreSQLText(sql, text, statement->Spellings))
+        return nullptr;
+    const TLibPQLibrary& pq = LibPQ();
+    statement->Name = "borlex_" + QByteArray::number(++FPostgreSQLNames);
+    PGresult* prepared = pq.PQprepare(FPostgreSQL, statement->Name.constData(), text.constData(),
+                                      int(statement->Spellings.size()), nullptr);
+    if (pq.PQresultStatus(prepared) != PGRES_COMMAND_OK) {
+        const QSqlError error = PostgreSQLError(prepared, u"Unable to prepare statement"_s);
+        pq.PQclear(prepared);
+        RaiseDriverError(error);
+    }
+    pq.PQclear(prepared);
+    PGresult* described = pq.PQdescribePrepared(FPostgreSQL, statement->Name.constData());
+    if (pq.PQresultStatus(described) != PGRES_COMMAND_OK) {
+        const QSqlError error = PostgreSQLError(described, u"Unable to prepare statement"_s);
+        pq.PQclear(described);
+        FRetiredPostgreSQLNames.push_back(statement->Name);
+        RaiseDriverError(error);
+    }
+    for (int c = 0; c < pq.PQnfields(described); ++c)
+        statement->ColumnTypes.push_back(pq.PQftype(described, c));
+    pq.PQclear(described);
+    // As many as PreparedQuery keeps.
+    constexpr size_t KeptStatements = 128;
+    if (FPostgreSQLStatements.size() >= KeptStatements) {
+        FRetiredPostgreSQLNames.push_back(FPostgreSQLStatements.front().Statement->Name);
+        FPostgreSQLStatements.erase(FPostgreSQLStatements.begin());
+        FreeRetiredQueries();
+    }
+    FPostgreSQLStatements.push_back({sql, std::move(statement)});
+    return FPostgreSQLStatements.back().Statement.get();
+}
+
+void TWDOQtConnection::DropPostgreSQLStatement(const QString& sql)
+{
+    const auto found =
+        std::find_if(FPostgreSQLStatements.begin(), FPostgreSQLStatements.end(),
+                     [&sql](const TKeptPostgreSQLStatement& kept) { return kept.SQL == sql; });
+    if (found == FPostgreSQLStatements.end())
+        return;
+    FRetiredPostgreSQLNames.push_back(found->Statement->Name);
+    FPostgreSQLStatements.erase(found);
+    FreeRetiredQueries();
+}
+
+QSqlError TWDOQtConnection::PostgreSQLError(const pg_result* result, const QString& description) const
+{
+    const TLibPQLibrary& pq = LibPQ();
+    QString message = QString::fromUtf8(FPostgreSQL ? pq.PQerrorMessage(FPostgreSQL) : "");
+    QString code;
+    if (result) {
+        const char* state = pq.PQresultErrorField(result, PG_DIAG_SQLSTATE);
+        code = QString::fromLatin1(state ? state : "");
+        message += u'(' + code + u')';
+    }
+    return QSqlError(u"QPSQL: "_s + description, message, QSqlError::StatementError, code);
 }
 
 TWDOColumnInfo TWDOQtConnection::ColumnOf(const QSqlQuery& query, int column) const

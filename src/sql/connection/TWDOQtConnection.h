@@ -4,6 +4,7 @@
 #include "sql/TSQLDialect.h"
 
 #include <QList>
+#include <QStringList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -18,6 +19,8 @@ class QSqlQuery;
 class QThread;
 struct sqlite3;
 struct sqlite3_stmt;
+struct pg_conn;
+struct pg_result;
 
 // What a Qt Sql connection needs: the driver and its settings, as the connection definition's
 // ADO or FireDAC string maps onto them.
@@ -45,6 +48,16 @@ struct TWDOColumnInfo
     int32_t DataType = 0;
     // Characters of text columns; 0 when unknown or unlimited.
     int32_t Size = 0;
+};
+
+// A statement prepared on a PostgreSQL connection itself (see TWDOQtConnection::PostgreSQLStatement).
+struct TWDOPostgreSQLStatement
+{
+    QByteArray Name;
+    // The placeholder (":" and its name) of each "$1", "$2", ... of the prepared text.
+    QStringList Spellings;
+    // The type (PostgreSQL's type id) of each result column; none for a statement without rows.
+    std::vector<uint32_t> ColumnTypes;
 };
 
 // The ADO error number of a driver error: "80040E37" (table missing), "80040E14" (syntax, bad
@@ -149,6 +162,22 @@ public:
     // which the Qt driver reports it.
     QSqlError SQLiteError(int resultCode, const QString& description) const;
 
+    // The PostgreSQL connection under a QPSQL one; null for every other driver, and while a
+    // statement of Qt's driver still reads on it (the driver ends such a statement before it runs
+    // the next one; a statement run past the driver could not). What runs on it joins the
+    // transaction of the Qt connection.
+    pg_conn* PostgreSQLHandle() const;
+    // A statement of the text prepared on that connection, its placeholders (":" and a name) as
+    // "$1", "$2", ..., kept for the next run of the same text as PreparedQuery keeps its queries;
+    // null where the text holds a "?", which only Qt's driver binds.
+    // Raises the driver error when the text cannot be prepared.
+    const TWDOPostgreSQLStatement* PostgreSQLStatement(const QString& sql);
+    // A statement that failed is prepared anew the next time.
+    void DropPostgreSQLStatement(const QString& sql);
+    // The error of a result (or of the connection, for none), in the form in which the Qt driver
+    // reports it.
+    QSqlError PostgreSQLError(const pg_result* result, const QString& description) const;
+
     // The physical types of the result's columns (executed query).
     QList<TWDOColumnInfo> Columns(const QSqlQuery& query) const;
     // A date or date-time (a day number) in the form the driver binds: SQLite keeps
@@ -177,6 +206,11 @@ private:
         QString SQL;
         std::unique_ptr<sqlite3_stmt, TSQLiteStatementDeleter> Statement;
     };
+    struct TKeptPostgreSQLStatement
+    {
+        QString SQL;
+        std::unique_ptr<TWDOPostgreSQLStatement> Statement;
+    };
 
     void OpenDatabase(const TWDOConnectionParams& params);
     // Frees the queries put aside, unless a transaction runs: PostgreSQL frees a prepared statement
@@ -199,6 +233,12 @@ private:
     // The SQLite connection under a QSQLITE one, and the statements kept on it, the most recent last.
     sqlite3* FSQLite = nullptr;
     std::vector<TSQLiteStatement> FSQLiteStatements;
+    // The PostgreSQL connection under a QPSQL one, the statements kept on it (the most recent last),
+    // the names of those put aside to be freed, and the number of the last name given.
+    pg_conn* FPostgreSQL = nullptr;
+    std::vector<TKeptPostgreSQLStatement> FPostgreSQLStatements;
+    std::vector<QByteArray> FRetiredPostgreSQLNames;
+    uint64_t FPostgreSQLNames = 0;
     // The session reads a backslash in a literal as an escape (MySQL without NO_BACKSLASH_ESCAPES).
     bool FBackslashEscapes = true;
     // Bytes per character of MySQL's text columns (the driver reports their size in bytes).

@@ -1,0 +1,118 @@
+#include "DatabaseTestServers.h"
+
+#include "schema/sql/TWDOBASDatabase.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
+#include "sql/TWDO_SQLStatement.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// Rows written and read by kept statements, which SQLite and PostgreSQL run on the library's own
+// connection under the Qt driver: the values stored and the texts read are those of the Qt driver
+// (a select of every column is read through the driver).
+namespace RowsPastTheDriverTest {
+
+const QString Table = u"BORLEX_PAST_DRIVER"_s;
+
+// ID, NAME (text 12), REMARK (memo), AMOUNT (double), N (long), PRJ (text 6, a fixed value).
+void FillDefinition(TWDO_DF_TabDef& tabDef)
+{
+    tabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"ID"_s, brlxft_Long, 10, 0, 0, 0));
+    tabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"NAME"_s, brlxft_Text, 12, 0, 0, 1));
+    tabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"REMARK"_s, brlxft_Memo, 0, 0, 0, 2));
+    tabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"AMOUNT"_s, brlxft_Double, 0, 0, 0, 3));
+    tabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"N"_s, brlxft_Long, 10, 0, 0, 4));
+    tabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"PRJ"_s, brlxft_Text, 6, 0, 0, 5));
+}
+
+// The rows from the first id on as "value|value|..." lines, read by the select with a value reader.
+QStringList ReadRows(TWDOBASDatabase& database, const QString& columns, int firstID)
+{
+    TWDO_DF_ReadCommandSet set;
+    TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
+    command.SQLCmd.SQLCmd = u"SELECT "_s + columns + u" FROM "_s + Table + u" WHERE ID >= :P1 ORDER BY ID"_s;
+    command.BoundValues = {TWDO_SQLValue::FromNumber(firstID)};
+    FillDefinition(command.TabDef);
+    command.RecIDField = 0;
+    command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
+    QStringList rows;
+    command.ValueReader = [&rows](int32_t recID, const TWDO_ReadValue* values, int32_t count) {
+        QStringList row{QString::number(recID)};
+        for (int32_t i = 0; i < count; ++i)
+            row.append(values[i].ToString());
+        rows.append(row.join(u'|'));
+    };
+    database.WDO_ReadCommandSet(set);
+    return rows;
+}
+
+class RowsPastTheDriver : public ::testing::TestWithParam<TTestBackend>
+{
+protected:
+    QTemporaryDir FDir;
+};
+
+TEST_P(RowsPastTheDriver, StoreAndReadTheValuesTheDriverDoes)
+{
+    BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
+    DropTestTable(*database, Table);
+    database->ExecuteSQL(u"CREATE TABLE "_s + Table +
+                         u" (ID INTEGER, NAME VARCHAR(12), REMARK VARCHAR(200), AMOUNT DOUBLE PRECISION, N INTEGER, "
+                         "PRJ VARCHAR(6))"_s);
+    // Texts beyond Latin-1 (a character outside the basic plane too), a text longer than its
+    // field, a quote and placeholder-like characters inside a value, empty values, numbers of
+    // many digits and signs.
+    const QList<QStringList> written = {
+        {u"Stadtwerke Süd"_s, u"𝔅 Bohrung ✓ – Ölfeld"_s, u"0.1"_s, u"-5"_s},
+        {u"ABCDEFGHIJKLMNOP"_s, QString(), u"123456789.123456"_s, u"2147483647"_s},
+        {u"x'y :P1 ?"_s, u"it's :POBJ"_s, u"-2.5"_s, QString()},
+        {QString(), u"-"_s, u"0.0000001"_s, u"0"_s},
+    };
+    for (const int firstID : {1, 11}) {
+        TWDO_DF_ExecuteCommandSet set;
+        TWDO_DF_ExecuteCommand& insert = *set.Add(std::make_unique<TWDO_DF_ExecuteCommand>());
+        insert.SQLCmd.SQLCmd = u"INSERT INTO "_s + Table +
+                               u" (ID, NAME, REMARK, AMOUNT, N, PRJ) VALUES (:P0, :P1, :P2, :P3, :P4, :PPRJ)"_s;
+        FillDefinition(insert.TabDef);
+        insert.FixedParams.append({u":PPRJ"_s, u"PRJ1"_s});
+        for (qsizetype r = 0; r < written.size(); ++r) {
+            TWDO_DF_DataRecord* record = insert.AppendRecord();
+            record->SetIntValue(0, int32_t(firstID + r));
+            for (int32_t f = 0; f < 4; ++f)
+                record->SetStringValue(f + 1, written[r][f]);
+        }
+        database->WDO_ExecuteCommandSet(set);
+    }
+    const QStringList expected = {
+        u"1|1|Stadtwerke S|𝔅 Bohrung ✓ – Ölfeld|0.1|-5|PRJ1"_s,
+        u"2|2|ABCDEFGHIJKL||123456789.123456|2147483647|PRJ1"_s,
+        u"3|3|x'y :P1 ?|it's :POBJ|-2.5||PRJ1"_s,
+        u"4|4||-|0.0000001|0|PRJ1"_s,
+    };
+    const QString columns = u"ID, NAME, REMARK, AMOUNT, N, PRJ"_s;
+    // Twice each: the second run of a text takes its kept statement.
+    for (int run = 0; run < 2; ++run) {
+        const QStringList named = ReadRows(*database, columns, 1);
+        ASSERT_EQ(named.size(), 8);
+        EXPECT_EQ(named.mid(0, 4).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(named[r + 4].section(u'|', 2).toStdString(), expected[r].section(u'|', 2).toStdString());
+        EXPECT_EQ(ReadRows(*database, u"*"_s, 1).join(u'\n').toStdString(), named.join(u'\n').toStdString());
+    }
+    // The values as stored, read by a statement of its own.
+    QStringList stored;
+    database->ReadFieldValues(u"SELECT NAME FROM "_s + Table + u" WHERE ID = 1"_s, &stored, true);
+    EXPECT_EQ(stored.join(u'|').toStdString(), "Stadtwerke S");
+    DropTestTable(*database, Table);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RowsPastTheDriver,
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL,
+                                           TTestBackend::MariaDB),
+                         [](const auto& info) { return std::string(TestBackendName(info.param)); });
+
+} // namespace RowsPastTheDriverTest
