@@ -11,6 +11,7 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "documents/TADCObjectTypeDefs.h"
 #include "documents/TW_DocumentItem.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/model/TBorlexStream.h"
@@ -258,9 +259,10 @@ TEST_F(GraphicsWindow_, TheObjectNodesCommandOpensTheWindow)
     EXPECT_TRUE(window->IsQuickViewMode());
 }
 
+// The program's own archive service: the document comes from the SQLite database and a save
+// writes it back into the database's row.
 TEST_F(GraphicsWindow_, ADoubleClickOnAGraphicDocumentNodeOpensItInTheWindow)
 {
-    TFakeArchive archive;
     CreateDatabaseWithProject(Driver, u"Site A"_s, Driver.Folder() + u"site.db"_s, u"Pit 7"_s, u"PIT007"_s);
     TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(u"Site A"_s);
     ASSERT_TRUE(database && database->WDODatabase());
@@ -348,6 +350,54 @@ TEST_F(GraphicsWindow_, ADoubleClickOnAGraphicDocumentNodeOpensItInTheWindow)
     ASSERT_TRUE(window->GetActGRFPage()->IsADCPage());
     EXPECT_EQ(window->GetActGRFPage()->ADCObject->ADC_ID(), id);
     EXPECT_EQ(window->ActSurface()->Model().Graphic()->GraphicObjects()->Count(), 1);
+
+    // File > Save writes the changed layout back into the document's row.
+    const auto addRectangle = [window] {
+        TWClass_Graphic* shown = window->ActSurface()->Model().Graphic();
+        auto* added = shown->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+        added->SetElementPosition(1400, 400, 1800, 800);
+        added->Basic()->SetLayer(1);
+        added->SetExtention();
+        shown->IsBadGraph = true;
+    };
+    const auto storedElements = [database, id] {
+        std::unique_ptr<TWClass_DocumentItem> stored = database->DOCUMENTS_ReadDocumentItem(id);
+        database->DOCUMENTS_ReadDocumentData(*stored, true);
+        if (!stored->ADC_DATA)
+            return qsizetype(-1);
+        TBorlexStream data(stored->ADC_DATA->Data());
+        auto reread = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        reread->LoadBorlexClassFromStream(data);
+        return reread->GraphicObjects()->Count();
+    };
+    addRectangle();
+    Steps.Save();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(window->ActSurface()->Model().IsGraphicChanged());
+    EXPECT_EQ(storedElements(), 2) << "the row holds the saved layout";
+    EXPECT_EQ(window->GRFPages().Count(), 1);
+    EXPECT_TRUE(window->GetActGRFPage()->IsADCPage()) << "the page stays the archive document's";
+
+    // Over the archive's size limit nothing is stored: the archive offers a file (answered No), the
+    // save is not reported as done and the page keeps its change.
+    TADCObjectTypeDefs& limits = database->DOCUMENTS_GetObjectTypeDefs();
+    const int32_t oldLimit = std::exchange(limits.MaxDBDocSize, 0);
+    addRectangle();
+    bool saved = true;
+    {
+        TMessageDialogRecorder dialogs(mrNo);
+        saved = window->SaveActPage();
+        ASSERT_EQ(dialogs.Requests.size(), 1u);
+        EXPECT_TRUE(dialogs.Texts()[0].simplified().contains(LocalizedString(2887))) << dialogs.Texts()[0].toStdString();
+        EXPECT_TRUE(dialogs.Texts()[0].simplified().contains(LocalizedString(2888)));
+    }
+    limits.MaxDBDocSize = oldLimit;
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(window->ActSurface()->Model().IsGraphicChanged());
+    EXPECT_EQ(storedElements(), 2) << "the row is unchanged";
+    // Within the limit again, the next save stores it.
+    EXPECT_TRUE(window->SaveActPage());
+    EXPECT_EQ(storedElements(), 3);
 }
 
 // The window as the README shows it: a layout on its page, a second page beside it. Written to the

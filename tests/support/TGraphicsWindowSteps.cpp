@@ -4,6 +4,8 @@
 
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/portal/TW_LinkMapItem.h"
+#include "graphics/elements/portal/TW_LinkMapItems.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_CommandsEdit.h"
@@ -16,6 +18,7 @@
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TW3PropertyFrame.h"
+#include "shell/objectmanager/TWOM_Elementar.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QAbstractButton>
@@ -28,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -375,4 +379,53 @@ void TGraphicsWindowSteps::ExportPage(const QString& format, const QString& file
     FDriver.OnFileDialog(fileName);
     ChooseMenuCommand(TGRF_EditCommands::CmdFileExportImage);
     FDriver.ExpectAllWindowsSeen();
+}
+
+// --- Link and archive steps (gwinlinks)
+
+QPoint TGraphicsWindowLinkSteps::AddLinkArea(TGRF_MAIN& window, const QString& action, const QString& params,
+                                             int32_t left, int32_t top)
+{
+    TWClass_Graphic* shown = window.ActSurface()->Model().Graphic();
+    TWClass_LinkMapItem* item = shown->LinkMapItems()->AddItem();
+    item->SetRectangle(left, top, left + 400, top + 300);
+    item->SetBorlexServiceAction(action);
+    item->SetURLParams(params);
+    const TWO_System world = window.ActSurface()->Model().ScreenWorld();
+    return QPoint(world.ConWX(left + 200), world.ConWY(top + 150));
+}
+
+void TGraphicsWindowLinkSteps::ClickLink(TGRF_MAIN& window, const QPoint& pixel)
+{
+    QWidget* view = window.ActSurface()->viewport();
+    EXPECT_TRUE(view->rect().contains(pixel)) << "the link lies outside the view";
+    const Qt::KeyboardModifiers modifiers =
+        window.IsQuickViewMode() ? Qt::KeyboardModifiers() : Qt::ControlModifier | Qt::AltModifier;
+    QTest::mouseClick(view, Qt::LeftButton, modifiers, pixel);
+    FDriver.Settle();
+}
+
+QStringList TGraphicsWindowLinkSteps::FindDocumentNode(const QStringList& ownerPath, const QString& documentName)
+{
+    FDriver.ExpandNode(ownerPath);
+    if (auto* owner = dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(FDriver.Node(ownerPath))))
+        owner->RefreshDocumentsNode();
+    FDriver.Settle();
+    for (const QString& caption : FDriver.ChildCaptions(ownerPath)) {
+        const QStringList folder = ownerPath + QStringList{caption};
+        FDriver.ExpandNode(folder);
+        for (const QString& inner : FDriver.ChildCaptions(folder))
+            if (inner.contains(documentName))
+                return folder + QStringList{inner};
+    }
+    return {};
+}
+
+void TGraphicsWindowLinkSteps::DoubleClickNode(const QStringList& path)
+{
+    QTreeWidgetItem* node = FDriver.SelectNode(path);
+    ASSERT_NE(node, nullptr) << path.join(u" / "_s).toStdString();
+    QTreeWidget* tree = node->treeWidget();
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    FDriver.Settle();
 }
