@@ -378,6 +378,24 @@ TEST_F(GraphicsWindowLinks, AfterAPageJumpTheNodesObjectsComeBackUnlessTheLinkNa
         << errors.join(u'\n').toStdString();
 }
 
+// A link to another page of a tiled quick layout shows that page's objects: the frames take the
+// node's objects from the page's first one on; the layout and the history stay.
+TEST_F(GraphicsWindowLinks, ALinkToAnotherPageOfATiledQuickLayoutShowsThatPagesObjects)
+{
+    TGRF_MAIN& window = ShowInQuickView(u"Beta"_s);
+    GiveNodeObjects(5);
+    TWClass_QVLayout* beta = LayoutNamed(u"Beta"_s);
+    ASSERT_EQ(window.CurrentQVLayout(), beta);
+    ASSERT_EQ(beta->ObjectStartIndex, 0);
+    ASSERT_TRUE(window.ActSurface()->Model().Graphic()->IsTiledQuickLayout());
+    const QPoint third = Links.AddLinkArea(window, u"/getportalpage?"_s, u"LAYOUT=Beta&PageNumber=3"_s, 300, 300, 3);
+    Links.ClickLink(window, third);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(window.CurrentQVLayout(), beta);
+    EXPECT_EQ(beta->ObjectStartIndex, 4) << "two frames a page: the fifth object first";
+    EXPECT_EQ(window.PortalHistory().Count(), 0) << "a page of the same layout adds no history";
+}
+
 // A document link of a layout whose frame is joined to a database: that database shows the archive
 // document of the link's object (the project's document here, found by name) through the desktop.
 // A layout joined to no database says so and shows nothing.

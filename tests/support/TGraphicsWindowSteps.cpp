@@ -384,13 +384,14 @@ void TGraphicsWindowSteps::ExportPage(const QString& format, const QString& file
 // --- Link and archive steps (gwinlinks)
 
 QPoint TGraphicsWindowLinkSteps::AddLinkArea(TGRF_MAIN& window, const QString& action, const QString& params,
-                                             int32_t left, int32_t top)
+                                             int32_t left, int32_t top, uint16_t pageNumber)
 {
     TWClass_Graphic* shown = window.ActSurface()->Model().Graphic();
     TWClass_LinkMapItem* item = shown->LinkMapItems()->AddItem();
     item->SetRectangle(left, top, left + 400, top + 300);
     item->SetBorlexServiceAction(action);
     item->SetURLParams(params);
+    item->SetClientJumpPageNumber(pageNumber);
     const TWO_System world = window.ActSurface()->Model().ScreenWorld();
     return QPoint(world.ConWX(left + 200), world.ConWY(top + 150));
 }

@@ -135,10 +135,10 @@ public:
 
     // A link area of 400 x 300 page units from (left, top) on the shown document of the active
     // page, with the service action ("/getportalpage?", "/getportalreport?", "/showdocument?",
-    // "/getportaldata?"; empty for a plain address) and its parameters ("LAYOUT=Beta&..."); the
-    // widget pixel at its middle.
+    // "/getportaldata?"; empty for a plain address), its parameters ("LAYOUT=Beta&...") and the
+    // page of the shown document it names (0 none); the widget pixel at its middle.
     static QPoint AddLinkArea(TGRF_MAIN& window, const QString& action, const QString& params, int32_t left,
-                              int32_t top);
+                              int32_t top, uint16_t pageNumber = 0);
     // A click of the left button on the link at the pixel: a plain click in the quick view, with
     // Ctrl and Alt held in the editor (a plain click edits there).
     void ClickLink(TGRF_MAIN& window, const QPoint& pixel);
