@@ -14,6 +14,7 @@
 #include "documents/TADCObjectTypeDefs.h"
 #include "documents/TW_DocumentItem.h"
 #include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -678,6 +679,78 @@ TEST_F(GraphicsWindow_, SaveAsOntoAFileAnotherPageShowsRemovesThatPage)
     Steps.SaveAs(target, true);
     EXPECT_EQ(window.GRFPages().Count(), 1);
     EXPECT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), target);
+}
+
+// File > Save As on a list page with the graphic file type: the list's shown layout is written
+// as a graphic and opens on a page of its own; the list's page stays with its file.
+TEST_F(GraphicsWindow_, AListSavedAsAGraphicOpensTheCopyOnANewPage)
+{
+    TGRF_MAIN& window = Open();
+    const QString list = Files + u"site.WLL"_s;
+    WriteList(list);
+    Steps.OpenFile(list);
+    ASSERT_TRUE(window.ActSurface()->Model().IsLayoutListPage());
+    const int listPage = window.PageCt()->currentIndex();
+    const int32_t pages = window.GRFPages().Count();
+    const QString copy = Files + u"copy.WGF"_s;
+    TGraphicsWindowLinkSteps links(Driver);
+    links.OnFileDialogWithType(copy, 2);
+    Steps.ChooseMenuCommand(TGRF_Commands::CmdFileSaveAs);
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(window.GRFPages().Count(), pages + 1);
+    EXPECT_NE(window.PageCt()->currentIndex(), listPage);
+    EXPECT_FALSE(window.ActSurface()->Model().IsLayoutListPage());
+    EXPECT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), copy);
+    EXPECT_FALSE(window.ActSurface()->Model().Graphic()->IsLayout()) << "a graphic";
+    EXPECT_EQ(window.ActSurface()->Model().Graphic()->GraphicObjects()->Count(), 1);
+    TGRF_Page* source = window.GRFPages().Page(listPage);
+    EXPECT_TRUE(source->GRFWin()->Model().IsLayoutListPage());
+    EXPECT_EQ(source->GRFWin()->Model().GetGraphicFullFileName(), list);
+    auto reread = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    reread->LoadFromFileExt(copy, nullptr);
+    EXPECT_FALSE(reread->IsLayout());
+    EXPECT_EQ(reread->GraphicObjects()->Count(), 1);
+}
+
+// A ".WLO" that is neither a graphic nor a list: the error the user hears is the graphic's.
+TEST_F(GraphicsWindow_, AWloThatIsNoGraphicAndNoListReportsTheGraphicsFailure)
+{
+    TGRF_MAIN& window = Open();
+    const QString broken = Files + u"half.WLO"_s;
+    {
+        TBorlexStream stream;
+        RectangleDocument(true)->SaveBorlexClassToStream(stream);
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(stream.Data().left(stream.Data().size() / 3));
+    }
+    QString graphicFailure;
+    QString listFailure;
+    try {
+        TW_Borlex::CreateRoot<TWClass_Graphic>()->LoadFromFileExt(broken, nullptr);
+    } catch (const EBorlexError& error) {
+        graphicFailure = error.Message();
+    }
+    try {
+        TW_Borlex::CreateRoot<TWClass_LayoutList>()->LoadFromFileExt(broken);
+    } catch (const EBorlexError& error) {
+        listFailure = error.Message();
+    }
+    ASSERT_FALSE(graphicFailure.isEmpty());
+    ASSERT_FALSE(listFailure.isEmpty());
+    ASSERT_NE(graphicFailure, listFailure) << graphicFailure.toStdString();
+    const int32_t pages = window.GRFPages().Count();
+    QStringList errors;
+    Driver.OnFileDialog(broken);
+    Driver.OnErrorDialog([&errors](const QStringList& lines) { errors = lines; });
+    Steps.ChooseMenuCommand(TGRF_Commands::CmdFileOpen);
+    Driver.ExpectAllWindowsSeen();
+    // Both begin with the file that could not be opened; the reason is the graphic's.
+    const QString shown = errors.join(u' ').simplified();
+    EXPECT_TRUE(shown.contains(graphicFailure.simplified())) << shown.toStdString();
+    const QString listReason = listFailure.trimmed().section(u'\n', -1).trimmed();
+    EXPECT_FALSE(shown.contains(listReason)) << shown.toStdString();
+    EXPECT_EQ(window.GRFPages().Count(), pages);
 }
 
 TEST_F(GraphicsWindow_, AnsweringNoMarksThePageUnchangedAndItClosesWithoutASecondQuestion)

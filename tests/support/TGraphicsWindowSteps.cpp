@@ -25,8 +25,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -429,4 +432,27 @@ void TGraphicsWindowLinkSteps::DoubleClickNode(const QStringList& path)
     QTreeWidget* tree = node->treeWidget();
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
     FDriver.Settle();
+}
+
+void TGraphicsWindowLinkSteps::OnFileDialogWithType(const QString& fileName, int typeIndex)
+{
+    FDriver.OnWindow(
+        u"a file dialog for "_s + fileName + u" of type "_s + QString::number(typeIndex),
+        [](QWidget& window) { return qobject_cast<QFileDialog*>(&window) != nullptr; },
+        [this, fileName, typeIndex](QWidget& window) {
+            auto& dialog = static_cast<QFileDialog&>(window);
+            auto* types = dialog.findChild<QComboBox*>(u"fileTypeCombo"_s);
+            auto* edit = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s);
+            if (!types || !edit || typeIndex < 1 || typeIndex > types->count()) {
+                ADD_FAILURE() << "the file dialog has no such file type or no name edit";
+                dialog.reject();
+                return;
+            }
+            FDriver.Choose(types, types->itemText(typeIndex - 1));
+            edit->setText(fileName);
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            for (QAbstractButton* button : buttons ? buttons->buttons() : QList<QAbstractButton*>())
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                    FDriver.Click(button);
+        });
 }

@@ -148,6 +148,9 @@ public:
     QStringList FindDocumentNode(const QStringList& ownerPath, const QString& documentName);
     // A double click on the tree node at the path, as the user opens a document.
     void DoubleClickNode(const QStringList& path);
+    // The next file dialog: the file type of the 1-based index chosen in its type box, then the
+    // name set and the dialog accepted.
+    void OnFileDialogWithType(const QString& fileName, int typeIndex);
 
 private:
     TBorlexWindowDriver& FDriver;
