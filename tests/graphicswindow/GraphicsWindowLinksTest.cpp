@@ -90,7 +90,7 @@ public:
     {
         FPrevious = SetShellOpenURLHook([this](const QUrl& url) {
             Opened.append(url);
-            return true;
+            return Accept;
         });
     }
     ~TDesktopRecorder() { SetShellOpenURLHook(FPrevious); }
@@ -98,6 +98,8 @@ public:
     TDesktopRecorder& operator=(const TDesktopRecorder&) = delete;
 
     QList<QUrl> Opened;
+    // False: the desktop has no program for the file.
+    bool Accept = true;
 
 private:
     TShellOpenURLHook FPrevious;
@@ -253,6 +255,16 @@ TEST_F(GraphicsWindowLinks, AReportLinkShowsTheListsReportAsAPdfThroughTheDeskto
     EXPECT_TRUE(errors.join(u'\n').contains(u"Monthly"_s)) << errors.join(u'\n').toStdString();
     EXPECT_TRUE(desktop.Opened.isEmpty());
     EXPECT_EQ(window.CurrentQVLayout(), alpha);
+
+    // Without a program for PDF files the user hears so and no report file stays behind.
+    desktop.Accept = false;
+    TMessageDialogRecorder dialogs(mrOk);
+    Links.ClickLink(window, report);
+    ASSERT_EQ(desktop.Opened.size(), 1);
+    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    EXPECT_EQ(dialogs.Texts()[0].simplified(), LocalizedStringFmt(5845, {u".PDF"_s}));
+    EXPECT_EQ(dialogs.Captions()[0], LocalizedString(5929));
+    EXPECT_FALSE(QFileInfo::exists(desktop.Opened.front().toLocalFile()));
 }
 
 // A data link: the layout it names produces its report's rows into the file the user chooses; a

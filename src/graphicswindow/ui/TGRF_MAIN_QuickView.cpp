@@ -43,6 +43,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -988,11 +989,14 @@ void TGRF_MAIN::PORTAL_ShowLayoutListReport(const TGO_LinkJumpItem& destination)
     QString fileName;
     if (!ProduceLayoutListReportPDF(destination, false, fileName))
         return;
-    // The desktop's program may still read the file: it goes when the program ends.
-    TempFilesToDelete().Add(fileName);
-    if (!ShowDocumentItem(fileName, false))
-        MessageBoxFmt(LocalizedString(QVTextNoProgramForType), {u".PDF"_s}, LocalizedString(QVTextPortalReport),
-                      mtWarning);
+    if (ShowDocumentItem(fileName, false)) {
+        // The desktop's program may still read the file: it goes when the program ends.
+        TempFilesToDelete().Add(fileName);
+        return;
+    }
+    QFile::remove(fileName);
+    MessageBoxFmt(LocalizedString(QVTextNoProgramForType), {u".PDF"_s}, LocalizedString(QVTextPortalReport),
+                  mtWarning);
 }
 
 void TGRF_MAIN::PORTAL_GotoQuickViewPage(int32_t pageNumber)
