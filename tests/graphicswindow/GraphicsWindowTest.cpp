@@ -399,6 +399,13 @@ TEST_F(GraphicsWindow_, ADoubleClickOnAGraphicDocumentNodeOpensItInTheWindow)
     // Within the limit again, the next save stores it.
     EXPECT_TRUE(window->SaveActPage());
     EXPECT_EQ(storedElements(), 3);
+    // The database's archive takes the shown layout as a document; a database not registered none.
+    TADCAddGraphic offer;
+    EXPECT_TRUE(window->ADCCanAddGrafik(u"Site A"_s, offer));
+    ASSERT_NE(offer.GraphicData, nullptr);
+    EXPECT_EQ(offer.GraphicData->GraphicObjects()->Count(), 3);
+    EXPECT_FALSE(window->ADCCanAddGrafik(u"Nowhere"_s, offer));
+    EXPECT_EQ(offer.GraphicData, nullptr);
 }
 
 // The window as the README shows it: a layout on its page, a second page beside it. Written to the
