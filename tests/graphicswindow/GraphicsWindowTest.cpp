@@ -11,8 +11,10 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "documents/TADCObjectTypeDefs.h"
 #include "documents/TW_DocumentItem.h"
 #include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -258,9 +260,10 @@ TEST_F(GraphicsWindow_, TheObjectNodesCommandOpensTheWindow)
     EXPECT_TRUE(window->IsQuickViewMode());
 }
 
+// The program's own archive service: the document comes from the SQLite database and a save
+// writes it back into the database's row.
 TEST_F(GraphicsWindow_, ADoubleClickOnAGraphicDocumentNodeOpensItInTheWindow)
 {
-    TFakeArchive archive;
     CreateDatabaseWithProject(Driver, u"Site A"_s, Driver.Folder() + u"site.db"_s, u"Pit 7"_s, u"PIT007"_s);
     TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(u"Site A"_s);
     ASSERT_TRUE(database && database->WDODatabase());
@@ -348,6 +351,61 @@ TEST_F(GraphicsWindow_, ADoubleClickOnAGraphicDocumentNodeOpensItInTheWindow)
     ASSERT_TRUE(window->GetActGRFPage()->IsADCPage());
     EXPECT_EQ(window->GetActGRFPage()->ADCObject->ADC_ID(), id);
     EXPECT_EQ(window->ActSurface()->Model().Graphic()->GraphicObjects()->Count(), 1);
+
+    // File > Save writes the changed layout back into the document's row.
+    const auto addRectangle = [window] {
+        TWClass_Graphic* shown = window->ActSurface()->Model().Graphic();
+        auto* added = shown->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+        added->SetElementPosition(1400, 400, 1800, 800);
+        added->Basic()->SetLayer(1);
+        added->SetExtention();
+        shown->IsBadGraph = true;
+    };
+    const auto storedElements = [database, id] {
+        std::unique_ptr<TWClass_DocumentItem> stored = database->DOCUMENTS_ReadDocumentItem(id);
+        database->DOCUMENTS_ReadDocumentData(*stored, true);
+        if (!stored->ADC_DATA)
+            return qsizetype(-1);
+        TBorlexStream data(stored->ADC_DATA->Data());
+        auto reread = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        reread->LoadBorlexClassFromStream(data);
+        return reread->GraphicObjects()->Count();
+    };
+    addRectangle();
+    Steps.Save();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(window->ActSurface()->Model().IsGraphicChanged());
+    EXPECT_EQ(storedElements(), 2) << "the row holds the saved layout";
+    EXPECT_EQ(window->GRFPages().Count(), 1);
+    EXPECT_TRUE(window->GetActGRFPage()->IsADCPage()) << "the page stays the archive document's";
+
+    // Over the archive's size limit nothing is stored: the archive offers a file (answered No), the
+    // save is not reported as done and the page keeps its change.
+    TADCObjectTypeDefs& limits = database->DOCUMENTS_GetObjectTypeDefs();
+    const int32_t oldLimit = std::exchange(limits.MaxDBDocSize, 0);
+    addRectangle();
+    bool saved = true;
+    {
+        TMessageDialogRecorder dialogs(mrNo);
+        saved = window->SaveActPage();
+        ASSERT_EQ(dialogs.Requests.size(), 1u);
+        EXPECT_TRUE(dialogs.Texts()[0].simplified().contains(LocalizedString(2887))) << dialogs.Texts()[0].toStdString();
+        EXPECT_TRUE(dialogs.Texts()[0].simplified().contains(LocalizedString(2888)));
+    }
+    limits.MaxDBDocSize = oldLimit;
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(window->ActSurface()->Model().IsGraphicChanged());
+    EXPECT_EQ(storedElements(), 2) << "the row is unchanged";
+    // Within the limit again, the next save stores it.
+    EXPECT_TRUE(window->SaveActPage());
+    EXPECT_EQ(storedElements(), 3);
+    // The database's archive takes the shown layout as a document; a database not registered none.
+    TADCAddGraphic offer;
+    EXPECT_TRUE(window->ADCCanAddGrafik(u"Site A"_s, offer));
+    ASSERT_NE(offer.GraphicData, nullptr);
+    EXPECT_EQ(offer.GraphicData->GraphicObjects()->Count(), 3);
+    EXPECT_FALSE(window->ADCCanAddGrafik(u"Nowhere"_s, offer));
+    EXPECT_EQ(offer.GraphicData, nullptr);
 }
 
 // The window as the README shows it: a layout on its page, a second page beside it. Written to the
@@ -628,6 +686,78 @@ TEST_F(GraphicsWindow_, SaveAsOntoAFileAnotherPageShowsRemovesThatPage)
     Steps.SaveAs(target, true);
     EXPECT_EQ(window.GRFPages().Count(), 1);
     EXPECT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), target);
+}
+
+// File > Save As on a list page with the graphic file type: the list's shown layout is written
+// as a graphic and opens on a page of its own; the list's page stays with its file.
+TEST_F(GraphicsWindow_, AListSavedAsAGraphicOpensTheCopyOnANewPage)
+{
+    TGRF_MAIN& window = Open();
+    const QString list = Files + u"site.WLL"_s;
+    WriteList(list);
+    Steps.OpenFile(list);
+    ASSERT_TRUE(window.ActSurface()->Model().IsLayoutListPage());
+    const int listPage = window.PageCt()->currentIndex();
+    const int32_t pages = window.GRFPages().Count();
+    const QString copy = Files + u"copy.WGF"_s;
+    TGraphicsWindowLinkSteps links(Driver);
+    links.OnFileDialogWithType(copy, 2);
+    Steps.ChooseMenuCommand(TGRF_Commands::CmdFileSaveAs);
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(window.GRFPages().Count(), pages + 1);
+    EXPECT_NE(window.PageCt()->currentIndex(), listPage);
+    EXPECT_FALSE(window.ActSurface()->Model().IsLayoutListPage());
+    EXPECT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), copy);
+    EXPECT_FALSE(window.ActSurface()->Model().Graphic()->IsLayout()) << "a graphic";
+    EXPECT_EQ(window.ActSurface()->Model().Graphic()->GraphicObjects()->Count(), 1);
+    TGRF_Page* source = window.GRFPages().Page(listPage);
+    EXPECT_TRUE(source->GRFWin()->Model().IsLayoutListPage());
+    EXPECT_EQ(source->GRFWin()->Model().GetGraphicFullFileName(), list);
+    auto reread = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    reread->LoadFromFileExt(copy, nullptr);
+    EXPECT_FALSE(reread->IsLayout());
+    EXPECT_EQ(reread->GraphicObjects()->Count(), 1);
+}
+
+// A ".WLO" that is neither a graphic nor a list: the error the user hears is the graphic's.
+TEST_F(GraphicsWindow_, AWloThatIsNoGraphicAndNoListReportsTheGraphicsFailure)
+{
+    TGRF_MAIN& window = Open();
+    const QString broken = Files + u"half.WLO"_s;
+    {
+        TBorlexStream stream;
+        RectangleDocument(true)->SaveBorlexClassToStream(stream);
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(stream.Data().left(stream.Data().size() / 3));
+    }
+    QString graphicFailure;
+    QString listFailure;
+    try {
+        TW_Borlex::CreateRoot<TWClass_Graphic>()->LoadFromFileExt(broken, nullptr);
+    } catch (const EBorlexError& error) {
+        graphicFailure = error.Message();
+    }
+    try {
+        TW_Borlex::CreateRoot<TWClass_LayoutList>()->LoadFromFileExt(broken);
+    } catch (const EBorlexError& error) {
+        listFailure = error.Message();
+    }
+    ASSERT_FALSE(graphicFailure.isEmpty());
+    ASSERT_FALSE(listFailure.isEmpty());
+    ASSERT_NE(graphicFailure, listFailure) << graphicFailure.toStdString();
+    const int32_t pages = window.GRFPages().Count();
+    QStringList errors;
+    Driver.OnFileDialog(broken);
+    Driver.OnErrorDialog([&errors](const QStringList& lines) { errors = lines; });
+    Steps.ChooseMenuCommand(TGRF_Commands::CmdFileOpen);
+    Driver.ExpectAllWindowsSeen();
+    // Both begin with the file that could not be opened; the reason is the graphic's.
+    const QString shown = errors.join(u' ').simplified();
+    EXPECT_TRUE(shown.contains(graphicFailure.simplified())) << shown.toStdString();
+    const QString listReason = listFailure.trimmed().section(u'\n', -1).trimmed();
+    EXPECT_FALSE(shown.contains(listReason)) << shown.toStdString();
+    EXPECT_EQ(window.GRFPages().Count(), pages);
 }
 
 TEST_F(GraphicsWindow_, AnsweringNoMarksThePageUnchangedAndItClosesWithoutASecondQuestion)

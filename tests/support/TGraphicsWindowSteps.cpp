@@ -6,6 +6,8 @@
 #include "editor/ui/TDlg_TWProp.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/portal/TW_LinkMapItem.h"
+#include "graphics/elements/portal/TW_LinkMapItems.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_CommandsEdit.h"
@@ -18,18 +20,23 @@
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TW3PropertyFrame.h"
+#include "shell/objectmanager/TWOM_Elementar.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -434,4 +441,77 @@ QWidget* TGraphicsWindowSteps::DialogControl(TDlg_TWProp& dialog, const QString&
     ADD_FAILURE() << "the dialog's pages (" << shown.join(u", "_s).toStdString() << ") have no control \""
                   << name.toStdString() << '"';
     return nullptr;
+}
+
+// --- Link and archive steps (gwinlinks)
+
+QPoint TGraphicsWindowLinkSteps::AddLinkArea(TGRF_MAIN& window, const QString& action, const QString& params,
+                                             int32_t left, int32_t top, uint16_t pageNumber)
+{
+    TWClass_Graphic* shown = window.ActSurface()->Model().Graphic();
+    TWClass_LinkMapItem* item = shown->LinkMapItems()->AddItem();
+    item->SetRectangle(left, top, left + 400, top + 300);
+    item->SetBorlexServiceAction(action);
+    item->SetURLParams(params);
+    item->SetClientJumpPageNumber(pageNumber);
+    const TWO_System world = window.ActSurface()->Model().ScreenWorld();
+    return QPoint(world.ConWX(left + 200), world.ConWY(top + 150));
+}
+
+void TGraphicsWindowLinkSteps::ClickLink(TGRF_MAIN& window, const QPoint& pixel)
+{
+    QWidget* view = window.ActSurface()->viewport();
+    EXPECT_TRUE(view->rect().contains(pixel)) << "the link lies outside the view";
+    const Qt::KeyboardModifiers modifiers =
+        window.IsQuickViewMode() ? Qt::KeyboardModifiers() : Qt::ControlModifier | Qt::AltModifier;
+    QTest::mouseClick(view, Qt::LeftButton, modifiers, pixel);
+    FDriver.Settle();
+}
+
+QStringList TGraphicsWindowLinkSteps::FindDocumentNode(const QStringList& ownerPath, const QString& documentName)
+{
+    FDriver.ExpandNode(ownerPath);
+    if (auto* owner = dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(FDriver.Node(ownerPath))))
+        owner->RefreshDocumentsNode();
+    FDriver.Settle();
+    for (const QString& caption : FDriver.ChildCaptions(ownerPath)) {
+        const QStringList folder = ownerPath + QStringList{caption};
+        FDriver.ExpandNode(folder);
+        for (const QString& inner : FDriver.ChildCaptions(folder))
+            if (inner.contains(documentName))
+                return folder + QStringList{inner};
+    }
+    return {};
+}
+
+void TGraphicsWindowLinkSteps::DoubleClickNode(const QStringList& path)
+{
+    QTreeWidgetItem* node = FDriver.SelectNode(path);
+    ASSERT_NE(node, nullptr) << path.join(u" / "_s).toStdString();
+    QTreeWidget* tree = node->treeWidget();
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    FDriver.Settle();
+}
+
+void TGraphicsWindowLinkSteps::OnFileDialogWithType(const QString& fileName, int typeIndex)
+{
+    FDriver.OnWindow(
+        u"a file dialog for "_s + fileName + u" of type "_s + QString::number(typeIndex),
+        [](QWidget& window) { return qobject_cast<QFileDialog*>(&window) != nullptr; },
+        [this, fileName, typeIndex](QWidget& window) {
+            auto& dialog = static_cast<QFileDialog&>(window);
+            auto* types = dialog.findChild<QComboBox*>(u"fileTypeCombo"_s);
+            auto* edit = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s);
+            if (!types || !edit || typeIndex < 1 || typeIndex > types->count()) {
+                ADD_FAILURE() << "the file dialog has no such file type or no name edit";
+                dialog.reject();
+                return;
+            }
+            FDriver.Choose(types, types->itemText(typeIndex - 1));
+            edit->setText(fileName);
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            for (QAbstractButton* button : buttons ? buttons->buttons() : QList<QAbstractButton*>())
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                    FDriver.Click(button);
+        });
 }

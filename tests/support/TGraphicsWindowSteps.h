@@ -141,3 +141,32 @@ public:
     // test) when there is none.
     QWidget* DialogControl(TDlg_TWProp& dialog, const QString& name);
 };
+
+// --- Link and archive steps (gwinlinks)
+class TGraphicsWindowLinkSteps
+{
+public:
+    explicit TGraphicsWindowLinkSteps(TBorlexWindowDriver& driver) : FDriver(driver) {}
+
+    // A link area of 400 x 300 page units from (left, top) on the shown document of the active
+    // page, with the service action ("/getportalpage?", "/getportalreport?", "/showdocument?",
+    // "/getportaldata?"; empty for a plain address), its parameters ("LAYOUT=Beta&...") and the
+    // page of the shown document it names (0 none); the widget pixel at its middle.
+    static QPoint AddLinkArea(TGRF_MAIN& window, const QString& action, const QString& params, int32_t left,
+                              int32_t top, uint16_t pageNumber = 0);
+    // A click of the left button on the link at the pixel: a plain click in the quick view, with
+    // Ctrl and Alt held in the editor (a plain click edits there).
+    void ClickLink(TGRF_MAIN& window, const QPoint& pixel);
+    // The path of the first document node below the owner's node whose caption holds the name,
+    // the owner's document folders expanded on the way (its documents built anew first, as after
+    // a refresh of the tree); empty when there is none.
+    QStringList FindDocumentNode(const QStringList& ownerPath, const QString& documentName);
+    // A double click on the tree node at the path, as the user opens a document.
+    void DoubleClickNode(const QStringList& path);
+    // The next file dialog: the file type of the 1-based index chosen in its type box, then the
+    // name set and the dialog accepted.
+    void OnFileDialogWithType(const QString& fileName, int typeIndex);
+
+private:
+    TBorlexWindowDriver& FDriver;
+};

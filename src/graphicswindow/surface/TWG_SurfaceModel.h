@@ -25,6 +25,7 @@ class TWClass_Graphic;
 class TWClass_GraphicElementar;
 class TWClass_LayoutList;
 class TWClass_LayoutReport;
+class TGO_LinkJumpItem;
 
 // What the surface hands to the document archive when its graphic is added there.
 struct TADCAddGraphic
@@ -322,6 +323,20 @@ public:
     void UpdateJoinedObjectFromWOM(TW_Borlex* womObject);
     // The fill-pattern definition the document's elements make, as lines.
     QStringList AsciiSignDefLines() const;
+
+    // --- Links of the shown document (surface) -----------------------------------------------------
+    // Code in TWG_SurfaceLinks.cpp.
+    // A jump that names a page of the shown document goes there: a tiled quick layout posts
+    // QuickViewPage with the page number, any other document shows that page. False when the jump
+    // names no page (the caller jumps on).
+    bool PORTAL_CheckGotoPageOnly(const TGO_LinkJumpItem& destination);
+    // The document executes the portal request (its frames take the request's objects and queries),
+    // a fresh undo store when undo is enabled, then zoom to page, full repaint and the page notice.
+    void PORTAL_ClientExecuteRequest(const QStringList& requestParams);
+    // The archive document the jump names, shown by the database the document's frames are joined
+    // to, for the request's first object (none: the database level); false when no frame names a
+    // database (nothing is shown then).
+    bool PORTAL_ShowDocument(const TGO_LinkJumpItem& destination);
 
     // --- Painting -------------------------------------------------------------------------------
     // Whether the document may be painted now (there is one and it is not being removed).

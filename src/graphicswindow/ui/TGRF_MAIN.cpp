@@ -1428,6 +1428,9 @@ void TGRF_MAIN::HandleMWWMessage(int32_t code, int32_t detail)
     case 31:
         surface->SetObjectType(detail == 1 ? TWGPaintForm::ToolPan : TWGPaintForm::ToolNull);
         break;
+    case 33:
+        Guarded([this, detail] { PORTAL_GotoQuickViewPage(detail); });
+        break;
     case 34:
         model.ZoomToPage();
         break;

@@ -267,6 +267,8 @@ public:
     void PORTAL_HistoryJump(const TGO_LinkJumpItem& destination);
     void PORTAL_HisPrevClick();
     void PORTAL_HisNextClick();
+    // Code 33 of the surface: a link to page n of a tiled quick layout shows that page's objects.
+    void PORTAL_GotoQuickViewPage(int32_t pageNumber);
     TGO_LinkJumpHistory& PortalHistory() const { return *FPortalHistory; }
     // The history panel's state (command 917).
     void UpdateHistoryPanel();
@@ -311,6 +313,12 @@ private:
     void QuickView_Enter();
     // F5 and F10 of the quick view; true when the key was the quick view's.
     bool HandleQuickViewKey(int key, Qt::KeyboardModifiers modifiers);
+    // Link jumps (TGRF_MAIN_QuickView.cpp): the page the layout jump shows, none when it found no
+    // layout; the node's objects again or the request executed on that page; a layout list's
+    // report as a PDF shown by the desktop.
+    TGRF_Page* PORTAL_JumpToLayout(const TGO_LinkJumpItem& destination, bool addHistory);
+    void PORTAL_AfterLayoutJump(TGRF_Page& page, const TGO_LinkJumpItem& destination);
+    void PORTAL_ShowLayoutListReport(const TGO_LinkJumpItem& destination);
     bool FPropsPrepared = false;
     std::unique_ptr<TGRF_PanelHost> FPanelHost;
     TWGPropertyPanel* FPropsPanel = nullptr;

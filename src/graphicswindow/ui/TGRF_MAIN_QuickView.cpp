@@ -13,11 +13,16 @@
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "foundation/util/TTempFileList.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/layoutlists/TLayoutListReportPDF.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/documents/portal/TPortalResult.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/documents/quickview/TW_QVC_Elementar.h"
 #include "graphics/documents/quickview/TW_QVConfigs.h"
+#include "graphics/elements/base/TGO_PortalData.h"
 #include "graphics/elements/layouts/WL_OBJ.h"
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
@@ -26,6 +31,7 @@
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_MAIN_Parts.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
@@ -40,6 +46,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,6 +83,13 @@ constexpr uint16_t QVTextRefresh = 2378;
 constexpr uint16_t QVTextHistoryPrev = 10900;
 constexpr uint16_t QVTextHistoryNext = 10901;
 constexpr uint16_t QVTextLinkRefused = 10902;
+constexpr uint16_t QVTextRecalculation = 1494;
+constexpr uint16_t QVTextNotInLayoutList = 3304;
+constexpr uint16_t QVTextGoToPortalPage = 5917;
+constexpr uint16_t QVTextPortalReport = 5929;
+constexpr uint16_t QVTextNoProgramForType = 5845;
+constexpr uint16_t QVTextShowDocument = 2890;
+constexpr uint16_t QVTextDocumentWithoutDatabase = 10960;
 constexpr int32_t QVAskAbove = 100;
 
 bool QVInQuickView(const TGRF_MAIN& window)
@@ -880,6 +894,9 @@ void TGRF_MAIN::PORTAL_DoJumpToLink()
 
 void TGRF_MAIN::PORTAL_ExecuteJumpToLink(const TGO_LinkJumpItem& destination, bool addHistory)
 {
+    using namespace TGRFQuickViewDetail;
+    if (TWGPaintForm* surface = ActSurface(); surface && surface->Model().PORTAL_CheckGotoPageOnly(destination))
+        return;
     std::optional<TPropConnectionPause> pause;
     if (!QuickView_Visible())
         pause.emplace(*this);
@@ -894,13 +911,50 @@ void TGRF_MAIN::PORTAL_ExecuteJumpToLink(const TGO_LinkJumpItem& destination, bo
     } refresh{*this};
     switch (destination.LinkType) {
     case glinkt_GetPortalPage: {
-        if (destination.URL.isEmpty() || !QuickView_Visible() || !FCurrentQVLayout)
+        if (destination.URL.isEmpty())
             return;
+        const TProgressActionScope progress(QVTextRecalculation, 50, false);
+        if (TGRF_Page* page = PORTAL_JumpToLayout(destination, addHistory))
+            PORTAL_AfterLayoutJump(*page, destination);
+        break;
+    }
+    case glinkt_GoToURL:
+        // Only web and mail addresses go to the desktop; files, desktop entries and programs never.
+        if (!TWGPaintForm::OpenLinkAddress(destination.URL))
+            MessageBoxFmt(LocalizedString(QVTextLinkRefused), {destination.URL},
+                          LocalizedString(QVTextConfirmation), mtWarning);
+        break;
+    case glinkt_GetPortalReport:
+        PORTAL_ShowLayoutListReport(destination);
+        break;
+    case glinkt_ShowDocument:
+        if (TWGPaintForm* surface = ActSurface(); surface && !surface->Model().PORTAL_ShowDocument(destination))
+            MessageBoxFmt(LocalizedString(QVTextDocumentWithoutDatabase), {destination.URL},
+                          LocalizedString(QVTextShowDocument), mtWarning);
+        break;
+    case glinkt_GetPortalData:
+        if (TWGPaintForm* surface = ActSurface(); surface && surface->Model().Graphic()) {
+            TPortalResult result;
+            surface->Model().Graphic()->PORTAL_ProduceData(destination.RequestParams.join(u"\r\n"_s), true,
+                                                           result);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+TGRF_Page* TGRF_MAIN::PORTAL_JumpToLayout(const TGO_LinkJumpItem& destination, bool addHistory)
+{
+    using namespace TGRFQuickViewDetail;
+    if (QuickView_Visible()) {
+        if (!FCurrentQVLayout)
+            return nullptr;
         TWClass_QVLayouts* tree = QVLayoutsRoot();
         TWClass_QVLayout* found =
             tree ? tree->PortalLayoutNeeded(*FCurrentQVLayout, destination.URL) : nullptr;
         if (!found)
-            return;
+            return nullptr;
         if (addHistory) {
             if (FPortalHistory->Count() == 0) {
                 TGO_LinkJumpItem origin;
@@ -920,20 +974,77 @@ void TGRF_MAIN::PORTAL_ExecuteJumpToLink(const TGO_LinkJumpItem& destination, bo
             ~TRestart() { Flag = false; }
         } restart{QVCalculationStopped};
         QuickView_SelectNode(found, nullptr);
+        QApplication::processEvents();
         tree->RemoveJumpLayouts();
         QVCalculationStopped = false;
-        QuickView_HandleWOMChange(BoundQVNode(), false, false);
-        break;
+        return GetActGRFPage();
     }
-    case glinkt_GoToURL:
-        // Only web and mail addresses go to the desktop; files, desktop entries and programs never.
-        if (!TWGPaintForm::OpenLinkAddress(destination.URL))
-            MessageBoxFmt(LocalizedString(QVTextLinkRefused), {destination.URL},
-                          LocalizedString(QVTextConfirmation), mtWarning);
-        break;
-    default:
-        break;
+    TGRF_Page* page = GetActGRFPage();
+    if (page && page->GRFWin()->Model().IsLayoutListPage()) {
+        // A link of a list's layout names another layout of the same list.
+        const int32_t id = page->GRFWin()->Model().TrySetLayoutByName(u"LAYOUT:"_s + destination.URL);
+        if (id < 0) {
+            MessageBoxFmt(LocalizedString(QVTextNotInLayoutList), {destination.URL},
+                          LocalizedString(QVTextGoToPortalPage), mtWarning);
+            return nullptr;
+        }
+        SetNewLayoutListLayout(page, id, false);
+        return page;
     }
+    LoadFile(destination.URL, false, false, false);
+    return GetActGRFPage();
+}
+
+void TGRF_MAIN::PORTAL_AfterLayoutJump(TGRF_Page& page, const TGO_LinkJumpItem& destination)
+{
+    TWG_SurfaceModel& model = page.GRFWin()->Model();
+    TWClass_Graphic* graphic = model.Graphic();
+    if (!graphic)
+        return;
+    const QString request = destination.RequestParams.join(u"\r\n"_s);
+    TGO_PortalData asked;
+    asked.InitFromRequestString(request);
+    // A link that asks for the object selected in the object manager, or names no objects or
+    // queries at all, gives the layout the node's objects again; a request without any would
+    // only empty the frames (or, naming no database, fail).
+    if ((asked.ObjectIDs.isEmpty() && asked.PortalQueries.isEmpty()) ||
+        graphic->PORTAL_ObjectIsSelectedWOMObject(request)) {
+        if (QuickView_Visible()) {
+            QuickView_HandleWOMChange(BoundQVNode(), false, false);
+        } else {
+            ClosePropConnection();
+            graphic->SetObjectToFirstFrame(BoundNodeObject());
+            model.FullScreenRedraw();
+            CheckPropConnection();
+        }
+        return;
+    }
+    model.PORTAL_ClientExecuteRequest(destination.RequestParams);
+}
+
+void TGRF_MAIN::PORTAL_ShowLayoutListReport(const TGO_LinkJumpItem& destination)
+{
+    using namespace TGRFQuickViewDetail;
+    QString fileName;
+    if (!ProduceLayoutListReportPDF(destination, false, fileName))
+        return;
+    if (ShowDocumentItem(fileName, false)) {
+        // The desktop's program may still read the file: it goes when the program ends.
+        TempFilesToDelete().Add(fileName);
+        return;
+    }
+    QFile::remove(fileName);
+    MessageBoxFmt(LocalizedString(QVTextNoProgramForType), {u".PDF"_s}, LocalizedString(QVTextPortalReport),
+                  mtWarning);
+}
+
+void TGRF_MAIN::PORTAL_GotoQuickViewPage(int32_t pageNumber)
+{
+    // A link to another page of a tiled quick layout: that page's objects into the frames.
+    if (!QuickView_Visible() || !FCurrentQVLayout || pageNumber < 1)
+        return;
+    FCurrentQVLayout->ObjectStartIndex = FCurrentQVLayout->SingleFrameCount * (pageNumber - 1);
+    QuickView_HandlePropChange(281);
 }
 
 void TGRF_MAIN::PORTAL_HistoryJump(const TGO_LinkJumpItem& destination)

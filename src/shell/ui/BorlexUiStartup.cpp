@@ -29,6 +29,7 @@
 #include "shell/objectmanager/TWOM_QVNodes.h"
 #include "graphicswindow/quickview/TQVTree.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
+#include "shell/ui/TGraphicArchiveDocuments.h"
 #include "shell/ui/TGraphicFrameObjectHooks.h"
 #include "shell/ui/TGraphicIconsFromImageList.h"
 #include "shell/ui/commands/ShellMethodRegistration.h"
@@ -129,6 +130,7 @@ void BorlexUi_InstallHooks()
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();
     TGraphicFrameObjectHooks::Install();
+    TGraphicArchiveDocuments::Install();
     TWOM_QVNode::Install();
     TGraphicIconsFromImageList::Install();
     TLogColumnsHook::Install();
@@ -153,6 +155,7 @@ void BorlexUi_RemoveHooks()
     ShellUi_RemoveObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Remove();
     TGraphicFrameObjectHooks::Remove();
+    TGraphicArchiveDocuments::Remove();
     TWOM_QVNode::Remove();
     TGraphicIconsFromImageList::Remove();
     TLogColumnsHook::Remove();
