@@ -2,6 +2,8 @@
 
 #include "foundation/util/TW_Math.h"
 
+#include <QMutexLocker>
+
 #include <algorithm>
 
 TWO_FontFace::TWO_FontFace(const QFont& font)
@@ -15,5 +17,18 @@ int32_t TWO_FontFace::TextWidth(const QString& text) const
 {
     if (text.isEmpty())
         return 0;
-    return std::max(0, Ext_RoundEven32(Metrics.horizontalAdvance(text)));
+    const bool memo = text.size() <= MaxMemoText;
+    if (memo) {
+        QMutexLocker locker(&FWidthLock);
+        if (const auto found = FWidths.constFind(text); found != FWidths.constEnd())
+            return found.value();
+    }
+    const int32_t width = std::max(0, Ext_RoundEven32(Metrics.horizontalAdvance(text)));
+    if (memo) {
+        QMutexLocker locker(&FWidthLock);
+        if (FWidths.size() >= MaxMemoEntries)
+            FWidths.clear();
+        FWidths.insert(text, width);
+    }
+    return width;
 }

@@ -2,6 +2,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QMutex>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -22,8 +25,19 @@ struct TWO_FontFace
     int32_t Height = 0;
     int32_t ExternalLeading = 0;
 
-    // The advance width of the text in device units, rounded; never negative.
+    // The advance width of the text in device units, rounded; never negative. Widths already
+    // measured come from a memo: laying out a log measures the same texts and their prefixes again
+    // for the placement, the paging and every paint, and shaping a text costs far more than the
+    // look-up. Safe from any thread.
     int32_t TextWidth(const QString& text) const;
+
+private:
+    // The memo keeps at most this many texts of at most MaxMemoText characters; when full it
+    // starts again.
+    static constexpr qsizetype MaxMemoEntries = 16384;
+    static constexpr qsizetype MaxMemoText = 256;
+    mutable QMutex FWidthLock;
+    mutable QHash<QString, int32_t> FWidths;
 };
 
 using TWO_FontFacePtr = std::shared_ptr<const TWO_FontFace>;
