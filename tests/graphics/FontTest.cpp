@@ -170,9 +170,9 @@ TEST(Font, AFaceMeasuresATextAgainAsItDidTheFirstTime)
         EXPECT_EQ(face->TextWidth(text), measured(text)) << text.size();
         EXPECT_EQ(face->TextWidth(text), measured(text)) << text.size();
     }
-    for (int i = 0; i < 17000; ++i)
+    for (int i = 0; i < 33000; ++i)
         face->TextWidth(QString::number(i));
-    EXPECT_EQ(face->TextWidth(u"16999"_s), measured(u"16999"_s));
+    EXPECT_EQ(face->TextWidth(u"32999"_s), measured(u"32999"_s));
     EXPECT_EQ(face->TextWidth(u"alpha beta"_s), measured(u"alpha beta"_s));
     EXPECT_GT(face->TextWidth(u"alpha beta"_s), face->TextWidth(u"alpha"_s));
 }

@@ -2,8 +2,6 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
-#include <QMutex>
 #include <QString>
 
 #include <cstdint>
@@ -26,18 +24,14 @@ struct TWO_FontFace
     int32_t ExternalLeading = 0;
 
     // The advance width of the text in device units, rounded; never negative. Widths already
-    // measured come from a memo: laying out a log measures the same texts and their prefixes again
-    // for the placement, the paging and every paint, and shaping a text costs far more than the
-    // look-up. Safe from any thread.
+    // measured come from a memo shared by all faces (each face under a number of its own, never
+    // reused): laying out a log measures the same texts and their prefixes again for the
+    // placement, the paging and every paint, and shaping a text costs far more than the look-up.
+    // Safe from any thread.
     int32_t TextWidth(const QString& text) const;
 
 private:
-    // The memo keeps at most this many texts of at most MaxMemoText characters; when full it
-    // starts again.
-    static constexpr qsizetype MaxMemoEntries = 16384;
-    static constexpr qsizetype MaxMemoText = 256;
-    mutable QMutex FWidthLock;
-    mutable QHash<QString, int32_t> FWidths;
+    uint64_t FMemoKey;
 };
 
 using TWO_FontFacePtr = std::shared_ptr<const TWO_FontFace>;
