@@ -51,6 +51,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 namespace BenchGraphicsWindowDetail {
@@ -324,9 +325,13 @@ static void BM_QuickViewTreeBuild(benchmark::State& state)
         state.SetIterationTime(Seconds(t0, t1));
     }
     const double runs = double(state.iterations());
-    state.counters["build_ms"] = product / runs * 1e3;
+    const double buildMs = product / runs * 1e3;
+    state.counters["build_ms"] = buildMs;
     state.counters["aim_ms"] = 1000;
     state.counters["product/limit"] = limit > 0 ? product / limit : 0;
+    std::printf("quick-view tree of 200 list layouts and 200 layout files: %.0f ms, aim 1000 ms, %.2f times "
+                "the limit  %s\n",
+                buildMs, limit > 0 ? product / limit : 0, BorlexBenchVerdict(buildMs <= 1000));
 }
 BENCHMARK(BM_QuickViewTreeBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -398,6 +403,10 @@ static void BM_QuickViewThumbnails(benchmark::State& state)
     // The 200 requests of a filled thumbnail view, in one go on the main thread.
     state.counters["requests_ms"] = requests / runs * 1e3;
     state.counters["product/limit"] = limit > 0 ? all / limit : 0;
+    std::printf("thumbnails of 200 layout files: first %.0f ms (aim 300 ms) %s, all %.0f ms (aim 5000 ms) %s, "
+                "longest main-thread stall %.1f ms (limit 50 ms, ratio %.2f) %s\n",
+                first / runs * 1e3, BorlexBenchVerdict(first / runs <= 0.3), all / runs * 1e3,
+                BorlexBenchVerdict(all / runs <= 5), stall * 1e3, stall * 1e3 / 50, BorlexBenchVerdict(stall <= 0.05));
 }
 BENCHMARK(BM_QuickViewThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -11,7 +11,8 @@
 //   calculation printed into a PDF file through the program's PDF job.
 // Each prints ours / limit (medians of interleaved rounds, processor time), aim 1.5 or less. Then
 // the longest stall of the main thread while the quick view loads the deep borehole (a timer of
-// 1 ms that the event loop serves: the longest gap between its ticks), limit 50 ms.
+// 1 ms that the event loop serves: the longest gap between its ticks), limit 50 ms, shown again
+// and, apart, its first view.
 //
 //   bench_log_window [rounds]
 #include "BoreholeLogFaults.h"
@@ -161,6 +162,8 @@ int main(int argc, char** argv)
             SelectBorehole(driver, site, objects[i].Title);
             nodes[i] = driver.SelectedPath();
         }
+        // The quick view opens on B1, so that the deep borehole's first view is a node change.
+        driver.SelectNode(nodes[0]);
         TGRF_MAIN* window = OpenBoreholeLogQuickView(driver);
         if (!window || !driver.UnexpectedWindows().isEmpty()) {
             std::printf("the quick view did not show the borehole log\n");
@@ -172,6 +175,14 @@ int main(int argc, char** argv)
         QTemporaryDir output;
         int printNumber = 0;
         bool ok = true;
+        // The deep borehole's first view, its texts never measured before.
+        driver.Settle();
+        const double firstStall = LongestStallMs([&] {
+            driver.SelectNode(nodes[1]);
+            driver.Settle();
+        });
+        driver.SelectNode(nodes[0]);
+        driver.Settle();
         std::printf("%d rounds each; processor time, medians\n", rounds);
         for (int i = 0; i < 2; ++i) {
             const TObject& object = objects[i];
@@ -223,8 +234,10 @@ int main(int argc, char** argv)
             driver.Settle();
         });
         std::printf("longest main-thread stall while the quick view loads the deep borehole: %.1f ms  "
-                    "limit %.0f ms  %s\n",
-                    stall, StallLimitMs, BorlexBenchVerdict(stall <= StallLimitMs));
+                    "limit %.0f ms  ratio %.2f  %s\n",
+                    stall, StallLimitMs, stall / StallLimitMs, BorlexBenchVerdict(stall <= StallLimitMs));
+        std::printf("  (its first view: %.1f ms  ratio %.2f  %s)\n", firstStall, firstStall / StallLimitMs,
+                    BorlexBenchVerdict(firstStall <= StallLimitMs));
         if (!ok || !driver.UnexpectedWindows().isEmpty()) {
             std::printf("a quick view or a print did not give what was expected\n");
             exitCode = 1;

@@ -4,6 +4,7 @@
 #include "foundation/graphics/TW_FontResolver.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
+#include "foundation/util/TW_Math.h"
 #include "graphics/elements/groups/TW_GrfExpElements.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/groups/TW_GrfExpText.h"
@@ -154,6 +155,26 @@ TEST(Font, AtNinetyDegreesTheBoxSwapsAndGrowsByThreeOrTwo)
     font->GetTextExtend(&page, QString(), yWide, xWide);
     EXPECT_EQ(xWide, 0);
     EXPECT_EQ(yWide, 0);
+}
+
+TEST(Font, AFaceMeasuresATextAgainAsItDidTheFirstTime)
+{
+    const TWO_FontFacePtr face = TW_FontResolver::Face(u"Arial"_s, 37, false, false, false, false);
+    const auto measured = [&face](const QString& text) {
+        return text.isEmpty() ? 0 : std::max(0, Ext_RoundEven32(face->Metrics.horizontalAdvance(text)));
+    };
+    // Short texts come from the memo the second time, long ones are measured each time; enough
+    // distinct texts to fill the memo and start it again.
+    const QString longText = QString(300, u'W');
+    for (const QString& text : {u"alpha"_s, u"alpha beta"_s, QString(), longText}) {
+        EXPECT_EQ(face->TextWidth(text), measured(text)) << text.size();
+        EXPECT_EQ(face->TextWidth(text), measured(text)) << text.size();
+    }
+    for (int i = 0; i < 33000; ++i)
+        face->TextWidth(QString::number(i));
+    EXPECT_EQ(face->TextWidth(u"32999"_s), measured(u"32999"_s));
+    EXPECT_EQ(face->TextWidth(u"alpha beta"_s), measured(u"alpha beta"_s));
+    EXPECT_GT(face->TextWidth(u"alpha beta"_s), face->TextWidth(u"alpha"_s));
 }
 
 TEST(Font, LinesWrapAtWholeWordsAndALongWordStaysWhole)

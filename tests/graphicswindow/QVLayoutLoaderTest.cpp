@@ -245,6 +245,12 @@ TEST(QVLayoutLoader, ListLayoutsNeedNoLoader)
     EXPECT_EQ(TQVLoader::RunningCount(), 0);
     EXPECT_TRUE(entry->LayoutFileName().isEmpty());
     EXPECT_TRUE(entry->GetCOMParameter().isEmpty()); // not in a folder yet
+    // The thumbnail is drawn when it is first asked for, not when the entry is prepared.
+    EXPECT_EQ(entry->WGraphic()->ThumbBitmap(), nullptr);
+    const QImage* thumb = entry->ThumbNeeded();
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_FALSE(thumb->isNull());
+    EXPECT_EQ(entry->WGraphic()->ThumbBitmap(), thumb);
 
     auto missing = std::make_shared<TWClass_QVLayout>();
     missing->SetParentLayoutList(list.get());

@@ -67,21 +67,30 @@ void TWClass_QVLayout::PrepareQVGraphic()
     WGraphicCalculated = false;
     LoadException.clear();
     SingleFrameCount = 0;
+    // A list or collection layout becomes a copy of its source; without a source, and for a folder
+    // layout, the entry starts from an empty graphic.
+    const auto emptyGraphic = [] {
+        return std::shared_ptr<TWClass_Graphic>(TW_Borlex::CreateRoot<TWClass_Graphic>());
+    };
     try {
-        FWGraphic = std::shared_ptr<TWClass_Graphic>(TW_Borlex::CreateRoot<TWClass_Graphic>());
         if (FParentWLC) {
-            if (PLLGraphic)
-                FWGraphic = SharedCopy(*PLLGraphic);
+            FWGraphic = PLLGraphic ? SharedCopy(*PLLGraphic) : emptyGraphic();
             PrepareGraphicForQV();
         } else if (FParentWLL) {
             if (TWClass_Graphic* layout = FParentWLL->GetLayoutByLListID(uint16_t(LayoutListID), false)) {
                 FWGraphic = SharedCopy(*layout);
                 FWGraphic->QVLayoutList = FParentWLL;
+            } else {
+                FWGraphic = emptyGraphic();
             }
             PrepareGraphicForQV();
-        } else if (!LoadInThreads) {
-            FWGraphic->LoadFromFileExt(FileName, nullptr);
-            PrepareGraphicForQV();
+        } else {
+            // With loader threads the empty graphic waits for its loader.
+            FWGraphic = emptyGraphic();
+            if (!LoadInThreads) {
+                FWGraphic->LoadFromFileExt(FileName, nullptr);
+                PrepareGraphicForQV();
+            }
         }
     } catch (const std::exception& e) {
         FailWith(GetErrorMessageText(e, false));
@@ -107,7 +116,9 @@ void TWClass_QVLayout::ReplaceGraphic(TWClass_Graphic& source)
 
 void TWClass_QVLayout::PrepareGraphicForQV()
 {
-    FWGraphic->QView_PrepareGraphic();
+    // The thumbnail is drawn when the thumbnail view first asks for it: a tree of many layouts is
+    // built without drawing every one of them.
+    FWGraphic->QView_PrepareGraphic(false);
     SingleFrameCount = FWGraphic->SingleFrameCount();
     WGraphicCalculated = true;
 }

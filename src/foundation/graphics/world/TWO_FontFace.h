@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -22,8 +23,15 @@ struct TWO_FontFace
     int32_t Height = 0;
     int32_t ExternalLeading = 0;
 
-    // The advance width of the text in device units, rounded; never negative.
+    // The advance width of the text in device units, rounded; never negative. Widths already
+    // measured come from a memo shared by all faces (each face under a number of its own, never
+    // reused): laying out a log measures the same texts and their prefixes again for the
+    // placement, the paging and every paint, and shaping a text costs far more than the look-up.
+    // Safe from any thread.
     int32_t TextWidth(const QString& text) const;
+
+private:
+    uint64_t FMemoKey;
 };
 
 using TWO_FontFacePtr = std::shared_ptr<const TWO_FontFace>;

@@ -927,8 +927,9 @@ public:
     // The live selectors; none without configuration.
     TWClass_QVConfigs* QVLiveSelectors() const;
     // Prepares a loaded quick-view layout: no selection, the selectors made and filled, a
-    // thumbnail, the quick-layout flag.
-    void QView_PrepareGraphic();
+    // thumbnail (unless makeThumb is false: then the first QView_ThumbNeeded draws it), the
+    // quick-layout flag.
+    void QView_PrepareGraphic(bool makeThumb = true);
     // One live selector per offered class the registry knows; one that nothing handles is dropped.
     void QView_CreateClasses();
     void QView_PrepareClass(TWClass_QVC_Elementar& selector);

@@ -188,12 +188,13 @@ bool TWClass_Graphic::AdHocSpecialFunctionPESKGeothermic() const
 
 // --- Live selectors --------------------------------------------------------------------------------
 
-void TWClass_Graphic::QView_PrepareGraphic()
+void TWClass_Graphic::QView_PrepareGraphic(bool makeThumb)
 {
     ClearSelection();
     QView_RefreshClasses();
     QView_ClearThumb();
-    QView_ThumbNeeded();
+    if (makeThumb)
+        QView_ThumbNeeded();
     SetIsQuickLayout(true);
 }
 
