@@ -7,7 +7,11 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/layouts/TFlexPages.h"
+#include "foundation/util/TW_Math.h"
 #include "logdata/TW_ScaleParams.h"
+
+#include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -436,6 +440,78 @@ TEST(ScaleParams, DefaultsOutputScaleAndOldUnitPairs)
     auto again = TW_Borlex::CreateRoot<TWClass_ScaleParams>();
     again->LoadFromBytes(converted);
     EXPECT_EQ(again->SaveToBytes(), converted);
+}
+
+// A depth element that keeps where the paging placed each of its pictures, with the element's top
+// line and the page system at that moment.
+class TPlacementRecorder : public TTestDepthElement
+{
+    BORLEX_CLASS(TPlacementRecorder)
+
+public:
+    struct TPlaced
+    {
+        int32_t Picture;
+        int32_t Top;
+        int32_t Bottom;
+        int32_t BeginPY;
+        TWO_System World;
+    };
+    std::vector<TPlaced> Placed;
+
+    bool CalculatePlace(TWO_DeviceContext& calcDC, const TWO_System& world, int32_t pictNr, double pictHigh,
+                        QString& theText) override
+    {
+        Placed.push_back({pictNr, ScreenRealPictureBegin, ScreenActTextEnd, Basic()->BeginPY(), world});
+        return TTestDepthElement::CalculatePlace(calcDC, world, pictNr, pictHigh, theText);
+    }
+};
+BORLEX_CLASS_IMPL(TPlacementRecorder, TTestDepthElement)
+
+// Depth paging puts every picture on the device line that the plain division gives:
+// world.ConWY(top line + RoundEven32(depth / output scale)), also for depths on and next to a half
+// world unit, where a product with the reciprocal could round the other way.
+TEST(ElementCalculation, DepthPagingPlacesPicturesWhereThePlainDivisionDoes)
+{
+    for (const uint32_t scale : {100u, 250u, 33u, 1000u}) {
+        auto frame = TW_FakeGraphicGroup::Create();
+        TWClass_ScaleParams* params = frame->WithScaleParams();
+        params->SetAutoScale(false);
+        params->SetAutoRange(false);
+        params->SetAutoBreak(true);
+        params->SetScale(scale);
+        auto* log = frame->Add(TW_Borlex::CreateRoot<TPlacementRecorder>());
+        log->SetElementPosition(100, 100, 500, 400000);
+        log->IsMaster = true;
+        frame->Master = log;
+        const double unit = params->GraphicOutScale();
+        double top = 0;
+        for (int i = 1; i <= 600; ++i) {
+            // Bottoms on a half world unit, one unit in the last place either side of it, and
+            // between; tops overlap the picture before every third time.
+            const double half = (std::floor(i * 37.0) + 0.5) * unit;
+            const double bottom = i % 3 == 0   ? half
+                                  : i % 3 == 1 ? std::nextafter(half, 1e9)
+                                               : std::nextafter(half, -1e9);
+            log->Pictures.emplace_back(i % 3 == 2 ? top - unit : top, bottom);
+            top = bottom;
+        }
+        TWO_DeviceContext information(nullptr);
+        log->DoCalculation(information, false);
+        ASSERT_TRUE(log->CalcOK) << scale << " " << int(log->CalcError);
+        ASSERT_EQ(frame->FlexPages.PageCount, 1) << scale;
+        ASSERT_EQ(log->Placed.size(), log->Pictures.size()) << scale;
+        const double p0 = log->Pictures.front().first;
+        for (const auto& placed : log->Placed) {
+            const auto& [pictureTop, pictureBottom] = log->Pictures[size_t(placed.Picture)];
+            const auto device = [&](double depth) {
+                return placed.World.ConWY(
+                    Ext_AddSaturated32(placed.BeginPY, Ext_RoundEven32((depth - p0) / unit)));
+            };
+            EXPECT_EQ(placed.Bottom, device(pictureBottom)) << scale << " " << placed.Picture;
+            EXPECT_EQ(placed.Top, device(std::max(pictureTop, p0))) << scale << " " << placed.Picture;
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "graphics/elements/base/IBorlexGraphicElementar.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "querymodel/TW_WQTypes.h"
+#include "schema/fields/TLTO_BuildFieldListOptions.h"
 
 #include <QPoint>
 #include <QRegion>
@@ -705,6 +706,14 @@ class TWClass_GraphicElementar : public TW_Borlex,
     void AddDataSourceQueryParams(const QString& dataSourceQueryName, TWClass_BorlexTree& tree) const;
     // The series-parameter node ("CALCPARS") with the long and short parameter name and the unit.
     static void AddMesParam(TWClass_BorlexTree& tree);
+    // The parameters of the investigation of the element's object whose table has the type
+    // invType (1 the object, 8 filters, 9 samples), as the object's type definitions build them;
+    // with lbtvo_AddMesswerte also the measured values of that investigation's data types from the
+    // element's measurement description, each prefixed with its data type (and, with
+    // lbtvo_AddMesswerteHeader, the sample name, date and time in front). Nothing without object
+    // or measurement description.
+    void BuildInvTypeParameters(TWClass_BorlexTree& tree, uint16_t invType,
+                                TLTO_BuildFieldListOptions options) const;
     // Opens the database and project the parameters name; a failure is recorded as a graphic
     // exception, and a database name that had to be chosen anew marks the graphic changed.
     void DATA_TryOpenDataConnection(TWClass_ProjectParams& projectParams) const;

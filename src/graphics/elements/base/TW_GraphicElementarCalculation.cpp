@@ -83,6 +83,50 @@ inline int32_t DepthToWorld(double depth, double outScale)
     return Ext_RoundEven32(depth / outScale);
 }
 
+// Depths below a page's top as device lines: world.ConWY(beginPY + DepthToWorld(depth, outScale))
+// with the same results, but without its two divisions where they are not needed, as the
+// paging converts every picture of a log once or twice (the divisions' latency was most of it).
+// - A page system has the y scale 1, and a division by 1 gives the dividend.
+// - The quotient by the output scale is taken as the product with its reciprocal; that product
+//   lies within 3 units in the last place of the rounded quotient, so wherever it is farther than
+//   8 such units from a half both round to the same whole number. Elsewhere it divides.
+class TDepthToDevice
+{
+public:
+    TDepthToDevice(const TWO_System& world, double outScale)
+        : FWorld(world), FOutScale(outScale), FReciprocal(1 / outScale), FUnitScale(world.WorldYS == 1.0)
+    {
+    }
+
+    int32_t operator()(int32_t beginPY, double depth) const
+    {
+        const int32_t worldY = Ext_AddSaturated32(beginPY, ToWorld(depth));
+        if (FUnitScale)
+            return Ext_AddSaturated32(Ext_RoundEven32(double(worldY) - FWorld.WorldY1), FWorld.WorldVY1);
+        return FWorld.ConWY(worldY);
+    }
+
+private:
+    int32_t ToWorld(double depth) const
+    {
+        // Adding and taking away 1.5 * 2^52 rounds a double of this size to whole, halves to even.
+        constexpr double Shifter = 6755399441055744.0;
+        const double product = depth * FReciprocal;
+        const double magnitude = std::abs(product);
+        if (magnitude < 2e9) {
+            const double rounded = (product + Shifter) - Shifter;
+            if (0.5 - std::abs(product - rounded) > magnitude * 0x1p-50)
+                return static_cast<int32_t>(rounded);
+        }
+        return DepthToWorld(depth, FOutScale);
+    }
+
+    const TWO_System& FWorld;
+    double FOutScale;
+    double FReciprocal;
+    bool FUnitScale;
+};
+
 } // namespace TWGraphicElementarCalculationDetail
 
 TWClass_ScaleParams* TWClass_GraphicElementar::UsableScaleParams() const
@@ -273,9 +317,8 @@ void TWClass_GraphicElementar::PagingByDepth(TWO_DeviceContext& calcDC, const TW
         knownDepth = std::numeric_limits<double>::quiet_NaN();
         return started;
     };
-    auto deviceOf = [&](double depth) {
-        return world.ConWY(Ext_AddSaturated32(beginPY, DepthToWorld(depth - p0, outScale)));
-    };
+    const TDepthToDevice toDevice(world, outScale);
+    auto deviceOf = [&](double depth) { return toDevice(beginPY, depth - p0); };
     QString text;
     int32_t n = 0;
     while (n < count) {

@@ -681,6 +681,27 @@ void TWClass_GraphicElementar::AddDataSourceQueryParams(const QString& dataSourc
         TLTO_BuildFieldListOptions(O::lbtvo_AppendTabDesc | O::lbtvo_AppendDatTypeDesc).toInt());
 }
 
+void TWClass_GraphicElementar::BuildInvTypeParameters(TWClass_BorlexTree& tree, uint16_t invType,
+                                                      TLTO_BuildFieldListOptions options) const
+{
+    using O = TLTO_BuildFieldListOption;
+    const TWClass_LoadedBorlexObject* object = DATA_GetObject();
+    const TWClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
+    if (!object || !description)
+        return;
+    const TWClass_ObjectTypeDefinitions* definitions = object->ObjectTypeDefinitions();
+    if (!definitions)
+        return;
+    const QString investigation =
+        definitions->BuildInvTypeParameters(tree, object->ObjectDescriptor(), options, invType);
+    if (investigation.isEmpty() || !options.testFlag(O::lbtvo_AddMesswerte))
+        return;
+    const TLTO_BuildFieldListOptions valueOptions =
+        options.testFlag(O::lbtvo_AddMesswerteHeader) ? O::lbtvo_AddMesswerteHeader | O::lbtvo_AppendDatTypeDesc
+                                                       : TLTO_BuildFieldListOptions(O::lbtvo_AppendDatTypeDesc);
+    description->GUI_COMPLEX_BuildParameters(tree, nullptr, valueOptions, QString(), investigation);
+}
+
 void TWClass_GraphicElementar::AddMesParam(TWClass_BorlexTree& tree)
 {
     using namespace TWGraphicElementarDataDetail;
