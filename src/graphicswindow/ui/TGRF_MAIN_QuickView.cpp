@@ -523,6 +523,7 @@ void TGRF_MAIN::QuickView_HandleTVChange()
     }
     if (tree)
         tree->RemoveJumpLayouts();
+    QuickView_SyncPanelTree();
     SetQuickViewControlStatus();
 }
 
@@ -565,6 +566,8 @@ void TGRF_MAIN::QuickView_HandleWOMChange(const IBorlexQVNode* node, bool newAss
                 surface->Model().FullScreenRedraw();
         }
     }
+    if (newAssignFromWOM)
+        QuickView_SyncPanelTree();
     if (refreshFrame && FPropsPanel)
         FPropsPanel->RefreshPropsData(0);
     if (autoFullScreen && Props_PageActive() && !FQVFullScreen)
@@ -644,6 +647,9 @@ void TGRF_MAIN::QuickView_AssignWOMObjects()
 {
     if (!FCurrentQVLayout)
         return;
+    // The next layout or node starts at the objects shown now.
+    if (FQVConfig)
+        FQVConfig->SetLastObjectStartIndex(FCurrentQVLayout->ObjectStartIndex);
     FCurrentQVLayout->AssignQVWOMObjects(false);
     if (FPropsPanel)
         FPropsPanel->RefreshPropsData(3);
