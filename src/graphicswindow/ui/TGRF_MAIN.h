@@ -62,6 +62,8 @@ public:
     bool PropConnectionStopped = false;
     bool PropChangeInWork = false;
     bool QVCalculationStopped = false;
+    // A node of the quick-view tree is being shown: the panel's notices of its tree wait.
+    bool QVNodeChanging = false;
     bool FilePopupFromTab = false;
 
     TGRF_Pages& GRFPages() { return FGRFPages; }

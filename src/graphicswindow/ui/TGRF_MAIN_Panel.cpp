@@ -237,7 +237,9 @@ void TGRF_MAIN::HandlePanelNotification(uint16_t code, uint16_t detail, TW_Borle
 void TGRF_MAIN::QuickView_PanelNodeChanged()
 {
     TWClass_QVLayouts* tree = QVLayoutsRoot();
-    if (!FPropsPanel || !FPanelHost || !tree)
+    // A notice that arrives while a node is being shown (its progress lets events through) is of
+    // a selection the window replaces: the tree follows the node shown at the end.
+    if (!FPropsPanel || !FPanelHost || !tree || QVNodeChanging)
         return;
     TWNode_QVLayouts* root = FPanelHost->QVTreeNode();
     if (FPropsPanel->PropertyObject() != root)

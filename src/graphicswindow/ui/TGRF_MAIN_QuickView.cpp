@@ -468,12 +468,14 @@ void TGRF_MAIN::QuickView_HandleTVChange()
     struct TRefresh
     {
         TGRF_MAIN& Window;
+        bool Changing;
         ~TRefresh()
         {
+            Window.QVNodeChanging = Changing;
             Window.SetControlStatus();
             Window.SetControlText();
         }
-    } refresh{*this};
+    } refresh{*this, std::exchange(QVNodeChanging, true)};
     ResetActSurface();
     FCurrentQVLayout = nullptr;
     FQVThumbView->ClearQVObject();
@@ -523,6 +525,7 @@ void TGRF_MAIN::QuickView_HandleTVChange()
     }
     if (tree)
         tree->RemoveJumpLayouts();
+    QVNodeChanging = refresh.Changing;
     QuickView_SyncPanelTree();
     SetQuickViewControlStatus();
 }
