@@ -12,6 +12,8 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/layoutlists/TW_FavouredLayout.h"
+#include "graphics/documents/layoutlists/TW_FavouredLayouts.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/documents/quickview/TW_GraphicQVConfig.h"
 #include "graphics/documents/quickview/TW_QVC_Layers.h"
@@ -26,6 +28,7 @@
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVLayoutFolder.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVLayoutsConfig.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVLayoutsFavoured.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "graphicswindow/ui/thumbs/TQV_ThumbView.h"
 #include "gui/TBorlexButton.h"
@@ -33,7 +36,9 @@
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexTreeView.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -42,10 +47,10 @@ using namespace Qt::StringLiterals;
 
 namespace QuickViewPanelTreeDetail {
 
-// The quick view over a folder "Layouts" of five layouts, for a node of seven objects: "Three
-// frames" (three single-object frames, no quick settings), "One frame", "Frames" (a multi-object
-// frame), "Layers" (the drawing layers as quick setting) and "Locked" (the same, its quick settings
-// write-protected).
+// The quick view over a folder "Layouts" of five layouts and a damaged one ("Broken"), for a node
+// of seven objects: "Three frames" (three single-object frames, no quick settings), "One frame",
+// "Frames" (a multi-object frame), "Layers" (the drawing layers as quick setting) and "Locked" (the
+// same, its quick settings write-protected).
 class QuickViewPanelTree : public ::testing::Test
 {
 protected:
@@ -57,6 +62,8 @@ protected:
         const QString folder = Driver.Folder() + u"Layouts/"_s;
         QVTestLayouts::SaveLayout(folder + u"Three.WLO"_s, u"Three frames"_s, 3);
         QVTestLayouts::SaveLayout(folder + u"One.WLO"_s, u"One frame"_s, 1);
+        QFile::copy(QVTestLayouts::DamagedLayoutFile(), folder + u"Broken.WLO"_s);
+        Folder = folder;
         auto frames = QVTestLayouts::Layout(u"Frames"_s);
         frames->GraphicObjects()->AddClassToCollection<TWClass_MObjectFrame>();
         frames->SaveToFile(folder + u"Frames.WLO"_s);
@@ -121,6 +128,7 @@ protected:
 
     TBorlexWindowDriver Driver;
     TGraphicsWindowSteps Steps{Driver};
+    QString Folder;
     TW_FakeQVNode Node;
     std::vector<uint16_t> Codes;
     IBorlexQVNode::TResolver FPreviousResolver;
@@ -135,13 +143,13 @@ TEST_F(QuickViewPanelTree, TheQuickViewButtonShowsTheTreeAndAClickOnALayoutShows
 {
     TGRF_MAIN& window = OpenQuickView();
     // The tree: the root, the folder, its layouts in the order of their names.
-    EXPECT_EQ(Steps.PageCaptions(), (QStringList{u"Available layouts"_s, u"Layouts"_s, u"Frames"_s, u"Layers"_s,
-                                                 u"Locked"_s, u"One frame"_s, u"Three frames"_s}));
+    EXPECT_EQ(Steps.PageCaptions(), (QStringList{u"Available layouts"_s, u"Layouts"_s, u"Broken"_s, u"Frames"_s,
+                                                 u"Layers"_s, u"Locked"_s, u"One frame"_s, u"Three frames"_s}));
     TBorlexTreeView* tree = window.PropsPanel()->PropsTV();
     ASSERT_NE(tree->currentItem(), nullptr);
     EXPECT_EQ(tree->currentItem()->text(0), u"Layouts"_s) << "the first folder is chosen at the start";
     EXPECT_TRUE(window.QVThumbView()->isVisible()) << "and its thumbnails are shown";
-    EXPECT_EQ(window.QVThumbView()->count(), 5);
+    EXPECT_EQ(window.QVThumbView()->count(), 6);
     ASSERT_EQ(Steps.Frames().size(), 1u);
     EXPECT_NE(dynamic_cast<TWFRM_QVLayoutFolder*>(Steps.Frames().front()), nullptr) << "the folder's page";
 
@@ -284,4 +292,62 @@ TEST_F(QuickViewPanelTree, WithoutQuickSettingsTheHintShowsAndAWriteProtectedSav
         EXPECT_EQ(page.SaveFrame->height(), 0);
         EXPECT_FALSE(page.SaveFrame->SaveButton()->isVisible());
     }
+}
+
+TEST_F(QuickViewPanelTree, ALayoutThatCannotBeReadShowsTheErrorPage)
+{
+    TGRF_MAIN& window = OpenQuickView();
+    Steps.PickPage(u"Broken"_s);
+    TWClass_QVLayout* broken = window.CurrentQVLayout();
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->WGraphic(), nullptr);
+    ASSERT_FALSE(broken->LoadException.isEmpty());
+    EXPECT_FALSE(window.PageCt()->isVisible()) << "nothing to draw: the label instead";
+    ASSERT_EQ(Steps.Frames().size(), 1u);
+    auto* errorPage = dynamic_cast<TWFRM_QVErrorLayout*>(Steps.Frames().front());
+    ASSERT_NE(errorPage, nullptr);
+    // The memo shows the lines of the failure (its lines end with a line feed).
+    EXPECT_EQ(errorPage->Problem()->toPlainText().toStdString(),
+              QString(broken->LoadException).replace(u"\r\n"_s, u"\n"_s).toStdString());
+    EXPECT_TRUE(errorPage->Problem()->isReadOnly());
+    // The next layout is shown as ever.
+    TWClass_QVLayout* three = PickLayout(window, u"Three frames"_s);
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(window.ActSurface()->Model().Graphic(), three->WGraphic());
+}
+
+TEST_F(QuickViewPanelTree, TheFavouredLayoutsOfTheNodeAreTheTreeUntilTheAvailableOnesAreAskedFor)
+{
+    auto favoured = TW_Borlex::CreateRoot<TWClass_FavouredLayouts>();
+    for (const QString& file : {u"Three.WLO"_s, u"One.WLO"_s}) {
+        auto* item = favoured->AddClassToCollection<TWClass_FavouredLayout>();
+        item->SetFavLayoutFile(Folder + file);
+        item->SetIsStartLayout(file == u"Three.WLO"_s);
+    }
+    Node.Favoured = favoured.get();
+    TGRF_MAIN& window = OpenQuickView();
+    ASSERT_TRUE(QVLayoutsRoot()->ShowFavouredLayouts);
+    EXPECT_EQ(Steps.PageCaptions(), (QStringList{u"Favourite layouts"_s, u"Three frames"_s, u"One frame"_s}));
+    ASSERT_NE(window.CurrentQVLayout(), nullptr);
+    EXPECT_EQ(window.CurrentQVLayout()->GetUserClassName(), u"Three frames"_s) << "the start layout";
+    TBorlexTreeView* tree = window.PropsPanel()->PropsTV();
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0), u"Three frames"_s);
+    ASSERT_NE(PickLayout(window, u"One frame"_s), nullptr);
+
+    // The root's page offers the available layouts: the tree shows them again.
+    Steps.PickPage(u"Favourite layouts"_s);
+    ASSERT_EQ(Steps.Frames().size(), 1u);
+    ASSERT_NE(dynamic_cast<TWFRM_QVLayoutsFavoured*>(Steps.Frames().front()), nullptr);
+    auto* showAvailable = qobject_cast<QAbstractButton*>(Steps.Control(u"BtShowAvailable"_s));
+    ASSERT_NE(showAvailable, nullptr);
+    Driver.Click(showAvailable);
+    Driver.Settle();
+    EXPECT_FALSE(QVLayoutsRoot()->ShowFavouredLayouts);
+    const QStringList captions = Steps.PageCaptions();
+    ASSERT_FALSE(captions.isEmpty());
+    EXPECT_EQ(captions.front(), u"Available layouts"_s);
+    EXPECT_TRUE(captions.contains(u"Layouts"_s));
+    EXPECT_EQ(captions.size(), 8);
+    EXPECT_EQ(window.CurrentQVLayout(), nullptr) << "no layout is shown";
 }
