@@ -22,7 +22,9 @@
 #include "graphics/elements/groups/TW_Layer.h"
 #include "graphicswindow/quickview/TQVConfig.h"
 #include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVPageObjects.h"
 #include "graphicswindow/quickview/TQVTree.h"
+#include "graphicswindow/quickview/TQVTreeNodes.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
@@ -39,6 +41,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -350,4 +353,53 @@ TEST_F(QuickViewPanelTree, TheFavouredLayoutsOfTheNodeAreTheTreeUntilTheAvailabl
     EXPECT_TRUE(captions.contains(u"Layouts"_s));
     EXPECT_EQ(captions.size(), 8);
     EXPECT_EQ(window.CurrentQVLayout(), nullptr) << "no layout is shown";
+}
+
+// The panel's nodes of the quick-view tree, without a window: they show the tree as it was built;
+// a folder refreshed under them (new entries, perhaps at the same addresses) or removed no longer
+// matches, and the entries of the old nodes are gone.
+TEST(QuickViewPanelTreeNodes, TheNodesFollowTheTreeOnlyUntilItChanges)
+{
+    DoneQVLayouts();
+    const bool loadInThreads = std::exchange(TWClass_QVLayout::LoadInThreads, false);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u"/"_s;
+    QVTestLayouts::SaveLayout(folder + u"A.WLO"_s, u"Alpha"_s, 1);
+    QVTestLayouts::SaveLayout(folder + u"B.WLO"_s, u"Beta"_s, 1);
+    QStringList errors;
+    TWClass_QVLayouts& tree = CreateQVLayouts({}, {folder}, errors);
+    ASSERT_TRUE(errors.isEmpty());
+    auto root = TW_Borlex::CreateRoot<TWNode_QVLayouts>();
+    root->BuildChildren();
+    EXPECT_TRUE(root->MatchesModel());
+    ASSERT_EQ(root->Count(), 1);
+    const auto* folderNode = dynamic_cast<const TWFrame_QVLayoutFolder*>(root->CollectionItemClass(0));
+    ASSERT_NE(folderNode, nullptr);
+    ASSERT_EQ(folderNode->Count(), 2);
+    TWClass_QVLayoutFolder* shown = tree.LayoutFolders().front().get();
+    EXPECT_EQ(QVLiveFolderOf(*folderNode), shown);
+    TWClass_QVLayout* alpha = shown->FindChildLayout(u"Alpha"_s);
+    ASSERT_NE(alpha, nullptr);
+    const auto* alphaNode = dynamic_cast<const TWNode_QVLayout*>(root->NodeOf(alpha, nullptr));
+    ASSERT_NE(alphaNode, nullptr);
+    EXPECT_EQ(alphaNode->Layout(), alpha);
+    EXPECT_EQ(alphaNode->GetUserClassName(), u"Alpha"_s);
+    EXPECT_EQ(root->NodeOf(nullptr, shown), folderNode);
+    EXPECT_EQ(root->NodeOf(nullptr, nullptr), root.get());
+    EXPECT_EQ(root->GetUserClassName(), u"Available layouts"_s);
+
+    tree.RefreshRunTimeFolder(TWClass_QVLayouts::RunTimeFolder, folder);
+    EXPECT_FALSE(root->MatchesModel());
+    EXPECT_EQ(alphaNode->Layout(), nullptr) << "the refreshed folder's entries are new";
+    root->BuildChildren();
+    EXPECT_TRUE(root->MatchesModel());
+
+    tree.DeleteRunTimeFolder(TWClass_QVLayouts::RunTimeFolder, folder);
+    EXPECT_FALSE(root->MatchesModel());
+    root->BuildChildren();
+    EXPECT_TRUE(root->MatchesModel());
+    EXPECT_EQ(root->Count(), 0);
+    DoneQVLayouts();
+    EXPECT_FALSE(root->MatchesModel());
+    TWClass_QVLayout::LoadInThreads = loadInThreads;
 }
