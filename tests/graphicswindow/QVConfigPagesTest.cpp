@@ -642,9 +642,11 @@ TEST_F(QVConfigPagesTest, EveryPageOpensAndWritesNothing)
             object = TWFrame_QVLayoutFolder::ForFolder(*listRoot);
         else
             object = TW_Borlex::CreateRoot(*row.TheType);
-        // The frame keys and the quick-settings tree (with its group of no class number) are
-        // never stored: for them the settings file shows that their pages wrote nothing.
+        // The frame keys, the nodes of the panel's quick-view tree and the quick-settings tree
+        // (with its group of no class number) are never stored: for them the settings file shows
+        // that their pages wrote nothing.
         const bool stored = !object->ClassType().Name().startsWith(u"TWFrame_"_s) &&
+                            !object->ClassType().Name().startsWith(u"TWNode_"_s) &&
                             row.TheType != &TWClass_QVConfigTree::StaticClass();
         const QByteArray before = stored ? object->SaveToBytes() : QByteArray();
         {

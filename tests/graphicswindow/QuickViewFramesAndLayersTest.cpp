@@ -1,8 +1,10 @@
-// From the click in the real main window: the quick view's layout page hands the object chosen in
-// its list to the layout's multi-object frames, and the quick setting of the drawing layers shows
-// or hides a layer of the shown layout.
+// From the click in the real main window: the layout picked in the property panel's quick-view
+// tree shows its layout page, which hands the object chosen in its list to the layout's
+// multi-object frames; the quick setting of the drawing layers on that page shows or hides a
+// layer of the shown layout.
 #include "QVTestLayouts.h"
 #include "TBorlexWindowDriver.h"
+#include "TGraphicsWindowSteps.h"
 #include "TW_FakeQVNode.h"
 
 #include "foundation/model/TW_StringList.h"
@@ -92,47 +94,27 @@ protected:
     }
     void TearDown() override
     {
-        Page.reset();
         Driver.Stop();
         IBorlexQVNode::InstallResolver(FPreviousResolver);
         DoneQVLayouts();
         TWClass_QVLayout::LoadInThreads = FLoadInThreads;
     }
-    // The main window's tree node goes to the graphics window, which the quick-view button opens
-    // on the layout of the name.
+    // The main window's tree node goes to the graphics window, which the quick-view button opens;
+    // a click on the layout's node in the panel's quick-view tree shows the layout.
     TGRF_MAIN& ShowLayout(const QString& name)
     {
         Driver.SelectNode({u"Databases"_s});
         Driver.Settle();
-        Driver.Click(Driver.Window(), u"TB_QV"_s);
-        Driver.Settle();
-        TGRF_MAIN* window = GraphicsWindow();
-        if (!window || !QVLayoutsRoot())
-            throw std::runtime_error("the quick view did not open");
-        TWClass_QVLayout* layout = nullptr;
-        for (const auto& root : QVLayoutsRoot()->LayoutFolders())
-            if (!layout)
-                layout = root->FindChildLayout(name);
-        if (!layout)
-            throw std::runtime_error("no such layout");
-        window->QuickView_SelectNode(layout, nullptr);
-        Driver.Settle();
-        if (!window->Props_PageActive())
-            throw std::runtime_error("the property panel is hidden");
-        return *window;
+        TGRF_MAIN& window = Steps.Open(u"TB_QV"_s);
+        if (!QVLayoutsRoot() || !window.Props_PageActive())
+            throw std::runtime_error("the quick view did not open with its panel");
+        Steps.PickPage(name);
+        if (!window.CurrentQVLayout() || window.CurrentQVLayout()->GetUserClassName() != name)
+            throw std::runtime_error("the layout picked in the tree is not shown");
+        return window;
     }
-    // The layout page of the shown layout on the panel's frame handler. The panel has no
-    // quick-view tree whose node would show it yet: the page is bound here as that node binds it.
-    TWFRM_QVLayout& LayoutPage(TGRF_MAIN& window)
-    {
-        Page.reset(static_cast<TWFRM_QVLayout*>(FrameClassOf<TWFRM_QVLayout>().Create(nullptr)));
-        Page->resize(300, 700);
-        Page->SetLayoutEntry(window.CurrentQVLayout(), &window.PropsPanel()->FrameHandler());
-        Page->show();
-        if (!QTest::qWaitForWindowExposed(Page.get()))
-            throw std::runtime_error("the layout page is not shown");
-        return *Page;
-    }
+    // The layout page the panel shows for the picked layout.
+    TWFRM_QVLayout& LayoutPage(TGRF_MAIN& /*window*/) { return Steps.QuickViewLayoutPage(); }
     template <class T> static T* SubPage(TWFRM_QVLayout& page)
     {
         // The pages carry no meta object of their own: found by their C++ type.
@@ -157,7 +139,7 @@ protected:
     }
 
     TBorlexWindowDriver Driver;
-    std::unique_ptr<TWFRM_QVLayout> Page;
+    TGraphicsWindowSteps Steps{Driver};
     TW_FakeQVNode Node;
     uint8_t QuickLayer = 0;
     IBorlexQVNode::TResolver FPreviousResolver;

@@ -8,15 +8,20 @@
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
+#include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_CommandsEdit.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/dialogs/TDlgGRF_Export.h"
+#include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "graphicswindow/ui/thumbs/TQV_ThumbView.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexListView.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TW3PropertyFrame.h"
@@ -514,4 +519,63 @@ void TGraphicsWindowLinkSteps::OnFileDialogWithType(const QString& fileName, int
                 if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
                     FDriver.Click(button);
         });
+}
+
+// --- Quick-view panel steps (qvpanel)
+
+TWFRM_QVLayout& TGraphicsWindowSteps::QuickViewLayoutPage() const
+{
+    for (TW3PropertyFrame* frame : Frames())
+        if (auto* page = dynamic_cast<TWFRM_QVLayout*>(frame))
+            return *page;
+    throw std::runtime_error("the property panel shows no layout page");
+}
+
+void TGraphicsWindowSteps::ClickLayoutPageObject(int row, Qt::KeyboardModifiers modifiers)
+{
+    TBorlexListView* list = QuickViewLayoutPage().ObjectList();
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    if (!item) {
+        ADD_FAILURE() << "the layout page's list has no row " << row;
+        return;
+    }
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
+    FDriver.Settle();
+}
+
+void TGraphicsWindowSteps::ClickLayoutPageButton(const QString& name)
+{
+    auto* button = QuickViewLayoutPage().findChild<QAbstractButton*>(name);
+    if (!button || !button->isEnabled()) {
+        ADD_FAILURE() << "the layout page's button " << name.toStdString() << " is missing or disabled";
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    FDriver.Settle();
+}
+
+void TGraphicsWindowSteps::DoubleClickThumbnail(const QString& name)
+{
+    TQV_ThumbView* view = Window().QVThumbView();
+    QListWidgetItem* item = nullptr;
+    for (int i = 0; i < view->count() && !item; ++i) {
+        const TQVThumbObject object = view->ObjectOf(view->item(i));
+        const QString caption = object.Layout   ? object.Layout->GetUserClassName()
+                                : object.Folder ? object.Folder->GetUserClassName()
+                                                : QString();
+        if (caption == name)
+            item = view->item(i);
+    }
+    if (!item || !view->isVisible()) {
+        ADD_FAILURE() << "the thumbnail view shows no \"" << name.toStdString() << "\"";
+        return;
+    }
+    view->scrollToItem(item);
+    const QPoint centre = view->visualItemRect(item).center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, centre);
+    FDriver.Settle();
 }

@@ -20,6 +20,7 @@ class TWClass_Graphic;
 class TWClass_GraphicElementar;
 class TWGPaintForm;
 class TWGPropertyPanel;
+class TWFRM_QVLayout;
 
 // Steps a user takes in the graphics window, on top of a started TBorlexWindowDriver. Every step
 // goes through the window's widgets: the main window's tool button opens it, its menus are opened
@@ -140,6 +141,20 @@ public:
     // The control of the dialog's shown pages whose object name is the text; none (and a failed
     // test) when there is none.
     QWidget* DialogControl(TDlg_TWProp& dialog, const QString& name);
+
+    // --- Quick-view panel steps (qvpanel)
+public:
+    // The layout page the panel shows for the layout node picked in its quick-view tree
+    // (PickPage with the layout's name); raises when the panel shows none.
+    TWFRM_QVLayout& QuickViewLayoutPage() const;
+    // A click on the row of the layout page's object list (Ctrl held adds to the selection).
+    void ClickLayoutPageObject(int row, Qt::KeyboardModifiers modifiers = {});
+    // A click on the layout page's button (its object name, e.g. "BTNext"); fails when it is
+    // disabled.
+    void ClickLayoutPageButton(const QString& name);
+    // A double click on the thumbnail of the layout or folder of the name in the quick view's
+    // thumbnail view; fails without one.
+    void DoubleClickThumbnail(const QString& name);
 };
 
 // --- Link and archive steps (gwinlinks)

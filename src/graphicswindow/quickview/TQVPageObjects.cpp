@@ -5,6 +5,7 @@
 BORLEX_CLASS_IMPL(TWFrame_QVLayoutsFavoured, TW_Borlex)
 BORLEX_CLASS_IMPL(TWFrame_QVLayoutsVEZOPrint, TW_Borlex)
 BORLEX_CLASS_IMPL(TWFrame_QVLayoutFolder, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_QVErrorLayout, TW_Borlex)
 
 std::unique_ptr<TWFrame_QVLayoutFolder>
 TWFrame_QVLayoutFolder::ForFolder(const TWClass_QVLayoutFolder& folder)
@@ -13,6 +14,8 @@ TWFrame_QVLayoutFolder::ForFolder(const TWClass_QVLayoutFolder& folder)
     object->FLayoutFolderType = folder.LayoutFolderType;
     object->FSourceName = folder.SourceName;
     object->FDisplayName = folder.GetUserClassName();
+    object->FImageIndex = folder.GetClassImageIndex();
+    object->FMadeFor = &folder;
     return object;
 }
 

@@ -30,6 +30,16 @@ class TWFrame_QVLayoutFolder : public TW_Borlex
     static std::unique_ptr<TWFrame_QVLayoutFolder> ForFolder(const TWClass_QVLayoutFolder& folder);
 
     QString GetUserClassName() const override { return FDisplayName; }
+    int32_t ClassImageIndex() const override { return FImageIndex; }
+    bool TreeViewUI_NodeHasChildren() const override { return Count() > 0; }
+    // The folder is not copied or pasted through the tree.
+    void GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/, TTW_ClipboardInfo& info) const override
+    {
+        info = TTW_ClipboardInfo();
+    }
+    // The folder the object was made for (for comparison only: it may be gone; QVLiveFolderOf
+    // gives it while the tree holds it).
+    const TWClass_QVLayoutFolder* MadeFor() const { return FMadeFor; }
 
     TQVLayoutFolderType LayoutFolderType() const { return FLayoutFolderType; }
     const QString& SourceName() const { return FSourceName; }
@@ -42,4 +52,12 @@ private:
     TQVLayoutFolderType FLayoutFolderType = qvlft_folder;
     QString FSourceName;
     QString FDisplayName;
+    int32_t FImageIndex = -1;
+    const TWClass_QVLayoutFolder* FMadeFor = nullptr;
+};
+
+// The frame of a layout entry whose loading failed: the error page shows why.
+class TWFrame_QVErrorLayout : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_QVErrorLayout)
 };

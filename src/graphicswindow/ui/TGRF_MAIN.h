@@ -62,6 +62,8 @@ public:
     bool PropConnectionStopped = false;
     bool PropChangeInWork = false;
     bool QVCalculationStopped = false;
+    // A node of the quick-view tree is being shown: the panel's notices of its tree wait.
+    bool QVNodeChanging = false;
     bool FilePopupFromTab = false;
 
     TGRF_Pages& GRFPages() { return FGRFPages; }
@@ -238,6 +240,12 @@ public:
     // The quick-view tree's selection: a layout, or a folder (none of both: the tree's root).
     void QuickView_SelectNode(TWClass_QVLayout* layout, TWClass_QVLayoutFolder* folder);
     void QuickView_HandleTVChange();
+    // The node the user picked in the panel's quick-view tree is shown (a layout, or a folder's
+    // thumbnails); a tree that no longer shows the quick-view model is built again.
+    void QuickView_PanelNodeChanged();
+    // The panel's quick-view tree follows the model: built again when the model changed, else its
+    // node of the model's selection selected.
+    void QuickView_SyncPanelTree();
     void QuickView_HandleWOMChange(const IBorlexQVNode* node, bool newAssignFromWOM, bool refreshFrame);
     void QuickView_HandlePropChange(int32_t action);
     void QuickView_AssignWOMObjects();

@@ -9,14 +9,20 @@
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/elements/groups/TW_PageParams.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVPageObjects.h"
+#include "graphicswindow/quickview/TQVTree.h"
+#include "graphicswindow/quickview/TQVTreeNodes.h"
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
 #include "graphicswindow/ui/TGRF_MAIN_Parts.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexTreeView.h"
 
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +32,19 @@ using namespace Qt::StringLiterals;
 bool TGRF_PanelHost::QuickViewMode() const
 {
     return FWindow.QuickView_Visible();
+}
+
+TW_Borlex* TGRF_PanelHost::QuickViewObject() const
+{
+    return QVLayoutsRoot() ? QVTreeNode() : nullptr;
+}
+
+TWNode_QVLayouts* TGRF_PanelHost::QVTreeNode() const
+{
+    if (!FQVTreeNode)
+        FQVTreeNode = TW_Borlex::CreateRoot<TWNode_QVLayouts>();
+    FQVTreeNode->SetConfig(FWindow.QVConfig());
+    return FQVTreeNode.get();
 }
 
 bool TGRF_PanelHost::QuickViewFullScreen() const
@@ -204,9 +223,72 @@ void TGRF_MAIN::HandlePanelNotification(uint16_t code, uint16_t detail, TW_Borle
     if (QuickView_Visible()) {
         if (code == fnt_PropertyChange)
             QuickView_HandlePropChange(detail);
+        else if (code == fnt_SelectionChange)
+            Guarded([this] { QuickView_PanelNodeChanged(); });
         return;
     }
     FPanelHost->SurfacePropertyNotification(code, detail, sender);
     if (code == fnt_PropertyChange && detail == 295)
         SetControlText();
+}
+
+// --- The quick-view tree in the panel -----------------------------------------------------------------
+
+void TGRF_MAIN::QuickView_PanelNodeChanged()
+{
+    TWClass_QVLayouts* tree = QVLayoutsRoot();
+    // A notice that arrives while a node is being shown (its progress lets events through) is of
+    // a selection the window replaces: the tree follows the node shown at the end.
+    if (!FPropsPanel || !FPanelHost || !tree || QVNodeChanging)
+        return;
+    TWNode_QVLayouts* root = FPanelHost->QVTreeNode();
+    if (FPropsPanel->PropertyObject() != root)
+        return;
+    if (!root->MatchesModel()) {
+        // The configuration's page changed the lists or folders: the tree and the page follow.
+        FPropsPanel->RefreshPropsTree();
+        QuickView_HandleTVChange();
+        return;
+    }
+    TW_Borlex* selected = FPropsPanel->FrameHandler().FrameSelectedClass();
+    TWClass_QVLayout* layout = nullptr;
+    TWClass_QVLayoutFolder* folder = nullptr;
+    if (const auto* node = dynamic_cast<const TWNode_QVLayout*>(selected)) {
+        layout = node->Layout();
+        if (!layout)
+            return;
+    } else if (const auto* shown = dynamic_cast<const TWFrame_QVLayoutFolder*>(selected)) {
+        folder = QVLiveFolderOf(*shown);
+        if (!folder)
+            return;
+    } else if (selected != root) {
+        return;
+    }
+    const bool shownAlready = layout ? FCurrentQVLayout == layout && tree->SelectedLayout == layout
+                                     : !FCurrentQVLayout && !tree->SelectedLayout && tree->SelectedFolder == folder;
+    if (!shownAlready)
+        QuickView_SelectNode(layout, folder);
+}
+
+void TGRF_MAIN::QuickView_SyncPanelTree()
+{
+    TWClass_QVLayouts* tree = QVLayoutsRoot();
+    if (!FPropsPanel || !FPanelHost || !tree || !QuickView_Visible())
+        return;
+    TWNode_QVLayouts* root = FPanelHost->QVTreeNode();
+    if (FPropsPanel->PropertyObject() != root)
+        return;
+    if (!root->MatchesModel()) {
+        // Built again, the tree selects the node of the model's selection.
+        FPropsPanel->RefreshPropsTree();
+    } else if (TW_Borlex* wanted = root->NodeOf(tree->SelectedLayout, tree->SelectedFolder);
+               wanted && FPropsPanel->FrameHandler().FrameSelectedClass() != wanted) {
+        FPropsPanel->FrameHandler().DoTVSelectNodeByObject(wanted);
+    }
+    // The selected node is in sight, its folders open.
+    if (QTreeWidgetItem* current = FPropsPanel->PropsTV()->currentItem()) {
+        for (QTreeWidgetItem* parent = current->parent(); parent; parent = parent->parent())
+            parent->setExpanded(true);
+        FPropsPanel->PropsTV()->scrollToItem(current);
+    }
 }

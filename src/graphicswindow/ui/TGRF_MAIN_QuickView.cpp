@@ -485,12 +485,14 @@ void TGRF_MAIN::QuickView_HandleTVChange()
     struct TRefresh
     {
         TGRF_MAIN& Window;
+        bool Changing;
         ~TRefresh()
         {
+            Window.QVNodeChanging = Changing;
             Window.SetControlStatus();
             Window.SetControlText();
         }
-    } refresh{*this};
+    } refresh{*this, std::exchange(QVNodeChanging, true)};
     ResetActSurface();
     FCurrentQVLayout = nullptr;
     FQVThumbView->ClearQVObject();
@@ -540,6 +542,8 @@ void TGRF_MAIN::QuickView_HandleTVChange()
     }
     if (tree)
         tree->RemoveJumpLayouts();
+    QVNodeChanging = refresh.Changing;
+    QuickView_SyncPanelTree();
     SetQuickViewControlStatus();
 }
 
@@ -582,6 +586,8 @@ void TGRF_MAIN::QuickView_HandleWOMChange(const IBorlexQVNode* node, bool newAss
                 surface->Model().FullScreenRedraw();
         }
     }
+    if (newAssignFromWOM)
+        QuickView_SyncPanelTree();
     if (refreshFrame && FPropsPanel)
         FPropsPanel->RefreshPropsData(0);
     if (autoFullScreen && Props_PageActive() && !FQVFullScreen)
@@ -661,6 +667,9 @@ void TGRF_MAIN::QuickView_AssignWOMObjects()
 {
     if (!FCurrentQVLayout)
         return;
+    // The next layout or node starts at the objects shown now.
+    if (FQVConfig)
+        FQVConfig->SetLastObjectStartIndex(FCurrentQVLayout->ObjectStartIndex);
     FCurrentQVLayout->AssignQVWOMObjects(false);
     if (FPropsPanel)
         FPropsPanel->RefreshPropsData(3);

@@ -15,6 +15,7 @@
 #include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
+#include "graphicswindow/quickview/TQVTreeNodes.h"
 #include "gui/BorlexImages.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexButton.h"
@@ -204,6 +205,17 @@ void TWFRM_QVLayout::SetLayoutEntry(TWClass_QVLayout* entry, TBorlexFrameHandler
     LastSingleSelectedIndex = -1;
     BuildSubFrames();
     RunSetupEdits();
+}
+
+void TWFRM_QVLayout::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
+{
+    auto* node = dynamic_cast<TWNode_QVLayout*>(object);
+    if (!node) {
+        TW3PropertyFrame::SetPropertyClassObject(object, handler);
+        return;
+    }
+    SetLayoutEntry(node->Layout(), handler);
+    TW3PropertyFrame::SetPropertyClassObject(node, handler);
 }
 
 void TWFRM_QVLayout::BuildSubFrames()
@@ -635,6 +647,17 @@ void TWFRM_QVErrorLayout::SetLayoutEntry(TWClass_QVLayout* entry, TBorlexFrameHa
     SetPropertyClassObject(nullptr, handler);
     FEntry = entry;
     RunSetupEdits();
+}
+
+void TWFRM_QVErrorLayout::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
+{
+    auto* node = dynamic_cast<TWNode_QVLayout*>(object);
+    if (!node) {
+        TW3PropertyFrame::SetPropertyClassObject(object, handler);
+        return;
+    }
+    SetLayoutEntry(node->Layout(), handler);
+    TW3PropertyFrame::SetPropertyClassObject(node, handler);
 }
 
 void TWFRM_QVErrorLayout::SetupEdits()

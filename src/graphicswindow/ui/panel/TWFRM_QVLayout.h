@@ -56,6 +56,8 @@ public:
     // sub-pages and fills the page.
     void SetLayoutEntry(TWClass_QVLayout* entry, TBorlexFrameHandler* handler);
     TWClass_QVLayout* LayoutEntry() const { return FEntry; }
+    // A layout node of the quick-view tree binds its entry (the node stays the page's object).
+    void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
 
     void SetupEdits() override;
     // Request 3 selects the displayed objects, request 4 refills the save page; every request
@@ -162,6 +164,8 @@ public:
     explicit TWFRM_QVErrorLayout(QWidget* owner = nullptr);
 
     void SetLayoutEntry(TWClass_QVLayout* entry, TBorlexFrameHandler* handler);
+    // A layout node of the quick-view tree binds its entry.
+    void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
     void SetupEdits() override;
     QPlainTextEdit* Problem() const { return FProblem; }
 

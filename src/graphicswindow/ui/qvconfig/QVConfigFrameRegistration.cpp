@@ -9,6 +9,8 @@
 #include "graphicswindow/quickview/TQVConfig.h"
 #include "graphicswindow/quickview/TQVPageObjects.h"
 #include "graphicswindow/quickview/TQVSelectors.h"
+#include "graphicswindow/quickview/TQVTreeNodes.h"
+#include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
 #include "graphicswindow/ui/qvconfig/QVConfigTreeDialog.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVC_Layers.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVHints.h"
@@ -24,6 +26,9 @@ void RegisterQVConfigFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_QVLayoutFolder, TWFRM_QVLayoutFolder>();
     registry.RegisterClass<TWFrame_QVLayoutsVEZOPrint, TWFRM_HintSelectLayout>();
     registry.RegisterClass<TWClass_QVConfigTree, TWFRM_QVConfigTree>();
+    // The layout entries of the quick-view tree in the graphics window's property panel.
+    registry.RegisterClass<TWNode_QVLayout, TWFRM_QVLayout>();
+    registry.RegisterClass<TWFrame_QVErrorLayout, TWFRM_QVErrorLayout>();
     // The portal snippet of the selectors that have one (the time-line selectors come with their
     // subsystem).
     registry.RegisterClass<TWClass_QVC_ScaleParamsHorScale, TWFRM_QVC_Elementar>();

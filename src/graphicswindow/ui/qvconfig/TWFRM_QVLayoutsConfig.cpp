@@ -7,6 +7,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphicswindow/quickview/TQVConfig.h"
 #include "graphicswindow/quickview/TQVTree.h"
+#include "graphicswindow/quickview/TQVTreeNodes.h"
 #include "gui/BorlexImages.h"
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexCheckBox.h"
@@ -163,6 +164,9 @@ TWFRM_QVLayoutsConfig::TWFRM_QVLayoutsConfig(QWidget* owner) : TW3PropertyFrame(
 
 TWClass_QVLayoutsConfig* TWFRM_QVLayoutsConfig::Config() const
 {
+    // The root of the quick-view tree in the graphics window's panel stands for its configuration.
+    if (const auto* root = dynamic_cast<const TWNode_QVLayouts*>(FPropBorlex))
+        return root->Config();
     return dynamic_cast<TWClass_QVLayoutsConfig*>(FPropBorlex);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphicswindow/quickview/TQVConfig.h"
 #include "graphicswindow/quickview/TQVTree.h"
+#include "graphicswindow/quickview/TQVTreeNodes.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexGroupBox.h"
@@ -60,6 +61,9 @@ TWFRM_QVLayoutsFavoured::TWFRM_QVLayoutsFavoured(QWidget* owner) : TW3PropertyFr
 
 TWClass_QVLayoutsConfig* TWFRM_QVLayoutsFavoured::Config() const
 {
+    // The root of the quick-view tree in the graphics window's panel stands for its configuration.
+    if (const auto* root = dynamic_cast<const TWNode_QVLayouts*>(FPropBorlex))
+        return root->Config();
     return dynamic_cast<TWClass_QVLayoutsConfig*>(FPropBorlex);
 }
 
