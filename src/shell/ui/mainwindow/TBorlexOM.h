@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -195,8 +196,13 @@ private:
     // the parts of WOM_ShowMethods that follow the node either way.
     void ShowMethodItems(const TW3_Methods* nodeMethods, QMenu* popup, const QString& prefix);
     void FinishShowMethods(TWOM_Elementar* node);
-    // What the command list and the pop-up menu were last made for (see WOM_ShowMethods).
+    // Whether the list and the menu hold what ShowMethodItems made last.
+    bool MethodItemsAsShown(const QMenu* popup) const;
+    // What the command list and the pop-up menu were last made for (see WOM_ShowMethods), and
+    // what they held then (the list's captions and states, the menu's number of entries).
     std::optional<QString> FShownMethods;
+    std::vector<std::pair<QString, Qt::ItemFlags>> FShownMethodItems;
+    qsizetype FShownPopupActions = 0;
 
     // Creation
     void Init_CreateApplication();

@@ -159,7 +159,7 @@ void TBorlexOM::WOM_ShowMethods()
     }
     if (!node)
         shown += u"|none"_s;
-    if (FShownMethods.has_value() && *FShownMethods == shown && FMethodListView->count() > 0) {
+    if (FShownMethods.has_value() && *FShownMethods == shown && MethodItemsAsShown(popup)) {
         // As after a rebuild: no command of the list current, the list at its top.
         FMethodListView->setCurrentItem(nullptr);
         FMethodListView->scrollToTop();
@@ -224,6 +224,26 @@ void TBorlexOM::ShowMethodItems(const TW3_Methods* nodeMethods, QMenu* popup, co
         addPopupItems(MCT_Icon);
     }
     FMethodListView->setUpdatesEnabled(true);
+    FShownMethodItems.clear();
+    for (int i = 0; i < FMethodListView->count(); ++i) {
+        const QListWidgetItem* item = FMethodListView->item(i);
+        FShownMethodItems.emplace_back(item->text(), item->flags());
+    }
+    FShownPopupActions = popup->actions().size();
+}
+
+bool TBorlexOM::MethodItemsAsShown(const QMenu* popup) const
+{
+    // Someone else may have changed the list or the menu since.
+    if (FMethodListView->count() == 0 || FMethodListView->count() != qsizetype(FShownMethodItems.size()) ||
+        popup->actions().size() != FShownPopupActions)
+        return false;
+    for (int i = 0; i < FMethodListView->count(); ++i) {
+        const QListWidgetItem* item = FMethodListView->item(i);
+        if (item->text() != FShownMethodItems[size_t(i)].first || item->flags() != FShownMethodItems[size_t(i)].second)
+            return false;
+    }
+    return true;
 }
 
 void TBorlexOM::FinishShowMethods(TWOM_Elementar* node)
