@@ -178,6 +178,51 @@ TEST_P(Tables, KeptProbesFollowTheTablesChangedMeanwhile)
     DropTestTable(*database, table);
 }
 
+// The probes of a run are taken by the next run on the same database, also after a close and a
+// new open, only while no connection changed a structure: a column another connection added, and
+// a table it dropped and made anew, are seen at the next run.
+TEST_P(Tables, ProbesKeptForTheNextRunFollowAnotherConnectionsChanges)
+{
+    BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
+    BORLEX_OPEN_TEST_DATABASE(other, GetParam(), FDir.path());
+    const QString table = u"BORLEX_KEPT2"_s;
+    DropTestTable(*database, table);
+    const auto check = [&](const QStringList& names) {
+        TWDO_DF_TabDef tabDef;
+        for (const QString& name : names)
+            tabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(name, brlxft_Long, 10, 0, 0, 0));
+        QString result;
+        database->WDO_RunWithTableProbesKept([&] {
+            result = CheckLines(*database, table, tabDef, TCheckTableOption::ctopt_RaiseException).value(0);
+        });
+        return result;
+    };
+    const auto exists = [&] {
+        bool found = false;
+        database->WDO_RunWithTableProbesKept([&] { found = database->TableInDBExists(table); });
+        return found;
+    };
+    EXPECT_FALSE(exists());
+    other->ExecuteSQL(u"CREATE TABLE BORLEX_KEPT2 (A INTEGER)"_s);
+    EXPECT_TRUE(exists());
+    EXPECT_EQ(check({u"A"_s}), u"OK"_s);
+    EXPECT_EQ(check({u"A"_s}), u"OK"_s);
+    EXPECT_NE(check({u"A"_s, u"B"_s}), u"OK"_s);
+    other->ExecuteSQL(u"ALTER TABLE BORLEX_KEPT2 ADD B INTEGER"_s);
+    EXPECT_EQ(check({u"A"_s, u"B"_s}), u"OK"_s);
+    database->WDO_CloseDataBase();
+    QString whyNot;
+    ASSERT_TRUE(OpenTestConnection(*database, GetParam(), FDir.path(), whyNot)) << whyNot.toStdString();
+    EXPECT_EQ(check({u"A"_s, u"B"_s}), u"OK"_s);
+    other->ExecuteSQL(u"DROP TABLE BORLEX_KEPT2"_s);
+    EXPECT_FALSE(exists());
+    other->ExecuteSQL(u"CREATE TABLE BORLEX_KEPT2 (D INTEGER)"_s);
+    EXPECT_EQ(check({u"D"_s}), u"OK"_s);
+    EXPECT_NE(check({u"A"_s, u"B"_s}), u"OK"_s);
+    DropTestTable(*other, table);
+    EXPECT_FALSE(exists());
+}
+
 TEST_P(Tables, FreeIdsFieldValuesAndParameterReads)
 {
     BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());

@@ -150,7 +150,9 @@ void TWClass_Database::ReadProjectList()
 {
     if (!FWDODatabase || FWDODatabase->UniqueLocationID())
         return;
-    FWDODatabase->PRJMAN_ReadProjectList(*ProjectList(), true, true);
+    // The project manager's table was probed by the open's checks (or the last open's).
+    FWDODatabase->WDO_RunWithTableProbesKept(
+        [this] { FWDODatabase->PRJMAN_ReadProjectList(*ProjectList(), true, true); });
 }
 
 void TWClass_Database::INIT_OpenPhysicalLink(const QString& userName, const QString& password, bool skipLogin)

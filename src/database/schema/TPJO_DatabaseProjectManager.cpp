@@ -28,6 +28,8 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
 
+#include <QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace TPJODatabaseProjectManagerDetail {
@@ -392,13 +394,18 @@ void TPJO_Database::PRJMAN_GetTableData(TWClass_ProjectList& list, bool ignoreWh
     const qsizetype guidField = fieldIndex(u"BORLEXGUID"_s);
     const bool extended = ZERUVEProjectManager();
     const TWClass_TableData* data = table->TableData();
+    // The projects listed already, by their ids in capitals: a row of one of them is left out.
+    QSet<QString> listed;
+    for (const auto& item : list.Items())
+        if (const auto* params = dynamic_cast<const TWClass_ProjectParams*>(item.get()))
+            listed.insert(params->PrjID().toUpper());
     for (qsizetype row = 0; row < data->RecordCount(); ++row) {
         const TWClass_Record* record = data->Record(row);
         const auto value = [record](qsizetype index) {
             return index >= 0 ? record->GetValue(index) : QString();
         };
         const QString id = Ext_TrimBlanks(value(idField)).toUpper().rightJustified(6, u'?');
-        if (list.FindProjectParams(id))
+        if (listed.contains(id))
             continue;
         qint64 storedOptions = 0;
         if (!Ext_TryStrToInt64(Ext_TrimBlanks(value(optField)), storedOptions))
@@ -407,6 +414,7 @@ void TPJO_Database::PRJMAN_GetTableData(TWClass_ProjectList& list, bool ignoreWh
         if (UserRights()->CheckProjectHidden(id, options))
             continue;
         auto* params = list.AddClassToCollection<TWClass_ProjectParams>();
+        listed.insert(id);
         // Read by ascending creation date, listed newest first.
         if (orderPosition == 6)
             list.MoveItem(list.Count() - 1, 0);

@@ -937,6 +937,9 @@ void TWDODatabase::WDO_GetTableNamesList(QStringList& list)
 void TWDODatabase::ForgetPreparedStatements() const
 {
     FProbedColumns.clear();
+    FKeptProbes.clear();
+    FKeptProbeMark.clear();
+    FProbeRunForgot = true;
     if (FIsOpen && FConnection && FConnection->OwnedByCurrentThread())
         FConnection->ClearPreparedQueries();
 }

@@ -119,8 +119,10 @@ public:
     bool ObjectTypeAllowed(const QString& descriptor) const;
     // Runs the work with the columns of every table it probes kept until it ends: an open checks
     // the same tables several times (whether they exist, then their structure). Anything that may
-    // change a table's structure on this connection forgets them at once; nothing is kept across
-    // runs, so a change made by another connection is seen at the next run.
+    // change a table's structure on this connection forgets them at once. The probes of a run
+    // that changed nothing are kept for the next run on the same database (also after a close)
+    // together with the database's schema mark (TWDOQtConnection::SchemaMark); the next run takes
+    // them only where the mark is still the same, so a change made by another connection is seen.
     void WDO_RunWithTableProbesKept(const std::function<void()>& work);
     // Runs the work so that nothing it sends can change the database: SQLite under "PRAGMA
     // query_only", PostgreSQL and MySQL in a read-only transaction of its own that is rolled back
@@ -381,6 +383,9 @@ private:
     // The columns of the table: the kept probe (see WDO_RunWithTableProbesKept), else a run of the
     // statement, whose columns are kept when probes are; false with the driver's error where the
     // statement failed.
+    // The database the connection was opened to (driver, file or database, server, user), as the
+    // kept probes name their source; empty while closed.
+    QString ProbeSource() const;
     bool ProbeColumns(const QString& tableName, const QString& statement, QList<TWDOColumnInfo>& columns,
                       QSqlError& error);
     // Runs statements without rows, each traced.
@@ -400,6 +405,13 @@ private:
     // The kept probes by table name as the SQL names it, while a run keeps them.
     int32_t FProbeKeepDepth = 0;
     mutable QHash<QString, QList<TWDOColumnInfo>> FProbedColumns;
+    // The probes of the last run that changed no structure, the database they were read from and
+    // its schema mark then; the run's own mark, and whether anything was forgotten since it began.
+    mutable QHash<QString, QList<TWDOColumnInfo>> FKeptProbes;
+    mutable QString FKeptProbeSource;
+    mutable QString FKeptProbeMark;
+    QString FProbeRunMark;
+    mutable bool FProbeRunForgot = false;
 };
 
 // The driver-independent check of a result's columns against a table definition (the check of a

@@ -111,8 +111,28 @@ void TWDODatabase::DDLCommand(TWDO_DF_DDLCommand& command, const QStringList& fi
     }
 }
 
+QString TWDODatabase::ProbeSource() const
+{
+    if (!FOpenParams)
+        return QString();
+    const TWDOConnectionParams& params = *FOpenParams;
+    return params.QtDriver + u'\n' + params.DatabaseName + u'\n' + params.HostName + u'\n' +
+           QString::number(params.Port) + u'\n' + params.UserName + u'\n' + params.ConnectOptions;
+}
+
 void TWDODatabase::WDO_RunWithTableProbesKept(const std::function<void()>& work)
 {
+    if (FProbeKeepDepth == 0) {
+        FProbedColumns.clear();
+        FProbeRunForgot = false;
+        FProbeRunMark = FIsOpen && FConnection && FConnection->OwnedByCurrentThread() ? FConnection->SchemaMark()
+                                                                                       : QString();
+        if (!FProbeRunMark.isEmpty() && FProbeRunMark == FKeptProbeMark && ProbeSource() == FKeptProbeSource)
+            FProbedColumns = FKeptProbes;
+        FKeptProbes.clear();
+        FKeptProbeMark.clear();
+        FKeptProbeSource.clear();
+    }
     ++FProbeKeepDepth;
     try {
         work();
@@ -121,8 +141,15 @@ void TWDODatabase::WDO_RunWithTableProbesKept(const std::function<void()>& work)
             FProbedColumns.clear();
         throw;
     }
-    if (--FProbeKeepDepth == 0)
+    if (--FProbeKeepDepth == 0) {
+        // Only a run that forgot nothing knows its probes match the mark read at its start.
+        if (!FProbeRunMark.isEmpty() && !FProbeRunForgot && FIsOpen) {
+            FKeptProbes = std::move(FProbedColumns);
+            FKeptProbeMark = FProbeRunMark;
+            FKeptProbeSource = ProbeSource();
+        }
         FProbedColumns.clear();
+    }
 }
 
 bool TWDODatabase::ProbeColumns(const QString& tableName, const QString& statement,

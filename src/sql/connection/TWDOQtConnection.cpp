@@ -23,6 +23,7 @@
 #include <QUrl>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -576,6 +577,46 @@ bool TWDOQtConnection::Probe(QSqlQuery& query, const QString& sql) const
         Exec(u"RELEASE SAVEPOINT borlex_probe"_s);
     }
     return ok;
+}
+
+QString TWDOQtConnection::SchemaMark() const
+{
+    if (FDialect == TSQLDialect::SQLite && FSQLite) {
+        const char* file = sqlite3_db_filename(FSQLite, "main");
+        if (!file || !*file)
+            return QString();
+        // The file's identity as well: another database put in its place may count the same.
+        struct stat status {};
+        if (::stat(file, &status) != 0)
+            return QString();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(FSQLite, "PRAGMA schema_version", -1, &statement, nullptr) != SQLITE_OK)
+            return QString();
+        QString mark;
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            mark = u"sqlite:"_s + QString::number(qulonglong(status.st_dev)) + u':' +
+                   QString::number(qulonglong(status.st_ino)) + u':' +
+                   QString::number(sqlite3_column_int64(statement, 0));
+        sqlite3_finalize(statement);
+        return mark;
+    }
+    // A failed read inside a transaction would abort it.
+    if (FDialect == TSQLDialect::PostgreSQL && !FInTransaction) {
+        QSqlQuery query = NewQuery();
+        const QString sql =
+            u"SELECT md5(string_agg(n.nspname || '.' || c.relname || '.' || c.oid || '.' || a.attnum || "
+            u"'.' || a.attname || '.' || a.atttypid || '.' || a.atttypmod || '.' || a.attnotnull, ',' "
+            u"ORDER BY n.nspname, c.relname, a.attnum)) FROM pg_catalog.pg_attribute a "
+            u"JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+            u"JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+            u"WHERE c.relkind IN ('r', 'v', 'm', 'p', 'f') AND a.attnum > 0 AND NOT a.attisdropped "
+            u"AND n.nspname <> 'information_schema' AND n.nspname NOT LIKE 'pg\\_%'"_s;
+        if (!query.exec(sql) || !query.next())
+            return QString();
+        const QString digest = query.value(0).toString();
+        return digest.isEmpty() ? QString() : u"pg:"_s + digest;
+    }
+    return QString();
 }
 
 bool TWDOQtConnection::HasTransactions() const

@@ -110,6 +110,12 @@ public:
     // Runs a statement whose failure is expected (a table probe); inside a transaction on
     // PostgreSQL under a savepoint, so that the failure does not abort the transaction.
     bool Probe(QSqlQuery& query, const QString& sql) const;
+    // A mark of the structure of every table the connection sees, read in one statement: equal
+    // marks, the same tables with the same columns. SQLite: the file and the schema version that
+    // any connection's change of a structure counts up; PostgreSQL: a digest of the columns of the
+    // tables of its schemas. Empty where there is none to read (other dialects, an in-memory or
+    // temporary SQLite database, a failed read, a PostgreSQL transaction running).
+    QString SchemaMark() const;
 
     // A MySQL or MariaDB session that reads a backslash in a string literal as an escape. The
     // connection switches that off (NO_BACKSLASH_ESCAPES) when it opens; this says whether the

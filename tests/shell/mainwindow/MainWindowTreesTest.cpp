@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -146,6 +147,40 @@ TEST(MainWindowTrees, DatabasesAndSystemPagesShowTheirNodes)
     EXPECT_EQ(systemItem->childCount(), window.SystemRoot()->Count());
     EXPECT_EQ(window.SelectedWOMNode(), window.SystemRoot());
     EXPECT_TRUE(window.grab().toImage().save(QDir(folder).filePath(u"mainwindow-system.png"_s)));
+}
+
+// The command list is made anew only where the node's commands differ from those it shows: shown
+// again for the same commands it keeps its items, with none of them current and the list at its
+// top, as a new list would be; another kind of node gets its own commands.
+TEST(MainWindowTrees, TheCommandListKeepsItsItemsForTheSameCommands)
+{
+    TMainWindowHarness harness;
+    TBorlexOM& window = harness.StartShown();
+    TWOMDB_Database* database = OpenEmbeddedDatabase(window);
+    ASSERT_NE(database, nullptr);
+    const QStringList databaseCommands = CommandCaptions(window);
+    QTreeWidgetItem* projectItem = ItemOf(database)->child(0);
+    ASSERT_NE(projectItem, nullptr);
+    window.DB_TreeView()->setCurrentItem(projectItem);
+    QApplication::processEvents();
+    const QStringList projectCommands = CommandCaptions(window);
+    ASSERT_FALSE(projectCommands.isEmpty());
+    EXPECT_NE(projectCommands, databaseCommands);
+    QListWidget& list = *window.MethodListView();
+    QListWidgetItem* first = list.item(0);
+    list.setCurrentItem(list.item(list.count() - 1));
+    window.WOM_ShowMethods();
+    EXPECT_EQ(CommandCaptions(window), projectCommands);
+    EXPECT_EQ(list.item(0), first) << "the same commands keep their items";
+    EXPECT_EQ(list.currentItem(), nullptr);
+    EXPECT_EQ(list.verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(window.TreePopupMenu(window.DB_TreeView())->isEmpty());
+    window.DB_TreeView()->setCurrentItem(ItemOf(database));
+    QApplication::processEvents();
+    EXPECT_EQ(CommandCaptions(window), databaseCommands);
+    window.DB_TreeView()->setCurrentItem(projectItem);
+    QApplication::processEvents();
+    EXPECT_EQ(CommandCaptions(window), projectCommands);
 }
 
 // Projects opened in the tree go to the front of the history, which keeps five; the main window

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -28,6 +30,7 @@ class TBorlexPageControl;
 class TBorlexTreeView;
 class TBorlexCommandWindows;
 class TSplashForm;
+class TW3_Methods;
 class TW_Borlex;
 class TWOM_Elementar;
 struct TBorlexMessage;
@@ -112,7 +115,8 @@ public:
     TWOM_Elementar* SelectedWOMNode() const;
     QPoint WOM_GetSelNodePos() const;
     QPoint WOM_GetSelMethodPos() const;
-    // Rebuilds the command list and the active tree's popup menu for the selected node.
+    // Shows the commands of the selected node in the command list and the active tree's popup
+    // menu, made anew where they differ from the commands shown.
     void WOM_ShowMethods();
     // Starts a command for the node its tree gives; true when a command window exists afterwards.
     // The graphics window: in its quick-view look or with the full graphic, loading the file
@@ -188,6 +192,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The command list and the pop-up menu made anew for the node's commands (none: empty), and
+    // the parts of WOM_ShowMethods that follow the node either way.
+    void ShowMethodItems(const TW3_Methods* nodeMethods, QMenu* popup, const QString& prefix);
+    void FinishShowMethods(TWOM_Elementar* node);
+    // Whether the list and the menu hold what ShowMethodItems made last.
+    bool MethodItemsAsShown(const QMenu* popup) const;
+    // What the command list and the pop-up menu were last made for (see WOM_ShowMethods), and
+    // what they held then (the list's captions and states, the menu's number of entries).
+    std::optional<QString> FShownMethods;
+    std::vector<std::pair<QString, Qt::ItemFlags>> FShownMethodItems;
+    qsizetype FShownPopupActions = 0;
+
     // Creation
     void Init_CreateApplication();
     void Init_WOMDesign();

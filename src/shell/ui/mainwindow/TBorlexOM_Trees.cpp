@@ -135,14 +135,50 @@ void TBorlexOM::WOM_ShowMethods()
     const bool databasesPage = DatabasesPageActive();
     QMenu* popup = TreePopupMenu(ActiveTreeView());
     const QString prefix = databasesPage ? u"DB"_s : u"SY"_s;
+    TWOM_Elementar* node = SelectedWOMNode();
+    const TW3_Methods* nodeMethods = node ? &node->BuildMethodList() : nullptr;
+    const TBorlexImageList* methodImages = MethodImagesMasked();
+    const TBorlexImageList* nodeImages = PropImagesMasked();
+    // What the list and the pop-up menu show: where it is what they show already (the next node
+    // of the same kind, an object after the object created before it), they stay as they are
+    // instead of being made anew and painted again.
+    QString shown = prefix + u'|' + QString::number(quintptr(popup)) + u'|' +
+                    QString::number(quintptr(methodImages)) + u'|' + QString::number(quintptr(nodeImages));
+    for (qsizetype i = 0; nodeMethods && i < nodeMethods->Count(); ++i) {
+        const TW3_Method& method = nodeMethods->At(i);
+        if ((method.MethodCallType != MCT_Icon && method.MethodCallType != MCT_Popup) || !method.MethodWOMVisible)
+            continue;
+        int32_t popupImage = method.PopupImage;
+        if (popupImage == -1) {
+            const TW3_MethodReferenz* reference = BorlexMethodReferenzes().FindMethodReferenz(method.MethodIdent);
+            popupImage = reference ? reference->PopupImage : -1;
+        }
+        shown += u'|' + QString::number(i) + u':' + QString::number(int(method.MethodCallType)) + u':' +
+                 QString::number(method.MethodImage) + u':' + QString::number(popupImage) + u':' +
+                 (MethodBuilt(method.MethodIdent) ? u'1' : u'0') + u':' + method.MethodName;
+    }
+    if (!node)
+        shown += u"|none"_s;
+    if (FShownMethods.has_value() && *FShownMethods == shown && MethodItemsAsShown(popup)) {
+        // As after a rebuild: no command of the list current, the list at its top.
+        FMethodListView->setCurrentItem(nullptr);
+        FMethodListView->scrollToTop();
+    } else {
+        FShownMethods = shown;
+        ShowMethodItems(node ? nodeMethods : nullptr, popup, prefix);
+    }
+    FinishShowMethods(node);
+}
+
+void TBorlexOM::ShowMethodItems(const TW3_Methods* nodeMethods, QMenu* popup, const QString& prefix)
+{
+    const TBorlexImageList* methodImages = MethodImagesMasked();
+    const TBorlexImageList* nodeImages = PropImagesMasked();
     FMethodListView->setUpdatesEnabled(false);
     FMethodListView->clear();
     popup->clear();
-    TWOM_Elementar* node = SelectedWOMNode();
-    if (node) {
-        const TW3_Methods& methods = node->BuildMethodList();
-        const TBorlexImageList* methodImages = MethodImagesMasked();
-        const TBorlexImageList* nodeImages = PropImagesMasked();
+    if (nodeMethods) {
+        const TW3_Methods& methods = *nodeMethods;
         for (qsizetype i = 0; i < methods.Count(); ++i) {
             const TW3_Method& method = methods.At(i);
             if (method.MethodCallType != MCT_Icon || !method.MethodWOMVisible)
@@ -188,7 +224,30 @@ void TBorlexOM::WOM_ShowMethods()
         addPopupItems(MCT_Icon);
     }
     FMethodListView->setUpdatesEnabled(true);
+    FShownMethodItems.clear();
+    for (int i = 0; i < FMethodListView->count(); ++i) {
+        const QListWidgetItem* item = FMethodListView->item(i);
+        FShownMethodItems.emplace_back(item->text(), item->flags());
+    }
+    FShownPopupActions = popup->actions().size();
+}
 
+bool TBorlexOM::MethodItemsAsShown(const QMenu* popup) const
+{
+    // Someone else may have changed the list or the menu since.
+    if (FMethodListView->count() == 0 || FMethodListView->count() != qsizetype(FShownMethodItems.size()) ||
+        popup->actions().size() != FShownPopupActions)
+        return false;
+    for (int i = 0; i < FMethodListView->count(); ++i) {
+        const QListWidgetItem* item = FMethodListView->item(i);
+        if (item->text() != FShownMethodItems[size_t(i)].first || item->flags() != FShownMethodItems[size_t(i)].second)
+            return false;
+    }
+    return true;
+}
+
+void TBorlexOM::FinishShowMethods(TWOM_Elementar* node)
+{
     const TWClass_BorlexUsers* users = Users();
     bool graphics = !users || users->CanUseLayoutMain();
     bool layouts = !users || users->CanUseLayoutWLL();
