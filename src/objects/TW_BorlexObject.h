@@ -20,6 +20,8 @@
 
 class TBorlexStringList;
 class TLTO_CalculatedLocTypeVars;
+class TMacroExpansionMemo;
+class TLayerCodePiecesMemo;
 class TPJO_Database;
 class TSVO_ComponentPics;
 class TSVO_GWaterPics;
@@ -1296,6 +1298,11 @@ private:
     // The object's elevation while the texts of a layer table are expanded, so that it is read
     // once for all layers.
     std::optional<double> FMacroDatum;
+    // The tokens and code translations shared by the expansions of one macro over a layer table,
+    // for as long as its texts are calculated.
+    std::shared_ptr<TMacroExpansionMemo> FMacroMemo;
+    // The cut codes of the sign fields while the pictures of a layer table are calculated.
+    mutable std::shared_ptr<TLayerCodePiecesMemo> FCodePiecesMemo;
     // The definitions shared with the other loaded objects of the type while child 2 is empty.
     mutable std::shared_ptr<const TWClass_ObjectTypeDefinitions> SharedDefinitions;
     mutable std::shared_ptr<const TWClass_ObjectTypeDefinitions> FormerSharedDefinitions;

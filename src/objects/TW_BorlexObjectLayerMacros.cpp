@@ -4,6 +4,7 @@
 
 #include "foundation/text/Ext_Strings.h"
 #include "logdata/TSVO_LayerTexts.h"
+#include "objects/TMacroExpansionMemo.h"
 #include "objects/BorlexObjectLayers.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -269,9 +270,17 @@ void TWClass_BorlexObject::LAYERS_CalculateMacro(const TWClass_Table* dataTable,
     struct TDatumScope
     {
         std::optional<double>& Datum;
-        ~TDatumScope() { Datum.reset(); }
-    } datumScope{FMacroDatum};
+        std::shared_ptr<TMacroExpansionMemo>& Memo;
+        // A calculation inside another one gives the outer one its memo back.
+        std::shared_ptr<TMacroExpansionMemo> OuterMemo;
+        ~TDatumScope()
+        {
+            Datum.reset();
+            Memo = std::move(OuterMemo);
+        }
+    } datumScope{FMacroDatum, FMacroMemo, FMacroMemo};
     FMacroDatum = elevation;
+    FMacroMemo = std::make_shared<TMacroExpansionMemo>();
     double hg = 0.0;
     double lg = 0.0;
     for (int32_t i = 0; i < mains.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "logdata/TSVO_LayerPics.h"
 #include "logdata/TSVO_SpecialPics.h"
 #include "logdata/TWBO_GAnteile.h"
+#include "objects/TLayerCodePiecesMemo.h"
 #include "objects/BorlexObjectLayers.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -219,6 +220,14 @@ bool TWClass_BorlexObject::LAYERS_CalculateTablePictures(const QString& tabDesc,
         return code.GraphicType;
     };
 
+    // The layers of one soil cut their codes once; a calculation inside another keeps the outer's.
+    struct TMemoScope
+    {
+        std::shared_ptr<TLayerCodePiecesMemo>& Memo;
+        std::shared_ptr<TLayerCodePiecesMemo> OuterMemo;
+        ~TMemoScope() { Memo = std::move(OuterMemo); }
+    } memoScope{FCodePiecesMemo, FCodePiecesMemo};
+    FCodePiecesMemo = std::make_shared<TLayerCodePiecesMemo>();
     double hg = 0.0;
     double lg = 0.0;
     for (int32_t i = 0; i < mains.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "foundation/text/Ext_Strings.h"
 #include "logdata/TWBO_GAnteile.h"
 #include "objects/BorlexObjectLayers.h"
+#include "objects/TLayerCodePiecesMemo.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -151,9 +152,16 @@ void TWClass_BorlexObject::LAYERS_CalulateFieldSignParts(const TWClass_Record& l
                                      gAnteile);
         return;
     }
-    std::vector<TObjectCodePiece> pieces;
-    services.CutCodes(dictionaryDesc, layerStructure.IsSEPCompatible(fieldNr),
-                      layerStructure.GetSEPDefWB(fieldNr), text, anLangDrv, false, pieces);
+    std::vector<TObjectCodePiece> ownPieces;
+    // Held: the pieces stay while they are walked, whatever the walk starts.
+    const std::shared_ptr<TLayerCodePiecesMemo> memo = FCodePiecesMemo;
+    if (!memo)
+        services.CutCodes(dictionaryDesc, layerStructure.IsSEPCompatible(fieldNr),
+                          layerStructure.GetSEPDefWB(fieldNr), text, anLangDrv, false, ownPieces);
+    const std::vector<TObjectCodePiece>& pieces =
+        memo ? memo->Pieces(services, dictionaryDesc, layerStructure.IsSEPCompatible(fieldNr),
+                            layerStructure.GetSEPDefWB(fieldNr), text, anLangDrv)
+             : ownPieces;
     bool secondary = false;
     WalkFieldPieces(pieces, dictionary.Delimiters, true, [&](const TObjectCodePiece& piece) {
         const QString pieceDictionary =

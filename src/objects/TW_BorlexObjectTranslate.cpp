@@ -15,6 +15,7 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/units/TW_GUnitSystem.h"
+#include "objects/TMacroExpansionMemo.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -213,6 +214,57 @@ QString TrimLeadingCommas(const QString& text)
 
 using namespace TWBorlexObjectTranslateDetail;
 
+std::vector<TMacroToken> ParseMacroTokens(const QString& text)
+{
+    std::vector<TMacroToken> tokens;
+    qsizetype position = text.indexOf(u'$');
+    while (position >= 0) {
+        const qsizetype close = text.indexOf(u'$', position + 1);
+        if (close < 0)
+            break;
+        TMacroToken& token = tokens.emplace_back();
+        token.Start = position;
+        token.End = close + 1;
+        token.Parsed = Ext_ParseMacroToken(text.mid(position, close - position + 1), token.Parts);
+        const QString& name = token.Parts.Name;
+        if (!name.contains(u'.')) {
+            token.NameParts.append(name.trimmed());
+        } else {
+            for (const QString& part : name.split(u'.')) {
+                const QString trimmed = part.trimmed();
+                if (!trimmed.isEmpty())
+                    token.NameParts.append(trimmed);
+            }
+        }
+        // The closing "$" opens no token.
+        position = text.indexOf(u'$', close + 1);
+    }
+    return tokens;
+}
+
+std::vector<TMacroToken>& TMacroExpansionMemo::Tokens(const QString& text)
+{
+    auto found = FTexts.find(text);
+    if (found == FTexts.end())
+        found = FTexts.emplace(text, ParseMacroTokens(text)).first;
+    return found->second;
+}
+
+const QString* TMacroExpansionMemo::FindFormatted(const TWClass_TableStructure* structure, qsizetype fieldIndex,
+                                                  uint32_t options, int32_t language, const QString& format,
+                                                  const QString& stored) const
+{
+    const auto found = FFormatted.find(TFormattedKey{structure, fieldIndex, options, language, format, stored});
+    return found == FFormatted.end() ? nullptr : &found->second;
+}
+
+void TMacroExpansionMemo::AddFormatted(const TWClass_TableStructure* structure, qsizetype fieldIndex,
+                                       uint32_t options, int32_t language, const QString& format,
+                                       const QString& stored, const QString& formatted)
+{
+    FFormatted.emplace(TFormattedKey{structure, fieldIndex, options, language, format, stored}, formatted);
+}
+
 // One expansion: the object, the language, the options and the current record.
 class TWBorlexObjectMacroExpansion
 {
@@ -239,13 +291,21 @@ private:
     bool Has(TSVO_TransOpt option) const { return FOptions.testFlag(option); }
     double Datum();
     std::vector<TEdit> ReferenceEdits(const QString& text);
-    bool Resolve(const QString& token, TResolved& resolved);
+    bool Resolve(TMacroToken& token, TResolved& resolved);
     // nullopt when the variable does not exist.
     std::optional<QString> VariableValue(const TMacroTokenParts& parts);
     QString CalculatedVariable(int32_t number, const QString& format);
-    bool FieldValue(const TMacroTokenParts& parts, const QString& name, QString& value);
+    // token, when given, is the token the name is the name of: its split name and its field
+    // index are taken from it.
+    bool FieldValue(const TMacroTokenParts& parts, const QString& name, QString& value,
+                    TMacroToken* token = nullptr);
+    // fieldIndex: the field's index in the structure, or -1 to look it up by its name.
     QString FormatField(const TWClass_TableStructure& structure, const QString& fieldName,
-                        const QString& stored, const QString& format);
+                        qsizetype fieldIndex, const QString& stored, const QString& format);
+    // The stored value by the structure's field rules; a code of a dictionary field is
+    // translated once per memo.
+    QString FormatFieldData(const TWClass_TableStructure& structure, const QString& fieldName, qsizetype fieldIndex,
+                            const QString& stored, const QString& format);
     bool GeneralDataValue(const QString& fieldName, const QString& format, QString& value);
     const TWClass_Record* VersionRecord(const TWClass_TableStructure& structure, const TWClass_Table& table,
                                         int32_t recordNumber) const;
@@ -333,31 +393,31 @@ QString TWBorlexObjectMacroExpansion::Finish(const QString& text) const
 
 std::vector<TEdit> TWBorlexObjectMacroExpansion::ReferenceEdits(const QString& text)
 {
+    // What was inserted is not scanned again.
+    // The memo is held: a calculation started while a token is resolved may replace the object's.
+    const std::shared_ptr<TMacroExpansionMemo> memo = FObject.FMacroMemo;
+    std::vector<TMacroToken> ownTokens;
+    if (!memo)
+        ownTokens = ParseMacroTokens(text);
+    std::vector<TMacroToken>& tokens = memo ? memo->Tokens(text) : ownTokens;
     std::vector<TEdit> edits;
-    qsizetype position = text.indexOf(u'$');
-    while (position >= 0) {
-        const qsizetype close = text.indexOf(u'$', position + 1);
-        if (close < 0)
-            break;
+    for (TMacroToken& token : tokens) {
         TResolved resolved;
-        if (Resolve(text.mid(position, close - position + 1), resolved) &&
-            !(resolved.Value.isEmpty() && Has(TSVO_TransOpt::to_KeepEmptyFieldMacro))) {
+        if (Resolve(token, resolved) && !(resolved.Value.isEmpty() && Has(TSVO_TransOpt::to_KeepEmptyFieldMacro))) {
             const QString value =
                 Has(TSVO_TransOpt::to_GKtoSymbol) ? ProtectBraces(resolved.Value) : resolved.Value;
-            edits.push_back({position, close + 1,
+            edits.push_back({token.Start, token.End,
                              value.isEmpty() ? QString() : resolved.Prefix + value + resolved.Postfix});
         }
-        // What was inserted is not scanned again, nor does the closing "$" open a token.
-        position = text.indexOf(u'$', close + 1);
     }
     return edits;
 }
 
-bool TWBorlexObjectMacroExpansion::Resolve(const QString& token, TResolved& resolved)
+bool TWBorlexObjectMacroExpansion::Resolve(TMacroToken& token, TResolved& resolved)
 {
-    TMacroTokenParts parts;
-    if (!Ext_ParseMacroToken(token, parts))
+    if (!token.Parsed)
         return false;
+    const TMacroTokenParts& parts = token.Parts;
     QString value;
     bool found = false;
     bool depthField = false;
@@ -370,7 +430,7 @@ bool TWBorlexObjectMacroExpansion::Resolve(const QString& token, TResolved& reso
             found = FieldValue(parts, u'%' + parts.Name, value);
         }
     } else {
-        found = FieldValue(parts, parts.Name, value);
+        found = FieldValue(parts, parts.Name, value, &token);
         const qsizetype dot = parts.Name.lastIndexOf(u'.');
         depthField = found && Ext_SameTextAZ(parts.Name.mid(dot + 1).trimmed(), u"DEPTH"_s);
     }
@@ -521,8 +581,8 @@ QString TWBorlexObjectMacroExpansion::CalculatedVariable(int32_t number, const Q
 }
 
 QString TWBorlexObjectMacroExpansion::FormatField(const TWClass_TableStructure& structure,
-                                                  const QString& fieldName, const QString& stored,
-                                                  const QString& format)
+                                                  const QString& fieldName, qsizetype fieldIndex,
+                                                  const QString& stored, const QString& format)
 {
     QString value;
     if (format.compare(u"~US"_s, Qt::CaseInsensitive) == 0 ||
@@ -541,12 +601,30 @@ QString TWBorlexObjectMacroExpansion::FormatField(const TWClass_TableStructure& 
         if (format.startsWith(u'~'))
             value = stored;
         else
-            value = structure.FormatFieldData(fieldName, stored, FOptions, Datum(), FLanguage, format);
+            value = FormatFieldData(structure, fieldName, fieldIndex, stored, format);
     }
     if (Has(TSVO_TransOpt::to_DBFieldCharSpace))
         value.replace(u'\\', u' ');
     if (Has(TSVO_TransOpt::to_DBBackSlashTag))
         value.replace(u'\\', BackSlashTag);
+    return value;
+}
+
+QString TWBorlexObjectMacroExpansion::FormatFieldData(const TWClass_TableStructure& structure,
+                                                      const QString& fieldName, qsizetype fieldIndex,
+                                                      const QString& stored, const QString& format)
+{
+    if (fieldIndex < 0)
+        return structure.FormatFieldData(fieldName, stored, FOptions, Datum(), FLanguage, format);
+    const std::shared_ptr<TMacroExpansionMemo> memo = FObject.FMacroMemo;
+    const TWClass_FieldDef* field = structure.FieldDefs() ? structure.FieldDefs()->FieldDef(fieldIndex) : nullptr;
+    if (!memo || !field || !field->IsDicField() || stored.isEmpty())
+        return structure.FormatFieldDataAt(fieldIndex, stored, FOptions, Datum(), FLanguage, format);
+    const uint32_t options = FOptions.toInt();
+    if (const QString* known = memo->FindFormatted(&structure, fieldIndex, options, FLanguage, format, stored))
+        return *known;
+    const QString value = structure.FormatFieldDataAt(fieldIndex, stored, FOptions, Datum(), FLanguage, format);
+    memo->AddFormatted(&structure, fieldIndex, options, FLanguage, format, stored, value);
     return value;
 }
 
@@ -556,7 +634,7 @@ bool TWBorlexObjectMacroExpansion::GeneralDataValue(const QString& fieldName, co
     const TWClass_TableStructure* structure = nullptr;
     if (!FObject.GENDATA_FindField(fieldName, structure))
         return false;
-    value = FormatField(*structure, fieldName, FObject.GENDATA_GetFieldContent(fieldName), format);
+    value = FormatField(*structure, fieldName, -1, FObject.GENDATA_GetFieldContent(fieldName), format);
     return true;
 }
 
@@ -584,23 +662,26 @@ const TWClass_Record* TWBorlexObjectMacroExpansion::VersionRecord(const TWClass_
 }
 
 bool TWBorlexObjectMacroExpansion::FieldValue(const TMacroTokenParts& parts, const QString& name,
-                                              QString& value)
+                                              QString& value, TMacroToken* token)
 {
     value.clear();
     if (name.size() >= 2 && name.startsWith(u'\'') && name.endsWith(u'\'')) {
         value = name.mid(1, name.size() - 2);
         return true;
     }
-    QStringList nameParts;
-    if (!name.contains(u'.')) {
-        nameParts.append(name.trimmed());
-    } else {
-        for (const QString& part : name.split(u'.')) {
-            const QString trimmed = part.trimmed();
-            if (!trimmed.isEmpty())
-                nameParts.append(trimmed);
+    QStringList ownParts;
+    if (!token) {
+        if (!name.contains(u'.')) {
+            ownParts.append(name.trimmed());
+        } else {
+            for (const QString& part : name.split(u'.')) {
+                const QString trimmed = part.trimmed();
+                if (!trimmed.isEmpty())
+                    ownParts.append(trimmed);
+            }
         }
     }
+    const QStringList& nameParts = token ? token->NameParts : ownParts;
     if (nameParts.isEmpty() || nameParts.front().isEmpty())
         return false;
     const QString format = parts.Unit;
@@ -608,17 +689,28 @@ bool TWBorlexObjectMacroExpansion::FieldValue(const TMacroTokenParts& parts, con
         const QString& fieldName = nameParts[0];
         if (FStructure && FStructure->Description() && FStructure->Description()->Tab_Type() == 1)
             return GeneralDataValue(fieldName, format, value);
-        const qsizetype index =
-            FStructure && FStructure->FieldDefs() ? FStructure->FieldDefs()->FindFieldIndex(fieldName) : -1;
+        qsizetype index = -1;
+        bool depthField = false;
+        if (token && FStructure && token->IndexStructure == FStructure) {
+            index = token->FieldIndex;
+            depthField = token->DepthField;
+        } else {
+            index = FStructure && FStructure->FieldDefs() ? FStructure->FieldDefs()->FindFieldIndex(fieldName) : -1;
+            depthField =
+                index >= 0 && (index == FStructure->GetDepthToFldNr() || index == FStructure->GetDepthFromFldNr());
+            if (token && FStructure) {
+                token->IndexStructure = FStructure;
+                token->FieldIndex = index;
+                token->DepthField = depthField;
+            }
+        }
         if (index >= 0) {
             // A layer column's depths show the column's decimals.
-            const bool depthField =
-                index == FStructure->GetDepthToFldNr() || index == FStructure->GetDepthFromFldNr();
             const QString fieldFormat =
                 format.isEmpty() && depthField && FCalcVars && FCalcVars->DepthFieldDecimals >= 0
                     ? u"0."_s + QString::number(FCalcVars->DepthFieldDecimals)
                     : format;
-            value = FormatField(*FStructure, fieldName, FRecord ? FRecord->GetValue(index) : QString(),
+            value = FormatField(*FStructure, fieldName, index, FRecord ? FRecord->GetValue(index) : QString(),
                                 fieldFormat);
             return true;
         }
@@ -696,7 +788,7 @@ bool TWBorlexObjectMacroExpansion::FieldValue(const TMacroTokenParts& parts, con
         return true;
     }
     const TWClass_Record* record = VersionRecord(*structure, *table, recordNumber);
-    value = FormatField(*structure, fieldName, record ? record->GetValue(index) : QString(), format);
+    value = FormatField(*structure, fieldName, index, record ? record->GetValue(index) : QString(), format);
     return true;
 }
 

@@ -121,6 +121,27 @@ TEST_F(LayerMacros, TextsOfTheLayers)
               u"2.0000 grau"_s);
 }
 
+// The layers of a calculation share their parsed tokens and code translations: each text is still
+// the text its record gives on its own, also for repeated codes, a token naming nothing and a
+// record whose code differs from the one before.
+TEST_F(LayerMacros, EachLayerTextIsTheTextOfItsRecordAlone)
+{
+    const QStringList codes{u"S"_s, u"S"_s, u""_s, u"S,S"_s, u"S"_s, u"X"_s};
+    for (qsizetype i = 0; i < codes.size(); ++i)
+        Object.Add(u"PLAIN"_s, {u""_s, u""_s, QString::number(i + 1), codes[i], i % 2 ? u"rot"_s : u""_s});
+    const QString macro = u"$DEPTH[ ]$$[ ]PETRO$$[, ]FARBE$ ($PETRO@R$) $$ $NOSUCH$"_s;
+    const TSVO_TransOpts options = TSVO_TransOpt::to_UseChar13;
+    TSVO_LayerTexts texts;
+    Object->LAYERS_CalculateMacro(nullptr, u"PLAIN"_s, 1, 0, 0, true, options, macro, 1.0, texts, nullptr);
+    const TWClass_Table& table = Object.Table(u"PLAIN"_s);
+    ASSERT_EQ(texts.Count(), codes.size());
+    for (qsizetype i = 0; i < codes.size(); ++i)
+        EXPECT_EQ(texts.At(i)->TheText,
+                  Object->LAYERS_CalculateRecordMacro(table, *table.GetRecord(int32_t(i)), macro, 1, options))
+            << "layer " << i;
+    EXPECT_TRUE(texts.At(0)->TheText.contains(u"Sand"_s)) << texts.At(0)->TheText.toStdString();
+}
+
 // A layer column's decimals format the layer's own depths and depth values in its texts; a token
 // with a format of its own keeps it, and without column decimals the depth field's hold.
 TEST_F(LayerMacros, TheColumnsDecimalsFormatTheLayersDepths)

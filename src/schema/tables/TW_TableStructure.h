@@ -154,6 +154,9 @@ class TWClass_TableStructure : public TW_Borlex
     // value comes back as it is.
     QString FormatFieldData(const QString& fieldName, const QString& value, TSVO_TransOpts options,
                             double absoluteDatum, int32_t translationLanguage, const QString& format) const;
+    // The same for the field at fieldIndex (as FieldDefs() counts), for callers that looked it up.
+    QString FormatFieldDataAt(qsizetype fieldIndex, const QString& value, TSVO_TransOpts options,
+                              double absoluteDatum, int32_t translationLanguage, const QString& format) const;
 
     // --- Commands of the object tables ---
     // Both bind every value: field n as ":P" + n through the command's TabDef (all fields), the

@@ -236,10 +236,20 @@ QString TWClass_TableStructure::FormatFieldData(const QString& fieldName, const 
                                                 TSVO_TransOpts options, double absoluteDatum,
                                                 int32_t translationLanguage, const QString& format) const
 {
-    using namespace TWTableStructureDataDetail;
     const TWClass_FieldDefs* fields = FieldDefs();
     qsizetype index = -1;
-    const TWClass_FieldDef* field = fields ? fields->FindFieldDef(fieldName, index) : nullptr;
+    if (value.isEmpty() || !fields || !fields->FindFieldDef(fieldName, index))
+        return value;
+    return FormatFieldDataAt(index, value, options, absoluteDatum, translationLanguage, format);
+}
+
+QString TWClass_TableStructure::FormatFieldDataAt(qsizetype index, const QString& value, TSVO_TransOpts options,
+                                                  double absoluteDatum, int32_t translationLanguage,
+                                                  const QString& format) const
+{
+    using namespace TWTableStructureDataDetail;
+    const TWClass_FieldDefs* fields = FieldDefs();
+    const TWClass_FieldDef* field = fields && index >= 0 && index < fields->Count() ? fields->FieldDef(index) : nullptr;
     if (value.isEmpty() || !field)
         return value;
     const bool raw = options.testFlag(TSVO_TransOpt::to_WithOutReformat);
