@@ -292,7 +292,14 @@ bool TWClass_TableData::RecordIDs_HasInsertedRecords() const
 
 bool TWClass_TableData::RecordIDs_HasDelUpdIns() const
 {
-    return RecordIDs_HasDeletedRecords() || RecordIDs_HasUpdatedRecords() || RecordIDs_HasInsertedRecords();
+    // A row in state trst_update is either changed or new: one look at the states answers for
+    // both before the identifiers are compared.
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_Record* record = Record(i);
+        if (record && record->RecordState() == trst_update)
+            return true;
+    }
+    return RecordIDs_HasDeletedRecords();
 }
 
 void TWClass_TableData::RecordIDs_SetAllRecordsAsNewInserted()
