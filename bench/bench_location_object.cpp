@@ -42,6 +42,7 @@
 
 #include "BorlexBenchFlatStream.h"
 #include "BorlexBenchMain.h"
+#include "BorlexBenchTiming.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -245,6 +246,23 @@ void RecordSeconds(benchmark::State& state, const std::string& name, qint64 nano
     best = best == 0.0 ? seconds : std::min(best, seconds);
 }
 
+// The least processor time of a work over its iterations.
+std::map<std::string, double>& BestCPUSeconds()
+{
+    static std::map<std::string, double> seconds;
+    return seconds;
+}
+
+void RecordCPUSeconds(const std::string& name, double seconds)
+{
+    double& best = BestCPUSeconds()[name];
+    best = best == 0.0 ? seconds : std::min(best, seconds);
+}
+
+// The incremental save of one edited layer costs what its row costs and a small fixed part (the
+// lock of the registry row, the checks of rights and tables), whatever else the object holds.
+constexpr double EditAim = 2.0;
+
 struct TPrepared
 {
     TBenchBackend Backend;
@@ -411,6 +429,7 @@ void RunEditLayer(benchmark::State& state, TPrepared* prepared)
         const QString text = u"edited %1"_s.arg(++round);
         QElapsedTimer timer;
         timer.start();
+        double cpu = BorlexBenchCPUSeconds();
         db.transaction();
         QSqlQuery update(db);
         update.prepare(
@@ -422,13 +441,16 @@ void RunEditLayer(benchmark::State& state, TPrepared* prepared)
         update.exec();
         db.commit();
         RecordSeconds(state, prepared->Name + " edit limit", timer.nsecsElapsed());
+        RecordCPUSeconds(prepared->Name + " edit limit", BorlexBenchCPUSeconds() - cpu);
         TWClass_Table& layers = *object->TABLES_FindTable(u"BHLAYER"_s);
         TWClass_Record& layer = *layers.FindRecordByRecordID(75);
         layer.SetValue(layers.TableStructure()->FieldDefs()->FindFieldIndex(u"TEXT0"_s), text);
         layer.SetRecordState(trst_update);
         timer.restart();
+        cpu = BorlexBenchCPUSeconds();
         access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
         RecordSeconds(state, prepared->Name + " edit product", timer.nsecsElapsed());
+        RecordCPUSeconds(prepared->Name + " edit product", BorlexBenchCPUSeconds() - cpu);
     }
     db.close();
 }
@@ -592,6 +614,15 @@ void PrintRatio(const std::string& name, const char* work)
         return;
     std::printf("%-18s %-8s product %9.1f ms   limit %9.1f ms   ratio %.2f\n", name.c_str(), work,
                 product->second * 1e3, limit->second * 1e3, product->second / limit->second);
+    const auto& cpu = BestCPUSeconds();
+    const auto productCPU = cpu.find(name + " " + work + " product");
+    const auto limitCPU = cpu.find(name + " " + work + " limit");
+    if (productCPU == cpu.end() || limitCPU == cpu.end() || limitCPU->second <= 0)
+        return;
+    const double ratio = productCPU->second / limitCPU->second;
+    std::printf("%-18s %-8s CPU product %5.2f ms   limit %5.2f ms   ratio %.2f   aim <= %.1f  %s\n", name.c_str(),
+                work, productCPU->second * 1e3, limitCPU->second * 1e3, ratio, EditAim,
+                BorlexBenchVerdict(ratio <= EditAim));
 }
 
 } // namespace BenchLocationObjectDatabaseDetail
@@ -616,7 +647,8 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\nTimes of the best repetition; ratio = product time / limit time\n");
+    std::printf("\nTimes of the best repetition (wall; processor time of the process below the edit);\n"
+                "ratio = product time / limit time\n");
     for (const auto& ready : prepared)
         for (const char* work : {"load", "edit", "rewrite", "copy"})
             PrintRatio(ready->Name, work);

@@ -1238,9 +1238,21 @@ void TObjectDatabaseAccess::OBJECT_SaveData(TWClass_BorlexObject& object, TPJO_S
             }
             WriteTables(object, TTableTypeSet(), u"LOC_"_s, options, effects);
         });
+        // The temporary sets of the tables this save wrote are built again; the others still hold
+        // copies of unchanged rows (a sounding set copies tens of thousands of them).
+        TTableTypeSet written;
+        const TWClass_Tables& tables = *object.DataTables();
+        for (qsizetype i = 0; i < tables.Count(); ++i) {
+            const TWClass_Table* table = tables.Table(i);
+            if (table && (table->TableData()->WasUpdateC || table->TableData()->DuplRecIDsLoaded)) {
+                const uint16_t type = TWClass_BorlexObject::TABLES_TypeOf(*table);
+                if (type < written.size())
+                    written.set(type);
+            }
+        }
         object.TABLES_RemoveEmptyTables();
         object.TABLES_ResetUpdateFlags();
-        object.RUNTIME_PrepareTempTables();
+        object.RUNTIME_PrepareTempTables(written);
         SetLastSaveObjectFailed(false);
     } catch (const std::exception& e) {
         RaiseChainedErrorRes(e, 1, 2017);

@@ -87,6 +87,20 @@ void TWClass_BorlexObject::RUNTIME_PrepareTempTables()
     TTABS_CreateTempTableSet(22, 23, PumpingTables, 2);
 }
 
+void TWClass_BorlexObject::RUNTIME_PrepareTempTables(const std::bitset<256>& changedTypes)
+{
+    const auto prepare = [&](uint16_t mainType, uint16_t detailType, std::unique_ptr<TWClass_Tables>& set) {
+        if (set && !changedTypes.test(mainType) && !changedTypes.test(detailType))
+            return;
+        set.reset();
+        TTABS_CreateTempTableSet(mainType, detailType, set, 2);
+    };
+    prepare(6, 6, CategorieTables);
+    prepare(10, 11, SoundingTables);
+    prepare(18, 19, LayerVersionTables);
+    prepare(22, 23, PumpingTables);
+}
+
 void TWClass_BorlexObject::RUNTIME_SpecialInitsAfterLoad()
 {
     REM_LoadTK25 = GENDATA_GetFieldContent(u"TK25"_s);

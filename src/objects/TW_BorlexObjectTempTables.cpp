@@ -18,6 +18,7 @@
 #include "schema/tables/TW_Tables.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -153,16 +154,24 @@ void TWClass_BorlexObject::TTABS_CreateTempTables(uint16_t detailTableType, cons
         return;
     set = TW_Borlex::CreateRoot<TWClass_Tables>();
     const QString prefix = SetPrefix(detailTableType);
+    // The table of each id, found without a search of the set for every detail row (soundings
+    // bring tens of thousands of them); the first table of an id that comes twice, as the search
+    // found it.
+    QHash<int32_t, TWClass_Table*> byID;
+    byID.reserve(ids.size());
     for (const int32_t id : ids) {
         auto* table = set->AddClassToCollection<TWClass_Table>();
         table->TableStructure()->AssignClass(structure);
         table->TableStructure()->Description()->SetTab_Desc(TTABS_GetTempTabDesc(prefix, id));
+        const int32_t named = TTABS_GetTempTabID(table->Descriptor());
+        if (!byID.contains(named))
+            byID.insert(named, table);
     }
     const qsizetype idField = SetIDField(detailTableType);
     if (const TWClass_Table* detail = TABLES_FindTableByType(detailTableType)) {
         for (int32_t i = 0; i < detail->RecordCount(); ++i) {
             const TWClass_Record* record = detail->GetRecord(i);
-            if (TWClass_Table* target = TTABS_FindTempTable(set.get(), RecordSetID(*record, idField)))
+            if (TWClass_Table* target = byID.value(RecordSetID(*record, idField), nullptr))
                 target->AddRecord(record);
         }
     }

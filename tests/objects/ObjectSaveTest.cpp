@@ -305,6 +305,52 @@ TEST_P(ObjectSave, AnObjectDeletedByAnotherUserIsNotWrittenAgain)
     EXPECT_EQ(RowCount(*database, u"LOC_BHLAYER"_s), 3);
 }
 
+// In a table of some thousand rows one save carries a changed, a new and a deleted row, and the
+// next save of the same object in memory finds its changes as well: every row lands, and the rows
+// the saves did not touch stay as they were.
+TEST_P(ObjectSave, AnEditAnInsertAndADeleteInALargeTableAllLand)
+{
+    constexpr int32_t Layers = 3000;
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    {
+        std::unique_ptr<TWClass_BorlexObject> stored = StoreNewObject(access);
+        TWClass_Table& layers = *stored->TABLES_FindTable(u"BHLAYER"_s);
+        while (layers.RecordCount() < Layers) {
+            const int32_t n = layers.RecordCount();
+            SetValues(*layers.AppendObjectRecord(false),
+                      {{2, QString::number(10 + n)}, {3, u"Layer "_s + QString::number(n)}});
+        }
+        access.OBJECT_SaveData(*stored, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    }
+    std::unique_ptr<TWClass_BorlexObject> object = Load(access);
+    TWClass_Table& layers = *object->TABLES_FindTable(u"BHLAYER"_s);
+    ASSERT_EQ(layers.RecordCount(), Layers);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        const QString text = u"Round "_s + QString::number(round);
+        TWClass_Record& changed = *layers.GetRecord(Layers / 2 + round);
+        changed.SetValue(3, text + u" changed"_s);
+        changed.SetRecordState(trst_update);
+        SetValues(*layers.AppendObjectRecord(false), {{2, u"99"_s}, {3, text + u" new"_s}});
+        const int32_t deletedID = layers.GetRecord(Layers / 3 + round)->RecordID;
+        layers.TableData()->DeleteRecord(Layers / 3 + round);
+        access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+        EXPECT_FALSE(access.LastSaveObjectFailed());
+        // A load orders the layers by depth; the new layer stands last in memory.
+        QStringList stored = Dump(*Load(access));
+        QStringList inMemory = Dump(*object);
+        stored.sort();
+        inMemory.sort();
+        EXPECT_TRUE(stored == inMemory);
+        EXPECT_EQ(RowIdentity(*database, u"LOC_BHLAYER"_s), u"%1|%1"_s.arg(Layers));
+        EXPECT_EQ(RowCount(*database, u"LOC_BHLAYER"_s, u"RECID = "_s + QString::number(deletedID)), 0);
+        EXPECT_EQ(RowCount(*database, u"LOC_BHLAYER"_s, u"PETRO = '"_s + text + u" new'"_s), 1);
+        // Nothing is left to write.
+        EXPECT_FALSE(object->TABLES_CalculateUpdated());
+    }
+}
+
 // A new object's registry row and first save in one transaction: the insert holds the row's lock,
 // so the save does not lock it again. A later save, in a transaction of its own, does.
 TEST_P(ObjectSave, ARegistryRowInsertedInTheSavesTransactionIsNotLockedAgain)

@@ -256,6 +256,9 @@ TRecordState TWClass_Record::RecordState() const
 void TWClass_Record::SetRecordState(TRecordState state)
 {
     if (state == trst_read) {
+        // Without the property the record reads as trst_read already.
+        if (!GetProperty(PropRecordState))
+            return;
         // A record being stored or compared keeps the property until it is done.
         if (ChildAs<TW_Borlex>(PropRecordValues))
             SetPVByte(PropRecordState, state);

@@ -140,6 +140,7 @@ void TWClass_TableData::AssignRuntime(const TW_Borlex* source)
     DuplRecIDsLoaded = data->DuplRecIDsLoaded;
     FFreeRecordID = {};
     FLoadedIDs = data->FLoadedIDs;
+    FListedIDs = {};
     FRecordIDTexts = false;
 }
 

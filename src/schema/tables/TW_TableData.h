@@ -257,6 +257,18 @@ private:
 
     // Every save lists the identifiers again: kept as numbers, their texts made only when asked.
     std::vector<int32_t> FLoadedIDs;
+    // The row count and the process-wide count of identifier changes (TRecordIDField) when
+    // FLoadedIDs were listed from the rows: while both stay as they were, no row got another
+    // identifier, none with an identifier was freed and none came, so the rows hold exactly the
+    // listed identifiers and a save of an unchanged table need not list or compare them again.
+    struct TListedIDs
+    {
+        bool Valid = false;
+        qsizetype Rows = 0;
+        uint64_t Changes = 0;
+    };
+    TListedIDs FListedIDs;
+    bool ListedIDsHold() const;
     std::unique_ptr<TBorlexStringList> FRecordIDs;
     mutable bool FRecordIDTexts = true;
 

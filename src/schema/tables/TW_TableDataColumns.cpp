@@ -144,8 +144,16 @@ const TBorlexStringList& TWClass_TableData::RecordIDs() const
     return *FRecordIDs;
 }
 
+bool TWClass_TableData::ListedIDsHold() const
+{
+    return FListedIDs.Valid && FListedIDs.Rows == Count() && FListedIDs.Changes == TRecordIDField::ChangeCount();
+}
+
 void TWClass_TableData::RecordIDs_Create()
 {
+    if (ListedIDsHold())
+        return;
+    FListedIDs = {};
     FLoadedIDs.clear();
     FLoadedIDs.reserve(static_cast<size_t>(Count()));
     for (qsizetype i = 0; i < Count(); ++i) {
@@ -160,11 +168,14 @@ void TWClass_TableData::RecordIDs_Create()
         DuplRecIDsLoaded = true;
         FLoadedIDs.clear();
         RecordIDs_RecountIDs();
+        return;
     }
+    FListedIDs = {true, Count(), TRecordIDField::ChangeCount()};
 }
 
 void TWClass_TableData::RecordIDs_Clear()
 {
+    FListedIDs = {};
     FLoadedIDs.clear();
     FRecordIDs->Clear();
     FRecordIDTexts = true;
@@ -259,7 +270,7 @@ bool TWClass_TableData::RecordIDs_RecordWasUpdated(const TWClass_Record* record)
 
 bool TWClass_TableData::RecordIDs_HasDeletedRecords() const
 {
-    if (FLoadedIDs.empty())
+    if (FLoadedIDs.empty() || ListedIDsHold())
         return false;
     std::vector<int32_t> present;
     present.reserve(static_cast<size_t>(Count()));
@@ -292,7 +303,14 @@ bool TWClass_TableData::RecordIDs_HasInsertedRecords() const
 
 bool TWClass_TableData::RecordIDs_HasDelUpdIns() const
 {
-    return RecordIDs_HasDeletedRecords() || RecordIDs_HasUpdatedRecords() || RecordIDs_HasInsertedRecords();
+    // A row in state trst_update is either changed or new: one look at the states answers for
+    // both before the identifiers are compared.
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_Record* record = Record(i);
+        if (record && record->RecordState() == trst_update)
+            return true;
+    }
+    return RecordIDs_HasDeletedRecords();
 }
 
 void TWClass_TableData::RecordIDs_SetAllRecordsAsNewInserted()
