@@ -682,9 +682,11 @@ void ReadSQLiteColumn(TReadRow& row, int32_t j, sqlite3_stmt* statement, int c, 
 
 // The rows of a kept select run on the SQLite connection itself, each value read from the
 // library's row into a value reader (see ReadRows); the statement's placeholders ":P1" ... bound to
-// the values.
+// the values. Where expand is given, it learns the statement's columns (as the driver's Columns
+// give them) before the first row is read.
 void ReadSQLiteRows(TWDOQtConnection& connection, const QString& sql, TWDO_DF_ReadCommand& command,
-                    const QVariantList& values, int32_t& runningRecID)
+                    const QVariantList& values, int32_t& runningRecID,
+                    const std::function<void(const QList<TWDOColumnInfo>&)>& expand = {})
 {
     sqlite3_stmt* statement = connection.SQLiteStatement(sql);
     const auto fail = [&](int result) {
@@ -701,25 +703,29 @@ void ReadSQLiteRows(TWDOQtConnection& connection, const QString& sql, TWDO_DF_Re
         if (sink.Result != SQLITE_OK)
             fail(sink.Result);
     }
-    if (command.ReadColumns == -1)
-        command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
-    const int fieldCount = sqlite3_column_count(statement);
-    const int32_t readColumns =
-        std::min<int32_t>(command.ReadColumns, static_cast<int32_t>(command.TabDef.Count()));
-    const bool alternate =
-        command.CommandOptions.testFlag(TReadTableContentOption::rtcoo_AllowAlternateOrder);
-    std::vector<std::pair<int, TBorlexFieldType>> reads;
-    reads.reserve(size_t(std::max(readColumns, 0)));
-    for (int32_t j = 0; j < readColumns; ++j) {
-        const TWDO_DF_FldEntry& entry = *command.TabDef.At(j);
-        reads.emplace_back(alternate ? entry.PhysIndex : j, entry.FldType);
-    }
-    TReadRow row(std::max(readColumns, 0));
     try {
-        for (;;) {
-            const int result = sqlite3_step(statement);
-            if (result == SQLITE_DONE)
-                break;
+        // The first row is stepped to before the rows are read: the driver types columns without
+        // a declared type by its values.
+        int result = sqlite3_step(statement);
+        if (result != SQLITE_ROW && result != SQLITE_DONE)
+            fail(result);
+        if (expand)
+            expand(TWDOQtConnection::SQLiteColumns(statement, result == SQLITE_ROW));
+        if (command.ReadColumns == -1)
+            command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
+        const int fieldCount = sqlite3_column_count(statement);
+        const int32_t readColumns =
+            std::min<int32_t>(command.ReadColumns, static_cast<int32_t>(command.TabDef.Count()));
+        const bool alternate =
+            command.CommandOptions.testFlag(TReadTableContentOption::rtcoo_AllowAlternateOrder);
+        std::vector<std::pair<int, TBorlexFieldType>> reads;
+        reads.reserve(size_t(std::max(readColumns, 0)));
+        for (int32_t j = 0; j < readColumns; ++j) {
+            const TWDO_DF_FldEntry& entry = *command.TabDef.At(j);
+            reads.emplace_back(alternate ? entry.PhysIndex : j, entry.FldType);
+        }
+        TReadRow row(std::max(readColumns, 0));
+        for (; result != SQLITE_DONE; result = sqlite3_step(statement)) {
             if (result != SQLITE_ROW)
                 fail(result);
             int32_t recID = 0;
@@ -1038,7 +1044,8 @@ const TWDOPostgreSQLStatement* PostgreSQLRead(TWDOQtConnection& connection, cons
 // value read from the library's result into a value reader as ReadRows reads the driver's values.
 void ReadPostgreSQLRows(TWDOQtConnection& connection, pg_conn* postgres, const QString& sql,
                         const TWDOPostgreSQLStatement& statement, TWDO_DF_ReadCommand& command,
-                        const QVariantList& values, int32_t& runningRecID)
+                        const QVariantList& values, int32_t& runningRecID,
+                        const std::function<void(const QList<TWDOColumnInfo>&)>& expand = {})
 {
     const TLibPQLibrary& pq = LibPQ();
     const size_t parameterCount = size_t(statement.Spellings.size());
@@ -1058,6 +1065,8 @@ void ReadPostgreSQLRows(TWDOQtConnection& connection, pg_conn* postgres, const Q
         connection.DropPostgreSQLStatement(sql);
         connection.RaiseDriverError(error);
     }
+    if (expand)
+        expand(TWDOQtConnection::PostgreSQLColumns(result.get()));
     if (command.ReadColumns == -1)
         command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
     const int fieldCount = pq.PQnfields(result.get());
@@ -1752,8 +1761,12 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
             // table meanwhile, and a statement prepared for the old columns would misread them.
             const bool keep = connection.MayKeepPrepared(text);
             // A value reader of a kept select on SQLite reads from the library's rows.
-            if (keep && connection.SQLiteHandle() && command.ValueReader && !command.FBlobObjectColl &&
-                !command.CommandOptions.testFlag(TReadTableContentOption::rtcoo_ExpandStructure)) {
+            // A command that learns its columns while reading learns them from the library's
+            // statement or result.
+            std::function<void(const QList<TWDOColumnInfo>&)> expand;
+            if (command.CommandOptions.testFlag(TReadTableContentOption::rtcoo_ExpandStructure))
+                expand = [&](const QList<TWDOColumnInfo>& columns) { ExpandReadStructure(command, columns); };
+            if (keep && connection.SQLiteHandle() && command.ValueReader && !command.FBlobObjectColl) {
                 bound = true;
                 if (DatabaseTraceActive())
                     DatabaseTraceRecordParams(1, statement.ValuesText());
@@ -1761,16 +1774,15 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
                 values.reserve(command.BoundValues.size());
                 for (const TWDO_SQLValue& value : command.BoundValues)
                     values.append(BoundValue(value));
-                TWDODatabaseCommandsDetail::ReadSQLiteRows(connection, text, command, values, runningRecID);
+                TWDODatabaseCommandsDetail::ReadSQLiteRows(connection, text, command, values, runningRecID,
+                                                           expand);
                 DatabaseTraceOperationEnd();
                 return;
             }
             // A value reader of a kept select on PostgreSQL reads from the library's result.
-            pg_conn* postgres =
-                keep && command.ValueReader && !command.FBlobObjectColl &&
-                        !command.CommandOptions.testFlag(TReadTableContentOption::rtcoo_ExpandStructure)
-                    ? connection.PostgreSQLHandle()
-                    : nullptr;
+            pg_conn* postgres = keep && command.ValueReader && !command.FBlobObjectColl
+                                    ? connection.PostgreSQLHandle()
+                                    : nullptr;
             if (postgres) {
                 QVariantList values;
                 values.reserve(command.BoundValues.size());
@@ -1782,7 +1794,7 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
                     if (DatabaseTraceActive())
                         DatabaseTraceRecordParams(1, statement.ValuesText());
                     TWDODatabaseCommandsDetail::ReadPostgreSQLRows(connection, postgres, text, *prepared, command,
-                                                                   values, runningRecID);
+                                                                   values, runningRecID, expand);
                     DatabaseTraceOperationEnd();
                     return;
                 }
