@@ -689,10 +689,13 @@ void ReadSQLiteRows(TWDOQtConnection& connection, const QString& sql, TWDO_DF_Re
                     const std::function<void(const QList<TWDOColumnInfo>&)>& expand = {})
 {
     sqlite3_stmt* statement = connection.SQLiteStatement(sql);
+    // A failed statement is freed: nothing may touch it afterwards.
+    bool dropped = false;
     const auto fail = [&](int result) {
         const QSqlError error = connection.SQLiteError(result, u"Unable to fetch row"_s);
         sqlite3_reset(statement);
         connection.DropSQLiteStatement(sql);
+        dropped = true;
         connection.RaiseDriverError(error);
     };
     for (qsizetype i = 0; i < values.size(); ++i) {
@@ -746,7 +749,8 @@ void ReadSQLiteRows(TWDOQtConnection& connection, const QString& sql, TWDO_DF_Re
             command.ValueReader(recID, row.Values(), readColumns);
         }
     } catch (...) {
-        sqlite3_reset(statement);
+        if (!dropped)
+            sqlite3_reset(statement);
         throw;
     }
     sqlite3_reset(statement);
@@ -1455,10 +1459,13 @@ void TWDODatabase::ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSo
             named = named && indexes.back() > 0;
         }
         if (named) {
+            // A failed statement is freed: nothing may touch it afterwards.
+            bool dropped = false;
             const auto fail = [&](int result) {
                 const QSqlError error = connection.SQLiteError(result, u"Unable to execute statement"_s);
                 sqlite3_reset(prepared);
                 connection.DropSQLiteStatement(statement);
+                dropped = true;
                 connection.RaiseDriverError(error);
             };
             for (const auto& [name, value] : command.FixedParams) {
@@ -1494,7 +1501,8 @@ void TWDODatabase::ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSo
                         rowMissing();
                 }
             } catch (...) {
-                sqlite3_reset(prepared);
+                if (!dropped)
+                    sqlite3_reset(prepared);
                 throw;
             }
             sqlite3_reset(prepared);
