@@ -1665,6 +1665,17 @@ void TWDODatabase::ReadCommand(TWDO_DF_ReadCommand& command)
         ReadBoundCommand(command);
         return;
     }
+    // A statement without values whose rows go to a value reader is kept, and on SQLite and
+    // PostgreSQL read from the library's rows, as one with values is; not one with line breaks,
+    // which the bound read turns into blanks (a literal may hold them).
+    const QString& text = command.SQLCmd.SQLCmd;
+    if (command.DataRecords.Count() == 0 && command.ValueReader && !command.FBlobObjectColl && UseParamSQL() &&
+        !text.contains(u'\n') && !text.contains(u'\r') &&
+        FProviderType != ProviderType_MSAccess && (connection.SQLiteHandle() || connection.PostgreSQLHandle()) &&
+        connection.MayKeepPrepared(text)) {
+        ReadBoundCommand(command);
+        return;
+    }
     if (command.DataRecords.Count() == 0) {
         const QString statement = command.SQLCmd.SQLCmd;
         DatabaseTraceOperationStart(u"QUERY"_s, statement);
@@ -1754,7 +1765,9 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
     // as wherever the definition turns bound statements off.
     const bool literal = !UseParamSQL() || FProviderType == ProviderType_MSAccess;
     const QString text = literal ? statement.Render(*this) : statement.Text;
-    DatabaseTraceOperationStart(literal ? u"QUERY"_s : u"PARAMQUERY"_s, text);
+    // A statement without values is traced as the plain query it is.
+    const bool traceValues = !literal && !command.BoundValues.isEmpty();
+    DatabaseTraceOperationStart(traceValues ? u"PARAMQUERY"_s : u"QUERY"_s, text);
     // The text of the bound values is made only where it is shown: in the trace or an error.
     bool bound = false;
     try {
@@ -1776,7 +1789,7 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
                 expand = [&](const QList<TWDOColumnInfo>& columns) { ExpandReadStructure(command, columns); };
             if (keep && connection.SQLiteHandle() && command.ValueReader && !command.FBlobObjectColl) {
                 bound = true;
-                if (DatabaseTraceActive())
+                if (DatabaseTraceActive() && traceValues)
                     DatabaseTraceRecordParams(1, statement.ValuesText());
                 QVariantList values;
                 values.reserve(command.BoundValues.size());
@@ -1799,7 +1812,7 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
                 if (const TWDOPostgreSQLStatement* prepared =
                         TWDODatabaseCommandsDetail::PostgreSQLRead(connection, text, values)) {
                     bound = true;
-                    if (DatabaseTraceActive())
+                    if (DatabaseTraceActive() && traceValues)
                         DatabaseTraceRecordParams(1, statement.ValuesText());
                     TWDODatabaseCommandsDetail::ReadPostgreSQLRows(connection, postgres, text, *prepared, command,
                                                                    values, runningRecID, expand);
@@ -1815,7 +1828,7 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
             }
             QSqlQuery& query = keep ? connection.PreparedQuery(text) : once;
             bound = true;
-            if (DatabaseTraceActive())
+            if (DatabaseTraceActive() && traceValues)
                 DatabaseTraceRecordParams(1, statement.ValuesText());
             for (qsizetype i = 0; i < command.BoundValues.size(); ++i)
                 query.bindValue(u":P"_s + QString::number(i + 1), BoundValue(command.BoundValues.at(i)));
