@@ -50,14 +50,17 @@ QStringList ReadRows(TWDOBASDatabase& database, const QString& columns, int firs
     return rows;
 }
 
-// A read that learns its columns while reading (no definition given): the columns learnt as
-// "name type length" lines, then the rows as "value|value|..." lines.
-QStringList ReadLearningColumns(TWDOBASDatabase& database, const QString& columns, int firstID)
+// A read that learns its columns while reading (no definition given), the first id bound or written
+// into the text: the columns learnt as "name type length" lines, then the rows as "value|value|..."
+// lines.
+QStringList ReadLearningColumns(TWDOBASDatabase& database, const QString& columns, int firstID, bool bound)
 {
     TWDO_DF_ReadCommandSet set;
     TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
-    command.SQLCmd.SQLCmd = u"SELECT "_s + columns + u" FROM "_s + Table + u" WHERE ID >= :P1 ORDER BY ID"_s;
-    command.BoundValues = {TWDO_SQLValue::FromNumber(firstID)};
+    command.SQLCmd.SQLCmd = u"SELECT "_s + columns + u" FROM "_s + Table + u" WHERE ID >= "_s +
+                            (bound ? u":P1"_s : QString::number(firstID)) + u" ORDER BY ID"_s;
+    if (bound)
+        command.BoundValues = {TWDO_SQLValue::FromNumber(firstID)};
     command.CommandOptions = TReadTableContentOption::rtcoo_ExpandStructure;
     command.RecIDField = -1;
     command.ReadColumns = -1;
@@ -160,16 +163,18 @@ TEST_P(RowsPastTheDriver, LearnTheColumnsAndReadTheValuesTheDriverDoes)
     const QString named = u"ID, NAME, REMARK, AMOUNT, N, PRJ, "_s + expressions;
     const QString every = u"*, "_s + expressions;
     for (const int firstID : {1, 4, 100}) {
-        // Twice: the second run of a named text takes its kept statement; the select of every
-        // column is read through the driver.
-        for (int run = 0; run < 2; ++run) {
-            const QStringList direct = ReadLearningColumns(*database, named, firstID);
-            const QStringList driver = ReadLearningColumns(*database, every, firstID);
-            EXPECT_EQ(direct.join(u'\n').toStdString(), driver.join(u'\n').toStdString()) << firstID;
-            ASSERT_EQ(direct.size(), 10 + std::max(0, 5 - firstID)) << firstID;
+        // Twice each, with the first id bound and written into the text: the second run of a
+        // named text takes its kept statement; the select of every column is read through the
+        // driver.
+        for (int run = 0; run < 4; ++run) {
+            const bool bound = run % 2 == 0;
+            const QStringList direct = ReadLearningColumns(*database, named, firstID, bound);
+            const QStringList driver = ReadLearningColumns(*database, every, firstID, bound);
+            EXPECT_EQ(direct.join(u'\n').toStdString(), driver.join(u'\n').toStdString()) << firstID << bound;
+            ASSERT_EQ(direct.size(), 10 + std::max(0, 5 - firstID)) << firstID << bound;
         }
     }
-    const QStringList rows = ReadLearningColumns(*database, named, 1).mid(10);
+    const QStringList rows = ReadLearningColumns(*database, named, 1, false).mid(10);
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[0].section(u'|', 0, 5).toStdString(), "1|Stadtwerke|𝔅 Bohrung ✓ – Ölfeld|0.1|-5|PRJ1");
     EXPECT_EQ(rows[1].section(u'|', 0, 5).toStdString(), "2|Łódź||123456789.123456|1073741823|");
