@@ -145,9 +145,10 @@ TEST_P(RowsPastTheDriver, LearnTheColumnsAndReadTheValuesTheDriverDoes)
 {
     BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
     DropTestTable(*database, Table);
-    database->ExecuteSQL(u"CREATE TABLE "_s + Table +
-                         u" (ID INTEGER, NAME VARCHAR(12), REMARK VARCHAR(200), AMOUNT DOUBLE PRECISION, N INTEGER, "
-                         "PRJ VARCHAR(6))"_s);
+    database->ExecuteSQL(
+        u"CREATE TABLE "_s + Table +
+        u" (ID INTEGER, NAME VARCHAR(12), REMARK VARCHAR(200), AMOUNT DOUBLE PRECISION, N INTEGER, "
+        "PRJ VARCHAR(6))"_s);
     // Texts beyond Latin-1, empty and missing values, numbers whole and not.
     const QStringList inserts = {
         u"1, 'Stadtwerke', '𝔅 Bohrung ✓ – Ölfeld', 0.1, -5, 'PRJ1'"_s,
@@ -156,8 +157,8 @@ TEST_P(RowsPastTheDriver, LearnTheColumnsAndReadTheValuesTheDriverDoes)
         u"4, NULL, '', NULL, 0, 'PRJ2'"_s,
     };
     for (const QString& values : inserts)
-        database->ExecuteSQL(u"INSERT INTO "_s + Table + u" (ID, NAME, REMARK, AMOUNT, N, PRJ) VALUES ("_s + values +
-                             u')');
+        database->ExecuteSQL(u"INSERT INTO "_s + Table + u" (ID, NAME, REMARK, AMOUNT, N, PRJ) VALUES ("_s +
+                             values + u')');
     // Columns with a declared type and expressions without one, typed by the first row's values.
     const QString expressions = u"N + N AS TWICE, AMOUNT / 2 AS HALF, 'Ölfeld' AS WORD, NULL AS NOVALUE"_s;
     const QString named = u"ID, NAME, REMARK, AMOUNT, N, PRJ, "_s + expressions;

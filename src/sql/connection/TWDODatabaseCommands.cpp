@@ -1669,10 +1669,10 @@ void TWDODatabase::ReadCommand(TWDO_DF_ReadCommand& command)
     // PostgreSQL read from the library's rows, as one with values is; not one with line breaks,
     // which the bound read turns into blanks (a literal may hold them).
     const QString& text = command.SQLCmd.SQLCmd;
-    if (command.DataRecords.Count() == 0 && command.ValueReader && !command.FBlobObjectColl && UseParamSQL() &&
-        !text.contains(u'\n') && !text.contains(u'\r') &&
-        FProviderType != ProviderType_MSAccess && (connection.SQLiteHandle() || connection.PostgreSQLHandle()) &&
-        connection.MayKeepPrepared(text)) {
+    if (command.DataRecords.Count() == 0 && command.ValueReader && !command.FBlobObjectColl &&
+        UseParamSQL() && !text.contains(u'\n') && !text.contains(u'\r') &&
+        FProviderType != ProviderType_MSAccess &&
+        (connection.SQLiteHandle() || connection.PostgreSQLHandle()) && connection.MayKeepPrepared(text)) {
         ReadBoundCommand(command);
         return;
     }
@@ -1814,8 +1814,8 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
                     bound = true;
                     if (DatabaseTraceActive() && traceValues)
                         DatabaseTraceRecordParams(1, statement.ValuesText());
-                    TWDODatabaseCommandsDetail::ReadPostgreSQLRows(connection, postgres, text, *prepared, command,
-                                                                   values, runningRecID, expand);
+                    TWDODatabaseCommandsDetail::ReadPostgreSQLRows(connection, postgres, text, *prepared,
+                                                                   command, values, runningRecID, expand);
                     DatabaseTraceOperationEnd();
                     return;
                 }
