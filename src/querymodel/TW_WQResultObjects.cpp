@@ -30,6 +30,16 @@ QString LocationKey(const QString& projectID, int32_t locationID, QLatin1StringV
     return key;
 }
 
+// The position under the key, unless the key has one already (an earlier object stays the one
+// found); one look-up.
+void IndexNew(QHash<QString, qsizetype>& index, QString key, qsizetype position)
+{
+    const qsizetype before = index.size();
+    qsizetype& slot = index[std::move(key)];
+    if (index.size() != before)
+        slot = position;
+}
+
 } // namespace TWWQResultObjectsDetail
 
 using namespace TWWQResultObjectsDetail;
@@ -143,11 +153,10 @@ TWClass_WQResultObject* TWClass_WQResultObjects::AddLocationObject(const QString
     object->SetObjectIdent(ident);
     object->SetVisName(name);
     if (indexed) {
-        // An earlier object of the ident stays the one found.
+        // An earlier object of the ident stays the one found; each key is made and looked up once.
         const qsizetype position = Count() - 1;
-        FObjectIndex.insert(ObjectKey(tmofot_location, ident),
-                            FObjectIndex.value(ObjectKey(tmofot_location, ident), position));
-        FLocationIndex.insert(object->SVObjectID(), FLocationIndex.value(object->SVObjectID(), position));
+        IndexNew(FObjectIndex, ObjectKey(tmofot_location, ident), position);
+        IndexNew(FLocationIndex, ident.left(10), position);
         FIndexedCount = Count();
     }
     return object;
@@ -161,8 +170,7 @@ TWClass_WQResultObject* TWClass_WQResultObjects::AddMesPointObject(const QString
     object->SetObjectIdent(invid);
     object->SetVisName(name);
     if (indexed) {
-        const QString key = ObjectKey(tmofot_mespoint, invid);
-        FObjectIndex.insert(key, FObjectIndex.value(key, Count() - 1));
+        IndexNew(FObjectIndex, ObjectKey(tmofot_mespoint, invid), Count() - 1);
         FIndexedCount = Count();
     }
     return object;

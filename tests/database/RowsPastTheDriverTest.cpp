@@ -50,6 +50,37 @@ QStringList ReadRows(TWDOBASDatabase& database, const QString& columns, int firs
     return rows;
 }
 
+// A read that learns its columns while reading (no definition given), the first id bound or written
+// into the text: the columns learnt as "name type length" lines, then the rows as "value|value|..."
+// lines.
+QStringList ReadLearningColumns(TWDOBASDatabase& database, const QString& columns, int firstID, bool bound)
+{
+    TWDO_DF_ReadCommandSet set;
+    TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
+    command.SQLCmd.SQLCmd = u"SELECT "_s + columns + u" FROM "_s + Table + u" WHERE ID >= "_s +
+                            (bound ? u":P1"_s : QString::number(firstID)) + u" ORDER BY ID"_s;
+    if (bound)
+        command.BoundValues = {TWDO_SQLValue::FromNumber(firstID)};
+    command.CommandOptions = TReadTableContentOption::rtcoo_ExpandStructure;
+    command.RecIDField = -1;
+    command.ReadColumns = -1;
+    QStringList rows;
+    command.ValueReader = [&rows](int32_t, const TWDO_ReadValue* values, int32_t count) {
+        QStringList row;
+        for (int32_t i = 0; i < count; ++i)
+            row.append(values[i].ToString());
+        rows.append(row.join(u'|'));
+    };
+    database.WDO_ReadCommandSet(set);
+    QStringList lines;
+    for (qsizetype f = 0; f < command.TabDef.Count(); ++f) {
+        const TWDO_DF_FldEntry& entry = *command.TabDef.At(int32_t(f));
+        lines.append(entry.FldName.toUpper() + u' ' + QString::number(int(entry.FldType)) + u' ' +
+                     QString::number(entry.FldLen));
+    }
+    return lines + rows;
+}
+
 class RowsPastTheDriver : public ::testing::TestWithParam<TTestBackend>
 {
 protected:
@@ -107,6 +138,49 @@ TEST_P(RowsPastTheDriver, StoreAndReadTheValuesTheDriverDoes)
     QStringList stored;
     database->ReadFieldValues(u"SELECT NAME FROM "_s + Table + u" WHERE ID = 1"_s, &stored, true);
     EXPECT_EQ(stored.join(u'|').toStdString(), "Stadtwerke S");
+    DropTestTable(*database, Table);
+}
+
+TEST_P(RowsPastTheDriver, LearnTheColumnsAndReadTheValuesTheDriverDoes)
+{
+    BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
+    DropTestTable(*database, Table);
+    database->ExecuteSQL(
+        u"CREATE TABLE "_s + Table +
+        u" (ID INTEGER, NAME VARCHAR(12), REMARK VARCHAR(200), AMOUNT DOUBLE PRECISION, N INTEGER, "
+        "PRJ VARCHAR(6))"_s);
+    // Texts beyond Latin-1, empty and missing values, numbers whole and not.
+    const QStringList inserts = {
+        u"1, 'Stadtwerke', '𝔅 Bohrung ✓ – Ölfeld', 0.1, -5, 'PRJ1'"_s,
+        u"2, 'Łódź', NULL, 123456789.123456, 1073741823, NULL"_s,
+        u"3, '', 'x', -2.5, NULL, 'P'"_s,
+        u"4, NULL, '', NULL, 0, 'PRJ2'"_s,
+    };
+    for (const QString& values : inserts)
+        database->ExecuteSQL(u"INSERT INTO "_s + Table + u" (ID, NAME, REMARK, AMOUNT, N, PRJ) VALUES ("_s +
+                             values + u')');
+    // Columns with a declared type and expressions without one, typed by the first row's values.
+    const QString expressions = u"N + N AS TWICE, AMOUNT / 2 AS HALF, 'Ölfeld' AS WORD, NULL AS NOVALUE"_s;
+    const QString named = u"ID, NAME, REMARK, AMOUNT, N, PRJ, "_s + expressions;
+    const QString every = u"*, "_s + expressions;
+    for (const int firstID : {1, 4, 100}) {
+        // Twice each, with the first id bound and written into the text: the second run of a
+        // named text takes its kept statement; the select of every column is read through the
+        // driver.
+        for (int run = 0; run < 4; ++run) {
+            const bool bound = run % 2 == 0;
+            const QStringList direct = ReadLearningColumns(*database, named, firstID, bound);
+            const QStringList driver = ReadLearningColumns(*database, every, firstID, bound);
+            EXPECT_EQ(direct.join(u'\n').toStdString(), driver.join(u'\n').toStdString()) << firstID << bound;
+            ASSERT_EQ(direct.size(), 10 + std::max(0, 5 - firstID)) << firstID << bound;
+        }
+    }
+    const QStringList rows = ReadLearningColumns(*database, named, 1, false).mid(10);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0].section(u'|', 0, 5).toStdString(), "1|Stadtwerke|𝔅 Bohrung ✓ – Ölfeld|0.1|-5|PRJ1");
+    EXPECT_EQ(rows[1].section(u'|', 0, 5).toStdString(), "2|Łódź||123456789.123456|1073741823|");
+    EXPECT_EQ(rows[3].section(u'|', 0, 5).toStdString(), "4||||0|PRJ2");
+    EXPECT_EQ(rows[0].section(u'|', 6).toStdString(), "-10|0.05|Ölfeld|");
     DropTestTable(*database, Table);
 }
 

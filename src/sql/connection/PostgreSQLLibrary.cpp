@@ -14,6 +14,9 @@ TLibPQLibrary Open()
     library.Take("PQerrorMessage", functions.PQerrorMessage);
     library.Take("PQexec", functions.PQexec);
     library.Take("PQexecPrepared", functions.PQexecPrepared);
+    library.Take("PQfmod", functions.PQfmod);
+    library.Take("PQfname", functions.PQfname);
+    library.Take("PQfsize", functions.PQfsize);
     library.Take("PQftype", functions.PQftype);
     library.Take("PQgetisnull", functions.PQgetisnull);
     library.Take("PQgetlength", functions.PQgetlength);

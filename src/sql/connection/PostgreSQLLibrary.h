@@ -13,6 +13,9 @@ struct TLibPQLibrary
     decltype(&::PQerrorMessage) PQerrorMessage;
     decltype(&::PQexec) PQexec;
     decltype(&::PQexecPrepared) PQexecPrepared;
+    decltype(&::PQfmod) PQfmod;
+    decltype(&::PQfname) PQfname;
+    decltype(&::PQfsize) PQfsize;
     decltype(&::PQftype) PQftype;
     decltype(&::PQgetisnull) PQgetisnull;
     decltype(&::PQgetlength) PQgetlength;

@@ -682,15 +682,20 @@ void ReadSQLiteColumn(TReadRow& row, int32_t j, sqlite3_stmt* statement, int c, 
 
 // The rows of a kept select run on the SQLite connection itself, each value read from the
 // library's row into a value reader (see ReadRows); the statement's placeholders ":P1" ... bound to
-// the values.
+// the values. Where expand is given, it learns the statement's columns (as the driver's Columns
+// give them) before the first row is read.
 void ReadSQLiteRows(TWDOQtConnection& connection, const QString& sql, TWDO_DF_ReadCommand& command,
-                    const QVariantList& values, int32_t& runningRecID)
+                    const QVariantList& values, int32_t& runningRecID,
+                    const std::function<void(const QList<TWDOColumnInfo>&)>& expand = {})
 {
     sqlite3_stmt* statement = connection.SQLiteStatement(sql);
+    // A failed statement is freed: nothing may touch it afterwards.
+    bool dropped = false;
     const auto fail = [&](int result) {
         const QSqlError error = connection.SQLiteError(result, u"Unable to fetch row"_s);
         sqlite3_reset(statement);
         connection.DropSQLiteStatement(sql);
+        dropped = true;
         connection.RaiseDriverError(error);
     };
     for (qsizetype i = 0; i < values.size(); ++i) {
@@ -701,25 +706,29 @@ void ReadSQLiteRows(TWDOQtConnection& connection, const QString& sql, TWDO_DF_Re
         if (sink.Result != SQLITE_OK)
             fail(sink.Result);
     }
-    if (command.ReadColumns == -1)
-        command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
-    const int fieldCount = sqlite3_column_count(statement);
-    const int32_t readColumns =
-        std::min<int32_t>(command.ReadColumns, static_cast<int32_t>(command.TabDef.Count()));
-    const bool alternate =
-        command.CommandOptions.testFlag(TReadTableContentOption::rtcoo_AllowAlternateOrder);
-    std::vector<std::pair<int, TBorlexFieldType>> reads;
-    reads.reserve(size_t(std::max(readColumns, 0)));
-    for (int32_t j = 0; j < readColumns; ++j) {
-        const TWDO_DF_FldEntry& entry = *command.TabDef.At(j);
-        reads.emplace_back(alternate ? entry.PhysIndex : j, entry.FldType);
-    }
-    TReadRow row(std::max(readColumns, 0));
     try {
-        for (;;) {
-            const int result = sqlite3_step(statement);
-            if (result == SQLITE_DONE)
-                break;
+        // The first row is stepped to before the rows are read: the driver types columns without
+        // a declared type by its values.
+        int result = sqlite3_step(statement);
+        if (result != SQLITE_ROW && result != SQLITE_DONE)
+            fail(result);
+        if (expand)
+            expand(TWDOQtConnection::SQLiteColumns(statement, result == SQLITE_ROW));
+        if (command.ReadColumns == -1)
+            command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
+        const int fieldCount = sqlite3_column_count(statement);
+        const int32_t readColumns =
+            std::min<int32_t>(command.ReadColumns, static_cast<int32_t>(command.TabDef.Count()));
+        const bool alternate =
+            command.CommandOptions.testFlag(TReadTableContentOption::rtcoo_AllowAlternateOrder);
+        std::vector<std::pair<int, TBorlexFieldType>> reads;
+        reads.reserve(size_t(std::max(readColumns, 0)));
+        for (int32_t j = 0; j < readColumns; ++j) {
+            const TWDO_DF_FldEntry& entry = *command.TabDef.At(j);
+            reads.emplace_back(alternate ? entry.PhysIndex : j, entry.FldType);
+        }
+        TReadRow row(std::max(readColumns, 0));
+        for (; result != SQLITE_DONE; result = sqlite3_step(statement)) {
             if (result != SQLITE_ROW)
                 fail(result);
             int32_t recID = 0;
@@ -740,7 +749,8 @@ void ReadSQLiteRows(TWDOQtConnection& connection, const QString& sql, TWDO_DF_Re
             command.ValueReader(recID, row.Values(), readColumns);
         }
     } catch (...) {
-        sqlite3_reset(statement);
+        if (!dropped)
+            sqlite3_reset(statement);
         throw;
     }
     sqlite3_reset(statement);
@@ -1038,7 +1048,8 @@ const TWDOPostgreSQLStatement* PostgreSQLRead(TWDOQtConnection& connection, cons
 // value read from the library's result into a value reader as ReadRows reads the driver's values.
 void ReadPostgreSQLRows(TWDOQtConnection& connection, pg_conn* postgres, const QString& sql,
                         const TWDOPostgreSQLStatement& statement, TWDO_DF_ReadCommand& command,
-                        const QVariantList& values, int32_t& runningRecID)
+                        const QVariantList& values, int32_t& runningRecID,
+                        const std::function<void(const QList<TWDOColumnInfo>&)>& expand = {})
 {
     const TLibPQLibrary& pq = LibPQ();
     const size_t parameterCount = size_t(statement.Spellings.size());
@@ -1058,6 +1069,8 @@ void ReadPostgreSQLRows(TWDOQtConnection& connection, pg_conn* postgres, const Q
         connection.DropPostgreSQLStatement(sql);
         connection.RaiseDriverError(error);
     }
+    if (expand)
+        expand(TWDOQtConnection::PostgreSQLColumns(result.get()));
     if (command.ReadColumns == -1)
         command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
     const int fieldCount = pq.PQnfields(result.get());
@@ -1446,10 +1459,13 @@ void TWDODatabase::ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSo
             named = named && indexes.back() > 0;
         }
         if (named) {
+            // A failed statement is freed: nothing may touch it afterwards.
+            bool dropped = false;
             const auto fail = [&](int result) {
                 const QSqlError error = connection.SQLiteError(result, u"Unable to execute statement"_s);
                 sqlite3_reset(prepared);
                 connection.DropSQLiteStatement(statement);
+                dropped = true;
                 connection.RaiseDriverError(error);
             };
             for (const auto& [name, value] : command.FixedParams) {
@@ -1485,7 +1501,8 @@ void TWDODatabase::ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSo
                         rowMissing();
                 }
             } catch (...) {
-                sqlite3_reset(prepared);
+                if (!dropped)
+                    sqlite3_reset(prepared);
                 throw;
             }
             sqlite3_reset(prepared);
@@ -1648,6 +1665,17 @@ void TWDODatabase::ReadCommand(TWDO_DF_ReadCommand& command)
         ReadBoundCommand(command);
         return;
     }
+    // A statement without values whose rows go to a value reader is kept, and on SQLite and
+    // PostgreSQL read from the library's rows, as one with values is; not one with line breaks,
+    // which the bound read turns into blanks (a literal may hold them).
+    const QString& text = command.SQLCmd.SQLCmd;
+    if (command.DataRecords.Count() == 0 && command.ValueReader && !command.FBlobObjectColl &&
+        UseParamSQL() && !text.contains(u'\n') && !text.contains(u'\r') &&
+        FProviderType != ProviderType_MSAccess &&
+        (connection.SQLiteHandle() || connection.PostgreSQLHandle()) && connection.MayKeepPrepared(text)) {
+        ReadBoundCommand(command);
+        return;
+    }
     if (command.DataRecords.Count() == 0) {
         const QString statement = command.SQLCmd.SQLCmd;
         DatabaseTraceOperationStart(u"QUERY"_s, statement);
@@ -1737,7 +1765,9 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
     // as wherever the definition turns bound statements off.
     const bool literal = !UseParamSQL() || FProviderType == ProviderType_MSAccess;
     const QString text = literal ? statement.Render(*this) : statement.Text;
-    DatabaseTraceOperationStart(literal ? u"QUERY"_s : u"PARAMQUERY"_s, text);
+    // A statement without values is traced as the plain query it is.
+    const bool traceValues = !literal && !command.BoundValues.isEmpty();
+    DatabaseTraceOperationStart(traceValues ? u"PARAMQUERY"_s : u"QUERY"_s, text);
     // The text of the bound values is made only where it is shown: in the trace or an error.
     bool bound = false;
     try {
@@ -1752,25 +1782,28 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
             // table meanwhile, and a statement prepared for the old columns would misread them.
             const bool keep = connection.MayKeepPrepared(text);
             // A value reader of a kept select on SQLite reads from the library's rows.
-            if (keep && connection.SQLiteHandle() && command.ValueReader && !command.FBlobObjectColl &&
-                !command.CommandOptions.testFlag(TReadTableContentOption::rtcoo_ExpandStructure)) {
+            // A command that learns its columns while reading learns them from the library's
+            // statement or result.
+            std::function<void(const QList<TWDOColumnInfo>&)> expand;
+            if (command.CommandOptions.testFlag(TReadTableContentOption::rtcoo_ExpandStructure))
+                expand = [&](const QList<TWDOColumnInfo>& columns) { ExpandReadStructure(command, columns); };
+            if (keep && connection.SQLiteHandle() && command.ValueReader && !command.FBlobObjectColl) {
                 bound = true;
-                if (DatabaseTraceActive())
+                if (DatabaseTraceActive() && traceValues)
                     DatabaseTraceRecordParams(1, statement.ValuesText());
                 QVariantList values;
                 values.reserve(command.BoundValues.size());
                 for (const TWDO_SQLValue& value : command.BoundValues)
                     values.append(BoundValue(value));
-                TWDODatabaseCommandsDetail::ReadSQLiteRows(connection, text, command, values, runningRecID);
+                TWDODatabaseCommandsDetail::ReadSQLiteRows(connection, text, command, values, runningRecID,
+                                                           expand);
                 DatabaseTraceOperationEnd();
                 return;
             }
             // A value reader of a kept select on PostgreSQL reads from the library's result.
-            pg_conn* postgres =
-                keep && command.ValueReader && !command.FBlobObjectColl &&
-                        !command.CommandOptions.testFlag(TReadTableContentOption::rtcoo_ExpandStructure)
-                    ? connection.PostgreSQLHandle()
-                    : nullptr;
+            pg_conn* postgres = keep && command.ValueReader && !command.FBlobObjectColl
+                                    ? connection.PostgreSQLHandle()
+                                    : nullptr;
             if (postgres) {
                 QVariantList values;
                 values.reserve(command.BoundValues.size());
@@ -1779,10 +1812,10 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
                 if (const TWDOPostgreSQLStatement* prepared =
                         TWDODatabaseCommandsDetail::PostgreSQLRead(connection, text, values)) {
                     bound = true;
-                    if (DatabaseTraceActive())
+                    if (DatabaseTraceActive() && traceValues)
                         DatabaseTraceRecordParams(1, statement.ValuesText());
-                    TWDODatabaseCommandsDetail::ReadPostgreSQLRows(connection, postgres, text, *prepared, command,
-                                                                   values, runningRecID);
+                    TWDODatabaseCommandsDetail::ReadPostgreSQLRows(connection, postgres, text, *prepared,
+                                                                   command, values, runningRecID, expand);
                     DatabaseTraceOperationEnd();
                     return;
                 }
@@ -1795,7 +1828,7 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
             }
             QSqlQuery& query = keep ? connection.PreparedQuery(text) : once;
             bound = true;
-            if (DatabaseTraceActive())
+            if (DatabaseTraceActive() && traceValues)
                 DatabaseTraceRecordParams(1, statement.ValuesText());
             for (qsizetype i = 0; i < command.BoundValues.size(); ++i)
                 query.bindValue(u":P"_s + QString::number(i + 1), BoundValue(command.BoundValues.at(i)));

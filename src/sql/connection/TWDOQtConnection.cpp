@@ -1039,6 +1039,69 @@ QList<TWDOColumnInfo> TWDOQtConnection::Columns(const QSqlQuery& query) const
     return columns;
 }
 
+QList<TWDOColumnInfo> TWDOQtConnection::SQLiteColumns(sqlite3_stmt* statement, bool onRow)
+{
+    using namespace TWDOQtConnectionDetail;
+    QList<TWDOColumnInfo> columns;
+    const int count = sqlite3_column_count(statement);
+    columns.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        TWDOColumnInfo info;
+        if (const char* declared = sqlite3_column_decltype(statement, i)) {
+            info = SQLiteColumn(QString::fromUtf8(declared));
+        } else {
+            // The driver types such a column by the value of the first row.
+            switch (onRow ? sqlite3_column_type(statement, i) : SQLITE_NULL) {
+            case SQLITE_INTEGER:
+                info.DataType = DataTypeOfMetaType(QMetaType(QMetaType::Int));
+                break;
+            case SQLITE_FLOAT:
+                info.DataType = DataTypeOfMetaType(QMetaType(QMetaType::Double));
+                break;
+            case SQLITE_BLOB:
+                info.DataType = DataTypeOfMetaType(QMetaType(QMetaType::QByteArray));
+                break;
+            case SQLITE_TEXT:
+                info.DataType = DataTypeOfMetaType(QMetaType(QMetaType::QString));
+                break;
+            default:
+                info.DataType = wdft_Unknown;
+                break;
+            }
+        }
+        // The driver drops the double quotes of a name.
+        const auto* name = static_cast<const char16_t*>(sqlite3_column_name16(statement, i));
+        info.Name = name ? QString::fromUtf16(name).remove(u'"') : QString();
+        columns.append(info);
+    }
+    return columns;
+}
+
+QList<TWDOColumnInfo> TWDOQtConnection::PostgreSQLColumns(const pg_result* result)
+{
+    using namespace TWDOQtConnectionDetail;
+    const TLibPQLibrary& pq = LibPQ();
+    QList<TWDOColumnInfo> columns;
+    const int count = pq.PQnfields(result);
+    columns.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        TWDOColumnInfo info;
+        info.DataType = PostgreSQLDataType(int(pq.PQftype(result, i)));
+        if (WDO_IsStringKind(info.DataType) && !WDO_IsMemoKind(info.DataType)) {
+            // The driver's length: the fixed size, else the declared one (the modifier less its
+            // four bytes of header).
+            int length = pq.PQfsize(result, i);
+            const int modifier = pq.PQfmod(result, i);
+            if (length == -1 && modifier >= 4)
+                length = modifier - 4;
+            info.Size = std::max(0, length);
+        }
+        info.Name = QString::fromUtf8(pq.PQfname(result, i));
+        columns.append(info);
+    }
+    return columns;
+}
+
 QVariant TWDOQtConnection::DateValue(double dateTime, int32_t dataType) const
 {
     int year = 0;

@@ -186,6 +186,12 @@ public:
 
     // The physical types of the result's columns (executed query).
     QList<TWDOColumnInfo> Columns(const QSqlQuery& query) const;
+    // The same for a statement run on the SQLite connection itself, as Columns gives them for the
+    // statement run through the driver: stepped once, on its first row (or none where onRow is
+    // false; a column without a declared type then has no type).
+    static QList<TWDOColumnInfo> SQLiteColumns(sqlite3_stmt* statement, bool onRow);
+    // The same for a result of a statement run on the PostgreSQL connection itself.
+    static QList<TWDOColumnInfo> PostgreSQLColumns(const pg_result* result);
     // A date or date-time (a day number) in the form the driver binds: SQLite keeps
     // "yyyy-MM-dd" and "yyyy-MM-dd hh:mm:ss.zzz" texts, which compare as the dialect's literals
     // do; the other drivers take date and date-time values.
