@@ -1,3 +1,4 @@
+#include "BoreholeLogStore.h"
 #include "QueryDatabaseSupport.h"
 #include "RegisteredDatabaseTestSupport.h"
 
@@ -218,20 +219,7 @@ protected:
         QString whyNot;
         std::unique_ptr<TPJO_Database> setup = CleanBackend(whyNot);
         EXPECT_TRUE(setup) << whyNot.toStdString();
-        setup->TABLES_CheckSystemTables(true);
-        auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
-        definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
-        setup->LOCTYPE_AddToDatabase(u"BOREHOLE"_s, *definitions);
-        TObjectDatabaseAccess(*setup).OBJECT_PrepareObjectType(
-            u"BOREHOLE"_s, definitions.get(), u"P00001"_s,
-            TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
-        setup->PRJMAN_Prepare();
-        auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
-        QString message;
-        setup->PRJMAN_PrepareProjectParams(*params, u"P00001"_s, message, false, QString(), QString(),
-                                           QString(), QString(), QString(), QString(), QString(), u"A-1"_s,
-                                           u"anna"_s, u"Site"_s);
-        setup->PRJMAN_HandleProjectParams(tecmd_insert, *params);
+        BoreholeLogStore::PrepareBoreholeDatabase(*setup, {}, {u"A-1"_s, u"anna"_s, u"Site"_s});
         int number = 0;
         for (const QString& depth : {u"5"_s, u"12"_s, u"20"_s}) {
             ++number;

@@ -79,12 +79,21 @@ inline const QString& Project()
     return project;
 }
 
+// The number, user and name the project manager lists for the project.
+struct TProjectNames
+{
+    QString Number = QStringLiteral("L-1");
+    QString User = QStringLiteral("log");
+    QString Name = QStringLiteral("Logs");
+};
+
 // A database without the tables of an earlier run: its system tables, the default borehole type
 // registered for the project and the project in the project manager. `adjustType`, when given,
 // changes the type's definitions before they are registered.
 inline void
 PrepareBoreholeDatabase(TPJO_Database& database,
-                        const std::function<void(TWClass_ObjectTypeDefinitions&)>& adjustType = {})
+                        const std::function<void(TWClass_ObjectTypeDefinitions&)>& adjustType = {},
+                        const TProjectNames& names = {})
 {
     using namespace Qt::StringLiterals;
     database.TABLES_CheckSystemTables(true);
@@ -100,8 +109,8 @@ PrepareBoreholeDatabase(TPJO_Database& database,
     auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
     QString message;
     database.PRJMAN_PrepareProjectParams(*params, Project(), message, false, QString(), QString(), QString(),
-                                         QString(), QString(), QString(), QString(), u"L-1"_s, u"log"_s,
-                                         u"Logs"_s);
+                                         QString(), QString(), QString(), QString(), names.Number,
+                                         names.User, names.Name);
     database.PRJMAN_HandleProjectParams(tecmd_insert, *params);
 }
 

@@ -1,3 +1,4 @@
+#include "BoreholeLogStore.h"
 #include "RegisteredDatabaseTestSupport.h"
 #include "TW_FakeGraphicNotify.h"
 #include "TW_FakeSingleObjectFrame.h"
@@ -296,20 +297,7 @@ protected:
             FWhyNot = whyNot;
             return false;
         }
-        setup->TABLES_CheckSystemTables(true);
-        auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
-        definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
-        setup->LOCTYPE_AddToDatabase(u"BOREHOLE"_s, *definitions);
-        TObjectDatabaseAccess(*setup).OBJECT_PrepareObjectType(
-            u"BOREHOLE"_s, definitions.get(), u"P00001"_s,
-            TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
-        setup->PRJMAN_Prepare();
-        auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
-        QString message;
-        setup->PRJMAN_PrepareProjectParams(*params, u"P00001"_s, message, false, QString(), QString(),
-                                           QString(), QString(), QString(), QString(), QString(), u"A-1"_s,
-                                           u"anna"_s, u"Site"_s);
-        setup->PRJMAN_HandleProjectParams(tecmd_insert, *params);
+        BoreholeLogStore::PrepareBoreholeDatabase(*setup, {}, {u"A-1"_s, u"anna"_s, u"Site"_s});
         const QStringList levels{u"45.30"_s, u"44.10"_s, u"47.80"_s, u"46.00"_s,
                                  u"45.50"_s, u"48.20"_s, u"49.00"_s};
         for (int number = 1; number <= 7; ++number) {
