@@ -104,6 +104,17 @@ TWClass_WQResultObjects* ResultObjects(const TWClass_QVLayout* entry)
 
 std::atomic<int32_t> GMaxPictureSide{0};
 
+// A page bound to a layout node of the panel's quick-view tree shows the node's layout entry; any
+// other object is bound as the frame binds it.
+template <class TLayoutPage>
+void BindLayoutNodeOrObject(TLayoutPage& page, TW_Borlex* object, TBorlexFrameHandler* handler)
+{
+    auto* node = dynamic_cast<TWNode_QVLayout*>(object);
+    if (node)
+        page.SetLayoutEntry(node->Layout(), handler);
+    page.TW3PropertyFrame::SetPropertyClassObject(object, handler);
+}
+
 } // namespace TWFRMQVLayoutDetail
 
 // ---- Layout page
@@ -209,13 +220,7 @@ void TWFRM_QVLayout::SetLayoutEntry(TWClass_QVLayout* entry, TBorlexFrameHandler
 
 void TWFRM_QVLayout::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
-    auto* node = dynamic_cast<TWNode_QVLayout*>(object);
-    if (!node) {
-        TW3PropertyFrame::SetPropertyClassObject(object, handler);
-        return;
-    }
-    SetLayoutEntry(node->Layout(), handler);
-    TW3PropertyFrame::SetPropertyClassObject(node, handler);
+    TWFRMQVLayoutDetail::BindLayoutNodeOrObject(*this, object, handler);
 }
 
 void TWFRM_QVLayout::BuildSubFrames()
@@ -651,13 +656,7 @@ void TWFRM_QVErrorLayout::SetLayoutEntry(TWClass_QVLayout* entry, TBorlexFrameHa
 
 void TWFRM_QVErrorLayout::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
-    auto* node = dynamic_cast<TWNode_QVLayout*>(object);
-    if (!node) {
-        TW3PropertyFrame::SetPropertyClassObject(object, handler);
-        return;
-    }
-    SetLayoutEntry(node->Layout(), handler);
-    TW3PropertyFrame::SetPropertyClassObject(node, handler);
+    TWFRMQVLayoutDetail::BindLayoutNodeOrObject(*this, object, handler);
 }
 
 void TWFRM_QVErrorLayout::SetupEdits()
