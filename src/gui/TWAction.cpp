@@ -180,6 +180,11 @@ TWAction::TWAction(QWidget* parent) : QDialog(parent)
     });
     FProcessTimer = new QTimer(this);
     FProcessTimer->setInterval(ProcessTimeIntervalMs);
+    // A step that waits in an event loop of its own (a dialog, a server) shows its state too.
+    FDisplayTimer = new QTimer(this);
+    FDisplayTimer->setSingleShot(true);
+    FDisplayTimer->setInterval(PumpIntervalMs);
+    QObject::connect(FDisplayTimer, &QTimer::timeout, this, [this] { ShowPendingDisplay(); });
     QObject::connect(FProcessTimer, &QTimer::timeout, this, [this] { UpdateProcessTime(); });
 
     resize(399, 85);
@@ -250,7 +255,30 @@ void TWAction::Pump(bool always)
     if (!always && FLastPump.isValid() && FLastPump.elapsed() < TWActionDetail::PumpIntervalMs)
         return;
     FLastPump.start();
+    ShowPendingDisplay();
     AppProcessMessages();
+}
+
+void TWAction::DisplayChanged()
+{
+    FDisplayPending = true;
+    if (!FDisplayTimer->isActive())
+        FDisplayTimer->start();
+}
+
+void TWAction::ShowPendingDisplay()
+{
+    if (!FDisplayPending)
+        return;
+    FDisplayPending = false;
+    FDisplayTimer->stop();
+    FPF1->setRange(0, FBarMax);
+    if (FBarValue < 0)
+        FPF1->reset();
+    else
+        FPF1->setValue(FBarValue);
+    FAL1->setText(FLine1);
+    FAL2->setText(FLine2);
 }
 
 void TWAction::UpdateSecondLine()
@@ -285,14 +313,17 @@ void TWAction::Start(const QString& formCaption, int maxValue, TWDActionOptions 
     Pump();
     SetMax(maxValue);
     SetPosition(0);
-    if (FUsageCnt == 2)
-        FAL2->setText(formCaption);
+    if (FUsageCnt == 2) {
+        FLine2 = formCaption;
+        DisplayChanged();
+    }
     if (FUsageCnt != 1)
         return;
     FStartOptions = options;
     setWindowTitle(formCaption);
-    FAL1->setText(formCaption);
-    FAL2->clear();
+    FLine1 = formCaption;
+    FLine2.clear();
+    DisplayChanged();
     flags.ActionCancelRequested = false;
     FStartForm = ActiveModalForm() ? ActiveModalForm() : MainForm();
     CheckShowHandCancel((options & wdaOpt_AllowCancel) != 0);
@@ -354,6 +385,7 @@ void TWAction::ShowWindow()
     try {
         if (FStartOptions & wdaOpt_StayOnTop)
             setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        ShowPendingDisplay();
         show();
         Pump(true);
     } catch (...) {
@@ -384,6 +416,8 @@ void TWAction::Stop()
     }
     if (FUsageCnt > 0)
         return;
+    // The widgets end with the last state the operations set.
+    ShowPendingDisplay();
     if (!FWebStandAlone && height() != FInitialHeight)
         resize(width(), FInitialHeight);
     BorlexProgramFlags().ActionInProgress = false;
@@ -422,42 +456,54 @@ void TWAction::StopCaptureMain()
 
 int TWAction::Max() const
 {
-    return AtMainLevel() ? FPF1->maximum() : 0;
+    return AtMainLevel() ? FBarMax : 0;
 }
 
 void TWAction::SetMax(int value)
 {
-    if (!Silent() && AtMainLevel())
-        FPF1->setRange(0, std::max(value, 0));
+    if (!Silent() && AtMainLevel()) {
+        // As the bar does: a value beyond the new end resets it.
+        FBarMax = std::max(value, 0);
+        if (FBarValue > FBarMax)
+            FBarValue = -1;
+        DisplayChanged();
+    }
     Pump();
 }
 
 int TWAction::Position() const
 {
-    return AtMainLevel() ? std::max(FPF1->value(), 0) : 0;
+    return AtMainLevel() ? std::max(FBarValue, 0) : 0;
 }
 
 void TWAction::SetPosition(int value)
 {
-    if (!Silent() && AtMainLevel())
-        FPF1->setValue(std::clamp(value, 0, std::max(FPF1->maximum(), 0)));
+    if (!Silent() && AtMainLevel()) {
+        FBarValue = std::clamp(value, 0, FBarMax);
+        DisplayChanged();
+    }
     Pump();
 }
 
 void TWAction::IncProgressPosition()
 {
-    if (!Silent() && AtMainLevel())
-        FPF1->setValue(std::min(std::max(FPF1->value(), 0) + 1, std::max(FPF1->maximum(), 0)));
+    if (!Silent() && AtMainLevel()) {
+        FBarValue = std::min(std::max(FBarValue, 0) + 1, FBarMax);
+        DisplayChanged();
+    }
     Pump();
 }
 
 void TWAction::SetActionTxt(const QString& text)
 {
     if (!Silent()) {
-        if (FUsageCnt == 1)
-            FAL1->setText(text);
-        else if (FUsageCnt == 2 || (FMainCaptured != 0 && FMainCaptured == FUsageCnt))
-            FAL2->setText(text);
+        if (FUsageCnt == 1) {
+            FLine1 = text;
+            DisplayChanged();
+        } else if (FUsageCnt == 2 || (FMainCaptured != 0 && FMainCaptured == FUsageCnt)) {
+            FLine2 = text;
+            DisplayChanged();
+        }
     }
     Pump();
 }
@@ -593,7 +639,7 @@ void TWAction::UpdateProcessTime()
         resize(width(), 2 * ClockSize + FInitialHeight);
     }
     const int elapsed = static_cast<int>(ElapsedMs() / 1000);
-    const int remaining = EstimateRemainingSeconds(FPF1->maximum(), std::max(FPF1->value(), 0), elapsed);
+    const int remaining = EstimateRemainingSeconds(FBarMax, std::max(FBarValue, 0), elapsed);
     if (remaining != 0)
         FLBProcessTime->setText(LocalizedStringColon(TextRemainingTime) + u"  "_s +
                                 RemainingTimeText(remaining));
@@ -602,12 +648,12 @@ void TWAction::UpdateProcessTime()
 
 QString TWAction::FirstLine() const
 {
-    return FAL1->text();
+    return FLine1;
 }
 
 QString TWAction::SecondLine() const
 {
-    return FAL2->text();
+    return FLine2;
 }
 
 bool TWAction::SecondLineVisible() const
