@@ -20,7 +20,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +91,66 @@ QPixmap Clock()
 }
 
 } // namespace TWActionDetail
+
+// A thread that marks events due every interval while it runs (from the start of the outermost
+// operation to its end) and sleeps otherwise. The main thread reads the mark without a lock.
+class TWAction::TPumpTicker
+{
+public:
+    TPumpTicker() : FThread([this] { Run(); }) {}
+    ~TPumpTicker()
+    {
+        {
+            const std::lock_guard lock(FMutex);
+            FQuit = true;
+        }
+        FWake.notify_one();
+        FThread.join();
+    }
+    TPumpTicker(const TPumpTicker&) = delete;
+    TPumpTicker& operator=(const TPumpTicker&) = delete;
+
+    void SetRunning(bool running)
+    {
+        {
+            const std::lock_guard lock(FMutex);
+            FRunning = running;
+        }
+        FWake.notify_one();
+    }
+    // True once an interval has passed since the last call that returned true (or at once after
+    // MarkDue).
+    bool TakeDue()
+    {
+        return FDue.load(std::memory_order_relaxed) && FDue.exchange(false, std::memory_order_relaxed);
+    }
+    void MarkDue() { FDue.store(true, std::memory_order_relaxed); }
+    void ClearDue() { FDue.store(false, std::memory_order_relaxed); }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(FMutex);
+        while (true) {
+            FWake.wait(lock, [this] { return FQuit || FRunning; });
+            if (FQuit)
+                return;
+            const bool stopped = FWake.wait_for(lock, std::chrono::milliseconds(TWActionDetail::PumpIntervalMs),
+                                                [this] { return FQuit || !FRunning; });
+            if (FQuit)
+                return;
+            if (!stopped)
+                MarkDue();
+        }
+    }
+
+    std::atomic<bool> FDue{true};
+    std::mutex FMutex;
+    std::condition_variable FWake;
+    bool FRunning = false;
+    bool FQuit = false;
+    std::thread FThread;
+};
 
 struct TWAction::THooks
 {
@@ -192,6 +257,7 @@ TWAction::TWAction(QWidget* parent) : QDialog(parent)
     LocalizeCaptions();
     CheckShowHandCancel(false);
 
+    FPumpTicker = std::make_unique<TPumpTicker>();
     FPrevious = std::exchange(CurrentWindow(), this);
     FReplacedHooks = std::make_unique<THooks>();
     FReplacedHooks->Start = SetProgressStartHook([](uint16_t caption, int32_t maxSteps, bool allowCancel) {
@@ -252,8 +318,14 @@ bool TWAction::AtMainLevel() const
 void TWAction::Pump(bool always)
 {
     // Handling events and painting cost more than most steps of a long loop: at most every 100 ms.
-    if (!always && FLastPump.isValid() && FLastPump.elapsed() < TWActionDetail::PumpIntervalMs)
-        return;
+    if (!always) {
+        if (FUsageCnt > 0) {
+            if (!FPumpTicker->TakeDue())
+                return;
+        } else if (FLastPump.isValid() && FLastPump.elapsed() < TWActionDetail::PumpIntervalMs) {
+            return;
+        }
+    }
     FLastPump.start();
     ShowPendingDisplay();
     AppProcessMessages();
@@ -261,9 +333,10 @@ void TWAction::Pump(bool always)
 
 void TWAction::DisplayChanged()
 {
+    if (FDisplayPending)
+        return;
     FDisplayPending = true;
-    if (!FDisplayTimer->isActive())
-        FDisplayTimer->start();
+    FDisplayTimer->start();
 }
 
 void TWAction::ShowPendingDisplay()
@@ -292,6 +365,14 @@ void TWAction::Start(const QString& formCaption, int maxValue, TWDActionOptions 
 {
     using namespace TWActionDetail;
     ++FUsageCnt;
+    if (FUsageCnt == 1) {
+        // Events are due at once when the last handling was an interval ago, then every interval.
+        if (!FLastPump.isValid() || FLastPump.elapsed() >= PumpIntervalMs)
+            FPumpTicker->MarkDue();
+        else
+            FPumpTicker->ClearDue();
+        FPumpTicker->SetRunning(true);
+    }
     TBorlexProgramFlags& flags = BorlexProgramFlags();
     flags.ActionInProgress = true;
     if (Silent())
@@ -403,6 +484,7 @@ void TWAction::Stop()
     if (FMainCaptured > FUsageCnt)
         FMainCaptured = 0;
     if (FUsageCnt == 0) {
+        FPumpTicker->SetRunning(false);
         FProcessTimer->stop();
         FShowTimer->stop();
         FPNProcessTime->hide();

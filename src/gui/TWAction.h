@@ -146,6 +146,11 @@ private:
     TWDActionOptions FStartOptions = 0;
     QPointer<QWidget> FStartForm;
     QElapsedTimer FProcessTimerStart;
+    // Tells the main thread every 100 ms while an operation runs that events are due: reading a
+    // clock at every step of a long loop cost more than the steps themselves.
+    class TPumpTicker;
+    std::unique_ptr<TPumpTicker> FPumpTicker;
+    // Outside operations the clock decides.
     QElapsedTimer FLastPump;
     // The main bar (value -1: reset) and the two lines as the operations set them; the widgets
     // take them over in ShowPendingDisplay.
