@@ -597,8 +597,17 @@ void TWAction::SetActionRes(uint16_t textNumber)
 
 void TWAction::SetActionTxtInc(const QString& text)
 {
-    IncProgressPosition();
-    SetActionTxt(text);
+    // The step of a long loop: the bar and the line at once, then events when they are due.
+    if (!Silent()) {
+        if (AtMainLevel())
+            FBarValue = std::min(std::max(FBarValue, 0) + 1, FBarMax);
+        if (FUsageCnt == 1)
+            FLine1 = text;
+        else if (FUsageCnt == 2 || (FMainCaptured != 0 && FMainCaptured == FUsageCnt))
+            FLine2 = text;
+        DisplayChanged();
+    }
+    Pump();
 }
 
 void TWAction::SetActionResInc(uint16_t textNumber)

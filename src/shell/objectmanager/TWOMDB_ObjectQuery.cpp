@@ -40,6 +40,7 @@
 #include "shell/objectmanager/TWOM_Hooks.h"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 
 using namespace Qt::StringLiterals;
@@ -74,25 +75,39 @@ const QString& ResultObjectText(const TWClass_WQResultObject& object, uint8_t id
     return copy;
 }
 
-// The location number of an ident: four digits at place 7 as they stand, anything else as the
-// result object reads it; an ident without a number shows the object under number 0.
-int32_t LocationNumberOf(const QString& ident)
+// The location number of an ident that holds no four digits at place 7, as the result object
+// reads it; an ident without a number shows the object under number 0.
+int32_t OtherLocationNumberOf(const QString& ident)
 {
-    if (ident.size() >= 10) {
-        const QChar* digits = ident.constData() + 6;
-        const auto digit = [digits](int i) {
-            const char16_t c = digits[i].unicode();
-            return c >= u'0' && c <= u'9' ? c - u'0' : -1;
-        };
-        const int thousands = digit(0), hundreds = digit(1), tens = digit(2), ones = digit(3);
-        if (thousands >= 0 && hundreds >= 0 && tens >= 0 && ones >= 0)
-            return thousands * 1000 + hundreds * 100 + tens * 10 + ones;
-    }
     try {
         return TWClass_WQResultObject::LocationIDOf(ident);
     } catch (const std::exception&) {
         return 0;
     }
+}
+
+// The location number of an ident: four digits at place 7 as they stand (as nearly every ident
+// holds them), anything else as the result object reads it.
+inline int32_t LocationNumberOf(const QString& ident)
+{
+    if (ident.size() >= 10) {
+        const QChar* digits = ident.constData() + 6;
+        const unsigned thousands = digits[0].unicode() - u'0';
+        const unsigned hundreds = digits[1].unicode() - u'0';
+        const unsigned tens = digits[2].unicode() - u'0';
+        const unsigned ones = digits[3].unicode() - u'0';
+        if (thousands <= 9 && hundreds <= 9 && tens <= 9 && ones <= 9)
+            return static_cast<int32_t>(thousands * 1000 + hundreds * 100 + tens * 10 + ones);
+    }
+    return OtherLocationNumberOf(ident);
+}
+
+// Whether the text is the first six characters of the ident (or all of a shorter one).
+inline bool IsProjectOf(const QString& project, const QString& ident)
+{
+    const qsizetype size = std::min<qsizetype>(ident.size(), 6);
+    return project.size() == size &&
+           std::memcmp(project.constData(), ident.constData(), static_cast<size_t>(size) * sizeof(QChar)) == 0;
 }
 
 } // namespace TWOMDBObjectQueryDetail
@@ -217,9 +232,8 @@ TWOMDB_Object* TWOMDB_ObjectQuery::AddObjectNode(TObjectNodeFill& fill, TWClass_
     QString copy;
     const QString& ident = ResultObjectText(resultObject, ResultObjectIdentValue, copy);
     // The objects of a project follow each other: they share the text of its id.
-    const QStringView project = QStringView(ident).left(6);
-    if (project.size() != fill.Project.size() || !std::equal(project.begin(), project.end(), fill.Project.cbegin()))
-        fill.Project = project.toString();
+    if (!IsProjectOf(fill.Project, ident))
+        fill.Project = ident.left(6);
     node->PrivPRJID = fill.Project;
     node->PrivLOCID = LocationNumberOf(ident);
     node->AllowChilds = fill.AllowOpenChildNodes;
