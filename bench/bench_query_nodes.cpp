@@ -2,13 +2,16 @@
 // object node per result object (under the progress window, as from 1000 results), beside a loop
 // that creates the same number of bare nodes below a node (the limit). Both sides run interleaved
 // at 40,000 and 80,000 objects; prints the ratio of the medians of their processor time per node
-// (aim: within 2) and the growth per node from n to 2n of both (linear: the same per node).
+// (aim: within 2) and the growth per node from n to 2n of both (linear: the same per node). The
+// fill of 40,000 runs once more under the program's own progress window, which takes every object
+// as a step with its name and polls its Cancel button for every object, against the same limit.
 //
 //   bench_query_nodes [rounds]
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "gui/TWAction.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
@@ -20,7 +23,7 @@
 #include "BorlexBenchMain.h"
 #include "BorlexBenchTiming.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -78,6 +81,14 @@ bool FillOnce(TQueryTree& tree, int n, TBenchSide& side)
     return complete;
 }
 
+// The same fill while the program's progress window serves the progress hooks (made and gone outside
+// the time, as the program keeps one).
+bool FillUnderTheWindowOnce(TQueryTree& tree, int n, TBenchSide& side)
+{
+    TWAction window;
+    return FillOnce(tree, n, side);
+}
+
 // The limit: n bare object nodes created below the query node.
 void BareOnce(TQueryTree& tree, int n, TBenchSide& side)
 {
@@ -94,7 +105,10 @@ void BareOnce(TQueryTree& tree, int n, TBenchSide& side)
 int main(int argc, char** argv)
 {
     using namespace BenchQueryNodesDetail;
-    QCoreApplication app(argc, argv);
+    // The progress window is a widget: an offscreen application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     BorlexBenchKeepFreedMemory();
     QTemporaryDir settings;
     ExtReg_SetRegistryFileName(settings.filePath(u"registry.ini"_s));
@@ -106,6 +120,7 @@ int main(int argc, char** argv)
     TQueryTree bareTree(0);
     TBenchSide fillN;
     TBenchSide fill2N;
+    TBenchSide fillWindowN;
     TBenchSide bareN;
     TBenchSide bare2N;
     bool complete = true;
@@ -114,6 +129,7 @@ int main(int argc, char** argv)
     {
         TBenchSide warm;
         complete = FillOnce(treeN, N, warm) && complete;
+        complete = FillUnderTheWindowOnce(treeN, N, warm) && complete;
         BareOnce(bareTree, N, warm);
     }
     // Both sizes of both sides in every round, each side first every other round: the machine's
@@ -128,6 +144,11 @@ int main(int argc, char** argv)
             BareOnce(bareTree, N, bareN);
             BareOnce(bareTree, 2 * N, bare2N);
         });
+    // The fill under the progress window in rounds of its own, with its own limit rounds.
+    TBenchSide bareWindowN;
+    BorlexBenchInterleave(
+        rounds, [&] { complete = FillUnderTheWindowOnce(treeN, N, fillWindowN) && complete; },
+        [&] { BareOnce(bareTree, N, bareWindowN); });
     if (!complete) {
         std::printf("not every object got its node\n");
         return 1;
@@ -137,6 +158,7 @@ int main(int argc, char** argv)
                 rounds);
     BorlexBenchPrintCost("fill 40000 against bare nodes", fillN, bareN, "1000 nodes", 2);
     BorlexBenchPrintCost("fill 80000 against bare nodes", fill2N, bare2N, "1000 nodes", 2);
+    BorlexBenchPrintCost("fill 40000, progress window", fillWindowN, bareWindowN, "1000 nodes", 2);
     // Per node: a linear fill costs the same per node at both sizes, as the bare nodes do.
     BorlexBenchPrintGrowth("fill 40000 -> 80000 per node", fillN, fill2N, bareN, bare2N, 1.2);
     return 0;

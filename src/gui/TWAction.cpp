@@ -20,7 +20,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +91,66 @@ QPixmap Clock()
 }
 
 } // namespace TWActionDetail
+
+// A thread that marks events due every interval while it runs (from the start of the outermost
+// operation to its end) and sleeps otherwise. The main thread reads the mark without a lock.
+class TWAction::TPumpTicker
+{
+public:
+    TPumpTicker() : FThread([this] { Run(); }) {}
+    ~TPumpTicker()
+    {
+        {
+            const std::lock_guard lock(FMutex);
+            FQuit = true;
+        }
+        FWake.notify_one();
+        FThread.join();
+    }
+    TPumpTicker(const TPumpTicker&) = delete;
+    TPumpTicker& operator=(const TPumpTicker&) = delete;
+
+    void SetRunning(bool running)
+    {
+        {
+            const std::lock_guard lock(FMutex);
+            FRunning = running;
+        }
+        FWake.notify_one();
+    }
+    // True once an interval has passed since the last call that returned true (or at once after
+    // MarkDue).
+    bool TakeDue()
+    {
+        return FDue.load(std::memory_order_relaxed) && FDue.exchange(false, std::memory_order_relaxed);
+    }
+    void MarkDue() { FDue.store(true, std::memory_order_relaxed); }
+    void ClearDue() { FDue.store(false, std::memory_order_relaxed); }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(FMutex);
+        while (true) {
+            FWake.wait(lock, [this] { return FQuit || FRunning; });
+            if (FQuit)
+                return;
+            const bool stopped = FWake.wait_for(lock, std::chrono::milliseconds(TWActionDetail::PumpIntervalMs),
+                                                [this] { return FQuit || !FRunning; });
+            if (FQuit)
+                return;
+            if (!stopped)
+                MarkDue();
+        }
+    }
+
+    std::atomic<bool> FDue{true};
+    std::mutex FMutex;
+    std::condition_variable FWake;
+    bool FRunning = false;
+    bool FQuit = false;
+    std::thread FThread;
+};
 
 struct TWAction::THooks
 {
@@ -180,6 +245,11 @@ TWAction::TWAction(QWidget* parent) : QDialog(parent)
     });
     FProcessTimer = new QTimer(this);
     FProcessTimer->setInterval(ProcessTimeIntervalMs);
+    // A step that waits in an event loop of its own (a dialog, a server) shows its state too.
+    FDisplayTimer = new QTimer(this);
+    FDisplayTimer->setSingleShot(true);
+    FDisplayTimer->setInterval(PumpIntervalMs);
+    QObject::connect(FDisplayTimer, &QTimer::timeout, this, [this] { ShowPendingDisplay(); });
     QObject::connect(FProcessTimer, &QTimer::timeout, this, [this] { UpdateProcessTime(); });
 
     resize(399, 85);
@@ -187,6 +257,7 @@ TWAction::TWAction(QWidget* parent) : QDialog(parent)
     LocalizeCaptions();
     CheckShowHandCancel(false);
 
+    FPumpTicker = std::make_unique<TPumpTicker>();
     FPrevious = std::exchange(CurrentWindow(), this);
     FReplacedHooks = std::make_unique<THooks>();
     FReplacedHooks->Start = SetProgressStartHook([](uint16_t caption, int32_t maxSteps, bool allowCancel) {
@@ -247,10 +318,40 @@ bool TWAction::AtMainLevel() const
 void TWAction::Pump(bool always)
 {
     // Handling events and painting cost more than most steps of a long loop: at most every 100 ms.
-    if (!always && FLastPump.isValid() && FLastPump.elapsed() < TWActionDetail::PumpIntervalMs)
-        return;
+    if (!always) {
+        if (FUsageCnt > 0) {
+            if (!FPumpTicker->TakeDue())
+                return;
+        } else if (FLastPump.isValid() && FLastPump.elapsed() < TWActionDetail::PumpIntervalMs) {
+            return;
+        }
+    }
     FLastPump.start();
+    ShowPendingDisplay();
     AppProcessMessages();
+}
+
+void TWAction::DisplayChanged()
+{
+    if (FDisplayPending)
+        return;
+    FDisplayPending = true;
+    FDisplayTimer->start();
+}
+
+void TWAction::ShowPendingDisplay()
+{
+    if (!FDisplayPending)
+        return;
+    FDisplayPending = false;
+    FDisplayTimer->stop();
+    FPF1->setRange(0, FBarMax);
+    if (FBarValue < 0)
+        FPF1->reset();
+    else
+        FPF1->setValue(FBarValue);
+    FAL1->setText(FLine1);
+    FAL2->setText(FLine2);
 }
 
 void TWAction::UpdateSecondLine()
@@ -264,6 +365,14 @@ void TWAction::Start(const QString& formCaption, int maxValue, TWDActionOptions 
 {
     using namespace TWActionDetail;
     ++FUsageCnt;
+    if (FUsageCnt == 1) {
+        // Events are due at once when the last handling was an interval ago, then every interval.
+        if (!FLastPump.isValid() || FLastPump.elapsed() >= PumpIntervalMs)
+            FPumpTicker->MarkDue();
+        else
+            FPumpTicker->ClearDue();
+        FPumpTicker->SetRunning(true);
+    }
     TBorlexProgramFlags& flags = BorlexProgramFlags();
     flags.ActionInProgress = true;
     if (Silent())
@@ -285,14 +394,17 @@ void TWAction::Start(const QString& formCaption, int maxValue, TWDActionOptions 
     Pump();
     SetMax(maxValue);
     SetPosition(0);
-    if (FUsageCnt == 2)
-        FAL2->setText(formCaption);
+    if (FUsageCnt == 2) {
+        FLine2 = formCaption;
+        DisplayChanged();
+    }
     if (FUsageCnt != 1)
         return;
     FStartOptions = options;
     setWindowTitle(formCaption);
-    FAL1->setText(formCaption);
-    FAL2->clear();
+    FLine1 = formCaption;
+    FLine2.clear();
+    DisplayChanged();
     flags.ActionCancelRequested = false;
     FStartForm = ActiveModalForm() ? ActiveModalForm() : MainForm();
     CheckShowHandCancel((options & wdaOpt_AllowCancel) != 0);
@@ -354,6 +466,7 @@ void TWAction::ShowWindow()
     try {
         if (FStartOptions & wdaOpt_StayOnTop)
             setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        ShowPendingDisplay();
         show();
         Pump(true);
     } catch (...) {
@@ -371,6 +484,7 @@ void TWAction::Stop()
     if (FMainCaptured > FUsageCnt)
         FMainCaptured = 0;
     if (FUsageCnt == 0) {
+        FPumpTicker->SetRunning(false);
         FProcessTimer->stop();
         FShowTimer->stop();
         FPNProcessTime->hide();
@@ -384,6 +498,8 @@ void TWAction::Stop()
     }
     if (FUsageCnt > 0)
         return;
+    // The widgets end with the last state the operations set.
+    ShowPendingDisplay();
     if (!FWebStandAlone && height() != FInitialHeight)
         resize(width(), FInitialHeight);
     BorlexProgramFlags().ActionInProgress = false;
@@ -422,42 +538,54 @@ void TWAction::StopCaptureMain()
 
 int TWAction::Max() const
 {
-    return AtMainLevel() ? FPF1->maximum() : 0;
+    return AtMainLevel() ? FBarMax : 0;
 }
 
 void TWAction::SetMax(int value)
 {
-    if (!Silent() && AtMainLevel())
-        FPF1->setRange(0, std::max(value, 0));
+    if (!Silent() && AtMainLevel()) {
+        // As the bar does: a value beyond the new end resets it.
+        FBarMax = std::max(value, 0);
+        if (FBarValue > FBarMax)
+            FBarValue = -1;
+        DisplayChanged();
+    }
     Pump();
 }
 
 int TWAction::Position() const
 {
-    return AtMainLevel() ? std::max(FPF1->value(), 0) : 0;
+    return AtMainLevel() ? std::max(FBarValue, 0) : 0;
 }
 
 void TWAction::SetPosition(int value)
 {
-    if (!Silent() && AtMainLevel())
-        FPF1->setValue(std::clamp(value, 0, std::max(FPF1->maximum(), 0)));
+    if (!Silent() && AtMainLevel()) {
+        FBarValue = std::clamp(value, 0, FBarMax);
+        DisplayChanged();
+    }
     Pump();
 }
 
 void TWAction::IncProgressPosition()
 {
-    if (!Silent() && AtMainLevel())
-        FPF1->setValue(std::min(std::max(FPF1->value(), 0) + 1, std::max(FPF1->maximum(), 0)));
+    if (!Silent() && AtMainLevel()) {
+        FBarValue = std::min(std::max(FBarValue, 0) + 1, FBarMax);
+        DisplayChanged();
+    }
     Pump();
 }
 
 void TWAction::SetActionTxt(const QString& text)
 {
     if (!Silent()) {
-        if (FUsageCnt == 1)
-            FAL1->setText(text);
-        else if (FUsageCnt == 2 || (FMainCaptured != 0 && FMainCaptured == FUsageCnt))
-            FAL2->setText(text);
+        if (FUsageCnt == 1) {
+            FLine1 = text;
+            DisplayChanged();
+        } else if (FUsageCnt == 2 || (FMainCaptured != 0 && FMainCaptured == FUsageCnt)) {
+            FLine2 = text;
+            DisplayChanged();
+        }
     }
     Pump();
 }
@@ -469,8 +597,17 @@ void TWAction::SetActionRes(uint16_t textNumber)
 
 void TWAction::SetActionTxtInc(const QString& text)
 {
-    IncProgressPosition();
-    SetActionTxt(text);
+    // The step of a long loop: the bar and the line at once, then events when they are due.
+    if (!Silent()) {
+        if (AtMainLevel())
+            FBarValue = std::min(std::max(FBarValue, 0) + 1, FBarMax);
+        if (FUsageCnt == 1)
+            FLine1 = text;
+        else if (FUsageCnt == 2 || (FMainCaptured != 0 && FMainCaptured == FUsageCnt))
+            FLine2 = text;
+        DisplayChanged();
+    }
+    Pump();
 }
 
 void TWAction::SetActionResInc(uint16_t textNumber)
@@ -593,7 +730,7 @@ void TWAction::UpdateProcessTime()
         resize(width(), 2 * ClockSize + FInitialHeight);
     }
     const int elapsed = static_cast<int>(ElapsedMs() / 1000);
-    const int remaining = EstimateRemainingSeconds(FPF1->maximum(), std::max(FPF1->value(), 0), elapsed);
+    const int remaining = EstimateRemainingSeconds(FBarMax, std::max(FBarValue, 0), elapsed);
     if (remaining != 0)
         FLBProcessTime->setText(LocalizedStringColon(TextRemainingTime) + u"  "_s +
                                 RemainingTimeText(remaining));
@@ -602,12 +739,12 @@ void TWAction::UpdateProcessTime()
 
 QString TWAction::FirstLine() const
 {
-    return FAL1->text();
+    return FLine1;
 }
 
 QString TWAction::SecondLine() const
 {
-    return FAL2->text();
+    return FLine2;
 }
 
 bool TWAction::SecondLineVisible() const

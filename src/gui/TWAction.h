@@ -34,7 +34,10 @@ using TWDActionOptions = uint8_t;
 //
 // Every setter lets the application handle pending events, at most about every 100 ms, so that
 // the program stays responsive during single-threaded work; while the window shows it is modal,
-// so that only its own buttons take input.
+// so that only its own buttons take input. The bar and the lines follow at the same pace: the
+// window keeps what the operation set and hands it to its widgets when it handles events (and
+// when it shows and when the last operation ends), so that a loop of many short steps does not
+// lay out and paint a label for each of them. What the getters read is always the latest.
 //
 // A modal dialog that an operation opens while it runs (a login, a question) comes first: while
 // it waits for the user the window does not come up over it, and the clock of the remaining time
@@ -127,6 +130,10 @@ private:
     bool AtMainLevel() const;
     void ShowWindow();
     void Pump(bool always = false);
+    // The bar or a line changed: the widgets show it at the next handling of events.
+    void DisplayChanged();
+    // Hands what the operation set to the bar and the lines.
+    void ShowPendingDisplay();
     void PlaceOnStartForm();
     void UpdateSecondLine();
     void DialogShown(QWidget* dialog);
@@ -139,7 +146,20 @@ private:
     TWDActionOptions FStartOptions = 0;
     QPointer<QWidget> FStartForm;
     QElapsedTimer FProcessTimerStart;
+    // Tells the main thread every 100 ms while an operation runs that events are due: reading a
+    // clock at every step of a long loop cost more than the steps themselves.
+    class TPumpTicker;
+    std::unique_ptr<TPumpTicker> FPumpTicker;
+    // Outside operations the clock decides.
     QElapsedTimer FLastPump;
+    // The main bar (value -1: reset) and the two lines as the operations set them; the widgets
+    // take them over in ShowPendingDisplay.
+    int FBarMax = 0;
+    int FBarValue = -1;
+    QString FLine1;
+    QString FLine2;
+    bool FDisplayPending = false;
+    QTimer* FDisplayTimer = nullptr;
     int FInitialHeight = 0;
     bool FWebStandAlone = false;
     std::function<void()> FWebCancelHandler;

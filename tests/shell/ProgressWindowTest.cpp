@@ -7,10 +7,14 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -149,6 +153,44 @@ TEST(ProgressWindow, NestedOperationsUseTheSecondLine)
     action.Stop();
     EXPECT_EQ(action.UsageCnt(), 0);
     EXPECT_FALSE(BorlexProgramFlags().ActionInProgress);
+}
+
+// A loop of many short steps hands its state to the window's bar and line when events are handled
+// (not at every step); the getters read the latest at once, and the widgets end with the last
+// state set, when events come and when the last operation ends.
+TEST(ProgressWindow, StepsReachTheWidgetsWhenEventsAreHandled)
+{
+    TFlagsScope flags;
+    TWAction action;
+    const QList<QLabel*> labels = action.findChildren<QLabel*>();
+    const auto shows = [&labels](const QString& text) {
+        return std::any_of(labels.begin(), labels.end(), [&text](const QLabel* label) { return label->text() == text; });
+    };
+    const QList<QProgressBar*> bars = action.findChildren<QProgressBar*>();
+    const auto barAt = [&bars](int value) {
+        return std::any_of(bars.begin(), bars.end(), [value](const QProgressBar* bar) { return bar->value() == value; });
+    };
+    action.Start(u"Work"_s, 1000, wdaOpt_ForceShow | wdaOpt_AllowCancel);
+    ASSERT_TRUE(action.isVisible());
+    EXPECT_TRUE(shows(u"Work"_s)) << "the window shows with the state it starts with";
+    for (int i = 1; i <= 1000; ++i)
+        action.SetActionTxtInc(u"step %1"_s.arg(i));
+    EXPECT_EQ(action.Position(), 1000);
+    EXPECT_EQ(action.FirstLine(), u"step 1000"_s);
+    EXPECT_TRUE(ProcessEventsUntil(5000, [&] { return shows(u"step 1000"_s) && barAt(1000); }));
+
+    // A nested level's text reaches the second line; the end of the last level shows the state
+    // the operations left, without waiting for events.
+    action.Start(u"Inner"_s, 10);
+    action.SetActionTxt(u"inner text"_s);
+    action.Stop();
+    action.SetPosition(400);
+    action.SetActionTxt(u"last"_s);
+    action.Stop();
+    EXPECT_TRUE(shows(u"inner text"_s));
+    EXPECT_TRUE(shows(u"last"_s));
+    EXPECT_TRUE(barAt(400));
+    EXPECT_EQ(action.UsageCnt(), 0);
 }
 
 // The cancel request outlives the Stop of its operation and is cleared by the next outermost Start.

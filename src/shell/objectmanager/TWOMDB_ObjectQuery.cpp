@@ -14,6 +14,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_BorlexObjectPath.h"
+#include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Units.h"
 #include "foundation/util/TW_ProgressHooks.h"
@@ -39,6 +40,7 @@
 #include "shell/objectmanager/TWOM_Hooks.h"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 
 using namespace Qt::StringLiterals;
@@ -57,6 +59,55 @@ constexpr uint16_t TextNoAnalysisTemplate = 10293;
 bool IsGroupDefinition(const TPJO_PrjDefObj& definition)
 {
     return definition.IsLocGroup();
+}
+
+// The ident (value 2) or display name (value 3) of a result object, read in place where it is held
+// as text (always, but for an object some stream made otherwise): a fill reads them for every
+// object, and a copy through a variant cost as much as the rest of the node's fields.
+constexpr uint8_t ResultObjectIdentValue = 2;
+constexpr uint8_t ResultObjectNameValue = 3;
+const QString& ResultObjectText(const TWClass_WQResultObject& object, uint8_t ident, QString& copy)
+{
+    const TW_Property* value = object.GetProperty(ident);
+    if (value && typeid(*value) == typeid(TW_PropertyString))
+        return static_cast<const TW_PropertyString*>(value)->Value();
+    copy = object.GetPVString(ident);
+    return copy;
+}
+
+// The location number of an ident that holds no four digits at place 7, as the result object
+// reads it; an ident without a number shows the object under number 0.
+int32_t OtherLocationNumberOf(const QString& ident)
+{
+    try {
+        return TWClass_WQResultObject::LocationIDOf(ident);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// The location number of an ident: four digits at place 7 as they stand (as nearly every ident
+// holds them), anything else as the result object reads it.
+inline int32_t LocationNumberOf(const QString& ident)
+{
+    if (ident.size() >= 10) {
+        const QChar* digits = ident.constData() + 6;
+        const unsigned thousands = digits[0].unicode() - u'0';
+        const unsigned hundreds = digits[1].unicode() - u'0';
+        const unsigned tens = digits[2].unicode() - u'0';
+        const unsigned ones = digits[3].unicode() - u'0';
+        if (thousands <= 9 && hundreds <= 9 && tens <= 9 && ones <= 9)
+            return static_cast<int32_t>(thousands * 1000 + hundreds * 100 + tens * 10 + ones);
+    }
+    return OtherLocationNumberOf(ident);
+}
+
+// Whether the text is the first six characters of the ident (or all of a shorter one).
+inline bool IsProjectOf(const QString& project, const QString& ident)
+{
+    const qsizetype size = std::min<qsizetype>(ident.size(), 6);
+    return project.size() == size &&
+           std::memcmp(project.constData(), ident.constData(), static_cast<size_t>(size) * sizeof(QChar)) == 0;
 }
 
 } // namespace TWOMDBObjectQueryDetail
@@ -132,9 +183,12 @@ void TWOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand()
     // Taken once: finding the result's list anew for every object was a sixth of a fill.
     const TWClass_WQResultObjects& objects = *result->Objects();
     const qsizetype count = objects.Count();
+    // The nodes come in one run: the list takes room for all of them at once.
+    ReserveItems(count);
+    TObjectNodeFill fill{*query, allowOpenChildNodes, hasNodeQueries};
     if (!slowMode) {
         for (qsizetype i = 0; i < count; ++i)
-            AddWOMDB_Object(*query, *objects.Item(i), allowOpenChildNodes, hasNodeQueries);
+            AddObjectNode(fill, *objects.Item(i));
         return;
     }
     TProgressActionScope progress(TextInsertObject, query->RecCnt + 1, true);
@@ -146,12 +200,14 @@ void TWOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand()
     const bool shown = ProgressAction_Shown();
     for (qsizetype i = 0; i < count; ++i) {
         TWClass_WQResultObject* object = objects.Item(i);
-        if (shown)
-            ProgressAction_SetActionTxtInc(object->VisName());
+        if (shown) {
+            QString copy;
+            ProgressAction_SetActionTxtInc(ResultObjectText(*object, ResultObjectNameValue, copy));
+        }
         // The nodes added so far stay; the next refresh builds all of them.
         if (UserAbortRequested())
             break;
-        AddWOMDB_Object(*query, *object, allowOpenChildNodes, hasNodeQueries);
+        AddObjectNode(fill, *object);
     }
 }
 
@@ -159,31 +215,31 @@ TWOMDB_Object* TWOMDB_ObjectQuery::AddWOMDB_Object(TWClass_WQQuery& query,
                                                    TWClass_WQResultObject& resultObject,
                                                    bool allowOpenChildNodes, bool hasNodeQueries)
 {
+    TObjectNodeFill fill{query, allowOpenChildNodes, hasNodeQueries};
+    // The objects of a project follow each other: a node shares the text of its id with the node
+    // before when that is an object node of the same project.
+    const TW_Borlex* before = Count() > 0 ? At(Count() - 1)->AsBorlex() : nullptr;
+    if (const auto* previous = dynamic_cast<const TWOMDB_Object*>(before))
+        fill.Project = previous->PrivPRJID;
+    return AddObjectNode(fill, resultObject);
+}
+
+TWOMDB_Object* TWOMDB_ObjectQuery::AddObjectNode(TObjectNodeFill& fill, TWClass_WQResultObject& resultObject)
+{
     auto* node = AddClassToCollection<TWOMDB_Object>();
-    node->PWQ_TWQuery = &query;
+    node->PWQ_TWQuery = &fill.Query;
     node->PWQ_TWObject = &resultObject;
-    const QString ident = resultObject.ObjectIdent();
+    QString copy;
+    const QString& ident = ResultObjectText(resultObject, ResultObjectIdentValue, copy);
     // The objects of a project follow each other: they share the text of its id.
-    const TW_Borlex* before = Count() > 1 ? At(Count() - 2)->AsBorlex() : nullptr;
-    // The node before is nearly always an object node itself: no search of the class tree then.
-    const auto* previous = before && typeid(*before) == typeid(TWOMDB_Object)
-                               ? static_cast<const TWOMDB_Object*>(before)
-                               : dynamic_cast<const TWOMDB_Object*>(before);
-    const QStringView project = QStringView(ident).left(6);
-    if (previous && project.size() == previous->PrivPRJID.size() &&
-        std::equal(project.begin(), project.end(), previous->PrivPRJID.cbegin()))
-        node->PrivPRJID = previous->PrivPRJID;
-    else
-        node->PrivPRJID = ident.left(6);
-    try {
-        node->PrivLOCID = TWClass_WQResultObject::LocationIDOf(ident);
-    } catch (const std::exception&) {
-        // An ident without a number shows the object under number 0.
-        node->PrivLOCID = 0;
-    }
-    node->AllowChilds = allowOpenChildNodes;
-    node->HasNodeQueries = hasNodeQueries;
-    TreeViewUI_AddChildNode(node);
+    if (!IsProjectOf(fill.Project, ident))
+        fill.Project = ident.left(6);
+    node->PrivPRJID = fill.Project;
+    node->PrivLOCID = LocationNumberOf(ident);
+    node->AllowChilds = fill.AllowOpenChildNodes;
+    node->HasNodeQueries = fill.HasNodeQueries;
+    if (TreeViewUI_HasConnection())
+        TreeViewUI_AddChildNode(node);
     return node;
 }
 

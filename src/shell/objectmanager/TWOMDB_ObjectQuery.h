@@ -82,6 +82,17 @@ protected:
     TWQ_QueryResultType PluginResultType() const override { return wqqrt_loc; }
 
 private:
+    // What every object node of one fill shares: the query, its settings and the project id of
+    // the node before, whose text the next node of the same project takes over.
+    struct TObjectNodeFill
+    {
+        TWClass_WQQuery& Query;
+        bool AllowOpenChildNodes = false;
+        bool HasNodeQueries = false;
+        QString Project;
+    };
+    TWOMDB_Object* AddObjectNode(TObjectNodeFill& fill, TWClass_WQResultObject& resultObject);
+
     // The result the shown object nodes point into, kept while a refresh runs the query anew.
     std::unique_ptr<TWClass_WQResult> FKeptResult;
 };

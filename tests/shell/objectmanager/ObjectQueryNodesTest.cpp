@@ -1,6 +1,7 @@
 #include "BorlexTestSupport.h"
 #include "ObjectNodesTestSupport.h"
 
+#include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MethodClasses.h"
 #include "database/model/TW_Database.h"
@@ -12,6 +13,8 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "gui/TWAction.h"
 #include "querymodel/TW_WQConfig.h"
 #include "querymodel/TW_WQConfigWOM.h"
 #include "querymodel/TW_WQModelServices.h"
@@ -35,13 +38,63 @@
 #include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
 
+#include <QLabel>
+#include <QPushButton>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace ObjectQueryNodesTest {
 
 using ObjectQueryNodes = ObjectNodesTest;
+
+// The program flags as the test found them, back afterwards (a cancel request stays set).
+class TProgramFlagsScope
+{
+public:
+    TProgramFlagsScope() : FSaved(BorlexProgramFlags()) {}
+    ~TProgramFlagsScope() { BorlexProgramFlags() = FSaved; }
+    TProgramFlagsScope(const TProgramFlagsScope&) = delete;
+    TProgramFlagsScope& operator=(const TProgramFlagsScope&) = delete;
+
+private:
+    TBorlexProgramFlags FSaved;
+};
+
+// A step hook around the one installed (the progress window's), put back at the end of the scope.
+class TStepHookScope
+{
+public:
+    using TWrapper = std::function<void(const TProgressStepHook& installed, const QString& text)>;
+    explicit TStepHookScope(TWrapper wrapper)
+        : FWrapper(std::move(wrapper)),
+          FInstalled(SetProgressStepHook([this](const QString& text) { FWrapper(FInstalled, text); }))
+    {
+    }
+    ~TStepHookScope() { SetProgressStepHook(FInstalled); }
+    TStepHookScope(const TStepHookScope&) = delete;
+    TStepHookScope& operator=(const TStepHookScope&) = delete;
+
+private:
+    TWrapper FWrapper;
+    TProgressStepHook FInstalled;
+};
+
+// The project id and location number a node shows for an ident, as the result object reads them.
+std::pair<QString, int32_t> ExpectedNodeIds(const QString& ident)
+{
+    int32_t number = 0;
+    try {
+        number = TWClass_WQResultObject::LocationIDOf(ident);
+    } catch (const std::exception&) {
+    }
+    return {ident.left(6), number};
+}
 
 // A stored user query of the project over all objects.
 TPJO_PrjDefObj* AddStoredQuery(TWOMDB_Database& database, const QString& name, bool inProject = true)
@@ -128,6 +181,51 @@ TEST_P(ObjectQueryNodes, AnEmptyTypeQueryIsLeftOutAndANewTypeComesAfterAllObject
     EXPECT_EQ(objects.Count(), 3);
 }
 
+// An object node takes its project id and location number from its result object's ident, as
+// the result object reads them, whatever the ident holds; nodes of one project share its text,
+// and a node of another project in between never takes the text of the one before.
+TEST(ObjectQueryNodeFill, NodesTakeTheirIdsFromTheIdent)
+{
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    auto node = TW_Borlex::CreateRoot<TWOMDB_ObjectQuery>();
+    const QString idents[] = {
+        u"P000010012???000"_s, u"P000019999???000"_s, u"P000020000???000"_s, u"P000010007BP1001"_s,
+        u"P00001abcd???000"_s, u"P00001 12"_s,        u"P0000112"_s,         u"P0002"_s,
+        QString(),             u"P00001-123???000"_s, u"P00001\u0661\u0662\u0663\u0664???000"_s,
+        u"P000010042"_s,
+    };
+    TWClass_WQResultObjects& objects = *query->QueryResult()->Objects();
+    for (const QString& ident : idents) {
+        auto* object = objects.AddClassToCollection<TWClass_WQResultObject>();
+        object->SetObjectIdent(ident);
+        object->SetVisName(u"Name of "_s + ident);
+        node->AddWOMDB_Object(*query, *object, true, false);
+    }
+    ASSERT_EQ(node->Count(), std::ssize(idents));
+    for (qsizetype i = 0; i < node->Count(); ++i) {
+        auto* objectNode = dynamic_cast<TWOMDB_Object*>(node->At(i)->AsBorlex());
+        ASSERT_NE(objectNode, nullptr);
+        const auto [project, number] = ExpectedNodeIds(idents[i]);
+        EXPECT_EQ(objectNode->PRJ_ID(), project) << idents[i].toStdString();
+        EXPECT_EQ(objectNode->LOC_ID(), number) << idents[i].toStdString();
+        EXPECT_EQ(objectNode->PWQ_TWObject, objects.Item(i));
+        EXPECT_EQ(objectNode->GetUserClassName(), u"Name of "_s + idents[i]);
+        EXPECT_TRUE(objectNode->AllowChilds);
+    }
+    // A changed ident reaches the nodes of the next fill.
+    objects.Item(0)->SetObjectIdent(u"P000030031???000"_s);
+    node->FreeAll();
+    node->AddWOMDB_Object(*query, *objects.Item(0), false, false);
+    node->AddWOMDB_Object(*query, *objects.Item(1), false, false);
+    const auto* changed = dynamic_cast<const TWOMDB_Object*>(node->At(0)->AsBorlex());
+    const auto* next = dynamic_cast<const TWOMDB_Object*>(node->At(1)->AsBorlex());
+    ASSERT_TRUE(changed && next);
+    EXPECT_EQ(changed->PRJ_ID(), u"P00003"_s);
+    EXPECT_EQ(changed->LOC_ID(), 31);
+    EXPECT_EQ(next->PRJ_ID(), u"P00001"_s);
+    EXPECT_EQ(next->LOC_ID(), 9999);
+}
+
 TEST_P(ObjectQueryNodes, AThousandObjectsAreAddedUnderTheProgressWindowWithCancel)
 {
     BORLEX_OBJECTMANAGER_BACKEND();
@@ -184,6 +282,50 @@ TEST_P(ObjectQueryNodes, AThousandObjectsAreAddedUnderTheProgressWindowWithCance
     ASSERT_TRUE(FOne->PPJO_Database()->DetailsInObjectManager());
     ASSERT_TRUE(type->Expand());
     EXPECT_EQ(progress.Captions, QList<uint16_t>{2372});
+}
+
+// Under the program's progress window, which hands its steps to its widgets only now and then, a
+// press on Cancel during a fill still stops it after the object being worked on, and the window
+// ends showing the last object it was given.
+TEST_P(ObjectQueryNodes, CancelInTheProgressWindowStopsAFill)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    OpenTree();
+    AddObjects(u"P00001"_s, 1, 1000);
+    TWOMDB_Objects& objects = ProjectObjects();
+    ASSERT_TRUE(objects.Expand());
+    TWOMDB_ObjectQuery* all = objects.GetDescLocQuery(QString());
+    ASSERT_NE(all, nullptr);
+
+    const TProgramFlagsScope flags;
+    TWAction window;
+    // The twelfth step is the eleventh object's (the first counts the objects): Cancel is pressed
+    // there, as a user would while the window shows the object.
+    int steps = 0;
+    TStepHookScope pressCancel([&window, &steps](const TProgressStepHook& windowStep, const QString& text) {
+        windowStep(text);
+        if (++steps != 12)
+            return;
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (button->isVisibleTo(&window))
+                button->click();
+        }
+    });
+    ASSERT_TRUE(all->Expand());
+    EXPECT_EQ(steps, 12);
+    EXPECT_EQ(all->Count(), 10);
+    EXPECT_EQ(window.UsageCnt(), 0);
+    EXPECT_EQ(window.FirstLine(), u"Obj0011"_s);
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](const QLabel* label) { return label->text() == u"Obj0011"_s; }))
+        << "the window's line ends with the last object it was given";
+
+    // The next run starts without the request and adds every node.
+    steps = -1000;
+    all->Refresh(true, false);
+    EXPECT_EQ(all->Count(), 1000);
+    EXPECT_EQ(all->GetLocationNode(u"P00001"_s, 1000)->GetUserClassName(), u"Obj1000"_s);
 }
 
 TEST_P(ObjectQueryNodes, TheQueryNodeCommandsFollowTheDefinitionAndTheWhitelist)
