@@ -329,7 +329,8 @@ private:
     // The registered database; an internal error without one.
     TWClass_Database& Registered() const;
     QString RegisteredName() const;
-    // The project's rows (id 0 or less: the next free one; 2012 outside 1 to 9998).
+    // The project's rows (id 0 or less: the next free one; 2012 outside 1 to 9998). A given id
+    // above 9998 is refused with 10995: its INVID would not keep its 16 characters.
     int32_t AllocateObjectID(TWClass_DatabaseProject& project, int32_t objectID);
     // The project a new object goes into, once it may take one (2011) and the user may add
     // objects; an empty project id becomes the next unique number's project and object id.

@@ -36,6 +36,14 @@
 using namespace Qt::StringLiterals;
 
 namespace TObjectDatabaseAccessLifeDetail {
+// The highest object number of a project: 9999 is the project's defaults object, and the INVID
+// holds four digits of it.
+constexpr int32_t LastObjectID = 9998;
+// "The object number %d cannot be given to a new object of the project %s: ..."
+constexpr uint16_t TextObjectIDOutOfRange = 10995;
+} // namespace TObjectDatabaseAccessLifeDetail
+
+namespace TObjectDatabaseAccessLifeDetail {
 
 // The project id and object number of an INVID: 6 characters, then a non-zero number in
 // characters 7 to 10.
@@ -203,6 +211,12 @@ int64_t TObjectDatabaseAccess::OBJECT_GetFreeUniqueID(QString& projectID, int32_
             throw EBorlexError::CreateResFmt(1608, {table, u"INVID"_s});
         number = stored + 1;
     }
+    // The object part of a number never is 0000 nor 9999 (the project's defaults object): such a
+    // number is passed over for the next one with an object part of 0001 to 9998.
+    if (number % 10000 == 9999)
+        number += 2;
+    else if (number % 10000 == 0)
+        number += 1;
     const QString text = QString::number(number).rightJustified(10, u'0');
     projectID = text.left(6);
     objectID = text.mid(6, 4).toInt();
@@ -211,8 +225,15 @@ int64_t TObjectDatabaseAccess::OBJECT_GetFreeUniqueID(QString& projectID, int32_
 
 int32_t TObjectDatabaseAccess::AllocateObjectID(TWClass_DatabaseProject& project, int32_t objectID)
 {
-    if (objectID > 0)
+    if (objectID > 0) {
+        // A given number must fit the four digits of the INVID (16 characters in the registry) and
+        // keep clear of the project's defaults object (9999): it is refused before anything is
+        // written.
+        if (objectID > TObjectDatabaseAccessLifeDetail::LastObjectID)
+            throw EBorlexError::CreateResFmt(TObjectDatabaseAccessLifeDetail::TextObjectIDOutOfRange,
+                                             {objectID, project.ProjectID()});
         return objectID;
+    }
     const int32_t id = project.OBJECT_GetFirstFreeID();
     if (id < 1 || id > 9998)
         throw EBorlexError::CreateRes(2012);

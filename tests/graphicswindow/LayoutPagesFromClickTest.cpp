@@ -77,7 +77,9 @@
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TW3PropertyFrame.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQResultObjects.h"
@@ -411,6 +413,54 @@ TEST_F(LayoutPagesFromClick, ObjectNodesDroppedOnTheMultiObjectListReplaceItOrWi
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(DragSelectedNodeOnto(page->ObjectsView(), Qt::NoModifier));
     EXPECT_EQ(listed(), QStringList{u"Far 1"_s});
+}
+
+
+// A graphic whose multi-object frame shows the objects of a project and is joined to their SQLite
+// database keeps both through File > Save and File > Open: the database is found again by its
+// stored name (also after it was closed) and the frame shows the same objects.
+TEST_F(LayoutPagesFromClick, AMultiObjectFrameJoinedToADatabaseKeepsItThroughSaveAndOpen)
+{
+    CreateSites();
+    TGRF_MAIN& window = OpenLayout(*FixtureLayout(false));
+    DoubleClick(window, *ElementOf<TWClass_MObjectFrame>(Shown(window)), true);
+    ClickPanelNode(window, TWClass_MObjectFrameParams::StaticClass());
+    Driver.SelectNode(ObjectsPath(u"Site A"_s, u"Pit 7"_s));
+    auto* page = ShownPage<TWFRM_MObjectFrameParams>(*window.PropsPanel());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(DragSelectedNodeOnto(page->ObjectsView(), Qt::NoModifier));
+    auto* frame = ElementOf<TWClass_MObjectFrame>(Shown(window));
+    ASSERT_NE(frame, nullptr);
+    const QStringList objects{u"BH 1"_s, u"BH 2"_s, u"BH 3"_s};
+    ASSERT_EQ(ObjectNames(*frame->FrameElements()->Objects()), objects);
+    // Joined to the database, as the quick view joins a frame to a database node.
+    frame->SetDATA_DatabaseConnected(true);
+    frame->FrameParams()->ProjectParams()->SetPrjDatabaseName(u"Site A"_s);
+    Shown(window).IsBadGraph = true;
+
+    TGraphicsWindowSteps steps(Driver);
+    steps.Save();
+    EXPECT_FALSE(Shown(window).IsBadGraph);
+    ASSERT_TRUE(steps.CloseWindow());
+    TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(u"Site A"_s);
+    ASSERT_NE(database, nullptr);
+    database->BorlexClose();
+
+    TGRF_MAIN& again = steps.Open();
+    steps.OpenFile(Files + u"fixture.WLO"_s);
+    auto* reopened = ElementOf<TWClass_MObjectFrame>(Shown(again));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(Shown(again).ExceptionStack.isEmpty()) << Shown(again).ExceptionStack.join(u'\n').toStdString();
+    EXPECT_TRUE(reopened->DATA_DatabaseConnected());
+    EXPECT_EQ(reopened->FrameParams()->ProjectParams()->PrjDatabaseName(), u"Site A"_s);
+    EXPECT_EQ(reopened->DATA_Database(), database);
+    ASSERT_EQ(ObjectNames(*reopened->FrameElements()->Objects()), objects);
+    for (int32_t i = 0; i < 3; ++i) {
+        TWClass_LoadedBorlexObject* loaded = reopened->DATA_GetObject(i);
+        ASSERT_NE(loaded, nullptr) << i;
+        EXPECT_EQ(loaded->LoadedObject()->GENDATA_GetLongName(), objects.at(i));
+        EXPECT_EQ(loaded->LoadedObject()->ObjectID(), SiteAIDs.at(i));
+    }
 }
 
 namespace LayoutPagesFromClickDetail {

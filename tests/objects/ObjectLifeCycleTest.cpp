@@ -106,6 +106,81 @@ TEST_P(ObjectLifeCycle, UniqueNumbersFollowTheHighestINVID)
     }
 }
 
+// The object part of a unique number is never 0000 or 9999 (the defaults object's number): such a
+// number is passed over.
+TEST_P(ObjectLifeCycle, UniqueNumbersPassOverTheDefaultsNumberAndZero)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
+    struct TCase
+    {
+        QString Highest;
+        int64_t Number;
+        QString Project;
+        int32_t ObjectID;
+    };
+    // Each row's INVID is the highest when it is inserted.
+    const TCase cases[] = {
+        {u"0000019998BOH000"_s, 20001, u"000002"_s, 1},
+        {u"0000029999BOH000"_s, 30001, u"000003"_s, 1},
+        {u"0000030499BOH000"_s, 30500, u"000003"_s, 500},
+    };
+    for (const TCase& c : cases) {
+        setup->ExecuteSQL(u"INSERT INTO BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES ('"_s +
+                          c.Highest.left(6) + u"', "_s + QString::number(c.Highest.mid(6, 4).toInt()) +
+                          u", 'TESTBH', '"_s + c.Highest + u"')"_s);
+        QString project;
+        int32_t objectID = 0;
+        EXPECT_EQ(access.OBJECT_GetFreeUniqueID(project, objectID), c.Number) << c.Highest.toStdString();
+        EXPECT_EQ(project, c.Project) << c.Highest.toStdString();
+        EXPECT_EQ(objectID, c.ObjectID) << c.Highest.toStdString();
+    }
+}
+
+// An INVID holds the object number in four digits and the registry keeps 16 characters: a number
+// above 9998 (9999 is the project's defaults object) is refused with its own message before
+// anything is written; 9998 is taken.
+TEST_P(ObjectLifeCycle, AnImportWithAnObjectNumberAbove9998IsRefusedAndStoresNothing)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
+    StoreFullObject(access, 7);
+    TPJO_Database& physical = *database.WDODatabase();
+    const QString ofProject = physical.GetSQLPrjID(Project);
+    for (const int32_t number : {9999, 10000, 12345}) {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*object, Project, 7);
+        try {
+            access.OBJECT_Import(*object, Project, number, 0, 0);
+            ADD_FAILURE() << "object " << number << " was imported";
+        } catch (const EBorlexError& e) {
+            EXPECT_EQ(ErrorLines(e), QStringList{LocalizedStringFmt(10995, {number, Project})}) << number;
+        }
+        EXPECT_EQ(RowCount(physical, u"LOC_LOCREG"_s, ofProject), 1) << number;
+        EXPECT_EQ(RowCount(physical, u"LOC_BHHEAD"_s, ofProject), 1) << number;
+        EXPECT_EQ(RowCount(physical, u"LOC_BHSAMPLE"_s, ofProject), 2) << number;
+        EXPECT_EQ(RowCount(physical, u"LOC_PRBREG"_s, ofProject), 2) << number;
+        EXPECT_EQ(database.ObjectRegistry()->FindObjectLOCRegistryItem(Project, number), nullptr) << number;
+    }
+    QStringList invids;
+    physical.ReadFieldValues(physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s), u"INVID"_s, ofProject, false,
+                             &invids, true, true);
+    EXPECT_EQ(invids, QStringList{Project + u"0007BOH000"_s});
+
+    // The last number of the project is taken, with INVIDs of 16 characters.
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, Project, 7);
+    EXPECT_EQ(access.OBJECT_Import(*object, Project, 9998, 0, 0), 9998);
+    auto last = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*last, Project, 9998);
+    EXPECT_EQ(last->INVID_GetLocationINVID(), Project + u"9998BOH000"_s);
+    TWClass_Record* sample = nullptr;
+    TWClass_TableStructure* structure = nullptr;
+    EXPECT_TRUE(last->SAMPLES_FindSampleByInvID(Project + u"9998PRB002"_s, sample, structure));
+}
+
 TEST_P(ObjectLifeCycle, AnAddThatFailsInItsFirstSaveLeavesNoRow)
 {
     BORLEX_CLEAN_BACKEND(setup);
@@ -448,6 +523,7 @@ TEST_P(ObjectLifeCycle, ADuplicateInAnotherDatabaseKeepsIdsAndGUIDs)
         EXPECT_EQ(ErrorLines(e).last(), LocalizedStringFmt(1990, {Project, project.ProjectName()}));
     }
 }
+
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(ObjectLifeCycle);
 
