@@ -116,6 +116,8 @@ class TW_Borlex : public TW_Object
 
     // --- Item list ----------------------------------------------------------------------------
     qsizetype Count() const { return static_cast<qsizetype>(FItems.size()); }
+    // Makes room for count more items at once (a run that adds many knows how many).
+    void ReserveItems(qsizetype count) { FItems.reserve(FItems.size() + static_cast<size_t>(std::max<qsizetype>(count, 0))); }
     // Raises the list-index error for an index outside 0..Count-1.
     TW_Object* At(qsizetype index) const;
     qsizetype IndexOf(const TW_Object* item) const;

@@ -502,6 +502,9 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
     // The projects whose entry this read has looked for (rows sorted by name come from every
     // project in turn): each is looked for once.
     QSet<QString> projectsAdded;
+    TWClass_WQResult::TProjectAdder projectAdder(result, database.DatabaseName());
+    if (!sequenceStep)
+        objects.ReserveMore(qsizetype(rows.size()));
     for (TRowObject& row : rows) {
         if (rights && rights->IsHiddenProject(row.Project))
             continue;
@@ -518,7 +521,7 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
             continue;
         ++single.Inserted;
         if (!projectParams && !projectsAdded.contains(row.Project)) {
-            result.CheckAddProject(row.Project, database.DatabaseName());
+            projectAdder.Add(row.Project);
             projectsAdded.insert(row.Project);
         }
         TWClass_WQResultObject* object = resultType == wqqrt_mes
