@@ -94,12 +94,66 @@ qsizetype TWClass_WQResult::CheckAddProject(const QString& projectID, const QStr
 {
     if (const TW_Borlex* found = FindProject(projectID))
         return Projects()->IndexOf(found);
+    AppendProject(projectID, databaseName);
+    return ProjectCount() - 1;
+}
+
+void TWClass_WQResult::AppendProject(const QString& projectID, const QString& databaseName)
+{
     TW_Borlex* project = Projects()->AddClassToCollection(
         TW_ClassRegistry::Current().BorlexClassOrBase(WQProjectParamsClassNumber));
     project->SetPVString(1, projectID);
     project->SetPVString(7, databaseName);
     AddedProject();
-    return ProjectCount() - 1;
+}
+
+namespace TWWQResultDetail {
+
+// The text with the letters A to Z folded; false (and nothing) when it holds other than ASCII.
+bool AsciiFolded(const QString& text, QString& folded)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7f)
+            return false;
+    }
+    folded = text.toLower();
+    return true;
+}
+
+} // namespace TWWQResultDetail
+
+TWClass_WQResult::TProjectAdder::TProjectAdder(TWClass_WQResult& result, const QString& databaseName)
+    : FResult(result), FDatabaseName(databaseName)
+{
+    const qsizetype count = result.ProjectCount();
+    FKnown.reserve(count);
+    for (qsizetype i = 0; FAscii && i < count; ++i) {
+        QString folded;
+        if (const TW_Borlex* project = result.ProjectAt(i)) {
+            FAscii = TWWQResultDetail::AsciiFolded(project->GetPVString(1), folded);
+            if (FAscii)
+                FKnown.insert(folded);
+        }
+    }
+}
+
+void TWClass_WQResult::TProjectAdder::Add(const QString& projectID)
+{
+    QString folded;
+    // Ids other than ASCII are compared as the entries compare them, one by one.
+    if (!FAscii || !TWWQResultDetail::AsciiFolded(projectID, folded)) {
+        // An entry beyond ASCII may equal ASCII ids (the Kelvin sign folds to k): from then on
+        // every id is compared so.
+        const qsizetype count = FResult.ProjectCount();
+        FResult.CheckAddProject(projectID, FDatabaseName);
+        if (FResult.ProjectCount() != count)
+            FAscii = false;
+        return;
+    }
+    if (FKnown.contains(folded))
+        return;
+    FResult.AppendProject(projectID, FDatabaseName);
+    FKnown.insert(folded);
 }
 
 void TWClass_WQResult::Clear()

@@ -3,6 +3,7 @@
 #include "foundation/model/TW_Borlex.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 class TWClass_WQResultObjects;
@@ -38,7 +39,27 @@ class TWClass_WQResult : public TW_Borlex
     // Frees every project entry that no object uses.
     void DeleteUnUsedProjects();
 
+    // Adds the project entries of the objects of one read, each as CheckAddProject(id, database
+    // name) adds it, while looking at the entries there are only once, when it is made: entries
+    // not added through it must not change while it lives.
+    class TProjectAdder
+    {
+    public:
+        TProjectAdder(TWClass_WQResult& result, const QString& databaseName);
+        void Add(const QString& projectID);
+
+    private:
+        TWClass_WQResult& FResult;
+        QString FDatabaseName;
+        // The ids of the entries, A to Z folded; only while every id is plain ASCII, where that
+        // folding is the one the entries are compared with.
+        QSet<QString> FKnown;
+        bool FAscii = true;
+    };
+
 private:
+    void AppendProject(const QString& projectID, const QString& databaseName);
+
     // The position of each project id (case folded), for the entries as they were when it was made:
     // a result of many objects in many projects finds each object's project without a scan.
     mutable QHash<QString, qsizetype> FProjectIndex;

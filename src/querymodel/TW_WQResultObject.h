@@ -6,6 +6,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+
+class TW_PropertyString;
 
 // One object of a query result: a location or a measuring point by its 16-character ident
 // (project id, four-digit location number, investigation type and number) with its display name.
@@ -21,12 +24,18 @@ class TWClass_WQResultObject : public TW_Borlex
     int32_t ClassImageIndex() const override { return ObjectType() == tmofot_location ? 97 : 98; }
     TWVariant GetSortValue() const override;
 
-    TWQResultObjectType ObjectType() const { return static_cast<TWQResultObjectType>(GetPVByte(1)); }
-    void SetObjectType(TWQResultObjectType type) { SetPVByte(1, WQOrdinal(type)); }
-    QString ObjectIdent() const { return GetPVString(2); }
-    void SetObjectIdent(const QString& ident) { SetPVString(2, ident); }
-    QString VisName() const { return GetPVString(3); }
-    void SetVisName(const QString& name) { SetPVString(3, name); }
+    // A new object of the values, declared and completed with the parent as its parent (not yet
+    // inserted anywhere), as CreateChild makes it; the values are made with their content.
+    static std::unique_ptr<TWClass_WQResultObject> CreateItem(TWQResultObjectType type, const QString& ident,
+                                                              const QString& name, TW_Borlex* parent);
+
+    // The values are read and written in their own typed form (no variant in between).
+    TWQResultObjectType ObjectType() const;
+    void SetObjectType(TWQResultObjectType type);
+    QString ObjectIdent() const;
+    void SetObjectIdent(const QString& ident);
+    QString VisName() const;
+    void SetVisName(const QString& name);
 
     // Characters 1 to 6 of the ident.
     QString PRJID() const { return ObjectIdent().left(6); }
@@ -47,4 +56,10 @@ class TWClass_WQResultObject : public TW_Borlex
     bool KeepSequence = false;
     // The single query whose run found the object (not owned; none for objects of a group).
     const TW_Borlex* FoundBy = nullptr;
+
+private:
+    // The text value of the ident, none when the item is no text value.
+    TW_PropertyString* TextValue(uint8_t ident) const;
+    // The values of a new object, not read from a stream.
+    void DeclareValues(TWQResultObjectType type, const QString& ident, const QString& name);
 };

@@ -32,7 +32,8 @@ QString LocationKey(const QString& projectID, int32_t locationID, QLatin1StringV
 
 // The position under the key, unless the key has one already (an earlier object stays the one
 // found); one look-up.
-void IndexNew(QHash<QString, qsizetype>& index, QString key, qsizetype position)
+void IndexNew(QHash<TWClass_WQResultObjects::TIdentKey, qsizetype>& index,
+              TWClass_WQResultObjects::TIdentKey key, qsizetype position)
 {
     const qsizetype before = index.size();
     qsizetype& slot = index[std::move(key)];
@@ -69,16 +70,13 @@ TWClass_WQResultObject* TWClass_WQResultObjects::Item(qsizetype index) const
     return dynamic_cast<TWClass_WQResultObject*>(item);
 }
 
-QString TWClass_WQResultObjects::ObjectKey(TWQResultObjectType type, const QString& ident)
-{
-    return QString::number(WQOrdinal(type)) + ident;
-}
-
 void TWClass_WQResultObjects::IndexObject(const TWClass_WQResultObject& object, qsizetype position) const
 {
-    FObjectIndex.insert(ObjectKey(object.ObjectType(), object.ObjectIdent()), position);
-    if (object.ObjectType() == tmofot_location)
-        FLocationIndex.insert(object.SVObjectID(), position);
+    const TWQResultObjectType type = object.ObjectType();
+    const QString ident = object.ObjectIdent();
+    FObjectIndex.insert(TIdentKey{ident, WQOrdinal(type)}, position);
+    if (type == tmofot_location)
+        FLocationIndex.insert(TIdentKey{ident, WQOrdinal(tmofot_location), 10}, position);
 }
 
 void TWClass_WQResultObjects::RebuildIndex() const
@@ -95,7 +93,7 @@ void TWClass_WQResultObjects::RebuildIndex() const
 }
 
 TWClass_WQResultObject*
-TWClass_WQResultObjects::Indexed(const QHash<QString, qsizetype>& index, const QString& key,
+TWClass_WQResultObjects::Indexed(const QHash<TIdentKey, qsizetype>& index, const TIdentKey& key,
                                  const std::function<bool(const TWClass_WQResultObject&)>& matches) const
 {
     if (FIndexedCount != Count())
@@ -120,18 +118,20 @@ TWClass_WQResultObjects::Indexed(const QHash<QString, qsizetype>& index, const Q
 TWClass_WQResultObject* TWClass_WQResultObjects::FindObject(TWQResultObjectType type,
                                                             const QString& ident) const
 {
-    return Indexed(FObjectIndex, ObjectKey(type, ident), [&](const TWClass_WQResultObject& object) {
-        return object.ObjectType() == type && object.ObjectIdent() == ident;
-    });
+    return Indexed(FObjectIndex, TIdentKey{ident, WQOrdinal(type)},
+                   [&](const TWClass_WQResultObject& object) {
+                       return object.ObjectType() == type && object.ObjectIdent() == ident;
+                   });
 }
 
 TWClass_WQResultObject* TWClass_WQResultObjects::FindLocationObject(const QString& projectID,
                                                                     int32_t locationID) const
 {
     const QString key = LocationKey(projectID, locationID);
-    return Indexed(FLocationIndex, key, [&](const TWClass_WQResultObject& object) {
-        return object.ObjectType() == tmofot_location && object.SVObjectID() == key;
-    });
+    return Indexed(FLocationIndex, TIdentKey{key, WQOrdinal(tmofot_location)},
+                   [&](const TWClass_WQResultObject& object) {
+                       return object.ObjectType() == tmofot_location && object.SVObjectID() == key;
+                   });
 }
 
 TWClass_WQResultObject* TWClass_WQResultObjects::FindMesPointObject(const QString& invid) const
@@ -145,18 +145,32 @@ TWClass_WQResultObject* TWClass_WQResultObjects::AddLocationObject(const QString
     return AddLocationObject(LocationKey(projectID, locationID, "???000"_L1), name);
 }
 
+TWClass_WQResultObject* TWClass_WQResultObjects::AppendObject(TWQResultObjectType type, const QString& ident,
+                                                              const QString& name)
+{
+    // As AddClassToCollection adds an item, the object made with its values.
+    std::unique_ptr<TWClass_WQResultObject> made =
+        TWClass_WQResultObject::CreateItem(type, ident, name, this);
+    const auto sortId = static_cast<int32_t>(Count()) + 1;
+    made->SetIdent(0);
+    TWClass_WQResultObject* object = made.get();
+    Insert(std::move(made));
+    object->AfterComplete();
+    object->SortID = sortId;
+    object->AfterAddCollectionItem();
+    return object;
+}
+
 TWClass_WQResultObject* TWClass_WQResultObjects::AddLocationObject(const QString& ident, const QString& name)
 {
     const bool indexed = FIndexedCount == Count();
-    auto* object = AddClassToCollection<TWClass_WQResultObject>();
-    object->SetObjectType(tmofot_location);
-    object->SetObjectIdent(ident);
-    object->SetVisName(name);
+    TWClass_WQResultObject* object = AppendObject(tmofot_location, ident, name);
     if (indexed) {
-        // An earlier object of the ident stays the one found; each key is made and looked up once.
+        // An earlier object of the ident stays the one found; each key is looked up once and
+        // shares the object's ident.
         const qsizetype position = Count() - 1;
-        IndexNew(FObjectIndex, ObjectKey(tmofot_location, ident), position);
-        IndexNew(FLocationIndex, ident.left(10), position);
+        IndexNew(FObjectIndex, TIdentKey{ident, WQOrdinal(tmofot_location)}, position);
+        IndexNew(FLocationIndex, TIdentKey{ident, WQOrdinal(tmofot_location), 10}, position);
         FIndexedCount = Count();
     }
     return object;
@@ -165,15 +179,23 @@ TWClass_WQResultObject* TWClass_WQResultObjects::AddLocationObject(const QString
 TWClass_WQResultObject* TWClass_WQResultObjects::AddMesPointObject(const QString& invid, const QString& name)
 {
     const bool indexed = FIndexedCount == Count();
-    auto* object = AddClassToCollection<TWClass_WQResultObject>();
-    object->SetObjectType(tmofot_mespoint);
-    object->SetObjectIdent(invid);
-    object->SetVisName(name);
+    TWClass_WQResultObject* object = AppendObject(tmofot_mespoint, invid, name);
     if (indexed) {
-        IndexNew(FObjectIndex, ObjectKey(tmofot_mespoint, invid), Count() - 1);
+        IndexNew(FObjectIndex, TIdentKey{invid, WQOrdinal(tmofot_mespoint)}, Count() - 1);
         FIndexedCount = Count();
     }
     return object;
+}
+
+void TWClass_WQResultObjects::ReserveMore(qsizetype count)
+{
+    if (count <= 0)
+        return;
+    ReserveItems(count);
+    if (FIndexedCount == Count()) {
+        FObjectIndex.reserve(FObjectIndex.size() + count);
+        FLocationIndex.reserve(FLocationIndex.size() + count);
+    }
 }
 
 bool TWClass_WQResultObjects::UseThisProject(const QString& projectID) const

@@ -48,15 +48,35 @@ class TWClass_WQResultObjects : public TW_Borlex
     void FreeObjectAt(qsizetype index);
     // To be called after idents were changed in place or objects reordered.
     void InvalidateIndex() { FIndexedCount = -1; }
+    // Room for count more objects, in the list and in the index.
+    void ReserveMore(qsizetype count);
+
+    // A key of the index: the object type and the ident's first Length characters (all of them
+    // when Length is -1). It holds the ident itself, shared, and compares that part in place.
+    struct TIdentKey
+    {
+        QString Ident;
+        uint8_t Type = 0;
+        qsizetype Length = -1;
+        QStringView Part() const { return Length < 0 ? QStringView(Ident) : QStringView(Ident).left(Length); }
+        friend bool operator==(const TIdentKey& a, const TIdentKey& b)
+        {
+            return a.Type == b.Type && a.Part() == b.Part();
+        }
+        friend size_t qHash(const TIdentKey& key, size_t seed = 0)
+        {
+            return qHash(key.Part(), seed ^ key.Type);
+        }
+    };
 
 private:
-    TWClass_WQResultObject* Indexed(const QHash<QString, qsizetype>& index, const QString& key,
+    TWClass_WQResultObject* Indexed(const QHash<TIdentKey, qsizetype>& index, const TIdentKey& key,
                                     const std::function<bool(const TWClass_WQResultObject&)>& matches) const;
     void RebuildIndex() const;
     void IndexObject(const TWClass_WQResultObject& object, qsizetype position) const;
-    static QString ObjectKey(TWQResultObjectType type, const QString& ident);
+    TWClass_WQResultObject* AppendObject(TWQResultObjectType type, const QString& ident, const QString& name);
 
-    mutable QHash<QString, qsizetype> FObjectIndex;
-    mutable QHash<QString, qsizetype> FLocationIndex;
+    mutable QHash<TIdentKey, qsizetype> FObjectIndex;
+    mutable QHash<TIdentKey, qsizetype> FLocationIndex;
     mutable qsizetype FIndexedCount = -1;
 };

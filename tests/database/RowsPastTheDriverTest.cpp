@@ -184,6 +184,32 @@ TEST_P(RowsPastTheDriver, LearnTheColumnsAndReadTheValuesTheDriverDoes)
     DropTestTable(*database, Table);
 }
 
+TEST_P(RowsPastTheDriver, TextsInPlainAsciiAndBeyondReadAsTheDriverReadsThem)
+{
+    BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
+    DropTestTable(*database, Table);
+    database->ExecuteSQL(u"CREATE TABLE "_s + Table +
+                         u" (ID INTEGER, NAME VARCHAR(12), REMARK VARCHAR(200))"_s);
+    // A character beyond ASCII last, first, alone, beside ASCII of the printable kinds (a quote
+    // doubled in the statement; no backslash, which MariaDB reads as an escape), a single ASCII
+    // character.
+    const QStringList names = {u"Bohrung 12ü"_s, u"ßohrung"_s, u"é"_s, u"A"_s, u"B-7\u00a0"_s, u"𝔅"_s};
+    const QString printable = u" !\"#$%&()*+,-./09:;<=>?@AZ[]^_`az{|}~"_s;
+    for (qsizetype r = 0; r < names.size(); ++r)
+        database->ExecuteSQL(u"INSERT INTO "_s + Table + u" (ID, NAME, REMARK) VALUES ("_s +
+                             QString::number(r + 1) + u", '"_s + names[r] + u"', '"_s + printable + names[r] +
+                             u"''')"_s);
+    const QStringList direct = ReadLearningColumns(*database, u"ID, NAME, REMARK"_s, 1, true);
+    EXPECT_EQ(direct.join(u'\n').toStdString(),
+              ReadLearningColumns(*database, u"*"_s, 1, true).join(u'\n').toStdString());
+    ASSERT_EQ(direct.size(), 3 + names.size());
+    for (qsizetype r = 0; r < names.size(); ++r)
+        EXPECT_EQ(direct[3 + r].toStdString(),
+                  QString(QString::number(r + 1) + u'|' + names[r] + u'|' + printable + names[r] + u'\'')
+                      .toStdString());
+    DropTestTable(*database, Table);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RowsPastTheDriver,
                          ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL,
                                            TTestBackend::MariaDB),

@@ -1,6 +1,7 @@
 #include "BorlexTestSupport.h"
 #include "QueryTestSupport.h"
 
+#include "foundation/model/TW_Property.h"
 #include "querymodel/TW_WQModelServices.h"
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQResultObjects.h"
@@ -144,6 +145,135 @@ TEST(QueryResult, TheIndexFollowsRemovalsSortingAndMovedGroups)
     EXPECT_EQ(query->QueryResult()->ProjectAt(0)->GetPVString(7), u"Third"_s);
     query->RemoveObjectsFromHiddenProjects({u"NEW001"_s});
     EXPECT_EQ(query->ObjectCount(), 0);
+}
+
+TEST(QueryResult, ObjectsMadeWithTheirValuesAreTheDeclaredObjects)
+{
+    const struct
+    {
+        TWQResultObjectType Type;
+        const char16_t* Ident;
+        const char16_t* Name;
+    } cases[] = {
+        {tmofot_location, u"PRJ0010007???000", u"B7"},
+        {tmofot_mespoint, u"PRJ0010007BOD001", u"Probe ü 𝔅"},
+        {tmofot_location, u"PRJ0020001???000", u""},
+    };
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    TWClass_WQResultObjects* objects = query->QueryResult()->Objects();
+    // The same objects declared one by one and given their values afterwards.
+    auto declared = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    TWClass_WQResultObjects* declaredObjects = declared->QueryResult()->Objects();
+    for (const auto& c : cases) {
+        const QString ident = QString::fromUtf16(c.Ident);
+        const QString name = QString::fromUtf16(c.Name);
+        const TWClass_WQResultObject* object = c.Type == tmofot_location
+                                                   ? objects->AddLocationObject(ident, name)
+                                                   : objects->AddMesPointObject(ident, name);
+        auto* other = declaredObjects->AddClassToCollection<TWClass_WQResultObject>();
+        other->SetPVByte(1, WQOrdinal(c.Type));
+        other->SetPVString(2, ident);
+        other->SetPVString(3, name);
+        EXPECT_EQ(object->ParentBorlex(), objects);
+        EXPECT_EQ(object->Ident(), 0);
+        EXPECT_EQ(object->SortID, other->SortID);
+        // A byte and two texts under the idents 1 to 3, as the declaration makes them.
+        ASSERT_EQ(object->Count(), 3);
+        const TW_MetaClass* classes[] = {&TW_PropertyByte::StaticClass(), &TW_PropertyString::StaticClass(),
+                                         &TW_PropertyString::StaticClass()};
+        for (qsizetype i = 0; i < 3; ++i) {
+            EXPECT_EQ(&object->At(i)->ClassType(), classes[i]) << i;
+            EXPECT_EQ(object->At(i)->Ident(), i + 1);
+            EXPECT_EQ(object->At(i)->AsProperty()->GetVariantValue(),
+                      other->At(i)->AsProperty()->GetVariantValue());
+        }
+        EXPECT_EQ(object->ObjectType(), c.Type);
+        EXPECT_EQ(object->ObjectIdent(), ident);
+        EXPECT_EQ(object->VisName(), name);
+    }
+    const QByteArray stored = query->QueryResult()->SaveToBytes();
+    EXPECT_EQ(stored, declared->QueryResult()->SaveToBytes());
+    // Read back from the stream (the declaration takes the stored values), the objects answer the
+    // same values and store the same bytes.
+    auto loaded = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    loaded->QueryResult()->LoadFromBytes(stored);
+    TWClass_WQResultObjects* loadedObjects = loaded->QueryResult()->Objects();
+    ASSERT_EQ(loadedObjects->Count(), 3);
+    EXPECT_EQ(loadedObjects->Item(1)->ObjectType(), tmofot_mespoint);
+    EXPECT_EQ(loadedObjects->Item(1)->VisName(), u"Probe ü 𝔅"_s);
+    EXPECT_EQ(loadedObjects->FindMesPointObject(u"PRJ0010007BOD001"_s), loadedObjects->Item(1));
+    EXPECT_EQ(loaded->QueryResult()->SaveToBytes(), stored);
+    // A new object has the declared defaults.
+    auto fresh = TW_Borlex::CreateRoot<TWClass_WQResultObject>();
+    ASSERT_EQ(fresh->Count(), 3);
+    EXPECT_EQ(fresh->ObjectType(), tmofot_location);
+    EXPECT_EQ(fresh->GetPVString(2), QString());
+    EXPECT_EQ(fresh->SaveToBytes(), TW_Borlex::CreateRoot<TWClass_WQResultObject>()->SaveToBytes());
+    // The typed access and the general one read and write the same values.
+    TWClass_WQResultObject* object = objects->Item(0);
+    object->SetPVString(3, u"Renamed"_s);
+    EXPECT_EQ(object->VisName(), u"Renamed"_s);
+    object->SetVisName(u"Again"_s);
+    EXPECT_EQ(object->GetPVString(3), u"Again"_s);
+    object->SetObjectType(tmofot_mespoint);
+    EXPECT_EQ(object->GetPVByte(1), WQOrdinal(tmofot_mespoint));
+    object->SetPVByte(1, WQOrdinal(tmofot_location));
+    EXPECT_EQ(object->ObjectType(), tmofot_location);
+}
+
+TEST(QueryResult, AnIdentChangedInPlaceIsFoundByItsNewIdentOnceTheIndexIsDropped)
+{
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    TWClass_WQResultObjects* objects = query->QueryResult()->Objects();
+    TWClass_WQResultObject* first = objects->AddLocationObject(u"PRJ001"_s, 7, u"B7"_s);
+    objects->AddLocationObject(u"PRJ001"_s, 8, u"B8"_s);
+    ASSERT_EQ(objects->FindLocationObject(u"PRJ001"_s, 7), first);
+    // The index keys share the idents: the changed ident is the object's alone.
+    first->SetObjectIdent(u"NEW0010007???000"_s);
+    EXPECT_EQ(objects->FindLocationObject(u"PRJ001"_s, 7), nullptr);
+    EXPECT_EQ(objects->FindObject(tmofot_location, u"PRJ0010007???000"_s), nullptr);
+    objects->InvalidateIndex();
+    EXPECT_EQ(objects->FindLocationObject(u"NEW001"_s, 7), first);
+    EXPECT_EQ(objects->FindObject(tmofot_location, u"NEW0010007???000"_s), first);
+    EXPECT_EQ(objects->FindObject(tmofot_mespoint, u"NEW0010007???000"_s), nullptr);
+    EXPECT_EQ(objects->FindLocationObject(u"PRJ001"_s, 8)->VisName(), u"B8"_s);
+}
+
+TEST(QueryResult, AReadAddsTheProjectEntriesOneByOneAddingWould)
+{
+    // Ids as rows bring them, against entries there are already: cases of A to Z, ids beyond
+    // ASCII (compared by the entries themselves), a repeated id.
+    const QStringList before = {u"prj001"_s, u"Äbc002"_s};
+    const QStringList ids = {u"PRJ001"_s, u"PRJ003"_s, u"prj003"_s, u"äBC002"_s,      u"ÖRT004"_s,
+                             u"ört004"_s, u"PRJ005"_s, u"PRJ003"_s, u"KEL00\u212A"_s, u"kel00k"_s};
+    for (const bool plainBefore : {false, true}) {
+        auto oneByOne = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+        auto read = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+        for (TWClass_WQQuery* query : {oneByOne.get(), read.get()}) {
+            for (const QString& id : before) {
+                if (plainBefore && !id.startsWith(u'p'))
+                    continue;
+                query->QueryResult()->CheckAddProject(id, u"Before"_s);
+            }
+        }
+        {
+            TWClass_WQResult::TProjectAdder adder(*read->QueryResult(), u"Main"_s);
+            for (const QString& id : ids) {
+                oneByOne->QueryResult()->CheckAddProject(id, u"Main"_s);
+                adder.Add(id);
+            }
+        }
+        const auto entries = [](const TWClass_WQQuery& query) {
+            QStringList lines;
+            for (qsizetype i = 0; i < query.QueryResult()->ProjectCount(); ++i)
+                lines.append(query.QueryResult()->ProjectAt(i)->GetPVString(1) + u'|' +
+                             query.QueryResult()->ProjectAt(i)->GetPVString(7));
+            return lines.join(u'\n').toStdString();
+        };
+        EXPECT_EQ(entries(*read), entries(*oneByOne)) << plainBefore;
+        EXPECT_GE(read->QueryResult()->ProjectCount(), 6) << plainBefore;
+        EXPECT_NE(read->QueryResult()->FindProject(u"prj005"_s), nullptr);
+    }
 }
 
 // Location objects and measurement descriptions as the services see them in these tests.

@@ -550,6 +550,11 @@ public:
     char* Chars(int32_t j) { return FChars.data() + j * CharsPerValue; }
     void Clear(int32_t j) { FValues[size_t(j)] = TWDO_ReadValue(); }
     void SetLatin1(int32_t j, qsizetype size) { FValues[size_t(j)] = {Chars(j), nullptr, size}; }
+    // Characters the library holds for the row (valid while the row is read).
+    void SetLatin1(int32_t j, const char* chars, qsizetype size)
+    {
+        FValues[size_t(j)] = {chars, nullptr, size};
+    }
     void SetUtf16(int32_t j, const char16_t* units, qsizetype size)
     {
         FValues[size_t(j)] = {nullptr, units, size};
@@ -567,6 +572,15 @@ private:
     std::vector<char> FChars;
     std::vector<QString> FTexts;
 };
+
+// The UTF-8 bytes are plain ASCII, which reads the same as Latin-1.
+bool PlainAscii(const char* bytes, qsizetype size)
+{
+    unsigned char high = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        high |= static_cast<unsigned char>(bytes[i]);
+    return high < 0x80;
+}
 
 // The characters NumberText gives a double, where they are plain digits and fit; false otherwise.
 bool FloatChars(double value, char* out, qsizetype& size)
@@ -669,6 +683,13 @@ void ReadSQLiteColumn(TReadRow& row, int32_t j, sqlite3_stmt* statement, int c, 
         return;
     }
     if (kind == SQLITE_TEXT && text) {
+        // The text as the file holds it, where that is ASCII: no conversion of the library's.
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+        const qsizetype byteCount = sqlite3_column_bytes(statement, c);
+        if (bytes && byteCount > 0 && PlainAscii(bytes, byteCount)) {
+            row.SetLatin1(j, bytes, byteCount);
+            return;
+        }
         const void* units = sqlite3_column_text16(statement, c);
         const qsizetype length = sqlite3_column_bytes16(statement, c) / 2;
         if (length == 0)
@@ -987,7 +1008,11 @@ void ReadPostgreSQLColumn(TReadRow& row, int32_t j, const PGresult* result, int 
     case PGChar:
     case PGName:
         if (text) {
-            row.SetText(j, QString::fromUtf8(value, length));
+            // ASCII is taken from the library's row as it stands.
+            if (length > 0 && PlainAscii(value, length))
+                row.SetLatin1(j, value, length);
+            else
+                row.SetText(j, QString::fromUtf8(value, length));
             return;
         }
         break;

@@ -42,6 +42,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +85,12 @@ public:
     // The text of column c; empty past the last column.
     virtual QString Text(qsizetype c) const = 0;
     virtual void AppendTo(QString& text, qsizetype c) const { text += Text(c); }
+    // The UTF-16 units of column c appended.
+    virtual void AppendUnits(std::u16string& units, qsizetype c) const
+    {
+        const QString text = Text(c);
+        units.append(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size()));
+    }
     // The object number in column c.
     virtual int32_t Number(qsizetype c) const { return LocationNumber(Text(c)); }
 };
@@ -121,6 +129,16 @@ public:
             text.append(QLatin1StringView(value.Latin1, value.Size));
         else
             text.append(QStringView(value.Utf16, value.Size));
+    }
+    void AppendUnits(std::u16string& units, qsizetype c) const override
+    {
+        if (c < 0 || c >= FCount || FValues[c].IsEmpty())
+            return;
+        const TWDO_ReadValue& value = FValues[c];
+        if (value.Latin1)
+            units.append(value.Latin1, value.Latin1 + value.Size);
+        else
+            units.append(value.Utf16, size_t(value.Size));
     }
     int32_t Number(qsizetype c) const override
     {
@@ -191,10 +209,46 @@ private:
     std::vector<QString> FExtensions;
 };
 
+// The distinct project ids of a read's rows, each made once (rows sorted by name come from every
+// project in turn), with what the read found out about each.
+class TReadProjects
+{
+public:
+    struct TProject
+    {
+        QString ID;
+        // -1 not asked yet, else whether the user may not see the project.
+        int8_t Hidden = -1;
+        bool EntryChecked = false;
+    };
+
+    // The number of the project whose id is the units.
+    size_t Of(const std::u16string& units)
+    {
+        const auto [found, added] = FNumbers.try_emplace(units, FProjects.size());
+        // The units as they stand (an empty id as the rows give it: no text).
+        if (added)
+            FProjects.push_back({units.empty() ? QString()
+                                               : QString(reinterpret_cast<const QChar*>(units.data()),
+                                                         qsizetype(units.size()))});
+        return found->second;
+    }
+    size_t Of(const QString& id)
+    {
+        return Of(std::u16string(reinterpret_cast<const char16_t*>(id.constData()), size_t(id.size())));
+    }
+    TProject& operator[](size_t number) { return FProjects[number]; }
+
+private:
+    std::unordered_map<std::u16string, size_t> FNumbers;
+    std::vector<TProject> FProjects;
+};
+
 // One row of a result as it becomes an object.
 struct TRowObject
 {
-    QString Project;
+    // The number in the read's projects.
+    size_t Project = 0;
     // Measuring points only.
     QString Invid;
     int32_t Location = 0;
@@ -202,18 +256,20 @@ struct TRowObject
 };
 
 TRowObject RowObject(const TRowValues& values, TWQ_QueryResultType resultType, const QString& fixedProject,
-                     bool hasProject)
+                     bool hasProject, TReadProjects& projects, std::u16string& units)
 {
     TRowObject row;
     if (resultType == wqqrt_mes) {
         row.Invid = values.Text(0).left(16);
-        row.Project = row.Invid.left(6);
+        row.Project = projects.Of(row.Invid.left(6));
         row.Location = LocationNumber(row.Invid.mid(6, 4));
     } else if (hasProject) {
-        row.Project = fixedProject;
+        row.Project = projects.Of(fixedProject);
         row.Location = values.Number(0);
     } else {
-        row.Project = values.Text(0);
+        units.clear();
+        values.AppendUnits(units, 0);
+        row.Project = projects.Of(units);
         row.Location = values.Number(1);
     }
     return row;
@@ -442,11 +498,14 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
     const QString fixedProject = projectParams ? projectParams->PrjID() : QString();
     const TVisualNamer namer(single, keyColumns);
     std::vector<TRowObject> rows;
+    TReadProjects projects;
+    std::u16string units;
     auto table = TW_Borlex::CreateRoot<TWClass_Table>();
     try {
         if (direct) {
             single.RecCnt = ReadRowObjects(database, statement, *table, [&](const TRowValues& values) {
-                rows.push_back(RowObject(values, resultType, fixedProject, projectParams != nullptr));
+                rows.push_back(
+                    RowObject(values, resultType, fixedProject, projectParams != nullptr, projects, units));
                 // The steps of a sequence keep or drop objects found before: their names are not needed.
                 if (!sequenceStep)
                     rows.back().Name = namer.Name(values);
@@ -491,7 +550,8 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
         for (int32_t r = 0; r < table->RecordCount(); ++r) {
             const TWClass_Record& record = *table->GetRecord(r);
             const TRecordRowValues values(*table, record);
-            rows.push_back(RowObject(values, resultType, fixedProject, projectParams != nullptr));
+            rows.push_back(
+                RowObject(values, resultType, fixedProject, projectParams != nullptr, projects, units));
             if (!sequenceStep)
                 rows.back().Name = single.VisualMacro().isEmpty()
                                        ? namer.Name(values)
@@ -501,14 +561,19 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
     const TWClass_UserRights* rights = database.UserRights();
     // The projects whose entry this read has looked for (rows sorted by name come from every
     // project in turn): each is looked for once.
-    QSet<QString> projectsAdded;
+    TWClass_WQResult::TProjectAdder projectAdder(result, database.DatabaseName());
+    if (!sequenceStep)
+        objects.ReserveMore(qsizetype(rows.size()));
     for (TRowObject& row : rows) {
-        if (rights && rights->IsHiddenProject(row.Project))
+        TReadProjects::TProject& project = projects[row.Project];
+        if (project.Hidden < 0)
+            project.Hidden = rights && rights->IsHiddenProject(project.ID) ? 1 : 0;
+        if (project.Hidden != 0)
             continue;
         TWClass_WQResultObject* existing = nullptr;
         if (duplicates || sequenceStep)
             existing = resultType == wqqrt_mes ? objects.FindObject(tmofot_mespoint, row.Invid)
-                                               : objects.FindLocationObject(row.Project, row.Location);
+                                               : objects.FindLocationObject(project.ID, row.Location);
         if (sequenceStep) {
             if (existing)
                 existing->KeepSequence = true;
@@ -517,13 +582,13 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
         if (existing)
             continue;
         ++single.Inserted;
-        if (!projectParams && !projectsAdded.contains(row.Project)) {
-            result.CheckAddProject(row.Project, database.DatabaseName());
-            projectsAdded.insert(row.Project);
+        if (!projectParams && !project.EntryChecked) {
+            projectAdder.Add(project.ID);
+            project.EntryChecked = true;
         }
         TWClass_WQResultObject* object = resultType == wqqrt_mes
                                              ? objects.AddMesPointObject(row.Invid, row.Name)
-                                             : objects.AddLocationObject(row.Project, row.Location, row.Name);
+                                             : objects.AddLocationObject(project.ID, row.Location, row.Name);
         object->FoundBy = &single;
     }
     if (sequenceStep)
