@@ -190,9 +190,10 @@ TEST_P(RowsPastTheDriver, EveryRunChecksThePlaceholdersAgainstItsDefinition)
 {
     BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
     DropTestTable(*database, Table);
-    database->ExecuteSQL(u"CREATE TABLE "_s + Table +
-                         u" (ID INTEGER, NAME VARCHAR(12), REMARK VARCHAR(200), AMOUNT DOUBLE PRECISION, N INTEGER, "
-                         "PRJ VARCHAR(6))"_s);
+    database->ExecuteSQL(
+        u"CREATE TABLE "_s + Table +
+        u" (ID INTEGER, NAME VARCHAR(12), REMARK VARCHAR(200), AMOUNT DOUBLE PRECISION, N INTEGER, "
+        "PRJ VARCHAR(6))"_s);
     const QString insert = u"INSERT INTO "_s + Table + u" (ID, NAME, N) VALUES (:P0, :P1, :P4)"_s;
     const auto run = [&](bool wholeDefinition, int32_t id) {
         TWDO_DF_ExecuteCommandSet set;

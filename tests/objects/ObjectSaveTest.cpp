@@ -480,13 +480,14 @@ TEST_F(ObjectSaveOnSQLite, EverySaveStoresItsOwnRowsInTheDriversTypes)
     }
     const QString layerTable = database->WDO_SQLTableName(database->WDO_GetPrefixTabName(u"LOC_BHLAYER"_s));
     const QString stored = database->GetFieldValueUserSQL(
-        u"SELECT group_concat(line, ' / ') FROM (SELECT LOCID || ':' || typeof(DEPTH) || ' ' || quote(DEPTH) || "
-        "':' || typeof(PETRO) || ' ' || quote(PETRO) AS line FROM "_s +
+        u"SELECT group_concat(line, ' / ') FROM (SELECT LOCID || ':' || typeof(DEPTH) || ' ' || "
+        "quote(DEPTH) || ':' || typeof(PETRO) || ' ' || quote(PETRO) AS line FROM "_s +
         layerTable + u" ORDER BY LOCID, RECID)"_s);
-    EXPECT_EQ(stored.toStdString(), "7:real 1.5:text 'Sand' / 7:real 4.25:text 'Clay' / 7:real 9.0:text 'Rock' / "
-                                    "8:real 2.75:text 'Schluff, sehr feucht und weich' / "
-                                    "8:real 12.0:text 'Łupek ✓' / 8:real 13.5:null NULL / "
-                                    "9:real 0.5:text 'Kies' / 9:real -1.0:text 'Geröll'");
+    EXPECT_EQ(stored.toStdString(),
+              "7:real 1.5:text 'Sand' / 7:real 4.25:text 'Clay' / 7:real 9.0:text 'Rock' / "
+              "8:real 2.75:text 'Schluff, sehr feucht und weich' / "
+              "8:real 12.0:text 'Łupek ✓' / 8:real 13.5:null NULL / "
+              "9:real 0.5:text 'Kies' / 9:real -1.0:text 'Geröll'");
     // The loads read them back as they were written.
     auto eight = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     access.OBJECT_LoadData(*eight, Project, 8);

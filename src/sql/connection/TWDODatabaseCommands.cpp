@@ -412,7 +412,8 @@ struct TSQLiteSink
     }
     void BindText(const QString& text, qsizetype limit, sqlite3_destructor_type held)
     {
-        Result = sqlite3_bind_text16(Statement, Index, text.utf16(), int(std::min(limit, text.size()) * 2), held);
+        Result =
+            sqlite3_bind_text16(Statement, Index, text.utf16(), int(std::min(limit, text.size()) * 2), held);
     }
     void Variant(const QVariant& value)
     {
