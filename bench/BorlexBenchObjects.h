@@ -58,6 +58,13 @@ inline const QString PlainProject = u"PLAIN1"_s;
 // A project whose keys follow both sides' in every index, so that neither side's rows go to the
 // end of an index (which a B-tree takes more cheaply than a row within it).
 inline const QString TailProject = u"ZTAIL1"_s;
+// A small project right after each side's projects (after "BENCH9" and "PLAIN9"), so that the
+// rows of both sides go into their indexes at the same kind of place: in front of a few rows of
+// another project. Without them the product's rows went in front of the limit's whole block and
+// the limit's in front of the small tail, which costs the product more pages split and written
+// per transaction.
+inline const QString ProductTailProject = u"BENCI1"_s;
+inline const QString PlainTailProject = u"PLAIO1"_s;
 constexpr int ObjectsPerBenchProject = 5'000;
 
 // The project and number of the n-th object (from 1) of the product's or the limit's projects:

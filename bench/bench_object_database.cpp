@@ -152,7 +152,7 @@ bool RunBackend(const TBenchBackend& backend, const std::vector<int>& sizes, int
         TPlainObjectSQL plain(db, database);
         TObjectDatabaseAccess access(database);
         int filled = 0;
-        if (!plain.Fill(1, 10, layerCount, {TailProject})) {
+        if (!plain.Fill(1, 10, layerCount, {ProductTailProject, PlainTailProject, TailProject})) {
             std::printf("%s: filling failed: %s\n", backend.Name.c_str(),
                         plain.LastError().toUtf8().constData());
             ok = false;

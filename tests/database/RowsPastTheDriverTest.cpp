@@ -210,6 +210,43 @@ TEST_P(RowsPastTheDriver, TextsInPlainAsciiAndBeyondReadAsTheDriverReadsThem)
     DropTestTable(*database, Table);
 }
 
+// The placeholders of a text are found once; each run still checks them against its own
+// definition, so a placeholder beyond a shorter definition fails every time and stores nothing.
+TEST_P(RowsPastTheDriver, EveryRunChecksThePlaceholdersAgainstItsDefinition)
+{
+    BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
+    DropTestTable(*database, Table);
+    database->ExecuteSQL(
+        u"CREATE TABLE "_s + Table +
+        u" (ID INTEGER, NAME VARCHAR(12), REMARK VARCHAR(200), AMOUNT DOUBLE PRECISION, N INTEGER, "
+        "PRJ VARCHAR(6))"_s);
+    const QString insert = u"INSERT INTO "_s + Table + u" (ID, NAME, N) VALUES (:P0, :P1, :P4)"_s;
+    const auto run = [&](bool wholeDefinition, int32_t id) {
+        TWDO_DF_ExecuteCommandSet set;
+        TWDO_DF_ExecuteCommand& command = *set.Add(std::make_unique<TWDO_DF_ExecuteCommand>());
+        command.SQLCmd.SQLCmd = insert;
+        if (wholeDefinition) {
+            FillDefinition(command.TabDef);
+        } else {
+            command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"ID"_s, brlxft_Long, 10, 0, 0, 0));
+            command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"NAME"_s, brlxft_Text, 12, 0, 0, 1));
+        }
+        TWDO_DF_DataRecord* record = command.AppendRecord();
+        record->SetIntValue(0, id);
+        record->SetStringValue(1, u"row "_s + QString::number(id));
+        if (wholeDefinition)
+            record->SetStringValue(4, QString::number(id * 10));
+        database->WDO_ExecuteCommandSet(set);
+    };
+    run(true, 1);
+    EXPECT_ANY_THROW(run(false, 2));
+    run(true, 3);
+    EXPECT_ANY_THROW(run(false, 4));
+    EXPECT_EQ(ReadRows(*database, u"ID, NAME, REMARK, AMOUNT, N, PRJ"_s, 1).join(u'\n').toStdString(),
+              "1|1|row 1|||10|\n3|3|row 3|||30|");
+    DropTestTable(*database, Table);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RowsPastTheDriver,
                          ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL,
                                            TTestBackend::MariaDB),

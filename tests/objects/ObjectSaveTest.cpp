@@ -448,6 +448,55 @@ TEST_F(ObjectSaveOnSQLite, ASaveIsOneCommit)
     EXPECT_EQ(Dump(*Load(access)), Dump(*object));
 }
 
+// SQLite reads the texts of a save's rows where the records hold them: every save stores its own
+// values, in the types Qt's driver stores them in, also when the statements are kept from the save
+// before and the records of that save are gone.
+TEST_F(ObjectSaveOnSQLite, EverySaveStoresItsOwnRowsInTheDriversTypes)
+{
+    BORLEX_OPEN_TEST_DATABASE_AS(database, TPJO_Database, TTestBackend::SQLite, FDir.path());
+    Prepare(*database, false);
+    TObjectDatabaseAccess access(*database);
+    StoreNewObject(access);
+    // Objects 8 and 9 with layers of other texts: longer, beyond Latin-1, empty, and one of
+    // Latin-1 only; each object is freed after its save.
+    const QList<QList<std::pair<QString, QString>>> layersOf = {
+        {{u"2.75"_s, u"Schluff, sehr feucht und weich"_s}, {u"12"_s, u"Łupek ✓"_s}, {u"13.5"_s, QString()}},
+        {{u"0.5"_s, u"Kies"_s}, {u"-1"_s, u"Geröll"_s}},
+    };
+    for (qsizetype n = 0; n < layersOf.size(); ++n) {
+        const int32_t objectID = int32_t(8 + n);
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        object->RUNTIME_InitialisationNewInProject(u"Test"_s, Project, objectID, *database->DatabaseOTD(),
+                                                   ObjectType);
+        object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Borehole "_s + QString::number(objectID), true);
+        TWClass_Table& layers = *object->TABLES_TableNeeded(u"BHLAYER"_s);
+        for (const auto& [depth, petro] : layersOf[n])
+            SetValues(*layers.AppendObjectRecord(false), {{2, depth}, {3, petro}});
+        object->TABLES_SetAllUpdStatus();
+        database->WDO_RunInTransaction([&] {
+            access.OBJECT_LOCREGCmd(tecmd_insert, *object);
+            access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+        });
+    }
+    const QString layerTable = database->WDO_SQLTableName(database->WDO_GetPrefixTabName(u"LOC_BHLAYER"_s));
+    const QString stored = database->GetFieldValueUserSQL(
+        u"SELECT group_concat(line, ' / ') FROM (SELECT LOCID || ':' || typeof(DEPTH) || ' ' || "
+        "quote(DEPTH) || ':' || typeof(PETRO) || ' ' || quote(PETRO) AS line FROM "_s +
+        layerTable + u" ORDER BY LOCID, RECID)"_s);
+    EXPECT_EQ(stored.toStdString(),
+              "7:real 1.5:text 'Sand' / 7:real 4.25:text 'Clay' / 7:real 9.0:text 'Rock' / "
+              "8:real 2.75:text 'Schluff, sehr feucht und weich' / "
+              "8:real 12.0:text 'Łupek ✓' / 8:real 13.5:null NULL / "
+              "9:real 0.5:text 'Kies' / 9:real -1.0:text 'Geröll'");
+    // The loads read them back as they were written.
+    auto eight = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*eight, Project, 8);
+    const TWClass_Table& layers = *eight->TABLES_FindTable(u"BHLAYER"_s);
+    ASSERT_EQ(layers.RecordCount(), 3);
+    EXPECT_EQ(layers.GetRecord(1)->GetValue(3).toStdString(), "Łupek ✓");
+    EXPECT_EQ(layers.GetRecord(0)->GetValue(3).toStdString(), "Schluff, sehr feucht und weich");
+}
+
 // The child's part: object 7 of the SQLite database in the folder, changed everywhere, saved until
 // the second batch of the layer rewrite is written; then it says so and waits to be killed.
 int SaveUntilKilled(const QString& folder)

@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QSqlError;
 class QSqlQuery;
@@ -347,6 +348,11 @@ private:
 
     // Command sets (see the command-set source file).
     QList<TParameter> PrepareParameters(const QString& sql, const TWDO_DF_TabDef& tabDef) const;
+    // The placeholders of a statement's text as PrepareParameters lists them, found once for the
+    // last texts run (a save runs the same few texts object after object): a text holds the same
+    // placeholders whenever it runs, so nothing kept can go stale.
+    struct TKnownParameters;
+    TKnownParameters& KnownParameters(const QString& sql) const;
     // The values of the record for the parameters, in their order. A value that cannot be bound
     // raises; parameterText then holds the values so far and ">> " + the field's name + ":".
     void RecordValues(const QList<TParameter>& parameters, const TWDO_DF_TabDef& tabDef,
@@ -400,6 +406,8 @@ private:
     bool FIsOpen = false;
     bool FShowWDOCursor = true;
     std::unique_ptr<TWDOQtConnection> FConnection;
+    // The texts of KnownParameters, the most recent last.
+    mutable std::vector<std::unique_ptr<TKnownParameters>> FKnownParameters;
     // The settings the connection was opened with (for clones on worker threads).
     std::unique_ptr<TWDOConnectionParams> FOpenParams;
     // The kept probes by table name as the SQL names it, while a run keeps them.

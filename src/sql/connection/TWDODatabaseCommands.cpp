@@ -50,6 +50,15 @@ struct TWDODatabase::TParameter
     QString Name;
 };
 
+struct TWDODatabase::TKnownParameters
+{
+    QString SQL;
+    QList<TParameter> Parameters;
+    // The index of each parameter in a statement of the text prepared on SQLite's own connection
+    // (the same in every statement prepared from the text); empty until one ran there.
+    std::vector<int> SQLiteIndexes;
+};
+
 namespace TWDODatabaseCommandsDetail {
 
 [[noreturn]] void RaiseTag(const char16_t* tag)
@@ -356,15 +365,25 @@ struct TSQLiteSink
     sqlite3_stmt* Statement = nullptr;
     int Index = 0;
     int Result = SQLITE_OK;
+    // The texts of the row's own values stay where they are until the statement has run with them
+    // (the rows of a command): SQLite reads them there instead of copying them first. Whoever binds
+    // so clears the bindings before the values may go.
+    bool RowTextsHeld = false;
 
     void Null(TBindKind) { Result = sqlite3_bind_null(Statement, Index); }
     void Integer(qint64 number) { Result = sqlite3_bind_int64(Statement, Index, number); }
     void Float(double number) { Result = sqlite3_bind_double(Statement, Index, number); }
-    void Latin1(const char* chars, qsizetype size)
+    void Latin1(const char* chars, qsizetype size) { BindLatin1(chars, size, SQLITE_TRANSIENT); }
+    // The same for characters of the row's own value.
+    void RowLatin1(const char* chars, qsizetype size)
+    {
+        BindLatin1(chars, size, RowTextsHeld ? SQLITE_STATIC : SQLITE_TRANSIENT);
+    }
+    void BindLatin1(const char* chars, qsizetype size, sqlite3_destructor_type held)
     {
         const auto wide = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
         if (std::none_of(chars, chars + size, wide)) {
-            Result = sqlite3_bind_text(Statement, Index, chars, int(size), SQLITE_TRANSIENT);
+            Result = sqlite3_bind_text(Statement, Index, chars, int(size), held);
             return;
         }
         QVarLengthArray<char, 256> utf8;
@@ -382,12 +401,19 @@ struct TSQLiteSink
     }
     void Utf16Bytes(const char* bytes, qsizetype units)
     {
-        Result = sqlite3_bind_text16(Statement, Index, bytes, int(units * 2), SQLITE_TRANSIENT);
+        Result = sqlite3_bind_text16(Statement, Index, bytes, int(units * 2),
+                                     RowTextsHeld ? SQLITE_STATIC : SQLITE_TRANSIENT);
     }
-    void Text(const QString& text, qsizetype limit)
+    void Text(const QString& text, qsizetype limit) { BindText(text, limit, SQLITE_TRANSIENT); }
+    // The same for the text of the row's own value.
+    void RowText(const QString& text, qsizetype limit)
     {
-        Result = sqlite3_bind_text16(Statement, Index, text.utf16(), int(std::min(limit, text.size()) * 2),
-                                     SQLITE_TRANSIENT);
+        BindText(text, limit, RowTextsHeld ? SQLITE_STATIC : SQLITE_TRANSIENT);
+    }
+    void BindText(const QString& text, qsizetype limit, sqlite3_destructor_type held)
+    {
+        Result =
+            sqlite3_bind_text16(Statement, Index, text.utf16(), int(std::min(limit, text.size()) * 2), held);
     }
     void Variant(const QVariant& value)
     {
@@ -442,15 +468,23 @@ void BindView(const TRowParameter& parameter, const TRecordValueView& view, Sink
         const qsizetype limit = entry.IsFullMemo() || entry.FldLen == 0
                                     ? std::numeric_limits<qsizetype>::max()
                                     : qsizetype(entry.FldLen);
+        // A sink that can leave the row's own characters where they are is told they are the row's.
+        constexpr bool rowTexts = requires(Sink& s) { s.RowLatin1(view.Bytes, view.Size); };
         switch (view.Kind) {
         case TRecordValueKind::Latin1:
-            sink.Latin1(view.Bytes, std::min(view.Size, limit));
+            if constexpr (rowTexts)
+                sink.RowLatin1(view.Bytes, std::min(view.Size, limit));
+            else
+                sink.Latin1(view.Bytes, std::min(view.Size, limit));
             return;
         case TRecordValueKind::Utf16:
             sink.Utf16Bytes(view.Bytes, std::min(view.Size, limit));
             return;
         case TRecordValueKind::Text:
-            sink.Text(*view.Text, limit);
+            if constexpr (rowTexts)
+                sink.RowText(*view.Text, limit);
+            else
+                sink.Text(*view.Text, limit);
             return;
         default: {
             char chars[48];
@@ -1234,16 +1268,32 @@ void WDO_CompareStructure(TWDO_DF_TabDef& tabDef, const TWDO_DF_TabDef* extensio
 QList<TWDODatabase::TParameter> TWDODatabase::PrepareParameters(const QString& sql,
                                                                 const TWDO_DF_TabDef& tabDef) const
 {
+    const QList<TParameter>& parameters = KnownParameters(sql).Parameters;
+    for (const TParameter& parameter : parameters)
+        tabDef.At(parameter.FieldIndex); // a placeholder beyond the definition is an error of the caller
+    return parameters;
+}
+
+TWDODatabase::TKnownParameters& TWDODatabase::KnownParameters(const QString& sql) const
+{
+    constexpr size_t KeptTexts = 32;
+    for (auto known = FKnownParameters.rbegin(); known != FKnownParameters.rend(); ++known)
+        if ((*known)->SQL == sql)
+            return **known;
     // The placeholders in the order of the statement, each spelling once (":p1" is ":P1" too).
-    QList<TParameter> parameters;
+    auto known = std::make_unique<TKnownParameters>();
+    known->SQL = sql;
+    QList<TParameter>& parameters = known->Parameters;
     WDO_ForEachPlaceholder(sql, [&](qsizetype at, qsizetype length, int32_t index) {
         const QString name = sql.mid(at, length);
-        tabDef.At(index); // a placeholder beyond the definition is an error of the caller
         if (std::none_of(parameters.cbegin(), parameters.cend(),
                          [&](const TParameter& parameter) { return parameter.Name == name; }))
             parameters.append({index, name});
     });
-    return parameters;
+    if (FKnownParameters.size() >= KeptTexts)
+        FKnownParameters.erase(FKnownParameters.begin());
+    FKnownParameters.push_back(std::move(known));
+    return *FKnownParameters.back();
 }
 
 void TWDODatabase::RecordValues(const QList<TParameter>& parameters, const TWDO_DF_TabDef& tabDef,
@@ -1476,13 +1526,17 @@ void TWDODatabase::ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSo
         // The statement runs on the SQLite connection itself, its values bound in their types
         // (as the Qt driver binds them) straight from the rows.
         sqlite3_stmt* prepared = connection.SQLiteStatement(statement);
-        std::vector<int> indexes;
-        indexes.reserve(size_t(parameters.size()));
-        bool named = true;
-        for (const TParameter& parameter : parameters) {
-            indexes.push_back(sqlite3_bind_parameter_index(prepared, parameter.Name.toUtf8().constData()));
-            named = named && indexes.back() > 0;
+        // The parameters are those of the statement's text (see PrepareParameters); so are their
+        // indexes in it.
+        TKnownParameters& known = KnownParameters(statement);
+        if (known.SQLiteIndexes.size() != size_t(parameters.size())) {
+            known.SQLiteIndexes.clear();
+            for (const TParameter& parameter : parameters)
+                known.SQLiteIndexes.push_back(
+                    sqlite3_bind_parameter_index(prepared, parameter.Name.toUtf8().constData()));
         }
+        const std::vector<int>& indexes = known.SQLiteIndexes;
+        const bool named = std::all_of(indexes.cbegin(), indexes.cend(), [](int index) { return index > 0; });
         if (named) {
             // A failed statement is freed: nothing may touch it afterwards.
             bool dropped = false;
@@ -1500,11 +1554,18 @@ void TWDODatabase::ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSo
                 if (sink.Result != SQLITE_OK)
                     fail(sink.Result);
             }
+            // The texts of a row are bound where the row holds them and read by SQLite when the
+            // statement runs; no binding of them outlasts this run of the kept statement.
+            const auto clearRowTexts = [&] {
+                if (!dropped)
+                    sqlite3_clear_bindings(prepared);
+            };
             try {
                 for (qsizetype n = 0; n < count; ++n) {
                     values.Read(rows, n);
                     for (qsizetype p = 0; p < values.Count(); ++p) {
                         TSQLiteSink sink{prepared, indexes[size_t(p)]};
+                        sink.RowTextsHeld = true;
                         try {
                             BindView(values.Parameter(p), values.View(p), sink, connection, fireDAC);
                         } catch (const std::exception&) {
@@ -1528,9 +1589,11 @@ void TWDODatabase::ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSo
             } catch (...) {
                 if (!dropped)
                     sqlite3_reset(prepared);
+                clearRowTexts();
                 throw;
             }
             sqlite3_reset(prepared);
+            clearRowTexts();
             return;
         }
     }
