@@ -8,18 +8,10 @@
 #include <QUrl>
 #include <QVideoWidget>
 
-#include <utility>
-
 namespace TBorlexQtMediaBackendDetail {
 
 // How long opening may take before the file counts as unplayable.
 constexpr int OpenTimeoutMs = 10000;
-
-IBorlexMediaBackend::TFactory& Factory()
-{
-    static IBorlexMediaBackend::TFactory factory;
-    return factory;
-}
 
 // The FFmpeg backend plays by itself; the GStreamer one needs plugins a desktop may lack and then
 // fails hard. A backend the user chose stays.
@@ -32,15 +24,10 @@ QMediaPlayer* NewPlayer()
 
 } // namespace TBorlexQtMediaBackendDetail
 
-std::unique_ptr<IBorlexMediaBackend> IBorlexMediaBackend::Create()
+// What the program calls when a player is first made (IBorlexMediaBackend::Create).
+extern "C" IBorlexMediaBackend* BorlexCreateMediaBackend()
 {
-    const TFactory& factory = TBorlexQtMediaBackendDetail::Factory();
-    return factory ? factory() : std::make_unique<TBorlexQtMediaBackend>();
-}
-
-IBorlexMediaBackend::TFactory IBorlexMediaBackend::SetFactory(TFactory factory)
-{
-    return std::exchange(TBorlexQtMediaBackendDetail::Factory(), std::move(factory));
+    return new TBorlexQtMediaBackend();
 }
 
 TBorlexQtMediaBackend::TBorlexQtMediaBackend()
