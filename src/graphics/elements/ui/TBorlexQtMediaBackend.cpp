@@ -60,6 +60,11 @@ bool TBorlexQtMediaBackend::Open(const QString& fileName)
 {
     if (!QFileInfo(fileName).isFile())
         return false;
+    // The player keeps the error of an earlier file that did not play until another error comes:
+    // only what the loading of this file reports counts.
+    bool failedNow = false;
+    const QMetaObject::Connection errors = QObject::connect(
+        FPlayer.get(), &QMediaPlayer::errorOccurred, FPlayer.get(), [&failedNow] { failedNow = true; });
     FPlayer->setSource(QUrl::fromLocalFile(fileName));
     // Loading runs in the background: wait until the player knows whether it can play the file.
     const auto loaded = [this] {
@@ -67,9 +72,8 @@ bool TBorlexQtMediaBackend::Open(const QString& fileName)
         return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
                status == QMediaPlayer::BufferingMedia;
     };
-    const auto failed = [this] {
-        return FPlayer->mediaStatus() == QMediaPlayer::InvalidMedia ||
-               FPlayer->error() != QMediaPlayer::NoError;
+    const auto failed = [this, &failedNow] {
+        return failedNow || FPlayer->mediaStatus() == QMediaPlayer::InvalidMedia;
     };
     if (!loaded() && !failed()) {
         QEventLoop loop;
@@ -84,6 +88,7 @@ bool TBorlexQtMediaBackend::Open(const QString& fileName)
         timeout.start(TBorlexQtMediaBackendDetail::OpenTimeoutMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    QObject::disconnect(errors);
     if (!loaded() || failed()) {
         FPlayer->setSource(QUrl());
         return false;
