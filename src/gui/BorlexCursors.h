@@ -8,7 +8,7 @@ inline constexpr int FirstBorlexCursorId = 3401;
 inline constexpr int LastBorlexCursorId = 3441;
 inline constexpr int BorlexBusyCursorId = 3426;
 
-// Loads the cursors once; BorlexCursor loads them when they are not loaded yet.
+// Loads every cursor not loaded yet; BorlexCursor loads each one when it is first asked for.
 void LoadProgramCursors();
 // The cursor of the id; the arrow for an id outside the program's range.
 QCursor BorlexCursor(int id);

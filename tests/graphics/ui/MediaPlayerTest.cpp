@@ -4,7 +4,7 @@
 
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_SystemUtils.h"
-#include "graphics/elements/ui/TBorlexQtMediaBackend.h"
+#include "graphics/elements/ui/IBorlexMediaBackend.h"
 #include "graphics/elements/ui/TGraphMPlay.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexSpeedButton.h"
@@ -183,17 +183,71 @@ TEST(MediaPlayer, AMediaThatDoesNotOpenGoesToTheDesktopProgramAndTheFileStays)
     EXPECT_EQ(opened, QStringList{file});
     EXPECT_TRUE(QFile::exists(file)) << "the desktop's program still needs it";
     QFile::remove(file);
+}
 
-    // The program's own player refuses a file that is no media.
+// A second of silence as a WAV file: 8 kHz, mono, 16 bits.
+QByteArray SilentWave()
+{
+    constexpr uint32_t rate = 8000;
+    constexpr uint32_t dataSize = rate * 2;
+    QByteArray wave;
+    const auto add32 = [&wave](uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            wave.append(char((value >> (8 * i)) & 0xff));
+    };
+    const auto add16 = [&wave](uint16_t value) {
+        wave.append(char(value & 0xff));
+        wave.append(char(value >> 8));
+    };
+    wave.append("RIFF");
+    add32(36 + dataSize);
+    wave.append("WAVEfmt ");
+    add32(16);
+    add16(1);
+    add16(1);
+    add32(rate);
+    add32(rate * 2);
+    add16(2);
+    add16(16);
+    wave.append("data");
+    add32(dataSize);
+    wave.append(QByteArray(dataSize, '\0'));
+    return wave;
+}
+
+TEST(MediaPlayer, TheProgramsOwnPlayerComesFromItsModuleAndOpensASoundFile)
+{
+    // The player of QtMultimedia comes from its module, loaded when the first player is made.
+    const std::unique_ptr<IBorlexMediaBackend> player = IBorlexMediaBackend::Create();
+    ASSERT_NE(player, nullptr);
+    QFile maps(u"/proc/self/maps"_s);
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_TRUE(mapped.contains("libborlex_media")) << "the player is the module's";
+    EXPECT_TRUE(mapped.contains("libQt6Multimedia"));
+
+    // It refuses a file that is no media and a missing one.
     QTemporaryDir folder;
     const QString text = folder.filePath(u"notes.avi"_s);
     QFile notes(text);
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
     notes.write("these are no pictures\n");
     notes.close();
-    TBorlexQtMediaBackend qt;
-    EXPECT_FALSE(qt.Open(text));
-    EXPECT_FALSE(qt.Open(folder.filePath(u"missing.avi"_s)));
+    EXPECT_FALSE(player->Open(text));
+    EXPECT_FALSE(player->Open(folder.filePath(u"missing.avi"_s)));
+
+#ifndef __SANITIZE_ADDRESS__
+    // It opens a sound file and knows its length. (Not in the sanitizer build: the FFmpeg plug-in
+    // of Qt 6.4 keeps 52 bytes of every codec it opens, which the leak check reports.)
+    const QString sound = folder.filePath(u"silence.wav"_s);
+    QFile wave(sound);
+    ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+    wave.write(SilentWave());
+    wave.close();
+    ASSERT_TRUE(player->Open(sound));
+    EXPECT_NEAR(double(player->Length()), 1000, 50);
+    player->Close();
+#endif
 }
 
 TEST(MediaPlayer, OnlyATemporaryFileOfTheProgramIsDeleted)

@@ -39,7 +39,8 @@ public:
     // end, a resume took effect), false when it was aborted or failed.
     std::function<void(bool success)> OnNotify;
 
-    // The backend new players get: QtMultimedia unless a test set a factory of its own.
+    // The backend new players get: QtMultimedia (its module, loaded when the first player is made)
+    // unless a test set a factory of its own; without the module, a player that opens no file.
     using TFactory = std::function<std::unique_ptr<IBorlexMediaBackend>()>;
     static std::unique_ptr<IBorlexMediaBackend> Create();
     // Returns the factory it replaces; none puts QtMultimedia back.

@@ -8,18 +8,10 @@
 #include <QUrl>
 #include <QVideoWidget>
 
-#include <utility>
-
 namespace TBorlexQtMediaBackendDetail {
 
 // How long opening may take before the file counts as unplayable.
 constexpr int OpenTimeoutMs = 10000;
-
-IBorlexMediaBackend::TFactory& Factory()
-{
-    static IBorlexMediaBackend::TFactory factory;
-    return factory;
-}
 
 // The FFmpeg backend plays by itself; the GStreamer one needs plugins a desktop may lack and then
 // fails hard. A backend the user chose stays.
@@ -32,15 +24,10 @@ QMediaPlayer* NewPlayer()
 
 } // namespace TBorlexQtMediaBackendDetail
 
-std::unique_ptr<IBorlexMediaBackend> IBorlexMediaBackend::Create()
+// What the program calls when a player is first made (IBorlexMediaBackend::Create).
+extern "C" IBorlexMediaBackend* BorlexCreateMediaBackend()
 {
-    const TFactory& factory = TBorlexQtMediaBackendDetail::Factory();
-    return factory ? factory() : std::make_unique<TBorlexQtMediaBackend>();
-}
-
-IBorlexMediaBackend::TFactory IBorlexMediaBackend::SetFactory(TFactory factory)
-{
-    return std::exchange(TBorlexQtMediaBackendDetail::Factory(), std::move(factory));
+    return new TBorlexQtMediaBackend();
 }
 
 TBorlexQtMediaBackend::TBorlexQtMediaBackend()
@@ -73,6 +60,11 @@ bool TBorlexQtMediaBackend::Open(const QString& fileName)
 {
     if (!QFileInfo(fileName).isFile())
         return false;
+    // The player keeps the error of an earlier file that did not play until another error comes:
+    // only what the loading of this file reports counts.
+    bool failedNow = false;
+    const QMetaObject::Connection errors = QObject::connect(
+        FPlayer.get(), &QMediaPlayer::errorOccurred, FPlayer.get(), [&failedNow] { failedNow = true; });
     FPlayer->setSource(QUrl::fromLocalFile(fileName));
     // Loading runs in the background: wait until the player knows whether it can play the file.
     const auto loaded = [this] {
@@ -80,9 +72,8 @@ bool TBorlexQtMediaBackend::Open(const QString& fileName)
         return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
                status == QMediaPlayer::BufferingMedia;
     };
-    const auto failed = [this] {
-        return FPlayer->mediaStatus() == QMediaPlayer::InvalidMedia ||
-               FPlayer->error() != QMediaPlayer::NoError;
+    const auto failed = [this, &failedNow] {
+        return failedNow || FPlayer->mediaStatus() == QMediaPlayer::InvalidMedia;
     };
     if (!loaded() && !failed()) {
         QEventLoop loop;
@@ -97,6 +88,7 @@ bool TBorlexQtMediaBackend::Open(const QString& fileName)
         timeout.start(TBorlexQtMediaBackendDetail::OpenTimeoutMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    QObject::disconnect(errors);
     if (!loaded() || failed()) {
         FPlayer->setSource(QUrl());
         return false;

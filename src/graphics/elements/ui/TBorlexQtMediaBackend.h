@@ -8,8 +8,13 @@ class QAudioOutput;
 class QMediaPlayer;
 class QVideoWidget;
 
+// Makes the player; the one symbol the program takes from the module.
+extern "C" IBorlexMediaBackend* BorlexCreateMediaBackend();
+
 // The media player of QtMultimedia: sound to the default output, video into a video widget placed
-// in the display rectangle.
+// in the display rectangle. It lives in a module of its own (borlex_media), loaded with QtMultimedia
+// when the first player is made, so that a start-up never loads QtMultimedia and its sound and codec
+// libraries.
 class TBorlexQtMediaBackend : public IBorlexMediaBackend
 {
 public:

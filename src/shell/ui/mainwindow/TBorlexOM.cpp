@@ -20,7 +20,6 @@
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_UserFolders.h"
-#include "gui/BorlexCursors.h"
 #include "gui/BorlexImages.h"
 #include "gui/BorlexStyleIcons.h"
 #include "gui/Ext_Forms.h"
@@ -237,7 +236,7 @@ void TBorlexOM::Init_CreateApplication()
     FCOMMethodParams = FCurrentStartInfo.LoadGraphicFile;
 
     SetBorlexMessageHook([this](const TBorlexMessage& message) { HandleBorlexMessage(message); });
-    LoadProgramCursors();
+    // The program's cursors are drawn when each is first asked for (BorlexCursor).
     InitHelpHelper();
 
     // The configuration root; the program-data folder of the command line, else the user's.
