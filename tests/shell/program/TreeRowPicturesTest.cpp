@@ -5,6 +5,7 @@
 #include "TBorlexWindowSteps.h"
 
 #include "gui/TBorlexTreeView.h"
+#include "gui/TWE_ComCtrlTreeViewHandler.h"
 #include "shell/ui/database/TMethDatabaseCreateConnection.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
@@ -65,7 +66,11 @@ TEST(TreeRowPictures, KeptRowsShowRenamedCaptionsAndElideAgainWhenResized)
     TBorlexOM& window = driver.Start();
     const QString first = u"Site A"_s;
     const QString renamed = u"Site B by the old quarry north of the river crossing"_s;
+    // Rows alike in all but their captions, so that a picture kept for one caption could show at
+    // another.
     RegisterFileConnection(driver, first, driver.Folder() + u"site.db"_s, true);
+    RegisterFileConnection(driver, u"Site C"_s, driver.Folder() + u"c.db"_s, true);
+    RegisterFileConnection(driver, u"Site D"_s, driver.Folder() + u"d.db"_s, true);
     TBorlexTreeView* tree = window.DB_TreeView();
     ASSERT_NE(driver.SelectNode({Databases, first}), nullptr);
     driver.Settle();
@@ -87,6 +92,16 @@ TEST(TreeRowPictures, KeptRowsShowRenamedCaptionsAndElideAgainWhenResized)
     const QImage afterRename = Painted(tree, true);
     EXPECT_NE(afterRename, before) << "the kept picture of the old caption is shown";
     EXPECT_EQ(afterRename, Painted(tree, false));
+
+    // A caption changed on the node itself, as an object's new name reaches its node.
+    tree->TreeViewHandler()->SetCaption(dynamic_cast<TWE_TreeNode*>(item), u"Site E"_s);
+    driver.Settle();
+    const QImage inPlace = Painted(tree, true);
+    EXPECT_NE(inPlace, afterRename);
+    EXPECT_EQ(inPlace, Painted(tree, false));
+    tree->TreeViewHandler()->SetCaption(dynamic_cast<TWE_TreeNode*>(item), renamed);
+    driver.Settle();
+    EXPECT_EQ(Painted(tree, true), afterRename);
 
     // The splitter dragged until the caption no longer fits: the kept row is shortened as drawn
     // anew; dragged back wide, it shows the caption whole again.
