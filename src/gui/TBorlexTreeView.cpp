@@ -75,7 +75,7 @@ class TTreeDelegate : public QStyledItemDelegate
 public:
     explicit TTreeDelegate(TBorlexTreeView* view) : QStyledItemDelegate(view), FView(view)
     {
-        FPictures.setMaxCost(KeptPictureBytes);
+        FPictures.setMaxCost(MinKeptPictureBytes);
         FSizes.setMaxCost(KeptSizes);
     }
 
@@ -109,6 +109,9 @@ public:
             PaintRow(&target, option, index);
         }
         painter->drawPixmap(option.rect.topLeft(), *picture);
+        // Pictures for three views full of rows: enough for rows that move, a bound for wide trees.
+        const QSize view = FView->viewport()->size() * look.PixelRatio;
+        FPictures.setMaxCost(std::max(MinKeptPictureBytes, 3 * qsizetype(view.width()) * view.height() * 4));
         const qsizetype bytes = qsizetype(picture->width()) * picture->height() * 4;
         FPictures.insert(look, picture.release(), bytes);
     }
@@ -130,8 +133,7 @@ public:
     }
 
 private:
-    // About a hundred rows of a wide tree.
-    static constexpr qsizetype KeptPictureBytes = 8 * 1024 * 1024;
+    static constexpr qsizetype MinKeptPictureBytes = 1024 * 1024;
     static constexpr qsizetype KeptSizes = 4096;
 
     void PaintRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
