@@ -35,6 +35,7 @@ struct TRowLook
     QPen PainterPen;
     QBrush PainterBrush;
     QBrush Background;
+    QBrush TextBrush;
     const QStyle* Style = nullptr;
     qint64 IconKey = 0;
     qint64 PaletteKey = 0;
@@ -52,6 +53,7 @@ struct TRowLook
     int32_t Direction = 0;
     int32_t StateIndex = -1;
     int32_t RenderHints = 0;
+    int32_t ColorGroup = 0;
     QRgb ViewBackground = 0;
     qreal PixelRatio = 1;
     bool ShowDecorationSelected = false;
@@ -175,7 +177,10 @@ private:
         look.Background = filled.backgroundBrush;
         look.Style = filled.widget ? filled.widget->style() : FView->style();
         look.IconKey = filled.icon.cacheKey();
-        look.PaletteKey = filled.palette.cacheKey();
+        // The view's palette, as a row's own text colour would make a new palette at every painting.
+        look.PaletteKey = option.palette.cacheKey();
+        look.TextBrush = filled.palette.brush(QPalette::Text);
+        look.ColorGroup = int32_t(filled.palette.currentColorGroup());
         look.Size = filled.rect.size();
         look.DecorationSize = filled.decorationSize;
         look.State = uint32_t(filled.state);

@@ -10,6 +10,7 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -100,6 +101,20 @@ TEST(TreeRowPictures, KeptRowsShowRenamedCaptionsAndElideAgainWhenResized)
     EXPECT_NE(inPlace, afterRename);
     EXPECT_EQ(inPlace, Painted(tree, false));
     tree->TreeViewHandler()->SetCaption(dynamic_cast<TWE_TreeNode*>(item), renamed);
+    driver.Settle();
+    EXPECT_EQ(Painted(tree, true), afterRename);
+
+    // A row of its own text colour (not the selected one, whose text has the selection's colour),
+    // as the comparison windows mark rows that differ.
+    QTreeWidgetItem* other = driver.Node({Databases, u"Site C"_s});
+    ASSERT_NE(other, nullptr);
+    ASSERT_FALSE(other->isSelected());
+    other->setForeground(0, QColor(Qt::red));
+    driver.Settle();
+    const QImage red = Painted(tree, true);
+    EXPECT_NE(red, afterRename);
+    EXPECT_EQ(red, Painted(tree, false));
+    other->setForeground(0, QBrush());
     driver.Settle();
     EXPECT_EQ(Painted(tree, true), afterRename);
 
