@@ -17,6 +17,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidgetItemIterator>
 
+#include <cmath>
 #include <memory>
 
 namespace TBorlexTreeViewDetail {
@@ -156,7 +157,7 @@ private:
 
     // What the row is made of (for a size, without a painter); false where a kept picture could
     // differ from painting: a ground that is not one opaque colour, alternating rows, style sheets,
-    // a painter that blends.
+    // a painter that blends, scales or stands between whole pixels.
     bool LookOf(const QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                 TRowLook& look) const
     {
@@ -170,6 +171,14 @@ private:
             (painter->opacity() != 1.0 ||
              painter->compositionMode() != QPainter::CompositionMode_SourceOver || !painter->device()))
             return false;
+        // A picture is copied pixel for pixel only where the row's place falls on whole pixels.
+        if (painter) {
+            const QTransform& place = painter->worldTransform();
+            const qreal ratio = painter->device()->devicePixelRatioF();
+            if (place.type() > QTransform::TxTranslate || place.dx() != std::round(place.dx()) ||
+                place.dy() != std::round(place.dy()) || ratio != std::round(ratio))
+                return false;
+        }
         QStyleOptionViewItem filled(option);
         initStyleOption(&filled, index);
         look.Text = filled.text;
