@@ -7,6 +7,8 @@
 #include "gui/TBorlexTreeViewNode.h"
 #include "gui/TWE_ComCtrlTreeViewHandler.h"
 
+#include <QApplication>
+#include <QCache>
 #include <QDragMoveEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,18 +17,129 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidgetItemIterator>
 
+#include <cmath>
+#include <memory>
+
 namespace TBorlexTreeViewDetail {
 
 constexpr int ItemHeight = 17;
 constexpr int StateImageWidth = 18;
 
+// Everything a row's picture is made of: the option as the delegate fills it, the painter's
+// settings, the view's background and the node's state image. Two rows that agree in all of it
+// look the same, so a kept picture never shows anything but what painting would.
+struct TRowLook
+{
+    QString Text;
+    QFont Font;
+    QFont PainterFont;
+    QPen PainterPen;
+    QBrush PainterBrush;
+    QBrush Background;
+    QBrush TextBrush;
+    const QStyle* Style = nullptr;
+    qint64 IconKey = 0;
+    qint64 PaletteKey = 0;
+    qint64 StatePictureKey = 0;
+    QSize Size;
+    QSize DecorationSize;
+    uint32_t State = 0;
+    uint32_t Features = 0;
+    int32_t DisplayAlignment = 0;
+    int32_t DecorationAlignment = 0;
+    int32_t DecorationPosition = 0;
+    int32_t ElideMode = 0;
+    int32_t CheckState = 0;
+    int32_t ViewItemPosition = 0;
+    int32_t Direction = 0;
+    int32_t StateIndex = -1;
+    int32_t RenderHints = 0;
+    int32_t ColorGroup = 0;
+    QRgb ViewBackground = 0;
+    qreal PixelRatio = 1;
+    bool ShowDecorationSelected = false;
+
+    bool operator==(const TRowLook& other) const = default;
+};
+
+size_t qHash(const TRowLook& look, size_t seed = 0)
+{
+    return qHashMulti(seed, look.Text, look.Font, look.IconKey, look.PaletteKey, look.StatePictureKey,
+                      look.Size.width(), look.Size.height(), look.State, look.Features, look.StateIndex,
+                      look.ViewBackground);
+}
+
 // Rows of the program's height, the node's state image before its own picture and caption.
+// Laying out and eliding a caption is most of what painting a row costs, and a tree paints all its
+// visible rows again whenever a node comes or goes: the pictures of rows and their sizes are kept,
+// found by everything they are made of, so a row that only moved is copied, not drawn again.
 class TTreeDelegate : public QStyledItemDelegate
 {
 public:
-    explicit TTreeDelegate(TBorlexTreeView* view) : QStyledItemDelegate(view), FView(view) {}
+    explicit TTreeDelegate(TBorlexTreeView* view) : QStyledItemDelegate(view), FView(view)
+    {
+        FPictures.setMaxCost(MinKeptPictureBytes);
+        FSizes.setMaxCost(KeptSizes);
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        TRowLook look;
+        if (!FView->KeepsRowPictures() || !LookOf(painter, option, index, look)) {
+            PaintRow(painter, option, index);
+            return;
+        }
+        if (const QPixmap* kept = FPictures.object(look)) {
+            painter->drawPixmap(option.rect.topLeft(), *kept);
+            return;
+        }
+        // Drawn at the row's own place of a picture filled as the view fills the row's ground,
+        // so that patterns and glyph positions fall on the same pixels.
+        auto picture = std::make_unique<QPixmap>(option.rect.size() * look.PixelRatio);
+        picture->setDevicePixelRatio(look.PixelRatio);
+        picture->fill(QColor::fromRgba(look.ViewBackground));
+        {
+            QPainter target(picture.get());
+            target.setRenderHints(painter->renderHints());
+            target.setFont(painter->font());
+            target.setPen(painter->pen());
+            target.setBrush(painter->brush());
+            target.setLayoutDirection(painter->layoutDirection());
+            target.translate(-option.rect.topLeft());
+            QStyleOptionViewItem ground(option);
+            ground.state &= ~QStyle::State_Selected;
+            look.Style->drawPrimitive(QStyle::PE_PanelItemViewRow, &ground, &target, FView);
+            PaintRow(&target, option, index);
+        }
+        painter->drawPixmap(option.rect.topLeft(), *picture);
+        // Pictures for three views full of rows: enough for rows that move, a bound for wide trees.
+        const QSize view = FView->viewport()->size() * look.PixelRatio;
+        FPictures.setMaxCost(std::max(MinKeptPictureBytes, 3 * qsizetype(view.width()) * view.height() * 4));
+        const qsizetype bytes = qsizetype(picture->width()) * picture->height() * 4;
+        FPictures.insert(look, picture.release(), bytes);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        TRowLook look;
+        if (FView->KeepsRowPictures() && LookOf(nullptr, option, index, look)) {
+            if (const QSize* kept = FSizes.object(look))
+                return *kept;
+        }
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (FView->HasStateImages() && StateOf(index) >= 0)
+            size.rwidth() += StateImageWidth;
+        size.setHeight(std::max(size.height(), ItemHeight));
+        if (look.Style)
+            FSizes.insert(look, new QSize(size));
+        return size;
+    }
+
+private:
+    static constexpr qsizetype MinKeptPictureBytes = 1024 * 1024;
+    static constexpr qsizetype KeptSizes = 4096;
+
+    void PaintRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
         const TBorlexImageList* states = FView->StateImages();
         const int state = StateOf(index);
@@ -42,16 +155,68 @@ public:
         QStyledItemDelegate::paint(painter, rest, index);
     }
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    // What the row is made of (for a size, without a painter); false where a kept picture could
+    // differ from painting: a ground that is not one opaque colour, alternating rows, style sheets,
+    // a painter that blends, scales or stands between whole pixels.
+    bool LookOf(const QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                TRowLook& look) const
     {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (FView->HasStateImages() && StateOf(index) >= 0)
-            size.rwidth() += StateImageWidth;
-        size.setHeight(std::max(size.height(), ItemHeight));
-        return size;
+        const QWidget* viewport = FView->viewport();
+        const QBrush ground = viewport->palette().brush(viewport->backgroundRole());
+        if (ground.style() != Qt::SolidPattern || ground.color().alpha() != 255 ||
+            !viewport->autoFillBackground() || FView->alternatingRowColors() ||
+            !FView->styleSheet().isEmpty() || !qApp->styleSheet().isEmpty())
+            return false;
+        if (painter &&
+            (painter->opacity() != 1.0 ||
+             painter->compositionMode() != QPainter::CompositionMode_SourceOver || !painter->device()))
+            return false;
+        // A picture is copied pixel for pixel only where the row's place falls on whole pixels.
+        if (painter) {
+            const QTransform& place = painter->worldTransform();
+            const qreal ratio = painter->device()->devicePixelRatioF();
+            if (place.type() > QTransform::TxTranslate || place.dx() != std::round(place.dx()) ||
+                place.dy() != std::round(place.dy()) || ratio != std::round(ratio))
+                return false;
+        }
+        QStyleOptionViewItem filled(option);
+        initStyleOption(&filled, index);
+        look.Text = filled.text;
+        look.Font = filled.font;
+        look.Background = filled.backgroundBrush;
+        look.Style = filled.widget ? filled.widget->style() : FView->style();
+        look.IconKey = filled.icon.cacheKey();
+        // The view's palette, as a row's own text colour would make a new palette at every painting.
+        look.PaletteKey = option.palette.cacheKey();
+        look.TextBrush = filled.palette.brush(QPalette::Text);
+        look.ColorGroup = int32_t(filled.palette.currentColorGroup());
+        look.Size = filled.rect.size();
+        look.DecorationSize = filled.decorationSize;
+        look.State = uint32_t(filled.state);
+        look.Features = uint32_t(filled.features);
+        look.DisplayAlignment = int32_t(filled.displayAlignment);
+        look.DecorationAlignment = int32_t(filled.decorationAlignment);
+        look.DecorationPosition = int32_t(filled.decorationPosition);
+        look.ElideMode = int32_t(filled.textElideMode);
+        look.CheckState = int32_t(filled.checkState);
+        look.ViewItemPosition = int32_t(filled.viewItemPosition);
+        look.Direction = int32_t(filled.direction);
+        look.ShowDecorationSelected = filled.showDecorationSelected;
+        look.ViewBackground = ground.color().rgba();
+        const TBorlexImageList* states = FView->StateImages();
+        look.StateIndex = states ? StateOf(index) : -1;
+        if (states && look.StateIndex >= 0 && look.StateIndex < states->Count())
+            look.StatePictureKey = states->Pixmap(look.StateIndex).cacheKey();
+        if (painter) {
+            look.PainterFont = painter->font();
+            look.PainterPen = painter->pen();
+            look.PainterBrush = painter->brush();
+            look.RenderHints = int32_t(painter->renderHints());
+            look.PixelRatio = painter->device()->devicePixelRatioF();
+        }
+        return true;
     }
 
-private:
     int StateOf(const QModelIndex& index) const
     {
         const TBorlexTreeViewNode* node = TBorlexTreeViewNode::Of(FView->itemFromIndex(index));
@@ -59,6 +224,8 @@ private:
     }
 
     TBorlexTreeView* FView;
+    mutable QCache<TRowLook, QPixmap> FPictures;
+    mutable QCache<TRowLook, QSize> FSizes;
 };
 
 // Checked states count for the check marks; 3 and 4 are the disabled forms.
@@ -113,6 +280,12 @@ void TBorlexTreeView::SetImages(const TBorlexImageList* images)
         if (TBorlexTreeViewNode* node = TBorlexTreeViewNode::Of(*it))
             node->setIcon(0, images ? images->Icon(node->ImageIndex()) : QIcon());
     }
+}
+
+void TBorlexTreeView::SetKeepRowPictures(bool keep)
+{
+    FKeepRowPictures = keep;
+    viewport()->update();
 }
 
 void TBorlexTreeView::SetStateImages(const TBorlexImageList* images)

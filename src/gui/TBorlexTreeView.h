@@ -50,6 +50,10 @@ public:
     const TBorlexImageList* StateImages() const { return FStateImages; }
     void SetStateImages(const TBorlexImageList* images);
     bool HasStateImages() const { return FStateImages != nullptr; }
+    // Rows keep their pictures and sizes until anything they are made of changes (on by default;
+    // off, every row is drawn anew, as comparisons of the two need).
+    bool KeepsRowPictures() const { return FKeepRowPictures; }
+    void SetKeepRowPictures(bool keep);
 
     TBorlexTraverseTreeOptions AutoTraverse() const { return FAutoTraverse; }
     void SetAutoTraverse(TBorlexTraverseTreeOptions options) { FAutoTraverse = options; }
@@ -134,4 +138,5 @@ private:
     const TBorlexImageList* FStateImages = nullptr;
     TBorlexTraverseTreeOptions FAutoTraverse = wtto_TraverseDown;
     bool FAllowUncheckDisabled = false;
+    bool FKeepRowPictures = true;
 };

@@ -1800,8 +1800,12 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
     const bool open = FBorlexObject != nullptr;
     const TWClass_ObjectTypeDefinitions* definitions =
         open ? FBorlexObject->ObjectTypeDefinitions() : nullptr;
-    const int32_t linkType = definitions ? definitions->ObjectLinkType() : 0;
-    const bool classGeneralData = open && FBorlexObject->GENDATA_IsBorlexClass();
+    // Asked for by a few buttons only: the editor asks about every button after every change.
+    const auto linked = [definitions] {
+        const int32_t linkType = definitions ? definitions->ObjectLinkType() : 0;
+        return linkType == 1 || linkType == 2;
+    };
+    const auto classGeneralData = [this, open] { return open && FBorlexObject->GENDATA_IsBorlexClass(); };
     switch (tag) {
     case TB_SVZ:
         if (query)
@@ -1821,7 +1825,7 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
     case TB_SND:
         return HasTable(10, true) && HasTable(11, true);
     case TB_Link:
-        return linkType == 1 || linkType == 2;
+        return linked();
     case TB_HExt:
         return HasTable(16, true);
     case TB_NewLoc:
@@ -1844,7 +1848,7 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
         if (GBActEditor == HNMEditor)
             return !FBorlexObject || (!Ext_SameTextAZ(FBorlexObject->ObjectDescriptor(), u"GOXTGWMB"_s) &&
                                       !Ext_SameTextAZ(FBorlexObject->ObjectDescriptor(), u"GOXTQUEL"_s));
-        return (GBActEditor == TITEditor && !classGeneralData) || GBActEditor == ASBEditor;
+        return (GBActEditor == TITEditor && !classGeneralData()) || GBActEditor == ASBEditor;
     case TB_SelectTable:
         return !query && (GBActEditor == SCHEditor || GBActEditor == HEXTEditor);
     case TB_FullTextEditor:
@@ -1866,7 +1870,7 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
     case TB_SVQuery:
         return false;
     case TB_StammDef:
-        return !query && GBActEditor == TITEditor && open && !classGeneralData;
+        return !query && GBActEditor == TITEditor && open && !classGeneralData();
     case TB_PrevMap:
         return GBActEditor == TITEditor;
     case TB_PrevDS:
@@ -1938,9 +1942,13 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
     const bool o = FBorlexObject != nullptr;
     const bool e = FInEditMode;
     const bool d = FDefaultValuesBorlexObject != nullptr;
-    const bool r = ActiveTableReadOnly();
     const TWClass_ObjectTypeDefinitions* definitions = o ? FBorlexObject->ObjectTypeDefinitions() : nullptr;
-    const int32_t linkType = definitions ? definitions->ObjectLinkType() : 0;
+    // Asked for by a few buttons only: the editor asks about every button after every change.
+    const auto r = [this] { return ActiveTableReadOnly(); };
+    const auto linked = [definitions] {
+        const int32_t linkType = definitions ? definitions->ObjectLinkType() : 0;
+        return linkType == 1 || linkType == 2;
+    };
     const auto page = [&](GBEditorType kind, bool tables) { return o && tables && !d && KindIsPage(kind); };
     switch (tag) {
     case TB_Stamm:
@@ -1948,14 +1956,14 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
     case TB_SVZ:
         return page(SCHEditor, HasTable(2, false) || HasTable(19, false));
     case TB_Edit:
-        return q || (a && !IsObjectReadOnly() && !r);
+        return q || (a && !IsObjectReadOnly() && !r());
     case TB_Undo:
     case TB_Save:
-        return (q && e) || (a && e && !d && !r);
+        return (q && e) || (a && e && !d && !r());
     case TB_Cut:
     case TB_Copy:
     case TB_Paste:
-        return (q && e) || (a && e && !r);
+        return (q && e) || (a && e && !r());
     case TB_PBM:
         return page(SEDEditor, HasTable(9, false));
     case TB_ASB:
@@ -1964,7 +1972,7 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
     case TB_SND:
         return page(SNDEditor, HasTable(10, false) && HasTable(11, false));
     case TB_Link:
-        return page(LNKEditor, linkType == 1 || linkType == 2);
+        return page(LNKEditor, linked());
     case TB_HExt:
         return page(HEXTEditor, HasTable(16, false));
     case TB_HNM:
@@ -2013,9 +2021,9 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
                            (GBActEditor == ASBEditor && FWellPage->IsWellMaskTab()) ||
                            (GBActEditor == HNMEditor && !PumpingTestSteps)));
     case TB_CheckSyntax:
-        return q ? e : (a && e && !r);
+        return q ? e : (a && e && !r());
     case TB_StammDef:
-        return a && GBActEditor == TITEditor && e && !FBorlexObject->GENDATA_IsBorlexClass() && !r;
+        return a && GBActEditor == TITEditor && e && !FBorlexObject->GENDATA_IsBorlexClass() && !r();
     case TB_PrevMap:
         return a;
     case TB_PrevDS:
@@ -2029,19 +2037,19 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
         return FFullText != nullptr;
     case TB_InsertLine:
         if (FGrid)
-            return e && !r && FGrid->CanAddRecord(false);
+            return e && !r() && FGrid->CanAddRecord(false);
         if (FFullText)
-            return e && !r && FFullText->State_CanAddRecord();
+            return e && !r() && FFullText->State_CanAddRecord();
         return FEditNote && e && FEditNote->State_CanAddRecord();
     case TB_DeleteLine:
         if (FGrid)
-            return e && !r && FGrid->CanDeleteRecord();
+            return e && !r() && FGrid->CanDeleteRecord();
         if (FFullText)
-            return e && !r && FFullText->CanEdit();
+            return e && !r() && FFullText->CanEdit();
         return FEditNote && e && FEditNote->State_CanDeleteRecord();
     case TB_CopyLine:
         if (FGrid)
-            return e && !r && FGrid->FocusedRecord() && FGrid->CanAddRecord(false);
+            return e && !r() && FGrid->FocusedRecord() && FGrid->CanAddRecord(false);
         return FEditNote && e && FEditNote->State_CanDuplicateRecord();
     default:
         return false;

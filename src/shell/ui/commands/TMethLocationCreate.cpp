@@ -228,7 +228,8 @@ TMethLocationCreate::TMethLocationCreate(QWidget* parent) : TBorlexMethodForm(pa
     FCBD_Year = new TBorlexComboBox(FGBObject);
     FCBD_Year->setObjectName(u"CBD_Year"_s);
     // The years up to the current one, so that a request id always has its year.
-    for (int year = FirstListYear; year <= QDate::currentDate().year(); ++year)
+    const int thisYear = QDate::currentDate().year();
+    for (int year = FirstListYear; year <= thisYear; ++year)
         FCBD_Year->addItem(QString::number(year));
     FCBD_Year->hide();
     object->addWidget(FCBD_Year, 3, 1);
