@@ -264,6 +264,19 @@ TEST(TableDataChangedRows, TheRowsNamedAreTheRowsInStateUpdateAfterEveryKindOfCh
         data->Record(120)->LoadBorlexClassFromStream(stream);
         check("loaded in place");
     }
+    {
+        // Rows reordered after their marks were taken: named in their new order.
+        data->ResetUpdateFlags();
+        data->Record(150)->SetRecordState(trst_update);
+        data->Record(40)->SetRecordState(trst_update);
+        check("before the reordering");
+        data->Exchange(150, 10);
+        check("two rows exchanged");
+        data->MoveItem(10, 190);
+        check("a row moved");
+        data->SortUp(false);
+        check("sorted");
+    }
     data->ResetUpdateFlags();
     check("all read again");
     EXPECT_TRUE(data->UpdatedRecords().empty());
