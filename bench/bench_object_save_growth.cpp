@@ -3,11 +3,14 @@
 // layer is changed and the object saved, several times. The limit is the same change written by a
 // plain prepared UPDATE of that one row in a transaction of its own. For each N the medians of
 // both, and per doubling the growth 2N/N of the time of one save (1 when the save does not grow
-// with the table; at most 1.5 from 4,000 to 64,000 rows is the aim). On a SQLite file and (when
-// BORLEX_TEST_PG_* name a server, see scripts/dbservers) on PostgreSQL.
+// with the table; at most 1.5 from 4,000 to 64,000 rows is the aim). Wall time and the processor
+// time of the process are taken for both sides; a processor time within 2 of the limit's is the
+// aim of a save. On a SQLite file and (when BORLEX_TEST_PG_* name a server, see scripts/dbservers)
+// on PostgreSQL.
 //
 //   bench_object_save_growth [largest N] [saves per N]
 #include "BorlexBenchObjects.h"
+#include "BorlexBenchTiming.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -23,12 +26,16 @@ namespace BenchObjectSaveGrowthDetail {
 constexpr int SmallestN = 4'000;
 // The layer field the change writes (REMARK).
 constexpr int ChangedField = 7;
+// A save's processor time against the plain UPDATE's.
+constexpr double CPUAim = 2.0;
 
 struct TCost
 {
     int N = 0;
     double Ours = 0;
     double Limit = 0;
+    double OursCPU = 0;
+    double LimitCPU = 0;
 };
 
 // The object with N layers stored, loaded, and `saves` single-row changes timed both ways.
@@ -57,20 +64,25 @@ bool Measure(const TBenchBackend& backend, TPJO_Database& database, QSqlDatabase
                    u" SET REMARK = ? WHERE PRJ_ID = ? AND LOCID = ? AND RECID = ?"_s);
     std::vector<double> ours;
     std::vector<double> limit;
+    std::vector<double> oursCPU;
+    std::vector<double> limitCPU;
     for (int s = 0; s < saves; ++s) {
         // A row in the middle of the table, another each time.
         TWClass_Record* record = layers.GetRecord(n / 2 + s);
         const QString text = u"Changed "_s + QString::number(s);
         const auto product = [&] {
             const Clock::time_point start = Clock::now();
+            const double cpu = BorlexBenchCPUSeconds();
             record->SetValue(ChangedField, text);
             record->SetRecordState(trst_update);
             layers.TableData()->WasUpdateC = true;
             access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_History);
+            oursCPU.push_back(BorlexBenchCPUSeconds() - cpu);
             ours.push_back(SecondsSince(start));
         };
         const auto plain = [&] {
             const Clock::time_point start = Clock::now();
+            const double cpu = BorlexBenchCPUSeconds();
             db.transaction();
             update.bindValue(0, QString(text + u" plain"_s));
             update.bindValue(1, ProductProject);
@@ -78,6 +90,7 @@ bool Measure(const TBenchBackend& backend, TPJO_Database& database, QSqlDatabase
             update.bindValue(3, int32_t(record->RecordID));
             const bool ok = update.exec() && update.numRowsAffected() == 1;
             db.commit();
+            limitCPU.push_back(BorlexBenchCPUSeconds() - cpu);
             if (!ok)
                 std::printf("%s: %s\n", backend.Name.c_str(), update.lastError().text().toUtf8().constData());
             limit.push_back(SecondsSince(start));
@@ -89,7 +102,7 @@ bool Measure(const TBenchBackend& backend, TPJO_Database& database, QSqlDatabase
             return false;
         }
     }
-    cost = {n, Median(ours), Median(limit)};
+    cost = {n, Median(ours), Median(limit), Median(oursCPU), Median(limitCPU)};
     return true;
 }
 
@@ -134,12 +147,24 @@ int main(int argc, char** argv)
                             cost.Limit / half.Limit);
             }
             std::printf("\n");
+            std::printf("%-10s            CPU  ours %8.2f ms   limit %6.2f ms   ratio %6.1f", "", cost.OursCPU * 1000,
+                        cost.LimitCPU * 1000, cost.OursCPU / cost.LimitCPU);
+            if (costs.size() > 1) {
+                const TCost& half = costs[costs.size() - 2];
+                std::printf("   growth 2N/N ours %.2f limit %.2f", cost.OursCPU / half.OursCPU,
+                            cost.LimitCPU / half.LimitCPU);
+            }
+            std::printf("   (aim <= %.1f)  %s\n", CPUAim, BorlexBenchVerdict(cost.OursCPU <= CPUAim * cost.LimitCPU));
         }
         if (costs.size() > 1) {
             const double growth = costs.back().Ours / costs.front().Ours;
             std::printf("%-10s N = %d to %d: ours %.2f   limit %.2f   (aim <= 1.5)  %s\n",
                         backend.Name.c_str(), costs.front().N, costs.back().N, growth,
                         costs.back().Limit / costs.front().Limit, growth <= 1.5 ? "met" : "NOT MET");
+            const double growthCPU = costs.back().OursCPU / costs.front().OursCPU;
+            std::printf("%-10s N = %d to %d: CPU ours %.2f   limit %.2f   (aim <= 1.5)  %s\n", backend.Name.c_str(),
+                        costs.front().N, costs.back().N, growthCPU,
+                        costs.back().LimitCPU / costs.front().LimitCPU, BorlexBenchVerdict(growthCPU <= 1.5));
         }
         db.close();
         db = QSqlDatabase();

@@ -139,8 +139,9 @@ TTableChanges TableChanges(const TWClass_Table& table)
     const TWClass_TableData& data = *table.TableData();
     const std::vector<int32_t>& loaded = data.LoadedRecordIDs();
     // The ids of the rows there now against the loaded ones, both in order: a save of one row
-    // costs next to nothing more in a large table than in a small one.
-    if (!loaded.empty()) {
+    // costs next to nothing more in a large table than in a small one. While the rows are known to
+    // hold the loaded ids, none was deleted.
+    if (!loaded.empty() && data.RecordIDs_HasDeletedRecords()) {
         std::vector<int32_t> present;
         present.reserve(static_cast<size_t>(data.RecordCount()));
         for (qsizetype i = 0; i < data.RecordCount(); ++i) {
@@ -152,10 +153,8 @@ TTableChanges TableChanges(const TWClass_Table& table)
         std::set_difference(loaded.begin(), loaded.end(), present.begin(), present.end(),
                             std::back_inserter(changes.DeletedIDs));
     }
-    for (qsizetype i = 0; i < data.RecordCount(); ++i) {
-        TWClass_Record* record = data.Record(i);
-        if (!record || record->RecordState() != trst_update)
-            continue;
+    // The changed and new rows: the table data knows them without reading every row's state.
+    for (TWClass_Record* record : data.UpdatedRecords()) {
         if (data.RecordIDs_RecordWasInserted(record))
             changes.Inserted.push_back(record);
         else if (data.RecordIDs_RecordWasUpdated(record))

@@ -222,6 +222,7 @@ qsizetype TW_Borlex::IndexOf(const TW_Object* item) const
 TW_Object* TW_Borlex::Insert(std::unique_ptr<TW_Object> item)
 {
     FItems.push_back(std::move(item));
+    NoteItemListChanged();
     return FItems.back().get();
 }
 
@@ -230,6 +231,7 @@ TW_Object* TW_Borlex::AtInsert(qsizetype index, std::unique_ptr<TW_Object> item)
     if (index < 0 || index > Count())
         BorlexCollections::RaiseListIndexError(index);
     auto it = FItems.insert(FItems.begin() + index, std::move(item));
+    NoteItemListChanged();
     return it->get();
 }
 
@@ -247,6 +249,7 @@ std::unique_ptr<TW_Object> TW_Borlex::AtDelete(qsizetype index)
         BorlexCollections::RaiseListIndexError(index);
     std::unique_ptr<TW_Object> item = std::move(FItems[static_cast<size_t>(index)]);
     FItems.erase(FItems.begin() + index);
+    NoteItemListChanged();
     return item;
 }
 
@@ -254,6 +257,7 @@ TW_Borlex::ItemList TW_Borlex::DeleteAll()
 {
     ItemList items;
     items.swap(FItems);
+    NoteItemListChanged();
     return items;
 }
 

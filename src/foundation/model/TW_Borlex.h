@@ -80,6 +80,11 @@ class TW_Borlex : public TW_Object
     // Removes the object from its parent's list and frees it. The object must not be used afterwards.
     void FreeMySelf();
 
+private:
+    // Declared first, so that it takes a byte the object had spare: see WatchItemList.
+    bool FItemListWatched = false;
+
+public:
     // --- Fields that are not stored ---------------------------------------------------------
     TW_Borlex* ParentBorlex() const { return FParentBorlex; }
     void SetParentBorlex(TW_Borlex* parent) { FParentBorlex = parent; }
@@ -419,8 +424,18 @@ public:
 
 protected:
     int32_t FHelpClassID = -1;
+    // A collection that keeps facts about its items (which of them changed since a save) calls it
+    // once: from then on every insertion and removal of an item calls ItemListChanged, whoever
+    // makes it. Reordering the items does not.
+    void WatchItemList() { FItemListWatched = true; }
+    virtual void ItemListChanged() {}
 
 private:
+    void NoteItemListChanged()
+    {
+        if (FItemListWatched)
+            ItemListChanged();
+    }
     void Declare();
     void CopyItemsFrom(const TW_Borlex& source);
     void CopyValuesFrom(const TW_Borlex& source);

@@ -334,6 +334,7 @@ void TW_Borlex::RemoveCollectionClassItemByValue(uint8_t ident, const TWVariant&
             kept.push_back(std::move(item));
     }
     FItems.swap(kept);
+    NoteItemListChanged();
 }
 
 QString TW_Borlex::CollectionClassItemUserClassnameByValue(uint8_t ident, const TWVariant& value) const

@@ -183,7 +183,8 @@ void TWClass_Record::CheckPropertyValues()
 {
     TW_Borlex::CheckPropertyValues();
     FreeStoredValues();
-    FreeDefaultState();
+    if (FreeDefaultState())
+        NoteStateLeftRead();
 }
 
 void TWClass_Record::AssignRuntime(const TW_Borlex* source)
@@ -198,6 +199,8 @@ void TWClass_Record::AssignRuntime(const TW_Borlex* source)
     RecordLockType = record->RecordLockType;
     RecordReadOnlyType = record->RecordReadOnlyType;
     AssignValues(*record);
+    if (const TW_Property* state = GetProperty(PropRecordState); state && !state->GetIsEmptyValue())
+        NoteStateLeftRead();
 }
 
 void TWClass_Record::PrepareStoredValues()
@@ -240,11 +243,22 @@ void TWClass_Record::PrepareStoredState()
     }
 }
 
-void TWClass_Record::FreeDefaultState()
+bool TWClass_Record::FreeDefaultState()
 {
     const TW_Property* state = GetProperty(PropRecordState);
-    if (state && state->GetIsEmptyValue())
-        FreeObject(state);
+    if (!state)
+        return false;
+    if (!state->GetIsEmptyValue())
+        return true;
+    FreeObject(state);
+    return false;
+}
+
+void TWClass_Record::NoteStateLeftRead()
+{
+    TW_Borlex* parent = ParentBorlex();
+    if (parent && parent->InheritsFrom(TWClass_TableData::StaticClass()))
+        static_cast<TWClass_TableData*>(parent)->NoteRecordStateLeftRead(this);
 }
 
 TRecordState TWClass_Record::RecordState() const
@@ -266,8 +280,12 @@ void TWClass_Record::SetRecordState(TRecordState state)
             FreeObject(PropRecordState);
         return;
     }
+    const TW_Property* before = GetProperty(PropRecordState);
+    const bool leavesRead = !before || before->GetIsEmptyValue();
     PrepareStoredState();
     SetPVByte(PropRecordState, state);
+    if (leavesRead)
+        NoteStateLeftRead();
 }
 
 void TWClass_Record::BeforeTGStore()
@@ -280,7 +298,8 @@ void TWClass_Record::BeforeTGStore()
 void TWClass_Record::AfterTGStore()
 {
     FreeStoredValues();
-    FreeDefaultState();
+    if (FreeDefaultState())
+        NoteStateLeftRead();
     TW_Borlex::AfterTGStore();
 }
 
@@ -479,7 +498,8 @@ void TWClass_Record::BeforeCompareClass()
 void TWClass_Record::AfterCompareClass()
 {
     FreeStoredValues();
-    FreeDefaultState();
+    if (FreeDefaultState())
+        NoteStateLeftRead();
     TW_Borlex::AfterCompareClass();
 }
 

@@ -420,10 +420,14 @@ private:
     // Builds the stored form of the values (store, compare) / frees it again.
     void PrepareStoredValues();
     void FreeStoredValues();
-    // The state item, at its place in the declaration / freed when it holds trst_read.
+    // The state item, at its place in the declaration / freed when it holds trst_read (true when
+    // a state other than trst_read stays).
     qsizetype StatePosition() const;
     void PrepareStoredState();
-    void FreeDefaultState();
+    bool FreeDefaultState();
+    // Tells the owning table data that the state is no longer trst_read, whichever way it changed
+    // (SetRecordState, a copy, a load, a value set while the record was stored or compared).
+    void NoteStateLeftRead();
     // The plain form written straight from the values; false (nothing written) for any other.
     bool StorePlainForm(TSWriter& writer);
 

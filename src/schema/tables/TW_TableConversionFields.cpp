@@ -172,10 +172,8 @@ void TWClass_Table::RecodeInputCodes()
     const TWClass_FieldDefs* fields = FieldDefs();
     if (!structure || !fields || !fields->HasRecodeDictionaries())
         return;
-    TableData()->WorkAllRecords([structure](TWClass_Record* record) {
-        if (record->RecordState() == trst_update)
-            record->RecodeInputCodes(*structure);
-    });
+    for (TWClass_Record* record : TableData()->UpdatedRecords())
+        record->RecodeInputCodes(*structure);
 }
 
 void TWClass_Table::AddValuesToAllRecords(const TWClass_Record& source, qsizetype sourceCount,

@@ -113,7 +113,10 @@ int32_t ProgressSteps(qsizetype rows)
 
 } // namespace TWTableDataDetail
 
-TWClass_TableData::TWClass_TableData() : FRecordIDs(Ext_CreateSortedList()) {}
+TWClass_TableData::TWClass_TableData() : FRecordIDs(Ext_CreateSortedList())
+{
+    WatchItemList();
+}
 TWClass_TableData::~TWClass_TableData() = default;
 
 void TWClass_TableData::InitProperties()
@@ -129,6 +132,8 @@ void TWClass_TableData::InitRuntimeFields()
     DuplRecIDsLoaded = false;
     WasUpdateC = false;
     FFreeRecordID = {};
+    FStateMarks.clear();
+    FStateMarksHold = false;
 }
 
 void TWClass_TableData::AssignRuntime(const TW_Borlex* source)
@@ -142,6 +147,16 @@ void TWClass_TableData::AssignRuntime(const TW_Borlex* source)
     FLoadedIDs = data->FLoadedIDs;
     FListedIDs = {};
     FRecordIDTexts = false;
+    FStateMarks.clear();
+    FStateMarksHold = false;
+}
+
+void TWClass_TableData::ItemListChanged()
+{
+    FStateMarks.clear();
+    FStateMarksHold = false;
+    // A row may have left without its identifier changing (taken out of the list, not freed).
+    FListedIDs = {};
 }
 
 QString TWClass_TableData::GetUserClassName() const

@@ -208,7 +208,20 @@ class TWClass_TableData : public TW_Borlex
     // Every row is to be written as a new row.
     void RecordIDs_SetAllRecordsAsNewInserted();
     void RecordIDs_ToValues(qsizetype fieldIndex);
+    // Every row back to trst_read. From then on the table data keeps the rows whose state leaves
+    // trst_read again (each row tells it), so that the questions below look at those rows only;
+    // any insertion or removal of a row, whoever makes it, drops that knowledge until the next
+    // call, and the questions look at every row again.
     void ResetUpdateFlags();
+
+    // --- Changed rows ---
+    // The rows in state trst_update, in row order.
+    std::vector<TWClass_Record*> UpdatedRecords() const;
+    // Some row is in state trst_update.
+    bool HasUpdatedRecordStates() const;
+    // Told by a row whose state leaves trst_read (TWClass_Record does it for every way its state
+    // can change).
+    void NoteRecordStateLeftRead(const TWClass_Record* record);
 
     // --- Exchange with the database layer ---
     // One data record (record id 0) per row.
@@ -240,6 +253,9 @@ class TWClass_TableData : public TW_Borlex
                                        int32_t& foundedSMPIds, bool loadExtMesVal,
                                        const TMesValueExtensionItems& mesValueExtensionItems,
                                        const TBorlexSortedIDIndexCollection& paramIDMap);
+
+protected:
+    void ItemListChanged() override;
 
 private:
     // Some item is a record.
@@ -283,4 +299,21 @@ private:
         size_t Next = 0;            // the first of them not yet passed
     };
     mutable TFreeRecordID FFreeRecordID;
+
+    // While FStateMarksHold (from ResetUpdateFlags until the row list changes), every row whose
+    // state is not trst_read is among FStateMarks. The marks may also name rows that are read
+    // again, or records that left the table since (a record keeps its parent when it is moved):
+    // they are only ever compared as addresses with the rows of the list, never followed unless
+    // found there. Each mark keeps the row index it was found at (-1 when not known), so that a
+    // mark still at its place costs no search.
+    struct TStateMark
+    {
+        const TW_Object* Item = nullptr;
+        qsizetype Index = -1;
+    };
+    mutable std::vector<TStateMark> FStateMarks;
+    mutable bool FStateMarksHold = false;
+    // The marked records that are rows of the list, in row order, whatever their state; the marks
+    // are narrowed to those not in trst_read.
+    std::vector<TWClass_Record*> MarkedRecords() const;
 };

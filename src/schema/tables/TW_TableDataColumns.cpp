@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -285,32 +286,23 @@ bool TWClass_TableData::RecordIDs_HasDeletedRecords() const
 
 bool TWClass_TableData::RecordIDs_HasUpdatedRecords() const
 {
-    for (qsizetype i = 0; i < Count(); ++i) {
-        if (RecordIDs_RecordWasUpdated(Record(i)))
-            return true;
-    }
-    return false;
+    const std::vector<TWClass_Record*> updated = UpdatedRecords();
+    return std::any_of(updated.begin(), updated.end(),
+                       [this](const TWClass_Record* record) { return RecordIDs_RecordWasUpdated(record); });
 }
 
 bool TWClass_TableData::RecordIDs_HasInsertedRecords() const
 {
-    for (qsizetype i = 0; i < Count(); ++i) {
-        if (RecordIDs_RecordWasInserted(Record(i)))
-            return true;
-    }
-    return false;
+    const std::vector<TWClass_Record*> updated = UpdatedRecords();
+    return std::any_of(updated.begin(), updated.end(),
+                       [this](const TWClass_Record* record) { return RecordIDs_RecordWasInserted(record); });
 }
 
 bool TWClass_TableData::RecordIDs_HasDelUpdIns() const
 {
     // A row in state trst_update is either changed or new: one look at the states answers for
     // both before the identifiers are compared.
-    for (qsizetype i = 0; i < Count(); ++i) {
-        const TWClass_Record* record = Record(i);
-        if (record && record->RecordState() == trst_update)
-            return true;
-    }
-    return RecordIDs_HasDeletedRecords();
+    return HasUpdatedRecordStates() || RecordIDs_HasDeletedRecords();
 }
 
 void TWClass_TableData::RecordIDs_SetAllRecordsAsNewInserted()
@@ -329,5 +321,131 @@ void TWClass_TableData::RecordIDs_ToValues(qsizetype fieldIndex)
 
 void TWClass_TableData::ResetUpdateFlags()
 {
-    WorkAllRecords([](TWClass_Record* record) { record->SetRecordState(trst_read); });
+    if (FStateMarksHold) {
+        for (TWClass_Record* record : MarkedRecords())
+            record->SetRecordState(trst_read);
+    } else {
+        for (qsizetype i = 0; i < Count(); ++i) {
+            TWClass_Record* record = Record(i);
+            if (!record)
+                continue;
+            // A row moved in from another table may still name that one: from now on it tells
+            // this table data of its state.
+            if (record->ParentBorlex() != this)
+                record->SetParentBorlex(this);
+            record->SetRecordState(trst_read);
+        }
+    }
+    FStateMarks.clear();
+    FStateMarksHold = true;
+}
+
+// --- Changed rows -----------------------------------------------------------------------------------
+
+std::vector<TWClass_Record*> TWClass_TableData::MarkedRecords() const
+{
+    std::vector<TWClass_Record*> found;
+    if (FStateMarks.empty())
+        return found;
+    const ItemList& items = Items();
+    const auto atItsPlace = [&items](const TStateMark& mark) {
+        return mark.Index >= 0 && static_cast<size_t>(mark.Index) < items.size() &&
+               items[static_cast<size_t>(mark.Index)].get() == mark.Item;
+    };
+    std::vector<qsizetype> indexes;
+    indexes.reserve(FStateMarks.size());
+    if (std::all_of(FStateMarks.begin(), FStateMarks.end(), atItsPlace)) {
+        for (const TStateMark& mark : FStateMarks)
+            indexes.push_back(mark.Index);
+        std::sort(indexes.begin(), indexes.end());
+        indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    } else {
+        // Only the addresses of the rows are read: one pass over the list, no row visited that is
+        // not marked, and it ends once every mark is found.
+        const std::less<const TW_Object*> before;
+        std::vector<const TW_Object*> marked;
+        marked.reserve(FStateMarks.size());
+        for (const TStateMark& mark : FStateMarks)
+            marked.push_back(mark.Item);
+        std::sort(marked.begin(), marked.end(), before);
+        marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
+        const TW_Object* lowest = marked.front();
+        const TW_Object* highest = marked.back();
+        for (size_t i = 0; i < items.size(); ++i) {
+            const TW_Object* item = items[i].get();
+            if (before(item, lowest) || before(highest, item) ||
+                !std::binary_search(marked.begin(), marked.end(), item, before))
+                continue;
+            indexes.push_back(static_cast<qsizetype>(i));
+            if (indexes.size() == marked.size())
+                break;
+        }
+    }
+    FStateMarks.clear();
+    for (const qsizetype index : indexes) {
+        TWClass_Record* record = Record(index);
+        if (!record)
+            continue;
+        found.push_back(record);
+        if (record->RecordState() != trst_read)
+            FStateMarks.push_back({record, index});
+    }
+    return found;
+}
+
+std::vector<TWClass_Record*> TWClass_TableData::UpdatedRecords() const
+{
+    std::vector<TWClass_Record*> updated;
+    if (!FStateMarksHold) {
+        for (qsizetype i = 0; i < Count(); ++i) {
+            TWClass_Record* record = Record(i);
+            if (record && record->RecordState() == trst_update)
+                updated.push_back(record);
+        }
+        return updated;
+    }
+    for (TWClass_Record* record : MarkedRecords()) {
+        if (record->RecordState() == trst_update)
+            updated.push_back(record);
+    }
+    return updated;
+}
+
+bool TWClass_TableData::HasUpdatedRecordStates() const
+{
+    if (FStateMarksHold)
+        return !UpdatedRecords().empty();
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_Record* record = Record(i);
+        if (record && record->RecordState() == trst_update)
+            return true;
+    }
+    return false;
+}
+
+void TWClass_TableData::NoteRecordStateLeftRead(const TWClass_Record* record)
+{
+    if (!FStateMarksHold || !record)
+        return;
+    // Rows mostly stand in the order of their ids: a search by id finds the row's place in most
+    // tables, and a row found elsewhere is looked for once the marks are next read.
+    qsizetype first = 0;
+    qsizetype count = Count();
+    const int32_t id = record->RecordID;
+    while (count > 0) {
+        const qsizetype step = count / 2;
+        const TWClass_Record* row = Record(first + step);
+        if (row && row->RecordID < id) {
+            first += step + 1;
+            count -= step + 1;
+        } else {
+            count = step;
+        }
+    }
+    const bool found = first < Count() && Items()[static_cast<size_t>(first)].get() == record;
+    FStateMarks.push_back({record, found ? first : -1});
+    // Rows that leave trst_read again and again between two saves: now and then the marks are
+    // narrowed to the rows not in trst_read.
+    if (FStateMarks.size() > 2 * static_cast<size_t>(Count()) + 64)
+        MarkedRecords();
 }
