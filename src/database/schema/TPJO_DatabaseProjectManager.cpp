@@ -457,12 +457,17 @@ void TPJO_Database::PRJMAN_GetTableData(TWClass_ProjectList& list, bool ignoreWh
         command.SQLCmd.SQLCmd = WDO_CreateSimpleSelect(source, false, columns, QString(), orderField);
         command.RecIDField = -1;
         command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
+        // The rows join the list when the read is through: a read that fails leaves it as it was.
+        QList<QStringList> rows;
         command.ValueReader = [&](int32_t, const TWDO_ReadValue* values, int32_t count) {
-            takeRow([&](qsizetype index) {
-                return index >= 0 && index < count ? values[index].ToString() : QString();
-            });
+            QStringList& row = rows.emplace_back();
+            row.reserve(count);
+            for (int32_t i = 0; i < count; ++i)
+                row.append(values[i].ToString());
         };
         WDO_ReadCommandSet(set);
+        for (const QStringList& row : std::as_const(rows))
+            takeRow([&row](qsizetype index) { return index >= 0 ? row.value(index) : QString(); });
         return;
     }
     auto table = TW_Borlex::CreateRoot<TWClass_Table>();
