@@ -279,6 +279,81 @@ TEST_P(ProjectManager, OrderAndFilterFollowTheUserSettings)
     Ext_RegEraseSection(u"Database\\"_s, name);
 }
 
+// Every value the list takes from a project row, as one text per project.
+QStringList ListedValues(const TWClass_ProjectList& list)
+{
+    QStringList rows;
+    for (qsizetype i = 0; i < list.Count(); ++i) {
+        const TWClass_ProjectParams& p = *list.Item(i);
+        QStringList enhanced;
+        for (qsizetype e = 0; e < p.EnhancedProjectParams()->Count(); ++e)
+            enhanced.append(p.EnhancedProjectParams()->GetString(e));
+        rows.append(QStringList{p.PrjID(), p.PrjName(), p.PrjAlias(), p.PrjAuthor(),
+                                QString::number(p.PrjOptions()), Ext_DateToStrDMY(p.PrjCreateDate()),
+                                p.PrjGUID(), p.PrjDatabaseName(), enhanced.join(u'|')}
+                        .join(u';'));
+    }
+    return rows;
+}
+
+// The open reads the manager's named columns; a condition reads the whole rows. Both give the same
+// projects, also with a column added to the table after the program's own and a date of each row.
+TEST_P(ProjectManager, ListOfNamedColumnsEqualsTheListOfWholeRows)
+{
+    OPEN_MANAGER_DATABASE(database);
+    database->PRJMAN_Prepare();
+    auto added = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
+    added->AddTextFieldDef(u"PRJ_TITLE"_s, 40, QString());
+    database->AlterTableAddField(u"LOCPRMGR"_s, *added, u"PRJ_TITLE"_s);
+    // The manager's structure learns the new column when it is checked again.
+    database->DatabaseStructures()->FreeI(database->DatabaseStructures()->TableStructureByDescriptor(u"PRJMGR"_s));
+    database->PRJMAN_Prepare();
+    InsertRow(*database, u"BBB001"_s, u"Alpha"_s, u"01.01.2021"_s, 4);
+    InsertRow(*database, u"AAA001"_s, u"Zulu"_s, u"29.02.2024"_s);
+    auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
+    params->SetPrjID(u"CCC001"_s);
+    params->SetPrjName(u"Caf\u00e9 'Nord'"_s);
+    params->SetPrjAlias(u"C-1"_s);
+    params->SetPrjCreateDate(Ext_StrToDateDMY(u"31.12.1999"_s));
+    params->EnhancedProjectParams()->AddString(u"Title of C"_s);
+    database->PRJMAN_HandleProjectParams(tecmd_insert, *params);
+    const TWClass_FieldDefs& fields =
+        *database->DatabaseStructures()->TableStructureByDescriptor(u"PRJMGR"_s)->FieldDefs();
+    ASSERT_TRUE(fields.HasField(u"PRJ_TITLE"_s));
+    ASSERT_TRUE(database->PRJMAN_ReadsNamedColumns(u"LOCPRMGR"_s, QString(), fields));
+    EXPECT_FALSE(database->PRJMAN_ReadsNamedColumns(u"LOCPRMGR"_s, u"1 = 1"_s, fields));
+    EXPECT_FALSE(database->PRJMAN_ReadsNamedColumns(u"PRJVIEW"_s, QString(), fields));
+
+    auto named = TW_Borlex::CreateRoot<TWClass_ProjectList>();
+    database->PRJMAN_ReadProjectList(*named, true, true);
+    const QString name = database->DatabaseName();
+    ExtReg_WriteString(u"Database\\"_s, name, u"ProjectListWhere"_s, u"1 = 1"_s);
+    auto whole = TW_Borlex::CreateRoot<TWClass_ProjectList>();
+    database->PRJMAN_ReadProjectList(*whole, true, false);
+    Ext_RegEraseSection(u"Database\\"_s, name);
+    const QStringList expected = {
+        u"BBB001;Alpha;;tester;4;01.01.2021;{BBB001};"_s + name + u";"_s,
+        u"CCC001;Caf\u00e9 'Nord';C-1;;0;31.12.1999;;"_s + name + u";Title of C"_s,
+        u"AAA001;Zulu;;tester;0;29.02.2024;{AAA001};"_s + name + u";"_s,
+    };
+    EXPECT_EQ(ListedValues(*named), expected);
+    EXPECT_EQ(ListedValues(*whole), expected);
+
+    // A column of a name of its own is read with the whole rows, its value among the extended ones.
+    added->FreeAll();
+    added->AddTextFieldDef(u"OWN_NOTE"_s, 20, QString());
+    database->AlterTableAddField(u"LOCPRMGR"_s, *added, u"OWN_NOTE"_s);
+    database->DatabaseStructures()->FreeI(database->DatabaseStructures()->TableStructureByDescriptor(u"PRJMGR"_s));
+    database->PRJMAN_Prepare();
+    EXPECT_FALSE(database->PRJMAN_ReadsNamedColumns(
+        u"LOCPRMGR"_s, QString(),
+        *database->DatabaseStructures()->TableStructureByDescriptor(u"PRJMGR"_s)->FieldDefs()));
+    named->FreeAll();
+    database->PRJMAN_ReadProjectList(*named, true, true);
+    EXPECT_EQ(ListedValues(*named).value(1), u"CCC001;Caf\u00e9 'Nord';C-1;;0;31.12.1999;;"_s + name +
+                                                 u";Title of C|"_s);
+}
+
 TEST_P(ProjectManager, ProjectListSourceNullGivesNoListAndNoError)
 {
     OPEN_MANAGER_DATABASE(database);

@@ -247,6 +247,56 @@ TEST_P(RowsPastTheDriver, EveryRunChecksThePlaceholdersAgainstItsDefinition)
     DropTestTable(*database, Table);
 }
 
+// A kept select of a date column, read through the driver on PostgreSQL, between reads of the
+// library's own: every read gives all its rows, each in turn and again, the driver's read too.
+TEST_P(RowsPastTheDriver, ReadsAfterAKeptReadThroughTheDriverGiveAllTheirRows)
+{
+    BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
+    DropTestTable(*database, Table);
+    database->ExecuteSQL(u"CREATE TABLE "_s + Table + u" (ID INTEGER, NAME VARCHAR(12), D DATE)"_s);
+    for (int id = 1; id <= 5; ++id)
+        database->ExecuteSQL(u"INSERT INTO "_s + Table + u" (ID, NAME, D) VALUES ("_s + QString::number(id) +
+                             u", 'N"_s + QString::number(id) + u"', '2024-0"_s + QString::number(id) +
+                             u"-1"_s + QString::number(id) + u"')"_s);
+    // The rows from the first id on as "value|value|..." lines, with the date column or without.
+    const auto read = [&](int firstID, bool withDate) {
+        TWDO_DF_ReadCommandSet set;
+        TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
+        command.SQLCmd.SQLCmd = (withDate ? u"SELECT ID, NAME, D FROM "_s : u"SELECT ID, NAME FROM "_s) + Table +
+                                u" WHERE ID >= :P1 ORDER BY ID"_s;
+        command.BoundValues = {TWDO_SQLValue::FromNumber(firstID)};
+        command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"ID"_s, brlxft_Long, 10, 0, 0, 0));
+        command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"NAME"_s, brlxft_Text, 12, 0, 0, 1));
+        if (withDate)
+            command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"D"_s, brlxft_Date, 10, 0, 0, 2));
+        command.RecIDField = -1;
+        command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
+        QStringList rows;
+        command.ValueReader = [&rows](int32_t, const TWDO_ReadValue* values, int32_t count) {
+            QStringList row;
+            for (int32_t i = 0; i < count; ++i)
+                row.append(values[i].ToString());
+            rows.append(row.join(u'|'));
+        };
+        database->WDO_ReadCommandSet(set);
+        return rows;
+    };
+    const auto readDates = [&](int firstID) { return read(firstID, true); };
+    const QStringList firstDates = readDates(1);
+    ASSERT_EQ(firstDates.size(), 5);
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_TRUE(firstDates[r].startsWith(QString::number(r + 1) + u"|N"_s + QString::number(r + 1) + u'|'))
+            << firstDates[r].toStdString();
+        EXPECT_FALSE(firstDates[r].section(u'|', 2).isEmpty()) << r;
+    }
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_EQ(read(2, false).join(u' ').toStdString(), "2|N2 3|N3 4|N4 5|N5") << run;
+        EXPECT_EQ(readDates(3).join(u'\n').toStdString(), firstDates.mid(2).join(u'\n').toStdString()) << run;
+        EXPECT_EQ(readDates(1).join(u'\n').toStdString(), firstDates.join(u'\n').toStdString()) << run;
+    }
+    DropTestTable(*database, Table);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RowsPastTheDriver,
                          ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL,
                                            TTestBackend::MariaDB),

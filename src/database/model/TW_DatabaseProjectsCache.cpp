@@ -2,6 +2,7 @@
 
 #include "database/model/TW_DatabaseProject.h"
 #include "foundation/model/TCollectionOptions.h"
+#include "foundation/text/Ext_Strings.h"
 
 BORLEX_CLASS_IMPL(TWClass_DatabaseProjectsCache, TW_Borlex)
 
@@ -26,7 +27,7 @@ TWClass_DatabaseProject* TWClass_DatabaseProjectsCache::FindProject(const QStrin
 {
     for (qsizetype i = 0; i < Count(); ++i) {
         TWClass_DatabaseProject* project = Item(i);
-        if (project && project->ProjectID().compare(projectID, Qt::CaseInsensitive) == 0)
+        if (project && Ext_SameTextIgnoreCase(project->ProjectID(), projectID))
             return project;
     }
     return nullptr;

@@ -459,6 +459,10 @@ public:
     void PRJMAN_HandleProjectParams(TExeCmdAction action, const TWClass_ProjectParams& params);
     void PRJMAN_ReadProjectList(TWClass_ProjectList& list, bool ignoreDatabaseProperty, bool ignoreWhere);
     void PRJMAN_GetTableData(TWClass_ProjectList& list, bool ignoreWhere);
+    // Whether the list reads the manager's columns by name: its own table without a condition, and
+    // every field of the structure one of the program's names with its column found in the table.
+    bool PRJMAN_ReadsNamedColumns(const QString& source, const QString& condition,
+                                  const TWClass_FieldDefs& fields) const;
     // The per-user settings of the project list of this database.
     int32_t RegGetPrjOrder() const;
     int32_t RegGetPrjVis() const;

@@ -27,6 +27,8 @@
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
+#include "sql/TWDO_RowSource.h"
 
 #include <QSet>
 
@@ -367,22 +369,13 @@ void TPJO_Database::PRJMAN_GetTableData(TWClass_ProjectList& list, bool ignoreWh
     const QString source = PRJMAN_CheckProjectListSource();
     if (source.isEmpty())
         return;
-    std::unique_ptr<TWClass_Table> table = CreateTableFromDatabaseStr(u"PRJMGR"_s);
-    if (!table)
+    const TWClass_TableStructure* structure = FDatabaseStructures->TableStructureByDescriptor(u"PRJMGR"_s);
+    if (!structure)
         return;
-    const TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();
+    const TWClass_FieldDefs& fields = *structure->FieldDefs();
     const qsizetype orderPosition = OrderPosition(RegGetPrjOrder());
     const QString orderField = fields.GetFieldName(std::min(orderPosition, fields.Count() - 1));
     const QString condition = ignoreWhere ? QString() : RegGetPrjWhere();
-    try {
-        // The condition is the administrator's own SQL and is used as it stands.
-        ReadTableContent(WDO_CreateSimpleSelect(source, false, u"*"_s, condition, orderField), *table,
-                         TReadTableContentOption::rtcoo_AllowAlternateOrder);
-    } catch (const std::exception& e) {
-        if (condition.isEmpty())
-            throw;
-        RaiseChainedErrorRes(e, 1, 2808);
-    }
     const auto fieldIndex = [&fields](const QString& name) { return fields.FindFieldIndex(name); };
     const qsizetype idField = fieldIndex(u"PRJ_ID"_s);
     const qsizetype nameField = fieldIndex(u"PRJ_NAME"_s);
@@ -393,26 +386,32 @@ void TPJO_Database::PRJMAN_GetTableData(TWClass_ProjectList& list, bool ignoreWh
     const qsizetype pathField = fieldIndex(u"PRJ_PATH"_s);
     const qsizetype guidField = fieldIndex(u"BORLEXGUID"_s);
     const bool extended = ZERUVEProjectManager();
-    const TWClass_TableData* data = table->TableData();
+    // The extended values by their fields' indexes, found once for all rows.
+    QList<qsizetype> extendedFields;
+    if (extended) {
+        for (const QString& field : ExtendedFieldNames())
+            extendedFields.append(fieldIndex(field));
+    } else if (pathField >= 0) {
+        for (qsizetype i = pathField + 1; i < fields.Count(); ++i)
+            if (i != guidField)
+                extendedFields.append(i);
+    }
     // The projects listed already, by their ids in capitals: a row of one of them is left out.
     QSet<QString> listed;
     for (const auto& item : list.Items())
         if (const auto* params = dynamic_cast<const TWClass_ProjectParams*>(item.get()))
             listed.insert(params->PrjID().toUpper());
-    for (qsizetype row = 0; row < data->RecordCount(); ++row) {
-        const TWClass_Record* record = data->Record(row);
-        const auto value = [record](qsizetype index) {
-            return index >= 0 ? record->GetValue(index) : QString();
-        };
+    // One row of the list, its values by the indexes of the structure's fields.
+    const auto takeRow = [&](const auto& value) {
         const QString id = Ext_TrimBlanks(value(idField)).toUpper().rightJustified(6, u'?');
         if (listed.contains(id))
-            continue;
+            return;
         qint64 storedOptions = 0;
         if (!Ext_TryStrToInt64(Ext_TrimBlanks(value(optField)), storedOptions))
             storedOptions = 0;
         const int32_t options = UserRights()->CheckProjectOptions(id, static_cast<int32_t>(storedOptions));
         if (UserRights()->CheckProjectHidden(id, options))
-            continue;
+            return;
         auto* params = list.AddClassToCollection<TWClass_ProjectParams>();
         listed.insert(id);
         // Read by ascending creation date, listed newest first.
@@ -432,19 +431,84 @@ void TPJO_Database::PRJMAN_GetTableData(TWClass_ProjectList& list, bool ignoreWh
         params->SetPrjDatabaseName(DatabaseName());
         TWClass_StringList* enhanced = params->EnhancedProjectParams();
         try {
-            if (extended) {
-                for (const QString& field : ExtendedFieldNames())
-                    enhanced->AddString(value(fieldIndex(field)));
-            } else if (pathField >= 0) {
-                for (qsizetype i = pathField + 1; i < fields.Count(); ++i) {
-                    if (i != guidField)
-                        enhanced->AddString(value(i));
-                }
-            }
+            for (const qsizetype field : extendedFields)
+                enhanced->AddString(value(field));
         } catch (const std::exception&) {
             // The extended values of the row stay incomplete.
         }
+    };
+    // The project manager's own table with the columns its structure knows, every one found in the
+    // table, and no condition: the columns are named in the select, so the statement is kept and its
+    // rows read straight from the library's. A configured source, a condition or a column of a
+    // name of its own reads every column of the table as the structure places them.
+    if (PRJMAN_ReadsNamedColumns(source, condition, fields)) {
+        QString columns;
+        TWDO_DF_ReadCommandSet set;
+        TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
+        for (qsizetype i = 0; i < fields.Count(); ++i) {
+            const TWClass_FieldDef* field = fields.FieldDef(i);
+            if (i > 0)
+                columns += u',';
+            columns += field->Field_Name();
+            command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(
+                field->Field_Name(), field->FieldTypeType(), field->Field_Len(), field->Field_Opt(),
+                field->PhysicalDataType, field->PhysicalIndex));
+        }
+        command.SQLCmd.SQLCmd = WDO_CreateSimpleSelect(source, false, columns, QString(), orderField);
+        command.RecIDField = -1;
+        command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
+        // The rows join the list when the read is through: a read that fails leaves it as it was.
+        QList<QStringList> rows;
+        command.ValueReader = [&](int32_t, const TWDO_ReadValue* values, int32_t count) {
+            QStringList& row = rows.emplace_back();
+            row.reserve(count);
+            for (int32_t i = 0; i < count; ++i)
+                row.append(values[i].ToString());
+        };
+        WDO_ReadCommandSet(set);
+        for (const QStringList& row : std::as_const(rows))
+            takeRow([&row](qsizetype index) { return index >= 0 ? row.value(index) : QString(); });
+        return;
     }
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    table->TableStructure()->AssignClass(structure);
+    try {
+        // The condition is the administrator's own SQL and is used as it stands.
+        ReadTableContent(WDO_CreateSimpleSelect(source, false, u"*"_s, condition, orderField), *table,
+                         TReadTableContentOption::rtcoo_AllowAlternateOrder);
+    } catch (const std::exception& e) {
+        if (condition.isEmpty())
+            throw;
+        RaiseChainedErrorRes(e, 1, 2808);
+    }
+    const TWClass_TableData* data = table->TableData();
+    for (qsizetype row = 0; row < data->RecordCount(); ++row) {
+        const TWClass_Record* record = data->Record(row);
+        takeRow([record](qsizetype index) { return index >= 0 ? record->GetValue(index) : QString(); });
+    }
+}
+
+bool TPJO_Database::PRJMAN_ReadsNamedColumns(const QString& source, const QString& condition,
+                                             const TWClass_FieldDefs& fields) const
+{
+    if (!condition.isEmpty() || source.compare(ManagerTable(), Qt::CaseInsensitive) != 0 || fields.Count() == 0)
+        return false;
+    // The names the program gives the manager's columns: each is a plain word of SQL.
+    static const QSet<QString> known = [] {
+        QSet<QString> names{u"BORLEXGUID"_s};
+        const TWClass_FieldDefs& system = *SystemStructures().GetSystemStructure(u"PRJMGR"_s)->FieldDefs();
+        for (qsizetype i = 0; i < system.Count(); ++i)
+            names.insert(system.GetFieldName(i).toUpper());
+        for (const QString& name : ExtendedFieldNames())
+            names.insert(name);
+        return names;
+    }();
+    for (qsizetype i = 0; i < fields.Count(); ++i) {
+        const TWClass_FieldDef* field = fields.FieldDef(i);
+        if (!field || field->PhysicalIndex < 0 || !known.contains(field->Field_Name().toUpper()))
+            return false;
+    }
+    return true;
 }
 
 int32_t TPJO_Database::RegGetPrjOrder() const

@@ -2,6 +2,7 @@
 
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/model/TCollectionOptions.h"
+#include "foundation/text/Ext_Strings.h"
 
 BORLEX_CLASS_IMPL(TWClass_ProjectList, TW_Borlex)
 
@@ -32,7 +33,7 @@ TWClass_ProjectParams* TWClass_ProjectList::FindProjectParamsIn(const TW_Borlex&
 {
     for (const auto& item : collection.Items()) {
         auto* params = dynamic_cast<TWClass_ProjectParams*>(item.get());
-        if (params && params->PrjID().compare(projectID, Qt::CaseInsensitive) == 0)
+        if (params && Ext_SameTextIgnoreCase(params->PrjID(), projectID))
             return params;
     }
     return nullptr;

@@ -137,6 +137,22 @@ bool Ext_SameTextAZ(const QString& a, const QString& b)
     return a.size() == b.size() && Ext_CompareTextAZ(a, b) == 0;
 }
 
+bool Ext_SameTextIgnoreCase(QStringView a, QStringView b)
+{
+    // Folding keeps every code unit a code unit: texts of different lengths never match.
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t ca = a[i].unicode();
+        const char16_t cb = b[i].unicode();
+        if (ca >= 0x80 || cb >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (ca != cb && ExtStringsDetail::FoldAZ(ca) != ExtStringsDetail::FoldAZ(cb))
+            return false;
+    }
+    return true;
+}
+
 QString Ext_UpperCaseAZ(const QString& t)
 {
     QString result = t;

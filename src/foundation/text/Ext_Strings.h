@@ -19,6 +19,9 @@ int Ext_CompareTextAZ(const QString& a, const QString& b);
 bool Ext_SameTextAZ(const QString& a, const QString& b);
 // Upper-cases a-z only; every other character stays as it is.
 QString Ext_UpperCaseAZ(const QString& t);
+// Whether the texts are equal ignoring case by the Unicode rules, as a.compare(b,
+// Qt::CaseInsensitive) == 0; texts of ASCII characters are compared in place, without folding.
+bool Ext_SameTextIgnoreCase(QStringView a, QStringView b);
 
 // ---- Plain trimming (code units below 33) ----
 

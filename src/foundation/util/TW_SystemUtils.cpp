@@ -10,7 +10,10 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <mutex>
 #include <utility>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -91,7 +94,24 @@ int& BusyCount()
 
 QString GetWindowsUserName()
 {
-    const QString name = Ext_PasswordDatabaseEntry().UserName.trimmed();
+    // A process keeps the name it runs under, as a session keeps its logon name: the password
+    // database is read once for each effective user id, not at every question (an open of a
+    // database asks for every project it opens).
+    static std::mutex guard;
+    static bool known = false;
+    static uid_t knownUser = 0;
+    static QString knownName;
+    const uid_t user = ::geteuid();
+    QString name;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (!known || knownUser != user) {
+            knownName = Ext_PasswordDatabaseEntry().UserName.trimmed();
+            knownUser = user;
+            known = true;
+        }
+        name = knownName;
+    }
     // A longer name is not cut: a cut name could stand for another user in the lists of names
     // that grant rights.
     return name.size() <= 40 ? name : QString();

@@ -20,6 +20,7 @@ class QUrl;
 
 // The name of the user the process runs as (from the password database, never from the
 // environment), trimmed; empty when it cannot be read, is empty or is longer than 40 characters.
+// Read once for each effective user id of the process.
 QString GetWindowsUserName();
 // The same, upper-cased with the casing rules of the user's locale.
 QString GetUpperCaseUserName();

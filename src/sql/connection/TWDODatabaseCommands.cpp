@@ -61,6 +61,10 @@ struct TWDODatabase::TKnownParameters
 
 namespace TWDODatabaseCommandsDetail {
 
+// Counts the reads begun on this thread: a read that sees it unchanged after its rows knows that
+// no read ran inside its value reader.
+thread_local uint64_t ReadsBegun = 0;
+
 [[noreturn]] void RaiseTag(const char16_t* tag)
 {
     throw EBorlexError::CreateStr(QString::fromUtf16(tag));
@@ -1748,6 +1752,7 @@ QList<QStringList> TWDODatabase::WDO_ReadBoundRows(const QString& sql, const QVa
 void TWDODatabase::ReadCommand(TWDO_DF_ReadCommand& command)
 {
     TWDOQtConnection& connection = Connection();
+    ++TWDODatabaseCommandsDetail::ReadsBegun;
     int32_t runningRecID = 0;
     if (!command.BoundValues.isEmpty()) {
         ReadBoundCommand(command);
@@ -1915,6 +1920,9 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
                     connection.RaiseDriverError(once.lastError());
             }
             QSqlQuery& query = keep ? connection.PreparedQuery(text) : once;
+            // Nothing pending on the PostgreSQL connection before: what is pending after the rows
+            // is this statement's own end.
+            const bool postgresIdle = connection.PostgreSQLHandle() != nullptr;
             bound = true;
             if (DatabaseTraceActive() && traceValues)
                 DatabaseTraceRecordParams(1, statement.ValuesText());
@@ -1926,12 +1934,20 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
                     connection.DropPreparedQuery(text);
                 connection.RaiseDriverError(error);
             }
+            const uint64_t readsBefore = TWDODatabaseCommandsDetail::ReadsBegun;
             try {
                 ReadRows(query, command, true, runningRecID);
             } catch (...) {
                 query.finish();
                 throw;
             }
+            // The driver reads the end of a forward-only result on PostgreSQL only when its next
+            // statement runs: a kept statement would leave the connection busy, and every read
+            // after it would go through the driver instead of the library's connection. Its end
+            // is read here, after the last row, unless a read inside the value reader ran another
+            // statement meanwhile.
+            if (postgresIdle && TWDODatabaseCommandsDetail::ReadsBegun == readsBefore)
+                query.nextResult();
             query.finish();
         }
         DatabaseTraceOperationEnd();

@@ -96,3 +96,24 @@ TEST(SystemUtils, UserNameIsTheProcessOwner)
     EXPECT_EQ(GetUpperCaseUserName(), QLocale().toUpper(expected));
     qputenv("USER", savedUser);
 }
+
+// The name is read once for each user the process runs as: a process that takes another
+// effective user gets that user's name, and its own again when it takes its own back.
+TEST(SystemUtils, UserNameFollowsTheEffectiveUser)
+{
+    const uid_t own = geteuid();
+    const struct passwd* ownEntry = getpwuid(own);
+    ASSERT_NE(ownEntry, nullptr);
+    const QString ownName = QString::fromLocal8Bit(ownEntry->pw_name);
+    EXPECT_EQ(GetWindowsUserName(), ownName);
+    EXPECT_EQ(GetWindowsUserName(), ownName);
+    // Only a process of the superuser may take another user; any other process keeps its own.
+    const struct passwd* other = own == 0 ? getpwnam("nobody") : nullptr;
+    if (other && seteuid(other->pw_uid) == 0) {
+        const QString otherName = QString::fromLocal8Bit(other->pw_name);
+        const QString seen = GetWindowsUserName();
+        ASSERT_EQ(seteuid(own), 0);
+        EXPECT_EQ(seen, otherName);
+    }
+    EXPECT_EQ(GetWindowsUserName(), ownName);
+}

@@ -58,6 +58,32 @@ TEST(ExtStrings, CaseFoldingOfNamesFoldsOnlyAToZ)
     EXPECT_EQ(Ext_UpperCaseAZ(u"abc\u00e4\u00df1"_s), u"ABC\u00e4\u00df1"_s);
 }
 
+TEST(ExtStrings, SameTextIgnoringCaseAgreesWithUnicodeComparison)
+{
+    struct PairCase
+    {
+        const char* what;
+        QString a;
+        QString b;
+        bool expected;
+    };
+    const PairCase cases[] = {
+        {"ASCII ids ignoring case", u"prj001"_s, u"PRJ001"_s, true},
+        {"ASCII differing in the last letter", u"PRJ001"_s, u"PRJ002"_s, false},
+        {"different lengths", u"PRJ001"_s, u"PRJ0011"_s, false},
+        {"empty texts", QString(), u""_s, true},
+        {"umlauts folded by Unicode", u"\u00e4bc"_s, u"\u00c4BC"_s, true},
+        {"Kelvin sign folds to k", u"\u212a1"_s, u"k1"_s, true},
+        {"long s folds to s", u"\u017f1"_s, u"S1"_s, true},
+        {"not the same letter after an ASCII one", u"a\u00e4"_s, u"A\u00f6"_s, false},
+        {"signs are not letters", u"[1"_s, u"{1"_s, false},
+    };
+    for (const PairCase& c : cases) {
+        EXPECT_EQ(Ext_SameTextIgnoreCase(c.a, c.b), c.expected) << c.what;
+        EXPECT_EQ(Ext_SameTextIgnoreCase(c.a, c.b), c.a.compare(c.b, Qt::CaseInsensitive) == 0) << c.what;
+    }
+}
+
 TEST(ExtStrings, CharactersAndCase)
 {
     EXPECT_EQ(Ext_FirstChar(u"abc"_s), u'a');
