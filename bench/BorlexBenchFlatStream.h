@@ -321,6 +321,8 @@ inline void ReportRatio(benchmark::State& state, qint64 bytes, double productSec
     state.counters["baseline_MBps"] = megabytes / baselineSeconds;
     state.counters["product/baseline speed"] = baselineSeconds / productSeconds;
     state.counters["goal"] = goal;
+    if (baselineSeconds / productSeconds < goal)
+        state.SetLabel("NOT MET");
     state.SetBytesProcessed(bytes * state.iterations());
 }
 
@@ -339,14 +341,15 @@ void RunSaveAgainstFlatWriter(benchmark::State& state, const QByteArray& body, q
     ReportRatio(state, bytes, productSeconds, baselineSeconds, 0.5);
 }
 
-// The product's load against the flat reader of the same stream body, with the load goal of one
-// third.
+// The product's load against the flat reader of the same stream body, with its goal (one third
+// unless given).
 template <class Load>
-void RunLoadAgainstFlatReader(benchmark::State& state, const QByteArray& body, qint64 bytes, Load load)
+void RunLoadAgainstFlatReader(benchmark::State& state, const QByteArray& body, qint64 bytes, Load load,
+                              double goal = 1.0 / 3.0)
 {
     const double baselineSeconds = BaselineSeconds([&] { return FlatReader(body).Read(); });
     const double productSeconds = ProductSeconds(state, load);
-    ReportRatio(state, bytes, productSeconds, baselineSeconds, 1.0 / 3.0);
+    ReportRatio(state, bytes, productSeconds, baselineSeconds, goal);
 }
 
 } // namespace BorlexBenchFlatStream

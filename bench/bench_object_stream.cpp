@@ -4,9 +4,10 @@
 //
 // Every repetition loads into a fresh tree (and the baseline into fresh arrays); what a repetition
 // made is freed after its time was taken. The baseline runs its repetitions first, then the
-// product. The counters give both speeds and their ratio; the goal is a ratio of at least 1/3 for
-// loading and 1/2 for saving. The whole comparison runs five times; the median counts, since other
-// work on the machine can slow either side for a while.
+// product. The counters give both speeds and their ratio; the goal is a ratio of at least 1/2 for
+// loading and for saving, and a ratio below its goal is labelled "NOT MET". The whole comparison
+// runs five times; the median counts, since other work on the machine can slow either side for a
+// while.
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
@@ -132,7 +133,7 @@ static void BM_LoadObjectTree(benchmark::State& state)
         auto root = TW_Borlex::CreateRoot<TBenchRoot>();
         root->LoadFromBytes(data);
         return root;
-    });
+    }, 0.5);
 }
 BENCHMARK(BM_LoadObjectTree)
     ->UseManualTime()
