@@ -84,16 +84,22 @@ QStringList ReadLearningColumns(TWDOBASDatabase& database, const QString& column
 class RowsPastTheDriver : public ::testing::TestWithParam<TTestBackend>
 {
 protected:
+    // The test table afresh, with a column of each kind the reads and writes below use.
+    static void CreateTable(TWDOBASDatabase& database)
+    {
+        DropTestTable(database, Table);
+        database.ExecuteSQL(u"CREATE TABLE "_s + Table +
+                            u" (ID INTEGER, NAME VARCHAR(12), REMARK VARCHAR(200), AMOUNT DOUBLE PRECISION, "
+                            "N INTEGER, PRJ VARCHAR(6))"_s);
+    }
+
     QTemporaryDir FDir;
 };
 
 TEST_P(RowsPastTheDriver, StoreAndReadTheValuesTheDriverDoes)
 {
     BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
-    DropTestTable(*database, Table);
-    database->ExecuteSQL(u"CREATE TABLE "_s + Table +
-                         u" (ID INTEGER, NAME VARCHAR(12), REMARK VARCHAR(200), AMOUNT DOUBLE PRECISION, N INTEGER, "
-                         "PRJ VARCHAR(6))"_s);
+    CreateTable(*database);
     // Texts beyond Latin-1 (a character outside the basic plane too), a text longer than its
     // field, a quote and placeholder-like characters inside a value, empty values, numbers of
     // many digits and signs.
@@ -144,11 +150,7 @@ TEST_P(RowsPastTheDriver, StoreAndReadTheValuesTheDriverDoes)
 TEST_P(RowsPastTheDriver, LearnTheColumnsAndReadTheValuesTheDriverDoes)
 {
     BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
-    DropTestTable(*database, Table);
-    database->ExecuteSQL(
-        u"CREATE TABLE "_s + Table +
-        u" (ID INTEGER, NAME VARCHAR(12), REMARK VARCHAR(200), AMOUNT DOUBLE PRECISION, N INTEGER, "
-        "PRJ VARCHAR(6))"_s);
+    CreateTable(*database);
     // Texts beyond Latin-1, empty and missing values, numbers whole and not.
     const QStringList inserts = {
         u"1, 'Stadtwerke', '𝔅 Bohrung ✓ – Ölfeld', 0.1, -5, 'PRJ1'"_s,
@@ -215,11 +217,7 @@ TEST_P(RowsPastTheDriver, TextsInPlainAsciiAndBeyondReadAsTheDriverReadsThem)
 TEST_P(RowsPastTheDriver, EveryRunChecksThePlaceholdersAgainstItsDefinition)
 {
     BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
-    DropTestTable(*database, Table);
-    database->ExecuteSQL(
-        u"CREATE TABLE "_s + Table +
-        u" (ID INTEGER, NAME VARCHAR(12), REMARK VARCHAR(200), AMOUNT DOUBLE PRECISION, N INTEGER, "
-        "PRJ VARCHAR(6))"_s);
+    CreateTable(*database);
     const QString insert = u"INSERT INTO "_s + Table + u" (ID, NAME, N) VALUES (:P0, :P1, :P4)"_s;
     const auto run = [&](bool wholeDefinition, int32_t id) {
         TWDO_DF_ExecuteCommandSet set;
