@@ -5,6 +5,7 @@
 // it, never the product.
 
 #include "BorlexBenchMain.h"
+#include "BorlexBenchTiming.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -269,22 +269,16 @@ private:
     char* FNext = nullptr;
 };
 
-using Clock = std::chrono::steady_clock;
-
-inline double Seconds(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double>(to - from).count();
-}
-
-// One run of the work on settled memory, in seconds; what it made is freed after its time was taken.
+// One run of the work on settled memory, in processor seconds of the process (so that another
+// program's work on the machine does not count); what it made is freed after its time was taken.
 template <class Work> double TimedRun(Work& work)
 {
     BorlexBenchSettleFreedMemory();
-    const Clock::time_point t0 = Clock::now();
+    const double t0 = BorlexBenchCPUSeconds();
     auto result = work();
-    const Clock::time_point t1 = Clock::now();
+    const double t1 = BorlexBenchCPUSeconds();
     benchmark::DoNotOptimize(&result);
-    return Seconds(t0, t1);
+    return t1 - t0;
 }
 
 // The baseline's mean time over its own repetitions, run before the product's so that neither
