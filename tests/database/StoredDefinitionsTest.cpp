@@ -16,6 +16,8 @@
 #include "querymodel/TW_WQResultObjects.h"
 #include "sql/TWDO_DF_SQLCmd.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -256,6 +258,52 @@ TEST_P(StoredDefinitions, OwnersFilterTheList)
     ASSERT_NE(blank, nullptr);
     EXPECT_TRUE(blank->Obj_Owner.isEmpty());
     EXPECT_FALSE(blank->Obj_System);
+}
+
+TEST_P(StoredDefinitions, TheSystemOwnersSettingEditedOutsideIsSeenAtTheNextOpen)
+{
+    BORLEX_OPEN_PROJECT_DATABASE(database);
+    database->TABLES_CheckSystemTables(true);
+    database->DatabaseDefs().FSysQueryOwner = u"ADMIN"_s;
+    TPJO_PrjDefs list;
+    for (const QString& owner : {u"MILLER"_s, u"ADMIN"_s}) {
+        database->SetUserName(owner);
+        database->PRJDEF_AddQuery(0, 0, list, u"AAA111"_s, u"By "_s + owner);
+    }
+    const QString name = database->DatabaseName();
+    const auto listed = [&] {
+        database->DatabaseDefs().FSysQueryOwner = u"ADMIN"_s;
+        database->SetUserName(u"miller"_s);
+        TPJO_PrjDefs read;
+        database->PRJDEF_LoadInfo(u"AAA111"_s, QString(), false, read);
+        QStringList names = Names(read);
+        names.sort();
+        return names;
+    };
+    // The file as another program of the user leaves it: the system owner's definitions hidden.
+    ExtReg_WriteBool(u"Database\\"_s, name, u"QShowDBConfig"_s, false);
+    ExtReg_WriteString(u"Database\\"_s, name, u"Note"_s, u"edited elsewhere"_s);
+    QFile file(ExtReg_RegistryFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray edited = file.readAll();
+    file.close();
+    Ext_RegEraseSection(u"Database\\"_s, name);
+    ExtReg_WriteBool(u"Database\\"_s, name, u"QShowDBConfig"_s, true);
+    EXPECT_EQ(listed(), (QStringList{u"By ADMIN"_s, u"By MILLER"_s}));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(edited), edited.size());
+    file.close();
+    // Every project of the next open filters by the edited setting.
+    database->WDO_CloseDataBase();
+    QString whyNot;
+    ASSERT_TRUE(OpenTestConnection(*database, GetParam(), FDir.path(), whyNot)) << whyNot.toStdString();
+    database->TABLES_CheckSystemTables(false);
+    EXPECT_EQ(listed(), (QStringList{u"By MILLER"_s}));
+    EXPECT_EQ(listed(), (QStringList{u"By MILLER"_s}));
+    // A write of this program is seen at once, within the same open.
+    ExtReg_WriteBool(u"Database\\"_s, name, u"QShowDBConfig"_s, true);
+    EXPECT_EQ(listed(), (QStringList{u"By ADMIN"_s, u"By MILLER"_s}));
+    Ext_RegEraseSection(u"Database\\"_s, name);
 }
 
 TEST_P(StoredDefinitions, InsertUpdateDeleteKeepTheBlobByteForByte)

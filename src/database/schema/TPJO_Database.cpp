@@ -72,6 +72,7 @@ void TPJO_Database::ResetParams()
     // Nothing is known of the schema any more: no version read, no column positions.
     FCheckedDBVersion = 0;
     FMissingSystemTables.clear();
+    FShowSystemDefinitions.reset();
     FMESREGField_PARSMPID = -1;
     FMESREGField_BORLEXGUID = -1;
     FLOCTYPESField_GENVERS = -1;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QChar;
 class TBorlexSortedIDIndexCollection;
@@ -479,6 +480,11 @@ public:
     // Appends the rows of the project (without their blobs), ordered by name.
     void PRJDEF_LoadInfo(const QString& projectID, const QString& extraCondition, bool ignoreOwner,
                          TPJO_PrjDefs& destination);
+    // The user's setting "QShowDBConfig" of this database (whether the system owner's definitions
+    // are listed beside the user's own), true when unset. Read once per open of the connection and
+    // kept while the registry sees no write of this process and the database keeps its name: every
+    // project of an open filters by it. A change made between opens is seen at the next open.
+    bool PRJDEF_ShowSystemDefinitions();
     // The "DBDEF" definitions into DatabaseDEF; failures are ignored.
     void PRJDEF_LoadDatabaseDEFs();
     // Loads the blob of the definition; for the object-query stream type it becomes Obj_TWData.
@@ -566,6 +572,14 @@ private:
     std::unique_ptr<TWClass_Table> FSysInfo;
     int32_t FCheckedDBVersion = 0;
     QStringList FMissingSystemTables;
+    // PRJDEF_ShowSystemDefinitions as read, with the registry's change count and the database name
+    // of that read; dropped by ResetParams.
+    struct TShowSystemDefinitions {
+        bool Show = true;
+        uint64_t RegistryChanges = 0;
+        QString DatabaseName;
+    };
+    std::optional<TShowSystemDefinitions> FShowSystemDefinitions;
     bool FOneTableSetDB = true;
     int32_t FMESREGField_PARSMPID = -1;
     int32_t FMESREGField_BORLEXGUID = -1;

@@ -68,6 +68,24 @@ bool TPJO_Database::PRJDEF_CanModify(const TPJO_PrjDefObj* definition) const
     return WDO_GetObjOwner().compare(SysQueryOwner(), Qt::CaseInsensitive) == 0;
 }
 
+bool TPJO_Database::PRJDEF_ShowSystemDefinitions()
+{
+    const uint64_t changes = ExtReg_ChangeCount();
+    const QString name = DatabaseName();
+    if (FShowSystemDefinitions && FShowSystemDefinitions->RegistryChanges == changes &&
+        FShowSystemDefinitions->DatabaseName == name)
+        return FShowSystemDefinitions->Show;
+    bool show = true;
+    try {
+        show = ExtReg_ReadBool(u"Database\\"_s, name, u"QShowDBConfig"_s, true);
+    } catch (const std::exception&) {
+        // A registry that does not read is read again next time.
+        return true;
+    }
+    FShowSystemDefinitions = TShowSystemDefinitions{show, changes, name};
+    return show;
+}
+
 void TPJO_Database::PRJDEF_LoadInfo(const QString& projectID, const QString& extraCondition, bool ignoreOwner,
                                     TPJO_PrjDefs& destination)
 {
@@ -87,12 +105,7 @@ void TPJO_Database::PRJDEF_LoadInfo(const QString& projectID, const QString& ext
     const QString owner = WDO_GetObjOwner();
     if (!ignoreOwner && !owner.isEmpty()) {
         condition += u" AND (OBJ_OWNER = "_s + value(owner);
-        bool showConfig = true;
-        try {
-            showConfig = ExtReg_ReadBool(u"Database\\"_s, DatabaseName(), u"QShowDBConfig"_s, true);
-        } catch (const std::exception&) {
-        }
-        if (showConfig && SysQueryOwner().compare(owner, Qt::CaseInsensitive) != 0)
+        if (PRJDEF_ShowSystemDefinitions() && SysQueryOwner().compare(owner, Qt::CaseInsensitive) != 0)
             condition += u" OR OBJ_OWNER = "_s + value(SysQueryOwner()) + u')';
         else
             condition += u')';

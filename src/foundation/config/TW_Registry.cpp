@@ -31,6 +31,12 @@ QString& FileNameSetting()
     return fileName;
 }
 
+uint64_t& ChangeCounter()
+{
+    static uint64_t count = 0;
+    return count;
+}
+
 std::unique_ptr<TExtIniFile>& FileHolder()
 {
     static std::unique_ptr<TExtIniFile> file;
@@ -49,6 +55,8 @@ TExtIniFile& RegistryFile()
 void ChangeRegistry(const std::function<void(TBorlexIniDocument&)>& change)
 {
     TExtIniFile& file = RegistryFile();
+    // Counted before the change: a save that fails may still have changed the lines in memory.
+    ++ChangeCounter();
     // The config folder may not exist yet; a folder that cannot be made fails in the save.
     QDir().mkpath(QFileInfo(file.FileName()).absolutePath());
     file.ChangeDocument(change);
@@ -379,6 +387,7 @@ QString ExtReg_RegistryRoot()
 void ExtReg_SetSolutionName(const QString& solutionName)
 {
     TWRegistryDetail::SolutionName() = solutionName;
+    ++TWRegistryDetail::ChangeCounter();
 }
 
 QString ExtReg_RegistryFileName()
@@ -392,6 +401,12 @@ QString ExtReg_RegistryFileName()
 void ExtReg_SetRegistryFileName(const QString& fileName)
 {
     TWRegistryDetail::FileNameSetting() = fileName;
+    ++TWRegistryDetail::ChangeCounter();
+}
+
+uint64_t ExtReg_ChangeCount()
+{
+    return TWRegistryDetail::ChangeCounter();
 }
 
 // ---- Per-user root

@@ -39,6 +39,10 @@ void ExtReg_SetSolutionName(const QString& solutionName);
 // the default is asked for and the user has no home folder.
 QString ExtReg_RegistryFileName();
 void ExtReg_SetRegistryFileName(const QString& fileName);
+// Grows with every write of this process and with every change of the root or the file, so that a
+// reader holding a value may keep it while the count stays (edits of the file by another process
+// are not counted: such a reader reads again at its next start, e.g. a database's next open).
+uint64_t ExtReg_ChangeCount();
 
 // ---- Values below the per-user root
 
