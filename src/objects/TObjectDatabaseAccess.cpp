@@ -1207,12 +1207,21 @@ void TObjectDatabaseAccess::LockObject(const TWClass_BorlexObject& object)
         FInsertedRegistryRow.ObjectID == object.ObjectID() &&
         FInsertedRegistryRow.ProjectID == object.ProjectID())
         return;
+    // The keys are bound as the one row of the statement, whose text is the same for every object:
+    // it stays prepared from one save to the next.
     const QString objectID = FDatabase.WDO_QuoteName(u"LOCID"_s);
     auto command = std::make_unique<TWDO_DF_ExecuteCommand>();
     command->SQLCmd.SQLCmd = u"UPDATE "_s +
                              FDatabase.WDO_SQLTableName(FDatabase.WDO_GetPrefixTabName(u"LOC_LOCREG"_s)) +
-                             u" SET "_s + objectID + u" = "_s + objectID + u" WHERE "_s +
-                             ObjectCondition(object.ProjectID(), object.ObjectID());
+                             u" SET "_s + objectID + u" = "_s + objectID + u" WHERE ("_s +
+                             FDatabase.WDO_QuoteName(u"PRJ_ID"_s) + u" = :P0) AND ("_s + objectID + u" = :P1)"_s;
+    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"PRJ_ID"_s, brlxft_Text, uint8_t(0), 0u,
+                                                              WDO_PhysDataTypeUnknown, 0));
+    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"LOCID"_s, brlxft_Long, uint8_t(0), 0u,
+                                                              WDO_PhysDataTypeUnknown, 1));
+    TWDO_DF_DataRecord* keys = command->AppendRecord();
+    keys->SetStringValue(0, object.ProjectID());
+    keys->SetIntValue(1, object.ObjectID());
     command->RowMustExist = true;
     TWDO_DF_ExecuteCommandSet set;
     set.Add(std::move(command));
@@ -1536,7 +1545,8 @@ void TObjectDatabaseAccess::WriteHistoryRows(const TWClass_BorlexObject& object,
     auto history = TW_Borlex::CreateRoot<TWClass_Table>();
     history->TableStructure()->FieldDefs()->AssignClass(historyFields);
     int32_t lastID = static_cast<int32_t>(stored->HistoryLastID);
-    int32_t nextID = FDatabase.GetFreeID(historyName, u"HISID"_s, QString(), lastID);
+    // Looked up through a kept select: the same text comes at every save of the table.
+    int32_t nextID = FDatabase.GetFreeID(historyName, u"HISID"_s, TWDO_SQLStatement(), lastID);
     const QDateTime now = QDateTime::currentDateTime();
     const QString owner = FDatabase.WDO_GetObjOwner();
     const TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();

@@ -1379,6 +1379,13 @@ void TWDODatabase::RaiseFailedStatement(const std::exception& error, const QStri
     RaiseChainedError(error, 1, TWDODatabaseCommandsDetail::FailedStatementLine(statement, parameterText));
 }
 
+bool TWDODatabase::WDO_LibraryConnectionFree() const
+{
+    if (!FIsOpen || !FConnection)
+        return false;
+    return FConnection->SQLiteHandle() != nullptr || FConnection->PostgreSQLHandle() != nullptr;
+}
+
 void TWDODatabase::WDO_ExecuteCommandSet(TWDO_DF_ExecuteCommandSet& executeCommandSet)
 {
     const TCommandSetFrame frame(*this, u"EXECCMDSET:"_s);
@@ -1421,10 +1428,20 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
         if (command.RowMustExist && query.numRowsAffected() < 1)
             throw EBorlexError::CreateRes(10226);
     };
+    // The driver reads the end of a statement's result on PostgreSQL only when its next statement
+    // runs: a statement kept (or kept alive to the end of the transaction) would leave the
+    // connection busy, and every read and write after it would go through the driver instead of
+    // the library's connection. Where nothing was pending before, the end is read at once.
+    const bool postgresIdle = connection.PostgreSQLHandle() != nullptr;
+    const auto endResult = [postgresIdle](QSqlQuery& query) {
+        if (postgresIdle)
+            query.nextResult();
+    };
     const auto run = [&](QSqlQuery& query, bool prepared) {
         if (!(prepared ? query.exec() : query.exec(statement)))
             connection.RaiseDriverError(query.lastError());
         checkRowMet(query);
+        endResult(query);
     };
     try {
         const qsizetype count = command.Rows ? command.Rows->RowCount() : command.DataRecords.Count();
@@ -1472,6 +1489,7 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
                         if (!query.exec(literal))
                             connection.RaiseDriverError(query.lastError());
                         checkRowMet(query);
+                        endResult(query);
                     } else {
                         if (!query.prepare(literal))
                             connection.RaiseDriverError(query.lastError());
@@ -1673,7 +1691,10 @@ void TWDODatabase::ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSo
     }
 
     // Kept prepared for the next set with the same text (the next object's save); one that failed
-    // is prepared anew the next time.
+    // is prepared anew the next time. Nothing pending on the PostgreSQL connection before: the end
+    // of each run's result is read after it (see ExecuteCommand), so that the connection is idle
+    // again for the reads and writes that follow.
+    const bool postgresIdle = connection.PostgreSQLHandle() != nullptr;
     QSqlQuery& query = connection.PreparedQuery(statement);
     try {
         for (qsizetype n = 0; n < count; ++n) {
@@ -1689,7 +1710,10 @@ void TWDODatabase::ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSo
                 parameterText = ParameterText(variants);
                 connection.RaiseDriverError(query.lastError());
             }
-            if (command.RowMustExist && query.numRowsAffected() < 1)
+            const bool met = query.numRowsAffected() >= 1;
+            if (postgresIdle)
+                query.nextResult();
+            if (command.RowMustExist && !met)
                 rowMissing();
         }
     } catch (...) {
