@@ -91,9 +91,10 @@ TEST_P(RowsPastTheDriver, StoreAndReadTheValuesTheDriverDoes)
 {
     BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
     DropTestTable(*database, Table);
-    database->ExecuteSQL(u"CREATE TABLE "_s + Table +
-                         u" (ID INTEGER, NAME VARCHAR(12), REMARK VARCHAR(200), AMOUNT DOUBLE PRECISION, N INTEGER, "
-                         "PRJ VARCHAR(6))"_s);
+    database->ExecuteSQL(
+        u"CREATE TABLE "_s + Table +
+        u" (ID INTEGER, NAME VARCHAR(12), REMARK VARCHAR(200), AMOUNT DOUBLE PRECISION, N INTEGER, "
+        "PRJ VARCHAR(6))"_s);
     // Texts beyond Latin-1 (a character outside the basic plane too), a text longer than its
     // field, a quote and placeholder-like characters inside a value, empty values, numbers of
     // many digits and signs.
@@ -106,8 +107,9 @@ TEST_P(RowsPastTheDriver, StoreAndReadTheValuesTheDriverDoes)
     for (const int firstID : {1, 11}) {
         TWDO_DF_ExecuteCommandSet set;
         TWDO_DF_ExecuteCommand& insert = *set.Add(std::make_unique<TWDO_DF_ExecuteCommand>());
-        insert.SQLCmd.SQLCmd = u"INSERT INTO "_s + Table +
-                               u" (ID, NAME, REMARK, AMOUNT, N, PRJ) VALUES (:P0, :P1, :P2, :P3, :P4, :PPRJ)"_s;
+        insert.SQLCmd.SQLCmd =
+            u"INSERT INTO "_s + Table +
+            u" (ID, NAME, REMARK, AMOUNT, N, PRJ) VALUES (:P0, :P1, :P2, :P3, :P4, :PPRJ)"_s;
         FillDefinition(insert.TabDef);
         insert.FixedParams.append({u":PPRJ"_s, u"PRJ1"_s});
         for (qsizetype r = 0; r < written.size(); ++r) {
@@ -131,7 +133,8 @@ TEST_P(RowsPastTheDriver, StoreAndReadTheValuesTheDriverDoes)
         ASSERT_EQ(named.size(), 8);
         EXPECT_EQ(named.mid(0, 4).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
         for (int r = 0; r < 4; ++r)
-            EXPECT_EQ(named[r + 4].section(u'|', 2).toStdString(), expected[r].section(u'|', 2).toStdString());
+            EXPECT_EQ(named[r + 4].section(u'|', 2).toStdString(),
+                      expected[r].section(u'|', 2).toStdString());
         EXPECT_EQ(ReadRows(*database, u"*"_s, 1).join(u'\n').toStdString(), named.join(u'\n').toStdString());
     }
     // The values as stored, read by a statement of its own.
@@ -262,8 +265,8 @@ TEST_P(RowsPastTheDriver, ReadsAfterAKeptReadThroughTheDriverGiveAllTheirRows)
     const auto read = [&](int firstID, bool withDate) {
         TWDO_DF_ReadCommandSet set;
         TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
-        command.SQLCmd.SQLCmd = (withDate ? u"SELECT ID, NAME, D FROM "_s : u"SELECT ID, NAME FROM "_s) + Table +
-                                u" WHERE ID >= :P1 ORDER BY ID"_s;
+        command.SQLCmd.SQLCmd = (withDate ? u"SELECT ID, NAME, D FROM "_s : u"SELECT ID, NAME FROM "_s) +
+                                Table + u" WHERE ID >= :P1 ORDER BY ID"_s;
         command.BoundValues = {TWDO_SQLValue::FromNumber(firstID)};
         command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"ID"_s, brlxft_Long, 10, 0, 0, 0));
         command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"NAME"_s, brlxft_Text, 12, 0, 0, 1));
@@ -285,7 +288,8 @@ TEST_P(RowsPastTheDriver, ReadsAfterAKeptReadThroughTheDriverGiveAllTheirRows)
     const QStringList firstDates = readDates(1);
     ASSERT_EQ(firstDates.size(), 5);
     for (int r = 0; r < 5; ++r) {
-        EXPECT_TRUE(firstDates[r].startsWith(QString::number(r + 1) + u"|N"_s + QString::number(r + 1) + u'|'))
+        EXPECT_TRUE(
+            firstDates[r].startsWith(QString::number(r + 1) + u"|N"_s + QString::number(r + 1) + u'|'))
             << firstDates[r].toStdString();
         EXPECT_FALSE(firstDates[r].section(u'|', 2).isEmpty()) << r;
     }

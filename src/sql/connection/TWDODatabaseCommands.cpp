@@ -473,7 +473,10 @@ void BindView(const TRowParameter& parameter, const TRecordValueView& view, Sink
                                     ? std::numeric_limits<qsizetype>::max()
                                     : qsizetype(entry.FldLen);
         // A sink that can leave the row's own characters where they are is told they are the row's.
-        constexpr bool rowTexts = requires(Sink& s) { s.RowLatin1(view.Bytes, view.Size); };
+        constexpr bool rowTexts = requires(Sink & s)
+        {
+            s.RowLatin1(view.Bytes, view.Size);
+        };
         switch (view.Kind) {
         case TRecordValueKind::Latin1:
             if constexpr (rowTexts)
@@ -1084,8 +1087,9 @@ int PlaceholderNumber(const QString& spelling)
         return 0;
     bool ok = false;
     const int number = QStringView(spelling).mid(2).toInt(&ok);
-    return ok && std::all_of(spelling.begin() + 2, spelling.end(), [](QChar c) { return c.isDigit(); }) ? number
-                                                                                                       : 0;
+    return ok && std::all_of(spelling.begin() + 2, spelling.end(), [](QChar c) { return c.isDigit(); })
+               ? number
+               : 0;
 }
 
 // The statement of a read that runs on the PostgreSQL connection itself: its placeholders all
@@ -1099,10 +1103,11 @@ const TWDOPostgreSQLStatement* PostgreSQLRead(TWDOQtConnection& connection, cons
     const TWDOPostgreSQLStatement* statement = connection.PostgreSQLStatement(sql);
     if (!statement ||
         !std::all_of(statement->ColumnTypes.cbegin(), statement->ColumnTypes.cend(), PostgreSQLReadsType) ||
-        std::any_of(statement->Spellings.cbegin(), statement->Spellings.cend(), [&values](const QString& name) {
-            const int number = PlaceholderNumber(name);
-            return number < 1 || number > values.size();
-        }))
+        std::any_of(statement->Spellings.cbegin(), statement->Spellings.cend(),
+                    [&values](const QString& name) {
+                        const int number = PlaceholderNumber(name);
+                        return number < 1 || number > values.size();
+                    }))
         return nullptr;
     return statement;
 }
@@ -1663,7 +1668,8 @@ void TWDODatabase::ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSo
                     continue;
                 TPostgreSQLSink sink{&texts[k]};
                 try {
-                    BindView(values.Parameter(sources[k]), values.View(sources[k]), sink, connection, fireDAC);
+                    BindView(values.Parameter(sources[k]), values.View(sources[k]), sink, connection,
+                             fireDAC);
                 } catch (const std::exception&) {
                     readVariants();
                     throw;
