@@ -343,13 +343,65 @@ struct TInsertCommand
     std::vector<bool> ObjectParams;
 };
 
+// The update of changed rows of a table: made for a stored structure, table and dialect and the
+// object's condition, and made again when any of them changes (the next save of the object runs
+// the same text).
+struct TUpdateCommand
+{
+    const TWClass_TableStructure* Structure = nullptr;
+    TFieldsStamp Stamp;
+    QString TableName;
+    QString Condition;
+    int32_t LastField = -1;
+    TSQLDialect Dialect = TSQLDialect::SQLite;
+    QString SQL;
+    TWDO_DF_TabDef TabDef;
+};
+
 struct TStatementCache
 {
     std::unique_ptr<TLOCREGRead> RegistryRead;
     std::unordered_map<const TWClass_TableStructure*, std::unique_ptr<TTableRead>> TableReads;
     TLOCREGWrite RegistryWrite;
     std::vector<std::unique_ptr<TInsertCommand>> Inserts;
+    // One per structure, table and dialect: the last object's.
+    std::vector<std::unique_ptr<TUpdateCommand>> Updates;
 };
+
+// The update command LOCATION_CreateUpdateCmd makes for the object, taken from the kept one.
+std::unique_ptr<TWDO_DF_ExecuteCommand> UpdateCommand(TStatementCache& cache,
+                                                      const TWClass_TableStructure& structure,
+                                                      const QString& tableName, const QString& condition,
+                                                      int32_t lastField, TSQLDialect dialect)
+{
+    const TWClass_FieldDefs* fields = structure.FieldDefs();
+    if (!fields)
+        return structure.LOCATION_CreateUpdateCmd(tableName, condition, lastField, dialect);
+    const auto found = std::find_if(cache.Updates.begin(), cache.Updates.end(), [&](const auto& kept) {
+        return kept->Structure == &structure && kept->LastField == lastField && kept->Dialect == dialect &&
+               kept->TableName == tableName;
+    });
+    TUpdateCommand* kept = found != cache.Updates.end() ? found->get() : nullptr;
+    if (!kept) {
+        kept = cache.Updates.emplace_back(std::make_unique<TUpdateCommand>()).get();
+        kept->Structure = &structure;
+        kept->TableName = tableName;
+        kept->LastField = lastField;
+        kept->Dialect = dialect;
+    }
+    if (kept->SQL.isEmpty() || kept->Condition != condition || !kept->Stamp.Matches(*fields)) {
+        const std::unique_ptr<TWDO_DF_ExecuteCommand> made =
+            structure.LOCATION_CreateUpdateCmd(tableName, condition, lastField, dialect);
+        kept->Stamp = TFieldsStamp::Of(*fields);
+        kept->Condition = condition;
+        kept->SQL = made->SQLCmd.SQLCmd;
+        kept->TabDef.Assign(made->TabDef);
+    }
+    auto command = std::make_unique<TWDO_DF_ExecuteCommand>();
+    command->SQLCmd.SQLCmd = kept->SQL;
+    command->TabDef.Assign(kept->TabDef);
+    return command;
+}
 
 // The insert command LOCATION_CreateInsertCmd makes for the object, taken from the kept one.
 std::unique_ptr<TWDO_DF_ExecuteCommand>
@@ -1207,12 +1259,21 @@ void TObjectDatabaseAccess::LockObject(const TWClass_BorlexObject& object)
         FInsertedRegistryRow.ObjectID == object.ObjectID() &&
         FInsertedRegistryRow.ProjectID == object.ProjectID())
         return;
+    // The keys are bound as the one row of the statement, whose text is the same for every object:
+    // it stays prepared from one save to the next.
     const QString objectID = FDatabase.WDO_QuoteName(u"LOCID"_s);
     auto command = std::make_unique<TWDO_DF_ExecuteCommand>();
-    command->SQLCmd.SQLCmd = u"UPDATE "_s +
-                             FDatabase.WDO_SQLTableName(FDatabase.WDO_GetPrefixTabName(u"LOC_LOCREG"_s)) +
-                             u" SET "_s + objectID + u" = "_s + objectID + u" WHERE "_s +
-                             ObjectCondition(object.ProjectID(), object.ObjectID());
+    command->SQLCmd.SQLCmd =
+        u"UPDATE "_s + FDatabase.WDO_SQLTableName(FDatabase.WDO_GetPrefixTabName(u"LOC_LOCREG"_s)) +
+        u" SET "_s + objectID + u" = "_s + objectID + u" WHERE ("_s + FDatabase.WDO_QuoteName(u"PRJ_ID"_s) +
+        u" = :P0) AND ("_s + objectID + u" = :P1)"_s;
+    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"PRJ_ID"_s, brlxft_Text, uint8_t(0), 0u,
+                                                              WDO_PhysDataTypeUnknown, 0));
+    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"LOCID"_s, brlxft_Long, uint8_t(0), 0u,
+                                                              WDO_PhysDataTypeUnknown, 1));
+    TWDO_DF_DataRecord* keys = command->AppendRecord();
+    keys->SetStringValue(0, object.ProjectID());
+    keys->SetIntValue(1, object.ObjectID());
     command->RowMustExist = true;
     TWDO_DF_ExecuteCommandSet set;
     set.Add(std::move(command));
@@ -1381,8 +1442,9 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
             set.Add(std::move(command));
         }
         if (!changes.Updated.empty()) {
-            std::unique_ptr<TWDO_DF_ExecuteCommand> command = structure.LOCATION_CreateUpdateCmd(
-                FDatabase.WDO_GetOwnerTabName(tableName), condition, lastField, dialect);
+            std::unique_ptr<TWDO_DF_ExecuteCommand> command =
+                UpdateCommand(Statements(), structure, FDatabase.WDO_GetOwnerTabName(tableName), condition,
+                              lastField, dialect);
             command->RowMustExist = rowsMustExist;
             command->Rows = rowsOf(changes.Updated);
             set.Add(std::move(command));
@@ -1536,7 +1598,8 @@ void TObjectDatabaseAccess::WriteHistoryRows(const TWClass_BorlexObject& object,
     auto history = TW_Borlex::CreateRoot<TWClass_Table>();
     history->TableStructure()->FieldDefs()->AssignClass(historyFields);
     int32_t lastID = static_cast<int32_t>(stored->HistoryLastID);
-    int32_t nextID = FDatabase.GetFreeID(historyName, u"HISID"_s, QString(), lastID);
+    // Looked up through a kept select: the same text comes at every save of the table.
+    int32_t nextID = FDatabase.GetFreeID(historyName, u"HISID"_s, TWDO_SQLStatement(), lastID);
     const QDateTime now = QDateTime::currentDateTime();
     const QString owner = FDatabase.WDO_GetObjOwner();
     const TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();

@@ -112,8 +112,9 @@ TEST_P(RowsPastTheDriver, StoreAndReadTheValuesTheDriverDoes)
     for (const int firstID : {1, 11}) {
         TWDO_DF_ExecuteCommandSet set;
         TWDO_DF_ExecuteCommand& insert = *set.Add(std::make_unique<TWDO_DF_ExecuteCommand>());
-        insert.SQLCmd.SQLCmd = u"INSERT INTO "_s + Table +
-                               u" (ID, NAME, REMARK, AMOUNT, N, PRJ) VALUES (:P0, :P1, :P2, :P3, :P4, :PPRJ)"_s;
+        insert.SQLCmd.SQLCmd =
+            u"INSERT INTO "_s + Table +
+            u" (ID, NAME, REMARK, AMOUNT, N, PRJ) VALUES (:P0, :P1, :P2, :P3, :P4, :PPRJ)"_s;
         FillDefinition(insert.TabDef);
         insert.FixedParams.append({u":PPRJ"_s, u"PRJ1"_s});
         for (qsizetype r = 0; r < written.size(); ++r) {
@@ -137,7 +138,8 @@ TEST_P(RowsPastTheDriver, StoreAndReadTheValuesTheDriverDoes)
         ASSERT_EQ(named.size(), 8);
         EXPECT_EQ(named.mid(0, 4).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
         for (int r = 0; r < 4; ++r)
-            EXPECT_EQ(named[r + 4].section(u'|', 2).toStdString(), expected[r].section(u'|', 2).toStdString());
+            EXPECT_EQ(named[r + 4].section(u'|', 2).toStdString(),
+                      expected[r].section(u'|', 2).toStdString());
         EXPECT_EQ(ReadRows(*database, u"*"_s, 1).join(u'\n').toStdString(), named.join(u'\n').toStdString());
     }
     // The values as stored, read by a statement of its own.
@@ -260,8 +262,8 @@ TEST_P(RowsPastTheDriver, ReadsAfterAKeptReadThroughTheDriverGiveAllTheirRows)
     const auto read = [&](int firstID, bool withDate) {
         TWDO_DF_ReadCommandSet set;
         TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
-        command.SQLCmd.SQLCmd = (withDate ? u"SELECT ID, NAME, D FROM "_s : u"SELECT ID, NAME FROM "_s) + Table +
-                                u" WHERE ID >= :P1 ORDER BY ID"_s;
+        command.SQLCmd.SQLCmd = (withDate ? u"SELECT ID, NAME, D FROM "_s : u"SELECT ID, NAME FROM "_s) +
+                                Table + u" WHERE ID >= :P1 ORDER BY ID"_s;
         command.BoundValues = {TWDO_SQLValue::FromNumber(firstID)};
         command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"ID"_s, brlxft_Long, 10, 0, 0, 0));
         command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"NAME"_s, brlxft_Text, 12, 0, 0, 1));
@@ -283,7 +285,8 @@ TEST_P(RowsPastTheDriver, ReadsAfterAKeptReadThroughTheDriverGiveAllTheirRows)
     const QStringList firstDates = readDates(1);
     ASSERT_EQ(firstDates.size(), 5);
     for (int r = 0; r < 5; ++r) {
-        EXPECT_TRUE(firstDates[r].startsWith(QString::number(r + 1) + u"|N"_s + QString::number(r + 1) + u'|'))
+        EXPECT_TRUE(
+            firstDates[r].startsWith(QString::number(r + 1) + u"|N"_s + QString::number(r + 1) + u'|'))
             << firstDates[r].toStdString();
         EXPECT_FALSE(firstDates[r].section(u'|', 2).isEmpty()) << r;
     }
@@ -292,6 +295,83 @@ TEST_P(RowsPastTheDriver, ReadsAfterAKeptReadThroughTheDriverGiveAllTheirRows)
         EXPECT_EQ(readDates(3).join(u'\n').toStdString(), firstDates.mid(2).join(u'\n').toStdString()) << run;
         EXPECT_EQ(readDates(1).join(u'\n').toStdString(), firstDates.join(u'\n').toStdString()) << run;
     }
+    DropTestTable(*database, Table);
+}
+
+// Kept writes through the driver (fixed values only; rows with a date, which only the driver binds
+// on PostgreSQL), alone and inside a transaction of their own: after each the library's
+// connection is free again on SQLite and PostgreSQL, and the reads after it give all their rows.
+TEST_P(RowsPastTheDriver, ReadsAfterAKeptWriteThroughTheDriverRunOnTheLibrarysConnection)
+{
+    BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
+    DropTestTable(*database, Table);
+    database->ExecuteSQL(u"CREATE TABLE "_s + Table + u" (ID INTEGER, NAME VARCHAR(12), D DATE)"_s);
+    const bool libraryConnection = GetParam() != TTestBackend::MariaDB;
+    // The names of the rows from the first id on, read by a kept select.
+    const auto names = [&](int firstID) {
+        TWDO_DF_ReadCommandSet set;
+        TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
+        command.SQLCmd.SQLCmd = u"SELECT NAME FROM "_s + Table + u" WHERE ID >= :P1 ORDER BY ID"_s;
+        command.BoundValues = {TWDO_SQLValue::FromNumber(firstID)};
+        command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"NAME"_s, brlxft_Text, 12, 0, 0, 0));
+        command.RecIDField = -1;
+        command.ReadColumns = 1;
+        QStringList rows;
+        command.ValueReader = [&rows](int32_t, const TWDO_ReadValue* values, int32_t count) {
+            rows.append(count > 0 ? values[0].ToString() : QString());
+        };
+        database->WDO_ReadCommandSet(set);
+        return rows;
+    };
+    // A row with a date, bound through the driver on PostgreSQL.
+    const auto insertDated = [&](int32_t id) {
+        TWDO_DF_ExecuteCommandSet set;
+        TWDO_DF_ExecuteCommand& insert = *set.Add(std::make_unique<TWDO_DF_ExecuteCommand>());
+        insert.SQLCmd.SQLCmd = u"INSERT INTO "_s + Table + u" (ID, NAME, D) VALUES (:P0, :P1, :P2)"_s;
+        insert.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"ID"_s, brlxft_Long, 10, 0, 0, 0));
+        insert.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"NAME"_s, brlxft_Text, 12, 0, 0, 1));
+        insert.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"D"_s, brlxft_Date, 10, 0, 0, 2));
+        TWDO_DF_DataRecord* record = insert.AppendRecord();
+        record->SetIntValue(0, id);
+        record->SetStringValue(1, u"N"_s + QString::number(id));
+        record->SetStringValue(2, u"0"_s + QString::number(id) + u".03.2024"_s);
+        database->WDO_ExecuteCommandSet(set);
+    };
+    // The name of a row set by a statement of fixed values only.
+    const auto rename = [&](int32_t id, const QString& name) {
+        TWDO_DF_ExecuteCommandSet set;
+        TWDO_DF_ExecuteCommand& update = *set.Add(std::make_unique<TWDO_DF_ExecuteCommand>());
+        update.SQLCmd.SQLCmd = u"UPDATE "_s + Table + u" SET NAME = :PNAME WHERE ID = :PID"_s;
+        update.FixedParams.append({u":PNAME"_s, name});
+        update.FixedParams.append({u":PID"_s, QString::number(id)});
+        update.RowMustExist = true;
+        database->WDO_ExecuteCommandSet(set);
+    };
+    const auto libraryFree = [&](const char* after) {
+        EXPECT_EQ(database->WDO_LibraryConnectionFree(), libraryConnection) << after;
+    };
+    QStringList expected;
+    for (int id = 1; id <= 3; ++id) {
+        insertDated(id);
+        libraryFree("insert");
+        expected.append(u"N"_s + QString::number(id));
+        EXPECT_EQ(names(1).join(u' ').toStdString(), expected.join(u' ').toStdString()) << id;
+        rename(id, u"R"_s + QString::number(id));
+        libraryFree("rename");
+        expected.last() = u"R"_s + QString::number(id);
+        EXPECT_EQ(names(1).join(u' ').toStdString(), expected.join(u' ').toStdString()) << id;
+    }
+    // The same inside one transaction, as a save runs them: the reads between see the writes.
+    database->WDO_RunInTransaction([&] {
+        for (int id = 4; id <= 6; ++id) {
+            insertDated(id);
+            libraryFree("insert in a transaction");
+            rename(id - 3, u"T"_s + QString::number(id));
+            libraryFree("rename in a transaction");
+            EXPECT_EQ(names(id - 3).join(u' ').toStdString().substr(0, 2), "T" + std::to_string(id)) << id;
+        }
+    });
+    EXPECT_EQ(names(1).join(u' ').toStdString(), "T4 T5 T6 N4 N5 N6");
     DropTestTable(*database, Table);
 }
 

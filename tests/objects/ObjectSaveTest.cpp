@@ -388,6 +388,122 @@ TEST_P(ObjectSave, ARegistryRowInsertedInTheSavesTransactionIsNotLockedAgain)
     EXPECT_EQ(Dump(*Load(access)), Dump(*object));
 }
 
+// The lock of the registry row and the look-up of the next history id stay prepared from one save
+// to the next: each save still locks its own object's row and takes the history id after the rows
+// stored meanwhile, also after the registry gained a column through another connection and after
+// the connection was opened again.
+TEST_P(ObjectSave, KeptSaveStatementsMeetTheRowsOfEverySave)
+{
+    BORLEX_OPEN_TEST_DATABASE_AS(database, TPJO_Database, GetParam(), FDir.path());
+    Prepare(*database, true);
+    BORLEX_OPEN_TEST_DATABASE_AS(other, TPJO_Database, GetParam(), FDir.path());
+    auto access = std::make_unique<TObjectDatabaseAccess>(*database);
+    StoreNewObject(*access);
+    {
+        auto eight = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        eight->RUNTIME_InitialisationNewInProject(u"Test"_s, Project, 8, *database->DatabaseOTD(),
+                                                  ObjectType);
+        eight->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Borehole 8"_s, true);
+        SetValues(*eight->TABLES_TableNeeded(u"BHLAYER"_s)->AppendObjectRecord(false), {{2, u"2"_s}});
+        eight->TABLES_SetAllUpdStatus();
+        access->OBJECT_LOCREGCmd(tecmd_insert, *eight);
+        access->OBJECT_SaveData(*eight, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    }
+    const QString history = database->WDO_SQLTableName(database->WDO_GetPrefixTabName(u"HIS_BHHEAD"_s));
+    const QString registry = database->WDO_SQLTableName(database->WDO_GetPrefixTabName(u"LOC_LOCREG"_s));
+    const auto historyRows = [&] {
+        QStringList rows;
+        database->GetValueListUserSQL(u"SELECT "_s + database->WDO_SQLName(u"HISID"_s) + u" FROM "_s +
+                                          history + u" ORDER BY 1"_s,
+                                      rows);
+        return rows.join(u' ').toStdString();
+    };
+    const auto load = [&](int32_t objectID) {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access->OBJECT_LoadData(*object, Project, objectID);
+        return object;
+    };
+    // Renames the object and saves it with history; the error lines of a refused save, else none.
+    const auto save = [&](TWClass_BorlexObject& object, const QString& name) {
+        object.GENDATA_SetFieldContent(u"LONGNAME"_s, name, true);
+        try {
+            access->OBJECT_SaveData(object, TPJO_SaveLOCOption::slo_CalcUpdateFlags |
+                                                TPJO_SaveLOCOption::slo_History);
+        } catch (const EBorlexError& e) {
+            return ErrorLines(e);
+        }
+        return QStringList();
+    };
+    const auto rename = [&](int32_t objectID, const QString& name) { return save(*load(objectID), name); };
+    const auto storedName = [&](int32_t objectID) {
+        return load(objectID)->GENDATA_GetLongName().toStdString();
+    };
+    const auto refused = [](const QStringList& lines) { return lines.contains(LocalizedString(10226)); };
+    EXPECT_EQ(rename(7, u"Seven 1"_s), QStringList());
+    EXPECT_EQ(rename(8, u"Eight 1"_s), QStringList());
+    EXPECT_EQ(rename(7, u"Seven 2"_s), QStringList());
+    EXPECT_EQ(historyRows(), "1 2 3");
+    // Another user's history rows: the next id follows them.
+    other->ExecuteSQL(u"INSERT INTO "_s + history + u" (HISID, PRJ_ID, LOCID, RECID) VALUES (40, '"_s +
+                      Project + u"', 8, 0)"_s);
+    const std::unique_ptr<TWClass_BorlexObject> eight = load(8);
+    EXPECT_EQ(save(*eight, u"Eight 2"_s), QStringList());
+    EXPECT_EQ(historyRows(), "1 2 3 40 41");
+    // Each save's update met its own object's rows.
+    EXPECT_EQ(storedName(7), "Seven 2");
+    EXPECT_EQ(storedName(8), "Eight 2");
+    // Object 8 deleted by another user: its save is refused, object 7's still lands.
+    other->ExecuteSQL(u"DELETE FROM "_s + registry + u" WHERE LOCID = 8"_s);
+    EXPECT_TRUE(refused(save(*eight, u"Eight 3"_s)));
+    EXPECT_EQ(rename(7, u"Seven 3"_s), QStringList());
+    EXPECT_EQ(storedName(7), "Seven 3");
+    EXPECT_EQ(historyRows(), "1 2 3 40 41 42");
+    // The registry gains a column through another connection.
+    other->ExecuteSQL(u"ALTER TABLE "_s + registry + u" ADD EXTRA_NOTE VARCHAR(10)"_s);
+    EXPECT_EQ(rename(7, u"Seven 4"_s), QStringList());
+    EXPECT_EQ(storedName(7), "Seven 4");
+    EXPECT_TRUE(refused(save(*eight, u"Eight 4"_s)));
+    // The stored head structure loses a column: the next update no longer names it.
+    TWClass_FieldDefs& headFields =
+        *database->DatabaseOTD()->TableStructureByDescriptor(u"BHHEAD"_s)->FieldDefs();
+    ASSERT_TRUE(headFields.HasField(u"REMARK"_s));
+    const QString headTable = database->WDO_GetPrefixTabName(u"LOC_BHHEAD"_s);
+    const auto headUpdates = [&](const QStringList& lines) {
+        QStringList found;
+        for (const QString& line : lines)
+            if (line.contains(u"UPDATE"_s) && line.contains(headTable, Qt::CaseInsensitive))
+                found.append(line);
+        return found;
+    };
+    DatabaseTraceStart();
+    EXPECT_EQ(rename(7, u"Seven 4a"_s), QStringList());
+    const QStringList before = headUpdates(*DatabaseTraceLines());
+    DatabaseTraceStop();
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_TRUE(before.join(u' ').contains(u"REMARK"_s, Qt::CaseInsensitive))
+        << before.join(u'\n').toStdString();
+    headFields.RemoveField(u"REMARK"_s);
+    DatabaseTraceStart();
+    EXPECT_EQ(rename(7, u"Seven 4b"_s), QStringList());
+    const QStringList after = headUpdates(*DatabaseTraceLines());
+    DatabaseTraceStop();
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_FALSE(after.join(u' ').contains(u"REMARK"_s, Qt::CaseInsensitive))
+        << after.join(u'\n').toStdString();
+    EXPECT_EQ(storedName(7), "Seven 4b");
+    // The connection opened again.
+    access.reset();
+    database->WDO_CloseDataBase();
+    QString whyNot;
+    ASSERT_TRUE(OpenTestConnection(*database, GetParam(), FDir.path(), whyNot)) << whyNot.toStdString();
+    database->TABLES_UniquePrepareDatabase();
+    access = std::make_unique<TObjectDatabaseAccess>(*database);
+    EXPECT_EQ(rename(7, u"Seven 5"_s), QStringList());
+    EXPECT_EQ(storedName(7), "Seven 5");
+    EXPECT_TRUE(refused(save(*eight, u"Eight 5"_s)));
+    EXPECT_EQ(historyRows(), "1 2 3 40 41 42 43 44 45 46");
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ObjectSave);
 
 // ---- A registered database: the registry row follows the general data -------------------------

@@ -235,6 +235,11 @@ public:
     // An open SQLite database that its definition lets write, opened read-only because its file or
     // the file's folder cannot be written.
     bool WDO_FileNotWritable() const;
+    // Whether the next statement may run on the database library's own connection under the
+    // driver: SQLite, and PostgreSQL while no statement of the driver still reads on it (a read
+    // or write after one that left it so goes through the driver, slower, with the same result).
+    // False for every other driver and while closed.
+    bool WDO_LibraryConnectionFree() const;
     TWDO_DataBaseType BorlexDBType() const { return FDatabaseType; }
     // A different kind resets the definition.
     void SetBorlexDBType(TWDO_DataBaseType databaseType);

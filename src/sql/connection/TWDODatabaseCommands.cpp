@@ -473,7 +473,10 @@ void BindView(const TRowParameter& parameter, const TRecordValueView& view, Sink
                                     ? std::numeric_limits<qsizetype>::max()
                                     : qsizetype(entry.FldLen);
         // A sink that can leave the row's own characters where they are is told they are the row's.
-        constexpr bool rowTexts = requires(Sink& s) { s.RowLatin1(view.Bytes, view.Size); };
+        constexpr bool rowTexts = requires(Sink & s)
+        {
+            s.RowLatin1(view.Bytes, view.Size);
+        };
         switch (view.Kind) {
         case TRecordValueKind::Latin1:
             if constexpr (rowTexts)
@@ -1084,8 +1087,9 @@ int PlaceholderNumber(const QString& spelling)
         return 0;
     bool ok = false;
     const int number = QStringView(spelling).mid(2).toInt(&ok);
-    return ok && std::all_of(spelling.begin() + 2, spelling.end(), [](QChar c) { return c.isDigit(); }) ? number
-                                                                                                       : 0;
+    return ok && std::all_of(spelling.begin() + 2, spelling.end(), [](QChar c) { return c.isDigit(); })
+               ? number
+               : 0;
 }
 
 // The statement of a read that runs on the PostgreSQL connection itself: its placeholders all
@@ -1099,10 +1103,11 @@ const TWDOPostgreSQLStatement* PostgreSQLRead(TWDOQtConnection& connection, cons
     const TWDOPostgreSQLStatement* statement = connection.PostgreSQLStatement(sql);
     if (!statement ||
         !std::all_of(statement->ColumnTypes.cbegin(), statement->ColumnTypes.cend(), PostgreSQLReadsType) ||
-        std::any_of(statement->Spellings.cbegin(), statement->Spellings.cend(), [&values](const QString& name) {
-            const int number = PlaceholderNumber(name);
-            return number < 1 || number > values.size();
-        }))
+        std::any_of(statement->Spellings.cbegin(), statement->Spellings.cend(),
+                    [&values](const QString& name) {
+                        const int number = PlaceholderNumber(name);
+                        return number < 1 || number > values.size();
+                    }))
         return nullptr;
     return statement;
 }
@@ -1379,6 +1384,13 @@ void TWDODatabase::RaiseFailedStatement(const std::exception& error, const QStri
     RaiseChainedError(error, 1, TWDODatabaseCommandsDetail::FailedStatementLine(statement, parameterText));
 }
 
+bool TWDODatabase::WDO_LibraryConnectionFree() const
+{
+    if (!FIsOpen || !FConnection)
+        return false;
+    return FConnection->SQLiteHandle() != nullptr || FConnection->PostgreSQLHandle() != nullptr;
+}
+
 void TWDODatabase::WDO_ExecuteCommandSet(TWDO_DF_ExecuteCommandSet& executeCommandSet)
 {
     const TCommandSetFrame frame(*this, u"EXECCMDSET:"_s);
@@ -1421,10 +1433,20 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
         if (command.RowMustExist && query.numRowsAffected() < 1)
             throw EBorlexError::CreateRes(10226);
     };
+    // The driver reads the end of a statement's result on PostgreSQL only when its next statement
+    // runs: a statement kept (or kept alive to the end of the transaction) would leave the
+    // connection busy, and every read and write after it would go through the driver instead of
+    // the library's connection. Where nothing was pending before, the end is read at once.
+    const bool postgresIdle = connection.PostgreSQLHandle() != nullptr;
+    const auto endResult = [postgresIdle](QSqlQuery& query) {
+        if (postgresIdle)
+            query.nextResult();
+    };
     const auto run = [&](QSqlQuery& query, bool prepared) {
         if (!(prepared ? query.exec() : query.exec(statement)))
             connection.RaiseDriverError(query.lastError());
         checkRowMet(query);
+        endResult(query);
     };
     try {
         const qsizetype count = command.Rows ? command.Rows->RowCount() : command.DataRecords.Count();
@@ -1472,6 +1494,7 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
                         if (!query.exec(literal))
                             connection.RaiseDriverError(query.lastError());
                         checkRowMet(query);
+                        endResult(query);
                     } else {
                         if (!query.prepare(literal))
                             connection.RaiseDriverError(query.lastError());
@@ -1645,7 +1668,8 @@ void TWDODatabase::ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSo
                     continue;
                 TPostgreSQLSink sink{&texts[k]};
                 try {
-                    BindView(values.Parameter(sources[k]), values.View(sources[k]), sink, connection, fireDAC);
+                    BindView(values.Parameter(sources[k]), values.View(sources[k]), sink, connection,
+                             fireDAC);
                 } catch (const std::exception&) {
                     readVariants();
                     throw;
@@ -1673,7 +1697,10 @@ void TWDODatabase::ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSo
     }
 
     // Kept prepared for the next set with the same text (the next object's save); one that failed
-    // is prepared anew the next time.
+    // is prepared anew the next time. Nothing pending on the PostgreSQL connection before: the end
+    // of each run's result is read after it (see ExecuteCommand), so that the connection is idle
+    // again for the reads and writes that follow.
+    const bool postgresIdle = connection.PostgreSQLHandle() != nullptr;
     QSqlQuery& query = connection.PreparedQuery(statement);
     try {
         for (qsizetype n = 0; n < count; ++n) {
@@ -1689,7 +1716,10 @@ void TWDODatabase::ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSo
                 parameterText = ParameterText(variants);
                 connection.RaiseDriverError(query.lastError());
             }
-            if (command.RowMustExist && query.numRowsAffected() < 1)
+            const bool met = query.numRowsAffected() >= 1;
+            if (postgresIdle)
+                query.nextResult();
+            if (command.RowMustExist && !met)
                 rowMissing();
         }
     } catch (...) {
