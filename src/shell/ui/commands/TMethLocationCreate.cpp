@@ -433,7 +433,8 @@ bool TMethLocationCreate::AcceptWOMClass()
         FSpin_X->SetValue(data.DigXM);
         FSpin_Y->SetValue(data.DigYM);
         DescViewSelectItem();
-        adjustSize();
+        if (!RunsUnplaced)
+            adjustSize();
         return true;
     }
     FPNMesProg->show();
@@ -448,7 +449,8 @@ bool TMethLocationCreate::AcceptWOMClass()
         FillTypes();
         FCreateUnique = true;
         DescViewSelectItem();
-        adjustSize();
+        if (!RunsUnplaced)
+            adjustSize();
         return true;
     }
     FPrjObj = node->GetProjektKnoten();
@@ -466,7 +468,8 @@ bool TMethLocationCreate::AcceptWOMClass()
         return false;
     FillTypes();
     DescViewSelectItem();
-    adjustSize();
+    if (!RunsUnplaced)
+        adjustSize();
     return true;
 }
 
@@ -706,10 +709,22 @@ bool TMethLocationCreate::ExecuteWithoutShow()
         FDescView->setCurrentItem(FDescView->topLevelItem(0));
         return CreateObject();
     }
-    if (FVEZODigitize && !IsRequestVariant() && !FDigitizeData->ObjectTypeDescriptor.isEmpty() &&
-        FPNTypes->isHidden() && !FDigitizeData->DigPRJID.isEmpty() && !FDigitizeData->DigPRJID.contains(u','))
+    if (NamesTypeAndProject() && FPNTypes->isHidden())
         return CreateObject();
     return false;
+}
+
+bool TMethLocationCreate::ExpectsExecuteWithoutShow()
+{
+    // The type is looked up when the node is bound; a type not offered shows the window after all.
+    return NamesTypeAndProject();
+}
+
+bool TMethLocationCreate::NamesTypeAndProject() const
+{
+    return FVEZODigitize && FDigitizeData && !IsRequestVariant() &&
+           !FDigitizeData->ObjectTypeDescriptor.isEmpty() && !FDigitizeData->DigPRJID.isEmpty() &&
+           !FDigitizeData->DigPRJID.contains(u',');
 }
 
 void TMethLocationCreate::ExecuteModalOK(bool& treeFocus)

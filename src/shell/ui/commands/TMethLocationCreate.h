@@ -66,6 +66,7 @@ public:
     void DoneMethod() override;
     bool AcceptWOMClass() override;
     bool ExecuteWithoutShow() override;
+    bool ExpectsExecuteWithoutShow() override;
     void ExecuteModalOK(bool& treeFocus) override;
     void AssignStartParams(TW_Borlex* params) override;
     int32_t GetHelpID() const override { return 143; }
@@ -118,6 +119,8 @@ private:
     void SelectDigitizeProject(const QString& projectID);
     void ShowProjectInfo(const QString& projectID);
     bool IsRequestVariant() const;
+    // The start parameters name the object's type and a single destination project.
+    bool NamesTypeAndProject() const;
     void RefreshRequestID();
     // Inserts the object with or without a project; with values the name, the point and the field
     // values go into its master data.
