@@ -53,6 +53,9 @@ public:
     // without the window showing: the window is then neither sized nor placed until it shows
     // after all (asked after the start parameters, before the node is bound).
     virtual bool ExpectsExecuteWithoutShow() { return false; }
+    // The window that ran unplaced shows after all: what it put off while unplaced is done now,
+    // before it is sized and placed.
+    virtual void ShowsAfterAll() {}
     // Carries out the command; clearing treeFocus keeps the focus off the tree.
     virtual void ExecuteModalOK(bool& treeFocus) { treeFocus = true; }
     virtual bool CanChangeNode(bool /*showMessage*/) { return true; }

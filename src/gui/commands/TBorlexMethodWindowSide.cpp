@@ -196,6 +196,7 @@ void TBorlexMethodWindowSide::RunModalOrFunctionSteps(TBorlexMethodForm& form,
     if (unplaced) {
         // It shows after all: sized to what it holds now and placed as a shown window is.
         form.RunsUnplaced = false;
+        form.ShowsAfterAll();
         PlaceModal(form, record, request);
         FixModalSize(form, record);
     }

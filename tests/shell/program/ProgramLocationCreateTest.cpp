@@ -618,6 +618,8 @@ TEST(ProgramLocationStartParams, WindowShownAfterAllLandsWhereItLandsOtherwise)
         QSize Minimum;
         QSize Maximum;
         bool TypesVisible = false;
+        // The digitizing panel, the destination list and the destination info.
+        QList<bool> PanelsVisible;
         QStringList Types;
     };
     const auto show = [&](const QString& type) {
@@ -628,6 +630,8 @@ TEST(ProgramLocationStartParams, WindowShownAfterAllLandsWhereItLandsOtherwise)
             shown.Minimum = form.minimumSize();
             shown.Maximum = form.maximumSize();
             shown.TypesVisible = form.PNTypes()->isVisible();
+            shown.PanelsVisible = {form.PNDigitize()->isVisible(), form.PNMesProg()->isVisible(),
+                                   form.GBDest()->isVisible(), form.GBInfo()->isVisible()};
             shown.Types = Column(form.DescView(), 1);
             driver.Dismiss(form);
         });
@@ -649,6 +653,8 @@ TEST(ProgramLocationStartParams, WindowShownAfterAllLandsWhereItLandsOtherwise)
     EXPECT_EQ(notOffered.Maximum, noType.Maximum);
     EXPECT_EQ(notOffered.Maximum, notOffered.Geometry.size()) << "a modal window keeps its size";
     EXPECT_EQ(notOffered.Types, noType.Types);
+    EXPECT_EQ(noType.PanelsVisible, (QList<bool>{true, false, false, true}));
+    EXPECT_EQ(notOffered.PanelsVisible, noType.PanelsVisible);
     EXPECT_TRUE(noType.Types.contains(u"BOREHOLE"_s));
     EXPECT_TRUE(RegistryRows(u"Site A"_s).isEmpty());
 }

@@ -48,6 +48,8 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace TMethLocationCreateDetail {
@@ -376,8 +378,8 @@ bool TMethLocationCreate::AcceptWOMClass()
     TPJO_Database* physical = node->GetWDODatabase();
     const bool unique = physical && physical->UniqueLocationID();
     if (FVEZODigitize) {
-        FPNDigitize->show();
-        FPNMesProg->hide();
+        ShowPanel(FPNDigitize);
+        HidePanel(FPNMesProg);
         FDBNode = dynamic_cast<TWOMDB_Database*>(node);
         if (!FDBNode)
             FDBNode = node->GetDataBaseKnoten();
@@ -408,21 +410,21 @@ bool TMethLocationCreate::AcceptWOMClass()
         }
         if (unique) {
             FLBDestInfo->SetCaption(LocalizedStringColon(2361) + u' ' + FDBNode->GetDatabaseName());
-            FGBInfo->show();
-            FGBDest->hide();
+            ShowPanel(FGBInfo);
+            HidePanel(FGBDest);
         } else {
             if (TWClass_Database* database = Database())
                 PROJMAN_FillProjectListView(*database, *FPrjView->ListViewHandler());
             if (data.DigPRJID.size() == 6 && !IsRequestVariant()) {
                 ShowProjectInfo(data.DigPRJID);
-                FGBInfo->show();
-                FGBDest->hide();
+                ShowPanel(FGBInfo);
+                HidePanel(FGBDest);
             } else {
-                FGBDest->show();
-                FGBInfo->show();
+                ShowPanel(FGBDest);
+                ShowPanel(FGBInfo);
                 SelectDigitizeProject(data.DigPRJID.left(6));
                 if (IsRequestVariant()) {
-                    FCBD_Year->show();
+                    ShowPanel(FCBD_Year);
                     FCBD_Year->setCurrentIndex(
                         FCBD_Year->findText(QString::number(QDate::currentDate().year())));
                     FEDName->setReadOnly(true);
@@ -437,8 +439,8 @@ bool TMethLocationCreate::AcceptWOMClass()
             adjustSize();
         return true;
     }
-    FPNMesProg->show();
-    FPNDigitize->hide();
+    ShowPanel(FPNMesProg);
+    HidePanel(FPNDigitize);
     if (unique) {
         auto* database = dynamic_cast<TWOMDB_Database*>(node);
         if (!database && dynamic_cast<TWOMDB_Objects*>(node) && !node->GetProjektKnoten())
@@ -471,6 +473,31 @@ bool TMethLocationCreate::AcceptWOMClass()
     if (!RunsUnplaced)
         adjustSize();
     return true;
+}
+
+void TMethLocationCreate::ShowPanel(QWidget* panel)
+{
+    // Showing a part of a hidden window polishes and lays it out: that waits until the window
+    // shows.
+    if (RunsUnplaced) {
+        if (!FShownLater.contains(panel))
+            FShownLater.append(panel);
+        return;
+    }
+    panel->show();
+}
+
+void TMethLocationCreate::HidePanel(QWidget* panel)
+{
+    FShownLater.removeAll(panel);
+    panel->hide();
+}
+
+void TMethLocationCreate::ShowsAfterAll()
+{
+    const QList<QWidget*> panels = std::exchange(FShownLater, {});
+    for (QWidget* panel : panels)
+        panel->show();
 }
 
 void TMethLocationCreate::ShowProjectInfo(const QString& projectID)
