@@ -34,6 +34,9 @@ public:
     // A node was bound while the window was hidden; it is loaded when the window comes to front.
     bool HandleWOMObjectOnBringToFront() const { return FHandleWOMObjectOnBringToFront; }
     bool IsNodeChanging() const { return FIsNodeChanging; }
+    // The window runs without showing: binding the node need not size it (set by the command
+    // handler; cleared before the window is placed to show after all).
+    bool RunsUnplaced = false;
 
     // ---- Hooks
     virtual void SetControlStatus() {}
@@ -46,6 +49,13 @@ public:
     virtual void InitAfterShow() {}
     // True lets a modal command run ExecuteModalOK without being shown.
     virtual bool ExecuteWithoutShow() { return false; }
+    // True when the start parameters already tell that ExecuteWithoutShow will run the command
+    // without the window showing: the window is then neither sized nor placed until it shows
+    // after all (asked after the start parameters, before the node is bound).
+    virtual bool ExpectsExecuteWithoutShow() { return false; }
+    // The window that ran unplaced shows after all: what it put off while unplaced is done now,
+    // before it is sized and placed.
+    virtual void ShowsAfterAll() {}
     // Carries out the command; clearing treeFocus keeps the focus off the tree.
     virtual void ExecuteModalOK(bool& treeFocus) { treeFocus = true; }
     virtual bool CanChangeNode(bool /*showMessage*/) { return true; }

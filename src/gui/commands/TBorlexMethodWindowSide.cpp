@@ -128,6 +128,16 @@ void TBorlexMethodWindowSide::PlaceModal(TBorlexMethodForm& form, const TW3_Meth
         form.MoveToPosition(request.Pos, request.PosType);
 }
 
+void TBorlexMethodWindowSide::FixModalSize(TBorlexMethodForm& form, const TW3_MethodReferenz& record)
+{
+    if (record.MPosSaveType == MPS_All) {
+        form.setSizeGripEnabled(true);
+    } else {
+        form.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+        form.setFixedSize(form.size());
+    }
+}
+
 void TBorlexMethodWindowSide::RunModalOrFunction(const TMethodStartRequest& request,
                                                  const TW3_MethodReferenz& record,
                                                  const TMethodFormCreator& creator)
@@ -167,20 +177,28 @@ void TBorlexMethodWindowSide::RunModalOrFunctionSteps(TBorlexMethodForm& form,
         form.ExecuteModalOK(treeFocus);
         return;
     }
-    PlaceModal(form, record, request);
+    // A window that runs without showing is neither sized nor placed: nothing of its geometry is
+    // seen or kept (its record stores no position).
+    const bool unplaced = record.MPosSaveType == MPS_None && form.ExpectsExecuteWithoutShow();
+    form.RunsUnplaced = unplaced;
+    if (!unplaced)
+        PlaceModal(form, record, request);
     if (!form.TreeViewChange(request.WOMClass))
         return;
-    if (record.MPosSaveType == MPS_All) {
-        form.setSizeGripEnabled(true);
-    } else {
-        form.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
-        form.setFixedSize(form.size());
-    }
+    if (!unplaced)
+        FixModalSize(form, record);
     form.InitAfterShow();
     treeFocus = true;
     if (form.ExecuteWithoutShow()) {
         form.ExecuteModalOK(treeFocus);
         return;
+    }
+    if (unplaced) {
+        // It shows after all: sized to what it holds now and placed as a shown window is.
+        form.RunsUnplaced = false;
+        form.ShowsAfterAll();
+        PlaceModal(form, record, request);
+        FixModalSize(form, record);
     }
     form.AddModalTransition();
     // The window stays alive until the handler closes it; exec returns when it is hidden.

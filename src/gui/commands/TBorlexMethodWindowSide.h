@@ -31,4 +31,6 @@ private:
     // A modal window's size and position from its record, else by the start point.
     static void PlaceModal(TBorlexMethodForm& form, const TW3_MethodReferenz& record,
                            const TMethodStartRequest& request);
+    // A modal window keeps the size it was placed with, or may be resized when its record keeps it.
+    static void FixModalSize(TBorlexMethodForm& form, const TW3_MethodReferenz& record);
 };

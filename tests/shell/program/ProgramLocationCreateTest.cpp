@@ -605,6 +605,60 @@ TEST(ProgramLocationStartParams, SwitchNumbersAndRefusedTexts)
     }
 }
 
+// Start parameters that name a type the list does not offer: the window that was to run unseen
+// shows after all, sized and placed exactly as the same window shows when no type is named.
+TEST(ProgramLocationStartParams, WindowShownAfterAllLandsWhereItLandsOtherwise)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    CreateDatabaseWithProject(driver, u"Site A"_s, driver.Folder() + u"site.db"_s, u"Pit 7"_s, u"PIT007"_s);
+    struct TShown
+    {
+        QRect Geometry;
+        QSize Minimum;
+        QSize Maximum;
+        bool TypesVisible = false;
+        // The digitizing panel, the destination list and the destination info.
+        QList<bool> PanelsVisible;
+        QStringList Types;
+    };
+    const auto show = [&](const QString& type) {
+        TShown shown;
+        driver.SelectNode({DatabasesRoot, u"Site A"_s});
+        driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+            shown.Geometry = form.geometry();
+            shown.Minimum = form.minimumSize();
+            shown.Maximum = form.maximumSize();
+            shown.TypesVisible = form.PNTypes()->isVisible();
+            shown.PanelsVisible = {form.PNDigitize()->isVisible(), form.PNMesProg()->isVisible(),
+                                   form.GBDest()->isVisible(), form.GBInfo()->isVisible()};
+            shown.Types = Column(form.DescView(), 1);
+            driver.Dismiss(form);
+        });
+        PostBorlexMessage({bmc_StartMethod, CWT_CreateLoc,
+                           u"[Params]\nApplyFieldValues=1\nXCOORD=1.5\nYCOORD=2\nPRJID=PIT007\nName=Pit 3\n"
+                           u"ObjectType="_s +
+                               type + u'\n'});
+        driver.Settle();
+        driver.ExpectAllWindowsSeen();
+        return shown;
+    };
+    const TShown noType = show(QString());
+    const TShown notOffered = show(u"NOSUCHTYPE"_s);
+    EXPECT_TRUE(noType.TypesVisible);
+    EXPECT_TRUE(notOffered.TypesVisible);
+    EXPECT_FALSE(noType.Geometry.isEmpty());
+    EXPECT_EQ(notOffered.Geometry, noType.Geometry);
+    EXPECT_EQ(notOffered.Minimum, noType.Minimum);
+    EXPECT_EQ(notOffered.Maximum, noType.Maximum);
+    EXPECT_EQ(notOffered.Maximum, notOffered.Geometry.size()) << "a modal window keeps its size";
+    EXPECT_EQ(notOffered.Types, noType.Types);
+    EXPECT_EQ(noType.PanelsVisible, (QList<bool>{true, false, false, true}));
+    EXPECT_EQ(notOffered.PanelsVisible, noType.PanelsVisible);
+    EXPECT_TRUE(noType.Types.contains(u"BOREHOLE"_s));
+    EXPECT_TRUE(RegistryRows(u"Site A"_s).isEmpty());
+}
+
 // The year list of the information-request variant ends with the current year, which is chosen.
 TEST(ProgramLocationStartParams, RequestYearsRunToTheCurrentYear)
 {

@@ -48,6 +48,8 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace TMethLocationCreateDetail {
@@ -376,8 +378,8 @@ bool TMethLocationCreate::AcceptWOMClass()
     TPJO_Database* physical = node->GetWDODatabase();
     const bool unique = physical && physical->UniqueLocationID();
     if (FVEZODigitize) {
-        FPNDigitize->show();
-        FPNMesProg->hide();
+        ShowPanel(FPNDigitize);
+        HidePanel(FPNMesProg);
         FDBNode = dynamic_cast<TWOMDB_Database*>(node);
         if (!FDBNode)
             FDBNode = node->GetDataBaseKnoten();
@@ -408,21 +410,21 @@ bool TMethLocationCreate::AcceptWOMClass()
         }
         if (unique) {
             FLBDestInfo->SetCaption(LocalizedStringColon(2361) + u' ' + FDBNode->GetDatabaseName());
-            FGBInfo->show();
-            FGBDest->hide();
+            ShowPanel(FGBInfo);
+            HidePanel(FGBDest);
         } else {
             if (TWClass_Database* database = Database())
                 PROJMAN_FillProjectListView(*database, *FPrjView->ListViewHandler());
             if (data.DigPRJID.size() == 6 && !IsRequestVariant()) {
                 ShowProjectInfo(data.DigPRJID);
-                FGBInfo->show();
-                FGBDest->hide();
+                ShowPanel(FGBInfo);
+                HidePanel(FGBDest);
             } else {
-                FGBDest->show();
-                FGBInfo->show();
+                ShowPanel(FGBDest);
+                ShowPanel(FGBInfo);
                 SelectDigitizeProject(data.DigPRJID.left(6));
                 if (IsRequestVariant()) {
-                    FCBD_Year->show();
+                    ShowPanel(FCBD_Year);
                     FCBD_Year->setCurrentIndex(
                         FCBD_Year->findText(QString::number(QDate::currentDate().year())));
                     FEDName->setReadOnly(true);
@@ -433,11 +435,12 @@ bool TMethLocationCreate::AcceptWOMClass()
         FSpin_X->SetValue(data.DigXM);
         FSpin_Y->SetValue(data.DigYM);
         DescViewSelectItem();
-        adjustSize();
+        if (!RunsUnplaced)
+            adjustSize();
         return true;
     }
-    FPNMesProg->show();
-    FPNDigitize->hide();
+    ShowPanel(FPNMesProg);
+    HidePanel(FPNDigitize);
     if (unique) {
         auto* database = dynamic_cast<TWOMDB_Database*>(node);
         if (!database && dynamic_cast<TWOMDB_Objects*>(node) && !node->GetProjektKnoten())
@@ -448,7 +451,8 @@ bool TMethLocationCreate::AcceptWOMClass()
         FillTypes();
         FCreateUnique = true;
         DescViewSelectItem();
-        adjustSize();
+        if (!RunsUnplaced)
+            adjustSize();
         return true;
     }
     FPrjObj = node->GetProjektKnoten();
@@ -466,8 +470,34 @@ bool TMethLocationCreate::AcceptWOMClass()
         return false;
     FillTypes();
     DescViewSelectItem();
-    adjustSize();
+    if (!RunsUnplaced)
+        adjustSize();
     return true;
+}
+
+void TMethLocationCreate::ShowPanel(QWidget* panel)
+{
+    // Showing a part of a hidden window polishes and lays it out: that waits until the window
+    // shows.
+    if (RunsUnplaced) {
+        if (!FShownLater.contains(panel))
+            FShownLater.append(panel);
+        return;
+    }
+    panel->show();
+}
+
+void TMethLocationCreate::HidePanel(QWidget* panel)
+{
+    FShownLater.removeAll(panel);
+    panel->hide();
+}
+
+void TMethLocationCreate::ShowsAfterAll()
+{
+    const QList<QWidget*> panels = std::exchange(FShownLater, {});
+    for (QWidget* panel : panels)
+        panel->show();
 }
 
 void TMethLocationCreate::ShowProjectInfo(const QString& projectID)
@@ -706,10 +736,22 @@ bool TMethLocationCreate::ExecuteWithoutShow()
         FDescView->setCurrentItem(FDescView->topLevelItem(0));
         return CreateObject();
     }
-    if (FVEZODigitize && !IsRequestVariant() && !FDigitizeData->ObjectTypeDescriptor.isEmpty() &&
-        FPNTypes->isHidden() && !FDigitizeData->DigPRJID.isEmpty() && !FDigitizeData->DigPRJID.contains(u','))
+    if (NamesTypeAndProject() && FPNTypes->isHidden())
         return CreateObject();
     return false;
+}
+
+bool TMethLocationCreate::ExpectsExecuteWithoutShow()
+{
+    // The type is looked up when the node is bound; a type not offered shows the window after all.
+    return NamesTypeAndProject();
+}
+
+bool TMethLocationCreate::NamesTypeAndProject() const
+{
+    return FVEZODigitize && FDigitizeData && !IsRequestVariant() &&
+           !FDigitizeData->ObjectTypeDescriptor.isEmpty() && !FDigitizeData->DigPRJID.isEmpty() &&
+           !FDigitizeData->DigPRJID.contains(u',');
 }
 
 void TMethLocationCreate::ExecuteModalOK(bool& treeFocus)

@@ -2,6 +2,7 @@
 
 #include "gui/TBorlexMethodForm.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -66,6 +67,8 @@ public:
     void DoneMethod() override;
     bool AcceptWOMClass() override;
     bool ExecuteWithoutShow() override;
+    bool ExpectsExecuteWithoutShow() override;
+    void ShowsAfterAll() override;
     void ExecuteModalOK(bool& treeFocus) override;
     void AssignStartParams(TW_Borlex* params) override;
     int32_t GetHelpID() const override { return 143; }
@@ -118,6 +121,11 @@ private:
     void SelectDigitizeProject(const QString& projectID);
     void ShowProjectInfo(const QString& projectID);
     bool IsRequestVariant() const;
+    // The start parameters name the object's type and a single destination project.
+    bool NamesTypeAndProject() const;
+    // A part of the window shown or hidden; shown only once the window shows when it runs unplaced.
+    void ShowPanel(QWidget* panel);
+    void HidePanel(QWidget* panel);
     void RefreshRequestID();
     // Inserts the object with or without a project; with values the name, the point and the field
     // values go into its master data.
@@ -139,6 +147,8 @@ private:
     bool FCreateUnique = false;
     bool FVEZODigitize = false;
     std::unique_ptr<TDigitizeData> FDigitizeData;
+    // The parts to show when the window that ran unplaced shows after all, in the order they came.
+    QList<QWidget*> FShownLater;
 
     QWidget* FPNTypes = nullptr;
     TBorlexLabel* FLBTracing = nullptr;
