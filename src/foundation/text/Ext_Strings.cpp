@@ -153,6 +153,14 @@ bool Ext_SameTextIgnoreCase(QStringView a, QStringView b)
     return true;
 }
 
+bool Ext_IsAscii(const char* bytes, qsizetype size)
+{
+    unsigned char high = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        high |= static_cast<unsigned char>(bytes[i]);
+    return high < 0x80;
+}
+
 QString Ext_UpperCaseAZ(const QString& t)
 {
     QString result = t;

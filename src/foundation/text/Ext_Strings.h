@@ -22,6 +22,8 @@ QString Ext_UpperCaseAZ(const QString& t);
 // Whether the texts are equal ignoring case by the Unicode rules, as a.compare(b,
 // Qt::CaseInsensitive) == 0; texts of ASCII characters are compared in place, without folding.
 bool Ext_SameTextIgnoreCase(QStringView a, QStringView b);
+// Whether the bytes are all plain ASCII (below 0x80), which read the same in UTF-8 and Latin-1.
+bool Ext_IsAscii(const char* bytes, qsizetype size);
 
 // ---- Plain trimming (code units below 33) ----
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class TWNode_QVLayouts;
 class QAction;
 class QLabel;
 class QMainWindow;
@@ -246,6 +247,9 @@ public:
     // The panel's quick-view tree follows the model: built again when the model changed, else its
     // node of the model's selection selected.
     void QuickView_SyncPanelTree();
+    // The root of the quick-view tree the property panel shows; none while the panel shows
+    // something else or the window has no quick-view model.
+    TWNode_QVLayouts* QuickView_PanelTreeRoot() const;
     void QuickView_HandleWOMChange(const IBorlexQVNode* node, bool newAssignFromWOM, bool refreshFrame);
     void QuickView_HandlePropChange(int32_t action);
     void QuickView_AssignWOMObjects();

@@ -234,16 +234,24 @@ void TGRF_MAIN::HandlePanelNotification(uint16_t code, uint16_t detail, TW_Borle
 
 // --- The quick-view tree in the panel -----------------------------------------------------------------
 
+TWNode_QVLayouts* TGRF_MAIN::QuickView_PanelTreeRoot() const
+{
+    if (!FPropsPanel || !FPanelHost || !QVLayoutsRoot())
+        return nullptr;
+    TWNode_QVLayouts* root = FPanelHost->QVTreeNode();
+    return FPropsPanel->PropertyObject() == root ? root : nullptr;
+}
+
 void TGRF_MAIN::QuickView_PanelNodeChanged()
 {
-    TWClass_QVLayouts* tree = QVLayoutsRoot();
     // A notice that arrives while a node is being shown (its progress lets events through) is of
     // a selection the window replaces: the tree follows the node shown at the end.
-    if (!FPropsPanel || !FPanelHost || !tree || QVNodeChanging)
+    if (QVNodeChanging)
         return;
-    TWNode_QVLayouts* root = FPanelHost->QVTreeNode();
-    if (FPropsPanel->PropertyObject() != root)
+    TWNode_QVLayouts* root = QuickView_PanelTreeRoot();
+    if (!root)
         return;
+    TWClass_QVLayouts* tree = QVLayoutsRoot();
     if (!root->MatchesModel()) {
         // The configuration's page changed the lists or folders: the tree and the page follow.
         FPropsPanel->RefreshPropsTree();
@@ -272,12 +280,10 @@ void TGRF_MAIN::QuickView_PanelNodeChanged()
 
 void TGRF_MAIN::QuickView_SyncPanelTree()
 {
+    TWNode_QVLayouts* root = QuickView_Visible() ? QuickView_PanelTreeRoot() : nullptr;
+    if (!root)
+        return;
     TWClass_QVLayouts* tree = QVLayoutsRoot();
-    if (!FPropsPanel || !FPanelHost || !tree || !QuickView_Visible())
-        return;
-    TWNode_QVLayouts* root = FPanelHost->QVTreeNode();
-    if (FPropsPanel->PropertyObject() != root)
-        return;
     if (!root->MatchesModel()) {
         // Built again, the tree selects the node of the model's selection.
         FPropsPanel->RefreshPropsTree();

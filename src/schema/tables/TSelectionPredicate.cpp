@@ -101,15 +101,6 @@ bool MatchesUpperMask(const char* text, qsizetype n, const char* mask, qsizetype
     return next[0] != 0;
 }
 
-bool IsAscii(const char* text, qsizetype size)
-{
-    for (qsizetype i = 0; i < size; ++i) {
-        if (static_cast<unsigned char>(text[i]) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // The text's ASCII characters upper-cased equal the (upper-case) pattern characters.
 bool SameUpper(const char* text, const char* pattern, qsizetype size)
 {
@@ -329,7 +320,7 @@ bool TSelectionPredicate::Like(const TOperand& operand, const TRecordValueView& 
         size = -1;
         break;
     }
-    if (!operand.AsciiMask || size < 0 || size > MaxMatchLength || !IsAscii(text, size))
+    if (!operand.AsciiMask || size < 0 || size > MaxMatchLength || !Ext_IsAscii(text, size))
         return Ext_MatchesMask(view.ToString(), operand.Source->OpValue, multiJoker, false, singleJoker);
     const QByteArray& mask = operand.Mask;
     switch (operand.Shape) {

@@ -614,15 +614,6 @@ private:
     std::vector<QString> FTexts;
 };
 
-// The UTF-8 bytes are plain ASCII, which reads the same as Latin-1.
-bool PlainAscii(const char* bytes, qsizetype size)
-{
-    unsigned char high = 0;
-    for (qsizetype i = 0; i < size; ++i)
-        high |= static_cast<unsigned char>(bytes[i]);
-    return high < 0x80;
-}
-
 // The characters NumberText gives a double, where they are plain digits and fit; false otherwise.
 bool FloatChars(double value, char* out, qsizetype& size)
 {
@@ -727,7 +718,7 @@ void ReadSQLiteColumn(TReadRow& row, int32_t j, sqlite3_stmt* statement, int c, 
         // The text as the file holds it, where that is ASCII: no conversion of the library's.
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
         const qsizetype byteCount = sqlite3_column_bytes(statement, c);
-        if (bytes && byteCount > 0 && PlainAscii(bytes, byteCount)) {
+        if (bytes && byteCount > 0 && Ext_IsAscii(bytes, byteCount)) {
             row.SetLatin1(j, bytes, byteCount);
             return;
         }
@@ -1050,7 +1041,7 @@ void ReadPostgreSQLColumn(TReadRow& row, int32_t j, const PGresult* result, int 
     case PGName:
         if (text) {
             // ASCII is taken from the library's row as it stands.
-            if (length > 0 && PlainAscii(value, length))
+            if (length > 0 && Ext_IsAscii(value, length))
                 row.SetLatin1(j, value, length);
             else
                 row.SetText(j, QString::fromUtf8(value, length));
