@@ -257,7 +257,6 @@ TWAction::TWAction(QWidget* parent) : QDialog(parent)
     LocalizeCaptions();
     CheckShowHandCancel(false);
 
-    FPumpTicker = std::make_unique<TPumpTicker>();
     FPrevious = std::exchange(CurrentWindow(), this);
     FReplacedHooks = std::make_unique<THooks>();
     FReplacedHooks->Start = SetProgressStartHook([](uint16_t caption, int32_t maxSteps, bool allowCancel) {
@@ -366,6 +365,9 @@ void TWAction::Start(const QString& formCaption, int maxValue, TWDActionOptions 
     using namespace TWActionDetail;
     ++FUsageCnt;
     if (FUsageCnt == 1) {
+        // The ticker's thread is started with the first operation, not with the window.
+        if (!FPumpTicker)
+            FPumpTicker = std::make_unique<TPumpTicker>();
         // Events are due at once when the last handling was an interval ago, then every interval.
         if (!FLastPump.isValid() || FLastPump.elapsed() >= PumpIntervalMs)
             FPumpTicker->MarkDue();
@@ -484,7 +486,8 @@ void TWAction::Stop()
     if (FMainCaptured > FUsageCnt)
         FMainCaptured = 0;
     if (FUsageCnt == 0) {
-        FPumpTicker->SetRunning(false);
+        if (FPumpTicker)
+            FPumpTicker->SetRunning(false);
         FProcessTimer->stop();
         FShowTimer->stop();
         FPNProcessTime->hide();
