@@ -5,6 +5,7 @@
 #include "TGraphicsWindowSteps.h"
 #include "TW_FakePortalEnvironment.h"
 #include "TW_FakePrintTarget.h"
+#include "TW_GuidePictures.h"
 #include "TW_OutsideTools.h"
 
 #include "database/model/TW_BorlexApplication.h"
@@ -408,9 +409,8 @@ TEST_F(GraphicsWindow_, ADoubleClickOnAGraphicDocumentNodeOpensItInTheWindow)
     EXPECT_EQ(offer.GraphicData, nullptr);
 }
 
-// The window as the README shows it: a layout on its page, a second page beside it. Written to the
-// test artefacts.
-TEST_F(GraphicsWindow_, PictureForTheReadme)
+// The window as the guide shows it: a layout on its page, a second page beside it.
+TEST_F(GraphicsWindow_, PictureForTheGuide)
 {
     Driver.Window().resize(1280, 800);
     TGRF_MAIN& window = Open();
@@ -418,7 +418,7 @@ TEST_F(GraphicsWindow_, PictureForTheReadme)
     window.LoadFile(WriteLayout(u"Site sketch.WGF"_s, false), false, true, false);
     window.PageCt()->setCurrentIndex(0);
     Driver.Settle();
-    const QString file = Driver.SaveScreenshot(u"borlex-graphics-window.png"_s);
+    const QString file = SaveGuidePicture(u"graphics-window.png"_s, Driver.Window());
     EXPECT_FALSE(QImage(file).isNull());
 }
 
