@@ -3,9 +3,9 @@
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/util/Ext_FileNames.h"
+#include "foundation/util/TSafeFileWriter.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -90,7 +90,5 @@ bool TGraphicOutputFiles::ConfirmOverwrite(const QString& fileName)
 
 void TGraphicOutputFiles::SaveBytes(const QString& fileName, const QByteArray& bytes)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EBorlexError::CreateResFmt(1709, {fileName});
+    TSafeFileWriter::WriteFile(fileName, bytes);
 }
