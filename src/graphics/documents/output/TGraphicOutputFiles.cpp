@@ -81,6 +81,23 @@ QString TGraphicOutputFiles::SafeFileNameInFolder(const QString& folder, const Q
     return base + u'/' + SafeFileName(name);
 }
 
+QString TGraphicOutputFiles::FreeFileNameInFolder(const QString& folder, const QString& base,
+                                                  const QString& extension,
+                                                  const std::function<bool(const QString& fileName)>& isTaken)
+{
+    using namespace TGraphicOutputFilesDetail;
+    const QString plain = SafeFileName(base);
+    const QString safeExtension = SafeFileName(extension);
+    for (int number = 1;; ++number) {
+        const QString suffix = number == 1 ? QString() : u" ("_s + QString::number(number) + u')';
+        const QString tail = suffix + (extension.isEmpty() ? QString() : safeExtension);
+        const QString name = CutToBytes(plain, MaxNameBytes - int(tail.toUtf8().size())) + tail;
+        const QString file = SafeFileNameInFolder(folder, name);
+        if (!isTaken(file))
+            return file;
+    }
+}
+
 bool TGraphicOutputFiles::ConfirmOverwrite(const QString& fileName)
 {
     if (!QFileInfo::exists(fileName))
