@@ -243,6 +243,40 @@ const QRegularExpression& TextVariableName()
     return name;
 }
 
+// The function (or lambda) whose parameter list holds the position at, and the parameter's index
+// in it; none when at is no parameter of a declaration.
+std::optional<std::pair<QString, int>> ParameterOf(const QString& text, qsizetype at)
+{
+    static const QRegularExpression lambdaName(uR"((\w+)\s*=\s*\[[^\[\]]*\]$)"_s);
+    static const QRegularExpression functionName(uR"((~?[A-Za-z_]\w*)$)"_s);
+    static const QSet<QString> keywords{u"if"_s, u"while"_s, u"for"_s, u"switch"_s, u"return"_s, u"sizeof"_s};
+    int depth = 0;
+    int position = 0;
+    qsizetype open = -1;
+    const qsizetype lowest = std::max<qsizetype>(0, at - 400);
+    for (qsizetype i = at - 1; i >= lowest && open < 0; --i) {
+        const QChar c = text[i];
+        if (c == u')' || c == u']' || c == u'}')
+            ++depth;
+        else if (c == u'(' || c == u'[' || c == u'{') {
+            if (depth == 0)
+                open = i;
+            else
+                --depth;
+        } else if (c == u',' && depth == 0)
+            ++position;
+        else if (c == u';')
+            break;
+    }
+    if (open < 0 || text[open] != u'(')
+        return std::nullopt;
+    const QString before = text.mid(std::max<qsizetype>(0, open - 120), std::min<qsizetype>(open, 120)).trimmed();
+    const auto name = before.endsWith(u']') ? lambdaName.match(before) : functionName.match(before);
+    if (!name.hasMatch() || keywords.contains(name.captured(1)))
+        return std::nullopt;
+    return std::pair{name.captured(1), position};
+}
+
 struct TStructTable
 {
     // Text fields by position.
@@ -273,39 +307,13 @@ void TTextNumberScan::Scan(const std::vector<TSource>& sources)
     QHash<QString, QSet<int>> functions;
     static const QRegularExpression parameter(
         uR"((?:const\s+)?(?:std::)?(?:uint16_t|int32_t|uint32_t|int)\s*&?\s*(\w+)\s*(?:=\s*[\w-]+\s*)?(?=[,)]))"_s);
-    static const QRegularExpression lambdaName(uR"((\w+)\s*=\s*\[[^\[\]]*\]$)"_s);
-    static const QRegularExpression functionName(uR"((~?[A-Za-z_]\w*)$)"_s);
-    static const QSet<QString> keywords{u"if"_s, u"while"_s, u"for"_s, u"switch"_s, u"return"_s, u"sizeof"_s};
     for (const QString& text : texts) {
         for (auto it = parameter.globalMatch(text); it.hasNext();) {
             const auto match = it.next();
             if (!TextParameterName().match(match.captured(1)).hasMatch())
                 continue;
-            // The bracket that opens the parameter list, and the parameter's position in it.
-            int depth = 0;
-            int position = 0;
-            qsizetype open = -1;
-            const qsizetype lowest = std::max<qsizetype>(0, match.capturedStart() - 400);
-            for (qsizetype i = match.capturedStart() - 1; i >= lowest && open < 0; --i) {
-                const QChar c = text[i];
-                if (c == u')' || c == u']' || c == u'}')
-                    ++depth;
-                else if (c == u'(' || c == u'[' || c == u'{') {
-                    if (depth == 0)
-                        open = i;
-                    else
-                        --depth;
-                } else if (c == u',' && depth == 0)
-                    ++position;
-                else if (c == u';')
-                    break;
-            }
-            if (open < 0 || text[open] != u'(')
-                continue;
-            const QString before = text.mid(std::max<qsizetype>(0, open - 120), std::min<qsizetype>(open, 120)).trimmed();
-            const auto name = before.endsWith(u']') ? lambdaName.match(before) : functionName.match(before);
-            if (name.hasMatch() && !keywords.contains(name.captured(1)))
-                functions[name.captured(1)].insert(position);
+            if (const auto function = ParameterOf(text, match.capturedStart()))
+                functions[function->first].insert(function->second);
         }
     }
     for (const auto& [name, position] : OtherTextParameters)
@@ -358,6 +366,18 @@ void TTextNumberScan::Scan(const std::vector<TSource>& sources)
     const QRegularExpression structTable(
         u"\\b("_s + structNames +
         uR"()\b(?:\s*(>)\s*(\w+)?|\s*,\s*\w+\s*>\s*(\w+)|\s*(\w+)?\s*((?:\[[^\]]*\])+)?)\s*(?:=\s*)?\{)"_s);
+    // Functions that take one row of a text table ("add({...})"): the position and the struct.
+    QHash<QString, std::vector<std::pair<int, QString>>> rowFunctions;
+    const QRegularExpression rowParameter(u"\\b("_s + structNames + uR"()\b\s*&?\s*\w+\s*(?=[,)]))"_s);
+    for (const QString& text : texts) {
+        if (structs.isEmpty())
+            break;
+        for (auto it = rowParameter.globalMatch(text); it.hasNext();) {
+            const auto match = it.next();
+            if (const auto function = ParameterOf(text, match.capturedStart()))
+                rowFunctions[function->first].push_back({function->second, match.captured(1)});
+        }
+    }
 
     static const QRegularExpression call(uR"(\b([A-Za-z_]\w*)\s*(?:<[^<>;()]*>)?\s*\()"_s);
     static const QRegularExpression typeBefore(uR"(\b([A-Za-z_]\w*)\s+$)"_s);
@@ -386,6 +406,21 @@ void TTextNumberScan::Scan(const std::vector<TSource>& sources)
                 if (number >= 1000 && number <= 0xFFFF)
                     FUses[static_cast<uint16_t>(number)].push_back(sources[f].Path + u": "_s + how);
         };
+        // One row of a text table: its text fields by position; designated ones are read apart.
+        const auto addRow = [&](const QString& row, const QString& structName) {
+            const TStructTable& table = structs[structName];
+            const QStringList values = SplitTop(row);
+            for (auto field = table.TextFields.cbegin(); field != table.TextFields.cend(); ++field) {
+                const QString value = values.value(field.key()).trimmed();
+                if (value.startsWith(u'.'))
+                    continue;
+                const QString how = u"table of "_s + structName + u'.' + field.value();
+                if (value.startsWith(u'{'))
+                    add(NumbersWithin(value), how);
+                else
+                    add(ValueNumbers(value, context), how);
+            }
+        };
 
         for (auto it = call.globalMatch(text); it.hasNext();) {
             const auto match = it.next();
@@ -410,6 +445,22 @@ void TTextNumberScan::Scan(const std::vector<TSource>& sources)
             for (const int position : *function)
                 if (position < arguments.size())
                     add(ValueNumbers(arguments[position], context), u"call of "_s + name);
+        }
+        for (auto it = call.globalMatch(text); it.hasNext();) {
+            const auto match = it.next();
+            const auto function = rowFunctions.constFind(match.captured(1));
+            if (function == rowFunctions.constEnd())
+                continue;
+            const qsizetype open = match.capturedEnd() - 1;
+            const qsizetype close = Matching(text, open);
+            if (close < 0)
+                continue;
+            const QStringList arguments = SplitTop(QStringView(text).mid(open + 1, close - open - 1));
+            for (const auto& [position, structName] : *function) {
+                const QString row = arguments.value(position).trimmed();
+                if (row.startsWith(u'{') && row.endsWith(u'}'))
+                    addRow(row.mid(1, row.size() - 2), structName);
+            }
         }
         for (auto it = designated.globalMatch(text); it.hasNext();) {
             const auto match = it.next();
@@ -457,7 +508,6 @@ void TTextNumberScan::Scan(const std::vector<TSource>& sources)
                     .trimmed()
                     .endsWith(u"struct"))
                 continue;
-            const TStructTable& table = structs[match.captured(1)];
             const qsizetype open = match.capturedEnd() - 1;
             const qsizetype close = Matching(text, open);
             if (close < 0)
@@ -482,19 +532,8 @@ void TTextNumberScan::Scan(const std::vector<TSource>& sources)
             } else {
                 elements << content;
             }
-            for (const QString& element : elements) {
-                const QStringList values = SplitTop(element);
-                for (auto field = table.TextFields.cbegin(); field != table.TextFields.cend(); ++field) {
-                    const QString value = values.value(field.key()).trimmed();
-                    if (value.startsWith(u'.'))
-                        continue;
-                    const QString how = u"table of "_s + match.captured(1) + u'.' + field.value();
-                    if (value.startsWith(u'{'))
-                        add(NumbersWithin(value), how);
-                    else
-                        add(ValueNumbers(value, context), how);
-                }
-            }
+            for (const QString& element : elements)
+                addRow(element, match.captured(1));
         }
     }
 }

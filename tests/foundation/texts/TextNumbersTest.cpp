@@ -165,6 +165,7 @@ TEST(TextNumbers, TheScanFindsEveryKindOfUse)
         constexpr std::array<TPair, 1> Pairs{{{1400, 4005}}};
         constexpr uint16_t PageTexts[] = {4006, 4007};
         uint16_t ButtonHint(int tag) { if (tag) return 4008; return tag > 1 ? 4009 : 4010; }
+        struct TCommand { int32_t Number = 0; uint16_t TextNumber = 0; uint16_t HintNumber = 0; };
         void Fill() {
             resize(1200, 1300);
             LocalizedString(4011);
@@ -173,8 +174,10 @@ TEST(TextNumbers, TheScanFindsEveryKindOfUse)
             label(4014, 1500);
             TRow row{.Caption = 4015, .Width = 1600};
             validInfo.ErrorNumber = 4016;
+            auto addCommand = [&table](TCommand command) { table.push_back(command); };
+            addCommand({1700, 4017, 4019}); // a row handed to a function
             LocalizedString(ClassNumberGroup + 3000); // arithmetic: not a plain text number
-            // LocalizedString(4017) in a comment
+            // LocalizedString(4020) in a comment
             QString s = u"LocalizedString(4018)"_s;
             switch (kind) { case 1067: break; }
         }
@@ -185,7 +188,7 @@ TEST(TextNumbers, TheScanFindsEveryKindOfUse)
     for (const auto& [number, uses] : scan.Uses())
         found.insert(number);
     EXPECT_EQ(found, (std::set<uint16_t>{4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011,
-                                         4012, 4013, 4014, 4015, 4016}));
+                                         4012, 4013, 4014, 4015, 4016, 4017, 4019}));
 }
 
 TEST(TextNumbers, EveryTextTheSourcesUseHasItsRow)
