@@ -228,7 +228,8 @@ TEST_P(QueryDialogs, RefusedEntriesKeepTheDialogOpenWithTheControlFocused)
         if (testCase.Error == 10276 && !errors.Messages.isEmpty()) {
             EXPECT_TRUE(errors.Messages.front().contains(controls.Label->text().trimmed()))
                 << errors.Messages.front().toStdString() << " | " << controls.Label->text().toStdString();
-            EXPECT_FALSE(errors.Messages.front().contains(u"INVZEND"_s)) << errors.Messages.front().toStdString();
+            EXPECT_FALSE(errors.Messages.front().contains(u"INVZEND"_s))
+                << errors.Messages.front().toStdString();
         }
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_NE(dialog->result(), QDialog::Accepted);

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <limits>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -13,6 +14,17 @@ namespace TextNumberScanDetail {
 bool IsIdentifierChar(QChar c)
 {
     return c.isLetterOrNumber() || c == u'_';
+}
+
+// The position after the literal that opens with the quote at i (escapes skipped); a literal runs
+// to the end of its line at most.
+qsizetype AfterQuoted(const QString& source, qsizetype i)
+{
+    const QChar quote = source[i];
+    ++i;
+    while (i < source.size() && source[i] != quote && source[i] != u'\n')
+        i += source[i] == u'\\' ? 2 : 1;
+    return i + 1;
 }
 
 // The source with comments removed and every string or character literal replaced by "", so that
@@ -43,10 +55,7 @@ QString StripCommentsAndLiterals(const QString& source)
                 const qsizetype end = open < 0 ? -1 : source.indexOf(close, open);
                 i = end < 0 ? n : end + close.size();
             } else {
-                ++i;
-                while (i < n && source[i] != u'"' && source[i] != u'\n')
-                    i += source[i] == u'\\' ? 2 : 1;
-                ++i;
+                i = AfterQuoted(source, i);
             }
             out += u"\"\""_s;
             continue;
@@ -58,10 +67,7 @@ QString StripCommentsAndLiterals(const QString& source)
                 --start;
             const QStringView before = QStringView(source).mid(start, i - start);
             if (before.isEmpty() || before == u"u" || before == u"U" || before == u"L" || before == u"u8") {
-                ++i;
-                while (i < n && source[i] != u'\'' && source[i] != u'\n')
-                    i += source[i] == u'\\' ? 2 : 1;
-                ++i;
+                i = AfterQuoted(source, i);
                 out += u"\"\""_s;
                 continue;
             }
@@ -86,6 +92,18 @@ qsizetype Matching(const QString& text, qsizetype open)
         }
     }
     return -1;
+}
+
+// What the bracket a match ends with encloses; none when it is not closed (or is longer than
+// limit characters).
+std::optional<QString> Enclosed(const QString& text, const QRegularExpressionMatch& match,
+                                qsizetype limit = std::numeric_limits<qsizetype>::max())
+{
+    const qsizetype open = match.capturedEnd() - 1;
+    const qsizetype close = Matching(text, open);
+    if (close < 0 || close - open > limit)
+        return std::nullopt;
+    return text.mid(open + 1, close - open - 1);
 }
 
 // The parts of a list separated at its own level.
@@ -179,7 +197,8 @@ std::optional<std::vector<uint32_t>> ValueNumbers(QString expression, const TSca
                      !(i > 0 && rest[i - 1] == u':')) {
                 if (nested-- > 0)
                     continue;
-                std::vector<uint32_t> numbers = ValueNumbers(rest.left(i), context).value_or(std::vector<uint32_t>{});
+                std::vector<uint32_t> numbers =
+                    ValueNumbers(rest.left(i), context).value_or(std::vector<uint32_t>{});
                 const auto other = ValueNumbers(rest.mid(i + 1), context).value_or(std::vector<uint32_t>{});
                 numbers.insert(numbers.end(), other.begin(), other.end());
                 return numbers;
@@ -191,7 +210,8 @@ std::optional<std::vector<uint32_t>> ValueNumbers(QString expression, const TSca
         return std::vector<uint32_t>{expression.toUInt()};
     if (const auto match = name.match(expression); match.hasMatch()) {
         const QString constant = match.captured(1);
-        if (const auto it = context.FileConstants->constFind(constant); it != context.FileConstants->constEnd())
+        if (const auto it = context.FileConstants->constFind(constant);
+            it != context.FileConstants->constEnd())
             return std::vector<uint32_t>{*it};
         if (const auto it = context.HeaderConstants->constFind(constant);
             it != context.HeaderConstants->constEnd())
@@ -270,7 +290,8 @@ std::optional<std::pair<QString, int>> ParameterOf(const QString& text, qsizetyp
     }
     if (open < 0 || text[open] != u'(')
         return std::nullopt;
-    const QString before = text.mid(std::max<qsizetype>(0, open - 120), std::min<qsizetype>(open, 120)).trimmed();
+    const QString before =
+        text.mid(std::max<qsizetype>(0, open - 120), std::min<qsizetype>(open, 120)).trimmed();
     const auto name = before.endsWith(u']') ? lambdaName.match(before) : functionName.match(before);
     if (!name.hasMatch() || keywords.contains(name.captured(1)))
         return std::nullopt;
@@ -330,18 +351,17 @@ void TTextNumberScan::Scan(const std::vector<TSource>& sources)
     for (const QString& text : texts) {
         for (auto it = structHead.globalMatch(text); it.hasNext();) {
             const auto match = it.next();
-            const qsizetype open = match.capturedEnd() - 1;
-            const qsizetype close = Matching(text, open);
-            if (close < 0 || structs.contains(match.captured(1)))
+            const auto body = Enclosed(text, match);
+            if (!body || structs.contains(match.captured(1)))
                 continue;
             TStructTable table;
             int position = 0;
-            for (QString declaration : SplitTop(QStringView(text).mid(open + 1, close - open - 1), u';')) {
+            for (QString declaration : SplitTop(*body, u';')) {
                 declaration = declaration.trimmed().remove(access);
                 const QString head = declaration.section(u'=', 0, 0).section(u'{', 0, 0).trimmed();
                 if (head.isEmpty() || head.contains(u'(') || head.startsWith(u"using"_s) ||
-                    head.startsWith(u"static"_s) || head.startsWith(u"friend"_s) || head.startsWith(u"enum"_s) ||
-                    head.startsWith(u"struct"_s))
+                    head.startsWith(u"static"_s) || head.startsWith(u"friend"_s) ||
+                    head.startsWith(u"enum"_s) || head.startsWith(u"struct"_s))
                     continue;
                 const auto field = fieldDeclaration.match(head);
                 if (!field.hasMatch())
@@ -428,8 +448,9 @@ void TTextNumberScan::Scan(const std::vector<TSource>& sources)
             auto function = functions.constFind(name);
             if (function == functions.constEnd()) {
                 // "TType variable(...)": a constructor of a class with a text-number parameter.
-                const auto type = typeBefore.match(text.mid(std::max<qsizetype>(0, match.capturedStart() - 80),
-                                                              std::min<qsizetype>(match.capturedStart(), 80)));
+                const auto type =
+                    typeBefore.match(text.mid(std::max<qsizetype>(0, match.capturedStart() - 80),
+                                              std::min<qsizetype>(match.capturedStart(), 80)));
                 if (!type.hasMatch() || !type.captured(1).startsWith(u'T'))
                     continue;
                 name = type.captured(1);
@@ -437,11 +458,10 @@ void TTextNumberScan::Scan(const std::vector<TSource>& sources)
                 if (function == functions.constEnd())
                     continue;
             }
-            const qsizetype open = match.capturedEnd() - 1;
-            const qsizetype close = Matching(text, open);
-            if (close < 0 || close - open > 5000)
+            const auto argumentList = Enclosed(text, match, 5000);
+            if (!argumentList)
                 continue;
-            const QStringList arguments = SplitTop(QStringView(text).mid(open + 1, close - open - 1));
+            const QStringList arguments = SplitTop(*argumentList);
             for (const int position : *function)
                 if (position < arguments.size())
                     add(ValueNumbers(arguments[position], context), u"call of "_s + name);
@@ -451,11 +471,10 @@ void TTextNumberScan::Scan(const std::vector<TSource>& sources)
             const auto function = rowFunctions.constFind(match.captured(1));
             if (function == rowFunctions.constEnd())
                 continue;
-            const qsizetype open = match.capturedEnd() - 1;
-            const qsizetype close = Matching(text, open);
-            if (close < 0)
+            const auto argumentList = Enclosed(text, match);
+            if (!argumentList)
                 continue;
-            const QStringList arguments = SplitTop(QStringView(text).mid(open + 1, close - open - 1));
+            const QStringList arguments = SplitTop(*argumentList);
             for (const auto& [position, structName] : *function) {
                 const QString row = arguments.value(position).trimmed();
                 if (row.startsWith(u'{') && row.endsWith(u'}'))
@@ -471,11 +490,10 @@ void TTextNumberScan::Scan(const std::vector<TSource>& sources)
             const auto match = it.next();
             if (!textArrayName.match(match.captured(1)).hasMatch())
                 continue;
-            const qsizetype open = match.capturedEnd() - 1;
-            const qsizetype close = Matching(text, open);
-            if (close < 0)
+            const auto elements = Enclosed(text, match);
+            if (!elements)
                 continue;
-            for (const QString& element : SplitTop(QStringView(text).mid(open + 1, close - open - 1)))
+            for (const QString& element : SplitTop(*elements))
                 add(ValueNumbers(element, context), u"table "_s + match.captured(1));
         }
         for (auto it = textConstant.globalMatch(text); it.hasNext();) {
@@ -490,12 +508,10 @@ void TTextNumberScan::Scan(const std::vector<TSource>& sources)
         }
         for (auto it = textFunction.globalMatch(text); it.hasNext();) {
             const auto match = it.next();
-            const qsizetype open = match.capturedEnd() - 1;
-            const qsizetype close = Matching(text, open);
-            if (close < 0)
+            const auto body = Enclosed(text, match);
+            if (!body)
                 continue;
-            const QString body = text.mid(open, close - open);
-            for (auto result = returned.globalMatch(body); result.hasNext();)
+            for (auto result = returned.globalMatch(*body); result.hasNext();)
                 add(ValueNumbers(result.next().captured(1), context), u"result of "_s + match.captured(1));
         }
         if (structs.isEmpty())
@@ -504,17 +520,17 @@ void TTextNumberScan::Scan(const std::vector<TSource>& sources)
             const auto match = it.next();
             // The struct's own definition is no table of it.
             const qsizetype start = match.capturedStart();
-            if (QStringView(text).mid(std::max<qsizetype>(0, start - 12), std::min<qsizetype>(start, 12))
+            if (QStringView(text)
+                    .mid(std::max<qsizetype>(0, start - 12), std::min<qsizetype>(start, 12))
                     .trimmed()
                     .endsWith(u"struct"))
                 continue;
-            const qsizetype open = match.capturedEnd() - 1;
-            const qsizetype close = Matching(text, open);
-            if (close < 0)
+            const auto enclosed = Enclosed(text, match);
+            if (!enclosed)
                 continue;
-            const QString content = text.mid(open + 1, close - open - 1).trimmed();
-            const bool isArray = match.capturedLength(2) > 0 || match.capturedLength(4) > 0 ||
-                                 match.capturedLength(6) > 0;
+            const QString content = enclosed->trimmed();
+            const bool isArray =
+                match.capturedLength(2) > 0 || match.capturedLength(4) > 0 || match.capturedLength(6) > 0;
             QStringList elements;
             if (isArray) {
                 QStringList parts;
@@ -522,7 +538,8 @@ void TTextNumberScan::Scan(const std::vector<TSource>& sources)
                     if (!part.trimmed().isEmpty())
                         parts << part.trimmed();
                 // std::array's own braces around the element list.
-                if (parts.size() == 1 && parts[0].startsWith(u'{') && parts[0].mid(1).trimmed().startsWith(u'{'))
+                if (parts.size() == 1 && parts[0].startsWith(u'{') &&
+                    parts[0].mid(1).trimmed().startsWith(u'{'))
                     parts = SplitTop(QStringView(parts[0]).mid(1, parts[0].size() - 2));
                 for (const QString& part : parts) {
                     const QString element = part.trimmed();

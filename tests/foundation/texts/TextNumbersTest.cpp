@@ -28,14 +28,32 @@ struct TWaitingText
     const char* Issue;
 };
 constexpr TWaitingText WaitingTexts[] = {
-    {2908, "[ARCHUI]"}, {2914, "[ARCHUI]"}, {4062, "[ARCHUI]"}, {8569, "[ARCHUI]"},
+    {2908, "[ARCHUI]"},
+    {2914, "[ARCHUI]"},
+    {4062, "[ARCHUI]"},
+    {8569, "[ARCHUI]"},
     {3548, "[REP2]"},
     // The report of the grain-size analysis and the captions of its result tree.
-    {4662, "[REP3]"},   {5391, "[REP3]"},   {5392, "[REP3]"},   {5393, "[REP3]"},   {5404, "[REP3]"},
-    {5405, "[REP3]"},   {5406, "[REP3]"},   {5407, "[REP3]"},   {5408, "[REP3]"},   {5409, "[REP3]"},
-    {5411, "[REP3]"},   {5412, "[REP3]"},   {5470, "[REP3]"},   {5602, "[REP3]"},   {5603, "[REP3]"},
+    {4662, "[REP3]"},
+    {5391, "[REP3]"},
+    {5392, "[REP3]"},
+    {5393, "[REP3]"},
+    {5404, "[REP3]"},
+    {5405, "[REP3]"},
+    {5406, "[REP3]"},
+    {5407, "[REP3]"},
+    {5408, "[REP3]"},
+    {5409, "[REP3]"},
+    {5411, "[REP3]"},
+    {5412, "[REP3]"},
+    {5470, "[REP3]"},
+    {5602, "[REP3]"},
+    {5603, "[REP3]"},
     {8378, "[REP3]"},
-    {5266, "[MESUI2]"}, {9323, "[MESUI2]"}, {7533, "[MESED1]"}, {9307, "[MESUI1]"},
+    {5266, "[MESUI2]"},
+    {9323, "[MESUI2]"},
+    {7533, "[MESED1]"},
+    {9307, "[MESUI1]"},
 };
 
 struct TTextRow
@@ -81,8 +99,8 @@ std::vector<TTextNumberScan::TSource> ProgramSources()
                 ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
                 continue;
             }
-            sources.push_back({QDir(SourceRoot()).relativeFilePath(file.fileName()),
-                               QString::fromUtf8(file.readAll())});
+            sources.push_back(
+                {QDir(SourceRoot()).relativeFilePath(file.fileName()), QString::fromUtf8(file.readAll())});
         }
     }
     return sources;
@@ -134,7 +152,8 @@ bool LooksGerman(const QString& text)
 // one menu accelerator.
 QStringList Placeholders(const QString& text)
 {
-    static const QRegularExpression placeholder(uR"(%(?:\d+|[-+ 0#]*\d*(?:\.\d+)?[sdfgxXuicleE%])|\\[rnt\\])"_s);
+    static const QRegularExpression placeholder(
+        uR"(%(?:\d+|[-+ 0#]*\d*(?:\.\d+)?[sdfgxXuicleE%])|\\[rnt\\])"_s);
     QStringList found;
     for (auto it = placeholder.globalMatch(text); it.hasNext();)
         found << it.next().captured();
@@ -240,7 +259,7 @@ TEST(TextNumbers, WaitingTextsAreStillMissing)
     std::set<uint16_t> listed;
     for (const TWaitingText& text : WaitingTexts) {
         EXPECT_TRUE(listed.insert(text.Number).second) << "text " << text.Number << " is listed twice";
-        EXPECT_FALSE(texts.Rows.count(text.Number))
-            << "text " << text.Number << " of " << text.Issue << " has its row now: take it off the waiting list";
+        EXPECT_FALSE(texts.Rows.count(text.Number)) << "text " << text.Number << " of " << text.Issue
+                                                    << " has its row now: take it off the waiting list";
     }
 }

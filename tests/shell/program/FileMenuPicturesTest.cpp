@@ -33,7 +33,8 @@ std::vector<std::pair<int, QImage>> ListPictures()
 {
     std::vector<std::pair<int, QImage>> pictures;
     for (int index = 0; index < 1000; ++index) {
-        const QPixmap picture = BorlexListPicture(TBorlexPictureList::Props, index, QSize(IconSize, IconSize), false);
+        const QPixmap picture =
+            BorlexListPicture(TBorlexPictureList::Props, index, QSize(IconSize, IconSize), false);
         if (!picture.isNull())
             pictures.push_back({index, picture.toImage().convertToFormat(QImage::Format_ARGB32)});
     }
@@ -61,8 +62,8 @@ TEST(FileMenuPictures, EveryEntryShowsItsPicture)
     const auto pictures = ListPictures();
     ASSERT_FALSE(pictures.empty());
     std::map<QString, int> languagePictures;
-    for (const auto& [button, menuName] : {std::pair{u"BT_Filemenu"_s, u"FilePopup"_s},
-                                           std::pair{u"BT_Info"_s, u"InfoPopup"_s}}) {
+    for (const auto& [button, menuName] :
+         {std::pair{u"BT_Filemenu"_s, u"FilePopup"_s}, std::pair{u"BT_Info"_s, u"InfoPopup"_s}}) {
         driver.Click(window, button);
         driver.Settle();
         auto* menu = window.findChild<QMenu*>(menuName);

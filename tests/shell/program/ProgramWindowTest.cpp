@@ -352,7 +352,8 @@ TEST(ProgramWindow, TheLanguageMenuSwitchesTheUserInterface)
         window.WOM_FileMenuPopup();
         // The language entry names the chosen language in it (Spanish has no texts of its own yet).
         const QString named = tag == 7 ? u"(Deutsch)"_s : tag == 9 ? u"(English)"_s : u"(Spanish)"_s;
-        EXPECT_TRUE(menu->actions().first()->text().endsWith(named)) << menu->actions().first()->text().toStdString();
+        EXPECT_TRUE(menu->actions().first()->text().endsWith(named))
+            << menu->actions().first()->text().toStdString();
     }
     // The tests read English texts.
     ChooseSubmenuEntry(driver, window, u"CmdFileLanguage"_s, u"CmdFileLanguage2"_s);

@@ -245,13 +245,16 @@ TEST_P(QueryBuilderWindow, AStoredQueryIsBuiltTestedAndApplied)
         QString oneFound;
         driver.OnMessageBox([&](const QString& text) { oneFound = text.simplified(); });
         driver.Click(form.S3Bt_SQLTest());
-        EXPECT_EQ(oneFound, u"The sub-query was successful! Currently 1 record meets the query. It is shown in the list."_s);
+        EXPECT_EQ(
+            oneFound,
+            u"The sub-query was successful! Currently 1 record meets the query. It is shown in the list."_s);
         EXPECT_EQ(testedNames(), (QStringList{u"Obj0005"_s}));
         AnswerParameters(driver, u"3"_s);
         driver.OnMessageBox([&](const QString& text) {
             shownTwoThousand406 = text.simplified();
-            sawTwoThousand406 = text.simplified() == u"The sub-query was successful! Currently 3 records meet the "
-                                                     u"query. The first 3 records are shown in the list."_s;
+            sawTwoThousand406 = text.simplified() ==
+                                u"The sub-query was successful! Currently 3 records meet the "
+                                u"query. The first 3 records are shown in the list."_s;
         });
         driver.Click(form.S3Bt_SQLTest());
         EXPECT_EQ(testedNames(), (QStringList{u"Obj0003"_s, u"Obj0004"_s, u"Obj0005"_s}));

@@ -15,9 +15,9 @@
 #include "foundation/resources/TW_StringResourceEntry.h"
 #include "foundation/resources/TW_StringResources.h"
 #include "foundation/resources/TW_UserLanguage.h"
-#include "gui/TBorlexTreeView.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
+#include "gui/TBorlexTreeView.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QAbstractButton>
@@ -54,7 +54,8 @@ class TShownTexts
 public:
     void Add(const QString& where, const QString& text)
     {
-        QString plain = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+        QString plain =
+            Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
         plain = plain.trimmed();
         if (plain.isEmpty())
             return;
@@ -170,8 +171,8 @@ int ShowWindowTexts(const QString& argument)
         TBorlexOM& window = driver.Start();
         out << "LANGUAGE\t" << int(UserLanguage()) << Qt::endl;
         texts.AddWindow(u"main window"_s, window);
-        for (const auto& [button, menu] : {std::pair{u"BT_Filemenu"_s, u"FilePopup"_s},
-                                           std::pair{u"BT_Info"_s, u"InfoPopup"_s}}) {
+        for (const auto& [button, menu] :
+             {std::pair{u"BT_Filemenu"_s, u"FilePopup"_s}, std::pair{u"BT_Info"_s, u"InfoPopup"_s}}) {
             if (QMenu* shown = MenuOpenedBy(driver, button, menu)) {
                 texts.AddMenu(u"main window "_s + menu, *shown);
                 shown->close();
@@ -300,20 +301,22 @@ using namespace WindowLanguageTestDetail;
 TEST(WindowLanguage, EveryWindowSpeaksTheUserLanguage)
 {
     const TStartCase cases[] = {
-        {u"de_DE.UTF-8"_s, u"none"_s, gstr_german},  {u"de_DE.UTF-8"_s, u"7"_s, gstr_german},
-        {u"de_DE.UTF-8"_s, u"9"_s, gstr_english},    {u"en_US.UTF-8"_s, u"none"_s, gstr_english},
-        {u"en_US.UTF-8"_s, u"7"_s, gstr_german},     {u"en_US.UTF-8"_s, u"9"_s, gstr_english},
+        {u"de_DE.UTF-8"_s, u"none"_s, gstr_german}, {u"de_DE.UTF-8"_s, u"7"_s, gstr_german},
+        {u"de_DE.UTF-8"_s, u"9"_s, gstr_english},   {u"en_US.UTF-8"_s, u"none"_s, gstr_english},
+        {u"en_US.UTF-8"_s, u"7"_s, gstr_german},    {u"en_US.UTF-8"_s, u"9"_s, gstr_english},
     };
     const TLanguageWords words;
     for (const TStartCase& c : cases) {
         SCOPED_TRACE(QString(c.Locale + u", language setting "_s + c.Setting).toStdString());
-        auto child = StartTestChild("ShowWindowTexts", c.Setting,
-                                    {{u"LANG"_s, c.Locale}, {u"LC_ALL"_s, {}}, {u"LC_MESSAGES"_s, {}},
-                                     {u"LANGUAGE"_s, {}}});
+        auto child = StartTestChild(
+            "ShowWindowTexts", c.Setting,
+            {{u"LANG"_s, c.Locale}, {u"LC_ALL"_s, {}}, {u"LC_MESSAGES"_s, {}}, {u"LANGUAGE"_s, {}}});
         ASSERT_TRUE(child) << "the program did not start";
-        ASSERT_TRUE(child->waitForFinished(600000)) << "the program did not show its windows within 10 minutes";
+        ASSERT_TRUE(child->waitForFinished(600000))
+            << "the program did not show its windows within 10 minutes";
         const QString output = QString::fromUtf8(child->readAllStandardOutput());
-        ASSERT_EQ(child->exitCode(), 0) << output.toStdString() << child->readAllStandardError().toStdString();
+        ASSERT_EQ(child->exitCode(), 0)
+            << output.toStdString() << child->readAllStandardError().toStdString();
         const QStringList lines = output.split(u'\n');
         EXPECT_TRUE(lines.contains(u"LANGUAGE\t"_s + QString::number(int(c.Expected))))
             << "the start chose another language than " << int(c.Expected);
@@ -325,7 +328,8 @@ TEST(WindowLanguage, EveryWindowSpeaksTheUserLanguage)
             const QString text = line.section(u'\t', 2);
             ++shown;
             const QString why = words.OtherLanguage(text, c.Expected);
-            EXPECT_TRUE(why.isEmpty()) << where.toStdString() << ": \"" << text.toStdString() << "\": " << why.toStdString();
+            EXPECT_TRUE(why.isEmpty())
+                << where.toStdString() << ": \"" << text.toStdString() << "\": " << why.toStdString();
         }
         // The windows showed what a user sees, not an empty frame.
         EXPECT_GT(shown, 100);

@@ -69,8 +69,8 @@ constexpr int WindowWidth = 600;
 constexpr int WindowHeight = 650;
 constexpr int HintMilliseconds = 5000;
 // The test's result when one record or none meets the sub-query ("1 records" reads wrong).
-constexpr uint16_t TextOneTested = 11918;
-constexpr uint16_t TextNoneTested = 11919;
+constexpr uint16_t TextOneTested = 10338;
+constexpr uint16_t TextNoneTested = 10339;
 // The drags of the window: fields or a whole table of the tables tree, values, parts of the where
 // tree (moved within it).
 const QString FieldMime = u"application/x-borlex-query-field"_s;
