@@ -414,15 +414,15 @@ TEST_P(BoreholeLogDatabase, AWellSymbolsAndBothLegendsPrintAsReviewed)
     EXPECT_TRUE(ImageMatchesReference(page, u"log-elements-page-pdf"_s));
 
     // Both legends with their texts: the soils, the secondary parts, the consistencies and the
-    // groundwater, which only the legends name.
+    // groundwater, which only the legends name, all in the German of the log's translation.
     const TOutsideToolRun text = PdfToText(pdf);
     ASSERT_TRUE(OutsideToolSucceeded(text));
     for (const QString& row :
          {u"Feinsand +Kies +Mutterboden +Schluff\n"_s, u"Ton +sandig +schluffig +tonig\n"_s,
-          u"halbfest +steif +Groundwater level\n"_s})
+          u"halbfest +steif +Grundwasserstand\n"_s})
         EXPECT_EQ(text.Output.count(QRegularExpression(row)), 2) << row.toStdString() << "\n"
                                                                  << text.Output.toStdString();
-    EXPECT_EQ(text.Output.count(u"Groundwater level"_s), 2);
+    EXPECT_EQ(text.Output.count(u"Grundwasserstand"_s), 2);
 }
 
 // The DIN standard's libraries "DIN4023" and "SLAYSYMB" are no part of the default system
