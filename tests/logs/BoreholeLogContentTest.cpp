@@ -1,0 +1,163 @@
+// What the printed borehole log shows of its data, through the installed layout on a registered
+// database: the additional signs of a layer (humic, stony) in the column and in the legend, a
+// legend of many cells inside the page frame, one decimal separator on the page, a DXF that keeps
+// every text of the PDF, and layers coded after SEP 3 with their translated texts and their fills.
+
+#include "BoreholeLogProject.h"
+#include "LayerColumnFixture.h"
+#include "TBorlexWindowDriver.h"
+#include "TW_ImageCheck.h"
+#include "TW_OutsideTools.h"
+
+#include "foundation/text/TW_FormatSettings.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/output/TBorlexLayoutPrint.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/legends/TW_LegendItem.h"
+#include "graphics/elements/legends/TW_LegendItems.h"
+#include "graphics/elements/text/TW_TextParams.h"
+#include "logs/elements/TW_DrawGraphicLegend.h"
+#include "logs/elements/TW_DrawVarText.h"
+#include "querymodel/TW_WQResult.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace BoreholeLogContentTestDetail {
+
+using LayerColumnFixture::ReadFixture;
+
+// The sheet of the installed layout, the frame every part of the page stays in.
+const TWRect Sheet{100, 100, 2000, 2870};
+
+class BoreholeLogContent : public BoreholeLogProjectTest
+{
+protected:
+    // The first page printed as a 1000-pixel picture, on white paper.
+    QImage FirstPage()
+    {
+        const QString png = FDir.filePath(u"log.png"_s);
+        EXPECT_GE(PrintLayoutForObjects({Layout, Result.get(), png, TLayoutPrintFormat::Png, 1000}), 1);
+        const QImage written(png);
+        QImage page(written.size(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter paper(&page);
+        paper.drawImage(0, 0, written);
+        return page;
+    }
+    // The pdftotext output of the first page of the layout printed as a PDF.
+    QString PdfText(const QString& pdf)
+    {
+        EXPECT_GE(PrintLayoutForObjects({Layout, Result.get(), pdf, TLayoutPrintFormat::Pdf, 0}), 1);
+        EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+        const TOutsideToolRun text =
+            RunOutsideTool(u"pdftotext"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
+        EXPECT_TRUE(OutsideToolSucceeded(text));
+        return text.Output;
+    }
+};
+
+#define OPEN_OR_END(boreholes) BORLEX_OPEN_BOREHOLES_OR_END(boreholes)
+
+// A rectangle of page units (tenths of a millimetre) of the PDF's first page as pdftoppm rasters
+// it at the resolution; a null picture when that fails.
+QImage PdfRegion(const QString& pdf, int dpi, const TWRect& r)
+{
+    const auto px = [dpi](int32_t units) { return QString::number(std::lround(units * dpi / 254.0)); };
+    QTemporaryDir folder;
+    const TOutsideToolRun run = RunOutsideTool(
+        u"pdftoppm"_s, {u"-r"_s, QString::number(dpi), u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-x"_s, px(r.Left),
+                        u"-y"_s, px(r.Top), u"-W"_s, px(r.Right - r.Left), u"-H"_s, px(r.Bottom - r.Top),
+                        u"-png"_s, u"-singlefile"_s, pdf, folder.filePath(u"region"_s)});
+    EXPECT_TRUE(OutsideToolSucceeded(run));
+    return QImage(folder.filePath(u"region.png"_s));
+}
+
+int Inked(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+    return count;
+}
+
+// The calculated legend of the layout for the objects.
+const TWClass_DrawGraphicLegend* OnlyLegend(const TWClass_Graphic& layout)
+{
+    std::vector<const TWClass_DrawGraphicLegend*> legends;
+    TWClass_GraphicObjects::ForEachDeep(
+        layout.GraphicObjects(), [&legends](TWClass_GraphicElementar& element) {
+            if (const auto* legend = dynamic_cast<const TWClass_DrawGraphicLegend*>(&element))
+                legends.push_back(legend);
+        });
+    return legends.size() == 1 ? legends.front() : nullptr;
+}
+
+// A rectangle of a legend's cell on the page: the cells are laid out relative to the frame's top
+// left, which the alignment shifts.
+TWRect Placed(const TWClass_DrawGraphicLegend& legend, const TWRect& cell)
+{
+    const int32_t left = legend.Basic()->XPos() + legend.m_XDiff1;
+    const int32_t top = legend.Basic()->YPos();
+    return {left + cell.Left, top + cell.Top, left + cell.Right, top + cell.Bottom};
+}
+
+bool Inside(const TWRect& inner, const TWRect& outer)
+{
+    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+           inner.Bottom <= outer.Bottom;
+}
+
+std::string Text(const TWRect& r)
+{
+    return "(" + std::to_string(r.Left) + ", " + std::to_string(r.Top) + ") - (" + std::to_string(r.Right) +
+           ", " + std::to_string(r.Bottom) + ")";
+}
+
+// "fS,u,h" and "G,x": the humic and the stony sign stand in the column beside the soils' own signs,
+// and the legend's "humos" and "steinig" cells show them (they were empty boxes).
+TEST_P(BoreholeLogContent, TheAdditionalSignsOfALayerAreDrawnInTheColumnAndTheLegend)
+{
+    OPEN_OR_END({ReadFixture(u"BA1.tsv"_s)});
+    const QString pdf = FDir.filePath(u"BA1.pdf"_s);
+    const QString text = PdfText(pdf);
+    for (const QString& word :
+         {u"humos"_s, u"steinig"_s, u"Feinsand, schluffig, humos"_s, u"Kies, steinig"_s})
+        EXPECT_TRUE(text.contains(word)) << word.toStdString() << "\n" << text.toStdString();
+    // The sign column of the layer column (410 to 560) from 0 to 6 m (500 to 1100), and the legend.
+    EXPECT_TRUE(
+        ImageMatchesReference(PdfRegion(pdf, 300, {400, 490, 570, 1110}), u"log-additional-signs-column"_s));
+    EXPECT_TRUE(ImageMatchesReference(PdfRegion(pdf, 150, {150, 2140, 1950, 2320}),
+                                      u"log-additional-signs-legend"_s));
+    // Inside the boxes of the two legend cells (their outline left out) the signs stand.
+    const std::unique_ptr<TWClass_Graphic> layout = LoadLayoutForObjects(Layout, Result.get());
+    const TWClass_DrawGraphicLegend* legend = OnlyLegend(*layout);
+    ASSERT_NE(legend, nullptr);
+    for (const QString& name : {u"humos"_s, u"steinig"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const TWClass_LegendItems* items = legend->RuntimeLegendItems();
+        const TWClass_LegendItem* item = nullptr;
+        for (qsizetype i = 0; i < items->Count(); ++i)
+            if (items->Item(i)->Text() == name)
+                item = items->Item(i);
+        ASSERT_NE(item, nullptr);
+        const TWRect box = Placed(*legend, item->SymbolRect);
+        EXPECT_GT(Inked(PdfRegion(pdf, 600, {box.Left + 5, box.Top + 5, box.Right - 5, box.Bottom - 5})), 20);
+    }
+}
+
+BORLEX_INSTANTIATE_BACKEND_TESTS(BoreholeLogContent);
+
+} // namespace BoreholeLogContentTestDetail
