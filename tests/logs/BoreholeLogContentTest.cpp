@@ -158,6 +158,22 @@ TEST_P(BoreholeLogContent, TheAdditionalSignsOfALayerAreDrawnInTheColumnAndTheLe
     }
 }
 
+// With the user's decimal comma every number the log writes takes it: the depth scale, the layer
+// and well depths, the head values and the groundwater depth (which was written "3.20").
+TEST_P(BoreholeLogContent, EveryNumberOfThePageTakesTheUsersDecimalSeparator)
+{
+    OPEN_OR_END({ReadFixture(u"BW1.tsv"_s)});
+    TWFormatSettings comma = UserFormatSettings();
+    comma.DecimalSeparator = u',';
+    comma.ThousandSeparator = u'.';
+    const TWFormatSettingsScope scope(comma);
+    const QString text = PdfText(FDir.filePath(u"BW1.pdf"_s));
+    for (const QString& number : {u"3,20"_s, u"45,30"_s, u"10,00 m"_s, u"0,30"_s, u"9,50"_s, u"5,0"_s})
+        EXPECT_TRUE(text.contains(number)) << number.toStdString() << "\n" << text.toStdString();
+    const QRegularExpressionMatch dot = QRegularExpression(u"\\d\\.\\d"_s).match(text);
+    EXPECT_FALSE(dot.hasMatch()) << dot.captured(0).toStdString() << " in\n" << text.toStdString();
+}
+
 BORLEX_INSTANTIATE_BACKEND_TESTS(BoreholeLogContent);
 
 } // namespace BoreholeLogContentTestDetail
