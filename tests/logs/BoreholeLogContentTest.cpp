@@ -174,6 +174,56 @@ TEST_P(BoreholeLogContent, EveryNumberOfThePageTakesTheUsersDecimalSeparator)
     EXPECT_FALSE(dot.hasMatch()) << dot.captured(0).toStdString() << " in\n" << text.toStdString();
 }
 
+// The log exported to DXF keeps what the page shows: every word of the PDF's text is in a TEXT or
+// MTEXT entity of the DXF, the depth scale's labels, the groundwater depth, the sample names and
+// the well's depths among them, and a title of two lines keeps both.
+TEST_P(BoreholeLogContent, ADxfKeepsEveryTextThePdfShows)
+{
+    OPEN_OR_END({ReadFixture(u"BW1.tsv"_s)});
+    {
+        const std::unique_ptr<TWClass_Graphic> titled = LoadLayoutForObjects(Layout, nullptr);
+        int titles = 0;
+        TWClass_GraphicObjects::ForEachDeep(
+            titled->GraphicObjects(), [&titles](TWClass_GraphicElementar& element) {
+                auto* text = dynamic_cast<TWClass_DrawVarText*>(&element);
+                if (text && text->TextParams()->Text() == u"Borehole log"_s) {
+                    text->TextParams()->SetText(u"Borehole log\r\nSite North"_s);
+                    ++titles;
+                }
+            });
+        ASSERT_EQ(titles, 1);
+        titled->SaveToFile(Layout);
+    }
+    const QString pdfText = PdfText(FDir.filePath(u"BW1.pdf"_s));
+    const QString dxf = FDir.filePath(u"BW1.dxf"_s);
+    LoadLayoutForObjects(Layout, Result.get())->WriteToDXF(dxf);
+    ASSERT_TRUE(QFile::exists(dxf));
+    EXPECT_TRUE(OutsideToolSucceeded(EzdxfAudit(dxf)));
+    const QString script = u"import sys, ezdxf\n"
+                           u"doc = ezdxf.readfile(sys.argv[1])\n"
+                           u"for layout in [doc.modelspace()] + list(doc.blocks):\n"
+                           u"    for e in layout:\n"
+                           u"        if e.dxftype() == 'MTEXT':\n"
+                           u"            print(e.plain_text())\n"
+                           u"        elif e.dxftype() == 'TEXT':\n"
+                           u"            print(e.dxf.text)\n"_s;
+    const TOutsideToolRun texts = RunOutsideTool(u"/usr/bin/python3"_s, {u"-c"_s, script, dxf});
+    ASSERT_TRUE(OutsideToolSucceeded(texts));
+    const QStringList entities = texts.Output.split(u'\n', Qt::SkipEmptyParts);
+    QSet<QString> words;
+    for (const QString& entity : entities)
+        for (const QString& word : entity.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts))
+            words.insert(word);
+    const QStringList pdfWords = pdfText.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    ASSERT_GT(pdfWords.size(), 40);
+    for (const QString& word : pdfWords)
+        EXPECT_TRUE(words.contains(word)) << word.toStdString() << " not in the DXF's texts:\n"
+                                          << texts.Output.toStdString();
+    // The two lines of the title are texts of their own.
+    EXPECT_TRUE(entities.contains(u"Borehole log"_s)) << texts.Output.toStdString();
+    EXPECT_TRUE(entities.contains(u"Site North"_s)) << texts.Output.toStdString();
+}
+
 BORLEX_INSTANTIATE_BACKEND_TESTS(BoreholeLogContent);
 
 } // namespace BoreholeLogContentTestDetail
