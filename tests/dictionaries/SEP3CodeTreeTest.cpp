@@ -301,6 +301,21 @@ TEST_F(SEP3CodeTree, ComponentsOfALayer)
     EXPECT_EQ(codes, (QStringList{u"fS/Feinsand/6"_s, u"u/schluffig/9"_s, u"t/tonig/16"_s}));
 }
 
+// The SEP 3 code list writes its degrees as words: a secondary component with a degree ("s2",
+// slightly sandy) keeps the share of its code, so that a log draws it as one without a degree.
+TEST_F(SEP3CodeTree, ASecondaryComponentOfADegreeKeepsItsCodesShare)
+{
+    TWBO_GAnteile components;
+    TConsistencyRefs consistency;
+    InitConsistencyRefs(consistency);
+    SEP3ComponentShares(u"S3PETRO"_s, u"G,s2,u"_s, 1, consistency, components);
+    QStringList parts;
+    for (const TWBO_GA& component : components.Anteile())
+        parts.append(component.SignCode + u'/' + QString::number(component.SignNo1) + u'/' +
+                     QString::number(component.SignProz));
+    EXPECT_EQ(parts, (QStringList{u"G/1/100"_s, u"u/9/30"_s, u"s/5/30"_s}));
+}
+
 TEST_F(SEP3CodeTree, KA4SoilTypesCoverWithBrackets)
 {
     TTestDictionaries dictionaries;

@@ -224,6 +224,34 @@ TEST_P(BoreholeLogContent, ADxfKeepsEveryTextThePdfShows)
     EXPECT_TRUE(entities.contains(u"Site North"_s)) << texts.Output.toStdString();
 }
 
+// A borehole whose layers are coded after SEP 3 ("Borehole layers (SEP 3)") prints its layer column
+// as one of DIN 4022 does: the codes translated through the SEP 3 code tree ("G,s2" is "Kies,
+// schwach sandig") and each layer filled with its soil's sign and colour.
+TEST_P(BoreholeLogContent, ABoreholeCodedAfterSep3PrintsItsTranslatedTextsAndFills)
+{
+    OPEN_OR_END({ReadFixture(u"BS1.tsv"_s)});
+    const QString pdf = FDir.filePath(u"BS1.pdf"_s);
+    const QString text = PdfText(pdf);
+    qsizetype at = -1;
+    for (const QString& layer : {u"2.50 Sand, schluffig"_s, u"5.00 Kies, schwach sandig"_s,
+                                 u"7.50 Schluff, tonig"_s, u"10.00 Ton"_s}) {
+        const qsizetype found = text.indexOf(layer, at + 1);
+        EXPECT_GT(found, at) << layer.toStdString() << "\n" << text.toStdString();
+        at = std::max(at, found);
+    }
+    for (const QString& legend : {u"Kies"_s, u"Sand"_s, u"sandig"_s, u"schluffig"_s, u"tonig"_s})
+        EXPECT_TRUE(text.contains(QRegularExpression(u"(^|\\s)"_s + legend + u"(\\s|$)"_s)))
+            << legend.toStdString() << "\n"
+            << text.toStdString();
+    TOutsideToolRun raster;
+    const QImage page = PdfPageToImage(pdf, 1, &raster);
+    ASSERT_TRUE(OutsideToolSucceeded(raster));
+    // The column and the legend at 96 dpi: 1 page unit is 96 / 254 pixels.
+    const auto px = [](int32_t units) { return int(std::lround(units * 96.0 / 254.0)); };
+    EXPECT_TRUE(ImageMatchesReference(page.copy(QRect(QPoint(px(150), px(480)), QPoint(px(1950), px(2330)))),
+                                      u"log-sep3-layers-pdf"_s));
+}
+
 BORLEX_INSTANTIATE_BACKEND_TESTS(BoreholeLogContent);
 
 } // namespace BoreholeLogContentTestDetail

@@ -175,7 +175,9 @@ TEST_F(BoreholeLogPdf, TheInstalledLayoutHoldsTheSheetAndTheBoreholeFrameWithIts
     EXPECT_EQ(title->TextParams()->Text(), u"$LONGNAME$"_s);
     const auto* log = static_cast<const TWClass_DrawLog*>(frame->ChildAt(7));
     EXPECT_EQ(log->Basic()->ElementName(), u"BHLAYER"_s);
-    EXPECT_EQ(log->LogParams()->LogDataSource()->DataSource(), u"BHLAYER"_s);
+    // No table named: the layer column draws the object's layer table, whether its layers are
+    // coded after DIN 4022 or after SEP 3.
+    EXPECT_EQ(log->LogParams()->LogDataSource()->DataSource(), QString());
     // The layer column and the well keep their depth texts inside: their columns begin 150 to the
     // right of their left edges, as a new element of theirs is made, so that calculating them for
     // an object does not push them over their left neighbours.

@@ -41,14 +41,17 @@ struct TFixtureInterval
     QString Bottom;
 };
 
-// A borehole read from a fixture file of tests/fixtures/logs: "NAME", "ELEVATION" and "LAYER"
-// lines, and the head values ("TITLE", "EAST", "NORTH", "FINALDEPTH", "GWFIRST", kept as written),
-// "SAMPLE", "WELL" and "BACKFILL" lines.
+// A borehole read from a fixture file of tests/fixtures/logs: "NAME", "ELEVATION", "LAYER" and
+// "SEP3LAYER" lines, and the head values ("TITLE", "EAST", "NORTH", "FINALDEPTH", "GWFIRST", kept as
+// written), "SAMPLE", "WELL" and "BACKFILL" lines.
 struct TFixtureBorehole
 {
     QString Name;
     double Elevation = 0;
     std::vector<TFixtureLayer> Layers;
+    // Layers coded after SEP 3 ("SEP3LAYER" lines: bottom, petrography, kind of layer), stored in
+    // the type's SEP 3 layer table; the kind of layer is kept in Colour.
+    std::vector<TFixtureLayer> Sep3Layers;
     QString Title;
     QString East;
     QString North;
@@ -153,6 +156,15 @@ inline bool StoreFixtureBorehole(TObjectDatabaseAccess& access, int32_t number,
         record.SetValue(3, layer.Petro);
         record.SetValue(4, layer.Colour);
         record.SetValue(5, layer.Consistency);
+    }
+    if (!borehole.Sep3Layers.empty()) {
+        TWClass_Table& sep3 = *object->TABLES_TableNeeded(u"BHSEP3"_s);
+        for (const auto& layer : borehole.Sep3Layers) {
+            TWClass_Record& record = *sep3.AppendObjectRecord(false);
+            record.SetValue(2, QString::number(layer.Bottom, 'f', 2));
+            record.SetValue(3, layer.Petro);
+            record.SetValue(4, layer.Colour);
+        }
     }
     TWClass_Table& samples = *object->TABLES_TableNeeded(u"BHSAMPLE"_s);
     for (const auto& sample : borehole.Samples) {
