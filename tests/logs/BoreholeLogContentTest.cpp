@@ -158,6 +158,33 @@ TEST_P(BoreholeLogContent, TheAdditionalSignsOfALayerAreDrawnInTheColumnAndTheLe
     }
 }
 
+// Twelve distinct soils and eight components beside them: the legend grows downward from its place
+// and every cell of it, and its frame, stay inside the sheet of the page.
+TEST_P(BoreholeLogContent, ALegendOfManyCellsStaysInsideThePageFrame)
+{
+    OPEN_OR_END({ReadFixture(u"B12.tsv"_s)});
+    const std::unique_ptr<TWClass_Graphic> layout = LoadLayoutForObjects(Layout, Result.get());
+    const TWClass_DrawGraphicLegend* legend = OnlyLegend(*layout);
+    ASSERT_NE(legend, nullptr);
+    ASSERT_TRUE(legend->CalcOK);
+    const TWClass_LegendItems* items = legend->RuntimeLegendItems();
+    // The soils, the secondary components, the consistencies and the groundwater.
+    ASSERT_GE(items->Count(), 12 + 8 + 1);
+    // The frame as it is drawn: shifted by the alignment, as high as the cells need.
+    const TWRect frame =
+        Placed(*legend, {0, 0, legend->Basic()->XWide() + legend->m_XDiff2 - legend->m_XDiff1,
+                         legend->Basic()->YWide()});
+    EXPECT_TRUE(Inside(frame, Sheet)) << Text(frame);
+    for (qsizetype i = 0; i < items->Count(); ++i) {
+        const TWClass_LegendItem* item = items->Item(i);
+        SCOPED_TRACE(item->Text().toStdString());
+        for (const TWRect& cell : {item->SymbolRect, item->TextRect})
+            EXPECT_TRUE(Inside(Placed(*legend, cell), Sheet)) << Text(Placed(*legend, cell));
+    }
+    EXPECT_TRUE(ImageMatchesReference(FirstPage().scaledToWidth(500, Qt::SmoothTransformation),
+                                      u"log-many-legend-cells"_s));
+}
+
 // With the user's decimal comma every number the log writes takes it: the depth scale, the layer
 // and well depths, the head values and the groundwater depth (which was written "3.20").
 TEST_P(BoreholeLogContent, EveryNumberOfThePageTakesTheUsersDecimalSeparator)
