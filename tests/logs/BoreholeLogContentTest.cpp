@@ -56,6 +56,7 @@ protected:
         paper.drawImage(0, 0, written);
         return page;
     }
+    void ExpectLegendInsideTheSheet(const QString& reference);
     // The pdftotext output of the first page of the layout printed as a PDF.
     QString PdfText(const QString& pdf)
     {
@@ -158,11 +159,10 @@ TEST_P(BoreholeLogContent, TheAdditionalSignsOfALayerAreDrawnInTheColumnAndTheLe
     }
 }
 
-// Twelve distinct soils and eight components beside them: the legend grows downward from its place
-// and every cell of it, and its frame, stay inside the sheet of the page.
-TEST_P(BoreholeLogContent, ALegendOfManyCellsStaysInsideThePageFrame)
+// The legend grows downward from its place: every cell of it, and its frame, stay inside the sheet
+// of the page, and the page matches its reviewed picture.
+void BoreholeLogContent::ExpectLegendInsideTheSheet(const QString& reference)
 {
-    OPEN_OR_END({ReadFixture(u"B12.tsv"_s)});
     const std::unique_ptr<TWClass_Graphic> layout = LoadLayoutForObjects(Layout, Result.get());
     const TWClass_DrawGraphicLegend* legend = OnlyLegend(*layout);
     ASSERT_NE(legend, nullptr);
@@ -181,8 +181,22 @@ TEST_P(BoreholeLogContent, ALegendOfManyCellsStaysInsideThePageFrame)
         for (const TWRect& cell : {item->SymbolRect, item->TextRect})
             EXPECT_TRUE(Inside(Placed(*legend, cell), Sheet)) << Text(Placed(*legend, cell));
     }
-    EXPECT_TRUE(ImageMatchesReference(FirstPage().scaledToWidth(500, Qt::SmoothTransformation),
-                                      u"log-many-legend-cells"_s));
+    EXPECT_TRUE(ImageMatchesReference(FirstPage().scaledToWidth(500, Qt::SmoothTransformation), reference));
+}
+
+// Twelve distinct soils and eight components beside them.
+TEST_P(BoreholeLogContent, ALegendOfManyCellsStaysInsideThePageFrame)
+{
+    OPEN_OR_END({ReadFixture(u"B12.tsv"_s)});
+    ExpectLegendInsideTheSheet(u"log-many-legend-cells"_s);
+}
+
+// Every soil, secondary component and consistency of the default code lists: the largest legend
+// of a log of them.
+TEST_P(BoreholeLogContent, ALegendOfEveryCodeOfTheDefaultListsStaysInsideThePageFrame)
+{
+    OPEN_OR_END({ReadFixture(u"BALL.tsv"_s)});
+    ExpectLegendInsideTheSheet(u"log-every-code-legend"_s);
 }
 
 // With the user's decimal comma every number the log writes takes it: the depth scale, the layer
