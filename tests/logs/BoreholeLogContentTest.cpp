@@ -240,15 +240,7 @@ TEST_P(BoreholeLogContent, ADxfKeepsEveryTextThePdfShows)
     LoadLayoutForObjects(Layout, Result.get())->WriteToDXF(dxf);
     ASSERT_TRUE(QFile::exists(dxf));
     EXPECT_TRUE(OutsideToolSucceeded(EzdxfAudit(dxf)));
-    const QString script = u"import sys, ezdxf\n"
-                           u"doc = ezdxf.readfile(sys.argv[1])\n"
-                           u"for layout in [doc.modelspace()] + list(doc.blocks):\n"
-                           u"    for e in layout:\n"
-                           u"        if e.dxftype() == 'MTEXT':\n"
-                           u"            print(e.plain_text())\n"
-                           u"        elif e.dxftype() == 'TEXT':\n"
-                           u"            print(e.dxf.text)\n"_s;
-    const TOutsideToolRun texts = RunOutsideTool(u"/usr/bin/python3"_s, {u"-c"_s, script, dxf});
+    const TOutsideToolRun texts = DxfTexts(dxf);
     ASSERT_TRUE(OutsideToolSucceeded(texts));
     const QStringList entities = texts.Output.split(u'\n', Qt::SkipEmptyParts);
     QSet<QString> words;
