@@ -164,15 +164,6 @@ QImage SurfacePicture(TGRF_MAIN& window)
     return surface ? surface->viewport()->grab().toImage() : QImage();
 }
 
-QString SaveWindowPicture(TBorlexWindowDriver& driver, TGRF_MAIN& window, const QString& fileName)
-{
-    driver.Settle();
-    const QString file = WindowTestArtefactFolder() + u'/' + fileName;
-    QFile::remove(file);
-    EXPECT_TRUE(window.window()->grab().save(file)) << file.toStdString();
-    return file;
-}
-
 // ---- Checks ------------------------------------------------------------------------------------------
 
 void ExpectDefaultLayoutsInstalled(TBorlexWindowDriver& driver)

@@ -2,6 +2,7 @@
 
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TW_GuidePictures.h"
 
 #include "commands/TW_MethodIdent.h"
 #include "dictionaries/ui/TDLG_Sep3Borlex.h"
@@ -526,7 +527,7 @@ void EnterGeneralData(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool scr
     TypeField(driver, editor, u"EPSG"_s, Epsg);
     ShowFieldPage(driver, editor, u"LONGNAME"_s);
     if (screenshots)
-        driver.SaveScreenshot(u"walk-general-data.png"_s);
+        SaveGuidePicture(u"enter-borehole-general-data.png"_s, driver.Window());
     ClickButton(driver, editor, TB_Save);
     driver.ExpectAllWindowsSeen();
 }
@@ -686,7 +687,7 @@ void EnterLayers(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screensh
     EXPECT_EQ(text->Controller().Lines().size(), int(layers.size()))
         << text->Controller().Lines().join(u" | "_s).toStdString();
     if (screenshots)
-        driver.SaveScreenshot(u"walk-layers.png"_s);
+        SaveGuidePicture(u"enter-borehole-layers.png"_s, driver.Window());
 }
 
 } // namespace Detail

@@ -287,12 +287,14 @@ void TBorlexWindowDriver::Dismiss(QWidget& window)
     QTest::keyClick(&window, Qt::Key_Escape);
 }
 
-void TBorlexWindowDriver::OnFileDialog(const QString& fileName)
+void TBorlexWindowDriver::OnFileDialog(const QString& fileName, QString* startFolder)
 {
     OnWindow(
         u"a file dialog for "_s + fileName,
         [](QWidget& window) { return qobject_cast<QFileDialog*>(&window) != nullptr; },
-        [this, fileName](QWidget& window) {
+        [this, fileName, startFolder](QWidget& window) {
+            if (startFolder)
+                *startFolder = static_cast<QFileDialog&>(window).directory().absolutePath();
             auto* edit = window.findChild<QLineEdit*>(u"fileNameEdit"_s);
             if (!edit) {
                 ADD_FAILURE() << "the file dialog has no name edit";

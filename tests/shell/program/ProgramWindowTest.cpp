@@ -2,6 +2,7 @@
 // and key, the graphics buttons, and where message boxes appear.
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TW_GuidePictures.h"
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
@@ -287,9 +288,9 @@ TEST(ProgramWindow, GraphicsButtonsAreEnabledWithTheirHints)
     }
 }
 
-// The window as the README shows it: a connection of the user's own beside the default database,
-// a project open, the commands of the selected database. Written to the test artefacts.
-TEST(ProgramWindow, PictureForTheReadme)
+// The window as the guide shows it: a connection of the user's own beside the default database,
+// a project open, the commands of the selected database.
+TEST(ProgramWindow, PictureForTheGuide)
 {
     TBorlexWindowDriver driver;
     TBorlexOM& window = driver.Start();
@@ -298,7 +299,7 @@ TEST(ProgramWindow, PictureForTheReadme)
     driver.ExpandNode({u"Databases"_s, u"Borlex"_s, u"New project"_s});
     driver.SelectNode({u"Databases"_s, u"Site survey"_s});
     driver.ExpectAllWindowsSeen();
-    const QString file = driver.SaveScreenshot(u"borlex-main-window.png"_s);
+    const QString file = SaveGuidePicture(u"databases-and-projects.png"_s, window);
     const QImage picture(file);
     EXPECT_EQ(picture.size(), window.size());
 }

@@ -5,6 +5,7 @@
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TW_GuidePictures.h"
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
@@ -232,6 +233,8 @@ TEST_P(QueryBuilderWindow, AStoredQueryIsBuiltTestedAndApplied)
         EXPECT_EQ(condition->Condition(), u">=:?"_s);
         EXPECT_TRUE(form.ParamPanel()->isEnabled());
         EXPECT_TRUE(form.CBDistance()->isEnabled());
+        if (GetParam() == TTestBackend::SQLite)
+            SaveGuidePicture(u"query-builder.png"_s, *form.window());
 
         // The test asks for the parameter and names what it found.
         AnswerParameters(driver, u"3"_s);
