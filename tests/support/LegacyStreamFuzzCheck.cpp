@@ -4,6 +4,7 @@
 
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "documents/TW_DocumentStructure.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSObject.h"
@@ -13,8 +14,11 @@
 #include "import/legacy/TLegacyDictionaries.h"
 #include "import/legacy/TLegacyFamilies.h"
 #include "import/legacy/TLegacyLoader.h"
+#include "import/legacy/TLegacyQueries.h"
 #include "import/legacy/TLegacyScenes.h"
 #include "import/legacy/convert/TLegacyDictionaryConverter.h"
+#include "import/legacy/convert/TLegacyQueryConverter.h"
+#include "querymodel/TW_WQQuery.h"
 
 #include <QTemporaryDir>
 
@@ -64,6 +68,12 @@ void ReadTree(const QByteArray& bytes)
         } else if (dynamic_cast<TWBO_DicReg*>(root.get())) {
             auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
             ConvertLegacyDictionaryRegistration(*root, *registration);
+        } else if (dynamic_cast<TWQ_ObjQuery*>(root.get())) {
+            auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+            ConvertLegacyQuery(*root, *query);
+        } else if (dynamic_cast<TADCDocumentTree*>(root.get())) {
+            auto structure = TW_Borlex::CreateRoot<TWClass_DocumentStructure>();
+            ConvertLegacyDocumentStructure(*root, *structure);
         }
     } catch (const EBorlexError&) {
     }
