@@ -193,7 +193,8 @@ TEST(LegacyDrawingValues, FontSizesAreThoseOfNinetySixPixelsPerInchRoundedAwayFr
         int Points;
     };
     // -height * 72 / 96: 12, 10.5, 9.75, 0.75, -10.5.
-    for (const Case& c : {Case{-16, 12}, Case{-14, 11}, Case{-13, 10}, Case{-1, 1}, Case{14, -11}, Case{0, 0}}) {
+    for (const Case& c :
+         {Case{-16, 12}, Case{-14, 11}, Case{-13, 10}, Case{-1, 1}, Case{14, -11}, Case{0, 0}}) {
         SCOPED_TRACE(c.Height);
         EXPECT_EQ(LegacyFontPoints(c.Height), c.Points);
     }

@@ -77,7 +77,8 @@ void Project(TLegacyStreamComposer& c, const QString& id, const QString& name)
 }
 
 // A selector of a data type: its filter texts are conditions and, between them, joining words.
-void Selector(TLegacyStreamComposer& c, const QString& dataType, const QString& name, const QStringList& filter)
+void Selector(TLegacyStreamComposer& c, const QString& dataType, const QString& name,
+              const QStringList& filter)
 {
     c.Obj(2130).D4(dataType).Str(name).I32(0).List(filter).List({}).Str({}).Str({}).Str({}).Str({}).Str({});
 }
@@ -115,7 +116,10 @@ QByteArray Query(const TQuery& query)
         c.Obj(3601).I16(1).I16(1).S16(u"PRJ0020012WAN001"_s).Str(u"Gauge"_s);
     }
     if (query.Major >= 2) {
-        c.U8(query.Sort).Obj(2132).Header(u"Borlex30-Selection"_s, 1, 0).U32(uint32_t(query.Selections.size()));
+        c.U8(query.Sort)
+            .Obj(2132)
+            .Header(u"Borlex30-Selection"_s, 1, 0)
+            .U32(uint32_t(query.Selections.size()));
         for (const auto& [name, allTypes, selectors] : query.Selections) {
             c.Obj(2131).D4(u"WAN"_s).Str(name).I32(allTypes ? 1 : 0).Coll(uint32_t(selectors.size()));
             for (const auto& [dataType, selectorName, filter] : selectors)
@@ -162,7 +166,8 @@ protected:
     QString Folder;
 };
 
-void Entry(TLegacyStreamComposer& c, uint32_t id, uint32_t parent, uint32_t sort, uint8_t type, const QString& name)
+void Entry(TLegacyStreamComposer& c, uint32_t id, uint32_t parent, uint32_t sort, uint8_t type,
+           const QString& name)
 {
     c.Obj(2092).U32(id).U32(parent).U32(sort).U8(type).Str(name);
 }
@@ -196,7 +201,9 @@ using namespace LegacyQueryConversionTestDetail;
 TEST(LegacyQueryConversion, SingleQueriesTakeTheirJoinTablesConditionsAndVisuals)
 {
     TQuery legacy;
-    legacy.Singles.push_back({u"User"_s, u"$U-T1-T2"_s, {{u"T1"_s, u"DEPTH > 10"_s}, {u"T2"_s, u"NAME='A'"_s}},
+    legacy.Singles.push_back({u"User"_s,
+                              u"$U-T1-T2"_s,
+                              {{u"T1"_s, u"DEPTH > 10"_s}, {u"T2"_s, u"NAME='A'"_s}},
                               {{u"DEPTH"_s, u"m"_s, 0}, {u"NAME"_s, {}, 1}, {u"X"_s, {}, 2}}});
     legacy.Singles.push_back({u"Default"_s, u" LOCREG - - LAYERS "_s, {}, {}});
     legacy.Singles.push_back({u"SQL"_s, u"LOCREG"_s, {}, {}, true, u"SELECT * FROM LOCREG"_s});
@@ -322,7 +329,9 @@ TEST_F(LegacySelectorConditions, SelectionsOfAQueryBecomeItsPreSelections)
                                   {u"WAN"_s, u"Empty"_s, {}},
                                   {u"GWS"_s, u"Named"_s, {u"SMPNAME = A"_s}}}});
     legacy.Selections.push_back(
-        {u"All"_s, true, {{u"WAN"_s, u"First"_s, {u"SMPID > 3"_s}}, {u"WAN"_s, u"Second"_s, {u"SMPID > 4"_s}}}});
+        {u"All"_s,
+         true,
+         {{u"WAN"_s, u"First"_s, {u"SMPID > 3"_s}}, {u"WAN"_s, u"Second"_s, {u"SMPID > 4"_s}}}});
     const auto query = Converted(Query(legacy));
     TWClass_PreSelections* selections = query->QuerySelections();
     ASSERT_EQ(selections->Count(), 2);

@@ -74,7 +74,8 @@ struct TCondition
 // occurs decides, and a run of "<", ">" and "=" is one operator ("<=", ">=", "<>").
 TCondition SplitCondition(const QString& text)
 {
-    const QString operators[] = {u"="_s, u">"_s, u"<"_s, u" LIKE "_s, u" HAS "_s, u"IS NULL"_s, u"IS NOT NULL"_s};
+    const QString operators[] = {u"="_s,     u">"_s,       u"<"_s,          u" LIKE "_s,
+                                 u" HAS "_s, u"IS NULL"_s, u"IS NOT NULL"_s};
     TCondition condition;
     qsizetype start = -1;
     qsizetype end = -1;
@@ -162,7 +163,8 @@ void AddGroupMember(TWClass_WQResultObjects& objects, const TSObject* member)
     if (const auto* location = dynamic_cast<const TWQ_Location*>(member))
         objects.AddLocationObject(location->FPrjID, location->FLocID, location->LocName);
     else if (const auto* point = dynamic_cast<const TWQ_InvID*>(member))
-        objects.AddMesPointObject(point->InvIDObj ? point->InvIDObj->GetInvIDAsString() : QString(), point->MesName);
+        objects.AddMesPointObject(point->InvIDObj ? point->InvIDObj->GetInvIDAsString() : QString(),
+                                  point->MesName);
     else if (const auto* object = dynamic_cast<const TWQ_Object*>(member)) {
         const QString invid = object->InvIDObj ? object->InvIDObj->GetInvIDAsString() : QString();
         if (object->ObjType == 1)
@@ -178,8 +180,9 @@ TADC_TreeEntryType EntryType(uint8_t legacy)
     return legacy <= AdcTet_InvId ? static_cast<TADC_TreeEntryType>(legacy) : AdcTet_Unknown;
 }
 
-void ConvertTreeEntry(const TADCDocumentTree& tree, const TADCTreeEntry& entry, TWClass_DocumentStructure& target,
-                      TWClass_DocumentStructureNode* node, std::set<uint32_t>& seen, int depth)
+void ConvertTreeEntry(const TADCDocumentTree& tree, const TADCTreeEntry& entry,
+                      TWClass_DocumentStructure& target, TWClass_DocumentStructureNode* node,
+                      std::set<uint32_t>& seen, int depth)
 {
     if (depth > MaxTreeDepth)
         TSReader::BadBlock();
@@ -216,7 +219,8 @@ void ConvertLegacyProjectParams(const TPJO_BasicPrjParam& legacy, TWClass_Projec
     }
 }
 
-QString ConvertLegacySelectorCondition(const TWClass_MeasurementDataType* dataType, const TIVO_Selector& selector)
+QString ConvertLegacySelectorCondition(const TWClass_MeasurementDataType* dataType,
+                                       const TIVO_Selector& selector)
 {
     using namespace TLegacyQueryConverterDetail;
     if (!dataType)

@@ -30,6 +30,7 @@ void ConvertLegacyProjectParams(const TPJO_BasicPrjParam& legacy, TWClass_Projec
 void ConvertLegacyPreSelections(const TIVO_Selections& legacy, TWClass_PreSelections& target);
 void ConvertLegacyPreSelection(const TIVO_DatSelection& legacy, TWClass_PreSelection& target);
 // The condition of a legacy selector in the current syntax; empty without a data type.
-QString ConvertLegacySelectorCondition(const TWClass_MeasurementDataType* dataType, const TIVO_Selector& selector);
+QString ConvertLegacySelectorCondition(const TWClass_MeasurementDataType* dataType,
+                                       const TIVO_Selector& selector);
 // A legacy document folder tree (TADCDocumentTree) into a TWClass_DocumentStructure.
 void ConvertLegacyDocumentStructure(TSObject& root, TW_Borlex& target);
