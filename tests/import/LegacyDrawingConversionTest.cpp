@@ -372,3 +372,32 @@ TEST(LegacyLibraryConversion, ASymbolLibraryOfTheOldestVersionOpensWithItsComman
     EXPECT_EQ(well->EmptyDrawCommands()->Command(0)->CommandType(), SymEllipse);
     ExpectCommands(*well->FillDrawCommands());
 }
+
+// The corpus files a python script writes from the record layouts (independently of the composer
+// above) open through the loaders with what the script put in them.
+TEST(LegacyLibraryConversion, TheScriptWrittenFilesOpenWithTheirContent)
+{
+    const QString corpus = QStringLiteral(BORLEX_FIXTURES_DIR "/legacy_stream_corpus/");
+    auto palette = TW_Borlex::CreateRoot<TWClass_UserPalette>();
+    palette->LoadPaletteFile(corpus + u"usrpal_1_0.bin"_s);
+    ASSERT_EQ(palette->FontPalette()->Count(), 1);
+    EXPECT_EQ(palette->FontPalette()->NamedFont(0)->Font()->FontSize(), 12);
+    EXPECT_EQ(palette->FontPalette()->NamedFont(0)->Font()->FontAngle(), 0);
+    EXPECT_EQ(palette->SignPalette()->Sign(0)->GraphicSign()->SignDefs()->MainSign(1)->Index(), 12);
+    EXPECT_EQ(palette->LinePalette()->NamedLine(0)->Line()->Color(), 0x123456);
+    EXPECT_EQ(palette->SymbolPalette()->NamedSymbol(0)->Symbol()->SymbolDefs()->Index(), 56);
+
+    auto signs = TW_Borlex::CreateRoot<TWClass_SignLib>();
+    signs->LoadBorlexClassFromFile(corpus + u"sgnlib_1_1.bin"_s, true);
+    ASSERT_EQ(signs->SignCount(), 1);
+    EXPECT_EQ(signs->Signs()->Sign(0)->SignNumber(), 17);
+    EXPECT_EQ(signs->Signs()->Sign(0)->SignHWide(), 120);
+    ASSERT_EQ(signs->Signs()->Sign(0)->GetCommands(0, false)->Count(), 3);
+    EXPECT_EQ(signs->Signs()->Sign(0)->GetCommands(0, false)->Command(2)->Points()->Count(), 4);
+
+    auto symbols = TW_Borlex::CreateRoot<TWClass_SymbolLib>();
+    symbols->LoadBorlexClassFromFile(corpus + u"symlib_0_9.bin"_s, true);
+    ASSERT_EQ(symbols->SymbolCount(), 1);
+    EXPECT_EQ(symbols->Symbols()->Symbol(0)->FillDrawCommands()->Count(), 3);
+    EXPECT_EQ(symbols->Symbols()->Symbol(0)->FillDrawCommands()->Command(1)->Points()->Count(), 2);
+}

@@ -446,3 +446,24 @@ TEST(LegacyDocumentTreeConversion, ADeepOrSelfContainingTreeIsRefusedAndTheStruc
         EXPECT_EQ(ReadFileBytes(file), bytes);
     }
 }
+
+// The corpus files a python script writes from the record layouts open through the loaders.
+TEST_F(LegacySelectorConditions, TheScriptWrittenFilesOpenWithTheirContent)
+{
+    const QString corpus = QStringLiteral(BORLEX_FIXTURES_DIR "/legacy_stream_corpus/");
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->LoadFromWSQFile(corpus + u"query_2_0.bin"_s);
+    EXPECT_EQ(query->QueryName(), u"Wells"_s);
+    EXPECT_EQ(query->QueryExecuteType(), wqqet_group);
+    EXPECT_EQ(query->QueryResult()->ProjectCount(), 1);
+    EXPECT_EQ(query->QueryResult()->Objects()->Count(), 2);
+    ASSERT_EQ(query->QuerySelections()->Count(), 1);
+    ASSERT_EQ(query->QuerySelections()->Item(0)->Selectors()->Count(), 1);
+    EXPECT_EQ(query->QuerySelections()->Item(0)->Selectors()->Item(0)->ExpressionMacro(),
+              u"($SMPDATE$>='20030201') AND ($SMPNAME$='O''Brien')"_s);
+
+    auto structure = TW_Borlex::CreateRoot<TWClass_DocumentStructure>();
+    structure->LoadBorlexClassFromFile(corpus + u"adcstruc_1_0.bin"_s, true);
+    EXPECT_EQ(Names(*structure->RootNode()), (QStringList{u"Maps"_s, u"Reports"_s}));
+    EXPECT_EQ(Names(*structure->RootNode()->ChildNodes()->Node(0)), QStringList{u"Map"_s});
+}

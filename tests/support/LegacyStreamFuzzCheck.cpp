@@ -10,13 +10,18 @@
 #include "foundation/model/TSObject.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_StreamFormat.h"
+#include "graphics/elements/signs/TW_SignLib.h"
+#include "graphics/elements/signs/TW_UserPalette.h"
+#include "graphics/elements/symbols/TW_SymbolLib.h"
 #include "import/TLegacyImport.h"
 #include "import/legacy/TLegacyDictionaries.h"
+#include "import/legacy/TLegacyDrawing.h"
 #include "import/legacy/TLegacyFamilies.h"
 #include "import/legacy/TLegacyLoader.h"
 #include "import/legacy/TLegacyQueries.h"
 #include "import/legacy/TLegacyScenes.h"
 #include "import/legacy/convert/TLegacyDictionaryConverter.h"
+#include "import/legacy/convert/TLegacyDrawingConverter.h"
 #include "import/legacy/convert/TLegacyQueryConverter.h"
 #include "querymodel/TW_WQQuery.h"
 
@@ -74,6 +79,15 @@ void ReadTree(const QByteArray& bytes)
         } else if (dynamic_cast<TADCDocumentTree*>(root.get())) {
             auto structure = TW_Borlex::CreateRoot<TWClass_DocumentStructure>();
             ConvertLegacyDocumentStructure(*root, *structure);
+        } else if (dynamic_cast<TPALO_UserPals*>(root.get())) {
+            auto palette = TW_Borlex::CreateRoot<TWClass_UserPalette>();
+            ConvertLegacyUserPalette(*root, *palette);
+        } else if (dynamic_cast<TAllSgn*>(root.get())) {
+            auto library = TW_Borlex::CreateRoot<TWClass_SignLib>();
+            ConvertLegacySignLib(*root, *library);
+        } else if (dynamic_cast<TAllSym*>(root.get())) {
+            auto library = TW_Borlex::CreateRoot<TWClass_SymbolLib>();
+            ConvertLegacySymbolLib(*root, *library);
         }
     } catch (const EBorlexError&) {
     }
