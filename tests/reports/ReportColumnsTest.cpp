@@ -197,6 +197,13 @@ TEST(ReportCells, APortalLinkIsBuiltForTheCellsRecord)
     EXPECT_EQ(cell->WLLinkParams()->URLParams(), u"depth=12.5"_s);
     EXPECT_EQ(cell->WLLinkParams()->HREFMacro(), u"<a>12.5</a>"_s);
 
+    // A link whose request cannot be built is removed again.
+    link->WLLink()->SetLinkType(TWLinkType::glinkt_None);
+    column->CalculateCellDesignAndURL(*cell, &*object, false, record->TableStructure(), record);
+    EXPECT_FALSE(cell->HasTrueLink);
+    EXPECT_EQ(cell->WLLinkParams(), nullptr);
+    link->WLLink()->SetLinkType(TWLinkType::glinkt_GoToURL);
+
     // A cell for which no link holds ends without one and in no link colour.
     cell->SetCellText(u"3"_s);
     column->CalculateCellDesignAndURL(*cell, &*object, false, record->TableStructure(), record);

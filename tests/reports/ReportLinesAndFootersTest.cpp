@@ -239,6 +239,18 @@ TEST(ReportFooters, ValuesThatAreNoNumberTakeNoPart)
     EXPECT_EQ(values[0], QString::number(qint64(expected[u"count"_s])));
     EXPECT_EQ(values[1], QString::number(expected[u"median"_s], 'f', 2));
     EXPECT_EQ(values[2], QString::number(expected[u"median"_s], 'g', 15));
+
+    // Values whose sum overflows: the statistics cannot be computed and the cells stay empty; a
+    // column without a single number counts none.
+    auto huge = TW_Borlex::CreateRoot<TWClass_ReportCols>();
+    SetColumns(*huge, {100, 100});
+    auto texts = DrawReportOf({{u"1e308"_s, u"n.d."_s}, {u"1,5e308"_s, u"<0.50"_s}}, *huge);
+    auto mean = TW_Borlex::CreateRoot<TWClass_ReportFooter>();
+    AddLine(*mean, TRepFooterLineType::trfoolt_mean)->SetCellJoin(0);
+    AddLine(*mean, TRepFooterLineType::trfoolt_count)->SetCellJoin(0);
+    texts->AddFooter(*mean, *huge, true);
+    ASSERT_EQ(texts->LineCount(), 4);
+    EXPECT_EQ(LineTexts(*texts).mid(2), (QStringList{u"|0.00"_s, u"|0"_s}));
 }
 
 TEST(ReportFooters, GroupsAndTheTopBlockCountOnlyDataLines)
