@@ -2,6 +2,7 @@
 // columns) and the summary lines: their defaults, groups, statistics and their forms. The expected
 // statistics are the table python3's statistics module made (fixtures/reports/ref).
 #include "ReportTestSupport.h"
+#include "TW_FakeGraphic.h"
 #include "TextTestPrinters.h"
 
 #include "foundation/graphics/TW_Font.h"
@@ -32,6 +33,19 @@
 
 using namespace Qt::StringLiterals;
 using namespace ReportTestSupport;
+
+// A graphic whose quick-view selector "Site" holds "Berlin".
+class TW_SelectorTestGraphic : public TW_FakeGraphic
+{
+    BORLEX_CLASS(TW_SelectorTestGraphic)
+
+    QString ParseQVSelectors(const QString& text, bool /*useRTFText*/, bool& found) const override
+    {
+        found = text.contains(u"$%SELECTORCONTENT:Site$"_s);
+        return QString(text).replace(u"$%SELECTORCONTENT:Site$"_s, u"Berlin"_s);
+    }
+};
+BORLEX_CLASS_IMPL(TW_SelectorTestGraphic, TW_FakeGraphic)
 
 namespace ReportLinesAndFootersTestDetail {
 
@@ -274,6 +288,27 @@ TEST(ReportFooters, GroupsAndTheTopBlockCountOnlyDataLines)
     // The reference groups: "A", "", "A" and "B".
     EXPECT_DOUBLE_EQ(ReferenceRow(u"groupA"_s)[u"sum"_s] + 4, 8.0);
     EXPECT_DOUBLE_EQ(ReferenceRow(u"groupB"_s)[u"sum"_s], 10.0);
+}
+
+TEST(ReportFooters, ATextLineSpansTheTableWithTheGraphicsSelectorContent)
+{
+    auto columns = TW_Borlex::CreateRoot<TWClass_ReportCols>();
+    SetColumns(*columns, {100, 250});
+    auto footer = TW_Borlex::CreateRoot<TWClass_ReportFooter>();
+    AddLine(*footer, TRepFooterLineType::trfoolt_text, u"Site: $%SELECTORCONTENT:Site$"_s);
+
+    // Without a graphic the text stands as it is.
+    auto alone = DrawReportOf({{u"a"_s, u"1"_s}}, *columns);
+    alone->AddFooter(*footer, *columns, true);
+    EXPECT_EQ(alone->GetCellText(0, 1), u"Site: $%SELECTORCONTENT:Site$"_s);
+
+    auto graphic = TW_Borlex::CreateRoot<TW_SelectorTestGraphic>();
+    auto* placed = graphic->Add(DrawReportOf({{u"a"_s, u"1"_s}}, *columns));
+    placed->AddFooter(*footer, *columns, true);
+    ASSERT_EQ(placed->LineCount(), 2);
+    EXPECT_EQ(placed->Line(1)->Cells()->Count(), 1);
+    EXPECT_EQ(placed->GetCellText(0, 1), u"Site: Berlin"_s);
+    EXPECT_EQ(placed->GetCellWide(0, *placed->GetCell(0, 1)), 350);
 }
 
 TEST(ReportFooters, ProbabilityLevelsAndTheConfidenceInterval)
