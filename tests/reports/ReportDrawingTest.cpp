@@ -87,6 +87,24 @@ struct TTextElement
     TWClass_DrawText& operator*() const { return *Text; }
 };
 
+// What drawing the lines from the left edge and the tops gives on a device of page units.
+QStringList RecordedLines(TWClass_GraphicDrawReport& report, TWClass_DrawText& text, const TWClass_ReportLayout& layout,
+                          const std::vector<std::pair<int32_t, bool>>& topsAndLast)
+{
+    const TWO_System page = TWO_System::CreatePage(2100, 2970);
+    QStringList recording;
+    TWO_DeviceContext dc(nullptr, &recording);
+    TGReportDrawContext context;
+    context.DC = &dc;
+    context.World = &page;
+    context.DrawOptions = Screen();
+    context.Text = &text;
+    context.Layout = &layout;
+    for (size_t i = 0; i < topsAndLast.size(); ++i)
+        report.DrawLine(context, qsizetype(i), 100, topsAndLast[i].first, topsAndLast[i].second);
+    return recording;
+}
+
 } // namespace ReportDrawingTestDetail
 
 using namespace ReportDrawingTestDetail;
@@ -146,19 +164,7 @@ TEST(ReportDrawing, GridLinesAndTheBackgroundOfADesign)
     const int32_t h = report->Line(0)->GraphicLineHeight;
     ASSERT_GT(h, 0);
 
-    const TWO_System page = TWO_System::CreatePage(2100, 2970);
-    QStringList recording;
-    {
-        TWO_DeviceContext dc(nullptr, &recording);
-        TGReportDrawContext context;
-        context.DC = &dc;
-        context.World = &page;
-        context.DrawOptions = Screen();
-        context.Text = text.get();
-        context.Layout = layout.get();
-        report->DrawLine(context, 0, 100, 1000, false);
-        report->DrawLine(context, 1, 100, 1000 + h, true);
-    }
+    QStringList recording = RecordedLines(*report, *text, *layout, {{1000, false}, {1000 + h, true}});
     const auto line = [](int x1, int y1, int x2, int y2) {
         return u"Line %1,%2,%3,%4"_s.arg(x1).arg(y1).arg(x2).arg(y2);
     };
@@ -180,17 +186,7 @@ TEST(ReportDrawing, GridLinesAndTheBackgroundOfADesign)
               QStringList{u"Rectangle %1 %2 %3 %4"_s.arg(401).arg(y).arg(601).arg(y + h + 2)});
     // With an outline the right and top edges move one pixel back.
     design->BackGround()->OutLine()->SetStyle(1);
-    recording.clear();
-    {
-        TWO_DeviceContext dc(nullptr, &recording);
-        TGReportDrawContext context;
-        context.DC = &dc;
-        context.World = &page;
-        context.DrawOptions = Screen();
-        context.Text = text.get();
-        context.Layout = layout.get();
-        report->DrawLine(context, 0, 100, 1000, false);
-    }
+    recording = RecordedLines(*report, *text, *layout, {{1000, false}});
     EXPECT_EQ(Recorded(recording, u"Rectangle"_s),
               QStringList{u"Rectangle %1 %2 %3 %4"_s.arg(401).arg(y - 1).arg(600).arg(y + h + 2)});
 }

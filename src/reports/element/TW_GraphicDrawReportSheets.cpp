@@ -91,6 +91,28 @@ QString General(double value)
     return Ext_FloatToStrLocal(value);
 }
 
+// The heading line of a grain-size sheet, when the configuration asks for one: its captions
+// centred in the heading font on the heading fill.
+template <class Config> void AddSheetHeading(TWClass_GReportLines& lines, const Config& config)
+{
+    if (config.DrawHeader() != 1)
+        return;
+    TWClass_GReportCells* heading = lines.AddLine()->Cells();
+    for (int column = 1; column <= Config::RowCount; ++column) {
+        TWClass_GReportCell* cell =
+            AddSheetCell(*heading, config.BasicCellWide(), config.Row(column), 1, config.FontHeader());
+        if (config.BackGround())
+            cell->CellDesign()->BackGround()->Sign()->AssignClass(config.BackGround());
+    }
+}
+
+// A sieve analysis (the kinds with a sieving) gives its sheet.
+bool HasSieving(const IBorlexGrainAnalysis* analysis)
+{
+    const TTrialType type = analysis ? analysis->AnalysisType() : TTrialType::an_None;
+    return type == TTrialType::an_Filter || type == TTrialType::an_Combined;
+}
+
 } // namespace TWGraphicDrawReportSheetsDetail
 
 void TWClass_GraphicDrawReport::GenerateFromReportYearStat(const TWClass_Table& table,
@@ -150,14 +172,7 @@ void TWClass_GraphicDrawReport::AddSieveBlock(const std::vector<TGrainSieveRow>&
 {
     using namespace TWGraphicDrawReportSheetsDetail;
     const int32_t w = config.BasicCellWide();
-    if (config.DrawHeader() == 1) {
-        TWClass_GReportCells* heading = Lines()->AddLine()->Cells();
-        for (int column = 1; column <= TWClass_ReportGrainConfigF::RowCount; ++column) {
-            TWClass_GReportCell* cell = AddSheetCell(*heading, w, config.Row(column), 1, config.FontHeader());
-            if (config.BackGround())
-                cell->CellDesign()->BackGround()->Sign()->AssignClass(config.BackGround());
-        }
-    }
+    AddSheetHeading(*Lines(), config);
     const size_t count = sieves.size();
     for (size_t i = 0; i < count; ++i) {
         const TGrainSieveRow& sieve = sieves[i];
@@ -178,10 +193,7 @@ void TWClass_GraphicDrawReport::AddToGrainFReport(const IBorlexGrainAnalysis* an
                                                   const TWClass_ReportGrainConfigF& config)
 {
     Header()->SetDrawHeader(false);
-    if (!analysis)
-        return;
-    const TTrialType type = analysis->AnalysisType();
-    if (type == TTrialType::an_Filter || type == TTrialType::an_Combined)
+    if (TWGraphicDrawReportSheetsDetail::HasSieving(analysis))
         AddSieveBlock(analysis->FilterSieves(), config);
 }
 
@@ -189,10 +201,7 @@ void TWClass_GraphicDrawReport::AddToGrainFPreReport(const IBorlexGrainAnalysis*
                                                      const TWClass_ReportGrainConfigF& config)
 {
     Header()->SetDrawHeader(false);
-    if (!analysis)
-        return;
-    const TTrialType type = analysis->AnalysisType();
-    if (type == TTrialType::an_Filter || type == TTrialType::an_Combined)
+    if (TWGraphicDrawReportSheetsDetail::HasSieving(analysis))
         AddSieveBlock(analysis->PreFilterSieves(), config);
 }
 
@@ -207,14 +216,7 @@ void TWClass_GraphicDrawReport::AddToGrainAReport(const IBorlexGrainAnalysis* an
     if (type != TTrialType::an_Areometer && type != TTrialType::an_Combined)
         return;
     const int32_t w = config.BasicCellWide();
-    if (config.DrawHeader() == 1) {
-        TWClass_GReportCells* heading = Lines()->AddLine()->Cells();
-        for (int column = 1; column <= TWClass_ReportGrainConfigA::RowCount; ++column) {
-            TWClass_GReportCell* cell = AddSheetCell(*heading, w, config.Row(column), 1, config.FontHeader());
-            if (config.BackGround())
-                cell->CellDesign()->BackGround()->Sign()->AssignClass(config.BackGround());
-        }
-    }
+    AddSheetHeading(*Lines(), config);
     const double start = analysis->HydrometerStartTime();
     const double fullKorr = analysis->FullKorr();
     for (const TGrainHydrometerReading& reading : analysis->HydrometerReadings()) {
