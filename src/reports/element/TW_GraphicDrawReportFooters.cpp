@@ -16,8 +16,10 @@
 #include "reports/element/TW_GReportLines.h"
 #include "reports/element/TW_GraphicDrawReport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -137,24 +139,34 @@ void TWClass_GraphicDrawReport::AddFooter(const TWClass_ReportFooter& footer, TW
         }
         const TFooterFields fields(reportCols);
         if (statistics) {
+            // The columns that take part, by index (none for the others), looked up once.
+            std::vector<TWClass_ReportCol*> counted(size_t(reportCols.Count()), nullptr);
+            for (qsizetype k = 0; k < reportCols.Count(); ++k) {
+                TWClass_ReportCol* column = reportCols.Column(k);
+                if (!column || !column->ColParams()->UseInFooter())
+                    continue;
+                counted[size_t(k)] = column;
+                column->FooterValues.reserve(size_t(last - first + 1));
+                column->FooterValueCells.reserve(size_t(last - first + 1));
+            }
             for (qsizetype row = first; row <= last; ++row) {
                 const TWClass_GReportLine* line = lines->Line(row);
                 if (!line->IsDataLine())
                     continue;
-                for (qsizetype k = 0; k < line->Cells()->Count() && k < reportCols.Count(); ++k) {
-                    TWClass_ReportCol* column = reportCols.Column(k);
-                    TWClass_GReportCell* cell = line->Cells()->Cell(k);
+                const TWClass_GReportCells* cells = line->Cells();
+                const qsizetype count = std::min(cells->Count(), reportCols.Count());
+                for (qsizetype k = 0; k < count; ++k) {
+                    TWClass_ReportCol* column = counted[size_t(k)];
+                    TWClass_GReportCell* cell = column ? cells->Cell(k) : nullptr;
                     double value = 0;
-                    if (!column || !cell || !column->ColParams()->UseInFooter() ||
-                        !Ext_TryStrToFloat(cell->CellText(), value))
+                    if (!cell || !Ext_TryStrToFloat(cell->CellText(), value))
                         continue;
                     column->FooterValues.push_back(value);
                     column->FooterValueCells.push_back(cell);
                 }
             }
-            for (qsizetype k = 0; k < reportCols.Count(); ++k) {
-                TWClass_ReportCol* column = reportCols.Column(k);
-                if (column && column->ColParams()->UseInFooter() && column->FooterStatistics)
+            for (TWClass_ReportCol* column : counted) {
+                if (column && column->FooterStatistics)
                     CalcSummaryStatistics(column->FooterValues, *column->FooterStatistics);
             }
         }
