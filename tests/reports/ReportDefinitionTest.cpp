@@ -2,11 +2,20 @@
 // each kind shows, the column widths of a fixed report width, the data-source tokens and the
 // message when no data source is chosen.
 #include "MessageDialogRecorder.h"
+#include "TW_SignRegistriesScope.h"
 #include "ReportTestSupport.h"
 #include "TextTestPrinters.h"
 
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "graphics/elements/symbols/TW_MergedSign.h"
+#include "logs/params/TW_TableSelection.h"
+#include "reports/definition/TW_ReportLayout.h"
+#include "reports/definition/TW_GReportCellDesign.h"
+#include "reports/definition/TW_GReportCellDesigns.h"
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportCol.h"
@@ -240,4 +249,60 @@ TEST(ReportDataSource, AnAnnualStatisticShowsNoChildren)
     report->SetReportType(TGrfReportType::grfrp_calculated);
     report->SetCalcReportType(TGrfCalcReportType::grfcrp_YearStatistic);
     EXPECT_EQ(TreeChildClasses(*report->ReportDataSource()), QStringList());
+}
+
+TEST(ReportDefinition, TheReportNamesTheDataTypesAndFieldsItReads)
+{
+    auto report = TW_Borlex::CreateRoot<TWClass_Report>();
+    report->ReportDataSource()->SetDataSource(u"LAB"_s);
+    report->ReportDataSource()->TableSelection()->SetExpressionMacro(u"$BHS:DEPTH$ > 2"_s);
+    SetColumns(*report->ReportCols(), {100, 100});
+    report->ReportCols()->Column(0)->TextParams()->SetText(u"$LAB:WATER$ %"_s);
+    report->ReportCols()->Column(1)->TextParams()->SetText(u"$DEPTH$"_s);
+    TWClass_GReportCellDesigns* designs = report->ReportCols()->Column(1)->CellDesigns();
+    TWClass_GReportCellDesign* record = designs->AddCellDesign();
+    record->SetCondition(u"$lab:soil$ = 'G'"_s);
+    TWClass_GReportCellDesign* text = designs->AddCellDesign();
+    text->SetCellConditionType(Tcdtype::tcd_resultcondition);
+    text->SetCondition(u"$%CELLTEXT$ > 1"_s);
+
+    QStringList types;
+    report->GetUsedDatTypes(types);
+    EXPECT_EQ(types, (QStringList{u"BHS"_s, u"LAB"_s}));
+    QStringList fields;
+    report->AddQueryFieldNames(fields);
+    // The columns' and the record designs' fields (not the cell-text design's), then the table
+    // selection's in the form the table selection gives them.
+    EXPECT_EQ(fields, (QStringList{u"LAB.WATER"_s, u"DEPTH"_s, u"LAB.SOIL"_s, u"$BHS.DEPTH$"_s}));
+    // A plug-in report reads what its data source names, nothing of its columns.
+    report->SetReportType(TGrfReportType::grfrp_plugin);
+    QStringList plugin;
+    report->AddQueryFieldNames(plugin);
+    EXPECT_EQ(plugin, QStringList{u"$BHS.DEPTH$"_s});
+}
+
+TEST(ReportDefinition, TheSignLibrariesOfTheReportAreLoaded)
+{
+    const TW_SignRegistriesScope registries;
+    TSGN_SgnReg* signs = SignRegistry();
+    ASSERT_NE(signs, nullptr);
+    signs->UnLoadSignLib(u"BRLXDEF"_s);
+    ASSERT_EQ(signs->FindSignLib(u"BRLXDEF"_s), nullptr);
+    auto params = NewReport();
+    TWClass_Report* report = params->Report();
+    TWClass_GReportCellDesign* design = report->ReportCols()->Column(0)->CellDesigns()->AddCellDesign();
+    const QList<TWClass_MergedSign*> fills{design->BackGround()->Sign()->SignDefs(),
+                                           report->ReportLayout()->BackGround()->SignDefs(),
+                                           report->ReportHeader()->Design()->Sign()->SignDefs()};
+    for (TWClass_MergedSign* fill : fills)
+        fill->SetSignTab(u"NOSUCHLB"_s);
+    // Without a descriptor the stored libraries are loaded (one that does not exist quietly not).
+    params->LoadSgnSymTabs(QString());
+    EXPECT_EQ(signs->FindSignLib(u"BRLXDEF"_s), nullptr);
+    EXPECT_EQ(fills[0]->SignTab(), u"NOSUCHLB"_s);
+    // A descriptor replaces every fill's library first.
+    params->LoadSgnSymTabs(u"BRLXDEF"_s);
+    for (const TWClass_MergedSign* fill : fills)
+        EXPECT_EQ(fill->SignTab(), u"BRLXDEF"_s);
+    EXPECT_NE(signs->FindSignLib(u"BRLXDEF"_s), nullptr);
 }
