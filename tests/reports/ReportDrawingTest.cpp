@@ -4,6 +4,7 @@
 #include "TW_FakeGraphic.h"
 #include "TW_GraphicPalettesScope.h"
 #include "TW_ImageCheck.h"
+#include "TW_OutsideTools.h"
 #include "TextTestPrinters.h"
 
 #include "foundation/graphics/TW_Font.h"
@@ -31,7 +32,12 @@
 #include "reports/element/TW_GraphicDrawReport.h"
 
 #include <QImage>
+#include <QPageLayout>
+#include <QRegularExpression>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -225,13 +231,8 @@ TEST(ReportDrawing, AReportWithHeadingsAFooterAndADesignOnARaster)
 
     const TTextElement text;
     Measure(*content, *text, *report->ReportLayout());
-    // 90 x 50 mm at 300 dpi.
-    QImage image(1063, 591, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 300, 900, 500, image.rect());
-        TWO_DeviceContext dc(&painter);
+    // The headings and the lines one below the other from (20, 20).
+    const auto draw = [&](TWO_DeviceContext& dc, const TWO_System& world) {
         TGReportDrawContext context;
         context.DC = &dc;
         context.World = &world;
@@ -245,6 +246,36 @@ TEST(ReportDrawing, AReportWithHeadingsAFooterAndADesignOnARaster)
             content->DrawLine(context, i, 20, y, i == content->LineCount() - 1);
             y += content->Line(i)->GraphicLineHeight;
         }
+    };
+    // 90 x 50 mm at 300 dpi.
+    QImage image(1063, 591, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 300, 900, 500, image.rect());
+        TWO_DeviceContext dc(&painter);
+        draw(dc, world);
     }
     EXPECT_TRUE(ImageMatchesReference(image, u"report-table"_s));
+
+    // The same calls into a PDF: its text, read by pdftotext, holds every cell.
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"report.pdf"_s);
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(600);
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(90, 50), QPageSize::Millimeter), QPageLayout::Portrait,
+                                         QMarginsF()));
+        QPainter painter(&writer);
+        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_PDF, writer.resolution(), 900, 500, {});
+        TWO_DeviceContext dc(&painter);
+        draw(dc, world);
+    }
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    const TOutsideToolRun pdfText = PdfToText(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(pdfText));
+    const QStringList words = pdfText.Output.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    for (const QString& word : {u"Depth"_s, u"Soil"_s, u"Water"_s, u"1.5"_s, u"Sand"_s, u"12"_s, u"3.0"_s,
+                                u"Gravel"_s, u"14"_s, u"4.5"_s, u"Clay"_s, u"19"_s, u"Mean"_s, u"15.00"_s})
+        EXPECT_TRUE(words.contains(word)) << word.toStdString() << " in " << pdfText.Output.toStdString();
 }
