@@ -245,7 +245,12 @@ TEST(ReportDataSource, AnAnnualStatisticShowsNoChildren)
 {
     auto report = TW_Borlex::CreateRoot<TWClass_Report>();
     report->ReportDataSource()->SetDataSource(u"->SMPREP"_s);
-    EXPECT_FALSE(TreeChildClasses(*report->ReportDataSource()).isEmpty());
+    EXPECT_EQ(TreeChildClasses(*report->ReportDataSource()),
+              (QStringList{u"TWClass_ReportLineOptions"_s, u"TWClass_PreSelection"_s, u"TWClass_TableSelection"_s}));
+    // Over a table the pre-selection shows only its selectors (none here).
+    report->ReportDataSource()->SetDataSource(u"LAB"_s);
+    EXPECT_EQ(TreeChildClasses(*report->ReportDataSource()),
+              (QStringList{u"TWClass_ReportLineOptions"_s, u"TWClass_TableSelection"_s}));
     report->SetReportType(TGrfReportType::grfrp_calculated);
     report->SetCalcReportType(TGrfCalcReportType::grfcrp_YearStatistic);
     EXPECT_EQ(TreeChildClasses(*report->ReportDataSource()), QStringList());
