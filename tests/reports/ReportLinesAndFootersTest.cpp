@@ -10,6 +10,7 @@
 #include "reports/definition/TW_GReportCell.h"
 #include "reports/definition/TW_GReportCellDesign.h"
 #include "reports/definition/TW_GReportCellDesigns.h"
+#include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_GraphicCellDesign.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportCol.h"
@@ -159,6 +160,44 @@ TEST(ReportLines, EmptyLinesGoOnlyFromASimpleGrid)
     paged->AddNewPage();
     paged->DeleteEmptyLines(*columns, 0);
     EXPECT_EQ(paged->LineCount(), 2);
+}
+
+TEST(ReportLines, ContentsJoinAndAnswerOutsideTheirCells)
+{
+    auto first = GReportOf({{u"a"_s, u"1"_s}});
+    first->GetCell(1, 0)->CellDesignNeeded()->SetCellWide(55);
+    auto second = GReportOf({{u"b"_s, u"2"_s}, {u"c"_s, u"3"_s}});
+    second->AddReport(*first);
+    ASSERT_EQ(second->LineCount(), 3);
+    EXPECT_EQ(second->GetCellText(0, 2), u"a"_s);
+    ASSERT_NE(second->GetCell(1, 2)->CellDesign(), nullptr);
+    EXPECT_EQ(second->GetCell(1, 2)->CellDesign()->CellWide(), 55);
+    // Another number of columns: nothing is added.
+    auto narrow = GReportOf({{u"x"_s}});
+    second->AddReport(*narrow);
+    EXPECT_EQ(second->LineCount(), 3);
+    EXPECT_EQ(second->GetCell(2, 0), nullptr);
+    EXPECT_EQ(second->GetCell(0, 3), nullptr);
+    EXPECT_EQ(second->GetCellText(-1, 0), QString());
+    second->AddNewPage();
+    EXPECT_EQ(second->GetCell(0, 3)->CellType(), TGReportCellType::rpct_NewPage);
+    EXPECT_EQ(second->GetCell(1, 3)->CellType(), TGReportCellType::rpct_Null);
+
+    // The placeholder is dropped in the line-major form; a cell without a column default is 400
+    // wide and has value type 0.
+    auto columns = TW_Borlex::CreateRoot<TWClass_ReportCols>();
+    SetColumns(*columns, {120});
+    columns->Column(0)->ColParams()->SetCellTextFormat(2);
+    auto content = TW_Borlex::CreateRoot<TWClass_GraphicDrawReport>();
+    content->GenerateFromGReport(*second, *columns, *TW_Borlex::CreateRoot<TWClass_GReportHeader>());
+    ASSERT_EQ(content->LineCount(), 4);
+    EXPECT_EQ(content->Line(3)->Cells()->Count(), 1);
+    EXPECT_EQ(content->GetCellWide(0, *content->GetCell(0, 0)), 120);
+    EXPECT_EQ(content->GetCellWide(1, *content->GetCell(1, 0)), 400);
+    EXPECT_EQ(content->GetCellWide(1, *content->GetCell(1, 2)), 55);
+    EXPECT_EQ(content->GetCellFormat(0), 2);
+    EXPECT_EQ(content->GetCellFormat(1), 0);
+    EXPECT_EQ(content->GetColumnDefault(1), nullptr);
 }
 
 TEST(ReportLines, AColumnOfBlanksAndItsEmptyTextIsEmpty)
