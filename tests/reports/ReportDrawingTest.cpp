@@ -27,6 +27,7 @@
 #include "reports/definition/TW_ReportFooterLines.h"
 #include "reports/definition/TW_ReportLayout.h"
 #include "reports/element/TW_GReportCells.h"
+#include "reports/element/TW_GReportColumnDefault.h"
 #include "reports/element/TW_GReportLine.h"
 #include "reports/element/TW_GReportLines.h"
 #include "reports/element/TW_GraphicDrawReport.h"
@@ -190,6 +191,12 @@ TEST(ReportDrawing, GridLinesAndTheBackgroundOfADesign)
     // page's pixels are its units; the device rectangle ends one past its right and bottom).
     EXPECT_EQ(Recorded(recording, u"Rectangle"_s),
               QStringList{u"Rectangle %1 %2 %3 %4"_s.arg(401).arg(y).arg(601).arg(y + h + 2)});
+    // A column found empty is not drawn: the next one follows at once.
+    report->GetColumnDefault(1)->ColParams()->IsEmptyColumn = true;
+    const QStringList without = Recorded(RecordedLines(*report, *text, *layout, {{1000, true}}), u"Line"_s);
+    EXPECT_EQ(without, QStringList{line(400, y, 400, y + h).replace(u',', u' ')}) << without.join(u'\n').toStdString();
+    report->GetColumnDefault(1)->ColParams()->IsEmptyColumn = false;
+
     // With an outline the right and top edges move one pixel back.
     design->BackGround()->OutLine()->SetStyle(1);
     recording = RecordedLines(*report, *text, *layout, {{1000, false}});
