@@ -115,7 +115,7 @@ void PrintLayout(TWClass_QVLayout& entry, bool showDialogs, const QString& print
         return;
     IBorlexQVOutputDialogs& dialogs = IBorlexQVOutputDialogs::Current();
     const int32_t count = ObjectCount(entry);
-    const bool multi = entry.HasMFrame();
+    const bool multi = entry.ShowsAllObjects();
     TQVPrinterOutputChoice choice;
     if (!multi) {
         if (showDialogs) {
@@ -288,7 +288,7 @@ void PrintReport(TWClass_QVLayout& entry, bool showDialogs, const QString& print
     const int32_t count = ObjectCount(entry);
     bool anyMulti = false;
     for (const TWClass_QVLayout* layout : layouts)
-        anyMulti = anyMulti || layout->HasMFrame();
+        anyMulti = anyMulti || layout->ShowsAllObjects();
     TQVPrinterOutputChoice choice;
     if (!anyMulti) {
         if (showDialogs) {
@@ -356,7 +356,7 @@ void PrintReport(TWClass_QVLayout& entry, bool showDialogs, const QString& print
                     break;
                 if (!layout->WGraphic())
                     continue;
-                if (layout->HasMFrame()) {
+                if (layout->ShowsAllObjects()) {
                     layout->ObjectStartIndex = 0;
                     layout->AssignQVWOMObjects(false);
                     job.Print(*layout->WGraphic());
@@ -391,14 +391,14 @@ public:
         const TProgressActionScope progress(TextPrintGraphic, count + 1, true);
         bool anyMulti = false;
         for (const TWClass_QVLayout* layout : layouts)
-            anyMulti = anyMulti || layout->HasMFrame();
+            anyMulti = anyMulti || layout->ShowsAllObjects();
         if (layouts.size() == 1 || anyMulti) {
             for (TWClass_QVLayout* layout : layouts) {
                 if (UserAbortRequested())
                     break;
                 if (!layout->WGraphic())
                     continue;
-                if (layout->HasMFrame()) {
+                if (layout->ShowsAllObjects()) {
                     // The single layout keeps the objects it holds; a report's gets all of them.
                     if (layouts.size() > 1) {
                         layout->ObjectStartIndex = 0;

@@ -1052,7 +1052,7 @@ void TGRF_MAIN::PORTAL_GotoQuickViewPage(int32_t pageNumber)
     // A link to another page of a tiled quick layout: that page's objects into the frames.
     if (!QuickView_Visible() || !FCurrentQVLayout || pageNumber < 1)
         return;
-    FCurrentQVLayout->ObjectStartIndex = FCurrentQVLayout->SingleFrameCount * (pageNumber - 1);
+    FCurrentQVLayout->ObjectStartIndex = FCurrentQVLayout->PageObjectCount() * (pageNumber - 1);
     QuickView_HandlePropChange(281);
 }
 
