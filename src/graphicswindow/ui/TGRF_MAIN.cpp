@@ -447,7 +447,8 @@ bool TGRF_MAIN::AcceptWOMClass()
 
 void TGRF_MAIN::LoadWOMClass()
 {
-    ApplyNodeToPages();
+    // The pages' refill reports what fails, as the window's commands do: the node stays chosen.
+    Guarded([this] { ApplyNodeToPages(); });
     SetControlStatus();
     SetControlText();
 }
@@ -458,7 +459,7 @@ void TGRF_MAIN::RemoveObjFromMethod()
     // loading and drawing them once more just before the next node's come.
     ReleaseWOMClass();
     TBorlexMethodForm::RemoveObjFromMethod();
-    ApplyNodeToPages();
+    Guarded([this] { ApplyNodeToPages(); });
     SetControlStatus();
     SetControlText();
 }
