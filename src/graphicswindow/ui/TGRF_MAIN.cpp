@@ -763,6 +763,7 @@ void TGRF_MAIN::LoadLayoutListPage(const QString& fileName)
     TGRF_Page* page = GetActGRFPage();
     if (!page)
         return;
+    GraphicsWindowSettings().TakeWrittenDefaultLayoutList();
     const TGraphicsWindowSettings& settings = GraphicsWindowSettings().Values();
     const int32_t layoutNr = TGRF_Pages::SameFileName(settings.DefaultLayoutList, fileName) ? settings.DefaultLayoutIndex : 0;
     page->GRFWin()->Model().InitLayoutListPage(fileName, nullptr, layoutNr);
@@ -1303,6 +1304,7 @@ void TGRF_MAIN::EditWLC(const QString& fileName)
 
 void TGRF_MAIN::ShowDefaultLayoutList()
 {
+    GraphicsWindowSettings().TakeWrittenDefaultLayoutList();
     const QString fileName = GraphicsWindowSettings().Values().DefaultLayoutList;
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         throw EBorlexError::CreateResFmt(TextDefaultListMissing, {fileName});
