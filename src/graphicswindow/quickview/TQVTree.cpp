@@ -377,12 +377,11 @@ TWClass_QVLayoutFolder* TWClass_QVLayouts::AddLayoutConfiguration(const QString&
         const TWClass_IDList& ids = *report->LayoutIDs();
         for (qsizetype i = 0; i < ids.Count(); ++i) {
             ++LayoutCount;
-            const qsizetype position = qsizetype(ids.GetID(i)) - 1;
-            if (position < 0 || !wlc.GetIsValidLayout(position))
-                continue;
-            auto* layout = dynamic_cast<TWClass_Graphic*>(wlc.RuntimeLayouts()->Layout(position));
+            // The report names the reference by its id, not by its place.
+            TWClass_Graphic* layout = wlc.RuntimeLayoutOfID(ids.GetID(i));
             if (!layout)
                 continue;
+            const qsizetype position = wlc.RuntimePositionOfID(ids.GetID(i));
             auto entry = std::make_shared<TWClass_QVLayout>();
             entry->SetParentLayoutList(&wlc);
             entry->LayoutListID = int32_t(position);
