@@ -1295,11 +1295,15 @@ void TGRF_MAIN::EditWLC(const QString& fileName)
 {
     auto list = TW_Borlex::CreateRoot<TWClass_LayoutReferenceList>();
     list->LoadFromFileExt(fileName);
-    list->PrepareRuntimeLayouts();
+    EditLayoutCollection(*list, fileName);
+}
+
+void TGRF_MAIN::EditLayoutCollection(TWClass_LayoutReferenceList& list, const QString& fileName)
+{
+    list.PrepareRuntimeLayouts();
     const QPoint centre = mapToGlobal(rect().center());
-    if (ExecuteClassPropertiesDialog(list.get(), QString(), nullptr, centre, ewpt_Center, {}, 700, 500, 300, {},
-                                     this))
-        list->SaveToFile(fileName);
+    if (ExecuteClassPropertiesDialog(&list, QString(), nullptr, centre, ewpt_Center, {}, 700, 500, 300, {}, this))
+        list.SaveToFile(fileName);
 }
 
 void TGRF_MAIN::ShowDefaultLayoutList()
@@ -1386,9 +1390,11 @@ void TGRF_MAIN::DoNewLayoutCollection()
     dialog.Filters = QStringList{FilterOf(TextFilterCollection)};
     if (!dialog.Execute())
         return;
+    // Written only when the dialog is confirmed: a cancelled collection leaves no file (and an
+    // existing one chosen for it as it was).
     auto list = TW_Borlex::CreateRoot<TWClass_LayoutReferenceList>();
-    list->SaveToFile(dialog.FileName);
-    EditWLC(dialog.FileName);
+    list->SetClassFileName(QFileInfo(dialog.FileName).absoluteFilePath());
+    EditLayoutCollection(*list, dialog.FileName);
 }
 
 // --- Messages -------------------------------------------------------------------------------------------

@@ -28,6 +28,7 @@ struct TADCAddGraphic;
 class TWG_SurfacePrintUI;
 class TWClass_DocumentItem;
 class TWClass_Graphic;
+class TWClass_LayoutReferenceList;
 class TWGPaintForm;
 class TRU_Palette;
 class QKeyEvent;
@@ -150,8 +151,11 @@ public:
     bool SetNewLayoutListLayout(TGRF_Page* page, int32_t layoutNumber, bool assignWOMData = true);
     // The layout list of the active page as a layout collection file.
     void DoConvertLayoutList();
+    // A new layout collection: the file is written when its dialog is confirmed.
     void DoNewLayoutCollection();
     void EditWLC(const QString& fileName);
+    // The collection in the class-property dialog; saved to the file on OK.
+    void EditLayoutCollection(TWClass_LayoutReferenceList& list, const QString& fileName);
 
     // ---- Messages
     // "Borlex-MWW": code and detail of a notice of the active page's document or surface.
