@@ -497,6 +497,21 @@ TWClass_QVLayoutFolder* TWClass_QVLayouts::FindARootFolder(TQVLayoutFolderType t
     return nullptr;
 }
 
+void TWClass_QVLayouts::CheckLayoutSnippets(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    for (const auto& root : FRootFolders) {
+        if (root->LayoutFolderType != qvlft_folder)
+            continue;
+        std::vector<TWClass_QVLayout*> layouts;
+        root->CollectLayouts(layouts);
+        for (TWClass_QVLayout* layout : layouts)
+            if (TWClass_Graphic* graphic = layout->WGraphic())
+                graphic->LAYOUTSNIPPETS_CheckChanges(fileName, true);
+    }
+}
+
 TWClass_QVLayout* TWClass_QVLayouts::FindLayoutFile(const QString& fileName) const
 {
     for (const auto& root : FRootFolders)

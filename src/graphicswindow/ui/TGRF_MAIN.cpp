@@ -20,6 +20,8 @@
 #include "graphics/elements/layouts/WL_OBJ.h"
 #include "graphicswindow/hooks/IBorlexArchiveDocuments.h"
 #include "graphicswindow/hooks/IBorlexBoundNode.h"
+#include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_MAIN_Parts.h"
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
@@ -1029,7 +1031,7 @@ void TGRF_MAIN::DoFileSaveAs()
         TGRF_MAIN& Window;
         ~TRefresh() { Window.SetControlText(); }
     } refresh{*this};
-    if (FCurrentQVLayout)
+    if (PageQVLayout(GetActGRFPage()))
         SaveQVGraphAs();
     else
         SaveGraphAs();
@@ -1040,6 +1042,11 @@ bool TGRF_MAIN::SaveActPage()
     TGRF_Page* page = GetActGRFPage();
     if (!page)
         return false;
+    // A quick-view layout goes back where it comes from: its layout list or its file.
+    if (PageQVGraphic(page)) {
+        SaveOverQVSource(*page);
+        return true;
+    }
     if (!page->GRFWin()->Model().IsLayoutListPage() && page->GRFWin()->Model().IsNewGraphic() && !page->IsADCPage())
         return SaveGraphAs();
     return SaveGraph(page->GRFWin()->Model().GetGraphicFullFileName(), SaveTo_SaveOriginal);
@@ -1191,7 +1198,7 @@ void TGRF_MAIN::SaveCopyAndReload(const QString& fileName, TChangeFileFormatTo f
 
 bool TGRF_MAIN::SaveGraphQuery(TGRF_Page* page)
 {
-    if (FCurrentQVLayout && page == GetActGRFPage())
+    if (PageQVGraphic(page) && page == GetActGRFPage())
         return SaveQVGraphQuery();
     return SaveFreeGraphQuery(page);
 }
@@ -1236,6 +1243,11 @@ void TGRF_MAIN::NotifyLayoutSaved(const QString& absoluteName)
             continue;
         if (TWClass_Graphic* graphic = page->GRFWin()->Model().Graphic())
             graphic->LAYOUTSNIPPETS_CheckChanges(absoluteName, true);
+    }
+    if (TWClass_QVLayouts* tree = QVLayoutsRoot()) {
+        tree->CheckLayoutSnippets(absoluteName);
+        if (TWGPaintForm* surface = QuickView_Visible() ? ActSurface() : nullptr)
+            surface->Model().FullScreenRedraw();
     }
 }
 
