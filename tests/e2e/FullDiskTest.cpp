@@ -13,6 +13,7 @@
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_CommandsEdit.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/dialogs/TDLGGRF_SaveQVLayout.h"
 #include "graphicswindow/ui/dialogs/TDlgGRF_Export.h"
 #include "gui/TBorlexButton.h"
 
@@ -21,6 +22,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -154,7 +156,15 @@ TEST(FullDisk, NoWriteOfTheProgramDestroysAFileAndEachGivesItsMessage)
         // Its steps below: the folder is the full disk, chosen in the printer output dialog.
         {"the quick view's print of each borehole into a folder", QString(), QByteArray(), {}, {}},
         {"a layout saved over its file", u"log.WLO"_s, QByteArray(),
-         [&steps](const QString& target) { steps.SaveAs(target); },
+         [&driver, &steps](const QString& target) {
+             // The log taken from the quick view asks how it is saved: as a file of its own (the
+             // page then shows that file, and the next Save As is the file's).
+             driver.OnWindow<TDLGGRF_SaveQVLayout>([&driver](TDLGGRF_SaveQVLayout& dialog) {
+                 driver.Click(dialog.OptionSaveAsFile());
+                 driver.Click(dialog.ButtonOK());
+             });
+             steps.SaveAs(target);
+         },
          [&steps](const QString& target) { steps.SaveAs(target, true); }},
         {"File > Print into a PDF file",
          u"print.pdf"_s,

@@ -414,9 +414,10 @@ TEST_F(GraphicsWindowCommands_, EveryMenuEntryAndToolButtonOpensItsDialogOrDoesI
                                                Driver.OnFileDialog(collection);
                                                Driver.OnWindow<TDlg_TWProp>([this](TDlg_TWProp& d) { Driver.Dismiss(d); });
                                            }, {}};
+    // The new collection is written when its dialog is confirmed.
     rows[TGRF_Commands::CmdEditWLCNew] = {true, {}, [&] {
                                               Driver.OnFileDialog(Files + u"new.WLC"_s);
-                                              Driver.OnWindow<TDlg_TWProp>([this](TDlg_TWProp& d) { Driver.Dismiss(d); });
+                                              Driver.OnWindow<TDlg_TWProp>([this](TDlg_TWProp& d) { Driver.Click(d.ButtonOK); });
                                           },
                                           [&] { return QFileInfo::exists(Files + u"new.WLC"_s); }};
     // The property panel: shown on the document's page parameters, on its layers, or on the selection.
