@@ -125,21 +125,24 @@ QImage BoxAveraged(const QImage& image, int factor)
     const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
     QImage result(std::max(pixels.width() / factor, 1), std::max(pixels.height() / factor, 1),
                   QImage::Format_ARGB32);
-    const int count = factor * factor;
     for (int y = 0; y < result.height(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        const int top = std::max(y * factor - factor / 2, 0);
+        const int bottom = std::min(y * factor - factor / 2 + 2 * factor, pixels.height());
         for (int x = 0; x < result.width(); ++x) {
+            const int left = std::max(x * factor - factor / 2, 0);
+            const int right = std::min(x * factor - factor / 2 + 2 * factor, pixels.width());
             int sums[4] = {0, 0, 0, 0};
-            for (int dy = 0; dy < factor && y * factor + dy < pixels.height(); ++dy) {
-                const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y * factor + dy));
-                for (int dx = 0; dx < factor && x * factor + dx < pixels.width(); ++dx) {
-                    const QRgb pixel = line[x * factor + dx];
-                    sums[0] += qRed(pixel);
-                    sums[1] += qGreen(pixel);
-                    sums[2] += qBlue(pixel);
-                    sums[3] += qAlpha(pixel);
+            for (int row = top; row < bottom; ++row) {
+                const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(row));
+                for (int column = left; column < right; ++column) {
+                    sums[0] += qRed(line[column]);
+                    sums[1] += qGreen(line[column]);
+                    sums[2] += qBlue(line[column]);
+                    sums[3] += qAlpha(line[column]);
                 }
             }
+            const int count = std::max((bottom - top) * (right - left), 1);
             const auto mean = [count](int sum) { return (sum + count / 2) / count; };
             out[x] = qRgba(mean(sums[0]), mean(sums[1]), mean(sums[2]), mean(sums[3]));
         }

@@ -29,10 +29,11 @@ qsizetype ImageDifferingPixels(const QImage& image, const QImage& reference, int
 // channel difference, the first name of the list on a tie): wmf2svg writes every colour so.
 QImage WithSvgColourNames(const QImage& image);
 
-// The picture seen at a fraction of its resolution: each square of factor x factor pixels
-// becomes one pixel of their mean colour (the last rows and columns that fill no square are left
-// out). Two drawings of the same page by different rasterisers differ at single pixels (where a
-// line lies between two, how a text is laid out); seen so they compare by the image rule.
+// The picture seen at a fraction of its resolution: one pixel for each square of factor x factor
+// pixels, of the mean colour of the square twice as wide around it (so that a line moved by a
+// pixel changes no pixel wholly). Two drawings of the same page by different rasterisers differ
+// at single pixels (where a line lies between two, how a text is laid out); seen so they compare
+// by the image rule.
 QImage BoxAveraged(const QImage& image, int factor);
 
 // The reference folder.
