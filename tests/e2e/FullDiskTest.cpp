@@ -1,8 +1,8 @@
 // A full disk never destroys a file: on the small file system scripts/test mounts for it
 // (BORLEX_TEST_FULL_DISK), filled up to its last byte, every write a user starts from the windows
-// — a layout saved over its file, File > Print into a PDF, File > Export as PDF, PNG and DXF, the
-// quick view's print of each object into a folder — shows its message and leaves the old file's
-// bytes (or no file) behind.
+// — a layout saved over its file, File > Print into a PDF, File > Export as PDF, PNG, DXF, EMF and
+// WMF, the quick view's print of each object into a folder — shows its message and leaves the old
+// file's bytes (or no file) behind.
 #include "BoreholeLogFaults.h"
 
 #include "BorlexTestSupport.h"
@@ -190,6 +190,16 @@ TEST(FullDisk, NoWriteOfTheProgramDestroysAFileAndEachGivesItsMessage)
          "0\nSECTION\nthe drawing of yesterday",
          {},
          [&exportAs](const QString& target) { exportAs(2614, target); }},
+        {"File > Export as EMF",
+         u"export.emf"_s,
+         "\x01\0\0\0 the metafile of yesterday",
+         {},
+         [&exportAs](const QString& target) { exportAs(2903, target); }},
+        {"File > Export as WMF",
+         u"export.wmf"_s,
+         "\xD7\xCD\xC6\x9A the metafile of yesterday",
+         {},
+         [&exportAs](const QString& target) { exportAs(2616, target); }},
     };
     bool inEditor = false;
     for (const TFullDiskCase& c : cases) {

@@ -496,7 +496,7 @@ private:
 
     void Write(TWClass_QVLayout& layout, const QString& name)
     {
-        static const char* const extensions[] = {"", ".DXF", ".svg", "", ".PNG", ".PDF"};
+        static const char* const extensions[] = {"", ".DXF", ".EMF", "", ".PNG", ".PDF"};
         TWClass_Graphic& graphic = *layout.WGraphic();
         // A PDF holds every page; the other formats write a file per page.
         const int32_t pages = FDestination == qvlprd_pdf ? 1 : PageCountOf(graphic);

@@ -823,8 +823,9 @@ public:
     std::unique_ptr<QPicture> GetMetaFile(uint8_t options, int32_t xResolution);
     // The size in units of the metafile of the active page that GetMetaFile makes.
     QSize GetMetaFileSize(uint8_t options, int32_t xResolution) const;
-    // Every page as an SVG file (the metafile types of this system), page n >= 2 to "name (n).ext".
-    // Returns the files written (so do the other file writers below).
+    // Every page as an enhanced metafile (EMF), with asWMF as a placeable Windows metafile (WMF),
+    // page n >= 2 to "name (n).ext"; each file replaces an old one only once it is whole. Returns
+    // the files written (so do the other file writers below).
     QStringList WriteToEMF_WMF(const QString& fileName, bool asWMF);
     // Every page into one PDF document, each page Wp/10 x Hp/10 mm, title the description, creator
     // "Borlex-System". An existing file is replaced only when the user answers Yes to 6006 (none is
