@@ -146,6 +146,11 @@ void OddEvenSums(const Real (&a)[8], Real x, Real& odd, Real& even)
 
 } // namespace TWGaussKruegerDetail
 
+bool GK_SelectEllipsoid(int32_t ellipsoid)
+{
+    return ellipsoid == 1;
+}
+
 void GeographicToGaussKrueger(double latitude, double longitude, double meridian, double& r, double& h)
 {
     using namespace TWGaussKruegerDetail;
