@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -268,4 +269,40 @@ TEST(SectionLine, AFileThatDoesNotOpenKeepsTheOldLine)
     }
     EXPECT_EQ(section.SectionPoints()->Count(), 3);
     EXPECT_EQ(line.E->PositionType(), TSectionPositionType::spt_direct);
+}
+
+// A changed coordinate handling moves the objects (a direct object takes its vertex along); an
+// object whose system cannot be converted keeps its place and is named in one error at the end.
+TEST(SectionLine, ChangedCoordinateHandlingMovesTheObjectsThatConvert)
+{
+    TSectionDocument document;
+    TWClass_Section& section = document.Section();
+    TWClass_SectionObject& gauss = AddObjectAt(section, 1, 500000, 5800000, u"UTM"_s);
+    TWClass_SectionObject& unknown = AddObjectAt(section, 2, 3500300, 5800180, u"Unknown"_s);
+    section.SetObjectCoordinates(gauss, 500000, 5800000, 41, 10, 25832);
+    section.SetObjectCoordinates(unknown, 3500300, 5800180, 46, 10, 99999);
+    section.LoadSectionLine(*PolylineOf({{500000, 5800000}, {500100, 5800000}}));
+    ASSERT_EQ(gauss.PositionType(), TSectionPositionType::spt_direct);
+
+    section.SectionParams()->SetCoordinateHandlingMode(TCoordinateHandlingMode::chm_UseEPSG);
+    section.SectionParams()->SetEPSG(31467);
+    QStringList lines;
+    try {
+        section.TransformCoordinates();
+        ADD_FAILURE() << "no error";
+    } catch (const EBorlexError& error) {
+        GetErrorMessages(error, lines);
+    }
+    EXPECT_EQ(lines.count(LocalizedStringFmt(10291, {99999})), 1) << lines.join(u'\n').toStdString();
+    // The value of cs2cs EPSG:25832 EPSG:31467.
+    EXPECT_NEAR(gauss.XCalcCoord(), 3500072.471, 0.01);
+    EXPECT_NEAR(gauss.YCalcCoord(), 5801880.575, 0.01);
+    EXPECT_DOUBLE_EQ(section.SectionPoints()->Point(0)->XCoord(), gauss.XCalcCoord());
+    EXPECT_DOUBLE_EQ(unknown.XCalcCoord(), 3500300);
+    EXPECT_DOUBLE_EQ(unknown.YCalcCoord(), 5800180);
+
+    // A Gauss-Krueger strip change: strip 3 into the meridian 12 is strip 4.
+    section.SectionParams()->SetCoordinateHandlingMode(TCoordinateHandlingMode::chm_Meridian12);
+    section.TransformObjectCoordinates(unknown);
+    EXPECT_EQ(std::trunc(unknown.XCalcCoord() / 1e6), 4);
 }

@@ -165,12 +165,7 @@ void TWClass_Section::AfterUserDuplicateCollectionItem()
         TWClass_SectionParams* params = SectionParams();
         params->SetXPosition(params->XPosition() + TWSectionDetail::DuplicateOffset);
         params->SetYPosition(params->YPosition() + TWSectionDetail::DuplicateOffset);
-        TWClass_SectionObjects* objects = SectionObjects();
-        for (qsizetype i = 0; i < objects->Count(); ++i)
-            if (TWClass_SectionObject* object = objects->Object(i)) {
-                object->SetGraphicLayerID(0);
-                object->ObjectFrame = nullptr;
-            }
+        ReleaseObjectLayers();
         // The layers and frames of the copy's objects come with the drawing of sections.
         graphic->RenumberElements();
         SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_RecalcAllObjects);
@@ -420,16 +415,21 @@ void TWClass_Section::CalculateSection()
 void TWClass_Section::BreakOff()
 {
     SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_BreakOff);
+    ReleaseObjectLayers();
+    SectionObjects()->FreeAll();
+    ProjectList()->FreeAll();
+    SectionPoints()->FreeAll();
+    WorkStarted = false;
+}
+
+void TWClass_Section::ReleaseObjectLayers()
+{
     TWClass_SectionObjects* objects = SectionObjects();
     for (qsizetype i = 0; i < objects->Count(); ++i)
         if (TWClass_SectionObject* object = objects->Object(i)) {
             object->SetGraphicLayerID(0);
             object->ObjectFrame = nullptr;
         }
-    objects->FreeAll();
-    ProjectList()->FreeAll();
-    SectionPoints()->FreeAll();
-    WorkStarted = false;
 }
 
 void TWClass_Section::BeforeDelete()

@@ -213,4 +213,6 @@ private:
     void AfterCoordinatesMoved();
     // The name of an object's layer.
     QString ObjectLayerName(const TWClass_SectionObject& object) const;
+    // The objects' layers and frames are no longer the section's; they stay in the document.
+    void ReleaseObjectLayers();
 };
