@@ -10,8 +10,10 @@
 
 #include "editor/objecteditor/TObjectEditorTypes.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListView.h"
+#include "gui/TBorlexListViewItem.h"
 #include "gui/TBorlexTreeView.h"
 #include "querymodel/TW_WQQuery.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
