@@ -248,8 +248,9 @@ TEST_P(FrameDatabase, ALinkedFrameLoadsItsObjectAndAStoppedServerGivesOneError)
     EXPECT_EQ(params->ConnectionType(), WLSCon_Empty);
     ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
 
+    // SQLite has no server to stop: its case ends here.
     if (!StopServerSession())
-        GTEST_SKIP() << "SQLite has no server to stop";
+        return;
     graphic.EXCEPTION_ClearStack();
     graphic.CALC_Initialization();
     EXPECT_EQ(frame->DATA_FirstObject(), nullptr);
