@@ -127,13 +127,7 @@ bool PrepareDatabase(const TBenchBackend& backend)
         TPJO_Database database(FDC_DataBase, u"Bench"_s);
         database.WDO_OpenConnection(backend.ConnectionString, QString(), true);
         BorlexBenchObjects::PrepareSystemBoreholeType(database, Project);
-        database.PRJMAN_Prepare();
-        auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
-        QString message;
-        database.PRJMAN_PrepareProjectParams(*params, Project, message, false, QString(), QString(),
-                                             QString(), QString(), QString(), QString(), QString(), QString(),
-                                             u"bench"_s, u"Sections"_s);
-        database.PRJMAN_HandleProjectParams(tecmd_insert, *params);
+        BorlexBenchObjects::RegisterProject(database, Project, u"Sections"_s);
     } catch (const std::exception& e) {
         std::printf("%s: %s\n", backend.Name.c_str(), e.what());
         return false;

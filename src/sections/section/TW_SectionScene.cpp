@@ -44,8 +44,8 @@ constexpr uint16_t ChangeRecalculatePictures = 203;
 constexpr int32_t HelpScene = 7406;
 constexpr int32_t HelpHorizontalScale = 10728;
 constexpr int32_t HelpDistanceRuler = 10724;
-constexpr int32_t HelpTextParams = 2267;
-constexpr int32_t HelpTextFont = 2268;
+constexpr int32_t HelpParamsOfVarText = 2267;
+constexpr int32_t HelpFontOfVarText = 2268;
 // The symbol a new symbol scene shows.
 constexpr uint16_t DefaultSymbolIndex = 69;
 // Centred above its point: bits 1 and 2 of the alignment word.
@@ -134,9 +134,9 @@ void TWClass_SectionScene::AfterComplete()
                                                : HelpScene;
     if (kind == KindVariableText) {
         if (TW_Borlex* params = SceneObject()->GetChildObject(TWClass_TextOut::PropTextParams))
-            params->SetHelpClassID(HelpTextParams);
+            params->SetHelpClassID(HelpParamsOfVarText);
         if (TW_Borlex* font = SceneObject()->GetChildObject(TWClass_TextOut::PropFont))
-            font->SetHelpClassID(HelpTextFont);
+            font->SetHelpClassID(HelpFontOfVarText);
     }
 }
 
