@@ -31,6 +31,8 @@
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
 #include "schema/tables/TW_SystemStructures.h"
+#include "sections/hooks/TSectionsHook.h"
+#include "sections/hooks/TSingleFrameServicesHook.h"
 #include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
 #include "shell/objectmanager/TWOM_QVNodes.h"
 #include "graphicswindow/quickview/TQVTree.h"
@@ -165,6 +167,8 @@ void BorlexUi_InstallHooks()
     TGraphicIconsFromImageList::Install();
     TLogColumnsHook::Install();
     TLogElementKindsHook::Install();
+    TSectionsHook::Install();
+    TSingleFrameServicesHook::Install();
     TW_GraphicDocumentFactory::Install();
     TAttributeMaskDialog::Install();
     QVDialogsUi_InstallHooks();
@@ -190,6 +194,8 @@ void BorlexUi_RemoveHooks()
     TGraphicIconsFromImageList::Remove();
     TLogColumnsHook::Remove();
     TLogElementKindsHook::Remove();
+    TSectionsHook::Remove();
+    TSingleFrameServicesHook::Remove();
     TW_GraphicDocumentFactory::Remove();
     TAttributeMaskDialog::Remove();
     QVDialogsUi_RemoveHooks();

@@ -6,6 +6,7 @@
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/util/TW_Geometry.h"
 #include "graphics/documents/editing/TExcelTarget.h"
+#include "graphics/documents/hooks/IBorlexSections.h"
 #include "graphics/elements/base/IBorlexGraphic.h"
 #include "graphics/elements/base/TWL_OType.h"
 
@@ -650,7 +651,7 @@ public:
     void SECTION_BreakOff(TW_Borlex& section);
     bool SECTION_MustShowFinishDialog() const;
     // The master section, then each further one that must; the first refusal answers false.
-    bool SECTION_Finish(TW_Borlex* finishDialog);
+    bool SECTION_Finish(const TSectionFinishDialog& finishDialog);
     bool SECTION_Running() const;
     // One fixed polyline on the active layer per "LAYER_" section (more than one line) of the INI
     // text that the master section projects onto its line; the informations, by position, name
