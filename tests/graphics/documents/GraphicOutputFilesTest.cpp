@@ -1,3 +1,4 @@
+#include "BorlexTestSupport.h"
 #include "MessageDialogRecorder.h"
 #include "TTestPageElement.h"
 #include "TW_GraphicPalettesScope.h"
@@ -35,8 +36,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -276,9 +275,7 @@ TEST(GraphicOutputFiles, AnExistingPdfIsReplacedOnlyWhenTheUserSaysYes)
 
 TEST(GraphicOutputFiles, AFailedWriteKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP()
-            << "a read-only folder does not stop the superuser; scripts/test runs this as an ordinary user";
+    BORLEX_REQUIRE_ORDINARY_USER();
     QTemporaryDir folder;
     const QString file = folder.filePath(u"x.png"_s);
     const QByteArray old = "old picture";
