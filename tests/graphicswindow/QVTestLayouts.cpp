@@ -1,8 +1,10 @@
 #include "QVTestLayouts.h"
+#include "TestWaits.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphicswindow/quickview/TQVLoader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +33,12 @@ void SaveLayout(const QString& fileName, const QString& description, int singleF
 QString DamagedLayoutFile()
 {
     return QStringLiteral(BORLEX_FIXTURES_DIR) + u"/quickview/damaged.WLO"_s;
+}
+
+void WaitForLayoutLoaders()
+{
+    if (!TQVLoader::WaitForAll(QDeadlineTimer(DefaultTestWaitMs)))
+        TestWaitExceeded("the quick view's layout loaders", DefaultTestWaitMs);
 }
 
 } // namespace QVTestLayouts
