@@ -17,7 +17,8 @@ namespace TestSuiteSkipsTestDetail {
 
 struct TAllowedSkip
 {
-    // The source below tests/ and the words of the reason it gives.
+    // The source below tests/ and the words of the reason it gives (or, where the reason is made
+    // at run time, of the statement that gives it).
     QString File;
     QString Reason;
     // The fact of the machine the skip stands for.
@@ -44,6 +45,10 @@ const std::vector<TAllowedSkip>& AllowedSkips()
          u"the account running the tests has no login name"_s, 2},
         {u"foundation/files/UserFoldersTest.cpp"_s, u"the user running the tests has no home folder"_s,
          u"the password database names no existing home folder for the account"_s, 1},
+        {u"e2e/FullDiskTest.cpp"_s, u"<< whyNot.toStdString()"_s,
+         u"no small file system is mounted for the full disk and the run is not the test script's "
+         u"(which mounts one, and fails without it)"_s,
+         1},
     };
     return skips;
 }
@@ -53,6 +58,7 @@ struct TFoundSkip
     QString File;
     int Line;
     QString Reason;
+    QString Statement;
 };
 
 // The skip macro, spelt in two parts so that this file is not one of its users.
@@ -89,7 +95,7 @@ std::vector<TFoundSkip> FoundSkips(const QString& testsFolder)
             QString reason;
             for (const QRegularExpressionMatch& m : literal.globalMatch(text.mid(at, end - at)))
                 reason += m.captured(1);
-            found.push_back({relative, int(text.left(at).count(u'\n')) + 1, reason});
+            found.push_back({relative, int(text.left(at).count(u'\n')) + 1, reason, text.mid(at, end - at)});
         }
     }
     return found;
@@ -110,7 +116,8 @@ TEST(TestSuiteSkips, EverySkipNamesAFactOfTheMachine)
         bool allowed = false;
         for (size_t i = 0; i < AllowedSkips().size(); ++i) {
             const TAllowedSkip& entry = AllowedSkips()[i];
-            if (skip.File == entry.File && skip.Reason.contains(entry.Reason)) {
+            if (skip.File == entry.File &&
+                (skip.Reason.contains(entry.Reason) || skip.Statement.contains(entry.Reason))) {
                 ++uses[i];
                 allowed = true;
                 break;
