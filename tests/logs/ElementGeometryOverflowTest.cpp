@@ -15,6 +15,7 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -166,6 +167,21 @@ TEST(ElementGeometryOverflow, ALogWhoseBasePointIsTheSmallestNumber)
         options.ClipRect = TWRect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
         log->DrawToDevice(&dc, nullptr, TWO_System::CreatePage(2100, 2970), options);
     }
+}
+
+// The same base point in a layout of its own, the log in an object frame without its object: the
+// log loads with it, is calculated (without data), drawn and printed.
+TEST(ElementGeometryOverflow, ALogOfALayoutWhoseBasePointIsTheSmallestNumber)
+{
+    auto layout = NewLayout();
+    auto* frame = layout->GraphicObjects()->AddClassToCollection<TWClass_SObjectFrame>();
+    frame->Basic()->SetLayer(1);
+    frame->SetElementPosition(100, 100, 1900, 2700);
+    auto* log = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawLog>());
+    log->Basic()->SetLayer(1);
+    log->SetElementPosition(200, 100, 750, 1100);
+    log->Basic()->SetBasePY(INT32_MIN);
+    ExpectLoadsDrawsAndPrints(*layout);
 }
 
 // A page of a large negative width has no picture size: the picture export refuses it with its
