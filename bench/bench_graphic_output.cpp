@@ -21,7 +21,7 @@
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextParams.h"
 
-#include "BorlexBenchMain.h"
+#include "BorlexBenchGraphicsApp.h"
 #include "BorlexBenchPdfReplay.h"
 #include "BorlexBenchTiming.h"
 
@@ -145,12 +145,7 @@ using namespace BenchGraphicOutputDetail;
 
 int main(int argc, char** argv)
 {
-    BorlexBenchKeepFreedMemory();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
-    TW_GraphicsStartup::InitPalettes();
+    const TBorlexBenchGraphicsApp application(argc, argv);
     {
         const auto graphic = Layout();
         const auto pictures = RecordPages(*graphic);
@@ -188,6 +183,5 @@ int main(int argc, char** argv)
         std::printf("PNG: ours %.1f ms, limit %.1f ms\n", pngOurs.CPU() * 1000, pngLimit.CPU() * 1000);
         PrintRatio("PNG at 1000 px, with the calculation", pngOurs.MedianRatioTo(pngLimit), 1.5);
     }
-    TW_GraphicsStartup::DonePalettes();
     return 0;
 }

@@ -28,7 +28,7 @@
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextParams.h"
 
-#include "BorlexBenchMain.h"
+#include "BorlexBenchGraphicsApp.h"
 #include "BorlexBenchTiming.h"
 
 #include <QBuffer>
@@ -99,12 +99,7 @@ using namespace BenchLayoutReportsDetail;
 
 int main(int argc, char** argv)
 {
-    BorlexBenchKeepFreedMemory();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
-    TW_GraphicsStartup::InitPalettes();
+    const TBorlexBenchGraphicsApp application(argc, argv);
     const auto start = std::chrono::steady_clock::now();
     {
         TBenchPortalData connection;
@@ -155,6 +150,5 @@ int main(int argc, char** argv)
                     BorlexBenchVerdict(ours.Wall() < 10.0));
         std::printf("whole run, %d rounds of each side: %.1f s\n", Rounds, total.count());
     }
-    TW_GraphicsStartup::DonePalettes();
     return 0;
 }

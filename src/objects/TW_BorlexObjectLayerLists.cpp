@@ -146,6 +146,9 @@ void TWClass_BorlexObject::LAYERS_AGSLines(const QString& holeKey, const std::ve
     using namespace TWBorlexObjectLayerListsDetail;
     for (const TAGSLayer& layer : layers) {
         const QString rawCode = layer.BGSCode.toUpper();
+        // The code text keeps its case in the layer's line; the abbreviation entries write it in
+        // capitals.
+        const QString codeText = layer.BGSText;
         const QString plainCode = layer.BGSText.toUpper();
         if (ags31) {
             geolList.append(Line({holeKey, Number(layer.Top), Number(layer.Bottom)}));
@@ -161,9 +164,11 @@ void TWClass_BorlexObject::LAYERS_AGSLines(const QString& holeKey, const std::ve
         } else {
             geolList.append(
                 Line({u"DATA"_s, holeKey, Number(layer.Top), Number(layer.Bottom), layer.Description,
-                      layer.LegendNumber, QString(), QString(), layer.GroundUnit, rawCode, plainCode}));
-            abbrList.append(Line({u"DATA"_s, u"GEOL_LEG"_s, layer.LegendNumber, layer.LegendName}));
-            abbrList.append(Line({u"DATA"_s, u"GEOL_BGS"_s, rawCode, plainCode}));
+                      layer.LegendNumber, QString(), QString(), layer.GroundUnit, rawCode, codeText}));
+            if (!layer.LegendNumber.isEmpty()) {
+                abbrList.append(Line({u"DATA"_s, u"GEOL_LEG"_s, layer.LegendNumber, layer.LegendName}));
+                abbrList.append(Line({u"DATA"_s, u"GEOL_BGS"_s, rawCode, plainCode}));
+            }
         }
         for (const TAGSLayer::TSub& sub : layer.SubLayers) {
             const QString top = sub.TopDefined ? Number(sub.Top) : QString();

@@ -1,8 +1,11 @@
 #include "shell/TW_DefaultSystemLibrary.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TSafeFileWriter.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +13,9 @@
 using namespace Qt::StringLiterals;
 
 namespace TWDefaultSystemLibraryDetail {
+
+constexpr uint16_t TextDamagedDefaultFile = 10222;
+constexpr uint16_t TextNotRestored = 10232;
 
 const QString ResourceFolder = u":/syslib/"_s;
 const QString QueryResourceFolder = u":/syslib/querydef/"_s;
@@ -49,7 +55,54 @@ QStringList InstallMissingResourceFiles(const QString& resourceFolder, const QSt
     return written;
 }
 
+// Copies the resource files of the folder that the target lacks, each on its own: one that cannot
+// be written is left out, with its message in notWritten.
+QStringList InstallEachMissingResourceFile(const QString& resourceFolder, const QString& targetFolder,
+                                           QStringList& notWritten)
+{
+    QStringList written;
+    const QDir target(targetFolder);
+    const bool made = QDir().mkpath(targetFolder);
+    for (const QString& name : QDir(resourceFolder).entryList(QDir::Files, QDir::Name)) {
+        if (made && !Ext_FindSystemLibraryFile(target.path(), name).isEmpty())
+            continue;
+        try {
+            if (!made)
+                throw EBorlexError::CreateResFmt(2759, {targetFolder});
+            InstallResourceFile(resourceFolder + name, target.filePath(name));
+            written.append(name);
+        } catch (const EBorlexError&) {
+            notWritten.append(LocalizedStringFmt(TextNotRestored, {target.filePath(name), targetFolder}));
+        }
+    }
+    return written;
+}
+
+// Whether the file reads as a layout (".WLO" and other graphics) or a layout list (".WLL"); a file
+// that cannot be opened is no damaged one.
+bool IsDamagedLayoutFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    try {
+        if (path.endsWith(u".WLL"_s, Qt::CaseInsensitive))
+            TW_Borlex::CreateRoot<TWClass_LayoutList>()->LoadFromBytes(bytes);
+        else
+            TW_Borlex::CreateRoot<TWClass_Graphic>()->LoadFromBytes(bytes);
+    } catch (const EBorlexError& e) {
+        return IsDamagedFileError(e);
+    }
+    return false;
+}
+
 } // namespace TWDefaultSystemLibraryDetail
+
+bool IsDamagedFileError(const EBorlexError& e)
+{
+    return e.WDError() == 1631 || e.WDError() == 1633;
+}
 
 QStringList DefaultSystemLibraryFiles()
 {
@@ -72,15 +125,16 @@ QStringList InstallDefaultSystemLibrary(const QString& folder)
     return written;
 }
 
-QStringList InstallMissingDefaultSystemLibrary(const QString& folder)
+QStringList InstallMissingDefaultSystemLibrary(const QString& folder, QStringList* notRestored)
 {
     if (!QDir(folder).exists())
         return {};
-    try {
-        return InstallDefaultSystemLibrary(folder);
-    } catch (const EBorlexError&) {
-        return {};
-    }
+    QStringList notWritten;
+    const QStringList written = TWDefaultSystemLibraryDetail::InstallEachMissingResourceFile(
+        TWDefaultSystemLibraryDetail::ResourceFolder, folder, notWritten);
+    if (notRestored)
+        notRestored->append(notWritten);
+    return written;
 }
 
 QStringList InstallDefaultSystemQueries(const QString& queryDefFolder)
@@ -99,4 +153,17 @@ QStringList InstallDefaultSystemLayouts(const QString& layoutFolder)
 {
     return TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(
         TWDefaultSystemLibraryDetail::LayoutResourceFolder, layoutFolder);
+}
+
+QStringList RestoreDefaultSystemLayouts(const QString& layoutFolder)
+{
+    using namespace TWDefaultSystemLibraryDetail;
+    QStringList messages;
+    const QStringList written = InstallEachMissingResourceFile(LayoutResourceFolder, layoutFolder, messages);
+    for (const QString& name : QDir(LayoutResourceFolder).entryList(QDir::Files, QDir::Name)) {
+        const QString path = Ext_FindSystemLibraryFile(layoutFolder, name);
+        if (!path.isEmpty() && !written.contains(name) && IsDamagedLayoutFile(path))
+            messages.append(LocalizedStringFmt(TextDamagedDefaultFile, {path}));
+    }
+    return messages;
 }

@@ -14,9 +14,10 @@ QStringList DefaultSystemLibraryFiles();
 // or a file cannot be written.
 QStringList InstallDefaultSystemLibrary(const QString& folder);
 // The same at a later start, for the files an installation lacks: nothing is written where every
-// file is there, and a folder that cannot be written is left to the load, which names the missing
-// file. Returns the names written.
-QStringList InstallMissingDefaultSystemLibrary(const QString& folder);
+// file is there. Returns the names written. A missing file that cannot be written (a folder the
+// user may not write) is left to the load, which names it; why it did not come back is added to
+// notRestored, for the load's message.
+QStringList InstallMissingDefaultSystemLibrary(const QString& folder, QStringList* notRestored = nullptr);
 // Copies the default system queries the program carries (":/syslib/querydef/") into the
 // query-definition folder, made when missing; a file of the same name (ignoring case) already
 // there is kept. Returns the names written.
@@ -29,3 +30,12 @@ QStringList InstallDefaultSystemSources(const QString& sourceFolder);
 // "BOREHOLE_LOG.WLO") into the layout folder, made when missing; a layout of the same name
 // (ignoring case) already there is kept. Returns the names written.
 QStringList InstallDefaultSystemLayouts(const QString& layoutFolder);
+// The default layouts at a later start, as the default system library files are treated: a missing
+// one is installed again (never over a file that is there), and one that does not read as its kind
+// is named with the way back (remove it). Returns the messages for the user: the damaged layouts
+// and the missing ones that could not be written.
+QStringList RestoreDefaultSystemLayouts(const QString& layoutFolder);
+
+class EBorlexError;
+// A file whose bytes are no stream of its kind: broken body or another type.
+bool IsDamagedFileError(const EBorlexError& e);

@@ -12,7 +12,9 @@
 #include "dictionaries/model/TW_DictionaryCodes.h"
 #include "dictionaries/model/TW_DictionaryDescription.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/resources/LocalizedString.h"
+#include "schema/fields/TVAL_Types.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,41 @@ TEST_F(DefaultTranslation, JoinedColoursAndTheirAdjectives)
     EXPECT_EQ(Long(u"DINFARBE"_s, u"br="_s, 5), u"brown="_s);
     EXPECT_EQ(Long(u"DINFARBE"_s, u"dxx"_s), u"dunkel"_s) << "a rest that is no code adds nothing";
     EXPECT_EQ(TWClass_Dictionary::TranslateAdjectival(u"rot"_s, 25), u"rötlich"_s);
+}
+
+// A colour field takes one code; of the colour list, whose codes are written joined, that is also a
+// brightness before its colour ("dbr"), checked and translated as the whole code it stands for. A
+// joined text whose rest is no code stays refused.
+TEST_F(DefaultTranslation, AJoinedColourIsOneCodeOfAColourField)
+{
+    struct TCase
+    {
+        QString Typed;
+        bool Taken;
+        QString German;
+        QString English;
+    };
+    const TCase cases[] = {
+        {u"dbr"_s, true, u"dunkelbraun"_s, u"dark-brown"_s},
+        {u"hgr"_s, true, u"hellgrau"_s, u"light-grey"_s},
+        {u"br"_s, true, u"braun"_s, u"brown"_s},
+        {u"dxx"_s, false, QString(), QString()},
+        {u"xbr"_s, false, QString(), QString()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        TTW_ValidInfo info;
+        info.InFieldDictionary = u"DINFARBE"_s;
+        info.InFieldMaxLen = 40;
+        EXPECT_EQ(Registration->ValidateDictionary(TVQC_Single, c.Typed, info), c.Taken)
+            << info.ErrorMessage.toStdString();
+        if (!c.Taken) {
+            EXPECT_EQ(info.ErrorMessage, LocalizedStringFmt(1641, {TWVariant(u"DINFARBE"_s)}));
+            continue;
+        }
+        EXPECT_EQ(Long(u"DINFARBE"_s, c.Typed), c.German);
+        EXPECT_EQ(Long(u"DINFARBE"_s, c.Typed, 5), c.English);
+    }
 }
 
 TEST_F(DefaultTranslation, SEP3TextsTranslateThroughTheirTree)

@@ -4,6 +4,7 @@
 #include "TTestLayoutList.h"
 #include "TW_FakePortalLayoutData.h"
 #include "TW_OutsideTools.h"
+#include "TestWaits.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
@@ -37,7 +38,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -484,9 +484,9 @@ TEST(LayoutList, FourThreadsLoadingMixedGenerationsReadTheirOwnTexts)
         std::vector<uint16_t> Sessions;
     };
     std::vector<TResult> results(Threads);
-    std::vector<std::thread> threads;
+    std::vector<TBoundedThread> threads;
     for (int t = 0; t < Threads; ++t) {
-        threads.emplace_back([&, t] {
+        threads.emplace_back("the layout-list loads of thread " + std::to_string(t), [&, t] {
             for (int i = 0; i < Loads; ++i) {
                 const bool old = (i + t) % 2 == 0 || i % 7 == t;
                 auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
@@ -506,8 +506,8 @@ TEST(LayoutList, FourThreadsLoadingMixedGenerationsReadTheirOwnTexts)
             }
         });
     }
-    for (std::thread& thread : threads)
-        thread.join();
+    for (TBoundedThread& thread : threads)
+        thread.Join();
     std::set<uint16_t> sessions;
     for (const TResult& result : results) {
         EXPECT_TRUE(result.Wrong.isEmpty()) << result.Wrong.join(u" | "_s).toStdString();

@@ -10,12 +10,18 @@
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "graphics/elements/signs/TW_SignLib.h"
+#include "graphics/elements/symbols/TW_BasicDrawCommand.h"
+#include "graphics/elements/symbols/TW_BasicDrawCommands.h"
+#include "graphics/elements/symbols/TW_BasicSign.h"
+#include "graphics/elements/symbols/TW_IntPoints2D.h"
 
+#include <QFile>
 #include <QImage>
 #include <QRegion>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <tuple>
 
@@ -333,4 +339,117 @@ TEST(PatternFill, ACodesPreviewShowsItsSignInTheInsetSquare)
     }
     // Humic: only its two places.
     EXPECT_EQ(Circles(recording).size(), 2u);
+}
+
+namespace PatternFillTestDetail {
+
+TFillRun FillCounted(const TWClass_SignLib& library, const TDrawSign& sign, const QRegion& region,
+                     int64_t& stepped)
+{
+    TFillRun run;
+    TWO_DeviceContext dc(nullptr, &run.Recording);
+    const TWO_System world = TWO_System::CreatePage(4000, 4000);
+    TWClass_SignLib::TFillReport report;
+    library.FillWithHatch(&dc, world, region, sign, false, false, 0, 1, 100, nullptr, &run.Exceptions,
+                          &report);
+    stepped = report.SteppedPoints;
+    return run;
+}
+
+int64_t RegionPoints(const QRegion& region)
+{
+    int64_t points = 0;
+    for (const QRect& rect : region)
+        points += int64_t(rect.width()) * rect.height();
+    return points;
+}
+
+} // namespace PatternFillTestDetail
+
+// Lines of a damaged library run millions of units past the cell: the edge cuts them where the
+// point-by-point walk along the whole line would (the segments the old walk gave, worked out with
+// python3), looking only at the points near the region. (The text form refuses such coordinates;
+// a damaged library file brings them.)
+TEST(PatternFill, ALineFarBeyondTheCellIsCutWithoutWalkingItsLength)
+{
+    const std::array<std::array<int32_t, 4>, 6> lines = {{
+        {-16252691, 25, 25, 0},
+        {-16252691, 40, 16252791, 60},
+        {30, -16252691, 45, 16252691},
+        {-1000000, -1000007, 50, 70},
+        {16252691, -16252000, 10, 99},
+        {59, -3000001, -2999941, 99},
+    }};
+    QStringList text{u"[Far#1][TYP3A][FFFFFF][100,100][000000]"_s};
+    for (size_t i = 0; i < lines.size(); ++i)
+        text.append(u"Line=0,0,1,1"_s);
+    auto library = TW_Borlex::CreateRoot<TWClass_SignLib>();
+    int32_t line = 0;
+    library->CreateFromASCII(text, line);
+    const TWClass_BasicDrawCommands* commands = library->GetSignByNumber(1)->GetCommands(0, false);
+    ASSERT_EQ(commands->Count(), qsizetype(lines.size()));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        TWClass_IntPoints2D* points = commands->Command(qsizetype(i))->Points();
+        points->SetX(0, lines[i][0]);
+        points->SetY(0, lines[i][1]);
+        points->SetX(1, lines[i][2]);
+        points->SetY(1, lines[i][3]);
+    }
+    const QRegion region(0, 0, 60, 100);
+    int64_t stepped = 0;
+    const TFillRun run = FillCounted(*library, Sign({{1, 1}}), region, stepped);
+    EXPECT_EQ(run.Recording.filter(u"Line"_s),
+              (QStringList{u"Line 0 0 25 0"_s, u"Line 0 50 60 50"_s, u"Line 38 0 38 100"_s,
+                           u"Line 0 20 50 70"_s, u"Line 59 50 10 99"_s}));
+    EXPECT_GT(stepped, 0);
+    EXPECT_LE(stepped, RegionPoints(region));
+}
+
+// The default library with one coordinate of a line of the clay sign damaged (16,252,691 units
+// outside its cell): a layer filled with it steps no more raster points than the layer holds, and
+// its other lines are drawn as before.
+TEST(PatternFill, ADamagedDefaultLibraryFillsALayerWithoutWalkingTheLine)
+{
+    QTemporaryDir dir;
+    QFile resource(u":/syslib/BRLXDEF.SGN"_s);
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    WriteFileBytes(dir.filePath(u"BRLXDEF.SGN"_s), resource.readAll());
+    TSGN_SgnReg registry(dir.path() + u'/');
+    registry.LoadSignLib(u"BRLXDEF"_s, false);
+    TWClass_SignLib* library = registry.FindSignLib(u"BRLXDEF"_s);
+    ASSERT_NE(library, nullptr);
+    constexpr int32_t Clay = 10;
+    const TWClass_BasicSign* clay = library->GetSignByNumber(Clay);
+    ASSERT_NE(clay, nullptr);
+    TWClass_BasicDrawCommand* first = clay->GetCommands(0, false)->Command(0);
+    ASSERT_EQ(first->CommandType(), SymLine);
+
+    // A layer of 3 m x 0.7 m: every cell is cut by its lower edge.
+    const QRegion layer(0, 0, 300, 70);
+    int64_t intactSteps = 0;
+    const TFillRun intact = FillCounted(*library, Sign({{Clay, 1}}), layer, intactSteps);
+    EXPECT_LE(intactSteps, RegionPoints(layer));
+
+    ASSERT_EQ(first->X1(), 25);
+    first->Points()->SetX(0, -16252691);
+    int64_t damagedSteps = 0;
+    const TFillRun damaged = FillCounted(*library, Sign({{Clay, 1}}), layer, damagedSteps);
+    EXPECT_LE(damagedSteps, RegionPoints(layer));
+    EXPECT_TRUE(damaged.Exceptions.isEmpty());
+    // The damaged line (stored from its upper point, (25, 0) to (0, 25)) runs in from the layer's
+    // left edge where the walk along the whole line cuts it (worked out with python3): nothing in
+    // the first cell, a stroke along y 25 in the others; the other lines are as they were.
+    QStringList expected = intact.Recording.filter(u"Line"_s);
+    const QStringList replaced[] = {{u"Line 25 0 0 25"_s, QString()},
+                                    {u"Line 125 0 100 25"_s, u"Line 0 25 100 25"_s},
+                                    {u"Line 225 0 200 25"_s, u"Line 0 25 200 25"_s}};
+    for (const QStringList& change : replaced) {
+        const qsizetype at = expected.indexOf(change[0]);
+        ASSERT_GE(at, 0) << change[0].toStdString();
+        if (change[1].isEmpty())
+            expected.removeAt(at);
+        else
+            expected[at] = change[1];
+    }
+    EXPECT_EQ(damaged.Recording.filter(u"Line"_s), expected);
 }

@@ -828,7 +828,7 @@ TEST(QVRunTimeFolders, RemovingASourceForgetsWhatPointedIntoItAndLeavesRunningLo
     for (TWClass_QVLayout* entry : inFolder)
         entry->ExecuteGraphicLoader(nullptr);
     tree.DeleteRunTimeFolder(TWClass_QVLayouts::RunTimeFolder, folder);
-    TQVLoader::WaitForAll();
+    QVTestLayouts::WaitForLayoutLoaders();
     EXPECT_EQ(TreeRootSources(tree), QStringList{other});
     // A collection goes with its layouts.
     auto source = TW_Borlex::CreateRoot<TWClass_LayoutList>();

@@ -112,7 +112,7 @@ TEST(QVLayoutLoader, SixthRequestWaitsForOneRetryTimer)
         EXPECT_EQ(entries[5]->RetryTimer(), timer);
         EXPECT_EQ(TQVLoader::RunningCount(), 5);
     }
-    TQVLoader::WaitForAll();
+    QVTestLayouts::WaitForLayoutLoaders();
     EXPECT_EQ(TQVLoader::RunningCount(), 0);
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(entries[i]->WGraphicCalculated);
@@ -125,7 +125,7 @@ TEST(QVLayoutLoader, SixthRequestWaitsForOneRetryTimer)
     EXPECT_FALSE(entries[5]->WGraphicCalculated);
     entries[5]->QVListItemTimerHit();
     EXPECT_FALSE(entries[5]->HasRetryTimer());
-    TQVLoader::WaitForAll();
+    QVTestLayouts::WaitForLayoutLoaders();
     EXPECT_TRUE(entries[5]->WGraphicCalculated);
     EXPECT_EQ(items[5].Caption, u"_"_s);
 }
@@ -146,7 +146,7 @@ TEST(QVLayoutLoader, WhileALoaderReadsTheEntryShowsOnlyItsFileName)
     EXPECT_FALSE(entry->HasMFrame());
     EXPECT_EQ(entry->ThumbNeeded(), nullptr);
     EXPECT_TRUE(entry->AssignQVWOMObjects(false).isEmpty());
-    TQVLoader::WaitForAll();
+    QVTestLayouts::WaitForLayoutLoaders();
     EXPECT_FALSE(entry->InGraphicLoader);
     ASSERT_NE(entry->WGraphic(), nullptr);
     EXPECT_EQ(entry->GetUserClassName(), u"Read in the background"_s);
@@ -193,7 +193,7 @@ TEST(QVLayoutLoader, FreeingTheTreeWhileFiveLoadersRunIsClean)
         tree.reset();
         EXPECT_EQ(TQVLoader::RunningCount(), 5);
     }
-    TQVLoader::WaitForAll();
+    QVTestLayouts::WaitForLayoutLoaders();
     EXPECT_EQ(TQVLoader::RunningCount(), 0);
 }
 
@@ -325,6 +325,6 @@ TEST(QVLayoutLoader, AFolderOfRandomBytesGivesMarkedEntriesAndNoCrash)
         EXPECT_FALSE(layout->LoadException.isEmpty());
         layout->RemoveFromListItem();
     }
-    TQVLoader::WaitForAll();
+    QVTestLayouts::WaitForLayoutLoaders();
     EXPECT_EQ(TQVLoader::RunningCount(), 0);
 }

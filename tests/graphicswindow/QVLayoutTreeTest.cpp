@@ -183,7 +183,7 @@ TEST(QVLayoutTree, FolderScanDropsEmptyAndHiddenFoldersAndKeepsTheRoot)
     EXPECT_NE(tree.FindLayoutFile(root + u"/TOP.WLO"_s), nullptr);
     EXPECT_NE(tree.FindFolder(root + u"/maps/"_s), nullptr);
     tree.PrepareAllLayouts();
-    TQVLoader::WaitForAll();
+    QVTestLayouts::WaitForLayoutLoaders();
 
     // An empty folder stays as a root.
     QDir().mkpath(dir.filePath(u"none/empty"_s));
@@ -358,7 +358,7 @@ TEST(QVLayoutTree, FoldersSortAndListCopiesKeepInStep)
     for (TWClass_QVLayout* layout : layouts)
         renamed += layout->GetUserClassName() == u"Site plan 2"_s;
     EXPECT_EQ(renamed, 3);
-    TQVLoader::WaitForAll();
+    QVTestLayouts::WaitForLayoutLoaders();
 }
 
 TEST(QVLayoutTree, SavedWorkReachesTheSourceAndTheCopies)
@@ -406,5 +406,5 @@ TEST(QVLayoutTree, SavedWorkReachesTheSourceAndTheCopies)
         EXPECT_EQ(e.Message(), u"IERR:LayoutListID"_s);
     }
     EXPECT_EQ(ReadFileBytes(listFile), before);
-    TQVLoader::WaitForAll();
+    QVTestLayouts::WaitForLayoutLoaders();
 }

@@ -1,4 +1,5 @@
 #include "QVTestLayouts.h"
+#include "TestWaits.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
@@ -9,6 +10,7 @@
 #include "graphics/elements/groups/TW_Layer.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "graphicswindow/quickview/TQVLoader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,6 +59,12 @@ void SaveLayout(const QString& fileName, const QString& description, int singleF
 QString DamagedLayoutFile()
 {
     return QStringLiteral(BORLEX_FIXTURES_DIR) + u"/quickview/damaged.WLO"_s;
+}
+
+void WaitForLayoutLoaders()
+{
+    if (!TQVLoader::WaitForAll(QDeadlineTimer(DefaultTestWaitMs)))
+        TestWaitExceeded("the quick view's layout loaders", DefaultTestWaitMs);
 }
 
 } // namespace QVTestLayouts

@@ -19,5 +19,8 @@ std::unique_ptr<TWClass_Graphic> TitledLayout(const QString& description, const 
 void SaveLayout(const QString& fileName, const QString& description, int singleFrames = 0);
 // The damaged layout of the fixtures.
 QString DamagedLayoutFile();
+// Waits for the quick view's layout loaders and delivers their completions; a loader still running
+// after the tests' bound ends the run, naming what it waited for.
+void WaitForLayoutLoaders();
 
 } // namespace QVTestLayouts

@@ -5,6 +5,8 @@
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
 #include "dictionaries/model/TW_DictionaryCodeDefs.h"
+#include "dictionaries/model/TW_DictionaryCodeGrammar.h"
+#include "dictionaries/model/TW_DictionaryCodeGraphic.h"
 #include "dictionaries/model/TW_DictionaryCodeSign.h"
 #include "dictionaries/model/TW_DictionaryCodeTypes.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
@@ -36,10 +38,23 @@ using namespace Qt::StringLiterals;
 
 namespace LegacyDictionaryTestDetail {
 
+// The option words of the sign definitions of "fS": of the default trace and, when Trace9 is set,
+// of a second definition of trace 9.
+struct TLegacySignOptions
+{
+    int32_t Opt1 = 0;
+    int32_t Opt2 = 0;
+    int32_t Opt3 = 0;
+    bool Trace9 = false;
+    int32_t Trace9Opt1 = 0;
+    int32_t Trace9Opt2 = 0;
+    int32_t Trace9Opt3 = 0;
+};
+
 // A legacy dictionary "SOIL" with the codes "G" (Kies) and "fS" (Feinsand), a long text of trace 9
 // for "fS", a sign definition and SEP3 types for "fS", a "$TYP12" parameter with its DIN twin, and
 // (from minor 2) a tree: root class, one class node holding the code "fS".
-QByteArray LegacyDictionary(uint8_t minor, int16_t defaultTrace = 7)
+QByteArray LegacyDictionary(uint8_t minor, int16_t defaultTrace = 7, const TLegacySignOptions& options = {})
 {
     const bool ru = defaultTrace == 22;
     TLegacyStreamComposer c;
@@ -63,11 +78,18 @@ QByteArray LegacyDictionary(uint8_t minor, int16_t defaultTrace = 7)
     }
     auto din = [&](const QString& code, bool withSign, bool withTypes) {
         c.Obj(2047).Str(code);
-        c.Coll(withSign ? 1 : 0);
+        c.Coll(withSign ? (options.Trace9 ? 2 : 1) : 0);
         if (withSign) {
-            c.Obj(2046).U8(0).I32(0).I32(0).I32(0).Str(u"fS-din"_s).I16(11).I16(0).U32(0xFF).U32(0xFFFFFF);
+            c.Obj(2046).U8(0).I32(options.Opt1).I32(options.Opt2).I32(options.Opt3).Str(u"fS-din"_s);
+            c.I16(11).I16(0).U32(0xFF).U32(0xFFFFFF);
             if (minor >= 2)
                 c.U32(0x10).U8(80).Str(u"x*2"_s);
+            if (options.Trace9) {
+                c.Obj(2046).U8(9).I32(options.Trace9Opt1).I32(options.Trace9Opt2).I32(options.Trace9Opt3);
+                c.Str(u"fS-en"_s).I16(12).I16(13).U32(0xFF00).U32(0x00FF00);
+                if (minor >= 2)
+                    c.U32(0).U8(60).Str(QString());
+            }
         }
         if (minor >= 1) {
             if (withTypes)
@@ -305,6 +327,83 @@ TEST(LegacyDictionaryConversion, AnOldDictionaryLoadsAndSavesAsACurrentOne)
     auto again = TW_Borlex::CreateRoot<TWClass_Dictionary>();
     again->LoadBorlexClassFromFile(saved, true);
     EXPECT_TRUE(again->Compare_ClassIdenticalWith(dictionary.get()));
+}
+
+// Everything an old sign definition holds in its option words reaches the code: the intensity, the
+// graphic bytes and the grammar for each language, the code's options and its symbol-log group
+// from the definition of the dictionary's own language.
+TEST(LegacyDictionaryConversion, ASignDefinitionKeepsItsOptionWords)
+{
+    struct TCase
+    {
+        const char* Name;
+        TLegacySignOptions Options;
+        uint8_t Intensity;
+        uint8_t SymbolLogGroup;
+    };
+    // Opt1: intensity 7, the four code options (bits 8-11), grammar type 3 (bits 16-19) and its use
+    // (bit 20). Opt2: graphic type 4, line style 2, draw order 5, text align 6, symbol 9.
+    constexpr int32_t Opt1 = 7 | (0xF << 8) | (3 << 16) | (1 << 20);
+    constexpr int32_t Opt2 = 4 | (2 << 8) | (5 << 16) | (6 << 19) | (9 << 24);
+    const TCase cases[] = {
+        {"intensity", {Opt1, Opt2, 0x1234, true, 2 | (2 << 16), 1 | (1 << 8) | (3 << 19), 0x55}, 7, 0},
+        // A low byte of 16 to 30 names the symbol-log group, and the intensity is 0.
+        {"symbol-log group", {(Opt1 & ~0xFF) | 20, Opt2, 0x1234, false}, 0, 5},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"SOIL.WSD"_s);
+        WriteFileBytes(file, LegacyDictionary(2, 7, c.Options));
+        auto dictionary = TW_Borlex::CreateRoot<TWClass_Dictionary>();
+        dictionary->LoadBorlexClassFromFile(file, true);
+        const TWClass_DictionaryCode* code = dictionary->Codes()->SEARCH_SearchCode(u"fS"_s, false);
+        ASSERT_NE(code, nullptr);
+        const TWClass_DictionaryCodeDef* german = dictionary->SEARCH_CodeDef(u"fS"_s, 7);
+        ASSERT_NE(german, nullptr);
+        EXPECT_EQ(german->Sign()->Intensity(), c.Intensity);
+        EXPECT_EQ(german->Graphic()->GraphicType(), 4);
+        EXPECT_EQ(german->Graphic()->LineStyle(), 2);
+        EXPECT_EQ(german->Graphic()->DrawOrder(), 5);
+        EXPECT_EQ(german->Graphic()->TextAlign(), 6);
+        EXPECT_EQ(german->Graphic()->SymbolNumber(), 9);
+        EXPECT_TRUE(german->Grammar()->UseGrammar());
+        EXPECT_EQ(german->Grammar()->GrammarType(), gcgrat_es);
+        EXPECT_EQ(code->CodeGroupOptions(), 0x1234u);
+        EXPECT_TRUE(code->SyntaxOptionMeasurementPoint());
+        EXPECT_TRUE(code->SyntaxOptionWellDesignPoint());
+        EXPECT_TRUE(code->CodeBaseOption(dcbo_TranslateOptionUseCommaSeparator));
+        EXPECT_TRUE(code->TranslateOptionTopDepthOnly());
+        EXPECT_EQ(code->SymbolLogGroup(), c.SymbolLogGroup);
+        if (c.Options.Trace9) {
+            // Another language's definition has its own sign and graphic, but leaves the code's
+            // options to the dictionary's own language.
+            const TWClass_DictionaryCodeDef* english = dictionary->SEARCH_CodeDef(u"fS"_s, 9);
+            ASSERT_NE(english, nullptr);
+            EXPECT_EQ(english->Norm(), u"fS-en"_s);
+            EXPECT_EQ(english->Sign()->Intensity(), 2);
+            EXPECT_EQ(english->Sign()->Sign2(), 13);
+            EXPECT_EQ(english->Graphic()->GraphicType(), 1);
+            EXPECT_EQ(english->Graphic()->LineStyle(), 1);
+            EXPECT_EQ(english->Graphic()->TextAlign(), 3);
+            EXPECT_FALSE(english->Grammar()->UseGrammar());
+            EXPECT_EQ(english->Grammar()->GrammarType(), gcgrat_frau);
+        }
+        // A grammar type outside 1 to 4 is none.
+        WriteFileBytes(file, LegacyDictionary(2, 7, {(Opt1 & ~(0xF << 16)) | (9 << 16), Opt2, 0}));
+        auto other = TW_Borlex::CreateRoot<TWClass_Dictionary>();
+        other->LoadBorlexClassFromFile(file, true);
+        EXPECT_EQ(other->SEARCH_CodeDef(u"fS"_s, 7)->Grammar()->GrammarType(), gcgrat_unknown);
+    }
+    // The code's own old option bits are translated: bit 1 of "G" removes the separator.
+    QTemporaryDir folder;
+    WriteFileBytes(folder.filePath(u"SOIL.WSD"_s), LegacyDictionary(2));
+    auto dictionary = TW_Borlex::CreateRoot<TWClass_Dictionary>();
+    dictionary->LoadBorlexClassFromFile(folder.filePath(u"SOIL.WSD"_s), true);
+    const TWClass_DictionaryCode* gravel = dictionary->Codes()->SEARCH_SearchCode(u"G"_s, false);
+    ASSERT_NE(gravel, nullptr);
+    EXPECT_TRUE(gravel->CodeBaseOption(dcbo_TranslateOptionRemoveSeparator));
+    EXPECT_FALSE(gravel->CodeBaseOption(dcbo_SyntaxOptionColon));
 }
 
 TEST(LegacyDictionaryConversion, AnOldRegistrationLoadsWithEveryField)

@@ -371,7 +371,8 @@ TEST(LegacyMaskRegistration, AnOldRegistrationLoadsAndSavesAsACurrentOne)
     QTemporaryDir folder;
     TLegacyStreamComposer c;
     c.Obj(2083).Header(u"Borlex20-MSKREG"_s, 1, 0);
-    c.Coll(2).Obj(2073).D9(u"M1"_s).Str(u"First mask"_s).I32(gmaskt_GridData);
+    // 6: the old number of grid data.
+    c.Coll(2).Obj(2073).D9(u"M1"_s).Str(u"First mask"_s).I32(6);
     c.Obj(2073).D9(u"M2"_s).Str(u"Second"_s).I32(0);
     c.Coll(1).Obj(2082).D9(u"BOREHOLE"_s).SList({u"M2"_s, u"M1"_s});
     WriteFileBytes(folder.filePath(u"MSKREG.SYS"_s), c.Data());
@@ -394,6 +395,68 @@ TEST(LegacyMaskRegistration, AnOldRegistrationLoadsAndSavesAsACurrentOne)
     again->LoadRegistrationFile(folder.path());
     EXPECT_EQ(again->RegistrationItems()->Count(), 2);
     EXPECT_TRUE(again->InputMaskListHasItem(u"BOREHOLE"_s, u"M2"_s));
+}
+
+// The old mask kinds were numbered in another order; bit 8 made a layer mask a sub-layer mask and
+// any other kind the primary mask of its kind.
+TEST(LegacyMaskRegistration, EveryOldKindBecomesItsCurrentKind)
+{
+    struct TCase
+    {
+        int32_t Options;
+        TBorlexMaskType Type;
+        bool Primary;
+    };
+    constexpr int32_t Bit8 = 1 << 8;
+    const TCase cases[] = {
+        {0, gmaskt_GeneralData, false},
+        {1, gmaskt_GeneralData, false},
+        {2, gmaskt_LayerData, false},
+        {3, gmaskt_FilterData, false},
+        {4, gmaskt_GeneralDataWellDesign, false},
+        {5, gmaskt_GeneralDataLayerData, false},
+        {6, gmaskt_GridData, false},
+        {7, gmaskt_GraphicAttributes, false},
+        {8, gmaskt_Documents, false},
+        {9, gmaskt_GeneralDataDataSequence, false},
+        {10, gmaskt_GeneralDataPumpTest, false},
+        {11, gmaskt_GeneralData, false},
+        {255, gmaskt_GeneralData, false},
+        {Bit8, gmaskt_GeneralData, true},
+        {1 + Bit8, gmaskt_GeneralData, true},
+        {2 + Bit8, gmaskt_SubLayerData, false},
+        {3 + Bit8, gmaskt_FilterData, true},
+        {4 + Bit8, gmaskt_GeneralDataWellDesign, true},
+        {5 + Bit8, gmaskt_GeneralDataLayerData, true},
+        {6 + Bit8, gmaskt_GridData, true},
+        {7 + Bit8, gmaskt_GraphicAttributes, true},
+        {8 + Bit8, gmaskt_Documents, true},
+        {9 + Bit8, gmaskt_GeneralDataDataSequence, true},
+        {10 + Bit8, gmaskt_GeneralDataPumpTest, true},
+        {11 + Bit8, gmaskt_GeneralData, true},
+        // Other high bits are no kind the old program knew.
+        {2 + (1 << 9), gmaskt_GeneralData, false},
+    };
+    QTemporaryDir folder;
+    TLegacyStreamComposer c;
+    c.Obj(2083).Header(u"Borlex20-MSKREG"_s, 1, 0);
+    c.Coll(int(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        c.Obj(2073).D9(u"M"_s + QString::number(i)).Str(u"Mask"_s).I32(cases[i].Options);
+    c.Coll(0);
+    WriteFileBytes(folder.filePath(u"MSKREG.SYS"_s), c.Data());
+
+    auto registration = TW_Borlex::CreateRoot<TWClass_InputMaskRegistration>();
+    registration->LoadRegistrationFile(folder.path());
+    ASSERT_FALSE(registration->LoadFailed());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].Options);
+        const TWClass_InputMaskRegistrationItem* item =
+            registration->GetRegistrationItemByDescriptor(u"M"_s + QString::number(i));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->MaskType(), cases[i].Type);
+        EXPECT_EQ(item->IsPrimaryMask(), cases[i].Primary);
+    }
 }
 
 TEST(LegacyObjectTypeConversion, OldDefinitionsLoadAndSaveAsCurrentOnes)

@@ -106,9 +106,52 @@ TEST(LayerLists, AGSLinesOfTheOlderFormStayWithinTheirLength)
     abbr.clear();
     TWClass_BorlexObject::LAYERS_AGSLines(u"BH1"_s, {layer}, false, geol, detl, abbr);
     ASSERT_EQ(geol.size(), 1);
-    EXPECT_TRUE(geol[0].endsWith(u"\"12\",\"\",\"\",\"Terrace\",\"SAND\",\"SAND\""_s));
+    EXPECT_TRUE(geol[0].endsWith(u"\"12\",\"\",\"\",\"Terrace\",\"SAND\",\"Sand\""_s))
+        << geol[0].toStdString();
     EXPECT_EQ(detl.size(), 1);
     EXPECT_EQ(abbr.size(), 2);
+}
+
+// Abbreviation entries come only with a legend number, in both versions; the code text is written
+// in capitals there and as it stands in the layer's own line.
+TEST(LayerLists, AGSAbbreviationsNeedALegendNumberAndOnlyTheyAreInCapitals)
+{
+    TWClass_BorlexObject::TAGSLayer numbered;
+    numbered.Top = 0;
+    numbered.Bottom = 1.2;
+    numbered.Description = u"Made ground"_s;
+    numbered.LegendNumber = u"3"_s;
+    numbered.LegendName = u"Fill"_s;
+    numbered.BGSCode = u"mg"_s;
+    numbered.BGSText = u"Made Ground"_s;
+    TWClass_BorlexObject::TAGSLayer plain = numbered;
+    plain.Top = 1.2;
+    plain.Bottom = 3;
+    plain.Description = u"Clay"_s;
+    plain.LegendNumber.clear();
+    plain.BGSCode = u"cl"_s;
+    plain.BGSText = u"Clay, soft"_s;
+
+    for (const bool ags31 : {false, true}) {
+        SCOPED_TRACE(ags31 ? "3.1" : "4.0");
+        QStringList geol;
+        QStringList detl;
+        QStringList abbr;
+        TWClass_BorlexObject::LAYERS_AGSLines(u"BH1"_s, {numbered, plain}, ags31, geol, detl, abbr);
+        ASSERT_EQ(geol.size(), 2);
+        if (ags31) {
+            EXPECT_EQ(abbr, (QStringList{u"\"GEOL_LEG\",\"3\",\"Fill\""_s,
+                                         u"\"GEOL_GEOL\",\"MG\",\"MADE GROUND\""_s}));
+            EXPECT_EQ(geol[1], u"\"BH1\",\"1.20\",\"3.00\",\"Clay\",\"\",\"CL\",\"\",\"\""_s);
+        } else {
+            EXPECT_EQ(abbr, (QStringList{u"\"DATA\",\"GEOL_LEG\",\"3\",\"Fill\""_s,
+                                         u"\"DATA\",\"GEOL_BGS\",\"MG\",\"MADE GROUND\""_s}));
+            EXPECT_EQ(geol[0], u"\"DATA\",\"BH1\",\"0.00\",\"1.20\",\"Made ground\",\"3\",\"\",\"\",\"\","
+                               u"\"MG\",\"Made Ground\""_s);
+            EXPECT_EQ(geol[1], u"\"DATA\",\"BH1\",\"1.20\",\"3.00\",\"Clay\",\"\",\"\",\"\",\"\","
+                               u"\"CL\",\"Clay, soft\""_s);
+        }
+    }
 }
 
 TEST(LayerLists, SearchAndReplaceLeavesReadOnlyFieldsAlone)

@@ -49,8 +49,9 @@ protected:
     {
         QString why;
         std::unique_ptr<TPJO_Database> setup = CleanBackend(why);
+        // Fails where the servers are required; the callers end on either.
         if (!setup)
-            GTEST_SKIP() << why.toStdString();
+            BORLEX_END_UNREACHABLE(GetParam(), why);
         BuildLifeSchema(*setup);
         Start(IniOf(u"Life"_s, BackendConnection(), kruv ? u"LocCreateProc=KRUV\n"_s : QString()))
             .OpenDB(u"Life"_s, QString(), QString(), true);
@@ -62,7 +63,7 @@ protected:
 TEST_P(ObjectCalculations, LayerTopsFollowTheChangedBottom)
 {
     OpenLife();
-    if (IsSkipped())
+    if (IsSkipped() || HasFatalFailure())
         return; // no server of this kind
     auto object = MakeObject(u"TESTLAY"_s, {}, true);
     TWClass_Table& layers = *object->TABLES_TableNeeded(u"LAYERS"_s);
@@ -86,7 +87,7 @@ TEST_P(ObjectCalculations, LayerTopsFollowTheChangedBottom)
 TEST_P(ObjectCalculations, HemisphereLettersNegateOnlyExactly)
 {
     OpenLife();
-    if (IsSkipped())
+    if (IsSkipped() || HasFatalFailure())
         return; // no server of this kind
     struct TCase
     {
@@ -106,7 +107,7 @@ TEST_P(ObjectCalculations, HemisphereLettersNegateOnlyExactly)
 TEST_P(ObjectCalculations, ShortNamesOfTwelveCharacters)
 {
     OpenLife();
-    if (IsSkipped())
+    if (IsSkipped() || HasFatalFailure())
         return; // no server of this kind
     const QString twelve = u"ABCDEFGHIJKL"_s;
     for (const QString& name : QStringList{twelve, twelve + u"M"_s}) {
@@ -120,7 +121,7 @@ TEST_P(ObjectCalculations, ShortNamesOfTwelveCharacters)
 TEST_P(ObjectCalculations, AgencySymbolColoursByEndDepth)
 {
     OpenLife(true);
-    if (IsSkipped())
+    if (IsSkipped() || HasFatalFailure())
         return; // no server of this kind
     const std::pair<QString, QString> cases[] = {{u"19.99"_s, u"1"_s},
                                                  {u"20"_s, u"3"_s},
@@ -145,7 +146,7 @@ TEST_P(ObjectCalculations, AgencySymbolColoursByEndDepth)
 TEST_P(ObjectCalculations, NewFilterIdsOfOneSaveDiffer)
 {
     OpenLife(true);
-    if (IsSkipped())
+    if (IsSkipped() || HasFatalFailure())
         return; // no server of this kind
     FSetup->ExecuteSQL(u"CREATE TABLE BORLEX_LOC_KRU2FILT (M_IDENT INTEGER)"_s);
     FSetup->ExecuteSQL(u"INSERT INTO BORLEX_LOC_KRU2FILT (M_IDENT) VALUES (41)"_s);
@@ -167,7 +168,7 @@ TEST_P(ObjectCalculations, NewFilterIdsOfOneSaveDiffer)
 TEST_P(ObjectCalculations, RulesAfterCreating)
 {
     OpenLife(true);
-    if (IsSkipped())
+    if (IsSkipped() || HasFatalFailure())
         return; // no server of this kind
     auto sep3 = MakeObject(u"ABDBSEP3"_s, {u"ARNUM"_s, u"ERFDATUM"_s});
     sep3->RUNTIME_SpecialInitsAfterCreate(false);
@@ -191,7 +192,7 @@ TEST_P(ObjectCalculations, RulesAfterCreating)
 TEST_P(ObjectCalculations, AutomaticFieldsAndTheirMacros)
 {
     OpenLife();
-    if (IsSkipped())
+    if (IsSkipped() || HasFatalFailure())
         return; // no server of this kind
     const QList<std::tuple<QString, int32_t, QString>> vars = {
         {u"AUTOID"_s, 15, u"$%AUTOCHARID$"_s},
@@ -242,7 +243,7 @@ TEST_P(ObjectCalculations, AutomaticFieldsAndTheirMacros)
 TEST_P(ObjectCalculations, HemisphereShownPositiveForEditingAndBackOnSave)
 {
     OpenLife();
-    if (IsSkipped())
+    if (IsSkipped() || HasFatalFailure())
         return; // no server of this kind
     auto object = MakeObject(u"W1BORLOG"_s, {u"LONGITUDE"_s, u"LONG_EW"_s});
     object->GENDATA_SetFieldContent(u"LONGITUDE"_s, u"-7.5"_s, true);
@@ -256,7 +257,7 @@ TEST_P(ObjectCalculations, HemisphereShownPositiveForEditingAndBackOnSave)
 TEST_P(ObjectCalculations, ProjectFieldsForLayoutsAreAddedOnce)
 {
     OpenLife(true);
-    if (IsSkipped())
+    if (IsSkipped() || HasFatalFailure())
         return; // no server of this kind
     BorlexApplication()->Databases()->FindDataBaseItem(u"Life"_s)->PROJECT_Needed(Project);
     auto object = MakeObject(u"TESTPRJ"_s, {});

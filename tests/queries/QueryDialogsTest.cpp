@@ -11,6 +11,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_AutomationState.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexDateEdit.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListBox.h"
 #include "gui/TBorlexMemo.h"
@@ -37,6 +38,7 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -188,6 +190,42 @@ TEST_P(QueryDialogs, RequiredParametersAreRedAndOptionalOnesBlue)
     EXPECT_EQ(dialog->ParamControls()[0].Operator->text(), u">="_s);
     EXPECT_TRUE(dialog->HintLabel()->text().contains(u"not in"_s));
     EXPECT_EQ(dialog->CaptionLabel()->text(), LocalizedStringFmt(2513, {u"Deep ones"_s, u"Boreholes"_s}));
+}
+
+// A required date parameter without a value opens with today's date, an optional one empty, both in
+// the model's rows and in the dialog's date editors.
+TEST_P(QueryDialogs, ARequiredDateOpensWithTodayAndAnOptionalOneEmpty)
+{
+    BORLEX_OPEN_QUERY_DATABASE();
+    AddParam(Head + u".DRILLDATE"_s, u">=:?"_s, true);
+    AddParam(Head + u".DRILLDATE"_s, u"<=:?"_s, false);
+    // Days since 30 December 1899, the date numbers of the program; read around the dialog, so that
+    // a run at midnight still finds one of them.
+    const auto today = [] { return double(QDate(1899, 12, 30).daysTo(QDate::currentDate())); };
+    const double before = today();
+    TWQ_QueryParamsModel model(&Database(), *FSingle);
+    model.BuildRows();
+    const auto dialog = ShowDialog();
+    const double after = today();
+    const std::vector<size_t> params = model.ParamRows();
+    ASSERT_EQ(params.size(), 2u);
+    const TWQ_QueryParamsModel::TRow& required = model.Rows()[params[0]];
+    const TWQ_QueryParamsModel::TRow& optional = model.Rows()[params[1]];
+    EXPECT_EQ(required.Control, TWQ_QueryParamsModel::TValueControl::Date);
+    EXPECT_TRUE(required.DateTime == before || required.DateTime == after) << required.DateTime;
+    EXPECT_EQ(optional.Control, TWQ_QueryParamsModel::TValueControl::Date);
+    EXPECT_EQ(optional.DateTime, 0);
+
+    ASSERT_EQ(dialog->ParamControls().size(), 2u);
+    const auto* requiredEdit = dynamic_cast<const TBorlexDateEdit*>(dialog->ParamControls()[0].Value);
+    const auto* optionalEdit = dynamic_cast<const TBorlexDateEdit*>(dialog->ParamControls()[1].Value);
+    ASSERT_NE(requiredEdit, nullptr);
+    ASSERT_NE(optionalEdit, nullptr);
+    EXPECT_TRUE(requiredEdit->GetValue() == before || requiredEdit->GetValue() == after)
+        << requiredEdit->GetValue();
+    EXPECT_FALSE(requiredEdit->text().isEmpty());
+    EXPECT_EQ(optionalEdit->GetValue(), 0);
+    EXPECT_TRUE(optionalEdit->text().trimmed().isEmpty()) << optionalEdit->text().toStdString();
 }
 
 // The refusals of OK: each names its entry, focuses its control and keeps the dialog open.

@@ -8,6 +8,7 @@
 #include "RegisteredDatabaseTestSupport.h"
 #include "TW_FakeConnectionHooks.h"
 #include "TestChildProcess.h"
+#include "TestWaits.h"
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
@@ -47,6 +48,7 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "sql/TWDO_DF_SQLCmd.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -235,8 +237,13 @@ int AddDefinitionsChild(const QString& argument)
     TPJO_PrjDefs definitions;
     std::fprintf(stdout, "ready\n");
     std::fflush(stdout);
-    while (!QFile::exists(folder + u"/go"_s))
+    // The test makes the file once both children are ready; without it the child gives up.
+    QDeadlineTimer deadline(DefaultTestWaitMs);
+    while (!QFile::exists(folder + u"/go"_s)) {
+        if (deadline.hasExpired())
+            return 5;
         QThread::msleep(5);
+    }
     for (int i = 0; i < count; ++i) {
         TPJO_PrjDefObj* definition = database->WDODatabase()->PRJDEF_AddQuery(
             WQOrdinal(wqqet_sqlselect), WQOrdinal(wqqrt_loc), definitions, projectID, QString());
@@ -505,9 +512,13 @@ TEST_P(QueryTreeCommands, TwoProgramsAddingAtOnceGetDifferentIds)
     }
     // Both are ready before either starts.
     for (auto& child : children) {
-        while (!child->peek(1 << 16).contains("ready") && child->state() == QProcess::Running)
+        QDeadlineTimer deadline(DefaultTestWaitMs);
+        while (!child->peek(1 << 16).contains("ready") && child->state() == QProcess::Running &&
+               !deadline.hasExpired())
             child->waitForReadyRead(1000);
-        ASSERT_TRUE(child->peek(1 << 16).contains("ready")) << child->readAllStandardError().toStdString();
+        ASSERT_TRUE(child->peek(1 << 16).contains("ready"))
+            << "waited " << DefaultTestWaitMs << " ms for the child to open its database and say \"ready\": "
+            << child->readAllStandardError().toStdString();
     }
     QFile go(FDir.filePath(u"go"_s));
     ASSERT_TRUE(go.open(QIODevice::WriteOnly));

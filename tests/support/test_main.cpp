@@ -13,6 +13,7 @@
 
 #include "BorlexEmbeddedTexts.h"
 #include "TestChildProcess.h"
+#include "TestWaits.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -56,6 +57,8 @@ int main(int argc, char** argv)
         return childResult;
     }
     ::testing::InitGoogleTest(&argc, argv);
+    // A dialog nobody answers ends its wait with a failure instead of hanging the run.
+    InstallModalWindowBound();
     const int result = RUN_ALL_TESTS();
     DoneStringResources();
     return result;

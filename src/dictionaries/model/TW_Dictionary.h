@@ -162,6 +162,9 @@ class TWClass_Dictionary : public TW_Borlex, public IBorlexDictionary
         bool Adjectival = false; // an "=" followed the part
     };
     std::vector<TConcatPart> SEARCH_SplitConcatCode(const QString& text, bool withEquals) const;
+    // A code written joined of codes of the dictionary ("dbr" of "d" and "br"), as a dictionary
+    // that allows joined codes takes it: every part is a code.
+    bool SEARCH_IsJoinedCode(const QString& text) const;
 
     // --- Translation ---
     // A non-SEP field in the class language.

@@ -101,10 +101,8 @@ bool TWClass_Dictionary::SYNTAX_CheckPiece(TDictionaryParseHelper& cutter, TTW_V
         } else {
             QString fz(cutter.FZ);
             passed = dictionary->SEARCH_CODEExistExt(piece, fz, &restriction);
-            if (!passed && !restriction.EmptyClass) {
-                const std::vector<TConcatPart> parts = dictionary->SEARCH_SplitConcatCode(piece, false);
-                passed = !parts.empty() && parts.back().Code != nullptr;
-            }
+            if (!passed && !restriction.EmptyClass)
+                passed = dictionary->SEARCH_IsJoinedCode(piece);
             if (!passed)
                 passed = dictionary->SYNTAX_CheckSimpleNumber(piece);
         }

@@ -259,6 +259,15 @@ std::vector<TWClass_Dictionary::TConcatPart> TWClass_Dictionary::SEARCH_SplitCon
     return parts;
 }
 
+bool TWClass_Dictionary::SEARCH_IsJoinedCode(const QString& text) const
+{
+    if (!Description()->AllowConcatCode())
+        return false;
+    // The split ends at the first part that is no code.
+    const std::vector<TConcatPart> parts = SEARCH_SplitConcatCode(text, false);
+    return !parts.empty() && parts.back().Code != nullptr;
+}
+
 QString TWClass_Dictionary::TRANSLATE_Content(const QString& content, int32_t translateLanguage,
                                               int32_t sepDefWB, bool useTheSEP, TSVO_TransOpts options,
                                               TWB_WhatText what) const

@@ -70,6 +70,9 @@ bool TWClass_DictionaryRegistration::ValidateDictionary(int inpFldType, const QS
         return true;
     if (restriction.EmptyClass)
         return fail(ValidateMessage_EmptyClass(validInfo));
+    // A code of such a dictionary may be written joined of its codes, as the code search offers it.
+    if (dictionary->SEARCH_IsJoinedCode(fieldData))
+        return true;
     if (NetworkYIRM() && Ext_SameTextAZ(validInfo.InFieldDictionary, u"SHBPKART"_s))
         return fail(LocalizedStringFmt(9318, {validInfo.InFieldDictionary}));
     return fail(LocalizedStringFmt(1641, {validInfo.InFieldDictionary}));

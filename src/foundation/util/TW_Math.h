@@ -105,11 +105,21 @@ inline int32_t Ext_RoundEven32(double value)
         return INT32_MAX;
     return value < 0 ? INT32_MIN : 0;
 }
+// A 64-bit integer kept within the 32-bit range. Extents of elements are computed in 64 bits
+// and brought back through it, so that positions and sizes read from a file never overflow.
+inline int32_t Ext_Saturate32(int64_t value)
+{
+    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
+}
 // The sum of two 32-bit integers, kept within the range.
 inline int32_t Ext_AddSaturated32(int32_t a, int32_t b)
 {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
+    return Ext_Saturate32(static_cast<int64_t>(a) + b);
+}
+// The difference a - b, kept within the range (also for b = INT32_MIN, whose negation has none).
+inline int32_t Ext_SubSaturated32(int32_t a, int32_t b)
+{
+    return Ext_Saturate32(static_cast<int64_t>(a) - b);
 }
 
 // v rounded to a multiple of 10^digit (digit -2: two decimals), halves to the even neighbour.

@@ -71,13 +71,21 @@ void TQVLoader::Complete()
 
 void TQVLoader::WaitForAll()
 {
+    WaitForAll(QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
+bool TQVLoader::WaitForAll(QDeadlineTimer deadline)
+{
     assert(OnMainThread());
     const std::vector<TQVLoader*> loaders = LiveLoaders();
-    for (TQVLoader* loader : loaders)
-        loader->wait();
+    for (TQVLoader* loader : loaders) {
+        if (!loader->wait(deadline))
+            return false;
+    }
     // The completions were queued when the threads finished; deliver them and the deletions.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
 }
 
 void TQVLoader::run()

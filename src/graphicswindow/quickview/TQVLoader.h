@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -37,8 +38,11 @@ public:
     // The completion: uncounts the loader (main thread only). Each loader is completed once.
     void Complete();
     // Waits for every loader still running and delivers their queued completions; used when the
-    // quick view shuts down and by tests.
+    // quick view shuts down.
     static void WaitForAll();
+    // The same until the deadline (tests wait with a bound): false, with the completions left
+    // queued, when a loader still runs then.
+    static bool WaitForAll(QDeadlineTimer deadline);
 
 protected:
     void run() override;

@@ -5,6 +5,7 @@
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
+#include "foundation/util/TW_Math.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/lines/TW_Line.h"
@@ -481,15 +482,19 @@ int32_t TLogTextPainter::DrawDataText(const QString& text, int32_t top, int32_t 
 {
     const bool turned = Font->FontAngle() != 0;
     Font->SelectFont(&World, DC, turned, true);
-    const int32_t bottom = unlimited ? ElementBottom + 100000 : top + height;
-    TWRect area{World.ConWX(DataLeft), World.ConWY(top), World.ConWX(DataLeft + WideForText), World.ConWY(bottom)};
+    // A column placed at the ends of the range (a damaged layout) keeps its boxes within it.
+    const int32_t bottom =
+        unlimited ? Ext_AddSaturated32(ElementBottom, 100000) : Ext_AddSaturated32(top, height);
+    TWRect area{World.ConWX(DataLeft), World.ConWY(top),
+                World.ConWX(Ext_AddSaturated32(DataLeft, WideForText)), World.ConWY(bottom)};
     const TWRect box = area;
     // A turned text turns about the centre of its box.
     int32_t start = 0;
-    const int32_t written = ::DrawMultiLineText(*Font, DC, World, start, nullptr, box.Bottom - box.Top,
-                                                box.Right - box.Left, (box.Top + box.Bottom) / 2,
-                                                (box.Left + box.Right) / 2, TWClass_Font::NoMaxLines, false, area,
-                                                box, text, LayerNumber, DataGroup);
+    const int32_t written = ::DrawMultiLineText(
+        *Font, DC, World, start, nullptr, Ext_SubSaturated32(box.Bottom, box.Top),
+        Ext_SubSaturated32(box.Right, box.Left), Ext_Saturate32((int64_t(box.Top) + box.Bottom) / 2),
+        Ext_Saturate32((int64_t(box.Left) + box.Right) / 2), TWClass_Font::NoMaxLines, false, area, box, text,
+        LayerNumber, DataGroup);
     Font->ReleaseFont(DC);
     return static_cast<int32_t>(std::lround(std::fabs(World.ConToW(written))));
 }

@@ -10,6 +10,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/util/TW_Math.h"
 #include "graphics/elements/base/TADCGraphicADCs.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/pictures/TW_Picture.h"
@@ -344,10 +345,10 @@ void TWClass_DrawVarPicture::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
 TWRect TWClass_DrawVarPicture::CalculateScreenRefreshRectangle()
 {
     TWRect rect = TWClass_DrawPicture::CalculateScreenRefreshRectangle();
-    rect.Left -= TWDrawVarPictureDetail::RefreshMargin;
-    rect.Top -= TWDrawVarPictureDetail::RefreshMargin;
-    rect.Right += TWDrawVarPictureDetail::RefreshMargin;
-    rect.Bottom += TWDrawVarPictureDetail::RefreshMargin;
+    rect.Left = Ext_SubSaturated32(rect.Left, TWDrawVarPictureDetail::RefreshMargin);
+    rect.Top = Ext_SubSaturated32(rect.Top, TWDrawVarPictureDetail::RefreshMargin);
+    rect.Right = Ext_AddSaturated32(rect.Right, TWDrawVarPictureDetail::RefreshMargin);
+    rect.Bottom = Ext_AddSaturated32(rect.Bottom, TWDrawVarPictureDetail::RefreshMargin);
     ScreenRefreshRectangle = rect;
     return rect;
 }

@@ -108,7 +108,7 @@ int32_t TWClass_DrawWell::CalculateBasePY(const TWO_System& /*world*/)
     else if (scale->RangeFinalFrom() < 0)
         b = WellUnits(scale->RangeFinalFrom() / outScale);
     // Room above the zero line for parts above ground.
-    return b < 0 ? -b : 0;
+    return b < 0 ? Ext_SubSaturated32(0, b) : 0;
 }
 
 int32_t TWClass_DrawWell::CALC_GetYBaseOffset() const
@@ -163,7 +163,7 @@ void TWClass_DrawWell::CalculateAsMaster(const TWClass_ScaleParams& scale)
     if (!scale.UserBreak() || !(scale.UserBreakBy() > 0)) {
         CheckAutoScaling();
         CorrectBasePY(page);
-        YWideForUse = Ext_AddSaturated32(basic->YWide(), -Ext_AddSaturated32(basic->BasePY(), 100));
+        YWideForUse = Ext_SubSaturated32(basic->YWide(), Ext_AddSaturated32(basic->BasePY(), 100));
         const double outScale = scale.GraphicOutScale();
         const double length = scale.AutoRange()
                                   ? ASBMaxT
@@ -174,7 +174,7 @@ void TWClass_DrawWell::CalculateAsMaster(const TWClass_ScaleParams& scale)
                                   ? GetMaxTiefe()
                                   : std::min(scale.RangeFinalTo(), GetMaxTiefe()) - scale.RangeFinalFrom();
         counted = TWellLayout::PageCountUserBreak(length, scale.UserBreakBy(), count, error);
-        YWideForUse = Ext_AddSaturated32(basic->YWide(), -Ext_AddSaturated32(basic->BasePY(), 100));
+        YWideForUse = Ext_SubSaturated32(basic->YWide(), Ext_AddSaturated32(basic->BasePY(), 100));
         if (counted && YWideForUse < 2) {
             counted = false;
             error = CalcErrorRangeDoesNotFit;
@@ -201,8 +201,8 @@ void TWClass_DrawWell::CalculateAsFollower()
         return;
     }
     const TWClass_GraphicBasic& own = *master->Basic();
-    if (basic->YWide() - basic->BasePY() < own.YWide() - own.BasePY())
-        basic->SetYWide(Ext_AddSaturated32(own.YWide(), Ext_AddSaturated32(basic->BasePY(), -own.BasePY())));
+    if (int64_t(basic->YWide()) - basic->BasePY() < int64_t(own.YWide()) - own.BasePY())
+        basic->SetYWide(Ext_AddSaturated32(own.YWide(), Ext_SubSaturated32(basic->BasePY(), own.BasePY())));
     CalcOK = true;
 }
 
@@ -242,13 +242,13 @@ void TWClass_DrawWell::CalcDraw(TWO_DeviceContext& calcDC)
         const int32_t last = horScale.LastGraphicWidth();
         if (horScale.UseCenterAxis() && last != -1 && last != w) {
             const int32_t d = (w - last) / 2;
-            basic->SetXPos(Ext_AddSaturated32(basic->XPos(), -d));
+            basic->SetXPos(Ext_SubSaturated32(basic->XPos(), d));
             basic->SetXWide(Ext_AddSaturated32(basic->XWide(), d));
         }
         horScale.SetLastGraphicWidth(static_cast<int16_t>(std::clamp(w, 0, int32_t(INT16_MAX))));
     } else {
         basic->SetYPos(basic->BeginPY());
-        basic->SetYWide(Ext_AddSaturated32(basic->YWide(), -basic->BasePY()));
+        basic->SetYWide(Ext_SubSaturated32(basic->YWide(), basic->BasePY()));
         basic->SetBasePY(0);
         InnerRight = WellUnlabelledMargin;
     }
@@ -296,7 +296,7 @@ bool TWClass_DrawWell::GetMinElWide(int32_t /*aUserWide*/, int32_t& objXWide, in
         objYEnd = WellUnits(scale->RangeTo());
     }
     if (ASBMinT < 0)
-        objYEnd = Ext_AddSaturated32(objYEnd, -WellUnits(ASBMinT));
+        objYEnd = Ext_SubSaturated32(objYEnd, WellUnits(ASBMinT));
     return true;
 }
 
@@ -356,7 +356,7 @@ bool TWClass_DrawWell::SetNewHorScale(TWRect& upRect)
     upRect = ExtR;
     const int32_t current = scale->CalculateCurrentWidth(ASBMaxDum);
     const int32_t d = (current - scale->CalculatePreviousWidth(ASBMaxDum)) / 2;
-    basic->SetXPos(Ext_AddSaturated32(basic->XPos(), -d));
+    basic->SetXPos(Ext_SubSaturated32(basic->XPos(), d));
     basic->SetXWide(Ext_AddSaturated32(basic->XWide(), d));
     SetExtention();
     upRect = {std::min(upRect.Left, ExtR.Left), std::min(upRect.Top, ExtR.Top),

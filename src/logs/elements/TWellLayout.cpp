@@ -148,7 +148,7 @@ TWRect TWellLayout::PipeRect(const TSVO_WellPic& part, const TWellPage& page, in
 {
     const int32_t axis = Ext_AddSaturated32(page.XPos, PipeAxis(part.Folge, 0));
     const int32_t half = HalfWidth(part.Dum, false);
-    TWRect rect{Ext_AddSaturated32(axis, -half), t, Ext_AddSaturated32(axis, half), b};
+    TWRect rect{Ext_SubSaturated32(axis, half), t, Ext_AddSaturated32(axis, half), b};
     return rect;
 }
 
@@ -173,7 +173,7 @@ void TWellLayout::Compute(const TSVO_BackFillPics* backfill, const TSVO_WellPics
     Parts.clear();
     DepthLabels.clear();
     Texts.clear();
-    const int32_t leftmost = Ext_AddSaturated32(page.XPos, -WellFarOutside);
+    const int32_t leftmost = Ext_SubSaturated32(page.XPos, WellFarOutside);
     const int32_t rightmost = Ext_AddSaturated32(Ext_AddSaturated32(page.XPos, page.XWide), WellFarOutside);
     const auto bounded = [leftmost, rightmost](TWRect rect) {
         rect.Left = std::clamp(rect.Left, leftmost, rightmost);
@@ -196,7 +196,7 @@ void TWellLayout::Compute(const TSVO_BackFillPics* backfill, const TSVO_WellPics
             TWRect rect{axis, t, axis, b};
             if (section->Dum != 0) {
                 const int32_t half = HalfWidth(section->Dum, true);
-                rect.Left = Ext_AddSaturated32(axis, -half);
+                rect.Left = Ext_SubSaturated32(axis, half);
                 rect.Right = Ext_AddSaturated32(axis, half);
             } else if (pipes) {
                 // The section spans the pipes beside it, 10 units wider on each side.
@@ -232,7 +232,7 @@ void TWellLayout::Compute(const TSVO_BackFillPics* backfill, const TSVO_WellPics
                 TWRect rect;
                 if (isSpecial) {
                     const int32_t half = HalfWidth(part->Dum, true);
-                    rect = {Ext_AddSaturated32(axis, -half), t, Ext_AddSaturated32(axis, half), b};
+                    rect = {Ext_SubSaturated32(axis, half), t, Ext_AddSaturated32(axis, half), b};
                 } else {
                     rect = PipeRect(*part, page, t, b);
                 }
@@ -273,7 +273,7 @@ void TWellLayout::Compute(const TSVO_BackFillPics* backfill, const TSVO_WellPics
         const int32_t h = page.TextHeight ? std::max(page.TextHeight(text->Beschrift, width), 0) : 0;
         if (page.Screen && cursor > bottom)
             continue;
-        const int32_t top = std::max(Ext_AddSaturated32(y, -h), cursor);
+        const int32_t top = std::max(Ext_SubSaturated32(y, h), cursor);
         const int32_t end = Ext_AddSaturated32(top, h);
         cursor = end;
         TWellTextPlace place;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_BorlexCompare.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TW3PropertyBinders.h"

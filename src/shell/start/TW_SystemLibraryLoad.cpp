@@ -88,12 +88,6 @@ bool InstallProxyPasswordStore()
 
 const bool ProxyPasswordStoreInstalled = InstallProxyPasswordStore();
 
-// A file whose bytes are no stream of its kind: broken body or another type.
-bool IsDamagedFileError(const EBorlexError& e)
-{
-    return e.WDError() == 1631 || e.WDError() == 1633;
-}
-
 bool IsDefaultSystemLibraryFile(const QString& name)
 {
     const QStringList defaults = DefaultSystemLibraryFiles();

@@ -380,8 +380,9 @@ TEST(ConnectionDialog, StringsOfBothKinds)
 // An Access file is registered read-only whatever the box said: the box is checked and locked.
 TEST(ConnectionDialog, AccessFilesAreOnlyRead)
 {
-    if (!TWDOConnectionDialog::OfferedDialects(FDC_DataBase).contains(TSQLDialect::MSAccess))
-        GTEST_SKIP() << "no ODBC driver";
+    // scripts/setup installs the ODBC driver of Qt and the MDB tools driver.
+    ASSERT_TRUE(TWDOConnectionDialog::OfferedDialects(FDC_DataBase).contains(TSQLDialect::MSAccess))
+        << "Access files are not offered: the ODBC driver is missing";
     TWDOConnectionDialog dialog;
     dialog.SelectDialect(TSQLDialect::MSAccess);
     dialog.SelectDatabaseFile(u"/data/old.accdb"_s);

@@ -2,6 +2,7 @@
 // type with a sequence register and a data table, opened from its node in the real main window, its
 // sequences listed beside the grid, created, renamed and removed with the page's buttons and saved
 // into the SQLite project, and exported as CSV files into a chosen folder.
+#include "BorlexTestSupport.h"
 #include "DataSequenceTestSupport.h"
 #include "ObjectEditorTestSupport.h"
 #include "ObjectTestSupport.h"
@@ -211,6 +212,7 @@ TEST(ObjectEditorDataSequencePage, ChosenSequencesExportAsCsvFilesInsideTheChose
 
 TEST(ObjectEditorDataSequencePage, AnExportIntoAnUnwritableFolderReportsItAndLeavesNoFile)
 {
+    BORLEX_REQUIRE_ORDINARY_USER();
     TEditorSite site;
     RegisterSoundingType(site);
     const int32_t sounding = AddSounding(site, u"Bh 1"_s, {u"A:0.5=1.5"_s});
@@ -220,10 +222,7 @@ TEST(ObjectEditorDataSequencePage, AnExportIntoAnUnwritableFolderReportsItAndLea
     const QString folder = temporary.path() + u"/locked"_s;
     ASSERT_TRUE(QDir().mkpath(folder));
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFile probe(folder + u"/probe"_s); probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        GTEST_SKIP() << "the folder stays writable for this user";
-    }
+    ASSERT_FALSE(QFile(folder + u"/probe"_s).open(QIODevice::WriteOnly)) << "the locked folder takes files";
     QStringList errors;
     site.Driver.OnFileDialog(folder);
     site.Driver.OnErrorDialog([&](const QStringList& lines) { errors = lines; });

@@ -1,3 +1,4 @@
+#include "TestWaits.h"
 #include "foundation/model/TW_PropertyPool.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <set>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -40,22 +40,22 @@ TEST(PropertyPool, BlocksOfAnEndedThreadServeTheNextThread)
 {
     constexpr size_t Size = 112;
     std::vector<void*> made;
-    std::thread([&] {
+    TBoundedThread("the allocating thread", [&] {
         for (int i = 0; i < 1000; ++i)
             made.push_back(TW_PropertyPool::Allocate(Size));
-    }).join();
+    }).Join();
     // Freed by another thread, which ends as well.
-    std::thread([&] {
+    TBoundedThread("the releasing thread", [&] {
         for (void* block : made)
             TW_PropertyPool::Release(block, Size);
-    }).join();
+    }).Join();
     std::vector<void*> reused;
-    std::thread([&] {
+    TBoundedThread("the reusing thread", [&] {
         for (size_t i = 0; i < made.size(); ++i)
             reused.push_back(TW_PropertyPool::Allocate(Size));
         for (void* block : reused)
             std::memset(block, 0xA5, Size);
-    }).join();
+    }).Join();
     const std::set<void*> before(made.begin(), made.end());
     EXPECT_EQ(std::set<void*>(reused.begin(), reused.end()), before);
     for (void* block : reused)

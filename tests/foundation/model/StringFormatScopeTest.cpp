@@ -1,3 +1,4 @@
+#include "TestWaits.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
@@ -7,7 +8,6 @@
 
 #include <future>
 #include <stdexcept>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -51,18 +51,18 @@ TEST(StringFormatScope, IsPerThread)
     std::shared_future<void> otherDoneFuture = otherDone.get_future().share();
     uint8_t formatInsideAnsiThread = 255;
     uint8_t formatAfterOther = 255;
-    std::thread ansiThread([&] {
+    TBoundedThread ansiThread("the thread of the 8-bit load", [&] {
         TWStringFormatScope scope(sfAnsiSystem);
         formatInsideAnsiThread = StringFormat();
         ansiStarted.set_value();
-        otherDoneFuture.wait();
+        WaitBounded(otherDoneFuture, "the thread of the Unicode text");
         formatAfterOther = StringFormat();
     });
-    ansiStarted.get_future().wait();
+    WaitBounded(ansiStarted.get_future().share(), "the start of the 8-bit load");
 
     QString text;
     uint8_t formatInOtherThread = 255;
-    std::thread otherThread([&] {
+    TBoundedThread otherThread("the thread of the Unicode text", [&] {
         formatInOtherThread = StringFormat();
         const QByteArray utf16("\x08\x00\x00\x00M\x00\xfc\x00l\x00l\x00", 12);
         TBorlexStream stream(utf16);
@@ -70,9 +70,9 @@ TEST(StringFormatScope, IsPerThread)
         text = reader.ReadString();
         TWStringFormatScope scope(sfAnsi1251);
     });
-    otherThread.join();
+    otherThread.Join();
     otherDone.set_value();
-    ansiThread.join();
+    ansiThread.Join();
 
     EXPECT_EQ(formatInsideAnsiThread, sfAnsiSystem);
     EXPECT_EQ(formatInOtherThread, sfUnicode);
@@ -98,7 +98,9 @@ TEST(LoadedVersionScope, RecordsTheFoundVersionForOneLoadOnOneThread)
         // Another identifier keeps its own, and another thread sees none of it.
         EXPECT_EQ(LoadedStreamVersion(u"Borlex20-CADSHB"_s).VLo, 17);
         uint8_t otherThread = 0;
-        std::thread([&] { otherThread = LoadedStreamVersion(id).VLo; }).join();
+        TBoundedThread("the other thread's look-up", [&] {
+            otherThread = LoadedStreamVersion(id).VLo;
+        }).Join();
         EXPECT_EQ(otherThread, 17);
     }
     EXPECT_EQ(LoadedStreamVersion(id).VLo, 17);

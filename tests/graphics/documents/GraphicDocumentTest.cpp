@@ -1,5 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "GraphicDocumentFixtures.h"
+#include "TestWaits.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -9,7 +10,6 @@
 
 #include <atomic>
 #include <set>
-#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -77,16 +77,16 @@ TEST(GraphicDocument, ThreadsMakingDocumentsNeverShareASessionId)
     constexpr int Threads = 4;
     constexpr int PerThread = 10000;
     std::vector<std::vector<uint16_t>> ids(Threads);
-    std::vector<std::thread> threads;
+    std::vector<TBoundedThread> threads;
     for (int t = 0; t < Threads; ++t) {
-        threads.emplace_back([&ids, t] {
+        threads.emplace_back("the documents of thread " + std::to_string(t), [&ids, t] {
             ids[t].reserve(PerThread);
             for (int i = 0; i < PerThread; ++i)
                 ids[t].push_back(TW_Borlex::CreateRoot<TWClass_Graphic>()->SessionID());
         });
     }
-    for (std::thread& thread : threads)
-        thread.join();
+    for (TBoundedThread& thread : threads)
+        thread.Join();
     std::set<uint16_t> all;
     for (const auto& list : ids) {
         for (uint16_t id : list) {

@@ -2,6 +2,7 @@
 #include "FuzzCheckSupport.h"
 #include "GraphicDocumentFixtures.h"
 #include "GraphicLoadFuzzCheck.h"
+#include "TestWaits.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_StreamFormat.h"
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -136,9 +136,9 @@ TEST(GraphicLoadCorpus, FourThreadsLoadingMixedGenerationsReadTheirOwnTexts)
         std::vector<uint16_t> Sessions;
     };
     std::vector<TResult> results(Threads);
-    std::vector<std::thread> threads;
+    std::vector<TBoundedThread> threads;
     for (int t = 0; t < Threads; ++t) {
-        threads.emplace_back([&, t] {
+        threads.emplace_back("the layout loads of thread " + std::to_string(t), [&, t] {
             for (int i = 0; i < Loads; ++i) {
                 // Each thread mixes the generations in its own rhythm.
                 const bool old = (i + t) % 2 == 0 || i % 7 == t;
@@ -156,8 +156,8 @@ TEST(GraphicLoadCorpus, FourThreadsLoadingMixedGenerationsReadTheirOwnTexts)
             }
         });
     }
-    for (std::thread& thread : threads)
-        thread.join();
+    for (TBoundedThread& thread : threads)
+        thread.Join();
     std::set<uint16_t> sessions;
     for (const TResult& result : results) {
         EXPECT_TRUE(result.Wrong.isEmpty()) << result.Wrong.join(u" | "_s).toStdString();

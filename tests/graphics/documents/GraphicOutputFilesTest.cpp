@@ -1,3 +1,4 @@
+#include "BorlexTestSupport.h"
 #include "MessageDialogRecorder.h"
 #include "TTestPageElement.h"
 #include "TW_GraphicPalettesScope.h"
@@ -37,8 +38,6 @@
 
 #include <functional>
 #include <tuple>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -278,9 +277,7 @@ TEST(GraphicOutputFiles, AnExistingPdfIsReplacedOnlyWhenTheUserSaysYes)
 
 TEST(GraphicOutputFiles, AFailedWriteKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP()
-            << "a read-only folder does not stop the superuser; scripts/test runs this as an ordinary user";
+    BORLEX_REQUIRE_ORDINARY_USER();
     QTemporaryDir folder;
     const QString file = folder.filePath(u"x.png"_s);
     const QByteArray old = "old picture";

@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -246,4 +247,69 @@ TEST(ProgramFirstStart, ALaterStartInstallsMissingDefaultFilesOnly)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), keptBytes);
     EXPECT_EQ(QFileInfo(kept.fileName()).lastModified(), keptTime);
+}
+
+// The default layouts are treated as the default system library files: a removed one is installed
+// again by the next start; a damaged one is named with the way back and kept, and once removed it
+// comes back too.
+TEST(ProgramFirstStart, ALaterStartBringsBackARemovedDefaultLayoutAndNamesADamagedOne)
+{
+    const auto resourceBytes = [](const QString& name) {
+        QFile file(u":/syslib/layouts/"_s + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    TBorlexWindowDriver driver;
+    driver.Start();
+    driver.Stop();
+    const QString layouts = driver.ProgramDataFolder() + u"LAYOUTS/"_s;
+    const QString log = layouts + u"BOREHOLE_LOG.WLO"_s;
+    const QString list = layouts + u"BRLXDEF.WLL"_s;
+    ASSERT_FALSE(resourceBytes(u"BOREHOLE_LOG.WLO"_s).isEmpty());
+    ASSERT_EQ(ReadFileBytes(log), resourceBytes(u"BOREHOLE_LOG.WLO"_s));
+    ASSERT_TRUE(QFile::remove(log));
+    const QByteArray damaged("Borlex20-WLAYLS and then nothing a layout list holds");
+    WriteFileBytes(list, damaged);
+
+    QStringList shown;
+    driver.OnMessageBox([&shown](const QString& text) { shown.append(text); });
+    const TBorlexOM& window = driver.Start();
+    EXPECT_EQ(window.StartupError(), QString());
+    driver.ExpectAllWindowsSeen();
+    driver.Stop();
+    EXPECT_EQ(ReadFileBytes(log), resourceBytes(u"BOREHOLE_LOG.WLO"_s));
+    // The box breaks its lines where it likes, also after the hyphen of a folder name.
+    const auto letters = [](QString text) { return text.remove(QRegularExpression(u"\\s"_s)); };
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(letters(shown[0]), letters(LocalizedStringFmt(10222, {TWVariant(list)})));
+    EXPECT_EQ(ReadFileBytes(list), damaged) << "the user's file is never written over";
+
+    // Removed as the message says, it comes back; an intact library says nothing.
+    ASSERT_TRUE(QFile::remove(list));
+    driver.Start();
+    driver.Stop();
+    EXPECT_EQ(ReadFileBytes(list), resourceBytes(u"BRLXDEF.WLL"_s));
+}
+
+// A removed default file in a system library folder the user may not write: the start stops with
+// the load's message and says why the file did not come back.
+TEST(ProgramFirstStart, AReadOnlySystemLibraryFolderSaysWhyItsDefaultFileDidNotComeBack)
+{
+    BORLEX_REQUIRE_ORDINARY_USER();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    driver.Stop();
+    const QString syslib = driver.ProgramDataFolder() + u"SYSLIB/"_s;
+    ASSERT_TRUE(QFile::remove(syslib + u"LTPDEF.SYS"_s));
+    const TPermissionsScope locked(syslib, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    QStringList lines;
+    driver.OnErrorDialog([&lines](const QStringList& shown) { lines = shown; });
+    const TBorlexOM& window = driver.Start();
+    EXPECT_NE(window.StartupError(), QString());
+    driver.ExpectAllWindowsSeen();
+    driver.Stop();
+    EXPECT_TRUE(
+        lines.contains(LocalizedStringFmt(10232, {TWVariant(syslib + u"LTPDEF.SYS"_s), TWVariant(syslib)})))
+        << lines.join(u" | "_s).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(syslib + u"LTPDEF.SYS"_s));
 }

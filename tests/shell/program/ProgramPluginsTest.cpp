@@ -346,8 +346,9 @@ TEST(ProgramPlugins, PluginServersReceiveTheParamsTextOverDBus)
 {
     QProcess daemon;
     daemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
-    if (!daemon.waitForStarted(10000))
-        GTEST_SKIP() << "dbus-daemon cannot be started";
+    // scripts/setup installs the daemon.
+    ASSERT_TRUE(daemon.waitForStarted(10000))
+        << "dbus-daemon did not start: " << daemon.errorString().toStdString();
     ASSERT_TRUE(daemon.waitForReadyRead(10000));
     const QByteArray address = daemon.readLine().trimmed();
     ASSERT_FALSE(address.isEmpty());

@@ -69,15 +69,20 @@ Qt::BrushStyle ToQtBrushStyle(TWO_BrushStyle style)
     return Qt::SolidPattern;
 }
 
+// Device coordinates beyond this lie far off any device. Qt's integer rectangles overflow near the
+// ends of the int range, so the edges of a box are kept within it: what is cut off is never seen.
+constexpr int32_t DeviceLimit = 1 << 29;
+
 // A box as given (either corner first) with its right and bottom edge left out: the pixels it
 // covers as a Qt rectangle whose stroke (one pixel) lies on its outermost pixels.
 QRect CoveredBox(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    const int32_t l = std::min(left, right);
-    const int32_t t = std::min(top, bottom);
-    const int32_t w = std::max(left, right) - l;
-    const int32_t h = std::max(top, bottom) - t;
-    return QRect(l, t, w - 1, h - 1);
+    const auto onDevice = [](int32_t v) { return std::clamp(v, -DeviceLimit, DeviceLimit); };
+    const int32_t l = onDevice(std::min(left, right));
+    const int32_t t = onDevice(std::min(top, bottom));
+    const int32_t w = onDevice(std::max(left, right)) - l;
+    const int32_t h = onDevice(std::max(top, bottom)) - t;
+    return QRect(l, t, std::max(w - 1, 0), std::max(h - 1, 0));
 }
 
 // The angle (degrees, counter-clockwise from the x axis, y downward on the device) at which the

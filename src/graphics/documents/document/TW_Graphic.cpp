@@ -13,6 +13,7 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_FileNames.h"
+#include "foundation/util/TW_Math.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_EmbeddedPartsTakeOut.h"
 #include "graphics/documents/document/TW_GraphicAttributes.h"
@@ -38,6 +39,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -737,11 +739,13 @@ void TWClass_Graphic::GetMaxExtendSize(int32_t largestSide, int32_t& width, int3
     if (!params || extend <= 0 || largestSide <= 0)
         return;
     const double factor = double(extend) / largestSide;
-    width = std::min(largestSide, int32_t(std::nearbyint(params->PageSizeX() / factor)));
-    height = std::min(largestSide, int32_t(std::nearbyint(params->PageSizeY() / factor)));
+    // A page size read from a file may lie far outside what a picture can have: the conversions
+    // keep to the int range, and a negative side gives no picture.
+    width = std::clamp(Ext_RoundEven32(params->PageSizeX() / factor), 0, largestSide);
+    height = std::clamp(Ext_RoundEven32(params->PageSizeY() / factor), 0, largestSide);
     // Page units are tenths of a millimetre.
     const double widthMetres = params->PageSizeX() / 10000.0;
-    pixelsPerMetre = widthMetres > 0 ? int32_t(std::nearbyint(width / widthMetres)) : 0;
+    pixelsPerMetre = widthMetres > 0 ? Ext_RoundEven32(width / widthMetres) : 0;
 }
 
 void TWClass_Graphic::CALC_Initialization()

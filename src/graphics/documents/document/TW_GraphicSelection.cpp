@@ -708,8 +708,8 @@ bool TWClass_Graphic::ChangeObjKoord(const TWO_System& /*world*/, TWClass_Graphi
         element->CalcDraw(information);
         changed = true;
     } else {
-        int32_t byX = Ext_AddSaturated32(newPosition.ObjPointX1, -old.ObjPointX1);
-        int32_t byY = Ext_AddSaturated32(newPosition.ObjPointY1, -old.ObjPointY1);
+        int32_t byX = Ext_SubSaturated32(newPosition.ObjPointX1, old.ObjPointX1);
+        int32_t byY = Ext_SubSaturated32(newPosition.ObjPointY1, old.ObjPointY1);
         if (byX != 0 || byY != 0) {
             element->CheckByXByY(0, false, false, 1, byX, byY);
             if (byX != 0 || byY != 0) {
@@ -718,8 +718,8 @@ bool TWClass_Graphic::ChangeObjKoord(const TWO_System& /*world*/, TWClass_Graphi
             }
         }
         int32_t handle = 4;
-        byX = Ext_AddSaturated32(newPosition.ObjPointX2, -old.ObjPointX2);
-        byY = Ext_AddSaturated32(newPosition.ObjPointY2, -old.ObjPointY2);
+        byX = Ext_SubSaturated32(newPosition.ObjPointX2, old.ObjPointX2);
+        byY = Ext_SubSaturated32(newPosition.ObjPointY2, old.ObjPointY2);
         if (kind == WLOT_DrawCircle) {
             byY = 0;
             handle = 2;
@@ -762,15 +762,15 @@ void TWClass_Graphic::CorrectPosChanging(TWClass_GraphicElementar* element)
         p.NewPointY2 = std::clamp(p.NewPointY2, group.Top, std::max(group.Top, group.Bottom));
         return;
     }
-    int32_t byX = Ext_AddSaturated32(p.NewPointX1, -p.ObjPointX1);
-    int32_t byY = Ext_AddSaturated32(p.NewPointY1, -p.ObjPointY1);
+    int32_t byX = Ext_SubSaturated32(p.NewPointX1, p.ObjPointX1);
+    int32_t byY = Ext_SubSaturated32(p.NewPointY1, p.ObjPointY1);
     if (byX != 0 || byY != 0) {
         element->CheckByXByY(0, false, false, 1, byX, byY);
         p.NewPointX1 = Ext_AddSaturated32(p.ObjPointX1, byX);
         p.NewPointY1 = Ext_AddSaturated32(p.ObjPointY1, byY);
     }
-    byX = Ext_AddSaturated32(p.NewPointX2, -p.ObjPointX2);
-    byY = Ext_AddSaturated32(p.NewPointY2, -p.ObjPointY2);
+    byX = Ext_SubSaturated32(p.NewPointX2, p.ObjPointX2);
+    byY = Ext_SubSaturated32(p.NewPointY2, p.ObjPointY2);
     if (byX == 0 && byY == 0)
         return;
     if (kind == WLOT_DrawCircle) {

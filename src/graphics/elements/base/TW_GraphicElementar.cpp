@@ -234,8 +234,8 @@ void TWClass_GraphicElementar::SetElementPosition(int32_t xPos, int32_t yPos, in
 
 void TWClass_GraphicElementar::SetElementPosition(const TWRect& bounds)
 {
-    SetElementPosition(bounds.Left, bounds.Top, Ext_AddSaturated32(bounds.Right, -bounds.Left),
-                       Ext_AddSaturated32(bounds.Bottom, -bounds.Top));
+    SetElementPosition(bounds.Left, bounds.Top, Ext_SubSaturated32(bounds.Right, bounds.Left),
+                       Ext_SubSaturated32(bounds.Bottom, bounds.Top));
 }
 
 void TWClass_GraphicElementar::SetBasicProperties(int32_t xPos, int32_t yPos, int32_t xWide, int32_t yWide,

@@ -172,7 +172,7 @@ void TWClass_GraphicElementar::DoCalculation(TWO_DeviceContext& calcDC, bool nul
                 } else {
                     basic->SetYWide(
                         Ext_AddSaturated32(master->Basic()->YWide(),
-                                           Ext_AddSaturated32(basic->BasePY(), -master->Basic()->BasePY())));
+                                           Ext_SubSaturated32(basic->BasePY(), master->Basic()->BasePY())));
                     CalculateNoMaster(calcDC, page, master, nullBased);
                 }
             }
@@ -181,7 +181,7 @@ void TWClass_GraphicElementar::DoCalculation(TWO_DeviceContext& calcDC, bool nul
     if (!CalcOK) {
         // Without a calculation the base offset is given up.
         basic->SetYPos(Ext_AddSaturated32(basic->YPos(), basic->BasePY()));
-        basic->SetYWide(Ext_AddSaturated32(basic->YWide(), -basic->BasePY()));
+        basic->SetYWide(Ext_SubSaturated32(basic->YWide(), basic->BasePY()));
         basic->SetBasePY(0);
         InnerBottom = basic->YWide();
     }
@@ -464,8 +464,8 @@ void TWClass_GraphicElementar::CorrectBasePY(const TWO_System& world)
     const int32_t old = basic->BasePY();
     const int32_t now = CalculateBasePY(world);
     if (now != old) {
-        basic->SetYPos(Ext_AddSaturated32(basic->YPos(), Ext_AddSaturated32(old, -now)));
-        basic->SetYWide(Ext_AddSaturated32(basic->YWide(), Ext_AddSaturated32(now, -old)));
+        basic->SetYPos(Ext_AddSaturated32(basic->YPos(), Ext_SubSaturated32(old, now)));
+        basic->SetYWide(Ext_AddSaturated32(basic->YWide(), Ext_SubSaturated32(now, old)));
         basic->SetBasePY(now);
     }
     InnerBottom = basic->YWide();
@@ -479,8 +479,8 @@ void TWClass_GraphicElementar::CorrectBasePX(const TWO_System& world)
     const int32_t old = basic->BasePX();
     const int32_t now = CalculateBasePX(world);
     if (now != old) {
-        basic->SetXPos(Ext_AddSaturated32(basic->XPos(), Ext_AddSaturated32(old, -now)));
-        basic->SetXWide(Ext_AddSaturated32(basic->XWide(), Ext_AddSaturated32(now, -old)));
+        basic->SetXPos(Ext_AddSaturated32(basic->XPos(), Ext_SubSaturated32(old, now)));
+        basic->SetXWide(Ext_AddSaturated32(basic->XWide(), Ext_SubSaturated32(now, old)));
         basic->SetBasePX(now);
     }
     InnerRight = basic->XWide();
@@ -639,7 +639,7 @@ void TWClass_GraphicElementar::CheckTextAlign(uint8_t theAlign, bool allowHoles,
                                               int32_t screenTextBlockHigh, int32_t& alignedTextBlockTop)
 {
     if (allowHoles) {
-        const int32_t limit = Ext_AddSaturated32(ScreenActTextEnd, -screenNettoHigh);
+        const int32_t limit = Ext_SubSaturated32(ScreenActTextEnd, screenNettoHigh);
         if (ScreenActTextBegin < ScreenRealPictureBegin && ScreenActTextBegin < limit)
             ScreenActTextBegin = std::min(ScreenRealPictureBegin, limit);
     } else if (ScreenActTextBegin < ScreenRealPictureBegin) {

@@ -648,8 +648,8 @@ void TWClass_GraphicElementar::PageSizeChanged(int32_t oldPageX, int32_t oldPage
             }
         }
     } else {
-        basic->CalculatePositionWithOrigin(Ext_AddSaturated32(newPageX, -oldPageX),
-                                           Ext_AddSaturated32(newPageY, -oldPageY));
+        basic->CalculatePositionWithOrigin(Ext_SubSaturated32(newPageX, oldPageX),
+                                           Ext_SubSaturated32(newPageY, oldPageY));
     }
     SetExtention();
     CalcWorldCoord();

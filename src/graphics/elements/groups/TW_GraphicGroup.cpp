@@ -711,25 +711,29 @@ bool TWClass_GraphicGroup::EDIT_FrameExplose(int32_t value)
         if (!child)
             continue;
         const TWRect& r = child->ExtR;
+        // The extents of a child read from a file may lie at the ends of the range: the frame
+        // grows in 64 bits and keeps what fits.
         if (r.Left < basic->XPos()) {
-            basic->SetXWide(basic->XWide() + (basic->XPos() - r.Left));
+            basic->SetXWide(Ext_Saturate32(int64_t(basic->XWide()) + basic->XPos() - r.Left));
             basic->SetXPos(r.Left);
             grown = true;
         }
         if (int64_t(basic->XPos()) + basic->XWide() < int64_t(r.Right) + value) {
-            basic->SetXWide(int32_t(int64_t(r.Right) + value - basic->XPos()));
-            grown = true;
+            const int32_t wide = Ext_Saturate32(int64_t(r.Right) + value - basic->XPos());
+            grown = grown || wide != basic->XWide();
+            basic->SetXWide(wide);
         }
         if (TWGraphicGroupDetail::IsFrameHeightKind(TWGraphicGroupDetail::KindOf(child)))
             continue;
         if (r.Top < basic->YPos()) {
-            basic->SetYWide(basic->YWide() + (basic->YPos() - r.Top));
+            basic->SetYWide(Ext_Saturate32(int64_t(basic->YWide()) + basic->YPos() - r.Top));
             basic->SetYPos(r.Top);
             grown = true;
         }
         if (int64_t(basic->YPos()) + basic->YWide() < int64_t(r.Bottom) + value) {
-            basic->SetYWide(int32_t(int64_t(r.Bottom) + value - basic->YPos()));
-            grown = true;
+            const int32_t high = Ext_Saturate32(int64_t(r.Bottom) + value - basic->YPos());
+            grown = grown || high != basic->YWide();
+            basic->SetYWide(high);
         }
     }
     if (grown) {
@@ -882,8 +886,9 @@ void TWClass_GraphicGroup::ParentUpdate(TWClass_GraphicElementar* child, TWL_PUT
                         !IsMasterElementType(TWGraphicGroupDetail::KindOf(other)))
                         continue;
                     other->AddRectToUpdNew(other->ScreenRefreshRectangle);
-                    other->Basic()->SetYPos(child->Basic()->YPos() + child->Basic()->BasePY() -
-                                            other->Basic()->BasePY());
+                    other->Basic()->SetYPos(Ext_Saturate32(int64_t(child->Basic()->YPos()) +
+                                                           child->Basic()->BasePY() -
+                                                           other->Basic()->BasePY()));
                     other->SetExtention();
                     other->AddRectToUpdNew(other->ScreenRefreshRectangle);
                     other->WasVertMoved = true;

@@ -255,9 +255,9 @@ void TWClass_DrawLine::SetExtention()
     const int32_t w = basic->XWide();
     const int32_t h = basic->YWide();
     if (w == 0)
-        ExtR = TWRect{Ext_AddSaturated32(x, -m), y, Ext_AddSaturated32(x, m), Ext_AddSaturated32(y, h)};
+        ExtR = TWRect{Ext_SubSaturated32(x, m), y, Ext_AddSaturated32(x, m), Ext_AddSaturated32(y, h)};
     else if (h == 0)
-        ExtR = TWRect{x, Ext_AddSaturated32(y, -m), Ext_AddSaturated32(x, w), Ext_AddSaturated32(y, m)};
+        ExtR = TWRect{x, Ext_SubSaturated32(y, m), Ext_AddSaturated32(x, w), Ext_AddSaturated32(y, m)};
     else if (w < 0)
         ExtR = TWRect{Ext_AddSaturated32(x, w), y, x, Ext_AddSaturated32(y, h)};
     else

@@ -431,12 +431,12 @@ void TWClass_DrawPolyLine::SetExtention()
     const int32_t m = W2Pix;
     if (basic->XWide() < m) {
         basic->SetXWide(m);
-        ExtR.Left = Ext_AddSaturated32(basic->XPos(), -m);
+        ExtR.Left = Ext_SubSaturated32(basic->XPos(), m);
         ExtR.Right = Ext_AddSaturated32(basic->XPos(), m);
     }
     if (basic->YWide() < m) {
         basic->SetYWide(m);
-        ExtR.Top = Ext_AddSaturated32(basic->YPos(), -m);
+        ExtR.Top = Ext_SubSaturated32(basic->YPos(), m);
         ExtR.Bottom = Ext_AddSaturated32(basic->YPos(), m);
     }
     CalculateScreenRefreshRectangle();

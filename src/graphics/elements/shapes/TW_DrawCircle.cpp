@@ -74,7 +74,8 @@ void TWClass_DrawCircle::SetExtention()
 {
     if (const TWClass_GraphicBasic* basic = Basic()) {
         const int32_t r = basic->XWide();
-        ExtR = TWRect{basic->XPos() - r, basic->YPos() - r, basic->XPos() + r, basic->YPos() + r};
+        ExtR = TWRect{Ext_SubSaturated32(basic->XPos(), r), Ext_SubSaturated32(basic->YPos(), r),
+                      Ext_AddSaturated32(basic->XPos(), r), Ext_AddSaturated32(basic->YPos(), r)};
     }
     CalculateScreenRefreshRectangle();
 }

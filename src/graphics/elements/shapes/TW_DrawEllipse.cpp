@@ -2,6 +2,7 @@
 
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_Math.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
@@ -22,7 +23,8 @@ constexpr uint16_t TextEllipse = 1006;
 
 TWRect RectAboutCentre(int32_t x, int32_t y, int32_t xWide, int32_t yWide)
 {
-    return TWRect{x - xWide / 2, y - yWide / 2, x + xWide / 2, y + yWide / 2};
+    return TWRect{Ext_SubSaturated32(x, xWide / 2), Ext_SubSaturated32(y, yWide / 2),
+                  Ext_AddSaturated32(x, xWide / 2), Ext_AddSaturated32(y, yWide / 2)};
 }
 
 void DrawPositionBoxFaks(const TWL_ObjPKoord& p,

@@ -91,10 +91,16 @@ class TWClass_SignLib : public TW_Borlex
     // of a narrow column, moves the sub signs into it; autoScaleSign draws small signs at a half
     // or a third of their size in narrow columns. Never raises: a fill of more cells than a page
     // can show draws nothing and adds its message to graphicExceptions when given.
+    // With a report, the fill adds what it did to it.
+    struct TFillReport
+    {
+        // The raster points looked at to cut lines at the region's edge.
+        int64_t SteppedPoints = 0;
+    };
     void FillWithHatch(TWO_DeviceContext* dc, const TWO_System& world, const QRegion& region,
                        TDrawSign drawSign, bool whiteToHollow, bool autoScaleSign, int32_t penWidth,
                        int32_t shFactor, int32_t maxXWide, TWClass_GrfExpGroup* parentIO,
-                       QStringList* graphicExceptions = nullptr) const;
+                       QStringList* graphicExceptions = nullptr, TFillReport* report = nullptr) const;
 
     // Replaces the signs by those of the text sign table, adding off to every number but those of
     // empty signs. The first error raises 1616 or 1618-1621 with the line's text and number;

@@ -261,6 +261,8 @@ struct TFill
     int64_t OX = 0;
     int64_t OY = 0;
     bool Partial = false;
+    // The raster points the cutting of lines has looked at.
+    mutable int64_t SteppedPoints = 0;
     // The commands of each sign part and pass, read on first use.
     mutable std::map<std::tuple<const TWClass_BasicSign*, int, bool>, TPrims> Cache;
 };
@@ -331,21 +333,73 @@ void DrawLine(const TFill& f, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     f.World->Line(*f.DC, x1, y1, x2, y2);
 }
 
+// The steps k of [0, n] at which a coordinate of a line of n steps can lie within [lo, hi]: it
+// starts at `from` and moves `count` units (count <= n) in the direction `sign`, count / n per step
+// rounded. The range may hold a step or two more than the exact one; first > last when none.
+void StepRange(int64_t from, int sign, int64_t count, int64_t n, int64_t lo, int64_t hi, int64_t& first,
+               int64_t& last)
+{
+    int64_t offLo = sign > 0 ? lo - from : from - hi;
+    int64_t offHi = sign > 0 ? hi - from : from - lo;
+    if (offHi < 0 || offLo > count) {
+        first = 1;
+        last = 0;
+        return;
+    }
+    first = 0;
+    last = n;
+    if (count == 0)
+        return;
+    offLo = std::max<int64_t>(offLo, 0);
+    offHi = std::min(offHi, count);
+    const double perUnit = double(n) / double(count);
+    first = std::max<int64_t>(0, int64_t(std::floor((double(offLo) - 0.5) * perUnit)) - 1);
+    last = std::min<int64_t>(n, int64_t(std::ceil((double(offHi) + 0.5) * perUnit)) + 1);
+}
+
 // The line cut at the region's edge: each run of inside points of its raster becomes a segment
-// from its first point to the first point after it.
+// from its first point to the first point after it. Only the part of the line that can meet the
+// region's box is stepped: a line of a damaged library may be millions of units long.
 void DrawClippedLine(const TFill& f, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
+    using TWide = __int128;
     const int64_t dx = std::llabs(int64_t(x2) - x1);
     const int64_t dy = -std::llabs(int64_t(y2) - y1);
     const int sx = x1 < x2 ? 1 : -1;
     const int sy = y1 < y2 ? 1 : -1;
-    int64_t err = dx + dy;
-    int64_t x = x1;
-    int64_t y = y1;
+    // The world points whose raster point can lie in the region's box.
+    const QRect box = f.Region->boundingRect();
+    const int64_t sh = f.SH;
+    const int64_t n = std::max(dx, -dy);
+    int64_t firstX = 0;
+    int64_t lastX = 0;
+    int64_t firstY = 0;
+    int64_t lastY = 0;
+    StepRange(x1, sx, dx, n, (int64_t(box.left()) - 1) * sh, (int64_t(box.right()) + 1) * sh, firstX, lastX);
+    StepRange(y1, sy, -dy, n, (int64_t(box.top()) - 1) * sh, (int64_t(box.bottom()) + 1) * sh, firstY, lastY);
+    const int64_t first = std::max(firstX, firstY);
+    const int64_t last = std::min(lastX, lastY);
+    if (first > last)
+        return;
+    // The point of the stepping after `first` steps along the longer axis, and its error term: each
+    // step of the shorter axis falls where the line is nearest.
+    int64_t stepsX = 0;
+    int64_t stepsY = 0;
+    if (dx >= -dy) {
+        stepsX = first;
+        stepsY = dx > 0 ? int64_t((TWide(2) * first * -dy + dx) / (TWide(2) * dx)) : 0;
+    } else {
+        stepsY = first;
+        stepsX = int64_t((TWide(2) * first * dx - dy) / (TWide(-2) * dy));
+    }
+    int64_t err = int64_t(TWide(dx) + dy + TWide(stepsX) * dy + TWide(stepsY) * dx);
+    int64_t x = x1 + sx * stepsX;
+    int64_t y = y1 + sy * stepsY;
     bool inRun = false;
     int64_t runX = 0;
     int64_t runY = 0;
-    while (true) {
+    for (int64_t k = first;; ++k) {
+        ++f.SteppedPoints;
         const bool inside = PointInside(f, x, y);
         if (inside && !inRun) {
             inRun = true;
@@ -365,6 +419,12 @@ void DrawClippedLine(const TFill& f, int32_t x1, int32_t y1, int32_t x2, int32_t
         if (e2 <= dx) {
             err += dx;
             y += sy;
+        }
+        // Beyond the box every point lies outside: a run ends at the first of them.
+        if (k == last) {
+            if (inRun)
+                DrawLine(f, int32_t(runX), int32_t(runY), int32_t(x), int32_t(y));
+            return;
         }
     }
     if (inRun && (runX != x2 || runY != y2))
@@ -710,7 +770,8 @@ TWClass_BasicSign* TWClass_SignLib::FindFillSign(int32_t number) const
 void TWClass_SignLib::FillWithHatch(TWO_DeviceContext* dc, const TWO_System& world, const QRegion& region,
                                     TDrawSign drawSign, bool whiteToHollow, bool autoScaleSign,
                                     int32_t penWidth, int32_t shFactor, int32_t maxXWide,
-                                    TWClass_GrfExpGroup* parentIO, QStringList* graphicExceptions) const
+                                    TWClass_GrfExpGroup* parentIO, QStringList* graphicExceptions,
+                                    TFillReport* report) const
 {
     using namespace TWSignLibFillDetail;
     if ((!dc && !parentIO) || region.isEmpty())
@@ -835,6 +896,8 @@ void TWClass_SignLib::FillWithHatch(TWO_DeviceContext* dc, const TWO_System& wor
                 }
             }
         }
+        if (report)
+            report->SteppedPoints += f.SteppedPoints;
     } catch (...) {
         // A fill that fails stops; the device state comes back with the guard.
     }

@@ -333,9 +333,9 @@ TWRect TWClass_DrawText::GetTextFrameRectangle() const
 {
     TWRect rect = ExtR;
     if (const TWClass_TextFrame* frame = TextFrame()) {
-        rect.Left = Ext_AddSaturated32(rect.Left, -int32_t(frame->LeftMargin()));
+        rect.Left = Ext_SubSaturated32(rect.Left, int32_t(frame->LeftMargin()));
         rect.Right = Ext_AddSaturated32(rect.Right, frame->RightMargin());
-        rect.Top = Ext_AddSaturated32(rect.Top, -int32_t(frame->TopMargin()));
+        rect.Top = Ext_SubSaturated32(rect.Top, int32_t(frame->TopMargin()));
         rect.Bottom = Ext_AddSaturated32(rect.Bottom, frame->BottomMargin());
     }
     return rect;
@@ -396,8 +396,8 @@ void TWClass_DrawText::KorrAlign(int32_t oldXWide, int32_t oldYWide)
     int32_t newDY = 0;
     AlignmentOffsets(oldXWide, oldYWide, oldDX, oldDY);
     AlignmentOffsets(basic->XWide(), basic->YWide(), newDX, newDY);
-    basic->SetXPos(Ext_AddSaturated32(basic->XPos(), Ext_AddSaturated32(oldDX, -newDX)));
-    basic->SetYPos(Ext_AddSaturated32(basic->YPos(), Ext_AddSaturated32(oldDY, -newDY)));
+    basic->SetXPos(Ext_AddSaturated32(basic->XPos(), Ext_SubSaturated32(oldDX, newDX)));
+    basic->SetYPos(Ext_AddSaturated32(basic->YPos(), Ext_SubSaturated32(oldDY, newDY)));
     CalcWorldCoord();
 }
 
@@ -408,8 +408,8 @@ void TWClass_DrawText::PosPoint2XY(int32_t posPX, int32_t posPY, int32_t& aY, in
     int32_t dy = 0;
     if (basic)
         AlignmentOffsets(basic->XWide(), basic->YWide(), dx, dy);
-    aX = Ext_AddSaturated32(posPX, -dx);
-    aY = Ext_AddSaturated32(posPY, -dy);
+    aX = Ext_SubSaturated32(posPX, dx);
+    aY = Ext_SubSaturated32(posPY, dy);
 }
 
 void TWClass_DrawText::SetPosPoint(int32_t aMode, int32_t actCorner, int32_t byX, int32_t byY)
@@ -465,8 +465,7 @@ void TWClass_DrawText::CalcTextPosAngle(int32_t calcRWideX, int32_t calcRWideY, 
     QPoint point;
     if (font->GetTextAlignTop()) {
         if (font->GetTextAlignCenter())
-            point =
-                QPoint(Ext_AddSaturated32(midX, -Trunc(hh * s)), Ext_AddSaturated32(midY, -Trunc(hh * c)));
+            point = QPoint(Ext_SubSaturated32(midX, Trunc(hh * s)), Ext_SubSaturated32(midY, Trunc(hh * c)));
         else
             point = font->GetTextAlignRight() ? AnglePoly[1] : AnglePoly[0];
     } else {
@@ -513,7 +512,7 @@ void TWClass_DrawText::CalcExtentionRich(int32_t& mLineTextXWide, int32_t& rText
     basic->SetYWide(height);
     basic->SetMinYWide(height);
     if (font && font->GetTextAlignBottom())
-        basic->SetYPos(Ext_AddSaturated32(basic->YPos(), Ext_AddSaturated32(oldYWide, -height)));
+        basic->SetYPos(Ext_AddSaturated32(basic->YPos(), Ext_SubSaturated32(oldYWide, height)));
     rTextXWide = basic->XWide();
     rTextYWide = basic->YWide();
     mLineTextXWide = basic->XWide();

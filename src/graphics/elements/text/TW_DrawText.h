@@ -79,7 +79,7 @@ class TWClass_DrawText : public TWClass_GraphicElementar
     virtual uint32_t GetConditionFontColor() const;
 
     // The positioned HTML block of a text that the portal shows as HTML, else empty.
-    QString PORTAL_RenderDiv(const TWO_System& world);
+    QString PORTAL_RenderDiv(const TWO_System& world) override;
     // The text the portal shows: rich texts as their plain text.
     QString PORTAL_RenderText();
 

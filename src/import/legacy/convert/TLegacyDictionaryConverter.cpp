@@ -4,6 +4,8 @@
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
 #include "dictionaries/model/TW_DictionaryCodeDefs.h"
+#include "dictionaries/model/TW_DictionaryCodeGrammar.h"
+#include "dictionaries/model/TW_DictionaryCodeGraphic.h"
 #include "dictionaries/model/TW_DictionaryCodeSign.h"
 #include "dictionaries/model/TW_DictionaryCodeTypes.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
@@ -51,16 +53,52 @@ void AddSep3Lists(TWClass_DictionaryCodeTypes& types, const TWBO_CodeDIN& din)
     AddIDs(*types.Attributes(), din.S3Attributes);
 }
 
+uint32_t Bits(int32_t word, int first, int count)
+{
+    return (static_cast<uint32_t>(word) >> first) & ((1u << count) - 1u);
+}
+
 void ApplySignDef(TWClass_DictionaryCodeDef& def, const TWBO_SignDefR& sign)
 {
     def.SetNorm(sign.DinKurz);
     TWClass_DictionaryCodeSign* target = def.Sign();
+    // The low byte of the first option word is the intensity up to 15; above it names the
+    // symbol-log group of the code (ApplyCodeOptions).
+    const uint32_t intensity = Bits(sign.Opt1, 0, 8);
+    target->SetIntensity(static_cast<uint8_t>(intensity <= 15 ? intensity : 0));
     target->SetSign1(static_cast<uint16_t>(sign.SignNr1));
     target->SetSign2(static_cast<uint16_t>(sign.SignNr2));
     target->SetSignColor(sign.SignC);
     target->SetBackColor(sign.BackC);
     target->SetBarWide(sign.RelWide);
     target->SetPercentFormula(sign.RelFormel);
+    if (TWClass_DictionaryCodeGraphic* graphic = def.Graphic()) {
+        graphic->SetGraphicType(static_cast<uint16_t>(Bits(sign.Opt2, 0, 8)));
+        graphic->SetLineStyle(static_cast<uint8_t>(Bits(sign.Opt2, 8, 8)));
+        graphic->SetSymbolNumber(static_cast<uint16_t>(Bits(sign.Opt2, 24, 8)));
+        graphic->SetDrawOrder(static_cast<uint8_t>(Bits(sign.Opt2, 16, 3)));
+        graphic->SetTextAlign(static_cast<uint8_t>(Bits(sign.Opt2, 19, 3)));
+    }
+    if (TWClass_DictionaryCodeGrammar* grammar = def.Grammar()) {
+        grammar->SetUseGrammar(Bits(sign.Opt1, 20, 1) != 0);
+        const uint32_t type = Bits(sign.Opt1, 16, 4);
+        grammar->SetGrammarType(type >= gcgrat_man && type <= gcgrat_mehrzahl
+                                    ? static_cast<TCWB_GrammatikType>(type)
+                                    : gcgrat_unknown);
+    }
+}
+
+// What the sign definition of the dictionary's default language says of the code itself.
+void ApplyCodeOptions(TWClass_DictionaryCode& code, const TWBO_SignDefR& sign)
+{
+    code.SetCodeGroupOptions(static_cast<uint32_t>(sign.Opt3));
+    code.SetCodeBaseOption(dcbo_SyntaxOptionMeasurementPoint, Bits(sign.Opt1, 8, 1) != 0);
+    code.SetCodeBaseOption(dcbo_SyntaxOptionWellDesignPoint, Bits(sign.Opt1, 9, 1) != 0);
+    code.SetCodeBaseOption(dcbo_TranslateOptionUseCommaSeparator, Bits(sign.Opt1, 10, 1) != 0);
+    code.SetCodeBaseOption(dcbo_TranslateOptionTopDepthOnly, Bits(sign.Opt1, 11, 1) != 0);
+    const uint32_t low = Bits(sign.Opt1, 0, 8);
+    if (low >= 16 && low <= 30)
+        code.SetSymbolLogGroup(static_cast<uint8_t>(low - 15));
 }
 
 // The long texts of one trace's table by the position of their code.
@@ -89,7 +127,8 @@ void ConvertCodes(const TWBO_DIC& dic, TWClass_Dictionary& dictionary)
             continue;
         TWClass_DictionaryCode* code = dictionary.Codes()->AddCode(item->Code_Inp);
         code->SetCodeDB(item->Code_Db);
-        code->SetCodeBaseOptions(static_cast<uint32_t>(item->Code_Opt));
+        // The old bits of the code's options, translated to the current ones.
+        code->SetObjectCodeOpt(static_cast<uint32_t>(item->Code_Opt));
         TWClass_DictionaryCodeDefs* defs = code->CodeDefs();
         TWClass_DictionaryCodeDef* defaultDef = defs->LanguageCodeDefNeeded(defaultTrace);
         if (dic.LongTab && item->LongIdx >= 0 && item->LongIdx < dic.LongTab->Count()) {
@@ -110,9 +149,11 @@ void ConvertCodes(const TWBO_DIC& dic, TWClass_Dictionary& dictionary)
                 if (din->ReturnSignDef(sign->TheSignDef.TrcDrv) != sign)
                     continue;
                 const int trace = sign->TheSignDef.TrcDrv;
-                ApplySignDef(trace == 0 || trace == defaultTrace ? *defaultDef
-                                                                 : *defs->LanguageCodeDefNeeded(trace),
+                const bool defaultLanguage = trace == 0 || trace == defaultTrace;
+                ApplySignDef(defaultLanguage ? *defaultDef : *defs->LanguageCodeDefNeeded(trace),
                              sign->TheSignDef);
+                if (defaultLanguage)
+                    ApplyCodeOptions(*code, sign->TheSignDef);
             }
             AddSep3Lists(*code->CodeTypes(), *din);
         }

@@ -29,6 +29,58 @@
 
 #include <algorithm>
 
+namespace TLegacyMaskConverterDetail {
+
+// Bit 8 of the old options: a sub-layer mask for layer data, the primary mask of its kind else.
+constexpr int32_t LegacySubOrPrimaryBit = 1 << 8;
+
+TBorlexMaskType MaskTypeOfOptions(int32_t options, bool& primary)
+{
+    // The old kinds were numbered in another order than the current ones.
+    TBorlexMaskType type = gmaskt_GeneralData;
+    switch (options & ~LegacySubOrPrimaryBit) {
+    case 2:
+        type = gmaskt_LayerData;
+        break;
+    case 3:
+        type = gmaskt_FilterData;
+        break;
+    case 4:
+        type = gmaskt_GeneralDataWellDesign;
+        break;
+    case 5:
+        type = gmaskt_GeneralDataLayerData;
+        break;
+    case 6:
+        type = gmaskt_GridData;
+        break;
+    case 7:
+        type = gmaskt_GraphicAttributes;
+        break;
+    case 8:
+        type = gmaskt_Documents;
+        break;
+    case 9:
+        type = gmaskt_GeneralDataDataSequence;
+        break;
+    case 10:
+        type = gmaskt_GeneralDataPumpTest;
+        break;
+    default:
+        break;
+    }
+    primary = false;
+    if (options & LegacySubOrPrimaryBit) {
+        if (type == gmaskt_LayerData)
+            type = gmaskt_SubLayerData;
+        else
+            primary = true;
+    }
+    return type;
+}
+
+} // namespace TLegacyMaskConverterDetail
+
 void ConvertLegacyInputMaskRegistration(TSObject& root, TW_Borlex& target)
 {
     auto* registry = LegacyCastOrBad<TLTO_MaskReg>(root);
@@ -40,11 +92,9 @@ void ConvertLegacyInputMaskRegistration(TSObject& root, TW_Borlex& target)
         if (!mask || mask->Descriptor.isEmpty() ||
             registration->GetRegistrationItemByDescriptor(mask->Descriptor))
             continue;
-        // The kind of the mask sits in the low byte of its options; an unknown kind is general data.
-        const int kind = mask->LT_Options & 0xFF;
-        registration->AddRegistrationItem(
-            mask->Descriptor, mask->DisplayName,
-            kind <= gmaskt_SearchAndReplace ? static_cast<TBorlexMaskType>(kind) : gmaskt_GeneralData, false);
+        bool primary = false;
+        const TBorlexMaskType type = TLegacyMaskConverterDetail::MaskTypeOfOptions(mask->LT_Options, primary);
+        registration->AddRegistrationItem(mask->Descriptor, mask->DisplayName, type, primary);
     }
     for (int i = 0; registry->LTP_MaskList && i < registry->LTP_MaskList->Count(); ++i) {
         const auto* list = registry->LTP_MaskList->AtAs<TLTO_MaskList>(i);

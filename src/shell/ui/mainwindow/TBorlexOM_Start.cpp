@@ -15,6 +15,7 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_UserFolders.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexTreeView.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -39,6 +40,8 @@
 using namespace Qt::StringLiterals;
 
 namespace TBorlexOMStartDetail {
+
+constexpr uint16_t TextWarning = 6291;
 
 // Pending events are handled until the condition holds.
 void ProcessEventsUntil(const std::function<bool()>& done)
@@ -98,11 +101,26 @@ void TBorlexOM::Init_FirstActivate(bool visibleForm)
 
         // A default file the folder lacks (removed after a damage, or one this program version
         // brings that an older installation has not) is installed before the library loads; files
-        // that are there are the user's and stay as they are.
+        // that are there are the user's and stay as they are. When one cannot be written, the
+        // load that misses it says why it did not come back.
+        QStringList notRestored;
         if (!FFirstStart)
-            InstallMissingDefaultSystemLibrary(system->SyslibFolder());
-        LoadSystemLibrary(system->SyslibFolder(), visibleForm);
+            InstallMissingDefaultSystemLibrary(system->SyslibFolder(), &notRestored);
+        try {
+            LoadSystemLibrary(system->SyslibFolder(), visibleForm);
+        } catch (EBorlexError& error) {
+            for (const QString& line : notRestored)
+                error.AddLine(line);
+            throw;
+        }
         FSystemLibraryLoaded = true;
+        // The default layouts as the library's files: a missing one comes back, a damaged one is
+        // named with the way back; the start goes on without them.
+        if (!FFirstStart) {
+            const QStringList layoutMessages = RestoreDefaultSystemLayouts(system->LayoutFolder());
+            if (!layoutMessages.isEmpty())
+                MessageBoxText(layoutMessages.join(u"\n\n"_s), LocalizedString(TextWarning), 0);
+        }
         // The database the installation made opens at once, so that the program works from the start.
         if (FFirstStart)
             PrepareDefaultDatabase(Ext_PasswordDatabaseEntry().UserName);
