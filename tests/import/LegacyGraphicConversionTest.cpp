@@ -16,7 +16,13 @@
 #include "graphics/elements/groups/TW_ProjectionParams.h"
 #include "graphics/elements/groups/TW_ProjectionUnit.h"
 #include "graphics/elements/groups/TW_ProjectionUnits.h"
+#include "graphics/elements/lines/TW_DrawLine.h"
+#include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/lines/TW_PolyPoint.h"
+#include "graphics/elements/lines/TW_PolyPoints.h"
+#include "import/legacy/TLegacyGraphics.h"
+#include "import/legacy/convert/TLegacyGraphicConverter.h"
 #include "graphics/elements/shapes/TW_DrawCircle.h"
 #include "graphics/elements/shapes/TW_DrawEllipse.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
@@ -90,7 +96,7 @@ void ExpectShapesFile(const TWClass_Graphic& graphic)
     // The group keeps its three rectangles, each at its position plus its offset; the group of the
     // ellipse's kind gives only its members, at the top.
     const TWClass_GraphicObjects* objects = graphic.GraphicObjects();
-    ASSERT_EQ(objects->Count(), 6);
+    ASSERT_EQ(objects->Count(), 8);
     const auto* group = dynamic_cast<const TWClass_GraphicGroup*>(objects->ElementAt(0));
     ASSERT_NE(group, nullptr);
     ASSERT_EQ(group->ChildCount(), 3);
@@ -156,6 +162,22 @@ void ExpectShapesFile(const TWClass_Graphic& graphic)
         EXPECT_FALSE(font->Transparent());
         EXPECT_EQ(font->BackColor(), 0x00FFFF);
     }
+
+    const auto* line = dynamic_cast<const TWClass_DrawLine*>(objects->ElementAt(6));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->Basic()->XPos(), 500);
+    EXPECT_EQ(line->GetOutLine()->Style(), 2);
+    EXPECT_EQ(line->GetOutLine()->Color(), 0x00FF00);
+    EXPECT_EQ(line->GetOutLine()->Width(), 3);
+    const auto* polyline = dynamic_cast<const TWClass_DrawPolyLine*>(objects->ElementAt(7));
+    ASSERT_NE(polyline, nullptr);
+    ASSERT_EQ(polyline->PolyPoints()->Count(), 3);
+    const TWClass_PolyPoint* last = polyline->PolyPoints()->PointAt(2);
+    EXPECT_EQ(last->X(), 625);
+    EXPECT_EQ(last->Y(), 60);
+    EXPECT_DOUBLE_EQ(last->RX(), 625.0);
+    EXPECT_EQ(polyline->GetOutLine()->Color(), 0xFF0000);
+    EXPECT_EQ(polyline->GetSignOutLine()->Sign()->Colors()->BackColor(), 0xE0E0E0u);
 }
 
 } // namespace
@@ -211,4 +233,24 @@ TEST(LegacyGraphicConversion, UnconvertedKindsAndDamagedFilesAreRefusedAndLeaveA
         EXPECT_EQ(graphic->SaveToBytes(), before);
         EXPECT_EQ(ReadFileBytes(CorpusFile(c.File)), fileBefore);
     }
+}
+
+// The attribute records of lines and polylines are named as not converted, once; a line without
+// one is converted.
+TEST(LegacyGraphicConversion, LineAttributeRecordsAreNamedAsNotConverted)
+{
+    TWL_Coll legacy;
+    auto plain = std::make_unique<TWLO_ELine>();
+    plain->Ident = 10;
+    legacy.Insert(std::move(plain));
+    EXPECT_TRUE(LegacyGraphicPartsNotConverted(legacy).isEmpty());
+    auto line = std::make_unique<TWLO_ELine>();
+    line->Ident = 10;
+    line->AttrDS = std::make_unique<TInt16Obj>();
+    legacy.Insert(std::move(line));
+    auto polyline = std::make_unique<TWLO_EPolyline>();
+    polyline->Ident = 11;
+    polyline->AttrDS = std::make_unique<TInt16Obj>();
+    legacy.Insert(std::move(polyline));
+    EXPECT_EQ(LegacyGraphicPartsNotConverted(legacy), QStringList{LocalizedString(2814)});
 }

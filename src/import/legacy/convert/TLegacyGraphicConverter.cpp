@@ -16,6 +16,9 @@
 #include "graphics/elements/groups/TW_ProjectionParams.h"
 #include "graphics/elements/groups/TW_ProjectionUnit.h"
 #include "graphics/elements/groups/TW_ProjectionUnits.h"
+#include "graphics/elements/lines/TW_DrawLine.h"
+#include "graphics/elements/lines/TW_DrawPolyLine.h"
+#include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/shapes/TW_DrawCircle.h"
 #include "graphics/elements/shapes/TW_DrawEllipse.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
@@ -57,7 +60,7 @@ struct TKindRow
 constexpr TKindRow KindTable[] = {
     {5, TKindRole::Converted, 1004},     {7, TKindRole::Converted, 1006},
     {8, TKindRole::Converted, 1007},     {9, TKindRole::Converted, 1008},
-    {10, TKindRole::NotConverted, 1027}, {11, TKindRole::NotConverted, 1005},
+    {10, TKindRole::Converted, 1027},    {11, TKindRole::Converted, 1005},
     {13, TKindRole::NotConverted, 1200}, {14, TKindRole::NotConverted, 1064},
     {15, TKindRole::NotConverted, 1065}, {16, TKindRole::NotConverted, 1214},
     {17, TKindRole::NotConverted, 1068}, {18, TKindRole::NotConverted, 1069},
@@ -75,6 +78,7 @@ constexpr TKindRow KindTable[] = {
 constexpr uint16_t TextSection = 3769;
 constexpr uint16_t TextSitePlan = 2397;
 constexpr uint16_t TextAttributes = 1981;
+constexpr uint16_t TextLineAttributes = 2814;
 
 std::optional<TKindRow> RowOf(uint8_t kind)
 {
@@ -107,6 +111,11 @@ void CollectNotConverted(const TColl* elements, QStringList& names)
             continue;
         if (row->Role == TKindRole::NotConverted)
             AddName(names, row->NameText);
+        // The attribute records of lines wait for their query conversion.
+        else if (const auto* line = dynamic_cast<const TWLO_ELine*>(element); line && line->AttrDS)
+            AddName(names, TextLineAttributes);
+        else if (const auto* polyline = dynamic_cast<const TWLO_EPolyline*>(element); polyline && polyline->AttrDS)
+            AddName(names, TextLineAttributes);
         else if (row->Role == TKindRole::Group || row->Role == TKindRole::KindGroup)
             if (const auto* group = dynamic_cast<const TWLO_EGroup*>(element))
                 CollectNotConverted(group->TheObjects.get(), names);
@@ -200,6 +209,25 @@ void ConvertElement(const TWLO_EBasis& legacy, TW_Borlex& list)
             made = list.AddClassToCollection<TWClass_DrawEllipse>();
             ConvertSize(*ellipse, *made->Basic());
             ConvertFill(ellipse->DrawParam, *made);
+        } else if (legacy.Ident == 10) {
+            const auto* line = LegacyCastOrBad<const TWLO_ELine>(legacy);
+            auto* converted = list.AddClassToCollection<TWClass_DrawLine>();
+            ConvertSize(*line, *converted->Basic());
+            if (!converted->GetOutLine())
+                TSReader::BadBlock();
+            ConvertLegacyLine(line->DrawParam, *converted->GetOutLine());
+            made = converted;
+        } else if (legacy.Ident == 11) {
+            const auto* polyline = LegacyCastOrBad<const TWLO_EPolyline>(legacy);
+            auto* converted = list.AddClassToCollection<TWClass_DrawPolyLine>();
+            ConvertSize(*polyline, *converted->Basic());
+            ConvertFill(polyline->DrawParam, *converted);
+            if (!converted->PolyPoints())
+                TSReader::BadBlock();
+            for (int i = 0; polyline->PP && i < polyline->PP->Count(); ++i)
+                if (const auto* point = polyline->PP->AtAs<TWLO_EPolyPoint>(i))
+                    converted->PolyPoints()->AddPoint(point->X, point->Y, point->RX, point->RY, false);
+            made = converted;
         } else if (legacy.Ident == 9) {
             const auto* text = LegacyCastOrBad<const TWLO_EText>(legacy);
             auto* converted = list.AddClassToCollection<TWClass_DrawText>();
