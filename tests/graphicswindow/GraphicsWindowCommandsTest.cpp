@@ -816,22 +816,22 @@ TEST_F(GraphicsWindowCommands_, FileOpenTakesAnOldestFormatGraphicWholeOrNamesWh
     Show(window);
     const QString corpus = QStringLiteral(BORLEX_FIXTURES_DIR "/legacy_stream_corpus/");
     const QString shapes = Files + u"OLDPLAN.WLO"_s;
-    const QString symbols = Files + u"OLDSYMB.WLO"_s;
+    const QString pictures = Files + u"OLDPICT.WLO"_s;
     ASSERT_TRUE(QFile::copy(corpus + u"cadgrf_0_1_shapes.bin"_s, shapes));
-    ASSERT_TRUE(QFile::copy(corpus + u"cadgrf_0_1_symbols.bin"_s, symbols));
-    const QByteArray symbolsBefore = ReadFileBytes(symbols);
+    ASSERT_TRUE(QFile::copy(corpus + u"cadgrf_0_1_pictures.bin"_s, pictures));
+    const QByteArray picturesBefore = ReadFileBytes(pictures);
 
     QStringList errors;
-    Driver.OnFileDialog(symbols);
+    Driver.OnFileDialog(pictures);
     Driver.OnErrorDialog([&errors](const QStringList& lines) { errors = lines; });
     window.MenuAction(TGRF_Commands::CmdFileOpen)->trigger();
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
-    EXPECT_TRUE(errors.contains(Ext_Format(LocalizedString(10651), {LocalizedString(1061)})))
+    EXPECT_TRUE(errors.contains(Ext_Format(LocalizedString(10651), {LocalizedString(1200)})))
         << errors.join(u'\n').toStdString();
     EXPECT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), Files + u"walk.WLO"_s);
     EXPECT_EQ(Count(window), 2);
-    EXPECT_EQ(ReadFileBytes(symbols), symbolsBefore);
+    EXPECT_EQ(ReadFileBytes(pictures), picturesBefore);
 
     Driver.OnFileDialog(shapes);
     window.MenuAction(TGRF_Commands::CmdFileOpen)->trigger();
@@ -839,5 +839,5 @@ TEST_F(GraphicsWindowCommands_, FileOpenTakesAnOldestFormatGraphicWholeOrNamesWh
     Driver.ExpectAllWindowsSeen();
     ASSERT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), shapes);
     EXPECT_EQ(Doc(window).Description(), u"Old plan"_s);
-    EXPECT_EQ(Count(window), 8);
+    EXPECT_EQ(Count(window), 9);
 }

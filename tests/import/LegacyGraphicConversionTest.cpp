@@ -30,7 +30,10 @@
 #include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "graphics/elements/symbols/TW_MergedSign.h"
 #include "graphics/elements/symbols/TW_SignColors.h"
+#include "graphics/elements/symbols/TW_DrawSymbol.h"
+#include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/symbols/TW_SingleSign.h"
+#include "graphics/elements/symbols/TW_SingleSymbol.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
@@ -96,7 +99,7 @@ void ExpectShapesFile(const TWClass_Graphic& graphic)
     // The group keeps its three rectangles, each at its position plus its offset; the group of the
     // ellipse's kind gives only its members, at the top.
     const TWClass_GraphicObjects* objects = graphic.GraphicObjects();
-    ASSERT_EQ(objects->Count(), 8);
+    ASSERT_EQ(objects->Count(), 9);
     const auto* group = dynamic_cast<const TWClass_GraphicGroup*>(objects->ElementAt(0));
     ASSERT_NE(group, nullptr);
     ASSERT_EQ(group->ChildCount(), 3);
@@ -178,6 +181,13 @@ void ExpectShapesFile(const TWClass_Graphic& graphic)
     EXPECT_DOUBLE_EQ(last->RX(), 625.0);
     EXPECT_EQ(polyline->GetOutLine()->Color(), 0xFF0000);
     EXPECT_EQ(polyline->GetSignOutLine()->Sign()->Colors()->BackColor(), 0xE0E0E0u);
+    const auto* symbol = dynamic_cast<const TWClass_DrawSymbol*>(objects->ElementAt(8));
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->Basic()->XPos(), 700);
+    EXPECT_EQ(symbol->GetSymbol()->SymbolDefs()->SymbTab(), u"SYMBOLS"_s);
+    EXPECT_EQ(symbol->GetSymbol()->SymbolDefs()->Index(), 2);
+    // Without background mode the body is transparent.
+    EXPECT_TRUE(symbol->GetSymbol()->SignOutLine()->Sign()->Colors()->Transparent());
 }
 
 } // namespace
@@ -214,8 +224,8 @@ TEST(LegacyGraphicConversion, UnconvertedKindsAndDamagedFilesAreRefusedAndLeaveA
         QString Line;
     };
     const TCase cases[] = {
-        {"symbols", u"cadgrf_0_1_symbols.bin"_s, 10651,
-         Ext_Format(LocalizedString(10651), {LocalizedString(1061)})},
+        {"pictures", u"cadgrf_0_1_pictures.bin"_s, 10651,
+         Ext_Format(LocalizedString(10651), {LocalizedString(1200)})},
         {"truncated", u"cadgrf_0_1_truncated.bin"_s, 1631, LocalizedString(1631)},
     };
     for (const TCase& c : cases) {

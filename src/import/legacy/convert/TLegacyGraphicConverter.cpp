@@ -23,6 +23,8 @@
 #include "graphics/elements/shapes/TW_DrawEllipse.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/symbols/TW_DrawSymbol.h"
+#include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
@@ -69,7 +71,7 @@ constexpr TKindRow KindTable[] = {
     {23, TKindRole::KindGroup, 0},       {24, TKindRole::KindGroup, 0},
     {25, TKindRole::KindGroup, 0},       {26, TKindRole::KindGroup, 0},
     {27, TKindRole::KindGroup, 0},       {28, TKindRole::NotConverted, 1032},
-    {35, TKindRole::NotConverted, 1066}, {37, TKindRole::NotConverted, 1061},
+    {35, TKindRole::NotConverted, 1066}, {37, TKindRole::Converted, 1061},
     {38, TKindRole::KindGroup, 0},       {39, TKindRole::NotConverted, 10652},
     {41, TKindRole::NotConverted, 1511}, {43, TKindRole::NotConverted, 10653},
     {45, TKindRole::NotConverted, 3033},
@@ -227,6 +229,14 @@ void ConvertElement(const TWLO_EBasis& legacy, TW_Borlex& list)
             for (int i = 0; polyline->PP && i < polyline->PP->Count(); ++i)
                 if (const auto* point = polyline->PP->AtAs<TWLO_EPolyPoint>(i))
                     converted->PolyPoints()->AddPoint(point->X, point->Y, point->RX, point->RY, false);
+            made = converted;
+        } else if (legacy.Ident == 37) {
+            const auto* symbol = LegacyCastOrBad<const TWLO_ESymbol>(legacy);
+            auto* converted = list.AddClassToCollection<TWClass_DrawSymbol>();
+            ConvertSize(*symbol, *converted->Basic());
+            if (!converted->GetSymbol() || !converted->GetSymbol()->SignOutLine())
+                TSReader::BadBlock();
+            ConvertLegacySymbol(symbol->DrawParam, *converted->GetSymbol());
             made = converted;
         } else if (legacy.Ident == 9) {
             const auto* text = LegacyCastOrBad<const TWLO_EText>(legacy);

@@ -15,7 +15,7 @@ QStringList LegacyGraphicPartsNotConverted(const TWL_Coll& legacy);
 
 // Fills a fresh TWClass_Graphic from a legacy document: layout-list number, description, layers
 // with their visibility and the active layer, page size and projection, units, and the elements
-// (rectangles, ellipses, circles, texts, lines, polylines, groups; the kind groups of the older generation give their
+// (rectangles, ellipses, circles, texts, lines, polylines, symbols, groups; the kind groups of the older generation give their
 // members). A document holding a part named by LegacyGraphicPartsNotConverted is refused with the
 // names (10651) before anything is filled, so no part is left out unnoticed. Another root or target
 // is a damaged file.
