@@ -9,6 +9,7 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Format.h"
 #include "foundation/resources/TW_UserLanguage.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/hooks/IBorlexTableReports.h"
@@ -811,4 +812,40 @@ TEST_F(GraphicsWindowCommands_, TheWindowWithTheTwoBoxesLooksAsReviewed)
     window.ActSurface()->Model().ZoomToPage();
     Driver.Settle();
     EXPECT_TRUE(ImageMatchesReference(window.grab().toImage(), u"graphicswindow_two_boxes"_s));
+}
+
+// ---- Files of the oldest format -------------------------------------------------------------------
+
+// File > Open takes a graphic of the oldest format whole onto the page; one holding an element
+// this version does not convert is named in the message, and the page and the file stay as they were.
+TEST_F(GraphicsWindowCommands_, FileOpenTakesAnOldestFormatGraphicWholeOrNamesWhatItCannotConvert)
+{
+    TGRF_MAIN& window = Open();
+    Show(window);
+    const QString corpus = QStringLiteral(BORLEX_FIXTURES_DIR "/legacy_stream_corpus/");
+    const QString shapes = Files + u"OLDPLAN.WLO"_s;
+    const QString pictures = Files + u"OLDPICT.WLO"_s;
+    ASSERT_TRUE(QFile::copy(corpus + u"cadgrf_0_1_shapes.bin"_s, shapes));
+    ASSERT_TRUE(QFile::copy(corpus + u"cadgrf_0_1_pictures.bin"_s, pictures));
+    const QByteArray picturesBefore = ReadFileBytes(pictures);
+
+    QStringList errors;
+    Driver.OnFileDialog(pictures);
+    Driver.OnErrorDialog([&errors](const QStringList& lines) { errors = lines; });
+    window.MenuAction(TGRF_Commands::CmdFileOpen)->trigger();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(errors.contains(Ext_Format(LocalizedString(10651), {LocalizedString(1200)})))
+        << errors.join(u'\n').toStdString();
+    EXPECT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), Files + u"walk.WLO"_s);
+    EXPECT_EQ(Count(window), 2);
+    EXPECT_EQ(ReadFileBytes(pictures), picturesBefore);
+
+    Driver.OnFileDialog(shapes);
+    window.MenuAction(TGRF_Commands::CmdFileOpen)->trigger();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), shapes);
+    EXPECT_EQ(Doc(window).Description(), u"Old plan"_s);
+    EXPECT_EQ(Count(window), 9);
 }

@@ -10,6 +10,7 @@
 #include "foundation/model/TSObject.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_StreamFormat.h"
+#include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/signs/TW_SignLib.h"
 #include "graphics/elements/signs/TW_UserPalette.h"
 #include "graphics/elements/symbols/TW_SymbolLib.h"
@@ -17,11 +18,13 @@
 #include "import/legacy/TLegacyDictionaries.h"
 #include "import/legacy/TLegacyDrawing.h"
 #include "import/legacy/TLegacyFamilies.h"
+#include "import/legacy/TLegacyGraphics.h"
 #include "import/legacy/TLegacyLoader.h"
 #include "import/legacy/TLegacyQueries.h"
 #include "import/legacy/TLegacyScenes.h"
 #include "import/legacy/convert/TLegacyDictionaryConverter.h"
 #include "import/legacy/convert/TLegacyDrawingConverter.h"
+#include "import/legacy/convert/TLegacyGraphicConverter.h"
 #include "import/legacy/convert/TLegacyQueryConverter.h"
 #include "querymodel/TW_WQQuery.h"
 
@@ -88,6 +91,9 @@ void ReadTree(const QByteArray& bytes)
         } else if (dynamic_cast<TAllSym*>(root.get())) {
             auto library = TW_Borlex::CreateRoot<TWClass_SymbolLib>();
             ConvertLegacySymbolLib(*root, *library);
+        } else if (dynamic_cast<TWL_Coll*>(root.get())) {
+            auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+            ConvertLegacyGraphic(*root, *graphic);
         }
     } catch (const EBorlexError&) {
     }

@@ -133,7 +133,9 @@ TEST_F(GraphicFiles, LoadFailures)
         {"truncated record", GraphicFixtures::Truncated(), 1631, 1632, QString()},
         {"lengths past the end", GraphicFixtures::LengthsPastTheEnd(), 1631, 1632, QString()},
         {"option words differ", GraphicFixtures::MismatchedOptions(), 3251, 1632, LocalizedString(1631)},
-        {"oldest format", GraphicFixtures::OldestLayout(), 1631, 1632, LocalizedString(10650)},
+        // The oldest format goes to its converter, which finds the record cut.
+        {"damaged oldest format", GraphicFixtures::OldestLayout(), 1631, 1632,
+         Ext_Format(LocalizedString(9554), {u"Borlex20-CADSHB"_s, 0, 15})},
         {"shorter than the header", QByteArray("\xB8\x0B\x0F", 3), 1633, 1632, QString()},
     };
     for (const TCase& c : cases) {

@@ -10,6 +10,7 @@
 #include "foundation/model/TSWriter.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_FileNames.h"
@@ -597,23 +598,30 @@ void TWClass_Graphic::LoadBorlexClassFromStream(TBorlexStream& stream)
 
     std::unique_ptr<TWClass_Graphic> loaded;
     try {
-        if (version.VLo <= 15) {
-            // The oldest format is converted by its own reader; until there is one such a file is
-            // refused, and never written.
-            EBorlexError error = EBorlexError::CreateRes(1631);
-            error.AddLine(LocalizedString(TextOldestFormat));
-            error.SetMessage(GetErrorMessageText(error, true));
-            throw error;
+        const QString& family = (layout ? LayoutIdf() : GraphicIdf()).STM_ID;
+        if (TW_LegacyHandOver::IsLegacy(family, version)) {
+            // The oldest format is read as a tree of its own and converted into a new document;
+            // without a converter such a file is refused, and never written.
+            if (!TW_LegacyHandOver::CanConvert(family)) {
+                EBorlexError error = EBorlexError::CreateRes(1631);
+                error.AddLine(LocalizedString(TextOldestFormat));
+                error.SetMessage(GetErrorMessageText(error, true));
+                throw error;
+            }
+            loaded = CreateRoot<TWClass_Graphic>();
+            stream.SetPosition(0);
+            TW_LegacyHandOver::Load(family, version, stream, *loaded);
+        } else {
+            // Read into a document of its own, so that a failure leaves this one as it was; it is
+            // declared from the stream alone, without defaults made first.
+            loaded.reset(static_cast<TWClass_Graphic*>(CreateShell(StaticClass(), nullptr).release()));
+            std::optional<TWStringFormatScope> ansiTexts;
+            if (version.VLo == 16)
+                ansiTexts.emplace(sfAnsiSystem);
+            TSReader reader(stream);
+            loaded->SkipStreamHeader(reader);
+            loaded->ReadObjectRecord(reader);
         }
-        // Read into a document of its own, so that a failure leaves this one as it was; it is
-        // declared from the stream alone, without defaults made first.
-        loaded.reset(static_cast<TWClass_Graphic*>(CreateShell(StaticClass(), nullptr).release()));
-        std::optional<TWStringFormatScope> ansiTexts;
-        if (version.VLo == 16)
-            ansiTexts.emplace(sfAnsiSystem);
-        TSReader reader(stream);
-        loaded->SkipStreamHeader(reader);
-        loaded->ReadObjectRecord(reader);
         // Before the kind is written into both option words.
         loaded->CheckReferenzGraphicOptions();
     } catch (const EBorlexError& e) {

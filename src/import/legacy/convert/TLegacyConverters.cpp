@@ -4,6 +4,7 @@
 #include "import/legacy/convert/TLegacyDictionaryConverter.h"
 #include "import/legacy/convert/TLegacyDrawingConverter.h"
 #include "import/legacy/convert/TLegacyFilterConverter.h"
+#include "import/legacy/convert/TLegacyGraphicConverter.h"
 #include "import/legacy/convert/TLegacyLocationObjectConverter.h"
 #include "import/legacy/convert/TLegacyMaskConverter.h"
 #include "import/legacy/convert/TLegacyMeasurementConverter.h"
@@ -29,5 +30,7 @@ void RegisterLegacyConverters()
     TW_LegacyHandOver::RegisterConverter(u"Borlex-USRPAL"_s, &ConvertLegacyUserPalette);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-SYMLIB"_s, &ConvertLegacySymbolLib);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-SGNLIB"_s, &ConvertLegacySignLib);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex20-CADGRF"_s, &ConvertLegacyGraphic);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex20-CADSHB"_s, &ConvertLegacyGraphic);
     TW_LegacyHandOver::RegisterFileLoader(u"Borlex20-DTOPTIONS"_s, &LoadLegacyDataTypeOptions);
 }
