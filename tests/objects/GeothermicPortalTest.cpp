@@ -2,9 +2,9 @@
 // into the depth intervals, on a SQLite file and on PostgreSQL.
 #include "ObjectDatabaseFixture.h"
 
-#include "foundation/model/TW_StringList.h"
+#include "foundation/model/TW_IDList.h"
 #include "logs/geothermic/TGeothermicPortal.h"
-#include "logs/geothermic/TW_PESKGeothermic.h"
+#include "queries/layerqueries/TW_PESKGeothermic.h"
 
 #include <gtest/gtest.h>
 
@@ -87,9 +87,7 @@ protected:
         parameters->SetSearchX(x);
         parameters->SetSearchY(y);
         parameters->SetDepthIntervals(u"50,100,100,150"_s);
-        parameters->CalculationDistances()->FreeAll();
-        parameters->CalculationDistances()->AddString(u"50"_s);
-        parameters->CalculationDistances()->AddString(u"2000"_s);
+        parameters->CalculationDistances()->SetSeparatedIDs(u"50,2000"_s, u',', true, false);
         return parameters;
     }
 

@@ -439,6 +439,11 @@ int Ext_HexToInt(const QString& text)
     return static_cast<int>(value);
 }
 
+bool Ext_SameFloat(double a, double b)
+{
+    return ExtNumbersDetail::SameValue(a, b);
+}
+
 bool Ext_SameFloatText(const QString& a, const QString& b)
 {
     return ExtNumbersDetail::SameValue(Ext_StrToFloatOrZero(a), Ext_StrToFloatOrZero(b));

@@ -80,6 +80,7 @@ bool Ext_IsInteger(const QString& text);
 int Ext_HexToInt(const QString& text);
 
 // Number equality: a difference of at most 1e-12 times the smaller magnitude (at least 1e-12).
+bool Ext_SameFloat(double a, double b);
 bool Ext_SameFloatText(const QString& a, const QString& b);
 // Both empty: equal; one empty: not equal; else both read by Ext_StrToFloatStrict.
 bool Ext_SameNumberText(const QString& a, const QString& b);

@@ -2,13 +2,15 @@
 
 #include "database/schema/TPJO_Database.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Conditions.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "logs/geothermic/TW_PESKGeothermic.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
+#include "queries/layerqueries/TW_LogLayerQueryGeothermic.h"
+#include "queries/layerqueries/TW_PESKGeothermic.h"
 #include "queries/objectqueries/sql/TW_WQSQLParts.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -175,7 +177,9 @@ void TGeothermicPortal::SPECIAL_PESK_CalculateGeothermic(const TWClass_PESKGeoth
     // 7./8. The intervals, filled from the nearest borehole on as long as a borehole can still
     // cover a part they lack.
     auto query = TW_Borlex::CreateRoot<TWClass_LogLayerQueryGeothermic>();
-    query->PrepareIntervals(parameters.DepthIntervals());
+    query->SetGeothermicDisplay(TLayerQueryGeothermicDisplay::lqgtd_Intervalls);
+    query->SetIntervalls(parameters.DepthIntervals());
+    query->PrepareIntervalls();
     {
         TProgressActionScope progress(1494, results.RecordCount(), true);
         for (int32_t r = 0; r < results.RecordCount(); ++r) {
@@ -197,7 +201,7 @@ void TGeothermicPortal::SPECIAL_PESK_CalculateGeothermic(const TWClass_PESKGeoth
             if (!ReadLayers(*borehole, layers))
                 continue;
             const double distance = Ext_StrToFloatOrZero(result.GetValue(ColDistance));
-            if (query->AddObjectLayers(layers, offset, parameters.DistanceClass(distance)))
+            if (AddObjectLayers(*query, layers, offset, DistanceClass(parameters, distance)))
                 result.SetValue(ColUsed, u"1"_s);
         }
     }
@@ -222,7 +226,7 @@ void TGeothermicPortal::SPECIAL_PESK_CalculateGeothermic(const TWClass_PESKGeoth
         if (field >= 0)
             record.SetValue(field, value);
     };
-    for (const TGeothermicIntervall& interval : query->Intervals()) {
+    for (const TGeothermicIntervall& interval : query->CalcIntervalls()) {
         if (interval.SummeMaecht <= 0)
             continue;
         TWClass_Record& record = *log->AppendObjectRecord(false);
@@ -233,4 +237,64 @@ void TGeothermicPortal::SPECIAL_PESK_CalculateGeothermic(const TWClass_PESKGeoth
         set(record, u"MAXDEPTH"_s, Ext_FloatToStrFixedDot(interval.MaxDepth, 4));
         set(record, u"DISTANCE"_s, QString::number(interval.MaxDistance));
     }
+}
+
+bool TGeothermicPortal::AddObjectLayers(TWClass_LogLayerQueryGeothermic& query,
+                                        const std::vector<TGeothermicLayer>& layers, double offset,
+                                        int32_t distanceClass)
+{
+    bool usedAny = false;
+    for (TGeothermicIntervall& interval : query.CalcIntervalls()) {
+        if (interval.Complete())
+            continue;
+        // The uncovered parts as they were before this borehole. While nothing is covered both
+        // parts are the whole interval, which is then taken once: counting it twice would weigh
+        // the first borehole double.
+        const bool empty = interval.MaxDepth <= interval.MinDepth;
+        const double upperTop = interval.HG;
+        const double upperBottom = empty ? interval.LG : std::min(interval.MinDepth, interval.LG);
+        const double lowerTop = empty ? interval.LG : std::max(interval.MaxDepth, interval.HG);
+        const double lowerBottom = interval.LG;
+        bool used = false;
+        double previous = 0.0;
+        for (const TGeothermicLayer& layer : layers) {
+            const double top = offset + previous;
+            const double bottom = offset + layer.Depth;
+            if (layer.WLQWLF > 0) {
+                for (const auto& [partTop, partBottom] :
+                     {std::pair{upperTop, upperBottom}, std::pair{lowerTop, lowerBottom}}) {
+                    const double from = std::max(top, partTop);
+                    const double to = std::min(bottom, partBottom);
+                    if (to <= from)
+                        continue;
+                    interval.SummeEntzug += layer.WLQWLF * (to - from);
+                    interval.SummeMaecht += to - from;
+                    interval.MinDepth = std::min(interval.MinDepth, from);
+                    interval.MaxDepth = std::max(interval.MaxDepth, to);
+                    used = true;
+                }
+            }
+            previous = layer.Depth;
+            if (top > interval.LG)
+                break;
+        }
+        if (used) {
+            ++interval.ObjectCount;
+            interval.MaxDistance = std::max(interval.MaxDistance, distanceClass);
+            usedAny = true;
+        }
+    }
+    return usedAny;
+}
+
+int32_t TGeothermicPortal::DistanceClass(const TWClass_PESKGeothermic& parameters, double distance)
+{
+    int32_t exceeded = 0;
+    const TWClass_IDList* distances = parameters.CalculationDistances();
+    for (qsizetype i = 0; distances && i < distances->Count(); ++i) {
+        if (distance <= double(distances->GetID(i)))
+            break;
+        ++exceeded;
+    }
+    return 1 + exceeded;
 }

@@ -4,8 +4,8 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
-#include "logs/geothermic/TW_PESKGeothermic.h"
 #include "logs/hooks/IBorlexLayerQueries.h"
+#include "queries/layerqueries/TW_LogLayerQueryGeothermic.h"
 
 BORLEX_CLASS_IMPL(TWClass_LogLayerQueryOperation, TW_Borlex)
 
