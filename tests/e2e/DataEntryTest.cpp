@@ -12,7 +12,9 @@
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexListView.h"
+#include "gui/TBorlexListViewItem.h"
 #include "gui/TDlgSelDesc.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Table.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSqlDatabase>
 #include <QSqlError>
