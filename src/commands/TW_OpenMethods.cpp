@@ -88,6 +88,9 @@ const TW3_MethodReferenz* TBorlexMethods::COM_CheckCalledMethodReferenz(int32_t 
 {
     const TW3_MethodReferenzes& records = BorlexMethodReferenzes();
     for (const TW3_Method& method : BorlexNodeMethodList()) {
+        // A command the user has no right to is not offered to requests either.
+        if (!method.MethodGranted)
+            continue;
         // Plug-in entries share one identifier: their own record is the one at their index.
         const TW3_MethodReferenz* record = method.GlobalMethodIndex >= 0
                                                ? records.At(method.GlobalMethodIndex)
