@@ -111,9 +111,9 @@ bool SelectFolderDialog(const QString& caption, QString& folder, const QString& 
     dialog.setOption(QFileDialog::ShowDirsOnly);
     // A read-only dialog offers no new folder (nor renaming or deleting).
     dialog.setOption(QFileDialog::ReadOnly, !allowNewFolder);
-    const QString start = folder.isEmpty() ? FileDialogRememberedValue(regKey) : folder;
-    if (!start.isEmpty())
-        dialog.setDirectory(start);
+    const QString start =
+        !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : FileDialogStartFolder(QString(), regKey);
+    dialog.setDirectory(start);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QString chosen = dialog.selectedFiles().value(0);

@@ -2,10 +2,10 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "foundation/util/TSafeFileWriter.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -20,10 +20,17 @@ const QString LayoutResourceFolder = u":/syslib/layouts/"_s;
 void InstallResourceFile(const QString& resource, const QString& destinationPath)
 {
     QFile source(resource);
-    QSaveFile destination(destinationPath);
-    if (!source.open(QIODevice::ReadOnly) || !destination.open(QIODevice::WriteOnly) ||
-        destination.write(source.readAll()) != source.size() || !destination.commit())
-        throw EBorlexError::CreateStr(u"The system library file cannot be written: "_s + destinationPath);
+    try {
+        const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+        if (!source.isOpen() || bytes.size() != source.size())
+            throw EBorlexError::CreateStr(source.errorString());
+        TSafeFileWriter::WriteFile(destinationPath, bytes);
+    } catch (const EBorlexError& e) {
+        EBorlexError error =
+            EBorlexError::CreateStr(u"The system library file cannot be written: "_s + destinationPath);
+        error.AddLine(e.Message());
+        throw error;
+    }
 }
 
 // Copies the resource files of the folder that the target does not hold yet.

@@ -167,7 +167,8 @@ using namespace BoreholeLogFaultsTestDetail;
 TEST(BoreholeLogFaults, EachFaultShowsItsMessageTheProgramGoesOnAndNothingStoredChanges)
 {
     const TFault faults[] = {
-        {"the layout file deleted from LAYOUTS while the program runs", ThreeBoreholes,
+        {"the layout file deleted from LAYOUTS while the program runs",
+         ThreeBoreholes,
          [](TFaultRun& run) {
              ASSERT_TRUE(QFile::remove(run.Driver.ProgramDataFolder() + u"LAYOUTS/"_s + PerObjectLog));
              // Another borehole, then out of the quick view and in again.
@@ -184,7 +185,8 @@ TEST(BoreholeLogFaults, EachFaultShowsItsMessageTheProgramGoesOnAndNothingStored
              EXPECT_NE(run.Window->CurrentQVLayout()->WGraphic(), nullptr);
              EXPECT_FALSE(QFile::exists(run.Driver.ProgramDataFolder() + u"LAYOUTS/"_s + PerObjectLog));
          }},
-        {"the quick view of a borehole whose layer table is empty", WithEmptyLayerTable,
+        {"the quick view of a borehole whose layer table is empty",
+         WithEmptyLayerTable,
          [](TFaultRun& run) { ASSERT_EQ(run.Window->CurrentQVLayout()->WGraphic() != nullptr, true); },
          {},
          [](const TFaultRun& run) {
@@ -197,8 +199,8 @@ TEST(BoreholeLogFaults, EachFaultShowsItsMessageTheProgramGoesOnAndNothingStored
              ASSERT_TRUE(QFile::setPermissions(run.Output, QFile::ReadOwner | QFile::ExeOwner));
              PrintQuickViewToFolder(run.Driver, *run.Window, run.Output, 1);
          },
-         // The first borehole's file, "B 1" made a safe name.
-         [](const TFaultRun& run) { return TextWithFile(1709, run.Output + u"B_1.PDF"_s); },
+         // The first borehole's file, named after "B 1".
+         [](const TFaultRun& run) { return TextWithFile(1709, run.Output + u"B 1.PDF"_s); },
          [](const TFaultRun& run) {
              EXPECT_TRUE(QDir(run.Output).entryList(QDir::Files | QDir::Hidden).isEmpty());
              QFile::setPermissions(run.Output, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -243,7 +245,8 @@ TEST(BoreholeLogFaults, EachFaultShowsItsMessageTheProgramGoesOnAndNothingStored
              ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
              EXPECT_GT(dxf.readAll().count("400.00"), 0) << "the final depth is drawn";
          }},
-        {"the graphics window closed during the quick-view print of 50 boreholes", FiftyBoreholes,
+        {"the graphics window closed during the quick-view print of 50 boreholes",
+         FiftyBoreholes,
          [](TFaultRun& run) {
              // The user closes the window from the bar of open windows once two files are there.
              QToolButton* close = run.Driver.Window().WOM_FindMethodButton(-int32_t(run.Window->MIdent));

@@ -36,8 +36,6 @@ TGRF_MAIN* ShowLogInQuickView(TBorlexWindowDriver& driver, const BoreholeWalk::T
 void TakeIntoEditor(TBorlexWindowDriver& driver, TGRF_MAIN& window);
 // The drawing surface of the active page as it shows now (its viewport only).
 QImage SurfacePicture(TGRF_MAIN& window);
-// The graphics window's caption and page as the README shows them, written to the test artefacts.
-QString SaveWindowPicture(TBorlexWindowDriver& driver, TGRF_MAIN& window, const QString& fileName);
 
 // ---- Checks of the written files
 // Step 1: the first start installed the default log and layout list into "LAYOUTS/".

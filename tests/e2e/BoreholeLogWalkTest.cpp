@@ -8,7 +8,9 @@
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
+#include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
+#include "TW_OutsideTools.h"
 
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -29,8 +31,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -179,7 +183,9 @@ void EditAndSaveAs(TBorlexWindowDriver& driver, TGraphicsWindowSteps& steps, con
     Drag(driver, steps, grip, grip + QPoint(0, 100));
     legend = FindElement<TWClass_DrawGraphicLegend>(steps.Graphic());
     ASSERT_NE(legend, nullptr);
-    EXPECT_EQ(legend->ExtR.Top - was.Top, 100) << "10 mm down";
+    // The mouse moves in whole pixels of the view: 10 mm down as near as a pixel reaches.
+    const double unitsPerPixel = 100.0 / (steps.PixelOf(0, 100).y() - steps.PixelOf(0, 0).y());
+    EXPECT_NEAR(legend->ExtR.Top - was.Top, 100, unitsPerPixel) << "10 mm down";
     EXPECT_EQ(legend->ExtR.Left, was.Left);
 
     steps.SaveAs(file);
@@ -219,7 +225,8 @@ TEST(BoreholeLogWalk, OnTheEmbeddedDatabase)
 
     TGRF_MAIN* window = ShowLogInQuickView(driver, site);
     ASSERT_NE(window, nullptr);
-    SaveWindowPicture(driver, *window, u"borlex-borehole-log-quick-view.png"_s);
+    driver.Settle();
+    SaveGuidePicture(u"borehole-log-quick-view.png"_s, *window->window());
     EXPECT_TRUE(ImageMatchesReference(SurfacePicture(*window), u"e2e_borehole_log_quick_view"_s));
     driver.ExpectAllWindowsSeen();
     TakeIntoEditor(driver, *window);
@@ -237,6 +244,12 @@ TEST(BoreholeLogWalk, OnTheEmbeddedDatabase)
     const QString pdf = files + u"BH-LOG-1.pdf"_s;
     steps.PrintToPdfFile(pdf);
     ExpectPrintedLog(pdf);
+    // The printed page as pdftoppm draws it at 72 dpi.
+    QTemporaryDir printed;
+    const QString page = printed.filePath(u"page"_s);
+    ASSERT_TRUE(OutsideToolSucceeded(
+        RunOutsideTool(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-png"_s, u"-singlefile"_s, pdf, page})));
+    SaveGuidePicture(u"borehole-log-printed.png"_s, QImage(page + u".png"_s));
 
     const QString png = files + u"BH-LOG-1.png"_s;
     steps.ExportPage(LocalizedString(1546), png);

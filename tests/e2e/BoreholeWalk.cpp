@@ -2,6 +2,7 @@
 
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TW_GuidePictures.h"
 
 #include "commands/TW_MethodIdent.h"
 #include "dictionaries/ui/TDLG_Sep3Borlex.h"
@@ -41,9 +42,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -430,13 +433,14 @@ void AddSamples(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const std::vec
     }
 }
 
-void CloseEditor(TBorlexWindowDriver& driver)
+void CloseEditor(TBorlexWindowDriver& driver, bool expectClosed)
 {
     QToolButton* close = driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_BASEditor));
     ASSERT_NE(close, nullptr) << "no close button of the editor in the bar of open windows";
     driver.Click(close);
     driver.Settle();
-    EXPECT_EQ(EditorWindow(), nullptr);
+    if (expectClosed)
+        EXPECT_EQ(EditorWindow(), nullptr);
 }
 
 // ---- Tree
@@ -526,7 +530,7 @@ void EnterGeneralData(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool scr
     TypeField(driver, editor, u"EPSG"_s, Epsg);
     ShowFieldPage(driver, editor, u"LONGNAME"_s);
     if (screenshots)
-        driver.SaveScreenshot(u"walk-general-data.png"_s);
+        SaveGuidePicture(u"enter-borehole-general-data.png"_s, driver.Window());
     ClickButton(driver, editor, TB_Save);
     driver.ExpectAllWindowsSeen();
 }
@@ -686,7 +690,7 @@ void EnterLayers(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screensh
     EXPECT_EQ(text->Controller().Lines().size(), int(layers.size()))
         << text->Controller().Lines().join(u" | "_s).toStdString();
     if (screenshots)
-        driver.SaveScreenshot(u"walk-layers.png"_s);
+        SaveGuidePicture(u"enter-borehole-layers.png"_s, driver.Window());
 }
 
 } // namespace Detail
@@ -896,6 +900,36 @@ void ExpectStoredRows(const TWalkSite& site, const TEnteredBorehole& entered)
 TBAS_EDITOR* NewBorehole(TBorlexWindowDriver& driver, const TWalkSite& site)
 {
     return CreateBorehole(driver, site);
+}
+
+TBAS_EDITOR* SavedBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, const THabits& habits)
+{
+    TBAS_EDITOR* editor = CreateBorehole(driver, site);
+    if (!editor)
+        return nullptr;
+    StartEditing(driver, *editor);
+    TypeField(driver, *editor, u"LONGNAME"_s, Name);
+    TypeField(driver, *editor, u"INVZEND"_s, habits.Number(EndDepth));
+    TypeField(driver, *editor, u"DRILLDATE"_s, habits.Date(DrillDate));
+    ClickButton(driver, *editor, TB_Save);
+    driver.ExpectAllWindowsSeen();
+    StartEditing(driver, *editor);
+    return editor;
+}
+
+void NextMessage(TBorlexWindowDriver& driver, QString& text)
+{
+    driver.OnWindow(
+        u"a message"_s, [](QWidget& window) { return qobject_cast<QDialog*>(&window) != nullptr; },
+        [&driver, &text](QWidget& window) {
+            if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+                text = box->text();
+                driver.Click(box->defaultButton() ? box->defaultButton() : box->buttons().value(0));
+            } else {
+                text = ErrorDialogLines(static_cast<QDialog&>(window)).join(u'\n');
+                driver.Dismiss(window);
+            }
+        });
 }
 
 } // namespace BoreholeWalk

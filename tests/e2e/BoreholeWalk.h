@@ -178,6 +178,10 @@ QStringList BoreholePath(TBorlexWindowDriver& driver, const TWalkSite& site, con
 // Step 2 alone: a borehole of the default type made with "New object" in the site's project; its
 // node is selected and the editor it opens is returned (none when it did not open).
 TBAS_EDITOR* NewBorehole(TBorlexWindowDriver& driver, const TWalkSite& site);
+// A new borehole with its name, final depth and date of drilling, saved; its editor in edit mode.
+TBAS_EDITOR* SavedBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, const THabits& habits);
+// The text of the next message window (message box or error dialog); it is closed with OK.
+void NextMessage(TBorlexWindowDriver& driver, QString& text);
 // Selects the node and starts the data editor from the command list; the editor.
 TBAS_EDITOR* OpenEditor(TBorlexWindowDriver& driver, const QStringList& node);
 // The open data editor; none.
@@ -211,8 +215,9 @@ void AddSamples(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const std::vec
 // (or, with leave false, no key after the text: the editor stays open).
 void TypeCell(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, const QString& field, const QString& text,
               bool leave = true);
-// Closes the editor with the close button of its button in the bar of open windows.
-void CloseEditor(TBorlexWindowDriver& driver);
+// Closes the editor with the close button of its button in the bar of open windows (a refusal
+// may keep it open when expectClosed is false).
+void CloseEditor(TBorlexWindowDriver& driver, bool expectClosed = true);
 // The texts of the layer preview's rows.
 QStringList LayerPreviewTexts(TBAS_EDITOR& editor);
 

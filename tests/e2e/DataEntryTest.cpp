@@ -21,7 +21,6 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,22 +42,6 @@ using namespace BoreholeWalk;
 
 namespace DataEntryTestDetail {
 
-// The text of the next message window (message box or error dialog); it is closed with OK.
-void NextMessage(TBorlexWindowDriver& driver, QString& text)
-{
-    driver.OnWindow(
-        u"a message"_s, [](QWidget& window) { return qobject_cast<QDialog*>(&window) != nullptr; },
-        [&driver, &text](QWidget& window) {
-            if (auto* box = qobject_cast<QMessageBox*>(&window)) {
-                text = box->text();
-                driver.Click(box->defaultButton() ? box->defaultButton() : box->buttons().value(0));
-            } else {
-                text = ErrorDialogLines(static_cast<QDialog&>(window)).join(u'\n');
-                driver.Dismiss(window);
-            }
-        });
-}
-
 // Leaves the field with the Tab key, as a user goes on to the next one.
 void TabOut(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const QString& field)
 {
@@ -73,22 +56,6 @@ QString StoredHead(const TWalkSite& site, const QString& field)
 {
     const QStringList rows = PlainRows(site, u"SELECT "_s + field + u" FROM BORLEX_LOC_BHHEAD"_s);
     return rows.size() == 1 ? rows.first() : rows.join(u" / "_s);
-}
-
-// A new borehole with its name, final depth and date of drilling, saved; its editor in edit mode.
-TBAS_EDITOR* SavedBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, const THabits& habits)
-{
-    TBAS_EDITOR* editor = CreateBorehole(driver, site);
-    if (!editor)
-        return nullptr;
-    StartEditing(driver, *editor);
-    TypeField(driver, *editor, u"LONGNAME"_s, Name);
-    TypeField(driver, *editor, u"INVZEND"_s, habits.Number(EndDepth));
-    TypeField(driver, *editor, u"DRILLDATE"_s, habits.Date(DrillDate));
-    ClickButton(driver, *editor, TB_Save);
-    driver.ExpectAllWindowsSeen();
-    StartEditing(driver, *editor);
-    return editor;
 }
 
 // What a number field shows of typed keys: the first point or comma as the user's separator.

@@ -9,7 +9,9 @@
 
 #include "editor/objecteditor/TObjectEditorTypes.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "editor/ui/TBorlexCxGrid.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexSpeedButton.h"
 
 #include <QAbstractButton>
@@ -85,6 +87,21 @@ void ExpectNothingWritable(TBorlexWindowDriver& driver, const TWalkSite& site)
     const TBorlexSpeedButton* edit = editor->Button(TB_Edit);
     ASSERT_NE(edit, nullptr);
     EXPECT_FALSE(edit->isEnabled()) << "the editor offers edit mode";
+    EXPECT_TRUE(edit->toolTip().contains(LocalizedString(2612))) << edit->toolTip().toStdString();
+    EXPECT_FALSE(editor->Controller().InEditMode());
+    CloseEditor(driver);
+    // The grid of all objects shows them; its edit button is disabled and says why.
+    driver.SelectNode(borehole.mid(0, borehole.size() - 1));
+    driver.ClickCommand(u"Data management"_s);
+    driver.Settle();
+    editor = EditorWindow();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->PageGridWidget(), nullptr) << "the grid of the query's objects";
+    EXPECT_EQ(editor->PageGridWidget()->model()->rowCount(), 1);
+    edit = editor->Button(TB_Edit);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->isEnabled()) << "the grid offers edit mode";
+    EXPECT_TRUE(edit->toolTip().contains(LocalizedString(2612))) << edit->toolTip().toStdString();
     EXPECT_FALSE(editor->Controller().InEditMode());
     CloseEditor(driver);
 }

@@ -400,6 +400,27 @@ TEST(MaskEditorChecks, ARefusedValueIsNotReportedTwiceWithinHalfASecond)
     EXPECT_EQ(editor.Value(0, editor.DepthField).toDouble(), 1.0);
 }
 
+// The check a save runs takes the focused field's text first: "abc" typed into a number field and
+// not left is refused, named at the field, and the record keeps its number.
+TEST(MaskEditorChecks, TheSavesCheckRefusesTextInANumberFieldAndTheRecordKeepsItsNumber)
+{
+    TLayerEditor editor;
+    editor.Object.Add(u"LAYERS"_s, {u""_s, u""_s, u"1.25"_s, u"S"_s});
+    editor.Open();
+    TMessageDialogRecorder messages;
+    editor.UI().FocusControl(editor.Depth);
+    editor.UI().SetControlText(editor.Depth, u"abc"_s);
+    editor.UI().SetControlModified(editor.Depth, true);
+    EXPECT_TRUE(editor.Controller->HasSyntaxMsg()) << "the save goes on";
+    EXPECT_EQ(editor.Value(0, editor.DepthField), u"1.25"_s);
+    EXPECT_FALSE(editor.Controller->CheckSyntax(false));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().front().contains(u"abc"_s)) << messages.Texts().front().toStdString();
+    EXPECT_EQ(editor.UI().FocusedItem(), editor.Depth);
+    EXPECT_EQ(editor.UI().ControlText(editor.Depth), u"abc"_s) << "the field keeps what was typed";
+    EXPECT_EQ(editor.Value(0, editor.DepthField), u"1.25"_s);
+}
+
 TEST(MaskEditorChecks, ARequiredFieldLetsThePageChangeButNotTheRecord)
 {
     TLayerEditor editor;

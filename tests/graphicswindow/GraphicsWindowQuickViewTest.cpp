@@ -27,6 +27,7 @@
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "graphicswindow/hooks/IBorlexPrintUI.h"
 #include "graphicswindow/hooks/IBorlexQVSaveDialogs.h"
 #include "graphicswindow/quickview/TQVConfig.h"
 #include "graphicswindow/quickview/TQVLayout.h"
@@ -52,9 +53,9 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
-
 #include <QToolButton>
 #include <QUrl>
+
 #include <functional>
 #include <map>
 #include <set>
@@ -589,6 +590,8 @@ TEST_F(GraphicsWindowQuickView, TheAutomationPrintOfTheQuickViewNeedsTheShownLay
     const TW_FakePortalEnvironment portal{Driver.Folder() + u"site"_s, Driver.Folder() + u"temp"_s, output};
     TW_FakeQVOutputDialogs dialogs;
     TGRF_MAIN& window = OpenQuickView();
+    // The window brings its own printer and print dialogs; the test's go over them.
+    IBorlexPrintUI::Install(&dialogs.PrintUI);
     const QString request = u"[PrintOptions]\nPrintFileName="_s + output + u"quick.pdf\n"_s;
     QString message;
     ASSERT_TRUE(window.QVThumbsBorder()->isVisible());
@@ -605,11 +608,15 @@ TEST_F(GraphicsWindowQuickView, TheAutomationPrintOfTheQuickViewNeedsTheShownLay
                                        &message));
     EXPECT_TRUE(message.contains(LocalizedString(10760).section(u"%s"_s, 1).trimmed())) << message.toStdString();
     EXPECT_TRUE(dialogs.Calls.isEmpty()) << dialogs.Calls.join(u", "_s).toStdString();
-    // The quick view's printer gets the checked file (the fake node's objects are no stored
-    // objects, so no page of them prints here; the quick view's output tests print real ones).
+    // The checked file takes the print, without a dialog and beside the printer (the fake node's
+    // objects are no stored objects, so no page of them prints and no file is begun here; the
+    // quick view's output tests print real ones).
     EXPECT_TRUE(window.Print_COMPrint(request, &message)) << message.toStdString();
-    EXPECT_EQ(dialogs.Calls.filter(u"printer"_s).size(), 1) << dialogs.Calls.join(u", "_s).toStdString();
-    EXPECT_EQ(dialogs.Target.FileName, QFileInfo(output).canonicalFilePath() + u"/quick.pdf"_s);
+    EXPECT_EQ(dialogs.Calls, QStringList()) << dialogs.Calls.join(u", "_s).toStdString();
+    EXPECT_EQ(dialogs.PrintUI.PrinterDialogs, 0);
+    EXPECT_EQ(dialogs.PrintUI.PrintFileDialogs, 0);
+    EXPECT_TRUE(dialogs.Target.Calls.filter(u"begin"_s).isEmpty()) << "the printer prints nothing";
+    EXPECT_FALSE(QFile::exists(output + u"quick.pdf"_s));
 }
 
 TEST_F(GraphicsWindowQuickView, TheQuickViewButtonShowsTheLayoutForTheSelectedNode)

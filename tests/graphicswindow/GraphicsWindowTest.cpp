@@ -5,6 +5,7 @@
 #include "TGraphicsWindowSteps.h"
 #include "TW_FakePortalEnvironment.h"
 #include "TW_FakePrintTarget.h"
+#include "TW_GuidePictures.h"
 #include "TW_OutsideTools.h"
 
 #include "database/model/TW_BorlexApplication.h"
@@ -13,31 +14,33 @@
 #include "database/schema/TPJO_Database.h"
 #include "documents/TADCObjectTypeDefs.h"
 #include "documents/TW_DocumentItem.h"
+#include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_IDList.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/layouts/TW_LayoutReport.h"
+#include "graphics/elements/layouts/TW_LayoutReports.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "graphicswindow/hooks/IBorlexArchiveDocuments.h"
 #include "graphicswindow/hooks/IBorlexPrintUI.h"
-#include "graphics/documents/document/TW_MultiObjectFrame.h"
-#include "graphics/elements/layouts/TW_LayoutReport.h"
-#include "graphics/elements/layouts/TW_LayoutReports.h"
-#include "foundation/model/TW_IDList.h"
+#include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
-#include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
-#include "editor/ui/TDlg_TWProp.h"
-#include "graphics/documents/layoutlists/TW_LayoutList.h"
-#include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
-#include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
+#include "graphicswindow/ui/thumbs/TDlg_Grf_SelectLayoutFromLayoutList.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexMethodForm.h"
-#include "foundation/model/TW_StringList.h"
+#include "gui/TBorlexTreeView.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -45,7 +48,6 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
-#include "gui/TBorlexTreeView.h"
 #include "shell/objectmanager/TWOM_Elementar.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
@@ -62,10 +64,11 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -408,9 +411,8 @@ TEST_F(GraphicsWindow_, ADoubleClickOnAGraphicDocumentNodeOpensItInTheWindow)
     EXPECT_EQ(offer.GraphicData, nullptr);
 }
 
-// The window as the README shows it: a layout on its page, a second page beside it. Written to the
-// test artefacts.
-TEST_F(GraphicsWindow_, PictureForTheReadme)
+// The window as the guide shows it: a layout on its page, a second page beside it.
+TEST_F(GraphicsWindow_, PictureForTheGuide)
 {
     Driver.Window().resize(1280, 800);
     TGRF_MAIN& window = Open();
@@ -418,7 +420,7 @@ TEST_F(GraphicsWindow_, PictureForTheReadme)
     window.LoadFile(WriteLayout(u"Site sketch.WGF"_s, false), false, true, false);
     window.PageCt()->setCurrentIndex(0);
     Driver.Settle();
-    const QString file = Driver.SaveScreenshot(u"borlex-graphics-window.png"_s);
+    const QString file = SaveGuidePicture(u"graphics-window.png"_s, Driver.Window());
     EXPECT_FALSE(QImage(file).isNull());
 }
 
@@ -1063,6 +1065,49 @@ TEST_F(GraphicsWindow_, ThePrintReportButtonPrintsTheActiveReportForTheSelectedP
     EXPECT_NE(window.ActSurface()->Model().Graphic()->Description(), shownBefore);
     ASSERT_NE(ShownFrame(window), nullptr);
     EXPECT_TRUE(ShownFrame(window)->DATA_ProjectConnected());
+}
+
+// Without a printer "Print report" asks for the PDF file as File > Print does (no "No printer is
+// available" message) and prints every layout of the report chosen in the layout list's manager.
+TEST_F(GraphicsWindow_, WithoutAPrinterThePrintReportButtonAsksForThePdfFile)
+{
+    TGRF_MAIN& window = Open();
+    const QString list = Files + u"report.WLL"_s;
+    WriteReportList(list);
+    Steps.OpenFile(list);
+    ASSERT_TRUE(window.ActSurface()->Model().IsLayoutListPage());
+    // Edit > Select layout: a click on the report's first layout, OK.
+    Driver.OnWindow<TDlg_Grf_SelectLayoutFromLayoutList>([this](TDlg_Grf_SelectLayoutFromLayoutList& dialog) {
+        QTreeWidget* tree = dialog.LLTV();
+        QTreeWidgetItem* layout = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it && !layout; ++it)
+            if ((*it)->text(0) == u"Both"_s && (*it)->childCount() > 0)
+                layout = (*it)->child(0);
+        ASSERT_NE(layout, nullptr) << "the manager lists the report";
+        for (QTreeWidgetItem* parent = layout->parent(); parent; parent = parent->parent())
+            parent->setExpanded(true);
+        tree->scrollToItem(layout);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(layout).center());
+        Driver.Click(dialog.ButtonOK());
+    });
+    Steps.ChooseMenuCommand(TGRF_Commands::CmdEditWLLSelect);
+    Driver.ExpectAllWindowsSeen();
+    auto* button = qobject_cast<QToolButton*>(TBorlexWindowDriver::Child(window, u"TB_PrintReport"_s));
+    ASSERT_NE(button, nullptr);
+    window.SetControlStatus();
+    ASSERT_TRUE(button->isEnabled()) << "the report is active";
+
+    const QString pdf = Files + u"both.pdf"_s;
+    Driver.OnFileDialog(pdf);
+    Driver.Click(button);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    const TOutsideToolRun info = PdfInfo(pdf);
+    EXPECT_TRUE(info.Output.contains(QRegularExpression(u"Pages:\\s+2\\b"_s))) << info.Output.toStdString();
+    EXPECT_TRUE(info.Output.contains(QRegularExpression(u"Title:\\s+Borlex-System\\n"_s)))
+        << info.Output.toStdString();
 }
 
 // ---- Layout collections -------------------------------------------------------------------------------

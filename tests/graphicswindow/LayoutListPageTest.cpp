@@ -2,7 +2,7 @@
 // and reports, closing, storing, and printing the document and reports on a fake print target
 // and into PDF files.
 #include "QVTestLayouts.h"
-#include "TW_FakePrintTarget.h"
+#include "TW_FakePrintUI.h"
 #include "TW_FakeSurfaceSink.h"
 #include "TW_OutsideTools.h"
 
@@ -33,48 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace LayoutListPageTestDetail {
-
-// The printer and dialogs of the tests: the fake print target, the printer dialog confirmed (or
-// a print into a file chosen), the tiling dialog answered as the test says.
-class TFakePrintUI : public IBorlexPrintUI
-{
-public:
-    IBorlexPrintTarget* Printer() override { return HasPrinter ? &Target : nullptr; }
-    void SelectPrintDevice(IBorlexPrintTarget& /*printer*/, const QString& alias) override { SelectedAlias = alias; }
-    bool PrinterDialog(IBorlexPrintTarget& /*printer*/, int32_t lastPage, bool& printToFile) override
-    {
-        ++PrinterDialogs;
-        DialogLastPage = lastPage;
-        printToFile = ChooseFile;
-        return ConfirmPrinter;
-    }
-    bool TilingOverlap(int32_t& overlap) override
-    {
-        TilingShownWith = overlap;
-        if (TilingAnswer > 0)
-            overlap = TilingAnswer;
-        return TilingAnswer > 0;
-    }
-    bool PrintFileName(const QString& proposed, QString& fileName) override
-    {
-        ProposedFile = proposed;
-        fileName = ChosenFile;
-        return !ChosenFile.isEmpty();
-    }
-
-    TW_FakePrintTarget Target;
-    bool HasPrinter = true;
-    bool ConfirmPrinter = true;
-    bool ChooseFile = false;
-    QString ChosenFile;
-    QString ProposedFile;
-    QString SelectedAlias;
-    int PrinterDialogs = 0;
-    int32_t DialogLastPage = 0;
-    // 0: Cancel; else OK with this overlap.
-    int32_t TilingAnswer = 0;
-    int32_t TilingShownWith = -1;
-};
 
 // "Profile" (id 1), "Site plan" (2), "Section" (3); the report "Boreholes" of 2 and 1, the report
 // "Empty" without layouts.
@@ -125,7 +83,7 @@ protected:
     QTemporaryDir FFolder;
     QString FPrevious;
     IBorlexPrintUI* FPreviousUI = nullptr;
-    TFakePrintUI UI;
+    TW_FakePrintUI UI;
     QString ListFile;
     TW_FakeSurfaceSink Sink;
     TWG_SurfaceModel Model;

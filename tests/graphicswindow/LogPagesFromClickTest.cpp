@@ -4,6 +4,7 @@
 // close and open again.
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
+#include "TW_GuidePictures.h"
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -404,12 +405,12 @@ TEST_F(LogPagesFromClick, AControlOfferedDisabledShowsItsHint)
         << "the hint says why, not only what";
 }
 
-// The window with the layer column's page open, for the README.
-TEST_F(LogPagesFromClick, PictureForTheReadme)
+// The window with the layer column's page open, for the guide.
+TEST_F(LogPagesFromClick, PictureForTheGuide)
 {
     ShowPage(Element<TWClass_DrawLog>(), u"Graphical log"_s);
     Driver.Settle();
-    const QString file = Driver.SaveScreenshot(u"borlex-borehole-log-pages.png"_s);
+    const QString file = SaveGuidePicture(u"log-column-pages.png"_s, Driver.Window());
     EXPECT_FALSE(QImage(file).isNull());
 }
 

@@ -4,6 +4,7 @@
 #include "RegisteredDatabaseTestSupport.h"
 #include "TW_FakeQVOutputDialogs.h"
 #include "TW_FakeSingleObjectFrame.h"
+#include "TW_FakeTableReports.h"
 #include "TW_OutsideTools.h"
 #include "TextTestPrinters.h"
 
@@ -14,11 +15,15 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_IDList.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/hooks/IBorlexTableReports.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/layouts/TW_LayoutReport.h"
 #include "graphics/elements/layouts/TW_LayoutReports.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVOutput.h"
@@ -96,7 +101,9 @@ protected:
                     .arg(number, 4, 10, QChar(u'0')));
         }
         setup.reset();
-        TWClass_Databases& databases = Start(IniOf(u"One"_s, BackendConnection()));
+        // The printer "HP" of the automation's print requests is a configured device.
+        TWClass_Databases& databases =
+            Start(IniOf(u"One"_s, BackendConnection(), u"[PrintDevices]\r\nHP=HP LaserJet\r\n"_s));
         if (!databases.OpenDB(u"One"_s, QString(), QString(), true)) {
             FWhyNot = u"the database does not open"_s;
             return false;
@@ -181,7 +188,8 @@ TEST_P(QVOutput, SevenObjectsOnThreeFramesPrintAsOneJobOfThreePages)
     OPEN_OR_END(SevenBoreholes);
     TWClass_QVLayout& tiles = Tiles();
     tiles.Print(false, u"HP"_s, QString());
-    EXPECT_EQ(FDialogs.Calls, QStringList{u"printer HP"_s});
+    EXPECT_TRUE(FDialogs.Calls.isEmpty());
+    EXPECT_EQ(FDialogs.PrintUI.SelectedAlias, u"HP"_s);
     EXPECT_EQ(FDialogs.Target.Title, u"Borlex-System"_s);
     QStringList calls = FDialogs.Target.Calls.filter(u"paper"_s, Qt::CaseInsensitive);
     EXPECT_EQ(calls.size(), 1);
@@ -206,7 +214,7 @@ TEST_P(QVOutput, WithAnOutputFolderEachPageIsAPdfNamedAfterItsFirstObject)
     TWClass_QVLayout& tiles = Tiles();
     tiles.Print(true, QString(), QString());
     EXPECT_EQ(FDialogs.Calls, QStringList{u"printer output 7"_s});
-    EXPECT_EQ(Written(), (QStringList{u"B_1.PDF"_s, u"B_4.PDF"_s, u"B_7.PDF"_s}));
+    EXPECT_EQ(Written(), (QStringList{u"B 1.PDF"_s, u"B 4.PDF"_s, u"B 7.PDF"_s}));
     for (const QString& file : Written())
         EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(QDir(FOut).filePath(file))));
     EXPECT_EQ(tiles.OutputFiles.size(), 3);
@@ -231,7 +239,7 @@ TEST_P(QVOutput, AReportOfTwoLayoutsForTwoObjectsExportsFourFilesByLayout)
     first.PrintDestination = qvlprd_pdf;
     first.Print(true, QString(), QString());
     EXPECT_EQ(FDialogs.Calls, (QStringList{u"report 2"_s, u"folder PDF"_s}));
-    EXPECT_EQ(Written(), (QStringList{u"B_1_1.PDF"_s, u"B_1_2.PDF"_s, u"B_2_1.PDF"_s, u"B_2_2.PDF"_s}));
+    EXPECT_EQ(Written(), (QStringList{u"B 1_1.PDF"_s, u"B 1_2.PDF"_s, u"B 2_1.PDF"_s, u"B 2_2.PDF"_s}));
     for (const QString& file : Written())
         EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(QDir(FOut).filePath(file))));
 
@@ -241,7 +249,7 @@ TEST_P(QVOutput, AReportOfTwoLayoutsForTwoObjectsExportsFourFilesByLayout)
     first.PrintDestination = qvlprd_emf;
     first.Print(true, QString(), QString());
     EXPECT_EQ(first.OutputFiles,
-              (QStringList{QDir(FOut).filePath(u"B_1.svg"_s), QDir(FOut).filePath(u"B_2.svg"_s)}));
+              (QStringList{QDir(FOut).filePath(u"B 1.svg"_s), QDir(FOut).filePath(u"B 2.svg"_s)}));
     EXPECT_EQ(Written().size(), 6);
 }
 
@@ -256,7 +264,7 @@ TEST_P(QVOutput, AReportPrintsEveryLayoutForEveryObjectIntoOneJobOrOnePdfPerObje
 
     FDialogs.StoredPrinterOutput.OutputFolder = FOut;
     first.Print(false, QString(), QString());
-    EXPECT_EQ(Written(), (QStringList{u"B_1.PDF"_s, u"B_2.PDF"_s}));
+    EXPECT_EQ(Written(), (QStringList{u"B 1.PDF"_s, u"B 2.PDF"_s}));
     for (const QString& file : Written()) {
         EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(QDir(FOut).filePath(file))));
         EXPECT_TRUE(
@@ -270,17 +278,17 @@ TEST_P(QVOutput, AnObjectNamedUpTheTreeIsWrittenInsideTheFolder)
     FDialogs.StoredOutputFolder = FOut;
     TWClass_QVLayout& tiles = Tiles();
     tiles.PrintDestination = qvlprd_png;
-    // One page of both objects, named after the text of both.
+    // One page of both objects, named after the text of both ("+" joins them; a file name holds it).
     tiles.Print(false, QString(), QString());
     ASSERT_EQ(tiles.OutputFiles.size(), 1);
     EXPECT_EQ(QFileInfo(tiles.OutputFiles.front()).absolutePath(), QFileInfo(FOut).absoluteFilePath());
-    EXPECT_EQ(Written(), QStringList{u"___x_a_b_______c.PNG"_s});
+    EXPECT_EQ(Written(), QStringList{u"___x+a_b_______c.PNG"_s});
     EXPECT_TRUE(QDir(FDir.path()).entryList({u"*.PNG"_s}, QDir::Files).isEmpty());
     // The layout printed into a folder is no different.
     FDialogs.StoredPrinterOutput.OutputFolder = FOut;
     tiles.PrintDestination = qvlprd_printer;
     tiles.Print(false, QString(), QString());
-    EXPECT_EQ(Written(), (QStringList{u"___x.PDF"_s, u"___x_a_b_______c.PNG"_s}));
+    EXPECT_EQ(Written(), (QStringList{u"___x+a_b_______c.PNG"_s, u"___x.PDF"_s}));
 }
 
 TEST_P(QVOutput, AReadOnlyFolderGivesTheMessageAndNoFile)
@@ -331,6 +339,72 @@ TEST_P(QVOutput, ALayoutWithoutReportsGivesTheExcelMessageAndWritesNothing)
     EXPECT_TRUE(Written().isEmpty());
 }
 
+// Objects of one name and names that differ only after their 30th character keep a file each in
+// every per-object output of a run: print into a folder, the file exports and the Excel export
+// (one workbook per object); the output lists every file written.
+TEST_P(QVOutput, ObjectsOfOneNameKeepAFileEachInEveryPerObjectOutput)
+{
+    const QString longA = u"Borehole at the northern site fence A"_s;
+    const QString longB = u"Borehole at the northern site fence B"_s;
+    OPEN_OR_END((QStringList{u"B 1"_s, u"B 1"_s, u"B 2"_s, longA, longB}));
+    TWClass_QVLayout* first = Folder(u"All layouts"_s)->FindChildLayout(u"First"_s);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->WGraphic(), nullptr);
+    // The one-frame layout holds a report (of the fake reports) for the Excel export.
+    auto* frame = dynamic_cast<TWClass_GraphicGroup*>(first->WGraphic()->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(frame, nullptr);
+    auto report = TW_Borlex::CreateRoot<TWClass_DrawRectangle>();
+    report->Basic()->SetIdent(WLOT_DrawReport);
+    report->Basic()->SetElementName(u"R2"_s);
+    frame->AddElement(std::move(report));
+    TW_FakeTableReports reports;
+    const IBorlexTableReports* previousReports = IBorlexTableReports::Install(&reports);
+
+    const QStringList names{u"B 1 (2)"_s, u"B 1"_s, u"B 2"_s, longA, longB};
+    struct TCase
+    {
+        TQVLayoutPrintDesc Destination;
+        QString Extension;
+    };
+    const TCase cases[] = {{qvlprd_printer, u".PDF"_s},
+                           {qvlprd_pdf, u".PDF"_s},
+                           {qvlprd_png, u".PNG"_s},
+                           {qvlprd_dxf, u".DXF"_s},
+                           {qvlprd_excel, u".XLSX"_s}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(int(c.Destination));
+        QDir(FOut).removeRecursively();
+        QDir().mkpath(FOut);
+        FDialogs.StoredPrinterOutput.OutputFolder = FOut;
+        FDialogs.StoredOutputFolder = FOut;
+        FDialogs.StoredExcel = {TQVExcelOutput::WorkbookPerObject, FOut};
+        first->PrintDestination = c.Destination;
+        first->Print(false, QString(), QString());
+        QStringList expected;
+        for (const QString& name : names)
+            expected.append(name + c.Extension);
+        expected.sort();
+        EXPECT_EQ(Written(), expected);
+        QStringList listed;
+        for (const QString& file : first->OutputFiles) {
+            EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(FOut).absoluteFilePath());
+            listed.append(QFileInfo(file).fileName());
+        }
+        listed.sort();
+        EXPECT_EQ(listed, expected) << "the output names every file written, once";
+    }
+    // Each workbook holds the rows of its object's report.
+    const TOutsideToolRun book = RunOutsideTool(
+        u"/usr/bin/python3"_s, {u"-c"_s,
+                                u"import sys, openpyxl\nfor f in sys.argv[1:]:\n"
+                                u"    print(openpyxl.load_workbook(f).active.max_row)\n"_s,
+                                QDir(FOut).filePath(u"B 1.XLSX"_s), QDir(FOut).filePath(u"B 1 (2).XLSX"_s)});
+    EXPECT_TRUE(OutsideToolSucceeded(book));
+    EXPECT_EQ(book.Output.split(u'\n', Qt::SkipEmptyParts), (QStringList{u"3"_s, u"3"_s}))
+        << book.Output.toStdString();
+    IBorlexTableReports::Install(previousReports);
+}
+
 TEST(QVOutputNames, FileNamesFromDataStayInTheFolderAndShort)
 {
     struct TCase
@@ -339,9 +413,13 @@ TEST(QVOutputNames, FileNamesFromDataStayInTheFolderAndShort)
         QString Expected;
     };
     const TCase cases[] = {
-        {u"B 1"_s, u"/out/B_1.PDF"_s},      {u"../x"_s, u"/out/___x.PDF"_s},
-        {u"a/b\\c"_s, u"/out/a_b_c.PDF"_s}, {QString(), u"/out/_.PDF"_s},
-        {u".."_s, u"/out/__.PDF"_s},        {QString(300, u'Ä'), u"/out/"_s + QString(30, u'Ä') + u".PDF"_s},
+        {u"B 1"_s, u"/out/B 1.PDF"_s},
+        {u"../x"_s, u"/out/___x.PDF"_s},
+        {u"a/b\\c"_s, u"/out/a_b_c.PDF"_s},
+        {QString(), u"/out/_.PDF"_s},
+        {u".."_s, u"/out/__.PDF"_s},
+        // Cut at 200 bytes with the extension, never inside a character: 98 two-byte letters.
+        {QString(300, u'Ä'), u"/out/"_s + QString(98, u'Ä') + u".PDF"_s},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name.toStdString());

@@ -130,8 +130,10 @@ public:
     // Closes the window as a user leaves it without doing anything: its "Cancel" or "Close"
     // button, else the Escape key.
     void Dismiss(QWidget& window);
-    // The next file dialog: the name is typed into it and accepted.
-    void OnFileDialog(const QString& fileName);
+    // The next file dialog: the name is typed into it and accepted (a name without folder goes into
+    // the folder the dialog shows). With startFolder, the folder the dialog opened in is noted
+    // there first (its absolute path).
+    void OnFileDialog(const QString& fileName, QString* startFolder = nullptr);
     // Fails the test for each handler no window came to.
     void ExpectAllWindowsSeen();
     // Handlers still waiting for their window.

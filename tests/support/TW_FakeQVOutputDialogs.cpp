@@ -2,10 +2,14 @@
 
 using namespace Qt::StringLiterals;
 
-TW_FakeQVOutputDialogs::TW_FakeQVOutputDialogs() : FPrevious(Install(this)) {}
+TW_FakeQVOutputDialogs::TW_FakeQVOutputDialogs()
+    : FPrevious(Install(this)), FPreviousPrintUI(IBorlexPrintUI::Install(&PrintUI))
+{
+}
 
 TW_FakeQVOutputDialogs::~TW_FakeQVOutputDialogs()
 {
+    IBorlexPrintUI::Install(FPreviousPrintUI);
     Install(FPrevious);
 }
 
@@ -14,12 +18,6 @@ bool TW_FakeQVOutputDialogs::PrinterOutput(int32_t objectCount, TQVPrinterOutput
     Calls.append(u"printer output %1"_s.arg(objectCount));
     choice = StoredPrinterOutput;
     return !Cancel;
-}
-
-IBorlexPrintTarget* TW_FakeQVOutputDialogs::Printer(const QString& device)
-{
-    Calls.append(QString(u"printer "_s + device).trimmed());
-    return &Target;
 }
 
 bool TW_FakeQVOutputDialogs::OutputFolder(const QString& registryKey, QString& folder)

@@ -7,6 +7,7 @@
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TW_Variant.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/tables/TW_Record.h"
 
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -121,9 +121,7 @@ bool HoldsDate(const QString& text)
 
 void WriteUtf8File(const QString& fileName, const QByteArray& bytes)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        RaiseNotWritten(fileName);
+    TSafeFileWriter::WriteFile(fileName, bytes);
 }
 
 } // namespace TBorlexCxExportDetail
@@ -190,7 +188,9 @@ void TBorlexCxExport::WriteXlsx(const QString& fileName)
         RaiseNotWritten(fileName);
     TBorlexCxDataSource* source = FView.BorlexCxDataSource();
     const std::vector<int> fields = FView.VisibleFieldIndexes();
-    const QByteArray path = QFile::encodeName(fileName);
+    // The workbook is written beside the target and takes its place only when complete.
+    const std::unique_ptr<TSafeFileWriter> file = TSafeFileWriter::ForPath(fileName);
+    const QByteArray path = QFile::encodeName(file->TemporaryName());
     TXlsxWorkbookPtr workbook(XlsxWriter().workbook_new(path.constData()));
     if (!workbook)
         RaiseNotWritten(fileName);
@@ -269,6 +269,7 @@ void TBorlexCxExport::WriteXlsx(const QString& fileName)
     }
     if (XlsxWriter().workbook_close(workbook.release()) != LXW_NO_ERROR)
         RaiseNotWritten(fileName);
+    file->Commit();
 }
 
 void TBorlexCxExport::WriteXls(const QString& fileName)

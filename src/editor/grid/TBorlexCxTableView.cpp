@@ -539,9 +539,7 @@ bool TBorlexCxTableView::SetFocusedBorlexRecordIndex(int recordIndex)
         return true;
     TWClass_Record* target = FDataSource->GetRecord(recordIndex);
     if (FEditRecord && FEditRecord != target) {
-        if (FEditInserting && !FEditModified && !FGrid.UI().EditorModified())
-            CancelEdit();
-        else if (!PostEdit())
+        if (!PostEdit())
             return false;
         recordIndex = FDataSource->IndexOfRecord(target);
     }
@@ -1570,12 +1568,8 @@ TWClass_Record* TBorlexCxTableView::DoInsert(bool append, const TWClass_Record* 
     InsertingRecord = false;
     if (!FDataSource)
         return nullptr;
-    if (FEditRecord) {
-        if (FEditInserting && !FEditModified && !FGrid.UI().EditorModified())
-            CancelEdit();
-        else if (!PostEdit())
-            return nullptr;
-    }
+    if (FEditRecord && !PostEdit())
+        return nullptr;
     if (!State_CanAddRecord(false))
         return nullptr;
     TWClass_Record* focused = FocusedBorlexRecord();
@@ -1633,10 +1627,21 @@ bool TBorlexCxTableView::BeforePost()
     return true;
 }
 
+bool TBorlexCxTableView::UntouchedNewRecord() const
+{
+    return IsInserting() && !FEditModified && !FGrid.UI().EditorModified();
+}
+
 bool TBorlexCxTableView::PostEdit()
 {
     if (!FEditRecord)
         return true;
+    // A new record nothing was typed into (left by Tab in the last cell or by the insert button)
+    // goes without a check, as it goes when the user leaves it.
+    if (UntouchedNewRecord()) {
+        CancelEdit();
+        return true;
+    }
     bool posted = false;
     try {
         posted = BeforePost();
@@ -1895,7 +1900,7 @@ bool TBorlexCxTableView::HandleKey(int key, Qt::KeyboardModifiers modifiers, boo
     const std::vector<int> visible = VisibleFieldIndexes();
     const auto position = std::find(visible.begin(), visible.end(), FFocusedFieldIndex);
     const int column = position == visible.end() ? -1 : int(position - visible.begin());
-    const bool untouchedNewRecord = IsInserting() && !FEditModified && !FGrid.UI().EditorModified();
+    const bool untouchedNewRecord = UntouchedNewRecord();
     const int row = FocusedRow();
     if (key == Qt::Key_Tab && mods == Qt::NoModifier) {
         if (column >= 0 && column + 1 < int(visible.size())) {
@@ -2303,7 +2308,9 @@ bool TBorlexCxTableView::ValidateFocusedCell(int options)
             if (FGrid.UI().EditorOpen() && FGrid.UI().EditorModified())
                 return false;
         }
-        if (IsRecordInvalid(record, FValidInfo.InFieldIndex))
+        // A new record nothing was typed into is let go, not checked.
+        const bool letGo = record == FEditRecord && UntouchedNewRecord();
+        if (!letGo && IsRecordInvalid(record, FValidInfo.InFieldIndex))
             return false;
     }
     if (!(options & 2))

@@ -280,6 +280,9 @@ public:
     bool IsEditing() const { return FEditRecord != nullptr; }
     bool IsInserting() const { return FEditRecord && FEditInserting; }
     bool IsModified() const { return FEditRecord && FEditModified; }
+    // A new record nothing was typed into: it is let go (never checked or posted) when the user
+    // leaves it or the grid is posted.
+    bool UntouchedNewRecord() const;
     TWClass_Record* EditRecord() const { return FEditRecord; }
     // A new record before the focused one, respectively at the end, through the owner's events.
     TWClass_Record* InsertRecordCommand();

@@ -624,15 +624,30 @@ void TMaskEditorController::StoreControl(TWClass_MaskItem_Edit* item, bool chang
     // keeps its stored date while the field shows what was typed, until the check refuses it.
     if (dateControl && date < 0.0)
         return;
+    if (changing && FTypedItem != item) {
+        FTypedItem = item;
+        FValueBeforeTyping = record->GetValue(fieldIndex);
+    }
     {
         TRequiredEntrySuspendedScope suspended;
         TTW_ValidInfo check;
         CurrentTableStructure()->PrepareValidationInfo(fieldIndex, check);
         QString normalized = text;
         FMaskEditTable->Edit_ValidateFieldContent(record, check, normalized);
-        if (!check.IsValid)
+        if (!check.IsValid) {
+            // What is typed so far is refused: the record holds again what it held before the
+            // first key ("4,5" in a whole-number field does not leave the 4 taken on the way).
+            if (FTypedItem == item && record->GetValue(fieldIndex) != FValueBeforeTyping) {
+                record->SetValue(fieldIndex, FValueBeforeTyping);
+                auto restored = TW_Borlex::CreateRoot<TWClass_IDList>();
+                restored->AddNotExistingID(static_cast<uint32_t>(fieldIndex));
+                WriteBack(*restored);
+            }
             return;
+        }
     }
+    if (!changing)
+        FTypedItem = nullptr;
     // Typing stores the value already; the commit of what the user typed is what converts.
     const bool committed = !changing && FUI->ControlModified(item);
     auto changed = TW_Borlex::CreateRoot<TWClass_IDList>();
@@ -734,6 +749,7 @@ void TMaskEditorController::RefreshEnabledStates()
 
 void TMaskEditorController::ShowData(bool withSetFocus)
 {
+    FTypedItem = nullptr;
     FInSetDataToControls = true;
     for (TWClass_MaskItem_Edit* item : AllBoundFields()) {
         if (item->ValidationType() == VDictComboV && FUI->HasControl(item)) {

@@ -275,4 +275,8 @@ private:
     QString FCurrentShortHlp;
     qint64 FSyntaxMessageAt = -1;
     QString FSyntaxMessageShown;
+    // The field being typed into and the value its record held before the first key: what is
+    // typed is stored as it goes, and a text the field check refuses leaves that value.
+    TWClass_MaskItem_Edit* FTypedItem = nullptr;
+    QString FValueBeforeTyping;
 };

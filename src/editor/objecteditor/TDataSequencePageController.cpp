@@ -7,6 +7,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/Ext_FileNames.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -17,7 +18,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -48,14 +48,10 @@ QString SequenceFileName(const QString& folder, const QString& longName, const Q
 // Writes the lines as UTF-8 with a byte-order mark; the file appears only when it is complete.
 void SaveCsvLines(const QString& path, const QStringList& lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EBorlexError::CreateResFmt(TextFileNotCreated, {TWVariant(path)});
     QByteArray bytes("\xEF\xBB\xBF");
     for (const QString& line : lines)
         bytes += line.toUtf8() + "\r\n";
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw EBorlexError::CreateResFmt(TextFileNotCreated, {TWVariant(path)});
+    TSafeFileWriter::WriteFile(path, bytes, TextFileNotCreated);
 }
 
 } // namespace TDataSequencePageControllerDetail

@@ -1133,6 +1133,12 @@ bool TObjectEditorController::IsObjectReadOnly() const
     return FBorlexObject && FBorlexObject->GENDATA_ObjectReadOnly();
 }
 
+bool TObjectEditorController::EditingRefused() const
+{
+    return IsObjectReadOnly() || (FNode.PJODatabase && FNode.PJODatabase->IsReadOnly()) ||
+           (FNode.Database && FNode.Database->PROJECT_IsReadOnly(FNode.ProjectID));
+}
+
 bool TObjectEditorController::ActiveTableReadOnly() const
 {
     TWClass_BorlexObject* object = FBorlexObject.get();
@@ -1157,8 +1163,7 @@ void TObjectEditorController::StartEditing()
         return;
     // The edit button is enabled only where editing is allowed; the object's rights decide again
     // here, so that a read-only project is never written.
-    if (IsObjectReadOnly() || (FNode.PJODatabase && FNode.PJODatabase->IsReadOnly()) ||
-        (FNode.Database && FNode.Database->PROJECT_IsReadOnly(FNode.ProjectID))) {
+    if (EditingRefused()) {
         Changed();
         return;
     }
@@ -1956,7 +1961,8 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
     case TB_SVZ:
         return page(SCHEditor, HasTable(2, false) || HasTable(19, false));
     case TB_Edit:
-        return q || (a && !IsObjectReadOnly() && !r());
+        // The query's grid of a read-only database or project is shown only, as one object is.
+        return (q || (a && !r())) && !EditingRefused();
     case TB_Undo:
     case TB_Save:
         return (q && e) || (a && e && !d && !r());
@@ -2343,6 +2349,9 @@ QString TObjectEditorController::ShortcutHelpText()
 
 QString TObjectEditorController::EditButtonHint() const
 {
+    // A disabled edit button says why.
+    if (!FInEditMode && HasActiveEditor() && EditingRefused())
+        return LocalizedString(2138) + u" ("_s + LocalizedString(2612) + u')';
     if (!FInEditMode)
         return LocalizedString(2138);
     return LocalizedString(FDefaultValuesBorlexObject ? 2446 : 2445);

@@ -301,6 +301,8 @@ private:
     bool HasTable(uint16_t tableType, bool visibleOnly) const;
     bool ActiveTableReadOnly() const;
     bool IsObjectReadOnly() const;
+    // The object, its project or its database takes no change: edit mode is not offered.
+    bool EditingRefused() const;
     TWClass_InputMaskRegistration* Registration() const;
     void FreeEditNote();
     void RemoveRegistrationHandlers();

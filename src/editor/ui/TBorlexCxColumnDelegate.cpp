@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPolygon>
 
@@ -157,6 +158,13 @@ void TBorlexCxColumnDelegate::setModelData(QWidget* editor, QAbstractItemModel* 
 
 bool TBorlexCxColumnDelegate::eventFilter(QObject* editor, QEvent* event)
 {
+    // The grid's keys come first: the delegate's own Tab would open the next cell's editor by
+    // itself, around the grid's moves and checks.
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(editor);
+        if (widget && FGrid->EditorKeyPress(widget, static_cast<QKeyEvent*>(event)))
+            return true;
+    }
     // A dialog or pop-up over the grid (a cell button's choice, a message) takes the focus for a
     // while only: the editor stays open with what the user typed.
     if (event->type() == QEvent::FocusOut) {

@@ -625,7 +625,9 @@ void TBorlexCxGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
         return;
     }
     QTableView::closeEditor(editor, hint);
-    FEditor = nullptr;
+    // Closing may have opened the editor of the next cell already: that one stays the open one.
+    if (FEditor == editor)
+        FEditor = nullptr;
     ShowFixedBand(true);
 }
 
@@ -686,7 +688,32 @@ void TBorlexCxGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (TypeIntoFocusedCell(event)) {
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+bool TBorlexCxGrid::TypeIntoFocusedCell(QKeyEvent* event)
+{
+    const QModelIndex index = currentIndex();
+    const QString text = event->text();
+    if (text.isEmpty() || !text.front().isPrint() ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
+        state() == QAbstractItemView::EditingState || !index.isValid() ||
+        !(model()->flags(index) & Qt::ItemIsEditable))
+        return false;
+    if (edit(index, QAbstractItemView::AnyKeyPressed, event))
+        return true;
+    // A click on the focused cell makes the view wait whether a double click follows before it
+    // opens the editor; what is typed meanwhile would search the rows. The editor opens at once
+    // (as a double click opens it, which ends the wait) and takes the key.
+    if (!edit(index, QAbstractItemView::DoubleClicked, nullptr) || !FEditor)
+        return false;
+    QWidget* editor = FEditor->focusProxy() ? FEditor->focusProxy() : FEditor.data();
+    QApplication::sendEvent(editor, event);
+    return true;
 }
 
 bool TBorlexCxGrid::eventFilter(QObject* watched, QEvent* event)
@@ -694,9 +721,11 @@ bool TBorlexCxGrid::eventFilter(QObject* watched, QEvent* event)
     auto* editor = qobject_cast<QWidget*>(watched);
     if (event->type() == QEvent::FocusIn && editor && editor != FEditor && state() == EditingState)
         EditorStarted(editor, currentIndex());
-    if (event->type() != QEvent::KeyPress || !editor)
-        return QTableView::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
+    return QTableView::eventFilter(watched, event);
+}
+
+bool TBorlexCxGrid::EditorKeyPress(QWidget* editor, QKeyEvent* key)
+{
     TBorlexCxTableView* view = ShownView();
     if (!view)
         return false;
@@ -712,7 +741,7 @@ bool TBorlexCxGrid::eventFilter(QObject* watched, QEvent* event)
                                          key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) ||
         (key->key() == Qt::Key_F3 && mods == Qt::NoModifier);
     if (!navigation)
-        return QTableView::eventFilter(watched, event);
+        return false;
     // The value goes in first; a refused one keeps the editor.
     const QPointer<QWidget> alive(editor);
     commitData(editor);

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QComboBox;
+class QKeyEvent;
 class QMenu;
 class QTabBar;
 class TBorlexCxColumnDelegate;
@@ -48,6 +49,10 @@ public:
     void EditorImmediateChange(const QString& text);
     // The editor of the cell at the index has its value (the cell it writes into).
     void EditorStarted(QWidget* editor, const QModelIndex& index);
+    // A key pressed in an open editor, before the editor and its delegate see it: the grid's
+    // keys (Tab, the arrows up and down, F3, F6, ...) take the value with its check and move on.
+    // True when the grid used the key.
+    bool EditorKeyPress(QWidget* editor, QKeyEvent* key);
 
     // ---- TBorlexDataGrid
     void AlignClientWithMargins(QWidget* parent, int left, int top, int right, int bottom) override;
@@ -118,6 +123,9 @@ private:
     // The delegate of a column kind in the grid, or in the fixed band: each view has its own, so
     // that the editors a delegate makes are committed and closed by the view they belong to.
     TBorlexCxColumnDelegate* DelegateFor(int kind, bool fixedBand = false);
+    // A character typed into the focused cell opens its editor and goes into it; false when the
+    // cell takes no typing.
+    bool TypeIntoFocusedCell(QKeyEvent* event);
     // The fixed band lies over the grid's own cells: it steps aside while one of them is edited.
     void ShowFixedBand(bool shown);
     // The open editor goes without writing anything (a refused value with it) and without the

@@ -3,9 +3,9 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_CodePages.h"
 #include "foundation/text/Ext_StringLists.h"
+#include "foundation/util/TSafeFileWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -152,9 +152,13 @@ void TExtIniFile::Save()
         break;
     }
 
-    QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        RaiseSaveError(file.errorString());
+    try {
+        TSafeFileWriter::WriteFile(FFileName, bytes);
+    } catch (const EBorlexError&) {
+        // The next access reads the file again, so that the lines in memory match the disk.
+        FLoaded = false;
+        throw;
+    }
     FLoadedState = CurrentState();
 }
 

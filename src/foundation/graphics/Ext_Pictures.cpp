@@ -4,13 +4,13 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "foundation/util/TSafeFileWriter.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPicture>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QtEndian>
 
@@ -191,9 +191,9 @@ QImage Ext_WithTransparentColour(const QImage& image, QRgb colour)
     return result;
 }
 
-void SaveBitmapAsPNG(const QImage& bitmap, int32_t pixelsPerUnit, QIODevice& stream)
+void SaveBitmapAsPNG(const QImage& bitmap, int32_t pixelsPerUnit, QIODevice& stream, bool whiteTransparent)
 {
-    QImage image = Ext_WithTransparentColour(bitmap, qRgb(255, 255, 255));
+    QImage image = whiteTransparent ? Ext_WithTransparentColour(bitmap, qRgb(255, 255, 255)) : bitmap;
     if (pixelsPerUnit != 0) {
         image.setDotsPerMeterX(pixelsPerUnit);
         image.setDotsPerMeterY(pixelsPerUnit);
@@ -240,12 +240,9 @@ void MetafileToSVG(const QPicture& metafile, QIODevice& stream)
 
 void SaveMetafileAsSVG(const QPicture& metafile, const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EBorlexError::CreateResFmt(1709, {fileName});
-    MetafileToSVG(metafile, file);
-    if (!file.commit())
-        throw EBorlexError::CreateResFmt(1709, {fileName});
+    TSafeFileWriter file(fileName);
+    MetafileToSVG(metafile, file.Device());
+    file.Commit();
 }
 
 uint16_t Ext_PlaceableMetafileChecksum(const QByteArray& header)

@@ -73,9 +73,9 @@ TBorlexPixelFormat PixelFormatOf(const QImage& image);
 void ConvertBitmapPixelFormat(QImage& bitmap, TBorlexPixelFormat format);
 // The image as 32-bit ARGB with every pixel of the colour (alpha aside) fully transparent.
 QImage Ext_WithTransparentColour(const QImage& image, QRgb colour);
-// PNG with white as transparent colour; a non-zero density (pixels per metre) is stored for both
-// directions.
-void SaveBitmapAsPNG(const QImage& bitmap, int32_t pixelsPerUnit, QIODevice& stream);
+// PNG of the picture as it is, or with white as transparent colour when whiteTransparent is set;
+// a non-zero density (pixels per metre) is stored for both directions.
+void SaveBitmapAsPNG(const QImage& bitmap, int32_t pixelsPerUnit, QIODevice& stream, bool whiteTransparent);
 // Copies the bitmap from its origin into the rectangle, unscaled, with the raster operation.
 void DrawBitmapROP(QPainter& painter, const QImage& bitmap, const QRect& rect, TBorlexCopyMode rop);
 // Shrinks the rectangle to the aspect of a picture of that size, centred in the original; a

@@ -2,9 +2,9 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/Ext_PaperSizes.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "foundation/util/TW_ProgressHooks.h"
 
-#include <QFile>
 #include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -18,8 +18,7 @@ TBorlexPdfJob::TBorlexPdfJob()
 
 TBorlexPdfJob::~TBorlexPdfJob()
 {
-    if (Printing())
-        AbortDoc();
+    AbortDoc();
 }
 
 QPageLayout TBorlexPdfJob::LayoutFor(int32_t paperSizeX, int32_t paperSizeY) const
@@ -47,15 +46,26 @@ void TBorlexPdfJob::BeginDoc()
     const bool toDevice = FDevice != nullptr;
     if (toDevice && !FDevice->isWritable())
         throw EBorlexError::CreateResFmt(2800, {FFileName});
-    FWriter = toDevice ? std::make_unique<QPdfWriter>(FDevice) : std::make_unique<QPdfWriter>(FFileName);
+    if (!toDevice) {
+        if (FFileName.isEmpty())
+            throw EBorlexError::CreateResFmt(2800, {FFileName});
+        // The document goes beside the file and takes its place only when it is complete.
+        try {
+            FFile = std::make_unique<TSafeFileWriter>(FFileName);
+        } catch (const EBorlexError&) {
+            throw EBorlexError::CreateResFmt(2800, {FFileName});
+        }
+    }
+    FWriter = std::make_unique<QPdfWriter>(toDevice ? FDevice : &FFile->Device());
     FWriter->setResolution(FResolution);
     FWriter->setTitle(FTitle.isEmpty() ? u"Borlex"_s : FTitle);
     FWriter->setCreator(FCreator);
     FWriter->setPageLayout(FLayout);
     FPainter = std::make_unique<QPainter>();
-    if ((!toDevice && FFileName.isEmpty()) || !FPainter->begin(FWriter.get())) {
+    if (!FPainter->begin(FWriter.get())) {
         FPainter.reset();
         FWriter.reset();
+        FFile.reset();
         throw EBorlexError::CreateResFmt(2800, {FFileName});
     }
 }
@@ -87,18 +97,24 @@ bool TBorlexPdfJob::CheckPageParamsChange(int32_t& currentPaperSizeX, int32_t& c
 
 void TBorlexPdfJob::EndDoc()
 {
-    if (FPainter)
-        FPainter->end();
-    FPainter.reset();
-    FWriter.reset();
+    CloseDocument();
+    // Raises when the file could not be written whole; the old file then keeps its bytes.
+    if (const std::unique_ptr<TSafeFileWriter> file = std::move(FFile))
+        file->Commit();
 }
 
 void TBorlexPdfJob::AbortDoc()
 {
-    const bool started = Printing();
-    EndDoc();
-    if (started && !FDevice)
-        QFile::remove(FFileName);
+    CloseDocument();
+    FFile.reset();
+}
+
+void TBorlexPdfJob::CloseDocument()
+{
+    if (FPainter && FPainter->isActive())
+        FPainter->end();
+    FPainter.reset();
+    FWriter.reset();
 }
 
 bool TBorlexPdfJob::CancelRequested() const

@@ -13,9 +13,12 @@ class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
 class QPdfWriter;
+class TSafeFileWriter;
 
 // A print job into a PDF file (or into a stream the caller owns): the paper size may change from
-// page to page. The graphic documents print into it as their print target.
+// page to page. The graphic documents print into it as their print target. A file is written
+// beside its place and replaces an existing one only when EndDoc finds it complete; an aborted or
+// failed job leaves the old file as it was.
 class TBorlexPdfJob : public IBorlexPrintTarget
 {
 public:
@@ -41,7 +44,7 @@ public:
     // The paper of the next job, in tenths of a millimetre; raises 2799 for a size that cannot be
     // set.
     void SetPageParams(int32_t paperSizeX, int32_t paperSizeY) override;
-    // Creates the file and starts the first page; raises 2800 when the file cannot be written.
+    // Starts the document and its first page; raises 2800 when the file cannot be made.
     void BeginDoc() override;
     void NewPage() override;
     // During a job: starts a new page of the new size. Outside a job it sets the paper of the next.
@@ -49,8 +52,11 @@ public:
     // Starts a new page of the new size when it differs from the current one; true then.
     bool CheckPageParamsChange(int32_t& currentPaperSizeX, int32_t& currentPaperSizeY, int32_t newPaperSizeX,
                                int32_t newPaperSizeY);
+    // Ends the document and puts the file in place; raises 1709 (with the system's reason) when it
+    // could not be written whole (a full disk), the old file then kept.
     void EndDoc() override;
-    // Ends the job and removes its file (a stream keeps what was written; its owner drops it).
+    // Ends the job without its file: an old file keeps its bytes (a stream keeps what was written;
+    // its owner drops it).
     void AbortDoc() override;
 
     bool Printing() const override;
@@ -64,6 +70,7 @@ public:
 
 private:
     QPageLayout LayoutFor(int32_t paperSizeX, int32_t paperSizeY) const;
+    void CloseDocument();
 
     QString FTitle;
     QString FFileName;
@@ -74,4 +81,5 @@ private:
     int FResolution = 1200;
     std::unique_ptr<QPdfWriter> FWriter;
     std::unique_ptr<QPainter> FPainter;
+    std::unique_ptr<TSafeFileWriter> FFile;
 };

@@ -2,9 +2,9 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TSReader.h"
+#include "foundation/util/TSafeFileWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -70,11 +70,7 @@ void TBorlexStream::LoadFromFile(const QString& fileName)
 
 void TBorlexStream::SaveToFile(const QString& fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EBorlexError::CreateStr(u"Cannot create file \"%1\": %2"_s.arg(fileName, file.errorString()));
-    if (file.write(FData) != FData.size() || !file.commit())
-        throw EBorlexError::CreateStr(u"Cannot write file \"%1\": %2"_s.arg(fileName, file.errorString()));
+    TSafeFileWriter::WriteFile(fileName, FData);
 }
 
 TSTMVersion TBorlexStream::CheckStream(const TSTMIdf& idf)

@@ -4,9 +4,9 @@
 #include "foundation/text/Ext_CodePages.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "foundation/util/TSafeFileWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -155,8 +155,5 @@ void Ext_SaveUTF8TextFile(const QString& fileName, const QString& text)
 
 void Ext_SaveBytesToFile(const QString& fileName, const QByteArray& bytes)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EBorlexError::CreateStr(
-            u"Cannot write the file \"%1\": %2"_s.arg(fileName, file.errorString()));
+    TSafeFileWriter::WriteFile(fileName, bytes);
 }

@@ -18,11 +18,11 @@
 #include "foundation/units/TW_GUnitSystem_UnitsGroups.h"
 #include "foundation/units/UnitConversion.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "foundation/util/TSafeFileWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -358,9 +358,7 @@ void TWClass_GUnitSystem::Test_UnitsToFile(const QString& fileName) const
             }
         }
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        throw EBorlexError::CreateResFmt(1709, {fileName});
+    TSafeFileWriter::WriteFile(fileName, text.toUtf8());
 }
 
 TWClass_GUnitSystem* UnitConversionSystem()

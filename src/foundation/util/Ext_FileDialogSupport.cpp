@@ -2,9 +2,13 @@
 
 #include "foundation/config/TW_Registry.h"
 #include "foundation/text/Ext_StringLists.h"
+#include "foundation/text/Ext_Strings.h"
 #include "foundation/util/Ext_FileNames.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QList>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -57,9 +61,21 @@ void RememberFileDialogValue(const QString& regKey, const QString& value)
 
 QString FileDialogStartFolder(const QString& fileName, const QString& regKey)
 {
-    if (!fileName.isEmpty())
-        return ExtFileDialogSupportDetail::FolderOf(fileName);
-    return ExtFileDialogSupportDetail::FolderOf(FileDialogRememberedValue(regKey));
+    using namespace ExtFileDialogSupportDetail;
+    // A bare proposed name ("Plan.pdf") names no folder; the remembered one counts then.
+    for (const QString& folder : {FolderOf(fileName), FolderOf(FileDialogRememberedValue(regKey))}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return FileDialogDocumentsFolder();
+}
+
+QString FileDialogDocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return Ext_IncludeTrailingChar(documents, u'/');
+    return Ext_IncludeTrailingChar(QDir::homePath(), u'/');
 }
 
 QStringList FileDialogNameFilters(const QStringList& filters)

@@ -16,9 +16,13 @@
 QString FileDialogRememberedValue(const QString& regKey);
 // Remembers the chosen file name or folder; nothing for an empty key.
 void RememberFileDialogValue(const QString& regKey, const QString& value);
-// The folder a file dialog starts in: the folder of fileName when that is set, else the folder
-// of the value remembered for regKey; empty when there is neither.
+// The folder a file dialog starts in, never the program's working folder: the folder of fileName
+// when it names one that exists, else the existing folder of the value remembered for regKey (the
+// last one used for that kind of file), else the user's documents folder.
 QString FileDialogStartFolder(const QString& fileName, const QString& regKey);
+// The user's documents folder (QStandardPaths::DocumentsLocation), the home folder where there is
+// none; with a trailing "/".
+QString FileDialogDocumentsFolder();
 
 // ---- Filters
 

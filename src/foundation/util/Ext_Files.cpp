@@ -4,6 +4,7 @@
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_StringLists.h"
 #include "foundation/util/Ext_FileNames.h"
+#include "foundation/util/TSafeFileWriter.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSysInfo>
 #include <QTemporaryFile>
 #include <QTime>
@@ -81,15 +81,9 @@ bool SetModificationTime(const QString& fileName, const QDateTime& time)
            file.setFileTime(time, QFileDevice::FileModificationTime);
 }
 
-// The error with the system's reason as its first line and the program's text after it.
 [[noreturn]] void RaiseWithReason(uint16_t textNumber, const QString& name, const QString& reason)
 {
-    EBorlexError error = EBorlexError::CreateResFmt(textNumber, {name});
-    if (!reason.isEmpty()) {
-        error.SetErrors({reason, error.Message()});
-        error.SetMessage(GetErrorMessageText(error, true));
-    }
-    throw error;
+    Ext_RaiseFileError(textNumber, name, reason);
 }
 
 // Makes an existing read-only target writable for its owner for the time of a copy over it: the
@@ -130,21 +124,16 @@ void CopyBytes(const QString& source, const QString& target, const QString& sour
     if (!in.open(QIODevice::ReadOnly))
         RaiseWithReason(1044, sourceText, in.errorString());
     WritableTargetScope writable(target);
-    QSaveFile out(target);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        RaiseWithReason(1709, targetText, out.errorString());
+    TSafeFileWriter out(target);
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(CopyChunkSize);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
             RaiseWithReason(1709, targetText, in.errorString());
         if (chunk.isEmpty())
             break;
-        if (out.write(chunk) != chunk.size())
-            RaiseWithReason(1709, targetText, out.errorString());
+        out.Write(chunk);
     }
-    if (!out.commit())
-        RaiseWithReason(1709, targetText, out.errorString());
+    out.Commit();
     // The old file is gone; the new one gets its permissions from the caller.
     writable.Release();
 }
@@ -468,9 +457,17 @@ void FileToByteArrayVariant(const QString& fileName, QByteArray& bytes)
 
 void ByteArrayVariantToFile(const QString& fileName, const QByteArray& bytes)
 {
-    QSaveFile file(ExtFilesDetail::Slashed(fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        ExtFilesDetail::RaiseWithReason(1709, fileName, file.errorString());
+    TSafeFileWriter::WriteFile(ExtFilesDetail::Slashed(fileName), bytes);
+}
+
+void Ext_RaiseFileError(uint16_t textNumber, const QString& name, const QString& reason)
+{
+    EBorlexError error = EBorlexError::CreateResFmt(textNumber, {name});
+    if (!reason.isEmpty()) {
+        error.SetErrors({reason, error.Message()});
+        error.SetMessage(GetErrorMessageText(error, true));
+    }
+    throw error;
 }
 
 QString GetTempFolder()

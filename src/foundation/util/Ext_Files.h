@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 // Files and folders with the program's error messages. Names are full paths; "\" in them is
 // read as a folder delimiter (stored paths may come from Windows) and lists of found files use
 // "/". Failures raise EBorlexError with the text named at the function; the functions that
@@ -94,6 +96,12 @@ bool Ext_ReadRegularFile(const QString& fileName, qint64 maxBytes, QByteArray& b
 void FileToByteArrayVariant(const QString& fileName, QByteArray& bytes);
 // Writes the bytes as the whole file (atomically); 1709 when that fails.
 void ByteArrayVariantToFile(const QString& fileName, const QByteArray& bytes);
+
+// ---- Errors of files
+
+// Raises the text (one "%s" for the file's name) with the system's reason (when given) as the
+// first line of the message.
+[[noreturn]] void Ext_RaiseFileError(uint16_t textNumber, const QString& name, const QString& reason);
 
 // ---- Temporary files
 

@@ -5,6 +5,7 @@
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/LibZipHandles.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "foundation/util/TW_ProgressHooks.h"
 
 #include <QByteArray>
@@ -450,9 +451,7 @@ void ExtractEntry(zip_t* archive, const TZipEntryPlan& entry, const QString& fol
     LibZipFilePtr file(LibZip().zip_fopen_index(archive, entry.Index, 0));
     if (!file)
         RaiseZipError(ArchiveErrorText(archive));
-    QFile output(path);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        RaiseZipError(output.errorString());
+    TSafeFileWriter output(path);
     zip_uint64_t written = 0;
     for (;;) {
         const zip_int64_t read = LibZip().zip_fread(file.get(), buffer.data(), buffer.size());
@@ -463,17 +462,16 @@ void ExtractEntry(zip_t* archive, const TZipEntryPlan& entry, const QString& fol
         written += static_cast<zip_uint64_t>(read);
         if (written > entry.Size)
             throw EBorlexError::CreateResFmt(EntryInflatesMore, {rawName, QString::number(entry.Size)});
-        if (output.write(buffer.data(), read) != read)
-            RaiseZipError(output.errorString());
+        output.Write(QByteArray::fromRawData(buffer.data(), qsizetype(read)));
     }
     if (written != entry.Size)
         RaiseZipError(u"entry size differs from the recorded size"_s);
-    // The time is set on the open file; closing leaves it alone.
-    output.flush();
-    if (entry.HasTime)
-        output.setFileTime(QDateTime::fromSecsSinceEpoch(entry.ModificationTime),
-                           QFileDevice::FileModificationTime);
-    output.close();
+    output.Commit();
+    // The time is set through an open handle of the file in place.
+    QFile extracted(path);
+    if (entry.HasTime && extracted.open(QIODevice::ReadOnly))
+        extracted.setFileTime(QDateTime::fromSecsSinceEpoch(entry.ModificationTime),
+                              QFileDevice::FileModificationTime);
 }
 
 // Moves the extracted files from the temporary folder into the target, replacing files there. A

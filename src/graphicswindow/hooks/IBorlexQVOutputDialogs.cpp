@@ -15,11 +15,6 @@ bool IBorlexQVOutputDialogs::PrinterOutput(int32_t, TQVPrinterOutputChoice& choi
     return true;
 }
 
-IBorlexPrintTarget* IBorlexQVOutputDialogs::Printer(const QString&)
-{
-    return nullptr;
-}
-
 bool IBorlexQVOutputDialogs::OutputFolder(const QString&, QString& folder)
 {
     folder = StoredOutputFolder;

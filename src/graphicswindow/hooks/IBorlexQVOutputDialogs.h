@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-class IBorlexPrintTarget;
-
 // What the printer output dialog of the quick view chooses: an output folder (empty for the
 // printer's normal output, one document of all pages) and whether the file names are built from
 // the object ids (project id "_" location id) instead of the object names.
@@ -32,8 +30,9 @@ struct TQVExcelChoice
     QString Target;
 };
 
-// The dialogs of the quick view's output: the printer and its output, the output folder of file
-// exports, the layouts of a report and the Excel target. The graphics window installs its dialogs;
+// The dialogs of the quick view's output: the printer output, the output folder of file exports,
+// the layouts of a report and the Excel target. The printer and its dialogs are those of every
+// print of the graphics window (IBorlexPrintUI). The graphics window installs its dialogs;
 // the quiet default shows none and answers with the stored choices below (the window keeps them
 // as the user last chose them). A choice that is empty where a folder or file is needed counts as
 // cancelled.
@@ -47,9 +46,6 @@ public:
 
     // The printer output for objectCount objects; false when cancelled.
     virtual bool PrinterOutput(int32_t objectCount, TQVPrinterOutputChoice& choice);
-    // The print target of the device (empty: the default printer), not owned; none when no printer
-    // can be had.
-    virtual IBorlexPrintTarget* Printer(const QString& device);
     // The folder of a file export; registryKey names the remembered folder ("ExportDXF",
     // "ExportWMF", "ExportPNG", "PDF"). False when cancelled.
     virtual bool OutputFolder(const QString& registryKey, QString& folder);

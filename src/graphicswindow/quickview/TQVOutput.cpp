@@ -5,21 +5,25 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/IBorlexPrintTarget.h"
 #include "foundation/graphics/TBorlexPdfJob.h"
-#include "foundation/text/Ext_Strings.h"
+#include "foundation/util/Ext_FileNames.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/editing/TExcelAdapter.h"
 #include "graphics/documents/output/TGraphicOutputFiles.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphicswindow/hooks/IBorlexPrintUI.h"
 #include "graphicswindow/hooks/IBorlexQVOutputDialogs.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
+#include "graphicswindow/surface/TWG_PrintJob.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQResultObjects.h"
 
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -30,9 +34,7 @@ namespace TQVOutputDetail {
 constexpr uint16_t TextPrintGraphic = 2422;
 constexpr uint16_t TextExport = 2438;
 constexpr uint16_t TextNoExcelReports = 3613;
-constexpr uint16_t TextFileNotCreated = 1709;
 constexpr uint16_t TextNoExcelForReports = 10890;
-constexpr uint16_t TextNoPrinter = 10891;
 
 int32_t ObjectCount(const TWClass_QVLayout& entry)
 {
@@ -76,39 +78,87 @@ QString FirstValidObjectName(const TWClass_QVLayout& entry, bool fromIds)
     return fromIds ? object->PRJID() + u'_' + QString::number(object->LocationID()) : object->VisName();
 }
 
-// One page of objects printed as a PDF file through the print path; the file appears only when it
-// is complete.
-void PrintPageToPdf(TWClass_Graphic& graphic, const QString& fileName)
+// The files of one output run: a name is taken once, so that objects of one name ("B 1" twice)
+// or of names that differ only late keep a file each ("B 1", "B 1 (2)"), the later pages of a
+// file included; every file written is listed on the entry.
+class TRunFiles
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EBorlexError::CreateResFmt(TextFileNotCreated, {fileName});
-    try {
-        TBorlexPdfJob job;
-        job.SetTitle(u"Borlex-System"_s);
-        job.SetCreator(u"Borlex-System"_s);
-        job.SetOutputDevice(&file);
-        job.SetPageParams(graphic.GetPageSizeX(), graphic.GetPageSizeY());
-        job.DlgPageCopies = 1;
-        job.BeginDoc();
-        try {
-            graphic.PrintGraph(job);
-        } catch (...) {
-            job.AbortDoc();
-            throw;
-        }
-        job.EndDoc();
-    } catch (...) {
-        file.cancelWriting();
-        throw;
+public:
+    explicit TRunFiles(TWClass_QVLayout& entry) : FEntry(entry) { FEntry.OutputFiles.clear(); }
+
+    // The file of the name in the folder that this run has not taken yet, for a document of the
+    // pages (page n >= 2 going to "name (n).ext").
+    QString Take(const QString& folder, const QString& name, const QString& extension, int32_t pages)
+    {
+        const auto taken = [this, pages](const QString& candidate) {
+            for (int32_t page = 1; page <= pages; ++page)
+                if (FTaken.contains(Key(TGraphicOutputFiles::PageFileName(candidate, page))))
+                    return true;
+            return false;
+        };
+        const QString file = TQVOutput::FreeOutputFileName(folder, name, extension, taken);
+        for (int32_t page = 1; page <= pages; ++page)
+            FTaken.insert(Key(TGraphicOutputFiles::PageFileName(file, page)));
+        return file;
     }
-    if (!file.commit())
-        throw EBorlexError::CreateResFmt(TextFileNotCreated, {fileName});
+    void Written(const QStringList& files)
+    {
+        for (const QString& file : files) {
+            FTaken.insert(Key(file));
+            FEntry.OutputFiles.append(file);
+        }
+    }
+
+private:
+    // Names that differ in case only would be one file where the folder is shared with Windows.
+    static QString Key(const QString& file) { return QFileInfo(file).absoluteFilePath().toCaseFolded(); }
+
+    TWClass_QVLayout& FEntry;
+    QSet<QString> FTaken;
+};
+
+int32_t PageCountOf(const TWClass_Graphic& graphic)
+{
+    const TWClass_GraphicPage* page = graphic.Page();
+    return page ? std::max(page->PageInformation.PageCount, 1) : 1;
 }
 
-// The layout printing: one job of all pages, or one PDF per page of objects into the folder.
+// The pages of one document into a PDF file that takes its place only when it is complete: the
+// job ends, or aborts when anything fails (the old file then keeps its bytes).
+template <class Print> void PrintIntoPdfFile(const QString& fileName, Print print)
+{
+    TSafeFileWriter file(fileName);
+    TBorlexPdfJob job;
+    job.SetTitle(u"Borlex-System"_s);
+    job.SetCreator(u"Borlex-System"_s);
+    job.SetOutputDevice(&file.Device());
+    job.DlgPageCopies = 1;
+    try {
+        print(job);
+    } catch (...) {
+        if (job.Printing())
+            job.AbortDoc();
+        throw;
+    }
+    if (job.Printing())
+        job.EndDoc();
+    file.Commit();
+}
+
+// One page of objects printed as a PDF file through the print path.
+void PrintPageToPdf(TWClass_Graphic& graphic, const QString& fileName)
+{
+    PrintIntoPdfFile(fileName, [&graphic](TBorlexPdfJob& job) {
+        job.SetPageParams(graphic.GetPageSizeX(), graphic.GetPageSizeY());
+        job.BeginDoc();
+        graphic.PrintGraph(job);
+    });
+}
+
+// The layout printing: one job of all pages (on the printer, or into the PDF file the user names
+// where there is none), or one PDF per page of objects into the folder.
 void PrintLayout(TWClass_QVLayout& entry, bool showDialogs, const QString& printDevice,
-                 const QString& printFileName)
+                 const QString& printFileName, TRunFiles& files)
 {
     TWClass_Graphic* graphic = entry.WGraphic();
     if (!graphic)
@@ -126,34 +176,39 @@ void PrintLayout(TWClass_QVLayout& entry, bool showDialogs, const QString& print
         }
     }
     const bool toFolder = !multi && !choice.OutputFolder.isEmpty();
+    TWG_PrintJob job;
     IBorlexPrintTarget* printer = nullptr;
     if (!toFolder) {
-        printer = dialogs.Printer(printDevice);
-        if (!printer)
-            throw EBorlexError::CreateRes(TextNoPrinter);
-        printer->SetTitle(u"Borlex-System"_s);
-        if (!printFileName.isEmpty())
-            printer->SetFileName(printFileName);
-        printer->DlgBegPage = 0;
-        printer->DlgEndPage = 0;
-        printer->DlgPageCopies = 1;
-        printer->SetPageParams(graphic->GetPageSizeX(), graphic->GetPageSizeY());
+        TWG_PrintJob::TRequest request =
+            TWG_PrintJob::TRequest::Of(*graphic, showDialogs, printDevice, printFileName);
+        // The objects were chosen in the printer output dialog: the printer dialog offers no page
+        // range then.
+        request.OfferPageRange = multi;
+        if (!job.Open(request))
+            return;
+        printer = &job.Target();
+        if (!multi) {
+            printer->DlgBegPage = 0;
+            printer->DlgEndPage = 0;
+            printer->DlgPageCopies = 1;
+        }
+        // The printer dialog may have changed the paper; the job opened without it took the page's.
+        if (showDialogs && !job.ToFile())
+            printer->SetPageParams(graphic->GetPageSizeX(), graphic->GetPageSizeY());
     }
     const TProgressActionScope progress(TextPrintGraphic, count + 1, true);
     graphic->W4_ActPrnPage = 1;
-    // A job still open when anything fails or the user cancels is aborted, never ended.
-    const auto finishJob = [&](bool aborted) {
-        if (printer && printer->Printing()) {
-            if (aborted)
-                printer->AbortDoc();
-            else
-                printer->EndDoc();
-        }
-        graphic->W4_ActPrnPage = 1;
-    };
+    struct TPrintPageReset
+    {
+        TWClass_Graphic& Graphic;
+        ~TPrintPageReset() { Graphic.W4_ActPrnPage = 1; }
+    } reset{*graphic};
+    bool begun = false;
+    bool aborted = false;
     try {
         if (multi) {
             printer->BeginDoc();
+            begun = true;
             graphic->PrintGraph(*printer);
         } else {
             for (int32_t index = 0; index < count && !UserAbortRequested();) {
@@ -161,29 +216,35 @@ void PrintLayout(TWClass_QVLayout& entry, bool showDialogs, const QString& print
                 ProgressAction_SetActionTxtInc(entry.AssignQVWOMObjects(false));
                 if (PageHoldsValidObject(entry)) {
                     if (toFolder) {
-                        const QString file = TQVOutput::OutputFileName(
-                            choice.OutputFolder, FirstValidObjectName(entry, choice.NamesFromIds), u".PDF"_s);
+                        const QString file =
+                            files.Take(choice.OutputFolder, FirstValidObjectName(entry, choice.NamesFromIds),
+                                       u".PDF"_s, 1);
                         PrintPageToPdf(*graphic, file);
-                        entry.OutputFiles.append(file);
+                        files.Written({file});
                         graphic->W4_ActPrnPage = 1;
                     } else {
                         if (!printer->Printing())
                             printer->BeginDoc();
                         else
                             printer->NewPage();
+                        begun = true;
                         graphic->PrintGraph(*printer);
                     }
                 }
                 index += ExaminedObjects(entry);
-                if (printer && printer->CancelRequested())
+                if (printer && job.Cancelled())
                     break;
             }
         }
+        // A job still open when the user cancels is aborted, never ended.
+        aborted = UserAbortRequested() || (printer && job.Cancelled());
+        job.Finish(aborted);
     } catch (...) {
-        finishJob(true);
+        job.Finish(true);
         throw;
     }
-    finishJob(UserAbortRequested() || (printer && printer->CancelRequested()));
+    if (begun && !aborted && job.ToFile())
+        files.Written({job.FileName()});
 }
 
 // The layouts a report outputs: every layout entry of the folder, or those the user ticks.
@@ -217,9 +278,7 @@ std::vector<TWClass_QVLayout*> ReportLayouts(const TWClass_QVLayoutFolder& folde
 class TReportJob
 {
 public:
-    explicit TReportJob(IBorlexPrintTarget& target, TBorlexPdfJob* pdf = nullptr) : FTarget(target), FPdf(pdf)
-    {
-    }
+    TReportJob(IBorlexPrintTarget& target, TBorlexPdfJob* pdf) : FTarget(target), FPdf(pdf) {}
 
     void Print(TWClass_Graphic& graphic)
     {
@@ -228,9 +287,11 @@ public:
         if (!FTarget.Printing()) {
             FTarget.SetPageParams(sx, sy);
             FTarget.BeginDoc();
+            FBegun = true;
             FSizeX = sx;
             FSizeY = sy;
-        } else if (!FPdf || !FPdf->CheckPageParamsChange(FSizeX, FSizeY, sx, sy)) {
+        } else if (!(FPdf ? FPdf->CheckPageParamsChange(FSizeX, FSizeY, sx, sy)
+                          : IBorlexPrintUI::Current().NewPageOfSize(FTarget, FSizeX, FSizeY, sx, sy))) {
             FTarget.NewPage();
         }
         graphic.W4_ActPrnPage = FPrintPage;
@@ -238,20 +299,13 @@ public:
         FPrintPage = graphic.W4_ActPrnPage;
         graphic.W4_ActPrnPage = 1;
     }
-    void Finish(bool aborted)
-    {
-        if (!FTarget.Printing())
-            return;
-        if (aborted)
-            FTarget.AbortDoc();
-        else
-            FTarget.EndDoc();
-    }
+    bool Begun() const { return FBegun; }
     bool Cancelled() const { return UserAbortRequested() || FTarget.CancelRequested(); }
 
 private:
     IBorlexPrintTarget& FTarget;
     TBorlexPdfJob* FPdf;
+    bool FBegun = false;
     int32_t FSizeX = 0;
     int32_t FSizeY = 0;
     int32_t FPrintPage = 1;
@@ -274,11 +328,27 @@ bool PrintReportObject(const std::vector<TWClass_QVLayout*>& layouts, int32_t in
     return printed;
 }
 
-// The report printing: every chosen layout for every object into one job, or one PDF per object
-// into the chosen folder. A layout with a multi-object frame prints once with all objects, the
-// others once per object.
+// The name of the object of the index, taken from the first layout that shows it; empty when
+// none does.
+QString ReportObjectName(const std::vector<TWClass_QVLayout*>& layouts, int32_t index, bool fromIds)
+{
+    for (TWClass_QVLayout* layout : layouts) {
+        if (!layout->WGraphic())
+            continue;
+        layout->ObjectStartIndex = index;
+        layout->AssignQVWOMObjects(true);
+        if (PageHoldsValidObject(*layout))
+            return FirstValidObjectName(*layout, fromIds);
+    }
+    return {};
+}
+
+// The report printing: every chosen layout for every object into one job (on the printer, or
+// into the PDF file the user names where there is none), or one PDF per object into the chosen
+// folder. A layout with a multi-object frame prints once with all objects, the others once per
+// object.
 void PrintReport(TWClass_QVLayout& entry, bool showDialogs, const QString& printDevice,
-                 const QString& printFileName)
+                 const QString& printFileName, TRunFiles& files)
 {
     bool cancelled = false;
     const std::vector<TWClass_QVLayout*> layouts = ReportLayouts(*entry.ParentFolder, showDialogs, cancelled);
@@ -298,57 +368,41 @@ void PrintReport(TWClass_QVLayout& entry, bool showDialogs, const QString& print
             choice = dialogs.StoredPrinterOutput;
         }
     }
-    const TProgressActionScope progress(TextPrintGraphic, count + 1, true);
     if (!choice.OutputFolder.isEmpty()) {
+        const TProgressActionScope progress(TextPrintGraphic, count + 1, true);
         for (int32_t index = 0; index < count && !UserAbortRequested(); ++index) {
-            // The file is named after the object, taken from the first layout that shows it.
-            QString name;
-            for (TWClass_QVLayout* layout : layouts) {
-                if (!layout->WGraphic())
-                    continue;
-                layout->ObjectStartIndex = index;
-                layout->AssignQVWOMObjects(true);
-                if (PageHoldsValidObject(*layout)) {
-                    name = FirstValidObjectName(*layout, choice.NamesFromIds);
-                    break;
-                }
-            }
+            const QString name = ReportObjectName(layouts, index, choice.NamesFromIds);
             if (name.isEmpty())
                 continue;
-            const QString fileName = TQVOutput::OutputFileName(choice.OutputFolder, name, u".PDF"_s);
-            QSaveFile file(fileName);
-            if (!file.open(QIODevice::WriteOnly))
-                throw EBorlexError::CreateResFmt(TextFileNotCreated, {fileName});
-            TBorlexPdfJob pdf;
-            pdf.SetTitle(u"Borlex-System"_s);
-            pdf.SetCreator(u"Borlex-System"_s);
-            pdf.SetOutputDevice(&file);
-            pdf.DlgPageCopies = 1;
-            TReportJob job(pdf, &pdf);
-            try {
+            const QString fileName = files.Take(choice.OutputFolder, name, u".PDF"_s, 1);
+            PrintIntoPdfFile(fileName, [&](TBorlexPdfJob& pdf) {
+                TReportJob job(pdf, &pdf);
                 PrintReportObject(layouts, index, job);
-                job.Finish(false);
-            } catch (...) {
-                job.Finish(true);
-                file.cancelWriting();
-                throw;
-            }
-            if (!file.commit())
-                throw EBorlexError::CreateResFmt(TextFileNotCreated, {fileName});
-            entry.OutputFiles.append(fileName);
+            });
+            files.Written({fileName});
         }
         return;
     }
-    IBorlexPrintTarget* printer = dialogs.Printer(printDevice);
-    if (!printer)
-        throw EBorlexError::CreateRes(TextNoPrinter);
-    printer->SetTitle(u"Borlex-System"_s);
-    if (!printFileName.isEmpty())
-        printer->SetFileName(printFileName);
-    printer->DlgBegPage = 0;
-    printer->DlgEndPage = 0;
-    printer->DlgPageCopies = 1;
-    TReportJob job(*printer);
+    const TWClass_Graphic* firstGraphic = nullptr;
+    for (const TWClass_QVLayout* layout : layouts)
+        if (!firstGraphic)
+            firstGraphic = layout->WGraphic();
+    if (!firstGraphic)
+        return;
+    TWG_PrintJob print;
+    TWG_PrintJob::TRequest request =
+        TWG_PrintJob::TRequest::Of(*firstGraphic, showDialogs, printDevice, printFileName);
+    request.ProposedName = MakeValidFileName(entry.ParentFolder->GetUserClassName());
+    request.OfferPageRange = false;
+    if (!print.Open(request))
+        return;
+    IBorlexPrintTarget& target = print.Target();
+    target.DlgBegPage = 0;
+    target.DlgEndPage = 0;
+    target.DlgPageCopies = 1;
+    const TProgressActionScope progress(TextPrintGraphic, count + 1, true);
+    TReportJob job(target, print.Pdf());
+    bool aborted = false;
     try {
         if (anyMulti) {
             for (TWClass_QVLayout* layout : layouts) {
@@ -369,25 +423,28 @@ void PrintReport(TWClass_QVLayout& entry, bool showDialogs, const QString& print
             for (int32_t index = 0; index < count && !job.Cancelled(); ++index)
                 PrintReportObject(layouts, index, job);
         }
+        aborted = job.Cancelled();
+        print.Finish(aborted);
     } catch (...) {
-        job.Finish(true);
+        print.Finish(true);
         throw;
     }
-    job.Finish(job.Cancelled());
+    if (job.Begun() && !aborted && print.ToFile())
+        files.Written({print.FileName()});
 }
 
 // The file export (DXF, SVG, PNG, PDF) of the entry alone or of a report's layouts.
 class TFileExport
 {
 public:
-    TFileExport(TWClass_QVLayout& entry, TQVLayoutPrintDesc destination, const QString& folder)
-        : FEntry(entry), FDestination(destination), FFolder(folder)
+    TFileExport(TQVLayoutPrintDesc destination, const QString& folder, TRunFiles& files)
+        : FDestination(destination), FFolder(folder), FFiles(files)
     {
     }
 
-    void Run(const std::vector<TWClass_QVLayout*>& layouts)
+    void Run(const TWClass_QVLayout& entry, const std::vector<TWClass_QVLayout*>& layouts)
     {
-        const int32_t count = ObjectCount(FEntry);
+        const int32_t count = ObjectCount(entry);
         const TProgressActionScope progress(TextPrintGraphic, count + 1, true);
         bool anyMulti = false;
         for (const TWClass_QVLayout* layout : layouts)
@@ -440,24 +497,26 @@ private:
     void Write(TWClass_QVLayout& layout, const QString& name)
     {
         static const char* const extensions[] = {"", ".DXF", ".svg", "", ".PNG", ".PDF"};
-        const QString file =
-            TQVOutput::OutputFileName(FFolder, name, QString::fromLatin1(extensions[FDestination]));
         TWClass_Graphic& graphic = *layout.WGraphic();
+        // A PDF holds every page; the other formats write a file per page.
+        const int32_t pages = FDestination == qvlprd_pdf ? 1 : PageCountOf(graphic);
+        const QString file = FFiles.Take(FFolder, name, QString::fromLatin1(extensions[FDestination]), pages);
         // Page numbers run on from one file to the next.
         graphic.W4_ActPrnPage = FPrintPage;
+        QStringList written;
         try {
             switch (FDestination) {
             case qvlprd_dxf:
-                graphic.WriteToDXF(file);
+                written = graphic.WriteToDXF(file);
                 break;
             case qvlprd_emf:
-                graphic.WriteToEMF_WMF(file, false);
+                written = graphic.WriteToEMF_WMF(file, false);
                 break;
             case qvlprd_png:
-                graphic.WriteToPNG(file);
+                written = graphic.WriteToPNG(file);
                 break;
             default:
-                graphic.WriteToPDF(file);
+                written = graphic.WriteToPDF(file);
                 break;
             }
         } catch (...) {
@@ -466,16 +525,16 @@ private:
         }
         FPrintPage = graphic.W4_ActPrnPage;
         graphic.W4_ActPrnPage = 1;
-        FEntry.OutputFiles.append(file);
+        FFiles.Written(written);
     }
 
-    TWClass_QVLayout& FEntry;
     TQVLayoutPrintDesc FDestination;
     QString FFolder;
+    TRunFiles& FFiles;
     int32_t FPrintPage = 1;
 };
 
-void ExportFiles(TWClass_QVLayout& entry, bool showDialogs, bool inReport)
+void ExportFiles(TWClass_QVLayout& entry, bool showDialogs, bool inReport, TRunFiles& files)
 {
     bool cancelled = false;
     std::vector<TWClass_QVLayout*> layouts;
@@ -497,10 +556,10 @@ void ExportFiles(TWClass_QVLayout& entry, bool showDialogs, bool inReport)
     }
     if (folder.isEmpty())
         return;
-    TFileExport(entry, entry.PrintDestination, folder).Run(layouts);
+    TFileExport(entry.PrintDestination, folder, files).Run(entry, layouts);
 }
 
-void ExportExcel(TWClass_QVLayout& entry, bool showDialogs)
+void ExportExcel(TWClass_QVLayout& entry, bool showDialogs, TRunFiles& files)
 {
     TWClass_Graphic* graphic = entry.WGraphic();
     if (!graphic)
@@ -522,7 +581,7 @@ void ExportExcel(TWClass_QVLayout& entry, bool showDialogs)
         return;
     if (entry.HasMFrame()) {
         graphic->ExportExcel(ExcelTarget_OneLayoutReportTabs, nullptr, false, choice.Target, 0);
-        entry.OutputFiles.append(choice.Target);
+        files.Written({choice.Target});
         return;
     }
     const bool oneWorkbook = choice.Output == TQVExcelOutput::OneWorkbook;
@@ -536,14 +595,14 @@ void ExportExcel(TWClass_QVLayout& entry, bool showDialogs)
         if (oneWorkbook) {
             row = graphic->ExportExcel(ExcelTarget_SFrameOneFile, &workbook, false, QString(), row);
         } else {
-            const QString file = TQVOutput::OutputFileName(choice.Target, text, u".XLSX"_s);
+            const QString file = files.Take(choice.Target, text, u".XLSX"_s, 1);
             graphic->ExportExcel(ExcelTarget_SFrameManyFiles, nullptr, false, file, 0);
-            entry.OutputFiles.append(file);
+            files.Written({file});
         }
     }
     if (oneWorkbook && !UserAbortRequested()) {
         workbook.SaveToFile(choice.Target);
-        entry.OutputFiles.append(choice.Target);
+        files.Written({choice.Target});
     }
 }
 
@@ -551,16 +610,19 @@ void ExportExcel(TWClass_QVLayout& entry, bool showDialogs)
 
 QString TQVOutput::OutputFileName(const QString& folder, const QString& name, const QString& extension)
 {
-    QString safe = Ext_MakeSafeName(name);
-    if (safe.isEmpty())
-        safe = u"_"_s;
-    return TGraphicOutputFiles::SafeFileNameInFolder(folder, safe + extension);
+    return FreeOutputFileName(folder, name, extension, [](const QString&) { return false; });
+}
+
+QString TQVOutput::FreeOutputFileName(const QString& folder, const QString& name, const QString& extension,
+                                      const std::function<bool(const QString& fileName)>& isTaken)
+{
+    return TGraphicOutputFiles::FreeFileNameInFolder(folder, MakeValidFileName(name), extension, isTaken);
 }
 
 void TWClass_QVLayout::Print(bool doShowDialogs, const QString& printDevice, const QString& printFileName)
 {
     using namespace TQVOutputDetail;
-    OutputFiles.clear();
+    TRunFiles files(*this);
     if (!ParentFolder)
         return;
     const bool inReport = ParentFolder->LayoutFolderType == qvlft_report;
@@ -569,19 +631,19 @@ void TWClass_QVLayout::Print(bool doShowDialogs, const QString& printDevice, con
         if (inReport)
             MessageBoxRes(TextNoExcelForReports, TextExport, mtInformation);
         else
-            ExportExcel(*this, doShowDialogs);
+            ExportExcel(*this, doShowDialogs, files);
         break;
     case qvlprd_dxf:
     case qvlprd_emf:
     case qvlprd_png:
     case qvlprd_pdf:
-        ExportFiles(*this, doShowDialogs, inReport);
+        ExportFiles(*this, doShowDialogs, inReport, files);
         break;
     case qvlprd_printer:
         if (inReport)
-            PrintReport(*this, doShowDialogs, printDevice, printFileName);
+            PrintReport(*this, doShowDialogs, printDevice, printFileName, files);
         else
-            PrintLayout(*this, doShowDialogs, printDevice, printFileName);
+            PrintLayout(*this, doShowDialogs, printDevice, printFileName, files);
         break;
     }
 }

@@ -21,6 +21,7 @@
 #include "graphicswindow/hooks/IBorlexSurfaceSink.h"
 #include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
+#include "graphicswindow/surface/TWG_PrintJob.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,10 +32,6 @@ namespace TWGLayoutListPageDetail {
 
 constexpr uint16_t TextNoLayouts = 1590;
 constexpr uint16_t TextPrinting = 1682;
-constexpr uint16_t TextUnknownDevice = 2815;
-constexpr uint16_t TextNoPrinter = 10891;
-
-const QString PrintTitle = u"Borlex-System"_s;
 const QString LayoutPrefix = u"LAYOUT:"_s;
 const QString ReportPrefix = u"REPORT:"_s;
 
@@ -46,26 +43,9 @@ bool SameFile(const QString& a, const QString& b)
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
-// The job of a print: ended, or aborted when cancelled or when anything failed.
-void FinishJob(IBorlexPrintTarget& target, bool aborted)
-{
-    if (!target.Printing())
-        return;
-    if (aborted)
-        target.AbortDoc();
-    else
-        target.EndDoc();
-}
-
 bool Cancelled(const IBorlexPrintTarget& target)
 {
     return UserAbortRequested() || target.CancelRequested();
-}
-
-// The print file with ".pdf" unless it names its extension.
-QString PdfFileName(const QString& fileName)
-{
-    return QFileInfo(fileName).suffix().isEmpty() ? fileName + u".pdf"_s : fileName;
 }
 
 } // namespace TWGLayoutListPageDetail
@@ -449,145 +429,64 @@ bool TWG_SurfaceModel::PrintReportInto(IBorlexPrintTarget& target, const TWClass
 
 void TWG_SurfaceModel::DoPrintReport(TW_Borlex* womClass)
 {
-    using namespace TWGLayoutListPageDetail;
     if (!CanPrintReport())
-        return;
-    IBorlexPrintUI& ui = IBorlexPrintUI::Current();
-    IBorlexPrintTarget* printer = ui.Printer();
-    if (!printer)
-        throw EBorlexError::CreateRes(TextNoPrinter);
-    bool printToFile = false;
-    if (!PreparePrint(*printer, true, false, printToFile))
         return;
     // The report's layouts change while it prints: copy what the loop needs.
     const TWClass_LayoutReport* report = GetActReport();
+    TWG_PrintJob job;
+    TWG_PrintJob::TRequest request;
+    request.ProposedName = MakeValidFileName(report->GetUserClassName());
+    request.Graphic = FGraphic;
+    if (!job.Open(request))
+        return;
     const int32_t remembered = GRFLayLst->ActLayoutNumb;
-    const TProgressActionScope progress(TextPrinting, 2, true);
-    QString fileName;
-    if (printToFile) {
-        if (!ui.PrintFileName(MakeValidFileName(report->GetUserClassName()) + u".pdf"_s, fileName) ||
-            fileName.isEmpty())
-            return;
-    }
-    TBorlexPdfJob pdf;
-    IBorlexPrintTarget& target = printToFile ? static_cast<IBorlexPrintTarget&>(pdf) : *printer;
-    target.SetTitle(PrintTitle);
-    if (printToFile) {
-        pdf.SetFileName(PdfFileName(fileName));
-        pdf.DlgPageCopies = 1;
-    }
+    const TProgressActionScope progress(TWGLayoutListPageDetail::TextPrinting, 2, true);
+    if (TBorlexPdfJob* pdf = job.Pdf())
+        pdf->DlgPageCopies = 1;
     bool completed = false;
     try {
-        completed = PrintReportInto(target, *report, womClass, !printToFile);
+        completed = PrintReportInto(job.Target(), *report, womClass, !job.ToFile());
     } catch (...) {
-        FinishJob(target, true);
+        job.Finish(true);
         SetNewLayout(remembered, womClass);
         throw;
     }
-    FinishJob(target, !completed);
     SetNewLayout(remembered, womClass);
+    job.Finish(!completed);
 }
 
 // --- Printing ---------------------------------------------------------------------------------------
-
-bool TWG_SurfaceModel::PreparePrint(IBorlexPrintTarget& printer, bool doShowPrinterDialog, bool doCheckPageFormat,
-                                    bool& printToFile)
-{
-    printToFile = false;
-    if (!FGraphic || !FGraphic->CanPrint())
-        return false;
-    if (!doShowPrinterDialog) {
-        printer.SetPageParams(PageSizeX(), PageSizeY());
-        printer.DlgBegPage = 0;
-        printer.DlgEndPage = 0;
-        printer.DlgPageCopies = 1;
-        return true;
-    }
-    IBorlexPrintUI& ui = IBorlexPrintUI::Current();
-    printer.SetFileName(QString());
-    if (!ui.PrinterDialog(printer, PageCount(), printToFile))
-        return false;
-    if (!doCheckPageFormat)
-        return true;
-    const TWClass_PageParams* pageParams = FGraphic->Page() ? FGraphic->Page()->GetPageParams() : nullptr;
-    if (GraphicEditorOptions().AutoPaperSelect && pageParams && pageParams->DefaultPageFormat() >= 0) {
-        try {
-            printer.SetPageParams(PageSizeX(), PageSizeY());
-            return true;
-        } catch (const EBorlexError&) {
-            // The printer lacks the format: the page may still fit its paper.
-        }
-    }
-    const TEPR_PrinterParams& params = printer.Params();
-    if (PageSizeX() / 10 <= params.PrinterHS / 10 && PageSizeY() / 10 <= params.PrinterVS / 10)
-        return true;
-    int32_t overlap = GraphicEditorOptions().PrintTileOverlap;
-    if (!ui.TilingOverlap(overlap))
-        return false;
-    GraphicEditorOptions().PrintTileOverlap = overlap;
-    return true;
-}
 
 void TWG_SurfaceModel::ExecutePrint(bool doShowPrinterDialog, const QString& printDevice, const QString& printFileName)
 {
     using namespace TWGLayoutListPageDetail;
     if (!FGraphic || !FGraphic->CanPrint())
         return;
-    IBorlexPrintUI& ui = IBorlexPrintUI::Current();
-    IBorlexPrintTarget* printer = ui.Printer();
-    if (!printDevice.isEmpty()) {
-        if (!BorlexConfig() || BorlexConfig()->PrintDevices().IndexOfName(printDevice) < 0)
-            throw EBorlexError::CreateResFmt(TextUnknownDevice, {printDevice});
-        if (printer)
-            ui.SelectPrintDevice(*printer, printDevice);
-    }
-    // Without a printer a given print file is still written, at the page's own paper.
-    TBorlexPdfJob pdf;
-    bool printToFile = !printFileName.isEmpty();
-    if (printer) {
-        bool dialogChoseFile = false;
-        if (!PreparePrint(*printer, doShowPrinterDialog, true, dialogChoseFile))
-            return;
-        printToFile = printToFile || dialogChoseFile;
-    } else if (!printToFile) {
-        // Without a printer the print command writes a PDF file, whose name the user chooses;
-        // a print without dialogs has nowhere to go.
-        if (!doShowPrinterDialog)
-            throw EBorlexError::CreateRes(TextNoPrinter);
-        printToFile = true;
-    }
+    TWG_PrintJob job;
+    TWG_PrintJob::TRequest request =
+        TWG_PrintJob::TRequest::Of(*FGraphic, doShowPrinterDialog, printDevice, printFileName);
+    request.CheckPageFormat = true;
+    if (!job.Open(request))
+        return;
     const TProgressActionScope progress(TextPrinting, 2, true);
     const int32_t activePage = ActivePage();
-    QString fileName = printFileName;
-    if (printToFile && fileName.isEmpty()) {
-        if (!ui.PrintFileName(FGraphic->GetPrintFileName() + u".pdf"_s, fileName) || fileName.isEmpty())
-            return;
-    }
-    IBorlexPrintTarget& target = printToFile ? static_cast<IBorlexPrintTarget&>(pdf) : *printer;
-    target.SetTitle(PrintTitle);
-    if (printToFile) {
-        pdf.SetFileName(PdfFileName(fileName));
-        pdf.SetPageParams(PageSizeX(), PageSizeY());
-        pdf.DlgBegPage = printer ? printer->DlgBegPage : 0;
-        pdf.DlgEndPage = printer ? printer->DlgEndPage : 0;
-        pdf.DlgPageCopies = printer ? printer->DlgPageCopies : 1;
-    }
     const auto restore = [&] {
         FGraphic->SetActiveGraphPage(activePage);
         FGraphic->SetGRLPagesC();
         FGraphic->W4_ActPrnPage = 1;
         Sink().PostCode(IBorlexSurfaceSink::PageChanged, 0);
     };
+    IBorlexPrintTarget& target = job.Target();
     try {
         target.BeginDoc();
         FGraphic->W4_ActPrnPage = 1;
         FGraphic->PrintGraph(target);
+        job.Finish(job.Cancelled());
     } catch (...) {
-        FinishJob(target, true);
+        job.Finish(true);
         restore();
         throw;
     }
-    FinishJob(target, Cancelled(target));
     restore();
 }
 

@@ -307,10 +307,6 @@ public:
     void DoPrintReport(TW_Borlex* womClass);
 
     // --- Printing (surface) ---------------------------------------------------------------------
-    // The printer's paper and the page check before a print: false when cancelled or when the
-    // tiling the page needs is refused. printToFile tells whether the printer dialog chose a file.
-    bool PreparePrint(IBorlexPrintTarget& printer, bool doShowPrinterDialog, bool doCheckPageFormat,
-                      bool& printToFile);
     // Prints the document: on the configured device of the alias (2815 for an unknown alias), into
     // the print file (a PDF) when one is given or chosen, else on the printer. Without a printer
     // the dialogs ask for the print file instead; without dialogs and file there raises 10891.

@@ -4,6 +4,7 @@
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TW_FormatSettings.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -11,7 +12,6 @@
 #include "schema/tables/TW_TableData.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -198,9 +198,7 @@ QString LoadText(const QString& fileName)
 // Written beside the target and renamed over it only when complete.
 void SaveText(const QString& fileName, const QString& text)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        throw EBorlexError::CreateResFmt(1709, {fileName});
+    TSafeFileWriter::WriteFile(fileName, text.toUtf8());
 }
 
 bool IsNumber(const QString& value)

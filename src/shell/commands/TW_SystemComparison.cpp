@@ -12,6 +12,7 @@
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/objecttypes/TW_ObjectType.h"
@@ -20,7 +21,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -244,9 +244,7 @@ QStringList RunSystemComparison(const QString& installationFolder, const TSystem
             report.Lines.append(QString());
         }
     }
-    QSaveFile file(system.ProgramDataFolder() + u"UPDREP.TXT"_s);
-    if (!file.open(QIODevice::WriteOnly) || file.write(report.Lines.join(u"\r\n"_s).toUtf8()) < 0 ||
-        !file.commit())
-        throw EBorlexError::CreateResFmt(1709, {file.fileName()});
+    TSafeFileWriter::WriteFile(system.ProgramDataFolder() + u"UPDREP.TXT"_s,
+                               report.Lines.join(u"\r\n"_s).toUtf8());
     return report.Lines;
 }

@@ -11,6 +11,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexObjectPath.h"
 #include "foundation/util/Ext_Files.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "foundation/util/TTempFileList.h"
 #include "querymodel/TW_WQQuery.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
@@ -108,14 +109,14 @@ QString TWOM_Elementar::WritePluginTempFile(const QStringList& lines)
 {
     const QString fileName = CreateTempFileName();
     TempFilesToDelete().Add(fileName);
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EBorlexError::CreateRes(5642);
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += line.toUtf8() + '\n';
-    if (file.write(bytes) != bytes.size())
+    try {
+        TSafeFileWriter::WriteFile(fileName, bytes);
+    } catch (const EBorlexError&) {
         throw EBorlexError::CreateRes(5642);
+    }
     return fileName;
 }
 

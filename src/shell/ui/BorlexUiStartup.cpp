@@ -12,6 +12,8 @@
 #include "editor/objecteditor/ui/TDataSequenceImportService.h"
 #include "editor/ui/EditorUiHooks.h"
 #include "foundation/errors/TPTO_Protokoll.h"
+#include "foundation/resources/TW_StringResources.h"
+#include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/util/Ext_WindowHelpers.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -21,6 +23,7 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/base/ui/TAttributeMaskDialog.h"
+#include "graphics/elements/symbols/TW_GraphicsStartup.h"
 #include "graphicswindow/hooks/IBorlexPrintUI.h"
 #include "graphicswindow/hooks/IBorlexWindowScreen.h"
 #include "graphicswindow/quickview/TQVTree.h"
@@ -41,6 +44,7 @@
 #include "objects/ObjectDeleteDialog.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
+#include "schema/tables/TW_SystemStructures.h"
 #include "schema/ui/SchemaFrameHooks.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
@@ -321,6 +325,14 @@ void BorlexUi_RemoveHooks()
 
 TBorlexProgramWindows::TBorlexProgramWindows(const BORLEX_StartInfo& startInfo)
 {
+    // The user's language setting, before the first text of a window is set; without one the
+    // language of the locale the start chose stays.
+    const TResourceLanguage startLanguage = UserLanguage();
+    TWClass_StringResources::SetUserLanguageFromRegistry();
+    if (UserLanguage() != startLanguage) {
+        SystemStructures().LanguageChanged();
+        TW_GraphicsStartup::LanguageChanged();
+    }
     BorlexUi_InstallHooks();
     FProgressWindow = std::make_unique<TWAction>();
     FMainWindow = std::make_unique<TBorlexOM>(startInfo);

@@ -185,6 +185,41 @@ TEST(GridEditing, TabAppendsOneRecord)
     EXPECT_EQ(fix.Table->RecordCount(), 2);
 }
 
+// The save checks and posts the grid: a new record nothing was typed into (left by Tab in the last
+// cell) goes without a check; one typed into is checked.
+TEST(GridEditing, PostingAnUntouchedNewRecordLetsItGo)
+{
+    TEditFixture fix(2);
+    TBorlexCxTableView& view = fix.View();
+    int checks = 0;
+    view.OnRecordValidate = [&checks](TBorlexCxTableView*, TWClass_Record*, const TWClass_IDList&,
+                                      TTW_ValidInfo& info) {
+        ++checks;
+        info.IsValid = false;
+        info.ErrorMessage = u"A name is required."_s;
+        info.InFieldIndex = 0;
+    };
+    view.SetFocusedBorlexRecordIndex(1);
+    view.SetFocusedFieldIndex(3);
+    ASSERT_TRUE(view.HandleKey(Qt::Key_Tab, Qt::NoModifier, false));
+    ASSERT_EQ(fix.Table->RecordCount(), 3);
+    TMessageDialogRecorder dialogs;
+    EXPECT_FALSE(fix.Grid.FocusedCellInvalid(0)) << "the save's check passes it";
+    fix.Grid.PostDataEdit();
+    EXPECT_EQ(checks, 0);
+    EXPECT_TRUE(dialogs.Requests.empty());
+    EXPECT_EQ(fix.Table->RecordCount(), 2);
+    EXPECT_FALSE(view.IsEditing());
+
+    view.SetFocusedFieldIndex(3);
+    ASSERT_TRUE(view.HandleKey(Qt::Key_Tab, Qt::NoModifier, false));
+    ASSERT_EQ(fix.Table->RecordCount(), 3);
+    ASSERT_TRUE(view.ApplyEditValue(fix.Table->GetRecord(2), 1, u"typed"_s));
+    fix.Grid.PostDataEdit();
+    EXPECT_EQ(checks, 1) << "a new record typed into is checked";
+    EXPECT_EQ(fix.Table->RecordCount(), 3);
+}
+
 TEST(GridEditing, DuplicateOfTheLastRecordAsNext)
 {
     TEditFixture fix(3);

@@ -192,11 +192,17 @@ TEST(ErrorReport, LinesNewestFirstEndedByCrLf)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("Gr\xf6\xdf"
                                          "e\r\n"));
-    // A folder that is not there: a plain-text error naming the file.
-    EXPECT_EQ(ErrorNumberOf([&] {
-                  SaveErrorReport(folder.filePath(u"missing/report.txt"_s), std::runtime_error("x"));
-              }),
-              0);
+    // A folder that is not there: the message of a file that cannot be written, naming the file,
+    // with the system's reason.
+    const QString missing = folder.filePath(u"missing/report.txt"_s);
+    try {
+        SaveErrorReport(missing, std::runtime_error("x"));
+        ADD_FAILURE() << "nothing raised";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.WDError(), 1709);
+        EXPECT_TRUE(e.Message().contains(missing)) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 TEST(ErrorReport, SupportMailCarriesTheReportInAFileOfItsOwn)

@@ -1,25 +1,61 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/util/Ext_FileDialogSupport.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 TEST(FileDialogSupport, RemembersPerPurpose)
 {
+    QTemporaryDir folder;
+    const QString out = folder.filePath(u"out"_s) + u'/';
+    const QString in = folder.filePath(u"in"_s) + u'/';
+    const QString given = folder.filePath(u"given"_s) + u'/';
+    for (const QString& made : {out, in, given})
+        ASSERT_TRUE(QDir().mkpath(made));
     EXPECT_EQ(FileDialogRememberedValue(u"ExportCSV"_s), QString());
-    RememberFileDialogValue(u"ExportCSV"_s, u"/data/out/list.csv"_s);
+    RememberFileDialogValue(u"ExportCSV"_s, out + u"list.csv"_s);
     RememberFileDialogValue(QString(), u"/nowhere/"_s);
-    EXPECT_EQ(ExtReg_ReadString(u"Folders"_s, u"Recent"_s, u"ExportCSV"_s, QString()),
-              u"/data/out/list.csv"_s);
+    EXPECT_EQ(ExtReg_ReadString(u"Folders"_s, u"Recent"_s, u"ExportCSV"_s, QString()), out + u"list.csv"_s);
     EXPECT_EQ(FileDialogRememberedValue(QString()), QString());
 
-    EXPECT_EQ(FileDialogStartFolder(QString(), u"ExportCSV"_s), u"/data/out/"_s);
-    EXPECT_EQ(FileDialogStartFolder(u"C:\\given\\a.csv"_s, u"ExportCSV"_s), u"C:\\given\\"_s);
-    RememberFileDialogValue(u"ImportFolder"_s, u"/data/in/"_s);
-    EXPECT_EQ(FileDialogStartFolder(QString(), u"ImportFolder"_s), u"/data/in/"_s);
-    EXPECT_EQ(FileDialogStartFolder(QString(), u"Unknown"_s), QString());
+    // The folder of the name given, else the one used last for the purpose, else the documents.
+    const QString documents = FileDialogDocumentsFolder();
+    struct TCase
+    {
+        QString FileName;
+        QString Key;
+        QString Expected;
+    };
+    const TCase cases[] = {
+        {QString(), u"ExportCSV"_s, out},
+        {given + u"a.csv"_s, u"ExportCSV"_s, given},
+        // A bare name (a proposed "Plan.pdf") names no folder.
+        {u"a.csv"_s, u"ExportCSV"_s, out},
+        // A folder that is not there (a name stored on Windows) counts as none.
+        {u"C:\\given\\a.csv"_s, u"ExportCSV"_s, out},
+        {QString(), u"Unknown"_s, documents},
+        {u"a.csv"_s, u"Unknown"_s, documents},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(FileDialogStartFolder(c.FileName, c.Key), c.Expected) << c.FileName.toStdString();
+    RememberFileDialogValue(u"ImportFolder"_s, in);
+    EXPECT_EQ(FileDialogStartFolder(QString(), u"ImportFolder"_s), in);
+    // A remembered folder that was removed since.
+    ASSERT_TRUE(QDir(in).removeRecursively());
+    EXPECT_EQ(FileDialogStartFolder(QString(), u"ImportFolder"_s), documents);
     Ext_RegEraseSection(u"Folders"_s, u"Recent"_s);
+
+    // The documents folder is the desktop's, or the home folder where there is none; never the
+    // program's working folder.
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(documents, (QFileInfo(desktop).isDir() ? desktop : QDir::homePath()) + u'/');
+    EXPECT_NE(QDir(documents).absolutePath(), QDir::currentPath());
 }
 
 TEST(FileDialogSupport, Filters)

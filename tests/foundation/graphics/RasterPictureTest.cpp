@@ -270,16 +270,21 @@ TEST(RasterPicture, PngWithWhiteAsTransparentColour)
 {
     QImage bitmap = Filled(2, 1, QImage::Format_RGB888, qRgb(255, 255, 255));
     bitmap.setPixel(1, 0, qRgb(1, 2, 3));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    SaveBitmapAsPNG(bitmap, 3780, buffer);
-    const QImage back = QImage::fromData(png, "PNG");
-    ASSERT_FALSE(back.isNull());
-    EXPECT_EQ(qAlpha(back.pixel(0, 0)), 0);
-    EXPECT_EQ(back.pixel(1, 0), qRgb(1, 2, 3));
-    EXPECT_EQ(back.dotsPerMeterX(), 3780);
-    EXPECT_EQ(back.dotsPerMeterY(), 3780);
+    // White stays white unless the transparent background is asked for.
+    for (const bool transparent : {true, false}) {
+        SCOPED_TRACE(transparent ? "white transparent" : "white kept");
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        SaveBitmapAsPNG(bitmap, 3780, buffer, transparent);
+        const QImage back = QImage::fromData(png, "PNG");
+        ASSERT_FALSE(back.isNull());
+        EXPECT_EQ(back.pixel(0, 0), transparent ? qRgba(0, 0, 0, 0) : qRgba(255, 255, 255, 255));
+        EXPECT_EQ(back.hasAlphaChannel(), transparent);
+        EXPECT_EQ(back.pixel(1, 0), qRgb(1, 2, 3));
+        EXPECT_EQ(back.dotsPerMeterX(), 3780);
+        EXPECT_EQ(back.dotsPerMeterY(), 3780);
+    }
 }
 
 TEST(RasterPicture, FileFilters)

@@ -9,6 +9,7 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/model/TBorlexMemoryClipboard.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/output/TGraphicOutputFiles.h"
 #include "graphics/documents/output/TGraphicOutputRequest.h"
@@ -24,6 +25,7 @@
 #include "graphics/elements/text/TW_TextParams.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -290,6 +292,34 @@ TEST(GraphicOutputFiles, AFailedWriteKeepsTheOldFile)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(FileBytes(file), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"x.png"_s});
+}
+
+// The user cancels while the PDF is being written (after its second page): the file that stood
+// there keeps its bytes, and nothing of the new one stays beside it.
+TEST(GraphicOutputFiles, APdfWriteCancelledAfterItStartedKeepsTheOldFile)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"plan.pdf"_s);
+    const QByteArray old = "the user's earlier print";
+    TGraphicOutputFiles::SaveBytes(file, old);
+    TOutputLayout layout(3);
+    QStringList drawn;
+    layout.Element->Journal = &drawn;
+    // The cancel request stands once the second page has been drawn into the document.
+    const auto secondPageDrawn = [&drawn] { return !drawn.filter(QRegularExpression(u"^2: "_s)).isEmpty(); };
+    const TUserAbortRequestedHook previous = SetUserAbortRequestedHook(secondPageDrawn);
+    TMessageDialogRecorder yes(mrYes);
+    try {
+        layout.Graphic->WriteToPDF(file);
+        ADD_FAILURE() << "the cancelled write reported success";
+    } catch (const EBorlexError& e) {
+        EXPECT_TRUE(IsUserCancelledError(e)) << e.Message().toStdString();
+    }
+    SetUserAbortRequestedHook(previous);
+    EXPECT_TRUE(secondPageDrawn()) << "the write had started";
+    EXPECT_TRUE(drawn.filter(QRegularExpression(u"^3: "_s)).isEmpty()) << "the write stopped";
+    EXPECT_EQ(FileBytes(file), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"plan.pdf"_s});
 }
 
 TEST(GraphicOutputFiles, TheAutomationImageTypesGiveTheirFormats)

@@ -2,6 +2,7 @@
 // and key, the graphics buttons, and where message boxes appear.
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TW_GuidePictures.h"
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
@@ -287,9 +288,9 @@ TEST(ProgramWindow, GraphicsButtonsAreEnabledWithTheirHints)
     }
 }
 
-// The window as the README shows it: a connection of the user's own beside the default database,
-// a project open, the commands of the selected database. Written to the test artefacts.
-TEST(ProgramWindow, PictureForTheReadme)
+// The window as the guide shows it: a connection of the user's own beside the default database,
+// a project open, the commands of the selected database.
+TEST(ProgramWindow, PictureForTheGuide)
 {
     TBorlexWindowDriver driver;
     TBorlexOM& window = driver.Start();
@@ -298,7 +299,7 @@ TEST(ProgramWindow, PictureForTheReadme)
     driver.ExpandNode({u"Databases"_s, u"Borlex"_s, u"New project"_s});
     driver.SelectNode({u"Databases"_s, u"Site survey"_s});
     driver.ExpectAllWindowsSeen();
-    const QString file = driver.SaveScreenshot(u"borlex-main-window.png"_s);
+    const QString file = SaveGuidePicture(u"databases-and-projects.png"_s, window);
     const QImage picture(file);
     EXPECT_EQ(picture.size(), window.size());
 }
@@ -350,12 +351,10 @@ TEST(ProgramWindow, TheLanguageMenuSwitchesTheUserInterface)
         EXPECT_EQ(QCoreApplication::translate("QDateTimeEdit", "(Custom...)"),
                   u'(' + LocalizedString(4721) + u"...)"_s);
         window.WOM_FileMenuPopup();
-        EXPECT_TRUE(menu->actions().first()->text().endsWith(u'(' +
-                                                             items[tag == 7   ? 0
-                                                                   : tag == 9 ? 1
-                                                                              : 6]
-                                                                 ->text() +
-                                                             u')'));
+        // The language entry names the chosen language in it (Spanish has no texts of its own yet).
+        const QString named = tag == 7 ? u"(Deutsch)"_s : tag == 9 ? u"(English)"_s : u"(Spanish)"_s;
+        EXPECT_TRUE(menu->actions().first()->text().endsWith(named))
+            << menu->actions().first()->text().toStdString();
     }
     // The tests read English texts.
     ChooseSubmenuEntry(driver, window, u"CmdFileLanguage"_s, u"CmdFileLanguage2"_s);

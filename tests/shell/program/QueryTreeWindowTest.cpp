@@ -11,6 +11,7 @@
 #include "MeasurementTestSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TW_GuidePictures.h"
 
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_BorlexApplication.h"
@@ -373,6 +374,8 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
         return texts;
     };
     ASSERT_EQ(listed(), boreholes);
+    if (GetParam() == TTestBackend::SQLite)
+        SaveGuidePicture(u"group-window.png"_s, *group->window());
     const auto clickRow = [&](int row) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());

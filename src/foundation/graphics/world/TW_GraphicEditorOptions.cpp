@@ -76,6 +76,8 @@ const std::vector<TOptionRow>& OptionRows()
              BOOL_FIELD(DXFExportBlockStructure)},
             {SettingBooleanRow(Graphic, u"DXFRemoveSolids"_s, false), BOOL_FIELD(DXFRemoveSolids)},
             {dxfScale, INT_FIELD(DXFExportScale)},
+            {SettingBooleanRow(Graphic, u"PNGTransparentBackground"_s, false),
+             BOOL_FIELD(PngTransparentBackground)},
             {SettingIntegerRow(Graphic, u"DefaultSelectionColor"_s, 0xC0C0C0),
              COLOR_FIELD(DefaultSelectionColor)},
             {SettingIntegerRow(Graphic, u"FixedSelectionColor"_s, 0x50A7FF),

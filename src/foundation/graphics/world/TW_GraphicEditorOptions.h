@@ -42,6 +42,8 @@ struct TGraphicEditorOptions
     bool DXFExportBlockStructure = true;
     bool DXFRemoveSolids = false;
     int32_t DXFExportScale = 1;
+    // PNG pages keep the white of the page unless the user asks for a transparent background.
+    bool PngTransparentBackground = false;
     uint32_t DefaultSelectionColor = 0xC0C0C0;
     uint32_t FixedSelectionColor = 0x50A7FF;
     uint32_t PositionPointColor = 0xFF0000;

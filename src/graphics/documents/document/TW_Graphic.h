@@ -820,11 +820,13 @@ public:
     // The size in units of the metafile of the active page that GetMetaFile makes.
     QSize GetMetaFileSize(uint8_t options, int32_t xResolution) const;
     // Every page as an SVG file (the metafile types of this system), page n >= 2 to "name (n).ext".
-    void WriteToEMF_WMF(const QString& fileName, bool asWMF);
+    // Returns the files written (so do the other file writers below).
+    QStringList WriteToEMF_WMF(const QString& fileName, bool asWMF);
     // Every page into one PDF document, each page Wp/10 x Hp/10 mm, title the description, creator
-    // "Borlex-System". An existing file is replaced only when the user answers Yes to 6006; the old
-    // file stays whole until the new one is complete.
-    void WriteToPDF(const QString& fileName);
+    // "Borlex-System". An existing file is replaced only when the user answers Yes to 6006 (none is
+    // written otherwise); the old file stays whole until the new one is complete, and keeps its
+    // bytes when the write fails or is cancelled.
+    QStringList WriteToPDF(const QString& fileName);
     void WriteToPDFStream(QIODevice& stream);
     // The area (page units) of the page drawn fitted and centred into w x h pixels, in the pixel
     // format of the code (0 monochrome, 1 16 colours, 2 256 colours, 3 16 bits, 4 24 bits, 5 32
@@ -834,11 +836,12 @@ public:
     // The first page whose larger side is maxResolution pixels, 24 bits.
     QImage CreateBitmap(int32_t maxResolution);
     // Every page as an image file of the image export settings (page n >= 2 to "name (n).ext").
-    void WriteToBMP(const QString& fileName);
-    void WriteToJPG(const QString& fileName);
-    void WriteToPNG(const QString& fileName);
+    QStringList WriteToBMP(const QString& fileName);
+    QStringList WriteToJPG(const QString& fileName);
+    QStringList WriteToPNG(const QString& fileName);
     // One page (larger side maxResolution) as JPEG (pixel format and quality of the settings) or
-    // PNG (24 bits, white transparent, its pixels per metre) into the stream; w and h answer the
+    // PNG (24 bits, its pixels per metre; white made transparent only with the editor option
+    // PngTransparentBackground) into the stream; w and h answer the
     // size. Every failure of the PNG raises 4201.
     void GetJPGStream(int32_t pageNumber, int32_t maxResolution, int32_t& h, int32_t& w,
                       TWL_DestType destination, QIODevice& stream);
@@ -869,7 +872,7 @@ public:
     // put back afterwards. A file that exists is replaced only when the user answers 6006 with
     // Yes, else it is left as it is and the next page goes on; a file that cannot be written
     // raises 1709, keeps what stood there and ends the export.
-    void WriteToDXF(const QString& fileName);
+    QStringList WriteToDXF(const QString& fileName);
 
     // --- Undo steps -------------------------------------------------------------------------------
     // Whole copies of the document, one after every edit; none until undo is prepared, and never

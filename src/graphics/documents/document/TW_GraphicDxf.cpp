@@ -35,14 +35,14 @@ bool MayWrite(const QString& fileName)
 
 } // namespace TWGraphicDxfDetail
 
-void TWClass_Graphic::WriteToDXF(const QString& fileName)
+QStringList TWClass_Graphic::WriteToDXF(const QString& fileName)
 {
     using namespace TWGraphicDxfDetail;
     TWClass_GraphicObjects* objects = GraphicObjects();
     const TWClass_GraphicPage* page = Page();
     const TWClass_PageParams* params = page ? page->GetPageParams() : nullptr;
     if (!objects || !params)
-        return;
+        return {};
     const TGraphicActivePageKeeper keeper(*this);
 
     TWL_DrawOptions options;
@@ -67,6 +67,7 @@ void TWClass_Graphic::WriteToDXF(const QString& fileName)
                 writer.Layers.push_back({layer->Number(), layer->Name()});
 
     const int32_t pageCount = std::max(Page()->PageInformation.PageCount, 1);
+    QStringList written;
     for (int32_t n = 1; n <= pageCount; ++n) {
         const QString pageFile = PageFileName(fileName, n);
         if (MayWrite(pageFile)) {
@@ -74,7 +75,9 @@ void TWClass_Graphic::WriteToDXF(const QString& fileName)
             SetActiveGraphPage(n);
             objects->DrawAll(&information, root.get(), options, world);
             writer.ExportToDXF(*root, world, pageFile);
+            written.append(pageFile);
         }
         ++W4_ActPrnPage;
     }
+    return written;
 }

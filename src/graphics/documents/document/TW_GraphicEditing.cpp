@@ -4,6 +4,7 @@
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_GraphicAttributes.h"
 #include "graphics/documents/editing/TExcelAdapter.h"
@@ -28,7 +29,6 @@
 #include "graphics/elements/symbols/TW_SingleSign.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -40,16 +40,12 @@ namespace TWGraphicEditingDetail {
 // The lines with CR LF, atomically: a failed write keeps what stood there (1709).
 void SaveLines(const QString& fileName, const QStringList& lines)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EBorlexError::CreateResFmt(1709, {TWVariant(fileName)});
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw EBorlexError::CreateResFmt(1709, {TWVariant(fileName)});
+    TSafeFileWriter::WriteFile(fileName, bytes);
 }
 
 QString Fixed(double value)

@@ -12,6 +12,7 @@
 #include "foundation/model/TSWriter.h"
 #include "foundation/model/TW_BorlexClipboard.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "foundation/util/TW_Math.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TGraphicActivePageKeeper.h"
@@ -33,7 +34,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPicture>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -290,18 +290,23 @@ void WriteSvgPage(TWClass_Graphic& graphic, uint8_t options, int32_t xResolution
 }
 
 // Each page through the writer into its own file ("name (n).ext" from page 2), the active page
-// and the print-page counter restored.
-template <class Write> void WritePageFiles(TWClass_Graphic& graphic, const QString& fileName, Write write)
+// and the print-page counter restored; the files written.
+template <class Write>
+QStringList WritePageFiles(TWClass_Graphic& graphic, const QString& fileName, Write write)
 {
     const TGraphicActivePageKeeper keeper(graphic);
     const TCalculatedScope calculated(graphic);
     const int32_t pages = PageCount(graphic);
+    QStringList written;
     for (int32_t page = 1; page <= pages; ++page) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         write(page, buffer);
-        TGraphicOutputFiles::SaveBytes(TGraphicOutputFiles::PageFileName(fileName, page), buffer.data());
+        const QString pageFile = TGraphicOutputFiles::PageFileName(fileName, page);
+        TSafeFileWriter::WriteFile(pageFile, buffer.data());
+        written.append(pageFile);
     }
+    return written;
 }
 
 } // namespace TWGraphicOutputDetail
@@ -525,11 +530,11 @@ std::unique_ptr<QPicture> TWClass_Graphic::GetMetaFile(uint8_t options, int32_t 
     return picture;
 }
 
-void TWClass_Graphic::WriteToEMF_WMF(const QString& fileName, bool asWMF)
+QStringList TWClass_Graphic::WriteToEMF_WMF(const QString& fileName, bool asWMF)
 {
     const uint8_t options =
         asWMF ? uint8_t(CrMOBit(CrMO_DrawAll) | CrMOBit(CrMO_CreateWMF)) : uint8_t(CrMOBit(CrMO_DrawAll));
-    WritePageFiles(*this, fileName, [&](int32_t page, QIODevice& stream) {
+    return WritePageFiles(*this, fileName, [&](int32_t page, QIODevice& stream) {
         SetActiveGraphPage(page);
         WriteSvgPage(*this, options, 0, stream);
         ++W4_ActPrnPage;
@@ -575,21 +580,15 @@ void TWClass_Graphic::WriteToPDFStream(QIODevice& stream)
     job.EndDoc();
 }
 
-void TWClass_Graphic::WriteToPDF(const QString& fileName)
+QStringList TWClass_Graphic::WriteToPDF(const QString& fileName)
 {
     if (!TGraphicOutputFiles::ConfirmOverwrite(fileName))
-        return;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EBorlexError::CreateResFmt(TextFileNotCreated, {fileName});
-    try {
-        WriteToPDFStream(file);
-    } catch (...) {
-        file.cancelWriting();
-        throw;
-    }
-    if (!file.commit())
-        throw EBorlexError::CreateResFmt(TextFileNotCreated, {fileName});
+        return {};
+    // A failure or a cancel on the way drops the new file; the old one keeps its bytes.
+    TSafeFileWriter file(fileName);
+    WriteToPDFStream(file.Device());
+    file.Commit();
+    return {fileName};
 }
 
 QImage TWClass_Graphic::CreateBitmap(const TWRect& visRect, int32_t w, TWL_DestType destination,
@@ -622,10 +621,10 @@ QImage TWClass_Graphic::CreateBitmap(int32_t maxResolution)
     return CreateBitmap(GetFullPageRect(), w, WLDT_Printer, false, 1, 4, h);
 }
 
-void TWClass_Graphic::WriteToBMP(const QString& fileName)
+QStringList TWClass_Graphic::WriteToBMP(const QString& fileName)
 {
     const TGraphicEditorOptions& settings = GraphicEditorOptions();
-    WritePageFiles(*this, fileName, [&](int32_t page, QIODevice& stream) {
+    return WritePageFiles(*this, fileName, [&](int32_t page, QIODevice& stream) {
         int32_t w = 0, h = 0, ppm = 0;
         ImageSize(*this, settings.ImageLargestSide, w, h, ppm);
         const QImage image =
@@ -645,9 +644,9 @@ void TWClass_Graphic::GetJPGStream(int32_t pageNumber, int32_t maxResolution, in
     WriteImage(image, "jpeg", std::clamp(settings.ImageJpegQuality, 0, 100), stream);
 }
 
-void TWClass_Graphic::WriteToJPG(const QString& fileName)
+QStringList TWClass_Graphic::WriteToJPG(const QString& fileName)
 {
-    WritePageFiles(*this, fileName, [&](int32_t page, QIODevice& stream) {
+    return WritePageFiles(*this, fileName, [&](int32_t page, QIODevice& stream) {
         int32_t w = 0, h = 0;
         GetJPGStream(page, GraphicEditorOptions().ImageLargestSide, h, w, WLDT_Printer, stream);
     });
@@ -660,7 +659,7 @@ void TWClass_Graphic::GetPNGStream(int32_t pageNumber, int32_t maxResolution, in
         int32_t ppm = 0;
         ImageSize(*this, maxResolution, w, h, ppm);
         const QImage image = CreateBitmap(GetFullPageRect(), w, destination, false, pageNumber, 4, h);
-        SaveBitmapAsPNG(image, ppm, stream);
+        SaveBitmapAsPNG(image, ppm, stream, GraphicEditorOptions().PngTransparentBackground);
     } catch (const EBorlexError& e) {
         if (e.WDError() == TextImageFailed)
             throw;
@@ -670,9 +669,9 @@ void TWClass_Graphic::GetPNGStream(int32_t pageNumber, int32_t maxResolution, in
     }
 }
 
-void TWClass_Graphic::WriteToPNG(const QString& fileName)
+QStringList TWClass_Graphic::WriteToPNG(const QString& fileName)
 {
-    WritePageFiles(*this, fileName, [&](int32_t page, QIODevice& stream) {
+    return WritePageFiles(*this, fileName, [&](int32_t page, QIODevice& stream) {
         int32_t w = 0, h = 0;
         GetPNGStream(page, GraphicEditorOptions().ImageLargestSide, h, w, WLDT_Printer, stream);
     });
@@ -712,7 +711,7 @@ QByteArray TWClass_Graphic::GetImageData(const QString& outFileName, int32_t ima
         request.LastImageWidth = w;
         request.LastImageHeight = h;
         if (png)
-            SaveBitmapAsPNG(image, ppm, buffer);
+            SaveBitmapAsPNG(image, ppm, buffer, GraphicEditorOptions().PngTransparentBackground);
         else
             WriteImage(image, "jpeg", compression >= 0 && compression <= 100 ? compression : 75, buffer);
         break;
@@ -720,7 +719,7 @@ QByteArray TWClass_Graphic::GetImageData(const QString& outFileName, int32_t ima
     }
     if (!outFileName.isEmpty()) {
         try {
-            TGraphicOutputFiles::SaveBytes(outFileName, buffer.data());
+            TSafeFileWriter::WriteFile(outFileName, buffer.data());
         } catch (...) {
             request.ErrorCode = 8;
             throw;

@@ -2,12 +2,12 @@
 
 #include "editor/grid/XlsxWriterHandles.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/util/TSafeFileWriter.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QUrl>
 
 #include <cstdio>
@@ -35,18 +35,6 @@ bool IsNumber(const QVariant& value)
         return false;
     }
 }
-
-// Removes the temporary file unless it was renamed.
-struct TTemporaryName
-{
-    QString Name;
-    bool Kept = false;
-    ~TTemporaryName()
-    {
-        if (!Kept && !Name.isEmpty())
-            QFile::remove(Name);
-    }
-};
 
 } // namespace TExcelAdapterDetail
 
@@ -96,16 +84,9 @@ void TExcelAdapter::SaveToFile(const QString& fileName) const
 {
     using namespace TExcelAdapterDetail;
     const TXlsxWriterLibrary& xlsx = XlsxWriter();
-    // A free name in the target's folder, so that the rename stays on one file system.
-    TTemporaryName temporary;
-    {
-        QTemporaryFile reserve(QFileInfo(fileName).absolutePath() + u"/.borlex-XXXXXX.xlsx"_s);
-        reserve.setAutoRemove(false);
-        if (!reserve.open())
-            RaiseNotWritten(fileName);
-        temporary.Name = reserve.fileName();
-    }
-    const QByteArray path = QFile::encodeName(temporary.Name);
+    // The workbook is written beside the target and takes its place only when complete.
+    const std::unique_ptr<TSafeFileWriter> file = TSafeFileWriter::ForPath(fileName);
+    const QByteArray path = QFile::encodeName(file->TemporaryName());
     TXlsxWorkbookPtr workbook(xlsx.workbook_new(path.constData()));
     if (!workbook)
         RaiseNotWritten(fileName);
@@ -136,9 +117,7 @@ void TExcelAdapter::SaveToFile(const QString& fileName) const
     }
     if (xlsx.workbook_close(workbook.release()) != LXW_NO_ERROR)
         RaiseNotWritten(fileName);
-    if (std::rename(path.constData(), QFile::encodeName(fileName).constData()) != 0)
-        RaiseNotWritten(fileName);
-    temporary.Kept = true;
+    file->Commit();
 }
 
 void TExcelAdapter::OpenFile(const QString& fileName)

@@ -2,15 +2,16 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/Ext_Pictures.h"
-#include "graphics/documents/document/TW_Graphic.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
+#include "foundation/graphics/world/TW_GraphicEditorOptions.h"
+#include "foundation/util/TSafeFileWriter.h"
+#include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace TBorlexLayoutPrintDetail {
-
-// "The file %s cannot be created."
-constexpr uint16_t TextFileNotCreated = 1709;
 
 int32_t PageCount(const TWClass_Graphic& layout)
 {
@@ -48,17 +46,9 @@ void WritePng(TWClass_Graphic& layout, const QString& fileName, int32_t page, in
     const QImage image = layout.CreateBitmap(layout.GetFullPageRect(), width, WLDT_Printer, false, page, 4, height);
     // Pixels per metre: the page is given in tenths of a millimetre.
     const int32_t perMetre = int32_t(std::lround(width / (pageX / 10000.0)));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EBorlexError::CreateResFmt(TextFileNotCreated, {fileName});
-    try {
-        SaveBitmapAsPNG(image, perMetre, file);
-    } catch (...) {
-        file.cancelWriting();
-        throw;
-    }
-    if (!file.commit())
-        throw EBorlexError::CreateResFmt(TextFileNotCreated, {fileName});
+    TSafeFileWriter file(fileName);
+    SaveBitmapAsPNG(image, perMetre, file.Device(), GraphicEditorOptions().PngTransparentBackground);
+    file.Commit();
 }
 
 } // namespace TBorlexLayoutPrintDetail
@@ -86,17 +76,9 @@ int32_t WriteLayoutPages(TWClass_Graphic& layout, const QString& target, TLayout
 {
     CheckLayoutPrintable(layout);
     if (format == TLayoutPrintFormat::Pdf) {
-        QSaveFile file(target);
-        if (!file.open(QIODevice::WriteOnly))
-            throw EBorlexError::CreateResFmt(TextFileNotCreated, {target});
-        try {
-            layout.WriteToPDFStream(file);
-        } catch (...) {
-            file.cancelWriting();
-            throw;
-        }
-        if (!file.commit())
-            throw EBorlexError::CreateResFmt(TextFileNotCreated, {target});
+        TSafeFileWriter file(target);
+        layout.WriteToPDFStream(file.Device());
+        file.Commit();
         return PageCount(layout);
     }
     // The first picture calculates the document; its page count holds for the others.

@@ -3,9 +3,9 @@
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/util/Ext_FileNames.h"
+#include "foundation/util/TSafeFileWriter.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +81,23 @@ QString TGraphicOutputFiles::SafeFileNameInFolder(const QString& folder, const Q
     return base + u'/' + SafeFileName(name);
 }
 
+QString TGraphicOutputFiles::FreeFileNameInFolder(const QString& folder, const QString& base,
+                                                  const QString& extension,
+                                                  const std::function<bool(const QString& fileName)>& isTaken)
+{
+    using namespace TGraphicOutputFilesDetail;
+    const QString plain = SafeFileName(base);
+    const QString safeExtension = SafeFileName(extension);
+    for (int number = 1;; ++number) {
+        const QString suffix = number == 1 ? QString() : u" ("_s + QString::number(number) + u')';
+        const QString tail = suffix + (extension.isEmpty() ? QString() : safeExtension);
+        const QString name = CutToBytes(plain, MaxNameBytes - int(tail.toUtf8().size())) + tail;
+        const QString file = SafeFileNameInFolder(folder, name);
+        if (!isTaken(file))
+            return file;
+    }
+}
+
 bool TGraphicOutputFiles::ConfirmOverwrite(const QString& fileName)
 {
     if (!QFileInfo::exists(fileName))
@@ -90,7 +107,5 @@ bool TGraphicOutputFiles::ConfirmOverwrite(const QString& fileName)
 
 void TGraphicOutputFiles::SaveBytes(const QString& fileName, const QByteArray& bytes)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EBorlexError::CreateResFmt(1709, {fileName});
+    TSafeFileWriter::WriteFile(fileName, bytes);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 // The files of the page output of graphic documents: the name of each page's file, plain names
 // made from data, the overwrite question and writing that never spoils an existing file.
@@ -23,6 +24,11 @@ public:
     static QString SafeFileName(const QString& name);
     // folder + "/" + the safe form of the name: always inside the folder.
     static QString SafeFileNameInFolder(const QString& folder, const QString& name);
+    // The first of folder + "/" + base + extension, then base + " (2)" + extension, " (3)" ...
+    // that isTaken refuses, the base made safe (an empty one "_") and cut so that the number and
+    // the extension stay whole within MaxNameBytes.
+    static QString FreeFileNameInFolder(const QString& folder, const QString& base, const QString& extension,
+                                        const std::function<bool(const QString& fileName)>& isTaken);
 
     // True when the file does not exist, or the user answers Yes to 6006 "The file %s already
     // exists! Overwrite?" (caption 6001). Without a dialog (headless, automation) the answer is No.

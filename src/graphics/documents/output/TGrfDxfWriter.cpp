@@ -4,13 +4,13 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "graphics/elements/groups/TGrfDxfStream.h"
 #include "graphics/elements/groups/TW_GrfExpBaseInfo.h"
 #include "graphics/elements/groups/TW_GrfExpElement.h"
 #include "graphics/elements/groups/TW_GrfExpElements.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -408,8 +408,5 @@ QByteArray TGrfDxfWriter::Write(TWClass_GrfExpGroup& root, const TWO_System& wor
 
 void TGrfDxfWriter::ExportToDXF(TWClass_GrfExpGroup& root, const TWO_System& world, const QString& fileName)
 {
-    const QByteArray text = Write(root, world);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw EBorlexError::CreateResFmt(1709, {fileName});
+    TSafeFileWriter::WriteFile(fileName, Write(root, world));
 }

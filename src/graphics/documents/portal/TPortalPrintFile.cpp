@@ -2,6 +2,7 @@
 
 #include "foundation/config/TExtMemIniFile.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/output/TGraphicOutputRequest.h"
 #include "graphics/documents/portal/TPortalPaths.h"
@@ -11,9 +12,9 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -94,18 +95,23 @@ void ProducePrintFile(const QString& request, TPortalResult& result)
         buffer.open(QIODevice::WriteOnly);
         layout->WriteToPDFStream(buffer);
     } else {
-        QSaveFile file(target);
-        if (!file.open(QIODevice::WriteOnly))
-            Refuse(TextFileNotCreated, printFile, CodeFileNotWritten);
+        std::unique_ptr<TSafeFileWriter> file;
         try {
-            layout->WriteToPDFStream(file);
+            file = std::make_unique<TSafeFileWriter>(target);
+        } catch (const EBorlexError&) {
+            Refuse(TextFileNotCreated, printFile, CodeFileNotWritten);
+        }
+        try {
+            layout->WriteToPDFStream(file->Device());
         } catch (...) {
-            file.cancelWriting();
             GraphicOutputRequest().ErrorCode = CodeFileNotWritten;
             throw;
         }
-        if (!file.commit())
+        try {
+            file->Commit();
+        } catch (const EBorlexError&) {
             Refuse(TextFileNotCreated, printFile, CodeFileNotWritten);
+        }
         result.FileName = target;
     }
     GraphicOutputRequest().PageCount = PageCount(*layout);

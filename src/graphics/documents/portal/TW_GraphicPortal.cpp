@@ -5,6 +5,7 @@
 
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TWE_CustomTreeViewHandler.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 
 #include "database/model/TW_BorlexApplication.h"
@@ -46,7 +47,6 @@
 #include <QJsonDocument>
 #include <QPainter>
 #include <QPen>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <functional>
@@ -398,10 +398,11 @@ void TWClass_Graphic::PORTAL_ProduceData(const QString& request, bool saveAsFile
     if (!IBorlexPortalEnvironment::Current().ChooseSaveFile(
             LocalizedString(json ? TextJSONFilter : TextCSVFilter), u"ExportExcelReports"_s, fileName))
         return;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    try {
+        TSafeFileWriter::WriteFile(fileName, bytes, TextCannotCreate);
+    } catch (const EBorlexError&) {
         GraphicOutputRequest().ErrorCode = CodeNotWritten;
-        throw EBorlexError::CreateResFmt(TextCannotCreate, {fileName});
+        throw;
     }
     result.FileName = fileName;
 }
@@ -519,18 +520,18 @@ void TWClass_Graphic::PORTAL_WritePortalImageFile(TWClass_LinkMapItems& items, i
         return;
     // Checked before anything is drawn; a refused name writes nothing.
     const QString target = TPortalPaths::ConfinedPicture(items.TmpImageFileName);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        GraphicOutputRequest().ErrorCode = CodeNotWritten;
-        throw EBorlexError::CreateResFmt(TextCannotCreate, {target});
-    }
-    if (items.ImageType == 1)
-        GetJPGStream(items.PageNumber, items.Resolution, height, width, WLDT_HTML, file);
-    else
-        GetPNGStream(items.PageNumber, items.Resolution, height, width, WLDT_HTML, file);
-    if (!file.commit()) {
-        GraphicOutputRequest().ErrorCode = CodeNotWritten;
-        throw EBorlexError::CreateResFmt(TextCannotCreate, {target});
+    try {
+        TSafeFileWriter file(target, TextCannotCreate);
+        if (items.ImageType == 1)
+            GetJPGStream(items.PageNumber, items.Resolution, height, width, WLDT_HTML, file.Device());
+        else
+            GetPNGStream(items.PageNumber, items.Resolution, height, width, WLDT_HTML, file.Device());
+        file.Commit();
+    } catch (const EBorlexError& e) {
+        // Only the file's own failures say that it was not written; a drawing error keeps its code.
+        if (e.WDError() == TextCannotCreate)
+            GraphicOutputRequest().ErrorCode = CodeNotWritten;
+        throw;
     }
 }
 

@@ -6,11 +6,11 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "foundation/util/TW_Math.h"
 #include "graphics/elements/lines/TW_PolyPoint.h"
 
 #include <QPolygon>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -576,10 +576,5 @@ void TWClass_PolyPoints::SaveToUngenerate(const QString& fileName, bool useWorld
     QStringList list;
     AddToUngenerate(list, 1, useWorldCoords, closed);
     list.append(u"END"_s);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EBorlexError::CreateResFmt(1709, {fileName});
-    file.write((list.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
-    if (!file.commit())
-        throw EBorlexError::CreateResFmt(1709, {fileName});
+    TSafeFileWriter::WriteFile(fileName, (list.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
 }

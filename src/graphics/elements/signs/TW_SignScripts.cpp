@@ -3,11 +3,11 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_CodePages.h"
 #include "foundation/text/TW_Variant.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "graphics/elements/signs/TW_SignLib.h"
 #include "graphics/elements/symbols/TW_SymbolLib.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -59,15 +59,11 @@ QStringList SignScript_ReadFile(const QString& fileName)
 
 void SignScript_WriteFile(const QString& fileName, const QStringList& lines)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EBorlexError::CreateResFmt(1709, {TWVariant(fileName)});
     QStringEncoder encoder(QStringConverter::Utf16LE);
     QByteArray bytes("\xFF\xFE", 2);
     for (const QString& line : lines)
         bytes += encoder.encode(line + u"\r\n"_s);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw EBorlexError::CreateResFmt(1709, {TWVariant(fileName)});
+    TSafeFileWriter::WriteFile(fileName, bytes);
 }
 
 int SignScript_HeaderLine(const QStringList& lines, int32_t number)

@@ -5,6 +5,7 @@
 #include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/Ext_CodePages.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/elements/symbols/TW_BasicDrawCommand.h"
 #include "graphics/elements/symbols/TW_BasicDrawCommands.h"
@@ -14,7 +15,6 @@
 #include "graphics/elements/symbols/TW_SignScriptLines.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -261,9 +261,6 @@ void TWClass_SymbolLib::CreateCGM(const QString& rootFolder) const
         QStringList cgm;
         symbol->CreateCGM(cgm);
         const QString fileName = CGMFileName(rootFolder, Descriptor(), symbol->SymbolNumber());
-        QSaveFile file(fileName);
-        const QByteArray bytes = Ext_TextToAnsi(cgm.join(u"\r\n"_s) + u"\r\n"_s, 0);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            throw EBorlexError::CreateResFmt(1709, {TWVariant(fileName)});
+        TSafeFileWriter::WriteFile(fileName, Ext_TextToAnsi(cgm.join(u"\r\n"_s) + u"\r\n"_s, 0));
     }
 }

@@ -51,6 +51,7 @@ constexpr uint16_t TextDrawingUnit = 4332;
 constexpr uint16_t TextMm = 5351;
 constexpr uint16_t TextCm = 4333;
 constexpr uint16_t TextNoOptions = 10063;
+constexpr uint16_t TextPngTransparent = 10618;
 constexpr int32_t HelpTopic = 3470;
 
 // The formats in the order of the list, with their texts.
@@ -190,6 +191,10 @@ void TDLG_GRF_ExportBild::BuildBitmapPanel()
     FLc = NamedLabel(options, u"Lc"_s, QString());
     FLc->setAlignment(Qt::AlignCenter);
     grid->addWidget(FLc, 5, 0, 1, 2);
+    FCBPngTransparent = new TBorlexCheckBox(options);
+    FCBPngTransparent->setObjectName(u"CBPngTransparent"_s);
+    FCBPngTransparent->setText(LocalizedString(TextPngTransparent));
+    grid->addWidget(FCBPngTransparent, 6, 0, 1, 2);
     row->addWidget(options, 1);
 }
 
@@ -275,6 +280,7 @@ void TDLG_GRF_ExportBild::FillControls()
     (o.DXFExportBlockStructure ? FRBDXFBlocks : FRBDXFLiniear)->setChecked(true);
     FCBDXFRemSolid->setChecked(o.DXFRemoveSolids);
     (o.DXFExportScale == 1 ? FRBcmm : o.DXFExportScale == 10 ? FRBmm : FRBcm)->setChecked(true);
+    FCBPngTransparent->setChecked(o.PngTransparentBackground);
     FLBScale->setText(o.UseScale ? LocalizedString(TextFactor) + u": "_s + Ext_FloatToStrGeneral(o.Scale)
                                  : LocalizedString(TextNone));
 }
@@ -294,6 +300,7 @@ void TDLG_GRF_ExportBild::ChooseFormat(int item)
     FRGColor->setEnabled(type == eft_BMP || type == eft_JPG);
     for (QWidget* control : std::initializer_list<QWidget*>{FLCom, FLn, FLh, FTQu, FLc})
         control->setEnabled(type == eft_JPG);
+    FCBPngTransparent->setVisible(type == eft_PNG);
 }
 
 void TDLG_GRF_ExportBild::ResolutionChanged()
@@ -332,6 +339,7 @@ void TDLG_GRF_ExportBild::DXFOptionsChanged()
 
 void TDLG_GRF_ExportBild::Confirm()
 {
+    using namespace TDLGGRFExportBildDetail;
     // The resolution only counts for the picture formats.
     const TExportFileType type = FWorkEP.FileType;
     if ((type == eft_BMP || type == eft_JPG || type == eft_PNG) && FFieldCheck->Refuses())
@@ -343,6 +351,10 @@ void TDLG_GRF_ExportBild::Confirm()
     FWorkEP.JPGCom = FTQu->value();
     if (!FEDRes->IsEmpty() && FEDRes->HasValidText())
         FWorkEP.MaxRes = FEDRes->CheckedIntValue();
+    if (type == eft_PNG) {
+        GraphicEditorOptions().PngTransparentBackground = FCBPngTransparent->isChecked();
+        ExtReg_WriteBool(SubKey, Graphic, u"PNGTransparentBackground"_s, FCBPngTransparent->isChecked());
+    }
     accept();
 }
 

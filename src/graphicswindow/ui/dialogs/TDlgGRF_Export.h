@@ -41,6 +41,8 @@ public:
     TBorlexRadioButton* RBDXFBlocks() const { return FRBDXFBlocks; }
     TBorlexRadioButton* RBDXFLiniear() const { return FRBDXFLiniear; }
     TBorlexCheckBox* CBDXFRemSolid() const { return FCBDXFRemSolid; }
+    // PNG only: white stays white unless ticked.
+    TBorlexCheckBox* CBPngTransparent() const { return FCBPngTransparent; }
     TBorlexRadioButton* RBcmm() const { return FRBcmm; }
     TBorlexRadioButton* RBmm() const { return FRBmm; }
     TBorlexRadioButton* RBcm() const { return FRBcm; }
@@ -84,6 +86,7 @@ private:
     TBorlexRadioButton* FRBDXFBlocks = nullptr;
     TBorlexRadioButton* FRBDXFLiniear = nullptr;
     TBorlexCheckBox* FCBDXFRemSolid = nullptr;
+    TBorlexCheckBox* FCBPngTransparent = nullptr;
     TBorlexRadioButton* FRBcmm = nullptr;
     TBorlexRadioButton* FRBmm = nullptr;
     TBorlexRadioButton* FRBcm = nullptr;

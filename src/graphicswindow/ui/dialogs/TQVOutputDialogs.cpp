@@ -5,7 +5,6 @@
 #include "graphicswindow/ui/dialogs/TDLG_Print_Printer.h"
 #include "graphicswindow/ui/dialogs/TDlg_GRF_PrintReport.h"
 #include "gui/Ext_FileDialogs.h"
-#include "gui/TBorlexPrinter.h"
 
 namespace TQVOutputDialogsDetail {
 
@@ -22,15 +21,6 @@ bool TQVOutputDialogs::PrinterOutput(int32_t objectCount, TQVPrinterOutputChoice
         return false;
     StoredPrinterOutput = choice;
     return true;
-}
-
-IBorlexPrintTarget* TQVOutputDialogs::Printer(const QString& device)
-{
-    // One printer for the output in hand: a new request starts from the driver's settings.
-    FPrinter = std::make_unique<TBorlexPrinter>();
-    if (!device.isEmpty())
-        FPrinter->SetDeviceName(device);
-    return FPrinter.get();
 }
 
 bool TQVOutputDialogs::OutputFolder(const QString& registryKey, QString& folder)

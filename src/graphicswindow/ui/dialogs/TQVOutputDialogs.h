@@ -2,12 +2,8 @@
 
 #include "graphicswindow/hooks/IBorlexQVOutputDialogs.h"
 
-#include <memory>
-
-class TBorlexPrinter;
-
-// The quick view's output dialogs as the user sees them: the printer output, the Excel output and
-// the report layout choice, the folder dialog of file exports, and the printer of the device.
+// The quick view's output dialogs as the user sees them: the printer output, the Excel output, the
+// report layout choice and the folder dialog of file exports.
 class TQVOutputDialogs : public IBorlexQVOutputDialogs
 {
 public:
@@ -15,11 +11,7 @@ public:
     ~TQVOutputDialogs() override;
 
     bool PrinterOutput(int32_t objectCount, TQVPrinterOutputChoice& choice) override;
-    IBorlexPrintTarget* Printer(const QString& device) override;
     bool OutputFolder(const QString& registryKey, QString& folder) override;
     bool ReportLayouts(const QStringList& names, std::vector<bool>& chosen) override;
     bool ExcelOutput(int32_t objectCount, TQVExcelChoice& choice) override;
-
-private:
-    std::unique_ptr<TBorlexPrinter> FPrinter;
 };
