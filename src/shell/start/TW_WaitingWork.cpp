@@ -31,6 +31,8 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
          u"single-object frames know no connection, elevation or evaluation"},
         {u"IBorlexSectionExport", u"[SECT2]", u"the ungenerate export writes no 3-D section objects"},
         {u"IBorlexTableReports", u"[REP2]", u"a layout places no report element and knows no report rows"},
+        {u"IBorlexDIN4022Printer", u"[REP2]",
+         u"a DIN 4022 sheet is not printed (the print dialog's OK is disabled with its hint)"},
         {u"IObjectEditServices", u"[GIS1]", u"derived values read no attribute of a GIS file"},
         {u"TableGISFileImport", u"[GIS1]", u"a GIS file read into a table leaves the table as it is"},
     };
