@@ -584,7 +584,7 @@ TEST(MaskEditorRules, MediaButtonsOpenFilesWhileViewing)
 }
 
 // The KRUV mask's first button posts the main window's command that creates the KRUV system's
-// objects; that system is not built yet ([AGENCY2]), so the button is disabled with its hint
+// objects; that system is not built yet, so the button is disabled with its hint
 // while the second one stays usable.
 TEST(MaskEditorRules, TheKRUVCreateButtonIsDisabledWithItsHintUntilItsSystemIsBuilt)
 {
