@@ -12,7 +12,6 @@
 #include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MethodHandler.h"
-#include "editor/objecteditor/TObjectEditorTypes.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
 #include "gui/TBorlexMethodForm.h"
@@ -127,12 +126,7 @@ TEST_P(CommandRights, AUserWithoutTheRightIsRefusedTheCommandOneWithItRunsIt)
         site = StartOnServerDatabase(driver, server);
     }
     ASSERT_FALSE(HasFatalFailure());
-    TBAS_EDITOR* editor = NewBorehole(driver, site);
-    ASSERT_NE(editor, nullptr);
-    StartEditing(driver, *editor);
-    TypeField(driver, *editor, u"LONGNAME"_s, Name);
-    ClickButton(driver, *editor, TB_Save);
-    CloseEditor(driver);
+    ASSERT_TRUE(SaveNamedBorehole(driver, site));
     const QStringList ids = PlainRows(site, u"SELECT PRJ_ID, LOCID FROM BORLEX_LOC_LOCREG"_s);
     ASSERT_EQ(ids.size(), 1) << ids.join(u"; "_s).toStdString();
     CloseDatabaseAndQuit(driver, site);

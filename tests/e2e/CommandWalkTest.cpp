@@ -10,7 +10,6 @@
 #include "commands/TW_MethodClasses.h"
 #include "commands/TW_MethodHandler.h"
 #include "commands/TW_OpenMethods.h"
-#include "editor/objecteditor/TObjectEditorTypes.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
@@ -463,12 +462,7 @@ TEST(CommandWalk, EveryEnabledCommandOfTheTreesDoesWhatItSays)
     TWalk walk;
     walk.Site = StartOnEmbeddedDatabase(walk.Driver);
     ASSERT_FALSE(HasFatalFailure());
-    TBAS_EDITOR* editor = NewBorehole(walk.Driver, walk.Site);
-    ASSERT_NE(editor, nullptr);
-    StartEditing(walk.Driver, *editor);
-    TypeField(walk.Driver, *editor, u"LONGNAME"_s, Name);
-    ClickButton(walk.Driver, *editor, TB_Save);
-    CloseEditor(walk.Driver);
+    ASSERT_TRUE(SaveNamedBorehole(walk.Driver, walk.Site));
     ASSERT_FALSE(HasFatalFailure());
 
     QStringList withoutRow;

@@ -49,12 +49,7 @@ void PrepareBorehole(TBorlexWindowDriver& driver, TWalkSite& site)
 {
     site = StartOnEmbeddedDatabase(driver);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    TBAS_EDITOR* editor = NewBorehole(driver, site);
-    ASSERT_NE(editor, nullptr);
-    StartEditing(driver, *editor);
-    TypeField(driver, *editor, u"LONGNAME"_s, Name);
-    ClickButton(driver, *editor, TB_Save);
-    CloseEditor(driver);
+    ASSERT_TRUE(SaveNamedBorehole(driver, site));
     CloseDatabaseAndQuit(driver, site);
 }
 
