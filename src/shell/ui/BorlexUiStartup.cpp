@@ -11,7 +11,9 @@
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/objecteditor/ui/TDataSequenceImportService.h"
 #include "editor/ui/EditorUiHooks.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TPTO_Protokoll.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_StringResources.h"
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/util/Ext_WindowHelpers.h"
@@ -63,11 +65,35 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <optional>
 
 namespace BorlexUiStartupDetail {
+
+constexpr uint16_t TextFailedStatement = 1405;
+constexpr uint16_t TextConnectionLost = 10285;
+
+// An error met on a database whose server has ended the connection, as the user is told: the
+// connection lost (each database by its name), what the failed step was, and the driver's reason;
+// never the statements that could not run, nor a bare error code without a reason.
+EBorlexError LostConnectionError(const std::exception& error, const QStringList& lostDatabases)
+{
+    QStringList lines;
+    GetErrorMessages(error, lines);
+    const QString statement = LocalizedString(TextFailedStatement);
+    static const QRegularExpression bareCode(QStringLiteral("^[0-9A-Fa-f]{8}:\\s*$"));
+    lines.removeIf([&](const QString& line) {
+        return line.startsWith(statement) || bareCode.match(line.trimmed()).hasMatch();
+    });
+    for (const QString& name : lostDatabases) {
+        const QString lost = LocalizedStringFmt(TextConnectionLost, {name});
+        if (!lines.contains(lost))
+            lines.append(lost);
+    }
+    return EBorlexError::CreateList(lines);
+}
 
 // The system helpers' message box (dialog type 0 warning, 1 error, 2 information): an OK box
 // centred at the active control, silent during automation requests.
@@ -338,9 +364,26 @@ TBorlexProgramWindows::TBorlexProgramWindows(const BORLEX_StartInfo& startInfo)
     FMainWindow = std::make_unique<TBorlexOM>(startInfo);
     InstallBorlexErrorDlg(FMainWindow.get());
     FErrorDialogHook = SetApplicationExceptionHook([this](const std::exception& error) {
-        if (FErrorDialogHook)
-            FErrorDialogHook(error);
-        FMainWindow->WOM_CloseLostDatabases();
+        using namespace BorlexUiStartupDetail;
+        // What the closing of a lost database makes fail (the windows letting go of its objects)
+        // is the same loss: said once.
+        if (FClosingLostDatabases)
+            return;
+        const QStringList lost = FMainWindow->WOM_LostDatabaseNames();
+        if (FErrorDialogHook) {
+            if (lost.isEmpty())
+                FErrorDialogHook(error);
+            else
+                FErrorDialogHook(LostConnectionError(error, lost));
+        }
+        FClosingLostDatabases = true;
+        try {
+            FMainWindow->WOM_CloseLostDatabases();
+        } catch (...) {
+            FClosingLostDatabases = false;
+            throw;
+        }
+        FClosingLostDatabases = false;
     });
 }
 
