@@ -1,25 +1,21 @@
 #include "commands/TW_BorlexMessages.h"
 
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/hooks/TBorlexHook.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include <utility>
-
 namespace TWBorlexMessagesDetail {
 
-TBorlexMessageHook& InstalledHook()
-{
-    static TBorlexMessageHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TBorlexMessageHook> Hook(u"SendBorlexMessage");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace TWBorlexMessagesDetail
 
 TBorlexMessageHook SetBorlexMessageHook(TBorlexMessageHook hook)
 {
-    return std::exchange(TWBorlexMessagesDetail::InstalledHook(), std::move(hook));
+    return TWBorlexMessagesDetail::Hook.Install(std::move(hook));
 }
 
 void PostBorlexMessage(const TBorlexMessage& message)
@@ -44,7 +40,7 @@ void PostBorlexMessage(const TBorlexMessage& message)
 void SendBorlexMessage(const TBorlexMessage& message)
 {
     // A copy, so that a handler that replaces the hook finishes safely.
-    const TBorlexMessageHook hook = TWBorlexMessagesDetail::InstalledHook();
+    const TBorlexMessageHook hook = TWBorlexMessagesDetail::Hook.Current();
     if (hook)
         hook(message);
 }

@@ -1,21 +1,17 @@
 #include "commands/TW_MessageDialogs.h"
 
 #include "commands/TBorlexProgramFlags.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Format.h"
 #include "foundation/text/Ext_Strings.h"
-
-#include <utility>
 
 namespace TWMessageDialogsDetail {
 
 constexpr int WrapWidth = 60;
 
-TMessageDialogHook& InstalledHook()
-{
-    static TMessageDialogHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TMessageDialogHook> Hook(u"ShowMessageDialog");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 int OkBox(const QString& text, const QString& caption, TMsgDlgType dialogType, int x, int y)
 {
@@ -52,7 +48,7 @@ QString MessageDialogButtonCaption(TMsgDlgBtn button)
 
 TMessageDialogHook SetMessageDialogHook(TMessageDialogHook hook)
 {
-    return std::exchange(TWMessageDialogsDetail::InstalledHook(), std::move(hook));
+    return TWMessageDialogsDetail::Hook.Install(std::move(hook));
 }
 
 TMessageDialogRequest PrepareMessageDialog(const QString& text, const QString& caption,
@@ -79,7 +75,7 @@ int ShowMessageDialog(const QString& text, const QString& caption, TMsgDlgType d
 {
     if (BorlexProgramFlags().AutomationRequestActive || BorlexProgramFlags().SessionEnding)
         return mrNone;
-    const TMessageDialogHook hook = TWMessageDialogsDetail::InstalledHook();
+    const TMessageDialogHook hook = TWMessageDialogsDetail::Hook.Current();
     if (!hook)
         return mrNone;
     return hook(

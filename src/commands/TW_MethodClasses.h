@@ -163,6 +163,9 @@ struct TW3_Method
     int32_t GlobalMethodIndex = -1;
     // Shown in the command panel and the pop-up menu.
     bool MethodWOMVisible = true;
+    // False when the command needs a command right that the node's database does not grant the
+    // user: it is shown disabled with its hint and never started.
+    bool MethodGranted = true;
     QString MethodName;
     QString MethodShortName;
     // The start parameter of a web-portal command (its address), handed to the window as a string

@@ -3,6 +3,7 @@
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MethodClasses.h"
 #include "commands/TW_OpenMethods.h"
+#include "foundation/hooks/TBorlexHook.h"
 
 #include <QCoreApplication>
 
@@ -10,33 +11,32 @@
 
 namespace TWMethodHandlerDetail {
 
-TMethodHiddenCheck& DefaultHiddenCheck()
-{
-    static TMethodHiddenCheck check;
-    return check;
-}
+constinit TBorlexFunctionHook<TMethodHiddenCheck> HiddenCheckHook(u"SetDefaultMethodHiddenCheck");
+const TBorlexHookRegistration HiddenCheckHookRegistered(HiddenCheckHook);
 
-TNodeDefaultMethodReader& DefaultMethodReader()
-{
-    static TNodeDefaultMethodReader reader;
-    return reader;
-}
+constinit TBorlexFunctionHook<TNodeDefaultMethodReader> MethodReaderHook(u"NodeDefaultMethod");
+const TBorlexHookRegistration MethodReaderHookRegistered(MethodReaderHook);
+
+// The window side is a member of the program's handler.
+const TBorlexHookRegistration WindowSideRegistered(u"TMethodWindowSide", [] {
+    return BorlexMethodHandler().WindowSide() != nullptr;
+});
 
 } // namespace TWMethodHandlerDetail
 
 TMethodHiddenCheck SetDefaultMethodHiddenCheck(TMethodHiddenCheck check)
 {
-    return std::exchange(TWMethodHandlerDetail::DefaultHiddenCheck(), std::move(check));
+    return TWMethodHandlerDetail::HiddenCheckHook.Install(std::move(check));
 }
 
 TNodeDefaultMethodReader SetNodeDefaultMethodReader(TNodeDefaultMethodReader reader)
 {
-    return std::exchange(TWMethodHandlerDetail::DefaultMethodReader(), std::move(reader));
+    return TWMethodHandlerDetail::MethodReaderHook.Install(std::move(reader));
 }
 
 TMethodIdent NodeDefaultMethod(const TWOM_Elementar* node)
 {
-    const TNodeDefaultMethodReader& reader = TWMethodHandlerDetail::DefaultMethodReader();
+    const TNodeDefaultMethodReader& reader = TWMethodHandlerDetail::MethodReaderHook.Current();
     return node && reader ? reader(node) : CWT_Unknown;
 }
 
@@ -80,7 +80,7 @@ bool TBorlexMethodHandler::IsHiddenForUser(TMethodIdent ident, const TWOM_Elemen
     // The hidden-command rules do not apply to plug-in commands.
     if (ident == CWT_ExecutePIFunc)
         return false;
-    const TMethodHiddenCheck& check = TWMethodHandlerDetail::DefaultHiddenCheck();
+    const TMethodHiddenCheck& check = TWMethodHandlerDetail::HiddenCheckHook.Current();
     return check && check(ident, node);
 }
 

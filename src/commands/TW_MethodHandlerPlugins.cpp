@@ -4,6 +4,7 @@
 
 #include "commands/TW_MethodClasses.h"
 #include "foundation/config/TExtIniFile.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/util/TW_RootFolder.h"
 
 #include <QFileInfo>
@@ -17,11 +18,8 @@ namespace TWMethodHandlerPluginsDetail {
 
 Q_LOGGING_CATEGORY(PluginLog, "borlex.plugins")
 
-TPluginIconLoader& IconLoader()
-{
-    static TPluginIconLoader loader;
-    return loader;
-}
+constinit TBorlexFunctionHook<TPluginIconLoader> IconLoaderHook(u"SetPluginIconLoader");
+const TBorlexHookRegistration IconLoaderHookRegistered(IconLoaderHook);
 
 bool IsTrue(const QString& value)
 {
@@ -54,9 +52,7 @@ const QStringList& KnownKeys()
 
 TPluginIconLoader SetPluginIconLoader(TPluginIconLoader loader)
 {
-    TPluginIconLoader previous = std::move(TWMethodHandlerPluginsDetail::IconLoader());
-    TWMethodHandlerPluginsDetail::IconLoader() = std::move(loader);
-    return previous;
+    return TWMethodHandlerPluginsDetail::IconLoaderHook.Install(std::move(loader));
 }
 
 QStringList TBorlexMethodHandler::PLUGINS_ReadFromConfig(const QString& iniFileName)
@@ -99,9 +95,10 @@ QStringList TBorlexMethodHandler::PLUGINS_ReadFromConfig(const QString& iniFileN
             plugin->ImIndex = -1;
         } else {
             const QString iconFile = value(u"Icon"_s);
-            plugin->ImIndex = IconLoader()
-                                  ? IconLoader()(ExpandRootFolderMacro(iconFile), plugin->EXEFileName)
-                                  : static_cast<int32_t>(MI_Plugin);
+            plugin->ImIndex =
+                IconLoaderHook.Current()
+                    ? IconLoaderHook.Current()(ExpandRootFolderMacro(iconFile), plugin->EXEFileName)
+                    : static_cast<int32_t>(MI_Plugin);
         }
         plugin->Waiting = IsTrue(value(u"Wait"_s));
         plugin->AllowOpenMethods = !IsFalse(value(u"AllowOpenMethods"_s));

@@ -6,6 +6,7 @@
 #include "commands/TW_MethodHandler.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/util/TW_SystemUtils.h"
 
 #include <exception>
@@ -25,11 +26,8 @@ TMethodIdent& RememberedFront()
     return ident;
 }
 
-TBorlexMethods*& Installed()
-{
-    static TBorlexMethods* methods = nullptr;
-    return methods;
-}
+constinit TBorlexHook<TBorlexMethods> Hook(u"BorlexMethods");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 TBorlexMethods& CoreMethods()
 {
@@ -43,8 +41,8 @@ TBorlexMethods::TBorlexMethods() = default;
 
 TBorlexMethods::~TBorlexMethods()
 {
-    if (TWOpenMethodsDetail::Installed() == this)
-        TWOpenMethodsDetail::Installed() = nullptr;
+    if (TWOpenMethodsDetail::Hook.Installed() == this)
+        TWOpenMethodsDetail::Hook.Install(nullptr);
 }
 
 bool TBorlexMethods::CheckAllowChange(bool withFreeObj, bool showMessage)
@@ -90,6 +88,9 @@ const TW3_MethodReferenz* TBorlexMethods::COM_CheckCalledMethodReferenz(int32_t 
 {
     const TW3_MethodReferenzes& records = BorlexMethodReferenzes();
     for (const TW3_Method& method : BorlexNodeMethodList()) {
+        // A command the user has no right to is not offered to requests either.
+        if (!method.MethodGranted)
+            continue;
         // Plug-in entries share one identifier: their own record is the one at their index.
         const TW3_MethodReferenz* record = method.GlobalMethodIndex >= 0
                                                ? records.At(method.GlobalMethodIndex)
@@ -132,15 +133,13 @@ void TBorlexMethods::AfterCloseBorlexMethod()
 
 TBorlexMethods& BorlexMethods()
 {
-    TBorlexMethods* installed = TWOpenMethodsDetail::Installed();
+    TBorlexMethods* installed = TWOpenMethodsDetail::Hook.Installed();
     return installed ? *installed : TWOpenMethodsDetail::CoreMethods();
 }
 
 TBorlexMethods* InstallBorlexMethods(TBorlexMethods* methods)
 {
-    TBorlexMethods* previous = TWOpenMethodsDetail::Installed();
-    TWOpenMethodsDetail::Installed() = methods;
-    return previous;
+    return TWOpenMethodsDetail::Hook.Install(methods);
 }
 
 TMethodIdent RememberedFrontMethod()

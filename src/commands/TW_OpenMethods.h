@@ -122,7 +122,8 @@ public:
 
     // ---- Automation
     // The registration record of the first command offered on the selected node whose public
-    // number is methodId. None offered: automation error 14 and EBorlexError 2469.
+    // number is methodId (one the user has no right to counts as not offered). None offered:
+    // automation error 14 and EBorlexError 2469.
     const TW3_MethodReferenz* COM_CheckCalledMethodReferenz(int32_t methodId) const;
     // The record of the first plug-in command offered on the selected node whose section is
     // pluginName (ignoring case). None offered: automation error 14 and EBorlexError 5874.

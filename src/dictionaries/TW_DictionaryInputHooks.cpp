@@ -1,14 +1,11 @@
 #include "dictionaries/TW_DictionaryInputHooks.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace TWDictionaryInputHooksDetail {
 
-IBorlexDictionaryInputUI*& Installed()
-{
-    static IBorlexDictionaryInputUI* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<IBorlexDictionaryInputUI> Hook(u"IBorlexDictionaryInputUI");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace TWDictionaryInputHooksDetail
 
@@ -38,12 +35,10 @@ bool IBorlexDictionaryInputUI::SpellCheckerWord() const
 
 IBorlexDictionaryInputUI& IBorlexDictionaryInputUI::Current()
 {
-    static IBorlexDictionaryInputUI quiet;
-    IBorlexDictionaryInputUI* installed = TWDictionaryInputHooksDetail::Installed();
-    return installed ? *installed : quiet;
+    return TWDictionaryInputHooksDetail::Hook.Current();
 }
 
 IBorlexDictionaryInputUI* IBorlexDictionaryInputUI::Install(IBorlexDictionaryInputUI* hook)
 {
-    return std::exchange(TWDictionaryInputHooksDetail::Installed(), hook);
+    return TWDictionaryInputHooksDetail::Hook.Install(hook);
 }

@@ -1,25 +1,19 @@
 #include "dictionaries/TW_DictionaryNeighbourHooks.h"
 
 #include "foundation/errors/EBorlexError.h"
-
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 using namespace Qt::StringLiterals;
 
 namespace TWDictionaryNeighbourHooksDetail {
 
-template <class Hook> Hook*& InstalledHook()
-{
-    static Hook* hook = nullptr;
-    return hook;
-}
-
-template <class Hook> Hook& CurrentHook()
-{
-    static Hook quiet;
-    Hook* installed = InstalledHook<Hook>();
-    return installed ? *installed : quiet;
-}
+constinit TBorlexHook<IBorlexDictionaryDatabase> DatabaseHook(u"IBorlexDictionaryDatabase");
+const TBorlexHookRegistration DatabaseHookRegistered(DatabaseHook);
+constinit TBorlexHook<IBorlexDictionaryDataTypeUsage> DataTypeUsageHook(u"IBorlexDictionaryDataTypeUsage");
+const TBorlexHookRegistration DataTypeUsageHookRegistered(DataTypeUsageHook);
+constinit TBorlexHook<IBorlexDictionaryGroundDescriptions>
+    GroundDescriptionsHook(u"IBorlexDictionaryGroundDescriptions");
+const TBorlexHookRegistration GroundDescriptionsHookRegistered(GroundDescriptionsHook);
 
 } // namespace TWDictionaryNeighbourHooksDetail
 
@@ -40,12 +34,12 @@ std::vector<QStringList> IBorlexDictionaryDatabase::ReadRows(TW_Borlex*, const Q
 
 IBorlexDictionaryDatabase& IBorlexDictionaryDatabase::Current()
 {
-    return TWDictionaryNeighbourHooksDetail::CurrentHook<IBorlexDictionaryDatabase>();
+    return TWDictionaryNeighbourHooksDetail::DatabaseHook.Current();
 }
 
 IBorlexDictionaryDatabase* IBorlexDictionaryDatabase::Install(IBorlexDictionaryDatabase* hook)
 {
-    return std::exchange(TWDictionaryNeighbourHooksDetail::InstalledHook<IBorlexDictionaryDatabase>(), hook);
+    return TWDictionaryNeighbourHooksDetail::DatabaseHook.Install(hook);
 }
 
 bool IBorlexDictionaryDataTypeUsage::DICT_COMPLEX_NeedDictionary(const QString&) const
@@ -62,13 +56,12 @@ void IBorlexDictionaryDataTypeUsage::DICT_ChangeDictionaryItemDescriptor(const Q
 
 IBorlexDictionaryDataTypeUsage& IBorlexDictionaryDataTypeUsage::Current()
 {
-    return TWDictionaryNeighbourHooksDetail::CurrentHook<IBorlexDictionaryDataTypeUsage>();
+    return TWDictionaryNeighbourHooksDetail::DataTypeUsageHook.Current();
 }
 
 IBorlexDictionaryDataTypeUsage* IBorlexDictionaryDataTypeUsage::Install(IBorlexDictionaryDataTypeUsage* hook)
 {
-    return std::exchange(TWDictionaryNeighbourHooksDetail::InstalledHook<IBorlexDictionaryDataTypeUsage>(),
-                         hook);
+    return TWDictionaryNeighbourHooksDetail::DataTypeUsageHook.Install(hook);
 }
 
 void IBorlexDictionaryGroundDescriptions::AddUGLDictionaries(TWClass_DictionaryRegistration&) const {}
@@ -81,12 +74,11 @@ bool IBorlexDictionaryGroundDescriptions::GetDictionaryDescriptor(const QString&
 
 IBorlexDictionaryGroundDescriptions& IBorlexDictionaryGroundDescriptions::Current()
 {
-    return TWDictionaryNeighbourHooksDetail::CurrentHook<IBorlexDictionaryGroundDescriptions>();
+    return TWDictionaryNeighbourHooksDetail::GroundDescriptionsHook.Current();
 }
 
 IBorlexDictionaryGroundDescriptions*
 IBorlexDictionaryGroundDescriptions::Install(IBorlexDictionaryGroundDescriptions* hook)
 {
-    return std::exchange(
-        TWDictionaryNeighbourHooksDetail::InstalledHook<IBorlexDictionaryGroundDescriptions>(), hook);
+    return TWDictionaryNeighbourHooksDetail::GroundDescriptionsHook.Install(hook);
 }

@@ -1,16 +1,14 @@
 #include "documents/TW_DocumentHooks.h"
 
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/util/TW_SystemUtils.h"
 
 #include <QUrl>
 
 namespace TWDocumentHooksDetail {
 
-TDocumentSaveFileDialogHook& SaveFileDialogHook()
-{
-    static TDocumentSaveFileDialogHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TDocumentSaveFileDialogHook> SaveFileDialogHook(u"DocumentSaveFileDialog");
+const TBorlexHookRegistration SaveFileDialogHookRegistered(SaveFileDialogHook);
 
 bool& MapPrintPreparationFlag()
 {
@@ -22,14 +20,12 @@ bool& MapPrintPreparationFlag()
 
 TDocumentSaveFileDialogHook SetDocumentSaveFileDialogHook(TDocumentSaveFileDialogHook hook)
 {
-    TDocumentSaveFileDialogHook previous = std::move(TWDocumentHooksDetail::SaveFileDialogHook());
-    TWDocumentHooksDetail::SaveFileDialogHook() = std::move(hook);
-    return previous;
+    return TWDocumentHooksDetail::SaveFileDialogHook.Install(std::move(hook));
 }
 
 bool DocumentSaveFileDialog(const QString& filter, QString& fileName)
 {
-    const TDocumentSaveFileDialogHook& hook = TWDocumentHooksDetail::SaveFileDialogHook();
+    const TDocumentSaveFileDialogHook& hook = TWDocumentHooksDetail::SaveFileDialogHook.Current();
     return hook ? hook(filter, fileName) : false;
 }
 

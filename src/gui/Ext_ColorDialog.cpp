@@ -1,5 +1,6 @@
 #include "gui/Ext_ColorDialog.h"
 
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 
 #include <QColorDialog>
@@ -8,11 +9,9 @@
 
 namespace ExtColorDialogDetail {
 
-TColorDialogRun& Run()
-{
-    static TColorDialogRun run;
-    return run;
-}
+// Empty: the dialog runs modally.
+constinit TBorlexFunctionHook<TColorDialogRun> RunHook(u"ColorDialogRun");
+const TBorlexHookRegistration RunHookRegistered(RunHook, bhd_Serves);
 
 } // namespace ExtColorDialogDetail
 
@@ -35,7 +34,7 @@ bool ChooseColorDlg(QWidget* owner, uint32_t& color)
     QColorDialog dialog(BorlexColorToQColor(color), owner);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setObjectName(QStringLiteral("ColorDialog"));
-    const TColorDialogRun& run = ExtColorDialogDetail::Run();
+    const TColorDialogRun& run = ExtColorDialogDetail::RunHook.Current();
     const int result = run ? run(dialog) : dialog.exec();
     if (result != QDialog::Accepted)
         return false;
@@ -48,5 +47,5 @@ bool ChooseColorDlg(QWidget* owner, uint32_t& color)
 
 TColorDialogRun SetColorDialogRun(TColorDialogRun run)
 {
-    return std::exchange(ExtColorDialogDetail::Run(), std::move(run));
+    return ExtColorDialogDetail::RunHook.Install(std::move(run));
 }

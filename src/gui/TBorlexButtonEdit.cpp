@@ -97,7 +97,7 @@ void TBorlexButtonEdit::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_F2:
         if (event->modifiers() == Qt::NoModifier) {
-            if (OnButtonClick && isEnabled())
+            if (OnButtonClick && isEnabled() && FButton->isEnabled())
                 OnButtonClick(this);
             event->accept();
             return;

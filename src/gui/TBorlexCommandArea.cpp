@@ -1,5 +1,7 @@
 #include "gui/TBorlexCommandArea.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 #include <QApplication>
 #include <QResizeEvent>
 
@@ -7,11 +9,8 @@
 
 namespace TBorlexCommandAreaDetail {
 
-QPointer<TBorlexCommandArea>& InstalledSlot()
-{
-    static QPointer<TBorlexCommandArea> area;
-    return area;
-}
+constinit TBorlexHook<TBorlexCommandArea> Hook(u"TBorlexCommandArea");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace TBorlexCommandAreaDetail
 
@@ -19,18 +18,18 @@ TBorlexCommandArea::TBorlexCommandArea(QWidget* parent) : QWidget(parent) {}
 
 TBorlexCommandArea::~TBorlexCommandArea()
 {
-    if (TBorlexCommandAreaDetail::InstalledSlot() == this)
-        TBorlexCommandAreaDetail::InstalledSlot() = nullptr;
+    if (TBorlexCommandAreaDetail::Hook.Installed() == this)
+        TBorlexCommandAreaDetail::Hook.Install(nullptr);
 }
 
 TBorlexCommandArea* TBorlexCommandArea::Installed()
 {
-    return TBorlexCommandAreaDetail::InstalledSlot().data();
+    return TBorlexCommandAreaDetail::Hook.Installed();
 }
 
 void TBorlexCommandArea::Install(TBorlexCommandArea* area)
 {
-    TBorlexCommandAreaDetail::InstalledSlot() = area;
+    TBorlexCommandAreaDetail::Hook.Install(area);
 }
 
 void TBorlexCommandArea::ShowForm(QWidget* form, TBorlexTransition /*transition*/, bool fill)

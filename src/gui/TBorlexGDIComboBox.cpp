@@ -1,5 +1,6 @@
 #include "gui/TBorlexGDIComboBox.h"
 
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/Ext_ColorDialog.h"
 #include "gui/TSignCellDelegate.h"
@@ -73,11 +74,9 @@ QList<QPair<int32_t, QString>> FontCharSets(const QString& fontName)
     return sets;
 }
 
-TBorlexGDIComboBox::TCharSetSource& CharSetSource()
-{
-    static TBorlexGDIComboBox::TCharSetSource source;
-    return source;
-}
+// Empty: the character sets the font database names.
+constinit TBorlexFunctionHook<TBorlexGDIComboBox::TCharSetSource> CharSetSourceHook(u"FontCharSetSource");
+const TBorlexHookRegistration CharSetSourceHookRegistered(CharSetSourceHook, bhd_Serves);
 
 } // namespace TBorlexGDIComboBoxDetail
 
@@ -94,7 +93,7 @@ TBorlexGDIComboBox::TBorlexGDIComboBox(QWidget* parent) : QComboBox(parent)
 
 TBorlexGDIComboBox::TCharSetSource TBorlexGDIComboBox::SetCharSetSource(TCharSetSource source)
 {
-    return std::exchange(TBorlexGDIComboBoxDetail::CharSetSource(), std::move(source));
+    return TBorlexGDIComboBoxDetail::CharSetSourceHook.Install(std::move(source));
 }
 
 bool TBorlexGDIComboBox::HasCustomEntry() const
@@ -133,7 +132,7 @@ void TBorlexGDIComboBox::Populate()
         }
     } else if (FGDIStyle == sbsCharSet) {
         if (!FCharSetFontName.isEmpty()) {
-            const auto& source = TBorlexGDIComboBoxDetail::CharSetSource();
+            const auto& source = TBorlexGDIComboBoxDetail::CharSetSourceHook.Current();
             const QList<QPair<int32_t, QString>> sets =
                 source ? source(FCharSetFontName) : TBorlexGDIComboBoxDetail::FontCharSets(FCharSetFontName);
             QList<int32_t> added;

@@ -1,5 +1,6 @@
 #include "gui/TWFRM_HintDblClickSelect.h"
 
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexBevel.h"
@@ -13,11 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace TWFRM_HintDblClickSelectDetail {
 
-TGraphicLayerNameHook& LayerNameHook()
-{
-    static TGraphicLayerNameHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TGraphicLayerNameHook> LayerNameHook(u"SetGraphicLayerNameHook");
+const TBorlexHookRegistration LayerNameHookRegistered(LayerNameHook);
 
 } // namespace TWFRM_HintDblClickSelectDetail
 
@@ -25,9 +23,7 @@ using namespace TWFRM_HintDblClickSelectDetail;
 
 TGraphicLayerNameHook SetGraphicLayerNameHook(TGraphicLayerNameHook hook)
 {
-    TGraphicLayerNameHook old = std::move(LayerNameHook());
-    LayerNameHook() = std::move(hook);
-    return old;
+    return LayerNameHook.Install(std::move(hook));
 }
 
 TWFRM_HintDblClickSelect::TWFRM_HintDblClickSelect(QWidget* owner) : TW3PropertyFrame(owner)
@@ -59,7 +55,7 @@ TWFRM_HintDblClickSelect::TWFRM_HintDblClickSelect(QWidget* owner) : TW3Property
 void TWFRM_HintDblClickSelect::SetupEdits()
 {
     QString layerName;
-    const TGraphicLayerNameHook& hook = LayerNameHook();
+    const TGraphicLayerNameHook& hook = LayerNameHook.Current();
     if (!hook || !hook(GetPropertyClassObject(), layerName))
         layerName.clear();
     FLBAuf->SetCaption(layerName);

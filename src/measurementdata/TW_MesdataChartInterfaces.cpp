@@ -1,14 +1,11 @@
 #include "measurementdata/TW_MesdataChartInterfaces.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace TWMesdataChartInterfacesDetail {
 
-const IMesdataDiagramCalculator*& InstalledDiagramCalculator()
-{
-    static const IMesdataDiagramCalculator* installed = nullptr;
-    return installed;
-}
+constinit TBorlexHook<const IMesdataDiagramCalculator> Hook(u"IMesdataDiagramCalculator");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace TWMesdataChartInterfacesDetail
 
@@ -22,12 +19,10 @@ bool IMesdataDiagramCalculator::Calculate(TW_Borlex*, TMesdataDiagramKind, const
 
 const IMesdataDiagramCalculator& IMesdataDiagramCalculator::Current()
 {
-    static const IMesdataDiagramCalculator quiet;
-    const IMesdataDiagramCalculator* installed = TWMesdataChartInterfacesDetail::InstalledDiagramCalculator();
-    return installed ? *installed : quiet;
+    return TWMesdataChartInterfacesDetail::Hook.Current();
 }
 
 const IMesdataDiagramCalculator* IMesdataDiagramCalculator::Install(const IMesdataDiagramCalculator* hook)
 {
-    return std::exchange(TWMesdataChartInterfacesDetail::InstalledDiagramCalculator(), hook);
+    return TWMesdataChartInterfacesDetail::Hook.Install(hook);
 }

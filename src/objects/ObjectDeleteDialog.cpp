@@ -1,25 +1,22 @@
 #include "objects/ObjectDeleteDialog.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace ObjectDeleteDialogDetail {
 
-TConfirmAndDeleteObjectHook& Installed()
-{
-    static TConfirmAndDeleteObjectHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TConfirmAndDeleteObjectHook> Hook(u"SetConfirmAndDeleteObjectHook");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace ObjectDeleteDialogDetail
 
 TConfirmAndDeleteObjectHook SetConfirmAndDeleteObjectHook(TConfirmAndDeleteObjectHook hook)
 {
-    return std::exchange(ObjectDeleteDialogDetail::Installed(), std::move(hook));
+    return ObjectDeleteDialogDetail::Hook.Install(std::move(hook));
 }
 
 bool ConfirmAndDeleteObject(TPJO_Database& database, TWClass_Database* registered, const QString& longName,
                             const QString& projectID, int32_t objectID)
 {
-    const TConfirmAndDeleteObjectHook& hook = ObjectDeleteDialogDetail::Installed();
+    const TConfirmAndDeleteObjectHook& hook = ObjectDeleteDialogDetail::Hook.Current();
     return hook && hook(database, registered, longName, projectID, objectID);
 }

@@ -1,12 +1,11 @@
 #include "objects/TObjectEditServices.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 namespace TObjectEditServicesDetail {
 
-const IObjectEditServices*& Installed()
-{
-    static const IObjectEditServices* installed = nullptr;
-    return installed;
-}
+constinit TBorlexHook<const IObjectEditServices> Hook(u"IObjectEditServices");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace TObjectEditServicesDetail
 
@@ -20,14 +19,10 @@ bool IObjectEditServices::GetFieldValueFromGISFile(const QString& /*fileName*/, 
 
 const IObjectEditServices& IObjectEditServices::Current()
 {
-    static const IObjectEditServices quiet;
-    const IObjectEditServices* installed = TObjectEditServicesDetail::Installed();
-    return installed ? *installed : quiet;
+    return TObjectEditServicesDetail::Hook.Current();
 }
 
 const IObjectEditServices* IObjectEditServices::Install(const IObjectEditServices* services)
 {
-    const IObjectEditServices* previous = TObjectEditServicesDetail::Installed();
-    TObjectEditServicesDetail::Installed() = services;
-    return previous;
+    return TObjectEditServicesDetail::Hook.Install(services);
 }

@@ -1,5 +1,14 @@
 #include "objects/TObjectMaskServices.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
+namespace TObjectMaskServicesDetail {
+
+constinit TBorlexHook<IObjectMaskServices> Hook(u"IObjectMaskServices");
+const TBorlexHookRegistration HookRegistered(Hook);
+
+} // namespace TObjectMaskServicesDetail
+
 QString IObjectMaskServices::LastGeneralDataMask() const
 {
     return QString();
@@ -11,26 +20,22 @@ void IObjectMaskServices::LoadGeneralDataMask(const QString& /*descriptor*/) {}
 
 void IObjectMaskServices::PreparePrimaryMask(const QString& /*objectType*/) {}
 
-IObjectMaskServices*& IObjectMaskServices::InstalledPointer()
+IObjectMaskServices* IObjectMaskServices::Install(IObjectMaskServices* hook)
 {
-    static IObjectMaskServices* installed = nullptr;
-    return installed;
+    return TObjectMaskServicesDetail::Hook.Install(hook);
 }
 
 IObjectMaskServices& IObjectMaskServices::Current()
 {
-    static IObjectMaskServices quiet;
-    IObjectMaskServices* installed = InstalledPointer();
-    return installed ? *installed : quiet;
+    return TObjectMaskServicesDetail::Hook.Current();
 }
 
 TObjectMaskServicesScope::TObjectMaskServicesScope(IObjectMaskServices& services)
-    : FPrevious(IObjectMaskServices::InstalledPointer())
+    : FPrevious(IObjectMaskServices::Install(&services))
 {
-    IObjectMaskServices::InstalledPointer() = &services;
 }
 
 TObjectMaskServicesScope::~TObjectMaskServicesScope()
 {
-    IObjectMaskServices::InstalledPointer() = FPrevious;
+    IObjectMaskServices::Install(FPrevious);
 }

@@ -24,7 +24,8 @@ public:
 
 private:
     friend class TObjectMaskServicesScope;
-    static IObjectMaskServices*& InstalledPointer();
+    // Makes the services current (none: the default); returns the one it replaces.
+    static IObjectMaskServices* Install(IObjectMaskServices* hook);
 };
 
 // Makes other services current for their lifetime.

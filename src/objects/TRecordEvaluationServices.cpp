@@ -1,6 +1,6 @@
 #include "objects/TRecordEvaluationServices.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace TRecordEvaluationServicesDetail {
 
@@ -15,11 +15,8 @@ public:
     }
 };
 
-const IRecordEvaluationServices*& Installed()
-{
-    static const IRecordEvaluationServices* services = nullptr;
-    return services;
-}
+constinit TBorlexHook<const IRecordEvaluationServices> Hook(u"IRecordEvaluationServices");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace TRecordEvaluationServicesDetail
 
@@ -54,14 +51,12 @@ bool IRecordEvaluationServices::RecordReadOnlyConditionHolds(const TWClass_Recor
 
 const IRecordEvaluationServices& IRecordEvaluationServices::Current()
 {
-    static const IRecordEvaluationServices quiet;
-    const IRecordEvaluationServices* installed = TRecordEvaluationServicesDetail::Installed();
-    return installed ? *installed : quiet;
+    return TRecordEvaluationServicesDetail::Hook.Current();
 }
 
 const IRecordEvaluationServices* IRecordEvaluationServices::Install(const IRecordEvaluationServices* services)
 {
-    return std::exchange(TRecordEvaluationServicesDetail::Installed(), services);
+    return TRecordEvaluationServicesDetail::Hook.Install(services);
 }
 
 std::vector<int32_t> IRecordEvaluationServices::CalculateObjectFormulas(TWClass_BorlexObject& /*object*/,

@@ -1,6 +1,15 @@
 #include "querymodel/TW_WQModelServices.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 #include "foundation/model/TW_Borlex.h"
+
+namespace TWQModelServicesDetail {
+
+constinit TBorlexHook<IWQModelServices> Hook(u"IWQModelServices");
+const TBorlexHookRegistration HookRegistered(Hook);
+
+} // namespace TWQModelServicesDetail
 
 QString IWQModelServices::Translate_GeneralData(TW_Borlex& /*locationObject*/, const QString& /*macro*/,
                                                 const QString& /*invid*/) const
@@ -40,26 +49,22 @@ void IWQModelServices::ChangeProjectParams(const QString& databaseName, const QS
     projectParams.SetPVString(7, databaseName);
 }
 
-IWQModelServices*& IWQModelServices::InstalledPointer()
+IWQModelServices* IWQModelServices::Install(IWQModelServices* hook)
 {
-    static IWQModelServices* installed = nullptr;
-    return installed;
+    return TWQModelServicesDetail::Hook.Install(hook);
 }
 
 IWQModelServices& IWQModelServices::Current()
 {
-    static IWQModelServices quiet;
-    IWQModelServices* installed = InstalledPointer();
-    return installed ? *installed : quiet;
+    return TWQModelServicesDetail::Hook.Current();
 }
 
 TWQModelServicesScope::TWQModelServicesScope(IWQModelServices& services)
-    : FPrevious(IWQModelServices::InstalledPointer())
+    : FPrevious(IWQModelServices::Install(&services))
 {
-    IWQModelServices::InstalledPointer() = &services;
 }
 
 TWQModelServicesScope::~TWQModelServicesScope()
 {
-    IWQModelServices::InstalledPointer() = FPrevious;
+    IWQModelServices::Install(FPrevious);
 }

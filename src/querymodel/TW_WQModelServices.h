@@ -43,7 +43,8 @@ public:
 
 private:
     friend class TWQModelServicesScope;
-    static IWQModelServices*& InstalledPointer();
+    // Makes the services current (none: the default); returns the one it replaces.
+    static IWQModelServices* Install(IWQModelServices* hook);
 };
 
 // Makes other services current for their lifetime.

@@ -110,8 +110,13 @@ void TWClass_WQSystemQueries::SaveSysQueries(const QStringList& fileNames)
 
 void TWClass_WQSystemQueries::SysQueryChanged(const TWClass_WQQuery& query, const QString& fileName)
 {
-    if (TWClass_WQSystemQuery* entry = FindSystemQueryByFileName(fileName))
-        entry->GetWQQuery()->AssignClass(&query);
+    TWClass_WQSystemQuery* entry = FindSystemQueryByFileName(fileName);
+    // A query written just now joins the loaded ones, so that the trees offer it at once.
+    if (!entry) {
+        entry = AddClassToCollection<TWClass_WQSystemQuery>();
+        entry->FileName = fileName;
+    }
+    entry->GetWQQuery()->AssignClass(&query);
 }
 
 TWClass_WQSystemQuery* TWClass_WQSystemQueries::FindSystemQueryByFileName(const QString& fileName) const

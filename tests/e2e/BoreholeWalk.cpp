@@ -907,6 +907,19 @@ TBAS_EDITOR* NewBorehole(TBorlexWindowDriver& driver, const TWalkSite& site)
     return CreateBorehole(driver, site);
 }
 
+bool SaveNamedBorehole(TBorlexWindowDriver& driver, const TWalkSite& site)
+{
+    TBAS_EDITOR* editor = NewBorehole(driver, site);
+    EXPECT_NE(editor, nullptr) << "the new borehole's editor did not open";
+    if (!editor)
+        return false;
+    StartEditing(driver, *editor);
+    TypeField(driver, *editor, u"LONGNAME"_s, Name);
+    ClickButton(driver, *editor, TB_Save);
+    CloseEditor(driver);
+    return true;
+}
+
 TBAS_EDITOR* SavedBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, const THabits& habits)
 {
     TBAS_EDITOR* editor = CreateBorehole(driver, site);

@@ -11,6 +11,7 @@
 #include "editor/objecteditor/TObjectEditorTypes.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexListViewItem.h"
@@ -20,8 +21,10 @@
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/ui/commands/TMethLocationDelete.h"
 #include "shell/ui/commands/TMethLocationDeleteAll.h"
+#include "shell/ui/database/TMethProjectCopy.h"
 #include "shell/ui/database/TMethProjectCopyAll.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -267,6 +270,8 @@ TEST(ObjectCommands, CopyAllCopiesEachProjectWholeOrNotAtAll)
     QSqlDatabase::removeDatabase(u"trigger"_s);
 
     driver.Start();
+    // The target is offered once it is open.
+    driver.ExpandNode(target.DatabasePath());
     driver.ExpandNode(source.DatabasePath());
     driver.SelectNode(source.DatabasePath());
     QStringList lines;
@@ -288,4 +293,59 @@ TEST(ObjectCommands, CopyAllCopiesEachProjectWholeOrNotAtAll)
     EXPECT_EQ(PlainRows(target, u"SELECT PRJ_ID FROM LOCPRMGR"_s), QStringList{u"OWN001"_s});
     EXPECT_EQ(PlainRows(target, u"SELECT LONGNAME FROM BORLEX_LOC_LOCREG"_s), QStringList{u"Own 1"_s});
     EXPECT_EQ(PlainRows(target, u"SELECT LONGNAME FROM BORLEX_LOC_BHHEAD"_s), QStringList{u"Own 1"_s});
+}
+
+// "Copy project" and "Copy all projects" offer as targets only databases that are open and take
+// new projects: neither one opened read-only, nor one that did not open, nor one not opened yet.
+TEST(ObjectCommands, CopyTargetsAreOnlyOpenWritableDatabases)
+{
+    TBorlexWindowDriver driver;
+    TWalkSite site = StartOnEmbeddedDatabase(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    CloseDatabaseAndQuit(driver, site);
+    const QString copy = driver.Folder() + u"copy.db"_s;
+    ASSERT_TRUE(QFile::copy(site.DatabaseFile, copy));
+    const QString writable = driver.Folder() + u"writable.db"_s;
+    ASSERT_TRUE(QFile::copy(site.DatabaseFile, writable));
+    const QString broken = driver.Folder() + u"broken.db"_s;
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("this is no database, only some text\n");
+    }
+    driver.Start();
+    RegisterReadOnlyFileConnection(driver, u"Read only"_s, copy);
+    RegisterFileConnection(driver, u"Broken"_s, broken, false);
+    RegisterFileConnection(driver, u"Writable"_s, writable, false);
+    RegisterFileConnection(driver, u"Not opened"_s, writable, false);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const QString& name : {site.DatabaseName, u"Read only"_s, u"Writable"_s})
+        driver.ExpandNode({u"Databases"_s, name});
+    driver.ExpectAllWindowsSeen();
+    driver.OnErrorDialog({});
+    driver.ExpandNode({u"Databases"_s, u"Broken"_s});
+    driver.ExpectAllWindowsSeen();
+
+    QStringList offered;
+    driver.SelectNode(site.DatabasePath() + QStringList{site.ProjectCaption});
+    driver.OnWindow<TMethProjectCopy>([&](TMethProjectCopy& form) {
+        for (int i = 0; i < form.DBCBox()->count(); ++i)
+            offered.append(form.DBCBox()->itemText(i));
+        driver.Dismiss(form);
+    });
+    driver.ClickCommand(u"Copy project"_s);
+    driver.ExpectAllWindowsSeen();
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{site.DatabaseName, u"Writable"_s}));
+
+    offered.clear();
+    driver.SelectNode(site.DatabasePath());
+    driver.OnWindow<TMethProjectCopyAll>([&](TMethProjectCopyAll& form) {
+        for (int i = 0; i < form.DBListView()->topLevelItemCount(); ++i)
+            offered.append(form.DBListView()->topLevelItem(i)->text(0));
+        driver.Dismiss(form);
+    });
+    driver.ClickCommand(u"Copy all projects"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(offered, QStringList{u"Writable"_s});
 }

@@ -13,11 +13,9 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexSpeedButton.h"
-#include "shell/ui/database/TMethDatabaseCreateConnection.h"
 
 #include <QAbstractButton>
 #include <QCryptographicHash>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -51,12 +49,7 @@ void PrepareBorehole(TBorlexWindowDriver& driver, TWalkSite& site)
 {
     site = StartOnEmbeddedDatabase(driver);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    TBAS_EDITOR* editor = NewBorehole(driver, site);
-    ASSERT_NE(editor, nullptr);
-    StartEditing(driver, *editor);
-    TypeField(driver, *editor, u"LONGNAME"_s, Name);
-    ClickButton(driver, *editor, TB_Save);
-    CloseEditor(driver);
+    ASSERT_TRUE(SaveNamedBorehole(driver, site));
     CloseDatabaseAndQuit(driver, site);
 }
 
@@ -161,21 +154,7 @@ TEST(ReadOnlyDatabase, ReadOnlyModeChosenByTheUserIsNeverWritten)
     const QByteArray digest = Digest(copy);
 
     driver.Start();
-    driver.SelectNode({u"Databases"_s});
-    driver.OnWindow<TMethDatabaseCreateConnection>([&](TMethDatabaseCreateConnection& form) {
-        driver.Type(form, u"P1_EdtDBName"_s, u"Copy"_s);
-        driver.Click(form, u"RdB_DBSelect"_s);
-        driver.OnFileDialog(copy);
-        driver.Click(form, u"Btn_DBSelect"_s);
-        // Ticked with the space bar (its box is wider than its text).
-        QWidget* readOnly = driver.Child(form, u"CBReadOnly"_s);
-        readOnly->setFocus();
-        QTest::keyClick(readOnly, Qt::Key_Space);
-        driver.OnMessageBox({});
-        driver.Click(form, u"BtnOK"_s);
-    });
-    driver.ClickCommand(u"Create database connection"_s);
-    driver.ExpectAllWindowsSeen();
+    RegisterReadOnlyFileConnection(driver, u"Copy"_s, copy);
     const QString connection =
         ExtReg_ReadString(u"Database\\"_s, u"Copy"_s, u"FireDACConnection"_s, QString());
     EXPECT_TRUE(connection.contains(u"ReadOnly=True"_s, Qt::CaseInsensitive)) << connection.toStdString();

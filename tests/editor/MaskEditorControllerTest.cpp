@@ -583,6 +583,35 @@ TEST(MaskEditorRules, MediaButtonsOpenFilesWhileViewing)
     EXPECT_TRUE(editor.UI().ButtonEnabled(buttons[1]));
 }
 
+// The KRUV mask's first button posts the main window's command that creates the KRUV system's
+// objects; that system is not built yet, so the button is disabled with its hint
+// while the second one stays usable.
+TEST(MaskEditorRules, TheKRUVCreateButtonIsDisabledWithItsHintUntilItsSystemIsBuilt)
+{
+    TLayerObject object;
+    object.AddTable(u"KRUVSTV2"_s, 2, {u"PETRO"_s}, false);
+    object.Check();
+    std::unique_ptr<TWClass_Mask> mask = NewMask(u"KRUVSTV2"_s);
+    mask->MaskType = gmaskt_LayerData;
+    TWClass_MaskPage* page = FirstPage(*mask);
+    AddPlacedEdit(*page, u"PETRO"_s, 10);
+    std::vector<TWClass_MaskItem_Button*> buttons;
+    for (uint8_t id : {1, 2}) {
+        auto* button = page->MaskItems()->AddClassToCollection<TWClass_MaskItem_Button>();
+        button->SetButtonID(id);
+        button->Position()->SetBounds(250, 30 * id, 80, 21);
+        buttons.push_back(button);
+    }
+    TMaskEditorController controller;
+    controller.Initalize(&*object, MSKEdLayerData, true, mask.get(), QString(), u"KRUVSTV2"_s);
+    controller.ShowData(true);
+    const TMaskEditorMemoryUI& ui = *controller.MemoryUI();
+    EXPECT_FALSE(ui.ButtonEnabled(buttons[0]));
+    ASSERT_NE(ui.Static(buttons[0]), nullptr);
+    EXPECT_EQ(ui.Static(buttons[0])->Hint, LocalizedString(10250));
+    EXPECT_TRUE(ui.ButtonEnabled(buttons[1]));
+}
+
 TEST(MaskEditorRules, TheThirdPageOfTheWellMaskUsesItsOwnLayerTable)
 {
     auto registration = TW_Borlex::CreateRoot<TWClass_InputMaskRegistration>();

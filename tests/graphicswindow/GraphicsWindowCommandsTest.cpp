@@ -711,6 +711,59 @@ TEST_F(GraphicsWindowCommands_, TheRectangleButtonDrawsARectangleAndThePointerBu
     EXPECT_EQ(window.ActSurface()->ObjectType(), TWGPaintForm::ToolZoomIn);
 }
 
+// Every tool of the elements that go into a frame draws its element into the selected object frame;
+// the tools whose elements are not built yet are disabled and say so in their hint.
+TEST_F(GraphicsWindowCommands_, EveryFrameToolDrawsItsElementIntoTheSelectedFrameOrSaysWhyNot)
+{
+    TGRF_MAIN& window = Open();
+    window.window()->resize(1000, 700);
+    Driver.Settle();
+    TWClass_Graphic& graphic = Show(window);
+    QWidget* view = window.ActSurface()->viewport();
+    const auto drag = [&window, view](const QString& button, QPoint from, QPoint to) {
+        QTest::mouseClick(TBorlexWindowDriver::Child(window, button), Qt::LeftButton);
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        window.ActSurface()->MouseTimerTick();
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    };
+    drag(u"TB_ARahmen"_s, QPoint(120, 60), QPoint(520, 460));
+    ASSERT_EQ(Count(window), 3);
+    TWClass_GraphicElementar* frame = graphic.GraphicObjects()->ElementAt(2);
+    ASSERT_EQ(frame->Basic()->Ident(), WLOT_SObjectFrame);
+    const TWClass_GraphicObjects* inFrame = TWClass_GraphicObjects::GroupChildren(frame);
+    ASSERT_NE(inFrame, nullptr);
+    // Not built yet: the table report, the data sequence curve and the measured-value chart.
+    const std::map<int32_t, uint16_t> notBuilt{{1063, 10982}, {1065, 10984}, {1072, 10985}};
+    for (int32_t number = 1062; number <= C::CmdLastTool; ++number) {
+        if (number == 1073)
+            continue;
+        SCOPED_TRACE(number);
+        // The frame is the selection, as a click on it leaves it.
+        graphic.ClearSelection();
+        frame->SetSelectionFlag(true);
+        graphic.W4_SelectionChangedSelectUnknown();
+        window.SetControlStatus();
+        QAction* action = window.ButtonAction(number);
+        ASSERT_NE(action, nullptr);
+        if (const auto hint = notBuilt.find(number); hint != notBuilt.end()) {
+            EXPECT_FALSE(action->isEnabled());
+            EXPECT_EQ(action->toolTip(), LocalizedString(hint->second));
+            continue;
+        }
+        ASSERT_TRUE(action->isEnabled());
+        const qsizetype before = inFrame->Count();
+        drag(TGRF_Commands::Find(number)->ButtonName, QPoint(200 + (number - 1062) * 12, 120),
+             QPoint(260 + (number - 1062) * 12, 360));
+        window.SelectPointerTool();
+        if (inFrame->Count() != before + 1) {
+            ADD_FAILURE() << "the tool drew nothing into the frame";
+            continue;
+        }
+        EXPECT_EQ(inFrame->ElementAt(before)->Basic()->Ident(), C::SurfaceTool(number));
+    }
+}
+
 TEST_F(GraphicsWindowCommands_, TheNotBuiltCommandsSayWhyInTheirHint)
 {
     TGRF_MAIN& window = Open();

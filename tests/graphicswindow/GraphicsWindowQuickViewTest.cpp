@@ -10,6 +10,7 @@
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
+#include "editor/ui/TDlg_TWProp.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
@@ -33,6 +34,7 @@
 #include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/dialogs/TDlg_GRF_MakeThumb.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "graphicswindow/ui/thumbs/TQV_ThumbView.h"
@@ -53,6 +55,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+
+#include <functional>
+#include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +171,96 @@ TEST_F(GraphicsWindowQuickView, TheLayoutTakenIntoTheEditorIsFollowedByThePanel)
     ASSERT_TRUE(window.Props_PageActive());
     EXPECT_FALSE(window.PropsPanel()->PropConnectionStopped());
     EXPECT_EQ(window.PropsPanel()->PropertyObject(), window.ActSurface()->Model().Graphic());
+}
+
+// Every quick-view button the window enables does what it says, from its click: "Calculation"
+// gives the layout its objects, "Full screen" hides and shows the panel, "Create new preview",
+// "Edit quick settings" and "Print" open their windows, "Edit other graphics" and "Edit details"
+// leave the quick view. A button it disables says why in its hint.
+TEST_F(GraphicsWindowQuickView, EveryEnabledQuickViewButtonDoesWhatItSays)
+{
+    GiveNodeObjects(2);
+    TGRF_MAIN& window = OpenQuickView();
+    SelectNode();
+    TWClass_QVLayout* alpha = LayoutNamed(u"Alpha"_s);
+    ASSERT_NE(alpha, nullptr);
+    const auto show = [&] {
+        if (!window.QuickView_Visible()) {
+            Driver.Click(Driver.Window(), u"TB_QV"_s);
+            Driver.Settle();
+        }
+        window.QuickView_SelectNode(alpha, nullptr);
+        Driver.Settle();
+    };
+    const auto dialogOf = [this](const QString& what, std::function<bool(QWidget&)> test) {
+        Driver.OnWindow(what, std::move(test), [this](QWidget& dialog) { Driver.Dismiss(dialog); });
+    };
+    struct TRow
+    {
+        std::function<void()> Before;
+        std::function<bool()> After;
+    };
+    const std::map<int32_t, TRow> rows{
+        {918, {{}, [&] { return AssignedObjects(*alpha) == 2; }}},
+        {914,
+         {{},
+          [&] {
+              const bool full = window.QuickView_FullScreen() && !window.Props_PageActive();
+              Driver.Click(window, u"SBQV_FullScreen"_s);
+              return full && !window.QuickView_FullScreen();
+          }}},
+        {912,
+         {[&] {
+              dialogOf(u"the preview maker"_s,
+                       [](QWidget& w) { return dynamic_cast<TDlg_GRF_MakeThumb*>(&w); });
+          },
+          {}}},
+        {913,
+         {[&] {
+              dialogOf(u"the quick settings"_s, [](QWidget& w) { return dynamic_cast<TDlg_TWProp*>(&w); });
+          },
+          {}}},
+        {915,
+         {[&] { dialogOf(u"the printer dialog"_s, [](QWidget& w) { return qobject_cast<QDialog*>(&w); }); },
+          {}}},
+        {916, {{}, [&] { return !window.QuickView_Visible(); }}},
+        {911,
+         {{},
+          [&] {
+              const TWClass_Graphic* shown = window.ActSurface()->Model().Graphic();
+              return !window.QuickView_Visible() && shown && shown->Description() == u"Alpha"_s;
+          }}},
+    };
+    std::set<int32_t> run;
+    for (const TGRF_Command& command : TGRF_Commands::Table()) {
+        if (command.ToolBar != u"PNQVGrfTools"_s)
+            continue;
+        SCOPED_TRACE(command.Number);
+        show();
+        auto* button = qobject_cast<QAbstractButton*>(TBorlexWindowDriver::Child(window, command.ButtonName));
+        ASSERT_NE(button, nullptr);
+        if (!button->isEnabled()) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << "a disabled button says why";
+            continue;
+        }
+        const auto row = rows.find(command.Number);
+        if (row == rows.end()) {
+            ADD_FAILURE() << command.ButtonName.toStdString() << " is enabled without a row of what it does";
+            continue;
+        }
+        if (row->second.Before)
+            row->second.Before();
+        Driver.Click(button);
+        Driver.Settle();
+        Driver.ExpectAllWindowsSeen();
+        if (row->second.After)
+            EXPECT_TRUE(row->second.After()) << command.ButtonName.toStdString() << " did not do its work";
+        run.insert(command.Number);
+    }
+    for (const auto& [number, row] : rows)
+        EXPECT_TRUE(run.count(number)) << number << " was never enabled";
+    EXPECT_TRUE(Driver.UnexpectedWindows().isEmpty())
+        << Driver.UnexpectedWindows().join(u", "_s).toStdString();
 }
 
 TEST_F(GraphicsWindowQuickView, EnteringWithAnUnsavedPageAsksOnceAndCancelStaysInTheEditor)

@@ -2,7 +2,9 @@
 // tools; its end puts the quiet default back.
 
 #include "graphics/documents/editing/TGraphicMouseEditor.h"
+#include "graphics/documents/hooks/IBorlexElementKinds.h"
 #include "graphics/elements/base/TWL_OType.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "logdata/TSVO_SpecialPics.h"
 #include "logs/elements/TW_DrawGraphicLegend.h"
 #include "logs/elements/TW_DrawLog.h"
@@ -23,6 +25,30 @@ TEST(LogElementKindsInstall, TheProgramsHooksGiveTheLogToolsTheirClasses)
     BorlexUi_RemoveHooks();
     EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawLog), nullptr);
     EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawWell), nullptr);
+}
+
+// The kinds of other subsystems (here a stand-in for the table reports) reach the hook the logs'
+// hook was put in front of.
+TEST(LogElementKindsInstall, KindsOfOtherSubsystemsPassOnToTheHookBehind)
+{
+    class TReportKinds : public IBorlexElementKinds
+    {
+    public:
+        const TW_MetaClass* ElementClass(uint16_t kind) const override
+        {
+            return kind == WLOT_DrawReport ? &TWClass_DrawRectangle::StaticClass() : nullptr;
+        }
+    };
+    const TReportKinds reports;
+    const IBorlexElementKinds* before = IBorlexElementKinds::Install(&reports);
+    BorlexUi_InstallHooks();
+    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawReport),
+              &TWClass_DrawRectangle::StaticClass());
+    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawLog), &TWClass_DrawLog::StaticClass());
+    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawWDChart), nullptr);
+    BorlexUi_RemoveHooks();
+    EXPECT_EQ(&IBorlexElementKinds::Current(), &reports);
+    IBorlexElementKinds::Install(before);
 }
 
 } // namespace LogElementKindsInstallTest

@@ -11,6 +11,8 @@
 #include "shell/ui/database/TMethDatabaseCreateConnection.h"
 #include "shell/ui/database/TMethProjectCreate.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +30,24 @@ void RegisterFileConnection(TBorlexWindowDriver& driver, const QString& name, co
         driver.Click(form, create ? u"Btn_DBCreate"_s : u"Btn_DBSelect"_s);
         driver.OnMessageBox(
             [&](const QString& text) { EXPECT_TRUE(text.contains(name)) << text.toStdString(); });
+        driver.Click(form, u"BtnOK"_s);
+    });
+    driver.ClickCommand(u"Create database connection"_s);
+    driver.ExpectAllWindowsSeen();
+}
+
+void RegisterReadOnlyFileConnection(TBorlexWindowDriver& driver, const QString& name, const QString& file)
+{
+    driver.SelectNode({u"Databases"_s});
+    driver.OnWindow<TMethDatabaseCreateConnection>([&](TMethDatabaseCreateConnection& form) {
+        driver.Type(form, u"P1_EdtDBName"_s, name);
+        driver.Click(form, u"RdB_DBSelect"_s);
+        driver.OnFileDialog(file);
+        driver.Click(form, u"Btn_DBSelect"_s);
+        QWidget* readOnly = driver.Child(form, u"CBReadOnly"_s);
+        readOnly->setFocus();
+        QTest::keyClick(readOnly, Qt::Key_Space);
+        driver.OnMessageBox({});
         driver.Click(form, u"BtnOK"_s);
     });
     driver.ClickCommand(u"Create database connection"_s);

@@ -15,6 +15,9 @@ enum class TTestBackend;
 // existing database file, registered under the name.
 void RegisterFileConnection(TBorlexWindowDriver& driver, const QString& name, const QString& file,
                             bool create);
+// An existing database file registered for reading only (the box ticked with the space bar: it is
+// wider than its text).
+void RegisterReadOnlyFileConnection(TBorlexWindowDriver& driver, const QString& name, const QString& file);
 // The same on the connection page, the server entered in the connection editor under the driver's
 // name ("PostgreSQL", "MySQL Server", ...).
 void RegisterServerConnection(TBorlexWindowDriver& driver, const QString& name, const QString& driverName,

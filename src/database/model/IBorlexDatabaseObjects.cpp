@@ -1,15 +1,13 @@
 #include "database/model/IBorlexDatabaseObjects.h"
 
 #include "database/model/TW_Database.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/model/TW_BorlexObjectPathItem.h"
 
 namespace IBorlexDatabaseObjectsDetail {
 
-IBorlexDatabaseObjects*& Installed()
-{
-    static IBorlexDatabaseObjects* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<IBorlexDatabaseObjects> Hook(u"IBorlexDatabaseObjects");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexDatabaseObjectsDetail
 
@@ -29,14 +27,10 @@ void IBorlexDatabaseObjects::InsertDatabaseObject(TWClass_Database& database,
 
 IBorlexDatabaseObjects& IBorlexDatabaseObjects::Current()
 {
-    static IBorlexDatabaseObjects quiet;
-    IBorlexDatabaseObjects* hook = IBorlexDatabaseObjectsDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexDatabaseObjectsDetail::Hook.Current();
 }
 
 IBorlexDatabaseObjects* IBorlexDatabaseObjects::Install(IBorlexDatabaseObjects* hook)
 {
-    IBorlexDatabaseObjects* previous = IBorlexDatabaseObjectsDetail::Installed();
-    IBorlexDatabaseObjectsDetail::Installed() = hook;
-    return previous;
+    return IBorlexDatabaseObjectsDetail::Hook.Install(hook);
 }

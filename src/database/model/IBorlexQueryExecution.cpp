@@ -1,25 +1,20 @@
 #include "database/model/IBorlexQueryExecution.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 namespace IBorlexQueryExecutionDetail {
 
-IBorlexQueryExecution*& Installed()
-{
-    static IBorlexQueryExecution* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<IBorlexQueryExecution> Hook(u"IBorlexQueryExecution");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexQueryExecutionDetail
 
 IBorlexQueryExecution& IBorlexQueryExecution::Current()
 {
-    static IBorlexQueryExecution quiet;
-    IBorlexQueryExecution* hook = IBorlexQueryExecutionDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexQueryExecutionDetail::Hook.Current();
 }
 
 IBorlexQueryExecution* IBorlexQueryExecution::Install(IBorlexQueryExecution* hook)
 {
-    IBorlexQueryExecution* previous = IBorlexQueryExecutionDetail::Installed();
-    IBorlexQueryExecutionDetail::Installed() = hook;
-    return previous;
+    return IBorlexQueryExecutionDetail::Hook.Install(hook);
 }

@@ -3,6 +3,7 @@
 #include "database/model/TW_Databases.h"
 #include "database/model/TW_SystemConfiguration.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/model/TW_BorlexObjectPath.h"
 #include "foundation/model/TW_BorlexObjectPathItem.h"
 #include "foundation/model/TW_BorlexObjectPathItems.h"
@@ -26,11 +27,31 @@ std::unique_ptr<TWClass_BorlexApplication>& ProcessApplication()
     return application;
 }
 
-TBorlexApplicationSetupHook& SetupHook()
+constinit TBorlexFunctionHook<TBorlexApplicationSetupHook> SetupHook(u"SetBorlexApplicationSetupHook");
+const TBorlexHookRegistration SetupHookRegistered(SetupHook);
+
+// The events of the application root are the window layer's hooks as well.
+template <auto Event> bool ApplicationEventSet()
 {
-    static TBorlexApplicationSetupHook hook;
-    return hook;
+    const TWClass_BorlexApplication* application = ProcessApplication().get();
+    return application && static_cast<bool>(application->*Event);
 }
+
+const TBorlexHookRegistration ChooseGraphicLinkDatabaseRegistered(
+    u"OnUIChooseGraphicLinkDatabase",
+    &ApplicationEventSet<&TWClass_BorlexApplication::OnUIChooseGraphicLinkDatabase>);
+const TBorlexHookRegistration
+    ProjectOpenRegistered(u"OnUIProjectOpen",
+                          &ApplicationEventSet<&TWClass_BorlexApplication::OnUIProjectOpen>);
+const TBorlexHookRegistration
+    DatabaseOpenRegistered(u"OnUIDatabaseOpen",
+                           &ApplicationEventSet<&TWClass_BorlexApplication::OnUIDatabaseOpen>);
+const TBorlexHookRegistration
+    InputQueryParamsRegistered(u"OnUIInputQueryParams",
+                               &ApplicationEventSet<&TWClass_BorlexApplication::OnUIInputQueryParams>);
+const TBorlexHookRegistration
+    QuerySequenceRegistered(u"OnUIQuerySequence",
+                            &ApplicationEventSet<&TWClass_BorlexApplication::OnUIQuerySequence>);
 
 } // namespace TWBorlexApplicationDetail
 
@@ -147,16 +168,14 @@ TWClass_BorlexApplication& CreateBorlexApplication()
 {
     std::unique_ptr<TWClass_BorlexApplication>& application = TWBorlexApplicationDetail::ProcessApplication();
     application = TW_Borlex::CreateRoot<TWClass_BorlexApplication>();
-    if (const TBorlexApplicationSetupHook& setup = TWBorlexApplicationDetail::SetupHook())
+    if (const TBorlexApplicationSetupHook& setup = TWBorlexApplicationDetail::SetupHook.Current())
         setup(*application);
     return *application;
 }
 
 TBorlexApplicationSetupHook SetBorlexApplicationSetupHook(TBorlexApplicationSetupHook hook)
 {
-    TBorlexApplicationSetupHook previous = std::move(TWBorlexApplicationDetail::SetupHook());
-    TWBorlexApplicationDetail::SetupHook() = std::move(hook);
-    return previous;
+    return TWBorlexApplicationDetail::SetupHook.Install(std::move(hook));
 }
 
 void FreeBorlexApplication()

@@ -1,24 +1,21 @@
 #include "database/model/TW_DatabaseOpenHooks.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace TWDatabaseOpenHooksDetail {
 
-TObjectTypeVersionDialogHook& VersionDialogHook()
-{
-    static TObjectTypeVersionDialogHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TObjectTypeVersionDialogHook> VersionDialogHook(u"ShowObjectTypeVersionDialog");
+const TBorlexHookRegistration VersionDialogHookRegistered(VersionDialogHook);
 
 } // namespace TWDatabaseOpenHooksDetail
 
 TObjectTypeVersionDialogHook SetObjectTypeVersionDialogHook(TObjectTypeVersionDialogHook hook)
 {
-    return std::exchange(TWDatabaseOpenHooksDetail::VersionDialogHook(), std::move(hook));
+    return TWDatabaseOpenHooksDetail::VersionDialogHook.Install(std::move(hook));
 }
 
 void ShowObjectTypeVersionDialog(const TWClass_ObjectTypeVersionOptionSets& sets)
 {
-    if (const TObjectTypeVersionDialogHook& hook = TWDatabaseOpenHooksDetail::VersionDialogHook())
+    if (const TObjectTypeVersionDialogHook& hook = TWDatabaseOpenHooksDetail::VersionDialogHook.Current())
         hook(sets);
 }

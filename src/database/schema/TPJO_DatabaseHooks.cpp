@@ -1,5 +1,6 @@
 #include "database/schema/TPJO_DatabaseHooks.h"
 
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/text/TBorlexStringList.h"
@@ -8,34 +9,26 @@ using namespace Qt::StringLiterals;
 
 namespace TPJODatabaseHooksDetail {
 
-IBorlexDatabaseMeasurementDescription*& InstalledMeasurementDescription()
-{
-    static IBorlexDatabaseMeasurementDescription* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<IBorlexDatabaseMeasurementDescription>
+    DatabaseMeasurementDescriptionHook(u"IBorlexDatabaseMeasurementDescription");
+const TBorlexHookRegistration
+    DatabaseMeasurementDescriptionHookRegistered(DatabaseMeasurementDescriptionHook);
 
-IBorlexMeasurementObjectCopy*& InstalledMeasurementObjectCopy()
-{
-    static IBorlexMeasurementObjectCopy* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<IBorlexMeasurementObjectCopy>
+    MeasurementObjectCopyHook(u"IBorlexMeasurementObjectCopy");
+const TBorlexHookRegistration MeasurementObjectCopyHookRegistered(MeasurementObjectCopyHook);
 
 } // namespace TPJODatabaseHooksDetail
 
 IBorlexDatabaseMeasurementDescription& IBorlexDatabaseMeasurementDescription::Current()
 {
-    static IBorlexDatabaseMeasurementDescription quiet;
-    IBorlexDatabaseMeasurementDescription* hook = TPJODatabaseHooksDetail::InstalledMeasurementDescription();
-    return hook ? *hook : quiet;
+    return TPJODatabaseHooksDetail::DatabaseMeasurementDescriptionHook.Current();
 }
 
 IBorlexDatabaseMeasurementDescription*
 IBorlexDatabaseMeasurementDescription::Install(IBorlexDatabaseMeasurementDescription* hook)
 {
-    IBorlexDatabaseMeasurementDescription* previous =
-        TPJODatabaseHooksDetail::InstalledMeasurementDescription();
-    TPJODatabaseHooksDetail::InstalledMeasurementDescription() = hook;
-    return previous;
+    return TPJODatabaseHooksDetail::DatabaseMeasurementDescriptionHook.Install(hook);
 }
 
 std::unique_ptr<TW_Borlex>
@@ -53,14 +46,10 @@ bool IBorlexDatabaseMeasurementDescription::CheckDataTypeConditions(
 
 IBorlexMeasurementObjectCopy& IBorlexMeasurementObjectCopy::Current()
 {
-    static IBorlexMeasurementObjectCopy quiet;
-    IBorlexMeasurementObjectCopy* hook = TPJODatabaseHooksDetail::InstalledMeasurementObjectCopy();
-    return hook ? *hook : quiet;
+    return TPJODatabaseHooksDetail::MeasurementObjectCopyHook.Current();
 }
 
 IBorlexMeasurementObjectCopy* IBorlexMeasurementObjectCopy::Install(IBorlexMeasurementObjectCopy* hook)
 {
-    IBorlexMeasurementObjectCopy* previous = TPJODatabaseHooksDetail::InstalledMeasurementObjectCopy();
-    TPJODatabaseHooksDetail::InstalledMeasurementObjectCopy() = hook;
-    return previous;
+    return TPJODatabaseHooksDetail::MeasurementObjectCopyHook.Install(hook);
 }

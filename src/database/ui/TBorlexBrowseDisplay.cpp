@@ -1,5 +1,6 @@
 #include "database/ui/TBorlexBrowseDisplay.h"
 
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TTempFileList.h"
 #include "gui/TBorlexLabel.h"
@@ -23,12 +24,17 @@ namespace TBorlexBrowseDisplayDetail {
 constexpr int TagStop = 176;
 constexpr int TagRefresh = 1076;
 
-TBorlexBrowseDisplay::TExternalBrowser& ExternalBrowser()
+// Empty: the desktop's browser opens the address.
+constinit TBorlexFunctionHook<TBorlexBrowseDisplay::TExternalBrowser> ExternalBrowserHook(u"ExternalBrowser");
+const TBorlexHookRegistration ExternalBrowserHookRegistered(ExternalBrowserHook, bhd_Serves);
+
+void OpenExternally(const QUrl& url)
 {
-    static TBorlexBrowseDisplay::TExternalBrowser browser = [](const QUrl& url) {
+    const TBorlexBrowseDisplay::TExternalBrowser& browser = ExternalBrowserHook.Current();
+    if (browser)
+        browser(url);
+    else
         QDesktopServices::openUrl(url);
-    };
-    return browser;
 }
 
 bool IsWebAddress(const QUrl& url)
@@ -56,7 +62,7 @@ using namespace TBorlexBrowseDisplayDetail;
 
 TBorlexBrowseDisplay::TExternalBrowser TBorlexBrowseDisplay::SetExternalBrowser(TExternalBrowser browser)
 {
-    return std::exchange(ExternalBrowser(), std::move(browser));
+    return ExternalBrowserHook.Install(std::move(browser));
 }
 
 TBorlexBrowseDisplay::TBorlexBrowseDisplay(QWidget* parent) : TBorlexPanel(parent)
@@ -154,7 +160,7 @@ void TBorlexBrowseDisplay::NavigateToURL(const QString& url)
     const QUrl address(url);
     if (IsWebAddress(address)) {
         // Web pages open in the desktop's browser; the panel shows where they went.
-        ExternalBrowser()(address);
+        OpenExternally(address);
         FWebBrowse->setHtml(u"<p><a href=\""_s + url.toHtmlEscaped() + u"\">"_s + url.toHtmlEscaped() +
                             u"</a></p>"_s);
     } else {

@@ -3,6 +3,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/ui/DatabaseUiControls.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCBDropDownList.h"
@@ -26,17 +27,13 @@ const QString& DatabaseKey()
 constexpr std::array<int32_t, 5> ItemCodes{0, 1, 2, 6, 5};
 constexpr int DateItem = 3;
 
-TMethDatabaseProperties::TDatabaseOfNode& DatabaseOfNode()
-{
-    static TMethDatabaseProperties::TDatabaseOfNode hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TMethDatabaseProperties::TDatabaseOfNode>
+    DatabaseOfNodeHook(u"TMethDatabaseProperties::SetDatabaseOfNodeHook");
+const TBorlexHookRegistration DatabaseOfNodeHookRegistered(DatabaseOfNodeHook);
 
-TMethDatabaseProperties::TRefreshNode& RefreshNode()
-{
-    static TMethDatabaseProperties::TRefreshNode hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TMethDatabaseProperties::TRefreshNode>
+    RefreshNodeHook(u"TMethDatabaseProperties::SetRefreshNodeHook");
+const TBorlexHookRegistration RefreshNodeHookRegistered(RefreshNodeHook);
 
 TBorlexLabel* PlaceLabel(QWidget* parent, const QString& name, const QString& caption, int x, int y)
 {
@@ -68,16 +65,12 @@ using namespace TMethDatabasePropertiesDetail;
 
 TMethDatabaseProperties::TDatabaseOfNode TMethDatabaseProperties::SetDatabaseOfNodeHook(TDatabaseOfNode hook)
 {
-    TDatabaseOfNode old = std::move(DatabaseOfNode());
-    DatabaseOfNode() = std::move(hook);
-    return old;
+    return DatabaseOfNodeHook.Install(std::move(hook));
 }
 
 TMethDatabaseProperties::TRefreshNode TMethDatabaseProperties::SetRefreshNodeHook(TRefreshNode hook)
 {
-    TRefreshNode old = std::move(RefreshNode());
-    RefreshNode() = std::move(hook);
-    return old;
+    return RefreshNodeHook.Install(std::move(hook));
 }
 
 int32_t TMethDatabaseProperties::CodeOfItem(int itemIndex)
@@ -157,7 +150,7 @@ void TMethDatabaseProperties::CreateHintsAndTags()
 
 bool TMethDatabaseProperties::AcceptWOMClass()
 {
-    const TDatabaseOfNode& hook = DatabaseOfNode();
+    const TDatabaseOfNode& hook = DatabaseOfNodeHook.Current();
     TPJO_Database* database = hook ? hook(WOMClass()) : nullptr;
     return database && AcceptDatabase(database);
 }
@@ -235,8 +228,8 @@ void TMethDatabaseProperties::ButtonOKClick()
 
 void TMethDatabaseProperties::ExecuteModalOK(bool& treeFocus)
 {
-    if (FMustRefresh && RefreshNode() && WOMClass())
-        RefreshNode()(WOMClass());
+    if (FMustRefresh && RefreshNodeHook.Current() && WOMClass())
+        RefreshNodeHook.Current()(WOMClass());
     treeFocus = true;
 }
 

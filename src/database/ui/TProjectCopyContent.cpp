@@ -1,24 +1,21 @@
 #include "database/ui/TProjectCopyContent.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 namespace TProjectCopyContentDetail {
 
-TProjectCopyContentHook& Hook()
-{
-    static TProjectCopyContentHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TProjectCopyContentHook> Hook(u"ProjectCopyContent");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace TProjectCopyContentDetail
 
 TProjectCopyContentHook SetProjectCopyContentHook(TProjectCopyContentHook hook)
 {
-    TProjectCopyContentHook old = std::move(TProjectCopyContentDetail::Hook());
-    TProjectCopyContentDetail::Hook() = std::move(hook);
-    return old;
+    return TProjectCopyContentDetail::Hook.Install(std::move(hook));
 }
 
 void ProjectCopyContent(const TProjectCopyContentRequest& request)
 {
-    if (const TProjectCopyContentHook& hook = TProjectCopyContentDetail::Hook())
+    if (const TProjectCopyContentHook& hook = TProjectCopyContentDetail::Hook.Current())
         hook(request);
 }

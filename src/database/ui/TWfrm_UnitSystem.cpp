@@ -6,12 +6,14 @@
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/Ext_Strings.h"
 #include "gui/BorlexImages.h"
+#include "gui/Ext_NotBuilt.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexEditNotify.h"
 #include "gui/TBorlexImage.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
+#include "schema/ui/SchemaFrameHooks.h"
 #include "schema/ui/TWFRM_ObjectTypeVersionOptionSet.h"
 #include "schema/units/TW_UnitSystem.h"
 #include "schema/units/TW_UnitSystemsHolder.h"
@@ -86,6 +88,8 @@ TWfrm_UnitSystem::TWfrm_UnitSystem(QWidget* owner) : TW3PropertyFrame(owner)
         PropertyChange(0);
     });
     Ftbx_Name->OnButtonClick = [this](QObject*) { NameButtonClick(); };
+    if (!HasLocalizeStringsDialog())
+        DisableNotBuilt(*Ftbx_Name->Button());
     connect(Ftbx_CreatedBy, &QLineEdit::textChanged, this, [this] {
         TWClass_UnitSystem* unitSystem = UnitSystem();
         if (InSetup() || !unitSystem)

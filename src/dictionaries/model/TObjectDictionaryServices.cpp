@@ -1,5 +1,14 @@
 #include "dictionaries/model/TObjectDictionaryServices.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
+namespace TObjectDictionaryServicesDetail {
+
+constinit TBorlexHook<IObjectDictionaryServices> Hook(u"IObjectDictionaryServices");
+const TBorlexHookRegistration HookRegistered(Hook);
+
+} // namespace TObjectDictionaryServicesDetail
+
 bool IObjectDictionaryServices::CutContent(const QString& /*dictionaryDesc*/, bool /*useTheSEP*/,
                                            int32_t /*sepDefWB*/, const QString& /*content*/,
                                            std::vector<TObjectCodePiece>& pieces) const
@@ -116,28 +125,24 @@ QString IObjectDictionaryServices::CalcMacroValue(const QString& /*macroText*/, 
     return QString();
 }
 
-IObjectDictionaryServices*& IObjectDictionaryServices::InstalledPointer()
+IObjectDictionaryServices* IObjectDictionaryServices::Install(IObjectDictionaryServices* hook)
 {
-    static IObjectDictionaryServices* installed = nullptr;
-    return installed;
+    return TObjectDictionaryServicesDetail::Hook.Install(hook);
 }
 
 IObjectDictionaryServices& IObjectDictionaryServices::Current()
 {
-    static IObjectDictionaryServices quiet;
-    IObjectDictionaryServices* installed = InstalledPointer();
-    return installed ? *installed : quiet;
+    return TObjectDictionaryServicesDetail::Hook.Current();
 }
 
 TObjectDictionaryServicesScope::TObjectDictionaryServicesScope(IObjectDictionaryServices& services)
-    : FPrevious(IObjectDictionaryServices::InstalledPointer())
+    : FPrevious(IObjectDictionaryServices::Install(&services))
 {
-    IObjectDictionaryServices::InstalledPointer() = &services;
 }
 
 TObjectDictionaryServicesScope::~TObjectDictionaryServicesScope()
 {
-    IObjectDictionaryServices::InstalledPointer() = FPrevious;
+    IObjectDictionaryServices::Install(FPrevious);
 }
 
 void IObjectDictionaryServices::BuildValidKeysTree(const QString& /*dictionaryDesc*/,

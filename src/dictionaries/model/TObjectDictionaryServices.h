@@ -190,7 +190,8 @@ public:
 
 private:
     friend class TObjectDictionaryServicesScope;
-    static IObjectDictionaryServices*& InstalledPointer();
+    // Makes the services current (none: the default); returns the one it replaces.
+    static IObjectDictionaryServices* Install(IObjectDictionaryServices* hook);
 };
 
 // Makes other services current for their lifetime.

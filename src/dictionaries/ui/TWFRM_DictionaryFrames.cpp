@@ -26,6 +26,7 @@
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/W3_TC.h"
+#include "gui/Ext_NotBuilt.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
@@ -684,6 +685,8 @@ TWFRM_DictionaryRegistrationItem::TWFRM_DictionaryRegistrationItem(QWidget* owne
         if (ExecuteLocalizeStringsDialog(item->DisplayName_LocalizeStrings(), LocalizedString(1880), at))
             PropertyChange(0);
     };
+    if (!HasLocalizeStringsDialog())
+        DisableNotBuilt(*FTbxDisplayName->Button());
     connect(FBtnCreate, &QPushButton::clicked, this, [this] {
         TWClass_DictionaryRegistrationItem* item = Item();
         TWClass_DictionaryRegistration* registration = RegistrationOf(item);

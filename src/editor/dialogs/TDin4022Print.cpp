@@ -3,6 +3,7 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
@@ -22,11 +23,8 @@ namespace TDin4022PrintDetail {
 const QString Section = u"DIN4022"_s;
 constexpr uint16_t TextPleaseWait = 1997;
 
-TDin4022PreviewDialog& PreviewDialog()
-{
-    static TDin4022PreviewDialog dialog;
-    return dialog;
-}
+constinit TBorlexFunctionHook<TDin4022PreviewDialog> PreviewDialogHook(u"ExecuteDin4022PreviewDialog");
+const TBorlexHookRegistration PreviewDialogHookRegistered(PreviewDialogHook);
 
 } // namespace TDin4022PrintDetail
 
@@ -125,13 +123,13 @@ void TDin4022PrintList::Build(TPJO_Database& physical, TWClass_Database* databas
 
 void SetDin4022PreviewDialog(TDin4022PreviewDialog dialog)
 {
-    TDin4022PrintDetail::PreviewDialog() = std::move(dialog);
+    TDin4022PrintDetail::PreviewDialogHook.Install(std::move(dialog));
 }
 
 bool ExecuteDin4022PreviewDialog(TWClass_BorlexObject& object, const QString& tableDescriptor,
                                  int32_t& recordNumber, int32_t& translation)
 {
-    const TDin4022PreviewDialog& dialog = TDin4022PrintDetail::PreviewDialog();
+    const TDin4022PreviewDialog& dialog = TDin4022PrintDetail::PreviewDialogHook.Current();
     return dialog && dialog(object, tableDescriptor, recordNumber, translation);
 }
 

@@ -251,6 +251,13 @@ bool TMaskEditorMemoryUI::ButtonEnabled(const TWClass_MaskItem_Button* item) con
     return FStatics.value(item).Enabled;
 }
 
+void TMaskEditorMemoryUI::SetButtonHint(TWClass_MaskItem_Button* item, const QString& hint)
+{
+    auto found = FStatics.find(item);
+    if (found != FStatics.end())
+        found->Hint = hint;
+}
+
 const TMaskEditorMemoryUI::TControl* TMaskEditorMemoryUI::Control(const TWClass_MaskItem_Edit* item) const
 {
     const auto found = FControls.find(item);

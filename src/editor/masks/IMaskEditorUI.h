@@ -143,6 +143,8 @@ public:
     virtual void SetButtonText(TWClass_MaskItem_Button* item, const QString& text) = 0;
     virtual void SetButtonEnabled(TWClass_MaskItem_Button* item, bool enabled) = 0;
     virtual bool ButtonEnabled(const TWClass_MaskItem_Button* item) const = 0;
+    // The button's tooltip (why a disabled button does not work, for example).
+    virtual void SetButtonHint(TWClass_MaskItem_Button* item, const QString& hint) = 0;
 
     // ---- Dialogs of the special buttons
     // A file to open; false when cancelled.
@@ -182,6 +184,7 @@ public:
         QString Text;
         bool Checked = false;
         bool Enabled = true;
+        QString Hint;
         TMaskLabelSpec Label;
     };
     struct TBevel
@@ -233,6 +236,7 @@ public:
     void SetButtonText(TWClass_MaskItem_Button* item, const QString& text) override;
     void SetButtonEnabled(TWClass_MaskItem_Button* item, bool enabled) override;
     bool ButtonEnabled(const TWClass_MaskItem_Button* item) const override;
+    void SetButtonHint(TWClass_MaskItem_Button* item, const QString& hint) override;
 
     bool ChooseFile(const QString&, QString&) override { return false; }
     void OpenInBrowser(const QString&) override {}

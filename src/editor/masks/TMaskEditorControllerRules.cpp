@@ -13,6 +13,7 @@
 #include "editor/masks/TW_MaskItem_Radio.h"
 #include "editor/masks/TW_MaskItems.h"
 #include "editor/masks/TW_MaskPage.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
@@ -31,8 +32,11 @@ using namespace Qt::StringLiterals;
 
 namespace TMaskEditorControllerRulesDetail {
 
-// The main window's command that starts the object creation of the KRUV system.
+// The main window's command that starts the object creation of the KRUV system. The main window
+// does nothing with it until that system is built, so its button is shown disabled with the hint
+// of a command not built.
 constexpr uint16_t KRUVCreateMessageCode = 26;
+constexpr uint16_t TextNotBuilt = 10250; // "This command is not part of this version of the program yet."
 
 bool Is(const QString& descriptor, const char16_t* code)
 {
@@ -86,9 +90,12 @@ void TMaskEditorController::RefreshButtonStates()
                 if (!BorlexObject)
                     enabled = false;
                 else if (n == 1)
-                    enabled = FInEditMode && BorlexObject->RUNTIME_LocCreateKRUV();
+                    enabled = false;
                 else if (n == 2)
                     enabled = true;
+                if (n == 1)
+                    FUI->SetButtonHint(button,
+                                       LocalizedString(TMaskEditorControllerRulesDetail::TextNotBuilt));
             }
             if (TMaskEditorControllerRulesDetail::Is(structure, u"ABDBSEP3") && n == 1)
                 enabled = FInEditMode;

@@ -4,6 +4,7 @@
 #include "editor/masks/TW_Mask.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
+#include "objects/TObjectMaskServices.h"
 
 #include <QFileInfo>
 
@@ -13,10 +14,39 @@ using namespace Qt::StringLiterals;
 
 namespace TWInputMaskSystemLoaderDetail {
 
+// What a location object asks of the masks: its general-data mask, chosen by its variables.
+class TRegistrationMaskServices final : public IObjectMaskServices
+{
+public:
+    explicit TRegistrationMaskServices(TWClass_InputMaskRegistration& registration)
+        : FRegistration(registration)
+    {
+    }
+
+    QString LastGeneralDataMask() const override { return FRegistration.LastUsedMasks[gmaskt_GeneralData]; }
+    void SetLastGeneralDataMask(const QString& descriptor) override
+    {
+        FRegistration.LastUsedMasks[gmaskt_GeneralData] = descriptor;
+    }
+    void LoadGeneralDataMask(const QString& descriptor) override
+    {
+        FRegistration.TryLoadBorlexMask(gmaskt_GeneralData, descriptor);
+    }
+    void PreparePrimaryMask(const QString& objectType) override
+    {
+        FRegistration.PreparePrimaryMask(objectType, gmaskt_GeneralData, QString());
+    }
+
+private:
+    TWClass_InputMaskRegistration& FRegistration;
+};
+
 struct Installed
 {
     std::unique_ptr<TWClass_InputMaskRegistration> Registration;
     IBorlexInputMaskRegistration* Previous = nullptr;
+    std::unique_ptr<TRegistrationMaskServices> MaskServices;
+    std::unique_ptr<TObjectMaskServicesScope> MaskServicesScope;
 };
 
 Installed& Current()
@@ -46,6 +76,8 @@ void LoadInputMaskRegistration(const QString& systemLibraryFolder)
     Installed& installed = Current();
     installed.Registration = std::move(registration);
     installed.Previous = IBorlexInputMaskRegistration::Install(installed.Registration.get());
+    installed.MaskServices = std::make_unique<TRegistrationMaskServices>(*installed.Registration);
+    installed.MaskServicesScope = std::make_unique<TObjectMaskServicesScope>(*installed.MaskServices);
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -61,6 +93,8 @@ void FreeInputMaskRegistration()
     } catch (const std::exception&) {
         // The remembered choices are a convenience; freeing goes on without them.
     }
+    installed.MaskServicesScope.reset();
+    installed.MaskServices.reset();
     IBorlexInputMaskRegistration::Install(installed.Previous);
     installed.Previous = nullptr;
     installed.Registration.reset();

@@ -1,17 +1,15 @@
 #include "editor/objecteditor/IDataSequenceImport.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/text/TW_Variant.h"
 
 namespace IDataSequenceImportDetail {
 
 constexpr uint16_t TextFilterNotInstalled = 3354;
 
-IDataSequenceImport*& Installed()
-{
-    static IDataSequenceImport* installed = nullptr;
-    return installed;
-}
+constinit TBorlexHook<IDataSequenceImport> Hook(u"IDataSequenceImport");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IDataSequenceImportDetail
 
@@ -23,14 +21,10 @@ void IDataSequenceImport::Import(TWClass_BorlexObject& /*object*/, const TDataSe
 
 IDataSequenceImport& IDataSequenceImport::Current()
 {
-    static IDataSequenceImport quiet;
-    IDataSequenceImport* installed = IDataSequenceImportDetail::Installed();
-    return installed ? *installed : quiet;
+    return IDataSequenceImportDetail::Hook.Current();
 }
 
 IDataSequenceImport* IDataSequenceImport::Install(IDataSequenceImport* import)
 {
-    IDataSequenceImport* previous = IDataSequenceImportDetail::Installed();
-    IDataSequenceImportDetail::Installed() = import;
-    return previous;
+    return IDataSequenceImportDetail::Hook.Install(import);
 }

@@ -1,25 +1,20 @@
 #include "editor/objecteditor/ILayerPreviewGraphic.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 namespace ILayerPreviewGraphicDetail {
 
-ILayerPreviewGraphic*& Installed()
-{
-    static ILayerPreviewGraphic* installed = nullptr;
-    return installed;
-}
+constinit TBorlexHook<ILayerPreviewGraphic> Hook(u"ILayerPreviewGraphic");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace ILayerPreviewGraphicDetail
 
 ILayerPreviewGraphic& ILayerPreviewGraphic::Current()
 {
-    static ILayerPreviewGraphic quiet;
-    ILayerPreviewGraphic* installed = ILayerPreviewGraphicDetail::Installed();
-    return installed ? *installed : quiet;
+    return ILayerPreviewGraphicDetail::Hook.Current();
 }
 
 ILayerPreviewGraphic* ILayerPreviewGraphic::Install(ILayerPreviewGraphic* graphic)
 {
-    ILayerPreviewGraphic* previous = ILayerPreviewGraphicDetail::Installed();
-    ILayerPreviewGraphicDetail::Installed() = graphic;
-    return previous;
+    return ILayerPreviewGraphicDetail::Hook.Install(graphic);
 }

@@ -7,8 +7,13 @@
 #include "editor/masks/TW_MaskEditorOptions.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/TBorlexCxGrid.h"
+#include "gui/TBorlexCxMaskEdit.h"
+#include "schema/fields/IBorlexPictureMask.h"
 
 #include <QApplication>
+#include <QLineEdit>
+
+#include <memory>
 
 namespace EditorUiHooksDetail {
 
@@ -37,10 +42,38 @@ public:
     bool SpellCheckerWord() const override { return MaskEditorSpellCheckerWord(); }
 };
 
+// The picture masks of fields checked as the mask editor's fields apply them: the text an
+// untouched field shows, and whether a text fills the mask.
+class TMaskEditPictureMask final : public IBorlexPictureMask
+{
+public:
+    QString EmptyMaskText(const QString& picture) const override
+    {
+        QLineEdit probe;
+        probe.setInputMask(TBorlexCxMaskEdit::TranslateEditMask(picture));
+        return probe.text();
+    }
+    bool TextMatchesMask(const QString& picture, const QString& text) const override
+    {
+        const QString mask = TBorlexCxMaskEdit::TranslateEditMask(picture);
+        if (mask.isEmpty())
+            return true;
+        QLineEdit probe;
+        probe.setInputMask(mask);
+        probe.setText(text);
+        // A character the mask does not take at its place is dropped by the edit: no match.
+        return probe.hasAcceptableInput() && probe.text() == text;
+    }
+};
+
 } // namespace EditorUiHooksDetail
 
 void EditorUi_InstallHooks()
 {
+    static EditorUiHooksDetail::TMaskEditPictureMask pictureMask;
+    static std::unique_ptr<TBorlexPictureMaskScope> pictureMaskScope;
+    if (!pictureMaskScope)
+        pictureMaskScope = std::make_unique<TBorlexPictureMaskScope>(pictureMask);
     TBorlexDataGrid::SetFactory(
         [](QWidget* parent) -> TBorlexDataGrid* { return new TBorlexCxGrid(parent); });
     static EditorUiHooksDetail::TEditorDictionaryInputUI hook;

@@ -723,6 +723,12 @@ bool TBorlexMaskEditor::ButtonEnabled(const TWClass_MaskItem_Button* item) const
     return button && button->isEnabled();
 }
 
+void TBorlexMaskEditor::SetButtonHint(TWClass_MaskItem_Button* item, const QString& hint)
+{
+    if (auto* button = qobject_cast<QPushButton*>(FStatics.value(item)))
+        button->setToolTip(hint);
+}
+
 // ---- Dialogs --------------------------------------------------------------------------------------
 
 bool TBorlexMaskEditor::ChooseFile(const QString& initialFolder, QString& fileName)

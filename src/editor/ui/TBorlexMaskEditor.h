@@ -91,6 +91,7 @@ public:
     void SetButtonText(TWClass_MaskItem_Button* item, const QString& text) override;
     void SetButtonEnabled(TWClass_MaskItem_Button* item, bool enabled) override;
     bool ButtonEnabled(const TWClass_MaskItem_Button* item) const override;
+    void SetButtonHint(TWClass_MaskItem_Button* item, const QString& hint) override;
     bool ChooseFile(const QString& initialFolder, QString& fileName) override;
     void OpenInBrowser(const QString& path) override;
     bool EditCoordinates(TWClass_BorlexObject& object, const QString& objectType, bool editAllowed,

@@ -1,6 +1,7 @@
 #include "foundation/errors/TPTO_Protokoll.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodePages.h"
 #include "foundation/text/Ext_Strings.h"
@@ -10,19 +11,14 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <utility>
-
 using namespace Qt::StringLiterals;
 
 namespace TPTOProtokollDetail {
 
 constexpr uint16_t TextTextFileFilter = 8619;
 
-TProtocolDialogHook& InstalledHook()
-{
-    static TProtocolDialogHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TProtocolDialogHook> Hook(u"SetProtocolDialogHook");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 QString Underline(QChar lineChar, qsizetype length)
 {
@@ -145,13 +141,13 @@ void TPTO_Protokoll::Show(const QString& title, const QString& header, bool save
 
 TProtocolDialogHook SetProtocolDialogHook(TProtocolDialogHook hook)
 {
-    return std::exchange(TPTOProtokollDetail::InstalledHook(), std::move(hook));
+    return TPTOProtokollDetail::Hook.Install(std::move(hook));
 }
 
 bool ShowProtocolDialog(const QStringList& lines, const QString& caption, const QString& header,
                         bool saveNeed, int height, int width, bool showSaveButton, const QString& fileFilter)
 {
-    const TProtocolDialogHook hook = TPTOProtokollDetail::InstalledHook();
+    const TProtocolDialogHook hook = TPTOProtokollDetail::Hook.Current();
     return hook ? hook(lines, caption, header, saveNeed, height, width, showSaveButton, fileFilter) : true;
 }
 

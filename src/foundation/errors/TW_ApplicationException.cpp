@@ -1,47 +1,40 @@
 #include "foundation/errors/TW_ApplicationException.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/hooks/TBorlexHook.h"
 
 #include <QtGlobal>
 
-#include <utility>
-
 namespace TWApplicationExceptionDetail {
 
-TApplicationExceptionHook& InstalledHook()
-{
-    static TApplicationExceptionHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TApplicationExceptionHook> Hook(u"ApplicationShowException");
+const TBorlexHookRegistration HookRegistered(Hook);
 
-TErrorShownHook& ErrorShownHook()
-{
-    static TErrorShownHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TErrorShownHook> ErrorShownHook(u"NotifyErrorShown");
+const TBorlexHookRegistration ErrorShownHookRegistered(ErrorShownHook);
 
 } // namespace TWApplicationExceptionDetail
 
 TErrorShownHook SetErrorShownHook(TErrorShownHook hook)
 {
-    return std::exchange(TWApplicationExceptionDetail::ErrorShownHook(), std::move(hook));
+    return TWApplicationExceptionDetail::ErrorShownHook.Install(std::move(hook));
 }
 
 void NotifyErrorShown(const std::exception& e)
 {
-    if (const TErrorShownHook& hook = TWApplicationExceptionDetail::ErrorShownHook())
+    if (const TErrorShownHook& hook = TWApplicationExceptionDetail::ErrorShownHook.Current())
         hook(e);
 }
 
 TApplicationExceptionHook SetApplicationExceptionHook(TApplicationExceptionHook hook)
 {
-    return std::exchange(TWApplicationExceptionDetail::InstalledHook(), std::move(hook));
+    return TWApplicationExceptionDetail::Hook.Install(std::move(hook));
 }
 
 void ApplicationShowException(const std::exception& e)
 {
     // A copy, so that a handler replacing itself while it runs does not destroy the running call.
-    const TApplicationExceptionHook hook = TWApplicationExceptionDetail::InstalledHook();
+    const TApplicationExceptionHook hook = TWApplicationExceptionDetail::Hook.Current();
     if (hook) {
         hook(e);
         return;

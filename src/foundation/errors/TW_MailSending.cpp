@@ -1,5 +1,6 @@
 #include "foundation/errors/TW_MailSending.h"
 
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_SystemUtils.h"
 
@@ -56,11 +57,9 @@ constexpr int FailureCode = 2;
 constexpr int AttachmentNotFoundCode = 11;
 constexpr int AttachmentOpenFailureCode = 12;
 
-TMailProgramLauncher& InstalledLauncher()
-{
-    static TMailProgramLauncher launcher;
-    return launcher;
-}
+// Empty: the mail program is started and waited for.
+constinit TBorlexFunctionHook<TMailProgramLauncher> LauncherHook(u"MailProgramLauncher");
+const TBorlexHookRegistration LauncherHookRegistered(LauncherHook, bhd_Serves);
 
 TMailProgramRun RunAndWait(const QString& program, const QStringList& arguments)
 {
@@ -89,7 +88,7 @@ TMailProgramRun RunAndWait(const QString& program, const QStringList& arguments)
 TMailProgramRun Launch(const QString& program, const QStringList& arguments)
 {
     // A copy: the launcher may be replaced while the program runs.
-    const TMailProgramLauncher launcher = InstalledLauncher();
+    const TMailProgramLauncher launcher = LauncherHook.Current();
     return launcher ? launcher(program, arguments) : RunAndWait(program, arguments);
 }
 
@@ -123,7 +122,7 @@ void Report(int result, const QString& informationText)
 
 TMailProgramLauncher SetMailProgramLauncher(TMailProgramLauncher launcher)
 {
-    return std::exchange(TWMailSendingDetail::InstalledLauncher(), std::move(launcher));
+    return TWMailSendingDetail::LauncherHook.Install(std::move(launcher));
 }
 
 int MailResultOfXdgEmailExit(int exitCode)

@@ -1,14 +1,13 @@
 #include "foundation/graphics/IBorlexSignCells.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 #include <QPainter>
 
 namespace IBorlexSignCellsDetail {
 
-IBorlexSignCells*& Installed()
-{
-    static IBorlexSignCells* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<IBorlexSignCells> Hook(u"IBorlexSignCells");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexSignCellsDetail
 
@@ -33,14 +32,10 @@ void IBorlexSignCells::DrawFillPattern(QPainter& painter, const QRect& rect, int
 
 IBorlexSignCells& IBorlexSignCells::Current()
 {
-    static IBorlexSignCells quiet;
-    IBorlexSignCells* hook = IBorlexSignCellsDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexSignCellsDetail::Hook.Current();
 }
 
 IBorlexSignCells* IBorlexSignCells::Install(IBorlexSignCells* hook)
 {
-    IBorlexSignCells* previous = IBorlexSignCellsDetail::Installed();
-    IBorlexSignCellsDetail::Installed() = hook;
-    return previous;
+    return IBorlexSignCellsDetail::Hook.Install(hook);
 }

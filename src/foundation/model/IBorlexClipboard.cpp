@@ -1,19 +1,27 @@
 #include "foundation/model/IBorlexClipboard.h"
 
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/model/TBorlexMemoryClipboard.h"
 #include "foundation/model/TBorlexQtClipboard.h"
 
 #include <QGuiApplication>
 
-IBorlexClipboard*& IBorlexClipboard::InstalledPointer()
+namespace IBorlexClipboardDetail {
+
+constinit TBorlexHook<IBorlexClipboard> Hook(u"IBorlexClipboard");
+// Without one installed the desktop clipboard serves (the process's own without a GUI).
+const TBorlexHookRegistration HookRegistered(Hook, bhd_Serves);
+
+} // namespace IBorlexClipboardDetail
+
+IBorlexClipboard* IBorlexClipboard::Install(IBorlexClipboard* hook)
 {
-    static IBorlexClipboard* installed = nullptr;
-    return installed;
+    return IBorlexClipboardDetail::Hook.Install(hook);
 }
 
 IBorlexClipboard& IBorlexClipboard::Current()
 {
-    if (IBorlexClipboard* installed = InstalledPointer())
+    if (IBorlexClipboard* installed = IBorlexClipboardDetail::Hook.Installed())
         return *installed;
     // The desktop clipboard needs the GUI application; core also runs under a QCoreApplication.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -25,12 +33,11 @@ IBorlexClipboard& IBorlexClipboard::Current()
 }
 
 TBorlexClipboardScope::TBorlexClipboardScope(IBorlexClipboard& clipboard)
-    : FPrevious(IBorlexClipboard::InstalledPointer())
+    : FPrevious(IBorlexClipboard::Install(&clipboard))
 {
-    IBorlexClipboard::InstalledPointer() = &clipboard;
 }
 
 TBorlexClipboardScope::~TBorlexClipboardScope()
 {
-    IBorlexClipboard::InstalledPointer() = FPrevious;
+    IBorlexClipboard::Install(FPrevious);
 }

@@ -25,7 +25,8 @@ public:
 
 private:
     friend class TBorlexClipboardScope;
-    static IBorlexClipboard*& InstalledPointer();
+    // Makes the hook current (none: the default); returns the one it replaces.
+    static IBorlexClipboard* Install(IBorlexClipboard* hook);
 };
 
 // Makes another clipboard current for its lifetime.

@@ -1,13 +1,12 @@
 #include "foundation/net/TW_HTTP_ProxyConfig.h"
 
 #include "foundation/config/TW_Registry.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Scramble.h"
 
 #include <QNetworkProxy>
-
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -19,17 +18,11 @@ const QString Key = u"UserSettings\\"_s;
 const QString Section = u"Proxy"_s;
 constexpr uint16_t DefaultPort = 80;
 
-TProxyPasswordRead& PasswordRead()
-{
-    static TProxyPasswordRead read;
-    return read;
-}
+constinit TBorlexFunctionHook<TProxyPasswordRead> PasswordReadHook(u"SetProxyPasswordStore (read)");
+const TBorlexHookRegistration PasswordReadHookRegistered(PasswordReadHook);
 
-TProxyPasswordWrite& PasswordWrite()
-{
-    static TProxyPasswordWrite write;
-    return write;
-}
+constinit TBorlexFunctionHook<TProxyPasswordWrite> PasswordWriteHook(u"SetProxyPasswordStore (write)");
+const TBorlexHookRegistration PasswordWriteHookRegistered(PasswordWriteHook);
 
 } // namespace TWHTTPProxyConfigDetail
 
@@ -73,7 +66,7 @@ void TWClass_HTTP_ProxyConfig::REGRestore()
         REGSave();
         return;
     }
-    if (const TProxyPasswordRead& read = PasswordRead(); read && !read(FDecodedProxyPassword))
+    if (const TProxyPasswordRead& read = PasswordReadHook.Current(); read && !read(FDecodedProxyPassword))
         FDecodedProxyPassword.clear();
 }
 
@@ -86,7 +79,7 @@ void TWClass_HTTP_ProxyConfig::REGSave() const
     ExtReg_WriteString(Key, Section, u"Proxyserver"_s, ProxyServer());
     ExtReg_WriteInteger(Key, Section, u"ProxyPort"_s, ProxyPort());
     ExtReg_WriteString(Key, Section, u"ProxyUserName"_s, ProxyUserName());
-    if (const TProxyPasswordWrite& write = PasswordWrite())
+    if (const TProxyPasswordWrite& write = PasswordWriteHook.Current())
         write(FDecodedProxyPassword);
 }
 
@@ -100,6 +93,6 @@ QNetworkProxy TWClass_HTTP_ProxyConfig::NetworkProxy() const
 
 void SetProxyPasswordStore(TProxyPasswordRead read, TProxyPasswordWrite write)
 {
-    TWHTTPProxyConfigDetail::PasswordRead() = std::move(read);
-    TWHTTPProxyConfigDetail::PasswordWrite() = std::move(write);
+    TWHTTPProxyConfigDetail::PasswordReadHook.Install(std::move(read));
+    TWHTTPProxyConfigDetail::PasswordWriteHook.Install(std::move(write));
 }

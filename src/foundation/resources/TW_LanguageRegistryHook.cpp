@@ -1,6 +1,7 @@
 #include "foundation/resources/TW_LanguageRegistryHook.h"
 
 #include "foundation/config/TW_Registry.h"
+#include "foundation/hooks/TBorlexHook.h"
 
 #include <limits>
 
@@ -8,22 +9,20 @@
 
 namespace TWLanguageRegistryHookDetail {
 
-TLanguageRegistryHook& Installed()
-{
-    static TLanguageRegistryHook hook;
-    return hook;
-}
+// Empty members: the language settings are read from and written to the registry.
+constinit TBorlexFunctionHook<TLanguageRegistryHook> Hook(u"LanguageRegistryHook");
+const TBorlexHookRegistration HookRegistered(Hook, bhd_Serves);
 
 } // namespace TWLanguageRegistryHookDetail
 
 const TLanguageRegistryHook& LanguageRegistryHook()
 {
-    return TWLanguageRegistryHookDetail::Installed();
+    return TWLanguageRegistryHookDetail::Hook.Current();
 }
 
 TLanguageRegistryHook SetLanguageRegistryHook(TLanguageRegistryHook hook)
 {
-    return std::exchange(TWLanguageRegistryHookDetail::Installed(), std::move(hook));
+    return TWLanguageRegistryHookDetail::Hook.Install(std::move(hook));
 }
 
 std::optional<int32_t> ReadLanguageRegistryInteger(const QString& name)

@@ -1,9 +1,8 @@
 #include "foundation/resources/TW_TranslationType.h"
 
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/TW_UserLanguage.h"
-
-#include <utility>
 
 BORLEX_CLASS_IMPL(TWClass_TranslationType, TW_Borlex)
 
@@ -20,21 +19,18 @@ void TWClass_TranslationType::InitProperties()
 
 namespace TWTranslationTypeDetail {
 
-TTranslationTypeLanguageHook& InstalledHook()
-{
-    static TTranslationTypeLanguageHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TTranslationTypeLanguageHook> Hook(u"TranslationTypeResourceLanguage");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace TWTranslationTypeDetail
 
 TTranslationTypeLanguageHook SetTranslationTypeLanguageHook(TTranslationTypeLanguageHook hook)
 {
-    return std::exchange(TWTranslationTypeDetail::InstalledHook(), std::move(hook));
+    return TWTranslationTypeDetail::Hook.Install(std::move(hook));
 }
 
 TResourceLanguage TranslationTypeResourceLanguage(int32_t translationId)
 {
-    const TTranslationTypeLanguageHook& hook = TWTranslationTypeDetail::InstalledHook();
+    const TTranslationTypeLanguageHook& hook = TWTranslationTypeDetail::Hook.Current();
     return hook ? hook(translationId) : UserLanguage();
 }

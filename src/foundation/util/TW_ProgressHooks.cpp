@@ -1,26 +1,22 @@
 #include "foundation/util/TW_ProgressHooks.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/hooks/TBorlexHook.h"
 
-#include <utility>
 #include <vector>
 
 namespace TWProgressHooksDetail {
 
-struct Hooks
-{
-    TProgressStartHook Start;
-    TProgressStepHook Step;
-    TProgressStopHook Stop;
-    TProgressSetMaxHook SetMax;
-    TUserAbortRequestedHook AbortRequested;
-};
-
-Hooks& InstalledHooks()
-{
-    static Hooks hooks;
-    return hooks;
-}
+constinit TBorlexFunctionHook<TProgressStartHook> StartHook(u"ProgressAction_Start");
+const TBorlexHookRegistration StartHookRegistered(StartHook);
+constinit TBorlexFunctionHook<TProgressStepHook> StepHook(u"ProgressAction_SetActionTxtInc");
+const TBorlexHookRegistration StepHookRegistered(StepHook);
+constinit TBorlexFunctionHook<TProgressStopHook> StopHook(u"ProgressAction_Stop");
+const TBorlexHookRegistration StopHookRegistered(StopHook);
+constinit TBorlexFunctionHook<TProgressSetMaxHook> SetMaxHook(u"ProgressAction_SetMax");
+const TBorlexHookRegistration SetMaxHookRegistered(SetMaxHook);
+constinit TBorlexFunctionHook<TUserAbortRequestedHook> AbortRequestedHook(u"UserAbortRequested");
+const TBorlexHookRegistration AbortRequestedHookRegistered(AbortRequestedHook);
 
 struct Silence
 {
@@ -35,66 +31,60 @@ Silence& CurrentSilence()
     return silence;
 }
 
-template <class H> H Replace(H& slot, H hook)
-{
-    return std::exchange(slot, std::move(hook));
-}
-
 } // namespace TWProgressHooksDetail
 
 TProgressStartHook SetProgressStartHook(TProgressStartHook hook)
 {
-    return TWProgressHooksDetail::Replace(TWProgressHooksDetail::InstalledHooks().Start, std::move(hook));
+    return TWProgressHooksDetail::StartHook.Install(std::move(hook));
 }
 
 TProgressStepHook SetProgressStepHook(TProgressStepHook hook)
 {
-    return TWProgressHooksDetail::Replace(TWProgressHooksDetail::InstalledHooks().Step, std::move(hook));
+    return TWProgressHooksDetail::StepHook.Install(std::move(hook));
 }
 
 TProgressStopHook SetProgressStopHook(TProgressStopHook hook)
 {
-    return TWProgressHooksDetail::Replace(TWProgressHooksDetail::InstalledHooks().Stop, std::move(hook));
+    return TWProgressHooksDetail::StopHook.Install(std::move(hook));
 }
 
 TProgressSetMaxHook SetProgressSetMaxHook(TProgressSetMaxHook hook)
 {
-    return TWProgressHooksDetail::Replace(TWProgressHooksDetail::InstalledHooks().SetMax, std::move(hook));
+    return TWProgressHooksDetail::SetMaxHook.Install(std::move(hook));
 }
 
 TUserAbortRequestedHook SetUserAbortRequestedHook(TUserAbortRequestedHook hook)
 {
-    return TWProgressHooksDetail::Replace(TWProgressHooksDetail::InstalledHooks().AbortRequested,
-                                          std::move(hook));
+    return TWProgressHooksDetail::AbortRequestedHook.Install(std::move(hook));
 }
 
 void ProgressAction_Start(uint16_t captionTextNumber, int32_t maxSteps, bool allowCancel)
 {
     TWProgressHooksDetail::Silence& silence = TWProgressHooksDetail::CurrentSilence();
     silence.Levels.push_back(!silence.Flag);
-    const TProgressStartHook& hook = TWProgressHooksDetail::InstalledHooks().Start;
+    const TProgressStartHook& hook = TWProgressHooksDetail::StartHook.Current();
     if (hook && !silence.Flag)
         hook(captionTextNumber, maxSteps, allowCancel);
 }
 
 void ProgressAction_SetActionTxtInc(const QString& text)
 {
-    const TProgressStepHook& hook = TWProgressHooksDetail::InstalledHooks().Step;
+    const TProgressStepHook& hook = TWProgressHooksDetail::StepHook.Current();
     if (hook && !ProgressSilenceFlag())
         hook(text);
 }
 
 void ProgressAction_SetMax(int32_t maxSteps)
 {
-    const TProgressSetMaxHook& hook = TWProgressHooksDetail::InstalledHooks().SetMax;
+    const TProgressSetMaxHook& hook = TWProgressHooksDetail::SetMaxHook.Current();
     if (hook && !ProgressSilenceFlag())
         hook(maxSteps);
 }
 
 bool ProgressAction_Shown()
 {
-    const TWProgressHooksDetail::Hooks& hooks = TWProgressHooksDetail::InstalledHooks();
-    return !ProgressSilenceFlag() && (static_cast<bool>(hooks.Start) || static_cast<bool>(hooks.Step));
+    return !ProgressSilenceFlag() &&
+           (TWProgressHooksDetail::StartHook.IsInstalled() || TWProgressHooksDetail::StepHook.IsInstalled());
 }
 
 void ProgressAction_Stop()
@@ -106,7 +96,7 @@ void ProgressAction_Stop()
         shown = silence.Levels.back();
         silence.Levels.pop_back();
     }
-    const TProgressStopHook& hook = TWProgressHooksDetail::InstalledHooks().Stop;
+    const TProgressStopHook& hook = TWProgressHooksDetail::StopHook.Current();
     if (hook && shown)
         hook();
 }
@@ -129,7 +119,7 @@ TProgressSilenceScope::~TProgressSilenceScope()
 
 bool UserAbortRequested()
 {
-    const TUserAbortRequestedHook& hook = TWProgressHooksDetail::InstalledHooks().AbortRequested;
+    const TUserAbortRequestedHook& hook = TWProgressHooksDetail::AbortRequestedHook.Current();
     return hook && hook();
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/util/TW_SystemUtils.h"
 
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/util/Ext_UserFolders.h"
 
 #include <QCoreApplication>
@@ -62,25 +63,17 @@ bool DefaultShellOpenURL(const QUrl& url)
     return GuiApplication() && QDesktopServices::openUrl(url);
 }
 
-struct Hooks
-{
-    TShowHelpTopicHook ShowHelpTopic;
-    TMessageBoxTextHook MessageBoxText;
-    TShellOpenURLHook ShellOpenURL;
-    TBusyCursorHook BusyCursor;
-    TScreenPixelsPerInchHook ScreenPixelsPerInch;
-};
-
-Hooks& InstalledHooks()
-{
-    static Hooks hooks;
-    return hooks;
-}
-
-template <class H> H Replace(H& slot, H hook)
-{
-    return std::exchange(slot, std::move(hook));
-}
+constinit TBorlexFunctionHook<TShowHelpTopicHook> ShowHelpTopicHook(u"ShowHelpTopic");
+const TBorlexHookRegistration ShowHelpTopicHookRegistered(ShowHelpTopicHook);
+constinit TBorlexFunctionHook<TMessageBoxTextHook> MessageBoxTextHook(u"MessageBoxText");
+const TBorlexHookRegistration MessageBoxTextHookRegistered(MessageBoxTextHook);
+// The desktop's services, its cursor and its screen serve without a hook.
+constinit TBorlexFunctionHook<TShellOpenURLHook> ShellOpenURLHook(u"Ext_ShellOpenURL");
+const TBorlexHookRegistration ShellOpenURLHookRegistered(ShellOpenURLHook, bhd_Serves);
+constinit TBorlexFunctionHook<TBusyCursorHook> BusyCursorHook(u"BeginBusyCursor");
+const TBorlexHookRegistration BusyCursorHookRegistered(BusyCursorHook, bhd_Serves);
+constinit TBorlexFunctionHook<TScreenPixelsPerInchHook> ScreenPixelsPerInchHook(u"Ext_ScreenScale");
+const TBorlexHookRegistration ScreenPixelsPerInchHookRegistered(ScreenPixelsPerInchHook, bhd_Serves);
 
 int& BusyCount()
 {
@@ -126,7 +119,7 @@ QString GetUpperCaseUserName()
 
 double Ext_ScreenScale()
 {
-    const TScreenPixelsPerInchHook& hook = TWSystemUtilsDetail::InstalledHooks().ScreenPixelsPerInch;
+    const TScreenPixelsPerInchHook& hook = TWSystemUtilsDetail::ScreenPixelsPerInchHook.Current();
     const double ppi = hook ? hook() : TWSystemUtilsDetail::PrimaryScreenPixelsPerInch();
     return ppi / 96.0;
 }
@@ -171,7 +164,7 @@ void BeginBusyCursor()
 {
     int& count = TWSystemUtilsDetail::BusyCount();
     if (count == 0) {
-        const TBusyCursorHook& hook = TWSystemUtilsDetail::InstalledHooks().BusyCursor;
+        const TBusyCursorHook& hook = TWSystemUtilsDetail::BusyCursorHook.Current();
         if (hook)
             hook(true);
         else
@@ -186,7 +179,7 @@ void EndBusyCursor()
     if (count <= 0)
         return;
     if (--count == 0) {
-        const TBusyCursorHook& hook = TWSystemUtilsDetail::InstalledHooks().BusyCursor;
+        const TBusyCursorHook& hook = TWSystemUtilsDetail::BusyCursorHook.Current();
         if (hook)
             hook(false);
         else
@@ -203,20 +196,20 @@ int BusyCursorCount()
 
 void ShowHelpTopic(int32_t helpId)
 {
-    const TShowHelpTopicHook& hook = TWSystemUtilsDetail::InstalledHooks().ShowHelpTopic;
+    const TShowHelpTopicHook& hook = TWSystemUtilsDetail::ShowHelpTopicHook.Current();
     if (hook)
         hook(helpId);
 }
 
 int MessageBoxText(const QString& text, const QString& caption, int dialogType)
 {
-    const TMessageBoxTextHook& hook = TWSystemUtilsDetail::InstalledHooks().MessageBoxText;
+    const TMessageBoxTextHook& hook = TWSystemUtilsDetail::MessageBoxTextHook.Current();
     return hook ? hook(text, caption, dialogType) : 1;
 }
 
 bool Ext_ShellOpenURL(const QUrl& url)
 {
-    const TShellOpenURLHook& hook = TWSystemUtilsDetail::InstalledHooks().ShellOpenURL;
+    const TShellOpenURLHook& hook = TWSystemUtilsDetail::ShellOpenURLHook.Current();
     return hook ? hook(url) : TWSystemUtilsDetail::DefaultShellOpenURL(url);
 }
 
@@ -224,27 +217,25 @@ bool Ext_ShellOpenURL(const QUrl& url)
 
 TShowHelpTopicHook SetShowHelpTopicHook(TShowHelpTopicHook hook)
 {
-    return TWSystemUtilsDetail::Replace(TWSystemUtilsDetail::InstalledHooks().ShowHelpTopic, std::move(hook));
+    return TWSystemUtilsDetail::ShowHelpTopicHook.Install(std::move(hook));
 }
 
 TMessageBoxTextHook SetMessageBoxTextHook(TMessageBoxTextHook hook)
 {
-    return TWSystemUtilsDetail::Replace(TWSystemUtilsDetail::InstalledHooks().MessageBoxText,
-                                        std::move(hook));
+    return TWSystemUtilsDetail::MessageBoxTextHook.Install(std::move(hook));
 }
 
 TShellOpenURLHook SetShellOpenURLHook(TShellOpenURLHook hook)
 {
-    return TWSystemUtilsDetail::Replace(TWSystemUtilsDetail::InstalledHooks().ShellOpenURL, std::move(hook));
+    return TWSystemUtilsDetail::ShellOpenURLHook.Install(std::move(hook));
 }
 
 TBusyCursorHook SetBusyCursorHook(TBusyCursorHook hook)
 {
-    return TWSystemUtilsDetail::Replace(TWSystemUtilsDetail::InstalledHooks().BusyCursor, std::move(hook));
+    return TWSystemUtilsDetail::BusyCursorHook.Install(std::move(hook));
 }
 
 TScreenPixelsPerInchHook SetScreenPixelsPerInchHook(TScreenPixelsPerInchHook hook)
 {
-    return TWSystemUtilsDetail::Replace(TWSystemUtilsDetail::InstalledHooks().ScreenPixelsPerInch,
-                                        std::move(hook));
+    return TWSystemUtilsDetail::ScreenPixelsPerInchHook.Install(std::move(hook));
 }

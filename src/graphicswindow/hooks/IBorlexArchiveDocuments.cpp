@@ -1,25 +1,20 @@
 #include "graphicswindow/hooks/IBorlexArchiveDocuments.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 namespace IBorlexArchiveDocumentsDetail {
 
-IBorlexArchiveDocuments*& Installed()
-{
-    static IBorlexArchiveDocuments* installed = nullptr;
-    return installed;
-}
+constinit TBorlexHook<IBorlexArchiveDocuments> Hook(u"IBorlexArchiveDocuments");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexArchiveDocumentsDetail
 
 IBorlexArchiveDocuments& IBorlexArchiveDocuments::Current()
 {
-    static IBorlexArchiveDocuments quiet;
-    IBorlexArchiveDocuments* installed = IBorlexArchiveDocumentsDetail::Installed();
-    return installed ? *installed : quiet;
+    return IBorlexArchiveDocumentsDetail::Hook.Current();
 }
 
 IBorlexArchiveDocuments* IBorlexArchiveDocuments::Install(IBorlexArchiveDocuments* service)
 {
-    IBorlexArchiveDocuments* previous = IBorlexArchiveDocumentsDetail::Installed();
-    IBorlexArchiveDocumentsDetail::Installed() = service;
-    return previous;
+    return IBorlexArchiveDocumentsDetail::Hook.Install(service);
 }

@@ -1,24 +1,21 @@
 #include "graphicswindow/hooks/IBorlexBoundNode.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexBoundNodeDetail {
 
-IBorlexBoundNode::TResolver& Resolver()
-{
-    static IBorlexBoundNode::TResolver resolver;
-    return resolver;
-}
+constinit TBorlexFunctionHook<IBorlexBoundNode::TResolver> ResolverHook(u"IBorlexBoundNode");
+const TBorlexHookRegistration ResolverHookRegistered(ResolverHook);
 
 } // namespace IBorlexBoundNodeDetail
 
 TW_Borlex* IBorlexBoundNode::ObjectOfNode(TWOM_Elementar* node)
 {
-    const TResolver& resolver = IBorlexBoundNodeDetail::Resolver();
+    const TResolver& resolver = IBorlexBoundNodeDetail::ResolverHook.Current();
     return node && resolver ? resolver(node) : nullptr;
 }
 
 IBorlexBoundNode::TResolver IBorlexBoundNode::InstallResolver(TResolver resolver)
 {
-    return std::exchange(IBorlexBoundNodeDetail::Resolver(), std::move(resolver));
+    return IBorlexBoundNodeDetail::ResolverHook.Install(std::move(resolver));
 }

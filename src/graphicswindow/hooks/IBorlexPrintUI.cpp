@@ -1,14 +1,11 @@
 #include "graphicswindow/hooks/IBorlexPrintUI.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexPrintUIDetail {
 
-IBorlexPrintUI*& Installed()
-{
-    static IBorlexPrintUI* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<IBorlexPrintUI> Hook(u"IBorlexPrintUI");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexPrintUIDetail
 
@@ -43,12 +40,10 @@ bool IBorlexPrintUI::NewPageOfSize(IBorlexPrintTarget& /*printer*/, int32_t& /*c
 
 IBorlexPrintUI& IBorlexPrintUI::Current()
 {
-    static IBorlexPrintUI quiet;
-    IBorlexPrintUI* hook = IBorlexPrintUIDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexPrintUIDetail::Hook.Current();
 }
 
 IBorlexPrintUI* IBorlexPrintUI::Install(IBorlexPrintUI* ui)
 {
-    return std::exchange(IBorlexPrintUIDetail::Installed(), ui);
+    return IBorlexPrintUIDetail::Hook.Install(ui);
 }

@@ -1,14 +1,11 @@
 #include "graphicswindow/hooks/IBorlexQVNode.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexQVNodeDetail {
 
-IBorlexQVNode::TResolver& Resolver()
-{
-    static IBorlexQVNode::TResolver resolver;
-    return resolver;
-}
+constinit TBorlexFunctionHook<IBorlexQVNode::TResolver> ResolverHook(u"IBorlexQVNode");
+const TBorlexHookRegistration ResolverHookRegistered(ResolverHook);
 
 } // namespace IBorlexQVNodeDetail
 
@@ -22,11 +19,11 @@ const IBorlexQVNode& IBorlexQVNode::Quiet()
 
 const IBorlexQVNode* IBorlexQVNode::OfNode(const TWOM_Elementar* node)
 {
-    const TResolver& resolver = IBorlexQVNodeDetail::Resolver();
+    const TResolver& resolver = IBorlexQVNodeDetail::ResolverHook.Current();
     return node && resolver ? resolver(node) : nullptr;
 }
 
 IBorlexQVNode::TResolver IBorlexQVNode::InstallResolver(TResolver resolver)
 {
-    return std::exchange(IBorlexQVNodeDetail::Resolver(), std::move(resolver));
+    return IBorlexQVNodeDetail::ResolverHook.Install(std::move(resolver));
 }

@@ -1,12 +1,11 @@
 #include "graphicswindow/hooks/IBorlexQVOutputDialogs.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 namespace IBorlexQVOutputDialogsDetail {
 
-IBorlexQVOutputDialogs*& Installed()
-{
-    static IBorlexQVOutputDialogs* installed = nullptr;
-    return installed;
-}
+constinit TBorlexHook<IBorlexQVOutputDialogs> Hook(u"IBorlexQVOutputDialogs");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexQVOutputDialogsDetail
 
@@ -35,14 +34,10 @@ bool IBorlexQVOutputDialogs::ExcelOutput(int32_t, TQVExcelChoice& choice)
 
 IBorlexQVOutputDialogs& IBorlexQVOutputDialogs::Current()
 {
-    static IBorlexQVOutputDialogs quiet;
-    IBorlexQVOutputDialogs* installed = IBorlexQVOutputDialogsDetail::Installed();
-    return installed ? *installed : quiet;
+    return IBorlexQVOutputDialogsDetail::Hook.Current();
 }
 
 IBorlexQVOutputDialogs* IBorlexQVOutputDialogs::Install(IBorlexQVOutputDialogs* dialogs)
 {
-    IBorlexQVOutputDialogs* previous = IBorlexQVOutputDialogsDetail::Installed();
-    IBorlexQVOutputDialogsDetail::Installed() = dialogs;
-    return previous;
+    return IBorlexQVOutputDialogsDetail::Hook.Install(dialogs);
 }

@@ -1,12 +1,11 @@
 #include "graphicswindow/hooks/IBorlexQVSaveDialogs.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 namespace IBorlexQVSaveDialogsDetail {
 
-IBorlexQVSaveDialogs*& Installed()
-{
-    static IBorlexQVSaveDialogs* installed = nullptr;
-    return installed;
-}
+constinit TBorlexHook<IBorlexQVSaveDialogs> Hook(u"IBorlexQVSaveDialogs");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexQVSaveDialogsDetail
 
@@ -24,14 +23,10 @@ bool IBorlexQVSaveDialogs::MakeThumb(TWClass_Graphic&, const QPoint&)
 
 IBorlexQVSaveDialogs& IBorlexQVSaveDialogs::Current()
 {
-    static IBorlexQVSaveDialogs quiet;
-    IBorlexQVSaveDialogs* installed = IBorlexQVSaveDialogsDetail::Installed();
-    return installed ? *installed : quiet;
+    return IBorlexQVSaveDialogsDetail::Hook.Current();
 }
 
 IBorlexQVSaveDialogs* IBorlexQVSaveDialogs::Install(IBorlexQVSaveDialogs* dialogs)
 {
-    IBorlexQVSaveDialogs* previous = IBorlexQVSaveDialogsDetail::Installed();
-    IBorlexQVSaveDialogsDetail::Installed() = dialogs;
-    return previous;
+    return IBorlexQVSaveDialogsDetail::Hook.Install(dialogs);
 }

@@ -1,25 +1,20 @@
 #include "graphicswindow/hooks/IBorlexSectionDispatch.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexSectionDispatchDetail {
 
-const IBorlexSectionDispatch*& Installed()
-{
-    static const IBorlexSectionDispatch* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<const IBorlexSectionDispatch> Hook(u"IBorlexSectionDispatch");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexSectionDispatchDetail
 
 const IBorlexSectionDispatch& IBorlexSectionDispatch::Current()
 {
-    static const IBorlexSectionDispatch quiet;
-    const IBorlexSectionDispatch* hook = IBorlexSectionDispatchDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexSectionDispatchDetail::Hook.Current();
 }
 
 const IBorlexSectionDispatch* IBorlexSectionDispatch::Install(const IBorlexSectionDispatch* hook)
 {
-    return std::exchange(IBorlexSectionDispatchDetail::Installed(), hook);
+    return IBorlexSectionDispatchDetail::Hook.Install(hook);
 }

@@ -1,25 +1,20 @@
 #include "graphicswindow/hooks/IBorlexWindowScreen.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 namespace IBorlexWindowScreenDetail {
 
-IBorlexWindowScreen*& Installed()
-{
-    static IBorlexWindowScreen* installed = nullptr;
-    return installed;
-}
+constinit TBorlexHook<IBorlexWindowScreen> Hook(u"IBorlexWindowScreen");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexWindowScreenDetail
 
 IBorlexWindowScreen& IBorlexWindowScreen::Current()
 {
-    static IBorlexWindowScreen quiet;
-    IBorlexWindowScreen* installed = IBorlexWindowScreenDetail::Installed();
-    return installed ? *installed : quiet;
+    return IBorlexWindowScreenDetail::Hook.Current();
 }
 
 IBorlexWindowScreen* IBorlexWindowScreen::Install(IBorlexWindowScreen* screen)
 {
-    IBorlexWindowScreen* previous = IBorlexWindowScreenDetail::Installed();
-    IBorlexWindowScreenDetail::Installed() = screen;
-    return previous;
+    return IBorlexWindowScreenDetail::Hook.Install(screen);
 }

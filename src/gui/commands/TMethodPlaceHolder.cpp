@@ -2,25 +2,22 @@
 
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MethodHandler.h"
+#include "foundation/hooks/TBorlexHook.h"
 
 #include <QDropEvent>
 
-#include <utility>
-
 namespace TMethodPlaceHolderDetail {
 
-TMethodPlaceHolder::TDraggedNodeResolver& Resolver()
-{
-    static TMethodPlaceHolder::TDraggedNodeResolver resolver;
-    return resolver;
-}
+constinit TBorlexFunctionHook<TMethodPlaceHolder::TDraggedNodeResolver>
+    ResolverHook(u"TMethodPlaceHolder::SetDraggedNodeResolver");
+const TBorlexHookRegistration ResolverHookRegistered(ResolverHook);
 
 } // namespace TMethodPlaceHolderDetail
 
 TMethodPlaceHolder::TDraggedNodeResolver
 TMethodPlaceHolder::SetDraggedNodeResolver(TDraggedNodeResolver resolver)
 {
-    return std::exchange(TMethodPlaceHolderDetail::Resolver(), std::move(resolver));
+    return TMethodPlaceHolderDetail::ResolverHook.Install(std::move(resolver));
 }
 
 TMethodPlaceHolder::TMethodPlaceHolder(QWidget* parent) : TBorlexSubForm(parent)
@@ -30,7 +27,7 @@ TMethodPlaceHolder::TMethodPlaceHolder(QWidget* parent) : TBorlexSubForm(parent)
 
 int TMethodPlaceHolder::DraggedDefaultMethod(const QDropEvent& event)
 {
-    const TDraggedNodeResolver& resolver = TMethodPlaceHolderDetail::Resolver();
+    const TDraggedNodeResolver& resolver = TMethodPlaceHolderDetail::ResolverHook.Current();
     const TWOM_Elementar* node = resolver ? resolver(event) : nullptr;
     return NodeDefaultMethod(node);
 }

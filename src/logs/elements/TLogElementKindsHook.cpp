@@ -45,8 +45,12 @@ const TW_MetaClass* TLogElementKindsHook::ElementClass(uint16_t kind) const
         return &TWClass_DrawVarPicture::StaticClass();
     case WLOT_DrawGraphicLegend:
         return &TWClass_DrawGraphicLegend::StaticClass();
-    default:
-        return nullptr;
+    default: {
+        // The kinds of other subsystems (table reports, charts) come from the hook this one put
+        // behind it.
+        const std::optional<const IBorlexElementKinds*>& replaced = TLogElementKindsHookDetail::Replaced();
+        return replaced && *replaced ? (*replaced)->ElementClass(kind) : nullptr;
+    }
     }
 }
 

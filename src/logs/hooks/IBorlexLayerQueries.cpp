@@ -1,17 +1,15 @@
 #include "logs/hooks/IBorlexLayerQueries.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexLayerQueriesDetail {
 
 // "Layer queries are not available in this program version."
 constexpr uint16_t TextNotAvailable = 10500;
 
-IBorlexLayerQueries*& Installed()
-{
-    static IBorlexLayerQueries* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<IBorlexLayerQueries> Hook(u"IBorlexLayerQueries");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexLayerQueriesDetail
 
@@ -28,14 +26,10 @@ TW_Borlex* IBorlexLayerQueries::FindGeothermic(TW_Borlex* /*layerQuery*/, int16_
 
 IBorlexLayerQueries& IBorlexLayerQueries::Current()
 {
-    static IBorlexLayerQueries quiet;
-    IBorlexLayerQueries* hook = IBorlexLayerQueriesDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexLayerQueriesDetail::Hook.Current();
 }
 
 IBorlexLayerQueries* IBorlexLayerQueries::Install(IBorlexLayerQueries* hook)
 {
-    IBorlexLayerQueries* previous = IBorlexLayerQueriesDetail::Installed();
-    IBorlexLayerQueriesDetail::Installed() = hook;
-    return previous;
+    return IBorlexLayerQueriesDetail::Hook.Install(hook);
 }

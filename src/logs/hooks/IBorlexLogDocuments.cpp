@@ -1,12 +1,11 @@
 #include "logs/hooks/IBorlexLogDocuments.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 namespace IBorlexLogDocumentsDetail {
 
-IBorlexLogDocuments*& Installed()
-{
-    static IBorlexLogDocuments* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<IBorlexLogDocuments> Hook(u"IBorlexLogDocuments");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexLogDocumentsDetail
 
@@ -18,14 +17,10 @@ void IBorlexLogDocuments::PrepareImageLogDocuments(const TWClass_GraphicElementa
 
 IBorlexLogDocuments& IBorlexLogDocuments::Current()
 {
-    static IBorlexLogDocuments quiet;
-    IBorlexLogDocuments* hook = IBorlexLogDocumentsDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexLogDocumentsDetail::Hook.Current();
 }
 
 IBorlexLogDocuments* IBorlexLogDocuments::Install(IBorlexLogDocuments* hook)
 {
-    IBorlexLogDocuments* previous = IBorlexLogDocumentsDetail::Installed();
-    IBorlexLogDocumentsDetail::Installed() = hook;
-    return previous;
+    return IBorlexLogDocumentsDetail::Hook.Install(hook);
 }

@@ -1,15 +1,14 @@
 #include "logs/hooks/IBorlexVarPictureQueries.h"
 
+#include "foundation/hooks/TBorlexHook.h"
 #include "logs/elements/TW_DrawVarPicture.h"
 #include "querymodel/TLoadedSingleQueryResults.h"
 
 namespace IBorlexVarPictureQueriesDetail {
 
-IBorlexVarPictureQueries*& Installed()
-{
-    static IBorlexVarPictureQueries* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<IBorlexVarPictureQueries> Hook(u"IBorlexVarPictureQueries");
+// The default runs the frame queries as the program does; tests install their own.
+const TBorlexHookRegistration HookRegistered(Hook, bhd_Serves);
 
 } // namespace IBorlexVarPictureQueriesDetail
 
@@ -35,14 +34,10 @@ TLoadedSingleQueryResult* IBorlexVarPictureQueries::FrameResult(const TWClass_Dr
 
 IBorlexVarPictureQueries& IBorlexVarPictureQueries::Current()
 {
-    static IBorlexVarPictureQueries standard;
-    IBorlexVarPictureQueries* hook = IBorlexVarPictureQueriesDetail::Installed();
-    return hook ? *hook : standard;
+    return IBorlexVarPictureQueriesDetail::Hook.Current();
 }
 
 IBorlexVarPictureQueries* IBorlexVarPictureQueries::Install(IBorlexVarPictureQueries* hook)
 {
-    IBorlexVarPictureQueries* previous = IBorlexVarPictureQueriesDetail::Installed();
-    IBorlexVarPictureQueriesDetail::Installed() = hook;
-    return previous;
+    return IBorlexVarPictureQueriesDetail::Hook.Install(hook);
 }

@@ -1,20 +1,15 @@
 #include "measurementdata/evaluation/TW_MacroParserHooks.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace TWMacroParserHooksDetail {
 
-const IMacroIonBalance*& InstalledIonBalance()
-{
-    static const IMacroIonBalance* installed = nullptr;
-    return installed;
-}
+constinit TBorlexHook<const IMacroIonBalance> IMacroIonBalanceHook(u"IMacroIonBalance");
+const TBorlexHookRegistration IMacroIonBalanceHookRegistered(IMacroIonBalanceHook);
 
-const IMacroCoordinateConversion*& InstalledCoordinateConversion()
-{
-    static const IMacroCoordinateConversion* installed = nullptr;
-    return installed;
-}
+constinit TBorlexHook<const IMacroCoordinateConversion>
+    IMacroCoordinateConversionHook(u"IMacroCoordinateConversion");
+const TBorlexHookRegistration IMacroCoordinateConversionHookRegistered(IMacroCoordinateConversionHook);
 
 } // namespace TWMacroParserHooksDetail
 
@@ -29,14 +24,12 @@ bool IMacroIonBalance::IonBalance(const TWClass_FieldDefs& fieldDefs, const TWCl
 
 const IMacroIonBalance& IMacroIonBalance::Current()
 {
-    static const IMacroIonBalance quiet;
-    const IMacroIonBalance* installed = TWMacroParserHooksDetail::InstalledIonBalance();
-    return installed ? *installed : quiet;
+    return TWMacroParserHooksDetail::IMacroIonBalanceHook.Current();
 }
 
 const IMacroIonBalance* IMacroIonBalance::Install(const IMacroIonBalance* hook)
 {
-    return std::exchange(TWMacroParserHooksDetail::InstalledIonBalance(), hook);
+    return TWMacroParserHooksDetail::IMacroIonBalanceHook.Install(hook);
 }
 
 bool IMacroCoordinateConversion::CoordConvert2D(int32_t, int32_t, double, double, double& convertedX,
@@ -49,12 +42,10 @@ bool IMacroCoordinateConversion::CoordConvert2D(int32_t, int32_t, double, double
 
 const IMacroCoordinateConversion& IMacroCoordinateConversion::Current()
 {
-    static const IMacroCoordinateConversion quiet;
-    const IMacroCoordinateConversion* installed = TWMacroParserHooksDetail::InstalledCoordinateConversion();
-    return installed ? *installed : quiet;
+    return TWMacroParserHooksDetail::IMacroCoordinateConversionHook.Current();
 }
 
 const IMacroCoordinateConversion* IMacroCoordinateConversion::Install(const IMacroCoordinateConversion* hook)
 {
-    return std::exchange(TWMacroParserHooksDetail::InstalledCoordinateConversion(), hook);
+    return TWMacroParserHooksDetail::IMacroCoordinateConversionHook.Install(hook);
 }

@@ -1,24 +1,21 @@
 #include "queries/hooks/TWQ_QueryHooks.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 namespace TWQQueryHooksDetail {
 
-TFrameQueryRenameHook& RenameHook()
-{
-    static TFrameQueryRenameHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TFrameQueryRenameHook> RenameHook(u"FrameQueryRenamed");
+const TBorlexHookRegistration RenameHookRegistered(RenameHook);
 
 } // namespace TWQQueryHooksDetail
 
 TFrameQueryRenameHook SetFrameQueryRenameHook(TFrameQueryRenameHook hook)
 {
-    TFrameQueryRenameHook previous = std::move(TWQQueryHooksDetail::RenameHook());
-    TWQQueryHooksDetail::RenameHook() = std::move(hook);
-    return previous;
+    return TWQQueryHooksDetail::RenameHook.Install(std::move(hook));
 }
 
 void FrameQueryRenamed(TWClass_WQSingleQuery& single, const QString& oldName, const QString& newName)
 {
-    if (const TFrameQueryRenameHook& hook = TWQQueryHooksDetail::RenameHook())
+    if (const TFrameQueryRenameHook& hook = TWQQueryHooksDetail::RenameHook.Current())
         hook(single, oldName, newName);
 }

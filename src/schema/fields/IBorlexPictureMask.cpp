@@ -1,5 +1,14 @@
 #include "schema/fields/IBorlexPictureMask.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
+namespace IBorlexPictureMaskDetail {
+
+constinit TBorlexHook<const IBorlexPictureMask> Hook(u"IBorlexPictureMask");
+const TBorlexHookRegistration HookRegistered(Hook);
+
+} // namespace IBorlexPictureMaskDetail
+
 QString IBorlexPictureMask::EmptyMaskText(const QString&) const
 {
     return QString();
@@ -10,27 +19,22 @@ bool IBorlexPictureMask::TextMatchesMask(const QString&, const QString&) const
     return true;
 }
 
-const IBorlexPictureMask*& IBorlexPictureMask::InstalledPointer()
+const IBorlexPictureMask* IBorlexPictureMask::Install(const IBorlexPictureMask* hook)
 {
-    static const IBorlexPictureMask* installed = nullptr;
-    return installed;
+    return IBorlexPictureMaskDetail::Hook.Install(hook);
 }
 
 const IBorlexPictureMask& IBorlexPictureMask::Current()
 {
-    if (const IBorlexPictureMask* installed = InstalledPointer())
-        return *installed;
-    static const IBorlexPictureMask quiet;
-    return quiet;
+    return IBorlexPictureMaskDetail::Hook.Current();
 }
 
 TBorlexPictureMaskScope::TBorlexPictureMaskScope(const IBorlexPictureMask& evaluator)
-    : FPrevious(IBorlexPictureMask::InstalledPointer())
+    : FPrevious(IBorlexPictureMask::Install(&evaluator))
 {
-    IBorlexPictureMask::InstalledPointer() = &evaluator;
 }
 
 TBorlexPictureMaskScope::~TBorlexPictureMaskScope()
 {
-    IBorlexPictureMask::InstalledPointer() = FPrevious;
+    IBorlexPictureMask::Install(FPrevious);
 }

@@ -22,7 +22,8 @@ public:
 
 private:
     friend class TBorlexPictureMaskScope;
-    static const IBorlexPictureMask*& InstalledPointer();
+    // Makes the hook current (none: the default); returns the one it replaces.
+    static const IBorlexPictureMask* Install(const IBorlexPictureMask* hook);
 };
 
 // Makes another evaluator current for its lifetime.

@@ -1,5 +1,14 @@
 #include "schema/hooks/TW_DictionaryHooks.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
+namespace TWDictionaryHooksDetail {
+
+constinit TBorlexHook<IBorlexDictionaryRegistration> Hook(u"IBorlexDictionaryRegistration");
+const TBorlexHookRegistration HookRegistered(Hook);
+
+} // namespace TWDictionaryHooksDetail
+
 QString IBorlexDictionary::TRANSLATE_Content(const QString& content, int32_t, int32_t, bool, TSVO_TransOpts,
                                              TWB_WhatText) const
 {
@@ -31,28 +40,23 @@ bool IBorlexDictionaryRegistration::IsSEP3Dictionary(const QString&) const
     return false;
 }
 
-IBorlexDictionaryRegistration*& IBorlexDictionaryRegistration::InstalledPointer()
+IBorlexDictionaryRegistration* IBorlexDictionaryRegistration::Install(IBorlexDictionaryRegistration* hook)
 {
-    static IBorlexDictionaryRegistration* installed = nullptr;
-    return installed;
+    return TWDictionaryHooksDetail::Hook.Install(hook);
 }
 
 IBorlexDictionaryRegistration& IBorlexDictionaryRegistration::Current()
 {
-    if (IBorlexDictionaryRegistration* installed = InstalledPointer())
-        return *installed;
-    static IBorlexDictionaryRegistration nothingLoaded;
-    return nothingLoaded;
+    return TWDictionaryHooksDetail::Hook.Current();
 }
 
 TBorlexDictionaryRegistrationScope::TBorlexDictionaryRegistrationScope(
     IBorlexDictionaryRegistration& registration)
-    : FPrevious(IBorlexDictionaryRegistration::InstalledPointer())
+    : FPrevious(IBorlexDictionaryRegistration::Install(&registration))
 {
-    IBorlexDictionaryRegistration::InstalledPointer() = &registration;
 }
 
 TBorlexDictionaryRegistrationScope::~TBorlexDictionaryRegistrationScope()
 {
-    IBorlexDictionaryRegistration::InstalledPointer() = FPrevious;
+    IBorlexDictionaryRegistration::Install(FPrevious);
 }

@@ -133,7 +133,8 @@ public:
 
 private:
     friend class TBorlexDictionaryRegistrationScope;
-    static IBorlexDictionaryRegistration*& InstalledPointer();
+    // Makes the hook current (none: the default); returns the one it replaces.
+    static IBorlexDictionaryRegistration* Install(IBorlexDictionaryRegistration* hook);
 };
 
 // Makes another registration current for its lifetime.

@@ -1,20 +1,18 @@
 #include "schema/tables/IRecordConditionEvaluator.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "schema/tables/BorlexSelections.h"
 #include "schema/tables/TSelectionPredicate.h"
-
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace IRecordConditionEvaluatorDetail {
 
-TRecordConditionEvaluatorFactory& InstalledFactory()
-{
-    static TRecordConditionEvaluatorFactory factory;
-    return factory;
-}
+// Without a factory of its own the condition language of this layer evaluates.
+constinit TBorlexFunctionHook<TRecordConditionEvaluatorFactory>
+    FactoryHook(u"CreateRecordConditionEvaluator");
+const TBorlexHookRegistration FactoryHookRegistered(FactoryHook, bhd_Serves);
 
 // The program's own condition language; the values of a row reach the formula as typed operands.
 // Fields the structure does not know leave their token in the condition, which then fails.
@@ -80,12 +78,12 @@ private:
 
 TRecordConditionEvaluatorFactory SetRecordConditionEvaluatorFactory(TRecordConditionEvaluatorFactory factory)
 {
-    return std::exchange(IRecordConditionEvaluatorDetail::InstalledFactory(), std::move(factory));
+    return IRecordConditionEvaluatorDetail::FactoryHook.Install(std::move(factory));
 }
 
 std::unique_ptr<IRecordConditionEvaluator> CreateRecordConditionEvaluator()
 {
-    const TRecordConditionEvaluatorFactory& factory = IRecordConditionEvaluatorDetail::InstalledFactory();
+    const TRecordConditionEvaluatorFactory& factory = IRecordConditionEvaluatorDetail::FactoryHook.Current();
     if (!factory)
         return std::make_unique<IRecordConditionEvaluatorDetail::TSelectionConditionEvaluator>();
     std::unique_ptr<IRecordConditionEvaluator> evaluator = factory();

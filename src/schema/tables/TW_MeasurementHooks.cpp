@@ -1,14 +1,11 @@
 #include "schema/tables/TW_MeasurementHooks.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace TWMeasurementHooksDetail {
 
-IBorlexMeasurementDialogs*& Installed()
-{
-    static IBorlexMeasurementDialogs* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<IBorlexMeasurementDialogs> Hook(u"IBorlexMeasurementDialogs");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace TWMeasurementHooksDetail
 
@@ -35,14 +32,12 @@ bool IBorlexMeasurementDialogs::CompareClassesDialog(const TCompareClassesDialog
 
 IBorlexMeasurementDialogs& IBorlexMeasurementDialogs::Current()
 {
-    static IBorlexMeasurementDialogs quiet;
-    IBorlexMeasurementDialogs* installed = TWMeasurementHooksDetail::Installed();
-    return installed ? *installed : quiet;
+    return TWMeasurementHooksDetail::Hook.Current();
 }
 
 IBorlexMeasurementDialogs* IBorlexMeasurementDialogs::Install(IBorlexMeasurementDialogs* hook)
 {
-    return std::exchange(TWMeasurementHooksDetail::Installed(), hook);
+    return TWMeasurementHooksDetail::Hook.Install(hook);
 }
 
 bool AskDataTypeModelChange(uint16_t mode, const TWClass_MeasurementDataType& dataType)

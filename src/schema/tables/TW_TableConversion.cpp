@@ -1,6 +1,7 @@
 #include "schema/tables/TW_Table.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/util/TSafeFileWriter.h"
@@ -27,7 +28,8 @@ public:
 };
 
 TQuietGISFileImport QuietGISFileImport;
-ITableGISFileImport* InstalledGISFileImport = nullptr;
+constinit TBorlexHook<ITableGISFileImport> GISFileImportHook(u"TableGISFileImport");
+const TBorlexHookRegistration GISFileImportHookRegistered(GISFileImportHook);
 
 // Follows the quotes of delimited text as it grows: a quote at the start of a field (blanks
 // aside) opens a quoted part, which a single quote closes and a doubled quote does not. A quote
@@ -236,12 +238,12 @@ QString ExportValue(QString value, QChar delimiter, bool forSpreadsheet)
 ITableGISFileImport& TableGISFileImport()
 {
     using namespace TWTableConversionDetail;
-    return InstalledGISFileImport ? *InstalledGISFileImport : QuietGISFileImport;
+    return GISFileImportHook.Current(QuietGISFileImport);
 }
 
 void SetTableGISFileImport(ITableGISFileImport* hook)
 {
-    TWTableConversionDetail::InstalledGISFileImport = hook;
+    TWTableConversionDetail::GISFileImportHook.Install(hook);
 }
 
 void TWClass_Table::ReadFromASCII(const QStringList& asciiData, QChar delimiter, bool hasHeader)

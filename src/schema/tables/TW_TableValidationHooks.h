@@ -71,21 +71,9 @@ public:
     }
 
     // The installed services; the quiet defaults until one is installed.
-    static const ITableValidationServices& Current()
-    {
-        static const ITableValidationServices quiet;
-        const ITableValidationServices* installed = Installed();
-        return installed ? *installed : quiet;
-    }
+    static const ITableValidationServices& Current();
     // Not owned; none restores the defaults.
-    static void Install(const ITableValidationServices* services) { Installed() = services; }
-
-private:
-    static const ITableValidationServices*& Installed()
-    {
-        static const ITableValidationServices* services = nullptr;
-        return services;
-    }
+    static void Install(const ITableValidationServices* services);
 };
 
 class TBorlexEditSpellChecker;
@@ -192,19 +180,7 @@ public:
     }
 
     // The installed services; the quiet defaults until one is installed.
-    static const ITableEditSupportServices& Current()
-    {
-        static const ITableEditSupportServices quiet;
-        const ITableEditSupportServices* installed = Installed();
-        return installed ? *installed : quiet;
-    }
+    static const ITableEditSupportServices& Current();
     // Not owned; none restores the defaults.
-    static void Install(const ITableEditSupportServices* services) { Installed() = services; }
-
-private:
-    static const ITableEditSupportServices*& Installed()
-    {
-        static const ITableEditSupportServices* services = nullptr;
-        return services;
-    }
+    static void Install(const ITableEditSupportServices* services);
 };

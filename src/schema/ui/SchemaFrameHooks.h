@@ -18,6 +18,9 @@ using TLocalizeStringsDialogHook =
     std::function<bool(TWClass_LocalizeStrings* strings, const QString& caption, const QPoint& at)>;
 TLocalizeStringsDialogHook SetLocalizeStringsDialogHook(TLocalizeStringsDialogHook hook);
 bool ExecuteLocalizeStringsDialog(TWClass_LocalizeStrings* strings, const QString& caption, const QPoint& at);
+// Whether the program has the dialog: a frame shows the control that opens it disabled, with its
+// hint, while it has not.
+bool HasLocalizeStringsDialog();
 
 // Edits an integer as option bits named by the list, in a dialog with the caption; true when the
 // value changed.
@@ -30,3 +33,4 @@ bool ExecuteOptionBitsDialog(uint32_t& value, const QString& caption, const QStr
 using TUnitSelectionDialogHook = std::function<bool(QString& symbol)>;
 TUnitSelectionDialogHook SetUnitSelectionDialogHook(TUnitSelectionDialogHook hook);
 bool ExecuteUnitSelectionDialog(QString& symbol);
+bool HasUnitSelectionDialog();

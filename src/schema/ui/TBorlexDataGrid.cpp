@@ -1,24 +1,21 @@
 #include "schema/ui/TBorlexDataGrid.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace TBorlexDataGridDetail {
 
-TBorlexDataGrid::TFactory& InstalledFactory()
-{
-    static TBorlexDataGrid::TFactory factory;
-    return factory;
-}
+constinit TBorlexFunctionHook<TBorlexDataGrid::TFactory> FactoryHook(u"TBorlexDataGrid::Create");
+const TBorlexHookRegistration FactoryHookRegistered(FactoryHook);
 
 } // namespace TBorlexDataGridDetail
 
 TBorlexDataGrid* TBorlexDataGrid::Create(QWidget* parent)
 {
-    const TFactory& factory = TBorlexDataGridDetail::InstalledFactory();
+    const TFactory& factory = TBorlexDataGridDetail::FactoryHook.Current();
     return factory ? factory(parent) : nullptr;
 }
 
 TBorlexDataGrid::TFactory TBorlexDataGrid::SetFactory(TFactory factory)
 {
-    return std::exchange(TBorlexDataGridDetail::InstalledFactory(), std::move(factory));
+    return TBorlexDataGridDetail::FactoryHook.Install(std::move(factory));
 }

@@ -6,6 +6,7 @@
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_Variant.h"
 #include "foundation/units/TW_GUnitSystem.h"
+#include "gui/Ext_NotBuilt.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexEditNotify.h"
@@ -76,6 +77,8 @@ TWFRM_FieldDef_FieldUnit::TWFRM_FieldDef_FieldUnit(QWidget* owner) : TW3Property
         OnValidateField_Unit(text, hint, imageIndex);
     };
     FEdUnit->OnButtonClick = [this](QObject*) { UnitButtonClick(); };
+    if (!HasUnitSelectionDialog())
+        DisableNotBuilt(*FEdUnit->Button());
     BindText(this, FEdFieldFmt, TWClass_FieldDef::PropField_Fmt, btr_Trim, 0);
     BindText(this, FEdUnit, TWClass_FieldDef::PropField_Unit, btr_Trim, 0);
     connect(FEdUnit, &QLineEdit::editingFinished, this, [this] { UnitEditFinished(); });

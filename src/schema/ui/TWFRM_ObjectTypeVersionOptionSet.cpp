@@ -2,6 +2,7 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
+#include "gui/Ext_NotBuilt.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexMemo.h"
@@ -35,6 +36,8 @@ TWFRM_ObjectTypeVersionOptionSet::TWFRM_ObjectTypeVersionOptionSet(QWidget* owne
     // The message is edited in the translations dialog only.
     FMemVersionMessage->setReadOnly(true);
     FMemVersionMessage->installEventFilter(this);
+    if (!HasLocalizeStringsDialog())
+        FMemVersionMessage->setToolTip(NotBuiltHint());
 
     connect(FDdlActionType, &QComboBox::currentIndexChanged, this, [this](int index) {
         auto* option = dynamic_cast<TWClass_ObjectTypeVersionOptionSet*>(GetPropertyClassObject());
@@ -93,7 +96,7 @@ bool TWFRM_ObjectTypeVersionOptionSet::eventFilter(QObject* watched, QEvent* eve
 void TWFRM_ObjectTypeVersionOptionSet::MemVersionMessageEnter()
 {
     auto* option = dynamic_cast<TWClass_ObjectTypeVersionOptionSet*>(GetPropertyClassObject());
-    if (!option || !option->VersionMessage())
+    if (!option || !option->VersionMessage() || !HasLocalizeStringsDialog())
         return;
     const QPoint at = FMemVersionMessage->mapToGlobal(QPoint(5, FMemVersionMessage->height() + 4));
     const bool changed = ExecuteLocalizeStringsDialog(option->VersionMessage(), LocalizedString(1880), at);

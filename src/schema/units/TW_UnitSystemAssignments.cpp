@@ -1,5 +1,6 @@
 #include "schema/units/TW_UnitSystemAssignments.h"
 
+#include "foundation/hooks/TBorlexHook.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableStructures.h"
 
@@ -12,6 +13,9 @@ TUnitSystemAssignmentsHook& InstalledHook()
     static TUnitSystemAssignmentsHook hook;
     return hook;
 }
+
+const TBorlexHookRegistration HookRegistered(u"UnitSystemHasAssignments",
+                                             [] { return static_cast<bool>(InstalledHook().HasUnitSystem); });
 
 // The table structures of the system object-type definitions; none before they are loaded.
 TWClass_TableStructures* SystemTableStructures()

@@ -31,14 +31,30 @@ bool IsMethodHiddenForUser(const TW3_MethodReferenz& record, const TPJO_Database
     return database && database->USERRIGHTS_IsHiddenMethod(record.MethodVUID);
 }
 
+bool MethodNeedsUserRight(TMethodIdent ident)
+{
+    return ident == CWT_KWEP_ImportExtData || ident == CWT_KWEP_MoveToArchiv || ident == CWT_PlenkImportWst;
+}
+
+bool IsMethodGrantedForUser(TMethodIdent ident, const TPJO_Database* database)
+{
+    if (!MethodNeedsUserRight(ident))
+        return true;
+    const TW3_MethodReferenz* record = BorlexMethodReferenzes().FindMethodReferenz(ident);
+    return database && record && database->USERRIGHTS_IsUserMethod(record->MethodVUID);
+}
+
 namespace TWMethodRightsDetail {
 
 // The command framework knows no database and no node: the shell hands it the rights rule and the
 // default command of a node as soon as the library is loaded.
 bool InstallNodeServices()
 {
+    // A command the user has no right to is refused however it is started (a message, a link, a
+    // further start of the program).
     SetDefaultMethodHiddenCheck([](TMethodIdent ident, const TWOM_Elementar* node) {
-        return IsMethodHiddenForUser(ident, node ? node->GetWDODatabase() : nullptr);
+        const TPJO_Database* database = node ? node->GetWDODatabase() : nullptr;
+        return IsMethodHiddenForUser(ident, database) || !IsMethodGrantedForUser(ident, database);
     });
     SetNodeDefaultMethodReader(
         [](const TWOM_Elementar* node) { return node ? node->DefaultMethod : CWT_Unknown; });

@@ -16,6 +16,8 @@
 #include "querymodel/TW_WQSystemQuery.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_DatabaseGroup.h"
+#include "shell/objectmanager/TWOMDB_MesPoints.h"
+#include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/objectmanager/TWOMDB_QueryNodeBase.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
@@ -302,6 +304,10 @@ void TWOMDB_Databases::RefreshSysQuery(const QString& fileName)
         for (TWOM_Elementar* child : node->ChildNodes<TWOM_Elementar>())
             pending.push_back(child);
     }
+    if (nodes.empty()) {
+        AddSysQueryToOpenNodes(*entry);
+        return;
+    }
     for (TWOMDB_QueryNodeBase* node : nodes) {
         TPJO_PrjDefObj* definition = node->ThePrjDefObj;
         const TWClass_WQQuery* old = definition->Query();
@@ -316,6 +322,31 @@ void TWOMDB_Databases::RefreshSysQuery(const QString& fileName)
         node->TreeViewUI_RefreshNodeName();
         if (executed)
             node->Refresh(expanded, false);
+    }
+}
+
+void TWOMDB_Databases::AddSysQueryToOpenNodes(const TWClass_WQSystemQuery& entry)
+{
+    const TWClass_WQQuery* query = entry.GetWQQuery();
+    if (!query)
+        return;
+    // The objects and measurement-point nodes whose children are shown list the system queries of
+    // their level; those that list this one get its node.
+    std::vector<TWOM_Elementar*> pending{this};
+    while (!pending.empty()) {
+        TWOM_Elementar* node = pending.back();
+        pending.pop_back();
+        for (TWOM_Elementar* child : node->ChildNodes<TWOM_Elementar>())
+            pending.push_back(child);
+        const bool objects = dynamic_cast<TWOMDB_Objects*>(node) != nullptr;
+        if ((!objects && !dynamic_cast<TWOMDB_MesPoints*>(node)) || node->Count() == 0)
+            continue;
+        const TWClass_Database* database = node->GetDatabase();
+        const TWQ_QueryParentNodeType level = node->GetProjekt() ? wqqn_ProjectQueries : wqqn_DatabaseQueries;
+        const TWQ_QueryResultTypes results = WQResultTypes(objects ? wqqrt_loc : wqqrt_mes);
+        if (database && !query->ReplaceDefaultBorlexQuery() &&
+            database->QUERY_CanAddQueryToWOM(*query, level, results, QString()))
+            node->AddSystemQueryKnoten(entry);
     }
 }
 

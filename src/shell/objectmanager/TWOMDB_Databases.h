@@ -7,6 +7,7 @@
 
 class TPJO_Database;
 class TWClass_DatabaseProject;
+class TWClass_WQSystemQuery;
 class TWE_CustomListViewHandler;
 class TWOMDB_Database;
 class TWOMDB_Project;
@@ -57,9 +58,11 @@ class TWOMDB_Databases : public TWOM_Elementar
     // The names of the open databases whose server has ended the connection.
     QStringList LostDatabaseNames() const;
     // Every query node that shows the system query of the file gets a fresh copy of it, not run,
-    // shows its name and, when it had run, runs again (the file name compared ignoring case).
+    // shows its name and, when it had run, runs again (the file name compared ignoring case). A
+    // query no node shows yet (a new one) joins the open nodes whose level lists it.
     void RefreshSysQuery(const QString& fileName);
     void RefreshSysQueries(const QStringList& fileNames);
+    void AddSysQueryToOpenNodes(const TWClass_WQSystemQuery& entry);
     // The first project node of the id among the database nodes; none.
     TWOMDB_Project* SearchProjektKnoten(const QString& projectID) const;
     // The database's node shows its open or closed image again.

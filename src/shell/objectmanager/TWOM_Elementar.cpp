@@ -138,6 +138,7 @@ TW3_Method* TWOM_Elementar::AddIconMethod(TMethodIdent ident, CDB_MethodImages i
     method.MethodWOMVisible = true;
     method.MethodName = TWOMElementarDetail::TextOf(nameId);
     method.MethodShortName = TWOMElementarDetail::TextOf(shortNameId);
+    method.MethodGranted = !MethodNeedsUserRight(ident) || IsUserMethod(ident);
     return &BorlexNodeMethodList().Append(std::move(method));
 }
 
@@ -153,6 +154,7 @@ TW3_Method* TWOM_Elementar::AddPopupMethod(TMethodIdent ident, const QString& na
     method.GlobalMethodIndex = -1;
     method.MethodWOMVisible = true;
     method.MethodName = name;
+    method.MethodGranted = !MethodNeedsUserRight(ident) || IsUserMethod(ident);
     return &BorlexNodeMethodList().Append(std::move(method));
 }
 
@@ -194,13 +196,12 @@ void TWOM_Elementar::AddArchiveExchangeMethods()
     const TWClass_BorlexConfigSpecialFunctions* special = SpecialFunctions();
     if (!special)
         return;
+    // Without the command right the two are shown disabled, with the hint that says why.
     if (special->NetworkKWEP()) {
-        if (IsUserMethod(CWT_KWEP_ImportExtData))
-            AddIconMethod(CWT_KWEP_ImportExtData, MI_ImportExtData, 9114);
-        if (IsUserMethod(CWT_KWEP_MoveToArchiv))
-            AddIconMethod(CWT_KWEP_MoveToArchiv, MI_MoveToArchive, 9119);
+        AddIconMethod(CWT_KWEP_ImportExtData, MI_ImportExtData, 9114);
+        AddIconMethod(CWT_KWEP_MoveToArchiv, MI_MoveToArchive, 9119);
     }
-    if (special->NetworkDANOMS() && IsUserMethod(CWT_KWEP_ImportExtData))
+    if (special->NetworkDANOMS())
         AddIconMethod(CWT_KWEP_ImportExtData, MI_ImportExtData, 9114);
     if (special->ShowMethod_XUPHFUMTImportExtData())
         AddIconMethod(CWT_BEXOL_ImportExtData, MI_ImportExtData, 9114);

@@ -1,45 +1,33 @@
 #include "shell/objectmanager/TWOM_Hooks.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 namespace TWOMHooksDetail {
 
-IWOMOpenMethods*& Installed()
-{
-    static IWOMOpenMethods* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<IWOMOpenMethods> OpenMethodsHook(u"WOMOpenMethods");
+const TBorlexHookRegistration OpenMethodsHookRegistered(OpenMethodsHook);
 
-IWOMObjectDialogs*& InstalledDialogs()
-{
-    static IWOMObjectDialogs* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<IWOMObjectDialogs> ObjectDialogsHook(u"WOMObjectDialogs");
+const TBorlexHookRegistration ObjectDialogsHookRegistered(ObjectDialogsHook);
 
 } // namespace TWOMHooksDetail
 
 IWOMObjectDialogs& WOMObjectDialogs()
 {
-    static IWOMObjectDialogs quiet;
-    IWOMObjectDialogs* hook = TWOMHooksDetail::InstalledDialogs();
-    return hook ? *hook : quiet;
+    return TWOMHooksDetail::ObjectDialogsHook.Current();
 }
 
 IWOMObjectDialogs* SetWOMObjectDialogs(IWOMObjectDialogs* hook)
 {
-    IWOMObjectDialogs* previous = TWOMHooksDetail::InstalledDialogs();
-    TWOMHooksDetail::InstalledDialogs() = hook;
-    return previous;
+    return TWOMHooksDetail::ObjectDialogsHook.Install(hook);
 }
 
 IWOMOpenMethods& WOMOpenMethods()
 {
-    static IWOMOpenMethods quiet;
-    IWOMOpenMethods* hook = TWOMHooksDetail::Installed();
-    return hook ? *hook : quiet;
+    return TWOMHooksDetail::OpenMethodsHook.Current();
 }
 
 IWOMOpenMethods* SetWOMOpenMethods(IWOMOpenMethods* hook)
 {
-    IWOMOpenMethods* previous = TWOMHooksDetail::Installed();
-    TWOMHooksDetail::Installed() = hook;
-    return previous;
+    return TWOMHooksDetail::OpenMethodsHook.Install(hook);
 }

@@ -7,6 +7,7 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
 #include "foundation/util/TW_ProgressHooks.h"
@@ -31,11 +32,9 @@ constexpr uint16_t TextParentLocked =
 constexpr uint16_t TextForeign = 10256; // "The folder %s holds files but no main INI file ..."
 constexpr uint16_t TextNotInstalled = 10257; // "The program-data folder %s could not be installed."
 
-TProgramDataInstallHook& Hook()
-{
-    static TProgramDataInstallHook hook;
-    return hook;
-}
+// Empty: the steps of the installation are not reported (a test follows them).
+constinit TBorlexFunctionHook<TProgramDataInstallHook> Hook(u"ProgramDataInstallHook");
+const TBorlexHookRegistration HookRegistered(Hook, bhd_Serves);
 
 QString Clean(const QString& folder)
 {
@@ -62,7 +61,7 @@ bool HasMarker(const QString& folder)
 void Reached(TProgramDataInstallStep step, const QString& folder)
 {
     // A copy: a hook that replaces itself finishes safely.
-    const TProgramDataInstallHook hook = Hook();
+    const TProgramDataInstallHook hook = Hook.Current();
     if (hook)
         hook(step, folder + u'/');
 }
@@ -244,5 +243,5 @@ void InstallProgramDataFolder(const QString& folder, const QString& programFileF
 
 TProgramDataInstallHook SetProgramDataInstallHook(TProgramDataInstallHook hook)
 {
-    return std::exchange(Hook(), std::move(hook));
+    return TWProgramDataInstallDetail::Hook.Install(std::move(hook));
 }

@@ -1,5 +1,6 @@
 #include "shell/start/TW_SystemLibraryLoad.h"
 
+#include "database/model/TDictionaryDatabaseReader.h"
 #include "database/schema/TW_BorlexUsersConfig.h"
 #include "database/schema/measurements/TW_MeasurementSystemLoader.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
@@ -14,6 +15,7 @@
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gis/VEZOCoordinateSystems.h"
+#include "graphics/documents/document/TW_GraphicQueryNames.h"
 #include "graphics/elements/groups/TGrfDxfColorTable.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
 #include "graphics/elements/text/TWO_TextLabelWriter.h"
@@ -151,4 +153,6 @@ void RegisterSystemLibrarySteps()
     InstallGISCoordinateConversion();
     RegisterObjectQuerySystemLibraryStep();
     InstallDataSequenceTypeServices();
+    TDictionaryDatabaseReader::Install();
+    InstallFrameQueryRenaming();
 }

@@ -2,40 +2,57 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_MethodHandler.h"
+#include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/ui/DatabaseUiHooks.h"
 #include "database/ui/TProjectCopyContent.h"
 #include "dictionaries/ui/DictionariesUiHooks.h"
+#include "documents/TW_DocumentHooks.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/objecteditor/ui/TDataSequenceImportService.h"
 #include "editor/ui/EditorUiHooks.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_StringResources.h"
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/util/Ext_WindowHelpers.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicDocumentFactory.h"
+#include "graphics/documents/document/TW_GraphicLayerPreview.h"
+#include "graphics/documents/document/TW_Layers.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/base/ui/TAttributeMaskDialog.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
+#include "graphicswindow/hooks/IBorlexPrintUI.h"
+#include "graphicswindow/hooks/IBorlexWindowScreen.h"
+#include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/ui/dialogs/TQVSaveDialogs.h"
+#include "graphicswindow/ui/surface/TWG_SurfacePrintUI.h"
 #include "gui/BorlexImages.h"
+#include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexCxLocalize.h"
 #include "gui/TBorlexErrorDlg.h"
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexMessageDialog.h"
+#include "gui/TDlgOptions.h"
+#include "gui/TDlgShowProtokoll.h"
 #include "gui/TWAction.h"
+#include "gui/TWFRM_HintDblClickSelect.h"
 #include "logs/elements/TLogColumnsHook.h"
 #include "logs/elements/TLogElementKindsHook.h"
 #include "objects/ObjectDeleteDialog.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
 #include "schema/tables/TW_SystemStructures.h"
+#include "schema/ui/SchemaFrameHooks.h"
 #include "sections/hooks/TSectionsHook.h"
 #include "sections/hooks/TSingleFrameServicesHook.h"
+#include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
 #include "shell/objectmanager/TWOM_QVNodes.h"
-#include "graphicswindow/quickview/TQVTree.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
 #include "shell/ui/TGraphicArchiveDocuments.h"
 #include "shell/ui/TGraphicFrameObjectHooks.h"
@@ -48,8 +65,10 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 #include "shell/ui/queries/QueryMethodRegistration.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include <optional>
 
@@ -113,7 +132,54 @@ struct TReplacedHooks
     TProjectCopyContentHook ProjectCopyContent;
     TPluginIconLoader PluginIconLoader;
     TConfirmAndDeleteObjectHook ConfirmAndDeleteObject;
+    TProtocolDialogHook ProtocolDialog;
+    TDocumentSaveFileDialogHook DocumentSaveFileDialog;
+    TOptionBitsDialogHook OptionBitsDialog;
+    TGraphicLayerNameHook GraphicLayerName;
+    IBorlexWindowScreen* WindowScreen = nullptr;
+    IBorlexPrintUI* PrintUI = nullptr;
 };
+
+// The screen the graphics window's tool windows are placed on: the primary one.
+class TPrimaryWindowScreen final : public IBorlexWindowScreen
+{
+public:
+    QSize ScreenSize() const override
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->size() : QSize();
+    }
+};
+
+TPrimaryWindowScreen& WindowScreen()
+{
+    static TPrimaryWindowScreen screen;
+    return screen;
+}
+
+// The printer and the print dialogs of every drawing printed while no graphics window is open
+// (layouts printed from the tree); a graphics window puts its own in front while it lives.
+TWG_SurfacePrintUI& ProgramPrintUI()
+{
+    static TWG_SurfacePrintUI printUI;
+    return printUI;
+}
+
+// The layer line of a graphic element's hint page: the name of the element's layer in the layout.
+bool GraphicLayerName(const TW_Borlex* object, QString& layerName)
+{
+    const auto* element = dynamic_cast<const TWClass_GraphicElementar*>(object);
+    if (!element || !element->Basic())
+        return false;
+    for (TW_Borlex* owner = element->ParentBorlex(); owner; owner = owner->ParentBorlex()) {
+        if (const auto* graphic = dynamic_cast<const TWClass_Graphic*>(owner)) {
+            const TWClass_Layers* layers = graphic->Layers();
+            layerName = layers ? layers->NameByNumber(element->Basic()->Layer()) : QString();
+            return true;
+        }
+    }
+    return false;
+}
 
 // The copy commands carry the objects of a project with their measurements and documents.
 void CopyProjectContent(const TProjectCopyContentRequest& request)
@@ -139,15 +205,79 @@ std::optional<TReplacedHooks>& Replaced()
     return replaced;
 }
 
+TWOMDB_Databases* DatabasesTreeRoot()
+{
+    TBorlexOM* window = TBorlexOM::Current();
+    return window ? dynamic_cast<TWOMDB_Databases*>(window->DatabasesRoot()) : nullptr;
+}
+
+// A database or project opened by other work (a query, a layout, automation) shows as opened in
+// the databases tree at once.
+void ConnectOpenEvents(TWClass_BorlexApplication& application)
+{
+    application.OnUIDatabaseOpen = [](const QString& databaseName) {
+        if (TWOMDB_Databases* root = DatabasesTreeRoot())
+            root->DatabaseOpenEvent(databaseName);
+    };
+    application.OnUIProjectOpen = [](const QString& projectID) {
+        if (TWOMDB_Databases* root = DatabasesTreeRoot())
+            root->ProjectOpenEvent(projectID);
+    };
+}
+
+std::optional<TBorlexApplicationSetupHook>& ReplacedApplicationSetup()
+{
+    static std::optional<TBorlexApplicationSetupHook> replaced;
+    return replaced;
+}
+
+void InstallOpenEvents()
+{
+    if (ReplacedApplicationSetup())
+        return;
+    TBorlexApplicationSetupHook previous = SetBorlexApplicationSetupHook({});
+    ReplacedApplicationSetup() = previous;
+    SetBorlexApplicationSetupHook([previous](TWClass_BorlexApplication& application) {
+        if (previous)
+            previous(application);
+        ConnectOpenEvents(application);
+    });
+    if (TWClass_BorlexApplication* application = BorlexApplication())
+        ConnectOpenEvents(*application);
+}
+
+void RemoveOpenEvents()
+{
+    if (!ReplacedApplicationSetup())
+        return;
+    SetBorlexApplicationSetupHook(*ReplacedApplicationSetup());
+    ReplacedApplicationSetup().reset();
+    if (TWClass_BorlexApplication* application = BorlexApplication()) {
+        application->OnUIDatabaseOpen = nullptr;
+        application->OnUIProjectOpen = nullptr;
+    }
+}
+
 } // namespace BorlexUiStartupDetail
 
 void BorlexUi_InstallHooks()
 {
     using namespace BorlexUiStartupDetail;
     TReplacedHooks replaced{
-        SetMessageDialogHook(&TBorlexMessageDialog::Execute), SetMessageBoxTextHook(&ShowMessageBoxText),
-        SetProjectCopyContentHook(&CopyProjectContent), SetPluginIconLoader(&LoadPluginIcon),
-        SetConfirmAndDeleteObjectHook(&TMethLocationDelete::ConfirmAndDeleteObject)};
+        SetMessageDialogHook(&TBorlexMessageDialog::Execute),
+        SetMessageBoxTextHook(&ShowMessageBoxText),
+        SetProjectCopyContentHook(&CopyProjectContent),
+        SetPluginIconLoader(&LoadPluginIcon),
+        SetConfirmAndDeleteObjectHook(&TMethLocationDelete::ConfirmAndDeleteObject),
+        SetProtocolDialogHook(&TDlgShowProtokoll::Execute),
+        SetDocumentSaveFileDialogHook(
+            [](const QString& filter, QString& fileName) { return ExecuteSaveFileDialog(filter, fileName); }),
+        SetOptionBitsDialogHook([](uint32_t& value, const QString& caption, const QStringList& names) {
+            return OptionsDialog(caption, names, value);
+        }),
+        SetGraphicLayerNameHook(&GraphicLayerName),
+        IBorlexWindowScreen::Install(&WindowScreen()),
+        IBorlexPrintUI::Install(&ProgramPrintUI())};
     if (!Replaced())
         Replaced() = std::move(replaced);
     DatabaseUi_InstallHooks();
@@ -155,6 +285,7 @@ void BorlexUi_InstallHooks()
     DictionariesUi_InstallHooks();
     EditorUi_InstallHooks();
     QueriesUi_InstallHooks();
+    InstallOpenEvents();
     DictionaryUi_RegisterMethodForms();
     InstallDataSequenceImportService();
     ShellUi_RegisterMethodForms();
@@ -170,6 +301,7 @@ void BorlexUi_InstallHooks()
     TSectionsHook::Install();
     TSingleFrameServicesHook::Install();
     TW_GraphicDocumentFactory::Install();
+    TW_GraphicLayerPreview::Install();
     TAttributeMaskDialog::Install();
     QVDialogsUi_InstallHooks();
     TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
@@ -197,11 +329,13 @@ void BorlexUi_RemoveHooks()
     TSectionsHook::Remove();
     TSingleFrameServicesHook::Remove();
     TW_GraphicDocumentFactory::Remove();
+    TW_GraphicLayerPreview::Remove();
     TAttributeMaskDialog::Remove();
     QVDialogsUi_RemoveHooks();
     UnlocalizeCxTexts();
     DatabaseUi_UnregisterMethodForms();
     DatabaseUi_RemoveHooks();
+    RemoveOpenEvents();
     QueriesUi_RemoveHooks();
     RemoveDataSequenceImportService();
     if (!Replaced())
@@ -211,6 +345,13 @@ void BorlexUi_RemoveHooks()
     SetProjectCopyContentHook(Replaced()->ProjectCopyContent);
     SetPluginIconLoader(Replaced()->PluginIconLoader);
     SetConfirmAndDeleteObjectHook(Replaced()->ConfirmAndDeleteObject);
+    SetProtocolDialogHook(Replaced()->ProtocolDialog);
+    SetDocumentSaveFileDialogHook(Replaced()->DocumentSaveFileDialog);
+    SetOptionBitsDialogHook(Replaced()->OptionBitsDialog);
+    SetGraphicLayerNameHook(Replaced()->GraphicLayerName);
+    IBorlexWindowScreen::Install(Replaced()->WindowScreen);
+    if (&IBorlexPrintUI::Current() == &ProgramPrintUI())
+        IBorlexPrintUI::Install(Replaced()->PrintUI);
     Replaced().reset();
 }
 

@@ -372,6 +372,11 @@ QString TWDODatabase::TraceConnectionTag() const
     return QString();
 }
 
+TSQLDialect TWDODatabase::WDO_Dialect() const
+{
+    return FIsOpen && FConnection ? FConnection->Dialect() : TSQLDialect::SQLite;
+}
+
 TWDOQtConnection& TWDODatabase::Connection() const
 {
     if (!FIsOpen || !FConnection)

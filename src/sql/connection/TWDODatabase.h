@@ -220,6 +220,8 @@ public:
     // numbers as numbers), every column as text (numbers with "."); a value never becomes part
     // of the SQL text.
     QList<QStringList> WDO_ReadBoundRows(const QString& sql, const QVariantList& values);
+    // The SQL dialect of the open connection; SQLite while none is open.
+    TSQLDialect WDO_Dialect() const;
     // True when the query has a row; a blob first column is copied into the stream, rewound.
     bool WDO_GetBlobData(const TWDO_DF_SQLCmd& sqlCmd, TBorlexStream& theBlob);
     void WDO_PutBlobData(const QString& sqlTabName, const QString& fldName, const QString& clausel,

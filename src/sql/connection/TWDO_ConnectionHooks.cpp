@@ -1,34 +1,22 @@
 #include "sql/connection/TWDO_ConnectionHooks.h"
 
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/text/Ext_Strings.h"
-
-#include <utility>
 
 namespace TWDOConnectionHooksDetail {
 
-TWDOLoginDialogHook& LoginDialog()
-{
-    static TWDOLoginDialogHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TWDOLoginDialogHook> LoginDialogHook(u"SetLoginDialogHook");
+const TBorlexHookRegistration LoginDialogHookRegistered(LoginDialogHook);
 
-TWDOEditConnectionStringHook& EditADO()
-{
-    static TWDOEditConnectionStringHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TWDOEditConnectionStringHook> EditADOHook(u"SetEditADOConnectionStringHook");
+const TBorlexHookRegistration EditADOHookRegistered(EditADOHook);
 
-TWDOEditConnectionStringHook& SelectUDL()
-{
-    static TWDOEditConnectionStringHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TWDOEditConnectionStringHook> SelectUDLHook(u"SetSelectUDLFileHook");
+const TBorlexHookRegistration SelectUDLHookRegistered(SelectUDLHook);
 
-TWDOEditConnectionStringHook& EditFireDAC()
-{
-    static TWDOEditConnectionStringHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TWDOEditConnectionStringHook>
+    EditFireDACHook(u"SetEditFireDACConnectionStringHook");
+const TBorlexHookRegistration EditFireDACHookRegistered(EditFireDACHook);
 
 QString RunEditHook(const TWDOEditConnectionStringHook& hook, const QString& text)
 {
@@ -39,28 +27,28 @@ QString RunEditHook(const TWDOEditConnectionStringHook& hook, const QString& tex
 
 TWDOLoginDialogHook SetLoginDialogHook(TWDOLoginDialogHook hook)
 {
-    return std::exchange(TWDOConnectionHooksDetail::LoginDialog(), std::move(hook));
+    return TWDOConnectionHooksDetail::LoginDialogHook.Install(std::move(hook));
 }
 
 TWDOEditConnectionStringHook SetEditADOConnectionStringHook(TWDOEditConnectionStringHook hook)
 {
-    return std::exchange(TWDOConnectionHooksDetail::EditADO(), std::move(hook));
+    return TWDOConnectionHooksDetail::EditADOHook.Install(std::move(hook));
 }
 
 TWDOEditConnectionStringHook SetSelectUDLFileHook(TWDOEditConnectionStringHook hook)
 {
-    return std::exchange(TWDOConnectionHooksDetail::SelectUDL(), std::move(hook));
+    return TWDOConnectionHooksDetail::SelectUDLHook.Install(std::move(hook));
 }
 
 TWDOEditConnectionStringHook SetEditFireDACConnectionStringHook(TWDOEditConnectionStringHook hook)
 {
-    return std::exchange(TWDOConnectionHooksDetail::EditFireDAC(), std::move(hook));
+    return TWDOConnectionHooksDetail::EditFireDACHook.Install(std::move(hook));
 }
 
 bool ExecuteLoginDialog(const QString& databaseName, QString& userName, QString& password,
                         bool userNameEditable)
 {
-    const TWDOLoginDialogHook& hook = TWDOConnectionHooksDetail::LoginDialog();
+    const TWDOLoginDialogHook& hook = TWDOConnectionHooksDetail::LoginDialogHook.Current();
     if (!hook)
         return false;
     QString user = userName;
@@ -74,15 +62,18 @@ bool ExecuteLoginDialog(const QString& databaseName, QString& userName, QString&
 
 QString EditADOConnectionString(const QString& connectionString)
 {
-    return TWDOConnectionHooksDetail::RunEditHook(TWDOConnectionHooksDetail::EditADO(), connectionString);
+    return TWDOConnectionHooksDetail::RunEditHook(TWDOConnectionHooksDetail::EditADOHook.Current(),
+                                                  connectionString);
 }
 
 QString SelectUDLFile(const QString& fileName)
 {
-    return TWDOConnectionHooksDetail::RunEditHook(TWDOConnectionHooksDetail::SelectUDL(), fileName);
+    return TWDOConnectionHooksDetail::RunEditHook(TWDOConnectionHooksDetail::SelectUDLHook.Current(),
+                                                  fileName);
 }
 
 QString EditFireDACConnectionString(const QString& connectionString)
 {
-    return TWDOConnectionHooksDetail::RunEditHook(TWDOConnectionHooksDetail::EditFireDAC(), connectionString);
+    return TWDOConnectionHooksDetail::RunEditHook(TWDOConnectionHooksDetail::EditFireDACHook.Current(),
+                                                  connectionString);
 }

@@ -1,39 +1,27 @@
 #include "sql/connection/TWDO_PasswordStore.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 #include <QEventLoop>
 #include <QTimer>
 
 #include <qt6keychain/keychain.h>
 
-#include <utility>
-
 using namespace Qt::StringLiterals;
 
 namespace TWDOPasswordStoreDetail {
 
-TWDOReadPasswordHook& ReadHook()
-{
-    static TWDOReadPasswordHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TWDOReadPasswordHook> ReadHook(u"SetReadPasswordHook");
+const TBorlexHookRegistration ReadHookRegistered(ReadHook, bhd_Serves);
 
-TWDOStorePasswordHook& StoreHook()
-{
-    static TWDOStorePasswordHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TWDOStorePasswordHook> StoreHook(u"SetStorePasswordHook");
+const TBorlexHookRegistration StoreHookRegistered(StoreHook, bhd_Serves);
 
-TWDOReadPasswordHook& SecretReadHook()
-{
-    static TWDOReadPasswordHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TWDOReadPasswordHook> SecretReadHook(u"SetReadSecretHook");
+const TBorlexHookRegistration SecretReadHookRegistered(SecretReadHook, bhd_Serves);
 
-TWDOStorePasswordHook& SecretStoreHook()
-{
-    static TWDOStorePasswordHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TWDOStorePasswordHook> SecretStoreHook(u"SetStoreSecretHook");
+const TBorlexHookRegistration SecretStoreHookRegistered(SecretStoreHook, bhd_Serves);
 
 const QString ServiceName = u"Borlex"_s;
 
@@ -93,7 +81,7 @@ bool KeychainWrite(const QString& key, const QString& password)
 
 bool WDO_ReadStoredPassword(const QString& databaseName, QString& password)
 {
-    const TWDOReadPasswordHook& hook = TWDOPasswordStoreDetail::ReadHook();
+    const TWDOReadPasswordHook& hook = TWDOPasswordStoreDetail::ReadHook.Current();
     return hook ? hook(databaseName, password)
                 : TWDOPasswordStoreDetail::KeychainRead(TWDOPasswordStoreDetail::KeyOf(databaseName),
                                                         password);
@@ -101,7 +89,7 @@ bool WDO_ReadStoredPassword(const QString& databaseName, QString& password)
 
 bool WDO_StorePassword(const QString& databaseName, const QString& password)
 {
-    const TWDOStorePasswordHook& hook = TWDOPasswordStoreDetail::StoreHook();
+    const TWDOStorePasswordHook& hook = TWDOPasswordStoreDetail::StoreHook.Current();
     return hook ? hook(databaseName, password)
                 : TWDOPasswordStoreDetail::KeychainWrite(TWDOPasswordStoreDetail::KeyOf(databaseName),
                                                          password);
@@ -109,32 +97,32 @@ bool WDO_StorePassword(const QString& databaseName, const QString& password)
 
 bool WDO_ReadStoredSecret(const QString& key, QString& secret)
 {
-    const TWDOReadPasswordHook& hook = TWDOPasswordStoreDetail::SecretReadHook();
+    const TWDOReadPasswordHook& hook = TWDOPasswordStoreDetail::SecretReadHook.Current();
     return hook ? hook(key, secret) : TWDOPasswordStoreDetail::KeychainRead(key, secret);
 }
 
 bool WDO_StoreSecret(const QString& key, const QString& secret)
 {
-    const TWDOStorePasswordHook& hook = TWDOPasswordStoreDetail::SecretStoreHook();
+    const TWDOStorePasswordHook& hook = TWDOPasswordStoreDetail::SecretStoreHook.Current();
     return hook ? hook(key, secret) : TWDOPasswordStoreDetail::KeychainWrite(key, secret);
 }
 
 TWDOReadPasswordHook SetReadSecretHook(TWDOReadPasswordHook hook)
 {
-    return std::exchange(TWDOPasswordStoreDetail::SecretReadHook(), std::move(hook));
+    return TWDOPasswordStoreDetail::SecretReadHook.Install(std::move(hook));
 }
 
 TWDOStorePasswordHook SetStoreSecretHook(TWDOStorePasswordHook hook)
 {
-    return std::exchange(TWDOPasswordStoreDetail::SecretStoreHook(), std::move(hook));
+    return TWDOPasswordStoreDetail::SecretStoreHook.Install(std::move(hook));
 }
 
 TWDOReadPasswordHook SetReadPasswordHook(TWDOReadPasswordHook hook)
 {
-    return std::exchange(TWDOPasswordStoreDetail::ReadHook(), std::move(hook));
+    return TWDOPasswordStoreDetail::ReadHook.Install(std::move(hook));
 }
 
 TWDOStorePasswordHook SetStorePasswordHook(TWDOStorePasswordHook hook)
 {
-    return std::exchange(TWDOPasswordStoreDetail::StoreHook(), std::move(hook));
+    return TWDOPasswordStoreDetail::StoreHook.Install(std::move(hook));
 }

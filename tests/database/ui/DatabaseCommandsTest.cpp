@@ -831,6 +831,8 @@ TEST_P(DatabaseProjectCommands, CopyAllCopiesEveryProjectAndReportsTheCount)
     const QStringList sourceRows = ProjectRows(*copy.One->PPJO_Database(), true);
     TContentRecorder content;
     TCmdDialogs dialogs;
+    // Only an open database that takes new projects is offered as the destination.
+    copy.Two->Expand();
     TCmdWindow<TMethProjectCopyAll> w;
     ASSERT_TRUE(w.Form->TreeViewChange(copy.One));
     EXPECT_FALSE(w.Form->ButtonOK()->isEnabled());

@@ -533,15 +533,19 @@ TEST(UnitSystemFrame, CreatorEntryIsMarked)
 }
 
 // Typing sets the name of the user-interface language only; the button opens the translations
-// dialog below the edit on every language's name.
+// dialog below the edit on every language's name, and is disabled with its hint while the program
+// has no such dialog.
 TEST(UnitSystemFrame, NameOfTheUserLanguageAndTranslations)
 {
     TUnitSystemsFixture fixture(false);
     fixture.User->Name()->SetString(gstr_german, u"Baustelle"_s);
-    TFrameOn<TWfrm_UnitSystem> f(fixture.User);
-    f.Frame->tbx_Name()->setText(u" Site North "_s);
-    EXPECT_EQ(fixture.User->Name()->GetString(gstr_english), u"Site North"_s);
-    EXPECT_EQ(fixture.User->Name()->GetString(gstr_german), u"Baustelle"_s);
+    {
+        const TLocalizeStringsDialogHook none = SetLocalizeStringsDialogHook({});
+        TFrameOn<TWfrm_UnitSystem> without(fixture.User);
+        SetLocalizeStringsDialogHook(none);
+        EXPECT_FALSE(without.Frame->tbx_Name()->Button()->isEnabled());
+        EXPECT_EQ(without.Frame->tbx_Name()->Button()->toolTip(), LocalizedString(10250));
+    }
 
     QString caption;
     QPoint at;
@@ -554,6 +558,11 @@ TEST(UnitSystemFrame, NameOfTheUserLanguageAndTranslations)
             strings->SetString(gstr_english, u"Site South"_s);
             return true;
         });
+    TFrameOn<TWfrm_UnitSystem> f(fixture.User);
+    f.Frame->tbx_Name()->setText(u" Site North "_s);
+    EXPECT_EQ(fixture.User->Name()->GetString(gstr_english), u"Site North"_s);
+    EXPECT_EQ(fixture.User->Name()->GetString(gstr_german), u"Baustelle"_s);
+    ASSERT_TRUE(f.Frame->tbx_Name()->Button()->isEnabled());
     f.Frame->tbx_Name()->Button()->trigger();
     SetLocalizeStringsDialogHook(old);
     EXPECT_EQ(caption, LocalizedString(1880));

@@ -291,7 +291,9 @@ void ChooseMask(TBorlexWindowDriver& driver, const QString& name, QStringList& o
 
 using namespace LayerPageDialogsTestDetail;
 
-TEST(Din4022Print, OnlyObjectsWithAPrintTableAreListedAndTheOptionsAreWrittenOnOK)
+// The sheets are drawn by the table reports, which are not built yet: OK stays disabled and its
+// hint says so, whatever is chosen; the window is left with Cancel and nothing is written.
+TEST(Din4022Print, OnlyObjectsWithAPrintTableAreListedAndOKSaysThatTheSheetIsNotPrintedYet)
 {
     TEditorSite site;
     site.AddBorehole(u"BH 2"_s);
@@ -304,7 +306,6 @@ TEST(Din4022Print, OnlyObjectsWithAPrintTableAreListedAndTheOptionsAreWrittenOnO
     printable.removeIf([](const QString& caption) { return caption.startsWith(u"BH "_s); });
     ASSERT_EQ(printable.size(), 3);
 
-    // Cancelling the print dialog: the options are written all the same, nothing is printed.
     QString note;
     site.Driver.OnMessageBox([&](const QString& text) { note = text; });
     QStringList listed;
@@ -312,45 +313,25 @@ TEST(Din4022Print, OnlyObjectsWithAPrintTableAreListedAndTheOptionsAreWrittenOnO
     site.Driver.OnWindow<TPrnSVZDlg>([&](TPrnSVZDlg& form) {
         listed = ListedNames(*form.ObjectList());
         table = TDin4022PrintList::TableDescriptorOf(form.TableList()->currentText());
-        EXPECT_TRUE(form.ButtonOK()->isEnabled());
+        EXPECT_FALSE(form.ButtonOK()->isEnabled());
         site.Driver.Type(form.ProjectEdit(), u"Site: $Projekt$"_s);
-        site.Driver.Type(form.PageEdit(), u"Appendix 2"_s);
         site.Driver.Click(form.ButtonAll());
         EXPECT_EQ(form.ObjectList()->selectedItems().size(), 3);
-        site.Driver.OnWindow<QPrintDialog>([&](QPrintDialog& dialog) { dialog.reject(); });
-        site.Driver.Click(form.ButtonOK());
+        EXPECT_FALSE(form.ButtonOK()->isEnabled()) << "OK is enabled with objects chosen";
+        EXPECT_EQ(form.ButtonOK()->toolTip(), LocalizedString(10983));
+        site.Driver.Dismiss(form);
     });
     site.Driver.ClickCommand(LocalizedString(2391));
     site.Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(note.simplified(), LocalizedStringFmt(2539, {TWVariant(2)}).simplified());
     EXPECT_EQ(listed, printable);
     EXPECT_EQ(table, u"DBLAYER"_s);
-    EXPECT_EQ(ExtReg_ReadString(QString(), u"DIN4022"_s, u"ProjectText"_s, QString()), u"Site: $Projekt$"_s);
-    EXPECT_EQ(ExtReg_ReadString(QString(), u"DIN4022"_s, u"PageText"_s, QString()), u"Appendix 2"_s);
-    EXPECT_EQ(ExtReg_ReadString(QString(), u"DIN4022"_s, u"LocationText"_s, QString()),
-              u"Bohrung: $Longname$"_s);
-
-    // Confirming it writes them too and says that printing is not available.
-    site.Driver.OnMessageBox({});
-    QString reported;
-    site.Driver.OnWindow<TPrnSVZDlg>([&](TPrnSVZDlg& form) {
-        // The options come back as written.
-        EXPECT_EQ(form.ProjectEdit()->text(), u"Site: $Projekt$"_s);
-        site.Driver.Type(form.LocationEdit(), u"Hole: $Longname$"_s);
-        site.Driver.OnWindow<QPrintDialog>([&](QPrintDialog& dialog) { dialog.accept(); });
-        site.Driver.OnMessageBox([&](const QString& text) { reported = text; });
-        site.Driver.Click(form.ButtonOK());
-    });
-    site.Driver.ClickCommand(LocalizedString(2391));
-    site.Driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(reported, LocalizedString(10250));
-    EXPECT_EQ(ExtReg_ReadString(QString(), u"DIN4022"_s, u"LocationText"_s, QString()),
-              u"Hole: $Longname$"_s);
+    EXPECT_EQ(ExtReg_ReadString(QString(), u"DIN4022"_s, u"ProjectText"_s, QString()), QString());
 }
 
 // The font size and the depth decimals are whole numbers, whatever the user's decimal separator:
 // "3,5" is refused with its message when the field is left and the number shown before comes back,
-// never 35 or 3; what is typed then is written with the options.
+// never 35 or 3; a whole number typed then is taken.
 TEST(Din4022Print, TheWholeNumberOptionsAreWrittenAsTypedOrRefusedAtTheField)
 {
     TWFormatSettings german = UserFormatSettings();
@@ -367,6 +348,7 @@ TEST(Din4022Print, TheWholeNumberOptionsAreWrittenAsTypedOrRefusedAtTheField)
     site.Driver.OnMessageBox([&](const QString& text) { messages.append(text); });
     QString decimalsBefore;
     QString decimalsAfterRefusal;
+    QString fontSize;
     site.Driver.OnWindow<TPrnSVZDlg>([&](TPrnSVZDlg& form) {
         // The form is the active window, so that its fields see their focus come and go.
         form.activateWindow();
@@ -380,8 +362,10 @@ TEST(Din4022Print, TheWholeNumberOptionsAreWrittenAsTypedOrRefusedAtTheField)
         site.Driver.Settle();
         decimalsAfterRefusal = form.DecimalsEdit()->Text();
         site.Driver.Type(form.FontSizeEdit(), u"7"_s);
-        site.Driver.OnWindow<QPrintDialog>([&](QPrintDialog& dialog) { dialog.reject(); });
-        site.Driver.Click(form.ButtonOK());
+        QTest::keyClick(form.FontSizeEdit()->Editor(), Qt::Key_Tab);
+        site.Driver.Settle();
+        fontSize = form.FontSizeEdit()->Text();
+        site.Driver.Dismiss(form);
     });
     site.Driver.ClickCommand(LocalizedString(2391));
     site.Driver.ExpectAllWindowsSeen();
@@ -393,20 +377,7 @@ TEST(Din4022Print, TheWholeNumberOptionsAreWrittenAsTypedOrRefusedAtTheField)
     }
     EXPECT_EQ(messages, expected);
     EXPECT_EQ(decimalsAfterRefusal, decimalsBefore);
-    EXPECT_EQ(ExtReg_ReadInteger(QString(), u"DIN4022"_s, u"DepthDecimals"_s, -1), decimalsBefore.toInt());
-    EXPECT_EQ(ExtReg_ReadInteger(QString(), u"DIN4022"_s, u"FontSize"_s, -1), 7);
-
-    // The options come back as written; "4" decimals are taken.
-    site.Driver.OnMessageBox({});
-    site.Driver.OnWindow<TPrnSVZDlg>([&](TPrnSVZDlg& form) {
-        EXPECT_EQ(form.FontSizeEdit()->Text(), u"7"_s);
-        site.Driver.Type(form.DecimalsEdit(), u"4"_s);
-        site.Driver.OnWindow<QPrintDialog>([&](QPrintDialog& dialog) { dialog.reject(); });
-        site.Driver.Click(form.ButtonOK());
-    });
-    site.Driver.ClickCommand(LocalizedString(2391));
-    site.Driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(ExtReg_ReadInteger(QString(), u"DIN4022"_s, u"DepthDecimals"_s, -1), 4);
+    EXPECT_EQ(fontSize, u"7"_s);
 }
 
 TEST(Din4022Preview, ThePreviewShowsTheEmptyRowAndTheEditorGoesToTheChosenLayer)

@@ -1,6 +1,7 @@
 // The commands of the system queries in the system tree, started from the real main window on the
 // default system library the program installs into the test's folder.
 #include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "editor/ui/TDlg_TWProp.h"
@@ -13,7 +14,9 @@
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexTreeView.h"
+#include "queries/ui/TWFRM_WQConfigSysExecute.h"
 #include "queries/ui/TWFRM_WQQuery.h"
+#include "querymodel/TW_WQConfigSysExecute.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQSystemQueries.h"
 #include "querymodel/TW_WQSystemQuery.h"
@@ -27,7 +30,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +151,65 @@ TEST(SystemQueryCommands, ANewQueryIsWrittenAndOpensInThePropertyDialog)
     EXPECT_EQ(SQFileBytes(fileName), before);
     EXPECT_FALSE(QFileInfo::exists(SQQueryDefFolder() + u"../x.WSQ"_s));
     EXPECT_FALSE(QFileInfo::exists(SQQueryDefFolder() + u"x.WSQ"_s));
+}
+
+// A new query shows at once: in the system tree, selected, also when the node had not been opened
+// before; and, made a query of project queries in its property dialog, below the open objects
+// node of a project, without a refresh.
+TEST(SystemQueryCommands, ANewQueryShowsInTheTreesAtOnce)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    CreateDatabaseWithProject(driver, u"Site A"_s, driver.Folder() + u"site.db"_s, u"Pit 7"_s, u"PIT007"_s);
+    const QStringList database{u"Databases"_s, u"Site A"_s};
+    QStringList project = database;
+    for (const QString& caption : driver.ChildCaptions(database)) {
+        if (caption.contains(u"Pit 7"_s))
+            project.append(caption);
+    }
+    ASSERT_EQ(project.size(), 3) << driver.ChildCaptions(database).join(u", "_s).toStdString();
+    driver.ExpandNode(project);
+    const QStringList objects = project + QStringList{LocalizedString(2330)};
+    driver.ExpandNode(objects);
+    const QStringList before = driver.ChildCaptions(objects);
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_FALSE(before.contains(u"Shallow wells"_s));
+
+    const QStringList node = SQSystemQueriesNode(window);
+    driver.SelectNode(node);
+    driver.OnWindow<TMethNewSystemQuery>([&](TMethNewSystemQuery& form) {
+        driver.Type(form.EDName(), u"Shallow wells"_s);
+        driver.Click(form.ButtonOK());
+    });
+    bool madeProjectQuery = false;
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        // The query's configuration, clicked in the dialog's tree.
+        TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+        tree->expandAll();
+        QTreeWidgetItem* configuration = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it && !configuration; ++it) {
+            if (dynamic_cast<TWClass_WQConfigSysExecute*>(TBorlexTreeView::NodeData(*it)))
+                configuration = *it;
+        }
+        ASSERT_NE(configuration, nullptr);
+        tree->scrollToItem(configuration);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(configuration).center());
+        driver.Settle();
+        TWFRM_WQConfigSysExecute* frame = SQShownFrame<TWFRM_WQConfigSysExecute>(dialog);
+        ASSERT_NE(frame, nullptr);
+        driver.Click(*frame, u"RB4"_s);
+        madeProjectQuery = true;
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(2341));
+    EXPECT_TRUE(driver.WaitFor([&] { return driver.PendingWindows() == 0; }));
+    driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(madeProjectQuery);
+    EXPECT_TRUE(driver.ChildCaptions(node).contains(u"Shallow wells"_s))
+        << driver.ChildCaptions(node).join(u", "_s).toStdString();
+    EXPECT_EQ(driver.SelectedPath(), node + QStringList{u"Shallow wells"_s});
+    EXPECT_TRUE(driver.ChildCaptions(objects).contains(u"Shallow wells"_s))
+        << driver.ChildCaptions(objects).join(u", "_s).toStdString();
 }
 
 // With system editing a changed query goes back into its file and the loaded system queries.

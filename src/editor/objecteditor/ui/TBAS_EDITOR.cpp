@@ -3,6 +3,7 @@
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/ui/TDlgSelLInv.h"
+#include "foundation/hooks/TBorlexHook.h"
 
 #include "editor/objecteditor/IObjectEditorMapPreview.h"
 #include "editor/objecteditor/TObjectEditorPageGrid.h"
@@ -49,11 +50,8 @@ using namespace Qt::StringLiterals;
 
 namespace TBAS_EDITORDetail {
 
-TBAS_EDITOR::TNodeReader& NodeReader()
-{
-    static TBAS_EDITOR::TNodeReader reader;
-    return reader;
-}
+constinit TBorlexFunctionHook<TBAS_EDITOR::TNodeReader> NodeReaderHook(u"TBAS_EDITOR::SetNodeReader");
+const TBorlexHookRegistration NodeReaderHookRegistered(NodeReaderHook);
 
 // Where the toolbars' dock positions are kept.
 const QString ToolbarsKey = u"Toolbars"_s;
@@ -143,9 +141,7 @@ using namespace TBAS_EDITORDetail;
 
 TBAS_EDITOR::TNodeReader TBAS_EDITOR::SetNodeReader(TNodeReader reader)
 {
-    TNodeReader previous = std::move(NodeReader());
-    NodeReader() = std::move(reader);
-    return previous;
+    return NodeReaderHook.Install(std::move(reader));
 }
 
 TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
@@ -475,8 +471,8 @@ bool TBAS_EDITOR::AcceptWOMClass()
     TObjectEditorNode node;
     if (TWOM_Elementar* womNode = WOMClass()) {
         node.Kind = TObjectEditorNode::nk_Other;
-        if (NodeReader())
-            node = NodeReader()(womNode);
+        if (NodeReaderHook.Current())
+            node = NodeReaderHook.Current()(womNode);
         // The node may go while the editor still holds its binding: calls reach it only while it
         // is the bound node.
         if (auto inner = node.ObjectNameChanged)

@@ -1,25 +1,20 @@
 #include "graphics/documents/hooks/IBorlexChartSeries.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexChartSeriesDetail {
 
-const IBorlexChartSeries*& Installed()
-{
-    static const IBorlexChartSeries* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<const IBorlexChartSeries> Hook(u"IBorlexChartSeries");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexChartSeriesDetail
 
 const IBorlexChartSeries& IBorlexChartSeries::Current()
 {
-    static const IBorlexChartSeries quiet;
-    const IBorlexChartSeries* hook = IBorlexChartSeriesDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexChartSeriesDetail::Hook.Current();
 }
 
 const IBorlexChartSeries* IBorlexChartSeries::Install(const IBorlexChartSeries* hook)
 {
-    return std::exchange(IBorlexChartSeriesDetail::Installed(), hook);
+    return IBorlexChartSeriesDetail::Hook.Install(hook);
 }

@@ -1,6 +1,7 @@
 #include "graphics/documents/hooks/IBorlexDIN4022Printer.h"
 
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "graphics/documents/document/TW_Graphic.h"
 
 #include <utility>
@@ -10,11 +11,8 @@ namespace IBorlexDIN4022PrinterDetail {
 // "The DIN 4022 sheet "%s" is not printed: this system does not print it yet."
 constexpr uint16_t TextSheetNotPrinted = 10606;
 
-const IBorlexDIN4022Printer*& Installed()
-{
-    static const IBorlexDIN4022Printer* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<const IBorlexDIN4022Printer> Hook(u"IBorlexDIN4022Printer");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexDIN4022PrinterDetail
 
@@ -28,12 +26,10 @@ bool IBorlexDIN4022Printer::PrintSheet(TWClass_Graphic& graphic, const TWClass_B
 
 const IBorlexDIN4022Printer& IBorlexDIN4022Printer::Current()
 {
-    static const IBorlexDIN4022Printer quiet;
-    const IBorlexDIN4022Printer* hook = IBorlexDIN4022PrinterDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexDIN4022PrinterDetail::Hook.Current();
 }
 
 const IBorlexDIN4022Printer* IBorlexDIN4022Printer::Install(const IBorlexDIN4022Printer* hook)
 {
-    return std::exchange(IBorlexDIN4022PrinterDetail::Installed(), hook);
+    return IBorlexDIN4022PrinterDetail::Hook.Install(hook);
 }

@@ -1,14 +1,11 @@
 #include "graphics/documents/hooks/IBorlexElementKinds.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexElementKindsDetail {
 
-const IBorlexElementKinds*& Installed()
-{
-    static const IBorlexElementKinds* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<const IBorlexElementKinds> Hook(u"IBorlexElementKinds");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexElementKindsDetail
 
@@ -19,12 +16,10 @@ const TW_MetaClass* IBorlexElementKinds::ElementClass(uint16_t) const
 
 const IBorlexElementKinds& IBorlexElementKinds::Current()
 {
-    static const IBorlexElementKinds quiet;
-    const IBorlexElementKinds* hook = IBorlexElementKindsDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexElementKindsDetail::Hook.Current();
 }
 
 const IBorlexElementKinds* IBorlexElementKinds::Install(const IBorlexElementKinds* hook)
 {
-    return std::exchange(IBorlexElementKindsDetail::Installed(), hook);
+    return IBorlexElementKindsDetail::Hook.Install(hook);
 }

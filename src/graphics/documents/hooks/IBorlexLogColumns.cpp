@@ -1,14 +1,11 @@
 #include "graphics/documents/hooks/IBorlexLogColumns.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexLogColumnsDetail {
 
-const IBorlexLogColumns*& Installed()
-{
-    static const IBorlexLogColumns* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<const IBorlexLogColumns> Hook(u"IBorlexLogColumns");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexLogColumnsDetail
 
@@ -37,12 +34,10 @@ void IBorlexLogColumns::LayerPreviewChange(TWClass_BorlexObject&, TWClass_Borlex
 
 const IBorlexLogColumns& IBorlexLogColumns::Current()
 {
-    static const IBorlexLogColumns quiet;
-    const IBorlexLogColumns* hook = IBorlexLogColumnsDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexLogColumnsDetail::Hook.Current();
 }
 
 const IBorlexLogColumns* IBorlexLogColumns::Install(const IBorlexLogColumns* hook)
 {
-    return std::exchange(IBorlexLogColumnsDetail::Installed(), hook);
+    return IBorlexLogColumnsDetail::Hook.Install(hook);
 }

@@ -1,25 +1,20 @@
 #include "graphics/documents/hooks/IBorlexPortalEnvironment.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexPortalEnvironmentDetail {
 
-const IBorlexPortalEnvironment*& Installed()
-{
-    static const IBorlexPortalEnvironment* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<const IBorlexPortalEnvironment> Hook(u"IBorlexPortalEnvironment");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexPortalEnvironmentDetail
 
 const IBorlexPortalEnvironment& IBorlexPortalEnvironment::Current()
 {
-    static const IBorlexPortalEnvironment quiet;
-    const IBorlexPortalEnvironment* hook = IBorlexPortalEnvironmentDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexPortalEnvironmentDetail::Hook.Current();
 }
 
 const IBorlexPortalEnvironment* IBorlexPortalEnvironment::Install(const IBorlexPortalEnvironment* hook)
 {
-    return std::exchange(IBorlexPortalEnvironmentDetail::Installed(), hook);
+    return IBorlexPortalEnvironmentDetail::Hook.Install(hook);
 }

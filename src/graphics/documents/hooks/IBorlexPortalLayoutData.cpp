@@ -1,17 +1,14 @@
 #include "graphics/documents/hooks/IBorlexPortalLayoutData.h"
 
+#include "foundation/hooks/TBorlexHook.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TGO_PortalData.h"
 
-#include <utility>
-
 namespace IBorlexPortalLayoutDataDetail {
 
-const IBorlexPortalLayoutData*& Installed()
-{
-    static const IBorlexPortalLayoutData* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<const IBorlexPortalLayoutData> Hook(u"IBorlexPortalLayoutData");
+// The default is the portal rendering of the document itself; tests connect their own data.
+const TBorlexHookRegistration HookRegistered(Hook, bhd_Serves);
 
 } // namespace IBorlexPortalLayoutDataDetail
 
@@ -32,12 +29,10 @@ QStringList IBorlexPortalLayoutData::MFrameObjectIDs(const TWClass_Graphic& layo
 
 const IBorlexPortalLayoutData& IBorlexPortalLayoutData::Current()
 {
-    static const IBorlexPortalLayoutData quiet;
-    const IBorlexPortalLayoutData* hook = IBorlexPortalLayoutDataDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexPortalLayoutDataDetail::Hook.Current();
 }
 
 const IBorlexPortalLayoutData* IBorlexPortalLayoutData::Install(const IBorlexPortalLayoutData* hook)
 {
-    return std::exchange(IBorlexPortalLayoutDataDetail::Installed(), hook);
+    return IBorlexPortalLayoutDataDetail::Hook.Install(hook);
 }

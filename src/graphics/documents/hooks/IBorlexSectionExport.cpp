@@ -1,14 +1,11 @@
 #include "graphics/documents/hooks/IBorlexSectionExport.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexSectionExportDetail {
 
-const IBorlexSectionExport*& Installed()
-{
-    static const IBorlexSectionExport* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<const IBorlexSectionExport> Hook(u"IBorlexSectionExport");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexSectionExportDetail
 
@@ -26,12 +23,10 @@ bool IBorlexSectionExport::WriteSectionLine(const TWClass_Graphic&, const QStrin
 
 const IBorlexSectionExport& IBorlexSectionExport::Current()
 {
-    static const IBorlexSectionExport quiet;
-    const IBorlexSectionExport* hook = IBorlexSectionExportDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexSectionExportDetail::Hook.Current();
 }
 
 const IBorlexSectionExport* IBorlexSectionExport::Install(const IBorlexSectionExport* hook)
 {
-    return std::exchange(IBorlexSectionExportDetail::Installed(), hook);
+    return IBorlexSectionExportDetail::Hook.Install(hook);
 }

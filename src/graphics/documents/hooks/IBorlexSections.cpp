@@ -1,14 +1,11 @@
 #include "graphics/documents/hooks/IBorlexSections.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexSectionsDetail {
 
-const IBorlexSections*& Installed()
-{
-    static const IBorlexSections* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<const IBorlexSections> Hook(u"IBorlexSections");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexSectionsDetail
 
@@ -96,12 +93,10 @@ bool IBorlexSections::AssignScaleSelector(TWClass_Graphic&, const TSitePlanPageR
 
 const IBorlexSections& IBorlexSections::Current()
 {
-    static const IBorlexSections quiet;
-    const IBorlexSections* hook = IBorlexSectionsDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexSectionsDetail::Hook.Current();
 }
 
 const IBorlexSections* IBorlexSections::Install(const IBorlexSections* hook)
 {
-    return std::exchange(IBorlexSectionsDetail::Installed(), hook);
+    return IBorlexSectionsDetail::Hook.Install(hook);
 }

@@ -1,14 +1,11 @@
 #include "graphics/documents/hooks/IBorlexSingleFrameServices.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexSingleFrameServicesDetail {
 
-const IBorlexSingleFrameServices*& Installed()
-{
-    static const IBorlexSingleFrameServices* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<const IBorlexSingleFrameServices> Hook(u"IBorlexSingleFrameServices");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexSingleFrameServicesDetail
 
@@ -36,12 +33,10 @@ void IBorlexSingleFrameServices::RunGeothermalEvaluation(TWClass_Graphic&, TWCla
 
 const IBorlexSingleFrameServices& IBorlexSingleFrameServices::Current()
 {
-    static const IBorlexSingleFrameServices quiet;
-    const IBorlexSingleFrameServices* hook = IBorlexSingleFrameServicesDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexSingleFrameServicesDetail::Hook.Current();
 }
 
 const IBorlexSingleFrameServices* IBorlexSingleFrameServices::Install(const IBorlexSingleFrameServices* hook)
 {
-    return std::exchange(IBorlexSingleFrameServicesDetail::Installed(), hook);
+    return IBorlexSingleFrameServicesDetail::Hook.Install(hook);
 }

@@ -1,14 +1,11 @@
 #include "graphics/documents/hooks/IBorlexTableReports.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexTableReportsDetail {
 
-const IBorlexTableReports*& Installed()
-{
-    static const IBorlexTableReports* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<const IBorlexTableReports> Hook(u"IBorlexTableReports");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexTableReportsDetail
 
@@ -22,12 +19,10 @@ int32_t IBorlexTableReports::WriteToExcel(const TWClass_GraphicElementar&, TExce
 
 const IBorlexTableReports& IBorlexTableReports::Current()
 {
-    static const IBorlexTableReports quiet;
-    const IBorlexTableReports* hook = IBorlexTableReportsDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexTableReportsDetail::Hook.Current();
 }
 
 const IBorlexTableReports* IBorlexTableReports::Install(const IBorlexTableReports* hook)
 {
-    return std::exchange(IBorlexTableReportsDetail::Installed(), hook);
+    return IBorlexTableReportsDetail::Hook.Install(hook);
 }

@@ -1,26 +1,21 @@
 #include "graphics/documents/quickview/TW_QuickSettingsTreeHook.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace TWQuickSettingsTreeHookDetail {
 
-TQuickSettingsTreeHook& Hook()
-{
-    static TQuickSettingsTreeHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TQuickSettingsTreeHook> Hook(u"ExecuteQuickSettingsTree");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace TWQuickSettingsTreeHookDetail
 
 TQuickSettingsTreeHook SetQuickSettingsTreeHook(TQuickSettingsTreeHook hook)
 {
-    TQuickSettingsTreeHook old = std::move(TWQuickSettingsTreeHookDetail::Hook());
-    TWQuickSettingsTreeHookDetail::Hook() = std::move(hook);
-    return old;
+    return TWQuickSettingsTreeHookDetail::Hook.Install(std::move(hook));
 }
 
 bool ExecuteQuickSettingsTree(TWClass_Graphic& graphic)
 {
-    const TQuickSettingsTreeHook& hook = TWQuickSettingsTreeHookDetail::Hook();
+    const TQuickSettingsTreeHook& hook = TWQuickSettingsTreeHookDetail::Hook.Current();
     return hook ? hook(graphic) : false;
 }

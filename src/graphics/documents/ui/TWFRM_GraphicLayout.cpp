@@ -1,5 +1,6 @@
 #include "graphics/documents/ui/TWFRM_GraphicLayout.h"
 
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "gui/TBorlexEdit.h"
@@ -16,22 +17,19 @@ namespace TWFRMGraphicLayoutDetail {
 constexpr uint16_t TextName = 1087;
 constexpr int TopHeight = 52;
 
-TGraphicPreviewHook& Installed()
-{
-    static TGraphicPreviewHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TGraphicPreviewHook> Hook(u"GraphicPreviewHook");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace TWFRMGraphicLayoutDetail
 
 void SetGraphicPreviewHook(TGraphicPreviewHook hook)
 {
-    TWFRMGraphicLayoutDetail::Installed() = std::move(hook);
+    TWFRMGraphicLayoutDetail::Hook.Install(std::move(hook));
 }
 
 const TGraphicPreviewHook& GraphicPreviewHook()
 {
-    return TWFRMGraphicLayoutDetail::Installed();
+    return TWFRMGraphicLayoutDetail::Hook.Current();
 }
 
 TWFRM_GraphicLayout::TWFRM_GraphicLayout(QWidget* owner) : TW3PropertyFrame(owner)

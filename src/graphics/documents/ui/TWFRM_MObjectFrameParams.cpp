@@ -3,6 +3,7 @@
 #include "commands/TW_MessageDialogs.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "foundation/util/TW_SystemUtils.h"
@@ -13,8 +14,8 @@
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "gui/BorlexImages.h"
 #include "gui/CPR_GlyphsImages1.h"
-#include "gui/TBorlexLabel.h"
 #include "gui/TBorlexImageList.h"
+#include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexListViewItem.h"
 #include "gui/TBorlexPanel.h"
@@ -51,11 +52,8 @@ constexpr uint16_t ChangeObjects = 276;
 constexpr uint16_t ChangeRefresh = 277;
 constexpr uint16_t ChangeSequences = 278;
 
-TMObjectFrameNodeDropHook& Installed()
-{
-    static TMObjectFrameNodeDropHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TMObjectFrameNodeDropHook> Hook(u"MObjectFrameNodeDropHook");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 // The database the frame's data come from: its project parameters' database, else the database of
 // the first project its objects belong to; empty for a frame without data.
@@ -72,12 +70,12 @@ QString FrameDatabaseName(const TWClass_MObjectFrameParams& params)
 
 void SetMObjectFrameNodeDropHook(TMObjectFrameNodeDropHook hook)
 {
-    TWFRMMObjectFrameParamsDetail::Installed() = std::move(hook);
+    TWFRMMObjectFrameParamsDetail::Hook.Install(std::move(hook));
 }
 
 const TMObjectFrameNodeDropHook& MObjectFrameNodeDropHook()
 {
-    return TWFRMMObjectFrameParamsDetail::Installed();
+    return TWFRMMObjectFrameParamsDetail::Hook.Current();
 }
 
 TWFRM_MObjectFrameParams::TWFRM_MObjectFrameParams(QWidget* owner) : TW3PropertyFrame(owner)

@@ -1,22 +1,23 @@
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
 
-#include "foundation/resources/LocalizedString.h"
-#include "graphics/elements/TW_PaperSize.h"
-#include "gui/TBorlexEdit.h"
-#include "gui/TBorlexLabel.h"
-#include "gui/TBorlexRadioButton.h"
-#include "gui/TBorlexSpinEdit.h"
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/hooks/TBorlexHook.h"
+#include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/TW_PaperSize.h"
 #include "graphics/elements/TW_PaperSizes.h"
 #include "graphics/elements/groups/TW_PageParams.h"
 #include "gui/BorlexImages.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEdit.h"
 #include "gui/TBorlexImageList.h"
+#include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexPanel.h"
+#include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpinEdit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -165,6 +166,9 @@ TGraphicPaperSizesHooks& Hooks()
     static TGraphicPaperSizesHooks hooks;
     return hooks;
 }
+
+const TBorlexHookRegistration HooksRegistered(u"GraphicPaperSizesHooks",
+                                              [] { return static_cast<bool>(Hooks().UserPaperSizes); });
 
 QString Centimetres(double value)
 {

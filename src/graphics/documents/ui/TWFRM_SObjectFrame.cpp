@@ -2,6 +2,7 @@
 
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphics/documents/document/TW_SObjectFrameParams.h"
@@ -49,11 +50,8 @@ int32_t LocationOf(const QString& ident)
     }
 }
 
-TSObjectFrameObjectsHook& Installed()
-{
-    static TSObjectFrameObjectsHook hook;
-    return hook;
-}
+constinit TBorlexFunctionHook<TSObjectFrameObjectsHook> Hook(u"SObjectFrameObjectsHook");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 TBorlexLabel* ValueLabel(QWidget* panel, const QString& name, int top)
 {
@@ -67,12 +65,12 @@ TBorlexLabel* ValueLabel(QWidget* panel, const QString& name, int top)
 
 void SetSObjectFrameObjectsHook(TSObjectFrameObjectsHook hook)
 {
-    TWFRMSObjectFrameDetail::Installed() = std::move(hook);
+    TWFRMSObjectFrameDetail::Hook.Install(std::move(hook));
 }
 
 const TSObjectFrameObjectsHook& SObjectFrameObjectsHook()
 {
-    return TWFRMSObjectFrameDetail::Installed();
+    return TWFRMSObjectFrameDetail::Hook.Current();
 }
 
 TWFRM_SObjectFrame::TWFRM_SObjectFrame(QWidget* owner) : TW3PropertyFrame(owner)

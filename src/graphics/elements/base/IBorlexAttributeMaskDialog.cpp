@@ -1,14 +1,11 @@
 #include "graphics/elements/base/IBorlexAttributeMaskDialog.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexAttributeMaskDialogDetail {
 
-const IBorlexAttributeMaskDialog*& Installed()
-{
-    static const IBorlexAttributeMaskDialog* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<const IBorlexAttributeMaskDialog> Hook(u"IBorlexAttributeMaskDialog");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexAttributeMaskDialogDetail
 
@@ -20,12 +17,10 @@ bool IBorlexAttributeMaskDialog::EditRecord(const QString&, const QString&, TWCl
 
 const IBorlexAttributeMaskDialog& IBorlexAttributeMaskDialog::Current()
 {
-    static const IBorlexAttributeMaskDialog quiet;
-    const IBorlexAttributeMaskDialog* hook = IBorlexAttributeMaskDialogDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexAttributeMaskDialogDetail::Hook.Current();
 }
 
 const IBorlexAttributeMaskDialog* IBorlexAttributeMaskDialog::Install(const IBorlexAttributeMaskDialog* hook)
 {
-    return std::exchange(IBorlexAttributeMaskDialogDetail::Installed(), hook);
+    return IBorlexAttributeMaskDialogDetail::Hook.Install(hook);
 }

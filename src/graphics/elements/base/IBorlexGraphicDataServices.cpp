@@ -1,18 +1,14 @@
 #include "graphics/elements/base/IBorlexGraphicDataServices.h"
 
 #include "foundation/errors/EBorlexError.h"
-
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexGraphicDataServicesDetail {
 
 constexpr uint16_t TextNotAvailable = 10540;
 
-IBorlexGraphicDataServices*& Installed()
-{
-    static IBorlexGraphicDataServices* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<IBorlexGraphicDataServices> Hook(u"IBorlexGraphicDataServices");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexGraphicDataServicesDetail
 
@@ -32,12 +28,10 @@ void IBorlexGraphicDataServices::LoadMeasurementData(TWClass_MesdataInvidList&, 
 
 IBorlexGraphicDataServices& IBorlexGraphicDataServices::Current()
 {
-    static IBorlexGraphicDataServices quiet;
-    IBorlexGraphicDataServices* hook = IBorlexGraphicDataServicesDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexGraphicDataServicesDetail::Hook.Current();
 }
 
 IBorlexGraphicDataServices* IBorlexGraphicDataServices::Install(IBorlexGraphicDataServices* hook)
 {
-    return std::exchange(IBorlexGraphicDataServicesDetail::Installed(), hook);
+    return IBorlexGraphicDataServicesDetail::Hook.Install(hook);
 }

@@ -1,14 +1,11 @@
 #include "graphics/elements/base/IBorlexGraphicIcons.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexGraphicIconsDetail {
 
-const IBorlexGraphicIcons*& Installed()
-{
-    static const IBorlexGraphicIcons* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<const IBorlexGraphicIcons> Hook(u"IBorlexGraphicIcons");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexGraphicIconsDetail
 
@@ -19,12 +16,10 @@ QImage IBorlexGraphicIcons::Icon(int32_t) const
 
 const IBorlexGraphicIcons& IBorlexGraphicIcons::Current()
 {
-    static const IBorlexGraphicIcons quiet;
-    const IBorlexGraphicIcons* hook = IBorlexGraphicIconsDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexGraphicIconsDetail::Hook.Current();
 }
 
 const IBorlexGraphicIcons* IBorlexGraphicIcons::Install(const IBorlexGraphicIcons* hook)
 {
-    return std::exchange(IBorlexGraphicIconsDetail::Installed(), hook);
+    return IBorlexGraphicIconsDetail::Hook.Install(hook);
 }

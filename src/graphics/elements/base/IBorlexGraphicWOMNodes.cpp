@@ -1,14 +1,11 @@
 #include "graphics/elements/base/IBorlexGraphicWOMNodes.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexGraphicWOMNodesDetail {
 
-const IBorlexGraphicWOMNodes*& Installed()
-{
-    static const IBorlexGraphicWOMNodes* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<const IBorlexGraphicWOMNodes> Hook(u"IBorlexGraphicWOMNodes");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexGraphicWOMNodesDetail
 
@@ -19,12 +16,10 @@ bool IBorlexGraphicWOMNodes::DescribeNode(const TW_Borlex&, TGraphicWOMNodeInfo&
 
 const IBorlexGraphicWOMNodes& IBorlexGraphicWOMNodes::Current()
 {
-    static const IBorlexGraphicWOMNodes quiet;
-    const IBorlexGraphicWOMNodes* hook = IBorlexGraphicWOMNodesDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexGraphicWOMNodesDetail::Hook.Current();
 }
 
 const IBorlexGraphicWOMNodes* IBorlexGraphicWOMNodes::Install(const IBorlexGraphicWOMNodes* hook)
 {
-    return std::exchange(IBorlexGraphicWOMNodesDetail::Installed(), hook);
+    return IBorlexGraphicWOMNodesDetail::Hook.Install(hook);
 }

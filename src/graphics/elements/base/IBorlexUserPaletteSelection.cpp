@@ -1,14 +1,11 @@
 #include "graphics/elements/base/IBorlexUserPaletteSelection.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexUserPaletteSelectionDetail {
 
-IBorlexUserPaletteSelection*& Installed()
-{
-    static IBorlexUserPaletteSelection* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<IBorlexUserPaletteSelection> Hook(u"IBorlexUserPaletteSelection");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexUserPaletteSelectionDetail
 
@@ -19,12 +16,10 @@ bool IBorlexUserPaletteSelection::ApplyToElement(TWClass_GraphicElementar&, int3
 
 IBorlexUserPaletteSelection& IBorlexUserPaletteSelection::Current()
 {
-    static IBorlexUserPaletteSelection quiet;
-    IBorlexUserPaletteSelection* hook = IBorlexUserPaletteSelectionDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexUserPaletteSelectionDetail::Hook.Current();
 }
 
 IBorlexUserPaletteSelection* IBorlexUserPaletteSelection::Install(IBorlexUserPaletteSelection* hook)
 {
-    return std::exchange(IBorlexUserPaletteSelectionDetail::Installed(), hook);
+    return IBorlexUserPaletteSelectionDetail::Hook.Install(hook);
 }

@@ -1,17 +1,15 @@
 #include "graphics/elements/hooks/IBorlexGraphicDocumentFactory.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/model/TW_Borlex.h"
 
 #include <QFile>
 
 namespace IBorlexGraphicDocumentFactoryDetail {
 
-IBorlexGraphicDocumentFactory*& Installed()
-{
-    static IBorlexGraphicDocumentFactory* hook = nullptr;
-    return hook;
-}
+constinit TBorlexHook<IBorlexGraphicDocumentFactory> Hook(u"IBorlexGraphicDocumentFactory");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace IBorlexGraphicDocumentFactoryDetail
 
@@ -71,14 +69,10 @@ std::unique_ptr<TW_Borlex> IBorlexGraphicDocumentFactory::LoadLayoutForList(cons
 
 IBorlexGraphicDocumentFactory& IBorlexGraphicDocumentFactory::Current()
 {
-    static IBorlexGraphicDocumentFactory quiet;
-    IBorlexGraphicDocumentFactory* hook = IBorlexGraphicDocumentFactoryDetail::Installed();
-    return hook ? *hook : quiet;
+    return IBorlexGraphicDocumentFactoryDetail::Hook.Current();
 }
 
 IBorlexGraphicDocumentFactory* IBorlexGraphicDocumentFactory::Install(IBorlexGraphicDocumentFactory* hook)
 {
-    IBorlexGraphicDocumentFactory* previous = IBorlexGraphicDocumentFactoryDetail::Installed();
-    IBorlexGraphicDocumentFactoryDetail::Installed() = hook;
-    return previous;
+    return IBorlexGraphicDocumentFactoryDetail::Hook.Install(hook);
 }

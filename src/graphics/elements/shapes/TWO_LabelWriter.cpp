@@ -1,25 +1,20 @@
 #include "graphics/elements/shapes/TWO_LabelWriter.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace TWOLabelWriterDetail {
 
-TWO_LabelWriter*& Installed()
-{
-    static TWO_LabelWriter* writer = nullptr;
-    return writer;
-}
+constinit TBorlexHook<TWO_LabelWriter> Hook(u"TWO_LabelWriter");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace TWOLabelWriterDetail
 
 TWO_LabelWriter& TWO_LabelWriter::Current()
 {
-    static TWO_LabelWriter quiet;
-    TWO_LabelWriter* writer = TWOLabelWriterDetail::Installed();
-    return writer ? *writer : quiet;
+    return TWOLabelWriterDetail::Hook.Current();
 }
 
 TWO_LabelWriter* TWO_LabelWriter::Install(TWO_LabelWriter* writer)
 {
-    return std::exchange(TWOLabelWriterDetail::Installed(), writer);
+    return TWOLabelWriterDetail::Hook.Install(writer);
 }

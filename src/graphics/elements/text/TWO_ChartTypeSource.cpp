@@ -1,25 +1,20 @@
 #include "graphics/elements/text/TWO_ChartTypeSource.h"
 
-#include <utility>
+#include "foundation/hooks/TBorlexHook.h"
 
 namespace TWOChartTypeSourceDetail {
 
-const TWO_ChartTypeSource*& Installed()
-{
-    static const TWO_ChartTypeSource* source = nullptr;
-    return source;
-}
+constinit TBorlexHook<const TWO_ChartTypeSource> Hook(u"TWO_ChartTypeSource");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace TWOChartTypeSourceDetail
 
 const TWO_ChartTypeSource& TWO_ChartTypeSource::Current()
 {
-    static const TWO_ChartTypeSource quiet;
-    const TWO_ChartTypeSource* source = TWOChartTypeSourceDetail::Installed();
-    return source ? *source : quiet;
+    return TWOChartTypeSourceDetail::Hook.Current();
 }
 
 const TWO_ChartTypeSource* TWO_ChartTypeSource::Install(const TWO_ChartTypeSource* source)
 {
-    return std::exchange(TWOChartTypeSourceDetail::Installed(), source);
+    return TWOChartTypeSourceDetail::Hook.Install(source);
 }

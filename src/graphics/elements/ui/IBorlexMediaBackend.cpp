@@ -1,5 +1,6 @@
 #include "graphics/elements/ui/IBorlexMediaBackend.h"
 
+#include "foundation/hooks/TBorlexHook.h"
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QStringList>
@@ -10,11 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace IBorlexMediaBackendDetail {
 
-IBorlexMediaBackend::TFactory& Factory()
-{
-    static IBorlexMediaBackend::TFactory factory;
-    return factory;
-}
+// Empty: the QtMultimedia player, where its module loads.
+constinit TBorlexFunctionHook<IBorlexMediaBackend::TFactory> FactoryHook(u"IBorlexMediaBackend");
+const TBorlexHookRegistration FactoryHookRegistered(FactoryHook, bhd_Serves);
 
 // A player without QtMultimedia (its module could not be loaded): it opens nothing, so that the
 // document goes to the desktop's program instead.
@@ -62,7 +61,7 @@ TCreateFunction QtMediaCreate()
 std::unique_ptr<IBorlexMediaBackend> IBorlexMediaBackend::Create()
 {
     using namespace IBorlexMediaBackendDetail;
-    const TFactory& factory = Factory();
+    const TFactory& factory = FactoryHook.Current();
     if (factory)
         return factory();
     if (const TCreateFunction create = QtMediaCreate())
@@ -72,5 +71,5 @@ std::unique_ptr<IBorlexMediaBackend> IBorlexMediaBackend::Create()
 
 IBorlexMediaBackend::TFactory IBorlexMediaBackend::SetFactory(TFactory factory)
 {
-    return std::exchange(IBorlexMediaBackendDetail::Factory(), std::move(factory));
+    return IBorlexMediaBackendDetail::FactoryHook.Install(std::move(factory));
 }

@@ -84,6 +84,7 @@ void TMethNewSystemQuery::ButtonOKClick()
     query->SetQueryName(name);
     query->SetQueryType(wqwqt_SysExecute);
     query->SaveToWSQFile(fileName);
+    WQSystemQueries().SysQueryChanged(*query, fileName);
     FFileName = fileName;
     node->Refresh(true, false);
     accept();

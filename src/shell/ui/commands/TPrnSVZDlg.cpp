@@ -33,6 +33,8 @@ constexpr uint16_t TextCaption = 2391;
 constexpr uint16_t TextLeftOut = 2539;
 // "This command is not part of this version of the program yet."
 constexpr uint16_t TextNotAvailable = 10250;
+// "The DIN 4022 sheet is printed by the table reports, which are not part of this version yet."
+constexpr uint16_t TextNotPrintable = 10983;
 constexpr int MaxPrintPages = 50;
 
 QLineEdit* PrintEdit(QWidget* parent, const QString& name)
@@ -219,7 +221,9 @@ void TPrnSVZDlg::InitAfterShow()
 
 void TPrnSVZDlg::SetControlStatus()
 {
-    FBtnOK->setEnabled(!FObjectList->selectedItems().isEmpty());
+    // The sheets are drawn by the table reports, which are not part of the program yet: OK says so.
+    FBtnOK->setEnabled(false);
+    FBtnOK->setToolTip(LocalizedString(TPrnSVZDlgDetail::TextNotPrintable));
 }
 
 void TPrnSVZDlg::ShowOptions(const TDin4022Options& options)

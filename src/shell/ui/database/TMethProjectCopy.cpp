@@ -19,6 +19,7 @@
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
+#include "shell/ui/database/TMethProjectCopyAll.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -144,7 +145,8 @@ bool TMethProjectCopy::AcceptWOMClass()
     FDBCBox->clear();
     for (const auto& item : root->Items()) {
         auto* node = dynamic_cast<TWOMDB_Database*>(item->AsBorlex());
-        if (!node || !node->AllowPrjCreate || !node->PPJO_Database() || !node->Database())
+        // Only a database that is open and takes new projects can receive the copy.
+        if (!node || !node->AllowPrjCreate || !node->Database() || !TMethProjectCopyAll::IsCopyTarget(*node))
             continue;
         FDBCBox->addItem(node->Database()->DatabaseName());
         if (node->Database()->DatabaseName().compare(FSourceDatabase->DatabaseName(), Qt::CaseInsensitive) ==

@@ -114,6 +114,12 @@ void TMethProjectCopyAll::InitMethod()
     FButtonOK->setEnabled(false);
 }
 
+bool TMethProjectCopyAll::IsCopyTarget(const TWOMDB_Database& node)
+{
+    const TPJO_Database* physical = node.PPJO_Database();
+    return physical && physical->IsOpen() && physical->AllowPrjCreate();
+}
+
 bool TMethProjectCopyAll::AcceptWOMClass()
 {
     auto* node = dynamic_cast<TWOMDB_Database*>(WOMClass());
@@ -124,7 +130,7 @@ bool TMethProjectCopyAll::AcceptWOMClass()
     FDBListView->clear();
     for (const auto& item : root->Items()) {
         auto* other = dynamic_cast<TWOMDB_Database*>(item->AsBorlex());
-        if (!other || other == node || !other->AllowPrjCreate || !other->Database())
+        if (!other || other == node || !other->AllowPrjCreate || !other->Database() || !IsCopyTarget(*other))
             continue;
         FDBListView->addTopLevelItem(new QTreeWidgetItem(QStringList{other->Database()->DatabaseName()}));
     }

@@ -22,6 +22,10 @@ public:
     bool AcceptWOMClass() override;
     int32_t GetHelpID() const override { return 91; }
 
+    // Whether the database of the node can receive copied projects: it is open and takes new
+    // projects (a read-only database, one that did not open and a closed one are not offered).
+    static bool IsCopyTarget(const TWOMDB_Database& node);
+
     // Chooses the destination among the listed databases.
     void SelectDestination(const QString& databaseName);
     void ButtonOKClick();

@@ -61,6 +61,18 @@ bool MethodBuilt(TMethodIdent ident)
 }
 
 constexpr uint16_t TextMethodNotBuilt = 10250; // "This command is not part of this version ..."
+constexpr uint16_t TextMethodNotGranted = 10981; // "You have no right to use this command ..."
+
+// Why a command of the list cannot be started: not built, or not granted to the user; empty when
+// it can.
+QString MethodRefusal(const TW3_Method& method)
+{
+    if (!MethodBuilt(method.MethodIdent))
+        return LocalizedString(TextMethodNotBuilt);
+    if (!method.MethodGranted)
+        return LocalizedString(TextMethodNotGranted);
+    return QString();
+}
 
 bool IsNoModal(TMethodIdent ident)
 {
@@ -155,7 +167,8 @@ void TBorlexOM::WOM_ShowMethods()
         }
         shown += u'|' + QString::number(i) + u':' + QString::number(int(method.MethodCallType)) + u':' +
                  QString::number(method.MethodImage) + u':' + QString::number(popupImage) + u':' +
-                 (MethodBuilt(method.MethodIdent) ? u'1' : u'0') + u':' + method.MethodName;
+                 (MethodBuilt(method.MethodIdent) ? u'1' : u'0') + (method.MethodGranted ? u'1' : u'0') +
+                 u':' + method.MethodName;
     }
     if (!node)
         shown += u"|none"_s;
@@ -188,9 +201,9 @@ void TBorlexOM::ShowMethodItems(const TW3_Methods* nodeMethods, QMenu* popup, co
                 item->setIcon(methodImages->Icon(method.MethodImage));
             item->setData(Qt::UserRole, static_cast<qlonglong>(i));
             item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            if (!MethodBuilt(method.MethodIdent)) {
+            if (const QString refusal = MethodRefusal(method); !refusal.isEmpty()) {
                 item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
-                item->setToolTip(LocalizedString(TextMethodNotBuilt));
+                item->setToolTip(refusal);
             }
         }
         const auto addPopupItems = [&](TMethodCallType callType) {
@@ -210,9 +223,9 @@ void TBorlexOM::ShowMethodItems(const TW3_Methods* nodeMethods, QMenu* popup, co
                 }
                 if (nodeImages && image >= 0)
                     action->setIcon(nodeImages->Icon(image));
-                if (!MethodBuilt(method.MethodIdent)) {
+                if (const QString refusal = MethodRefusal(method); !refusal.isEmpty()) {
                     action->setEnabled(false);
-                    action->setToolTip(LocalizedString(TextMethodNotBuilt));
+                    action->setToolTip(refusal);
                 }
                 connect(action, &QAction::triggered, this,
                         [this, i] { Guarded([this, i] { WOM_MethodPopupClick(i); }); });

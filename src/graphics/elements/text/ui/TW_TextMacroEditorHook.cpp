@@ -1,21 +1,20 @@
 #include "graphics/elements/text/ui/TW_TextMacroEditorHook.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 namespace TW_TextMacroEditorHookDetail {
 
-TTextMacroEditor& Installed()
-{
-    static TTextMacroEditor editor;
-    return editor;
-}
+constinit TBorlexFunctionHook<TTextMacroEditor> Hook(u"TextMacroEditor");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace TW_TextMacroEditorHookDetail
 
 void SetTextMacroEditor(TTextMacroEditor editor)
 {
-    TW_TextMacroEditorHookDetail::Installed() = std::move(editor);
+    TW_TextMacroEditorHookDetail::Hook.Install(std::move(editor));
 }
 
 const TTextMacroEditor& TextMacroEditor()
 {
-    return TW_TextMacroEditorHookDetail::Installed();
+    return TW_TextMacroEditorHookDetail::Hook.Current();
 }

@@ -1,0 +1,489 @@
+// Every command the program offers enabled on the nodes of its two trees does what it says, started
+// from the click in the main window as a user starts it: its row names the effect (the window of
+// its class opens, a node is added or selected, the node closes or refreshes), and the walk checks
+// it. A command offered enabled without a row fails the walk (a new command adds its row); one
+// offered disabled says why in its hint.
+#include "BoreholeWalk.h"
+
+#include "TBorlexWindowDriver.h"
+
+#include "commands/TW_MethodClasses.h"
+#include "commands/TW_MethodHandler.h"
+#include "commands/TW_OpenMethods.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexMethodForm.h"
+#include "gui/TBorlexTreeView.h"
+#include "querymodel/TW_WQQuery.h"
+#include "shell/objectmanager/TWOMDB_Object.h"
+#include "shell/objectmanager/TWOM_Elementar.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+#include "shell/ui/queries/TMethBuildObjectGroup.h"
+
+#include <QListWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include <cxxabi.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "TextTestPrinters.h"
+
+using namespace Qt::StringLiterals;
+using namespace BoreholeWalk;
+
+namespace CommandWalkTestDetail {
+
+// The class of a window as the registration names the class that carries a command out.
+QString ClassName(const QWidget& window)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(window).name(), nullptr, nullptr, &status);
+    const QString result = QString::fromLatin1(name ? name : typeid(window).name());
+    std::free(name);
+    return result;
+}
+
+// One command as a node offers it.
+struct TOffered
+{
+    QStringList Node;
+    QString Caption;
+    TMethodIdent Ident = CWT_Unknown;
+    bool Popup = false;
+    QString What() const
+    {
+        return u"\""_s + Caption + u"\" (" + QString::number(int(Ident)) + u") on " + Node.join(u" / "_s);
+    }
+};
+
+struct TWalk
+{
+    TBorlexWindowDriver Driver;
+    TWalkSite Site;
+    std::set<int> Run;
+};
+
+using TCheck = std::function<void(TWalk& walk, const TOffered& command)>;
+
+void Click(TWalk& walk, const TOffered& command)
+{
+    walk.Driver.SelectNode(command.Node);
+    if (command.Popup)
+        walk.Driver.TriggerPopupEntry(command.Caption);
+    else
+        walk.Driver.ClickCommand(command.Caption);
+    walk.Driver.Settle();
+}
+
+// The modal window of the class opens; it is left as a user leaves it without doing anything.
+TCheck Dialog(const QString& windowClass)
+{
+    return [windowClass](TWalk& walk, const TOffered& command) {
+        bool seen = false;
+        walk.Driver.OnWindow(
+            windowClass + u" of "_s + command.What(),
+            [windowClass](QWidget& window) { return ClassName(window) == windowClass; },
+            [&](QWidget& window) {
+                seen = true;
+                walk.Driver.Dismiss(window);
+            });
+        Click(walk, command);
+        walk.Driver.ExpectAllWindowsSeen();
+        EXPECT_TRUE(seen) << command.What().toStdString() << " opened no " << windowClass.toStdString();
+    };
+}
+
+// The non-modal window of the class opens in the command area (the window of the command
+// windowOf, the command's own when unknown); it is closed with its button in the bar of open
+// windows.
+TCheck CommandWindow(const QString& windowClass, TMethodIdent windowOf = CWT_Unknown)
+{
+    return [windowClass, windowOf](TWalk& walk, const TOffered& command) {
+        const TMethodIdent shown = windowOf == CWT_Unknown ? command.Ident : windowOf;
+        Click(walk, command);
+        TBorlexMethodForm* form = nullptr;
+        EXPECT_TRUE(walk.Driver.WaitFor(
+            [&] {
+                form = BorlexMethods().FindMethodForm(shown);
+                return form && form->isVisible();
+            },
+            10000))
+            << command.What().toStdString() << " showed no " << windowClass.toStdString();
+        if (!form)
+            return;
+        EXPECT_EQ(ClassName(*form), windowClass) << command.What().toStdString();
+        QToolButton* close = walk.Driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(shown));
+        ASSERT_NE(close, nullptr) << "no close button of " << windowClass.toStdString();
+        walk.Driver.Click(close);
+        walk.Driver.Settle();
+        EXPECT_EQ(BorlexMethods().FindMethodForm(shown), nullptr)
+            << windowClass.toStdString() << " stayed open";
+    };
+}
+
+// A new child of the node is selected (the query, group or object the command made); the window
+// the command opens for it (none) shows, and is closed unless it is to stay (a group window stays
+// for the commands that add to it).
+TCheck NewChildSelected(TMethodIdent windowOf = CWT_Unknown, bool closeWindow = true)
+{
+    return [windowOf, closeWindow](TWalk& walk, const TOffered& command) {
+        walk.Driver.ExpandNode(command.Node);
+        const QStringList before = walk.Driver.ChildCaptions(command.Node);
+        Click(walk, command);
+        const QStringList selected = walk.Driver.SelectedPath();
+        ASSERT_EQ(selected.size(), command.Node.size() + 1)
+            << command.What().toStdString() << " selected " << selected.join(u" / "_s).toStdString();
+        EXPECT_EQ(selected.mid(0, command.Node.size()), command.Node);
+        EXPECT_GT(walk.Driver.ChildCaptions(command.Node).size(), before.size())
+            << command.What().toStdString();
+        if (windowOf != CWT_Unknown) {
+            EXPECT_TRUE(walk.Driver.WaitFor([&] {
+                return BorlexMethods().FindMethodForm(windowOf) != nullptr;
+            })) << command.What().toStdString()
+                << " opened no window for the new node";
+            QToolButton* close = walk.Driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(windowOf));
+            if (close && closeWindow) {
+                walk.Driver.Click(close);
+                walk.Driver.Settle();
+            }
+        }
+    };
+}
+
+// A copy of the query or group is made beside it and selected.
+void SiblingAdded(TWalk& walk, const TOffered& command)
+{
+    const QStringList parent = command.Node.mid(0, command.Node.size() - 1);
+    const QStringList before = walk.Driver.ChildCaptions(parent);
+    Click(walk, command);
+    const QStringList selected = walk.Driver.SelectedPath();
+    EXPECT_EQ(selected.mid(0, parent.size()), parent) << command.What().toStdString();
+    EXPECT_EQ(walk.Driver.ChildCaptions(parent).size(), before.size() + 1) << command.What().toStdString();
+}
+
+// A query's "Data management": the editor of its objects, after the query's parameters when it
+// runs now and has any (left with Cancel: the query runs without them).
+void QueryObjectsEditor(TWalk& walk, const TOffered& command)
+{
+    auto* node = dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(walk.Driver.Node(command.Node)));
+    ASSERT_NE(node, nullptr);
+    const TWClass_WQQuery* query = node->ObjectQueryNeeded();
+    if (query && query->HasParams() && !query->IsExecuted())
+        walk.Driver.OnWindow(
+            u"the parameters of "_s + command.What(),
+            [](QWidget& window) { return ClassName(window) == u"TDlgGetQueryPars"_s; },
+            [&walk](QWidget& window) { walk.Driver.Dismiss(window); });
+    CommandWindow(u"TBAS_EDITOR"_s, CWT_BASEditor)(walk, command);
+    walk.Driver.ExpectAllWindowsSeen();
+}
+
+// The node's children are read again (what was added since shows too), the node still selected.
+void Refreshed(TWalk& walk, const TOffered& command)
+{
+    walk.Driver.ExpandNode(command.Node);
+    const QStringList before = walk.Driver.ChildCaptions(command.Node);
+    Click(walk, command);
+    EXPECT_EQ(walk.Driver.SelectedPath(), command.Node) << command.What().toStdString();
+    walk.Driver.ExpandNode(command.Node);
+    const QStringList after = walk.Driver.ChildCaptions(command.Node);
+    for (const QString& child : before)
+        EXPECT_TRUE(after.contains(child)) << command.What().toStdString() << " lost " << child.toStdString();
+}
+
+// The database or project closes (it offers to open again and shows no children); it is opened
+// again by expanding it.
+TCheck Closes(const QString& reopenCaption)
+{
+    return [reopenCaption](TWalk& walk, const TOffered& command) {
+        Click(walk, command);
+        walk.Driver.SelectNode(command.Node);
+        EXPECT_TRUE(walk.Driver.Offers(reopenCaption))
+            << command.What().toStdString() << " left the node open";
+        EXPECT_TRUE(walk.Driver.ChildCaptions(command.Node).isEmpty()) << command.What().toStdString();
+        walk.Driver.ExpandNode(command.Node);
+        walk.Driver.ExpectAllWindowsSeen();
+        EXPECT_FALSE(walk.Driver.ChildCaptions(command.Node).isEmpty())
+            << "reopening after " << command.What().toStdString();
+        // The projects of a database opened again open as well, as the walk left them.
+        if (command.Ident == CWT_CloseDatabase) {
+            for (const QString& child : walk.Driver.ChildCaptions(command.Node))
+                walk.Driver.ExpandNode(command.Node + QStringList{child});
+            walk.Driver.ExpectAllWindowsSeen();
+        }
+    };
+}
+
+// The query node above the object collapses and becomes the selected node.
+void QueryCollapses(TWalk& walk, const TOffered& command)
+{
+    Click(walk, command);
+    const QStringList query = command.Node.mid(0, command.Node.size() - 1);
+    EXPECT_EQ(walk.Driver.SelectedPath(), query) << command.What().toStdString();
+    QTreeWidgetItem* item = walk.Driver.Node(query);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isExpanded()) << command.What().toStdString();
+    walk.Driver.ExpandNode(query);
+}
+
+// The objects of the node (the object itself, or the objects a query shows) are in the list of the
+// open group window.
+void JoinsGroup(TWalk& walk, const TOffered& command)
+{
+    auto* group = dynamic_cast<TMethBuildObjectGroup*>(BorlexMethods().FindMethodForm(CWT_BuildLocGroup));
+    ASSERT_NE(group, nullptr) << command.What().toStdString() << " is offered without a group window";
+    auto* node = TBorlexTreeView::NodeData(walk.Driver.Node(command.Node));
+    QStringList objects{command.Node.last()};
+    if (!dynamic_cast<TWOMDB_Object*>(node)) {
+        walk.Driver.ExpandNode(command.Node);
+        objects = walk.Driver.ChildCaptions(command.Node);
+    }
+    Click(walk, command);
+    QStringList listed;
+    for (int i = 0; i < group->ObjectListView()->count(); ++i)
+        listed.append(group->ObjectListView()->item(i)->text());
+    for (const QString& object : objects)
+        EXPECT_TRUE(listed.join(u'\n').contains(object))
+            << command.What().toStdString() << ": the group lists " << listed.join(u", "_s).toStdString();
+}
+
+// A new group node is selected and its group window shows; the objects of the project's query of
+// all objects join it with "Add to group", then the window is closed.
+void NewGroupTakesObjects(TWalk& walk, const TOffered& command)
+{
+    NewChildSelected(CWT_BuildLocGroup, false)(walk, command);
+    if (::testing::Test::HasFailure())
+        return;
+    const QStringList all = command.Node + QStringList{walk.Driver.ChildCaptions(command.Node).value(0)};
+    walk.Driver.SelectNode(all);
+    const auto entries = walk.Driver.CommandList();
+    const auto add = std::find_if(entries.begin(), entries.end(),
+                                  [](const auto& entry) { return entry.Caption == LocalizedString(2340); });
+    ASSERT_NE(add, entries.end()) << all.join(u" / "_s).toStdString() << " offers no \"Add to group\"";
+    EXPECT_TRUE(add->Enabled);
+    JoinsGroup(walk, {all, add->Caption, CWT_AddToLocGroup, false});
+    walk.Run.insert(int(CWT_AddToLocGroup));
+    if (QToolButton* close =
+            walk.Driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_BuildLocGroup))) {
+        walk.Driver.Click(close);
+        walk.Driver.Settle();
+    }
+    EXPECT_EQ(BorlexMethods().FindMethodForm(CWT_BuildLocGroup), nullptr);
+}
+
+// The node stays selected and no window opens (a function that works on the node's data).
+void Quietly(TWalk& walk, const TOffered& command)
+{
+    Click(walk, command);
+    walk.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(walk.Driver.SelectedPath(), command.Node) << command.What().toStdString();
+}
+
+struct TRow
+{
+    TCheck Check;
+    // Runs after the node's other commands (it rebuilds the node), or after its children's too (it
+    // closes the node or moves away from it).
+    enum TOrder : uint8_t
+    {
+        Now,
+        AfterOthers,
+        AfterChildren,
+    } Order = Now;
+};
+
+// What each command does. The commands that open a window name the class the registration
+// names for them (a function command names the window it opens).
+const std::map<TMethodIdent, TRow>& Table()
+{
+    const QString properties = u"TDlg_TWProp"_s;
+    static const std::map<TMethodIdent, TRow> table = {
+        {CWT_Refresh, {&Refreshed, TRow::AfterOthers}},
+        {CWT_CloseDatabase, {Closes(u"Open database"_s), TRow::AfterChildren}},
+        {CWT_DBPropertys, {Dialog(u"TMethDatabaseProperties"_s)}},
+        {CWT_DatabaseConfig, {Dialog(u"TMethDatabaseConfig"_s)}},
+        {CWT_ProjectCopyAll, {Dialog(u"TMethProjectCopyAll"_s)}},
+        {CWT_ProjectClose, {Closes(u"Open project"_s), TRow::AfterChildren}},
+        {CWT_ProjectCreate, {Dialog(u"TMethProjectCreate"_s)}},
+        {CWT_ProjectDelete, {Dialog(u"TMethProjectDelete"_s)}},
+        {CWT_ProjectCopy, {Dialog(u"TMethProjectCopy"_s)}},
+        {CWT_PrjViewProp, {Dialog(u"TMeth_ProjectProperties"_s)}},
+        {CWT_AddLocQuery, {Dialog(u"TMethBuildObjectQuery"_s)}},
+        {CWT_FuncAddObjectGroup, {&NewGroupTakesObjects}},
+        {CWT_DelLocGroup, {Dialog(u"TMethDeleteObjectGroup"_s)}},
+        {CWT_BuildLocGroup, {CommandWindow(u"TMethBuildObjectGroup"_s)}},
+        {CWT_NewQParams, {Dialog(u"TDlgGetQueryPars"_s)}},
+        {CWT_DelLocQuery, {Dialog(u"TMethDeleteObjectQuery"_s)}},
+        {CWT_BuildLocQuery, {Dialog(u"TMethBuildObjectQuery"_s)}},
+        {CWT_AddToLocGroup, {&JoinsGroup}},
+        {CWT_DuplQG, {&SiblingAdded}},
+        {CWT_DuplQGProjekt, {Dialog(u"TMethDuplicateObjectQuery"_s)}},
+        {CWT_RefreshGONames, {&Quietly}},
+        {CWT_Func_CloseQueryNode, {&QueryCollapses, TRow::AfterChildren}},
+        {CWT_CreateLoc, {Dialog(u"TMethLocationCreate"_s)}},
+        {CWT_CreateLocFunc, {NewChildSelected(CWT_BASEditor)}},
+        {CWT_DeleteLoc, {Dialog(u"TMethLocationDelete"_s)}},
+        {CWT_DeleteAllLocs, {Dialog(u"TMethLocationDeleteAll"_s)}},
+        {CWT_DuplicateLocDlg, {Dialog(u"TMethLocationDuplicate"_s)}},
+        {CWT_BASEditor, {CommandWindow(u"TBAS_EDITOR"_s)}},
+        {CWT_GeneralDataGrid, {&QueryObjectsEditor}},
+        {CWT_LocViewProp, {Dialog(u"TMeth_ObjectProperties"_s)}},
+        {CWT_GrfMain, {CommandWindow(u"TGRF_MAIN"_s)}},
+        {CWT_ExportDT, {Dialog(u"TDTExport"_s)}},
+        {CWT_ImportDT, {Dialog(u"TDTImport"_s)}},
+        {CWT_EditDic, {CommandWindow(u"TMeth_EditDictionary"_s)}},
+        {CWT_ExportDic, {Dialog(u"TFrmSelectAccessDB"_s)}},
+        {CWT_ExportAllDictionaries, {Dialog(u"TMeth_ExportAllDictionaries"_s)}},
+        {CWT_ManagLT, {Dialog(u"TLTManager"_s)}},
+        {CWT_LTProp, {Dialog(u"TMeth_ObjectTypeProperties"_s)}},
+        {CWT_DeleteLT, {Dialog(u"TLTDelete"_s)}},
+        {CWT_ExportLT, {Dialog(u"TLTExport"_s)}},
+        {CWT_ObjectTypeUnits, {Dialog(properties)}},
+        {CWT_EditSgn, {CommandWindow(u"TMethEditSignAndSymb"_s)}},
+        {CWT_ImportSig, {Dialog(u"TImportPatterns"_s)}},
+        {CWT_ExportCGMSymbols, {Dialog(u"TMeth_ExportCGMSymbols"_s)}},
+        {CWT_NewSystemQuery, {Dialog(u"TMethNewSystemQuery"_s)}},
+        {CWT_EditSystemQuery, {Dialog(properties)}},
+        {CWT_CompareSystemQueries, {Dialog(u"QFileDialog"_s)}},
+        {CWT_SysSync, {Dialog(u"TSysSync"_s)}},
+        {CWT_MesDB_DTM, {Dialog(properties)}},
+        {CWT_AddSelection, {Dialog(properties)}},
+        {CWT_DBConnectionCreate, {Dialog(u"TMethDatabaseCreateConnection"_s)}},
+        {CWT_MesDatTypDelete, {Dialog(u"TDatTypDelete"_s)}},
+        // Opens read-only for now, also with the right to edit the system configuration (listed
+        // as waiting for its issue).
+        {CWT_MeasurementDataType, {Dialog(properties)}},
+        {CWT_User_Config, {Dialog(properties)}},
+        {CWT_BorlexUsersConfig, {Dialog(properties)}},
+        {CWT_SendSysData, {Dialog(u"TMethSendSysData"_s)}},
+        {CWT_PaperSizes, {Dialog(properties)}},
+        {CWT_CompareDataTypesSys, {Dialog(u"QFileDialog"_s)}},
+        {CWT_UnitSystemsConfig, {Dialog(properties)}},
+        {CWT_DeleteLTs, {Dialog(u"TLTsDelete"_s)}},
+        {CWT_DeleteDTs, {Dialog(u"TDTsDelete"_s)}},
+    };
+    return table;
+}
+
+// The commands the selected node offers (list and pop-up menu) as the main window shows them:
+// the enabled ones, and the disabled ones with their hints.
+void OfferedCommands(TWalk& walk, const QStringList& node, std::vector<TOffered>& enabled,
+                     QStringList& disabledWithoutHint)
+{
+    walk.Driver.SelectNode(node);
+    const TW3_Methods& methods = BorlexNodeMethodList();
+    const QListWidget* list = walk.Driver.Window().MethodListView();
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        const qsizetype index = item->data(Qt::UserRole).toLongLong();
+        if (index < 0 || index >= methods.Count())
+            continue;
+        TOffered command{node, QString(item->text()).replace(u'\n', u' ').simplified(),
+                         methods.At(index).MethodIdent, false};
+        if (item->flags() & Qt::ItemIsEnabled)
+            enabled.push_back(command);
+        else if (item->toolTip().isEmpty())
+            disabledWithoutHint.append(command.What());
+    }
+    for (const TBorlexWindowDriver::TCommandEntry& entry : walk.Driver.PopupMenu()) {
+        const auto found = std::find_if(methods.begin(), methods.end(), [&entry](const TW3_Method& method) {
+            return method.MethodCallType == MCT_Popup &&
+                   QString(method.MethodName).replace(u'\n', u' ').simplified() == entry.Caption;
+        });
+        if (found == methods.end())
+            continue;
+        TOffered command{node, entry.Caption, found->MethodIdent, true};
+        if (entry.Enabled)
+            enabled.push_back(command);
+        else if (entry.Hint.isEmpty())
+            disabledWithoutHint.append(command.What());
+    }
+}
+
+// The node's commands, then its children's (the children as they are after its commands ran).
+void WalkNode(TWalk& walk, const QStringList& node, int depth, QStringList& withoutRow,
+              QStringList& disabledWithoutHint)
+{
+    std::vector<TOffered> enabled;
+    OfferedCommands(walk, node, enabled, disabledWithoutHint);
+    std::vector<TOffered> afterOthers;
+    std::vector<TOffered> afterChildren;
+    const auto run = [&walk](const TOffered& command, const TRow& row) {
+        SCOPED_TRACE(command.What().toStdString());
+        row.Check(walk, command);
+        walk.Run.insert(int(command.Ident));
+    };
+    for (const TOffered& command : enabled) {
+        const auto row = Table().find(command.Ident);
+        if (row == Table().end()) {
+            withoutRow.append(command.What());
+        } else if (row->second.Order == TRow::AfterOthers) {
+            afterOthers.push_back(command);
+        } else if (row->second.Order == TRow::AfterChildren) {
+            afterChildren.push_back(command);
+        } else {
+            run(command, row->second);
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
+    }
+    for (const TOffered& command : afterOthers) {
+        run(command, Table().at(command.Ident));
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+    if (depth > 0) {
+        walk.Driver.ExpandNode(node);
+        walk.Driver.ExpectAllWindowsSeen();
+        for (const QString& child : walk.Driver.ChildCaptions(node)) {
+            WalkNode(walk, node + QStringList{child}, depth - 1, withoutRow, disabledWithoutHint);
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
+    }
+    for (const TOffered& command : afterChildren) {
+        run(command, Table().at(command.Ident));
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+}
+
+} // namespace CommandWalkTestDetail
+
+using namespace CommandWalkTestDetail;
+
+TEST(CommandWalk, EveryEnabledCommandOfTheTreesDoesWhatItSays)
+{
+    TWalk walk;
+    walk.Site = StartOnEmbeddedDatabase(walk.Driver);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(SaveNamedBorehole(walk.Driver, walk.Site));
+    ASSERT_FALSE(HasFatalFailure());
+
+    QStringList withoutRow;
+    QStringList disabledWithoutHint;
+    const QTreeWidget* system = walk.Driver.Window().SY_TreeView();
+    for (int i = 0; i < system->topLevelItemCount(); ++i)
+        WalkNode(walk, {system->topLevelItem(i)->text(0)}, 2, withoutRow, disabledWithoutHint);
+    ASSERT_FALSE(HasFatalFailure());
+    WalkNode(walk, {u"Databases"_s}, 6, withoutRow, disabledWithoutHint);
+    ASSERT_FALSE(HasFatalFailure());
+
+    EXPECT_TRUE(withoutRow.isEmpty())
+        << "offered enabled without a row of what they do: " << withoutRow.join(u"; "_s).toStdString();
+    EXPECT_TRUE(disabledWithoutHint.isEmpty())
+        << "offered disabled without a hint: " << disabledWithoutHint.join(u"; "_s).toStdString();
+    // The walk met every command of the table on the nodes of a project with a borehole.
+    QStringList neverMet;
+    for (const auto& [ident, row] : Table()) {
+        if (!walk.Run.count(int(ident)))
+            neverMet.append(QString::number(int(ident)));
+    }
+    EXPECT_TRUE(neverMet.isEmpty()) << "rows of commands the walk never met: "
+                                    << neverMet.join(u", "_s).toStdString();
+}
