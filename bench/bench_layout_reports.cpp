@@ -30,6 +30,7 @@
 
 #include "BorlexBenchMain.h"
 #include "BorlexBenchTiming.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -104,6 +105,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     TW_GraphicsStartup::InitPalettes();
     const auto start = std::chrono::steady_clock::now();
     {
