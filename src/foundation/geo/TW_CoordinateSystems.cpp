@@ -283,6 +283,11 @@ TVEZOCoordinateSystem VEZOCoordinateSystemByEPSG(int32_t epsg)
     if (!ProjLibrary().GetAreaOfUse(ProjThreadContext(), crs, &west, &south, &east, &north, nullptr) ||
         west == -1000.0)
         return result;
+    result.HasAreaOfUse = true;
+    result.AreaWest = west;
+    result.AreaSouth = south;
+    result.AreaEast = east;
+    result.AreaNorth = north;
     if (epsg == 4326) {
         result.HasExtent = true;
         result.XMin = west;

@@ -19,6 +19,12 @@ struct TVEZOCoordinateSystem
     double YMin = 0;
     double XMax = 0;
     double YMax = 0;
+    // The area of use in degrees of longitude and latitude, as PROJ gives it.
+    bool HasAreaOfUse = false;
+    double AreaWest = 0;
+    double AreaSouth = 0;
+    double AreaEast = 0;
+    double AreaNorth = 0;
     // Longitude and latitude in degrees rather than projected coordinates.
     bool Geographic = false;
     // The code of the geographic system the system is based on; 0 when PROJ names none.

@@ -14,6 +14,7 @@
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gis/VEZOCoordinateSystems.h"
+#include "gis/formats/TW_GisFormatServices.h"
 #include "graphics/elements/groups/TGrfDxfColorTable.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
 #include "graphics/elements/text/TWO_TextLabelWriter.h"
@@ -155,6 +156,7 @@ void RegisterSystemLibrarySteps()
     InstallDatabaseObjects();
     InstallMeasurementObjectCopy();
     InstallGISCoordinateConversion();
+    InstallGISFormatServices();
     RegisterObjectQuerySystemLibraryStep();
     InstallDataSequenceTypeServices();
 }
