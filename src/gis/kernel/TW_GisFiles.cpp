@@ -33,16 +33,22 @@ const char* const AllowedDrivers[] = {"ESRI Shapefile", "DXF",   "GML",     "Map
                                       "JPEG",           "AAIGrid", "GSAG",  "GSBG",         "GS7BG",
                                       "HFA",            nullptr};
 
+// 4876 with the file name is the error a caller sees; the reason goes before it in the lines.
+[[noreturn]] void RaiseNotCreatedBecause(const QString& fileName, const QStringList& reason)
+{
+    EBorlexError e = EBorlexError::CreateResFmt(TextLayerNotCreated, {TWVariant::FromString(fileName)});
+    e.SetErrors(QStringList(reason) << e.Message());
+    throw e;
+}
+
 [[noreturn]] void RaiseNotCreated(const QString& fileName, const QString& reason)
 {
-    const EBorlexError cause = EBorlexError::CreateStr(reason.isEmpty() ? fileName : reason);
-    throw EBorlexError::CreateEResFmt(cause, {TWVariant::FromString(fileName)}, TextLayerNotCreated);
+    RaiseNotCreatedBecause(fileName, {reason.isEmpty() ? fileName : reason});
 }
 
 [[noreturn]] void RaiseNotCreated(const QString& fileName, uint16_t reasonText)
 {
-    const EBorlexError cause = EBorlexError::CreateResFmt(reasonText, {TWVariant::FromString(fileName)});
-    throw EBorlexError::CreateEResFmt(cause, {TWVariant::FromString(fileName)}, TextLayerNotCreated);
+    RaiseNotCreatedBecause(fileName, EBorlexError::CreateResFmt(reasonText, {TWVariant::FromString(fileName)}).Errors());
 }
 
 QString LastGdalError()
@@ -216,70 +222,96 @@ TOgrSpatialReferencePtr SpatialReference(int32_t epsg)
     return srs;
 }
 
+// Heights are written only where the layer has some: a layer of plane points stays plane.
+bool HasHeights(const TW_GisLayerVector& layer)
+{
+    for (qsizetype s = 0; s < layer.ShapeCount(); ++s) {
+        for (const auto& part : layer.Shape(s)->Parts()) {
+            for (const TGisPoint3D& p : part) {
+                if (p.Z != 0)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+OGRwkbGeometryType WithHeights(OGRwkbGeometryType flat, bool heights)
+{
+    return heights ? static_cast<OGRwkbGeometryType>(flat | wkb25DBit) : flat;
+}
+
 // The one geometry type a shapefile layer needs: that of the first shape (or the forced one).
-OGRwkbGeometryType ShapefileGeometryType(const TW_GisLayerVector& layer, TGisShapeType forced)
+OGRwkbGeometryType ShapefileGeometryType(const TW_GisLayerVector& layer, TGisShapeType forced, bool heights)
 {
     TGisShapeType type = forced;
     for (qsizetype i = 0; i < layer.ShapeCount() && type == TGisShapeType::Unknown; ++i)
         type = layer.Shape(i)->ShapeType();
     switch (type) {
     case TGisShapeType::Point:
-        return wkbPoint25D;
+        return WithHeights(wkbPoint, heights);
     case TGisShapeType::MultiPoint:
-        return wkbMultiPoint25D;
+        return WithHeights(wkbMultiPoint, heights);
     case TGisShapeType::Arc:
-        return wkbLineString25D;
+        return WithHeights(wkbLineString, heights);
     case TGisShapeType::Polygon:
-        return wkbPolygon25D;
+        return WithHeights(wkbPolygon, heights);
     case TGisShapeType::Unknown:
         break;
     }
     return wkbPoint;
 }
 
-OGRGeometryH PointGeometry(const TGisPoint3D& p)
+void AddPoint(OGRGeometryH geometry, const TGisPoint3D& p, bool heights)
 {
     const TGdalLibrary& gdal = GdalLibrary();
-    OGRGeometryH point = gdal.GeometryCreate(wkbPoint25D);
-    gdal.GeometryAddPoint(point, p.X, p.Y, p.Z);
+    if (heights)
+        gdal.GeometryAddPoint(geometry, p.X, p.Y, p.Z);
+    else
+        gdal.GeometryAddPoint2D(geometry, p.X, p.Y);
+}
+
+OGRGeometryH PointGeometry(const TGisPoint3D& p, bool heights)
+{
+    OGRGeometryH point = GdalLibrary().GeometryCreate(WithHeights(wkbPoint, heights));
+    AddPoint(point, p, heights);
     return point;
 }
 
-OGRGeometryH LineGeometry(const std::vector<TGisPoint3D>& points, OGRwkbGeometryType kind)
+OGRGeometryH LineGeometry(const std::vector<TGisPoint3D>& points, OGRwkbGeometryType kind, bool heights)
 {
-    const TGdalLibrary& gdal = GdalLibrary();
-    OGRGeometryH line = gdal.GeometryCreate(kind);
+    OGRGeometryH line = GdalLibrary().GeometryCreate(kind == wkbLinearRing ? kind : WithHeights(kind, heights));
     for (const TGisPoint3D& p : points)
-        gdal.GeometryAddPoint(line, p.X, p.Y, p.Z);
+        AddPoint(line, p, heights);
     return line;
 }
 
 // The OGR geometry of the shape's (converted) parts.
-OGRGeometryH GeometryOf(TGisShapeType type, const std::vector<std::vector<TGisPoint3D>>& parts)
+OGRGeometryH GeometryOf(TGisShapeType type, const std::vector<std::vector<TGisPoint3D>>& parts, bool heights)
 {
     const TGdalLibrary& gdal = GdalLibrary();
     switch (type) {
     case TGisShapeType::Point:
         for (const auto& part : parts) {
             if (!part.empty())
-                return PointGeometry(part.front());
+                return PointGeometry(part.front(), heights);
         }
         return nullptr;
     case TGisShapeType::MultiPoint: {
-        OGRGeometryH multi = gdal.GeometryCreate(wkbMultiPoint25D);
+        OGRGeometryH multi = gdal.GeometryCreate(WithHeights(wkbMultiPoint, heights));
         for (const auto& part : parts) {
             for (const TGisPoint3D& p : part)
-                gdal.GeometryAddGeometryDirectly(multi, PointGeometry(p));
+                gdal.GeometryAddGeometryDirectly(multi, PointGeometry(p, heights));
         }
         return multi;
     }
     case TGisShapeType::Arc: {
         if (parts.size() == 1)
-            return LineGeometry(parts.front(), wkbLineString25D);
-        OGRGeometryH multi = gdal.GeometryCreate(wkbMultiLineString25D);
+            return LineGeometry(parts.front(), wkbLineString, heights);
+        OGRGeometryH multi = gdal.GeometryCreate(WithHeights(wkbMultiLineString, heights));
         for (const auto& part : parts) {
             if (part.size() >= 2)
-                gdal.GeometryAddGeometryDirectly(multi, LineGeometry(part, wkbLineString25D));
+                gdal.GeometryAddGeometryDirectly(multi, LineGeometry(part, wkbLineString, heights));
         }
         return multi;
     }
@@ -298,14 +330,14 @@ OGRGeometryH GeometryOf(TGisShapeType type, const std::vector<std::vector<TGisPo
                 firstClockwise = clockwise;
             }
             if (polygons.empty() || clockwise == firstClockwise)
-                polygons.push_back(gdal.GeometryCreate(wkbPolygon25D));
-            gdal.GeometryAddGeometryDirectly(polygons.back(), LineGeometry(ring, wkbLinearRing));
+                polygons.push_back(gdal.GeometryCreate(WithHeights(wkbPolygon, heights)));
+            gdal.GeometryAddGeometryDirectly(polygons.back(), LineGeometry(ring, wkbLinearRing, heights));
         }
         if (polygons.empty())
             return nullptr;
         if (polygons.size() == 1)
             return polygons.front();
-        OGRGeometryH multi = gdal.GeometryCreate(wkbMultiPolygon25D);
+        OGRGeometryH multi = gdal.GeometryCreate(WithHeights(wkbMultiPolygon, heights));
         for (OGRGeometryH polygon : polygons)
             gdal.GeometryAddGeometryDirectly(multi, polygon);
         return multi;
@@ -443,8 +475,9 @@ void TW_GisFiles::WriteVector(const TW_GisLayerVector& layer, const QString& fil
     if (!dataset)
         RaiseNotCreated(fileName, LastGdalError());
     TOgrSpatialReferencePtr srs = SpatialReference(target);
+    const bool heights = HasHeights(layer);
     const OGRwkbGeometryType geometryType =
-        format == TGisVectorFormat::Shapefile ? ShapefileGeometryType(layer, forcedType) : wkbUnknown;
+        format == TGisVectorFormat::Shapefile ? ShapefileGeometryType(layer, forcedType, heights) : wkbUnknown;
     const QByteArray layerName = QFileInfo(fileName).completeBaseName().toUtf8();
     OGRLayerH out = gdal.DatasetCreateLayer(dataset.get(), layerName.constData(), srs.get(), geometryType, nullptr);
     if (!out)
@@ -482,7 +515,7 @@ void TW_GisFiles::WriteVector(const TW_GisLayerVector& layer, const QString& fil
             if (fieldIndex[static_cast<size_t>(i)] >= 0)
                 SetAttribute(feature.get(), fieldIndex[static_cast<size_t>(i)], layer.Field(i), shape.Attribute(i));
         }
-        if (OGRGeometryH geometry = GeometryOf(type, parts))
+        if (OGRGeometryH geometry = GeometryOf(type, parts, heights))
             gdal.FeatureSetGeometryDirectly(feature.get(), geometry);
         if (gdal.LayerCreateFeature(out, feature.get()) != OGRERR_NONE)
             RaiseNotCreated(fileName, LastGdalError());
