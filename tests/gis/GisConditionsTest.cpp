@@ -205,3 +205,18 @@ TEST(GisLayerParams, ALineThatDoesNotParseNamesItsNumber)
 }
 
 } // namespace GisConditionsTest
+
+#include "FuzzCheckSupport.h"
+#include "GisConditionFuzzCheck.h"
+#include "GisParamsFuzzCheck.h"
+
+namespace GisConditionsTest {
+
+// The fuzzers' corpora: conditions and parameter texts are read or refused with their errors.
+TEST(GisKernelRobustness, FuzzCorporaAreReadOrRefused)
+{
+    EXPECT_GT(RunFuzzCorpus(u"gis_condition_corpus"_s, CheckGisConditionInput), 10);
+    EXPECT_GT(RunFuzzCorpus(u"gis_params_corpus"_s, CheckGisParamsInput), 8);
+}
+
+} // namespace GisConditionsTest
