@@ -488,6 +488,24 @@ const TBorlexPicture PropPictures[] = {
     {223, u"", u"server", u"open"},
     {484, u"", u"database", u""},
     {485, u"", u"database", u"open"},
+    // The main window's File and Info menus: help, unit systems, exit, the SQL protocol, the
+    // language (automatic) and the flags of the user languages.
+    {163, u"", u"database", u"play"},
+    {177, u"", u"help", u""},
+    {205, u"", u"ruler", u""},
+    {256, u"", u"cross", u""},
+    {369, u"", u"language", u""},
+    {370, u"", u"flag-de", u""},
+    {371, u"", u"flag-en", u""},
+    {372, u"", u"flag-fr", u""},
+    {373, u"", u"flag-ru", u""},
+    {383, u"", u"flag-it", u""},
+    {465, u"", u"flag-tr", u""},
+    {466, u"", u"flag-es", u""},
+    {473, u"", u"flag-nl", u""},
+    {474, u"", u"flag-pl", u""},
+    {475, u"", u"flag-pt", u""},
+    {501, u"", u"flag-se", u""},
 };
 
 const TBorlexPicture SmallGlyphPictures[] = {

@@ -274,7 +274,7 @@ TEST(FormulaLanguage, EvaluateFormulaTextExplainsFailures)
         EXPECT_EQ(EvaluateFormulaText(c.formula, value, errorText), c.ok) << c.formula.toStdString();
         EXPECT_EQ(errorText, c.errorText) << c.formula.toStdString();
     }
-    EXPECT_EQ(LocalizedString(7525), u"Natural log is only defined for positve numbers"_s);
+    EXPECT_EQ(LocalizedString(7525), u"Natural log is only defined for positive numbers"_s);
 }
 
 TEST(FormulaLanguage, ArithmeticWithoutFiniteResultRaises)

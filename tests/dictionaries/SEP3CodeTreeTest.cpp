@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using namespace CodeListTestSupport;
 
@@ -40,6 +42,20 @@ QString Dump(const TWClass_BorlexTreeNode* node)
     for (const TWClass_BorlexTreeNode* child = node->GetFirstChild(); child; child = child->GetNextSibling())
         children.append(Dump(child));
     return text + u'[' + children.join(u',') + u']';
+}
+
+// The drawable components of a coded layer text, each as "<fields>" the function writes.
+QStringList Components(const QString& dictionary, const QString& text,
+                       const std::function<QString(const TWBO_GA&)>& fields)
+{
+    TWBO_GAnteile components;
+    TConsistencyRefs consistency;
+    InitConsistencyRefs(consistency);
+    SEP3ComponentShares(dictionary, text, 1, consistency, components);
+    QStringList lines;
+    for (const TWBO_GA& component : components.Anteile())
+        lines.append(fields(component));
+    return lines;
 }
 
 QString DumpTree(const TBorlexTreeSEP3& tree)
@@ -290,15 +306,22 @@ TEST_F(SEP3CodeTree, ComponentsOfALayer)
             ->DefaultCodeDef()
             ->Sign()
             ->SetIntensity(uint8_t(intensity));
-    TWBO_GAnteile components;
-    TConsistencyRefs consistency;
-    InitConsistencyRefs(consistency);
-    SEP3ComponentShares(u"DINBODEN"_s, u"fS,u(t)"_s, 1, consistency, components);
-    QStringList codes;
-    for (const TWBO_GA& component : components.Anteile())
-        codes.append(component.SignCode + u'/' + component.SignLong + u'/' +
-                     QString::number(component.SignNo1));
+    const QStringList codes =
+        Components(u"DINBODEN"_s, u"fS,u(t)"_s, [](const TWBO_GA& component) -> QString {
+            return component.SignCode + u'/' + component.SignLong + u'/' + QString::number(component.SignNo1);
+        });
     EXPECT_EQ(codes, (QStringList{u"fS/Feinsand/6"_s, u"u/schluffig/9"_s, u"t/tonig/16"_s}));
+}
+
+// The SEP 3 code list writes its degrees as words: a secondary component with a degree ("s2",
+// slightly sandy) keeps the share of its code, so that a log draws it as one without a degree.
+TEST_F(SEP3CodeTree, ASecondaryComponentOfADegreeKeepsItsCodesShare)
+{
+    const QStringList parts = Components(u"S3PETRO"_s, u"G,s2,u"_s, [](const TWBO_GA& component) -> QString {
+        return component.SignCode + u'/' + QString::number(component.SignNo1) + u'/' +
+               QString::number(component.SignProz);
+    });
+    EXPECT_EQ(parts, (QStringList{u"G/1/100"_s, u"u/9/30"_s, u"s/5/30"_s}));
 }
 
 TEST_F(SEP3CodeTree, KA4SoilTypesCoverWithBrackets)

@@ -293,14 +293,8 @@ void ExpectExportedDxf(const QString& dxf)
     ASSERT_TRUE(count.hasMatch()) << info.Output.toStdString();
     EXPECT_TRUE(info.Output.contains(u"Layer name: entities"_s)) << info.Output.toStdString();
     EXPECT_GT(count.captured(1).toInt(), 0);
-    // The layer texts and the title, in the blocks of the log's groups.
-    const QString script = u"import sys, ezdxf\n"
-                           u"doc = ezdxf.readfile(sys.argv[1])\n"
-                           u"for block in doc.blocks:\n"
-                           u"    for e in block:\n"
-                           u"        if e.dxftype() in ('TEXT', 'MTEXT'):\n"
-                           u"            print(e.dxf.text)\n"_s;
-    const TOutsideToolRun texts = RunOutsideTool(u"/usr/bin/python3"_s, {u"-c"_s, script, dxf});
+    // The layer texts and the title among the texts of the DXF.
+    const TOutsideToolRun texts = DxfTexts(dxf);
     ASSERT_TRUE(OutsideToolSucceeded(texts));
     for (const QString& text : LogLayerLongTexts() + QStringList{BoreholeName})
         EXPECT_TRUE(texts.Output.contains(text)) << text.toStdString() << " in\n" << texts.Output.toStdString();

@@ -183,7 +183,9 @@ void EditAndSaveAs(TBorlexWindowDriver& driver, TGraphicsWindowSteps& steps, con
     Drag(driver, steps, grip, grip + QPoint(0, 100));
     legend = FindElement<TWClass_DrawGraphicLegend>(steps.Graphic());
     ASSERT_NE(legend, nullptr);
-    EXPECT_EQ(legend->ExtR.Top - was.Top, 100) << "10 mm down";
+    // The mouse moves in whole pixels of the view: 10 mm down as near as a pixel reaches.
+    const double unitsPerPixel = 100.0 / (steps.PixelOf(0, 100).y() - steps.PixelOf(0, 0).y());
+    EXPECT_NEAR(legend->ExtR.Top - was.Top, 100, unitsPerPixel) << "10 mm down";
     EXPECT_EQ(legend->ExtR.Left, was.Left);
 
     steps.SaveAs(file);

@@ -37,8 +37,8 @@ constexpr int32_t LegendHeight = 700;
 
 const QStringList& Texts()
 {
-    static const QStringList texts = {u"Sand"_s, u"Clay"_s, u"stiff"_s, u"Core sample"_s,
-                                      u"Groundwater level"_s};
+    // A legend of a German translation: the groundwater level reads in its language.
+    static const QStringList texts = {u"Sand"_s, u"Ton"_s, u"steif"_s, u"Kernprobe"_s, u"Grundwasserstand"_s};
     return texts;
 }
 

@@ -220,7 +220,8 @@ TEST(Legend, GroundwaterTypesEightAndNineAddNothingAndFiveIsADash)
                                       *line, false);
     ASSERT_EQ(items->Count(), 2);
     EXPECT_EQ(items->Item(0)->Text(), u"-"_s);
-    EXPECT_EQ(items->Item(1)->Text(), LocalizedString(1812));
+    // Translation 0 is no known translation, whose texts are German.
+    EXPECT_EQ(items->Item(1)->Text(), u"Grundwasserstand"_s);
     EXPECT_EQ(items->Item(1)->ItemType(), legit_Groundwater);
     EXPECT_TRUE(TWClass_LegendItems::GroundwaterText(99, gstr_english).isEmpty());
 }

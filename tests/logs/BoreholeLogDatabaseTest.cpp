@@ -220,7 +220,7 @@ TEST_P(BoreholeLogDatabase, B1PrintsAsAPdfAndAPictureTheToolsRead)
     EXPECT_GE(clay.size(), 2u);
     // The legend below the log: at least five cells of their own colours.
     int cells = 0;
-    for (const auto& [colour, pixels] : Colours(picture, 150, 2540, 1950, 2840)) {
+    for (const auto& [colour, pixels] : Colours(picture, 150, 2140, 1950, 2440)) {
         const int spread = std::max({qRed(colour), qGreen(colour), qBlue(colour)}) -
                            std::min({qRed(colour), qGreen(colour), qBlue(colour)});
         if (!IsWhite(colour) && spread > 40 && pixels > 100)
@@ -236,7 +236,8 @@ TEST_P(BoreholeLogDatabase, B1PrintsAsAPdfAndAPictureTheToolsRead)
     EXPECT_GT(NonWhite(Colours(picture, 1690, DepthY(3.2), 1990, DepthY(5.8))), 100);
 }
 
-// 28 m at 1:100 on a 20 m column: two pages, the second going on below the first.
+// 28 m at 1:100 on a 16 m column: two pages, the second going on where the first ends (its break
+// at the bottom of the layer at 15 m, which both pages label).
 TEST_P(BoreholeLogDatabase, B2RunsOverTwoPages)
 {
     OPEN_OR_END({ReadFixture(u"B2.tsv"_s)});
@@ -250,7 +251,8 @@ TEST_P(BoreholeLogDatabase, B2RunsOverTwoPages)
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(first.front(), 0.0);
-    EXPECT_GT(second.front(), first.back());
+    EXPECT_GE(second.front(), first.back());
+    EXPECT_LE(second.front(), first.back() + 1.0);
     EXPECT_GE(second.back(), 28.0);
 }
 
@@ -414,15 +416,15 @@ TEST_P(BoreholeLogDatabase, AWellSymbolsAndBothLegendsPrintAsReviewed)
     EXPECT_TRUE(ImageMatchesReference(page, u"log-elements-page-pdf"_s));
 
     // Both legends with their texts: the soils, the secondary parts, the consistencies and the
-    // groundwater, which only the legends name.
+    // groundwater, which only the legends name, all in the German of the log's translation.
     const TOutsideToolRun text = PdfToText(pdf);
     ASSERT_TRUE(OutsideToolSucceeded(text));
     for (const QString& row :
          {u"Feinsand +Kies +Mutterboden +Schluff\n"_s, u"Ton +sandig +schluffig +tonig\n"_s,
-          u"halbfest +steif +Groundwater level\n"_s})
+          u"halbfest +steif +Grundwasserstand\n"_s})
         EXPECT_EQ(text.Output.count(QRegularExpression(row)), 2) << row.toStdString() << "\n"
                                                                  << text.Output.toStdString();
-    EXPECT_EQ(text.Output.count(u"Groundwater level"_s), 2);
+    EXPECT_EQ(text.Output.count(u"Grundwasserstand"_s), 2);
 }
 
 // The DIN standard's libraries "DIN4023" and "SLAYSYMB" are no part of the default system

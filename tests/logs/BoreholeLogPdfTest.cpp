@@ -156,12 +156,12 @@ TEST_F(BoreholeLogPdf, TheInstalledLayoutHoldsTheSheetAndTheBoreholeFrameWithIts
         int32_t Y;
     };
     const TChild children[] = {
-        {typeid(TWClass_DrawVarText), 150, 130},   {typeid(TWClass_DrawVarText), 150, 230},
-        {typeid(TWClass_DrawVarText), 150, 310},   {typeid(TWClass_DrawVarText), 1100, 230},
-        {typeid(TWClass_DrawVarText), 1100, 310},  {typeid(TWClass_DrawLine), 100, 420},
+        {typeid(TWClass_DrawVarText), 150, 130},    {typeid(TWClass_DrawVarText), 150, 230},
+        {typeid(TWClass_DrawVarText), 150, 310},    {typeid(TWClass_DrawVarText), 1100, 230},
+        {typeid(TWClass_DrawVarText), 1100, 310},   {typeid(TWClass_DrawLine), 100, 420},
         {typeid(TWClass_DrawDepthScale), 150, 500}, {typeid(TWClass_DrawLog), 260, 500},
-        {typeid(TWClass_DrawGWater), 1280, 500},   {typeid(TWClass_DrawSamples), 1470, 500},
-        {typeid(TWClass_DrawWell), 1690, 500},     {typeid(TWClass_DrawGraphicLegend), 150, 2540},
+        {typeid(TWClass_DrawGWater), 1280, 500},    {typeid(TWClass_DrawSamples), 1470, 500},
+        {typeid(TWClass_DrawWell), 1690, 500},      {typeid(TWClass_DrawGraphicLegend), 150, 2140},
     };
     ASSERT_EQ(frame->ChildCount(), qsizetype(std::size(children)));
     for (qsizetype i = 0; i < frame->ChildCount(); ++i) {
@@ -175,7 +175,9 @@ TEST_F(BoreholeLogPdf, TheInstalledLayoutHoldsTheSheetAndTheBoreholeFrameWithIts
     EXPECT_EQ(title->TextParams()->Text(), u"$LONGNAME$"_s);
     const auto* log = static_cast<const TWClass_DrawLog*>(frame->ChildAt(7));
     EXPECT_EQ(log->Basic()->ElementName(), u"BHLAYER"_s);
-    EXPECT_EQ(log->LogParams()->LogDataSource()->DataSource(), u"BHLAYER"_s);
+    // No table named: the layer column draws the object's layer table, whether its layers are
+    // coded after DIN 4022 or after SEP 3.
+    EXPECT_EQ(log->LogParams()->LogDataSource()->DataSource(), QString());
     // The layer column and the well keep their depth texts inside: their columns begin 150 to the
     // right of their left edges, as a new element of theirs is made, so that calculating them for
     // an object does not push them over their left neighbours.
@@ -281,14 +283,16 @@ TEST_F(BoreholeLogPdf, BadInputWritesNothing)
 // Calculated without objects, the columns of the log keep the places the layout gives them: the
 // depth scale and the groundwater stretch over the frame's height (the frame does so for every
 // frame-height column), the layer column, samples, well and legend stay where they were stored.
+// The columns are 16 m at 1:100, which leaves the legend below them room for nine rows of cells
+// inside the sheet (its bottom at 2870).
 TEST_F(BoreholeLogPdf, TheCalculatedLayoutKeepsItsColumnsBelowTheTitles)
 {
     const std::unique_ptr<TWClass_Graphic> layout = LoadLayoutForObjects(Layout, nullptr);
     const auto* frame = dynamic_cast<const TWClass_MObjectFrame*>(layout->GraphicObjects()->ElementAt(1));
     ASSERT_NE(frame, nullptr);
     const TWRect expected[] = {
-        {100, 420, 1900, 0},   {150, 100, 100, 2770},  {260, 500, 1000, 2000}, {1280, 100, 170, 2770},
-        {1470, 500, 200, 2000}, {1690, 500, 300, 2000}, {150, 2540, 1800, 300},
+        {100, 420, 1900, 0},    {150, 100, 100, 2770},  {260, 500, 1000, 1600}, {1280, 100, 170, 2770},
+        {1470, 500, 200, 1600}, {1690, 500, 300, 1600}, {150, 2140, 1800, 300},
     };
     ASSERT_EQ(frame->ChildCount(), qsizetype(5 + std::size(expected)));
     for (qsizetype i = 0; i < qsizetype(std::size(expected)); ++i) {

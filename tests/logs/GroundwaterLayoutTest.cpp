@@ -1,6 +1,9 @@
 // The layout of the groundwater column on a page: spacing of close levels, tag lines, texts, the
 // arrows of fallen, risen, seeping and layered water, and the width rules.
 
+#include "TextTestPrinters.h"
+
+#include "foundation/text/TW_FormatSettings.h"
 #include "logdata/TSVO_GWaterPics.h"
 #include "logs/elements/TGWaterLayout.h"
 
@@ -126,6 +129,27 @@ TEST(GroundwaterLayout, TextsOfALevel)
     EXPECT_EQ(TGWaterLayout::DepthText(3.2, page), u"99.30"_s);
     page.ElevationOffset = 1.0;
     EXPECT_EQ(TGWaterLayout::DepthText(3.2, page), u"100.30"_s);
+}
+
+// The depth of a level is written with the user's decimal separator, as the layer column's and
+// the depth scale's numbers are: one separator on the page.
+TEST(GroundwaterLayout, TheDepthTextTakesTheUsersDecimalSeparator)
+{
+    TWFormatSettings comma;
+    comma.DecimalSeparator = u',';
+    comma.ThousandSeparator = u'.';
+    const TWFormatSettingsScope scope(comma);
+    TGWaterPage page = Page();
+    TSVO_GWaterPics pictures;
+    pictures.Insert(new TSVO_GWaterPic(4.35, 1, {}, u"12.03.2024"_s, QString(), 1, -1));
+    TGWaterLayout layout;
+    layout.Compute(pictures, page);
+    ASSERT_EQ(layout.Levels.size(), 1u);
+    // The date of the reading is a text of its own and stays as it is.
+    EXPECT_EQ(layout.Levels[0].Line1, u"4,35 12.03.2024"_s);
+    page.AbsoluteDepth = true;
+    page.NNHoehe = 45.3;
+    EXPECT_EQ(TGWaterLayout::DepthText(4.35, page), u"40,95"_s);
 }
 
 TEST(GroundwaterLayout, ArrowsOfTheKinds)

@@ -82,7 +82,7 @@ void DrawDepthScales(TWO_DeviceContext& dc, const TWO_System& world)
     depth->Text()->Schriftart()->GetTextExtend(&page, u"8888"_s, high, wide);
     ticks.ATextHigh = high;
     ticks.Compute(Window(50, 110), *depth);
-    TLogDepthScalePainter::Paint(dc, world, 0, ticks, *depth, 50, 110);
+    TLogDepthScalePainter::Paint(dc, nullptr, world, 0, ticks, *depth, 50, 110);
 
     auto elevation = TW_Borlex::CreateRoot<TWClass_DepthScale>();
     elevation->Axis()->SetDirection(TDepthScaleDirection::dsc_absolute);
@@ -94,7 +94,7 @@ void DrawDepthScales(TWO_DeviceContext& dc, const TWO_System& world)
     TLogDepthTicks elevationTicks;
     elevationTicks.ATextHigh = high;
     elevationTicks.Compute(Window(180, 130), *elevation);
-    TLogDepthScalePainter::Paint(dc, world, 0, elevationTicks, *elevation, 180, 130);
+    TLogDepthScalePainter::Paint(dc, nullptr, world, 0, elevationTicks, *elevation, 180, 130);
 }
 
 void AddLevels(TSVO_GWaterPics& pictures)
@@ -147,7 +147,7 @@ void DrawGroundwater(TWO_DeviceContext& dc, const TWO_System& world)
         column.SecondLineHeight = [high](const QString&) { return high; };
         TGWaterLayout layout;
         layout.Compute(pictures, column);
-        TGWaterPainter::Paint(dc, world, 0, layout, column, *parameters);
+        TGWaterPainter::Paint(dc, nullptr, world, 0, layout, column, *parameters);
         x += 270;
     }
 }

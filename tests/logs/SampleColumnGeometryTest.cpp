@@ -50,6 +50,11 @@ TEST(SampleColumnGeometry, ASampleAcrossABreakIsDrawnBelowIt)
     EXPECT_TRUE(TSampleColumnGeometry::IsOnPage(shape, 9.0, 11.0, 10.0, 20.0));
     EXPECT_TRUE(TSampleColumnGeometry::IsOnPage(shape, 2.0, 3.0, 0.0, 10.0));
     EXPECT_FALSE(TSampleColumnGeometry::IsOnPage(shape, 2.0, 3.0, 10.0, 20.0));
+    // A sample ending exactly at the page's end stays on that page; one beginning there is on the
+    // next page only.
+    EXPECT_TRUE(TSampleColumnGeometry::IsOnPage(shape, 8.0, 10.0, 0.0, 10.0));
+    EXPECT_FALSE(TSampleColumnGeometry::IsOnPage(shape, 10.0, 12.0, 0.0, 10.0));
+    EXPECT_TRUE(TSampleColumnGeometry::IsOnPage(shape, 10.0, 12.0, 10.0, 20.0));
     // As high as its interval, it is drawn on both pages.
     shape.UseIntervallHeight = true;
     EXPECT_TRUE(TSampleColumnGeometry::IsOnPage(shape, 9.0, 11.0, 0.0, 10.0));

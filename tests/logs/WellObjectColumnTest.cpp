@@ -21,7 +21,9 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_GrfExpElements.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
+#include "graphics/elements/groups/TW_GrfExpText.h"
 #include "logdata/TSVO_BackFillPics.h"
 #include "logdata/TSVO_WellPics.h"
 #include "logdata/TSVO_WellTextPics.h"
@@ -47,9 +49,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -422,9 +427,25 @@ TEST(WellObjectColumn, AnExportTakesTheShapesIntoTheElementsGroup)
     TWO_DeviceContext dc(nullptr, &recorded);
     frame.Well->DrawToDevice(&dc, exported.get(), TWO_System::CreatePage(2100, 2970), options);
     EXPECT_TRUE(exported->HasExportItems());
-    // The shapes went into the group, the texts to the device.
+    // The shapes and the texts went into the group, nothing to the device: a DXF keeps the depths
+    // and the texts of the well.
     EXPECT_TRUE(recorded.filter(u"Polygon"_s).isEmpty()) << recorded.join(u'\n').toStdString();
-    EXPECT_FALSE(recorded.filter(u"TextOut"_s).isEmpty());
+    EXPECT_TRUE(recorded.filter(u"TextOut"_s).isEmpty()) << recorded.join(u'\n').toStdString();
+    QStringList texts;
+    const std::function<void(const TWClass_GrfExpGroup&)> collect = [&](const TWClass_GrfExpGroup& group) {
+        const TWClass_GrfExpElements* elements = group.Elements();
+        for (qsizetype i = 0; elements && i < elements->Count(); ++i) {
+            if (const auto* text = dynamic_cast<const TWClass_GrfExpText*>(elements->At(i)))
+                texts.append(text->Text());
+            else if (const auto* sub = dynamic_cast<const TWClass_GrfExpGroup*>(elements->At(i)))
+                collect(*sub);
+        }
+    };
+    collect(*exported);
+    EXPECT_FALSE(texts.filter(QRegularExpression(u"^\\d+\\.\\d\\d$"_s)).isEmpty())
+        << texts.join(u'|').toStdString();
+    EXPECT_GT(texts.size(), texts.filter(QRegularExpression(u"^\\d+\\.\\d\\d$"_s)).size())
+        << "the well's texts beside its depths: " << texts.join(u'|').toStdString();
 }
 
 TEST(WellObjectColumn, APageTooLowNamesTheScaleAsTheRemedy)

@@ -35,6 +35,11 @@ protected:
                 TLayerDictionaries::AddSignCode(d, u"u"_s, u"schluffig"_s, u"u"_s, 5, 3);
                 TLayerDictionaries::AddSignCode(d, u"X"_s, u"Block"_s, u"X"_s, 15, 5);
                 TLayerDictionaries::AddSignCode(d, u"Y"_s, u"ohne Zeichen"_s, u"Y"_s, 10, 0);
+                // A code drawn as the codes its percent formula lists, each part its own share.
+                TLayerDictionaries::AddSignCode(d, u"GS"_s, u"Kies und Sand"_s, u"GS"_s, 10, 7)
+                    ->DefaultCodeDef()
+                    ->Sign()
+                    ->SetPercentFormula(u"G=60,S=40"_s);
                 TWClass_DictionaryCode* stiff =
                     TLayerDictionaries::AddSignCode(d, u"st"_s, u"steif"_s, u""_s, 0, 0);
                 stiff->SetSymbolLogGroup(1);
@@ -106,6 +111,22 @@ TEST_F(LayerSignParts, CodesBecomeParts)
     };
     for (const auto& [petro, parts] : cases)
         EXPECT_EQ(Parts(Layer(petro), 1), parts) << petro.toStdString();
+}
+
+// A percent formula that lists codes gives each listed code its own part: its sign and the width
+// the formula gives it, not the sign of the code that names the formula.
+TEST_F(LayerSignParts, APercentFormulaGivesEachListedCodeItsOwnSign)
+{
+    const TWClass_Record& record = Layer(u"GS"_s);
+    TWBO_GAnteile parts;
+    TConsistencyRefs refs;
+    InitConsistencyRefs(refs);
+    Object->LAYERS_CalulateRecordSignParts(record, *record.TableStructure(), 1, 1, parts, refs);
+    QStringList lines;
+    for (const TWBO_GA& part : parts.Anteile())
+        lines.append(part.SignCode + u'/' + QString::number(part.SignNo1) + u'/' +
+                     QString::number(part.RelWide));
+    EXPECT_EQ(lines, (QStringList{u"G/2/60"_s, u"S/1/40"_s}));
 }
 
 TEST_F(LayerSignParts, SignLevels)

@@ -71,10 +71,12 @@ struct TShownErrors
         FOld = SetApplicationExceptionHook([this](const std::exception& e) {
             const auto* error = dynamic_cast<const EBorlexError*>(&e);
             Numbers.append(error ? error->WDError() : 0);
+            Messages.append(error ? error->Message() : QString());
         });
     }
     ~TShownErrors() { SetApplicationExceptionHook(std::move(FOld)); }
     QList<uint16_t> Numbers;
+    QStringList Messages;
 
 private:
     TApplicationExceptionHook FOld;
@@ -222,6 +224,13 @@ TEST_P(QueryDialogs, RefusedEntriesKeepTheDialogOpenWithTheControlFocused)
         QTest::mouseClick(dialog->ButtonOK(), Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_EQ(errors.Numbers, QList<uint16_t>{testCase.Error});
+        // A refused value names its field as the dialog shows it, not by its database column.
+        if (testCase.Error == 10276 && !errors.Messages.isEmpty()) {
+            EXPECT_TRUE(errors.Messages.front().contains(controls.Label->text().trimmed()))
+                << errors.Messages.front().toStdString() << " | " << controls.Label->text().toStdString();
+            EXPECT_FALSE(errors.Messages.front().contains(u"INVZEND"_s))
+                << errors.Messages.front().toStdString();
+        }
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_NE(dialog->result(), QDialog::Accepted);
         QWidget* focused = testCase.OnOperator ? static_cast<QWidget*>(controls.Operator) : controls.Value;

@@ -201,8 +201,8 @@ TEST(SystemStructures, DisplayNames)
         QString German; // the German per-language text
     };
     const Case cases[] = {
-        {u"LOCREG"_s, u"Object registration"_s, {}},
-        {u"LOCREGSYSEXTSTR"_s, u"Object registration"_s, {}},
+        {u"LOCREG"_s, u"Object registration"_s, u"Objektregistrierung"_s},
+        {u"LOCREGSYSEXTSTR"_s, u"Object registration"_s, u"Objektregistrierung"_s},
         {u"DICTABLE"_s, u"Wörterbuch"_s, u"Wörterbuch"_s},
         {u"ADCALIAS"_s, u"Additional Document Aliasnames"_s, u"Additional Document Aliasnames"_s},
         {u"LOCSTRS"_s, {}, {}},

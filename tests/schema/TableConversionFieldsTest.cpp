@@ -386,7 +386,7 @@ TEST(TableConversionFields, OctowareExportBecomesOneRecordPerPoint)
     auto table = MakeTable({u"OLD"_s}, {{u"x"_s}});
     ASSERT_TRUE(table->TransformOctowareTable(QString::fromUtf8(BORLEX_FIXTURES_DIR) +
                                               u"/octoware/two_points.txt"_s));
-    EXPECT_EQ(FieldNames(*table), (QStringList{u"ID"_s, u"Measuerement point"_s, u"SMPNAME"_s, u"SMPDATE"_s,
+    EXPECT_EQ(FieldNames(*table), (QStringList{u"ID"_s, u"Measurement point"_s, u"SMPNAME"_s, u"SMPDATE"_s,
                                                u"SMPTIME"_s, u"Early"_s, u"LAeq"_s, u"lcpeak"_s}));
     EXPECT_EQ(Fields(*table)->FieldDef(3)->Field_Type(), u"D"_s);
     ASSERT_EQ(table->RecordCount(), 2);

@@ -243,7 +243,7 @@ TEST(TableValidationTimes, DrillingTimes)
          u"The selected date is in the future and is not valid."_s,
          u"BZEITA"_s},
         {"EndBeforeStart", u"02.01.2000"_s, u"01.01.2000 23:00:00"_s, false,
-         u"The date of end of drillingt cannot be before the start date."_s, u"BZEITE"_s},
+         u"The date of end of drilling cannot be before the start date."_s, u"BZEITE"_s},
     };
     for (const TTimeCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -26,6 +26,9 @@ TFixtureBorehole ReadFixture(const QString& fileName)
         else if (cells[0] == u"LAYER"_s && cells.size() > 2)
             borehole.Layers.push_back(
                 {Ext_StrToFloatOrZero(cells[1]), cells[2], cells.value(3), cells.value(4)});
+        else if (cells[0] == u"SEP3LAYER"_s && cells.size() > 2)
+            borehole.Sep3Layers.push_back(
+                {Ext_StrToFloatOrZero(cells[1]), cells[2], cells.value(3), QString()});
         else if (cells[0] == u"TITLE"_s && cells.size() > 1)
             borehole.Title = cells[1];
         else if (cells[0] == u"EAST"_s && cells.size() > 1)

@@ -41,14 +41,17 @@ struct TFixtureInterval
     QString Bottom;
 };
 
-// A borehole read from a fixture file of tests/fixtures/logs: "NAME", "ELEVATION" and "LAYER"
-// lines, and the head values ("TITLE", "EAST", "NORTH", "FINALDEPTH", "GWFIRST", kept as written),
-// "SAMPLE", "WELL" and "BACKFILL" lines.
+// A borehole read from a fixture file of tests/fixtures/logs: "NAME", "ELEVATION", "LAYER" and
+// "SEP3LAYER" lines, and the head values ("TITLE", "EAST", "NORTH", "FINALDEPTH", "GWFIRST", kept as
+// written), "SAMPLE", "WELL" and "BACKFILL" lines.
 struct TFixtureBorehole
 {
     QString Name;
     double Elevation = 0;
     std::vector<TFixtureLayer> Layers;
+    // Layers coded after SEP 3 ("SEP3LAYER" lines: bottom, petrography, kind of layer), stored in
+    // the type's SEP 3 layer table; the kind of layer is kept in Colour.
+    std::vector<TFixtureLayer> Sep3Layers;
     QString Title;
     QString East;
     QString North;
@@ -146,14 +149,23 @@ inline bool StoreFixtureBorehole(TObjectDatabaseAccess& access, int32_t number,
         object->GENDATA_SetFieldContent(u"GWFIRST"_s, borehole.GwFirst, true);
     for (const auto& [field, value] : borehole.HeadValues)
         object->GENDATA_SetFieldContent(field, value, true);
-    TWClass_Table& layers = *object->TABLES_TableNeeded(u"BHLAYER"_s);
-    for (const auto& layer : borehole.Layers) {
-        TWClass_Record& record = *layers.AppendObjectRecord(false);
-        record.SetValue(2, QString::number(layer.Bottom, 'f', 2));
-        record.SetValue(3, layer.Petro);
-        record.SetValue(4, layer.Colour);
-        record.SetValue(5, layer.Consistency);
-    }
+    // A layer table's records: bottom, soil codes, colour (after SEP 3: the kind of layer) and
+    // consistency, as many of them as the table has.
+    const auto storeLayers = [&object](const QString& table,
+                                       const std::vector<LayerColumnFixture::TFixtureLayer>& list,
+                                       int fields) {
+        TWClass_Table& target = *object->TABLES_TableNeeded(table);
+        for (const auto& layer : list) {
+            TWClass_Record& record = *target.AppendObjectRecord(false);
+            const QString values[] = {QString::number(layer.Bottom, 'f', 2), layer.Petro, layer.Colour,
+                                      layer.Consistency};
+            for (int i = 0; i < fields; ++i)
+                record.SetValue(2 + i, values[i]);
+        }
+    };
+    storeLayers(u"BHLAYER"_s, borehole.Layers, 4);
+    if (!borehole.Sep3Layers.empty())
+        storeLayers(u"BHSEP3"_s, borehole.Sep3Layers, 3);
     TWClass_Table& samples = *object->TABLES_TableNeeded(u"BHSAMPLE"_s);
     for (const auto& sample : borehole.Samples) {
         const QString invid = object->TABLES_GetNewInvID(&samples, 2);

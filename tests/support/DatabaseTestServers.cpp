@@ -63,10 +63,13 @@ bool RunOnServer(TTestBackend backend, const TTestServerSettings& settings,
 }
 
 // Every test executable works in a server database of its own ("<base>_<suite>"), so that suites
-// running at the same time never drop or rebuild each other's tables.
+// running at the same time never drop or rebuild each other's tables; an executable whose suites
+// CTest runs one by one at the same time names each suite's own ("BORLEX_TEST_SUITE").
 QString SuiteDatabaseName(const QString& base)
 {
-    QString suite = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLower();
+    QString suite = qEnvironmentVariable("BORLEX_TEST_SUITE").toLower();
+    if (suite.isEmpty())
+        suite = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLower();
     if (suite.startsWith(u"test_"_s))
         suite = suite.mid(5);
     QString clean;

@@ -5,6 +5,8 @@
 #include "commands/TBorlexProgramFlags.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LanguageRegistryHook.h"
+#include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
 #include "gui/TBorlexErrorDlg.h"
@@ -46,6 +48,30 @@
 using namespace Qt::StringLiterals;
 
 namespace TBorlexWindowDriverDetail {
+
+// The Windows primary language identifier the language setting stores for the user language the
+// test runs in.
+int32_t TestUserLanguageID()
+{
+    switch (UserLanguage()) {
+    case gstr_german:
+        return 7;
+    case gstr_spanish:
+        return 10;
+    case gstr_france:
+        return 12;
+    case gstr_italian:
+        return 16;
+    case gstr_portugese:
+        return 22;
+    case gstr_russian:
+        return 25;
+    case gstr_turkish:
+        return 31;
+    default:
+        return 9;
+    }
+}
 
 constexpr int PollIntervalMs = 10;
 // How long a modal window may wait for a handler, and how long a handled one may stay open.
@@ -98,6 +124,10 @@ TBorlexWindowDriver::TBorlexWindowDriver()
 {
     FPreviousRegistryFile = ExtReg_RegistryFileName();
     ExtReg_SetRegistryFileName(RegistryFile());
+    // The program starts in the language the tests run in, whatever the machine's locale; a test of
+    // the language setting writes its own value before the start.
+    ExtReg_WriteInteger(QString(), QString::fromUtf16(LanguageRegistrySection),
+                        QString::fromUtf16(UserLanguageValueName), TestUserLanguageID());
     FHooks->ReadPassword = SetReadPasswordHook([](const QString&, QString&) { return false; });
     FHooks->StorePassword = SetStorePasswordHook([](const QString&, const QString&) { return false; });
     SchedulePoll();

@@ -20,6 +20,38 @@ constexpr char16_t EzdxfAuditScript[] = u"import sys\n"
                                         u"    print(error.message)\n"
                                         u"sys.exit(1 if auditor.has_errors else 0)\n";
 
+// The text of every TEXT and MTEXT entity (without its formatting codes), one a line, those of the
+// model space first, then those of every block.
+constexpr char16_t DxfTextsScript[] = u"import sys\n"
+                                      u"import ezdxf\n"
+                                      u"doc = ezdxf.readfile(sys.argv[1])\n"
+                                      u"for layout in [doc.modelspace()] + list(doc.blocks):\n"
+                                      u"    for e in layout:\n"
+                                      u"        if e.dxftype() == 'MTEXT':\n"
+                                      u"            print(e.plain_text())\n"
+                                      u"        elif e.dxftype() == 'TEXT':\n"
+                                      u"            print(e.dxf.text)\n";
+
+// Runs the script on the Python that has the module: the one the ezdxf command runs on.
+TOutsideToolRun RunEzdxfScript(const char16_t* scriptText, const QString& what, const QString& dxfFile)
+{
+    const QString command = QStandardPaths::findExecutable(u"ezdxf"_s);
+    QString python;
+    QFile script(command);
+    if (!command.isEmpty() && script.open(QIODevice::ReadOnly)) {
+        const QString firstLine = QString::fromUtf8(script.readLine()).trimmed();
+        if (firstLine.startsWith(u"#!"_s))
+            python = firstLine.mid(2).trimmed().section(u' ', 0, 0);
+    }
+    if (python.isEmpty()) {
+        TOutsideToolRun run;
+        run.Command = u"ezdxf "_s + what + u' ' + dxfFile;
+        run.Errors = u"ezdxf is not installed (scripts/setup installs it)"_s;
+        return run;
+    }
+    return RunOutsideTool(python, {u"-c"_s, QString::fromUtf16(scriptText), dxfFile});
+}
+
 } // namespace TWOutsideToolsDetail
 
 TOutsideToolRun RunOutsideTool(const QString& program, const QStringList& arguments, int timeoutMs)
@@ -111,23 +143,12 @@ QImage SvgToImage(const QString& svgFile, TOutsideToolRun* run)
 
 TOutsideToolRun EzdxfAudit(const QString& dxfFile)
 {
-    // The Python that has the module is the one its command runs on.
-    const QString command = QStandardPaths::findExecutable(u"ezdxf"_s);
-    QString python;
-    QFile script(command);
-    if (!command.isEmpty() && script.open(QIODevice::ReadOnly)) {
-        const QString firstLine = QString::fromUtf8(script.readLine()).trimmed();
-        if (firstLine.startsWith(u"#!"_s))
-            python = firstLine.mid(2).trimmed().section(u' ', 0, 0);
-    }
-    if (python.isEmpty()) {
-        TOutsideToolRun run;
-        run.Command = u"ezdxf audit "_s + dxfFile;
-        run.Errors = u"ezdxf is not installed (scripts/setup installs it)"_s;
-        return run;
-    }
-    return RunOutsideTool(python,
-                          {u"-c"_s, QString::fromUtf16(TWOutsideToolsDetail::EzdxfAuditScript), dxfFile});
+    return TWOutsideToolsDetail::RunEzdxfScript(TWOutsideToolsDetail::EzdxfAuditScript, u"audit"_s, dxfFile);
+}
+
+TOutsideToolRun DxfTexts(const QString& dxfFile)
+{
+    return TWOutsideToolsDetail::RunEzdxfScript(TWOutsideToolsDetail::DxfTextsScript, u"texts"_s, dxfFile);
 }
 
 TOutsideToolRun OgrInfoSummary(const QString& file)

@@ -40,5 +40,8 @@ TOutsideToolRun XmlLintCheck(const QString& xmlFile);
 QImage SvgToImage(const QString& svgFile, TOutsideToolRun* run = nullptr);
 // The ezdxf audit of a DXF file: it reads and its audit finds no error.
 TOutsideToolRun EzdxfAudit(const QString& dxfFile);
+// ezdxf's reading of the texts of a DXF file: every TEXT and MTEXT entity (without its formatting
+// codes) a line of Output, those of the model space first, then those of the blocks.
+TOutsideToolRun DxfTexts(const QString& dxfFile);
 // ogrinfo -al -so: the summary of every layer of a GIS file.
 TOutsideToolRun OgrInfoSummary(const QString& file);

@@ -32,10 +32,17 @@ bool RunTestChildIfAsked(int& exitCode)
     return true;
 }
 
-std::unique_ptr<QProcess> StartTestChild(const char* name, const QString& argument)
+std::unique_ptr<QProcess> StartTestChild(const char* name, const QString& argument,
+                                         const std::vector<std::pair<QString, QString>>& changes)
 {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [variable, value] : changes) {
+        if (value.isEmpty())
+            environment.remove(variable);
+        else
+            environment.insert(variable, value);
+    }
     environment.insert(u"BORLEX_TEST_CHILD"_s, QString::fromUtf8(name));
     environment.insert(u"BORLEX_TEST_CHILD_ARGUMENT"_s, argument);
     process->setProcessEnvironment(environment);

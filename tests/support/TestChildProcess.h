@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QProcess;
 
@@ -24,5 +26,7 @@ public:
 bool RunTestChildIfAsked(int& exitCode);
 
 // Starts this test executable for the entry (output channels kept apart); none when it does not
-// start.
-std::unique_ptr<QProcess> StartTestChild(const char* name, const QString& argument);
+// start. environment changes the child's environment: each entry sets a variable, an entry with an
+// empty value removes it.
+std::unique_ptr<QProcess> StartTestChild(const char* name, const QString& argument,
+                                         const std::vector<std::pair<QString, QString>>& environment = {});

@@ -1147,6 +1147,10 @@ void TBorlexTreeSEP3::GAnteile(const QString& dictionaryDesc, const QString& inh
         } else {
             percent = dictionary->PARAMS_GetProzent(quantifier);
             normExtension = dictionary->PARAMS_GetNormExtension(quantifier, language);
+            // SEP 3 writes its degrees ("schwach sandig") as words, not as shares: a component
+            // of a degree keeps the share of its code's own quantifier, so that it is drawn.
+            if (percent == 0 && info.Zahl != 0)
+                percent = dictionary->PARAMS_GetProzent(sign->Intensity());
         }
         gAnteile.AddAnteil(info.TheCode, definition->Norm(), normExtension, info.CodeLong, sign->Intensity(),
                            info.DictCode->CodeBaseOption(dcbo_TranslateOptionUseCommaSeparator), quantifier,

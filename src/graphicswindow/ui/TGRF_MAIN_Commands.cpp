@@ -117,7 +117,7 @@ void TGRF_MAIN::BuildCommandMenus(QToolBar* menuBar)
         menuBar->addWidget(button);
     }
     QMenu* exportMenu = FPUFile->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Export),
-                                         LocalizedString(TextExportMenu) + u"..."_s);
+                                         LocalizedString(TextExportMenu));
     exportMenu->setObjectName(u"PUExport"_s);
     exportMenu->menuAction()->setObjectName(u"CmdFileExport"_s);
     for (const QString& name : {u"PUEdit"_s, u"PUArange"_s, u"PUOptions"_s, u"PUExtras"_s, u"PUExport"_s}) {

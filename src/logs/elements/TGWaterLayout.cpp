@@ -66,7 +66,8 @@ int32_t TGWaterLayout::MinElWide(int32_t userWide)
 QString TGWaterLayout::DepthText(double depth, const TGWaterPage& page)
 {
     const double own = depth - page.ElevationOffset;
-    return Ext_FloatToStrFixedDot(page.AbsoluteDepth ? page.NNHoehe - own : own, page.Decimals);
+    // With the user's decimal separator, as every other depth text of the log.
+    return Ext_FloatToStrFixed(page.AbsoluteDepth ? page.NNHoehe - own : own, page.Decimals);
 }
 
 bool TGWaterLayout::PlaceOf(double depth, const TGWaterPage& page, int32_t& y) const

@@ -7,6 +7,7 @@
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "logdata/TSVO_GWaterPics.h"
 #include "logs/elements/TGWaterLayout.h"
+#include "logs/elements/TLogPageOutput.h"
 #include "logs/params/TW_GWater.h"
 #include "logs/params/TW_GWaterGraphicOptions.h"
 #include "logs/params/TW_GWaterTextOptions.h"
@@ -25,8 +26,8 @@ bool OwnColor(const TSVO_GWaterPic* picture, bool fromDictionary)
 
 using namespace TGWaterPainterDetail;
 
-void TGWaterPainter::Paint(TWO_DeviceContext& dc, const TWO_System& world, uint8_t layer,
-                           const TGWaterLayout& layout, const TGWaterPage& page,
+void TGWaterPainter::Paint(TWO_DeviceContext& dc, TWClass_GrfExpGroup* io, const TWO_System& world,
+                           uint8_t layer, const TGWaterLayout& layout, const TGWaterPage& page,
                            const TWClass_GWater& parameters)
 {
     const TWClass_GWaterGraphicOptions* graphic = parameters.GraphicOptions();
@@ -49,7 +50,7 @@ void TGWaterPainter::Paint(TWO_DeviceContext& dc, const TWO_System& world, uint8
                 coloured->SetColor(level.Picture->GWColor);
                 ticks = coloured.get();
             }
-            ticks->DrawWorldAnstrich(&dc, nullptr, world, layer, 4, level.Tag[0].x(), level.Tag[0].y(),
+            ticks->DrawWorldAnstrich(&dc, io, world, layer, 4, level.Tag[0].x(), level.Tag[0].y(),
                                      level.Tag[1].x(), level.Tag[1].y(), level.Tag[2].x(), level.Tag[2].y(),
                                      level.Tag[3].x(), level.Tag[3].y());
         }
@@ -57,8 +58,8 @@ void TGWaterPainter::Paint(TWO_DeviceContext& dc, const TWO_System& world, uint8
             const bool coloured = OwnColor(level.Picture, graphic->SymbolColorFromDictionary());
             if (coloured)
                 outline->SetSolidSingleColor(static_cast<uint32_t>(level.Picture->GWColor));
-            outline->DrawGW(&dc, nullptr, world, layer, page.DrawTRC, level.Picture->GWType, level.SignX,
-                            level.Y, false);
+            outline->DrawGW(&dc, io, world, layer, page.DrawTRC, level.Picture->GWType, level.SignX, level.Y,
+                            false);
             if (coloured)
                 outline->SetSolidSingleColor(symbolColor);
         }
@@ -67,16 +68,9 @@ void TGWaterPainter::Paint(TWO_DeviceContext& dc, const TWO_System& world, uint8
         const int32_t fontColor = font->FontColor();
         if (OwnColor(level.Picture, graphic->TextColorFromDictionary()))
             font->SetFontColor(level.Picture->GWColor);
-        font->SelectFont(&world, dc, false, false);
-        if (!level.Line1.isEmpty()) {
-            dc.SetTextAlign(TWO_TextAlignBottom);
-            font->DrawText(dc, world.ConWX(level.TextX), world.ConWY(level.Y), level.Line1);
-        }
-        if (!level.Line2.isEmpty()) {
-            dc.SetTextAlign(0);
-            font->DrawText(dc, world.ConWX(level.TextX), world.ConWY(level.Y + 10), level.Line2);
-        }
-        font->ReleaseFont(dc);
+        TLogPageOutput::WriteLine(*font, &dc, io, world, layer, TWO_TextAlignBottom, level.TextX, level.Y,
+                                  level.Line1);
+        TLogPageOutput::WriteLine(*font, &dc, io, world, layer, 0, level.TextX, level.Y + 10, level.Line2);
         font->SetFontColor(fontColor);
     }
     TWClass_Line* line = outline->OutLine();
@@ -86,25 +80,25 @@ void TGWaterPainter::Paint(TWO_DeviceContext& dc, const TWO_System& world, uint8
             outline->SetSolidSingleColor(static_cast<uint32_t>(mark.Picture->GWColor));
         switch (mark.Kind) {
         case TGWaterMark::DownAt:
-            outline->DrawPfeil(&dc, nullptr, world, layer, page.DrawTRC, mark.Y, mark.X, true, false);
+            outline->DrawPfeil(&dc, io, world, layer, page.DrawTRC, mark.Y, mark.X, true, false);
             break;
         case TGWaterMark::UpAt:
-            outline->DrawPfeil(&dc, nullptr, world, layer, page.DrawTRC, mark.Y, mark.X, false, true);
+            outline->DrawPfeil(&dc, io, world, layer, page.DrawTRC, mark.Y, mark.X, false, true);
             break;
         case TGWaterMark::HangingBelow:
-            outline->DrawPfeil(&dc, nullptr, world, layer, page.DrawTRC, mark.Y, mark.X, true, true);
+            outline->DrawPfeil(&dc, io, world, layer, page.DrawTRC, mark.Y, mark.X, true, true);
             break;
         case TGWaterMark::StandingOn:
-            outline->DrawPfeil(&dc, nullptr, world, layer, page.DrawTRC, mark.Y, mark.X, false, false);
+            outline->DrawPfeil(&dc, io, world, layer, page.DrawTRC, mark.Y, mark.X, false, false);
             break;
         case TGWaterMark::Line:
-            line->DrawWorld(&dc, nullptr, world, layer, mark.X, mark.Y, mark.X, mark.Y2);
+            line->DrawWorld(&dc, io, world, layer, mark.X, mark.Y, mark.X, mark.Y2);
             break;
         case TGWaterMark::DottedLine: {
             // Line style 3 for this line only.
             const uint8_t style = line->Style();
             line->SetStyle(3);
-            line->DrawWorld(&dc, nullptr, world, layer, mark.X, mark.Y, mark.X, mark.Y2);
+            line->DrawWorld(&dc, io, world, layer, mark.X, mark.Y, mark.X, mark.Y2);
             line->SetStyle(style);
             break;
         }

@@ -5,6 +5,7 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "logs/elements/TLogDepthTicks.h"
+#include "logs/elements/TLogPageOutput.h"
 #include "logs/params/TW_DepthScale.h"
 #include "logs/params/TW_DepthScaleGraphic.h"
 #include "logs/params/TW_DepthScaleText.h"
@@ -12,9 +13,9 @@
 
 #include <algorithm>
 
-void TLogDepthScalePainter::Paint(TWO_DeviceContext& dc, const TWO_System& world, uint8_t layer,
-                                  const TLogDepthTicks& ticks, const TWClass_DepthScale& parameters,
-                                  int32_t xPos, int32_t xWide)
+void TLogDepthScalePainter::Paint(TWO_DeviceContext& dc, TWClass_GrfExpGroup* io, const TWO_System& world,
+                                  uint8_t layer, const TLogDepthTicks& ticks,
+                                  const TWClass_DepthScale& parameters, int32_t xPos, int32_t xWide)
 {
     const TWClass_DepthScaleGraphic* graphic = parameters.Graphic();
     const TWClass_DepthScaleText* text = parameters.Text();
@@ -29,39 +30,35 @@ void TLogDepthScalePainter::Paint(TWO_DeviceContext& dc, const TWO_System& world
     const int32_t inward = left ? -1 : 1;
     const int32_t innerEdge = axisX + inward * band;
 
-    axisLine.DrawWorld(&dc, nullptr, world, layer, axisX, ticks.Yt, axisX, ticks.Yb);
+    axisLine.DrawWorld(&dc, io, world, layer, axisX, ticks.Yt, axisX, ticks.Yb);
+    // The filled blocks of the band: solid in the axis colour, outlined with the axis pen.
     for (const TLogDepthBlock& block : ticks.Blocks) {
-        if (block.Filled) {
-            dc.SetPen(axisLine.CreatePen(world));
-            dc.SetBrush(TWO_Brush(TWO_BrushStyle::Solid, static_cast<uint32_t>(axisLine.Color())));
-            world.Rectangle(dc, std::min(axisX, innerEdge), block.Top, std::max(axisX, innerEdge),
-                            block.Bottom);
-        } else {
-            axisLine.DrawWorld(&dc, nullptr, world, layer, innerEdge, block.Top, innerEdge, block.Bottom);
-        }
+        if (block.Filled)
+            TLogPageOutput::SolidRectangle(&dc, io, world, layer, static_cast<uint32_t>(axisLine.Color()),
+                                           &axisLine, std::min(axisX, innerEdge), block.Top,
+                                           std::max(axisX, innerEdge), block.Bottom);
+        else
+            axisLine.DrawWorld(&dc, io, world, layer, innerEdge, block.Top, innerEdge, block.Bottom);
     }
     const TWClass_TickLine* helpTick = graphic->HelpTick();
     if (helpTick && helpTick->Line() && helpTick->TickLength() > 0) {
         for (const int32_t y : ticks.HelpTicks)
-            helpTick->Line()->DrawWorld(&dc, nullptr, world, layer, innerEdge, y,
+            helpTick->Line()->DrawWorld(&dc, io, world, layer, innerEdge, y,
                                         innerEdge + inward * helpTick->TickLength(), y);
     }
     const TWClass_TickLine* mainTick = graphic->MainTick();
     const bool drawMain = mainTick && mainTick->Line() && mainTick->TickLength() > 0;
     TWClass_Font* font = text->Schriftart();
     const int32_t labelX = left ? xPos + xWide - band - 20 : xPos + band + 20;
+    const uint32_t align = TWO_TextAlignBottom | (left ? TWO_TextAlignRight : 0);
     for (const TLogDepthTick& tick : ticks.Ticks) {
         if (drawMain)
-            mainTick->Line()->DrawWorld(&dc, nullptr, world, layer, axisX, tick.Y,
+            mainTick->Line()->DrawWorld(&dc, io, world, layer, axisX, tick.Y,
                                         axisX + inward * mainTick->TickLength(), tick.Y);
-        if (!font || tick.Label.isEmpty())
-            continue;
-        font->SelectFont(&world, dc, false, false);
-        dc.SetTextAlign(TWO_TextAlignBottom | (left ? TWO_TextAlignRight : 0));
-        font->DrawText(dc, world.ConWX(labelX), world.ConWY(tick.LabelY), tick.Label);
-        font->ReleaseFont(dc);
+        if (font)
+            TLogPageOutput::WriteLine(*font, &dc, io, world, layer, align, labelX, tick.LabelY, tick.Label);
     }
     if (drawMain && ticks.EndTickY >= 0)
-        mainTick->Line()->DrawWorld(&dc, nullptr, world, layer, axisX, ticks.EndTickY,
+        mainTick->Line()->DrawWorld(&dc, io, world, layer, axisX, ticks.EndTickY,
                                     axisX + inward * mainTick->TickLength(), ticks.EndTickY);
 }

@@ -4,6 +4,7 @@
 
 class TLogDepthTicks;
 class TWClass_DepthScale;
+class TWClass_GrfExpGroup;
 class TWO_DeviceContext;
 class TWO_System;
 
@@ -12,7 +13,7 @@ class TWO_System;
 class TLogDepthScalePainter
 {
 public:
-    static void Paint(TWO_DeviceContext& dc, const TWO_System& world, uint8_t layer,
+    static void Paint(TWO_DeviceContext& dc, TWClass_GrfExpGroup* io, const TWO_System& world, uint8_t layer,
                       const TLogDepthTicks& ticks, const TWClass_DepthScale& parameters, int32_t xPos,
                       int32_t xWide);
 };

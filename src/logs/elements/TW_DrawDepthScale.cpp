@@ -6,6 +6,7 @@
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TLogDepthScalePainter.h"
 #include "logs/params/TW_DepthScale.h"
@@ -192,7 +193,7 @@ void TWClass_DrawDepthScale::CalcDraw(TWO_DeviceContext& calcDC)
     TWClass_GraphicElementar::CalcDraw(calcDC);
 }
 
-void TWClass_DrawDepthScale::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* /*parentClass*/,
+void TWClass_DrawDepthScale::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
                                           const TWO_System& world, const TWL_DrawOptions& drawOpt)
 {
     if (!drawDC)
@@ -201,7 +202,8 @@ void TWClass_DrawDepthScale::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
     const TWClass_GraphicBasic* basic = Basic();
     TLogDepthTicks ticks;
     if (CalcOK && parameters && basic && LayoutPage(GetGraphActPage(), ticks)) {
-        TLogDepthScalePainter::Paint(*drawDC, world, basic->Layer(), ticks, *parameters, basic->XPos(),
+        auto* block = static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, basic->ElementName()));
+        TLogDepthScalePainter::Paint(*drawDC, block, world, basic->Layer(), ticks, *parameters, basic->XPos(),
                                      basic->XWide());
         return;
     }

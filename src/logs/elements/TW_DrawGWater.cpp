@@ -6,6 +6,7 @@
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/legends/TW_LegendItem.h"
 #include "graphics/elements/legends/TW_LegendItems.h"
 #include "graphics/elements/lines/TW_Line.h"
@@ -240,7 +241,7 @@ bool TWClass_DrawGWater::PreparePage(int32_t page, TGWaterPage& window) const
     return true;
 }
 
-void TWClass_DrawGWater::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* /*parentClass*/,
+void TWClass_DrawGWater::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
                                       const TWO_System& world, const TWL_DrawOptions& drawOpt)
 {
     if (!drawDC)
@@ -249,7 +250,9 @@ void TWClass_DrawGWater::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpG
     if (PreparePage(GetGraphActPage(), window)) {
         TGWaterLayout layout;
         layout.Compute(*GWPics, window);
-        TGWaterPainter::Paint(*drawDC, world, Basic()->Layer(), layout, window, *GWaterParams());
+        auto* block =
+            static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, Basic()->ElementName()));
+        TGWaterPainter::Paint(*drawDC, block, world, Basic()->Layer(), layout, window, *GWaterParams());
         return;
     }
     if (!DrawOptionsNoData(drawOpt))

@@ -9,14 +9,17 @@
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/layouts/TFlexPages.h"
 #include "graphics/elements/legends/TW_LegendItem.h"
 #include "graphics/elements/legends/TW_LegendItems.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/text/TWFontLineOutput.h"
 #include "logdata/TSVO_SamplePics.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TLogFrameObject.h"
+#include "logs/elements/TLogPageOutput.h"
 #include "logs/params/TW_SampleDrawType.h"
 #include "logs/params/TW_SampleGraphic.h"
 #include "logs/params/TW_SampleGraphicOptions.h"
@@ -334,7 +337,7 @@ void TWClass_DrawSamples::CalcDraw(TWO_DeviceContext& calcDC)
     TWClass_GraphicElementar::CalcDraw(calcDC);
 }
 
-void TWClass_DrawSamples::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* /*parentClass*/,
+void TWClass_DrawSamples::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
                                        const TWO_System& world, const TWL_DrawOptions& drawOpt)
 {
     if (!drawDC)
@@ -342,7 +345,10 @@ void TWClass_DrawSamples::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExp
     const int32_t page = GetGraphActPage();
     if (CalcOK && PRBPics && INFO_GetScaleParams()) {
         if (DRAW_IsOnPage(page))
-            DrawProben(*drawDC, world, page, drawOpt.OutDest == WLDT_Screen);
+            DrawProben(
+                *drawDC,
+                static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, Basic()->ElementName())),
+                world, page, drawOpt.OutDest == WLDT_Screen);
         return;
     }
     if (!DrawOptionsNoData(drawOpt))
@@ -353,8 +359,8 @@ void TWClass_DrawSamples::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExp
     DrawErrorFaks(*drawDC, world, !hasObject ? 0xFF0000 : (PRBPics ? 0x0000FF : 0xFF00FF));
 }
 
-void TWClass_DrawSamples::DrawProben(TWO_DeviceContext& dc, const TWO_System& world, int32_t page,
-                                     bool screen)
+void TWClass_DrawSamples::DrawProben(TWO_DeviceContext& dc, TWClass_GrfExpGroup* io, const TWO_System& world,
+                                     int32_t page, bool screen)
 {
     const TWClass_ScaleParams* scale = INFO_GetScaleParams();
     const TWClass_GraphicBasic* basic = Basic();
@@ -397,11 +403,11 @@ void TWClass_DrawSamples::DrawProben(TWO_DeviceContext& dc, const TWO_System& wo
             if (b < AlignedTextBlockTop + ScreenTextBlockHigh)
                 AlignedTextBlockTop = b - ScreenTextBlockHigh;
         }
-        DrawSample(dc, world, *sample, sampleText, t, b, screen);
+        DrawSample(dc, io, world, *sample, sampleText, t, b, screen);
     }
 }
 
-void TWClass_DrawSamples::DrawSample(TWO_DeviceContext& dc, const TWO_System& world,
+void TWClass_DrawSamples::DrawSample(TWO_DeviceContext& dc, TWClass_GrfExpGroup* io, const TWO_System& world,
                                      const TSVO_SamplePic& sample, const QString& text, int32_t t, int32_t b,
                                      bool screen)
 {
@@ -427,18 +433,17 @@ void TWClass_DrawSamples::DrawSample(TWO_DeviceContext& dc, const TWO_System& wo
                 QString sgnTable;
                 QString symTable;
                 LogSignSymbolTables(SignTRC, sgnTable, symTable);
-                registry->DrawSample(&dc, nullptr, graphic->DrawColors(), symTable, sgnTable, box,
+                registry->DrawSample(&dc, io, graphic->DrawColors(), symTable, sgnTable, box,
                                      *options->SymbolLine(), sample, screen, layer, world);
             }
         }
         if (graphic->DrawIntervall() && options->BottomTick()) {
-            dc.SetPen(TWO_Pen(TWO_PenStyle::Null, 0, 0));
-            dc.SetBrush(
-                TWO_Brush(TWO_BrushStyle::Solid, static_cast<uint32_t>(options->BottomTick()->Color())));
-            world.Rectangle(dc, right - 24, t, right - 20, b);
+            TLogPageOutput::SolidRectangle(&dc, io, world, layer,
+                                           static_cast<uint32_t>(options->BottomTick()->Color()), nullptr,
+                                           right - 24, t, right - 20, b);
             if (graphic->DrawTicks() && options->DepthTick()) {
-                options->DepthTick()->DrawWorld(&dc, nullptr, world, layer, right - 24, t, right, t);
-                options->DepthTick()->DrawWorld(&dc, nullptr, world, layer, right - 24, b, right, b);
+                options->DepthTick()->DrawWorld(&dc, io, world, layer, right - 24, t, right, t);
+                options->DepthTick()->DrawWorld(&dc, io, world, layer, right - 24, b, right, b);
             }
         }
     }
@@ -451,7 +456,9 @@ void TWClass_DrawSamples::DrawSample(TWO_DeviceContext& dc, const TWO_System& wo
         TWRect area{world.ConWX(textX), world.ConWY(AlignedTextBlockTop),
                     world.ConWX(textX + TSampleColumnGeometry::WideForText(shape)),
                     world.ConWY(AlignedTextBlockTop + ScreenTextBlockHigh)};
-        font->DrawMultiLineText(dc, world, TWClass_Font::NoMaxLines, false, area, text);
+        int32_t start = 0;
+        ::DrawMultiLineText(*font, dc, world, start, nullptr, 1, 1, 0, 0, TWClass_Font::NoMaxLines, false,
+                            area, TWRect{}, text, layer, io);
         font->ReleaseFont(dc);
     }
     if (shape.TableMode) {
@@ -459,27 +466,25 @@ void TWClass_DrawSamples::DrawSample(TWO_DeviceContext& dc, const TWO_System& wo
         if (!table)
             return;
         if (const TWClass_Line* boundaries = table->Boundaries()) {
-            boundaries->DrawWorld(&dc, nullptr, world, layer, x + 20, y, right - 20, y);
-            boundaries->DrawWorld(&dc, nullptr, world, layer, x, AlignedTextBlockTop, right,
-                                  AlignedTextBlockTop);
+            boundaries->DrawWorld(&dc, io, world, layer, x + 20, y, right - 20, y);
+            boundaries->DrawWorld(&dc, io, world, layer, x, AlignedTextBlockTop, right, AlignedTextBlockTop);
         }
         if (const TWClass_Line* ticks = table->Ticks()) {
-            ticks->DrawWorldAnstrich(&dc, nullptr, world, layer, 3, x, b, x + 10, b, x + 20, y, 0, 0);
-            ticks->DrawWorldAnstrich(&dc, nullptr, world, layer, 3, right - 20, y, right - 10, b, right, b, 0,
-                                     0);
+            ticks->DrawWorldAnstrich(&dc, io, world, layer, 3, x, b, x + 10, b, x + 20, y, 0, 0);
+            ticks->DrawWorldAnstrich(&dc, io, world, layer, 3, right - 20, y, right - 10, b, right, b, 0, 0);
         }
         if (const TWClass_Line* sides = table->Sides()) {
-            sides->DrawWorld(&dc, nullptr, world, layer, x, AlignedTextBlockTop, x, b);
-            sides->DrawWorld(&dc, nullptr, world, layer, right, AlignedTextBlockTop, right, b);
+            sides->DrawWorld(&dc, io, world, layer, x, AlignedTextBlockTop, x, b);
+            sides->DrawWorld(&dc, io, world, layer, right, AlignedTextBlockTop, right, b);
         }
         return;
     }
     if (graphic->DrawTicks()) {
         if (options->BottomTick())
-            options->BottomTick()->DrawWorld(&dc, nullptr, world, layer, x + InnerRight, y, right - 20, y);
+            options->BottomTick()->DrawWorld(&dc, io, world, layer, x + InnerRight, y, right - 20, y);
         if (options->DepthTick()) {
             const std::array<QPoint, 3> tick = TSampleColumnGeometry::DepthTick(shape, c, b);
-            options->DepthTick()->DrawWorldAnstrich(&dc, nullptr, world, layer, 3, tick[0].x(), tick[0].y(),
+            options->DepthTick()->DrawWorldAnstrich(&dc, io, world, layer, 3, tick[0].x(), tick[0].y(),
                                                     tick[1].x(), tick[1].y(), tick[2].x(), tick[2].y(), 0, 0);
         }
     }

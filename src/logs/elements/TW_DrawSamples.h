@@ -76,7 +76,8 @@ class TWClass_DrawSamples : public TWClass_GraphicElementar
 
 private:
     void GetCalculateParams();
-    void DrawProben(TWO_DeviceContext& dc, const TWO_System& world, int32_t page, bool screen);
-    void DrawSample(TWO_DeviceContext& dc, const TWO_System& world, const TSVO_SamplePic& sample,
-                    const QString& text, int32_t t, int32_t b, bool screen);
+    void DrawProben(TWO_DeviceContext& dc, TWClass_GrfExpGroup* io, const TWO_System& world, int32_t page,
+                    bool screen);
+    void DrawSample(TWO_DeviceContext& dc, TWClass_GrfExpGroup* io, const TWO_System& world,
+                    const TSVO_SamplePic& sample, const QString& text, int32_t t, int32_t b, bool screen);
 };

@@ -14,10 +14,12 @@
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/text/TWFontLineOutput.h"
 #include "logdata/TSVO_BackFillPics.h"
 #include "logdata/TSVO_WellPics.h"
 #include "logdata/TSVO_WellTextPics.h"
 #include "logdata/TW_ScaleParams.h"
+#include "logs/elements/TLogPageOutput.h"
 #include "logs/elements/TWellParts.h"
 #include "logs/params/TW_Well.h"
 #include "logs/params/TW_WellGraphicLines.h"
@@ -177,11 +179,9 @@ void TWClass_DrawWell::DrawTexts(TWO_DeviceContext* dc, TWClass_GrfExpGroup* io,
     for (const TWellDepthLabel& label : layout.DepthLabels) {
         if (!label.Written)
             continue;
-        font->SelectFont(&world, *dc, false, false);
-        dc->SetTextAlign(TWO_TextAlignRight | TWO_TextAlignBottom);
-        font->DrawText(*dc, world.ConWX(beginPX - 70), world.ConWY(label.LabelY),
-                       GetAngleTiefenText(label.Depth, NNHoehe, elevationOffset, 2));
-        font->ReleaseFont(*dc);
+        TLogPageOutput::WriteLine(*font, dc, io, world, layer, TWO_TextAlignRight | TWO_TextAlignBottom,
+                                  beginPX - 70, label.LabelY,
+                                  GetAngleTiefenText(label.Depth, NNHoehe, elevationOffset, 2));
         ticks->DrawWorldAnstrich(dc, io, world, layer, 4, beginPX - 10, label.Y, beginPX - 30, label.Y,
                                  beginPX - 40, label.LabelY, beginPX - 70, label.LabelY);
     }
@@ -190,7 +190,9 @@ void TWClass_DrawWell::DrawTexts(TWO_DeviceContext* dc, TWClass_GrfExpGroup* io,
         dc->SetTextAlign(0);
         TWRect area{world.ConWX(place.Box.Left), world.ConWY(place.Box.Top), world.ConWX(place.Box.Right),
                     world.ConWY(place.Box.Bottom)};
-        font->DrawMultiLineText(*dc, world, TWClass_Font::NoMaxLines, false, area, place.Picture->Beschrift);
+        int32_t start = 0;
+        ::DrawMultiLineText(*font, *dc, world, start, nullptr, 1, 1, 0, 0, TWClass_Font::NoMaxLines, false,
+                            area, TWRect{}, place.Picture->Beschrift, layer, io);
         font->ReleaseFont(*dc);
         ticks->DrawWorldAnstrich(dc, io, world, layer, 4, place.Leader[0].x(), place.Leader[0].y(),
                                  place.Leader[1].x(), place.Leader[1].y(), place.Leader[2].x(),

@@ -13,7 +13,7 @@ class TWClass_CompLists : public TW_Borlex
 
     void InitProperties() override;
     void AfterComplete() override;
-    // Text 6302 "Listen".
+    // Text 6302 "Lists".
     QString GetUserClassName() const override;
     // The work button hidden in system-edit mode, all buttons hidden otherwise; one list at least.
     void GetCollectionClassInfo(TCollectionOptions& options) const override;

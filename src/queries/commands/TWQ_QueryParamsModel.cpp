@@ -233,6 +233,8 @@ void TWQ_QueryParamsModel::Accept(const std::vector<TEntry>& entries)
 void TWQ_QueryParamsModel::AcceptParam(const TRow& row, const TEntry& entry)
 {
     TWClass_WQAnd& condition = *row.Condition;
+    // A refusal names the field as the row shows it, not by its column in the database.
+    const QString fieldCaption = row.Caption.trimmed();
     const QString op = row.HasDistance ? u"="_s : entry.Operator.trimmed();
     const bool dates = row.TypeLetter == u'D' || row.TypeLetter == u'S';
     if (row.Required) {
@@ -256,7 +258,7 @@ void TWQ_QueryParamsModel::AcceptParam(const TRow& row, const TEntry& entry)
     QList<TWDO_SQLValue> values;
     if (dates) {
         if (!entry.DateValid)
-            throw EBorlexError::CreateResFmt(TextNotADate, {entry.Value, condition.FieldName()});
+            throw EBorlexError::CreateResFmt(TextNotADate, {entry.Value, fieldCaption});
         if (entry.DateTime > 0) {
             const bool date = row.TypeLetter == u'D';
             const double when = date ? std::floor(entry.DateTime) : entry.DateTime;
@@ -274,10 +276,10 @@ void TWQ_QueryParamsModel::AcceptParam(const TRow& row, const TEntry& entry)
             if (list) {
                 // Each item bound on its own, typed for the field.
                 values = WQParamValueList(text, row.TypeLetter == u'N' ? row.FieldType : brlxft_Text,
-                                          condition.FieldName());
+                                          fieldCaption);
                 isList = true;
             } else if (row.TypeLetter == u'N' && !like) {
-                value = WQTypedParamValue(text, row.FieldType, condition.FieldName());
+                value = WQTypedParamValue(text, row.FieldType, fieldCaption);
             } else {
                 if (TranslatesLongText(row.InputType)) {
                     QString code;

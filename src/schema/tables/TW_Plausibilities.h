@@ -18,7 +18,7 @@ class TWClass_Plausibilities : public TW_Borlex
 
     void InitProperties() override;
     void AfterComplete() override;
-    // Text 5766 "Plausibitlities", " / " and text 2147 "Conditions".
+    // Text 5766 "Plausibilities", " / " and text 2147 "Conditions".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 285; }
     // The work button hidden in system-edit mode, all buttons hidden otherwise.

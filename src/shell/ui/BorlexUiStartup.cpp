@@ -9,10 +9,13 @@
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/objecteditor/ui/TDataSequenceImportService.h"
 #include "editor/ui/EditorUiHooks.h"
+#include "foundation/resources/TW_StringResources.h"
+#include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/util/Ext_WindowHelpers.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "graphics/documents/document/TW_GraphicDocumentFactory.h"
 #include "graphics/elements/base/ui/TAttributeMaskDialog.h"
+#include "graphics/elements/symbols/TW_GraphicsStartup.h"
 #include "graphicswindow/ui/dialogs/TQVSaveDialogs.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexCxLocalize.h"
@@ -25,6 +28,7 @@
 #include "objects/ObjectDeleteDialog.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
+#include "schema/tables/TW_SystemStructures.h"
 #include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
 #include "shell/objectmanager/TWOM_QVNodes.h"
 #include "graphicswindow/quickview/TQVTree.h"
@@ -180,6 +184,14 @@ void BorlexUi_RemoveHooks()
 
 TBorlexProgramWindows::TBorlexProgramWindows(const BORLEX_StartInfo& startInfo)
 {
+    // The user's language setting, before the first text of a window is set; without one the
+    // language of the locale the start chose stays.
+    const TResourceLanguage startLanguage = UserLanguage();
+    TWClass_StringResources::SetUserLanguageFromRegistry();
+    if (UserLanguage() != startLanguage) {
+        SystemStructures().LanguageChanged();
+        TW_GraphicsStartup::LanguageChanged();
+    }
     BorlexUi_InstallHooks();
     FProgressWindow = std::make_unique<TWAction>();
     FMainWindow = std::make_unique<TBorlexOM>(startInfo);

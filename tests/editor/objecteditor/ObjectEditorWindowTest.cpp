@@ -149,7 +149,7 @@ TEST(ObjectEditorWindow, EndingEditModeAsksAndNoReloadsFromTheDatabase)
     site.Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
     ClickButton(site.Driver, *editor, TB_Edit);
     site.Driver.ExpectAllWindowsSeen();
-    EXPECT_TRUE(question.startsWith(u"The object data von 'Changed' have been changed."_s))
+    EXPECT_TRUE(question.startsWith(u"The object data of 'Changed' have been changed."_s))
         << question.toStdString();
     EXPECT_FALSE(editor->Controller().InEditMode());
     EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), u"BH 1"_s);

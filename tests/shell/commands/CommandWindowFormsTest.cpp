@@ -106,7 +106,7 @@ TEST(CommandWindowForms, F1WithoutInstalledHelpShowsTheNotice)
     const QStringList paragraphs{LocalizedString(3003), LocalizedString(3658), LocalizedString(3659)};
     ASSERT_FALSE(paragraphs[0].isEmpty());
     ASSERT_FALSE(paragraphs[1].isEmpty());
-    EXPECT_TRUE(paragraphs[2].isEmpty()) << "a missing text shows empty";
+    ASSERT_FALSE(paragraphs[2].isEmpty());
     ASSERT_FALSE(HelpInstalled());
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -121,6 +121,8 @@ TEST(CommandWindowForms, F1WithoutInstalledHelpShowsTheNotice)
         PressKey(*edit, Qt::Key_F1);
         ASSERT_EQ(help.Boxes.size(), 1u);
         EXPECT_EQ(help.Boxes[0].Text.split(u"\n\n"_s), paragraphs);
+        // The program comes without a CD: the notice sends nobody to insert one.
+        EXPECT_FALSE(help.Boxes[0].Text.contains(u"CD"_s)) << help.Boxes[0].Text.toStdString();
         EXPECT_EQ(help.Boxes[0].Caption, LocalizedString(3005));
         EXPECT_EQ(help.Boxes[0].DialogType, 2) << "information";
         QApplication::sendPostedEvents();

@@ -351,12 +351,10 @@ TEST(ProgramWindow, TheLanguageMenuSwitchesTheUserInterface)
         EXPECT_EQ(QCoreApplication::translate("QDateTimeEdit", "(Custom...)"),
                   u'(' + LocalizedString(4721) + u"...)"_s);
         window.WOM_FileMenuPopup();
-        EXPECT_TRUE(menu->actions().first()->text().endsWith(u'(' +
-                                                             items[tag == 7   ? 0
-                                                                   : tag == 9 ? 1
-                                                                              : 6]
-                                                                 ->text() +
-                                                             u')'));
+        // The language entry names the chosen language in it (Spanish has no texts of its own yet).
+        const QString named = tag == 7 ? u"(Deutsch)"_s : tag == 9 ? u"(English)"_s : u"(Spanish)"_s;
+        EXPECT_TRUE(menu->actions().first()->text().endsWith(named))
+            << menu->actions().first()->text().toStdString();
     }
     // The tests read English texts.
     ChooseSubmenuEntry(driver, window, u"CmdFileLanguage"_s, u"CmdFileLanguage2"_s);

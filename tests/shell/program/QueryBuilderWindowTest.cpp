@@ -184,6 +184,7 @@ TEST_P(QueryBuilderWindow, AStoredQueryIsBuiltTestedAndApplied)
     driver.SelectNode(queryNode);
 
     bool sawTwoThousand406 = false;
+    QString shownTwoThousand406;
     driver.OnWindow<TMethBuildObjectQuery>([&](TMethBuildObjectQuery& form) {
         ExpectButtonsShowWhatTheyDo(form);
         EXPECT_EQ(form.Page(), 1);
@@ -236,17 +237,30 @@ TEST_P(QueryBuilderWindow, AStoredQueryIsBuiltTestedAndApplied)
         if (GetParam() == TTestBackend::SQLite)
             SaveGuidePicture(u"query-builder.png"_s, *form.window());
 
-        // The test asks for the parameter and names what it found.
+        // The test asks for the parameter and names what it found, one record as one.
+        const auto testedNames = [&] {
+            QStringList names;
+            for (int i = 0; i < form.LBTestRes()->count(); ++i)
+                names.append(form.LBTestRes()->item(i)->text());
+            return names;
+        };
+        AnswerParameters(driver, u"5"_s);
+        QString oneFound;
+        driver.OnMessageBox([&](const QString& text) { oneFound = text.simplified(); });
+        driver.Click(form.S3Bt_SQLTest());
+        EXPECT_EQ(
+            oneFound,
+            u"The sub-query was successful! Currently 1 record meets the query. It is shown in the list."_s);
+        EXPECT_EQ(testedNames(), (QStringList{u"Obj0005"_s}));
         AnswerParameters(driver, u"3"_s);
         driver.OnMessageBox([&](const QString& text) {
-            sawTwoThousand406 =
-                text.simplified() == LocalizedStringFmt(2406, {TWVariant(3), TWVariant(50)}).simplified();
+            shownTwoThousand406 = text.simplified();
+            sawTwoThousand406 = text.simplified() ==
+                                u"The sub-query was successful! Currently 3 records meet the "
+                                u"query. The first 3 records are shown in the list."_s;
         });
         driver.Click(form.S3Bt_SQLTest());
-        QStringList names;
-        for (int i = 0; i < form.LBTestRes()->count(); ++i)
-            names.append(form.LBTestRes()->item(i)->text());
-        EXPECT_EQ(names, (QStringList{u"Obj0003"_s, u"Obj0004"_s, u"Obj0005"_s}));
+        EXPECT_EQ(testedNames(), (QStringList{u"Obj0003"_s, u"Obj0004"_s, u"Obj0005"_s}));
 
         // Back on page 1: one sub-query, so the order stays "none" and cannot be chosen.
         driver.Click(form.BtnAssign());
@@ -264,7 +278,7 @@ TEST_P(QueryBuilderWindow, AStoredQueryIsBuiltTestedAndApplied)
     });
     driver.ClickCommand(LocalizedString(2317));
     driver.ExpectAllWindowsSeen();
-    EXPECT_TRUE(sawTwoThousand406);
+    EXPECT_TRUE(sawTwoThousand406) << shownTwoThousand406.toStdString();
 
     // The definition row holds the new name and the query with its condition.
     const auto definitions = StoredDefinitions();

@@ -195,6 +195,38 @@ void DrawStrip(const TStripContext& c, const TWRect& s, const TDrawSign& d)
                               wide * std::max(factor, 1), c.A, c.MaxXWide, c.IO, *c.Descriptor);
 }
 
+// The sub sign and the additional signs of a layer's strip. A secondary component of an
+// additional type ("humic", "stony") is drawn beside the main signs in every cell, wherever it
+// stands in the list; the sub sign is the first secondary component of another type.
+void AddSubAndAdditionalSigns(const TStripContext& c, const TLayerSign& layer, TDrawSign& d)
+{
+    const auto additional = [&c](int32_t number) {
+        const TSgnDrawType type = c.Registry->GetSignTypeByNumber(*c.Descriptor, number);
+        return type == SgnAddA || type == SgnAddB;
+    };
+    const auto begin = layer.SubSigns.begin();
+    const auto end = begin + layer.UsedSubSigns();
+    if (std::none_of(begin, end, [&](const TCodeSignRef& sub) { return additional(sub.Index); })) {
+        layer.AddSubSign(d);
+        return;
+    }
+    TLayerSign others = layer;
+    others.SubSignsC = 0;
+    for (auto sub = begin; sub != end; ++sub) {
+        if (!additional(sub->Index)) {
+            others.SubSigns[size_t(others.SubSignsC++)] = *sub;
+            continue;
+        }
+        const int used = d.UsedAddSigns();
+        if (used < int(d.AddSign.size()) &&
+            std::find(d.AddSign.begin(), d.AddSign.begin() + used, sub->Index) == d.AddSign.begin() + used) {
+            d.AddSign[size_t(used)] = sub->Index;
+            d.AddSignC = used + 1;
+        }
+    }
+    others.AddSubSign(d);
+}
+
 } // namespace TSGNSgnRegFillsDetail
 
 void TSGN_SgnReg::DINFillRect(TWO_DeviceContext* dc, TWClass_GrfExpGroup* parentClass,
@@ -247,13 +279,13 @@ void TSGN_SgnReg::DINFillRect(TWO_DeviceContext* dc, TWClass_GrfExpGroup* parent
                 DrawStrip(c, s, d);
                 c.MaxXWide = width / 2;
                 layer.CreateMainSign(1, d);
-                layer.AddSubSign(d);
+                AddSubAndAdditionalSigns(c, layer, d);
                 ApplyNoColors(d, drawWithCol);
                 s.Left = s.Right;
                 s.Right = op.Right;
                 DrawStrip(c, s, d);
             } else {
-                layer.AddSubSign(d);
+                AddSubAndAdditionalSigns(c, layer, d);
                 DrawStrip(c, op, d);
             }
             break;

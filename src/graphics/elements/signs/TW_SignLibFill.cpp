@@ -652,6 +652,44 @@ std::vector<TEntry> MainEntries(const TWClass_SignLib& lib, const TDrawSign& d)
     return entries;
 }
 
+bool IsAdditional(TSgnDrawType type)
+{
+    return type == SgnAddA || type == SgnAddB;
+}
+
+// A sign of an additional type can only be drawn as an additional sign: named as a main sign or as
+// the sub sign (a code's own sign in a legend box, a secondary component such as "humic") it moves
+// to the additional signs, so that it is drawn instead of dropped.
+void MoveAdditionalSigns(const TWClass_SignLib& lib, TDrawSign& d)
+{
+    const auto additional = [&lib](int32_t number) {
+        const TWClass_BasicSign* sign = lib.FindFillSign(number);
+        return sign && IsAdditional(sign->SignType());
+    };
+    std::vector<int32_t> adds(d.AddSign.begin(), d.AddSign.begin() + d.UsedAddSigns());
+    const auto take = [&adds, &d](int32_t number) {
+        if (adds.size() < d.AddSign.size() && std::find(adds.begin(), adds.end(), number) == adds.end())
+            adds.push_back(number);
+    };
+    uint8_t kept = 0;
+    for (int i = 0; i < d.UsedMainSigns(); ++i) {
+        const TSignQ main = d.MainSign[size_t(i)];
+        if (additional(main.Index))
+            take(main.Index);
+        else
+            d.MainSign[kept++] = main;
+    }
+    if (kept == d.MainSignC && !additional(d.SubSign.Index))
+        return;
+    d.MainSignC = kept;
+    if (additional(d.SubSign.Index)) {
+        take(d.SubSign.Index);
+        d.SubSign = TSignQ{};
+    }
+    std::copy(adds.begin(), adds.end(), d.AddSign.begin());
+    d.AddSignC = int32_t(adds.size());
+}
+
 // The shrink of small signs in a narrow column (world units).
 int32_t Shrink(int64_t size, bool medium)
 {
@@ -678,6 +716,7 @@ void TWClass_SignLib::FillWithHatch(TWO_DeviceContext* dc, const TWO_System& wor
     if ((!dc && !parentIO) || region.isEmpty())
         return;
     try {
+        MoveAdditionalSigns(*this, drawSign);
         int32_t cellW = 100;
         int32_t cellH = 100;
         GetPatternCellSize(drawSign, cellW, cellH);

@@ -59,6 +59,8 @@
 #include <QMimeData>
 #include <QToolTip>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace TMethBuildObjectQueryDetail {
@@ -66,6 +68,9 @@ namespace TMethBuildObjectQueryDetail {
 constexpr int WindowWidth = 600;
 constexpr int WindowHeight = 650;
 constexpr int HintMilliseconds = 5000;
+// The test's result when one record or none meets the sub-query ("1 records" reads wrong).
+constexpr uint16_t TextOneTested = 10338;
+constexpr uint16_t TextNoneTested = 10339;
 // The drags of the window: fields or a whole table of the tables tree, values, parts of the where
 // tree (moved within it).
 const QString FieldMime = u"application/x-borlex-query-field"_s;
@@ -987,7 +992,11 @@ void TMethBuildObjectQuery::TestClick()
     QStringList names;
     const int found = FController->TestQuery(FMEAltSQL->toPlainText(), FS3CB_AutoValues->isChecked(), names);
     FLBTestRes->addItems(names);
-    MessageBoxResFmt(2406, {found, TWQ_QueryBuilderController::MaxTestNames}, 2370, mtInformation);
+    if (found <= 1)
+        MessageBoxRes(found == 1 ? TextOneTested : TextNoneTested, 2370, mtInformation);
+    else
+        MessageBoxResFmt(2406, {found, std::min(found, TWQ_QueryBuilderController::MaxTestNames)}, 2370,
+                         mtInformation);
 }
 
 QMimeData* TMethBuildObjectQuery::FieldsDragData(const QList<QTreeWidgetItem*>& items) const

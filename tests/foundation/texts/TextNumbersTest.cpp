@@ -1,0 +1,265 @@
+// Every text number the program's sources use has its row in syslib/texts.tsv, with an English
+// text that is English and a German text that keeps the English text's placeholders. The numbers
+// are read from the sources themselves: the arguments of every function whose parameter names a
+// text number, the constants and tables those arguments come from, and the fields of the tables of
+// texts (menus, captions, hints, value lists).
+
+#include "TextNumberScan.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace TextNumbersTestDetail {
+
+// Texts the code uses already whose rows come with the work that builds the rest of their window
+// or report; each names the issue that adds it. A number leaves this table when its row exists.
+struct TWaitingText
+{
+    uint16_t Number;
+    const char* Issue;
+};
+constexpr TWaitingText WaitingTexts[] = {
+    {2908, "[ARCHUI]"},
+    {2914, "[ARCHUI]"},
+    {4062, "[ARCHUI]"},
+    {8569, "[ARCHUI]"},
+    {3548, "[REP2]"},
+    // The report of the grain-size analysis and the captions of its result tree.
+    {4662, "[REP3]"},
+    {5391, "[REP3]"},
+    {5392, "[REP3]"},
+    {5393, "[REP3]"},
+    {5404, "[REP3]"},
+    {5405, "[REP3]"},
+    {5406, "[REP3]"},
+    {5407, "[REP3]"},
+    {5408, "[REP3]"},
+    {5409, "[REP3]"},
+    {5411, "[REP3]"},
+    {5412, "[REP3]"},
+    {5470, "[REP3]"},
+    {5602, "[REP3]"},
+    {5603, "[REP3]"},
+    {8378, "[REP3]"},
+    {5266, "[MESUI2]"},
+    {9323, "[MESUI2]"},
+    {7533, "[MESED1]"},
+    {9307, "[MESUI1]"},
+};
+
+struct TTextRow
+{
+    QString German;
+    QString English;
+};
+
+// The rows of the readable text table by number; its columns are DEU and ENG after the number.
+std::map<uint32_t, TTextRow> ReadTextTable(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << fileName.toStdString();
+        return {};
+    }
+    std::map<uint32_t, TTextRow> rows;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QStringList cells = line.split(u'\t');
+        bool isNumber = false;
+        const uint32_t number = cells.value(0).toUInt(&isNumber);
+        if (isNumber && cells.size() >= 3)
+            rows[number] = {cells[1], cells[2]};
+    }
+    return rows;
+}
+
+QString SourceRoot()
+{
+    return QStringLiteral(BORLEX_SOURCE_DIR);
+}
+
+// The program's sources: what app/ and src/ hold.
+std::vector<TTextNumberScan::TSource> ProgramSources()
+{
+    std::vector<TTextNumberScan::TSource> sources;
+    for (const QString& folder : {u"src"_s, u"app"_s}) {
+        QDirIterator it(SourceRoot() + u'/' + folder, {u"*.cpp"_s, u"*.h"_s}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly)) {
+                ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
+                continue;
+            }
+            sources.push_back(
+                {QDir(SourceRoot()).relativeFilePath(file.fileName()), QString::fromUtf8(file.readAll())});
+        }
+    }
+    return sources;
+}
+
+// The scan of the program's sources and the text table, made once for the cases below.
+struct TProgramTexts
+{
+    std::map<uint16_t, std::vector<QString>> Uses;
+    std::map<uint32_t, TTextRow> Rows;
+};
+
+const TProgramTexts& ProgramTexts()
+{
+    static const TProgramTexts texts = [] {
+        TProgramTexts result;
+        TTextNumberScan scan;
+        scan.Scan(ProgramSources());
+        result.Uses = scan.Uses();
+        result.Rows = ReadTextTable(SourceRoot() + u"/syslib/texts.tsv"_s);
+        return result;
+    }();
+    return texts;
+}
+
+const TWaitingText* Waiting(uint16_t number)
+{
+    for (const TWaitingText& text : WaitingTexts)
+        if (text.Number == number)
+            return &text;
+    return nullptr;
+}
+
+std::string Where(const std::vector<QString>& uses)
+{
+    return uses.empty() ? std::string() : uses.front().toStdString();
+}
+
+// German words that do not occur in English texts, and the letters only German has. A text with one
+// of them in the English column was left untranslated.
+bool LooksGerman(const QString& text)
+{
+    static const QRegularExpression german(
+        uR"([äöüÄÖÜß]|\b(der|das|und|nicht|ist|wird|werden|wurde|wurden|mit|für|von|zu|zum|zur|dem|des|ein|eine|einer|eines|keine?|oder|auf|bei|aus|nach|sind|kann|können|bitte|diese[rs]?|Sie|Datei|Fehler|Bohrung|Schicht|Listen)\b)"_s);
+    return german.match(text).hasMatch();
+}
+
+// What a translation must keep of the English text: its format placeholders and escapes, and its
+// one menu accelerator.
+QStringList Placeholders(const QString& text)
+{
+    static const QRegularExpression placeholder(
+        uR"(%(?:\d+|[-+ 0#]*\d*(?:\.\d+)?[sdfgxXuicleE%])|\\[rnt\\])"_s);
+    QStringList found;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    static const QRegularExpression accelerator(uR"((?<!&)&(?!&))"_s);
+    if (accelerator.match(text).hasMatch())
+        found << u"&"_s;
+    found.sort();
+    return found;
+}
+
+} // namespace TextNumbersTestDetail
+
+using namespace TextNumbersTestDetail;
+
+// The scan itself on a source of every kind of use, and of numbers that are no texts.
+TEST(TextNumbers, TheScanFindsEveryKindOfUse)
+{
+    const QString source = uR"cpp(
+        constexpr uint16_t TextTitle = 4001;        // a named text constant
+        constexpr uint16_t OtherCaption = 4002;     // used through a call below
+        constexpr int RowHeight = 1200;             // geometry, no text
+        constexpr uint16_t ClassNumberGroup = 1117; // a class number, no text
+        QString LocalizedString(uint16_t resourceId);
+        void MessageBoxRes(uint16_t textNumber, uint16_t captionNumber, int type);
+        struct TMenuEntry { const char16_t* Name; uint16_t Caption; int Image; };
+        constexpr TMenuEntry Entries[] = {{u"Open", 4003, 1301}, {u"Close", 4004, 1302}};
+        struct TPair { uint16_t Number; uint16_t Hint; };
+        constexpr std::array<TPair, 1> Pairs{{{1400, 4005}}};
+        constexpr uint16_t PageTexts[] = {4006, 4007};
+        uint16_t ButtonHint(int tag) { if (tag) return 4008; return tag > 1 ? 4009 : 4010; }
+        struct TCommand { int32_t Number = 0; uint16_t TextNumber = 0; uint16_t HintNumber = 0; };
+        void Fill() {
+            resize(1200, 1300);
+            LocalizedString(4011);
+            MessageBoxRes(flag ? 4012 : OtherCaption, 4013, 2);
+            const auto label = [&](uint16_t captionId, int left) { return LocalizedString(captionId); };
+            label(4014, 1500);
+            TRow row{.Caption = 4015, .Width = 1600};
+            validInfo.ErrorNumber = 4016;
+            auto addCommand = [&table](TCommand command) { table.push_back(command); };
+            addCommand({1700, 4017, 4019}); // a row handed to a function
+            LocalizedString(ClassNumberGroup + 3000); // arithmetic: not a plain text number
+            // LocalizedString(4020) in a comment
+            QString s = u"LocalizedString(4018)"_s;
+            switch (kind) { case 1067: break; }
+        }
+    )cpp"_s;
+    TTextNumberScan scan;
+    scan.Scan({{u"sample.cpp"_s, source}});
+    std::set<uint16_t> found;
+    for (const auto& [number, uses] : scan.Uses())
+        found.insert(number);
+    EXPECT_EQ(found, (std::set<uint16_t>{4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011,
+                                         4012, 4013, 4014, 4015, 4016, 4017, 4019}));
+}
+
+TEST(TextNumbers, EveryTextTheSourcesUseHasItsRow)
+{
+    const TProgramTexts& texts = ProgramTexts();
+    ASSERT_FALSE(texts.Rows.empty());
+    // The program uses thousands of texts; a scan that finds few has lost its way.
+    EXPECT_GT(texts.Uses.size(), 2500u);
+    for (const auto& [number, uses] : texts.Uses) {
+        if (Waiting(number))
+            continue;
+        EXPECT_TRUE(texts.Rows.count(number)) << "text " << number << " has no row; used in " << Where(uses);
+    }
+}
+
+TEST(TextNumbers, EveryUsedTextHasItsEnglishAndGermanText)
+{
+    const TProgramTexts& texts = ProgramTexts();
+    for (const auto& [number, uses] : texts.Uses) {
+        const auto row = texts.Rows.find(number);
+        if (row == texts.Rows.end())
+            continue;
+        EXPECT_FALSE(row->second.English.isEmpty()) << "text " << number << " has no English text";
+        EXPECT_FALSE(row->second.German.isEmpty())
+            << "text " << number << " has no German text: " << row->second.English.toStdString();
+    }
+}
+
+TEST(TextNumbers, TheEnglishColumnHoldsEnglish)
+{
+    for (const auto& [number, row] : ProgramTexts().Rows)
+        EXPECT_FALSE(LooksGerman(row.English))
+            << "text " << number << " has German in its English column: " << row.English.toStdString();
+}
+
+TEST(TextNumbers, TheGermanTextKeepsThePlaceholdersOfTheEnglish)
+{
+    for (const auto& [number, row] : ProgramTexts().Rows) {
+        if (row.German.isEmpty() || row.English.isEmpty())
+            continue;
+        EXPECT_EQ(Placeholders(row.German), Placeholders(row.English))
+            << "text " << number << ": " << row.German.toStdString() << " | " << row.English.toStdString();
+    }
+}
+
+TEST(TextNumbers, WaitingTextsAreStillMissing)
+{
+    const TProgramTexts& texts = ProgramTexts();
+    std::set<uint16_t> listed;
+    for (const TWaitingText& text : WaitingTexts) {
+        EXPECT_TRUE(listed.insert(text.Number).second) << "text " << text.Number << " is listed twice";
+        EXPECT_FALSE(texts.Rows.count(text.Number)) << "text " << text.Number << " of " << text.Issue
+                                                    << " has its row now: take it off the waiting list";
+    }
+}
