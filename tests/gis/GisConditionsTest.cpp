@@ -107,13 +107,13 @@ TEST_F(GisConditions, AConditionThatDoesNotParseNamesThePosition)
     };
     for (const auto& c : cases) {
         const TRaised raised = RaisedBy([&] { TW_GisCondition::Parse(c.Condition); });
-        EXPECT_EQ(raised.Number, 11211) << c.Condition.toStdString();
+        EXPECT_EQ(raised.Number, 10974) << c.Condition.toStdString();
         EXPECT_EQ(raised.Text(), u"The condition "_s + c.Condition + u" cannot be read at position "_s +
                                      QString::number(c.Position) + u'.')
             << raised.Text().toStdString();
     }
     // Deep nesting is refused, never a crash.
-    EXPECT_EQ(RaisedBy([] { TW_GisCondition::Parse(QString(5000, u'(') + u"1"_s); }).Number, 11211);
+    EXPECT_EQ(RaisedBy([] { TW_GisCondition::Parse(QString(5000, u'(') + u"1"_s); }).Number, 10974);
 }
 
 TEST_F(GisConditions, AScopeConditionHidesWhatItDoesNotHold)
@@ -121,7 +121,7 @@ TEST_F(GisConditions, AScopeConditionHidesWhatItDoesNotHold)
     Layer.SetScopeCondition(u"TYPE = 'Y'"_s);
     EXPECT_EQ(Matching(QString()), u"2,4"_s);
     EXPECT_EQ(Matching(u"DEPTH > 10"_s), u"4"_s);
-    EXPECT_EQ(RaisedBy([&] { Layer.SetScopeCondition(u"TYPE ="_s); }).Number, 11211);
+    EXPECT_EQ(RaisedBy([&] { Layer.SetScopeCondition(u"TYPE ="_s); }).Number, 10974);
     EXPECT_EQ(Layer.ScopeCondition(), u"TYPE = 'Y'"_s);
 }
 
@@ -196,7 +196,7 @@ TEST(GisLayerParams, ALineThatDoesNotParseNamesItsNumber)
         TW_GisLayerParams params;
         params.SetText(u"[TatukGIS Layer]\nVisible=YES\n"_s);
         const TRaised raised = RaisedBy([&] { params.SetText(c.Text); });
-        EXPECT_EQ(raised.Number, 11212);
+        EXPECT_EQ(raised.Number, 10975);
         EXPECT_EQ(raised.Text(), u"The layer parameters cannot be read in line "_s + QString::number(c.Line) +
                                      u": "_s + c.Content);
         // The old text stays.

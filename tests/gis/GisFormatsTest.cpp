@@ -298,6 +298,15 @@ TEST_F(GisFormats, RefusedNamesAndFormatsRaise4876)
         EXPECT_EQ(raised.Lines.last(), u"The layer "_s + name + u" could not be created."_s);
     }
     EXPECT_EQ(RaisedBy([&] { TW_GisFiles::Open(Out(u"none.shp"_s)); }).Number, 3692);
+    // Layers of Access databases cannot be read here.
+    QFile access(Out(u"layers.MDB"_s));
+    ASSERT_TRUE(access.open(QIODevice::WriteOnly));
+    access.write("Standard Jet DB");
+    access.close();
+    const TRaised raised = RaisedBy([&] { TW_GisFiles::Open(access.fileName()); });
+    EXPECT_EQ(raised.Number, 4876);
+    EXPECT_EQ(raised.Lines, (QStringList{u"Access databases are not available as map layers: "_s + access.fileName(),
+                                         u"The layer "_s + access.fileName() + u" could not be created."_s}));
 }
 
 } // namespace GisFormatsTest

@@ -3,7 +3,9 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/util/TW_RootFolder.h"
+#include "gis/formats/TEGISFormatConverter.h"
 #include "gis/formats/TW_GISClassRegistration.h"
+#include "gis/kernel/TW_GisCRS.h"
 #include "gis/kernel/TW_GisFiles.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisViewer.h"
@@ -243,6 +245,44 @@ TEST_F(GisLayerModel, ListsByKindAndTheTopVectorLayer)
     EXPECT_EQ(Layers->BorlexQueryLayers().size(), 1u);
     EXPECT_TRUE(Layers->CrossSectionLayers().empty());
     EXPECT_EQ(Layers->FindLayer(u"a"_s), a);
+}
+
+} // namespace GisLayerModelTest
+
+namespace GisLayerModelTest {
+
+// The scale of the visible extent: N = width in metres / (pixel width / DPI x 0.0254). python3 gives
+// 94488.19 for 25 km over 1000 pixels at 96 dpi (188976.38 at 192 dpi); in a geographic system a
+// degree of longitude at 52 degrees is 6371008.8 x pi / 180 x cos 52 metres, so one degree over 1000
+// pixels at 96 dpi is 1:258741.
+TEST(GisViewer, ScaleTextOfProjectedAndGeographicSystems)
+{
+    TW_GisViewer viewer;
+    EXPECT_EQ(viewer.ScaleText(), QString());
+    viewer.SetCRS(TW_GisCRS::FromEPSG(25832));
+    viewer.SetPixelSize(1000, 500);
+    viewer.SetDPI(96);
+    viewer.SetVisibleExtent(TGisExtent::Of(500000, 5760000, 525000, 5772500));
+    EXPECT_EQ(viewer.ScaleText(), u"1:94488"_s);
+    viewer.SetDPI(192);
+    EXPECT_EQ(viewer.ScaleText(), u"1:188976"_s);
+    viewer.SetDPI(96);
+    viewer.SetCRS(TW_GisCRS::FromEPSG(4326));
+    viewer.SetVisibleExtent(TGisExtent::Of(8.5, 51.75, 9.5, 52.25));
+    EXPECT_EQ(viewer.ScaleText(), u"1:258741"_s);
+}
+
+// Qualified field names of a query's rows keep only the part after the last dot.
+TEST(GisLayerFields, TruncatedNamesKeepThePartAfterTheLastDot)
+{
+    TW_GisLayerVector layer(u"Names"_s);
+    layer.AddField(u"BORLEX_LOC_S3ASBFI.INVHYAS"_s, TGisFieldType::String, 16);
+    layer.AddField(u"PLAIN"_s, TGisFieldType::Number);
+    layer.AddField(u"A.B.DEPTH"_s, TGisFieldType::Float);
+    TruncateGISFieldNames(layer);
+    EXPECT_EQ(layer.Field(0).Name, u"INVHYAS"_s);
+    EXPECT_EQ(layer.Field(1).Name, u"PLAIN"_s);
+    EXPECT_EQ(layer.Field(2).Name, u"DEPTH"_s);
 }
 
 } // namespace GisLayerModelTest

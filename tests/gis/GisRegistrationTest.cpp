@@ -3,7 +3,10 @@
 #include "../objects/ObjectDatabaseFixture.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_MetaClass.h"
+#include "foundation/model/TW_StreamFormat.h"
+#include "foundation/model/TW_StringList.h"
 #include "gis/formats/TW_GISClassRegistration.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisTopology.h"
@@ -312,5 +315,48 @@ TEST_P(GisGeometryStorage, ForeignBytesAreKeptAsRead)
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisGeometryStorage);
+
+// Tile-service configurations are written as version 1.1; files of 1.0 still read, newer ones are
+// refused with 1627.
+TEST(GisStreamFormats, TileConfigurationsOfVersion10And11Read)
+{
+    const TWStreamIdentifier* row = FindStreamIdentifier(u"BorlexTMSConfiguration"_s);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Idf.STM_SVHi, 1);
+    EXPECT_EQ(row->Idf.STM_SVLo, 1);
+    const auto header = [](char high, char low) {
+        const QByteArray id("BorlexTMSConfiguration");
+        QByteArray bytes("\0\0", 2);
+        bytes.append(char(id.size()));
+        bytes.append('\0');
+        bytes.append(id);
+        bytes.append(high);
+        bytes.append(low);
+        bytes.append(QByteArray(8, '\0'));
+        return TBorlexStream(bytes);
+    };
+    for (const char low : {char(0), char(1)}) {
+        TBorlexStream stream = header(1, low);
+        EXPECT_EQ(stream.CheckStream(row->Idf).VLo, static_cast<uint8_t>(low));
+    }
+    TBorlexStream newer = header(1, 2);
+    EXPECT_EQ(RaisedBy([&] { newer.CheckStream(row->Idf); }).Number, 1627);
+}
+
+// The program's own borehole type has no geometry table: its map panel stays one of points.
+TEST(GisGeometryTables, TheDefaultBoreholeTypeHasNone)
+{
+    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
+    const TWClass_ObjectType* borehole = definitions->FindObjectType(u"BOREHOLE"_s);
+    ASSERT_NE(borehole, nullptr);
+    const TWClass_StringList* tables = borehole->TableNames();
+    ASSERT_GT(tables->Count(), 0);
+    for (qsizetype i = 0; i < tables->Count(); ++i) {
+        const TWClass_TableStructure* structure = definitions->TableStructureByDescriptor(tables->GetString(i));
+        ASSERT_NE(structure, nullptr) << tables->GetString(i).toStdString();
+        EXPECT_FALSE(structure->Description()->IsVEZOClassData()) << tables->GetString(i).toStdString();
+    }
+}
 
 } // namespace GisRegistrationTest

@@ -31,7 +31,7 @@ void CheckGisConditionInput(const uint8_t* data, size_t size)
     try {
         condition = TW_GisCondition::Parse(text);
     } catch (const EBorlexError& e) {
-        if (e.WDError() != 11211)
+        if (e.WDError() != 10974)
             FuzzCheckFailed("a condition was refused with another error", e.Message() + QStringLiteral(" for ") + text);
         return;
     } catch (const std::exception& e) {

@@ -18,7 +18,7 @@ void CheckGisParamsInput(const uint8_t* data, size_t size)
         params.SetText(before);
         params.SetText(text);
     } catch (const EBorlexError& e) {
-        if (e.WDError() != 11212)
+        if (e.WDError() != 10975)
             FuzzCheckFailed("a parameter text was refused with another error", e.Message() + QStringLiteral(" for ") + text);
         if (params.Text() != before)
             FuzzCheckFailed("a refused parameter text changed the one before", params.Text());

@@ -317,25 +317,10 @@ TVEZOCoordinateSystem VEZOCoordinateSystemByEPSG(int32_t epsg)
     return result;
 }
 
-void VEZOCoordConvert2D(int32_t sourceEPSG, int32_t destEPSG, double x, double y, double& destX,
-                        double& destY)
+void VEZOCoordConvert2D(int32_t sourceEPSG, int32_t destEPSG, double x, double y, double& destX, double& destY)
 {
-    using namespace TWCoordinateSystemsDetail;
-    if (sourceEPSG == destEPSG) {
-        destX = x;
-        destY = y;
-        return;
-    }
-    PJ* conversion = Conversion(sourceEPSG, destEPSG);
-    ProjLibrary().ErrnoReset(conversion);
-    const PJ_COORD result = ProjLibrary().Trans(conversion, PJ_FWD, ProjLibrary().Coord(x, y, 0, 0));
-    if (ProjLibrary().Errno(conversion) != 0 || !std::isfinite(result.xy.x) || !std::isfinite(result.xy.y))
-        throw EBorlexError::CreateResFmt(10292,
-                                         {TWVariant::FromString(Ext_FloatToStrGeneralDot(x)),
-                                          TWVariant::FromString(Ext_FloatToStrGeneralDot(y)),
-                                          TWVariant::FromInt32(sourceEPSG), TWVariant::FromInt32(destEPSG)});
-    destX = result.xy.x;
-    destY = result.xy.y;
+    double destZ = 0;
+    VEZOCoordConvert3D(sourceEPSG, destEPSG, x, y, 0, destX, destY, destZ);
 }
 
 void VEZOCoordConvert3D(int32_t sourceEPSG, int32_t destEPSG, double x, double y, double z, double& destX,

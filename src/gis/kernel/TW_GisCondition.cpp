@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace TWGisConditionDetail {
 
 // "The condition %s cannot be read at position %d."
-constexpr uint16_t TextConditionPosition = 11211;
+constexpr uint16_t TextConditionPosition = 10974;
 // Deepest nesting of parentheses and NOTs a condition may have.
 constexpr int MaxDepth = 200;
 

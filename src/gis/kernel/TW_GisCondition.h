@@ -23,7 +23,7 @@ public:
     TW_GisCondition(const TW_GisCondition&) = delete;
     TW_GisCondition& operator=(const TW_GisCondition&) = delete;
 
-    // Raises 11211 with the text and the position (from 1) where it cannot be read.
+    // Raises 10974 with the text and the position (from 1) where it cannot be read.
     static std::unique_ptr<TW_GisCondition> Parse(const QString& text);
 
     const QString& Text() const { return FText; }

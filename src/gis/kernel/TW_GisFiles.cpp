@@ -23,9 +23,18 @@ constexpr uint16_t TextLayerNotCreated = 4876;
 // "The file %s does not exist."
 constexpr uint16_t TextFileMissing = 3692;
 // "The format of the file is not supported: %s"
-constexpr uint16_t TextFormatNotSupported = 11213;
+constexpr uint16_t TextFormatNotSupported = 10976;
 // "Names of virtual files and service descriptions are not accepted: %s"
-constexpr uint16_t TextNameRefused = 11214;
+constexpr uint16_t TextNameRefused = 10977;
+// "Access databases are not available as map layers: %s"
+constexpr uint16_t TextAccessNotAvailable = 10978;
+
+// Debian has no provider that reads or writes the layers of Access databases.
+bool IsAccessDatabase(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    return suffix.compare(u"mdb"_s, Qt::CaseInsensitive) == 0 || suffix.compare(u"accdb"_s, Qt::CaseInsensitive) == 0;
+}
 
 // The drivers GIS files may be opened with; GDAL tries no other.
 const char* const AllowedDrivers[] = {"ESRI Shapefile", "DXF",   "GML",     "MapInfo File", "KML",
@@ -404,6 +413,8 @@ std::unique_ptr<TW_GisLayer> TW_GisFiles::Open(const QString& fileName, const QS
     using namespace TWGisFilesDetail;
     if (!IsAcceptedName(fileName))
         RaiseNotCreated(fileName, TextNameRefused);
+    if (IsAccessDatabase(fileName))
+        RaiseNotCreated(fileName, TextAccessNotAvailable);
     if (!QFileInfo(fileName).isFile())
         throw EBorlexError::CreateResFmt(TextFileMissing, {TWVariant::FromString(fileName)});
     const TGdalLibrary& gdal = GdalLibrary();

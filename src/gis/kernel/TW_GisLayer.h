@@ -46,7 +46,7 @@ public:
 
     TW_GisLayerParams& Params() { return FParams; }
     const TW_GisLayerParams& Params() const { return FParams; }
-    // The parameter text as lines; raises 11212 for a line that does not parse and keeps the old text.
+    // The parameter text as lines; raises 10975 for a line that does not parse and keeps the old text.
     void SetParamsText(const QString& text);
     QString ParamsText() const { return FParams.Text(); }
     // The layer is drawn: active and visible by its parameters.

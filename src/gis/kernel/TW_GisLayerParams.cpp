@@ -12,7 +12,7 @@ const QString TW_GisLayerParams::FirstSectionName = u"TatukGIS Layer"_s;
 namespace TWGisLayerParamsDetail {
 
 // "The layer parameters cannot be read in line %d: %s"
-constexpr uint16_t TextParamsLine = 11212;
+constexpr uint16_t TextParamsLine = 10975;
 
 struct TNamedColor
 {

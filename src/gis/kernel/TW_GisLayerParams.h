@@ -16,7 +16,7 @@ public:
     static const QString FirstSectionName; // "TatukGIS Layer"
 
     TW_GisLayerParams() = default;
-    // Raises 11212 naming the line (from 1) of a line that is neither a section, a "key=value"
+    // Raises 10975 naming the line (from 1) of a line that is neither a section, a "key=value"
     // entry, a comment nor blank, and of an entry before the first section.
     void SetText(const QString& text);
     QString Text() const;

@@ -81,7 +81,7 @@ public:
     // "True"/"False".
     QString ValueText(const TW_GisShape& shape, qsizetype field) const;
 
-    // The scope condition: shapes that do not hold it count as absent. Raises 11211 for one that
+    // The scope condition: shapes that do not hold it count as absent. Raises 10974 for one that
     // does not parse and keeps the old one.
     void SetScopeCondition(const QString& condition);
     QString ScopeCondition() const;

@@ -21,7 +21,7 @@ const TWStreamIdentifier& StreamIdentifier()
 }
 
 // "The geometry of the table %s is no stored geometry; it is kept as it was read."
-constexpr uint16_t TextKeptUnread = 11216;
+constexpr uint16_t TextKeptUnread = 10979;
 
 } // namespace TWVEZOGeometryDetail
 
