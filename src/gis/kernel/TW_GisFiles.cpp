@@ -197,6 +197,7 @@ std::unique_ptr<TW_GisLayerVector> ReadVector(GDALDatasetH dataset, const QStrin
         layer->AddField(QString::fromUtf8(gdal.FieldGetNameRef(field)), type, gdal.FieldGetWidth(field),
                         gdal.FieldGetPrecision(field));
     }
+    layer->ReserveShapes(static_cast<qsizetype>(gdal.LayerGetFeatureCount(source, 0)));
     gdal.LayerResetReading(source);
     while (OGRFeatureH raw = gdal.LayerGetNextFeature(source)) {
         TOgrFeaturePtr feature(raw);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -63,6 +64,8 @@ public:
     TW_GisShape* CreateShape(TGisShapeType type);
     // Takes over a shape and gives it the next uid and room for every field.
     TW_GisShape* AddShape(std::unique_ptr<TW_GisShape> shape);
+    // Room for that many shapes (a file read knows its feature count).
+    void ReserveShapes(qsizetype count) { FShapes.reserve(static_cast<size_t>(std::max<qsizetype>(count, 0))); }
     void DeleteShape(int64_t uid);
     void Clear();
     int64_t LastUid() const { return FNextUid - 1; }
