@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -307,6 +308,60 @@ TEST_F(GisFormats, RefusedNamesAndFormatsRaise4876)
     EXPECT_EQ(raised.Number, 4876);
     EXPECT_EQ(raised.Lines, (QStringList{u"Access databases are not available as map layers: "_s + access.fileName(),
                                          u"The layer "_s + access.fileName() + u" could not be created."_s}));
+}
+
+} // namespace GisFormatsTest
+
+namespace GisFormatsTest {
+
+// A grid drawn in another system: each cell lands where cs2cs puts its centre, and beyond the
+// grid the picture is transparent.
+TEST_F(GisFormats, AGridIsWarpedIntoTheViewersSystem)
+{
+    std::unique_ptr<TW_GisLayer> opened = TW_GisFiles::Open(Fixture(u"grid.tif"_s));
+    const TW_GisLayerPixel* grid = opened->AsPixel();
+    ASSERT_NE(grid, nullptr);
+    const TGisExtent own = grid->Extent();
+    EXPECT_DOUBLE_EQ(own.XMin, 499000);
+    EXPECT_DOUBLE_EQ(own.YMax, 5762000);
+    // Its own system: one picture pixel per cell.
+    const QImage native = grid->Image(own, 4, 4, TW_GisCRS::FromEPSG(25832));
+    ASSERT_EQ(native.size(), QSize(4, 4));
+    QSet<QRgb> colours;
+    for (int cell = 0; cell < 16; ++cell)
+        colours.insert(native.pixel(cell % 4, cell / 4));
+    ASSERT_EQ(colours.size(), 16) << "each cell of the grid has a value of its own";
+    // The cell centres, and the grid's corners widened by 1 km, in 31467 (cs2cs prints northing first).
+    QString input;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column)
+            input += QString::number(499250 + column * 500) + u' ' + QString::number(5761750 - row * 500) + u'\n';
+    }
+    input += u"498000 5759000\n502000 5763000\n"_s;
+    const TOutsideToolRun cs2cs = RunOutsideTool(
+        u"sh"_s, {u"-c"_s, u"printf '"_s + input.replace(u"\n"_s, u"\\n"_s) + u"' | cs2cs EPSG:25832 EPSG:31467 -f %.3f"_s});
+    ASSERT_TRUE(OutsideToolSucceeded(cs2cs));
+    const QStringList lines = cs2cs.Output.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 18) << cs2cs.Output.toStdString();
+    const auto point = [&](qsizetype line) {
+        const QStringList parts = lines[line].simplified().split(u' ');
+        return QPointF(parts.value(1).toDouble(), parts.value(0).toDouble());
+    };
+    const QPointF low = point(16);
+    const QPointF high = point(17);
+    const TGisExtent extent = TGisExtent::Of(low.x(), low.y(), high.x(), high.y());
+    const int size = 400;
+    const QImage warped = grid->Image(extent, size, size, TW_GisCRS::FromEPSG(31467));
+    ASSERT_EQ(warped.size(), QSize(size, size));
+    for (int cell = 0; cell < 16; ++cell) {
+        const QPointF at = point(cell);
+        const int px = static_cast<int>((at.x() - extent.XMin) / extent.Width() * size);
+        const int py = static_cast<int>((extent.YMax - at.y()) / extent.Height() * size);
+        EXPECT_EQ(warped.pixel(px, py), native.pixel(cell % 4, cell / 4)) << cell;
+    }
+    EXPECT_EQ(qAlpha(warped.pixel(2, 2)), 0);
+    EXPECT_EQ(qAlpha(warped.pixel(size - 3, size - 3)), 0);
+    EXPECT_NE(qAlpha(native.pixel(1, 1)), 0);
 }
 
 } // namespace GisFormatsTest

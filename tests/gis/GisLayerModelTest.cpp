@@ -272,6 +272,30 @@ TEST(GisViewer, ScaleTextOfProjectedAndGeographicSystems)
     EXPECT_EQ(viewer.ScaleText(), u"1:258741"_s);
 }
 
+// A click finds the topmost shape within its tolerance in pixels: at 2 pixels per metre, 5 pixels
+// are 2.5 m.
+TEST(GisViewer, LocateWithinAToleranceInPixels)
+{
+    TW_GisViewer viewer;
+    viewer.SetPixelSize(1000, 1000);
+    for (const QString& name : {u"Lower"_s, u"Upper"_s}) {
+        auto layer = std::make_unique<TW_GisLayerVector>(name);
+        TW_GisShape* shape = layer->CreateShape(TGisShapeType::Point);
+        shape->AddPoint(100, 100);
+        layer->ShapesChanged();
+        viewer.Add(std::move(layer));
+    }
+    viewer.SetVisibleExtent(TGisExtent::Of(0, 0, 500, 500));
+    ASSERT_DOUBLE_EQ(viewer.Zoom(), 2);
+    TW_GisLayer* found = nullptr;
+    EXPECT_NE(viewer.Locate(102, 100, 5, &found), nullptr);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Caption(), u"Upper"_s);
+    EXPECT_EQ(viewer.Locate(103, 100, 5), nullptr);
+    viewer.SetZoom(1);
+    EXPECT_NE(viewer.Locate(104, 100, 5), nullptr);
+}
+
 // Qualified field names of a query's rows keep only the part after the last dot.
 TEST(GisLayerFields, TruncatedNamesKeepThePartAfterTheLastDot)
 {
