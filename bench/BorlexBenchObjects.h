@@ -12,6 +12,7 @@
 #include "BorlexEmbeddedTexts.h"
 
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
@@ -147,6 +148,18 @@ inline void PrepareSystemBoreholeType(TPJO_Database& database, const QString& pr
     TObjectDatabaseAccess(database).OBJECT_PrepareObjectType(
         u"BOREHOLE"_s, definitions.get(), projectID,
         TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+}
+
+// Registers the project in the database's project management, under the user "bench".
+inline void RegisterProject(TPJO_Database& database, const QString& projectID, const QString& projectName)
+{
+    database.PRJMAN_Prepare();
+    auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
+    QString message;
+    database.PRJMAN_PrepareProjectParams(*params, projectID, message, false, QString(), QString(), QString(),
+                                         QString(), QString(), QString(), QString(), QString(), u"bench"_s,
+                                         projectName);
+    database.PRJMAN_HandleProjectParams(tecmd_insert, *params);
 }
 
 // Each side of a comparison goes first every other batch.

@@ -63,13 +63,7 @@ bool PrepareDatabase(const TBenchBackend& backend, int objects)
         TObjectDatabaseAccess(database).OBJECT_PrepareObjectType(
             u"BOREHOLE"_s, definitions.get(), Project,
             TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
-        database.PRJMAN_Prepare();
-        auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
-        QString message;
-        database.PRJMAN_PrepareProjectParams(*params, Project, message, false, QString(), QString(),
-                                             QString(), QString(), QString(), QString(), QString(), QString(),
-                                             u"bench"_s, u"Site"_s);
-        database.PRJMAN_HandleProjectParams(tecmd_insert, *params);
+        BorlexBenchObjects::RegisterProject(database, Project, u"Site"_s);
     } catch (const std::exception& e) {
         std::printf("%s: %s\n", backend.Name.c_str(), e.what());
         return false;

@@ -137,8 +137,6 @@ void TWClass_DocumentStructure::LoadBorlexClassFromStream(TBorlexStream& stream)
 {
     const TSTMVersion version = stream.CheckStream(StreamIdentifier());
     if (TW_LegacyHandOver::IsLegacy(StreamIdentifier().STM_ID, version)) {
-        if (!TW_LegacyHandOver::CanConvert(StreamIdentifier().STM_ID))
-            throw EBorlexError::CreateResFmt(10241, {int(version.VHi), int(version.VLo)});
         TW_LegacyHandOver::Load(StreamIdentifier().STM_ID, version, stream, *this);
         return;
     }
@@ -176,8 +174,14 @@ void TWClass_DocumentStructure::ResetStructure()
 TWClass_DocumentStructureNode* TWClass_DocumentStructure::AddFolder(TWClass_DocumentStructureNode* parent,
                                                                     const QString& name)
 {
+    return AddNode(parent, AdcTet_Folder, name);
+}
+
+TWClass_DocumentStructureNode* TWClass_DocumentStructure::AddNode(TWClass_DocumentStructureNode* parent,
+                                                                  TADC_TreeEntryType type, const QString& name)
+{
     TWClass_DocumentStructureNode* node = parent->ChildNodes()->AddNode();
-    node->SetNodeType(AdcTet_Folder);
+    node->SetNodeType(type);
     node->SetNodeName(name);
     return node;
 }

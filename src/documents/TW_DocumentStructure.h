@@ -48,8 +48,8 @@ class TWClass_DocumentStructure : public TW_Borlex
     void BeforeTGStore() override;
     void AfterTGStore() override;
     TSTMIdf GetStmIdf(int16_t& oldStreamClassId) const override;
-    // The current form (2.0 and later); the older tree form waits for the converters and is
-    // refused with 10241.
+    // The current form (2.0 and later); the older tree form (1.x and earlier) through the legacy
+    // hand-over.
     void LoadBorlexClassFromStream(TBorlexStream& stream) override;
     // Document ids found in the change information's id map are replaced by the new ids.
     void ChangeInternalDocumentLinks(const TW_Borlex& changeInfo) override;
@@ -65,6 +65,9 @@ class TWClass_DocumentStructure : public TW_Borlex
     void ResetStructure();
 
     TWClass_DocumentStructureNode* AddFolder(TWClass_DocumentStructureNode* parent, const QString& name);
+    // A node of any kind, named as given (a tree read from an older file).
+    TWClass_DocumentStructureNode* AddNode(TWClass_DocumentStructureNode* parent, TADC_TreeEntryType type,
+                                           const QString& name);
     TWClass_DocumentStructureNode* AddDocument(TWClass_DocumentStructureNode* parent, int32_t documentID);
     // The last folder of the path below the root, made where missing (automatic when asked);
     // none when no part was taken. A first part that is an alias takes the alias's removal list of

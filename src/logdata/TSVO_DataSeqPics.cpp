@@ -29,10 +29,11 @@ void TSVO_DataSeqPic::RecalcElevation(double offset)
 
 bool TSVO_DataSeqPics::Insert(TSVO_DataSeqPic* item)
 {
-    qsizetype index = 0;
-    while (index < Count() &&
-           (At(index)->LG < item->LG || (At(index)->LG == item->LG && At(index)->HG < item->HG)))
-        ++index;
+    // Pictures mostly come in depth order: the place is searched from the end.
+    qsizetype index = Count();
+    while (index > 0 &&
+           !(At(index - 1)->LG < item->LG || (At(index - 1)->LG == item->LG && At(index - 1)->HG < item->HG)))
+        --index;
     AtInsert(index, item);
     return true;
 }

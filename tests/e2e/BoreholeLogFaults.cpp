@@ -3,11 +3,14 @@
 #include "BoreholeWalk.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TGraphicsWindowSteps.h"
 
 #include "database/schema/TPJO_Database.h"
 #include "foundation/model/TBorlexStream.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "foundation/resources/LocalizedString.h"
 #include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/dialogs/TDLG_Print_Printer.h"
 #include "graphicswindow/ui/thumbs/TQV_ThumbView.h"
@@ -30,6 +33,9 @@
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -189,31 +195,61 @@ TGRF_MAIN* GraphicsWindow()
     return nullptr;
 }
 
-bool DoubleClickThumbnail(TBorlexWindowDriver& driver, TGRF_MAIN& window, const QString& fileName)
+// A double click on the thumbnail.
+void DoubleClickThumb(TBorlexWindowDriver& driver, TQV_ThumbView& thumbs, QListWidgetItem& item)
 {
-    TQV_ThumbView* thumbs = window.QVThumbView();
-    QListWidgetItem* item = nullptr;
-    QStringList seen;
-    for (int i = 0; i < thumbs->count(); ++i) {
-        const TWClass_QVLayout* layout = thumbs->ObjectOf(thumbs->item(i)).Layout;
+    thumbs.scrollToItem(&item);
+    const QRect cell = thumbs.visualItemRect(&item);
+    QTest::mousePress(thumbs.viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(thumbs.viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(thumbs.viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(thumbs.viewport(), Qt::LeftButton, {}, cell.center());
+    driver.Settle();
+}
+
+// The thumbnail of the layout file among the shown ones; none.
+QListWidgetItem* LayoutThumb(TQV_ThumbView& thumbs, const QString& fileName, QStringList& seen)
+{
+    for (int i = 0; i < thumbs.count(); ++i) {
+        const TWClass_QVLayout* layout = thumbs.ObjectOf(thumbs.item(i)).Layout;
         if (!layout)
             continue;
         seen.append(layout->LayoutFileName());
         if (layout->LayoutFileName().endsWith(fileName, Qt::CaseInsensitive))
-            item = thumbs->item(i);
+            return thumbs.item(i);
+    }
+    return nullptr;
+}
+
+bool DoubleClickThumbnail(TBorlexWindowDriver& driver, TGRF_MAIN& window, const QString& fileName)
+{
+    TQV_ThumbView* thumbs = window.QVThumbView();
+    QStringList seen;
+    QListWidgetItem* item = LayoutThumb(*thumbs, fileName, seen);
+    if (!item) {
+        // The quick view may start on the standard layout list: the tree's root shows the folders
+        // (a click on it in the panel), the folder of the layout file holds its thumbnail.
+        TGraphicsWindowSteps(driver).PickPage(LocalizedString(3511));
+        for (int i = 0; i < thumbs->count() && !item; ++i) {
+            const TWClass_QVLayoutFolder* folder = thumbs->ObjectOf(thumbs->item(i)).Folder;
+            std::vector<TWClass_QVLayout*> layouts;
+            if (folder && folder->LayoutFolderType == qvlft_folder)
+                folder->CollectLayouts(layouts);
+            const bool holds = std::any_of(layouts.begin(), layouts.end(), [&fileName](const TWClass_QVLayout* layout) {
+                return layout->LayoutFileName().endsWith(fileName, Qt::CaseInsensitive);
+            });
+            if (holds) {
+                DoubleClickThumb(driver, *thumbs, *thumbs->item(i));
+                item = LayoutThumb(*thumbs, fileName, seen);
+            }
+        }
     }
     if (!item) {
         ADD_FAILURE() << "no thumbnail of " << fileName.toStdString() << " among "
                       << seen.join(u", "_s).toStdString();
         return false;
     }
-    thumbs->scrollToItem(item);
-    const QRect cell = thumbs->visualItemRect(item);
-    QTest::mousePress(thumbs->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseRelease(thumbs->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(thumbs->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseRelease(thumbs->viewport(), Qt::LeftButton, {}, cell.center());
-    driver.Settle();
+    DoubleClickThumb(driver, *thumbs, *item);
     return true;
 }
 

@@ -270,12 +270,15 @@ void ExpectExportedPng(const QString& png)
     EXPECT_TRUE(ImageMatchesReference(ReferenceSized(picture), u"e2e_borehole_log_export_png"_s));
 }
 
-void ExpectExportedSvg(const QString& svg)
+void ExpectExportedEmf(const QString& emf)
 {
+    const TOutsideToolRun named = FileType(emf);
+    EXPECT_TRUE(named.Output.startsWith(u"Windows Enhanced Metafile"_s)) << named.Output.toStdString();
+    // Drawn through emf2svg-conv and rsvg-convert at twice the references' size (an A4 page).
     TOutsideToolRun run;
-    const QImage image = SvgToImage(svg, &run);
+    const QImage image = MetafileToImage(emf, false, QSize(1200, 1697), &run);
     ASSERT_FALSE(image.isNull()) << run.Errors.toStdString();
-    EXPECT_TRUE(ImageMatchesReference(ReferenceSized(image), u"e2e_borehole_log_export_svg"_s));
+    EXPECT_TRUE(ImageMatchesReference(ReferenceSized(image), u"e2e_borehole_log_export_emf"_s));
 }
 
 void ExpectExportedDxf(const QString& dxf)

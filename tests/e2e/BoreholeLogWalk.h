@@ -45,9 +45,10 @@ void ExpectStoredLogData(const BoreholeWalk::TWalkSite& site);
 // Step 4: a well-formed PDF of one A4 page with every font embedded, whose text holds the
 // layers' long texts in depth order, the first groundwater and both sample names.
 void ExpectPrintedLog(const QString& pdf);
-// Step 5: the PNG passes pngcheck, the SVG renders, the DXF passes the audit and lists entities.
+// Step 5: the PNG passes pngcheck, the EMF is one and renders, the DXF passes the audit and lists
+// entities.
 void ExpectExportedPng(const QString& png);
-void ExpectExportedSvg(const QString& svg);
+void ExpectExportedEmf(const QString& emf);
 void ExpectExportedDxf(const QString& dxf);
 
 } // namespace BoreholeLogWalk

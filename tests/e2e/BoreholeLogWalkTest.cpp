@@ -254,9 +254,9 @@ TEST(BoreholeLogWalk, OnTheEmbeddedDatabase)
     const QString png = files + u"BH-LOG-1.png"_s;
     steps.ExportPage(LocalizedString(1546), png);
     ExpectExportedPng(png);
-    const QString svg = files + u"BH-LOG-1.emf"_s;
-    steps.ExportPage(LocalizedString(2903), svg);
-    ExpectExportedSvg(svg);
+    const QString emf = files + u"BH-LOG-1.emf"_s;
+    steps.ExportPage(LocalizedString(2903), emf);
+    ExpectExportedEmf(emf);
     const QString dxf = files + u"BH-LOG-1.dxf"_s;
     steps.ExportPage(LocalizedString(2614), dxf);
     ExpectExportedDxf(dxf);

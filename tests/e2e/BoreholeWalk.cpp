@@ -462,13 +462,18 @@ QStringList ObjectsPath(TBorlexWindowDriver& driver, const TWalkSite& site)
     return {};
 }
 
-QStringList BoreholePath(TBorlexWindowDriver& driver, const TWalkSite& site, const QString& name)
+QStringList AllObjectsPath(TBorlexWindowDriver& driver, const TWalkSite& site)
 {
     const QStringList objects = ObjectsPath(driver, site);
     if (objects.isEmpty())
         return {};
     driver.ExpandNode(objects);
-    const QStringList all = ChildWith(driver, objects, u"All"_s);
+    return ChildWith(driver, objects, u"All"_s);
+}
+
+QStringList BoreholePath(TBorlexWindowDriver& driver, const TWalkSite& site, const QString& name)
+{
+    const QStringList all = AllObjectsPath(driver, site);
     if (all.isEmpty())
         return {};
     driver.ExpandNode(all);

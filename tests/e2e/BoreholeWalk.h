@@ -173,6 +173,8 @@ void ExpectStoredRows(const TWalkSite& site, const TEnteredBorehole& entered);
 TBAS_EDITOR* CreateBorehole(TBorlexWindowDriver& driver, const TWalkSite& site);
 // The tree path of the project's objects node, expanded.
 QStringList ObjectsPath(TBorlexWindowDriver& driver, const TWalkSite& site);
+// The site's "All objects" query node, the nodes on the way expanded.
+QStringList AllObjectsPath(TBorlexWindowDriver& driver, const TWalkSite& site);
 // The path of the borehole's node below "All objects" (expanded on the way).
 QStringList BoreholePath(TBorlexWindowDriver& driver, const TWalkSite& site, const QString& name);
 // Step 2 alone: a borehole of the default type made with "New object" in the site's project; its

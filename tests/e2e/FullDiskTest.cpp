@@ -1,8 +1,8 @@
 // A full disk never destroys a file: on the small file system scripts/test mounts for it
 // (BORLEX_TEST_FULL_DISK), filled up to its last byte, every write a user starts from the windows
-// — a layout saved over its file, File > Print into a PDF, File > Export as PDF, PNG and DXF, the
-// quick view's print of each object into a folder — shows its message and leaves the old file's
-// bytes (or no file) behind.
+// — a layout saved over its file, File > Print into a PDF, File > Export as PDF, PNG, DXF, EMF and
+// WMF, the quick view's print of each object into a folder — shows its message and leaves the old
+// file's bytes (or no file) behind.
 #include "BoreholeLogFaults.h"
 
 #include "BorlexTestSupport.h"
@@ -13,6 +13,7 @@
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_CommandsEdit.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/dialogs/TDLGGRF_SaveQVLayout.h"
 #include "graphicswindow/ui/dialogs/TDlgGRF_Export.h"
 #include "gui/TBorlexButton.h"
 
@@ -21,6 +22,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -154,7 +156,15 @@ TEST(FullDisk, NoWriteOfTheProgramDestroysAFileAndEachGivesItsMessage)
         // Its steps below: the folder is the full disk, chosen in the printer output dialog.
         {"the quick view's print of each borehole into a folder", QString(), QByteArray(), {}, {}},
         {"a layout saved over its file", u"log.WLO"_s, QByteArray(),
-         [&steps](const QString& target) { steps.SaveAs(target); },
+         [&driver, &steps](const QString& target) {
+             // The log taken from the quick view asks how it is saved: as a file of its own (the
+             // page then shows that file, and the next Save As is the file's).
+             driver.OnWindow<TDLGGRF_SaveQVLayout>([&driver](TDLGGRF_SaveQVLayout& dialog) {
+                 driver.Click(dialog.OptionSaveAsFile());
+                 driver.Click(dialog.ButtonOK());
+             });
+             steps.SaveAs(target);
+         },
          [&steps](const QString& target) { steps.SaveAs(target, true); }},
         {"File > Print into a PDF file",
          u"print.pdf"_s,
@@ -180,6 +190,16 @@ TEST(FullDisk, NoWriteOfTheProgramDestroysAFileAndEachGivesItsMessage)
          "0\nSECTION\nthe drawing of yesterday",
          {},
          [&exportAs](const QString& target) { exportAs(2614, target); }},
+        {"File > Export as EMF",
+         u"export.emf"_s,
+         "\x01\0\0\0 the metafile of yesterday",
+         {},
+         [&exportAs](const QString& target) { exportAs(2903, target); }},
+        {"File > Export as WMF",
+         u"export.wmf"_s,
+         "\xD7\xCD\xC6\x9A the metafile of yesterday",
+         {},
+         [&exportAs](const QString& target) { exportAs(2616, target); }},
     };
     bool inEditor = false;
     for (const TFullDiskCase& c : cases) {

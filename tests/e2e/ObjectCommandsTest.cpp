@@ -48,19 +48,6 @@ void AddBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, const QStri
     CloseEditor(driver);
 }
 
-// The site's "All objects" query node, expanded.
-QStringList AllObjectsPath(TBorlexWindowDriver& driver, const TWalkSite& site)
-{
-    const QStringList objects = ObjectsPath(driver, site);
-    driver.ExpandNode(objects);
-    for (const QString& caption : driver.ChildCaptions(objects)) {
-        if (caption.startsWith(u"All"_s))
-            return objects + QStringList{caption};
-    }
-    ADD_FAILURE() << "no query of all objects";
-    return objects;
-}
-
 // The first query below the objects node that is made for one object type.
 QStringList TypeQueryPath(TBorlexWindowDriver& driver, const TWalkSite& site)
 {

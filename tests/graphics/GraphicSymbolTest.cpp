@@ -206,8 +206,9 @@ TEST(GraphicSymbol, SymbolHoldersReloadUnchanged)
     EXPECT_EQ(named->EntryName(), LocalizedString(1042));
     named->Symbol()->SymbolDefs()->SetIndex(7);
     auto dataSeq = TW_Borlex::CreateRoot<TWClass_DataSeqSymbol>();
-    EXPECT_EQ(dataSeq->XWide(), -1);
-    EXPECT_EQ(dataSeq->YWide(), -1);
+    // A new data-sequence symbol is 2 mm square.
+    EXPECT_EQ(dataSeq->XWide(), 20);
+    EXPECT_EQ(dataSeq->YWide(), 20);
     dataSeq->SetXWide(40);
     auto symbol = Symbol(u"BRLXDEF"_s, 3, 1200, false);
     for (TW_Borlex* object : std::initializer_list<TW_Borlex*>{named.get(), dataSeq.get(), symbol.get()}) {

@@ -144,6 +144,55 @@ TEST(LayoutCollection, DeletingAReferenceRemovesItsIDFromEveryReport)
     EXPECT_EQ(collection->References()->GetFreeID(), 2);
 }
 
+// A report names its layouts by the references' ids, wherever the references stand: with
+// reference 1 deleted, "All" (now 2, 3) prints Second and Third, "Last" (3) prints Third, and the
+// paper of "Last" is that of Third.
+TEST(LayoutCollection, ReportsPrintTheReferencesTheirIDsNameAfterADeletion)
+{
+    TCollectionFolder folder;
+    {
+        auto collection = folder.Load();
+        TWClass_LayoutReference* first = collection->References()->Item(0);
+        ASSERT_TRUE(collection->References()->BeforeUserDeleteCollectionItem(first));
+        collection->References()->FreeCollectionItem(first);
+        collection->SaveToFile(folder.FileName());
+    }
+    TW_FakePortalLayoutData connection;
+    auto collection = folder.Load();
+    collection->PrepareRuntimeLayouts();
+    EXPECT_EQ(collection->PORTAL_GetInitialPageSize(u"Last"_s), QPoint(LayoutListFixtures::A3X, LayoutListFixtures::A3Y));
+    EXPECT_EQ(collection->PORTAL_GetInitialPageSize(u"All"_s), QPoint(LayoutListFixtures::A4X, LayoutListFixtures::A4Y));
+    const TLayoutReportResult all = collection->PORTAL_ProduceReport(u"[Params]\r\nREPORTNAME=All\r\n"_s);
+    EXPECT_EQ(connection.Journal, (QStringList{u"Second:"_s, u"Third:"_s}));
+    QTemporaryDir out;
+    WriteFileBytes(out.filePath(u"all.pdf"_s), all.Bytes);
+    EXPECT_EQ(LayoutListFixtures::PdfPageSizes(out.filePath(u"all.pdf"_s), 2),
+              (QStringList{u"595 x 842"_s, u"842 x 1191"_s}));
+    connection.Journal.clear();
+    collection->PORTAL_ProduceReport(u"[Params]\r\nREPORTNAME=Last\r\n"_s);
+    EXPECT_EQ(connection.Journal, QStringList{u"Third:"_s});
+}
+
+// A list whose second layout was deleted keeps the ids 1 and 3 when written out as a collection:
+// its report of all layouts prints Alpha and Gamma.
+TEST(LayoutCollection, AListWithADeletedLayoutWrittenOutPrintsTheLayoutsItsReportNames)
+{
+    QTemporaryDir dir;
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    for (const QString& name : {u"Alpha"_s, u"Beta"_s, u"Gamma"_s})
+        list->AddLayout(*LayoutListFixtures::Layout(name));
+    auto* report = list->Reports()->AddClassToCollection<TWClass_LayoutReport>();
+    report->SetUserClassName(u"All"_s);
+    report->LayoutIDs()->AddIDs({1, 2, 3});
+    list->DeleteLayout(2);
+    list->SaveTOWLR(dir.filePath(u"Sites.WLC"_s));
+    TW_FakePortalLayoutData connection;
+    auto collection = TW_Borlex::CreateRoot<TWClass_LayoutReferenceList>();
+    collection->LoadFromFileExt(dir.filePath(u"Sites.WLC"_s));
+    collection->PORTAL_ProduceReport(u"[Params]\r\nREPORTNAME=All\r\n"_s);
+    EXPECT_EQ(connection.Journal, (QStringList{u"Alpha:"_s, u"Gamma:"_s}));
+}
+
 TEST(LayoutCollection, ImportingAFolderTwiceAddsItsLayoutsTwiceWithNewIDs)
 {
     TCollectionFolder folder;

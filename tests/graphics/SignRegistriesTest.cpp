@@ -283,6 +283,8 @@ TEST(SignRegistries, DamagedFilesAreRefusedAndLeftAsTheyAre)
         QByteArray Sign;
         QByteArray Symbol;
         uint16_t Reason;
+        // The chain names the hand-over of the oldest format.
+        bool HandOver = false;
     };
     const QByteArray sgn = DefaultLibraryBytes(u"BRLXDEF.SGN"_s);
     const QByteArray sym = DefaultLibraryBytes(u"BRLXDEF.SYM"_s);
@@ -299,7 +301,8 @@ TEST(SignRegistries, DamagedFilesAreRefusedAndLeftAsTheyAre)
     const TCase cases[] = {
         {"truncated", sgn.left(sgn.size() / 2), sym.left(sym.size() / 2), 0},
         {"an item count far beyond the file", withCount(sgn), withCount(sym), 0},
-        {"the oldest format, which is not converted", withVersion(sgn, 1, 0), withVersion(sym, 0, 9), 9553},
+        // Read as the oldest format, which these bytes are not: the hand-over names the file.
+        {"the oldest format's version on a current file", withVersion(sgn, 1, 0), withVersion(sym, 0, 9), 0, true},
         {"a newer version", withVersion(sgn, 3, 0), withVersion(sym, 3, 0), 1627},
         {"another file type", DefaultLibraryBytes(u"BRLXDEF.SYM"_s), DefaultLibraryBytes(u"BRLXDEF.SGN"_s),
          0},
@@ -318,6 +321,12 @@ TEST(SignRegistries, DamagedFilesAreRefusedAndLeftAsTheyAre)
             EXPECT_EQ(error->Errors().last(), LocalizedStringFmt(1614, {TWVariant(u"BAD"_s)}));
             if (c.Reason != 0)
                 EXPECT_EQ(error->WDError(), c.Reason);
+            if (c.HandOver) {
+                const QStringList lines = error->Errors();
+                EXPECT_TRUE(lines.contains(LocalizedStringFmt(9554, {u"Borlex20-SGNLIB"_s, 1, 0})) ||
+                            lines.contains(LocalizedStringFmt(9554, {u"Borlex20-SYMLIB"_s, 0, 9})))
+                    << lines.join(u'\n').toStdString();
+            }
         }
         EXPECT_EQ(ReadFileBytes(scope.Folder() + u"BAD.SGN"_s), c.Sign);
         EXPECT_EQ(ReadFileBytes(scope.Folder() + u"BAD.SYM"_s), c.Symbol);

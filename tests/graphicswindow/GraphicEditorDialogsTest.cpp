@@ -586,8 +586,8 @@ TEST_F(GraphicEditorDialogs, TheChosenExportWritesFilesTheToolsAccept)
         int Item;
         const char16_t* Name;
     };
-    for (const TCase& c : {TCase{5, u"page.png"}, TCase{0, u"page.svg"}, TCase{2, u"page.dxf"},
-                           TCase{6, u"page.pdf"}, TCase{4, u"page.jpg"}}) {
+    for (const TCase& c : {TCase{5, u"page.png"}, TCase{1, u"page.emf"}, TCase{0, u"page.wmf"},
+                           TCase{2, u"page.dxf"}, TCase{6, u"page.pdf"}, TCase{4, u"page.jpg"}}) {
         const QString file = folder.filePath(QString::fromUtf16(c.Name));
         SCOPED_TRACE(file.toStdString());
         TWL_ExportParams params = ProgramExportParams();
@@ -612,9 +612,14 @@ TEST_F(GraphicEditorDialogs, TheChosenExportWritesFilesTheToolsAccept)
             break;
         case eft_WMF:
         case eft_EMF: {
-            graphic->WriteToEMF_WMF(file, params.FileType == eft_WMF);
+            const bool wmf = params.FileType == eft_WMF;
+            EXPECT_EQ(wmf, file.endsWith(u".wmf"_s));
+            graphic->WriteToEMF_WMF(file, wmf);
+            const TOutsideToolRun named = FileType(file);
+            EXPECT_TRUE(named.Output.startsWith(wmf ? u"Windows metafile"_s : u"Windows Enhanced Metafile"_s))
+                << named.Output.toStdString();
             TOutsideToolRun raster;
-            EXPECT_FALSE(SvgToImage(file, &raster).isNull());
+            EXPECT_FALSE(MetafileToImage(file, wmf, QSize(283, 400), &raster).isNull());
             EXPECT_TRUE(OutsideToolSucceeded(raster));
             break;
         }

@@ -414,9 +414,10 @@ TEST_F(GraphicsWindowCommands_, EveryMenuEntryAndToolButtonOpensItsDialogOrDoesI
                                                Driver.OnFileDialog(collection);
                                                Driver.OnWindow<TDlg_TWProp>([this](TDlg_TWProp& d) { Driver.Dismiss(d); });
                                            }, {}};
+    // The new collection is written when its dialog is confirmed.
     rows[TGRF_Commands::CmdEditWLCNew] = {true, {}, [&] {
                                               Driver.OnFileDialog(Files + u"new.WLC"_s);
-                                              Driver.OnWindow<TDlg_TWProp>([this](TDlg_TWProp& d) { Driver.Dismiss(d); });
+                                              Driver.OnWindow<TDlg_TWProp>([this](TDlg_TWProp& d) { Driver.Click(d.ButtonOK); });
                                           },
                                           [&] { return QFileInfo::exists(Files + u"new.WLC"_s); }};
     // The property panel: shown on the document's page parameters, on its layers, or on the selection.
@@ -730,7 +731,10 @@ TEST_F(GraphicsWindowCommands_, PictureExportThroughTheWindowWritesFilesTheTools
         TExportFileType Type;
         QString Name;
     };
-    const TCase cases[] = {{eft_PNG, u"boxes.png"_s}, {eft_EMF, u"boxes.emf"_s}, {eft_DXF, u"boxes.dxf"_s}};
+    const TCase cases[] = {{eft_PNG, u"boxes.png"_s},
+                           {eft_EMF, u"boxes.emf"_s},
+                           {eft_WMF, u"boxes.wmf"_s},
+                           {eft_DXF, u"boxes.dxf"_s}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name.toStdString());
         Show(window);
@@ -745,9 +749,13 @@ TEST_F(GraphicsWindowCommands_, PictureExportThroughTheWindowWritesFilesTheTools
         if (c.Type == eft_PNG) {
             const TOutsideToolRun check = RunOutsideTool(u"pngcheck"_s, {file});
             EXPECT_EQ(check.ExitCode, 0) << check.Output.toStdString() << check.Errors.toStdString();
-        } else if (c.Type == eft_EMF) {
+        } else if (c.Type == eft_EMF || c.Type == eft_WMF) {
+            const bool wmf = c.Type == eft_WMF;
+            const TOutsideToolRun named = FileType(file);
+            EXPECT_TRUE(named.Output.startsWith(wmf ? u"Windows metafile"_s : u"Windows Enhanced Metafile"_s))
+                << named.Output.toStdString();
             TOutsideToolRun run;
-            const QImage image = SvgToImage(file, &run);
+            const QImage image = MetafileToImage(file, wmf, QSize(210, 297), &run);
             EXPECT_FALSE(image.isNull()) << run.Errors.toStdString();
         } else {
             const TOutsideToolRun audit = EzdxfAudit(file);

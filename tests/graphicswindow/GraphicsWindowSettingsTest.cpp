@@ -164,6 +164,34 @@ TEST_F(GraphicsWindowSettingsTest, AMissingDefaultListAndPaletteFolderAreReplace
     EXPECT_EQ(store.Values().DefaultSignLIB, u"BRLXDEF"_s);
 }
 
+// The first start installs the default list among the layouts: a missing default list is found
+// there, its name in any case, before the system library; a list the layout list's page marked
+// in the settings is taken at once, a value the program set itself stays.
+TEST_F(GraphicsWindowSettingsTest, TheDefaultListIsFoundAmongTheLayoutsAndAMarkedListIsTakenAtOnce)
+{
+    ASSERT_TRUE(QDir(FFolder.path()).mkpath(u"data/LAYOUTS"_s));
+    Folders.LayoutFolder = FFolder.filePath(u"data/LAYOUTS/"_s);
+    const QString installed = Folders.LayoutFolder + u"brlxdef.wll"_s;
+    TouchFile(installed);
+    TouchFile(Folders.SystemLibraryFolder + u"BRLXDEF.WLL"_s);
+    ExtReg_WriteString(SettingsKey, u"LayoutList"_s, u"Default"_s, FFolder.filePath(u"gone.wll"_s));
+    TGraphicsWindowSettingsStore store;
+    store.Read(Folders);
+    EXPECT_EQ(store.Values().DefaultLayoutList, installed);
+    EXPECT_EQ(ExtReg_ReadString(SettingsKey, u"LayoutList"_s, u"Default"_s, QString()), installed);
+
+    const QString marked = FFolder.filePath(u"marked.wll"_s);
+    TouchFile(marked);
+    ExtReg_WriteString(SettingsKey, u"LayoutList"_s, u"Default"_s, marked);
+    ExtReg_WriteInteger(SettingsKey, u"LayoutList"_s, u"Index"_s, 3);
+    store.TakeWrittenDefaultLayoutList();
+    EXPECT_EQ(store.Values().DefaultLayoutList, marked);
+    EXPECT_EQ(store.Values().DefaultLayoutIndex, 3);
+    store.Values().DefaultLayoutIndex = 5;
+    store.TakeWrittenDefaultLayoutList();
+    EXPECT_EQ(store.Values().DefaultLayoutIndex, 5) << "nothing new in the settings";
+}
+
 TEST_F(GraphicsWindowSettingsTest, AWriteChangesOnlyTheValuesTheUserChanged)
 {
     const QString ownList = FFolder.filePath(u"own.wll"_s);

@@ -40,6 +40,7 @@
 #include "logs/params/TW_Samples.h"
 #include "logs/params/TW_Well.h"
 #include "logs/params/TW_WellHorScale.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

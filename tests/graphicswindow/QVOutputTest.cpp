@@ -245,13 +245,17 @@ TEST_P(QVOutput, AReportOfTwoLayoutsForTwoObjectsExportsFourFilesByLayout)
     for (const QString& file : Written())
         EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(QDir(FOut).filePath(file))));
 
-    // With one layout ticked it is exported alone, its files named after the objects only; SVG
-    // files stay beside the PDFs.
+    // With one layout ticked it is exported alone, its files named after the objects only; the
+    // metafiles stay beside the PDFs and are what their names say.
     FDialogs.Untick = {0};
     first.PrintDestination = qvlprd_emf;
     first.Print(true, QString(), QString());
     EXPECT_EQ(first.OutputFiles,
-              (QStringList{QDir(FOut).filePath(u"B 1.svg"_s), QDir(FOut).filePath(u"B 2.svg"_s)}));
+              (QStringList{QDir(FOut).filePath(u"B 1.EMF"_s), QDir(FOut).filePath(u"B 2.EMF"_s)}));
+    for (const QString& file : first.OutputFiles) {
+        const TOutsideToolRun named = FileType(file);
+        EXPECT_TRUE(named.Output.startsWith(u"Windows Enhanced Metafile"_s)) << named.Output.toStdString();
+    }
     EXPECT_EQ(Written().size(), 6);
 }
 

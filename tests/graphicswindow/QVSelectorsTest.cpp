@@ -143,8 +143,17 @@ TEST(QVSelectorsTree, TheStatesSayWhetherTheLayoutListsAndCanApplyASelector)
         ASSERT_NE(node, nullptr) << c.ClassNumber;
         EXPECT_EQ(node->StateIndex, c.State) << c.ClassNumber;
     }
-    EXPECT_EQ(tree->GetChildObject(4)->StateIndex, 4);
+    // Groups carry no state of their own; the reports' group holds the list comparison and the
+    // measurement programme, which this layout neither lists nor can apply.
     EXPECT_EQ(tree->GetChildObject(1)->StateIndex, -1);
+    TW_Borlex* reports = tree->GetChildObject(4);
+    ASSERT_NE(reports, nullptr);
+    EXPECT_EQ(reports->ClassType().Name(), u"TWClass_QVC_Reports"_s);
+    EXPECT_EQ(reports->StateIndex, -1);
+    for (const uint8_t ident : {1, 2}) {
+        ASSERT_NE(reports->GetChildObject(ident), nullptr) << int(ident);
+        EXPECT_EQ(reports->GetChildObject(ident)->StateIndex, 4) << int(ident);
+    }
 }
 
 TEST(QVSelectorsTree, TickingAndUntickingChangeTheLayoutsList)

@@ -1,8 +1,14 @@
 #include "QVTestLayouts.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_GraphicLayers.h"
+#include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/document/TW_SObjectFrame.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_Layer.h"
+#include "graphics/elements/text/TW_DrawText.h"
+#include "graphics/elements/text/TW_TextParams.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +24,26 @@ std::unique_ptr<TWClass_Graphic> Layout(const QString& description, int singleFr
     graphic->SetDescription(description);
     for (int i = 0; i < singleFrames; ++i)
         graphic->GraphicObjects()->AddClassToCollection<TWClass_SObjectFrame>();
+    graphic->SetGRLPagesC();
+    return graphic;
+}
+
+std::unique_ptr<TWClass_Graphic> TitledLayout(const QString& description, const QString& title, bool quickChange)
+{
+    // A single-object frame takes the quick view's object, so that a page of it is printed.
+    std::unique_ptr<TWClass_Graphic> graphic = Layout(description, 1);
+    TWClass_Layers* layers = graphic->Layers();
+    if (!layers->FindLayer(u"Layer 1"_s))
+        layers->AddNewLayer(u"Layer 1"_s);
+    const uint8_t layer = layers->FindLayer(u"Layer 1"_s)->Number();
+    graphic->GraphicLayers()->SetActLayer(layer);
+    auto* text = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawText>();
+    text->Basic()->SetLayer(layer);
+    text->TextParams()->SetText(title);
+    text->TextParams()->SetAllowQuickConfig(quickChange);
+    text->SetElementPosition(TWRect{200, 200, 1400, 400});
+    text->Basic()->SetElementName(u"Title"_s);
+    text->SetExtention();
     graphic->SetGRLPagesC();
     return graphic;
 }

@@ -6,12 +6,15 @@
 
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "documents/TADC_Types.h"
+#include "documents/TW_DocumentStructure.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TSObject.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
 #include "import/legacy/TLegacyFamilies.h"
 #include "import/legacy/TLegacyObjectTypes.h"
+#include "querymodel/TW_WQQuery.h"
 
 #include <QTemporaryDir>
 
@@ -62,6 +65,30 @@ QByteArray DictionaryRoot()
     c.Coll(0).Obj(2048).Count(0).U8(0).Coll(0).SList({});
     c.Obj(2057).Obj(2056).Count(1).Obj(2055).U32(1).U32(0).U32(0).U8(1).U16(0).U32(0).U8(0);
     c.Obj(2054).Coll(1).Obj(2053).Str(u"Soil"_s).U16(0).Str({});
+    return c.Data();
+}
+
+// An object query of version 2 with a group of one project and member, and a document folder tree
+// of version 1.
+QByteArray QueryRoot()
+{
+    TLegacyStreamComposer c;
+    c.Obj(3606).Header(u"Borlex30-LOCMESQUERY"_s, 2, 0).Str(u"Q"_s).U8(0).U8(2).U8(0).Bool(true);
+    c.Coll(1).Obj(3605).Str(u"Part"_s).Str(u"$U-T1-T2"_s).Coll(1).Obj(3603).Coll(1).Obj(3602);
+    c.Str(u"T1"_s).Str(u"> 10"_s).Coll(1).Obj(3604).Str(u"NAME"_s).Str({}).U8(0).Bool(false).Str({});
+    c.Coll(1).Obj(2085).U8(0).Str(u"DB"_s).Str({}).Str({}).U8(0).U8(0).S6(u"P1"_s).S40(u"P"_s).S40({});
+    c.Chr('P').I32(0).S20({}).F64(0).Coll(1).Obj(3601).I16(0).I16(0).S16(u"ID"_s).Str(u"M"_s);
+    c.U8(1).Obj(2132).Header(u"Borlex30-Selection"_s, 1, 0).U32(0);
+    return c.Data();
+}
+
+QByteArray TreeRoot()
+{
+    TLegacyStreamComposer c;
+    c.Obj(2094).Header(u"Borlex-ADCSTRUC"_s, 1, 0).Obj(2093).Count(2);
+    c.Obj(2092).U32(1).U32(0).U32(0).U8(AdcTet_Folder).Str(u"Root"_s);
+    c.Obj(2092).U32(2).U32(1).U32(5).U8(AdcTet_Document).Str(u"Report"_s);
+    c.U8(0);
     return c.Data();
 }
 
@@ -152,6 +179,16 @@ TEST(LegacyBadInput, EveryTruncationOfARootFailsCleanlyAndLeavesTheFileAlone)
              auto dictionary = TW_Borlex::CreateRoot<TWClass_Dictionary>();
              dictionary->LoadBorlexClassFromFile(file, true);
          }},
+        {"object query", QueryRoot(),
+         [](const QString& file) {
+             auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+             query->LoadFromWSQFile(file);
+         }},
+        {"document tree", TreeRoot(),
+         [](const QString& file) {
+             auto structure = TW_Borlex::CreateRoot<TWClass_DocumentStructure>();
+             structure->LoadBorlexClassFromFile(file, true);
+         }},
     };
     for (const Root& root : roots) {
         SCOPED_TRACE(root.Name);
@@ -159,7 +196,8 @@ TEST(LegacyBadInput, EveryTruncationOfARootFailsCleanlyAndLeavesTheFileAlone)
         WriteFileBytes(file, root.Bytes);
         EXPECT_NO_THROW(root.Load(file));
         // Every cut after the header (which the header check refuses with its own error).
-        for (qsizetype size = 24; size < root.Bytes.size(); ++size) {
+        const qsizetype header = 2 + 2 + (uint8_t(root.Bytes[2]) | (uint8_t(root.Bytes[3]) << 8)) + 2;
+        for (qsizetype size = std::max<qsizetype>(24, header); size < root.Bytes.size(); ++size) {
             const QByteArray cut = root.Bytes.left(size);
             WriteFileBytes(file, cut);
             QStringList lines;

@@ -18,6 +18,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
+#include "import/legacy/convert/TLegacyLocationObjectConverter.h"
 #include "import/legacy/convert/TLegacyMaskConverter.h"
 #include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListCollection.h"
@@ -578,7 +579,11 @@ TEST(LegacyMeasurementConversion, AnOldDescriptionLoadsAndSavesAsACurrentOne)
               2);
 }
 
-TEST(LegacyLocationObjectConversion, AMajorZeroObjectLoadsAndSavesAsACurrentOne)
+namespace LegacyObjectTypesTestLocation {
+
+// A location object of major 0 with its own object type: one master record, and data of a table
+// the type does not describe; with casings, the type also describes a table of casing tours.
+QByteArray LegacyBorehole(bool withCasings = false)
 {
     auto field = [](TLegacyStreamComposer& c, const QString& name, char type, int length, int counter,
                     int options) {
@@ -589,19 +594,50 @@ TEST(LegacyLocationObjectConversion, AMajorZeroObjectLoadsAndSavesAsACurrentOne)
     c.Obj(2000).Header(u"Borlex20-LOCOBJ"_s, 0, 9).U16(0).S6(u"PRJ001"_s).I16(7);
     c.Obj(2073).D9(u"BOREHOLE"_s).Str(u"Borehole"_s).I32(0);
     c.Obj(2081).Header(u"Borlex20-LTPDEF"_s, 1, 0);
-    c.Coll(1).Obj(2076).D9(u"BOREHOLE"_s).Str(u"Borehole"_s).I32(4).SList({u"BHHEAD"_s}).Coll(0);
-    c.Coll(1).Obj(2080).D9(u"BHHEAD"_s).Str(u"General data"_s).I32(1).I32(1).U8(0).D4(u"BOH"_s);
+    c.Coll(1).Obj(2076).D9(u"BOREHOLE"_s).Str(u"Borehole"_s).I32(4);
+    c.SList(withCasings ? QStringList{u"BHCATEG"_s, u"BHHEAD"_s} : QStringList{u"BHHEAD"_s}).Coll(0);
+    c.Coll(withCasings ? 2 : 1)
+        .Obj(2080)
+        .D9(u"BHHEAD"_s)
+        .Str(u"General data"_s)
+        .I32(1)
+        .I32(1)
+        .U8(0)
+        .D4(u"BOH"_s);
     c.Obj(2071).U32(3);
     field(c, u"LOCID"_s, 'N', 4, 1, 3);
     field(c, u"RECID"_s, 'N', 4, 2, 0);
     field(c, u"LONGNAME"_s, 'C', 60, 3, 0);
+    // A table of casing tours (type 6), for the run-time tables made from it.
+    if (withCasings) {
+        c.Obj(2080).D9(u"BHCATEG"_s).Str(u"Casings"_s).I32(1).I32(6).U8(0).D4(u"BOH"_s);
+        c.Obj(2071).U32(8);
+        field(c, u"LOCID"_s, 'N', 4, 1, 1);
+        field(c, u"RECID"_s, 'N', 4, 2, 0);
+        field(c, u"INVID"_s, 'C', 16, 3, 0);
+        field(c, u"TOURID"_s, 'N', 2, 4, 32);
+        field(c, u"ELCODE"_s, 'C', 8, 5, 160);
+        for (const auto& [name, counter, options] :
+             {std::tuple{u"ELBEG"_s, 6, 32}, std::tuple{u"ELEND"_s, 7, 0}}) {
+            c.Obj(2070).Str(name).Chr('N').U8(8).U8(2).U8(uint8_t(counter)).I32(options);
+            c.Str(name).Str({}).Str({}).Str({}).Str({}).Str({});
+        }
+        field(c, u"ELWIDE"_s, 'N', 4, 8, 0);
+    }
     c.Coll(2).Obj(2003).D9(u"BHHEAD"_s).Str(u"General data"_s).I32(1).I32(1).U8(0).D4(u"BOH"_s);
     c.Coll(1).Obj(2002).Coll(2).Obj(2001).I16(0).Str(u"7"_s).Obj(2001).I16(2).Str(u"B1"_s);
     // Data of a table the object type does not describe is left out.
     c.Obj(2003).D9(u"GONE"_s).Str({}).I32(0).I32(2).U8(0).D4({}).Coll(0);
 
+    return c.Data();
+}
+
+} // namespace LegacyObjectTypesTestLocation
+
+TEST(LegacyLocationObjectConversion, AMajorZeroObjectLoadsAndSavesAsACurrentOne)
+{
     auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-    object->LoadFromBytes(c.Data());
+    object->LoadFromBytes(LegacyObjectTypesTestLocation::LegacyBorehole());
     EXPECT_EQ(object->ObjectDescriptor(), u"BOREHOLE"_s);
     EXPECT_EQ(object->ObjectID(), 7);
     EXPECT_EQ(object->ProjectID(), u"PRJ001"_s);
@@ -615,6 +651,21 @@ TEST(LegacyLocationObjectConversion, AMajorZeroObjectLoadsAndSavesAsACurrentOne)
     again->LoadFromBytes(saved);
     EXPECT_EQ(again->SaveToBytes(), saved);
     EXPECT_EQ(again->TABLES_FindTable(u"BHHEAD"_s)->GetRecord(0)->GetValue(2), u"B1"_s);
+}
+
+// Asked to, the conversion prepares the object's run-time tables (an object a layout draws);
+// otherwise it leaves them to the object's loader.
+TEST(LegacyLocationObjectConversion, ThePrepareFlagPreparesTheRunTimeTables)
+{
+    for (const bool prepare : {false, true}) {
+        SCOPED_TRACE(prepare);
+        std::unique_ptr<TSObject> root = ReadLegacyTree(LegacyObjectTypesTestLocation::LegacyBorehole(true));
+        ASSERT_TRUE(root);
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        ConvertLegacyLocationObject(*root, *object, prepare);
+        EXPECT_EQ(object->TABLES_FindTable(u"BHHEAD"_s)->GetRecord(0)->GetValue(2), u"B1"_s);
+        EXPECT_EQ(object->CategorieTables != nullptr, prepare);
+    }
 }
 
 TEST(LegacyCompListConversion, OldComparisonListsLoadWithEveryField)

@@ -7,6 +7,7 @@
 #include "foundation/model/TSReader.h"
 #include "import/legacy/TLegacyFamilies.h"
 #include "import/legacy/TLegacyScenes.h"
+#include "import/legacy/convert/TLegacySceneConverter.h"
 
 #include <gtest/gtest.h>
 
@@ -171,4 +172,22 @@ TEST_F(LegacyScenes, TimeSeriesDatesAndFontStyles)
         EXPECT_TRUE(series->LinePen && series->LinePen->Visible);
         EXPECT_EQ(chart->MetaResolutionY, 96);
     }
+}
+
+// Section scenes of the kinds that have a user scene now take its number; the others (among them
+// 37) have none. Site plans renumber only the text scene.
+TEST(LegacySceneKinds, SectionAndSitePlanScenesInTheCurrentNumbering)
+{
+    const std::pair<int, int> section[] = {{29, 14}, {30, 15}, {31, 16}, {32, 17}, {33, 18},
+                                           {34, 19}, {36, 35}, {40, 39}};
+    for (const auto& [legacy, current] : section) {
+        SCOPED_TRACE(legacy);
+        ASSERT_TRUE(LegacySectionSceneKind(legacy).has_value());
+        EXPECT_EQ(*LegacySectionSceneKind(legacy), current);
+    }
+    for (const int none : {0, 14, 21, 28, 35, 37, 38, 39, 41, 255, -1})
+        EXPECT_FALSE(LegacySectionSceneKind(none).has_value()) << none;
+    EXPECT_EQ(LegacySitePlanSceneKind(34), 24);
+    for (const int same : {21, 24, 25, 38})
+        EXPECT_EQ(LegacySitePlanSceneKind(same), same);
 }

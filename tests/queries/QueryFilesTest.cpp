@@ -1,6 +1,7 @@
 #include "BorlexTestSupport.h"
 #include "QueryTestSupport.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
 #include "querymodel/TW_FavouredQueryLayouts.h"
@@ -158,13 +159,28 @@ TEST_F(QueryFiles, RefusedFilesNameTheirErrorLeaveUTF16AndStayUntouched)
         {"bad block", QueryHeader(4, 0) + QByteArray("\x07\x00\xa0\x01", 4) + record.mid(4), 1631},
         {"truncated", QueryHeader(4, 0) + record.left(record.size() / 2), 1631},
         {"nested 10,000 groups", deep, 1631},
-        {"oldest format, refused by the hand-over", QueryHeader(2, 0) + record, 9553},
+        // Read as the oldest format, which the record is not: the hand-over's chain (its number is
+        // the reader's).
+        {"oldest format's version on a current record", QueryHeader(2, 0) + record, 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         WriteFileBytes(File(u"bad.WSQ"_s), c.Bytes);
         auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
-        EXPECT_EQ(ErrorNumberOf([&] { query->LoadFromWSQFile(File(u"bad.WSQ"_s)); }), c.Error);
+        QStringList lines;
+        uint16_t number = 0;
+        try {
+            query->LoadFromWSQFile(File(u"bad.WSQ"_s));
+            ADD_FAILURE() << "loaded";
+        } catch (const EBorlexError& e) {
+            number = e.WDError();
+            lines = e.Errors();
+        }
+        if (c.Error != 0)
+            EXPECT_EQ(number, c.Error);
+        else
+            EXPECT_TRUE(lines.contains(LocalizedStringFmt(9554, {u"Borlex30-LOCMESQUERY"_s, 2, 0})))
+                << lines.join(u'\n').toStdString();
         EXPECT_EQ(StringFormat(), sfUnicode);
         EXPECT_FALSE(query->IsLoaded());
         EXPECT_EQ(query->QueryName(), LocalizedString(1955));

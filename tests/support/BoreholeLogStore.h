@@ -91,12 +91,12 @@ struct TProjectNames
 };
 
 // A database without the tables of an earlier run: its system tables, the default borehole type
-// registered for the project and the project in the project manager. `adjustType`, when given,
-// changes the type's definitions before they are registered.
+// registered for the project (Project() unless another is given) and the project in the project
+// manager. `adjustType`, when given, changes the type's definitions before they are registered.
 inline void
 PrepareBoreholeDatabase(TPJO_Database& database,
                         const std::function<void(TWClass_ObjectTypeDefinitions&)>& adjustType = {},
-                        const TProjectNames& names = {})
+                        const TProjectNames& names = {}, const QString& projectID = Project())
 {
     using namespace Qt::StringLiterals;
     database.TABLES_CheckSystemTables(true);
@@ -106,14 +106,14 @@ PrepareBoreholeDatabase(TPJO_Database& database,
         adjustType(*definitions);
     database.LOCTYPE_AddToDatabase(u"BOREHOLE"_s, *definitions);
     TObjectDatabaseAccess(database).OBJECT_PrepareObjectType(
-        u"BOREHOLE"_s, definitions.get(), Project(),
+        u"BOREHOLE"_s, definitions.get(), projectID,
         TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
     database.PRJMAN_Prepare();
     auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
     QString message;
-    database.PRJMAN_PrepareProjectParams(*params, Project(), message, false, QString(), QString(), QString(),
-                                         QString(), QString(), QString(), QString(), names.Number,
-                                         names.User, names.Name);
+    database.PRJMAN_PrepareProjectParams(*params, projectID, message, false, QString(), QString(), QString(),
+                                         QString(), QString(), QString(), QString(), names.Number, names.User,
+                                         names.Name);
     database.PRJMAN_HandleProjectParams(tecmd_insert, *params);
 }
 
@@ -131,14 +131,15 @@ inline QString WellPartCode(const QString& kind)
     return u"vr"_s;
 }
 
-// Stores the borehole as object `number` of the project: its head, layers, samples and well; the
-// registry row and the save are one transaction. False when the save failed.
+// Stores the borehole as object `number` of the project (Project() unless another is given): its
+// head, layers, samples and well; the registry row and the save are one transaction. False when the
+// save failed.
 inline bool StoreFixtureBorehole(TObjectDatabaseAccess& access, int32_t number,
-                                 const TFixtureBorehole& borehole)
+                                 const TFixtureBorehole& borehole, const QString& projectID = Project())
 {
     using namespace Qt::StringLiterals;
     auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-    object->RUNTIME_InitialisationNewInProject(u"Test"_s, Project(), number, *access.Database().DatabaseOTD(),
+    object->RUNTIME_InitialisationNewInProject(u"Test"_s, projectID, number, *access.Database().DatabaseOTD(),
                                                u"BOREHOLE"_s);
     object->GENDATA_SetFieldContent(u"LONGNAME"_s, borehole.Title, true);
     object->GENDATA_SetFieldContent(u"XCOORD"_s, borehole.East, true);

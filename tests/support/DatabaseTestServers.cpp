@@ -124,6 +124,32 @@ bool TestServerSettings(TTestBackend backend, TTestServerSettings& settings)
     return true;
 }
 
+void TerminateServerConnections(const TTestServerSettings& server)
+{
+    const QString name = u"admin-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(u"QPSQL"_s, name);
+        admin.setHostName(server.Host);
+        admin.setPort(server.Port);
+        admin.setUserName(server.User);
+        admin.setPassword(server.Password);
+        admin.setDatabaseName(server.Database);
+        if (!admin.open()) {
+            ADD_FAILURE() << admin.lastError().text().toStdString();
+        } else {
+            QSqlQuery query(admin);
+            EXPECT_TRUE(query.exec(u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '"_s +
+                                   server.Database + u"' AND pid <> pg_backend_pid()"_s))
+                << query.lastError().text().toStdString();
+            int ended = 0;
+            while (query.next())
+                ended += query.value(0).toBool() ? 1 : 0;
+            EXPECT_GT(ended, 0) << "the program held no connection";
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 bool TestServersRequired()
 {
     return !qEnvironmentVariableIsEmpty("CI") || !qEnvironmentVariableIsEmpty("BORLEX_REQUIRE_SERVERS");

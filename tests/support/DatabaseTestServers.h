@@ -49,6 +49,10 @@ std::unique_ptr<TWDOBASDatabase> OpenTestDatabase(TTestBackend backend, const QS
 // configured or cannot be reached. For tests that need a database without any table.
 bool RecreateTestServerDatabase(TTestBackend backend, const QString& name, TTestServerSettings& settings,
                                 QString& whyNot);
+// Ends every connection of the program to the PostgreSQL database of the settings, as a server
+// restart does (the connection of the call itself excepted); fails the test when the program held
+// none.
+void TerminateServerConnections(const TTestServerSettings& server);
 // Drops the table when it exists.
 void DropTestTable(TWDOBASDatabase& database, const QString& tableName);
 // Drops every table whose name begins with the prefix and "_" (ignoring case): a server database

@@ -4,17 +4,26 @@
 
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "documents/TW_DocumentStructure.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSObject.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_StreamFormat.h"
+#include "graphics/elements/signs/TW_SignLib.h"
+#include "graphics/elements/signs/TW_UserPalette.h"
+#include "graphics/elements/symbols/TW_SymbolLib.h"
 #include "import/TLegacyImport.h"
 #include "import/legacy/TLegacyDictionaries.h"
+#include "import/legacy/TLegacyDrawing.h"
 #include "import/legacy/TLegacyFamilies.h"
 #include "import/legacy/TLegacyLoader.h"
+#include "import/legacy/TLegacyQueries.h"
 #include "import/legacy/TLegacyScenes.h"
 #include "import/legacy/convert/TLegacyDictionaryConverter.h"
+#include "import/legacy/convert/TLegacyDrawingConverter.h"
+#include "import/legacy/convert/TLegacyQueryConverter.h"
+#include "querymodel/TW_WQQuery.h"
 
 #include <QTemporaryDir>
 
@@ -64,6 +73,21 @@ void ReadTree(const QByteArray& bytes)
         } else if (dynamic_cast<TWBO_DicReg*>(root.get())) {
             auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
             ConvertLegacyDictionaryRegistration(*root, *registration);
+        } else if (dynamic_cast<TWQ_ObjQuery*>(root.get())) {
+            auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+            ConvertLegacyQuery(*root, *query);
+        } else if (dynamic_cast<TADCDocumentTree*>(root.get())) {
+            auto structure = TW_Borlex::CreateRoot<TWClass_DocumentStructure>();
+            ConvertLegacyDocumentStructure(*root, *structure);
+        } else if (dynamic_cast<TPALO_UserPals*>(root.get())) {
+            auto palette = TW_Borlex::CreateRoot<TWClass_UserPalette>();
+            ConvertLegacyUserPalette(*root, *palette);
+        } else if (dynamic_cast<TAllSgn*>(root.get())) {
+            auto library = TW_Borlex::CreateRoot<TWClass_SignLib>();
+            ConvertLegacySignLib(*root, *library);
+        } else if (dynamic_cast<TAllSym*>(root.get())) {
+            auto library = TW_Borlex::CreateRoot<TWClass_SymbolLib>();
+            ConvertLegacySymbolLib(*root, *library);
         }
     } catch (const EBorlexError&) {
     }

@@ -5,12 +5,38 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_StreamFormat.h"
+#include "graphics/elements/symbols/TW_DataSeqSymbol.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logdata/TW_ScaleParamsAngle.h"
+#include "logs/params/TW_AngleParam.h"
+#include "logs/params/TW_Axis.h"
+#include "logs/params/TW_AxisGraphic.h"
+#include "logs/params/TW_ColoredSegmentDef.h"
+#include "logs/params/TW_DataSeq.h"
+#include "logs/params/TW_DataSeqCaption.h"
+#include "logs/params/TW_DataSeqCurve.h"
+#include "logs/params/TW_DataSeqCurveLegend.h"
+#include "logs/params/TW_DataSeqDrawSeries.h"
+#include "logs/params/TW_DataSeqGraphic.h"
+#include "logs/params/TW_DataSeqGrid.h"
+#include "logs/params/TW_DataSeqGridLines.h"
+#include "logs/params/TW_DataSeqLayout.h"
+#include "logs/params/TW_DataSeqLink.h"
+#include "logs/params/TW_DataSeqParam.h"
+#include "logs/params/TW_DataSeqPeakValues.h"
+#include "logs/params/TW_DataSeqSerie.h"
+#include "logs/params/TW_DataSeqSeries.h"
+#include "logs/params/TW_DataSeqSeriesExtOptions.h"
+#include "logs/params/TW_DataSeqSeriesOptions.h"
+#include "logs/params/TW_DataSeqTable.h"
+#include "logs/params/TW_DepthAxis.h"
+#include "logs/params/TW_DepthAxisParams.h"
+#include "logs/params/TW_DepthAxisText.h"
 #include "logs/params/TW_DepthScale.h"
 #include "logs/params/TW_DepthScaleAxis.h"
 #include "logs/params/TW_DepthScaleGraphic.h"
 #include "logs/params/TW_DepthScaleText.h"
+#include "logs/params/TW_ExtValueAxisRange.h"
 #include "logs/params/TW_LayerBorders.h"
 #include "logs/params/TW_LayerSign.h"
 #include "logs/params/TW_LayerSignLevel.h"
@@ -33,6 +59,8 @@
 #include "logs/params/TW_LogTextMacro.h"
 #include "logs/params/TW_LogTextOptions.h"
 #include "logs/params/TW_MainLayers.h"
+#include "logs/params/TW_SegmentDef.h"
+#include "logs/params/TW_SimpleSegmentDef.h"
 #include "logs/params/TW_SubLayers.h"
 #include "logs/params/TW_SubLayersKUBRAN.h"
 #include "logs/params/TW_SubLayersKUBRANLines.h"
@@ -53,6 +81,9 @@
 #include "logs/params/TW_SubLayersZ1Layers.h"
 #include "logs/params/TW_SubLayersZ1Symbols.h"
 #include "logs/params/TW_TickLine.h"
+#include "logs/params/TW_ValueAxis.h"
+#include "logs/params/TW_ValueAxisParams.h"
+#include "logs/params/TW_ValueAxisText.h"
 
 #include <QByteArray>
 
@@ -107,6 +138,38 @@ const std::vector<const TW_MetaClass*>& LogParamsFuzzClasses()
         &TWClass_DepthScaleText::StaticClass(),
         &TWClass_TickLine::StaticClass(),
         &TWClass_DepthScaleGraphic::StaticClass(),
+        // The measured-curve parameters.
+        &TWClass_AngleParam::StaticClass(),
+        &TWClass_SegmentDef::StaticClass(),
+        &TWClass_SimpleSegmentDef::StaticClass(),
+        &TWClass_ColoredSegmentDef::StaticClass(),
+        &TWClass_ExtValueAxisRange::StaticClass(),
+        &TWClass_ValueAxisParams::StaticClass(),
+        &TWClass_DataSeqParam::StaticClass(),
+        &TWClass_DataSeqGraphic::StaticClass(),
+        &TWClass_DataSeqCurve::StaticClass(),
+        &TWClass_DataSeqCurveLegend::StaticClass(),
+        &TWClass_DataSeqTable::StaticClass(),
+        &TWClass_DataSeqPeakValues::StaticClass(),
+        &TWClass_DataSeqLink::StaticClass(),
+        &TWClass_DataSeqSerie::StaticClass(),
+        &TWClass_DataSeqSeries::StaticClass(),
+        &TWClass_DataSeqSeriesOptions::StaticClass(),
+        &TWClass_DataSeqSeriesExtOptions::StaticClass(),
+        &TWClass_DataSeqDrawSeries::StaticClass(),
+        &TWClass_Axis::StaticClass(),
+        &TWClass_AxisGraphic::StaticClass(),
+        &TWClass_DepthAxisParams::StaticClass(),
+        &TWClass_DepthAxisText::StaticClass(),
+        &TWClass_DepthAxis::StaticClass(),
+        &TWClass_ValueAxisText::StaticClass(),
+        &TWClass_ValueAxis::StaticClass(),
+        &TWClass_DataSeqGridLines::StaticClass(),
+        &TWClass_DataSeqGrid::StaticClass(),
+        &TWClass_DataSeqCaption::StaticClass(),
+        &TWClass_DataSeqLayout::StaticClass(),
+        &TWClass_DataSeq::StaticClass(),
+        &TWClass_DataSeqSymbol::StaticClass(),
     };
     return classes;
 }

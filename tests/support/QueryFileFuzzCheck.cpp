@@ -17,7 +17,9 @@ void CheckQueryFileInput(const uint8_t* data, size_t size)
         query->LoadBorlexClassFromStream(stream);
         loaded = true;
     } catch (const EBorlexError& e) {
-        if (e.WDError() != 1627 && e.WDError() != 1631 && e.WDError() != 1633 && e.WDError() != 9553)
+        // 3208: a class the oldest format's reader does not know, in a file it converts.
+        if (e.WDError() != 1627 && e.WDError() != 1631 && e.WDError() != 1633 && e.WDError() != 3208 &&
+            e.WDError() != 9553)
             FuzzCheckFailed(
                 "query file",
                 QStringLiteral("unexpected error %1: %2").arg(e.WDError()).arg(QString::fromUtf8(e.what())));

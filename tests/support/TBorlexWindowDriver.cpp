@@ -391,10 +391,23 @@ void TBorlexWindowDriver::Type(QWidget* edit, const QString& text)
         ADD_FAILURE() << "the edit " << edit->objectName().toStdString() << " is disabled";
         return;
     }
+    Activate(edit);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
+}
+
+void TBorlexWindowDriver::Activate(QWidget* widget)
+{
+    QWidget* window = widget ? widget->window() : nullptr;
+    if (!window || window->isActiveWindow())
+        return;
+    // A closed pop-up menu gives the activation back through the window system's queue, late on
+    // a loaded machine.
+    window->activateWindow();
+    if (!WaitFor([window] { return window->isActiveWindow(); }, 5000))
+        ADD_FAILURE() << "the window " << window->objectName().toStdString() << " did not become active";
 }
 
 void TBorlexWindowDriver::Choose(QWidget* comboBox, const QString& text)

@@ -144,8 +144,12 @@ public:
     // ---- Input
     // A mouse click on the button; a hidden or disabled button fails the test.
     void Click(QAbstractButton* button);
-    // Replaces the edit's text by typing (select all, then the keys).
+    // Replaces the edit's text by typing (select all, then the keys), in its window made active
+    // first as a user's click into it would.
     void Type(QWidget* edit, const QString& text);
+    // The window of the widget active (focus events, and so Tab and leaving a field, come only to
+    // the active window); a window that does not become active fails the test.
+    void Activate(QWidget* widget);
     // Chooses the combo box's entry of the text with the arrow keys.
     void Choose(QWidget* comboBox, const QString& text);
     // The child of the window with the object name; none (and a failed test) when missing.

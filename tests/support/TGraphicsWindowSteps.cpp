@@ -185,6 +185,11 @@ void TGraphicsWindowSteps::ChooseMenuCommand(int32_t command)
             menu->close();
     }
     FDriver.Settle();
+    // The window the user goes on in after the menu closed (unless the command closed it or left
+    // a dialog open).
+    if (FindWindow() == &window && window.isVisible() && !QApplication::activeModalWidget() &&
+        !QApplication::activePopupWidget())
+        FDriver.Activate(&window);
 }
 
 void TGraphicsWindowSteps::OpenFile(const QString& fileName)

@@ -63,7 +63,7 @@ bool TW_FakeSections::MustShowFinishDialog(const TW_Borlex& section) const
     return found && found->MustFinish;
 }
 
-bool TW_FakeSections::Finish(TW_Borlex& section, TW_Borlex*) const
+bool TW_FakeSections::Finish(TW_Borlex& section, const TSectionFinishDialog&) const
 {
     const TItem* found = Find(section);
     Calls.append(u"Finish "_s + (found ? found->Name : QString()));

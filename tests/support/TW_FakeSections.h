@@ -49,7 +49,7 @@ public:
     bool WorkStarted(const TW_Borlex& item) const override;
     void BreakOff(TW_Borlex& item, TWClass_Graphic& graphic) const override;
     bool MustShowFinishDialog(const TW_Borlex& section) const override;
-    bool Finish(TW_Borlex& section, TW_Borlex* finishDialog) const override;
+    bool Finish(TW_Borlex& section, const TSectionFinishDialog& finishDialog) const override;
     bool UsesLayer(const TW_Borlex& section, uint8_t layer) const override;
     bool HasSectionPoints(const TW_Borlex& section) const override;
     bool CalculatePaperX(const TW_Borlex& section, double worldX, double worldY, int32_t& paperX) const override;

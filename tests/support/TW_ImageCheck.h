@@ -20,5 +20,21 @@
 // of different sizes differ in every pixel.
 qsizetype ImageDifferingPixels(const QImage& image, const QImage& reference, int tolerance, QImage* diff);
 
+// The same rule between a drawing and another picture of what it should show (the page of a PDF
+// as pdftoppm draws it, say): on failure the drawing, the expected picture and the diff are
+// written to the test artefact folder under the name.
+::testing::AssertionResult ImagesMatch(const QImage& image, const QImage& expected, const QString& name);
+
+// The picture with each pixel's colour replaced by the nearest SVG colour name (the least largest
+// channel difference, the first name of the list on a tie): wmf2svg writes every colour so.
+QImage WithSvgColourNames(const QImage& image);
+
+// The picture seen at a fraction of its resolution: one pixel for each square of factor x factor
+// pixels, of the mean colour of the square twice as wide around it (so that a line moved by a
+// pixel changes no pixel wholly). Two drawings of the same page by different rasterisers differ
+// at single pixels (where a line lies between two, how a text is laid out); seen so they compare
+// by the image rule.
+QImage BoxAveraged(const QImage& image, int factor);
+
 // The reference folder.
 QString ImageReferenceFolder();

@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 
@@ -106,14 +109,14 @@ TOutsideToolRun PdfToText(const QString& pdfFile)
     return RunOutsideTool(u"pdftotext"_s, {u"-layout"_s, pdfFile, u"-"_s});
 }
 
-QImage PdfPageToImage(const QString& pdfFile, int page, TOutsideToolRun* run)
+QImage PdfPageToImage(const QString& pdfFile, int page, TOutsideToolRun* run, int dotsPerInch)
 {
     QTemporaryDir folder;
     const QString prefix = folder.filePath(u"page"_s);
     const QString number = QString::number(page);
     TOutsideToolRun result =
-        RunOutsideTool(u"pdftoppm"_s, {u"-r"_s, u"96"_s, u"-png"_s, u"-f"_s, number, u"-l"_s, number,
-                                       u"-singlefile"_s, pdfFile, prefix});
+        RunOutsideTool(u"pdftoppm"_s, {u"-r"_s, QString::number(dotsPerInch), u"-png"_s, u"-f"_s, number,
+                                       u"-l"_s, number, u"-singlefile"_s, pdfFile, prefix});
     QImage image;
     if (result.Succeeded())
         image = QImage(prefix + u".png"_s);
@@ -154,4 +157,112 @@ TOutsideToolRun DxfTexts(const QString& dxfFile)
 TOutsideToolRun OgrInfoSummary(const QString& file)
 {
     return RunOutsideTool(u"ogrinfo"_s, {u"-al"_s, u"-so"_s, file});
+}
+
+TOutsideToolRun FileType(const QString& file)
+{
+    return RunOutsideTool(u"file"_s, {u"-b"_s, file});
+}
+
+TOutsideToolRun MetafileToSvg(const QString& metafile, bool wmf, const QString& svgFile,
+                              const QSize& drawnSize)
+{
+    TOutsideToolRun run = wmf ? RunOutsideTool(u"wmf2svg"_s, {u"-o"_s, svgFile, metafile})
+                              : RunOutsideTool(u"emf2svg-conv"_s, {u"-i"_s, metafile, u"-o"_s, svgFile});
+    QFile svg(svgFile);
+    if (!run.Succeeded() || !svg.open(QIODevice::ReadOnly))
+        return run;
+    QByteArray bytes = svg.readAll();
+    svg.close();
+    if (wmf) {
+        const QByteArray declaration = "<?xml version=\"1.0\" standalone=\"no\"?>";
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        [[maybe_unused]] const QString decoded = utf8(bytes);
+        if (bytes.startsWith(declaration) && utf8.hasError())
+            bytes.replace(0, declaration.size(),
+                          "<?xml version=\"1.0\" encoding=\"windows-1252\" standalone=\"no\"?>");
+        // Each polyline's style starts with no fill.
+        QByteArray mended;
+        qsizetype at = 0;
+        while (true) {
+            const qsizetype line = bytes.indexOf("<polyline ", at);
+            if (line < 0)
+                break;
+            const qsizetype style = bytes.indexOf("style=\"", line);
+            if (style < 0)
+                break;
+            mended.append(bytes.mid(at, style + 7 - at));
+            mended.append("fill:none; ");
+            at = style + 7;
+        }
+        mended.append(bytes.mid(at));
+        bytes = mended;
+    } else {
+        // emf2svg keeps a text's spaces by a style that rsvg-convert does not read.
+        bytes.replace("<text ", "<text xml:space=\"preserve\" ");
+        // Its cosmetic pens one pixel of the size drawn at.
+        const QRegularExpressionMatch width =
+            QRegularExpression(u"<svg [^>]*width=\"([0-9.]+)\""_s).match(QString::fromUtf8(bytes.left(2000)));
+        if (width.hasMatch() && drawnSize.width() > 0) {
+            const double pixel = width.captured(1).toDouble() / drawnSize.width();
+            const QByteArray hairline =
+                QByteArray("stroke-width=\"") + QByteArray::number(pixel, 'f', 4) + '"';
+            bytes.replace(QByteArray("stroke-width=\"1.0000\""), hairline);
+        }
+    }
+    if (svg.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        svg.write(bytes);
+    return run;
+}
+
+QImage SvgToImage(const QString& svgFile, const QSize& size, TOutsideToolRun* run)
+{
+    QTemporaryDir folder;
+    const QString output = folder.filePath(u"drawing.png"_s);
+    TOutsideToolRun result =
+        RunOutsideTool(u"rsvg-convert"_s, {u"--width"_s, QString::number(size.width()), u"--height"_s,
+                                           QString::number(size.height()), u"--format"_s, u"png"_s,
+                                           u"--output"_s, output, svgFile});
+    QImage image;
+    if (result.Succeeded())
+        image = QImage(output);
+    if (run)
+        *run = result;
+    return image;
+}
+
+QString SvgTexts(const QString& svgFile)
+{
+    QFile file(svgFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QXmlStreamReader reader(&file);
+    QString texts;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"text"_s)
+            ++depth;
+        else if (reader.isEndElement() && reader.name() == u"text"_s)
+            --depth;
+        else if (depth > 0 && (reader.isCharacters() || reader.isCDATA()))
+            texts += reader.text();
+    }
+    return reader.hasError() ? QString() : texts;
+}
+
+QImage MetafileToImage(const QString& metafile, bool wmf, const QSize& size, TOutsideToolRun* run,
+                       QString* texts)
+{
+    QTemporaryDir folder;
+    const QString svg = folder.filePath(u"metafile.svg"_s);
+    TOutsideToolRun converted = MetafileToSvg(metafile, wmf, svg, size);
+    QImage image;
+    if (converted.Succeeded())
+        image = SvgToImage(svg, size, &converted);
+    if (texts)
+        *texts = SvgTexts(svg);
+    if (run)
+        *run = converted;
+    return image;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -32,8 +33,9 @@ TOutsideToolRun QpdfCheck(const QString& pdfFile);
 TOutsideToolRun PdfInfo(const QString& pdfFile);
 // pdftotext: the text of the document ("-" as output: the text is in Output).
 TOutsideToolRun PdfToText(const QString& pdfFile);
-// pdftoppm -r 96: one page as a picture; a null picture when that fails (run tells why).
-QImage PdfPageToImage(const QString& pdfFile, int page, TOutsideToolRun* run = nullptr);
+// pdftoppm -r 96 (or the resolution given): one page as a picture; a null picture when that
+// fails (run tells why).
+QImage PdfPageToImage(const QString& pdfFile, int page, TOutsideToolRun* run = nullptr, int dotsPerInch = 96);
 // xmllint --noout: the file is well-formed XML.
 TOutsideToolRun XmlLintCheck(const QString& xmlFile);
 // rsvg-convert: an SVG file as a picture; a null picture when that fails.
@@ -45,3 +47,28 @@ TOutsideToolRun EzdxfAudit(const QString& dxfFile);
 TOutsideToolRun DxfTexts(const QString& dxfFile);
 // ogrinfo -al -so: the summary of every layer of a GIS file.
 TOutsideToolRun OgrInfoSummary(const QString& file);
+
+// file -b: what the file says it is ("Windows Enhanced Metafile (EMF) image data ...").
+TOutsideToolRun FileType(const QString& file);
+// An EMF file through emf2svg-conv, or a placeable WMF file through wmf2svg, into the SVG file,
+// with four faults of the converters mended in the SVG, none of them in what is drawn where:
+// - wmf2svg writes the 8-bit texts of the metafile as they are (code page 1252, as the metafile
+//   has them): the SVG declares that encoding, so that XML readers read those characters;
+// - wmf2svg leaves the fill of its polylines unset, which SVG fills black: they get none, as GDI
+//   never fills a polyline;
+// - emf2svg draws a cosmetic pen (GDI's thinnest line: one pixel of whatever device plays the
+//   file) one unit of the EMF wide: with the size it is drawn at, such lines are one pixel wide
+//   there, as a PDF viewer draws the thinnest lines of a PDF;
+// - emf2svg keeps the spaces of a text ("0.30  Sand") by a style rsvg-convert ignores, which
+//   then joins them: its text elements say so as XML does.
+TOutsideToolRun MetafileToSvg(const QString& metafile, bool wmf, const QString& svgFile,
+                              const QSize& drawnSize = QSize());
+// rsvg-convert at the size in pixels; a null picture when that fails.
+QImage SvgToImage(const QString& svgFile, const QSize& size, TOutsideToolRun* run = nullptr);
+// The characters of the SVG's text elements in document order, each element's after the one
+// before; empty when the file does not read as XML.
+QString SvgTexts(const QString& svgFile);
+// The metafile converted (MetafileToSvg, into a folder of its own) and drawn by rsvg-convert at
+// the size; a null picture when either fails (run tells why). texts: the SvgTexts of the SVG.
+QImage MetafileToImage(const QString& metafile, bool wmf, const QSize& size, TOutsideToolRun* run = nullptr,
+                       QString* texts = nullptr);

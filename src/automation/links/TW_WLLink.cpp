@@ -6,6 +6,7 @@
 #include "automation/links/TW_WLLinkParams.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "objects/TW_BorlexObject.h"
 
 #include <QStringList>
 
@@ -123,5 +124,20 @@ bool TWClass_WLLink::GetLinkParams(TWClass_WLLinkParams& params, const TPageInfo
         break;
     }
     params.SetHREFMacro(HREFMacro());
+    return !params.URLParams().isEmpty();
+}
+
+bool TWClass_WLLink::GetLinkParams(TWClass_WLLinkParams& params, const TWClass_TableStructure* structure,
+                                   const TWClass_Record* record, TWClass_BorlexObject* object) const
+{
+    GetLinkParams(params, nullptr);
+    if (object) {
+        const auto expand = [&](const QString& text) {
+            return text.isEmpty() ? text : object->TRANSLATE_RecordData(text, 0, record, structure, {});
+        };
+        params.SetBorlexServiceAction(expand(params.BorlexServiceAction()));
+        params.SetURLParams(expand(params.URLParams()));
+        params.SetHREFMacro(expand(params.HREFMacro()));
+    }
     return !params.URLParams().isEmpty();
 }

@@ -6,6 +6,9 @@
 #include <cstdint>
 
 struct TPageInformation;
+class TWClass_BorlexObject;
+class TWClass_Record;
+class TWClass_TableStructure;
 class TWClass_WLGoToPage;
 class TWClass_WLGoToURL;
 class TWClass_WLLinkParams;
@@ -46,6 +49,11 @@ class TWClass_WLLink : public TW_Borlex
     // page is the page information of the element's graphic page (none: a go-to-page link gives
     // nothing). The link's texts are used as stored (no object or record macros here).
     bool GetLinkParams(TWClass_WLLinkParams& params, const TPageInformation* page) const;
+    // The same for a cell of a table report: the service request, the parameter text and the
+    // anchor template with the record's fields and the object's data expanded (without an object
+    // they stay as stored). A go-to-page link has no page here and gives nothing.
+    bool GetLinkParams(TWClass_WLLinkParams& params, const TWClass_TableStructure* structure,
+                       const TWClass_Record* record, TWClass_BorlexObject* object) const;
 
     // The page a go-to-page link leads to from the given page, limited to the first and last.
     static int32_t GoToPageTarget(const TWClass_WLGoToPage& target, const TPageInformation& page);

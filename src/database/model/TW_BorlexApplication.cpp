@@ -137,6 +137,12 @@ TWClass_BorlexApplication* BorlexApplication()
     return TWBorlexApplicationDetail::ProcessApplication().get();
 }
 
+TWClass_Databases* ApplicationDatabases()
+{
+    TWClass_BorlexApplication* application = BorlexApplication();
+    return application ? application->Databases() : nullptr;
+}
+
 TWClass_BorlexApplication& CreateBorlexApplication()
 {
     std::unique_ptr<TWClass_BorlexApplication>& application = TWBorlexApplicationDetail::ProcessApplication();

@@ -45,6 +45,8 @@ class TWClass_BorlexApplication : public TW_Borlex
 // The program's one application root: none before CreateBorlexApplication and after
 // FreeBorlexApplication.
 TWClass_BorlexApplication* BorlexApplication();
+// The registered databases of the application root; none without one.
+TWClass_Databases* ApplicationDatabases();
 TWClass_BorlexApplication& CreateBorlexApplication();
 void FreeBorlexApplication();
 

@@ -69,3 +69,15 @@ void ParseMiniProjectParam(const QString& text, TPJ_MiniPrjParam& record)
     // Only the first four parts are read: a comma in the name ends it.
     record.PrjName = part(3);
 }
+
+std::unique_ptr<TWClass_ProjectParams> TWClass_ProjectParams::FromProjectEntry(const TW_Borlex& entry)
+{
+    auto project = CreateRoot<TWClass_ProjectParams>();
+    if (const auto* given = dynamic_cast<const TWClass_ProjectParams*>(&entry)) {
+        project->AssignClass(given);
+    } else {
+        project->SetPrjID(entry.GetPVString(1));
+        project->SetPrjDatabaseName(entry.GetPVString(7));
+    }
+    return project;
+}

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class TWClass_StringList;
 
@@ -70,6 +71,10 @@ class TWClass_ProjectParams : public TW_Borlex
 
     // Set when the database name was replaced by the one the user chose for it.
     bool DatabaseNameChanged = false;
+
+    // The parameters of a project entry of a query result: a copy of the entry's when it is
+    // project parameters, else its project id (item 1) and database name (item 7).
+    static std::unique_ptr<TWClass_ProjectParams> FromProjectEntry(const TW_Borlex& entry);
 };
 
 // One entry of the project history: "type,database,project id,project name".

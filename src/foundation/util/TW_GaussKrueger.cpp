@@ -1,6 +1,5 @@
 #include "foundation/util/TW_GaussKrueger.h"
 
-#include <cfenv>
 #include <cmath>
 #include <complex>
 
@@ -42,12 +41,17 @@ struct TBessel
         Epsilon = 315.0L / 512.0L * n4;
     }
 
-    // Helmert's meridian arc, the latitude in radians.
-    Real MeridianArc(Real phi) const
+    // Helmert's meridian arc, the latitude in radians with its sine and cosine: the sines of the
+    // multiple angles follow from those of 2 phi, so that the arc takes no trigonometry of its own.
+    Real MeridianArc(Real phi, Real sinPhi, Real cosPhi) const
     {
-        return A / (1 + N) *
-               (Alpha * phi - Beta * std::sin(2 * phi) + Gamma * std::sin(4 * phi) -
-                Delta * std::sin(6 * phi) + Epsilon * std::sin(8 * phi));
+        const Real s2 = 2 * sinPhi * cosPhi;
+        const Real c2 = cosPhi * cosPhi - sinPhi * sinPhi;
+        const Real s4 = 2 * s2 * c2;
+        const Real c4 = c2 * c2 - s2 * s2;
+        const Real s6 = s4 * c2 + c4 * s2;
+        const Real s8 = 2 * s4 * c4;
+        return A / (1 + N) * (Alpha * phi - Beta * s2 + Gamma * s4 - Delta * s6 + Epsilon * s8);
     }
 };
 
@@ -57,13 +61,30 @@ const TBessel& Bessel()
     return ellipsoid;
 }
 
-// The rounding of the routines: halves go to the even neighbour.
+// Sine and cosine in extended precision. On x86 the processor's own instruction gives both at
+// once, within the last bits for the arguments here (latitudes, at most a quarter turn), several
+// times faster than the library's extended routines; elsewhere the library's.
+void SinCos(Real x, Real& sine, Real& cosine)
+{
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+    __asm__("fsincos" : "=t"(cosine), "=u"(sine) : "0"(x));
+#else
+    sine = std::sin(x);
+    cosine = std::cos(x);
+#endif
+}
+
+// 1 / k! for k = 0..7.
+constexpr Real InverseFactorial[8] = {1.0L,      1.0L,       1.0L / 2,   1.0L / 6,
+                                      1.0L / 24, 1.0L / 120, 1.0L / 720, 1.0L / 5040};
+
+// The rounding of the routines: halves go to the even neighbour (without touching the
+// processor's rounding mode, which costs more than the rest of a conversion).
 Real RoundHalfEven(Real value)
 {
-    const int mode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const Real result = std::nearbyint(value);
-    std::fesetround(mode);
+    Real result = std::floor(value + 0.5L);
+    if (result - value == 0.5L && std::fmod(result, 2.0L) != 0)
+        result -= 1;
     return result;
 }
 
@@ -76,15 +97,21 @@ Real IntoFullCircle(Real degrees)
     return degrees;
 }
 
+// The sum of c[k] z^(k+1), k = 0..6, by Horner's scheme; the products are written out, since the
+// library's complex product checks for infinities on every step.
 Complex Series(const Real (&c)[7], const Complex& z)
 {
-    Complex sum(0, 0);
-    Complex power(1, 0);
-    for (const Real coefficient : c) {
-        power *= z;
-        sum += coefficient * power;
+    const Real zr = z.real();
+    const Real zi = z.imag();
+    Real wr = c[6];
+    Real wi = 0;
+    for (int k = 5; k >= -1; --k) {
+        const Real pr = wr * zr - wi * zi;
+        const Real pi = wr * zi + wi * zr;
+        wr = pr + (k >= 0 ? c[k] : 0);
+        wi = pi;
     }
-    return sum;
+    return Complex(wr, wi);
 }
 
 // The constants of the datum change, one set per ellipsoid; the meridian arc in arc seconds.
@@ -146,6 +173,11 @@ void OddEvenSums(const Real (&a)[8], Real x, Real& odd, Real& even)
 
 } // namespace TWGaussKruegerDetail
 
+bool GK_SelectEllipsoid(int32_t ellipsoid)
+{
+    return ellipsoid == 1;
+}
+
 void GeographicToGaussKrueger(double latitude, double longitude, double meridian, double& r, double& h)
 {
     using namespace TWGaussKruegerDetail;
@@ -169,25 +201,31 @@ void GeographicToGaussKrueger(double latitude, double longitude, double meridian
     l /= RhoDegrees;
     const Real phi = latitude / RhoDegrees;
 
-    const Real sinPhi = std::sin(phi);
-    const Real cosPhi = std::cos(phi);
+    Real sinPhi = 0;
+    Real cosPhi = 0;
+    SinCos(phi, sinPhi, cosPhi);
     const Real n = e.A / std::sqrt(1 - e.E2 * sinPhi * sinPhi);
-    const Real t = std::tan(phi);
+    const Real t = sinPhi / cosPhi;
     const Real t2 = t * t;
     const Real t4 = t2 * t2;
     const Real t6 = t4 * t2;
     const Real eta2 = e.ESecond2 * cosPhi * cosPhi;
+    Real cosPower[8];
+    cosPower[0] = 1;
+    for (int k = 1; k < 8; ++k)
+        cosPower[k] = cosPower[k - 1] * cosPhi;
+    // The factorials as reciprocals: a division in extended precision costs several products.
     const Real c[7] = {
         n * cosPhi,
-        -n / 2 * std::pow(cosPhi, 2) * t,
-        -n / 6 * std::pow(cosPhi, 3) * (1 - t2 + eta2),
-        n / 24 * std::pow(cosPhi, 4) * t * (5 - t2 + 9 * eta2 + 4 * eta2 * eta2),
-        n / 120 * std::pow(cosPhi, 5) * (5 - 18 * t2 + t4 + (14 - 58 * t2) * eta2),
-        -n / 720 * std::pow(cosPhi, 6) * t * (61 - 58 * t2 + t4 + (270 - 330 * t2) * eta2),
-        -n / 5040 * std::pow(cosPhi, 7) * (61 - 479 * t2 + 179 * t4 - t6),
+        -n * InverseFactorial[2] * cosPower[2] * t,
+        -n * InverseFactorial[3] * cosPower[3] * (1 - t2 + eta2),
+        n * InverseFactorial[4] * cosPower[4] * t * (5 - t2 + 9 * eta2 + 4 * eta2 * eta2),
+        n * InverseFactorial[5] * cosPower[5] * (5 - 18 * t2 + t4 + (14 - 58 * t2) * eta2),
+        -n * InverseFactorial[6] * cosPower[6] * t * (61 - 58 * t2 + t4 + (270 - 330 * t2) * eta2),
+        -n * InverseFactorial[7] * cosPower[7] * (61 - 479 * t2 + 179 * t4 - t6),
     };
     const Complex s = Series(c, Complex(0, l));
-    h = static_cast<double>(e.MeridianArc(phi) + s.real());
+    h = static_cast<double>(e.MeridianArc(phi, sinPhi, cosPhi) + s.real());
     r = static_cast<double>(falseEasting + s.imag());
 }
 
@@ -200,36 +238,43 @@ void GaussKruegerToGeographic(double r, double h, double& latitude, double& long
     const Real y = r - strip * 1000000.0L - 500000.0L;
     const Real phi1Degrees = static_cast<Real>(h) / 111121.0L;
     const Real phi1 = phi1Degrees / RhoDegrees;
-    const Real dx = h - e.MeridianArc(phi1);
+    Real sinPhi = 0;
+    Real cosPhi = 0;
+    SinCos(phi1, sinPhi, cosPhi);
+    const Real dx = h - e.MeridianArc(phi1, sinPhi, cosPhi);
 
-    const Real sinPhi = std::sin(phi1);
-    const Real cosPhi = std::cos(phi1);
     const Real n = e.A / std::sqrt(1 - e.E2 * sinPhi * sinPhi);
-    const Real t = std::tan(phi1);
+    const Real t = sinPhi / cosPhi;
     const Real t2 = t * t;
     const Real t4 = t2 * t2;
     const Real t6 = t4 * t2;
     const Real eta2 = e.ESecond2 * cosPhi * cosPhi;
     const Real eta4 = eta2 * eta2;
-    const Real w = n * cosPhi;
+    // 1 / (k! n^(k-1) w) for the k-th term, from two reciprocals.
+    const Real inverseW = 1 / (n * cosPhi);
+    const Real inverseN = 1 / n;
+    Real scale[7];
+    scale[0] = inverseW;
+    for (int k = 1; k < 7; ++k)
+        scale[k] = scale[k - 1] * inverseN;
     const Real c[7] = {
-        1 / w,
-        t / (2 * n * w),
-        (1 + 2 * t2 + eta2) / (6 * std::pow(n, 2) * w),
-        (5 + 6 * t2 + eta2 - 4 * eta4) * t / (24 * std::pow(n, 3) * w),
-        (5 + 28 * t2 + 24 * t4 + (6 + 8 * t2) * eta2) / (120 * std::pow(n, 4) * w),
-        (61 + 180 * t2 + 120 * t4 + (46 + 48 * t2) * eta2) * t / (720 * std::pow(n, 5) * w),
-        (61 + 662 * t2 + 1320 * t4 + 720 * t6) / (5040 * std::pow(n, 6) * w),
+        scale[0],
+        t * scale[1] * InverseFactorial[2],
+        (1 + 2 * t2 + eta2) * scale[2] * InverseFactorial[3],
+        (5 + 6 * t2 + eta2 - 4 * eta4) * t * scale[3] * InverseFactorial[4],
+        (5 + 28 * t2 + 24 * t4 + (6 + 8 * t2) * eta2) * scale[4] * InverseFactorial[5],
+        (61 + 180 * t2 + 120 * t4 + (46 + 48 * t2) * eta2) * t * scale[5] * InverseFactorial[6],
+        (61 + 662 * t2 + 1320 * t4 + 720 * t6) * scale[6] * InverseFactorial[7],
     };
     const Complex s = Series(c, Complex(dx, y));
     const Real u = s.real();
     const Real phi =
-        phi1Degrees +
-        RhoDegrees *
-            ((1 + eta2) * cosPhi * u - 0.5L * cosPhi * cosPhi * t * (1 + 4 * eta2 + 3 * eta4) * u * u -
-             std::pow(cosPhi, 3) / 6 * (1 - t2 + (5 - 13 * t2) * eta2 + (7 - 27 * t2) * eta4) *
-                 std::pow(u, 3) +
-             std::pow(cosPhi, 4) * t / 24 * (5 - t2 + (56 - 40 * t2) * eta2) * std::pow(u, 4));
+        phi1Degrees + RhoDegrees * ((1 + eta2) * cosPhi * u -
+                                    0.5L * cosPhi * cosPhi * t * (1 + 4 * eta2 + 3 * eta4) * u * u -
+                                    cosPhi * cosPhi * cosPhi * InverseFactorial[3] *
+                                        (1 - t2 + (5 - 13 * t2) * eta2 + (7 - 27 * t2) * eta4) * u * u * u +
+                                    cosPhi * cosPhi * cosPhi * cosPhi * t * InverseFactorial[4] *
+                                        (5 - t2 + (56 - 40 * t2) * eta2) * u * u * u * u);
     Real lambda = RhoDegrees * s.imag() + l0;
     if (lambda > 360)
         lambda -= 360;

@@ -10,6 +10,11 @@
 // distance from the strip's central meridian, 3n degrees). Latitudes and longitudes are decimal
 // degrees. The series run in extended precision.
 
+// The ellipsoid of the strip routines by its number. Only 1, Bessel, is known: the routines work on
+// it alone, with fixed constants and no state to set. True for 1; any other number changes nothing
+// and gives false.
+bool GK_SelectEllipsoid(int32_t ellipsoid);
+
 // Geographic to Gauss-Krueger. meridian 1000 chooses the strip from the longitude; any other value
 // is the central meridian in degrees (the strip number in the easting is its third, rounded).
 void GeographicToGaussKrueger(double latitude, double longitude, double meridian, double& r, double& h);

@@ -11,7 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace TWMathDetail {
 
-constexpr double Ln10 = 2.30258509299405;
 constexpr double DegToRadFactor = 0.0174532925199433;
 constexpr double TwoPower52 = 4503599627370496.0;
 
@@ -215,12 +214,13 @@ double Ext_Log10(double x)
 {
     if (x <= 0.0)
         return 0.0;
-    return std::log(x) / TWMathDetail::Ln10;
+    // Exact for the powers of ten: an axis counts its decades by truncating the logarithm.
+    return std::log10(x);
 }
 
 double Power10(double x)
 {
-    return std::exp(x * TWMathDetail::Ln10);
+    return std::pow(10.0, x);
 }
 
 TExtComplex Ext_MakeComplex(long double re, long double im)

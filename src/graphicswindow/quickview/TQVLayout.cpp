@@ -250,6 +250,20 @@ bool TWClass_QVLayout::HasMFrame() const
     return graphic && graphic->HasMFrames();
 }
 
+int32_t TWClass_QVLayout::PageObjectCount() const
+{
+    const TWClass_Graphic* graphic = WGraphic();
+    if (graphic && graphic->HasMFrames())
+        return graphic->MFramePageObjectCount();
+    return SingleFrameCount;
+}
+
+bool TWClass_QVLayout::ShowsAllObjects() const
+{
+    const TWClass_Graphic* graphic = WGraphic();
+    return graphic && graphic->HasMFrames() && graphic->MFramePageObjectCount() == 0;
+}
+
 bool TWClass_QVLayout::RedrawAllMFrameDataSequences()
 {
     TWClass_Graphic* graphic = WGraphic();

@@ -98,6 +98,12 @@ public:
     // The thumbnail of the graphic, else of the source layout; none (also while loading).
     const QImage* ThumbNeeded();
     bool HasMFrame() const;
+    // How many objects one page of the graphic shows: its single-object frames, or as many as its
+    // multi-object frames' elements name (a layout without frames: 0).
+    int32_t PageObjectCount() const;
+    // The graphic's multi-object frames show every object at once: it has no pages of objects to
+    // step through, and prints once.
+    bool ShowsAllObjects() const;
     // The graphic's multi-object frames redraw the curves of all their objects; false without a
     // graphic or when none did.
     bool RedrawAllMFrameDataSequences();

@@ -165,7 +165,7 @@ void PrintLayout(TWClass_QVLayout& entry, bool showDialogs, const QString& print
         return;
     IBorlexQVOutputDialogs& dialogs = IBorlexQVOutputDialogs::Current();
     const int32_t count = ObjectCount(entry);
-    const bool multi = entry.HasMFrame();
+    const bool multi = entry.ShowsAllObjects();
     TQVPrinterOutputChoice choice;
     if (!multi) {
         if (showDialogs) {
@@ -358,7 +358,7 @@ void PrintReport(TWClass_QVLayout& entry, bool showDialogs, const QString& print
     const int32_t count = ObjectCount(entry);
     bool anyMulti = false;
     for (const TWClass_QVLayout* layout : layouts)
-        anyMulti = anyMulti || layout->HasMFrame();
+        anyMulti = anyMulti || layout->ShowsAllObjects();
     TQVPrinterOutputChoice choice;
     if (!anyMulti) {
         if (showDialogs) {
@@ -410,7 +410,7 @@ void PrintReport(TWClass_QVLayout& entry, bool showDialogs, const QString& print
                     break;
                 if (!layout->WGraphic())
                     continue;
-                if (layout->HasMFrame()) {
+                if (layout->ShowsAllObjects()) {
                     layout->ObjectStartIndex = 0;
                     layout->AssignQVWOMObjects(false);
                     job.Print(*layout->WGraphic());
@@ -448,14 +448,14 @@ public:
         const TProgressActionScope progress(TextPrintGraphic, count + 1, true);
         bool anyMulti = false;
         for (const TWClass_QVLayout* layout : layouts)
-            anyMulti = anyMulti || layout->HasMFrame();
+            anyMulti = anyMulti || layout->ShowsAllObjects();
         if (layouts.size() == 1 || anyMulti) {
             for (TWClass_QVLayout* layout : layouts) {
                 if (UserAbortRequested())
                     break;
                 if (!layout->WGraphic())
                     continue;
-                if (layout->HasMFrame()) {
+                if (layout->ShowsAllObjects()) {
                     // The single layout keeps the objects it holds; a report's gets all of them.
                     if (layouts.size() > 1) {
                         layout->ObjectStartIndex = 0;
@@ -496,7 +496,7 @@ private:
 
     void Write(TWClass_QVLayout& layout, const QString& name)
     {
-        static const char* const extensions[] = {"", ".DXF", ".svg", "", ".PNG", ".PDF"};
+        static const char* const extensions[] = {"", ".DXF", ".EMF", "", ".PNG", ".PDF"};
         TWClass_Graphic& graphic = *layout.WGraphic();
         // A PDF holds every page; the other formats write a file per page.
         const int32_t pages = FDestination == qvlprd_pdf ? 1 : PageCountOf(graphic);

@@ -8,6 +8,7 @@
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/documents/quickview/TW_GraphicQVConfig.h"
 #include "graphics/documents/quickview/TW_QVC_Elementar.h"
+#include "reports/definition/TW_QVC_Reports.h"
 
 #include <optional>
 
@@ -57,7 +58,9 @@ TWClass_GraphicQVClass* ListedItem(TWClass_GraphicQVClasses& list, uint16_t clas
 
 bool IsGroup(const TW_Borlex& object)
 {
-    return dynamic_cast<const TWClass_QVC_Group*>(&object) != nullptr;
+    // The reports' group lives with the table reports, below this layer.
+    return dynamic_cast<const TWClass_QVC_Group*>(&object) != nullptr ||
+           dynamic_cast<const TWClass_QVC_Reports*>(&object) != nullptr;
 }
 
 } // namespace TWQVSelectorsDetail

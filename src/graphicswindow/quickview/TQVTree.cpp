@@ -377,12 +377,11 @@ TWClass_QVLayoutFolder* TWClass_QVLayouts::AddLayoutConfiguration(const QString&
         const TWClass_IDList& ids = *report->LayoutIDs();
         for (qsizetype i = 0; i < ids.Count(); ++i) {
             ++LayoutCount;
-            const qsizetype position = qsizetype(ids.GetID(i)) - 1;
-            if (position < 0 || !wlc.GetIsValidLayout(position))
-                continue;
-            auto* layout = dynamic_cast<TWClass_Graphic*>(wlc.RuntimeLayouts()->Layout(position));
+            // The report names the reference by its id, not by its place.
+            TWClass_Graphic* layout = wlc.RuntimeLayoutOfID(ids.GetID(i));
             if (!layout)
                 continue;
+            const qsizetype position = wlc.RuntimePositionOfID(ids.GetID(i));
             auto entry = std::make_shared<TWClass_QVLayout>();
             entry->SetParentLayoutList(&wlc);
             entry->LayoutListID = int32_t(position);
@@ -496,6 +495,21 @@ TWClass_QVLayoutFolder* TWClass_QVLayouts::FindARootFolder(TQVLayoutFolderType t
         if (root->LayoutFolderType == type && SameText(root->SourceName, sourceName))
             return root.get();
     return nullptr;
+}
+
+void TWClass_QVLayouts::CheckLayoutSnippets(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    for (const auto& root : FRootFolders) {
+        if (root->LayoutFolderType != qvlft_folder)
+            continue;
+        std::vector<TWClass_QVLayout*> layouts;
+        root->CollectLayouts(layouts);
+        for (TWClass_QVLayout* layout : layouts)
+            if (TWClass_Graphic* graphic = layout->WGraphic())
+                graphic->LAYOUTSNIPPETS_CheckChanges(fileName, true);
+    }
 }
 
 TWClass_QVLayout* TWClass_QVLayouts::FindLayoutFile(const QString& fileName) const

@@ -140,6 +140,9 @@ public:
     // Every other entry of the entry's list, at any depth, with the same layout-list id takes a
     // prepared copy of the entry's graphic.
     void CheckRefreshLayoutListLayout(const TWClass_QVLayout& entry);
+    // A layout file was written: every entry with a graphic below a layout folder's root lets its
+    // graphic take the new content of the layouts it embeds from that file.
+    void CheckLayoutSnippets(const QString& fileName);
 
     TWClass_QVLayoutFolder* FindARootFolder(TQVLayoutFolderType type, const QString& sourceName) const;
     TWClass_QVLayout* FindLayoutFile(const QString& fileName) const;

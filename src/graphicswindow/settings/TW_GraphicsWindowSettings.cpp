@@ -81,6 +81,20 @@ int32_t PalettePosition(int32_t stored, int32_t extent)
     return stored;
 }
 
+const QString DefaultListName = u"BRLXDEF.WLL"_s;
+
+// The file of the name in the folder, its letters in any case; empty when there is none.
+QString FileInFolder(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty())
+        return {};
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(QDir::Files))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    return {};
+}
+
 QString WithSlash(const QString& folder)
 {
     if (folder.isEmpty() || folder.endsWith(u'/'))
@@ -108,6 +122,7 @@ TGraphicsWindowFolders CurrentGraphicsWindowFolders()
             TWGraphicsWindowSettingsDetail::WithSlash(config->ConfigSystem()->SyslibFolder());
         folders.ProgramDataFolder =
             TWGraphicsWindowSettingsDetail::WithSlash(config->ConfigSystem()->ProgramDataFolder());
+        folders.LayoutFolder = TWGraphicsWindowSettingsDetail::WithSlash(config->ConfigSystem()->LayoutFolder());
     }
     return folders;
 }
@@ -136,7 +151,15 @@ void TGraphicsWindowSettingsStore::Read(const TGraphicsWindowFolders& folders)
 
     const QString systemLibrary = WithSlash(folders.SystemLibraryFolder);
     if (!QFileInfo(FValues.DefaultLayoutList).isFile() && !systemLibrary.isEmpty()) {
-        FValues.DefaultLayoutList = systemLibrary + u"BRLXDEF"_s + u".WLL"_s;
+        // The first start installs the default list among the layouts; an older installation
+        // may keep it in the system library.
+        FValues.DefaultLayoutList = systemLibrary + DefaultListName;
+        for (const QString& folder : {WithSlash(folders.LayoutFolder), systemLibrary}) {
+            if (const QString found = FileInFolder(folder, DefaultListName); !found.isEmpty()) {
+                FValues.DefaultLayoutList = found;
+                break;
+            }
+        }
         const TWindowRow& row = RowOf(LayoutList, u"Default"_s);
         WriteSettingRow(SubKey, row.Row, row.Get(FValues));
     }
@@ -151,6 +174,19 @@ void TGraphicsWindowSettingsStore::Read(const TGraphicsWindowFolders& folders)
         }
     }
     FRead = FValues;
+}
+
+void TGraphicsWindowSettingsStore::TakeWrittenDefaultLayoutList()
+{
+    using namespace TWGraphicsWindowSettingsDetail;
+    for (const QString& name : {u"Default"_s, u"Index"_s}) {
+        const TWindowRow& row = RowOf(LayoutList, name);
+        const TSettingValue stored = ReadSettingRow(SubKey, row.Row);
+        if (stored == row.Get(FRead))
+            continue;
+        row.Set(FValues, stored);
+        row.Set(FRead, stored);
+    }
 }
 
 void TGraphicsWindowSettingsStore::Write()

@@ -38,6 +38,8 @@ struct TGraphicsWindowFolders
 {
     QString SystemLibraryFolder;
     QString ProgramDataFolder;
+    // Where the first start installs the default layouts ("LAYOUTS/").
+    QString LayoutFolder;
 };
 
 // The folders of the running configuration; empty ones before it exists.
@@ -50,7 +52,8 @@ const std::vector<TSettingRow>& GraphicsWindowSettingRows();
 // Reads and writes the settings. Read reads the editor options and the window's rows in one
 // loop over the table; a value missing, unreadable or out of its range gives its default, a
 // palette position outside the screen (less 20) gives 0. A default layout list that is no file
-// becomes the system library's "BRLXDEF.WLL", a palette folder that does not exist the system
+// becomes the "BRLXDEF.WLL" of the layout folder, else of the system library (the latter also
+// when neither holds it), a palette folder that does not exist the system
 // library folder (else the program-data folder); both replacements are written back at once.
 // Write writes only the values that differ from what Read gave, so a value nobody changed stays
 // in the file exactly as it was.
@@ -59,6 +62,10 @@ class TGraphicsWindowSettingsStore
 public:
     void Read(const TGraphicsWindowFolders& folders);
     void Write();
+    // Takes the default layout list and its layout number as another part of the program (the
+    // layout list's own page) wrote them since the store last read or wrote them: a list marked
+    // as the default one is the default at once.
+    void TakeWrittenDefaultLayoutList();
 
     TGraphicsWindowSettings& Values() { return FValues; }
     const TGraphicsWindowSettings& Values() const { return FValues; }

@@ -273,8 +273,10 @@ bool TWG_SurfaceModel::IsSystemWLL() const
 bool TWG_SurfaceModel::IsDefaultList() const
 {
     using namespace TWGLayoutListPageDetail;
-    return GRFLayLst &&
-           SameFile(GraphicsWindowSettings().Values().DefaultLayoutList, GRFLayLst->ClassFileName());
+    if (!GRFLayLst)
+        return false;
+    GraphicsWindowSettings().TakeWrittenDefaultLayoutList();
+    return SameFile(GraphicsWindowSettings().Values().DefaultLayoutList, GRFLayLst->ClassFileName());
 }
 
 bool TWG_SurfaceModel::CanClosePage() const

@@ -20,6 +20,8 @@
 #include "graphics/elements/layouts/WL_OBJ.h"
 #include "graphicswindow/hooks/IBorlexArchiveDocuments.h"
 #include "graphicswindow/hooks/IBorlexBoundNode.h"
+#include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_MAIN_Parts.h"
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
@@ -447,7 +449,8 @@ bool TGRF_MAIN::AcceptWOMClass()
 
 void TGRF_MAIN::LoadWOMClass()
 {
-    ApplyNodeToPages();
+    // The pages' refill reports what fails, as the window's commands do: the node stays chosen.
+    Guarded([this] { ApplyNodeToPages(); });
     SetControlStatus();
     SetControlText();
 }
@@ -458,7 +461,7 @@ void TGRF_MAIN::RemoveObjFromMethod()
     // loading and drawing them once more just before the next node's come.
     ReleaseWOMClass();
     TBorlexMethodForm::RemoveObjFromMethod();
-    ApplyNodeToPages();
+    Guarded([this] { ApplyNodeToPages(); });
     SetControlStatus();
     SetControlText();
 }
@@ -762,6 +765,7 @@ void TGRF_MAIN::LoadLayoutListPage(const QString& fileName)
     TGRF_Page* page = GetActGRFPage();
     if (!page)
         return;
+    GraphicsWindowSettings().TakeWrittenDefaultLayoutList();
     const TGraphicsWindowSettings& settings = GraphicsWindowSettings().Values();
     const int32_t layoutNr = TGRF_Pages::SameFileName(settings.DefaultLayoutList, fileName) ? settings.DefaultLayoutIndex : 0;
     page->GRFWin()->Model().InitLayoutListPage(fileName, nullptr, layoutNr);
@@ -1027,7 +1031,7 @@ void TGRF_MAIN::DoFileSaveAs()
         TGRF_MAIN& Window;
         ~TRefresh() { Window.SetControlText(); }
     } refresh{*this};
-    if (FCurrentQVLayout)
+    if (PageQVLayout(GetActGRFPage()))
         SaveQVGraphAs();
     else
         SaveGraphAs();
@@ -1038,6 +1042,11 @@ bool TGRF_MAIN::SaveActPage()
     TGRF_Page* page = GetActGRFPage();
     if (!page)
         return false;
+    // A quick-view layout goes back where it comes from: its layout list or its file.
+    if (PageQVGraphic(page)) {
+        SaveOverQVSource(*page);
+        return true;
+    }
     if (!page->GRFWin()->Model().IsLayoutListPage() && page->GRFWin()->Model().IsNewGraphic() && !page->IsADCPage())
         return SaveGraphAs();
     return SaveGraph(page->GRFWin()->Model().GetGraphicFullFileName(), SaveTo_SaveOriginal);
@@ -1189,7 +1198,7 @@ void TGRF_MAIN::SaveCopyAndReload(const QString& fileName, TChangeFileFormatTo f
 
 bool TGRF_MAIN::SaveGraphQuery(TGRF_Page* page)
 {
-    if (FCurrentQVLayout && page == GetActGRFPage())
+    if (PageQVGraphic(page) && page == GetActGRFPage())
         return SaveQVGraphQuery();
     return SaveFreeGraphQuery(page);
 }
@@ -1234,6 +1243,11 @@ void TGRF_MAIN::NotifyLayoutSaved(const QString& absoluteName)
             continue;
         if (TWClass_Graphic* graphic = page->GRFWin()->Model().Graphic())
             graphic->LAYOUTSNIPPETS_CheckChanges(absoluteName, true);
+    }
+    if (TWClass_QVLayouts* tree = QVLayoutsRoot()) {
+        tree->CheckLayoutSnippets(absoluteName);
+        if (TWGPaintForm* surface = QuickView_Visible() ? ActSurface() : nullptr)
+            surface->Model().FullScreenRedraw();
     }
 }
 
@@ -1293,15 +1307,20 @@ void TGRF_MAIN::EditWLC(const QString& fileName)
 {
     auto list = TW_Borlex::CreateRoot<TWClass_LayoutReferenceList>();
     list->LoadFromFileExt(fileName);
-    list->PrepareRuntimeLayouts();
+    EditLayoutCollection(*list, fileName);
+}
+
+void TGRF_MAIN::EditLayoutCollection(TWClass_LayoutReferenceList& list, const QString& fileName)
+{
+    list.PrepareRuntimeLayouts();
     const QPoint centre = mapToGlobal(rect().center());
-    if (ExecuteClassPropertiesDialog(list.get(), QString(), nullptr, centre, ewpt_Center, {}, 700, 500, 300, {},
-                                     this))
-        list->SaveToFile(fileName);
+    if (ExecuteClassPropertiesDialog(&list, QString(), nullptr, centre, ewpt_Center, {}, 700, 500, 300, {}, this))
+        list.SaveToFile(fileName);
 }
 
 void TGRF_MAIN::ShowDefaultLayoutList()
 {
+    GraphicsWindowSettings().TakeWrittenDefaultLayoutList();
     const QString fileName = GraphicsWindowSettings().Values().DefaultLayoutList;
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         throw EBorlexError::CreateResFmt(TextDefaultListMissing, {fileName});
@@ -1383,9 +1402,11 @@ void TGRF_MAIN::DoNewLayoutCollection()
     dialog.Filters = QStringList{FilterOf(TextFilterCollection)};
     if (!dialog.Execute())
         return;
+    // Written only when the dialog is confirmed: a cancelled collection leaves no file (and an
+    // existing one chosen for it as it was).
     auto list = TW_Borlex::CreateRoot<TWClass_LayoutReferenceList>();
-    list->SaveToFile(dialog.FileName);
-    EditWLC(dialog.FileName);
+    list->SetClassFileName(QFileInfo(dialog.FileName).absoluteFilePath());
+    EditLayoutCollection(*list, dialog.FileName);
 }
 
 // --- Messages -------------------------------------------------------------------------------------------

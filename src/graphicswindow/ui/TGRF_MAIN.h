@@ -28,6 +28,7 @@ struct TADCAddGraphic;
 class TWG_SurfacePrintUI;
 class TWClass_DocumentItem;
 class TWClass_Graphic;
+class TWClass_LayoutReferenceList;
 class TWGPaintForm;
 class TRU_Palette;
 class QKeyEvent;
@@ -150,8 +151,11 @@ public:
     bool SetNewLayoutListLayout(TGRF_Page* page, int32_t layoutNumber, bool assignWOMData = true);
     // The layout list of the active page as a layout collection file.
     void DoConvertLayoutList();
+    // A new layout collection: the file is written when its dialog is confirmed.
     void DoNewLayoutCollection();
     void EditWLC(const QString& fileName);
+    // The collection in the class-property dialog; saved to the file on OK.
+    void EditLayoutCollection(TWClass_LayoutReferenceList& list, const QString& fileName);
 
     // ---- Messages
     // "Borlex-MWW": code and detail of a notice of the active page's document or surface.
@@ -269,6 +273,15 @@ public:
     // The save question of a changed quick-view layout (through IBorlexQVSaveDialogs); false:
     // cancel.
     bool SaveQVGraphQuery();
+    // The shown quick-view layout stored over its source (its layout list, or its file), then
+    // shown again; the layouts that embed a saved file take its new content.
+    void QuickView_SaveOverSource();
+    // The quick-view layout the page shows (in the quick view) or was taken from ("Edit
+    // details"), and the document that is saved over it; none for a page of its own.
+    TWClass_QVLayout* PageQVLayout(const TGRF_Page* page) const;
+    TWClass_Graphic* PageQVGraphic(const TGRF_Page* page) const;
+    // The page's quick-view document stored over its layout's source.
+    void SaveOverQVSource(TGRF_Page& page);
     // Save As of a quick-view page: a new layout beside the source (it is then shown), or a file
     // (the page then shows no quick-view layout).
     void SaveQVGraphAs();

@@ -363,7 +363,8 @@ void TGRF_MAIN::TogglePalette()
         SetControlStatus();
         return;
     }
-    auto* palette = new TRU_Palette(this);
+    // Made as every form of the program is made: its texts and hints come with it.
+    auto* palette = CreateBorlexForm<TRU_Palette>(this);
     FPalette = palette;
     // The palette's messages arrive queued: the window may be gone by then.
     palette->MsgFromPalette = [self = QPointer<TGRF_MAIN>(this)](int32_t code, int32_t detail) {

@@ -422,6 +422,8 @@ void TGRF_MAIN::QuickView_Off(bool workWithLayout)
             }
             ResetActSurface();
             surface->Model().AssignGraphicInstance(std::move(work), FCurrentQVLayout->LayoutFileName());
+            // Saved, the edited layout goes back where it comes from.
+            GetActGRFPage()->SetQVSource(FCurrentQVLayout, surface->Model().Graphic());
             GetActGRFPage()->ConnectDocument();
         } else {
             ResetActSurface();
@@ -832,11 +834,45 @@ bool TGRF_MAIN::QuickView_COMLayoutNeeded(const QString& comParam)
 
 // --- Saving a changed quick-view layout -----------------------------------------------------------
 
+TWClass_QVLayout* TGRF_MAIN::PageQVLayout(const TGRF_Page* page) const
+{
+    if (!page)
+        return nullptr;
+    if (QuickView_Visible() && page == GetActGRFPage())
+        return FCurrentQVLayout;
+    return page->QVSource();
+}
+
+TWClass_Graphic* TGRF_MAIN::PageQVGraphic(const TGRF_Page* page) const
+{
+    TWClass_QVLayout* layout = PageQVLayout(page);
+    if (!layout)
+        return nullptr;
+    return QuickView_Visible() && page == GetActGRFPage() ? layout->WGraphic() : page->GRFWin()->Model().Graphic();
+}
+
+void TGRF_MAIN::SaveOverQVSource(TGRF_Page& page)
+{
+    TWClass_QVLayout* layout = PageQVLayout(&page);
+    TWClass_Graphic* graphic = PageQVGraphic(&page);
+    if (!layout || !graphic)
+        return;
+    if (QuickView_Visible() && &page == GetActGRFPage()) {
+        QuickView_SaveOverSource();
+        return;
+    }
+    // The page's own document, edited after "Edit details": stored over the layout, whose entry
+    // in the quick view then shows it.
+    layout->SaveQVWork(*graphic, true);
+    NotifyLayoutSaved(layout->LayoutFileName());
+}
+
 bool TGRF_MAIN::SaveQVGraphQuery()
 {
-    TWClass_QVLayout* layout = FCurrentQVLayout;
-    TWClass_Graphic* graphic = layout ? layout->WGraphic() : nullptr;
-    if (!graphic)
+    TGRF_Page* page = GetActGRFPage();
+    TWClass_QVLayout* layout = PageQVLayout(page);
+    TWClass_Graphic* graphic = PageQVGraphic(page);
+    if (!layout || !graphic)
         return true;
     QString newName;
     const int32_t answer = IBorlexQVSaveDialogs::Current().SaveQVLayout(
@@ -844,19 +880,18 @@ bool TGRF_MAIN::SaveQVGraphQuery()
     switch (answer) {
     case qvlsa_Cancel:
         return false;
-    case qvlsa_SaveOver: {
-        // The refreshed entry replaces the graphic the page shows: the page lets it go first.
-        ResetActSurface();
-        layout->SaveQVWork(*graphic, true);
-        NotifyLayoutSaved(layout->LayoutFileName());
-        QuickView_SelectNode(layout, nullptr);
+    case qvlsa_SaveOver:
+        SaveOverQVSource(*page);
         return true;
-    }
     case qvlsa_SaveAsNewName:
         if (TWClass_QVLayout* added = layout->SaveQVWorkAs(*graphic, newName)) {
-            QuickView_SelectNode(added, nullptr);
-            // The edits went to the new layout: the source shows what its file holds again.
-            layout->PrepareQVGraphic();
+            if (QuickView_Visible()) {
+                QuickView_SelectNode(added, nullptr);
+                // The edits went to the new layout: the source shows what its file holds again.
+                layout->PrepareQVGraphic();
+            } else {
+                page->SetQVSource(added, graphic);
+            }
         }
         return true;
     case qvlsa_SaveAsFile:
@@ -866,11 +901,31 @@ bool TGRF_MAIN::SaveQVGraphQuery()
     }
 }
 
-void TGRF_MAIN::SaveQVGraphAs()
+void TGRF_MAIN::QuickView_SaveOverSource()
 {
     TWClass_QVLayout* layout = FCurrentQVLayout;
     TWClass_Graphic* graphic = layout ? layout->WGraphic() : nullptr;
     if (!graphic)
+        return;
+    // The refreshed entry replaces the graphic the page shows: the page lets it go first, and
+    // shows the entry again also when the save fails.
+    ResetActSurface();
+    try {
+        layout->SaveQVWork(*graphic, true);
+    } catch (...) {
+        QuickView_SelectNode(layout, nullptr);
+        throw;
+    }
+    QuickView_SelectNode(layout, nullptr);
+    NotifyLayoutSaved(layout->LayoutFileName());
+}
+
+void TGRF_MAIN::SaveQVGraphAs()
+{
+    TGRF_Page* page = GetActGRFPage();
+    TWClass_QVLayout* layout = PageQVLayout(page);
+    TWClass_Graphic* graphic = PageQVGraphic(page);
+    if (!layout || !graphic)
         return;
     QString newName;
     const int32_t answer = IBorlexQVSaveDialogs::Current().SaveQVLayout(
@@ -879,11 +934,18 @@ void TGRF_MAIN::SaveQVGraphAs()
         if (TWClass_QVLayout* added = layout->SaveQVWorkAs(*graphic, newName)) {
             if (!added->LayoutFileName().isEmpty())
                 ::AddToRecentFiles(added->LayoutFileName());
-            QuickView_SelectNode(added, nullptr);
-            layout->PrepareQVGraphic();
+            if (QuickView_Visible()) {
+                QuickView_SelectNode(added, nullptr);
+                layout->PrepareQVGraphic();
+            } else {
+                page->SetQVSource(added, graphic);
+            }
         }
     } else if (answer == qvlsa_SaveAsFile && SaveGraphAs()) {
-        FCurrentQVLayout = nullptr;
+        // The page shows a file of its own now.
+        if (QuickView_Visible())
+            FCurrentQVLayout = nullptr;
+        page->SetQVSource(nullptr, nullptr);
     }
 }
 
@@ -1052,7 +1114,7 @@ void TGRF_MAIN::PORTAL_GotoQuickViewPage(int32_t pageNumber)
     // A link to another page of a tiled quick layout: that page's objects into the frames.
     if (!QuickView_Visible() || !FCurrentQVLayout || pageNumber < 1)
         return;
-    FCurrentQVLayout->ObjectStartIndex = FCurrentQVLayout->SingleFrameCount * (pageNumber - 1);
+    FCurrentQVLayout->ObjectStartIndex = FCurrentQVLayout->PageObjectCount() * (pageNumber - 1);
     QuickView_HandlePropChange(281);
 }
 

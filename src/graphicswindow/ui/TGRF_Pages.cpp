@@ -3,6 +3,7 @@
 #include "documents/TW_DocumentItem.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/hooks/IBorlexGraphicNotify.h"
+#include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 
 #include <QDir>
@@ -48,6 +49,20 @@ TGRF_Page::~TGRF_Page()
         graphic->SetNotifySink(nullptr);
     FGRFWin->SetNoticeHandler({});
     delete FSheet;
+}
+
+void TGRF_Page::SetQVSource(TWClass_QVLayout* layout, const TWClass_Graphic* document)
+{
+    FQVSource = layout ? layout->weak_from_this() : std::weak_ptr<TWClass_QVLayout>();
+    FQVSourceDocument = layout ? document : nullptr;
+}
+
+TWClass_QVLayout* TGRF_Page::QVSource() const
+{
+    // Another document loaded into the page has nothing to do with the layout.
+    if (!FQVSourceDocument || FGRFWin->Model().Graphic() != FQVSourceDocument)
+        return nullptr;
+    return FQVSource.lock().get();
 }
 
 QString TGRF_Page::GetShortName() const

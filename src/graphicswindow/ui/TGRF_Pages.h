@@ -11,6 +11,8 @@ class QTabWidget;
 class QWidget;
 class TGRF_PageNotify;
 class TWClass_DocumentItem;
+class TWClass_Graphic;
+class TWClass_QVLayout;
 class TWGPaintForm;
 
 // One page of the graphics window: a tab sheet with the drawing surface of one document, and the
@@ -33,6 +35,11 @@ public:
     std::unique_ptr<TWClass_DocumentItem> ADCObject;
 
     bool IsADCPage() const { return ADCObject != nullptr; }
+    // The quick-view layout the page's document was taken from to be edited ("Edit details"):
+    // saving stores the document there. It counts while the page shows that document and the
+    // layout is in the quick view's tree.
+    void SetQVSource(TWClass_QVLayout* layout, const TWClass_Graphic* document);
+    TWClass_QVLayout* QVSource() const;
     // The document's name for an archive page, else the surface's short file name.
     QString GetShortName() const;
     // The document shown now (after a load) hears the page's notices.
@@ -42,6 +49,8 @@ private:
     QWidget* FSheet = nullptr;
     TWGPaintForm* FGRFWin = nullptr;
     std::unique_ptr<TGRF_PageNotify> FNotify;
+    std::weak_ptr<TWClass_QVLayout> FQVSource;
+    const TWClass_Graphic* FQVSourceDocument = nullptr;
 };
 
 // The pages of the graphics window; page i belongs to tab i of the page control. Only AddGRFPage

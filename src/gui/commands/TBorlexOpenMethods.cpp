@@ -3,6 +3,7 @@
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MethodClasses.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "gui/TBorlexCommandArea.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/commands/TMethodPlaceHolder.h"
@@ -240,11 +241,13 @@ void TBorlexOpenMethods::WOMClassDestroy(const TWOM_Elementar* node)
     // Every window lets go of the node at once (the node may be half gone: it is only compared)
     // and then drops what it took from it; the windows made for that node alone are then asked
     // to close, later, on a clean call stack.
+    // The node's destructor runs this: what a window's letting go raises is shown, never passed
+    // on (an exception must not leave a destructor).
     ForEachWindow([node](TBorlexMethodForm& form) {
         if (!form.HandleThisWOMClass(node))
             return;
         form.ReleaseWOMClass();
-        form.RemoveObjFromMethod();
+        ApplicationRunGuarded([&form] { form.RemoveObjFromMethod(); });
         if (form.MIdent == CWT_ProjectAddObj || form.MIdent == CWT_BuildLocGroup)
             PostBorlexMessage({bmc_TryCloseMethod, form.MIdent, {}});
     });

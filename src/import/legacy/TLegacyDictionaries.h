@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/TADC_Types.h"
 #include "import/legacy/TColl.h"
 
 #include <QString>
@@ -236,19 +237,8 @@ public:
     std::unique_ptr<TColl> WBO_DicTypes;
 };
 
-// The folder trees of the document archive ("Borlex-ADCSTRUC", root TADCDocumentTree). Read only:
-// their converter belongs to the document archive.
-
-enum TADC_TreeEntryType : uint8_t
-{
-    AdcTet_Unknown = 0,
-    AdcTet_Folder = 1,
-    AdcTet_Document = 2,
-    AdcTet_Database = 3,
-    AdcTet_Project = 4,
-    AdcTet_Location = 5,
-    AdcTet_InvId = 6,
-};
+// The folder trees of the document archive ("Borlex-ADCSTRUC", root TADCDocumentTree), converted by
+// convert/TLegacyQueryConverter. The entry types are the archive's own (TADC_TreeEntryType).
 
 class TADCTreeEntry : public TSObject
 {

@@ -18,8 +18,8 @@ class TWL_Coll;
 // The drawing records of the older generation's graphics (fills, lines, fonts, texts, symbols,
 // pictures), read where they are embedded, and the three families built from them: the symbol
 // libraries ("Borlex20-SYMLIB", root TAllSym), the sign libraries ("Borlex20-SGNLIB", root TAllSgn)
-// and the user palettes ("Borlex-USRPAL", root TPALO_UserPals). Read only: their converters belong
-// to the graphics subsystems.
+// and the user palettes ("Borlex-USRPAL", root TPALO_UserPals). Read only: the converters are in
+// convert/TLegacyDrawingConverter.
 
 struct T3SSign
 {

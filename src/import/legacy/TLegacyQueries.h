@@ -11,8 +11,8 @@ class TIVO_Selections;
 class TSVO_InvID;
 
 // The layer queries ("Borlex-WLQOBJECT", root TSVQ_Classification) and object queries
-// ("Borlex30-LOCMESQUERY", root TWQ_ObjQuery) of the older generation. Read only: their converters
-// belong to the query subsystems.
+// ("Borlex30-LOCMESQUERY", root TWQ_ObjQuery) of the older generation. The object queries are
+// converted by convert/TLegacyQueryConverter.
 
 // Every named entry of a layer query starts with its id and name.
 class TSVO_IDNameObj : public TSObject

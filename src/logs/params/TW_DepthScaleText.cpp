@@ -3,6 +3,7 @@
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "logs/params/TLogFontPaste.h"
 
 BORLEX_CLASS_IMPL(TWClass_DepthScaleText, TW_Borlex)
 
@@ -10,8 +11,6 @@ namespace TWDepthScaleTextDetail {
 
 // "Text".
 constexpr uint16_t TextClassName = 1118;
-// "Font".
-constexpr uint16_t TextFont = 1022;
 
 } // namespace TWDepthScaleTextDetail
 
@@ -54,10 +53,7 @@ void TWClass_DepthScaleText::GetClipboardInfo(const TW_MetaClass* clipboardClass
                                               TTW_ClipboardInfo& info) const
 {
     TW_Borlex::GetClipboardInfo(clipboardClass, info);
-    if (clipboardClass && clipboardClass->InheritsFrom(TWClass_Font::StaticClass())) {
-        info.ClipboardInfo |= TClipInsertOption::tclpo_PasteClass;
-        info.ItemClassName = LocalizedString(TWDepthScaleTextDetail::TextFont);
-    }
+    AddFontPasteTarget(clipboardClass, info);
 }
 
 void TWClass_DepthScaleText::ExecutePasteFromClipboard(const TW_Borlex* clipClass,
@@ -65,11 +61,6 @@ void TWClass_DepthScaleText::ExecutePasteFromClipboard(const TW_Borlex* clipClas
 {
     if (insertOption != TClipInsertOption::tclpo_PasteClass || !clipClass)
         return;
-    TWClass_Font* font = Schriftart();
-    if (font && clipClass->InheritsFrom(TWClass_Font::StaticClass())) {
-        font->AssignClass(clipClass);
-        font->ResetSimpleFontParams();
-        return;
-    }
-    TW_Borlex::ExecutePasteFromClipboard(clipClass, insertOption);
+    if (!PasteFontInto(Schriftart(), clipClass))
+        TW_Borlex::ExecutePasteFromClipboard(clipClass, insertOption);
 }

@@ -196,6 +196,17 @@ int TWOMDB_Databases::CloseLostDatabases()
     return closed;
 }
 
+QStringList TWOMDB_Databases::LostDatabaseNames() const
+{
+    QStringList names;
+    for (const TWOMDB_Database* node : ChildNodes<TWOMDB_Database>()) {
+        const TPJO_Database* physical = node->PPJO_Database();
+        if (physical && physical->IsOpen() && !physical->WDO_ConnectionAlive())
+            names.append(physical->DatabaseName());
+    }
+    return names;
+}
+
 TWOMDB_Project* TWOMDB_Databases::SearchProjektKnoten(const QString& projectID) const
 {
     for (const TWOMDB_Database* node : ChildNodes<TWOMDB_Database>()) {

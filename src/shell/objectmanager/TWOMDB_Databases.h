@@ -54,6 +54,8 @@ class TWOMDB_Databases : public TWOM_Elementar
     // closed, and opening it again connects anew); returns how many. Run after an error was shown:
     // the failed step was the use that finds out.
     int CloseLostDatabases();
+    // The names of the open databases whose server has ended the connection.
+    QStringList LostDatabaseNames() const;
     // Every query node that shows the system query of the file gets a fresh copy of it, not run,
     // shows its name and, when it had run, runs again (the file name compared ignoring case).
     void RefreshSysQuery(const QString& fileName);

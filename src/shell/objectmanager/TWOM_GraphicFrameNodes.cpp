@@ -28,6 +28,12 @@ TWClass_WQSingleQuery* TWOM_GraphicFrameNodes::ParentSingleQuery(const TW_Borlex
     return element ? element->GetParentSingleQuery() : nullptr;
 }
 
+TWClass_WQResultObject* TWOM_GraphicFrameNodes::QueryResultObject(const TW_Borlex& node) const
+{
+    const auto* element = dynamic_cast<const TWOM_Elementar*>(&node);
+    return element ? element->GetQueryResultObject() : nullptr;
+}
+
 void TWOM_GraphicFrameNodes::Install()
 {
     static const TWOM_GraphicFrameNodes nodes;

@@ -9,6 +9,8 @@
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/objecteditor/ui/TDataSequenceImportService.h"
 #include "editor/ui/EditorUiHooks.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_StringResources.h"
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/util/Ext_WindowHelpers.h"
@@ -29,6 +31,8 @@
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
 #include "schema/tables/TW_SystemStructures.h"
+#include "sections/hooks/TSectionsHook.h"
+#include "sections/hooks/TSingleFrameServicesHook.h"
 #include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
 #include "shell/objectmanager/TWOM_QVNodes.h"
 #include "graphicswindow/quickview/TQVTree.h"
@@ -45,10 +49,34 @@
 #include "shell/ui/queries/QueryMethodRegistration.h"
 
 #include <QImageReader>
+#include <QRegularExpression>
 
 #include <optional>
 
 namespace BorlexUiStartupDetail {
+
+constexpr uint16_t TextFailedStatement = 1405;
+constexpr uint16_t TextConnectionLost = 10285;
+
+// An error met on a database whose server has ended the connection, as the user is told: the
+// connection lost (each database by its name), what the failed step was, and the driver's reason;
+// never the statements that could not run, nor a bare error code without a reason.
+EBorlexError LostConnectionError(const std::exception& error, const QStringList& lostDatabases)
+{
+    QStringList lines;
+    GetErrorMessages(error, lines);
+    const QString statement = LocalizedString(TextFailedStatement);
+    static const QRegularExpression bareCode(QStringLiteral("^[0-9A-Fa-f]{8}:\\s*$"));
+    lines.removeIf([&](const QString& line) {
+        return line.startsWith(statement) || bareCode.match(line.trimmed()).hasMatch();
+    });
+    for (const QString& name : lostDatabases) {
+        const QString lost = LocalizedStringFmt(TextConnectionLost, {name});
+        if (!lines.contains(lost))
+            lines.append(lost);
+    }
+    return EBorlexError::CreateList(lines);
+}
 
 // The system helpers' message box (dialog type 0 warning, 1 error, 2 information): an OK box
 // centred at the active control, silent during automation requests.
@@ -139,6 +167,8 @@ void BorlexUi_InstallHooks()
     TGraphicIconsFromImageList::Install();
     TLogColumnsHook::Install();
     TLogElementKindsHook::Install();
+    TSectionsHook::Install();
+    TSingleFrameServicesHook::Install();
     TW_GraphicDocumentFactory::Install();
     TAttributeMaskDialog::Install();
     QVDialogsUi_InstallHooks();
@@ -164,6 +194,8 @@ void BorlexUi_RemoveHooks()
     TGraphicIconsFromImageList::Remove();
     TLogColumnsHook::Remove();
     TLogElementKindsHook::Remove();
+    TSectionsHook::Remove();
+    TSingleFrameServicesHook::Remove();
     TW_GraphicDocumentFactory::Remove();
     TAttributeMaskDialog::Remove();
     QVDialogsUi_RemoveHooks();
@@ -197,9 +229,26 @@ TBorlexProgramWindows::TBorlexProgramWindows(const BORLEX_StartInfo& startInfo)
     FMainWindow = std::make_unique<TBorlexOM>(startInfo);
     InstallBorlexErrorDlg(FMainWindow.get());
     FErrorDialogHook = SetApplicationExceptionHook([this](const std::exception& error) {
-        if (FErrorDialogHook)
-            FErrorDialogHook(error);
-        FMainWindow->WOM_CloseLostDatabases();
+        using namespace BorlexUiStartupDetail;
+        // What the closing of a lost database makes fail (the windows letting go of its objects)
+        // is the same loss: said once.
+        if (FClosingLostDatabases)
+            return;
+        const QStringList lost = FMainWindow->WOM_LostDatabaseNames();
+        if (FErrorDialogHook) {
+            if (lost.isEmpty())
+                FErrorDialogHook(error);
+            else
+                FErrorDialogHook(LostConnectionError(error, lost));
+        }
+        FClosingLostDatabases = true;
+        try {
+            FMainWindow->WOM_CloseLostDatabases();
+        } catch (...) {
+            FClosingLostDatabases = false;
+            throw;
+        }
+        FClosingLostDatabases = false;
     });
 }
 

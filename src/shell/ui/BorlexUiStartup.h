@@ -41,5 +41,7 @@ public:
 private:
     std::unique_ptr<TWAction> FProgressWindow;
     TApplicationExceptionHook FErrorDialogHook;
+    // While the databases whose server went away are closed.
+    bool FClosingLostDatabases = false;
     std::unique_ptr<TBorlexOM> FMainWindow;
 };

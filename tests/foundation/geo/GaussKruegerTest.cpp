@@ -40,6 +40,21 @@ TEST(GaussKrueger, GeographicToGaussKruegerAgreesWithTransverseMercator)
     }
 }
 
+// The routines know one ellipsoid: selecting Bessel answers true, any other number false, and the
+// positions stay those of Bessel (the cs2cs value of the first case above).
+TEST(GaussKrueger, OnlyBesselCanBeSelected)
+{
+    EXPECT_TRUE(GK_SelectEllipsoid(1));
+    for (const int32_t other : {0, 2, 3, -1}) {
+        EXPECT_FALSE(GK_SelectEllipsoid(other)) << other;
+        double r = 0;
+        double h = 0;
+        GeographicToGaussKrueger(52.37, 9.73, 1000, r, h);
+        EXPECT_NEAR(r, 3549714.1424, 0.001) << other;
+        EXPECT_NEAR(h, 5804166.9971, 0.001) << other;
+    }
+}
+
 TEST(GaussKrueger, MeridianChange)
 {
     double r = 0;
@@ -66,6 +81,8 @@ TEST(GaussKrueger, MeridianChange)
 
 TEST(GaussKrueger, TK25Sheets)
 {
+    // A Gauss-Krueger position at 52°22', 9°44' lies on sheet 3624.
+    EXPECT_EQ(TK25SheetOfGK(5803798.429, 3549944.904), 3624);
     const auto sheetAt = [](double latitude, double longitude) {
         double r = 0;
         double h = 0;

@@ -102,6 +102,10 @@ TEST(TWMath, Scalars)
 
     EXPECT_NEAR(Ext_CosDeg(60), 0.5, 1e-14);
     EXPECT_NEAR(Ext_Log10(1000), 3, 1e-14);
+    // Whole decades are whole: axes count them by truncation.
+    for (int decade = -5; decade <= 12; ++decade)
+        EXPECT_EQ(std::trunc(Ext_Log10(std::pow(10.0, decade))), decade) << decade;
+    EXPECT_EQ(Power10(3), 1000);
     EXPECT_EQ(Ext_Log10(0), 0);
     EXPECT_EQ(Ext_Log10(-5), 0);
     EXPECT_NEAR(Power10(2), 100, 1e-12);

@@ -50,8 +50,7 @@ QByteArray Layout(const QString& description)
 
 QByteArray LayoutWithStandInChildren()
 {
-    const QByteArray section =
-        StreamRecord(223, 8, {StreamStringItem(1, u"Section A-A"_s), StreamByteItem(2, 7)});
+    const QByteArray section = StreamRecord(223, 8, {StreamStringItem(6, u"Section A-A"_s)});
     const QByteArray sitePlan = StreamRecord(299, 9, {StreamStringItem(5, u"Plan 1"_s)});
     return Header(u"Borlex20-CADSHB"_s, 0, 17) + Record({StreamStringItem(3, u"Sections"_s), section,
                                                          sitePlan, Word32Item(2, 1), Word32Item(7, 1)});

@@ -21,7 +21,8 @@ QByteArray Word32Item(uint8_t ident, uint32_t value);
 QByteArray AnsiLayout(const QByteArray& description);
 // A layout of the current generation with the description.
 QByteArray Layout(const QString& description);
-// A layout whose master section (a class not built) holds a text and a number of its own.
+// A layout whose master section holds its name and whose site plan (a class not built) a text of
+// its own.
 QByteArray LayoutWithStandInChildren();
 // A layout of the oldest generation (0.15): the header and a few bytes of the old objects.
 QByteArray OldestLayout();

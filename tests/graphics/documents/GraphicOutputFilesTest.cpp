@@ -31,10 +31,12 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -357,14 +359,21 @@ TEST(GraphicOutputFiles, TheAutomationImageTypesGiveTheirFormats)
     }
     EXPECT_FALSE(QFile::exists(huge));
 
-    // The metafile types are SVG; rsvg draws them.
-    for (int32_t type : {21, 31}) {
-        const QString svg = folder.filePath(u"page%1.svg"_s.arg(type));
-        layout.Graphic->GetImageData(svg, type, 400, 0, 1);
+    // The metafile types: an enhanced metafile and a placeable Windows metafile, as large as
+    // asked, which their converters read.
+    for (const auto& [type, wmf, kind] : {std::tuple{21, false, u"Windows Enhanced Metafile"_s},
+                                          std::tuple{31, true, u"Windows metafile"_s}}) {
+        SCOPED_TRACE(type);
+        const QString metafile = folder.filePath(u"page%1"_s.arg(type));
+        const QByteArray bytes = layout.Graphic->GetImageData(metafile, type, 400, 0, 1);
+        EXPECT_EQ(FileBytes(metafile), bytes);
+        const TOutsideToolRun named = FileType(metafile);
+        EXPECT_TRUE(named.Output.startsWith(kind)) << named.Output.toStdString();
         TOutsideToolRun raster;
-        EXPECT_FALSE(SvgToImage(svg, &raster).isNull());
+        EXPECT_FALSE(MetafileToImage(metafile, wmf, QSize(283, 400), &raster).isNull());
         EXPECT_TRUE(OutsideToolSucceeded(raster));
     }
+    EXPECT_EQ(request.LastImageWidth, 2100) << "a WMF in page units";
     // An unsaveable copy sets the error code 8.
     EXPECT_THROW(layout.Graphic->GetImageData(folder.filePath(u"no/such/folder.png"_s), 11, 300, 0, 1),
                  EBorlexError);
@@ -374,8 +383,13 @@ TEST(GraphicOutputFiles, TheAutomationImageTypesGiveTheirFormats)
 TEST(GraphicOutputFiles, AMetafileOfAWidePageIsDividedBelow32000Units)
 {
     TOutputLayout layout(1, 50000, 4000);
-    const QByteArray svg = layout.Graphic->GetImageData(QString(), 31, 0, 0, 1);
-    EXPECT_TRUE(svg.contains("viewBox=\"0 0 25000 2000\"")) << svg.left(600).toStdString();
+    const QByteArray wmf = layout.Graphic->GetImageData(QString(), 31, 0, 0, 1);
+    // The placeable header: its key, then the box (left, top, right, bottom) and the units an inch.
+    ASSERT_GT(wmf.size(), 22);
+    EXPECT_EQ(qFromLittleEndian<uint32_t>(wmf.constData()), 0x9AC6CDD7u);
+    const auto word = [&wmf](int offset) { return qFromLittleEndian<int16_t>(wmf.constData() + offset); };
+    EXPECT_EQ((QList<int16_t>{word(6), word(8), word(10), word(12), word(14)}),
+              (QList<int16_t>{0, 0, 25000, 2000, 254}));
     EXPECT_EQ(GraphicOutputRequest().LastImageWidth, 25000);
     // At the output resolution the metafile is as wide as asked.
     EXPECT_EQ(layout.Graphic->GetMetaFileSize(TWClass_Graphic::CrMOBit(TWClass_Graphic::CrMO_DrawAll), 1000),
@@ -420,7 +434,7 @@ TEST(GraphicOutputFiles, PixelFormatCodesGiveTheirImageFormats)
               4201);
 }
 
-TEST(GraphicOutputFiles, JpegBmpAndSvgFilesOfEveryPage)
+TEST(GraphicOutputFiles, JpegBmpEmfAndWmfFilesOfEveryPage)
 {
     const TOutputOptionsScope options;
     GraphicEditorOptions().ImageLargestSide = 400;
@@ -428,21 +442,30 @@ TEST(GraphicOutputFiles, JpegBmpAndSvgFilesOfEveryPage)
     TOutputLayout layout(2);
     layout.Graphic->WriteToJPG(folder.filePath(u"p.jpg"_s));
     layout.Graphic->WriteToBMP(folder.filePath(u"p.bmp"_s));
-    layout.Graphic->WriteToEMF_WMF(folder.filePath(u"p.svg"_s), false);
+    EXPECT_EQ(layout.Graphic->WriteToEMF_WMF(folder.filePath(u"p.emf"_s), false),
+              (QStringList{folder.filePath(u"p.emf"_s), folder.filePath(u"p (2).emf"_s)}));
+    layout.Graphic->WriteToEMF_WMF(folder.filePath(u"p.wmf"_s), true);
     for (const QString& name : {u"p.jpg"_s, u"p (2).jpg"_s})
         EXPECT_TRUE(OutsideToolSucceeded(RunOutsideTool(u"jpeginfo"_s, {u"-c"_s, folder.filePath(name)})));
     for (const QString& name : {u"p.bmp"_s, u"p (2).bmp"_s})
         EXPECT_EQ(QImage(folder.filePath(name), "BMP").size(), QSize(283, 400)) << name.toStdString();
-    for (const QString& name : {u"p.svg"_s, u"p (2).svg"_s}) {
+    for (const QString& name : {u"p.emf"_s, u"p (2).emf"_s, u"p.wmf"_s, u"p (2).wmf"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const bool wmf = name.endsWith(u".wmf"_s);
+        const TOutsideToolRun named = FileType(folder.filePath(name));
+        EXPECT_TRUE(named.Output.startsWith(wmf ? u"Windows metafile"_s : u"Windows Enhanced Metafile"_s))
+            << named.Output.toStdString();
         TOutsideToolRun raster;
-        EXPECT_FALSE(SvgToImage(folder.filePath(name), &raster).isNull()) << name.toStdString();
+        EXPECT_FALSE(MetafileToImage(folder.filePath(name), wmf, QSize(283, 400), &raster).isNull());
         EXPECT_TRUE(OutsideToolSucceeded(raster));
     }
 }
 
-// One reviewed picture of the test page; the PNG, the PDF (through pdftoppm at 96 dpi) and the
-// SVG (through rsvg-convert at the same size) all match it.
-TEST(GraphicOutputImages, TheTestPageMatchesAsPngPdfAndSvg)
+// One reviewed picture of the test page; the PNG and the PDF (through pdftoppm at 96 dpi) match
+// it. The EMF and the WMF, through their converters and rsvg-convert, match the PDF page drawn at
+// four times that size (where a text's edges between whole pixels count less), the WMF after its
+// colours are rounded to colour names as wmf2svg rounds them; both keep their texts as texts.
+TEST(GraphicOutputImages, TheTestPageMatchesAsPngPdfEmfAndWmf)
 {
     const TW_GraphicPalettesScope palettes;
     QTemporaryDir folder;
@@ -464,14 +487,24 @@ TEST(GraphicOutputImages, TheTestPageMatchesAsPngPdfAndSvg)
     ASSERT_TRUE(OutsideToolSucceeded(pdfRaster));
     EXPECT_TRUE(ImageMatchesReference(OutputOnWhite(pdfPage), u"output-test-page"_s));
 
-    const QString svg = folder.filePath(u"page.svg"_s);
-    TGraphicOutputFiles::SaveBytes(svg, graphic->GetImageData(QString(), 21, TestPageW, 0, 1));
-    const QString svgPng = folder.filePath(u"svg.png"_s);
-    const TOutsideToolRun svgRaster = RunOutsideTool(
-        u"rsvg-convert"_s, {u"--width"_s, QString::number(TestPageW), u"--height"_s,
-                            QString::number(TestPageH), u"--format"_s, u"png"_s, u"--output"_s, svgPng, svg});
-    ASSERT_TRUE(OutsideToolSucceeded(svgRaster));
-    EXPECT_TRUE(ImageMatchesReference(OutputOnWhite(QImage(svgPng)), u"output-test-page"_s));
+    const QImage largePdfPage = OutputOnWhite(PdfPageToImage(pdf, 1, &pdfRaster, 4 * 96));
+    ASSERT_TRUE(OutsideToolSucceeded(pdfRaster));
+    const QSize large(4 * TestPageW, 4 * TestPageH);
+    ASSERT_EQ(largePdfPage.size(), large);
+    for (const auto& [type, wmf, name] :
+         {std::tuple{21, false, u"page.emf"_s}, std::tuple{31, true, u"page.wmf"_s}}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString metafile = folder.filePath(name);
+        graphic->WriteToEMF_WMF(metafile, wmf);
+        TOutsideToolRun raster;
+        QString texts;
+        const QImage drawn = MetafileToImage(metafile, wmf, large, &raster, &texts);
+        ASSERT_TRUE(OutsideToolSucceeded(raster));
+        EXPECT_TRUE(ImagesMatch(OutputOnWhite(drawn), wmf ? WithSvgColourNames(largePdfPage) : largePdfPage,
+                                u"output-test-page-"_s + name));
+        EXPECT_TRUE(texts.contains(u"Borehole B 1"_s) && texts.contains(u"Sand, gravel"_s))
+            << texts.toStdString();
+    }
 }
 
 TEST(GraphicOutputFiles, TheSelectionGoesToTheClipboardAsElementsOrAsAPicture)

@@ -475,9 +475,13 @@ TEST_P(GraphicPagesDatabase, RealSingleObjectFramesLoadTheirObjectsFromTheProjec
     EXPECT_EQ(shownID(*frames[0]), 7);
     EXPECT_EQ(shownID(*frames[1]), 0);
     EXPECT_FALSE(frames[1]->DATA_HasData());
-    // Anything but a result's object leaves the frame as it is.
-    EXPECT_FALSE(frames[0]->DATA_ConnectDataClass(FResult.get(), nullptr, 0));
-    EXPECT_EQ(shownID(*frames[0]), 7);
+    // A whole result links the frame to its first object; anything that is no object leaves the
+    // frame cleared.
+    EXPECT_TRUE(frames[0]->DATA_ConnectDataClass(FResult.get(), nullptr, 0));
+    EXPECT_EQ(shownID(*frames[0]), 1);
+    EXPECT_FALSE(frames[0]->DATA_ConnectDataClass(graphic.get(), nullptr, 0));
+    EXPECT_EQ(shownID(*frames[0]), 0);
+    EXPECT_EQ(frames[0]->DATA_ObjectCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GraphicPagesDatabase,

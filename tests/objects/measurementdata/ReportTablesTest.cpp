@@ -14,7 +14,15 @@
 #include "measurements/model/TW_CompLists.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "foundation/graphics/TW_Font.h"
+#include "graphics/elements/text/TW_TextParams.h"
 #include "objects/TW_BorlexObject.h"
+#include "reports/definition/TW_GReportCell.h"
+#include "reports/definition/TW_GReportCellDesign.h"
+#include "reports/definition/TW_GReportCellDesigns.h"
+#include "reports/definition/TW_GraphicCellDesign.h"
+#include "reports/definition/TW_ReportCol.h"
+#include "reports/element/TW_GReportCells.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -194,6 +202,33 @@ TEST_F(ReportTables, AColumnOverSamplesTakesTheListedOnes)
     TFakeReportCells all;
     List->CalcGReportColumn(object.get(), samples, nullptr, column, 0, 1.0, all);
     EXPECT_EQ(all.Cells, (QStringList{u"Sample P1"_s, u"Sample P2"_s}));
+}
+
+// A column of a table report computes into the cells of the rendered report, each cell with the
+// design whose condition holds for it.
+TEST_F(ReportTables, AReportColumnFillsTheReportsCellsWithTheirDesigns)
+{
+    auto object = TestBorehole();
+    TWClass_Table& samples = *object->TABLES_TableNeeded(u"BHSAMPLE"_s);
+    AddTestRecord(samples, {QString(), u"1"_s, u"PRJ0010042PRB001"_s, u"1.5"_s, u"2"_s, u"P1"_s});
+    AddTestRecord(samples, {QString(), u"2"_s, u"PRJ0010042PRB002"_s, u"3.5"_s, u"4"_s, u"P2"_s});
+    auto column = TW_Borlex::CreateRoot<TWClass_ReportCol>();
+    column->TextParams()->SetText(u"$INVNAME$"_s);
+    TWClass_GReportCellDesign* design = column->CellDesigns()->AddCellDesign();
+    design->SetCellConditionType(Tcdtype::tcd_resultcondition);
+    design->SetCellTextFormat(0);
+    design->SetCondition(u"$%CELLTEXT$ = 'P2'"_s);
+    design->Font()->SetFontSize(33);
+    auto cells = TW_Borlex::CreateRoot<TWClass_GReportCells>();
+    column->BindResultCells(cells.get());
+    List->CalcGReportColumn(object.get(), samples, nullptr, *column, 0, 1.0, *cells);
+    column->BindResultCells(nullptr);
+    ASSERT_EQ(cells->Count(), 2);
+    EXPECT_EQ(cells->Cell(0)->CellText(), u"P1"_s);
+    EXPECT_EQ(cells->Cell(1)->CellText(), u"P2"_s);
+    EXPECT_EQ(cells->Cell(0)->CellDesign(), nullptr);
+    ASSERT_NE(cells->Cell(1)->CellDesign(), nullptr);
+    EXPECT_EQ(cells->Cell(1)->CellDesign()->Font()->FontSize(), 33);
 }
 
 } // namespace ReportTablesTest

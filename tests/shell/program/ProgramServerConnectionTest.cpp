@@ -8,11 +8,6 @@
 #include "foundation/resources/LocalizedString.h"
 #include "shell/ui/database/TMethDatabaseCreateConnection.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -21,29 +16,6 @@ namespace ProgramServerConnectionTestDetail {
 
 const QString ServerDatabases = u"Databases"_s;
 const QString ServerTestDatabase = u"borlex_test_shell_window"_s;
-
-// Ends every connection of the program to the server database, as a server restart does.
-void TerminateProgramConnections(const TTestServerSettings& server)
-{
-    const QString name = u"admin-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(u"QPSQL"_s, name);
-        admin.setHostName(server.Host);
-        admin.setPort(server.Port);
-        admin.setUserName(server.User);
-        admin.setPassword(server.Password);
-        admin.setDatabaseName(server.Database);
-        ASSERT_TRUE(admin.open()) << admin.lastError().text().toStdString();
-        QSqlQuery query(admin);
-        ASSERT_TRUE(query.exec(u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '"_s +
-                               server.Database + u"' AND pid <> pg_backend_pid()"_s));
-        int ended = 0;
-        while (query.next())
-            ended += query.value(0).toBool() ? 1 : 0;
-        EXPECT_GT(ended, 0) << "the program held no connection";
-    }
-    QSqlDatabase::removeDatabase(name);
-}
 
 QStringList ServerChildWith(TBorlexWindowDriver& driver, const QStringList& path, const QString& text)
 {
@@ -110,7 +82,7 @@ TEST(ProgramServerConnection, LostConnectionIsNamedAtTheNextQuery)
     const QStringList all = ServerChildWith(driver, objects, u"All"_s);
     ASSERT_FALSE(HasFatalFailure());
 
-    TerminateProgramConnections(server);
+    TerminateServerConnections(server);
     QStringList lines;
     driver.OnErrorDialog([&](const QStringList& shown) { lines = shown; });
     driver.ExpandNode(all);

@@ -3,6 +3,7 @@
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Databases.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_MetaClass.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
@@ -18,6 +19,7 @@
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_GraphicUnitSystems.h"
 #include "graphics/documents/document/TW_Layers.h"
+#include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/documents/document/TW_MultiSelectedObjects.h"
 #include "graphics/documents/hooks/IBorlexGraphicNotify.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
@@ -244,9 +246,16 @@ void TWClass_Graphic::TreeViewUI_CreateChildNodes()
         if (TW_Borlex* pageParams = page->GetChildObject(TWClass_GraphicPage::PropPageParams))
             TreeViewUI_AddChildClass(pageParams);
     }
-    for (uint8_t ident : {PropGraphicLayers, PropSubSections, PropSubSiteplans, PropGraphicExtConfig,
-                          PropGraphicObjects, PropGraphicUnitSystems}) {
-        if (TW_Borlex* child = GetChildObject(ident))
+    if (TW_Borlex* layers = GetChildObject(PropGraphicLayers))
+        TreeViewUI_AddChildClass(layers);
+    // The quick settings the layout offers, with the live settings below them.
+    if (TWClass_GraphicQVClasses* quickSettings = QVClasses())
+        TreeViewUI_AddChildClass(quickSettings);
+    for (uint8_t ident : {PropSubSections, PropSubSiteplans, PropGraphicExtConfig, PropGraphicObjects,
+                          PropGraphicUnitSystems}) {
+        // The sections and site plans of subsystems not built yet keep their data but have no
+        // name and no page: their nodes are left out.
+        if (TW_Borlex* child = GetChildObject(ident); child && !child->ClassType().IsStandIn())
             TreeViewUI_AddChildClass(child);
     }
 }

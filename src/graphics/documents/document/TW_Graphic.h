@@ -6,6 +6,7 @@
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/util/TW_Geometry.h"
 #include "graphics/documents/editing/TExcelTarget.h"
+#include "graphics/documents/hooks/IBorlexSections.h"
 #include "graphics/elements/base/IBorlexGraphic.h"
 #include "graphics/elements/base/TWL_OType.h"
 
@@ -342,6 +343,9 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     int32_t SingleFrameCount() const { return W4_CountElementsByType(WLOT_SObjectFrame); }
     bool HasSFrames() const { return SingleFrameCount() > 0; }
     bool HasMFrames() const { return W4_CountElementsByType(WLOT_MObjectFrame) > 0; }
+    // How many objects a page of the multi-object frames shows (the most any top-level frame's
+    // elements name); 0 without such frames or when one of them shows every object.
+    int32_t MFramePageObjectCount() const;
     // Appends the top-level elements on the layer whose kind is one of the kinds.
     void GetSimpleLayerElements(uint8_t layer, const TWL_OTypes& kinds,
                                 std::vector<TWClass_GraphicElementar*>& list) const;
@@ -477,10 +481,11 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     // Every frame drops its data, then the first single-object frame and the first multi-object
     // frame take the object; the changed flag stays as it was.
     void SetObjectToFirstFrame(TW_Borlex* object);
-    // The objects of an object-manager node or query result go to the frames: the whole result to
-    // the multi-object frames, else one accepted object per single-object frame from startIndex
-    // on, their names appended to resultText as "+" name. The tiled counters of the page
-    // information describe the assignment.
+    // The objects of an object-manager node or query result go to the frames: to the multi-object
+    // frames the whole result, or the page of MFramePageObjectCount objects from startIndex on
+    // when their elements name only so many; else one accepted object per single-object frame
+    // from startIndex on, their names appended to resultText as "+" name. The tiled counters of
+    // the page information describe the assignment.
     void AssignWOMObjects(TW_Borlex* node, TWClass_WQResult* queryResult, QString& resultText,
                           bool allowAssignStartObjectOnly, int32_t startIndex);
 
@@ -646,7 +651,7 @@ public:
     void SECTION_BreakOff(TW_Borlex& section);
     bool SECTION_MustShowFinishDialog() const;
     // The master section, then each further one that must; the first refusal answers false.
-    bool SECTION_Finish(TW_Borlex* finishDialog);
+    bool SECTION_Finish(const TSectionFinishDialog& finishDialog);
     bool SECTION_Running() const;
     // One fixed polyline on the active layer per "LAYER_" section (more than one line) of the INI
     // text that the master section projects onto its line; the informations, by position, name
@@ -819,8 +824,9 @@ public:
     std::unique_ptr<QPicture> GetMetaFile(uint8_t options, int32_t xResolution);
     // The size in units of the metafile of the active page that GetMetaFile makes.
     QSize GetMetaFileSize(uint8_t options, int32_t xResolution) const;
-    // Every page as an SVG file (the metafile types of this system), page n >= 2 to "name (n).ext".
-    // Returns the files written (so do the other file writers below).
+    // Every page as an enhanced metafile (EMF), with asWMF as a placeable Windows metafile (WMF),
+    // page n >= 2 to "name (n).ext"; each file replaces an old one only once it is whole. Returns
+    // the files written (so do the other file writers below).
     QStringList WriteToEMF_WMF(const QString& fileName, bool asWMF);
     // Every page into one PDF document, each page Wp/10 x Hp/10 mm, title the description, creator
     // "Borlex-System". An existing file is replaced only when the user answers Yes to 6006 (none is

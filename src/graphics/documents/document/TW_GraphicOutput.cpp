@@ -3,6 +3,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/Ext_Pictures.h"
 #include "foundation/graphics/IBorlexPrintTarget.h"
+#include "foundation/graphics/TBorlexMetafileDevice.h"
 #include "foundation/graphics/TBorlexPdfJob.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
@@ -49,8 +50,9 @@ constexpr uint16_t TextPrintStep = 1683;
 constexpr uint16_t TextFileNotCreated = 1709;
 constexpr uint16_t TextImageFailed = 4201;
 
-// The resolution (pixels per inch) of metafiles made for an output device.
-constexpr int MetafileDeviceDpi = 600;
+// The resolution (pixels per inch) of metafiles made for an output device: a hundred pixels a
+// millimetre, so that every page coordinate (tenths of a millimetre) is a whole pixel.
+constexpr int MetafileDeviceDpi = 2540;
 
 const QString FramePrintName = u"system print frame"_s;
 const QString FramePrintTop = u"system print frame Top"_s;
@@ -287,6 +289,30 @@ void WriteSvgPage(TWClass_Graphic& graphic, uint8_t options, int32_t xResolution
         throw EBorlexError::CreateStr(stream.errorString());
     DrawMetafilePage(graphic, painter, size, options);
     painter.end();
+}
+
+// The active page as an enhanced metafile, or with CrMO_CreateWMF as a placeable Windows metafile,
+// as large as the page scaled by the metafile scale.
+QByteArray MetafilePage(TWClass_Graphic& graphic, uint8_t options, int32_t xResolution)
+{
+    const QSize size = graphic.GetMetaFileSize(options, xResolution);
+    const bool wmf = options & TWClass_Graphic::CrMOBit(TWClass_Graphic::CrMO_CreateWMF);
+    if (size.width() < 1 || size.height() < 1 || PageWidth(graphic) <= 0 || PageHeight(graphic) <= 0 ||
+        (wmf && (size.width() > 32767 || size.height() > 32767)))
+        throw EBorlexError::CreateRes(TextImageFailed);
+    // The device's inch holds 254 of the page units it was drawn in (WMF: 254 exactly).
+    const int32_t pageUnits =
+        graphic
+            .GetMetaFileSize(uint8_t(options | TWClass_Graphic::CrMOBit(TWClass_Graphic::CrMO_CreateWMF)), 0)
+            .width();
+    const int dpi = std::max(1, Ext_RoundEven32(size.width() * 254.0 / std::max(pageUnits, 1)));
+    TBorlexMetafileDevice device(wmf ? TBorlexMetafileDevice::Wmf : TBorlexMetafileDevice::Emf, size, dpi);
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw EBorlexError::CreateRes(TextImageFailed);
+    DrawMetafilePage(graphic, painter, size, options);
+    painter.end();
+    return device.Finish();
 }
 
 // Each page through the writer into its own file ("name (n).ext" from page 2), the active page
@@ -536,7 +562,7 @@ QStringList TWClass_Graphic::WriteToEMF_WMF(const QString& fileName, bool asWMF)
         asWMF ? uint8_t(CrMOBit(CrMO_DrawAll) | CrMOBit(CrMO_CreateWMF)) : uint8_t(CrMOBit(CrMO_DrawAll));
     return WritePageFiles(*this, fileName, [&](int32_t page, QIODevice& stream) {
         SetActiveGraphPage(page);
-        WriteSvgPage(*this, options, 0, stream);
+        stream.write(MetafilePage(*this, options, 0));
         ++W4_ActPrnPage;
     });
 }
@@ -694,7 +720,7 @@ QByteArray TWClass_Graphic::GetImageData(const QString& outFileName, int32_t ima
                                                 : uint8_t(CrMOBit(CrMO_DrawAll));
         const QSize size = GetMetaFileSize(options, maxResolution);
         CalculateAll(*this);
-        WriteSvgPage(*this, options, maxResolution, buffer);
+        buffer.write(MetafilePage(*this, options, maxResolution));
         request.LastImageWidth = size.width();
         request.LastImageHeight = size.height();
         break;

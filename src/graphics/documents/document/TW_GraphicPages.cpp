@@ -13,6 +13,7 @@
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_Layers.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/hooks/IBorlexGraphicNotify.h"
 #include "graphics/elements/base/IBorlexGraphicWOMNodes.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -36,8 +37,10 @@
 #include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/objecttypes/TTableTypeSet.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace TWGraphicPagesDetail {
@@ -380,6 +383,20 @@ void TWClass_Graphic::SetObjectToFirstFrame(TW_Borlex* object)
     }
 }
 
+int32_t TWClass_Graphic::MFramePageObjectCount() const
+{
+    using namespace TWGraphicPagesDetail;
+    int32_t pageObjects = 0;
+    for (TWClass_GraphicGroup* frame : TopLevelFrames(*this, WLOT_MObjectFrame)) {
+        const auto* multi = dynamic_cast<const TWClass_MObjectFrame*>(frame);
+        const int32_t count = multi ? multi->PageObjectCount() : 0;
+        if (count == 0)
+            return 0;
+        pageObjects = std::max(pageObjects, count);
+    }
+    return pageObjects;
+}
+
 void TWClass_Graphic::AssignWOMObjects(TW_Borlex* node, TWClass_WQResult* queryResult, QString& resultText,
                                        bool allowAssignStartObjectOnly, int32_t startIndex)
 {
@@ -412,6 +429,29 @@ void TWClass_Graphic::AssignWOMObjects(TW_Borlex* node, TWClass_WQResult* queryR
     TFinally finish([this] { SetGRLPagesC(); });
 
     if (HasMFrames()) {
+        // Frames whose elements name objects 1 to k show a page of k objects from startIndex on;
+        // frames that show every object take the whole result.
+        const int32_t pageObjects = MFramePageObjectCount();
+        std::unique_ptr<TW_Borlex> window;
+        TWClass_WQResult* connected = queryResult;
+        if (pageObjects > 0 && objects) {
+            const int32_t first = std::clamp(startIndex, 0, objectCount);
+            const int32_t end = std::min(objectCount, first + pageObjects);
+            if (first > 0 || end < objectCount) {
+                window = queryResult->CreateCopy();
+                connected = static_cast<TWClass_WQResult*>(window.get());
+                TWClass_WQResultObjects* kept = connected->Objects();
+                for (int32_t i = objectCount - 1; i >= 0; --i)
+                    if (i < first || i >= end)
+                        kept->AtFree(i);
+            }
+            info.Tiled_SingleFrameCount = pageObjects;
+            info.Tiled_MaxPageCount = objectCount > 0 ? (objectCount - 1) / pageObjects + 1 : 0;
+            info.Tiled_CurrentPage = first / pageObjects + 1;
+            info.QVPrint_CheckedWOMObjects = end - first;
+            info.QVPrint_ValidWOMObjects = end - first;
+            info.QVPrint_FirstValidWOMObject = end > first ? first : -1;
+        }
         ProgressAction_SetMax(objectCount);
         ProgressAction_SetActionTxtInc(LocalizedString(TextRecalculation));
         SetActiveGraphPage(1);
@@ -421,12 +461,25 @@ void TWClass_Graphic::AssignWOMObjects(TW_Borlex* node, TWClass_WQResult* queryR
             if (frame->DATA_CheckConnectWOMDB(node)) {
                 frame->DATA_CheckExecuteMasterFrameQuery();
                 frame->DATA_ConnectAndCalcDrawElements();
+            } else if (objectCount == 0) {
+                // No objects: the frame shows none, as single-object frames do, instead of
+                // loading the ones it showed before once more.
+                frame->DATA_Clear(false);
+                frame->CalcDrawDC();
             } else {
-                frame->DATA_ConnectDataClassCalc(queryResult, query, 0);
+                frame->DATA_ConnectDataClassCalc(connected, query, 0);
             }
         }
         IsBadGraph = wasChanged;
-        resultText = Description();
+        if (pageObjects > 0 && objectCount > 0) {
+            // A page of objects is named after them, as the single-object frames' pages are.
+            const TWClass_WQResultObjects* shown = connected->Objects();
+            for (qsizetype i = 0; shown && i < shown->Count(); ++i)
+                if (const TWClass_WQResultObject* object = shown->Item(i))
+                    resultText += u'+' + object->VisName();
+        } else {
+            resultText = Description();
+        }
         return;
     }
 

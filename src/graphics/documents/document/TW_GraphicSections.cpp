@@ -217,7 +217,7 @@ bool TWClass_Graphic::SECTION_MustShowFinishDialog() const
     return false;
 }
 
-bool TWClass_Graphic::SECTION_Finish(TW_Borlex* finishDialog)
+bool TWClass_Graphic::SECTION_Finish(const TSectionFinishDialog& finishDialog)
 {
     const IBorlexSections& sections = IBorlexSections::Current();
     if (TW_Borlex* master = MasterCross();

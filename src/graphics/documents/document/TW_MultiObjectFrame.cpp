@@ -530,6 +530,23 @@ TWClass_LoadedBorlexObject* TWClass_MObjectFrame::FindLoaded(const QString& svOb
     return same ? found : loaded->FindLBorlexObject(svObjectID);
 }
 
+std::vector<int32_t> TWClass_MObjectFrame::UsedObjectNumbers() const
+{
+    std::vector<int32_t> used;
+    for (qsizetype i = 0; i < ChildCount(); ++i)
+        if (TWClass_GraphicElementar* child = ChildAt(i))
+            child->MFrameGetUsedObjects(used);
+    return used;
+}
+
+int32_t TWClass_MObjectFrame::PageObjectCount() const
+{
+    const std::vector<int32_t> used = UsedObjectNumbers();
+    if (used.empty() || std::find(used.begin(), used.end(), 0) != used.end())
+        return 0;
+    return *std::max_element(used.begin(), used.end());
+}
+
 bool TWClass_MObjectFrame::CalcFrameElevation(double& elevation)
 {
     elevation = 0;
@@ -538,10 +555,7 @@ bool TWClass_MObjectFrame::CalcFrameElevation(double& elevation)
     const int32_t count = DATA_ObjectCount();
     if (count == 0 || !options || !options->AlignElevation())
         return false;
-    std::vector<int32_t> used;
-    for (qsizetype i = 0; i < ChildCount(); ++i)
-        if (TWClass_GraphicElementar* child = ChildAt(i))
-            child->MFrameGetUsedObjects(used);
+    const std::vector<int32_t> used = UsedObjectNumbers();
     std::vector<int32_t> indexes;
     if (std::find(used.begin(), used.end(), 0) != used.end()) {
         for (int32_t i = 0; i < count; ++i)

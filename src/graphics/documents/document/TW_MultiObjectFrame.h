@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class TWClass_MObjectFrameElevation;
 class TWClass_MObjectFrameParams;
@@ -82,6 +83,12 @@ class TWClass_MObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFr
     // The highest ground level of the objects the elements use (all when one uses object 0);
     // false without objects or alignment. Objects that cannot be loaded are skipped.
     bool CalcFrameElevation(double& elevation);
+    // The frame object numbers its elements use (0 for an element that shows every object), each
+    // once, in the elements' order.
+    std::vector<int32_t> UsedObjectNumbers() const;
+    // How many objects one page of the frame shows: the highest object number its elements use;
+    // 0 when an element shows every object or none names one (the frame takes all objects).
+    int32_t PageObjectCount() const;
     double MaxElevation() const { return FMaxElevation; }
     bool ElevationFound() const { return FElevationFound; }
     TWClass_ScaleParams* INFO_GetScaleParams() override;

@@ -1,6 +1,7 @@
 #include "graphics/documents/document/TW_ObjectFrameLinkOptions.h"
 
 #include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_ObjectFrameLinkOptions, TW_Borlex)
 
@@ -9,4 +10,9 @@ void TWClass_ObjectFrameLinkOptions::InitProperties()
     TW_Borlex::InitProperties();
     InitProperty<TW_PropertyByte>(PropLinkDatabase);
     InitProperty<TW_PropertyByte>(PropLinkProject);
+}
+
+QString TWClass_ObjectFrameLinkOptions::GetUserClassName() const
+{
+    return LocalizedString(8877);
 }

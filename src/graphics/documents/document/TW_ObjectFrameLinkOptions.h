@@ -15,6 +15,10 @@ class TWClass_ObjectFrameLinkOptions : public TW_Borlex
     };
 
     void InitProperties() override;
+    // "Link options".
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 112; }
+    int32_t ClassChangeMsg() const override { return 203; }
 
     bool LinkDatabase() const { return GetPVBoolean(PropLinkDatabase); }
     void SetLinkDatabase(bool value) { SetPVBoolean(PropLinkDatabase, value); }

@@ -1,14 +1,19 @@
 #include "graphics/documents/document/TW_SObjectFrame.h"
 
 #include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TSReader.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_ObjectFrameLinkOptions.h"
 #include "graphics/documents/document/TW_SObjectFrameParams.h"
 #include "graphics/documents/document/TW_SObjectFrameProperties.h"
+#include "graphics/elements/base/IBorlexGraphicWOMNodes.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "logdata/TW_ScaleParams.h"
@@ -21,6 +26,7 @@
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQSingleQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,9 +35,30 @@ BORLEX_CLASS_IMPL(TWClass_SObjectFrame, TWClass_GraphicGroup)
 namespace TWSObjectFrameDetail {
 constexpr uint16_t TextObjectFrame = 1032;
 constexpr uint16_t TextNoObject = 1059;
-// The project entries of a query result that are no project parameters: their id and database.
-constexpr uint8_t ProjectIDItem = 1;
-constexpr uint8_t ProjectDatabaseItem = 7;
+constexpr uint16_t TextCurrent = 3134;
+constexpr uint16_t TextBadBlock = 1631;
+constexpr uint16_t TextObjectNotOpened = 2014;
+// Items of the change information of copied or renumbered projects and objects.
+constexpr uint8_t ChangeDatabaseName = 1;
+constexpr uint8_t ChangeOldProjectID = 2;
+constexpr uint8_t ChangeNewProjectID = 3;
+constexpr uint8_t ChangeOldLocationID = 4;
+constexpr uint8_t ChangeNewLocationID = 5;
+// A measuring point's id: the project (6 characters), the location number (4 digits), the rest.
+constexpr qsizetype ProjectIDLength = 6;
+constexpr qsizetype LocationNumberLength = 4;
+
+// The failure of an embedded object: the reader's lines, "bad block", "could not be opened".
+QStringList EmbeddedFailureLines(const std::exception* failure)
+{
+    QStringList lines;
+    if (failure)
+        GetErrorMessages(*failure, lines);
+    if (lines.isEmpty() || lines.last() != LocalizedString(TextBadBlock))
+        lines.append(LocalizedString(TextBadBlock));
+    lines.append(LocalizedString(TextObjectNotOpened));
+    return lines;
+}
 } // namespace TWSObjectFrameDetail
 
 TWClass_SObjectFrame::TWClass_SObjectFrame() = default;
@@ -63,6 +90,9 @@ void TWClass_SObjectFrame::CheckPropertyValues()
 
 void TWClass_SObjectFrame::ReadEmbeddedObject()
 {
+    FUnreadEmbeddedData.clear();
+    FEmbeddedFailure.clear();
+    FEmbeddedFailureReported = false;
     TWClass_SObjectFrameProperties* properties = FrameProperties();
     TBorlexStream* data = properties ? properties->BorholeData() : nullptr;
     TWClass_LoadedBorlexObjects* loaded = LoadedSVs();
@@ -73,14 +103,17 @@ void TWClass_SObjectFrame::ReadEmbeddedObject()
     int16_t oldClassId = 0;
     const TSTMIdf idf = object->GetStmIdf(oldClassId);
     data->SetPosition(0);
-    if (!data->HasCorrectHeader(idf))
-        return;
     try {
+        if (!data->HasCorrectHeader(idf))
+            TSReader::BadBlock();
         TBorlexStream copy(data->Data());
         object->LoadBorlexClassFromStream(copy);
         object->RUNTIME_Prepare();
-    } catch (const std::exception&) {
-        // A broken embedded object is dropped; the frame draws without data.
+    } catch (const std::exception& error) {
+        // The bytes stay as they were read, so that the next save does not lose the embedded
+        // object; the frame draws without data and the calculation names the failure.
+        FUnreadEmbeddedData = data->Data();
+        FEmbeddedFailure = TWSObjectFrameDetail::EmbeddedFailureLines(&error);
         return;
     }
     loaded->AddLoadedBorlexObject(object.release(), true, QString(), true);
@@ -138,14 +171,65 @@ void TWClass_SObjectFrame::CalcDraw(TWO_DeviceContext& calcDC)
             TWClass_SObjectFrameParams* params = FrameParams();
             if (params && IsInLayout())
                 params->SetConnectionType(WLSCon_Empty);
-            if (params && params->ConnectionType() == WLSCon_Data && !DATA_FirstObject())
-                params->SetConnectionType(WLSCon_Empty);
+            switch (params ? params->ConnectionType() : WLSCon_Empty) {
+            case WLSCon_Data:
+                if (const TWClass_LoadedBorlexObject* first = DATA_FirstObject()) {
+                    try {
+                        if (TWClass_ObjectTypeDefinitions* definitions = first->ObjectTypeDefinitions())
+                            definitions->LoadObjectTypeDictionaries(
+                                nullptr, first->ObjectDescriptor(), {}, {},
+                                TWClass_ObjectTypeDefinitions::dilopt_CheckObjectTypeInstalled);
+                    } catch (const std::exception& error) {
+                        INFO_AddGraphicException(error);
+                    }
+                } else if (!FUnreadEmbeddedData.isEmpty()) {
+                    if (!FEmbeddedFailureReported) {
+                        FEmbeddedFailureReported = true;
+                        if (IBorlexGraphic* graphic = GetGraphicInterface())
+                            graphic->AddGraphicExceptions(FEmbeddedFailure);
+                    }
+                } else {
+                    params->SetConnectionType(WLSCon_Empty);
+                }
+                break;
+            case WLSCon_Link:
+                try {
+                    LoadLinkedObject();
+                } catch (const std::exception& error) {
+                    INFO_AddGraphicException(error);
+                }
+                break;
+            case WLSCon_Project:
+            case WLSCon_Database:
+                DATA_ReleaseObjects();
+                if (TWClass_ProjectParams* project = params->ProjectParams())
+                    DATA_TryOpenDataConnection(*project);
+                break;
+            case WLSCon_Empty:
+                break;
+            }
             DATA_ConnectToDrawElements();
         } catch (const std::exception& error) {
             INFO_AddGraphicException(error);
         }
     }
     TWClass_GraphicGroup::CalcDraw(calcDC);
+}
+
+void TWClass_SObjectFrame::LoadLinkedObject()
+{
+    DATA_ReleaseObjects();
+    TWClass_SObjectFrameParams* params = FrameParams();
+    TWClass_ProjectParams* project = params ? params->ProjectParams() : nullptr;
+    TWClass_Databases* databases = ApplicationDatabases();
+    if (!project || !databases || !LoadedSVs())
+        return;
+    TWClass_Database* database = databases->ProjectDatabaseNeeded(*project, 0);
+    if (!database)
+        return;
+    if (project->DatabaseNameChanged)
+        SetGraphBad();
+    LoadedSVs()->LoadBorlexObjectToGraphic(*database, *project, params->LocationID(), INFO_UnitSystem());
 }
 
 TWClass_ScaleParams* TWClass_SObjectFrame::INFO_GetScaleParams()
@@ -166,6 +250,8 @@ void TWClass_SObjectFrame::DATA_SetDataObject(std::unique_ptr<TWClass_BorlexObje
                                               const QString& unitSystem)
 {
     DATA_ReleaseObjects();
+    FUnreadEmbeddedData.clear();
+    FEmbeddedFailure.clear();
     TWClass_LoadedBorlexObjects* loaded = LoadedSVs();
     TWClass_SObjectFrameParams* params = FrameParams();
     if (!object || !loaded || !params)
@@ -177,40 +263,119 @@ void TWClass_SObjectFrame::DATA_SetDataObject(std::unique_ptr<TWClass_BorlexObje
 bool TWClass_SObjectFrame::DATA_ConnectDataClass(TW_Borlex* dataClass, TWClass_WQSingleQuery* womSingleQuery,
                                                  uint32_t connectOptions)
 {
-    using namespace TWSObjectFrameDetail;
-    if (DATA_CheckConnectWOMDB(dataClass))
-        return true;
-    const auto* object = dynamic_cast<const TWClass_WQResultObject*>(dataClass);
-    const TW_Borlex* list = object ? object->ParentBorlex() : nullptr;
-    const auto* result = list ? dynamic_cast<const TWClass_WQResult*>(list->ParentBorlex()) : nullptr;
-    TW_Borlex* entry = result ? result->FindProject(object->PRJID()) : nullptr;
-    TWClass_BorlexApplication* application = BorlexApplication();
-    TWClass_Databases* databases = application ? application->Databases() : nullptr;
-    TWClass_SObjectFrameParams* params = FrameParams();
-    if (!entry || !databases || !params || !LoadedSVs())
-        return false;
-    auto project = CreateRoot<TWClass_ProjectParams>();
-    if (const auto* given = dynamic_cast<const TWClass_ProjectParams*>(entry)) {
-        project->AssignClass(given);
-    } else {
-        project->SetPrjID(entry->GetPVString(ProjectIDItem));
-        project->SetPrjDatabaseName(entry->GetPVString(ProjectDatabaseItem));
-    }
-    TWClass_Database* database = databases->ProjectDatabaseNeeded(*project, 0);
-    if (!database)
-        return false;
     DATA_Clear((connectOptions & frclco_KeepFrameQueryParams) == 0);
-    // A failed load leaves the frame empty, never with the object shown before.
-    LoadedSVs()->LoadBorlexObjectToGraphic(*database, *project, object->LocationID(), INFO_UnitSystem());
-    params->SetConnectionType(WLSCon_Data);
-    if (TWClass_ProjectParams* own = params->ProjectParams())
-        own->AssignClass(project.get());
+    if (!dataClass)
+        return false;
+    if (DATA_CheckConnectWOMDB(dataClass)) {
+        DATA_CheckExecuteMasterFrameQuery();
+        return true;
+    }
+    const IBorlexGraphicWOMNodes& nodes = IBorlexGraphicWOMNodes::Current();
+    if (const TWClass_WQResultObject* nodeObject = nodes.QueryResultObject(*dataClass)) {
+        if (!ConnectToResultObject(*nodeObject))
+            return false;
+        if (TWClass_WQSingleQuery* query = nodes.ParentSingleQuery(*dataClass))
+            womSingleQuery = query;
+    } else if (const auto* result = dynamic_cast<const TWClass_WQResult*>(dataClass)) {
+        const TWClass_WQResultObject* first =
+            result->Objects()->Count() > 0 ? result->Objects()->Item(0) : nullptr;
+        if (!first || !ConnectToResultObject(*first))
+            return false;
+    } else if (const auto* object = dynamic_cast<const TWClass_WQResultObject*>(dataClass)) {
+        if (!ConnectToResultObject(*object))
+            return false;
+    } else {
+        return false;
+    }
     if (womSingleQuery) {
         std::unique_ptr<TW_Borlex> copy = womSingleQuery->CreateCopy();
         SetDATA_WOMQuery(
             std::unique_ptr<TWClass_WQSingleQuery>(static_cast<TWClass_WQSingleQuery*>(copy.release())));
     }
     return true;
+}
+
+bool TWClass_SObjectFrame::ConnectToResultObject(const TWClass_WQResultObject& object)
+{
+    const TW_Borlex* list = object.ParentBorlex();
+    const auto* result = list ? dynamic_cast<const TWClass_WQResult*>(list->ParentBorlex()) : nullptr;
+    const TW_Borlex* entry = result ? result->FindProject(object.PRJID()) : nullptr;
+    if (!entry)
+        return false;
+    if (!ConnectToProjectObject(*TWClass_ProjectParams::FromProjectEntry(*entry), object.LocationID()))
+        return false;
+    if (object.ObjectType() == tmofot_mespoint)
+        FrameParams()->SetINVID(object.INVID());
+    return true;
+}
+
+bool TWClass_SObjectFrame::ConnectToProjectObject(const TWClass_ProjectParams& project, int32_t locationID)
+{
+    TWClass_Databases* databases = ApplicationDatabases();
+    TWClass_SObjectFrameParams* params = FrameParams();
+    if (!databases || !params || !params->ProjectParams() || !LoadedSVs() ||
+        !databases->FindDataBaseItem(project.PrjDatabaseName()))
+        return false;
+    TWClass_ProjectParams* own = params->ProjectParams();
+    own->AssignClass(&project);
+    params->SetConnectionType(WLSCon_Link);
+    params->SetLocationID(int16_t(locationID));
+    LoadLinkedObject();
+    return true;
+}
+
+void TWClass_SObjectFrame::DATA_ConnectDSCalcObject(const QString& databaseName, TWClass_BorlexObject* object)
+{
+    DATA_Clear(true);
+    TWClass_SObjectFrameParams* params = FrameParams();
+    if (!object || !params || !LoadedSVs())
+        return;
+    params->SetConnectionType(WLSCon_Link);
+    if (TWClass_ProjectParams* project = params->ProjectParams()) {
+        project->SetPrjDatabaseName(databaseName);
+        project->SetPrjID(object->ProjectID());
+    }
+    params->SetLocationID(int16_t(object->ObjectID()));
+    LoadedSVs()->AddLoadedBorlexObject(object, true, INFO_UnitSystem(), false);
+    DATA_ConnectAndCalcDrawElements();
+}
+
+void TWClass_SObjectFrame::DATA_ObjectsChanged()
+{
+    try {
+        DATA_ReleaseObjects();
+        const TWClass_SObjectFrameParams* params = FrameParams();
+        TWClass_ProjectParams* project = params ? params->ProjectParams() : nullptr;
+        TWClass_Databases* databases = ApplicationDatabases();
+        TWClass_Database* database =
+            project && databases ? databases->FindDataBaseItem(project->PrjDatabaseName()) : nullptr;
+        if (params && params->LocationID() != 0 && database) {
+            database = databases->ProjectDatabaseNeeded(*project, 0);
+            if (database)
+                LoadedSVs()->LoadBorlexObjectToGraphic(*database, *project, params->LocationID(),
+                                                       INFO_UnitSystem());
+        }
+    } catch (...) {
+        DATA_ConnectAndCalcDrawElements();
+        throw;
+    }
+    DATA_ConnectAndCalcDrawElements();
+}
+
+void TWClass_SObjectFrame::DATA_Refresh(bool clearFrameQueryParams)
+{
+    if (TWClass_MesdataInvidList* data = DATA_GetMesData())
+        data->UnloadData();
+    if (TWClass_WQSingleQueries* queries = FrameSingleQueries()) {
+        queries->ClearLoadedResults();
+        if (clearFrameQueryParams)
+            queries->ClearParams();
+    }
+    const TWClass_SObjectFrameParams* params = FrameParams();
+    if (params && params->ConnectionType() == WLSCon_Link)
+        DATA_ObjectsChanged();
+    else
+        DATA_ConnectAndCalcDrawElements();
 }
 
 void TWClass_SObjectFrame::DATA_ReleaseObjects()
@@ -221,6 +386,8 @@ void TWClass_SObjectFrame::DATA_ReleaseObjects()
 
 void TWClass_SObjectFrame::DATA_Clear(bool clearFrameQueryParams)
 {
+    FUnreadEmbeddedData.clear();
+    FEmbeddedFailure.clear();
     if (TWClass_SObjectFrameParams* params = FrameParams()) {
         if (TWClass_ProjectParams* project = params->ProjectParams())
             project->ClearProperties();
@@ -262,6 +429,57 @@ bool TWClass_SObjectFrame::DATA_HasConnectedObject(const QString& projectID, int
     const TWClass_SObjectFrameParams* params = FrameParams();
     return params && params->ConnectionType() == WLSCon_Link && params->ProjectParams() &&
            params->ProjectParams()->PrjID() == projectID && params->LocationID() == locationID;
+}
+
+bool TWClass_SObjectFrame::DATA_GetElevationInfo(double& elevation, int32_t& paperYStart) const
+{
+    if (!DATA_FirstObject())
+        return false;
+    // Finding the master changes nothing.
+    const TWClass_GraphicElementar* master = const_cast<TWClass_SObjectFrame*>(this)->CALC_GetMasterElement();
+    if (!master || !master->Basic())
+        return false;
+    elevation = master->DATA_GetElevation();
+    paperYStart = master->Basic()->BeginPY();
+    return true;
+}
+
+void TWClass_SObjectFrame::ChangeInternalDocumentLinks(const TW_Borlex& changeInfo)
+{
+    using namespace TWSObjectFrameDetail;
+    TWClass_GraphicGroup::ChangeInternalDocumentLinks(changeInfo);
+    TWClass_SObjectFrameParams* params = FrameParams();
+    TWClass_ProjectParams* project = params ? params->ProjectParams() : nullptr;
+    if (!project || params->ConnectionType() != WLSCon_Link)
+        return;
+    const QString databaseName = changeInfo.GetPVString(ChangeDatabaseName);
+    const QString oldID = changeInfo.GetPVString(ChangeOldProjectID);
+    const QString newID = changeInfo.GetPVString(ChangeNewProjectID);
+    if (oldID.isEmpty() || newID.isEmpty()) {
+        project->SetPrjDatabaseName(databaseName);
+        return;
+    }
+    if (project->PrjID() != oldID)
+        return;
+    if (TWClass_Databases* databases = ApplicationDatabases()) {
+        databases->ChangeProjectParams(databaseName, newID, *project);
+    } else {
+        project->SetPrjDatabaseName(databaseName);
+        project->SetPrjID(newID);
+    }
+    const int32_t oldLocation = changeInfo.GetPVInt32(ChangeOldLocationID);
+    const int32_t newLocation = changeInfo.GetPVInt32(ChangeNewLocationID);
+    const QString invid = params->INVID();
+    if (oldLocation >= 0 && oldLocation == params->LocationID()) {
+        params->SetLocationID(int16_t(newLocation));
+        if (!invid.isEmpty())
+            params->SetINVID(newID + QString::number(newLocation).rightJustified(LocationNumberLength, u'0') +
+                             invid.mid(ProjectIDLength + LocationNumberLength, 6));
+    } else if (!invid.isEmpty()) {
+        params->SetINVID(newID + invid.mid(ProjectIDLength, 10));
+    }
+    // The object loaded belongs to the old project.
+    DATA_ReleaseObjects();
 }
 
 TW_Borlex* TWClass_SObjectFrame::DATA_FrameQueries() const
@@ -377,6 +595,35 @@ QString TWClass_SObjectFrame::DATA_GetObjectName(int32_t) const
     TWClass_BorlexObject* object = first ? first->LoadedObject() : nullptr;
     const QString name = object ? object->GENDATA_GetLongName() : QString();
     return object ? name : LocalizedString(TWSObjectFrameDetail::TextNoObject);
+}
+
+QString TWClass_SObjectFrame::DATA_GetMessPointNameHint(int32_t dataSourceType, int32_t,
+                                                        int32_t mesPointIndex) const
+{
+    using namespace TWSObjectFrameDetail;
+    const TWClass_LoadedBorlexObject* first = DATA_FirstObject();
+    TWClass_BorlexObject* object = first ? first->LoadedObject() : nullptr;
+    if (!object)
+        return LocalizedString(TextNoObject);
+    return LocalizedStringUpperFirstColon(TextCurrent) + u' ' +
+           object->INVID_GetLongNameByDataSourcePosition(dataSourceType, mesPointIndex);
+}
+
+TWClass_Database* TWClass_SObjectFrame::DATA_Database() const
+{
+    const TWClass_SObjectFrameParams* params = FrameParams();
+    const TWClass_ProjectParams* project = params ? params->ProjectParams() : nullptr;
+    TWClass_Databases* databases = ApplicationDatabases();
+    if (!project || !databases || params->ConnectionType() == WLSCon_Empty)
+        return nullptr;
+    TWClass_Database* database = databases->FindDataBaseItem(project->PrjDatabaseName());
+    return database && database->WDODatabase() && database->WDODatabase()->IsOpen() ? database : nullptr;
+}
+
+TPJO_Database* TWClass_SObjectFrame::DATA_PJODatabase() const
+{
+    TWClass_Database* database = DATA_Database();
+    return database ? database->WDODatabase() : nullptr;
 }
 
 TWClass_LoadedBorlexObject* TWClass_SObjectFrame::DATA_FirstObject() const

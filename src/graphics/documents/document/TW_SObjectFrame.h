@@ -3,23 +3,23 @@
 #include "graphics/elements/base/IBorlexObjectFrame.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
 class TWClass_BorlexObject;
+class TWClass_ProjectParams;
+class TWClass_WQResultObject;
 class TWClass_SObjectFrameParams;
 class TWClass_SObjectFrameProperties;
 
 // The frame whose elements all show the data of one location object (or one of its measuring
 // points): borehole-log layouts, the layer preview and the frames of cross sections. It holds at
-// most one loaded object. A frame that keeps its object's data carries the object in the file;
-// a layout never keeps an object.
-//
-// This is the frame's least form: connections by data (an object given to the frame) and
-// the connection kinds as stored; loading a linked object from its database belongs to the
-// cross-section subsystem's full frame.
+// most one loaded object. A frame that keeps its object's data carries the object in the file; a
+// linked frame loads its object from the database on every calculation; a frame joined to a whole
+// project or database opens that. A layout never keeps an object.
 class TWClass_SObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFrame
 {
     BORLEX_CLASS(TWClass_SObjectFrame)
@@ -36,8 +36,8 @@ class TWClass_SObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFr
 
     // --- Object model -----------------------------------------------------------------------------
     void InitProperties() override;
-    // The element type; an embedded object stream becomes the frame's object (a stream that does
-    // not read is dropped, the frame then has none).
+    // The element type; an embedded object stream becomes the frame's object. A stream that does
+    // not read is kept as it is (and written back) while the frame has no object.
     void CheckPropertyValues() override;
     // The name, else "Object frame".
     QString GetUserClassName() const override;
@@ -52,8 +52,11 @@ class TWClass_SObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFr
     TWClass_SObjectFrameParams* FrameParams() const;
 
     // --- Calculation ------------------------------------------------------------------------------
-    // On the primary calculation: a layout, and a data frame without object, fall back to no
-    // connection; then the elements are connected and the group calculates.
+    // On the primary calculation: a layout falls back to no connection; a data frame loads its
+    // object type's dictionaries (without object it falls back to no connection, unless it keeps
+    // an unread embedded stream, which the document's errors name once); a linked frame loads its
+    // object from its project's database; a project or database frame opens that. Failures go to
+    // the document's errors; then the elements are connected and the group calculates.
     void CalcDraw(TWO_DeviceContext& calcDC) override;
     TWClass_ScaleParams* INFO_GetScaleParams() override;
     TWClass_ScaleParams* INFO_GetScaleParams() const override;
@@ -63,17 +66,34 @@ class TWClass_SObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFr
     void DATA_SetDataObject(std::unique_ptr<TWClass_BorlexObject> object, const QString& unitSystem);
     // The loaded objects go; the connection stays as it is.
     void DATA_ReleaseObjects();
-    // A node of the object manager connects as for every frame; an object of a query result (the
-    // quick view's per-object assignment) is loaded from its project's database and becomes the
-    // frame's object. False, and the frame left as it was, for anything else.
+    // The frame is cleared first. A database or project node of the object manager connects the
+    // frame to it; an object or measuring-point node, a query result (its first object) or an
+    // object of one links the frame to that object, loaded from its project's database. False,
+    // and the frame left cleared, when the project or its database is not found or the class is
+    // none of these.
     bool DATA_ConnectDataClass(TW_Borlex* dataClass, TWClass_WQSingleQuery* womSingleQuery,
                                uint32_t connectOptions) override;
+    // Links the frame to an object the document made itself (not owned) and calculates.
+    void DATA_ConnectDSCalcObject(const QString& databaseName, TWClass_BorlexObject* object);
     void DATA_Clear(bool clearFrameQueryParams) override;
     void DATA_ConnectToDrawElements() override;
     void DATA_AllowAllLinkTypes() override;
-    bool DATA_HasData() const override { return DATA_ObjectCount() > 0 && DATA_FirstObject(); }
+    // A linked frame loads its object again; the elements are calculated anew, also after a
+    // failure.
+    void DATA_ObjectsChanged() override;
+    void DATA_Refresh(bool clearFrameQueryParams) override;
+    // The frame's database is open.
+    bool DATA_HasData() const override { return DATA_PJODatabase() != nullptr; }
     // Only a linked frame of that project and location number.
     bool DATA_HasConnectedObject(const QString& projectID, int32_t locationID) const;
+    // The elevation of the frame's master element and the page y where it starts; false without
+    // an object or a master element.
+    bool DATA_GetElevationInfo(double& elevation, int32_t& paperYStart) const;
+    // A linked frame follows a copied or renumbered project and object (change information: 1
+    // database name, 2 old and 3 new project id, 4 old and 5 new location number, -1 for none).
+    void ChangeInternalDocumentLinks(const TW_Borlex& changeInfo) override;
+    // The bytes of an embedded object that did not read; empty when there are none.
+    const QByteArray& UnreadEmbeddedData() const { return FUnreadEmbeddedData; }
     TW_Borlex* DATA_FrameQueries() const override;
     TW_Borlex* DATA_ProjectParams() const override;
     bool DATA_DatabaseConnected() const override;
@@ -85,6 +105,9 @@ class TWClass_SObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFr
     int32_t GetIconImageIndex() const override;
 
     // --- IBorlexObjectFrame -----------------------------------------------------------------------
+    // The open database named by the project parameters; none without a connection.
+    TPJO_Database* DATA_PJODatabase() const override;
+    TWClass_Database* DATA_Database() const override;
     QString DATA_ProjectID() const override { return TWClass_GraphicGroup::DATA_ProjectID(); }
     // The measuring point's id when the frame shows one, else the object's.
     QString DATA_GetFirstINVID() const override;
@@ -95,6 +118,9 @@ class TWClass_SObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFr
     void DATA_GetObjectInvidInfo(int32_t objectIndex, bool& isMesPoint, QString& mesPointINVID,
                                  QString& invid) const override;
     QString DATA_GetObjectName(int32_t objectIndex) const override;
+    // "Current:" and the measuring point's long name, or "no object".
+    QString DATA_GetMessPointNameHint(int32_t dataSourceType, int32_t objectIndex,
+                                      int32_t mesPointIndex) const override;
     // The frame's own object only, never one of a frame around it.
     TWClass_LoadedBorlexObject* DATA_FirstObject() const override;
     TWClass_MesdataInvidList* DATA_GetMesData() const override
@@ -123,4 +149,15 @@ class TWClass_SObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFr
 
 private:
     void ReadEmbeddedObject();
+    // Loads the linked object into the frame.
+    void LoadLinkedObject();
+    // Connects the frame by the project parameters and the location number (the sub-step of
+    // DATA_ConnectDataClass).
+    bool ConnectToProjectObject(const TWClass_ProjectParams& project, int32_t locationID);
+    bool ConnectToResultObject(const TWClass_WQResultObject& object);
+
+    // An embedded object stream that did not read, kept so that the next save writes it back.
+    QByteArray FUnreadEmbeddedData;
+    QStringList FEmbeddedFailure;
+    bool FEmbeddedFailureReported = false;
 };

@@ -62,12 +62,18 @@ void TWClass_SObjectFrameProperties::BeforeTGStore()
     const bool inLayout = frame && frame->IsInLayout();
     TWClass_LoadedBorlexObject* loaded = frame ? frame->DATA_FirstObject() : nullptr;
     TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
-    const bool writesObject = !inLayout && OriginalConnectionType == WLSCon_Data && object;
-    if (inLayout || (OriginalConnectionType == WLSCon_Data && !object))
+    const bool dataFrame = !inLayout && OriginalConnectionType == WLSCon_Data;
+    // An embedded object that did not read goes back as it was read, never as an empty frame.
+    const QByteArray unread = frame && dataFrame && !object ? frame->UnreadEmbeddedData() : QByteArray();
+    if (inLayout || (OriginalConnectionType == WLSCon_Data && !object && unread.isEmpty()))
         params->SetConnectionType(WLSCon_Empty);
     TBorlexStream* data = PrepareStreamProperty(PropBorholeData);
-    if (writesObject && data)
+    if (!data)
+        return;
+    if (dataFrame && object)
         object->SaveBorlexClassToStream(*data);
+    else if (!unread.isEmpty())
+        data->Write(unread.constData(), unread.size());
 }
 
 void TWClass_SObjectFrameProperties::AfterTGStore()

@@ -34,7 +34,7 @@ bool IBorlexSections::MustShowFinishDialog(const TW_Borlex&) const
     return false;
 }
 
-bool IBorlexSections::Finish(TW_Borlex&, TW_Borlex*) const
+bool IBorlexSections::Finish(TW_Borlex&, const TSectionFinishDialog&) const
 {
     return true;
 }
@@ -67,6 +67,16 @@ bool IBorlexSections::PageRequest(const TW_Borlex&, TSectionPageRequest& request
 }
 
 void IBorlexSections::PrepareProjection(const TW_Borlex&, TWClass_ProjectionParams&) const {}
+
+uint8_t IBorlexSections::SectionProjectionOK(TW_Borlex&, TWClass_ProjectionParams&) const
+{
+    return 1;
+}
+
+bool IBorlexSections::SaveAsUngenerateLin(const TW_Borlex&, const QString&) const
+{
+    return false;
+}
 
 QString IBorlexSections::SitePlanName(const TW_Borlex&) const
 {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TW_Borlex;
@@ -47,6 +48,12 @@ struct TSitePlanPageRequest
     int32_t StartStep = 0;
 };
 
+// The question whether a finished section's object frames stay linked to the database objects:
+// canChooseLink false when the section needs the link; linkToObjects comes in with the current
+// choice and goes out with the user's. False when the user cancels. Empty: no question, the
+// current choice stands.
+using TSectionFinishDialog = std::function<bool(TW_Borlex& section, bool canChooseLink, bool& linkToObjects)>;
+
 // What the graphic document asks of the cross sections and site plans it holds (its master
 // section and site plan and their lists). The cross-section and site-plan subsystem installs the
 // real one; until then the quiet default knows no section: no layers, no objects, no work
@@ -72,7 +79,7 @@ public:
     // --- Sections ---------------------------------------------------------------------------------
     virtual bool MustShowFinishDialog(const TW_Borlex& section) const;
     // Finishes the section with the dialog; false when the user refused.
-    virtual bool Finish(TW_Borlex& section, TW_Borlex* finishDialog) const;
+    virtual bool Finish(TW_Borlex& section, const TSectionFinishDialog& finishDialog) const;
     // The section's objects use the layer.
     virtual bool UsesLayer(const TW_Borlex& section, uint8_t layer) const;
     virtual bool HasSectionPoints(const TW_Borlex& section) const;
@@ -86,6 +93,13 @@ public:
     virtual bool CalculatePaperX(const TW_Borlex& section, double worldX, double worldY, int32_t& paperX) const;
     // The page's projection from the section parameters and the highest elevation.
     virtual void PrepareProjection(const TW_Borlex& section, TWClass_ProjectionParams& projection) const;
+    // Sets the projection from the left-most object frame of the page: 0 when it did, 1 without a
+    // page or frame (the quiet answer), 2 for a frame without elevation, 3 for one without a log,
+    // 4 for one whose object is none of the section's.
+    virtual uint8_t SectionProjectionOK(TW_Borlex& section, TWClass_ProjectionParams& projection) const;
+    // Writes the section line as an ungenerate line file; false when there is no section (raises
+    // when the file cannot be written).
+    virtual bool SaveAsUngenerateLin(const TW_Borlex& section, const QString& fileName) const;
 
     // --- Site plans -------------------------------------------------------------------------------
     virtual QString SitePlanName(const TW_Borlex& plan) const;

@@ -122,6 +122,7 @@ void TWClass_LayoutReferenceList::LoadBorlexClassFromStream(TBorlexStream& strea
     if (FRuntimeLayouts)
         FRuntimeLayouts->FreeAll();
     FValidLayouts.clear();
+    FRuntimeIDs.clear();
 }
 
 TWClass_LayoutReferences* TWClass_LayoutReferenceList::References() const
@@ -159,6 +160,7 @@ void TWClass_LayoutReferenceList::LoadFromFileExt(const QString& fileName)
         if (FRuntimeLayouts)
             FRuntimeLayouts->FreeAll();
         FValidLayouts.clear();
+        FRuntimeIDs.clear();
     } catch (const std::exception& e) {
         RaiseChainedErrorRes(e, 2, 1632, -1, {fileName});
     }
@@ -176,9 +178,11 @@ void TWClass_LayoutReferenceList::PrepareRuntimeLayouts()
         FRuntimeLayouts = TW_Borlex::CreateRoot<TWClass_LayoutCollection>();
     FRuntimeLayouts->FreeAll();
     FValidLayouts.clear();
+    FRuntimeIDs.clear();
     for (const TWClass_LayoutReference* reference :
          TWLayoutReferenceListDetail::ReferencesByID(References())) {
         FValidLayouts.push_back(reference->ReferencedLayout() != nullptr);
+        FRuntimeIDs.push_back(reference->ID());
         if (const TWClass_Graphic* layout = reference->ReferencedLayout()) {
             TW_Borlex* copy = FRuntimeLayouts->AddClassCopyToCollection(layout);
             auto* graphic = static_cast<TWClass_Graphic*>(copy);
@@ -208,12 +212,20 @@ bool TWClass_LayoutReferenceList::GetIsValidLayout(qsizetype position) const
            sorted[size_t(position)]->ReferencedLayout();
 }
 
-TWClass_Graphic* TWClass_LayoutReferenceList::ReportLayout(uint32_t id) const
+qsizetype TWClass_LayoutReferenceList::RuntimePositionOfID(uint32_t id) const
 {
-    if (!FRuntimeLayouts || id < 1 || id > uint32_t(FRuntimeLayouts->Count()) ||
-        !GetIsValidLayout(qsizetype(id) - 1))
+    if (!FRuntimeLayouts || qsizetype(FRuntimeIDs.size()) != FRuntimeLayouts->Count())
+        return -1;
+    const auto found = std::find(FRuntimeIDs.begin(), FRuntimeIDs.end(), id);
+    return found == FRuntimeIDs.end() ? -1 : qsizetype(found - FRuntimeIDs.begin());
+}
+
+TWClass_Graphic* TWClass_LayoutReferenceList::RuntimeLayoutOfID(uint32_t id) const
+{
+    const qsizetype position = RuntimePositionOfID(id);
+    if (position < 0 || !GetIsValidLayout(position))
         return nullptr;
-    TW_Borlex* layout = FRuntimeLayouts->Layout(qsizetype(id) - 1);
+    TW_Borlex* layout = FRuntimeLayouts->Layout(position);
     return layout && layout->InheritsFrom(TWClass_Graphic::StaticClass())
                ? static_cast<TWClass_Graphic*>(layout)
                : nullptr;
@@ -229,7 +241,7 @@ QPoint TWClass_LayoutReferenceList::PORTAL_GetInitialPageSize(const QString& rep
     const TWClass_LayoutReport* report = Reports() ? Reports()->GetReportByName(reportName) : nullptr;
     const TWClass_IDList* ids = report ? report->LayoutIDs() : nullptr;
     for (qsizetype i = 0; ids && i < ids->Count(); ++i)
-        if (const TWClass_Graphic* layout = ReportLayout(ids->GetID(i)))
+        if (const TWClass_Graphic* layout = RuntimeLayoutOfID(ids->GetID(i)))
             return QPoint(layout->GetPageSizeX(), layout->GetPageSizeY());
     TLayoutReportRun::SetErrorCode(4);
     throw EBorlexError::CreateResFmt(TextNotInList, {reportName}, EC_LayoutEngine_Error);
@@ -248,7 +260,7 @@ void TWClass_LayoutReferenceList::PORTAL_PrintReport(const QString& reportName,
     std::vector<TWClass_Graphic*> positions;
     const TWClass_IDList* ids = report->LayoutIDs();
     for (qsizetype i = 0; ids && i < ids->Count(); ++i)
-        positions.push_back(ReportLayout(ids->GetID(i)));
+        positions.push_back(RuntimeLayoutOfID(ids->GetID(i)));
     TLayoutReportRun(printer, data).Print(positions);
 }
 

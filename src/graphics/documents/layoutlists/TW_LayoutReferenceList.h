@@ -25,7 +25,8 @@ std::vector<TWClass_LayoutReference*> ReferencesByID(const TWClass_LayoutReferen
 
 // A layout collection (".WLC"): the layouts stay files of their own, referenced relative to the
 // collection file, and the reports name them by the references' ids. It serves portal reports as
-// a layout list does: report id k is the k-th reference in id order.
+// a layout list does: a report's id names the reference of that id, wherever it stands (ids keep
+// their gaps after a reference was deleted or a list with a deleted layout was written out).
 class TWClass_LayoutReferenceList : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_LayoutReferenceList)
@@ -76,6 +77,12 @@ class TWClass_LayoutReferenceList : public TW_Borlex
     void PrepareRuntimeLayouts();
     // The reference at the position has a loaded layout.
     bool GetIsValidLayout(qsizetype position) const;
+    // The position of the run-time layout of the reference with the id; -1 when no reference
+    // has it (or the run-time layouts are not prepared).
+    qsizetype RuntimePositionOfID(uint32_t id) const;
+    // The run-time layout of the reference with the id; none when no reference has it or its
+    // layout could not be loaded.
+    TWClass_Graphic* RuntimeLayoutOfID(uint32_t id) const;
 
     // The paper of the report's first valid layout; 1590 for a collection without layouts, 3304
     // with the name for an unknown report or one without a valid layout (error code 4).
@@ -86,10 +93,9 @@ class TWClass_LayoutReferenceList : public TW_Borlex
     TLayoutReportResult PORTAL_ProduceReport(const QString& request);
 
 private:
-    // The run-time layout that report id k prints; none when it has no valid layout.
-    TWClass_Graphic* ReportLayout(uint32_t id) const;
-
     QString FFileName;
     std::unique_ptr<TWClass_LayoutCollection> FRuntimeLayouts;
     std::vector<bool> FValidLayouts;
+    // The reference id of each run-time position, as the preparation saw them.
+    std::vector<uint16_t> FRuntimeIDs;
 };

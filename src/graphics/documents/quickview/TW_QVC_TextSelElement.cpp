@@ -27,3 +27,8 @@ void TWClass_QVC_TextSelElement::InitRuntimeFields()
     TWClass_QVC_Elementar::InitRuntimeFields();
     FElementReference = CreateChild<TWClass_QVC_ElementReference>(this);
 }
+
+const TW_Borlex* TWClass_QVC_TextSelElement::ReferencedElement() const
+{
+    return FElementReference ? FElementReference->ElementarReference : nullptr;
+}

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "graphics/documents/quickview/TW_QVC_Elementar.h"
+#include "graphics/elements/hooks/IBorlexQuickTextSetting.h"
 
 #include <memory>
 
 class TWClass_QVC_ElementReference;
 
 // The content of one text element that allows quick changes: the element is the one chosen in
-// the selector's element reference.
-class TWClass_QVC_TextSelElement : public TWClass_QVC_Elementar
+// the selector's element reference. Its rich text is edited as RTFText.
+class TWClass_QVC_TextSelElement : public TWClass_QVC_Elementar, public IBorlexQuickTextSetting
 {
     BORLEX_CLASS(TWClass_QVC_TextSelElement)
 
@@ -30,10 +31,13 @@ class TWClass_QVC_TextSelElement : public TWClass_QVC_Elementar
     int32_t ClassChangeMsg() const override { return 202; }
     QString ElementName() const { return GetPVString(PropElementName); }
     void SetElementName(const QString& value) { SetPVString(PropElementName, value); }
-    QString Text() const { return GetPVString(PropText); }
-    void SetText(const QString& value) { SetPVString(PropText, value); }
-    bool AsRTF() const { return GetPVBoolean(PropAsRTF); }
-    void SetAsRTF(bool value) { SetPVBoolean(PropAsRTF, value); }
+    QString Text() const override { return GetPVString(PropText); }
+    void SetText(const QString& value) override { SetPVString(PropText, value); }
+    bool AsRTF() const override { return GetPVBoolean(PropAsRTF); }
+    void SetAsRTF(bool value) override { SetPVBoolean(PropAsRTF, value); }
+    QString RTFText() const override { return Text(); }
+    void SetRTFText(const QString& text) override { SetText(text); }
+    const TW_Borlex* ReferencedElement() const override;
 
     void InitRuntimeFields() override;
     // The element reference the selector acts on; made with the selector.

@@ -4,9 +4,13 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MObjectFrameElevation.h"
 #include "graphics/documents/quickview/TW_QVC_MFrameStartElevation.h"
+#include "graphics/documents/quickview/TW_GraphicQVClasses.h"
+#include "graphics/documents/quickview/TW_QVC_TextSelElement.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_GraphicUnitSystems.h"
+#include "graphics/documents/document/TW_ObjectFrameLinkOptions.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/documents/layoutlists/TW_LayoutReferences.h"
 #include "graphics/documents/ui/TWFRM_ComplexGroupPos.h"
 #include "graphics/documents/ui/TWFRM_ElementarBasic.h"
 #include "graphics/documents/ui/TWFRM_GraphicDocument.h"
@@ -20,6 +24,9 @@
 #include "graphics/documents/ui/TWFRM_Legend.h"
 #include "graphics/documents/ui/TWFRM_MObjectFrameElevation.h"
 #include "graphics/documents/ui/TWFRM_QVC_MFrameStartElevation.h"
+#include "graphics/documents/ui/TWFRM_GraphicQVClasses.h"
+#include "graphics/documents/ui/TWFRM_ObjectFrameLinkOptions.h"
+#include "graphics/documents/ui/TWFRM_QVC_TextSelElement.h"
 #include "graphics/documents/ui/TWFRM_PageParams.h"
 #include "graphics/documents/ui/TWFRM_UserClassName.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
@@ -80,7 +87,13 @@
 #include "graphics/elements/symbols/TW_NamedColor.h"
 #include "graphics/elements/symbols/TW_NamedGraphicSign.h"
 #include "graphics/elements/symbols/TW_NamedSymbol.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "graphics/elements/symbols/TW_MergedSign.h"
+#include "graphics/elements/symbols/TW_SignColors.h"
+#include "graphics/elements/symbols/ui/TWFRM_GraphicSign.h"
+#include "graphics/elements/symbols/ui/TWFRM_MergedSign.h"
 #include "graphics/elements/symbols/ui/TWFRM_NamedColor.h"
+#include "graphics/elements/symbols/ui/TWFRM_SignColors.h"
 #include "graphics/elements/text/TW_NamedFont.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
 #include "graphics/elements/text/TW_TextFrame.h"
@@ -189,12 +202,16 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_LayoutReport, TWFRM_LayoutGroup>();
     registry.RegisterClass<TWClass_LayoutGroups, TWFRM_Collection>();
     registry.RegisterClass<TWClass_LayoutReports, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_LayoutReferences, TWFRM_Collection>();
     registry.RegisterClass<TWClass_LayoutListPictures, TWFRM_LayoutListPictures>();
     registry.RegisterClass<TWClass_UserPalette, TWFRM_UserPalette>();
     registry.RegisterClass<TWFrame_BasicRectPos, TWFRM_BasicRectPos>();
     registry.RegisterClass<TWFrame_SimpeGroupPos, TWFRM_SimpleGroupPos>();
     registry.RegisterClass<TWClass_PictureEffectShadow, TWFRM_PictureEffectShadow>();
     registry.RegisterClass<TWClass_NamedColor, TWFRM_NamedColor>();
+    registry.RegisterClass<TWClass_GraphicSign, TWFRM_GraphicSign>();
+    registry.RegisterClass<TWClass_MergedSign, TWFRM_MergedSign>();
+    registry.RegisterClass<TWClass_SignColors, TWFRM_SignColors>();
     registry.RegisterClass<TWFrame_ComplexGroupPos, TWFRM_ComplexGroupPos>();
     registry.RegisterClass<TWClass_GraphicElementar, TWFRM_ElementarBasic>();
     registry.RegisterClass<TWClass_GraphicGroup, TWFRM_ElementarBasic>();
@@ -204,6 +221,9 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_PageParams, TWFRM_PageParams>();
     registry.RegisterClass<TWClass_MObjectFrameElevation, TWFRM_MObjectFrameElevation>();
     registry.RegisterClass<TWClass_QVC_MFrameStartElevation, TWFRM_QVC_MFrameStartElevation>();
+    registry.RegisterClass<TWClass_QVC_TextSelElement, TWFRM_QVC_TextSelElement>();
+    registry.RegisterClass<TWClass_GraphicQVClasses, TWFRM_GraphicQVClasses>();
+    registry.RegisterClass<TWClass_ObjectFrameLinkOptions, TWFRM_ObjectFrameLinkOptions>();
     registry.RegisterClass<TWClass_MObjectFrameParams, TWFRM_MObjectFrameParams>();
     registry.RegisterClass<TWClass_SObjectFrameParams, TWFRM_SObjectFrame>();
     registry.RegisterClass<TWFrame_GraphicReadOnly, TWFRM_HintGraphicReadOnly>();

@@ -5,6 +5,7 @@
 class TW_Borlex;
 class TWClass_Database;
 class TWClass_ProjectParams;
+class TWClass_WQResultObject;
 class TWClass_WQSingleQuery;
 
 // What an object frame learns of an object-manager node dropped on it.
@@ -37,6 +38,8 @@ public:
     virtual bool DescribeNode(const TW_Borlex& node, TGraphicWOMNodeInfo& info) const;
     // The single object query above an object-manager node; none for anything else.
     virtual TWClass_WQSingleQuery* ParentSingleQuery(const TW_Borlex& /*node*/) const { return nullptr; }
+    // The query-result object an object or measuring-point node stands for; none for any other.
+    virtual TWClass_WQResultObject* QueryResultObject(const TW_Borlex& /*node*/) const { return nullptr; }
 
     static const IBorlexGraphicWOMNodes& Current();
     // Makes the hook current (none: the default) and returns the one it replaces.

@@ -10,6 +10,8 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
+#include "graphics/elements/hooks/IBorlexElementReferences.h"
+#include "graphics/elements/hooks/IBorlexQuickTextSetting.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
@@ -167,6 +169,46 @@ TWClass_Font* TWClass_DrawText::Font() const
 QString TWClass_DrawText::GetObjName() const
 {
     return LocalizedString(TWDrawTextDetail::TextText);
+}
+
+// --- Quick view ------------------------------------------------------------------------------------
+
+TWClass_GraphicElementar* TWClass_DrawText::QView_IAmQVClassHandler(TW_Borlex* config)
+{
+    const TWClass_TextParams* params = TextParams();
+    return params && params->AllowQuickConfig() && dynamic_cast<IBorlexQuickTextSetting*>(config) ? this : nullptr;
+}
+
+void TWClass_DrawText::QView_AddElementReferences(TW_Borlex* config, const TWL_OTypes& elementTypes,
+                                                  TW_Borlex* references)
+{
+    auto* list = dynamic_cast<IBorlexElementReferences*>(references);
+    const uint16_t kind = Basic() ? Basic()->Ident() : uint16_t(0);
+    if (!list || kind >= elementTypes.size() || !elementTypes.test(kind) || !ElementInVisibleLayer() ||
+        !QView_IAmQVClassHandler(config))
+        return;
+    list->AddElementReference(GetUserClassName(), this, nullptr);
+}
+
+bool TWClass_DrawText::QView_PrepareConfigClass(TW_Borlex* config)
+{
+    auto* setting = dynamic_cast<IBorlexQuickTextSetting*>(config);
+    const TWClass_TextParams* params = TextParams();
+    if (!setting || !params || setting->ReferencedElement() != this)
+        return false;
+    setting->SetText(params->Text());
+    setting->SetAsRTF(params->AsRTF());
+    return true;
+}
+
+void TWClass_DrawText::QView_DoPropChange(TW_Borlex* config, int32_t /*theAction*/)
+{
+    const auto* setting = dynamic_cast<IBorlexQuickTextSetting*>(config);
+    TWClass_TextParams* params = TextParams();
+    if (!setting || !params || setting->ReferencedElement() != this)
+        return;
+    params->SetText(setting->Text());
+    CalcDrawDC();
 }
 
 QString TWClass_DrawText::GetUserClassName() const

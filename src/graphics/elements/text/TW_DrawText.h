@@ -64,6 +64,14 @@ class TWClass_DrawText : public TWClass_GraphicElementar
     // "Text".
     QString GetObjName() const override;
 
+    // Quick view: a text marked for quick change answers the text settings; a setting acts on the
+    // one text it refers to (its content read into it, and written back and calculated).
+    void QView_AddElementReferences(TW_Borlex* config, const TWL_OTypes& elementTypes,
+                                    TW_Borlex* references) override;
+    TWClass_GraphicElementar* QView_IAmQVClassHandler(TW_Borlex* config) override;
+    bool QView_PrepareConfigClass(TW_Borlex* config) override;
+    void QView_DoPropChange(TW_Borlex* config, int32_t theAction) override;
+
     // The text that is drawn: the stored text with its line marks converted (for rich texts the
     // rich-text source), "?" for an empty one. For drawing, an output text already there is kept.
     virtual void GetOutPutText(bool forDrawToDevice);

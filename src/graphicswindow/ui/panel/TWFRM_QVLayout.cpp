@@ -319,9 +319,9 @@ int TWFRM_QVLayout::ObjectCount() const
     return objects ? int(objects->Count()) : 0;
 }
 
-bool TWFRM_QVLayout::HasMFrame() const
+bool TWFRM_QVLayout::ShowsAllObjects() const
 {
-    return FEntry && FEntry->HasMFrame();
+    return FEntry && FEntry->ShowsAllObjects();
 }
 
 std::vector<int> TWFRM_QVLayout::SelectedIndexes() const
@@ -342,9 +342,9 @@ void TWFRM_QVLayout::EnableButtons()
     FUp->setEnabled(listWork && selected && count > 1);
     FDown->setEnabled(listWork && selected && count > 1);
     FEdit->setEnabled(listWork && count > 1);
-    const bool paging = FEntry && count > 0 && !HasMFrame();
+    const bool paging = FEntry && count > 0 && !ShowsAllObjects();
     FPrevious->setEnabled(paging && FEntry->ObjectStartIndex > 0);
-    FNext->setEnabled(paging && FEntry->ObjectStartIndex + FEntry->SingleFrameCount < count);
+    FNext->setEnabled(paging && FEntry->ObjectStartIndex + FEntry->PageObjectCount() < count);
     FPrint->setEnabled(FEntry && count > 0);
 }
 
@@ -368,7 +368,7 @@ void TWFRM_QVLayout::SelectDisplayedObjects()
     const bool filling = FFilling;
     FFilling = true;
     const int first = FEntry->ObjectStartIndex;
-    const int last = first + std::max(1, FEntry->SingleFrameCount);
+    const int last = first + std::max(1, FEntry->PageObjectCount());
     for (int i = 0; i < FObjects->topLevelItemCount(); ++i)
         FObjects->topLevelItem(i)->setSelected(i >= first && i < last);
     FObjects->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
@@ -384,7 +384,7 @@ void TWFRM_QVLayout::ObjectSelectionChanged()
     EnableButtons();
     if (selected.empty())
         return;
-    if (HasMFrame()) {
+    if (ShowsAllObjects()) {
         SelectedMFrameObjectIDs.clear();
         if (TWClass_WQResultObjects* objects = TWFRMQVLayoutDetail::ResultObjects(FEntry))
             for (int index : selected)
@@ -395,7 +395,7 @@ void TWFRM_QVLayout::ObjectSelectionChanged()
         PropertyChange(qvpc_MFrameSelection);
         return;
     }
-    if (FEntry->SingleFrameCount > 1)
+    if (FEntry->PageObjectCount() > 1)
         return;
     const int first = selected.front();
     if (first != LastSingleSelectedIndex) {
@@ -468,18 +468,18 @@ void TWFRM_QVLayout::EditObjectsWithoutRefresh()
 
 void TWFRM_QVLayout::PreviousObjects()
 {
-    if (!FEntry || HasMFrame())
+    if (!FEntry || ShowsAllObjects())
         return;
-    FEntry->ObjectStartIndex = std::max(0, FEntry->ObjectStartIndex - std::max(1, FEntry->SingleFrameCount));
+    FEntry->ObjectStartIndex = std::max(0, FEntry->ObjectStartIndex - std::max(1, FEntry->PageObjectCount()));
     EnableButtons();
     PropertyChange(qvpc_StartIndexChanged);
 }
 
 void TWFRM_QVLayout::NextObjects()
 {
-    if (!FEntry || HasMFrame())
+    if (!FEntry || ShowsAllObjects())
         return;
-    const int step = std::max(1, FEntry->SingleFrameCount);
+    const int step = std::max(1, FEntry->PageObjectCount());
     if (FEntry->ObjectStartIndex + step >= ObjectCount())
         return;
     FEntry->ObjectStartIndex += step;

@@ -113,7 +113,7 @@ private:
     void FillObjectList();
     void SelectDisplayedObjects();
     int ObjectCount() const;
-    bool HasMFrame() const;
+    bool ShowsAllObjects() const;
     std::vector<int> SelectedIndexes() const;
 
     TWClass_QVLayout* FEntry = nullptr;

@@ -67,7 +67,9 @@ public:
     // The splitter minimums: the property tree's height and the panel's width.
     static constexpr int MinTreeHeight = 120;
     static constexpr int MinPanelWidth = 255;
-    static constexpr int DesignWidth = 260;
+    // The frames are designed 320 pixels wide: the panel shows them whole beside the vertical
+    // scroll bar.
+    static constexpr int DesignWidth = 345;
     static constexpr int DesignTreeHeight = 180;
 
     explicit TWGPropertyPanel(IWGPropertyPanelHost& host, QWidget* parent = nullptr);

@@ -152,6 +152,8 @@ TDlg_Grf_SelectLayoutFromLayoutList::TDlg_Grf_SelectLayoutFromLayoutList(QWidget
     connect(FButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(FButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
     connect(FLLTV, &QTreeWidget::itemSelectionChanged, this, [this] { TreeSelectionChanged(); });
+    connect(FQVThumbView, &QListWidget::itemSelectionChanged, this,
+            [this] { FButtonOK->setEnabled(SelectedLayout() != nullptr); });
     connect(FLLTV, &QTreeWidget::itemDoubleClicked, this, [this] { Confirm(); });
     connect(FQVThumbView, &QListWidget::doubleClicked, this,
             [this](const QModelIndex& index) { ThumbDoubleClicked(index); });
@@ -258,7 +260,13 @@ TWClass_QVLayout* TDlg_Grf_SelectLayoutFromLayoutList::SelectedLayout() const
 {
     using namespace TDlgGrfSelectLayoutDetail;
     const QList<QTreeWidgetItem*> selected = FLLTV->selectedItems();
-    return selected.isEmpty() ? nullptr : LayoutOf(selected.first());
+    if (TWClass_QVLayout* layout = selected.isEmpty() ? nullptr : LayoutOf(selected.first()))
+        return layout;
+    // A folder's thumbnails: the one clicked is the choice.
+    if (FQVThumbView->isHidden())
+        return nullptr;
+    const QList<QListWidgetItem*> thumbs = FQVThumbView->selectedItems();
+    return thumbs.isEmpty() ? nullptr : FQVThumbView->ObjectOf(thumbs.first()).Layout;
 }
 
 void TDlg_Grf_SelectLayoutFromLayoutList::TreeSelectionChanged()
@@ -276,6 +284,7 @@ void TDlg_Grf_SelectLayoutFromLayoutList::TreeSelectionChanged()
         FQVThumbView->SetQVObject(folder);
         FQVThumbView->setVisible(true);
         FGraphicBox->setVisible(false);
+        FButtonOK->setEnabled(SelectedLayout() != nullptr);
     } else {
         FQVThumbView->setVisible(false);
         FGraphicBox->setVisible(false);

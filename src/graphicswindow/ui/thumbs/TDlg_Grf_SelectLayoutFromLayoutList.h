@@ -41,8 +41,8 @@ public:
     // Fills the tree from the list and selects the remembered layout, else the root (the first
     // showing does it when it was not done before).
     void FirstActivation();
-    // OK, a double-click in the tree or on the preview: only with a layout selected; true when
-    // the dialog closed with OK.
+    // OK, a double-click in the tree or on the preview: only with a layout selected (in the tree,
+    // or among a folder's thumbnails by a click); true when the dialog closed with OK.
     bool Confirm();
 
     QTreeWidget* LLTV() const { return FLLTV; }
@@ -55,6 +55,7 @@ public:
     // The tree node of a quick-view layout or folder; none.
     QTreeWidgetItem* NodeOf(const TWClass_QVLayout* layout) const;
     QTreeWidgetItem* NodeOf(const TWClass_QVLayoutFolder* folder) const;
+    // The layout selected in the tree, else the one whose thumbnail was clicked; none.
     TWClass_QVLayout* SelectedLayout() const;
 
     // Modal at the screen point (its top-left corner there); true on OK with the chosen id and

@@ -2,11 +2,13 @@
 
 #include "foundation/model/TW_LegacyHandOver.h"
 #include "import/legacy/convert/TLegacyDictionaryConverter.h"
+#include "import/legacy/convert/TLegacyDrawingConverter.h"
 #include "import/legacy/convert/TLegacyFilterConverter.h"
 #include "import/legacy/convert/TLegacyLocationObjectConverter.h"
 #include "import/legacy/convert/TLegacyMaskConverter.h"
 #include "import/legacy/convert/TLegacyMeasurementConverter.h"
 #include "import/legacy/convert/TLegacyObjectTypeConverter.h"
+#include "import/legacy/convert/TLegacyQueryConverter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,5 +24,10 @@ void RegisterLegacyConverters()
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-INVDEF"_s, &ConvertLegacyMeasurementDescription,
                                          &ReadLegacyMeasurementDescription);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-CompListObj"_s, &ConvertLegacyCompLists);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex30-LOCMESQUERY"_s, &ConvertLegacyQuery);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex-ADCSTRUC"_s, &ConvertLegacyDocumentStructure);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex-USRPAL"_s, &ConvertLegacyUserPalette);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex20-SYMLIB"_s, &ConvertLegacySymbolLib);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex20-SGNLIB"_s, &ConvertLegacySignLib);
     TW_LegacyHandOver::RegisterFileLoader(u"Borlex20-DTOPTIONS"_s, &LoadLegacyDataTypeOptions);
 }

@@ -14,6 +14,11 @@
 
 void ConvertLegacyLocationObject(TSObject& root, TW_Borlex& target)
 {
+    ConvertLegacyLocationObject(root, target, false);
+}
+
+void ConvertLegacyLocationObject(TSObject& root, TW_Borlex& target, bool prepare)
+{
     auto* legacy = LegacyCastOrBad<TSVO_LOCOBJ>(root);
     auto* object = LegacyCastOrBad<TWClass_BorlexObject>(target);
     TWClass_BorlexObjectParams* params = object->Params();
@@ -48,4 +53,6 @@ void ConvertLegacyLocationObject(TSObject& root, TW_Borlex& target)
             }
         }
     }
+    if (prepare)
+        object->RUNTIME_Prepare();
 }

@@ -128,6 +128,8 @@ public:
     // Closes the open databases whose server has ended the connection (run after an error was
     // shown); returns how many.
     int WOM_CloseLostDatabases();
+    // The open databases whose server has ended the connection.
+    QStringList WOM_LostDatabaseNames() const;
     void WOM_ExpandDataBases();
     void WOM_ExpandSystem();
     void TB_StartClick();

@@ -355,6 +355,12 @@ int TBorlexOM::WOM_CloseLostDatabases()
     return closed;
 }
 
+QStringList TBorlexOM::WOM_LostDatabaseNames() const
+{
+    const auto* databases = dynamic_cast<const TWOMDB_Databases*>(FDatabasesRoot.get());
+    return databases ? databases->LostDatabaseNames() : QStringList();
+}
+
 void TBorlexOM::WOM_ExpandDataBases()
 {
     if (FDB_TreeView->topLevelItemCount() > 0)

@@ -1,0 +1,241 @@
+// Cross sections: what a user waits for when a section takes its objects.
+//
+// 1. Gauss-Krueger positions, 10^6 conversions from geographic coordinates and back on the Bessel
+//    ellipsoid, against PROJ's transverse Mercator of the same strip (proj_trans, forward and
+//    inverse). Aim: at most 2 times PROJ's time.
+// 2. 200 objects of a query result added to a section and sorted along it, against reading their
+//    200 registry rows alone with one prepared statement over a plain Qt connection (the least a
+//    program that adds them must do). Aim: at most 3 times.
+//
+// Processor time, medians of the rounds; each side runs first every other round. A ratio beyond
+// its aim is printed "NOT MET".
+#include "BorlexBenchDatabases.h"
+#include "BorlexBenchObjects.h"
+#include "BorlexBenchTiming.h"
+
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_BorlexConfigDatabase.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "database/schema/TW_ProjectParams.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/util/TW_GaussKrueger.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObjects.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionObjects.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <proj.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace BenchSectionsDetail {
+
+constexpr int Rounds = 7;
+constexpr int Conversions = 1'000'000;
+constexpr int Objects = 200;
+const QString Project = u"SEC001"_s;
+
+struct TProjDeleter
+{
+    void operator()(PJ* pj) const { proj_destroy(pj); }
+};
+
+// A geographic position of the n-th conversion: a grid over strip 3 (7.5 to 10.5 degrees east).
+void PositionOf(int n, double& latitude, double& longitude)
+{
+    latitude = 47.5 + (n % 1000) * 0.007;
+    longitude = 7.5 + (n / 1000 % 1000) * 0.003;
+}
+
+// Both sides sum what they compute, so that none of it is left out; both sums must agree.
+double OursConversions()
+{
+    double sum = 0;
+    for (int n = 0; n < Conversions; ++n) {
+        double latitude = 0;
+        double longitude = 0;
+        PositionOf(n, latitude, longitude);
+        double r = 0;
+        double h = 0;
+        GeographicToGaussKrueger(latitude, longitude, 9, r, h);
+        GaussKruegerToGeographic(r, h, latitude, longitude);
+        sum += r + h + latitude + longitude;
+    }
+    return sum;
+}
+
+double ProjConversions(PJ* tmerc)
+{
+    double sum = 0;
+    for (int n = 0; n < Conversions; ++n) {
+        double latitude = 0;
+        double longitude = 0;
+        PositionOf(n, latitude, longitude);
+        const PJ_COORD geographic = proj_coord(proj_torad(longitude), proj_torad(latitude), 0, 0);
+        const PJ_COORD grid = proj_trans(tmerc, PJ_FWD, geographic);
+        const PJ_COORD back = proj_trans(tmerc, PJ_INV, grid);
+        sum += grid.xy.x + grid.xy.y + proj_todeg(back.lp.phi) + proj_todeg(back.lp.lam);
+    }
+    return sum;
+}
+
+bool CompareConversions()
+{
+    std::unique_ptr<PJ, TProjDeleter> tmerc(
+        proj_create(PJ_DEFAULT_CTX, "+proj=tmerc +lat_0=0 +lon_0=9 +k=1 +x_0=3500000 +y_0=0 +ellps=bessel"));
+    if (!tmerc) {
+        std::printf("PROJ does not make the transverse Mercator\n");
+        return false;
+    }
+    TBenchSide ours;
+    TBenchSide limit;
+    double oursSum = 0;
+    double limitSum = 0;
+    BorlexBenchInterleave(
+        Rounds, [&] { ours.Add(BorlexBenchMeasure([&] { oursSum = OursConversions(); }), Conversions); },
+        [&] {
+            limit.Add(BorlexBenchMeasure([&] { limitSum = ProjConversions(tmerc.get()); }), Conversions);
+        });
+    std::printf("%d Gauss-Krueger conversions there and back; processor time, medians of %d rounds\n",
+                Conversions, Rounds);
+    BorlexBenchPrintCost("Gauss-Krueger against PROJ tmerc", ours, limit, "position", 2.0);
+    // The ellipsoids differ in the tenth digit of the flattening: a tenth of a millimetre a
+    // position at most.
+    const bool agree = std::fabs(oursSum - limitSum) < Conversions * 1e-4;
+    if (!agree)
+        std::printf("the two sums disagree: %.6f against %.6f\n", oursSum, limitSum);
+    return agree;
+}
+
+bool PrepareDatabase(const TBenchBackend& backend)
+{
+    try {
+        TPJO_Database database(FDC_DataBase, u"Bench"_s);
+        database.WDO_OpenConnection(backend.ConnectionString, QString(), true);
+        BorlexBenchObjects::PrepareSystemBoreholeType(database, Project);
+        BorlexBenchObjects::RegisterProject(database, Project, u"Sections"_s);
+    } catch (const std::exception& e) {
+        std::printf("%s: %s\n", backend.Name.c_str(), e.what());
+        return false;
+    }
+    QSqlDatabase db = backend.OpenPlain();
+    bool ok = true;
+    {
+        QSqlQuery registry(db);
+        db.transaction();
+        registry.prepare(
+            u"INSERT INTO BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID, XCOORD, YCOORD, ZCOORDB, "
+            "ZCOORDE, SHORTNAME, LONGNAME) VALUES (?, ?, 'BOREHOLE', ?, ?, ?, ?, ?, ?, ?)"_s);
+        for (int number = 1; ok && number <= Objects; ++number) {
+            registry.bindValue(0, Project);
+            registry.bindValue(1, number);
+            registry.bindValue(
+                2, QString(Project + QString::number(number).rightJustified(4, u'0') + u"BOH000"_s));
+            registry.bindValue(3, 3500000.0 + (number * 7919 % Objects) * 25.0);
+            registry.bindValue(4, 5800000.0 + number * 3.0);
+            registry.bindValue(5, 40.0 + number % 10);
+            registry.bindValue(6, 10.0);
+            registry.bindValue(7, QString(u"B"_s + QString::number(number)));
+            registry.bindValue(8, QString(u"Borehole "_s + QString::number(number)));
+            ok = registry.exec();
+        }
+        db.commit();
+    }
+    BenchClosePlain(db);
+    return ok;
+}
+
+// The registry rows alone: one prepared statement, one row per object.
+int ReadRegistryRows(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    query.prepare(
+        u"SELECT XCOORD, YCOORD, ZCOORDB, ZCOORDE, SHORTNAME, LONGNAME, EPSG FROM BORLEX_LOC_LOCREG "
+        "WHERE PRJ_ID = ? AND LOCID = ?"_s);
+    int read = 0;
+    for (int number = 1; number <= Objects; ++number) {
+        query.bindValue(0, Project);
+        query.bindValue(1, number);
+        if (query.exec() && query.next() && query.value(0).toDouble() != 0)
+            ++read;
+    }
+    return read;
+}
+
+bool CompareAdding(const QString& folder)
+{
+    const TBenchBackend backend = BenchSQLiteBackend(folder + u"/bench.db"_s);
+    if (!PrepareDatabase(backend))
+        return false;
+    {
+        QFile write(folder + u"/BORLEX.INI"_s);
+        write.open(QIODevice::WriteOnly);
+        write.write((u"[SystemDataBases]\n1=One\n[One]\nFireDACConnection="_s + backend.ConnectionString +
+                     u"\n[Database]\nUserADODatabases=0\n"_s)
+                        .toUtf8());
+    }
+    CreateConfiguration({QString(), folder, false, QString()});
+    RefreshConfigDatabase();
+    TWClass_Databases& databases = *CreateBorlexApplication().Databases();
+    databases.InitConfigDataBases();
+    if (!databases.OpenDB(u"One"_s, QString(), QString(), true)) {
+        std::printf("the database does not open\n");
+        return false;
+    }
+    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
+    for (int number = 1; number <= Objects; ++number)
+        result->Objects()->AddLocationObject(Project, number, u"Borehole "_s + QString::number(number));
+    result->CheckAddProject(Project, u"One"_s);
+    QSqlDatabase db = backend.OpenPlain();
+
+    TBenchSide ours;
+    TBenchSide limit;
+    bool ok = true;
+    BorlexBenchInterleave(
+        Rounds,
+        [&] {
+            auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+            auto* section = static_cast<TWClass_Section*>(graphic->MasterCross());
+            ours.Add(
+                BorlexBenchMeasure([&] { ok = section->AddQueryResultObjects(*result) == Objects && ok; }),
+                Objects);
+            ok = ok && section->SectionObjects()->Count() == Objects;
+        },
+        [&] { limit.Add(BorlexBenchMeasure([&] { ok = ReadRegistryRows(db) == Objects && ok; }), Objects); });
+    BenchClosePlain(db);
+    std::printf("%d objects on SQLite; processor time, medians of %d rounds\n", Objects, Rounds);
+    BorlexBenchPrintCost("objects added and sorted against their rows", ours, limit, "object", 3.0);
+    if (!ok)
+        std::printf("a run did not add or read every object\n");
+    result.reset();
+    FreeBorlexApplication();
+    FreeConfiguration();
+    return ok;
+}
+
+} // namespace BenchSectionsDetail
+
+int main(int argc, char** argv)
+{
+    using namespace BenchSectionsDetail;
+    QCoreApplication app(argc, argv);
+    BorlexBenchObjects::PrepareProgram();
+    const bool conversions = CompareConversions();
+    QTemporaryDir folder;
+    const bool adding = CompareAdding(folder.path());
+    return conversions && adding ? 0 : 1;
+}

@@ -1,0 +1,126 @@
+#include "sections/hooks/TSectionsHook.h"
+
+#include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionObjects.h"
+#include "sections/section/TW_SectionParams.h"
+#include "sections/section/TW_SectionPoints.h"
+
+#include <optional>
+
+namespace TSectionsHookDetail {
+
+std::optional<const IBorlexSections*>& Replaced()
+{
+    static std::optional<const IBorlexSections*> replaced;
+    return replaced;
+}
+
+// The section an item of the document is; none for a site plan or anything else.
+TWClass_Section* SectionOf(const TW_Borlex& item)
+{
+    return dynamic_cast<TWClass_Section*>(const_cast<TW_Borlex*>(&item));
+}
+
+} // namespace TSectionsHookDetail
+
+using TSectionsHookDetail::SectionOf;
+
+std::vector<uint8_t> TSectionsHook::LayerNumbers(const TW_Borlex& item) const
+{
+    const TWClass_Section* section = SectionOf(item);
+    return section ? section->GetLayerNumbers() : IBorlexSections::LayerNumbers(item);
+}
+
+bool TSectionsHook::HasObjects(const TW_Borlex& item) const
+{
+    const TWClass_Section* section = SectionOf(item);
+    return section ? section->SectionObjects()->SchnittBrgC() > 0 : IBorlexSections::HasObjects(item);
+}
+
+bool TSectionsHook::WorkStarted(const TW_Borlex& item) const
+{
+    const TWClass_Section* section = SectionOf(item);
+    return section ? section->WorkStarted : IBorlexSections::WorkStarted(item);
+}
+
+void TSectionsHook::BreakOff(TW_Borlex& item, TWClass_Graphic& graphic) const
+{
+    if (TWClass_Section* section = SectionOf(item))
+        section->BreakOff();
+    else
+        IBorlexSections::BreakOff(item, graphic);
+}
+
+bool TSectionsHook::MustShowFinishDialog(const TW_Borlex& section) const
+{
+    const TWClass_Section* own = SectionOf(section);
+    return own && own->MustShowFinishSectionDialog();
+}
+
+bool TSectionsHook::Finish(TW_Borlex& section, const TSectionFinishDialog& finishDialog) const
+{
+    TWClass_Section* own = SectionOf(section);
+    return own ? own->FinishSection(false, finishDialog) : IBorlexSections::Finish(section, finishDialog);
+}
+
+bool TSectionsHook::UsesLayer(const TW_Borlex& section, uint8_t layer) const
+{
+    const TWClass_Section* own = SectionOf(section);
+    return own && own->SectionObjects()->IsLayerOfSection(layer);
+}
+
+bool TSectionsHook::HasSectionPoints(const TW_Borlex& section) const
+{
+    const TWClass_Section* own = SectionOf(section);
+    return own && own->SectionPoints()->Count() > 0;
+}
+
+bool TSectionsHook::CalculatePaperX(const TW_Borlex& section, double worldX, double worldY,
+                                    int32_t& paperX) const
+{
+    TWClass_Section* own = SectionOf(section);
+    if (!own)
+        return IBorlexSections::CalculatePaperX(section, worldX, worldY, paperX);
+    bool calculated = false;
+    paperX = own->CalculatePaperX(worldX, worldY, calculated);
+    return calculated;
+}
+
+void TSectionsHook::PrepareProjection(const TW_Borlex& section, TWClass_ProjectionParams& projection) const
+{
+    if (const TWClass_Section* own = SectionOf(section))
+        own->SectionParams()->PrepareProjectionParams(projection, own->MaxElevation);
+}
+
+uint8_t TSectionsHook::SectionProjectionOK(TW_Borlex& section, TWClass_ProjectionParams& projection) const
+{
+    TWClass_Section* own = SectionOf(section);
+    return own ? own->SectionProjectionOK(projection)
+               : IBorlexSections::SectionProjectionOK(section, projection);
+}
+
+bool TSectionsHook::SaveAsUngenerateLin(const TW_Borlex& section, const QString& fileName) const
+{
+    const TWClass_Section* own = SectionOf(section);
+    if (!own)
+        return IBorlexSections::SaveAsUngenerateLin(section, fileName);
+    own->SectionPoints()->SaveAsUngenerateLin(fileName);
+    return true;
+}
+
+void TSectionsHook::Install()
+{
+    static const TSectionsHook hook;
+    const IBorlexSections* previous = IBorlexSections::Install(&hook);
+    if (!TSectionsHookDetail::Replaced())
+        TSectionsHookDetail::Replaced() = previous;
+}
+
+void TSectionsHook::Remove()
+{
+    auto& replaced = TSectionsHookDetail::Replaced();
+    if (!replaced)
+        return;
+    IBorlexSections::Install(*replaced);
+    replaced.reset();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "graphics/documents/hooks/IBorlexSections.h"
+
+class TWClass_Section;
+
+// The cross sections as their graphic document asks them. Site plans, the projection of layer
+// boundaries and the page wishes are answered quietly until the section drawing is built.
+class TSectionsHook : public IBorlexSections
+{
+public:
+    std::vector<uint8_t> LayerNumbers(const TW_Borlex& item) const override;
+    bool HasObjects(const TW_Borlex& item) const override;
+    bool WorkStarted(const TW_Borlex& item) const override;
+    void BreakOff(TW_Borlex& item, TWClass_Graphic& graphic) const override;
+    bool MustShowFinishDialog(const TW_Borlex& section) const override;
+    bool Finish(TW_Borlex& section, const TSectionFinishDialog& finishDialog) const override;
+    bool UsesLayer(const TW_Borlex& section, uint8_t layer) const override;
+    bool HasSectionPoints(const TW_Borlex& section) const override;
+    bool CalculatePaperX(const TW_Borlex& section, double worldX, double worldY,
+                         int32_t& paperX) const override;
+    void PrepareProjection(const TW_Borlex& section, TWClass_ProjectionParams& projection) const override;
+    uint8_t SectionProjectionOK(TW_Borlex& section, TWClass_ProjectionParams& projection) const override;
+    bool SaveAsUngenerateLin(const TW_Borlex& section, const QString& fileName) const override;
+
+    // Makes the hook current for the program's lifetime; Remove restores what it replaced.
+    static void Install();
+    static void Remove();
+};
