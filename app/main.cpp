@@ -7,6 +7,7 @@
 #include "foundation/resources/TW_StringResources.h"
 #include "foundation/util/Ext_UserFolders.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "gui/TBorlexGuiApplication.h"
 #include "shell/start/BORLEX_StartInfo.h"
 #include "shell/start/TBorlexHandOverQueue.h"
@@ -84,6 +85,7 @@ int main(int argc, char* argv[])
     // Every class number is known before any object (the text tables too) is loaded; the texts
     // come next, since every message, the first ones included, is taken from them.
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();

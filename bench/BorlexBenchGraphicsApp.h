@@ -7,6 +7,7 @@
 #include "BorlexBenchMain.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
 
 #include <QGuiApplication>
@@ -17,6 +18,7 @@ public:
     TBorlexBenchGraphicsApp(int& argc, char** argv) : FApplication((Prepare(), argc), argv)
     {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         TW_GraphicsStartup::InitPalettes();
     }
     ~TBorlexBenchGraphicsApp() { TW_GraphicsStartup::DonePalettes(); }

@@ -49,7 +49,8 @@ inline void BorlexBenchSettleFreedMemory()
 // The main of a benchmark of widgets or text measured in the shipped fonts: an offscreen
 // QApplication (the application's font database, not a screen) that outlives the widgets and ends
 // before the program's exit handlers run, and every class number known before anything is loaded.
-// The including file includes <QApplication> and "foundation/model/TW_ClassRegistry.h".
+// The including file includes <QApplication>, "foundation/model/TW_ClassRegistry.h" and
+// "gis/formats/TW_GISClassRegistration.h".
 #define BORLEX_BENCHMARK_MAIN_WIDGETS()                                                                      \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
@@ -58,6 +59,7 @@ inline void BorlexBenchSettleFreedMemory()
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
         QApplication application(argc, argv);                                                                \
         RegisterBorlexClasses(TW_ClassRegistry::Current());                                                  \
+        RegisterGISClasses(TW_ClassRegistry::Current());                                                     \
         benchmark::Initialize(&argc, argv);                                                                  \
         if (benchmark::ReportUnrecognizedArguments(argc, argv))                                              \
             return 1;                                                                                        \

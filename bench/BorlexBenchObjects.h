@@ -17,6 +17,7 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/TW_StringResources.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -498,6 +499,7 @@ private:
 inline void PrepareProgram()
 {
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();

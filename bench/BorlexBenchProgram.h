@@ -11,6 +11,7 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/TW_StringResources.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
 #include "queries/objectqueries/TW_QuerySystemLoader.h"
 
@@ -20,6 +21,7 @@ inline void BorlexBenchStartProgram(const QString& registryFile)
 {
     ExtReg_SetRegistryFileName(registryFile);
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();

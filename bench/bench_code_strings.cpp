@@ -16,6 +16,7 @@
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_IDList.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 
 #include <QTemporaryDir>
@@ -46,6 +47,7 @@ struct Fixture
     Fixture()
     {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         Registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
         Registration->SetSyslibFolder(Folder.path());
         Scope = std::make_unique<TBorlexDictionaryRegistrationScope>(*Registration);

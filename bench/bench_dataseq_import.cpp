@@ -7,6 +7,7 @@
 #include "ObjectTestSupport.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "measurementdata/TDataSeqImport.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 #include "objects/TW_BorlexObject.h"
@@ -38,6 +39,7 @@ struct Fixture
     Fixture()
     {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         FileName = Folder.filePath(u"cpt.txt"_s);
         QFile file(FileName);
         file.open(QIODevice::WriteOnly);

@@ -9,6 +9,7 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <QTemporaryDir>
 
@@ -47,6 +48,7 @@ struct Fixture
     Fixture()
     {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
         for (int i = 0; i < RegistrationItems; ++i)
             registration->AddRegistrationItem(Descriptor(i), u"Dictionary %1"_s.arg(i), QString(), 1, 0,

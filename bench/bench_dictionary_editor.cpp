@@ -20,6 +20,7 @@
 #include "shell/ui/dictionaries/TMeth_EditDictionary.h"
 
 #include "BorlexBenchMain.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -145,6 +146,7 @@ void PrepareApplication()
     static char* argv[] = {name, nullptr};
     static QApplication application(argc, argv);
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
 }
 
 } // namespace

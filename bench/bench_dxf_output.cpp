@@ -19,6 +19,7 @@
 #include "graphics/elements/text/TW_TextParams.h"
 
 #include "BorlexBenchMain.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,7 @@ void Prepare()
 {
     static const bool registered = [] {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         TW_GraphicsStartup::InitPalettes();
         return true;
     }();

@@ -14,6 +14,7 @@
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 
 #include "BorlexBenchMain.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +36,7 @@ void Prepare()
 {
     static const bool registered = [] {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         return true;
     }();
     (void)registered;

@@ -24,6 +24,7 @@
 #include "BorlexBenchGraphicsApp.h"
 #include "BorlexBenchPdfReplay.h"
 #include "BorlexBenchTiming.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

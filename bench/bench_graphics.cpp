@@ -53,6 +53,7 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/util/TDrawSign.h"
 #include "foundation/util/TLayerSign.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "graphics/elements/base/IBorlexGraphic.h"
 #include "graphics/elements/base/TADCGraphicADCs.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -1339,6 +1340,7 @@ int main(int argc, char** argv)
     // The sign picker benchmark paints widgets.
     QApplication app(argc, argv);
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     TW_GraphicsStartup::InitPalettes();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -20,6 +20,7 @@
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"

@@ -9,6 +9,7 @@
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "measurementdata/TW_MesdataDataTypeInfoLoader.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
@@ -131,6 +132,7 @@ int main(int argc, char** argv)
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     QCoreApplication app(argc, argv);
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     QTemporaryDir folder;
     static const std::vector<TBenchBackend> backends = BenchBackends(folder.filePath(u"bench.sqlite"_s));
     for (const TBenchBackend& backend : backends)

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include "BorlexBenchTiming.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <algorithm>
 #include <chrono>
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();

@@ -10,6 +10,7 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "objects/TSVO_SEPFltrs.h"
 #include "objects/TW_BorlexObject.h"
 #include "objects/TW_BorlexObjectParams.h"
@@ -54,6 +55,7 @@ struct Fixture
     Fixture()
     {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         Definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
         auto* type = Definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
         type->SetDescriptor(u"ABDBSEP3"_s);

@@ -16,6 +16,7 @@
 #include "dictionaries/model/TW_DictionaryParams.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "logdata/TSVO_LayerPics.h"
 #include "logdata/TSVO_LayerTexts.h"
 #include "objects/TW_BorlexObject.h"
@@ -55,6 +56,7 @@ struct Fixture
     Fixture()
     {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         Registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
         Registration->SetSyslibFolder(Folder.path());
         RegistrationScope = std::make_unique<TBorlexDictionaryRegistrationScope>(*Registration);

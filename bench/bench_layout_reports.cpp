@@ -30,6 +30,7 @@
 
 #include "BorlexBenchGraphicsApp.h"
 #include "BorlexBenchTiming.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

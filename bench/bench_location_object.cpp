@@ -43,6 +43,7 @@
 #include "BorlexBenchFlatStream.h"
 #include "BorlexBenchMain.h"
 #include "BorlexBenchTiming.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -175,6 +176,7 @@ struct Fixture
     Fixture()
     {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         Borehole = BuildBorehole();
         Bytes = Borehole->SaveToBytes();
     }
@@ -634,6 +636,7 @@ int main(int argc, char** argv)
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     QCoreApplication app(argc, argv);
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     QTemporaryDir dir;
     std::vector<std::unique_ptr<TPrepared>> prepared;
     for (const bool blobs : {false, true})

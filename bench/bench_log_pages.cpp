@@ -16,6 +16,7 @@
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"

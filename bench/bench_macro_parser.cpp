@@ -17,6 +17,7 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include "BorlexBenchMain.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <benchmark/benchmark.h>
 
@@ -136,6 +137,7 @@ static void BM_RecordPlausibilities(benchmark::State& state)
 {
     using namespace BenchMacroParserDetail;
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     const auto table = NumberTable(10000);
     const auto rules = Rules();
     std::vector<QString> conditions;
@@ -170,6 +172,7 @@ static void BM_RecordFormula(benchmark::State& state)
 {
     using namespace BenchMacroParserDetail;
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     const auto table = NumberTable(100000);
     std::vector<QString> texts;
     const TWClass_TableData* data = table->TableData();

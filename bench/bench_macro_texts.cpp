@@ -10,6 +10,7 @@
 #include "schema/fields/TW_FieldDef.h"
 
 #include "BorlexBenchMain.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <QStringList>
 
@@ -86,6 +87,7 @@ static void BM_BuildFinalMacro(benchmark::State& state)
 {
     using namespace BenchMacroTextsDetail;
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     const std::vector<QString> values = RecordValues();
     double macroSeconds = 0;
     double replaceSeconds = 0;

@@ -20,6 +20,7 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include "BorlexBenchMain.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,6 +93,7 @@ static void BM_MaskBinding(benchmark::State& state)
 {
     using namespace BenchMaskEditorDetail;
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     TFixture fixture;
     fixture.FillLayers();
     double productSeconds = 0;
@@ -130,6 +132,7 @@ static void BM_LayerStepping(benchmark::State& state)
 {
     using namespace BenchMaskEditorDetail;
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     TFixture fixture;
     fixture.FillLayers();
     double productSeconds = 0;

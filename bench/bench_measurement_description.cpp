@@ -37,6 +37,7 @@
 #include "schema/tables/TW_Plausibilities.h"
 
 #include "BorlexBenchMain.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -210,6 +211,7 @@ static void BM_MeasurementDescriptionSaveLoad(benchmark::State& state)
 {
     using namespace BenchMeasurementDescriptionDetail;
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     CompareSaveLoad(state, *BuildDescription(false), *BuildDescription(true));
 }
 BENCHMARK(BM_MeasurementDescriptionSaveLoad)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
@@ -218,6 +220,7 @@ static void BM_MeasurementDescriptionWithEvaluationSaveLoad(benchmark::State& st
 {
     using namespace BenchMeasurementDescriptionDetail;
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     CompareSaveLoad(state, *BuildDescription(true), *BuildDescription(true, true));
 }
 BENCHMARK(BM_MeasurementDescriptionWithEvaluationSaveLoad)

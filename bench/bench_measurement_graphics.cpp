@@ -20,6 +20,7 @@
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "measurementdata/TW_MesdataData.h"
 #include "measurementdata/TW_MesdataDataType.h"
 #include "measurementdata/TW_MesdataDataTypes.h"
@@ -392,6 +393,7 @@ int main(int argc, char** argv)
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     QCoreApplication app(argc, argv);
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     CreateBorlexApplication();
     QTemporaryDir dir;
     std::vector<std::unique_ptr<TPrepared>> prepared;

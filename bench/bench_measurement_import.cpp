@@ -19,6 +19,7 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "measurementdata/import/TW_GMesImport.h"
 #include "measurements/import/TW_GMesImportDataSource.h"
 #include "measurements/import/TW_GMesImportMesPointLink.h"
@@ -421,6 +422,7 @@ int main(int argc, char** argv)
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     QCoreApplication app(argc, argv);
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     // The measuring points of a job live in the in-memory dictionary of the current registration.
     auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
     const TBorlexDictionaryRegistrationScope dictionaries(*registration);

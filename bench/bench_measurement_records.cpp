@@ -17,6 +17,7 @@
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
@@ -467,6 +468,7 @@ int main(int argc, char** argv)
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     QCoreApplication app(argc, argv);
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     QTemporaryDir dir;
     std::vector<std::unique_ptr<TPrepared>> prepared;
     for (const TBenchBackend& backend : BenchBackends(dir.filePath(u"bench.db"_s)))

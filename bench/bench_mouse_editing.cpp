@@ -11,6 +11,7 @@
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 
 #include "BorlexBenchMain.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,6 +50,7 @@ static void BM_DragOf500Elements(benchmark::State& state)
 {
     using namespace BenchMouseEditingDetail;
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     auto graphic = Layout();
     std::vector<TWRect> extents;
     for (qsizetype i = 0; i < graphic->GraphicObjects()->Count(); ++i)

@@ -9,6 +9,7 @@
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "objects/TW_BorlexObject.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -38,6 +39,7 @@ struct Fixture
     Fixture()
     {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         Object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
         Object->Params()->SetProjectID(u"PRJ001"_s);
         Object->Params()->SetLocationID(1);

@@ -3,6 +3,7 @@
 // every save of the system definitions wait for.
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -72,6 +73,7 @@ struct Fixture
     Fixture()
     {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         Definitions = MakeDefinitions();
         Definitions->SaveUpdates(Folder.path());
         FileName = Folder.filePath(u"LTPDEF.SYS"_s);

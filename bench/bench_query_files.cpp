@@ -9,6 +9,7 @@
 // same idents into a std::unordered_set.
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "querymodel/TW_WQResultObject.h"
 
 #include "BorlexBenchFlatStream.h"
@@ -138,4 +139,7 @@ BENCHMARK(BM_UniteResults)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
-BORLEX_BENCHMARK_MAIN_PREPARED([] { RegisterBorlexClasses(TW_ClassRegistry::Current()); })
+BORLEX_BENCHMARK_MAIN_PREPARED([] {
+    RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
+})

@@ -22,6 +22,7 @@
 
 #include "BorlexBenchMain.h"
 #include "BorlexBenchTiming.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -113,6 +114,7 @@ int main(int argc, char** argv)
     QTemporaryDir settings;
     ExtReg_SetRegistryFileName(settings.filePath(u"registry.ini"_s));
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     const int rounds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 11;
     constexpr int N = 40000;
     TQueryTree treeN(N);

@@ -20,6 +20,7 @@
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "measurementdata/evaluation/TW_MacroParser.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/formula/FormulaLanguage.h"
@@ -249,6 +250,7 @@ int main()
 {
     using namespace BenchReaderScalingDetail;
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     QTemporaryDir folder;
 
     Report("class XML, one element of n attributes", 3125, [](int n) {

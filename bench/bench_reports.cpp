@@ -7,6 +7,7 @@
 // Printed: the ratios ours / limit (median of interleaved rounds, processor time), aim at 1.2x or
 // less.
 #include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/TSummaryStatisticResults.h"
 #include "reports/definition/TW_GReportCell.h"
@@ -56,6 +57,7 @@ int main()
     using namespace BenchReportsDetail;
     BorlexBenchKeepFreedMemory();
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
 
     auto columns = TW_Borlex::CreateRoot<TWClass_ReportCols>();
     columns->Column(0)->ColParams()->SetColWide(300);

@@ -11,6 +11,7 @@
 #include "BorlexEmbeddedTexts.h"
 
 #include "BorlexBenchMain.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,7 @@ void PrepareOnce()
 {
     static const bool prepared = [] {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
             RegisterEmbeddedTextTable(table.Name, table.Record);
         return true;

@@ -9,6 +9,7 @@
 #include "BorlexBenchMain.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/util/TBorlexSortedObjectCollection.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -84,6 +85,7 @@ void RegisterClassesOnce()
 {
     static const bool registered = [] {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         return true;
     }();
     benchmark::DoNotOptimize(registered);

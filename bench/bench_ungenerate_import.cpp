@@ -5,6 +5,7 @@
 #include "BorlexBenchMain.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 
@@ -30,6 +31,7 @@ struct Fixture
     Fixture()
     {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         FileName = Folder.filePath(u"lines.lin"_s);
         QFile file(FileName);
         file.open(QIODevice::WriteOnly);

@@ -4,6 +4,7 @@
 // axis start, divide by the scale, round to six decimals and write it as text. The ratio
 // product/limit is printed with its aim (2 or less) and "NOT MET" when it is missed.
 #include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/TW_Math.h"
 #include "logs/params/TW_ValueAxisParams.h"
@@ -60,6 +61,9 @@ static void BM_NormiereWerte(benchmark::State& state)
 {
     using namespace BenchValueAxisDetail;
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    // Once per process: a second registration raises.
+    static const bool gisClasses = (RegisterGISClasses(TW_ClassRegistry::Current()), true);
+    (void)gisClasses;
     TBenchSide product;
     TBenchSide limit;
     for (auto _ : state) {

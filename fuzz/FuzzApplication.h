@@ -6,6 +6,7 @@
 
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@ inline void EnsureFuzzApplication()
         static QTemporaryDir settings;
         ExtReg_SetRegistryFileName(settings.filePath(QStringLiteral("registry.ini")));
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         return true;
     }();
     (void)ready;

@@ -4,6 +4,7 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <cstdio>
 
@@ -21,6 +22,7 @@ int RunSignScriptTool(int argc, char* argv[], const TSignScriptTool& tool,
     QStringList lines;
     try {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         lines = ReadToolTextLines(source);
         const qsizetype items = compile(source, output, lines, line);
         std::printf("%s: %lld %s\n", tool.Name, static_cast<long long>(items), tool.Items);

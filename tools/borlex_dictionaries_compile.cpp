@@ -33,6 +33,7 @@
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/resources/TW_UserLanguage.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <QDir>
 #include <QFile>
@@ -251,6 +252,7 @@ int main(int argc, char* argv[])
     }
     try {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         SetUserLanguageValue(gstr_english);
         const QDir source(QString::fromLocal8Bit(argv[1]));
         const QDir output(QString::fromLocal8Bit(argv[2]));

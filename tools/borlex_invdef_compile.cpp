@@ -16,6 +16,7 @@
 #include "foundation/resources/TResourceLanguage.h"
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListField.h"
 #include "measurements/model/TW_CompListFields.h"
@@ -139,6 +140,7 @@ int main(int argc, char* argv[])
     }
     try {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         SetUserLanguageValue(gstr_english);
         auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
         description->DescriptionType = mesdest_System;

@@ -23,6 +23,7 @@
 #include "foundation/resources/TResourceLanguage.h"
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/model/TW_IDList.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "logs/params/TW_LogDataSource.h"
@@ -223,6 +224,7 @@ int main(int argc, char* argv[])
     QGuiApplication application(argc, argv);
     try {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         SetUserLanguageValue(gstr_english);
         if (command == u"layout"_s) {
             CompileLayout(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),

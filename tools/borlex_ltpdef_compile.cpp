@@ -12,6 +12,7 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/TResourceLanguage.h"
 #include "foundation/resources/TW_UserLanguage.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
@@ -72,6 +73,7 @@ int main(int argc, char* argv[])
     }
     try {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         SetUserLanguageValue(gstr_english);
         std::unique_ptr<TWClass_ObjectTypeDefinitions> definitions =
             TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();

@@ -33,6 +33,7 @@
 #include "foundation/resources/TResourceLanguage.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/resources/TW_UserLanguage.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "schema/fields/TVAL_Types.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -325,6 +326,7 @@ int main(int argc, char* argv[])
     }
     try {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         SetUserLanguageValue(gstr_english);
         const QDir source(QString::fromLocal8Bit(argv[1]));
         const QFileInfo ltpdef(QString::fromLocal8Bit(argv[2]));

@@ -13,6 +13,7 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/TResourceLanguage.h"
 #include "foundation/resources/TW_UserLanguage.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "queries/objectqueries/sql/TW_WQQueryHelper.h"
 #include "querymodel/TW_WQQueries.h"
 #include "querymodel/TW_WQQuery.h"
@@ -93,6 +94,7 @@ int main(int argc, char* argv[])
     }
     try {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         SetUserLanguageValue(gstr_english);
         const QDir sources(QString::fromLocal8Bit(argv[1]));
         const QDir output(QString::fromLocal8Bit(argv[2]));

@@ -9,6 +9,7 @@
 #include "foundation/resources/TResourceLanguage.h"
 #include "foundation/resources/TW_StringResourceEntry.h"
 #include "foundation/resources/TW_StringResources.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -208,6 +209,7 @@ int main(int argc, char* argv[])
     }
     try {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         const auto rows = BorlexTextsCompileDetail::ReadTable(QString::fromLocal8Bit(argv[1]));
         const QList<QByteArray> records = BorlexTextsCompileDetail::CompileTables(rows);
         BorlexTextsCompileDetail::WriteSource(QString::fromLocal8Bit(argv[2]), records);

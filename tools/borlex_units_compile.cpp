@@ -21,6 +21,7 @@
 #include "foundation/units/TW_GUnitSystem_UnitsGroup.h"
 #include "foundation/units/TW_GUnitSystem_UnitsGroups.h"
 #include "foundation/units/UnitConversion.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <QFile>
 #include <QHash>
@@ -198,6 +199,7 @@ int main(int argc, char* argv[])
     }
     try {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
         // Units are kept sorted by their names in the user language; the file is written in the
         // English order, so that loading it with English texts changes nothing.
         SetUserLanguageValue(gstr_english);

@@ -12,9 +12,12 @@
 #include "foundation/text/Ext_Identifiers.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_GaussKrueger.h"
+#include "foundation/util/TW_RootFolder.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "objects/BorlexObjectLayers.h"
+#include "objects/TObjectEditServices.h"
 #include "objects/TRecordEvaluationServices.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -31,6 +34,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 
 #include <algorithm>
 #include <map>
@@ -74,6 +78,72 @@ std::map<QString, QString> MacroParameters(const QString& text)
             parameters[part.left(at).trimmed().toUpper()] = part.mid(at + 1).trimmed();
     }
     return parameters;
+}
+
+// The value of a database configuration parameter ("name=value" lines of the database's section);
+// empty when the database or the parameter is missing.
+QString DatabaseConfigParameter(const TWClass_Database* database, const QString& name)
+{
+    const TPJO_Database* physical = database ? database->WDODatabase() : nullptr;
+    if (!physical || name.isEmpty())
+        return QString();
+    for (const QString& line : physical->ConfigParams()) {
+        const qsizetype at = line.indexOf(u'=');
+        if (at > 0 && line.left(at).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(at + 1).trimmed();
+    }
+    return QString();
+}
+
+// "%VEZO_GETPOINTVALUE": the attribute of the GIS file a configuration parameter names at the
+// record's point. A missing field or parameter, and any failure of reading, is a parameter error.
+QString VEZOPointValue(const TWClass_Database* database, const std::map<QString, QString>& parameters,
+                       const TWClass_Table* table, const TWClass_Record* record, bool formulaCalculation,
+                       bool& parameterError)
+{
+    const auto parameter = [&parameters](const QString& name) {
+        const auto found = parameters.find(name);
+        return found == parameters.end() ? QString() : found->second;
+    };
+    const TWClass_TableStructure* structure = table ? table->ReadTableStructure() : nullptr;
+    const TWClass_FieldDefs* fields = structure ? structure->FieldDefs() : nullptr;
+    const qsizetype xField = fields ? fields->FindFieldIndex(parameter(u"X"_s)) : -1;
+    const qsizetype yField = fields ? fields->FindFieldIndex(parameter(u"Y"_s)) : -1;
+    const QString source = parameter(u"SOURCE"_s);
+    const QString file = ExpandRootFolderMacro(DatabaseConfigParameter(database, source));
+    const QString field = DatabaseConfigParameter(database, source + u"FIELD"_s);
+    if (!record || xField < 0 || yField < 0 || source.isEmpty() || file.isEmpty() || field.isEmpty()) {
+        parameterError = true;
+        return QString();
+    }
+    const qsizetype epsgField = fields->FindFieldIndex(parameter(u"EPSG"_s));
+    const double x = Ext_StrToFloatOrZero(record->GetValue(xField));
+    const double y = Ext_StrToFloatOrZero(record->GetValue(yField));
+    const int32_t epsg =
+        epsgField >= 0 ? static_cast<int32_t>(Ext_StrToFloatOrZero(record->GetValue(epsgField))) : 0;
+    QString value;
+    if (!IObjectEditServices::Current().GetFieldValueFromGISFile(file, field, x, y, epsg, value)) {
+        parameterError = true;
+        return QString();
+    }
+    if (SpecialFlag(&TWClass_BorlexConfigSpecialFunctions::NetworkYIRM) ||
+        SpecialFlag(&TWClass_BorlexConfigSpecialFunctions::NetworkPESKB)) {
+        const qsizetype tk25Field = fields->FindFieldIndex(u"TK25"_s);
+        const QString tk25 = tk25Field >= 0 ? record->GetValue(tk25Field) : QString();
+        if (x == 0 || y == 0) {
+            value = tk25;
+        } else {
+            if (value == u"0")
+                value.clear();
+            if (value.compare(tk25, Qt::CaseInsensitive) != 0)
+                MessageBoxText(LocalizedStringFmt(10050, {TWVariant::FromString(u"TK25"_s), TWVariant::FromString(tk25),
+                                                          TWVariant::FromString(value)}),
+                               LocalizedString(1635), 2);
+        }
+    }
+    if (formulaCalculation)
+        value.replace(QLocale().decimalPoint(), u"."_s);
+    return value;
 }
 
 // Variables of the kinds with a value, in their order.
@@ -462,7 +532,6 @@ QString TWClass_BorlexObject::TABLES_LOCVARS_SpecialMacros(TPJO_ImportLOCOptions
                                                            const TWClass_Record* record,
                                                            bool formulaCalculation, bool& parameterError)
 {
-    Q_UNUSED(formulaCalculation);
     parameterError = false;
     QString result = value;
     qsizetype start = result.indexOf(u'$');
@@ -481,8 +550,8 @@ QString TWClass_BorlexObject::TABLES_LOCVARS_SpecialMacros(TPJO_ImportLOCOptions
             return rest;
         };
         if (upper.startsWith(u"%VEZO_GETPOINTVALUE"_s)) {
-            // Reading GIS files waits for the map window.
-            parameterError = true;
+            replacement = VEZOPointValue(ParentDatabase(), MacroParameters(parametersAfter(19)), table, record,
+                                         formulaCalculation, parameterError);
         } else if (upper.startsWith(u"%CHECKTABLECOUNT"_s)) {
             if (TABLES_ObjectHasOnlyGeneralData(options)) {
                 parameterError = true;
@@ -513,8 +582,6 @@ QString TWClass_BorlexObject::TABLES_LOCVARS_SpecialMacros(TPJO_ImportLOCOptions
         result.replace(start, end - start + 1, replacement);
         start = result.indexOf(u'$', start + replacement.size());
     }
-    Q_UNUSED(table);
-    Q_UNUSED(record);
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/sql/TWDOBASDatabase.h"
@@ -391,6 +392,7 @@ TEST_P(Tables, BlobsAndObjectStreamsTravelAsBytes)
     // object stream.
     TW_ClassRegistry registry;
     RegisterBorlexClasses(registry);
+    RegisterGISClasses(registry);
     if (!registry.IsRegistered(1011))
         registry.RegisterStandIn(u"TWClass_VEZO_Geometry"_s, 1011);
     TW_ClassRegistryScope scope(registry);

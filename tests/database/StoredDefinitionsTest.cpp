@@ -105,7 +105,8 @@ QByteArray StoredQueryBytes(bool group)
          StreamRecord(632, 9,
                       {StreamRecord(631, 1, {StreamRecord(630, 0, {StreamStringItem(1, u"Log A4.WLO"_s), StreamStringItem(2, QString()), StreamByteItem(3, 0)})}), StreamRecord(631, 2, {})}),
          StreamByteItem(10, 0),
-         StreamRecord(770, 11, {StreamStringItem(1, u"layer"_s)}),
+         // The map layer settings as the program writes them (no object methods chosen).
+         StreamRecord(770, 11, {StreamStringItem(1, u"layer"_s), StreamRecord(689, 2, {}), StreamRecord(1367, 4, {})}),
          StreamRecord(
              751, 12,
              {StreamRecord(750, 1, {}), StreamRecord(750, 2, {StreamStringItem(3, u"https://portal"_s)})}),

@@ -14,6 +14,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_IDList.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/hooks/IBorlexTableReports.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
@@ -82,6 +83,7 @@ protected:
     QVOutput() : FScope(FRegistry)
     {
         RegisterBorlexClasses(FRegistry);
+        RegisterGISClasses(FRegistry);
         FRegistry.RegisterBorlexClass(TW_FakeSingleObjectFrame::StaticClass(), 60231);
     }
 

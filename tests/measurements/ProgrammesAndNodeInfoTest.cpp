@@ -6,6 +6,7 @@
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "measurements/model/TW_DataChangeProtocol.h"
 #include "measurements/model/TW_DataEditNodeInfo.h"
 #include "measurements/model/TW_DataSeqParams.h"
@@ -108,6 +109,7 @@ public:
         FRegistry.RegisterStandIn(u"TWClass_MesProgram"_s, 843);
         FRegistry.RegisterStandIn(u"TWClass_MesPrograms"_s, 844);
         RegisterBorlexClasses(FRegistry);
+        RegisterGISClasses(FRegistry);
     }
 
 private:

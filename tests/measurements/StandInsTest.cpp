@@ -4,6 +4,7 @@
 #include "foundation/model/TSWriter.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "schema/tables/TW_CalcFormula.h"
 #include "schema/tables/TW_CalcFormulas.h"
 #include "schema/tables/TW_Plausibilities.h"
@@ -55,6 +56,7 @@ protected:
     MeasurementStandIns() : Scope(Registry)
     {
         RegisterBorlexClasses(Registry);
+        RegisterGISClasses(Registry);
         Registry.RegisterBorlexClass(TMesStandInOwner::StaticClass(), 60001);
     }
 

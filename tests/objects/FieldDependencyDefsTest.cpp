@@ -4,6 +4,7 @@
 #include "foundation/model/TSWriter.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "schema/tables/TW_FieldDependencies.h"
 #include "schema/tables/TW_FieldDependency.h"
 #include "schema/tables/TW_FieldDependencyDef.h"
@@ -47,6 +48,7 @@ protected:
     FieldDependencyDefs() : Scope(Registry)
     {
         RegisterBorlexClasses(Registry);
+        RegisterGISClasses(Registry);
         Registry.RegisterBorlexClass(TObjFieldDependencyOwner::StaticClass(), 60002);
     }
 

@@ -5,6 +5,8 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/text/Ext_Identifiers.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "gis/formats/TW_GisFormatServices.h"
+#include "objects/TObjectEditServices.h"
 #include "schema/objecttypes/TW_ObjectTypeVar.h"
 #include "schema/objecttypes/TW_ObjectTypeVars.h"
 
@@ -45,7 +47,7 @@ class ObjectCalculations : public TObjectLifeCycleTest
 {
 protected:
     // The registered database (with the agency's own creation procedure when asked).
-    void OpenLife(bool kruv = false)
+    void OpenLife(bool kruv = false, const QString& extraLines = QString())
     {
         QString why;
         std::unique_ptr<TPJO_Database> setup = CleanBackend(why);
@@ -53,7 +55,7 @@ protected:
         if (!setup)
             BORLEX_END_UNREACHABLE(GetParam(), why);
         BuildLifeSchema(*setup);
-        Start(IniOf(u"Life"_s, BackendConnection(), kruv ? u"LocCreateProc=KRUV\n"_s : QString()))
+        Start(IniOf(u"Life"_s, BackendConnection(), (kruv ? u"LocCreateProc=KRUV\n"_s : QString()) + extraLines))
             .OpenDB(u"Life"_s, QString(), QString(), true);
         FSetup = std::move(setup);
     }
@@ -277,6 +279,37 @@ TEST_P(ObjectCalculations, ProjectFieldsForLayoutsAreAddedOnce)
     auto loose = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     EXPECT_FALSE(loose->RUNTIME_LocCreateKRUV());
     EXPECT_FALSE(loose->RUNTIME_SpecialWarningAfterEditAfterSave());
+}
+
+// A before-save formula reads the attribute of the polygon file the database's configuration names
+// at the borehole's point, given in another system (cs2cs: 25832 (500000, 5761038.212) is 31467
+// (3500073.040, 5762903.289), inside the district "Mitte").
+TEST_P(ObjectCalculations, APointValueOfAGISFileFillsAField)
+{
+    OpenLife(false, u"DISTRICTS=" BORLEX_FIXTURES_DIR "/gis/areas.shp\nDISTRICTSFIELD=DISTRICT\n"_s);
+    if (IsSkipped())
+        return; // no server of this kind
+    const IObjectEditServices* before = IObjectEditServices::Install(nullptr);
+    InstallGISFormatServices();
+    const QList<std::tuple<QString, int32_t, QString>> vars = {
+        {u"DISTRICT"_s, 28, u"$%VEZO_GETPOINTVALUE:X=XCOORD;Y=YCOORD;EPSG=EPSG;Source=DISTRICTS$"_s},
+        {u"MISSING"_s, 28, u"$%VEZO_GETPOINTVALUE:X=XCOORD;Y=NORTH;Source=DISTRICTS$"_s},
+    };
+    auto object = MakeObject(u"TESTGIS"_s, {u"XCOORD"_s, u"YCOORD"_s, u"EPSG"_s, u"DISTRICT"_s, u"MISSING"_s}, false,
+                             17, Project, vars);
+    object->GENDATA_SetFieldContent(u"XCOORD"_s, u"3500073.040"_s, true);
+    object->GENDATA_SetFieldContent(u"YCOORD"_s, u"5762903.289"_s, true);
+    object->GENDATA_SetFieldContent(u"EPSG"_s, u"31467"_s, true);
+    object->GENDATA_SetFieldContent(u"MISSING"_s, u"kept"_s, true);
+    object->TABLES_SpecialCalcBeforeSave(0);
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"DISTRICT"_s), u"Mitte"_s);
+    // A formula naming a field the table lacks leaves its target as it was.
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"MISSING"_s), u"kept"_s);
+    // Outside every polygon the value is 0.
+    object->GENDATA_SetFieldContent(u"XCOORD"_s, u"3400000"_s, true);
+    object->TABLES_SpecialCalcBeforeSave(0);
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"DISTRICT"_s), u"0"_s);
+    IObjectEditServices::Install(before);
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(ObjectCalculations);

@@ -9,6 +9,7 @@
 #include "automation/links/TW_WLConditionLinks.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "foundation/model/TW_ClassTable.h"
 #include "foundation/model/TW_Property.h"
 #include "graphics/elements/text/TW_TextParams.h"
@@ -91,6 +92,7 @@ public:
             }
         }
         RegisterBorlexClasses(FRegistry);
+        RegisterGISClasses(FRegistry);
         FScope = std::make_unique<TW_ClassRegistryScope>(FRegistry);
     }
 

@@ -4,6 +4,7 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/TW_StringResources.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "gui/TBorlexGuiApplication.h"
 #include "import/TLegacyImport.h"
 #include "measurementdata/TMeasurementObjectCopy.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     // As the program does at start-up: every class number is known before any object is loaded,
     // then the built-in text tables are read.
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    RegisterGISClasses(TW_ClassRegistry::Current());
     for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();

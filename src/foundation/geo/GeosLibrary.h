@@ -30,6 +30,34 @@ struct TGeosLibrary
     decltype(&GEOSGetNumInteriorRings_r) GetNumInteriorRings;
     decltype(&GEOSGetInteriorRingN_r) GetInteriorRingN;
     decltype(&GEOSGeom_getCoordSeq_r) GetCoordSeq;
+    // Topology of the map kernel: overlays, hull, buffer, tests, centroid, triangles, the index.
+    decltype(&GEOSCoordSeq_setXYZ_r) CoordSeqSetXYZ;
+    decltype(&GEOSCoordSeq_getXYZ_r) CoordSeqGetXYZ;
+    decltype(&GEOSGeom_createPoint_r) CreatePoint;
+    decltype(&GEOSGeom_createCollection_r) CreateCollection;
+    decltype(&GEOSGeom_clone_r) GeomClone;
+    decltype(&GEOSUnion_r) Union;
+    decltype(&GEOSIntersection_r) Intersection;
+    decltype(&GEOSDifference_r) Difference;
+    decltype(&GEOSSymDifference_r) SymDifference;
+    decltype(&GEOSConvexHull_r) ConvexHull;
+    decltype(&GEOSBuffer_r) Buffer;
+    decltype(&GEOSIntersects_r) Intersects;
+    decltype(&GEOSGetCentroid_r) GetCentroid;
+    decltype(&GEOSDelaunayTriangulation_r) DelaunayTriangulation;
+    decltype(&GEOSArea_r) Area;
+    decltype(&GEOSLength_r) Length;
+    decltype(&GEOSDistance_r) Distance;
+    decltype(&GEOSGeomGetX_r) GeomGetX;
+    decltype(&GEOSGeomGetY_r) GeomGetY;
+    decltype(&GEOSisValid_r) IsValid;
+    decltype(&GEOSMakeValid_r) MakeValid;
+    decltype(&GEOSSTRtree_create_r) STRtreeCreate;
+    decltype(&GEOSSTRtree_insert_r) STRtreeInsert;
+    decltype(&GEOSSTRtree_query_r) STRtreeQuery;
+    decltype(&GEOSSTRtree_destroy_r) STRtreeDestroy;
+    decltype(&GEOSGeom_createRectangle_r) CreateRectangle;
+    decltype(&GEOSGeom_getCoordinateDimension_r) GetCoordinateDimension;
 };
 
 // The library, opened on the first call; raises an EBorlexError naming it when it cannot be opened.

@@ -22,6 +22,16 @@ TProjLibrary Open()
     library.Take("proj_coord", proj.Coord);
     library.Take("proj_errno", proj.Errno);
     library.Take("proj_errno_reset", proj.ErrnoReset);
+    library.Take("proj_create", proj.Create);
+    library.Take("proj_get_type", proj.GetType);
+    library.Take("proj_get_id_auth_name", proj.GetIdAuthName);
+    library.Take("proj_get_id_code", proj.GetIdCode);
+    library.Take("proj_crs_get_coordinate_system", proj.CrsGetCoordinateSystem);
+    library.Take("proj_cs_get_axis_count", proj.CsGetAxisCount);
+    library.Take("proj_cs_get_axis_info", proj.CsGetAxisInfo);
+    library.Take("proj_crs_get_geodetic_crs", proj.CrsGetGeodeticCrs);
+    library.Take("proj_as_wkt", proj.AsWkt);
+    library.Take("proj_trans_generic", proj.TransGeneric);
     return proj;
 }
 

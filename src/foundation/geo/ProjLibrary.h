@@ -22,6 +22,17 @@ struct TProjLibrary
     decltype(&proj_coord) Coord;
     decltype(&proj_errno) Errno;
     decltype(&proj_errno_reset) ErrnoReset;
+    // Systems from WKT (".PRJ" files), their kind, identifier and axes, arrays of points.
+    decltype(&proj_create) Create;
+    decltype(&proj_get_type) GetType;
+    decltype(&proj_get_id_auth_name) GetIdAuthName;
+    decltype(&proj_get_id_code) GetIdCode;
+    decltype(&proj_crs_get_coordinate_system) CrsGetCoordinateSystem;
+    decltype(&proj_cs_get_axis_count) CsGetAxisCount;
+    decltype(&proj_cs_get_axis_info) CsGetAxisInfo;
+    decltype(&proj_crs_get_geodetic_crs) CrsGetGeodeticCrs;
+    decltype(&proj_as_wkt) AsWkt;
+    decltype(&proj_trans_generic) TransGeneric;
 };
 
 // The library, opened on the first call; raises an EBorlexError naming it when it cannot be opened.

@@ -616,7 +616,6 @@ const TW_ClassTableEntry BorlexClassTable[] = {
     {767, "TWClass_SVQ_FolgeDepth"},
     {768, "TWClass_SVQ_Folge"},
     {769, "TWClass_SVQ_Folgen"},
-    {770, "TWClass_VEZO_LayerConfig"},
     {771, "TWClass_DataSeqParams"},
     {772, "TWClass_DataSeqStatistic"},
     {773, "TWClass_DataSeqStatistics"},

@@ -56,7 +56,7 @@ const std::vector<TWStreamIdentifier>& BorlexStreamIdentifiers()
         {TSTMIdf::Make(u"Borlex-MeasurementDataTypes"_s, 1, 0), 0, "TWClass_MeasurementDataTypes"},
         {TSTMIdf::Make(u"BorlexServiceConfiguration"_s, 1, 0), 0, "TWClass_BorlexService"},
         {TSTMIdf::Make(u"BorlexHTTPServerState"_s, 1, 0), 0, "TWClass_HTTP_ServerInfo"},
-        {TSTMIdf::Make(u"BorlexTMSConfiguration"_s, 1, 0), 0, "TWClass_VEZO_TMSConfigs"},
+        {TSTMIdf::Make(u"BorlexTMSConfiguration"_s, 1, 1), 0, "TWClass_VEZO_TMSConfigs"},
         {TSTMIdf::Make(u"Borlex20-IXFLTS"_s, 0, 1), -1,
          "checked by the start-up reader of the import filters"},
         {TSTMIdf::Make(u"Borlex-WLQOBJECT"_s, 9, 0), 3627, "TWClass_SVQ_LayerQuery"},

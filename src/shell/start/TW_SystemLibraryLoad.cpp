@@ -15,6 +15,7 @@
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gis/VEZOCoordinateSystems.h"
+#include "gis/formats/TW_GisFormatServices.h"
 #include "graphics/documents/document/TW_GraphicQueryNames.h"
 #include "graphics/elements/groups/TGrfDxfColorTable.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
@@ -151,6 +152,7 @@ void RegisterSystemLibrarySteps()
     InstallDatabaseObjects();
     InstallMeasurementObjectCopy();
     InstallGISCoordinateConversion();
+    InstallGISFormatServices();
     RegisterObjectQuerySystemLibraryStep();
     InstallDataSequenceTypeServices();
     TDictionaryDatabaseReader::Install();

@@ -2,6 +2,7 @@
 #include "TestClasses.h"
 
 #include "foundation/model/TW_ClassTable.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 
 #include <QSet>
 
@@ -45,7 +46,8 @@ TEST(ClassRegistry, ServiceAndWebClassNumbers)
 TEST(ClassRegistry, TheProcessRegistryKnowsTheWholeTable)
 {
     const TW_ClassRegistry& registry = TW_ClassRegistry::Current();
-    EXPECT_EQ(registry.Count(), qsizetype(BorlexClassTableSize));
+    // The table and the GIS classes registered after it.
+    EXPECT_EQ(registry.Count(), qsizetype(BorlexClassTableSize + GISClassRowCount));
     EXPECT_EQ(registry.GetBorlexClassGUID(u"twclass_torvido_action"_s), 810);
     ASSERT_NE(registry.GetBorlexClass(810), nullptr);
     EXPECT_EQ(registry.GetBorlexClass(810)->Name(), u"TWClass_TorvidO_Foundation"_s);

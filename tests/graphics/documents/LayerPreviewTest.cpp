@@ -3,6 +3,7 @@
 
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphics/documents/document/TW_SObjectFrameParams.h"
@@ -46,6 +47,7 @@ protected:
     {
         Registry.RegisterBorlexClass(TTestLogColumn::StaticClass(), 178);
         RegisterBorlexClasses(Registry);
+        RegisterGISClasses(Registry);
     }
 
     static TWClass_SObjectFrame* Frame(const TWClass_Graphic& graphic)

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "gis/kernel/TW_GisCRS.h"
+#include "gis/kernel/TW_GisShape.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TW_GisLayer;
+
+// The map of the kernel without any widget: its layers in drawing order (the first is drawn
+// first), its coordinate system, the full and the visible extent, the size in pixels, the
+// resolution and the rotation. Listeners hear of every change of layers and extent.
+class TW_GisViewer
+{
+public:
+    TW_GisViewer();
+    ~TW_GisViewer();
+    TW_GisViewer(const TW_GisViewer&) = delete;
+    TW_GisViewer& operator=(const TW_GisViewer&) = delete;
+
+    // --- Layers
+    // Adds the layer on top; a name already in use (ignoring case) gets " (1)", " (2)" ... appended.
+    TW_GisLayer* Add(std::unique_ptr<TW_GisLayer> layer);
+    std::unique_ptr<TW_GisLayer> Remove(TW_GisLayer* layer);
+    void Clear();
+    qsizetype LayerCount() const { return static_cast<qsizetype>(FLayers.size()); }
+    TW_GisLayer* Layer(qsizetype index) const { return FLayers[static_cast<size_t>(index)].get(); }
+    TW_GisLayer* FindLayer(const QString& name) const;
+    // A name no layer carries: the name itself or the name with " (n)" appended.
+    QString UniqueName(const QString& name) const;
+
+    // --- System and extents
+    const TW_GisCRS& CRS() const { return FCRS; }
+    void SetCRS(const TW_GisCRS& crs);
+    // The union of the layers' extents, each converted into the viewer's system when both are set.
+    TGisExtent FullExtent() const;
+    const TGisExtent& VisibleExtent() const { return FVisible; }
+    // The visible extent, widened to the viewer's aspect ratio about its centre.
+    void SetVisibleExtent(const TGisExtent& extent);
+    void FullExtentView() { SetVisibleExtent(FullExtent()); }
+    void SetCenter(double x, double y);
+    // Pixels per map unit; setting it keeps the centre.
+    double Zoom() const;
+    void SetZoom(double zoom);
+
+    int PixelWidth() const { return FPixelWidth; }
+    int PixelHeight() const { return FPixelHeight; }
+    void SetPixelSize(int width, int height);
+    double DPI() const { return FDPI; }
+    void SetDPI(double dpi) { FDPI = dpi; }
+    double Rotation() const { return FRotation; }
+    void SetRotation(double degrees) { FRotation = degrees; }
+
+    // "1:N": N = visible width in metres / (pixel width / DPI x 0.0254); a geographic system takes
+    // the metres of a degree of longitude at the centre latitude. Empty without an extent.
+    QString ScaleText() const;
+    double ScaleNumber() const;
+
+    // The topmost visible vector shape within the tolerance in pixels of the map position, and its
+    // layer; none when none is.
+    TW_GisShape* Locate(double x, double y, double tolerancePixels, TW_GisLayer** layer = nullptr) const;
+
+    // --- Listeners
+    using TListener = std::function<void(TW_GisViewer&)>;
+    int AddListener(TListener listener);
+    void RemoveListener(int id);
+    void NotifyChanged();
+
+private:
+    std::vector<std::unique_ptr<TW_GisLayer>> FLayers;
+    TW_GisCRS FCRS;
+    TGisExtent FVisible;
+    int FPixelWidth = 800;
+    int FPixelHeight = 600;
+    double FDPI = 96;
+    double FRotation = 0;
+    std::vector<std::pair<int, TListener>> FListeners;
+    int FNextListener = 1;
+};

@@ -1,0 +1,185 @@
+#include "gis/map/TW_VEZO_LayerElementarVector.h"
+
+#include "gis/kernel/TW_GisCondition.h"
+#include "gis/kernel/TW_GisLayerVector.h"
+#include "gis/kernel/TW_GisViewer.h"
+
+#include "foundation/util/Ext_FileNames.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+BORLEX_ABSTRACT_CLASS_IMPL(TWClass_VEZO_LayerElementarVector, TWClass_VEZO_LayerElementar)
+
+namespace TWVEZOLayerElementarVectorDetail {
+
+// The tolerance of a look-up at a point, in pixels.
+constexpr double PointTolerancePixels = 5;
+
+QString Quoted(const QString& text)
+{
+    return u'\'' + text + u'\'';
+}
+
+} // namespace TWVEZOLayerElementarVectorDetail
+
+void TWClass_VEZO_LayerElementarVector::InitRuntimeFields()
+{
+    TWClass_VEZO_LayerElementar::InitRuntimeFields();
+    FUseForSearch = true;
+    FFieldNamesRead = false;
+}
+
+void TWClass_VEZO_LayerElementarVector::GetFieldNames(QStringList& list) const
+{
+    list.clear();
+    const TW_GisLayerVector* layer = AsVectorLayer();
+    if (!layer)
+        return;
+    for (qsizetype i = 0; i < layer->FieldCount(); ++i) {
+        if (!layer->Field(i).Deleted)
+            list.append(layer->Field(i).Name);
+    }
+}
+
+const QStringList& TWClass_VEZO_LayerElementarVector::GetFieldNameList() const
+{
+    if (!FFieldNamesRead) {
+        GetFieldNames(FFieldNames);
+        FFieldNamesRead = true;
+    }
+    return FFieldNames;
+}
+
+const TGisField* TWClass_VEZO_LayerElementarVector::GetFieldInfo(const QString& name) const
+{
+    const TW_GisLayerVector* layer = AsVectorLayer();
+    const qsizetype index = layer ? layer->FindField(name) : -1;
+    return index >= 0 ? &layer->Field(index) : nullptr;
+}
+
+void TWClass_VEZO_LayerElementarVector::GetFieldValues(const QString& field, const QString& condition,
+                                                       bool withObjects, int maximum, bool noDuplicates,
+                                                       QStringList& values, std::vector<TW_GisShape*>* shapes) const
+{
+    values.clear();
+    if (shapes)
+        shapes->clear();
+    const TW_GisLayerVector* layer = AsVectorLayer();
+    const qsizetype index = layer ? layer->FindField(field) : -1;
+    if (index < 0)
+        return;
+    const std::unique_ptr<TW_GisCondition> parsed = TW_GisCondition::Parse(condition);
+    QSet<QString> seen;
+    layer->ForEachShape(parsed.get(), TGisExtent(), [&](TW_GisShape& shape) {
+        const QString value = layer->ValueText(shape, index);
+        if (value.isEmpty() || (noDuplicates && seen.contains(value)))
+            return true;
+        seen.insert(value);
+        values.append(value);
+        if (shapes) {
+            if (withObjects)
+                shape.Editable = true;
+            shapes->push_back(withObjects ? &shape : nullptr);
+        }
+        return maximum == -1 || values.size() < maximum;
+    });
+}
+
+QString TWClass_VEZO_LayerElementarVector::GetFieldValuesAtPoint(double x, double y, const QString& field) const
+{
+    using namespace TWVEZOLayerElementarVectorDetail;
+    const TW_GisLayerVector* layer = AsVectorLayer();
+    if (!layer || !GISView())
+        return QString();
+    const qsizetype index = layer->FindField(field);
+    if (index < 0)
+        return QString();
+    const double zoom = GISView()->Zoom();
+    const TW_GisShape* shape = layer->Locate(x, y, zoom > 0 ? PointTolerancePixels / zoom : 0);
+    return shape ? layer->ValueText(*shape, index) : QString();
+}
+
+void TWClass_VEZO_LayerElementarVector::SetSelectCondition(const QString& condition)
+{
+    TW_GisLayerVector* layer = AsVectorLayer();
+    if (!layer || !GISView())
+        return;
+    const std::unique_ptr<TW_GisCondition> parsed = TW_GisCondition::Parse(condition);
+    FSelectCondition = condition;
+    layer->DeselectAll();
+    FSelectedObjectIDs.clear();
+    const QString idField = GetObjIDFieldname();
+    const qsizetype idIndex = idField.isEmpty() ? -1 : layer->FindField(idField);
+    layer->ForEachShape(parsed.get(), TGisExtent(), [&](TW_GisShape& shape) {
+        shape.Selected = true;
+        if (idIndex >= 0)
+            FSelectedObjectIDs.append(layer->ValueText(shape, idIndex));
+        DoShapeSelectionChanged(&shape);
+        return true;
+    });
+    GISView()->NotifyChanged();
+}
+
+QString TWClass_VEZO_LayerElementarVector::ScopeCondition() const
+{
+    const TW_GisLayerVector* layer = AsVectorLayer();
+    return layer ? layer->ScopeCondition() : QString();
+}
+
+void TWClass_VEZO_LayerElementarVector::SetScopeCondition(const QString& condition)
+{
+    if (TW_GisLayerVector* layer = AsVectorLayer())
+        layer->SetScopeCondition(condition);
+}
+
+bool TWClass_VEZO_LayerElementarVector::HasPoints() const
+{
+    return AsVectorLayer() && AsVectorLayer()->HasPoints();
+}
+
+bool TWClass_VEZO_LayerElementarVector::HasLines() const
+{
+    return AsVectorLayer() && AsVectorLayer()->HasLines();
+}
+
+bool TWClass_VEZO_LayerElementarVector::HasPolygons() const
+{
+    return AsVectorLayer() && AsVectorLayer()->HasPolygons();
+}
+
+void TWClass_VEZO_LayerElementarVector::WEBMAP_ExportToJSON(const QString& folder)
+{
+    FWebMapJSONFile = MakeUniqueFileName(folder, u".json"_s);
+    WEBMAP_LayerToJSON();
+}
+
+QStringList TWClass_VEZO_LayerElementarVector::WEBMAP_GetLayerLegendStyle() const
+{
+    using namespace TWVEZOLayerElementarVectorDetail;
+    std::vector<std::pair<QString, QString>> values;
+    if (!WEBMAP_internalGetLayerLegendStyle(values))
+        return {};
+    const QString n = QString::number(SortID);
+    const QString cellA = u"Layer_"_s + n + u'A';
+    const QString cellB = u"Layer_"_s + n + u'B';
+    QStringList pairs;
+    for (const auto& [name, value] : values)
+        pairs.append(Quoted(name) + u": "_s + Quoted(value));
+    return {
+        u"$('#legend_table tr:last').after('<tr><td id=\""_s + cellA +
+            u"\" style=\"border: 10px solid transparent;\"></td><td id=\""_s + cellB + u"\"></td></tr>');"_s,
+        u"var $object = $('<div>', {class: "_s + Quoted(WEBMAP_LayerSymbol_GetCSSClassName()) + u"});"_s,
+        u"$object.css({"_s + pairs.join(u',') + u"});"_s,
+        u"var $object_text = $('<p>').text("_s + Quoted(DisplayName()) + u");"_s,
+        u"$('#"_s + cellA + u"').append($object);"_s,
+        u"$('#"_s + cellB + u"').append($object_text);"_s,
+    };
+}
+
+QString TWClass_VEZO_LayerElementarVector::WEBMAP_ColorText(uint32_t bgr)
+{
+    const auto hex = [](uint32_t v) { return QString::number(v & 0xFF, 16).rightJustified(2, u'0').toUpper(); };
+    return u'#' + hex(bgr) + hex(bgr >> 8) + hex(bgr >> 16);
+}

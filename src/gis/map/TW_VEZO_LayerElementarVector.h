@@ -1,0 +1,80 @@
+#pragma once
+
+#include "gis/map/TW_VEZO_LayerElementar.h"
+
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+class TW_GisShape;
+struct TGisField;
+
+// The base of the map layers that hold features: field names and values, the select and scope
+// conditions and the web-map export of the layer.
+class TWClass_VEZO_LayerElementarVector : public TWClass_VEZO_LayerElementar
+{
+    BORLEX_CLASS(TWClass_VEZO_LayerElementarVector)
+
+    void InitRuntimeFields() override;
+
+    TW_GisLayerVector* TatukVectorLayer() const { return AsVectorLayer(); }
+    QStringList& SelectedObjectIDs() { return FSelectedObjectIDs; }
+    bool UseForSearch() const { return FUseForSearch; }
+    void SwitchUseForSearch(bool on) { FUseForSearch = on; }
+    const QString& SelectCondition() const { return FSelectCondition; }
+
+    // The names of the kernel layer's fields that are not deleted, in field order.
+    void GetFieldNames(QStringList& list) const;
+    // The same, kept from the first call.
+    const QStringList& GetFieldNameList() const;
+    // The first non-deleted field of the name, ignoring case; none when absent.
+    const TGisField* GetFieldInfo(const QString& name) const;
+    bool HasField(const QString& name) const { return GetFieldInfo(name) != nullptr; }
+    // The field's values of the shapes that hold the condition (all for an empty one), as text;
+    // empty texts are left out, with noDuplicates a text already listed too; the walk stops at
+    // maximum entries (-1: no limit). With shapes the shape of each entry is given as well.
+    void GetFieldValues(const QString& field, const QString& condition, bool withObjects, int maximum,
+                        bool noDuplicates, QStringList& values, std::vector<TW_GisShape*>* shapes) const;
+    // The value of the field of the shape found at the map position (tolerance 5 pixels); empty
+    // without kernel layer or viewer, for a missing field or when no shape is found.
+    QString GetFieldValuesAtPoint(double x, double y, const QString& field) const;
+    // Stores the condition, selects exactly the shapes that hold it and tells the viewer.
+    void SetSelectCondition(const QString& condition);
+    QString ScopeCondition() const;
+    void SetScopeCondition(const QString& condition);
+    bool HasScopeCondition() const { return !ScopeCondition().isEmpty(); }
+    bool HasPoints() const;
+    bool HasLines() const;
+    bool HasPolygons() const;
+
+    // --- Slots of the vector layers
+    virtual void DoShapeSelectionChanged(TW_GisShape* /*shape*/) {}
+    virtual QString GetObjIDFieldname() const { return QString(); }
+    QString ObjIDFldName() const { return GetObjIDFieldname(); }
+    // CSS name-value pairs of the legend symbol; false in this base.
+    virtual bool WEBMAP_internalGetLayerLegendStyle(std::vector<std::pair<QString, QString>>& /*values*/) const
+    {
+        return false;
+    }
+    // Writes the layer into WEBMAP_JSONFile; nothing in this base.
+    virtual void WEBMAP_LayerToJSON() {}
+    virtual QString WEBMAP_GetLayerStyle() const { return QString(); }
+    virtual QString WEBMAP_LayerSymbol_GetCSSClassName() const { return QString(); }
+
+    const QString& WEBMAP_JSONFile() const { return FWebMapJSONFile; }
+    // A unique ".json" file in the folder, then WEBMAP_LayerToJSON.
+    void WEBMAP_ExportToJSON(const QString& folder);
+    // The six script lines of the layer's legend row on the web page; empty without a legend style.
+    QStringList WEBMAP_GetLayerLegendStyle() const;
+    // "#RRGGBB" of a colour given as blue-green-red value.
+    static QString WEBMAP_ColorText(uint32_t bgr);
+
+private:
+    QStringList FSelectedObjectIDs;
+    mutable QStringList FFieldNames;
+    mutable bool FFieldNamesRead = false;
+    bool FUseForSearch = true;
+    QString FSelectCondition;
+    QString FWebMapJSONFile;
+};

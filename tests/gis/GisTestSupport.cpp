@@ -1,0 +1,71 @@
+#include "GisTestSupport.h"
+
+#include "foundation/model/TW_Borlex.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableStructure.h"
+
+using namespace Qt::StringLiterals;
+
+namespace GisTestSupport {
+
+QString Fixture(const QString& name)
+{
+    return QStringLiteral(BORLEX_FIXTURES_DIR "/gis/") + name;
+}
+
+TRaised RaisedBy(const std::function<void()>& call)
+{
+    TRaised raised;
+    try {
+        call();
+    } catch (const EBorlexError& e) {
+        raised.Number = e.WDError();
+        raised.Lines = e.Errors();
+        if (raised.Lines.isEmpty())
+            raised.Lines.append(e.Message());
+    }
+    return raised;
+}
+
+std::unique_ptr<TWClass_Table> MakeTable(const QStringList& fields, const QList<QStringList>& records)
+{
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    TWClass_FieldDefs* defs = table->TableStructure()->FieldDefs();
+    for (const QString& spec : fields) {
+        const QString name = spec.section(u':', 0, 0);
+        const QString type = spec.section(u':', 1);
+        const QChar kind = type.isEmpty() ? u'C' : type.front();
+        const QString size = type.mid(1);
+        TWClass_FieldDef* field = nullptr;
+        if (kind == u'C') {
+            field = defs->AddTextFieldDef(name, size.isEmpty() ? 50 : size.toInt(), name);
+        } else if (kind == u'S') {
+            field = defs->AddSmallFieldDef(name, name);
+        } else if (kind == u'L') {
+            field = defs->AddLongFieldDef(name, name);
+        } else if (kind == u'F') {
+            field = defs->AddDoubleFieldDef(name, name);
+            if (!size.isEmpty()) {
+                field->SetField_Len(static_cast<uint8_t>(size.section(u'.', 0, 0).toInt()));
+                field->SetField_Dec(static_cast<uint8_t>(size.section(u'.', 1, 1).toInt()));
+            }
+        } else if (kind == u'D') {
+            field = defs->AddDateFieldDef(name, name);
+        } else if (kind == u'M') {
+            field = defs->AddMemoFieldDef(name, name);
+        }
+        EXPECT_NE(field, nullptr) << spec.toStdString();
+    }
+    for (const QStringList& values : records) {
+        TWClass_Record* record = table->TableData()->AppendRecord();
+        for (qsizetype i = 0; i < values.size(); ++i)
+            record->SetValue(i, values[i]);
+    }
+    return table;
+}
+
+} // namespace GisTestSupport

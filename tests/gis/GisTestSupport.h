@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/errors/EBorlexError.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+class TWClass_Table;
+
+namespace GisTestSupport {
+
+// A file of tests/fixtures/gis.
+QString Fixture(const QString& name);
+
+// The text and number of the error the call raises; number 0 and an empty text when it raises
+// none (a failure of the test names that).
+struct TRaised
+{
+    uint16_t Number = 0;
+    QStringList Lines;
+    QString Text() const { return Lines.join(u'\n'); }
+};
+TRaised RaisedBy(const std::function<void()>& call);
+
+// A table of the fields ("NAME:C60", "N:S", "D:F8.2", "T:D", "M:M", "X:F" ...: C text of the
+// length, S small, L long, F double with length and decimals, D date, M memo) and the records (one
+// list of values per record).
+std::unique_ptr<TWClass_Table> MakeTable(const QStringList& fields, const QList<QStringList>& records);
+
+} // namespace GisTestSupport
