@@ -245,6 +245,66 @@ TEST_P(DocumentArchive, AReplacedContentRespectsTheSizeLimitAndKeepsTheOldOneOnF
     EXPECT_EQ(read->ADC_DATA->Data(), QByteArray("second version"));
 }
 
+// About 3 MB of borehole notes with varying numbers, which deflate to a fraction of that.
+QByteArray LargeNotes()
+{
+    QByteArray text;
+    uint32_t state = 12345;
+    const auto next = [&state](uint32_t range) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % range;
+    };
+    const char* const soils[] = {"sand, silty", "gravel, sandy", "clay, stiff", "silt, clayey"};
+    while (text.size() < 3 * 1000 * 1000) {
+        text += "B" + QByteArray::number(next(100000)) + " " + QByteArray::number(next(3000) / 100.0, 'f', 2) +
+                " m " + soils[next(4)] + ", sample " + QByteArray::number(next(1000)) + "\n";
+    }
+    return text;
+}
+
+TEST_P(DocumentArchive, APackedDocumentLargerThanTheStoredSizeLimitReadsBackWhole)
+{
+    BORLEX_OPEN_ARCHIVE(database, u"BORLEX"_s);
+    TADCObjectTypeDefs& settings = database->DOCUMENTS_GetObjectTypeDefs();
+    ASSERT_EQ(settings.MaxDBDocSize, 2048);
+    const QByteArray notes = LargeNotes();
+    ASSERT_GT(notes.size(), 2048 * 1024);
+
+    // Packed, the notes are within the type's limit of 2048 KB, so the archive stores them ...
+    auto item = NewItem(u"Field notes"_s, u"TXT"_s, u"PRJ001"_s, u"PROJECT"_s, QByteArray("draft"));
+    item->ZipData();
+    database->DOCUMENTS_AddDocument(*item, true);
+    {
+        TMessageDialogRecorder messages(mrCancel);
+        ASSERT_TRUE(database->DOCUMENTS_UpdateDocumentData(*item, notes, Ext_NowDateTime()));
+        EXPECT_TRUE(messages.Texts().isEmpty());
+    }
+    auto raw = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    raw->SetADC_ID(item->ADC_ID());
+    database->DOCUMENTS_ReadDocumentData(*raw, false);
+    EXPECT_LT(raw->ADC_DATA->Size(), 2048 * 1024);
+
+    // ... and they read back whole.
+    auto read = database->DOCUMENTS_ReadDocumentItem(item->ADC_ID());
+    database->DOCUMENTS_ReadDocumentData(*read, true);
+    ASSERT_NE(read->ADC_DATA, nullptr);
+    EXPECT_EQ(read->ADC_DATA->Data(), notes);
+
+    // What a document may unpack to is the archive's own setting, in MB.
+    const int32_t unpackLimit = settings.MaxDocumentUnpackSize;
+    EXPECT_EQ(unpackLimit, 512);
+    settings.MaxDocumentUnpackSize = 2;
+    auto capped = database->DOCUMENTS_ReadDocumentItem(item->ADC_ID());
+    try {
+        database->DOCUMENTS_ReadDocumentData(*capped, true);
+        ADD_FAILURE() << "no error";
+    } catch (const EBorlexError& e) {
+        EXPECT_TRUE(e.Errors().contains(LocalizedString(2916))) << e.Errors().join(u" / "_s).toStdString();
+        EXPECT_EQ(e.Errors().last(), LocalizedStringFmt(2859, {u"Field notes"_s, item->ADC_ID()}));
+    }
+    settings.MaxDocumentUnpackSize = unpackLimit;
+}
+
 TEST_P(DocumentArchive, DeletingAndMovingKeepTheDetailsInStep)
 {
     BORLEX_OPEN_ARCHIVE(database, u"BORLEX"_s);
