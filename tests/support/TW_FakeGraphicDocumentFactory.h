@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/elements/hooks/IBorlexGraphicDocumentFactory.h"
+#include "foundation/graphics/IBorlexGraphicDocumentFactory.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/elements/hooks/IBorlexGraphicDocumentFactory.h"
+#include "foundation/graphics/IBorlexGraphicDocumentFactory.h"
 
 // The graphic-document layer's answers to the elements: the graphic documents embedded in pictures
 // (read from their files, built from their bytes, drawn into a picture's rectangle) and the

@@ -1,4 +1,4 @@
-#include "graphics/elements/hooks/IBorlexGraphicDocumentFactory.h"
+#include "foundation/graphics/IBorlexGraphicDocumentFactory.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Borlex.h"
