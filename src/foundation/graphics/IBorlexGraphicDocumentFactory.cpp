@@ -30,7 +30,8 @@ QByteArray IBorlexGraphicDocumentFactory::LoadGraphicFile(const QString& fileNam
 }
 
 std::unique_ptr<TW_Borlex>
-IBorlexGraphicDocumentFactory::CreateGraphicDocument(const QByteArray& /*objectStream*/)
+IBorlexGraphicDocumentFactory::CreateGraphicDocument(const QByteArray& /*objectStream*/,
+                                                     bool /*firstCalculation*/)
 {
     return nullptr;
 }

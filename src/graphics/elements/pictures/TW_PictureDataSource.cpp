@@ -185,7 +185,7 @@ void TWClass_PictureDataSource::PreparePictureClass()
                     break;
                 const TDepthScope depth;
                 FGraphic = IBorlexGraphicDocumentFactory::Current().CreateGraphicDocument(
-                    data ? data->Data() : QByteArray());
+                    data ? data->Data() : QByteArray(), true);
             }
             break;
         case gpt_mcm:
