@@ -5,6 +5,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/util/Ext_ZipStreams.h"
 
 #include <algorithm>
 
@@ -79,6 +80,7 @@ void TADCObjectTypeDefs::Init()
     FreeAll();
     Enabled = true;
     MaxDBDocSize = 2048;
+    MaxDocumentUnpackSize = DefaultMaxDocumentUnpackSize;
     SmallCompression = 5;
     RegisterDocDesc = true;
     EditAliasNames = true;
@@ -106,6 +108,8 @@ void TADCObjectTypeDefs::ReadFromConfigFile(const TBorlexCustomIniFile& ini)
     if (!Enabled)
         return;
     MaxDBDocSize = ReadNumber(ini, documents, u"MaxDBDocSize"_s, MaxDBDocSize);
+    MaxDocumentUnpackSize =
+        ReadNumber(ini, documents, u"MaxDocumentUnpackSize"_s, MaxDocumentUnpackSize);
     SmallCompression = ReadNumber(ini, documents, u"SmallCompression"_s, SmallCompression);
     RegisterDocDesc = ReadOnFlag(ini, u"RegisterDocDesc"_s, RegisterDocDesc);
     EditAliasNames = ReadOnFlag(ini, u"EditAliasNames"_s, EditAliasNames);
@@ -161,6 +165,12 @@ void TADCObjectTypeDefs::ReadFromConfigFile(const TBorlexCustomIniFile& ini)
     DefTreeProject = TreeLines(ini, u"Project_DocumentTree"_s);
     DefTreeLocation = TreeLines(ini, u"Location_DocumentTree"_s);
     DefTreeMPoint = TreeLines(ini, u"Measurementpoint_DocumentTree"_s);
+}
+
+int64_t TADCObjectTypeDefs::MaxDocumentUnpackBytes() const
+{
+    const int64_t megabytes = MaxDocumentUnpackSize < 1 ? DefaultMaxDocumentUnpackSize : MaxDocumentUnpackSize;
+    return std::min<int64_t>(megabytes * 1024 * 1024, ZipStreamMaxUnpackedSize);
 }
 
 TADCObjectTypeDef* TADCObjectTypeDefs::GetTypeDef(const QString& type) const

@@ -18,6 +18,8 @@ class TBorlexCustomIniFile;
 // or from a database's own configuration file (sections "Documents", "DocumentLinks",
 // "DocumentTypes", one section per type and the four tree sections); the list owns its type
 // entries in the order read.
+inline constexpr int32_t DefaultMaxDocumentUnpackSize = 512;
+
 class TADCObjectTypeDefs : public TBorlexObjectCollection<TADCObjectTypeDef>
 {
 public:
@@ -40,9 +42,15 @@ public:
     const QStringList* GetDefTree(TADC_TreeEntryType linkLevel) const;
     // The rules of the type as a database resolves them.
     TADCAddObjectInfo GetTypeInfo(const QString& type) const;
+    // MaxDocumentUnpackSize in bytes, at most what an archive entry may unpack to at all; a value
+    // below 1 MB counts as the default.
+    int64_t MaxDocumentUnpackBytes() const;
 
     bool Enabled = true;
     int32_t MaxDBDocSize = 2048;
+    // The largest content, in MB, a packed document may unpack to when it is read back; the
+    // stored-size limit above applies to the packed bytes and says nothing about this.
+    int32_t MaxDocumentUnpackSize = DefaultMaxDocumentUnpackSize;
     int32_t SmallCompression = 5;
     bool RegisterDocDesc = true;
     bool EditAliasNames = true;

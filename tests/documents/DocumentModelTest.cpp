@@ -1,4 +1,5 @@
 #include "BorlexTestSupport.h"
+#include "TW_OutsideTools.h"
 
 #include "documents/TADCAliasNames.h"
 #include "documents/TADCObjectTypeDefs.h"
@@ -16,8 +17,16 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_ZipStreams.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +108,84 @@ TEST(DocumentContent, DamagedArchivesAreRefusedWithTheirText)
     }
 }
 
+// Archives whose entry claims far more than its 40 bytes of data, written by python3: one with a
+// patched 32-bit size of 400 MB, one whose 64-bit size field claims 4 GiB.
+const char* const ClaimingArchivesScript = R"(
+import struct, sys, zipfile, zlib
+data = (b'core box B12, 3.5 to 4.0 m, sandy ' * 2)[:40]
+with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as archive:
+    archive.writestr('notes.txt', data)
+raw = bytearray(open(sys.argv[1], 'rb').read())
+struct.pack_into('<I', raw, 22, 400000000)
+struct.pack_into('<I', raw, raw.find(b'PK\x01\x02') + 24, 400000000)
+open(sys.argv[1], 'wb').write(raw)
+
+packer = zlib.compressobj(6, zlib.DEFLATED, -15)
+packed = packer.compress(data) + packer.flush()
+crc = zlib.crc32(data)
+name = b'big.txt'
+extra = struct.pack('<HHQQ', 1, 16, 1 << 32, len(packed))
+local = struct.pack('<4sHHHHHIIIHH', b'PK\x03\x04', 45, 0, 8, 0, 0x21, crc, 0xFFFFFFFF, 0xFFFFFFFF,
+                    len(name), len(extra)) + name + extra + packed
+central = struct.pack('<4sHHHHHHIIIHHHHHII', b'PK\x01\x02', 45, 45, 0, 8, 0, 0x21, crc, 0xFFFFFFFF,
+                      0xFFFFFFFF, len(name), len(extra), 0, 0, 0, 0, 0) + name + extra
+end = struct.pack('<4sHHHHIIH', b'PK\x05\x06', 0, 0, 1, 1, len(central), len(local), 0)
+open(sys.argv[2], 'wb').write(local + central + end)
+)";
+
+// The address space the process holds now, in bytes.
+int64_t CurrentAddressSpace()
+{
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    long pages = 0;
+    if (statm) {
+        if (std::fscanf(statm, "%ld", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    return int64_t{pages} * 4096;
+}
+
+// In a child process allowed 256 MiB more address space than it has: 0 when the archive is
+// refused with 2916, 2 for another error, 3 without an error, 4 when memory ran out.
+[[noreturn]] void UnpackUnderAddressLimit(const QByteArray& archive)
+{
+    TBorlexStream stream(archive);
+    const rlimit limit{static_cast<rlim_t>(CurrentAddressSpace() + (int64_t{256} << 20)), RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &limit) != 0)
+        std::_Exit(5);
+    try {
+        UnzipStreamInPlace(stream, int64_t{512} << 20);
+    } catch (const EBorlexError& e) {
+        std::_Exit(e.Errors().last() == LocalizedString(2916) && stream.Data() == archive ? 0 : 2);
+    } catch (const std::bad_alloc&) {
+        std::_Exit(4);
+    }
+    std::_Exit(3);
+}
+
+TEST(DocumentContent, AnEntryClaimingMoreThanItHoldsIsRefusedWithoutReservingTheClaim)
+{
+    QTemporaryDir dir;
+    const QString claims400MB = dir.filePath(u"claims-400MB.zip"_s);
+    const QString claims4GiB = dir.filePath(u"claims-4GiB.zip"_s);
+    ASSERT_TRUE(OutsideToolSucceeded(RunOutsideTool(
+        u"/usr/bin/python3"_s, {u"-c"_s, QString::fromUtf8(ClaimingArchivesScript), claims400MB, claims4GiB})));
+    for (const QString& fileName : {claims400MB, claims4GiB}) {
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+        const QByteArray archive = file.readAll();
+        ASSERT_LT(archive.size(), 400);
+        // In the process itself: the error and the stream kept.
+        TBorlexStream stream(archive);
+        EXPECT_THROW(UnzipStreamInPlace(stream, int64_t{512} << 20), EBorlexError) << fileName.toStdString();
+        EXPECT_EQ(stream.Data(), archive);
+        // Under the address limit nothing as large as the claim may be taken.
+        EXPECT_EXIT(UnpackUnderAddressLimit(archive), ::testing::ExitedWithCode(0), "")
+            << QFileInfo(fileName).fileName().toStdString();
+    }
+}
+
 TEST(DocumentItem, NamesSizesKindsAndLinkMoves)
 {
     auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
@@ -148,7 +235,7 @@ TEST(DocumentSettings, TheSectionsAreReadAsTheArchiveRulesSay)
     const QString fileName = dir.filePath(u"settings.ini"_s);
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Documents]\nMaxDBDocSize=100\nRootFolderName=  Archive  \n"
+    file.write("[Documents]\nMaxDBDocSize=100\nMaxDocumentUnpackSize=3\nRootFolderName=  Archive  \n"
                "[DocumentLinks]\n1=Project\n"
                "[DocumentTypes]\n1=PDF\n2=*\n3=SHP\n"
                "[PDF]\nCompression=TRUE\nDescription=ad_foto, ad_plan\nStoreInDB=1\nMaxDBDocSize=7\n"
@@ -158,6 +245,8 @@ TEST(DocumentSettings, TheSectionsAreReadAsTheArchiveRulesSay)
     TADCObjectTypeDefs settings;
     settings.ReadFromConfigFile(fileName);
     EXPECT_EQ(settings.MaxDBDocSize, 100);
+    EXPECT_EQ(settings.MaxDocumentUnpackSize, 3);
+    EXPECT_EQ(settings.MaxDocumentUnpackBytes(), 3 * 1024 * 1024);
     EXPECT_EQ(settings.RootFolderName, u"Archive"_s);
     EXPECT_EQ(settings.ObjectNodes, ADCObjectNodeBit(adcn_Project));
     ASSERT_EQ(settings.Count(), 3);
@@ -185,6 +274,13 @@ TEST(DocumentSettings, TheSectionsAreReadAsTheArchiveRulesSay)
     const TADCAddObjectInfo any = defaults.GetTypeInfo(u"XYZ"_s);
     EXPECT_TRUE(any.CanAdd && any.CanStoreInDB && any.CanStoreLink);
     EXPECT_EQ(any.MaxDBSize, 2048);
+    // The unpack limit defaults to 512 MB; no value below 1 MB is taken, none above the 2 GiB an
+    // archive entry may hold at all.
+    EXPECT_EQ(defaults.MaxDocumentUnpackBytes(), int64_t{512} * 1024 * 1024);
+    defaults.MaxDocumentUnpackSize = 0;
+    EXPECT_EQ(defaults.MaxDocumentUnpackBytes(), int64_t{512} * 1024 * 1024);
+    defaults.MaxDocumentUnpackSize = 100000;
+    EXPECT_EQ(defaults.MaxDocumentUnpackBytes(), ZipStreamMaxUnpackedSize);
     EXPECT_EQ(defaults.GetDocumentTypeIncludeFilter(), LocalizedString(1689));
 }
 

@@ -45,10 +45,11 @@ public:
     TCountingFactory(const TCountingFactory&) = delete;
     TCountingFactory& operator=(const TCountingFactory&) = delete;
 
-    std::unique_ptr<TW_Borlex> CreateGraphicDocument(const QByteArray& objectStream) override
+    std::unique_ptr<TW_Borlex> CreateGraphicDocument(const QByteArray& objectStream,
+                                                     bool firstCalculation) override
     {
         ++Created;
-        return TW_GraphicDocumentFactory::CreateGraphicDocument(objectStream);
+        return TW_GraphicDocumentFactory::CreateGraphicDocument(objectStream, firstCalculation);
     }
 
     int Created = 0;
@@ -181,7 +182,7 @@ const QColor EmbeddedFill(0x00, 0x70, 0xC0);
 QString LoaderMessage(TW_GraphicDocumentFactory& factory, const QByteArray& bytes, int* number)
 {
     try {
-        factory.CreateGraphicDocument(bytes);
+        factory.CreateGraphicDocument(bytes, true);
     } catch (const EBorlexError& e) {
         *number = e.WDError();
         return e.Message();
@@ -388,7 +389,7 @@ TEST(EmbeddedGraphic, TheFactoryDrawsOnlyItsGraphicsWithAPainterAndAPage)
 {
     const TW_GraphicPalettesScope palettes;
     TCountingFactory factory;
-    auto made = factory.CreateGraphicDocument(SmallGraphic());
+    auto made = factory.CreateGraphicDocument(SmallGraphic(), true);
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(factory.IsGraphicDocument(made.get()));
     auto rectangle = TW_Borlex::CreateRoot<TWClass_DrawRectangle>();

@@ -24,7 +24,8 @@ TW_FakeGraphicDocumentFactory::~TW_FakeGraphicDocumentFactory()
 }
 
 std::unique_ptr<TW_Borlex>
-TW_FakeGraphicDocumentFactory::CreateGraphicDocument(const QByteArray& objectStream)
+TW_FakeGraphicDocumentFactory::CreateGraphicDocument(const QByteArray& objectStream,
+                                                     bool /*firstCalculation*/)
 {
     if (!objectStream.startsWith(Signature))
         throw EBorlexError::CreateResFmt(2816, {QString::fromLatin1("graphic")});

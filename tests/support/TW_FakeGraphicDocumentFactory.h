@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/elements/hooks/IBorlexGraphicDocumentFactory.h"
+#include "foundation/graphics/IBorlexGraphicDocumentFactory.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -29,7 +29,8 @@ public:
     int Drawn = 0;
     int DeepestDraw = 0;
 
-    std::unique_ptr<TW_Borlex> CreateGraphicDocument(const QByteArray& objectStream) override;
+    std::unique_ptr<TW_Borlex> CreateGraphicDocument(const QByteArray& objectStream,
+                                                     bool firstCalculation) override;
     bool IsGraphicDocument(const TW_Borlex* object) const override;
     bool DrawGraphicDocument(TW_Borlex& document, TWO_DeviceContext& dc, const QRect& deviceRect,
                              const TWL_ExtendedDrawOptions& options) override;

@@ -157,17 +157,17 @@ void UnzipStreamInPlace(TBorlexStream& stream, int64_t maxUnpackedSize)
         EBorlexError tooLarge = EBorlexError::CreateResFmt(EntryTooLarge, {size, QString::number(limit)});
         RaiseChainedErrorRes(tooLarge, 1, ArchiveCorrupted);
     };
-    // A recorded size of all bits set stands for an unknown size: the data decide then.
-    const bool sizeKnown = (stat.valid & ZIP_STAT_SIZE) && stat.size != UINT64_MAX;
+    // The 32-bit marker of a 64-bit size (or all bits set) records no size: only the data count then.
+    const bool sizeKnown =
+        (stat.valid & ZIP_STAT_SIZE) && stat.size != UINT64_MAX && stat.size != UINT32_MAX;
     if (sizeKnown && stat.size > static_cast<zip_uint64_t>(limit))
         raiseTooLarge(QString::number(stat.size));
 
     LibZipFilePtr file(LibZip().zip_fopen_index(archive.get(), 0, 0));
     if (!file)
         RaiseZipError(ArchiveErrorText(archive.get()));
+    // Grown only by what has been read: the recorded size is the archive's claim, not a fact.
     QByteArray content;
-    if (sizeKnown)
-        content.reserve(static_cast<qsizetype>(stat.size));
     char buffer[65536];
     for (;;) {
         const zip_int64_t read = LibZip().zip_fread(file.get(), buffer, sizeof buffer);

@@ -22,9 +22,12 @@ inline constexpr int64_t ZipStreamMaxUnpackedSize = int64_t{2} * 1024 * 1024 * 1
 // 2916 chained under the library's reason.
 void ZipStreamInPlace(TBorlexStream& stream, const QString& entryName);
 // Replaces the archive in the stream by the content of its first entry. An archive without
-// entries, one that cannot be read, and an entry whose recorded or actual unpacked size exceeds
-// maxUnpackedSize (at most ZipStreamMaxUnpackedSize) raise 2916 (the size with 10240 as the first
-// line); nothing is allocated beyond the limit, and the stream keeps the archive on every failure.
+// entries, one that cannot be read, an entry whose recorded or actual unpacked size exceeds
+// maxUnpackedSize (at most ZipStreamMaxUnpackedSize; the size with 10240 as the first line) and
+// one whose actual size differs from the recorded one raise 2916. A recorded size that is the
+// 32-bit marker of a 64-bit size is no size: only the actual one counts then. Memory grows with
+// what has been unpacked, never with what the entry claims, and the stream keeps the archive on
+// every failure.
 void UnzipStreamInPlace(TBorlexStream& stream, int64_t maxUnpackedSize = ZipStreamMaxUnpackedSize);
 
 // ---- Folders and file lists

@@ -22,6 +22,13 @@
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/util/Ext_ZipStreams.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_GraphicDocumentFactory.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
@@ -245,6 +252,67 @@ TEST_P(DocumentArchive, AReplacedContentRespectsTheSizeLimitAndKeepsTheOldOneOnF
     EXPECT_EQ(read->ADC_DATA->Data(), QByteArray("second version"));
 }
 
+// About 3 MB of borehole notes with varying numbers, which deflate to a fraction of that.
+QByteArray LargeNotes()
+{
+    QByteArray text;
+    uint32_t state = 12345;
+    const auto next = [&state](uint32_t range) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % range;
+    };
+    const char* const soils[] = {"sand, silty", "gravel, sandy", "clay, stiff", "silt, clayey"};
+    while (text.size() < 3 * 1000 * 1000) {
+        text += "B" + QByteArray::number(next(100000)) + " " +
+                QByteArray::number(next(3000) / 100.0, 'f', 2) + " m " + soils[next(4)] + ", sample " +
+                QByteArray::number(next(1000)) + "\n";
+    }
+    return text;
+}
+
+TEST_P(DocumentArchive, APackedDocumentLargerThanTheStoredSizeLimitReadsBackWhole)
+{
+    BORLEX_OPEN_ARCHIVE(database, u"BORLEX"_s);
+    TADCObjectTypeDefs& settings = database->DOCUMENTS_GetObjectTypeDefs();
+    ASSERT_EQ(settings.MaxDBDocSize, 2048);
+    const QByteArray notes = LargeNotes();
+    ASSERT_GT(notes.size(), 2048 * 1024);
+
+    // Packed, the notes are within the type's limit of 2048 KB, so the archive stores them ...
+    auto item = NewItem(u"Field notes"_s, u"TXT"_s, u"PRJ001"_s, u"PROJECT"_s, QByteArray("draft"));
+    item->ZipData();
+    database->DOCUMENTS_AddDocument(*item, true);
+    {
+        TMessageDialogRecorder messages(mrCancel);
+        ASSERT_TRUE(database->DOCUMENTS_UpdateDocumentData(*item, notes, Ext_NowDateTime()));
+        EXPECT_TRUE(messages.Texts().isEmpty());
+    }
+    auto raw = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    raw->SetADC_ID(item->ADC_ID());
+    database->DOCUMENTS_ReadDocumentData(*raw, false);
+    EXPECT_LT(raw->ADC_DATA->Size(), 2048 * 1024);
+
+    // ... and they read back whole.
+    auto read = database->DOCUMENTS_ReadDocumentItem(item->ADC_ID());
+    database->DOCUMENTS_ReadDocumentData(*read, true);
+    ASSERT_NE(read->ADC_DATA, nullptr);
+    EXPECT_EQ(read->ADC_DATA->Data(), notes);
+
+    // What a document may unpack to is the archive's own setting, in MB.
+    const int32_t unpackLimit = settings.MaxDocumentUnpackSize;
+    EXPECT_EQ(unpackLimit, 512);
+    settings.MaxDocumentUnpackSize = 2;
+    auto capped = database->DOCUMENTS_ReadDocumentItem(item->ADC_ID());
+    try {
+        database->DOCUMENTS_ReadDocumentData(*capped, true);
+        ADD_FAILURE() << "no error";
+    } catch (const EBorlexError& e) {
+        EXPECT_TRUE(e.Errors().contains(LocalizedString(2916))) << e.Errors().join(u" / "_s).toStdString();
+        EXPECT_EQ(e.Errors().last(), LocalizedStringFmt(2859, {u"Field notes"_s, item->ADC_ID()}));
+    }
+    settings.MaxDocumentUnpackSize = unpackLimit;
+}
+
 TEST_P(DocumentArchive, DeletingAndMovingKeepTheDetailsInStep)
 {
     BORLEX_OPEN_ARCHIVE(database, u"BORLEX"_s);
@@ -427,7 +495,7 @@ TEST_P(DocumentArchive, PreparedDocumentsHoldAPictureOrTheTextShownInstead)
         {"Picture", u"PNG"_s, png, keep, false, 0, 0},
         {"NotPreviewable", u"TXT"_s, QByteArray("text"), keep, false, 2861, 2890},
         {"LayoutList", u"WLL"_s, QByteArray("list"), keep, false, 2861, 2315},
-        {"GraphicWaitsForItsSubsystem", u"WLO"_s, QByteArray("graphic"), keep, false, 2861, 2890},
+        {"GraphicWithoutItsFactory", u"WLO"_s, QByteArray("graphic"), keep, false, 2861, 2890},
         {"MapWithoutGraphicDisplay", u"WGM"_s, QByteArray("map"), keep, false, -1, 0},
         {"MapWaitsForItsSubsystem", u"WGM"_s, QByteArray("map"), display, false, 2861, 2890},
         {"MapDuringMapPrintPreparation", u"WGM"_s, QByteArray("map"), display, true, -1, 0},
@@ -447,6 +515,89 @@ TEST_P(DocumentArchive, PreparedDocumentsHoldAPictureOrTheTextShownInstead)
             EXPECT_TRUE(item->PreparedInfo()->ADC_Info.contains(LocalizedString(c.CommandText))) << c.Name;
         }
     }
+}
+
+// The graphic documents' own factory, remembering whether each document was calculated once.
+class TRecordingGraphicFactory : public TW_GraphicDocumentFactory
+{
+public:
+    TRecordingGraphicFactory() : FPrevious(IBorlexGraphicDocumentFactory::Install(this)) {}
+    ~TRecordingGraphicFactory() override { IBorlexGraphicDocumentFactory::Install(FPrevious); }
+    TRecordingGraphicFactory(const TRecordingGraphicFactory&) = delete;
+    TRecordingGraphicFactory& operator=(const TRecordingGraphicFactory&) = delete;
+
+    std::unique_ptr<TW_Borlex> CreateGraphicDocument(const QByteArray& objectStream,
+                                                     bool firstCalculation) override
+    {
+        Calculated.append(firstCalculation);
+        return TW_GraphicDocumentFactory::CreateGraphicDocument(objectStream, firstCalculation);
+    }
+
+    QList<bool> Calculated;
+
+private:
+    IBorlexGraphicDocumentFactory* FPrevious;
+};
+
+// A layout of 100 x 50 mm with one rectangle, as its object stream.
+QByteArray SmallLayout()
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->SetIsLayout(true);
+    graphic->SetDescription(u"Core box sheet"_s);
+    graphic->Page()->GetPageParams()->SetPageSizeX(1000);
+    graphic->Page()->GetPageParams()->SetPageSizeY(500);
+    auto* rectangle = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+    rectangle->SetElementPosition(100, 100, 500, 300);
+    rectangle->Basic()->SetLayer(1);
+    TBorlexStream stream;
+    graphic->SaveBorlexClassToStream(stream);
+    return stream.Data();
+}
+
+TEST_P(DocumentArchive, ArchivedGraphicDocumentsArePreparedAsGraphics)
+{
+    BORLEX_OPEN_ARCHIVE(database, u"BORLEX"_s);
+    TRecordingGraphicFactory factory;
+    const QByteArray layout = SmallLayout();
+    const TADC_PrepareOptions none;
+    const TADC_PrepareOptions uncalculated = TADC_PrepareOption::AdcPo_WithOutGraphicFirstCalc;
+    for (const QString& type : {u"WLO"_s, u"WGF"_s}) {
+        // Stored packed, read from the database when prepared.
+        auto item = NewItem(u"Sheet "_s + type, type, u"PRJ001"_s, u"PROJECT"_s, layout);
+        item->ZipData();
+        database->DOCUMENTS_AddDocument(*item, true);
+        for (const TADC_PrepareOptions& options : {none, uncalculated}) {
+            auto read = database->DOCUMENTS_ReadDocumentItem(item->ADC_ID());
+            database->DOCUMENTS_ADCPrepare(*read, options);
+            ASSERT_NE(read->PreparedDocument(), nullptr) << type.toStdString();
+            EXPECT_TRUE(factory.IsGraphicDocument(read->PreparedDocument()));
+            const auto* graphic = dynamic_cast<const TWClass_Graphic*>(read->PreparedDocument());
+            ASSERT_NE(graphic, nullptr);
+            EXPECT_EQ(graphic->Description(), u"Core box sheet"_s);
+            ASSERT_FALSE(factory.Calculated.isEmpty());
+            EXPECT_EQ(factory.Calculated.last(), options == none) << type.toStdString();
+        }
+    }
+    EXPECT_EQ(factory.Calculated.size(), 4);
+
+    // A layout list keeps its note and is never built as a graphic.
+    auto list = NewItem(u"List"_s, u"WLL"_s, u"PRJ001"_s, u"PROJECT"_s, layout);
+    database->DOCUMENTS_ADCPrepare(*list, TADC_PrepareOption::AdcPo_WithoutUnLoad);
+    ASSERT_NE(list->PreparedInfo(), nullptr);
+    EXPECT_EQ(list->PreparedInfo()->ADC_MsgID, 2861);
+    EXPECT_EQ(factory.Calculated.size(), 4);
+
+    // Bytes that are no graphic: the reasons become the note, the document's own line first.
+    auto damaged =
+        NewItem(u"Damaged"_s, u"WLO"_s, u"PRJ001"_s, u"PROJECT"_s, QByteArray("no graphic at all"));
+    database->DOCUMENTS_AddDocument(*damaged, true);
+    auto readDamaged = database->DOCUMENTS_ReadDocumentItem(damaged->ADC_ID());
+    database->DOCUMENTS_ADCPrepare(*readDamaged, none);
+    ASSERT_NE(readDamaged->PreparedInfo(), nullptr);
+    EXPECT_TRUE(readDamaged->PreparedInfo()->ADC_Info.startsWith(
+        LocalizedStringFmt(2859, {u"Damaged"_s, damaged->ADC_ID()}) + u"\r\n"_s))
+        << readDamaged->PreparedInfo()->ADC_Info.toStdString();
 }
 
 TEST_P(DocumentArchive, ALocationWithDocumentsOnlyOnItsMeasuringPointsIsListed)

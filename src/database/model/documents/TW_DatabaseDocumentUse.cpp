@@ -16,6 +16,7 @@
 #include "documents/TW_DocumentLinks.h"
 #include "documents/TW_DocumentsOfObject.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/IBorlexGraphicDocumentFactory.h"
 #include "foundation/graphics/TSJPGImage.h"
 #include "foundation/graphics/TSMetafile.h"
 #include "foundation/model/TBorlexStream.h"
@@ -166,8 +167,16 @@ void TWClass_Database::DOCUMENTS_ADCPrepare(TWClass_DocumentItem& item, TADC_Pre
             item.ADC_DATA->SetPosition(0);
             picture->LoadFromStream(*item.ADC_DATA, format);
             item.ADC_PRDATA = std::move(picture);
+        } else if (IsGraphicDocumentFileType(type)) {
+            std::unique_ptr<TW_Borlex> graphic =
+                IBorlexGraphicDocumentFactory::Current().CreateGraphicDocument(
+                    item.ADC_DATA->Data(),
+                    !options.testFlag(TADC_PrepareOption::AdcPo_WithOutGraphicFirstCalc));
+            if (graphic)
+                item.ADC_PRDATA = std::move(graphic);
+            else
+                SetNoPreviewInfo(item, 2890);
         } else {
-            // Graphic documents are shown once their subsystem is there.
             SetNoPreviewInfo(item, 2890);
         }
     } catch (const std::exception& e) {

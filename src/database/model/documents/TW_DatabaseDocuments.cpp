@@ -83,11 +83,11 @@ QString OwnerCondition(const TPJO_Database& database, const QString& projectID, 
            u" = "_s + database.QuotedValue(invid) + u")"_s;
 }
 
-// The largest content of the type as the archive allows it in the database, in bytes.
-int64_t ContentLimit(TWClass_Database& database, const QString& type)
+// The largest content a packed document may unpack to. The type's size limit is checked against
+// the packed bytes when the document is stored, so it cannot cap what is read back.
+int64_t ContentLimit(TWClass_Database& database)
 {
-    const int64_t kilobytes = database.DOCUMENTS_MaxDocumentSize(type);
-    return std::clamp<int64_t>(kilobytes * 1024, 0, ZipStreamMaxUnpackedSize);
+    return database.DOCUMENTS_GetObjectTypeDefs().MaxDocumentUnpackBytes();
 }
 
 } // namespace TWDatabaseDocumentsDetail
@@ -454,7 +454,7 @@ void TWClass_Database::DOCUMENTS_ReadDocumentData(TWClass_DocumentItem& item, bo
         if (doUnZip && item.DataCompressed()) {
             const bool compressed = item.DataCompressed();
             const int32_t size = item.ADC_SIZE();
-            item.UnZip(false, ContentLimit(*this, item.ADC_TYPE()));
+            item.UnZip(false, ContentLimit(*this));
             item.SetDataCompressed(compressed);
             item.SetADC_SIZE(size);
         }

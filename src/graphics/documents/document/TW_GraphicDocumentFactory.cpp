@@ -66,11 +66,13 @@ QByteArray TW_GraphicDocumentFactory::LoadGraphicFile(const QString& fileName)
     return bytes;
 }
 
-std::unique_ptr<TW_Borlex> TW_GraphicDocumentFactory::CreateGraphicDocument(const QByteArray& objectStream)
+std::unique_ptr<TW_Borlex> TW_GraphicDocumentFactory::CreateGraphicDocument(const QByteArray& objectStream,
+                                                                            bool firstCalculation)
 {
     auto graphic = TWGraphicDocumentFactoryDetail::LoadGraphic(objectStream);
     // The one calculation before its first drawing; the pictures it embeds build theirs here.
-    graphic->CALC_Initialization();
+    if (firstCalculation)
+        graphic->CALC_Initialization();
     return graphic;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/elements/hooks/IBorlexGraphicDocumentFactory.h"
+#include "foundation/graphics/IBorlexGraphicDocumentFactory.h"
 
 // The graphic-document layer's answers to the elements: the graphic documents embedded in pictures
 // (read from their files, built from their bytes, drawn into a picture's rectangle) and the
@@ -11,9 +11,11 @@ public:
     // The file's bytes once the document's loader has read them as a graphic; 2816 with the file
     // name (and the loader's reason) when the file cannot be read or holds no graphic.
     QByteArray LoadGraphicFile(const QString& fileName) override;
-    // A graphic loaded from the bytes by the document's own loader and calculated once for
-    // drawing; the loader's EBorlexError passes on and nothing of a failed document is kept.
-    std::unique_ptr<TW_Borlex> CreateGraphicDocument(const QByteArray& objectStream) override;
+    // A graphic loaded from the bytes by the document's own loader and, with firstCalculation,
+    // calculated once for drawing; the loader's EBorlexError passes on and nothing of a failed
+    // document is kept.
+    std::unique_ptr<TW_Borlex> CreateGraphicDocument(const QByteArray& objectStream,
+                                                     bool firstCalculation) override;
     bool IsGraphicDocument(const TW_Borlex* object) const override;
     // The document's first page drawn into the device rectangle by the document's page drawing:
     // fitted (centred, equal scales) with KeepAspect, else stretched; false when there is no

@@ -1,10 +1,10 @@
 #include "graphics/elements/layouts/TW_LayoutCollection.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/IBorlexGraphicDocumentFactory.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
-#include "graphics/elements/hooks/IBorlexGraphicDocumentFactory.h"
 #include "graphics/elements/layouts/TW_LayoutGroups.h"
 #include "graphics/elements/layouts/TW_LayoutReports.h"
 

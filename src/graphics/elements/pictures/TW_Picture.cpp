@@ -1,6 +1,7 @@
 #include "graphics/elements/pictures/TW_Picture.h"
 
 #include "documents/TW_DocumentItem.h"
+#include "foundation/graphics/IBorlexGraphicDocumentFactory.h"
 #include "foundation/graphics/TSJPGImage.h"
 #include "foundation/graphics/TSMetafile.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
@@ -8,7 +9,6 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
-#include "graphics/elements/hooks/IBorlexGraphicDocumentFactory.h"
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
 #include "graphics/elements/pictures/TW_PictureDrawOptions.h"
 #include "graphics/elements/pictures/TW_WLPortalLink.h"

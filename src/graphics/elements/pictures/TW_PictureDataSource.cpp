@@ -2,6 +2,7 @@
 
 #include "documents/TW_DocumentItem.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/IBorlexGraphicDocumentFactory.h"
 #include "foundation/graphics/TSJPGImage.h"
 #include "foundation/graphics/TSMetafile.h"
 #include "foundation/model/TBorlexStream.h"
@@ -9,7 +10,6 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_SystemUtils.h"
-#include "graphics/elements/hooks/IBorlexGraphicDocumentFactory.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -185,7 +185,7 @@ void TWClass_PictureDataSource::PreparePictureClass()
                     break;
                 const TDepthScope depth;
                 FGraphic = IBorlexGraphicDocumentFactory::Current().CreateGraphicDocument(
-                    data ? data->Data() : QByteArray());
+                    data ? data->Data() : QByteArray(), true);
             }
             break;
         case gpt_mcm:

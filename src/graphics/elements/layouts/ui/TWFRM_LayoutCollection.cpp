@@ -2,8 +2,8 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/graphics/IBorlexGraphicDocumentFactory.h"
 #include "foundation/resources/LocalizedString.h"
-#include "graphics/elements/hooks/IBorlexGraphicDocumentFactory.h"
 #include "graphics/elements/layouts/TW_LayoutCollection.h"
 #include "gui/BorlexImages.h"
 #include "gui/CPR_GlyphsImages1.h"

@@ -25,9 +25,10 @@ public:
     // The object stream of a graphic file; raises 2816 with the file name when it cannot be read.
     // Quiet: the file's bytes as they are (an empty file is refused).
     virtual QByteArray LoadGraphicFile(const QString& fileName);
-    // A graphic document loaded from its object stream and prepared for drawing; raises an
-    // EBorlexError for bytes that are no graphic. Quiet: none.
-    virtual std::unique_ptr<TW_Borlex> CreateGraphicDocument(const QByteArray& objectStream);
+    // A graphic document loaded from its object stream and, with firstCalculation, calculated once
+    // for drawing; raises an EBorlexError for bytes that are no graphic. Quiet: none.
+    virtual std::unique_ptr<TW_Borlex> CreateGraphicDocument(const QByteArray& objectStream,
+                                                             bool firstCalculation);
     // Whether the object is a graphic document this factory made.
     virtual bool IsGraphicDocument(const TW_Borlex* object) const;
     // Draws the document into the device rectangle; false when nothing was drawn. Quiet: false.

@@ -1,4 +1,4 @@
-#include "graphics/elements/hooks/IBorlexGraphicDocumentFactory.h"
+#include "foundation/graphics/IBorlexGraphicDocumentFactory.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/hooks/TBorlexHook.h"
@@ -28,7 +28,8 @@ QByteArray IBorlexGraphicDocumentFactory::LoadGraphicFile(const QString& fileNam
 }
 
 std::unique_ptr<TW_Borlex>
-IBorlexGraphicDocumentFactory::CreateGraphicDocument(const QByteArray& /*objectStream*/)
+IBorlexGraphicDocumentFactory::CreateGraphicDocument(const QByteArray& /*objectStream*/,
+                                                     bool /*firstCalculation*/)
 {
     return nullptr;
 }
