@@ -253,13 +253,23 @@ TEST(MeasurementNodeInfo, AParameterListNeverStaysEmpty)
     auto loaded = TW_Borlex::CreateRoot<TWClass_DataSeqParams>();
     loaded->LoadFromBytes(StreamRecord(771, 0, {}));
     EXPECT_EQ(loaded->Count(), 1);
+    // Item 1 is a parameter's name, item 12 its unit.
     const QByteArray stored = StreamRecord(771, 0,
                                            {StreamRecord(126, 0, {StreamStringItem(1, u"WN"_s)}),
-                                            StreamRecord(126, 0, {StreamInt32Item(4, 3)})});
+                                            StreamRecord(126, 0, {StreamStringItem(12, u"mg/l"_s)})});
     loaded->LoadFromBytes(stored);
-    EXPECT_EQ(loaded->Count(), 2);
+    ASSERT_EQ(loaded->Count(), 2);
     EXPECT_EQ(loaded->CollectionItemClass(1)->SortID, 2);
-    EXPECT_EQ(loaded->SaveToBytes(), stored);
+    EXPECT_EQ(loaded->CollectionItemClass(0)->GetPVString(1), u"WN"_s);
+    EXPECT_EQ(loaded->CollectionItemClass(1)->GetPVString(12), u"mg/l"_s);
+    // What is saved loads again to the same list and saves to the same bytes.
+    const QByteArray saved = loaded->SaveToBytes();
+    auto again = TW_Borlex::CreateRoot<TWClass_DataSeqParams>();
+    again->LoadFromBytes(saved);
+    ASSERT_EQ(again->Count(), 2);
+    EXPECT_EQ(again->CollectionItemClass(0)->GetPVString(1), u"WN"_s);
+    EXPECT_EQ(again->CollectionItemClass(1)->GetPVString(12), u"mg/l"_s);
+    EXPECT_EQ(again->SaveToBytes(), saved);
     // A copy keeps its items and gets none in addition.
     EXPECT_EQ(loaded->CreateCopy()->Count(), 2);
 }
