@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -339,6 +340,61 @@ void DrawCurveSheet(TWO_DeviceContext& dc, const TWO_System& world)
                        cdf_MirrorX | cdf_NoFillForColours);
 }
 
+// The pixels of a column of the sheet (in its units, the sheet 1000 wide) within the tolerance of a
+// colour in every channel.
+int PixelsOfColour(const QImage& image, int32_t left, int32_t right, QRgb colour, int tolerance)
+{
+    const int x0 = int(int64_t(left) * image.width() / 1000);
+    const int x1 = int(int64_t(right) * image.width() / 1000);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = x0; x < x1; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            count += std::abs(qRed(pixel) - qRed(colour)) <= tolerance &&
+                             std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
+                             std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance
+                         ? 1
+                         : 0;
+        }
+    return count;
+}
+
+// What the sheet shows, counted on the drawing itself, so that a reference written from a broken
+// drawing (a blank one, a column missing) cannot make it pass: the curve's green fill and its dark
+// outline in the first column, the band's light blue and the blue curve over it in the second,
+// every colour band and the blue curve over them in the third. Each fill covers at least a
+// hundredth of its column; each line, smoothed at its edges, is seen over a quarter of the height.
+void ExpectTheSheetsColours(const QImage& image)
+{
+    struct TColumnColour
+    {
+        int32_t Left;
+        int32_t Right;
+        QRgb Colour;
+        const char* Name;
+    };
+    const TColumnColour fills[] = {
+        {50, 300, qRgb(0x80, 0xE0, 0x80), "curve fill"},   {350, 650, qRgb(0x80, 0xC0, 0xFF), "band"},
+        {700, 980, qRgb(0xFF, 0x00, 0x00), "red band"},    {700, 980, qRgb(0xFF, 0xA0, 0x00), "orange band"},
+        {700, 980, qRgb(0xFF, 0xFF, 0x00), "yellow band"}, {700, 980, qRgb(0x00, 0xFF, 0x00), "green band"},
+        {700, 980, qRgb(0x00, 0x80, 0xFF), "blue band"},   {700, 980, qRgb(0x80, 0x00, 0xFF), "violet band"},
+        {700, 980, qRgb(0x80, 0x00, 0x80), "purple band"},
+    };
+    for (const TColumnColour& column : fills) {
+        const int columnPixels = int(int64_t(column.Right - column.Left) * image.width() / 1000) * image.height();
+        EXPECT_GE(PixelsOfColour(image, column.Left, column.Right, column.Colour, 24), columnPixels / 100)
+            << column.Name;
+    }
+    const TColumnColour lines[] = {
+        {50, 300, qRgb(0x00, 0x40, 0x00), "curve outline"},
+        {350, 650, qRgb(0x00, 0x00, 0xFF), "curve over the band"},
+        {700, 980, qRgb(0x00, 0x00, 0xFF), "curve over the colour bands"},
+    };
+    for (const TColumnColour& column : lines)
+        EXPECT_GE(PixelsOfColour(image, column.Left, column.Right, column.Colour, 110), image.height() / 4)
+            << column.Name;
+}
+
 } // namespace CurveTablesTestDetail
 
 TEST(CurveTables, TheSheetMatchesOnScreenAndInPdf)
@@ -353,6 +409,7 @@ TEST(CurveTables, TheSheetMatchesOnScreenAndInPdf)
         TWO_DeviceContext dc(&painter);
         DrawCurveSheet(dc, world);
     }
+    ExpectTheSheetsColours(image);
     EXPECT_TRUE(ImageMatchesReference(image, u"curve-tables"_s));
 
     QTemporaryDir folder;
@@ -372,5 +429,6 @@ TEST(CurveTables, TheSheetMatchesOnScreenAndInPdf)
     TOutsideToolRun raster;
     const QImage page = PdfPageToImage(pdf, 1, &raster);
     ASSERT_TRUE(OutsideToolSucceeded(raster));
+    ExpectTheSheetsColours(page);
     EXPECT_TRUE(ImageMatchesReference(page, u"curve-tables-pdf"_s));
 }

@@ -6,6 +6,7 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"

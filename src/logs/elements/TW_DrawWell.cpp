@@ -4,6 +4,7 @@
 #include "logs/elements/TW_DrawWell.h"
 
 #include "dictionaries/translation/TW_TranslationTypes.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"

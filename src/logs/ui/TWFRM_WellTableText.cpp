@@ -6,6 +6,8 @@
 #include "logs/elements/TW_DrawWell.h"
 #include "logs/params/TW_WellTableText.h"
 
+#include <QRadioButton>
+
 using namespace Qt::StringLiterals;
 
 namespace TWFRMWellTableTextDetail {

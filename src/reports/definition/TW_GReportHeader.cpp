@@ -5,6 +5,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "reports/definition/TW_ReportSigns.h"
 
 BORLEX_CLASS_IMPL(TWClass_GReportHeader, TW_Borlex)

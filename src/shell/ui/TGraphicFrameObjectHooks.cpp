@@ -20,6 +20,7 @@
 #include "shell/objectmanager/TWOMDB_ResultObjectNodeBase.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QMap>
 #include <QMimeData>
 #include <QTreeWidget>

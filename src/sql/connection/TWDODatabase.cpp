@@ -10,6 +10,7 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/Ext_TextFiles.h"
 #include "sql/TW_DatabaseTrace.h"
+#include "sql/connection/TWDODatabaseParameters.h"
 #include "sql/connection/TWDOQtConnection.h"
 #include "sql/connection/TWDO_ConnectionHooks.h"
 #include "sql/connection/TWDO_ConnectionString.h"

@@ -19,6 +19,7 @@
 #include "sql/TWDO_SQLPlaceholders.h"
 #include "sql/TW_DatabaseTrace.h"
 #include "sql/connection/PostgreSQLLibrary.h"
+#include "sql/connection/TWDODatabaseParameters.h"
 #include "sql/connection/TWDOQtConnection.h"
 
 #include <QHash>
@@ -42,22 +43,6 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
-// One ":P" + field index placeholder of a statement.
-struct TWDODatabase::TParameter
-{
-    int32_t FieldIndex = 0;
-    QString Name;
-};
-
-struct TWDODatabase::TKnownParameters
-{
-    QString SQL;
-    QList<TParameter> Parameters;
-    // The index of each parameter in a statement of the text prepared on SQLite's own connection
-    // (the same in every statement prepared from the text); empty until one ran there.
-    std::vector<int> SQLiteIndexes;
-};
 
 namespace TWDODatabaseCommandsDetail {
 

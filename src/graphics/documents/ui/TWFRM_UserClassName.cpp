@@ -1,5 +1,6 @@
 #include "graphics/documents/ui/TWFRM_UserClassName.h"
 
+#include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "gui/TBorlexEdit.h"

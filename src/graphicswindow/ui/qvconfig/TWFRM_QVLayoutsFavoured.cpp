@@ -5,6 +5,7 @@
 #include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/quickview/TQVTreeNodes.h"
 #include "gui/BorlexImages.h"
+#include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexImageList.h"
