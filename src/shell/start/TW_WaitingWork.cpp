@@ -25,16 +25,11 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
          u"the ground-description configurations register no dictionaries"},
         {u"IBorlexLayerQueries", u"[LQ1]", u"a log column's layer query answers \"not available\""},
         {u"IBorlexLogDocuments", u"[ARCH1]", u"an image log finds no displayable archive pictures"},
-        {u"IBorlexSections", u"[SECT1]", u"a layout holds no cross section or site plan"},
-        {u"IBorlexSectionDispatch", u"[SECT1]", u"property changes never reach a cross section"},
-        {u"IBorlexSingleFrameServices", u"[SECT1]",
-         u"single-object frames know no connection, elevation or evaluation"},
+        {u"IBorlexSectionDispatch", u"[SECT2]", u"property changes never reach a cross section"},
         {u"IBorlexSectionExport", u"[SECT2]", u"the ungenerate export writes no 3-D section objects"},
         {u"IBorlexTableReports", u"[REP2]", u"a layout places no report element and knows no report rows"},
         {u"IBorlexDIN4022Printer", u"[REP2]",
          u"a DIN 4022 sheet is not printed (the print dialog's OK is disabled with its hint)"},
-        {u"IObjectEditServices", u"[GIS1]", u"derived values read no attribute of a GIS file"},
-        {u"TableGISFileImport", u"[GIS1]", u"a GIS file read into a table leaves the table as it is"},
     };
     return hooks;
 }

@@ -254,10 +254,9 @@ void TWClass_Graphic::TreeViewUI_CreateChildNodes()
     // The quick settings the layout offers, with the live settings below them.
     if (TWClass_GraphicQVClasses* quickSettings = QVClasses())
         TreeViewUI_AddChildClass(quickSettings);
-    for (uint8_t ident : {PropSubSections, PropSubSiteplans, PropGraphicExtConfig, PropGraphicObjects,
-                          PropGraphicUnitSystems}) {
-        // The sections and site plans of subsystems not built yet keep their data but have no
-        // name and no page: their nodes are left out.
+    // The cross sections and site plans keep their data in the document but have no property pages
+    // yet: their nodes are left out until the section windows bring them, as are classes not built.
+    for (uint8_t ident : {PropGraphicExtConfig, PropGraphicObjects, PropGraphicUnitSystems}) {
         if (TW_Borlex* child = GetChildObject(ident); child && !child->ClassType().IsStandIn())
             TreeViewUI_AddChildClass(child);
     }
