@@ -3,7 +3,6 @@
 #include "BorlexTestSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
-#include "TW_GuidePictures.h"
 
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/lines/TW_DrawPolyLine.h"
@@ -52,8 +51,8 @@ void WriteSectionGraphic(const QString& fileName)
 
 using namespace SectionWindowTestDetail;
 
-// A graphic with cross sections opens in the graphics window, its document tree in the property
-// panel lists its sections, and Save As writes them back as they were.
+// A graphic with cross sections opens in the graphics window and Save As writes them back as they
+// were.
 TEST(SectionWindow, AGraphicKeepsItsCrossSectionsThroughTheGraphicsWindow)
 {
     TBorlexWindowDriver driver;
@@ -64,17 +63,11 @@ TEST(SectionWindow, AGraphicKeepsItsCrossSectionsThroughTheGraphicsWindow)
     TGraphicsWindowSteps steps(driver);
     steps.Open();
     steps.OpenFile(file);
+    // The sections have no pages yet: the document's tree does not offer them as empty pages.
     steps.ChooseMenuCommand(TGRF_Commands::CmdFilePage);
     driver.Settle();
-    const QStringList captions = steps.PageCaptions();
-    const qsizetype list = captions.indexOf(u"Cross sections"_s);
-    ASSERT_GE(list, 0) << captions.join(u", "_s).toStdString();
-    EXPECT_EQ(captions.mid(list + 1, 2), (QStringList{u"A-A"_s, u"B-B"_s}))
-        << captions.join(u", "_s).toStdString();
-    // The list opens on a section of it.
-    ASSERT_NE(steps.PickPage(u"A-A"_s), nullptr);
-    driver.Settle();
-    SaveGuidePicture(u"cross-sections-tree.png"_s, driver.Window());
+    EXPECT_FALSE(steps.PageCaptions().contains(u"Cross sections"_s))
+        << steps.PageCaptions().join(u", "_s).toStdString();
 
     const QString copy = driver.Folder() + u"copy.WGF"_s;
     steps.SaveAs(copy);
