@@ -42,15 +42,15 @@ QList<double> Numbers(const QString& text, const QString& pattern)
     return numbers;
 }
 
-// A point layer in EPSG:25832 with one point (cs2cs: 9, 52 in WGS 84).
-std::unique_ptr<TW_GisLayerVector> PointLayer()
+// A point layer in EPSG:25832 with one point (by default, cs2cs: 9, 52 in WGS 84).
+std::unique_ptr<TW_GisLayerVector> PointLayer(double x = 500000, double y = 5761038.212, const QString& value = u"B1"_s)
 {
     auto layer = std::make_unique<TW_GisLayerVector>(u"Points"_s);
     layer->SetCRS(TW_GisCRS::FromEPSG(25832));
     const qsizetype name = layer->AddField(u"NAME"_s, TGisFieldType::String, 20);
     TW_GisShape* shape = layer->CreateShape(TGisShapeType::Point);
-    shape->AddPoint(500000, 5761038.212);
-    shape->SetAttribute(name, u"B1"_s);
+    shape->AddPoint(x, y);
+    shape->SetAttribute(name, value);
     layer->ShapesChanged();
     return layer;
 }
@@ -327,12 +327,7 @@ QMap<QString, QByteArray> FolderContents(const QString& path)
 // A point and then a line: a point shapefile refuses the line after the point is written.
 std::unique_ptr<TW_GisLayerVector> MixedLayer()
 {
-    auto layer = std::make_unique<TW_GisLayerVector>(u"Mixed"_s);
-    layer->SetCRS(TW_GisCRS::FromEPSG(25832));
-    const qsizetype name = layer->AddField(u"NAME"_s, TGisFieldType::String, 20);
-    TW_GisShape* point = layer->CreateShape(TGisShapeType::Point);
-    point->AddPoint(500050, 5761050);
-    point->SetAttribute(name, u"B9"_s);
+    std::unique_ptr<TW_GisLayerVector> layer = PointLayer(500050, 5761050, u"B9"_s);
     TW_GisShape* line = layer->CreateShape(TGisShapeType::Arc);
     line->AddPoint(500000, 5761000);
     line->AddPoint(500100, 5761100);
