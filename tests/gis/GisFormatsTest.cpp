@@ -16,6 +16,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -40,15 +42,15 @@ QList<double> Numbers(const QString& text, const QString& pattern)
     return numbers;
 }
 
-// A point layer in EPSG:25832 with one point (cs2cs: 9, 52 in WGS 84).
-std::unique_ptr<TW_GisLayerVector> PointLayer()
+// A point layer in EPSG:25832 with one point (by default, cs2cs: 9, 52 in WGS 84).
+std::unique_ptr<TW_GisLayerVector> PointLayer(double x = 500000, double y = 5761038.212, const QString& value = u"B1"_s)
 {
     auto layer = std::make_unique<TW_GisLayerVector>(u"Points"_s);
     layer->SetCRS(TW_GisCRS::FromEPSG(25832));
     const qsizetype name = layer->AddField(u"NAME"_s, TGisFieldType::String, 20);
     TW_GisShape* shape = layer->CreateShape(TGisShapeType::Point);
-    shape->AddPoint(500000, 5761038.212);
-    shape->SetAttribute(name, u"B1"_s);
+    shape->AddPoint(x, y);
+    shape->SetAttribute(name, value);
     layer->ShapesChanged();
     return layer;
 }
@@ -308,6 +310,135 @@ TEST_F(GisFormats, RefusedNamesAndFormatsRaise4876)
     EXPECT_EQ(raised.Number, 4876);
     EXPECT_EQ(raised.Lines, (QStringList{u"Access databases are not available as map layers: "_s + access.fileName(),
                                          u"The layer "_s + access.fileName() + u" could not be created."_s}));
+}
+
+// Every entry of the folder (hidden ones too) with its bytes; a folder entry has none.
+QMap<QString, QByteArray> FolderContents(const QString& path)
+{
+    QMap<QString, QByteArray> contents;
+    const QDir dir(path);
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        QFile file(entry.filePath());
+        contents.insert(entry.fileName(), entry.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return contents;
+}
+
+// A point and then a line: a point shapefile refuses the line after the point is written.
+std::unique_ptr<TW_GisLayerVector> MixedLayer()
+{
+    std::unique_ptr<TW_GisLayerVector> layer = PointLayer(500050, 5761050, u"B9"_s);
+    TW_GisShape* line = layer->CreateShape(TGisShapeType::Arc);
+    line->AddPoint(500000, 5761000);
+    line->AddPoint(500100, 5761100);
+    layer->ShapesChanged();
+    return layer;
+}
+
+// The old file set of p.shp stays byte for byte, and nothing the failed write made is left.
+TEST_F(GisFormats, AnExportFailingPartWayLeavesTheOldFilesAsTheyWere)
+{
+    QString old = Out(u"p.shp"_s);
+    ASSERT_TRUE(ConvertGISLayer(*PointLayer(), 1152, old, 0));
+    // More text fields than a record of the attribute file holds: refused after the first ones.
+    QStringList wide{u"XCOORD:F"_s, u"YCOORD:F"_s};
+    QStringList values{u"500000"_s, u"5761000"_s};
+    for (int i = 0; i < 300; ++i) {
+        wide << u"T%1:C254"_s.arg(i, 3, 10, QLatin1Char(u'0'));
+        values << u"x"_s;
+    }
+    const std::unique_ptr<TWClass_Table> table = MakeTable(wide, {values});
+    TEGISFormatConverter converter;
+    const auto failsKeepingTheFolder = [&](const char* what, const std::function<void()>& call) {
+        const QMap<QString, QByteArray> before = FolderContents(FDir.path());
+        const TRaised raised = RaisedBy(call);
+        EXPECT_EQ(raised.Number, 4876) << what << raised.Text().toStdString();
+        EXPECT_EQ(raised.Lines.value(raised.Lines.size() - 1),
+                  u"The layer "_s + old + u" could not be created."_s)
+            << what;
+        const QMap<QString, QByteArray> after = FolderContents(FDir.path());
+        EXPECT_TRUE(after == before) << what << ": " << after.keys().join(u' ').toStdString() << " for "
+                                     << before.keys().join(u' ').toStdString();
+    };
+    failsKeepingTheFolder("a shape of another type", [&] {
+        QString file = old;
+        ConvertGISLayer(*MixedLayer(), 1152, file, 0);
+    });
+    failsKeepingTheFolder("a table wider than a record",
+                          [&] { converter.DoConvertion(*table, fd_PointShape, old, u"YCOORD"_s, u"XCOORD"_s); });
+    // A folder where the set's attribute file goes: found when the new set is complete.
+    ASSERT_TRUE(QFile::rename(Out(u"p.dbf"_s), Out(u"p.dbf.old"_s)));
+    ASSERT_TRUE(QDir(FDir.path()).mkpath(u"p.dbf/kept"_s));
+    failsKeepingTheFolder("a folder named like a file of the set", [&] {
+        converter.DXF2SHP(Fixture(u"lines.dxf"_s), old, true, TGisShapeType::Arc);
+    });
+    ASSERT_TRUE(QDir(Out(u"p.dbf"_s)).removeRecursively());
+    ASSERT_TRUE(QFile::rename(Out(u"p.dbf.old"_s), Out(u"p.dbf"_s)));
+    const TOutsideToolRun run = RunOutsideTool(u"ogrinfo"_s, {u"-al"_s, u"-q"_s, old});
+    ASSERT_TRUE(OutsideToolSucceeded(run)) << run.Output.toStdString();
+    EXPECT_TRUE(run.Output.contains(u"NAME (String) = B1"_s)) << run.Output.toStdString();
+    EXPECT_TRUE(run.Output.contains(u"POINT (500000.0 5761038.212)"_s)) << run.Output.toStdString();
+}
+
+// A new set replaces each file of the old one; an old file the new set has no counterpart for
+// (the system of points, a spatial index, a code page) goes with it.
+TEST_F(GisFormats, AnExportOverAnOldSetReplacesEveryFileOfIt)
+{
+    QString file = Out(u"p.shp"_s);
+    ASSERT_TRUE(ConvertGISLayer(*PointLayer(), 1152, file, 0));
+    const TOutsideToolRun index = RunOutsideTool(u"ogrinfo"_s, {u"-q"_s, u"-sql"_s, u"CREATE SPATIAL INDEX ON p"_s, file});
+    ASSERT_TRUE(OutsideToolSucceeded(index)) << index.Output.toStdString();
+    // A code page another program wrote: the new attribute file is not in it.
+    QFile codePage(Out(u"p.cpg"_s));
+    ASSERT_TRUE(codePage.open(QIODevice::WriteOnly));
+    codePage.write("1252");
+    codePage.close();
+    const QMap<QString, QByteArray> old = FolderContents(FDir.path());
+    ASSERT_EQ(old.keys(), (QStringList{u"p.cpg"_s, u"p.dbf"_s, u"p.prj"_s, u"p.qix"_s, u"p.shp"_s, u"p.shx"_s}));
+    TEGISFormatConverter converter;
+    converter.DXF2SHP(Fixture(u"lines.dxf"_s), file, true, TGisShapeType::Arc);
+    const QMap<QString, QByteArray> replaced = FolderContents(FDir.path());
+    EXPECT_EQ(replaced.keys(), (QStringList{u"p.dbf"_s, u"p.shp"_s, u"p.shx"_s}));
+    for (const QString& name : {u"p.dbf"_s, u"p.shp"_s, u"p.shx"_s})
+        EXPECT_NE(replaced.value(name), old.value(name)) << name.toStdString();
+    const TOutsideToolRun lines = OgrInfoSummary(file);
+    ASSERT_TRUE(OutsideToolSucceeded(lines)) << lines.Output.toStdString();
+    EXPECT_TRUE(lines.Output.contains(u"Geometry: Line String"_s)) << lines.Output.toStdString();
+    EXPECT_TRUE(lines.Output.contains(u"Feature Count: 3"_s)) << lines.Output.toStdString();
+    EXPECT_FALSE(lines.Output.contains(u"25832"_s)) << lines.Output.toStdString();
+    // And a table over the lines: points with the table's fields.
+    auto table = MakeTable({u"NAME:C20"_s, u"XCOORD:F"_s, u"YCOORD:F"_s},
+                           {{u"B7"_s, u"500300"_s, u"5761300"_s}, {u"B8"_s, u"500400"_s, u"5761400"_s}});
+    converter.DoConvertion(*table, fd_PointShape, file, u"YCOORD"_s, u"XCOORD"_s);
+    EXPECT_EQ(FolderContents(FDir.path()).keys(), (QStringList{u"p.dbf"_s, u"p.shp"_s, u"p.shx"_s}));
+    const TOutsideToolRun points = RunOutsideTool(u"ogrinfo"_s, {u"-al"_s, u"-q"_s, file});
+    ASSERT_TRUE(OutsideToolSucceeded(points)) << points.Output.toStdString();
+    EXPECT_TRUE(points.Output.contains(u"NAME (String) = B8"_s)) << points.Output.toStdString();
+    EXPECT_TRUE(points.Output.contains(u"POINT (500300 5761300)"_s)) << points.Output.toStdString();
+    EXPECT_FALSE(points.Output.contains(u"LINESTRING"_s)) << points.Output.toStdString();
+    // A GML keeps referring to its own schema under the final name.
+    QString gml = Out(u"p.gml"_s);
+    ASSERT_TRUE(ConvertGISLayer(*PointLayer(), 1153, gml, 0));
+    QFile written(gml);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_FALSE(text.contains(".~")) << text.constData();
+    EXPECT_FALSE(FolderContents(FDir.path()).keys().join(u' ').contains(u".~"_s));
+    // A grid over an older one whose side file gave it another system.
+    std::unique_ptr<TW_GisLayer> grid = TW_GisFiles::Open(Fixture(u"grid.tif"_s));
+    QString tif = Out(u"g.tif"_s);
+    ASSERT_TRUE(ConvertGISLayer(*grid, 1145, tif, 0));
+    QFile side(Out(u"g.tif.aux.xml"_s));
+    ASSERT_TRUE(side.open(QIODevice::WriteOnly));
+    side.write("<PAMDataset><SRS>EPSG:31467</SRS></PAMDataset>");
+    side.close();
+    ASSERT_TRUE(OutsideToolSucceeded(RunOutsideTool(u"gdalsrsinfo"_s, {u"-e"_s, tif})));
+    ASSERT_TRUE(ConvertGISLayer(*grid, 1145, tif, 0));
+    EXPECT_FALSE(QFile::exists(side.fileName()));
+    const TOutsideToolRun system = RunOutsideTool(u"gdalsrsinfo"_s, {u"-e"_s, tif});
+    ASSERT_TRUE(OutsideToolSucceeded(system)) << system.Output.toStdString();
+    EXPECT_TRUE(system.Output.contains(u"EPSG:25832"_s)) << system.Output.toStdString();
+    EXPECT_FALSE(FolderContents(FDir.path()).keys().join(u' ').contains(u".~"_s));
 }
 
 } // namespace GisFormatsTest

@@ -8,11 +8,17 @@
 #include "foundation/geo/TW_CoordinateSystems.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -400,6 +406,93 @@ void SetAttribute(OGRFeatureH feature, int index, const TGisField& field, const 
     gdal.FeatureSetFieldString(feature, index, value.toString().toUtf8().constData());
 }
 
+// A file set is written under its own names into a hidden folder beside the target (the same
+// file system, and a GML's schema or a MIF's data file keeps the name the main file refers to).
+// Only a complete set replaces the old one: the old files are moved aside first and moved back
+// when the new set cannot be put in place, so a failed write leaves the old set as it was and
+// removes everything it wrote.
+class TStagedFileSet
+{
+public:
+    // siblings: the suffixes of the files a set of this format may have besides the target's own;
+    // old ones the new set lacks are removed with the old set.
+    TStagedFileSet(const QString& fileName, const QStringList& siblings)
+        : FFileName(fileName), FTarget(QFileInfo(fileName).absoluteDir()),
+          FStem(QFileInfo(fileName).completeBaseName()),
+          FStage(QFileInfo(fileName).absoluteDir().filePath(u".~"_s + QFileInfo(fileName).completeBaseName() +
+                                                              u"-XXXXXX"_s))
+    {
+        if (!FStage.isValid())
+            RaiseNotCreated(fileName, FStage.errorString());
+        FSuffixes << QFileInfo(fileName).suffix();
+        for (const QString& suffix : siblings)
+            FSuffixes << suffix << suffix.toUpper();
+    }
+
+    // Where the writer writes the main file.
+    QString Path() const { return QDir(FStage.path()).filePath(QFileInfo(FFileName).fileName()); }
+
+    void Commit()
+    {
+        const QDir stage(FStage.path());
+        const QStringList written = stage.entryList(QDir::Files | QDir::Hidden);
+        QStringList replaced = written;
+        for (const QString& suffix : FSuffixes) {
+            const QString name = FStem + u'.' + suffix;
+            if (!replaced.contains(name))
+                replaced << name;
+        }
+        replaced.removeIf([this](const QString& name) { return !QFileInfo::exists(FTarget.filePath(name)); });
+        for (const QString& name : replaced) {
+            const QFileInfo old(FTarget.filePath(name));
+            if (!old.isFile())
+                RaiseNotCreated(FFileName, old.filePath() + u": "_s + qt_error_string(EISDIR));
+        }
+        const QDir aside(stage.filePath(u".replaced"_s));
+        if (!replaced.isEmpty() && !stage.mkdir(u".replaced"_s))
+            RaiseNotCreated(FFileName, aside.path());
+        std::vector<std::pair<QString, QString>> movedAside;
+        std::vector<QString> movedIn;
+        const auto undo = [&](const QString& reason) {
+            for (const QString& path : movedIn)
+                QFile::remove(path);
+            for (const auto& [from, to] : movedAside) {
+                if (!Move(to, from))
+                    FStage.setAutoRemove(false); // the old bytes are never thrown away
+            }
+            RaiseNotCreated(FFileName, reason);
+        };
+        for (const QString& name : replaced) {
+            const QString from = FTarget.filePath(name);
+            const QString to = aside.filePath(name);
+            if (!Move(from, to))
+                undo(Reason(from));
+            movedAside.emplace_back(from, to);
+        }
+        for (const QString& name : written) {
+            const QString to = FTarget.filePath(name);
+            if (!Move(stage.filePath(name), to))
+                undo(Reason(to));
+            movedIn.push_back(to);
+        }
+    }
+
+private:
+    static bool Move(const QString& from, const QString& to)
+    {
+        // rename(2) replaces nothing here (the target was moved aside) and never copies.
+        return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    }
+
+    static QString Reason(const QString& path) { return path + u": "_s + qt_error_string(errno); }
+
+    QString FFileName;
+    QDir FTarget;
+    QString FStem;
+    QStringList FSuffixes;
+    QTemporaryDir FStage;
+};
+
 } // namespace TWGisFilesDetail
 
 bool TW_GisFiles::IsAcceptedName(const QString& fileName)
@@ -458,15 +551,19 @@ void TW_GisFiles::WriteVector(const TW_GisLayerVector& layer, const QString& fil
     gdal.ErrorReset();
     const char* driverName = "ESRI Shapefile";
     TGdalOptions options;
+    QStringList siblings;
     switch (format) {
     case TGisVectorFormat::Shapefile:
+        siblings = {u"shp"_s, u"shx"_s, u"dbf"_s, u"prj"_s, u"cpg"_s, u"qix"_s, u"sbn"_s, u"sbx"_s};
         break;
     case TGisVectorFormat::GML:
         driverName = "GML";
+        siblings = {u"xsd"_s, u"gfs"_s};
         break;
     case TGisVectorFormat::MIF:
         driverName = "MapInfo File";
         options.Set("FORMAT", "MIF");
+        siblings = {u"mif"_s, u"mid"_s};
         break;
     case TGisVectorFormat::KML:
         driverName = "KML";
@@ -481,8 +578,8 @@ void TW_GisFiles::WriteVector(const TW_GisLayerVector& layer, const QString& fil
     GDALDriverH driver = gdal.GetDriverByName(driverName);
     if (!driver)
         RaiseNotCreated(fileName, TextFormatNotSupported);
-    QFile::remove(fileName);
-    const QByteArray path = QFile::encodeName(fileName);
+    TStagedFileSet staged(fileName, siblings);
+    const QByteArray path = QFile::encodeName(staged.Path());
     TGdalDatasetPtr dataset(gdal.Create(driver, path.constData(), 0, 0, 0, GDT_Unknown, options.List()));
     if (!dataset)
         RaiseNotCreated(fileName, LastGdalError());
@@ -533,6 +630,7 @@ void TW_GisFiles::WriteVector(const TW_GisLayerVector& layer, const QString& fil
             RaiseNotCreated(fileName, LastGdalError());
     }
     dataset.reset();
+    staged.Commit();
 }
 
 void TW_GisFiles::WriteGeoTIFF(const TW_GisLayerPixel& layer, const QString& fileName, int32_t epsg)
@@ -544,8 +642,9 @@ void TW_GisFiles::WriteGeoTIFF(const TW_GisLayerPixel& layer, const QString& fil
     GDALDriverH driver = gdal.GetDriverByName("GTiff");
     if (!driver)
         RaiseNotCreated(fileName, TextFormatNotSupported);
-    QFile::remove(fileName);
-    const QByteArray path = QFile::encodeName(fileName);
+    const QString suffix = QFileInfo(fileName).suffix();
+    TStagedFileSet staged(fileName, {u"tfw"_s, suffix + u".aux.xml"_s});
+    const QByteArray path = QFile::encodeName(staged.Path());
     TGdalDatasetPtr copy(gdal.CreateCopy(driver, path.constData(), static_cast<GDALDatasetH>(layer.Dataset()), 0,
                                          nullptr, nullptr, nullptr));
     if (!copy)
@@ -559,4 +658,5 @@ void TW_GisFiles::WriteGeoTIFF(const TW_GisLayerPixel& layer, const QString& fil
         }
     }
     copy.reset();
+    staged.Commit();
 }

@@ -38,6 +38,9 @@ public:
     // layer's own when 0; KML always longitude and latitude of WGS 84), converting the points when
     // the systems differ. forcedType makes every shape a shape of that type in a shapefile (polygons
     // as their outlines for Arc). Raises 4876 with the file name when the file cannot be written.
+    // Both writers replace an older file set of the name (a shapefile's .shx, .dbf, .prj ... too)
+    // only when the whole new set is written; after a failure the old set is as it was and
+    // nothing of the new one is left.
     static void WriteVector(const TW_GisLayerVector& layer, const QString& fileName, TGisVectorFormat format,
                             int32_t epsg, TGisShapeType forcedType = TGisShapeType::Unknown);
     // Writes the raster as GeoTIFF; a raster without a system gets the system epsg.
