@@ -24,8 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace ValueAxisParamsTestDetail {
 
-// One row of the table that tests/fixtures/logs/valueaxis/valueaxis.py computes from the
-// specification of the axis (CTest checks that the committed table is what the script computes).
+// One row of the table that tests/fixtures/logs/valueaxis/valueaxis.py computes from the rules of
+// the axis, apart from the program (CTest checks that the committed table is what the script computes).
 struct TAxisCase
 {
     QString Name;
