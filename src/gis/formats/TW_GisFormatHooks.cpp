@@ -1,12 +1,11 @@
 #include "gis/formats/TW_GisFormatHooks.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 namespace TWGisFormatHooksDetail {
 
-const IGISSaveFileDialog*& Installed()
-{
-    static const IGISSaveFileDialog* installed = nullptr;
-    return installed;
-}
+constinit TBorlexHook<const IGISSaveFileDialog> Hook(u"IGISSaveFileDialog");
+const TBorlexHookRegistration HookRegistered(Hook);
 
 } // namespace TWGisFormatHooksDetail
 
@@ -18,14 +17,10 @@ bool IGISSaveFileDialog::Execute(const QString& /*filter*/, const QString& /*reg
 
 const IGISSaveFileDialog& IGISSaveFileDialog::Current()
 {
-    static const IGISSaveFileDialog quiet;
-    const IGISSaveFileDialog* installed = TWGisFormatHooksDetail::Installed();
-    return installed ? *installed : quiet;
+    return TWGisFormatHooksDetail::Hook.Current();
 }
 
 const IGISSaveFileDialog* IGISSaveFileDialog::Install(const IGISSaveFileDialog* dialog)
 {
-    const IGISSaveFileDialog* previous = TWGisFormatHooksDetail::Installed();
-    TWGisFormatHooksDetail::Installed() = dialog;
-    return previous;
+    return TWGisFormatHooksDetail::Hook.Install(dialog);
 }
