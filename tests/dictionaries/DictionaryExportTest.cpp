@@ -13,6 +13,7 @@
 #include "dictionaries/model/TW_DictionaryDescription.h"
 #include "dictionaries/model/TW_DictionaryExport.h"
 #include "dictionaries/model/TW_DictionaryParam.h"
+#include "dictionaries/model/TW_DictionaryParamDef.h"
 #include "dictionaries/model/TW_DictionaryParamDefs.h"
 #include "dictionaries/model/TW_DictionaryParams.h"
 #include "foundation/util/TW_ProgressHooks.h"

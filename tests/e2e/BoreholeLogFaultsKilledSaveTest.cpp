@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include "TextTestPrinters.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 
 using namespace Qt::StringLiterals;
 using namespace BoreholeLogFaults;

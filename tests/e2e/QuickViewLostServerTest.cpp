@@ -18,6 +18,7 @@
 #include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/ui/dialogs/TDlg_GRF_PrintReport.h"
 #include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexComboBox.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"

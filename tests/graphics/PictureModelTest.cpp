@@ -9,6 +9,7 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/model/TBorlexStream.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/pictures/TW_Picture.h"
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
 #include "graphics/elements/pictures/TW_PictureDrawOptions.h"

@@ -22,6 +22,7 @@
 #include "logs/params/TW_SampleSourceOptions.h"
 #include "logs/params/TW_Samples.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

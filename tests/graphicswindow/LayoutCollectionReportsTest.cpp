@@ -31,6 +31,7 @@
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/dialogs/TDlg_GRF_PrintReport.h"
 #include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexListView.h"
 #include "objects/TObjectDatabaseAccess.h"

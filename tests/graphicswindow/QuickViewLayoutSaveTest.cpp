@@ -30,6 +30,7 @@
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexTreeView.h"
 

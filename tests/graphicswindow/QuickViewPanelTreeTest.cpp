@@ -9,6 +9,7 @@
 #include "TW_FakeQVNode.h"
 
 #include "foundation/model/TW_StringList.h"
+#include "foundation/text/TBorlexStringList.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"

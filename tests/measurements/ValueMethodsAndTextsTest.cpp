@@ -1,6 +1,7 @@
 #include "BorlexTestSupport.h"
 #include "MeasurementTestSupport.h"
 
+#include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"

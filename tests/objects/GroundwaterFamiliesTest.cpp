@@ -10,6 +10,7 @@
 #include "logdata/TSVO_GWaterPics.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
 
 #include <gtest/gtest.h>
 

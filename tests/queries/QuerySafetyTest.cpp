@@ -5,6 +5,7 @@
 #include "querymodel/TW_WQAnd.h"
 #include "querymodel/TW_WQOr.h"
 #include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQTables.h"
 #include "querymodel/TW_WQTemplateDef.h"

@@ -6,6 +6,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_UserLanguage.h"
 #include "reports/definition/TW_GReportCell.h"
+#include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_ReportCols.h"
 #include "reports/definition/TW_ReportGrainConfigA.h"
 #include "reports/definition/TW_ReportGrainConfigF.h"

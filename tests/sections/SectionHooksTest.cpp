@@ -11,6 +11,7 @@
 #include "graphics/documents/hooks/IBorlexSingleFrameServices.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_ProjectionParams.h"
+#include "objects/TW_BorlexObject.h"
 #include "sections/section/TW_SectionObject.h"
 #include "sections/section/TW_SectionPoints.h"
 #include "shell/ui/BorlexUiStartup.h"

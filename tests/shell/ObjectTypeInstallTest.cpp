@@ -10,6 +10,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/Ext_ZipStreams.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
 #include "shell/start/TW_ConfigurationPackage.h"
 
 #include "dictionaries/TW_DictionarySystemLoader.h"

@@ -5,6 +5,7 @@
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "editor/objecteditor/TObjectEditorController.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TDlgInputNameSimple.h"
@@ -17,6 +18,7 @@
 #include "schema/tables/TW_Table.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 

@@ -10,6 +10,7 @@
 #include "editor/ui/TBorlexCxGrid.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexListViewItem.h"
 #include "gui/TBorlexPxButtonEdit.h"

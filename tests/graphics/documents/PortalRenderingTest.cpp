@@ -1,3 +1,4 @@
+#include "BorlexTestSupport.h"
 #include "TW_FakePortalEnvironment.h"
 #include "TW_FakeTableReports.h"
 

@@ -3,6 +3,7 @@
 #include "ObjectManagerTestSupport.h"
 
 #include "foundation/util/TW_ProgressHooks.h"
+#include "shell/objectmanager/TWOMDB_Databases.h"
 
 #include <QString>
 #include <QStringList>

@@ -17,6 +17,7 @@
 #include "gui/TBorlexCxLocalize.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexPageControl.h"
+#include "gui/TBorlexTreeView.h"
 #include "gui/TDlgShowProtokoll.h"
 #include "schema/units/TW_UnitSystems.h"
 #include "schema/units/TW_UnitSystemsHolder.h"

@@ -11,6 +11,7 @@
 #include "graphics/elements/signs/TW_SignScripts.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexTreeView.h"
 #include "gui/TSgnDrawGrid.h"
 #include "gui/TSignBox.h"
 #include "shell/ui/commands/TImportPatterns.h"
