@@ -465,7 +465,8 @@ TEST(LayoutList, DamagedOldestFilesAreRefusedAndNothingIsLoaded)
     } catch (const EBorlexError& e) {
         error = e;
     }
-    EXPECT_EQ(error.WDError(), 1631);
+    // The bytes after the header name a class there is none of ("Class %s not found").
+    EXPECT_EQ(error.WDError(), 3208);
     EXPECT_TRUE(error.Errors().contains(LocalizedString(1631))) << error.Message().toStdString();
     EXPECT_EQ(list->SaveToBytes(), before);
     EXPECT_TRUE(list->ClassFileName().isEmpty());

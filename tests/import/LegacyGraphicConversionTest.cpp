@@ -1,4 +1,6 @@
 #include "BorlexTestSupport.h"
+#include "foundation/model/TBorlexStream.h"
+#include "import/legacy/TLegacyDrawing.h"
 #include "TLegacyGraphicComposer.h"
 #include "TLegacyStreamComposer.h"
 #include "foundation/errors/EBorlexError.h"
@@ -967,4 +969,52 @@ TEST(LegacyGraphicConversion, AttributeDefinitionsTakeTheFirstObjectType)
 
     legacy.AttributeDef = std::make_unique<TInt16Obj>();
     EXPECT_EQ(LegacyGraphicPartsNotConverted(legacy), QStringList{LocalizedString(1981)});
+}
+
+// An embedded legacy graphic is converted with its picture and stored as a current graphic; its
+// parts that are not converted are named with the document's own. A bitmap keeps its bytes.
+TEST(LegacyGraphicConversion, EmbeddedGraphicsAndBitmapsAreConvertedWithTheirPicture)
+{
+    const auto picture = [](uint8_t kind) {
+        auto element = std::make_unique<TWLO_EPicture>();
+        element->Ident = 13;
+        element->PictParam.BildType = kind;
+        return element;
+    };
+    TWL_Coll legacy;
+    auto embedded = picture(3);
+    embedded->PictParam.AnBorlex = std::make_unique<TWL_Coll>();
+    embedded->PictParam.AnBorlex->LongName = u"Inner"_s;
+    auto inner = std::make_unique<TWLO_ERectangle>();
+    inner->Ident = 5;
+    inner->XPos = 7;
+    embedded->PictParam.AnBorlex->Insert(std::move(inner));
+    auto chart = std::make_unique<TWLO_EPicture>();
+    chart->Ident = 43;
+    embedded->PictParam.AnBorlex->Insert(std::move(chart));
+    legacy.Insert(std::move(embedded));
+    auto bitmap = picture(1);
+    bitmap->PictParam.AnBitmap = std::make_unique<TSBitmap>();
+    bitmap->PictParam.AnBitmap->FImage = QByteArray("BM-bytes");
+    legacy.Insert(std::move(bitmap));
+    EXPECT_EQ(LegacyGraphicPartsNotConverted(legacy), QStringList{LocalizedString(10653)});
+
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    ConvertLegacyGraphic(legacy, *graphic);
+    ASSERT_EQ(graphic->GraphicObjects()->Count(), 2);
+    const auto* first = dynamic_cast<const TWClass_DrawPicture*>(graphic->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(first, nullptr);
+    const TWClass_PictureDataSource* source = first->PictureDataSource();
+    EXPECT_EQ(source->PictureType(), gpt_borlex);
+    auto stored = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    stored->LoadFromBytes(source->PictureData()->Data());
+    EXPECT_EQ(stored->Description(), u"Inner"_s);
+    ASSERT_EQ(stored->GraphicObjects()->Count(), 1);
+    EXPECT_EQ(stored->GraphicObjects()->ElementAt(0)->Basic()->XPos(), 7);
+    const auto* second = dynamic_cast<const TWClass_DrawPicture*>(graphic->GraphicObjects()->ElementAt(1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->PictureDataSource()->PictureType(), gpt_mcm);
+    EXPECT_EQ(second->PictureDataSource()->PictureData()->Data(), QByteArray("BM-bytes"));
+    EXPECT_EQ(graphic->ExceptionStack,
+              QStringList{Ext_Format(LocalizedString(10654), {LocalizedString(10653)})});
 }

@@ -4,6 +4,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
+#include "foundation/model/TW_CurrentStreamRead.h"
 #include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
@@ -173,12 +174,7 @@ void TWClass_LayoutList::LoadBorlexClassFromStream(TBorlexStream& stream)
         } else {
             // Read into a list of its own, so that a failure leaves this one as it was.
             loaded.reset(static_cast<TWClass_LayoutList*>(CreateShell(StaticClass(), nullptr).release()));
-            std::optional<TWStringFormatScope> ansiTexts;
-            if (version.VHi == 0 && version.VLo == 16)
-                ansiTexts.emplace(sfAnsiSystem);
-            TSReader reader(stream);
-            loaded->SkipStreamHeader(reader);
-            loaded->ReadObjectRecord(reader);
+            ReadCurrentStreamRecord(*loaded, stream, version);
         }
         if (!loaded->Layouts() || !loaded->Groups() || !loaded->Reports() || !loaded->Pictures())
             TSReader::BadBlock();

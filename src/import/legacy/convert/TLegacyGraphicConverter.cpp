@@ -66,12 +66,12 @@
 #include "import/legacy/convert/TLegacyLocationObjectConverter.h"
 #include "import/legacy/convert/TLegacyObjectTypeConverter.h"
 #include "import/legacy/convert/TLegacyQueryConverter.h"
+#include "logdata/TSVO_SpecialPics.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TW_DrawDepthScale.h"
 #include "logs/elements/TW_DrawGWater.h"
 #include "logs/elements/TW_DrawLog.h"
 #include "logs/elements/TW_DrawSamples.h"
-#include "logdata/TSVO_SpecialPics.h"
 #include "logs/elements/TW_DrawSymbolLog.h"
 #include "logs/elements/TW_DrawVarPicture.h"
 #include "logs/elements/TW_DrawVarText.h"
@@ -156,6 +156,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -174,45 +175,25 @@ enum class TKindRole : uint8_t
     NotConverted, // has a counterpart this version does not convert yet
 };
 
+using TMakeElement = TWClass_GraphicElementar* (*)(const TWLO_EBasis& legacy, TW_Borlex& list);
+
+// A legacy element kind: its role, its name (for the kinds not converted) and, for the kinds
+// converted, what makes the current element from it.
 struct TKindRow
 {
     uint8_t Kind;
     TKindRole Role;
     uint16_t NameText;
+    TMakeElement Make = nullptr;
 };
 
-// The element kinds of the older generation that have a counterpart now. A kind not listed has
-// none and is left out, as it was never drawn by a current element.
-constexpr TKindRow KindTable[] = {
-    {5, TKindRole::Converted, 1004},     {7, TKindRole::Converted, 1006},
-    {8, TKindRole::Converted, 1007},     {9, TKindRole::Converted, 1008},
-    {10, TKindRole::Converted, 1027},    {11, TKindRole::Converted, 1005},
-    {13, TKindRole::Converted, 1200},    {14, TKindRole::Converted, 1064},
-    {15, TKindRole::Converted, 1065},    {16, TKindRole::Converted, 1214},
-    {17, TKindRole::Converted, 1068},    {18, TKindRole::Converted, 1069},
-    {19, TKindRole::Converted, 1155},    {20, TKindRole::Group, 1063},
-    {21, TKindRole::KindGroup, 0},       {22, TKindRole::KindGroup, 0},
-    {23, TKindRole::KindGroup, 0},       {24, TKindRole::KindGroup, 0},
-    {25, TKindRole::KindGroup, 0},       {26, TKindRole::KindGroup, 0},
-    {27, TKindRole::KindGroup, 0},       {28, TKindRole::Group, 1032},
-    {35, TKindRole::NotConverted, 1066}, {37, TKindRole::Converted, 1061},
-    {38, TKindRole::KindGroup, 0},       {39, TKindRole::Converted, 10652},
-    {41, TKindRole::Converted, 1511},    {43, TKindRole::NotConverted, 10653},
-    {45, TKindRole::NotConverted, 3033},
-};
+// The rows of the kinds of the older generation; defined below, after the makers.
+std::optional<TKindRow> RowOf(uint8_t kind);
 
 constexpr uint16_t TextSection = 3769;
 constexpr uint16_t TextSitePlan = 2397;
 constexpr uint16_t TextAttributes = 1981;
 constexpr uint16_t TextLineAttributes = 2814;
-
-std::optional<TKindRow> RowOf(uint8_t kind)
-{
-    for (const TKindRow& row : KindTable)
-        if (row.Kind == kind)
-            return row;
-    return std::nullopt;
-}
 
 void AddName(QStringList& names, uint16_t text)
 {
@@ -730,149 +711,173 @@ void ConvertVarPicture(const TWLO_VarPictParam& legacy, TWClass_PictureDataSourc
     source.SetPrintIcon(legacy.PrintIcon);
 }
 
+// Appends a new element of the class to the list with the common position values (and the size
+// values, when the kind has them) of the legacy element of the kind; Fill converts the rest.
+template <class TLegacy, class TElement, auto Fill, bool Sized = true>
+TWClass_GraphicElementar* Make(const TWLO_EBasis& legacy, TW_Borlex& list)
+{
+    const auto* typed = LegacyCastOrBad<const TLegacy>(legacy);
+    auto* made = list.AddClassToCollection<TElement>();
+    ConvertBasis(legacy, *Need(made).Basic());
+    if constexpr (Sized)
+        ConvertSize(*typed, *made->Basic());
+    Fill(*typed, *made);
+    return made;
+}
+
+template <class TLegacy> void FillShape(const TLegacy& legacy, TWClass_GraphicElementar& shape)
+{
+    ConvertFill(legacy.DrawParam, shape);
+}
+
+void FillCircle(const TWLO_ECircle& legacy, TWClass_DrawCircle& circle)
+{
+    circle.Basic()->SetXWide(legacy.Radius);
+    circle.Basic()->SetRXWide(legacy.RRadius);
+    circle.Basic()->SetMinXWide(legacy.MinRadius);
+    ConvertFill(legacy.DrawParam, circle);
+}
+
+void FillText(const TWLO_EText& legacy, TWClass_DrawText& text)
+{
+    ConvertText(legacy.TextParam, text);
+}
+
+void FillLine(const TWLO_ELine& legacy, TWClass_DrawLine& line)
+{
+    ConvertLegacyLine(legacy.DrawParam, Need(line.GetOutLine()));
+}
+
+void FillPolyline(const TWLO_EPolyline& legacy, TWClass_DrawPolyLine& polyline)
+{
+    ConvertFill(legacy.DrawParam, polyline);
+    TWClass_PolyPoints& points = Need(polyline.PolyPoints());
+    for (int i = 0; legacy.PP && i < legacy.PP->Count(); ++i)
+        if (const auto* point = legacy.PP->AtAs<TWLO_EPolyPoint>(i))
+            points.AddPoint(point->X, point->Y, point->RX, point->RY, false);
+}
+
+void FillSymbol(const TWLO_ESymbol& legacy, TWClass_DrawSymbol& symbol)
+{
+    if (!Need(symbol.GetSymbol()).SignOutLine())
+        TSReader::BadBlock();
+    ConvertLegacySymbol(legacy.DrawParam, *symbol.GetSymbol());
+}
+
+void FillPicture(const TWLO_EPicture& legacy, TWClass_DrawPicture& picture)
+{
+    ConvertPicture(legacy.PictParam, Need(picture.Picture()));
+}
+
+void FillVarPicture(const TWLO_EVarPict& legacy, TWClass_DrawVarPicture& picture)
+{
+    FillPicture(legacy, picture);
+    ConvertVarPicture(legacy.VarPictParam, Need(picture.PictureDataSource()));
+}
+
+// A log column: its parameter record converted into the element's parameter object.
+template <auto Params, auto Convert, class TLegacy, class TElement>
+void FillColumn(const TLegacy& legacy, TElement& column)
+{
+    Convert(legacy.DrawParam, Need((column.*Params)()));
+}
+
+// The drawing of layer and well columns starts at the column's inner corner; a well's lower by
+// the start of the well.
+template <auto Params, auto Convert, class TLegacy, class TElement>
+void FillBasedColumn(const TLegacy& legacy, TElement& column)
+{
+    FillColumn<Params, Convert>(legacy, column);
+    column.Basic()->SetBasePX(legacy.InnRect.Left);
+    if constexpr (std::is_same_v<TLegacy, TWLO_EAusbau>)
+        column.Basic()->SetBasePY(legacy.InnRect.Top + legacy.GOKBeg);
+    else
+        column.Basic()->SetBasePY(legacy.InnRect.Top);
+}
+
+// A group and a single-object frame hold their members, numbered in their order.
+void FillGroup(const TWLO_EGroup& legacy, TWClass_GraphicGroup& group)
+{
+    ConvertElements(legacy.TheObjects.get(), Need(group.Children()));
+    group.Children()->SetSortIDsByOrder();
+}
+
+void FillFrame(const TWLO_Profil& legacy, TWClass_SObjectFrame& frame)
+{
+    ConvertFrame(legacy, frame);
+    FillGroup(legacy, frame);
+}
+
+template <class TLegacy, class TElement, auto Params, auto Convert>
+constexpr TMakeElement MakeColumn = &Make<TLegacy, TElement, &FillColumn<Params, Convert, TLegacy, TElement>>;
+template <class TLegacy, class TElement, auto Params, auto Convert>
+constexpr TMakeElement MakeBasedColumn =
+    &Make<TLegacy, TElement, &FillBasedColumn<Params, Convert, TLegacy, TElement>>;
+
+// The element kinds of the older generation that have a counterpart now, one row each. A kind not
+// listed has none and is left out silently, as no current element draws it.
+constexpr TKindRow KindTable[] = {
+    {5, TKindRole::Converted, 1004,
+     &Make<TWLO_ERectangle, TWClass_DrawRectangle, &FillShape<TWLO_ERectangle>>},
+    {7, TKindRole::Converted, 1006, &Make<TWLO_EEllipse, TWClass_DrawEllipse, &FillShape<TWLO_EEllipse>>},
+    {8, TKindRole::Converted, 1007, &Make<TWLO_ECircle, TWClass_DrawCircle, &FillCircle, false>},
+    {9, TKindRole::Converted, 1008, &Make<TWLO_EText, TWClass_DrawText, &FillText>},
+    {10, TKindRole::Converted, 1027, &Make<TWLO_ELine, TWClass_DrawLine, &FillLine>},
+    {11, TKindRole::Converted, 1005, &Make<TWLO_EPolyline, TWClass_DrawPolyLine, &FillPolyline>},
+    {13, TKindRole::Converted, 1200, &Make<TWLO_EPicture, TWClass_DrawPicture, &FillPicture>},
+    {14, TKindRole::Converted, 1064,
+     MakeBasedColumn<TWLO_EDinCol, TWClass_DrawLog, &TWClass_DrawLog::LogParams, &ConvertLog>},
+    {15, TKindRole::Converted, 1065,
+     MakeBasedColumn<TWLO_EAusbau, TWClass_DrawWell, &TWClass_DrawWell::WellParams, &ConvertWell>},
+    {16, TKindRole::Converted, 1214,
+     MakeColumn<TWLO_EMSkala, TWClass_DrawDepthScale, &TWClass_DrawDepthScale::DrawParam,
+                &ConvertDepthScale>},
+    {17, TKindRole::Converted, 1068,
+     MakeColumn<TWLO_EGrundW, TWClass_DrawGWater, &TWClass_DrawGWater::GWaterParams, &ConvertGWater>},
+    {18, TKindRole::Converted, 1069,
+     MakeColumn<TWLO_EProben, TWClass_DrawSamples, &TWClass_DrawSamples::SampleParams, &ConvertSamples>},
+    {19, TKindRole::Converted, 1155, &Make<TWLO_EText, TWClass_DrawVarText, &FillText>},
+    {20, TKindRole::Group, 1063, &Make<TWLO_EGroup, TWClass_GraphicGroup, &FillGroup>},
+    {21, TKindRole::KindGroup, 0},
+    {22, TKindRole::KindGroup, 0},
+    {23, TKindRole::KindGroup, 0},
+    {24, TKindRole::KindGroup, 0},
+    {25, TKindRole::KindGroup, 0},
+    {26, TKindRole::KindGroup, 0},
+    {27, TKindRole::KindGroup, 0},
+    {28, TKindRole::Group, 1032, &Make<TWLO_Profil, TWClass_SObjectFrame, &FillFrame>},
+    {35, TKindRole::NotConverted, 1066},
+    {37, TKindRole::Converted, 1061, &Make<TWLO_ESymbol, TWClass_DrawSymbol, &FillSymbol>},
+    {38, TKindRole::KindGroup, 0},
+    {39, TKindRole::Converted, 10652,
+     MakeColumn<TWLO_ESonder, TWClass_DrawSymbolLog, &TWClass_DrawSymbolLog::SymbolLogParams,
+                &ConvertSymbolLog>},
+    {41, TKindRole::Converted, 1511, &Make<TWLO_EVarPict, TWClass_DrawVarPicture, &FillVarPicture>},
+    {43, TKindRole::NotConverted, 10653},
+    {45, TKindRole::NotConverted, 3033},
+};
+
+std::optional<TKindRow> RowOf(uint8_t kind)
+{
+    for (const TKindRow& row : KindTable)
+        if (row.Kind == kind)
+            return row;
+    return std::nullopt;
+}
+
 void ConvertElement(const TWLO_EBasis& legacy, TW_Borlex& list)
 {
     const std::optional<TKindRow> row = RowOf(legacy.Ident);
     if (!row)
         return;
-    TWClass_GraphicElementar* made = nullptr;
-    switch (row->Role) {
-    case TKindRole::KindGroup:
+    if (row->Role == TKindRole::KindGroup) {
         ConvertElements(LegacyCastOrBad<const TWLO_EGroup>(legacy)->TheObjects.get(), list);
         return;
-    case TKindRole::Group: {
-        const auto* group = LegacyCastOrBad<const TWLO_EGroup>(legacy);
-        TWClass_GraphicGroup* converted = nullptr;
-        if (legacy.Ident == 28) {
-            auto* frame = list.AddClassToCollection<TWClass_SObjectFrame>();
-            ConvertFrame(*LegacyCastOrBad<const TWLO_Profil>(legacy), *frame);
-            converted = frame;
-        } else {
-            converted = list.AddClassToCollection<TWClass_GraphicGroup>();
-        }
-        ConvertBasis(*group, *converted->Basic());
-        ConvertSize(*group, *converted->Basic());
-        ConvertElements(group->TheObjects.get(), *converted->Children());
-        converted->Children()->SetSortIDsByOrder();
-        made = converted;
-        break;
     }
-    case TKindRole::Converted:
-        if (legacy.Ident == 5) {
-            const auto* rectangle = LegacyCastOrBad<const TWLO_ERectangle>(legacy);
-            made = list.AddClassToCollection<TWClass_DrawRectangle>();
-            ConvertSize(*rectangle, *made->Basic());
-            ConvertFill(rectangle->DrawParam, *made);
-        } else if (legacy.Ident == 7) {
-            const auto* ellipse = LegacyCastOrBad<const TWLO_EEllipse>(legacy);
-            made = list.AddClassToCollection<TWClass_DrawEllipse>();
-            ConvertSize(*ellipse, *made->Basic());
-            ConvertFill(ellipse->DrawParam, *made);
-        } else if (legacy.Ident == 10) {
-            const auto* line = LegacyCastOrBad<const TWLO_ELine>(legacy);
-            auto* converted = list.AddClassToCollection<TWClass_DrawLine>();
-            ConvertSize(*line, *converted->Basic());
-            if (!converted->GetOutLine())
-                TSReader::BadBlock();
-            ConvertLegacyLine(line->DrawParam, *converted->GetOutLine());
-            made = converted;
-        } else if (legacy.Ident == 11) {
-            const auto* polyline = LegacyCastOrBad<const TWLO_EPolyline>(legacy);
-            auto* converted = list.AddClassToCollection<TWClass_DrawPolyLine>();
-            ConvertSize(*polyline, *converted->Basic());
-            ConvertFill(polyline->DrawParam, *converted);
-            if (!converted->PolyPoints())
-                TSReader::BadBlock();
-            for (int i = 0; polyline->PP && i < polyline->PP->Count(); ++i)
-                if (const auto* point = polyline->PP->AtAs<TWLO_EPolyPoint>(i))
-                    converted->PolyPoints()->AddPoint(point->X, point->Y, point->RX, point->RY, false);
-            made = converted;
-        } else if (legacy.Ident == 37) {
-            const auto* symbol = LegacyCastOrBad<const TWLO_ESymbol>(legacy);
-            auto* converted = list.AddClassToCollection<TWClass_DrawSymbol>();
-            ConvertSize(*symbol, *converted->Basic());
-            if (!converted->GetSymbol() || !converted->GetSymbol()->SignOutLine())
-                TSReader::BadBlock();
-            ConvertLegacySymbol(symbol->DrawParam, *converted->GetSymbol());
-            made = converted;
-        } else if (legacy.Ident == 9 || legacy.Ident == 19) {
-            const auto* text = LegacyCastOrBad<const TWLO_EText>(legacy);
-            TWClass_DrawText* converted = legacy.Ident == 9
-                                              ? list.AddClassToCollection<TWClass_DrawText>()
-                                              : list.AddClassToCollection<TWClass_DrawVarText>();
-            ConvertSize(*text, *converted->Basic());
-            ConvertText(text->TextParam, *converted);
-            made = converted;
-        } else if (legacy.Ident == 14) {
-            const auto* column = LegacyCastOrBad<const TWLO_EDinCol>(legacy);
-            auto* converted = list.AddClassToCollection<TWClass_DrawLog>();
-            ConvertSize(*column, *converted->Basic());
-            // The base point is the inner corner of the column.
-            converted->Basic()->SetBasePX(column->InnRect.Left);
-            converted->Basic()->SetBasePY(column->InnRect.Top);
-            ConvertLog(column->DrawParam, Need(converted->LogParams()));
-            made = converted;
-        } else if (legacy.Ident == 15) {
-            const auto* column = LegacyCastOrBad<const TWLO_EAusbau>(legacy);
-            auto* converted = list.AddClassToCollection<TWClass_DrawWell>();
-            ConvertSize(*column, *converted->Basic());
-            // The base point is the inner corner of the column, below it by the start of the well.
-            converted->Basic()->SetBasePX(column->InnRect.Left);
-            converted->Basic()->SetBasePY(column->InnRect.Top + column->GOKBeg);
-            ConvertWell(column->DrawParam, Need(converted->WellParams()));
-            made = converted;
-        } else if (legacy.Ident == 16) {
-            const auto* column = LegacyCastOrBad<const TWLO_EMSkala>(legacy);
-            auto* converted = list.AddClassToCollection<TWClass_DrawDepthScale>();
-            ConvertSize(*column, *converted->Basic());
-            ConvertDepthScale(column->DrawParam, Need(converted->DrawParam()));
-            made = converted;
-        } else if (legacy.Ident == 17) {
-            const auto* column = LegacyCastOrBad<const TWLO_EGrundW>(legacy);
-            auto* converted = list.AddClassToCollection<TWClass_DrawGWater>();
-            ConvertSize(*column, *converted->Basic());
-            ConvertGWater(column->DrawParam, Need(converted->GWaterParams()));
-            made = converted;
-        } else if (legacy.Ident == 18) {
-            const auto* column = LegacyCastOrBad<const TWLO_EProben>(legacy);
-            auto* converted = list.AddClassToCollection<TWClass_DrawSamples>();
-            ConvertSize(*column, *converted->Basic());
-            ConvertSamples(column->DrawParam, Need(converted->SampleParams()));
-            made = converted;
-        } else if (legacy.Ident == 39) {
-            const auto* column = LegacyCastOrBad<const TWLO_ESonder>(legacy);
-            auto* converted = list.AddClassToCollection<TWClass_DrawSymbolLog>();
-            ConvertSize(*column, *converted->Basic());
-            ConvertSymbolLog(column->DrawParam, Need(converted->SymbolLogParams()));
-            made = converted;
-        } else if (legacy.Ident == 13 || legacy.Ident == 41) {
-            const auto* picture = LegacyCastOrBad<const TWLO_EPicture>(legacy);
-            TWClass_DrawPicture* converted = legacy.Ident == 13
-                                                 ? list.AddClassToCollection<TWClass_DrawPicture>()
-                                                 : list.AddClassToCollection<TWClass_DrawVarPicture>();
-            ConvertSize(*picture, *converted->Basic());
-            if (!converted->Picture())
-                TSReader::BadBlock();
-            ConvertPicture(picture->PictParam, *converted->Picture());
-            if (legacy.Ident == 41)
-                ConvertVarPicture(LegacyCastOrBad<const TWLO_EVarPict>(legacy)->VarPictParam,
-                                  *converted->PictureDataSource());
-            made = converted;
-        } else {
-            const auto* circle = LegacyCastOrBad<const TWLO_ECircle>(legacy);
-            made = list.AddClassToCollection<TWClass_DrawCircle>();
-            made->Basic()->SetXWide(circle->Radius);
-            made->Basic()->SetRXWide(circle->RRadius);
-            made->Basic()->SetMinXWide(circle->MinRadius);
-            ConvertFill(circle->DrawParam, *made);
-        }
-        ConvertBasis(legacy, *made->Basic());
-        break;
-    case TKindRole::NotConverted:
-        // Left out; the document names it.
+    // A kind not converted yet is left out; the document names it.
+    if (!row->Make)
         return;
-    }
-    made->SetExtention();
+    row->Make(legacy, list)->SetExtention();
 }
 
 void ConvertElements(const TColl* elements, TW_Borlex& list)
@@ -974,6 +979,19 @@ void ConvertLayoutIDs(const TColl* legacy, TWClass_IDList* ids)
     for (int i = 0; legacy && i < legacy->Count(); ++i)
         if (const auto* id = legacy->AtAs<TInt16Obj>(i); id && id->Wert > 0)
             ids->AddID(uint32_t(id->Wert));
+}
+
+// Each legacy group or report of layouts becomes one of the list with its name and layout ids.
+template <class TLegacy, class TCurrent>
+void ConvertNamedLayoutIDs(const TColl* legacy, TW_Borlex& target, QString TLegacy::*name)
+{
+    target.Clear();
+    for (int i = 0; legacy && i < legacy->Count(); ++i)
+        if (const auto* item = legacy->AtAs<TLegacy>(i)) {
+            auto* converted = target.AddClassToCollection<TCurrent>();
+            converted->SetUserClassName(item->*name);
+            ConvertLayoutIDs(item->LayoutIDs.get(), converted->LayoutIDs());
+        }
 }
 
 QStringList LayoutListPartsNotConverted(const TWL_LayoutList& legacy)
@@ -1184,22 +1202,8 @@ void ConvertLegacyLayoutList(TSObject& root, TW_Borlex& target)
             TSReader::BadBlock();
         ConvertPicture(image->Image, *picture->Picture());
     }
-    list->Groups()->Clear();
-    for (int i = 0; legacy->LayoutGroups && i < legacy->LayoutGroups->Count(); ++i) {
-        const auto* group = legacy->LayoutGroups->AtAs<TWL_LayoutGroup>(i);
-        if (!group)
-            continue;
-        auto* converted = list->Groups()->AddClassToCollection<TWClass_LayoutGroup>();
-        converted->SetUserClassName(group->GroupName);
-        ConvertLayoutIDs(group->LayoutIDs.get(), converted->LayoutIDs());
-    }
-    list->Reports()->Clear();
-    for (int i = 0; legacy->LayoutReports && i < legacy->LayoutReports->Count(); ++i) {
-        const auto* report = legacy->LayoutReports->AtAs<TWL_LayoutReport>(i);
-        if (!report)
-            continue;
-        auto* converted = list->Reports()->AddClassToCollection<TWClass_LayoutReport>();
-        converted->SetUserClassName(report->ReportName);
-        ConvertLayoutIDs(report->LayoutIDs.get(), converted->LayoutIDs());
-    }
+    ConvertNamedLayoutIDs<TWL_LayoutGroup, TWClass_LayoutGroup>(legacy->LayoutGroups.get(), *list->Groups(),
+                                                                &TWL_LayoutGroup::GroupName);
+    ConvertNamedLayoutIDs<TWL_LayoutReport, TWClass_LayoutReport>(
+        legacy->LayoutReports.get(), *list->Reports(), &TWL_LayoutReport::ReportName);
 }
