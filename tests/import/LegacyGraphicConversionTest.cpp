@@ -11,6 +11,8 @@
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/base/TW_GraphicElementAttributes.h"
+#include "schema/tables/TW_Record.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "foundation/model/TW_IDList.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
@@ -33,6 +35,18 @@
 #include "import/legacy/TLegacyLogElements.h"
 #include "import/legacy/TLegacyObjectTypes.h"
 #include "logdata/TW_ScaleParams.h"
+#include "sections/section/TSectionTypes.h"
+#include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionObject.h"
+#include "sections/section/TW_SectionObjects.h"
+#include "sections/section/TW_SectionParams.h"
+#include "sections/section/TW_SectionPoint.h"
+#include "sections/section/TW_SectionPoints.h"
+#include "sections/section/TW_SectionScene.h"
+#include "sections/section/TW_SectionScenes.h"
+#include "database/schema/TW_ProjectList.h"
+#include "graphics/elements/text/TW_TextOut.h"
+#include "import/legacy/TLegacyScenes.h"
 #include "logs/elements/TW_DrawDepthScale.h"
 #include "logs/elements/TW_DrawGWater.h"
 #include "logs/elements/TW_DrawLog.h"
@@ -284,6 +298,8 @@ void ExpectShapesFile(const TWClass_Graphic& graphic)
 
 } // namespace
 
+std::vector<uint32_t> IDsOf(const TWClass_IDList& list);
+
 // A graphic of the oldest format opens whole: page, layers and every element, in the current
 // classes; saved, it is a current file that opens the same.
 TEST(LegacyGraphicConversion, ShapesTextsGroupsAndKindGroupsOpenWholeAndSaveCurrent)
@@ -319,8 +335,9 @@ TEST(LegacyGraphicConversion, DamagedFilesAreRefusedAndLeaveAll)
     EXPECT_EQ(ReadFileBytes(file), fileBefore);
 }
 
-// A graphic with a chart, a report and a section opens with the rest; the three are named once in
-// the order met, and the document is saved only under a new name, so the old file keeps them.
+// A graphic with a chart, a report and a section opens with the rest and its section; the two are
+// named once in the order met, and the document is saved only under a new name, so the old file
+// keeps them.
 TEST(LegacyGraphicConversion, PartsNotConvertedAreLeftOutNamedAndTheDocumentIsNew)
 {
     namespace G = LegacyGraphicComposer;
@@ -344,8 +361,31 @@ TEST(LegacyGraphicConversion, PartsNotConvertedAreLeftOutNamedAndTheDocumentIsNe
     graphic->LoadFromFileExt(file, nullptr);
     ASSERT_EQ(graphic->GraphicObjects()->Count(), 1);
     EXPECT_NE(dynamic_cast<const TWClass_DrawRectangle*>(graphic->GraphicObjects()->ElementAt(0)), nullptr);
-    const QString names = QStringList{LocalizedString(10653), LocalizedString(3033), LocalizedString(3769)}.join(u", "_s);
+    const QString names = QStringList{LocalizedString(10653), LocalizedString(3033)}.join(u", "_s);
     EXPECT_EQ(graphic->ExceptionStack, QStringList{Ext_Format(LocalizedString(10654), {names})});
+    // The section's three placed objects in the file's order, each drawn with its scene 3; the
+    // section has no scenes of its own and gets the default four, for every object.
+    const auto* section = dynamic_cast<const TWClass_Section*>(graphic->MasterCross());
+    ASSERT_NE(section, nullptr);
+    ASSERT_EQ(section->SectionObjects()->Count(), 3);
+    ASSERT_EQ(section->SectionScenes()->Count(), 4);
+    const double xs[] = {5, 7, 6};
+    for (int i = 0; i < 3; ++i) {
+        const TWClass_SectionObject* object = section->SectionObjects()->Object(i);
+        EXPECT_DOUBLE_EQ(object->XCoord(), xs[i]);
+        EXPECT_EQ(object->ProjectID(), u"P1"_s);
+        EXPECT_EQ(object->ShortName(), u"B"_s);
+        EXPECT_DOUBLE_EQ(object->ZCoordE(), 12.0);
+        EXPECT_EQ(object->PositionType(), TSectionPositionType::spt_direct);
+        EXPECT_EQ(IDsOf(*object->SceneIDs()), (std::vector<uint32_t>{3, 1, 2, 4}));
+    }
+    const TWClass_SectionParams* params = section->SectionParams();
+    EXPECT_DOUBLE_EQ(params->HorizontalScale(), 500.0);
+    EXPECT_FALSE(params->KonfigurePage());
+    EXPECT_TRUE(params->KonfigureProjection());
+    EXPECT_TRUE(params->CutAbsolute());
+    EXPECT_DOUBLE_EQ(params->CutAbsoluteValue(), 12.5);
+    EXPECT_EQ(params->CalculateAbsoluteVar(), u"NN"_s);
     EXPECT_TRUE(graphic->IsNewGraph);
     EXPECT_EQ(ReadFileBytes(file), fileBefore);
 
@@ -361,27 +401,86 @@ TEST(LegacyGraphicConversion, PartsNotConvertedAreLeftOutNamedAndTheDocumentIsNe
     EXPECT_EQ(ReadFileBytes(file), fileBefore);
 }
 
-// The attribute records of lines and polylines are named as not converted, once; a line without
-// one is converted.
-TEST(LegacyGraphicConversion, LineAttributeRecordsAreNamedAsNotConverted)
+namespace {
+
+// A legacy attribute record: field numbers and values.
+std::unique_ptr<TSVO_Liste> AttributeRecord(const std::vector<std::pair<int16_t, QString>>& values)
+{
+    auto record = std::make_unique<TSVO_Liste>();
+    record->Data = std::make_unique<TColl>();
+    for (const auto& [index, value] : values) {
+        auto entry = std::make_unique<TSVO_ListEntry>();
+        entry->Idx = index;
+        entry->HDat = value;
+        record->Data->Insert(std::move(entry));
+    }
+    return record;
+}
+
+} // namespace
+
+// The attribute records of lines and polylines take their values by field number, a table of them
+// its first record, and the type of the element; an attribute set of another form is named as left
+// out, once, and the line itself is converted.
+TEST(LegacyGraphicConversion, LineAttributeRecordsTakeTheirValuesByFieldNumber)
 {
     TWL_Coll legacy;
     auto plain = std::make_unique<TWLO_ELine>();
     plain->Ident = 10;
     legacy.Insert(std::move(plain));
-    EXPECT_TRUE(LegacyGraphicPartsNotConverted(legacy).isEmpty());
     auto line = std::make_unique<TWLO_ELine>();
     line->Ident = 10;
-    line->AttrDS = std::make_unique<TInt16Obj>();
+    line->AttrDS = AttributeRecord({{2, u"Fence"_s}, {4, u"4,5"_s}});
     legacy.Insert(std::move(line));
     auto polyline = std::make_unique<TWLO_EPolyline>();
     polyline->Ident = 11;
-    polyline->AttrDS = std::make_unique<TInt16Obj>();
+    auto table = std::make_unique<TSVO_ListData>();
+    table->TabData = std::make_unique<TColl>();
+    table->TabData->Insert(AttributeRecord({{3, u"Ditch"_s}}));
+    table->TabData->Insert(AttributeRecord({{3, u"second"_s}}));
+    polyline->AttrDS = std::move(table);
     legacy.Insert(std::move(polyline));
-    EXPECT_EQ(LegacyGraphicPartsNotConverted(legacy), QStringList{LocalizedString(2814)});
-}
+    EXPECT_TRUE(LegacyGraphicPartsNotConverted(legacy).isEmpty());
 
-namespace {
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    ConvertLegacyGraphic(legacy, *graphic);
+    ASSERT_EQ(graphic->GraphicObjects()->Count(), 3);
+    EXPECT_TRUE(graphic->ExceptionStack.isEmpty());
+    const auto attributesOf = [&](int i) {
+        auto* attributes = dynamic_cast<TWClass_GraphicElementAttributes*>(
+            graphic->GraphicObjects()->ElementAt(i)->Attributes());
+        EXPECT_NE(attributes, nullptr);
+        return attributes;
+    };
+    EXPECT_TRUE(attributesOf(0)->IsEmpty());
+    EXPECT_EQ(attributesOf(1)->AttributeType, 2);
+    EXPECT_EQ(attributesOf(1)->AttributeRecord()->GetValue(2), u"Fence"_s);
+    EXPECT_EQ(attributesOf(1)->AttributeRecord()->GetValue(4), u"4,5"_s);
+    EXPECT_EQ(attributesOf(2)->AttributeType, 2);
+    EXPECT_EQ(attributesOf(2)->AttributeRecord()->GetValue(3), u"Ditch"_s);
+
+    // Stored and read back, the records are the file's.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"attributes.WLO"_s);
+    graphic->SaveToFile(file);
+    auto reopened = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    reopened->LoadFromFileExt(file, nullptr);
+    auto* reread = dynamic_cast<TWClass_GraphicElementAttributes*>(
+        reopened->GraphicObjects()->ElementAt(1)->Attributes());
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->AttributeRecord()->GetValue(2), u"Fence"_s);
+
+    TWL_Coll other;
+    auto odd = std::make_unique<TWLO_ELine>();
+    odd->Ident = 10;
+    odd->AttrDS = std::make_unique<TInt16Obj>();
+    other.Insert(std::move(odd));
+    auto oddPolyline = std::make_unique<TWLO_EPolyline>();
+    oddPolyline->Ident = 11;
+    oddPolyline->AttrDS = std::make_unique<TInt16Obj>();
+    other.Insert(std::move(oddPolyline));
+    EXPECT_EQ(LegacyGraphicPartsNotConverted(other), QStringList{LocalizedString(2814)});
+}
 
 std::vector<uint32_t> IDsOf(const TWClass_IDList& list)
 {
@@ -390,6 +489,8 @@ std::vector<uint32_t> IDsOf(const TWClass_IDList& list)
         ids.push_back(list.GetID(i));
     return ids;
 }
+
+namespace {
 
 void ExpectPicture(const TWClass_Picture& picture, TGraphPictureType type, const QString& name)
 {
@@ -1017,4 +1118,98 @@ TEST(LegacyGraphicConversion, EmbeddedGraphicsAndBitmapsAreConvertedWithTheirPic
     EXPECT_EQ(second->PictureDataSource()->PictureData()->Data(), QByteArray("BM-bytes"));
     EXPECT_EQ(graphic->ExceptionStack,
               QStringList{Ext_Format(LocalizedString(10654), {LocalizedString(10653)})});
+}
+
+// The scenes of a section keep their names and offsets; log (29), data sequence (36) and text (34)
+// become scenes of the current kinds with their objects converted, a scene of kind 37 is dropped;
+// the projects are listed once and the line keeps its points.
+TEST(LegacyGraphicConversion, SectionScenesProjectsAndPointsConvert)
+{
+    TWL_Coll legacy;
+    legacy.SchnittParams = std::make_unique<TWLO_Schnitt>();
+    TWLO_Schnitt& section = *legacy.SchnittParams;
+    section.PrjList = std::make_unique<TColl>();
+    for (const QString& id : {u"P1"_s, u"P2"_s, u"P1"_s}) {
+        auto project = std::make_unique<TPJO_BasicPrjParam>();
+        project->PrjId = id;
+        project->PrjName = u"Project "_s + id;
+        section.PrjList->Insert(std::move(project));
+    }
+    section.SchnittL = std::make_unique<TColl>();
+    for (double x : {10.0, 40.0}) {
+        auto point = std::make_unique<TWLO_SLinePoint>();
+        point->RX = x;
+        point->RY = 2 * x;
+        point->PrjID = u"P2"_s;
+        point->LocID = 4;
+        section.SchnittL->Insert(std::move(point));
+    }
+    section.Scenen = std::make_unique<TWLO_SScenen>();
+    section.Scenen->SceneList = std::make_unique<TColl>();
+    const auto addScene = [&](const QString& name, uint8_t kind) -> TWLO_SScene& {
+        auto scene = std::make_unique<TWLO_SScene>();
+        scene->ScName = name;
+        scene->ScType = kind;
+        scene->UsrWide = 40;
+        scene->OffX = 1;
+        scene->OffY = 2;
+        TWLO_SScene& added = *scene;
+        section.Scenen->SceneList->Insert(std::move(scene));
+        return added;
+    };
+    TWLO_SScene& log = addScene(u"Layers"_s, 29);
+    log.DinColP.TXFont.lfHeight = -16;
+    log.DinColP.TXFont.lfEscapement = 900;
+    log.DinColP.TXFont.lfFaceName = u"Arial"_s;
+    addScene(u"Gone"_s, 37);
+    TWLO_SScene& curve = addScene(u"CPT"_s, 36);
+    curve.SondiP.SondiName = u"CPT"_s;
+    curve.SondiP.SOHorLogScale = true;
+    curve.SondiP.SOHorKomma = 3;
+    TWLO_SScene& text = addScene(u"Name"_s, 34);
+    text.VTextP.TheFont.lfHeight = -14;
+    text.VTextP.TheFont.lfFaceName = u"Arial"_s;
+
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    ConvertLegacyGraphic(legacy, *graphic);
+    EXPECT_TRUE(graphic->ExceptionStack.isEmpty());
+    const auto* converted = dynamic_cast<const TWClass_Section*>(graphic->MasterCross());
+    ASSERT_NE(converted, nullptr);
+    ASSERT_EQ(converted->ProjectList()->Count(), 2);
+    EXPECT_EQ(converted->ProjectList()->Item(1)->PrjName(), u"Project P2"_s);
+    ASSERT_EQ(converted->SectionPoints()->Count(), 2);
+    EXPECT_DOUBLE_EQ(converted->SectionPoints()->Point(1)->XCoord(), 40.0);
+    EXPECT_DOUBLE_EQ(converted->SectionPoints()->Point(1)->YCoord(), 80.0);
+    EXPECT_EQ(converted->SectionPoints()->Point(1)->ProjectID(), u"P2"_s);
+
+    const TWClass_SectionScenes* scenes = converted->SectionScenes();
+    ASSERT_EQ(scenes->Count(), 3);
+    // Each scene keeps its place in the legacy list as its id.
+    const struct
+    {
+        QString Name;
+        uint8_t Kind;
+        uint8_t ID;
+    } expected[] = {{u"Layers"_s, 14, 1}, {u"CPT"_s, 35, 3}, {u"Name"_s, 19, 4}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].Name.toStdString());
+        const TWClass_SectionScene* scene = scenes->Scene(i);
+        EXPECT_EQ(scene->SceneName(), expected[i].Name);
+        EXPECT_EQ(scene->SceneObjectType(), expected[i].Kind);
+        EXPECT_EQ(scene->ID(), expected[i].ID);
+        EXPECT_EQ(scene->UserWide(), 40);
+        EXPECT_EQ(scene->OffsetX(), 1);
+        EXPECT_EQ(scene->OffsetY(), 2);
+    }
+    const auto* logParams = dynamic_cast<const TWClass_Log*>(scenes->Scene(0)->SceneObject());
+    ASSERT_NE(logParams, nullptr);
+    EXPECT_EQ(logParams->LogText()->Schriftart()->FontSize(), 12);
+    EXPECT_EQ(logParams->LogText()->Schriftart()->TextAlign(), 6);
+    const auto* dataSeq = dynamic_cast<const TWClass_DataSeq*>(scenes->Scene(1)->SceneObject());
+    ASSERT_NE(dataSeq, nullptr);
+    EXPECT_DOUBLE_EQ(dataSeq->ParameterAchse()->Skala()->Step(), 3.0);
+    EXPECT_EQ(dataSeq->Serien()->Serie(0)->ParamDef()->ParamName(), u"CPT"_s);
+    const auto* textOut = dynamic_cast<const TWClass_TextOut*>(scenes->Scene(2)->SceneObject());
+    ASSERT_NE(textOut, nullptr);
+    EXPECT_EQ(textOut->Font()->FontSize(), 11);
 }

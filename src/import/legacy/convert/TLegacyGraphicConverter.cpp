@@ -18,6 +18,7 @@
 #include "graphics/documents/document/TW_SObjectFrameParams.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/base/TW_GraphicElementAttributes.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -149,10 +150,21 @@
 #include "logs/params/TW_WellTextOptions.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_PreSelection.h"
+#include "sections/section/TSectionTypes.h"
+#include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionObject.h"
+#include "sections/section/TW_SectionObjects.h"
+#include "sections/section/TW_SectionParams.h"
+#include "sections/section/TW_SectionPoints.h"
+#include "sections/section/TW_SectionScene.h"
+#include "sections/section/TW_SectionScenes.h"
+#include "database/schema/TW_ProjectList.h"
+#include "import/legacy/convert/TLegacySceneConverter.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_Record.h"
 
 #include <algorithm>
 #include <optional>
@@ -190,7 +202,6 @@ struct TKindRow
 // The rows of the kinds of the older generation; defined below, after the makers.
 std::optional<TKindRow> RowOf(uint8_t kind);
 
-constexpr uint16_t TextSection = 3769;
 constexpr uint16_t TextSitePlan = 2397;
 constexpr uint16_t TextAttributes = 1981;
 constexpr uint16_t TextLineAttributes = 2814;
@@ -209,6 +220,22 @@ bool HasItems(const TColl* list)
 
 void CollectNotConvertedInPicture(const TWLBT_PictParam& legacy, QStringList& names);
 
+// The attribute set of a legacy line: a record of field numbers and values, or a table of such
+// records of which the first counts.
+bool IsAttributeRecordForm(const TSObject* legacy)
+{
+    return dynamic_cast<const TSVO_Liste*>(legacy) || dynamic_cast<const TSVO_ListData*>(legacy);
+}
+
+const TSVO_Liste* LegacyAttributeRecord(const TSObject* legacy)
+{
+    if (const auto* record = dynamic_cast<const TSVO_Liste*>(legacy))
+        return record;
+    if (const auto* table = dynamic_cast<const TSVO_ListData*>(legacy); table && table->TabData)
+        return table->TabData->Count() > 0 ? table->TabData->AtAs<TSVO_Liste>(0) : nullptr;
+    return nullptr;
+}
+
 void CollectNotConverted(const TColl* elements, QStringList& names)
 {
     for (int i = 0; elements && i < elements->Count(); ++i) {
@@ -220,11 +247,12 @@ void CollectNotConverted(const TColl* elements, QStringList& names)
             continue;
         if (row->Role == TKindRole::NotConverted)
             AddName(names, row->NameText);
-        // The attribute records of lines wait for their query conversion.
-        else if (const auto* line = dynamic_cast<const TWLO_ELine*>(element); line && line->AttrDS)
+        // An attribute set of a form that holds no record of field numbers and values is left out.
+        else if (const auto* line = dynamic_cast<const TWLO_ELine*>(element);
+                 line && line->AttrDS && !IsAttributeRecordForm(line->AttrDS.get()))
             AddName(names, TextLineAttributes);
         else if (const auto* polyline = dynamic_cast<const TWLO_EPolyline*>(element);
-                 polyline && polyline->AttrDS)
+                 polyline && polyline->AttrDS && !IsAttributeRecordForm(polyline->AttrDS.get()))
             AddName(names, TextLineAttributes);
         else if (const auto* picture = dynamic_cast<const TWLO_EPicture*>(element))
             CollectNotConvertedInPicture(picture->PictParam, names);
@@ -743,9 +771,26 @@ void FillText(const TWLO_EText& legacy, TWClass_DrawText& text)
     ConvertText(legacy.TextParam, text);
 }
 
+// The attribute record of a line or polyline takes the legacy values by their field numbers; its
+// type follows the element (a closed polyline is a polygon).
+void ConvertLineAttributes(const TSObject* legacy, TWClass_GraphicElementar& element)
+{
+    auto& attributes = Need(dynamic_cast<TWClass_GraphicElementAttributes*>(element.Attributes()));
+    attributes.Clear();
+    attributes.AttributeType = element.ATTRIBUTES_GetType();
+    const TSVO_Liste* record = LegacyAttributeRecord(legacy);
+    if (!record || !record->Data)
+        return;
+    TWClass_Record& target = Need(attributes.AttributeRecord());
+    for (int i = 0; i < record->Data->Count(); ++i)
+        if (const auto* entry = record->Data->AtAs<TSVO_ListEntry>(i); entry && entry->Idx >= 0)
+            target.SetValue(entry->Idx, entry->HDat);
+}
+
 void FillLine(const TWLO_ELine& legacy, TWClass_DrawLine& line)
 {
     ConvertLegacyLine(legacy.DrawParam, Need(line.GetOutLine()));
+    ConvertLineAttributes(legacy.AttrDS.get(), line);
 }
 
 void FillPolyline(const TWLO_EPolyline& legacy, TWClass_DrawPolyLine& polyline)
@@ -755,6 +800,7 @@ void FillPolyline(const TWLO_EPolyline& legacy, TWClass_DrawPolyLine& polyline)
     for (int i = 0; legacy.PP && i < legacy.PP->Count(); ++i)
         if (const auto* point = legacy.PP->AtAs<TWLO_EPolyPoint>(i))
             points.AddPoint(point->X, point->Y, point->RX, point->RY, false);
+    ConvertLineAttributes(legacy.AttrDS.get(), polyline);
 }
 
 void FillSymbol(const TWLO_ESymbol& legacy, TWClass_DrawSymbol& symbol)
@@ -955,6 +1001,8 @@ void ConvertAttributeDefinitions(TSObject* legacy, TWClass_Graphic& graphic)
         Need(graphic.Attributes()).SetFromObjectType(*first);
 }
 
+void ConvertSection(const TWLO_Schnitt& legacy, TWClass_Section& section);
+
 void ConvertDocument(const TWL_Coll& legacy, TWClass_Graphic& graphic)
 {
     graphic.SetLListID(uint16_t(legacy.LListID));
@@ -967,6 +1015,8 @@ void ConvertDocument(const TWL_Coll& legacy, TWClass_Graphic& graphic)
     objects->Clear();
     ConvertElements(&legacy, *objects);
     graphic.RenumberElements();
+    if (legacy.SchnittParams)
+        ConvertSection(*legacy.SchnittParams, Need(dynamic_cast<TWClass_Section*>(graphic.MasterCross())));
     ConvertAttributeDefinitions(legacy.AttributeDef.get(), graphic);
 }
 
@@ -1131,17 +1181,148 @@ void ConvertLegacyDataSeqParams(const TWLPG_ESondiDP& legacy, TWClass_DataSeq& d
     ConvertLegacyFont(legacy.SOCaptFont, legacy.SOCaptFontC, Need(caption.Schriftart()));
 }
 
+namespace TLegacyGraphicConverterDetail {
+
+// A placed object of the section: its project, object, names and places, how it lies on the line
+// (1 on it, 2 projected onto it, else not placed) and the ids of the scenes it is drawn with.
+void ConvertSectionObject(const TWLO_PSBrg& legacy, TWClass_SectionObject& object)
+{
+    object.SetProjectID(legacy.PrjID);
+    object.SetLocationID(legacy.LocID);
+    object.SetShortName(legacy.ShortName);
+    object.SetLongName(legacy.LongName);
+    object.SetXCoord(double(legacy.XCoord));
+    object.SetYCoord(double(legacy.YCoord));
+    object.SetZCoordB(legacy.ZBeg);
+    object.SetZCoordE(legacy.ZEnd);
+    object.SetXCalcCoord(double(legacy.XCoordKorr));
+    object.SetYCalcCoord(double(legacy.YCoordKorr));
+    object.SetXIntersectCoord(legacy.VIXCoord);
+    object.SetYIntersectCoord(legacy.VIYCoord);
+    object.SetLineSection(legacy.Abschnitt);
+    object.SetPositionType(legacy.PosArt == 1   ? TSectionPositionType::spt_direct
+                           : legacy.PosArt == 2 ? TSectionPositionType::spt_projection
+                                                : TSectionPositionType::spt_none);
+    TWClass_IDList& ids = Need(object.SceneIDs());
+    ids.Clear();
+    for (size_t i = 0; i < legacy.ScUse.size(); ++i)
+        if (legacy.ScUse[i])
+            ids.AddID(uint32_t(i + 1));
+}
+
+// The scene object of a converted scene takes the legacy record of its kind; an object of another
+// class keeps the scene's defaults.
+void ConvertSceneObject(const TWLO_SScene& legacy, uint8_t kind, TW_Borlex* object)
+{
+    switch (kind) {
+    case 14:
+        if (auto* log = dynamic_cast<TWClass_Log*>(object))
+            ConvertLog(legacy.DinColP, *log);
+        break;
+    case 15:
+        if (auto* well = dynamic_cast<TWClass_Well*>(object))
+            ConvertWell(legacy.AusbauP, *well);
+        break;
+    case 16:
+        if (auto* scale = dynamic_cast<TWClass_DepthScale*>(object))
+            ConvertDepthScale(legacy.MSkalaP, *scale);
+        break;
+    case 17:
+        if (auto* water = dynamic_cast<TWClass_GWater*>(object))
+            ConvertGWater(legacy.GrundwP, *water);
+        break;
+    case 18:
+        if (auto* samples = dynamic_cast<TWClass_Samples*>(object))
+            ConvertSamples(legacy.ProbenP, *samples);
+        break;
+    case 19:
+        if (auto* text = dynamic_cast<TWClass_TextOut*>(object))
+            ConvertLegacyTextFont(legacy.VTextP, Need(text->Font()));
+        break;
+    case 35:
+        if (auto* dataSeq = dynamic_cast<TWClass_DataSeq*>(object))
+            ConvertLegacyDataSeqParams(legacy.SondiP, *dataSeq);
+        break;
+    case 39:
+        if (auto* symbolLog = dynamic_cast<TWClass_SymbolLog*>(object))
+            ConvertSymbolLog(legacy.SonderP, *symbolLog);
+        break;
+    default:
+        break;
+    }
+}
+
+// The master section: its placed objects, projects, parameters, line points and scenes, each list
+// emptied and rebuilt from the legacy one. Scenes of kinds without a counterpart are dropped.
+void ConvertSection(const TWLO_Schnitt& legacy, TWClass_Section& section)
+{
+    TWClass_ProjectList& projects = Need(section.ProjectList());
+    projects.Clear();
+    for (int i = 0; legacy.PrjList && i < legacy.PrjList->Count(); ++i)
+        if (const auto* project = legacy.PrjList->AtAs<TPJO_BasicPrjParam>(i)) {
+            TPJO_PrjID id;
+            id.FillFromV2PrjParams(*project);
+            auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
+            ConvertLegacyProjectParams(id, *params);
+            projects.CheckAddProjectParams(*params);
+        }
+
+    TWClass_SectionParams& params = Need(section.SectionParams());
+    ConvertScale(legacy.ScaleP, Need(params.ScaleParams()));
+    params.SetHorizontalScale(legacy.HorScale);
+    params.SetMeridian(double(legacy.Meridian));
+    params.SetXPosition(legacy.PosX);
+    params.SetYPosition(legacy.PosY);
+    params.SetCutAbsolute(legacy.CutNN);
+    params.SetCutAbsoluteValue(legacy.CutNNValue);
+    params.SetCalculateAbsoluteVar(legacy.CalcNNVar);
+    params.SetSouthernHemisphere(legacy.Sueden);
+    params.SetKonfigurePage(legacy.KonfPage != 0);
+    params.SetKonfigureProjection(legacy.KonfPrj != 0);
+    params.SetKonfigureLayers(legacy.KonfLay != 0);
+
+    TWClass_SectionPoints& points = Need(section.SectionPoints());
+    points.Clear();
+    for (int i = 0; legacy.SchnittL && i < legacy.SchnittL->Count(); ++i)
+        if (const auto* point = legacy.SchnittL->AtAs<TWLO_SLinePoint>(i))
+            points.AddPoint(double(point->RX), double(point->RY), 0, 0, point->PrjID, point->LocID);
+
+    // The scenes come first: a scene added gives its id to every placed object, whose own ids are
+    // taken afterwards. A scene keeps its place in the legacy list as its id (1 to 50), which the
+    // placed objects name it by.
+    TWClass_SectionScenes& scenes = Need(section.SectionScenes());
+    scenes.Clear();
+    const TColl* sceneList = legacy.Scenen ? legacy.Scenen->SceneList.get() : nullptr;
+    for (int i = 0; sceneList && i < std::min<int>(int(sceneList->Count()), 50); ++i) {
+        const auto* scene = sceneList->AtAs<TWLO_SScene>(i);
+        const std::optional<uint8_t> kind = scene ? LegacySectionSceneKind(scene->ScType) : std::nullopt;
+        if (!kind)
+            continue;
+        TWClass_SectionScene& converted =
+            Need(scenes.AddScene(scene->ScName, *kind, TSectionSceneObjectsType::ssot_user));
+        converted.SetID(uint8_t(i + 1));
+        converted.SetUserWide(scene->UsrWide);
+        converted.SetOffsetX(scene->OffX);
+        converted.SetOffsetY(scene->OffY);
+        ConvertSceneObject(*scene, *kind, converted.SceneObject());
+    }
+
+    TWClass_SectionObjects& objects = Need(section.SectionObjects());
+    objects.Clear();
+    for (int i = 0; legacy.BrgList && i < legacy.BrgList->Count(); ++i)
+        if (const auto* placed = legacy.BrgList->AtAs<TWLO_PSBrg>(i))
+            ConvertSectionObject(*placed, Need(objects.AddClassToCollection<TWClass_SectionObject>()));
+    // A section without scenes gets the default ones, for every object, as any section read does.
+    scenes.CheckDefaultScenes();
+}
+
+} // namespace TLegacyGraphicConverterDetail
+
 QStringList LegacyGraphicPartsNotConverted(const TWL_Coll& legacy)
 {
     using namespace TLegacyGraphicConverterDetail;
     QStringList names;
     CollectNotConverted(&legacy, names);
-    if (const TWLO_Schnitt* section = legacy.SchnittParams.get()) {
-        if (HasItems(section->BrgList.get()) || HasItems(section->PrjList.get()) ||
-            HasItems(section->SchnittL.get()) ||
-            (section->Scenen && HasItems(section->Scenen->SceneList.get())))
-            AddName(names, TextSection);
-    }
     if (const TWLO_Plan* plan = legacy.PlanParams.get()) {
         if (HasItems(plan->BrgList.get()) || HasItems(plan->PrjList.get()) ||
             (plan->Scenen && HasItems(plan->Scenen->SceneList.get())))
