@@ -1,57 +1,77 @@
 #include "BorlexTestSupport.h"
-#include "foundation/model/TBorlexStream.h"
-#include "import/legacy/TLegacyDrawing.h"
 #include "TLegacyGraphicComposer.h"
 #include "TLegacyStreamComposer.h"
+#include "database/schema/TW_ProjectList.h"
+#include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/TW_Font.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Format.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_GraphicAttributes.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_Layers.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
+#include "graphics/documents/document/TW_SObjectFrameParams.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementAttributes.h"
-#include "schema/tables/TW_Record.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
-#include "foundation/model/TW_IDList.h"
-#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_Layer.h"
+#include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/groups/TW_ProjectionParams.h"
+#include "graphics/elements/groups/TW_ProjectionUnit.h"
+#include "graphics/elements/groups/TW_ProjectionUnits.h"
 #include "graphics/elements/layouts/TW_LayoutGroup.h"
 #include "graphics/elements/layouts/TW_LayoutGroups.h"
 #include "graphics/elements/layouts/TW_LayoutListPicture.h"
 #include "graphics/elements/layouts/TW_LayoutListPictures.h"
 #include "graphics/elements/layouts/TW_LayoutReport.h"
 #include "graphics/elements/layouts/TW_LayoutReports.h"
+#include "graphics/elements/lines/TW_DrawLine.h"
+#include "graphics/elements/lines/TW_DrawPolyLine.h"
+#include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/lines/TW_PolyPoint.h"
+#include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/pictures/TW_DrawPicture.h"
 #include "graphics/elements/pictures/TW_Picture.h"
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
 #include "graphics/elements/pictures/TW_PictureDrawOptions.h"
-#include "database/schema/TW_ProjectParams.h"
-#include "graphics/documents/document/TW_GraphicAttributes.h"
-#include "graphics/documents/document/TW_SObjectFrame.h"
-#include "objects/TW_ObjectTypeDescription.h"
-#include "graphics/documents/document/TW_SObjectFrameParams.h"
+#include "graphics/elements/shapes/TW_DrawCircle.h"
+#include "graphics/elements/shapes/TW_DrawEllipse.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/symbols/TW_DataSeqSymbol.h"
+#include "graphics/elements/symbols/TW_DrawSymbol.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "graphics/elements/symbols/TW_GraphicSymbol.h"
+#include "graphics/elements/symbols/TW_MergedSign.h"
+#include "graphics/elements/symbols/TW_SignColors.h"
+#include "graphics/elements/symbols/TW_SingleSign.h"
+#include "graphics/elements/symbols/TW_SingleSymbol.h"
+#include "graphics/elements/text/TW_DrawText.h"
+#include "graphics/elements/text/TW_TextOut.h"
+#include "graphics/elements/text/TW_TextParams.h"
+#include "import/legacy/TLegacyDrawing.h"
+#include "import/legacy/TLegacyGraphics.h"
 #include "import/legacy/TLegacyLogElements.h"
 #include "import/legacy/TLegacyObjectTypes.h"
-#include "logdata/TW_ScaleParams.h"
-#include "sections/section/TSectionTypes.h"
-#include "sections/section/TW_Section.h"
-#include "sections/section/TW_SectionObject.h"
-#include "sections/section/TW_SectionObjects.h"
-#include "sections/section/TW_SectionParams.h"
-#include "sections/section/TW_SectionPoint.h"
-#include "sections/section/TW_SectionPoints.h"
-#include "sections/section/TW_SectionScene.h"
-#include "sections/section/TW_SectionScenes.h"
-#include "database/schema/TW_ProjectList.h"
-#include "graphics/elements/text/TW_TextOut.h"
 #include "import/legacy/TLegacyScenes.h"
+#include "import/legacy/convert/TLegacyGraphicConverter.h"
+#include "logdata/TSVO_SpecialPics.h"
+#include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TW_DrawDepthScale.h"
 #include "logs/elements/TW_DrawGWater.h"
 #include "logs/elements/TW_DrawLog.h"
+#include "logs/elements/TW_DrawSamples.h"
+#include "logs/elements/TW_DrawSymbolLog.h"
+#include "logs/elements/TW_DrawVarPicture.h"
 #include "logs/elements/TW_DrawWell.h"
-#include "graphics/elements/symbols/TW_DataSeqSymbol.h"
 #include "logs/params/TW_DataSeq.h"
 #include "logs/params/TW_DataSeqGraphic.h"
 #include "logs/params/TW_DataSeqLink.h"
@@ -61,13 +81,14 @@
 #include "logs/params/TW_DataSeqTable.h"
 #include "logs/params/TW_DepthAxis.h"
 #include "logs/params/TW_DepthAxisParams.h"
-#include "logs/params/TW_ValueAxis.h"
-#include "logs/params/TW_ValueAxisParams.h"
-#include "logs/params/TW_ValueAxisText.h"
 #include "logs/params/TW_DepthScale.h"
 #include "logs/params/TW_DepthScaleAxis.h"
 #include "logs/params/TW_DepthScaleGraphic.h"
 #include "logs/params/TW_DepthScaleText.h"
+#include "logs/params/TW_GWater.h"
+#include "logs/params/TW_GWaterGraphicOptions.h"
+#include "logs/params/TW_GWaterSource.h"
+#include "logs/params/TW_GWaterTextOptions.h"
 #include "logs/params/TW_LayerBorders.h"
 #include "logs/params/TW_LayerSign.h"
 #include "logs/params/TW_LayerSignLevel.h"
@@ -88,22 +109,6 @@
 #include "logs/params/TW_MainLayers.h"
 #include "logs/params/TW_Piezometer.h"
 #include "logs/params/TW_Piezometers.h"
-#include "logs/params/TW_TickLine.h"
-#include "logs/params/TW_Well.h"
-#include "logs/params/TW_WellGraphicLines.h"
-#include "logs/params/TW_WellGraphicOptions.h"
-#include "logs/params/TW_WellHorScale.h"
-#include "logs/params/TW_WellSourceOptions.h"
-#include "logs/params/TW_WellTableText.h"
-#include "logs/params/TW_WellText.h"
-#include "logs/elements/TW_DrawSamples.h"
-#include "logdata/TSVO_SpecialPics.h"
-#include "logs/elements/TW_DrawSymbolLog.h"
-#include "logs/elements/TW_DrawVarPicture.h"
-#include "logs/params/TW_GWater.h"
-#include "logs/params/TW_GWaterGraphicOptions.h"
-#include "logs/params/TW_GWaterSource.h"
-#include "logs/params/TW_GWaterTextOptions.h"
 #include "logs/params/TW_SampleDrawType.h"
 #include "logs/params/TW_SampleGraphic.h"
 #include "logs/params/TW_SampleGraphicOptions.h"
@@ -115,34 +120,28 @@
 #include "logs/params/TW_Samples.h"
 #include "logs/params/TW_SymbolLog.h"
 #include "logs/params/TW_SymbolLogDataSource.h"
-#include "graphics/elements/groups/TW_GraphicObjects.h"
-#include "graphics/elements/groups/TW_GraphicPage.h"
-#include "graphics/elements/groups/TW_Layer.h"
-#include "graphics/elements/groups/TW_PageParams.h"
-#include "graphics/elements/groups/TW_ProjectionParams.h"
-#include "graphics/elements/groups/TW_ProjectionUnit.h"
-#include "graphics/elements/groups/TW_ProjectionUnits.h"
-#include "graphics/elements/lines/TW_DrawLine.h"
-#include "graphics/elements/lines/TW_DrawPolyLine.h"
-#include "graphics/elements/lines/TW_Line.h"
-#include "graphics/elements/lines/TW_PolyPoint.h"
-#include "graphics/elements/lines/TW_PolyPoints.h"
-#include "import/legacy/TLegacyGraphics.h"
-#include "import/legacy/convert/TLegacyGraphicConverter.h"
-#include "graphics/elements/shapes/TW_DrawCircle.h"
-#include "graphics/elements/shapes/TW_DrawEllipse.h"
-#include "graphics/elements/shapes/TW_DrawRectangle.h"
-#include "graphics/elements/shapes/TW_SignOutLine.h"
-#include "graphics/elements/symbols/TW_GraphicSign.h"
-#include "graphics/elements/symbols/TW_MergedSign.h"
-#include "graphics/elements/symbols/TW_SignColors.h"
-#include "graphics/elements/symbols/TW_DrawSymbol.h"
-#include "graphics/elements/symbols/TW_GraphicSymbol.h"
-#include "graphics/elements/symbols/TW_SingleSign.h"
-#include "graphics/elements/symbols/TW_SingleSymbol.h"
-#include "graphics/elements/text/TW_DrawText.h"
-#include "graphics/elements/text/TW_TextOut.h"
-#include "graphics/elements/text/TW_TextParams.h"
+#include "logs/params/TW_TickLine.h"
+#include "logs/params/TW_ValueAxis.h"
+#include "logs/params/TW_ValueAxisParams.h"
+#include "logs/params/TW_ValueAxisText.h"
+#include "logs/params/TW_Well.h"
+#include "logs/params/TW_WellGraphicLines.h"
+#include "logs/params/TW_WellGraphicOptions.h"
+#include "logs/params/TW_WellHorScale.h"
+#include "logs/params/TW_WellSourceOptions.h"
+#include "logs/params/TW_WellTableText.h"
+#include "logs/params/TW_WellText.h"
+#include "objects/TW_ObjectTypeDescription.h"
+#include "schema/tables/TW_Record.h"
+#include "sections/section/TSectionTypes.h"
+#include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionObject.h"
+#include "sections/section/TW_SectionObjects.h"
+#include "sections/section/TW_SectionParams.h"
+#include "sections/section/TW_SectionPoint.h"
+#include "sections/section/TW_SectionPoints.h"
+#include "sections/section/TW_SectionScene.h"
+#include "sections/section/TW_SectionScenes.h"
 
 #include <QTemporaryDir>
 
@@ -344,13 +343,16 @@ TEST(LegacyGraphicConversion, PartsNotConvertedAreLeftOutNamedAndTheDocumentIsNe
     TLegacyStreamComposer c;
     G::Document(c, 0, 15, 4, [&] {
         // A group of the rectangle kind (21) gives its rectangle (5).
-        G::Group(c, 15, 3032, 1, [&] { G::Rectangle(c, 15, 10, 20, 30, 40, 5); }, 21);
+        G::Group(
+            c, 15, 3032, 1, [&] { G::Rectangle(c, 15, 10, 20, 30, 40, 5); }, 21);
         c.Obj(3070);
         G::BaseRectangle(c, 15, 43, 0, 0, 50, 50);
         G::NoPicture(c);
         c.Nil().Zeros(4);
-        G::LogElement(c, 15, 3073, [&] { G::LTableParam(c, 15); }, 45);
-        G::LogElement(c, 15, 3073, [&] { G::LTableParam(c, 15); }, 45);
+        G::LogElement(
+            c, 15, 3073, [&] { G::LTableParam(c, 15); }, 45);
+        G::LogElement(
+            c, 15, 3073, [&] { G::LTableParam(c, 15); }, 45);
     });
     QTemporaryDir dir;
     const QString file = dir.filePath(u"old.WLO"_s);
@@ -525,7 +527,8 @@ TEST(LegacyGraphicConversion, PicturesAndVariablePicturesOpen)
 
     graphic->LoadFromFileExt(CorpusFile(u"cadgrf_0_1_varpicture.bin"_s), nullptr);
     ASSERT_EQ(graphic->GraphicObjects()->Count(), 1);
-    const auto* variable = dynamic_cast<const TWClass_DrawVarPicture*>(graphic->GraphicObjects()->ElementAt(0));
+    const auto* variable =
+        dynamic_cast<const TWClass_DrawVarPicture*>(graphic->GraphicObjects()->ElementAt(0));
     ASSERT_NE(variable, nullptr);
     const TWClass_PictureDataSource* source = variable->PictureDataSource();
     EXPECT_EQ(source->PictureType(), gpt_adc);
@@ -585,7 +588,8 @@ TEST(LegacyGraphicConversion, LayoutListsWithPartsNotConvertedAreRefused)
         list->LoadFromFileExt(CorpusFile(u"laylst_0_13_chart.bin"_s));
         ADD_FAILURE() << "the load did not fail";
     } catch (const EBorlexError& e) {
-        EXPECT_TRUE(e.Errors().contains(Ext_Format(LocalizedString(10651), {LocalizedString(10653)}))) << e.what();
+        EXPECT_TRUE(e.Errors().contains(Ext_Format(LocalizedString(10651), {LocalizedString(10653)})))
+            << e.what();
         EXPECT_TRUE(e.Errors().contains(LocalizedString(1631))) << e.what();
     }
     EXPECT_EQ(list->SaveToBytes(), before);
@@ -606,7 +610,11 @@ TEST(LegacyGraphicConversion, SampleColumnsTakeTheirHeightDrawTypeAndLines)
     const uint16_t defaultHeight = [] {
         const std::unique_ptr<TW_Borlex> fresh = TW_Borlex::CreateRoot(TWClass_DrawSamples::StaticClass());
         return static_cast<const TWClass_DrawSamples&>(*fresh)
-            .SampleParams()->SampleDrawType()->SampleGraphicOptions()->SampleGraphic()->RectangleHeight();
+            .SampleParams()
+            ->SampleDrawType()
+            ->SampleGraphicOptions()
+            ->SampleGraphic()
+            ->RectangleHeight();
     }();
     const TCase cases[] = {{"interval height", 0, true, 1}, {"own height", 12, false, 2}};
     for (const TCase& c : cases) {
@@ -639,7 +647,8 @@ TEST(LegacyGraphicConversion, SampleColumnsTakeTheirHeightDrawTypeAndLines)
         auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
         ConvertLegacyGraphic(legacy, *graphic);
         ASSERT_EQ(graphic->GraphicObjects()->Count(), 1);
-        const auto* samples = dynamic_cast<const TWClass_DrawSamples*>(graphic->GraphicObjects()->ElementAt(0));
+        const auto* samples =
+            dynamic_cast<const TWClass_DrawSamples*>(graphic->GraphicObjects()->ElementAt(0));
         ASSERT_NE(samples, nullptr);
         EXPECT_EQ(samples->Basic()->XPos(), 40);
         const TWClass_Samples* params = samples->SampleParams();
@@ -702,7 +711,8 @@ TEST(LegacyGraphicConversion, GroundwaterAndSymbolLogColumnsTakeTableTextsAndCol
         auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
         ConvertLegacyGraphic(legacy, *graphic);
         ASSERT_EQ(graphic->GraphicObjects()->Count(), 2);
-        const auto* converted = dynamic_cast<const TWClass_DrawGWater*>(graphic->GraphicObjects()->ElementAt(0));
+        const auto* converted =
+            dynamic_cast<const TWClass_DrawGWater*>(graphic->GraphicObjects()->ElementAt(0));
         ASSERT_NE(converted, nullptr);
         const TWClass_GWater* params = converted->GWaterParams();
         EXPECT_EQ(params->GWaterDataSource()->DataSource(), automatic ? QString() : u"WATER"_s);
@@ -714,7 +724,8 @@ TEST(LegacyGraphicConversion, GroundwaterAndSymbolLogColumnsTakeTableTextsAndCol
         EXPECT_TRUE(params->GraphicOptions()->DrawTicks());
         EXPECT_EQ(params->GraphicOptions()->Ticks()->Color(), 0x00FF00);
         EXPECT_EQ(params->GraphicOptions()->Symbols()->Color(), 0xFF0000);
-        const auto* symbolLog = dynamic_cast<const TWClass_DrawSymbolLog*>(graphic->GraphicObjects()->ElementAt(1));
+        const auto* symbolLog =
+            dynamic_cast<const TWClass_DrawSymbolLog*>(graphic->GraphicObjects()->ElementAt(1));
         ASSERT_NE(symbolLog, nullptr);
         const TWClass_SymbolLog* log = symbolLog->SymbolLogParams();
         EXPECT_EQ(log->SymbolLogDataSource()->DataSource(), automatic ? QString() : u"SPECIAL"_s);
@@ -789,8 +800,8 @@ TEST(LegacyGraphicConversion, LayerColumnsTakeQueryWidthSignTableAndTextAlignmen
         EXPECT_EQ(source->DataSource(), u"LAYERS"_s);
         EXPECT_EQ(source->SignSourceType(), TSignSourceType::dlogsst_query);
         const TWClass_LogLayerQuery* query = source->LayerQuery();
-        EXPECT_EQ(query->LayerQueryType(),
-                  c.QueryType == 1 ? TLayerQueryType::dloglqt_singlequery : TLayerQueryType::dloglqt_operation);
+        EXPECT_EQ(query->LayerQueryType(), c.QueryType == 1 ? TLayerQueryType::dloglqt_singlequery
+                                                            : TLayerQueryType::dloglqt_operation);
         if (c.QueryType != 1)
             EXPECT_EQ(query->LayerQueryOperation()->OperationType(),
                       c.QueryType == 2 ? TLayerQueryOperationType::dloglct_generalisation
@@ -879,7 +890,8 @@ TEST(LegacyGraphicConversion, WellsAndDepthScalesTakeTheirParameters)
     ConvertLegacyGraphic(legacy, *graphic);
     ASSERT_EQ(graphic->GraphicObjects()->Count(), 4);
 
-    const auto* convertedWell = dynamic_cast<const TWClass_DrawWell*>(graphic->GraphicObjects()->ElementAt(0));
+    const auto* convertedWell =
+        dynamic_cast<const TWClass_DrawWell*>(graphic->GraphicObjects()->ElementAt(0));
     ASSERT_NE(convertedWell, nullptr);
     EXPECT_EQ(convertedWell->Basic()->BasePX(), 5);
     EXPECT_EQ(convertedWell->Basic()->BasePY(), 36);
@@ -898,7 +910,8 @@ TEST(LegacyGraphicConversion, WellsAndDepthScalesTakeTheirParameters)
     EXPECT_EQ(borehole->TextType(), 1);
     EXPECT_EQ(borehole->TextMacro(), u"<FIRST>"_s);
     EXPECT_EQ(borehole->TickAlign(), 2);
-    EXPECT_EQ(params->WellText()->TextFilter()->TextMacro(), freshWell->WellText()->TextFilter()->TextMacro());
+    EXPECT_EQ(params->WellText()->TextFilter()->TextMacro(),
+              freshWell->WellText()->TextFilter()->TextMacro());
     EXPECT_FALSE(params->Piezometers()->AutoOffsets());
     EXPECT_EQ(params->Piezometers()->Piezometer(3)->PiezometerOffset(), 15);
     EXPECT_TRUE(params->Piezometers()->Piezometer(1)->DrawPiezometer());
@@ -908,7 +921,8 @@ TEST(LegacyGraphicConversion, WellsAndDepthScalesTakeTheirParameters)
                                                TDepthScaleDirection::dsc_absolute};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const auto* scale = dynamic_cast<const TWClass_DrawDepthScale*>(graphic->GraphicObjects()->ElementAt(1 + i));
+        const auto* scale =
+            dynamic_cast<const TWClass_DrawDepthScale*>(graphic->GraphicObjects()->ElementAt(1 + i));
         ASSERT_NE(scale, nullptr);
         const TWClass_DepthScale* p = scale->DrawParam();
         EXPECT_EQ(p->Axis()->Direction(), directions[i]);
@@ -1027,7 +1041,8 @@ TEST(LegacyGraphicConversion, SingleObjectFramesTakeConnectionProjectAndScale)
         auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
         ConvertLegacyGraphic(legacy, *graphic);
         ASSERT_EQ(graphic->GraphicObjects()->Count(), 1);
-        const auto* converted = dynamic_cast<const TWClass_SObjectFrame*>(graphic->GraphicObjects()->ElementAt(0));
+        const auto* converted =
+            dynamic_cast<const TWClass_SObjectFrame*>(graphic->GraphicObjects()->ElementAt(0));
         ASSERT_NE(converted, nullptr);
         EXPECT_EQ(converted->Basic()->XPos(), 10);
         ASSERT_EQ(converted->ChildCount(), 1);

@@ -1,5 +1,6 @@
 #include "import/legacy/convert/TLegacyGraphicConverter.h"
 
+#include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/TSJPGImage.h"
@@ -67,6 +68,7 @@
 #include "import/legacy/convert/TLegacyLocationObjectConverter.h"
 #include "import/legacy/convert/TLegacyObjectTypeConverter.h"
 #include "import/legacy/convert/TLegacyQueryConverter.h"
+#include "import/legacy/convert/TLegacySceneConverter.h"
 #include "logdata/TSVO_SpecialPics.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TW_DrawDepthScale.h"
@@ -150,6 +152,11 @@
 #include "logs/params/TW_WellTextOptions.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_PreSelection.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_Record.h"
 #include "sections/section/TSectionTypes.h"
 #include "sections/section/TW_Section.h"
 #include "sections/section/TW_SectionObject.h"
@@ -158,13 +165,6 @@
 #include "sections/section/TW_SectionPoints.h"
 #include "sections/section/TW_SectionScene.h"
 #include "sections/section/TW_SectionScenes.h"
-#include "database/schema/TW_ProjectList.h"
-#include "import/legacy/convert/TLegacySceneConverter.h"
-#include "schema/hooks/TW_DictionaryHooks.h"
-#include "schema/objecttypes/TW_ObjectType.h"
-#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-#include "schema/objecttypes/TW_ObjectTypes.h"
-#include "schema/tables/TW_Record.h"
 
 #include <algorithm>
 #include <optional>
@@ -1210,46 +1210,31 @@ void ConvertSectionObject(const TWLO_PSBrg& legacy, TWClass_SectionObject& objec
             ids.AddID(uint32_t(i + 1));
 }
 
-// The scene object of a converted scene takes the legacy record of its kind; an object of another
-// class keeps the scene's defaults.
-void ConvertSceneObject(const TWLO_SScene& legacy, uint8_t kind, TW_Borlex* object)
+// A scene object of the expected class takes its legacy record; another keeps its defaults.
+template <class TLegacy, class TParams>
+void ConvertSceneObjectAs(TW_Borlex* object, const TLegacy& legacy, void (*convert)(const TLegacy&, TParams&))
 {
-    switch (kind) {
-    case 14:
-        if (auto* log = dynamic_cast<TWClass_Log*>(object))
-            ConvertLog(legacy.DinColP, *log);
-        break;
-    case 15:
-        if (auto* well = dynamic_cast<TWClass_Well*>(object))
-            ConvertWell(legacy.AusbauP, *well);
-        break;
-    case 16:
-        if (auto* scale = dynamic_cast<TWClass_DepthScale*>(object))
-            ConvertDepthScale(legacy.MSkalaP, *scale);
-        break;
-    case 17:
-        if (auto* water = dynamic_cast<TWClass_GWater*>(object))
-            ConvertGWater(legacy.GrundwP, *water);
-        break;
-    case 18:
-        if (auto* samples = dynamic_cast<TWClass_Samples*>(object))
-            ConvertSamples(legacy.ProbenP, *samples);
-        break;
-    case 19:
-        if (auto* text = dynamic_cast<TWClass_TextOut*>(object))
-            ConvertLegacyTextFont(legacy.VTextP, Need(text->Font()));
-        break;
-    case 35:
-        if (auto* dataSeq = dynamic_cast<TWClass_DataSeq*>(object))
-            ConvertLegacyDataSeqParams(legacy.SondiP, *dataSeq);
-        break;
-    case 39:
-        if (auto* symbolLog = dynamic_cast<TWClass_SymbolLog*>(object))
-            ConvertSymbolLog(legacy.SonderP, *symbolLog);
-        break;
-    default:
-        break;
-    }
+    if (auto* params = dynamic_cast<TParams*>(object))
+        convert(legacy, *params);
+}
+
+void ConvertSceneText(const TWLBT_TextParam& legacy, TWClass_TextOut& text)
+{
+    ConvertLegacyTextFont(legacy, Need(text.Font()));
+}
+
+// The scene object of a converted scene takes the legacy record its class is made from: each
+// kind's object is of a class of its own.
+void ConvertSceneObject(const TWLO_SScene& legacy, TW_Borlex* object)
+{
+    ConvertSceneObjectAs(object, legacy.DinColP, &ConvertLog);
+    ConvertSceneObjectAs(object, legacy.AusbauP, &ConvertWell);
+    ConvertSceneObjectAs(object, legacy.MSkalaP, &ConvertDepthScale);
+    ConvertSceneObjectAs(object, legacy.GrundwP, &ConvertGWater);
+    ConvertSceneObjectAs(object, legacy.ProbenP, &ConvertSamples);
+    ConvertSceneObjectAs(object, legacy.VTextP, &ConvertSceneText);
+    ConvertSceneObjectAs(object, legacy.SondiP, &ConvertLegacyDataSeqParams);
+    ConvertSceneObjectAs(object, legacy.SonderP, &ConvertSymbolLog);
 }
 
 // The master section: its placed objects, projects, parameters, line points and scenes, each list
@@ -1304,7 +1289,7 @@ void ConvertSection(const TWLO_Schnitt& legacy, TWClass_Section& section)
         converted.SetUserWide(scene->UsrWide);
         converted.SetOffsetX(scene->OffX);
         converted.SetOffsetY(scene->OffY);
-        ConvertSceneObject(*scene, *kind, converted.SceneObject());
+        ConvertSceneObject(*scene, converted.SceneObject());
     }
 
     TWClass_SectionObjects& objects = Need(section.SectionObjects());
