@@ -1,23 +1,34 @@
 // Reading a dictionary of the older generation: a composed file of 20,000 codes with their long
 // texts is read as a legacy tree (the product), beside a reader that takes the same fields with the
 // stream primitives and keeps nothing (the limit). The same for a layout of 10,000 rectangles. The
-// ratio product/limit is printed; aim at 2 or less. Composing the files is not measured.
+// ratio product/limit is printed; aim at 2 or less. Then the layout is read and converted into a
+// current graphic document (the product) beside the read alone (the limit); aim at 2 or less.
+// Composing the files is not measured.
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSObject.h"
 #include "foundation/model/TSReader.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "import/legacy/TLegacyDictionaries.h"
 #include "import/legacy/TLegacyFamilies.h"
 #include "import/legacy/TLegacyGraphics.h"
 #include "import/legacy/TLegacyLoader.h"
+#include "import/legacy/convert/TLegacyGraphicConverter.h"
 
 #include "BorlexBenchMain.h"
+#include "BorlexBenchTiming.h"
 #include "TLegacyGraphicComposer.h"
 #include "TLegacyStreamComposer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -76,10 +87,14 @@ QByteArray Layout(int elements)
     namespace G = LegacyGraphicComposer;
     TLegacyStreamComposer c;
     G::Document(c, 0, 17, 1, [&] {
-        G::Group(c, 17, 3032, static_cast<uint32_t>(elements), [&] {
-            for (int i = 0; i < elements; ++i)
-                G::Rectangle(c, 17, i, -i, 10, 20);
-        });
+        // A group (kind 20) of rectangles (kind 5).
+        G::Group(
+            c, 17, 3032, static_cast<uint32_t>(elements),
+            [&] {
+                for (int i = 0; i < elements; ++i)
+                    G::Rectangle(c, 17, i, -i, 10, 20, 5);
+            },
+            20);
     });
     return c.Data();
 }
@@ -115,12 +130,17 @@ void SkipLayoutHead(TSReader& reader)
 
 namespace BenchLegacyStreamsDetail {
 
-// Times the legacy tree read of the bytes (the product) against the limit's read of the same
-// fields; whole says whether the product read all of it.
-void MeasureAgainstLimit(benchmark::State& state, const QByteArray& bytes,
-                         const std::function<void(TSReader&)>& limitRead,
-                         const std::function<bool(const TSObject*)>& whole, const char* notWhole)
+// What one side made in a round, kept until the round is timed.
+using TMade = std::shared_ptr<void>;
+using TSide = std::function<TMade(TSReader&)>;
+
+// Times the product's work on the bytes against the limit's; whole says whether the product made
+// all of it. The ratio product/limit is printed with the aim.
+void MeasureAgainstLimit(benchmark::State& state, const char* label, const QByteArray& bytes,
+                         const TSide& productRun, const TSide& limitRun,
+                         const std::function<bool(const TMade&)>& whole, const char* notWhole)
 {
+    constexpr double Aim = 2.0;
     RegisterStreamRecordClasses();
     double productSeconds = 0;
     double limitSeconds = 0;
@@ -129,22 +149,38 @@ void MeasureAgainstLimit(benchmark::State& state, const QByteArray& bytes,
         TBorlexStream productStream(bytes);
         TSReader product(productStream, sfAnsiSystem);
         const Clock::time_point t0 = Clock::now();
-        std::unique_ptr<TSObject> root = product.Get();
+        const TMade made = productRun(product);
         const Clock::time_point t1 = Clock::now();
         TBorlexStream limitStream(bytes);
         TSReader limit(limitStream, sfAnsiSystem);
         const Clock::time_point t2 = Clock::now();
-        limitRead(limit);
+        const TMade limitMade = limitRun(limit);
         const Clock::time_point t3 = Clock::now();
         productSeconds += Seconds(t0, t1);
         limitSeconds += Seconds(t2, t3);
         state.SetIterationTime(Seconds(t0, t1));
-        if (!whole(root.get()))
+        if (!whole(made))
             state.SkipWithError(notWhole);
     }
     TLegacyFamilies::ResetAll();
-    state.counters["limit_ms"] = limitSeconds / double(state.iterations()) * 1e3;
-    state.counters["product/limit"] = productSeconds / limitSeconds;
+    const double rounds = double(state.iterations());
+    const double ratio = productSeconds / limitSeconds;
+    state.counters["limit_ms"] = limitSeconds / rounds * 1e3;
+    state.counters["product/limit"] = ratio;
+    std::printf("%s: %.1f ms, limit %.1f ms, ratio %.2f (aim %.0f: %s)\n", label,
+                productSeconds / rounds * 1e3, limitSeconds / rounds * 1e3, ratio, Aim,
+                BorlexBenchVerdict(ratio <= Aim));
+}
+
+// The legacy tree read of the bytes.
+TMade ReadTree(TSReader& reader)
+{
+    return TMade(reader.Get());
+}
+
+const TSObject* TreeOf(const TMade& made)
+{
+    return static_cast<const TSObject*>(made.get());
 }
 
 } // namespace BenchLegacyStreamsDetail
@@ -154,9 +190,13 @@ static void BM_LegacyDictionary(benchmark::State& state)
     using namespace BenchLegacyStreamsDetail;
     const int codes = int(state.range(0));
     MeasureAgainstLimit(
-        state, Dictionary(codes), [codes](TSReader& limit) { Skip(limit, codes); },
-        [codes](const TSObject* root) {
-            const auto* dic = dynamic_cast<const TWBO_DIC*>(root);
+        state, "Reading a dictionary against the field walk", Dictionary(codes), ReadTree,
+        [codes](TSReader& limit) {
+            Skip(limit, codes);
+            return TMade();
+        },
+        [codes](const TMade& made) {
+            const auto* dic = dynamic_cast<const TWBO_DIC*>(TreeOf(made));
             return dic && dic->CodeTab->Count() == codes;
         },
         "the dictionary was not read whole");
@@ -168,19 +208,56 @@ static void BM_LegacyLayout(benchmark::State& state)
     using namespace BenchLegacyStreamsDetail;
     const int elements = int(state.range(0));
     MeasureAgainstLimit(
-        state, Layout(elements),
+        state, "Reading a layout against the field walk", Layout(elements), ReadTree,
         [elements](TSReader& limit) {
             SkipLayoutHead(limit);
             for (int i = 0; i < elements; ++i)
                 SkipRectangle(limit);
+            return TMade();
         },
-        [elements](const TSObject* root) {
-            const auto* document = dynamic_cast<const TWL_Coll*>(root);
+        [elements](const TMade& made) {
+            const auto* document = dynamic_cast<const TWL_Coll*>(TreeOf(made));
             const auto* group = document ? document->AtAs<TWLO_EGroup>(0) : nullptr;
             return group && group->TheObjects->Count() == elements;
         },
         "the layout was not read whole");
 }
 BENCHMARK(BM_LegacyLayout)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The read and the conversion into a current document (the product) against the read alone.
+static void BM_LegacyLayoutConversion(benchmark::State& state)
+{
+    using namespace BenchLegacyStreamsDetail;
+    static const bool registered = [] {
+        RegisterBorlexClasses(TW_ClassRegistry::Current());
+        RegisterGISClasses(TW_ClassRegistry::Current());
+        return true;
+    }();
+    (void)registered;
+    const int elements = int(state.range(0));
+    struct TConverted
+    {
+        std::unique_ptr<TSObject> Tree;
+        std::unique_ptr<TWClass_Graphic> Graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    };
+    MeasureAgainstLimit(
+        state, "Converting a layout against the read alone", Layout(elements),
+        [](TSReader& product) {
+            auto converted = std::make_shared<TConverted>();
+            converted->Tree = product.Get();
+            if (converted->Tree)
+                ConvertLegacyGraphic(*converted->Tree, *converted->Graphic);
+            return TMade(converted);
+        },
+        ReadTree,
+        [elements](const TMade& made) {
+            const auto* converted = static_cast<const TConverted*>(made.get());
+            const auto* group =
+                dynamic_cast<const TWClass_GraphicGroup*>(converted->Graphic->GraphicObjects()->ElementAt(0));
+            return group && group->ChildCount() == elements;
+        },
+        "the layout was not converted whole");
+}
+BENCHMARK(BM_LegacyLayoutConversion)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BORLEX_BENCHMARK_MAIN();

@@ -82,6 +82,7 @@ class TWClass_ScaleParams : public TW_Borlex
     bool FitToPage() const { return GetPVBoolean(PropFitToPage); }
     void SetFitToPage(bool value) { SetPVBoolean(PropFitToPage, value); }
     QString ScaleField() const { return GetPVString(PropScaleField); }
+    void SetScaleField(const QString& value) { SetPVString(PropScaleField, value); }
     double RangeFrom() const { return GetPVReal(PropRangeFrom); }
     void SetRangeFrom(double value) { SetPVReal(PropRangeFrom, value); }
     double RangeTo() const { return GetPVReal(PropRangeTo); }

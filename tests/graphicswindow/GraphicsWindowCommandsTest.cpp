@@ -869,30 +869,19 @@ TEST_F(GraphicsWindowCommands_, TheWindowWithTheTwoBoxesLooksAsReviewed)
 
 // ---- Files of the oldest format -------------------------------------------------------------------
 
-// File > Open takes a graphic of the oldest format whole onto the page; one holding an element
-// this version does not convert is named in the message, and the page and the file stay as they were.
-TEST_F(GraphicsWindowCommands_, FileOpenTakesAnOldestFormatGraphicWholeOrNamesWhatItCannotConvert)
+// File > Open takes a graphic of the oldest format whole onto the page; one holding a part this
+// version does not convert opens with the rest and names what it left out, and File > Save then asks
+// for a new name, so that the old file stays as it was.
+TEST_F(GraphicsWindowCommands_, FileOpenTakesAnOldestFormatGraphicAndNamesWhatItLeftOut)
 {
     TGRF_MAIN& window = Open();
     Show(window);
     const QString corpus = QStringLiteral(BORLEX_FIXTURES_DIR "/legacy_stream_corpus/");
     const QString shapes = Files + u"OLDPLAN.WLO"_s;
-    const QString pictures = Files + u"OLDPICT.WLO"_s;
+    const QString chart = Files + u"OLDCHART.WLO"_s;
     ASSERT_TRUE(QFile::copy(corpus + u"cadgrf_0_1_shapes.bin"_s, shapes));
-    ASSERT_TRUE(QFile::copy(corpus + u"cadgrf_0_1_pictures.bin"_s, pictures));
-    const QByteArray picturesBefore = ReadFileBytes(pictures);
-
-    QStringList errors;
-    Driver.OnFileDialog(pictures);
-    Driver.OnErrorDialog([&errors](const QStringList& lines) { errors = lines; });
-    window.MenuAction(TGRF_Commands::CmdFileOpen)->trigger();
-    Driver.Settle();
-    Driver.ExpectAllWindowsSeen();
-    EXPECT_TRUE(errors.contains(Ext_Format(LocalizedString(10651), {LocalizedString(1200)})))
-        << errors.join(u'\n').toStdString();
-    EXPECT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), Files + u"walk.WLO"_s);
-    EXPECT_EQ(Count(window), 2);
-    EXPECT_EQ(ReadFileBytes(pictures), picturesBefore);
+    ASSERT_TRUE(QFile::copy(corpus + u"cadgrf_0_1_chart.bin"_s, chart));
+    const QByteArray chartBefore = ReadFileBytes(chart);
 
     Driver.OnFileDialog(shapes);
     window.MenuAction(TGRF_Commands::CmdFileOpen)->trigger();
@@ -901,4 +890,29 @@ TEST_F(GraphicsWindowCommands_, FileOpenTakesAnOldestFormatGraphicWholeOrNamesWh
     ASSERT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), shapes);
     EXPECT_EQ(Doc(window).Description(), u"Old plan"_s);
     EXPECT_EQ(Count(window), 9);
+    EXPECT_FALSE(Doc(window).IsNewGraph);
+
+    QStringList errors;
+    Driver.OnFileDialog(chart);
+    Driver.OnErrorDialog([&errors](const QStringList& lines) { errors = lines; });
+    window.MenuAction(TGRF_Commands::CmdFileOpen)->trigger();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(errors.contains(Ext_Format(LocalizedString(10654), {LocalizedString(10653)})))
+        << errors.join(u'\n').toStdString();
+    // The picture beside the chart is on the page.
+    EXPECT_EQ(Count(window), 1);
+    EXPECT_TRUE(Doc(window).IsNewGraph);
+
+    const QString saved = Files + u"NEWCHART.WGF"_s;
+    Driver.OnFileDialog(saved);
+    window.MenuAction(TGRF_Commands::CmdFileSave)->trigger();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    EXPECT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), saved);
+    EXPECT_EQ(ReadFileBytes(chart), chartBefore);
+    auto reopened = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    reopened->LoadFromFileExt(saved, nullptr);
+    EXPECT_EQ(reopened->GraphicObjects()->Count(), 1);
 }

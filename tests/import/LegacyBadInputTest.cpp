@@ -12,6 +12,8 @@
 #include "foundation/model/TSObject.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "import/legacy/TLegacyFamilies.h"
 #include "import/legacy/TLegacyObjectTypes.h"
 #include "querymodel/TW_WQQuery.h"
@@ -188,6 +190,29 @@ TEST(LegacyBadInput, EveryTruncationOfARootFailsCleanlyAndLeavesTheFileAlone)
          [](const QString& file) {
              auto structure = TW_Borlex::CreateRoot<TWClass_DocumentStructure>();
              structure->LoadBorlexClassFromFile(file, true);
+         }},
+        // The oldest graphics and layout lists: a failed load leaves the document as it was.
+        {"graphic", ReadFileBytes(QStringLiteral(BORLEX_FIXTURES_DIR "/legacy_stream_corpus/cadgrf_0_1_shapes.bin")),
+         [](const QString& file) {
+             auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+             const QByteArray before = graphic->SaveToBytes();
+             try {
+                 graphic->LoadFromFileExt(file, nullptr);
+             } catch (...) {
+                 EXPECT_EQ(graphic->SaveToBytes(), before);
+                 throw;
+             }
+         }},
+        {"layout list", ReadFileBytes(QStringLiteral(BORLEX_FIXTURES_DIR "/legacy_stream_corpus/laylst_0_13.bin")),
+         [](const QString& file) {
+             auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+             const QByteArray before = list->SaveToBytes();
+             try {
+                 list->LoadFromFileExt(file);
+             } catch (...) {
+                 EXPECT_EQ(list->SaveToBytes(), before);
+                 throw;
+             }
          }},
     };
     for (const Root& root : roots) {

@@ -11,6 +11,7 @@
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/elements/signs/TW_SignLib.h"
 #include "graphics/elements/signs/TW_UserPalette.h"
 #include "graphics/elements/symbols/TW_SymbolLib.h"
@@ -94,6 +95,9 @@ void ReadTree(const QByteArray& bytes)
         } else if (dynamic_cast<TWL_Coll*>(root.get())) {
             auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
             ConvertLegacyGraphic(*root, *graphic);
+        } else if (dynamic_cast<TWL_LayoutList*>(root.get())) {
+            auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+            ConvertLegacyLayoutList(*root, *list);
         }
     } catch (const EBorlexError&) {
     }

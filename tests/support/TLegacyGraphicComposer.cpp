@@ -244,18 +244,19 @@ void BaseRectangle(TLegacyStreamComposer& c, uint8_t minor, uint8_t ident, int32
     c.R48(width).R48(height).I16(-1).I16(-2);
 }
 
-void Rectangle(TLegacyStreamComposer& c, uint8_t minor, int32_t x, int32_t y, int32_t width, int32_t height)
+void Rectangle(TLegacyStreamComposer& c, uint8_t minor, int32_t x, int32_t y, int32_t width, int32_t height,
+               uint8_t ident)
 {
     c.Obj(3012);
-    BaseRectangle(c, minor, 1, x, y, width, height);
+    BaseRectangle(c, minor, ident, x, y, width, height);
     BaseFill(c);
 }
 
 void Group(TLegacyStreamComposer& c, uint8_t minor, int16_t classNumber, uint32_t count,
-           const std::function<void()>& elements)
+           const std::function<void()>& elements, uint8_t ident)
 {
     c.Obj(classNumber);
-    BaseRectangle(c, minor, 0, 0, 0, 100, 100);
+    BaseRectangle(c, minor, ident, 0, 0, 100, 100);
     c.Bool(true);
     Coordinate(c, minor, 100);
     Coordinate(c, minor, 100);
@@ -264,10 +265,10 @@ void Group(TLegacyStreamComposer& c, uint8_t minor, int16_t classNumber, uint32_
 }
 
 void LogElement(TLegacyStreamComposer& c, uint8_t minor, int16_t classNumber,
-                const std::function<void()>& record)
+                const std::function<void()>& record, uint8_t ident)
 {
     c.Obj(classNumber);
-    BaseRectangle(c, minor, 0, 10, 20, 30, 40);
+    BaseRectangle(c, minor, ident, 10, 20, 30, 40);
     c.Bool(true);
     Rect(c, minor, 1, 2, 3, 4);
     Coordinate(c, minor, 5);

@@ -56,14 +56,16 @@ void ProfilDP(TLegacyStreamComposer& c, uint8_t minor);
 void EBasis(TLegacyStreamComposer& c, uint8_t minor, uint8_t ident, int32_t x, int32_t y);
 void BaseRectangle(TLegacyStreamComposer& c, uint8_t minor, uint8_t ident, int32_t x, int32_t y,
                    int32_t width, int32_t height);
-// A filled rectangle element (class number and fields).
-void Rectangle(TLegacyStreamComposer& c, uint8_t minor, int32_t x, int32_t y, int32_t width, int32_t height);
-// A group of the class number holding the elements the callback writes.
+// A filled rectangle element (class number and fields; the element kind as given).
+void Rectangle(TLegacyStreamComposer& c, uint8_t minor, int32_t x, int32_t y, int32_t width, int32_t height,
+               uint8_t ident = 1);
+// A group of the class number holding the elements the callback writes (the element kind as given).
 void Group(TLegacyStreamComposer& c, uint8_t minor, int16_t classNumber, uint32_t count,
-           const std::function<void()>& elements);
-// A log element of the class number: the base fields and the callback's parameter record.
+           const std::function<void()>& elements, uint8_t ident = 0);
+// A log element of the class number: the base fields (with the element kind) and the callback's
+// parameter record.
 void LogElement(TLegacyStreamComposer& c, uint8_t minor, int16_t classNumber,
-                const std::function<void()>& record);
+                const std::function<void()>& record, uint8_t ident = 0);
 
 // Section and site-plan parameters; the versioned tail follows the graphic major and minor.
 void Section(TLegacyStreamComposer& c, uint8_t major, uint8_t minor, const std::vector<double>& xCoords = {});

@@ -4,6 +4,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSObject.h"
 #include "foundation/model/TSReader.h"
+#include "foundation/resources/LocalizedString.h"
 
 #include <vector>
 
@@ -143,4 +144,16 @@ void TW_LegacyHandOver::Load(const QString& identifier, const TSTMVersion& versi
     } catch (const std::exception& e) {
         RaiseChainedErrorRes(e, 2, 9554, -1, {identifier, int(version.VHi), int(version.VLo)});
     }
+}
+
+void TW_LegacyHandOver::LoadOrRefuseAsBadBlock(const QString& identifier, const TSTMVersion& version,
+                                               TBorlexStream& stream, TW_Borlex& target, uint16_t formatText)
+{
+    if (!CanConvert(identifier)) {
+        EBorlexError error = EBorlexError::CreateRes(1631);
+        error.AddLine(LocalizedString(formatText));
+        error.SetMessage(GetErrorMessageText(error, true));
+        throw error;
+    }
+    Load(identifier, version, stream, target);
 }

@@ -51,6 +51,10 @@ public:
     // error of a failed read or conversion. The string format is Unicode again afterwards.
     static void Load(const QString& identifier, const TSTMVersion& version, TBorlexStream& stream,
                      TW_Borlex& target, uint8_t stringFormat = sfAnsiSystem);
+    // As Load, for a family whose file without a converter is refused as a bad block (1631) with a
+    // line of its own that names the format.
+    static void LoadOrRefuseAsBadBlock(const QString& identifier, const TSTMVersion& version,
+                                       TBorlexStream& stream, TW_Borlex& target, uint16_t formatText);
     // The refusal of a legacy file that has no converter (9553).
     [[noreturn]] static void Refuse(const QString& identifier, const TSTMVersion& version);
 };

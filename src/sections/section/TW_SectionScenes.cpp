@@ -3,15 +3,13 @@
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
-#include "foundation/model/TSReader.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TW_CurrentStreamRead.h"
 #include "foundation/resources/LocalizedString.h"
 #include "sections/section/TSectionSceneKinds.h"
 #include "sections/section/TW_Section.h"
 #include "sections/section/TW_SectionScene.h"
-
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -130,14 +128,7 @@ void TWClass_SectionScenes::LoadBorlexClassFromStream(TBorlexStream& stream)
     if (version.VHi == 0 && version.VLo <= 15)
         throw EBorlexError::CreateRes(TWSectionScenesDetail::TextOldestFormat);
     std::unique_ptr<TW_Borlex> loaded = CreateShell(StaticClass(), nullptr);
-    {
-        std::optional<TWStringFormatScope> ansiTexts;
-        if (version.VHi == 0 && version.VLo == 16)
-            ansiTexts.emplace(sfAnsiSystem);
-        TSReader reader(stream);
-        loaded->SkipStreamHeader(reader);
-        loaded->ReadObjectRecord(reader);
-    }
+    ReadCurrentStreamRecord(*loaded, stream, version);
     MoveCollectionItems(loaded.get());
 }
 

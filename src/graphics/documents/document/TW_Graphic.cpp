@@ -596,20 +596,16 @@ void TWClass_Graphic::LoadBorlexClassFromStream(TBorlexStream& stream)
     TWLoadedVersionScope layoutVersion(LayoutIdf().STM_ID, version);
 
     std::unique_ptr<TWClass_Graphic> loaded;
+    QStringList leftOut;
     try {
         const QString& family = (layout ? LayoutIdf() : GraphicIdf()).STM_ID;
         if (TW_LegacyHandOver::IsLegacy(family, version)) {
             // The oldest format is read as a tree of its own and converted into a new document;
             // without a converter such a file is refused, and never written.
-            if (!TW_LegacyHandOver::CanConvert(family)) {
-                EBorlexError error = EBorlexError::CreateRes(1631);
-                error.AddLine(LocalizedString(TextOldestFormat));
-                error.SetMessage(GetErrorMessageText(error, true));
-                throw error;
-            }
             loaded = CreateRoot<TWClass_Graphic>();
-            stream.SetPosition(0);
-            TW_LegacyHandOver::Load(family, version, stream, *loaded);
+            TW_LegacyHandOver::LoadOrRefuseAsBadBlock(family, version, stream, *loaded, TextOldestFormat);
+            // The converter names the parts it left out; the document then is no copy of its file.
+            leftOut = loaded->ExceptionStack;
         } else {
             // Read into a document of its own, so that a failure leaves this one as it was; it is
             // declared from the stream alone, without defaults made first.
@@ -639,8 +635,10 @@ void TWClass_Graphic::LoadBorlexClassFromStream(TBorlexStream& stream)
     SetIsLayout(layout);
     CreateSessionID();
     TheSize = stream.Size();
-    ExceptionStack.clear();
-    IsNewGraph = false;
+    // A document that lost parts in its conversion keeps their names and is saved only under a new
+    // name: a plain save would destroy them in the old file.
+    ExceptionStack = leftOut;
+    IsNewGraph = !leftOut.isEmpty();
 }
 
 void TWClass_Graphic::TakeItemsFrom(TWClass_Graphic& loaded)

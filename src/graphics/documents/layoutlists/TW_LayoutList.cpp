@@ -4,6 +4,8 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
+#include "foundation/model/TW_CurrentStreamRead.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
@@ -162,22 +164,18 @@ void TWClass_LayoutList::LoadBorlexClassFromStream(TBorlexStream& stream)
     TWLoadedVersionScope layoutVersion(TWClass_Graphic::LayoutIdf().STM_ID, version);
     std::unique_ptr<TWClass_LayoutList> loaded;
     try {
-        if (version.VHi == 0 && version.VLo <= 15) {
-            // The oldest generation needs the converter of the old objects; until there is one the
-            // file is refused, as a graphic document of that generation is.
-            EBorlexError error = EBorlexError::CreateRes(1631);
-            error.AddLine(LocalizedString(TextOldestFormat));
-            error.SetMessage(GetErrorMessageText(error, true));
-            throw error;
+        const QString& family = LayoutListIdf().STM_ID;
+        if (TW_LegacyHandOver::IsLegacy(family, version)) {
+            // The oldest generation is read as a tree of its own and converted into a new list;
+            // without a converter such a file is refused, as a graphic document of that
+            // generation is.
+            loaded = CreateRoot<TWClass_LayoutList>();
+            TW_LegacyHandOver::LoadOrRefuseAsBadBlock(family, version, stream, *loaded, TextOldestFormat);
+        } else {
+            // Read into a list of its own, so that a failure leaves this one as it was.
+            loaded.reset(static_cast<TWClass_LayoutList*>(CreateShell(StaticClass(), nullptr).release()));
+            ReadCurrentStreamRecord(*loaded, stream, version);
         }
-        // Read into a list of its own, so that a failure leaves this one as it was.
-        loaded.reset(static_cast<TWClass_LayoutList*>(CreateShell(StaticClass(), nullptr).release()));
-        std::optional<TWStringFormatScope> ansiTexts;
-        if (version.VHi == 0 && version.VLo == 16)
-            ansiTexts.emplace(sfAnsiSystem);
-        TSReader reader(stream);
-        loaded->SkipStreamHeader(reader);
-        loaded->ReadObjectRecord(reader);
         if (!loaded->Layouts() || !loaded->Groups() || !loaded->Reports() || !loaded->Pictures())
             TSReader::BadBlock();
         // The layouts of a list are graphic documents; a record of another class there is damage.

@@ -32,5 +32,6 @@ void RegisterLegacyConverters()
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-SGNLIB"_s, &ConvertLegacySignLib);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-CADGRF"_s, &ConvertLegacyGraphic);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-CADSHB"_s, &ConvertLegacyGraphic);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex20-LAYLST"_s, &ConvertLegacyLayoutList);
     TW_LegacyHandOver::RegisterFileLoader(u"Borlex20-DTOPTIONS"_s, &LoadLegacyDataTypeOptions);
 }
