@@ -13,6 +13,8 @@
 #include "geotechnics/grounddescriptions/TW_UGL_Property.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Sample.h"
 #include "geotechnics/grounddescriptions/TW_UGL_SubLayer.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf.h"
 #include "schema/tables/TW_Table.h"
 
 using namespace Qt::StringLiterals;
@@ -142,4 +144,45 @@ TEST_F(GroundModel, ABoreholeWithoutItsStandardHasAnInvalidConfiguration)
     EXPECT_FALSE(description->InvalidConfigFile());
     FBorehole->SetStandardGUID(7);
     EXPECT_TRUE(description->InvalidConfigFile());
+}
+
+TEST_F(GroundModel, TheClassDataOfAnObjectIsTheGroundDescriptionAndSavesAgainByteForByte)
+{
+    // The numbers the object creates its class data by are the real classes now.
+    const struct
+    {
+        uint16_t Number;
+        const TW_MetaClass& Class;
+    } classes[] = {{1270, TWClass_UGL_ObjectGroundDescription::StaticClass()},
+                   {539, TWClass_UGL_Borehole::StaticClass()},
+                   {559, TWClass_UGL_Layer::StaticClass()},
+                   {563, TWClass_UGL_Conf::StaticClass()}};
+    for (const auto& c : classes) {
+        const std::unique_ptr<TW_Borlex> made = TW_ClassRegistry::Current().CreateClassByNumber(c.Number);
+        ASSERT_NE(made, nullptr) << c.Number;
+        EXPECT_EQ(&made->ClassType(), &c.Class) << c.Number;
+    }
+
+    Register(BuildExampleConfiguration());
+    MakeBorehole();
+    TWClass_UGL_Layer& layer = AddLayer(1.5, 1, u"sand"_s, u"dense"_s, u"brown"_s);
+    layer.SetDescription(u"Dense, brown SAND."_s);
+    TWClass_UGL_SubLayer& remark = AddSubLayer(layer);
+    remark.SetTopDefined(true);
+    remark.SetTop(0.5);
+    TWClass_UGL_Sample& sample = AddSample(u"PRJ0010003S00012"_s, 1.0, 1.5);
+    AddSampleLayer(sample, 0.5, u"Sand"_s);
+    const QByteArray bytes = FTable->TableClassData()->SaveToBytes();
+    auto loaded = TW_Borlex::CreateRoot<TWClass_UGL_ObjectGroundDescription>();
+    loaded->LoadFromBytes(bytes);
+    // The same record; only its ident, the place it had in the table, differs in a root object.
+    EXPECT_EQ(loaded->SaveToBytes().mid(2), bytes.mid(2));
+    auto again = TW_Borlex::CreateRoot<TWClass_UGL_ObjectGroundDescription>();
+    again->LoadFromBytes(loaded->SaveToBytes());
+    EXPECT_EQ(again->SaveToBytes(), loaded->SaveToBytes());
+    const TWClass_UGL_Borehole* borehole = loaded->UGL_Boreholes()->Item(0);
+    ASSERT_EQ(borehole->LayerData()->LayerCount(), 1);
+    EXPECT_EQ(borehole->LayerData()->Layer(0)->Description(), u"Dense, brown SAND."_s);
+    EXPECT_EQ(borehole->LayerData()->Layer(0)->UGL_LayerGUID(), layer.UGL_LayerGUID());
+    EXPECT_EQ(borehole->SampleData()->UGL_Samples()->Item(0)->INVID(), u"PRJ0010003S00012"_s);
 }

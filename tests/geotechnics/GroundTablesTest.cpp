@@ -13,6 +13,7 @@
 #include "geotechnics/grounddescriptions/TW_UGL_SubLayer.h"
 #include "objects/IBorlexObjectGroundDescriptions.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -180,4 +181,32 @@ TEST(GroundSampleDescriptionType, TheSelectionHoldsOnItsOwnThreadWhileItsScopeLi
         EXPECT_EQ(seen, QString());
     }
     EXPECT_EQ(TUGLSelectedSampleDescriptionType::Current(), QString());
+}
+
+TEST_F(GroundTables, ASummaryRowFindsTheSampleLayerAndTheGroundUnitAtItsDepth)
+{
+    Register(BuildExampleConfiguration());
+    MakeBorehole();
+    AddLayer(2.0).SetGroundUnit(u"Terrace"_s);
+    AddLayer(5.0).SetGroundUnit(u"Till"_s);
+    TWClass_UGL_Sample& sample = AddSample(u"PRJ0010003S00012"_s, 2.0, 3.0);
+    AddSampleLayer(sample, 0.4, u"Sand"_s);
+    TWClass_UGL_Layer& lower = AddSampleLayer(sample, 1.0, u"Gravel"_s);
+    // The summary tables ask through the hook of the object-type definitions.
+    const IBorlexGroundDescriptions& descriptions = IBorlexGroundDescriptions::Current();
+    TW_Borlex& classData = *FTable->TableClassData();
+    QString unit;
+    ASSERT_TRUE(descriptions.GroundUnitAtDepth(classData, QString(), 2.0, unit));
+    EXPECT_EQ(unit, u"Terrace"_s);
+    ASSERT_TRUE(descriptions.GroundUnitAtDepth(classData, QString(), 2.01, unit));
+    EXPECT_EQ(unit, u"Till"_s);
+    TUGLSampleLayerText found;
+    ASSERT_TRUE(descriptions.SampleLayerAtDepth(classData, QString(), u"prj0010003s00012"_s, 2.4, false, false, found));
+    EXPECT_EQ(found.Description, u"Gravel"_s);
+    EXPECT_DOUBLE_EQ(found.Top, 2.4);
+    EXPECT_DOUBLE_EQ(found.Bottom, 3.0);
+    EXPECT_TRUE(lower.WasAddedToReport);
+    // With the top-only option only the sample's top layer counts.
+    EXPECT_FALSE(descriptions.SampleLayerAtDepth(classData, QString(), u"PRJ0010003S00012"_s, 2.5, true, false, found));
+    EXPECT_FALSE(descriptions.SampleLayerAtDepth(classData, u"LAB"_s, u"PRJ0010003S00012"_s, 2.0, true, false, found));
 }
