@@ -8,9 +8,11 @@
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
 #include "dictionaries/model/TW_DictionaryCodeDefs.h"
 #include "dictionaries/model/TW_DictionaryCodeGrammar.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/units/TW_GUnitSystem.h"
 #include "foundation/xml/TBorlexXmlDocument.h"
+#include "geotechnics/grounddescriptions/TUGLConfigs.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Borehole.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_Property.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_Standard.h"
@@ -273,4 +275,49 @@ TEST_F(GroundText, AFailingStylesheetLeavesTheTextAsItWas)
         EXPECT_EQ(layer.Description(), u"as before"_s);
     }
     EXPECT_FALSE(QFileInfo::exists(written));
+}
+
+// The configuration of the default system library, as its build tool compiled it beside the code
+// lists of its properties.
+class GroundSystemLibrary : public GroundDescriptionTest
+{
+protected:
+    void SetUp() override
+    {
+        GroundDescriptionTest::SetUp();
+        FFolder = QFileInfo(QString::fromUtf8(BORLEX_UNITCONVERSION_FILE)).absolutePath();
+        LoadUnitConversionSystem(FFolder);
+        LoadDictionaryRegistration(FFolder);
+        IBorlexGroundDescriptions::Current().CheckLoadUGL(FFolder, u"W1GROUND"_s);
+    }
+    void TearDown() override
+    {
+        FreeDictionaryRegistration();
+        GroundDescriptionTest::TearDown();
+    }
+    QString FFolder;
+};
+
+TEST_F(GroundSystemLibrary, TheExampleStandardWritesItsCodesAsText)
+{
+    TWClass_UGL_Conf* configuration = TUGLConfigs::Current()->FindUGL(u"W1GROUND"_s);
+    ASSERT_NE(configuration, nullptr) << FFolder.toStdString();
+    TWClass_UGL_Conf_Standard* standard = configuration->FindStandard(1);
+    ASSERT_NE(standard, nullptr);
+    EXPECT_EQ(standard->Name(), u"Example (BS 5930 style)"_s);
+    EXPECT_EQ(standard->UGL_Conf_Properties()->FindByGUID(26)->Dictionary(), u"BRSTBGSC"_s);
+    // Its code lists are registered in the system library.
+    QStringList dictionaries;
+    TUGLConfigs::Current()->GetDictionaryList(u"W1GROUND"_s, dictionaries);
+    EXPECT_EQ(dictionaries, (QStringList{u"BRSTPSTY"_s, u"BRSTCONS"_s, u"BRSTCOLR"_s, u"BRSTBGSC"_s}));
+    for (const QString& dictionary : dictionaries)
+        EXPECT_TRUE(DictionaryRegistration()->HasRegistrationItem(dictionary)) << dictionary.toStdString();
+
+    MakeBorehole();
+    TWClass_UGL_Layer& sand = AddLayer(1.5, 1, u"S"_s, u"MD"_s, u"BN"_s);
+    TWClass_UGL_Layer& fill = AddLayer(2.0, 3, u"G"_s, QString(), u"GY"_s);
+    FBorehole->GenerateDescription(sand);
+    FBorehole->GenerateDescription(fill);
+    EXPECT_EQ(sand.Description(), u"Medium dense, brown SAND."_s);
+    EXPECT_EQ(fill.Description(), u"grey GRAVEL."_s);
 }
