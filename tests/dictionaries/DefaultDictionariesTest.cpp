@@ -46,6 +46,8 @@ namespace DefaultDictionariesTest {
 const QStringList DefaultDictionaries{u"DINBODEN"_s, u"DINFARBE"_s, u"DINKONS"_s,
                                       u"S3PETRO"_s,  u"S3SART"_s,   u"EPSGCODE"_s,
                                       u"PRBART"_s,   u"ASBELEM"_s,  u"ASBVERF"_s};
+// The code lists of the example ground-description configuration (class language 9).
+const QStringList GroundDescriptionDictionaries{u"BRSTPSTY"_s, u"BRSTCONS"_s, u"BRSTCOLR"_s, u"BRSTBGSC"_s};
 
 class DefaultLibrary : public ::testing::Test
 {
@@ -87,6 +89,18 @@ TEST_F(DefaultLibrary, EveryDictionaryIsRegisteredAndInstalledAtFirstStart)
         ASSERT_NE(dictionary, nullptr);
         EXPECT_GT(dictionary->Codes()->Count(), 2);
         EXPECT_EQ(dictionary->Codes()->Languages(), (std::vector<uint16_t>{1, 5}));
+    }
+    for (const QString& descriptor : GroundDescriptionDictionaries) {
+        EXPECT_TRUE(files.contains(descriptor + u".WSD"_s)) << descriptor.toStdString();
+        const TWClass_DictionaryRegistrationItem* item =
+            Registration->GetRegistrationItemByDescriptor(descriptor);
+        ASSERT_NE(item, nullptr) << descriptor.toStdString();
+        EXPECT_EQ(item->ClassLanguage(), 9);
+        EXPECT_EQ(item->Options(), 560u);
+        TWClass_Dictionary* dictionary = Registration->LoadDictionary(descriptor, nullptr);
+        ASSERT_NE(dictionary, nullptr);
+        EXPECT_GT(dictionary->Codes()->Count(), 2);
+        EXPECT_EQ(dictionary->Codes()->Languages(), (std::vector<uint16_t>{9}));
     }
     // The registration's hooks answer for the rest of the program.
     EXPECT_EQ(IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(u"dinboden"_s),
@@ -321,7 +335,10 @@ TEST(DictionarySystemLoader, TheSystemLibraryLoadReadsTheRegistration)
             registered.append(descriptor);
     }
     EXPECT_EQ(registered, DefaultDictionaries);
-    EXPECT_EQ(registration->RegistrationItems()->Count(), DefaultDictionaries.size());
+    for (const QString& descriptor : GroundDescriptionDictionaries)
+        EXPECT_TRUE(registration->HasRegistrationItem(descriptor)) << descriptor.toStdString();
+    EXPECT_EQ(registration->RegistrationItems()->Count(),
+              DefaultDictionaries.size() + GroundDescriptionDictionaries.size());
     EXPECT_NE(registration->LoadDictionary(u"DINBODEN"_s), nullptr);
     EXPECT_NE(SystemObjectTypeDefinitions(), nullptr);
     FreeSystemLibrary();
