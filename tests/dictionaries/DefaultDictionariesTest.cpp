@@ -46,7 +46,8 @@ namespace DefaultDictionariesTest {
 const QStringList DefaultDictionaries{u"DINBODEN"_s, u"DINFARBE"_s, u"DINKONS"_s,
                                       u"S3PETRO"_s,  u"S3SART"_s,   u"EPSGCODE"_s,
                                       u"PRBART"_s,   u"ASBELEM"_s,  u"ASBVERF"_s};
-// The code lists of the example ground-description configuration (class language 9).
+// The code lists of the example ground-description configuration (class language 9): installed as
+// files, registered by their configuration when an object type loads it.
 const QStringList GroundDescriptionDictionaries{u"BRSTPSTY"_s, u"BRSTCONS"_s, u"BRSTCOLR"_s, u"BRSTBGSC"_s};
 
 class DefaultLibrary : public ::testing::Test
@@ -92,15 +93,7 @@ TEST_F(DefaultLibrary, EveryDictionaryIsRegisteredAndInstalledAtFirstStart)
     }
     for (const QString& descriptor : GroundDescriptionDictionaries) {
         EXPECT_TRUE(files.contains(descriptor + u".WSD"_s)) << descriptor.toStdString();
-        const TWClass_DictionaryRegistrationItem* item =
-            Registration->GetRegistrationItemByDescriptor(descriptor);
-        ASSERT_NE(item, nullptr) << descriptor.toStdString();
-        EXPECT_EQ(item->ClassLanguage(), 9);
-        EXPECT_EQ(item->Options(), 560u);
-        TWClass_Dictionary* dictionary = Registration->LoadDictionary(descriptor, nullptr);
-        ASSERT_NE(dictionary, nullptr);
-        EXPECT_GT(dictionary->Codes()->Count(), 2);
-        EXPECT_EQ(dictionary->Codes()->Languages(), (std::vector<uint16_t>{9}));
+        EXPECT_FALSE(Registration->HasRegistrationItem(descriptor)) << descriptor.toStdString();
     }
     // The registration's hooks answer for the rest of the program.
     EXPECT_EQ(IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(u"dinboden"_s),
@@ -335,10 +328,7 @@ TEST(DictionarySystemLoader, TheSystemLibraryLoadReadsTheRegistration)
             registered.append(descriptor);
     }
     EXPECT_EQ(registered, DefaultDictionaries);
-    for (const QString& descriptor : GroundDescriptionDictionaries)
-        EXPECT_TRUE(registration->HasRegistrationItem(descriptor)) << descriptor.toStdString();
-    EXPECT_EQ(registration->RegistrationItems()->Count(),
-              DefaultDictionaries.size() + GroundDescriptionDictionaries.size());
+    EXPECT_EQ(registration->RegistrationItems()->Count(), DefaultDictionaries.size());
     EXPECT_NE(registration->LoadDictionary(u"DINBODEN"_s), nullptr);
     EXPECT_NE(SystemObjectTypeDefinitions(), nullptr);
     FreeSystemLibrary();

@@ -9,6 +9,7 @@
 #include "dictionaries/model/TW_DictionaryCodeDefs.h"
 #include "dictionaries/model/TW_DictionaryCodeGrammar.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/model/TW_DictionaryRegistrationItem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/units/TW_GUnitSystem.h"
 #include "foundation/xml/TBorlexXmlDocument.h"
@@ -289,6 +290,8 @@ protected:
         LoadUnitConversionSystem(FFolder);
         LoadDictionaryRegistration(FFolder);
         IBorlexGroundDescriptions::Current().CheckLoadUGL(FFolder, u"W1GROUND"_s);
+        // As the registration does at its load, after the configurations.
+        DictionaryRegistration()->UGL_AddDictionaries();
     }
     void TearDown() override
     {
@@ -306,12 +309,20 @@ TEST_F(GroundSystemLibrary, TheExampleStandardWritesItsCodesAsText)
     ASSERT_NE(standard, nullptr);
     EXPECT_EQ(standard->Name(), u"Example (BS 5930 style)"_s);
     EXPECT_EQ(standard->UGL_Conf_Properties()->FindByGUID(26)->Dictionary(), u"BRSTBGSC"_s);
-    // Its code lists are registered in the system library.
+    // Its code lists lie in the system library; the configuration registers them as its own.
     QStringList dictionaries;
     TUGLConfigs::Current()->GetDictionaryList(u"W1GROUND"_s, dictionaries);
     EXPECT_EQ(dictionaries, (QStringList{u"BRSTPSTY"_s, u"BRSTCONS"_s, u"BRSTCOLR"_s, u"BRSTBGSC"_s}));
-    for (const QString& dictionary : dictionaries)
-        EXPECT_TRUE(DictionaryRegistration()->HasRegistrationItem(dictionary)) << dictionary.toStdString();
+    for (const QString& dictionary : dictionaries) {
+        const TWClass_DictionaryRegistrationItem* item =
+            DictionaryRegistration()->GetRegistrationItemByDescriptor(dictionary);
+        ASSERT_NE(item, nullptr) << dictionary.toStdString();
+        EXPECT_TRUE(item->Dic_UGLDict());
+        EXPECT_EQ(item->Dic_UGLConfigDescriptor, u"W1GROUND"_s);
+        EXPECT_EQ(item->ClassLanguage(), 9);
+    }
+    EXPECT_EQ(DictionaryRegistration()->GetRegistrationItemByDescriptor(u"BRSTPSTY"_s)->DisplayNameCLDefault(),
+              u"(Example (BS 5930 style)) Principal soil type"_s);
 
     MakeBorehole();
     TWClass_UGL_Layer& sand = AddLayer(1.5, 1, u"S"_s, u"MD"_s, u"BN"_s);

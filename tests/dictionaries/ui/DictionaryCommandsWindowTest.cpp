@@ -58,18 +58,16 @@ QStringList DictionariesFolder(TBorlexWindowDriver& driver, TBorlexOM& window)
     return {};
 }
 
-// The first file dictionary node that is (or is not) in use, of the wanted descriptor when one is
-// named; its descriptor.
+// The first file dictionary node that is (or is not) in use; its descriptor.
 QStringList DictionaryNode(TBorlexWindowDriver& driver, const QStringList& folder, bool inUse,
-                           QString& descriptor, const QString& wanted = QString())
+                           QString& descriptor)
 {
     QTreeWidgetItem* folderItem = driver.ExpandNode(folder);
     for (int j = 0; folderItem && j < folderItem->childCount(); ++j) {
         const auto* node =
             dynamic_cast<const TWOMSY_Dictionary*>(TBorlexTreeView::NodeData(folderItem->child(j)));
         if (!node || !node->RegistrationItem() || node->RegistrationItem()->IsDatabaseDictionary() ||
-            node->InUse() != inUse ||
-            (!wanted.isEmpty() && node->RegistrationItem()->Descriptor() != wanted))
+            node->InUse() != inUse)
             continue;
         descriptor = node->RegistrationItem()->Descriptor();
         return folder + QStringList{folderItem->child(j)->text(0)};
@@ -148,7 +146,7 @@ TEST_F(DictionaryCommandsWindow, DeleteRemovesTheItemSavesTheRegistrationAndTheF
     const QString added = AddUnusedDictionary();
     const QStringList folder = DictionariesFolder(FDriver, window);
     QString descriptor;
-    const QStringList path = DictionaryNode(FDriver, folder, false, descriptor, added);
+    const QStringList path = DictionaryNode(FDriver, folder, false, descriptor);
     ASSERT_FALSE(path.isEmpty());
     EXPECT_EQ(descriptor, added);
     const QString syslib = DictionaryRegistration()->SyslibFolder();
@@ -174,10 +172,10 @@ TEST_F(DictionaryCommandsWindow, DeleteRemovesTheItemSavesTheRegistrationAndTheF
 TEST_F(DictionaryCommandsWindow, AFileThatCannotBeDeletedStaysUnlisted)
 {
     TBorlexOM& window = FDriver.Start();
-    const QString added = AddUnusedDictionary();
+    AddUnusedDictionary();
     const QStringList folder = DictionariesFolder(FDriver, window);
     QString descriptor;
-    const QStringList path = DictionaryNode(FDriver, folder, false, descriptor, added);
+    const QStringList path = DictionaryNode(FDriver, folder, false, descriptor);
     ASSERT_FALSE(path.isEmpty());
     const QString syslib = DictionaryRegistration()->SyslibFolder();
     const QString file = QDir(syslib).filePath(descriptor + u".WSD"_s);
