@@ -14,8 +14,12 @@
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_Property.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_PropertyLink.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_Standard.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_TransStyleSheets.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -180,4 +184,38 @@ TEST(GroundConfigFile, DescriptionTypesNeedUniqueNamesAndMacros)
     EXPECT_EQ(sameMacro->DescriptionTypeFullName(), u"B Lab"_s);
     EXPECT_EQ(configuration->CountDescriptionTypes(), 5);
     EXPECT_EQ(configuration->FindDescriptionType(u"OTHER"_s), sameNameOtherStandard);
+}
+
+// The compiler of the default configuration: the source with its stylesheets makes the file the
+// program loads; a stylesheet that does not compile stops it before anything is written.
+TEST(GroundConfigCompiler, WritesTheConfigurationOrStopsAtABadStylesheet)
+{
+    QTemporaryDir folder;
+    const QDir source(QStringLiteral(BORLEX_SYSLIB_SOURCE_DIR) + u"/grounddescriptions"_s);
+    const QDir work(folder.path());
+    for (const QString& name : {u"W1GROUND.xml"_s, u"W1GROUND_MAINLAYER.xsl"_s, u"W1GROUND_SUBLAYER.xsl"_s})
+        ASSERT_TRUE(QFile::copy(source.filePath(name), work.filePath(name))) << name.toStdString();
+    const auto compile = [&](const QString& output) {
+        QProcess process;
+        process.start(QStringLiteral(BORLEX_UGL_COMPILE), {work.filePath(u"W1GROUND.xml"_s), output});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return std::make_pair(process.exitCode(), QString::fromUtf8(process.readAllStandardError()));
+    };
+    const QString good = work.filePath(u"good.UGL"_s);
+    EXPECT_EQ(compile(good).first, 0);
+    auto configuration = TW_Borlex::CreateRoot<TWClass_UGL_Conf>();
+    configuration->LoadConfigFile(good);
+    const TWClass_UGL_Conf_Standard* standard = configuration->FindStandard(1);
+    ASSERT_NE(standard, nullptr);
+    EXPECT_EQ(standard->UGL_Conf_TransStyleSheets()->MainLayerXSL()->Content(),
+              QString::fromUtf8(ReadFileBytes(source.filePath(u"W1GROUND_MAINLAYER.xsl"_s))));
+    EXPECT_EQ(standard->UGL_Conf_TransStyleSheets()->SubLayerXSL()->Content(),
+              QString::fromUtf8(ReadFileBytes(source.filePath(u"W1GROUND_SUBLAYER.xsl"_s))));
+
+    WriteFileBytes(work.filePath(u"W1GROUND_SUBLAYER.xsl"_s), QByteArray("<xsl:stylesheet version=\"1.0\""));
+    const QString bad = work.filePath(u"bad.UGL"_s);
+    const auto [exitCode, message] = compile(bad);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_TRUE(message.contains(u"does not compile"_s)) << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(bad));
 }
