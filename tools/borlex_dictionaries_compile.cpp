@@ -259,6 +259,7 @@ int main(int argc, char* argv[])
         if (!output.mkpath(u"."_s))
             ToolSourceFail(output.path(), u"cannot be created"_s);
         auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
+        auto groundDescriptionLists = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
         const QString listName = source.filePath(u"DICREG.tsv"_s);
         std::vector<std::unique_ptr<TWClass_Dictionary>> dictionaries;
         for (const TToolSourceLine& line : ReadToolSource(listName)) {
@@ -266,12 +267,17 @@ int main(int argc, char* argv[])
             if (line.Cells.size() < 6)
                 ToolSourceFail(where, u"a registration needs six cells"_s);
             const QString descriptor = line.Cells.at(0);
-            if (registration->HasRegistrationItem(descriptor))
+            if (registration->HasRegistrationItem(descriptor) ||
+                groundDescriptionLists->HasRegistrationItem(descriptor))
                 ToolSourceFail(where, u"\"%1\" is registered twice"_s.arg(descriptor));
+            // A code list of a ground-description configuration is written as a file only: the
+            // configuration registers it when the program loads it.
+            const bool ofGroundDescriptions = line.Cells.value(6) == u"ugl"_s;
+            TWClass_DictionaryRegistration& into = ofGroundDescriptions ? *groundDescriptionLists : *registration;
             TWClass_DictionaryRegistrationItem* item =
-                registration->AddRegistrationItem(descriptor, line.Cells.at(1), QString(),
-                                                  static_cast<uint16_t>(Number(where, line.Cells.at(4))),
-                                                  Number(where, line.Cells.at(3)), line.Cells.at(5));
+                into.AddRegistrationItem(descriptor, line.Cells.at(1), QString(),
+                                         static_cast<uint16_t>(Number(where, line.Cells.at(4))),
+                                         Number(where, line.Cells.at(3)), line.Cells.at(5));
             item->DisplayName_LocalizeStrings()->SetString(gstr_english, line.Cells.at(2));
             dictionaries.push_back(CompileDictionary(source.filePath(descriptor + u".tsv"_s), *item));
         }

@@ -542,6 +542,65 @@ bool TWClass_MesdataInvidList::LinkInvidParts(TIDO_Linker& linker, const QString
     return true;
 }
 
+namespace TWMesdataInvidListSampleDetail {
+
+// The rows of a sample receive the sample layers that start at their depths and the ground unit of
+// the main layer there.
+void AddSampleDescriptions(const TWClass_BorlexObject& borlexObject, const TIDO_Linker& linker,
+                           const QString& datasourceDesc, TWClass_Table& destination,
+                           TSVO_InterpretationTypes options, const QString& invid)
+{
+    if (linker.MESCBEGPOFF < 0 || linker.MESCGEOLDESC < 0)
+        return;
+    const TWClass_ObjectTypeDefinitions* definitions = borlexObject.ReadObjectTypeDefinitions();
+    const QString descriptor = definitions ? definitions->GetObjectGroundDescriptionStructureDescriptor(
+                                                 borlexObject.ObjectDescriptor())
+                                           : QString();
+    TWClass_Table* table = descriptor.isEmpty() ? nullptr : borlexObject.TABLES_FindTable(descriptor);
+    TW_Borlex* classData = table ? table->TableClassData() : nullptr;
+    if (!classData)
+        return;
+    // "->SMPREP:" names the description type whose sample descriptions the rows receive.
+    const QString reportPrefix = u"->SMPREP:"_s;
+    const QString macro = datasourceDesc.startsWith(reportPrefix, Qt::CaseInsensitive)
+                              ? datasourceDesc.mid(datasourceDesc.indexOf(u':') + 1)
+                              : QString();
+    const IBorlexGroundDescriptions& descriptions = IBorlexGroundDescriptions::Current();
+    const TWClass_FieldDefs* fields = destination.TableStructure()->FieldDefs();
+    TWClass_TableData* rows = destination.TableData();
+    for (qsizetype r = 0; r < rows->RecordCount(); ++r) {
+        TWClass_Record* row = rows->Record(r);
+        const QString depthText = row->GetValue(linker.MESCBEGPOFF);
+        if (depthText.isEmpty())
+            continue;
+        const double depth = row->GetValueReal(linker.MESCBEGPOFF);
+        if (linker.ZBegField >= 0 && linker.SMPGROUNDUNIT >= 0) {
+            const bool atBegin = row->GetValue(linker.ZBegField) == depthText;
+            QString groundUnit;
+            if (descriptions.GroundUnitAtDepth(*classData, macro, atBegin ? depth + 0.01 : depth, groundUnit))
+                row->SetValue(linker.SMPGROUNDUNIT, groundUnit);
+        }
+        TUGLSampleLayerText layer;
+        if (!descriptions.SampleLayerAtDepth(*classData, macro, invid, depth,
+                                             options.testFlag(tsvo_SampleGroundDescriptionAtTop),
+                                             options.testFlag(tsvo_TranslateSpecialStyleSheets), layer))
+            continue;
+        row->SetValue(linker.MESCGEOLDESC, layer.Description);
+        if (linker.SMPGEOLDESC_FROM >= 0)
+            row->SetValue(linker.SMPGEOLDESC_FROM, Ext_FloatToStrFixedDot(layer.Top, 2));
+        if (linker.SMPGEOLDESC_TO >= 0)
+            row->SetValue(linker.SMPGEOLDESC_TO, Ext_FloatToStrFixedDot(layer.Bottom, 2));
+        for (const QString& special : layer.SpecialStyleTexts) {
+            const qsizetype equals = special.indexOf(u'=');
+            const qsizetype index = fields->FindFieldIndex(special.left(equals));
+            if (index >= 0)
+                row->SetValue(index, special.mid(equals + 1));
+        }
+    }
+}
+
+} // namespace TWMesdataInvidListSampleDetail
+
 bool TWClass_MesdataInvidList::LinkInvidWithObjectData(TWClass_BorlexObject* borlexObject,
                                                        TIDO_Linker& linker, const QString& datasourceDesc,
                                                        TWClass_Table& destination,
@@ -550,8 +609,6 @@ bool TWClass_MesdataInvidList::LinkInvidWithObjectData(TWClass_BorlexObject* bor
                                                        const QString& invid)
 {
     using namespace TWMesdataInvidListSummaryDetail;
-    // The sample descriptions that a data source names wait for the ground descriptions.
-    Q_UNUSED(datasourceDesc);
     if (!borlexObject)
         return LinkInvidParts(linker, invid, destination, options, preSelection);
     const TWClass_TableStructure* structure = borlexObject->TABLES_ReadStructure(linker.INVIDType);
@@ -598,7 +655,10 @@ bool TWClass_MesdataInvidList::LinkInvidWithObjectData(TWClass_BorlexObject* bor
     }
     if (emptyRow && linker.MESCBEGPOFF >= 0 && linker.ZBegField >= 0)
         emptyRow->SetValue(linker.MESCBEGPOFF, emptyRow->GetValue(linker.ZBegField));
+    if (linker.INVIDType == TIDO_INVIDType::Samples)
+        TWMesdataInvidListSampleDetail::AddSampleDescriptions(*borlexObject, linker, datasourceDesc, destination, options, invid);
     if (linker.LinkOffsets && linker.MESCBEGPOFF >= 0)
         destination.SortByField(linker.MESCBEGPOFF, u'N');
     return true;
 }
+

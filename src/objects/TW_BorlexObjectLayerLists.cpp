@@ -3,6 +3,8 @@
 // search and replace in a table field.
 #include "objects/TW_BorlexObject.h"
 
+#include "objects/IBorlexObjectGroundDescriptions.h"
+
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -200,8 +202,14 @@ int32_t TWClass_BorlexObject::TABLES_SearchAndReplace(const QString& tabDesc, co
         wasReadOnly = true;
         return 0;
     }
-    // Ground descriptions replace in their boreholes, which the object does not carry yet.
-    if (!definition || structure->Description()->IsClassData())
+    // Ground descriptions replace in their boreholes.
+    if (structure->Description()->IsClassData()) {
+        TW_Borlex* classData = table->TableClassData();
+        return classData ? IBorlexObjectGroundDescriptions::Current().SearchAndReplace(*classData, fieldName,
+                                                                                      toSearch, toReplace)
+                         : 0;
+    }
+    if (!definition)
         return 0;
     const bool generalData = structure->Description()->Tab_Type() == 1;
     int32_t count = 0;

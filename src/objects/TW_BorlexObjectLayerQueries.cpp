@@ -1,8 +1,11 @@
 // The location object's side of the ground descriptions, the layer queries and the dynamic
-// measurement tables. Ground-description boreholes, the layer-query syntaxes and the dynamic
-// measurement data are kept by the object as content it does not read yet: the operations on them
-// find nothing, and the layer-query texts work on the layer pictures alone.
+// measurement tables. The ground-description boreholes are reached through their hook; the
+// layer-query syntaxes and the dynamic measurement data are kept by the object as content it does
+// not read yet: the operations on them find nothing, and the layer-query texts work on the layer
+// pictures alone.
 #include "objects/TW_BorlexObject.h"
+
+#include "objects/IBorlexObjectGroundDescriptions.h"
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -12,6 +15,8 @@
 #include "logdata/TSVO_LayerPics.h"
 #include "logdata/TSVO_LayerTexts.h"
 #include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_TableStructure.h"
 
@@ -19,10 +24,16 @@
 
 using namespace Qt::StringLiterals;
 
-void TWClass_BorlexObject::SVQ_GroundDescriptionPrepareTable(const QString& /*dataSource*/,
-                                                             TWClass_Table& /*layerTable*/) const
+void TWClass_BorlexObject::SVQ_GroundDescriptionPrepareTable(const QString& dataSource,
+                                                             TWClass_Table& layerTable) const
 {
-    // Only ground-description boreholes fill the table; the object carries none yet.
+    // "descriptor" or "descriptor:description type macro".
+    const qsizetype colon = dataSource.indexOf(u':');
+    const TWClass_Table* table = TABLES_FindTable(colon >= 0 ? dataSource.left(colon) : dataSource);
+    const TW_Borlex* classData = table ? table->TableClassData() : nullptr;
+    if (classData)
+        IBorlexObjectGroundDescriptions::Current().PrepareLayerTable(
+            *classData, colon >= 0 ? dataSource.mid(colon + 1) : QString(), layerTable);
 }
 
 bool TWClass_BorlexObject::SVQ_CalcWLQTexte(const QString& txFormel, const TSVO_LayerPics* dinPics,
@@ -89,14 +100,32 @@ void TWClass_BorlexObject::SVQ_CheckSchichtSyntaxGLS(const QString& /*desc*/, co
     result.clear();
 }
 
-bool TWClass_BorlexObject::UGL_Borehole_InvalidConfigFile() const
+namespace TWBorlexObjectLayerQueriesDetail {
+
+// The class data of the object's ground-description table; none without that table.
+const TW_Borlex* GroundDescriptionClassData(const TWClass_BorlexObject& object)
 {
-    return false;
+    const TWClass_ObjectTypeDefinitions* definitions = object.ReadObjectTypeDefinitions();
+    const QString descriptor =
+        definitions ? definitions->GetObjectGroundDescriptionStructureDescriptor(object.ObjectDescriptor())
+                    : QString();
+    const TWClass_Table* table = descriptor.isEmpty() ? nullptr : object.TABLES_FindTable(descriptor);
+    return table ? table->TableClassData() : nullptr;
 }
 
-void TWClass_BorlexObject::UGL_AddDescriptionTypesListToSamples(TBorlexStringList& /*list*/,
-                                                                const QString& /*mesKennung*/) const
+} // namespace TWBorlexObjectLayerQueriesDetail
+
+bool TWClass_BorlexObject::UGL_Borehole_InvalidConfigFile() const
 {
+    const TW_Borlex* classData = TWBorlexObjectLayerQueriesDetail::GroundDescriptionClassData(*this);
+    return classData && IBorlexObjectGroundDescriptions::Current().InvalidConfigFile(*classData);
+}
+
+void TWClass_BorlexObject::UGL_AddDescriptionTypesListToSamples(TBorlexStringList& list,
+                                                                const QString& mesKennung) const
+{
+    if (const TW_Borlex* classData = TWBorlexObjectLayerQueriesDetail::GroundDescriptionClassData(*this))
+        IBorlexObjectGroundDescriptions::Current().AddDescriptionTypesListToSamples(*classData, list, mesKennung);
 }
 
 void TWClass_BorlexObject::DYNMESDATA_BuildParameters(TWClass_BorlexTree& /*tree*/,

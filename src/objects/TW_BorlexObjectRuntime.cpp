@@ -2,6 +2,8 @@
 // database project, the temporary table sets and the values remembered after a load.
 #include "objects/TW_BorlexObject.h"
 
+#include "objects/IBorlexObjectGroundDescriptions.h"
+
 #include "commands/TW_MessageDialogs.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
@@ -251,9 +253,15 @@ void TWClass_BorlexObject::RUNTIME_AddProjectInfoForGraphic()
 
 void TWClass_BorlexObject::RUNTIME_PrepareForGraphic(const QString& unitSystem)
 {
-    // The class data of the tables prepare themselves for the unit system once their classes are
-    // built (ground descriptions, analyses); until then they are drawn as stored.
-    Q_UNUSED(unitSystem);
+    // The ground descriptions kept as class data prepare their fields and sample tables; the class
+    // data of analyses is drawn as stored.
+    const IBorlexObjectGroundDescriptions& descriptions = IBorlexObjectGroundDescriptions::Current();
+    TWClass_Tables* tables = DataTables();
+    for (qsizetype i = 0; tables && i < tables->Count(); ++i) {
+        TWClass_Table* table = tables->Table(i);
+        if (table && !table->EmptyTableClassData())
+            descriptions.PrepareForGraphic(*this, *table, unitSystem);
+    }
     RUNTIME_AddProjectInfoForGraphic();
 }
 

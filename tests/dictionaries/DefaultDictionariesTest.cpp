@@ -46,6 +46,9 @@ namespace DefaultDictionariesTest {
 const QStringList DefaultDictionaries{u"DINBODEN"_s, u"DINFARBE"_s, u"DINKONS"_s,
                                       u"S3PETRO"_s,  u"S3SART"_s,   u"EPSGCODE"_s,
                                       u"PRBART"_s,   u"ASBELEM"_s,  u"ASBVERF"_s};
+// The code lists of the example ground-description configuration (class language 9): installed as
+// files, registered by their configuration when an object type loads it.
+const QStringList GroundDescriptionDictionaries{u"BRSTPSTY"_s, u"BRSTCONS"_s, u"BRSTCOLR"_s, u"BRSTBGSC"_s};
 
 class DefaultLibrary : public ::testing::Test
 {
@@ -87,6 +90,10 @@ TEST_F(DefaultLibrary, EveryDictionaryIsRegisteredAndInstalledAtFirstStart)
         ASSERT_NE(dictionary, nullptr);
         EXPECT_GT(dictionary->Codes()->Count(), 2);
         EXPECT_EQ(dictionary->Codes()->Languages(), (std::vector<uint16_t>{1, 5}));
+    }
+    for (const QString& descriptor : GroundDescriptionDictionaries) {
+        EXPECT_TRUE(files.contains(descriptor + u".WSD"_s)) << descriptor.toStdString();
+        EXPECT_FALSE(Registration->HasRegistrationItem(descriptor)) << descriptor.toStdString();
     }
     // The registration's hooks answer for the rest of the program.
     EXPECT_EQ(IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(u"dinboden"_s),

@@ -194,7 +194,7 @@ TEST(LayerLists, LinkRecordNamesBothObjects)
     EXPECT_EQ(link.RecordState(), trst_update);
 }
 
-TEST(LayerLists, GroundDescriptionsAndDynamicTablesFindNothingYet)
+TEST(LayerLists, AnObjectWithoutGroundDescriptionsOrDynamicTablesFindsNothing)
 {
     TLayerObject object;
     EXPECT_FALSE(object->UGL_Borehole_InvalidConfigFile());

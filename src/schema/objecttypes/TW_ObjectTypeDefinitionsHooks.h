@@ -66,6 +66,16 @@ public:
     static IBorlexMeasurementDescription* Install(IBorlexMeasurementDescription* hook);
 };
 
+// The sample layer a summary row of a sample receives: its text, its depths and the texts of the
+// extended stylesheets by their target field.
+struct TUGLSampleLayerText
+{
+    QString Description;
+    double Top = 0.0;
+    double Bottom = 0.0;
+    QStringList SpecialStyleTexts; // field=text
+};
+
 // The process-wide list of ground-description configurations, each registered under the
 // descriptor of its table.
 class IBorlexGroundDescriptions
@@ -100,6 +110,24 @@ public:
     virtual void GetDictionaryList(const QString& /*descriptor*/, QStringList& /*list*/) const {}
     // The analysis configuration fills its dictionaries of ground types and ground behaviours.
     virtual void PrepareAnalysisDictionaries() {}
+    // Every loaded configuration takes the user's chosen description styles from the per-user
+    // registry.
+    virtual void RestoreUserSettings() {}
+    // The ground unit of the main layer at the depth in the borehole of the class data (the
+    // description type's, or the first); false when there is none.
+    virtual bool GroundUnitAtDepth(const TW_Borlex& /*classData*/, const QString& /*descriptionTypeMacro*/,
+                                   double /*depth*/, QString& /*groundUnit*/) const
+    {
+        return false;
+    }
+    // The layer of the sample that starts at the depth (topOnly: only its top layer) and flags it
+    // as reported; with specialStyles the extended stylesheets' texts too. False when none.
+    virtual bool SampleLayerAtDepth(TW_Borlex& /*classData*/, const QString& /*descriptionTypeMacro*/,
+                                    const QString& /*invid*/, double /*depth*/, bool /*topOnly*/,
+                                    bool /*specialStyles*/, TUGLSampleLayerText& /*layer*/) const
+    {
+        return false;
+    }
 
     static IBorlexGroundDescriptions& Current();
     static IBorlexGroundDescriptions* Install(IBorlexGroundDescriptions* hook);

@@ -14,6 +14,7 @@
 #include "foundation/units/TW_GUnitSystem.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "geotechnics/grounddescriptions/TUGLConfigs.h"
 #include "gis/VEZOCoordinateSystems.h"
 #include "gis/formats/TW_GisFormatServices.h"
 #include "graphics/documents/document/TW_GraphicQueryNames.h"
@@ -52,6 +53,7 @@ bool RegisterBuiltInLoaders()
                                      if (const TWClass_ObjectTypeDefinitions* definitions =
                                              SystemObjectTypeDefinitions())
                                          definitions->LoadUGLConfigs(folder);
+                                     IBorlexGroundDescriptions::Current().RestoreUserSettings();
                                  },
                                  {},
                                  QString()});
@@ -144,6 +146,7 @@ void RegisterSystemLibrarySteps()
     RegisterMeasurementSystemLibraryLoader();
     RegisterInputMaskAndFilterLoaders();
     RegisterDictionarySystemLibraryStep();
+    InstallGroundDescriptions();
     TW_GraphicsStartup::RegisterSystemLibraryStep();
     RegisterACADColorsStep();
     TWO_TextLabelWriter::InstallProgramWriter();

@@ -19,10 +19,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"IMacroIonBalance", u"[CHART1]", u"the text token %IONB counts as missing"},
         {u"IMesdataDiagramCalculator", u"[CHART1]", u"ion diagrams answer \"not feasible\""},
         {u"TWO_ChartTypeSource", u"[CHART1]", u"chart templates know no chart type"},
-        {u"IBorlexGroundDescriptions", u"[GROUND]",
-         u"no structured ground-description configuration is known"},
-        {u"IBorlexDictionaryGroundDescriptions", u"[GROUND]",
-         u"the ground-description configurations register no dictionaries"},
         {u"IBorlexLayerQueries", u"[LQ1]", u"a log column's layer query answers \"not available\""},
         {u"IBorlexLogDocuments", u"[ARCH1]", u"an image log finds no displayable archive pictures"},
         {u"IBorlexSectionDispatch", u"[SECT2]", u"property changes never reach a cross section"},
@@ -40,7 +36,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
     static const std::vector<TBorlexWaitingWork> commands = {
         {u"Edit measurement data type", u"[MESUI1]",
          u"opens read-only, even with the right to edit the system configuration"},
-        {u"RestoreUserSettings", u"[GROUND]", u"the start-up does not restore the user's settings yet"},
         {u"Graphics window: table report tool", u"[REP2]", u"disabled with its hint"},
         {u"Graphics window: data sequence tool", u"[CURVES]", u"disabled with its hint"},
         {u"Graphics window: measured-value chart tool", u"[CHARTEL]", u"disabled with its hint"},

@@ -18,6 +18,7 @@
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/util/Ext_WindowHelpers.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "geotechnics/grounddescriptions/UGL_StyleChoice.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicDocumentFactory.h"
 #include "graphics/documents/document/TW_GraphicLayerPreview.h"
@@ -38,6 +39,7 @@
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexMessageDialog.h"
 #include "gui/TDlgOptions.h"
+#include "gui/TDlgSelDesc.h"
 #include "gui/TDlgShowProtokoll.h"
 #include "gui/TWAction.h"
 #include "gui/TWFRM_HintDblClickSelect.h"
@@ -136,6 +138,7 @@ struct TReplacedHooks
     TDocumentSaveFileDialogHook DocumentSaveFileDialog;
     TOptionBitsDialogHook OptionBitsDialog;
     TGraphicLayerNameHook GraphicLayerName;
+    TUGLStyleChoiceHook UGLStyleChoice;
     IBorlexWindowScreen* WindowScreen = nullptr;
     IBorlexPrintUI* PrintUI = nullptr;
 };
@@ -276,6 +279,7 @@ void BorlexUi_InstallHooks()
             return OptionsDialog(caption, names, value);
         }),
         SetGraphicLayerNameHook(&GraphicLayerName),
+        SetUGLStyleChoiceHook(&SelectDescriptionDialog),
         IBorlexWindowScreen::Install(&WindowScreen()),
         IBorlexPrintUI::Install(&ProgramPrintUI())};
     if (!Replaced())
@@ -349,6 +353,7 @@ void BorlexUi_RemoveHooks()
     SetDocumentSaveFileDialogHook(Replaced()->DocumentSaveFileDialog);
     SetOptionBitsDialogHook(Replaced()->OptionBitsDialog);
     SetGraphicLayerNameHook(Replaced()->GraphicLayerName);
+    SetUGLStyleChoiceHook(Replaced()->UGLStyleChoice);
     IBorlexWindowScreen::Install(Replaced()->WindowScreen);
     if (&IBorlexPrintUI::Current() == &ProgramPrintUI())
         IBorlexPrintUI::Install(Replaced()->PrintUI);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+struct _xmlDoc;
+struct _xmlNode;
+
+// A small XML document built element by element through libxml2's tree API, so that every text
+// that goes into an attribute is escaped by the library.
+class TBorlexXmlDocument
+{
+public:
+    TBorlexXmlDocument();
+    ~TBorlexXmlDocument();
+    TBorlexXmlDocument(const TBorlexXmlDocument&) = delete;
+    TBorlexXmlDocument& operator=(const TBorlexXmlDocument&) = delete;
+
+    // The document element; a second call replaces nothing and answers the first.
+    _xmlNode* AddRoot(const QString& name);
+    _xmlNode* AddChild(_xmlNode* parent, const QString& name);
+    static void SetAttribute(_xmlNode* node, const QString& name, const QString& value);
+    _xmlNode* Root() const;
+    _xmlDoc* Doc() const { return FDoc; }
+    // The document as UTF-8 text with its declaration.
+    QByteArray ToBytes() const;
+
+private:
+    _xmlDoc* FDoc = nullptr;
+};
+
+// A compiled XSL stylesheet. The stylesheet text is outside input: it is parsed without network
+// access, without loading a DTD and without substituting entities; it may include or import no
+// other file, and while it runs it may read no document (document()), write no file, create no
+// folder and reach no network.
+class TBorlexXslStylesheet
+{
+public:
+    ~TBorlexXslStylesheet();
+    TBorlexXslStylesheet(const TBorlexXslStylesheet&) = delete;
+    TBorlexXslStylesheet& operator=(const TBorlexXslStylesheet&) = delete;
+
+    // Raises EBorlexError with the parser's or compiler's messages when the text is no stylesheet.
+    static std::unique_ptr<TBorlexXslStylesheet> Compile(const QString& stylesheetText);
+    // The transformation's output as text; raises EBorlexError with the messages of a failed run
+    // (a refused file or network access among them).
+    QString Transform(const TBorlexXmlDocument& document) const;
+
+private:
+    TBorlexXslStylesheet() = default;
+    struct TImpl;
+    std::unique_ptr<TImpl> FImpl;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Reads arbitrary bytes as a ground-description configuration file: the load either succeeds or
+// raises the system's error; the registry leaves a file that does not load unloaded without
+// raising; a configuration that loads saves, loads and saves again to the same bytes; texts are
+// read as Unicode afterwards. Aborts on anything else, so that a fuzzer reports it.
+void CheckUGLConfigInput(const uint8_t* data, size_t size);
