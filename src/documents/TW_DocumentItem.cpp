@@ -173,6 +173,9 @@ void TWClass_DocumentItem::UnPrepareData()
     }
     ADC_PRDATA = std::monostate();
     ADC_ForeignPRDATA = false;
+    // The placement must not keep the map that goes.
+    if (ADC_VEZOMapInfo)
+        ADC_VEZOMapInfo->ConnectMap(nullptr);
 }
 
 void TWClass_DocumentItem::ClearData()
@@ -385,4 +388,15 @@ void TWClass_DocumentItem::ChangeADCLink(const QString& newProjectID, int32_t ne
 {
     SetADCLink_PRJID(newProjectID);
     SetADCLink_INVID(ADCMovedOwnerID(ADCLink_INVID(), newProjectID, newLocationNumber));
+}
+
+TADC_VEZOMapInfo* TWClass_DocumentItem::VEZO_CreateMapInfo(TW_Borlex* mapLayout)
+{
+    if (!ADC_VEZOMapInfo) {
+        ADC_VEZOMapInfo = std::make_unique<TADC_VEZOMapInfo>();
+        ADC_VEZOMapInfo->ConnectLayout(mapLayout);
+        if (IsPreparedVEZOMap())
+            ADC_VEZOMapInfo->ConnectMap(PreparedDocument());
+    }
+    return ADC_VEZOMapInfo.get();
 }

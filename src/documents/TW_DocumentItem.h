@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/TADCInfoRecords.h"
+#include "documents/TADC_VEZOMapInfo.h"
 #include "foundation/model/TW_Borlex.h"
 
 #include <QString>
@@ -126,6 +127,11 @@ class TWClass_DocumentItem : public TW_Borlex
     bool ADC_CreateFromURL = false;
     std::unique_ptr<TADCPicLogInfo> ADC_PicLogInfo;
     std::unique_ptr<TADC_DepthInfo> ADC_DepthInfo;
+    // Where a prepared map is placed in the map-layout element that shows it; none.
+    std::unique_ptr<TADC_VEZOMapInfo> ADC_VEZOMapInfo;
+    // Creates the map placement on the first call, connected to the map-layout element and to the
+    // prepared map when there is one; a present one stays as it is.
+    TADC_VEZOMapInfo* VEZO_CreateMapInfo(TW_Borlex* mapLayout);
 
     bool HasPreparedData() const { return !std::holds_alternative<std::monostate>(ADC_PRDATA); }
     TADCInfo* PreparedInfo() const;
