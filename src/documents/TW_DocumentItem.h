@@ -10,7 +10,10 @@
 #include <memory>
 #include <variant>
 
+class QPaintDevice;
+class QRect;
 class TBorlexStream;
+class TWO_DeviceContext;
 class TSJPGImage;
 class TSMetafile;
 class TWClass_Record;
@@ -187,6 +190,16 @@ class TWClass_DocumentItem : public TW_Borlex
     QString GetINVID_PRJID() const;
     // The picture's size when the prepared content is a picture; -1, -1 and false otherwise.
     bool GetImageSize(int32_t& width, int32_t& height) const;
+
+    // --- Drawing ---
+    // Draws the prepared content into the destination rectangle: a metafile or a picture (its
+    // aspect kept with fit), a graphic document through the graphic-document factory; a note is
+    // written with word wrap unless drawn in a graph. True when the content was drawn; false
+    // without prepared content, for a note and for a map (maps are drawn by the map subsystem).
+    bool StrBlt(TWO_DeviceContext& dc, const QRect& destRect, int32_t pixelsPerInch, bool inGraph, bool fit,
+                const QRect& clipRect);
+    // Fills the device white and draws the content fitted into the whole of it.
+    bool DrawPreview(QPaintDevice& device);
 
     // --- Links ---
     // Moves the item to another project and, unless the location number is -1, location.

@@ -256,3 +256,49 @@ void TWClass_DocumentsOfObject::ApplyDefaultTree(const QStringList& lines)
     if (!apply())
         structure->ResetStructure();
 }
+
+void TWClass_DocumentsOfObject::GenTree(const TTreeNodeAdder& addNode, void* parent) const
+{
+    if (TWClass_DocumentStructureNode* root = DocumentStructure()->RootNode())
+        GenTreeNode(addNode, parent, root, true);
+}
+
+void TWClass_DocumentsOfObject::GenTreeNode(const TTreeNodeAdder& addNode, void* parent,
+                                            TWClass_DocumentStructureNode* node, bool isRoot) const
+{
+    QString text = node->NodeName();
+    if (node->IsDocument()) {
+        const TWClass_DocumentItem* item = FindADCObjectByID(node->DocumentID());
+        if (!item)
+            return;
+        text = item->ADC_NAME();
+    }
+    void* treeNode = addNode(parent, text, isRoot ? 157 : node->ClassImageIndex(), node);
+    for (qsizetype i = 0; i < node->ChildCount(); ++i) {
+        if (TWClass_DocumentStructureNode* child = node->Child(i))
+            GenTreeNode(addNode, treeNode, child, false);
+    }
+}
+
+int32_t TWClass_DocumentsOfObject::RootImageIndex() const
+{
+    const bool hasDocuments = DocumentItems()->Count() > 0;
+    switch (LinkType) {
+    case AdcTet_Database:
+        return 25;
+    case AdcTet_Project:
+        return 99;
+    case AdcTet_Location:
+        return hasDocuments ? 231 : 232;
+    case AdcTet_InvId:
+        return hasDocuments ? 244 : 245;
+    default:
+        return 0;
+    }
+}
+
+void TWClass_DocumentsOfObject::SetRootImageIndex(const std::function<void(int32_t image)>& setImage) const
+{
+    if (setImage)
+        setImage(RootImageIndex());
+}

@@ -34,6 +34,7 @@ class TWClass_DocImportDepth : public TW_Borlex
     QString ObjectName() const { return FObjectName; }
     void SetObjectName(const QString& value) { FObjectName = value; }
     const TParams& Params() const { return FParams; }
+    void SetParams(TParams params) { FParams = std::move(params); }
     // The value of the key; empty when there is none.
     QString Param(const QString& key) const;
     // Sets the value of a present key; adds the key at the end when it is missing.

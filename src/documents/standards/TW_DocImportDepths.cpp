@@ -7,6 +7,8 @@
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_Regex.h"
 
+#include <vector>
+
 BORLEX_CLASS_IMPL(TWClass_DocImportDepths, TW_Borlex)
 
 void TWClass_DocImportDepths::InitProperties()
@@ -43,17 +45,24 @@ void TWClass_DocImportDepths::ProcessExpression(const QStringList& fileList,
         return;
     const TExtRegex expression(standard->RegEx().trimmed().toLower(), TExtRegex::rxo_CaseInsensitive,
                                standard->GetUserClassName());
-    const QString objectGroup = QString::fromUtf16(DocImportGroupObjectName).toLower();
+    const int objectGroup = expression.GroupNumber(QString::fromUtf16(DocImportGroupObjectName).toLower());
+    // The groups of the parameter keys, in their fixed order.
+    const QStringList keys = standard->ParameterKeys();
+    std::vector<int> groups;
+    for (const QString& key : keys)
+        groups.push_back(expression.GroupNumber(key.toLower()));
     TExtRegexMatch match;
     for (const QString& fileName : fileList) {
         if (!expression.Match(ExtractFileBaseName(fileName), fileName, match))
             continue;
         TWClass_DocImportDepth* result = AddResult();
-        result->PrepareStructure(*standard);
         result->SetFileName(fileName);
-        result->SetObjectName(match.Named(objectGroup));
-        for (const auto& [key, value] : TWClass_DocImportDepth::TParams(result->Params()))
-            result->SetParam(key, match.Named(key.toLower()));
+        result->SetObjectName(match.Group(objectGroup));
+        TWClass_DocImportDepth::TParams params;
+        params.reserve(size_t(keys.size()));
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            params.emplace_back(keys[i], match.Group(groups[size_t(i)]));
+        result->SetParams(std::move(params));
     }
 }
 

@@ -8,6 +8,8 @@ struct TExtRegex::TImpl
     const TPcre2Library* Library = nullptr;
     pcre2_code_16* Code = nullptr;
     pcre2_match_context_16* Context = nullptr;
+    // Kept for every match of the expression (one thread uses an expression at a time).
+    pcre2_match_data_16* Data = nullptr;
     QString Owner;
 };
 
@@ -50,6 +52,12 @@ TExtRegex::TExtRegex(const QString& pattern, unsigned options, const QString& ow
         library.code_free(FImpl->Code);
         throw std::bad_alloc();
     }
+    FImpl->Data = library.match_data_create_from_pattern(FImpl->Code, nullptr);
+    if (!FImpl->Data) {
+        library.match_context_free(FImpl->Context);
+        library.code_free(FImpl->Code);
+        throw std::bad_alloc();
+    }
     library.set_match_limit(FImpl->Context, MatchLimit);
     library.set_depth_limit(FImpl->Context, DepthLimit);
     library.set_heap_limit(FImpl->Context, HeapLimitKiB);
@@ -57,6 +65,7 @@ TExtRegex::TExtRegex(const QString& pattern, unsigned options, const QString& ow
 
 TExtRegex::~TExtRegex()
 {
+    FImpl->Library->match_data_free(FImpl->Data);
     FImpl->Library->match_context_free(FImpl->Context);
     FImpl->Library->code_free(FImpl->Code);
 }
@@ -73,17 +82,9 @@ bool TExtRegex::Match(const QString& subject, const QString& subjectName, TExtRe
     match.FSubject.clear();
     match.FSpans.clear();
     match.FRegex = this;
-    struct TMatchData
-    {
-        const TPcre2Library& Library;
-        pcre2_match_data_16* Data;
-        ~TMatchData() { Library.match_data_free(Data); }
-    } data{library, library.match_data_create_from_pattern(FImpl->Code, nullptr)};
-    if (!data.Data)
-        throw std::bad_alloc();
     const int result =
         library.match(FImpl->Code, ExtRegexDetail::Units(subject), static_cast<PCRE2_SIZE>(subject.size()), 0,
-                      0, data.Data, FImpl->Context);
+                      0, FImpl->Data, FImpl->Context);
     if (result == PCRE2_ERROR_NOMATCH)
         return false;
     if (result == PCRE2_ERROR_MATCHLIMIT || result == PCRE2_ERROR_DEPTHLIMIT ||
@@ -92,8 +93,8 @@ bool TExtRegex::Match(const QString& subject, const QString& subjectName, TExtRe
     if (result < 0)
         throw EBorlexError::CreateResFmt(11200,
                                          {FImpl->Owner, ExtRegexDetail::ErrorMessage(library, result), 0});
-    const uint32_t pairs = library.get_ovector_count(data.Data);
-    const PCRE2_SIZE* vector = library.get_ovector_pointer(data.Data);
+    const uint32_t pairs = library.get_ovector_count(FImpl->Data);
+    const PCRE2_SIZE* vector = library.get_ovector_pointer(FImpl->Data);
     match.FSubject = subject;
     match.FSpans.resize(pairs);
     for (uint32_t i = 0; i < pairs; ++i) {

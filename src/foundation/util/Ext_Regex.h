@@ -8,7 +8,8 @@
 // Regular expressions written by users (file-name import standards, conversion rules), matched
 // through PCRE2 on UTF-16 text. A match is bounded: the number of backtracking steps, the nesting
 // depth and the memory of one match are limited, so that an expression such as "(a+)+$" on a long
-// subject ends with an error instead of running for ever.
+// subject ends with an error instead of running for ever. An expression keeps its match buffers:
+// one thread uses it at a time.
 
 // The groups of the first match of an expression in a subject.
 class TExtRegexMatch
