@@ -108,7 +108,8 @@ void TADCObjectTypeDefs::ReadFromConfigFile(const TBorlexCustomIniFile& ini)
     if (!Enabled)
         return;
     MaxDBDocSize = ReadNumber(ini, documents, u"MaxDBDocSize"_s, MaxDBDocSize);
-    MaxDocumentUnpackSize = ReadNumber(ini, documents, u"MaxDocumentUnpackSize"_s, MaxDocumentUnpackSize);
+    MaxDocumentUnpackSize =
+        ReadNumber(ini, documents, u"MaxDocumentUnpackSize"_s, MaxDocumentUnpackSize);
     SmallCompression = ReadNumber(ini, documents, u"SmallCompression"_s, SmallCompression);
     RegisterDocDesc = ReadOnFlag(ini, u"RegisterDocDesc"_s, RegisterDocDesc);
     EditAliasNames = ReadOnFlag(ini, u"EditAliasNames"_s, EditAliasNames);
@@ -168,8 +169,7 @@ void TADCObjectTypeDefs::ReadFromConfigFile(const TBorlexCustomIniFile& ini)
 
 int64_t TADCObjectTypeDefs::MaxDocumentUnpackBytes() const
 {
-    const int64_t megabytes =
-        MaxDocumentUnpackSize < 1 ? DefaultMaxDocumentUnpackSize : MaxDocumentUnpackSize;
+    const int64_t megabytes = MaxDocumentUnpackSize < 1 ? DefaultMaxDocumentUnpackSize : MaxDocumentUnpackSize;
     return std::min<int64_t>(megabytes * 1024 * 1024, ZipStreamMaxUnpackedSize);
 }
 

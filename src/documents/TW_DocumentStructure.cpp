@@ -178,8 +178,7 @@ TWClass_DocumentStructureNode* TWClass_DocumentStructure::AddFolder(TWClass_Docu
 }
 
 TWClass_DocumentStructureNode* TWClass_DocumentStructure::AddNode(TWClass_DocumentStructureNode* parent,
-                                                                  TADC_TreeEntryType type,
-                                                                  const QString& name)
+                                                                  TADC_TreeEntryType type, const QString& name)
 {
     TWClass_DocumentStructureNode* node = parent->ChildNodes()->AddNode();
     node->SetNodeType(type);

@@ -10,7 +10,10 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 
+#include <QSet>
+
 #include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -73,13 +76,7 @@ TWClass_DocumentStructure* TWClass_DocumentsOfObject::DocumentStructure() const
 
 TWClass_DocumentItem* TWClass_DocumentsOfObject::FindADCObjectByID(int32_t documentID) const
 {
-    const TWClass_DocumentItems* items = DocumentItems();
-    for (qsizetype i = 0; i < items->Count(); ++i) {
-        TWClass_DocumentItem* item = items->Item(i);
-        if (item && item->ADC_ID() == documentID)
-            return item;
-    }
-    return nullptr;
+    return DocumentItems()->FindItemByID(documentID);
 }
 
 TWClass_DocumentItem* TWClass_DocumentsOfObject::FindFirstDokumentByName(const QString& name) const
@@ -193,11 +190,16 @@ void TWClass_DocumentsOfObject::CheckDocumentStructure(const QString& rootFolder
     RemoveOrphanDocuments(*root, *this);
 
     bool added = false;
+    // The documents the tree holds, gathered once: a set of thousands is repaired in one pass.
+    std::vector<int32_t> placedIDs;
+    structure->GetChildDocuments(root, placedIDs);
+    QSet<int32_t> placed(placedIDs.begin(), placedIDs.end());
     const TWClass_DocumentItems* items = DocumentItems();
     for (qsizetype i = 0; i < items->Count(); ++i) {
         const TWClass_DocumentItem* item = items->Item(i);
-        if (!item || structure->FindDocument(item->ADC_ID()))
+        if (!item || placed.contains(item->ADC_ID()))
             continue;
+        placed.insert(item->ADC_ID());
         TWClass_DocumentStructureNode* folder = nullptr;
         if (item->IsLinkToFile() && autoFolders) {
             QString stored = item->GetStoredFileName();

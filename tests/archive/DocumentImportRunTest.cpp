@@ -1,4 +1,5 @@
 #include "../objects/ObjectLifeCycleSupport.h"
+#include "TW_OutsideTools.h"
 
 #include "archive/bulkimport/TDocumentImportRun.h"
 #include "database/model/TW_Database.h"
@@ -110,6 +111,41 @@ protected:
         database.DOCUMENTS_ReadDocumentData(*read, true);
         return read->ADC_DATA->Data();
     }
+
+    // The rows of a query on one of the archive's tables as the database's own command-line client
+    // prints them, the values of a row joined by "|".
+    QStringList ClientRows(TWClass_Database& database, const QString& columns, const QString& table,
+                           const QString& order)
+    {
+        TPJO_Database& physical = *database.WDODatabase();
+        const QString sql = u"SELECT "_s + columns + u" FROM "_s +
+                            physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(table)) +
+                            u" ORDER BY "_s + order;
+        TTestServerSettings server;
+        TestServerSettings(GetParam(), server);
+        TOutsideToolRun run;
+        switch (GetParam()) {
+        case TTestBackend::SQLite:
+            run = RunOutsideTool(u"sqlite3"_s, {u"-separator"_s, u"|"_s, FDir.path() + u"/test.db"_s, sql});
+            break;
+        case TTestBackend::PostgreSQL:
+            qputenv("PGPASSWORD", server.Password.toUtf8());
+            run = RunOutsideTool(u"psql"_s, {u"-h"_s, server.Host, u"-p"_s, QString::number(server.Port),
+                                             u"-U"_s, server.User, u"-d"_s, server.Database, u"-At"_s,
+                                             u"-F"_s, u"|"_s, u"-c"_s, sql});
+            break;
+        case TTestBackend::MariaDB:
+            run = RunOutsideTool(u"mariadb"_s, {u"-h"_s, server.Host, u"-P"_s, QString::number(server.Port),
+                                                u"-u"_s, server.User, u"--password="_s + server.Password,
+                                                u"-N"_s, u"-B"_s, u"-e"_s, sql, server.Database});
+            break;
+        }
+        EXPECT_TRUE(OutsideToolSucceeded(run));
+        return run.Output.replace(u'\t', u'|').split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    // A number as the clients print it ("3.5", "3.50").
+    static double Number(const QString& text) { return text.trimmed().toDouble(); }
 
     int DataRows(TWClass_Database& database)
     {
@@ -223,6 +259,12 @@ TEST_P(DocumentImportRun, TheSizeLimitAppliesAfterPackingAndATooLargeReplacement
     ASSERT_EQ(packed->DocumentItems()->Count(), 1);
     EXPECT_TRUE(packed->DocumentItems()->Item(0)->DataCompressed());
     EXPECT_EQ(Content(database, *packed->DocumentItems()->Item(0)), QByteArray("core box ").repeated(400));
+    TPJO_Database& physical = *database.WDODatabase();
+    EXPECT_EQ(
+        ClientRows(database,
+                   physical.WDO_QuoteName(u"ADC_NAME"_s) + u", "_s + physical.WDO_QuoteName(u"ADC_SIZE"_s),
+                   u"ADC_ADCDATA"_s, physical.WDO_QuoteName(u"ADC_NAME"_s)),
+        (QStringList{u"B1|5"_s, u"B12|"_s + QString::number(packed->DocumentItems()->Item(0)->ADC_SIZE())}));
 
     // Without a limit every size is accepted.
     settings.MaxSize = 0;
@@ -269,6 +311,21 @@ TEST_P(DocumentImportRun, CorePhotosTakeObjectAndDepthsFromTheirNames)
     }
     names.sort();
     EXPECT_EQ(names, (QStringList{u"B12_4.0_3.5"_s, u"B12_5,5_4,0"_s}));
+    // As the database's own client reads them back.
+    TPJO_Database& physical = *database.WDODatabase();
+    EXPECT_EQ(
+        ClientRows(database,
+                   physical.WDO_QuoteName(u"ADC_NAME"_s) + u", "_s + physical.WDO_QuoteName(u"ADC_TYPE"_s),
+                   u"ADC_ADCDATA"_s, physical.WDO_QuoteName(u"ADC_NAME"_s)),
+        (QStringList{u"B12_4.0_3.5|JPG"_s, u"B12_5,5_4,0|JPG"_s}));
+    const QStringList depths = ClientRows(
+        database, physical.WDO_QuoteName(u"DEPTHTOP"_s) + u", "_s + physical.WDO_QuoteName(u"DEPTHBOT"_s),
+        u"ADC_DOC_DEPT"_s, physical.WDO_QuoteName(u"DEPTHTOP"_s));
+    ASSERT_EQ(depths.size(), 2);
+    EXPECT_EQ(Number(depths[0].section(u'|', 0, 0)), 3.5);
+    EXPECT_EQ(Number(depths[0].section(u'|', 1, 1)), 4.0);
+    EXPECT_EQ(Number(depths[1].section(u'|', 0, 0)), 4.0);
+    EXPECT_EQ(Number(depths[1].section(u'|', 1, 1)), 5.5);
     EXPECT_TRUE(protocol.contains(LocationINVID(1) +
                                   u":--  B1  ----No document with the name 'B1' could be found."_s));
 }

@@ -169,9 +169,8 @@ TEST(DocumentContent, AnEntryClaimingMoreThanItHoldsIsRefusedWithoutReservingThe
     QTemporaryDir dir;
     const QString claims400MB = dir.filePath(u"claims-400MB.zip"_s);
     const QString claims4GiB = dir.filePath(u"claims-4GiB.zip"_s);
-    ASSERT_TRUE(OutsideToolSucceeded(
-        RunOutsideTool(u"/usr/bin/python3"_s,
-                       {u"-c"_s, QString::fromUtf8(ClaimingArchivesScript), claims400MB, claims4GiB})));
+    ASSERT_TRUE(OutsideToolSucceeded(RunOutsideTool(
+        u"/usr/bin/python3"_s, {u"-c"_s, QString::fromUtf8(ClaimingArchivesScript), claims400MB, claims4GiB})));
     for (const QString& fileName : {claims400MB, claims4GiB}) {
         QFile file(fileName);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
