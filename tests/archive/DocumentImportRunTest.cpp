@@ -1,3 +1,4 @@
+#include "ArchiveTestDescriptions.h"
 #include "../objects/ObjectLifeCycleSupport.h"
 #include "TW_OutsideTools.h"
 
@@ -50,20 +51,7 @@ protected:
     {
         TWClass_Database& database = OpenLife(setup);
         database.DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
-        TWClass_ObjectTypeDefinitions& definitions = *database.WDODatabase()->DatabaseOTD();
-        auto* type = definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
-        type->SetDescriptor(u"DOC_DEPT"_s);
-        type->SetDisplayNameCLDefault(u"Depth document"_s);
-        auto* structure = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
-        structure->Description()->SetTab_Desc(u"DOC_DEPT"_s);
-        structure->Description()->SetDisplayNameCLDefault(u"Depth document"_s);
-        structure->Description()->SetTab_Type(33);
-        TWClass_FieldDefs& fields = *structure->FieldDefs();
-        fields.AddField(u"ADC_ID"_s, u"N"_s, u"Id"_s, 3, 1, 0, 10);
-        fields.AddField(u"TITLE"_s, u"C"_s, u"Title"_s, 0, 2, 0, 40);
-        fields.AddField(u"DEPTHTOP"_s, u"N"_s, u"Top"_s, 0, 3, 2, 10);
-        fields.AddField(u"DEPTHBOT"_s, u"N"_s, u"Bottom"_s, 0, 4, 2, 10);
-        definitions.FindObjectType(u"DOC_DEPT"_s)->TableNames()->AddString(u"DOC_DEPT"_s);
+        AddDepthDescriptionType(*database.WDODatabase()->DatabaseOTD());
         ObjectLifeCycle::StoreFullObject(Access(), 1);
         ObjectLifeCycle::StoreFullObject(Access(), 12);
         FQuery = TW_Borlex::CreateRoot<TWClass_WQQuery>();

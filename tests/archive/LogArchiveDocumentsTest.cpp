@@ -1,6 +1,7 @@
 // The archive pictures of an image log read from a SQLite project database: the photographs of the
 // frame's borehole with their depths, those without a depth range left out, only pictures kept.
 
+#include "ArchiveTestDescriptions.h"
 #include "DatabaseTestServers.h"
 #include "ObjectTestSupport.h"
 #include "TW_FakeGraphic.h"
@@ -53,20 +54,7 @@ protected:
             << whyNot.toStdString();
         physical.TABLES_UniquePrepareDatabase();
         FDatabase->DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
-        TWClass_ObjectTypeDefinitions& definitions = *physical.DatabaseOTD();
-        auto* type = definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
-        type->SetDescriptor(u"DOC_DEPT"_s);
-        type->SetDisplayNameCLDefault(u"Depth document"_s);
-        auto* structure = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
-        structure->Description()->SetTab_Desc(u"DOC_DEPT"_s);
-        structure->Description()->SetDisplayNameCLDefault(u"Depth document"_s);
-        structure->Description()->SetTab_Type(33);
-        TWClass_FieldDefs& fields = *structure->FieldDefs();
-        fields.AddField(u"ADC_ID"_s, u"N"_s, u"Id"_s, 3, 1, 0, 10);
-        fields.AddField(u"TITLE"_s, u"C"_s, u"Title"_s, 0, 2, 0, 40);
-        fields.AddField(u"DEPTHTOP"_s, u"N"_s, u"Top"_s, 0, 3, 2, 10);
-        fields.AddField(u"DEPTHBOT"_s, u"N"_s, u"Bottom"_s, 0, 4, 2, 10);
-        type->TableNames()->AddString(u"DOC_DEPT"_s);
+        AddDepthDescriptionType(*physical.DatabaseOTD());
 
         FGraphic = TW_FakeGraphic::Create();
         FCache = TW_Borlex::CreateRoot<TWClass_DocumentsOfObjects>();
