@@ -66,7 +66,7 @@ void TLogArchiveDocuments::PrepareImageLogDocuments(const TWClass_GraphicElement
         }
     }
     graphicADCs.KeepImagesOnly();
-    database->DOCUMENTS_LoadBoreholeImageDescriptions(list, QString());
+    database->DOCUMENTS_LoadBoreholeImageDescriptions(list, element.INFO_UnitSystem());
     database->DOCUMENTS_PrepareDocumentItemsData(
         list, TADC_PrepareOptions(TADC_PrepareOption::AdcPo_GraphicDisplay));
     graphicADCs.RemoveEmptyPictures();

@@ -5,6 +5,7 @@
 #include "DatabaseTestServers.h"
 #include "ObjectTestSupport.h"
 #include "TW_FakeGraphic.h"
+#include "TW_ImageCheck.h"
 #include "TW_TestObjectFrame.h"
 
 #include "archive/TLogArchiveDocuments.h"
@@ -17,9 +18,11 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_StringList.h"
 #include "graphics/elements/base/TADCGraphicADCs.h"
+#include "logs/elements/TLogArchivePictures.h"
 #include "logs/elements/TW_DrawLog.h"
 #include "logs/hooks/IBorlexLogDocuments.h"
 #include "logs/params/TW_Log.h"
+#include "logs/params/TW_LogBoreholeDocuments.h"
 #include "logs/params/TW_LogDataSource.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
@@ -33,7 +36,10 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +144,61 @@ TEST_F(LogArchiveDocuments, InstalledItServesTheImageLogsAndRemovedItPutsBackWha
     EXPECT_EQ(documents.ADCList->Count(), 1);
     TLogArchiveDocuments::Remove();
     EXPECT_EQ(&IBorlexLogDocuments::Current(), before);
+}
+
+// A core photograph of 0 to 5 m: sandy brown with a dark band at each metre (40 rows a metre).
+QByteArray CorePhotograph()
+{
+    QImage image(40, 200, QImage::Format_RGB32);
+    image.fill(QColor(200, 150, 90));
+    QPainter painter(&image);
+    for (int metre = 0; metre < 5; ++metre)
+        painter.fillRect(QRect(0, metre * 40, 40, 6), QColor(70, 40, 20));
+    painter.fillRect(QRect(16, 0, 8, 200), QColor(240, 230, 200));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Through the installed service the image log of the borehole shows its photograph: the one of
+// 0 to 5 m down the column, not the one whose top and bottom depth are the same.
+TEST_F(LogArchiveDocuments, TheImageLogDrawsTheBoreholesPhotographFromTheArchive)
+{
+    AddDocument(u"Core 0-5"_s, u"PNG"_s, CorePhotograph(), 0.0, 5.0);
+    AddDocument(u"Core 5"_s, u"PNG"_s, Png(QColor(90, 150, 200)), 5.0, 5.0);
+    TLogArchiveDocuments::Install();
+    TLogArchivePictures pictures;
+    const bool loaded = pictures.LoadDocuments(*FElement, QString());
+    TLogArchiveDocuments::Remove();
+    ASSERT_TRUE(loaded) << pictures.Problem().toStdString();
+    ASSERT_EQ(pictures.Pictures().Count(), 1);
+    auto settings = TW_Borlex::CreateRoot<TWClass_LogBoreholeDocuments>();
+    // 0 to 5 m in a column of 60 x 250 pixels, 10 from the left and top.
+    const TLogArchivePage page = pictures.PlacePage(*settings, 1, 0.0, 5.0, QRect(10, 10, 60, 250));
+    ASSERT_TRUE(page.HasPicture());
+    EXPECT_TRUE(page.Problems.isEmpty()) << page.Problems.join(u'\n').toStdString();
+    QImage column(80, 270, QImage::Format_RGB32);
+    column.fill(Qt::white);
+    {
+        QPainter painter(&column);
+        painter.setPen(Qt::black);
+        painter.drawRect(QRect(10, 10, 59, 249));
+        TLogArchivePictures::Draw(painter, page);
+    }
+    // The dark band of 2 m lies 2/5 of the way down the picture, the sand between the bands.
+    const QRect target = page.Picture.Target;
+    ASSERT_FALSE(target.isEmpty());
+    const int x = target.left() + target.width() / 8;
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) < 30 && std::abs(a.green() - b.green()) < 30 &&
+               std::abs(a.blue() - b.blue()) < 30;
+    };
+    EXPECT_TRUE(near(column.pixelColor(x, target.top() + target.height() * 2 / 5 + 1), QColor(70, 40, 20)));
+    EXPECT_TRUE(near(column.pixelColor(x, target.top() + target.height() * 3 / 10), QColor(200, 150, 90)));
+    EXPECT_TRUE(ImageMatchesReference(column, u"archive_image_log_page"_s));
 }
 
 } // namespace LogArchiveDocumentsTest
