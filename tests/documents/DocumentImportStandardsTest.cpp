@@ -180,7 +180,7 @@ TEST(DocImportDepths, ABadExpressionAndAHitLimitRaiseTheirErrors)
         results->ProcessExpression({u"B1_x.jpg"_s}, broken.get());
         FAIL() << "compiled";
     } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.WDError(), 11200);
+        EXPECT_EQ(e.WDError(), 10986);
         EXPECT_TRUE(e.Message().contains(u"'Broken'"_s)) << e.Message().toStdString();
     }
     auto nested = MakeStandard(u"Nested"_s, u"(a+)+$"_s, TDIRSType::dirs_standard);
@@ -189,7 +189,7 @@ TEST(DocImportDepths, ABadExpressionAndAHitLimitRaiseTheirErrors)
         results->ProcessExpression({file}, nested.get());
         FAIL() << "matched";
     } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.WDError(), 11201);
+        EXPECT_EQ(e.WDError(), 10987);
         EXPECT_TRUE(e.Message().contains(file)) << e.Message().toStdString();
     }
 }

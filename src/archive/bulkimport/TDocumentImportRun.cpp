@@ -327,5 +327,5 @@ void TDocumentImportRun::ImportOneDocument(const TObjectKey& key, TWClass_Docume
     }
     FLines.append(DocumentLine(key, documentName, result));
     if (folderMissing)
-        FLines.append(ObjectLine(key, LocalizedStringFmt(11202, {FSettings.FolderPath, documentName})));
+        FLines.append(ObjectLine(key, LocalizedStringFmt(10988, {FSettings.FolderPath, documentName})));
 }

@@ -26,7 +26,7 @@ class TWClass_DocImportDepths : public TW_Borlex
     // and lower-cased as a whole and matched without regard to case, so group names match in
     // whatever case they were written, and letter escapes take their lower-case meaning ("\D"
     // becomes "\d"). A group the expression lacks gives an empty value. A bad expression raises
-    // 11200, a match that reaches the limits 11201.
+    // 10986, a match that reaches the limits 10987.
     void ProcessExpression(const QStringList& fileList, const TWClass_DocumentImportRegExStandard* standard);
     // Empties the target, then adds a copy of every result of the object (ASCII letters compared
     // without regard to case), in collection order.

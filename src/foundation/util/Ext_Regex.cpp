@@ -46,7 +46,7 @@ TExtRegex::TExtRegex(const QString& pattern, unsigned options, const QString& ow
                                   flags, &errorCode, &errorOffset, nullptr);
     if (!FImpl->Code)
         throw EBorlexError::CreateResFmt(
-            11200, {owner, ExtRegexDetail::ErrorMessage(library, errorCode), static_cast<int>(errorOffset)});
+            10986, {owner, ExtRegexDetail::ErrorMessage(library, errorCode), static_cast<int>(errorOffset)});
     FImpl->Context = library.match_context_create(nullptr);
     if (!FImpl->Context) {
         library.code_free(FImpl->Code);
@@ -89,9 +89,9 @@ bool TExtRegex::Match(const QString& subject, const QString& subjectName, TExtRe
         return false;
     if (result == PCRE2_ERROR_MATCHLIMIT || result == PCRE2_ERROR_DEPTHLIMIT ||
         result == PCRE2_ERROR_HEAPLIMIT || result == PCRE2_ERROR_NOMEMORY)
-        throw EBorlexError::CreateResFmt(11201, {FImpl->Owner, subjectName});
+        throw EBorlexError::CreateResFmt(10987, {FImpl->Owner, subjectName});
     if (result < 0)
-        throw EBorlexError::CreateResFmt(11200,
+        throw EBorlexError::CreateResFmt(10986,
                                          {FImpl->Owner, ExtRegexDetail::ErrorMessage(library, result), 0});
     const uint32_t pairs = library.get_ovector_count(FImpl->Data);
     const PCRE2_SIZE* vector = library.get_ovector_pointer(FImpl->Data);

@@ -42,7 +42,7 @@ public:
         rxo_CaseInsensitive = 1,
     };
 
-    // Compiles the expression. A compile error raises 11200 with the owner (what the expression
+    // Compiles the expression. A compile error raises 10986 with the owner (what the expression
     // belongs to, for example an import format's name), PCRE2's message and the character offset.
     TExtRegex(const QString& pattern, unsigned options, const QString& owner);
     ~TExtRegex();
@@ -50,7 +50,7 @@ public:
     TExtRegex& operator=(const TExtRegex&) = delete;
 
     // The first match in the subject; false when there is none. A match that reaches one of the
-    // limits raises 11201 with the owner and the subject's name (the file the subject came from).
+    // limits raises 10987 with the owner and the subject's name (the file the subject came from).
     bool Match(const QString& subject, const QString& subjectName, TExtRegexMatch& match) const;
     bool Matches(const QString& subject, const QString& subjectName) const;
     // The number of the named group; -1 when the expression has none.

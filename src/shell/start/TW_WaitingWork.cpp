@@ -44,6 +44,8 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
         {u"Graphics window: data sequence tool", u"[CURVES]", u"disabled with its hint"},
         {u"Graphics window: measured-value chart tool", u"[CHARTEL]", u"disabled with its hint"},
         {u"DIN 4022 print: OK", u"[REP2]", u"disabled with its hint"},
+        {u"Query results: Import documents", u"[ARCHUI]",
+         u"disabled with its hint (the import run behind it is built, its window is not)"},
         {u"Main window code 26", u"[AGENCY2]", u"the KRUVSTV2 mask's button is disabled with its hint"},
         {u"Main window code 43", u"[MESED1]", u"nothing posts it yet"},
         {u"Main window code 45", u"[MESIMP]", u"nothing posts it yet"},

@@ -40,7 +40,7 @@ TEST(ExtRegex, ACompileErrorNamesTheOwnerTheReasonAndTheOffset)
         TExtRegex expression(u"(?<objectname>[^_]+_(?<depthfrom>"_s, TExtRegex::rxo_None, u"Depth"_s);
         FAIL() << "compiled";
     } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.WDError(), 11200);
+        EXPECT_EQ(e.WDError(), 10986);
         EXPECT_TRUE(e.Message().contains(u"'Depth'"_s)) << e.Message().toStdString();
         EXPECT_TRUE(e.Message().contains(u"missing closing parenthesis"_s)) << e.Message().toStdString();
         EXPECT_TRUE(e.Message().contains(u"33"_s)) << e.Message().toStdString();
@@ -56,7 +56,7 @@ TEST(ExtRegex, CatastrophicBacktrackingEndsWithTheLimitError)
         expression.Matches(subject, u"/photos/aaa.jpg"_s);
         FAIL() << "matched";
     } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.WDError(), 11201);
+        EXPECT_EQ(e.WDError(), 10987);
         EXPECT_TRUE(e.Message().contains(u"'Nested'"_s)) << e.Message().toStdString();
         EXPECT_TRUE(e.Message().contains(u"/photos/aaa.jpg"_s)) << e.Message().toStdString();
     }
