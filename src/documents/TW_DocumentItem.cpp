@@ -1,8 +1,11 @@
 #include "documents/TW_DocumentItem.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/IBorlexGraphicDocumentFactory.h"
 #include "foundation/graphics/TSJPGImage.h"
 #include "foundation/graphics/TSMetafile.h"
+#include "foundation/graphics/world/TWL_DrawOptions.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
@@ -14,6 +17,9 @@
 #include "schema/tables/TW_Record.h"
 
 #include <QMimeDatabase>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRect>
 
 #include <cmath>
 
@@ -173,6 +179,9 @@ void TWClass_DocumentItem::UnPrepareData()
     }
     ADC_PRDATA = std::monostate();
     ADC_ForeignPRDATA = false;
+    // The placement must not keep the map that goes.
+    if (ADC_VEZOMapInfo)
+        ADC_VEZOMapInfo->ConnectMap(nullptr);
 }
 
 void TWClass_DocumentItem::ClearData()
@@ -385,4 +394,54 @@ void TWClass_DocumentItem::ChangeADCLink(const QString& newProjectID, int32_t ne
 {
     SetADCLink_PRJID(newProjectID);
     SetADCLink_INVID(ADCMovedOwnerID(ADCLink_INVID(), newProjectID, newLocationNumber));
+}
+
+TADC_VEZOMapInfo* TWClass_DocumentItem::VEZO_CreateMapInfo(TW_Borlex* mapLayout)
+{
+    if (!ADC_VEZOMapInfo) {
+        ADC_VEZOMapInfo = std::make_unique<TADC_VEZOMapInfo>();
+        ADC_VEZOMapInfo->ConnectLayout(mapLayout);
+        if (IsPreparedVEZOMap())
+            ADC_VEZOMapInfo->ConnectMap(PreparedDocument());
+    }
+    return ADC_VEZOMapInfo.get();
+}
+
+bool TWClass_DocumentItem::StrBlt(TWO_DeviceContext& dc, const QRect& destRect, int32_t /*pixelsPerInch*/,
+                                  bool inGraph, bool fit, const QRect& /*clipRect*/)
+{
+    QPainter* painter = dc.Painter();
+    if (const TSMetafile* metafile = PreparedMetafile())
+        return painter && metafile->StrBlt(*painter, destRect, fit);
+    if (TSJPGImage* picture = PreparedPicture()) {
+        if (!painter)
+            return false;
+        picture->DrawWithEffects(*painter, fit, destRect);
+        return true;
+    }
+    if (IsPreparedBorlexGraphic()) {
+        TWL_ExtendedDrawOptions options;
+        InitDrawOptions(0, options.DrawOptions);
+        options.DrawOptions.OutDest = WLDT_Screen;
+        options.DrawOptions.NoDataScreen = false;
+        options.DrawOptions.DrawGroup = false;
+        options.KeepAspect = fit;
+        IBorlexGraphicDocumentFactory::Current().DrawGraphicDocument(*PreparedDocument(), dc, destRect,
+                                                                     options);
+        return true;
+    }
+    if (IsPreparedVEZOMap())
+        return false;
+    if (const TADCInfo* info = PreparedInfo(); info && !info->ADC_Info.isEmpty() && !inGraph && painter)
+        painter->drawText(destRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, info->ADC_Info);
+    return false;
+}
+
+bool TWClass_DocumentItem::DrawPreview(QPaintDevice& device)
+{
+    QPainter painter(&device);
+    const QRect area(0, 0, device.width(), device.height());
+    painter.fillRect(area, Qt::white);
+    TWO_DeviceContext dc(&painter);
+    return StrBlt(dc, area, device.logicalDpiX(), false, true, QRect());
 }

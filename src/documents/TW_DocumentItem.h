@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/TADCInfoRecords.h"
+#include "documents/TADC_VEZOMapInfo.h"
 #include "foundation/model/TW_Borlex.h"
 
 #include <QString>
@@ -9,7 +10,10 @@
 #include <memory>
 #include <variant>
 
+class QPaintDevice;
+class QRect;
 class TBorlexStream;
+class TWO_DeviceContext;
 class TSJPGImage;
 class TSMetafile;
 class TWClass_Record;
@@ -126,6 +130,11 @@ class TWClass_DocumentItem : public TW_Borlex
     bool ADC_CreateFromURL = false;
     std::unique_ptr<TADCPicLogInfo> ADC_PicLogInfo;
     std::unique_ptr<TADC_DepthInfo> ADC_DepthInfo;
+    // Where a prepared map is placed in the map-layout element that shows it; none.
+    std::unique_ptr<TADC_VEZOMapInfo> ADC_VEZOMapInfo;
+    // Creates the map placement on the first call, connected to the map-layout element and to the
+    // prepared map when there is one; a present one stays as it is.
+    TADC_VEZOMapInfo* VEZO_CreateMapInfo(TW_Borlex* mapLayout);
 
     bool HasPreparedData() const { return !std::holds_alternative<std::monostate>(ADC_PRDATA); }
     TADCInfo* PreparedInfo() const;
@@ -181,6 +190,16 @@ class TWClass_DocumentItem : public TW_Borlex
     QString GetINVID_PRJID() const;
     // The picture's size when the prepared content is a picture; -1, -1 and false otherwise.
     bool GetImageSize(int32_t& width, int32_t& height) const;
+
+    // --- Drawing ---
+    // Draws the prepared content into the destination rectangle: a metafile or a picture (its
+    // aspect kept with fit), a graphic document through the graphic-document factory; a note is
+    // written with word wrap unless drawn in a graph. True when the content was drawn; false
+    // without prepared content, for a note and for a map (maps are drawn by the map subsystem).
+    bool StrBlt(TWO_DeviceContext& dc, const QRect& destRect, int32_t pixelsPerInch, bool inGraph, bool fit,
+                const QRect& clipRect);
+    // Fills the device white and draws the content fitted into the whole of it.
+    bool DrawPreview(QPaintDevice& device);
 
     // --- Links ---
     // Moves the item to another project and, unless the location number is -1, location.

@@ -10,7 +10,10 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 
+#include <QSet>
+
 #include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -73,13 +76,7 @@ TWClass_DocumentStructure* TWClass_DocumentsOfObject::DocumentStructure() const
 
 TWClass_DocumentItem* TWClass_DocumentsOfObject::FindADCObjectByID(int32_t documentID) const
 {
-    const TWClass_DocumentItems* items = DocumentItems();
-    for (qsizetype i = 0; i < items->Count(); ++i) {
-        TWClass_DocumentItem* item = items->Item(i);
-        if (item && item->ADC_ID() == documentID)
-            return item;
-    }
-    return nullptr;
+    return DocumentItems()->FindItemByID(documentID);
 }
 
 TWClass_DocumentItem* TWClass_DocumentsOfObject::FindFirstDokumentByName(const QString& name) const
@@ -193,11 +190,16 @@ void TWClass_DocumentsOfObject::CheckDocumentStructure(const QString& rootFolder
     RemoveOrphanDocuments(*root, *this);
 
     bool added = false;
+    // The documents the tree holds, gathered once: a set of thousands is repaired in one pass.
+    std::vector<int32_t> placedIDs;
+    structure->GetChildDocuments(root, placedIDs);
+    QSet<int32_t> placed(placedIDs.begin(), placedIDs.end());
     const TWClass_DocumentItems* items = DocumentItems();
     for (qsizetype i = 0; i < items->Count(); ++i) {
         const TWClass_DocumentItem* item = items->Item(i);
-        if (!item || structure->FindDocument(item->ADC_ID()))
+        if (!item || placed.contains(item->ADC_ID()))
             continue;
+        placed.insert(item->ADC_ID());
         TWClass_DocumentStructureNode* folder = nullptr;
         if (item->IsLinkToFile() && autoFolders) {
             QString stored = item->GetStoredFileName();
@@ -255,4 +257,50 @@ void TWClass_DocumentsOfObject::ApplyDefaultTree(const QStringList& lines)
     // A faulty default tree is dropped without a word: the owner keeps the bare root.
     if (!apply())
         structure->ResetStructure();
+}
+
+void TWClass_DocumentsOfObject::GenTree(const TTreeNodeAdder& addNode, void* parent) const
+{
+    if (TWClass_DocumentStructureNode* root = DocumentStructure()->RootNode())
+        GenTreeNode(addNode, parent, root, true);
+}
+
+void TWClass_DocumentsOfObject::GenTreeNode(const TTreeNodeAdder& addNode, void* parent,
+                                            TWClass_DocumentStructureNode* node, bool isRoot) const
+{
+    QString text = node->NodeName();
+    if (node->IsDocument()) {
+        const TWClass_DocumentItem* item = FindADCObjectByID(node->DocumentID());
+        if (!item)
+            return;
+        text = item->ADC_NAME();
+    }
+    void* treeNode = addNode(parent, text, isRoot ? 157 : node->ClassImageIndex(), node);
+    for (qsizetype i = 0; i < node->ChildCount(); ++i) {
+        if (TWClass_DocumentStructureNode* child = node->Child(i))
+            GenTreeNode(addNode, treeNode, child, false);
+    }
+}
+
+int32_t TWClass_DocumentsOfObject::RootImageIndex() const
+{
+    const bool hasDocuments = DocumentItems()->Count() > 0;
+    switch (LinkType) {
+    case AdcTet_Database:
+        return 25;
+    case AdcTet_Project:
+        return 99;
+    case AdcTet_Location:
+        return hasDocuments ? 231 : 232;
+    case AdcTet_InvId:
+        return hasDocuments ? 244 : 245;
+    default:
+        return 0;
+    }
+}
+
+void TWClass_DocumentsOfObject::SetRootImageIndex(const std::function<void(int32_t image)>& setImage) const
+{
+    if (setImage)
+        setImage(RootImageIndex());
 }

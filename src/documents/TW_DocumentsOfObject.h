@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 class TADCAliasNames;
 class TWClass_DocumentItem;
@@ -73,6 +74,23 @@ class TWClass_DocumentsOfObject : public TW_Borlex
     void CheckDocumentStructure(const QString& rootFolderName, bool autoFolders,
                                 const TADCAliasNames* aliases, const QStringList* defaultTree);
 
+    // --- Tree views ---
+    // Adds one tree-view node under the parent (none: at the top) with the text, the image (normal
+    // and selected alike) and the structure node as its data; answers the node made.
+    using TTreeNodeAdder = std::function<void*(void* parent, const QString& text, int32_t image,
+                                               TWClass_DocumentStructureNode* node)>;
+    // Walks the folder tree from the root down, each node after its parent and children in their
+    // order: a folder shows its name, a document the name of its item; a document whose item is
+    // missing is left out with everything below it. The root's image is 157, the others' their own.
+    void GenTree(const TTreeNodeAdder& addNode, void* parent) const;
+    // The image of the owner's node by its link level: 25 the database, 99 a project, 231 (232
+    // without documents) a location object, 244 (245) a measuring point, else 0.
+    int32_t RootImageIndex() const;
+    // Gives the owner's tree node that image through the setter.
+    void SetRootImageIndex(const std::function<void(int32_t image)>& setImage) const;
+
 private:
     void ApplyDefaultTree(const QStringList& lines);
+    void GenTreeNode(const TTreeNodeAdder& addNode, void* parent, TWClass_DocumentStructureNode* node,
+                     bool isRoot) const;
 };

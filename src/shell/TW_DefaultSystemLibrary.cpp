@@ -21,6 +21,7 @@ const QString ResourceFolder = u":/syslib/"_s;
 const QString QueryResourceFolder = u":/syslib/querydef/"_s;
 const QString SourceResourceFolder = u":/syslib/source/"_s;
 const QString LayoutResourceFolder = u":/syslib/layouts/"_s;
+const QString ConfigResourceFolder = u":/syslib/config/"_s;
 
 // Copies the resource file into the folder; raises when it cannot be written.
 void InstallResourceFile(const QString& resource, const QString& destinationPath)
@@ -153,6 +154,12 @@ QStringList InstallDefaultSystemLayouts(const QString& layoutFolder)
 {
     return TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(
         TWDefaultSystemLibraryDetail::LayoutResourceFolder, layoutFolder);
+}
+
+QStringList InstallDefaultConfigFiles(const QString& configFolder)
+{
+    return TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(
+        TWDefaultSystemLibraryDetail::ConfigResourceFolder, configFolder);
 }
 
 QStringList RestoreDefaultSystemLayouts(const QString& layoutFolder)

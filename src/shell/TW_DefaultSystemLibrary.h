@@ -30,6 +30,9 @@ QStringList InstallDefaultSystemSources(const QString& sourceFolder);
 // "BOREHOLE_LOG.WLO") into the layout folder, made when missing; a layout of the same name
 // (ignoring case) already there is kept. Returns the names written.
 QStringList InstallDefaultSystemLayouts(const QString& layoutFolder);
+// Copies the default configuration files ("CoreRegEx.cfg", the file-name import standards) that
+// the configuration folder lacks; returns their names.
+QStringList InstallDefaultConfigFiles(const QString& configFolder);
 // The default layouts at a later start, as the default system library files are treated: a missing
 // one is installed again (never over a file that is there), and one that does not read as its kind
 // is named with the way back (remove it). Returns the messages for the user: the damaged layouts

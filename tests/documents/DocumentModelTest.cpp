@@ -60,6 +60,67 @@ TEST(DocumentContent, AStreamIsPackedIntoOneEntryAndUnpackedAgain)
     EXPECT_EQ(empty.Size(), 0);
 }
 
+// A stored PDF of 1000 bytes packs into an archive that unzip and zipinfo read: one Deflate entry
+// named after the item; unpacked it is the PDF again.
+TEST(DocumentContent, APackedItemIsAnArchiveOfOneDeflateEntryTheToolsRead)
+{
+    QByteArray pdf("%PDF-1.4\n% core box B12\n");
+    for (int i = 0; pdf.size() < 1000; ++i)
+        pdf += QByteArray::number(i * 7919 % 1000) + ' ';
+    pdf.truncate(1000);
+    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    item->SetADC_NAME(u"Core box B12"_s);
+    item->SetADC_TYPE(u"PDF"_s);
+    item->ADC_DATA = std::make_unique<TBorlexStream>(pdf);
+    EXPECT_EQ(item->ZipData(), 1000);
+    EXPECT_TRUE(item->DataCompressed());
+    EXPECT_EQ(item->ADC_SIZE(), item->ADC_DATA->Size());
+
+    QTemporaryDir dir;
+    const QString archive = dir.filePath(u"item.zip"_s);
+    {
+        QFile file(archive);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(item->ADC_DATA->Data());
+    }
+    EXPECT_TRUE(OutsideToolSucceeded(RunOutsideTool(u"unzip"_s, {u"-t"_s, archive})));
+    const TOutsideToolRun listing = RunOutsideTool(u"zipinfo"_s, {u"-1"_s, archive});
+    ASSERT_TRUE(OutsideToolSucceeded(listing));
+    EXPECT_EQ(listing.Output.split(u'\n', Qt::SkipEmptyParts), QStringList{u"Core box B12.PDF"_s});
+    const TOutsideToolRun details = RunOutsideTool(u"zipinfo"_s, {u"-s"_s, archive});
+    ASSERT_TRUE(OutsideToolSucceeded(details));
+    const QStringList entries = details.Output.split(u'\n').filter(u"Core box B12.PDF"_s);
+    ASSERT_EQ(entries.size(), 1) << details.Output.toStdString();
+    EXPECT_TRUE(entries.first().contains(u" defN "_s) || entries.first().contains(u" defX "_s) ||
+                entries.first().contains(u" defF "_s) || entries.first().contains(u" defS "_s))
+        << entries.first().toStdString();
+
+    item->UnZip(true);
+    EXPECT_EQ(item->ADC_DATA->Data(), pdf);
+    EXPECT_EQ(item->ADC_SIZE(), 1000);
+    EXPECT_FALSE(item->DataCompressed());
+}
+
+// Of an archive with two entries (written by python3) the first is the content.
+TEST(DocumentContent, OfTwoEntriesTheFirstIsTheContent)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath(u"two.zip"_s);
+    ASSERT_TRUE(OutsideToolSucceeded(RunOutsideTool(
+        u"/usr/bin/python3"_s,
+        {u"-c"_s,
+         u"import sys, zipfile\n"
+         u"with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+         u"    z.writestr('first.txt', 'the first entry ' * 20)\n"
+         u"    z.writestr('second.txt', 'the second entry')\n"_s,
+         archive})));
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    TBorlexStream stream(file.readAll());
+    UnzipStreamInPlace(stream);
+    EXPECT_EQ(stream.Data(), QByteArray("the first entry ").repeated(20));
+}
+
 // Damaged archives: each is refused with 2916, never allocated, and the stream keeps its bytes.
 struct TBadArchive
 {

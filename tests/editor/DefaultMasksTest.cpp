@@ -18,6 +18,9 @@
 #include "measurements/TW_DataSeqImportFilters.h"
 #include "measurements/TW_DataSeqImportFiltersDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "shell/TW_DefaultSystemLibrary.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
@@ -33,7 +36,8 @@ using namespace MaskTestSupport;
 
 namespace DefaultMasksTest {
 
-const QStringList DefaultMasks{u"BHHEAD"_s, u"BHLAYER"_s, u"BHSEP3"_s, u"BHSAMPLEG"_s};
+const QStringList DefaultMasks{u"BHHEAD"_s,    u"BHLAYER"_s, u"BHSEP3"_s,
+                               u"BHSAMPLEG"_s, u"DOC_GEN"_s, u"DOC_DEPT"_s};
 
 std::vector<TW_Borlex*> ItemsOf(const TWClass_Mask& mask, const TW_MetaClass& cls)
 {
@@ -103,6 +107,40 @@ TEST_F(DefaultLibrary, TheMasksAreInstalledAtFirstStartAndRegistered)
     // The import filters load in the same run; the default library has none of its own.
     ASSERT_NE(DataSeqImportFilters(), nullptr);
     EXPECT_NE(DataSeqImportFilters()->Filters()->FilterByDescriptor(u"SONDUSER"_s), nullptr);
+}
+
+// The two document descriptions of a fresh installation: each an object type of the kind, with
+// its description table (the document id first, the depths of depth-related documents in fields
+// 2 and 3) and its input mask.
+TEST_F(DefaultLibrary, TheDocumentDescriptionsComeWithTheirTablesAndMasks)
+{
+    struct TDescription
+    {
+        QString Descriptor;
+        QStringList Fields;
+    };
+    const TDescription descriptions[] = {
+        {u"DOC_GEN"_s, {u"ADC_ID"_s, u"TITLE"_s, u"AUTHOR"_s, u"REMARK"_s}},
+        {u"DOC_DEPT"_s,
+         {u"ADC_ID"_s, u"TITLE"_s, u"DEPTHTOP"_s, u"DEPTHBOT"_s, u"PIXHEADTOP"_s, u"PIXHEADBOT"_s, u"PIXTOP"_s,
+          u"PIXBOTTOM"_s, u"ANGLE"_s, u"PIXLEFT"_s, u"PIXRIGHT"_s}},
+    };
+    LoadSystemLibrary(Folder);
+    const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+    ASSERT_NE(definitions, nullptr);
+    EXPECT_FALSE(definitions->ObjectTypeIsDocumentDescription(u"BOREHOLE"_s));
+    for (const TDescription& d : descriptions) {
+        SCOPED_TRACE(d.Descriptor.toStdString());
+        EXPECT_TRUE(definitions->ObjectTypeIsDocumentDescription(d.Descriptor));
+        const TWClass_TableStructure* table = definitions->TableStructureByDescriptor(d.Descriptor);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->Description()->Tab_Type(), 33);
+        QStringList fields;
+        for (qsizetype i = 0; i < table->FieldDefs()->Count(); ++i)
+            fields.append(table->FieldDefs()->FieldDef(i)->Field_Name());
+        EXPECT_EQ(fields, d.Fields);
+        EXPECT_EQ(InputMaskRegistration()->MaskDescriptors(d.Descriptor), QStringList{d.Descriptor});
+    }
 }
 
 // Another loader of the same step, registered before, still runs after the masks have loaded.

@@ -5,6 +5,7 @@
 #include "BorlexTestSupport.h"
 #include "ClassDataTestSupport.h"
 #include "LayerTestSupport.h"
+#include "TVEZOMapLayoutAnswers.h"
 #include "TW_FakeGraphic.h"
 #include "TW_FakeVarPictureQueries.h"
 #include "TW_TestObjectFrame.h"
@@ -31,7 +32,6 @@
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/symbols/TW_SingleSymbol.h"
 #include "logs/elements/TW_DrawVarPicture.h"
-#include "logs/hooks/IBorlexVEZOMapLayout.h"
 #include "logs/hooks/IBorlexVarPictureQueries.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
@@ -65,7 +65,7 @@ class TVarPictureUnregisteredPart : public TW_Borlex
 BORLEX_CLASS_IMPL(TVarPictureUnregisteredPart, TW_Borlex)
 
 // The map layout of the tests: a north arrow and one frame element of its own.
-class TVarPictureFakeMapLayout : public TW_Borlex, public IBorlexVEZOMapLayout
+class TVarPictureFakeMapLayout : public TW_Borlex, public TVEZOMapLayoutAnswers
 {
     BORLEX_CLASS(TVarPictureFakeMapLayout)
 

@@ -2,6 +2,7 @@
 
 #include "commands/TW_MethodIdent.h"
 #include "database/model/TW_Database.h"
+#include "documents/IBorlexVEZOMapLayout.h"
 #include "documents/TADC_Types.h"
 #include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentItems.h"
@@ -19,7 +20,6 @@
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/symbols/TW_SingleSymbol.h"
 #include "logs/hooks/IBorlexDocumentPlayer.h"
-#include "logs/hooks/IBorlexVEZOMapLayout.h"
 #include "logs/hooks/IBorlexVarPictureQueries.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"

@@ -1,5 +1,6 @@
 #include "shell/ui/BorlexUiStartup.h"
 
+#include "archive/TLogArchiveDocuments.h"
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_MethodHandler.h"
 #include "database/model/TW_BorlexApplication.h"
@@ -298,6 +299,7 @@ void BorlexUi_InstallHooks()
     TWOM_GraphicFrameNodes::Install();
     TGraphicFrameObjectHooks::Install();
     TGraphicArchiveDocuments::Install();
+    TLogArchiveDocuments::Install();
     TWOM_QVNode::Install();
     TGraphicIconsFromImageList::Install();
     TLogColumnsHook::Install();
@@ -326,6 +328,7 @@ void BorlexUi_RemoveHooks()
     TWOM_GraphicFrameNodes::Remove();
     TGraphicFrameObjectHooks::Remove();
     TGraphicArchiveDocuments::Remove();
+    TLogArchiveDocuments::Remove();
     TWOM_QVNode::Remove();
     TGraphicIconsFromImageList::Remove();
     TLogColumnsHook::Remove();

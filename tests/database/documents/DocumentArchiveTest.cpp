@@ -1,6 +1,7 @@
 #include "../ProjectDatabaseTestSupport.h"
 #include "BorlexTestSupport.h"
 #include "MessageDialogRecorder.h"
+#include "TW_ImageCheck.h"
 
 #include "database/model/TW_Database.h"
 #include "database/model/TW_ObjectDetails.h"
@@ -577,6 +578,12 @@ TEST_P(DocumentArchive, ArchivedGraphicDocumentsArePreparedAsGraphics)
             EXPECT_EQ(graphic->Description(), u"Core box sheet"_s);
             ASSERT_FALSE(factory.Calculated.isEmpty());
             EXPECT_EQ(factory.Calculated.last(), options == none) << type.toStdString();
+            // Drawn as a preview: the page fitted into the box, the rectangle on it.
+            if (type == u"WLO"_s && options == none) {
+                QImage preview(400, 300, QImage::Format_RGB32);
+                EXPECT_TRUE(read->DrawPreview(preview));
+                EXPECT_TRUE(ImageMatchesReference(preview, u"archive_graphic_document_preview"_s));
+            }
         }
     }
     EXPECT_EQ(factory.Calculated.size(), 4);

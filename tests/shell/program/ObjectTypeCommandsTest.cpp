@@ -142,7 +142,8 @@ TEST(ObjectTypeCommands, TheExportChecksTheTypeItWasStartedOn)
     driver.OnWindow<TLTExport>([&](TLTExport& form) {
         EXPECT_EQ(form.SourceDesc(), u"BOREHOL2"_s);
         EXPECT_EQ(CheckedTexts(form.TV()), QStringList{u"Borehole two [BOREHOL2]"_s});
-        EXPECT_EQ(ObjectTypeCheckLeaves(form.TV()).size(), 2u);
+        // The two boreholes and the two document description types of the default library.
+        EXPECT_EQ(ObjectTypeCheckLeaves(form.TV()).size(), 4u);
         EXPECT_TRUE(form.ButtonOK()->isEnabled());
         driver.Dismiss(form);
     });
@@ -307,8 +308,11 @@ TEST(ObjectTypeCommands, ALinkedObjectTypeGoesOnlyWithTheTypesLinkingIt)
     auto onDisk = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
     onDisk->LoadBorlexClassFromFile(Syslib() + u"LTPDEF.SYS"_s, true);
     EXPECT_FALSE(onDisk->FindObjectType(u"BOREHOLE"_s));
-    // The tree follows.
-    EXPECT_TRUE(driver.WaitFor([&] { return driver.ChildCaptions(ObjectTypesFolder(driver)).isEmpty(); }));
+    // The tree follows: the document description types of the default library stay.
+    EXPECT_TRUE(driver.WaitFor([&] {
+        const QStringList captions = driver.ChildCaptions(ObjectTypesFolder(driver));
+        return captions.size() == 2 && !captions.contains(u"Borehole"_s) && !captions.contains(u"Borehole two"_s);
+    })) << driver.ChildCaptions(ObjectTypesFolder(driver)).join(u'|').toStdString();
 }
 
 // Uninstalling with "Delete dictionary and mask files." unchecked unregisters the dictionaries and

@@ -4,6 +4,8 @@
 #include "TBorlexWindowDriver.h"
 
 #include "commands/TBorlexProgramFlags.h"
+#include "documents/standards/TW_DocumentImportRegExStandard.h"
+#include "documents/standards/TW_DocumentImportRegExStandards.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
@@ -50,6 +52,13 @@ void ExpectComplete(const QString& folder)
     EXPECT_TRUE(QFileInfo::exists(folder + u"SYSLIB/LTPDEF.SYS"_s));
     EXPECT_TRUE(QFileInfo::exists(folder + u"QUERYDEF/BOREHOLES_DEEPER.WSQ"_s));
     EXPECT_FALSE(QFileInfo::exists(folder + ProgramDataInstallMarker()));
+    // The default file-name import standards, the depth standard preselected.
+    auto standards = TW_Borlex::CreateRoot<TWClass_DocumentImportRegExStandards>();
+    standards->LoadConfigFile(folder + u"CONFIG/CoreRegEx.cfg"_s, 0, true);
+    ASSERT_EQ(standards->StandardCount(), 2);
+    ASSERT_NE(standards->DefaultStandard(), nullptr);
+    EXPECT_EQ(standards->DefaultStandard()->Name(), u"Depth (object_from_to)"_s);
+    EXPECT_EQ(standards->Standard(1)->DIRSType(), TDIRSType::dirs_standard);
     const QString connection = u"first-start-check"_s;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, connection);

@@ -35,6 +35,10 @@ namespace ProgramObjectTypeInstallTestDetail {
 const QString NewName = u"Borehole, new version"_s;
 // How the list shows it.
 const QString NewItem = NewName + u" [BOREHOLE]"_s;
+// The package is the default library: its two document description types are offered beside the
+// borehole.
+const QStringList PackageItems{NewItem, u"Depth-related document [DOC_DEPT]"_s,
+                               u"General document [DOC_GEN]"_s};
 
 // Every file below the folder with its bytes.
 std::map<QString, QByteArray> Snapshot(const QString& folder)
@@ -142,7 +146,7 @@ TEST(ProgramObjectTypeInstall, FromAFolder)
         TypeAndEnter(driver, form.BtnEdit_SelDir(), driver.ProgramDataFolder());
         EXPECT_TRUE(form.Leaves().empty()) << LeafTexts(form).join(u'|').toStdString();
         TypeAndEnter(driver, form.BtnEdit_SelDir(), source);
-        ASSERT_EQ(LeafTexts(form), QStringList{NewItem});
+        ASSERT_EQ(LeafTexts(form), PackageItems);
         EXPECT_FALSE(form.ButtonOK()->isEnabled());
         form.Leaves().front()->setCheckState(0, Qt::Checked);
         EXPECT_TRUE(form.ButtonOK()->isEnabled());
@@ -194,7 +198,7 @@ TEST(ProgramObjectTypeInstall, FromZipFiles)
         EXPECT_EQ(Snapshot(library), before);
 
         TypeAndEnter(driver, form.BtnEdit_SelZip(), soundZip);
-        ASSERT_EQ(LeafTexts(form), QStringList{NewItem});
+        ASSERT_EQ(LeafTexts(form), PackageItems);
         temporary = form.TemporaryFolders();
         for (const QString& folder : temporary)
             EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
@@ -301,7 +305,8 @@ TEST(ProgramObjectTypeInstall, FirstStartPreselectsTheLanguagesTypes)
             << text.toStdString();
     });
     driver.OnWindow<TLTManager>([&](TLTManager& form) {
-        EXPECT_EQ(LeafTexts(form).size(), 2) << LeafTexts(form).join(u'|').toStdString();
+        // The borehole and the two description types of each language's package.
+        EXPECT_EQ(LeafTexts(form).size(), 6) << LeafTexts(form).join(u'|').toStdString();
         EXPECT_EQ(form.CheckedCount(), 1);
         ASSERT_NE(form.TV()->currentItem(), nullptr);
         EXPECT_EQ(form.TV()->currentItem()->text(0), u"ENGLISH"_s);
