@@ -1,0 +1,95 @@
+// The page of one layout of a layout collection: the typed file is kept relative to the
+// collection's folder, shown with its full path, and loaded when it exists.
+#include "PropertyFrameHost.h"
+#include "QVTestLayouts.h"
+
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/layoutlists/TW_LayoutReference.h"
+#include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
+#include "graphics/documents/layoutlists/TW_LayoutReferences.h"
+#include "graphics/elements/layouts/TW_LayoutCollection.h"
+#include "graphicswindow/ui/layoutrefs/TWFRM_LayoutReference.h"
+#include "gui/TBorlexButtonEdit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace LayoutReferencePageDetail {
+
+// A collection "set/Set.WLC" with one reference, and the layout "other/x.wlo" beside its folder.
+struct TCollectionFolders
+{
+    TCollectionFolders()
+    {
+        QDir(Dir.path()).mkpath(u"set"_s);
+        QDir(Dir.path()).mkpath(u"other"_s);
+        QVTestLayouts::SaveLayout(Layout(), u"Other"_s, 1);
+        Collection->SetClassFileName(Dir.filePath(u"set/Set.WLC"_s));
+        Reference = Collection->References()->AddClassToCollection<TWClass_LayoutReference>();
+    }
+    QString Layout() const { return Dir.filePath(u"other/x.wlo"_s); }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TWClass_LayoutReferenceList> Collection =
+        TW_Borlex::CreateRoot<TWClass_LayoutReferenceList>();
+    TWClass_LayoutReference* Reference = nullptr;
+};
+
+void TypeAndLeave(TBorlexButtonEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+} // namespace LayoutReferencePageDetail
+
+using namespace LayoutReferencePageDetail;
+
+TEST(LayoutReferencePage, AFileInASiblingFolderIsKeptRelativeAndLoaded)
+{
+    TCollectionFolders folders;
+    TPropertyFrameHost host;
+    auto& page = *static_cast<TWFRM_LayoutReference*>(FrameClassOf<TWFRM_LayoutReference>().Create(host.Box));
+    page.SetPropertyClassObject(folders.Reference, &host.Handler);
+    page.RunSetupEdits();
+    host.Window.show();
+    QApplication::setActiveWindow(&host.Window);
+    EXPECT_TRUE(page.EdLayout()->text().isEmpty());
+    TypeAndLeave(page.EdLayout(), folders.Layout());
+    EXPECT_EQ(folders.Reference->RelativeFileName().toLower(), u"../other/x.wlo"_s);
+    EXPECT_EQ(QFileInfo(folders.Reference->RealFileName()).absoluteFilePath(),
+              QFileInfo(folders.Layout()).absoluteFilePath());
+    ASSERT_NE(folders.Reference->ReferencedLayout(), nullptr);
+    EXPECT_EQ(folders.Reference->ReferencedLayout()->Description(), u"Other"_s);
+    page.SetupEdits();
+    EXPECT_EQ(QFileInfo(page.EdLayout()->text()).absoluteFilePath(), QFileInfo(folders.Layout()).absoluteFilePath());
+    ASSERT_NE(folders.Collection->RuntimeLayouts(), nullptr);
+    EXPECT_TRUE(folders.Collection->GetIsValidLayout(0));
+}
+
+TEST(LayoutReferencePage, AMissingFileLeavesTheReferenceWithoutLayout)
+{
+    TCollectionFolders folders;
+    TPropertyFrameHost host;
+    auto& page = *static_cast<TWFRM_LayoutReference*>(FrameClassOf<TWFRM_LayoutReference>().Create(host.Box));
+    page.SetPropertyClassObject(folders.Reference, &host.Handler);
+    page.RunSetupEdits();
+    host.Window.show();
+    QApplication::setActiveWindow(&host.Window);
+    TypeAndLeave(page.EdLayout(), folders.Layout());
+    ASSERT_NE(folders.Reference->ReferencedLayout(), nullptr);
+    TypeAndLeave(page.EdLayout(), folders.Dir.filePath(u"other/gone.wlo"_s));
+    EXPECT_EQ(folders.Reference->RelativeFileName().toLower(), u"../other/gone.wlo"_s);
+    EXPECT_EQ(folders.Reference->ReferencedLayout(), nullptr);
+    EXPECT_FALSE(folders.Collection->GetIsValidLayout(0));
+    EXPECT_FALSE(QFileInfo::exists(folders.Dir.filePath(u"other/gone.wlo"_s)));
+}
