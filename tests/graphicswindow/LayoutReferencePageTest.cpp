@@ -2,6 +2,8 @@
 // collection's folder, shown with its full path, and loaded when it exists.
 #include "PropertyFrameHost.h"
 #include "QVTestLayouts.h"
+#include "TBorlexWindowDriver.h"
+#include "TGraphicsWindowSteps.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/layoutlists/TW_LayoutReference.h"
@@ -9,7 +11,10 @@
 #include "graphics/documents/layoutlists/TW_LayoutReferences.h"
 #include "graphics/elements/layouts/TW_LayoutCollection.h"
 #include "graphicswindow/ui/layoutrefs/TWFRM_LayoutReference.h"
+#include "graphicswindow/ui/TGRF_Commands.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
+#include "editor/ui/TDlg_TWProp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -92,4 +97,52 @@ TEST(LayoutReferencePage, AMissingFileLeavesTheReferenceWithoutLayout)
     EXPECT_EQ(folders.Reference->ReferencedLayout(), nullptr);
     EXPECT_FALSE(folders.Collection->GetIsValidLayout(0));
     EXPECT_FALSE(QFileInfo::exists(folders.Dir.filePath(u"other/gone.wlo"_s)));
+}
+
+// From the click: Edit > Layout list > Edit layout collection, the reference's page, its button,
+// the file chosen in the open dialog, OK; the stored collection keeps the path relative.
+TEST(LayoutReferencePage, AFileChosenInTheCollectionDialogIsStoredRelative)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    driver.KeepMainWindowActive(true);
+    TGraphicsWindowSteps steps(driver);
+    const QString folder = driver.Folder();
+    QDir(folder).mkpath(u"set"_s);
+    QDir(folder).mkpath(u"other"_s);
+    const QString first = folder + u"set/First.WLO"_s;
+    const QString other = folder + u"other/x.wlo"_s;
+    QVTestLayouts::SaveLayout(first, u"First"_s, 1);
+    QVTestLayouts::SaveLayout(other, u"Other"_s, 1);
+    const QString collectionFile = folder + u"set/Set.WLC"_s;
+    {
+        auto collection = TW_Borlex::CreateRoot<TWClass_LayoutReferenceList>();
+        collection->SetClassFileName(collectionFile);
+        collection->References()->AddClassToCollection<TWClass_LayoutReference>()->SetRealFileName(first);
+        collection->SaveToFile(collectionFile);
+    }
+    steps.Open();
+    driver.OnFileDialog(collectionFile);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        steps.PickDialogPage(dialog, u"First"_s);
+        auto* edit = dynamic_cast<TBorlexButtonEdit*>(steps.DialogControl(dialog, u"EdLayout"_s));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(QFileInfo(edit->text()).absoluteFilePath(), QFileInfo(first).absoluteFilePath());
+        driver.OnFileDialog(other);
+        edit->setFocus();
+        // F2 works as the button does.
+        QTest::keyClick(edit, Qt::Key_F2);
+        EXPECT_EQ(QFileInfo(edit->text()).absoluteFilePath(), QFileInfo(other).absoluteFilePath());
+        driver.Click(dialog.ButtonOK);
+    });
+    steps.ChooseMenuCommand(TGRF_Commands::CmdEditWLCEdit);
+    driver.ExpectAllWindowsSeen();
+    auto stored = TW_Borlex::CreateRoot<TWClass_LayoutReferenceList>();
+    stored->LoadFromFileExt(collectionFile);
+    ASSERT_EQ(stored->References()->Count(), 1);
+    auto* reference = dynamic_cast<TWClass_LayoutReference*>(stored->References()->At(0));
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(reference->RelativeFileName().toLower(), u"../other/x.wlo"_s);
+    ASSERT_NE(reference->ReferencedLayout(), nullptr);
+    EXPECT_EQ(reference->ReferencedLayout()->Description(), u"Other"_s);
 }
