@@ -8,6 +8,7 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_Layers.h"
@@ -662,4 +663,54 @@ TEST(LayerBoundaryDialog, ThreeNumberLinesLoadNoPointAndOnePointDrawsItsMap)
     ASSERT_FALSE(map.isNull());
     // The one point sits 10 pixels in from the map's corner, in red.
     EXPECT_EQ(map.pixelColor(10, 10), QColor(Qt::red));
+}
+
+// ---- Cancelling, sections in the export -------------------------------------------------------------
+
+TEST(PolylineImportDialog, ACancelledReadLeavesNothingPendingAndNoFileName)
+{
+    QTemporaryDir dir;
+    auto layout = ProjectedLayout(false);
+    const QString file = dir.filePath(u"lines.lin"_s);
+    WriteFile(file, "1\n1 1\n2 2\nEND\nEND\n");
+    TDLG_GRF_ImportPoly dialog(*layout);
+    dialog.LoadFile(file);
+    ASSERT_NE(dialog.Pending(), nullptr);
+    const TUserAbortRequestedHook previous = SetUserAbortRequestedHook([] { return true; });
+    EXPECT_NO_THROW(dialog.LoadFile(file));
+    SetUserAbortRequestedHook(previous);
+    EXPECT_EQ(dialog.Pending(), nullptr);
+    EXPECT_TRUE(dialog.FileName.isEmpty());
+    EXPECT_TRUE(dialog.LBFName()->text().isEmpty());
+    EXPECT_FALSE(dialog.BTNimmPl()->isEnabled());
+    EXPECT_EQ(layout->GraphicObjects()->Count(), 0);
+}
+
+TEST(PolylineExportDialog, WithASectionLineTheGlobalChoiceComesOnceAndTheSectionLineStaysOffered)
+{
+    TW_FakeSections sections;
+    auto layout = ProjectedLayout(false);
+    ASSERT_NE(layout->MasterCross(), nullptr);
+    sections.Item(layout->MasterCross()).HasSectionPoints = true;
+    TDLG_GRF_ExportPoly dialog(*layout);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.CoordinateChoices(), 3);
+    ASSERT_NE(dialog.RBGlobal(), nullptr);
+    EXPECT_TRUE(dialog.BTCheckAttr()->isVisible());
+    EXPECT_TRUE(dialog.CBStoreS()->isChecked());
+    EXPECT_TRUE(dialog.CBStoreS()->isEnabled());
+    QTest::mouseClick(dialog.RBGlobal(), Qt::LeftButton, {}, QPoint(6, dialog.RBGlobal()->height() / 2));
+    EXPECT_TRUE(dialog.CBStoreS()->isChecked());
+    EXPECT_FALSE(dialog.CBStoreS()->isEnabled());
+    QTest::mouseClick(dialog.RBRelative(), Qt::LeftButton, {}, QPoint(6, dialog.RBRelative()->height() / 2));
+    EXPECT_TRUE(dialog.CBStoreS()->isChecked());
+    EXPECT_TRUE(dialog.CBStoreS()->isEnabled());
+    // Shown again (after a file dialog), the dialog keeps the user's choices.
+    dialog.hide();
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.CoordinateChoices(), 3);
+    EXPECT_TRUE(dialog.RBRelative()->isChecked());
+    EXPECT_EQ(dialog.findChildren<TBorlexRadioButton*>(u"RBGlobal"_s).size(), 1);
 }
