@@ -1,7 +1,9 @@
 // The question for a database a layout names but that is not registered: asked when the layout is
 // opened from the File menu, answered with a click on a registered database, remembered for the run.
+#include "DatabaseTestServers.h"
 #include "QVTestLayouts.h"
 #include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
 
 #include "database/model/TW_BorlexApplication.h"
@@ -92,8 +94,13 @@ using namespace LinkDatabaseDialogDetail;
 // next document asks for itself.)
 TEST(LinkDatabaseDialog, OpeningAGraphicOfAMissingDatabaseAsksOnceAndUsesTheChosenOne)
 {
+    // The program's SQLite database and a PostgreSQL server connection are registered.
+    TTestServerSettings server;
+    if (!TestServerSettings(TTestBackend::PostgreSQL, server))
+        BORLEX_END_UNREACHABLE(TTestBackend::PostgreSQL, u"no server settings"_s);
     TBorlexWindowDriver driver;
     driver.Start();
+    RegisterServerConnection(driver, u"Site server"_s, u"PostgreSQL"_s, server);
     TGraphicsWindowSteps steps(driver);
     const QString first = driver.Folder() + u"first.WGF"_s;
     WriteLinkedLayout(first, u"Moved"_s, 2);
@@ -105,7 +112,9 @@ TEST(LinkDatabaseDialog, OpeningAGraphicOfAMissingDatabaseAsksOnceAndUsesTheChos
         EXPECT_EQ(dialog.LBHint()->text(),
                   LocalizedStringFmt(4589, {u"Moved"_s}) + u' ' + LocalizedString(4590));
         EXPECT_TRUE(dialog.LBHint()->text().contains(u"'Moved'"_s));
-        EXPECT_TRUE(Captions(*dialog.DBListView()).contains(u"Borlex"_s));
+        const QStringList listed = Captions(*dialog.DBListView());
+        EXPECT_TRUE(listed.contains(u"Borlex"_s)) << listed.join(u", "_s).toStdString();
+        EXPECT_TRUE(listed.contains(u"Site server"_s)) << listed.join(u", "_s).toStdString();
         EXPECT_FALSE(dialog.ButtonOk()->isEnabled());
         ClickRow(*dialog.DBListView(), u"Borlex"_s);
         EXPECT_TRUE(dialog.ButtonOk()->isEnabled());
