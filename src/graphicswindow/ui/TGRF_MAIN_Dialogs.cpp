@@ -11,6 +11,7 @@
 #include "graphicswindow/ui/dialogs/TDLG_GRF_ImportGOK.h"
 #include "graphicswindow/ui/dialogs/TDLG_GRF_ImportPoly.h"
 #include "graphicswindow/ui/dialogs/TDLG_GRF_ProjectionSystem.h"
+#include "graphicswindow/ui/dialogs/TDlgGRF_UngenerateParts.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 
 #include <memory>
@@ -21,15 +22,23 @@ constexpr uint16_t TextChangeProjection = 1541;
 constexpr uint16_t TextImportPolylines = 1542;
 constexpr uint16_t TextImportBoundaries = 1543;
 
-// Every element takes its world coordinates from the page's projection again.
-void RecalculateWorldCoordinates(TWClass_Graphic& graphic)
+
+// An import dialog over the active document, centred on the surface: what it added is one undo
+// step of the text; the surface is drawn anew.
+void RunImportDialog(TGRF_MAIN& window,
+                     bool (*execute)(TWClass_Graphic& graphic, const QPoint& screenPoint, QWidget* parent),
+                     uint16_t undoText)
 {
-    TWClass_GraphicObjects* objects = graphic.GraphicObjects();
-    if (!objects)
+    TWGPaintForm* surface = window.ActSurface();
+    TWClass_Graphic* graphic = surface ? surface->Model().Graphic() : nullptr;
+    if (!graphic)
         return;
-    for (qsizetype i = 0; i < objects->Count(); ++i)
-        if (TWClass_GraphicElementar* element = objects->ElementAt(i))
-            element->CalcWorldCoord();
+    window.SelectPointerTool();
+    if (execute(*graphic, surface->mapToGlobal(surface->rect().center()), &window))
+        graphic->StoreToBackStream(QString(), undoText, true);
+    graphic->W4_SelectionChangedSelectUnknown();
+    surface->Model().FullScreenRedraw();
+    window.SetControlStatus();
 }
 
 } // namespace TGRFMainDialogsDetail
@@ -51,7 +60,7 @@ void TGRF_MAIN::ToggleProjection()
         return;
     TWClass_ProjectionParams* projection = page->GetProjectionParams();
     projection->SetUseProjection(!projection->UseProjection());
-    TGRFMainDialogsDetail::RecalculateWorldCoordinates(*graphic);
+    RecalculateWorldCoordinates(*graphic);
     // The status bar shows the coordinates anew.
     graphic->W4_SelectionChangedSelectUnknown();
     HandleMWWMessage(3, graphic->W4_CountSelectedObjects() > 0 ? 1 : 0);
@@ -81,17 +90,8 @@ void TGRF_MAIN::DoProjectionParams()
 
 void TGRF_MAIN::DoImportPolylines()
 {
-    using namespace TGRFMainDialogsDetail;
-    TWGPaintForm* surface = ActSurface();
-    TWClass_Graphic* graphic = surface ? surface->Model().Graphic() : nullptr;
-    if (!graphic)
-        return;
-    SelectPointerTool();
-    if (ExecuteImportPolylinesDialog(*graphic, surface->mapToGlobal(surface->rect().center()), this))
-        graphic->StoreToBackStream(QString(), TextImportPolylines, true);
-    graphic->W4_SelectionChangedSelectUnknown();
-    surface->Model().FullScreenRedraw();
-    SetControlStatus();
+    TGRFMainDialogsDetail::RunImportDialog(*this, ExecuteImportPolylinesDialog,
+                                           TGRFMainDialogsDetail::TextImportPolylines);
 }
 
 void TGRF_MAIN::DoExportPolylines()
@@ -106,15 +106,6 @@ void TGRF_MAIN::DoExportPolylines()
 
 void TGRF_MAIN::DoImportLayerBoundaries()
 {
-    using namespace TGRFMainDialogsDetail;
-    TWGPaintForm* surface = ActSurface();
-    TWClass_Graphic* graphic = surface ? surface->Model().Graphic() : nullptr;
-    if (!graphic)
-        return;
-    SelectPointerTool();
-    if (ExecuteImportLayerBoundariesDialog(*graphic, surface->mapToGlobal(surface->rect().center()), this))
-        graphic->StoreToBackStream(QString(), TextImportBoundaries, true);
-    graphic->W4_SelectionChangedSelectUnknown();
-    surface->Model().FullScreenRedraw();
-    SetControlStatus();
+    TGRFMainDialogsDetail::RunImportDialog(*this, ExecuteImportLayerBoundariesDialog,
+                                           TGRFMainDialogsDetail::TextImportBoundaries);
 }

@@ -10,6 +10,7 @@
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_ProjectionParams.h"
 #include "graphicswindow/ui/dialogs/TDlgGRF_EditorButtons.h"
+#include "graphicswindow/ui/dialogs/TDlgGRF_UngenerateParts.h"
 #include "graphicswindow/ui/thumbs/TWL_GraphicPaintBox.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
@@ -41,7 +42,6 @@ constexpr uint16_t TextGlobal = 2755;
 constexpr uint16_t TextStoreSection = 1492;
 constexpr uint16_t TextCheckAttributes = 2774;
 constexpr uint16_t TextExport = 1715;
-constexpr uint16_t TextClose = 1659;
 constexpr uint16_t TextLinFilter = 1712;
 constexpr uint16_t TextLogFilter = 2773;
 constexpr uint16_t TextProjectionInvalid = 2784;
@@ -97,15 +97,9 @@ TDLG_GRF_ExportPoly::TDLG_GRF_ExportPoly(TWClass_Graphic& graphic, QWidget* pare
     FBTSaveFile = AddGRFDialogButton(this, row, u"BTSaveFile"_s, TextExport, BorlexListIcon(P::Glyphs, GlyphI_Export));
     left->addLayout(row);
     left->addStretch(1);
-    auto* endRow = new QHBoxLayout;
-    FBTEnd = AddGRFDialogButton(this, endRow, u"BTEnd"_s, TextClose, BorlexListIcon(P::Glyphs, GlyphI_CloseSmall));
-    FButtonHelp = AddGRFDialogButton(this, endRow, u"ButtonHelp"_s, 2684, BorlexListIcon(P::Glyphs, GlyphI_Help));
-    left->addLayout(endRow);
+    AddUngenerateCloseRow(this, left, HelpTopic, FBTEnd, FButtonHelp);
     layout->addLayout(left);
-    FST1Mon = new TWL_GraphicPaintBox(this);
-    FST1Mon->setObjectName(u"ST1Mon"_s);
-    FST1Mon->setMinimumSize(260, 260);
-    FST1Mon->SetBorlexGraphic(&graphic);
+    FST1Mon = AddUngeneratePreview(this, graphic);
     layout->addWidget(FST1Mon, 1);
 
     for (TBorlexRadioButton* button : {FRBAll, FRBLayer, FRBSelected})
@@ -120,8 +114,6 @@ TDLG_GRF_ExportPoly::TDLG_GRF_ExportPoly(TWClass_Graphic& graphic, QWidget* pare
         });
     connect(FBTSaveFile, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ExportFile(); }); });
     connect(FBTCheckAttr, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { CheckAttributes(); }); });
-    connect(FBTEnd, &QPushButton::clicked, this, &QDialog::reject);
-    connect(FButtonHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopic); });
 }
 
 void TDLG_GRF_ExportPoly::showEvent(QShowEvent* event)

@@ -48,24 +48,12 @@ constexpr uint16_t TextNoValidPoints = 1499;
 constexpr uint16_t TextAnchorPoints = 3328;
 constexpr uint16_t TextOverMaxPoints = 1444;
 constexpr uint16_t TextPoints = 1447;
-constexpr uint16_t TextImportFile = 1705;
-constexpr uint16_t TextFile = 1708;
 constexpr uint16_t TextFilter = 1713;
-constexpr uint16_t TextClose = 1659;
 constexpr int32_t HelpTopic = 3490;
 // Pending boundaries are red (the stored colour value of pure red).
 constexpr int32_t PendingColor = 255;
 constexpr uint16_t StyleImported = 32;
 const QString FolderKey = u"Ungenerate"_s;
-
-QLabel* AddValueRow(QWidget* parent, QGridLayout* grid, int row, const QString& caption, const QString& name)
-{
-    grid->addWidget(new QLabel(caption, parent), row, 0);
-    auto* value = new QLabel(parent);
-    value->setObjectName(name);
-    grid->addWidget(value, row, 1);
-    return value;
-}
 
 } // namespace TDLGGRFImportGOKDetail
 
@@ -73,59 +61,28 @@ TDLG_GRF_ImportGOK::TDLG_GRF_ImportGOK(TWClass_Graphic& graphic, QWidget* parent
     : TBorlexDlgForm(parent), FGraphic(graphic)
 {
     using namespace TDLGGRFImportGOKDetail;
-    using P = TBorlexPictureList;
     setObjectName(u"TDLG_GRF_ImportGOK"_s);
     setWindowTitle(LocalizedString(TextCaption));
     resize(640, 420);
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* fileRow = new QHBoxLayout;
-    FBTLoadFile = AddGRFDialogButton(this, fileRow, u"BTLoadFile"_s, TextImportFile, BorlexListIcon(P::Glyphs, GlyphI_FileOpen));
-    fileRow->addStretch(1);
-    left->addLayout(fileRow);
-    auto* grid = new QGridLayout;
-    FLBFName = AddValueRow(this, grid, 0, LocalizedString(TextFile), u"LBFName"_s);
-    FLBMinX = AddValueRow(this, grid, 1, u"Min-X:"_s, u"LBMinX"_s);
-    FLBMaxX = AddValueRow(this, grid, 2, u"Max-X:"_s, u"LBMaxX"_s);
-    FLBMinY = AddValueRow(this, grid, 3, u"Min-Y:"_s, u"LBMinY"_s);
-    FLBMaxY = AddValueRow(this, grid, 4, u"Max-Y:"_s, u"LBMaxY"_s);
-    FLBPntC = AddValueRow(this, grid, 5, LocalizedString(TextPoints), u"LBPntC"_s);
-    left->addLayout(grid);
-    const auto addButton = [&](const QString& name, uint16_t text, int glyph) {
-        auto* row = new QHBoxLayout;
-        TBorlexButton* button = AddGRFDialogButton(this, row, name, text, BorlexListIcon(P::Glyphs, glyph));
-        left->addLayout(row);
-        return button;
-    };
-    FBTNimmPl = addButton(u"BTNimmPl"_s, TextAddBoundary, GlyphI_DrawPolyLine);
-    FBtNummPt = addButton(u"BtNummPt"_s, TextAnchorPoints, GlyphI_DrawSymbol);
+    FFileRows = AddUngenerateFileRows(this, left);
+    FLBPntC = AddUngenerateValueRow(this, FFileRows.Grid, FFileRows.NextRow, LocalizedString(TextPoints), u"LBPntC"_s);
+    FBTNimmPl = AddUngenerateButton(this, left, u"BTNimmPl"_s, TextAddBoundary, GlyphI_DrawPolyLine);
+    FBtNummPt = AddUngenerateButton(this, left, u"BtNummPt"_s, TextAnchorPoints, GlyphI_DrawSymbol);
     FMonLine = new TBorlexPaintBox(this);
     FMonLine->setObjectName(u"MonLine"_s);
     FMonLine->setMinimumSize(160, 120);
     FMonLine->OnPaint = [this](QPainter& painter, const QRect& rect) { PaintMap(painter, rect); };
     left->addWidget(FMonLine, 1);
-    auto* endRow = new QHBoxLayout;
-    FBTEnd = AddGRFDialogButton(this, endRow, u"BTEnd"_s, TextClose, BorlexListIcon(P::Glyphs, GlyphI_CloseSmall));
-    FButtonHelp = AddGRFDialogButton(this, endRow, u"ButtonHelp"_s, 2684, BorlexListIcon(P::Glyphs, GlyphI_Help));
-    left->addLayout(endRow);
+    AddUngenerateCloseRow(this, left, HelpTopic, FBTEnd, FButtonHelp);
     layout->addLayout(left);
-    FST1Mon = new TWL_GraphicPaintBox(this);
-    FST1Mon->setObjectName(u"ST1Mon"_s);
-    FST1Mon->setMinimumSize(260, 260);
-    InitDrawOptions(graphic.ActLayer(), FST1Mon->DrawOpt);
-    FST1Mon->DrawOpt.OnlyLayer = graphic.ActLayer();
-    FST1Mon->SetBorlexGraphic(&graphic);
-    FST1Mon->PaintBox()->OnPaint = [this](QPainter& painter, const QRect& rect) {
-        FST1Mon->PaintPreview(painter, rect);
-        PaintPending(painter, rect);
-    };
+    FST1Mon = AddUngeneratePreview(this, graphic, [this](QPainter& painter, const QRect& rect) { PaintPending(painter, rect); });
     layout->addWidget(FST1Mon, 1);
 
-    connect(FBTLoadFile, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ChooseFile(); }); });
+    connect(FFileRows.BTLoadFile, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ChooseFile(); }); });
     connect(FBTNimmPl, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { AddBoundary(); }); });
     connect(FBtNummPt, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { AddAnchorPoints(); }); });
-    connect(FBTEnd, &QPushButton::clicked, this, [this] { reject(); });
-    connect(FButtonHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopic); });
     RefreshLabels();
 }
 
@@ -251,11 +208,7 @@ void TDLG_GRF_ImportGOK::RefreshLabels()
         Result = TWLU_UngResult();
         FileName.clear();
     }
-    FLBFName->setText(FileName);
-    FLBMinX->setText(Ext_FloatToStrLocal(Result.MinX));
-    FLBMaxX->setText(Ext_FloatToStrLocal(Result.MaxX));
-    FLBMinY->setText(Ext_FloatToStrLocal(Result.MinY));
-    FLBMaxY->setText(Ext_FloatToStrLocal(Result.MaxY));
+    FFileRows.Show(FileName, Result);
     FLBPntC->setText(QString::number(Result.PntC));
     const bool ready = Boundary() != nullptr && !Result.HasCoordErr;
     FBTNimmPl->setEnabled(ready);
@@ -309,21 +262,8 @@ void TDLG_GRF_ImportGOK::PaintMap(QPainter& painter, const QRect& rect) const
 void TDLG_GRF_ImportGOK::PaintPending(QPainter& painter, const QRect& rect) const
 {
     const TWClass_DrawPolyLine* boundary = Boundary();
-    if (!boundary || Result.HasCoordErr)
-        return;
-    const QRect area = rect.adjusted(10, 10, -10, -10);
-    const double pageX = std::max(FGraphic.GetPageSizeX(), 1);
-    const double pageY = std::max(FGraphic.GetPageSizeY(), 1);
-    const double scale = std::min(area.width() / pageX, area.height() / pageY);
-    painter.save();
-    painter.translate(area.left() + (area.width() - pageX * scale) / 2, area.top() + (area.height() - pageY * scale) / 2);
-    painter.scale(scale, scale);
-    painter.setPen(QPen(Qt::red, 0));
-    QPolygonF line;
-    for (qsizetype i = 0; i < boundary->PolyPoints()->Count(); ++i)
-        line.append(QPointF(boundary->PolyPoints()->PointAt(i)->X(), boundary->PolyPoints()->PointAt(i)->Y()));
-    painter.drawPolyline(line);
-    painter.restore();
+    if (boundary && !Result.HasCoordErr)
+        PaintPendingLine(painter, FGraphic, rect, *boundary->PolyPoints());
 }
 
 void TDLG_GRF_ImportGOK::reject()

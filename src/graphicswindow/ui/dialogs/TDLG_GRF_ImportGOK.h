@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/graphics/world/TWL_ValueTypes.h"
+#include "graphicswindow/ui/dialogs/TDlgGRF_UngenerateParts.h"
 #include "gui/TBorlexDlgForm.h"
 
 #include <QPoint>
@@ -46,11 +47,11 @@ public:
     TWLU_UngResult Result;
     bool WasImported = false;
 
-    TBorlexButton* BTLoadFile() const { return FBTLoadFile; }
+    TBorlexButton* BTLoadFile() const { return FFileRows.BTLoadFile; }
     TBorlexButton* BTNimmPl() const { return FBTNimmPl; }
     TBorlexButton* BtNummPt() const { return FBtNummPt; }
     TBorlexButton* BTEnd() const { return FBTEnd; }
-    QLabel* LBFName() const { return FLBFName; }
+    QLabel* LBFName() const { return FFileRows.LBFName; }
     QLabel* LBPntC() const { return FLBPntC; }
     TBorlexPaintBox* MonLine() const { return FMonLine; }
 
@@ -67,16 +68,11 @@ private:
     TWClass_Graphic& FGraphic;
     std::unique_ptr<TWClass_WorldPoints3D> FPoints;
     std::unique_ptr<TWClass_GraphicObjects> FPending;
-    TBorlexButton* FBTLoadFile = nullptr;
+    TUngenerateFileRows FFileRows;
     TBorlexButton* FBTNimmPl = nullptr;
     TBorlexButton* FBtNummPt = nullptr;
     TBorlexButton* FBTEnd = nullptr;
     TBorlexButton* FButtonHelp = nullptr;
-    QLabel* FLBFName = nullptr;
-    QLabel* FLBMinX = nullptr;
-    QLabel* FLBMaxX = nullptr;
-    QLabel* FLBMinY = nullptr;
-    QLabel* FLBMaxY = nullptr;
     QLabel* FLBPntC = nullptr;
     TWL_GraphicPaintBox* FST1Mon = nullptr;
     TBorlexPaintBox* FMonLine = nullptr;

@@ -52,37 +52,9 @@ constexpr uint16_t TextOneUnit = 1493;
 constexpr uint16_t TextRecalculation = 1494;
 constexpr uint16_t TextProjectionParams = 1251;
 constexpr uint16_t TextDrawingLayer = 1083;
-constexpr uint16_t TextImportFile = 1705;
-constexpr uint16_t TextFile = 1708;
 constexpr uint16_t TextFilter = 1714;
-constexpr uint16_t TextClose = 1659;
 constexpr int32_t HelpTopic = 3486;
 const QString FolderKey = u"Ungenerate"_s;
-
-QLabel* AddValueRow(QWidget* parent, QGridLayout* grid, int row, const QString& caption, const QString& name)
-{
-    auto* label = new QLabel(caption, parent);
-    grid->addWidget(label, row, 0);
-    auto* value = new QLabel(parent);
-    value->setObjectName(name);
-    grid->addWidget(value, row, 1);
-    return value;
-}
-
-// The page of the preview: fitted into the rectangle 10 pixels inside, centred, as the graphic's
-// preview draws it.
-QTransform PreviewTransform(const TWClass_Graphic& graphic, const QRect& rect)
-{
-    const QRect area = rect.adjusted(10, 10, -10, -10);
-    const double pageX = std::max(graphic.GetPageSizeX(), 1);
-    const double pageY = std::max(graphic.GetPageSizeY(), 1);
-    const double scale = std::min(area.width() / pageX, area.height() / pageY);
-    QTransform transform;
-    transform.translate(area.left() + (area.width() - pageX * scale) / 2,
-                        area.top() + (area.height() - pageY * scale) / 2);
-    transform.scale(scale, scale);
-    return transform;
-}
 
 } // namespace TDLGGRFImportPolyDetail
 
@@ -90,25 +62,16 @@ TDLG_GRF_ImportPoly::TDLG_GRF_ImportPoly(TWClass_Graphic& graphic, QWidget* pare
     : TBorlexDlgForm(parent), FGraphic(graphic)
 {
     using namespace TDLGGRFImportPolyDetail;
-    using P = TBorlexPictureList;
     setObjectName(u"TDLG_GRF_ImportPoly"_s);
     setWindowTitle(LocalizedString(TextCaption));
     resize(620, 420);
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* fileRow = new QHBoxLayout;
-    FBTLoadFile = AddGRFDialogButton(this, fileRow, u"BTLoadFile"_s, TextImportFile, BorlexListIcon(P::Glyphs, GlyphI_FileOpen));
-    fileRow->addStretch(1);
-    left->addLayout(fileRow);
-    auto* grid = new QGridLayout;
-    FLBFName = AddValueRow(this, grid, 0, LocalizedString(TextFile), u"LBFName"_s);
-    FLBMinX = AddValueRow(this, grid, 1, u"Min-X:"_s, u"LBMinX"_s);
-    FLBMaxX = AddValueRow(this, grid, 2, u"Max-X:"_s, u"LBMaxX"_s);
-    FLBMinY = AddValueRow(this, grid, 3, u"Min-Y:"_s, u"LBMinY"_s);
-    FLBMaxY = AddValueRow(this, grid, 4, u"Max-Y:"_s, u"LBMaxY"_s);
-    FLBPolyC = AddValueRow(this, grid, 5, LocalizedString(TextPolylines), u"LBPolyC"_s);
-    FLBPntC = AddValueRow(this, grid, 6, LocalizedString(TextPoints), u"LBPntC"_s);
-    left->addLayout(grid);
+    FFileRows = AddUngenerateFileRows(this, left);
+    FLBPolyC = AddUngenerateValueRow(this, FFileRows.Grid, FFileRows.NextRow, LocalizedString(TextPolylines),
+                                     u"LBPolyC"_s);
+    FLBPntC = AddUngenerateValueRow(this, FFileRows.Grid, FFileRows.NextRow + 1, LocalizedString(TextPoints),
+                                    u"LBPntC"_s);
     auto* unitRow = new QHBoxLayout;
     auto* unitLabel = new QLabel(LocalizedString(TextOneUnit), this);
     unitLabel->setObjectName(u"LBEinh"_s);
@@ -127,38 +90,18 @@ TDLG_GRF_ImportPoly::TDLG_GRF_ImportPoly(TWClass_Graphic& graphic, QWidget* pare
         const double value = FREDel->Value();
         DelUnit = value > 0 && std::isfinite(value) ? value : 1.0;
     });
-    auto* buttons = new QVBoxLayout;
-    const auto addButton = [&](const QString& name, uint16_t text, int glyph) {
-        auto* row = new QHBoxLayout;
-        TBorlexButton* button = AddGRFDialogButton(this, row, name, text, BorlexListIcon(P::Glyphs, glyph));
-        buttons->addLayout(row);
-        return button;
-    };
-    FBTNewCalc = addButton(u"BTNewCalc"_s, TextRecalculation, GlyphI_Refresh);
-    FBTPrjSys = addButton(u"BTPrjSys"_s, TextProjectionParams, GlyphI_WorldFolder);
-    FBTNimmPl = addButton(u"BTNimmPl"_s, TextAdd, GlyphI_AddAll);
-    FBTLayer = addButton(u"BTLayer"_s, TextDrawingLayer, GlyphI_SubLayer);
+    FBTNewCalc = AddUngenerateButton(this, left, u"BTNewCalc"_s, TextRecalculation, GlyphI_Refresh);
+    FBTPrjSys = AddUngenerateButton(this, left, u"BTPrjSys"_s, TextProjectionParams, GlyphI_WorldFolder);
+    FBTNimmPl = AddUngenerateButton(this, left, u"BTNimmPl"_s, TextAdd, GlyphI_AddAll);
+    FBTLayer = AddUngenerateButton(this, left, u"BTLayer"_s, TextDrawingLayer, GlyphI_SubLayer);
     FBTLayer->setVisible(false);
-    left->addLayout(buttons);
     left->addStretch(1);
-    auto* endRow = new QHBoxLayout;
-    FBTEnd = AddGRFDialogButton(this, endRow, u"BTEnd"_s, TextClose, BorlexListIcon(P::Glyphs, GlyphI_CloseSmall));
-    FButtonHelp = AddGRFDialogButton(this, endRow, u"ButtonHelp"_s, 2684, BorlexListIcon(P::Glyphs, GlyphI_Help));
-    left->addLayout(endRow);
+    AddUngenerateCloseRow(this, left, HelpTopic, FBTEnd, FButtonHelp);
     layout->addLayout(left);
-    FST1Mon = new TWL_GraphicPaintBox(this);
-    FST1Mon->setObjectName(u"ST1Mon"_s);
-    FST1Mon->setMinimumSize(260, 260);
-    InitDrawOptions(graphic.ActLayer(), FST1Mon->DrawOpt);
-    FST1Mon->DrawOpt.OnlyLayer = graphic.ActLayer();
-    FST1Mon->SetBorlexGraphic(&graphic);
-    FST1Mon->PaintBox()->OnPaint = [this](QPainter& painter, const QRect& rect) {
-        FST1Mon->PaintPreview(painter, rect);
-        PaintPending(painter, rect);
-    };
+    FST1Mon = AddUngeneratePreview(this, graphic, [this](QPainter& painter, const QRect& rect) { PaintPending(painter, rect); });
     layout->addWidget(FST1Mon, 1);
 
-    connect(FBTLoadFile, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ChooseFile(); }); });
+    connect(FFileRows.BTLoadFile, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ChooseFile(); }); });
     connect(FBTNewCalc, &QPushButton::clicked, this, [this] {
         ApplicationRunGuarded([this] {
             CalculateCoordinates();
@@ -167,8 +110,6 @@ TDLG_GRF_ImportPoly::TDLG_GRF_ImportPoly(TWClass_Graphic& graphic, QWidget* pare
     });
     connect(FBTPrjSys, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { EditProjection(); }); });
     connect(FBTNimmPl, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { AddPolylines(); }); });
-    connect(FBTEnd, &QPushButton::clicked, this, [this] { reject(); });
-    connect(FButtonHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopic); });
     RefreshLabels();
 }
 
@@ -244,10 +185,7 @@ void TDLG_GRF_ImportPoly::EditProjection()
     auto* edited = dynamic_cast<TWClass_GraphicPage*>(copy.get());
     if (edited && ExecuteProjectionSystemDialog(*edited, mapToGlobal(rect().center()), this)) {
         page->AssignClass(edited);
-        if (TWClass_GraphicObjects* objects = FGraphic.GraphicObjects())
-            for (qsizetype i = 0; i < objects->Count(); ++i)
-                if (TWClass_GraphicElementar* element = objects->ElementAt(i))
-                    element->CalcWorldCoord();
+        RecalculateWorldCoordinates(FGraphic);
         FGraphic.MarkChanged();
         CalculateCoordinates();
     }
@@ -287,11 +225,7 @@ void TDLG_GRF_ImportPoly::RefreshLabels()
         Result = TWLU_UngResult();
         FileName.clear();
     }
-    FLBFName->setText(FileName);
-    FLBMinX->setText(Ext_FloatToStrLocal(Result.MinX));
-    FLBMaxX->setText(Ext_FloatToStrLocal(Result.MaxX));
-    FLBMinY->setText(Ext_FloatToStrLocal(Result.MinY));
-    FLBMaxY->setText(Ext_FloatToStrLocal(Result.MaxY));
+    FFileRows.Show(FileName, Result);
     FLBPolyC->setText(QString::number(Result.PolyC));
     FLBPntC->setText(QString::number(Result.PntC));
     FBTNimmPl->setEnabled(FPending && !Result.HasCoordErr);
@@ -303,20 +237,11 @@ void TDLG_GRF_ImportPoly::PaintPending(QPainter& painter, const QRect& rect) con
 {
     if (!FPending || Result.HasCoordErr)
         return;
-    painter.save();
-    painter.setTransform(TDLGGRFImportPolyDetail::PreviewTransform(FGraphic, rect));
-    painter.setPen(QPen(Qt::red, 0));
     for (const auto& item : FPending->Items()) {
         const auto* polyline = dynamic_cast<const TWClass_DrawPolyLine*>(item.get());
-        const TWClass_PolyPoints* points = polyline ? polyline->PolyPoints() : nullptr;
-        if (!points)
-            continue;
-        QPolygonF line;
-        for (qsizetype i = 0; i < points->Count(); ++i)
-            line.append(QPointF(points->PointAt(i)->X(), points->PointAt(i)->Y()));
-        painter.drawPolyline(line);
+        if (const TWClass_PolyPoints* points = polyline ? polyline->PolyPoints() : nullptr)
+            PaintPendingLine(painter, FGraphic, rect, *points);
     }
-    painter.restore();
 }
 
 void TDLG_GRF_ImportPoly::reject()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/graphics/world/TWL_ValueTypes.h"
+#include "graphicswindow/ui/dialogs/TDlgGRF_UngenerateParts.h"
 #include "gui/TBorlexDlgForm.h"
 
 #include <QPoint>
@@ -48,20 +49,20 @@ public:
     double DelUnit = 1.0;
     bool WasImported = false;
 
-    TBorlexButton* BTLoadFile() const { return FBTLoadFile; }
+    TBorlexButton* BTLoadFile() const { return FFileRows.BTLoadFile; }
     TBorlexButton* BTNewCalc() const { return FBTNewCalc; }
     TBorlexButton* BTPrjSys() const { return FBTPrjSys; }
     TBorlexButton* BTNimmPl() const { return FBTNimmPl; }
     TBorlexButton* BTEnd() const { return FBTEnd; }
     TBorlexButton* ButtonHelp() const { return FButtonHelp; }
     TBorlexSpinEdit* REDel() const { return FREDel; }
-    QLabel* LBFName() const { return FLBFName; }
+    QLabel* LBFName() const { return FFileRows.LBFName; }
     QLabel* LBPolyC() const { return FLBPolyC; }
     QLabel* LBPntC() const { return FLBPntC; }
-    QLabel* LBMinX() const { return FLBMinX; }
-    QLabel* LBMaxX() const { return FLBMaxX; }
-    QLabel* LBMinY() const { return FLBMinY; }
-    QLabel* LBMaxY() const { return FLBMaxY; }
+    QLabel* LBMinX() const { return FFileRows.LBMinX; }
+    QLabel* LBMaxX() const { return FFileRows.LBMaxX; }
+    QLabel* LBMinY() const { return FFileRows.LBMinY; }
+    QLabel* LBMaxY() const { return FFileRows.LBMaxY; }
     TWL_GraphicPaintBox* ST1Mon() const { return FST1Mon; }
 
 protected:
@@ -75,7 +76,7 @@ private:
 
     TWClass_Graphic& FGraphic;
     std::unique_ptr<TWClass_GraphicObjects> FPending;
-    TBorlexButton* FBTLoadFile = nullptr;
+    TUngenerateFileRows FFileRows;
     TBorlexButton* FBTNewCalc = nullptr;
     TBorlexButton* FBTPrjSys = nullptr;
     TBorlexButton* FBTNimmPl = nullptr;
@@ -83,13 +84,8 @@ private:
     TBorlexButton* FBTEnd = nullptr;
     TBorlexButton* FButtonHelp = nullptr;
     TBorlexSpinEdit* FREDel = nullptr;
-    QLabel* FLBFName = nullptr;
     QLabel* FLBPolyC = nullptr;
     QLabel* FLBPntC = nullptr;
-    QLabel* FLBMinX = nullptr;
-    QLabel* FLBMaxX = nullptr;
-    QLabel* FLBMinY = nullptr;
-    QLabel* FLBMaxY = nullptr;
     TWL_GraphicPaintBox* FST1Mon = nullptr;
 };
 
