@@ -31,6 +31,16 @@ QImage AsShown(const QImage& picture, const QSize& size)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The frame shown at 300 x 260 pixels with the document; the picture it shows.
+QImage ShownFor(TWFRM_GraphicPreview& frame, TWClass_Graphic& graphic)
+{
+    frame.resize(300, 260);
+    frame.show();
+    QApplication::processEvents();
+    frame.ShowGraphic(&graphic);
+    return Shown(frame);
+}
+
 } // namespace GraphicPreviewPageDetail
 
 using namespace GraphicPreviewPageDetail;
@@ -47,11 +57,7 @@ TEST(GraphicPreviewPage, AStoredThumbnailIsShownAsStored)
     rectangle->GetSignOutLine()->SetSolidSingleColor(0);
     rectangle->SetExtention();
     TWFRM_GraphicPreview frame;
-    frame.resize(300, 260);
-    frame.show();
-    QApplication::processEvents();
-    frame.ShowGraphic(layout.get());
-    const QImage shown = Shown(frame);
+    const QImage shown = ShownFor(frame, *layout);
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown, AsShown(stored, shown.size()));
     frame.ShowGraphic(nullptr);
@@ -63,11 +69,7 @@ TEST(GraphicPreviewPage, WithoutAStoredThumbnailTheDocumentDrawsOne)
     auto layout = QVTestLayouts::Layout(u"Drawn"_s);
     ASSERT_FALSE(layout->QView_HasStoredThumbNeeded());
     TWFRM_GraphicPreview frame;
-    frame.resize(300, 260);
-    frame.show();
-    QApplication::processEvents();
-    frame.ShowGraphic(layout.get());
-    const QImage shown = Shown(frame);
+    const QImage shown = ShownFor(frame, *layout);
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown, AsShown(layout->QView_ThumbNeeded(), shown.size()));
 }

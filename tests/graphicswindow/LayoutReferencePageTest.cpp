@@ -55,6 +55,17 @@ void TypeAndLeave(TBorlexButtonEdit* edit, const QString& text)
     QTest::keyClick(edit, Qt::Key_Tab);
 }
 
+// The reference's page, filled, in the host's window.
+TWFRM_LayoutReference& ShowPage(TPropertyFrameHost& host, TWClass_LayoutReference* reference)
+{
+    auto& page = *static_cast<TWFRM_LayoutReference*>(FrameClassOf<TWFRM_LayoutReference>().Create(host.Box));
+    page.SetPropertyClassObject(reference, &host.Handler);
+    page.RunSetupEdits();
+    host.Window.show();
+    QApplication::setActiveWindow(&host.Window);
+    return page;
+}
+
 } // namespace LayoutReferencePageDetail
 
 using namespace LayoutReferencePageDetail;
@@ -63,11 +74,7 @@ TEST(LayoutReferencePage, AFileInASiblingFolderIsKeptRelativeAndLoaded)
 {
     TCollectionFolders folders;
     TPropertyFrameHost host;
-    auto& page = *static_cast<TWFRM_LayoutReference*>(FrameClassOf<TWFRM_LayoutReference>().Create(host.Box));
-    page.SetPropertyClassObject(folders.Reference, &host.Handler);
-    page.RunSetupEdits();
-    host.Window.show();
-    QApplication::setActiveWindow(&host.Window);
+    TWFRM_LayoutReference& page = ShowPage(host, folders.Reference);
     EXPECT_TRUE(page.EdLayout()->text().isEmpty());
     TypeAndLeave(page.EdLayout(), folders.Layout());
     EXPECT_EQ(folders.Reference->RelativeFileName().toLower(), u"../other/x.wlo"_s);
@@ -85,11 +92,7 @@ TEST(LayoutReferencePage, AMissingFileLeavesTheReferenceWithoutLayout)
 {
     TCollectionFolders folders;
     TPropertyFrameHost host;
-    auto& page = *static_cast<TWFRM_LayoutReference*>(FrameClassOf<TWFRM_LayoutReference>().Create(host.Box));
-    page.SetPropertyClassObject(folders.Reference, &host.Handler);
-    page.RunSetupEdits();
-    host.Window.show();
-    QApplication::setActiveWindow(&host.Window);
+    TWFRM_LayoutReference& page = ShowPage(host, folders.Reference);
     TypeAndLeave(page.EdLayout(), folders.Layout());
     ASSERT_NE(folders.Reference->ReferencedLayout(), nullptr);
     TypeAndLeave(page.EdLayout(), folders.Dir.filePath(u"other/gone.wlo"_s));

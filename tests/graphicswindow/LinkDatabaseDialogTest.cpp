@@ -48,6 +48,15 @@ void WriteLinkedLayout(const QString& fileName, const QString& databaseName, int
     layout->SaveToFile(fileName);
 }
 
+// The graphics window opened, and beside it a graphic whose two frames name "Moved"; its file.
+QString OpenWindowBesideLinkedGraphic(TBorlexWindowDriver& driver, TGraphicsWindowSteps& steps)
+{
+    const QString file = driver.Folder() + u"first.WGF"_s;
+    WriteLinkedLayout(file, u"Moved"_s, 2);
+    steps.Open();
+    return file;
+}
+
 // A click on the list's row of the caption; on the list's empty space below the rows without one.
 void ClickRow(TBorlexListView& list, const QString& caption, bool doubleClick = false)
 {
@@ -102,9 +111,7 @@ TEST(LinkDatabaseDialog, OpeningAGraphicOfAMissingDatabaseAsksOnceAndUsesTheChos
     driver.Start();
     RegisterServerConnection(driver, u"Site server"_s, u"PostgreSQL"_s, server);
     TGraphicsWindowSteps steps(driver);
-    const QString first = driver.Folder() + u"first.WGF"_s;
-    WriteLinkedLayout(first, u"Moved"_s, 2);
-    steps.Open();
+    const QString first = OpenWindowBesideLinkedGraphic(driver, steps);
     int asked = 0;
     driver.OnWindow<TDlg_Grf_ChooseLinkDB>([&](TDlg_Grf_ChooseLinkDB& dialog) {
         ++asked;
@@ -138,9 +145,7 @@ TEST(LinkDatabaseDialog, ACancelledQuestionIsNotAskedAgainAndTheNameStays)
     TBorlexWindowDriver driver;
     driver.Start();
     TGraphicsWindowSteps steps(driver);
-    const QString first = driver.Folder() + u"first.WGF"_s;
-    WriteLinkedLayout(first, u"Moved"_s, 2);
-    steps.Open();
+    const QString first = OpenWindowBesideLinkedGraphic(driver, steps);
     int asked = 0;
     driver.OnWindow<TDlg_Grf_ChooseLinkDB>([&](TDlg_Grf_ChooseLinkDB& dialog) {
         ++asked;

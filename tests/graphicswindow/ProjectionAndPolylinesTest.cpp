@@ -60,21 +60,14 @@ namespace ProjectionAndPolylinesDetail {
 
 using C = TGRF_EditCommands;
 
-class TGermanNumbers
+// Numbers as a user in Germany writes them.
+TWFormatSettings GermanNumbers()
 {
-public:
-    TGermanNumbers() : FScope(Settings()) {}
-
-private:
-    static TWFormatSettings Settings()
-    {
-        TWFormatSettings settings;
-        settings.DecimalSeparator = u',';
-        settings.ThousandSeparator = u'.';
-        return settings;
-    }
-    TWFormatSettingsScope FScope;
-};
+    TWFormatSettings german = UserFormatSettings();
+    german.DecimalSeparator = u',';
+    german.ThousandSeparator = u'.';
+    return german;
+}
 
 void WriteFile(const QString& fileName, const QByteArray& bytes)
 {
@@ -169,6 +162,21 @@ protected:
         Driver.Settle();
     }
     TWClass_ProjectionParams& Projection() const { return *Steps.Graphic().Page()->GetProjectionParams(); }
+    // File > Import > Polylines: the unit factor typed (when given), the file chosen, its lines
+    // added, the dialog closed.
+    void ImportFromMenu(const QString& file, const QString& unit = QString())
+    {
+        Driver.OnWindow<TDLG_GRF_ImportPoly>([&](TDLG_GRF_ImportPoly& dialog) {
+            if (!unit.isEmpty())
+                TypeAndTab(Driver, dialog.REDel(), unit);
+            Driver.OnFileDialog(file);
+            Driver.Click(dialog.BTLoadFile());
+            Driver.Click(dialog.BTNimmPl());
+            Driver.Click(dialog.BTEnd());
+        });
+        Steps.ChooseMenuCommand(C::CmdFileImportPoly);
+        Driver.ExpectAllWindowsSeen();
+    }
 
     TBorlexWindowDriver Driver;
     TGraphicsWindowSteps Steps{Driver};
@@ -182,7 +190,7 @@ using namespace ProjectionAndPolylinesDetail;
 
 TEST_F(ProjectionAndPolylines, TheProjectionModelTakesTypedValuesAndUnitsWithOneUndoStep)
 {
-    const TGermanNumbers german;
+    const TWFormatSettingsScope german(GermanNumbers());
     auto layout = ProjectedLayout(false);
     OpenLayout(*layout);
     const int32_t stepsBefore = Steps.Graphic().GetBackStepCount();
@@ -344,7 +352,7 @@ TEST(UngeneratePlacement, FileValuesGoToPageUnitsOrThroughTheProjection)
 
 TEST_F(ProjectionAndPolylines, ImportedPolylinesLandInCentimetresWithOneUndoStep)
 {
-    const TGermanNumbers german;
+    const TWFormatSettingsScope german(GermanNumbers());
     auto layout = ProjectedLayout(false);
     OpenLayout(*layout);
     const QString file = Driver.Folder() + u"lines.lin"_s;
@@ -417,15 +425,7 @@ TEST_F(ProjectionAndPolylines, WithProjectionTheFileIsReadInWorldUnitsTimesTheFa
     const QString file = Driver.Folder() + u"world.lin"_s;
     // In kilometres: (1.2, 4.9) km is world (1200, 4900) m, paper (2000, 1000).
     WriteFile(file, "7\n1.2 4.9\n1.3 4.9\nEND\nEND\n");
-    Driver.OnWindow<TDLG_GRF_ImportPoly>([&](TDLG_GRF_ImportPoly& dialog) {
-        TypeAndTab(Driver, dialog.REDel(), u"1000"_s);
-        Driver.OnFileDialog(file);
-        Driver.Click(dialog.BTLoadFile());
-        Driver.Click(dialog.BTNimmPl());
-        Driver.Click(dialog.BTEnd());
-    });
-    Steps.ChooseMenuCommand(C::CmdFileImportPoly);
-    Driver.ExpectAllWindowsSeen();
+    ImportFromMenu(file, u"1000"_s);
     const auto lines = PolyLines(Steps.Graphic());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines.front()->PolyPoints()->PointAt(0)->X(), 2000);
@@ -500,14 +500,7 @@ TEST_F(ProjectionAndPolylines, AClosedTriangleExportsInProjectionCoordinatesAndC
     EXPECT_EQ(ReadFile(file), "1\r\n1000.00000 5000.00000\r\n1100.00000 5000.00000\r\n1100.00000 4950.00000\r\n"
                               "1000.00000 5000.00000\r\nEND\r\nEND\r\n");
     // Imported back through the projection the points are where they were.
-    Driver.OnWindow<TDLG_GRF_ImportPoly>([&](TDLG_GRF_ImportPoly& dialog) {
-        Driver.OnFileDialog(file);
-        Driver.Click(dialog.BTLoadFile());
-        Driver.Click(dialog.BTNimmPl());
-        Driver.Click(dialog.BTEnd());
-    });
-    Steps.ChooseMenuCommand(C::CmdFileImportPoly);
-    Driver.ExpectAllWindowsSeen();
+    ImportFromMenu(file);
     const auto lines = PolyLines(Steps.Graphic());
     ASSERT_EQ(lines.size(), 2u);
     const TWClass_PolyPoints* original = lines.front()->PolyPoints();
