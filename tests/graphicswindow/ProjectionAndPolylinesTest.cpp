@@ -162,6 +162,17 @@ protected:
         Driver.Settle();
     }
     TWClass_ProjectionParams& Projection() const { return *Steps.Graphic().Page()->GetProjectionParams(); }
+    // A layout without projection opened; its cross section has a line for the fake sections. The
+    // section; none.
+    TW_Borlex* OpenWithSectionLine(TW_FakeSections& sections)
+    {
+        auto layout = ProjectedLayout(false);
+        OpenLayout(*layout);
+        TW_Borlex* section = Steps.Graphic().MasterCross();
+        if (section)
+            sections.Item(section).HasSectionPoints = true;
+        return section;
+    }
     // File > Import > Polylines: the unit factor typed (when given), the file chosen, its lines
     // added, the dialog closed.
     void ImportFromMenu(const QString& file, const QString& unit = QString())
@@ -569,11 +580,8 @@ int CountOf(const TWClass_Graphic& graphic, const TW_MetaClass& cls)
 TEST_F(ProjectionAndPolylines, TwelveProjectedPointsBecomeTwelveAnchorSymbols)
 {
     TW_FakeSections sections;
-    auto layout = ProjectedLayout(false);
-    OpenLayout(*layout);
-    TW_Borlex* section = Steps.Graphic().MasterCross();
+    TW_Borlex* section = OpenWithSectionLine(sections);
     ASSERT_NE(section, nullptr);
-    sections.Item(section).HasSectionPoints = true;
     const QString file = Driver.Folder() + u"ground.pnt"_s;
     WriteFile(file, TwelvePoints(-1));
     const int32_t stepsBefore = Steps.Graphic().GetBackStepCount();
@@ -605,11 +613,8 @@ TEST_F(ProjectionAndPolylines, TwelveProjectedPointsBecomeTwelveAnchorSymbols)
 TEST_F(ProjectionAndPolylines, PointsTheSectionCannotPlaceLeaveNothingToAdd)
 {
     TW_FakeSections sections;
-    auto layout = ProjectedLayout(false);
-    OpenLayout(*layout);
-    TW_Borlex* section = Steps.Graphic().MasterCross();
+    TW_Borlex* section = OpenWithSectionLine(sections);
     ASSERT_NE(section, nullptr);
-    sections.Item(section).HasSectionPoints = true;
     sections.Item(section).FailingZ = 7;
     const QString file = Driver.Folder() + u"beside.pnt"_s;
     WriteFile(file, TwelvePoints(7));
