@@ -8,11 +8,15 @@
 #include "gis/formats/TW_GISClassRegistration.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_ProjectionParams.h"
+#include "graphicswindow/surface/TWG_UngeneratePlacement.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -93,5 +97,39 @@ static void BM_UngenerateImportOf100000Points(benchmark::State& state)
     state.counters["ours/loop time"] = ours / loop;
 }
 BENCHMARK(BM_UngenerateImportOf100000Points)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The import dialog's coordinate calculation after the read: every point placed on the page
+// through its projection (file values in kilometres, unit factor 1000), against the read alone.
+// The aim is at most 1.5 times the read.
+static void BM_UngenerateImportAndPlacementOf100000Points(benchmark::State& state)
+{
+    Fixture& fixture = SharedFixture();
+    double readAndPlace = 0.0;
+    double read = 0.0;
+    for (auto _ : state) {
+        auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        TWClass_ProjectionParams* p = graphic->Page()->GetProjectionParams();
+        p->SetWorldPosX(3500000);
+        p->SetWorldPosY(5600000);
+        p->SetScaleX(0.1);
+        p->SetScaleY(0.1);
+        p->SetUseProjection(true);
+        TWLU_UngResult result;
+        auto start = std::chrono::steady_clock::now();
+        graphic->OBJECTS_LoadUngenerateLin(graphic->GraphicObjects(), fixture.FileName, result, 1);
+        read += Seconds(start);
+        auto again = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        again->Page()->AssignClass(graphic->Page());
+        start = std::chrono::steady_clock::now();
+        again->OBJECTS_LoadUngenerateLin(again->GraphicObjects(), fixture.FileName, result, 1);
+        const bool placed = TWG_UngeneratePlacement::PlacePolylines(*again->Page(), *again->GraphicObjects(), 1.0);
+        readAndPlace += Seconds(start);
+        benchmark::DoNotOptimize(placed);
+    }
+    const double ratio = readAndPlace / read;
+    state.counters["read+placement/read time"] = ratio;
+    std::printf("read and placement / read alone: %.2f (aim <= 1.5)%s\n", ratio, ratio <= 1.5 ? "" : " NOT MET");
+}
+BENCHMARK(BM_UngenerateImportAndPlacementOf100000Points)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 BORLEX_BENCHMARK_MAIN();

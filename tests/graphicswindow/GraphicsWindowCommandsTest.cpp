@@ -22,6 +22,11 @@
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_CommandsEdit.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_ProjectionParams.h"
+#include "graphicswindow/ui/dialogs/TDLG_GRF_ExportPoly.h"
+#include "graphicswindow/ui/dialogs/TDLG_GRF_ImportPoly.h"
+#include "graphicswindow/ui/dialogs/TDLG_GRF_ProjectionSystem.h"
 #include "graphicswindow/ui/dialogs/TDlgGRF_AttrStruct.h"
 #include "graphicswindow/ui/dialogs/TDlgGRF_Export.h"
 #include "graphicswindow/ui/dialogs/TDlgGRF_Preferences.h"
@@ -178,6 +183,8 @@ TEST_F(GraphicsWindowCommands_, EveryCommandFollowsItsRuleOnAnEmptyPageAndWithAS
         {C::CmdSection, false, false},       {C::CmdGeoProfil, false, false},    {C::CmdLageplan, false, false},
         {C::CmdAttribute, true, true},       {C::CmdFileExportImage, false, true},
         {C::CmdEditObjParams, true, true},   {C::CmdSelectLayer, true, true},    {TGRF_Commands::CmdFilePage, true, true},
+        {C::CmdOptPrj, true, true},          {C::CmdOptVPrj, true, true},        {C::CMDFileExportPoly, false, true},
+        {C::CmdFileImportPoly, true, true},  {C::CmdFileImportGOK, false, false},
     };
     // clang-format on
     for (const TCase& c : cases) {
@@ -403,6 +410,14 @@ TEST_F(GraphicsWindowCommands_, EveryMenuEntryAndToolButtonOpensItsDialogOrDoesI
                                    [&] { return QFileInfo::exists(Files + u"walk.png"_s); }};
     // The boxes are no reports; a plain layout has no report of a layout list to print.
     rows[C::CmdFileExportReport] = {false};
+    rows[C::CMDFileExportPoly] = {true, {}, [&] {
+                                      Driver.OnWindow<TDLG_GRF_ExportPoly>([this](TDLG_GRF_ExportPoly& d) { Driver.Dismiss(d); });
+                                  }, {}};
+    rows[C::CmdFileImportPoly] = {true, {}, [&] {
+                                      Driver.OnWindow<TDLG_GRF_ImportPoly>([this](TDLG_GRF_ImportPoly& d) { Driver.Dismiss(d); });
+                                  }, {}};
+    // Layer boundaries need the line of a cross section.
+    rows[C::CmdFileImportGOK] = {false};
     rows[C::CmdPrintReport] = {false};
     // Layout lists and collections: a plain layout shows no list.
     for (int32_t number : {TGRF_Commands::CmdEditWLLSelect, TGRF_Commands::CmdPrevReportLayout,
@@ -471,6 +486,10 @@ TEST_F(GraphicsWindowCommands_, EveryMenuEntryAndToolButtonOpensItsDialogOrDoesI
     rows[C::CmdOptLay] = {true, {}, {}, [&] { return Doc(window).LAYER_AllEnabled(); }};
     rows[C::CmdOptPP] = {true, {}, {}, [] { return GraphicEditorOptions().ShowAllPolyPoints; }};
     rows[C::CmdOptVSnap] = {true, {}, [&] { Driver.OnWindow<TDLG_GRF_ObjectSnap>([this](TDLG_GRF_ObjectSnap& d) { Driver.Dismiss(d); }); }, {}};
+    rows[C::CmdOptPrj] = {true, {}, {}, [&] { return Doc(window).Page()->GetProjectionParams()->UseProjection(); }};
+    rows[C::CmdOptVPrj] = {true, {}, [&] {
+                               Driver.OnWindow<TDLG_GRF_ProjectionSystem>([this](TDLG_GRF_ProjectionSystem& d) { Driver.Dismiss(d); });
+                           }, {}};
     rows[C::CmdOptEnv] = {true, {}, [&] { Driver.OnWindow<TDLG_GRF_Umgebung>([this](TDLG_GRF_Umgebung& d) { Driver.Dismiss(d); }); }, {}};
     // View: zoom, pan, views, palette.
     for (int32_t number : {C::CmdZoomIn, C::CmdZoomOut, C::CmdPan})

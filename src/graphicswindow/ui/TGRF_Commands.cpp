@@ -141,6 +141,7 @@ const std::vector<TGRF_Key>& TGRF_Commands::Keys()
         {Qt::Key_O, Qt::ControlModifier, CmdFileOpen},
         {Qt::Key_S, Qt::ControlModifier, CmdFileSave},
         {Qt::Key_P, Qt::ControlModifier, CmdFilePrint},
+        {Qt::Key_J, Qt::ControlModifier, TGRF_EditCommands::CmdOptPrj},
         {Qt::Key_F4, Qt::ControlModifier, CmdFileClose},
         {Qt::Key_PageDown, Qt::ControlModifier, CmdNextPage},
         {Qt::Key_PageUp, Qt::ControlModifier, CmdPrevPage},

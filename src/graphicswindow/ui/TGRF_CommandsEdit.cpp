@@ -2,6 +2,7 @@
 
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/hooks/IBorlexSections.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
@@ -63,7 +64,8 @@ int32_t TGRF_EditCommands::SurfaceTool(int32_t number)
 
 bool TGRF_EditCommands::Checkable(int32_t number)
 {
-    return number == CmdOptSnap || number == CmdOptLay || number == CmdOptPP || number == CmdViewPal;
+    return number == CmdOptSnap || number == CmdOptPrj || number == CmdOptLay || number == CmdOptPP ||
+           number == CmdViewPal;
 }
 
 namespace TGRFCommandsEditDetail {
@@ -182,6 +184,18 @@ void TGRFCommandsDetail::AddEditCommands(std::vector<TGRF_Command>& table)
     add({C::CmdFileExportReport, u"PUExport"_s, u"CMDFileExportReport"_s, {}, {}, 3363, 0, {}, false, P::Glyphs, GlyphI_Excel,
          [](const TGRF_MAIN& w) { return Doc(w) && Doc(w)->W4_CountElementsByType(WLOT_DrawReport) > 0; },
          [](TGRF_MAIN& w) { w.ExportActPageReports(); }});
+    add({C::CMDFileExportPoly, u"PUExport"_s, u"CMDFileExportPoly"_s, {}, {}, 1272, 0, {}, true, P::Glyphs, GlyphI_DrawPolyLine,
+         HasElements, [](TGRF_MAIN& w) { w.DoExportPolylines(); }});
+    // File: the import sub-menu.
+    add({C::CmdFileImportPoly, u"PUImport"_s, u"CmdFileImportPoly"_s, {}, {}, 1272, 0, {}, true, P::Glyphs, GlyphI_DrawPolyLine,
+         Editable, [](TGRF_MAIN& w) { w.DoImportPolylines(); }});
+    // Layer boundaries are laid into the line of the document's cross section.
+    add({C::CmdFileImportGOK, u"PUImport"_s, u"CmdFileImportGOK"_s, {}, {}, 1495, 3747, {}, true, P::Glyphs, GlyphI_DrawSectionLine,
+         [](const TGRF_MAIN& w) {
+             const TW_Borlex* section = Doc(w) ? Doc(w)->MasterCross() : nullptr;
+             return Editable(w) && section && IBorlexSections::Current().HasSectionPoints(*section);
+         },
+         [](TGRF_MAIN& w) { w.DoImportLayerBoundaries(); }});
     // Edit menu.
     add({C::CmdEditBack, e, u"CmdEditBack"_s, {}, {}, 1667, 0, u"Ctrl+Z"_s, false, P::Glyphs, GlyphI_Undo,
          [](const TGRF_MAIN& w) { return Model(w) && Model(w)->CanDoBackStep(); },
@@ -237,6 +251,8 @@ void TGRFCommandsDetail::AddEditCommands(std::vector<TGRF_Command>& table)
     const QString o = u"PUOptions"_s;
     add({C::CmdOptSnap, o, u"CmdOptSnap"_s, {}, {}, 1265, 0, u"Ctrl+K"_s, false, P::Glyphs, GlyphI_Zielscheibe, Always,
          [](TGRF_MAIN&) { GraphicEditorOptions().SnapEnabled = !GraphicEditorOptions().SnapEnabled; }});
+    add({C::CmdOptPrj, o, u"CmdOptPrj"_s, {}, {}, 1264, 0, u"Ctrl+J"_s, false, P::Glyphs, GlyphI_WorldFolder, Always,
+         [](TGRF_MAIN& w) { w.ToggleProjection(); }});
     add({C::CmdOptLay, o, u"CmdOptLay"_s, {}, {}, 1268, 0, {}, false, P::Glyphs, GlyphI_MainLayer, Always,
          [](TGRF_MAIN& w) { w.ToggleAllLayers(); }});
     add({C::CmdOptPP, o, u"CmdOptPP"_s, {}, {}, 1572, 0, {}, false, P::Glyphs, GlyphI_PolygonStift, Always,
@@ -246,6 +262,8 @@ void TGRFCommandsDetail::AddEditCommands(std::vector<TGRF_Command>& table)
          }});
     add({C::CmdOptVSnap, o, u"CmdOptVSnap"_s, {}, {}, 1483, 0, {}, true, P::Glyphs, GlyphI_Distance, Always,
          [](TGRF_MAIN& w) { w.DoSnapPreferences(); }});
+    add({C::CmdOptVPrj, o, u"CmdOptVPrj"_s, {}, {}, 1266, 0, {}, true, P::Glyphs, GlyphI_EditSysParam, Editable,
+         [](TGRF_MAIN& w) { w.DoProjectionParams(); }});
     add({C::CmdOptEnv, o, u"CmdOptEnv"_s, {}, {}, 1544, 0, {}, true, P::Glyphs, GlyphI_Gear, Always,
          [](TGRF_MAIN& w) { w.DoGraphicPreferences(); }});
     // View menu and page tool bar: zooming, panning and the views shown before.

@@ -29,9 +29,11 @@ struct TGRF_EditCommands
     static constexpr int32_t CmdSelectLayer = 210;
     static constexpr int32_t CmdArangeNN = 212;
     static constexpr int32_t CmdOptSnap = 213;
+    static constexpr int32_t CmdOptPrj = 214;
     static constexpr int32_t CmdOptLay = 215;
     static constexpr int32_t CmdOptPP = 216;
     static constexpr int32_t CmdOptVSnap = 217;
+    static constexpr int32_t CmdOptVPrj = 218;
     static constexpr int32_t CmdOptEnv = 219;
     static constexpr int32_t CmdZoomIn = 224;
     static constexpr int32_t CmdZoomOut = 225;
@@ -49,7 +51,11 @@ struct TGRF_EditCommands
     static constexpr int32_t CmdPrintReport = 1009;
     static constexpr int32_t CmdFileExport = 1010;
     static constexpr int32_t CmdFileExportImage = 1012;
+    static constexpr int32_t CMDFileExportPoly = 1013;
     static constexpr int32_t CmdFileExportReport = 1014;
+    static constexpr int32_t CmdFileImport = 1015;
+    static constexpr int32_t CmdFileImportPoly = 1016;
+    static constexpr int32_t CmdFileImportGOK = 1017;
     static constexpr int32_t CmdArrow = 1051;
     static constexpr int32_t CmdPolyEdit = 1054;
     static constexpr int32_t CmdLastTool = 1074;

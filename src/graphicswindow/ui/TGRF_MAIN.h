@@ -400,6 +400,17 @@ public:
     void ExportActPageReports();
     void DoSnapPreferences();
     void DoGraphicPreferences();
+    // The projection of the active page: switched on or off with the status coordinates following,
+    // or its parameters edited on a copy that OK takes over (one undo step).
+    bool ProjectionIsOn() const;
+    void ToggleProjection();
+    void DoProjectionParams();
+    // Polylines of an ungenerate file into the active document (one undo step when any were
+    // added), and the document's lines written to such a file.
+    void DoImportPolylines();
+    void DoExportPolylines();
+    // Layer boundaries laid into the document's cross section (one undo step when added).
+    void DoImportLayerBoundaries();
     void DoAttribution();
     void ToggleAllLayers();
     void ConfigureActLayoutList();

@@ -54,6 +54,7 @@ constexpr uint16_t TextArrangeMenu = 10712;
 constexpr uint16_t TextOptionsMenu = 10713;
 constexpr uint16_t TextExtrasMenu = 10714;
 constexpr uint16_t TextExportMenu = 1680;
+constexpr uint16_t TextImportMenu = 1688;
 constexpr uint16_t TextUndo = 1667;
 constexpr uint16_t TextCopy = 1669;
 constexpr uint16_t TextCopyImage = 4674;
@@ -120,7 +121,12 @@ void TGRF_MAIN::BuildCommandMenus(QToolBar* menuBar)
                                          LocalizedString(TextExportMenu));
     exportMenu->setObjectName(u"PUExport"_s);
     exportMenu->menuAction()->setObjectName(u"CmdFileExport"_s);
-    for (const QString& name : {u"PUEdit"_s, u"PUArange"_s, u"PUOptions"_s, u"PUExtras"_s, u"PUExport"_s}) {
+    QMenu* importMenu = FPUFile->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Import),
+                                         LocalizedString(TextImportMenu));
+    importMenu->setObjectName(u"PUImport"_s);
+    importMenu->menuAction()->setObjectName(u"CmdFileImport"_s);
+    for (const QString& name :
+         {u"PUEdit"_s, u"PUArange"_s, u"PUOptions"_s, u"PUExtras"_s, u"PUExport"_s, u"PUImport"_s}) {
         QMenu* menu = CommandMenu(name);
         // The hints of the disabled entries say why.
         menu->setToolTipsVisible(true);
@@ -134,6 +140,9 @@ void TGRF_MAIN::FinishCommandMenus()
     QMenu* exportMenu = CommandMenu(u"PUExport"_s);
     FPUFile->removeAction(exportMenu->menuAction());
     FPUFile->insertAction(FHistoryBreak, exportMenu->menuAction());
+    QMenu* importMenu = CommandMenu(u"PUImport"_s);
+    FPUFile->removeAction(importMenu->menuAction());
+    FPUFile->insertAction(FHistoryBreak, importMenu->menuAction());
     for (const auto& [number, action] : FMenuActions)
         action->setCheckable(C::Checkable(number));
     for (const auto& [number, action] : FButtonActions) {
@@ -157,6 +166,7 @@ void TGRF_MAIN::UpdateCommandStates()
     };
     check(C::CmdOptSnap, options.SnapEnabled);
     check(C::CmdOptPP, options.ShowAllPolyPoints);
+    check(C::CmdOptPrj, ProjectionIsOn());
     check(C::CmdOptLay, graphic && graphic->LAYER_AllEnabled());
     check(C::CmdViewPal, Palette() != nullptr);
     if (QAction* undo = MenuAction(C::CmdEditBack)) {
@@ -175,7 +185,10 @@ void TGRF_MAIN::UpdateCommandStates()
         signs->setVisible(graphic && graphic->IsSignGraphic());
     if (QMenu* exportMenu = CommandMenu(u"PUExport"_s))
         exportMenu->menuAction()->setEnabled(GetControlStatus(C::CmdFileExportImage) != 0 ||
-                                             GetControlStatus(C::CmdFileExportReport) != 0);
+                                             GetControlStatus(C::CmdFileExportReport) != 0 ||
+                                             GetControlStatus(C::CMDFileExportPoly) != 0);
+    if (QMenu* importMenu = CommandMenu(u"PUImport"_s))
+        importMenu->menuAction()->setEnabled(graphic && graphic->CanEdit());
     // The tool buttons show the surface's tool (a finished element puts the surface back to the
     // pointer).
     if (surface) {

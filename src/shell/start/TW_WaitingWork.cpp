@@ -11,8 +11,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
          u"a data type too wide for the small model is refused; exchange files are not chosen"},
         {u"IBorlexGraphicDataServices", u"[CURVES]",
          u"an element's own location and measurement data load with message 10540"},
-        {u"OnUIChooseGraphicLinkDatabase", u"[WINDLG]",
-         u"a layout whose link database is missing keeps its name, no other database is offered"},
         {u"IBorlexPortalEnvironment", u"[AUTO1]",
          u"the portal paths of automation requests are refused ([PORTAL] installs it per request)"},
         {u"IBorlexChartSeries", u"[CHARTEL]", u"the charts of a frame calculate no data sequences"},

@@ -31,6 +31,7 @@
 #include "graphicswindow/hooks/IBorlexPrintUI.h"
 #include "graphicswindow/hooks/IBorlexWindowScreen.h"
 #include "graphicswindow/quickview/TQVTree.h"
+#include "graphicswindow/ui/dialogs/TDlg_Grf_ChooseLinkDB.h"
 #include "graphicswindow/ui/dialogs/TQVSaveDialogs.h"
 #include "graphicswindow/ui/surface/TWG_SurfacePrintUI.h"
 #include "gui/BorlexImages.h"
@@ -227,6 +228,29 @@ void ConnectOpenEvents(TWClass_BorlexApplication& application)
         if (TWOMDB_Databases* root = DatabasesTreeRoot())
             root->ProjectOpenEvent(projectID);
     };
+    // A layout that names a database no longer registered asks which registered one it means.
+    application.OnUIChooseGraphicLinkDatabase = [](const QString& databaseName, QString& newDatabaseName) {
+        TBorlexOM* window = TBorlexOM::Current();
+        return ExecuteChooseGraphicLinkDatabase(
+            databaseName, newDatabaseName,
+            [](TWE_CustomListViewHandler& handler) {
+                if (TWOMDB_Databases* root = DatabasesTreeRoot())
+                    root->ListViewUI_AddDatabases(handler, 0, QString());
+            },
+            [](const TWE_CustomListViewHandler& handler) {
+                TWOMDB_Databases* root = DatabasesTreeRoot();
+                if (!root)
+                    return;
+                for (const auto& item : root->Items()) {
+                    TW_Borlex* node = item->AsBorlex();
+                    if (node && node->ListViewUI_Handler() == &handler) {
+                        node->SetListViewUI_Handler(nullptr);
+                        node->SetListViewUI_ListItem(nullptr);
+                    }
+                }
+            },
+            window);
+    };
 }
 
 std::optional<TBorlexApplicationSetupHook>& ReplacedApplicationSetup()
@@ -259,6 +283,7 @@ void RemoveOpenEvents()
     if (TWClass_BorlexApplication* application = BorlexApplication()) {
         application->OnUIDatabaseOpen = nullptr;
         application->OnUIProjectOpen = nullptr;
+        application->OnUIChooseGraphicLinkDatabase = nullptr;
     }
 }
 

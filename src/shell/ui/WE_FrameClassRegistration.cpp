@@ -12,6 +12,7 @@
 #include "graphics/elements/TW_PaperSizes.h"
 #include "graphicswindow/TW_SystemPaperSizes.h"
 #include "graphicswindow/ui/qvconfig/QVConfigFrameRegistration.h"
+#include "graphicswindow/ui/thumbs/TWFRM_GraphicPreview.h"
 #include "graphicswindow/ui/thumbs/TWL_GraphicPaintBox.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "logs/ui/LogsFrameRegistration.h"
@@ -40,10 +41,10 @@ void RegisterFrameClasses()
     RegisterEditorFrameClasses(registry);
     RegisterGraphicsFrameClasses(registry);
     // The page of a layout in a layout list previews it as the graphics window draws it.
-    SetGraphicPreviewHook({[](QWidget* parent) -> QWidget* { return new TWL_GraphicPaintBox(parent); },
+    SetGraphicPreviewHook({[](QWidget* parent) -> QWidget* { return new TWFRM_GraphicPreview(parent); },
                            [](QWidget* preview, TWClass_Graphic* graphic) {
-                               if (auto* box = dynamic_cast<TWL_GraphicPaintBox*>(preview))
-                                   box->SetBorlexGraphic(graphic);
+                               if (auto* frame = dynamic_cast<TWFRM_GraphicPreview*>(preview))
+                                   frame->ShowGraphic(graphic);
                            }});
     // The paper-formats page of a layout reads and extends the installation's user formats.
     SetGraphicPaperSizesHooks(

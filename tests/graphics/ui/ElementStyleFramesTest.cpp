@@ -1182,6 +1182,14 @@ TEST(ElementStyleFramesAngle, AnUnchangedAngleKeepsItsTenths)
     EXPECT_EQ(font->FontAngle(), 900);
     QTest::keyClick(f->EdAngle(), Qt::Key_Up);
     EXPECT_EQ(font->FontAngle(), 950);
+    // Steps of 5 degrees end at 359.
+    TypeInto(f->EdAngle(), u"355"_s);
+    EXPECT_EQ(font->FontAngle(), 3550);
+    QTest::keyClick(f->EdAngle(), Qt::Key_Up);
+    EXPECT_EQ(f->EdAngle()->IntValue(), 359);
+    EXPECT_EQ(font->FontAngle(), 3590);
+    QTest::keyClick(f->EdAngle(), Qt::Key_Up);
+    EXPECT_EQ(font->FontAngle(), 3590);
     delete f;
 }
 

@@ -40,7 +40,10 @@
 #include "graphics/elements/text/ui/TWFRM_RTFSimpleText.h"
 #include "graphics/elements/text/ui/TWFRM_RTFVarTextMacro.h"
 #include "logs/elements/TW_DrawVarText.h"
+#include "graphicswindow/ui/thumbs/TWFRM_GraphicPreview.h"
 #include "graphicswindow/ui/thumbs/TWL_GraphicPaintBox.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexPanel.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayoutOverviewConfig.h"
 #include "graphics/documents/ui/TWFRM_GraphicSelector.h"
 #include "graphics/documents/ui/TWFRM_MObjectFrameElevation.h"
@@ -2264,12 +2267,16 @@ TEST(LayoutPagesLayoutList, ALayoutOfTheListIsRenamedBesideItsPreview)
     EXPECT_TRUE(host.ChangeCodes().empty());
     EXPECT_EQ(list->SaveToBytes(), before);
     EXPECT_EQ(frame->tbx_Description()->text(), u"Site plan"_s);
-    // The graphics window's preview, drawing this layout, fills the rest of the page.
-    auto* preview = dynamic_cast<TWL_GraphicPaintBox*>(frame->GraphicPreview());
+    // The graphics window's preview shows the layout's thumbnail below the name.
+    auto* preview = dynamic_cast<TWFRM_GraphicPreview*>(frame->GraphicPreview());
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->objectName(), u"CollectionFrame"_s);
-    EXPECT_EQ(preview->BorlexGraphic(), member);
+    EXPECT_EQ(preview->GetPropertyClassObject(), member);
     EXPECT_GT(preview->height(), frame->tbx_Description()->height());
+    const QImage shown = preview->ThumbImage()->pixmap().toImage();
+    const QImage thumb = member->QView_ThumbNeeded();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size(), thumb.size().scaled(shown.size(), Qt::KeepAspectRatio));
 
     Type(frame->tbx_Description(), u"Site plan north"_s);
     QApplication::processEvents();

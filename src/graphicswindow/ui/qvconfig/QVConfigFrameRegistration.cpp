@@ -1,5 +1,6 @@
 #include "graphicswindow/ui/qvconfig/QVConfigFrameRegistration.h"
 
+#include "graphics/documents/layoutlists/TW_LayoutReference.h"
 #include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
 #include "graphics/documents/quickview/TW_QVC_Layers.h"
 #include "graphics/documents/quickview/TW_QVC_ScaleParamsHorScale.h"
@@ -10,6 +11,7 @@
 #include "graphicswindow/quickview/TQVPageObjects.h"
 #include "graphicswindow/quickview/TQVSelectors.h"
 #include "graphicswindow/quickview/TQVTreeNodes.h"
+#include "graphicswindow/ui/layoutrefs/TWFRM_LayoutReference.h"
 #include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
 #include "graphicswindow/ui/qvconfig/QVConfigTreeDialog.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVC_Layers.h"
@@ -35,6 +37,8 @@ void RegisterQVConfigFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_QVC_ScaleParamsVerScale, TWFRM_QVC_Elementar>();
     registry.RegisterClass<TWClass_QVC_DataSeqRangeSelElement, TWFRM_QVC_Elementar>();
     registry.RegisterClass<TWClass_QVC_SelectionSelElement, TWFRM_QVC_Elementar>();
+    // One layout of a layout collection.
+    registry.RegisterClass<TWClass_LayoutReference, TWFRM_LayoutReference>();
     // The drawing layers the quick view shows.
     registry.RegisterClass<TWClass_QVC_Layers, TWFRM_QVC_Layers>();
     // The layout's quick-settings list opens its tree through the hook.
