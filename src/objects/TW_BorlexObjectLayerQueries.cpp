@@ -1,7 +1,8 @@
 // The location object's side of the ground descriptions, the layer queries and the dynamic
-// measurement tables. Ground-description boreholes, the layer-query syntaxes and the dynamic
-// measurement data are kept by the object as content it does not read yet: the operations on them
-// find nothing, and the layer-query texts work on the layer pictures alone.
+// measurement tables. The syntax class of the object type checks a layer record through the layer
+// queries' services. Ground-description boreholes and the dynamic measurement data are kept by the
+// object as content it does not read yet: the operations on them find nothing, and the layer-query
+// texts work on the layer pictures alone.
 #include "objects/TW_BorlexObject.h"
 
 #include "foundation/config/TW_BorlexConfig.h"
@@ -10,6 +11,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "logdata/TSVO_LayerPics.h"
+#include "objects/IBorlexLayerQueryServices.h"
 #include "logdata/TSVO_LayerTexts.h"
 #include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
 #include "schema/tables/TW_Record.h"
@@ -67,9 +69,9 @@ void TWClass_BorlexObject::SVQ_GroundDescriptionCreateAGSLegend(const QString& /
     throw EBorlexError::CreateRes(10297);
 }
 
-int32_t TWClass_BorlexObject::SVQ_GetSyntaxWLS(const QString& /*desc*/) const
+int32_t TWClass_BorlexObject::SVQ_GetSyntaxWLS(const QString& desc) const
 {
-    return -1;
+    return IBorlexLayerQueryServices::Current().GetSyntaxOperationID(ObjectDescriptor(), desc);
 }
 
 int32_t TWClass_BorlexObject::SVQ_GetSyntaxGLS(const QString& /*desc*/) const
@@ -77,10 +79,10 @@ int32_t TWClass_BorlexObject::SVQ_GetSyntaxGLS(const QString& /*desc*/) const
     return -1;
 }
 
-void TWClass_BorlexObject::SVQ_CheckSchichtSyntaxWLS(const QString& /*desc*/, const TWClass_Table& /*table*/,
-                                                     QString& result, const TWClass_Record& /*record*/) const
+void TWClass_BorlexObject::SVQ_CheckSchichtSyntaxWLS(const QString& desc, const TWClass_Table& table,
+                                                     QString& result, const TWClass_Record& record) const
 {
-    result.clear();
+    result = IBorlexLayerQueryServices::Current().CheckSchichtSyntaxWLS(*this, desc, table, record);
 }
 
 void TWClass_BorlexObject::SVQ_CheckSchichtSyntaxGLS(const QString& /*desc*/, const TWClass_Table& /*table*/,

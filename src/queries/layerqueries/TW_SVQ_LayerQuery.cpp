@@ -1,6 +1,10 @@
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TSReader.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
 #include "queries/layerqueries/TW_SVQ_Calculations.h"
 #include "queries/layerqueries/TW_SVQ_Classifications.h"
@@ -18,6 +22,19 @@ using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_SVQ_LayerQuery, TW_Borlex)
 
+namespace TWSVQLayerQueryDetail {
+
+const TWStreamIdentifier& StreamIdentifier()
+{
+    static const TWStreamIdentifier& row = *FindStreamIdentifier(u"Borlex-WLQOBJECT"_s);
+    return row;
+}
+
+// The version that stored its texts in 8 bits.
+constexpr uint8_t AnsiVersion = 8;
+
+} // namespace TWSVQLayerQueryDetail
+
 void TWClass_SVQ_LayerQuery::InitProperties()
 {
     TW_Borlex::InitProperties();
@@ -32,6 +49,46 @@ void TWClass_SVQ_LayerQuery::InitProperties()
 QString TWClass_SVQ_LayerQuery::GetUserClassName() const
 {
     return LocalizedString(2099);
+}
+
+TSTMIdf TWClass_SVQ_LayerQuery::GetStmIdf(int16_t& oldStreamClassId) const
+{
+    oldStreamClassId = static_cast<int16_t>(TWSVQLayerQueryDetail::StreamIdentifier().OldStreamClassID);
+    return TWSVQLayerQueryDetail::StreamIdentifier().Idf;
+}
+
+void TWClass_SVQ_LayerQuery::LoadBorlexClassFromStream(TBorlexStream& stream)
+{
+    const TSTMIdf& idf = TWSVQLayerQueryDetail::StreamIdentifier().Idf;
+    // A foreign or newer stream and one of the older generation without its converter are refused
+    // before anything is read.
+    const TSTMVersion version = stream.CheckStream(idf);
+    if (TW_LegacyHandOver::IsLegacy(idf.STM_ID, version)) {
+        TW_LegacyHandOver::Load(idf.STM_ID, version, stream, *this);
+        return;
+    }
+    try {
+        // The scope restores Unicode texts however the read ends.
+        TWStringFormatScope format(version.VHi == TWSVQLayerQueryDetail::AnsiVersion ? sfAnsiSystem : sfUnicode);
+        TSReader reader(stream);
+        SkipStreamHeader(reader);
+        ReadObjectRecord(reader);
+    } catch (...) {
+        ResetProperties();
+        throw;
+    }
+}
+
+void TWClass_SVQ_LayerQuery::LoadFromWLQFile(const QString& fileName)
+{
+    TBorlexStream stream;
+    stream.LoadFromFile(fileName);
+    LoadBorlexClassFromStream(stream);
+}
+
+void TWClass_SVQ_LayerQuery::SaveToWLQFile(const QString& fileName)
+{
+    SaveBorlexClassToFile(fileName);
 }
 
 TWClass_SVQ_Definitions* TWClass_SVQ_LayerQuery::Definitions() const

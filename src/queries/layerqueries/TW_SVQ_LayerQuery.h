@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class TWClass_FieldDefs;
+class TWClass_Record;
 class TWClass_SVQ_Calculation;
 class TWClass_SVQ_Clausel;
 class TWClass_SVQ_Definitions;
@@ -37,6 +39,17 @@ class TWClass_SVQ_LayerQuery : public TW_Borlex
     // "Layer query definition".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 22; }
+
+    // --- The ".WLQ" file ---
+    // "Borlex-WLQOBJECT" 9.0 with the old class id 3627.
+    TSTMIdf GetStmIdf(int16_t& oldStreamClassId) const override;
+    // Version 9 reads Unicode texts, version 8 texts of 8 bits; the older generation goes through
+    // the hand-over (refused until its converter is there), a newer version or another stream type
+    // is refused. A failed read leaves the query empty and raises the stream's error.
+    void LoadBorlexClassFromStream(TBorlexStream& stream) override;
+    void LoadFromWLQFile(const QString& fileName);
+    // Atomic: a failed save keeps the old file.
+    void SaveToWLQFile(const QString& fileName);
 
     QString ObjectTypeDesc() const { return GetPVString(PropObjectTypeDesc); }
     void SetObjectTypeDesc(const QString& value) { SetPVString(PropObjectTypeDesc, value); }
@@ -114,6 +127,13 @@ class TWClass_SVQ_LayerQuery : public TW_Borlex
     QString GetOperationName(TSVQ_Operation kind, uint16_t id) const;
     // The id of the operation named so (case ignored); -1 for none.
     int32_t GetOperationID(TSVQ_Operation kind, const QString& operationName) const;
+
+    // --- One record ---
+    // The name of the first layer definition of the classification (in id order) whose condition
+    // holds for the layer record, read as a main layer; empty when none holds. Conditions over
+    // clauses are decided here; a definition that needs other values of the layer is passed over.
+    QString FirstTrueLayerName(uint16_t classificationID, const TWClass_FieldDefs& fields,
+                               const TWClass_Record& record) const;
 
     // Run-time: the file the query came from, and whether it is an object type's syntax class.
     QString SourceFile;

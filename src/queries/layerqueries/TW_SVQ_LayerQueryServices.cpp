@@ -6,6 +6,7 @@
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_StringLists.h"
 #include "queries/layerqueries/TW_SVQ_Calculation.h"
 #include "queries/layerqueries/TW_SVQ_Calculations.h"
 #include "queries/layerqueries/TW_SVQ_Classifications.h"
@@ -43,14 +44,18 @@ constexpr uint16_t TextConditionFails = 4382;
 
 // The ids of a comma-separated list, parts trimmed and empty ones skipped; false when a part is
 // no number.
+QStringList ListedParts(const QString& ids)
+{
+    QStringList parts;
+    Ext_SplitByChar(ids, u',', parts, true, true);
+    return parts;
+}
+
 bool ParseIDs(const QString& ids, std::vector<int64_t>& out)
 {
-    for (const QString& part : ids.split(u',')) {
-        const QString trimmed = part.trimmed();
-        if (trimmed.isEmpty())
-            continue;
+    for (const QString& part : ListedParts(ids)) {
         bool ok = false;
-        const int64_t id = trimmed.toLongLong(&ok);
+        const int64_t id = part.toLongLong(&ok);
         if (!ok)
             return false;
         out.push_back(id);
@@ -164,14 +169,11 @@ bool TWClass_SVQ_LayerQuery::CheckGeneralSchichtIDs(const QString& ids, QString&
 {
     paketName.clear();
     std::vector<uint32_t> layerIDs;
-    for (const QString& part : ids.split(u',')) {
-        const QString trimmed = part.trimmed();
-        if (trimmed.isEmpty())
-            continue;
+    for (const QString& part : TWSVQLayerQueryServicesDetail::ListedParts(ids)) {
         bool ok = false;
-        const int32_t id = trimmed.toInt(&ok);
+        const int32_t id = part.toInt(&ok);
         if (!ok)
-            Ext_RaiseNotAnInteger(trimmed);
+            Ext_RaiseNotAnInteger(part);
         TWClass_SVQ_Paket* paket = id > 0 && id <= UINT16_MAX ? FindPaket(static_cast<uint16_t>(id)) : nullptr;
         if (!paket)
             continue;
@@ -192,12 +194,9 @@ bool TWClass_SVQ_LayerQuery::CheckGeneralSchichtIDs(const QString& ids, QString&
 bool TWClass_SVQ_LayerQuery::HasLayerWithSearchMain(const QString& ids, QString& layerID) const
 {
     layerID = u"?"_s;
-    for (const QString& part : ids.split(u',')) {
-        const QString trimmed = part.trimmed();
-        if (trimmed.isEmpty())
-            continue;
+    for (const QString& part : TWSVQLayerQueryServicesDetail::ListedParts(ids)) {
         bool ok = false;
-        const int32_t id = trimmed.toInt(&ok);
+        const int32_t id = part.toInt(&ok);
         const TWClass_SVQ_Layer* layer = ok && id > 0 && id <= UINT16_MAX ? FindLayer(static_cast<uint16_t>(id)) : nullptr;
         if (!layer)
             continue;

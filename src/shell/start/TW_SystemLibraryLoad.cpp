@@ -22,9 +22,13 @@
 #include "graphics/elements/text/TWO_TextLabelWriter.h"
 #include "graphicswindow/TW_SystemPaperSizes.h"
 #include "import/TLegacyImport.h"
+#include "logs/hooks/IBorlexLayerQueries.h"
 #include "measurementdata/TMeasurementObjectCopy.h"
 #include "measurementdata/TW_DatabaseObject.h"
 #include "measurementdata/evaluation/TMeasurementEvaluationServices.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/TW_LayerQuerySystemLoader.h"
+#include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
 #include "queries/objectqueries/TW_QuerySystemLoader.h"
 #include "schema/datasequences/TW_DataSequenceTypeServices.h"
@@ -114,6 +118,29 @@ void RunStep(const TSystemLibraryLoaderSlot& slot, const QString& folder)
     }
 }
 
+// The log parameters' layer-query files come from the program's layer-query registry. The
+// geothermal definitions are kept as read until their class is built: none is found.
+class TRegistryLayerQueries final : public IBorlexLayerQueries
+{
+public:
+    TW_Borlex* LoadLayerQuery(const QString& fileName) override
+    {
+        return SVQ_LoadedLayerQueries().LoadLayerQuery(fileName);
+    }
+    TW_Borlex* FindGeothermic(TW_Borlex* /*layerQuery*/, int16_t /*id*/, bool& found) override
+    {
+        found = false;
+        return nullptr;
+    }
+};
+
+void InstallLayerQueries()
+{
+    RegisterLayerQuerySystemLibraryStep();
+    static TRegistryLayerQueries hook;
+    IBorlexLayerQueries::Install(&hook);
+}
+
 } // namespace TWSystemLibraryLoadDetail
 
 void LoadSystemLibrary(const QString& systemLibraryFolder, bool visibleForm)
@@ -154,6 +181,7 @@ void RegisterSystemLibrarySteps()
     InstallGISCoordinateConversion();
     InstallGISFormatServices();
     RegisterObjectQuerySystemLibraryStep();
+    TWSystemLibraryLoadDetail::InstallLayerQueries();
     InstallDataSequenceTypeServices();
     TDictionaryDatabaseReader::Install();
     InstallFrameQueryRenaming();

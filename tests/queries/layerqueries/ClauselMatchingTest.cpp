@@ -5,16 +5,19 @@
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/sep3/TBorlexTreeSEP3.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "queries/layerqueries/TW_SVQ_Clausel.h"
 #include "queries/layerqueries/TW_SVQ_ClauselAttributes.h"
 #include "queries/layerqueries/TW_SVQ_ClauselTransition.h"
 #include "queries/layerqueries/TW_SVQ_ClauselTreePos.h"
+#include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 #include "queries/layerqueries/TW_SVQ_SearchDef.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_SystemLibraryLoader.h"
 #include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QFileInfo>
 
@@ -219,4 +222,41 @@ TEST_F(ClauselMatching, OneRecordFieldAgainstSeveralCodeLists)
     Clausel->ClauselDef()->SetSingleQuant(QString());
     // A field the table lacks is empty: only an empty list holds.
     EXPECT_EQ(Clausel->ExecuteSingleClausel(*record, *fields, u"NONE"_s, {u"G"_s, QString()}), 1);
+}
+
+TEST_F(ClauselMatching, TheBoreholesSyntaxClassNamesALayerWithoutMainSoilType)
+{
+    const QString folder = QFileInfo(QStringLiteral(BORLEX_UNITCONVERSION_FILE)).absolutePath();
+    const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+    ASSERT_NE(definitions, nullptr);
+    TSVQ_LayerQueries registry(folder);
+    registry.LoadSyntaxClasses(*definitions, folder);
+    ASSERT_NE(registry.GetSyntaxClass(u"borehole"_s), nullptr) << "BOREHOLE.WLS of the system library";
+    EXPECT_TRUE(registry.GetSyntaxClass(u"BOREHOLE"_s)->IsSyntax);
+    EXPECT_EQ(registry.GetSyntaxOperationID(u"BOREHOLE"_s, u"BHSEP3"_s), 1);
+    EXPECT_EQ(registry.GetSyntaxOperationID(u"BOREHOLE"_s, u"BHLAYER"_s), -1);
+    EXPECT_EQ(registry.GetSyntaxOperationID(u"ABDBSEP3"_s, u"BHSEP3"_s), -1) << "no syntax class";
+
+    const TWClass_TableStructure* structure = definitions->TableStructureByDescriptor(u"BHSEP3"_s);
+    ASSERT_NE(structure, nullptr);
+    const TWClass_FieldDefs& fields = *structure->FieldDefs();
+    const qsizetype petro = fields.FindFieldIndex(u"PETRO"_s);
+    ASSERT_GE(petro, 0);
+    auto record = TW_Borlex::CreateRoot<TWClass_Record>();
+    const std::pair<QString, QString> cases[] = {
+        {u"u"_s, u"No main soil type given [PETRO]"_s},
+        {u"s,u"_s, u"No main soil type given [PETRO]"_s},
+        {u"fS"_s, u"No main soil type given [PETRO]"_s},
+        {u"T"_s, QString()},
+        {u"U(t)"_s, QString()},
+        {u"G-S"_s, QString()},
+        {u"t(T)"_s, u"No main soil type given [PETRO]"_s},
+    };
+    for (const auto& [value, message] : cases) {
+        record->SetValue(petro, value);
+        EXPECT_EQ(registry.CheckSchichtSyntaxWLS(u"BOREHOLE"_s, u"BHSEP3"_s, fields, *record), message)
+            << value.toStdString();
+    }
+    record->SetValue(petro, u"u"_s);
+    EXPECT_EQ(registry.CheckSchichtSyntaxWLS(u"ABDBSEP3"_s, u"BHSEP3"_s, fields, *record), QString());
 }
