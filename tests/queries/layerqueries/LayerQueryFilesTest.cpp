@@ -1,5 +1,6 @@
 // Layer-query files and their registry: the ".WLQ" stream, its versions and faults, the search
 // folders and their settings, the listing and the loaded queries.
+#include "BorlexTestSupport.h"
 #include "TextTestPrinters.h"
 
 #include "foundation/config/TW_Registry.h"
@@ -22,8 +23,6 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -222,16 +221,12 @@ TEST_F(LayerQueryFiles, TheListingCoversTheSearchFolders)
 
 TEST_F(LayerQueryFiles, AFailedSaveKeepsTheOldFile)
 {
+    BORLEX_REQUIRE_ORDINARY_USER();
     const QString file = Saved(u"own/Soil.WLQ"_s, u"Sand"_s);
     const QByteArray before = ReadBytes(file);
-    QFile::setPermissions(Path(u"own"_s), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (access(QFile::encodeName(Path(u"own"_s)).constData(), W_OK) == 0) {
-        QFile::setPermissions(Path(u"own"_s),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "the superuser writes into a read-only folder (scripts/test runs as an ordinary user)";
+    {
+        TPermissionsScope readOnly(Path(u"own"_s), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EXPECT_THROW(SmallQuery(u"Other"_s)->SaveToWLQFile(file), EBorlexError);
     }
-    EXPECT_THROW(SmallQuery(u"Other"_s)->SaveToWLQFile(file), EBorlexError);
-    QFile::setPermissions(Path(u"own"_s),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(ReadBytes(file), before);
 }
