@@ -107,6 +107,9 @@ class TBorlexTreeSEP3 : public TBorlex_FormelTree
     bool GetNodeCodeInfo(TWClass_BorlexTreeNode* node, uint8_t translateTRC, TWB_WhatText translateTXWhat,
                          TSEP3_NodeCodeInfo& info);
     bool GetNodeCodeInfo(TWClass_BorlexTreeNode* node, TSEP3_NodeCodeInfo& info);
+    // The node's code in plain-text mode, resolved once and kept until the tree changes; none for
+    // a structure node or an empty text.
+    const TSEP3_NodeCodeInfo* ResolvedCode(TWClass_BorlexTreeNode* node) { return Resolved(node); }
     // The dictionary of a code by its prefix ("S:", "P:", "G:", "F:", "Z:", "R:"), else DefDict.
     QString GetDicDesc(const QString& code, bool& hasSZ) const;
 

@@ -240,14 +240,13 @@ bool TWClass_SVQ_Clausel::ClauselTrue(TBorlexTreeSEP3& tree, const QString& fiel
     const TSVQ_CodePosTree position = ClauselTreePos()->ClauselTreePosition();
     const TWClass_SVQ_ClauselTransition& transition = *ClauselTransition();
     const TWClass_SVQ_ClauselAttributes& attributes = *ClauselAttributes();
-    TSEP3_NodeCodeInfo info;
+    // The tree keeps every node's resolution for the other clauses of the same field.
     for (TWClass_BorlexTreeNode* node = tree.Items()->GetFirstNode(); node; node = node->GetNext()) {
-        if (!tree.GetNodeCodeInfo(node, 0, TWB_WhatText::Klartext, info))
-            continue;
-        if (info.TheType != TSEP3_CodeType::sct_Code && info.TheType != TSEP3_CodeType::sct_Munsell)
+        const TSEP3_NodeCodeInfo* info = tree.ResolvedCode(node);
+        if (!info || (info->TheType != TSEP3_CodeType::sct_Code && info->TheType != TSEP3_CodeType::sct_Munsell))
             continue;
         for (const QString& entry : def.ListDef) {
-            if (EntryMatches(info, dictionary, entry, def) && TreePositionHolds(node, position) &&
+            if (EntryMatches(*info, dictionary, entry, def) && TreePositionHolds(node, position) &&
                 TransitionHolds(tree, node, transition, dictionary) &&
                 AttributesHold(tree, node, attributes, dictionary))
                 return true;
