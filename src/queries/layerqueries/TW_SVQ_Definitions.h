@@ -27,6 +27,8 @@ class TWClass_SVQ_Definitions : public TW_Borlex
     // "Definitions".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 45; }
+    // Opens its node in the tree.
+    void ExpandNodeForEdit() { TreeViewUI_ExpandNode(false); }
 
     TWClass_SVQ_Clausels* Clausels() const;
     TWClass_SVQ_Layers* Layers() const;

@@ -1,20 +1,13 @@
 #include "queries/layerqueries/TW_SVQ_Execute.h"
 
-#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "queries/layerqueries/TW_SVQ_Calculations.h"
 #include "queries/layerqueries/TW_SVQ_Classifications.h"
 #include "queries/layerqueries/TW_SVQ_Generalisations.h"
+#include "queries/layerqueries/TW_SVQ_Geothermics.h"
 #include "queries/layerqueries/TW_SVQ_ProfileTypes.h"
 
 BORLEX_CLASS_IMPL(TWClass_SVQ_Execute, TW_Borlex)
-
-namespace TWSVQExecuteDetail {
-
-// The class number of the geothermal evaluations.
-constexpr uint16_t GeothermicsClassNumber = 861;
-
-} // namespace TWSVQExecuteDetail
 
 void TWClass_SVQ_Execute::InitProperties()
 {
@@ -23,15 +16,13 @@ void TWClass_SVQ_Execute::InitProperties()
     InitBorlexClass<TWClass_SVQ_Generalisations>(PropGeneralisations, 2);
     InitBorlexClass<TWClass_SVQ_ProfileTypes>(PropProfileTypes, 3);
     InitBorlexClass<TWClass_SVQ_Calculations>(PropCalculations, 4);
-    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(TWSVQExecuteDetail::GeothermicsClassNumber),
-                    PropGeothermics, 5);
+    InitBorlexClass<TWClass_SVQ_Geothermics>(PropGeothermics, 5);
     SetHelpClassID(6565);
     Classifications()->SetHelpClassID(6569);
     Generalisations()->SetHelpClassID(6661);
     ProfileTypes()->SetHelpClassID(6669);
     Calculations()->SetHelpClassID(6691);
-    if (TW_Borlex* geothermics = Geothermics())
-        geothermics->SetHelpClassID(6677);
+    Geothermics()->SetHelpClassID(6677);
 }
 
 QString TWClass_SVQ_Execute::GetUserClassName() const
@@ -57,4 +48,9 @@ TWClass_SVQ_ProfileTypes* TWClass_SVQ_Execute::ProfileTypes() const
 TWClass_SVQ_Calculations* TWClass_SVQ_Execute::Calculations() const
 {
     return ChildAs<TWClass_SVQ_Calculations>(PropCalculations);
+}
+
+TWClass_SVQ_Geothermics* TWClass_SVQ_Execute::Geothermics() const
+{
+    return ChildAs<TWClass_SVQ_Geothermics>(PropGeothermics);
 }

@@ -5,6 +5,7 @@
 class TWClass_SVQ_Calculations;
 class TWClass_SVQ_Classifications;
 class TWClass_SVQ_Generalisations;
+class TWClass_SVQ_Geothermics;
 class TWClass_SVQ_ProfileTypes;
 
 // The operations of a layer query: classifications, generalisations, profile types, calculations
@@ -26,11 +27,12 @@ class TWClass_SVQ_Execute : public TW_Borlex
     // "Execution options".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 189; }
+    // Opens its node in the tree.
+    void ExpandNodeForEdit() { TreeViewUI_ExpandNode(false); }
 
     TWClass_SVQ_Classifications* Classifications() const;
     TWClass_SVQ_Generalisations* Generalisations() const;
     TWClass_SVQ_ProfileTypes* ProfileTypes() const;
     TWClass_SVQ_Calculations* Calculations() const;
-    // The geothermal evaluations, kept as read until their class is built.
-    TW_Borlex* Geothermics() const { return GetChildObject(PropGeothermics); }
+    TWClass_SVQ_Geothermics* Geothermics() const;
 };

@@ -13,6 +13,7 @@
 #include "queries/layerqueries/TW_SVQ_Execute.h"
 #include "queries/layerqueries/TW_SVQ_Folgen.h"
 #include "queries/layerqueries/TW_SVQ_Generalisations.h"
+#include "queries/layerqueries/TW_SVQ_Geothermics.h"
 #include "queries/layerqueries/TW_SVQ_Layers.h"
 #include "queries/layerqueries/TW_SVQ_Pakete.h"
 #include "queries/layerqueries/TW_SVQ_ProfileTypes.h"
@@ -161,4 +162,9 @@ TWClass_SVQ_Operation* TWClass_SVQ_LayerQuery::FindProfileType(uint16_t id) cons
 TWClass_SVQ_Calculation* TWClass_SVQ_LayerQuery::FindCalculation(uint16_t id) const
 {
     return Execute()->Calculations()->FindCalculation(id);
+}
+
+TWClass_SVQ_Geothermic* TWClass_SVQ_LayerQuery::FindGeothermic(uint16_t id) const
+{
+    return Execute()->Geothermics()->FindGeothermic(id);
 }

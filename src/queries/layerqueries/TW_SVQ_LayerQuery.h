@@ -15,6 +15,7 @@ class TWClass_SVQ_Clausel;
 class TWClass_SVQ_Definitions;
 class TWClass_SVQ_Execute;
 class TWClass_SVQ_Folge;
+class TWClass_SVQ_Geothermic;
 class TWClass_SVQ_Layer;
 class TWClass_SVQ_Operation;
 class TWClass_SVQ_Paket;
@@ -77,6 +78,7 @@ class TWClass_SVQ_LayerQuery : public TW_Borlex
     TWClass_SVQ_Operation* FindGeneralisation(uint16_t id) const;
     TWClass_SVQ_Operation* FindProfileType(uint16_t id) const;
     TWClass_SVQ_Calculation* FindCalculation(uint16_t id) const;
+    TWClass_SVQ_Geothermic* FindGeothermic(uint16_t id) const;
 
     // --- The parameters of a condition or a result formula ---
     // A clause reference: "$", its id, ":".
@@ -87,6 +89,10 @@ class TWClass_SVQ_LayerQuery : public TW_Borlex
     // and values ("$NAME$"); with idsOnly the clause references only. A parameter ends at the
     // first ":" or at the "$" that closes it, whichever comes first.
     static void AddLayerParamsToList(const QString& inhalt, QStringList& paramList, bool idsOnly);
+    // The parameters of the layer classifications the classification lists (of all of them for
+    // id 0), each condition's then its result formula's; a classification with a result formula
+    // learns whether the formula uses the top or the bottom depth.
+    void AddClassificationParamsToList(uint16_t classificationID, QStringList& paramList, bool idsOnly) const;
 
     // --- Cross-references (ids as comma-separated text) ---
     // Some classification's condition refers to the clause.
@@ -127,6 +133,16 @@ class TWClass_SVQ_LayerQuery : public TW_Borlex
     QString GetOperationName(TSVQ_Operation kind, uint16_t id) const;
     // The id of the operation named so (case ignored); -1 for none.
     int32_t GetOperationID(TSVQ_Operation kind, const QString& operationName) const;
+
+    // --- Queries made on the fly ---
+    // Turns an empty query into one clause on the field (name, codes), one layer classification
+    // "$1:" of that name with the vector sign of the sign table at the index in the colours, and
+    // one classification listing it; each has id 1.
+    void MakeSingleClausel(const QString& descriptor, const QString& signDesc, const QString& field,
+                           const QString& name, const QString& definition, uint16_t layerSignIdx,
+                           uint32_t layerSignCol, uint32_t layerSignBCol);
+    // Opens the query's node and those of its definitions and operations in the tree.
+    void ExpandNodesForEdit();
 
     // --- One record ---
     // The name of the first layer definition of the classification (in id order) whose condition

@@ -10,12 +10,14 @@
 #include "queries/layerqueries/TW_SVQ_Calculation.h"
 #include "queries/layerqueries/TW_SVQ_Calculations.h"
 #include "queries/layerqueries/TW_SVQ_Classifications.h"
+#include "queries/layerqueries/TW_SVQ_Clausel.h"
 #include "queries/layerqueries/TW_SVQ_Clausels.h"
 #include "queries/layerqueries/TW_SVQ_Definitions.h"
 #include "queries/layerqueries/TW_SVQ_Execute.h"
 #include "queries/layerqueries/TW_SVQ_Folge.h"
 #include "queries/layerqueries/TW_SVQ_Folgen.h"
 #include "queries/layerqueries/TW_SVQ_Generalisations.h"
+#include "queries/layerqueries/TW_SVQ_Geothermics.h"
 #include "queries/layerqueries/TW_SVQ_Layer.h"
 #include "queries/layerqueries/TW_SVQ_LayerSearch.h"
 #include "queries/layerqueries/TW_SVQ_Layers.h"
@@ -23,6 +25,9 @@
 #include "queries/layerqueries/TW_SVQ_Paket.h"
 #include "queries/layerqueries/TW_SVQ_Pakete.h"
 #include "queries/layerqueries/TW_SVQ_ProfileTypes.h"
+#include "queries/layerqueries/TW_SVQ_ResultParams.h"
+#include "queries/layerqueries/TW_SVQ_SearchDef.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "schema/formula/TBorlex_FormelTree.h"
 
 #include <algorithm>
@@ -41,6 +46,9 @@ constexpr uint16_t TextClauselIDMissing = 4379;
 constexpr uint16_t TextConditionUnreadable = 4381;
 // "Error while calculating the condition (e.g. wrong comparison values)"
 constexpr uint16_t TextConditionFails = 4382;
+// The names by which a result formula uses the top and the bottom depth of its layer.
+constexpr QStringView DepthFromName = u"DEPTHFROM";
+constexpr QStringView DepthToName = u"DEPTHTO";
 
 // The ids of a comma-separated list, parts trimmed and empty ones skipped; false when a part is
 // no number.
@@ -135,6 +143,33 @@ void TWClass_SVQ_LayerQuery::AddLayerParamsToList(const QString& inhalt, QString
             paramList.append(token);
         text.replace(start, token.size(), u"#"_s);
         start = text.indexOf(u'$', start + 1);
+    }
+}
+
+void TWClass_SVQ_LayerQuery::AddClassificationParamsToList(uint16_t classificationID, QStringList& paramList,
+                                                           bool idsOnly) const
+{
+    using namespace TWSVQLayerQueryServicesDetail;
+    const TWClass_SVQ_Layers& layers = *Definitions()->Layers();
+    std::vector<TWClass_SVQ_Layer*> listed;
+    if (classificationID == 0) {
+        for (qsizetype i = 0; i < layers.Count(); ++i)
+            if (TWClass_SVQ_Layer* layer = layers.Layer(i))
+                listed.push_back(layer);
+    } else if (const TWClass_SVQ_Operation* classification = FindClassification(classificationID)) {
+        const TWClass_IDList& ids = *classification->IDs();
+        for (qsizetype i = 0; i < ids.Count(); ++i)
+            if (TWClass_SVQ_Layer* layer = layers.FindLayer(static_cast<uint16_t>(ids.GetID(i))))
+                listed.push_back(layer);
+    }
+    for (TWClass_SVQ_Layer* layer : listed) {
+        AddLayerParamsToList(layer->LayerDef(), paramList, idsOnly);
+        const QString expression = layer->LayerResult()->ResultExpression();
+        if (expression.isEmpty())
+            continue;
+        AddLayerParamsToList(expression, paramList, idsOnly);
+        layer->ExprHasDepthF = expression.contains(DepthFromName, Qt::CaseInsensitive);
+        layer->ExprHasDepthT = expression.contains(DepthToName, Qt::CaseInsensitive);
     }
 }
 
@@ -326,8 +361,7 @@ void TWClass_SVQ_LayerQuery::GetOperations(TSVQ_Operation kind, QStringList& lis
         execute.Calculations()->GetOperationList(list, filter);
         break;
     case TSVQ_Operation::wlqo_geothermic:
-        if (const TW_Borlex* geothermics = execute.Geothermics())
-            TWClass_SVQ_Operation::AppendOperationList(*geothermics, list);
+        execute.Geothermics()->GetOperationList(list);
         break;
     }
 }
@@ -366,4 +400,35 @@ int32_t TWClass_SVQ_LayerQuery::GetOperationID(TSVQ_Operation kind, const QStrin
         return ok ? id : -1;
     }
     return -1;
+}
+
+void TWClass_SVQ_LayerQuery::MakeSingleClausel(const QString& descriptor, const QString& signDesc, const QString& field,
+                                               const QString& name, const QString& definition, uint16_t layerSignIdx,
+                                               uint32_t layerSignCol, uint32_t layerSignBCol)
+{
+    SetObjectTypeDesc(descriptor);
+    SetSignDesc(signDesc);
+    TWClass_SVQ_Definitions& definitions = *Definitions();
+    auto* clausel = definitions.Clausels()->AddClassToCollection<TWClass_SVQ_Clausel>();
+    clausel->SetClauselID(1);
+    clausel->SetClauselName(name);
+    clausel->SetClauselField(field);
+    clausel->ClauselDef()->SetSingleDef(definition);
+    auto* layer = definitions.Layers()->AddClassToCollection<TWClass_SVQ_Layer>();
+    layer->SetLayerID(1);
+    layer->SetLayerName(name);
+    layer->SetLayerDef(u"$1:"_s);
+    if (TW_Borlex* sign = layer->LayerSign())
+        IBorlexSignLibraries::Current().SetVectorSign(*sign, signDesc, layerSignIdx, layerSignCol, layerSignBCol);
+    auto* classification = Execute()->Classifications()->AddClassToCollection<TWClass_SVQ_Operation>();
+    classification->SetOperationID(1);
+    classification->SetOperationName(name);
+    classification->IDs()->AddID(1);
+}
+
+void TWClass_SVQ_LayerQuery::ExpandNodesForEdit()
+{
+    TreeViewUI_ExpandNode(false);
+    Definitions()->ExpandNodeForEdit();
+    Execute()->ExpandNodeForEdit();
 }

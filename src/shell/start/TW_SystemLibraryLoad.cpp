@@ -26,8 +26,10 @@
 #include "measurementdata/TMeasurementObjectCopy.h"
 #include "measurementdata/TW_DatabaseObject.h"
 #include "measurementdata/evaluation/TMeasurementEvaluationServices.h"
+#include "measurements/model/inputproperties/TW_InputProperties.h"
 #include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "queries/layerqueries/TW_LayerQuerySystemLoader.h"
+#include "queries/layerqueries/TW_SVQ_Geothermic.h"
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
 #include "queries/objectqueries/TW_QuerySystemLoader.h"
@@ -118,8 +120,8 @@ void RunStep(const TSystemLibraryLoaderSlot& slot, const QString& folder)
     }
 }
 
-// The log parameters' layer-query files come from the program's layer-query registry. The
-// geothermal definitions are kept as read until their class is built: none is found.
+// The log parameters' layer-query files come from the program's layer-query registry, and their
+// geothermal definitions' configured input properties from the loaded query.
 class TRegistryLayerQueries final : public IBorlexLayerQueries
 {
 public:
@@ -127,10 +129,15 @@ public:
     {
         return SVQ_LoadedLayerQueries().LoadLayerQuery(fileName);
     }
-    TW_Borlex* FindGeothermic(TW_Borlex* /*layerQuery*/, int16_t /*id*/, bool& found) override
+    TW_Borlex* FindGeothermic(TW_Borlex* layerQuery, int16_t id, bool& found) override
     {
         found = false;
-        return nullptr;
+        if (!layerQuery || !layerQuery->InheritsFrom(TWClass_SVQ_LayerQuery::StaticClass()) || id < 0)
+            return nullptr;
+        const TWClass_SVQ_Geothermic* geothermic =
+            static_cast<TWClass_SVQ_LayerQuery*>(layerQuery)->FindGeothermic(static_cast<uint16_t>(id));
+        found = geothermic != nullptr;
+        return geothermic ? geothermic->InputProperties() : nullptr;
     }
 };
 
