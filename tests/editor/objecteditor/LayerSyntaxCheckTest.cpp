@@ -1,5 +1,6 @@
 // The syntax class of the default borehole type checks a SEP 3 layer in the object editor: F3 on
 // the layer mask names a layer without a main soil type at its petrography.
+#include "DatabaseTestServers.h"
 #include "ObjectEditorTestSupport.h"
 
 #include "database/model/TW_BorlexConfigDatabase.h"
@@ -75,18 +76,25 @@ public:
     TLayerQueryStep& operator=(const TLayerQueryStep&) = delete;
 };
 
+class LayerSyntaxCheck : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
 } // namespace LayerSyntaxCheckTest
 
 using namespace LayerSyntaxCheckTest;
 
-TEST(LayerSyntaxCheck, F3NamesALayerWithoutMainSoilTypeAtItsPetrography)
+TEST_P(LayerSyntaxCheck, F3NamesALayerWithoutMainSoilTypeAtItsPetrography)
 {
     TLayerQueryStep layerQueries;
-    TEditorSite site;
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
     const bool autoSave = BorlexConfigDatabase().AutoSave;
     BorlexConfigDatabase().AutoSave = true;
     {
-        // A layer without its petrography, stored through the object.
+        // A layer without its petrography, stored through the object. (A petrography of "u" alone
+        // is refused by the code list's own check of the field, before the layer is checked.)
         std::unique_ptr<TWClass_BorlexObject> object = site.Stored();
         TWClass_Record* layer = AddTestRecord(*object->TABLES_TableNeeded(u"BHSEP3"_s), {});
         layer->SetValue(u"DEPTH"_s, u"2"_s);
@@ -129,3 +137,5 @@ TEST(LayerSyntaxCheck, F3NamesALayerWithoutMainSoilTypeAtItsPetrography)
     ASSERT_EQ(stored->RecordCount(), 1);
     EXPECT_EQ(stored->GetRecord(0)->GetValue(u"PETRO"_s), u"T"_s);
 }
+
+BORLEX_INSTANTIATE_BACKEND_TESTS(LayerSyntaxCheck);

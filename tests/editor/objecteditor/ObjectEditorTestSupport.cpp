@@ -48,6 +48,37 @@ TEditorSite::TEditorSite()
     AddBorehole(u"BH 1"_s);
 }
 
+TEditorSite::TEditorSite(TTestBackend backend)
+{
+    static const bool registered = [] {
+        RegisterInputMaskAndFilterLoaders();
+        return true;
+    }();
+    (void)registered;
+    Driver.Start();
+    if (backend == TTestBackend::SQLite) {
+        DatabaseFile = Driver.Folder() + u"site.db"_s;
+        CreateDatabaseWithProject(Driver, u"Site A"_s, DatabaseFile, u"Pit 7"_s, ProjectID);
+    } else {
+        TTestServerSettings server;
+        if (!RecreateTestServerDatabase(backend, u"borlex_test_editor_site"_s, server, WhyNot))
+            return;
+        RegisterServerConnection(Driver, u"Site A"_s, QString::fromLatin1(TestBackendName(backend)), server);
+        ExpectLogin(Driver, server.Password);
+        ExpectPrepareQuestion(Driver, u"Site A"_s);
+        Driver.ExpandNode({u"Databases"_s, u"Site A"_s});
+        CreateProject(Driver, {u"Databases"_s, u"Site A"_s}, u"Pit 7"_s, u"Ann Field"_s, ProjectID);
+        Driver.ExpectAllWindowsSeen();
+    }
+    Database = BorlexApplication()->Databases()->FindDataBaseItem(u"Site A"_s);
+    Physical = Database ? Database->WDODatabase() : nullptr;
+    if (!Physical) {
+        WhyNot = u"the database did not open"_s;
+        return;
+    }
+    AddBorehole(u"BH 1"_s);
+}
+
 TEditorSite::~TEditorSite() = default;
 
 void TEditorSite::InstallFixtureType(const TWClass_ObjectTypeDefinitions& definitions,

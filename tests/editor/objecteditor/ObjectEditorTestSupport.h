@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 
 #include <QString>
@@ -44,12 +45,16 @@ class TEditorSite
 {
 public:
     TEditorSite();
+    // The same site on a new database of the server backend; without a server (or a database)
+    // WhyNot says why and Physical is none.
+    explicit TEditorSite(TTestBackend backend);
     ~TEditorSite();
 
     TBorlexWindowDriver Driver;
     TWClass_Database* Database = nullptr;
     TPJO_Database* Physical = nullptr;
     QString DatabaseFile;
+    QString WhyNot;
 
     // A further borehole with the name; its object id.
     int32_t AddBorehole(const QString& longName);
