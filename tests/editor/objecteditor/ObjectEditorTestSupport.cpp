@@ -48,6 +48,21 @@ TEditorSite::TEditorSite()
     AddBorehole(u"BH 1"_s);
 }
 
+bool CreateServerDatabaseWithProject(TBorlexWindowDriver& driver, TTestBackend backend, const QString& databaseName,
+                                     QString& whyNot)
+{
+    TTestServerSettings server;
+    if (!RecreateTestServerDatabase(backend, databaseName, server, whyNot))
+        return false;
+    RegisterServerConnection(driver, u"Site A"_s, QString::fromLatin1(TestBackendName(backend)), server);
+    ExpectLogin(driver, server.Password);
+    ExpectPrepareQuestion(driver, u"Site A"_s);
+    driver.ExpandNode({u"Databases"_s, u"Site A"_s});
+    CreateProject(driver, {u"Databases"_s, u"Site A"_s}, u"Pit 7"_s, u"Ann Field"_s, ProjectID);
+    driver.ExpectAllWindowsSeen();
+    return true;
+}
+
 TEditorSite::TEditorSite(TTestBackend backend)
 {
     static const bool registered = [] {
@@ -60,15 +75,8 @@ TEditorSite::TEditorSite(TTestBackend backend)
         DatabaseFile = Driver.Folder() + u"site.db"_s;
         CreateDatabaseWithProject(Driver, u"Site A"_s, DatabaseFile, u"Pit 7"_s, ProjectID);
     } else {
-        TTestServerSettings server;
-        if (!RecreateTestServerDatabase(backend, u"borlex_test_editor_site"_s, server, WhyNot))
+        if (!CreateServerDatabaseWithProject(Driver, backend, u"borlex_test_editor_site"_s, WhyNot))
             return;
-        RegisterServerConnection(Driver, u"Site A"_s, QString::fromLatin1(TestBackendName(backend)), server);
-        ExpectLogin(Driver, server.Password);
-        ExpectPrepareQuestion(Driver, u"Site A"_s);
-        Driver.ExpandNode({u"Databases"_s, u"Site A"_s});
-        CreateProject(Driver, {u"Databases"_s, u"Site A"_s}, u"Pit 7"_s, u"Ann Field"_s, ProjectID);
-        Driver.ExpectAllWindowsSeen();
     }
     Database = BorlexApplication()->Databases()->FindDataBaseItem(u"Site A"_s);
     Physical = Database ? Database->WDODatabase() : nullptr;

@@ -39,6 +39,11 @@ private:
     QString FObjectType;
 };
 
+// A new database "Site A" of the server backend registered in the program's window, logged in,
+// prepared and holding the project "Pit 7" (PIT007); false, with the reason, without a server.
+bool CreateServerDatabaseWithProject(TBorlexWindowDriver& driver, TTestBackend backend, const QString& databaseName,
+                                     QString& whyNot);
+
 // The program's window on a new SQLite database "Site A" with the project "Pit 7" (PIT007) and
 // one borehole of the default system library (object 1, named "BH 1").
 class TEditorSite
