@@ -6,6 +6,7 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_IDList.h"
+#include "foundation/model/TW_StreamFormat.h"
 #include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "queries/layerqueries/TW_SVQ_Clausel.h"
 #include "queries/layerqueries/TW_SVQ_Clausels.h"
@@ -154,6 +155,37 @@ TEST_F(LayerQueryFiles, DamagedOlderAndNewerFilesAreRefusedAndKept)
     WriteBytes(file, Header(10, 0) + body);
     EXPECT_THROW(target->LoadFromWLQFile(file), EBorlexError);
     EXPECT_EQ(target->FindLayer(1)->LayerName(), u"Kept"_s);
+}
+
+TEST_F(LayerQueryFiles, VersionEightReadsEightBitTexts)
+{
+    // The same query record with Unicode texts (version 9) and with 8-bit texts (version 8): the
+    // object type, and one layer classification named "Grün" with the condition "$1:".
+    const auto record = [](bool ansi) {
+        const auto text = [ansi](uint8_t ident, const QString& value) {
+            return ansi ? StreamAnsiStringItem(ident, value.toLatin1()) : StreamStringItem(ident, value);
+        };
+        return StreamRecord(
+            857, 0,
+            {text(1, u"ABDBSEP3"_s),
+             StreamRecord(855, 4,
+                          {StreamRecord(761, 2,
+                                        {StreamRecord(757, 0,
+                                                      {StreamWord16Item(1, 1), text(2, u"Gr\u00fcn"_s),
+                                                       text(3, u"$1:"_s)})})})});
+    };
+    for (const bool ansi : {false, true}) {
+        SCOPED_TRACE(ansi ? "version 8" : "version 9");
+        const QString file = Path(u"own/Old.WLQ"_s);
+        WriteBytes(file, Header(ansi ? 8 : 9, 0) + record(ansi));
+        auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
+        query->LoadFromWLQFile(file);
+        EXPECT_EQ(query->ObjectTypeDesc(), u"ABDBSEP3"_s);
+        ASSERT_NE(query->FindLayer(1), nullptr);
+        EXPECT_EQ(query->FindLayer(1)->LayerName(), u"Gr\u00fcn"_s);
+        EXPECT_EQ(query->FindLayer(1)->LayerDef(), u"$1:"_s);
+        EXPECT_EQ(StringFormat(), sfUnicode) << "texts read afterwards are Unicode again";
+    }
 }
 
 TEST_F(LayerQueryFiles, AQueryIsLoadedOnceWhateverTheCaseOfItsName)
