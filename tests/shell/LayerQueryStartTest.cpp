@@ -1,6 +1,7 @@
 // After the program's start, a log column's geothermal operation loads its layer-query file from
 // the program's layer queries and keeps the input values that the file's geothermal evaluation
 // still configures.
+#include "ProgramStartChild.h"
 #include "TBorlexWindowDriver.h"
 #include "TestChildProcess.h"
 
@@ -14,8 +15,6 @@
 #include "queries/layerqueries/TW_SVQ_Geothermic.h"
 #include "queries/layerqueries/TW_SVQ_Geothermics.h"
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
-#include "shell/start/TW_SystemLibraryLoad.h"
-#include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -37,13 +36,9 @@ constexpr char GeothermicChildName[] = "LayerQueryStartGeothermic";
 int StartAndAlignValues(const QString&)
 {
     QTextStream out(stdout);
-    RegisterSystemLibrarySteps();
     TBorlexWindowDriver driver;
-    TBorlexOM& window = driver.Start();
-    if (!window.StartupError().isEmpty()) {
-        out << "start-up failed\t" << window.StartupError() << Qt::endl;
+    if (!StartTheProgramInChild(driver, out))
         return 2;
-    }
     QTemporaryDir folder;
     const QString file = folder.filePath(u"Thermal.WLQ"_s);
     QString configured;
