@@ -121,8 +121,11 @@ class TWClass_SVQ_LayerQuery : public TW_Borlex
     // 1 when a profile type lists the sequence, else 0.
     int32_t CanDeleteThisFolgeID(uint16_t id) const;
     // Empty when the condition is sound, else its message and text number: a clause reference
-    // without a number (4378) or without its clause (4379), a condition the formula language
-    // cannot read (4381) or calculate (4382). Values of the layer record count as 1.
+    // without a number (4378) or without its clause (4379), a value that is no field of the layer
+    // table (4380), a condition the formula language cannot read (4381) or calculate (4382). The
+    // values come from made-up data of the object type's layer table; the layer's own values
+    // ("$%...$", depths) count as 1, and so does every value while the object type has no
+    // layer-query table.
     QString GetLayerDefSyntaxMsg(const QString& inhalt, int32_t& textNumber) const;
 
     // --- Operations ---

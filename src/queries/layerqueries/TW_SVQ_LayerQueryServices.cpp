@@ -28,10 +28,17 @@
 #include "queries/layerqueries/TW_SVQ_ResultParams.h"
 #include "queries/layerqueries/TW_SVQ_SearchDef.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
+#include "objects/TW_BorlexObject.h"
 #include "schema/formula/TBorlex_FormelTree.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +53,8 @@ constexpr uint16_t TextClauselIDMissing = 4379;
 constexpr uint16_t TextConditionUnreadable = 4381;
 // "Error while calculating the condition (e.g. wrong comparison values)"
 constexpr uint16_t TextConditionFails = 4382;
+// "The data field in the instruction %s is defined wrong (syntactically)."
+constexpr uint16_t TextFieldUnknown = 4380;
 // The names by which a result formula uses the top and the bottom depth of its layer.
 constexpr QStringView DepthFromName = u"DEPTHFROM";
 constexpr QStringView DepthToName = u"DEPTHTO";
@@ -108,6 +117,14 @@ bool AnyCalculationUses(const TWClass_SVQ_Calculations& calculations, TSVQ_CalcB
             return true;
     }
     return false;
+}
+
+// A value of the layer itself (its depths, thickness and the object type's calculated
+// variables, "$%...$"): no field of a record, it counts as 1 in the syntax check.
+bool IsLayerInformation(const QString& token)
+{
+    return token.startsWith(u"$%"_s) || token.compare(u"$DEPTHFROM$"_s, Qt::CaseInsensitive) == 0 ||
+           token.compare(u"$DEPTHTO$"_s, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace TWSVQLayerQueryServicesDetail
@@ -306,9 +323,35 @@ QString TWClass_SVQ_LayerQuery::GetLayerDefSyntaxMsg(const QString& inhalt, int3
     textNumber = 0;
     QStringList params;
     AddLayerParamsToList(inhalt, params, false);
+    // A temporary object of the query's object type with one record of made-up data in each table
+    // resolves the values of the layer table; freed however the check ends.
+    std::unique_ptr<TWClass_BorlexObject> object;
+    const TWClass_Record* record = nullptr;
+    const TWClass_TableStructure* structure = nullptr;
+    const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+    const QString layerTable = LayerTabDesc();
+    if (definitions && !layerTable.isEmpty()) {
+        object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        object->RUNTIME_Initialisation(QString(), 0, *definitions, ObjectTypeDesc());
+        object->TABLES_CreateDummyRecordWithData();
+        const TWClass_Table* table = object->TABLES_FindTable(layerTable);
+        record = table && table->RecordCount() > 0 ? table->GetRecord(0) : nullptr;
+        structure = table ? table->TableStructure() : nullptr;
+    }
     QString text = inhalt;
     for (const QString& token : params) {
         QString value = u"1"_s;
+        if (!IsClauselID(token) && record && structure && !IsLayerInformation(token)) {
+            value = object->TRANSLATE_RecordData(token, 0, record, structure,
+                                                 TSVO_TransOpt::to_WithOutReformat | TSVO_TransOpt::to_StringInApostroph |
+                                                     TSVO_TransOpt::to_DateToFloat);
+            if (value == token) {
+                textNumber = TextFieldUnknown;
+                return LocalizedStringFmt(TextFieldUnknown, {token});
+            }
+            if (value.isEmpty())
+                value = u"''"_s;
+        }
         if (IsClauselID(token)) {
             const int32_t id = GetClauselID(token);
             if (id < 0 || id > UINT16_MAX) {

@@ -5,16 +5,21 @@
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/sep3/TBorlexTreeSEP3.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "queries/layerqueries/TW_SVQ_Clausel.h"
 #include "queries/layerqueries/TW_SVQ_ClauselAttributes.h"
 #include "queries/layerqueries/TW_SVQ_ClauselTransition.h"
 #include "queries/layerqueries/TW_SVQ_ClauselTreePos.h"
+#include "queries/layerqueries/TW_SVQ_Clausels.h"
+#include "queries/layerqueries/TW_SVQ_Definitions.h"
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 #include "queries/layerqueries/TW_SVQ_SearchDef.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/objecttypes/TW_SystemLibraryLoader.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -259,4 +264,44 @@ TEST_F(ClauselMatching, TheBoreholesSyntaxClassNamesALayerWithoutMainSoilType)
     }
     record->SetValue(petro, u"u"_s);
     EXPECT_EQ(registry.CheckSchichtSyntaxWLS(u"ABDBSEP3"_s, u"BHSEP3"_s, fields, *record), QString());
+}
+
+TEST_F(ClauselMatching, TheSyntaxCheckReadsTheValuesOfTheLayerTable)
+{
+    // A layer-query object type made from the default borehole: its first layer table ("Borehole
+    // layers") is the layer table of its queries.
+    TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
+    ASSERT_NE(system, nullptr);
+    ASSERT_NE(system->FindObjectType(u"BOREHOLE"_s), nullptr);
+    auto* type = system->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    type->AssignClass(system->FindObjectType(u"BOREHOLE"_s));
+    type->SetDescriptor(u"ABDBSEP3"_s);
+    auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
+    query->SetObjectTypeDesc(u"ABDBSEP3"_s);
+    EXPECT_EQ(query->LayerTabDesc(), u"BHLAYER"_s);
+    query->Definitions()->Clausels()->AddClassToCollection<TWClass_SVQ_Clausel>()->SetClauselField(u"SOIL"_s);
+    const struct
+    {
+        const char16_t* Condition;
+        int32_t TextNumber;
+        const char16_t* Named;
+    } cases[] = {
+        {u"$1: and $GEOLOGY$ = 'Till'", 0, u""},
+        {u"$PETRO$ = 'G'", 4380, u"$PETRO$"},
+        {u"$1: or $DEPTH$ > 2", 0, u""},
+        {u"$%MAECHT$ > 1 and $0:", 0, u""},
+        {u"$NOFIELD$ > 1", 4380, u"$NOFIELD$"},
+        {u"$1: and $DEPTH$ >", 4381, u""},
+    };
+    for (const auto& c : cases) {
+        const QString condition = QString::fromUtf16(c.Condition);
+        int32_t textNumber = -1;
+        const QString message = query->GetLayerDefSyntaxMsg(condition, textNumber);
+        EXPECT_EQ(textNumber, c.TextNumber) << condition.toStdString() << ": " << message.toStdString();
+        if (c.TextNumber == 4380)
+            EXPECT_EQ(message, LocalizedStringFmt(4380, {QString::fromUtf16(c.Named)}));
+        else
+            EXPECT_EQ(message.isEmpty(), c.TextNumber == 0) << condition.toStdString();
+    }
+    system->ObjectTypes()->FreeCollectionItem(type);
 }
