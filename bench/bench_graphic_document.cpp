@@ -14,6 +14,7 @@
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 
 #include "BorlexBenchMain.h"
+#include "BorlexBenchStreamWalk.h"
 #include "gis/formats/TW_GISClassRegistration.h"
 
 #include <benchmark/benchmark.h>
@@ -60,63 +61,6 @@ std::unique_ptr<TWClass_Graphic> Layout(int groups, int perGroup)
     return graphic;
 }
 
-// Every record and value of the stream taken with the reader's primitives, nothing kept.
-void WalkRecord(TSReader& reader)
-{
-    reader.EnterNested();
-    reader.ReadByte(); // ident
-    reader.ReadWord16();
-    const int32_t count = reader.CheckedCount(reader.ReadInt32(), 2);
-    for (int32_t i = 0; i < count; ++i) {
-        const uint8_t tag = reader.ReadByte();
-        if (tag == 1) {
-            WalkRecord(reader);
-            continue;
-        }
-        reader.ReadByte(); // ident
-        switch (tag) {
-        case 2:
-        case 11:
-            benchmark::DoNotOptimize(reader.ReadString());
-            break;
-        case 3:
-            benchmark::DoNotOptimize(reader.ReadByte());
-            break;
-        case 4:
-        case 6:
-            benchmark::DoNotOptimize(reader.ReadWord16());
-            break;
-        case 5:
-        case 7:
-            benchmark::DoNotOptimize(reader.ReadWord32());
-            break;
-        case 8:
-        case 9:
-        case 12:
-            benchmark::DoNotOptimize(reader.ReadDouble());
-            break;
-        case 10:
-            reader.Skip(std::max(reader.ReadInt32(), 0));
-            break;
-        default:
-            throw std::runtime_error("unknown value tag");
-        }
-    }
-    reader.LeaveNested();
-}
-
-void Walk(const QByteArray& bytes)
-{
-    TBorlexStream stream(bytes);
-    TSReader reader(stream);
-    reader.ReadInt16();
-    reader.Skip(reader.ReadWord16() + 2);
-    if (reader.ReadByte() != 1)
-        throw std::runtime_error("no record");
-    WalkRecord(reader);
-    if (reader.Remaining() != 0)
-        throw std::runtime_error("bytes left");
-}
 
 } // namespace BenchGraphicDocumentDetail
 
@@ -139,7 +83,7 @@ static void BM_LoadLayout(benchmark::State& state)
         }
         const Clock::time_point t1 = Clock::now();
         for (int i = 0; i < Loads; ++i)
-            Walk(bytes);
+            BorlexBenchStreamWalk::Walk(bytes);
         const Clock::time_point t2 = Clock::now();
         productSeconds += Seconds(t0, t1);
         limitSeconds += Seconds(t1, t2);

@@ -1,8 +1,8 @@
 // The location object's side of the ground descriptions, the layer queries and the dynamic
-// measurement tables. The ground-description boreholes are reached through their hook; the
-// layer-query syntaxes and the dynamic measurement data are kept by the object as content it does
-// not read yet: the operations on them find nothing, and the layer-query texts work on the layer
-// pictures alone.
+// measurement tables. The syntax class of the object type checks a layer record through the layer
+// queries' services. The ground-description boreholes are reached through their hook; the dynamic
+// measurement data are kept by the object as content it does not read yet: the operations on them
+// find nothing, and the layer-query texts work on the layer pictures alone.
 #include "objects/TW_BorlexObject.h"
 
 #include "objects/IBorlexObjectGroundDescriptions.h"
@@ -14,6 +14,7 @@
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "logdata/TSVO_LayerPics.h"
 #include "logdata/TSVO_LayerTexts.h"
+#include "objects/IBorlexLayerQueryServices.h"
 #include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Table.h"
@@ -78,9 +79,9 @@ void TWClass_BorlexObject::SVQ_GroundDescriptionCreateAGSLegend(const QString& /
     throw EBorlexError::CreateRes(10297);
 }
 
-int32_t TWClass_BorlexObject::SVQ_GetSyntaxWLS(const QString& /*desc*/) const
+int32_t TWClass_BorlexObject::SVQ_GetSyntaxWLS(const QString& desc) const
 {
-    return -1;
+    return IBorlexLayerQueryServices::Current().GetSyntaxOperationID(ObjectDescriptor(), desc);
 }
 
 int32_t TWClass_BorlexObject::SVQ_GetSyntaxGLS(const QString& /*desc*/) const
@@ -88,10 +89,10 @@ int32_t TWClass_BorlexObject::SVQ_GetSyntaxGLS(const QString& /*desc*/) const
     return -1;
 }
 
-void TWClass_BorlexObject::SVQ_CheckSchichtSyntaxWLS(const QString& /*desc*/, const TWClass_Table& /*table*/,
-                                                     QString& result, const TWClass_Record& /*record*/) const
+void TWClass_BorlexObject::SVQ_CheckSchichtSyntaxWLS(const QString& desc, const TWClass_Table& table,
+                                                     QString& result, const TWClass_Record& record) const
 {
-    result.clear();
+    result = IBorlexLayerQueryServices::Current().CheckSchichtSyntaxWLS(*this, desc, table, record);
 }
 
 void TWClass_BorlexObject::SVQ_CheckSchichtSyntaxGLS(const QString& /*desc*/, const TWClass_Table& /*table*/,

@@ -1,12 +1,13 @@
 #include "TW_FakeLayerQueries.h"
 
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/model/TW_Property.h"
 #include "foundation/util/TW_RootFolder.h"
 #include "logs/hooks/IBorlexLayerQueries.h"
 #include "logs/params/TW_LogDataSource.h"
 #include "logs/params/TW_LogLayerQuery.h"
 #include "logs/params/TW_LogLayerQueryOperation.h"
+#include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
+#include "measurements/model/inputproperties/TW_InputPropertyValue.h"
 
 #include <QTemporaryDir>
 
@@ -22,12 +23,9 @@ std::unique_ptr<TWClass_LogLayerQueryOperation> OperationWithValues(TLayerQueryO
     auto operation = TW_Borlex::CreateRoot<TWClass_LogLayerQueryOperation>();
     operation->SetOperationType(type);
     operation->SetOperationID(4);
-    TW_Borlex* values = operation->OperationParams();
-    for (uint8_t ident : {1, 2}) {
-        auto value = TW_Property::CreateValue(TW_PropertyReal::StaticClass(), ident);
-        values->Insert(std::move(value));
-        values->SetPVReal(ident, ident * 1.5);
-    }
+    TWClass_InputPropertiesValues* values = operation->OperationParams();
+    for (const char16_t* text : {u"1.5", u"3"})
+        values->AddClassToCollection<TWClass_InputPropertyValue>()->SetInputValue(QString::fromUtf16(text));
     return operation;
 }
 
@@ -55,7 +53,7 @@ TEST(LogDataSource, OnlyAGeothermalOperationKeepsItsValuesWhenStored)
         const bool geothermic = type == TLayerQueryOperationType::dloglct_geothermic;
         EXPECT_EQ(loaded->OperationParams()->Count(), geothermic ? 2 : 0);
         if (geothermic) {
-            EXPECT_DOUBLE_EQ(loaded->OperationParams()->GetPVReal(2), 3.0);
+            EXPECT_EQ(loaded->OperationParams()->Value(1)->InputValue(), u"3"_s);
         }
         // Storing removed them from the operation itself as well.
         EXPECT_EQ(operation->OperationParams()->Count(), geothermic ? 2 : 0);

@@ -1,6 +1,7 @@
 // The program's start installs every hook a lower layer declares for a higher one, except those
 // that wait for a subsystem not yet built; those are listed with the issue that installs them, and
 // a listed one that the start installs after all is a row to remove.
+#include "ProgramStartChild.h"
 #include "TBorlexWindowDriver.h"
 #include "TestChildProcess.h"
 
@@ -28,13 +29,9 @@ constexpr char ChildName[] = "HookInstallationStart";
 int StartAndListHooks(const QString&)
 {
     QTextStream out(stdout);
-    RegisterSystemLibrarySteps();
     TBorlexWindowDriver driver;
-    TBorlexOM& window = driver.Start();
-    if (!window.StartupError().isEmpty()) {
-        out << "start-up failed\t" << window.StartupError() << Qt::endl;
+    if (!StartTheProgramInChild(driver, out))
         return 2;
-    }
     for (const TBorlexHookRegistry::TEntry& hook : TBorlexHookRegistry::Hooks()) {
         const char* state = hook.IsInstalled()           ? "installed"
                             : hook.Default == bhd_Serves ? "serves"

@@ -1203,22 +1203,40 @@ bool TBorlexTreeSEP3::CodeMatching(const TSEP3_NodeCodeInfo& info, const TWClass
                                    const QString& searchString, const QString& listQuant,
                                    const QString& listFZ) const
 {
-    bool matches = false;
-    if (searchString.startsWith(u"INTREE"_s, Qt::CaseInsensitive)) {
-        const TWClass_DictionaryTreeNode* treeNode =
-            theDic.TREE_HasTree() ? theDic.TREE_GetTreeNodeByCodeNode(searchString.mid(6).trimmed())
-                                  : nullptr;
-        if (treeNode) {
-            std::vector<TWClass_DictionaryCode*> codes;
-            theDic.TREE_GetTreeNodeCodes(treeNode, codes);
-            matches = std::any_of(codes.begin(), codes.end(), [&info](const TWClass_DictionaryCode* code) {
-                return code->Code() == info.TheCode;
-            });
-        }
-    } else {
-        matches = Ext_MatchesMask(info.TheCode, searchString, u'%', false, u'_');
-    }
+    const bool matches = searchString.startsWith(u"INTREE"_s, Qt::CaseInsensitive)
+                             ? CodeInTreeBelow(info, theDic, searchString)
+                             : Ext_MatchesMask(info.TheCode, searchString, u'%', false, u'_');
     return matches && CodeQuantOK(info, listQuant) && CodeFZOK(info, listFZ);
+}
+
+bool TBorlexTreeSEP3::CodeInTreeBelow(const TSEP3_NodeCodeInfo& info, const TWClass_Dictionary& theDic,
+                                      const QString& inTreeEntry)
+{
+    const TWClass_DictionaryTreeNode* treeNode =
+        theDic.TREE_HasTree() ? theDic.TREE_GetTreeNodeByCodeNode(inTreeEntry.mid(6).trimmed()) : nullptr;
+    if (!treeNode)
+        return false;
+    std::vector<TWClass_DictionaryCode*> codes;
+    theDic.TREE_GetTreeNodeCodes(treeNode, codes);
+    return std::any_of(codes.begin(), codes.end(),
+                       [&info](const TWClass_DictionaryCode* code) { return code->Code() == info.TheCode; });
+}
+
+bool TBorlexTreeSEP3::ClauselCodeMatching(const TSEP3_NodeCodeInfo& info, const TWClass_Dictionary* theDic,
+                                          const QString& entry, const QStringList& listQuant,
+                                          const QStringList& listFZ)
+{
+    const bool matches = entry.startsWith(u"INTREE"_s, Qt::CaseInsensitive)
+                             ? theDic && CodeInTreeBelow(info, *theDic, entry)
+                             : Ext_MatchesMask(info.TheCode, entry, u'%', true, u'_');
+    if (!matches)
+        return false;
+    if (!listQuant.isEmpty() && info.TheType == TSEP3_CodeType::sct_Code) {
+        const QString quantifier = info.Zahl != 0 ? QString::number(info.Zahl) : u"3"_s;
+        if (!listQuant.contains(quantifier))
+            return false;
+    }
+    return listFZ.isEmpty() || listFZ.contains(QString(info.FZ));
 }
 
 bool TBorlexTreeSEP3::CodeMatchingInList(const std::vector<std::unique_ptr<TSEP3_NodeCodeInfo>>& codeList,

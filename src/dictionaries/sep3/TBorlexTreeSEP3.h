@@ -107,6 +107,9 @@ class TBorlexTreeSEP3 : public TBorlex_FormelTree
     bool GetNodeCodeInfo(TWClass_BorlexTreeNode* node, uint8_t translateTRC, TWB_WhatText translateTXWhat,
                          TSEP3_NodeCodeInfo& info);
     bool GetNodeCodeInfo(TWClass_BorlexTreeNode* node, TSEP3_NodeCodeInfo& info);
+    // The node's code in plain-text mode, resolved once and kept until the tree changes; none for
+    // a structure node or an empty text.
+    const TSEP3_NodeCodeInfo* ResolvedCode(TWClass_BorlexTreeNode* node) { return Resolved(node); }
     // The dictionary of a code by its prefix ("S:", "P:", "G:", "F:", "Z:", "R:"), else DefDict.
     QString GetDicDesc(const QString& code, bool& hasSZ) const;
 
@@ -168,6 +171,16 @@ class TBorlexTreeSEP3 : public TBorlex_FormelTree
                                 const QString& listFZ) const;
     static bool CodeQuantOK(const TSEP3_NodeCodeInfo& info, const QString& listQuant);
     static bool CodeFZOK(const TSEP3_NodeCodeInfo& info, const QString& listFZ);
+    // The matching of a layer-query clause, its entry, quantifiers and marks prepared into lists
+    // of whole items: like CodeMatching, but a pattern compares letter case ("S" sand and "s"
+    // sandy are different codes), and without a dictionary only an "INTREE" entry fails.
+    static bool ClauselCodeMatching(const TSEP3_NodeCodeInfo& info, const TWClass_Dictionary* theDic,
+                                    const QString& entry, const QStringList& listQuant,
+                                    const QStringList& listFZ);
+    // "INTREE" + code: the resolved code is one of the codes of that code's node of the
+    // dictionary's code tree and the nodes below it.
+    static bool CodeInTreeBelow(const TSEP3_NodeCodeInfo& info, const TWClass_Dictionary& theDic,
+                                const QString& inTreeEntry);
 
     // --- Input check (each answers the faulty node, none for a valid text) ---
     TWClass_BorlexTreeNode* CheckSyntax(const QString& dictionaryDesc, bool dictionaryKA4,

@@ -1,10 +1,11 @@
 #include "logs/params/TW_LogLayerQueryOperation.h"
 
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "logs/hooks/IBorlexLayerQueries.h"
+#include "measurements/model/inputproperties/TW_InputProperties.h"
+#include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 #include "queries/layerqueries/TW_LogLayerQueryGeothermic.h"
 
 BORLEX_CLASS_IMPL(TWClass_LogLayerQueryOperation, TW_Borlex)
@@ -14,12 +15,15 @@ namespace TWLogLayerQueryOperationDetail {
 // "Layer query file".
 constexpr uint16_t TextClassName = 3145;
 // The input values aligned with a configuration of input properties, values that are not
-// configured removed. Until the geotechnical analysis brings the input properties, only the
-// alignment without a configuration is known: it removes every value.
-void PrepareFromConfig(TW_Borlex* values, const TW_Borlex* configuration)
+// configured removed (all of them without a configuration).
+void PrepareFromConfig(TWClass_InputPropertiesValues* values, const TW_Borlex* configuration)
 {
-    if (values && !configuration)
-        values->FreeAll();
+    if (!values)
+        return;
+    const auto* properties = configuration && configuration->InheritsFrom(TWClass_InputProperties::StaticClass())
+                                 ? static_cast<const TWClass_InputProperties*>(configuration)
+                                 : nullptr;
+    values->PrepareFromConfig(properties, tipvpo_RemoveNotUsed);
 }
 
 } // namespace TWLogLayerQueryOperationDetail
@@ -30,8 +34,7 @@ void TWClass_LogLayerQueryOperation::InitProperties()
     InitProperty<TW_PropertyByte>(PropOperationType);
     InitProperty<TW_PropertyString>(PropOperationFile);
     InitProperty<TW_PropertyInt16>(PropOperationID);
-    // Kept as it was read until its own subsystem builds the class.
-    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(867), PropOperationParams);
+    InitBorlexClass<TWClass_InputPropertiesValues>(PropOperationParams);
     InitBorlexClass<TWClass_LogLayerQueryGeothermic>(PropGeothermicOptions);
 }
 
@@ -53,6 +56,11 @@ TLayerQueryOperationType TWClass_LogLayerQueryOperation::OperationType() const
     return value <= static_cast<uint8_t>(TLayerQueryOperationType::dloglct_geothermic)
                ? static_cast<TLayerQueryOperationType>(value)
                : TLayerQueryOperationType::dloglct_classification;
+}
+
+TWClass_InputPropertiesValues* TWClass_LogLayerQueryOperation::OperationParams() const
+{
+    return ChildAs<TWClass_InputPropertiesValues>(PropOperationParams);
 }
 
 TWClass_LogLayerQueryGeothermic* TWClass_LogLayerQueryOperation::GeothermicOptions() const

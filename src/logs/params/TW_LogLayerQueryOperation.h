@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class TWClass_InputPropertiesValues;
 class TWClass_LogLayerQueryGeothermic;
 
 // The operation of a layer-query file that gives the signs.
@@ -56,7 +57,7 @@ class TWClass_LogLayerQueryOperation : public TW_Borlex
     int16_t OperationID() const { return GetPVInt16(PropOperationID); }
     void SetOperationID(int16_t value) { SetPVInt16(PropOperationID, value); }
     // The input values of a geothermal operation.
-    TW_Borlex* OperationParams() const { return GetChildObject(PropOperationParams); }
+    TWClass_InputPropertiesValues* OperationParams() const;
     TWClass_LogLayerQueryGeothermic* GeothermicOptions() const;
     // OperationFile with the program-data folder in place of its macro.
     QString OperationFileName() const;

@@ -1,12 +1,26 @@
 #include "queries/layerqueries/TW_SVQ_Clausel.h"
 
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/sep3/TBorlexTreeSEP3.h"
+#include "dictionaries/sep3/TSEP3_NodeCodeInfo.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TW_BorlexTreeNodes.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "queries/layerqueries/TW_SVQ_ClauselAttributes.h"
 #include "queries/layerqueries/TW_SVQ_ClauselTransition.h"
 #include "queries/layerqueries/TW_SVQ_ClauselTreePos.h"
 #include "queries/layerqueries/TW_SVQ_SearchDef.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_SVQ_Clausel, TW_Borlex)
 
@@ -20,6 +34,118 @@ constexpr uint16_t TextNeedsName = 1643;
 constexpr uint16_t TextNeedsField = 4090;
 // "The use of punctuation marks (P:,S:...) is not allowed."
 constexpr uint16_t TextPunctuation = 4449;
+
+using TCodeList = std::vector<std::unique_ptr<TSEP3_NodeCodeInfo>>;
+
+bool EntryMatches(const TSEP3_NodeCodeInfo& info, const TWClass_Dictionary* dictionary, const QString& entry,
+                  const TWClass_SVQ_SearchDef& def)
+{
+    return TBorlexTreeSEP3::ClauselCodeMatching(info, dictionary, entry, def.ListQuant, def.ListFZ);
+}
+
+// Every entry of the definition matches at least one of the codes.
+bool RequiredCodesPresent(const TCodeList& codes, const TWClass_SVQ_SearchDef& def,
+                          const TWClass_Dictionary* dictionary)
+{
+    if (def.ListDef.isEmpty())
+        return true;
+    if (codes.empty())
+        return false;
+    return std::all_of(def.ListDef.begin(), def.ListDef.end(), [&](const QString& entry) {
+        return std::any_of(codes.begin(), codes.end(),
+                           [&](const auto& info) { return EntryMatches(*info, dictionary, entry, def); });
+    });
+}
+
+// Only the listed codes occur, or none of the listed ones, as the mode says.
+bool OnlyOrExcludedCodesHold(const TCodeList& codes, TSVQ_CodePosOnlyExcl mode, const TWClass_SVQ_SearchDef& def,
+                             const TWClass_Dictionary* dictionary)
+{
+    if (def.ListDef.isEmpty() || codes.empty())
+        return true;
+    const auto matchesAnyEntry = [&](const TSEP3_NodeCodeInfo& info) {
+        return std::any_of(def.ListDef.begin(), def.ListDef.end(),
+                           [&](const QString& entry) { return EntryMatches(info, dictionary, entry, def); });
+    };
+    if (mode == TSVQ_CodePosOnlyExcl::qcp_excl)
+        return std::none_of(codes.begin(), codes.end(), [&](const auto& info) { return matchesAnyEntry(*info); });
+    return std::all_of(codes.begin(), codes.end(), [&](const auto& info) { return matchesAnyEntry(*info); });
+}
+
+bool TreePositionHolds(const TWClass_BorlexTreeNode* node, TSVQ_CodePosTree position)
+{
+    switch (position) {
+    case TSVQ_CodePosTree::qcpt_main:
+        return TBorlexTreeSEP3::CountParentAtt(node) == 0;
+    case TSVQ_CodePosTree::qcpt_attr:
+        return TBorlexTreeSEP3::CountParentAtt(node) == 1;
+    case TSVQ_CodePosTree::qcpt_egal:
+        break;
+    }
+    return true;
+}
+
+bool TransitionHolds(TBorlexTreeSEP3& tree, TWClass_BorlexTreeNode* node, const TWClass_SVQ_ClauselTransition& rule,
+                     const TWClass_Dictionary* dictionary)
+{
+    const TSVQ_CodePosMain mode = rule.ClauselTransition();
+    TWClass_BorlexTreeNode* parent = node->ParentNode();
+    if (mode == TSVQ_CodePosMain::qcpm_egal || !parent)
+        return true;
+    const bool inTransition = TBorlexTreeSEP3::NodeIsTransition(parent);
+    const bool inEnumeration = TBorlexTreeSEP3::NodeIsEnumeration(parent);
+    const bool alone = !inTransition && !inEnumeration;
+    const bool transitions = rule.AllowTransition();
+    const bool sequences = rule.AllowSequence();
+    if (mode == TSVQ_CodePosMain::qcpm_allein)
+        return alone;
+    if (mode == TSVQ_CodePosMain::qcpm_must) {
+        if (alone || (!transitions && !sequences))
+            return false;
+        if (transitions && !sequences && !inTransition)
+            return false;
+        if (sequences && !transitions && !inEnumeration)
+            return false;
+    } else {
+        // May stand in one: without a kind chosen, only alone.
+        if (!transitions && !sequences)
+            return alone;
+        if (alone)
+            return true;
+    }
+    if ((inTransition && !transitions) || (inEnumeration && !sequences))
+        return false;
+    const TWClass_SVQ_SearchDef& must = *rule.ClauselMainMust();
+    const TWClass_SVQ_SearchDef& onlyOrExcluded = *rule.ClauselMainOEDef();
+    if (must.ListDef.isEmpty() && onlyOrExcluded.ListDef.isEmpty())
+        return true;
+    TCodeList partners;
+    tree.GetSubCodeList(parent, node, partners);
+    return RequiredCodesPresent(partners, must, dictionary) &&
+           OnlyOrExcludedCodesHold(partners, rule.ClauselMainOE(), onlyOrExcluded, dictionary);
+}
+
+bool AttributesHold(TBorlexTreeSEP3& tree, const TWClass_BorlexTreeNode* node, const TWClass_SVQ_ClauselAttributes& rule,
+                    const TWClass_Dictionary* dictionary)
+{
+    const TSVQ_CodePosAttr mode = rule.ClauselAttributes();
+    if (mode == TSVQ_CodePosAttr::qcpa_egal)
+        return true;
+    TWClass_BorlexTreeNode* attributes = nullptr;
+    const bool has = TBorlexTreeSEP3::HasAttribut(node, attributes);
+    if (mode == TSVQ_CodePosAttr::qcpa_ohne)
+        return !has;
+    if (!has)
+        return mode == TSVQ_CodePosAttr::qcpa_can;
+    const TWClass_SVQ_SearchDef& must = *rule.ClauselAttrMust();
+    const TWClass_SVQ_SearchDef& onlyOrExcluded = *rule.ClauselAttrOEDef();
+    if (must.ListDef.isEmpty() && onlyOrExcluded.ListDef.isEmpty())
+        return true;
+    TCodeList codes;
+    tree.GetSubCodeList(attributes, nullptr, codes);
+    return RequiredCodesPresent(codes, must, dictionary) &&
+           OnlyOrExcludedCodesHold(codes, rule.ClauselAttrOE(), onlyOrExcluded, dictionary);
+}
 
 } // namespace TWSVQClauselDetail
 
@@ -93,4 +219,58 @@ void TWClass_SVQ_Clausel::Prepare()
     ClauselDef()->Prepare();
     ClauselTransition()->Prepare();
     ClauselAttributes()->Prepare();
+}
+
+bool TWClass_SVQ_Clausel::ClauselTrue(TBorlexTreeSEP3& tree, const QString& fieldDict, const QString& fieldInh,
+                                      bool rebuildTree)
+{
+    using namespace TWSVQClauselDetail;
+    if (fieldInh.isEmpty())
+        return DefIsEmpty();
+    if (rebuildTree) {
+        QString content = fieldInh;
+        while (content.endsWith(u' '))
+            content.chop(1);
+        tree.CreateTree(fieldDict, content, 0.0, 0.0, false, 0);
+    }
+    if (DefIsEmpty())
+        return false;
+    const TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(fieldDict);
+    const TWClass_SVQ_SearchDef& def = *ClauselDef();
+    const TSVQ_CodePosTree position = ClauselTreePos()->ClauselTreePosition();
+    const TWClass_SVQ_ClauselTransition& transition = *ClauselTransition();
+    const TWClass_SVQ_ClauselAttributes& attributes = *ClauselAttributes();
+    // The tree keeps every node's resolution for the other clauses of the same field.
+    for (TWClass_BorlexTreeNode* node = tree.Items()->GetFirstNode(); node; node = node->GetNext()) {
+        const TSEP3_NodeCodeInfo* info = tree.ResolvedCode(node);
+        if (!info || (info->TheType != TSEP3_CodeType::sct_Code && info->TheType != TSEP3_CodeType::sct_Munsell))
+            continue;
+        for (const QString& entry : def.ListDef) {
+            if (EntryMatches(*info, dictionary, entry, def) && TreePositionHolds(node, position) &&
+                TransitionHolds(tree, node, transition, dictionary) &&
+                AttributesHold(tree, node, attributes, dictionary))
+                return true;
+        }
+    }
+    return false;
+}
+
+int32_t TWClass_SVQ_Clausel::ExecuteSingleClausel(const TWClass_Record& record, const TWClass_FieldDefs& fieldDefs,
+                                                  const QString& fieldName, const QStringList& clauselDefs)
+{
+    const qsizetype index = fieldDefs.FindFieldIndex(fieldName);
+    const TWClass_FieldDef* field = index >= 0 ? fieldDefs.FieldDef(index) : nullptr;
+    const QString dictionary =
+        fieldName.compare(u"ROCKNAME"_s, Qt::CaseInsensitive) == 0 ? u"S3PETRO"_s
+                                                                   : (field ? field->Field_Dic() : QString());
+    const QString value = index >= 0 ? record.GetValue(index) : QString();
+    SetClauselField(fieldName);
+    auto tree = TW_Borlex::CreateRoot<TBorlexTreeSEP3>();
+    for (qsizetype k = 0; k < clauselDefs.size(); ++k) {
+        ClauselDef()->SetSingleDef(clauselDefs.at(k));
+        Prepare();
+        if (ClauselTrue(*tree, dictionary, value, k == 0))
+            return static_cast<int32_t>(k);
+    }
+    return -1;
 }

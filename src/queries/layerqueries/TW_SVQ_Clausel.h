@@ -3,9 +3,13 @@
 #include "foundation/model/TW_Borlex.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
+class TBorlexTreeSEP3;
+class TWClass_FieldDefs;
+class TWClass_Record;
 class TWClass_SVQ_ClauselAttributes;
 class TWClass_SVQ_ClauselTransition;
 class TWClass_SVQ_ClauselTreePos;
@@ -54,6 +58,17 @@ class TWClass_SVQ_Clausel : public TW_Borlex
     bool DefIsEmpty() const;
     // Prepares the searched codes and the partner and attribute code lists.
     void Prepare();
+
+    // Whether the field's content fieldInh holds a searched code where the restrictions allow it.
+    // Needs Prepare. The caller owns tree and keeps it for every clause on the same field of the
+    // same layer: rebuildTree builds it from fieldInh under the dictionary fieldDict first.
+    // An empty field holds exactly for a clause without codes.
+    bool ClauselTrue(TBorlexTreeSEP3& tree, const QString& fieldDict, const QString& fieldInh,
+                     bool rebuildTree);
+    // The index of the first of clauselDefs whose codes the record's field fieldName holds, -1 for
+    // none. "ROCKNAME" is read as a SEP 3 petrography. Sets the field and the searched codes.
+    int32_t ExecuteSingleClausel(const TWClass_Record& record, const TWClass_FieldDefs& fieldDefs,
+                                 const QString& fieldName, const QStringList& clauselDefs);
 
     // Set by an evaluation before a classification runs; never stored.
     int32_t FieldNr = -1;

@@ -2,7 +2,9 @@
 
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "queries/layerqueries/TW_SVQ_Clausel.h"
+#include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 
 BORLEX_CLASS_IMPL(TWClass_SVQ_Clausels, TW_Borlex)
 
@@ -27,6 +29,18 @@ QString TWClass_SVQ_Clausels::GetUserClassName() const
 {
     // "Single conditions".
     return LocalizedString(4085);
+}
+
+bool TWClass_SVQ_Clausels::BeforeUserDeleteCollectionItem(TW_Borlex* item)
+{
+    const auto* clausel = dynamic_cast<const TWClass_SVQ_Clausel*>(item);
+    const auto* query =
+        static_cast<const TWClass_SVQ_LayerQuery*>(GetParentClass(TWClass_SVQ_LayerQuery::StaticClass()));
+    if (!clausel || !query || !query->ClassificationParamsHasThisID(clausel->ClauselID()))
+        return true;
+    // "This single condition is used in a layer classification abd cannot be deleted.", "Delete".
+    MessageBoxText(LocalizedString(4120), LocalizedString(1086), 0);
+    return false;
 }
 
 TWClass_SVQ_Clausel* TWClass_SVQ_Clausels::Clausel(qsizetype index) const

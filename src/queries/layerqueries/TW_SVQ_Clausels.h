@@ -16,6 +16,8 @@ class TWClass_SVQ_Clausels : public TW_Borlex
     // "Single conditions".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 322; }
+    // A clause that a layer classification's condition names is kept, with a message.
+    bool BeforeUserDeleteCollectionItem(TW_Borlex* item) override;
 
     TWClass_SVQ_Clausel* Clausel(qsizetype index) const;
     // The clause of the id; none without one.

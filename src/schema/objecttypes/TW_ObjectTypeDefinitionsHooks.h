@@ -257,6 +257,12 @@ public:
     }
     // The sign library a new fill refers to.
     virtual QString DefaultSignTable() const { return QStringLiteral("BRLXDEF"); }
+    // Makes a fill (a graphic sign) the vector sign of the library's sign at the index in the sign
+    // and back colours; nothing changes while no sign registry is installed.
+    virtual void SetVectorSign(TW_Borlex& /*sign*/, const QString& /*signTable*/, uint16_t /*signIndex*/,
+                               uint32_t /*signColor*/, uint32_t /*backColor*/) const
+    {
+    }
 
     static IBorlexSignLibraries& Current();
     static IBorlexSignLibraries* Install(IBorlexSignLibraries* hook);

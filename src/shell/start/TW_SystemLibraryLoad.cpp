@@ -23,9 +23,15 @@
 #include "graphics/elements/text/TWO_TextLabelWriter.h"
 #include "graphicswindow/TW_SystemPaperSizes.h"
 #include "import/TLegacyImport.h"
+#include "logs/hooks/IBorlexLayerQueries.h"
 #include "measurementdata/TMeasurementObjectCopy.h"
 #include "measurementdata/TW_DatabaseObject.h"
 #include "measurementdata/evaluation/TMeasurementEvaluationServices.h"
+#include "measurements/model/inputproperties/TW_InputProperties.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/TW_LayerQuerySystemLoader.h"
+#include "queries/layerqueries/TW_SVQ_Geothermic.h"
+#include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
 #include "queries/objectqueries/TW_QuerySystemLoader.h"
 #include "schema/datasequences/TW_DataSequenceTypeServices.h"
@@ -116,6 +122,34 @@ void RunStep(const TSystemLibraryLoaderSlot& slot, const QString& folder)
     }
 }
 
+// The log parameters' layer-query files come from the program's layer-query registry, and their
+// geothermal definitions' configured input properties from the loaded query.
+class TRegistryLayerQueries final : public IBorlexLayerQueries
+{
+public:
+    TW_Borlex* LoadLayerQuery(const QString& fileName) override
+    {
+        return SVQ_LoadedLayerQueries().LoadLayerQuery(fileName);
+    }
+    TW_Borlex* FindGeothermic(TW_Borlex* layerQuery, int16_t id, bool& found) override
+    {
+        found = false;
+        if (!layerQuery || !layerQuery->InheritsFrom(TWClass_SVQ_LayerQuery::StaticClass()) || id < 0)
+            return nullptr;
+        const TWClass_SVQ_Geothermic* geothermic =
+            static_cast<TWClass_SVQ_LayerQuery*>(layerQuery)->FindGeothermic(static_cast<uint16_t>(id));
+        found = geothermic != nullptr;
+        return geothermic ? geothermic->InputProperties() : nullptr;
+    }
+};
+
+void InstallLayerQueries()
+{
+    RegisterLayerQuerySystemLibraryStep();
+    static TRegistryLayerQueries hook;
+    IBorlexLayerQueries::Install(&hook);
+}
+
 } // namespace TWSystemLibraryLoadDetail
 
 void LoadSystemLibrary(const QString& systemLibraryFolder, bool visibleForm)
@@ -157,6 +191,7 @@ void RegisterSystemLibrarySteps()
     InstallGISCoordinateConversion();
     InstallGISFormatServices();
     RegisterObjectQuerySystemLibraryStep();
+    TWSystemLibraryLoadDetail::InstallLayerQueries();
     InstallDataSequenceTypeServices();
     TDictionaryDatabaseReader::Install();
     InstallFrameQueryRenaming();

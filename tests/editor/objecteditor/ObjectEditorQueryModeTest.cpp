@@ -98,15 +98,8 @@ public:
             CreateDatabaseWithProject(Driver, u"Site A"_s, Driver.Folder() + u"site.db"_s, u"Pit 7"_s,
                                       ProjectID);
         } else {
-            TTestServerSettings server;
-            if (!RecreateTestServerDatabase(backend, u"borlex_test_query_mode"_s, server, WhyNot))
+            if (!CreateServerDatabaseWithProject(Driver, backend, u"borlex_test_query_mode"_s, WhyNot))
                 return;
-            RegisterServerConnection(Driver, u"Site A"_s, u"PostgreSQL"_s, server);
-            ExpectLogin(Driver, server.Password);
-            ExpectPrepareQuestion(Driver, u"Site A"_s);
-            Driver.ExpandNode({u"Databases"_s, u"Site A"_s});
-            CreateProject(Driver, {u"Databases"_s, u"Site A"_s}, u"Pit 7"_s, u"Ann Field"_s, ProjectID);
-            Driver.ExpectAllWindowsSeen();
         }
         Database = BorlexApplication()->Databases()->FindDataBaseItem(u"Site A"_s);
         Physical = Database ? Database->WDODatabase() : nullptr;

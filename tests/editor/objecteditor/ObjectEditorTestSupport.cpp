@@ -48,6 +48,45 @@ TEditorSite::TEditorSite()
     AddBorehole(u"BH 1"_s);
 }
 
+bool CreateServerDatabaseWithProject(TBorlexWindowDriver& driver, TTestBackend backend, const QString& databaseName,
+                                     QString& whyNot)
+{
+    TTestServerSettings server;
+    if (!RecreateTestServerDatabase(backend, databaseName, server, whyNot))
+        return false;
+    RegisterServerConnection(driver, u"Site A"_s, QString::fromLatin1(TestBackendName(backend)), server);
+    ExpectLogin(driver, server.Password);
+    ExpectPrepareQuestion(driver, u"Site A"_s);
+    driver.ExpandNode({u"Databases"_s, u"Site A"_s});
+    CreateProject(driver, {u"Databases"_s, u"Site A"_s}, u"Pit 7"_s, u"Ann Field"_s, ProjectID);
+    driver.ExpectAllWindowsSeen();
+    return true;
+}
+
+TEditorSite::TEditorSite(TTestBackend backend)
+{
+    static const bool registered = [] {
+        RegisterInputMaskAndFilterLoaders();
+        return true;
+    }();
+    (void)registered;
+    Driver.Start();
+    if (backend == TTestBackend::SQLite) {
+        DatabaseFile = Driver.Folder() + u"site.db"_s;
+        CreateDatabaseWithProject(Driver, u"Site A"_s, DatabaseFile, u"Pit 7"_s, ProjectID);
+    } else {
+        if (!CreateServerDatabaseWithProject(Driver, backend, u"borlex_test_editor_site"_s, WhyNot))
+            return;
+    }
+    Database = BorlexApplication()->Databases()->FindDataBaseItem(u"Site A"_s);
+    Physical = Database ? Database->WDODatabase() : nullptr;
+    if (!Physical) {
+        WhyNot = u"the database did not open"_s;
+        return;
+    }
+    AddBorehole(u"BH 1"_s);
+}
+
 TEditorSite::~TEditorSite() = default;
 
 void TEditorSite::InstallFixtureType(const TWClass_ObjectTypeDefinitions& definitions,

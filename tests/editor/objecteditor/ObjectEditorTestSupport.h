@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 
 #include <QString>
@@ -38,18 +39,27 @@ private:
     QString FObjectType;
 };
 
+// A new database "Site A" of the server backend registered in the program's window, logged in,
+// prepared and holding the project "Pit 7" (PIT007); false, with the reason, without a server.
+bool CreateServerDatabaseWithProject(TBorlexWindowDriver& driver, TTestBackend backend, const QString& databaseName,
+                                     QString& whyNot);
+
 // The program's window on a new SQLite database "Site A" with the project "Pit 7" (PIT007) and
 // one borehole of the default system library (object 1, named "BH 1").
 class TEditorSite
 {
 public:
     TEditorSite();
+    // The same site on a new database of the server backend; without a server (or a database)
+    // WhyNot says why and Physical is none.
+    explicit TEditorSite(TTestBackend backend);
     ~TEditorSite();
 
     TBorlexWindowDriver Driver;
     TWClass_Database* Database = nullptr;
     TPJO_Database* Physical = nullptr;
     QString DatabaseFile;
+    QString WhyNot;
 
     // A further borehole with the name; its object id.
     int32_t AddBorehole(const QString& longName);

@@ -3,6 +3,7 @@
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/util/W3_TC.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "graphics/elements/symbols/TSGN_SymReg.h"
 
 QString TSGN_SignLibraries::GetSignTable(int32_t translationType) const
@@ -52,4 +53,11 @@ QString TSGN_SignLibraries::DefaultSignTable() const
     const TSGN_SgnReg* registry = SignRegistry();
     return registry && !registry->DefaultSignTable().isEmpty() ? registry->DefaultSignTable()
                                                                : IBorlexSignLibraries::DefaultSignTable();
+}
+
+void TSGN_SignLibraries::SetVectorSign(TW_Borlex& sign, const QString& signTable, uint16_t signIndex,
+                                       uint32_t signColor, uint32_t backColor) const
+{
+    if (sign.InheritsFrom(TWClass_GraphicSign::StaticClass()))
+        static_cast<TWClass_GraphicSign&>(sign).SetVectorSign(signTable, signIndex, signColor, backColor, 0);
 }

@@ -15,4 +15,6 @@ public:
     int32_t GetSignTypeByNumber(const QString& signTable, int32_t number) const override;
     uint32_t GetSignColorByNumber(const QString& signTable, int32_t number) const override;
     QString DefaultSignTable() const override;
+    void SetVectorSign(TW_Borlex& sign, const QString& signTable, uint16_t signIndex, uint32_t signColor,
+                       uint32_t backColor) const override;
 };

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class TWClass_InputPropertyNumeric;
+
+// The kind of an input property.
+enum class TInputPropertyType : uint8_t
+{
+    iptp_numeric = 0,
+    iptp_text = 1,
+    iptp_date = 2,
+    iptp_filename = 3,
+};
+
+// The definition of one typed parameter a user enters: its names, kind and definitions by kind.
+// The text, file-name, further numeric and dependence definitions are kept as they were read.
+class TWClass_InputProperty : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_InputProperty)
+
+    enum : uint8_t
+    {
+        PropPropertyGUID = 1,
+        PropMacroName = 2,
+        PropDescription = 3,
+        PropPropertyType = 4,
+        PropNumericDefinitions = 5,
+        PropStringDefinitions = 6,
+        PropXMLName = 7,
+        PropFileNameDefinitions = 8,
+        PropNumericsDefinitions = 9,
+        PropEditParameterGroup = 10,
+        PropParameterGroupParams = 11,
+        PropParameterGroupName = 12,
+        PropDependencies = 13,
+        PropHint = 14,
+        PropFieldDef = 15,
+    };
+
+    void InitProperties() override;
+    // The short name, or "not defined".
+    QString GetUserClassName() const override;
+    int32_t GetHelpClassID(int /*referenceType*/) const override { return 6714; }
+    // A new item of a list is a property of its own.
+    void AfterAddCollectionItem() override;
+
+    QString PropertyGUID() const { return GetPVString(PropPropertyGUID); }
+    void SetPropertyGUID(const QString& value) { SetPVString(PropPropertyGUID, value); }
+    QString MacroName() const { return GetPVString(PropMacroName); }
+    void SetMacroName(const QString& value) { SetPVString(PropMacroName, value); }
+    QString Description() const { return GetPVString(PropDescription); }
+    void SetDescription(const QString& value) { SetPVString(PropDescription, value); }
+    TInputPropertyType PropertyType() const;
+    void SetPropertyType(TInputPropertyType value)
+    {
+        SetPVByte(PropPropertyType, static_cast<uint8_t>(value));
+    }
+    TWClass_InputPropertyNumeric* NumericDefinitions() const;
+};

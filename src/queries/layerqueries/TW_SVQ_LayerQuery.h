@@ -1,0 +1,160 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+#include "queries/layerqueries/SV_QTC.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class TWClass_FieldDefs;
+class TWClass_Record;
+class TWClass_SVQ_Calculation;
+class TWClass_SVQ_Clausel;
+class TWClass_SVQ_Definitions;
+class TWClass_SVQ_Execute;
+class TWClass_SVQ_Folge;
+class TWClass_SVQ_Geothermic;
+class TWClass_SVQ_Layer;
+class TWClass_SVQ_Operation;
+class TWClass_SVQ_Paket;
+
+// A layer query (a ".WLQ" file): for one object type, which coded layers count as which layer
+// classification, packet or sequence (its definitions) and what a run produces (its operations).
+// While it is edited, its definitions and operations ask it for the cross-references among them.
+class TWClass_SVQ_LayerQuery : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_SVQ_LayerQuery)
+
+    enum : uint8_t
+    {
+        PropObjectTypeDesc = 1,
+        PropSignDesc = 2,
+        PropModifyTimeStamp = 3,
+        PropDefinitions = 4,
+        PropExecute = 5,
+    };
+
+    void InitProperties() override;
+    // "Layer query definition".
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 22; }
+
+    // --- The ".WLQ" file ---
+    // "Borlex-WLQOBJECT" 9.0 with the old class id 3627.
+    TSTMIdf GetStmIdf(int16_t& oldStreamClassId) const override;
+    // Version 9 reads Unicode texts, version 8 texts of 8 bits; the older generation goes through
+    // the hand-over (refused until its converter is there), a newer version or another stream type
+    // is refused. A failed read leaves the query empty and raises the stream's error.
+    void LoadBorlexClassFromStream(TBorlexStream& stream) override;
+    void LoadFromWLQFile(const QString& fileName);
+    // Atomic: a failed save keeps the old file.
+    void SaveToWLQFile(const QString& fileName);
+
+    QString ObjectTypeDesc() const { return GetPVString(PropObjectTypeDesc); }
+    void SetObjectTypeDesc(const QString& value) { SetPVString(PropObjectTypeDesc, value); }
+    // The sign table of the signs of classifications, packets and sequences.
+    QString SignDesc() const { return GetPVString(PropSignDesc); }
+    void SetSignDesc(const QString& value) { SetPVString(PropSignDesc, value); }
+    double ModifyTimeStamp() const { return GetPVTDateTime(PropModifyTimeStamp); }
+    void SetModifyTimeStamp(double value) { SetPVTDateTime(PropModifyTimeStamp, value); }
+    TWClass_SVQ_Definitions* Definitions() const;
+    TWClass_SVQ_Execute* Execute() const;
+
+    // The layer table of the object type the query examines.
+    QString LayerTabDesc() const;
+    // Queries of agency object types that offer fewer restrictions.
+    bool QueryOBA() const;
+    bool QueryPESK() const;
+    bool QueryKWEP() const;
+
+    // --- Look-ups by id; none when missing ---
+    TWClass_SVQ_Clausel* FindClausel(uint16_t id) const;
+    TWClass_SVQ_Layer* FindLayer(uint16_t id) const;
+    TWClass_SVQ_Paket* FindPaket(uint16_t id) const;
+    TWClass_SVQ_Folge* FindFolge(uint16_t id) const;
+    TWClass_SVQ_Operation* FindClassification(uint16_t id) const;
+    TWClass_SVQ_Operation* FindGeneralisation(uint16_t id) const;
+    TWClass_SVQ_Operation* FindProfileType(uint16_t id) const;
+    TWClass_SVQ_Calculation* FindCalculation(uint16_t id) const;
+    TWClass_SVQ_Geothermic* FindGeothermic(uint16_t id) const;
+
+    // --- The parameters of a condition or a result formula ---
+    // A clause reference: "$", its id, ":".
+    static bool IsClauselID(const QString& token);
+    // The id of a clause reference; -1 when it is no integer.
+    static int32_t GetClauselID(const QString& token);
+    // Appends the parameters of the text once each, in their order: clause references ("$1:")
+    // and values ("$NAME$"); with idsOnly the clause references only. A parameter ends at the
+    // first ":" or at the "$" that closes it, whichever comes first.
+    static void AddLayerParamsToList(const QString& inhalt, QStringList& paramList, bool idsOnly);
+    // The parameters of the layer classifications the classification lists (of all of them for
+    // id 0), each condition's then its result formula's; a classification with a result formula
+    // learns whether the formula uses the top or the bottom depth.
+    void AddClassificationParamsToList(uint16_t classificationID, QStringList& paramList, bool idsOnly) const;
+
+    // --- Cross-references (ids as comma-separated text) ---
+    // Some classification's condition refers to the clause.
+    bool ClassificationParamsHasThisID(uint16_t clauselID) const;
+    // Every id of the list names an existing layer classification, packet or sequence.
+    bool CheckLayerIDList(const QString& ids) const;
+    bool CheckPaketIDList(const QString& ids) const;
+    bool CheckFolgeIDList(const QString& ids) const;
+    // False, with the name of the first packet that brings one, when two listed packets share a
+    // layer classification. A part that is no number raises the conversion error.
+    bool CheckGeneralSchichtIDs(const QString& ids, QString& paketName) const;
+    // Some listed classification searches main layers only; layerID names the last one looked
+    // at as "ID: <id> - <name>" ("?" when none exists).
+    bool HasLayerWithSearchMain(const QString& ids, QString& layerID) const;
+    // Some classification confines its sub-layers by the id; layerID names it as above.
+    bool IsThisLayerIDInSubLayerDef(uint32_t id, QString& layerID) const;
+    // 0 when the layer classification may go, else the first reason why not: 1 it confines the
+    // sub-layers of a classification, 2 a classification lists it, 3 a packet combines it, 4 a
+    // calculation is based on it.
+    int32_t CanDeleteThisLayerID(uint16_t id) const;
+    // 1 when a packet calculation builds its packets in the generalisation, else 0.
+    int32_t CanDeleteThisGeneralID(uint16_t id) const;
+    // 0 when the packet may go, else why not: 1 a generalisation lists it, 2 a sequence holds it,
+    // 3 a calculation is based on it.
+    int32_t CanDeleteThisPaketID(uint16_t id) const;
+    // 1 when a profile type lists the sequence, else 0.
+    int32_t CanDeleteThisFolgeID(uint16_t id) const;
+    // Empty when the condition is sound, else its message and text number: a clause reference
+    // without a number (4378) or without its clause (4379), a value that is no field of the layer
+    // table (4380), a condition the formula language cannot read (4381) or calculate (4382). The
+    // values come from made-up data of the object type's layer table; the layer's own values
+    // ("$%...$", depths) count as 1, and so does every value while the object type has no
+    // layer-query table.
+    QString GetLayerDefSyntaxMsg(const QString& inhalt, int32_t& textNumber) const;
+
+    // --- Operations ---
+    // "<name> [<id>]" of the operations of the kind (calculations by the filter).
+    void GetOperations(TSVQ_Operation kind, QStringList& list,
+                       TSVQ_CalculationBasis filter = TSVQ_CalculationBasis::qlcb_all) const;
+    // The name of the operation; empty when there is none.
+    QString GetOperationName(TSVQ_Operation kind, uint16_t id) const;
+    // The id of the operation named so (case ignored); -1 for none.
+    int32_t GetOperationID(TSVQ_Operation kind, const QString& operationName) const;
+
+    // --- Queries made on the fly ---
+    // Turns an empty query into one clause on the field (name, codes), one layer classification
+    // "$1:" of that name with the vector sign of the sign table at the index in the colours, and
+    // one classification listing it; each has id 1.
+    void MakeSingleClausel(const QString& descriptor, const QString& signDesc, const QString& field,
+                           const QString& name, const QString& definition, uint16_t layerSignIdx,
+                           uint32_t layerSignCol, uint32_t layerSignBCol);
+    // Opens the query's node and those of its definitions and operations in the tree.
+    void ExpandNodesForEdit();
+
+    // --- One record ---
+    // The name of the first layer definition of the classification (in id order) whose condition
+    // holds for the layer record, read as a main layer; empty when none holds. Conditions over
+    // clauses are decided here; a definition that needs other values of the layer is passed over.
+    QString FirstTrueLayerName(uint16_t classificationID, const TWClass_FieldDefs& fields,
+                               const TWClass_Record& record) const;
+
+    // Run-time: the file the query came from, and whether it is an object type's syntax class.
+    QString SourceFile;
+    bool IsSyntax = false;
+};
