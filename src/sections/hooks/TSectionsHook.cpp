@@ -1,5 +1,7 @@
 #include "sections/hooks/TSectionsHook.h"
 
+#include "graphics/elements/lines/TW_DrawPolyLine.h"
+#include "graphics/elements/lines/TW_PolyPoints.h"
 #include "sections/section/TW_Section.h"
 #include "sections/section/TW_SectionObjects.h"
 #include "sections/section/TW_SectionParams.h"
@@ -106,6 +108,28 @@ bool TSectionsHook::SaveAsUngenerateLin(const TW_Borlex& section, const QString&
         return IBorlexSections::SaveAsUngenerateLin(section, fileName);
     own->SectionPoints()->SaveAsUngenerateLin(fileName);
     return true;
+}
+
+bool TSectionsHook::PageRequest(const TW_Borlex& section, TSectionPageRequest& request) const
+{
+    const TWClass_Section* own = SectionOf(section);
+    if (!own)
+        return IBorlexSections::PageRequest(section, request);
+    request = TSectionPageRequest();
+    request.KonfigurePage = own->SectionParams()->KonfigurePage();
+    request.KonfigureProjection = own->SectionParams()->KonfigureProjection();
+    request.RequiredLength = own->SchnittLCMM;
+    request.RequiredHeight = own->SchnittHCMM;
+    return true;
+}
+
+bool TSectionsHook::LoadTin(TW_Borlex& section, const TWClass_WorldPoints3D& points,
+                            const TWClass_ProjectionParams& projection, TWClass_DrawPolyLine& polyLine) const
+{
+    TWClass_Section* own = SectionOf(section);
+    if (!own || !polyLine.PolyPoints())
+        return IBorlexSections::LoadTin(section, points, projection, polyLine);
+    return own->LoadTin(projection, points, *polyLine.PolyPoints());
 }
 
 void TSectionsHook::Install()

@@ -25,8 +25,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
          u"the ground-description configurations register no dictionaries"},
         {u"IBorlexLayerQueries", u"[LQ1]", u"a log column's layer query answers \"not available\""},
         {u"IBorlexLogDocuments", u"[ARCH1]", u"an image log finds no displayable archive pictures"},
-        {u"IBorlexSectionDispatch", u"[SECT2]", u"property changes never reach a cross section"},
-        {u"IBorlexSectionExport", u"[SECT2]", u"the ungenerate export writes no 3-D section objects"},
         {u"IGISSaveFileDialog", u"[GISWIN]", u"a GIS export that asks for its file name is cancelled"},
         {u"IBorlexTableReports", u"[REP2]", u"a layout places no report element and knows no report rows"},
         {u"IBorlexDIN4022Printer", u"[REP2]",
