@@ -16,7 +16,14 @@
 #include "graphics/elements/symbols/TW_DrawSymbol.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "logs/elements/TW_DrawGraphicLegend.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
 #include "querymodel/TW_WQResult.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "sections/siteplan/TW_SitePlan.h"
 #include "sections/siteplan/TW_SitePlanFrame.h"
 #include "sections/siteplan/TW_SitePlanGrid.h"
@@ -193,6 +200,29 @@ TEST_P(SitePlanDatabase, FailedLoadsAreGatheredIntoOneError)
         loaded += Plan().SitePlanObjects()->Object(i)->BorlexObject() ? 1 : 0;
     EXPECT_EQ(loaded, 2);
     EXPECT_EQ(Plan().SitePlanObjects()->Count(), 3);
+}
+
+// The plan's objects become the rows of a table of project ids and location numbers, each once;
+// a table without the location field leaves the plan empty.
+TEST_P(SitePlanDatabase, ObjectsFromATableNeedBothFields)
+{
+    BORLEX_OPEN_SECTION_PROJECT_OR_END();
+    TWClass_Database* database = Databases->DataBaseNeed(u"One"_s);
+    ASSERT_NE(database, nullptr);
+    for (bool withLocation : {true, false}) {
+        auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+        table->TableStructure()->Description()->SetTab_Desc(u"Q"_s);
+        table->TableStructure()->FieldDefs()->AddTextFieldDef(u"PRJ_ID"_s, 6, QString());
+        table->TableStructure()->FieldDefs()->AddTextFieldDef(withLocation ? u"LOCID"_s : u"OTHER"_s, 10, QString());
+        for (const QString& name : {u"S2"_s, u"S3"_s, u"S2"_s}) {
+            TWClass_Record* record = table->AppendRecord();
+            record->SetValue(0, u"SEC001"_s);
+            record->SetValue(1, QString::number(NumberOf(name)));
+        }
+        Plan().ObjectsFromTable(*database, *table);
+        EXPECT_EQ(Plan().SitePlanObjects()->Count(), withLocation ? 2 : 0);
+        EXPECT_EQ(Plan().ProjectList()->Count(), withLocation ? 1 : 0);
+    }
 }
 
 // The quick view reaches the master overview plan: 246 moves the map's start and keeps it, 245

@@ -40,6 +40,7 @@
 #include "querymodel/TW_WQResultObjects.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "sections/siteplan/TSitePlanGraphicOf.h"
 #include "sections/siteplan/TSitePlanLabelPlacer.h"
 #include "sections/siteplan/TW_SitePlanColorType.h"
 #include "sections/siteplan/TW_SitePlanFrame.h"
@@ -324,10 +325,7 @@ TWClass_LegendItems* TWClass_SitePlan::LegendItems() const
 
 TWClass_Graphic* TWClass_SitePlan::Graphic() const
 {
-    for (TW_Borlex* parent = ParentBorlex(); parent; parent = parent->ParentBorlex())
-        if (auto* graphic = dynamic_cast<TWClass_Graphic*>(parent))
-            return graphic;
-    return nullptr;
+    return SitePlanGraphicOf(*this);
 }
 
 bool TWClass_SitePlan::IsMasterSitePlan() const
