@@ -1,7 +1,9 @@
+#include "MessageDialogRecorder.h"
 #include "SectionTestSupport.h"
 
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -14,7 +16,10 @@
 #include "sections/siteplan/TW_SitePlanGrid.h"
 #include "sections/siteplan/TW_SitePlanGridText.h"
 #include "sections/siteplan/TW_SitePlanScene.h"
+#include "sections/siteplan/TW_SitePlanObject.h"
+#include "sections/siteplan/TW_SitePlanObjects.h"
 #include "sections/siteplan/TW_SitePlanScenes.h"
+#include "sections/siteplan/TW_Siteplans.h"
 
 #include <gtest/gtest.h>
 
@@ -194,4 +199,34 @@ TEST(SitePlanFrame, BuildingTwiceLeavesTheStoredFontUnchanged)
     }
     EXPECT_EQ(texts, 4 + 4 + 3 + 3);
     EXPECT_EQ(upright, 3);
+}
+
+// A plan holding objects goes only after the user confirmed that its elements go with it (No
+// preselected keeps it); its scenes then give up their layers. An empty plan goes unasked.
+TEST(SitePlanFrame, DeletingAPlanWithObjectsAsksFirst)
+{
+    SectionTestSupport::TSectionDocument document;
+    auto* plans = document.Graphic->ChildAs<TWClass_Siteplans>(TWClass_Graphic::PropSubSiteplans);
+    ASSERT_NE(plans, nullptr);
+    auto* plan = plans->AddClassToCollection<TWClass_SitePlan>();
+    TMessageDialogRecorder dialogs(mrNo);
+    EXPECT_TRUE(plans->BeforeUserDeleteCollectionItem(plan));
+    EXPECT_TRUE(dialogs.Requests.empty());
+
+    plan->SitePlanObjects()->AddClassToCollection<TWClass_SitePlanObject>();
+    plan->SitePlanScenes()->Scene(1)->SetGraphicLayerID(7);
+    EXPECT_FALSE(plans->BeforeUserDeleteCollectionItem(plan));
+    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    const TMessageDialogRequest& request = dialogs.Requests[0];
+    EXPECT_EQ(request.Caption, LocalizedString(1732));
+    ASSERT_EQ(request.Buttons, (std::vector<TMsgDlgBtn>{mbYes, mbNo}));
+    EXPECT_EQ(request.DefaultButton, 2);
+    const QString text = request.Text.simplified();
+    for (const uint16_t number : {4572, 4573, 4574})
+        EXPECT_TRUE(text.contains(LocalizedString(number).simplified())) << number;
+    EXPECT_EQ(plan->SitePlanScenes()->Scene(1)->GraphicLayerID(), 7);
+
+    dialogs.Answer = mrYes;
+    EXPECT_TRUE(plans->BeforeUserDeleteCollectionItem(plan));
+    EXPECT_EQ(plan->SitePlanScenes()->Scene(1)->GraphicLayerID(), 0);
 }
