@@ -134,6 +134,26 @@ TEST_P(SitePlanDatabase, TheDocumentAsksThePlanThroughItsHook)
     EXPECT_EQ(Document->Graphic->SITEPLAN_FindByName(u"plan a"_s), &Plan());
 }
 
+// A stopped plan broken off leaves its elements in the graphic as plain elements and keeps its
+// settings, not its objects.
+TEST_P(SitePlanDatabase, ABrokenOffPlanLeavesItsElements)
+{
+    BORLEX_OPEN_SECTION_PROJECT_OR_END();
+    StartWithObjects();
+    TSectionHooksScope hooks;
+    Plan().SitePlanStartStop();
+    EXPECT_FALSE(Plan().WorkStarted);
+    EXPECT_TRUE(Plan().CanBreakoff());
+    const qsizetype elements = Document->Graphic->GraphicObjects()->Count();
+    Document->Graphic->SITEPLAN_BreakOff(Plan());
+    EXPECT_EQ(Document->Graphic->GraphicObjects()->Count(), elements);
+    EXPECT_EQ(Plan().SitePlanObjects()->Count(), 0);
+    EXPECT_EQ(Plan().ProjectList()->Count(), 0);
+    EXPECT_FALSE(IBorlexSections::Current().HasObjects(Plan()));
+    EXPECT_TRUE(IBorlexSections::Current().LayerNumbers(Plan()).empty());
+    EXPECT_EQ(Plan().SitePlanName(), u"Plan A"_s);
+}
+
 // A legend linked by the plan's name lists the symbol the four objects share once.
 TEST_P(SitePlanDatabase, ALinkedLegendListsEachSymbolOnce)
 {
