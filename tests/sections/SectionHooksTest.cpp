@@ -37,9 +37,13 @@ TEST(SectionHooks, TheProgramsStartLetsTheDocumentAskItsSections)
 
     BorlexUi_InstallHooks();
     EXPECT_TRUE(graphic.SECTION_Running());
-    EXPECT_EQ(graphic.SECTION_FindByLayer(7), &section);
-    EXPECT_EQ(graphic.SECTION_FindByLayer(8), nullptr);
-    EXPECT_EQ(IBorlexSections::Current().LayerNumbers(section), std::vector<uint8_t>{7});
+    // The start gave the positioned object a layer of its own (layer 7 does not exist: a new one).
+    const uint8_t layer = uint8_t(object.GraphicLayerID());
+    EXPECT_NE(layer, 0);
+    EXPECT_EQ(graphic.LAYER_GetName(layer), section.GetUserClassName() + u": P"_s);
+    EXPECT_EQ(graphic.SECTION_FindByLayer(layer), &section);
+    EXPECT_EQ(graphic.SECTION_FindByLayer(uint8_t(layer + 1)), nullptr);
+    EXPECT_EQ(IBorlexSections::Current().LayerNumbers(section), std::vector<uint8_t>{layer});
     EXPECT_TRUE(IBorlexSections::Current().HasSectionPoints(section));
     int32_t paperX = 0;
     EXPECT_TRUE(IBorlexSections::Current().CalculatePaperX(section, 50, 5, paperX));
@@ -52,10 +56,10 @@ TEST(SectionHooks, TheProgramsStartLetsTheDocumentAskItsSections)
                                                                 folder.filePath(u"plan.lin"_s)));
     EXPECT_TRUE(IBorlexSections::Current().LayerNumbers(*graphic.MasterSitePlan()).empty());
 
-    // The projection check: without any object frame on the page, then with one whose object has
-    // no log to give its elevation.
+    // The projection check: the object's frame holds no object (its project is in no list), so
+    // it gives no elevation; no more does a frame whose object has no log.
     auto projection = TW_Borlex::CreateRoot<TWClass_ProjectionParams>();
-    EXPECT_EQ(IBorlexSections::Current().SectionProjectionOK(section, *projection), 1);
+    EXPECT_EQ(IBorlexSections::Current().SectionProjectionOK(section, *projection), 2);
     auto* frame = graphic.GraphicObjects()->AddClassToCollection<TWClass_SObjectFrame>();
     frame->DATA_SetDataObject(TestBorehole(), QString());
     EXPECT_EQ(IBorlexSections::Current().SectionProjectionOK(section, *projection), 2);

@@ -357,10 +357,10 @@ TEST(SectionScenes, NewScenesAreOfferedForTheBuiltKinds)
         names.append(scene->GetUserClassName());
         EXPECT_EQ(static_cast<TWClass_SectionScene*>(scene.get())->SceneObject()->SortID, 1);
     }
-    EXPECT_EQ(names, (QStringList{u"Borehole log"_s, u"Variable text"_s, u"Depth scale"_s,
-                                  u"Data sequence"_s, u"Special symbol"_s, u"Samples"_s, u"Groundwater"_s,
-                                  u"Well design"_s, u"Report"_s, u"Legend"_s, u"Symbol"_s,
-                                  u"Ground level"_s}));
+    EXPECT_EQ(names, (QStringList{u"Borehole log"_s, u"Variable text"_s, u"Depth scale"_s, u"Data sequence"_s,
+                                  u"Special symbol"_s, u"Samples"_s, u"Groundwater"_s, u"Well design"_s,
+                                  u"Report"_s, u"Legend"_s, u"Symbol"_s, u"Ground level"_s,
+                                  u"Distance ruler"_s, u"Horizontal scale"_s}));
 }
 
 // Scene ids run from 1 to 50: a 51st scene is refused and nothing is added, whether a program or

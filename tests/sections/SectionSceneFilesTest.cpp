@@ -95,7 +95,7 @@ TEST(SectionSceneFiles, AllBuiltKindsReloadAndResaveByteIdentical)
 {
     QTemporaryDir folder;
     const auto scenes = AllBuiltKinds();
-    ASSERT_EQ(scenes->Count(), 12);
+    ASSERT_EQ(scenes->Count(), 14);
     const QString first = folder.filePath(u"scenes.WSZ"_s);
     scenes->SaveBorlexClassToFile(first);
     const QByteArray bytes = ReadFileBytes(first);

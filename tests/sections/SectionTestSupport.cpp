@@ -6,6 +6,9 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "querymodel/TW_WQResultObjects.h"
+#include "sections/hooks/TSectionDispatchHook.h"
+#include "sections/hooks/TSectionElementKindsHook.h"
+#include "sections/hooks/TSectionExportHook.h"
 #include "sections/hooks/TSectionsHook.h"
 #include "sections/hooks/TSingleFrameServicesHook.h"
 #include "sections/section/TW_SectionObject.h"
@@ -46,12 +49,18 @@ TSectionFixture ReadSectionFixture()
 TSectionHooksScope::TSectionHooksScope()
 {
     TSectionsHook::Install();
+    TSectionExportHook::Install();
+    TSectionDispatchHook::Install();
+    TSectionElementKindsHook::Install();
     TSingleFrameServicesHook::Install();
 }
 
 TSectionHooksScope::~TSectionHooksScope()
 {
     TSingleFrameServicesHook::Remove();
+    TSectionElementKindsHook::Remove();
+    TSectionDispatchHook::Remove();
+    TSectionExportHook::Remove();
     TSectionsHook::Remove();
 }
 

@@ -1,9 +1,18 @@
 #include "sections/hooks/TSectionsHook.h"
 
+#include "graphics/elements/lines/TW_DrawPolyLine.h"
+#include "graphics/elements/lines/TW_PolyPoints.h"
 #include "sections/section/TW_Section.h"
 #include "sections/section/TW_SectionObjects.h"
 #include "sections/section/TW_SectionParams.h"
 #include "sections/section/TW_SectionPoints.h"
+#include "sections/siteplan/TW_SitePlan.h"
+#include "sections/siteplan/TW_SitePlanObjects.h"
+#include "sections/siteplan/TW_SitePlanScenes.h"
+#include "database/schema/TW_ProjectList.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/quickview/TW_QVC_SiteplanScale.h"
+#include "graphics/documents/quickview/TW_QVConfigs.h"
 
 #include <optional>
 
@@ -21,31 +30,54 @@ TWClass_Section* SectionOf(const TW_Borlex& item)
     return dynamic_cast<TWClass_Section*>(const_cast<TW_Borlex*>(&item));
 }
 
+// The site plan an item of the document is; none for anything else.
+TWClass_SitePlan* SitePlanOf(const TW_Borlex& item)
+{
+    return dynamic_cast<TWClass_SitePlan*>(const_cast<TW_Borlex*>(&item));
+}
+
 } // namespace TSectionsHookDetail
 
 using TSectionsHookDetail::SectionOf;
+using TSectionsHookDetail::SitePlanOf;
 
 std::vector<uint8_t> TSectionsHook::LayerNumbers(const TW_Borlex& item) const
 {
+    if (const TWClass_SitePlan* plan = SitePlanOf(item)) {
+        std::vector<uint8_t> layers;
+        plan->GetLayerNumbers(layers);
+        return layers;
+    }
     const TWClass_Section* section = SectionOf(item);
     return section ? section->GetLayerNumbers() : IBorlexSections::LayerNumbers(item);
 }
 
 bool TSectionsHook::HasObjects(const TW_Borlex& item) const
 {
+    if (const TWClass_SitePlan* plan = SitePlanOf(item))
+        return plan->HasObjects();
     const TWClass_Section* section = SectionOf(item);
     return section ? section->SectionObjects()->SchnittBrgC() > 0 : IBorlexSections::HasObjects(item);
 }
 
 bool TSectionsHook::WorkStarted(const TW_Borlex& item) const
 {
+    if (const TWClass_SitePlan* plan = SitePlanOf(item))
+        return plan->WorkStarted;
     const TWClass_Section* section = SectionOf(item);
     return section ? section->WorkStarted : IBorlexSections::WorkStarted(item);
 }
 
 void TSectionsHook::BreakOff(TW_Borlex& item, TWClass_Graphic& graphic) const
 {
-    if (TWClass_Section* section = SectionOf(item))
+    if (TWClass_SitePlan* plan = SitePlanOf(item)) {
+        // The elements stay as plain elements; the plan keeps its settings, not its objects.
+        plan->WorkStarted = false;
+        plan->SitePlanObjects()->FreeAll();
+        plan->ProjectList()->FreeAll();
+        plan->SitePlanScenes()->ResetLayerIDs();
+        plan->TreeViewUI_RefreshChildNodes(false);
+    } else if (TWClass_Section* section = SectionOf(item))
         section->BreakOff();
     else
         IBorlexSections::BreakOff(item, graphic);
@@ -106,6 +138,78 @@ bool TSectionsHook::SaveAsUngenerateLin(const TW_Borlex& section, const QString&
         return IBorlexSections::SaveAsUngenerateLin(section, fileName);
     own->SectionPoints()->SaveAsUngenerateLin(fileName);
     return true;
+}
+
+bool TSectionsHook::PageRequest(const TW_Borlex& section, TSectionPageRequest& request) const
+{
+    const TWClass_Section* own = SectionOf(section);
+    if (!own)
+        return IBorlexSections::PageRequest(section, request);
+    request = TSectionPageRequest();
+    request.KonfigurePage = own->SectionParams()->KonfigurePage();
+    request.KonfigureProjection = own->SectionParams()->KonfigureProjection();
+    request.RequiredLength = own->SchnittLCMM;
+    request.RequiredHeight = own->SchnittHCMM;
+    return true;
+}
+
+bool TSectionsHook::LoadTin(TW_Borlex& section, const TWClass_WorldPoints3D& points,
+                            const TWClass_ProjectionParams& projection, TWClass_DrawPolyLine& polyLine) const
+{
+    TWClass_Section* own = SectionOf(section);
+    if (!own || !polyLine.PolyPoints())
+        return IBorlexSections::LoadTin(section, points, projection, polyLine);
+    return own->LoadTin(projection, points, *polyLine.PolyPoints());
+}
+
+QString TSectionsHook::SitePlanName(const TW_Borlex& plan) const
+{
+    const TWClass_SitePlan* own = SitePlanOf(plan);
+    return own ? own->SitePlanName() : IBorlexSections::SitePlanName(plan);
+}
+
+bool TSectionsHook::SitePlanPageRequest(const TW_Borlex& plan, TSitePlanPageRequest& request) const
+{
+    const TWClass_SitePlan* own = SitePlanOf(plan);
+    if (!own)
+        return IBorlexSections::SitePlanPageRequest(plan, request);
+    request = TSitePlanPageRequest();
+    return own->PageRequest(request);
+}
+
+bool TSectionsHook::AssignScaleSelector(TWClass_Graphic& graphic, const TSitePlanPageRequest& plan) const
+{
+    TWClass_QVConfigs* live = graphic.QVLiveSelectors();
+    bool assigned = false;
+    for (qsizetype i = 0; live && i < live->Count(); ++i) {
+        auto* scale = dynamic_cast<TWClass_QVC_SiteplanScale*>(live->Selector(i));
+        if (!scale)
+            continue;
+        scale->SetMapScale(plan.MapScale);
+        scale->SetMinX(plan.FinalMinX);
+        scale->SetMinY(plan.FinalMinY);
+        scale->StartStep = plan.StartStep;
+        assigned = true;
+    }
+    return assigned;
+}
+
+bool TSectionsHook::QViewHandlesSelector(const TW_Borlex& plan, const TWClass_QVC_Elementar& selector) const
+{
+    const TWClass_SitePlan* own = SitePlanOf(plan);
+    return own && own->QView_IAmQVClassHandler(selector);
+}
+
+bool TSectionsHook::QViewPrepareSelector(const TW_Borlex& plan, TWClass_QVC_Elementar& selector) const
+{
+    const TWClass_SitePlan* own = SitePlanOf(plan);
+    return own && own->QView_PrepareConfigClass(selector);
+}
+
+void TSectionsHook::QViewSelectorChanged(TW_Borlex& plan, TWClass_QVC_Elementar& selector, int32_t action) const
+{
+    if (TWClass_SitePlan* own = SitePlanOf(plan))
+        own->QView_DoPropChange(selector, action);
 }
 
 void TSectionsHook::Install()

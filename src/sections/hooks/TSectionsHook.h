@@ -4,8 +4,7 @@
 
 class TWClass_Section;
 
-// The cross sections as their graphic document asks them. Site plans, the projection of layer
-// boundaries and the page wishes are answered quietly until the section drawing is built.
+// The cross sections and site plans as their graphic document asks them.
 class TSectionsHook : public IBorlexSections
 {
 public:
@@ -22,6 +21,15 @@ public:
     void PrepareProjection(const TW_Borlex& section, TWClass_ProjectionParams& projection) const override;
     uint8_t SectionProjectionOK(TW_Borlex& section, TWClass_ProjectionParams& projection) const override;
     bool SaveAsUngenerateLin(const TW_Borlex& section, const QString& fileName) const override;
+    bool PageRequest(const TW_Borlex& section, TSectionPageRequest& request) const override;
+    bool LoadTin(TW_Borlex& section, const TWClass_WorldPoints3D& points,
+                 const TWClass_ProjectionParams& projection, TWClass_DrawPolyLine& polyLine) const override;
+    QString SitePlanName(const TW_Borlex& plan) const override;
+    bool SitePlanPageRequest(const TW_Borlex& plan, TSitePlanPageRequest& request) const override;
+    bool AssignScaleSelector(TWClass_Graphic& graphic, const TSitePlanPageRequest& plan) const override;
+    bool QViewHandlesSelector(const TW_Borlex& plan, const TWClass_QVC_Elementar& selector) const override;
+    bool QViewPrepareSelector(const TW_Borlex& plan, TWClass_QVC_Elementar& selector) const override;
+    void QViewSelectorChanged(TW_Borlex& plan, TWClass_QVC_Elementar& selector, int32_t action) const override;
 
     // Makes the hook current for the program's lifetime; Remove restores what it replaced.
     static void Install();

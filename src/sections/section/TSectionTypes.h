@@ -90,3 +90,21 @@ enum TSectionProjectionCheck : uint8_t
     // Its object is none of the section's.
     spc_NoSectionObject = 4,
 };
+
+// The mouse modes of the section's overview map, in this order; the map's zoom tests only ZoomIn.
+enum class TSectionMapToolType : uint8_t
+{
+    Zeiger = 0,
+    ZoomIn = 1,
+    ZoomOut = 2,
+    Pan = 3,
+    DrawLine = 4,
+    DrawPrj = 5,
+};
+
+// The position and largest position of one scroll bar of the overview map.
+struct TSectionMapScroll
+{
+    int32_t Position = 0;
+    int32_t Maximum = 0;
+};

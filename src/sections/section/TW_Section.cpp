@@ -12,6 +12,7 @@
 #include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "foundation/util/TW_GaussKrueger.h"
 #include "foundation/util/TW_Geometry.h"
 #include "foundation/util/TW_ProgressHooks.h"
@@ -21,16 +22,22 @@
 #include "graphics/documents/document/TW_SObjectFrameParams.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/base/TW_GraphicElementAttributes.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_ProjectionParams.h"
 #include "graphics/elements/legends/TW_LegendItems.h"
+#include "graphics/elements/lines/TW_DrawLine.h"
 #include "graphics/elements/lines/TW_DrawPolyLine.h"
+#include "graphics/elements/lines/TW_PolyPoint.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
+#include "graphics/elements/portal/TW_WorldPoint3D.h"
+#include "graphics/elements/portal/TW_WorldPoints3D.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQResultObjects.h"
+#include "schema/tables/TW_Record.h"
 #include "sections/section/TW_SectionObject.h"
 #include "sections/section/TW_SectionObjectScenePositions.h"
 #include "sections/section/TW_SectionObjects.h"
@@ -40,6 +47,41 @@
 #include "sections/section/TW_SectionScene.h"
 #include "sections/section/TW_SectionScenes.h"
 #include "sections/section/TW_Sections.h"
+#include "sections/section/TW_World3DObject.h"
+#include "sections/section/TW_World3DObjects.h"
+
+#include "foundation/graphics/TW_Font.h"
+#include "foundation/graphics/world/TWL_ValueTypes.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "graphics/elements/legends/TW_GraphicLegend.h"
+#include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/lines/TW_PolyCurve.h"
+#include "graphics/elements/symbols/TW_DrawSymbol.h"
+#include "graphics/elements/symbols/TW_GraphicSymbol.h"
+#include "logdata/TW_ScaleParams.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_LoadedBorlexObjects.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "sections/section/TSectionSceneKinds.h"
+#include "sections/section/TW_DrawSectionHorScale.h"
+#include "sections/section/TW_DrawSectionObjectInfo.h"
+#include "sections/section/TW_SectionGroundLevel.h"
+#include "sections/section/TW_SectionHorScale.h"
+#include "sections/section/TW_SectionHorScaleGraphic.h"
+#include "sections/section/TW_SectionHorScalePosition.h"
+#include "sections/section/TW_SectionObjectInfo.h"
+#include "sections/section/TW_SectionObjectInfoOptions.h"
+#include "sections/section/TW_SectionObjectScenePosition.h"
+#include "sections/section/TW_SectionObjectTexts.h"
+#include "sections/section/TW_SectionSymbol.h"
+
+#include <QPainter>
+#include <QPoint>
+#include <QSize>
 
 #include <algorithm>
 #include <cmath>
@@ -368,20 +410,27 @@ void TWClass_Section::SectionObjectsChanged(TSectionObjectsChangeFlag changeFlag
     SectionDimensionChanged(changeFlag);
 }
 
-void TWClass_Section::CheckSectionObjects(TSectionObjectsChangeFlag)
+void TWClass_Section::CheckSectionObjects(TSectionObjectsChangeFlag changeFlag)
 {
     const TWSectionDetail::TRebuildScope scope;
     SectionScenes()->ResetFrameInfoHandler();
     SortObjectsAlongLine();
     TWClass_Graphic* graphic = Graphic();
-    if (!graphic)
+    if (!graphic || !graphic->GraphicObjects() || !graphic->Page())
         return;
     TWClass_SectionObjects* objects = SectionObjects();
     for (qsizetype i = 0; i < objects->Count(); ++i) {
         TWClass_SectionObject* object = objects->Object(i);
-        if (object && !object->Positioned())
+        if (!object)
+            continue;
+        if (!object->Positioned()) {
             CheckRemoveGraphicObjects(*object);
-        // The frames of positioned objects are built with the drawing of sections.
+            continue;
+        }
+        if (changeFlag == TSectionObjectsChangeFlag::socfl_ScenesLoaded)
+            CheckRemoveGraphicObjects(*object);
+        AssignObjectLayer(*object);
+        BuildObjectFrame(*object, changeFlag);
     }
     graphic->RenumberElements();
 }
@@ -405,11 +454,39 @@ void TWClass_Section::CalculateSection()
         ~TBusyEnd() { EndBusyCursor(); }
     } busyEnd;
     CalcSectionLineLengths();
-    const double factor = SectionParams()->CoordFactor();
+    CalcMeanElevation();
+    CalcElevationRange();
+    const TWClass_SectionParams* params = SectionParams();
+    if (params->CutAbsolute())
+        MinElevation =
+            params->CutAbsoluteValue() < MaxElevation ? params->CutAbsoluteValue() : MaxElevation - 0.1;
+    SchnittLCMM = 0;
+    SchnittHCMM = 0;
+    FSectionInnerHeight = 0;
+    FMinElementY = std::numeric_limits<int32_t>::max();
+    const double factor = params->CoordFactor();
+    bool placed = false;
     TWClass_SectionObjects* objects = SectionObjects();
-    for (qsizetype i = 0; i < objects->Count(); ++i)
-        if (TWClass_SectionObject* object = objects->Object(i))
-            object->StartDistance = object->Positioned() ? GetObjectLineDistance(*object) * factor : -1;
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        TWClass_SectionObject* object = objects->Object(i);
+        if (!object)
+            continue;
+        if (!object->Positioned()) {
+            object->StartDistance = -1;
+            continue;
+        }
+        object->StartDistance = GetObjectLineDistance(*object) * factor;
+        if (object->CanUsedForConstruction()) {
+            PlaceObjectFrame(*object);
+            placed = true;
+        }
+    }
+    BuildGroundLevelLines();
+    BuildObjectInfoTexts();
+    PlaceHorScales();
+    PlaceLegends();
+    if (TWClass_Graphic* graphic = Graphic(); graphic && placed && AllowPreparePage())
+        graphic->SECTION_AdaptPageSize();
 }
 
 void TWClass_Section::BreakOff()
@@ -976,4 +1053,1068 @@ bool TWClass_Section::FindSectionSceneName(int32_t elementLayer, uint32_t sectio
         return false;
     sceneName = scene->SceneName();
     return true;
+}
+
+// --- Plan view, TIN and 3-D -----------------------------------------------------------------------------
+
+namespace TWSectionDetail {
+
+// The map's frame keeps this margin (pixels) to the paint box.
+constexpr int32_t MapMargin = 20;
+constexpr int32_t MaxMapScaleFactor = 128;
+
+// A map position; the largest integer when it cannot be computed, so it lies outside every map.
+int32_t MapPosition(double value)
+{
+    if (!std::isfinite(value) || std::abs(value) >= double(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    return RoundToPaper(value);
+}
+
+bool InsideMap(int32_t x, int32_t y, const QSize& map)
+{
+    return x > 0 && y > 0 && x < map.width() && y < map.height();
+}
+
+// The attribute record of a line or polyline; none when it has no values.
+const TWClass_Record* AttributeRecordOf(const TWClass_GraphicElementar& element)
+{
+    const auto* attributes = dynamic_cast<const TWClass_GraphicElementAttributes*>(element.Attributes());
+    return attributes && !attributes->IsEmpty() ? attributes->AttributeRecord() : nullptr;
+}
+
+} // namespace TWSectionDetail
+
+void TWClass_Section::CalcMap()
+{
+    double minX = 0;
+    double minY = 0;
+    double maxX = 0;
+    double maxY = 0;
+    if (!SectionObjects()->CalcMinMax(minX, minY, maxX, maxY))
+        return;
+    MinSectionXCoord = minX;
+    MinSectionYCoord = minY;
+    MaxSectionXCoord = maxX;
+    MaxSectionYCoord = maxY;
+    FMaxExtend = std::max(MaxSectionYCoord - MinSectionYCoord, MaxSectionXCoord - MinSectionXCoord);
+    const TWClass_SectionPoints* line = SectionPoints();
+    for (qsizetype i = 0; i < line->Count(); ++i)
+        if (const TWClass_SectionPoint* point = line->Point(i)) {
+            MinSectionXCoord = std::min(MinSectionXCoord, point->XCoord());
+            MaxSectionXCoord = std::max(MaxSectionXCoord, point->XCoord());
+            MinSectionYCoord = std::min(MinSectionYCoord, point->YCoord());
+            MaxSectionYCoord = std::max(MaxSectionYCoord, point->YCoord());
+        }
+    const double margin = TWSectionDetail::RoundToPaper((MaxSectionXCoord - MinSectionXCoord) / 10);
+    MinSectionXCoord -= margin;
+    MaxSectionXCoord += margin;
+    MinSectionYCoord -= margin;
+    MaxSectionYCoord += margin;
+}
+
+void TWClass_Section::ClearMap(QPainter& painter, const QSize& map) const
+{
+    painter.fillRect(0, 0, map.width(), map.height(), Qt::white);
+}
+
+void TWClass_Section::DrawMapFrame(int32_t vx, int32_t vy, QPainter& painter, const QSize& map)
+{
+    using namespace TWSectionDetail;
+    const double rangeX = MaxSectionXCoord - MinSectionXCoord;
+    const double rangeY = MaxSectionYCoord - MinSectionYCoord;
+    const double byHeight = rangeY / std::max(1, map.height() - 2 * MapMargin);
+    const double byWidth = rangeX / std::max(1, map.width() - 2 * MapMargin);
+    MapScreenScale = std::max(byHeight, byWidth) / std::max(1, MapScaleFactor);
+    if (!(MapScreenScale > 0))
+        return;
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(vx, vy, RoundToPaper(rangeX / MapScreenScale), RoundToPaper(rangeY / MapScreenScale));
+}
+
+void TWClass_Section::CalcMapObjectsCoords(double minX, double minY, double maxX, double maxY, double scale)
+{
+    using TWSectionDetail::MapPosition;
+    (void)maxX;
+    const bool southern = SectionParams()->SouthernHemisphere();
+    auto mapY = [&](double y) { return MapPosition((southern ? y - minY : maxY - y) / scale); };
+    TWClass_SectionObjects* objects = SectionObjects();
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        TWClass_SectionObject* object = objects->Object(i);
+        if (!object)
+            continue;
+        object->MapPapX = MapPosition((object->XCalcCoord() - minX) / scale);
+        object->MapPapY = mapY(object->YCalcCoord());
+        if (object->PositionType() == TSectionPositionType::spt_projection) {
+            object->MapVIX = MapPosition((object->XIntersectCoord() - minX) / scale);
+            object->MapVIY = mapY(object->YIntersectCoord());
+        }
+    }
+    TWClass_SectionPoints* line = SectionPoints();
+    for (qsizetype i = 0; i < line->Count(); ++i)
+        if (TWClass_SectionPoint* point = line->Point(i)) {
+            point->PapX = MapPosition((point->XCoord() - minX) / scale);
+            point->PapY = mapY(point->YCoord());
+        }
+}
+
+void TWClass_Section::DrawMapObjects(int32_t vx, int32_t vy, QPainter& painter, const QSize& map,
+                                     const std::vector<const TWClass_SectionObject*>& selected)
+{
+    if (!(MapScreenScale > 0))
+        return;
+    CalcMapObjectsCoords(MinSectionXCoord, MinSectionYCoord, MaxSectionXCoord, MaxSectionYCoord,
+                         MapScreenScale);
+    const TWClass_SectionObjects* objects = SectionObjects();
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        const TWClass_SectionObject* object = objects->Object(i);
+        if (!object)
+            continue;
+        const int64_t x = int64_t(vx) + object->MapPapX;
+        const int64_t y = int64_t(vy) + object->MapPapY;
+        if (!TWSectionDetail::InsideMap(int32_t(std::clamp<int64_t>(x, -1, INT32_MAX)),
+                                        int32_t(std::clamp<int64_t>(y, -1, INT32_MAX)), map))
+            continue;
+        const bool isSelected = std::find(selected.begin(), selected.end(), object) != selected.end();
+        painter.setPen(isSelected ? Qt::red : Qt::black);
+        painter.drawEllipse(QPoint(int(x), int(y)), 3, 3);
+        if (!object->LongName().isEmpty())
+            painter.drawText(int(x) - 7, int(y) - 16 + painter.fontMetrics().ascent(), object->LongName());
+    }
+    painter.setPen(Qt::black);
+}
+
+void TWClass_Section::DrawMapObjectsLine(int32_t vx, int32_t vy, QPainter& painter, const QSize& map)
+{
+    if (!(MapScreenScale > 0))
+        return;
+    CalcMapObjectsCoords(MinSectionXCoord, MinSectionYCoord, MaxSectionXCoord, MaxSectionYCoord,
+                         MapScreenScale);
+    const TWClass_SectionObjects* objects = SectionObjects();
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        const TWClass_SectionObject* object = objects->Object(i);
+        if (!object)
+            continue;
+        const int64_t x = int64_t(vx) + object->MapPapX;
+        const int64_t y = int64_t(vy) + object->MapPapY;
+        if (!TWSectionDetail::InsideMap(int32_t(std::clamp<int64_t>(x, -1, INT32_MAX)),
+                                        int32_t(std::clamp<int64_t>(y, -1, INT32_MAX)), map))
+            continue;
+        QColor colour = Qt::black;
+        if (object->PositionType() == TSectionPositionType::spt_direct)
+            colour = Qt::red;
+        else if (object->PositionType() == TSectionPositionType::spt_projection)
+            colour = QColor(128, 0, 128);
+        painter.setPen(colour);
+        painter.drawEllipse(QPoint(int(x), int(y)), 3, 3);
+        if (object->PositionType() == TSectionPositionType::spt_projection)
+            painter.drawLine(int(x), int(y), int(int64_t(vx) + object->MapVIX),
+                             int(int64_t(vy) + object->MapVIY));
+        if (!object->LongName().isEmpty())
+            painter.drawText(int(x) - 7, int(y) - 16 + painter.fontMetrics().ascent(), object->LongName());
+    }
+    const TWClass_SectionPoints* line = SectionPoints();
+    painter.setPen(Qt::green);
+    std::vector<QPoint> vertices;
+    for (qsizetype i = 0; i < line->Count(); ++i) {
+        const TWClass_SectionPoint* point = line->Point(i);
+        if (!point || point->PapX == std::numeric_limits<int32_t>::max() ||
+            point->PapY == std::numeric_limits<int32_t>::max())
+            continue;
+        const QPoint p(int(int64_t(vx) + point->PapX), int(int64_t(vy) + point->PapY));
+        vertices.push_back(p);
+        if (point->LocationID() == -1)
+            painter.drawRect(p.x() - 3, p.y() - 3, 6, 6);
+    }
+    painter.setPen(Qt::blue);
+    if (vertices.size() > 1)
+        painter.drawPolyline(vertices.data(), int(vertices.size()));
+    painter.setPen(Qt::black);
+}
+
+void TWClass_Section::MapZoom(TSectionMapToolType tool, const QPoint& mapPoint, TSectionMapScroll& horizontal,
+                              TSectionMapScroll& vertical)
+{
+    using namespace TWSectionDetail;
+    const int32_t old = std::max(1, MapScaleFactor);
+    MapScaleFactor =
+        tool == TSectionMapToolType::ZoomIn ? std::min(MaxMapScaleFactor, old * 2) : std::max(1, old / 2);
+    auto scrollTo = [&](TSectionMapScroll& bar, int32_t point) {
+        const double position = std::nearbyint(double(MapScaleFactor) * point / old) + bar.Position - point;
+        bar.Position = int32_t(std::clamp(position, 0.0, double(std::max(0, bar.Maximum))));
+    };
+    scrollTo(horizontal, mapPoint.x());
+    scrollTo(vertical, mapPoint.y());
+}
+
+QPoint TWClass_Section::ClientMousePosToMap(const QPoint& client, const TSectionMapScroll& horizontal,
+                                            const TSectionMapScroll& vertical)
+{
+    return {client.x() + horizontal.Position - TWSectionDetail::MapMargin,
+            client.y() + vertical.Position - TWSectionDetail::MapMargin};
+}
+
+bool TWClass_Section::LoadTin(const TWClass_ProjectionParams& prjSystem, const TWClass_WorldPoints3D& points,
+                              TWClass_PolyPoints& polyPoints)
+{
+    CalcSectionLineLengths();
+    const double horizontal = SectionParams()->HorizontalScale() / 10000.0;
+    const double vertical = prjSystem.ScaleY() / 100.0;
+    if (!(horizontal > 0) || !(vertical > 0))
+        return false;
+    auto probe = CreateRoot<TWClass_SectionObject>();
+    bool added = false;
+    for (qsizetype i = 0; i < points.Count(); ++i) {
+        const TWClass_WorldPoint3D* point = points.Point(i);
+        if (!point)
+            continue;
+        probe->SetXCalcCoord(point->X());
+        probe->SetYCalcCoord(point->Y());
+        if (!CheckVerticalIntersection(*probe))
+            continue;
+        const double distance = GetObjectLineDistance(*probe);
+        const int32_t x = TWSectionDetail::RoundToPaper(distance / horizontal) + prjSystem.PaperPosX();
+        const int32_t y =
+            TWSectionDetail::RoundToPaper((prjSystem.WorldPosY() / 100 - point->Z()) / vertical) +
+            prjSystem.PaperPosY();
+        polyPoints.AddSimplePoint(x, y);
+        added = true;
+    }
+    return added;
+}
+
+bool TWClass_Section::SectionToWorld3D(double rx, double ry, double& x, double& y, double& z) const
+{
+    const TWClass_SectionPoints* line = SectionPoints();
+    if (line->Count() < 2 || !std::isfinite(rx) || !std::isfinite(ry))
+        return false;
+    double d = rx / 100;
+    z = ry / 100;
+    if (d < 0)
+        return false;
+    // The segment whose end first lies beyond d; segments of no length never hold a point.
+    qsizetype segment = -1;
+    qsizetype lastWithLength = -1;
+    double startOfSegment = 0;
+    double startOfLast = 0;
+    double sum = 0;
+    for (qsizetype i = 1; i < line->Count(); ++i) {
+        const TWClass_SectionPoint* end = line->Point(i);
+        if (!end)
+            continue;
+        if (end->StartDistance > 0) {
+            lastWithLength = i;
+            startOfLast = sum;
+        }
+        if (segment < 0 && end->StartDistance > 0 && sum + end->StartDistance > d) {
+            segment = i;
+            startOfSegment = sum;
+        }
+        sum += end->StartDistance;
+    }
+    if (segment < 0) {
+        // At or beyond the end: along the last segment.
+        segment = lastWithLength;
+        startOfSegment = startOfLast;
+    }
+    if (segment < 1)
+        return false;
+    const TWClass_SectionPoint* from = line->Point(segment - 1);
+    const TWClass_SectionPoint* to = line->Point(segment);
+    if (!from || !to || !(to->StartDistance > 0))
+        return false;
+    d -= startOfSegment;
+    const double share = d / to->StartDistance;
+    x = from->XCoord() + share * (to->XCoord() - from->XCoord());
+    y = from->YCoord() + share * (to->YCoord() - from->YCoord());
+    return true;
+}
+
+void TWClass_Section::Create3DObjects(const std::vector<TWClass_GraphicElementar*>& graphicObjects,
+                                      TWClass_World3DObjects& objects3D)
+{
+    objects3D.PolyLineObjectCount = 0;
+    objects3D.LineObjectCount = 0;
+    objects3D.AttrPolyLineObjectCount = 0;
+    objects3D.AttrLineObjectCount = 0;
+    if (SectionPoints()->Count() < 2)
+        return;
+    CalcSectionLineLengths();
+    auto addObject = [&](TWClass_GraphicElementar& element, uint8_t type,
+                         const std::vector<std::array<double, 3>>& points) {
+        // Points that lie before the line's start are left out; too few left make no object.
+        if (points.size() < 2)
+            return;
+        auto* object = objects3D.AddClassToCollection<TWClass_World3DObject>();
+        object->SetObjectType(type);
+        object->GraphicDrawElement = &element;
+        for (const auto& p : points)
+            object->WorldPoints3D()->AddPoint(p[0], p[1], p[2]);
+        const TWClass_Record* record = TWSectionDetail::AttributeRecordOf(element);
+        if (record && object->AttributeRecord())
+            object->AttributeRecord()->AssignClass(record);
+        const bool attributed = record != nullptr;
+        if (type == WLOT_DrawPolyLine) {
+            ++objects3D.PolyLineObjectCount;
+            objects3D.AttrPolyLineObjectCount += attributed ? 1 : 0;
+        } else {
+            ++objects3D.LineObjectCount;
+            objects3D.AttrLineObjectCount += attributed ? 1 : 0;
+        }
+    };
+    auto convert = [&](double rx, double ry, std::vector<std::array<double, 3>>& points) {
+        std::array<double, 3> p{};
+        if (SectionToWorld3D(rx, ry, p[0], p[1], p[2]))
+            points.push_back(p);
+    };
+    for (TWClass_GraphicElementar* element : graphicObjects) {
+        if (auto* polyline = dynamic_cast<TWClass_DrawPolyLine*>(element)) {
+            const TWClass_PolyPoints* source = polyline->PolyPoints();
+            if (!source || source->Count() < 2)
+                continue;
+            polyline->ATTRIBUTES_CheckType();
+            std::vector<std::array<double, 3>> points;
+            for (qsizetype i = 0; i < source->Count(); ++i)
+                if (const TWClass_PolyPoint* point = source->PointAt(i))
+                    convert(point->RX(), point->RY(), points);
+            addObject(*polyline, polyline->IsClosed() ? uint8_t(WLOT_DrawPolyLine) : uint8_t(WLOT_DrawLine),
+                      points);
+        } else if (auto* single = dynamic_cast<TWClass_DrawLine*>(element)) {
+            const TWClass_GraphicBasic* basic = single->Basic();
+            if (!basic)
+                continue;
+            std::vector<std::array<double, 3>> points;
+            convert(basic->RXPos(), basic->RYPos(), points);
+            if (points.empty())
+                continue;
+            convert(basic->RXPos() + basic->RXWide(), basic->RYPos() + basic->RYWide(), points);
+            addObject(*single, uint8_t(WLOT_DrawLine), points);
+        }
+    }
+}
+
+void TWClass_Section::SaveSectionLineAsUngenerateTin(const QString& fileName)
+{
+    const TWClass_SectionPoints* line = SectionPoints();
+    if (line->Count() < 1)
+        return;
+    CalcSectionLineLengths();
+    auto points = CreateRoot<TWClass_WorldPoints3D>();
+    double distance = 0;
+    for (qsizetype i = 0; i < line->Count(); ++i)
+        if (const TWClass_SectionPoint* point = line->Point(i)) {
+            distance += point->StartDistance;
+            points->AddPoint(point->XCoord(), point->YCoord(), TWSectionDetail::RoundToPaper(distance * 100));
+        }
+    QStringList lines;
+    points->SaveToUngenerateTin(lines, true);
+    QByteArray bytes;
+    for (const QString& text : lines) {
+        bytes += text.toUtf8();
+        bytes += "\r\n";
+    }
+    TSafeFileWriter::WriteFile(fileName, bytes);
+}
+
+// --- Drawing: object frames and placing ------------------------------------------------------------------
+
+namespace TWSectionDetail {
+
+constexpr uint16_t TextObjectNotLoaded = 4300;
+// Style bit of elements a section keeps for itself.
+constexpr uint16_t StyleSectionElement = 32;
+constexpr double NoElevation = 9999;
+// The run-time variables of the distance ruler's macro.
+constexpr int32_t VarDistance = 74;
+constexpr int32_t VarObjectDistance = 78;
+
+// The element's child of the class of the scene object, which its parameters are copied into.
+TW_Borlex* ParameterChildOf(TWClass_GraphicElementar& element, const TW_Borlex& sceneObject)
+{
+    for (const auto& item : element)
+        if (auto* child = dynamic_cast<TW_Borlex*>(item.get());
+            child && &child->ClassType() == &sceneObject.ClassType())
+            return child;
+    return nullptr;
+}
+
+// The scene object's parameters into the element.
+void AssignSceneParameters(TWClass_GraphicElementar& element, const TWClass_SectionScene& scene)
+{
+    const TW_Borlex* sceneObject = scene.SceneObject();
+    if (!sceneObject)
+        return;
+    if (auto* polyline = dynamic_cast<TWClass_DrawPolyLine*>(&element)) {
+        if (const auto* ground = dynamic_cast<const TWClass_SectionGroundLevel*>(sceneObject)) {
+            if (polyline->GetOutLine() && ground->LineStyle())
+                polyline->GetOutLine()->AssignClass(ground->LineStyle());
+            if (polyline->PolyCurve() && ground->PolyCurve())
+                polyline->PolyCurve()->AssignClass(ground->PolyCurve());
+        }
+        return;
+    }
+    if (const auto* symbol = dynamic_cast<const TWClass_SectionSymbol*>(sceneObject)) {
+        if (symbol->GraphicSymbol())
+            if (TW_Borlex* target = ParameterChildOf(element, *symbol->GraphicSymbol()))
+                target->AssignClass(symbol->GraphicSymbol());
+        return;
+    }
+    if (TW_Borlex* target = ParameterChildOf(element, *sceneObject))
+        target->AssignClass(sceneObject);
+}
+
+bool IsKind(const TWClass_GraphicElementar& element, uint8_t kind)
+{
+    const TWClass_GraphicBasic* basic = element.Basic();
+    return basic && basic->Ident() == kind;
+}
+
+} // namespace TWSectionDetail
+
+void TWClass_Section::AssignObjectLayer(TWClass_SectionObject& object)
+{
+    TWClass_Graphic* graphic = Graphic();
+    if (!graphic)
+        return;
+    const int16_t stored = object.GraphicLayerID();
+    const int32_t layer =
+        graphic->LAYER_SetOrAdd(stored > 0 && stored <= 255 ? uint8_t(stored) : 0, ObjectLayerName(object),
+                                TWSectionDetail::LayerOptionSectionObject);
+    object.SetGraphicLayerID(int16_t(std::clamp(layer, 0, 255)));
+}
+
+bool TWClass_Section::ObjectShowsScene(const TWClass_SectionObject& object,
+                                       const TWClass_SectionScene& scene) const
+{
+    switch (scene.SceneObjectsType()) {
+    case TSectionSceneObjectsType::ssot_user:
+        return object.SceneIDs() && object.SceneIDs()->HasID(scene.ID());
+    case TSectionSceneObjectsType::ssot_left:
+        return object.ObjectHorPosition == TSectionObjectHorPosition::sohp_left;
+    case TSectionSceneObjectsType::ssot_right:
+        return object.ObjectHorPosition == TSectionObjectHorPosition::sohp_right ||
+               SectionObjects()->SchnittBrgC() <= 1;
+    }
+    return false;
+}
+
+TWClass_GraphicElementar* TWClass_Section::FrameSceneElement(const TWClass_SObjectFrame& frame,
+                                                             const TWClass_SectionScene& scene)
+{
+    const QString name = scene.SceneElementNameIdent();
+    for (qsizetype i = 0; i < frame.ChildCount(); ++i) {
+        TWClass_GraphicElementar* element = frame.ChildAt(i);
+        if (element && TWSectionDetail::IsKind(*element, scene.SceneObjectType()) &&
+            element->Basic()->ElementName().compare(name, Qt::CaseInsensitive) == 0)
+            return element;
+    }
+    return nullptr;
+}
+
+TWClass_GraphicElementar* TWClass_Section::FindSceneElement(const TWClass_SectionScene& scene) const
+{
+    const TWClass_SectionObjects* objects = SectionObjects();
+    for (qsizetype i = objects->Count() - 1; i >= 0; --i) {
+        const TWClass_SectionObject* object = objects->Object(i);
+        if (object && object->CanUsedForConstruction())
+            if (TWClass_GraphicElementar* element = FrameSceneElement(*object->ObjectFrame, scene))
+                return element;
+    }
+    return nullptr;
+}
+
+void TWClass_Section::BuildObjectFrame(TWClass_SectionObject& object, TSectionObjectsChangeFlag changeFlag)
+{
+    using namespace TWSectionDetail;
+    TWClass_Graphic* graphic = Graphic();
+    TWClass_GraphicObjects* elements = graphic ? graphic->GraphicObjects() : nullptr;
+    const int16_t layer = object.GraphicLayerID();
+    if (!elements || !graphic->Page() || layer <= 0 || layer > 255)
+        return;
+    const bool breakOff = changeFlag == TSectionObjectsChangeFlag::socfl_BreakOff;
+    TWClass_SectionParams* params = SectionParams();
+
+    // Step 1: the one frame on the object's layer.
+    TWClass_SObjectFrame* frame = FindObjectFrame(object);
+    bool isNew = false;
+    if (!frame) {
+        graphic->OBJECTS_DeleteByLayer(uint8_t(layer));
+        frame = elements->AddClassToCollection<TWClass_SObjectFrame>();
+        TWClass_GraphicBasic* basic = frame->Basic();
+        basic->SetLayer(uint8_t(layer));
+        basic->SetStyle(uint16_t(basic->Style() | StyleSectionElement));
+        frame->SetElementPosition(0, 0, graphic->GetPageSizeX(), 2 * graphic->GetPageSizeY());
+        isNew = true;
+    }
+    object.ObjectFrame = frame;
+    TWClass_SObjectFrameParams* frameParams = frame->FrameParams();
+
+    // Step 2: the object's data.
+    if (!breakOff && frameParams) {
+        const bool link = params->LinkToObjects();
+        if (frameParams->ConnectionType() == WLSCon_Data && link)
+            frame->DATA_ReleaseObjects();
+        else if (frameParams->ConnectionType() != WLSCon_Data && !link)
+            frameParams->SetConnectionType(WLSCon_Data);
+        if (const TWClass_ProjectParams* project = ProjectList()->FindProjectParams(object.ProjectID())) {
+            if (changeFlag == TSectionObjectsChangeFlag::socfl_RefreshObjectData)
+                frame->DATA_ReleaseObjects();
+            TWClass_LoadedBorlexObjects* loaded = frame->LoadedSVs();
+            if (loaded && loaded->Count() != 1) {
+                try {
+                    frame->DATA_ReleaseObjects();
+                    TWClass_Databases* databases = ApplicationDatabases();
+                    TWClass_Database* database =
+                        databases ? databases->FindDataBaseItem(project->PrjDatabaseName()) : nullptr;
+                    if (!database)
+                        throw EBorlexError::CreateRes(TextObjectNotLoaded);
+                    loaded->LoadBorlexObjectToGraphic(*database, *project, object.LocationID(),
+                                                      frame->INFO_UnitSystem());
+                    frameParams->SetConnectionType(link ? WLSCon_Link : WLSCon_Data);
+                    if (frameParams->ProjectParams())
+                        frameParams->ProjectParams()->AssignClass(project);
+                    frameParams->SetLocationID(object.LocationID());
+                    frame->DATA_ConnectToDrawElements();
+                } catch (const EBorlexError& error) {
+                    frame->DATA_ReleaseObjects();
+                    if (error.WDError() == TextObjectNotLoaded)
+                        throw;
+                    RaiseChainedErrorRes(error, 1, TextObjectNotLoaded);
+                }
+                isNew = true;
+            }
+        }
+    }
+    if (changeFlag == TSectionObjectsChangeFlag::socfl_RecalcAllObjects ||
+        changeFlag == TSectionObjectsChangeFlag::socfl_ScenesChanged ||
+        changeFlag == TSectionObjectsChangeFlag::socfl_ScenesLoaded)
+        isNew = true;
+
+    // Step 3: the scene elements.
+    if (TWClass_ScaleParams* frameScale = frame->INFO_GetScaleParams()) {
+        frameScale->AssignClass(params->ScaleParams());
+        frameScale->SetAutoScale(false);
+    }
+    std::vector<TWClass_GraphicElementar*> keep;
+    const TWClass_SectionScenes* scenes = SectionScenes();
+    for (qsizetype i = 0; i < scenes->Count(); ++i) {
+        TWClass_SectionScene* scene = scenes->Scene(i);
+        if (!scene || !scene->Visible() || !ObjectShowsScene(object, *scene))
+            continue;
+        TWClass_GraphicElementar* element = FrameSceneElement(*frame, *scene);
+        if (!element && !breakOff) {
+            const TW_MetaClass* cls = scene->SceneElementClass();
+            if (!cls)
+                continue;
+            auto made = CreateRoot(*cls);
+            auto* created = dynamic_cast<TWClass_GraphicElementar*>(made.get());
+            if (!created)
+                continue;
+            made.release();
+            element = frame->AddElement(std::unique_ptr<TWClass_GraphicElementar>(created));
+            AssignSceneParameters(*element, *scene);
+            element->Basic()->SetElementName(scene->SceneElementNameIdent());
+            element->SetElementPosition(0, 0, 100, 100);
+            if (IsKind(*element, SectionSceneKinds::KindLog))
+                element->Basic()->SetBasePX(element->GetDefaultBasePX());
+            isNew = true;
+        }
+        if (!element)
+            continue;
+        if (breakOff)
+            element->Basic()->SetElementName(scene->SceneName());
+        if (std::find(keep.begin(), keep.end(), element) == keep.end())
+            keep.push_back(element);
+        if (!scene->FrameInfoHandler)
+            scene->FrameInfoHandler = element;
+    }
+    // The others go; the kept ones stand in keep order.
+    TWClass_GraphicObjects* children = frame->Children();
+    for (qsizetype i = children->Count() - 1; i >= 0; --i) {
+        TWClass_GraphicElementar* element = children->ElementAt(i);
+        if (element && std::find(keep.begin(), keep.end(), element) == keep.end())
+            children->FreeI(element);
+    }
+    if (breakOff) {
+        // Only what stays in a break-off remains; the section-wide elements become plain elements
+        // of the page on the current layer.
+        using namespace SectionSceneKinds;
+        std::vector<TWClass_GraphicElementar*> remaining;
+        for (TWClass_GraphicElementar* element : keep) {
+            const bool sectionWide = IsKind(*element, KindDistanceRuler) || IsKind(*element, KindLegend) ||
+                                     IsKind(*element, KindHorizontalScale) ||
+                                     IsKind(*element, KindGroundLevel);
+            if (sectionWide)
+                element->DRAW_GetElementList(elements, TWO_System(), graphic->ActLayer());
+            if (sectionWide || !element->KeepInSectionBreakOff())
+                children->FreeI(element);
+            else
+                remaining.push_back(element);
+        }
+        keep = remaining;
+    }
+    for (size_t k = 0; k < keep.size(); ++k) {
+        const qsizetype at = children->IndexOf(keep[k]);
+        if (at >= 0 && at != qsizetype(k))
+            children->MoveItem(at, qsizetype(k));
+        keep[k]->Basic()->SetLayer(uint8_t(layer));
+        keep[k]->Basic()->SetStyle(uint16_t(keep[k]->Basic()->Style() | StyleSectionElement));
+        keep[k]->SortID = int32_t(k) + 1;
+    }
+
+    // Cut depth.
+    if (TWClass_ScaleParams* frameScale = frame->INFO_GetScaleParams()) {
+        const bool cutGOK = params->CutGOK() && params->CutGOKValue() > 0;
+        if (!params->CutAbsolute() && !cutGOK) {
+            frameScale->SetRangeTo(0);
+            frameScale->SetAutoRange(true);
+        } else if (TWClass_LoadedBorlexObject* loadedObject = frame->DATA_FirstObject()) {
+            double rangeTo = cutGOK ? params->CutGOKValue() : 0;
+            if (params->CutAbsolute()) {
+                const double d = GetObjectElevation(*loadedObject) - params->CutAbsoluteValue();
+                rangeTo = rangeTo == 0 ? d : std::min(rangeTo, d);
+            }
+            if (frameScale->RangeFrom() >= rangeTo)
+                rangeTo = frameScale->RangeFrom() + 0.01;
+            frameScale->SetRangeTo(rangeTo);
+            frameScale->SetAutoRange(false);
+        }
+    }
+    frame->CALC_CheckScaleField();
+    if (isNew)
+        frame->SetGroupElementParams();
+    if (breakOff)
+        frame->Basic()->SetElementName(graphic->LAYER_GetName(uint8_t(layer)));
+}
+
+double TWClass_Section::GetObjectElevation(TWClass_LoadedBorlexObject& loaded) const
+{
+    TWClass_BorlexObject* object = loaded.LoadedObject();
+    if (!object)
+        return loaded.Elevation();
+    double elevation = object->GENDATA_GetElevation();
+    const QString field = SectionParams()->CalculateAbsoluteVar();
+    if (field.isEmpty())
+        return elevation;
+    const QString content = object->GENDATA_GetFieldContent(field).trimmed();
+    if (content.isEmpty())
+        return elevation;
+    bool valid = false;
+    const double correction = QString(content).replace(u',', u'.').toDouble(&valid);
+    if (valid && std::isfinite(correction))
+        elevation += correction;
+    return elevation;
+}
+
+void TWClass_Section::CalcMeanElevation()
+{
+    using TWSectionDetail::NoElevation;
+    TWClass_SectionObjects* objects = SectionObjects();
+    double sum = 0;
+    int32_t count = 0;
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        TWClass_SectionObject* object = objects->Object(i);
+        if (!object || !object->CanUsedForConstruction())
+            continue;
+        object->Elevation = GetObjectElevation(*object->ObjectFrame->DATA_FirstObject());
+        if (object->Elevation != NoElevation) {
+            sum += object->Elevation;
+            ++count;
+        }
+    }
+    const double mean = count > 0 ? sum / count : 0;
+    for (qsizetype i = 0; i < objects->Count(); ++i)
+        if (TWClass_SectionObject* object = objects->Object(i);
+            object && object->CanUsedForConstruction() && object->Elevation == NoElevation)
+            object->Elevation = mean;
+}
+
+void TWClass_Section::CalcElevationRange()
+{
+    MaxElevation = -1e27;
+    MinElevation = 1e27;
+    const uint32_t scale = SectionParams()->ScaleParams() ? SectionParams()->ScaleParams()->Scale() : 0;
+    TWClass_SectionObjects* objects = SectionObjects();
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        TWClass_SectionObject* object = objects->Object(i);
+        if (!object || !object->CanUsedForConstruction())
+            continue;
+        TWClass_SObjectFrame* frame = object->ObjectFrame;
+        if (TWClass_ScaleParams* frameScale = frame->INFO_GetScaleParams())
+            frameScale->SetScale(scale);
+        object->MaxYWide = 0;
+        bool anyRange = false;
+        for (qsizetype e = 0; e < frame->ChildCount(); ++e) {
+            TWClass_GraphicElementar* element = frame->ChildAt(e);
+            int32_t top = 0;
+            int32_t bottom = 0;
+            if (!element || !element->GetMinElWide(top, bottom))
+                continue;
+            const double topDepth = top;
+            const double bottomDepth = bottom;
+            anyRange = true;
+            object->MaxYWide = std::max(object->MaxYWide, bottomDepth - topDepth);
+            MaxElevation = std::max(MaxElevation, object->Elevation - topDepth);
+            MinElevation = std::min(MinElevation, object->Elevation - bottomDepth);
+        }
+        if (!anyRange) {
+            object->MaxYWide = 1;
+            MaxElevation = std::max(MaxElevation, object->Elevation);
+            MinElevation = std::min(MinElevation, object->Elevation);
+        }
+    }
+}
+
+void TWClass_Section::PlaceObjectFrame(TWClass_SectionObject& object)
+{
+    using namespace TWSectionDetail;
+    using namespace SectionSceneKinds;
+    TWClass_Graphic* graphic = Graphic();
+    if (!graphic || !graphic->Page() || !object.CanUsedForConstruction())
+        return;
+    TWClass_SObjectFrame* frame = object.ObjectFrame;
+    const TWClass_SectionParams* params = SectionParams();
+    const double s = params->ScaleParams() ? params->ScaleParams()->Scale() : 0;
+    const double h = params->HorizontalScale();
+    const double v = params->UseGroundLevelScale() ? params->GroundLevelScale() : s;
+    if (!(s > 0) || !(h > 0) || !(v > 0))
+        return;
+    if (TWClass_ScaleParams* frameScale = frame->INFO_GetScaleParams())
+        frameScale->SetScale(uint32_t(s));
+    frame->CALC_CheckScaleField();
+    object.PapX = RoundToPaper(object.StartDistance / (h / 10000)) + params->XPosition();
+    object.PapY = RoundToPaper((MaxElevation - object.Elevation) / (v / 10000)) + params->YPosition();
+    object.PapYWide = RoundToPaper(object.MaxYWide / (s / 10000)) + 50;
+    frame->SetElementPosition(0, 0, graphic->GetPageSizeX(), 2 * graphic->GetPageSizeY());
+
+    struct TPlaced
+    {
+        TWClass_SectionScene* Scene;
+        TWClass_GraphicElementar* Element;
+        int32_t SY;
+    };
+    std::vector<TPlaced> placed;
+    const TWClass_SectionScenes* scenes = SectionScenes();
+    for (qsizetype i = 0; i < scenes->Count(); ++i) {
+        TWClass_SectionScene* scene = scenes->Scene(i);
+        if (!scene || !scene->Visible() || !ObjectShowsScene(object, *scene))
+            continue;
+        const uint8_t kind = scene->SceneObjectType();
+        if (kind == KindDistanceRuler || kind == KindGroundLevel)
+            continue;
+        TWClass_GraphicElementar* element = FrameSceneElement(*frame, *scene);
+        if (!element)
+            continue;
+        scene->DefaultUserWide = element->GetSceneWide(-1);
+        const int32_t w = element->GetSceneWide(scene->UserWide());
+        int32_t sx = 0;
+        int32_t sy = 0;
+        if (const TWClass_SectionObjectScenePositions* positions = object.ScenePositions())
+            if (const TWClass_SectionObjectScenePosition* position = positions->FindPosition(scene->ID())) {
+                sx = position->X();
+                sy = position->Y();
+            }
+        const bool shifted = kind == KindVariableText || kind == KindSymbol || kind == KindChart ||
+                             kind == KindReport || kind == KindDistanceRuler;
+        const int32_t x = scene->OffsetX() + object.PapX + sx;
+        const int32_t y = scene->OffsetY() + object.PapY + (shifted ? sy : 0);
+        const int32_t tall = 2 * object.PapYWide;
+        switch (kind) {
+        case KindLog:
+        case KindWell:
+        case KindDataSequence:
+            element->SetElementPosition(x - element->Basic()->BasePX(), y, w, tall);
+            break;
+        case KindVariableText:
+            element->SetElementPosition(x, y, 0, 0);
+            break;
+        case KindChart:
+        case KindSymbol:
+            element->SetElementPosition(x, y, scene->UserWide(), scene->UserHeight());
+            break;
+        default:
+            element->SetElementPosition(x, y, w, tall);
+            break;
+        }
+        placed.push_back({scene, element, sy});
+    }
+    if (frame->ChildCount() > 0) {
+        frame->CalcDrawDC();
+        frame->EDIT_FrameExplose(0);
+    }
+    for (const TPlaced& item : placed) {
+        const uint8_t kind = item.Scene->SceneObjectType();
+        TWClass_GraphicElementar* element = item.Element;
+        TWClass_GraphicBasic* basic = element->Basic();
+        if (kind == KindLog || kind == KindWell || kind == KindSamples || kind == KindDataSequence) {
+            element->SetElementPosition(basic->XPos(), item.Scene->OffsetY() + object.PapY - basic->BasePY(),
+                                        basic->XWide(), basic->YWide());
+        }
+        if (element->KeepInSectionBreakOff()) {
+            SchnittLCMM = std::max(SchnittLCMM, basic->XPos() + basic->XWide());
+            const bool ownBottom = kind == KindVariableText || kind == KindChart;
+            const int32_t bottom =
+                ownBottom ? basic->YPos() + basic->YWide() : basic->YPos() + object.PapYWide;
+            SchnittHCMM = std::max(SchnittHCMM, bottom);
+            if (kind != KindHorizontalScale && kind != KindLegend && kind != KindDistanceRuler)
+                FSectionInnerHeight = std::max(FSectionInnerHeight, bottom);
+        }
+        if (kind == KindLog || kind == KindWell || kind == KindSamples || kind == KindVariableText ||
+            kind == KindDataSequence || kind == KindSymbol || kind == KindChart || kind == KindReport)
+            FMinElementY = std::min(FMinElementY, basic->YPos());
+    }
+}
+
+void TWClass_Section::SectionEnds(int32_t& x0, int32_t& x1) const
+{
+    x0 = 0;
+    x1 = 0;
+    bool first = true;
+    const TWClass_SectionObjects* objects = SectionObjects();
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        const TWClass_SectionObject* object = objects->Object(i);
+        if (!object || !object->Positioned())
+            continue;
+        if (first)
+            x0 = object->PapX;
+        first = false;
+        x1 = object->PapX;
+    }
+    if (x0 == x1)
+        x1 = x0 + 10;
+}
+
+int32_t TWClass_Section::SectionWideY(const TWClass_SectionScene& scene, int32_t height) const
+{
+    if (scene.SectionSceneYPosition() == TSectionSceneYPosition::ssyp_bottom)
+        return scene.OffsetY() + FSectionInnerHeight;
+    return FMinElementY + scene.OffsetY() - height;
+}
+
+void TWClass_Section::BuildGroundLevelLines()
+{
+    TWClass_Graphic* graphic = Graphic();
+    const TWClass_SectionScenes* scenes = SectionScenes();
+    for (qsizetype i = 0; i < scenes->Count(); ++i) {
+        const TWClass_SectionScene* scene = scenes->Scene(i);
+        if (!scene || !scene->Visible() || scene->SceneObjectType() != SectionSceneKinds::KindGroundLevel)
+            continue;
+        auto* polyline = dynamic_cast<TWClass_DrawPolyLine*>(FindSceneElement(*scene));
+        if (!polyline || !polyline->PolyPoints())
+            continue;
+        if (graphic)
+            graphic->AddUpdRectNew(polyline->ScreenRefreshRectangle);
+        TWClass_PolyPoints* points = polyline->PolyPoints();
+        points->FreeAll();
+        const TWClass_SectionObjects* objects = SectionObjects();
+        for (qsizetype o = 0; o < objects->Count(); ++o)
+            if (const TWClass_SectionObject* object = objects->Object(o);
+                object && object->CanUsedForConstruction())
+                points->AddSimplePoint(object->PapX, object->PapY);
+        polyline->SetExtention();
+        polyline->CalcDrawDC();
+    }
+}
+
+void TWClass_Section::BuildObjectInfoTexts()
+{
+    using namespace TWSectionDetail;
+    TWClass_Graphic* graphic = Graphic();
+    int32_t x0 = 0;
+    int32_t x1 = 0;
+    SectionEnds(x0, x1);
+    const TWClass_SectionScenes* scenes = SectionScenes();
+    for (qsizetype i = 0; i < scenes->Count(); ++i) {
+        const TWClass_SectionScene* scene = scenes->Scene(i);
+        if (!scene || !scene->Visible() || scene->SceneObjectType() != SectionSceneKinds::KindDistanceRuler)
+            continue;
+        auto* ruler = dynamic_cast<TWClass_DrawSectionObjectInfo*>(FindSceneElement(*scene));
+        TWClass_SectionObjectInfo* info = ruler ? ruler->SectionObjectInfo() : nullptr;
+        TWClass_SectionObjectInfoOptions* options = info ? info->SectionObjectInfoOptions() : nullptr;
+        if (!options)
+            continue;
+        if (graphic)
+            graphic->AddUpdRectNew(ruler->ScreenRefreshRectangle);
+        TWClass_SectionObjectTexts* texts = info->SectionObjectTexts();
+        texts->FreeAll();
+        const int32_t left = x0 + options->TextLineStartOffsetX();
+        const int32_t right = x1 + options->TextLineEndOffsetX();
+        ruler->SetElementPosition(left, SectionWideY(*scene, scene->UserHeight()), right - left,
+                                  scene->UserHeight());
+        std::vector<const TWClass_SectionObject*> constructible;
+        const TWClass_SectionObjects* objects = SectionObjects();
+        for (qsizetype o = 0; o < objects->Count(); ++o)
+            if (const TWClass_SectionObject* object = objects->Object(o);
+                object && object->CanUsedForConstruction())
+                constructible.push_back(object);
+        for (size_t o = 0; o < constructible.size(); ++o) {
+            const TWClass_SectionObject* object = constructible[o];
+            const TWClass_SectionObject* next = o + 1 < constructible.size() ? constructible[o + 1] : nullptr;
+            QString text;
+            TWClass_LoadedBorlexObject* loaded = object->ObjectFrame->DATA_FirstObject();
+            if (TWClass_BorlexObject* data = loaded ? loaded->LoadedObject() : nullptr) {
+                // The ruler's variables are run-time variables of the object types; definitions
+                // read without them would leave the macro as it stands.
+                QString varValue;
+                int32_t varType = 0;
+                if (TWClass_ObjectTypeDefinitions* definitions = data->ObjectTypeDefinitions();
+                    definitions && !definitions->FindObjectTypeVarDefs(data->ObjectDescriptor(),
+                                                                       u"Distance"_s, varValue, varType))
+                    definitions->AddRuntimeObjectTypeVars();
+                TLTO_CalculatedLocTypeVars values;
+                auto* distance = new TLTO_CalculatedLocTypeVar(VarDistance);
+                auto* objectDistance = new TLTO_CalculatedLocTypeVar(VarObjectDistance);
+                if (next) {
+                    distance->Value = Ext_FloatToStrGeneralDot(next->StartDistance - object->StartDistance);
+                    objectDistance->Value = Ext_FloatToStrGeneralDot(object->CalcDistanceBetween(*next));
+                }
+                values.Insert(distance);
+                values.Insert(objectDistance);
+                const int32_t language =
+                    options->TranslateTRC() != 0 ? options->TranslateTRC() : loaded->GetLanguageID();
+                text = data->TRANSLATE_GeneralData(options->TextMacro(), language, &values, QString(),
+                                                   TSVO_TransOpts());
+                // A value left empty gives no text at all.
+                if (!next)
+                    text.clear();
+            }
+            texts->AddText(object->PapX, text);
+        }
+        ruler->CalcDrawDC();
+    }
+}
+
+void TWClass_Section::PlaceHorScales()
+{
+    TWClass_Graphic* graphic = Graphic();
+    int32_t x0 = 0;
+    int32_t x1 = 0;
+    SectionEnds(x0, x1);
+    const TWClass_SectionParams* params = SectionParams();
+    QString unit;
+    if (params->CoordinateHandlingMode() == TCoordinateHandlingMode::chm_UseEPSG && params->EPSG() != 0)
+        unit = EPSGUnitSymbol(int32_t(params->EPSG()));
+    const TWClass_SectionScenes* scenes = SectionScenes();
+    for (qsizetype i = 0; i < scenes->Count(); ++i) {
+        TWClass_SectionScene* scene = scenes->Scene(i);
+        if (!scene || !scene->Visible() || scene->SceneObjectType() != SectionSceneKinds::KindHorizontalScale)
+            continue;
+        auto* bar = dynamic_cast<TWClass_DrawSectionHorScale*>(FindSceneElement(*scene));
+        TWClass_SectionHorScale* scale = bar ? bar->SectionHorScale() : nullptr;
+        if (!scale || !scale->SectionHorScalePosition() || !scale->SectionHorScaleGraphic())
+            continue;
+        if (graphic)
+            graphic->AddUpdRectNew(bar->ScreenRefreshRectangle);
+        scale->SectionHorScalePosition()->SetSectionHorScale(params->HorizontalScale());
+        auto* sceneScale = dynamic_cast<TWClass_SectionHorScale*>(scene->SceneObject());
+        TWClass_SectionHorScaleGraphic* sceneGraphic =
+            sceneScale ? sceneScale->SectionHorScaleGraphic() : nullptr;
+        TWClass_SectionHorScaleGraphic* look = scale->SectionHorScaleGraphic();
+        if (unit.isEmpty()) {
+            look->SetUnitType(TSectionHorScaleUnitType::shscalelu_manual);
+            if (sceneGraphic)
+                sceneGraphic->SetUnitType(TSectionHorScaleUnitType::shscalelu_manual);
+        } else {
+            for (TWClass_SectionHorScaleGraphic* target : {look, sceneGraphic})
+                if (target) {
+                    target->SetUnitType(TSectionHorScaleUnitType::shscalelu_auto);
+                    target->SetUnitSymbol(unit);
+                }
+            if (sceneGraphic)
+                sceneGraphic->SectionEPSG = int32_t(params->EPSG());
+        }
+        const int32_t left = x0 + scale->SectionHorScalePosition()->StartOffsetX();
+        const int32_t right = x1 + scale->SectionHorScalePosition()->EndOffsetX();
+        const int32_t height = look->RectangleHeight() + look->TickLength() + 45;
+        const int32_t y = scene->SectionSceneYPosition() == TSectionSceneYPosition::ssyp_bottom
+                              ? scene->OffsetY() + FSectionInnerHeight
+                              : scene->OffsetY() + FMinElementY - height;
+        bar->SetElementPosition(left, y, right - left, height);
+        bar->CalcDrawDC();
+    }
+}
+
+void TWClass_Section::PlaceLegends()
+{
+    TWClass_Graphic* graphic = Graphic();
+    int32_t x0 = 0;
+    int32_t x1 = 0;
+    SectionEnds(x0, x1);
+    const TWClass_SectionScenes* scenes = SectionScenes();
+    for (qsizetype i = 0; i < scenes->Count(); ++i) {
+        const TWClass_SectionScene* scene = scenes->Scene(i);
+        if (!scene || !scene->Visible() || scene->SceneObjectType() != SectionSceneKinds::KindLegend)
+            continue;
+        TWClass_GraphicElementar* legend = FindSceneElement(*scene);
+        const auto* parameters = dynamic_cast<const TWClass_GraphicLegend*>(scene->SceneObject());
+        if (!legend || !parameters)
+            continue;
+        if (graphic)
+            graphic->AddUpdRectNew(legend->ScreenRefreshRectangle);
+        const int32_t left = x0 + parameters->LegendStartOffsetX();
+        const int32_t right = x1 + parameters->LegendEndOffsetX();
+        legend->SetElementPosition(left, SectionWideY(*scene, scene->UserHeight()), right - left,
+                                   scene->UserHeight());
+        legend->CalcDrawDC();
+    }
+}
+
+void TWClass_Section::SectionPropChange(TW_Borlex* sender, int32_t action)
+{
+    const bool sceneCode = (action >= 201 && action <= 204) || (action >= 209 && action <= 213) ||
+                           action == 233 || action == 234;
+    if (!sceneCode || !sender)
+        return;
+    for (TW_Borlex* item = sender; item; item = item->ParentBorlex())
+        if (auto* scene = dynamic_cast<TWClass_SectionScene*>(item)) {
+            ApplySceneChange(*scene, action);
+            return;
+        }
+}
+
+void TWClass_Section::ApplySceneChange(TWClass_SectionScene& scene, int32_t action)
+{
+    using namespace SectionSceneKinds;
+    const uint8_t kind = scene.SceneObjectType();
+    TWClass_Graphic* graphic = Graphic();
+    TWClass_SectionObjects* objects = SectionObjects();
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        TWClass_SectionObject* object = objects->Object(i);
+        if (!object || !object->CanUsedForConstruction())
+            continue;
+        TWClass_GraphicElementar* element = FrameSceneElement(*object->ObjectFrame, scene);
+        if (!element)
+            continue;
+        TWSectionDetail::AssignSceneParameters(*element, scene);
+        if (kind == KindDistanceRuler) {
+            BuildObjectInfoTexts();
+            return;
+        }
+        if (kind == KindHorizontalScale) {
+            PlaceHorScales();
+            return;
+        }
+        if (kind == KindLegend) {
+            PlaceLegends();
+            return;
+        }
+        if (graphic)
+            graphic->AddUpdRectNew(element->ScreenRefreshRectangle);
+        switch (action) {
+        case 203:
+        case 204:
+        case 212:
+            element->CreateElementPicturesCalcDrawDC();
+            break;
+        case 201:
+        case 209:
+            break;
+        default:
+            element->CalcDrawDC();
+            break;
+        }
+        PlaceObjectFrame(*object);
+        if (graphic)
+            graphic->AddUpdRectNew(element->ScreenRefreshRectangle);
+    }
 }

@@ -27,6 +27,14 @@ class TWClass_SectionPoints;
 class TWClass_SectionScene;
 class TWClass_SectionScenes;
 class TWClass_WQResult;
+class TWClass_GraphicElementar;
+class TWClass_PolyPoints;
+class TWClass_World3DObjects;
+class TWClass_WorldPoints3D;
+class TWClass_LoadedBorlexObject;
+class QPainter;
+class QPoint;
+class QSize;
 class TWClass_WQResultObject;
 struct TObjectLOCRegistry;
 
@@ -110,8 +118,11 @@ class TWClass_Section : public TW_Borlex, public IBorlexSceneProducer, public IB
     void CheckSectionObjects(TSectionObjectsChangeFlag changeFlag);
     // Recalculation, then the document is marked changed (except on start) and redrawn.
     void SectionDimensionChanged(TSectionObjectsChangeFlag changeFlag);
-    // The positions along the line: every positioned object's distance.
+    // Elevations, elevation range, the paper places of the frames and their elements, the
+    // section-wide elements (ground-level line, distance ruler, scale bar, legend) and the page.
     void CalculateSection();
+    // A property page changed a scene object: its elements in the objects' frames take it over.
+    void SectionPropChange(TW_Borlex* sender, int32_t action);
     // Turns the section into plain elements: its objects, project list and line go, its work
     // ends.
     void BreakOff();
@@ -181,6 +192,38 @@ class TWClass_Section : public TW_Borlex, public IBorlexSceneProducer, public IB
     void CheckSectionLayerNames();
     bool FindSectionSceneName(int32_t elementLayer, uint32_t sectionSceneID, QString& sceneName) const;
 
+    // --- Plan view, TIN and 3-D ----------------------------------------------------------------------
+    // The world extent of the overview map: the objects and the vertices, a tenth of the width
+    // around. Without objects the extent stays as it was.
+    void CalcMap();
+    // The overview map on the painter of a map of the size: white, the extent's frame at (vx, vy),
+    // then the objects (selection view) or the objects, their feet and the line (line view).
+    void ClearMap(QPainter& painter, const QSize& map) const;
+    void DrawMapFrame(int32_t vx, int32_t vy, QPainter& painter, const QSize& map);
+    void DrawMapObjects(int32_t vx, int32_t vy, QPainter& painter, const QSize& map,
+                        const std::vector<const TWClass_SectionObject*>& selected);
+    void DrawMapObjectsLine(int32_t vx, int32_t vy, QPainter& painter, const QSize& map);
+    // The map positions of objects, feet and vertices for the extent and the world units per pixel.
+    void CalcMapObjectsCoords(double minX, double minY, double maxX, double maxY, double scale);
+    // Doubles (ZoomIn) or halves the zoom about the map point, keeping it under the mouse.
+    void MapZoom(TSectionMapToolType tool, const QPoint& mapPoint, TSectionMapScroll& horizontal,
+                 TSectionMapScroll& vertical);
+    static QPoint ClientMousePosToMap(const QPoint& client, const TSectionMapScroll& horizontal,
+                                      const TSectionMapScroll& vertical);
+    // Projects the 3-D points onto the line into paper points of the page's projection; points
+    // beside the line are left out. False when none could be projected.
+    bool LoadTin(const TWClass_ProjectionParams& prjSystem, const TWClass_WorldPoints3D& points,
+                 TWClass_PolyPoints& polyPoints);
+    // A point of the section drawing (centimetres along the line and of elevation) in the world;
+    // beyond the line's end it goes on along the last segment. False before the line's start or
+    // without a line. The line lengths must have been calculated.
+    bool SectionToWorld3D(double rx, double ry, double& x, double& y, double& z) const;
+    // The lines and polylines of the elements placed in the world, counted by kind.
+    void Create3DObjects(const std::vector<TWClass_GraphicElementar*>& graphicObjects,
+                         TWClass_World3DObjects& objects3D);
+    // The vertices with their distance along the line (cm) as an ungenerate point file.
+    void SaveSectionLineAsUngenerateTin(const QString& fileName);
+
     // --- Run-time fields ------------------------------------------------------------------------------
     double MinSectionXCoord = 0;
     double MaxSectionXCoord = 0;
@@ -201,7 +244,35 @@ class TWClass_Section : public TW_Borlex, public IBorlexSceneProducer, public IB
     QRect ToolScreenRect;
     bool CoordinatesChanged = false;
 
+    // The elevation of a loaded object: its general-data elevation with the correction field.
+    double GetObjectElevation(TWClass_LoadedBorlexObject& object) const;
+    // The element of the scene in the object's frame (by kind and scene id); none.
+    static TWClass_GraphicElementar* FrameSceneElement(const TWClass_SObjectFrame& frame,
+                                                       const TWClass_SectionScene& scene);
+    // The section-wide element of the scene, in the frame of the last constructible object
+    // that holds one; none.
+    TWClass_GraphicElementar* FindSceneElement(const TWClass_SectionScene& scene) const;
+    void PlaceObjectFrame(TWClass_SectionObject& object);
+
 private:
+    void AssignObjectLayer(TWClass_SectionObject& object);
+    // The object's frame with its data and one element per shown scene; raises 4300 when the
+    // object's data cannot be loaded.
+    void BuildObjectFrame(TWClass_SectionObject& object, TSectionObjectsChangeFlag changeFlag);
+    // Whether the object shows the scene.
+    bool ObjectShowsScene(const TWClass_SectionObject& object, const TWClass_SectionScene& scene) const;
+    void CalcMeanElevation();
+    void CalcElevationRange();
+    void BuildGroundLevelLines();
+    void BuildObjectInfoTexts();
+    void PlaceHorScales();
+    void PlaceLegends();
+    // The paper x of the first and last positioned objects (x1 at least 10 beyond x0).
+    void SectionEnds(int32_t& x0, int32_t& x1) const;
+    // The y of a section-wide element of the height: below the drawing or above it.
+    int32_t SectionWideY(const TWClass_SectionScene& scene, int32_t height) const;
+    void ApplySceneChange(TWClass_SectionScene& scene, int32_t action);
+
     // The registry row of the object of the project; raises when it cannot be read.
     void ReadRegistryRow(const TWClass_ProjectParams& project, int32_t locationID,
                          TObjectLOCRegistry& row) const;

@@ -17,8 +17,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"IMacroIonBalance", u"[CHART1]", u"the text token %IONB counts as missing"},
         {u"IMesdataDiagramCalculator", u"[CHART1]", u"ion diagrams answer \"not feasible\""},
         {u"TWO_ChartTypeSource", u"[CHART1]", u"chart templates know no chart type"},
-        {u"IBorlexSectionDispatch", u"[SECT2]", u"property changes never reach a cross section"},
-        {u"IBorlexSectionExport", u"[SECT2]", u"the ungenerate export writes no 3-D section objects"},
         {u"IGISSaveFileDialog", u"[GISWIN]", u"a GIS export that asks for its file name is cancelled"},
         {u"IBorlexTableReports", u"[REP2]", u"a layout places no report element and knows no report rows"},
         {u"IBorlexDIN4022Printer", u"[REP2]",

@@ -52,6 +52,9 @@
 #include "queries/ui/QueriesUiHooks.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/ui/SchemaFrameHooks.h"
+#include "sections/hooks/TSectionDispatchHook.h"
+#include "sections/hooks/TSectionElementKindsHook.h"
+#include "sections/hooks/TSectionExportHook.h"
 #include "sections/hooks/TSectionsHook.h"
 #include "sections/hooks/TSingleFrameServicesHook.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
@@ -330,6 +333,9 @@ void BorlexUi_InstallHooks()
     TLogColumnsHook::Install();
     TLogElementKindsHook::Install();
     TSectionsHook::Install();
+    TSectionExportHook::Install();
+    TSectionDispatchHook::Install();
+    TSectionElementKindsHook::Install();
     TSingleFrameServicesHook::Install();
     TW_GraphicDocumentFactory::Install();
     TW_GraphicLayerPreview::Install();
@@ -357,8 +363,11 @@ void BorlexUi_RemoveHooks()
     TWOM_QVNode::Remove();
     TGraphicIconsFromImageList::Remove();
     TLogColumnsHook::Remove();
+    TSectionElementKindsHook::Remove();
     TLogElementKindsHook::Remove();
     TSectionsHook::Remove();
+    TSectionExportHook::Remove();
+    TSectionDispatchHook::Remove();
     TSingleFrameServicesHook::Remove();
     TW_GraphicDocumentFactory::Remove();
     TW_GraphicLayerPreview::Remove();

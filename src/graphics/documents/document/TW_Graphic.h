@@ -517,6 +517,8 @@ public:
     TWClass_GraphicElementar* FIND_SFrameElementByIdent(uint16_t ident, const QString& layerName) const;
     // The first graphic legend, at any depth, that is linked to the element; none.
     TWClass_GraphicElementar* FindLinkedLegendElement(const TWClass_GraphicElementar* element) const;
+    // The legend element linked to the site plan of that name; none for an empty name.
+    TWClass_GraphicElementar* FindLinkedLegend(const QString& sitePlanName) const;
     // The version names automation gave, else empty (the log and well elements of the first
     // single-object frame give theirs once they are built).
     QString BoreholeVersionName() const;

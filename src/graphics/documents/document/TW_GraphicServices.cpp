@@ -222,6 +222,16 @@ TWClass_Graphic::FindLinkedLegendElement(const TWClass_GraphicElementar* element
     });
 }
 
+TWClass_GraphicElementar* TWClass_Graphic::FindLinkedLegend(const QString& sitePlanName) const
+{
+    using namespace TWGraphicServicesDetail;
+    if (sitePlanName.isEmpty())
+        return nullptr;
+    return FindAtAnyDepth(GraphicObjects(), [&sitePlanName](TWClass_GraphicElementar& candidate) {
+        return KindOf(&candidate) == WLOT_DrawGraphicLegend && candidate.Link_IsLinkedTo(sitePlanName);
+    });
+}
+
 // --- Whole-document operations --------------------------------------------------------------------
 
 void TWClass_Graphic::FullReCalculation(bool clearFrameQueryParams)

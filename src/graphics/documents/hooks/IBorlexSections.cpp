@@ -91,6 +91,18 @@ bool IBorlexSections::AssignScaleSelector(TWClass_Graphic&, const TSitePlanPageR
     return false;
 }
 
+bool IBorlexSections::QViewHandlesSelector(const TW_Borlex&, const TWClass_QVC_Elementar&) const
+{
+    return false;
+}
+
+bool IBorlexSections::QViewPrepareSelector(const TW_Borlex&, TWClass_QVC_Elementar&) const
+{
+    return false;
+}
+
+void IBorlexSections::QViewSelectorChanged(TW_Borlex&, TWClass_QVC_Elementar&, int32_t) const {}
+
 const IBorlexSections& IBorlexSections::Current()
 {
     return IBorlexSectionsDetail::Hook.Current();

@@ -10,6 +10,7 @@ class TW_Borlex;
 class TWClass_DrawPolyLine;
 class TWClass_Graphic;
 class TWClass_ProjectionParams;
+class TWClass_QVC_Elementar;
 class TWClass_SignOutLine;
 class TWClass_WorldPoints3D;
 
@@ -107,6 +108,12 @@ public:
     // Sets the document's live site-plan scale selector from the plan; false when the document
     // has none.
     virtual bool AssignScaleSelector(TWClass_Graphic& graphic, const TSitePlanPageRequest& plan) const;
+    // The quick view's selectors: the plan handles the selector (the master overview plan answers
+    // the site-plan scale selector), fills it from itself (false when it does not), and applies a
+    // change of it (245 resets, 246 moves the map's start, others set the scale).
+    virtual bool QViewHandlesSelector(const TW_Borlex& plan, const TWClass_QVC_Elementar& selector) const;
+    virtual bool QViewPrepareSelector(const TW_Borlex& plan, TWClass_QVC_Elementar& selector) const;
+    virtual void QViewSelectorChanged(TW_Borlex& plan, TWClass_QVC_Elementar& selector, int32_t action) const;
 
     static const IBorlexSections& Current();
     // Makes the hook current (none: the default) and returns the one it replaces.

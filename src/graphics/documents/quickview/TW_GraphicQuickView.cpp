@@ -1,6 +1,7 @@
 // The quick-view operations of the graphic document: live selectors, their handlers, selector
 // macros and thumbnails.
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/hooks/IBorlexSections.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/formats/TBorlexRTF.h"
@@ -114,11 +115,11 @@ std::vector<TWClass_MObjectFrame*> TopLevelMFrames(const TWClass_GraphicObjects*
     return frames;
 }
 
-// The master site plan when it is a drawing element that can answer for selectors.
-TWClass_GraphicElementar* MasterSitePlanElement(const TWClass_Graphic& graphic)
+// The master site plan when it handles the selector; none.
+TW_Borlex* MasterSitePlanHandler(const TWClass_Graphic& graphic, const TWClass_QVC_Elementar& selector)
 {
-    return dynamic_cast<TWClass_GraphicElementar*>(
-        graphic.GetChildObject(TWClass_Graphic::PropMasterSitePlan));
+    TW_Borlex* plan = graphic.MasterSitePlan();
+    return plan && IBorlexSections::Current().QViewHandlesSelector(*plan, selector) ? plan : nullptr;
 }
 
 // The selector of the name in the list of selector names (ignoring case); none.
@@ -233,8 +234,7 @@ TW_Borlex* TWClass_Graphic::QView_GetQVClassHandler(TWClass_QVC_Elementar& selec
     });
     if (handler)
         return handler;
-    TWClass_GraphicElementar* sitePlan = MasterSitePlanElement(*this);
-    return sitePlan ? sitePlan->QView_IAmQVClassHandler(&selector) : nullptr;
+    return MasterSitePlanHandler(*this, selector);
 }
 
 void TWClass_Graphic::QView_PrepareClass(TWClass_QVC_Elementar& selector)
@@ -254,9 +254,8 @@ void TWClass_Graphic::QView_PrepareClass(TWClass_QVC_Elementar& selector)
     });
     if (prepared)
         return;
-    if (TWClass_GraphicElementar* sitePlan = MasterSitePlanElement(*this);
-        sitePlan && sitePlan->QView_IAmQVClassHandler(&selector))
-        sitePlan->QView_PrepareConfigClass(&selector);
+    if (TW_Borlex* sitePlan = MasterSitePlanHandler(*this, selector))
+        IBorlexSections::Current().QViewPrepareSelector(*sitePlan, selector);
 }
 
 void TWClass_Graphic::QView_PrepareClasses()
@@ -337,8 +336,8 @@ void TWClass_Graphic::QView_DoPropChange(TWClass_QVC_Elementar& selector, int32_
             layers->CreateVisTab();
     } else if (dynamic_cast<TWClass_QVC_SiteplanScale*>(&selector)) {
         const bool wasBad = IsBadGraph;
-        if (TWClass_GraphicElementar* sitePlan = MasterSitePlanElement(*this))
-            sitePlan->QView_DoPropChange(&selector, changeCode);
+        if (TW_Borlex* sitePlan = MasterSitePlanHandler(*this, selector))
+            IBorlexSections::Current().QViewSelectorChanged(*sitePlan, selector, changeCode);
         IsBadGraph = wasBad;
     } else {
         WalkDeep(GraphicObjects(), [&](TWClass_GraphicElementar& element) {

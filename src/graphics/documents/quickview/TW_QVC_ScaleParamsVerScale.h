@@ -18,8 +18,9 @@ class TWClass_QVC_ScaleParamsVerScale : public TWClass_QVC_Elementar, public IBo
     };
 
     void InitProperties() override;
+    void AfterComplete() override;
     QString GetUserClassName() const override;
-    int32_t ClassImageIndex() const override { return 80; }
+    int32_t ClassImageIndex() const override { return 5; }
     int32_t ClassChangeMsg() const override { return 206; }
 
     uint32_t Scale() const { return GetPVWord32(PropScale); }
@@ -33,6 +34,10 @@ class TWClass_QVC_ScaleParamsVerScale : public TWClass_QVC_Elementar, public IBo
     void SetVerticalScale(uint32_t scale) override { SetScale(scale); }
     void SetVerticalScaleUnitFactorName(const QString& name) override { ScaleUnitFactorName = name; }
 
+    // The portal passes the scale as its one parameter.
+    int32_t GetPortalParameterInfo(QStringList* list) const override;
+    QString GetPortalName() const override { return GetUserClassName(); }
+    void AssignPortalParams(const QStringList& values) override;
     QString GetPortalFrameHTML() const override { return FrameHTML(); }
     void SetPortalFrameHTML(const QString& text) override { SetFrameHTML(text); }
 };

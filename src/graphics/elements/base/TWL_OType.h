@@ -32,11 +32,13 @@ enum TWL_OType : uint16_t
     WLOT_DrawVarPicture = 41,
     WLOT_DrawWDChart = 43,
     WLOT_DrawReport = 45,
+    WLOT_DrawSectionHorScale = 46,
     WLOT_MObjectFrame = 48,
     WLOT_SectionTool = 49,
     WLOT_DrawGraphicLegend = 50,
     WLOT_PenTool = 51,
     WLOT_SitePlan = 52,
+    WLOT_DrawSectionObjectInfo = 53,
 };
 
 // A set of kinds: members 0 to 55 (a kind above 55 is never in a set).
