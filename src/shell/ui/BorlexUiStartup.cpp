@@ -43,11 +43,13 @@
 #include "gui/TWFRM_HintDblClickSelect.h"
 #include "logs/elements/TLogColumnsHook.h"
 #include "logs/elements/TLogElementKindsHook.h"
+#include "measurements/ui/TDlgSelectUnit.h"
 #include "objects/ObjectDeleteDialog.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/ui/SchemaFrameHooks.h"
+#include "schema/ui/TDlgEditLocalizeStrings.h"
 #include "sections/hooks/TSectionsHook.h"
 #include "sections/hooks/TSingleFrameServicesHook.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
@@ -135,6 +137,8 @@ struct TReplacedHooks
     TProtocolDialogHook ProtocolDialog;
     TDocumentSaveFileDialogHook DocumentSaveFileDialog;
     TOptionBitsDialogHook OptionBitsDialog;
+    TLocalizeStringsDialogHook LocalizeStringsDialog;
+    TUnitSelectionDialogHook UnitSelectionDialog;
     TGraphicLayerNameHook GraphicLayerName;
     IBorlexWindowScreen* WindowScreen = nullptr;
     IBorlexPrintUI* PrintUI = nullptr;
@@ -275,6 +279,14 @@ void BorlexUi_InstallHooks()
         SetOptionBitsDialogHook([](uint32_t& value, const QString& caption, const QStringList& names) {
             return OptionsDialog(caption, names, value);
         }),
+        SetLocalizeStringsDialogHook(&TDlgEditLocalizeStrings::Execute),
+        SetUnitSelectionDialogHook([](QString& symbol) {
+            const QString chosen = TDlgSelectUnit::Execute();
+            if (chosen.isEmpty())
+                return false;
+            symbol = chosen;
+            return true;
+        }),
         SetGraphicLayerNameHook(&GraphicLayerName),
         IBorlexWindowScreen::Install(&WindowScreen()),
         IBorlexPrintUI::Install(&ProgramPrintUI())};
@@ -348,6 +360,8 @@ void BorlexUi_RemoveHooks()
     SetProtocolDialogHook(Replaced()->ProtocolDialog);
     SetDocumentSaveFileDialogHook(Replaced()->DocumentSaveFileDialog);
     SetOptionBitsDialogHook(Replaced()->OptionBitsDialog);
+    SetLocalizeStringsDialogHook(Replaced()->LocalizeStringsDialog);
+    SetUnitSelectionDialogHook(Replaced()->UnitSelectionDialog);
     SetGraphicLayerNameHook(Replaced()->GraphicLayerName);
     IBorlexWindowScreen::Install(Replaced()->WindowScreen);
     if (&IBorlexPrintUI::Current() == &ProgramPrintUI())

@@ -1,0 +1,36 @@
+#include "measurements/ui/MeasurementsFrameRegistration.h"
+
+#include "gui/TBorlexFrameClasses.h"
+#include "measurements/model/TW_CompListGroup.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDataTypeGroup.h"
+#include "measurements/model/TW_MeasurementDataTypeLoadOptions.h"
+#include "measurements/model/TW_MeasurementInvType.h"
+#include "measurements/model/TW_MesProgram.h"
+#include "measurements/model/TW_MesPrograms.h"
+#include "measurements/model/TW_MesValueLaboratory.h"
+#include "measurements/model/TW_MesValueMatrix.h"
+#include "measurements/model/TW_MesValueMethod.h"
+#include "measurements/ui/TWFRM_MeasurementDataType.h"
+#include "measurements/ui/TWFRM_MeasurementDataTypeLoadOptions.h"
+#include "measurements/ui/TWFRM_MeasurementInvType.h"
+#include "measurements/ui/TWFRM_MesProgram.h"
+#include "measurements/ui/TWFRM_MesPrograms.h"
+#include "measurements/ui/TWFRM_MesvalLabor.h"
+#include "measurements/ui/TWFRM_MesvalMatrix.h"
+#include "measurements/ui/TWFRM_MesvalMethod.h"
+#include "measurements/ui/TWFRM_NamedCollection.h"
+
+void RegisterMeasurementsFrameClasses(TBorlexFrameClasses& registry)
+{
+    registry.RegisterClass<TWClass_MeasurementDataType, TWFRM_MeasurementDataType>();
+    registry.RegisterClass<TWClass_MeasurementDataTypeLoadOptions, TWFRM_MeasurementDataTypeLoadOptions>();
+    registry.RegisterClass<TWClass_MeasurementInvType, TWFRM_MeasurementInvType>();
+    registry.RegisterClass<TWClass_MesPrograms, TWFRM_MesPrograms>();
+    registry.RegisterClass<TWClass_MesProgram, TWFRM_MesProgram>();
+    registry.RegisterClass<TWClass_MesValueMethod, TWFRM_MesvalMethod>();
+    registry.RegisterClass<TWClass_MesValueMatrix, TWFRM_MesvalMatrix>();
+    registry.RegisterClass<TWClass_MesValueLaboratory, TWFRM_MesvalLabor>();
+    registry.RegisterClass<TWClass_MeasurementDataTypeGroup, TWFRM_NamedCollection>();
+    registry.RegisterClass<TWClass_CompListGroup, TWFRM_NamedCollection>();
+}

@@ -1,0 +1,630 @@
+// The frames and dialogs of the measurement settings, bound directly and driven through their
+// controls key by key: the translations frame and dialog, the unit dialog, the data type frame and
+// its load options.
+#include "../MeasurementTestSupport.h"
+#include "MessageDialogRecorder.h"
+#include "PropertyFrameTestSupport.h"
+
+#include "editor/masks/TW_MaskItem_Edit.h"
+#include "editor/ui/EditorUiHooks.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "foundation/resources/TW_StringResourceEntry.h"
+#include "foundation/resources/TW_StringResources.h"
+#include "foundation/text/TW_Variant.h"
+#include "foundation/units/TW_GUnitSystem.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexComboBox.h"
+#include "gui/TBorlexCxMaskEdit.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexPanel.h"
+#include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDataTypeGroup.h"
+#include "measurements/model/TW_MeasurementDataTypeGroups.h"
+#include "measurements/model/TW_MeasurementDataTypeLoadOptions.h"
+#include "measurements/model/TW_MeasurementDataTypes.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementInvType.h"
+#include "measurements/model/TW_MeasurementInvTypes.h"
+#include "measurements/model/TW_MesValueMethod.h"
+#include "measurements/model/TW_MesValueMethods.h"
+#include "measurements/model/TW_ShortCut.h"
+#include "measurements/ui/TDlgSelectUnit.h"
+#include "measurements/ui/TWFRM_MeasurementDataType.h"
+#include "measurements/ui/TWFRM_MeasurementDataTypeLoadOptions.h"
+#include "measurements/ui/TWFRM_MeasurementInvType.h"
+#include "measurements/ui/TWFRM_NamedCollection.h"
+#include "measurements/ui/MeasurementsFrameRegistration.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/ui/TBorlexDataGrid.h"
+#include "schema/ui/TDlgEditLocalizeStrings.h"
+#include "schema/ui/TWFRM_LocalizeStrings.h"
+#include "schema/ui/TWFRM_StringResourceEntry.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "TextTestPrinters.h"
+
+using namespace Qt::StringLiterals;
+using namespace MeasurementTestSupport;
+
+namespace MeasurementSettingsFramesTestDetail {
+
+const bool GridFactoryInstalled = (EditorUi_InstallHooks(), true);
+
+int RowOfLanguage(const TBorlexDataGrid& grid, TResourceLanguage language)
+{
+    const TWClass_Table* table = grid.Table();
+    for (int32_t i = 0; table && i < table->RecordCount(); ++i) {
+        if (table->GetRecord(i)->GetValue(TWFRM_LocalizeStrings::FieldLangId) == QString::number(language))
+            return i;
+    }
+    return -1;
+}
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+// A click on the text cell of the language's row makes it the current cell.
+void ClickTextCell(TBorlexDataGrid& grid, TResourceLanguage language)
+{
+    const int row = RowOfLanguage(grid, language);
+    ASSERT_GE(row, 0);
+    const QModelIndex index = grid.model()->index(row, TWFRM_LocalizeStrings::FieldText);
+    grid.scrollTo(index);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    Settle();
+}
+
+// The keys typed wherever the focus is (the focused cell opens its editor with the first key).
+void TypeKeys(const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, char(c.unicode()));
+    }
+    Settle();
+}
+
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, key, modifiers);
+    Settle();
+}
+
+// Runs the work on the modal dialog of the class once it shows (the test fails when none shows).
+template <class TDialog> void OnModal(std::function<void(TDialog&)> work, bool* seen)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, work, seen] {
+        auto* dialog = dynamic_cast<TDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        *seen = true;
+        work(*dialog);
+    });
+    timer->start();
+}
+
+std::unique_ptr<TWClass_LocalizeStrings> Strings(const QString& german, const QString& english)
+{
+    auto strings = TW_Borlex::CreateRoot<TWClass_LocalizeStrings>();
+    strings->SetString(gstr_german, german);
+    strings->SetString(gstr_english, english);
+    return strings;
+}
+
+// The program's unit conversion system, freed at the end of the test.
+struct TUnitSystemScope
+{
+    TUnitSystemScope()
+    {
+        LoadUnitConversionSystem(QFileInfo(QString::fromUtf8(BORLEX_UNITCONVERSION_FILE)).absolutePath());
+    }
+    ~TUnitSystemScope() { FreeUnitConversionSystem(); }
+    TUnitSystemScope(const TUnitSystemScope&) = delete;
+    TUnitSystemScope& operator=(const TUnitSystemScope&) = delete;
+};
+
+QStringList ShownUnitRows(const TBorlexCxTreeList& tree)
+{
+    QStringList rows;
+    for (QTreeWidgetItemIterator it(const_cast<TBorlexCxTreeList*>(&tree)); *it; ++it) {
+        if ((*it)->parent() && !(*it)->isHidden() && !(*it)->parent()->isHidden())
+            rows.append((*it)->text(0));
+    }
+    return rows;
+}
+
+} // namespace MeasurementSettingsFramesTestDetail
+
+using namespace MeasurementSettingsFramesTestDetail;
+
+// ---- Translations --------------------------------------------------------------------------------
+
+// One row per language; a measuring-point type hides its own resource language.
+TEST(TranslationsFrame, ListsElevenLanguagesAndTenWhenTheOwnerHidesOne)
+{
+    ASSERT_TRUE(GridFactoryInstalled);
+    auto strings = Strings(u"Bohrung"_s, u"Borehole"_s);
+    TPropertyFrameOn<TWFRM_LocalizeStrings> f(strings.get());
+    ASSERT_NE(f.Frame->EditGrid(), nullptr);
+    EXPECT_EQ(f.Frame->EditGrid()->model()->rowCount(), 11);
+    EXPECT_EQ(f.Frame->EditGrid()->CellText(RowOfLanguage(*f.Frame->EditGrid(), gstr_english),
+                                            TWFRM_LocalizeStrings::FieldText),
+              u"Borehole"_s);
+    EXPECT_EQ(f.Frame->EditGrid()->CellText(0, TWFRM_LocalizeStrings::FieldLang),
+              LocalizedString(TWClass_StringResources::GetLanguageNameResourceID(gstr_german)));
+    EXPECT_TRUE(f.Frame->EditGrid()->isColumnHidden(TWFRM_LocalizeStrings::FieldLangId));
+
+    auto description = SampleDescription();
+    TWClass_MeasurementInvType* invType = description->InvTypes()->InvType(0);
+    ASSERT_NE(invType, nullptr);
+    ASSERT_GT(invType->HiddenResourceLanguage(), 0);
+    TPropertyFrameOn<TWFRM_LocalizeStrings> g(invType->DisplayName_LocalizeStrings());
+    ASSERT_NE(g.Frame->EditGrid(), nullptr);
+    EXPECT_EQ(g.Frame->EditGrid()->model()->rowCount(), 10);
+    EXPECT_EQ(RowOfLanguage(*g.Frame->EditGrid(), static_cast<TResourceLanguage>(invType->HiddenResourceLanguage())),
+              -1);
+}
+
+// The language column takes no input, and neither the arrow key below the last row nor Insert adds
+// a row.
+TEST(TranslationsFrame, TheLanguageColumnIsReadOnlyAndNoRowIsAddedOrDeleted)
+{
+    auto strings = Strings(u"Bohrung"_s, u"Borehole"_s);
+    const QByteArray before = strings->SaveToBytes();
+    TPropertyFrameOn<TWFRM_LocalizeStrings> f(strings.get());
+    TBorlexDataGrid* grid = f.Frame->EditGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FALSE(grid->EditCell(0, TWFRM_LocalizeStrings::FieldLang, u"Klingonisch"_s));
+    EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, TWFRM_LocalizeStrings::FieldLang)) &
+                 Qt::ItemIsEditable);
+    EXPECT_FALSE(f.Frame->EditTable()->TableStructure()->Description()->AllowInsertRecord());
+    EXPECT_FALSE(f.Frame->EditTable()->TableStructure()->Description()->AllowDeleteRecord());
+
+    ClickTextCell(*grid, gstr_swedish);
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Insert);
+    PressKey(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(grid->model()->rowCount(), 11);
+    EXPECT_EQ(strings->SaveToBytes(), before);
+}
+
+// What is typed into a text cell and left by Tab is stored at once; a text typed away removes the
+// language's entry.
+TEST(TranslationsFrame, ATypedTextIsStoredAndAClearedTextRemovesItsEntry)
+{
+    auto strings = Strings(u"Bohrung"_s, u"Borehole"_s);
+    TPropertyFrameOn<TWFRM_LocalizeStrings> f(strings.get());
+    TBorlexDataGrid* grid = f.Frame->EditGrid();
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+
+    ClickTextCell(*grid, gstr_france);
+    TypeKeys(u"Forage"_s);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(strings->GetString(gstr_france), u"Forage"_s);
+
+    ClickTextCell(*grid, gstr_english);
+    TypeKeys(u"x"_s);
+    PressKey(Qt::Key_Backspace);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(strings->LanguageItem(gstr_english), nullptr);
+    EXPECT_EQ(strings->GetString(gstr_german), u"Bohrung"_s);
+}
+
+// The long help of a mask item is a memo text: its text column keeps several lines.
+TEST(TranslationsFrame, MemoTextsKeepTheirLines)
+{
+    auto item = TW_Borlex::CreateRoot<TWClass_MaskItem_Edit>();
+    TWClass_LocalizeStrings* help = item->LongHelpLocalizeStrings();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->MemoContent());
+    TPropertyFrameOn<TWFRM_LocalizeStrings> f(help);
+    ASSERT_NE(f.Frame->EditGrid(), nullptr);
+    const TWClass_FieldDef* text =
+        f.Frame->EditTable()->TableStructure()->FieldDefs()->FieldDef(TWFRM_LocalizeStrings::FieldText);
+    EXPECT_EQ(text->Field_Type(), u"M"_s);
+    const int row = RowOfLanguage(*f.Frame->EditGrid(), gstr_english);
+    EXPECT_TRUE(f.Frame->EditGrid()->EditCell(row, TWFRM_LocalizeStrings::FieldText, u"First line\nSecond line"_s));
+    EXPECT_EQ(help->GetString(gstr_english), u"First line\nSecond line"_s);
+}
+
+// Cancel, Escape and closing the window bring back both changed texts; OK keeps them.
+TEST(TranslationsDialog, CancelEscapeAndClosingRestoreTheTextsAndOKKeepsThem)
+{
+    enum TLeave
+    {
+        ByCancel,
+        ByEscape,
+        ByClosing,
+        ByOK,
+    };
+    for (TLeave leave : {ByCancel, ByEscape, ByClosing, ByOK}) {
+        SCOPED_TRACE(int(leave));
+        auto strings = Strings(u"Bohrung"_s, u"Borehole"_s);
+        bool seen = false;
+        QString caption;
+        OnModal<TDlgEditLocalizeStrings>(
+            [&](TDlgEditLocalizeStrings& dialog) {
+                caption = dialog.windowTitle();
+                TBorlexDataGrid* grid = dialog.LocalizeFrame()->EditGrid();
+                ASSERT_NE(grid, nullptr);
+                ClickTextCell(*grid, gstr_german);
+                TypeKeys(u"Brunnen"_s);
+                PressKey(Qt::Key_Tab);
+                ClickTextCell(*grid, gstr_english);
+                TypeKeys(u"Well"_s);
+                if (leave == ByCancel) {
+                    PressKey(Qt::Key_Tab);
+                    QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton);
+                } else if (leave == ByEscape) {
+                    PressKey(Qt::Key_Tab);
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
+                } else if (leave == ByClosing) {
+                    PressKey(Qt::Key_Tab);
+                    dialog.close();
+                } else {
+                    // The text still being typed goes in with OK.
+                    QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+                }
+            },
+            &seen);
+        const bool confirmed =
+            TDlgEditLocalizeStrings::Execute(strings.get(), LocalizedString(1880), QPoint(-1, -1));
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(caption, LocalizedString(1880));
+        EXPECT_EQ(confirmed, leave == ByOK);
+        if (leave == ByOK) {
+            EXPECT_EQ(strings->GetString(gstr_german), u"Brunnen"_s);
+            EXPECT_EQ(strings->GetString(gstr_english), u"Well"_s);
+        } else {
+            EXPECT_EQ(strings->GetString(gstr_german), u"Bohrung"_s);
+            EXPECT_EQ(strings->GetString(gstr_english), u"Borehole"_s);
+        }
+    }
+}
+
+// ---- Unit dialog ----------------------------------------------------------------------------------
+
+// Typing filters the units by name or symbol; OK returns the symbol of the chosen unit, Cancel none.
+TEST(UnitDialog, TheSearchFiltersTheUnitsAndOKReturnsTheSymbol)
+{
+    TUnitSystemScope units;
+    ASSERT_NE(UnitConversionSystem(), nullptr);
+    {
+        TDlgSelectUnit dialog(UnitConversionSystem());
+        dialog.show();
+        EXPECT_GT(ShownUnitRows(*dialog.Tree()).size(), 40);
+        QTest::keyClicks(dialog.SearchEdit(), u"yar"_s);
+        EXPECT_EQ(ShownUnitRows(*dialog.Tree()), QStringList{u"Yard"_s});
+        dialog.SearchEdit()->clear();
+        QTest::keyClicks(dialog.SearchEdit(), u"DEGC"_s);
+        EXPECT_EQ(ShownUnitRows(*dialog.Tree()), QStringList{u"Degree Celsius"_s});
+        EXPECT_TRUE(dialog.SelectedSymbol().isEmpty()) << "no unit row is selected yet";
+    }
+    for (const bool confirm : {true, false}) {
+        bool seen = false;
+        OnModal<TDlgSelectUnit>(
+            [&](TDlgSelectUnit& dialog) {
+                QTest::keyClicks(dialog.SearchEdit(), u"cels"_s);
+                const QList<QTreeWidgetItem*> found =
+                    dialog.Tree()->findItems(u"Degree Celsius"_s, Qt::MatchExactly | Qt::MatchRecursive, 0);
+                ASSERT_EQ(found.size(), 1);
+                const QRect cell = dialog.Tree()->visualItemRect(found.front());
+                QTest::mouseClick(dialog.Tree()->viewport(), Qt::LeftButton, {}, cell.center());
+                QTest::mouseClick(confirm ? dialog.ButtonOK() : dialog.ButtonCancel(), Qt::LeftButton);
+            },
+            &seen);
+        const QString symbol = TDlgSelectUnit::Execute();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(symbol, confirm ? u"degC"_s : QString());
+    }
+}
+
+// ---- Data type ------------------------------------------------------------------------------------
+
+namespace MeasurementSettingsFramesTestDetail {
+
+struct TDataTypeFixture
+{
+    std::unique_ptr<TWClass_MeasurementDescription> Description = SampleDescription();
+    TWClass_MeasurementDataType* GWS = Description->DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    TWClass_MeasurementInvType* BOH = Description->InvTypes()->FindInvType(u"BOH"_s);
+};
+
+QTreeWidgetItem* InvTypeRow(const TBorlexCxTreeList& list, const QString& descriptor)
+{
+    const QList<QTreeWidgetItem*> found = list.findItems(descriptor, Qt::MatchExactly, 0);
+    return found.isEmpty() ? nullptr : found.front();
+}
+
+void ClickCheckBox(TBorlexCxTreeList& list, QTreeWidgetItem* node)
+{
+    // The space key toggles the check box of the current row.
+    list.setFocus();
+    list.setCurrentItem(node);
+    QTest::keyClick(list.viewport(), Qt::Key_Space);
+    Settle();
+}
+
+} // namespace MeasurementSettingsFramesTestDetail
+
+// A stored sort field that matches no entry selects the default entry; choosing the default entry
+// stores an empty sort field, choosing a field its entry.
+TEST(DataTypeFrame, AnUnknownSortFieldSelectsTheDefaultEntry)
+{
+    TDataTypeFixture fix;
+    ASSERT_NE(fix.GWS, nullptr);
+    fix.GWS->SetSortField(u"XYZ"_s);
+    TPropertyFrameOn<TWFRM_MeasurementDataType> f(fix.GWS);
+    TBorlexComboBox* sort = f.Frame->CmbSortField();
+    EXPECT_EQ(sort->currentIndex(), 0);
+    EXPECT_EQ(sort->currentText(), u"Sample date [SMPDATE] + Sample time [SMPTIME]"_s);
+    int depth = -1;
+    for (int i = 1; i < sort->count() && depth < 0; ++i) {
+        if (sort->itemText(i).endsWith(u"[GWDEPTH]"_s))
+            depth = i;
+    }
+    ASSERT_GT(depth, 0) << sort->itemText(1).toStdString();
+    const QString depthEntry = sort->itemText(depth);
+    sort->setFocus();
+    while (sort->currentIndex() < depth)
+        QTest::keyClick(sort, Qt::Key_Down);
+    EXPECT_EQ(fix.GWS->SortField(), depthEntry);
+    QTest::keyClick(sort, Qt::Key_Home);
+    EXPECT_EQ(sort->currentIndex(), 0);
+    EXPECT_EQ(fix.GWS->SortField(), QString());
+}
+
+// The shortcut lists write the modifier pair and the letter, and show them again.
+TEST(DataTypeFrame, ShortcutsRoundTrip)
+{
+    for (const QString& modifiers : {u"ALT+SHIFT"_s, u"CTRL+SHIFT"_s}) {
+        SCOPED_TRACE(modifiers.toStdString());
+        TDataTypeFixture fix;
+        {
+            TPropertyFrameOn<TWFRM_MeasurementDataType> f(fix.GWS);
+            f.Frame->CmbCtrl()->setFocus();
+            while (f.Frame->CmbCtrl()->currentText() != modifiers)
+                QTest::keyClick(f.Frame->CmbCtrl(), Qt::Key_Down);
+            f.Frame->CmbChar()->setFocus();
+            QTest::keyClicks(f.Frame->CmbChar(), u"G"_s);
+        }
+        const TWClass_ShortCut* shortCut = fix.GWS->ShortCut();
+        EXPECT_TRUE(shortCut->Shift());
+        EXPECT_EQ(shortCut->Ctrl(), modifiers == u"CTRL+SHIFT"_s);
+        EXPECT_EQ(shortCut->Alt(), modifiers == u"ALT+SHIFT"_s);
+        EXPECT_EQ(shortCut->Letter(), u"G"_s);
+        TPropertyFrameOn<TWFRM_MeasurementDataType> again(fix.GWS);
+        EXPECT_EQ(again.Frame->CmbCtrl()->currentText(), modifiers);
+        EXPECT_EQ(again.Frame->CmbChar()->currentText(), u"G"_s);
+    }
+}
+
+// Without date the time and the time stamp cannot be chosen; without time the time stamp cannot.
+TEST(DataTypeFrame, TheDateOptionDisablesTimeAndTimeStamp)
+{
+    TDataTypeFixture fix;
+    TPropertyFrameOn<TWFRM_MeasurementDataType> f(fix.GWS);
+    const auto enabled = [&](int bit) {
+        QTreeWidgetItem* node = f.Frame->OptionNode(bit);
+        return node && (node->flags() & Qt::ItemIsEnabled);
+    };
+    EXPECT_TRUE(enabled(10));
+    EXPECT_TRUE(enabled(18));
+    EXPECT_FALSE(enabled(9)) << "read only is shown, not chosen";
+    EXPECT_FALSE(enabled(12)) << "the system data type is shown, not chosen";
+    EXPECT_EQ(f.Frame->OptionNode(12)->text(0), u"System data type"_s);
+
+    ClickCheckBox(*f.Frame->OptionsList(), f.Frame->OptionNode(10));
+    EXPECT_TRUE(fix.GWS->Option_WithoutTime());
+    EXPECT_TRUE(enabled(10));
+    EXPECT_FALSE(enabled(18));
+    ClickCheckBox(*f.Frame->OptionsList(), f.Frame->OptionNode(10));
+    EXPECT_FALSE(fix.GWS->Option_WithoutTime());
+    EXPECT_TRUE(enabled(18));
+    ClickCheckBox(*f.Frame->OptionsList(), f.Frame->OptionNode(5));
+    EXPECT_TRUE(fix.GWS->Option_WithoutDateTime());
+    EXPECT_FALSE(enabled(10));
+    EXPECT_FALSE(enabled(18));
+    EXPECT_EQ(f.Frame->OptionNode(5)->checkState(0), Qt::Checked);
+}
+
+// A typed rename applied when the edit is left keeps the measuring-point types' assignments.
+TEST(DataTypeFrame, ARenameKeepsTheMeasuringPointTypes)
+{
+    TDataTypeFixture fix;
+    TPropertyFrameOn<TWFRM_MeasurementDataType> f(fix.GWS);
+    // Leaving a field needs the window to be the active one.
+    f.Owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Owner));
+    QTreeWidgetItem* boh = InvTypeRow(*f.Frame->InvTypesList(), u"BOH"_s);
+    ASSERT_NE(boh, nullptr);
+    EXPECT_EQ(boh->checkState(0), Qt::Checked);
+    EXPECT_EQ(boh->text(2), LocalizedString(6546));
+    EXPECT_EQ(InvTypeRow(*f.Frame->InvTypesList(), u"PRB"_s)->text(2), LocalizedString(7760));
+
+    TBorlexCxMaskEdit* descriptor = f.Frame->TbxDescriptor();
+    descriptor->setFocus();
+    QTest::keyClick(descriptor, Qt::Key_End);
+    QTest::keyClick(descriptor, Qt::Key_Backspace);
+    QTest::keyClicks(descriptor, u"t"_s);
+    EXPECT_EQ(fix.GWS->Descriptor(), u"GWS"_s) << "nothing changes while typing";
+    EXPECT_TRUE(fix.BOH->DataTypes()->HasString(u"GWS"_s, false));
+    QTest::keyClick(descriptor, Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(fix.GWS->Descriptor(), u"GWT"_s);
+    EXPECT_TRUE(fix.BOH->DataTypes()->HasString(u"GWT"_s, false));
+    EXPECT_FALSE(fix.BOH->DataTypes()->HasString(u"GWS"_s, false));
+    boh = InvTypeRow(*f.Frame->InvTypesList(), u"BOH"_s);
+    ASSERT_NE(boh, nullptr);
+    EXPECT_EQ(boh->checkState(0), Qt::Checked);
+
+    // Unticking the row removes the assignment.
+    ClickCheckBox(*f.Frame->InvTypesList(), boh);
+    EXPECT_FALSE(fix.BOH->DataTypes()->HasString(u"GWT"_s, false));
+}
+
+// A sub data type shows neither the measuring-point types nor the shortcut.
+TEST(DataTypeFrame, ASubDataTypeShowsNeitherList)
+{
+    TDataTypeFixture fix;
+    TWClass_MeasurementDataType* chs = fix.Description->DATATYPE_COMPLEX_FindDataType(u"CHS"_s);
+    ASSERT_NE(chs, nullptr);
+    ASSERT_TRUE(chs->INFO_IsSubDatType());
+    TPropertyFrameOn<TWFRM_MeasurementDataType> f(chs);
+    EXPECT_FALSE(f.Frame->PanInvTypes()->isVisibleTo(f.Frame));
+    EXPECT_FALSE(f.Frame->CmbCtrl()->isVisibleTo(f.Frame));
+    EXPECT_FALSE(f.Frame->CmbChar()->isVisibleTo(f.Frame));
+    TPropertyFrameOn<TWFRM_MeasurementDataType> g(fix.GWS);
+    EXPECT_TRUE(g.Frame->PanInvTypes()->isVisibleTo(g.Frame));
+}
+
+// The maximum number of records loaded first is kept within 10 and 32767; the density and the
+// count are enabled only with the time range controller.
+TEST(DataTypeLoadOptionsFrame, TheRecordCountIsClampedAndFollowsTheController)
+{
+    struct TCase
+    {
+        QString Typed;
+        int16_t Stored;
+    };
+    for (const TCase& c : {TCase{u"5"_s, 10}, TCase{u"40000"_s, 32767}, TCase{u"2500"_s, 2500}}) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        auto options = TW_Borlex::CreateRoot<TWClass_MeasurementDataTypeLoadOptions>();
+        options->SetUseTimeLineRuler(false);
+        TPropertyFrameOn<TWFRM_MeasurementDataTypeLoadOptions> f(options.get());
+        EXPECT_FALSE(f.Frame->EDInitRecCount()->isEnabled());
+        EXPECT_FALSE(f.Frame->CBBuildMesFrequency()->isEnabled());
+        f.Frame->CBUseTimeLineRuler()->setFocus();
+        QTest::keyClick(f.Frame->CBUseTimeLineRuler(), Qt::Key_Space);
+        EXPECT_TRUE(options->UseTimeLineRuler());
+        ASSERT_TRUE(f.Frame->EDInitRecCount()->isEnabled());
+        QLineEdit* editor = f.Frame->EDInitRecCount()->Editor();
+        f.Frame->EDInitRecCount()->setFocus();
+        editor->selectAll();
+        QTest::keyClicks(editor, c.Typed);
+        EXPECT_EQ(options->InitiallyRecordCount(), c.Stored);
+    }
+}
+
+// ---- String-resource entries and named collections -------------------------------------------------
+
+// Trailing blanks typed into a text go, leading blanks stay.
+TEST(StringResourceEntryFrame, TypedTextsLoseOnlyTheirTrailingBlanks)
+{
+    auto entry = TW_Borlex::CreateRoot<TWClass_StringResourceEntry>();
+    entry->SetResourceString(gstr_german, u"Bohrung"_s);
+    TPropertyFrameOn<TWFRM_StringResourceEntry> f(entry.get());
+    EXPECT_EQ(f.Frame->EDDEU()->text(), u"Bohrung"_s);
+    f.Frame->EDENG()->setFocus();
+    QTest::keyClicks(f.Frame->EDENG(), u"  Name  "_s);
+    QTest::keyClick(f.Frame->EDENG(), Qt::Key_Tab);
+    EXPECT_EQ(entry->GetResourceString(gstr_english), u"  Name"_s);
+    EXPECT_EQ(entry->GetResourceString(gstr_german), u"Bohrung"_s);
+}
+
+// The name of a group of sub data types above its data types; trailing blanks go.
+TEST(NamedCollectionFrame, TheGroupNameIsStoredWithoutTrailingBlanks)
+{
+    TDataTypeFixture fix;
+    TWClass_MeasurementDataType* che = fix.Description->DATATYPE_ROOT_FindDataType(u"CHE"_s);
+    ASSERT_NE(che, nullptr);
+    TWClass_MeasurementDataTypeGroup* group = che->MeasurementDataTypeGroups()->Group(0);
+    ASSERT_NE(group, nullptr);
+    TPropertyFrameOn<TWFRM_NamedCollection> f(group);
+    EXPECT_TRUE(f.Frame->PanTop()->isVisibleTo(f.Frame));
+    EXPECT_EQ(f.Frame->EDName()->text(), u"Details"_s);
+    ASSERT_NE(f.Frame->CollectionFrame(), nullptr);
+    EXPECT_EQ(f.Frame->CollectionFrame()->GetPropertyClassObject(), group->NamedCollectionItems()->AsBorlex());
+    f.Frame->EDName()->setFocus();
+    QTest::keyClick(f.Frame->EDName(), Qt::Key_End);
+    QTest::keyClicks(f.Frame->EDName(), u" 2  "_s);
+    EXPECT_EQ(group->Name(), u"Details 2"_s);
+}
+
+// ---- Measuring-point types ------------------------------------------------------------------------
+
+// A short name another type of the list has makes the frame invalid with 5532; a validated rename
+// is kept; a stored kind outside 1 to 3 shows "unknown".
+TEST(InvTypeFrame, ADuplicateShortNameIsRefusedAndKindsOutsideTheListAreUnknown)
+{
+    TDataTypeFixture fix;
+    TMessageDialogRecorder dialogs;
+    TPropertyFrameOn<TWFRM_MeasurementInvType> f(fix.BOH);
+    EXPECT_EQ(f.Frame->DdlType()->currentText(), LocalizedString(6546));
+    EXPECT_EQ(f.Frame->TbxName()->text(), u"BOH points"_s);
+    TBorlexCxMaskEdit* descriptor = f.Frame->TbxDescriptor();
+    descriptor->setFocus();
+    descriptor->selectAll();
+    QTest::keyClicks(descriptor, u"prb"_s);
+    EXPECT_EQ(descriptor->text(), u"PRB"_s) << "typed in upper case";
+    EXPECT_EQ(fix.BOH->Descriptor(), u"PRB"_s);
+    EXPECT_FALSE(f.Frame->FrameIsValid(true));
+    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    EXPECT_EQ(dialogs.Requests[0].Text.simplified(), LocalizedStringFmt(5532, {TWVariant(u"PRB"_s)}).simplified());
+    descriptor->selectAll();
+    QTest::keyClicks(descriptor, u"BHX"_s);
+    EXPECT_TRUE(f.Frame->FrameIsValid(true));
+    EXPECT_EQ(fix.BOH->Descriptor(), u"BHX"_s);
+
+    for (const uint32_t kind : {0u, 4u}) {
+        fix.BOH->SetOptions(kind);
+        TPropertyFrameOn<TWFRM_MeasurementInvType> g(fix.BOH);
+        EXPECT_EQ(g.Frame->DdlType()->currentText(), LocalizedString(2893));
+    }
+}
+
+// Every frame of the measurement settings opens on a fresh object of its class and, left alone,
+// writes nothing into it.
+TEST(MeasurementSettingsFrames, EveryRegisteredFrameOpensAndWritesNothing)
+{
+    TBorlexFrameClasses registry;
+    RegisterMeasurementsFrameClasses(registry);
+    ASSERT_GE(registry.Entries().size(), 8u);
+    ExpectEveryFrameOpensAndWritesNothing(
+        registry, [](const TW_MetaClass& cls, std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* {
+            // A method is checked within its list, and a named one passes.
+            if (&cls == &TWClass_MesValueMethod::StaticClass()) {
+                auto methods = TW_Borlex::CreateRoot<TWClass_MesValueMethods>();
+                auto* method = methods->AddClassToCollection<TWClass_MesValueMethod>();
+                method->SetName(u"Titration"_s);
+                holder = std::move(methods);
+                return method;
+            }
+            holder = TW_Borlex::CreateRoot(cls);
+            return holder.get();
+        });
+}
