@@ -16,7 +16,10 @@
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexCxMaskEdit.h"
+#include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TWFRM_Collection.h"
@@ -33,6 +36,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -259,7 +263,9 @@ TEST(MeasurementSettings, ADamagedValueExtensionsFileIsNamedAndKept)
         EXPECT_TRUE(window.StartupError().isEmpty()) << window.StartupError().toStdString();
         EXPECT_EQ(MesValueExtensions(), nullptr);
         const QString expected = c.Text == 1627 ? LocalizedStringFmt(1627, {TWVariant(2), TWVariant(0)}) : LocalizedString(1631);
-        EXPECT_TRUE(message.simplified().contains(expected.simplified())) << message.toStdString();
+        // The boxes wrap their lines: compared without white space.
+        const auto bare = [](QString text) { return text.remove(QRegularExpression(u"\\s"_s)); };
+        EXPECT_TRUE(bare(message).contains(bare(expected))) << message.toStdString();
         EXPECT_TRUE(message.contains(u"MESVALEXT.SYS"_s)) << message.toStdString();
 
         const QStringList folder = DataTypesFolder(driver, window);
@@ -268,7 +274,7 @@ TEST(MeasurementSettings, ADamagedValueExtensionsFileIsNamedAndKept)
         driver.OnErrorDialog([&](const QStringList& shown) { lines = shown; });
         driver.ClickCommand(LocalizedString(7887));
         driver.ExpectAllWindowsSeen();
-        EXPECT_TRUE(lines.join(u' ').simplified().contains(expected.simplified())) << lines.join(u'\n').toStdString();
+        EXPECT_TRUE(bare(lines.join(QString())).contains(bare(expected))) << lines.join(u'\n').toStdString();
         driver.Stop();
         QFile after(file);
         ASSERT_TRUE(after.open(QIODevice::ReadOnly));

@@ -1,6 +1,7 @@
 #include "measurements/ui/MeasurementsFrameRegistration.h"
 
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TWFRM_Collection.h"
 #include "measurements/model/TW_CompListGroup.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
@@ -8,9 +9,12 @@
 #include "measurements/model/TW_MeasurementInvType.h"
 #include "measurements/model/TW_MesProgram.h"
 #include "measurements/model/TW_MesPrograms.h"
+#include "measurements/model/TW_MesValueLaboratories.h"
 #include "measurements/model/TW_MesValueLaboratory.h"
 #include "measurements/model/TW_MesValueMatrix.h"
+#include "measurements/model/TW_MesValueMatrixes.h"
 #include "measurements/model/TW_MesValueMethod.h"
+#include "measurements/model/TW_MesValueMethods.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
 #include "measurements/ui/TWFRM_MeasurementDataTypeLoadOptions.h"
 #include "measurements/ui/TWFRM_MeasurementInvType.h"
@@ -28,6 +32,10 @@ void RegisterMeasurementsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_MeasurementInvType, TWFRM_MeasurementInvType>();
     registry.RegisterClass<TWClass_MesPrograms, TWFRM_MesPrograms>();
     registry.RegisterClass<TWClass_MesProgram, TWFRM_MesProgram>();
+    // The lists of the measured-value extensions are edited with their add and delete buttons.
+    registry.RegisterClass<TWClass_MesValueMethods, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_MesValueMatrixes, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_MesValueLaboratories, TWFRM_Collection>();
     registry.RegisterClass<TWClass_MesValueMethod, TWFRM_MesvalMethod>();
     registry.RegisterClass<TWClass_MesValueMatrix, TWFRM_MesvalMatrix>();
     registry.RegisterClass<TWClass_MesValueLaboratory, TWFRM_MesvalLabor>();

@@ -2,6 +2,7 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -78,6 +79,17 @@ TWFRM_MesvalMethod::TWFRM_MesvalMethod(QWidget* owner) : TW3PropertyFrame(owner)
         if (InSetup() || !method || FMethodNumber->IsEmpty() || !FMethodNumber->HasValidText())
             return;
         method->SetIdent(FMethodNumber->IntValue());
+    });
+    // An empty number is no whole number either: refused as the edit refuses other texts.
+    connect(FMethodNumber->Editor(), &QLineEdit::editingFinished, this, [this] {
+        const TWClass_MesValueMethod* method = MethodOf(*this);
+        if (InSetup() || !method || !FMethodNumber->IsEmpty())
+            return;
+        {
+            TSetupGuard guard(this);
+            FMethodNumber->SetText(QString::number(method->Ident()));
+        }
+        RefuseEditValueAt(FMethodNumber, LocalizedString(6067));
     });
     const auto bindStandard = [this](TBorlexEdit* edit, void (TWClass_MesValueMethod::*setter)(const QString&)) {
         connect(edit, &QLineEdit::textChanged, this, [this, setter](const QString& text) {

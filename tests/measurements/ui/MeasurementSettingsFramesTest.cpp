@@ -23,6 +23,8 @@
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexListBox.h"
+#include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -34,6 +36,8 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvType.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
+#include "measurements/model/TW_MesProgram.h"
+#include "measurements/model/TW_MesPrograms.h"
 #include "measurements/model/TW_MesValueMethod.h"
 #include "measurements/model/TW_MesValueMethods.h"
 #include "measurements/model/TW_ShortCut.h"
@@ -41,6 +45,9 @@
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
 #include "measurements/ui/TWFRM_MeasurementDataTypeLoadOptions.h"
 #include "measurements/ui/TWFRM_MeasurementInvType.h"
+#include "measurements/ui/TWFRM_MesProgram.h"
+#include "measurements/ui/TWFRM_MesPrograms.h"
+#include "measurements/ui/TWFRM_MesvalMethod.h"
 #include "measurements/ui/TWFRM_NamedCollection.h"
 #include "measurements/ui/MeasurementsFrameRegistration.h"
 #include "schema/tables/TW_Record.h"
@@ -55,7 +62,11 @@
 #include "schema/ui/TWFRM_StringResourceEntry.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
@@ -627,4 +638,152 @@ TEST(MeasurementSettingsFrames, EveryRegisteredFrameOpensAndWritesNothing)
             holder = TW_Borlex::CreateRoot(cls);
             return holder.get();
         });
+}
+
+// ---- Methods --------------------------------------------------------------------------------------
+
+// An emptied or non-numeric method number is refused with 6067 when the field is left and the
+// stored number stays; a whole number is taken.
+TEST(MethodFrame, ANumberThatIsNoWholeNumberIsRefusedAndTheStoredOneStays)
+{
+    auto methods = TW_Borlex::CreateRoot<TWClass_MesValueMethods>();
+    auto* method = methods->AddClassToCollection<TWClass_MesValueMethod>();
+    method->SetIdent(3);
+    method->SetName(u"Conductivity"_s);
+    TPropertyFrameOn<TWFRM_MesvalMethod> f(method);
+    f.Owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Owner));
+    QLineEdit* number = f.Frame->MethodNumber()->Editor();
+    EXPECT_EQ(number->text(), u"3"_s);
+    for (const QString& typed : {QString(), u"-"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        TMessageDialogRecorder dialogs;
+        f.Frame->MethodNumber()->setFocus();
+        number->selectAll();
+        QTest::keyClick(number, Qt::Key_Backspace);
+        QTest::keyClicks(number, typed);
+        QTest::keyClick(f.Frame->MethodNumber(), Qt::Key_Tab);
+        Settle();
+        EXPECT_EQ(method->Ident(), 3);
+        ASSERT_EQ(dialogs.Requests.size(), 1u);
+        EXPECT_EQ(dialogs.Requests[0].Text, LocalizedString(6067));
+    }
+    f.Frame->MethodNumber()->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, u"12"_s);
+    QTest::keyClick(f.Frame->MethodNumber(), Qt::Key_Tab);
+    EXPECT_EQ(method->Ident(), 12);
+    f.Frame->MethodDIN()->setFocus();
+    QTest::keyClicks(f.Frame->MethodDIN(), u"EN 27888"_s);
+    EXPECT_EQ(method->DIN(), u"EN 27888"_s);
+}
+
+// ---- Programmes -----------------------------------------------------------------------------------
+
+namespace MeasurementSettingsFramesTestDetail {
+
+TWClass_MesProgram* AddProgramme(TWClass_MeasurementDataType& type, const QString& name, const QStringList& fields,
+                                 bool standard)
+{
+    auto* programme = type.MesPrograms()->AddClassToCollection<TWClass_MesProgram>();
+    programme->SetName(name);
+    for (const QString& field : fields)
+        programme->FieldList()->AddString(field);
+    programme->SetStandard(standard);
+    return programme;
+}
+
+QStringList FieldsOf(const TWClass_MesProgram& programme)
+{
+    QStringList fields;
+    for (qsizetype i = 0; i < programme.FieldList()->Count(); ++i)
+        fields.append(programme.FieldList()->GetString(i));
+    return fields;
+}
+
+void AnswerFileDialog(const QString& fileName, bool* seen)
+{
+    OnModal<QFileDialog>(
+        [fileName](QFileDialog& dialog) {
+            if (fileName.isEmpty()) {
+                static_cast<QDialog&>(dialog).reject();
+                return;
+            }
+            auto* edit = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s);
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            ASSERT_NE(edit, nullptr);
+            ASSERT_NE(buttons, nullptr);
+            edit->setText(fileName);
+            for (QAbstractButton* button : buttons->buttons()) {
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "the file dialog has no accept button";
+        },
+        seen);
+}
+
+} // namespace MeasurementSettingsFramesTestDetail
+
+// Ticking "use as standard" clears the flag of the data type's other programmes; the first entry
+// cannot move up nor the last down; a moved entry stays selected.
+TEST(ProgrammeFrame, TheStandardIsUniqueAndEntriesMoveWithinTheList)
+{
+    TDataTypeFixture fix;
+    TWClass_MesProgram* first = AddProgramme(*fix.GWS, u"Standard"_s, {u"GWDEPTH"_s, u"GWLEVEL"_s}, true);
+    TWClass_MesProgram* second = AddProgramme(*fix.GWS, u"Levels"_s, {u"GWLEVEL"_s, u"GWDEPTH"_s}, false);
+    TPropertyFrameOn<TWFRM_MesProgram> f(second);
+    EXPECT_FALSE(f.Frame->CbxStandard()->isChecked());
+    f.Frame->CbxStandard()->setFocus();
+    QTest::keyClick(f.Frame->CbxStandard(), Qt::Key_Space);
+    EXPECT_TRUE(second->Standard());
+    EXPECT_FALSE(first->Standard());
+
+    EXPECT_FALSE(f.Frame->SBWork()->isEnabled());
+    EXPECT_FALSE(f.Frame->SBWork()->toolTip().isEmpty());
+    EXPECT_FALSE(f.Frame->SBDelete()->isEnabled()) << "nothing selected";
+    f.Frame->LVFields()->setCurrentRow(0);
+    EXPECT_FALSE(f.Frame->SBUp()->isEnabled());
+    EXPECT_TRUE(f.Frame->SBDown()->isEnabled());
+    QTest::mouseClick(f.Frame->SBDown(), Qt::LeftButton);
+    EXPECT_EQ(FieldsOf(*second), (QStringList{u"GWDEPTH"_s, u"GWLEVEL"_s}));
+    EXPECT_EQ(f.Frame->LVFields()->currentItem()->text(), u"GWLEVEL"_s);
+    EXPECT_FALSE(f.Frame->SBDown()->isEnabled());
+    EXPECT_TRUE(f.Frame->SBUp()->isEnabled());
+    QTest::mouseClick(f.Frame->SBDelete(), Qt::LeftButton);
+    EXPECT_EQ(FieldsOf(*second), QStringList{u"GWDEPTH"_s});
+}
+
+// The programmes exported as "[FIELDLISTS]" and imported again come as second programmes of their
+// names; a cancelled import changes nothing and still shows the list anew.
+TEST(ProgrammesFrame, ExportThenImportAddsTheProgrammesUnderNewNames)
+{
+    TDataTypeFixture fix;
+    AddProgramme(*fix.GWS, u"Standard"_s, {u"GWDEPTH"_s, u"GWLEVEL"_s}, true);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"programmes.txt"_s);
+    TPropertyFrameOn<TWFRM_MesPrograms> f(fix.GWS->MesPrograms());
+    ASSERT_TRUE(f.Frame->BtnExport()->isEnabled());
+    bool seen = false;
+    AnswerFileDialog(file, &seen);
+    QTest::mouseClick(f.Frame->BtnExport(), Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    ASSERT_TRUE(QFileInfo::exists(file));
+
+    seen = false;
+    AnswerFileDialog(QString(), &seen);
+    QTest::mouseClick(f.Frame->BtnImport(), Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(fix.GWS->MesPrograms()->Count(), 1);
+
+    seen = false;
+    AnswerFileDialog(file, &seen);
+    QTest::mouseClick(f.Frame->BtnImport(), Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(fix.GWS->MesPrograms()->Count(), 2);
+    const TWClass_MesProgram* imported = fix.GWS->MesPrograms()->Program(1);
+    EXPECT_EQ(imported->Name(), u"Standard (2)"_s);
+    EXPECT_EQ(FieldsOf(*imported), (QStringList{u"GWDEPTH"_s, u"GWLEVEL"_s}));
 }
