@@ -24,6 +24,7 @@
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListBox.h"
+#include "gui/TBorlexMemo.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexRadioButton.h"
@@ -58,7 +59,11 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/ui/TBorlexDataGrid.h"
 #include "schema/ui/TDlgEditLocalizeStrings.h"
+#include "schema/objecttypes/TW_ObjectTypeVersionOptionSet.h"
+#include "schema/ui/TWFRM_FieldDef_FieldUnit.h"
 #include "schema/ui/TWFRM_LocalizeStrings.h"
+#include "schema/ui/TWFRM_ObjectTypeVersionOptionSet.h"
+#include "shell/ui/BorlexUiStartup.h"
 #include "schema/ui/TWFRM_StringResourceEntry.h"
 
 #include <QApplication>
@@ -786,4 +791,78 @@ TEST(ProgrammesFrame, ExportThenImportAddsTheProgrammesUnderNewNames)
     const TWClass_MesProgram* imported = fix.GWS->MesPrograms()->Program(1);
     EXPECT_EQ(imported->Name(), u"Standard (2)"_s);
     EXPECT_EQ(FieldsOf(*imported), (QStringList{u"GWDEPTH"_s, u"GWLEVEL"_s}));
+}
+
+// ---- The dialogs behind the schema's frames -----------------------------------------------------------
+
+namespace MeasurementSettingsFramesTestDetail {
+
+// The program's dialogs installed as at start-up, removed again at the end.
+struct TProgramHooksScope
+{
+    TProgramHooksScope() { BorlexUi_InstallHooks(); }
+    ~TProgramHooksScope() { BorlexUi_RemoveHooks(); }
+    TProgramHooksScope(const TProgramHooksScope&) = delete;
+    TProgramHooksScope& operator=(const TProgramHooksScope&) = delete;
+};
+
+} // namespace MeasurementSettingsFramesTestDetail
+
+// The unit button of a number field's unit frame opens the unit dialog: the chosen unit becomes
+// the field's unit, Cancel keeps it.
+TEST(InstalledDialogs, TheUnitButtonOfAFieldOpensTheUnitDialog)
+{
+    TProgramHooksScope hooks;
+    TUnitSystemScope units;
+    auto field = TW_Borlex::CreateRoot<TWClass_FieldDef>();
+    field->SetField_Name(u"TEMP"_s);
+    field->SetField_Type(u"N"_s);
+    field->SetField_Len(20);
+    field->SetField_Dec(2);
+    field->SetPVString(TWClass_FieldDef::PropField_Unit, u"K"_s);
+    ASSERT_TRUE(field->IsDouble());
+    TPropertyFrameOn<TWFRM_FieldDef_FieldUnit> f(field.get());
+    ASSERT_TRUE(f.Frame->EdUnit()->Button()->isEnabled());
+    for (const bool confirm : {false, true}) {
+        bool seen = false;
+        OnModal<TDlgSelectUnit>(
+            [&](TDlgSelectUnit& dialog) {
+                QTest::keyClicks(dialog.SearchEdit(), u"cels"_s);
+                const QList<QTreeWidgetItem*> found =
+                    dialog.Tree()->findItems(u"Degree Celsius"_s, Qt::MatchExactly | Qt::MatchRecursive, 0);
+                ASSERT_EQ(found.size(), 1);
+                QTest::mouseClick(dialog.Tree()->viewport(), Qt::LeftButton, {},
+                                  dialog.Tree()->visualItemRect(found.front()).center());
+                QTest::mouseClick(confirm ? dialog.ButtonOK() : dialog.ButtonCancel(), Qt::LeftButton);
+            },
+            &seen);
+        f.Frame->EdUnit()->Button()->trigger();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(field->Field_Unit(), confirm ? u"degC"_s : u"K"_s);
+    }
+}
+
+// The translation of an object type's version message opens the translations dialog; what is
+// typed there and confirmed becomes the message.
+TEST(InstalledDialogs, TheVersionMessageOpensTheTranslationsDialog)
+{
+    TProgramHooksScope hooks;
+    auto option = TW_Borlex::CreateRoot<TWClass_ObjectTypeVersionOptionSet>();
+    option->VersionMessage()->SetString(gstr_english, u"Please update"_s);
+    TPropertyFrameOn<TWFRM_ObjectTypeVersionOptionSet> f(option.get());
+    bool seen = false;
+    OnModal<TDlgEditLocalizeStrings>(
+        [&](TDlgEditLocalizeStrings& dialog) {
+            TBorlexDataGrid* grid = dialog.LocalizeFrame()->EditGrid();
+            ASSERT_NE(grid, nullptr);
+            ClickTextCell(*grid, gstr_english);
+            TypeKeys(u"Update first"_s);
+            PressKey(Qt::Key_Tab);
+            QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+        },
+        &seen);
+    f.Frame->MemVersionMessageEnter();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(option->VersionMessage()->GetString(gstr_english), u"Update first"_s);
+    EXPECT_EQ(f.Frame->MemVersionMessage()->toPlainText(), u"Update first"_s);
 }
