@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 TDlgEditLocalizeStrings::TDlgEditLocalizeStrings(QWidget* parent) : TBorlexDlgForm(parent)
 {
     setObjectName(u"TDlgEditLocalizeStrings"_s);
-    resize(420, 380);
+    resize(420, 440);
     auto* layout = new QVBoxLayout(this);
     FPanLocalize = new TBorlexPanel(this);
     FPanLocalize->setObjectName(u"pan_Localize"_s);

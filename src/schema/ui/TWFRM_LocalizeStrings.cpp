@@ -12,6 +12,8 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/ui/TBorlexDataGrid.h"
 
+#include <QHeaderView>
+
 using namespace Qt::StringLiterals;
 
 namespace TWFRM_LocalizeStringsDetail {
@@ -93,6 +95,8 @@ void TWFRM_LocalizeStrings::SetupEdits()
             StoreText(record, record->GetValue(FieldText));
     };
     FEditGrid->ApplyBestFit();
+    // The language column as wide as its names, the texts take the rest.
+    FEditGrid->horizontalHeader()->setSectionResizeMode(FieldText, QHeaderView::Stretch);
     FEditGrid->SetEditMode(true);
 }
 
