@@ -591,6 +591,23 @@ TEST(NamedCollectionFrame, TheGroupNameIsStoredWithoutTrailingBlanks)
     EXPECT_EQ(group->Name(), u"Details 2"_s);
 }
 
+// In a database's description the data types of a group hide the name input: only the collection
+// frame shows.
+TEST(NamedCollectionFrame, ACollectionThatHidesTheNameInputShowsOnlyItsFrame)
+{
+    TDataTypeFixture fix;
+    auto database = TW_Borlex::CreateRoot<TWClass_StringList>();
+    fix.Description->ParentDatabase = database.get();
+    TWClass_MeasurementDataTypeGroup* group =
+        fix.Description->DATATYPE_ROOT_FindDataType(u"CHE"_s)->MeasurementDataTypeGroups()->Group(0);
+    {
+        TPropertyFrameOn<TWFRM_NamedCollection> f(group);
+        EXPECT_FALSE(f.Frame->PanTop()->isVisibleTo(f.Frame));
+        EXPECT_TRUE(f.Frame->CollectionFrame()->isVisibleTo(f.Frame));
+    }
+    fix.Description->ParentDatabase = nullptr;
+}
+
 // ---- Measuring-point types ------------------------------------------------------------------------
 
 // A short name another type of the list has makes the frame invalid with 5532; a validated rename
