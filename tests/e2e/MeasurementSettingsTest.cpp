@@ -3,8 +3,8 @@
 // by key and saved into the system library, which is read afresh to check what was stored.
 #include "TBorlexWindowDriver.h"
 
-#include "editor/ui/TDlg_TWProp.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
+#include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/model/TW_Borlex.h"
@@ -15,9 +15,9 @@
 #include "gui/TBorlexCaptionPanel.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
-#include "gui/TBorlexEdit.h"
 #include "gui/TBorlexCxMaskEdit.h"
 #include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
@@ -262,7 +262,8 @@ TEST(MeasurementSettings, ADamagedValueExtensionsFileIsNamedAndKept)
         TBorlexOM& window = driver.Start();
         EXPECT_TRUE(window.StartupError().isEmpty()) << window.StartupError().toStdString();
         EXPECT_EQ(MesValueExtensions(), nullptr);
-        const QString expected = c.Text == 1627 ? LocalizedStringFmt(1627, {TWVariant(2), TWVariant(0)}) : LocalizedString(1631);
+        const QString expected =
+            c.Text == 1627 ? LocalizedStringFmt(1627, {TWVariant(2), TWVariant(0)}) : LocalizedString(1631);
         // The boxes wrap their lines: compared without white space.
         const auto bare = [](QString text) { return text.remove(QRegularExpression(u"\\s"_s)); };
         EXPECT_TRUE(bare(message).contains(bare(expected))) << message.toStdString();

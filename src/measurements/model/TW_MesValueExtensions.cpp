@@ -7,8 +7,8 @@
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
-#include "foundation/text/TW_Variant.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
+#include "foundation/text/TW_Variant.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "measurements/model/TW_MesValueLaboratories.h"
@@ -168,8 +168,8 @@ void RegisterMesValueExtensionsLoader()
              } catch (const EBorlexError& error) {
                  // The lists of methods, matrices and laboratories are not needed to work: the
                  // program goes on without them, and the file stays for the user to replace.
-                 const QString file =
-                     Ext_FindSystemLibraryFile(folder, QString::fromUtf16(TWClass_MesValueExtensions::FileName));
+                 const QString file = Ext_FindSystemLibraryFile(
+                     folder, QString::fromUtf16(TWClass_MesValueExtensions::FileName));
                  MessageBoxText(GetErrorMessageText(error, false) + u"\n\n"_s +
                                     LocalizedStringFmt(TextDamagedDefaultFile, {TWVariant(file)}),
                                 LocalizedString(TextWarning), 0);

@@ -6,11 +6,11 @@
 #include "foundation/units/TW_GUnitSystem_Units.h"
 #include "foundation/units/TW_GUnitSystem_UnitsGroup.h"
 #include "foundation/units/TW_GUnitSystem_UnitsGroups.h"
+#include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexImageList.h"
-#include "gui/BorlexImages.h"
 #include "gui/TBorlexListViewItem.h"
 
 #include <QApplication>

@@ -92,7 +92,8 @@ using namespace TWFRM_MeasurementDataTypeDetail;
 
 QString TWFRM_MeasurementDataType::DefaultSortText()
 {
-    static const QString text = LocalizedString(1944) + u" [SMPDATE] + "_s + LocalizedString(1945) + u" [SMPTIME]"_s;
+    static const QString text =
+        LocalizedString(1944) + u" [SMPDATE] + "_s + LocalizedString(1945) + u" [SMPTIME]"_s;
     return text;
 }
 
@@ -235,16 +236,14 @@ TWFRM_MeasurementDataType::TWFRM_MeasurementDataType(QWidget* owner) : TW3Proper
     });
     connect(FCmbCtrl, &QComboBox::currentIndexChanged, this, [this] { ShortCutChanged(); });
     connect(FCmbChar, &QComboBox::currentIndexChanged, this, [this] { CharChanged(); });
-    connect(FOptionsList, &QTreeWidget::itemChanged, this,
-            [this](QTreeWidgetItem* node, int column) {
-                if (column == 0)
-                    OptionCheckChanged(node);
-            });
-    connect(FInvTypesList, &QTreeWidget::itemChanged, this,
-            [this](QTreeWidgetItem* node, int column) {
-                if (column == 0)
-                    InvTypeCheckChanged(node);
-            });
+    connect(FOptionsList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int column) {
+        if (column == 0)
+            OptionCheckChanged(node);
+    });
+    connect(FInvTypesList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int column) {
+        if (column == 0)
+            InvTypeCheckChanged(node);
+    });
     connect(FInvTypesList, &QTreeWidget::itemDoubleClicked, this, [this] { InvTypeTranslations(); });
 }
 
@@ -290,7 +289,8 @@ void TWFRM_MeasurementDataType::BuildOptionsTree()
         TBorlexListViewItem* groupNode = FOptionsList->AddTopTextNode(LocalizedString(group.Text));
         SetDataTypeNodeImage(groupNode, group.Image);
         for (const TOptionRow& row : group.Rows) {
-            TBorlexListViewItem* node = FOptionsList->AddChildNodeText(groupNode, row.Text, isSet(row.Bit), -1);
+            TBorlexListViewItem* node =
+                FOptionsList->AddChildNodeText(groupNode, row.Text, isSet(row.Bit), -1);
             if (row.Bit == 5)
                 node->setText(0, LocalizedString(7846) + u"/"_s + LocalizedString(1945));
             node->setData(0, Qt::UserRole, row.Bit + 1);
@@ -370,7 +370,8 @@ void TWFRM_MeasurementDataType::SetupEdits()
     else if (shortCut && shortCut->Alt())
         ctrlIndex = 2;
     FCmbCtrl->setCurrentIndex(ctrlIndex);
-    const int charIndex = shortCut && !shortCut->Letter().isEmpty() ? FCmbChar->findText(shortCut->Letter()) : -1;
+    const int charIndex =
+        shortCut && !shortCut->Letter().isEmpty() ? FCmbChar->findText(shortCut->Letter()) : -1;
     FCmbChar->setCurrentIndex(charIndex);
 
     auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
@@ -398,8 +399,9 @@ void TWFRM_MeasurementDataType::ApplyRights()
         FTbxName->setReadOnly(true);
         // Without the right the short name cannot change either: it is a change of the system library.
         FTbxDescriptor->setReadOnly(true);
-        for (QWidget* control : std::initializer_list<QWidget*>{FInvTypesList, FOptionsList, FRbtSDM, FRbtLDM,
-                                                                FCmbSortField, FCmbChar, FCmbCtrl, FCbxSortDown})
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{FInvTypesList, FOptionsList, FRbtSDM, FRbtLDM, FCmbSortField,
+                                             FCmbChar, FCmbCtrl, FCbxSortDown})
             control->setEnabled(false);
     } else if (type && type->CanChangeSystemDT()) {
         FPanTop->hide();
@@ -514,12 +516,15 @@ void TWFRM_MeasurementDataType::OptionCheckChanged(QTreeWidgetItem* node)
     if (bit == 5 || bit == 10) {
         // Rebuilt after the event, so that the enabled states follow without pulling the node away
         // under the tree's own handling of the click.
-        QMetaObject::invokeMethod(this, [this, bit] {
-            BuildOptionsTree();
-            if (bit == 5)
-                if (TWClass_MeasurementDataType* current = DataType())
-                    current->TreeViewUI_RefreshChildNodes(false);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, bit] {
+                BuildOptionsTree();
+                if (bit == 5)
+                    if (TWClass_MeasurementDataType* current = DataType())
+                        current->TreeViewUI_RefreshChildNodes(false);
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -541,7 +546,8 @@ void TWFRM_MeasurementDataType::InvTypeTranslations()
     const QList<QTreeWidgetItem*> selected = FInvTypesList->selectedItems();
     if (selected.size() != 1 || !FInvTypesList->isEnabled())
         return;
-    auto* invType = dynamic_cast<TWClass_MeasurementInvType*>(TBorlexCxTreeList::NodeObject(selected.front()));
+    auto* invType =
+        dynamic_cast<TWClass_MeasurementInvType*>(TBorlexCxTreeList::NodeObject(selected.front()));
     if (!invType || !invType->DisplayName_LocalizeStrings())
         return;
     TWClass_LocalizeStrings* strings = invType->DisplayName_LocalizeStrings();
@@ -587,8 +593,9 @@ void TWFRM_MeasurementDataType::SetHelpCtrlClassMode(bool helpCtrlClassMode)
         uint16_t Kind;
         bool Checked;
     };
-    for (const TSample& sample : {TSample{u"BRG"_s, 1345, 97, 6546, false}, TSample{u"FIL"_s, 5098, 41, 7759, false},
-                                  TSample{u"PRB"_s, 1069, 77, 7760, true}}) {
+    for (const TSample& sample :
+         {TSample{u"BRG"_s, 1345, 97, 6546, false}, TSample{u"FIL"_s, 5098, 41, 7759, false},
+          TSample{u"PRB"_s, 1069, 77, 7760, true}}) {
         TBorlexListViewItem* node = FInvTypesList->AddNode();
         node->setText(0, sample.Descriptor);
         node->setText(1, LocalizedString(sample.Name));

@@ -50,7 +50,8 @@ TWFRM_MeasurementInvType::TWFRM_MeasurementInvType(QWidget* owner) : TW3Property
     FDdlType = new TBorlexComboBox(panel);
     FDdlType->setObjectName(u"ddl_Type"_s);
     FDdlType->setGeometry(110, 66, 160, 21);
-    FDdlType->addItems({LocalizedString(2893), LocalizedString(6546), LocalizedString(7759), LocalizedString(7760)});
+    FDdlType->addItems(
+        {LocalizedString(2893), LocalizedString(6546), LocalizedString(7759), LocalizedString(7760)});
     SetControlIdent(FDdlType, TWClass_MeasurementInvType::PropOptions);
     AddInvTypeLabel(panel, 8724, 94)->setObjectName(u"LB_Used"_s);
     FLVUsed = new TBorlexListBox(panel);

@@ -56,8 +56,8 @@ TWFRM_MesPrograms::TWFRM_MesPrograms(QWidget* owner) : TW3PropertyFrame(owner)
     layout->addWidget(bottom, 1);
     auto* bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
-    FCollectionFrame =
-        CreateChildPropertySubFrame(FrameClassOf<TWFRM_Collection>(), bottom, this, u"CollectionFrame"_s, 0, 0);
+    FCollectionFrame = CreateChildPropertySubFrame(FrameClassOf<TWFRM_Collection>(), bottom, this,
+                                                   u"CollectionFrame"_s, 0, 0);
     FCollectionFrame->ClientAlignFramePanel();
     bottomLayout->addWidget(FCollectionFrame);
 }

@@ -91,7 +91,8 @@ TWFRM_MesvalMethod::TWFRM_MesvalMethod(QWidget* owner) : TW3PropertyFrame(owner)
         }
         RefuseEditValueAt(FMethodNumber, LocalizedString(6067));
     });
-    const auto bindStandard = [this](TBorlexEdit* edit, void (TWClass_MesValueMethod::*setter)(const QString&)) {
+    const auto bindStandard = [this](TBorlexEdit* edit,
+                                     void (TWClass_MesValueMethod::*setter)(const QString&)) {
         connect(edit, &QLineEdit::textChanged, this, [this, setter](const QString& text) {
             TWClass_MesValueMethod* method = MethodOf(*this);
             if (!InSetup() && method)

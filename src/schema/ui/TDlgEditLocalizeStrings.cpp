@@ -43,7 +43,8 @@ void TDlgEditLocalizeStrings::accept()
     TBorlexDlgForm::accept();
 }
 
-bool TDlgEditLocalizeStrings::Execute(TWClass_LocalizeStrings* strings, const QString& caption, const QPoint& at)
+bool TDlgEditLocalizeStrings::Execute(TWClass_LocalizeStrings* strings, const QString& caption,
+                                      const QPoint& at)
 {
     if (!strings)
         return false;

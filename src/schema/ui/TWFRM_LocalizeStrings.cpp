@@ -72,7 +72,8 @@ void TWFRM_LocalizeStrings::SetupEdits()
         if (language == hidden)
             continue;
         TWClass_Record* record = FEditTable->AppendRecord();
-        record->SetValue(FieldLang, LocalizedString(TWClass_StringResources::GetLanguageNameResourceID(language)));
+        record->SetValue(FieldLang,
+                         LocalizedString(TWClass_StringResources::GetLanguageNameResourceID(language)));
         record->SetValue(FieldText, strings->GetString(static_cast<TResourceLanguage>(language)));
         record->SetValue(FieldLangId, QString::number(language));
     }

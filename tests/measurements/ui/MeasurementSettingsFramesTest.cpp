@@ -25,9 +25,9 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListBox.h"
 #include "gui/TBorlexMemo.h"
-#include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
@@ -42,6 +42,7 @@
 #include "measurements/model/TW_MesValueMethod.h"
 #include "measurements/model/TW_MesValueMethods.h"
 #include "measurements/model/TW_ShortCut.h"
+#include "measurements/ui/MeasurementsFrameRegistration.h"
 #include "measurements/ui/TDlgSelectUnit.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
 #include "measurements/ui/TWFRM_MeasurementDataTypeLoadOptions.h"
@@ -50,21 +51,20 @@
 #include "measurements/ui/TWFRM_MesPrograms.h"
 #include "measurements/ui/TWFRM_MesvalMethod.h"
 #include "measurements/ui/TWFRM_NamedCollection.h"
-#include "measurements/ui/MeasurementsFrameRegistration.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeVersionOptionSet.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
-#include "schema/fields/TW_FieldDef.h"
-#include "schema/fields/TW_FieldDefs.h"
 #include "schema/ui/TBorlexDataGrid.h"
 #include "schema/ui/TDlgEditLocalizeStrings.h"
-#include "schema/objecttypes/TW_ObjectTypeVersionOptionSet.h"
 #include "schema/ui/TWFRM_FieldDef_FieldUnit.h"
 #include "schema/ui/TWFRM_LocalizeStrings.h"
 #include "schema/ui/TWFRM_ObjectTypeVersionOptionSet.h"
-#include "shell/ui/BorlexUiStartup.h"
 #include "schema/ui/TWFRM_StringResourceEntry.h"
+#include "shell/ui/BorlexUiStartup.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -210,7 +210,8 @@ TEST(TranslationsFrame, ListsElevenLanguagesAndTenWhenTheOwnerHidesOne)
     TPropertyFrameOn<TWFRM_LocalizeStrings> g(invType->DisplayName_LocalizeStrings());
     ASSERT_NE(g.Frame->EditGrid(), nullptr);
     EXPECT_EQ(g.Frame->EditGrid()->model()->rowCount(), 10);
-    EXPECT_EQ(RowOfLanguage(*g.Frame->EditGrid(), static_cast<TResourceLanguage>(invType->HiddenResourceLanguage())),
+    EXPECT_EQ(RowOfLanguage(*g.Frame->EditGrid(),
+                            static_cast<TResourceLanguage>(invType->HiddenResourceLanguage())),
               -1);
 }
 
@@ -273,7 +274,8 @@ TEST(TranslationsFrame, MemoTextsKeepTheirLines)
         f.Frame->EditTable()->TableStructure()->FieldDefs()->FieldDef(TWFRM_LocalizeStrings::FieldText);
     EXPECT_EQ(text->Field_Type(), u"M"_s);
     const int row = RowOfLanguage(*f.Frame->EditGrid(), gstr_english);
-    EXPECT_TRUE(f.Frame->EditGrid()->EditCell(row, TWFRM_LocalizeStrings::FieldText, u"First line\nSecond line"_s));
+    EXPECT_TRUE(
+        f.Frame->EditGrid()->EditCell(row, TWFRM_LocalizeStrings::FieldText, u"First line\nSecond line"_s));
     EXPECT_EQ(help->GetString(gstr_english), u"First line\nSecond line"_s);
 }
 
@@ -584,7 +586,8 @@ TEST(NamedCollectionFrame, TheGroupNameIsStoredWithoutTrailingBlanks)
     EXPECT_TRUE(f.Frame->PanTop()->isVisibleTo(f.Frame));
     EXPECT_EQ(f.Frame->EDName()->text(), u"Details"_s);
     ASSERT_NE(f.Frame->CollectionFrame(), nullptr);
-    EXPECT_EQ(f.Frame->CollectionFrame()->GetPropertyClassObject(), group->NamedCollectionItems()->AsBorlex());
+    EXPECT_EQ(f.Frame->CollectionFrame()->GetPropertyClassObject(),
+              group->NamedCollectionItems()->AsBorlex());
     f.Frame->EDName()->setFocus();
     QTest::keyClick(f.Frame->EDName(), Qt::Key_End);
     QTest::keyClicks(f.Frame->EDName(), u" 2  "_s);
@@ -627,7 +630,8 @@ TEST(InvTypeFrame, ADuplicateShortNameIsRefusedAndKindsOutsideTheListAreUnknown)
     EXPECT_EQ(fix.BOH->Descriptor(), u"PRB"_s);
     EXPECT_FALSE(f.Frame->FrameIsValid(true));
     ASSERT_EQ(dialogs.Requests.size(), 1u);
-    EXPECT_EQ(dialogs.Requests[0].Text.simplified(), LocalizedStringFmt(5532, {TWVariant(u"PRB"_s)}).simplified());
+    EXPECT_EQ(dialogs.Requests[0].Text.simplified(),
+              LocalizedStringFmt(5532, {TWVariant(u"PRB"_s)}).simplified());
     descriptor->selectAll();
     QTest::keyClicks(descriptor, u"BHX"_s);
     EXPECT_TRUE(f.Frame->FrameIsValid(true));
@@ -704,8 +708,8 @@ TEST(MethodFrame, ANumberThatIsNoWholeNumberIsRefusedAndTheStoredOneStays)
 
 namespace MeasurementSettingsFramesTestDetail {
 
-TWClass_MesProgram* AddProgramme(TWClass_MeasurementDataType& type, const QString& name, const QStringList& fields,
-                                 bool standard)
+TWClass_MesProgram* AddProgramme(TWClass_MeasurementDataType& type, const QString& name,
+                                 const QStringList& fields, bool standard)
 {
     auto* programme = type.MesPrograms()->AddClassToCollection<TWClass_MesProgram>();
     programme->SetName(name);
