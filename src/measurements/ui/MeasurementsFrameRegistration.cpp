@@ -24,6 +24,8 @@
 #include "measurements/ui/TWFRM_MesvalMatrix.h"
 #include "measurements/ui/TWFRM_MesvalMethod.h"
 #include "measurements/ui/TWFRM_NamedCollection.h"
+#include "measurements/ui/TWFRM_ParameterViews.h"
+#include "schema/tables/TW_ParameterViews.h"
 
 void RegisterMeasurementsFrameClasses(TBorlexFrameClasses& registry)
 {
@@ -39,6 +41,7 @@ void RegisterMeasurementsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_MesValueMethod, TWFRM_MesvalMethod>();
     registry.RegisterClass<TWClass_MesValueMatrix, TWFRM_MesvalMatrix>();
     registry.RegisterClass<TWClass_MesValueLaboratory, TWFRM_MesvalLabor>();
+    registry.RegisterClass<TWClass_ParameterViews, TWFRM_ParameterViews>();
     registry.RegisterClass<TWClass_MeasurementDataTypeGroup, TWFRM_NamedCollection>();
     registry.RegisterClass<TWClass_CompListGroup, TWFRM_NamedCollection>();
 }

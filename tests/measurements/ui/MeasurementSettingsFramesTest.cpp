@@ -5,6 +5,7 @@
 #include "MessageDialogRecorder.h"
 #include "PropertyFrameTestSupport.h"
 
+#include "TestDictionaries.h"
 #include "editor/masks/TW_MaskItem_Edit.h"
 #include "editor/ui/EditorUiHooks.h"
 #include "foundation/model/TW_StringList.h"
@@ -12,8 +13,11 @@
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/resources/TW_StringResourceEntry.h"
 #include "foundation/resources/TW_StringResources.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "foundation/text/TW_FormatSettings.h"
 #include "foundation/text/TW_Variant.h"
 #include "foundation/units/TW_GUnitSystem.h"
+#include "foundation/units/TW_GUnitSystem_UnitsGroup.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
@@ -51,9 +55,12 @@
 #include "measurements/ui/TWFRM_MesPrograms.h"
 #include "measurements/ui/TWFRM_MesvalMethod.h"
 #include "measurements/ui/TWFRM_NamedCollection.h"
+#include "measurements/ui/TWFRM_ParameterViews.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSet.h"
+#include "schema/tables/TW_ParameterView.h"
+#include "schema/tables/TW_ParameterViews.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
@@ -64,6 +71,7 @@
 #include "schema/ui/TWFRM_LocalizeStrings.h"
 #include "schema/ui/TWFRM_ObjectTypeVersionOptionSet.h"
 #include "schema/ui/TWFRM_StringResourceEntry.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 #include "shell/ui/BorlexUiStartup.h"
 
 #include <QApplication>
@@ -886,4 +894,171 @@ TEST(InstalledDialogs, TheVersionMessageOpensTheTranslationsDialog)
     EXPECT_TRUE(seen);
     EXPECT_EQ(option->VersionMessage()->GetString(gstr_english), u"Update first"_s);
     EXPECT_EQ(f.Frame->MemVersionMessage()->toPlainText(), u"Update first"_s);
+}
+
+// ---- Display units --------------------------------------------------------------------------------
+
+namespace MeasurementSettingsFramesTestDetail {
+
+// The program's unit systems (the predefined ones), freed at the end of the test.
+struct TUnitSystemsScope
+{
+    QTemporaryDir Folder;
+    TUnitSystemsScope() { LoadUnitSystems(Folder.path() + u"/"_s); }
+    ~TUnitSystemsScope() { FreeUnitSystems(); }
+    TUnitSystemsScope(const TUnitSystemsScope&) = delete;
+    TUnitSystemsScope& operator=(const TUnitSystemsScope&) = delete;
+};
+
+TWClass_FieldDef* DepthParameter(TDataTypeFixture& fix, const QString& unit, const QStringList& views)
+{
+    TWClass_FieldDef* field = fix.GWS->MESPARAM_DATTYPE_FindFieldDef(u"GWDEPTH"_s);
+    field->SetField_Type(u"N"_s);
+    field->SetField_Len(20);
+    field->SetField_Dec(2);
+    field->SetPVString(TWClass_FieldDef::PropField_Unit, unit);
+    for (const QString& symbol : views)
+        field->Field_ParameterViews()->AddClassToCollection<TWClass_ParameterView>()->SetUnitSymbol(symbol);
+    return field;
+}
+
+QStringList ViewSymbols(const TWClass_FieldDef& field)
+{
+    // The list starts with the basic unit.
+    TBorlexStringList list;
+    field.Field_ParameterViews()->GetSymbolList(list);
+    return list.ToQStringList().mid(1);
+}
+
+// A click on the cell of the row and the field: it becomes the current one.
+void ClickCell(TBorlexDataGrid& grid, int row, int field)
+{
+    const QModelIndex index = grid.model()->index(row, field);
+    grid.scrollTo(index);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    Settle();
+}
+
+} // namespace MeasurementSettingsFramesTestDetail
+
+// Add takes the first free unit of the field's unit group; a group without a free unit is named in
+// message 8657 and nothing changes.
+TEST(ParameterViewsFrame, AddTakesTheFirstFreeUnitOfTheGroup)
+{
+    TTestDictionaries dictionaries;
+    TUnitSystemScope units;
+    TUnitSystemsScope systems;
+    TDataTypeFixture fix;
+    TWClass_FieldDef* depth = DepthParameter(fix, u"m"_s, {});
+    TPropertyFrameOn<TWFRM_ParameterViews> f(depth->Field_ParameterViews());
+    ASSERT_NE(f.Frame->GridUnits(), nullptr);
+    int notified = 0;
+    f.Frame->OnFieldFmtLabelChangeNotify = [&notified] { ++notified; };
+    // The first unit of the length group after the field's own, in the group's order.
+    QStringList lengths;
+    UnitConversionSystem()->GetUnitsGroup(u"m"_s)->GetSymbolsAsList(lengths);
+    lengths.removeAll(u"m"_s);
+    ASSERT_FALSE(lengths.isEmpty());
+    QTest::mouseClick(f.Frame->SBAdd(), Qt::LeftButton);
+    EXPECT_EQ(ViewSymbols(*depth), QStringList{lengths.front()});
+    EXPECT_EQ(f.Frame->GridUnits()->CellText(0, TWFRM_ParameterViews::FieldUnitName), lengths.front());
+    EXPECT_EQ(notified, 1);
+    EXPECT_FALSE(f.Frame->GridUnits()->isColumnHidden(TWFRM_ParameterViews::FieldDefault));
+
+    auto temperature = TW_Borlex::CreateRoot<TWClass_FieldDef>();
+    temperature->SetField_Name(u"TEMP"_s);
+    temperature->SetField_Type(u"N"_s);
+    temperature->SetField_Len(20);
+    temperature->SetField_Dec(2);
+    temperature->SetPVString(TWClass_FieldDef::PropField_Unit, u"degC"_s);
+    for (const QString& symbol : {u"K"_s, u"degF"_s})
+        temperature->Field_ParameterViews()->AddClassToCollection<TWClass_ParameterView>()->SetUnitSymbol(
+            symbol);
+    TMessageDialogRecorder dialogs;
+    TPropertyFrameOn<TWFRM_ParameterViews> g(temperature->Field_ParameterViews());
+    QTest::mouseClick(g.Frame->SBAdd(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    EXPECT_TRUE(dialogs.Requests[0].Text.simplified().startsWith(u"All convertible units"_s));
+    EXPECT_TRUE(dialogs.Requests[0].Text.contains(u"Temperature"_s))
+        << dialogs.Requests[0].Text.toStdString();
+    EXPECT_EQ(ViewSymbols(*temperature), (QStringList{u"K"_s, u"degF"_s}));
+    EXPECT_TRUE(g.Frame->GridUnits()->isColumnHidden(TWFRM_ParameterViews::FieldDefault))
+        << "no default value outside a data type";
+}
+
+// The display format must be integers dot decimals; the default value a number as the user writes
+// it.
+TEST(ParameterViewsFrame, FormatAndDefaultAreCheckedAsTheyAreTyped)
+{
+    TTestDictionaries dictionaries;
+    TUnitSystemScope units;
+    TDataTypeFixture fix;
+    TWClass_FieldDef* depth = DepthParameter(fix, u"m"_s, {u"cm"_s});
+    TPropertyFrameOn<TWFRM_ParameterViews> f(depth->Field_ParameterViews());
+    TBorlexDataGrid* grid = f.Frame->GridUnits();
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    struct TCase
+    {
+        int Field;
+        QString Typed;
+        uint16_t Refusal;
+    };
+    // A user who writes decimal commas.
+    const TWFormatSettings before = UserFormatSettings();
+    UserFormatSettings().DecimalSeparator = u',';
+    for (const TCase& c : {TCase{TWFRM_ParameterViews::FieldFormat, u"2"_s, 8660},
+                           TCase{TWFRM_ParameterViews::FieldFormat, u"4.2"_s, 0},
+                           TCase{TWFRM_ParameterViews::FieldDefault, u"abc"_s, 6064},
+                           TCase{TWFRM_ParameterViews::FieldDefault, u"12,5"_s, 0}}) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        TMessageDialogRecorder dialogs;
+        ClickCell(*grid, 0, c.Field);
+        TypeKeys(c.Typed);
+        PressKey(Qt::Key_Tab);
+        if (c.Refusal) {
+            ASSERT_EQ(dialogs.Requests.size(), 1u);
+            EXPECT_EQ(dialogs.Requests[0].Text.simplified(), LocalizedString(c.Refusal).simplified());
+            PressKey(Qt::Key_Escape);
+        } else {
+            EXPECT_TRUE(dialogs.Requests.empty());
+            EXPECT_EQ(grid->CellText(0, c.Field), c.Typed);
+        }
+    }
+    UserFormatSettings() = before;
+    QTest::mouseClick(f.Frame->SBAdd(), Qt::LeftButton);
+    const TWClass_ParameterView* view = depth->Field_ParameterViews()->View(0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Format(), u"4.2"_s);
+    EXPECT_EQ(view->DefaultValue(), u"12,5"_s);
+}
+
+// A unit system shows the field in the display unit chosen for it, which moves it from any other;
+// "Basic unit" takes it from every display unit.
+TEST(ParameterViewsFrame, AUnitSystemMovesBetweenDisplayUnitsAndBackToTheBasicUnit)
+{
+    TTestDictionaries dictionaries;
+    TUnitSystemScope units;
+    TUnitSystemsScope systems;
+    TDataTypeFixture fix;
+    TWClass_FieldDef* depth = DepthParameter(fix, u"m"_s, {u"cm"_s, u"ft"_s});
+    TPropertyFrameOn<TWFRM_ParameterViews> f(depth->Field_ParameterViews());
+    TBorlexDataGrid* grid = f.Frame->GridUnitSystems();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GE(f.Frame->UnitSystemGUIDs().size(), 1);
+    const QString guid = f.Frame->UnitSystemGUIDs().front();
+    TWClass_ParameterViews* views = depth->Field_ParameterViews();
+    EXPECT_FALSE(grid->EditCell(0, TWFRM_ParameterViews::FieldUnitSystemName, u"Mine"_s));
+    ASSERT_TRUE(grid->EditCell(0, TWFRM_ParameterViews::FieldUnitSymbol, u"cm"_s));
+    Settle();
+    EXPECT_EQ(views->GetUnitSymbolByUnitSystemGUID(guid), u"cm"_s);
+    ASSERT_TRUE(f.Frame->GridUnitSystems()->EditCell(0, TWFRM_ParameterViews::FieldUnitSymbol, u"ft"_s));
+    Settle();
+    EXPECT_EQ(views->GetUnitSymbolByUnitSystemGUID(guid), u"ft"_s);
+    EXPECT_FALSE(views->View(0)->UnitSystems()->HasString(guid, true));
+    ASSERT_TRUE(f.Frame->GridUnitSystems()->EditCell(0, TWFRM_ParameterViews::FieldUnitSymbol,
+                                                     LocalizedString(8628)));
+    Settle();
+    EXPECT_EQ(views->GetUnitSymbolByUnitSystemGUID(guid), LocalizedString(8628));
+    EXPECT_TRUE(views->IsUnitSystemAvailable(guid)) << "no display unit lists it";
 }
