@@ -7,6 +7,7 @@
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
 #include "measurements/model/TW_MeasurementDataTypeLoadOptions.h"
 #include "measurements/model/TW_MeasurementInvType.h"
+#include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "measurements/model/TW_MesProgram.h"
 #include "measurements/model/TW_MesPrograms.h"
 #include "measurements/model/TW_MesValueLaboratories.h"
@@ -17,7 +18,9 @@
 #include "measurements/model/TW_MesValueMethods.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
 #include "measurements/ui/TWFRM_MeasurementDataTypeLoadOptions.h"
+#include "measurements/ui/TWFRM_MeasurementFieldDef.h"
 #include "measurements/ui/TWFRM_MeasurementInvType.h"
+#include "measurements/ui/TWFRM_MeasurementParameterGroupsSYS.h"
 #include "measurements/ui/TWFRM_MesProgram.h"
 #include "measurements/ui/TWFRM_MesPrograms.h"
 #include "measurements/ui/TWFRM_MesvalLabor.h"
@@ -25,6 +28,7 @@
 #include "measurements/ui/TWFRM_MesvalMethod.h"
 #include "measurements/ui/TWFRM_NamedCollection.h"
 #include "measurements/ui/TWFRM_ParameterViews.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "schema/tables/TW_ParameterViews.h"
 
 void RegisterMeasurementsFrameClasses(TBorlexFrameClasses& registry)
@@ -42,6 +46,9 @@ void RegisterMeasurementsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_MesValueMatrix, TWFRM_MesvalMatrix>();
     registry.RegisterClass<TWClass_MesValueLaboratory, TWFRM_MesvalLabor>();
     registry.RegisterClass<TWClass_ParameterViews, TWFRM_ParameterViews>();
+    // A field definition asks for this frame only inside a measurement description.
+    registry.RegisterClass<TWClass_FieldDef, TWFRM_MeasurementFieldDef>();
+    registry.RegisterClass<TWClass_MeasurementParameterGroups, TWFRM_MeasurementParameterGroupsSYS>();
     registry.RegisterClass<TWClass_MeasurementDataTypeGroup, TWFRM_NamedCollection>();
     registry.RegisterClass<TWClass_CompListGroup, TWFRM_NamedCollection>();
 }

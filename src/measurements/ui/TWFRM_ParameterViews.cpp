@@ -91,9 +91,10 @@ TWFRM_ParameterViews::TWFRM_ParameterViews(QWidget* owner) : TW3PropertyFrame(ow
     }
 }
 
+// The frame goes after the event that closed it, when its object may be gone already: what was
+// typed is written when a row is posted and when the frame is checked, never here.
 TWFRM_ParameterViews::~TWFRM_ParameterViews()
 {
-    WriteBack();
     FreeGrid(FGridUnits, FTableUnits);
     FreeGrid(FGridUnitSystems, FTableUnitSystems);
 }
@@ -124,6 +125,12 @@ void TWFRM_ParameterViews::SetPropertyClassObject(TW_Borlex* object, TBorlexFram
     TSetupGuard guard(this);
     BuildUnitsGrid();
     BuildUnitSystemsGrid();
+}
+
+bool TWFRM_ParameterViews::FrameIsValid(bool showErrorMessage)
+{
+    WriteBack();
+    return TW3PropertyFrame::FrameIsValid(showErrorMessage);
 }
 
 void TWFRM_ParameterViews::WriteBack()

@@ -27,6 +27,8 @@ public:
     ~TWFRM_ParameterViews() override;
 
     void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
+    // Writes a cell still being edited.
+    bool FrameIsValid(bool showErrorMessage) override;
 
     TBorlexDataGrid* GridUnits() const { return FGridUnits; }
     TBorlexDataGrid* GridUnitSystems() const { return FGridUnitSystems; }

@@ -11,6 +11,7 @@
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/objecteditor/ui/TDataSequenceImportService.h"
 #include "editor/ui/EditorUiHooks.h"
+#include "editor/ui/TDlg_TWProp.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/resources/LocalizedString.h"
@@ -43,6 +44,7 @@
 #include "gui/TWFRM_HintDblClickSelect.h"
 #include "logs/elements/TLogColumnsHook.h"
 #include "logs/elements/TLogElementKindsHook.h"
+#include "measurements/ui/MeasurementsUiHooks.h"
 #include "measurements/ui/TDlgSelectUnit.h"
 #include "objects/ObjectDeleteDialog.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -139,6 +141,7 @@ struct TReplacedHooks
     TOptionBitsDialogHook OptionBitsDialog;
     TLocalizeStringsDialogHook LocalizeStringsDialog;
     TUnitSelectionDialogHook UnitSelectionDialog;
+    TMeasurementPropertiesDialogHook MeasurementPropertiesDialog;
     TGraphicLayerNameHook GraphicLayerName;
     IBorlexWindowScreen* WindowScreen = nullptr;
     IBorlexPrintUI* PrintUI = nullptr;
@@ -287,6 +290,12 @@ void BorlexUi_InstallHooks()
             symbol = chosen;
             return true;
         }),
+        SetMeasurementPropertiesDialogHook(
+            [](TW_Borlex* object, const QString& caption, const QSize& size, const QPoint& center) {
+                return ExecuteClassPropertiesDialog(object, caption, nullptr, center, ewpt_Center,
+                                                    TPropertyEditOptions(trpop_EffectDesign), size.width(),
+                                                    size.height());
+            }),
         SetGraphicLayerNameHook(&GraphicLayerName),
         IBorlexWindowScreen::Install(&WindowScreen()),
         IBorlexPrintUI::Install(&ProgramPrintUI())};
@@ -362,6 +371,7 @@ void BorlexUi_RemoveHooks()
     SetOptionBitsDialogHook(Replaced()->OptionBitsDialog);
     SetLocalizeStringsDialogHook(Replaced()->LocalizeStringsDialog);
     SetUnitSelectionDialogHook(Replaced()->UnitSelectionDialog);
+    SetMeasurementPropertiesDialogHook(Replaced()->MeasurementPropertiesDialog);
     SetGraphicLayerNameHook(Replaced()->GraphicLayerName);
     IBorlexWindowScreen::Install(Replaced()->WindowScreen);
     if (&IBorlexPrintUI::Current() == &ProgramPrintUI())

@@ -6,8 +6,11 @@
 #include "PropertyFrameTestSupport.h"
 
 #include "TestDictionaries.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "editor/masks/TW_MaskItem_Edit.h"
 #include "editor/ui/EditorUiHooks.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
@@ -25,7 +28,9 @@
 #include "gui/TBorlexCxMaskEdit.h"
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexEditNotify.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListBox.h"
 #include "gui/TBorlexMemo.h"
@@ -41,16 +46,24 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvType.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
+#include "measurements/model/TW_MeasurementParameterGroup.h"
+#include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "measurements/model/TW_MesProgram.h"
 #include "measurements/model/TW_MesPrograms.h"
+#include "measurements/model/TW_MesValueExtensions.h"
 #include "measurements/model/TW_MesValueMethod.h"
 #include "measurements/model/TW_MesValueMethods.h"
 #include "measurements/model/TW_ShortCut.h"
 #include "measurements/ui/MeasurementsFrameRegistration.h"
+#include "measurements/ui/TAddParameterGroup.h"
+#include "measurements/ui/TDlgCreateDictionary.h"
+#include "measurements/ui/TDlgSelectMethod.h"
 #include "measurements/ui/TDlgSelectUnit.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
 #include "measurements/ui/TWFRM_MeasurementDataTypeLoadOptions.h"
+#include "measurements/ui/TWFRM_MeasurementFieldDef.h"
 #include "measurements/ui/TWFRM_MeasurementInvType.h"
+#include "measurements/ui/TWFRM_MeasurementParameterGroupsSYS.h"
 #include "measurements/ui/TWFRM_MesProgram.h"
 #include "measurements/ui/TWFRM_MesPrograms.h"
 #include "measurements/ui/TWFRM_MesvalMethod.h"
@@ -75,10 +88,13 @@
 #include "shell/ui/BorlexUiStartup.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -669,6 +685,15 @@ TEST(MeasurementSettingsFrames, EveryRegisteredFrameOpensAndWritesNothing)
                 holder = std::move(methods);
                 return method;
             }
+            // A parameter is checked within its data type.
+            if (&cls == &TWClass_FieldDef::StaticClass()) {
+                auto description = SampleDescription();
+                TWClass_FieldDef* depth =
+                    description->DATATYPE_ROOT_FindDataType(u"GWS"_s)->MESPARAM_DATTYPE_FindFieldDef(
+                        u"GWDEPTH"_s);
+                holder = std::move(description);
+                return depth;
+            }
             holder = TW_Borlex::CreateRoot(cls);
             return holder.get();
         });
@@ -1061,4 +1086,569 @@ TEST(ParameterViewsFrame, AUnitSystemMovesBetweenDisplayUnitsAndBackToTheBasicUn
     Settle();
     EXPECT_EQ(views->GetUnitSymbolByUnitSystemGUID(guid), LocalizedString(8628));
     EXPECT_TRUE(views->IsUnitSystemAvailable(guid)) << "no display unit lists it";
+}
+
+// ---- Parameter page --------------------------------------------------------------------------------
+
+namespace MeasurementSettingsFramesTestDetail {
+
+TWClass_FieldDefs* ParametersOfGroup(TDataTypeFixture& fix)
+{
+    return fix.GWS->MeasurementParameterGroups()->Group(0)->ParamDefs();
+}
+
+// Selects the edit's text and types the keys, then leaves the edit with Tab.
+void RetypeAndTab(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    Settle();
+}
+
+QString DoubleTypeName()
+{
+    auto probe = TW_Borlex::CreateRoot<TWClass_FieldDef>();
+    probe->SetFieldTypeType(brlxft_Double);
+    return probe->FieldTypeName();
+}
+
+} // namespace MeasurementSettingsFramesTestDetail
+
+// The short name is marked as it is typed and the page refuses what cannot be used: a name of
+// another parameter of the data type (a copied parameter keeps its name), no field name, a
+// reserved word.
+TEST(ParameterPage, TheShortNameIsMarkedAndRefusedWhenItCannotBeUsed)
+{
+    TDataTypeFixture fix;
+    TWClass_FieldDef* depth = fix.GWS->MESPARAM_DATTYPE_FindFieldDef(u"GWDEPTH"_s);
+    ASSERT_NE(depth, nullptr);
+    auto* copy = ParametersOfGroup(fix)->AddClassToCollection<TWClass_FieldDef>();
+    copy->AssignClass(depth);
+    copy->SetField_Long(u"Copied depth"_s);
+    TPropertyFrameOn<TWFRM_MeasurementFieldDef> f(copy);
+    TBorlexEdit* shortName = f.Frame->TbxShortName();
+    EXPECT_EQ(shortName->Notify()->ImageIndex(), 93);
+    EXPECT_EQ(shortName->Notify()->ValidationImage()->toolTip(),
+              LocalizedStringFmt(7046, {TWVariant(u"Groundwater levels"_s)}));
+    {
+        TMessageDialogRecorder dialogs;
+        EXPECT_FALSE(f.Frame->FrameIsValid(true));
+        ASSERT_EQ(dialogs.Requests.size(), 1u);
+        EXPECT_EQ(dialogs.Requests[0].Text.simplified(),
+                  (LocalizedStringFmt(7046, {TWVariant(u"Groundwater levels"_s)})).simplified());
+        EXPECT_EQ(dialogs.Requests[0].Caption, LocalizedString(2787));
+    }
+    struct TCase
+    {
+        QString Typed;
+        int32_t Image;
+        uint16_t Text;
+    };
+    for (const TCase& c :
+         {TCase{u"1A"_s, 93, 8616}, TCase{u"select"_s, 420, 5148}, TCase{u"GWTEMP"_s, 364, 0}}) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        RetypeAndTab(shortName, c.Typed);
+        const QString stored = c.Typed.toUpper();
+        EXPECT_EQ(copy->Field_Name(), stored) << "upper case as typed";
+        EXPECT_EQ(shortName->Notify()->ImageIndex(), c.Image);
+        TMessageDialogRecorder dialogs;
+        EXPECT_EQ(f.Frame->FrameIsValid(true), c.Text == 0);
+        if (c.Text) {
+            ASSERT_EQ(dialogs.Requests.size(), 1u);
+            EXPECT_EQ(dialogs.Requests[0].Text.simplified(),
+                      (LocalizedStringFmt(c.Text, {TWVariant(stored)})).simplified());
+            EXPECT_EQ(shortName->Notify()->ValidationImage()->toolTip().simplified(),
+                      dialogs.Requests[0].Text.simplified());
+        } else {
+            EXPECT_TRUE(dialogs.Requests.empty());
+        }
+    }
+}
+
+// The long name must not be empty nor the long name of another parameter of the data type.
+TEST(ParameterPage, TheLongNameMustBeGivenAndUniqueInTheDataType)
+{
+    TDataTypeFixture fix;
+    fix.GWS->MESPARAM_DATTYPE_FindFieldDef(u"GWDEPTH"_s)->SetField_Long(u"Depth to groundwater"_s);
+    TWClass_FieldDef* level = fix.GWS->MESPARAM_DATTYPE_FindFieldDef(u"GWLEVEL"_s);
+    TPropertyFrameOn<TWFRM_MeasurementFieldDef> f(level);
+    TBorlexButtonEdit* longName = f.Frame->TbxLongName();
+    for (const auto& [typed, refusal] :
+         {std::pair{QString(), uint16_t(7042)}, std::pair{u"Depth to groundwater"_s, uint16_t(8666)},
+          std::pair{u"Groundwater level"_s, uint16_t(0)}}) {
+        SCOPED_TRACE(typed.toStdString());
+        RetypeAndTab(longName, typed);
+        EXPECT_EQ(level->Field_Long(), typed);
+        EXPECT_EQ(longName->Notify()->ImageIndex(), refusal ? 93 : 364);
+        TMessageDialogRecorder dialogs;
+        EXPECT_EQ(f.Frame->FrameIsValid(true), refusal == 0);
+        if (refusal) {
+            ASSERT_EQ(dialogs.Requests.size(), 1u);
+            EXPECT_EQ(dialogs.Requests[0].Text.simplified(), (LocalizedString(refusal)).simplified());
+        }
+    }
+}
+
+// A unit of another unit group takes every display unit away when the edit is left; a unit the
+// conversion system does not know is marked and the unit group folds up.
+TEST(ParameterPage, AUnitOfAnotherGroupDeletesTheDisplayUnitsAndAnUnknownOneFoldsTheGroup)
+{
+    TTestDictionaries dictionaries;
+    TUnitSystemScope units;
+    TDataTypeFixture fix;
+    TWClass_FieldDef* depth = DepthParameter(fix, u"m"_s, {u"cm"_s, u"ft"_s});
+    TPropertyFrameOn<TWFRM_MeasurementFieldDef, 800, 900> f(depth);
+    EXPECT_EQ(f.Frame->PanUnit()->height(), TWFRM_MeasurementFieldDef::UnitPanelOpen);
+    EXPECT_EQ(f.Frame->TbxUnit()->Notify()->ImageIndex(), 364);
+    RetypeAndTab(f.Frame->TbxUnit(), u"mm"_s);
+    EXPECT_EQ(ViewSymbols(*depth), (QStringList{u"cm"_s, u"ft"_s})) << "a length keeps them";
+    RetypeAndTab(f.Frame->TbxUnit(), u"kg"_s);
+    EXPECT_EQ(depth->Field_Unit(), u"kg"_s);
+    EXPECT_TRUE(ViewSymbols(*depth).isEmpty());
+    RetypeAndTab(f.Frame->TbxUnit(), u"mg/l"_s);
+    EXPECT_EQ(f.Frame->TbxUnit()->Notify()->ImageIndex(), 420);
+    EXPECT_EQ(f.Frame->TbxUnit()->Notify()->ValidationImage()->toolTip(), LocalizedString(8372));
+    EXPECT_EQ(f.Frame->PanUnit()->height(), TWFRM_MeasurementFieldDef::UnitPanelClosed);
+    EXPECT_EQ(f.Frame->GrpUnit()->height(), TWFRM_MeasurementFieldDef::UnitGroupClosed);
+    EXPECT_FALSE(f.Frame->ParameterViewsFrame()->isVisibleTo(f.Frame));
+    RetypeAndTab(f.Frame->TbxUnit(), u"m"_s);
+    EXPECT_EQ(f.Frame->GrpUnit()->height(), TWFRM_MeasurementFieldDef::UnitGroupOpen);
+    EXPECT_TRUE(f.Frame->ParameterViewsFrame()->isVisibleTo(f.Frame));
+}
+
+// "not selected" removes the dictionary and disables the input type; a text field that becomes a
+// double loses "Edit once" and offers "Scientific notation".
+TEST(ParameterPage, TheDictionaryAndTheTypeDecideWhatIsOffered)
+{
+    TTestDictionaries dictionaries;
+    dictionaries.Add(u"GWDEPTHS"_s, 0, QString(), [](TWClass_Dictionary&) {});
+    TDataTypeFixture fix;
+    TWClass_FieldDef* depth = fix.GWS->MESPARAM_DATTYPE_FindFieldDef(u"GWDEPTH"_s);
+    depth->SetField_Type(u"C"_s);
+    depth->SetField_Len(40);
+    depth->SetField_Dec(0);
+    depth->SetField_Dic(u"GWDEPTHS"_s);
+    depth->SetEditOnce(true);
+    TPropertyFrameOn<TWFRM_MeasurementFieldDef> f(depth);
+    TBorlexComboBox* dictionariesList = f.Frame->DdlDictionaries();
+    ASSERT_GT(dictionariesList->currentIndex(), 0);
+    EXPECT_TRUE(dictionariesList->currentText().endsWith(u"[GWDEPTHS]"_s));
+    EXPECT_TRUE(f.Frame->DdlDicType()->isEnabled());
+    EXPECT_EQ(dictionariesList->itemText(0), u" <"_s + LocalizedString(2454) + u">"_s);
+    dictionariesList->setFocus();
+    QTest::keyClick(dictionariesList, Qt::Key_Home);
+    Settle();
+    EXPECT_TRUE(depth->Field_Dic().isEmpty());
+    EXPECT_FALSE(f.Frame->DdlDicType()->isEnabled());
+
+    ASSERT_NE(f.Frame->OptionNode(16), nullptr);
+    EXPECT_EQ(f.Frame->OptionNode(16)->checkState(0), Qt::Checked);
+    EXPECT_EQ(f.Frame->OptionNode(22), nullptr);
+    const int doubleEntry = f.Frame->DdlFieldType()->findText(DoubleTypeName());
+    ASSERT_GT(doubleEntry, 0);
+    f.Frame->DdlFieldType()->setCurrentIndex(doubleEntry);
+    Settle();
+    EXPECT_TRUE(depth->IsDouble());
+    EXPECT_EQ(f.Frame->OptionNode(16), nullptr);
+    ASSERT_NE(f.Frame->OptionNode(22), nullptr);
+    ClickCheckBox(*f.Frame->TreeParameter(), f.Frame->OptionNode(22));
+    EXPECT_TRUE(depth->EditExponent());
+}
+
+// The unit button serves double fields: Cancel keeps the unit, a chosen unit becomes it.
+TEST(ParameterPage, TheUnitButtonChoosesFromTheUnitDialog)
+{
+    TProgramHooksScope hooks;
+    TUnitSystemScope units;
+    TDataTypeFixture fix;
+    TWClass_FieldDef* depth = DepthParameter(fix, u"m"_s, {});
+    TPropertyFrameOn<TWFRM_MeasurementFieldDef> f(depth);
+    for (const bool confirm : {false, true}) {
+        bool seen = false;
+        OnModal<TDlgSelectUnit>(
+            [&](TDlgSelectUnit& dialog) {
+                QTest::keyClicks(dialog.SearchEdit(), u"yar"_s);
+                EXPECT_EQ(ShownUnitRows(*dialog.Tree()), QStringList{u"Yard"_s});
+                const QList<QTreeWidgetItem*> found =
+                    dialog.Tree()->findItems(u"Yard"_s, Qt::MatchExactly | Qt::MatchRecursive, 0);
+                ASSERT_EQ(found.size(), 1);
+                QTest::mouseClick(dialog.Tree()->viewport(), Qt::LeftButton, {},
+                                  dialog.Tree()->visualItemRect(found.front()).center());
+                QTest::mouseClick(confirm ? dialog.ButtonOK() : dialog.ButtonCancel(), Qt::LeftButton);
+            },
+            &seen);
+        f.Frame->TbxUnit()->Button()->trigger();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(depth->Field_Unit(), confirm ? u"yd"_s : u"m"_s);
+    }
+}
+
+// The method dialog lists the methods with their standard and narrows them to the standards that
+// contain the search text; OK takes the selected one. Without methods the page's button does
+// nothing.
+TEST(ParameterPage, TheMethodDialogFindsAMethodByItsStandard)
+{
+    auto methods = TW_Borlex::CreateRoot<TWClass_MesValueMethods>();
+    for (const auto& [ident, name, din] : {std::tuple{1, u"Ion chromatography"_s, u"EN ISO 10304-1"_s},
+                                           std::tuple{2, u"pH measurement"_s, u"EN ISO 10523"_s},
+                                           std::tuple{3, u"Conductivity"_s, u"EN 27888"_s}}) {
+        auto* method = methods->AddClassToCollection<TWClass_MesValueMethod>();
+        method->SetIdent(ident);
+        method->SetName(name);
+        method->SetDIN(din);
+    }
+    TDlgSelectMethod dialog(methods.get(), LocalizedString(7828));
+    dialog.show();
+    EXPECT_EQ(dialog.Names()->topLevelItemCount(), 3);
+    EXPECT_EQ(dialog.Names()->headerItem()->text(1), u"DIN"_s);
+    QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible()) << "OK without a selected row does nothing";
+    QTest::keyClicks(dialog.SearchEdit(), u"10523"_s);
+    ASSERT_EQ(dialog.Names()->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = dialog.Names()->topLevelItem(0);
+    EXPECT_EQ(row->text(0), u"pH measurement"_s);
+    QTest::mouseClick(dialog.Names()->viewport(), Qt::LeftButton, {},
+                      dialog.Names()->visualItemRect(row).center());
+    QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_NE(dialog.SelectedMethod(), nullptr);
+    EXPECT_EQ(dialog.SelectedMethod()->Ident(), 2);
+
+    ASSERT_EQ(MesValueExtensions(), nullptr);
+    TDataTypeFixture fix;
+    TWClass_FieldDef* depth = fix.GWS->MESPARAM_DATTYPE_FindFieldDef(u"GWDEPTH"_s);
+    TPropertyFrameOn<TWFRM_MeasurementFieldDef> f(depth);
+    f.Frame->TbxFieldMet()->Button()->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(depth->Field_Met().isEmpty());
+}
+
+namespace MeasurementSettingsFramesTestDetail {
+
+// Fills the dictionary dialog key by key and presses OK.
+void FillDictionaryDialog(TDlgCreateDictionary& dialog, const QString& descriptor, const QString& name,
+                          int language)
+{
+    dialog.EDDesc()->setFocus();
+    dialog.EDDesc()->selectAll();
+    QTest::keyClick(dialog.EDDesc(), Qt::Key_Delete);
+    QTest::keyClicks(dialog.EDDesc(), descriptor);
+    dialog.EDName()->setFocus();
+    dialog.EDName()->selectAll();
+    QTest::keyClick(dialog.EDName(), Qt::Key_Delete);
+    QTest::keyClicks(dialog.EDName(), name);
+    dialog.CBLang()->setCurrentIndex(language);
+    QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    Settle();
+}
+
+} // namespace MeasurementSettingsFramesTestDetail
+
+// The dictionary dialog refuses each input at its field, asks before it replaces a file, and
+// makes, registers and saves a new dictionary; a registration that cannot be saved leaves neither
+// file nor registration.
+TEST(ParameterPage, TheDictionaryDialogChecksItsInputAndMakesARegisteredDictionary)
+{
+    TTestDictionaries dictionaries;
+    dictionaries.Add(u"GWDEPTHS"_s, 0, QString(), [](TWClass_Dictionary&) {});
+    const QString registered = dictionaries.Registration().GetDictionaryName(u"GWDEPTHS"_s);
+    QTemporaryDir folder;
+    const QString library = folder.path() + u"/"_s;
+    TDlgCreateDictionary dialog(library);
+    dialog.show();
+    ASSERT_GT(dialog.CBLang()->count(), 0);
+    struct TCase
+    {
+        QString Descriptor;
+        QString Name;
+        int Language;
+        QString Refusal;
+        QWidget* Field;
+    };
+    const std::vector<TCase> cases{
+        {u"ABCDEFG"_s, u"Test"_s, 0, LocalizedString(4169), dialog.EDDesc()},
+        {u"GWDEPTHS"_s, u"Test"_s, 0, LocalizedStringFmt(4170, {TWVariant(u"GWDEPTHS"_s)}), dialog.EDDesc()},
+        {u"TESTDICT"_s, QString(), 0, LocalizedString(1643), dialog.EDName()},
+        {u"TESTDICT"_s, registered, 0, LocalizedStringFmt(4171, {TWVariant(registered)}), dialog.EDName()},
+        {u"TESTDICT"_s, u"Test dictionary"_s, -1, LocalizedString(4172), dialog.CBLang()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Descriptor.toStdString() + " " + c.Name.toStdString());
+        TMessageDialogRecorder dialogs;
+        FillDictionaryDialog(dialog, c.Descriptor, c.Name, c.Language);
+        ASSERT_EQ(dialogs.Requests.size(), 1u);
+        EXPECT_EQ(dialogs.Requests[0].Text.simplified(), (c.Refusal).simplified());
+        EXPECT_EQ(dialogs.Requests[0].Caption, LocalizedString(1635));
+        EXPECT_EQ(QApplication::focusWidget(), c.Field);
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    // Typed letters become upper case; a lower-case descriptor pasted in is refused.
+    dialog.EDDesc()->setFocus();
+    dialog.EDDesc()->selectAll();
+    QTest::keyClicks(dialog.EDDesc(), u"abcdefgh"_s);
+    EXPECT_EQ(dialog.EDDesc()->text(), u"ABCDEFGH"_s);
+    dialog.EDDesc()->selectAll();
+    QApplication::clipboard()->setText(u"abcdefgh"_s);
+    QTest::keyClick(dialog.EDDesc(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialog.EDDesc()->text(), u"abcdefgh"_s);
+    {
+        TMessageDialogRecorder dialogs;
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+        ASSERT_EQ(dialogs.Requests.size(), 1u);
+        EXPECT_EQ(dialogs.Requests[0].Text.simplified(), LocalizedString(4169).simplified());
+    }
+
+    // An existing file is replaced only on Yes.
+    QFile existing(library + u"TESTDICT.WSD"_s);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
+    existing.close();
+    {
+        TMessageDialogRecorder dialogs(mrNo);
+        FillDictionaryDialog(dialog, u"TESTDICT"_s, u"Test dictionary"_s, 0);
+        ASSERT_EQ(dialogs.Requests.size(), 1u);
+        // The box wraps its lines, also inside the long file name.
+        const QRegularExpression blanks(u"\\s"_s);
+        EXPECT_EQ(QString(dialogs.Requests[0].Text).remove(blanks),
+                  LocalizedStringFmt(2996, {TWVariant(library + u"TESTDICT.WSD"_s)}).remove(blanks));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dictionaries.Registration().HasRegistrationItem(u"TESTDICT"_s));
+    }
+    // The registration cannot be written: a folder stands in its place.
+    ASSERT_TRUE(QDir(library).mkdir(u"DICREG.SYS"_s));
+    {
+        TMessageDialogRecorder dialogs(mrYes);
+        FillDictionaryDialog(dialog, u"TESTDICT"_s, u"Test dictionary"_s, 0);
+        EXPECT_EQ(dialogs.Requests.size(), 2u) << "the question, then the error";
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dictionaries.Registration().HasRegistrationItem(u"TESTDICT"_s));
+        QFile kept(library + u"TESTDICT.WSD"_s);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("old")) << "the replaced file comes back";
+    }
+    ASSERT_TRUE(QDir(library).rmdir(u"DICREG.SYS"_s));
+    ASSERT_TRUE(QFile::remove(library + u"TESTDICT.WSD"_s));
+    {
+        TMessageDialogRecorder dialogs;
+        FillDictionaryDialog(dialog, u"TESTDICT"_s, u"Test dictionary"_s, 0);
+        EXPECT_TRUE(dialogs.Requests.empty());
+    }
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Descriptor(), u"TESTDICT"_s);
+    EXPECT_TRUE(QFile::exists(library + u"TESTDICT.WSD"_s));
+    auto reread = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
+    reread->LoadRegistrationFile(library);
+    ASSERT_FALSE(reread->LoadFailed());
+    EXPECT_TRUE(reread->HasRegistrationItem(u"TESTDICT"_s));
+    auto made = TW_Borlex::CreateRoot<TWClass_Dictionary>();
+    made->LoadBorlexClassFromFile(library + u"TESTDICT.WSD"_s, true);
+    EXPECT_EQ(made->Descriptor(), u"TESTDICT"_s);
+}
+
+// ---- Parameter groups ------------------------------------------------------------------------------
+
+namespace MeasurementSettingsFramesTestDetail {
+
+// A configuration of the program in a temporary folder: the system configuration may be edited.
+struct TConfigurationScope
+{
+    QTemporaryDir Folder;
+    TConfigurationScope() { CreateConfiguration({QString(), Folder.path(), false, QString()}); }
+    ~TConfigurationScope() { FreeConfiguration(); }
+    TConfigurationScope(const TConfigurationScope&) = delete;
+    TConfigurationScope& operator=(const TConfigurationScope&) = delete;
+};
+
+void SelectRows(TWFRM_MeasurementParameterGroupsSYS& frame, const std::vector<const TW_Borlex*>& objects)
+{
+    TBorlexCxTreeList* tree = frame.TreeParameters();
+    tree->clearSelection();
+    for (const TW_Borlex* object : objects) {
+        QTreeWidgetItem* row = frame.RowOf(object);
+        ASSERT_NE(row, nullptr);
+        tree->setCurrentItem(row, 0, QItemSelectionModel::Select);
+    }
+    Settle();
+}
+
+} // namespace MeasurementSettingsFramesTestDetail
+
+// A new parameter's id follows the highest of the description, never below 50001.
+TEST(ParameterGroupsFrame, ANewParameterIdFollowsTheHighestAndStartsAt50001)
+{
+    for (const auto& [highest, expected] : {std::pair{0u, 50001u}, std::pair{120u, 50001u},
+                                            std::pair{49999u, 50000u}, std::pair{60000u, 60001u}})
+        EXPECT_EQ(TWFRM_MeasurementParameterGroupsSYS::NextParameterId(highest), expected) << highest;
+}
+
+// The tree shows the data type, its groups and their parameters; up and down stop at the ends; a
+// search text keeps the parameters that contain it.
+TEST(ParameterGroupsFrame, TheTreeShowsGroupsAndParametersAndTheSearchNarrowsIt)
+{
+    TConfigurationScope configuration;
+    TDataTypeFixture fix;
+    TWClass_MeasurementParameterGroups* groups = fix.GWS->MeasurementParameterGroups();
+    TPropertyFrameOn<TWFRM_MeasurementParameterGroupsSYS> f(groups);
+    TBorlexCxTreeList* tree = f.Frame->TreeParameters();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    EXPECT_EQ(root->text(0), u"Groundwater levels"_s);
+    ASSERT_EQ(root->childCount(), 1);
+    EXPECT_EQ(root->child(0)->text(1), u"GW"_s);
+    ASSERT_EQ(root->child(0)->childCount(), 2);
+    EXPECT_EQ(root->child(0)->child(0)->text(1), u"GWDEPTH"_s);
+    EXPECT_EQ(tree->headerItem()->text(0), LocalizedString(6462));
+    TWClass_FieldDef* depth = fix.GWS->MESPARAM_DATTYPE_FindFieldDef(u"GWDEPTH"_s);
+    TWClass_FieldDef* level = fix.GWS->MESPARAM_DATTYPE_FindFieldDef(u"GWLEVEL"_s);
+    SelectRows(*f.Frame, {depth});
+    EXPECT_FALSE(f.Frame->SBUp()->isEnabled());
+    EXPECT_TRUE(f.Frame->SBDown()->isEnabled());
+    EXPECT_TRUE(f.Frame->SBCopy()->isEnabled());
+    EXPECT_EQ(f.Frame->SBDel()->toolTip(), LocalizedString(6942));
+    QTest::mouseClick(f.Frame->SBDown(), Qt::LeftButton);
+    EXPECT_EQ(groups->Group(0)->ParamDefs()->FieldDef(1), depth);
+    EXPECT_FALSE(f.Frame->SBDown()->isEnabled()) << "now the last";
+    EXPECT_TRUE(f.Frame->FrameIsValid(true));
+    EXPECT_EQ(depth->Field_Cnt(), 2);
+    EXPECT_EQ(level->Field_Cnt(), 1);
+    SelectRows(*f.Frame, {groups->Group(0)});
+    EXPECT_EQ(f.Frame->SBDel()->toolTip(), LocalizedString(8611));
+    EXPECT_FALSE(f.Frame->SBUp()->isEnabled());
+    EXPECT_FALSE(f.Frame->SBDown()->isEnabled());
+
+    QTest::keyClicks(f.Frame->EDSearch(), u"level"_s);
+    EXPECT_NE(f.Frame->RowOf(level), nullptr);
+    EXPECT_EQ(f.Frame->RowOf(depth), nullptr);
+}
+
+// A group with parameters is deleted only on Yes; several parameters go unasked; of two parameters
+// of one name the selected one goes.
+TEST(ParameterGroupsFrame, DeletingAsksForAGroupWithParametersAndTakesTheSelectedParameter)
+{
+    TConfigurationScope configuration;
+    TDataTypeFixture fix;
+    TWClass_MeasurementParameterGroups* groups = fix.GWS->MeasurementParameterGroups();
+    TWClass_FieldDefs* fields = groups->Group(0)->ParamDefs();
+    auto* twin = fields->AddClassToCollection<TWClass_FieldDef>();
+    twin->AssignClass(fields->FieldDef(0));
+    twin->SetField_Long(u"Second depth"_s);
+    TPropertyFrameOn<TWFRM_MeasurementParameterGroupsSYS> f(groups);
+    SelectRows(*f.Frame, {groups->Group(0)});
+    {
+        TMessageDialogRecorder dialogs(mrNo);
+        QTest::mouseClick(f.Frame->SBDel(), Qt::LeftButton);
+        ASSERT_EQ(dialogs.Requests.size(), 1u);
+        EXPECT_EQ(dialogs.Requests[0].Text.simplified(),
+                  (LocalizedStringFmt(8608, {TWVariant(u"GW"_s)})).simplified());
+        EXPECT_EQ(dialogs.Requests[0].Caption, LocalizedString(2351));
+    }
+    ASSERT_EQ(groups->Count(), 1);
+    EXPECT_NE(f.Frame->RowOf(groups->Group(0)), nullptr);
+    SelectRows(*f.Frame, {twin});
+    {
+        TMessageDialogRecorder dialogs;
+        QTest::mouseClick(f.Frame->SBDel(), Qt::LeftButton);
+        EXPECT_TRUE(dialogs.Requests.empty());
+    }
+    ASSERT_EQ(fields->Count(), 2);
+    EXPECT_EQ(fields->FieldDef(0)->Field_Long(), u"GWDEPTH"_s) << "the first of the two names stays";
+    SelectRows(*f.Frame, {fields->FieldDef(0), fields->FieldDef(1)});
+    {
+        TMessageDialogRecorder dialogs;
+        QTest::mouseClick(f.Frame->SBDel(), Qt::LeftButton);
+        EXPECT_TRUE(dialogs.Requests.empty());
+    }
+    EXPECT_EQ(fields->Count(), 0);
+    SelectRows(*f.Frame, {groups->Group(0)});
+    {
+        TMessageDialogRecorder dialogs;
+        QTest::mouseClick(f.Frame->SBDel(), Qt::LeftButton);
+        EXPECT_TRUE(dialogs.Requests.empty()) << "an empty group goes unasked";
+    }
+    EXPECT_EQ(groups->Count(), 0);
+}
+
+// A new group's short name: three upper-case letters or digits that no other group has; an edited
+// group keeps its short name.
+TEST(ParameterGroupsFrame, TheGroupDialogChecksTheShortName)
+{
+    TDataTypeFixture fix;
+    TWClass_MeasurementParameterGroups* groups = fix.GWS->MeasurementParameterGroups();
+    auto fresh = TW_Borlex::CreateRoot<TWClass_MeasurementParameterGroup>();
+    fresh->SetParentBorlex(groups);
+    TAddParameterGroup dialog(*fresh, false);
+    dialog.show();
+    QTest::keyClicks(dialog.TbxName(), u"Temperatures"_s);
+    struct TCase
+    {
+        QString Typed;
+        QString Error;
+    };
+    for (const TCase& c :
+         {TCase{u"ab"_s, LocalizedStringFmt(1899, {TWVariant(LocalizedString(7097)), TWVariant(3)})},
+          TCase{u"ab-"_s, LocalizedString(8709)},
+          TCase{u"gw"_s, LocalizedStringFmt(1899, {TWVariant(LocalizedString(7097)), TWVariant(3)})},
+          TCase{u"TMP"_s, QString()}}) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        dialog.TbxShortName()->setFocus();
+        dialog.TbxShortName()->selectAll();
+        QTest::keyClicks(dialog.TbxShortName(), c.Typed);
+        EXPECT_EQ(dialog.ShortNameError(dialog.TbxShortName()->text()), c.Error);
+        EXPECT_EQ(dialog.TbxShortName()->Notify()->ImageIndex(), c.Error.isEmpty() ? 364 : 93);
+        EXPECT_EQ(dialog.OKButton()->isEnabled(), c.Error.isEmpty());
+    }
+    groups->Group(0)->SetDescriptor(u"TMP"_s);
+    EXPECT_EQ(dialog.ShortNameError(u"TMP"_s), LocalizedStringFmt(8612, {TWVariant(u"TMP"_s)}));
+    groups->Group(0)->SetDescriptor(u"GW"_s);
+
+    TAddParameterGroup edit(*groups->Group(0), true);
+    EXPECT_FALSE(edit.TbxShortName()->isEnabled());
+}
+
+// Add on a group opens the parameter's page in the class-property dialog; OK appends the new
+// parameter with the next free id.
+TEST(ParameterGroupsFrame, AddOpensTheParameterPageAndOKAppendsTheParameter)
+{
+    TConfigurationScope configuration;
+    TProgramHooksScope hooks;
+    TDataTypeFixture fix;
+    TWClass_MeasurementParameterGroups* groups = fix.GWS->MeasurementParameterGroups();
+    TPropertyFrameOn<TWFRM_MeasurementParameterGroupsSYS> f(groups);
+    SelectRows(*f.Frame, {groups->Group(0)});
+    EXPECT_EQ(f.Frame->SBAdd()->toolTip(), LocalizedString(6940));
+    bool seen = false;
+    OnModal<QDialog>(
+        [&](QDialog& dialog) {
+            TWFRM_MeasurementFieldDef* page = nullptr;
+            for (QWidget* child : dialog.findChildren<QWidget*>())
+                if (!page)
+                    page = dynamic_cast<TWFRM_MeasurementFieldDef*>(child);
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->DdlFieldType()->currentIndex(), 0);
+            page->TbxShortName()->setFocus();
+            QTest::keyClicks(page->TbxShortName(), u"temp"_s);
+            page->TbxLongName()->setFocus();
+            QTest::keyClicks(page->TbxLongName(), u"Water temperature"_s);
+            auto* ok = dialog.findChild<QPushButton*>(u"ButtonOK"_s);
+            ASSERT_NE(ok, nullptr);
+            QTest::mouseClick(ok, Qt::LeftButton);
+        },
+        &seen);
+    QTest::mouseClick(f.Frame->SBAdd(), Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    TWClass_FieldDefs* fields = groups->Group(0)->ParamDefs();
+    ASSERT_EQ(fields->Count(), 3);
+    const TWClass_FieldDef* added = fields->FieldDef(2);
+    EXPECT_EQ(added->Field_Name(), u"TEMP"_s);
+    EXPECT_EQ(added->Field_Long(), u"Water temperature"_s);
+    EXPECT_EQ(added->Param_ID(), 50001u);
+    EXPECT_EQ(added->Field_Opt(), 768u);
+    EXPECT_EQ(added->Field_Grp(), u"GW"_s);
+    EXPECT_EQ(added->Field_Cnt(), 3);
+    EXPECT_NE(f.Frame->RowOf(added), nullptr);
 }
