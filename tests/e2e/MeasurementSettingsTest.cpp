@@ -8,6 +8,7 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/text/TW_Variant.h"
@@ -18,19 +19,29 @@
 #include "gui/TBorlexCxMaskEdit.h"
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexEditNotify.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
+#include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TWFRM_Collection.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementParameterGroups.h"
+#include "measurements/model/TW_MesProgram.h"
+#include "measurements/model/TW_MesPrograms.h"
 #include "measurements/model/TW_MesValueExtensions.h"
 #include "measurements/model/TW_MesValueMethod.h"
 #include "measurements/model/TW_MesValueMethods.h"
 #include "measurements/model/TW_ShortCut.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
+#include "measurements/ui/TWFRM_MeasurementFieldDef.h"
+#include "measurements/ui/TWFRM_MeasurementParameterGroupsSYS.h"
+#include "measurements/ui/TWFRM_MesProgram.h"
+#include "measurements/ui/TWFRM_MesPrograms.h"
 #include "measurements/ui/TWFRM_MesvalMethod.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "schema/ui/TDlgEditLocalizeStrings.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
@@ -39,6 +50,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -281,4 +293,121 @@ TEST(MeasurementSettings, ADamagedValueExtensionsFileIsNamedAndKept)
         ASSERT_TRUE(after.open(QIODevice::ReadOnly));
         EXPECT_EQ(after.readAll(), bytes);
     }
+}
+
+// The data type's dialog shows its programmes with their page: "use as standard" on a second
+// programme, OK: "INVDEF.SYS" holds it as the only standard programme.
+TEST(MeasurementSettings, TheProgrammesOfADataTypeAreEditedInItsDialog)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QStringList folder = DataTypesFolder(driver, window);
+    ASSERT_FALSE(folder.isEmpty());
+    driver.ExpandNode(folder);
+    driver.SelectNode(folder + QStringList{u"Groundwater levels"_s});
+    bool seen = false;
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        seen = true;
+        TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+        tree->expandAll();
+        TWClass_MeasurementDataType* type = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it && !type; ++it)
+            type = dynamic_cast<TWClass_MeasurementDataType*>(TBorlexTreeView::NodeData(*it));
+        ASSERT_NE(type, nullptr);
+        SelectInDialog(dialog, type->MesPrograms());
+        auto* programmes = ShownFrame<TWFRM_MesPrograms>(dialog);
+        ASSERT_NE(programmes, nullptr);
+        EXPECT_TRUE(programmes->BtnExport()->isEnabled());
+        auto* collection = static_cast<TWFRM_Collection*>(programmes->CollectionFrame());
+        driver.Click(collection->Button(TWFRM_Collection::cb_Add));
+        ASSERT_EQ(type->MesPrograms()->Count(), 2);
+        TWClass_MesProgram* added = type->MesPrograms()->Program(1);
+        // Its parameters are chosen in the parameter groups' selection, which is not built: given
+        // here; a standard programme needs one.
+        added->FieldList()->AddString(u"GWLEVEL"_s);
+        SelectInDialog(dialog, added);
+        auto* programme = ShownFrame<TWFRM_MesProgram>(dialog);
+        ASSERT_NE(programme, nullptr);
+        driver.Activate(programme->TbxName());
+        programme->TbxName()->selectAll();
+        QTest::keyClicks(programme->TbxName(), u"Levels only"_s);
+        QTest::keyClick(programme->TbxName(), Qt::Key_Tab);
+        EXPECT_EQ(added->Name(), u"Levels only"_s);
+        driver.Activate(programme->CbxStandard());
+        QTest::keyClick(programme->CbxStandard(), Qt::Key_Space);
+        EXPECT_TRUE(added->Standard());
+        EXPECT_FALSE(type->MesPrograms()->Program(0)->Standard());
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(6438));
+    driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(seen);
+    const auto stored = StoredDescription();
+    const TWClass_MeasurementDataType* gws = stored->DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    ASSERT_NE(gws, nullptr);
+    ASSERT_EQ(gws->MesPrograms()->Count(), 2);
+    EXPECT_FALSE(gws->MesPrograms()->Program(0)->Standard());
+    EXPECT_TRUE(gws->MesPrograms()->Program(1)->Standard());
+    EXPECT_EQ(gws->MesPrograms()->Program(1)->Name(), u"Levels only"_s);
+}
+
+// The parameters of a data type are listed on its "Parameter" page; the edit button opens a
+// parameter's page, where its long name is typed; OK, OK: "INVDEF.SYS" holds it.
+TEST(MeasurementSettings, AParameterIsEditedOnItsPageFromTheParameterGroups)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QStringList folder = DataTypesFolder(driver, window);
+    ASSERT_FALSE(folder.isEmpty());
+    driver.ExpandNode(folder);
+    driver.SelectNode(folder + QStringList{u"Groundwater levels"_s});
+    bool seen = false;
+    bool pageSeen = false;
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        seen = true;
+        TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+        tree->expandAll();
+        TWClass_MeasurementDataType* type = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it && !type; ++it)
+            type = dynamic_cast<TWClass_MeasurementDataType*>(TBorlexTreeView::NodeData(*it));
+        ASSERT_NE(type, nullptr);
+        SelectInDialog(dialog, type->MeasurementParameterGroups());
+        auto* groups = ShownFrame<TWFRM_MeasurementParameterGroupsSYS>(dialog);
+        ASSERT_NE(groups, nullptr);
+        TWClass_FieldDef* level = type->MESPARAM_DATTYPE_FindFieldDef(u"GWLEVEL"_s);
+        ASSERT_NE(level, nullptr);
+        QTreeWidgetItem* row = groups->RowOf(level);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->text(2), u"m"_s);
+        TBorlexCxTreeList* list = groups->TreeParameters();
+        // The group opened, as by its expander.
+        row->parent()->setExpanded(true);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+        driver.Click(groups->SBEdit());
+        EXPECT_EQ(row->text(0), u"Level above datum"_s);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        pageSeen = true;
+        auto* page = ShownFrame<TWFRM_MeasurementFieldDef>(dialog);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->TbxShortName()->text(), u"GWLEVEL"_s);
+        TBorlexButtonEdit* longName = page->TbxLongName();
+        driver.Activate(longName);
+        longName->selectAll();
+        QTest::keyClicks(longName, u"Level above datum"_s);
+        QTest::keyClick(longName, Qt::Key_Tab);
+        EXPECT_EQ(longName->Notify()->ImageIndex(), 364);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(6438));
+    driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(seen);
+    ASSERT_TRUE(pageSeen);
+    const auto stored = StoredDescription();
+    const TWClass_MeasurementDataType* gws = stored->DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    ASSERT_NE(gws, nullptr);
+    const TWClass_FieldDef* level = gws->MESPARAM_DATTYPE_FindFieldDef(u"GWLEVEL"_s);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Field_Long(), u"Level above datum"_s);
 }
