@@ -12,6 +12,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/text/TW_Variant.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCaptionPanel.h"
 #include "gui/TBorlexCheckBox.h"
@@ -28,6 +29,7 @@
 #include "gui/TWFRM_Collection.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementParameterGroup.h"
 #include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "measurements/model/TW_MesProgram.h"
 #include "measurements/model/TW_MesPrograms.h"
@@ -35,6 +37,7 @@
 #include "measurements/model/TW_MesValueMethod.h"
 #include "measurements/model/TW_MesValueMethods.h"
 #include "measurements/model/TW_ShortCut.h"
+#include "measurements/ui/TDlgSelectUnit.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
 #include "measurements/ui/TWFRM_MeasurementFieldDef.h"
 #include "measurements/ui/TWFRM_MeasurementParameterGroupsSYS.h"
@@ -410,4 +413,79 @@ TEST(MeasurementSettings, AParameterIsEditedOnItsPageFromTheParameterGroups)
     const TWClass_FieldDef* level = gws->MESPARAM_DATTYPE_FindFieldDef(u"GWLEVEL"_s);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->Field_Long(), u"Level above datum"_s);
+}
+
+// On the "Parameter" page a parameter is added to the group "Groundwater": on its page the short
+// and long name typed, the type made a double and the unit chosen in the unit dialog; OK, OK:
+// "INVDEF.SYS" holds it with the first parameter id of the user's range and "degC".
+TEST(MeasurementSettings, AParameterAddedToAGroupIsSavedWithItsUnit)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QStringList folder = DataTypesFolder(driver, window);
+    ASSERT_FALSE(folder.isEmpty());
+    driver.ExpandNode(folder);
+    driver.SelectNode(folder + QStringList{u"Groundwater levels"_s});
+    auto probe = TW_Borlex::CreateRoot<TWClass_FieldDef>();
+    probe->SetFieldTypeType(brlxft_Double);
+    const QString doubleType = probe->FieldTypeName();
+    int seen = 0;
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        ++seen;
+        TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+        tree->expandAll();
+        TWClass_MeasurementDataType* type = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it && !type; ++it)
+            type = dynamic_cast<TWClass_MeasurementDataType*>(TBorlexTreeView::NodeData(*it));
+        ASSERT_NE(type, nullptr);
+        SelectInDialog(dialog, type->MeasurementParameterGroups());
+        auto* groups = ShownFrame<TWFRM_MeasurementParameterGroupsSYS>(dialog);
+        ASSERT_NE(groups, nullptr);
+        QTreeWidgetItem* row = groups->RowOf(type->MeasurementParameterGroups()->Group(0));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->text(1), u"GW"_s);
+        TBorlexCxTreeList* list = groups->TreeParameters();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+        driver.Click(groups->SBAdd());
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        ++seen;
+        auto* page = ShownFrame<TWFRM_MeasurementFieldDef>(dialog);
+        ASSERT_NE(page, nullptr);
+        driver.Activate(page->TbxShortName());
+        QTest::keyClicks(page->TbxShortName(), u"temp"_s);
+        QTest::keyClick(page->TbxShortName(), Qt::Key_Tab);
+        driver.Activate(page->TbxLongName());
+        QTest::keyClicks(page->TbxLongName(), u"Water temperature"_s);
+        QTest::keyClick(page->TbxLongName(), Qt::Key_Tab);
+        driver.Activate(page->DdlFieldType());
+        page->DdlFieldType()->setCurrentIndex(page->DdlFieldType()->findText(doubleType));
+        ASSERT_EQ(page->DdlFieldType()->currentText(), doubleType);
+        page->TbxUnit()->Button()->trigger();
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.OnWindow<TDlgSelectUnit>([&](TDlgSelectUnit& dialog) {
+        ++seen;
+        QTest::keyClicks(dialog.SearchEdit(), u"cels"_s);
+        const QList<QTreeWidgetItem*> found =
+            dialog.Tree()->findItems(u"Degree Celsius"_s, Qt::MatchExactly | Qt::MatchRecursive, 0);
+        ASSERT_EQ(found.size(), 1);
+        QTest::mouseClick(dialog.Tree()->viewport(), Qt::LeftButton, {},
+                          dialog.Tree()->visualItemRect(found.front()).center());
+        driver.Click(dialog.ButtonOK());
+    });
+    driver.ClickCommand(LocalizedString(6438));
+    driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(seen, 3);
+    const auto stored = StoredDescription();
+    const TWClass_MeasurementDataType* gws = stored->DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    ASSERT_NE(gws, nullptr);
+    const TWClass_FieldDef* temp = gws->MESPARAM_DATTYPE_FindFieldDef(u"TEMP"_s);
+    ASSERT_NE(temp, nullptr);
+    EXPECT_EQ(temp->Field_Long(), u"Water temperature"_s);
+    EXPECT_TRUE(temp->IsDouble());
+    EXPECT_EQ(temp->Field_Unit(), u"degC"_s);
+    EXPECT_EQ(temp->Param_ID(), 50001u);
+    EXPECT_EQ(temp->Field_Grp(), u"GW"_s);
 }
