@@ -113,6 +113,30 @@ void StartLocked(TBorlexWindowDriver& driver)
     driver.Start();
 }
 
+// The data type the data type's dialog edits.
+TWClass_MeasurementDataType* DialogDataType(TDlg_TWProp& dialog)
+{
+    TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+    tree->expandAll();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (auto* type = dynamic_cast<TWClass_MeasurementDataType*>(TBorlexTreeView::NodeData(*it)))
+            return type;
+    }
+    return nullptr;
+}
+
+// The program started and "Groundwater levels" selected below the data types.
+bool SelectGroundwaterLevels(TBorlexWindowDriver& driver)
+{
+    TBorlexOM& window = driver.Start();
+    const QStringList folder = DataTypesFolder(driver, window);
+    if (folder.isEmpty())
+        return false;
+    driver.ExpandNode(folder);
+    driver.SelectNode(folder + QStringList{u"Groundwater levels"_s});
+    return true;
+}
+
 } // namespace MeasurementSettingsTestDetail
 
 using namespace MeasurementSettingsTestDetail;
@@ -303,19 +327,11 @@ TEST(MeasurementSettings, ADamagedValueExtensionsFileIsNamedAndKept)
 TEST(MeasurementSettings, TheProgrammesOfADataTypeAreEditedInItsDialog)
 {
     TBorlexWindowDriver driver;
-    TBorlexOM& window = driver.Start();
-    const QStringList folder = DataTypesFolder(driver, window);
-    ASSERT_FALSE(folder.isEmpty());
-    driver.ExpandNode(folder);
-    driver.SelectNode(folder + QStringList{u"Groundwater levels"_s});
+    ASSERT_TRUE(SelectGroundwaterLevels(driver));
     bool seen = false;
     driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
         seen = true;
-        TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
-        tree->expandAll();
-        TWClass_MeasurementDataType* type = nullptr;
-        for (QTreeWidgetItemIterator it(tree); *it && !type; ++it)
-            type = dynamic_cast<TWClass_MeasurementDataType*>(TBorlexTreeView::NodeData(*it));
+        TWClass_MeasurementDataType* type = DialogDataType(dialog);
         ASSERT_NE(type, nullptr);
         SelectInDialog(dialog, type->MesPrograms());
         auto* programmes = ShownFrame<TWFRM_MesPrograms>(dialog);
@@ -359,20 +375,12 @@ TEST(MeasurementSettings, TheProgrammesOfADataTypeAreEditedInItsDialog)
 TEST(MeasurementSettings, AParameterIsEditedOnItsPageFromTheParameterGroups)
 {
     TBorlexWindowDriver driver;
-    TBorlexOM& window = driver.Start();
-    const QStringList folder = DataTypesFolder(driver, window);
-    ASSERT_FALSE(folder.isEmpty());
-    driver.ExpandNode(folder);
-    driver.SelectNode(folder + QStringList{u"Groundwater levels"_s});
+    ASSERT_TRUE(SelectGroundwaterLevels(driver));
     bool seen = false;
     bool pageSeen = false;
     driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
         seen = true;
-        TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
-        tree->expandAll();
-        TWClass_MeasurementDataType* type = nullptr;
-        for (QTreeWidgetItemIterator it(tree); *it && !type; ++it)
-            type = dynamic_cast<TWClass_MeasurementDataType*>(TBorlexTreeView::NodeData(*it));
+        TWClass_MeasurementDataType* type = DialogDataType(dialog);
         ASSERT_NE(type, nullptr);
         SelectInDialog(dialog, type->MeasurementParameterGroups());
         auto* groups = ShownFrame<TWFRM_MeasurementParameterGroupsSYS>(dialog);
@@ -421,22 +429,14 @@ TEST(MeasurementSettings, AParameterIsEditedOnItsPageFromTheParameterGroups)
 TEST(MeasurementSettings, AParameterAddedToAGroupIsSavedWithItsUnit)
 {
     TBorlexWindowDriver driver;
-    TBorlexOM& window = driver.Start();
-    const QStringList folder = DataTypesFolder(driver, window);
-    ASSERT_FALSE(folder.isEmpty());
-    driver.ExpandNode(folder);
-    driver.SelectNode(folder + QStringList{u"Groundwater levels"_s});
+    ASSERT_TRUE(SelectGroundwaterLevels(driver));
     auto probe = TW_Borlex::CreateRoot<TWClass_FieldDef>();
     probe->SetFieldTypeType(brlxft_Double);
     const QString doubleType = probe->FieldTypeName();
     int seen = 0;
     driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
         ++seen;
-        TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
-        tree->expandAll();
-        TWClass_MeasurementDataType* type = nullptr;
-        for (QTreeWidgetItemIterator it(tree); *it && !type; ++it)
-            type = dynamic_cast<TWClass_MeasurementDataType*>(TBorlexTreeView::NodeData(*it));
+        TWClass_MeasurementDataType* type = DialogDataType(dialog);
         ASSERT_NE(type, nullptr);
         SelectInDialog(dialog, type->MeasurementParameterGroups());
         auto* groups = ShownFrame<TWFRM_MeasurementParameterGroupsSYS>(dialog);
