@@ -355,9 +355,8 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_AddSelection, {Dialog(properties)}},
         {CWT_DBConnectionCreate, {Dialog(u"TMethDatabaseCreateConnection"_s)}},
         {CWT_MesDatTypDelete, {Dialog(u"TDatTypDelete"_s)}},
-        // Opens read-only for now, also with the right to edit the system configuration (listed
-        // as waiting for its issue).
         {CWT_MeasurementDataType, {Dialog(properties)}},
+        {CWT_MesvalExtension, {Dialog(properties)}},
         {CWT_User_Config, {Dialog(properties)}},
         {CWT_BorlexUsersConfig, {Dialog(properties)}},
         {CWT_SendSysData, {Dialog(u"TMethSendSysData"_s)}},

@@ -3,10 +3,6 @@
 const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
 {
     static const std::vector<TBorlexWaitingWork> hooks = {
-        {u"ExecuteLocalizeStringsDialog", u"[MESUI1]",
-         u"the translation buttons of the schema and dictionary frames are disabled with their hint"},
-        {u"ExecuteUnitSelectionDialog", u"[MESUI1]",
-         u"the unit button of a field's unit frame is disabled with its hint"},
         {u"IBorlexMeasurementDialogs", u"[MESUI2]",
          u"a data type too wide for the small model is refused; exchange files are not chosen"},
         {u"IBorlexGraphicDataServices", u"[CURVES]",
@@ -28,8 +24,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
 const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
 {
     static const std::vector<TBorlexWaitingWork> commands = {
-        {u"Edit measurement data type", u"[MESUI1]",
-         u"opens read-only, even with the right to edit the system configuration"},
         {u"Graphics window: table report tool", u"[REP2]", u"disabled with its hint"},
         {u"Graphics window: data sequence tool", u"[CURVES]", u"disabled with its hint"},
         {u"Graphics window: measured-value chart tool", u"[CHARTEL]", u"disabled with its hint"},

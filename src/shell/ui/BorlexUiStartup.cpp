@@ -12,6 +12,7 @@
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/objecteditor/ui/TDataSequenceImportService.h"
 #include "editor/ui/EditorUiHooks.h"
+#include "editor/ui/TDlg_TWProp.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/resources/LocalizedString.h"
@@ -47,11 +48,14 @@
 #include "gui/TWFRM_HintDblClickSelect.h"
 #include "logs/elements/TLogColumnsHook.h"
 #include "logs/elements/TLogElementKindsHook.h"
+#include "measurements/ui/MeasurementsUiHooks.h"
+#include "measurements/ui/TDlgSelectUnit.h"
 #include "objects/ObjectDeleteDialog.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/ui/SchemaFrameHooks.h"
+#include "schema/ui/TDlgEditLocalizeStrings.h"
 #include "sections/hooks/TSectionDispatchHook.h"
 #include "sections/hooks/TSectionElementKindsHook.h"
 #include "sections/hooks/TSectionExportHook.h"
@@ -142,6 +146,9 @@ struct TReplacedHooks
     TProtocolDialogHook ProtocolDialog;
     TDocumentSaveFileDialogHook DocumentSaveFileDialog;
     TOptionBitsDialogHook OptionBitsDialog;
+    TLocalizeStringsDialogHook LocalizeStringsDialog;
+    TUnitSelectionDialogHook UnitSelectionDialog;
+    TMeasurementPropertiesDialogHook MeasurementPropertiesDialog;
     TGraphicLayerNameHook GraphicLayerName;
     TUGLStyleChoiceHook UGLStyleChoice;
     IBorlexWindowScreen* WindowScreen = nullptr;
@@ -307,6 +314,20 @@ void BorlexUi_InstallHooks()
         SetOptionBitsDialogHook([](uint32_t& value, const QString& caption, const QStringList& names) {
             return OptionsDialog(caption, names, value);
         }),
+        SetLocalizeStringsDialogHook(&TDlgEditLocalizeStrings::Execute),
+        SetUnitSelectionDialogHook([](QString& symbol) {
+            const QString chosen = TDlgSelectUnit::Execute();
+            if (chosen.isEmpty())
+                return false;
+            symbol = chosen;
+            return true;
+        }),
+        SetMeasurementPropertiesDialogHook(
+            [](TW_Borlex* object, const QString& caption, const QSize& size, const QPoint& center) {
+                return ExecuteClassPropertiesDialog(object, caption, nullptr, center, ewpt_Center,
+                                                    TPropertyEditOptions(trpop_EffectDesign), size.width(),
+                                                    size.height());
+            }),
         SetGraphicLayerNameHook(&GraphicLayerName),
         SetUGLStyleChoiceHook(&SelectDescriptionDialog),
         IBorlexWindowScreen::Install(&WindowScreen()),
@@ -389,6 +410,9 @@ void BorlexUi_RemoveHooks()
     SetProtocolDialogHook(Replaced()->ProtocolDialog);
     SetDocumentSaveFileDialogHook(Replaced()->DocumentSaveFileDialog);
     SetOptionBitsDialogHook(Replaced()->OptionBitsDialog);
+    SetLocalizeStringsDialogHook(Replaced()->LocalizeStringsDialog);
+    SetUnitSelectionDialogHook(Replaced()->UnitSelectionDialog);
+    SetMeasurementPropertiesDialogHook(Replaced()->MeasurementPropertiesDialog);
     SetGraphicLayerNameHook(Replaced()->GraphicLayerName);
     SetUGLStyleChoiceHook(Replaced()->UGLStyleChoice);
     IBorlexWindowScreen::Install(Replaced()->WindowScreen);

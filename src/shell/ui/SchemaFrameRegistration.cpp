@@ -3,6 +3,8 @@
 #include "dictionaries/ui/TWFRM_TableStructure.h"
 #include "editor/ui/TWFRM_InputMasksRef.h"
 #include "editor/ui/TWFRM_ObjectType.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "foundation/resources/TW_StringResourceEntry.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
 #include "schema/fields/TWFrame_FieldDefUnits.h"
@@ -19,10 +21,12 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/ui/TWFRM_FieldDef_FieldUnit.h"
 #include "schema/ui/TWFRM_FieldDefs_LocStrs.h"
+#include "schema/ui/TWFRM_LocalizeStrings.h"
 #include "schema/ui/TWFRM_ObjectTypeInputCategory.h"
 #include "schema/ui/TWFRM_ObjectTypeVars.h"
 #include "schema/ui/TWFRM_ObjectTypeVersionOptionSet.h"
 #include "schema/ui/TWFRM_SingleRecordView.h"
+#include "schema/ui/TWFRM_StringResourceEntry.h"
 #include "schema/ui/TWFRM_Table.h"
 #include "schema/ui/TWFRM_TableCompareView.h"
 
@@ -40,4 +44,6 @@ void RegisterSchemaFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_ObjectTypeInputCategory, TWFRM_ObjectTypeInputCategory>();
     registry.RegisterClass<TWClass_ObjectTypeVersionOptionSet, TWFRM_ObjectTypeVersionOptionSet>();
     registry.RegisterClass<TWClass_InputMasksRef, TWFRM_InputMasksRef>();
+    registry.RegisterClass<TWClass_LocalizeStrings, TWFRM_LocalizeStrings>();
+    registry.RegisterClass<TWClass_StringResourceEntry, TWFRM_StringResourceEntry>();
 }

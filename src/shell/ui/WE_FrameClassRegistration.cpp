@@ -15,7 +15,10 @@
 #include "graphicswindow/ui/thumbs/TWFRM_GraphicPreview.h"
 #include "graphicswindow/ui/thumbs/TWL_GraphicPaintBox.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TWFRM_HintEigenschaften.h"
 #include "logs/ui/LogsFrameRegistration.h"
+#include "measurementdata/TW_DynamicMeasurementData.h"
+#include "measurements/ui/MeasurementsFrameRegistration.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
 #include "queries/ui/QueriesFrameRegistration.h"
 #include "shell/ui/FoundationFrameRegistration.h"
@@ -38,6 +41,9 @@ void RegisterFrameClasses()
     RegisterObjectsFrameClasses(registry);
     RegisterQueriesFrameClasses(registry);
     RegisterDictionariesFrameClasses(registry);
+    RegisterMeasurementsFrameClasses(registry);
+    // Measurement data loaded for a drawing has nothing to edit: its page only says so.
+    registry.RegisterClass<TWClass_DynamicMeasurementData, TWFRM_HintEigenschaften>();
     RegisterEditorFrameClasses(registry);
     RegisterGraphicsFrameClasses(registry);
     // The page of a layout in a layout list previews it as the graphics window draws it.

@@ -53,7 +53,6 @@ constexpr TWaitingText WaitingTexts[] = {
     {5266, "[MESUI2]"},
     {9323, "[MESUI2]"},
     {7533, "[MESED1]"},
-    {9307, "[MESUI1]"},
 };
 
 struct TTextRow

@@ -173,6 +173,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Export"_s, OpensOneOf<TFrmSelectAccessDB, TLTExport>()},
         {u"Export all dictionaries"_s, Opens<TMeth_ExportAllDictionaries>()},
         {u"Data type settings"_s, Opens<TDlg_TWProp>()},
+        {u"Additional measurement specifications"_s, Opens<TDlg_TWProp>()},
         {u"New data type"_s, Opens<TDlg_TWProp>()},
         {u"Datatype Manager"_s, Opens<TDlg_TWProp>()},
         {u"Export data types"_s, Opens<TDTExport>()},

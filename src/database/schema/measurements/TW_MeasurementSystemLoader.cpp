@@ -3,6 +3,7 @@
 #include "database/schema/measurements/TMeasurementDatabaseDescriptionHook.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MesValueExtensions.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/units/TW_UnitSystemAssignments.h"
 
@@ -93,4 +94,5 @@ void RegisterMeasurementSystemLibraryLoader()
     RegisterSystemLibraryLoader(TSystemLibraryStep::sls_MeasurementDescription,
                                 {&LoadSystemMeasurementDescription, &FreeSystemMeasurementDescription,
                                  QString::fromUtf16(TWClass_MeasurementDescription::FileName)});
+    RegisterMesValueExtensionsLoader();
 }

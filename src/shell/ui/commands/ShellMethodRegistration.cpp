@@ -87,6 +87,7 @@ constexpr TMethodIdent Registered[] = {
     CWT_GrfMain,
     CWT_SwitchToWll,
     CWT_ADCStartMethod,
+    CWT_MesvalExtension,
 };
 // clang-format on
 
@@ -105,6 +106,7 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_EditMeasurementDatatype>(CWT_MeasurementDataType);
     Register<TFunc_DBDataTypeManager>(CWT_MesDB_DTM);
     Register<TFunc_CompareDataTypesSys>(CWT_CompareDataTypesSys);
+    Register<TFunc_EditMesvalExtension>(CWT_MesvalExtension);
     Register<TDTExport>(CWT_ExportDT);
     Register<TDTImport>(CWT_ImportDT);
     Register<TDatTypDelete>(CWT_MesDatTypDelete);

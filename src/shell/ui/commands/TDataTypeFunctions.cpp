@@ -10,12 +10,14 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
 #include "gui/Ext_FileDialogs.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MesValueExtensions.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMSY_DataType.h"
@@ -76,9 +78,11 @@ void TFunc_EditMeasurementDatatype::ExecuteModalOK(bool& treeFocus)
         dataType = copy->DataTypes()->AddClassToCollection<TWClass_MeasurementDataType>();
     if (!dataType)
         return;
-    // The frames of the system's data types wait: the data type is shown, not edited.
-    const TPropertyEditOptions options = TPropertyEditOptions(trpop_RemoveTopPanel) | trpop_ConfirmAbort |
-                                         trpop_EffectDesign | tprop_ShowDisabled;
+    // Without the right to edit the system configuration the data type is shown, not edited.
+    TPropertyEditOptions options =
+        TPropertyEditOptions(trpop_RemoveTopPanel) | trpop_ConfirmAbort | trpop_EffectDesign;
+    if (!TWOMSY_System::EditMode())
+        options |= tprop_ShowDisabled;
     if (!ExecuteClassPropertiesDialog(dataType, LocalizedString(6438), nullptr, mapToGlobal(QPoint(0, 0)),
                                       ewpt_TopLeft, options, 1050, 700, 300))
         return;
@@ -170,4 +174,34 @@ void TFunc_CompareDataTypesSys::ExecuteModalOK(bool& treeFocus)
     if (auto* node = dynamic_cast<TWOM_Elementar*>(WOMClass()))
         node->Refresh(false, false);
     TellDatabasesSystemDescriptionChanged();
+}
+
+// ---- Measured-value extensions -------------------------------------------------------------------
+
+bool TFunc_EditMesvalExtension::AcceptWOMClass()
+{
+    return dynamic_cast<TWOMSY_DataTypes*>(WOMClass()) != nullptr;
+}
+
+void TFunc_EditMesvalExtension::ExecuteModalOK(bool& treeFocus)
+{
+    treeFocus = true;
+    TWClass_MesValueExtensions* extensions = nullptr;
+    try {
+        extensions = InitMesValueExtensions(false);
+    } catch (const std::exception& error) {
+        ApplicationShowException(error);
+        return;
+    }
+    if (!extensions)
+        return;
+    const TPropertyEditOptions options = TPropertyEditOptions(trpop_RemoveTopPanel) | trpop_EffectDesign;
+    if (!ExecuteClassPropertiesDialog(extensions, LocalizedString(7887), nullptr, mapToGlobal(QPoint(0, 0)),
+                                      ewpt_TopLeft, options, 800, 600, 400))
+        return;
+    try {
+        extensions->SaveStandard(BorlexConfig()->ConfigSystem()->SyslibFolder());
+    } catch (const std::exception& error) {
+        ApplicationShowException(error);
+    }
 }

@@ -8,8 +8,8 @@
 
 // Opens a working copy of the system's measurement description on one data type (or on a new one,
 // started on the folder) in the property dialog; OK saves the copy as "INVDEF.SYS" and the system
-// takes it over. The data-type frames of the system description are not built yet, so the dialog
-// shows the data type read-only.
+// takes it over. Without the right to edit the system configuration the dialog shows the data type
+// read-only.
 class TFunc_EditMeasurementDatatype : public TBorlexMethodForm
 {
 public:
@@ -41,6 +41,18 @@ class TFunc_CompareDataTypesSys : public TBorlexMethodForm
 {
 public:
     explicit TFunc_CompareDataTypesSys(QWidget* parent = nullptr) : TBorlexMethodForm(parent) {}
+
+    bool AcceptWOMClass() override;
+    void ExecuteModalOK(bool& treeFocus) override;
+};
+
+// Edits the program's lists of measuring methods, sample matrices and research laboratories in the
+// property dialog; OK saves them as "MESVALEXT.SYS" into the system library. A damaged or newer file
+// is named instead of opening the dialog, so that it is never written over.
+class TFunc_EditMesvalExtension : public TBorlexMethodForm
+{
+public:
+    explicit TFunc_EditMesvalExtension(QWidget* parent = nullptr) : TBorlexMethodForm(parent) {}
 
     bool AcceptWOMClass() override;
     void ExecuteModalOK(bool& treeFocus) override;

@@ -1,0 +1,54 @@
+#include "measurements/ui/MeasurementsFrameRegistration.h"
+
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TWFRM_Collection.h"
+#include "measurements/model/TW_CompListGroup.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDataTypeGroup.h"
+#include "measurements/model/TW_MeasurementDataTypeLoadOptions.h"
+#include "measurements/model/TW_MeasurementInvType.h"
+#include "measurements/model/TW_MeasurementParameterGroups.h"
+#include "measurements/model/TW_MesProgram.h"
+#include "measurements/model/TW_MesPrograms.h"
+#include "measurements/model/TW_MesValueLaboratories.h"
+#include "measurements/model/TW_MesValueLaboratory.h"
+#include "measurements/model/TW_MesValueMatrix.h"
+#include "measurements/model/TW_MesValueMatrixes.h"
+#include "measurements/model/TW_MesValueMethod.h"
+#include "measurements/model/TW_MesValueMethods.h"
+#include "measurements/ui/TWFRM_MeasurementDataType.h"
+#include "measurements/ui/TWFRM_MeasurementDataTypeLoadOptions.h"
+#include "measurements/ui/TWFRM_MeasurementFieldDef.h"
+#include "measurements/ui/TWFRM_MeasurementInvType.h"
+#include "measurements/ui/TWFRM_MeasurementParameterGroupsSYS.h"
+#include "measurements/ui/TWFRM_MesProgram.h"
+#include "measurements/ui/TWFRM_MesPrograms.h"
+#include "measurements/ui/TWFRM_MesvalLabor.h"
+#include "measurements/ui/TWFRM_MesvalMatrix.h"
+#include "measurements/ui/TWFRM_MesvalMethod.h"
+#include "measurements/ui/TWFRM_NamedCollection.h"
+#include "measurements/ui/TWFRM_ParameterViews.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/tables/TW_ParameterViews.h"
+
+void RegisterMeasurementsFrameClasses(TBorlexFrameClasses& registry)
+{
+    registry.RegisterClass<TWClass_MeasurementDataType, TWFRM_MeasurementDataType>();
+    registry.RegisterClass<TWClass_MeasurementDataTypeLoadOptions, TWFRM_MeasurementDataTypeLoadOptions>();
+    registry.RegisterClass<TWClass_MeasurementInvType, TWFRM_MeasurementInvType>();
+    registry.RegisterClass<TWClass_MesPrograms, TWFRM_MesPrograms>();
+    registry.RegisterClass<TWClass_MesProgram, TWFRM_MesProgram>();
+    // The lists of the measured-value extensions are edited with their add and delete buttons.
+    registry.RegisterClass<TWClass_MesValueMethods, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_MesValueMatrixes, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_MesValueLaboratories, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_MesValueMethod, TWFRM_MesvalMethod>();
+    registry.RegisterClass<TWClass_MesValueMatrix, TWFRM_MesvalMatrix>();
+    registry.RegisterClass<TWClass_MesValueLaboratory, TWFRM_MesvalLabor>();
+    registry.RegisterClass<TWClass_ParameterViews, TWFRM_ParameterViews>();
+    // A field definition asks for this frame only inside a measurement description.
+    registry.RegisterClass<TWClass_FieldDef, TWFRM_MeasurementFieldDef>();
+    registry.RegisterClass<TWClass_MeasurementParameterGroups, TWFRM_MeasurementParameterGroupsSYS>();
+    registry.RegisterClass<TWClass_MeasurementDataTypeGroup, TWFRM_NamedCollection>();
+    registry.RegisterClass<TWClass_CompListGroup, TWFRM_NamedCollection>();
+}
