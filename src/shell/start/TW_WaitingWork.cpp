@@ -50,7 +50,8 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
         {u"Main window code 45", u"[MESIMP]", u"nothing posts it yet"},
         {u"Main window code 59", u"[AUTO1]", u"nothing posts it yet"},
         {u"Main window code 67", u"[GEOED2]", u"nothing posts it yet"},
-        {u"Main window code 68", u"[PORTUI]", u"nothing posts it yet"},
+        {u"Main window code 68", u"[PORTUI]",
+         u"the start-up posts it for an incomplete online update; no window opens for it yet"},
         {u"Main window code 74", u"[PORTUI]", u"nothing posts it yet"},
     };
     return commands;

@@ -1,6 +1,7 @@
 // The first activation of the main window and the start-up commands it queues.
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include "automationserver/update/TW_OnlineUpdate.h"
 #include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MethodClasses.h"
@@ -197,8 +198,15 @@ void TBorlexOM::FinishStartup()
 void TBorlexOM::SysStart_CheckStartUpMethods()
 {
     std::deque<TW3_StartupMethod>& queue = BorlexMethodHandler().StartupMethods();
-    if (queue.empty())
+    if (queue.empty()) {
+        // An installation of an online update that stopped before its end is continued: the
+        // online update opens in its finishing state.
+        const TWClass_BorlexConfig* config = BorlexConfig();
+        const TWClass_BorlexConfigSystem* system = config ? config->ConfigSystem() : nullptr;
+        if (system && system->SystemEdit() && OnlineUpdateIncomplete())
+            PostBorlexMessage({bmc_FinishOnlineUpdate, 0, {}});
         return;
+    }
     const TW3_StartupMethod entry = queue.front();
     queue.pop_front();
     PostBorlexMessage({static_cast<uint16_t>(entry.MethodIdent), entry.MethodParam, {}});
