@@ -2,7 +2,9 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "help/TW_BorlexHelpContent.h"
 
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -26,13 +28,25 @@ void ShowNotInstalledNotice()
     MessageBoxText(text, LocalizedString(3005), InformationBox);
 }
 
+std::unique_ptr<TW_BorlexHelper>& Helper()
+{
+    static std::unique_ptr<TW_BorlexHelper> helper;
+    return helper;
+}
+
 } // namespace TWBorlexHelperDetail
+
+TW_BorlexHelper* GlobalHelpHelper()
+{
+    return TWBorlexHelperDetail::Helper().get();
+}
 
 void InitHelpHelper()
 {
     auto& previous = TWBorlexHelperDetail::PreviousHook();
     if (previous)
         return;
+    TWBorlexHelperDetail::Helper() = std::make_unique<TW_BorlexHelper>();
     previous = SetShowHelpTopicHook([](int32_t helpId) { ShowHelpWindow(helpId); });
 }
 
@@ -43,6 +57,7 @@ void DoneHelpHelper()
         return;
     SetShowHelpTopicHook(*previous);
     previous.reset();
+    TWBorlexHelperDetail::Helper().reset();
 }
 
 bool HelpInstalled()

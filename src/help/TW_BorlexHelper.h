@@ -7,7 +7,13 @@
 // The program's online help as the rest of the program reaches it. This build has no help
 // viewer and no help files, so every request shows the notice that the help is not installed.
 
-// Installs the help behind ShowHelpTopic (called once when the main window is made).
+class TW_BorlexHelper;
+
+// The help system object (topic tree, history, language package) from InitHelpHelper to
+// DoneHelpHelper; none outside.
+TW_BorlexHelper* GlobalHelpHelper();
+// Creates the help system object and installs the help behind ShowHelpTopic (called once when the
+// main window is made).
 void InitHelpHelper();
 // Restores the quiet behaviour that was installed before InitHelpHelper.
 void DoneHelpHelper();

@@ -88,9 +88,8 @@ void TLoopbackHTTPServer::Answer(QTcpSocket* socket, const QByteArray& request)
     if (Silent.contains(path))
         return;
     if (const auto redirect = Redirects.constFind(path); redirect != Redirects.constEnd()) {
-        socket->write("HTTP/1.1 302 Found\r\nLocation: " + redirect->toUtf8() +
-                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        socket->disconnectFromHost();
+        // The connection stays open for the request that follows the redirect.
+        socket->write("HTTP/1.1 302 Found\r\nLocation: " + redirect->toUtf8() + "\r\nContent-Length: 0\r\n\r\n");
         return;
     }
     const auto found = Files.constFind(path);

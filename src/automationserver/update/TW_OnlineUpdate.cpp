@@ -37,8 +37,8 @@ constexpr uint16_t TextIncorrectList = 5648;      // "Incorrect update-informati
 constexpr uint16_t TextConfirmEnd = 5649;         // "Borlex will terminate to replace the file %s ..."
 constexpr uint16_t TextListFailed = 5650;         // "The download of the update-information failed. ..."
 constexpr uint16_t TextPackageFailed = 5661;      // "The download of the update-package failed. ..."
-constexpr uint16_t TextBadSignature = 11261;      // "The signature of the update package does not verify."
-constexpr uint16_t TextPackageManager = 11262;    // "... through the system's package manager."
+constexpr uint16_t TextBadSignature = 10962;      // "The signature of the update package does not verify."
+constexpr uint16_t TextPackageManager = 10963;    // "... through the system's package manager."
 const QString FileExchangeName = u"BorlexFileExchange"_s;
 
 // The error raised as the number, keeping the lines of the one caught.

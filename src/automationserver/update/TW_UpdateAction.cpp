@@ -19,7 +19,7 @@ namespace TWUpdateActionDetail {
 
 constexpr uint16_t TextFileMissing = 3692;  // "The file %s does not exist."
 constexpr uint16_t TextCannotReplace = 5637; // "Can't replace file %s. ..."
-constexpr uint16_t TextNameRefused = 11260;  // "The update file %s would lie outside ..."
+constexpr uint16_t TextNameRefused = 10961;  // "The update file %s would lie outside ..."
 
 QString Normalized(const QString& name)
 {
