@@ -143,28 +143,37 @@ void TW_BorlexHelper::CheckCurrentHelpZip()
         QByteArray content;
         if (!Ext_ReadRegularFile(name, MaxPackageSize, content) || content.isEmpty())
             return;
-        FHelpZipContent = content;
-        const TLibZipLibrary& libzip = LibZip();
-        zip_error_t error;
-        libzip.zip_error_init(&error);
-        zip_source_t* source =
-            libzip.zip_source_buffer_create(FHelpZipContent.constData(), static_cast<zip_uint64_t>(FHelpZipContent.size()), 0, &error);
-        if (!source) {
-            libzip.zip_error_fini(&error);
-            return;
-        }
-        zip* archive = libzip.zip_open_from_source(source, ZIP_RDONLY, &error);
-        libzip.zip_error_fini(&error);
-        if (!archive) {
-            libzip.zip_source_free(source);
-            return;
-        }
-        FHelpZip = archive;
-        FHelpZipName = name;
+        OpenHelpPackage(content, name);
     } catch (const std::exception&) {
         FHelpZip = nullptr;
         FHelpZipName.clear();
     }
+}
+
+bool TW_BorlexHelper::OpenHelpPackage(const QByteArray& content, const QString& name)
+{
+    ClosePackage();
+    if (content.isEmpty() || content.size() > TWBorlexHelpContentDetail::MaxPackageSize)
+        return false;
+    FHelpZipContent = content;
+    const TLibZipLibrary& libzip = LibZip();
+    zip_error_t error;
+    libzip.zip_error_init(&error);
+    zip_source_t* source = libzip.zip_source_buffer_create(
+        FHelpZipContent.constData(), static_cast<zip_uint64_t>(FHelpZipContent.size()), 0, &error);
+    if (!source) {
+        libzip.zip_error_fini(&error);
+        return false;
+    }
+    zip* archive = libzip.zip_open_from_source(source, ZIP_RDONLY, &error);
+    libzip.zip_error_fini(&error);
+    if (!archive) {
+        libzip.zip_source_free(source);
+        return false;
+    }
+    FHelpZip = archive;
+    FHelpZipName = name;
+    return true;
 }
 
 bool TW_BorlexHelper::ReadPackageEntry(const QString& name, QByteArray& bytes) const

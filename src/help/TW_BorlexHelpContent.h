@@ -43,6 +43,9 @@ public:
     // Opens the package of the current language when it is not the open one. A package that does
     // not load or open is silently not used: the folder serves.
     void CheckCurrentHelpZip();
+    // Opens the package from its bytes (the whole file) as the open one, named name; false, with
+    // no package open, when the bytes are no archive or larger than 256 MB.
+    bool OpenHelpPackage(const QByteArray& content, const QString& name);
     // The topic's text into the document; the note of a missing text in its place.
     void RTFGetDocument(const TW_BorlexHelp& topic, QTextDocument& document) const;
     // Turns the jump marks "#BorlexHelpLink:<caption>target#" into links with the caption, to a

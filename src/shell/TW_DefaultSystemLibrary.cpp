@@ -1,5 +1,7 @@
 #include "shell/TW_DefaultSystemLibrary.h"
 
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
@@ -21,6 +23,7 @@ const QString ResourceFolder = u":/syslib/"_s;
 const QString QueryResourceFolder = u":/syslib/querydef/"_s;
 const QString SourceResourceFolder = u":/syslib/source/"_s;
 const QString LayoutResourceFolder = u":/syslib/layouts/"_s;
+const QString HelpResourceFolder = u":/syslib/help/"_s;
 
 // Copies the resource file into the folder; raises when it cannot be written.
 void InstallResourceFile(const QString& resource, const QString& destinationPath)
@@ -153,6 +156,21 @@ QStringList InstallDefaultSystemLayouts(const QString& layoutFolder)
 {
     return TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(
         TWDefaultSystemLibraryDetail::LayoutResourceFolder, layoutFolder);
+}
+
+QStringList InstallDefaultHelp()
+{
+    TWClass_BorlexConfig* config = BorlexConfig();
+    if (!config || !config->ConfigSystem())
+        return {};
+    if (config->LocalRTFFolder().isEmpty()) {
+        const QStringList written = TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(
+            TWDefaultSystemLibraryDetail::HelpResourceFolder, config->ConfigSystem()->ProgramDataFolder() + u"HELP/"_s);
+        config->SetLocalRTF(u"$%BORLEXROOT$HELP\\"_s);
+        return written;
+    }
+    return TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(TWDefaultSystemLibraryDetail::HelpResourceFolder,
+                                                                     config->LocalRTFFolder());
 }
 
 QStringList RestoreDefaultSystemLayouts(const QString& layoutFolder)

@@ -4,6 +4,7 @@
 #include "foundation/util/TW_ProgressHooks.h"
 #include "help/TW_BorlexHelpContent.h"
 
+#include "HelpTestDocuments.h"
 #include "RegisteredDatabaseTestSupport.h"
 #include "TLoopbackHTTPServer.h"
 
@@ -31,17 +32,6 @@ void WriteHelpFile(const QString& fileName, const QByteArray& bytes)
 QByteArray Rtf(const QByteArray& text)
 {
     return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Verdana;}}\\f0\\fs20 " + text + "\\par}";
-}
-
-// The anchors of the document: (text, href).
-QList<QPair<QString, QString>> Anchors(const QTextDocument& document)
-{
-    QList<QPair<QString, QString>> anchors;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isAnchor())
-                anchors.append({it.fragment().text(), it.fragment().charFormat().anchorHref()});
-    return anchors;
 }
 
 // The characters with a yellow background, as positions.
@@ -144,7 +134,7 @@ TEST_F(HelpContent, JumpMarksBecomeLinks)
                           "#BorlexHelpLink:<web>https://borlex.example/x# and #BorlexHelpLink:broken"_s);
     helper.RTFReplaceBorlexHelpLinks(document, false);
     EXPECT_EQ(document.toPlainText(), u"See Proxy settings, hidden, web and #BorlexHelpLink:broken"_s);
-    EXPECT_EQ(Anchors(document), (QList<QPair<QString, QString>>{{u"Proxy settings"_s, u"6331"_s},
+    EXPECT_EQ(HelpDocumentAnchors(document), (QList<QPair<QString, QString>>{{u"Proxy settings"_s, u"6331"_s},
                                                                   {u"web"_s, u"https://borlex.example/x"_s}}));
 
     QTextDocument linked;

@@ -124,6 +124,7 @@ void InstallInto(const QString& folder, const QString& programFileFolder, const 
     InstallDefaultSystemQueries(config->ConfigSystem()->QueryDefFolder());
     InstallDefaultSystemSources(config->ConfigSystem()->SourceFolder());
     InstallDefaultSystemLayouts(config->ConfigSystem()->LayoutFolder());
+    InstallDefaultHelp();
     Reached(TProgramDataInstallStep::SystemLibraryCopied, folder);
     config->WriteString(u"Database"_s, u"DefaultDB"_s, DefaultDatabaseName());
     Reached(TProgramDataInstallStep::IniFileWritten, folder);

@@ -29,6 +29,9 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"IBorlexSectionExport", u"[SECT2]", u"the ungenerate export writes no 3-D section objects"},
         {u"IGISSaveFileDialog", u"[GISWIN]", u"a GIS export that asks for its file name is cancelled"},
         {u"IBorlexTableReports", u"[REP2]", u"a layout places no report element and knows no report rows"},
+        {u"IBorlexHelpWindow", u"[PORTUI]",
+         u"F1 and Alt+F1 show the notice that the help is not installed (no help window yet)"},
+        {u"IBorlexHelpPictures", u"[PORTUI]", u"a help topic shows no picture of its window"},
         {u"IBorlexDIN4022Printer", u"[REP2]",
          u"a DIN 4022 sheet is not printed (the print dialog's OK is disabled with its hint)"},
     };

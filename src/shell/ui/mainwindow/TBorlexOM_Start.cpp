@@ -118,7 +118,14 @@ void TBorlexOM::Init_FirstActivate(bool visibleForm)
         // The default layouts as the library's files: a missing one comes back, a damaged one is
         // named with the way back; the start goes on without them.
         if (!FFirstStart) {
-            const QStringList layoutMessages = RestoreDefaultSystemLayouts(system->LayoutFolder());
+            QStringList layoutMessages = RestoreDefaultSystemLayouts(system->LayoutFolder());
+            // The help packages of an installation made before the help came with the program,
+            // or removed since; without them the help shows its note that it is not installed.
+            try {
+                InstallDefaultHelp();
+            } catch (const EBorlexError& error) {
+                layoutMessages.append(error.Message());
+            }
             if (!layoutMessages.isEmpty())
                 MessageBoxText(layoutMessages.join(u"\n\n"_s), LocalizedString(TextWarning), 0);
         }
