@@ -101,12 +101,18 @@ TW_BorlexHelp* TW_BorlexHelp::FindHelpClassByID(int32_t id)
 
 void TW_BorlexHelp::ListViewFill(const QString& searchBy, std::vector<TW_BorlexHelp*>& list)
 {
+    list.clear();
+    FillList(searchBy, list);
+}
+
+void TW_BorlexHelp::FillList(const QString& searchBy, std::vector<TW_BorlexHelp*>& list)
+{
     if (!Visible)
         return;
     if (searchBy.isEmpty() || HelpClassName().contains(searchBy, Qt::CaseInsensitive))
         list.push_back(this);
     for (const auto& item : FItems)
-        item->ListViewFill(searchBy, list);
+        item->FillList(searchBy, list);
 }
 
 int TW_BorlexHelp::Depth() const

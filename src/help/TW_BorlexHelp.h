@@ -54,13 +54,15 @@ public:
     // This topic or the first of its subtree (children in order, each before its own subtree)
     // with the id; hidden topics are found too. None.
     TW_BorlexHelp* FindHelpClassByID(int32_t id);
-    // The visible topics whose title contains searchBy (ignoring case; every one for an empty
-    // text), in tree order; the subtree of a hidden topic is not visited.
+    // The list becomes the visible topics whose title contains searchBy (ignoring case; every one
+    // for an empty text), in tree order; the subtree of a hidden topic is not visited.
     void ListViewFill(const QString& searchBy, std::vector<TW_BorlexHelp*>& list);
     // The levels below this topic (0 for a topic without children).
     int Depth() const;
 
 private:
+    void FillList(const QString& searchBy, std::vector<TW_BorlexHelp*>& list);
+
     std::vector<std::unique_ptr<TW_BorlexHelp>> FItems;
 };
 

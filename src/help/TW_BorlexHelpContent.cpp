@@ -126,6 +126,7 @@ void TW_BorlexHelper::ClosePackage()
     FHelpZip = nullptr;
     FHelpZipName.clear();
     FHelpZipContent.clear();
+    FHelpZipEntries.clear();
 }
 
 void TW_BorlexHelper::CheckCurrentHelpZip()
@@ -173,6 +174,11 @@ bool TW_BorlexHelper::OpenHelpPackage(const QByteArray& content, const QString& 
     }
     FHelpZip = archive;
     FHelpZipName = name;
+    // Names are compared without regard to case; the first of equal names counts.
+    const zip_int64_t count = libzip.zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = count - 1; i >= 0; --i)
+        if (const char* entry = libzip.zip_get_name(archive, static_cast<zip_uint64_t>(i), 0))
+            FHelpZipEntries.insert(QString::fromUtf8(entry).toUpper(), static_cast<uint64_t>(i));
     return true;
 }
 
@@ -181,7 +187,8 @@ bool TW_BorlexHelper::ReadPackageEntry(const QString& name, QByteArray& bytes) c
     if (!FHelpZip)
         return false;
     const TLibZipLibrary& libzip = LibZip();
-    const zip_int64_t index = libzip.zip_name_locate(FHelpZip, name.toUtf8().constData(), ZIP_FL_NOCASE);
+    const auto found = FHelpZipEntries.constFind(name.toUpper());
+    const zip_int64_t index = found == FHelpZipEntries.cend() ? -1 : static_cast<zip_int64_t>(*found);
     if (index < 0)
         return false;
     zip_stat_t stat;
@@ -202,13 +209,13 @@ void TW_BorlexHelper::RTFGetDocument(const TW_BorlexHelp& topic, QTextDocument& 
 {
     using namespace TWBorlexHelpContentDetail;
     document.clear();
-    const QString hint = LocalizedStringFmt(TextUpdateHint, {LocalizedString(TextOnlineUpdate)});
+    const auto hint = [] { return LocalizedStringFmt(TextUpdateHint, {LocalizedString(TextOnlineUpdate)}); };
     if (!FHelpZipName.isEmpty()) {
         QByteArray bytes;
         if (ReadPackageEntry(PackageEntryName(topic.HelpClassID), bytes))
             TBorlexRTFReader::Read(QString::fromLatin1(bytes), document);
         else
-            ShowNote(document, {LocalizedString(TextNoHelp), hint});
+            ShowNote(document, {LocalizedString(TextNoHelp), hint()});
         return;
     }
     const QString file = GetFinalLanguagePath() + TopicFileName(topic.HelpClassID);
@@ -218,7 +225,7 @@ void TW_BorlexHelper::RTFGetDocument(const TW_BorlexHelp& topic, QTextDocument& 
         return;
     }
     ShowNote(document, {LocalizedString(TextNoHelp), LocalizedStringFmt(TextFileNotOpened, {file}),
-                        LocalizedString(TextNotInstalled), hint});
+                        LocalizedString(TextNotInstalled), hint()});
 }
 
 void TW_BorlexHelper::RTFReplaceBorlexHelpLinks(QTextDocument& document, bool showBadLinks) const
@@ -304,6 +311,7 @@ void TW_BorlexHelper::RTFShowFullTextResults(QTextDocument& document, const QStr
 void TW_BorlexHelper::ListViewSearchRTF(TW_BorlexHelp& start, const QString& searchBy,
                                         Qt::CaseSensitivity sensitivity, std::vector<TW_BorlexHelp*>& list) const
 {
+    list.clear();
     QTextDocument document;
     bool cancelled = false;
     std::function<void(TW_BorlexHelp&)> walk = [&](TW_BorlexHelp& topic) {

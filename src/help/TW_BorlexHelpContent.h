@@ -4,6 +4,7 @@
 #include "help/TW_BorlexHelpHistory.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -57,8 +58,8 @@ public:
     // after the end of each hit.
     static void RTFShowFullTextResults(QTextDocument& document, const QString& searchText,
                                        Qt::CaseSensitivity sensitivity);
-    // The visible topics from start on (tree order; not below a hidden topic) whose text contains
-    // searchBy; stops when the user cancels.
+    // The list becomes the visible topics from start on (tree order; not below a hidden topic)
+    // whose text contains searchBy; stops when the user cancels.
     void ListViewSearchRTF(TW_BorlexHelp& start, const QString& searchBy, Qt::CaseSensitivity sensitivity,
                            std::vector<TW_BorlexHelp*>& list) const;
     // Downloads the package of the current language from the update server into the local help
@@ -76,6 +77,8 @@ private:
     QByteArray FHelpZipContent;
     QString FHelpZipName;
     zip* FHelpZip = nullptr;
+    // The entries of the open package by their names in capitals.
+    QHash<QString, uint64_t> FHelpZipEntries;
 };
 
 // True when the topic and every topic above it are shown.

@@ -163,7 +163,7 @@ TEST_F(HelpContent, SearchHitsAreMarked)
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0]->HelpClassID, 7202);
     EXPECT_EQ(found[1]->HelpClassID, 6331);
-    found.clear();
+    // A new search lists anew.
     helper.ListViewSearchRTF(helper.HelpRoot(), u"Proxy servers"_s, Qt::CaseSensitive, found);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->HelpClassID, 6331);

@@ -107,7 +107,8 @@ TEST(HelpTopicTree, TheTellingRowsReadAsGiven)
     root.ListViewFill(QString(), all);
     EXPECT_EQ(std::count(all.begin(), all.end(), hidden), 0);
 
-    std::vector<TW_BorlexHelp*> proxy;
+    // The list is filled anew: what it held goes.
+    std::vector<TW_BorlexHelp*> proxy = all;
     root.ListViewFill(u"PROXY"_s, proxy);
     EXPECT_EQ(Captions(proxy), QStringList{u"Proxy configuration (User settings)"_s});
 }

@@ -24,6 +24,7 @@ TLibZipLibrary Open()
     library.Take("zip_fopen_index", functions.zip_fopen_index);
     library.Take("zip_fread", functions.zip_fread);
     library.Take("zip_name_locate", functions.zip_name_locate);
+    library.Take("zip_get_name", functions.zip_get_name);
     library.Take("zip_get_error", functions.zip_get_error);
     library.Take("zip_get_num_entries", functions.zip_get_num_entries);
     library.Take("zip_open", functions.zip_open);
