@@ -11,12 +11,12 @@
 #include "foundation/util/Ext_Files.h"
 
 #include "RegisteredDatabaseTestSupport.h"
+#include "TStreamTextForms.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -261,17 +261,7 @@ TEST_F(UpdateList, TheListRoundTripsAndReadsVersionOne)
                                 u"/backup/"_s, u"Datei BIN\\borlex.exe"_s, u"File BIN\\borlex.exe"_s,
                                 u"Datei SYSLIB\\Prüfung.txt"_s, u"File SYSLIB\\Prüfung.txt"_s, u"geprüft"_s,
                                 u"Fehler BIN\\borlex.exe"_s, u"Fehler SYSLIB\\Prüfung.txt"_s}) {
-        QByteArray unicode(4, '\0');
-        qToLittleEndian(static_cast<uint32_t>(text.size() * 2), unicode.data());
-        for (QChar c : text) {
-            unicode.append(static_cast<char>(c.unicode() & 0xFF));
-            unicode.append(static_cast<char>(c.unicode() >> 8));
-        }
-        QByteArray ansi(2, '\0');
-        qToLittleEndian(static_cast<uint16_t>(text.size()), ansi.data());
-        ansi.append(text.toLatin1());
-        ASSERT_TRUE(old.contains(unicode)) << text.toStdString();
-        old.replace(unicode, ansi);
+        ASSERT_TRUE(NarrowStreamText(old, text)) << text.toStdString();
     }
     auto fromOld = TW_Borlex::CreateRoot<TWClass_Updates>();
     fromOld->LoadFromBytes(old);
