@@ -96,7 +96,7 @@ int main(int argc, char** argv)
     }
     const double o = BorlexBenchMedian(ours);
     const double l = BorlexBenchMedian(limit);
-    std::printf("50 MB loopback download          ours %8.3f s  curl %8.3f s  ratio %.2f  aim <= %.1f  %s\n", o, l,
-                o / l, Aim, BorlexBenchVerdict(o / l <= Aim));
+    std::printf("50 MB loopback download          ours %8.3f s  curl %8.3f s  ratio %.2f  aim <= %.1f  %s\n",
+                o, l, o / l, Aim, BorlexBenchVerdict(o / l <= Aim));
     return 0;
 }

@@ -110,12 +110,14 @@ int TitleWalk(TW_BorlexHelp& topic, const QString& word)
     return hits;
 }
 
-void Compare(const char* label, int rounds, const std::function<void()>& ours, const std::function<void()>& limit)
+void Compare(const char* label, int rounds, const std::function<void()>& ours,
+             const std::function<void()>& limit)
 {
     TBenchSide oursSide;
     TBenchSide limitSide;
     BorlexBenchInterleave(
-        rounds, [&] { oursSide.Add(BorlexBenchMeasure(ours)); }, [&] { limitSide.Add(BorlexBenchMeasure(limit)); });
+        rounds, [&] { oursSide.Add(BorlexBenchMeasure(ours)); },
+        [&] { limitSide.Add(BorlexBenchMeasure(limit)); });
     const double ratio = oursSide.MedianRatioTo(limitSide);
     std::printf("%-34s ours %9.3f ms  limit %9.3f ms  ratio %.2f  aim <= %.1f  %s\n", label,
                 oursSide.CPU() * 1000, limitSide.CPU() * 1000, ratio, Aim, BorlexBenchVerdict(ratio <= Aim));
@@ -152,13 +154,15 @@ int main(int argc, char** argv)
     }
     std::vector<TW_BorlexHelp*> found;
     int direct = 0;
-    Compare("full-text search, 1,051 topics", Rounds,
-            [&] { helper.ListViewSearchRTF(helper.HelpRoot(), u"gravel"_s, Qt::CaseInsensitive, found); },
-            [&] { direct = DirectSearch(package, u"gravel"_s); });
+    Compare(
+        "full-text search, 1,051 topics", Rounds,
+        [&] { helper.ListViewSearchRTF(helper.HelpRoot(), u"gravel"_s, Qt::CaseInsensitive, found); },
+        [&] { direct = DirectSearch(package, u"gravel"_s); });
     std::printf("  hits: ours %zu, limit %d (the limit also counts hidden topics)\n", found.size(), direct);
     int titles = 0;
-    Compare("title search (ListViewFill)", 200, [&] { helper.HelpRoot().ListViewFill(u"layer"_s, found); },
-            [&] { titles = TitleWalk(helper.HelpRoot(), u"layer"_s); });
+    Compare(
+        "title search (ListViewFill)", 200, [&] { helper.HelpRoot().ListViewFill(u"layer"_s, found); },
+        [&] { titles = TitleWalk(helper.HelpRoot(), u"layer"_s); });
     std::printf("  hits: ours %zu, limit %d\n", found.size(), titles);
     FreeConfiguration();
     DoneStringResources();

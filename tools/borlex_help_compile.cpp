@@ -109,7 +109,8 @@ void BuildDocument(const QString& text, QTextDocument& document)
     }
 }
 
-qsizetype CompileLanguage(const QDir& sources, const TLanguage& language, TW_BorlexHelp& root, const QDir& output)
+qsizetype CompileLanguage(const QDir& sources, const TLanguage& language, TW_BorlexHelp& root,
+                          const QDir& output)
 {
     const QDir folder(sources.filePath(language.SourceFolder));
     const QStringList names = folder.entryList({u"*.txt"_s}, QDir::Files, QDir::Name);
@@ -122,7 +123,8 @@ qsizetype CompileLanguage(const QDir& sources, const TLanguage& language, TW_Bor
         bool ok = false;
         const int id = QFileInfo(name).completeBaseName().toInt(&ok);
         if (!ok || !root.FindHelpClassByID(id))
-            Fail(u"%1: no topic of the help has the id %2"_s.arg(folder.filePath(name), QFileInfo(name).completeBaseName()));
+            Fail(u"%1: no topic of the help has the id %2"_s.arg(folder.filePath(name),
+                                                                 QFileInfo(name).completeBaseName()));
         const QString text = ReadSource(folder.filePath(name));
         CheckLinks(text, root, folder.filePath(name));
         QTextDocument document;

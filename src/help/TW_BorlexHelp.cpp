@@ -68,7 +68,8 @@ TW_BorlexHelp* TW_BorlexHelp::AtInsert(qsizetype index, std::unique_ptr<TW_Borle
 
 void TW_BorlexHelp::FreeItem(const TW_BorlexHelp* topic)
 {
-    FItems.erase(std::remove_if(FItems.begin(), FItems.end(), [topic](const auto& item) { return item.get() == topic; }),
+    FItems.erase(std::remove_if(FItems.begin(), FItems.end(),
+                                [topic](const auto& item) { return item.get() == topic; }),
                  FItems.end());
 }
 

@@ -42,7 +42,10 @@ public:
     int SummaryCount() const;
     // Appends the topic as a child of this one and returns it.
     TW_BorlexHelp* AddBorlexHelpClass(std::unique_ptr<TW_BorlexHelp> topic);
-    TW_BorlexHelp* Insert(std::unique_ptr<TW_BorlexHelp> topic) { return AddBorlexHelpClass(std::move(topic)); }
+    TW_BorlexHelp* Insert(std::unique_ptr<TW_BorlexHelp> topic)
+    {
+        return AddBorlexHelpClass(std::move(topic));
+    }
     TW_BorlexHelp* AtInsert(qsizetype index, std::unique_ptr<TW_BorlexHelp> topic);
     void FreeItem(const TW_BorlexHelp* topic);
     void FreeAll() { FItems.clear(); }

@@ -99,14 +99,18 @@ QString TW_BorlexHelper::LocalHelpFolder()
 QString TW_BorlexHelper::GetFinalLanguagePath()
 {
     const TResourceLanguage language = EffectiveLanguageID();
-    const QString name = language == gstr_german ? u"GERMAN/"_s : language == gstr_russian ? u"RUSSIAN/"_s : u"ENGLISH/"_s;
+    const QString name = language == gstr_german    ? u"GERMAN/"_s
+                         : language == gstr_russian ? u"RUSSIAN/"_s
+                                                    : u"ENGLISH/"_s;
     return LocalHelpFolder() + name;
 }
 
 QString TW_BorlexHelper::LanguagePackageName()
 {
     const TResourceLanguage language = EffectiveLanguageID();
-    return language == gstr_german ? u"german.zip"_s : language == gstr_russian ? u"russian.zip"_s : u"english.zip"_s;
+    return language == gstr_german    ? u"german.zip"_s
+           : language == gstr_russian ? u"russian.zip"_s
+                                      : u"english.zip"_s;
 }
 
 QString TW_BorlexHelper::TopicFileName(int32_t helpId)
@@ -194,7 +198,8 @@ bool TW_BorlexHelper::ReadPackageEntry(const QString& name, QByteArray& bytes) c
     zip_stat_t stat;
     libzip.zip_stat_init(&stat);
     if (libzip.zip_stat_index(FHelpZip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
-        !(stat.valid & ZIP_STAT_SIZE) || stat.size > static_cast<zip_uint64_t>(TWBorlexHelpContentDetail::MaxTopicSize))
+        !(stat.valid & ZIP_STAT_SIZE) ||
+        stat.size > static_cast<zip_uint64_t>(TWBorlexHelpContentDetail::MaxTopicSize))
         return false;
     zip_file_t* file = libzip.zip_fopen_index(FHelpZip, static_cast<zip_uint64_t>(index), 0);
     if (!file)
@@ -309,7 +314,8 @@ void TW_BorlexHelper::RTFShowFullTextResults(QTextDocument& document, const QStr
 }
 
 void TW_BorlexHelper::ListViewSearchRTF(TW_BorlexHelp& start, const QString& searchBy,
-                                        Qt::CaseSensitivity sensitivity, std::vector<TW_BorlexHelp*>& list) const
+                                        Qt::CaseSensitivity sensitivity,
+                                        std::vector<TW_BorlexHelp*>& list) const
 {
     list.clear();
     QTextDocument document;
@@ -347,7 +353,8 @@ bool TW_BorlexHelper::UpdateHelp(const QString& serverURL)
         base.chop(1);
     const QString package = folder + LanguagePackageName();
     const QString download = package + u".download"_s;
-    if (!GlobalHTTPClient().GetFile(TextOnlineUpdate, base + u"/help/80/"_s + LanguagePackageName(), download))
+    if (!GlobalHTTPClient().GetFile(TextOnlineUpdate, base + u"/help/80/"_s + LanguagePackageName(),
+                                    download))
         return false;
     // The new package must open before it replaces the old one and the folder's texts.
     {
@@ -359,8 +366,8 @@ bool TW_BorlexHelper::UpdateHelp(const QString& serverURL)
         const TLibZipLibrary& libzip = LibZip();
         zip_error_t error;
         libzip.zip_error_init(&error);
-        zip_source_t* source =
-            libzip.zip_source_buffer_create(content.constData(), static_cast<zip_uint64_t>(content.size()), 0, &error);
+        zip_source_t* source = libzip.zip_source_buffer_create(
+            content.constData(), static_cast<zip_uint64_t>(content.size()), 0, &error);
         zip* archive = source ? libzip.zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
         libzip.zip_error_fini(&error);
         if (!archive) {

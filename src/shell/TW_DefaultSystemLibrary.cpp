@@ -165,12 +165,13 @@ QStringList InstallDefaultHelp()
         return {};
     if (config->LocalRTFFolder().isEmpty()) {
         const QStringList written = TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(
-            TWDefaultSystemLibraryDetail::HelpResourceFolder, config->ConfigSystem()->ProgramDataFolder() + u"HELP/"_s);
+            TWDefaultSystemLibraryDetail::HelpResourceFolder,
+            config->ConfigSystem()->ProgramDataFolder() + u"HELP/"_s);
         config->SetLocalRTF(u"$%BORLEXROOT$HELP\\"_s);
         return written;
     }
-    return TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(TWDefaultSystemLibraryDetail::HelpResourceFolder,
-                                                                     config->LocalRTFFolder());
+    return TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(
+        TWDefaultSystemLibraryDetail::HelpResourceFolder, config->LocalRTFFolder());
 }
 
 QStringList RestoreDefaultSystemLayouts(const QString& layoutFolder)

@@ -115,8 +115,10 @@ TEST_F(HelpContent, RussianUsesItsOwnPackage)
     SetUserLanguageValue(gstr_russian);
     EXPECT_EQ(TW_BorlexHelper::LanguagePackageName(), u"russian.zip"_s);
     EXPECT_EQ(TW_BorlexHelper::GetFinalLanguagePath(), Help + u"RUSSIAN/"_s);
-    WriteHelpFile(Help + u"russian.zip"_s, StoredZipArchive({{"RUSSIAN/H0000006331.RTF", Rtf("Russian proxy")}}));
-    WriteHelpFile(Help + u"english.zip"_s, StoredZipArchive({{"ENGLISH/H0000006331.RTF", Rtf("English proxy")}}));
+    WriteHelpFile(Help + u"russian.zip"_s,
+                  StoredZipArchive({{"RUSSIAN/H0000006331.RTF", Rtf("Russian proxy")}}));
+    WriteHelpFile(Help + u"english.zip"_s,
+                  StoredZipArchive({{"ENGLISH/H0000006331.RTF", Rtf("English proxy")}}));
     TW_BorlexHelper helper;
     EXPECT_EQ(helper.HelpZipName(), Help + u"russian.zip"_s);
     QTextDocument document;
@@ -134,8 +136,9 @@ TEST_F(HelpContent, JumpMarksBecomeLinks)
                           "#BorlexHelpLink:<web>https://borlex.example/x# and #BorlexHelpLink:broken"_s);
     helper.RTFReplaceBorlexHelpLinks(document, false);
     EXPECT_EQ(document.toPlainText(), u"See Proxy settings, hidden, web and #BorlexHelpLink:broken"_s);
-    EXPECT_EQ(HelpDocumentAnchors(document), (QList<QPair<QString, QString>>{{u"Proxy settings"_s, u"6331"_s},
-                                                                  {u"web"_s, u"https://borlex.example/x"_s}}));
+    EXPECT_EQ(HelpDocumentAnchors(document),
+              (QList<QPair<QString, QString>>{{u"Proxy settings"_s, u"6331"_s},
+                                              {u"web"_s, u"https://borlex.example/x"_s}}));
 
     QTextDocument linked;
     linked.setHtml(u"<p><a href=\"56\">Help</a> #BorlexHelpLink:<Proxy>6331#</p>"_s);
@@ -154,7 +157,8 @@ TEST_F(HelpContent, SearchHitsAreMarked)
     TW_BorlexHelper::RTFShowFullTextResults(document, u"AB"_s, Qt::CaseInsensitive);
     EXPECT_EQ(Marked(document), (QList<int>{0, 1, 7, 8}));
 
-    WriteHelpFile(Help + u"ENGLISH/H0000006331.RTF"_s, Rtf("Proxy servers stand between you and the server."));
+    WriteHelpFile(Help + u"ENGLISH/H0000006331.RTF"_s,
+                  Rtf("Proxy servers stand between you and the server."));
     WriteHelpFile(Help + u"ENGLISH/H0000007202.RTF"_s, Rtf("Updates come through the proxy."));
     WriteHelpFile(Help + u"ENGLISH/H0000007073.RTF"_s, Rtf("Proxy text of a hidden topic."));
     TW_BorlexHelper helper;

@@ -8,8 +8,8 @@
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/util/Ext_ZipStreams.h"
 #include "foundation/util/TW_SystemUtils.h"
-#include "help/TW_BorlexHelper.h"
 #include "help/TW_BorlexHelpContent.h"
+#include "help/TW_BorlexHelper.h"
 #include "shell/TW_DefaultSystemLibrary.h"
 
 #include "FuzzCheckSupport.h"
@@ -98,8 +98,9 @@ TEST_F(HelpPackages, TheStartInstallsThePackages)
     EXPECT_EQ(PackageBytes(help + u"english.zip"_s), PackageBytes(u":/syslib/help/english.zip"_s));
     EXPECT_EQ(PackageBytes(help + u"german.zip"_s), PackageBytes(u":/syslib/help/german.zip"_s));
     EXPECT_FALSE(PackageBytes(help + u"german.zip"_s).isEmpty());
-    EXPECT_EQ(TExtIniFile(BorlexConfig()->BorlexIniFileName()).ReadString(u"Help"_s, u"LocalRTF"_s, QString()),
-              u"$%BORLEXROOT$HELP\\"_s);
+    EXPECT_EQ(
+        TExtIniFile(BorlexConfig()->BorlexIniFileName()).ReadString(u"Help"_s, u"LocalRTF"_s, QString()),
+        u"$%BORLEXROOT$HELP\\"_s);
     EXPECT_EQ(TW_BorlexHelper::LocalHelpFolder(), help);
 
     QFile newer(help + u"english.zip"_s);
@@ -133,7 +134,8 @@ TEST_F(HelpPackages, EveryTopicReadsAsItsSource)
         ASSERT_GE(sources.size(), 33);
         for (const QString& source : sources) {
             SCOPED_TRACE(source.toStdString());
-            TW_BorlexHelp* topic = helper.HelpRoot().FindHelpClassByID(QFileInfo(source).completeBaseName().toInt());
+            TW_BorlexHelp* topic =
+                helper.HelpRoot().FindHelpClassByID(QFileInfo(source).completeBaseName().toInt());
             ASSERT_NE(topic, nullptr);
             const QString text = SourceText(HelpSourceFolder + c.Folder + u'/' + source);
             QTextDocument document;
@@ -186,7 +188,8 @@ TEST(HelpPackageCorpus, EveryArchiveOpensOrIsRefused)
     EXPECT_GE(RunFuzzCorpus(u"zip_corpus"_s, CheckHelpPackageInput), 5);
     const QByteArray package = PackageBytes(u":/syslib/help/english.zip"_s);
     ASSERT_FALSE(package.isEmpty());
-    CheckHelpPackageInput(reinterpret_cast<const uint8_t*>(package.constData()), static_cast<size_t>(package.size()));
+    CheckHelpPackageInput(reinterpret_cast<const uint8_t*>(package.constData()),
+                          static_cast<size_t>(package.size()));
 }
 
 // F1 reaches the help window the program installs, at the topic asked for; without a local help
@@ -209,10 +212,11 @@ TEST_F(HelpPackages, TheHelpWindowIsReachedWhereTheHelpIsInstalled)
         }
     } window;
     int notices = 0;
-    const TMessageBoxTextHook previous = SetMessageBoxTextHook([&notices](const QString& text, const QString&, int) {
-        notices += text.startsWith(LocalizedString(3003)) ? 1 : 0;
-        return 1;
-    });
+    const TMessageBoxTextHook previous =
+        SetMessageBoxTextHook([&notices](const QString& text, const QString&, int) {
+            notices += text.startsWith(LocalizedString(3003)) ? 1 : 0;
+            return 1;
+        });
     struct TRestore
     {
         TMessageBoxTextHook Hook;

@@ -46,7 +46,8 @@ def depth(i):
 print(len(rows), len(set(parent)), sum(1 for r in rows if r[9]=='56'), max(depth(i) for i in parent))
 )"_s;
     QProcess python;
-    python.start(u"python3"_s, {u"-c"_s, script, QStringLiteral(BORLEX_SOURCE_DIR "/syslib/help/topics.tsv")});
+    python.start(u"python3"_s,
+                 {u"-c"_s, script, QStringLiteral(BORLEX_SOURCE_DIR "/syslib/help/topics.tsv")});
     EXPECT_TRUE(python.waitForFinished(30000));
     return QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(u' ');
 }
@@ -76,7 +77,7 @@ TEST(HelpTopicTree, TheTreeHoldsEveryTopicOnce)
     EXPECT_EQ(untitled, 0);
     EXPECT_EQ(PythonCount(), (QStringList{u"1051"_s, u"1051"_s, u"17"_s, u"11"_s}));
 
-    const std::vector<int32_t> chapters = {569, 67,   141,  3752, 33,   1684, 1722, 1744, 2942,
+    const std::vector<int32_t> chapters = {569,  67,   141,  3752, 33,   1684, 1722, 1744, 2942,
                                            2999, 3001, 5283, 5642, 5928, 7758, 7789, 10667};
     for (size_t i = 0; i < chapters.size(); ++i)
         EXPECT_EQ(root.At(static_cast<qsizetype>(i))->HelpClassID, chapters[i]);
@@ -92,7 +93,8 @@ TEST(HelpTopicTree, TheTellingRowsReadAsGiven)
     TW_BorlexHelpRoot root;
     EXPECT_EQ(root.FindHelpClassByID(3143)->ExtendedHelpClassName(),
               u"Layer query file (Layer query - Borehole log)"_s);
-    EXPECT_EQ(root.FindHelpClassByID(6331)->ExtendedHelpClassName(), u"Proxy configuration (User settings)"_s);
+    EXPECT_EQ(root.FindHelpClassByID(6331)->ExtendedHelpClassName(),
+              u"Proxy configuration (User settings)"_s);
     EXPECT_EQ(root.FindHelpClassByID(6331)->HelpCtrlClass, u"TWFRM_HTTP_ProxyConfig"_s);
     EXPECT_EQ(root.FindHelpClassByID(7202)->ExtendedHelpClassName(), u"Update Borlex (Configuration)"_s);
     EXPECT_EQ(root.FindHelpClassByID(569)->ExtendedHelpClassName(), u"Databases"_s);
@@ -125,7 +127,8 @@ TEST(HelpTopicTree, TheGroundStandardsFollowTheirSetting)
     }();
     for (const bool on : {false, true}) {
         SCOPED_TRACE(on);
-        ASSERT_TRUE(ConfigureFromMainIni(dir.path(), on ? u"[System]\nEditUGLConfig=1\n"_s : u"[System]\n"_s));
+        ASSERT_TRUE(
+            ConfigureFromMainIni(dir.path(), on ? u"[System]\nEditUGLConfig=1\n"_s : u"[System]\n"_s));
         TW_BorlexHelpRoot root;
         TW_BorlexHelp* standards = root.FindHelpClassByID(5349);
         ASSERT_NE(standards, nullptr);

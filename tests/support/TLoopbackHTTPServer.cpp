@@ -89,7 +89,8 @@ void TLoopbackHTTPServer::Answer(QTcpSocket* socket, const QByteArray& request)
         return;
     if (const auto redirect = Redirects.constFind(path); redirect != Redirects.constEnd()) {
         // The connection stays open for the request that follows the redirect.
-        socket->write("HTTP/1.1 302 Found\r\nLocation: " + redirect->toUtf8() + "\r\nContent-Length: 0\r\n\r\n");
+        socket->write("HTTP/1.1 302 Found\r\nLocation: " + redirect->toUtf8() +
+                      "\r\nContent-Length: 0\r\n\r\n");
         return;
     }
     const auto found = Files.constFind(path);
@@ -108,8 +109,8 @@ TTestCertificates MakeTestCertificates(const QString& folder)
         openssl.setWorkingDirectory(folder);
         openssl.start(u"openssl"_s, arguments);
         if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
-            throw std::runtime_error("openssl " + arguments.join(u' ').toStdString() + " failed: " +
-                                     openssl.readAllStandardError().toStdString());
+            throw std::runtime_error("openssl " + arguments.join(u' ').toStdString() +
+                                     " failed: " + openssl.readAllStandardError().toStdString());
     };
     run({u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-days"_s, u"2"_s, u"-subj"_s,
          u"/CN=Borlex test authority"_s, u"-keyout"_s, u"ca.key"_s, u"-out"_s, u"ca.pem"_s});
@@ -120,7 +121,8 @@ TTestCertificates MakeTestCertificates(const QString& folder)
     extensions.write("subjectAltName=DNS:localhost\n");
     extensions.close();
     run({u"x509"_s, u"-req"_s, u"-in"_s, u"server.csr"_s, u"-CA"_s, u"ca.pem"_s, u"-CAkey"_s, u"ca.key"_s,
-         u"-CAcreateserial"_s, u"-days"_s, u"2"_s, u"-extfile"_s, u"server.ext"_s, u"-out"_s, u"server.pem"_s});
+         u"-CAcreateserial"_s, u"-days"_s, u"2"_s, u"-extfile"_s, u"server.ext"_s, u"-out"_s,
+         u"server.pem"_s});
     const auto read = [&folder](const QString& name) {
         QFile file(folder + u'/' + name);
         file.open(QIODevice::ReadOnly);

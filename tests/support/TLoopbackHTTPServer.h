@@ -5,11 +5,11 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
-#include <QString>
-#include <QStringList>
 #include <QSet>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QString>
+#include <QStringList>
 #include <QTcpServer>
 
 #include <memory>

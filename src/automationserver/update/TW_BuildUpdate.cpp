@@ -70,7 +70,8 @@ bool TWClass_BuildUpdate::HasUpdateFile(const QString& targetFile) const
 {
     const TWClass_UpdateActions* actions = GetUpdateActions();
     for (qsizetype i = 0; actions && i < actions->Count(); ++i)
-        if (const TWClass_UpdateAction* action = actions->Action(i); action && action->FileName().contains(targetFile))
+        if (const TWClass_UpdateAction* action = actions->Action(i);
+            action && action->FileName().contains(targetFile))
             return true;
     return false;
 }

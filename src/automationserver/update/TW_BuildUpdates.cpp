@@ -21,7 +21,8 @@ void TWClass_BuildUpdates::GetCollectionClassInfo(TCollectionOptions& options) c
 {
     TW_Borlex::GetCollectionClassInfo(options);
     options.CollectionFrameOption = TCollectionFrameOption::tcfb_SpecialButtonSet;
-    options.CollectionFrameButton = TCollectionFrameButton::tcfbtn_Duplicate | TCollectionFrameButton::tcfbtn_Delete |
+    options.CollectionFrameButton = TCollectionFrameButton::tcfbtn_Duplicate |
+                                    TCollectionFrameButton::tcfbtn_Delete |
                                     TCollectionFrameButton::tcfbtn_Up | TCollectionFrameButton::tcfbtn_Down;
     options.CollectionClass = &TWClass_BuildUpdate::StaticClass();
     options.MinItemCount = 0;
@@ -32,7 +33,8 @@ TWClass_BuildUpdate* TWClass_BuildUpdates::Build(qsizetype index) const
     return dynamic_cast<TWClass_BuildUpdate*>(At(index));
 }
 
-TWClass_BuildUpdate* TWClass_BuildUpdates::GetLastUpdateByUpdateFile(const QString& updateFile, int countMinus) const
+TWClass_BuildUpdate* TWClass_BuildUpdates::GetLastUpdateByUpdateFile(const QString& updateFile,
+                                                                     int countMinus) const
 {
     int found = 0;
     for (qsizetype i = Count() - 1; i >= 0; --i) {

@@ -31,14 +31,14 @@ using namespace Qt::StringLiterals;
 
 namespace TWOnlineUpdateDetail {
 
-constexpr uint16_t TextUpdateBorlex = 5626;       // "Update Borlex"
-constexpr uint16_t TextCheckForUpdates = 5634;    // "Check for updates."
-constexpr uint16_t TextIncorrectList = 5648;      // "Incorrect update-information. ..."
-constexpr uint16_t TextConfirmEnd = 5649;         // "Borlex will terminate to replace the file %s ..."
-constexpr uint16_t TextListFailed = 5650;         // "The download of the update-information failed. ..."
-constexpr uint16_t TextPackageFailed = 5661;      // "The download of the update-package failed. ..."
-constexpr uint16_t TextBadSignature = 10962;      // "The signature of the update package does not verify."
-constexpr uint16_t TextPackageManager = 10963;    // "... through the system's package manager."
+constexpr uint16_t TextUpdateBorlex = 5626;    // "Update Borlex"
+constexpr uint16_t TextCheckForUpdates = 5634; // "Check for updates."
+constexpr uint16_t TextIncorrectList = 5648;   // "Incorrect update-information. ..."
+constexpr uint16_t TextConfirmEnd = 5649;      // "Borlex will terminate to replace the file %s ..."
+constexpr uint16_t TextListFailed = 5650;      // "The download of the update-information failed. ..."
+constexpr uint16_t TextPackageFailed = 5661;   // "The download of the update-package failed. ..."
+constexpr uint16_t TextBadSignature = 10962;   // "The signature of the update package does not verify."
+constexpr uint16_t TextPackageManager = 10963; // "... through the system's package manager."
 const QString FileExchangeName = u"BorlexFileExchange"_s;
 
 // The error raised as the number, keeping the lines of the one caught.
@@ -93,11 +93,9 @@ void MoveTree(const QString& from, const QString& to)
 TOnlineUpdateRun::TOnlineUpdateRun() : TOnlineUpdateRun(GlobalHTTPClient()) {}
 
 TOnlineUpdateRun::TOnlineUpdateRun(TBorlexHTTP& http)
-    : ServerURL(UpdateServerURL()),
-      PublicKey(MakerUpdatePublicKey()),
+    : ServerURL(UpdateServerURL()), PublicKey(MakerUpdatePublicKey()),
       ExecutablePath(QCoreApplication::applicationFilePath()),
-      ExecutableFolder(QCoreApplication::applicationDirPath()),
-      FHttp(http),
+      ExecutableFolder(QCoreApplication::applicationDirPath()), FHttp(http),
       FUpdates(TW_Borlex::CreateRoot<TWClass_Updates>())
 {
 }
@@ -106,7 +104,8 @@ TOnlineUpdateRun::~TOnlineUpdateRun() = default;
 
 QString TOnlineUpdateRun::BuildsFile()
 {
-    return TWOnlineUpdateDetail::WithSlash(TWOnlineUpdateDetail::System().ProgramDataFolder()) + u"builds.wol"_s;
+    return TWOnlineUpdateDetail::WithSlash(TWOnlineUpdateDetail::System().ProgramDataFolder()) +
+           u"builds.wol"_s;
 }
 
 QString TOnlineUpdateRun::UpdateListURL() const
@@ -128,8 +127,8 @@ QString TOnlineUpdateRun::UpdatePackageURL() const
 void TOnlineUpdateRun::LoadLocalBuild()
 {
     FUpdates = TW_Borlex::CreateRoot<TWClass_Updates>();
-    FLocalBuildUpdate =
-        FUpdates->GetLastUpdateFromFileByUpdateFile(BuildsFile(), UpdateMainProgramFile, UpdateMajorVersion, 0);
+    FLocalBuildUpdate = FUpdates->GetLastUpdateFromFileByUpdateFile(BuildsFile(), UpdateMainProgramFile,
+                                                                    UpdateMajorVersion, 0);
 }
 
 QByteArray TOnlineUpdateRun::DownloadUpdateList()
@@ -241,9 +240,9 @@ bool TOnlineUpdateRun::InstallUpdate()
     if (!build)
         throw EBorlexError::CreateRes(TextIncorrectList);
     if (build->BackupFolder().isEmpty())
-        build->SetBackupFolder(
-            WithSlash(System().ProgramDataFolder()) +
-            MakeValidFileName(u"BACKUP_"_s + QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss"_s)));
+        build->SetBackupFolder(WithSlash(System().ProgramDataFolder()) +
+                               MakeValidFileName(u"BACKUP_"_s + QDateTime::currentDateTime().toString(
+                                                                    u"yyyy-MM-dd HH:mm:ss"_s)));
     TWClass_UpdateActions* actions = build->GetUpdateActions();
     for (qsizetype i = 0; actions && i < actions->Count(); ++i) {
         TWClass_UpdateAction* action = actions->Action(i);
@@ -314,7 +313,8 @@ bool TOnlineUpdateRun::RunUpdate(bool withDownload)
 bool TOnlineUpdateRun::ContinueUpdate()
 {
     bool missing = false;
-    const TWClass_UpdateActions* actions = FLocalBuildUpdate ? FLocalBuildUpdate->GetUpdateActions() : nullptr;
+    const TWClass_UpdateActions* actions =
+        FLocalBuildUpdate ? FLocalBuildUpdate->GetUpdateActions() : nullptr;
     for (qsizetype i = 0; actions && i < actions->Count(); ++i)
         if (const TWClass_UpdateAction* action = actions->Action(i);
             action && !QFileInfo::exists(action->SourceFile()))

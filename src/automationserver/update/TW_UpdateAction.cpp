@@ -17,7 +17,7 @@ BORLEX_CLASS_IMPL(TWClass_UpdateAction, TW_Borlex)
 
 namespace TWUpdateActionDetail {
 
-constexpr uint16_t TextFileMissing = 3692;  // "The file %s does not exist."
+constexpr uint16_t TextFileMissing = 3692;   // "The file %s does not exist."
 constexpr uint16_t TextCannotReplace = 5637; // "Can't replace file %s. ..."
 constexpr uint16_t TextNameRefused = 10961;  // "The update file %s would lie outside ..."
 
@@ -108,8 +108,8 @@ QString TWClass_UpdateAction::GetDestFile() const
     const QString rest = slash >= 0 ? path.mid(slash + 1) : QString();
     const QString programData = WithSlash(system->ProgramDataFolder());
     if (!head.isEmpty()) {
-        for (const QString& folder : {system->SyslibFolder(), system->ConfigFolder(), system->SourceFolder(),
-                                      system->TramloFolder()})
+        for (const QString& folder :
+             {system->SyslibFolder(), system->ConfigFolder(), system->SourceFolder(), system->TramloFolder()})
             if (head.compare(LastFolderName(folder), Qt::CaseInsensitive) == 0)
                 return WithSlash(folder) + rest;
         if (head.compare(u"BIN"_s, Qt::CaseInsensitive) == 0)

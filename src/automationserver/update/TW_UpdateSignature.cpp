@@ -11,7 +11,8 @@ QByteArray MakerUpdatePublicKey()
     return QByteArray(BORLEX_UPDATE_PUBLIC_KEY);
 }
 
-bool VerifyUpdateSignature(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKeyPem)
+bool VerifyUpdateSignature(const QByteArray& data, const QByteArray& signature,
+                           const QByteArray& publicKeyPem)
 {
     // An Ed25519 signature has 64 bytes.
     if (signature.size() != 64 || publicKeyPem.isEmpty())
@@ -31,7 +32,8 @@ bool VerifyUpdateSignature(const QByteArray& data, const QByteArray& signature, 
     const std::unique_ptr<EVP_MD_CTX, decltype(freeContext)> context(crypto.EVP_MD_CTX_new(), freeContext);
     if (!context || crypto.EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1)
         return false;
-    return crypto.EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
+    return crypto.EVP_DigestVerify(context.get(),
+                                   reinterpret_cast<const unsigned char*>(signature.constData()),
                                    static_cast<size_t>(signature.size()),
                                    reinterpret_cast<const unsigned char*>(data.constData()),
                                    static_cast<size_t>(data.size())) == 1;

@@ -10,4 +10,5 @@
 QByteArray MakerUpdatePublicKey();
 // True when the signature is a valid Ed25519 signature of data under the public key (PEM). A key
 // that does not read or is not an Ed25519 key gives false, never an error.
-bool VerifyUpdateSignature(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKeyPem);
+bool VerifyUpdateSignature(const QByteArray& data, const QByteArray& signature,
+                           const QByteArray& publicKeyPem);

@@ -102,8 +102,7 @@ void TWClass_Updates::AddBuildUpdate(const TWClass_BuildUpdate* buildUpdate)
     const int major = TWVariant(dot >= 0 ? version.left(dot) : version).ToInt32();
     TWClass_Update* update = FindUpdate(major);
     if (!update) {
-        update = static_cast<TWClass_Update*>(
-            Insert(TW_Borlex::CreateChild<TWClass_Update>(this)));
+        update = static_cast<TWClass_Update*>(Insert(TW_Borlex::CreateChild<TWClass_Update>(this)));
         update->SetMajorVersion(static_cast<uint8_t>(major));
     }
     TWClass_BuildUpdates* builds = update->BuildUpdates();

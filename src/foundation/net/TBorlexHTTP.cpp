@@ -211,7 +211,8 @@ bool TBorlexHTTP::Fetch(uint16_t captionTextNumber, const QString& url, QByteArr
 
     TTransferProgress progress(captionTextNumber, *this);
     QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(MaxRedirects);
     request.setTransferTimeout(FTransferTimeoutMs);
     if (address.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0) {
@@ -256,14 +257,15 @@ bool TBorlexHTTP::Fetch(uint16_t captionTextNumber, const QString& url, QByteArr
             progress.Begin(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
         }
     });
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), [&](qint64 received, qint64) {
-        if (received > limit && refused.isEmpty()) {
-            refused << u"The download is larger than %1 bytes."_s.arg(limit);
-            reply->abort();
-            return;
-        }
-        progress.Progress(received);
-    });
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                     [&](qint64 received, qint64) {
+                         if (received > limit && refused.isEmpty()) {
+                             refused << u"The download is larger than %1 bytes."_s.arg(limit);
+                             reply->abort();
+                             return;
+                         }
+                         progress.Progress(received);
+                     });
     QTimer cancelPoll;
     QObject::connect(&cancelPoll, &QTimer::timeout, reply.get(), [&] {
         if (!FUserAbort && UserAbortRequested())

@@ -67,8 +67,8 @@ QByteArray TestPublicKey()
 TWClass_UpdateAction* AddRunAction(TWClass_BuildUpdate& build, const QString& fileName)
 {
     TWClass_UpdateActions* actions = build.GetUpdateActions();
-    auto* action =
-        static_cast<TWClass_UpdateAction*>(actions->Insert(TW_Borlex::CreateChild<TWClass_UpdateAction>(actions)));
+    auto* action = static_cast<TWClass_UpdateAction*>(
+        actions->Insert(TW_Borlex::CreateChild<TWClass_UpdateAction>(actions)));
     action->SetFileName(fileName);
     action->SetUpdatemode(umAlways);
     return action;
@@ -98,7 +98,8 @@ protected:
         Executables = Dir.filePath(u"EXE/"_s);
         ASSERT_TRUE(QDir().mkpath(ProgramData));
         ASSERT_TRUE(QDir().mkpath(Executables));
-        ASSERT_TRUE(ConfigureFromMainIni(ProgramData, u"[System]\nUpdateServerURL="_s + Server.BaseURL() + u"/\n"_s));
+        ASSERT_TRUE(
+            ConfigureFromMainIni(ProgramData, u"[System]\nUpdateServerURL="_s + Server.BaseURL() + u"/\n"_s));
         System = BorlexConfig()->ConfigSystem();
         Run.ServerURL = UpdateServerURL();
         EXPECT_EQ(Run.ServerURL, Server.BaseURL() + u"/"_s);
@@ -120,9 +121,12 @@ protected:
     QString InstallFileExchange()
     {
         const QString program = Executables + u"BorlexFileExchange"_s;
-        WriteRunFile(program, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.tmp\"\n"
-                           "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args.txt\"\n");
-        QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        WriteRunFile(
+            program,
+            "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.tmp\"\n"
+            "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args.txt\"\n");
+        QFile::setPermissions(program,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return Executables + u"args.txt"_s;
     }
 
@@ -146,7 +150,8 @@ TEST(UpdateSignature, OnlyTheKeysOwnSignatureVerifies)
     const QByteArray signature = Signed(data, Fixtures + u"test-key.pem"_s, dir.path());
     EXPECT_TRUE(VerifyUpdateSignature(data, signature, TestPublicKey()));
     EXPECT_FALSE(VerifyUpdateSignature(data + "x", signature, TestPublicKey()));
-    EXPECT_FALSE(VerifyUpdateSignature(data, Signed(data, Fixtures + u"other-key.pem"_s, dir.path()), TestPublicKey()));
+    EXPECT_FALSE(VerifyUpdateSignature(data, Signed(data, Fixtures + u"other-key.pem"_s, dir.path()),
+                                       TestPublicKey()));
     EXPECT_FALSE(VerifyUpdateSignature(data, signature, MakerUpdatePublicKey()));
     EXPECT_FALSE(VerifyUpdateSignature(data, signature.left(63), TestPublicKey()));
     EXPECT_FALSE(VerifyUpdateSignature(data, signature, "not a key"));
@@ -298,8 +303,8 @@ TEST_F(OnlineUpdateRun, TheRunInstallsAndHandsOverTheProgram)
         QThread::msleep(20);
     EXPECT_EQ(QString::fromUtf8(ReadRunFile(args)).split(u'\n', Qt::SkipEmptyParts),
               (QStringList{u"-Source=BIN\\borlex.exe"_s, u"-Dest="_s + Run.ExecutablePath,
-                           u"-UpdateFolder="_s + System->UpdateFolder(), u"-BackupFolder="_s + backup + u"/"_s,
-                           u"-Language=2"_s}));
+                           u"-UpdateFolder="_s + System->UpdateFolder(),
+                           u"-BackupFolder="_s + backup + u"/"_s, u"-Language=2"_s}));
 
     // The program's own action stays not done: the start-up finds the update incomplete.
     EXPECT_TRUE(OnlineUpdateIncomplete());

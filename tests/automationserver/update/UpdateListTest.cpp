@@ -46,8 +46,8 @@ QByteArray ReadFile(const QString& fileName)
 TWClass_UpdateAction* AddAction(TWClass_BuildUpdate& build, const QString& fileName, uint8_t mode)
 {
     TWClass_UpdateActions* actions = build.GetUpdateActions();
-    auto* action =
-        static_cast<TWClass_UpdateAction*>(actions->Insert(TW_Borlex::CreateChild<TWClass_UpdateAction>(actions)));
+    auto* action = static_cast<TWClass_UpdateAction*>(
+        actions->Insert(TW_Borlex::CreateChild<TWClass_UpdateAction>(actions)));
     action->SetFileName(fileName);
     action->SetUpdatemode(mode);
     action->SetNameGerman(u"Datei "_s + fileName);

@@ -1,7 +1,7 @@
+#include "foundation/net/TBorlexHTTP.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/net/TBorlexHTTP.h"
 #include "foundation/net/TW_HTTP_ProxyConfig.h"
 #include "foundation/util/TW_ProgressHooks.h"
 
@@ -175,11 +175,11 @@ private:
 std::unique_ptr<TOutsideServer> StartPythonServer(const QString& folder)
 {
     const uint16_t port = UnusedPort();
-    return std::make_unique<TOutsideServer>(
-        u"python3"_s,
-        QStringList{u"-u"_s, u"-m"_s, u"http.server"_s, u"--bind"_s, u"127.0.0.1"_s, u"--directory"_s, folder,
-                    QString::number(port)},
-        folder, port);
+    return std::make_unique<TOutsideServer>(u"python3"_s,
+                                            QStringList{u"-u"_s, u"-m"_s, u"http.server"_s, u"--bind"_s,
+                                                        u"127.0.0.1"_s, u"--directory"_s, folder,
+                                                        QString::number(port)},
+                                            folder, port);
 }
 
 // The HTTP client against the servers of the trade on the loopback interface: python3's
@@ -213,7 +213,8 @@ TEST_F(BorlexHTTP, TheTextFormDecodesByTheDeclaredCharset)
     TLoopbackHTTPServer server;
     server.Files[u"/utf8.txt"_s] = u"Grüße"_s.toUtf8();
     server.ContentTypes[u"/utf8.txt"_s] = "text/plain; charset=UTF-8";
-    server.Files[u"/plain.txt"_s] = "Gr\xFC\xDF" "e aus dem Test";
+    server.Files[u"/plain.txt"_s] = "Gr\xFC\xDF"
+                                    "e aus dem Test";
     server.ContentTypes[u"/plain.txt"_s] = "text/plain";
     QString text;
     ASSERT_TRUE(Http.GetText(2291, server.BaseURL() + u"/utf8.txt"_s, text));
@@ -342,7 +343,8 @@ TEST_F(BorlexHTTP, TheProxySettingsAreApplied)
         ASSERT_TRUE(Http.Get(5634, target.BaseURL() + u"/x.bin"_s, bytes));
         EXPECT_EQ(bytes, "proxied");
         ASSERT_GT(proxy.RequestHeaders().size(), before);
-        EXPECT_TRUE(proxy.RequestHeaders().last().contains(QByteArray(QByteArray("Proxy-Authorization: ") + c.Authorization)));
+        EXPECT_TRUE(proxy.RequestHeaders().last().contains(
+            QByteArray(QByteArray("Proxy-Authorization: ") + c.Authorization)));
     }
     EXPECT_TRUE(target.Requests().isEmpty());
 
@@ -367,12 +369,12 @@ TEST_F(BorlexHTTP, MissingProxyValuesHaveTheirDefaults)
     EXPECT_EQ(config->ProxyServer(), u"proxy.example"_s);
 }
 
-
 // The four forms return what python3's server serves; a file-safe package name arrives as
 // "a_ue.zip" in the server's log.
 TEST_F(OutsideServers, ThePythonServerServesTheFourForms)
 {
-    const QByteArray body = "Gr\xFC\xDF" "e vom Server";
+    const QByteArray body = "Gr\xFC\xDF"
+                            "e vom Server";
     WriteAll(Served() + u"/file.bin"_s, body);
     WriteAll(Served() + u"/a_ue.zip"_s, StoredZipArchive({{"A/x.txt", "inside"}}));
     const auto server = StartPythonServer(Served());
@@ -396,7 +398,8 @@ TEST_F(OutsideServers, ThePythonServerServesTheFourForms)
 
     ASSERT_TRUE(Http.DownloadAndUnzip(1994, base + u"/a ü.zip"_s, Dir.filePath(u"out"_s), true));
     EXPECT_EQ(ReadAll(Dir.filePath(u"out/A/x.txt"_s)), "inside");
-    EXPECT_TRUE(server->ErrorOutput().contains("\"GET /a_ue.zip HTTP/1.1\" 200")) << server->ErrorOutput().toStdString();
+    EXPECT_TRUE(server->ErrorOutput().contains("\"GET /a_ue.zip HTTP/1.1\" 200"))
+        << server->ErrorOutput().toStdString();
 
     // A missing file: the error names the address, the target stays.
     WriteAll(target, "old");
@@ -414,8 +417,8 @@ TEST_F(OutsideServers, TheOpensslServerIsVerifiedWithTheHostName)
     const TTestCertificates certificates = MakeTestCertificates(Dir.path());
     ASSERT_FALSE(certificates.Server.isNull());
     // s_server answers with the file as it stands: a whole HTTP answer with its length.
-    WriteAll(Dir.filePath(u"x.bin"_s),
-                "HTTP/1.0 200 ok\r\nContent-Type: application/octet-stream\r\nContent-Length: 12\r\n\r\nsecure bytes");
+    WriteAll(Dir.filePath(u"x.bin"_s), "HTTP/1.0 200 ok\r\nContent-Type: "
+                                       "application/octet-stream\r\nContent-Length: 12\r\n\r\nsecure bytes");
     const uint16_t port = UnusedPort();
     TOutsideServer server(u"openssl"_s,
                           {u"s_server"_s, u"-quiet"_s, u"-HTTP"_s, u"-accept"_s, u"127.0.0.1:%1"_s.arg(port),
@@ -438,7 +441,8 @@ TEST_F(OutsideServers, TheOpensslServerIsVerifiedWithTheHostName)
 
     // Without the test's authority the certificate is refused outright.
     TBorlexHTTP::SetAdditionalCACertificates({});
-    EXPECT_FALSE(FailureLines([&] { Http.Get(5634, u"https://localhost:%1/x.bin"_s.arg(port), bytes); }).isEmpty());
+    EXPECT_FALSE(
+        FailureLines([&] { Http.Get(5634, u"https://localhost:%1/x.bin"_s.arg(port), bytes); }).isEmpty());
 }
 
 // tinyproxy with basic authentication: with the proxy on, the request goes through it (its log
@@ -458,7 +462,8 @@ TEST_F(OutsideServers, TinyproxyCarriesTheAuthenticatedRequest)
              "Allow 127.0.0.1\nBasicAuth proxyuser s3cr_et\nDisableViaHeader Yes\n"_s.arg(proxyPort)
                  .arg(log)
                  .toUtf8());
-    TOutsideServer proxy(u"tinyproxy"_s, {u"-d"_s, u"-c"_s, Dir.filePath(u"tinyproxy.conf"_s)}, Dir.path(), proxyPort);
+    TOutsideServer proxy(u"tinyproxy"_s, {u"-d"_s, u"-c"_s, Dir.filePath(u"tinyproxy.conf"_s)}, Dir.path(),
+                         proxyPort);
     ASSERT_TRUE(proxy.Started()) << "tinyproxy did not start";
 
     QString stored = u"s3cr_et"_s;
