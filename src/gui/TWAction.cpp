@@ -159,7 +159,69 @@ struct TWAction::THooks
     TProgressStopHook Stop;
     TProgressSetMaxHook SetMax;
     TUserAbortRequestedHook AbortRequested;
+    IBorlexProgressWeb* Web = nullptr;
 };
+
+namespace TWActionDetail {
+
+// The web panel of the current progress window, for the HTTP client.
+class TWebPanel final : public IBorlexProgressWeb
+{
+public:
+    bool Shown() const override
+    {
+        const TWAction* window = TWAction::Current();
+        return window && window->Started();
+    }
+    void ShowHandCancel(bool withCancel) override
+    {
+        if (TWAction* window = TWAction::Current())
+            window->CheckShowHandCancel(withCancel);
+    }
+    void SetStandAlone() override
+    {
+        if (TWAction* window = TWAction::Current())
+            window->SetWebStandAlone();
+    }
+    void ResetStandAlone() override
+    {
+        if (TWAction* window = TWAction::Current())
+            window->ResetWebStandAlone();
+    }
+    void SetBarMax(int value) override
+    {
+        if (TWAction* window = TWAction::Current())
+            window->SetWebBarMax(value);
+    }
+    void SetBarPosition(int value) override
+    {
+        if (TWAction* window = TWAction::Current())
+            window->SetWebBarPosition(value);
+    }
+    void SetLabel(const QString& text) override
+    {
+        if (TWAction* window = TWAction::Current())
+            window->SetWebBarLabelCaption(text);
+    }
+    void SetSizeLine(const QString& text) override
+    {
+        if (TWAction* window = TWAction::Current())
+            window->SetLBCCaption(text);
+    }
+    void SetCancelHandler(std::function<void()> handler) override
+    {
+        if (TWAction* window = TWAction::Current())
+            window->SetWebCancelHandler(std::move(handler));
+    }
+};
+
+TWebPanel& WebPanel()
+{
+    static TWebPanel panel;
+    return panel;
+}
+
+} // namespace TWActionDetail
 
 TWAction::TWAction(QWidget* parent) : QDialog(parent)
 {
@@ -281,6 +343,7 @@ TWAction::TWAction(QWidget* parent) : QDialog(parent)
             window->Pump();
         return BorlexProgramFlags().ActionCancelRequested;
     });
+    FReplacedHooks->Web = IBorlexProgressWeb::Install(&TWActionDetail::WebPanel());
 }
 
 TWAction::~TWAction()
@@ -294,6 +357,7 @@ TWAction::~TWAction()
     SetProgressStopHook(FReplacedHooks->Stop);
     SetProgressSetMaxHook(FReplacedHooks->SetMax);
     SetUserAbortRequestedHook(FReplacedHooks->AbortRequested);
+    IBorlexProgressWeb::Install(FReplacedHooks->Web);
     if (TWActionDetail::CurrentWindow() == this)
         TWActionDetail::CurrentWindow() = FPrevious;
 }

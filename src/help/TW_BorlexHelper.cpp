@@ -1,8 +1,14 @@
 #include "help/TW_BorlexHelper.h"
 
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "help/TW_BorlexHelpContent.h"
 
+#include <QImage>
+
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -26,13 +32,55 @@ void ShowNotInstalledNotice()
     MessageBoxText(text, LocalizedString(3005), InformationBox);
 }
 
+std::unique_ptr<TW_BorlexHelper>& Helper()
+{
+    static std::unique_ptr<TW_BorlexHelper> helper;
+    return helper;
+}
+
+constinit TBorlexHook<IBorlexHelpWindow> WindowHook(u"IBorlexHelpWindow");
+const TBorlexHookRegistration WindowHookRegistered(WindowHook);
+constinit TBorlexHook<IBorlexHelpPictures> PicturesHook(u"IBorlexHelpPictures");
+const TBorlexHookRegistration PicturesHookRegistered(PicturesHook);
+
 } // namespace TWBorlexHelperDetail
+
+IBorlexHelpWindow& IBorlexHelpWindow::Current()
+{
+    return TWBorlexHelperDetail::WindowHook.Current();
+}
+
+IBorlexHelpWindow* IBorlexHelpWindow::Install(IBorlexHelpWindow* window)
+{
+    return TWBorlexHelperDetail::WindowHook.Install(window);
+}
+
+QImage IBorlexHelpPictures::GetControlClassImage(const TW_BorlexHelp& /*topic*/)
+{
+    return {};
+}
+
+IBorlexHelpPictures& IBorlexHelpPictures::Current()
+{
+    return TWBorlexHelperDetail::PicturesHook.Current();
+}
+
+IBorlexHelpPictures* IBorlexHelpPictures::Install(IBorlexHelpPictures* pictures)
+{
+    return TWBorlexHelperDetail::PicturesHook.Install(pictures);
+}
+
+TW_BorlexHelper* GlobalHelpHelper()
+{
+    return TWBorlexHelperDetail::Helper().get();
+}
 
 void InitHelpHelper()
 {
     auto& previous = TWBorlexHelperDetail::PreviousHook();
     if (previous)
         return;
+    TWBorlexHelperDetail::Helper() = std::make_unique<TW_BorlexHelper>();
     previous = SetShowHelpTopicHook([](int32_t helpId) { ShowHelpWindow(helpId); });
 }
 
@@ -43,20 +91,23 @@ void DoneHelpHelper()
         return;
     SetShowHelpTopicHook(*previous);
     previous.reset();
+    TWBorlexHelperDetail::Helper().reset();
 }
 
 bool HelpInstalled()
 {
-    return false;
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    return config && !config->LocalRTFFolder().isEmpty();
 }
 
-void ShowHelpWindow(int32_t /*helpClassId*/)
+void ShowHelpWindow(int32_t helpClassId)
 {
-    if (!HelpInstalled())
+    if (!HelpInstalled() || !IBorlexHelpWindow::Current().ShowTopic(helpClassId))
         TWBorlexHelperDetail::ShowNotInstalledNotice();
 }
 
 void ToggleHelpWindow()
 {
-    ShowHelpWindow(BorlexGeneralHelpTopic);
+    if (!HelpInstalled() || !IBorlexHelpWindow::Current().Toggle())
+        TWBorlexHelperDetail::ShowNotInstalledNotice();
 }

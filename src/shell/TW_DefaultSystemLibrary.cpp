@@ -1,5 +1,7 @@
 #include "shell/TW_DefaultSystemLibrary.h"
 
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
@@ -22,6 +24,7 @@ const QString QueryResourceFolder = u":/syslib/querydef/"_s;
 const QString SourceResourceFolder = u":/syslib/source/"_s;
 const QString LayoutResourceFolder = u":/syslib/layouts/"_s;
 const QString ConfigResourceFolder = u":/syslib/config/"_s;
+const QString HelpResourceFolder = u":/syslib/help/"_s;
 
 // Copies the resource file into the folder; raises when it cannot be written.
 void InstallResourceFile(const QString& resource, const QString& destinationPath)
@@ -160,6 +163,22 @@ QStringList InstallDefaultConfigFiles(const QString& configFolder)
 {
     return TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(
         TWDefaultSystemLibraryDetail::ConfigResourceFolder, configFolder);
+}
+
+QStringList InstallDefaultHelp()
+{
+    TWClass_BorlexConfig* config = BorlexConfig();
+    if (!config || !config->ConfigSystem())
+        return {};
+    if (config->LocalRTFFolder().isEmpty()) {
+        const QStringList written = TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(
+            TWDefaultSystemLibraryDetail::HelpResourceFolder,
+            config->ConfigSystem()->ProgramDataFolder() + u"HELP/"_s);
+        config->SetLocalRTF(u"$%BORLEXROOT$HELP\\"_s);
+        return written;
+    }
+    return TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(
+        TWDefaultSystemLibraryDetail::HelpResourceFolder, config->LocalRTFFolder());
 }
 
 QStringList RestoreDefaultSystemLayouts(const QString& layoutFolder)

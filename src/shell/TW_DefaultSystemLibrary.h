@@ -39,6 +39,13 @@ QStringList InstallDefaultConfigFiles(const QString& configFolder);
 // and the missing ones that could not be written.
 QStringList RestoreDefaultSystemLayouts(const QString& layoutFolder);
 
+// The help packages the program carries (":/syslib/help/": "english.zip", "german.zip") into the
+// local help folder ([Help] "LocalRTF"). Where that is not set, they go into the program-data
+// folder's "HELP/" and the setting is written ("$%BORLEXROOT$HELP\"). A package already there is
+// kept: a help update may have brought a newer one. Returns the names written; raises EBorlexError
+// when the folder cannot be made or a package cannot be written.
+QStringList InstallDefaultHelp();
+
 class EBorlexError;
 // A file whose bytes are no stream of its kind: broken body or another type.
 bool IsDamagedFileError(const EBorlexError& e);

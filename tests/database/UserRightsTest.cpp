@@ -1,5 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "ProjectDatabaseTestSupport.h"
+#include "TStreamTextForms.h"
 
 #include "database/schema/TW_BorlexUser.h"
 #include "database/schema/TW_BorlexUserRestriction.h"
@@ -17,7 +18,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -253,17 +253,7 @@ QByteArray AsVersionOne(QByteArray file, const QStringList& texts)
     EXPECT_EQ(file.at(versionAt), 2);
     file[versionAt] = 1;
     for (const QString& text : texts) {
-        QByteArray unicode(4, '\0');
-        qToLittleEndian(static_cast<uint32_t>(text.size() * 2), unicode.data());
-        for (QChar c : text) {
-            unicode.append(static_cast<char>(c.unicode() & 0xFF));
-            unicode.append(static_cast<char>(c.unicode() >> 8));
-        }
-        QByteArray ansi(2, '\0');
-        qToLittleEndian(static_cast<uint16_t>(text.size()), ansi.data());
-        ansi.append(text.toLatin1());
-        EXPECT_TRUE(file.contains(unicode)) << text.toStdString();
-        file.replace(unicode, ansi);
+        EXPECT_TRUE(NarrowStreamText(file, text)) << text.toStdString();
     }
     return file;
 }

@@ -419,12 +419,12 @@ TEST_F(ObjectTypeInstall, BadDownloadsChangeNothing)
         int Error;
     };
     const std::vector<TCase> cases = {
-        {"not found", server.BaseURL(), QByteArray(), 5661},
+        {"not found", server.BaseURL(), QByteArray(), 3015},
         {"truncated archive", server.BaseURL(), good.left(good.size() / 2), 2916},
         {"entry outside the folder", server.BaseURL(),
          StoredZipArchive({{"BOREHOLE/README.TXT", "x"}, {"../LTPDEF.SYS", "y"}}), 10243},
-        {"unreachable server", closedPort, QByteArray(), 5661},
-        {"plain HTTP elsewhere", u"http://example.invalid"_s, QByteArray(), 5661},
+        {"unreachable server", closedPort, QByteArray(), 3015},
+        {"plain HTTP elsewhere", u"http://example.invalid"_s, QByteArray(), 3015},
         {"no server set", QString(), QByteArray(), 5661},
     };
     for (const TCase& c : cases) {

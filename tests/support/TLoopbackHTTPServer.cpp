@@ -1,43 +1,138 @@
 #include "TLoopbackHTTPServer.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslServer>
 #include <QTcpSocket>
+#include <QUrl>
+
+#include <stdexcept>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
-TLoopbackHTTPServer::TLoopbackHTTPServer()
+TLoopbackHTTPServer::TLoopbackHTTPServer() : FServer(std::make_unique<QTcpServer>())
 {
-    FServer.listen(QHostAddress::LocalHost, 0);
-    connect(&FServer, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = FServer.nextPendingConnection()) {
+    Listen();
+}
+
+TLoopbackHTTPServer::TLoopbackHTTPServer(const QSslCertificate& certificate, const QSslKey& key)
+{
+    auto server = std::make_unique<QSslServer>();
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(certificate);
+    tls.setPrivateKey(key);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    server->setSslConfiguration(tls);
+    FServer = std::move(server);
+    FTls = true;
+    Listen();
+}
+
+void TLoopbackHTTPServer::Listen()
+{
+    FServer->listen(QHostAddress::LocalHost, 0);
+    connect(FServer.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+        while (QTcpSocket* socket = FServer->nextPendingConnection()) {
             auto buffer = std::make_shared<QByteArray>();
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+            const auto read = [this, socket, buffer] {
                 buffer->append(socket->readAll());
-                if (buffer->contains("\r\n\r\n"))
-                    Answer(socket, *buffer);
-            });
+                if (const qsizetype end = buffer->indexOf("\r\n\r\n"); end >= 0) {
+                    const QByteArray request = buffer->left(end + 4);
+                    buffer->remove(0, end + 4);
+                    Answer(socket, request);
+                }
+            };
+            connect(socket, &QTcpSocket::readyRead, this, read);
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            if (socket->bytesAvailable() > 0)
+                read();
         }
     });
 }
 
 QString TLoopbackHTTPServer::BaseURL() const
 {
-    return u"http://127.0.0.1:%1"_s.arg(FServer.serverPort());
+    return FTls ? u"https://localhost:%1"_s.arg(FServer->serverPort())
+                : u"http://127.0.0.1:%1"_s.arg(FServer->serverPort());
+}
+
+uint16_t TLoopbackHTTPServer::Port() const
+{
+    return FServer->serverPort();
 }
 
 void TLoopbackHTTPServer::Answer(QTcpSocket* socket, const QByteArray& request)
 {
     const QList<QByteArray> first = request.left(request.indexOf("\r\n")).split(' ');
-    const QString path = first.size() > 1 ? QString::fromUtf8(first[1]) : QString();
+    QString path = first.size() > 1 ? QString::fromUtf8(first[1]) : QString();
+    // Asked as a proxy: the whole address stands in the request line.
+    if (path.startsWith(u"http://"_s) || path.startsWith(u"https://"_s))
+        path = QUrl(path).path(QUrl::FullyEncoded);
     FRequests.append(path);
+    FRequestHeaders.append(request);
+    if (!RequiredProxyAuthorization.isEmpty()) {
+        bool authorized = false;
+        for (const QByteArray& line : request.split('\n'))
+            if (line.trimmed().toLower().startsWith("proxy-authorization:") &&
+                line.mid(line.indexOf(':') + 1).trimmed() == RequiredProxyAuthorization)
+                authorized = true;
+        if (!authorized) {
+            socket->write("HTTP/1.1 407 Proxy Authentication Required\r\n"
+                          "Proxy-Authenticate: Basic realm=\"test\"\r\nContent-Length: 0\r\n\r\n");
+            return;
+        }
+    }
+    if (Silent.contains(path))
+        return;
+    if (const auto redirect = Redirects.constFind(path); redirect != Redirects.constEnd()) {
+        // The connection stays open for the request that follows the redirect.
+        socket->write("HTTP/1.1 302 Found\r\nLocation: " + redirect->toUtf8() +
+                      "\r\nContent-Length: 0\r\n\r\n");
+        return;
+    }
     const auto found = Files.constFind(path);
     const QByteArray body = found != Files.constEnd() ? *found : QByteArray("not found");
     const QByteArray status = found != Files.constEnd() ? "200 OK" : "404 Not Found";
-    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: application/zip\r\nContent-Length: " +
+    const QByteArray type = ContentTypes.value(path, "application/zip");
+    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: " +
                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
+}
+
+TTestCertificates MakeTestCertificates(const QString& folder)
+{
+    const auto run = [&folder](const QStringList& arguments) {
+        QProcess openssl;
+        openssl.setWorkingDirectory(folder);
+        openssl.start(u"openssl"_s, arguments);
+        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+            throw std::runtime_error("openssl " + arguments.join(u' ').toStdString() +
+                                     " failed: " + openssl.readAllStandardError().toStdString());
+    };
+    run({u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-days"_s, u"2"_s, u"-subj"_s,
+         u"/CN=Borlex test authority"_s, u"-keyout"_s, u"ca.key"_s, u"-out"_s, u"ca.pem"_s});
+    run({u"req"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-subj"_s, u"/CN=localhost"_s, u"-keyout"_s,
+         u"server.key"_s, u"-out"_s, u"server.csr"_s});
+    QFile extensions(folder + u"/server.ext"_s);
+    extensions.open(QIODevice::WriteOnly);
+    extensions.write("subjectAltName=DNS:localhost\n");
+    extensions.close();
+    run({u"x509"_s, u"-req"_s, u"-in"_s, u"server.csr"_s, u"-CA"_s, u"ca.pem"_s, u"-CAkey"_s, u"ca.key"_s,
+         u"-CAcreateserial"_s, u"-days"_s, u"2"_s, u"-extfile"_s, u"server.ext"_s, u"-out"_s,
+         u"server.pem"_s});
+    const auto read = [&folder](const QString& name) {
+        QFile file(folder + u'/' + name);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    };
+    TTestCertificates made;
+    made.Authority = QSslCertificate(read(u"ca.pem"_s));
+    made.Server = QSslCertificate(read(u"server.pem"_s));
+    made.ServerKey = QSslKey(read(u"server.key"_s), QSsl::Rsa);
+    return made;
 }
 
 namespace TLoopbackHTTPServerDetail {

@@ -168,6 +168,12 @@ void TWClass_BorlexConfig::WriteString(const QString& section, const QString& id
     FIniFile->WriteString(section, ident, value);
 }
 
+void TWClass_BorlexConfig::SetLocalRTF(const QString& value)
+{
+    WriteString(u"Help"_s, u"LocalRTF"_s, value);
+    FLocalRTFFolder = BuildFolderPath(ExpandRootFolderMacro(value), QString());
+}
+
 void TWClass_BorlexConfig::SaveBorlexIniFile()
 {
     if (FIniFile)

@@ -76,6 +76,8 @@ class TWClass_BorlexConfig : public TW_Borlex
     const QStringList& SystemLayoutFolders() const { return FSystemLayoutFolders; }
     // [Help] "LocalRTF", "$%BORLEXROOT$" expanded, with a trailing "/"; empty when not set.
     const QString& LocalRTFFolder() const { return FLocalRTFFolder; }
+    // Writes [Help] "LocalRTF" (as stored, with its macro) and takes the folder it names.
+    void SetLocalRTF(const QString& value);
     // [Torvid] "DefaultUnitSystem".
     const QString& TorvidDefaultUnitSystem() const { return FTorvidDefaultUnitSystem; }
     // [DataSequenceCalculation], values only.

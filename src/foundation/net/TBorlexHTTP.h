@@ -1,16 +1,28 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QSslCertificate>
 #include <QString>
 
 #include <cstdint>
 
+class QIODevice;
 class QUrl;
 
-// The program's HTTP client for downloads from the update server. Only HTTPS addresses are
-// fetched, with the certificates verified; plain HTTP is accepted for the loopback interface only
-// (a server on this machine). Redirects are checked by the same rule. A download is kept in memory
-// up to the zip layer's size limit and never written anywhere unchecked.
+// The program's one HTTP client: every download goes through GlobalHTTPClient(). Only HTTPS
+// addresses are fetched, with the certificate chain and the host name verified; plain HTTP is
+// accepted for the loopback interface only (a server on this machine). A redirect is followed
+// from HTTPS to HTTPS only, at most five times. A download is kept in memory up to the zip layer's
+// size limit before anything is written.
+//
+// Each request makes its network objects afresh and reads the user's proxy settings anew; the
+// progress window shows the transfer in its web panel, whose cancel button calls Abort.
+//
+// The forms answer true when the transfer completed and false when it ended after Abort (or the
+// user's cancel request); then nothing is written. A failure raises the reason followed by one line
+// of the address (without user information), "Data transfer error." and the hint to the proxy
+// settings of the 'User settings'.
 class TBorlexHTTP
 {
 public:
@@ -18,26 +30,51 @@ public:
     TBorlexHTTP(const TBorlexHTTP&) = delete;
     TBorlexHTTP& operator=(const TBorlexHTTP&) = delete;
 
-    // The body of a successful GET. An address that is not accepted, a network failure, an HTTP
-    // status other than 2xx, a body beyond the limit and a cancel by the user raise 5661 with the
-    // reason as its first line; the address is named without user information.
-    QByteArray Get(const QString& url);
+    // The body into content (replaced only on success). captionTextNumber is the caption of the
+    // progress window when the request opens it itself.
+    bool Get(uint16_t captionTextNumber, const QString& url, QByteArray& content);
+    // The body into the stream, which is positioned at its start afterwards.
+    bool Get(uint16_t captionTextNumber, const QString& url, QIODevice& stream);
+    // The body as text, decoded by the charset the server declares, else by the legacy code page.
+    bool GetText(uint16_t captionTextNumber, const QString& url, QString& text);
+    // The body into the file (created or replaced atomically); after an abort or a failure the file
+    // is unchanged.
+    bool GetFile(uint16_t captionTextNumber, const QString& url, const QString& fileName);
     // Downloads the archive and extracts it into path (created when missing) through the zip
-    // layer's checks; the progress window shows the text number while it runs. With
-    // replaceSpecialCharacters blanks and other characters outside URLs in the address are
-    // encoded. True on success; every failure raises (5661 for the download, the zip layer's
-    // errors for the archive), and path then holds nothing of the archive.
-    bool DownloadAndUnzip(uint16_t progressTextNumber, const QString& url, const QString& path,
+    // layer's checks. With replaceSpecialCharacters the address is first made file-safe (blanks
+    // "_", "ü" "ue" ...), as the packages on the server are named. False after an abort, with
+    // nothing extracted; the zip layer's errors raise unchanged.
+    bool DownloadAndUnzip(uint16_t captionTextNumber, const QString& url, const QString& path,
                           bool replaceSpecialCharacters);
-    // Ends a running download; it raises as cancelled.
-    void Abort() { FAbort = true; }
+    // Ends the running transfer; its form answers false.
+    void Abort();
+    // Set by Abort, cleared by the next request.
+    bool UserAborted() const { return FUserAbort; }
 
     // True for an address the client fetches from.
     static bool IsAcceptedAddress(const QUrl& url);
+    // True when a redirect from one address to the other is followed.
+    static bool IsAcceptedRedirect(const QUrl& from, const QUrl& to);
+
+    // A transfer that receives nothing for this long fails (60 s).
+    static constexpr int DefaultTransferTimeoutMs = 60000;
+    void SetTransferTimeoutMs(int milliseconds) { FTransferTimeoutMs = milliseconds; }
+    int TransferTimeoutMs() const { return FTransferTimeoutMs; }
+
+    // For tests only: certificate authorities trusted besides the system's (a test server's own).
+    static void SetAdditionalCACertificates(const QList<QSslCertificate>& certificates);
 
 private:
-    bool FAbort = false;
+    bool Fetch(uint16_t captionTextNumber, const QString& url, QByteArray& content, QByteArray* contentType);
+
+    bool FUserAbort = false;
+    bool FRunning = false;
+    class QNetworkReply* FReply = nullptr;
+    int FTransferTimeoutMs = DefaultTransferTimeoutMs;
 };
+
+// The client every download of the program uses; it lives as long as the program.
+TBorlexHTTP& GlobalHTTPClient();
 
 // The base address of the update server: "UpdateServerURL" of the section "System" of the main
 // INI file, without default; empty when it is not set.

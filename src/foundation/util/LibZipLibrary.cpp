@@ -23,6 +23,8 @@ TLibZipLibrary Open()
     library.Take("zip_file_set_encryption", functions.zip_file_set_encryption);
     library.Take("zip_fopen_index", functions.zip_fopen_index);
     library.Take("zip_fread", functions.zip_fread);
+    library.Take("zip_name_locate", functions.zip_name_locate);
+    library.Take("zip_get_name", functions.zip_get_name);
     library.Take("zip_get_error", functions.zip_get_error);
     library.Take("zip_get_num_entries", functions.zip_get_num_entries);
     library.Take("zip_open", functions.zip_open);

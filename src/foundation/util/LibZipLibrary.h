@@ -23,6 +23,8 @@ struct TLibZipLibrary
     decltype(&::zip_fread) zip_fread;
     decltype(&::zip_get_error) zip_get_error;
     decltype(&::zip_get_num_entries) zip_get_num_entries;
+    decltype(&::zip_name_locate) zip_name_locate;
+    decltype(&::zip_get_name) zip_get_name;
     decltype(&::zip_open) zip_open;
     decltype(&::zip_open_from_source) zip_open_from_source;
     decltype(&::zip_set_file_compression) zip_set_file_compression;

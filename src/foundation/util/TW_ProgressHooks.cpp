@@ -147,3 +147,18 @@ bool IsUserCancelledError(const std::exception& e)
     const auto* borlex = dynamic_cast<const EBorlexError*>(&e);
     return borlex && borlex->WDError() == UserCancelledErrorNumber;
 }
+
+namespace TWProgressHooksDetail {
+constinit TBorlexHook<IBorlexProgressWeb> WebHook(u"IBorlexProgressWeb");
+const TBorlexHookRegistration WebHookRegistered(WebHook);
+} // namespace TWProgressHooksDetail
+
+IBorlexProgressWeb& IBorlexProgressWeb::Current()
+{
+    return TWProgressHooksDetail::WebHook.Current();
+}
+
+IBorlexProgressWeb* IBorlexProgressWeb::Install(IBorlexProgressWeb* hook)
+{
+    return TWProgressHooksDetail::WebHook.Install(hook);
+}

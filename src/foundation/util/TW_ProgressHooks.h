@@ -75,3 +75,30 @@ private:
 constexpr uint16_t UserCancelledErrorNumber = 7812;
 [[noreturn]] void RaiseUserCancelled();
 bool IsUserCancelledError(const std::exception& e);
+
+// The download display of the progress window (its web panel: a bar, a label, a size line and a
+// cancel button of its own), as the HTTP client drives it. The progress window installs it while
+// it exists; headless runs keep the quiet default, which shows nothing.
+class IBorlexProgressWeb
+{
+public:
+    virtual ~IBorlexProgressWeb() = default;
+
+    // True while another operation holds the progress window open.
+    virtual bool Shown() const { return false; }
+    // Shows or hides the ordinary cancel button of the window.
+    virtual void ShowHandCancel(bool /*withCancel*/) {}
+    // The window shows the web panel alone, and back.
+    virtual void SetStandAlone() {}
+    virtual void ResetStandAlone() {}
+    virtual void SetBarMax(int /*value*/) {}
+    virtual void SetBarPosition(int /*value*/) {}
+    virtual void SetLabel(const QString& /*text*/) {}
+    virtual void SetSizeLine(const QString& /*text*/) {}
+    // Called when the web panel's cancel button is pressed; an empty handler removes it.
+    virtual void SetCancelHandler(std::function<void()> /*handler*/) {}
+
+    static IBorlexProgressWeb& Current();
+    // Returns the one it replaces; nullptr restores the quiet default.
+    static IBorlexProgressWeb* Install(IBorlexProgressWeb* hook);
+};

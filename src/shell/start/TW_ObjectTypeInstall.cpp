@@ -283,9 +283,11 @@ bool UpdateObjectTypesOnline(const QStringList& descriptors)
         }
     } refresh{installed};
 
-    TBorlexHTTP http;
-    http.DownloadAndUnzip(TextInstallObjectType, ObjectTypeAddress(server, u"ObjectTypesAll.zip"_s), folder,
-                          true);
+    TBorlexHTTP& http = GlobalHTTPClient();
+    // A cancelled download stops here as a cancel.
+    if (!http.DownloadAndUnzip(TextInstallObjectType, ObjectTypeAddress(server, u"ObjectTypesAll.zip"_s), folder,
+                               true))
+        RaiseUserCancelled();
     TObjectTypeEntries entries;
     auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
     system.ObjectTypes->BuildObjectTypesTV(folder, *tree, LTPBuildType::bt_OnlineUpdate, QString(), entries);
@@ -304,8 +306,9 @@ bool UpdateObjectTypesOnline(const QStringList& descriptors)
         const QString archive = QDir(entry->SourceDir).dirName();
         if (!Ext_IsPlainFileName(archive))
             throw EBorlexError::CreateResFmt(TextNotOnWebsite, {descriptor});
-        http.DownloadAndUnzip(TextInstallObjectType, ObjectTypeAddress(server, archive + u".zip"_s), folder,
-                              true);
+        if (!http.DownloadAndUnzip(TextInstallObjectType, ObjectTypeAddress(server, archive + u".zip"_s), folder,
+                                   true))
+            RaiseUserCancelled();
         InstallObjectType(entry->SourceDir, SystemLibraryFolder(), entry->LTPDesc, true, *system.Description,
                           *system.Masks, *system.Dictionaries, *system.ObjectTypes, otim_Install);
         installed = true;

@@ -125,6 +125,7 @@ void InstallInto(const QString& folder, const QString& programFileFolder, const 
     InstallDefaultSystemSources(config->ConfigSystem()->SourceFolder());
     InstallDefaultSystemLayouts(config->ConfigSystem()->LayoutFolder());
     InstallDefaultConfigFiles(config->ConfigSystem()->ConfigFolder());
+    InstallDefaultHelp();
     Reached(TProgramDataInstallStep::SystemLibraryCopied, folder);
     config->WriteString(u"Database"_s, u"DefaultDB"_s, DefaultDatabaseName());
     Reached(TProgramDataInstallStep::IniFileWritten, folder);

@@ -15,6 +15,9 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"TWO_ChartTypeSource", u"[CHART1]", u"chart templates know no chart type"},
         {u"IGISSaveFileDialog", u"[GISWIN]", u"a GIS export that asks for its file name is cancelled"},
         {u"IBorlexTableReports", u"[REP2]", u"a layout places no report element and knows no report rows"},
+        {u"IBorlexHelpWindow", u"[PORTUI]",
+         u"F1 and Alt+F1 show the notice that the help is not installed (no help window yet)"},
+        {u"IBorlexHelpPictures", u"[PORTUI]", u"a help topic shows no picture of its window"},
         {u"IBorlexDIN4022Printer", u"[REP2]",
          u"a DIN 4022 sheet is not printed (the print dialog's OK is disabled with its hint)"},
     };
@@ -35,7 +38,8 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
         {u"Main window code 45", u"[MESIMP]", u"nothing posts it yet"},
         {u"Main window code 59", u"[AUTO1]", u"nothing posts it yet"},
         {u"Main window code 67", u"[GEOED2]", u"nothing posts it yet"},
-        {u"Main window code 68", u"[PORTUI]", u"nothing posts it yet"},
+        {u"Main window code 68", u"[PORTUI]",
+         u"the start-up posts it for an incomplete online update; no window opens for it yet"},
         {u"Main window code 74", u"[PORTUI]", u"nothing posts it yet"},
     };
     return commands;

@@ -6,6 +6,7 @@
 #include "commands/TBorlexProgramFlags.h"
 #include "documents/standards/TW_DocumentImportRegExStandard.h"
 #include "documents/standards/TW_DocumentImportRegExStandards.h"
+#include "foundation/config/TExtIniFile.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
@@ -51,6 +52,10 @@ void ExpectComplete(const QString& folder)
     EXPECT_TRUE(QFileInfo::exists(folder + u"BORLEX.INI"_s));
     EXPECT_TRUE(QFileInfo::exists(folder + u"SYSLIB/LTPDEF.SYS"_s));
     EXPECT_TRUE(QFileInfo::exists(folder + u"QUERYDEF/BOREHOLES_DEEPER.WSQ"_s));
+    EXPECT_TRUE(QFileInfo::exists(folder + u"HELP/english.zip"_s));
+    EXPECT_TRUE(QFileInfo::exists(folder + u"HELP/german.zip"_s));
+    EXPECT_EQ(TExtIniFile(folder + u"BORLEX.INI"_s).ReadString(u"Help"_s, u"LocalRTF"_s, QString()),
+              u"$%BORLEXROOT$HELP\\"_s);
     EXPECT_FALSE(QFileInfo::exists(folder + ProgramDataInstallMarker()));
     // The default file-name import standards, the depth standard preselected.
     auto standards = TW_Borlex::CreateRoot<TWClass_DocumentImportRegExStandards>();
@@ -256,6 +261,26 @@ TEST(ProgramFirstStart, ALaterStartInstallsMissingDefaultFilesOnly)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), keptBytes);
     EXPECT_EQ(QFileInfo(kept.fileName()).lastModified(), keptTime);
+}
+
+// A program-data folder made before the help came with the program (no help folder, no setting)
+// gets both packages and the setting at its next start.
+TEST(ProgramFirstStart, ALaterStartBringsTheHelpToAnOlderFolder)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    driver.Stop();
+    const QString folder = driver.ProgramDataFolder();
+    ASSERT_TRUE(QDir(folder + u"HELP"_s).removeRecursively());
+    TExtIniFile(folder + u"BORLEX.INI"_s).DeleteKey(u"Help"_s, u"LocalRTF"_s);
+
+    const TBorlexOM& window = driver.Start();
+    EXPECT_EQ(window.StartupError(), QString());
+    driver.Stop();
+    EXPECT_TRUE(QFileInfo::exists(folder + u"HELP/english.zip"_s));
+    EXPECT_TRUE(QFileInfo::exists(folder + u"HELP/german.zip"_s));
+    EXPECT_EQ(TExtIniFile(folder + u"BORLEX.INI"_s).ReadString(u"Help"_s, u"LocalRTF"_s, QString()),
+              u"$%BORLEXROOT$HELP\\"_s);
 }
 
 // The default layouts are treated as the default system library files: a removed one is installed

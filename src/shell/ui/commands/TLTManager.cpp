@@ -336,8 +336,9 @@ void TLTManager::UseUpdateServer()
         throw EBorlexError::Create(
             5661, u"No update server is set (\"UpdateServerURL\" in the section \"System\")."_s);
     FWebFolder = NewTemporaryFolder(u"ObjectTypesAll"_s);
-    TBorlexHTTP http;
-    http.DownloadAndUnzip(1994, UpdateServerAddress(u"ObjectTypesAll.zip"_s), FWebFolder, true);
+    // A cancelled download stops here as a cancel.
+    if (!GlobalHTTPClient().DownloadAndUnzip(1994, UpdateServerAddress(u"ObjectTypesAll.zip"_s), FWebFolder, true))
+        RaiseUserCancelled();
     FSourceDir = FWebFolder;
     FHttp = true;
     BuildTypeTree();
@@ -363,13 +364,14 @@ void TLTManager::ButtonOKClick()
             throw EBorlexError::CreateStr(u"The system library is not loaded."_s);
         TProgressActionScope progress(FDoUpdate ? 2536 : 1931, static_cast<int32_t>(checked.size()), false);
         if (FHttp) {
-            TBorlexHTTP http;
             for (const TObjectTypeEntry* entry : checked) {
                 // The package of the folder the object type was listed in.
                 const QString package = QDir(entry->SourceDir).dirName();
                 if (!Ext_IsPlainFileName(package))
                     throw EBorlexError::CreateResFmt(4610, {entry->LTPDesc});
-                http.DownloadAndUnzip(1994, UpdateServerAddress(package + u".zip"_s), FWebFolder, true);
+                if (!GlobalHTTPClient().DownloadAndUnzip(1994, UpdateServerAddress(package + u".zip"_s), FWebFolder,
+                                                         true))
+                    RaiseUserCancelled();
             }
         }
         for (const TObjectTypeEntry* entry : checked) {

@@ -1,6 +1,7 @@
 // The first activation of the main window and the start-up commands it queues.
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include "automationserver/update/TW_OnlineUpdate.h"
 #include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MethodClasses.h"
@@ -20,9 +21,9 @@
 #include "gui/TBorlexTreeView.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
+#include "shell/TW_DefaultSystemLibrary.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMSY_ObjectTypes.h"
-#include "shell/TW_DefaultSystemLibrary.h"
 #include "shell/start/TW_ProgramDataInstall.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
@@ -117,7 +118,14 @@ void TBorlexOM::Init_FirstActivate(bool visibleForm)
         // The default layouts as the library's files: a missing one comes back, a damaged one is
         // named with the way back; the start goes on without them.
         if (!FFirstStart) {
-            const QStringList layoutMessages = RestoreDefaultSystemLayouts(system->LayoutFolder());
+            QStringList layoutMessages = RestoreDefaultSystemLayouts(system->LayoutFolder());
+            // The help packages of an installation made before the help came with the program,
+            // or removed since; without them the help shows its note that it is not installed.
+            try {
+                InstallDefaultHelp();
+            } catch (const EBorlexError& error) {
+                layoutMessages.append(error.Message());
+            }
             if (!layoutMessages.isEmpty())
                 MessageBoxText(layoutMessages.join(u"\n\n"_s), LocalizedString(TextWarning), 0);
         }
@@ -197,8 +205,15 @@ void TBorlexOM::FinishStartup()
 void TBorlexOM::SysStart_CheckStartUpMethods()
 {
     std::deque<TW3_StartupMethod>& queue = BorlexMethodHandler().StartupMethods();
-    if (queue.empty())
+    if (queue.empty()) {
+        // An installation of an online update that stopped before its end is continued: the
+        // online update opens in its finishing state.
+        const TWClass_BorlexConfig* config = BorlexConfig();
+        const TWClass_BorlexConfigSystem* system = config ? config->ConfigSystem() : nullptr;
+        if (system && system->SystemEdit() && OnlineUpdateIncomplete())
+            PostBorlexMessage({bmc_FinishOnlineUpdate, 0, {}});
         return;
+    }
     const TW3_StartupMethod entry = queue.front();
     queue.pop_front();
     PostBorlexMessage({static_cast<uint16_t>(entry.MethodIdent), entry.MethodParam, {}});
