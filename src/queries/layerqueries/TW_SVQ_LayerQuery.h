@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class TWClass_BorlexTree;
 class TWClass_FieldDefs;
 class TWClass_Record;
 class TWClass_SVQ_Calculation;
@@ -127,6 +128,11 @@ class TWClass_SVQ_LayerQuery : public TW_Borlex
     // ("$%...$", depths) count as 1, and so does every value while the object type has no
     // layer-query table.
     QString GetLayerDefSyntaxMsg(const QString& inhalt, int32_t& textNumber) const;
+    // The parameters a condition or a result formula can use, as nodes of the tree: the fields of
+    // the layer table, those of the object type's layer-title table when it has one, those of its
+    // general-data tables, and the calculated parameters of a layer (its depths, thickness and
+    // elevations and the layer-query results among the object type's variables).
+    void FillFieldTreeView(TWClass_BorlexTree& tree) const;
 
     // --- Operations ---
     // "<name> [<id>]" of the operations of the kind (calculations by the filter).
