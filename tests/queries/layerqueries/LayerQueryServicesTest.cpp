@@ -320,13 +320,13 @@ TEST(LayerQueryServices, TheParameterTreeOffersTheLayerTableTitlesGeneralDataAnd
         ASSERT_NE(tree->RootNode(), nullptr);
         // Each table offers its fields from the third on, sorted by their names.
         QStringList layerFields = BracketedNames(ChildTexts(tree->RootNode()));
-        EXPECT_EQ(layerFields.size(), 6);
-        for (const QString& field : {u"DEPTH"_s, u"SOIL"_s, u"COLOUR"_s, u"CONSIST"_s, u"GEOLOGY"_s, u"COMMENTS"_s})
-            EXPECT_TRUE(layerFields.contains(field)) << field.toStdString();
-        EXPECT_FALSE(layerFields.contains(u"RECID"_s));
-        if (hasTitles)
+        layerFields.sort();
+        EXPECT_EQ(layerFields,
+                  (QStringList{u"COLOUR"_s, u"COMMENTS"_s, u"CONSIST"_s, u"DEPTH"_s, u"GEOLOGY"_s, u"SOIL"_s}));
+        if (hasTitles) {
             EXPECT_EQ(BracketedNames(ChildTexts(tree->RootNode()->GetNextSibling())),
                       (QStringList{u"AUTHOR"_s, u"INTGRUPPE"_s}));
+        }
         // The calculated parameters are the values of the layer, sorted, each as "%" + descriptor.
         const TWClass_BorlexTreeNode* last = tree->RootNode();
         while (last->GetNextSibling())
