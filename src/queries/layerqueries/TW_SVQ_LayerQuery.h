@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 class TWClass_BorlexTree;
 class TWClass_FieldDefs;
@@ -50,6 +51,9 @@ class TWClass_SVQ_LayerQuery : public TW_Borlex
     // is refused. A failed read leaves the query empty and raises the stream's error.
     void LoadBorlexClassFromStream(TBorlexStream& stream) override;
     void LoadFromWLQFile(const QString& fileName);
+    // A query read from the file: its items are declared once from the stream, without making
+    // the defaults the stream would replace. Raises as LoadFromWLQFile.
+    static std::unique_ptr<TWClass_SVQ_LayerQuery> CreateFromWLQFile(const QString& fileName);
     // Atomic: a failed save keeps the old file.
     void SaveToWLQFile(const QString& fileName);
 
