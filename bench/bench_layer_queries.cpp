@@ -190,8 +190,8 @@ int main()
         [&] {
             loadOurs.Add(BorlexBenchMeasure([&] {
                 for (const QString& file : files) {
-                    auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
-                    query->LoadFromWLQFile(file);
+                    const auto query = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+                    benchmark::DoNotOptimize(query.get());
                 }
             }));
         },

@@ -111,8 +111,7 @@ TWClass_SVQ_LayerQuery* TSVQ_LayerQueries::LoadLayerQuery(const QString& fileNam
 {
     if (TWClass_SVQ_LayerQuery* loaded = GetLayerQuery(fileName))
         return loaded;
-    auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
-    query->LoadFromWLQFile(fileName);
+    std::unique_ptr<TWClass_SVQ_LayerQuery> query = TWClass_SVQ_LayerQuery::CreateFromWLQFile(fileName);
     query->SourceFile = fileName;
     FQueries.push_back(std::move(query));
     return FQueries.back().get();

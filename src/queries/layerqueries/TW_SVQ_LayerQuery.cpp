@@ -2,6 +2,7 @@
 
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
+#include "foundation/model/TW_BorlexLoaded.h"
 #include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StreamFormat.h"
@@ -65,6 +66,9 @@ void TWClass_SVQ_LayerQuery::LoadBorlexClassFromStream(TBorlexStream& stream)
     // before anything is read.
     const TSTMVersion version = stream.CheckStream(idf);
     if (TW_LegacyHandOver::IsLegacy(idf.STM_ID, version)) {
+        // A query made from the file has nothing declared yet; the hand-over gets a whole one.
+        if (Count() == 0)
+            ResetProperties();
         TW_LegacyHandOver::Load(idf.STM_ID, version, stream, *this);
         return;
     }
@@ -73,7 +77,13 @@ void TWClass_SVQ_LayerQuery::LoadBorlexClassFromStream(TBorlexStream& stream)
         TWStringFormatScope format(version.VHi == TWSVQLayerQueryDetail::AnsiVersion ? sfAnsiSystem : sfUnicode);
         TSReader reader(stream);
         SkipStreamHeader(reader);
-        ReadObjectRecord(reader);
+        // A layer query holds no table records, the only records that read themselves: the
+        // reader does not look for them at every child record.
+        if (reader.ReadByte() != 1)
+            TSReader::BadBlock();
+        auto loaded = std::make_unique<TW_BorlexLoaded>();
+        loaded->Load(reader);
+        DeclareFromLoaded(loaded.get());
     } catch (...) {
         ResetProperties();
         throw;
@@ -85,6 +95,14 @@ void TWClass_SVQ_LayerQuery::LoadFromWLQFile(const QString& fileName)
     TBorlexStream stream;
     stream.LoadFromFile(fileName);
     LoadBorlexClassFromStream(stream);
+}
+
+std::unique_ptr<TWClass_SVQ_LayerQuery> TWClass_SVQ_LayerQuery::CreateFromWLQFile(const QString& fileName)
+{
+    std::unique_ptr<TW_Borlex> shell = CreateShell(StaticClass(), nullptr);
+    std::unique_ptr<TWClass_SVQ_LayerQuery> query(static_cast<TWClass_SVQ_LayerQuery*>(shell.release()));
+    query->LoadFromWLQFile(fileName);
+    return query;
 }
 
 void TWClass_SVQ_LayerQuery::SaveToWLQFile(const QString& fileName)

@@ -7,7 +7,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
+class TWClass_BorlexTree;
 class TWClass_FieldDefs;
 class TWClass_Record;
 class TWClass_SVQ_Calculation;
@@ -49,6 +51,9 @@ class TWClass_SVQ_LayerQuery : public TW_Borlex
     // is refused. A failed read leaves the query empty and raises the stream's error.
     void LoadBorlexClassFromStream(TBorlexStream& stream) override;
     void LoadFromWLQFile(const QString& fileName);
+    // A query read from the file: its items are declared once from the stream, without making
+    // the defaults the stream would replace. Raises as LoadFromWLQFile.
+    static std::unique_ptr<TWClass_SVQ_LayerQuery> CreateFromWLQFile(const QString& fileName);
     // Atomic: a failed save keeps the old file.
     void SaveToWLQFile(const QString& fileName);
 
@@ -127,6 +132,11 @@ class TWClass_SVQ_LayerQuery : public TW_Borlex
     // ("$%...$", depths) count as 1, and so does every value while the object type has no
     // layer-query table.
     QString GetLayerDefSyntaxMsg(const QString& inhalt, int32_t& textNumber) const;
+    // The parameters a condition or a result formula can use, as nodes of the tree: the fields of
+    // the layer table, those of the object type's layer-title table when it has one, those of its
+    // general-data tables, and the calculated parameters of a layer (its depths, thickness and
+    // elevations and the layer-query results among the object type's variables).
+    void FillFieldTreeView(TWClass_BorlexTree& tree) const;
 
     // --- Operations ---
     // "<name> [<id>]" of the operations of the kind (calculations by the filter).

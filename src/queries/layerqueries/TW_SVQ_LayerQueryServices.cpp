@@ -3,6 +3,7 @@
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -29,11 +30,13 @@
 #include "queries/layerqueries/TW_SVQ_SearchDef.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/fields/TLTO_BuildFieldListOptions.h"
 #include "schema/formula/TBorlex_FormelTree.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
 #include <algorithm>
@@ -384,6 +387,29 @@ QString TWClass_SVQ_LayerQuery::GetLayerDefSyntaxMsg(const QString& inhalt, int3
         return LocalizedString(TextConditionFails);
     }
     return QString();
+}
+
+void TWClass_SVQ_LayerQuery::FillFieldTreeView(TWClass_BorlexTree& tree) const
+{
+    using O = TLTO_BuildFieldListOption;
+    const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+    if (!definitions)
+        return;
+    const QString objectType = ObjectTypeDesc();
+    const QString layerTable = LayerTabDesc();
+    definitions->BuildObjectTypeParameters(tree, nullptr, QString(), O::lbtvo_addsingletable, -1, -1, layerTable,
+                                           objectType);
+    // The layer titles (table type 18) describe the layers of a version as a whole.
+    constexpr uint16_t LayerTitleTableType = 18;
+    if (const TWClass_TableStructure* titles =
+            definitions->TableStructureByType(LayerTitleTableType, false, -1, objectType);
+        titles && titles->Description())
+        definitions->BuildObjectTypeParameters(tree, nullptr, QString(), O::lbtvo_addsingletable, -1, -1,
+                                               titles->Description()->Tab_Desc(), objectType);
+    definitions->BuildObjectTypeParameters(tree, nullptr, QString(), O::lbtvo_addallheadtables, -1, -1, layerTable,
+                                           objectType);
+    definitions->BuildObjectTypeParameters(tree, nullptr, QString(), O::lbtvo_locvars | O::lbtvo_wlqlocvars, -1, -1,
+                                           QString(), objectType);
 }
 
 void TWClass_SVQ_LayerQuery::GetOperations(TSVQ_Operation kind, QStringList& list, TSVQ_CalculationBasis filter) const

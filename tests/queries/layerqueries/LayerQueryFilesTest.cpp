@@ -110,12 +110,16 @@ TEST_F(LayerQueryFiles, ASavedQueryCarriesItsHeaderAndReadsBackUnchanged)
     const QString file = Saved(u"own/Soil.WLQ"_s, u"Sand"_s);
     const QByteArray bytes = ReadBytes(file);
     EXPECT_TRUE(bytes.startsWith(Header(9, 0))) << bytes.left(24).toHex().toStdString();
+    // Read into a query that has its defaults, and made from the file without them.
     auto read = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
     read->LoadFromWLQFile(file);
-    EXPECT_EQ(read->FindLayer(1)->LayerName(), u"Sand"_s);
-    const QString again = Path(u"own/Again.WLQ"_s);
-    read->SaveToWLQFile(again);
-    EXPECT_EQ(ReadBytes(again), bytes);
+    const std::unique_ptr<TWClass_SVQ_LayerQuery> made = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    for (TWClass_SVQ_LayerQuery* query : {read.get(), made.get()}) {
+        EXPECT_EQ(query->FindLayer(1)->LayerName(), u"Sand"_s);
+        const QString again = Path(u"own/Again.WLQ"_s);
+        query->SaveToWLQFile(again);
+        EXPECT_EQ(ReadBytes(again), bytes);
+    }
 }
 
 TEST_F(LayerQueryFiles, DamagedOlderAndNewerFilesAreRefusedAndKept)

@@ -4,6 +4,9 @@
 #include "TextTestPrinters.h"
 
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/signs/TSGN_SignLibraries.h"
@@ -25,6 +28,18 @@
 #include "queries/layerqueries/TW_SVQ_Operation.h"
 #include "queries/layerqueries/TW_SVQ_ResultParams.h"
 #include "queries/layerqueries/TW_SVQ_SearchDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeVar.h"
+#include "schema/objecttypes/TW_ObjectTypeVars.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/objecttypes/TW_SystemLibraryLoader.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +243,101 @@ TEST(LayerQueryServices, TheLegendFindsTheFirstRangeThatHoldsTheValue)
     EXPECT_EQ(Refusal(*AddRange(*only, TRangeLegendItemComp::trltc_notEqual, 3,
                                 TRangeLegendItemComp::trltc_Equal, 3 + 1e-13)),
               2281);
+}
+
+QStringList ChildTexts(const TWClass_BorlexTreeNode* node)
+{
+    QStringList texts;
+    for (const TWClass_BorlexTreeNode* child = node->GetFirstChild(); child; child = node->GetNextChild(child))
+        texts.append(child->Text());
+    return texts;
+}
+
+// The descriptors in the texts' trailing brackets, in their order.
+QStringList BracketedNames(const QStringList& texts)
+{
+    QStringList names;
+    for (const QString& text : texts) {
+        const qsizetype open = text.lastIndexOf(u'[');
+        names.append(open < 0 ? text : text.mid(open + 1, text.size() - open - 2));
+    }
+    return names;
+}
+
+TEST(LayerQueryServices, TheParameterTreeOffersTheLayerTableTitlesGeneralDataAndLayerValues)
+{
+    const QString folder = QFileInfo(QStringLiteral(BORLEX_UNITCONVERSION_FILE)).absolutePath();
+    LoadSystemObjectTypeDefinitions(folder);
+    TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
+    ASSERT_NE(system, nullptr);
+    ASSERT_NE(system->FindObjectType(u"BOREHOLE"_s), nullptr);
+    // A layer-query object type made from the default borehole, with the layer-query results among
+    // its variables, a layer's top depth and a variable of another kind.
+    auto* type = system->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    type->AssignClass(system->FindObjectType(u"BOREHOLE"_s));
+    type->SetDescriptor(u"ABDBSEP3"_s);
+    type->AddRuntimeObjectTypeVars();
+    const struct
+    {
+        int32_t Type;
+        const char16_t* Value;
+        const char16_t* Descriptor;
+    } variables[] = {{1, u"15", u"TOPDEPTH"}, {1, u"5", u"ELSEWHERE"}};
+    for (const auto& v : variables) {
+        auto* var = type->ObjectTypeVars()->AddClassToCollection<TWClass_ObjectTypeVar>();
+        var->SetVarType(v.Type);
+        var->SetVarValue(QString::fromUtf16(v.Value));
+        var->SetDescriptor(QString::fromUtf16(v.Descriptor));
+        var->SetDisplayNameCLDefault(QString::fromUtf16(v.Descriptor).toLower());
+    }
+    auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
+    query->SetObjectTypeDesc(u"ABDBSEP3"_s);
+    ASSERT_EQ(query->LayerTabDesc(), u"BHLAYER"_s);
+
+    const QString calculated = LocalizedString(3308) + u"   [CALCPARS]"_s;
+    const QStringList withoutTitles{u"Borehole layers   [BHLAYER]"_s, u"Borehole general data   [BHHEAD]"_s,
+                                    calculated};
+    const QStringList withTitles{u"Borehole layers   [BHLAYER]"_s, u"Layer titles   [BHTITLE]"_s,
+                                 u"Borehole general data   [BHHEAD]"_s, calculated};
+    TWClass_TableStructure* titles = nullptr;
+    for (const bool hasTitles : {false, true}) {
+        if (hasTitles) {
+            titles = system->TableStructures()->AddClassToCollection<TWClass_TableStructure>();
+            titles->Description()->SetTab_Desc(u"BHTITLE"_s);
+            titles->Description()->SetDisplayNameCLDefault(u"Layer titles"_s);
+            titles->Description()->SetTab_Type(18);
+            for (const QString& field : {u"LOCID"_s, u"RECID"_s, u"INTGRUPPE"_s, u"AUTHOR"_s})
+                titles->FieldDefs()->AddTextFieldDef(field, 20, field.toLower());
+            titles->ObjectTypeStructureChecked = true;
+            type->TableNames()->AddString(u"BHTITLE"_s);
+        }
+        auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+        query->FillFieldTreeView(*tree);
+        QStringList roots;
+        for (const TWClass_BorlexTreeNode* node = tree->RootNode(); node; node = node->GetNextSibling())
+            roots.append(node->Text());
+        EXPECT_EQ(roots, hasTitles ? withTitles : withoutTitles);
+        ASSERT_NE(tree->RootNode(), nullptr);
+        // Each table offers its fields from the third on, sorted by their names.
+        QStringList layerFields = BracketedNames(ChildTexts(tree->RootNode()));
+        layerFields.sort();
+        EXPECT_EQ(layerFields,
+                  (QStringList{u"COLOUR"_s, u"COMMENTS"_s, u"CONSIST"_s, u"DEPTH"_s, u"GEOLOGY"_s, u"SOIL"_s}));
+        if (hasTitles) {
+            EXPECT_EQ(BracketedNames(ChildTexts(tree->RootNode()->GetNextSibling())),
+                      (QStringList{u"AUTHOR"_s, u"INTGRUPPE"_s}));
+        }
+        // The calculated parameters are the values of the layer, sorted, each as "%" + descriptor.
+        const TWClass_BorlexTreeNode* last = tree->RootNode();
+        while (last->GetNextSibling())
+            last = last->GetNextSibling();
+        QStringList values = BracketedNames(ChildTexts(last));
+        values.sort();
+        EXPECT_EQ(values, (QStringList{u"%TOPDEPTH"_s, u"%WLQ_CRES"_s, u"%WLQ_LID"_s, u"%WLQ_LNAM"_s}));
+    }
+    system->ObjectTypes()->FreeCollectionItem(type);
+    system->TableStructures()->FreeCollectionItem(titles);
+    FreeSystemObjectTypeDefinitions();
 }
 
 } // namespace LayerQueryServicesTest
