@@ -66,9 +66,9 @@ QString ExpandTemplate(const QString& text, const TExtRegex& regex, const TExtRe
     return result;
 }
 
-QString ApplyRegexRule(const TWClass_SvzCodeTransformItem& rule, const QString& subject, QStringList& lines)
+QString ApplyRegexRule(const TWClass_SvzCodeTransformItem& rule, const TExtRegex& regex, const QString& subject,
+                       QStringList& lines)
 {
-    const TExtRegex regex(rule.InputCode().mid(3), TExtRegex::rxo_None, rule.InputCode());
     QString result;
     qsizetype copied = 0;
     qsizetype offset = 0;
@@ -202,10 +202,21 @@ QString TWClass_SvzCodeTransformDictionary::ReplacePhrase(const QString& inpStri
     for (qsizetype i = 0; i < items->Count(); ++i) {
         const TWClass_SvzCodeTransformItem& rule = *items->Item(i);
         QStringList lines;
-        result = rule.IsRegexRule() ? ApplyRegexRule(rule, result, lines) : ApplyTextRule(rule, result, lines);
+        result = rule.IsRegexRule() ? ApplyRegexRule(rule, CompiledPattern(rule.InputCode()), result, lines)
+                                    : ApplyTextRule(rule, result, lines);
         actionList.append(lines);
     }
     return result;
+}
+
+const TExtRegex& TWClass_SvzCodeTransformDictionary::CompiledPattern(const QString& input) const
+{
+    auto found = FPatterns.constFind(input);
+    if (found != FPatterns.constEnd())
+        return **found;
+    // A pattern that does not compile raises here and is not kept.
+    auto regex = std::make_shared<const TExtRegex>(input.mid(3), TExtRegex::rxo_None, input);
+    return **FPatterns.insert(input, std::move(regex));
 }
 
 void TWClass_SvzCodeTransformDictionary::GetLists(QStringList& srcList, QStringList& dstList) const

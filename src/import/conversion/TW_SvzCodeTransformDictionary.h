@@ -2,9 +2,13 @@
 
 #include "foundation/model/TW_Borlex.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class TExtRegex;
 class TWClass_SvzCodeTransformItems;
 class TWClass_SvzCodeTransformItem;
 
@@ -61,4 +65,10 @@ class TWClass_SvzCodeTransformDictionary : public TW_Borlex
     // code page): the lines sorted without regard to case in the user's collation, the first of
     // equal lines kept, taken from last to first. A file that cannot be read leaves the rules.
     void ImportRules(const QString& fileName);
+
+private:
+    // The compiled patterns of the regular-expression rules by their input, so that a run over
+    // many texts compiles each once. One thread converts at a time.
+    const TExtRegex& CompiledPattern(const QString& input) const;
+    mutable QHash<QString, std::shared_ptr<const TExtRegex>> FPatterns;
 };
