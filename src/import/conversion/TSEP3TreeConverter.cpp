@@ -15,6 +15,8 @@
 #include "import/conversion/TW_SvzCodeTransformer.h"
 #include "schema/tables/TW_Record.h"
 
+#include <array>
+#include <initializer_list>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -700,8 +702,7 @@ void TSEP3TreeConverter::CreateTreeSEP1SEP3Prepare(const QString& defDict, const
     }
     TransformCodes();
     ApplyPlainTextRules();
-    if (FDictionary == u"S3ZUSAT"_s)
-        DeleteEt();
+    ExtractForeignEntries(FHauptschicht);
     FHauptschicht.SetSchicht(TreeToText());
 }
 
@@ -821,4 +822,308 @@ bool TSEP3TreeConverter::ExtractPetroFromGenese(QString& petro, QString& genese)
     }
     FTree->ClearNodes();
     return derived;
+}
+
+// --- Foreign entries -----------------------------------------------------------------------------
+
+namespace SEP3TreeConverterDetail {
+
+TWClass_Dictionary* LoadedDictionary(const QString& descriptor)
+{
+    return dynamic_cast<TWClass_Dictionary*>(IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(descriptor));
+}
+
+// At the top of the description: under the root, in an enumeration under the root, or in a
+// transition inside such an enumeration.
+bool IsTopLevel(const Node* node)
+{
+    const Node* parent = node->ParentNode();
+    if (IsRoot(parent))
+        return true;
+    const Node* grand = parent ? parent->ParentNode() : nullptr;
+    if (TBorlexTreeSEP3::NodeIsEnumeration(parent) && IsRoot(grand))
+        return true;
+    return TBorlexTreeSEP3::NodeIsTransition(parent) && TBorlexTreeSEP3::NodeIsEnumeration(grand) &&
+           IsRoot(grand->ParentNode());
+}
+
+QString AfterPrefix(const QString& text, const QString& prefix)
+{
+    return text.startsWith(prefix) ? text.mid(prefix.size()) : text;
+}
+
+// The node's first attribute element written with brackets.
+QString BracketText(const Node* bracket)
+{
+    const Node* element = bracket ? bracket->GetFirstChild() : nullptr;
+    if (!element)
+        return u"()"_s;
+    if (IsList(element)) {
+        QStringList texts;
+        for (const Node* child = element->GetFirstChild(); child; child = child->GetNextSibling())
+            texts.append(child->Text());
+        return u'(' + texts.join(TBorlexTreeSEP3::NodeIsTransition(element) ? u'-' : u',') + u')';
+    }
+    if (element->Text() == QString(QChar(TBorlexTreeSEP3::BlankChar)))
+        return u"()"_s;
+    return u'(' + element->Text() + u')';
+}
+
+Node* AttributeBracketOf(const Node* node)
+{
+    Node* child = node->GetFirstChild();
+    return TBorlexTreeSEP3::NodeIsAttributChar(child) ? child : nullptr;
+}
+
+struct TTypedTarget
+{
+    const char16_t* Dictionary;
+    const char16_t* Prefix;
+    // Unused places are empty.
+    std::array<const char16_t*, 5> Types;
+};
+
+const TTypedTarget TypedTargets[] = {
+    {u"S3PETRO", u"P:", {u"Spetro_Ca", u"Spetro_Cv", u"Spetro_Oh", u"Spetro_Oz", u"Ergaenz_"}},
+    {u"S3KALK", u"K:", {u"Grad_Kalk"}},
+    {u"S3BSBG", u"B:", {u"Kons_", u"Korn_"}},
+    {u"S3BSBV", u"V:", {u"Bohr_"}},
+    {u"S3BOGRP", u"R:", {u"Gruppe_"}},
+    {u"S3ZUSAT", u"Z:", {u"Spezu_", u"Form_"}},
+    {u"S3GENES", u"G:", {u"Genese_"}},
+};
+
+} // namespace SEP3TreeConverterDetail
+
+void TSEP3TreeConverter::ExtractForeignEntries(TSchicht& layer)
+{
+    const bool errata = !FOptions || FOptions->ExtractErrata();
+    auto prefixed = [&](std::initializer_list<const char16_t*> prefixes, bool topLevel, bool errataOption) {
+        if (errataOption && !errata)
+            return;
+        for (const char16_t* prefix : prefixes)
+            ExtractPrefixedEntries(QString::fromUtf16(prefix), layer, topLevel);
+    };
+    auto typed = [&](std::initializer_list<const char16_t*> targets) {
+        for (const char16_t* target : targets)
+            ExtractTypedEntries(QString::fromUtf16(target), layer);
+    };
+    auto common = [&] {
+        prefixed({u"E:", u"I:"}, false, false);
+        prefixed({u"Z:"}, true, false);
+        prefixed({u"B:"}, false, false);
+    };
+    if (FDictionary == u"S3PETRO"_s) {
+        typed({u"S3KALK"});
+        prefixed({u"F:", u"G:", u"S:"}, true, true);
+        common();
+        typed({u"S3BSBG", u"S3BSBV", u"S3ZUSAT"});
+    } else if (FDictionary == u"S3GENES"_s) {
+        prefixed({u"P:", u"F:", u"S:"}, true, true);
+        common();
+        typed({u"S3BSBG", u"S3BSBV", u"S3ZUSAT"});
+    } else if (FDictionary == u"S3STRAT"_s) {
+        prefixed({u"P:", u"F:", u"G:"}, true, true);
+        common();
+        typed({u"S3KALK", u"S3BSBG", u"S3BSBV", u"S3ZUSAT"});
+    } else if (FDictionary == u"S3FARBE"_s) {
+        prefixed({u"E:"}, false, false);
+        typed({u"S3GENES", u"S3PETRO"});
+    } else if (FDictionary == u"S3ZUSAT"_s) {
+        DeleteEt();
+        prefixed({u"P:", u"S:"}, true, false);
+        prefixed({u"E:", u"B:", u"V:"}, false, false);
+        typed({u"S3BSBG", u"S3BSBV", u"S3BOGRP", u"S3GENES", u"S3PETRO"});
+    } else if (FDictionary == u"S3BSBG"_s) {
+        prefixed({u"Z:"}, true, false);
+        prefixed({u"E:"}, false, false);
+        typed({u"S3ZUSAT"});
+    }
+}
+
+void TSEP3TreeConverter::ExtractPrefixedEntries(const QString& prefix, TSchicht& layer, bool topLevelOnly)
+{
+    const bool petro = FDictionary == u"S3PETRO"_s;
+    auto protocol = [&](const QString& entry) {
+        FActList.append(FieldCaption() + LocalizedStringFmt(9280, {entry, PrefixCaption(prefix)}));
+    };
+    Node* node = FTree->Items()->GetFirstNode();
+    while (node) {
+        QString text = node->Text();
+        if (IsStructure(node) || !text.startsWith(prefix) || (topLevelOnly && !IsTopLevel(node))) {
+            node = node->GetNext();
+            continue;
+        }
+        // A petrographic code written as genesis stays where it is.
+        if (prefix == u"G:"_s && petro) {
+            const TWClass_Dictionary* petrography = LoadedDictionary(u"S3PETRO"_s);
+            const QString code = AfterPrefix(text, prefix);
+            if (petrography && petrography->SEARCH_CODEExists(code)) {
+                node->SetText(code);
+                node = node->GetNext();
+                continue;
+            }
+        }
+        const qsizetype mark = text.indexOf(u'>');
+        if (mark >= 0) {
+            text.remove(mark, 1);
+            node->SetText(text);
+        }
+        Node* parent = node->ParentNode();
+        if (prefix == u"F:"_s && petro && !TBorlexTreeSEP3::NodeIsTransition(parent)) {
+            const TWClass_Dictionary* colours = LoadedDictionary(u"S3FARBE"_s);
+            const QString code = AfterPrefix(text, prefix);
+            if (colours && colours->TYPES_CodeHasTypeNameInList(code, u"Farbe_"_s, 0)) {
+                node->SetText(code);
+                node = node->GetNext();
+                continue;
+            }
+        }
+        const bool firstOfTransition = TBorlexTreeSEP3::NodeIsTransition(parent) && parent->GetFirstChild() == node;
+        if (!TBorlexTreeSEP3::NodeIsEnumeration(parent) && !firstOfTransition) {
+            Node* part = node;
+            QString entry = AfterPrefix(text, prefix);
+            if (TBorlexTreeSEP3::NodeIsTransition(parent)) {
+                part = parent;
+                entry = TreeToText(parent).remove(prefix);
+            }
+            layer.AddErratum(prefix, u","_s, entry);
+            protocol(entry);
+            Node* partParent = part->ParentNode();
+            Node* bracket = AttributeBracketOf(part);
+            if (bracket && bracket->GetFirstChild() && partParent) {
+                Node* element = bracket->GetFirstChild();
+                element->MoveTo(partParent, 3);
+                part->Delete();
+                node = element;
+            } else if (TBorlexTreeSEP3::NodeIsAttributChar(partParent) && partParent->GetFirstChild() == part) {
+                Node* before = partParent->GetPrev();
+                partParent->Delete();
+                node = before ? before->GetNext() : FTree->Items()->GetFirstNode();
+            } else {
+                Node* next = TBorlexTreeSEP3::NextAfterSubtree(part);
+                part->Delete();
+                node = next;
+            }
+            continue;
+        }
+        // A run of prefixed entries in a list goes as one.
+        Node* list = parent;
+        const QString linker = TBorlexTreeSEP3::NodeIsEnumeration(list) ? u","_s : u"-"_s;
+        Node* current = node;
+        while (current && current->Text().startsWith(prefix)) {
+            Node* next = current->GetNextSibling();
+            QString entryText = current->Text();
+            if (current->HasChildren())
+                entryText = prefix + TreeToText(current).remove(prefix);
+            const QString entry = AfterPrefix(entryText, prefix);
+            layer.AddErratum(prefix, linker, entry);
+            protocol(entry);
+            current->Delete();
+            current = next;
+        }
+        if (!IsRoot(list->ParentNode())) {
+            if (!list->HasChildren()) {
+                Node* next = TBorlexTreeSEP3::NextAfterSubtree(list);
+                list->Delete();
+                node = next;
+                continue;
+            }
+            Node* only = list->GetFirstChild();
+            if (TBorlexTreeSEP3::NodeIsEnumeration(list) && !only->GetNextSibling()) {
+                list->SetText(only->Text());
+                only->Delete();
+                current = nullptr;
+            }
+        }
+        node = current ? current : TBorlexTreeSEP3::NextAfterSubtree(list);
+    }
+}
+
+void TSEP3TreeConverter::ExtractTypedEntries(const QString& targetDictionary, TSchicht& layer)
+{
+    const TTypedTarget* target = nullptr;
+    for (const TTypedTarget& row : TypedTargets) {
+        if (targetDictionary == QString::fromUtf16(row.Dictionary))
+            target = &row;
+    }
+    const TWClass_Dictionary* dictionary = LoadedDictionary(targetDictionary);
+    if (!target || !dictionary)
+        return;
+    const TWClass_Dictionary* current = LoadedDictionary(FDictionary);
+    const QString prefix = QString::fromUtf16(target->Prefix);
+    const bool anyPlace = targetDictionary == u"S3KALK"_s;
+    auto isTyped = [&](Node* node) {
+        TSEP3_NodeCodeInfo info;
+        if (!node || IsStructure(node) || !FTree->GetNodeCodeInfo(node, info))
+            return false;
+        bool typed = false;
+        for (const char16_t* type : target->Types)
+            typed = typed || (type && dictionary->TYPES_CodeHasTypeNameInList(info.TheCode, QString::fromUtf16(type), 0));
+        return typed && (anyPlace || !current || !current->SEARCH_CODEExists(info.TheCode));
+    };
+    auto contribution = [&](const Node* node) {
+        QString text = AfterPrefix(node->Text(), prefix);
+        if (const Node* bracket = AttributeBracketOf(node))
+            text += BracketText(bracket);
+        return text;
+    };
+    auto protocol = [&](const QString& entry) {
+        layer.AddErratum(prefix, u","_s, entry);
+        FActList.append(FieldCaption() + LocalizedStringFmt(9280, {entry, PrefixCaption(prefix)}));
+    };
+    Node* node = FTree->Items()->GetFirstNode();
+    while (node) {
+        if (!isTyped(node)) {
+            node = node->GetNext();
+            continue;
+        }
+        Node* previous = node->GetPrev();
+        Node* parent = node->ParentNode();
+        if (!IsList(previous)) {
+            Node* owner = TBorlexTreeSEP3::NodeIsAttributChar(parent) ? parent->ParentNode() : nullptr;
+            TSEP3_NodeCodeInfo ownerInfo;
+            if (owner && parent->GetFirstChild() == node && !IsStructure(owner) &&
+                FTree->GetNodeCodeInfo(owner, ownerInfo) && dictionary->SEARCH_CODEExists(ownerInfo.TheCode)) {
+                protocol(AfterPrefix(owner->Text() + u'(' + node->Text() + u')', prefix));
+                Node* next = TBorlexTreeSEP3::NextAfterSubtree(owner);
+                owner->Delete();
+                node = next;
+            } else {
+                protocol(contribution(node));
+                Node* next = TBorlexTreeSEP3::NextAfterSubtree(node);
+                node->Delete();
+                node = next;
+            }
+            continue;
+        }
+        Node* list = previous;
+        const QChar linker = TBorlexTreeSEP3::NodeIsEnumeration(list) ? u',' : u'-';
+        QStringList parts;
+        Node* current = node;
+        while (current && isTyped(current)) {
+            Node* next = current->GetNextSibling();
+            parts.append(contribution(current));
+            current->Delete();
+            current = next;
+        }
+        const QString joined = parts.join(linker);
+        Node* listParent = list->ParentNode();
+        Node* after = current ? current : TBorlexTreeSEP3::NextAfterSubtree(list);
+        if (TBorlexTreeSEP3::NodeIsAttributChar(listParent) && listParent->GetFirstChild() == list && listParent->ParentNode()) {
+            Node* owner = listParent->ParentNode();
+            protocol(owner->Text() + u'(' + joined + u')');
+            if (!list->HasChildren()) {
+                after = TBorlexTreeSEP3::NextAfterSubtree(owner);
+                owner->Delete();
+            }
+        } else {
+            protocol(QString(joined).remove(prefix));
+            if (!list->HasChildren()) {
+                after = TBorlexTreeSEP3::NextAfterSubtree(list);
+                list->Delete();
+            }
+        }
+        node = after;
+    }
 }

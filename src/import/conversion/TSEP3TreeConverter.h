@@ -115,6 +115,10 @@ public:
     void UnprotectQuotedText();
     void MergeStratSuffixes();
     void DeleteEt();
+    // Moves the entries that belong to other fields into the errata lines of the layer record.
+    void ExtractForeignEntries(TSchicht& layer);
+    void ExtractPrefixedEntries(const QString& prefix, TSchicht& layer, bool topLevelOnly);
+    void ExtractTypedEntries(const QString& targetDictionary, TSchicht& layer);
 
 private:
     TWClass_SvzCodeTransformDictionary* Rules(const QString& typeIn, const QString& typeOut,

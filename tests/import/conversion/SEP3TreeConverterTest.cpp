@@ -46,17 +46,25 @@ class SEP3TreeConverter : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const QString& descriptor : {u"S3PETRO"_s, u"S3GENES"_s, u"S3FARBE"_s, u"S3ZUSAT"_s}) {
+        for (const QString& descriptor :
+             {u"S3PETRO"_s, u"S3GENES"_s, u"S3FARBE"_s, u"S3ZUSAT"_s, u"S3KALK"_s}) {
             ASSERT_NE(Dictionaries.Add(descriptor, 48, u",-()"_s,
                                        [&](TWClass_Dictionary& dictionary) {
                                            TTestDictionaries::AddType(dictionary, 29, u"PetH_Haupt"_s, 0);
                                            TTestDictionaries::AddType(dictionary, 3, u"PetN_Neben"_s, 0);
+                                           TTestDictionaries::AddType(dictionary, 40, u"Genese_PG"_s, 0);
+                                           TTestDictionaries::AddType(dictionary, 41, u"Grad_Kalk"_s, 0);
                                            for (const QString& code : {u"G"_s, u"S"_s, u"fS"_s, u"mS"_s, u"Lc"_s})
                                                AddTypedDictionaryCode(dictionary, code, code, 29, {3, 29});
                                            for (const QString& code : {u"g"_s, u"s"_s, u"u"_s, u"h"_s, u"x"_s})
                                                AddTypedDictionaryCode(dictionary, code, code, 3, {3});
-                                           TTestDictionaries::AddType(dictionary, 40, u"Genese_PG"_s, 0);
-                                           AddTypedDictionaryCode(dictionary, u"fl"_s, u"fluviatil"_s, 40, {});
+                                           // A lime grade that the petrography knows too.
+                                           if (descriptor == u"S3KALK"_s || descriptor == u"S3PETRO"_s) {
+                                               AddTypedDictionaryCode(dictionary, u"k1"_s, u"k1"_s, 41, {});
+                                               AddTypedDictionaryCode(dictionary, u"k2"_s, u"k2"_s, 41, {});
+                                           }
+                                           if (descriptor == u"S3GENES"_s)
+                                               AddTypedDictionaryCode(dictionary, u"fl"_s, u"fluviatil"_s, 40, {});
                                        }),
                       nullptr);
         }
@@ -188,19 +196,24 @@ TEST_F(SEP3TreeConverter, CodeRulesKeepTheUncertaintyMark)
     EXPECT_EQ(Converter().ActList().last(),
               u"Petrografie => Der Code 'fS?' wurde durch den Code 'mS?' ersetzt. (alternativ: S)"_s);
     // A colour converted piecewise loses the mark; a prefix without rules keeps everything.
-    EXPECT_EQ(Prepared(u"S3PETRO"_s, u"G,F:grbn?,Z:q?"_s), u"G,F:graubn,Z:q?"_s);
+    // (Both then move to their fields.)
+    EXPECT_EQ(Prepared(u"S3PETRO"_s, u"G,F:grbn?,Z:q?"_s), u"G"_s);
+    EXPECT_EQ(Converter().Hauptschicht().Errata(), (QStringList{u"F:graubn"_s, u"Z:q?"_s}));
     // Legacy codes are renamed before the rules.
     EXPECT_EQ(Prepared(u"S3PETRO"_s, u"G,enl"_s), u"G,en"_s);
 }
 
 TEST_F(SEP3TreeConverter, PlainTextsBecomeSupplements)
 {
-    EXPECT_EQ(Prepared(u"S3PETRO"_s, u"G,'sehr fest'"_s), u"G,E:sehr fest"_s);
+    // The supplements then move to their field.
+    EXPECT_EQ(Prepared(u"S3PETRO"_s, u"G,'sehr fest'"_s), u"G"_s);
+    EXPECT_EQ(Converter().Hauptschicht().Errata(), QStringList{u"E:sehr fest"_s});
     EXPECT_EQ(Converter().KlarList(), QStringList{u"Petrografie => 'sehr fest'"_s});
     AddRules(u"KLAR"_s, u"CODE"_s, u"S3PETRO"_s)
         ->AddFromCsv({u"'steinig'§x"_s, u"'Mutter'§E: & h"_s, u"'t'§[TYP=T] s|u"_s}, false);
     EXPECT_EQ(Prepared(u"S3PETRO"_s, u"G,'steinig'"_s), u"G,x"_s);
-    EXPECT_EQ(Prepared(u"S3PETRO"_s, u"G,'Mutter'"_s), u"G,E:Mutter,h"_s);
+    EXPECT_EQ(Prepared(u"S3PETRO"_s, u"G,'Mutter'"_s), u"G,h"_s);
+    EXPECT_EQ(Converter().Hauptschicht().Errata(), QStringList{u"E:Mutter"_s});
     EXPECT_EQ(Prepared(u"S3PETRO"_s, u"G('t')"_s), u"G(s)"_s);
     EXPECT_EQ(Prepared(u"S3PETRO"_s, u"G,'t'"_s), u"G,u"_s);
 }
@@ -212,7 +225,10 @@ TEST_F(SEP3TreeConverter, TopsoilBecomesAMainRock)
         const char16_t* Text;
         const char16_t* Tree;
     };
-    // The topsoil goes to the genesis later; the main rock it stood for stays.
+    // The topsoil goes to the genesis later (not here: the genesis entries stay); the main rock it
+    // stood for stays.
+    Options = TW_Borlex::CreateRoot<TWClass_ObjectConvertOptions>();
+    Options->SetExtractErrata(false);
     for (const Case& c : {Case{u"G:bo", u"R[Lc,G:>bo]"}, Case{u"G:bo(h)", u"R[Lc[A[h]],G:>bo]"},
                           Case{u"G:bo(S,h)", u"R[G:>bo,S,h]"}, Case{u"G,G:bo", u"R[E[G,G:bo]]"}}) {
         Converter().CreateTreeSEP1SEP3Prepare(u"S3PETRO"_s, QString::fromUtf16(c.Text), 0, 1);
@@ -258,6 +274,46 @@ TEST_F(SEP3TreeConverter, AMainRockFromTheGenesis)
     text = u"'a',G"_s;
     EXPECT_TRUE(Converter().ExtractQuotedTexts(text));
     EXPECT_EQ(text, u"G"_s);
+}
+
+TEST_F(SEP3TreeConverter, ForeignEntriesMoveToTheirFields)
+{
+    struct Case
+    {
+        const char16_t* Dictionary;
+        const char16_t* Text;
+        const char16_t* Left;
+        QStringList Errata;
+    };
+    const Case cases[] = {
+        {u"S3PETRO", u"G:fl", u"", {u"G:fl"_s}},
+        {u"S3PETRO", u"S,G:fl,G:bo", u"S", {u"G:fl,bo"_s}},
+        {u"S3PETRO", u"S(G:fl)", u"S(G:fl)", {}},
+        {u"S3PETRO", u"S,G:S", u"S,S", {}},
+        {u"S3PETRO", u"S,k1", u"S", {u"K:k1"_s}},
+        {u"S3PETRO", u"S,k1-k2", u"S", {u"K:k1-k2"_s}},
+        {u"S3PETRO", u"S,Z:q,E:w", u"S", {u"E:w"_s, u"Z:q"_s}},
+        {u"S3PETRO", u"G:bo", u"Lc", {u"G:bo"_s}},
+        {u"S3ZUSAT", u"x,et", u"x", {}},
+        {u"S3GENES", u"fl,P:S", u"fl", {u"P:S"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
+        EXPECT_EQ(Prepared(QString::fromUtf16(c.Dictionary), QString::fromUtf16(c.Text)), QString::fromUtf16(c.Left));
+        EXPECT_EQ(Converter().Hauptschicht().Errata(), c.Errata);
+    }
+    EXPECT_TRUE(Converter().ActList().contains(
+        u"Petrografie => Der Eintrag 'fl' wird extrahiert und nach 'Genese' übernommen."_s));
+}
+
+TEST_F(SEP3TreeConverter, WithoutTheErrataOptionPrefixedFieldEntriesStay)
+{
+    Options = TW_Borlex::CreateRoot<TWClass_ObjectConvertOptions>();
+    Options->SetExtractErrata(false);
+    EXPECT_EQ(Prepared(u"S3PETRO"_s, u"S,G:fl,Z:q,k1"_s), u"S,G:fl"_s);
+    EXPECT_EQ(Converter().Hauptschicht().Errata(), (QStringList{u"K:k1"_s, u"Z:q"_s}));
+    Options->SetExtractErrata(true);
+    EXPECT_EQ(Prepared(u"S3PETRO"_s, u"S,G:fl"_s), u"S"_s);
 }
 
 TEST_F(SEP3TreeConverter, ErrorLinesNameTheirArguments)
