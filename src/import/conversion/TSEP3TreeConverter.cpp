@@ -1,6 +1,8 @@
 #include "import/conversion/TSEP3TreeConverter.h"
 
 #include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryCode.h"
+#include "dictionaries/model/TW_DictionaryCodes.h"
 #include "dictionaries/sep3/TBorlexTreeSEP3.h"
 #include "dictionaries/sep3/TSEP3_NodeCodeInfo.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
@@ -869,6 +871,17 @@ QString BracketText(const Node* bracket)
     return u'(' + element->Text() + u')';
 }
 
+// The code in its dictionary, else in the alternative one.
+const TWClass_DictionaryCode* CodeOf(const QString& code, const QString& dictionary, const QString& alternative)
+{
+    for (const QString& descriptor : {dictionary, alternative}) {
+        const TWClass_Dictionary* loaded = LoadedDictionary(descriptor);
+        if (const TWClass_DictionaryCode* found = loaded ? loaded->Codes()->SEARCH_SearchCode(code, false) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
 Node* AttributeBracketOf(const Node* node)
 {
     Node* child = node->GetFirstChild();
@@ -968,6 +981,18 @@ void TSEP3TreeConverter::ExtractPrefixedEntries(const QString& prefix, TSchicht&
         if (mark >= 0) {
             text.remove(mark, 1);
             node->SetText(text);
+        }
+        // A secondary component written before a genesis entry describes it.
+        if (prefix == u"G:"_s && petro) {
+            Node* previous = node->GetPrevSibling();
+            const TWClass_DictionaryCode* genesisCode = CodeOf(AfterPrefix(text, prefix), u"S3GENES"_s, u"S3GENES"_s);
+            const TWClass_DictionaryCode* previousCode =
+                previous && !IsStructure(previous) ? CodeOf(previous->Text(), FDictionary, u"S3GENES"_s) : nullptr;
+            if (genesisCode && previousCode && previousCode->AllowedAttributeOf(*genesisCode)) {
+                text += u'(' + previous->Text() + u')';
+                node->SetText(text);
+                previous->Delete();
+            }
         }
         Node* parent = node->ParentNode();
         if (prefix == u"F:"_s && petro && !TBorlexTreeSEP3::NodeIsTransition(parent)) {

@@ -64,7 +64,7 @@ protected:
                                                AddTypedDictionaryCode(dictionary, u"k2"_s, u"k2"_s, 41, {});
                                            }
                                            if (descriptor == u"S3GENES"_s)
-                                               AddTypedDictionaryCode(dictionary, u"fl"_s, u"fluviatil"_s, 40, {});
+                                               AddTypedDictionaryCode(dictionary, u"fl"_s, u"fluviatil"_s, 40, {3});
                                        }),
                       nullptr);
         }
@@ -289,6 +289,7 @@ TEST_F(SEP3TreeConverter, ForeignEntriesMoveToTheirFields)
         {u"S3PETRO", u"G:fl", u"", {u"G:fl"_s}},
         {u"S3PETRO", u"S,G:fl,G:bo", u"S", {u"G:fl,bo"_s}},
         {u"S3PETRO", u"S(G:fl)", u"S(G:fl)", {}},
+        {u"S3PETRO", u"S,u,G:fl", u"S", {u"G:fl(u)"_s}},
         {u"S3PETRO", u"S,G:S", u"S,S", {}},
         {u"S3PETRO", u"S,k1", u"S", {u"K:k1"_s}},
         {u"S3PETRO", u"S,k1-k2", u"S", {u"K:k1-k2"_s}},
