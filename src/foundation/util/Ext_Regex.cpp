@@ -78,13 +78,24 @@ int TExtRegex::GroupNumber(const QString& name) const
 
 bool TExtRegex::Match(const QString& subject, const QString& subjectName, TExtRegexMatch& match) const
 {
+    return MatchFrom(subject, 0, subjectName, match);
+}
+
+const QString& TExtRegex::Owner() const
+{
+    return FImpl->Owner;
+}
+
+bool TExtRegex::MatchFrom(const QString& subject, qsizetype offset, const QString& subjectName,
+                          TExtRegexMatch& match) const
+{
     const TPcre2Library& library = *FImpl->Library;
     match.FSubject.clear();
     match.FSpans.clear();
     match.FRegex = this;
     const int result =
-        library.match(FImpl->Code, ExtRegexDetail::Units(subject), static_cast<PCRE2_SIZE>(subject.size()), 0,
-                      0, FImpl->Data, FImpl->Context);
+        library.match(FImpl->Code, ExtRegexDetail::Units(subject), static_cast<PCRE2_SIZE>(subject.size()),
+                      static_cast<PCRE2_SIZE>(qBound<qsizetype>(0, offset, subject.size())), 0, FImpl->Data, FImpl->Context);
     if (result == PCRE2_ERROR_NOMATCH)
         return false;
     if (result == PCRE2_ERROR_MATCHLIMIT || result == PCRE2_ERROR_DEPTHLIMIT ||
@@ -119,6 +130,20 @@ QString TExtRegexMatch::Group(int number) const
     if (number < 0 || static_cast<size_t>(number) >= FSpans.size() || FSpans[number].Start < 0)
         return QString();
     return FSubject.mid(FSpans[number].Start, FSpans[number].Length);
+}
+
+qsizetype TExtRegexMatch::Start(int number) const
+{
+    if (number < 0 || static_cast<size_t>(number) >= FSpans.size())
+        return -1;
+    return FSpans[number].Start;
+}
+
+qsizetype TExtRegexMatch::Length(int number) const
+{
+    if (number < 0 || static_cast<size_t>(number) >= FSpans.size() || FSpans[number].Start < 0)
+        return 0;
+    return FSpans[number].Length;
 }
 
 QString TExtRegexMatch::Named(const QString& name) const

@@ -20,6 +20,10 @@ public:
     QString Named(const QString& name) const;
     // The text of the group with the number (0: the whole match); empty as above.
     QString Group(int number) const;
+    // Where the group with the number starts in the subject and how long it is; -1 and 0 when it
+    // took part in no match.
+    qsizetype Start(int number) const;
+    qsizetype Length(int number) const;
 
 private:
     friend class TExtRegex;
@@ -53,6 +57,12 @@ public:
     // limits raises 10987 with the owner and the subject's name (the file the subject came from).
     bool Match(const QString& subject, const QString& subjectName, TExtRegexMatch& match) const;
     bool Matches(const QString& subject, const QString& subjectName) const;
+    // The first match that starts at or after the offset (a UTF-16 index into the subject); what
+    // stands before the offset still counts for look-behinds and anchors.
+    bool MatchFrom(const QString& subject, qsizetype offset, const QString& subjectName,
+                   TExtRegexMatch& match) const;
+    // The owner given at compilation.
+    const QString& Owner() const;
     // The number of the named group; -1 when the expression has none.
     int GroupNumber(const QString& name) const;
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 
@@ -222,6 +224,11 @@ TEST(TextNumbers, EveryTextTheSourcesUseHasItsRow)
     }
 }
 
+// The protocol of the SEP1 layer conversion is written in German in every language (it goes into
+// the layers' notes, which SEP 3 keeps in German): its texts have no English column.
+constexpr uint16_t GermanOnlyTexts[] = {9107, 9108, 9109, 9110, 9111, 9122, 9124, 9127, 9271,
+                                        9273, 9274, 9275, 9277, 9278, 9279, 9280, 9281};
+
 TEST(TextNumbers, EveryUsedTextHasItsEnglishAndGermanText)
 {
     const TProgramTexts& texts = ProgramTexts();
@@ -229,7 +236,9 @@ TEST(TextNumbers, EveryUsedTextHasItsEnglishAndGermanText)
         const auto row = texts.Rows.find(number);
         if (row == texts.Rows.end())
             continue;
-        EXPECT_FALSE(row->second.English.isEmpty()) << "text " << number << " has no English text";
+        const bool germanOnly = std::find(std::begin(GermanOnlyTexts), std::end(GermanOnlyTexts), number) !=
+                                std::end(GermanOnlyTexts);
+        EXPECT_EQ(row->second.English.isEmpty(), germanOnly) << "text " << number << ": English text";
         EXPECT_FALSE(row->second.German.isEmpty())
             << "text " << number << " has no German text: " << row->second.English.toStdString();
     }

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "import/conversion/TLayerDescriptionSplitter.h"
+#include "import/conversion/TSchicht.h"
+#include "import/conversion/TSchichtList.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class TBorlexTreeSEP3;
+class TLayerStatistic;
+class TWClass_BorlexTreeNode;
+class TWClass_ObjectConvertOptions;
+class TWClass_Record;
+class TWClass_SvzCodeTransformDictionary;
+class TWClass_SvzCodeTransformer;
+
+// The eleven field texts of a layer of the older standard and whether the converted text of a
+// field was given up for its original.
+struct TOriginalLayer
+{
+    QString Petro;
+    QString Genes;
+    QString Strat;
+    QString Farb;
+    QString Zusatz;
+    QString Bemerk;
+    QString Ergbem;
+    QString BeschBg;
+    QString BeschBv;
+    QString Gruppe;
+    QString Kalk;
+    bool KeepPetro = false;
+    bool KeepGenes = false;
+    bool KeepStrat = false;
+};
+
+// Turns the coded field texts of one SEP1 layer into SEP3 code text, one field at a time: the
+// text is normalised and rewritten by the conversion's rules, parsed into a SEP3 code tree,
+// rearranged and written back. Every change goes, in German, into the protocol lists. Nothing
+// here raises for a field text: what cannot be converted becomes error lines.
+//
+// The tree, the statistics, the options and the rules are the caller's; options and rules may
+// be absent. Without statistics the converter serves CreateTreeSEPModify only.
+class TSEP3TreeConverter
+{
+public:
+    TSEP3TreeConverter(TBorlexTreeSEP3* tree, TLayerStatistic* statistic, TWClass_ObjectConvertOptions* options,
+                       TWClass_SvzCodeTransformer* transformer, bool withInterpretation);
+    ~TSEP3TreeConverter();
+    TSEP3TreeConverter(const TSEP3TreeConverter&) = delete;
+    TSEP3TreeConverter& operator=(const TSEP3TreeConverter&) = delete;
+
+    TSchicht& Hauptschicht() { return FHauptschicht; }
+    TWClass_SvzCodeTransformer* SvzCodeTransformer() const { return FTransformer; }
+    TWClass_ObjectConvertOptions* ConvertOptions() const { return FOptions; }
+    TLayerStatistic* StatisticObj() const { return FStatistic; }
+    void SetStatisticObj(TLayerStatistic* statistic) { FStatistic = statistic; }
+    QStringList& KlarList() { return FKlarList; }
+    QStringList& ErrList() { return FErrList; }
+    QStringList& ActList() { return FActList; }
+    TOriginalLayer& Original() { return FOriginal; }
+    const TLayerDescriptionSplitter& Splitter() const { return FSplitter; }
+    qsizetype SubLayerCount() const { return FSubLayers.Count(); }
+    TSubSchicht* GetSubLayer(qsizetype index) const { return FSubLayers.At(index); }
+    void ClearSubLayers() { FSubLayers.Clear(); }
+    // The dictionary of the field converted last.
+    const QString& CurrentDictionary() const { return FDictionary; }
+
+    // The first pass of a field: text rules, tree, code rules, plain texts, foreign entries.
+    void CreateTreeSEP1SEP3Prepare(const QString& defDict, const QString& inhalt, double aOK, double aUK);
+    // A main rock derived from the petrogenetic codes of the genesis goes in front of the
+    // petrography (or becomes a "G:" entry); true when both texts changed.
+    bool ExtractPetroFromGenese(QString& petro, QString& genese);
+    // Cuts the quoted plain texts out of a petrography text into the plain-text list.
+    bool ExtractQuotedTexts(QString& text);
+    // The text with the code rules of the dictionary applied.
+    QString CreateTreeSEPModify(const QString& defDict, const QString& inhalt);
+
+    // The field texts of the layer record, by their places after layerOffset.
+    void SetOriginal(const TWClass_Record& record, qsizetype layerOffset);
+    void GetOriginal(TWClass_Record& record, qsizetype layerOffset) const;
+    // The eleven original field texts joined by "/".
+    QString OrgSchichtText() const;
+    // The protocol block of the layer; the plain-text and action lists are emptied.
+    QString GetMessageText(const QString& errorMessage);
+
+    // The tree (below start, or the whole tree without one) written as SEP3 code text.
+    QString TreeToText(const TWClass_BorlexTreeNode* start = nullptr) const;
+
+    // "Petrografie => " and so on for the current dictionary; empty for the others.
+    QString FieldCaption() const;
+    // The name of the field a class prefix ("G:", ...) stands for.
+    static QString PrefixCaption(const QString& prefix);
+    // The dictionary of a class prefix; empty for none.
+    static QString PrefixDictionary(const QString& prefix);
+    static QString NodeCaption(const TWClass_BorlexTreeNode* node);
+    // The text of the number, formatted with the argument (or its two parts split at "|"), the
+    // field caption in front.
+    void AddErrorLine(uint16_t textNumber, const QString& argument, QStringList& list) const;
+
+    // The steps of the first pass on the field text.
+    QString ReplacePhrases(const QString& text);
+    static QString ProtectQuotedText(const QString& text);
+    static QString UnprotectText(const QString& text);
+    QString ApplyExactRules(const QString& text);
+    static QString NormaliseLayerText(const QString& text);
+
+    // The steps on the tree.
+    bool TransformCodes();
+    void ApplyPlainTextRules();
+    void RenameLegacyCodes();
+    void UnprotectQuotedText();
+    void MergeStratSuffixes();
+    void DeleteEt();
+    // Moves the entries that belong to other fields into the errata lines of the layer record.
+    void ExtractForeignEntries(TSchicht& layer);
+    void ExtractPrefixedEntries(const QString& prefix, TSchicht& layer, bool topLevelOnly);
+    void ExtractTypedEntries(const QString& targetDictionary, TSchicht& layer);
+
+private:
+    TWClass_SvzCodeTransformDictionary* Rules(const QString& typeIn, const QString& typeOut,
+                                              const QString& dictionary) const;
+    void ResetLayer();
+    void BuildTree(const QString& text, double aOK, double aUK);
+    QString ResolvePlainTextResult(const QString& result, TWClass_BorlexTreeNode* node);
+    void ReparseCompound(TWClass_BorlexTreeNode* node);
+    // Whether the node's code (class prefix ignored) has the type.
+    bool CodeHasType(TWClass_BorlexTreeNode* node, const QString& type);
+    void ApplyTopsoilRule();
+
+    TBorlexTreeSEP3* FTree;
+    TLayerStatistic* FStatistic;
+    TWClass_ObjectConvertOptions* FOptions;
+    TWClass_SvzCodeTransformer* FTransformer;
+    bool FWithInterpretation;
+    QString FDictionary;
+    QString FInput;
+    TSchicht FHauptschicht{TLayerType::ltMainLayer};
+    TSchichtList FSubLayers;
+    TLayerDescriptionSplitter FSplitter;
+    QStringList FKlarList;
+    QStringList FErrList;
+    QStringList FActList;
+    TOriginalLayer FOriginal;
+};
