@@ -21,7 +21,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"IBorlexSectionDispatch", u"[SECT2]", u"property changes never reach a cross section"},
         {u"IBorlexSectionExport", u"[SECT2]", u"the ungenerate export writes no 3-D section objects"},
         {u"IGISSaveFileDialog", u"[GISWIN]", u"a GIS export that asks for its file name is cancelled"},
-        {u"IBorlexTableReports", u"[REP2]", u"a layout places no report element and knows no report rows"},
         {u"IBorlexDIN4022Printer", u"[REP2]",
          u"a DIN 4022 sheet is not printed (the print dialog's OK is disabled with its hint)"},
     };
@@ -33,7 +32,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
     static const std::vector<TBorlexWaitingWork> commands = {
         {u"Edit measurement data type", u"[MESUI1]",
          u"opens read-only, even with the right to edit the system configuration"},
-        {u"Graphics window: table report tool", u"[REP2]", u"disabled with its hint"},
         {u"Graphics window: data sequence tool", u"[CURVES]", u"disabled with its hint"},
         {u"Graphics window: measured-value chart tool", u"[CHARTEL]", u"disabled with its hint"},
         {u"DIN 4022 print: OK", u"[REP2]", u"disabled with its hint"},

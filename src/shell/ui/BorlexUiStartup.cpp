@@ -47,6 +47,7 @@
 #include "gui/TWFRM_HintDblClickSelect.h"
 #include "logs/elements/TLogColumnsHook.h"
 #include "logs/elements/TLogElementKindsHook.h"
+#include "reports/element/TTableReportsHook.h"
 #include "objects/ObjectDeleteDialog.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
@@ -328,6 +329,8 @@ void BorlexUi_InstallHooks()
     TWOM_QVNode::Install();
     TGraphicIconsFromImageList::Install();
     TLogColumnsHook::Install();
+    // The reports first: the log kinds hand every other kind on to them.
+    TTableReportsHook::Install();
     TLogElementKindsHook::Install();
     TSectionsHook::Install();
     TSingleFrameServicesHook::Install();
@@ -358,6 +361,7 @@ void BorlexUi_RemoveHooks()
     TGraphicIconsFromImageList::Remove();
     TLogColumnsHook::Remove();
     TLogElementKindsHook::Remove();
+    TTableReportsHook::Remove();
     TSectionsHook::Remove();
     TSingleFrameServicesHook::Remove();
     TW_GraphicDocumentFactory::Remove();
