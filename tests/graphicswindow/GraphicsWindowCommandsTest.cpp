@@ -1,4 +1,6 @@
 #include "BorlexTestSupport.h"
+#include "ObjectTestSupport.h"
+#include "TW_TestObjectFrame.h"
 #include "TBorlexWindowDriver.h"
 #include "TW_FakeTableReports.h"
 #include "TW_ImageCheck.h"
@@ -38,6 +40,16 @@
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_PageParams.h"
 #include "gui/TBorlexButton.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "objects/TW_BorlexObject.h"
+#include "reports/definition/TW_Report.h"
+#include "reports/definition/TW_ReportCol.h"
+#include "reports/definition/TW_ReportColParams.h"
+#include "reports/definition/TW_ReportCols.h"
+#include "reports/definition/TW_ReportDataSource.h"
+#include "reports/element/TTableReportsHook.h"
+#include "reports/element/TW_DrawReport.h"
+#include "schema/tables/TW_Table.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexMethodForm.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
@@ -752,8 +764,8 @@ TEST_F(GraphicsWindowCommands_, EveryFrameToolDrawsItsElementIntoTheSelectedFram
     ASSERT_EQ(frame->Basic()->Ident(), WLOT_SObjectFrame);
     const TWClass_GraphicObjects* inFrame = TWClass_GraphicObjects::GroupChildren(frame);
     ASSERT_NE(inFrame, nullptr);
-    // Not built yet: the table report, the data sequence curve and the measured-value chart.
-    const std::map<int32_t, uint16_t> notBuilt{{1063, 10982}, {1065, 10984}, {1072, 10985}};
+    // Not built yet: the data sequence curve and the measured-value chart.
+    const std::map<int32_t, uint16_t> notBuilt{{1065, 10984}, {1072, 10985}};
     for (int32_t number = 1062; number <= C::CmdLastTool; ++number) {
         if (number == 1073)
             continue;
@@ -870,6 +882,51 @@ TEST_F(GraphicsWindowCommands_, ReportToExcelWritesOneSheetPerReportOfTheFrames)
     const TOutsideToolRun run = RunOutsideTool(u"/usr/bin/python3"_s, {u"-c"_s, script, file});
     ASSERT_TRUE(OutsideToolSucceeded(run)) << run.Errors.toStdString();
     EXPECT_EQ(run.Output.trimmed(), u"3 4"_s) << "a header and the lines of each report";
+}
+
+// A table over the samples of the frame's borehole: Report to Excel writes its heading and its
+// rows, as openpyxl reads them back.
+TEST_F(GraphicsWindowCommands_, ReportToExcelWritesTheRowsOfATableOfTheFramesObject)
+{
+    struct TReportsInstalled
+    {
+        TTableReportsHook Hook;
+        const IBorlexTableReports* Previous = IBorlexTableReports::Install(&Hook);
+        ~TReportsInstalled() { IBorlexTableReports::Install(Previous); }
+    } reports;
+    TGRF_MAIN& window = Open();
+    TWClass_Graphic& graphic = Show(window);
+    auto* frame = graphic.GraphicObjects()->AddClassToCollection<TW_TestObjectFrame>();
+    frame->Basic()->SetIdent(WLOT_SObjectFrame);
+    frame->SetElementPosition(100, 100, 1500, 2000);
+    std::unique_ptr<TWClass_BorlexObject> borehole = TestBorehole();
+    TWClass_Table& samples = *borehole->TABLES_TableNeeded(u"BHSAMPLE"_s);
+    AddTestRecord(samples, {QString(), u"1"_s, u"PRJ0010042PRB001"_s, u"1.5"_s, u"2"_s, u"P1"_s});
+    AddTestRecord(samples, {QString(), u"2"_s, u"PRJ0010042PRB002"_s, u"3.5"_s, u"4"_s, u"P2"_s});
+    auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+    loaded->Initialize(borehole.release(), false, QString());
+    frame->SetFirstObject(std::move(loaded));
+    frame->ObjectCount = 1;
+    auto* report = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawReport>());
+    report->SetElementPosition(200, 200, 300, 1500);
+    report->Report()->ReportDataSource()->SetDataSource(u"BHSAMPLE"_s);
+    report->DATA_DefineCols({u"$INVNAME$"_s});
+    report->Report()->ReportCols()->Column(0)->ColParams()->SetColumnTitle(u"Sample"_s);
+    window.SetControlStatus();
+    QAction* command = window.MenuAction(C::CmdFileExportReport);
+    ASSERT_TRUE(command->isEnabled());
+    const QString file = Files + u"samples.xlsx"_s;
+    Driver.OnFileDialog(file);
+    command->trigger();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    const QString script = u"import sys, openpyxl\n"
+                           u"book = openpyxl.load_workbook(sys.argv[1])\n"
+                           u"print('|'.join(str(row[0].value) for row in book.worksheets[0].iter_rows()))\n"_s;
+    const TOutsideToolRun run = RunOutsideTool(u"/usr/bin/python3"_s, {u"-c"_s, script, file});
+    ASSERT_TRUE(OutsideToolSucceeded(run)) << run.Errors.toStdString();
+    EXPECT_EQ(run.Output.trimmed(), u"Sample|P1|P2"_s);
 }
 
 TEST_F(GraphicsWindowCommands_, TheWindowWithTheTwoBoxesLooksAsReviewed)

@@ -9,6 +9,7 @@
 #include "logs/elements/TW_DrawGraphicLegend.h"
 #include "logs/elements/TW_DrawLog.h"
 #include "logs/elements/TW_DrawWell.h"
+#include "reports/element/TW_DrawReport.h"
 #include "shell/ui/BorlexUiStartup.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,8 @@ TEST(LogElementKindsInstall, TheProgramsHooksGiveTheLogToolsTheirClasses)
     EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawWell), nullptr);
 }
 
-// The kinds of other subsystems (here a stand-in for the table reports) reach the hook the logs'
-// hook was put in front of.
+// The table reports' kind comes from their hook; the kinds of other subsystems (here a stand-in
+// for the charts) reach the hook the program's hooks were put in front of.
 TEST(LogElementKindsInstall, KindsOfOtherSubsystemsPassOnToTheHookBehind)
 {
     class TReportKinds : public IBorlexElementKinds
@@ -36,16 +37,17 @@ TEST(LogElementKindsInstall, KindsOfOtherSubsystemsPassOnToTheHookBehind)
     public:
         const TW_MetaClass* ElementClass(uint16_t kind) const override
         {
-            return kind == WLOT_DrawReport ? &TWClass_DrawRectangle::StaticClass() : nullptr;
+            return kind == WLOT_DrawWDChart ? &TWClass_DrawRectangle::StaticClass() : nullptr;
         }
     };
     const TReportKinds reports;
     const IBorlexElementKinds* before = IBorlexElementKinds::Install(&reports);
     BorlexUi_InstallHooks();
-    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawReport),
+    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawWDChart),
               &TWClass_DrawRectangle::StaticClass());
+    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawReport), &TWClass_DrawReport::StaticClass());
     EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawLog), &TWClass_DrawLog::StaticClass());
-    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawWDChart), nullptr);
+    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawDataSequence), nullptr);
     BorlexUi_RemoveHooks();
     EXPECT_EQ(&IBorlexElementKinds::Current(), &reports);
     IBorlexElementKinds::Install(before);

@@ -8,6 +8,7 @@ TXlsxWriterLibrary Open()
 {
     const TSharedLibrary library(BORLEX_XLSXWRITER_LIBRARY_NAME);
     TXlsxWriterLibrary functions{};
+    library.Take("format_set_align", functions.format_set_align);
     library.Take("format_set_bold", functions.format_set_bold);
     library.Take("format_set_num_format", functions.format_set_num_format);
     library.Take("workbook_add_format", functions.workbook_add_format);

@@ -6,6 +6,7 @@
 
 struct TXlsxWriterLibrary
 {
+    decltype(&::format_set_align) format_set_align;
     decltype(&::format_set_bold) format_set_bold;
     decltype(&::format_set_num_format) format_set_num_format;
     decltype(&::workbook_add_format) workbook_add_format;

@@ -308,8 +308,7 @@ void TGRFCommandsDetail::AddEditCommands(std::vector<TGRF_Command>& table)
     add(Tool(1061, t2, u"TB_ARahmen"_s, 1032, GlyphI_DrawSFrame, Editable));
     add(Tool(1073, t2, u"TB_OFrame"_s, 2998, GlyphI_DrawMFrame, Editable));
     add(Tool(1062, t2, u"TB_DinCol"_s, 1064, GlyphI_DrawBoreHole, FrameSelected));
-    // The table report element comes with the table reports, which are not built yet.
-    add(Tool(1063, t2, u"TB_LTable"_s, 10982, GlyphI_DrawReport, Never));
+    add(Tool(1063, t2, u"TB_LTable"_s, 3033, GlyphI_DrawReport, FrameSelected));
     add(Tool(1064, t2, u"TB_Ausbau"_s, 1065, GlyphI_DrawWellDesign, FrameSelected));
     // The measured curves and the measured-value charts are not built yet either.
     add(Tool(1065, t2, u"TB_Sondi"_s, 10984, GlyphI_DrawDataSequence, Never));

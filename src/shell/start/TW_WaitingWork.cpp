@@ -14,7 +14,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"IMesdataDiagramCalculator", u"[CHART1]", u"ion diagrams answer \"not feasible\""},
         {u"TWO_ChartTypeSource", u"[CHART1]", u"chart templates know no chart type"},
         {u"IGISSaveFileDialog", u"[GISWIN]", u"a GIS export that asks for its file name is cancelled"},
-        {u"IBorlexTableReports", u"[REP2]", u"a layout places no report element and knows no report rows"},
         {u"IBorlexHelpWindow", u"[PORTUI]",
          u"F1 and Alt+F1 show the notice that the help is not installed (no help window yet)"},
         {u"IBorlexHelpPictures", u"[PORTUI]", u"a help topic shows no picture of its window"},
@@ -27,7 +26,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
 const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
 {
     static const std::vector<TBorlexWaitingWork> commands = {
-        {u"Graphics window: table report tool", u"[REP2]", u"disabled with its hint"},
         {u"Graphics window: data sequence tool", u"[CURVES]", u"disabled with its hint"},
         {u"Graphics window: measured-value chart tool", u"[CHARTEL]", u"disabled with its hint"},
         {u"DIN 4022 print: OK", u"[REP2]", u"disabled with its hint"},

@@ -50,6 +50,7 @@
 #include "logs/elements/TLogElementKindsHook.h"
 #include "measurements/ui/MeasurementsUiHooks.h"
 #include "measurements/ui/TDlgSelectUnit.h"
+#include "reports/element/TTableReportsHook.h"
 #include "objects/ObjectDeleteDialog.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
@@ -352,6 +353,8 @@ void BorlexUi_InstallHooks()
     TWOM_QVNode::Install();
     TGraphicIconsFromImageList::Install();
     TLogColumnsHook::Install();
+    // The reports first: the log kinds hand every other kind on to them.
+    TTableReportsHook::Install();
     TLogElementKindsHook::Install();
     TSectionsHook::Install();
     TSectionExportHook::Install();
@@ -386,6 +389,7 @@ void BorlexUi_RemoveHooks()
     TLogColumnsHook::Remove();
     TSectionElementKindsHook::Remove();
     TLogElementKindsHook::Remove();
+    TTableReportsHook::Remove();
     TSectionsHook::Remove();
     TSectionExportHook::Remove();
     TSectionDispatchHook::Remove();

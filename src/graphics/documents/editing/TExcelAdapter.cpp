@@ -2,15 +2,24 @@
 
 #include "editor/grid/XlsxWriterHandles.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TSafeFileWriter.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLocale>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
 #include <cstdio>
+#include <map>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +45,47 @@ bool IsNumber(const QVariant& value)
     }
 }
 
+constexpr uint16_t TextSheetName = 8368;
+
+QString DefaultSheetName(size_t index)
+{
+    return LocalizedString(TextSheetName).replace(u"%d"_s, QString::number(index + 1));
+}
+
+// The locale's short date as a spreadsheet number format ("dd.MM.yyyy" -> "dd.mm.yyyy").
+QString ShortDateFormat()
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    format.replace(u'M', u'm');
+    return format;
+}
+
+// The width of the text in characters of the sheet's default font, as a spreadsheet measures a
+// column: by the advance of the digit 0 of Liberation Sans at 11 points; by its characters
+// without a font system.
+double TextWidth(const QString& text)
+{
+    double widest = 0;
+    const bool fonts = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    for (const QString& line : text.split(u'\n')) {
+        if (!fonts) {
+            widest = std::max(widest, double(line.size()));
+            continue;
+        }
+        QFont font(u"Liberation Sans"_s);
+        font.setPointSizeF(11);
+        const QFontMetricsF metrics(font);
+        widest = std::max(widest, metrics.horizontalAdvance(line) / metrics.horizontalAdvance(u'0'));
+    }
+    return widest;
+}
+
 } // namespace TExcelAdapterDetail
+
+TExcelAdapter::TExcelAdapter()
+{
+    ActivateSheet(0);
+}
 
 TExcelAdapter::TSheet& TExcelAdapter::Active()
 {
@@ -47,22 +96,95 @@ TExcelAdapter::TSheet& TExcelAdapter::Active()
 void TExcelAdapter::ActivateSheet(int32_t index)
 {
     FActive = std::max(index, 0);
-    if (FSheets.size() <= size_t(FActive))
-        FSheets.resize(size_t(FActive) + 1);
+    while (FSheets.size() <= size_t(FActive)) {
+        FSheets.emplace_back();
+        FSheets.back().Name = TExcelAdapterDetail::DefaultSheetName(FSheets.size() - 1);
+    }
 }
 
-void TExcelAdapter::SetCell(int32_t row, int32_t column, const QVariant& value)
+void TExcelAdapter::SetSheetName(const QString& name)
+{
+    QString caption = name.left(31);
+    for (QChar& c : caption)
+        if (QStringView(u"/\\[]*?:").contains(c))
+            c = u' ';
+    if (!caption.trimmed().isEmpty())
+        Active().Name = caption;
+}
+
+QString TExcelAdapter::SheetName(int32_t sheet) const
+{
+    return sheet >= 0 && size_t(sheet) < FSheets.size() ? FSheets[size_t(sheet)].Name : QString();
+}
+
+void TExcelAdapter::SetCell(int32_t row, int32_t column, const QVariant& value, const QString& numberFormat)
 {
     if (row < 0 || column < 0)
         return;
-    Active().Cells[{row, column}] = TCell{value, false};
+    TSheet& sheet = Active();
+    sheet.Cells[{row, column}] = TCell{value, false, numberFormat};
+    sheet.NextRow = std::max(sheet.NextRow, row + 1);
 }
 
 void TExcelAdapter::SetHeaderCell(int32_t row, int32_t column, const QString& text)
 {
     if (row < 0 || column < 0)
         return;
-    Active().Cells[{row, column}] = TCell{text, true};
+    TSheet& sheet = Active();
+    sheet.Cells[{row, column}] = TCell{text, true};
+    sheet.NextRow = std::max(sheet.NextRow, row + 1);
+}
+
+void TExcelAdapter::SetCellAlign(int32_t row, int32_t column, THorizontalAlign align)
+{
+    auto& cells = Active().Cells;
+    if (const auto it = cells.find({row, column}); it != cells.end())
+        it->second.Align = align;
+}
+
+void TExcelAdapter::AutoFitColumns()
+{
+    TSheet& sheet = Active();
+    std::map<int32_t, double> widths;
+    for (const auto& [at, cell] : sheet.Cells) {
+        QString text;
+        if (cell.Value.typeId() == QMetaType::QDate)
+            text = QLocale().toString(cell.Value.toDate(), QLocale::ShortFormat);
+        else
+            text = cell.Value.toString();
+        double& width = widths[at.second];
+        width = std::max(width, TExcelAdapterDetail::TextWidth(text) + 1.0);
+    }
+    for (const auto& [column, width] : widths)
+        sheet.Widths[column] = std::min(width, 255.0);
+}
+
+QString TExcelAdapter::CellNumberFormat(int32_t sheet, int32_t row, int32_t column) const
+{
+    if (sheet < 0 || size_t(sheet) >= FSheets.size())
+        return {};
+    const auto& cells = FSheets[size_t(sheet)].Cells;
+    const auto it = cells.find({row, column});
+    return it == cells.end() ? QString() : it->second.NumberFormat;
+}
+
+double TExcelAdapter::ColumnWidth(int32_t sheet, int32_t column) const
+{
+    if (sheet < 0 || size_t(sheet) >= FSheets.size())
+        return 0;
+    const auto& widths = FSheets[size_t(sheet)].Widths;
+    const auto it = widths.find(column);
+    return it == widths.end() ? 0 : it->second;
+}
+
+int32_t TExcelAdapter::NextRow() const
+{
+    return size_t(FActive) < FSheets.size() ? FSheets[size_t(FActive)].NextRow : 0;
+}
+
+void TExcelAdapter::SetNextRow(int32_t row)
+{
+    Active().NextRow = std::max(row, 0);
 }
 
 void TExcelAdapter::SetColumnWidth(int32_t column, double width)
@@ -90,11 +212,30 @@ void TExcelAdapter::SaveToFile(const QString& fileName) const
     TXlsxWorkbookPtr workbook(xlsx.workbook_new(path.constData()));
     if (!workbook)
         RaiseNotWritten(fileName);
-    lxw_format* bold = xlsx.workbook_add_format(workbook.get());
-    xlsx.format_set_bold(bold);
+    // One format per kind of cell: bold, number format and alignment.
+    std::map<std::tuple<bool, QString, int>, lxw_format*> formats;
+    const auto formatOf = [&](bool header, const QString& numberFormat, THorizontalAlign align) -> lxw_format* {
+        if (!header && numberFormat.isEmpty() && align == AlignNone)
+            return nullptr;
+        lxw_format*& format = formats[{header, numberFormat, int(align)}];
+        if (!format) {
+            format = xlsx.workbook_add_format(workbook.get());
+            if (header)
+                xlsx.format_set_bold(format);
+            if (!numberFormat.isEmpty())
+                xlsx.format_set_num_format(format, numberFormat.toUtf8().constData());
+            if (align != AlignNone)
+                xlsx.format_set_align(format, align == AlignCenter  ? uint8_t(LXW_ALIGN_CENTER)
+                                              : align == AlignRight ? uint8_t(LXW_ALIGN_RIGHT)
+                                                                    : uint8_t(LXW_ALIGN_LEFT));
+        }
+        return format;
+    };
+    const QString dateFormat = ShortDateFormat();
     const size_t sheetCount = std::max<size_t>(FSheets.size(), 1);
     for (size_t s = 0; s < sheetCount; ++s) {
-        lxw_worksheet* sheet = xlsx.workbook_add_worksheet(workbook.get(), nullptr);
+        const QByteArray name = s < FSheets.size() ? FSheets[s].Name.toUtf8() : QByteArray();
+        lxw_worksheet* sheet = xlsx.workbook_add_worksheet(workbook.get(), name.isEmpty() ? nullptr : name.constData());
         if (!sheet)
             RaiseNotWritten(fileName);
         if (s >= FSheets.size())
@@ -106,12 +247,17 @@ void TExcelAdapter::SaveToFile(const QString& fileName) const
             const auto column = lxw_col_t(at.second);
             if (IsNumber(cell.Value)) {
                 xlsx.worksheet_write_number(sheet, row, column, cell.Value.toDouble(),
-                                            cell.Header ? bold : nullptr);
+                                            formatOf(cell.Header, cell.NumberFormat, cell.Align));
+            } else if (cell.Value.typeId() == QMetaType::QDate && cell.Value.toDate().isValid()) {
+                const QDate date = cell.Value.toDate();
+                lxw_datetime value{date.year(), date.month(), date.day(), 0, 0, 0};
+                xlsx.worksheet_write_datetime(sheet, row, column, &value,
+                                              formatOf(cell.Header, dateFormat, cell.Align));
             } else {
                 const QByteArray text = cell.Value.toString().toUtf8();
                 if (!text.isEmpty())
                     xlsx.worksheet_write_string(sheet, row, column, text.constData(),
-                                                cell.Header ? bold : nullptr);
+                                                formatOf(cell.Header, QString(), cell.Align));
             }
         }
     }

@@ -39,6 +39,14 @@ public:
     // shared by the reports of one document.
     virtual void AddAGSLines(const TWClass_GraphicElementar& report, QStringList& lines, bool isAGS40,
                              int32_t& columnCounter) const;
+    // Appends the report as separated text: the headings joined by the separator, then one line
+    // per content line with its line breaks removed.
+    virtual void ReportLines(const TWClass_GraphicElementar& /*report*/, QStringList& /*lines*/,
+                             QChar /*separator*/) const
+    {
+    }
+    // Appends the report as JSON lines (its value definitions and values).
+    virtual void ReportJSONLines(const TWClass_GraphicElementar& /*report*/, QStringList& /*lines*/) const {}
     // Writes the report into the active sheet from startRow (its column header only when that is
     // 0) and answers the row after its last line.
     virtual int32_t WriteToExcel(const TWClass_GraphicElementar& report, TExcelAdapter& adapter,

@@ -1,0 +1,944 @@
+#include "reports/element/TW_DrawReport.h"
+
+#include "foundation/formats/TBorlexRTF.h"
+#include "foundation/graphics/world/TWL_DrawOptions.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "foundation/model/TTW_ClipboardInfo.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_CodeTexts.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GrfExpGroup.h"
+#include "graphics/elements/legends/TW_LegendItem.h"
+#include "graphics/elements/legends/TW_LegendItems.h"
+#include "graphics/elements/legends/TW_LegendSymbols.h"
+#include "graphics/elements/legends/TW_SymbolText.h"
+#include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "graphics/elements/text/TW_DrawText.h"
+#include "graphics/elements/text/TW_TextParams.h"
+#include "logdata/TW_ScaleParams.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_MesdataInvidList.h"
+#include "objects/TW_BorlexObject.h"
+#include "querymodel/TLoadedSingleQueryResults.h"
+#include "querymodel/TW_PreSelection.h"
+#include "querymodel/TW_Selector.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "reports/definition/TW_GReportHeader.h"
+#include "reports/definition/TW_Report.h"
+#include "reports/definition/TW_ReportCol.h"
+#include "reports/definition/TW_ReportColLegendText.h"
+#include "reports/definition/TW_ReportColParams.h"
+#include "reports/definition/TW_ReportCols.h"
+#include "reports/definition/TW_ReportColsDef.h"
+#include "reports/definition/TW_ReportDataSource.h"
+#include "reports/definition/TW_ReportFooter.h"
+#include "reports/definition/TW_ReportGrainConfigA.h"
+#include "reports/definition/TW_ReportGrainConfigF.h"
+#include "reports/definition/TW_ReportGrainConfigMain.h"
+#include "reports/definition/TW_ReportLayout.h"
+#include "reports/definition/TW_ReportParams.h"
+#include "reports/element/TW_GReport.h"
+#include "reports/element/TW_GReportColumn.h"
+#include "reports/element/TW_GReportColumns.h"
+#include "reports/element/TW_GReportLine.h"
+#include "reports/element/TW_GReportLines.h"
+#include "reports/element/TW_GraphicDrawReport.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_DrawReport, TWClass_GraphicElementar)
+
+namespace TWDrawReportDetail {
+
+constexpr uint16_t TextReport = 3033;
+constexpr uint16_t TextTableEmpty = 2719;
+constexpr uint16_t TextTooManyPages = 1191;
+constexpr uint16_t TextIncreaseHeight = 1576;
+constexpr uint16_t TextCheckModule = 3549;
+constexpr uint16_t ProblemPlugin = 1;
+
+// The pre-selection and the quick-view selector a loop selection changes, put back when the
+// guard goes, also when a calculation raises.
+class TLoopSelectionGuard
+{
+public:
+    TLoopSelectionGuard(TWClass_PreSelection& preSelection, TWClass_Selector* instance)
+        : FPreSelection(preSelection)
+        , FCopy(TW_Borlex::CreateRoot<TWClass_PreSelection>())
+        , FInstance(instance)
+    {
+        FCopy->AssignClass(&preSelection);
+        if (FInstance)
+            FParam = FInstance->SelectorDefaultParam();
+    }
+    ~TLoopSelectionGuard()
+    {
+        if (FInstance)
+            FInstance->SetSelectorDefaultParam(FParam);
+        FPreSelection.AssignClass(FCopy.get());
+    }
+    TLoopSelectionGuard(const TLoopSelectionGuard&) = delete;
+    TLoopSelectionGuard& operator=(const TLoopSelectionGuard&) = delete;
+
+private:
+    TWClass_PreSelection& FPreSelection;
+    std::unique_ptr<TWClass_PreSelection> FCopy;
+    TWClass_Selector* FInstance;
+    QString FParam;
+};
+
+} // namespace TWDrawReportDetail
+
+using namespace TWDrawReportDetail;
+
+TWClass_DrawReport::TWClass_DrawReport() = default;
+TWClass_DrawReport::~TWClass_DrawReport() = default;
+
+void TWClass_DrawReport::InitProperties()
+{
+    TWClass_GraphicElementar::InitProperties();
+    InitBorlexClass<TWClass_ReportParams>(PropReportParams, 2);
+    Basic()->SetIdent(WLOT_DrawReport);
+}
+
+void TWClass_DrawReport::InitRuntimeFields()
+{
+    TWClass_GraphicElementar::InitRuntimeFields();
+    GraphicDrawReport.reset();
+    FlexPages.Clear();
+    LastPluginError.clear();
+    HorizontalAlignOffset = 0;
+    VerticalAlignOffset = 0;
+    FLegendItems = TW_Borlex::CreateRoot<TWClass_LegendItems>();
+}
+
+void TWClass_DrawReport::DoneRuntimeFields()
+{
+    GraphicDrawReport.reset();
+    FLegendItems.reset();
+    TWClass_GraphicElementar::DoneRuntimeFields();
+}
+
+void TWClass_DrawReport::CheckPropertyValues()
+{
+    TWClass_GraphicElementar::CheckPropertyValues();
+    if (TWClass_GraphicBasic* basic = Basic())
+        basic->SetIdent(WLOT_DrawReport);
+}
+
+QString TWClass_DrawReport::GetUserClassName() const
+{
+    const TWClass_GraphicBasic* basic = Basic();
+    return basic && !basic->ElementName().isEmpty() ? basic->ElementName() : LocalizedString(TextReport);
+}
+
+QString TWClass_DrawReport::GetObjName() const
+{
+    return LocalizedString(TextReport);
+}
+
+void TWClass_DrawReport::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/, TTW_ClipboardInfo& info) const
+{
+    info = TTW_ClipboardInfo();
+}
+
+TW_Borlex* TWClass_DrawReport::TreeViewUI_DefaultClass()
+{
+    TWClass_Report* report = Report();
+    if (!report)
+        return this;
+    switch (report->ReportType()) {
+    case TGrfReportType::grfrp_basic: {
+        TWClass_ReportColsDef* definition = report->ReportColsDef();
+        if (definition && definition->ColumDefinitionType() == TReportColumDefinitionType::rcdft_DataSource)
+            return definition;
+        return report->ReportCols();
+    }
+    case TGrfReportType::grfrp_calculated:
+        switch (report->CalcReportType()) {
+        case TGrfCalcReportType::grfcrp_unknown:
+            return report;
+        case TGrfCalcReportType::grfcrp_YearStatistic:
+            return report->ReportYearStat();
+        case TGrfCalcReportType::grfcrp_GrainF:
+            return report->ReportGrainConfigF();
+        case TGrfCalcReportType::grfcrp_GrainA:
+            return report->ReportGrainConfigA();
+        case TGrfCalcReportType::grfcrp_GrainMain:
+            return report->ReportGrainConfigMain();
+        case TGrfCalcReportType::grfcrp_GrainFPre:
+            return report->ReportGrainConfigFPre();
+        case TGrfCalcReportType::grfcrp_ListCompare:
+        case TGrfCalcReportType::grfcrp_Statistic:
+        case TGrfCalcReportType::grfcrp_Labor:
+        case TGrfCalcReportType::grfcrp_Plausi:
+            return report->ReportCols();
+        }
+        return nullptr;
+    case TGrfReportType::grfrp_plugin:
+        return report;
+    }
+    return report;
+}
+
+TWClass_ReportParams* TWClass_DrawReport::ReportParams() const
+{
+    return ChildAs<TWClass_ReportParams>(PropReportParams);
+}
+
+TWClass_Report* TWClass_DrawReport::Report() const
+{
+    const TWClass_ReportParams* params = ReportParams();
+    return params ? params->Report() : nullptr;
+}
+
+void TWClass_DrawReport::LoadSgnSymTabs(const QString& changeBRLXDEF)
+{
+    if (const TWClass_ReportParams* params = ReportParams())
+        params->LoadSgnSymTabs(changeBRLXDEF);
+}
+
+bool TWClass_DrawReport::HasPict() const
+{
+    return GraphicDrawReport && GraphicDrawReport->LineCount() > 0;
+}
+
+bool TWClass_DrawReport::CanDrawReport() const
+{
+    return CalcOK && GraphicDrawReport;
+}
+
+bool TWClass_DrawReport::DrawHeadersWithoutData() const
+{
+    const TWClass_Report* report = Report();
+    const TWClass_GReportHeader* header = report ? report->ReportHeader() : nullptr;
+    return header && header->HeaderWithoutData();
+}
+
+bool TWClass_DrawReport::CheckDrawReport(int32_t& drawPage) const
+{
+    drawPage = GetGraphicPage() ? std::max(1, GetGraphActPage()) : 1;
+    if (FlexPages.PageCount >= drawPage)
+        return true;
+    const TWClass_Report* report = Report();
+    const TWClass_ReportLayout* layout = report ? report->ReportLayout() : nullptr;
+    if (FlexPages.PageCount == 1 && layout && layout->SinglePageContinue()) {
+        drawPage = 1;
+        return true;
+    }
+    return false;
+}
+
+int32_t TWClass_DrawReport::LinesTop(int32_t page) const
+{
+    const int32_t y = Basic()->YPos();
+    if (!GraphicDrawReport)
+        return y;
+    return page == 1 ? y + GraphicDrawReport->HeaderHeight1 + VerticalAlignOffset
+                     : y + GraphicDrawReport->HeaderHeight2;
+}
+
+int32_t TWClass_DrawReport::GetPagePictEnd(int32_t pageNumber) const
+{
+    const int32_t y = Basic()->YPos();
+    int32_t page = 0;
+    if (!CheckDrawReport(page) || !GraphicDrawReport)
+        return y;
+    page = pageNumber;
+    int64_t bottom = y + (page == 1 ? GraphicDrawReport->HeaderHeight1 : GraphicDrawReport->HeaderHeight2);
+    const int32_t first = FlexPages.BeginPic(page);
+    const int32_t last = FlexPages.EndPic(page);
+    for (int32_t i = first; i <= last && i >= 0; ++i)
+        if (const TWClass_GReportLine* line = GraphicDrawReport->Line(i))
+            bottom += line->GraphicLineHeight;
+    return int32_t(std::clamp<int64_t>(bottom, INT32_MIN, INT32_MAX));
+}
+
+uint16_t TWClass_DrawReport::GetDataSourceInvType() const
+{
+    const TWClass_Report* report = Report();
+    const TWClass_ReportDataSource* source = report ? report->ReportDataSource() : nullptr;
+    const QString token = source ? source->DataSource() : QString();
+    if (token.compare(u"->SMPREP"_s, Qt::CaseInsensitive) == 0)
+        return 9;
+    if (token.compare(u"->FILREP"_s, Qt::CaseInsensitive) == 0)
+        return 8;
+    return 1;
+}
+
+int32_t TWClass_DrawReport::GetDataSourceType() const
+{
+    if (!DATA_GetObject())
+        return 0;
+    const TWClass_Report* report = Report();
+    if (!report)
+        return 0;
+    if (report->IsReportGrain())
+        return 9;
+    const TWClass_ReportDataSource* source = report->ReportDataSource();
+    const QString descriptor = GetFinalLogDataSourceDesc(source ? source->DataSource() : QString());
+    const auto is = [&descriptor](const QString& token) {
+        return descriptor.compare(token, Qt::CaseInsensitive) == 0;
+    };
+    if (is(u"->SMPREP"_s))
+        return 9;
+    if (is(u"->FILREP"_s))
+        return 8;
+    if (is(u"->LOCREP"_s) || is(u"->INVREP"_s))
+        return 1;
+    if (is(u"->UTQREP"_s) || descriptor.startsWith(u"-> "_s))
+        return 0;
+    int32_t type = 0;
+    if (const TWClass_ObjectTypeDefinitions* definitions = DATA_GetObjectTypeDefinitions())
+        type = definitions->TableStructureTypeByDescriptorExt(descriptor);
+    if (type == 0)
+        if (const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions())
+            type = system->TableStructureTypeByDescriptorExt(descriptor);
+    return type;
+}
+
+void TWClass_DrawReport::DATA_DefineCols(const QStringList& macros)
+{
+    TWClass_Report* report = Report();
+    TWClass_ReportCols* columns = report ? report->ReportCols() : nullptr;
+    if (!columns)
+        return;
+    columns->FreeAll();
+    for (const QString& macro : macros)
+        if (TWClass_ReportCol* column = columns->AddColumn())
+            column->TextParams()->SetText(macro);
+}
+
+void TWClass_DrawReport::DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName,
+                                                    QStringList& list)
+{
+    TWClass_Report* report = Report();
+    TWClass_ReportDataSource* source = report ? report->ReportDataSource() : nullptr;
+    if (!source || !source->FullDataSource().startsWith(u"-> "_s))
+        return;
+    if (!oldName.isEmpty() && source->FullDataSource() == u"-> "_s + oldName)
+        source->SetDataSource(u"-> "_s + newName);
+    list.append(source->FullDataSource());
+}
+
+// --- Rows -----------------------------------------------------------------------------------------
+
+void TWClass_DrawReport::CreateElementPictures()
+{
+    GraphicDrawReport.reset();
+    TWClass_Report* report = Report();
+    if (!report)
+        return;
+    if (TWClass_ReportCols* columns = report->ReportCols())
+        columns->ResetTitleTranslation();
+    // Report plug-ins are programs of their own; none is known to this element, so a plug-in
+    // report keeps no content and its problem names the module.
+    if (report->IsReportPlugin())
+        return;
+    if (!DATA_GetMesData())
+        return;
+    FPrepareColWide = true;
+    TWClass_ReportDataSource* source = report->ReportDataSource();
+    TWClass_PreSelection* preSelection = source ? source->PreSelection() : nullptr;
+    QStringList loopValues;
+    TWClass_Selector* loop = preSelection ? preSelection->GetLOOPSelection(loopValues) : nullptr;
+    try {
+        if (loop && preSelection) {
+            auto* instance = dynamic_cast<TWClass_Selector*>(QView_FindSelectorInstance(loop->SelectorName()));
+            TLoopSelectionGuard guard(*preSelection, instance);
+            for (const QString& value : loopValues) {
+                preSelection->SetLOOPSelection(value);
+                if (instance) {
+                    const qsizetype tab = value.indexOf(u'\t');
+                    instance->SetSelectorDefaultParam(tab < 0 ? QString() : value.mid(tab + 1));
+                }
+                std::unique_ptr<TWClass_GraphicDrawReport> content = CalculateContent();
+                if (!content)
+                    continue;
+                if (!GraphicDrawReport)
+                    GraphicDrawReport = std::move(content);
+                else if (content->Lines())
+                    GraphicDrawReport->AddLines(*content->Lines());
+            }
+        } else {
+            GraphicDrawReport = CalculateContent();
+        }
+    } catch (const std::exception& error) {
+        // A failing table or query leaves the report without content; the graphic lists why.
+        GraphicDrawReport.reset();
+        INFO_AddGraphicException(error);
+    }
+    FPrepareColWide = false;
+    if (GraphicDrawReport)
+        GraphicDrawReport->ParseRowCountMacro();
+    LEGEND_FinalCalculation();
+}
+
+std::unique_ptr<TWClass_GraphicDrawReport> TWClass_DrawReport::CalculateContent()
+{
+    const TWClass_Report* report = Report();
+    if (!report || report->ReportType() != TGrfReportType::grfrp_basic)
+        // Calculated kinds are computed by their own calculations; without them there is no
+        // content, and the problem says so.
+        return nullptr;
+    std::unique_ptr<TWClass_GReport> rows = GReportForFrameObjects();
+    return ContentFromGReport(rows.get());
+}
+
+std::unique_ptr<TWClass_GraphicDrawReport> TWClass_DrawReport::ContentFromGReport(const TWClass_GReport* rows)
+{
+    TWClass_Report* report = Report();
+    if (!rows || !report)
+        return nullptr;
+    if (FPrepareColWide) {
+        report->PrepareColWide();
+        FPrepareColWide = false;
+    }
+    auto content = TW_Borlex::CreateChild<TWClass_GraphicDrawReport>(this);
+    content->GenerateFromGReport(*rows, *report->ReportCols(), *report->ReportHeader());
+    if (report->ReportType() == TGrfReportType::grfrp_basic || report->IsReportStatistic()) {
+        if (const TWClass_ReportFooter* top = report->ReportTopFooter())
+            content->AddFooter(*top, *report->ReportCols(), false);
+        if (const TWClass_ReportFooter* bottom = report->ReportBottomFooter())
+            content->AddFooter(*bottom, *report->ReportCols(), true);
+    }
+    return content;
+}
+
+std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportForFrameObjects()
+{
+    const TWClass_Report* report = Report();
+    const TWClass_ReportDataSource* source = report ? report->ReportDataSource() : nullptr;
+    if (!source)
+        return nullptr;
+    const uint16_t sourceType = uint16_t(std::max(0, GetDataSourceType()));
+    const bool automaticInvType = source->DataSource().compare(u"->INVREP"_s, Qt::CaseInsensitive) == 0;
+    std::unique_ptr<TWClass_GReport> total;
+    const auto invidsFor = [&](int32_t index, QString& frameObjectID) {
+        QStringList invids;
+        DATA_GetINVIDList(index, sourceType, source->INVArtenExcl(), source->INVArtenField(), source->INVArten(),
+                          invids);
+        bool isMesPoint = false;
+        DATA_GetMesPointState(index, isMesPoint, frameObjectID);
+        if (automaticInvType && !frameObjectID.isEmpty() && invids.isEmpty())
+            invids = {frameObjectID};
+        return invids;
+    };
+    if (INFO_IsPartOfMFrame()) {
+        const int32_t count = DATA_ObjectCount();
+        for (int32_t i = 0; i < count; ++i) {
+            if (source->MFrameObjIndex() != 0 && source->MFrameObjIndex() != i + 1)
+                continue;
+            TWClass_LoadedBorlexObject* object = DATA_GetObject(i);
+            if (!object)
+                continue;
+            QString frameObjectID;
+            const QStringList invids = invidsFor(i, frameObjectID);
+            FillFrameObject(i, object, invids, total);
+        }
+    } else {
+        TWClass_LoadedBorlexObject* object = DATA_GetObject(0);
+        if (!object)
+            return nullptr;
+        QString frameObjectID;
+        const QStringList invids = invidsFor(-1, frameObjectID);
+        FillFrameObject(-1, object, invids, total);
+    }
+    return total;
+}
+
+void TWClass_DrawReport::FillFrameObject(int32_t objectIndex, TWClass_LoadedBorlexObject* object,
+                                         QStringList invidList, std::unique_ptr<TWClass_GReport>& total)
+{
+    const TWClass_Report* report = Report();
+    if (report && report->IsReportQuery())
+        invidList.clear();
+    bool isMesPoint = false;
+    QString frameObjectID;
+    DATA_GetMesPointState(std::max(0, objectIndex), isMesPoint, frameObjectID);
+    QStringList ids;
+    if (!GetObjectIDQueryList(isMesPoint ? tmofot_mespoint : tmofot_location, frameObjectID, ids)) {
+        FillObject(object, invidList, total);
+        return;
+    }
+    // Consecutive ids of one location (the same first 10 characters) form one group; the
+    // location of its first id is loaded and reports the group's ids.
+    qsizetype i = 0;
+    while (i < ids.size()) {
+        QString project;
+        int number = 0;
+        if (!SplitSVObjectID(ids[i], project, number) || number == 0) {
+            ++i;
+            continue;
+        }
+        const QString prefix = ids[i].left(10);
+        QStringList group;
+        while (i < ids.size() && ids[i].left(10) == prefix) {
+            QString p;
+            int n = 0;
+            if (SplitSVObjectID(ids[i], p, n) && n != 0)
+                group.append(ids[i]);
+            ++i;
+        }
+        if (TWClass_LoadedBorlexObject* location = DATA_TryLoadLocation(project, number))
+            FillObject(location, group, total);
+    }
+}
+
+bool TWClass_DrawReport::GetObjectIDQueryList(TWQResultObjectType frameObjectType, const QString& frameObjectID,
+                                              QStringList& list) const
+{
+    list.clear();
+    const TWClass_Report* report = Report();
+    const TWClass_ReportDataSource* source = report ? report->ReportDataSource() : nullptr;
+    if (!report || report->ReportType() != TGrfReportType::grfrp_basic || !source || !source->CanUseObjectIDQuery() ||
+        source->ObjectIDQuery().isEmpty())
+        return false;
+    TWClass_WQSingleQuery* query = DATA_GetSourceQuery(source->ObjectIDQuery());
+    if (!query)
+        return false;
+    const TLoadedSingleQueryResult* result =
+        DATA_FrameQueryResultNeeded(*query, frameObjectType, frameObjectID, nullptr, true);
+    const TWClass_Table* table = result ? result->ResultTable.get() : nullptr;
+    for (int32_t r = 0; table && r < table->RecordCount(); ++r)
+        if (const TWClass_Record* record = table->GetRecord(r))
+            list.append(record->GetValue(0));
+    return true;
+}
+
+void TWClass_DrawReport::FillObject(TWClass_LoadedBorlexObject* object, const QStringList& invidList,
+                                    std::unique_ptr<TWClass_GReport>& total)
+{
+    const TWClass_Report* report = Report();
+    if (!report || !object)
+        return;
+    if (report->HandleDataSequences())
+        if (TWClass_BorlexObject* location = object->LoadedObject())
+            location->DATASEQ_CheckLoadGraphicData(INFO_IsPartOfSFrame(), INFO_UnitSystem(),
+                                                    report->GetDataSequenceName(location));
+    std::unique_ptr<TWClass_GReport> rows = GReportForObject(object, invidList);
+    if (!rows)
+        return;
+    if (!total) {
+        total = std::move(rows);
+        return;
+    }
+    if (rows->LineCount() == 0 || rows->ColumnCount() != total->ColumnCount())
+        return;
+    const TWClass_ReportDataSource* source = report->ReportDataSource();
+    if (source && source->PageBreakOnNewObject())
+        total->AddNewPage();
+    total->AddReport(*rows);
+}
+
+std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportForObject(TWClass_LoadedBorlexObject* object,
+                                                                      const QStringList& invidList)
+{
+    const TWClass_Report* report = Report();
+    TWClass_BorlexObject* location = object ? object->LoadedObject() : nullptr;
+    if (!report || !location || !report->IsSVDataReport())
+        // Measurement and query reports are computed by the measurement data and the frame
+        // queries; a report element without them shows nothing.
+        return nullptr;
+    const TWClass_ReportDataSource* source = report->ReportDataSource();
+    if (report->IsDataSequenceReport()) {
+        const TWClass_Table* table = location->DATASEQ_FindTableByName(report->GetDataSequenceName(location));
+        return GReportFromTable(object, table, nullptr, location->GetLanguageID());
+    }
+    if (report->IsDataSequenceSummaryReport()) {
+        std::unique_ptr<TWClass_Table> summary = location->DATASEQ_CreateSummaryTable(true);
+        return GReportFromTable(object, summary.get(), nullptr, location->GetLanguageID());
+    }
+    if (report->IsDynamicMeasurementReport()) {
+        const TWClass_Table* table = location->DYNMESDATA_FindTable(source ? source->DataSource() : QString());
+        return GReportFromTable(object, table, nullptr, location->GetLanguageID());
+    }
+    const QString descriptor = GetFinalLogDataSourceDesc(source ? source->DataSource() : QString());
+    const TWClass_Table* table = location->TABLES_FindTable(descriptor);
+    if (!table)
+        return nullptr;
+    const int32_t translation = location->TRC_GetDrvNumb(descriptor);
+    QStringList selectors;
+    if (source)
+        source->GetSummarySelectorList(selectors);
+    if (selectors.isEmpty())
+        return GReportFromTable(object, table, invidList.isEmpty() ? nullptr : &invidList, translation);
+    auto reduced = TW_Borlex::CreateRoot<TWClass_Table>();
+    reduced->PrepareDataForCalulation(*table, selectors.join(u"\r\n"_s));
+    return GReportFromTable(object, reduced.get(), invidList.isEmpty() ? nullptr : &invidList, translation);
+}
+
+std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportFromTable(TWClass_LoadedBorlexObject* object,
+                                                                      const TWClass_Table* table,
+                                                                      const QStringList* invidList,
+                                                                      int32_t defaultTranslation)
+{
+    TWClass_Report* report = Report();
+    TWClass_MesdataInvidList* mesdata = DATA_GetMesData();
+    const TWClass_ScaleParams* scale = INFO_GetScaleParams();
+    TWClass_BorlexObject* location = object ? object->LoadedObject() : nullptr;
+    if (!report || !table || table->RecordCount() == 0 || !mesdata || !scale)
+        return nullptr;
+    TWClass_ReportCols* columns = report->ReportCols();
+    const TWClass_ReportColsDef* definition = report->ReportColsDef();
+    auto rows = TW_Borlex::CreateRoot<TWClass_GReport>();
+    const bool automatic =
+        definition && definition->ColumDefinitionType() == TReportColumDefinitionType::rcdft_DataSource;
+    if (automatic)
+        // The columns follow the table's fields; the definition page builds them.
+        return nullptr;
+    for (qsizetype c = 0; c < columns->Count(); ++c) {
+        TWClass_ReportCol* column = columns->Column(c);
+        TWClass_GReportColumn* target = rows->Columns()->AddColumn();
+        if (column)
+            target->CalcFromTable(*mesdata, location, *table, invidList, *column, defaultTranslation,
+                                  scale->AngleFactor);
+    }
+    const TWClass_ReportDataSource* source = report->ReportDataSource();
+    if (source)
+        rows->CheckRemoveLines(*columns, source->RemoveDuplicateLines(), source->EmptyCheckCol(),
+                               source->RemoveEmptyLines());
+    rows->CheckRemoveColumns(*columns);
+    return rows;
+}
+
+// --- Legend ---------------------------------------------------------------------------------------
+
+void TWClass_DrawReport::LEGEND_FinalCalculation()
+{
+    if (!FLegendItems)
+        FLegendItems = TW_Borlex::CreateRoot<TWClass_LegendItems>();
+    FLegendItems->FreeAll();
+    const TWClass_Report* report = Report();
+    if (!report || report->ReportType() != TGrfReportType::grfrp_basic)
+        return;
+    const TWClass_ReportCols* columns = report->ReportCols();
+    for (qsizetype c = 0; columns && c < columns->Count(); ++c) {
+        const TWClass_ReportCol* column = columns->Column(c);
+        if (!column)
+            continue;
+        const TWClass_ReportColLegendText* legend = column->ReportColLegendText();
+        const TWClass_ReportColParams* params = column->ColParams();
+        if (params && params->IsEmptyColumn && !(legend && legend->ShowAlways()))
+            continue;
+        const QString symbol =
+            column->UseRTFColumnTitle() ? RTFToPlainText(column->ColumnTitleRTF(), false) : column->ColumnTitle();
+        if (symbol.isEmpty())
+            continue;
+        TWClass_LegendItem* item =
+            FLegendItems->AddItem(legend ? legend->LegendText() : QString(), legit_NotSpecified);
+        if (!item || !item->LegendSymbols())
+            continue;
+        auto* text = item->LegendSymbols()->AddClassToCollection<TWClass_SymbolText>();
+        text->SetUseRTFText(false);
+        text->SetText(symbol);
+    }
+}
+
+// --- Size, pages and drawing ----------------------------------------------------------------------
+
+int32_t TWClass_DrawReport::Paginate(TWO_DeviceContext& dc, const TWO_System& world, TWClass_DrawText& text,
+                                     const TWClass_ReportLayout& layout)
+{
+    TWClass_GraphicDrawReport& content = *GraphicDrawReport;
+    const int32_t yWide = Basic()->YWide();
+    FlexPages.PagePictures.clear();
+    FlexPages.PagePictures.push_back(TPagePictRange{0, 0});
+    FlexPages.PageCount = 1;
+    content.RemoveInsertedDynCaptions();
+    int64_t used = content.HeaderHeight1;
+    bool firstOnPage = true;
+    qsizetype lastCaption = -1;
+    int32_t widest = 0;
+    const auto pageBreak = [&](qsizetype i) {
+        FlexPages.PagePictures.back().EndPic = int32_t(i - 1);
+        if (FlexPages.PageCount > TFlexPages::MaxPageCount) {
+            CalcError = CalcErrorTooManyPages;
+            return false;
+        }
+        ++FlexPages.PageCount;
+        FlexPages.PagePictures.push_back(TPagePictRange{int32_t(i), int32_t(i)});
+        return true;
+    };
+    qsizetype i = 0;
+    while (i < content.LineCount()) {
+        content.CalculateSizeOfLine(i, text, layout, dc, world);
+        TWClass_GReportLine* line = content.Line(i);
+        if (!line) {
+            ++i;
+            continue;
+        }
+        widest = std::max(widest, line->GraphicLineWidth);
+        if (line->IsRepeatDynCaption)
+            lastCaption = i;
+        if (line->IsNewPageLine) {
+            if (i < content.LineCount() - 1) {
+                if (!pageBreak(i))
+                    break;
+                used = content.HeaderHeight2;
+                firstOnPage = true;
+            }
+            ++i;
+            continue;
+        }
+        if (firstOnPage && lastCaption >= 0 && lastCaption != i && !line->IsDynCaption) {
+            const TWClass_GReportLine* caption = content.Line(lastCaption);
+            TWClass_GReportLine* copy = content.Lines()->InsertLine(i);
+            copy->AssignClass(caption);
+            copy->InsertedDynCaption = caption;
+            content.CalculateSizeOfLine(i, text, layout, dc, world);
+            used += copy->GraphicLineHeight;
+            ++i;
+            line = content.Line(i);
+            if (lastCaption >= i - 1)
+                lastCaption = -1;
+        }
+        if (line->GraphicLineHeight > yWide)
+            line->GraphicLineHeight = yWide;
+        used += line->GraphicLineHeight;
+        if (used <= yWide || firstOnPage) {
+            firstOnPage = false;
+            ++i;
+            continue;
+        }
+        if (!pageBreak(i))
+            break;
+        used = content.HeaderHeight2;
+        firstOnPage = true;
+    }
+    if (CalcError == CalcErrorNone)
+        FlexPages.PagePictures.back().EndPic = int32_t(content.LineCount() - 1);
+    VerticalAlignOffset = int32_t(std::clamp<int64_t>(yWide - used, INT32_MIN, INT32_MAX));
+    return widest;
+}
+
+void TWClass_DrawReport::CalcDraw(TWO_DeviceContext& calcDC)
+{
+    CalcOK = false;
+    CalcError = CalcErrorNone;
+    FlexPages.Clear();
+    TWClass_Report* report = Report();
+    TWClass_GraphicBasic* basic = Basic();
+    if (report && basic) {
+        report->PrepareColWide();
+        if (GraphicDrawReport)
+            GraphicDrawReport->RefreshColumnDefaults(*report->ReportCols());
+        if (HasPict()) {
+            const TWO_System world = TWO_System::CreatePage(GetGraphPageFX(), GetGraphPageFY());
+            auto text = TW_Borlex::CreateChild<TWClass_DrawText>(this);
+            const TWClass_ReportLayout& layout = *report->ReportLayout();
+            GraphicDrawReport->CalculateHeaderHeight(*text, world, layout, calcDC);
+            const int32_t widest = Paginate(calcDC, world, *text, layout);
+            CalcOK = CalcError == CalcErrorNone;
+            basic->SetXWide(widest < 1 ? 50 : widest);
+            HorizontalAlignOffset = 0;
+            const bool isBasic = report->ReportType() == TGrfReportType::grfrp_basic;
+            const TWClass_ReportColsDef* definition = report->ReportColsDef();
+            if (isBasic && definition && !definition->UseReportWidthFixed() &&
+                definition->ReportHorizontalAlign() != TReportHorizontalAlign::rha_Left) {
+                int64_t removed = 0;
+                const TWClass_ReportCols* columns = report->ReportCols();
+                for (qsizetype c = 0; c < columns->Count(); ++c)
+                    if (const TWClass_ReportCol* column = columns->Column(c))
+                        if (column->ColParams() && column->ColParams()->IsEmptyColumn)
+                            removed += column->ColParams()->ColWideDynamic;
+                if (definition->ReportHorizontalAlign() == TReportHorizontalAlign::rha_Center)
+                    removed /= 2;
+                HorizontalAlignOffset = int32_t(std::clamp<int64_t>(removed, 0, INT32_MAX));
+            }
+            if (isBasic && FlexPages.PageCount == 1 && definition &&
+                definition->ReportVerticalAlign() != TReportVerticalAlign::rva_Top) {
+                if (definition->ReportVerticalAlign() == TReportVerticalAlign::rva_Center)
+                    VerticalAlignOffset /= 2;
+            } else {
+                VerticalAlignOffset = 0;
+            }
+        } else if (DrawHeadersWithoutData()) {
+            const int32_t sum = report->ReportCols()->GetSumColWideDynamic(0);
+            basic->SetXWide(sum < 1 ? 50 : sum);
+        }
+    }
+    CalcWorldCoord();
+    TWClass_GraphicElementar::CalcDraw(calcDC);
+    FrameCALC_ChildUpdated(WLPU_NoMaster);
+}
+
+void TWClass_DrawReport::SetExtention()
+{
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!basic) {
+        TWClass_GraphicElementar::SetExtention();
+        return;
+    }
+    const int32_t left = basic->XPos() + HorizontalAlignOffset;
+    ExtR = TWRect{left, basic->YPos(), left + basic->XWide(), basic->YPos() + basic->YWide()};
+    CalculateScreenRefreshRectangle();
+}
+
+bool TWClass_DrawReport::GetMinElWide(int32_t /*aUserWide*/, int32_t& objXWide, int32_t& objYBeg, int32_t& objYEnd)
+{
+    objXWide = Basic() ? Basic()->XWide() : 0;
+    objYBeg = 0;
+    objYEnd = 0;
+    return CanDrawReport();
+}
+
+void TWClass_DrawReport::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                                      const TWO_System& world, const TWL_DrawOptions& drawOpt)
+{
+    if (!drawDC)
+        return;
+    TWClass_Report* report = Report();
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!report || !basic)
+        return;
+    if (!CanDrawReport() && !DrawHeadersWithoutData()) {
+        if (DrawOptionsNoData(drawOpt)) {
+            const bool hasDatabase = DATA_PJODatabase() != nullptr;
+            DrawErrorFaks(*drawDC, world, !hasDatabase ? 0xFF0000 : (GraphicDrawReport ? 0x0000FF : 0xFF00FF));
+        }
+        return;
+    }
+    int32_t page = 1;
+    if (!CheckDrawReport(page))
+        return;
+    auto* group = static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, basic->ElementName()));
+    const TWClass_ReportLayout& layout = *report->ReportLayout();
+    const int32_t left = basic->XPos() + HorizontalAlignOffset;
+    const int32_t right = left + basic->XWide();
+    const int32_t top = LinesTop(page);
+    auto text = TW_Borlex::CreateChild<TWClass_DrawText>(this);
+    TGReportDrawContext context;
+    context.DC = drawDC;
+    context.ExportGroup = group;
+    context.World = &world;
+    context.DrawOptions = drawOpt;
+    context.Text = text.get();
+    context.Layout = &layout;
+    context.Layer = basic->Layer();
+    const bool withContent = CanDrawReport();
+    const int32_t bottom = withContent ? GetPagePictEnd(page) + (page == 1 ? VerticalAlignOffset : 0) : top;
+    if (withContent && top < bottom && layout.BackGround()) {
+        auto background = TW_Borlex::CreateRoot<TWClass_DrawRectangle>();
+        background->SimpleBackGroundOut(this, context.Layer, drawDC, group, world, layout.BackGround(), drawOpt,
+                                        TWRect{left, top, right, bottom});
+    }
+    if (withContent) {
+        GraphicDrawReport->DrawHeader(context, page, left, right, basic->YPos());
+    } else {
+        auto empty = TW_Borlex::CreateChild<TWClass_GraphicDrawReport>(this);
+        empty->RefreshColumnDefaults(*report->ReportCols());
+        empty->RefreshHeader(*report->ReportHeader());
+        empty->CalculateHeaderHeight(*text, world, layout, *drawDC);
+        empty->DrawHeader(context, page, left, right, basic->YPos());
+        return;
+    }
+    const int32_t first = FlexPages.BeginPic(page);
+    const int32_t last = FlexPages.EndPic(page);
+    int32_t y = top;
+    for (int32_t i = first; i >= 0 && i <= last; ++i) {
+        const TWClass_GReportLine* line = GraphicDrawReport->Line(i);
+        if (!line)
+            continue;
+        GraphicDrawReport->DrawLine(context, i, left, y, i == last);
+        y += line->GraphicLineHeight;
+    }
+    if (top < y && layout.Boundaries()) {
+        TWClass_Line& pen = *layout.Boundaries();
+        pen.DrawWorld(drawDC, group, world, context.Layer, left, top, right, top);
+        pen.DrawWorld(drawDC, group, world, context.Layer, right, top, right, y);
+        pen.DrawWorld(drawDC, group, world, context.Layer, right, y, left, y);
+        pen.DrawWorld(drawDC, group, world, context.Layer, left, y, left, top);
+    }
+}
+
+void TWClass_DrawReport::GetProblemInfo(TWL_ProblemInfo& problemInfo) const
+{
+    GetProblemInfoFrameObjects(problemInfo);
+    if (!DATA_PJODatabase() || CalcOK)
+        return;
+    const TWClass_Report* report = Report();
+    if (!GraphicDrawReport) {
+        if (report && report->IsReportPlugin()) {
+            problemInfo.TheProblem = ProblemPlugin;
+            problemInfo.TheProblemStr = LastPluginError;
+            problemInfo.TheLoesung = TextCheckModule;
+        } else {
+            problemInfo.TheProblem = TextTableEmpty;
+            problemInfo.TheLoesung = 0;
+        }
+    } else if (CalcError == CalcErrorTooManyPages) {
+        problemInfo.TheProblem = TextTooManyPages;
+        problemInfo.TheLoesung = TextIncreaseHeight;
+    }
+}
+
+// --- AGS ------------------------------------------------------------------------------------------
+
+void TWClass_DrawReport::IntExportToAGS(QStringList& list, int32_t& columnCount, bool isAGS40) const
+{
+    if (!GraphicDrawReport)
+        return;
+    const TWClass_Report* report = Report();
+    const TWClass_ReportCols* columns = report ? report->ReportCols() : nullptr;
+    if (columnCount == 0 && columns && columns->Column(0) && columns->Column(0)->ColParams()) {
+        QStringList parts;
+        for (const QString& part : columns->Column(0)->ColParams()->FinalTitle().split(u'\r'))
+            if (const QString trimmed = part.trimmed(); !trimmed.isEmpty())
+                parts.append(trimmed);
+        list.append(parts);
+        if (parts.size() >= 2)
+            columnCount = int32_t(parts[1].split(u',').size());
+    }
+    QStringList lines;
+    GraphicDrawReport->GetContentSeparated(lines, u',', false);
+    if (isAGS40) {
+        list.append(lines);
+        return;
+    }
+    constexpr qsizetype LongestLine = 230;
+    static const QRegularExpression quoted(uR"(".*",)"_s);
+    for (QString line : lines) {
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        if (line.size() < LongestLine || columnCount <= 1) {
+            list.append(line);
+            continue;
+        }
+        const QRegularExpressionMatch match = quoted.match(line);
+        const QString prefix = match.hasMatch() ? match.captured(0) : QString();
+        QString rest = line.mid(match.hasMatch() ? match.capturedEnd(0) : 0);
+        if (rest.startsWith(u'"'))
+            rest.remove(0, 1);
+        if (rest.endsWith(u'"'))
+            rest.chop(1);
+        const QString base = prefix + u'"';
+        const qsizetype width = LongestLine - base.size();
+        if (width <= 0) {
+            list.append(line);
+            continue;
+        }
+        if (rest.isEmpty()) {
+            list.append(base + u'"');
+            continue;
+        }
+        list.append(base + rest.left(width) + u'"');
+        QString emptyFields;
+        for (int32_t i = 2; i < columnCount; ++i)
+            emptyFields += u"\"\","_s;
+        for (qsizetype at = width; at < rest.size(); at += width)
+            list.append(u"\"<CONT>\","_s + emptyFields + u'"' + rest.mid(at, width) + u'"');
+    }
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/layouts/TFlexPages.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TWClass_DrawText;
+class TWClass_GReport;
+class TWClass_GraphicDrawReport;
+class TWClass_LegendItems;
+class TWClass_Report;
+class TWClass_ReportLayout;
+class TWClass_ReportParams;
+class TWClass_Table;
+
+// The table of a layout: a report definition whose rows come from the objects of the frame the
+// element sits in. Each calculation fills the definition anew, keeps the result as rendered
+// content, splits it into pages of the element's height and sizes the element to the table; each
+// page of the graphic draws its share with headings, grid lines and border.
+class TWClass_DrawReport : public TWClass_GraphicElementar
+{
+    BORLEX_CLASS(TWClass_DrawReport)
+
+    enum : uint8_t
+    {
+        PropReportParams = 2,
+    };
+
+    TWClass_DrawReport();
+    ~TWClass_DrawReport() override;
+
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void DoneRuntimeFields() override;
+    void CheckPropertyValues() override;
+    // The element name, else "Report".
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 71; }
+    QString GetObjName() const override;
+    void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
+    TW_Borlex* TreeViewUI_DefaultClass() override;
+
+    TWClass_ReportParams* ReportParams() const;
+    // The report of the definition; none without one.
+    TWClass_Report* Report() const;
+
+    void LoadSgnSymTabs(const QString& changeBRLXDEF) override;
+    void CreateElementPictures() override;
+    bool HasPict() const override;
+    void CalcDraw(TWO_DeviceContext& calcDC) override;
+    void DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                      const TWL_DrawOptions& drawOpt) override;
+    void SetExtention() override;
+    using TWClass_GraphicElementar::GetMinElWide;
+    bool GetMinElWide(int32_t aUserWide, int32_t& objXWide, int32_t& objYBeg, int32_t& objYEnd) override;
+    bool KeepInSectionBreakOff() const override { return CalcOK; }
+    void GetProblemInfo(TWL_ProblemInfo& problemInfo) const override;
+    int32_t GetDataSourceType() const override;
+    bool CanExportToExcel() const override { return CalcOK && HasPict(); }
+    int32_t CALC_GetPageCount() const override { return FlexPages.PageCount; }
+    void LEGEND_FinalCalculation() override;
+    TWClass_LegendItems* LEGEND_GetItems() override { return FLegendItems.get(); }
+    void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName, QStringList& list) override;
+
+    // Content that can be drawn: the last calculation succeeded and left content.
+    bool CanDrawReport() const;
+    // The headings are drawn even without data.
+    bool DrawHeadersWithoutData() const;
+    // The page of the content to draw on the graphic's current page; false when there is none. A
+    // one-page table is repeated on every page when the layout asks for it.
+    bool CheckDrawReport(int32_t& drawPage) const;
+    // The lower edge of the table on the page (YPos when nothing is drawn there).
+    int32_t GetPagePictEnd(int32_t pageNumber) const;
+    // 9 samples, 8 filters, 1 every other kind.
+    uint16_t GetDataSourceInvType() const;
+    // Appends the content's AGS lines: the first column's heading lines when columnCount is still
+    // 0 (its second line's fields then count the columns), then the lines separated by ","; an
+    // AGS 3 line of 230 characters and more continues its last field on "<CONT>" lines.
+    void IntExportToAGS(QStringList& list, int32_t& columnCount, bool isAGS40) const;
+    // The report's columns replaced by one column per macro, each macro its text.
+    void DATA_DefineCols(const QStringList& macros);
+
+    // --- Rows (all answers owned by the caller; none: nothing to show) ---
+    std::unique_ptr<TWClass_GraphicDrawReport> CalculateContent();
+    std::unique_ptr<TWClass_GraphicDrawReport> ContentFromGReport(const TWClass_GReport* report);
+    std::unique_ptr<TWClass_GReport> GReportForFrameObjects();
+    // The object-id query's ids for the frame object; false when the data source has none that
+    // applies.
+    bool GetObjectIDQueryList(TWQResultObjectType frameObjectType, const QString& frameObjectID,
+                              QStringList& list) const;
+    std::unique_ptr<TWClass_GReport> GReportForObject(TWClass_LoadedBorlexObject* object,
+                                                      const QStringList& invidList);
+    std::unique_ptr<TWClass_GReport> GReportFromTable(TWClass_LoadedBorlexObject* object, const TWClass_Table* table,
+                                                      const QStringList* invidList, int32_t defaultTranslation);
+
+    // --- Run-time (not stored) ---
+    std::unique_ptr<TWClass_GraphicDrawReport> GraphicDrawReport;
+    TFlexPages FlexPages;
+    QString LastPluginError;
+    int32_t HorizontalAlignOffset = 0;
+    int32_t VerticalAlignOffset = 0;
+
+private:
+    // Splits the measured content into pages of the element's height; answers the widest line.
+    int32_t Paginate(TWO_DeviceContext& dc, const TWO_System& world, TWClass_DrawText& text,
+                     const TWClass_ReportLayout& layout);
+    // The top of the lines on the page.
+    int32_t LinesTop(int32_t page) const;
+    // Fills one location object (its data sequences loaded first) into the total.
+    void FillObject(TWClass_LoadedBorlexObject* object, const QStringList& invidList,
+                    std::unique_ptr<TWClass_GReport>& total);
+    void FillFrameObject(int32_t objectIndex, TWClass_LoadedBorlexObject* object, QStringList invidList,
+                         std::unique_ptr<TWClass_GReport>& total);
+
+    std::unique_ptr<TWClass_LegendItems> FLegendItems;
+    bool FPrepareColWide = false;
+};

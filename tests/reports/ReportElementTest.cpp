@@ -1,0 +1,312 @@
+// The table report element of a layout: its rows from the table of the frame's object, its size,
+// its pages and what it draws on each, its legend, and the document's hook that places it.
+#include "ObjectTestSupport.h"
+#include "ReportTestSupport.h"
+#include "TW_TestObjectFrame.h"
+
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/hooks/IBorlexElementKinds.h"
+#include "graphics/documents/hooks/IBorlexTableReports.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/legends/TW_LegendItem.h"
+#include "graphics/elements/legends/TW_LegendItems.h"
+#include "graphics/elements/text/TW_TextParams.h"
+#include "logdata/TW_ScaleParams.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "objects/TW_BorlexObject.h"
+#include "reports/definition/TW_GReportHeader.h"
+#include "reports/definition/TW_Report.h"
+#include "reports/definition/TW_ReportCol.h"
+#include "reports/definition/TW_ReportColLegendText.h"
+#include "reports/definition/TW_ReportColParams.h"
+#include "reports/definition/TW_ReportCols.h"
+#include "reports/definition/TW_ReportColsDef.h"
+#include "reports/definition/TW_ReportDataSource.h"
+#include "reports/definition/TW_ReportLayout.h"
+#include "reports/element/TTableReportsHook.h"
+#include "reports/element/TW_DrawReport.h"
+#include "reports/element/TW_GReportLine.h"
+#include "reports/element/TW_GraphicDrawReport.h"
+#include "schema/tables/TW_Table.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace ReportTestSupport;
+
+namespace ReportElementTestDetail {
+
+// A layout with an object frame holding the test borehole (samples P1 and P2) and a report
+// element over the frame.
+class ReportElement : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        Frame = Graphic->GraphicObjects()->AddClassToCollection<TW_TestObjectFrame>();
+        Frame->SetElementPosition(100, 100, 1800, 2500);
+        std::unique_ptr<TWClass_BorlexObject> borehole = TestBorehole();
+        TWClass_Table& samples = *borehole->TABLES_TableNeeded(u"BHSAMPLE"_s);
+        AddTestRecord(samples, {QString(), u"1"_s, u"PRJ0010042PRB001"_s, u"1.5"_s, u"2"_s, u"P1"_s});
+        AddTestRecord(samples, {QString(), u"2"_s, u"PRJ0010042PRB002"_s, u"3.5"_s, u"4"_s, u"P2"_s});
+        auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+        loaded->Initialize(borehole.release(), false, QString());
+        Frame->SetFirstObject(std::move(loaded));
+        Frame->ObjectCount = 1;
+        Report = Frame->Add(TW_Borlex::CreateRoot<TWClass_DrawReport>());
+        Report->SetElementPosition(200, 200, 100, 2000);
+    }
+
+    TWClass_Report& Definition() const { return *Report->Report(); }
+    TWClass_ReportCols& Columns() const { return *Definition().ReportCols(); }
+
+    // Content of the lines (cells by column) in place of a calculation, then sized and paged.
+    void Calculate(const QList<QStringList>& lines)
+    {
+        Report->GraphicDrawReport = DrawReportOf(lines, Columns());
+        // Without headings the page heights are the lines' alone.
+        Report->GraphicDrawReport->Header()->SetDrawHeader(false);
+        if (lines.isEmpty())
+            Report->GraphicDrawReport->Lines()->FreeAll();
+        CalcDraw();
+    }
+    void CalcDraw()
+    {
+        TWO_DeviceContext information(nullptr);
+        Report->CalcDraw(information);
+    }
+    // The first and last line of each page.
+    std::vector<std::pair<int32_t, int32_t>> Pages() const
+    {
+        std::vector<std::pair<int32_t, int32_t>> pages;
+        for (int32_t p = 1; p <= Report->FlexPages.PageCount; ++p)
+            pages.emplace_back(Report->FlexPages.BeginPic(p), Report->FlexPages.EndPic(p));
+        return pages;
+    }
+    // The recorded output of the graphic's page (1-based) of that many.
+    QStringList DrawPage(int32_t page, int32_t pageCount)
+    {
+        Graphic->Page()->PageInformation.CurrentPage = page;
+        Graphic->Page()->PageInformation.PageCount = pageCount;
+        const TWO_System world = TWO_System::CreatePage(2100, 2970);
+        QStringList recording;
+        TWO_DeviceContext dc(nullptr, &recording);
+        TWL_DrawOptions options;
+        InitDrawOptions(0, options);
+        Report->DrawToDevice(&dc, nullptr, world, options);
+        return recording;
+    }
+
+    std::unique_ptr<TWClass_Graphic> Graphic;
+    TW_TestObjectFrame* Frame = nullptr;
+    TWClass_DrawReport* Report = nullptr;
+};
+
+TEST_F(ReportElement, IsAReportElementOfItsKind)
+{
+    EXPECT_EQ(Report->Basic()->Ident(), WLOT_DrawReport);
+    EXPECT_EQ(Report->ClassImageIndex(), 71);
+    EXPECT_EQ(Report->GetUserClassName(), u"Report"_s);
+    Report->Basic()->SetElementName(u"Samples table"_s);
+    EXPECT_EQ(Report->GetUserClassName(), u"Samples table"_s);
+    auto copy = TW_Borlex::CreateRoot<TWClass_DrawReport>();
+    copy->LoadFromBytes(Report->SaveToBytes());
+    EXPECT_EQ(copy->Basic()->Ident(), WLOT_DrawReport);
+    ASSERT_NE(copy->Report(), nullptr);
+}
+
+// The rows are the records of the object's table named by the data source, one cell per column
+// macro, and the element is as wide as its columns.
+TEST_F(ReportElement, ItsRowsComeFromTheTableOfTheFramesObject)
+{
+    Definition().ReportDataSource()->SetDataSource(u"BHSAMPLE"_s);
+    Report->DATA_DefineCols({u"$INVNAME$"_s, u"$INVID$"_s});
+    Columns().Column(0)->ColParams()->SetColWide(300);
+    Columns().Column(1)->ColParams()->SetColWide(500);
+    Report->CreateElementPictures();
+    ASSERT_NE(Report->GraphicDrawReport, nullptr);
+    EXPECT_EQ(LineTexts(*Report->GraphicDrawReport),
+              (QStringList{u"P1|PRJ0010042PRB001"_s, u"P2|PRJ0010042PRB002"_s}));
+    CalcDraw();
+    EXPECT_TRUE(Report->CalcOK);
+    EXPECT_EQ(Report->Basic()->XWide(), 800);
+    EXPECT_EQ(Report->CALC_GetPageCount(), 1);
+}
+
+// A data source naming no table of the object gives no content, and the element is not drawn.
+TEST_F(ReportElement, ATableTheObjectLacksGivesNoContent)
+{
+    for (const QString& source : {u"NOTABLE"_s, u"BHFILTER"_s}) {
+        SCOPED_TRACE(source.toStdString());
+        Definition().ReportDataSource()->SetDataSource(source);
+        Report->CreateElementPictures();
+        EXPECT_EQ(Report->GraphicDrawReport, nullptr);
+        CalcDraw();
+        EXPECT_FALSE(Report->CalcOK);
+    }
+}
+
+TEST_F(ReportElement, WithoutLinesItDrawsOnlyItsHeadingsAsWideAsItsColumns)
+{
+    Definition().ReportHeader()->SetHeaderWithoutData(true);
+    struct TCase
+    {
+        QList<uint16_t> Widths;
+        int32_t XWide;
+    };
+    for (const TCase& c : {TCase{{300, 250}, 550}, TCase{{0}, 50}}) {
+        SetColumns(Columns(), c.Widths);
+        Calculate({});
+        EXPECT_FALSE(Report->CalcOK);
+        EXPECT_EQ(Report->Basic()->XWide(), c.XWide);
+    }
+}
+
+// A one-page table repeats on every page of the graphic only when the layout asks for it.
+TEST_F(ReportElement, AOnePageTableOnLaterPagesOnlyWithSinglePageContinue)
+{
+    SetColumns(Columns(), {400});
+    Definition().ReportLayout()->HorLines()->SetStyle(1);
+    Calculate({{u"a"_s}, {u"b"_s}});
+    ASSERT_TRUE(Report->CalcOK);
+    ASSERT_EQ(Report->CALC_GetPageCount(), 1);
+    EXPECT_FALSE(DrawPage(1, 3).isEmpty());
+    EXPECT_TRUE(DrawPage(3, 3).isEmpty());
+    Definition().ReportLayout()->SetSinglePageContinue(true);
+    int32_t page = 0;
+    Graphic->Page()->PageInformation.CurrentPage = 3;
+    EXPECT_TRUE(Report->CheckDrawReport(page));
+    EXPECT_EQ(page, 1);
+    EXPECT_EQ(DrawPage(3, 3), DrawPage(1, 3));
+}
+
+// Lines go onto a page while they fit; a line taller than the element is cut to its height and
+// stands alone on its page.
+TEST_F(ReportElement, PagesTakeTheLinesThatFitAndATallLineAlone)
+{
+    SetColumns(Columns(), {400});
+    Calculate({{u"a"_s}});
+    const int32_t lineHeight = Report->GraphicDrawReport->Line(0)->GraphicLineHeight;
+    ASSERT_GT(lineHeight, 0);
+    Report->Basic()->SetYWide(lineHeight * 2);
+    Calculate({{u"a"_s}, {u"b"_s}, {u"c"_s}, {u"1\r2\r3\r4\r5\r6"_s}, {u"d"_s}});
+    EXPECT_TRUE(Report->CalcOK);
+    EXPECT_EQ(Pages(), (std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {2, 2}, {3, 3}, {4, 4}}));
+    EXPECT_EQ(Report->GraphicDrawReport->Line(3)->GraphicLineHeight, lineHeight * 2);
+    EXPECT_EQ(Report->GetPagePictEnd(1), 200 + 2 * lineHeight);
+}
+
+// A table of more than 1001 pages is not drawn: the page limit stops the split.
+TEST_F(ReportElement, MoreThanTheMostPagesIsACalculationError)
+{
+    SetColumns(Columns(), {400});
+    Calculate({{u"a"_s}});
+    Report->Basic()->SetYWide(Report->GraphicDrawReport->Line(0)->GraphicLineHeight);
+    QList<QStringList> lines;
+    for (int i = 0; i < 1002; ++i)
+        lines.append({QString::number(i)});
+    Calculate(lines);
+    EXPECT_FALSE(Report->CalcOK);
+    EXPECT_EQ(Report->CalcError, TWClass_GraphicElementar::CalcErrorTooManyPages);
+    EXPECT_EQ(Report->CALC_GetPageCount(), 1001);
+    lines.removeLast();
+    Calculate(lines);
+    EXPECT_TRUE(Report->CalcOK);
+    EXPECT_EQ(Report->CALC_GetPageCount(), 1001);
+}
+
+// Columns removed as empty leave their width free: centred tables move by half of it, right
+// aligned ones by all of it, unless the report's width is fixed.
+TEST_F(ReportElement, RemovedColumnsShiftAnAlignedTable)
+{
+    struct TCase
+    {
+        TReportHorizontalAlign Align;
+        bool Fixed;
+        int32_t Offset;
+    };
+    for (const TCase& c : {TCase{TReportHorizontalAlign::rha_Center, false, 200},
+                           TCase{TReportHorizontalAlign::rha_Right, false, 400},
+                           TCase{TReportHorizontalAlign::rha_Left, false, 0},
+                           TCase{TReportHorizontalAlign::rha_Center, true, 0}}) {
+        SetColumns(Columns(), {250, 300, 100});
+        Definition().ReportColsDef()->SetReportHorizontalAlign(c.Align);
+        Definition().ReportColsDef()->SetUseReportWidthFixed(c.Fixed);
+        Definition().ReportColsDef()->SetReportWidthFixed(650);
+        Columns().Column(1)->ColParams()->IsEmptyColumn = true;
+        Columns().Column(2)->ColParams()->IsEmptyColumn = true;
+        Calculate({{u"a"_s, QString(), QString()}});
+        EXPECT_EQ(Report->HorizontalAlignOffset, c.Offset) << int(c.Align) << c.Fixed;
+        EXPECT_EQ(Report->ExtR.Left, 200 + c.Offset);
+    }
+}
+
+// Each page draws its own lines below the headings: the lines of page 2 on page 2.
+TEST_F(ReportElement, EachPageDrawsItsOwnLines)
+{
+    SetColumns(Columns(), {400});
+    Definition().ReportLayout()->HorLines()->SetStyle(1);
+    Calculate({{u"a"_s}});
+    const int32_t lineHeight = Report->GraphicDrawReport->Line(0)->GraphicLineHeight;
+    Report->Basic()->SetYWide(lineHeight * 3);
+    Calculate({{u"a"_s}, {u"b"_s}, {u"c"_s}, {u"d"_s}, {u"e"_s}});
+    ASSERT_EQ(Report->CALC_GetPageCount(), 2);
+    const QStringList first = DrawPage(1, 2);
+    const QStringList second = DrawPage(2, 2);
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_FALSE(second.isEmpty());
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(DrawPage(3, 3).isEmpty());
+}
+
+// The legend names the columns drawn; one removed as empty only when it is always to be shown.
+TEST_F(ReportElement, TheLegendListsTheColumnsDrawn)
+{
+    SetColumns(Columns(), {300, 300});
+    for (qsizetype c = 0; c < 2; ++c) {
+        Columns().Column(c)->ColParams()->SetColumnTitle(u"Column %1"_s.arg(c + 1));
+        Columns().Column(c)->ReportColLegendText()->SetLegendText(u"Legend %1"_s.arg(c + 1));
+    }
+    Columns().Column(1)->ColParams()->IsEmptyColumn = true;
+    const auto texts = [this] {
+        Report->LEGEND_FinalCalculation();
+        QStringList list;
+        const TWClass_LegendItems* items = Report->LEGEND_GetItems();
+        for (qsizetype i = 0; i < items->Count(); ++i)
+            list.append(items->Item(i)->Text());
+        return list;
+    };
+    EXPECT_EQ(texts(), QStringList{u"Legend 1"_s});
+    Columns().Column(1)->ReportColLegendText()->SetShowAlways(true);
+    EXPECT_EQ(texts(), (QStringList{u"Legend 1"_s, u"Legend 2"_s}));
+}
+
+// The document's hook places a report element with one column per macro into a frame and answers
+// its rows; the report tool's kind is the report element.
+TEST_F(ReportElement, TheDocumentsHookPlacesAReportAndAnswersItsRows)
+{
+    TTableReportsHook::Install();
+    TWClass_GraphicElementar* placed =
+        IBorlexTableReports::Current().AddReportElement(*Frame, u"BHSAMPLE"_s, {u"$INVNAME$"_s});
+    const TW_MetaClass* kind = IBorlexElementKinds::Current().ElementClass(WLOT_DrawReport);
+    QList<QStringList> rows;
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    if (placed) {
+        rows = IBorlexTableReports::Current().ReportRows(*placed);
+        IBorlexTableReports::Current().ReportTable(*placed, *table);
+    }
+    TTableReportsHook::Remove();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(kind, &TWClass_DrawReport::StaticClass());
+    EXPECT_EQ(rows, (QList<QStringList>{{u"P1"_s}, {u"P2"_s}}));
+    EXPECT_EQ(table->RecordCount(), 2);
+    EXPECT_EQ(IBorlexTableReports::Current().ReportRows(*placed), QList<QStringList>());
+}
+
+} // namespace ReportElementTestDetail
