@@ -55,7 +55,9 @@
 #include "measurements/model/TW_MesValueMethod.h"
 #include "measurements/model/TW_MesValueMethods.h"
 #include "measurements/model/TW_ShortCut.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "measurements/ui/MeasurementsFrameRegistration.h"
+#include "measurements/ui/MeasurementsUiHooks.h"
 #include "measurements/ui/TAddParameterGroup.h"
 #include "measurements/ui/TDlgCreateDictionary.h"
 #include "measurements/ui/TDlgSelectMethod.h"
@@ -1890,4 +1892,37 @@ TEST(ParameterSelectionDialog, OKKeepsTheTickedParametersOfEachForm)
     ASSERT_TRUE(seen);
     EXPECT_EQ(list.Count(), 0);
     EXPECT_TRUE(fix.GWS->MESPARAM_DATTYPE_HasField(u"GWLEVEL"_s)) << "the data type is not changed";
+}
+
+// The macro entries of the measurement settings open the macro editor once the program installed
+// it: its text confirmed with OK comes back; its parameter picker gives the chosen parameter's
+// field name. Without the editor both answer "cancelled".
+TEST(InstalledDialogs, TheMacroEntriesOpenTheMacroEditor)
+{
+    TConfigurationScope configuration;
+    TDataTypeFixture fix;
+    QString macro = u"$GWS:GWDEPTH$"_s;
+    EXPECT_FALSE(EditMeasurementMacroText(fix.GWS, 0, u"Formula"_s, QPoint(100, 100), macro));
+    TProgramHooksScope hooks;
+    bool seen = false;
+    OnModal<TWFRM_DLG_EditMakro>(
+        [](TWFRM_DLG_EditMakro& dialog) {
+            EXPECT_EQ(dialog.Memo()->toPlainText(), u"$GWS:GWDEPTH$"_s);
+            dialog.Memo()->setFocus();
+            QTest::keyClick(dialog.Memo(), Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(dialog.Memo(), u"*2"_s);
+            QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+        },
+        &seen);
+    EXPECT_TRUE(EditMeasurementMacroText(fix.GWS, 0, u"Formula"_s, QPoint(100, 100), macro));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(macro, u"$GWS:GWDEPTH$*2"_s);
+
+    seen = false;
+    OnModal<TWFRM_DLG_EditMakro>(
+        [](TWFRM_DLG_EditMakro& dialog) { QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton); }, &seen);
+    QString field;
+    EXPECT_FALSE(SelectMeasurementParameterMacro(fix.GWS, u"Parameter"_s, field, QPoint(100, 100)));
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(field.isEmpty());
 }
