@@ -23,6 +23,7 @@
 #include "gui/TBorlexEditNotify.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexListBox.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexTreeView.h"
@@ -37,6 +38,8 @@
 #include "measurements/model/TW_MesValueMethod.h"
 #include "measurements/model/TW_MesValueMethods.h"
 #include "measurements/model/TW_ShortCut.h"
+#include "measurements/model/TW_MeasurementDataTypes.h"
+#include "measurements/ui/TDlgSelectParameters.h"
 #include "measurements/ui/TDlgSelectUnit.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
 #include "measurements/ui/TWFRM_MeasurementFieldDef.h"
@@ -49,6 +52,8 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -135,6 +140,50 @@ bool SelectGroundwaterLevels(TBorlexWindowDriver& driver)
     driver.ExpandNode(folder);
     driver.SelectNode(folder + QStringList{u"Groundwater levels"_s});
     return true;
+}
+
+
+QStringList FieldsOf(const TWClass_MesProgram& programme)
+{
+    QStringList fields;
+    for (qsizetype i = 0; i < programme.FieldList()->Count(); ++i)
+        fields.append(programme.FieldList()->GetString(i));
+    return fields;
+}
+
+// The row of the selection dialog's tree whose second column shows the text (a parameter's field
+// name) or, for a data type, whose first column does.
+QTreeWidgetItem* SelectionRow(TDlgSelectParameters& dialog, const QString& text, int column = 1)
+{
+    const QList<QTreeWidgetItem*> found =
+        dialog.Tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, column);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+// The field names of the shown parameter rows, in tree order.
+QStringList ShownParameters(TDlgSelectParameters& dialog)
+{
+    QStringList shown;
+    for (QTreeWidgetItemIterator it(dialog.Tree()); *it; ++it) {
+        bool visible = !(*it)->isHidden();
+        for (QTreeWidgetItem* up = (*it)->parent(); up && visible; up = up->parent())
+            visible = !up->isHidden();
+        if (visible && dynamic_cast<TWClass_FieldDef*>(TBorlexCxTreeList::NodeObject(*it)))
+            shown.append((*it)->text(1));
+    }
+    return shown;
+}
+
+// A click into the first column of the row, then the space key, which toggles its box.
+void ToggleRow(TBorlexWindowDriver& driver, TBorlexCxTreeList* tree, QTreeWidgetItem* row)
+{
+    ASSERT_NE(row, nullptr);
+    tree->scrollToItem(row);
+    const QRect rect = tree->visualItemRect(row);
+    const int x = tree->header()->sectionPosition(0) + tree->header()->sectionSize(0) - 20;
+    driver.Activate(tree);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(x, rect.center().y()));
+    QTest::keyClick(tree->viewport(), Qt::Key_Space);
 }
 
 } // namespace MeasurementSettingsTestDetail
@@ -341,8 +390,8 @@ TEST(MeasurementSettings, TheProgrammesOfADataTypeAreEditedInItsDialog)
         driver.Click(collection->Button(TWFRM_Collection::cb_Add));
         ASSERT_EQ(type->MesPrograms()->Count(), 2);
         TWClass_MesProgram* added = type->MesPrograms()->Program(1);
-        // Its parameters are chosen in the parameter groups' selection, which is not built: given
-        // here; a standard programme needs one.
+        // Its parameters (ticked in the parameter selection, tested on its own) given here; a
+        // standard programme needs one.
         added->FieldList()->AddString(u"GWLEVEL"_s);
         SelectInDialog(dialog, added);
         auto* programme = ShownFrame<TWFRM_MesProgram>(dialog);
@@ -488,4 +537,104 @@ TEST(MeasurementSettings, AParameterAddedToAGroupIsSavedWithItsUnit)
     EXPECT_EQ(temp->Field_Unit(), u"degC"_s);
     EXPECT_EQ(temp->Param_ID(), 50001u);
     EXPECT_EQ(temp->Field_Grp(), u"GW"_s);
+}
+
+// A programme's parameters are ticked in its data type's parameter selection: the search finds
+// "Nitrate", which is ticked, and "pH value" is unticked; the ticks are saved to a selection file,
+// cleared, loaded back; a truncated copy is refused by name and leaves them. OK, OK: "INVDEF.SYS"
+// holds the programme with LF and NO3, and the selection file its two parameters.
+TEST(MeasurementSettings, AProgrammesParametersAreTickedInTheParameterSelection)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QStringList folder = DataTypesFolder(driver, window);
+    ASSERT_FALSE(folder.isEmpty());
+    driver.ExpandNode(folder);
+    driver.SelectNode(folder + QStringList{u"Water analysis"_s});
+    const QString selection = driver.Folder() + u"field.WPS"_s;
+    const QString truncated = driver.Folder() + u"truncated.WPS"_s;
+    int seen = 0;
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        ++seen;
+        TWClass_MeasurementDataType* type = DialogDataType(dialog);
+        ASSERT_NE(type, nullptr);
+        ASSERT_EQ(type->Descriptor(), u"WAN"_s);
+        TWClass_MesProgram* field = type->MesPrograms()->Program(1);
+        ASSERT_NE(field, nullptr);
+        ASSERT_EQ(field->Name(), u"Field"_s);
+        SelectInDialog(dialog, field);
+        auto* frame = ShownFrame<TWFRM_MesProgram>(dialog);
+        ASSERT_NE(frame, nullptr);
+        driver.Click(frame->SBWork());
+        EXPECT_EQ(FieldsOf(*field), (QStringList{u"LF"_s, u"NO3"_s}));
+        EXPECT_EQ(frame->LVFields()->count(), 2);
+        driver.Click(dialog.ButtonOK);
+    });
+    QStringList errorLines;
+    driver.OnWindow<TDlgSelectParameters>([&](TDlgSelectParameters& dialog) {
+        ++seen;
+        EXPECT_EQ(dialog.windowTitle(), u"Field"_s);
+        EXPECT_EQ(dialog.Explanation()->text(), LocalizedString(8349));
+        EXPECT_EQ(dialog.TickedFieldNames(), (QStringList{u"LF"_s, u"PH"_s}));
+        driver.Type(dialog.SearchEdit(), u"nitr"_s);
+        EXPECT_EQ(ShownParameters(dialog), QStringList{u"NO3"_s});
+        ToggleRow(driver, dialog.Tree(), SelectionRow(dialog, u"NO3"_s));
+        driver.Activate(dialog.SearchEdit());
+        dialog.SearchEdit()->selectAll();
+        QTest::keyClick(dialog.SearchEdit(), Qt::Key_Backspace);
+        EXPECT_EQ(ShownParameters(dialog).size(), 11);
+        ToggleRow(driver, dialog.Tree(), SelectionRow(dialog, u"PH"_s));
+        // Tree order: the anions come before the field parameters.
+        const QStringList chosen{u"NO3"_s, u"LF"_s};
+        EXPECT_EQ(dialog.TickedFieldNames(), chosen);
+        driver.Click(dialog.ButtonSave());
+        ASSERT_TRUE(QFile::exists(selection));
+        {
+            QFile whole(selection);
+            ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+            const QByteArray bytes = whole.readAll();
+            QFile part(truncated);
+            ASSERT_TRUE(part.open(QIODevice::WriteOnly));
+            part.write(bytes.left(bytes.size() / 2));
+        }
+        // The data type's box: its partly ticked state becomes ticked, then unticked, with all
+        // its parameters.
+        QTreeWidgetItem* typeRow = SelectionRow(dialog, u"Water analysis"_s, 0);
+        ToggleRow(driver, dialog.Tree(), typeRow);
+        EXPECT_EQ(dialog.TickedFieldNames().size(), 11);
+        ToggleRow(driver, dialog.Tree(), typeRow);
+        EXPECT_TRUE(dialog.TickedFieldNames().isEmpty());
+        driver.Click(dialog.ButtonLoad());
+        EXPECT_EQ(dialog.TickedFieldNames(), chosen);
+        driver.Click(dialog.ButtonLoad());
+        EXPECT_EQ(dialog.TickedFieldNames(), chosen);
+        driver.Click(dialog.ButtonOK());
+    });
+    driver.OnFileDialog(selection);
+    driver.OnFileDialog(selection);
+    driver.OnFileDialog(truncated);
+    driver.OnErrorDialog([&](const QStringList& lines) { errorLines = lines; });
+    driver.ClickCommand(LocalizedString(6438));
+    driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(seen, 2);
+    const QString shown = errorLines.join(u' ');
+    EXPECT_TRUE(shown.contains(u"truncated.WPS"_s)) << shown.toStdString();
+
+    const auto stored = StoredDescription();
+    const TWClass_MeasurementDataType* wan = stored->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    ASSERT_EQ(wan->MesPrograms()->Count(), 2);
+    EXPECT_EQ(FieldsOf(*wan->MesPrograms()->Program(1)), (QStringList{u"LF"_s, u"NO3"_s}));
+    // The selection file holds the data type with the two ticked parameters only.
+    auto saved = TW_Borlex::CreateRoot<TWClass_MeasurementDataTypes>();
+    saved->LoadBorlexClassFromFile(selection, true);
+    ASSERT_EQ(saved->Count(), 1);
+    const TWClass_MeasurementDataType* savedType = saved->DataType(0);
+    EXPECT_EQ(savedType->Descriptor(), u"WAN"_s);
+    EXPECT_EQ(savedType->MeasurementParameterGroups()->MESPARAM_Count(), 2);
+    EXPECT_TRUE(savedType->MESPARAM_DATTYPE_HasField(u"NO3"_s));
+    EXPECT_TRUE(savedType->MESPARAM_DATTYPE_HasField(u"LF"_s));
+    QFile file(selection);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Borlex-MeasurementDataTypes"));
 }

@@ -69,6 +69,12 @@ bool TDlgSearchCode::SharedFullText()
     return Shared().FullText;
 }
 
+void TDlgSearchCode::SetSharedDisplayMode(int mode)
+{
+    if (mode >= 0 && mode <= 2)
+        Shared().SearchKind = mode;
+}
+
 QSize TDlgSearchCode::SharedSize()
 {
     return Shared().Size;

@@ -35,6 +35,10 @@ public:
     static int SharedSearchKind();
     static bool SharedFullText();
     static QSize SharedSize();
+    // What the next run lists the codes by: 0 long texts, 1 codes, 2 norm texts (the shared search
+    // kind); a value outside them is ignored. A caller whose codes mean more than their texts
+    // (unit symbols) asks for codes.
+    static void SetSharedDisplayMode(int mode);
     // Back to the start values (0, off, 550 x 550).
     static void ResetSharedState();
 

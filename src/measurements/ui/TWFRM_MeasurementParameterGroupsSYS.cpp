@@ -23,8 +23,13 @@
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +39,9 @@ constexpr int32_t GroupsDataTypeImage = 111;
 constexpr int32_t GroupsGroupImage = 381;
 constexpr int32_t GroupsParameterImage = 110;
 constexpr int32_t GroupsWarningImage = 420;
+constexpr int32_t GroupsMenuAddImage = 154;
+constexpr int32_t GroupsMenuEditImage = 14;
+constexpr int32_t GroupsMenuDeleteImage = 93;
 
 void SetGroupsRowImage(QTreeWidgetItem* row, int32_t imageIndex)
 {
@@ -113,6 +121,39 @@ TWFRM_MeasurementParameterGroupsSYS::TWFRM_MeasurementParameterGroupsSYS(QWidget
     FSBDown = button(u"SB_Down"_s, 128, 3228, GlyphI_PfeilRunter, [this] { MoveClick(1); });
     FSBCopy = button(u"SB_Copy"_s, 164, 8726, GlyphI_Duplicate, [this] { CopyClick(); });
 
+    FPopUpTree = new QMenu(this);
+    FPopUpTree->setObjectName(u"PopUpTree"_s);
+    const auto item = [this](const QString& name, uint16_t textId, int32_t image, std::function<void()> run) {
+        QAction* action = FPopUpTree->addAction(LocalizedString(textId));
+        action->setObjectName(name);
+        if (TBorlexImageList* images = PropImages())
+            action->setIcon(images->Icon(image));
+        connect(action, &QAction::triggered, this, std::move(run));
+        return action;
+    };
+    FGroupAdd = item(u"GroupAdd"_s, 8607, GroupsMenuAddImage, [this] { AddClick(); });
+    FParamAdd = item(u"ParamAdd"_s, 6940, GroupsMenuAddImage, [this] { AddClick(); });
+    FGroupEdit = item(u"GroupEdit"_s, 8609, GroupsMenuEditImage, [this] { EditClick(); });
+    FParamEdit = item(u"ParamEdit"_s, 8610, GroupsMenuEditImage, [this] { EditClick(); });
+    FGroupDel = item(u"GroupDel"_s, 2351, GroupsMenuDeleteImage, [this] { DeleteClick(); });
+    FParamDel = item(u"ParamDel"_s, 6942, GroupsMenuDeleteImage, [this] { DeleteClick(); });
+    FTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FTree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QTreeWidgetItem* row = FTree->itemAt(at);
+        PopUpTreePopup(row);
+        bool any = false;
+        for (QAction* action : FPopUpTree->actions())
+            any = any || action->isVisible();
+        if (any)
+            FPopUpTree->exec(FTree->viewport()->mapToGlobal(at));
+    });
+
+    // The tree moves no rows itself: a drop changes the groups, then the tree is built again.
+    FTree->setDragDropMode(QAbstractItemView::DragDrop);
+    FTree->setDefaultDropAction(Qt::CopyAction);
+    FTree->viewport()->setAcceptDrops(true);
+    FTree->viewport()->installEventFilter(this);
+
     connect(FSearch, &QLineEdit::textChanged, this, [this] { BuildTree(); });
     connect(FTree, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!InSetup())
@@ -170,7 +211,34 @@ bool TWFRM_MeasurementParameterGroupsSYS::CheckRight() const
 
 void TWFRM_MeasurementParameterGroupsSYS::SetupEdits()
 {
-    BuildTree();
+    if (!FHelpMode)
+        BuildTree();
+}
+
+void TWFRM_MeasurementParameterGroupsSYS::SetHelpCtrlClassMode(bool helpCtrlClassMode)
+{
+    TW3PropertyFrame::SetHelpCtrlClassMode(helpCtrlClassMode);
+    FHelpMode = helpCtrlClassMode;
+    if (!helpCtrlClassMode) {
+        BuildTree();
+        return;
+    }
+    const QSignalBlocker blocker(FTree);
+    FTree->clear();
+    TBorlexListViewItem* type = FTree->AddObjectNode(nullptr, nullptr, {});
+    type->setText(0, LocalizedString(6420));
+    SetGroupsRowImage(type, GroupsDataTypeImage);
+    TBorlexListViewItem* group = FTree->AddObjectNode(type, nullptr, {});
+    group->setText(0, LocalizedString(6690));
+    group->setText(1, LocalizedString(3669));
+    SetGroupsRowImage(group, GroupsGroupImage);
+    TBorlexListViewItem* parameter = FTree->AddObjectNode(group, nullptr, {});
+    const uint16_t texts[] = {3050, 7097, 7090, 2854, 7787};
+    for (int column = 0; column < 5; ++column)
+        parameter->setText(column, LocalizedString(texts[column]));
+    SetGroupsRowImage(parameter, GroupsParameterImage);
+    FTree->expandAll();
+    FTree->setDragEnabled(false);
 }
 
 void TWFRM_MeasurementParameterGroupsSYS::FillParameterRow(QTreeWidgetItem* row,
@@ -270,6 +338,9 @@ QList<QTreeWidgetItem*> TWFRM_MeasurementParameterGroupsSYS::SelectedRows() cons
 
 void TWFRM_MeasurementParameterGroupsSYS::SetState()
 {
+    if (FHelpMode)
+        return;
+    FTree->setDragEnabled(CanStartDrag());
     const bool editable = CanEdit();
     for (TBorlexSpeedButton* b : {FSBAdd, FSBDel, FSBEdit, FSBUp, FSBDown, FSBCopy})
         b->setVisible(editable);
@@ -481,4 +552,129 @@ bool TWFRM_MeasurementParameterGroupsSYS::FrameIsValid(bool /*showErrorMessage*/
         }
     }
     return true;
+}
+
+void TWFRM_MeasurementParameterGroupsSYS::PopUpTreePopup(QTreeWidgetItem* row)
+{
+    for (QAction* action : FPopUpTree->actions())
+        action->setVisible(false);
+    if (!row || FHelpMode || !CanEdit())
+        return;
+    if (!row->parent()) {
+        FGroupAdd->setVisible(true);
+    } else if (GroupsGroupOfRow(row)) {
+        FGroupDel->setVisible(true);
+        FParamAdd->setVisible(true);
+        FGroupEdit->setVisible(true);
+    } else if (GroupsParameterOfRow(row)) {
+        FParamDel->setVisible(true);
+        FParamAdd->setVisible(true);
+        FParamEdit->setVisible(true);
+    }
+}
+
+bool TWFRM_MeasurementParameterGroupsSYS::CanStartDrag() const
+{
+    const QList<QTreeWidgetItem*> selected = FTree->selectedItems();
+    if (FHelpMode || !FSearch->text().trimmed().isEmpty() || !CanEdit() || selected.isEmpty())
+        return false;
+    const bool groups = std::all_of(selected.begin(), selected.end(),
+                                    [](QTreeWidgetItem* row) { return GroupsGroupOfRow(row) != nullptr; });
+    const bool parameters = std::all_of(selected.begin(), selected.end(), [](QTreeWidgetItem* row) {
+        return GroupsParameterOfRow(row) != nullptr;
+    });
+    return groups || parameters;
+}
+
+bool TWFRM_MeasurementParameterGroupsSYS::AcceptsDrop(const QTreeWidgetItem* target) const
+{
+    const QList<QTreeWidgetItem*> selected = FTree->selectedItems();
+    if (!target || !CanStartDrag())
+        return false;
+    auto* row = const_cast<QTreeWidgetItem*>(target);
+    if (GroupsGroupOfRow(row))
+        return GroupsGroupOfRow(selected.front()) != nullptr;
+    if (GroupsParameterOfRow(row))
+        return GroupsParameterOfRow(selected.front()) != nullptr;
+    return false;
+}
+
+void TWFRM_MeasurementParameterGroupsSYS::DropOn(QTreeWidgetItem* target)
+{
+    TWClass_MeasurementParameterGroups* groups = Groups();
+    if (!groups || !AcceptsDrop(target))
+        return;
+    // The dragged rows in the order the tree shows them.
+    std::vector<TW_Borlex*> dragged;
+    for (QTreeWidgetItem* row : FTree->AllNodes()) {
+        if (row->isSelected() && row != target)
+            dragged.push_back(TBorlexCxTreeList::NodeObject(row));
+    }
+    // Directly behind the anchor in the collection.
+    const auto placeBehind = [](TW_Borlex* collection, TW_Borlex* item, const TW_Borlex* anchor) {
+        const qsizetype from = collection->IndexOf(item);
+        const qsizetype at = collection->IndexOf(anchor);
+        if (from < 0 || at < 0)
+            return;
+        collection->MoveItem(from, from < at ? at : at + 1);
+    };
+    if (TWClass_MeasurementParameterGroup* targetGroup = GroupsGroupOfRow(target)) {
+        for (auto it = dragged.rbegin(); it != dragged.rend(); ++it)
+            placeBehind(groups, *it, targetGroup);
+    } else if (TWClass_FieldDef* targetField = GroupsParameterOfRow(target)) {
+        TWClass_MeasurementParameterGroup* group = GroupsGroupOfRow(target->parent());
+        TWClass_FieldDefs* fields = group ? group->ParamDefs() : nullptr;
+        if (!fields)
+            return;
+        for (TW_Borlex* item : dragged) {
+            auto* field = dynamic_cast<TWClass_FieldDef*>(item);
+            if (!field)
+                continue;
+            if (TW_Borlex* from = field->ParentBorlex(); from != fields) {
+                fields->MoveCollectionItemFrom(from, field);
+                field->SetField_Grp(group->Descriptor());
+            }
+            placeBehind(fields, field, targetField);
+        }
+    }
+    PropertyChange(0);
+    RefreshKeepingState();
+}
+
+bool TWFRM_MeasurementParameterGroupsSYS::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != FTree->viewport())
+        return TW3PropertyFrame::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        // Only rows of this tree are dragged here.
+        const bool ours = drag->source() == FTree || drag->source() == nullptr;
+        if (ours && (event->type() == QEvent::DragEnter ||
+                     AcceptsDrop(FTree->itemAt(drag->position().toPoint())))) {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+        } else {
+            drag->ignore();
+        }
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        QTreeWidgetItem* target = FTree->itemAt(drop->position().toPoint());
+        const bool ours = drop->source() == FTree || drop->source() == nullptr;
+        if (ours && AcceptsDrop(target)) {
+            // Copy, not move: the dragging tree must not remove the rows the groups rebuild.
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
+            DropOn(target);
+        } else {
+            drop->ignore();
+        }
+        return true;
+    }
+    default:
+        return TW3PropertyFrame::eventFilter(watched, event);
+    }
 }

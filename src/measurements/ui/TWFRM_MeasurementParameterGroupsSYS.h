@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QAction;
+class QMenu;
 class QTreeWidgetItem;
 class TBorlexCxTreeList;
 class TBorlexEdit;
@@ -30,6 +32,8 @@ public:
     void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
     void SetupEdits() override;
     bool FrameIsValid(bool showErrorMessage) override;
+    // One sample path through the tree: data type, group, parameter, each with its captions.
+    void SetHelpCtrlClassMode(bool helpCtrlClassMode) override;
 
     TBorlexCxTreeList* TreeParameters() const { return FTree; }
     TBorlexEdit* EDSearch() const { return FSearch; }
@@ -40,6 +44,7 @@ public:
     TBorlexSpeedButton* SBUp() const { return FSBUp; }
     TBorlexSpeedButton* SBDown() const { return FSBDown; }
     TBorlexSpeedButton* SBCopy() const { return FSBCopy; }
+    QMenu* PopUpTree() const { return FPopUpTree; }
     // The row of the object; none when it has none or it is hidden.
     QTreeWidgetItem* RowOf(const TW_Borlex* object) const;
 
@@ -48,6 +53,17 @@ public:
     void DeleteClick();
     void CopyClick();
     void MoveClick(int step);
+    // The menu's items for the row under the mouse (none: every item hidden).
+    void PopUpTreePopup(QTreeWidgetItem* row);
+
+    // Dragging starts only without a search text, with the right, on rows all groups or all
+    // parameters.
+    bool CanStartDrag() const;
+    // Groups go onto groups, parameters onto parameters.
+    bool AcceptsDrop(const QTreeWidgetItem* target) const;
+    // The selected groups go behind the target group, the selected parameters behind the target
+    // parameter (into its group).
+    void DropOn(QTreeWidgetItem* target);
 
     // The parameter id of a new parameter: the highest of the description + 1, at least 50001
     // when that is below 50000.
@@ -65,6 +81,7 @@ private:
     bool EditParameter(TWClass_FieldDef& field);
     QPoint GroupDialogPoint() const;
     uint32_t NewParameterId() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     TWClass_MeasurementDataType* FDataType = nullptr;
     bool FIsCAS = false;
@@ -79,4 +96,12 @@ private:
     TBorlexSpeedButton* FSBUp = nullptr;
     TBorlexSpeedButton* FSBDown = nullptr;
     TBorlexSpeedButton* FSBCopy = nullptr;
+    QMenu* FPopUpTree = nullptr;
+    QAction* FGroupAdd = nullptr;
+    QAction* FParamAdd = nullptr;
+    QAction* FGroupEdit = nullptr;
+    QAction* FParamEdit = nullptr;
+    QAction* FGroupDel = nullptr;
+    QAction* FParamDel = nullptr;
+    bool FHelpMode = false;
 };

@@ -4,21 +4,18 @@
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TBorlexStringList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListBox.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MesProgram.h"
+#include "measurements/model/TW_MesPrograms.h"
+#include "measurements/ui/TDlgSelectParameters.h"
 
 using namespace Qt::StringLiterals;
-
-namespace TWFRM_MesProgramDetail {
-
-// The parameter selection of a programme comes with the parameter groups' own dialog.
-constexpr uint16_t TextNotBuilt = 10250;
-
-} // namespace TWFRM_MesProgramDetail
 
 TWFRM_MesProgram::TWFRM_MesProgram(QWidget* owner) : TW3PropertyFrame(owner)
 {
@@ -42,7 +39,7 @@ TWFRM_MesProgram::TWFRM_MesProgram(QWidget* owner) : TW3PropertyFrame(owner)
     FLVFields->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FSBWork = new TBorlexSpeedButton(panel);
     FSBWork->setObjectName(u"SB_Work"_s);
-    FSBWork->BorlexSetup(386, 66, 0, 0, 2427, GlyphI_Hammer, [] {});
+    FSBWork->BorlexSetup(386, 66, 0, 0, 2427, GlyphI_Hammer, [this] { WorkClick(); });
     FSBDelete = new TBorlexSpeedButton(panel);
     FSBDelete->setObjectName(u"SB_Delete"_s);
     FSBDelete->BorlexSetup(386, 94, 0, 0, 4200, GlyphI_Delete, [this] { DeleteClick(); });
@@ -70,11 +67,19 @@ TWFRM_MesProgram::TWFRM_MesProgram(QWidget* owner) : TW3PropertyFrame(owner)
         RunSetupEdits();
     });
     connect(FLVFields, &QListWidget::itemSelectionChanged, this, [this] { ApplyEnabling(); });
+    connect(FLVFields, &QListWidget::itemDoubleClicked, this, [this] { WorkClick(); });
 }
 
 TWClass_MesProgram* TWFRM_MesProgram::Programme() const
 {
     return dynamic_cast<TWClass_MesProgram*>(GetPropertyClassObject());
+}
+
+TWClass_MeasurementDataType* TWFRM_MesProgram::DataType() const
+{
+    const TWClass_MesProgram* programme = Programme();
+    const TWClass_MesPrograms* programmes = programme ? programme->ProgramCollection() : nullptr;
+    return programmes ? dynamic_cast<TWClass_MeasurementDataType*>(programmes->ParentBorlex()) : nullptr;
 }
 
 bool TWFRM_MesProgram::Editable() const
@@ -110,10 +115,7 @@ void TWFRM_MesProgram::ApplyEnabling()
     const bool editable = Editable();
     FTbxName->setReadOnly(!editable);
     FCbxStandard->setEnabled(editable);
-    // The parameters are chosen in the parameter selection of the data type's parameter groups,
-    // which this version does not have: the button says so.
-    FSBWork->setEnabled(false);
-    FSBWork->setToolTip(LocalizedString(TWFRM_MesProgramDetail::TextNotBuilt));
+    FSBWork->setEnabled(editable && DataType());
     const int row = FLVFields->currentRow();
     const bool selected = editable && row >= 0 && !FLVFields->selectedItems().isEmpty();
     FSBDelete->setEnabled(selected);
@@ -154,4 +156,23 @@ void TWFRM_MesProgram::MoveClick(int step)
     if (!found.isEmpty())
         FLVFields->setCurrentItem(found.front());
     ApplyEnabling();
+}
+
+// The programme's parameters are ticked in the data type's parameter selection; the chosen ones
+// replace the others, new ones coming last.
+void TWFRM_MesProgram::WorkClick()
+{
+    TWClass_MesProgram* programme = Programme();
+    const TWClass_MeasurementDataType* type = DataType();
+    if (InSetup() || !programme || !type || !Editable())
+        return;
+    TBorlexStringList list;
+    for (qsizetype i = 0; i < programme->FieldList()->Count(); ++i)
+        list.Add(programme->FieldList()->GetString(i));
+    if (!TDlgSelectParameters::ExecuteSelectParameterListDialog(programme->Name(), LocalizedString(8349), true,
+                                                                *type, list))
+        return;
+    programme->AddList(list);
+    PropertyChange(0);
+    RunSetupEdits();
 }

@@ -6,6 +6,7 @@ class TBorlexCheckBox;
 class TBorlexEdit;
 class TBorlexListBox;
 class TBorlexSpeedButton;
+class TWClass_MeasurementDataType;
 class TWClass_MesProgram;
 
 // The frame of one measurement programme: its name, whether it is the data type's standard
@@ -26,11 +27,14 @@ public:
     TBorlexSpeedButton* SBUp() const { return FSBUp; }
     TBorlexSpeedButton* SBDown() const { return FSBDown; }
 
+    // The parameter selection of the data type on the programme's parameters.
+    void WorkClick();
     void DeleteClick();
     void MoveClick(int step);
 
 private:
     TWClass_MesProgram* Programme() const;
+    TWClass_MeasurementDataType* DataType() const;
     bool Editable() const;
     void FillFields();
     void ApplyEnabling();

@@ -3,6 +3,7 @@
 #include "commands/TW_MessageDialogs.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/ui/TDlgSearchCode.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/resources/LocalizedString.h"
@@ -165,6 +166,8 @@ void TWFRM_ParameterViews::RebuildUnitsDictionary(const QString& currentSymbol)
     }
     if (TWClass_DictionaryRegistration* registration = CurrentRegistration())
         registration->CreateInMemDic(UnitsDictionary, LocalizedString(8369), &items, UserLanguage());
+    // Unit symbols are looked up by their code.
+    TDlgSearchCode::SetSharedDisplayMode(1);
 }
 
 void TWFRM_ParameterViews::RebuildUnitSystemsDictionary()
@@ -178,6 +181,7 @@ void TWFRM_ParameterViews::RebuildUnitSystemsDictionary()
     }
     if (TWClass_DictionaryRegistration* registration = CurrentRegistration())
         registration->CreateInMemDic(UnitSystemsDictionary, LocalizedString(8621), &items, UserLanguage());
+    TDlgSearchCode::SetSharedDisplayMode(1);
 }
 
 void TWFRM_ParameterViews::FreeGrid(TBorlexDataGrid*& grid, std::unique_ptr<TWClass_Table>& table)

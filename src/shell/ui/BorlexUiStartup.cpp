@@ -48,6 +48,7 @@
 #include "gui/TWFRM_HintDblClickSelect.h"
 #include "logs/elements/TLogColumnsHook.h"
 #include "logs/elements/TLogElementKindsHook.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "measurements/ui/MeasurementsUiHooks.h"
 #include "measurements/ui/TDlgSelectUnit.h"
 #include "reports/element/TTableReportsHook.h"
@@ -150,6 +151,8 @@ struct TReplacedHooks
     TLocalizeStringsDialogHook LocalizeStringsDialog;
     TUnitSelectionDialogHook UnitSelectionDialog;
     TMeasurementPropertiesDialogHook MeasurementPropertiesDialog;
+    TMeasurementMacroTextHook MeasurementMacroText;
+    TMeasurementParameterMacroHook MeasurementParameterMacro;
     TGraphicLayerNameHook GraphicLayerName;
     TUGLStyleChoiceHook UGLStyleChoice;
     IBorlexWindowScreen* WindowScreen = nullptr;
@@ -329,6 +332,14 @@ void BorlexUi_InstallHooks()
                                                     TPropertyEditOptions(trpop_EffectDesign), size.width(),
                                                     size.height());
             }),
+        SetMeasurementMacroTextHook(
+            [](TW_Borlex* object, uint8_t propId, const QString& caption, const QPoint& at, QString& macro) {
+                return EditMacroText(object, propId, caption, at, macro, tedmt_makro);
+            }),
+        SetMeasurementParameterMacroHook(
+            [](TW_Borlex* dataType, const QString& caption, QString& fieldName, const QPoint& at) {
+                return SelectSimpleParameterMacro(dataType, 0, caption, fieldName, at);
+            }),
         SetGraphicLayerNameHook(&GraphicLayerName),
         SetUGLStyleChoiceHook(&SelectDescriptionDialog),
         IBorlexWindowScreen::Install(&WindowScreen()),
@@ -417,6 +428,8 @@ void BorlexUi_RemoveHooks()
     SetLocalizeStringsDialogHook(Replaced()->LocalizeStringsDialog);
     SetUnitSelectionDialogHook(Replaced()->UnitSelectionDialog);
     SetMeasurementPropertiesDialogHook(Replaced()->MeasurementPropertiesDialog);
+    SetMeasurementMacroTextHook(Replaced()->MeasurementMacroText);
+    SetMeasurementParameterMacroHook(Replaced()->MeasurementParameterMacro);
     SetGraphicLayerNameHook(Replaced()->GraphicLayerName);
     SetUGLStyleChoiceHook(Replaced()->UGLStyleChoice);
     IBorlexWindowScreen::Install(Replaced()->WindowScreen);

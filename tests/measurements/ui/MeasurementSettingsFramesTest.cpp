@@ -8,6 +8,7 @@
 #include "TestDictionaries.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/ui/TDlgSearchCode.h"
 #include "editor/masks/TW_MaskItem_Edit.h"
 #include "editor/ui/EditorUiHooks.h"
 #include "foundation/config/TW_BorlexConfig.h"
@@ -54,10 +55,13 @@
 #include "measurements/model/TW_MesValueMethod.h"
 #include "measurements/model/TW_MesValueMethods.h"
 #include "measurements/model/TW_ShortCut.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "measurements/ui/MeasurementsFrameRegistration.h"
+#include "measurements/ui/MeasurementsUiHooks.h"
 #include "measurements/ui/TAddParameterGroup.h"
 #include "measurements/ui/TDlgCreateDictionary.h"
 #include "measurements/ui/TDlgSelectMethod.h"
+#include "measurements/ui/TDlgSelectParameters.h"
 #include "measurements/ui/TDlgSelectUnit.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
 #include "measurements/ui/TWFRM_MeasurementDataTypeLoadOptions.h"
@@ -93,6 +97,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -800,7 +806,7 @@ TEST(ProgrammeFrame, TheStandardIsUniqueAndEntriesMoveWithinTheList)
     EXPECT_TRUE(second->Standard());
     EXPECT_FALSE(first->Standard());
 
-    EXPECT_FALSE(f.Frame->SBWork()->isEnabled());
+    EXPECT_TRUE(f.Frame->SBWork()->isEnabled());
     EXPECT_FALSE(f.Frame->SBWork()->toolTip().isEmpty());
     EXPECT_FALSE(f.Frame->SBDelete()->isEnabled()) << "nothing selected";
     f.Frame->LVFields()->setCurrentRow(0);
@@ -967,7 +973,7 @@ void ClickCell(TBorlexDataGrid& grid, int row, int field)
 } // namespace MeasurementSettingsFramesTestDetail
 
 // Add takes the first free unit of the field's unit group; a group without a free unit is named in
-// message 8657 and nothing changes.
+// message 8657 and nothing changes. The unit lists' code search lists codes.
 TEST(ParameterViewsFrame, AddTakesTheFirstFreeUnitOfTheGroup)
 {
     TTestDictionaries dictionaries;
@@ -975,7 +981,10 @@ TEST(ParameterViewsFrame, AddTakesTheFirstFreeUnitOfTheGroup)
     TUnitSystemsScope systems;
     TDataTypeFixture fix;
     TWClass_FieldDef* depth = DepthParameter(fix, u"m"_s, {});
+    TDlgSearchCode::ResetSharedState();
     TPropertyFrameOn<TWFRM_ParameterViews> f(depth->Field_ParameterViews());
+    EXPECT_EQ(TDlgSearchCode::SharedSearchKind(), 1);
+    TDlgSearchCode::ResetSharedState();
     ASSERT_NE(f.Frame->GridUnits(), nullptr);
     int notified = 0;
     f.Frame->OnFieldFmtLabelChangeNotify = [&notified] { ++notified; };
@@ -1651,4 +1660,269 @@ TEST(ParameterGroupsFrame, AddOpensTheParameterPageAndOKAppendsTheParameter)
     EXPECT_EQ(added->Field_Grp(), u"GW"_s);
     EXPECT_EQ(added->Field_Cnt(), 3);
     EXPECT_NE(f.Frame->RowOf(added), nullptr);
+}
+
+namespace MeasurementSettingsFramesTestDetail {
+
+// A second group "LAB" with the parameter TEMP beside "GW" (GWDEPTH, GWLEVEL).
+TWClass_MeasurementParameterGroup* AddLabGroup(TDataTypeFixture& fix)
+{
+    TWClass_MeasurementParameterGroups* groups = fix.GWS->MeasurementParameterGroups();
+    auto* lab = groups->AddClassToCollection<TWClass_MeasurementParameterGroup>();
+    lab->SetDescriptor(u"LAB"_s);
+    lab->SetDisplayNameCLDefault(u"Laboratory"_s);
+    auto* temp = lab->ParamDefs()->AddClassToCollection<TWClass_FieldDef>();
+    temp->SetField_Name(u"TEMP"_s);
+    temp->SetField_Long(u"Water temperature"_s);
+    temp->SetField_Grp(u"LAB"_s);
+    return lab;
+}
+
+QStringList NamesOf(const TWClass_FieldDefs& fields)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < fields.Count(); ++i)
+        names.append(fields.FieldDef(i)->Field_Name());
+    return names;
+}
+
+// The selected rows dragged over the row and dropped there; whether the tree took the drop.
+bool DragSelectionOnto(TWFRM_MeasurementParameterGroupsSYS& frame, const TW_Borlex* target)
+{
+    TBorlexCxTreeList* tree = frame.TreeParameters();
+    QTreeWidgetItem* row = frame.RowOf(target);
+    if (!row)
+        return false;
+    // Its group opened first, as by its expander.
+    for (QTreeWidgetItem* up = row->parent(); up; up = up->parent())
+        up->setExpanded(true);
+    tree->scrollToItem(row);
+    const QPoint at = tree->visualItemRect(row).center();
+    QMimeData data;
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(tree->viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(tree->viewport(), &move);
+    if (!move.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(tree->viewport(), &drop);
+    Settle();
+    return drop.isAccepted();
+}
+
+// The shown items of the tree's menu for a right click on the row.
+QStringList MenuFor(TWFRM_MeasurementParameterGroupsSYS& frame, const TW_Borlex* object)
+{
+    TBorlexCxTreeList* tree = frame.TreeParameters();
+    QTreeWidgetItem* row = object ? frame.RowOf(object) : tree->topLevelItem(0);
+    QStringList shown;
+    if (!row)
+        return shown;
+    for (QTreeWidgetItem* up = row->parent(); up; up = up->parent())
+        up->setExpanded(true);
+    tree->scrollToItem(row);
+    QTimer::singleShot(0, [&] {
+        QMenu* menu = frame.PopUpTree();
+        for (QAction* action : menu->actions()) {
+            if (action->isVisible())
+                shown.append(action->objectName());
+        }
+        menu->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, tree->visualItemRect(row).center());
+    QApplication::sendEvent(tree->viewport(), &click);
+    Settle();
+    return shown;
+}
+
+} // namespace MeasurementSettingsFramesTestDetail
+
+// Groups are dropped behind groups and parameters behind parameters, also into another group;
+// a group on a parameter and a parameter on a group are refused, and a search text stops dragging.
+TEST(ParameterGroupsFrame, DropsMoveGroupsAndParametersAndRefuseMixedKinds)
+{
+    TConfigurationScope configuration;
+    TDataTypeFixture fix;
+    TWClass_MeasurementParameterGroups* groups = fix.GWS->MeasurementParameterGroups();
+    TWClass_MeasurementParameterGroup* gw = groups->Group(0);
+    TWClass_MeasurementParameterGroup* lab = AddLabGroup(fix);
+    TPropertyFrameOn<TWFRM_MeasurementParameterGroupsSYS> f(groups);
+    TWClass_FieldDef* depth = fix.GWS->MESPARAM_DATTYPE_FindFieldDef(u"GWDEPTH"_s);
+    TWClass_FieldDef* level = fix.GWS->MESPARAM_DATTYPE_FindFieldDef(u"GWLEVEL"_s);
+    TWClass_FieldDef* temp = fix.GWS->MESPARAM_DATTYPE_FindFieldDef(u"TEMP"_s);
+
+    SelectRows(*f.Frame, {gw});
+    EXPECT_TRUE(f.Frame->TreeParameters()->dragEnabled());
+    EXPECT_FALSE(DragSelectionOnto(*f.Frame, temp)) << "a group on a parameter";
+    EXPECT_EQ(groups->Group(0), gw);
+    EXPECT_TRUE(DragSelectionOnto(*f.Frame, lab));
+    EXPECT_EQ(groups->Group(0), lab);
+    EXPECT_EQ(groups->Group(1), gw);
+
+    SelectRows(*f.Frame, {depth});
+    EXPECT_FALSE(DragSelectionOnto(*f.Frame, lab)) << "a parameter on a group";
+    EXPECT_TRUE(DragSelectionOnto(*f.Frame, level));
+    EXPECT_EQ(NamesOf(*gw->ParamDefs()), (QStringList{u"GWLEVEL"_s, u"GWDEPTH"_s}));
+    SelectRows(*f.Frame, {depth});
+    EXPECT_TRUE(DragSelectionOnto(*f.Frame, temp));
+    EXPECT_EQ(NamesOf(*lab->ParamDefs()), (QStringList{u"TEMP"_s, u"GWDEPTH"_s}));
+    EXPECT_EQ(NamesOf(*gw->ParamDefs()), QStringList{u"GWLEVEL"_s});
+    EXPECT_EQ(depth->Field_Grp(), u"LAB"_s);
+    ASSERT_NE(f.Frame->RowOf(depth), nullptr);
+    EXPECT_EQ(TBorlexCxTreeList::NodeObject(f.Frame->RowOf(depth)->parent()), lab) << "the tree follows";
+
+    SelectRows(*f.Frame, {gw, temp});
+    EXPECT_FALSE(f.Frame->TreeParameters()->dragEnabled()) << "a group and a parameter";
+    SelectRows(*f.Frame, {level});
+    f.Frame->EDSearch()->setFocus();
+    QTest::keyClicks(f.Frame->EDSearch(), u"e"_s);
+    SelectRows(*f.Frame, {level});
+    EXPECT_FALSE(f.Frame->TreeParameters()->dragEnabled());
+    EXPECT_FALSE(DragSelectionOnto(*f.Frame, temp));
+    EXPECT_EQ(NamesOf(*lab->ParamDefs()), (QStringList{u"TEMP"_s, u"GWDEPTH"_s}));
+}
+
+// The right click offers what fits the row: a group on the data type; delete, add parameter and
+// edit on a group or parameter. Its "Delete parameter(s)" deletes the
+// parameter.
+TEST(ParameterGroupsFrame, ThePopupMenuOffersTheActionsOfTheRow)
+{
+    TConfigurationScope configuration;
+    TDataTypeFixture fix;
+    TWClass_MeasurementParameterGroups* groups = fix.GWS->MeasurementParameterGroups();
+    TPropertyFrameOn<TWFRM_MeasurementParameterGroupsSYS> f(groups);
+    TWClass_FieldDef* depth = fix.GWS->MESPARAM_DATTYPE_FindFieldDef(u"GWDEPTH"_s);
+    EXPECT_EQ(MenuFor(*f.Frame, nullptr), QStringList{u"GroupAdd"_s});
+    EXPECT_EQ(MenuFor(*f.Frame, groups->Group(0)), (QStringList{u"ParamAdd"_s, u"GroupEdit"_s, u"GroupDel"_s}));
+    EXPECT_EQ(MenuFor(*f.Frame, depth), (QStringList{u"ParamAdd"_s, u"ParamEdit"_s, u"ParamDel"_s}));
+    SelectRows(*f.Frame, {depth});
+    QAction* del = f.Frame->PopUpTree()->findChild<QAction*>(u"ParamDel"_s);
+    ASSERT_NE(del, nullptr);
+    EXPECT_EQ(del->text(), LocalizedString(6942));
+    del->trigger();
+    EXPECT_EQ(NamesOf(*groups->Group(0)->ParamDefs()), QStringList{u"GWLEVEL"_s});
+}
+
+// In help mode the tree shows one sample path with the captions of its columns.
+TEST(ParameterGroupsFrame, HelpModeShowsOneSamplePath)
+{
+    TConfigurationScope configuration;
+    TDataTypeFixture fix;
+    TPropertyFrameOn<TWFRM_MeasurementParameterGroupsSYS> f(fix.GWS->MeasurementParameterGroups());
+    f.Frame->SetHelpCtrlClassMode(true);
+    TBorlexCxTreeList* tree = f.Frame->TreeParameters();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* type = tree->topLevelItem(0);
+    EXPECT_EQ(type->text(0), LocalizedString(6420));
+    ASSERT_EQ(type->childCount(), 1);
+    QTreeWidgetItem* group = type->child(0);
+    EXPECT_EQ(group->text(0), LocalizedString(6690));
+    EXPECT_EQ(group->text(1), LocalizedString(3669));
+    ASSERT_EQ(group->childCount(), 1);
+    QStringList texts;
+    for (int column = 0; column < 5; ++column)
+        texts.append(group->child(0)->text(column));
+    EXPECT_EQ(texts, (QStringList{LocalizedString(3050), LocalizedString(7097), LocalizedString(7090),
+                                  LocalizedString(2854), LocalizedString(7787)}));
+    EXPECT_TRUE(type->isExpanded());
+    EXPECT_TRUE(group->isExpanded());
+}
+
+// The selection over several data types keeps only the ticked parameters of each; with a
+// preselection data type only its parameters are ticked; with a list, OK with nothing ticked
+// empties the list.
+TEST(ParameterSelectionDialog, OKKeepsTheTickedParametersOfEachForm)
+{
+    TConfigurationScope configuration;
+    TDataTypeFixture fix;
+    auto types = TW_Borlex::CreateRoot<TWClass_MeasurementDataTypes>();
+    types->AddClassCopyToCollection(fix.GWS);
+    types->AddClassCopyToCollection(fix.Description->DATATYPE_ROOT_FindDataType(u"CHE"_s));
+    bool seen = false;
+    OnModal<TDlgSelectParameters>(
+        [](TDlgSelectParameters& dialog) {
+            EXPECT_TRUE(dialog.ButtonSave()->isHidden());
+            EXPECT_EQ(dialog.TickedFieldNames(), (QStringList{u"GWDEPTH"_s, u"GWLEVEL"_s, u"PH"_s}));
+            const QList<QTreeWidgetItem*> depth =
+                dialog.Tree()->findItems(u"GWDEPTH"_s, Qt::MatchExactly | Qt::MatchRecursive, 1);
+            ASSERT_EQ(depth.size(), 1);
+            ClickCheckBox(*dialog.Tree(), depth.front());
+            QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+        },
+        &seen);
+    EXPECT_TRUE(TDlgSelectParameters::ExecuteSelectParametersDialog(u"Choose"_s, QString(), false, *types));
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(types->Count(), 2);
+    EXPECT_FALSE(types->DataType(0)->MESPARAM_DATTYPE_HasField(u"GWDEPTH"_s));
+    EXPECT_TRUE(types->DataType(0)->MESPARAM_DATTYPE_HasField(u"GWLEVEL"_s));
+    EXPECT_TRUE(types->DataType(1)->MESPARAM_DATTYPE_HasField(u"PH"_s));
+
+    auto preselect = TW_Borlex::CreateRoot<TWClass_MeasurementDataType>();
+    preselect->AssignClass(fix.GWS);
+    preselect->MESPARAM_DATTYPE_ReduceOnFieldList(TBorlexStringList(QStringList{u"GWLEVEL"_s}));
+    seen = false;
+    OnModal<TDlgSelectParameters>(
+        [](TDlgSelectParameters& dialog) {
+            EXPECT_FALSE(dialog.ButtonSave()->isHidden());
+            EXPECT_EQ(dialog.TickedFieldNames(), QStringList{u"GWLEVEL"_s});
+            QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+        },
+        &seen);
+    EXPECT_TRUE(TDlgSelectParameters::ExecuteSelectDataTypeParametersDialog(u"Choose"_s, QString(), true,
+                                                                            *fix.GWS, preselect.get()));
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(fix.GWS->MESPARAM_DATTYPE_HasField(u"GWDEPTH"_s));
+    EXPECT_TRUE(fix.GWS->MESPARAM_DATTYPE_HasField(u"GWLEVEL"_s));
+
+    TBorlexStringList list(QStringList{u"GWLEVEL"_s});
+    seen = false;
+    OnModal<TDlgSelectParameters>(
+        [](TDlgSelectParameters& dialog) {
+            EXPECT_EQ(dialog.TickedFieldNames(), QStringList{u"GWLEVEL"_s});
+            const QList<QTreeWidgetItem*> level =
+                dialog.Tree()->findItems(u"GWLEVEL"_s, Qt::MatchExactly | Qt::MatchRecursive, 1);
+            ASSERT_EQ(level.size(), 1);
+            ClickCheckBox(*dialog.Tree(), level.front());
+            QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+        },
+        &seen);
+    EXPECT_TRUE(
+        TDlgSelectParameters::ExecuteSelectParameterListDialog(u"Choose"_s, QString(), true, *fix.GWS, list));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_TRUE(fix.GWS->MESPARAM_DATTYPE_HasField(u"GWLEVEL"_s)) << "the data type is not changed";
+}
+
+// The macro entries of the measurement settings open the macro editor once the program installed
+// it: its text confirmed with OK comes back; its parameter picker gives the chosen parameter's
+// field name. Without the editor both answer "cancelled".
+TEST(InstalledDialogs, TheMacroEntriesOpenTheMacroEditor)
+{
+    TConfigurationScope configuration;
+    TDataTypeFixture fix;
+    QString macro = u"$GWS:GWDEPTH$"_s;
+    EXPECT_FALSE(EditMeasurementMacroText(fix.GWS, 0, u"Formula"_s, QPoint(100, 100), macro));
+    TProgramHooksScope hooks;
+    bool seen = false;
+    OnModal<TWFRM_DLG_EditMakro>(
+        [](TWFRM_DLG_EditMakro& dialog) {
+            EXPECT_EQ(dialog.Memo()->toPlainText(), u"$GWS:GWDEPTH$"_s);
+            dialog.Memo()->setFocus();
+            QTest::keyClick(dialog.Memo(), Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(dialog.Memo(), u"*2"_s);
+            QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+        },
+        &seen);
+    EXPECT_TRUE(EditMeasurementMacroText(fix.GWS, 0, u"Formula"_s, QPoint(100, 100), macro));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(macro, u"$GWS:GWDEPTH$*2"_s);
+
+    seen = false;
+    OnModal<TWFRM_DLG_EditMakro>(
+        [](TWFRM_DLG_EditMakro& dialog) { QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton); }, &seen);
+    QString field;
+    EXPECT_FALSE(SelectMeasurementParameterMacro(fix.GWS, u"Parameter"_s, field, QPoint(100, 100)));
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(field.isEmpty());
 }
