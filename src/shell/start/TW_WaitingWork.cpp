@@ -14,8 +14,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"IBorlexPortalEnvironment", u"[AUTO1]",
          u"the portal paths of automation requests are refused ([PORTAL] installs it per request)"},
         {u"IBorlexChartSeries", u"[CHARTEL]", u"the charts of a frame calculate no data sequences"},
-        {u"IMacroIonBalance", u"[CHART1]", u"the text token %IONB counts as missing"},
-        {u"IMesdataDiagramCalculator", u"[CHART1]", u"ion diagrams answer \"not feasible\""},
         {u"TWO_ChartTypeSource", u"[CHART1]", u"chart templates know no chart type"},
         {u"IBorlexLayerQueries", u"[LQ1]", u"a log column's layer query answers \"not available\""},
         {u"IBorlexSectionDispatch", u"[SECT2]", u"property changes never reach a cross section"},

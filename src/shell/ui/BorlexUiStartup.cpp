@@ -52,6 +52,7 @@
 #include "queries/ui/QueriesUiHooks.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/ui/SchemaFrameHooks.h"
+#include "charts/hooks/TChartsHooks.h"
 #include "sections/hooks/TSectionsHook.h"
 #include "sections/hooks/TSingleFrameServicesHook.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
@@ -330,6 +331,7 @@ void BorlexUi_InstallHooks()
     TLogColumnsHook::Install();
     TLogElementKindsHook::Install();
     TSectionsHook::Install();
+    TChartsHooks::Install();
     TSingleFrameServicesHook::Install();
     TW_GraphicDocumentFactory::Install();
     TW_GraphicLayerPreview::Install();
@@ -359,6 +361,7 @@ void BorlexUi_RemoveHooks()
     TLogColumnsHook::Remove();
     TLogElementKindsHook::Remove();
     TSectionsHook::Remove();
+    TChartsHooks::Remove();
     TSingleFrameServicesHook::Remove();
     TW_GraphicDocumentFactory::Remove();
     TW_GraphicLayerPreview::Remove();
