@@ -2,6 +2,7 @@
 
 #include "charts/model/THydroRecordValues.h"
 #include "charts/model/TW_DiagParams.h"
+#include "charts/model/TW_WDChart.h"
 #include "measurementdata/TW_MesdataChartInterfaces.h"
 #include "measurementdata/evaluation/TW_MacroParserHooks.h"
 
@@ -76,6 +77,12 @@ std::optional<const IMesdataDiagramCalculator*>& ReplacedCalculator()
     return replaced;
 }
 
+std::optional<const TWO_ChartTypeSource*>& ReplacedChartTypeSource()
+{
+    static std::optional<const TWO_ChartTypeSource*> replaced;
+    return replaced;
+}
+
 std::optional<const IMacroIonBalance*>& ReplacedIonBalance()
 {
     static std::optional<const IMacroIonBalance*> replaced;
@@ -95,6 +102,10 @@ void TChartsHooks::Install()
     const IMesdataDiagramCalculator* previousCalculator = IMesdataDiagramCalculator::Install(&calculator);
     if (!ReplacedCalculator())
         ReplacedCalculator() = previousCalculator;
+    static const TWDChartTypeSource chartTypes;
+    const TWO_ChartTypeSource* previousChartTypes = TWO_ChartTypeSource::Install(&chartTypes);
+    if (!ReplacedChartTypeSource())
+        ReplacedChartTypeSource() = previousChartTypes;
 }
 
 void TChartsHooks::Remove()
@@ -106,6 +117,10 @@ void TChartsHooks::Remove()
     }
     if (auto& replaced = ReplacedCalculator()) {
         IMesdataDiagramCalculator::Install(*replaced);
+        replaced.reset();
+    }
+    if (auto& replaced = ReplacedChartTypeSource()) {
+        TWO_ChartTypeSource::Install(*replaced);
         replaced.reset();
     }
 }

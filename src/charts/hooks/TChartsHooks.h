@@ -1,7 +1,7 @@
 #pragma once
 
-// The charts' answers to the layers below: the ion balance of the text token "%IONB" and the points
-// of an analysis in the ion diagrams.
+// The charts' answers to the layers below: the ion balance of the text token "%IONB", the points
+// of an analysis in the ion diagrams and the chart type of a chart's settings.
 class TChartsHooks
 {
 public:

@@ -14,7 +14,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"IBorlexPortalEnvironment", u"[AUTO1]",
          u"the portal paths of automation requests are refused ([PORTAL] installs it per request)"},
         {u"IBorlexChartSeries", u"[CHARTEL]", u"the charts of a frame calculate no data sequences"},
-        {u"TWO_ChartTypeSource", u"[CHART1]", u"chart templates know no chart type"},
         {u"IBorlexLayerQueries", u"[LQ1]", u"a log column's layer query answers \"not available\""},
         {u"IBorlexSectionDispatch", u"[SECT2]", u"property changes never reach a cross section"},
         {u"IBorlexSectionExport", u"[SECT2]", u"the ungenerate export writes no 3-D section objects"},
