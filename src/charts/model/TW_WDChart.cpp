@@ -1,6 +1,7 @@
 #include "charts/model/TW_WDChart.h"
 
 #include "charts/model/TW_DiagParams.h"
+#include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
@@ -26,7 +27,6 @@ constexpr uint16_t ClassTimeLineChart = 383;
 constexpr uint16_t ClassChartDesign = 405;
 constexpr uint16_t ClassSingleCharts = 666;
 constexpr uint16_t ClassGrainChart = 722;
-constexpr uint16_t ClassSchoellerChart = 901;
 constexpr uint16_t ClassRoseChart = 964;
 constexpr uint16_t ClassCircleChart = 1152;
 constexpr uint16_t ClassStiffChart = 1289;
@@ -188,7 +188,7 @@ void TWClass_WDChart::InitProperties()
     InitBorlexClass(ChildClass(ClassTimeLineChart), PropTimeLineChart);
     InitBorlexClass(ChildClass(ClassSingleCharts), PropSingleCharts);
     InitBorlexClass(ChildClass(ClassGrainChart), PropGrainChart);
-    InitBorlexClass(ChildClass(ClassSchoellerChart), PropSchoellerChart);
+    InitBorlexClass<TWClass_WDChartSchoeller>(PropSchoellerChart);
     // A stored rose chart is kept and written back; a new chart gets none.
     if (LoaderHasClass(PropRoseChart))
         InitBorlexClass(ChildClass(ClassRoseChart), PropRoseChart);
@@ -205,6 +205,11 @@ TCTO_DiagrammTyp TWClass_WDChart::ChartType() const
 {
     const uint8_t stored = ChartTypeByte();
     return stored <= wdtStiff ? static_cast<TCTO_DiagrammTyp>(stored) : wdtUnknown;
+}
+
+TWClass_WDChartSchoeller* TWClass_WDChart::SchoellerChart() const
+{
+    return ChildAs<TWClass_WDChartSchoeller>(PropSchoellerChart);
 }
 
 bool TWClass_WDChart::IsDataSeqXYChart() const

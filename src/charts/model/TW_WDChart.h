@@ -13,6 +13,7 @@ class TWClass_WDChartAxis;
 class TWClass_WDChartDrawSeries;
 class TWClass_WDChartParameter;
 class TWClass_WDChartSeries;
+class TWClass_WDChartSchoeller;
 
 // A triangle chart: one parameter per corner.
 class TWClass_WDChartTriangle : public TW_Borlex
@@ -148,6 +149,7 @@ class TWClass_WDChart : public TW_Borlex
     TWClass_WDChartPiper* PiperChart() const { return ChildAs<TWClass_WDChartPiper>(PropPiperChart); }
     TWClass_WDChartDurov* DurovChart() const { return ChildAs<TWClass_WDChartDurov>(PropDurovChart); }
     TWClass_WDChartGenese* GeneseChart() const { return ChildAs<TWClass_WDChartGenese>(PropGeneseChart); }
+    TWClass_WDChartSchoeller* SchoellerChart() const;
     // Rose charts are not offered: no object.
     TW_Borlex* RoseChart() const { return nullptr; }
 
