@@ -2,6 +2,7 @@
 
 #include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChartSchoeller.h"
+#include "charts/model/TW_WDChartStiff.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
@@ -29,7 +30,6 @@ constexpr uint16_t ClassSingleCharts = 666;
 constexpr uint16_t ClassGrainChart = 722;
 constexpr uint16_t ClassRoseChart = 964;
 constexpr uint16_t ClassCircleChart = 1152;
-constexpr uint16_t ClassStiffChart = 1289;
 
 const TW_MetaClass& ChildClass(uint16_t number)
 {
@@ -193,7 +193,7 @@ void TWClass_WDChart::InitProperties()
     if (LoaderHasClass(PropRoseChart))
         InitBorlexClass(ChildClass(ClassRoseChart), PropRoseChart);
     InitBorlexClass(ChildClass(ClassCircleChart), PropCircleChart);
-    InitBorlexClass(ChildClass(ClassStiffChart), PropStiffChart);
+    InitBorlexClass<TWClass_WDChartStiff>(PropStiffChart);
 }
 
 QString TWClass_WDChart::GetUserClassName() const
@@ -210,6 +210,11 @@ TCTO_DiagrammTyp TWClass_WDChart::ChartType() const
 TWClass_WDChartSchoeller* TWClass_WDChart::SchoellerChart() const
 {
     return ChildAs<TWClass_WDChartSchoeller>(PropSchoellerChart);
+}
+
+TWClass_WDChartStiff* TWClass_WDChart::StiffChart() const
+{
+    return ChildAs<TWClass_WDChartStiff>(PropStiffChart);
 }
 
 bool TWClass_WDChart::IsDataSeqXYChart() const

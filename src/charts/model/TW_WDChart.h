@@ -14,6 +14,7 @@ class TWClass_WDChartDrawSeries;
 class TWClass_WDChartParameter;
 class TWClass_WDChartSeries;
 class TWClass_WDChartSchoeller;
+class TWClass_WDChartStiff;
 
 // A triangle chart: one parameter per corner.
 class TWClass_WDChartTriangle : public TW_Borlex
@@ -150,6 +151,7 @@ class TWClass_WDChart : public TW_Borlex
     TWClass_WDChartDurov* DurovChart() const { return ChildAs<TWClass_WDChartDurov>(PropDurovChart); }
     TWClass_WDChartGenese* GeneseChart() const { return ChildAs<TWClass_WDChartGenese>(PropGeneseChart); }
     TWClass_WDChartSchoeller* SchoellerChart() const;
+    TWClass_WDChartStiff* StiffChart() const;
     // Rose charts are not offered: no object.
     TW_Borlex* RoseChart() const { return nullptr; }
 
