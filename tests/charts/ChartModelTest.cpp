@@ -39,6 +39,14 @@ TEST(ChartModel, NewChartAndNewSeries)
     EXPECT_TRUE(serie->ShowInLegend());
     EXPECT_EQ(serie->GetUserClassName(), u"Series"_s);
     EXPECT_EQ(params->GetFrameQueryName(), u"->UTQREP"_s);
+    // The help of the series' pages and their change message.
+    EXPECT_EQ(serie->HelpClassID(), 629);
+    EXPECT_EQ(serie->DataSource()->HelpClassID(), 648);
+    EXPECT_EQ(serie->PointLabel()->HelpClassID(), 660);
+    EXPECT_EQ(serie->LineConnection()->HelpClassID(), 4779);
+    EXPECT_EQ(serie->XYSeriesParameters()->HelpClassID(), 8760);
+    EXPECT_EQ(serie->ClassChangeMsg(), 203);
+    EXPECT_EQ(params->WDChart()->PiperChart()->ClassChangeMsg(), 203);
     params->Series()->SetGrainDefaults();
     EXPECT_EQ(serie->DataSource()->DataSourceType(), 9);
 

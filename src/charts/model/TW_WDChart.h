@@ -32,6 +32,7 @@ class TWClass_WDChartTriangle : public TW_Borlex
     // "Triangle".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 115; }
+    int32_t ClassChangeMsg() const override { return 203; }
 
     TWClass_WDChartParameter* Edge(uint8_t ident) const;
     // Every corner has a formula.
@@ -56,6 +57,7 @@ class TWClass_WDChartXY : public TW_Borlex
     // "XY-diagram".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 123; }
+    int32_t ClassChangeMsg() const override { return 203; }
 
     TWClass_WDChartAxis* XAxis() const;
     TWClass_WDChartAxis* YAxis() const;
@@ -80,6 +82,7 @@ class TWClass_WDChartIonDiagram : public TW_Borlex
     };
 
     void InitProperties() override;
+    int32_t ClassChangeMsg() const override { return 203; }
 
     TWClass_DiagParams* Params() const;
 };
@@ -91,6 +94,7 @@ class TWClass_WDChartPiper : public TWClass_WDChartIonDiagram
     // "Piper diagram".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 136; }
+    int32_t ClassChangeMsg() const override { return 203; }
 };
 
 class TWClass_WDChartDurov : public TWClass_WDChartIonDiagram
@@ -100,6 +104,7 @@ class TWClass_WDChartDurov : public TWClass_WDChartIonDiagram
     // "Durov diagram".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 137; }
+    int32_t ClassChangeMsg() const override { return 203; }
 };
 
 class TWClass_WDChartGenese : public TWClass_WDChartIonDiagram
@@ -109,6 +114,7 @@ class TWClass_WDChartGenese : public TWClass_WDChartIonDiagram
     // "Formation diagram (PESK)".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 138; }
+    int32_t ClassChangeMsg() const override { return 203; }
 };
 
 // The chart type and one child per chart kind; every child always exists, so switching the type
@@ -139,6 +145,7 @@ class TWClass_WDChart : public TW_Borlex
     // "Diagram type".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 56; }
+    int32_t ClassChangeMsg() const override { return 203; }
 
     // The stored byte; a value beyond the known types reads as unknown, and stays stored as it was.
     TCTO_DiagrammTyp ChartType() const;
@@ -180,6 +187,7 @@ class TWClass_WDChartParams : public TW_Borlex
     // "Properties".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 33; }
+    int32_t ClassChangeMsg() const override { return 203; }
 
     TWClass_WDChartDrawSeries* DrawSeries() const;
     TWClass_WDChartSeries* Series() const;

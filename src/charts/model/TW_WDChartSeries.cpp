@@ -161,6 +161,35 @@ void TWClass_WDChartSerie::DoneRuntimeFields()
     TW_Borlex::DoneRuntimeFields();
 }
 
+void TWClass_WDChartSerie::AfterComplete()
+{
+    TW_Borlex::AfterComplete();
+    SetHelpClassID(629);
+    const auto help = [](TW_Borlex* item, int32_t id) {
+        if (item)
+            item->SetHelpClassID(id);
+    };
+    if (TWClass_WDChartDataSource* source = DataSource()) {
+        help(source, 648);
+        help(source->GetChildObject(TWClass_WDChartDataSource::PropPreSelection), 650);
+        help(source->GetChildObject(TWClass_WDChartDataSource::PropTableSelection), 656);
+    }
+    help(XYSeriesParameters(), 8760);
+    help(GetChildObject(PropSymbol), 658);
+    if (TWClass_WDChartPointLabel* label = PointLabel()) {
+        help(label, 660);
+        help(label->GetChildObject(TWClass_WDChartPointLabel::PropFont), 665);
+        help(label->GetChildObject(TWClass_WDChartPointLabel::PropTickLine), 667);
+    }
+    help(GetChildObject(PropCalculatedLines), 709);
+    help(GetChildObject(PropLegendMacros), 2778);
+    if (TWClass_WDChartLineConnection* line = LineConnection()) {
+        help(line, 4779);
+        help(line->GetChildObject(TWClass_WDChartLineConnection::PropLine), 4781);
+        help(line->GetChildObject(TWClass_WDChartLineConnection::PropPolyCurve), 6320);
+    }
+}
+
 QString TWClass_WDChartSerie::GetUserClassName() const
 {
     const QString caption = UserCaption();

@@ -36,6 +36,7 @@ class TWClass_WDChartDataSource : public TW_Borlex
     // "Data source".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 25; }
+    int32_t ClassChangeMsg() const override { return 203; }
 
     uint8_t DataSourceType() const { return GetPVByte(PropDataSourceType); }
     void SetDataSourceType(uint8_t value) { SetPVByte(PropDataSourceType, value); }
@@ -60,6 +61,7 @@ class TWClass_WDChartXYSeriesParameters : public TW_Borlex
     // "Parameter".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 110; }
+    int32_t ClassChangeMsg() const override { return 203; }
 
     QString XFormula() const { return GetPVString(PropXFormula); }
     void SetXFormula(const QString& value) { SetPVString(PropXFormula, value); }
@@ -84,6 +86,7 @@ class TWClass_WDChartPointLabel : public TW_Borlex
     // "Point labels".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 117; }
+    int32_t ClassChangeMsg() const override { return 203; }
 
     bool DrawLabel() const { return GetPVBoolean(PropDrawLabel); }
     QString TextMacro() const { return GetPVString(PropTextMacro); }
@@ -108,6 +111,7 @@ class TWClass_WDChartLineConnection : public TW_Borlex
     // "Connection line".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 125; }
+    int32_t ClassChangeMsg() const override { return 203; }
 
     bool DrawConnection() const { return GetPVBoolean(PropDrawConnection); }
     QString SortField() const { return GetPVString(PropSortField); }
@@ -136,9 +140,12 @@ class TWClass_WDChartSerie : public TW_Borlex
     void InitProperties() override;
     void InitRuntimeFields() override;
     void DoneRuntimeFields() override;
+    // The help of the series and of its parts.
+    void AfterComplete() override;
     // The caption, else "Series".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 125; }
+    int32_t ClassChangeMsg() const override { return 203; }
 
     QString UserCaption() const { return GetPVString(PropUserCaption); }
     void SetUserCaption(const QString& value) { SetPVString(PropUserCaption, value); }
@@ -182,6 +189,7 @@ class TWClass_WDChartSeries : public TW_Borlex
     // "Measurement graphic series".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 58; }
+    int32_t ClassChangeMsg() const override { return 203; }
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
 
     TWClass_WDChartSerie* Serie(qsizetype index) const;
@@ -234,6 +242,7 @@ class TWClass_WDChartParameter : public TW_Borlex
     // "Parameter", below a triangle its corner; a title follows in brackets.
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 110; }
+    int32_t ClassChangeMsg() const override { return 203; }
 
     QString Formula() const { return GetPVString(PropFormula); }
     void SetFormula(const QString& value) { SetPVString(PropFormula, value); }
@@ -266,6 +275,7 @@ class TWClass_WDChartAxis : public TW_Borlex
     // "X-axis" or "Y-axis".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override;
+    int32_t ClassChangeMsg() const override { return 203; }
 
     TWClass_WDChartParameter* ChartParameter() const { return ChildAs<TWClass_WDChartParameter>(PropChartParameter); }
     TWClass_ValueAxisParams* AxisParams() const;
