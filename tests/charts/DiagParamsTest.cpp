@@ -1,4 +1,5 @@
 #include "charts/hooks/TChartsHooks.h"
+#include "charts/model/THydroRecordValues.h"
 #include "charts/model/TW_DiagParams.h"
 #include "measurementdata/TW_MesdataChartInterfaces.h"
 #include "measurementdata/evaluation/TW_MacroParserHooks.h"
@@ -200,4 +201,29 @@ TEST(DiagParams, IonBalanceOfTheTextToken)
     QStringList protocol;
     params->PVR_CheckIonenBilanz(FieldsOf(*withoutCl), *withoutCl->GetRecord(0), &protocol);
     EXPECT_TRUE(protocol.contains(u"* Major compounds missing\tMajor compound not analysed :Cl"_s));
+}
+
+TEST(DiagParams, AlternativeFieldsFillWhatIsStillZero)
+{
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    TWClass_FieldDefs* fields = table->TableStructure()->FieldDefs();
+    const QList<QPair<QString, QString>> values = {
+        {u"FE_G"_s, u""_s},     {u"FE_3"_s, u""_s},   {u"FE_2"_s, u"0.2"_s}, {u"NH4_N"_s, u"1"_s},
+        {u"NO3"_s, u"6.2"_s},   {u"NO3_N"_s, u"9"_s}, {u"PO4_G"_s, u"0.5"_s}, {u"PO4_G_P"_s, u"2"_s},
+        {u"NO2"_s, u"abc"_s}};
+    for (const auto& [name, value] : values)
+        fields->AddField(name, u"N"_s, 4, 12);
+    TWClass_Record* record = table->AppendRecord();
+    for (qsizetype i = 0; i < values.size(); ++i)
+        record->SetValue(i, values[i].second);
+    Datensatz data;
+    THydroRecordValues::Load(*fields, *record, data);
+    EXPECT_EQ(data.Param[hr_Fe], 0.2);
+    EXPECT_DOUBLE_EQ(data.Param[hr_NH4], 1.286);
+    // The analysed value stands; its alternative is not read.
+    EXPECT_EQ(data.Param[hr_NO3], 6.2);
+    // The first alternative that has a value.
+    EXPECT_EQ(data.Param[hr_PO4], 0.5);
+    // No number: absent.
+    EXPECT_EQ(data.Param[hr_NO2], 0.0);
 }
