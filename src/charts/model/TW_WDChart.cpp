@@ -3,6 +3,7 @@
 #include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartStiff.h"
+#include "charts/model/TW_WDSingleCharts.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
@@ -26,7 +27,6 @@ constexpr uint16_t ClassChartTemplate = 309;
 constexpr uint16_t ClassTimeLineDrawSeries = 382;
 constexpr uint16_t ClassTimeLineChart = 383;
 constexpr uint16_t ClassChartDesign = 405;
-constexpr uint16_t ClassSingleCharts = 666;
 constexpr uint16_t ClassGrainChart = 722;
 constexpr uint16_t ClassRoseChart = 964;
 constexpr uint16_t ClassCircleChart = 1152;
@@ -186,7 +186,7 @@ void TWClass_WDChart::InitProperties()
     InitBorlexClass<TWClass_WDChartDurov>(PropDurovChart);
     InitBorlexClass<TWClass_WDChartGenese>(PropGeneseChart);
     InitBorlexClass(ChildClass(ClassTimeLineChart), PropTimeLineChart);
-    InitBorlexClass(ChildClass(ClassSingleCharts), PropSingleCharts);
+    InitBorlexClass<TWClass_WDSingleCharts>(PropSingleCharts);
     InitBorlexClass(ChildClass(ClassGrainChart), PropGrainChart);
     InitBorlexClass<TWClass_WDChartSchoeller>(PropSchoellerChart);
     // A stored rose chart is kept and written back; a new chart gets none.
@@ -210,6 +210,11 @@ TCTO_DiagrammTyp TWClass_WDChart::ChartType() const
 TWClass_WDChartSchoeller* TWClass_WDChart::SchoellerChart() const
 {
     return ChildAs<TWClass_WDChartSchoeller>(PropSchoellerChart);
+}
+
+TWClass_WDSingleCharts* TWClass_WDChart::SingleCharts() const
+{
+    return ChildAs<TWClass_WDSingleCharts>(PropSingleCharts);
 }
 
 TWClass_WDChartStiff* TWClass_WDChart::StiffChart() const

@@ -15,6 +15,7 @@ class TWClass_WDChartParameter;
 class TWClass_WDChartSeries;
 class TWClass_WDChartSchoeller;
 class TWClass_WDChartStiff;
+class TWClass_WDSingleCharts;
 
 // A triangle chart: one parameter per corner.
 class TWClass_WDChartTriangle : public TW_Borlex
@@ -159,6 +160,7 @@ class TWClass_WDChart : public TW_Borlex
     TWClass_WDChartGenese* GeneseChart() const { return ChildAs<TWClass_WDChartGenese>(PropGeneseChart); }
     TWClass_WDChartSchoeller* SchoellerChart() const;
     TWClass_WDChartStiff* StiffChart() const;
+    TWClass_WDSingleCharts* SingleCharts() const;
     // Rose charts are not offered: no object.
     TW_Borlex* RoseChart() const { return nullptr; }
 

@@ -39,6 +39,11 @@ class TWClass_SingleChartParam : public TW_Borlex
     double Value = 0.0;
     double PercentValue = 0.0;
     double Angle = 0.0;
+    // Start and end point of the slice or bar in device units.
+    int32_t xp1 = 0;
+    int32_t yp1 = 0;
+    int32_t xp2 = 0;
+    int32_t yp2 = 0;
 };
 
 class TWClass_SingleChartParams : public TW_Borlex
