@@ -17,6 +17,8 @@ TEST(StiffChart, RowsLieFromTheTop)
     EXPECT_EQ(stiff->AxisX()->AxisParams()->UserBis(), 5.0);
     EXPECT_EQ(stiff->AxisX()->AxisParams()->AnzahlHaupt(), 5);
     EXPECT_EQ(stiff->AxisY()->AxisParams()->UserBis(), 1.0);
+    // Both axes of a Stiff chart show as X axes.
+    EXPECT_EQ(stiff->AxisY()->GetUserClassName(), u"X-axis"_s);
     const QList<QPair<QString, QString>> ions = {{u"Na"_s, u"Cl"_s}, {u"Ca"_s, u"HCO3"_s}, {u"Mg"_s, u"SO4"_s}};
     const QList<QPair<double, double>> values = {{2.0, 3.5}, {4.0, 1.0}, {0.5, 2.5}};
     for (const auto& [left, right] : ions) {

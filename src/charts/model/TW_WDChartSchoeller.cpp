@@ -1,5 +1,6 @@
 #include "charts/model/TW_WDChartSchoeller.h"
 
+#include "charts/model/TW_WDChartSeries.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
@@ -26,11 +27,7 @@ void TWClass_SchoellerChartParam::InitRuntimeFields()
 
 QString TWClass_SchoellerChartParam::GetUserClassName() const
 {
-    if (!Title().isEmpty())
-        return Title();
-    if (!Formula().isEmpty())
-        return Formula();
-    return LocalizedString(3050);
+    return WDChart_ParameterTreeName(Title(), Formula());
 }
 
 void TWClass_SchoellerChartParams::InitProperties()

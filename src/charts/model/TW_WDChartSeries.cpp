@@ -48,6 +48,15 @@ const QString FrameQueryReference = u"-> "_s;
 
 } // namespace TWWDChartSeriesDetail
 
+QString WDChart_ParameterTreeName(const QString& title, const QString& formula)
+{
+    if (!title.isEmpty())
+        return title;
+    if (!formula.isEmpty())
+        return formula;
+    return LocalizedString(3050);
+}
+
 // --- Data source ---
 
 void TWClass_WDChartDataSource::InitProperties()
@@ -401,14 +410,25 @@ void TWClass_WDChartAxis::InitProperties()
         AxisParams()->PrepareForCharts();
 }
 
+namespace TWWDChartSeriesDetail {
+
+// The X axis, or any axis of a Stiff chart (both halves share the values).
+bool ShownAsXAxis(const TWClass_WDChartAxis& axis)
+{
+    constexpr uint16_t ClassWDChartStiff = 1289;
+    return axis.Ident() == 1 || axis.HasAsDirectParent(ClassWDChartStiff);
+}
+
+} // namespace TWWDChartSeriesDetail
+
 QString TWClass_WDChartAxis::GetUserClassName() const
 {
-    return LocalizedString(Ident() == 1 ? 1279 : 1275);
+    return LocalizedString(TWWDChartSeriesDetail::ShownAsXAxis(*this) ? 1279 : 1275);
 }
 
 int32_t TWClass_WDChartAxis::ClassImageIndex() const
 {
-    return Ident() == 1 ? 124 : 7;
+    return TWWDChartSeriesDetail::ShownAsXAxis(*this) ? 124 : 7;
 }
 
 TWClass_ValueAxisParams* TWClass_WDChartAxis::AxisParams() const

@@ -11,6 +11,9 @@
 class TWClass_Table;
 class TWClass_ValueAxisParams;
 
+// The tree name of a chart's parameter: its title, else its formula, else "Parameter".
+QString WDChart_ParameterTreeName(const QString& title, const QString& formula);
+
 // The data source of a chart series (also of the single and Stiff charts): the investigation kind,
 // the filters and the query it reads.
 class TWClass_WDChartDataSource : public TW_Borlex

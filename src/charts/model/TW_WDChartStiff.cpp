@@ -57,11 +57,7 @@ void TWClass_SingleChartParam::InitRuntimeFields()
 
 QString TWClass_SingleChartParam::GetUserClassName() const
 {
-    if (!Title().isEmpty())
-        return Title();
-    if (!Formula().isEmpty())
-        return Formula();
-    return LocalizedString(3050);
+    return WDChart_ParameterTreeName(Title(), Formula());
 }
 
 void TWClass_SingleChartParams::InitProperties()

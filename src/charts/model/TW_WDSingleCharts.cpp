@@ -31,6 +31,28 @@ std::vector<TSingleChartShare> SharesOf(const TWClass_SingleChartParams& params)
     return shares;
 }
 
+// The shares with the angles (or bar values) a result record holds at the parameters' positions.
+std::vector<TSingleChartShare> SharesFromRecord(const TWClass_SingleChartParams& params, const TWClass_Record& record)
+{
+    std::vector<TSingleChartShare> shares = SharesOf(params);
+    for (qsizetype i = 0; i < params.Count(); ++i)
+        shares[i].Angle = record.GetValueReal(i);
+    return shares;
+}
+
+// The parameters take the angles and places of their slices or bars.
+void TakePlaces(TWClass_SingleChartParams& params, const std::vector<TSingleChartShare>& shares)
+{
+    for (qsizetype i = 0; i < params.Count(); ++i)
+        if (TWClass_SingleChartParam* param = params.Param(i)) {
+            param->Angle = shares[i].Angle;
+            param->xp1 = shares[i].Start.x();
+            param->yp1 = shares[i].Start.y();
+            param->xp2 = shares[i].End.x();
+            param->yp2 = shares[i].End.y();
+        }
+}
+
 } // namespace TWWDSingleChartsDetail
 
 void TWClass_WDSingleCharts::InitProperties()
@@ -110,18 +132,9 @@ void TWClass_WDSingleCharts::RecalcCoordinatesPie(const TWClass_Record& record, 
     TWClass_SingleChartParams* params = Params();
     if (!params)
         return;
-    std::vector<TSingleChartShare> shares = SharesOf(*params);
-    for (qsizetype i = 0; i < params->Count(); ++i)
-        shares[i].Angle = record.GetValueReal(i);
+    std::vector<TSingleChartShare> shares = SharesFromRecord(*params, record);
     TSingleChartShares::RecalcCoordinatesPie(shares, centreX, radius, centreY);
-    for (qsizetype i = 0; i < params->Count(); ++i)
-        if (TWClass_SingleChartParam* param = params->Param(i)) {
-            param->Angle = shares[i].Angle;
-            param->xp1 = shares[i].Start.x();
-            param->yp1 = shares[i].Start.y();
-            param->xp2 = shares[i].End.x();
-            param->yp2 = shares[i].End.y();
-        }
+    TakePlaces(*params, shares);
 }
 
 void TWClass_WDSingleCharts::RecalcCoordinatesBar(const TWClass_Record& record, int x, int baseY, int width,
@@ -131,16 +144,7 @@ void TWClass_WDSingleCharts::RecalcCoordinatesBar(const TWClass_Record& record, 
     TWClass_SingleChartParams* params = Params();
     if (!params)
         return;
-    std::vector<TSingleChartShare> shares = SharesOf(*params);
-    for (qsizetype i = 0; i < params->Count(); ++i)
-        shares[i].Angle = record.GetValueReal(i);
+    std::vector<TSingleChartShare> shares = SharesFromRecord(*params, record);
     TSingleChartShares::RecalcCoordinatesBar(shares, x, baseY, width, height);
-    for (qsizetype i = 0; i < params->Count(); ++i)
-        if (TWClass_SingleChartParam* param = params->Param(i)) {
-            param->Angle = shares[i].Angle;
-            param->xp1 = shares[i].Start.x();
-            param->yp1 = shares[i].Start.y();
-            param->xp2 = shares[i].End.x();
-            param->yp2 = shares[i].End.y();
-        }
+    TakePlaces(*params, shares);
 }
