@@ -1,6 +1,7 @@
 #include "shell/ui/BorlexUiStartup.h"
 
 #include "archive/TLogArchiveDocuments.h"
+#include "charts/hooks/TChartsHooks.h"
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_MethodHandler.h"
 #include "database/model/TW_BorlexApplication.h"
@@ -371,6 +372,7 @@ void BorlexUi_InstallHooks()
     TSectionExportHook::Install();
     TSectionDispatchHook::Install();
     TSectionElementKindsHook::Install();
+    TChartsHooks::Install();
     TSingleFrameServicesHook::Install();
     TW_GraphicDocumentFactory::Install();
     TW_GraphicLayerPreview::Install();
@@ -402,6 +404,7 @@ void BorlexUi_RemoveHooks()
     TLogElementKindsHook::Remove();
     TTableReportsHook::Remove();
     TSectionsHook::Remove();
+    TChartsHooks::Remove();
     TSectionExportHook::Remove();
     TSectionDispatchHook::Remove();
     TSingleFrameServicesHook::Remove();

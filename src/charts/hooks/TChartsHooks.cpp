@@ -1,0 +1,126 @@
+#include "charts/hooks/TChartsHooks.h"
+
+#include "charts/model/THydroRecordValues.h"
+#include "charts/model/TW_DiagParams.h"
+#include "charts/model/TW_WDChart.h"
+#include "measurementdata/TW_MesdataChartInterfaces.h"
+#include "measurementdata/evaluation/TW_MacroParserHooks.h"
+
+#include <optional>
+
+namespace TChartsHooksDetail {
+
+// The ion balance of an analysis record in per cent, as the tab-mode check gives it.
+class TChartIonBalance : public IMacroIonBalance
+{
+public:
+    bool IonBalance(const TWClass_FieldDefs& fieldDefs, const TWClass_Record& record,
+                    double& balance) const override
+    {
+        return THydroRecordValues::IonBalance(fieldDefs, record, nullptr, THydroMode::Tab, balance);
+    }
+};
+
+// The points of an analysis row in the ion diagrams, through the diagram parameters of the chart.
+class TChartDiagramCalculator : public IMesdataDiagramCalculator
+{
+public:
+    bool Calculate(TW_Borlex* diagramParams, TMesdataDiagramKind kind, const TWClass_Record& record,
+                   const TWClass_FieldDefs& fields, const QString& protocolHeader,
+                   TMesdataDiagramPoint& point) const override
+    {
+        point = TMesdataDiagramPoint();
+        if (!diagramParams || !diagramParams->InheritsFrom(TWClass_DiagParams::StaticClass()))
+            return false;
+        auto& params = *static_cast<TWClass_DiagParams*>(diagramParams);
+        params.SetValuesFromRecord(record, fields);
+        if (!protocolHeader.isEmpty())
+            params.AddProtokollHeader(protocolHeader);
+        switch (kind) {
+        case TMesdataDiagramKind::Piper: {
+            if (!params.CalculatePiper())
+                return false;
+            const Piper_Parameter& r = params.PiperResults();
+            point.CationX = r.x_Kation;
+            point.CationY = r.y_Kation;
+            point.AnionX = r.x_Anion;
+            point.AnionY = r.y_Anion;
+            point.DiamondX = r.x_Vierstoff;
+            point.DiamondY = r.y_Vierstoff;
+            return true;
+        }
+        case TMesdataDiagramKind::Durov: {
+            if (!params.CalculateDurov())
+                return false;
+            const Durov_Parameter& r = params.DurovResults();
+            point.CationX = r.x_Kation;
+            point.CationY = r.y_Kation;
+            point.AnionX = r.x_Anion;
+            point.AnionY = r.y_Anion;
+            return true;
+        }
+        case TMesdataDiagramKind::Genese: {
+            if (!params.CalculateGenese())
+                return false;
+            point.X = params.GeneseResults().x;
+            point.Y = params.GeneseResults().y;
+            return true;
+        }
+        }
+        return false;
+    }
+};
+
+std::optional<const IMesdataDiagramCalculator*>& ReplacedCalculator()
+{
+    static std::optional<const IMesdataDiagramCalculator*> replaced;
+    return replaced;
+}
+
+std::optional<const TWO_ChartTypeSource*>& ReplacedChartTypeSource()
+{
+    static std::optional<const TWO_ChartTypeSource*> replaced;
+    return replaced;
+}
+
+std::optional<const IMacroIonBalance*>& ReplacedIonBalance()
+{
+    static std::optional<const IMacroIonBalance*> replaced;
+    return replaced;
+}
+
+} // namespace TChartsHooksDetail
+
+void TChartsHooks::Install()
+{
+    using namespace TChartsHooksDetail;
+    static const TChartIonBalance ionBalance;
+    const IMacroIonBalance* previous = IMacroIonBalance::Install(&ionBalance);
+    if (!ReplacedIonBalance())
+        ReplacedIonBalance() = previous;
+    static const TChartDiagramCalculator calculator;
+    const IMesdataDiagramCalculator* previousCalculator = IMesdataDiagramCalculator::Install(&calculator);
+    if (!ReplacedCalculator())
+        ReplacedCalculator() = previousCalculator;
+    static const TWDChartTypeSource chartTypes;
+    const TWO_ChartTypeSource* previousChartTypes = TWO_ChartTypeSource::Install(&chartTypes);
+    if (!ReplacedChartTypeSource())
+        ReplacedChartTypeSource() = previousChartTypes;
+}
+
+void TChartsHooks::Remove()
+{
+    using namespace TChartsHooksDetail;
+    if (auto& replaced = ReplacedIonBalance()) {
+        IMacroIonBalance::Install(*replaced);
+        replaced.reset();
+    }
+    if (auto& replaced = ReplacedCalculator()) {
+        IMesdataDiagramCalculator::Install(*replaced);
+        replaced.reset();
+    }
+    if (auto& replaced = ReplacedChartTypeSource()) {
+        TWO_ChartTypeSource::Install(*replaced);
+        replaced.reset();
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// The charts' answers to the layers below: the ion balance of the text token "%IONB", the points
+// of an analysis in the ion diagrams and the chart type of a chart's settings.
+class TChartsHooks
+{
+public:
+    // Makes the charts' hooks current for the program's lifetime; Remove restores what they
+    // replaced.
+    static void Install();
+    static void Remove();
+};

@@ -1,0 +1,292 @@
+#include "charts/model/TW_WDChart.h"
+
+#include "charts/model/TW_DiagParams.h"
+#include "charts/model/TW_WDChartSchoeller.h"
+#include "charts/model/TW_WDChartStiff.h"
+#include "charts/model/TW_WDSingleCharts.h"
+#include "charts/model/TW_WDChartSeries.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_WDChartTriangle, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_WDChartXY, TW_Borlex)
+BORLEX_ABSTRACT_CLASS_IMPL(TWClass_WDChartIonDiagram, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_WDChartPiper, TWClass_WDChartIonDiagram)
+BORLEX_CLASS_IMPL(TWClass_WDChartDurov, TWClass_WDChartIonDiagram)
+BORLEX_CLASS_IMPL(TWClass_WDChartGenese, TWClass_WDChartIonDiagram)
+BORLEX_CLASS_IMPL(TWClass_WDChart, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_WDChartParams, TW_Borlex)
+
+namespace TWWDChartDetail {
+
+// Chart kinds and parts built elsewhere: kept as they were stored until they are built.
+constexpr uint16_t ClassChartTemplate = 309;
+constexpr uint16_t ClassTimeLineDrawSeries = 382;
+constexpr uint16_t ClassTimeLineChart = 383;
+constexpr uint16_t ClassChartDesign = 405;
+constexpr uint16_t ClassGrainChart = 722;
+constexpr uint16_t ClassRoseChart = 964;
+constexpr uint16_t ClassCircleChart = 1152;
+
+const TW_MetaClass& ChildClass(uint16_t number)
+{
+    return TW_ClassRegistry::Current().BorlexClassOrBase(number);
+}
+
+bool HasFormula(const TWClass_WDChartParameter* parameter)
+{
+    return parameter && !parameter->Formula().trimmed().isEmpty();
+}
+
+} // namespace TWWDChartDetail
+
+// --- Triangle ---
+
+void TWClass_WDChartTriangle::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_WDChartParameter>(PropLeftEdge, 1);
+    InitBorlexClass<TWClass_WDChartParameter>(PropUpperEdge, 2);
+    InitBorlexClass<TWClass_WDChartParameter>(PropRightEdge, 3);
+}
+
+QString TWClass_WDChartTriangle::GetUserClassName() const
+{
+    return LocalizedString(6643);
+}
+
+TWClass_WDChartParameter* TWClass_WDChartTriangle::Edge(uint8_t ident) const
+{
+    return ChildAs<TWClass_WDChartParameter>(ident);
+}
+
+bool TWClass_WDChartTriangle::EdgesDefined() const
+{
+    using TWWDChartDetail::HasFormula;
+    return HasFormula(Edge(PropLeftEdge)) && HasFormula(Edge(PropUpperEdge)) && HasFormula(Edge(PropRightEdge));
+}
+
+void TWClass_WDChartTriangle::GetUsedDatTypes(QStringList& list) const
+{
+    list.clear();
+    for (const uint8_t ident : {PropLeftEdge, PropRightEdge, PropUpperEdge})
+        if (const TWClass_WDChartParameter* edge = Edge(ident))
+            edge->GetUsedDatTypes(list);
+}
+
+// --- XY ---
+
+void TWClass_WDChartXY::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_WDChartAxis>(PropXAxis, 1);
+    InitBorlexClass<TWClass_WDChartAxis>(PropYAxis, 2);
+    InitProperty<TW_PropertyByte>(PropFixedGrid);
+}
+
+QString TWClass_WDChartXY::GetUserClassName() const
+{
+    return LocalizedString(7548);
+}
+
+TWClass_WDChartAxis* TWClass_WDChartXY::XAxis() const
+{
+    return ChildAs<TWClass_WDChartAxis>(PropXAxis);
+}
+
+TWClass_WDChartAxis* TWClass_WDChartXY::YAxis() const
+{
+    return ChildAs<TWClass_WDChartAxis>(PropYAxis);
+}
+
+TWClass_WDChartParameter* TWClass_WDChartXY::XParameter() const
+{
+    return XAxis() ? XAxis()->ChartParameter() : nullptr;
+}
+
+TWClass_WDChartParameter* TWClass_WDChartXY::YParameter() const
+{
+    return YAxis() ? YAxis()->ChartParameter() : nullptr;
+}
+
+bool TWClass_WDChartXY::AxisDefined() const
+{
+    using TWWDChartDetail::HasFormula;
+    const TWClass_WDChartParameter* x = XParameter();
+    if (x && x->RecordsBuildXCategories())
+        return HasFormula(YParameter());
+    return HasFormula(x) && HasFormula(YParameter());
+}
+
+bool TWClass_WDChartXY::UseDataSequenceData() const
+{
+    const TWClass_WDChartParameter* x = XParameter();
+    const TWClass_WDChartParameter* y = YParameter();
+    return x && y && x->Formula().contains(u"$>DS:"_s) && y->Formula().contains(u"$>DS:"_s);
+}
+
+bool TWClass_WDChartXY::UseDynamicMeasurementData() const
+{
+    const TWClass_WDChartParameter* x = XParameter();
+    const TWClass_WDChartParameter* y = YParameter();
+    return x && y && x->Formula().contains(u"$>DYM:"_s) && y->Formula().contains(u"$>DYM:"_s);
+}
+
+void TWClass_WDChartXY::GetUsedDatTypes(QStringList& list) const
+{
+    list.clear();
+    if (const TWClass_WDChartParameter* x = XParameter())
+        x->GetUsedDatTypes(list);
+    if (const TWClass_WDChartParameter* y = YParameter())
+        y->GetUsedDatTypes(list);
+}
+
+// --- Ion diagrams ---
+
+void TWClass_WDChartIonDiagram::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_DiagParams>(PropParams, 1);
+}
+
+TWClass_DiagParams* TWClass_WDChartIonDiagram::Params() const
+{
+    return ChildAs<TWClass_DiagParams>(PropParams);
+}
+
+QString TWClass_WDChartPiper::GetUserClassName() const
+{
+    return LocalizedString(6776);
+}
+
+QString TWClass_WDChartDurov::GetUserClassName() const
+{
+    return LocalizedString(3737);
+}
+
+QString TWClass_WDChartGenese::GetUserClassName() const
+{
+    return LocalizedString(3738);
+}
+
+// --- Chart kind ---
+
+void TWClass_WDChart::InitProperties()
+{
+    using namespace TWWDChartDetail;
+    TW_Borlex::InitProperties();
+    if (InitProperty<TW_PropertyByte>(PropChartType))
+        SetChartType(wdtTimeLine);
+    InitBorlexClass<TWClass_WDChartTriangle>(PropTriangle);
+    InitBorlexClass<TWClass_WDChartXY>(PropXYChart);
+    InitBorlexClass<TWClass_WDChartPiper>(PropPiperChart);
+    InitBorlexClass<TWClass_WDChartDurov>(PropDurovChart);
+    InitBorlexClass<TWClass_WDChartGenese>(PropGeneseChart);
+    InitBorlexClass(ChildClass(ClassTimeLineChart), PropTimeLineChart);
+    InitBorlexClass<TWClass_WDSingleCharts>(PropSingleCharts);
+    InitBorlexClass(ChildClass(ClassGrainChart), PropGrainChart);
+    InitBorlexClass<TWClass_WDChartSchoeller>(PropSchoellerChart);
+    // A stored rose chart is kept and written back; a new chart gets none.
+    if (LoaderHasClass(PropRoseChart))
+        InitBorlexClass(ChildClass(ClassRoseChart), PropRoseChart);
+    InitBorlexClass(ChildClass(ClassCircleChart), PropCircleChart);
+    InitBorlexClass<TWClass_WDChartStiff>(PropStiffChart);
+}
+
+QString TWClass_WDChart::GetUserClassName() const
+{
+    return LocalizedString(6434);
+}
+
+TCTO_DiagrammTyp TWClass_WDChart::ChartType() const
+{
+    const uint8_t stored = ChartTypeByte();
+    return stored <= wdtStiff ? static_cast<TCTO_DiagrammTyp>(stored) : wdtUnknown;
+}
+
+TWClass_WDChartSchoeller* TWClass_WDChart::SchoellerChart() const
+{
+    return ChildAs<TWClass_WDChartSchoeller>(PropSchoellerChart);
+}
+
+TWClass_WDSingleCharts* TWClass_WDChart::SingleCharts() const
+{
+    return ChildAs<TWClass_WDSingleCharts>(PropSingleCharts);
+}
+
+TWClass_WDChartStiff* TWClass_WDChart::StiffChart() const
+{
+    return ChildAs<TWClass_WDChartStiff>(PropStiffChart);
+}
+
+bool TWClass_WDChart::IsDataSeqXYChart() const
+{
+    return ChartType() == wdtXY && XYChart() && XYChart()->UseDataSequenceData();
+}
+
+bool TWClass_WDChart::IsDynamicMeasurementDataXYChart() const
+{
+    return ChartType() == wdtXY && XYChart() && XYChart()->UseDynamicMeasurementData();
+}
+
+bool TWClass_WDChart::IsBasedOnBorlexObjectChart() const
+{
+    return IsDataSeqXYChart() || IsDynamicMeasurementDataXYChart();
+}
+
+bool TWClass_WDChart::IsXYCategoriesChart() const
+{
+    const TWClass_WDChartParameter* x = XYChart() ? XYChart()->XParameter() : nullptr;
+    return ChartType() == wdtXY && x && x->RecordsBuildXCategories();
+}
+
+bool TWClass_WDChart::IsXYCategoriesDistanceChart() const
+{
+    return IsXYCategoriesChart() && !XYChart()->XParameter()->DistanceFormula().isEmpty();
+}
+
+// --- Root ---
+
+void TWClass_WDChartParams::InitProperties()
+{
+    using namespace TWWDChartDetail;
+    TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_WDChartDrawSeries>(PropDrawSeries);
+    InitBorlexClass<TWClass_WDChart>(PropWDChart);
+    InitBorlexClass(ChildClass(ClassChartTemplate), PropChartTemplate);
+    InitBorlexClass(ChildClass(ClassTimeLineDrawSeries), PropTimeLineDrawSeries);
+    InitBorlexClass(ChildClass(ClassChartDesign), PropChartDesign);
+}
+
+QString TWClass_WDChartParams::GetUserClassName() const
+{
+    return LocalizedString(2494);
+}
+
+TWClass_WDChartDrawSeries* TWClass_WDChartParams::DrawSeries() const
+{
+    return ChildAs<TWClass_WDChartDrawSeries>(PropDrawSeries);
+}
+
+TWClass_WDChartSeries* TWClass_WDChartParams::Series() const
+{
+    return DrawSeries() ? DrawSeries()->Series() : nullptr;
+}
+
+QString TWClass_WDChartParams::GetFrameQueryName() const
+{
+    const TWClass_WDChartSeries* series = Series();
+    const TWClass_WDChartSerie* first = series ? series->Serie(0) : nullptr;
+    return first && first->DataSource() ? first->DataSource()->QueryName() : QString();
+}
+
+TCTO_DiagrammTyp TWDChartTypeSource::GetChartType(const TW_Borlex& chartParams) const
+{
+    if (!chartParams.InheritsFrom(TWClass_WDChartParams::StaticClass()))
+        return wdtUnknown;
+    const TWClass_WDChart* chart = static_cast<const TWClass_WDChartParams&>(chartParams).WDChart();
+    return chart ? chart->ChartType() : wdtUnknown;
+}

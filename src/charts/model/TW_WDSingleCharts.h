@@ -1,0 +1,58 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+#include "measurementdata/TW_MesdataChartInterfaces.h"
+
+#include <cstdint>
+#include <memory>
+
+class TWClass_SingleChartParams;
+class TWClass_Table;
+class TWClass_WDChartDataSource;
+
+enum TWDChartType : uint8_t
+{
+    wdbar = 0,
+    wdpie = 1,
+};
+
+// Pie or bar charts of the shares of a list of parameters, one per record of its data source.
+class TWClass_WDSingleCharts : public TW_Borlex, public IMesdataSingleChartParams
+{
+    BORLEX_CLASS(TWClass_WDSingleCharts)
+
+    enum : uint8_t
+    {
+        PropWDChartDataSource = 1,
+        PropSingleChartParams = 2,
+        PropChartType = 3,
+        PropChartTemplateSingleCharts = 4,
+    };
+
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void DoneRuntimeFields() override;
+    // "Pie/Bar chart".
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return ChartType() == wdbar ? 262 : 261; }
+    int32_t ClassChangeMsg() const override { return 203; }
+
+    TWClass_WDChartDataSource* DataSource() const;
+    TWClass_SingleChartParams* Params() const;
+    // The stored byte: 0 bar, every other value a pie.
+    TWDChartType ChartType() const { return GetPVByte(PropChartType) == wdbar ? wdbar : wdpie; }
+    void SetChartType(TWDChartType type) { SetPVByte(PropChartType, type); }
+    TWClass_Table* ResultTable() const { return FResultTable.get(); }
+
+    // Each parameter's formula once on the record, then the shares and angles.
+    void SetValuesFromRecord(const TWClass_Record& record, const TWClass_FieldDefs& fields) override;
+    // Each parameter's angle into the field at its position, with four decimals.
+    void AttachResultsToRecord(TWClass_Record& record) override;
+    // The slices of a record's angles from twelve o'clock, in device units.
+    void RecalcCoordinatesPie(const TWClass_Record& record, int centreX, int radius, int centreY);
+    // The bars of a record's values side by side.
+    void RecalcCoordinatesBar(const TWClass_Record& record, int x, int baseY, int width, int height);
+
+private:
+    std::unique_ptr<TWClass_Table> FResultTable;
+};
