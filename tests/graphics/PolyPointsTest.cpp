@@ -1,6 +1,6 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
-#include "graphics/elements/lines/TWPolySpline.h"
+#include "foundation/graphics/TWPolySpline.h"
 #include "graphics/elements/lines/TW_PolyPoint.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
 

@@ -1,4 +1,4 @@
-#include "graphics/elements/lines/TWPolySpline.h"
+#include "foundation/graphics/TWPolySpline.h"
 
 #include "foundation/util/TW_Math.h"
 
