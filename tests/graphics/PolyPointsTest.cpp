@@ -131,6 +131,18 @@ TEST(PolyPoints, ValuesAreReadAlongTheCurve)
     EXPECT_DOUBLE_EQ(list->GetValueX(20, twpdt_linear, 3, 10), 1.5);
 }
 
+// Exactly at the last point each kind answers that point's value: a passing curve ending at 2 mm
+// reads 100 % there, not 0.
+TEST(PolyPoints, TheLastPointAnswersItsOwnValue)
+{
+    for (int kind : {int(twpdt_linear), int(twpdt_spline), int(twpdt_bezier)}) {
+        TWPolyPointValues values = Points({{100000, 5000000}, {800000, 60000000}, {2000000, 100000000}});
+        EXPECT_DOUBLE_EQ(TWPolySpline::GetValueY(2, values, kind, 6, 10), 100) << kind;
+        EXPECT_DOUBLE_EQ(TWPolySpline::GetValueX(100, values, kind, 6, 10), 2) << kind;
+        EXPECT_DOUBLE_EQ(TWPolySpline::GetValueY(2.000002, values, kind, 6, 10), 0) << kind;
+    }
+}
+
 TEST(PolyPoints, RegionsAndExtents)
 {
     const TWO_System world = TWO_System::CreatePage(2100, 2970);
