@@ -3,6 +3,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/TW_PolyCurve.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_HeaderedFileLoad.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
@@ -690,25 +691,7 @@ void TWClass_GrainConfiguration::LoadConfigFile(const QString& fileName)
 {
     if (!QFile::exists(fileName))
         throw EBorlexError::CreateResFmt(5811, {fileName});
-    TBorlexStream stream;
-    stream.LoadFromFile(fileName);
-    try {
-        if (stream.HasCorrectHeader(StreamIdentifier())) {
-            stream.CheckStream(StreamIdentifier());
-            TWStringFormatScope unicode(sfUnicode);
-            LoadBorlexClassFromStream(stream);
-        } else {
-            stream.SetPosition(0);
-            // The older files hold 8-bit texts and no header; the scope sets Unicode back.
-            TWStringFormatScope ansi(sfAnsiSystem);
-            FWithOutStreamVersion = true;
-            LoadBorlexClassFromStream(stream);
-            FWithOutStreamVersion = false;
-        }
-    } catch (...) {
-        FWithOutStreamVersion = false;
-        throw;
-    }
+    LoadHeaderedOrOlderFile(*this, fileName, StreamIdentifier(), FWithOutStreamVersion);
     LoadedFromFile = true;
 }
 
