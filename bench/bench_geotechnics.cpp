@@ -2,10 +2,14 @@
 // example standard's stylesheet (each layer written as its XML document, then transformed), against
 // the simplest program doing the transformations: xsltApplyStylesheet on the same documents built
 // beforehand, with the stylesheet compiled once. Prints ours / limit with the aim <= 1.5.
+// Grain-size analyses: 10,000 sieve analyses turned into their curve points and every value of the
+// curve (diameters, coefficients, permeability texts, indicator, key name, soil group), against a
+// bare loop of the same sums and interpolations on plain arrays. Prints ours / limit, aim <= 3.
 #include "BorlexBenchTiming.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/xml/TBorlexXmlDocument.h"
+#include "geotechnics/grainsize/GrainSizeArithmetic.h"
 #include "geotechnics/grounddescriptions/TUGLConfigs.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Borehole.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf.h"
@@ -73,6 +77,113 @@ std::unique_ptr<TWClass_UGL_Conf> Configuration(const QString& stylesheet)
 }
 
 } // namespace BenchGeotechnicsDetail
+
+constexpr int Analyses = 10000;
+constexpr double GrainAim = 3.0;
+
+// The sieve set and the residues of analysis i (grams of 1000).
+const double Meshes[] = {63, 31.5, 16, 8, 4, 2, 1, 0.5, 0.25, 0.125, 0.063, 0};
+void Residues(int i, double (&residues)[12])
+{
+    const double base[] = {0, 0, 50, 80, 100, 120, 150, 200, 150, 80, 40, 30};
+    for (int k = 0; k < 12; ++k)
+        residues[k] = base[k];
+    residues[2 + i % 8] += 10;
+    residues[11] -= 10;
+}
+
+// Linear interpolation of y at x along ascending xs; 0 outside.
+double Interpolate(const double* xs, const double* ys, int n, double x)
+{
+    if (x < xs[0] || x > xs[n - 1])
+        return 0;
+    for (int k = 0; k + 1 < n; ++k)
+        if (x <= xs[k + 1])
+            return xs[k + 1] == xs[k] ? ys[k + 1] : ys[k] + (ys[k + 1] - ys[k]) * (x - xs[k]) / (xs[k + 1] - xs[k]);
+    return ys[n - 1];
+}
+
+// The grain-size part; false when the two sides disagree.
+bool BenchGrainSize()
+{
+    using namespace BenchGeotechnicsDetail;
+    TGrainRule rule;
+    const double bounds[] = {0, 0.002, 0.063, 2, 63, 200};
+    const char16_t* names[] = {u"T", u"U", u"S", u"G", u"X"};
+    for (int k = 0; k < 5; ++k)
+        rule.Ranges.push_back({bounds[k], bounds[k + 1], QString::fromUtf16(names[k])});
+    rule.UpperValue = 30;
+    rule.UpperSign = u"*"_s;
+    rule.LowerValue = 15;
+    rule.LowerSign = u"'"_s;
+    TBenchSide ours;
+    TBenchSide limit;
+    double ourSum = 0;
+    double limitSum = 0;
+    BorlexBenchInterleave(
+        Rounds,
+        [&] {
+            ours.Add(BorlexBenchMeasure([&] {
+                         ourSum = 0;
+                         for (int i = 0; i < Analyses; ++i) {
+                             double residues[12];
+                             Residues(i, residues);
+                             TGrainSieveValues analysis;
+                             analysis.NetWeight = analysis.ProbeWeight = 1000;
+                             for (int k = 0; k < 12; ++k) {
+                                 TGrainSieveRow row;
+                                 row.Diameter = Meshes[k];
+                                 row.Remainder = residues[k];
+                                 analysis.Rows.push_back(row);
+                             }
+                             GrainRecalcSieves(analysis, std::nullopt);
+                             TGrainCurve points;
+                             for (size_t k = analysis.Rows.size() - 1; k-- > 0;)
+                                 points.push_back({analysis.Rows[k].Diameter, analysis.Rows[k].PassPercentAll});
+                             const TGrainWorkingCurve curve(points, {});
+                             const TGrainParameterTexts texts = GrainParameterTexts(curve, 1);
+                             const QString name = GrainKeyName(curve, rule);
+                             const QString group = GrainDIN18196(curve, 0, 0);
+                             ourSum += GrainParameters(curve).d60 + double(texts.Hazen.size() + name.size() + group.size());
+                         }
+                     }),
+                     Analyses);
+        },
+        [&] {
+            limit.Add(BorlexBenchMeasure([&] {
+                          limitSum = 0;
+                          for (int i = 0; i < Analyses; ++i) {
+                              double residues[12];
+                              Residues(i, residues);
+                              double d[11];
+                              double p[11];
+                              double sum = 0;
+                              double pass[12];
+                              for (int k = 0; k < 12; ++k) {
+                                  sum += residues[k];
+                                  pass[k] = 100 - sum / 1000 * 100;
+                              }
+                              for (int k = 0; k < 11; ++k) {
+                                  d[k] = Meshes[10 - k];
+                                  p[k] = pass[10 - k];
+                              }
+                              double values[6];
+                              int n = 0;
+                              for (double q : {10.0, 20.0, 30.0, 50.0, 60.0, 90.0})
+                                  values[n++] = Interpolate(p, d, 11, q);
+                              double shares = 0;
+                              for (double b : {0.002, 0.063, 2.0, 60.0, 63.0, 100.0, 200.0})
+                                  shares += Interpolate(d, p, 11, b);
+                              limitSum += values[4] + (values[0] > 0 ? values[4] / values[0] : 0) + shares * 0;
+                          }
+                      }),
+                      Analyses);
+        });
+    const double ratio = ours.MedianRatioTo(limit);
+    std::printf("%d grain-size analyses: ours %.2f us/analysis   limit %.2f us/analysis   ours / limit %.2f   aim <= %.1f   %s\n",
+                Analyses, ours.CPU() * 1e6, limit.CPU() * 1e6, ratio, GrainAim, BorlexBenchVerdict(ratio <= GrainAim));
+    return ourSum > 0 && limitSum > 0;
+}
 
 int main(int argc, char** argv)
 {
@@ -156,6 +267,10 @@ int main(int argc, char** argv)
     const double ratio = ours.MedianRatioTo(limit);
     std::printf("%d layer texts: ours %.1f us/layer   limit %.1f us/layer   ours / limit %.2f   aim <= %.1f   %s\n",
                 Layers, ours.CPU() * 1e6, limit.CPU() * 1e6, ratio, Aim, BorlexBenchVerdict(ratio <= Aim));
+    if (!BenchGrainSize()) {
+        std::fprintf(stderr, "the grain-size analyses gave no values\n");
+        return 1;
+    }
     if (ourLength != limitLength) {
         std::fprintf(stderr, "the texts differ in length: %zu against %zu\n", ourLength, limitLength);
         return 1;

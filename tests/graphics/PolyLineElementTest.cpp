@@ -20,7 +20,7 @@
 #include "graphics/elements/lines/TW_DrawLine.h"
 #include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_Line.h"
-#include "graphics/elements/lines/TW_PolyCurve.h"
+#include "foundation/graphics/TW_PolyCurve.h"
 #include "graphics/elements/lines/TW_PolyPoint.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/lines/TW_UserPolyLine.h"

@@ -1,6 +1,6 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
-#include "graphics/elements/lines/TWPolySpline.h"
+#include "foundation/graphics/TWPolySpline.h"
 #include "graphics/elements/lines/TW_PolyPoint.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
 
@@ -129,6 +129,18 @@ TEST(PolyPoints, ValuesAreReadAlongTheCurve)
     // The list itself changes its equal neighbours too.
     auto list = List({{1000, 10000}, {2000, 30000}});
     EXPECT_DOUBLE_EQ(list->GetValueX(20, twpdt_linear, 3, 10), 1.5);
+}
+
+// Exactly at the last point each kind answers that point's value: a passing curve ending at 2 mm
+// reads 100 % there, not 0.
+TEST(PolyPoints, TheLastPointAnswersItsOwnValue)
+{
+    for (int kind : {int(twpdt_linear), int(twpdt_spline), int(twpdt_bezier)}) {
+        TWPolyPointValues values = Points({{100000, 5000000}, {800000, 60000000}, {2000000, 100000000}});
+        EXPECT_DOUBLE_EQ(TWPolySpline::GetValueY(2, values, kind, 6, 10), 100) << kind;
+        EXPECT_DOUBLE_EQ(TWPolySpline::GetValueX(100, values, kind, 6, 10), 2) << kind;
+        EXPECT_DOUBLE_EQ(TWPolySpline::GetValueY(2.000002, values, kind, 6, 10), 0) << kind;
+    }
 }
 
 TEST(PolyPoints, RegionsAndExtents)

@@ -210,7 +210,7 @@ QString TWClass_BorlexConfigSystem::TMSConfigFile() const
 
 QString TWClass_BorlexConfigSystem::GrainConfFile() const
 {
-    return ConfigFolder() + u"GrainConf.gxc"_s;
+    return ConfigFolder() + u"GrainConf.wxc"_s;
 }
 
 QString TWClass_BorlexConfigSystem::BorlexGrainConfFile() const

@@ -68,7 +68,7 @@ class TWClass_BorlexConfigSystem : public TW_Borlex
     QString MxDatabasesFolder() const;   // PD + "Databases/"
     QString XMLTemplateFile() const;     // CF + "XMLTemplates.gxc"
     QString TMSConfigFile() const;       // CF + "TMSConfig.cfg"
-    QString GrainConfFile() const;       // CF + "GrainConf.gxc"
+    QString GrainConfFile() const;       // CF + "GrainConf.wxc"
     QString BorlexGrainConfFile() const; // the same file
     QString TorvidConfFile() const;      // CF + "TorvidConfig.set"
     QString BorlexUsersConfFile() const; // CF + "BorlexUsers.set"

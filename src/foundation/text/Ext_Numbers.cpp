@@ -1,11 +1,14 @@
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_NumberPictures.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_NumberChars.h"
 #include "foundation/text/TW_FormatSettings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -722,4 +725,129 @@ QString Ext_FormatNumberBySpec(const QString& text, const QString& spec, double 
 QString Ext_FormatNumberTextOpt(const QString& text, const QString& spec, double reference)
 {
     return spec.isEmpty() ? text : Ext_FormatNumberBySpec(text, spec, reference);
+}
+
+namespace {
+
+// The decimal digits of |x| (no leading zeros) and the power of ten of the first one: x is
+// 0.d1d2d3... x 10^(point). Zero gives no digits.
+void ShortestDigits(double x, std::string& digits, int& point)
+{
+    digits.clear();
+    point = 0;
+    if (x == 0)
+        return;
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific);
+    const std::string form(text, result.ptr);
+    const size_t e = form.find('e');
+    for (size_t i = 0; i < e; ++i)
+        if (form[i] != '.')
+            digits += form[i];
+    point = std::stoi(form.substr(e + 1)) + 1;
+}
+
+// Rounds the digits to `keep` digits, halves away from zero; a carry into a new first digit
+// raises point. keep < 0 keeps nothing.
+void RoundDigits(std::string& digits, int& point, int keep)
+{
+    if (keep < 0) {
+        digits.clear();
+        return;
+    }
+    if (int(digits.size()) <= keep)
+        return;
+    const bool up = digits[size_t(keep)] >= '5';
+    digits.resize(size_t(keep));
+    if (!up)
+        return;
+    int i = keep - 1;
+    while (i >= 0 && digits[size_t(i)] == '9') {
+        digits[size_t(i)] = '0';
+        --i;
+    }
+    if (i >= 0)
+        ++digits[size_t(i)];
+    else {
+        digits.insert(digits.begin(), '1');
+        ++point;
+    }
+}
+
+// Fixed text of the digits with at least `minDecimals` and at most `maxDecimals` decimals.
+std::string FixedPicture(std::string digits, int point, int minDecimals, int maxDecimals)
+{
+    if (digits.empty())
+        point = 0;
+    RoundDigits(digits, point, point + maxDecimals);
+    std::string integer;
+    std::string fraction;
+    for (int i = 0; i < point; ++i)
+        integer += i < int(digits.size()) ? digits[size_t(i)] : '0';
+    for (int i = 0; i < maxDecimals; ++i) {
+        const int at = point + i;
+        fraction += at >= 0 && at < int(digits.size()) ? digits[size_t(at)] : '0';
+    }
+    while (int(fraction.size()) > minDecimals && fraction.back() == '0')
+        fraction.pop_back();
+    if (integer.empty())
+        integer = "0";
+    return fraction.empty() ? integer : integer + '.' + fraction;
+}
+
+QString FloatPicture(double x, const QString& picture, QChar separator)
+{
+    if (!std::isfinite(x))
+        return {};
+    const qsizetype exponentAt = picture.indexOf(u'E', 0, Qt::CaseInsensitive);
+    const QString mantissa = exponentAt < 0 ? picture : picture.left(exponentAt);
+    const qsizetype pointAt = mantissa.indexOf(u'.');
+    const QString decimals = pointAt < 0 ? QString() : mantissa.mid(pointAt + 1);
+    const int minDecimals = int(decimals.count(u'0'));
+    const int maxDecimals = int(decimals.size());
+    std::string digits;
+    int point = 0;
+    ShortestDigits(x, digits, point);
+    std::string body;
+    if (exponentAt < 0)
+        body = FixedPicture(digits, point, minDecimals, maxDecimals);
+    else {
+        const QString exponentPart = picture.mid(exponentAt + 1);
+        const bool alwaysSign = exponentPart.startsWith(u'+');
+        const int exponentDigits = std::max<int>(1, int(exponentPart.count(u'0')));
+        int exponent = 0;
+        if (!digits.empty()) {
+            RoundDigits(digits, point, 1 + maxDecimals);
+            exponent = point - 1;
+        }
+        body = FixedPicture(digits, digits.empty() ? 0 : 1, minDecimals, maxDecimals);
+        std::string power = std::to_string(std::abs(exponent));
+        while (int(power.size()) < exponentDigits)
+            power.insert(power.begin(), '0');
+        body += 'E';
+        if (exponent < 0)
+            body += '-';
+        else if (alwaysSign)
+            body += '+';
+        body += power;
+    }
+    QString text = QString::fromLatin1(body.data(), qsizetype(body.size()));
+    const bool zero = text.count(u'0') + text.count(u'.') == text.size();
+    if (x < 0 && !(exponentAt < 0 && zero))
+        text.prepend(u'-');
+    if (separator != u'.')
+        text.replace(u'.', separator);
+    return text;
+}
+
+}
+
+QString Ext_FormatFloatPicture(double x, const QString& picture)
+{
+    return FloatPicture(x, picture, UserFormatSettings().DecimalSeparator);
+}
+
+QString Ext_FormatFloatPictureDot(double x, const QString& picture)
+{
+    return FloatPicture(x, picture, u'.');
 }

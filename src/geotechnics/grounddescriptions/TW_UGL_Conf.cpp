@@ -3,6 +3,7 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_HeaderedFileLoad.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_DescriptionType.h"
@@ -61,28 +62,13 @@ void TWClass_UGL_Conf::LoadConfigFile(const QString& fileName)
 {
     if (!QFile::exists(fileName))
         throw EBorlexError::CreateResFmt(3692, {fileName});
-    TBorlexStream stream;
-    stream.LoadFromFile(fileName);
     try {
-        if (stream.HasCorrectHeader(StreamIdentifier())) {
-            stream.CheckStream(StreamIdentifier());
-            TWStringFormatScope unicode(sfUnicode);
-            LoadBorlexClassFromStream(stream);
-        } else {
-            stream.SetPosition(0);
-            // The older files hold 8-bit texts and no header; the scope sets Unicode back.
-            TWStringFormatScope ansi(sfAnsiSystem);
-            FWithOutStreamVersion = true;
-            LoadBorlexClassFromStream(stream);
-            FWithOutStreamVersion = false;
-        }
+        LoadHeaderedOrOlderFile(*this, fileName, StreamIdentifier(), FWithOutStreamVersion);
     } catch (const EBorlexError& e) {
-        FWithOutStreamVersion = false;
         if (e.WDError() == 1627)
             throw;
         RaiseChainedErrorRes(e, 2, 1629, -1, {fileName});
     } catch (const std::exception& e) {
-        FWithOutStreamVersion = false;
         RaiseChainedErrorRes(e, 2, 1629, -1, {fileName});
     }
 }

@@ -3,7 +3,7 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/lines/TW_Line.h"
-#include "graphics/elements/lines/TW_PolyCurve.h"
+#include "foundation/graphics/TW_PolyCurve.h"
 
 BORLEX_CLASS_IMPL(TWClass_SectionGroundLevel, TW_Borlex)
 

@@ -14,6 +14,7 @@
 #include "foundation/units/TW_GUnitSystem.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "geotechnics/grainsize/TW_GrainSizeCatalogue.h"
 #include "geotechnics/grounddescriptions/TUGLConfigs.h"
 #include "gis/VEZOCoordinateSystems.h"
 #include "gis/formats/TW_GisFormatServices.h"
@@ -181,6 +182,7 @@ void RegisterSystemLibrarySteps()
     RegisterInputMaskAndFilterLoaders();
     RegisterDictionarySystemLibraryStep();
     InstallGroundDescriptions();
+    InstallGrainSizeConfiguration();
     TW_GraphicsStartup::RegisterSystemLibraryStep();
     RegisterACADColorsStep();
     TWO_TextLabelWriter::InstallProgramWriter();

@@ -1,6 +1,7 @@
 #include "NumberSettingsScope.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_NumberPictures.h"
 #include "foundation/text/Ext_Numbers.h"
 
 #include <climits>
@@ -370,3 +371,42 @@ TEST_P(NumberTextTest, ParseFloatRange)
 }
 
 BORLEX_INSTANTIATE_NUMBER_SETTINGS(NumberTextTest);
+
+// Picture formats round halves away from zero on the shortest decimal form; expected texts from
+// python3's Decimal quantize with ROUND_HALF_UP (a rounded zero is written without its sign).
+TEST(NumberPictureTest, PicturesOfValues)
+{
+    struct Case
+    {
+        double Value;
+        const char16_t* Picture;
+        const char16_t* Expected;
+    };
+    const Case cases[] = {
+        {9.696969696969697, u"0.0000", u"9.6970"},
+        {0.1875, u"0.00", u"0.19"},
+        {2.675, u"0.00", u"2.68"},
+        {-0.004, u"0.00", u"0.00"},
+        {-2.675, u"0.00", u"-2.68"},
+        {1.0283, u"0.##", u"1.03"},
+        {-0.00305, u"0.##", u"0"},
+        {10.0, u"0.##", u"10"},
+        {-1.265, u"0.##", u"-1.27"},
+        {0.000236328125, u"0.000E-00", u"2.363E-04"},
+        {0.00357, u"0.000E-00", u"3.570E-03"},
+        {0.00099995, u"0.000E-00", u"1.000E-03"},
+        {1234.5, u"0.000E-00", u"1.235E03"},
+        {0.0, u"0.000E-00", u"0.000E00"},
+        {-0.000464, u"0.000E-00", u"-4.640E-04"},
+        {1234.5, u"0.000E+00", u"1.235E+03"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Ext_FormatFloatPictureDot(c.Value, QString::fromUtf16(c.Picture)), QString::fromUtf16(c.Expected))
+            << c.Value;
+    EXPECT_EQ(Ext_FormatFloatPictureDot(std::numeric_limits<double>::quiet_NaN(), u"0.00"_s), QString());
+    TWFormatSettings german = UserFormatSettings();
+    german.DecimalSeparator = u',';
+    TWFormatSettingsScope scope(german);
+    EXPECT_EQ(Ext_FormatFloatPicture(9.696969696969697, u"0.0000"_s), u"9,6970"_s);
+    EXPECT_EQ(Ext_FormatFloatPicture(0.000236328125, u"0.000E-00"_s), u"2,363E-04"_s);
+}

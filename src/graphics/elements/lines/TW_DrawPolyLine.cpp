@@ -11,7 +11,7 @@
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/groups/TW_ProjectionParams.h"
 #include "graphics/elements/lines/TW_Line.h"
-#include "graphics/elements/lines/TW_PolyCurve.h"
+#include "foundation/graphics/TW_PolyCurve.h"
 #include "graphics/elements/lines/TW_PolyPoint.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"

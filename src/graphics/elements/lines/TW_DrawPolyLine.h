@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graphics/elements/base/TW_GraphicElementar.h"
-#include "graphics/elements/lines/TWPolySpline.h"
+#include "foundation/graphics/TWPolySpline.h"
 #include "graphics/elements/lines/TW_StoredAttributes.h"
 
 class TWClass_Line;

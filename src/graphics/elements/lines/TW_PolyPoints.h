@@ -3,7 +3,7 @@
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/util/TW_Geometry.h"
-#include "graphics/elements/lines/TWPolySpline.h"
+#include "foundation/graphics/TWPolySpline.h"
 
 #include <QPoint>
 #include <QPolygon>

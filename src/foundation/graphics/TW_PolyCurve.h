@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
-#include "graphics/elements/lines/TWPolySpline.h"
+#include "foundation/graphics/TWPolySpline.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "graphics/elements/lines/TW_PolyCurve.h"
+#include "foundation/graphics/TW_PolyCurve.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"

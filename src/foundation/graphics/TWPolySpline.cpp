@@ -1,4 +1,4 @@
-#include "graphics/elements/lines/TWPolySpline.h"
+#include "foundation/graphics/TWPolySpline.h"
 
 #include "foundation/util/TW_Math.h"
 
@@ -350,6 +350,10 @@ double TWPolySpline::GetValue(double a, TWPolyPointValues& values, int interpolT
     for (size_t i = 1; i < values.size(); ++i)
         if (key(values[i]) == key(values[i - 1]))
             key(values[i]) = Ext_AddSaturated32(key(values[i]), 1);
+    // The last point answers its own value (the interpolations end just before it); a target
+    // within its scaled unit is that point.
+    if (std::trunc(target) == key(values.back()))
+        return double(alongY ? values.back().X : values.back().Y) / factor;
     if (target > key(values.back()))
         return 0;
     double tn = 0;
