@@ -264,8 +264,6 @@ TEST(SectionScenes, TheKindFollowsTheClassNumberOfTheSceneObject)
         EXPECT_EQ(scene->ClassImageIndex(), c.Image);
         EXPECT_EQ(scene->RequiresObjectLink(), c.RequiresLink);
     }
-    ASSERT_TRUE(TW_ClassRegistry::Current().GetBorlexClass(310)->IsStandIn());
-
     TLogElementKindsHook::Install();
     auto scenes = TW_Borlex::CreateRoot<TWClass_SectionScenes>();
     EXPECT_EQ(scenes->AddScene(u"Log"_s, KindLog, TSectionSceneObjectsType::ssot_user)->SceneElementClass(),
@@ -359,7 +357,7 @@ TEST(SectionScenes, NewScenesAreOfferedForTheBuiltKinds)
     }
     EXPECT_EQ(names, (QStringList{u"Borehole log"_s, u"Variable text"_s, u"Depth scale"_s, u"Data sequence"_s,
                                   u"Special symbol"_s, u"Samples"_s, u"Groundwater"_s, u"Well design"_s,
-                                  u"Report"_s, u"Legend"_s, u"Symbol"_s, u"Ground level"_s,
+                                  u"Report"_s, u"Measurement value graphic"_s, u"Legend"_s, u"Symbol"_s, u"Ground level"_s,
                                   u"Distance ruler"_s, u"Horizontal scale"_s}));
 }
 

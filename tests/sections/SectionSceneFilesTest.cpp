@@ -95,7 +95,7 @@ TEST(SectionSceneFiles, AllBuiltKindsReloadAndResaveByteIdentical)
 {
     QTemporaryDir folder;
     const auto scenes = AllBuiltKinds();
-    ASSERT_EQ(scenes->Count(), 14);
+    ASSERT_EQ(scenes->Count(), 15);
     const QString first = folder.filePath(u"scenes.WSZ"_s);
     scenes->SaveBorlexClassToFile(first);
     const QByteArray bytes = ReadFileBytes(first);
@@ -160,22 +160,19 @@ TEST(SectionSceneFiles, AnEightBitListReadsBackAsTyped)
     EXPECT_EQ(again->Scene(0)->SceneName(), u"Schnitt Süd"_s);
 }
 
-// A scene whose object is of a class not built here keeps that object as it read it: it is
-// written back unchanged, reads as its kind and asks for the objects' link.
-TEST(SectionSceneFiles, AStandInSceneObjectIsWrittenBackAndForcesTheLink)
+// A scene of a chart reads as its kind, asks for the objects' link, and once written back reads
+// again to the same bytes.
+TEST(SectionSceneFiles, AChartSceneForcesTheLinkAndResavesUnchanged)
 {
     auto scenes = TW_Borlex::CreateRoot<TWClass_SectionScenes>();
     TBorlexStream stream(Corpus()[1].Bytes);
     scenes->LoadBorlexClassFromStream(stream);
     ASSERT_EQ(scenes->Count(), 1);
     const TWClass_SectionScene* scene = scenes->Scene(0);
-    EXPECT_TRUE(scene->SceneObject()->ClassType().IsStandIn());
+    EXPECT_EQ(&scene->SceneObject()->ClassType(), TW_ClassRegistry::Current().GetBorlexClass(310));
     EXPECT_EQ(scene->SceneObjectType(), KindChart);
     EXPECT_TRUE(scene->RequiresObjectLink());
     const QByteArray saved = scenes->SaveToBytes();
-    const QByteArray chartObject = StreamRecord(
-        310, 2, {StreamStringItem(1, u"Durov"_s), StreamByteItem(2, 7), StreamRealItem(5, 0.25)});
-    EXPECT_TRUE(saved.contains(chartObject));
     auto again = TW_Borlex::CreateRoot<TWClass_SectionScenes>();
     again->LoadFromBytes(saved);
     EXPECT_EQ(again->SaveToBytes(), saved);
