@@ -6,6 +6,8 @@
 // 2. 200 objects of a query result added to a section and sorted along it, against reading their
 //    200 registry rows alone with one prepared statement over a plain Qt connection (the least a
 //    program that adds them must do). Aim: at most 3 times.
+// 3. The section of those objects with its four default scenes rebuilt (every object loaded and
+//    framed), against reading their rows and loading the 200 objects alone. Aim: at most 3 times.
 //
 // Processor time, medians of the rounds; each side runs first every other round. A ratio beyond
 // its aim is printed "NOT MET".
@@ -22,14 +24,25 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/util/TW_GaussKrueger.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/lines/TW_DrawPolyLine.h"
+#include "graphics/elements/lines/TW_PolyPoints.h"
+#include "logs/elements/TLogElementKindsHook.h"
+#include "measurementdata/TW_LoadedBorlexObjects.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObjects.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "sections/hooks/TSectionDispatchHook.h"
+#include "sections/hooks/TSectionElementKindsHook.h"
+#include "sections/hooks/TSectionExportHook.h"
+#include "sections/hooks/TSectionsHook.h"
 #include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionObject.h"
 #include "sections/section/TW_SectionObjects.h"
+#include "sections/section/TW_SectionScenes.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -176,6 +189,79 @@ int ReadRegistryRows(QSqlDatabase& db)
     return read;
 }
 
+// A graphic whose master section holds the objects of the result projected onto a line along the
+// eastings, with its default scenes (log, name, both depth scales).
+std::unique_ptr<TWClass_Graphic> SectionOfObjects(TWClass_WQResult& result)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* section = static_cast<TWClass_Section*>(graphic->MasterCross());
+    section->SectionScenes()->CheckDefaultScenes();
+    section->AddQueryResultObjects(result);
+    auto elements = TW_Borlex::CreateRoot<TWClass_GraphicObjects>();
+    auto* polyline = elements->AddClassToCollection<TWClass_DrawPolyLine>();
+    polyline->PolyPoints()->AddPoint(0, 0, 3499990, 5800300, false);
+    polyline->PolyPoints()->AddPoint(0, 0, 3505010, 5800300, false);
+    section->LoadSectionLine(*elements);
+    TWClass_SectionObjects* objects = section->SectionObjects();
+    for (qsizetype i = 0; i < objects->Count(); ++i)
+        if (objects->Object(i)->PositionType() == TSectionPositionType::spt_none)
+            section->CheckVerticalIntersection(*objects->Object(i));
+    section->WorkStarted = true;
+    return graphic;
+}
+
+// 3. The section rebuilt with every object (each loaded from the database and drawn with the four
+//    scenes), against reading the objects' rows and loading the objects alone.
+bool CompareRecalculation(TWClass_WQResult& result, TWClass_Database& database, QSqlDatabase& db)
+{
+    TSectionsHook::Install();
+    TSectionExportHook::Install();
+    TSectionDispatchHook::Install();
+    TSectionElementKindsHook::Install();
+    TLogElementKindsHook::Install();
+    auto projectParams = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
+    projectParams->SetPrjID(Project);
+    projectParams->SetPrjDatabaseName(u"One"_s);
+    TBenchSide ours;
+    TBenchSide limit;
+    bool ok = true;
+    BorlexBenchInterleave(
+        Rounds,
+        [&] {
+            std::unique_ptr<TWClass_Graphic> graphic = SectionOfObjects(result);
+            auto* section = static_cast<TWClass_Section*>(graphic->MasterCross());
+            ours.Add(BorlexBenchMeasure([&] {
+                         section->SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_RecalcAllObjects);
+                     }),
+                     Objects);
+            qsizetype framed = 0;
+            for (qsizetype i = 0; i < section->SectionObjects()->Count(); ++i)
+                framed += section->SectionObjects()->Object(i)->ObjectFrame ? 1 : 0;
+            ok = ok && framed == Objects;
+        },
+        [&] {
+            auto cache = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObjects>();
+            limit.Add(BorlexBenchMeasure([&] {
+                          int loaded = ReadRegistryRows(db);
+                          for (int number = 1; number <= Objects; ++number)
+                              loaded += cache->LoadBorlexObjectToGraphic(database, *projectParams, number, QString())
+                                            ? 1
+                                            : 0;
+                          ok = ok && loaded == 2 * Objects;
+                      }),
+                      Objects);
+        });
+    BorlexBenchPrintCost("section of 4 scenes rebuilt against loading its objects", ours, limit, "object", 3.0);
+    if (!ok)
+        std::printf("a rebuild did not frame, or the limit did not load, every object\n");
+    TLogElementKindsHook::Remove();
+    TSectionElementKindsHook::Remove();
+    TSectionDispatchHook::Remove();
+    TSectionExportHook::Remove();
+    TSectionsHook::Remove();
+    return ok;
+}
+
 bool CompareAdding(const QString& folder)
 {
     const TBenchBackend backend = BenchSQLiteBackend(folder + u"/bench.db"_s);
@@ -216,11 +302,12 @@ bool CompareAdding(const QString& folder)
             ok = ok && section->SectionObjects()->Count() == Objects;
         },
         [&] { limit.Add(BorlexBenchMeasure([&] { ok = ReadRegistryRows(db) == Objects && ok; }), Objects); });
-    BenchClosePlain(db);
     std::printf("%d objects on SQLite; processor time, medians of %d rounds\n", Objects, Rounds);
     BorlexBenchPrintCost("objects added and sorted against their rows", ours, limit, "object", 3.0);
     if (!ok)
         std::printf("a run did not add or read every object\n");
+    ok = CompareRecalculation(*result, *databases.DataBaseNeed(u"One"_s), db) && ok;
+    BenchClosePlain(db);
     result.reset();
     FreeBorlexApplication();
     FreeConfiguration();
@@ -232,7 +319,8 @@ bool CompareAdding(const QString& folder)
 int main(int argc, char** argv)
 {
     using namespace BenchSectionsDetail;
-    QCoreApplication app(argc, argv);
+    // The frames measure their texts: the font system needs the application of a screen.
+    QGuiApplication app(argc, argv);
     BorlexBenchObjects::PrepareProgram();
     const bool conversions = CompareConversions();
     QTemporaryDir folder;
