@@ -1,6 +1,7 @@
 #include "SectionTestSupport.h"
 
 #include "BorlexTestSupport.h"
+#include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
 
@@ -140,6 +141,8 @@ TEST_P(SectionsExitD, TheLayoutsSectionWritesPdfPngAndDxfTheToolsRead)
     EXPECT_TRUE(text.Output.contains(QRegularExpression(u"(^|\\s)0(\\s|$)"_s))) << text.Output.toStdString();
 
     EXPECT_TRUE(ImageMatchesReference(picture, u"cross-section-d1"_s));
+    if (GetParam() == TTestBackend::SQLite)
+        SaveGuidePicture(u"cross-section.png"_s, picture);
     // The ground-level line passes the objects' ground points: 1:1000 along the line from 600,
     // 1:100 below the highest elevation (47.8 m) from 700.
     const std::array<std::pair<int32_t, int32_t>, 4> tops = {{{600, 950}, {1100, 1070}, {1800, 700}, {2600, 880}}};
