@@ -328,8 +328,8 @@ bool CompareSitePlan()
         const int64_t created = plan->CreatedElements;
         plan->CheckSitePlanObjects(TSitePlanChangeFlag::sitecfl_SitePlanStart);
         if (plan->CreatedElements != created) {
-            std::printf("the second check cycle created %lld elements\n",
-                        static_cast<long long>(plan->CreatedElements - created));
+            std::printf("the second check cycle of a plan %s labels created %lld elements  aim 0  NOT MET\n",
+                        labels ? "with" : "without", static_cast<long long>(plan->CreatedElements - created));
             ok = false;
         }
         return time;
