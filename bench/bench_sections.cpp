@@ -6,6 +6,10 @@
 // 2. 200 objects of a query result added to a section and sorted along it, against reading their
 //    200 registry rows alone with one prepared statement over a plain Qt connection (the least a
 //    program that adds them must do). Aim: at most 3 times.
+// 3. The section of those objects with its four default scenes rebuilt (every object loaded and
+//    framed), against reading their rows and loading the 200 objects alone. Aim: at most 3 times.
+// 4. A site plan of 2,000 objects started with labels and tag lines, against the same start without
+//    them. Aim: at most 4 times; the second check cycle creates no element.
 //
 // Processor time, medians of the rounds; each side runs first every other round. A ratio beyond
 // its aim is printed "NOT MET".
@@ -22,14 +26,29 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/util/TW_GaussKrueger.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/lines/TW_DrawPolyLine.h"
+#include "graphics/elements/lines/TW_PolyPoints.h"
+#include "logs/elements/TLogElementKindsHook.h"
+#include "measurementdata/TW_LoadedBorlexObjects.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObjects.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "sections/hooks/TSectionDispatchHook.h"
+#include "sections/hooks/TSectionElementKindsHook.h"
+#include "sections/hooks/TSectionExportHook.h"
+#include "sections/hooks/TSectionsHook.h"
 #include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionObject.h"
 #include "sections/section/TW_SectionObjects.h"
+#include "sections/section/TW_SectionScenes.h"
+#include "sections/siteplan/TW_SitePlan.h"
+#include "sections/siteplan/TW_SitePlanObjects.h"
+#include "sections/siteplan/TW_SitePlanScene.h"
+#include "sections/siteplan/TW_SitePlanScenes.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -47,6 +66,9 @@ namespace BenchSectionsDetail {
 constexpr int Rounds = 7;
 constexpr int Conversions = 1'000'000;
 constexpr int Objects = 200;
+constexpr int PlanObjects = 2000;
+// A plan start loads 2,000 objects: fewer rounds keep the run short.
+constexpr int PlanRounds = 3;
 const QString Project = u"SEC001"_s;
 
 struct TProjDeleter
@@ -140,12 +162,14 @@ bool PrepareDatabase(const TBenchBackend& backend)
         registry.prepare(
             u"INSERT INTO BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID, XCOORD, YCOORD, ZCOORDB, "
             "ZCOORDE, SHORTNAME, LONGNAME) VALUES (?, ?, 'BOREHOLE', ?, ?, ?, ?, ?, ?, ?)"_s);
-        for (int number = 1; ok && number <= Objects; ++number) {
+        // The section's objects first, the plan's further ones spread over 50 x 6 km after them.
+        for (int number = 1; ok && number <= PlanObjects; ++number) {
+            const int spread = number <= Objects ? Objects : PlanObjects;
             registry.bindValue(0, Project);
             registry.bindValue(1, number);
             registry.bindValue(
                 2, QString(Project + QString::number(number).rightJustified(4, u'0') + u"BOH000"_s));
-            registry.bindValue(3, 3500000.0 + (number * 7919 % Objects) * 25.0);
+            registry.bindValue(3, 3500000.0 + (number * 7919 % spread) * 25.0);
             registry.bindValue(4, 5800000.0 + number * 3.0);
             registry.bindValue(5, 40.0 + number % 10);
             registry.bindValue(6, 10.0);
@@ -176,6 +200,150 @@ int ReadRegistryRows(QSqlDatabase& db)
     return read;
 }
 
+// A graphic whose master section holds the objects of the result projected onto a line along the
+// eastings, with its default scenes (log, name, both depth scales).
+std::unique_ptr<TWClass_Graphic> SectionOfObjects(TWClass_WQResult& result)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* section = static_cast<TWClass_Section*>(graphic->MasterCross());
+    section->SectionScenes()->CheckDefaultScenes();
+    section->AddQueryResultObjects(result);
+    auto elements = TW_Borlex::CreateRoot<TWClass_GraphicObjects>();
+    auto* polyline = elements->AddClassToCollection<TWClass_DrawPolyLine>();
+    polyline->PolyPoints()->AddPoint(0, 0, 3499990, 5800300, false);
+    polyline->PolyPoints()->AddPoint(0, 0, 3505010, 5800300, false);
+    section->LoadSectionLine(*elements);
+    TWClass_SectionObjects* objects = section->SectionObjects();
+    for (qsizetype i = 0; i < objects->Count(); ++i)
+        if (objects->Object(i)->PositionType() == TSectionPositionType::spt_none)
+            section->CheckVerticalIntersection(*objects->Object(i));
+    section->WorkStarted = true;
+    return graphic;
+}
+
+// The hooks of the sections and the log elements, as the program installs them, while it lives.
+struct TProgramHooks
+{
+    TProgramHooks()
+    {
+        TSectionsHook::Install();
+        TSectionExportHook::Install();
+        TSectionDispatchHook::Install();
+        TSectionElementKindsHook::Install();
+        TLogElementKindsHook::Install();
+    }
+    ~TProgramHooks()
+    {
+        TLogElementKindsHook::Remove();
+        TSectionElementKindsHook::Remove();
+        TSectionDispatchHook::Remove();
+        TSectionExportHook::Remove();
+        TSectionsHook::Remove();
+    }
+    TProgramHooks(const TProgramHooks&) = delete;
+    TProgramHooks& operator=(const TProgramHooks&) = delete;
+};
+
+// The project of the bench's database "One".
+std::unique_ptr<TWClass_ProjectParams> ProjectOfDatabase()
+{
+    auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
+    params->SetPrjID(Project);
+    params->SetPrjDatabaseName(u"One"_s);
+    return params;
+}
+
+// A query result of the objects 1 to count of the project.
+std::unique_ptr<TWClass_WQResult> ResultOfObjects(int count)
+{
+    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
+    for (int number = 1; number <= count; ++number)
+        result->Objects()->AddLocationObject(Project, number, u"Borehole "_s + QString::number(number));
+    result->CheckAddProject(Project, u"One"_s);
+    return result;
+}
+
+// 3. The section rebuilt with every object (each loaded from the database and drawn with the four
+//    scenes), against reading the objects' rows and loading the objects alone.
+bool CompareRecalculation(TWClass_WQResult& result, TWClass_Database& database, QSqlDatabase& db)
+{
+    bool ok = true;
+    const std::unique_ptr<TWClass_ProjectParams> projectParams = ProjectOfDatabase();
+    TBenchSide ours;
+    TBenchSide limit;
+    BorlexBenchInterleave(
+        Rounds,
+        [&] {
+            std::unique_ptr<TWClass_Graphic> graphic = SectionOfObjects(result);
+            auto* section = static_cast<TWClass_Section*>(graphic->MasterCross());
+            ours.Add(BorlexBenchMeasure([&] {
+                         section->SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_RecalcAllObjects);
+                     }),
+                     Objects);
+            qsizetype framed = 0;
+            for (qsizetype i = 0; i < section->SectionObjects()->Count(); ++i)
+                framed += section->SectionObjects()->Object(i)->ObjectFrame ? 1 : 0;
+            ok = ok && framed == Objects;
+        },
+        [&] {
+            auto cache = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObjects>();
+            limit.Add(BorlexBenchMeasure([&] {
+                          int loaded = ReadRegistryRows(db);
+                          for (int number = 1; number <= Objects; ++number)
+                              loaded += cache->LoadBorlexObjectToGraphic(database, *projectParams, number, QString())
+                                            ? 1
+                                            : 0;
+                          ok = ok && loaded == 2 * Objects;
+                      }),
+                      Objects);
+        });
+    BorlexBenchPrintCost("section of 4 scenes rebuilt against loading its objects", ours, limit, "object", 3.0);
+    if (!ok)
+        std::printf("a rebuild did not frame, or the limit did not load, every object\n");
+    return ok;
+}
+
+// 4. A layout's overview plan of 2,000 objects started with its four default scenes (frame,
+//    symbol, tag line and label: every label placed), against the same start with the tag-line and
+//    label scenes hidden; a second check cycle must create no element.
+bool CompareSitePlan()
+{
+    const std::unique_ptr<TWClass_WQResult> result = ResultOfObjects(PlanObjects);
+    TBenchSide ours;
+    TBenchSide limit;
+    bool ok = true;
+    const auto start = [&](bool labels) {
+        auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        auto* plan = static_cast<TWClass_SitePlan*>(graphic->MasterSitePlan());
+        TWClass_SitePlanScenes* scenes = plan->SitePlanScenes();
+        for (qsizetype i = 0; i < scenes->Count(); ++i) {
+            const uint8_t kind = scenes->Scene(i)->SceneType();
+            if (kind == TWClass_SitePlanScene::KindText || kind == TWClass_SitePlanScene::KindLine)
+                scenes->Scene(i)->SetVisible(labels);
+        }
+        plan->SetUseInLayoutOverview(true);
+        plan->SitePlanStartStop();
+        const TBenchTime time = BorlexBenchMeasure([&] { plan->ObjectsFromLayoutOverview(result.get()); });
+        ok = ok && plan->SitePlanObjects()->Count() == PlanObjects;
+        const int64_t created = plan->CreatedElements;
+        plan->CheckSitePlanObjects(TSitePlanChangeFlag::sitecfl_SitePlanStart);
+        if (plan->CreatedElements != created) {
+            std::printf("the second check cycle of a plan %s labels created %lld elements  aim 0  NOT MET\n",
+                        labels ? "with" : "without", static_cast<long long>(plan->CreatedElements - created));
+            ok = false;
+        }
+        return time;
+    };
+    BorlexBenchInterleave(
+        PlanRounds, [&] { ours.Add(start(true), PlanObjects); }, [&] { limit.Add(start(false), PlanObjects); });
+    std::printf("%d objects of a site plan on SQLite; processor time, medians of %d rounds\n", PlanObjects,
+                PlanRounds);
+    BorlexBenchPrintCost("site plan with labels against without", ours, limit, "object", 4.0);
+    if (!ok)
+        std::printf("a start did not take every object or its second cycle made elements\n");
+    return ok;
+}
+
 bool CompareAdding(const QString& folder)
 {
     const TBenchBackend backend = BenchSQLiteBackend(folder + u"/bench.db"_s);
@@ -196,10 +364,7 @@ bool CompareAdding(const QString& folder)
         std::printf("the database does not open\n");
         return false;
     }
-    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
-    for (int number = 1; number <= Objects; ++number)
-        result->Objects()->AddLocationObject(Project, number, u"Borehole "_s + QString::number(number));
-    result->CheckAddProject(Project, u"One"_s);
+    std::unique_ptr<TWClass_WQResult> result = ResultOfObjects(Objects);
     QSqlDatabase db = backend.OpenPlain();
 
     TBenchSide ours;
@@ -216,11 +381,16 @@ bool CompareAdding(const QString& folder)
             ok = ok && section->SectionObjects()->Count() == Objects;
         },
         [&] { limit.Add(BorlexBenchMeasure([&] { ok = ReadRegistryRows(db) == Objects && ok; }), Objects); });
-    BenchClosePlain(db);
     std::printf("%d objects on SQLite; processor time, medians of %d rounds\n", Objects, Rounds);
     BorlexBenchPrintCost("objects added and sorted against their rows", ours, limit, "object", 3.0);
     if (!ok)
         std::printf("a run did not add or read every object\n");
+    {
+        const TProgramHooks hooks;
+        ok = CompareRecalculation(*result, *databases.DataBaseNeed(u"One"_s), db) && ok;
+        ok = CompareSitePlan() && ok;
+    }
+    BenchClosePlain(db);
     result.reset();
     FreeBorlexApplication();
     FreeConfiguration();
@@ -232,7 +402,8 @@ bool CompareAdding(const QString& folder)
 int main(int argc, char** argv)
 {
     using namespace BenchSectionsDetail;
-    QCoreApplication app(argc, argv);
+    // The frames measure their texts: the font system needs the application of a screen.
+    QGuiApplication app(argc, argv);
     BorlexBenchObjects::PrepareProgram();
     const bool conversions = CompareConversions();
     QTemporaryDir folder;

@@ -1,5 +1,7 @@
 #include "SectionTestSupport.h"
 
+#include "BorlexTestSupport.h"
+
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
@@ -13,18 +15,26 @@
 #include "graphics/elements/legends/TW_LegendItems.h"
 #include "graphics/elements/legends/TW_LegendOptions.h"
 #include "graphics/elements/lines/TW_DrawLine.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "graphics/elements/symbols/TW_DrawSymbol.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "graphics/elements/symbols/TW_GraphicSymbol.h"
+#include "graphics/elements/symbols/TW_SignColors.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "logs/elements/TW_DrawGraphicLegend.h"
+#include "objects/TW_BorlexObject.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "querymodel/TW_WQResult.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "sections/siteplan/TW_SitePlan.h"
+#include "sections/siteplan/TW_SitePlanColorType.h"
 #include "sections/siteplan/TW_SitePlanFrame.h"
 #include "sections/siteplan/TW_SitePlanGrid.h"
 #include "sections/siteplan/TW_SitePlanScene.h"
@@ -32,8 +42,14 @@
 #include "sections/siteplan/TW_SitePlanObjects.h"
 #include "sections/siteplan/TW_SitePlanParams.h"
 #include "sections/siteplan/TW_SitePlanScenes.h"
+#include "sections/siteplan/TW_SitePlanSymbol.h"
+
+#include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace SectionTestSupport;
@@ -164,6 +180,71 @@ TEST_P(SitePlanDatabase, ALinkedLegendListsEachSymbolOnce)
     EXPECT_EQ(Document->Graphic->FindLinkedLegend(QString()), nullptr);
     StartWithObjects();
     EXPECT_EQ(Plan().LegendItems()->Count(), 1);
+}
+
+// A symbol colour read from the data takes the colour of the sign registry's default table at the
+// field's 1-based index, not the colour type's own.
+TEST_P(SitePlanDatabase, ASymbolColourFromTheDataIndexesTheSignColours)
+{
+    BORLEX_OPEN_SECTION_PROJECT_OR_END();
+    auto* symbol = dynamic_cast<TWClass_SitePlanSymbol*>(Plan().SitePlanScenes()->Scene(1)->SceneObject());
+    ASSERT_NE(symbol, nullptr);
+    symbol->ColorType()->SetColor(0x123456);
+    symbol->ColorType()->SetReadFromData(true);
+    symbol->ColorType()->SetDataSource(u"GWFIRST"_s);
+    // The program's sign registry with its default library, as the start makes it.
+    QTemporaryDir library;
+    QFile signs(u":/syslib/BRLXDEF.SGN"_s);
+    ASSERT_TRUE(signs.open(QIODevice::ReadOnly));
+    WriteFileBytes(library.filePath(u"BRLXDEF.SGN"_s), signs.readAll());
+    InitSignRegistry(library.path() + u'/');
+    struct TDone
+    {
+        ~TDone() { DoneSignRegistry(); }
+    } done;
+    StartWithObjects();
+    const TSGN_SgnReg* registry = SignRegistry();
+    ASSERT_NE(registry, nullptr);
+    const QString table = IBorlexSignLibraries::Current().DefaultSignTable();
+    // Four 1-based indexes of different colours of the table, one for each object in the field;
+    // the next check cycle takes the colours anew.
+    std::vector<int32_t> indexes;
+    QSet<uint32_t> distinct;
+    for (int32_t i = 0; i < registry->GetColorCount(table) && indexes.size() < 4; ++i)
+        if (!distinct.contains(registry->GetColorByIndex(table, i)) && registry->GetColorByIndex(table, i) != 0x123456) {
+            distinct.insert(registry->GetColorByIndex(table, i));
+            indexes.push_back(i + 1);
+        }
+    ASSERT_EQ(indexes.size(), 4u);
+    std::map<QString, int32_t> indexOf;
+    for (qsizetype o = 0; o < Plan().SitePlanObjects()->Count(); ++o) {
+        TWClass_SitePlanObject* object = Plan().SitePlanObjects()->Object(o);
+        ASSERT_NE(object->BorlexObject(), nullptr);
+        indexOf[object->LongName()] = indexes[size_t(o)];
+        object->BorlexObject()->GENDATA_SetFieldContent(u"GWFIRST"_s, QString::number(indexes[size_t(o)]), true);
+    }
+    {
+        TSectionHooksScope hooks;
+        Plan().CheckSitePlanObjects(TSitePlanChangeFlag::sitecfl_SitePlanStart);
+    }
+    QSet<uint32_t> colours;
+    const TWClass_GraphicObjects* elements = Document->Graphic->GraphicObjects();
+    for (qsizetype i = 0; i < elements->Count(); ++i) {
+        const auto* element = dynamic_cast<const TWClass_DrawSymbol*>(elements->ElementAt(i));
+        if (!element)
+            continue;
+        const TWClass_SitePlanObject* object = nullptr;
+        for (qsizetype o = 0; o < Plan().SitePlanObjects()->Count(); ++o)
+            if (Plan().SitePlanObjects()->Object(o)->SymbolOffsets.contains(element))
+                object = Plan().SitePlanObjects()->Object(o);
+        ASSERT_NE(object, nullptr);
+        const uint32_t colour = element->GetSymbol()->SignOutLine()->Sign()->Colors()->SignColor();
+        EXPECT_EQ(colour, registry->GetColorByIndex(table, indexOf[object->LongName()] - 1))
+            << object->LongName().toStdString();
+        colours.insert(colour);
+    }
+    EXPECT_EQ(colours.size(), 4);
+    EXPECT_FALSE(colours.contains(0x123456));
 }
 
 // An overview plan of a layout is written without its objects and holds them again right after.

@@ -369,11 +369,16 @@ void SectionScenes(TLegacyStreamComposer& c, uint8_t minor, uint8_t recordMinor,
 
 void SitePlanScenes(TLegacyStreamComposer& c, uint8_t minor, uint32_t count)
 {
+    SitePlanScenes(c, minor, std::vector<TLegacySceneOfKind>(count, {u"Frame"_s, 21}));
+}
+
+void SitePlanScenes(TLegacyStreamComposer& c, uint8_t minor, const std::vector<TLegacySceneOfKind>& scenes)
+{
     c.Obj(3109).Header(u"Borlex20-PSCENE"_s, 0, minor);
     ScaleP(c);
-    c.Coll(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        c.Obj(3108).Str(u"Frame"_s).U8(21).I16(0).I16(0).I16(0);
+    c.Coll(uint32_t(scenes.size()));
+    for (const TLegacySceneOfKind& scene : scenes) {
+        c.Obj(3108).Str(scene.Name).U8(scene.Kind).I16(0).I16(0).I16(0);
         BaseLine(c);
         c.Bool(true).Bool(true).Bool(false).Bool(true);
         BaseLine(c);

@@ -82,6 +82,13 @@ void SectionScene(TLegacyStreamComposer& c, uint8_t sceneMinor, uint8_t graphicM
 void SectionScenes(TLegacyStreamComposer& c, uint8_t minor, uint8_t recordMinor, uint32_t count,
                    const TLogValues& values = {});
 void SitePlanScenes(TLegacyStreamComposer& c, uint8_t minor, uint32_t count);
+// A site-plan scene list of scenes of the names and kinds given, each with the records above.
+struct TLegacySceneOfKind
+{
+    QString Name;
+    uint8_t Kind = 0;
+};
+void SitePlanScenes(TLegacyStreamComposer& c, uint8_t minor, const std::vector<TLegacySceneOfKind>& scenes);
 
 // A chart font (bold byte as given) and a time series chart with the two dates.
 void ChartFont(TLegacyStreamComposer& c, uint8_t bold);

@@ -25,6 +25,7 @@
 #include "graphics/elements/lines/TW_DrawLine.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "graphics/elements/symbols/TW_DrawSymbol.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
@@ -38,6 +39,7 @@
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQResultObjects.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "sections/siteplan/TSitePlanGraphicOf.h"
@@ -117,6 +119,15 @@ void Unite(TWRect& target, const TWRect& rect)
     target.Bottom = std::max(target.Bottom, rect.Bottom);
 }
 
+// The fill colour a field of the object's data names: the colour of the sign registry's default
+// table at the 1-based index the field holds (an index beyond the table is the registry's answer).
+uint32_t DataSymbolColor(int32_t index)
+{
+    const TSGN_SgnReg* registry = SignRegistry();
+    return registry ? registry->GetColorByIndex(IBorlexSignLibraries::Current().DefaultSignTable(), qsizetype(index) - 1)
+                    : 0;
+}
+
 // The symbol scene applied to its element: symbol, colours, pen, size; the object's symbol extent
 // grows by the scene's rectangle.
 void CheckSymbolScene(TWClass_SitePlanObject& object, TWClass_DrawSymbol& element, TWClass_SitePlanScene& scene,
@@ -144,6 +155,8 @@ void CheckSymbolScene(TWClass_SitePlanObject& object, TWClass_DrawSymbol& elemen
     }
     const TWClass_SitePlanColorType* colorType = template_->ColorType();
     uint32_t fill = colorType ? uint32_t(colorType->Color()) : 0;
+    if (colorType && colorType->MustReadFromData() && location)
+        fill = DataSymbolColor(location->GENDATA_GetFieldContentInteger(colorType->DataSource()));
     TWClass_SignOutLine* signOutLine = symbol->SignOutLine();
     TWClass_GraphicSign* sign = signOutLine ? signOutLine->Sign() : nullptr;
     if (TWClass_SignColors* colors = sign ? sign->Colors() : nullptr) {

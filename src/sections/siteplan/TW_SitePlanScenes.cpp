@@ -2,7 +2,8 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
-#include "foundation/model/TSReader.h"
+#include "foundation/model/TW_CurrentStreamRead.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
 #include "sections/siteplan/TW_SitePlan.h"
@@ -11,8 +12,6 @@
 #include "sections/siteplan/TW_SitePlanScene.h"
 
 #include <QStringList>
-
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -152,16 +151,17 @@ void TWClass_SitePlanScenes::LoadBorlexClassFromStream(TBorlexStream& stream)
 {
     using namespace TWSitePlanScenesDetail;
     const TSTMVersion version = stream.CheckStream(ScenesIdf());
-    if (version.VHi == 0 && version.VLo <= 15)
-        throw EBorlexError::CreateRes(TextOldestFormat);
-    std::unique_ptr<TW_Borlex> loaded = CreateShell(StaticClass(), nullptr);
-    {
-        std::optional<TWStringFormatScope> ansiTexts;
-        if (version.VHi == 0 && version.VLo == 16)
-            ansiTexts.emplace(sfAnsiSystem);
-        TSReader reader(stream);
-        loaded->SkipStreamHeader(reader);
-        loaded->ReadObjectRecord(reader);
+    if (TW_LegacyHandOver::IsLegacy(ScenesIdf().STM_ID, version)) {
+        // The oldest files go through their converter into a fresh list, so that a refused one
+        // leaves this list as it was.
+        if (!TW_LegacyHandOver::CanConvert(ScenesIdf().STM_ID))
+            throw EBorlexError::CreateRes(TextOldestFormat);
+        std::unique_ptr<TW_Borlex> converted = CreateShell(StaticClass(), nullptr);
+        TW_LegacyHandOver::Load(ScenesIdf().STM_ID, version, stream, *converted);
+        MoveCollectionItems(converted.get());
+        return;
     }
+    std::unique_ptr<TW_Borlex> loaded = CreateShell(StaticClass(), nullptr);
+    ReadCurrentStreamRecord(*loaded, stream, version);
     MoveCollectionItems(loaded.get());
 }

@@ -10,6 +10,8 @@
 #include "import/legacy/convert/TLegacyMeasurementConverter.h"
 #include "import/legacy/convert/TLegacyObjectTypeConverter.h"
 #include "import/legacy/convert/TLegacyQueryConverter.h"
+#include "import/legacy/convert/TLegacySitePlanSceneConverter.h"
+#include "import/legacy/TLegacyScenes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,5 +35,6 @@ void RegisterLegacyConverters()
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-CADGRF"_s, &ConvertLegacyGraphic);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-CADSHB"_s, &ConvertLegacyGraphic);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-LAYLST"_s, &ConvertLegacyLayoutList);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex20-PSCENE"_s, &ConvertLegacySitePlanScenes, &ReadLegacySceneFile);
     TW_LegacyHandOver::RegisterFileLoader(u"Borlex20-DTOPTIONS"_s, &LoadLegacyDataTypeOptions);
 }
