@@ -6,6 +6,7 @@
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_Variant.h"
 #include "foundation/units/TW_GUnitSystem.h"
@@ -487,10 +488,8 @@ void TWFRM_MeasurementFieldDef::SetupEdits()
     FMemFieldPrp->setPlainText(field->Field_Prp());
     FTbxFieldLab->setText(field->Field_Lab());
     FTbxFieldDtl->SetFloatDecimals(field->Field_Dec());
-    bool isNumber = false;
-    QString limit = field->Field_Dtl();
-    const double value = limit.replace(u',', u'.').toDouble(&isNumber);
-    FTbxFieldDtl->SetValue(isNumber ? value : 0.0);
+    double value = 0.0;
+    FTbxFieldDtl->SetValue(Ext_TryStrToFloat(field->Field_Dtl(), value) ? value : 0.0);
     const TWClass_MesValueExtensions* extensions = MesValueExtensions();
     FTbxFieldMet->setText(extensions && extensions->Methods() && extensions->Methods()->Count() > 0
                               ? TWClass_MesValueExtensions::GetMethodNameByID(field->Field_Met())

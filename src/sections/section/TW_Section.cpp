@@ -1699,9 +1699,8 @@ double TWClass_Section::GetObjectElevation(TWClass_LoadedBorlexObject& loaded) c
     const QString content = object->GENDATA_GetFieldContent(field).trimmed();
     if (content.isEmpty())
         return elevation;
-    bool valid = false;
-    const double correction = QString(content).replace(u',', u'.').toDouble(&valid);
-    if (valid && std::isfinite(correction))
+    double correction = 0.0;
+    if (Ext_TryStrToFloat(content, correction))
         elevation += correction;
     return elevation;
 }
