@@ -1,3 +1,5 @@
+#include "ChartTestSupport.h"
+
 #include "charts/hooks/TChartsHooks.h"
 #include "charts/model/THydroRecordValues.h"
 #include "charts/model/TW_DiagParams.h"
@@ -21,23 +23,11 @@ using namespace Qt::StringLiterals;
 
 namespace DiagParamsTestDetail {
 
+using ChartTestSupport::TInstalledChartHooks;
+
 double RecordRef(const QString& name)
 {
-    static const QHash<QString, double> values = [] {
-        QHash<QString, double> result;
-        QFile file(QStringLiteral(BORLEX_FIXTURES_DIR "/charts/ref/hydro.tsv"));
-        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            QTextStream in(&file);
-            while (!in.atEnd()) {
-                const QStringList cells = in.readLine().split(u'\t');
-                if (cells.size() == 2 && !cells[0].startsWith(u'#'))
-                    result.insert(cells[0], cells[1].toDouble());
-            }
-        }
-        return result;
-    }();
-    EXPECT_TRUE(values.contains(name)) << name.toStdString();
-    return values.value(name, std::numeric_limits<double>::quiet_NaN());
+    return ChartTestSupport::HydroRef(name);
 }
 
 // W1 in mg/l by field name.
@@ -77,15 +67,6 @@ std::unique_ptr<TWClass_DiagParams> ParamsFor(const QString& prefix)
     }
     return params;
 }
-
-class TInstalledChartHooks
-{
-public:
-    TInstalledChartHooks() { TChartsHooks::Install(); }
-    ~TInstalledChartHooks() { TChartsHooks::Remove(); }
-    TInstalledChartHooks(const TInstalledChartHooks&) = delete;
-    TInstalledChartHooks& operator=(const TInstalledChartHooks&) = delete;
-};
 
 constexpr double PointTolerance = 1e-6;
 

@@ -557,10 +557,12 @@ bool THydroAnalysis::Genese(const Datensatz& data, Valjasko_Parameter& result, Q
             protocol->append(LocalizedString(10990));
         return false;
     }
-    QStringList genesis;
-    auto match = [&genesis](bool condition, int number) {
-        if (condition)
-            genesis.append(QString::number(number));
+    // At most four types match; kept without allocating, as this runs for every analysis.
+    std::array<int32_t, 4> genesis{};
+    size_t genesisCount = 0;
+    auto match = [&genesis, &genesisCount](bool condition, int32_t number) {
+        if (condition && genesisCount < genesis.size())
+            genesis[genesisCount++] = number;
     };
     int32_t genesisType = -1;
     switch (type) {
@@ -583,13 +585,17 @@ bool THydroAnalysis::Genese(const Datensatz& data, Valjasko_Parameter& result, Q
         match(b <= 0.7 && a <= 0.7, 8);
         break;
     }
-    if (!genesis.isEmpty())
-        genesisType = genesis.last().toInt();
+    if (genesisCount > 0)
+        genesisType = genesis[genesisCount - 1];
     if (protocol) {
-        if (genesis.isEmpty())
+        if (genesisCount == 0) {
             protocol->append(u"* kein markanter Genese-Typ nach Rechlin "_s);
-        else
-            protocol->append(u"* Genese-Typ nach Rechlin : "_s + genesis.join(u", "_s));
+        } else {
+            QStringList numbers;
+            for (size_t i = 0; i < genesisCount; ++i)
+                numbers.append(QString::number(genesis[i]));
+            protocol->append(u"* Genese-Typ nach Rechlin : "_s + numbers.join(u", "_s));
+        }
         protocol->append(certain ? u"* Interpretationsicherheit für Valjasko-Diagramm und Genese-Typ vorhanden"_s
                                  : u"* keine Interpretationsicherheit für Valjasko-Diagramm und Genese-Typ !"_s);
     }
