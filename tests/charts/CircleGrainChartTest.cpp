@@ -3,6 +3,9 @@
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartCircle.h"
 #include "charts/model/TW_WDChartSeries.h"
+#include "charts/model/TW_WDChartTemplate.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"
@@ -44,6 +47,31 @@ TEST(CircleChart, SpokesTurnFromTwelveOClock)
     circle->AngleParam()->SetFormula(u"$WAN:DIR$"_s);
     circle->GetUsedDatTypes(prefixes);
     EXPECT_EQ(prefixes, (QStringList{u"WAS"_s, u"WAN"_s}));
+}
+
+TEST(CircleChart, TheLayoutDrawsTheCircleAndItsSpokes)
+{
+    auto params = TW_Borlex::CreateRoot<TWClass_WDChartParams>();
+    TWClass_WDChartCircle* circle = params->WDChart()->CircleChart();
+    circle->AngleParam()->SegmentDef()->SimpleSegmentDef()->SetSegmentCount(4);
+    // The chart's world -1..1 (y up) on the device square 100..300.
+    const TWO_System world(-1, -1, 1, 1, 100, 300, 300, 100, false, LeftLower);
+    QStringList recording;
+    {
+        TWO_DeviceContext dc(nullptr, &recording);
+        circle->DrawCircleTemplate(dc, *params->ChartTemplate(), world);
+    }
+    EXPECT_EQ(recording, (QStringList{u"Ellipse 100 100 301 301"_s, u"Line 200 200 200 100"_s,
+                                      u"Line 200 200 100 200"_s, u"Line 200 200 200 300"_s,
+                                      u"Line 200 200 300 200"_s}));
+    // Without a contour line only the spokes.
+    params->ChartTemplate()->Contour()->SetStyle(0);
+    recording.clear();
+    {
+        TWO_DeviceContext dc(nullptr, &recording);
+        circle->DrawCircleTemplate(dc, *params->ChartTemplate(), world);
+    }
+    EXPECT_EQ(recording.size(), 4);
 }
 
 TEST(CircleChart, RingsByMainDivisionsAndByStep)

@@ -1,11 +1,13 @@
 #include "charts/model/TW_WDChartCircle.h"
 
 #include "charts/model/TW_WDChartSeries.h"
+#include "charts/model/TW_WDChartTemplate.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Macros.h"
 #include "foundation/util/TW_Math.h"
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
+#include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "logs/params/TW_AngleParam.h"
 #include "logs/params/TW_SegmentDef.h"
@@ -103,6 +105,19 @@ void TWClass_WDChartCircle::CalcSegmentPoints()
         Ext_RotatePoint(point.X, point.Y, 0, 1, 0, 0, 360.0 / count * i);
         FSegmentPoints.push_back(point);
     }
+}
+
+void TWClass_WDChartCircle::DrawCircleTemplate(TWO_DeviceContext& dc, const TWClass_WDChartTemplate& chartTemplate,
+                                               const TWO_System& chartWorld)
+{
+    if (const TWClass_Line* contour = chartTemplate.Contour())
+        contour->DrawCircle(dc, chartWorld, 0, 0, 1);
+    CalcSegmentPoints();
+    const TWClass_Line* spokes = chartTemplate.MainDivisions();
+    if (!spokes)
+        return;
+    for (const TSpacePoint& end : FSegmentPoints)
+        spokes->DrawDCWorld(dc, chartWorld, 0, 0, end.X, end.Y);
 }
 
 std::vector<TCircleRing> TWClass_WDChartCircle::CircleRings() const

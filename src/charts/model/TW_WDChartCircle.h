@@ -9,12 +9,15 @@
 #include <optional>
 #include <vector>
 
+class TWO_DeviceContext;
+class TWO_System;
 class TWClass_AngleParam;
 class TWClass_GrainConfCurveAreas;
 class TWClass_SignOutLine;
 class TWClass_ValueAxisParams;
 class TWClass_WDChartAxis;
 class TWClass_WDChartParameter;
+class TWClass_WDChartTemplate;
 
 // The radius axis of a circle chart: its parameter and its value-axis settings.
 class TWClass_WDChartAxisCircle : public TW_Borlex
@@ -76,6 +79,10 @@ class TWClass_WDChartCircle : public TW_Borlex
     // The outer ends of the spokes: (0, 1) turned by 360 / n degrees for each of the n segments.
     void CalcSegmentPoints();
     const std::vector<TSpacePoint>& SegmentPoints() const { return FSegmentPoints; }
+    // The layout's contour as the outer circle (radius 1 around the origin of the chart's world)
+    // and, with the main-division line, a spoke from the origin to the end of every segment.
+    void DrawCircleTemplate(TWO_DeviceContext& dc, const TWClass_WDChartTemplate& chartTemplate,
+                            const TWO_System& chartWorld);
     // Calculates the radius axis, then its rings from the outermost inwards.
     std::vector<TCircleRing> CircleRings() const;
     // The device point of a normalised record (x, y) for the centre and the device radius of the
