@@ -39,12 +39,8 @@ using namespace Qt::StringLiterals;
 
 namespace ChartSeriesDatabaseTest {
 
+using ChartTestSupport::HydroRef;
 using ChartTestSupport::TInstalledChartHooks;
-
-double Ref(const QString& name)
-{
-    return ChartTestSupport::HydroRef(name);
-}
 
 // W1 in mg/l, by the fields of the default library's water analysis.
 const QList<QPair<QString, QString>> W1 = {
@@ -163,10 +159,10 @@ TEST_P(ChartSeriesDatabase, PiperPointsOfTheStoredAnalyses)
     const std::pair<int, const char*> columns[] = {{0, "WAN.piper1"}, {1, "WAN.piper2"}, {3, "WAN.piper3"},
                                                    {4, "WAN.piper4"}, {5, "WAN.piper5"}, {6, "WAN.piper6"}};
     for (const auto& [column, name] : columns)
-        EXPECT_NEAR(w1.GetValueReal(column), Ref(QString::fromLatin1(name)), 1e-6) << name;
+        EXPECT_NEAR(w1.GetValueReal(column), HydroRef(QString::fromLatin1(name)), 1e-6) << name;
     const TWClass_Record& withoutCl = *points->GetRecord(1);
-    EXPECT_NEAR(withoutCl.GetValueReal(3), Ref(u"WAN.NoCl.piper3"_s), 1e-6);
-    EXPECT_NEAR(withoutCl.GetValueReal(4), Ref(u"WAN.NoCl.piper4"_s), 1e-6);
+    EXPECT_NEAR(withoutCl.GetValueReal(3), HydroRef(u"WAN.NoCl.piper3"_s), 1e-6);
+    EXPECT_NEAR(withoutCl.GetValueReal(4), HydroRef(u"WAN.NoCl.piper4"_s), 1e-6);
 
     // "%IONB" in a text of W1's record, as the analysis' text formulas calculate it: the balance in
     // per cent, two decimals.
@@ -193,7 +189,7 @@ TEST_P(ChartSeriesDatabase, PiperPointsOfTheStoredAnalyses)
     TMESSaveOptions options = msop_WithOutMESREGUpdate;
     parser->CalculateRecordFormulas(*formulas, tuc_original, text, -1, options);
     // R's balance rounded half away from zero to two decimals.
-    const double expected = std::round(Ref(u"WAN.protocol_error"_s) * 100) / 100;
+    const double expected = std::round(HydroRef(u"WAN.protocol_error"_s) * 100) / 100;
     EXPECT_EQ(text.GetValue(u"IONTEXT"_s), Ext_FloatToStrDot(expected));
     EXPECT_EQ(text.GetValue(u"IONTEXT"_s), u"-0.48"_s);
 }

@@ -12,23 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QHash>
-#include <QTextStream>
-
 #include <cmath>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace DiagParamsTestDetail {
 
+using ChartTestSupport::HydroRef;
 using ChartTestSupport::TInstalledChartHooks;
-
-double RecordRef(const QString& name)
-{
-    return ChartTestSupport::HydroRef(name);
-}
 
 // W1 in mg/l by field name.
 const QList<QPair<QString, QString>> W1Fields = {
@@ -147,7 +138,7 @@ TEST(DiagParams, RecordValuesGivePiperDurovAndGenesisPoints)
         ASSERT_TRUE(IMesdataDiagramCalculator::Current().Calculate(params.get(), c.Kind, record, FieldsOf(*table),
                                                                    u"S1 / 01.02.2024"_s, point));
         for (const auto& [member, name] : c.Expected)
-            EXPECT_NEAR(point.*member, RecordRef(QString::fromLatin1(name)), PointTolerance) << name;
+            EXPECT_NEAR(point.*member, HydroRef(QString::fromLatin1(name)), PointTolerance) << name;
         EXPECT_EQ(params->ProtokollLines().value(0), u"S1 / 01.02.2024"_s);
         EXPECT_EQ(params->GetParamValue(0), 80.0);
     }
@@ -170,7 +161,7 @@ TEST(DiagParams, IonBalanceOfTheTextToken)
     double balance = 0.0;
     const auto complete = AnalysisTable(QString());
     ASSERT_TRUE(IMacroIonBalance::Current().IonBalance(FieldsOf(*complete), *complete->GetRecord(0), balance));
-    EXPECT_NEAR(balance, RecordRef(u"W1.protocol_error"_s), PointTolerance);
+    EXPECT_NEAR(balance, HydroRef(u"W1.protocol_error"_s), PointTolerance);
 
     const auto withoutCl = AnalysisTable(QString(), {u"CL"_s});
     balance = 0.0;
