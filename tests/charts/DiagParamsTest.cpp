@@ -1,3 +1,5 @@
+#include "ChartTestSupport.h"
+
 #include "charts/hooks/TChartsHooks.h"
 #include "charts/model/THydroRecordValues.h"
 #include "charts/model/TW_DiagParams.h"
@@ -10,35 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QHash>
-#include <QTextStream>
-
 #include <cmath>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace DiagParamsTestDetail {
 
-double RecordRef(const QString& name)
-{
-    static const QHash<QString, double> values = [] {
-        QHash<QString, double> result;
-        QFile file(QStringLiteral(BORLEX_FIXTURES_DIR "/charts/ref/hydro.tsv"));
-        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            QTextStream in(&file);
-            while (!in.atEnd()) {
-                const QStringList cells = in.readLine().split(u'\t');
-                if (cells.size() == 2 && !cells[0].startsWith(u'#'))
-                    result.insert(cells[0], cells[1].toDouble());
-            }
-        }
-        return result;
-    }();
-    EXPECT_TRUE(values.contains(name)) << name.toStdString();
-    return values.value(name, std::numeric_limits<double>::quiet_NaN());
-}
+using ChartTestSupport::HydroRef;
+using ChartTestSupport::TInstalledChartHooks;
 
 // W1 in mg/l by field name.
 const QList<QPair<QString, QString>> W1Fields = {
@@ -77,15 +58,6 @@ std::unique_ptr<TWClass_DiagParams> ParamsFor(const QString& prefix)
     }
     return params;
 }
-
-class TInstalledChartHooks
-{
-public:
-    TInstalledChartHooks() { TChartsHooks::Install(); }
-    ~TInstalledChartHooks() { TChartsHooks::Remove(); }
-    TInstalledChartHooks(const TInstalledChartHooks&) = delete;
-    TInstalledChartHooks& operator=(const TInstalledChartHooks&) = delete;
-};
 
 constexpr double PointTolerance = 1e-6;
 
@@ -166,7 +138,7 @@ TEST(DiagParams, RecordValuesGivePiperDurovAndGenesisPoints)
         ASSERT_TRUE(IMesdataDiagramCalculator::Current().Calculate(params.get(), c.Kind, record, FieldsOf(*table),
                                                                    u"S1 / 01.02.2024"_s, point));
         for (const auto& [member, name] : c.Expected)
-            EXPECT_NEAR(point.*member, RecordRef(QString::fromLatin1(name)), PointTolerance) << name;
+            EXPECT_NEAR(point.*member, HydroRef(QString::fromLatin1(name)), PointTolerance) << name;
         EXPECT_EQ(params->ProtokollLines().value(0), u"S1 / 01.02.2024"_s);
         EXPECT_EQ(params->GetParamValue(0), 80.0);
     }
@@ -189,7 +161,7 @@ TEST(DiagParams, IonBalanceOfTheTextToken)
     double balance = 0.0;
     const auto complete = AnalysisTable(QString());
     ASSERT_TRUE(IMacroIonBalance::Current().IonBalance(FieldsOf(*complete), *complete->GetRecord(0), balance));
-    EXPECT_NEAR(balance, RecordRef(u"W1.protocol_error"_s), PointTolerance);
+    EXPECT_NEAR(balance, HydroRef(u"W1.protocol_error"_s), PointTolerance);
 
     const auto withoutCl = AnalysisTable(QString(), {u"CL"_s});
     balance = 0.0;

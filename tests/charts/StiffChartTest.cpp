@@ -1,11 +1,19 @@
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartStiff.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/symbols/TW_ColorPalette.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "graphics/elements/symbols/TW_MergedSign.h"
+#include "graphics/elements/symbols/TW_SignColors.h"
+#include "graphics/elements/symbols/TW_SingleSign.h"
 #include "logs/params/TW_ValueAxisParams.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -61,4 +69,36 @@ TEST(StiffChart, NamesOnlyForTwoParameters)
     EXPECT_EQ(params->GetStiffNames(), u"$WAS:NA$ - Parameter"_s);
     params->AddParam(u"$WAS:K$"_s, u"K"_s);
     EXPECT_TRUE(params->GetStiffNames().isEmpty());
+}
+
+TEST(StiffChart, ANewChartIsFilledOlive)
+{
+    auto stiff = TW_Borlex::CreateRoot<TWClass_WDChartStiff>();
+    const TWClass_GraphicSign* sign = stiff->ChildAs<TWClass_SignOutLine>(TWClass_WDChartStiff::PropSignOutLine)->Sign();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->Colors()->UserDefined());
+    EXPECT_EQ(sign->Colors()->SignColor(), 32896u);
+    EXPECT_EQ(sign->SignDefs()->SignType(), FTWL_Brush);
+    EXPECT_EQ(sign->SignDefs()->MainSign(1)->Index(), 1);
+}
+
+TEST(SingleChartParams, NewParametersTakeTheirPlacesPaletteColour)
+{
+    const bool hadPalette = ColorPalette() != nullptr;
+    InitColorPalette();
+    auto params = TW_Borlex::CreateRoot<TWClass_SingleChartParams>();
+    // Entries 9, 10, 11, 12, 13, 14, 8, 7, 6, 5, 4, 3, 2, 1 of the standard colours, then again.
+    const uint32_t expected[] = {0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xC0C0C0, 0x808080,
+                                 0x808000, 0x800080, 0x800000, 0x008080, 0x008000, 0x000080, 0x0000FF};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const TWClass_SingleChartParam* param = params->AddParam(QString(), QString());
+        EXPECT_EQ(param->SignOutLine()->Sign()->Colors()->SignColor(), expected[i]) << i;
+    }
+    // Without a palette the colour stays as it was made.
+    DoneColorPalette();
+    auto later = TW_Borlex::CreateRoot<TWClass_SingleChartParams>();
+    const uint32_t made = TW_Borlex::CreateRoot<TWClass_SingleChartParam>()->SignOutLine()->Sign()->Colors()->SignColor();
+    EXPECT_EQ(later->AddParam(QString(), QString())->SignOutLine()->Sign()->Colors()->SignColor(), made);
+    if (hadPalette)
+        InitColorPalette();
 }

@@ -68,6 +68,17 @@ void BalanceSums(const Datensatz& data, bool phPresent, double& cations, double&
     anions = p[hr_HCO3] + p[hr_CO3] + p[hr_Cl] + p[hr_SO4] + p[hr_NO3] + p[hr_NO2] + p[hr_PO4];
 }
 
+// Values between -50 and 0 count by their amount, values between -100 and -50 as not measured.
+// Here, not through the class, so that the check of every analysis calls it inline.
+inline double NormaliseValue(double value)
+{
+    if (value > -100.0 && value < -50.0)
+        value = 0.0;
+    if (value > -50.0 && value < 0.0)
+        value = -value;
+    return value;
+}
+
 bool PhPresent(double ph)
 {
     return ph > 0.0 && ph <= 14.0;
@@ -203,11 +214,7 @@ QString THydroAnalysis::RowName(int row)
 
 double THydroAnalysis::Normalise(double value)
 {
-    if (value > -100.0 && value < -50.0)
-        value = 0.0;
-    if (value > -50.0 && value < 0.0)
-        value = -value;
-    return value;
+    return THydroAnalysisDetail::NormaliseValue(value);
 }
 
 QString THydroAnalysis::Number(double value)
@@ -237,9 +244,9 @@ TDiagramInfoLog THydroAnalysis::Check(Datensatz& data, THydroMode mode, QStringL
     const bool co3Present = present[hr_CO3];
     if (hco3Present || co3Present)
         log.Karbonat_Subst = 4;
-    const double m = present[hr_MValue] ? Normalise(p[hr_MValue]) : 0.0;
-    const double pv = present[hr_PValue] ? Normalise(p[hr_PValue]) : 0.0;
-    const double kh = present[hr_CarbonateHardness] ? Normalise(p[hr_CarbonateHardness]) : 0.0;
+    const double m = present[hr_MValue] ? NormaliseValue(p[hr_MValue]) : 0.0;
+    const double pv = present[hr_PValue] ? NormaliseValue(p[hr_PValue]) : 0.0;
+    const double kh = present[hr_CarbonateHardness] ? NormaliseValue(p[hr_CarbonateHardness]) : 0.0;
     const bool mpUsed = present[hr_MValue] && present[hr_PValue] && pv > 0.0;
     const bool mOnly = present[hr_MValue] && !mpUsed;
     const bool khUsed = present[hr_CarbonateHardness];
@@ -313,7 +320,7 @@ TDiagramInfoLog THydroAnalysis::Check(Datensatz& data, THydroMode mode, QStringL
     // 3. Completeness.
     for (int row = hr_Ca; row <= hr_PO4; ++row)
         if (present[row] && row != hr_CO3)
-            p[row] = Normalise(p[row]);
+            p[row] = NormaliseValue(p[row]);
     double score = 6.0;
     QStringList missingMajor;
     QStringList missingMinor;
@@ -341,7 +348,7 @@ TDiagramInfoLog THydroAnalysis::Check(Datensatz& data, THydroMode mode, QStringL
     // 4. Conversion into mmol(eq)/l.
     for (int row = hr_Ca; row <= hr_PO4; ++row)
         if (p[row] != HydroMissing)
-            p[row] *= MmolFactor(row);
+            p[row] *= Rows[row].Factor;
     log.HCO3 = p[hr_HCO3];
     log.CO3 = p[hr_CO3];
     const bool phPresent = present[hr_PH];
@@ -557,10 +564,12 @@ bool THydroAnalysis::Genese(const Datensatz& data, Valjasko_Parameter& result, Q
             protocol->append(LocalizedString(10990));
         return false;
     }
-    QStringList genesis;
-    auto match = [&genesis](bool condition, int number) {
-        if (condition)
-            genesis.append(QString::number(number));
+    // At most four types match; kept without allocating, as this runs for every analysis.
+    std::array<int32_t, 4> genesis{};
+    size_t genesisCount = 0;
+    auto match = [&genesis, &genesisCount](bool condition, int32_t number) {
+        if (condition && genesisCount < genesis.size())
+            genesis[genesisCount++] = number;
     };
     int32_t genesisType = -1;
     switch (type) {
@@ -583,13 +592,17 @@ bool THydroAnalysis::Genese(const Datensatz& data, Valjasko_Parameter& result, Q
         match(b <= 0.7 && a <= 0.7, 8);
         break;
     }
-    if (!genesis.isEmpty())
-        genesisType = genesis.last().toInt();
+    if (genesisCount > 0)
+        genesisType = genesis[genesisCount - 1];
     if (protocol) {
-        if (genesis.isEmpty())
+        if (genesisCount == 0) {
             protocol->append(u"* kein markanter Genese-Typ nach Rechlin "_s);
-        else
-            protocol->append(u"* Genese-Typ nach Rechlin : "_s + genesis.join(u", "_s));
+        } else {
+            QStringList numbers;
+            for (size_t i = 0; i < genesisCount; ++i)
+                numbers.append(QString::number(genesis[i]));
+            protocol->append(u"* Genese-Typ nach Rechlin : "_s + numbers.join(u", "_s));
+        }
         protocol->append(certain ? u"* Interpretationsicherheit für Valjasko-Diagramm und Genese-Typ vorhanden"_s
                                  : u"* keine Interpretationsicherheit für Valjasko-Diagramm und Genese-Typ !"_s);
     }

@@ -1,8 +1,10 @@
 #include "charts/model/TW_WDChart.h"
 
 #include "charts/model/TW_DiagParams.h"
+#include "charts/model/TW_WDChartCircle.h"
 #include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartStiff.h"
+#include "charts/model/TW_WDChartTemplate.h"
 #include "charts/model/TW_WDSingleCharts.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "foundation/model/TW_ClassRegistry.h"
@@ -23,13 +25,9 @@ BORLEX_CLASS_IMPL(TWClass_WDChartParams, TW_Borlex)
 namespace TWWDChartDetail {
 
 // Chart kinds and parts built elsewhere: kept as they were stored until they are built.
-constexpr uint16_t ClassChartTemplate = 309;
 constexpr uint16_t ClassTimeLineDrawSeries = 382;
 constexpr uint16_t ClassTimeLineChart = 383;
-constexpr uint16_t ClassChartDesign = 405;
-constexpr uint16_t ClassGrainChart = 722;
 constexpr uint16_t ClassRoseChart = 964;
-constexpr uint16_t ClassCircleChart = 1152;
 
 const TW_MetaClass& ChildClass(uint16_t number)
 {
@@ -187,12 +185,12 @@ void TWClass_WDChart::InitProperties()
     InitBorlexClass<TWClass_WDChartGenese>(PropGeneseChart);
     InitBorlexClass(ChildClass(ClassTimeLineChart), PropTimeLineChart);
     InitBorlexClass<TWClass_WDSingleCharts>(PropSingleCharts);
-    InitBorlexClass(ChildClass(ClassGrainChart), PropGrainChart);
+    InitBorlexClass<TWClass_WDChartGrain>(PropGrainChart);
     InitBorlexClass<TWClass_WDChartSchoeller>(PropSchoellerChart);
     // A stored rose chart is kept and written back; a new chart gets none.
     if (LoaderHasClass(PropRoseChart))
         InitBorlexClass(ChildClass(ClassRoseChart), PropRoseChart);
-    InitBorlexClass(ChildClass(ClassCircleChart), PropCircleChart);
+    InitBorlexClass<TWClass_WDChartCircle>(PropCircleChart);
     InitBorlexClass<TWClass_WDChartStiff>(PropStiffChart);
 }
 
@@ -217,9 +215,69 @@ TWClass_WDSingleCharts* TWClass_WDChart::SingleCharts() const
     return ChildAs<TWClass_WDSingleCharts>(PropSingleCharts);
 }
 
+TWClass_WDChartGrain* TWClass_WDChart::GrainChart() const
+{
+    return ChildAs<TWClass_WDChartGrain>(PropGrainChart);
+}
+
+TWClass_WDChartCircle* TWClass_WDChart::CircleChart() const
+{
+    return ChildAs<TWClass_WDChartCircle>(PropCircleChart);
+}
+
 TWClass_WDChartStiff* TWClass_WDChart::StiffChart() const
 {
     return ChildAs<TWClass_WDChartStiff>(PropStiffChart);
+}
+
+void TWClass_WDChart::TreeViewUI_CreateChildNodes()
+{
+    if (!GetParentClass(TWClass_WDChartParams::StaticClass()))
+        return;
+    const TCTO_DiagrammTyp type = ChartType();
+    TW_Borlex* kind = nullptr;
+    switch (type) {
+    case wdtTri:
+        kind = Triangle();
+        break;
+    case wdtXY:
+        kind = XYChart();
+        break;
+    case wdtGeneseBbg:
+        kind = GeneseChart();
+        break;
+    case wdtPiper:
+        kind = PiperChart();
+        break;
+    case wdtDurov:
+        kind = DurovChart();
+        break;
+    case wdtGrain:
+        kind = GrainChart();
+        break;
+    case wdtSchoeller:
+        kind = SchoellerChart();
+        break;
+    case wdtCircle:
+        kind = CircleChart();
+        break;
+    case wdtStiff:
+        kind = StiffChart();
+        break;
+    case wdtSingleCharts:
+        if (SingleCharts())
+            TreeViewUI_AddChildClass(SingleCharts());
+        return;
+    default:
+        // Unknown and rose charts show nothing; a time line's own settings are kept as stored.
+        return;
+    }
+    if (!kind)
+        return;
+    TreeViewUI_AddChildClass(kind);
+    const auto* params = static_cast<const TWClass_WDChartParams*>(GetParentClass(TWClass_WDChartParams::StaticClass()));
+    if (TWClass_WDChartTemplate* chartTemplate = params->ChartTemplate())
+        kind->TreeViewUI_AddChildClass(chartTemplate);
 }
 
 bool TWClass_WDChart::IsDataSeqXYChart() const
@@ -256,9 +314,9 @@ void TWClass_WDChartParams::InitProperties()
     TW_Borlex::InitProperties();
     InitBorlexClass<TWClass_WDChartDrawSeries>(PropDrawSeries);
     InitBorlexClass<TWClass_WDChart>(PropWDChart);
-    InitBorlexClass(ChildClass(ClassChartTemplate), PropChartTemplate);
+    InitBorlexClass<TWClass_WDChartTemplate>(PropChartTemplate);
     InitBorlexClass(ChildClass(ClassTimeLineDrawSeries), PropTimeLineDrawSeries);
-    InitBorlexClass(ChildClass(ClassChartDesign), PropChartDesign);
+    InitBorlexClass<TWClass_WDChartDesign>(PropChartDesign);
 }
 
 QString TWClass_WDChartParams::GetUserClassName() const
@@ -271,9 +329,41 @@ TWClass_WDChartDrawSeries* TWClass_WDChartParams::DrawSeries() const
     return ChildAs<TWClass_WDChartDrawSeries>(PropDrawSeries);
 }
 
+TWClass_WDChartTemplate* TWClass_WDChartParams::ChartTemplate() const
+{
+    return ChildAs<TWClass_WDChartTemplate>(PropChartTemplate);
+}
+
+TWClass_WDChartDesign* TWClass_WDChartParams::ChartDesign() const
+{
+    return ChildAs<TWClass_WDChartDesign>(PropChartDesign);
+}
+
 TWClass_WDChartSeries* TWClass_WDChartParams::Series() const
 {
     return DrawSeries() ? DrawSeries()->Series() : nullptr;
+}
+
+void TWClass_WDChartParams::TreeViewUI_CreateChildNodes()
+{
+    TWClass_WDChart* chart = WDChart();
+    if (!chart)
+        return;
+    TreeViewUI_AddChildClass(chart);
+    switch (chart->ChartType()) {
+    case wdtUnknown:
+    case wdtSingleCharts:
+    case wdtRose:
+    case wdtStiff:
+    case wdtTimeLine:
+        break;
+    default:
+        if (Series())
+            TreeViewUI_AddChildClass(Series());
+        break;
+    }
+    if (ChartDesign())
+        TreeViewUI_AddChildClass(ChartDesign());
 }
 
 QString TWClass_WDChartParams::GetFrameQueryName() const
@@ -288,5 +378,17 @@ TCTO_DiagrammTyp TWDChartTypeSource::GetChartType(const TW_Borlex& chartParams) 
     if (!chartParams.InheritsFrom(TWClass_WDChartParams::StaticClass()))
         return wdtUnknown;
     const TWClass_WDChart* chart = static_cast<const TWClass_WDChartParams&>(chartParams).WDChart();
+    return chart ? chart->ChartType() : wdtUnknown;
+}
+
+const TWClass_WDChartParams* WDChart_ParamsAbove(const TW_Borlex& item)
+{
+    return static_cast<const TWClass_WDChartParams*>(item.GetParentClass(TWClass_WDChartParams::StaticClass()));
+}
+
+TCTO_DiagrammTyp WDChart_TypeAbove(const TW_Borlex& item)
+{
+    const TWClass_WDChartParams* params = WDChart_ParamsAbove(item);
+    const TWClass_WDChart* chart = params ? params->WDChart() : nullptr;
     return chart ? chart->ChartType() : wdtUnknown;
 }

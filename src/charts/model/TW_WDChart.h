@@ -15,6 +15,10 @@ class TWClass_WDChartParameter;
 class TWClass_WDChartSeries;
 class TWClass_WDChartSchoeller;
 class TWClass_WDChartStiff;
+class TWClass_WDChartCircle;
+class TWClass_WDChartGrain;
+class TWClass_WDChartTemplate;
+class TWClass_WDChartDesign;
 class TWClass_WDSingleCharts;
 
 // A triangle chart: one parameter per corner.
@@ -161,6 +165,8 @@ class TWClass_WDChart : public TW_Borlex
     TWClass_WDChartSchoeller* SchoellerChart() const;
     TWClass_WDChartStiff* StiffChart() const;
     TWClass_WDSingleCharts* SingleCharts() const;
+    TWClass_WDChartGrain* GrainChart() const;
+    TWClass_WDChartCircle* CircleChart() const;
     // Rose charts are not offered: no object.
     TW_Borlex* RoseChart() const { return nullptr; }
 
@@ -169,6 +175,9 @@ class TWClass_WDChart : public TW_Borlex
     bool IsBasedOnBorlexObjectChart() const;
     bool IsXYCategoriesChart() const;
     bool IsXYCategoriesDistanceChart() const;
+    // Below chart settings: the child of the current type with the chart layout below it; for pie
+    // and bar charts only their child. Kinds kept as stored show nothing.
+    void TreeViewUI_CreateChildNodes() override;
 };
 
 // The root of a chart's settings.
@@ -194,9 +203,19 @@ class TWClass_WDChartParams : public TW_Borlex
     TWClass_WDChartDrawSeries* DrawSeries() const;
     TWClass_WDChartSeries* Series() const;
     TWClass_WDChart* WDChart() const { return ChildAs<TWClass_WDChart>(PropWDChart); }
+    TWClass_WDChartTemplate* ChartTemplate() const;
+    TWClass_WDChartDesign* ChartDesign() const;
+    // The chart, the series (not for pie, bar, Stiff and rose charts; the series of time lines are
+    // kept as stored and not shown) and the design.
+    void TreeViewUI_CreateChildNodes() override;
     // The query name of the first series' data source; empty without series.
     QString GetFrameQueryName() const;
 };
+
+// The chart settings an item lies below; none outside a chart.
+const TWClass_WDChartParams* WDChart_ParamsAbove(const TW_Borlex& item);
+// The type of the chart an item lies below; wdtUnknown outside a chart.
+TCTO_DiagrammTyp WDChart_TypeAbove(const TW_Borlex& item);
 
 // The chart type of a chart's settings for the text options of chart templates.
 class TWDChartTypeSource : public TWO_ChartTypeSource

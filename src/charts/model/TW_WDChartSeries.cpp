@@ -1,5 +1,6 @@
 #include "charts/model/TW_WDChartSeries.h"
 
+#include "charts/model/TW_WDChart.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/TW_PolyCurve.h"
 #include "foundation/model/TCollectionOptions.h"
@@ -434,4 +435,82 @@ int32_t TWClass_WDChartAxis::ClassImageIndex() const
 TWClass_ValueAxisParams* TWClass_WDChartAxis::AxisParams() const
 {
     return ChildAs<TWClass_ValueAxisParams>(PropAxisParams);
+}
+
+// --- Tree nodes and frame information ---
+
+namespace TWWDChartSeriesDetail {
+
+TW_Borlex* OwningElement(TW_Borlex& item)
+{
+    TW_Borlex* element = item.GetParentGraphicElementar();
+    return element ? element : &item;
+}
+
+} // namespace TWWDChartSeriesDetail
+
+TW_Borlex* TWClass_WDChartDataSource::GetFrameInfoHandler()
+{
+    return TWWDChartSeriesDetail::OwningElement(*this);
+}
+
+TW_Borlex* TWClass_WDChartXYSeriesParameters::GetFrameInfoHandler()
+{
+    return TWWDChartSeriesDetail::OwningElement(*this);
+}
+
+TW_Borlex* TWClass_WDChartPointLabel::GetFrameInfoHandler()
+{
+    return TWWDChartSeriesDetail::OwningElement(*this);
+}
+
+TW_Borlex* TWClass_WDChartLineConnection::GetFrameInfoHandler()
+{
+    return TWWDChartSeriesDetail::OwningElement(*this);
+}
+
+TW_Borlex* TWClass_WDChartParameter::GetFrameInfoHandler()
+{
+    return TWWDChartSeriesDetail::OwningElement(*this);
+}
+
+void TWClass_WDChartDataSource::TreeViewUI_CreateChildNodes()
+{
+    if (WDChart_TypeAbove(*this) == wdtGrain)
+        return;
+    for (const uint8_t ident : {PropPreSelection, PropTableSelection})
+        if (TW_Borlex* child = GetChildObject(ident))
+            TreeViewUI_AddChildClass(child);
+}
+
+void TWClass_WDChartSerie::TreeViewUI_CreateChildNodes()
+{
+    if (!WDChart_ParamsAbove(*this))
+        return;
+    const TCTO_DiagrammTyp type = WDChart_TypeAbove(*this);
+    const auto add = [this](TW_Borlex* child) {
+        if (child)
+            TreeViewUI_AddChildClass(child);
+    };
+    add(DataSource());
+    if (type == wdtXY)
+        add(XYSeriesParameters());
+    add(GetChildObject(PropSymbol));
+    // The calculated lines of XY charts are kept as stored until they are built.
+    if (type == wdtXY || type == wdtCircle)
+        add(LineConnection());
+    if ((type == wdtGrain || type == wdtSchoeller) && LineConnection())
+        add(LineConnection()->GetChildObject(TWClass_WDChartLineConnection::PropLine));
+    if (type != wdtGrain && type != wdtSchoeller)
+        add(PointLabel());
+    add(GetChildObject(PropLegendMacros));
+}
+
+void TWClass_WDChartAxis::TreeViewUI_CreateChildNodes()
+{
+    const bool xyCategories = Ident() == 1 && WDChart_TypeAbove(*this) == wdtXY && ChartParameter() &&
+                              ChartParameter()->RecordsBuildXCategories() &&
+                              GetParentClass(TWClass_WDChartXY::StaticClass());
+    if (!xyCategories && AxisParams())
+        TreeViewUI_AddChildClass(AxisParams());
 }

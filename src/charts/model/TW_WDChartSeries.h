@@ -40,6 +40,9 @@ class TWClass_WDChartDataSource : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 25; }
     int32_t ClassChangeMsg() const override { return 203; }
+    // The pre-selection and the table selection, except in grain-size charts.
+    void TreeViewUI_CreateChildNodes() override;
+    TW_Borlex* GetFrameInfoHandler() override;
 
     uint8_t DataSourceType() const { return GetPVByte(PropDataSourceType); }
     void SetDataSourceType(uint8_t value) { SetPVByte(PropDataSourceType, value); }
@@ -65,6 +68,7 @@ class TWClass_WDChartXYSeriesParameters : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 110; }
     int32_t ClassChangeMsg() const override { return 203; }
+    TW_Borlex* GetFrameInfoHandler() override;
 
     QString XFormula() const { return GetPVString(PropXFormula); }
     void SetXFormula(const QString& value) { SetPVString(PropXFormula, value); }
@@ -90,6 +94,7 @@ class TWClass_WDChartPointLabel : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 117; }
     int32_t ClassChangeMsg() const override { return 203; }
+    TW_Borlex* GetFrameInfoHandler() override;
 
     bool DrawLabel() const { return GetPVBoolean(PropDrawLabel); }
     QString TextMacro() const { return GetPVString(PropTextMacro); }
@@ -115,6 +120,7 @@ class TWClass_WDChartLineConnection : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 125; }
     int32_t ClassChangeMsg() const override { return 203; }
+    TW_Borlex* GetFrameInfoHandler() override;
 
     bool DrawConnection() const { return GetPVBoolean(PropDrawConnection); }
     QString SortField() const { return GetPVString(PropSortField); }
@@ -149,6 +155,10 @@ class TWClass_WDChartSerie : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 125; }
     int32_t ClassChangeMsg() const override { return 203; }
+    // Below chart settings: the data source, the XY formulas (XY charts), the symbol, the
+    // connection line (XY and circle charts; its line in grain-size and Schoeller charts), the
+    // point labels (not in grain-size and Schoeller charts) and the legend texts.
+    void TreeViewUI_CreateChildNodes() override;
 
     QString UserCaption() const { return GetPVString(PropUserCaption); }
     void SetUserCaption(const QString& value) { SetPVString(PropUserCaption, value); }
@@ -246,6 +256,7 @@ class TWClass_WDChartParameter : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 110; }
     int32_t ClassChangeMsg() const override { return 203; }
+    TW_Borlex* GetFrameInfoHandler() override;
 
     QString Formula() const { return GetPVString(PropFormula); }
     void SetFormula(const QString& value) { SetPVString(PropFormula, value); }
@@ -279,6 +290,8 @@ class TWClass_WDChartAxis : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override;
     int32_t ClassChangeMsg() const override { return 203; }
+    // The value-axis settings, except on the X axis of an XY chart whose records are its categories.
+    void TreeViewUI_CreateChildNodes() override;
 
     TWClass_WDChartParameter* ChartParameter() const { return ChildAs<TWClass_WDChartParameter>(PropChartParameter); }
     TWClass_ValueAxisParams* AxisParams() const;

@@ -5,6 +5,12 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/symbols/TW_ColorPalette.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "graphics/elements/symbols/TW_MergedSign.h"
+#include "graphics/elements/symbols/TW_NamedColor.h"
+#include "graphics/elements/symbols/TW_SignColors.h"
+#include "graphics/elements/symbols/TW_SingleSign.h"
 #include "logs/params/TW_TableSelection.h"
 #include "logs/params/TW_ValueAxisParams.h"
 #include "querymodel/TW_PreSelection.h"
@@ -36,6 +42,12 @@ std::unique_ptr<TWClass_Table> ResultTable()
     return table;
 }
 
+// The palette entry of the item at each place of the list, repeating after fourteen.
+constexpr int32_t PaletteEntryOfPlace[14] = {9, 10, 11, 12, 13, 14, 8, 7, 6, 5, 4, 3, 2, 1};
+
+// The fill of a new Stiff chart: an olive brush.
+constexpr uint32_t StiffFillColor = 32896;
+
 } // namespace TWWDChartStiffDetail
 
 void TWClass_SingleChartParam::InitProperties()
@@ -53,6 +65,25 @@ void TWClass_SingleChartParam::InitRuntimeFields()
     Value = 0.0;
     PercentValue = 0.0;
     Angle = 0.0;
+}
+
+void TWClass_SingleChartParam::AfterAddCollectionItem()
+{
+    using namespace TWWDChartStiffDetail;
+    TW_Borlex::AfterAddCollectionItem();
+    const qsizetype place = CollectionIndex();
+    const TWClass_ColorPalette* palette = ColorPalette();
+    TWClass_SignOutLine* outline = SignOutLine();
+    TWClass_GraphicSign* sign = outline ? outline->Sign() : nullptr;
+    if (place < 0 || !palette || !sign || !sign->Colors())
+        return;
+    if (const TWClass_NamedColor* entry = palette->ColorEntry(PaletteEntryOfPlace[place % 14]))
+        sign->Colors()->SetSignColor(uint32_t(entry->Color()));
+}
+
+TWClass_SignOutLine* TWClass_SingleChartParam::SignOutLine() const
+{
+    return ChildAs<TWClass_SignOutLine>(PropSignOutLine);
 }
 
 QString TWClass_SingleChartParam::GetUserClassName() const
@@ -175,6 +206,18 @@ void TWClass_WDChartStiff::CheckPropertyValues()
     if (!FWasInitialized)
         return;
     FWasInitialized = false;
+    if (TWClass_GraphicSign* sign = ChildAs<TWClass_SignOutLine>(PropSignOutLine)
+                                        ? ChildAs<TWClass_SignOutLine>(PropSignOutLine)->Sign()
+                                        : nullptr) {
+        if (TWClass_SignColors* colors = sign->Colors()) {
+            colors->SetUserDefined(true);
+            colors->SetSignColor(TWWDChartStiffDetail::StiffFillColor);
+        }
+        if (TWClass_MergedSign* defs = sign->SignDefs()) {
+            defs->SetSignType(FTWL_Brush);
+            defs->MainSign(1)->SetIndex(1);
+        }
+    }
     TWClass_ValueAxisParams* x = AxisX() ? AxisX()->AxisParams() : nullptr;
     TWClass_ValueAxisParams* y = AxisY() ? AxisY()->AxisParams() : nullptr;
     if (!x || !y)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+class TWClass_SignOutLine;
 class TWClass_Table;
 class TWClass_WDChartAxis;
 class TWClass_WDChartDataSource;
@@ -30,11 +31,15 @@ class TWClass_SingleChartParam : public TW_Borlex
     // The title, else the formula, else "Parameter".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 110; }
+    // A new item of the list takes the sign colour of the standard palette its place selects, so
+    // that neighbouring slices differ.
+    void AfterAddCollectionItem() override;
 
     QString Formula() const { return GetPVString(PropFormula); }
     void SetFormula(const QString& value) { SetPVString(PropFormula, value); }
     QString Title() const { return GetPVString(PropTitle); }
     void SetTitle(const QString& value) { SetPVString(PropTitle, value); }
+    TWClass_SignOutLine* SignOutLine() const;
 
     double Value = 0.0;
     double PercentValue = 0.0;

@@ -6,12 +6,19 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Macros.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_Strings.h"
 #include "measurementdata/evaluation/TW_MacroParser.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
 
 BORLEX_CLASS_IMPL(TWClass_WDSingleCharts, TW_Borlex)
 
@@ -51,6 +58,50 @@ void TakePlaces(TWClass_SingleChartParams& params, const std::vector<TSingleChar
             param->xp2 = shares[i].End.x();
             param->yp2 = shares[i].End.y();
         }
+}
+
+// The parameters' shares and angles of their values.
+void TakeShares(TWClass_SingleChartParams& params)
+{
+    std::vector<TSingleChartShare> shares = SharesOf(params);
+    TSingleChartShares::CalculatePercentages(shares);
+    for (qsizetype i = 0; i < params.Count(); ++i)
+        if (TWClass_SingleChartParam* param = params.Param(i)) {
+            param->PercentValue = shares[i].PercentValue;
+            param->Angle = shares[i].Angle;
+        }
+}
+
+// An aggregate call of a statistic formula: the statistic's name and its argument.
+struct TAggregateCall
+{
+    QString Name;
+    QString Argument;
+};
+
+// The part behind the at sign of the formula's one macro when it calls a statistic of the table.
+std::optional<TAggregateCall> AggregateOf(const QString& formula, QString& fieldName)
+{
+    using namespace Qt::StringLiterals;
+    TMacroTokenParts parts;
+    const QString token = formula.trimmed();
+    if (!Ext_IsDollarMacro(token) || !Ext_ParseMacroToken(token, parts))
+        return std::nullopt;
+    fieldName = parts.Name;
+    QString call = parts.Unit.trimmed();
+    if (call.startsWith(u'~'))
+        call = call.mid(1).trimmed();
+    static const QRegularExpression pattern(u"^([A-Za-z]+)\\s*\\((.*)\\)$"_s);
+    const QRegularExpressionMatch match = pattern.match(call);
+    if (!match.hasMatch())
+        return std::nullopt;
+    static const QStringList aggregates{u"MIN"_s,  u"MAX"_s,       u"MEAN"_s,   u"SUM"_s,
+                                        u"COUNT"_s, u"FIRST"_s,    u"LAST"_s,   u"PERCENTIL"_s,
+                                        u"STDDEV"_s, u"VARIANCE"_s, u"VARIANCECOEFF"_s};
+    const QString name = Ext_UpperCaseAZ(match.captured(1));
+    if (!aggregates.contains(name))
+        return std::nullopt;
+    return TAggregateCall{name, match.captured(2).trimmed()};
 }
 
 } // namespace TWWDSingleChartsDetail
@@ -109,13 +160,40 @@ void TWClass_WDSingleCharts::SetValuesFromRecord(const TWClass_Record& record, c
         // A formula that fails takes no share.
         param->Value = calculated && std::isfinite(value) ? value : 0.0;
     }
-    std::vector<TSingleChartShare> shares = SharesOf(*params);
-    TSingleChartShares::CalculatePercentages(shares);
-    for (qsizetype i = 0; i < params->Count(); ++i)
-        if (TWClass_SingleChartParam* param = params->Param(i)) {
-            param->PercentValue = shares[i].PercentValue;
-            param->Angle = shares[i].Angle;
+    TakeShares(*params);
+}
+
+bool TWClass_WDSingleCharts::PrepareStatisticTable(const TWClass_Table& source, TWClass_Table& result)
+{
+    using namespace TWWDSingleChartsDetail;
+    TWClass_SingleChartParams* params = Params();
+    if (!params || params->Count() == 0)
+        return false;
+    QString firstField;
+    const std::optional<TAggregateCall> first =
+        params->Param(0) ? AggregateOf(params->Param(0)->Formula(), firstField) : std::nullopt;
+    if (!first)
+        return false;
+    const TWClass_FieldDefs* fields = source.ReadTableStructure() ? source.ReadTableStructure()->FieldDefs() : nullptr;
+    for (qsizetype i = 0; i < params->Count(); ++i) {
+        TWClass_SingleChartParam* param = params->Param(i);
+        if (!param)
+            continue;
+        QString fieldName;
+        const TAggregateCall call = AggregateOf(param->Formula(), fieldName).value_or(*first);
+        qsizetype index = -1;
+        const TWClass_FieldDef* fieldDef = fields && !fieldName.isEmpty() ? fields->FindFieldDef(fieldName, index) : nullptr;
+        double value = 0.0;
+        if (fieldDef) {
+            const QString text = source.CalculateStatisticMacro(fieldDef, index, call.Name, call.Argument, nullptr);
+            if (!Ext_TryStrToFloat(text, value) || !std::isfinite(value))
+                value = 0.0;
         }
+        param->Value = value;
+    }
+    TakeShares(*params);
+    AttachResultsToRecord(*result.AppendRecord());
+    return true;
 }
 
 void TWClass_WDSingleCharts::AttachResultsToRecord(TWClass_Record& record)

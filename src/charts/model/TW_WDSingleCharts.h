@@ -46,6 +46,10 @@ class TWClass_WDSingleCharts : public TW_Borlex, public IMesdataSingleChartParam
 
     // Each parameter's formula once on the record, then the shares and angles.
     void SetValuesFromRecord(const TWClass_Record& record, const TWClass_FieldDefs& fields) override;
+    // For parameters whose formulas are aggregates ("$WAS:CA@MEAN()$"): one record of the shares of
+    // the statistics over the whole source. False, and nothing written, when the first formula
+    // names no aggregate; a later formula without its own takes the first one's.
+    bool PrepareStatisticTable(const TWClass_Table& source, TWClass_Table& result) override;
     // Each parameter's angle into the field at its position, with four decimals.
     void AttachResultsToRecord(TWClass_Record& record) override;
     // The slices of a record's angles from twelve o'clock, in device units.

@@ -1,0 +1,236 @@
+#include "charts/model/TW_WDChartCircle.h"
+
+#include "charts/model/TW_WDChartSeries.h"
+#include "charts/model/TW_WDChartTemplate.h"
+#include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Macros.h"
+#include "foundation/util/TW_Math.h"
+#include "geotechnics/grainsize/TW_GrainConfiguration.h"
+#include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "logs/params/TW_AngleParam.h"
+#include "logs/params/TW_SegmentDef.h"
+#include "logs/params/TW_SimpleSegmentDef.h"
+#include "logs/params/TW_ValueAxisParams.h"
+
+#include <cmath>
+#include <utility>
+
+BORLEX_CLASS_IMPL(TWClass_WDChartAxisCircle, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_WDChartCircle, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_WDChartGrain, TW_Borlex)
+
+// --- Radius axis ---
+
+void TWClass_WDChartAxisCircle::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_WDChartParameter>(PropChartParameter);
+    FNewAxisParams = InitBorlexClass<TWClass_ValueAxisParams>(PropAxisParams, 1);
+}
+
+void TWClass_WDChartAxisCircle::CheckPropertyValues()
+{
+    TW_Borlex::CheckPropertyValues();
+    if (std::exchange(FNewAxisParams, false) && AxisParams())
+        AxisParams()->PrepareForCharts();
+}
+
+QString TWClass_WDChartAxisCircle::GetUserClassName() const
+{
+    return LocalizedString(1246);
+}
+
+TW_Borlex* TWClass_WDChartAxisCircle::GetFrameInfoHandler()
+{
+    TW_Borlex* element = GetParentGraphicElementar();
+    return element ? element : this;
+}
+
+TWClass_WDChartParameter* TWClass_WDChartAxisCircle::ChartParameter() const
+{
+    return ChildAs<TWClass_WDChartParameter>(PropChartParameter);
+}
+
+TWClass_ValueAxisParams* TWClass_WDChartAxisCircle::AxisParams() const
+{
+    return ChildAs<TWClass_ValueAxisParams>(PropAxisParams);
+}
+
+// --- Circle chart ---
+
+void TWClass_WDChartCircle::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_WDChartAxisCircle>(PropWDChartAxisCircle, 1);
+    InitBorlexClass<TWClass_AngleParam>(PropAngleParam, 2);
+}
+
+void TWClass_WDChartCircle::AfterComplete()
+{
+    TW_Borlex::AfterComplete();
+    SetHelpClassID(8637);
+}
+
+QString TWClass_WDChartCircle::GetUserClassName() const
+{
+    return LocalizedString(3976);
+}
+
+TWClass_WDChartAxisCircle* TWClass_WDChartCircle::RadiusAxis() const
+{
+    return ChildAs<TWClass_WDChartAxisCircle>(PropWDChartAxisCircle);
+}
+
+TWClass_AngleParam* TWClass_WDChartCircle::AngleParam() const
+{
+    return ChildAs<TWClass_AngleParam>(PropAngleParam);
+}
+
+int32_t TWClass_WDChartCircle::AngleSegmentCount() const
+{
+    const TWClass_SegmentDef* segments = AngleParam() ? AngleParam()->SegmentDef() : nullptr;
+    const TWClass_SimpleSegmentDef* simple = segments ? segments->SimpleSegmentDef() : nullptr;
+    return simple ? simple->SegmentCount() : 0;
+}
+
+void TWClass_WDChartCircle::CalcSegmentPoints()
+{
+    FSegmentPoints.clear();
+    const int32_t count = AngleSegmentCount();
+    FSegmentPoints.reserve(size_t(std::max(count, 0)));
+    for (int32_t i = 0; i < count; ++i) {
+        TSpacePoint point;
+        Ext_RotatePoint(point.X, point.Y, 0, 1, 0, 0, 360.0 / count * i);
+        FSegmentPoints.push_back(point);
+    }
+}
+
+void TWClass_WDChartCircle::DrawCircleTemplate(TWO_DeviceContext& dc, const TWClass_WDChartTemplate& chartTemplate,
+                                               const TWO_System& chartWorld)
+{
+    if (const TWClass_Line* contour = chartTemplate.Contour())
+        contour->DrawCircle(dc, chartWorld, 0, 0, 1);
+    CalcSegmentPoints();
+    const TWClass_Line* spokes = chartTemplate.MainDivisions();
+    if (!spokes)
+        return;
+    for (const TSpacePoint& end : FSegmentPoints)
+        spokes->DrawDCWorld(dc, chartWorld, 0, 0, end.X, end.Y);
+}
+
+std::vector<TCircleRing> TWClass_WDChartCircle::CircleRings() const
+{
+    std::vector<TCircleRing> rings;
+    TWClass_ValueAxisParams* axis = RadiusAxis() ? RadiusAxis()->AxisParams() : nullptr;
+    if (!axis)
+        return rings;
+    axis->CalculateDrawing();
+    if (axis->UseAnzahlHaupt() && axis->AnzahlHaupt() > 0) {
+        const int32_t m = axis->AnzahlHaupt();
+        for (int32_t j = m; j >= 1; --j) {
+            const double radius = double(j) / (m + 1);
+            rings.push_back({radius, axis->ReNormiereEinzelWert(radius)});
+        }
+        return rings;
+    }
+    const double step = axis->Step();
+    const double span = axis->EndValue - axis->StartValue;
+    if (!(step > 0) || !std::isfinite(span))
+        return rings;
+    const double steps = std::trunc(span / step);
+    // No ring for a range of more than a million steps: nothing to be seen between them.
+    if (!(steps < 1e6))
+        return rings;
+    for (int32_t j = int32_t(steps) - 1; j >= 1; --j) {
+        const double value = axis->StartValue + step * j;
+        rings.push_back({axis->NormiereEinzelWert(value), value});
+    }
+    return rings;
+}
+
+std::optional<QPoint> TWClass_WDChartCircle::DevicePoint(double x, double y, int32_t centreX, int32_t centreY,
+                                                         int32_t radius)
+{
+    if (!(x >= -1.0 && x <= 1.0) || !std::isfinite(y))
+        return std::nullopt;
+    return QPoint(Ext_RoundEven32(centreX - x * radius), Ext_RoundEven32(centreY - y * radius));
+}
+
+void TWClass_WDChartCircle::GetUsedDatTypes(QStringList& list) const
+{
+    list.clear();
+    if (const TWClass_WDChartParameter* radius = RadiusAxis() ? RadiusAxis()->ChartParameter() : nullptr)
+        radius->GetUsedDatTypes(list);
+    if (const TWClass_AngleParam* angle = AngleParam())
+        Ext_MacroTablePrefixes(angle->Formula(), list);
+}
+
+// --- Grain-size chart ---
+
+void TWClass_WDChartGrain::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    FWasInitialized = InitBorlexClass<TWClass_WDChartAxis>(PropXAxis, 1);
+    InitBorlexClass<TWClass_WDChartAxis>(PropYAxis, 2);
+    InitBorlexClass<TWClass_SignOutLine>(PropSignOutLine, 3);
+    InitProperty<TW_PropertyByte>(PropDrawCurveArea);
+    InitBorlexClass<TWClass_GrainConfCurveAreas>(PropCurveArea, 0);
+    if (InitProperty<TW_PropertyByte>(PropDrawSum))
+        SetDrawSum(true);
+}
+
+void TWClass_WDChartGrain::CheckPropertyValues()
+{
+    TW_Borlex::CheckPropertyValues();
+    if (!std::exchange(FWasInitialized, false))
+        return;
+    if (TWClass_ValueAxisParams* x = XAxis() ? XAxis()->AxisParams() : nullptr) {
+        x->SetCutDec(true);
+        x->SetUserRange(true);
+        x->SetLogScale(true);
+        x->SetUserVon(0.001);
+        x->SetUserBis(100);
+        x->SetAnzahlHaupt(5);
+        x->SetAnzahlTeil(9);
+        x->SetDecimals(4);
+    }
+    if (TWClass_ValueAxisParams* y = YAxis() ? YAxis()->AxisParams() : nullptr) {
+        y->SetUserRange(true);
+        y->SetUserVon(0);
+        y->SetUserBis(100);
+        y->SetCutDec(true);
+        y->SetAnzahlHaupt(10);
+        y->SetAnzahlTeil(0);
+    }
+    if (TWClass_SignOutLine* fill = SignOutLine()) {
+        fill->SetSolidSingleColor(CurveAreaColor);
+        fill->PrepareSymbolSignOutLine();
+    }
+}
+
+QString TWClass_WDChartGrain::GetUserClassName() const
+{
+    return LocalizedString(5394);
+}
+
+TWClass_WDChartAxis* TWClass_WDChartGrain::XAxis() const
+{
+    return ChildAs<TWClass_WDChartAxis>(PropXAxis);
+}
+
+TWClass_WDChartAxis* TWClass_WDChartGrain::YAxis() const
+{
+    return ChildAs<TWClass_WDChartAxis>(PropYAxis);
+}
+
+TWClass_SignOutLine* TWClass_WDChartGrain::SignOutLine() const
+{
+    return ChildAs<TWClass_SignOutLine>(PropSignOutLine);
+}
+
+TWClass_GrainConfCurveAreas* TWClass_WDChartGrain::CurveArea() const
+{
+    return ChildAs<TWClass_GrainConfCurveAreas>(PropCurveArea);
+}

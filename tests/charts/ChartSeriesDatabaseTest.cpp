@@ -1,0 +1,199 @@
+// The ion diagrams built from water analyses stored in a project database of every backend, read
+// through the measurement data of a borehole, as the chart element asks for them.
+#include "BoreholeLogStore.h"
+#include "ChartTestSupport.h"
+#include "RegisteredDatabaseTestSupport.h"
+
+#include "charts/hooks/TChartsHooks.h"
+#include "charts/model/TW_DiagParams.h"
+#include "charts/model/TW_WDChart.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "measurementdata/TW_MesdataData.h"
+#include "measurementdata/TW_MesdataDataType.h"
+#include "measurementdata/TW_MesdataDataTypes.h"
+#include "measurementdata/TW_MesdataInvidList.h"
+#include "measurementdata/evaluation/TW_MacroParser.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "schema/tables/TW_CalcFormula.h"
+#include "schema/tables/TW_CalcFormulas.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "shell/TW_DefaultSystemLibrary.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace ChartSeriesDatabaseTest {
+
+using ChartTestSupport::HydroRef;
+using ChartTestSupport::TInstalledChartHooks;
+
+// W1 in mg/l, by the fields of the default library's water analysis.
+const QList<QPair<QString, QString>> W1 = {
+    {u"CA"_s, u"80"_s},    {u"MG"_s, u"24"_s}, {u"NA"_s, u"23"_s},  {u"K"_s, u"3.9"_s},  {u"HCO3"_s, u"244"_s},
+    {u"CL"_s, u"35.5"_s}, {u"SO4"_s, u"96"_s}, {u"NO3"_s, u"6.2"_s}, {u"PH"_s, u"7.5"_s},
+};
+
+class ChartSeriesDatabase : public RegisteredDatabaseTest
+{
+protected:
+    void TearDown() override
+    {
+        List.reset();
+        FreeSystemLibrary();
+        RegisteredDatabaseTest::TearDown();
+    }
+
+    // The borehole S1 and its three analyses: W1, W1 without Cl, W1 without Ca and Mg.
+    bool Store(QString& whyNot)
+    {
+        std::unique_ptr<TPJO_Database> setup = CleanBackend(whyNot);
+        if (!setup)
+            return false;
+        BoreholeLogStore::PrepareBoreholeDatabase(*setup);
+        TObjectDatabaseAccess access(*setup);
+        LayerColumnFixture::TFixtureBorehole borehole;
+        borehole.Name = u"S1"_s;
+        borehole.Title = u"S1"_s;
+        borehole.FinalDepth = u"10.00"_s;
+        EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, 1, borehole));
+        // The borehole's location, as the object names it.
+        auto probe = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        probe->RUNTIME_InitialisationNewInProject(u"Test"_s, BoreholeLogStore::Project(), 1,
+                                                  *access.Database().DatabaseOTD(), u"BOREHOLE"_s);
+        Location = probe->INVID_GetLocationINVID();
+        EXPECT_EQ(Location.left(10), BoreholeLogStore::Project() + u"0001"_s);
+
+        InstallDefaultSystemLibrary(Library.filePath(u"SYSLIB/"_s));
+        LoadSystemLibrary(Library.filePath(u"SYSLIB/"_s));
+        const TWClass_MeasurementDataType* wan =
+            SystemMeasurementDescription() ? SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s)
+                                           : nullptr;
+        if (!wan)
+            throw EBorlexError::CreateStr(u"the default library has no water analysis"_s);
+        setup->MEASUREMENTS_LoadSystemData();
+        if (!setup->MEASUREMENTS_ROOT_AddDataType(*wan, {}, nullptr, {}))
+            throw EBorlexError::CreateStr(u"the water analysis was refused"_s);
+        const TWClass_MeasurementDataType& stored =
+            *setup->MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WAN"_s);
+        auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+        stored.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
+        const QList<QPair<QString, QStringList>> samples = {
+            {u"W1"_s, {}}, {u"W1-Cl"_s, {u"CL"_s}}, {u"W1-CaMg"_s, {u"CA"_s, u"MG"_s}}};
+        int day = 1;
+        for (const auto& [name, without] : samples) {
+            TWClass_Record* record = table->AppendRecord();
+            record->SetValue(0, Location);
+            record->SetValue(1, Location.mid(10, 3));
+            record->SetValue(3, name);
+            record->SetValue(4, QString::number(day++).rightJustified(2, u'0') + u".02.2024"_s);
+            for (const auto& [field, value] : W1)
+                if (!without.contains(field))
+                    record->SetValue(field, value);
+        }
+        if (!setup->MEASUREMENTS_InsertTable(stored, *table, msop_NewSMPID, 6573))
+            throw EBorlexError::CreateStr(u"the analyses were not stored"_s);
+        setup.reset();
+        TWClass_Database* database =
+            Start(IniOf(u"Test"_s, BackendConnection())).OpenDB(u"Test"_s, QString(), QString(), true);
+        if (!database)
+            throw EBorlexError::CreateStr(u"the test database did not open"_s);
+        TPJO_Database& physical = *database->WDODatabase();
+        physical.MEASUREMENTS_LoadSystemData();
+        List = TW_Borlex::CreateRoot<TWClass_MesdataInvidList>();
+        List->InitalizeMeasurementDescription(*physical.MEASUREMENTS_Description(), QString());
+        return true;
+    }
+
+    QTemporaryDir Library;
+    QString Location;
+    std::unique_ptr<TWClass_MesdataInvidList> List;
+};
+
+TEST_P(ChartSeriesDatabase, PiperPointsOfTheStoredAnalyses)
+{
+    QString whyNot;
+    if (!Store(whyNot))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    const TInstalledChartHooks hooks;
+    ASSERT_TRUE(List->LoadDataGraphic(u"Test"_s, Location, QString(), {}, u"WAN"_s));
+    const TWClass_MesdataData* entry = List->GetInvidMesdataData(Location);
+    ASSERT_NE(entry, nullptr);
+    const TWClass_MesdataDataType* loaded = entry->MesdataDataTypes()->FindLoadedMesdataDataType(u"WAN"_s);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->LoadedDataTypeTable->RecordCount(), 3);
+
+    // A Piper chart whose parameters name the fields of the water analysis.
+    auto chart = TW_Borlex::CreateRoot<TWClass_WDChart>();
+    TWClass_DiagParams* params = chart->PiperChart()->Params();
+    for (qsizetype i = 0; i < params->Count(); ++i) {
+        TWClass_DiagParam* item = params->Param(i);
+        item->SetParameterName(item->ParameterName().replace(u"WAS:"_s, u"WAN:"_s));
+    }
+    TMesdataSeriesSource source;
+    source.INVIDType = 1;
+    source.INVIDList = {Location};
+    source.DATTYPESList = {u"WAN"_s};
+    auto points = TW_Borlex::CreateRoot<TWClass_Table>();
+    for (int i = 0; i < 7; ++i)
+        points->TableStructure()->FieldDefs()->AddTextFieldDef(u"C"_s + QString::number(i), 40, QString());
+    List->MakePiperSerie(source, params, *points);
+    // The analysis without Ca and Mg has no point; W1 has its three, without Cl the anion point
+    // comes from the estimated chloride.
+    ASSERT_EQ(points->RecordCount(), 2);
+    const TWClass_Record& w1 = *points->GetRecord(0);
+    const std::pair<int, const char*> columns[] = {{0, "WAN.piper1"}, {1, "WAN.piper2"}, {3, "WAN.piper3"},
+                                                   {4, "WAN.piper4"}, {5, "WAN.piper5"}, {6, "WAN.piper6"}};
+    for (const auto& [column, name] : columns)
+        EXPECT_NEAR(w1.GetValueReal(column), HydroRef(QString::fromLatin1(name)), 1e-6) << name;
+    const TWClass_Record& withoutCl = *points->GetRecord(1);
+    EXPECT_NEAR(withoutCl.GetValueReal(3), HydroRef(u"WAN.NoCl.piper3"_s), 1e-6);
+    EXPECT_NEAR(withoutCl.GetValueReal(4), HydroRef(u"WAN.NoCl.piper4"_s), 1e-6);
+
+    // "%IONB" in a text of W1's record, as the analysis' text formulas calculate it: the balance in
+    // per cent, two decimals.
+    const TWClass_Table& analyses = *loaded->LoadedDataTypeTable;
+    const TWClass_Record* first = nullptr;
+    for (int32_t i = 0; i < analyses.RecordCount(); ++i)
+        if (analyses.GetRecord(i)->GetValue(3) == u"W1"_s)
+            first = analyses.GetRecord(i);
+    ASSERT_NE(first, nullptr);
+    auto texts = TW_Borlex::CreateRoot<TWClass_Table>();
+    texts->TableStructure()->FieldDefs()->AssignClass(analyses.ReadTableStructure()->FieldDefs());
+    texts->TableStructure()->FieldDefs()->AddTextFieldDef(u"IONTEXT"_s, 20, QString());
+    TWClass_Record& text = *texts->AddRecord(first);
+    auto formulas = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
+    auto* formula = formulas->AddClassToCollection<TWClass_CalcFormula>();
+    formula->SetFormel(u"$%IONB$"_s);
+    formula->SetDestination(u"IONTEXT"_s);
+    formula->SetActive(true);
+    formula->SetOverwrite(true);
+    formula->SetProvideText(true);
+    auto parser = TW_Borlex::CreateRoot<TWClass_MacroParser>();
+    parser->SetDataTypeDescriptor(u"WAN"_s);
+    parser->MeasurementDescription = List->MesDescription();
+    TMESSaveOptions options = msop_WithOutMESREGUpdate;
+    parser->CalculateRecordFormulas(*formulas, tuc_original, text, -1, options);
+    // R's balance rounded half away from zero to two decimals.
+    const double expected = std::round(HydroRef(u"WAN.protocol_error"_s) * 100) / 100;
+    EXPECT_EQ(text.GetValue(u"IONTEXT"_s), Ext_FloatToStrDot(expected));
+    EXPECT_EQ(text.GetValue(u"IONTEXT"_s), u"-0.48"_s);
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ChartSeriesDatabase);
+
+} // namespace ChartSeriesDatabaseTest

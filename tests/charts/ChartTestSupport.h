@@ -1,0 +1,49 @@
+#pragma once
+
+// What the chart tests share: the reference values of tests/fixtures/charts/ref/hydro.R and the
+// charts' hooks installed for one test.
+
+#include "charts/hooks/TChartsHooks.h"
+
+#include <QFile>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace ChartTestSupport {
+
+// The value hydro.R computed under the name; a name it does not know fails the test.
+inline double HydroRef(const QString& name)
+{
+    static const QHash<QString, double> values = [] {
+        QHash<QString, double> result;
+        QFile file(QStringLiteral(BORLEX_FIXTURES_DIR "/charts/ref/hydro.tsv"));
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            QTextStream in(&file);
+            while (!in.atEnd()) {
+                const QStringList cells = in.readLine().split(u'\t');
+                if (cells.size() == 2 && !cells[0].startsWith(u'#'))
+                    result.insert(cells[0], cells[1].toDouble());
+            }
+        }
+        return result;
+    }();
+    EXPECT_TRUE(values.contains(name)) << name.toStdString();
+    return values.value(name, std::numeric_limits<double>::quiet_NaN());
+}
+
+class TInstalledChartHooks
+{
+public:
+    TInstalledChartHooks() { TChartsHooks::Install(); }
+    ~TInstalledChartHooks() { TChartsHooks::Remove(); }
+    TInstalledChartHooks(const TInstalledChartHooks&) = delete;
+    TInstalledChartHooks& operator=(const TInstalledChartHooks&) = delete;
+};
+
+} // namespace ChartTestSupport
