@@ -140,8 +140,9 @@ TEST(HydroAnalysis, IncompleteAnalyses)
         QStringList protocol;
         THydroAnalysis::Check(data, THydroMode::Long, &protocol);
         EXPECT_EQ(data.Durchfuehrbarkeit, static_cast<int>(Ref(c.State)));
-        if (c.Error)
+        if (c.Error) {
             EXPECT_EQ(data.Fehler, Ref(c.Error));
+        }
         EXPECT_EQ(data.Plausibility, 0);
         EXPECT_TRUE(protocol.contains(u"Evaluation of ion balance impossible - interpretation uncertain"_s));
     }

@@ -43,8 +43,9 @@ TEST(SingleChartShares, PercentagesAndAngles)
         auto shares = Shares(c.Values);
         TSingleChartShares::CalculatePercentages(shares);
         for (size_t i = 0; i < shares.size(); ++i) {
-            if (!c.Percent.empty())
+            if (!c.Percent.empty()) {
                 EXPECT_NEAR(shares[i].PercentValue, c.Percent[i], 1e-9) << i;
+            }
             EXPECT_EQ(shares[i].Angle, c.Angles[i]) << i;
         }
     }
