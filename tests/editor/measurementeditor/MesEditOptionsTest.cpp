@@ -1,6 +1,8 @@
 #include "editor/measurementeditor/TW_MesEdit_DatTypOptions.h"
 #include "editor/measurementeditor/TW_MesEdit_Options.h"
 
+#include "MesEditTestSupport.h"
+
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
@@ -23,17 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace MesEditOptionsTest {
 
-// A registry file of the test's own, so that stored values of other tests never leak in.
-class TOwnRegistry
-{
-public:
-    TOwnRegistry() : FPrevious(ExtReg_RegistryFileName()) { ExtReg_SetRegistryFileName(FDir.filePath(u"r.ini"_s)); }
-    ~TOwnRegistry() { ExtReg_SetRegistryFileName(FPrevious); }
-
-private:
-    QTemporaryDir FDir;
-    QString FPrevious;
-};
+using TOwnRegistry = MesEditTestSupport::TMesEditRegistryScope;
 
 const QString Key = u"ChildWindows\\MesEdit\\"_s;
 
@@ -46,18 +38,9 @@ struct TWaterDataType
         DataType = Description->DataTypes()->AddClassToCollection<TWClass_MeasurementDataType>();
         DataType->SetDescriptor(u"WAN"_s);
         DataType->SetDisplayNameCLDefault(u"Water analysis"_s);
-        auto* group = DataType->MeasurementParameterGroups()->AddClassToCollection<TWClass_MeasurementParameterGroup>();
-        group->SetDescriptor(u"MAIN"_s);
-        group->SetDisplayNameCLDefault(u"Main"_s);
-        group->SetIsVisible(true);
         uint32_t id = 1;
-        for (const QString& name : {u"PH"_s, u"CL"_s}) {
-            TWClass_FieldDefs* fields = group->ParamDefs();
-            TWClass_FieldDef* field =
-                fields->AddField(name, u"N"_s, 0, QString(), QString(), QString(), group->Descriptor(), QString(),
-                                 name, 0, static_cast<uint16_t>(fields->Count() + 1), 2, 20);
-            field->SetParam_ID(id++);
-        }
+        for (const QString& name : {u"PH"_s, u"CL"_s})
+            MesEditTestSupport::AddNumberParameter(*DataType, name, id++);
     }
     int IndexOf(const QString& name) const
     {

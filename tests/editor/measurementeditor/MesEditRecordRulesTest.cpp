@@ -1,6 +1,8 @@
 #include "editor/measurementeditor/TMesEditRecordRules.h"
 #include "editor/measurementeditor/TW_MesEdit_DatTypOptions.h"
 
+#include "MesEditTestSupport.h"
+
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "measurements/model/TW_MeasurementDataType.h"
@@ -21,21 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace MesEditRecordRulesTest {
 
-TWClass_FieldDef* AddNumber(TWClass_MeasurementDataType& dataType, const QString& name, uint32_t id)
-{
-    TWClass_MeasurementParameterGroups* groups = dataType.MeasurementParameterGroups();
-    TWClass_MeasurementParameterGroup* group = groups->Count() > 0 ? groups->Group(0) : nullptr;
-    if (!group) {
-        group = groups->AddClassToCollection<TWClass_MeasurementParameterGroup>();
-        group->SetDescriptor(u"MAIN"_s);
-        group->SetIsVisible(true);
-    }
-    TWClass_FieldDefs* fields = group->ParamDefs();
-    TWClass_FieldDef* field = fields->AddField(name, u"N"_s, 0, QString(), QString(), QString(), group->Descriptor(),
-                                               QString(), name, 0, static_cast<uint16_t>(fields->Count() + 1), 2, 20);
-    field->SetParam_ID(id);
-    return field;
-}
+using MesEditTestSupport::AddNumberParameter;
 
 // WAN with PH (default "7") and CL (keeps the previous value); L01 with its sub data type L02.
 struct TRecordRulesModel
@@ -46,16 +34,16 @@ struct TRecordRulesModel
         TWClass_MeasurementDataTypes& roots = *Description->DataTypes();
         Wan = roots.AddClassToCollection<TWClass_MeasurementDataType>();
         Wan->SetDescriptor(u"WAN"_s);
-        AddNumber(*Wan, u"PH"_s, 1)->SetField_Def(u"7"_s);
-        AddNumber(*Wan, u"CL"_s, 2)->SetMesParamLastValueDefault(true);
+        AddNumberParameter(*Wan, u"PH"_s, 1)->SetField_Def(u"7"_s);
+        AddNumberParameter(*Wan, u"CL"_s, 2)->SetMesParamLastValueDefault(true);
         auto* l01 = roots.AddClassToCollection<TWClass_MeasurementDataType>();
         l01->SetDescriptor(u"L01"_s);
-        AddNumber(*l01, u"DEPTH"_s, 1);
+        AddNumberParameter(*l01, u"DEPTH"_s, 1);
         auto* group = l01->MeasurementDataTypeGroups()->AddClassToCollection<TWClass_MeasurementDataTypeGroup>();
         group->SetName(u"Levels"_s);
         L02 = group->MeasurementDataTypes()->AddClassToCollection<TWClass_MeasurementDataType>();
         L02->SetDescriptor(u"L02"_s);
-        AddNumber(*L02, u"VALUE"_s, 1);
+        AddNumberParameter(*L02, u"VALUE"_s, 1);
         Options = TW_Borlex::CreateRoot<TWClass_MesEdit_DatTypOptions>();
     }
     std::unique_ptr<TWClass_MeasurementDescription> Description;

@@ -1,6 +1,8 @@
 #include "editor/measurementeditor/TDataLoader.h"
 #include "editor/measurementeditor/TW_MesEdit_DatTypOptions.h"
 
+#include "MesEditTestSupport.h"
+
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_StringList.h"
@@ -18,16 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace MesEditStartTextTest {
 
-class TOwnRegistry
-{
-public:
-    TOwnRegistry() : FPrevious(ExtReg_RegistryFileName()) { ExtReg_SetRegistryFileName(FDir.filePath(u"r.ini"_s)); }
-    ~TOwnRegistry() { ExtReg_SetRegistryFileName(FPrevious); }
-
-private:
-    QTemporaryDir FDir;
-    QString FPrevious;
-};
+using TOwnRegistry = MesEditTestSupport::TMesEditRegistryScope;
 
 const QString FullText = u"[Params]\r\n"
                          u"Database = Site A\r\n"
