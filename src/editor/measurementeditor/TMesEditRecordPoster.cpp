@@ -4,7 +4,9 @@
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "measurementdata/TComplexDataTypeRecords.h"
 #include "measurementdata/TW_MesdataData.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
@@ -57,6 +59,43 @@ void TMesEditRecordPoster::DeleteRecord(const TWClass_MeasurementDataType& dataT
 {
     FDatabase.MEASUREMENTS_RecordAction(dataType, record, {}, tecmd_delete);
     NoteWritten(record.GetValue(MesFld_INVID));
+}
+
+TMesEditDeletion TMesEditRecordPoster::DeleteSelectedRecords(const TWClass_MeasurementDataType& dataType,
+                                                              const std::vector<TWClass_Record*>& selected)
+{
+    TMesEditDeletion result;
+    if (selected.empty())
+        return result;
+    TComplexDataTypeRecordReferences details;
+    FData.COMPLEX_CollectSubDataTypeRecords(dataType, selected, details);
+    if (FData.DetailRecordHasReadOnlyCondition(FDatabase, details)) {
+        result.Refused = true;
+        result.Message = LocalizedString(2540);
+        return result;
+    }
+    for (qsizetype level = details.Count() - 1; level >= 0; --level) {
+        const TComplexDataTypeRecords* group = details.At(level);
+        if (!group || !group->DataTypeReference)
+            continue;
+        const std::vector<TWClass_Record*> records(group->RecordReferences.begin(), group->RecordReferences.end());
+        for (TWClass_Record* record : records) {
+            FDatabase.MEASUREMENTS_RecordAction(*group->DataTypeReference, *record, {}, tecmd_delete);
+            record->FreeMySelf();
+        }
+    }
+    for (TWClass_Record* record : selected) {
+        if (FData.RecordHasReadOnlyCondition(FDatabase, &dataType, *record)) {
+            ++result.Skipped;
+            continue;
+        }
+        DeleteRecord(dataType, *record);
+        record->FreeMySelf();
+        ++result.Deleted;
+    }
+    if (result.Skipped > 0)
+        result.Message = LocalizedStringFmt(2549, {TWVariant(result.Skipped)});
+    return result;
 }
 
 QString TMesEditRecordPoster::ObjectOwner() const

@@ -3,11 +3,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <vector>
+
 class TPJO_Database;
 class TTW_ValidInfo;
 class TWClass_MeasurementDataType;
 class TWClass_MesdataData;
 class TWClass_Record;
+
+// The outcome of deleting the selected records.
+struct TMesEditDeletion
+{
+    int32_t Deleted = 0;
+    int32_t Skipped = 0;  // read-only by a rule of the data type: kept
+    bool Refused = false; // a detail record is read-only: nothing was deleted
+    QString Message;      // what the user is told (empty: nothing to tell)
+};
 
 // Writes the records of the measurement grid to the database as they are posted: each posted
 // record is one write of its register and value rows (one transaction), so that what the grid
@@ -27,6 +39,13 @@ public:
               const TWClass_Record* original);
     // Deletes the record's rows.
     void DeleteRecord(const TWClass_MeasurementDataType& dataType, TWClass_Record& record);
+
+    // Deletes the selected records of the data type with their detail records of every level
+    // (the deepest first) and frees them from their tables. When a detail record is read-only by
+    // a rule, nothing is deleted (text 2540); a selected record that is read-only is kept and
+    // counted (text 2549).
+    TMesEditDeletion DeleteSelectedRecords(const TWClass_MeasurementDataType& dataType,
+                                           const std::vector<TWClass_Record*>& selected);
 
     const QStringList& WrittenINVIDs() const { return FWrittenINVIDs; }
     void ClearWrittenINVIDs() { FWrittenINVIDs.clear(); }

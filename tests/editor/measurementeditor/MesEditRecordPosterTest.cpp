@@ -9,6 +9,8 @@
 #include "measurementdata/TW_MesdataData.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "schema/tables/TW_Plausibilities.h"
+#include "schema/tables/TW_Plausibility.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
@@ -135,6 +137,63 @@ TEST_P(MesEditRecordPoster, RecordsAreValidatedWrittenChangedAndDeleted)
     poster.DeleteRecord(wan, second);
     EXPECT_EQ(Stored(physical, wan), QStringList{u"W1|8.1|"_s});
     EXPECT_EQ(poster.WrittenINVIDs(), QStringList{Borehole});
+}
+
+// A rule of the system's water analysis that makes records with CL 99 read-only, for the lifetime
+// of the scope.
+class TReadOnlyRuleScope
+{
+public:
+    TReadOnlyRuleScope()
+    {
+        TWClass_MeasurementDataType* wan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+        FRule = wan->Plausibilities()->AddPlausibility(u"Locked"_s, u"$WAN:CL$=99"_s, QString());
+        FRule->SetPlausiType(pt_RecordReadOnly);
+        FRule->SetPlausiMode(pm_UnPlausible);
+    }
+    ~TReadOnlyRuleScope() { FRule->FreeMySelf(); }
+    TReadOnlyRuleScope(const TReadOnlyRuleScope&) = delete;
+    TReadOnlyRuleScope& operator=(const TReadOnlyRuleScope&) = delete;
+
+private:
+    TWClass_Plausibility* FRule = nullptr;
+};
+
+TEST_P(MesEditRecordPoster, DeletingSelectedRecordsKeepsTheReadOnlyOnes)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TPJO_Database& physical = *site.Physical;
+    const TWClass_MeasurementDataType* added = AddWaterAnalysis(physical);
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& wan = *added;
+    const TReadOnlyRuleScope locked;
+    auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    TMesEditRecordPoster poster(physical, *data);
+    auto table = SampleTable(wan);
+    std::vector<TWClass_Record*> selected;
+    for (const auto& [name, chloride] :
+         {std::pair{u"W1"_s, u"10"_s}, std::pair{u"W2"_s, u"99"_s}, std::pair{u"W3"_s, u"11"_s}}) {
+        TWClass_Record& record = *table->AppendRecord();
+        record.SetValue(MesFld_INVID, Borehole);
+        record.SetValue(MesFld_SMPNAME, name);
+        record.SetValue(MesFld_SMPDATE, u"01.02.2024"_s);
+        record.SetValue(IndexOf(wan, u"CL"_s), chloride);
+        poster.Post(wan, record, true, nullptr);
+        selected.push_back(&record);
+    }
+    ASSERT_EQ(Stored(physical, wan).size(), 3);
+
+    const TMesEditDeletion deletion = poster.DeleteSelectedRecords(wan, selected);
+    EXPECT_FALSE(deletion.Refused);
+    EXPECT_EQ(deletion.Deleted, 2);
+    EXPECT_EQ(deletion.Skipped, 1);
+    EXPECT_EQ(deletion.Message, u"1 data records are write protected and were not deleted."_s);
+    EXPECT_EQ(Stored(physical, wan), QStringList{u"W2||99"_s});
+    ASSERT_EQ(table->RecordCount(), 1);
+    EXPECT_EQ(table->GetRecord(0)->GetValue(MesFld_SMPNAME), u"W2"_s);
+    EXPECT_TRUE(poster.DeleteSelectedRecords(wan, {}).Message.isEmpty());
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(MesEditRecordPoster);
