@@ -1,5 +1,6 @@
 #include "../objecteditor/ObjectEditorTestSupport.h"
 #include "DatabaseTestServers.h"
+#include "TW_OutsideTools.h"
 
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_MeasurementOptions.h"
@@ -197,5 +198,76 @@ TEST_P(MesEditRecordPoster, DeletingSelectedRecordsKeepsTheReadOnlyOnes)
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(MesEditRecordPoster);
+
+// The rows of the query as psql prints them ("|" between the columns).
+QStringList ServerRows(const TTestServerSettings& server, const QString& sql)
+{
+    qputenv("PGPASSWORD", server.Password.toUtf8());
+    const TOutsideToolRun run =
+        RunOutsideTool(u"psql"_s, {u"-h"_s, server.Host, u"-p"_s, QString::number(server.Port), u"-U"_s,
+                                   server.User, u"-d"_s, server.Database, u"-At"_s, u"-F"_s, u"|"_s, u"-c"_s, sql});
+    EXPECT_TRUE(OutsideToolSucceeded(run));
+    return run.Output.split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Every row of the register and of the water analysis' tables.
+QStringList MeasurementRows(const TTestServerSettings& server)
+{
+    QStringList rows = ServerRows(server, u"SELECT * FROM borlex_mes_mesreg ORDER BY smpid"_s);
+    for (const QString& table :
+         ServerRows(server, u"SELECT table_name FROM information_schema.tables WHERE table_name LIKE '%wan%' "
+                            "ORDER BY table_name"_s)) {
+        rows.append(u"-- "_s + table);
+        rows.append(ServerRows(server, u"SELECT * FROM "_s + table + u" ORDER BY 1"_s));
+    }
+    return rows;
+}
+
+// The server ends the program's connection before a post: the post fails, the stored rows are
+// those of before (compared with psql) and the record keeps what it had.
+TEST(MesEditRecordPosterServer, ALostConnectionChangesNothingStored)
+{
+    TTestServerSettings server;
+    if (!TestServerSettings(TTestBackend::PostgreSQL, server))
+        BORLEX_END_UNREACHABLE(TTestBackend::PostgreSQL, u"no server settings"_s);
+    TEditorSite site(TTestBackend::PostgreSQL);
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(TTestBackend::PostgreSQL, site.WhyNot);
+    TPJO_Database& physical = *site.Physical;
+    physical.MEASUREMENTS_LoadSystemData();
+    const TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s}));
+    const TWClass_MeasurementDataType& wan = *physical.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WAN"_s);
+    int32_t ph = -1;
+    wan.FIELDDEFS_DATTYPE_FindFieldDef(u"PH"_s, ph);
+    auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    TMesEditRecordPoster poster(physical, *data);
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    wan.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
+    TWClass_Record& stored = *table->AppendRecord();
+    stored.SetValue(MesFld_INVID, Borehole);
+    stored.SetValue(MesFld_SMPNAME, u"W1"_s);
+    stored.SetValue(MesFld_SMPDATE, u"01.02.2024"_s);
+    stored.SetValue(ph, u"7.2"_s);
+    poster.Post(wan, stored, true, nullptr);
+    server.Database = u"borlex_test_editor_site"_s;
+    const QStringList before = MeasurementRows(server);
+    ASSERT_GE(before.size(), 3);
+
+    TerminateServerConnections(server);
+    stored.SetValue(ph, u"8.1"_s);
+    const QString sampleID = stored.GetValue(MesFld_SMPID);
+    EXPECT_THROW(poster.Post(wan, stored, false, nullptr), EBorlexError);
+    TWClass_Record& added = *table->AppendRecord();
+    added.SetValue(MesFld_INVID, Borehole);
+    added.SetValue(MesFld_SMPNAME, u"W2"_s);
+    added.SetValue(ph, u"6.9"_s);
+    EXPECT_THROW(poster.Post(wan, added, true, nullptr), EBorlexError);
+    EXPECT_EQ(MeasurementRows(server), before);
+    EXPECT_EQ(stored.GetValue(MesFld_SMPID), sampleID);
+    EXPECT_EQ(stored.GetValue(ph), u"8.1"_s);
+    EXPECT_EQ(added.GetValue(MesFld_SMPID), QString());
+}
 
 } // namespace MesEditRecordPosterTest
