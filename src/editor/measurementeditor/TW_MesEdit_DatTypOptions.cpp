@@ -4,8 +4,8 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Conditions.h"
 #include "foundation/text/Ext_DateChars.h"
-#include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "schema/tables/TW_Record.h"
@@ -55,33 +55,6 @@ int StyleOfLetters(const QString& letters)
     if (letters.contains(u'S'))
         style |= TWClass_MesEdit_DatTypOptions::StyleStrikeOut;
     return style;
-}
-
-// "name op number" for the field: the operator is the first of ">=", "<=", "=", ">", "<" found in
-// the text; a number that does not parse never holds.
-bool ConditionHolds(const QString& condition, const QString& fieldName, double value)
-{
-    static const QString Operators[] = {u">="_s, u"<="_s, u"="_s, u">"_s, u"<"_s};
-    for (const QString& op : Operators) {
-        const qsizetype at = condition.indexOf(op);
-        if (at < 0)
-            continue;
-        if (condition.left(at).trimmed().compare(fieldName, Qt::CaseInsensitive) != 0)
-            return false;
-        double limit = 0.0;
-        if (!Ext_TryStrToFloat(condition.mid(at + op.size()).trimmed(), limit))
-            return false;
-        if (op == u">=")
-            return value >= limit;
-        if (op == u"<=")
-            return value <= limit;
-        if (op == u"=")
-            return value == limit;
-        if (op == u">")
-            return value > limit;
-        return value < limit;
-    }
-    return false;
 }
 
 // Calendar months added to a date-time; the day is clamped to the last day of the month reached
@@ -249,7 +222,7 @@ bool TWClass_MesEdit_DatTypOptions::GetColorByExpr(const QString& fieldName, QCo
             const QString& part = parts[i];
             const qsizetype at = part.indexOf(u'@');
             const QString condition = at < 0 ? part : part.left(at);
-            if (!ConditionHolds(condition, fieldName, value))
+            if (!Ext_CheckNamedLimit(condition, fieldName, value))
                 continue;
             result = true;
             fontColor = ColorOfName(parts[0]);

@@ -202,10 +202,13 @@ BORLEX_INSTANTIATE_BACKEND_TESTS(MesEditRecordPoster);
 // The rows of the query as psql prints them ("|" between the columns).
 QStringList ServerRows(const TTestServerSettings& server, const QString& sql)
 {
+    // psql reads the password from the environment; the program must not find it there afterwards
+    // (its driver would log in without asking).
     qputenv("PGPASSWORD", server.Password.toUtf8());
     const TOutsideToolRun run =
         RunOutsideTool(u"psql"_s, {u"-h"_s, server.Host, u"-p"_s, QString::number(server.Port), u"-U"_s,
                                    server.User, u"-d"_s, server.Database, u"-At"_s, u"-F"_s, u"|"_s, u"-c"_s, sql});
+    qunsetenv("PGPASSWORD");
     EXPECT_TRUE(OutsideToolSucceeded(run));
     return run.Output.split(u'\n', Qt::SkipEmptyParts);
 }
