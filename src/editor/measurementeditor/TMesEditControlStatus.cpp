@@ -2,7 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
-std::array<TMesEditButtonStatus, mebButtonCount> TMesEditControlStatus::Compute(const TMesEditControlState& state)
+std::array<TMesEditButtonStatus, mebButtonCount>
+TMesEditControlStatus::Compute(const TMesEditControlState& state)
 {
     std::array<TMesEditButtonStatus, mebButtonCount> result{};
     const bool D = state.HasData;
@@ -18,8 +19,8 @@ std::array<TMesEditButtonStatus, mebButtonCount> TMesEditControlStatus::Compute(
     set(mebSave, true, E);
     set(mebUndo, true, E);
     set(mebRefresh, !P, state.PagesExist && state.HasFocusedDataType);
-    for (TMesEditButton button : {mebCut, mebCopy, mebPaste, mebTopDS, mebPrevDS, mebNextDS, mebBottomDS,
-                                  mebCalculate})
+    for (TMesEditButton button :
+         {mebCut, mebCopy, mebPaste, mebTopDS, mebPrevDS, mebNextDS, mebBottomDS, mebCalculate})
         set(button, !P, E);
     set(mebExport, !P, D);
     set(mebOptions, !P, D);

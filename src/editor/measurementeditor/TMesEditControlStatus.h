@@ -39,19 +39,19 @@ enum TMesEditButton : int
 // What the window is showing when its buttons are set.
 struct TMesEditControlState
 {
-    bool HasData = false;           // pages with a grid or a class panel
-    bool ClassPanel = false;        // a property panel is shown instead of a grid
-    bool Editing = false;           // with data and the Edit button pressed
-    bool LaboratoryMode = false;    // the user's laboratory parameters
+    bool HasData = false;        // pages with a grid or a class panel
+    bool ClassPanel = false;     // a property panel is shown instead of a grid
+    bool Editing = false;        // with data and the Edit button pressed
+    bool LaboratoryMode = false; // the user's laboratory parameters
     bool MeasuringPointNode = false;
     bool StartTextMode = false;
     bool PagesExist = false;
-    bool ReadOnly = false;          // the active page cannot be edited
+    bool ReadOnly = false; // the active page cannot be edited
     bool HasFocusedDataType = false;
-    bool FocusedComplex = false;    // the focused data type has sub data types or is one
+    bool FocusedComplex = false; // the focused data type has sub data types or is one
     QString FocusedDescriptor;
     bool FocusedLabCondition = false;
-    bool UnitDefinitions = false;   // the user's unit system defines units of its own
+    bool UnitDefinitions = false; // the user's unit system defines units of its own
 };
 
 struct TMesEditButtonStatus

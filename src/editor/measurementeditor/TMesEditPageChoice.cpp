@@ -36,7 +36,8 @@ QStringList TMesEditPageChoice::PageDataTypes(const TWClass_MeasurementDescripti
     for (const QString& descriptor : ordered) {
         if (!possible.contains(descriptor, Qt::CaseInsensitive))
             continue;
-        const TWClass_MeasurementDataType* dataType = TMesEditPageChoiceDetail::RootDataTypeIgnoringCase(description, descriptor);
+        const TWClass_MeasurementDataType* dataType =
+            TMesEditPageChoiceDetail::RootDataTypeIgnoringCase(description, descriptor);
         if (!dataType || dataType->Option_Hidden())
             continue;
         if (dataType->Option_BorlexClass() && !measuringPointNode)
@@ -49,5 +50,6 @@ QStringList TMesEditPageChoice::PageDataTypes(const TWClass_MeasurementDescripti
 
 bool TMesEditPageChoice::MustConfirmLoad(int measuringPoints, int queryMesEditCount, bool slowNetwork)
 {
-    return (queryMesEditCount > 0 && measuringPoints >= queryMesEditCount) || (slowNetwork && measuringPoints > 5);
+    return (queryMesEditCount > 0 && measuringPoints >= queryMesEditCount) ||
+           (slowNetwork && measuringPoints > 5);
 }

@@ -32,8 +32,8 @@ bool TMesEditRecordPoster::Validate(const TWClass_MeasurementDataType& dataType,
     return validInfo.IsValid;
 }
 
-void TMesEditRecordPoster::Post(const TWClass_MeasurementDataType& dataType, TWClass_Record& record, bool isNew,
-                                const TWClass_Record* original)
+void TMesEditRecordPoster::Post(const TWClass_MeasurementDataType& dataType, TWClass_Record& record,
+                                bool isNew, const TWClass_Record* original)
 {
     const QString invid = record.GetValue(MesFld_INVID);
     if (isNew && invid.isEmpty())
@@ -62,7 +62,7 @@ void TMesEditRecordPoster::DeleteRecord(const TWClass_MeasurementDataType& dataT
 }
 
 TMesEditDeletion TMesEditRecordPoster::DeleteSelectedRecords(const TWClass_MeasurementDataType& dataType,
-                                                              const std::vector<TWClass_Record*>& selected)
+                                                             const std::vector<TWClass_Record*>& selected)
 {
     TMesEditDeletion result;
     if (selected.empty())
@@ -78,7 +78,8 @@ TMesEditDeletion TMesEditRecordPoster::DeleteSelectedRecords(const TWClass_Measu
         const TComplexDataTypeRecords* group = details.At(level);
         if (!group || !group->DataTypeReference)
             continue;
-        const std::vector<TWClass_Record*> records(group->RecordReferences.begin(), group->RecordReferences.end());
+        const std::vector<TWClass_Record*> records(group->RecordReferences.begin(),
+                                                   group->RecordReferences.end());
         for (TWClass_Record* record : records) {
             FDatabase.MEASUREMENTS_RecordAction(*group->DataTypeReference, *record, {}, tecmd_delete);
             record->FreeMySelf();

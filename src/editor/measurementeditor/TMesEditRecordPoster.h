@@ -32,7 +32,8 @@ public:
 
     // The error rules of the data type on the record; false when one fails (validInfo then holds
     // the refusal with the rules' messages). A record that fails is never written.
-    bool Validate(const TWClass_MeasurementDataType& dataType, TWClass_Record& record, TTW_ValidInfo& validInfo);
+    bool Validate(const TWClass_MeasurementDataType& dataType, TWClass_Record& record,
+                  TTW_ValidInfo& validInfo);
     // Writes a new or changed record. A new record without INVID raises "Internal Error:
     // 5158/040512". A failure leaves the stored rows and the record's sample id as they were.
     void Post(const TWClass_MeasurementDataType& dataType, TWClass_Record& record, bool isNew,

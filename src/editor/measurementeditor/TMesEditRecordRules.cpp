@@ -20,7 +20,8 @@ void TMesEditRecordRules::FillNewRecord(const TWClass_MeasurementDataType& dataT
 
     if (!context.Duplicated && options) {
         const int16_t kind = options->RecordDefault();
-        const bool fromPrevious = kind == O::RecordDefaultPrevious || kind == O::RecordDefaultPreviousWithINVID;
+        const bool fromPrevious =
+            kind == O::RecordDefaultPrevious || kind == O::RecordDefaultPreviousWithINVID;
         const TWClass_Record* source = options->FastInput() || fromPrevious ? context.Previous : nullptr;
         if (kind != O::RecordDefaultNone) {
             const QString invid = record.GetValue(MesFld_INVID);

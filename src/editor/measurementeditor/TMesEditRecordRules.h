@@ -16,7 +16,7 @@ struct TMesEditNewRecordContext
     QString NodeINVID;   // the measuring point of the node, when the INVID column is not shown
     QString MasterINVID; // for a sub data type: the master record's INVID
     bool Duplicated = false;
-    double Today = 0.0;  // the day a data type without own date takes
+    double Today = 0.0; // the day a data type without own date takes
 };
 
 // What the measurement editor decides about single records, apart from the grid and the window.
@@ -39,5 +39,6 @@ public:
 
     // Whether a new record may be added: not in laboratory mode and not for a start text. On a
     // selection node the user is told why (text 7316), which refusalText then holds.
-    static bool CanInsertRecord(bool laboratoryMode, bool startTextMode, bool selectionNode, QString& refusalText);
+    static bool CanInsertRecord(bool laboratoryMode, bool startTextMode, bool selectionNode,
+                                QString& refusalText);
 };

@@ -26,8 +26,8 @@ const QString TWClass_MesEdit_DatTypOptions::RegistryKey = u"ChildWindows\\MesEd
 
 namespace TWMesEditDatTypOptionsDetail {
 
-const char16_t* const GraphicPageNames[] = {u"ColumnChart", u"RowChart", u"Plausibilities",
-                                            u"Formulas", u"ListCompare", u"IonBalance"};
+const char16_t* const GraphicPageNames[] = {u"ColumnChart", u"RowChart",    u"Plausibilities",
+                                            u"Formulas",    u"ListCompare", u"IonBalance"};
 constexpr int GraphicPageCount = 6;
 
 QColor ColorOfName(const QString& name)

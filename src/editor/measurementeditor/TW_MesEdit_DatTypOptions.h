@@ -57,10 +57,10 @@ class TWClass_MesEdit_DatTypOptions : public TW_Borlex
     };
 
     // The programme names with a meaning of their own.
-    static const QString AllParameters; // "NULL"
-    static const QString UsedParameters; // "UsedCols"
+    static const QString AllParameters;   // "NULL"
+    static const QString UsedParameters;  // "UsedCols"
     static const QString LaboratoryOrder; // "LabOrder"
-    static const QString AdHocProgram; // "ad hoc"
+    static const QString AdHocProgram;    // "ad hoc"
 
     void InitProperties() override;
     void InitRuntimeFields() override;
@@ -92,7 +92,10 @@ class TWClass_MesEdit_DatTypOptions : public TW_Borlex
     bool CurrentUserUseRuler() const { return GetPVBoolean(PropCurrentUserUseRuler); }
     void SetCurrentUserUseRuler(bool use) { SetPVBoolean(PropCurrentUserUseRuler, use); }
     bool SaveRulerRangeBetweenMesPoints() const { return GetPVBoolean(PropSaveRulerRangeBetweenMesPoints); }
-    void SetSaveRulerRangeBetweenMesPoints(bool save) { SetPVBoolean(PropSaveRulerRangeBetweenMesPoints, save); }
+    void SetSaveRulerRangeBetweenMesPoints(bool save)
+    {
+        SetPVBoolean(PropSaveRulerRangeBetweenMesPoints, save);
+    }
 
     // The preview page of GraphicsPage: "ColumnChart" 0, "RowChart" 1, "Plausibilities" 2,
     // "Formulas" 3, "ListCompare" 4, "IonBalance" 5 (ignoring case; any other name 0). Setting an
@@ -121,7 +124,8 @@ class TWClass_MesEdit_DatTypOptions : public TW_Borlex
     double AddTimeSpan(double dateTime) const;
 
     // Single values where the user changes them (section = the data type's descriptor).
-    static void WriteRegistryString(const QString& descriptor, const QString& valueName, const QString& value);
+    static void WriteRegistryString(const QString& descriptor, const QString& valueName,
+                                    const QString& value);
     static void WriteRegistryBool(const QString& descriptor, const QString& valueName, bool value);
 
     static const QString RegistryKey;

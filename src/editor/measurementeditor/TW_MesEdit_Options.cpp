@@ -64,8 +64,8 @@ void TWClass_MesEdit_Options::ReadFromRegistry()
         static_cast<int16_t>(ExtReg_ReadInteger(RegistryKey, RegistrySection, u"LastSampleType"_s, 0)));
     SetGraphicHeight(
         static_cast<int16_t>(ExtReg_ReadInteger(RegistryKey, RegistrySection, u"GraphicHeight"_s, 120)));
-    SetRulerRangeEditType(
-        RulerRangeEditTypeOfStored(ExtReg_ReadInteger(RegistryKey, RegistrySection, u"ControllerEditType"_s, 0)));
+    SetRulerRangeEditType(RulerRangeEditTypeOfStored(
+        ExtReg_ReadInteger(RegistryKey, RegistrySection, u"ControllerEditType"_s, 0)));
     SetSaveRulerRangeBetweenDataType(
         ExtReg_ReadBool(RegistryKey, RegistrySection, u"SaveControllerRange"_s, false));
 }

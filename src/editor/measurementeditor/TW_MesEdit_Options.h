@@ -45,7 +45,10 @@ class TWClass_MesEdit_Options : public TW_Borlex
     TMesEditRulerRangeEditType RulerRangeEditType() const;
     void SetRulerRangeEditType(TMesEditRulerRangeEditType editType);
     bool SaveRulerRangeBetweenDataType() const { return GetPVBoolean(PropSaveRulerRangeBetweenDataType); }
-    void SetSaveRulerRangeBetweenDataType(bool save) { SetPVBoolean(PropSaveRulerRangeBetweenDataType, save); }
+    void SetSaveRulerRangeBetweenDataType(bool save)
+    {
+        SetPVBoolean(PropSaveRulerRangeBetweenDataType, save);
+    }
 
     void ReadFromRegistry();
     void WriteToRegistry() const;

@@ -91,8 +91,11 @@ TEST(MesEditOptions, StoredRulerEditTypes)
         int32_t Stored;
         TMesEditRulerRangeEditType Read;
         int32_t Written;
-    } cases[] = {{0, tlre_buttoncalendar, 0}, {1, tlre_buttonedit, 1}, {2, tlre_edit, 2},
-                 {3, tlre_buttoncalendar, 0}, {-1, tlre_buttoncalendar, 0}};
+    } cases[] = {{0, tlre_buttoncalendar, 0},
+                 {1, tlre_buttonedit, 1},
+                 {2, tlre_edit, 2},
+                 {3, tlre_buttoncalendar, 0},
+                 {-1, tlre_buttoncalendar, 0}};
     for (const auto& c : cases) {
         TOwnRegistry registry;
         ExtReg_WriteInteger(u"ChildWindows\\"_s, u"MesEdit"_s, u"ControllerEditType"_s, c.Stored);
@@ -100,7 +103,8 @@ TEST(MesEditOptions, StoredRulerEditTypes)
         options->ReadFromRegistry();
         EXPECT_EQ(options->RulerRangeEditType(), c.Read) << c.Stored;
         options->WriteToRegistry();
-        EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows\\"_s, u"MesEdit"_s, u"ControllerEditType"_s, -9), c.Written)
+        EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows\\"_s, u"MesEdit"_s, u"ControllerEditType"_s, -9),
+                  c.Written)
             << c.Stored;
     }
 }
@@ -201,8 +205,9 @@ TEST(MesEditDatTypOptions, GraphicPageNames)
     {
         QString Name;
         int Index;
-    } read[] = {{u"ColumnChart"_s, 0}, {u"rowchart"_s, 1}, {u"PLAUSIBILITIES"_s, 2}, {u"Formulas"_s, 3},
-                {u"ListCompare"_s, 4}, {u"IonBalance"_s, 5},  {u"Pie"_s, 0},           {QString(), 0}};
+    } read[] = {{u"ColumnChart"_s, 0}, {u"rowchart"_s, 1},    {u"PLAUSIBILITIES"_s, 2},
+                {u"Formulas"_s, 3},    {u"ListCompare"_s, 4}, {u"IonBalance"_s, 5},
+                {u"Pie"_s, 0},         {QString(), 0}};
     for (const auto& c : read) {
         options->SetGraphicsPage(c.Name);
         EXPECT_EQ(options->GraphicPageIndex(), c.Index) << c.Name.toStdString();
@@ -211,7 +216,10 @@ TEST(MesEditDatTypOptions, GraphicPageNames)
     {
         int Index;
         QString Stored;
-    } written[] = {{0, u"ColumnChart"_s}, {1, u"RowChart"_s}, {5, u"IonBalance"_s}, {6, u"ColumnChart"_s},
+    } written[] = {{0, u"ColumnChart"_s},
+                   {1, u"RowChart"_s},
+                   {5, u"IonBalance"_s},
+                   {6, u"ColumnChart"_s},
                    {-1, u"ColumnChart"_s}};
     for (const auto& c : written) {
         options->SetGraphicPageIndex(c.Index);

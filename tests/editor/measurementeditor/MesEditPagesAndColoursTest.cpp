@@ -60,7 +60,8 @@ TEST(MesEditPageChoice, OrderAndWhichDataTypesGetAPage)
         {{u"NEW"_s}, QString(), false, {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TMesEditPageChoice::PageDataTypes(*description, c.Possible, c.Order, c.MeasuringPoint), c.Pages)
+        EXPECT_EQ(TMesEditPageChoice::PageDataTypes(*description, c.Possible, c.Order, c.MeasuringPoint),
+                  c.Pages)
             << c.Possible.join(u',').toStdString() << " / " << c.Order.toStdString();
     }
 }
@@ -85,10 +86,14 @@ TEST(MesEditControlStatus, ReadOnlyPages)
     {
         bool Active, NodeReadOnly, Converted, StartText, DataTypeReadOnly, Grain, GrainConfig, ReadOnly;
     } cases[] = {
-        {false, false, false, false, false, false, false, true}, {true, false, false, false, false, false, false, false},
-        {true, true, false, true, false, false, false, true},    {true, false, true, true, false, false, false, true},
-        {true, false, false, false, true, false, false, true},   {true, false, false, true, true, false, false, false},
-        {true, false, false, false, false, true, false, true},   {true, false, false, false, false, true, true, false},
+        {false, false, false, false, false, false, false, true},
+        {true, false, false, false, false, false, false, false},
+        {true, true, false, true, false, false, false, true},
+        {true, false, true, true, false, false, false, true},
+        {true, false, false, false, true, false, false, true},
+        {true, false, false, true, true, false, false, false},
+        {true, false, false, false, false, true, false, true},
+        {true, false, false, false, false, true, true, false},
         {true, false, false, true, false, true, false, false},
     };
     for (const auto& c : cases)
@@ -106,7 +111,8 @@ struct TButtonCase
     bool Enabled;
 };
 
-void ExpectButtons(const TMesEditControlState& state, const std::vector<TButtonCase>& expected, const char* label)
+void ExpectButtons(const TMesEditControlState& state, const std::vector<TButtonCase>& expected,
+                   const char* label)
 {
     const auto status = TMesEditControlStatus::Compute(state);
     for (const TButtonCase& c : expected) {
@@ -119,25 +125,43 @@ TEST(MesEditControlStatus, ButtonsByWhatTheWindowShows)
 {
     TMesEditControlState empty;
     ExpectButtons(empty,
-                  {{mebEdit, true, false}, {mebSave, true, false}, {mebRefresh, true, false},
-                   {mebInsertLine, true, false}, {mebSmpLink, false, false}, {mebHelp, true, true}},
+                  {{mebEdit, true, false},
+                   {mebSave, true, false},
+                   {mebRefresh, true, false},
+                   {mebInsertLine, true, false},
+                   {mebSmpLink, false, false},
+                   {mebHelp, true, true}},
                   "empty");
 
     TMesEditControlState browsing;
     browsing.HasData = browsing.PagesExist = browsing.HasFocusedDataType = true;
     browsing.MeasuringPointNode = true;
     ExpectButtons(browsing,
-                  {{mebEdit, true, true}, {mebSave, true, false}, {mebUndo, true, false}, {mebRefresh, true, true},
-                   {mebCopy, true, false}, {mebExport, true, true}, {mebSmpLink, true, false},
-                   {mebCompact, true, false}, {mebDeleteLine, true, false}, {mebInputMask, true, true}},
+                  {{mebEdit, true, true},
+                   {mebSave, true, false},
+                   {mebUndo, true, false},
+                   {mebRefresh, true, true},
+                   {mebCopy, true, false},
+                   {mebExport, true, true},
+                   {mebSmpLink, true, false},
+                   {mebCompact, true, false},
+                   {mebDeleteLine, true, false},
+                   {mebInputMask, true, true}},
                   "browsing");
 
     TMesEditControlState editing = browsing;
     editing.Editing = true;
     ExpectButtons(editing,
-                  {{mebSave, true, true}, {mebUndo, true, true}, {mebPaste, true, true}, {mebNextDS, true, true},
-                   {mebInsertLine, true, true}, {mebDuplicateLine, true, true}, {mebDeleteLine, true, true},
-                   {mebAddMultiLine, true, true}, {mebGenDesc, false, true}, {mebExtDataAllRecords, false, false}},
+                  {{mebSave, true, true},
+                   {mebUndo, true, true},
+                   {mebPaste, true, true},
+                   {mebNextDS, true, true},
+                   {mebInsertLine, true, true},
+                   {mebDuplicateLine, true, true},
+                   {mebDeleteLine, true, true},
+                   {mebAddMultiLine, true, true},
+                   {mebGenDesc, false, true},
+                   {mebExtDataAllRecords, false, false}},
                   "editing");
 
     // Units shown in another system: read-only, Edit disabled.
@@ -149,23 +173,32 @@ TEST(MesEditControlStatus, ButtonsByWhatTheWindowShows)
     TMesEditControlState startText = editing;
     startText.StartTextMode = true;
     ExpectButtons(startText,
-                  {{mebEdit, true, true}, {mebInsertLine, true, false}, {mebDuplicateLine, true, false},
-                   {mebDeleteLine, true, false}, {mebSave, true, true}},
+                  {{mebEdit, true, true},
+                   {mebInsertLine, true, false},
+                   {mebDuplicateLine, true, false},
+                   {mebDeleteLine, true, false},
+                   {mebSave, true, true}},
                   "start text");
 
     TMesEditControlState laboratory = editing;
     laboratory.LaboratoryMode = true;
     laboratory.FocusedLabCondition = true;
     ExpectButtons(laboratory,
-                  {{mebInsertLine, false, true}, {mebDeleteLine, false, true}, {mebSmpLink, false, true},
-                   {mebInputMask, false, true}, {mebExtDataAllRecords, true, true}},
+                  {{mebInsertLine, false, true},
+                   {mebDeleteLine, false, true},
+                   {mebSmpLink, false, true},
+                   {mebInputMask, false, true},
+                   {mebExtDataAllRecords, true, true}},
                   "laboratory");
 
     TMesEditControlState panel = editing;
     panel.ClassPanel = true;
     ExpectButtons(panel,
-                  {{mebRefresh, false, true}, {mebCut, false, true}, {mebExport, false, true},
-                   {mebInsertLine, false, true}, {mebDeleteLine, true, true}},
+                  {{mebRefresh, false, true},
+                   {mebCut, false, true},
+                   {mebExport, false, true},
+                   {mebInsertLine, false, true},
+                   {mebDeleteLine, true, true}},
                   "class panel");
 
     TMesEditControlState levels = editing;
@@ -178,16 +211,18 @@ TEST(MesEditControlStatus, ButtonsByWhatTheWindowShows)
     objectNode.MeasuringPointNode = false;
     objectNode.UnitDefinitions = true;
     ExpectButtons(objectNode,
-                  {{mebSmpLink, false, true}, {mebImport, false, true}, {mebCompact, false, true},
+                  {{mebSmpLink, false, true},
+                   {mebImport, false, true},
+                   {mebCompact, false, true},
                    {mebInputMask, false, true}},
                   "object node");
 }
 
 TEST(MesEditControlStatus, OnlyBuiltCommandsAreOffered)
 {
-    for (TMesEditButton button : {mebEdit, mebSave, mebUndo, mebRefresh, mebCut, mebCopy, mebPaste, mebTopDS,
-                                  mebPrevDS, mebNextDS, mebBottomDS, mebInsertLine, mebDuplicateLine,
-                                  mebDeleteLine, mebHelp})
+    for (TMesEditButton button :
+         {mebEdit, mebSave, mebUndo, mebRefresh, mebCut, mebCopy, mebPaste, mebTopDS, mebPrevDS, mebNextDS,
+          mebBottomDS, mebInsertLine, mebDuplicateLine, mebDeleteLine, mebHelp})
         EXPECT_TRUE(TMesEditControlStatus::CommandBuilt(button)) << button;
     for (TMesEditButton button : {mebCalculate, mebExport, mebOptions, mebSmpLink, mebAddMultiLine, mebImport,
                                   mebCompact, mebGenDesc, mebKillDesc, mebExtDataAllRecords, mebInputMask})
@@ -211,30 +246,84 @@ TEST(MesEditCellColours, TheFourStepsLaterOnesOverride)
         QColor Text;
         int Style;
     } cases[] = {
-        {"formula target, odd, empty", {true, true, false, 0, false, true, u"SUMKAT"_s, QString()}, white,
-         QColor(226, 237, 245), black, 0},
-        {"formula target, even", {true, false, false, 0, false, true, u"SUMKAT"_s, u"25.2"_s}, white,
-         QColor(242, 248, 251), black, 0},
-        {"formula target keeps the selection shade", {true, true, false, 0, false, true, u"SUMKAT"_s, QString()},
-         QColor(216, 220, 237), QColor(216, 220, 237), black, 0},
-        {"laboratory condition 3 replaces the shade", {true, true, true, 3, false, true, u"SUMKAT"_s, u"1"_s},
-         white, QColor(230, 255, 230), black, 0},
-        {"laboratory condition 2", {false, true, true, 2, false, true, u"CA"_s, u"1"_s}, white,
-         QColor(250, 255, 210), black, 0},
-        {"laboratory condition 5", {false, false, true, 5, false, true, u"CA"_s, u"1"_s}, white,
-         QColor(210, 210, 255), black, 0},
-        {"other condition leaves it", {false, false, true, 4, false, true, u"CA"_s, u"1"_s}, white, white, black, 0},
-        {"condition without laboratory mode", {false, false, false, 3, false, true, u"CA"_s, u"1"_s}, white, white,
-         black, 0},
-        {"list exceeded over the condition", {false, false, true, 3, true, true, u"NO3"_s, u"15"_s}, white,
-         QColor(255, 199, 206), QColor(255, 0, 0), O::StyleBold},
-        {"colour rule with decimal comma", {false, false, false, 0, false, true, u"NO3"_s, u"12,5"_s}, white, white,
-         QColor(255, 0, 0), O::StyleBold},
-        {"colour rule not met", {false, false, false, 0, false, true, u"NO3"_s, u"9,9"_s}, white, white, black, 0},
-        {"no rules on a text field", {false, false, false, 0, false, false, u"NO3"_s, u"15"_s}, white, white, black,
+        {"formula target, odd, empty",
+         {true, true, false, 0, false, true, u"SUMKAT"_s, QString()},
+         white,
+         QColor(226, 237, 245),
+         black,
+         0},
+        {"formula target, even",
+         {true, false, false, 0, false, true, u"SUMKAT"_s, u"25.2"_s},
+         white,
+         QColor(242, 248, 251),
+         black,
+         0},
+        {"formula target keeps the selection shade",
+         {true, true, false, 0, false, true, u"SUMKAT"_s, QString()},
+         QColor(216, 220, 237),
+         QColor(216, 220, 237),
+         black,
+         0},
+        {"laboratory condition 3 replaces the shade",
+         {true, true, true, 3, false, true, u"SUMKAT"_s, u"1"_s},
+         white,
+         QColor(230, 255, 230),
+         black,
+         0},
+        {"laboratory condition 2",
+         {false, true, true, 2, false, true, u"CA"_s, u"1"_s},
+         white,
+         QColor(250, 255, 210),
+         black,
+         0},
+        {"laboratory condition 5",
+         {false, false, true, 5, false, true, u"CA"_s, u"1"_s},
+         white,
+         QColor(210, 210, 255),
+         black,
+         0},
+        {"other condition leaves it",
+         {false, false, true, 4, false, true, u"CA"_s, u"1"_s},
+         white,
+         white,
+         black,
+         0},
+        {"condition without laboratory mode",
+         {false, false, false, 3, false, true, u"CA"_s, u"1"_s},
+         white,
+         white,
+         black,
+         0},
+        {"list exceeded over the condition",
+         {false, false, true, 3, true, true, u"NO3"_s, u"15"_s},
+         white,
+         QColor(255, 199, 206),
+         QColor(255, 0, 0),
+         O::StyleBold},
+        {"colour rule with decimal comma",
+         {false, false, false, 0, false, true, u"NO3"_s, u"12,5"_s},
+         white,
+         white,
+         QColor(255, 0, 0),
+         O::StyleBold},
+        {"colour rule not met",
+         {false, false, false, 0, false, true, u"NO3"_s, u"9,9"_s},
+         white,
+         white,
+         black,
+         0},
+        {"no rules on a text field",
+         {false, false, false, 0, false, false, u"NO3"_s, u"15"_s},
+         white,
+         white,
+         black,
          O::StyleItalic},
-        {"no rules on a value that is no number", {false, false, false, 0, false, true, u"NO3"_s, u"<10"_s}, white,
-         white, black, O::StyleItalic},
+        {"no rules on a value that is no number",
+         {false, false, false, 0, false, true, u"NO3"_s, u"<10"_s},
+         white,
+         white,
+         black,
+         O::StyleItalic},
     };
     for (const auto& c : cases) {
         QColor background = c.Background;
@@ -244,7 +333,8 @@ TEST(MesEditCellColours, TheFourStepsLaterOnesOverride)
         EXPECT_EQ(background, c.Expected) << c.Label;
         EXPECT_EQ(text, c.Text) << c.Label;
         // The rules run only on a numeric value that reads as a number.
-        const bool rulesRan = c.Facts.Numeric && !c.Facts.ValueText.isEmpty() && c.Facts.ValueText != u"<10"_s;
+        const bool rulesRan =
+            c.Facts.Numeric && !c.Facts.ValueText.isEmpty() && c.Facts.ValueText != u"<10"_s;
         EXPECT_EQ(style, rulesRan ? c.Style : O::StyleItalic) << c.Label;
     }
 }

@@ -10,10 +10,10 @@
 #include "measurementdata/TW_MesdataData.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
-#include "schema/tables/TW_Plausibilities.h"
-#include "schema/tables/TW_Plausibility.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
+#include "schema/tables/TW_Plausibilities.h"
+#include "schema/tables/TW_Plausibility.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -37,7 +37,8 @@ protected:
     {
         physical.MEASUREMENTS_LoadSystemData();
         const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
-        const TWClass_MeasurementDataType* source = system ? system->DATATYPE_ROOT_FindDataType(u"WAN"_s) : nullptr;
+        const TWClass_MeasurementDataType* source =
+            system ? system->DATATYPE_ROOT_FindDataType(u"WAN"_s) : nullptr;
         if (!source || !physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s}))
             return nullptr;
         return physical.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WAN"_s);
@@ -51,7 +52,8 @@ protected:
     static std::unique_ptr<TWClass_Table> SampleTable(const TWClass_MeasurementDataType& dataType)
     {
         auto table = TW_Borlex::CreateRoot<TWClass_Table>();
-        dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
+        dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(),
+                                                        dtfltp_CompleteTable);
         return table;
     }
     // "SMPNAME|PH|CL" of every stored sample of the borehole.
@@ -62,8 +64,9 @@ protected:
         QStringList rows;
         for (qsizetype i = 0; i < table->RecordCount(); ++i) {
             const TWClass_Record* record = table->GetRecord(static_cast<int32_t>(i));
-            rows.append(record->GetValue(MesFld_SMPNAME) + u'|' + record->GetValue(IndexOf(dataType, u"PH"_s)) +
-                        u'|' + record->GetValue(IndexOf(dataType, u"CL"_s)));
+            rows.append(record->GetValue(MesFld_SMPNAME) + u'|' +
+                        record->GetValue(IndexOf(dataType, u"PH"_s)) + u'|' +
+                        record->GetValue(IndexOf(dataType, u"CL"_s)));
         }
         rows.sort();
         return rows;
@@ -147,7 +150,8 @@ class TReadOnlyRuleScope
 public:
     TReadOnlyRuleScope()
     {
-        TWClass_MeasurementDataType* wan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+        TWClass_MeasurementDataType* wan =
+            SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
         FRule = wan->Plausibilities()->AddPlausibility(u"Locked"_s, u"$WAN:CL$=99"_s, QString());
         FRule->SetPlausiType(pt_RecordReadOnly);
         FRule->SetPlausiMode(pm_UnPlausible);
@@ -205,9 +209,9 @@ QStringList ServerRows(const TTestServerSettings& server, const QString& sql)
     // psql reads the password from the environment; the program must not find it there afterwards
     // (its driver would log in without asking).
     qputenv("PGPASSWORD", server.Password.toUtf8());
-    const TOutsideToolRun run =
-        RunOutsideTool(u"psql"_s, {u"-h"_s, server.Host, u"-p"_s, QString::number(server.Port), u"-U"_s,
-                                   server.User, u"-d"_s, server.Database, u"-At"_s, u"-F"_s, u"|"_s, u"-c"_s, sql});
+    const TOutsideToolRun run = RunOutsideTool(
+        u"psql"_s, {u"-h"_s, server.Host, u"-p"_s, QString::number(server.Port), u"-U"_s, server.User,
+                    u"-d"_s, server.Database, u"-At"_s, u"-F"_s, u"|"_s, u"-c"_s, sql});
     qunsetenv("PGPASSWORD");
     EXPECT_TRUE(OutsideToolSucceeded(run));
     return run.Output.split(u'\n', Qt::SkipEmptyParts);
@@ -238,10 +242,12 @@ TEST(MesEditRecordPosterServer, ALostConnectionChangesNothingStored)
         BORLEX_END_UNREACHABLE(TTestBackend::PostgreSQL, site.WhyNot);
     TPJO_Database& physical = *site.Physical;
     physical.MEASUREMENTS_LoadSystemData();
-    const TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    const TWClass_MeasurementDataType* source =
+        SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
     ASSERT_NE(source, nullptr);
     ASSERT_TRUE(physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s}));
-    const TWClass_MeasurementDataType& wan = *physical.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WAN"_s);
+    const TWClass_MeasurementDataType& wan =
+        *physical.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WAN"_s);
     int32_t ph = -1;
     wan.FIELDDEFS_DATTYPE_FindFieldDef(u"PH"_s, ph);
     auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();

@@ -39,7 +39,8 @@ struct TRecordRulesModel
         auto* l01 = roots.AddClassToCollection<TWClass_MeasurementDataType>();
         l01->SetDescriptor(u"L01"_s);
         AddNumberParameter(*l01, u"DEPTH"_s, 1);
-        auto* group = l01->MeasurementDataTypeGroups()->AddClassToCollection<TWClass_MeasurementDataTypeGroup>();
+        auto* group =
+            l01->MeasurementDataTypeGroups()->AddClassToCollection<TWClass_MeasurementDataTypeGroup>();
         group->SetName(u"Levels"_s);
         L02 = group->MeasurementDataTypes()->AddClassToCollection<TWClass_MeasurementDataType>();
         L02->SetDescriptor(u"L02"_s);
@@ -62,7 +63,8 @@ std::unique_ptr<TWClass_Record> PreviousSample()
     previous->SetValue(MesFld_SMPID, u"41"_s);
     previous->SetValue(MesFld_SMPNAME, u"W7"_s);
     previous->SetValue(MesFld_BORLEXGUID, u"{previous}"_s);
-    previous->SetValueTimeStamp(MesFld_SMPDATE, MesFld_SMPTIME, Ext_StrToDateTimeDMY(u"31.01.2024 12:00:00:000"_s));
+    previous->SetValueTimeStamp(MesFld_SMPDATE, MesFld_SMPTIME,
+                                Ext_StrToDateTimeDMY(u"31.01.2024 12:00:00:000"_s));
     previous->SetValue(PH, u"8,1"_s);
     previous->SetValue(CL, u"250"_s);
     return previous;
@@ -189,7 +191,8 @@ TEST(MesEditRecordRules, WhichCellsCanBeEdited)
         EXPECT_EQ(TMesEditRecordRules::CanEditCell(c.Converted, c.ReadOnly, c.Laboratory, c.Field, c.HasValue,
                                                    c.Condition, c.Grid),
                   c.Allowed)
-            << c.Converted << c.ReadOnly << c.Laboratory << " field " << c.Field << " condition " << c.Condition;
+            << c.Converted << c.ReadOnly << c.Laboratory << " field " << c.Field << " condition "
+            << c.Condition;
     }
 }
 

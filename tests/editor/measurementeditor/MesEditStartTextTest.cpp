@@ -83,7 +83,8 @@ TEST(MesEditStartText, BooleansAreIntegers)
     {
         QString Value;
         bool Read;
-    } cases[] = {{u"0"_s, false}, {u"1"_s, true}, {u"2"_s, true}, {u"-1"_s, true}, {u"yes"_s, true}, {QString(), true}};
+    } cases[] = {{u"0"_s, false}, {u"1"_s, true},   {u"2"_s, true},
+                 {u"-1"_s, true}, {u"yes"_s, true}, {QString(), true}};
     for (const auto& c : cases) {
         TDataLoader loader;
         loader.SetText(u"[Params]\r\nGrpVisible="_s + c.Value + u"\r\n"_s);

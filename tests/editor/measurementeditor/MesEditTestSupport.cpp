@@ -32,8 +32,9 @@ TWClass_FieldDef* AddNumberParameter(TWClass_MeasurementDataType& dataType, cons
         group->SetIsVisible(true);
     }
     TWClass_FieldDefs* fields = group->ParamDefs();
-    TWClass_FieldDef* field = fields->AddField(name, u"N"_s, 0, QString(), QString(), QString(), group->Descriptor(),
-                                               QString(), name, 0, static_cast<uint16_t>(fields->Count() + 1), 2, 20);
+    TWClass_FieldDef* field =
+        fields->AddField(name, u"N"_s, 0, QString(), QString(), QString(), group->Descriptor(), QString(),
+                         name, 0, static_cast<uint16_t>(fields->Count() + 1), 2, 20);
     field->SetParam_ID(id);
     return field;
 }
