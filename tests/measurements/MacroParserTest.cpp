@@ -357,6 +357,17 @@ TEST_F(MacroParser, EmptyParametersAreSkippedUnlessTextTakesPart)
     EXPECT_EQ(all->Plausibilities()->Plausibility(0)->PlausiState, pstate_Calculated);
 }
 
+TEST_F(MacroParser, ARuleWithoutMessageFailsTheRecordUnderItsName)
+{
+    TWClass_Record* record = AddSample(*Table, u"P1"_s, 1, u"01.01.2020"_s, {{u"WASSPNN"_s, u"15"_s}});
+    AddRule(u"Range [WASSPNN]"_s, u"$WST:WASSPNN$<=14"_s, pm_Plausible);
+    const auto parser = Check(*record);
+    TTW_ValidInfo info;
+    parser->SetPlausibilityValidInfo(info);
+    EXPECT_FALSE(info.IsValid);
+    EXPECT_EQ(info.ErrorMessage, LocalizedString(7491) + u"\r\n\r\nRange [WASSPNN]"_s);
+}
+
 TEST_F(MacroParser, FailuresJoinUnderTheTextOfTheirKind)
 {
     TWClass_Record* record =

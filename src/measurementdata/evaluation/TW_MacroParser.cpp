@@ -291,6 +291,7 @@ void TWClass_MacroParser::SetPlausibilityValidInfo(TTW_ValidInfo& validInfo) con
     using namespace TWMacroParserDetail;
     validInfo.ErrorMessage.clear();
     QString messages;
+    bool failed = false;
     const TWClass_Plausibilities* rules = Plausibilities();
     for (qsizetype i = 0; i < rules->Count(); ++i) {
         const TWClass_Plausibility* rule = rules->Plausibility(i);
@@ -298,10 +299,12 @@ void TWClass_MacroParser::SetPlausibilityValidInfo(TTW_ValidInfo& validInfo) con
             continue;
         if (!messages.isEmpty())
             messages += ParagraphBreak;
-        messages += rule->MessageMacro();
+        // A rule without message text still fails the record; its name says which rule it was.
+        messages += rule->MessageMacro().isEmpty() ? rule->Name() : rule->MessageMacro();
         validInfo.InFieldIndex = rule->DestFieldIndex;
+        failed = true;
     }
-    if (messages.isEmpty())
+    if (!failed)
         return;
     validInfo.ErrorMessage =
         LocalizedString(validInfo.IsWarning ? TextPlausibilityWarnings : TextPlausibilityErrors) +

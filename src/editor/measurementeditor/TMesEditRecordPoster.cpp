@@ -1,0 +1,115 @@
+#include "editor/measurementeditor/TMesEditRecordPoster.h"
+
+#include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_MeasurementOptions.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "measurementdata/TComplexDataTypeRecords.h"
+#include "measurementdata/TW_MesdataData.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "schema/tables/TW_MeasurementFieldNumbers.h"
+#include "schema/tables/TW_Record.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+TMesEditRecordPoster::TMesEditRecordPoster(TPJO_Database& database, TWClass_MesdataData& data)
+    : FDatabase(database), FData(data)
+{
+}
+
+bool TMesEditRecordPoster::Validate(const TWClass_MeasurementDataType& dataType, TWClass_Record& record,
+                                    TTW_ValidInfo& validInfo)
+{
+    validInfo.Clear();
+    FData.ValidateRecordContent(FDatabase, dataType, validInfo, record);
+    // The refusal names the plausibility check, whose text leads the rules' messages.
+    if (!validInfo.IsValid && validInfo.ErrorNumber == 0)
+        validInfo.ErrorNumber = 7491;
+    return validInfo.IsValid;
+}
+
+void TMesEditRecordPoster::Post(const TWClass_MeasurementDataType& dataType, TWClass_Record& record,
+                                bool isNew, const TWClass_Record* original)
+{
+    const QString invid = record.GetValue(MesFld_INVID);
+    if (isNew && invid.isEmpty())
+        throw EBorlexError::CreateStr(u"Internal Error: 5158/040512"_s);
+    record.MES_SetINVTYPEFromID();
+    if (dataType.Option_RecordChangeProtocol() && original)
+        record.MES_ChangeProtocol(original, ObjectOwner());
+    // The database hands a new record its sample id; a failed write must not leave it on the
+    // record, or the next try would look like an update of a sample that was never stored.
+    const QString sampleID = record.GetValue(MesFld_SMPID);
+    const QString guid = record.GetValue(MesFld_BORLEXGUID);
+    try {
+        FDatabase.MEASUREMENTS_RecordAction(dataType, record, {}, isNew ? tecmd_insert : tecmd_update);
+    } catch (...) {
+        record.SetValue(MesFld_SMPID, sampleID);
+        record.SetValue(MesFld_BORLEXGUID, guid);
+        throw;
+    }
+    NoteWritten(invid);
+}
+
+void TMesEditRecordPoster::DeleteRecord(const TWClass_MeasurementDataType& dataType, TWClass_Record& record)
+{
+    FDatabase.MEASUREMENTS_RecordAction(dataType, record, {}, tecmd_delete);
+    NoteWritten(record.GetValue(MesFld_INVID));
+}
+
+TMesEditDeletion TMesEditRecordPoster::DeleteSelectedRecords(const TWClass_MeasurementDataType& dataType,
+                                                             const std::vector<TWClass_Record*>& selected)
+{
+    TMesEditDeletion result;
+    if (selected.empty())
+        return result;
+    TComplexDataTypeRecordReferences details;
+    FData.COMPLEX_CollectSubDataTypeRecords(dataType, selected, details);
+    if (FData.DetailRecordHasReadOnlyCondition(FDatabase, details)) {
+        result.Refused = true;
+        result.Message = LocalizedString(2540);
+        return result;
+    }
+    for (qsizetype level = details.Count() - 1; level >= 0; --level) {
+        const TComplexDataTypeRecords* group = details.At(level);
+        if (!group || !group->DataTypeReference)
+            continue;
+        const std::vector<TWClass_Record*> records(group->RecordReferences.begin(),
+                                                   group->RecordReferences.end());
+        for (TWClass_Record* record : records) {
+            FDatabase.MEASUREMENTS_RecordAction(*group->DataTypeReference, *record, {}, tecmd_delete);
+            record->FreeMySelf();
+        }
+    }
+    for (TWClass_Record* record : selected) {
+        if (FData.RecordHasReadOnlyCondition(FDatabase, &dataType, *record)) {
+            ++result.Skipped;
+            continue;
+        }
+        DeleteRecord(dataType, *record);
+        record->FreeMySelf();
+        ++result.Deleted;
+    }
+    if (result.Skipped > 0)
+        result.Message = LocalizedStringFmt(2549, {TWVariant(result.Skipped)});
+    return result;
+}
+
+QString TMesEditRecordPoster::ObjectOwner() const
+{
+    const QString owner = FDatabase.WDO_GetObjOwner();
+    return owner.isEmpty() ? GetWindowsUserName() : owner;
+}
+
+void TMesEditRecordPoster::NoteWritten(const QString& invid)
+{
+    if (invid.isEmpty())
+        return;
+    const auto at = std::lower_bound(FWrittenINVIDs.begin(), FWrittenINVIDs.end(), invid);
+    if (at == FWrittenINVIDs.end() || *at != invid)
+        FWrittenINVIDs.insert(at, invid);
+}

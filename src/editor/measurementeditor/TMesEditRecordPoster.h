@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class TPJO_Database;
+class TTW_ValidInfo;
+class TWClass_MeasurementDataType;
+class TWClass_MesdataData;
+class TWClass_Record;
+
+// The outcome of deleting the selected records.
+struct TMesEditDeletion
+{
+    int32_t Deleted = 0;
+    int32_t Skipped = 0;  // read-only by a rule of the data type: kept
+    bool Refused = false; // a detail record is read-only: nothing was deleted
+    QString Message;      // what the user is told (empty: nothing to tell)
+};
+
+// Writes the records of the measurement grid to the database as they are posted: each posted
+// record is one write of its register and value rows (one transaction), so that what the grid
+// shows as posted is what the database holds. The INVIDs of the measuring points written to are
+// collected for the next notification of the tree.
+class TMesEditRecordPoster
+{
+public:
+    TMesEditRecordPoster(TPJO_Database& database, TWClass_MesdataData& data);
+
+    // The error rules of the data type on the record; false when one fails (validInfo then holds
+    // the refusal with the rules' messages). A record that fails is never written.
+    bool Validate(const TWClass_MeasurementDataType& dataType, TWClass_Record& record,
+                  TTW_ValidInfo& validInfo);
+    // Writes a new or changed record. A new record without INVID raises "Internal Error:
+    // 5158/040512". A failure leaves the stored rows and the record's sample id as they were.
+    void Post(const TWClass_MeasurementDataType& dataType, TWClass_Record& record, bool isNew,
+              const TWClass_Record* original);
+    // Deletes the record's rows.
+    void DeleteRecord(const TWClass_MeasurementDataType& dataType, TWClass_Record& record);
+
+    // Deletes the selected records of the data type with their detail records of every level
+    // (the deepest first) and frees them from their tables. When a detail record is read-only by
+    // a rule, nothing is deleted (text 2540); a selected record that is read-only is kept and
+    // counted (text 2549).
+    TMesEditDeletion DeleteSelectedRecords(const TWClass_MeasurementDataType& dataType,
+                                           const std::vector<TWClass_Record*>& selected);
+
+    const QStringList& WrittenINVIDs() const { return FWrittenINVIDs; }
+    void ClearWrittenINVIDs() { FWrittenINVIDs.clear(); }
+    // Who signs the change protocol: the database's owner of new objects, else the login name.
+    QString ObjectOwner() const;
+
+private:
+    void NoteWritten(const QString& invid);
+
+    TPJO_Database& FDatabase;
+    TWClass_MesdataData& FData;
+    QStringList FWrittenINVIDs; // sorted, each once
+};

@@ -1,0 +1,282 @@
+#include "../objecteditor/ObjectEditorTestSupport.h"
+#include "DatabaseTestServers.h"
+#include "TW_OutsideTools.h"
+
+#include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_MeasurementOptions.h"
+#include "editor/measurementeditor/TMesEditRecordPoster.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TTW_ValidInfo.h"
+#include "measurementdata/TW_MesdataData.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_MeasurementFieldNumbers.h"
+#include "schema/tables/TW_Plausibilities.h"
+#include "schema/tables/TW_Plausibility.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace ObjectEditorTestSupport;
+
+namespace MesEditRecordPosterTest {
+
+// The borehole of the site as a measuring point of its own.
+const QString Borehole = ProjectID + u"0001BOH000"_s;
+
+class MesEditRecordPoster : public ::testing::TestWithParam<TTestBackend>
+{
+protected:
+    // The water analysis of the system library (its rule "pH range [PH]" included) added to the
+    // site's database for boreholes; none when the database refused it.
+    const TWClass_MeasurementDataType* AddWaterAnalysis(TPJO_Database& physical)
+    {
+        physical.MEASUREMENTS_LoadSystemData();
+        const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+        const TWClass_MeasurementDataType* source =
+            system ? system->DATATYPE_ROOT_FindDataType(u"WAN"_s) : nullptr;
+        if (!source || !physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s}))
+            return nullptr;
+        return physical.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WAN"_s);
+    }
+    static int IndexOf(const TWClass_MeasurementDataType& dataType, const QString& name)
+    {
+        int32_t index = -1;
+        dataType.FIELDDEFS_DATTYPE_FindFieldDef(name, index);
+        return index;
+    }
+    static std::unique_ptr<TWClass_Table> SampleTable(const TWClass_MeasurementDataType& dataType)
+    {
+        auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+        dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(),
+                                                        dtfltp_CompleteTable);
+        return table;
+    }
+    // "SMPNAME|PH|CL" of every stored sample of the borehole.
+    static QStringList Stored(TPJO_Database& physical, const TWClass_MeasurementDataType& dataType)
+    {
+        auto table = SampleTable(dataType);
+        EXPECT_TRUE(physical.MEASUREMENTS_LoadDataType(Borehole, dataType, nullptr, 6573, {}, *table));
+        QStringList rows;
+        for (qsizetype i = 0; i < table->RecordCount(); ++i) {
+            const TWClass_Record* record = table->GetRecord(static_cast<int32_t>(i));
+            rows.append(record->GetValue(MesFld_SMPNAME) + u'|' +
+                        record->GetValue(IndexOf(dataType, u"PH"_s)) + u'|' +
+                        record->GetValue(IndexOf(dataType, u"CL"_s)));
+        }
+        rows.sort();
+        return rows;
+    }
+};
+
+TEST_P(MesEditRecordPoster, RecordsAreValidatedWrittenChangedAndDeleted)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TPJO_Database& physical = *site.Physical;
+    const TWClass_MeasurementDataType* added = AddWaterAnalysis(physical);
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& wan = *added;
+    auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    TMesEditRecordPoster poster(physical, *data);
+    auto table = SampleTable(wan);
+    TWClass_Record& record = *table->AppendRecord();
+    record.SetValue(MesFld_INVID, Borehole);
+    record.SetValue(MesFld_SMPNAME, u"W1"_s);
+    record.SetValue(MesFld_SMPDATE, u"01.02.2024"_s);
+    record.SetValue(IndexOf(wan, u"PH"_s), u"15"_s);
+    record.SetValue(IndexOf(wan, u"CL"_s), u"12.5"_s);
+
+    // A pH of 15 breaks the rule: refused, nothing written.
+    TTW_ValidInfo refusal;
+    EXPECT_FALSE(poster.Validate(wan, record, refusal));
+    EXPECT_EQ(refusal.ErrorNumber, 7491);
+    EXPECT_TRUE(refusal.ErrorMessage.startsWith(
+        u"The plausibility check found the following errors for the data record:"_s))
+        << refusal.ErrorMessage.toStdString();
+    EXPECT_TRUE(refusal.ErrorMessage.contains(u"pH range [PH]"_s)) << refusal.ErrorMessage.toStdString();
+    EXPECT_TRUE(Stored(physical, wan).isEmpty());
+
+    record.SetValue(IndexOf(wan, u"PH"_s), u"7.2"_s);
+    TTW_ValidInfo valid;
+    ASSERT_TRUE(poster.Validate(wan, record, valid));
+    poster.Post(wan, record, true, nullptr);
+    EXPECT_FALSE(record.GetValue(MesFld_SMPID).isEmpty());
+    EXPECT_EQ(record.GetValue(MesFld_INVTYPE), u"BOH"_s);
+    EXPECT_EQ(Stored(physical, wan), QStringList{u"W1|7.2|12.5"_s});
+    EXPECT_EQ(poster.WrittenINVIDs(), QStringList{Borehole});
+
+    // A new record without measuring point is never written.
+    TWClass_Record& orphan = *table->AppendRecord();
+    orphan.SetValue(MesFld_SMPNAME, u"W2"_s);
+    orphan.SetValue(IndexOf(wan, u"PH"_s), u"7"_s);
+    try {
+        poster.Post(wan, orphan, true, nullptr);
+        ADD_FAILURE() << "posted without INVID";
+    } catch (const EBorlexError& error) {
+        EXPECT_EQ(error.Message(), u"Internal Error: 5158/040512"_s);
+    }
+    EXPECT_EQ(Stored(physical, wan), QStringList{u"W1|7.2|12.5"_s});
+
+    // A second sample, then a change of the first.
+    TWClass_Record& second = *table->AppendRecord();
+    second.SetValue(MesFld_INVID, Borehole);
+    second.SetValue(MesFld_SMPNAME, u"W2"_s);
+    second.SetValue(MesFld_SMPDATE, u"02.02.2024"_s);
+    second.SetValue(IndexOf(wan, u"PH"_s), u"6.9"_s);
+    poster.Post(wan, second, true, nullptr);
+    EXPECT_NE(second.GetValue(MesFld_SMPID), record.GetValue(MesFld_SMPID));
+    auto original = TW_Borlex::CreateRoot<TWClass_Record>();
+    original->AssignValues(record);
+    record.SetValue(IndexOf(wan, u"PH"_s), u"8.1"_s);
+    record.SetValue(IndexOf(wan, u"CL"_s), QString());
+    poster.Post(wan, record, false, original.get());
+    EXPECT_EQ(Stored(physical, wan), (QStringList{u"W1|8.1|"_s, u"W2|6.9|"_s}));
+
+    poster.DeleteRecord(wan, second);
+    EXPECT_EQ(Stored(physical, wan), QStringList{u"W1|8.1|"_s});
+    EXPECT_EQ(poster.WrittenINVIDs(), QStringList{Borehole});
+}
+
+// A rule of the system's water analysis that makes records with CL 99 read-only, for the lifetime
+// of the scope.
+class TReadOnlyRuleScope
+{
+public:
+    TReadOnlyRuleScope()
+    {
+        TWClass_MeasurementDataType* wan =
+            SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+        FRule = wan->Plausibilities()->AddPlausibility(u"Locked"_s, u"$WAN:CL$=99"_s, QString());
+        FRule->SetPlausiType(pt_RecordReadOnly);
+        FRule->SetPlausiMode(pm_UnPlausible);
+    }
+    ~TReadOnlyRuleScope() { FRule->FreeMySelf(); }
+    TReadOnlyRuleScope(const TReadOnlyRuleScope&) = delete;
+    TReadOnlyRuleScope& operator=(const TReadOnlyRuleScope&) = delete;
+
+private:
+    TWClass_Plausibility* FRule = nullptr;
+};
+
+TEST_P(MesEditRecordPoster, DeletingSelectedRecordsKeepsTheReadOnlyOnes)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TPJO_Database& physical = *site.Physical;
+    const TWClass_MeasurementDataType* added = AddWaterAnalysis(physical);
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& wan = *added;
+    const TReadOnlyRuleScope locked;
+    auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    TMesEditRecordPoster poster(physical, *data);
+    auto table = SampleTable(wan);
+    std::vector<TWClass_Record*> selected;
+    for (const auto& [name, chloride] :
+         {std::pair{u"W1"_s, u"10"_s}, std::pair{u"W2"_s, u"99"_s}, std::pair{u"W3"_s, u"11"_s}}) {
+        TWClass_Record& record = *table->AppendRecord();
+        record.SetValue(MesFld_INVID, Borehole);
+        record.SetValue(MesFld_SMPNAME, name);
+        record.SetValue(MesFld_SMPDATE, u"01.02.2024"_s);
+        record.SetValue(IndexOf(wan, u"CL"_s), chloride);
+        poster.Post(wan, record, true, nullptr);
+        selected.push_back(&record);
+    }
+    ASSERT_EQ(Stored(physical, wan).size(), 3);
+
+    const TMesEditDeletion deletion = poster.DeleteSelectedRecords(wan, selected);
+    EXPECT_FALSE(deletion.Refused);
+    EXPECT_EQ(deletion.Deleted, 2);
+    EXPECT_EQ(deletion.Skipped, 1);
+    EXPECT_EQ(deletion.Message, u"1 data records are write protected and were not deleted."_s);
+    EXPECT_EQ(Stored(physical, wan), QStringList{u"W2||99"_s});
+    ASSERT_EQ(table->RecordCount(), 1);
+    EXPECT_EQ(table->GetRecord(0)->GetValue(MesFld_SMPNAME), u"W2"_s);
+    EXPECT_TRUE(poster.DeleteSelectedRecords(wan, {}).Message.isEmpty());
+}
+
+BORLEX_INSTANTIATE_BACKEND_TESTS(MesEditRecordPoster);
+
+// The rows of the query as psql prints them ("|" between the columns).
+QStringList ServerRows(const TTestServerSettings& server, const QString& sql)
+{
+    // psql reads the password from the environment; the program must not find it there afterwards
+    // (its driver would log in without asking).
+    qputenv("PGPASSWORD", server.Password.toUtf8());
+    const TOutsideToolRun run = RunOutsideTool(
+        u"psql"_s, {u"-h"_s, server.Host, u"-p"_s, QString::number(server.Port), u"-U"_s, server.User,
+                    u"-d"_s, server.Database, u"-At"_s, u"-F"_s, u"|"_s, u"-c"_s, sql});
+    qunsetenv("PGPASSWORD");
+    EXPECT_TRUE(OutsideToolSucceeded(run));
+    return run.Output.split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Every row of the register and of the water analysis' tables.
+QStringList MeasurementRows(const TTestServerSettings& server)
+{
+    QStringList rows = ServerRows(server, u"SELECT * FROM borlex_mes_mesreg ORDER BY smpid"_s);
+    for (const QString& table :
+         ServerRows(server, u"SELECT table_name FROM information_schema.tables WHERE table_name LIKE '%wan%' "
+                            "ORDER BY table_name"_s)) {
+        rows.append(u"-- "_s + table);
+        rows.append(ServerRows(server, u"SELECT * FROM "_s + table + u" ORDER BY 1"_s));
+    }
+    return rows;
+}
+
+// The server ends the program's connection before a post: the post fails, the stored rows are
+// those of before (compared with psql) and the record keeps what it had.
+TEST(MesEditRecordPosterServer, ALostConnectionChangesNothingStored)
+{
+    TTestServerSettings server;
+    if (!TestServerSettings(TTestBackend::PostgreSQL, server))
+        BORLEX_END_UNREACHABLE(TTestBackend::PostgreSQL, u"no server settings"_s);
+    TEditorSite site(TTestBackend::PostgreSQL);
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(TTestBackend::PostgreSQL, site.WhyNot);
+    TPJO_Database& physical = *site.Physical;
+    physical.MEASUREMENTS_LoadSystemData();
+    const TWClass_MeasurementDataType* source =
+        SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s}));
+    const TWClass_MeasurementDataType& wan =
+        *physical.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WAN"_s);
+    int32_t ph = -1;
+    wan.FIELDDEFS_DATTYPE_FindFieldDef(u"PH"_s, ph);
+    auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    TMesEditRecordPoster poster(physical, *data);
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    wan.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
+    TWClass_Record& stored = *table->AppendRecord();
+    stored.SetValue(MesFld_INVID, Borehole);
+    stored.SetValue(MesFld_SMPNAME, u"W1"_s);
+    stored.SetValue(MesFld_SMPDATE, u"01.02.2024"_s);
+    stored.SetValue(ph, u"7.2"_s);
+    poster.Post(wan, stored, true, nullptr);
+    server.Database = u"borlex_test_editor_site"_s;
+    const QStringList before = MeasurementRows(server);
+    ASSERT_GE(before.size(), 3);
+
+    TerminateServerConnections(server);
+    stored.SetValue(ph, u"8.1"_s);
+    const QString sampleID = stored.GetValue(MesFld_SMPID);
+    EXPECT_THROW(poster.Post(wan, stored, false, nullptr), EBorlexError);
+    TWClass_Record& added = *table->AppendRecord();
+    added.SetValue(MesFld_INVID, Borehole);
+    added.SetValue(MesFld_SMPNAME, u"W2"_s);
+    added.SetValue(ph, u"6.9"_s);
+    EXPECT_THROW(poster.Post(wan, added, true, nullptr), EBorlexError);
+    EXPECT_EQ(MeasurementRows(server), before);
+    EXPECT_EQ(stored.GetValue(MesFld_SMPID), sampleID);
+    EXPECT_EQ(stored.GetValue(ph), u"8.1"_s);
+    EXPECT_EQ(added.GetValue(MesFld_SMPID), QString());
+}
+
+} // namespace MesEditRecordPosterTest
