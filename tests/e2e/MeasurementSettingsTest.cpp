@@ -142,16 +142,21 @@ TWClass_MeasurementDataType* DialogDataType(TDlg_TWProp& dialog)
     return nullptr;
 }
 
-// The program started and "Groundwater levels" selected below the data types.
-bool SelectGroundwaterLevels(TBorlexWindowDriver& driver)
+// The program started and the data type of the name selected below the data types.
+bool SelectDataType(TBorlexWindowDriver& driver, const QString& name)
 {
     TBorlexOM& window = driver.Start();
     const QStringList folder = DataTypesFolder(driver, window);
     if (folder.isEmpty())
         return false;
     driver.ExpandNode(folder);
-    driver.SelectNode(folder + QStringList{u"Groundwater levels"_s});
+    driver.SelectNode(folder + QStringList{name});
     return true;
+}
+
+bool SelectGroundwaterLevels(TBorlexWindowDriver& driver)
+{
+    return SelectDataType(driver, u"Groundwater levels"_s);
 }
 
 
@@ -574,11 +579,7 @@ TEST(MeasurementSettings, AParameterAddedToAGroupIsSavedWithItsUnit)
 TEST(MeasurementSettings, AProgrammesParametersAreTickedInTheParameterSelection)
 {
     TBorlexWindowDriver driver;
-    TBorlexOM& window = driver.Start();
-    const QStringList folder = DataTypesFolder(driver, window);
-    ASSERT_FALSE(folder.isEmpty());
-    driver.ExpandNode(folder);
-    driver.SelectNode(folder + QStringList{u"Water analysis"_s});
+    ASSERT_TRUE(SelectDataType(driver, u"Water analysis"_s));
     const QString selection = driver.Folder() + u"field.WPS"_s;
     const QString truncated = driver.Folder() + u"truncated.WPS"_s;
     int seen = 0;
@@ -673,11 +674,7 @@ TEST(MeasurementSettings, AProgrammesParametersAreTickedInTheParameterSelection)
 TEST(MeasurementSettings, AFormulaAndAComparisonValueAreEditedInTheDataTypesDialog)
 {
     TBorlexWindowDriver driver;
-    TBorlexOM& window = driver.Start();
-    const QStringList folder = DataTypesFolder(driver, window);
-    ASSERT_FALSE(folder.isEmpty());
-    driver.ExpandNode(folder);
-    driver.SelectNode(folder + QStringList{u"Water analysis"_s});
+    ASSERT_TRUE(SelectDataType(driver, u"Water analysis"_s));
     int seen = 0;
     driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
         ++seen;

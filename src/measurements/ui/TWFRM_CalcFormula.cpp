@@ -124,20 +124,20 @@ TWFRM_CalcFormula::TWFRM_CalcFormula(QWidget* owner) : TW3PropertyFrame(owner)
     FEdtName->setGeometry(left, top, editWidth, 21);
     SetControlIdent(FEdtName, TWClass_CalcFormula::PropName);
     top += 28;
-    AddFormulaLabel(panel, u"lbl_Formel"_s, LocalizedStringColon(6948), 8, top, labelWidth);
-    FTbxFormel = new TBorlexButtonEdit(panel);
-    FTbxFormel->setObjectName(u"tbx_Formel"_s);
-    FTbxFormel->setGeometry(left, top, editWidth, 21);
-    FTbxFormel->SetButtonHint(LocalizedString(6948));
-    SetControlIdent(FTbxFormel, TWClass_CalcFormula::PropFormel);
-    top += 28;
-    AddFormulaLabel(panel, u"lbl_Bedingung"_s, LocalizedString(4088), 8, top, labelWidth);
-    FTbxCondition = new TBorlexButtonEdit(panel);
-    FTbxCondition->setObjectName(u"tbx_Bedingung"_s);
-    FTbxCondition->setGeometry(left, top, editWidth, 21);
-    FTbxCondition->SetButtonHint(LocalizedString(4088));
-    SetControlIdent(FTbxCondition, TWClass_CalcFormula::PropCondition);
-    top += 28;
+    // The formula and the condition: a macro edit each, its button opening the macro editor.
+    const auto addMacroEdit = [&](const QString& labelName, uint16_t text, const QString& name, uint8_t propId) {
+        AddFormulaLabel(panel, labelName, LocalizedStringColon(text), 8, top, labelWidth);
+        auto* edit = new TBorlexButtonEdit(panel);
+        edit->setObjectName(name);
+        edit->setGeometry(left, top, editWidth, 21);
+        edit->SetButtonHint(LocalizedString(text));
+        SetControlIdent(edit, propId);
+        top += 28;
+        return edit;
+    };
+    FTbxFormel = addMacroEdit(u"lbl_Formel"_s, 6948, u"tbx_Formel"_s, TWClass_CalcFormula::PropFormel);
+    // "Condition:" carries its colon.
+    FTbxCondition = addMacroEdit(u"lbl_Bedingung"_s, 4088, u"tbx_Bedingung"_s, TWClass_CalcFormula::PropCondition);
     AddFormulaLabel(panel, u"lbl_DestinationFLD"_s, LocalizedStringColon(4139), 8, top, labelWidth);
     FCmbDestination = AddFormulaCombo(panel, u"CmB_Destination"_s, left, top, editWidth);
     SetControlIdent(FCmbDestination, TWClass_CalcFormula::PropDestination);

@@ -67,14 +67,8 @@ TWFRM_Plausibility::TWFRM_Plausibility(QWidget* owner) : TW3PropertyFrame(owner)
     top += 30;
     AddRuleLabel(panel, u"LBCond"_s, LocalizedStringColon(1948), top);
     top += 22;
-    FMemoFormula = new TBorlexMemo(panel);
-    FMemoFormula->setObjectName(u"Memo_Formula"_s);
-    FMemoFormula->setGeometry(8, top, 450, 80);
-    SetControlIdent(FMemoFormula, TWClass_Plausibility::PropFormula);
-    FBtnBuild1 = new TBorlexSpeedButton(panel);
-    FBtnBuild1->setObjectName(u"Btn_Build1"_s);
-    FBtnBuild1->BorlexSetup(464, top, 0, 0, 3138, GlyphI_Calculate,
-                            [this] { EditMacro(TWClass_Plausibility::PropFormula, FMemoFormula); });
+    AddMacroMemo(panel, u"Memo_Formula"_s, u"Btn_Build1"_s, TWClass_Plausibility::PropFormula, top, FMemoFormula,
+                 FBtnBuild1);
     top += 88;
 
     FGbxExpressionType = new TBorlexGroupBox(panel);
@@ -96,14 +90,8 @@ TWFRM_Plausibility::TWFRM_Plausibility(QWidget* owner) : TW3PropertyFrame(owner)
 
     AddRuleLabel(panel, u"LBMsg"_s, LocalizedStringColon(5768), top);
     top += 22;
-    FMemoMessage = new TBorlexMemo(panel);
-    FMemoMessage->setObjectName(u"Memo_Message"_s);
-    FMemoMessage->setGeometry(8, top, 450, 80);
-    SetControlIdent(FMemoMessage, TWClass_Plausibility::PropMessageMacro);
-    FBtnBuild2 = new TBorlexSpeedButton(panel);
-    FBtnBuild2->setObjectName(u"Btn_Build2"_s);
-    FBtnBuild2->BorlexSetup(464, top, 0, 0, 3138, GlyphI_Calculate,
-                            [this] { EditMacro(TWClass_Plausibility::PropMessageMacro, FMemoMessage); });
+    AddMacroMemo(panel, u"Memo_Message"_s, u"Btn_Build2"_s, TWClass_Plausibility::PropMessageMacro, top,
+                 FMemoMessage, FBtnBuild2);
 
     FEditName->Notify()->OnRefreshValidationImage = [this](QWidget*, const QString& text, int32_t& imageIndex,
                                                            QString& hint) { ValidateName(text, imageIndex, hint); };
@@ -211,6 +199,19 @@ void TWFRM_Plausibility::SetupEdits()
         button->SetFontColor(modeColour);
     for (TBorlexRadioButton* button : {FRbtError, FRbtMessage, FRbtReadOnly})
         button->SetFontColor(typeColour);
+}
+
+void TWFRM_Plausibility::AddMacroMemo(QWidget* panel, const QString& memoName, const QString& buttonName,
+                                      uint8_t propId, int top, TBorlexMemo*& memo, TBorlexSpeedButton*& button)
+{
+    memo = new TBorlexMemo(panel);
+    memo->setObjectName(memoName);
+    memo->setGeometry(8, top, 450, 80);
+    SetControlIdent(memo, propId);
+    button = new TBorlexSpeedButton(panel);
+    button->setObjectName(buttonName);
+    TBorlexMemo* edited = memo;
+    button->BorlexSetup(464, top, 0, 0, 3138, GlyphI_Calculate, [this, propId, edited] { EditMacro(propId, edited); });
 }
 
 void TWFRM_Plausibility::EditMacro(uint8_t propId, TBorlexMemo* memo)

@@ -2,6 +2,8 @@
 
 #include "gui/TW3PropertyFrame.h"
 
+#include <QString>
+
 #include <cstdint>
 
 class TBorlexCheckBox;
@@ -44,6 +46,9 @@ public:
 private:
     TWClass_Plausibility* Rule() const;
     bool BelowTableStructure() const;
+    // A memo of the macro property with its build button at its right.
+    void AddMacroMemo(QWidget* panel, const QString& memoName, const QString& buttonName, uint8_t propId, int top,
+                      TBorlexMemo*& memo, TBorlexSpeedButton*& button);
     void EditMacro(uint8_t propId, TBorlexMemo* memo);
 
     TBorlexLabel* FLblName = nullptr;

@@ -64,9 +64,11 @@
 #include "measurements/ui/MeasurementsUiHooks.h"
 #include "measurements/ui/TAddParameterGroup.h"
 #include "measurements/ui/TDlgCreateDictionary.h"
+#include "measurements/ui/TFrmDatMakAsk.h"
 #include "measurements/ui/TDlgSelectMethod.h"
 #include "measurements/ui/TDlgSelectParameters.h"
 #include "measurements/ui/TDlgSelectUnit.h"
+#include "measurements/ui/TWFRM_ExchangeListFrame.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
 #include "measurements/ui/TWFRM_MeasurementDataTypeLoadOptions.h"
 #include "measurements/ui/TWFRM_MeasurementFieldDef.h"
@@ -82,6 +84,7 @@
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSet.h"
+#include "schema/tables/TW_MeasurementHooks.h"
 #include "schema/tables/TW_ParameterView.h"
 #include "schema/tables/TW_ParameterViews.h"
 #include "schema/tables/TW_Plausibilities.h"
@@ -790,6 +793,30 @@ TEST(ProgrammeFrame, TheStandardIsUniqueAndEntriesMoveWithinTheList)
     EXPECT_EQ(FieldsOf(*second), QStringList{u"GWDEPTH"_s});
 }
 
+namespace MeasurementSettingsFramesTestDetail {
+
+// The list exported into the file, an import cancelled in its file dialog (then the check runs),
+// and the file imported, each through the frame's button and the file dialog.
+void ExportCancelledImportImport(TWFRM_ExchangeListFrame& frame, const QString& file,
+                                 const std::function<void()>& afterCancel)
+{
+    ASSERT_TRUE(frame.BtnExport()->isEnabled());
+    const std::pair<TBorlexSpeedButton*, QString> steps[] = {
+        {frame.BtnExport(), file}, {frame.BtnImport(), QString()}, {frame.BtnImport(), file}};
+    for (const auto& [button, answer] : steps) {
+        bool seen = false;
+        AnswerFileDialog(answer, &seen);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(seen);
+        if (button == frame.BtnExport())
+            ASSERT_TRUE(QFileInfo::exists(file));
+        else if (answer.isEmpty())
+            afterCancel();
+    }
+}
+
+} // namespace MeasurementSettingsFramesTestDetail
+
 // The programmes exported as "[FIELDLISTS]" and imported again come as second programmes of their
 // names; a cancelled import changes nothing and still shows the list anew.
 TEST(ProgrammesFrame, ExportThenImportAddsTheProgrammesUnderNewNames)
@@ -799,23 +826,7 @@ TEST(ProgrammesFrame, ExportThenImportAddsTheProgrammesUnderNewNames)
     QTemporaryDir folder;
     const QString file = folder.filePath(u"programmes.txt"_s);
     TPropertyFrameOn<TWFRM_MesPrograms> f(fix.GWS->MesPrograms());
-    ASSERT_TRUE(f.Frame->BtnExport()->isEnabled());
-    bool seen = false;
-    AnswerFileDialog(file, &seen);
-    QTest::mouseClick(f.Frame->BtnExport(), Qt::LeftButton);
-    EXPECT_TRUE(seen);
-    ASSERT_TRUE(QFileInfo::exists(file));
-
-    seen = false;
-    AnswerFileDialog(QString(), &seen);
-    QTest::mouseClick(f.Frame->BtnImport(), Qt::LeftButton);
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(fix.GWS->MesPrograms()->Count(), 1);
-
-    seen = false;
-    AnswerFileDialog(file, &seen);
-    QTest::mouseClick(f.Frame->BtnImport(), Qt::LeftButton);
-    EXPECT_TRUE(seen);
+    ExportCancelledImportImport(*f.Frame, file, [&] { EXPECT_EQ(fix.GWS->MesPrograms()->Count(), 1); });
     ASSERT_EQ(fix.GWS->MesPrograms()->Count(), 2);
     const TWClass_MesProgram* imported = fix.GWS->MesPrograms()->Program(1);
     EXPECT_EQ(imported->Name(), u"Standard (2)"_s);
@@ -1986,29 +1997,14 @@ TEST(PlausibilitiesFrame, ExportImportAndARefusedFile)
     QTemporaryDir folder;
     const QString file = folder.filePath(u"rules.txt"_s);
     TPropertyFrameOn<TWFRM_Plausibilities> f(rules);
-    ASSERT_TRUE(f.Frame->BtnExport()->isEnabled());
-    bool seen = false;
-    AnswerFileDialog(file, &seen);
-    QTest::mouseClick(f.Frame->BtnExport(), Qt::LeftButton);
-    EXPECT_TRUE(seen);
-    ASSERT_TRUE(QFileInfo::exists(file));
-
-    seen = false;
-    AnswerFileDialog(QString(), &seen);
-    QTest::mouseClick(f.Frame->BtnImport(), Qt::LeftButton);
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(rules->Count(), 1);
-
-    seen = false;
-    AnswerFileDialog(file, &seen);
-    QTest::mouseClick(f.Frame->BtnImport(), Qt::LeftButton);
-    EXPECT_TRUE(seen);
+    ExportCancelledImportImport(*f.Frame, file, [&] { EXPECT_EQ(rules->Count(), 1); });
     ASSERT_EQ(rules->Count(), 2);
     EXPECT_EQ(rules->Plausibility(1)->Name(), u"Depth [GWDEPTH] (2)"_s);
     EXPECT_EQ(rules->Plausibility(1)->MessageMacro(), u"negative"_s);
 
     // A formula line where a rule's name belongs.
     const QString wrong = folder.filePath(u"formulas.txt"_s);
+    bool seen = false;
     {
         QFile out(wrong);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -2045,3 +2041,49 @@ TEST(PlausibilitiesFrame, ExportImportAndARefusedFile)
     EXPECT_TRUE(locked.Frame->CollectionFrame()->isVisible());
 }
 
+// ---- The windows the measurement model asks -----------------------------------------------------------
+
+// The program's question before a data model changes names the data type and its mode; only
+// "Proceed" answers yes. The exchange files are chosen in the program's file dialog.
+TEST(MeasurementDialogs, TheModelQuestionAndTheFileDialogsAnswerAsTheUserChose)
+{
+    TProgramHooksScope hooks;
+    TDataTypeFixture fix;
+    fix.GWS->SetDisplayNameCLDefault(u"Groundwater levels"_s);
+    struct TCase
+    {
+        uint16_t Mode;
+        uint16_t Question;
+        bool Proceed;
+    };
+    for (const TCase& c : {TCase{6293, 7556, true}, TCase{6292, 7555, false}, TCase{7982, 7984, true}}) {
+        SCOPED_TRACE(c.Mode);
+        bool seen = false;
+        OnModal<TFrmDatMakAsk>(
+            [&c](TFrmDatMakAsk& dialog) {
+                EXPECT_EQ(dialog.LabDatTyp()->text(), u"Groundwater levels"_s);
+                EXPECT_EQ(dialog.LabAsk()->text(),
+                          LocalizedStringFmt(c.Question, {TWVariant(u"'Groundwater levels'"_s)}));
+                EXPECT_TRUE(dialog.BtnCancel()->isDefault());
+                QTest::mouseClick(c.Proceed ? dialog.BtnOk() : dialog.BtnCancel(), Qt::LeftButton);
+            },
+            &seen);
+        EXPECT_EQ(AskDataTypeModelChange(c.Mode, *fix.GWS), c.Proceed);
+        EXPECT_TRUE(seen);
+    }
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"formulas.txt"_s);
+    QString chosen;
+    bool seen = false;
+    AnswerFileDialog(file, &seen);
+    EXPECT_TRUE(IBorlexMeasurementDialogs::Current().ExecuteSaveDialog(u"Formulas (*.txt)|*.txt"_s, chosen));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QFileInfo(chosen).fileName(), u"formulas.txt"_s);
+    seen = false;
+    chosen.clear();
+    AnswerFileDialog(QString(), &seen);
+    EXPECT_FALSE(IBorlexMeasurementDialogs::Current().ExecuteOpenDialog(u"Formulas (*.txt)|*.txt"_s, chosen));
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(chosen.isEmpty());
+}
