@@ -2,6 +2,7 @@
 // settings, the lists of the measured-value extensions and the translations dialog, typed into key
 // by key and saved into the system library, which is read afresh to check what was stored.
 #include "TBorlexWindowDriver.h"
+#include "TW_ImageCheck.h"
 
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "editor/ui/TDlg_TWProp.h"
@@ -39,7 +40,16 @@
 #include "measurements/model/TW_MesValueMethods.h"
 #include "measurements/model/TW_ShortCut.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
+#include "measurements/model/TW_CompList.h"
+#include "measurements/model/TW_CompListField.h"
+#include "measurements/model/TW_CompListFields.h"
+#include "measurements/model/TW_CompListGroup.h"
+#include "measurements/model/TW_CompListGroups.h"
+#include "measurements/model/TW_CompLists.h"
 #include "measurements/ui/TDlgSelectParameters.h"
+#include "measurements/ui/TFrmCompField.h"
+#include "measurements/ui/TWFRM_CalcFormula.h"
+#include "measurements/ui/TWFRM_CompList.h"
 #include "measurements/ui/TDlgSelectUnit.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
 #include "measurements/ui/TWFRM_MeasurementFieldDef.h"
@@ -48,6 +58,8 @@
 #include "measurements/ui/TWFRM_MesPrograms.h"
 #include "measurements/ui/TWFRM_MesvalMethod.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/tables/TW_CalcFormula.h"
+#include "schema/tables/TW_CalcFormulas.h"
 #include "schema/ui/TDlgEditLocalizeStrings.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
@@ -130,16 +142,21 @@ TWClass_MeasurementDataType* DialogDataType(TDlg_TWProp& dialog)
     return nullptr;
 }
 
-// The program started and "Groundwater levels" selected below the data types.
-bool SelectGroundwaterLevels(TBorlexWindowDriver& driver)
+// The program started and the data type of the name selected below the data types.
+bool SelectDataType(TBorlexWindowDriver& driver, const QString& name)
 {
     TBorlexOM& window = driver.Start();
     const QStringList folder = DataTypesFolder(driver, window);
     if (folder.isEmpty())
         return false;
     driver.ExpandNode(folder);
-    driver.SelectNode(folder + QStringList{u"Groundwater levels"_s});
+    driver.SelectNode(folder + QStringList{name});
     return true;
+}
+
+bool SelectGroundwaterLevels(TBorlexWindowDriver& driver)
+{
+    return SelectDataType(driver, u"Groundwater levels"_s);
 }
 
 
@@ -419,8 +436,9 @@ TEST(MeasurementSettings, TheProgrammesOfADataTypeAreEditedInItsDialog)
     EXPECT_EQ(gws->MesPrograms()->Program(1)->Name(), u"Levels only"_s);
 }
 
-// The parameters of a data type are listed on its "Parameter" page; the edit button opens a
-// parameter's page, where its long name is typed; OK, OK: "INVDEF.SYS" holds it.
+// The parameters of a data type are listed on its "Parameter" page, the group "Groundwater" [GW]
+// with its two parameters and their unit; the edit button opens a parameter's page, where its long
+// name is typed; OK, OK: "INVDEF.SYS" holds it.
 TEST(MeasurementSettings, AParameterIsEditedOnItsPageFromTheParameterGroups)
 {
     TBorlexWindowDriver driver;
@@ -434,14 +452,29 @@ TEST(MeasurementSettings, AParameterIsEditedOnItsPageFromTheParameterGroups)
         SelectInDialog(dialog, type->MeasurementParameterGroups());
         auto* groups = ShownFrame<TWFRM_MeasurementParameterGroupsSYS>(dialog);
         ASSERT_NE(groups, nullptr);
+        TBorlexCxTreeList* list = groups->TreeParameters();
+        // The group "Groundwater" [GW] with its two parameters and their unit, opened as by its
+        // expander and drawn as its reviewed picture shows it (nothing selected yet).
+        QTreeWidgetItem* group = groups->RowOf(type->MeasurementParameterGroups()->Group(0));
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->text(0), u"Groundwater"_s);
+        EXPECT_EQ(group->text(1), u"GW"_s);
+        for (QTreeWidgetItem* up = group; up; up = up->parent())
+            up->setExpanded(true);
+        QStringList names;
+        for (int i = 0; i < group->childCount(); ++i) {
+            names.append(group->child(i)->text(1));
+            EXPECT_EQ(group->child(i)->text(2), u"m"_s);
+        }
+        EXPECT_EQ(names, (QStringList{u"GWDEPTH"_s, u"GWLEVEL"_s}));
+        list->clearSelection();
+        list->setCurrentItem(nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(ImageMatchesReference(list->grab().toImage(), u"e2e_measurement_parameter_groups"_s));
         TWClass_FieldDef* level = type->MESPARAM_DATTYPE_FindFieldDef(u"GWLEVEL"_s);
         ASSERT_NE(level, nullptr);
         QTreeWidgetItem* row = groups->RowOf(level);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->text(2), u"m"_s);
-        TBorlexCxTreeList* list = groups->TreeParameters();
-        // The group opened, as by its expander.
-        row->parent()->setExpanded(true);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
         driver.Click(groups->SBEdit());
         EXPECT_EQ(row->text(0), u"Level above datum"_s);
@@ -546,11 +579,7 @@ TEST(MeasurementSettings, AParameterAddedToAGroupIsSavedWithItsUnit)
 TEST(MeasurementSettings, AProgrammesParametersAreTickedInTheParameterSelection)
 {
     TBorlexWindowDriver driver;
-    TBorlexOM& window = driver.Start();
-    const QStringList folder = DataTypesFolder(driver, window);
-    ASSERT_FALSE(folder.isEmpty());
-    driver.ExpandNode(folder);
-    driver.SelectNode(folder + QStringList{u"Water analysis"_s});
+    ASSERT_TRUE(SelectDataType(driver, u"Water analysis"_s));
     const QString selection = driver.Folder() + u"field.WPS"_s;
     const QString truncated = driver.Folder() + u"truncated.WPS"_s;
     int seen = 0;
@@ -637,4 +666,65 @@ TEST(MeasurementSettings, AProgrammesParametersAreTickedInTheParameterSelection)
     QFile file(selection);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("Borlex-MeasurementDataTypes"));
+}
+
+// In the dialog of "Water analysis" the formula of the sum of cations gets its initiating
+// parameter and the option "last valid formula", and the comparison list "Class I" a value for
+// sulphate typed with a decimal comma; OK: "INVDEF.SYS" read afresh holds both.
+TEST(MeasurementSettings, AFormulaAndAComparisonValueAreEditedInTheDataTypesDialog)
+{
+    TBorlexWindowDriver driver;
+    ASSERT_TRUE(SelectDataType(driver, u"Water analysis"_s));
+    int seen = 0;
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        ++seen;
+        TWClass_MeasurementDataType* type = DialogDataType(dialog);
+        ASSERT_NE(type, nullptr);
+        TWClass_CalcFormula* formula = type->CalcFormulas()->Formula(0);
+        SelectInDialog(dialog, formula);
+        auto* page = ShownFrame<TWFRM_CalcFormula>(dialog);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->EdtName()->text(), u"Sum of cations"_s);
+        EXPECT_EQ(page->LblDestinationUnit()->text(), u"mg/l"_s);
+        EXPECT_EQ(page->CmbEventField()->currentText(), u"<all parameters>"_s);
+        TBorlexComboBox* events = page->CmbEventField();
+        driver.Activate(events);
+        QTest::keyClick(events, Qt::Key_Home);
+        while (!events->currentText().endsWith(u"[CA]"_s) && events->currentIndex() < events->count() - 1)
+            QTest::keyClick(events, Qt::Key_Down);
+        EXPECT_EQ(page->LblEventFieldUnit()->text(), u"mg/l"_s);
+        driver.Activate(page->CbxLastValid());
+        QTest::keyClick(page->CbxLastValid(), Qt::Key_Space);
+
+        TWClass_CompList* list = type->CompareLists()->Group(0)->CompLists()->List(0);
+        SelectInDialog(dialog, list);
+        auto* lists = ShownFrame<TWFRM_CompList>(dialog);
+        ASSERT_NE(lists, nullptr);
+        driver.Click(lists->SBAdd());
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.OnWindow<TFrmCompField>([&](TFrmCompField& dialog) {
+        ++seen;
+        driver.Activate(dialog.EdtFieldName());
+        QTest::keyClicks(dialog.EdtFieldName(), u"so4"_s);
+        driver.Activate(dialog.EdtCompValue());
+        QTest::keyClicks(dialog.EdtCompValue(), u"250,5"_s);
+        QTest::keyClick(dialog.EdtCompValue(), Qt::Key_Tab);
+        QTest::keyClicks(dialog.EdtCmpUnit(), u"mg/l"_s);
+        driver.Click(dialog.BtnOk());
+    });
+    driver.ClickCommand(LocalizedString(6438));
+    driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(seen, 2);
+    const auto stored = StoredDescription();
+    const TWClass_MeasurementDataType* wan = stored->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    const TWClass_CalcFormula* formula = wan->CalcFormulas()->Formula(0);
+    EXPECT_EQ(formula->EventField(), u"CA"_s);
+    EXPECT_TRUE(formula->LastValid());
+    const TWClass_CompList* list = wan->CompareLists()->Group(0)->CompLists()->List(0);
+    const TWClass_CompListField* sulphate = list->CompListFields()->FIELD_Get(u"SO4"_s);
+    ASSERT_NE(sulphate, nullptr);
+    EXPECT_DOUBLE_EQ(sulphate->Value(), 250.5);
+    EXPECT_EQ(sulphate->Field()->Field_Unit(), u"mg/l"_s);
 }

@@ -1,4 +1,5 @@
 #include "BorlexTestSupport.h"
+#include "MeasurementTestSupport.h"
 
 #include "foundation/model/TW_StringList.h"
 #include "foundation/text/TBorlexStringList.h"
@@ -41,10 +42,7 @@ protected:
     void SetUp() override
     {
         Folder = Dir.filePath(u"SYSLIB/"_s);
-        InstallDefaultSystemLibrary(Folder);
-        LoadSystemLibrary(Folder);
-        ASSERT_NE(SystemMeasurementDescription(), nullptr);
-        Wan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+        Wan = MeasurementTestSupport::LoadDefaultLibraryDataType(Folder, u"WAN"_s);
         ASSERT_NE(Wan, nullptr);
         Table = TW_Borlex::CreateRoot<TWClass_Table>();
         Wan->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*Table->TableStructure()->FieldDefs(),

@@ -17,10 +17,20 @@
 #include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "shell/TW_DefaultSystemLibrary.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
 
 using namespace Qt::StringLiterals;
 
 namespace MeasurementTestSupport {
+
+TWClass_MeasurementDataType* LoadDefaultLibraryDataType(const QString& folder, const QString& descriptor)
+{
+    InstallDefaultSystemLibrary(folder);
+    LoadSystemLibrary(folder);
+    const TWClass_MeasurementDescription* description = SystemMeasurementDescription();
+    return description ? description->DATATYPE_ROOT_FindDataType(descriptor) : nullptr;
+}
 
 TWClass_MeasurementDataType* AddDataType(TWClass_MeasurementDataTypes& list, const QString& descriptor,
                                          const QString& name, uint32_t options)

@@ -37,6 +37,10 @@ TWClass_MeasurementInvType* AddInvType(TWClass_MeasurementDescription& descripti
 // GWS with the group GW (GWDEPTH, GWLEVEL), CHE with the group MAIN (PH) and CHS with SUB (NA).
 std::unique_ptr<TWClass_MeasurementDescription> SampleDescription();
 
+// The default system library installed into the folder and loaded as the program's system library
+// (FreeSystemLibrary frees it); its root data type of the descriptor, none when either fails.
+TWClass_MeasurementDataType* LoadDefaultLibraryDataType(const QString& folder, const QString& descriptor);
+
 // The descriptors of the data type's complex, in complex order.
 QStringList ComplexOf(const TWClass_MeasurementDataType& dataType);
 // The field names of the data type's own parameters, groups in order.

@@ -2,6 +2,7 @@
 
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
+#include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListGroup.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
@@ -16,6 +17,8 @@
 #include "measurements/model/TW_MesValueMatrixes.h"
 #include "measurements/model/TW_MesValueMethod.h"
 #include "measurements/model/TW_MesValueMethods.h"
+#include "measurements/ui/TWFRM_CalcFormula.h"
+#include "measurements/ui/TWFRM_CompList.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
 #include "measurements/ui/TWFRM_MeasurementDataTypeLoadOptions.h"
 #include "measurements/ui/TWFRM_MeasurementFieldDef.h"
@@ -27,9 +30,14 @@
 #include "measurements/ui/TWFRM_MesvalMatrix.h"
 #include "measurements/ui/TWFRM_MesvalMethod.h"
 #include "measurements/ui/TWFRM_NamedCollection.h"
+#include "measurements/ui/TWFRM_Plausibilities.h"
+#include "measurements/ui/TWFRM_Plausibility.h"
 #include "measurements/ui/TWFRM_ParameterViews.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/tables/TW_CalcFormula.h"
 #include "schema/tables/TW_ParameterViews.h"
+#include "schema/tables/TW_Plausibilities.h"
+#include "schema/tables/TW_Plausibility.h"
 
 void RegisterMeasurementsFrameClasses(TBorlexFrameClasses& registry)
 {
@@ -51,4 +59,10 @@ void RegisterMeasurementsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_MeasurementParameterGroups, TWFRM_MeasurementParameterGroupsSYS>();
     registry.RegisterClass<TWClass_MeasurementDataTypeGroup, TWFRM_NamedCollection>();
     registry.RegisterClass<TWClass_CompListGroup, TWFRM_NamedCollection>();
+    // A formula of a data type or of an object table.
+    registry.RegisterClass<TWClass_CalcFormula, TWFRM_CalcFormula>();
+    // A rule of a data type or an object table, and their lists with the rule file.
+    registry.RegisterClass<TWClass_Plausibility, TWFRM_Plausibility>();
+    registry.RegisterClass<TWClass_Plausibilities, TWFRM_Plausibilities>();
+    registry.RegisterClass<TWClass_CompList, TWFRM_CompList>();
 }

@@ -3,8 +3,6 @@
 const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
 {
     static const std::vector<TBorlexWaitingWork> hooks = {
-        {u"IBorlexMeasurementDialogs", u"[MESUI2]",
-         u"a data type too wide for the small model is refused; exchange files are not chosen"},
         {u"IBorlexGraphicDataServices", u"[CURVES]",
          u"an element's own location and measurement data load with message 10540"},
         {u"IBorlexPortalEnvironment", u"[AUTO1]",

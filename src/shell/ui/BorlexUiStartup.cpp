@@ -52,11 +52,14 @@
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "measurements/ui/MeasurementsUiHooks.h"
 #include "measurements/ui/TDlgSelectUnit.h"
+#include "measurements/ui/TFrmDatMakAsk.h"
 #include "reports/element/TTableReportsHook.h"
 #include "objects/ObjectDeleteDialog.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
+#include "schema/tables/TW_MeasurementHooks.h"
 #include "schema/tables/TW_SystemStructures.h"
+#include "shell/ui/frames/TDlg_CompareClasses.h"
 #include "schema/ui/SchemaFrameHooks.h"
 #include "schema/ui/TDlgEditLocalizeStrings.h"
 #include "sections/hooks/TSectionDispatchHook.h"
@@ -79,6 +82,8 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 #include "shell/ui/queries/QueryMethodRegistration.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -158,7 +163,42 @@ struct TReplacedHooks
     TUGLStyleChoiceHook UGLStyleChoice;
     IBorlexWindowScreen* WindowScreen = nullptr;
     IBorlexPrintUI* PrintUI = nullptr;
+    IBorlexMeasurementDialogs* MeasurementDialogs = nullptr;
 };
+
+// The windows the measurement model and the database layer ask: the model-change question, the
+// program's file dialogs and the comparison in which imported definitions are taken over.
+class TProgramMeasurementDialogs final : public IBorlexMeasurementDialogs
+{
+public:
+    bool AskDataTypeModelChange(uint16_t mode, const TWClass_MeasurementDataType& dataType) override
+    {
+        return TFrmDatMakAsk::Execute(mode, dataType);
+    }
+    bool ExecuteOpenDialog(const QString& filter, QString& fileName) override
+    {
+        return ExecuteOpenFileDialog(filter, fileName);
+    }
+    bool ExecuteSaveDialog(const QString& filter, QString& fileName) override
+    {
+        return ExecuteSaveFileDialog(filter, fileName);
+    }
+    bool CompareClassesDialog(const TCompareClassesDialogTexts& texts, TW_Borlex& own,
+                              TW_Borlex& imported) override
+    {
+        // Ended without OK, the dialog gives own back what it had.
+        TDlg_CompareClasses dialog(QApplication::activeWindow());
+        dialog.SetClasses(&own, &imported, texts.Caption, texts.Title, texts.HintTitle, texts.LeftCaption,
+                          texts.RightCaption);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+TProgramMeasurementDialogs& ProgramMeasurementDialogs()
+{
+    static TProgramMeasurementDialogs dialogs;
+    return dialogs;
+}
 
 // The screen the graphics window's tool windows are placed on: the primary one.
 class TPrimaryWindowScreen final : public IBorlexWindowScreen
@@ -344,7 +384,8 @@ void BorlexUi_InstallHooks()
         SetGraphicLayerNameHook(&GraphicLayerName),
         SetUGLStyleChoiceHook(&SelectDescriptionDialog),
         IBorlexWindowScreen::Install(&WindowScreen()),
-        IBorlexPrintUI::Install(&ProgramPrintUI())};
+        IBorlexPrintUI::Install(&ProgramPrintUI()),
+        IBorlexMeasurementDialogs::Install(&ProgramMeasurementDialogs())};
     if (!Replaced())
         Replaced() = std::move(replaced);
     DatabaseUi_InstallHooks();
@@ -438,6 +479,8 @@ void BorlexUi_RemoveHooks()
     IBorlexWindowScreen::Install(Replaced()->WindowScreen);
     if (&IBorlexPrintUI::Current() == &ProgramPrintUI())
         IBorlexPrintUI::Install(Replaced()->PrintUI);
+    if (&IBorlexMeasurementDialogs::Current() == &ProgramMeasurementDialogs())
+        IBorlexMeasurementDialogs::Install(Replaced()->MeasurementDialogs);
     Replaced().reset();
 }
 

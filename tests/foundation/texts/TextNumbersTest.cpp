@@ -53,7 +53,6 @@ constexpr TWaitingText WaitingTexts[] = {
     {5603, "[REP3]"},
     {8378, "[REP3]"},
     {5266, "[MESUI2]"},
-    {9323, "[MESUI2]"},
     {7533, "[MESED1]"},
 };
 

@@ -3,6 +3,7 @@
 // its load options.
 #include "../MeasurementTestSupport.h"
 #include "MessageDialogRecorder.h"
+#include "ModalDialogAnswers.h"
 #include "PropertyFrameTestSupport.h"
 
 #include "TestDictionaries.h"
@@ -12,6 +13,9 @@
 #include "editor/masks/TW_MaskItem_Edit.h"
 #include "editor/ui/EditorUiHooks.h"
 #include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
@@ -60,9 +64,11 @@
 #include "measurements/ui/MeasurementsUiHooks.h"
 #include "measurements/ui/TAddParameterGroup.h"
 #include "measurements/ui/TDlgCreateDictionary.h"
+#include "measurements/ui/TFrmDatMakAsk.h"
 #include "measurements/ui/TDlgSelectMethod.h"
 #include "measurements/ui/TDlgSelectParameters.h"
 #include "measurements/ui/TDlgSelectUnit.h"
+#include "measurements/ui/TWFRM_ExchangeListFrame.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
 #include "measurements/ui/TWFRM_MeasurementDataTypeLoadOptions.h"
 #include "measurements/ui/TWFRM_MeasurementFieldDef.h"
@@ -73,11 +79,16 @@
 #include "measurements/ui/TWFRM_MesvalMethod.h"
 #include "measurements/ui/TWFRM_NamedCollection.h"
 #include "measurements/ui/TWFRM_ParameterViews.h"
+#include "measurements/ui/TWFRM_Plausibilities.h"
+#include "measurements/ui/TWFRM_Plausibility.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSet.h"
+#include "schema/tables/TW_MeasurementHooks.h"
 #include "schema/tables/TW_ParameterView.h"
 #include "schema/tables/TW_ParameterViews.h"
+#include "schema/tables/TW_Plausibilities.h"
+#include "schema/tables/TW_Plausibility.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
@@ -90,11 +101,13 @@
 #include "schema/ui/TWFRM_StringResourceEntry.h"
 #include "schema/units/TW_UnitSystemsHolder.h"
 #include "shell/ui/BorlexUiStartup.h"
+#include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -163,23 +176,6 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     ASSERT_NE(target, nullptr);
     QTest::keyClick(target, key, modifiers);
     Settle();
-}
-
-// Runs the work on the modal dialog of the class once it shows (the test fails when none shows).
-template <class TDialog> void OnModal(std::function<void(TDialog&)> work, bool* seen)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, work, seen] {
-        auto* dialog = dynamic_cast<TDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        *seen = true;
-        work(*dialog);
-    });
-    timer->start();
 }
 
 std::unique_ptr<TWClass_LocalizeStrings> Strings(const QString& german, const QString& english)
@@ -766,30 +762,6 @@ QStringList FieldsOf(const TWClass_MesProgram& programme)
     return fields;
 }
 
-void AnswerFileDialog(const QString& fileName, bool* seen)
-{
-    OnModal<QFileDialog>(
-        [fileName](QFileDialog& dialog) {
-            if (fileName.isEmpty()) {
-                static_cast<QDialog&>(dialog).reject();
-                return;
-            }
-            auto* edit = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s);
-            auto* buttons = dialog.findChild<QDialogButtonBox*>();
-            ASSERT_NE(edit, nullptr);
-            ASSERT_NE(buttons, nullptr);
-            edit->setText(fileName);
-            for (QAbstractButton* button : buttons->buttons()) {
-                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    return;
-                }
-            }
-            ADD_FAILURE() << "the file dialog has no accept button";
-        },
-        seen);
-}
-
 } // namespace MeasurementSettingsFramesTestDetail
 
 // Ticking "use as standard" clears the flag of the data type's other programmes; the first entry
@@ -821,6 +793,30 @@ TEST(ProgrammeFrame, TheStandardIsUniqueAndEntriesMoveWithinTheList)
     EXPECT_EQ(FieldsOf(*second), QStringList{u"GWDEPTH"_s});
 }
 
+namespace MeasurementSettingsFramesTestDetail {
+
+// The list exported into the file, an import cancelled in its file dialog (then the check runs),
+// and the file imported, each through the frame's button and the file dialog.
+void ExportCancelledImportImport(TWFRM_ExchangeListFrame& frame, const QString& file,
+                                 const std::function<void()>& afterCancel)
+{
+    ASSERT_TRUE(frame.BtnExport()->isEnabled());
+    const std::pair<TBorlexSpeedButton*, QString> steps[] = {
+        {frame.BtnExport(), file}, {frame.BtnImport(), QString()}, {frame.BtnImport(), file}};
+    for (const auto& [button, answer] : steps) {
+        bool seen = false;
+        AnswerFileDialog(answer, &seen);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(seen);
+        if (button == frame.BtnExport())
+            ASSERT_TRUE(QFileInfo::exists(file));
+        else if (answer.isEmpty())
+            afterCancel();
+    }
+}
+
+} // namespace MeasurementSettingsFramesTestDetail
+
 // The programmes exported as "[FIELDLISTS]" and imported again come as second programmes of their
 // names; a cancelled import changes nothing and still shows the list anew.
 TEST(ProgrammesFrame, ExportThenImportAddsTheProgrammesUnderNewNames)
@@ -830,23 +826,7 @@ TEST(ProgrammesFrame, ExportThenImportAddsTheProgrammesUnderNewNames)
     QTemporaryDir folder;
     const QString file = folder.filePath(u"programmes.txt"_s);
     TPropertyFrameOn<TWFRM_MesPrograms> f(fix.GWS->MesPrograms());
-    ASSERT_TRUE(f.Frame->BtnExport()->isEnabled());
-    bool seen = false;
-    AnswerFileDialog(file, &seen);
-    QTest::mouseClick(f.Frame->BtnExport(), Qt::LeftButton);
-    EXPECT_TRUE(seen);
-    ASSERT_TRUE(QFileInfo::exists(file));
-
-    seen = false;
-    AnswerFileDialog(QString(), &seen);
-    QTest::mouseClick(f.Frame->BtnImport(), Qt::LeftButton);
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(fix.GWS->MesPrograms()->Count(), 1);
-
-    seen = false;
-    AnswerFileDialog(file, &seen);
-    QTest::mouseClick(f.Frame->BtnImport(), Qt::LeftButton);
-    EXPECT_TRUE(seen);
+    ExportCancelledImportImport(*f.Frame, file, [&] { EXPECT_EQ(fix.GWS->MesPrograms()->Count(), 1); });
     ASSERT_EQ(fix.GWS->MesPrograms()->Count(), 2);
     const TWClass_MesProgram* imported = fix.GWS->MesPrograms()->Program(1);
     EXPECT_EQ(imported->Name(), u"Standard (2)"_s);
@@ -857,10 +837,16 @@ TEST(ProgrammesFrame, ExportThenImportAddsTheProgrammesUnderNewNames)
 
 namespace MeasurementSettingsFramesTestDetail {
 
-// The program's dialogs installed as at start-up, removed again at the end.
+// The program's dialogs installed as at start-up, removed again at the end. The pages those
+// dialogs show are the program's too: the main window registers them at its start, before any
+// dialog can open.
 struct TProgramHooksScope
 {
-    TProgramHooksScope() { BorlexUi_InstallHooks(); }
+    TProgramHooksScope()
+    {
+        RegisterFrameClasses();
+        BorlexUi_InstallHooks();
+    }
     ~TProgramHooksScope() { BorlexUi_RemoveHooks(); }
     TProgramHooksScope(const TProgramHooksScope&) = delete;
     TProgramHooksScope& operator=(const TProgramHooksScope&) = delete;
@@ -1925,4 +1911,179 @@ TEST(InstalledDialogs, TheMacroEntriesOpenTheMacroEditor)
     EXPECT_FALSE(SelectMeasurementParameterMacro(fix.GWS, u"Parameter"_s, field, QPoint(100, 100)));
     ASSERT_TRUE(seen);
     EXPECT_TRUE(field.isEmpty());
+}
+
+// ---- Plausibility rules ----------------------------------------------------------------------------
+
+// A rule's controls write mode, action, name and texts as they are clicked and typed; bound
+// afresh the frame shows them and, left alone, writes nothing.
+TEST(PlausibilityFrame, TheControlsWriteTheRuleAndSetupWritesNothing)
+{
+    TDataTypeFixture fix;
+    TWClass_Plausibility* rule = fix.GWS->Plausibilities()->AddPlausibility(u"Depth"_s, u"$GWS:GWDEPTH$<0"_s,
+                                                                            QString());
+    ASSERT_NE(rule, nullptr);
+    TPropertyFrameOn<TWFRM_Plausibility> f(rule);
+    const auto click = [](QAbstractButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    };
+    click(f.Frame->RdbPlausible());
+    EXPECT_EQ(rule->PlausiMode(), pm_Plausible);
+    click(f.Frame->RbtReadOnly());
+    EXPECT_EQ(rule->PlausiType(), pt_RecordReadOnly);
+    click(f.Frame->RbtMessage());
+    EXPECT_EQ(rule->PlausiType(), pt_Message);
+    click(f.Frame->CbxEnabled());
+    EXPECT_FALSE(rule->PlausiEnabled());
+    f.Frame->EditName()->setFocus();
+    QTest::keyClick(f.Frame->EditName(), Qt::Key_End);
+    QTest::keyClicks(f.Frame->EditName(), u" below ground"_s);
+    EXPECT_EQ(rule->Name(), u"Depth below ground"_s);
+    f.Frame->MemoMessage()->setFocus();
+    QTest::keyClicks(f.Frame->MemoMessage(), u"Depth $GWS:GWDEPTH$"_s);
+    EXPECT_EQ(rule->MessageMacro(), u"Depth $GWS:GWDEPTH$"_s);
+
+    const QByteArray before = rule->SaveToBytes();
+    TPropertyFrameOn<TWFRM_Plausibility> g(rule);
+    EXPECT_TRUE(g.Frame->RdbPlausible()->isChecked());
+    EXPECT_TRUE(g.Frame->RbtMessage()->isChecked());
+    EXPECT_FALSE(g.Frame->CbxEnabled()->isChecked());
+    g.Frame->RunSetupEdits();
+    EXPECT_EQ(rule->SaveToBytes(), before);
+}
+
+// The name of a rule of an object table names the field to focus in brackets: without one the
+// edit warns with the hint; an empty name is refused. A data type's rule needs no field.
+TEST(PlausibilityFrame, AnObjectTablesRuleNamesItsField)
+{
+    auto structure = TW_Borlex::CreateRoot<TWClass_TableStructure>();
+    TWClass_Plausibility* rule = structure->Plausibilities()->AddPlausibility(u"Check"_s, u"1=1"_s, QString());
+    TPropertyFrameOn<TWFRM_Plausibility> f(rule);
+    EXPECT_EQ(f.Frame->LblName()->text(), LocalizedStringColon(2051) + u' ' + LocalizedString(9323));
+    struct TCase
+    {
+        QString Typed;
+        int32_t Image;
+        QString Hint;
+    };
+    for (const TCase& c : {TCase{u"Check"_s, 420, LocalizedString(9323)}, TCase{u"Check [DEPTH]"_s, 364, QString()},
+                           TCase{u"   "_s, 93, LocalizedString(7042)}}) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        f.Frame->EditName()->setFocus();
+        f.Frame->EditName()->selectAll();
+        QTest::keyClicks(f.Frame->EditName(), c.Typed);
+        EXPECT_EQ(f.Frame->EditName()->Notify()->ImageIndex(), c.Image);
+        int32_t image = -1;
+        QString hint;
+        f.Frame->ValidateName(c.Typed, image, hint);
+        EXPECT_EQ(hint, c.Hint);
+        EXPECT_EQ(rule->Name(), c.Typed);
+    }
+
+    TDataTypeFixture fix;
+    TWClass_Plausibility* own = fix.GWS->Plausibilities()->AddPlausibility(u"Check"_s, u"1=1"_s, QString());
+    TPropertyFrameOn<TWFRM_Plausibility> g(own);
+    EXPECT_EQ(g.Frame->LblName()->text(), LocalizedStringColon(2051));
+    EXPECT_EQ(g.Frame->EditName()->Notify()->ImageIndex(), 364);
+}
+
+// The rules exported and imported again come under new names; a file that is no rule file is
+// named in the error and leaves the list as it was; a cancelled import changes nothing.
+TEST(PlausibilitiesFrame, ExportImportAndARefusedFile)
+{
+    TDataTypeFixture fix;
+    TWClass_Plausibilities* rules = fix.GWS->Plausibilities();
+    rules->AddPlausibility(u"Depth [GWDEPTH]"_s, u"$GWS:GWDEPTH$<0"_s, u"negative"_s);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"rules.txt"_s);
+    TPropertyFrameOn<TWFRM_Plausibilities> f(rules);
+    ExportCancelledImportImport(*f.Frame, file, [&] { EXPECT_EQ(rules->Count(), 1); });
+    ASSERT_EQ(rules->Count(), 2);
+    EXPECT_EQ(rules->Plausibility(1)->Name(), u"Depth [GWDEPTH] (2)"_s);
+    EXPECT_EQ(rules->Plausibility(1)->MessageMacro(), u"negative"_s);
+
+    // A formula line where a rule's name belongs.
+    const QString wrong = folder.filePath(u"formulas.txt"_s);
+    bool seen = false;
+    {
+        QFile out(wrong);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("[PLAUSIBILITIES]\r\n$GWS:GWDEPTH$*2|GWLEVEL\r\n[Depth]\r\n$GWS:GWDEPTH$<0|\r\n");
+    }
+    const QByteArray before = rules->SaveToBytes();
+    seen = false;
+    AnswerFileDialog(wrong, &seen);
+    {
+        QStringList errors;
+        const TApplicationExceptionHook previous = SetApplicationExceptionHook([&errors](const std::exception& e) {
+            if (const auto* error = dynamic_cast<const EBorlexError*>(&e))
+                errors.append(error->Message());
+        });
+        QTest::mouseClick(f.Frame->BtnImport(), Qt::LeftButton);
+        SetApplicationExceptionHook(previous);
+        EXPECT_TRUE(seen);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].contains(LocalizedStringFmt(1044, {TWVariant(wrong)}))) << errors[0].toStdString();
+        EXPECT_TRUE(errors[0].contains(LocalizedString(7537))) << errors[0].toStdString();
+    }
+    EXPECT_EQ(rules->SaveToBytes(), before);
+
+    // Without the right to edit the system configuration neither button can be used.
+    TConfigurationScope configuration;
+    BorlexConfig()->WriteString(u"System"_s, u"SysObjChange"_s, u"0"_s);
+    BorlexConfig()->SaveBorlexIniFile();
+    FreeConfiguration();
+    CreateConfiguration({QString(), configuration.Folder.path(), false, QString()});
+    ASSERT_FALSE(BorlexConfig()->ConfigSystem()->SystemEdit());
+    TPropertyFrameOn<TWFRM_Plausibilities> locked(rules);
+    EXPECT_FALSE(locked.Frame->BtnImport()->isEnabled());
+    EXPECT_FALSE(locked.Frame->BtnExport()->isEnabled());
+    EXPECT_TRUE(locked.Frame->CollectionFrame()->isVisible());
+}
+
+// ---- The windows the measurement model asks -----------------------------------------------------------
+
+// The program's question before a data model changes names the data type and its mode; only
+// "Proceed" answers yes. The exchange files are chosen in the program's file dialog.
+TEST(MeasurementDialogs, TheModelQuestionAndTheFileDialogsAnswerAsTheUserChose)
+{
+    TProgramHooksScope hooks;
+    TDataTypeFixture fix;
+    fix.GWS->SetDisplayNameCLDefault(u"Groundwater levels"_s);
+    struct TCase
+    {
+        uint16_t Mode;
+        uint16_t Question;
+        bool Proceed;
+    };
+    for (const TCase& c : {TCase{6293, 7556, true}, TCase{6292, 7555, false}, TCase{7982, 7984, true}}) {
+        SCOPED_TRACE(c.Mode);
+        bool seen = false;
+        OnModal<TFrmDatMakAsk>(
+            [&c](TFrmDatMakAsk& dialog) {
+                EXPECT_EQ(dialog.LabDatTyp()->text(), u"Groundwater levels"_s);
+                EXPECT_EQ(dialog.LabAsk()->text(),
+                          LocalizedStringFmt(c.Question, {TWVariant(u"'Groundwater levels'"_s)}));
+                EXPECT_TRUE(dialog.BtnCancel()->isDefault());
+                QTest::mouseClick(c.Proceed ? dialog.BtnOk() : dialog.BtnCancel(), Qt::LeftButton);
+            },
+            &seen);
+        EXPECT_EQ(AskDataTypeModelChange(c.Mode, *fix.GWS), c.Proceed);
+        EXPECT_TRUE(seen);
+    }
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"formulas.txt"_s);
+    QString chosen;
+    bool seen = false;
+    AnswerFileDialog(file, &seen);
+    EXPECT_TRUE(IBorlexMeasurementDialogs::Current().ExecuteSaveDialog(u"Formulas (*.txt)|*.txt"_s, chosen));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QFileInfo(chosen).fileName(), u"formulas.txt"_s);
+    seen = false;
+    chosen.clear();
+    AnswerFileDialog(QString(), &seen);
+    EXPECT_FALSE(IBorlexMeasurementDialogs::Current().ExecuteOpenDialog(u"Formulas (*.txt)|*.txt"_s, chosen));
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(chosen.isEmpty());
 }
