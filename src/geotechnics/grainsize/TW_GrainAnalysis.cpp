@@ -440,6 +440,40 @@ void TWClass_GrainMain::CheckPropertyValues()
         FilterAnalysis()->RecalcFilterData();
 }
 
+std::vector<TW_Borlex*> TWClass_GrainMain::TreeViewChildren() const
+{
+    std::vector<TW_Borlex*> children;
+    if (PreSieve())
+        children.push_back(PreFilterAnalysis());
+    switch (AnalysisType()) {
+    case an_Filter:
+        children.push_back(FilterAnalysis());
+        break;
+    case an_Areometer:
+        children.push_back(AlluviumAnalysis());
+        break;
+    case an_Combined:
+        children.push_back(FilterAnalysis());
+        if (Koehn() == 0)
+            children.push_back(AlluviumAnalysis());
+        else if (Koehn() == 1)
+            children.push_back(KoehnAnalysis());
+        break;
+    case an_None:
+        break;
+    }
+    children.push_back(GrainChartSetup());
+    children.push_back(GrainAddon());
+    std::erase(children, nullptr);
+    return children;
+}
+
+void TWClass_GrainMain::TreeViewUI_CreateChildNodes()
+{
+    for (TW_Borlex* child : TreeViewChildren())
+        TreeViewUI_AddChildClass(child);
+}
+
 TTrialType TWClass_GrainMain::AnalysisType() const
 {
     const uint8_t type = GetPVByte(PropAnalysisType);

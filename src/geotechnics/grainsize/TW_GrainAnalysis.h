@@ -3,6 +3,7 @@
 #include "foundation/model/TW_Borlex.h"
 #include "geotechnics/grainsize/GrainSizeArithmetic.h"
 #include "geotechnics/grainsize/GrainSizeMacros.h"
+#include "geotechnics/grainsize/TGrainTrialType.h"
 #include "measurementdata/TW_MesdataChartInterfaces.h"
 
 #include <cstdint>
@@ -19,14 +20,6 @@ class TWClass_PolyCurve;
 // pre-sieving, hydrometer and Koehn analyses, fine fraction, additional information, chart setup
 // and calculation object. The classes keep the stored values; the arithmetic is that of
 // GrainSizeArithmetic.h, the values copied in and out.
-
-enum TTrialType : uint8_t
-{
-    an_Filter = 0,
-    an_Areometer = 1,
-    an_Combined = 2,
-    an_None = 3,
-};
 
 class TWClass_GrainFilter : public TW_Borlex
 {
@@ -106,6 +99,8 @@ class TWClass_GrainFilterAnalysis : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 288; }
     bool ClassIsValid(TTW_ValidInfo& validInfo) override;
+    // A sieve analysis shows no children of its own.
+    void TreeViewUI_CreateChildNodes() override {}
 
     double Value(uint8_t ident) const { return GetPVReal(ident); }
     void SetValue(uint8_t ident, double value) { SetPVReal(ident, value); }
@@ -264,6 +259,10 @@ class TWClass_GrainMain : public TW_Borlex, public IMesdataGrainAnalysis
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 307; }
     void CheckPropertyValues() override;
+    void TreeViewUI_CreateChildNodes() override;
+    // The children the tree shows, in their order: the pre-sieving when it is on, the analyses of
+    // the type, the chart setup and the additional information.
+    std::vector<TW_Borlex*> TreeViewChildren() const;
 
     TTrialType AnalysisType() const;
     void SetAnalysisType(TTrialType type) { SetPVByte(PropAnalysisType, type); }

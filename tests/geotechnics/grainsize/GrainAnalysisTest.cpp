@@ -204,3 +204,34 @@ TEST(GrainMacros, TheTableOfTheCurvePoints)
     EXPECT_EQ(table->GetRecord(10)->GetValue(1), u"100.000000"_s);
     EXPECT_EQ(analysis.ChartPolyCurve(), static_cast<const TW_Borlex*>(main->GrainChartSetup()->PolyCurve()));
 }
+
+TEST(GrainAnalysis, TheTreeShowsTheAnalysesOfTheType)
+{
+    auto main = AnalysisG1();
+    struct Case
+    {
+        TTrialType Type;
+        bool PreSieve;
+        uint8_t Koehn;
+        std::vector<uint8_t> Idents;
+    };
+    using M = TWClass_GrainMain;
+    const Case cases[] = {
+        {an_Filter, false, 0, {M::PropFilterAnalysis, M::PropGrainChartSetup, M::PropGrainAddon}},
+        {an_Filter, true, 0, {M::PropPreFilterAnalysis, M::PropFilterAnalysis, M::PropGrainChartSetup, M::PropGrainAddon}},
+        {an_Areometer, false, 0, {M::PropAlluviumAnalysis, M::PropGrainChartSetup, M::PropGrainAddon}},
+        {an_Combined, false, 0, {M::PropFilterAnalysis, M::PropAlluviumAnalysis, M::PropGrainChartSetup, M::PropGrainAddon}},
+        {an_Combined, false, 1, {M::PropFilterAnalysis, M::PropKoehnAnalysis, M::PropGrainChartSetup, M::PropGrainAddon}},
+        {an_Combined, false, 2, {M::PropFilterAnalysis, M::PropGrainChartSetup, M::PropGrainAddon}},
+        {an_None, false, 0, {M::PropGrainChartSetup, M::PropGrainAddon}},
+    };
+    for (const Case& c : cases) {
+        main->SetAnalysisType(c.Type);
+        main->SetPreSieve(c.PreSieve);
+        main->SetKoehn(c.Koehn);
+        std::vector<uint8_t> idents;
+        for (const TW_Borlex* child : main->TreeViewChildren())
+            idents.push_back(child->Ident());
+        EXPECT_EQ(idents, c.Idents) << int(c.Type) << ' ' << c.PreSieve << ' ' << int(c.Koehn);
+    }
+}
