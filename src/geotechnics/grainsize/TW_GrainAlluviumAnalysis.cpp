@@ -4,10 +4,12 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
 #include "geotechnics/grainsize/TW_GrainSizeCatalogue.h"
 #include "geotechnics/grounddescriptions/UGL_ConfHelpers.h"
+#include "schema/tables/TW_Record.h"
 
 #include <cmath>
 
@@ -49,6 +51,22 @@ void TWClass_GrainAreometer::CheckPropertyValues()
 TWVariant TWClass_GrainAreometer::GetSortValue() const
 {
     return TWVariant::FromDouble(TimeD());
+}
+
+void TWClass_GrainAreometer::CollectionItemToRecord(TWClass_Record* record)
+{
+    const TWClass_GrainAlluviumAnalysis* analysis = Analysis();
+    if (!record || !analysis)
+        return;
+    const double r = Value(PropR);
+    const double corrected = r + analysis->Hydrometer().FullKorr;
+    const double ct = TWClass_GrainAlluviumAnalysis::Ct(Value(PropT));
+    record->SetValueTimeStamp(0, Time());
+    record->SetValue(1, FormatDurationBetween(Time(), analysis->StartTime()));
+    const double numbers[] = {FRho, r, corrected, Value(PropDiameter), Value(PropT), ct, r + ct,
+                              Value(PropPassPercent), Value(PropPassPercentAll)};
+    for (qsizetype field = 2; field <= 10; ++field)
+        record->SetValue(field, Ext_FloatToStrDot(numbers[field - 2]));
 }
 
 void TWClass_GrainAreometer::SetR(double value)

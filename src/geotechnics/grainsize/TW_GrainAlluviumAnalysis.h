@@ -35,6 +35,10 @@ class TWClass_GrainAreometer : public TW_Borlex
     void InitProperties() override;
     void CheckPropertyValues() override;
     TWVariant GetSortValue() const override;
+    // The reading as a row of the readings grid: 0 time, 1 elapsed time, 2 density, 3 reading,
+    // 4 corrected reading, 5 diameter, 6 temperature, 7 its correction, 8 reading + correction,
+    // 9 and 10 the percentages finer. Nothing outside a hydrometer analysis.
+    void CollectionItemToRecord(TWClass_Record* record) override;
 
     double Value(uint8_t ident) const { return GetPVReal(ident); }
     void SetValue(uint8_t ident, double value) { SetPVReal(ident, value); }

@@ -6,10 +6,15 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/resources/LocalizedString.h"
 #include "geotechnics/grainsize/TW_GrainAlluviumAnalysis.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
 #include "geotechnics/grainsize/TW_GrainSizeCatalogue.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -315,4 +320,33 @@ TEST(GrainHydrometerAnalysis, AReportNamesTheHydrometerCopy)
                                           u"$%GRAINAreometerLengthScale$ $%GRAINAreometerDiffBodyScale$ "
                                           u"$%GRAINAreometerConst$ $%GRAINDispersion$"_s),
               u"H 1 50 50 2.65 70 35 14 15 2 0 Water"_s);
+}
+
+TEST(GrainHydrometerAnalysis, AReadingAsAGridRow)
+{
+    TShippedCatalogueScope catalogue;
+    auto main = HydrometerAnalysisH1(an_Areometer);
+    TWClass_GrainAlluviumAnalysis* hydrometer = main->AlluviumAnalysis();
+    hydrometer->ReCalc();
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    for (int field = 0; field <= 10; ++field)
+        table->TableStructure()->FieldDefs()->AddTextFieldDef(u"F%1"_s.arg(field), 250, QString());
+    TWClass_Record* record = table->AppendRecord();
+    hydrometer->Areometers()->Item(1)->CollectionItemToRecord(record);
+    EXPECT_EQ(record->GetValue(1), FormatDurationBetween(hydrometer->StartTime() + 60.0 / 86400, hydrometer->StartTime()));
+    EXPECT_FALSE(record->GetValue(1).isEmpty());
+    const QStringList fields = {u"1.026"_s, u"26"_s, u"26"_s};
+    for (qsizetype field = 2; field <= 4; ++field)
+        EXPECT_EQ(record->GetValue(field), fields[field - 2]) << field;
+    ExpectGrainReference(record->GetValue(5).toDouble(), HydroReference(), u"reading.2.d"_s);
+    EXPECT_EQ(record->GetValue(6), u"20"_s);
+    EXPECT_EQ(record->GetValue(7), u"0"_s);
+    EXPECT_EQ(record->GetValue(8), u"26"_s);
+    EXPECT_EQ(record->GetValue(9), u"52"_s);
+    EXPECT_EQ(record->GetValue(10), u"52"_s);
+    // A reading outside an analysis gives no row.
+    auto alone = TW_Borlex::CreateRoot<TWClass_GrainAreometer>();
+    TWClass_Record* empty = table->AppendRecord();
+    alone->CollectionItemToRecord(empty);
+    EXPECT_EQ(empty->GetValue(3), QString());
 }
