@@ -46,6 +46,28 @@ public:
     virtual void SetLegendText(qsizetype /*index*/, const QString& /*text*/) {}
 };
 
+// A grain-size analysis as the grain series take it: read from the class XML of a sample's "G78"
+// record, by the analysis class of the geotechnics above this layer.
+class IMesdataGrainAnalysis
+{
+public:
+    IMesdataGrainAnalysis() = default;
+    virtual ~IMesdataGrainAnalysis() = default;
+    IMesdataGrainAnalysis(const IMesdataGrainAnalysis&) = delete;
+    IMesdataGrainAnalysis& operator=(const IMesdataGrainAnalysis&) = delete;
+
+    // The curve areas and the curve settings of the analysis's chart setup; none without them.
+    virtual const TW_Borlex* ChartCurveAreas() const { return nullptr; }
+    virtual const TW_Borlex* ChartPolyCurve() const { return nullptr; }
+    // Appends one record per curve point (field 0 the diameter, 1 the value, six decimals):
+    // cumulative values with drawSum, else the analyses are recalculated and give single shares.
+    virtual void GetMessVals(TWClass_Table* /*resultTable*/, bool /*drawSum*/) {}
+    // The parameters of the curve into every legend text (with the chart setup's settings).
+    virtual void CalculateCalcsLegendMacros(IMesdataLegendMacros& /*legend*/) {}
+    // The analysis's own values into every legend text.
+    virtual void CalculateLegendMacros(IMesdataLegendMacros& /*legend*/) {}
+};
+
 // A Schoeller chart: one formula per parameter axis, their values on the current row, and the
 // protocol of the formulas that failed.
 class IMesdataSchoellerChart

@@ -147,6 +147,19 @@ class TWClass_MesdataInvidList : public TW_Borlex
     // The values of the chart's parameters on the row of its time range (no result table). The
     // INVID type, pre-selection and selection of the source are the chart's own.
     void MakeStiffChart(const TMesdataSeriesSource& source, IMesdataStiffChart& stiffChart);
+    // A grain-size curve: the points of the analysis stored in "GRZRESULT" of the sample's "G78"
+    // record (0 diameter, 1 value, six decimals; cumulative with drawSum), its chart setup's curve
+    // areas and curve settings copied into curveAreas and polyCurve, and every legend text made
+    // from its macro: the sample's data, the curve's parameters, the analysis's values, then the
+    // object's general data. Nothing without the object, its sample of the INVID or an analysis.
+    void MakeGrainSerie(TWClass_BorlexObject* borlexObject, const QString& databaseName, const QString& invid,
+                        const QString& textMacro, IMesdataLegendMacros* legendMacros, TWClass_Table& resultTable,
+                        TW_Borlex* curveAreas, TW_Borlex* polyCurve, bool drawSum);
+    // The grain-size analysis read from the class XML of the field of the INVID's first loaded
+    // "G78" record, owned by the caller; none when there is no text or it is no analysis. The
+    // analysis class (698) is above this layer: the object answers as IMesdataGrainAnalysis.
+    std::unique_ptr<TW_Borlex> GetGrainMain(const QString& invid, qsizetype g78GRZResultIndex) const;
+
     // The points of the ion diagrams, through the installed diagram calculation.
     void MakePiperSerie(const TMesdataSeriesSource& source, TW_Borlex* piper, TWClass_Table& resultTable);
     void MakeDurovSerie(const TMesdataSeriesSource& source, TW_Borlex* durov, TWClass_Table& resultTable);

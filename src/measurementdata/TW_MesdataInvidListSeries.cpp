@@ -2,6 +2,8 @@
 // and the legend texts of a series expanded against the data.
 #include "measurementdata/TW_MesdataInvidList.h"
 
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Macros.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -10,6 +12,9 @@
 #include "foundation/util/TW_SystemUtils.h"
 #include "measurementdata/TMesdataPointFormula.h"
 #include "measurementdata/TW_DynamicMeasurementData.h"
+#include "measurementdata/TW_MesdataData.h"
+#include "measurementdata/TW_MesdataDataType.h"
+#include "measurementdata/TW_MesdataDataTypes.h"
 #include "measurementdata/TW_MesdataChartInterfaces.h"
 #include "measurementdata/evaluation/TW_MacroParser.h"
 #include "objects/TW_BorlexObject.h"
@@ -577,4 +582,83 @@ void TWClass_MesdataInvidList::CalculateSingleChartsValues(const TMesdataSeriesS
         params.SetValuesFromRecord(row, FieldsOf(*rows));
         params.AttachResultsToRecord(*resultTable.AppendRecord());
     });
+}
+
+// ---- Grain-size curves
+
+namespace TWMesdataInvidListSeriesDetail {
+
+// The class number of the grain-size analysis and its data type.
+constexpr uint16_t GrainMainClassNumber = 698;
+const QString GrainDataType = u"G78"_s;
+
+}
+
+std::unique_ptr<TW_Borlex> TWClass_MesdataInvidList::GetGrainMain(const QString& invid,
+                                                                   qsizetype g78GRZResultIndex) const
+{
+    using namespace TWMesdataInvidListSeriesDetail;
+    const TWClass_MesdataData* entry = GetInvidMesdataData(invid);
+    const TWClass_MesdataDataType* loaded =
+        entry ? entry->MesdataDataTypes()->FindLoadedMesdataDataType(GrainDataType) : nullptr;
+    if (!loaded || !loaded->LoadedDataTypeTable || loaded->LoadedDataTypeTable->RecordCount() == 0 ||
+        g78GRZResultIndex < 0 ||
+        g78GRZResultIndex >= FieldsOf(*loaded->LoadedDataTypeTable).Count())
+        return nullptr;
+    if (loaded->LoadedDataTypeTable->GetRecord(0)->GetValue(g78GRZResultIndex).isEmpty())
+        return nullptr;
+    const TW_ClassRegistry& registry = TW_ClassRegistry::Current();
+    const TW_MetaClass* cls = registry.GetBorlexClass(GrainMainClassNumber);
+    if (!cls || cls->IsStandIn())
+        return nullptr;
+    std::unique_ptr<TW_Borlex> analysis = TW_Borlex::CreateRoot(*cls);
+    try {
+        loaded->BorlexClassNeeded(*analysis, g78GRZResultIndex);
+    } catch (const EBorlexError&) {
+        // A text that is no analysis gives no curve; the record stays as it is.
+        return nullptr;
+    }
+    if (!dynamic_cast<IMesdataGrainAnalysis*>(analysis.get()))
+        return nullptr;
+    return analysis;
+}
+
+void TWClass_MesdataInvidList::MakeGrainSerie(TWClass_BorlexObject* borlexObject, const QString& databaseName,
+                                              const QString& invid, const QString& /*textMacro*/,
+                                              IMesdataLegendMacros* legendMacros, TWClass_Table& resultTable,
+                                              TW_Borlex* curveAreas, TW_Borlex* polyCurve, bool drawSum)
+{
+    using namespace TWMesdataInvidListSeriesDetail;
+    TWClass_Record* sample = nullptr;
+    TWClass_TableStructure* sampleStructure = nullptr;
+    if (!borlexObject || !borlexObject->SAMPLES_FindSampleByInvID(invid, sample, sampleStructure))
+        return;
+    LoadDataGraphic(databaseName, invid, QString(), {}, GrainDataType);
+    const TWClass_MesdataData* entry = GetInvidMesdataData(invid);
+    const TWClass_MesdataDataType* loaded =
+        entry ? entry->MesdataDataTypes()->FindLoadedMesdataDataType(GrainDataType) : nullptr;
+    if (!loaded || !loaded->LoadedDataTypeTable)
+        return;
+    const qsizetype resultField = FieldsOf(*loaded->LoadedDataTypeTable).FindFieldIndex(u"GRZRESULT"_s);
+    std::unique_ptr<TW_Borlex> analysis = GetGrainMain(invid, resultField);
+    auto* grain = dynamic_cast<IMesdataGrainAnalysis*>(analysis.get());
+    if (!grain)
+        return;
+    if (curveAreas && grain->ChartCurveAreas())
+        curveAreas->AssignClass(grain->ChartCurveAreas());
+    if (polyCurve && grain->ChartPolyCurve())
+        polyCurve->AssignClass(grain->ChartPolyCurve());
+    grain->GetMessVals(&resultTable, drawSum);
+    if (!legendMacros)
+        return;
+    for (qsizetype i = 0; i < legendMacros->Count(); ++i)
+        legendMacros->SetLegendText(
+            i, borlexObject->TRANSLATE_RecordData(legendMacros->Macro(i), 0, sample, sampleStructure,
+                                                  TSVO_TransOpts(TSVO_TransOpt::to_UseChar13) |
+                                                      TSVO_TransOpt::to_WithOutCalc));
+    grain->CalculateCalcsLegendMacros(*legendMacros);
+    grain->CalculateLegendMacros(*legendMacros);
+    for (qsizetype i = 0; i < legendMacros->Count(); ++i)
+        legendMacros->SetLegendText(
+            i, borlexObject->TRANSLATE_GeneralData(legendMacros->LegendText(i), 0, TSVO_TransOpt::to_UseChar13));
 }

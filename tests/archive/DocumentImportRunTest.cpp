@@ -1,3 +1,4 @@
+#include "DatabaseClientRows.h"
 #include "ArchiveTestDescriptions.h"
 #include "../objects/ObjectLifeCycleSupport.h"
 #include "TW_OutsideTools.h"
@@ -109,27 +110,7 @@ protected:
         const QString sql = u"SELECT "_s + columns + u" FROM "_s +
                             physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(table)) +
                             u" ORDER BY "_s + order;
-        TTestServerSettings server;
-        TestServerSettings(GetParam(), server);
-        TOutsideToolRun run;
-        switch (GetParam()) {
-        case TTestBackend::SQLite:
-            run = RunOutsideTool(u"sqlite3"_s, {u"-separator"_s, u"|"_s, FDir.path() + u"/test.db"_s, sql});
-            break;
-        case TTestBackend::PostgreSQL:
-            qputenv("PGPASSWORD", server.Password.toUtf8());
-            run = RunOutsideTool(u"psql"_s, {u"-h"_s, server.Host, u"-p"_s, QString::number(server.Port),
-                                             u"-U"_s, server.User, u"-d"_s, server.Database, u"-At"_s,
-                                             u"-F"_s, u"|"_s, u"-c"_s, sql});
-            break;
-        case TTestBackend::MariaDB:
-            run = RunOutsideTool(u"mariadb"_s, {u"-h"_s, server.Host, u"-P"_s, QString::number(server.Port),
-                                                u"-u"_s, server.User, u"--password="_s + server.Password,
-                                                u"-N"_s, u"-B"_s, u"-e"_s, sql, server.Database});
-            break;
-        }
-        EXPECT_TRUE(OutsideToolSucceeded(run));
-        return run.Output.replace(u'\t', u'|').split(u'\n', Qt::SkipEmptyParts);
+        return DatabaseClientRows(GetParam(), FDir.path() + u"/test.db"_s, sql);
     }
 
     // A number as the clients print it ("3.5", "3.50").

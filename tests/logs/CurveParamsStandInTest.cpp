@@ -1,3 +1,5 @@
+#include "StandInRegistry.h"
+
 #include "foundation/model/TW_BorlexLoaded.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_ClassTable.h"
@@ -31,22 +33,6 @@ const std::set<uint16_t>& CurveClassNumbers()
     return numbers;
 }
 
-// The registry of the program before the measured-curve parameters were built.
-void RegisterWithStandIns(TW_ClassRegistry& registry)
-{
-    for (std::size_t i = 0; i < BorlexClassTableSize; ++i) {
-        const TW_ClassTableEntry& row = BorlexClassTable[i];
-        if (registry.IsRegistered(row.Number))
-            continue;
-        const QString name = QString::fromLatin1(row.Name);
-        const TW_MetaClass* built = TW_MetaClass::FindBuiltClass(name);
-        if (built && !CurveClassNumbers().contains(row.Number))
-            registry.RegisterBorlexClass(*built, row.Number);
-        else
-            registry.RegisterStandIn(name, row.Number);
-    }
-}
-
 QString FixtureFile()
 {
     return QStringLiteral(BORLEX_FIXTURES_DIR "/logs/curve_params_standin.WLO");
@@ -77,7 +63,7 @@ QByteArray Fixture()
     if (!file.exists() && qEnvironmentVariable("BORLEX_WRITE_REFERENCES") == u"1"_s) {
         // Written through the registry of stand-ins, as a layout of the program before.
         TW_ClassRegistry registry;
-        RegisterWithStandIns(registry);
+        RegisterWithStandIns(registry, CurveClassNumbers());
         const QByteArray composed = ComposeLayout();
         TW_ClassRegistryScope scope(registry);
         auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
@@ -98,7 +84,7 @@ TEST(CurveParamsStandIn, ALayoutWrittenWithStandInsSavesByteIdentical)
     ASSERT_FALSE(stored.isEmpty());
     {
         TW_ClassRegistry registry;
-        RegisterWithStandIns(registry);
+        RegisterWithStandIns(registry, CurveClassNumbers());
         TW_ClassRegistryScope scope(registry);
         auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
         graphic->LoadFromBytes(stored);

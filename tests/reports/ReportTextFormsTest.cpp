@@ -34,12 +34,12 @@ class TFakeGrainAnalysis : public IBorlexGrainAnalysis
 {
 public:
     TTrialType Type = TTrialType::an_Filter;
-    std::vector<TGrainSieveRow> Sieves;
+    std::vector<TGrainReportSieveRow> Sieves;
     std::vector<TGrainHydrometerReading> Readings;
 
     TTrialType AnalysisType() const override { return Type; }
-    std::vector<TGrainSieveRow> FilterSieves() const override { return Sieves; }
-    std::vector<TGrainSieveRow> PreFilterSieves() const override { return {}; }
+    std::vector<TGrainReportSieveRow> FilterSieves() const override { return Sieves; }
+    std::vector<TGrainReportSieveRow> PreFilterSieves() const override { return {}; }
     std::vector<TGrainHydrometerReading> HydrometerReadings() const override { return Readings; }
     double HydrometerStartTime() const override { return 46000.0; }
     double FullKorr() const override { return 0.5; }

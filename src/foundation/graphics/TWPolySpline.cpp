@@ -339,17 +339,23 @@ bool TWPolySpline::BezierPointX(double tn, double& ergebnis, bool /*smooth*/, in
     return false;
 }
 
-double TWPolySpline::GetValue(double a, TWPolyPointValues& values, int interpolType, int32_t aQuality,
-                              int32_t splineQuality, bool alongY)
+void TWPolySpline::MakeDistinct(TWPolyPointValues& values, bool alongY)
 {
-    const double factor = std::trunc(std::pow(10.0, double(aQuality)));
-    if (!std::isfinite(factor) || factor <= 0 || !std::isfinite(a) || values.empty())
-        return 0;
-    const double target = factor * a;
     auto key = [alongY](TWPolyPointValue& point) -> int32_t& { return alongY ? point.Y : point.X; };
     for (size_t i = 1; i < values.size(); ++i)
         if (key(values[i]) == key(values[i - 1]))
             key(values[i]) = Ext_AddSaturated32(key(values[i]), 1);
+}
+
+double TWPolySpline::GetPreparedValue(double a, const TWPolySpline& spline, int interpolType, int32_t aQuality,
+                                      int32_t splineQuality, bool alongY)
+{
+    const TWPolyPointValues& values = spline.FPoints;
+    const double factor = std::trunc(std::pow(10.0, double(aQuality)));
+    if (!std::isfinite(factor) || factor <= 0 || !std::isfinite(a) || values.empty())
+        return 0;
+    const double target = factor * a;
+    auto key = [alongY](const TWPolyPointValue& point) { return alongY ? point.Y : point.X; };
     // The last point answers its own value (the interpolations end just before it); a target
     // within its scaled unit is that point.
     if (std::trunc(target) == key(values.back()))
@@ -364,7 +370,6 @@ double TWPolySpline::GetValue(double a, TWPolyPointValues& values, int interpolT
     }
     if (tn == 0)
         return 0;
-    TWPolySpline spline(values);
     double result = 0;
     bool found = false;
     switch (interpolType) {
@@ -372,9 +377,7 @@ double TWPolySpline::GetValue(double a, TWPolyPointValues& values, int interpolT
         found = alongY ? spline.LinePointX(tn, result) : spline.LinePointY(tn, result);
         break;
     case twpdt_spline:
-        spline.Spline_PrepareMatrix();
         found = alongY ? spline.Spline_Point_X(tn, result) : spline.Spline_Point_Y(tn, result);
-        spline.Spline_ReleaseMatrix();
         break;
     case twpdt_bezier:
         found = alongY ? spline.BezierPointX(tn, result, false, splineQuality)
@@ -386,6 +389,16 @@ double TWPolySpline::GetValue(double a, TWPolyPointValues& values, int interpolT
     if (!found)
         return 0;
     return Ext_RoundEven32(result) / factor;
+}
+
+double TWPolySpline::GetValue(double a, TWPolyPointValues& values, int interpolType, int32_t aQuality,
+                              int32_t splineQuality, bool alongY)
+{
+    MakeDistinct(values, alongY);
+    TWPolySpline spline(values);
+    if (interpolType == twpdt_spline)
+        spline.Spline_PrepareMatrix();
+    return GetPreparedValue(a, spline, interpolType, aQuality, splineQuality, alongY);
 }
 
 double TWPolySpline::GetValueY(double ax, TWPolyPointValues& values, int interpolType, int32_t aQuality,

@@ -84,6 +84,14 @@ public:
                             int32_t splineQuality);
     static double GetValueX(double ay, TWPolyPointValues& values, int interpolType, int32_t aQuality,
                             int32_t splineQuality);
+    // Makes equal neighbouring coordinates distinct (x when alongY is false, else y), as the reads
+    // above do first; doing it again changes nothing.
+    static void MakeDistinct(TWPolyPointValues& values, bool alongY);
+    // The read of GetValueY (alongY false) or GetValueX on a spline whose points were made
+    // distinct along that coordinate (and whose matrix is prepared for interpolType 1): a curve
+    // read many times is prepared once.
+    static double GetPreparedValue(double a, const TWPolySpline& spline, int interpolType, int32_t aQuality,
+                                   int32_t splineQuality, bool alongY);
 
 private:
     double Coordinate(size_t index, bool y) const;

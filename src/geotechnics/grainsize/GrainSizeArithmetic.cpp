@@ -140,22 +140,36 @@ TGrainWorkingCurve::TGrainWorkingCurve(const TGrainCurve& curve, const TGrainCur
         FLastDiameter = curve.back().Diameter;
         FLastPass = curve.back().Pass;
     }
+    if (FPoints.empty())
+        return;
+    // Each axis reads its own copy: equal neighbours are made distinct in the axis searched, and
+    // the other axis must not see that.
+    const auto prepared = [this](bool alongPass) {
+        TWPolyPointValues points = FPoints;
+        TWPolySpline::MakeDistinct(points, alongPass);
+        TWPolySpline spline(points);
+        if (FSettings.Interpolation == twpdt_spline)
+            spline.Spline_PrepareMatrix();
+        return spline;
+    };
+    FAlongPass = prepared(true);
+    FAlongDiameter = prepared(false);
 }
 
-// Each read works on its own copy: the reader makes equal neighbours distinct in the axis it
-// searches, and the other axis must not keep that from an earlier read.
 double TGrainWorkingCurve::X(double pass) const
 {
-    TWPolyPointValues points = FPoints;
-    return TWPolySpline::GetValueX(pass, points, FSettings.Interpolation, FSettings.Quality,
-                                   FSettings.SplineQuality);
+    if (!FAlongPass)
+        return 0;
+    return TWPolySpline::GetPreparedValue(pass, *FAlongPass, FSettings.Interpolation, FSettings.Quality,
+                                          FSettings.SplineQuality, true);
 }
 
 double TGrainWorkingCurve::Y(double diameter) const
 {
-    TWPolyPointValues points = FPoints;
-    return TWPolySpline::GetValueY(diameter, points, FSettings.Interpolation, FSettings.Quality,
-                                   FSettings.SplineQuality);
+    if (!FAlongDiameter)
+        return 0;
+    return TWPolySpline::GetPreparedValue(diameter, *FAlongDiameter, FSettings.Interpolation, FSettings.Quality,
+                                          FSettings.SplineQuality, false);
 }
 
 TGrainParameterValues GrainParameters(const TGrainWorkingCurve& curve)

@@ -96,6 +96,9 @@ public:
 private:
     TGrainCurveSettings FSettings;
     TWPolyPointValues FPoints;
+    // The curve prepared once for the reads of a diameter (X) and of a passing (Y).
+    std::optional<TWPolySpline> FAlongPass;
+    std::optional<TWPolySpline> FAlongDiameter;
     double FLastDiameter = 0;
     double FLastPass = 0;
 };

@@ -3,12 +3,16 @@
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/graphics/TW_PolyCurve.h"
 #include "foundation/model/TTW_ValidInfo.h"
-#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_NumberPictures.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "geotechnics/grainsize/TW_GrainAlluviumAnalysis.h"
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
 #include "geotechnics/grounddescriptions/UGL_ConfHelpers.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
 
 #include <cmath>
 
@@ -317,7 +321,7 @@ void TWClass_GrainAddon::CalcFg()
     auto* main = dynamic_cast<TWClass_GrainMain*>(ParentBorlex());
     if (!main)
         return;
-    main->GetMessVals(nullptr, true);
+    main->CollectPoints(true);
     const TGrainWorkingCurve curve = main->WorkingCurve();
     SetValue(PropFg, GrainFg(GrainParameters(curve).U));
 }
@@ -327,7 +331,7 @@ void TWClass_GrainAddon::CalcDIN18196()
     auto* main = dynamic_cast<TWClass_GrainMain*>(ParentBorlex());
     if (!main)
         return;
-    main->GetMessVals(nullptr, true);
+    main->CollectPoints(true);
     const TGrainWorkingCurve curve = main->WorkingCurve();
     SetPVString(PropDIN18196, GrainDIN18196(curve, Value(PropFlow), Value(PropRoll)));
 }
@@ -409,8 +413,7 @@ void TWClass_GrainMain::InitProperties()
     InitProperty<TW_PropertyString>(PropRates);
     InitProperty<TW_PropertyString>(PropComment);
     InitBorlexClass<TWClass_GrainFilterAnalysis>(PropFilterAnalysis);
-    // The hydrometer analysis is kept as it was stored until its class is built.
-    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(707), PropAlluviumAnalysis);
+    InitBorlexClass<TWClass_GrainAlluviumAnalysis>(PropAlluviumAnalysis);
     InitBorlexClass<TWClass_GrainPortion>(PropPortion);
     InitProperty<TW_PropertyByte>(PropPortionByte);
     InitProperty<TW_PropertyString>(PropKeyNumber);
@@ -437,6 +440,40 @@ void TWClass_GrainMain::CheckPropertyValues()
         FilterAnalysis()->RecalcFilterData();
 }
 
+std::vector<TW_Borlex*> TWClass_GrainMain::TreeViewChildren() const
+{
+    std::vector<TW_Borlex*> children;
+    if (PreSieve())
+        children.push_back(PreFilterAnalysis());
+    switch (AnalysisType()) {
+    case an_Filter:
+        children.push_back(FilterAnalysis());
+        break;
+    case an_Areometer:
+        children.push_back(AlluviumAnalysis());
+        break;
+    case an_Combined:
+        children.push_back(FilterAnalysis());
+        if (Koehn() == 0)
+            children.push_back(AlluviumAnalysis());
+        else if (Koehn() == 1)
+            children.push_back(KoehnAnalysis());
+        break;
+    case an_None:
+        break;
+    }
+    children.push_back(GrainChartSetup());
+    children.push_back(GrainAddon());
+    std::erase(children, nullptr);
+    return children;
+}
+
+void TWClass_GrainMain::TreeViewUI_CreateChildNodes()
+{
+    for (TW_Borlex* child : TreeViewChildren())
+        TreeViewUI_AddChildClass(child);
+}
+
 TTrialType TWClass_GrainMain::AnalysisType() const
 {
     const uint8_t type = GetPVByte(PropAnalysisType);
@@ -451,6 +488,11 @@ void TWClass_GrainMain::SetCompleted(double value)
 TWClass_GrainFilterAnalysis* TWClass_GrainMain::FilterAnalysis() const
 {
     return ChildAs<TWClass_GrainFilterAnalysis>(PropFilterAnalysis);
+}
+
+TWClass_GrainAlluviumAnalysis* TWClass_GrainMain::AlluviumAnalysis() const
+{
+    return ChildAs<TWClass_GrainAlluviumAnalysis>(PropAlluviumAnalysis);
 }
 
 TWClass_GrainFilterAnalysis* TWClass_GrainMain::PreFilterAnalysis() const
@@ -494,6 +536,18 @@ void TWClass_GrainMain::GetMessVals(std::vector<TGrainCurvePoint>* records, bool
         return;
     calcs->ClearValues();
     const TTrialType type = AnalysisType();
+    if ((type == an_Areometer || type == an_Combined) && Koehn() == 0 && AlluviumAnalysis()) {
+        TWClass_GrainAlluviumAnalysis* hydrometer = AlluviumAnalysis();
+        if (!summarisch)
+            hydrometer->ReCalc();
+        const TWClass_GrainAreometers* readings = hydrometer->Areometers();
+        for (qsizetype i = readings ? readings->Count() : 0; i-- > 0;) {
+            const TGrainReading reading = readings->Item(i)->Reading();
+            if (records)
+                records->push_back({reading.Diameter, summarisch ? reading.PassPercentAll : reading.SingleRemainderPercent});
+            calcs->AddValue(reading.Diameter, reading.PassPercentAll);
+        }
+    }
     if ((type == an_Areometer || type == an_Combined) && Koehn() == 1 && KoehnAnalysis()) {
         TWClass_GrainKoehnAnalysis* koehn = KoehnAnalysis();
         if (!summarisch)
@@ -542,4 +596,170 @@ TGrainWorkingCurve TWClass_GrainMain::WorkingCurve() const
     const TWClass_GrainCalcs* calcs = GrainCalcs();
     return TGrainWorkingCurve(calcs ? calcs->Values() : TGrainCurve(),
                               setup ? setup->CurveSettings() : TGrainCurveSettings());
+}
+
+// ---- Text macros
+
+TGrainMacroValues TWClass_GrainCalcs::ParameterMacros(const TWClass_GrainChartSetup* setup) const
+{
+    const TGrainWorkingCurve curve(FValues, setup ? setup->CurveSettings() : TGrainCurveSettings());
+    const TGrainParameterTexts texts = GrainParameterTexts(curve, setup ? setup->StorageTypeBeyer() : 1);
+    return {{u"%GRAININDICATORS"_s, texts.KeyNumber},
+            {u"%GRAIN_U"_s, texts.U},
+            {u"%GRAIN_C"_s, texts.C},
+            {u"%GRAINKf_Beyer"_s, texts.Beyer},
+            {u"%GRAINKf_BeyerLagerung"_s, texts.BeyerLagerung},
+            {u"%GRAINKf_Hazen"_s, texts.Hazen},
+            {u"%GRAINKf_Seelheim"_s, texts.Seelheim},
+            {u"%GRAINKf_USBR"_s, texts.USBR},
+            {u"%GRAINd10"_s, texts.d10},
+            {u"%GRAINd30"_s, texts.d30},
+            {u"%GRAINd50"_s, texts.d50},
+            {u"%GRAINd60"_s, texts.d60},
+            {u"%GRAINd90"_s, texts.d90}};
+}
+
+void TWClass_GrainCalcs::CalculateLegendMacros(IMesdataLegendMacros& legend, const TWClass_GrainChartSetup* setup) const
+{
+    const TGrainMacroValues values = ParameterMacros(setup);
+    for (qsizetype i = 0; i < legend.Count(); ++i)
+        legend.SetLegendText(i, GrainReplaceMacros(legend.LegendText(i), values));
+}
+
+QString TWClass_GrainCalcs::GetReportparams(const QString& text, const TWClass_GrainChartSetup* setup) const
+{
+    return GrainReplaceMacros(text, ParameterMacros(setup));
+}
+
+namespace {
+
+QString GeneralNumber(double value)
+{
+    return std::isfinite(value) ? Ext_FloatToStrLocal(value) : QString();
+}
+
+}
+
+TGrainMacroValues TWClass_GrainMain::AnalysisMacros(bool report) const
+{
+    const TWClass_GrainAddon* addon = GrainAddon();
+    const auto addonReal = [addon](uint8_t ident, const QString& picture) {
+        return addon ? Ext_FormatFloatPicture(addon->Value(ident), picture) : QString();
+    };
+    const QString addonKorngrp = addon ? addon->GetPVString(TWClass_GrainAddon::PropKorngrp) : QString();
+    const QString addonDIN = addon ? addon->DIN18196() : QString();
+    const TGrainMacroValues head = {{u"%GRAINExNr"_s, GetPVString(PropNumber)},
+                                    {u"%GRAINExType"_s, GetPVString(PropExtractionType)},
+                                    {u"%GRAINExPerson"_s, GetPVString(PropPerson)},
+                                    {u"%GRAINAccDate"_s, Ext_DateToStrDMY(Completed())},
+                                    {u"%GRAINExDate"_s, Ext_DateToStrDMY(GetPVTDateTime(PropExtractionDate))},
+                                    {u"%GRAINComment"_s, GetPVString(PropComment)},
+                                    {u"%GRAINKeyName"_s, GetPVString(PropRates)},
+                                    {u"%GRAINSoilType"_s, GetPVString(PropSoilType)}};
+    const TGrainMacroValues additional = {{u"%GRAINDg"_s, addonReal(TWClass_GrainAddon::PropDg, u"0.00"_s)},
+                                          {u"%GRAINFg"_s, addonReal(TWClass_GrainAddon::PropFg, u"0.##"_s)},
+                                          {u"%GRAINDs"_s, addonReal(TWClass_GrainAddon::PropDs, u"0.00"_s)},
+                                          {u"%GRAINKorngrp"_s, addonKorngrp},
+                                          {u"%GRAINDIN18196"_s, addonDIN}};
+    TGrainMacroValues values;
+    if (!report) {
+        values = head;
+        values.insert(values.end(), additional.begin(), additional.end());
+        return values;
+    }
+    // Reports: the key name and soil type first, then person, number, type, dates and comment.
+    const int order[] = {6, 7, 2, 0, 1, 3, 4, 5};
+    for (int index : order)
+        values.push_back(head[size_t(index)]);
+    const TWClass_GrainAlluviumAnalysis* hydrometer = AlluviumAnalysis();
+    const TWClass_GrainConfAreometer* areometer =
+        hydrometer && hydrometer->AlluviumConf() ? hydrometer->AlluviumConf()->Areometer() : nullptr;
+    const TWClass_GrainConfDispersion* dispersion =
+        hydrometer && hydrometer->AlluviumConf() ? hydrometer->AlluviumConf()->Dispersion() : nullptr;
+    const auto areometerReal = [areometer](uint8_t ident) {
+        return areometer ? GeneralNumber(areometer->Real(ident)) : QString();
+    };
+    const auto hydrometerReal = [hydrometer](uint8_t ident) {
+        return hydrometer ? GeneralNumber(hydrometer->Value(ident)) : QString();
+    };
+    const TGrainMacroValues hydrometerValues = {
+        {u"%GRAINAreometerName"_s, areometer ? areometer->Name() : QString()},
+        {u"%GRAINAreometerVolume"_s, areometerReal(TWClass_GrainConfAreometer::PropVolume)},
+        {u"%GRAINAreometerSquare"_s, areometerReal(TWClass_GrainConfAreometer::PropCrossSectionSurface)},
+        {u"%GRAINAreometerLengthBody"_s, areometerReal(TWClass_GrainConfAreometer::PropHeightBody)},
+        {u"%GRAINAreometerLengthScale"_s, areometerReal(TWClass_GrainConfAreometer::PropHeightScale)},
+        {u"%GRAINAreometerDiffBodyScale"_s, areometerReal(TWClass_GrainConfAreometer::PropScale)},
+        {u"%GRAINAreometerConst"_s, areometerReal(TWClass_GrainConfAreometer::PropFullKorr)},
+        {u"%GRAINDryMassA"_s, hydrometerReal(TWClass_GrainAlluviumAnalysis::PropMd)},
+        {u"%GRAINMuA"_s, hydrometerReal(TWClass_GrainAlluviumAnalysis::PropMu)},
+        {u"%GRAINDensity"_s, hydrometerReal(TWClass_GrainAlluviumAnalysis::PropGrainDensity)},
+        {u"%GRAINDispersion"_s, dispersion ? dispersion->Name() : QString()}};
+    values.insert(values.end(), hydrometerValues.begin(), hydrometerValues.end());
+    const auto sieveValues = [&values](const TWClass_GrainFilterAnalysis* sieves, const QString& suffix,
+                                       bool withLargestGrain) {
+        const std::pair<const char16_t*, uint8_t> macros[] = {
+            {u"%GRAINWetMassF", TWClass_GrainFilterAnalysis::PropWetWeight},
+            {u"%GRAINWaterPercent", TWClass_GrainFilterAnalysis::PropWetPercent},
+            {u"%GRAINSampleMassF", TWClass_GrainFilterAnalysis::PropProbeWeight},
+            {u"%GRAINDryMassF", TWClass_GrainFilterAnalysis::PropNetWeight},
+            {u"%GRAINRemainderF", TWClass_GrainFilterAnalysis::PropRemainder},
+            {u"%GRAINLossF", TWClass_GrainFilterAnalysis::PropLoss},
+            {u"%GRAINLargestGrainFPre", TWClass_GrainFilterAnalysis::PropLargestGrain}};
+        for (const auto& [name, ident] : macros) {
+            if (!withLargestGrain && ident == TWClass_GrainFilterAnalysis::PropLargestGrain)
+                continue;
+            values.push_back({QString::fromUtf16(name) + suffix, sieves ? GeneralNumber(sieves->Value(ident)) : QString()});
+        }
+    };
+    sieveValues(FilterAnalysis(), QString(), true);
+    values.insert(values.end(), additional.begin(), additional.end());
+    sieveValues(PreFilterAnalysis(), u"Pre"_s, false);
+    return values;
+}
+
+QString TWClass_GrainMain::CalculateReportValues(const QString& text)
+{
+    std::vector<TGrainCurvePoint> records;
+    GetMessVals(&records, true);
+    const TWClass_GrainCalcs* calcs = GrainCalcs();
+    const QString withParameters = calcs ? calcs->GetReportparams(text, GrainChartSetup()) : text;
+    return GrainReplaceMacros(withParameters, AnalysisMacros(true));
+}
+
+const TW_Borlex* TWClass_GrainMain::ChartCurveAreas() const
+{
+    const TWClass_GrainChartSetup* setup = GrainChartSetup();
+    return setup ? setup->CurveAreas() : nullptr;
+}
+
+const TW_Borlex* TWClass_GrainMain::ChartPolyCurve() const
+{
+    const TWClass_GrainChartSetup* setup = GrainChartSetup();
+    return setup ? setup->PolyCurve() : nullptr;
+}
+
+void TWClass_GrainMain::GetMessVals(TWClass_Table* resultTable, bool drawSum)
+{
+    std::vector<TGrainCurvePoint> records;
+    GetMessVals(resultTable ? &records : nullptr, drawSum);
+    if (!resultTable)
+        return;
+    for (const TGrainCurvePoint& point : records) {
+        TWClass_Record* record = resultTable->AppendRecord();
+        record->SetValueReal(0, 6, point.Diameter);
+        record->SetValueReal(1, 6, point.Pass);
+    }
+}
+
+void TWClass_GrainMain::CalculateCalcsLegendMacros(IMesdataLegendMacros& legend)
+{
+    if (const TWClass_GrainCalcs* calcs = GrainCalcs())
+        calcs->CalculateLegendMacros(legend, GrainChartSetup());
+}
+
+void TWClass_GrainMain::CalculateLegendMacros(IMesdataLegendMacros& legend)
+{
+    const TGrainMacroValues values = AnalysisMacros(false);
+    for (qsizetype i = 0; i < legend.Count(); ++i)
+        legend.SetLegendText(i, GrainReplaceMacros(legend.LegendText(i), values));
 }

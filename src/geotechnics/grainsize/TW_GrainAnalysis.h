@@ -2,9 +2,13 @@
 
 #include "foundation/model/TW_Borlex.h"
 #include "geotechnics/grainsize/GrainSizeArithmetic.h"
+#include "geotechnics/grainsize/GrainSizeMacros.h"
+#include "geotechnics/grainsize/TGrainTrialType.h"
+#include "measurementdata/TW_MesdataChartInterfaces.h"
 
 #include <cstdint>
 
+class TWClass_GrainAlluviumAnalysis;
 class TWClass_GrainConfAreometer;
 class TWClass_GrainConfCurveAreas;
 class TWClass_GrainConfDispersion;
@@ -16,14 +20,6 @@ class TWClass_PolyCurve;
 // pre-sieving, hydrometer and Koehn analyses, fine fraction, additional information, chart setup
 // and calculation object. The classes keep the stored values; the arithmetic is that of
 // GrainSizeArithmetic.h, the values copied in and out.
-
-enum TTrialType : uint8_t
-{
-    an_Filter = 0,
-    an_Areometer = 1,
-    an_Combined = 2,
-    an_None = 3,
-};
 
 class TWClass_GrainFilter : public TW_Borlex
 {
@@ -103,6 +99,8 @@ class TWClass_GrainFilterAnalysis : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 288; }
     bool ClassIsValid(TTW_ValidInfo& validInfo) override;
+    // A sieve analysis shows no children of its own.
+    void TreeViewUI_CreateChildNodes() override {}
 
     double Value(uint8_t ident) const { return GetPVReal(ident); }
     void SetValue(uint8_t ident, double value) { SetPVReal(ident, value); }
@@ -218,11 +216,16 @@ class TWClass_GrainCalcs : public TW_Borlex
     void ClearValues() { FValues.clear(); }
     const TGrainCurve& Values() const { return FValues; }
 
+    // The parameter macros of the collected points, computed afresh with the setup's settings.
+    TGrainMacroValues ParameterMacros(const TWClass_GrainChartSetup* setup) const;
+    void CalculateLegendMacros(IMesdataLegendMacros& legend, const TWClass_GrainChartSetup* setup) const;
+    QString GetReportparams(const QString& text, const TWClass_GrainChartSetup* setup) const;
+
 private:
     TGrainCurve FValues;
 };
 
-class TWClass_GrainMain : public TW_Borlex
+class TWClass_GrainMain : public TW_Borlex, public IMesdataGrainAnalysis
 {
     BORLEX_CLASS(TWClass_GrainMain)
 
@@ -256,6 +259,10 @@ class TWClass_GrainMain : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 307; }
     void CheckPropertyValues() override;
+    void TreeViewUI_CreateChildNodes() override;
+    // The children the tree shows, in their order: the pre-sieving when it is on, the analyses of
+    // the type, the chart setup and the additional information.
+    std::vector<TW_Borlex*> TreeViewChildren() const;
 
     TTrialType AnalysisType() const;
     void SetAnalysisType(TTrialType type) { SetPVByte(PropAnalysisType, type); }
@@ -268,6 +275,7 @@ class TWClass_GrainMain : public TW_Borlex
     void SetKoehn(uint8_t value) { SetPVByte(PropKoehn, value); }
 
     TWClass_GrainFilterAnalysis* FilterAnalysis() const;
+    TWClass_GrainAlluviumAnalysis* AlluviumAnalysis() const;
     TWClass_GrainFilterAnalysis* PreFilterAnalysis() const;
     TWClass_GrainKoehnAnalysis* KoehnAnalysis() const;
     TWClass_GrainChartSetup* GrainChartSetup() const;
@@ -276,10 +284,26 @@ class TWClass_GrainMain : public TW_Borlex
 
     // The factor of the pre-sieving on the whole sample's passing, none without pre-sieving.
     std::optional<double> PreSieveFactor() const;
-    // Refills the curve points of the calculation object from the sieve and Koehn analyses
-    // (ascending diameters); with summarisch false the analyses are recalculated first. Each point
-    // also goes to records (diameter, cumulative or single value) when given.
+    // Refills the curve points of the calculation object in ascending diameters: the hydrometer
+    // readings or the Koehn analysis, then the sieves; with summarisch false the analyses are
+    // recalculated first. Each point also goes to records (diameter, cumulative or single value)
+    // when given; a sieve removes the coarser hydrometer records before it.
     void GetMessVals(std::vector<TGrainCurvePoint>* records, bool summarisch);
     // The working curve of the collected points with the chart setup's settings.
     TGrainWorkingCurve WorkingCurve() const;
+
+    // The analysis macros of legends (report false) or of report texts, in their order.
+    TGrainMacroValues AnalysisMacros(bool report) const;
+    // The report text: the points collected, the parameter macros, then the analysis macros.
+    QString CalculateReportValues(const QString& text);
+
+    // As the grain series take it.
+    const TW_Borlex* ChartCurveAreas() const override;
+    const TW_Borlex* ChartPolyCurve() const override;
+    void GetMessVals(TWClass_Table* resultTable, bool drawSum) override;
+    void CalculateCalcsLegendMacros(IMesdataLegendMacros& legend) override;
+    void CalculateLegendMacros(IMesdataLegendMacros& legend) override;
+
+    // The curve points collected without a table.
+    void CollectPoints(bool summarisch) { GetMessVals(static_cast<std::vector<TGrainCurvePoint>*>(nullptr), summarisch); }
 };

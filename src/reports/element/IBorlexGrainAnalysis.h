@@ -1,21 +1,14 @@
 #pragma once
 
+#include "geotechnics/grainsize/TGrainTrialType.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <vector>
 
-// The kind of a grain-size analysis.
-enum class TTrialType : uint8_t
-{
-    an_Filter = 0,
-    an_Areometer = 1,
-    an_Combined = 2,
-    an_None = 3,
-};
-
 // One sieve of a sieve analysis: mesh size (mm), the residue (g) and the percentages.
-struct TGrainSieveRow
+struct TGrainReportSieveRow
 {
     double Diameter = 0;
     double Remainder = 0;
@@ -47,8 +40,8 @@ public:
 
     virtual TTrialType AnalysisType() const = 0;
     // The sieves of the sieve and of the presieve analysis, in order.
-    virtual std::vector<TGrainSieveRow> FilterSieves() const = 0;
-    virtual std::vector<TGrainSieveRow> PreFilterSieves() const = 0;
+    virtual std::vector<TGrainReportSieveRow> FilterSieves() const = 0;
+    virtual std::vector<TGrainReportSieveRow> PreFilterSieves() const = 0;
     // The readings of the hydrometer analysis, its start (a date-time) and the full correction
     // of the hydrometer.
     virtual std::vector<TGrainHydrometerReading> HydrometerReadings() const = 0;

@@ -150,5 +150,5 @@ private:
     // The text with the graphic's selector macros replaced (plain text); the text itself without
     // a graphic up the parent chain.
     QString ExpandSelectorMacros(const QString& text) const;
-    void AddSieveBlock(const std::vector<TGrainSieveRow>& sieves, const TWClass_ReportGrainConfigF& config);
+    void AddSieveBlock(const std::vector<TGrainReportSieveRow>& sieves, const TWClass_ReportGrainConfigF& config);
 };

@@ -167,7 +167,7 @@ void TWClass_GraphicDrawReport::GenerateFromReportYearStat(const TWClass_Table& 
     }
 }
 
-void TWClass_GraphicDrawReport::AddSieveBlock(const std::vector<TGrainSieveRow>& sieves,
+void TWClass_GraphicDrawReport::AddSieveBlock(const std::vector<TGrainReportSieveRow>& sieves,
                                               const TWClass_ReportGrainConfigF& config)
 {
     using namespace TWGraphicDrawReportSheetsDetail;
@@ -175,7 +175,7 @@ void TWClass_GraphicDrawReport::AddSieveBlock(const std::vector<TGrainSieveRow>&
     AddSheetHeading(*Lines(), config);
     const size_t count = sieves.size();
     for (size_t i = 0; i < count; ++i) {
-        const TGrainSieveRow& sieve = sieves[i];
+        const TGrainReportSieveRow& sieve = sieves[i];
         TWClass_GReportCells* cells = Lines()->AddLine()->Cells();
         // The last of three or more sieves holds what passed the one before it.
         const QString mesh = count >= 3 && i == count - 1 ? u"< "_s + General(sieves[i - 1].Diameter)

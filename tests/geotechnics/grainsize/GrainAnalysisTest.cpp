@@ -2,7 +2,13 @@
 // size with its question, the curve points and the values the additional information stores.
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/graphics/TW_PolyCurve.h"
+#include "foundation/text/TW_FormatSettings.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_Table.h"
 
 #include <QFile>
 #include <QHash>
@@ -27,6 +33,18 @@ std::unique_ptr<TWClass_GrainMain> AnalysisG1()
         sieves->Filters()->AddFilter(diameters[i], residues[i]);
     return main;
 }
+
+// Legend texts as a chart series holds them.
+class TGrainLegendTexts : public IMesdataLegendMacros
+{
+public:
+    explicit TGrainLegendTexts(QStringList texts) : Texts(std::move(texts)) {}
+    qsizetype Count() const override { return Texts.size(); }
+    QString Macro(qsizetype index) const override { return Texts.at(index); }
+    QString LegendText(qsizetype index) const override { return Texts.at(index); }
+    void SetLegendText(qsizetype index, const QString& text) override { Texts[index] = text; }
+    QStringList Texts;
+};
 
 // Answers every question with the given button and counts the questions.
 class TAnswerScope
@@ -128,4 +146,92 @@ TEST(GrainAnalysis, StoredValuesAndTheirChecks)
     EXPECT_EQ(info.ErrorNumber, 5353);
     main->SetAnalysisType(an_Combined);
     EXPECT_TRUE(main->FilterAnalysis()->ClassIsValid(info));
+}
+
+TEST(GrainMacros, LegendsAndReportTextsOfG1)
+{
+    auto main = AnalysisG1();
+    main->SetPVString(TWClass_GrainMain::PropNumber, u"P 7"_s);
+    main->SetPVString(TWClass_GrainMain::PropRates, u"S*(62%),g*(35%)"_s);
+    main->SetPVTDateTime(TWClass_GrainMain::PropExtractionDate, 46023.5);
+    main->GrainAddon()->SetValue(TWClass_GrainAddon::PropDg, 0.1875);
+    main->FilterAnalysis()->RecalcFilterData();
+    main->CollectPoints(true);
+    TGrainLegendTexts legend({u"U = $%grain_u$"_s, u"U = %GRAIN_U"_s,
+                              u"$%GRAINd10$ $%GRAINKf_Beyer$ $%GRAINKf_BeyerLagerung$ $%GRAININDICATORS$ $%GRAINKf_USBR$"_s,
+                              u"$%GRAINExNr$ $%GRAINDg$ $%GRAINExDate$ $%GRAINDryMassF$"_s});
+    main->CalculateCalcsLegendMacros(legend);
+    main->CalculateLegendMacros(legend);
+    EXPECT_EQ(legend.Texts[0], u"U = 9.6970"_s);
+    EXPECT_EQ(legend.Texts[1], u"U = %GRAIN_U"_s);
+    EXPECT_EQ(legend.Texts[2], u"0.1719 2.363E-04 2.229E-02 01540 "_s);
+    // A legend knows no sieve masses; a report does.
+    EXPECT_EQ(legend.Texts[3], u"P 7 0.19 01.01.2026 $%GRAINDryMassF$"_s);
+    EXPECT_EQ(main->CalculateReportValues(
+                  u"$%GRAINKeyName$|$%GRAIN_C$|$%GRAINDryMassF$|$%GRAINLargestGrainFPre$|$%GRAINRemainderF$|$%GRAINDIN18196$|$%GRAINSampleMassFPre$"_s),
+              u"S*(62%),g*(35%)|0.8727|1000|31.5|1000||0"_s);
+    // A German user reads his separator.
+    TWFormatSettings german = UserFormatSettings();
+    german.DecimalSeparator = u',';
+    TWFormatSettingsScope scope(german);
+    EXPECT_EQ(main->CalculateReportValues(u"$%GRAIN_U$ $%GRAINDg$ $%GRAINLargestGrainFPre$"_s), u"9,6970 0,19 31,5"_s);
+}
+
+TEST(GrainMacros, ACurveThatDoesNotReachTenPercent)
+{
+    auto main = AnalysisG1();
+    const double residues[] = {0, 0, 50, 80, 100, 120, 150, 200, 100, 0, 0, 200};
+    for (int i = 0; i < 12; ++i)
+        main->FilterAnalysis()->Filters()->Item(i)->SetValue(TWClass_GrainFilter::PropRemainder, residues[i]);
+    const QString text = main->CalculateReportValues(u"[$%GRAIN_U$] [$%GRAINKf_Hazen$]"_s);
+    // Nothing recalculated for a report: the stored passing of the sieves counts.
+    EXPECT_EQ(text, u"[] [U=0]"_s) << text.toStdString();
+}
+
+TEST(GrainMacros, TheTableOfTheCurvePoints)
+{
+    auto main = AnalysisG1();
+    main->FilterAnalysis()->RecalcFilterData();
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    table->TableStructure()->FieldDefs()->AddDoubleFieldDef(u"D"_s, u"D"_s);
+    table->TableStructure()->FieldDefs()->AddDoubleFieldDef(u"P"_s, u"P"_s);
+    IMesdataGrainAnalysis& analysis = *main;
+    analysis.GetMessVals(table.get(), true);
+    ASSERT_EQ(table->RecordCount(), 11);
+    EXPECT_EQ(table->GetRecord(0)->GetValue(0), u"0.063000"_s);
+    EXPECT_EQ(table->GetRecord(0)->GetValue(1), u"3.000000"_s);
+    EXPECT_EQ(table->GetRecord(10)->GetValue(0), u"63.000000"_s);
+    EXPECT_EQ(table->GetRecord(10)->GetValue(1), u"100.000000"_s);
+    EXPECT_EQ(analysis.ChartPolyCurve(), static_cast<const TW_Borlex*>(main->GrainChartSetup()->PolyCurve()));
+}
+
+TEST(GrainAnalysis, TheTreeShowsTheAnalysesOfTheType)
+{
+    auto main = AnalysisG1();
+    struct Case
+    {
+        TTrialType Type;
+        bool PreSieve;
+        uint8_t Koehn;
+        std::vector<uint8_t> Idents;
+    };
+    using M = TWClass_GrainMain;
+    const Case cases[] = {
+        {an_Filter, false, 0, {M::PropFilterAnalysis, M::PropGrainChartSetup, M::PropGrainAddon}},
+        {an_Filter, true, 0, {M::PropPreFilterAnalysis, M::PropFilterAnalysis, M::PropGrainChartSetup, M::PropGrainAddon}},
+        {an_Areometer, false, 0, {M::PropAlluviumAnalysis, M::PropGrainChartSetup, M::PropGrainAddon}},
+        {an_Combined, false, 0, {M::PropFilterAnalysis, M::PropAlluviumAnalysis, M::PropGrainChartSetup, M::PropGrainAddon}},
+        {an_Combined, false, 1, {M::PropFilterAnalysis, M::PropKoehnAnalysis, M::PropGrainChartSetup, M::PropGrainAddon}},
+        {an_Combined, false, 2, {M::PropFilterAnalysis, M::PropGrainChartSetup, M::PropGrainAddon}},
+        {an_None, false, 0, {M::PropGrainChartSetup, M::PropGrainAddon}},
+    };
+    for (const Case& c : cases) {
+        main->SetAnalysisType(c.Type);
+        main->SetPreSieve(c.PreSieve);
+        main->SetKoehn(c.Koehn);
+        std::vector<uint8_t> idents;
+        for (const TW_Borlex* child : main->TreeViewChildren())
+            idents.push_back(child->Ident());
+        EXPECT_EQ(idents, c.Idents) << int(c.Type) << ' ' << c.PreSieve << ' ' << int(c.Koehn);
+    }
 }

@@ -1,6 +1,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "geotechnics/grainsize/GrainSizeArithmetic.h"
+#include "GrainReference.h"
 
 #include <QFile>
 #include <QHash>
@@ -15,38 +16,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The reference tables that the R scripts beside them print.
-QHash<QString, double> ReferenceTable(const QString& name)
-{
-    QFile file(QStringLiteral(BORLEX_FIXTURES_DIR) + u"/grainsize/ref/"_s + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << name.toStdString();
-    QHash<QString, double> values;
-    QTextStream stream(&file);
-    while (!stream.atEnd()) {
-        const QStringList parts = stream.readLine().split(u' ');
-        if (parts.size() == 2)
-            values.insert(parts[0], parts[1].toDouble());
-    }
-    return values;
-}
-
 const QHash<QString, double>& Grain()
 {
-    static const QHash<QString, double> table = ReferenceTable(u"grain.txt"_s);
-    return table;
+    return GrainReference();
 }
 
 const QHash<QString, double>& Hydro()
 {
-    static const QHash<QString, double> table = ReferenceTable(u"hydro.txt"_s);
-    return table;
+    return HydroReference();
 }
 
 void ExpectReference(double actual, const QHash<QString, double>& table, const QString& key)
 {
-    ASSERT_TRUE(table.contains(key)) << key.toStdString();
-    const double expected = table.value(key);
-    EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected))) << key.toStdString();
+    ExpectGrainReference(actual, table, key);
 }
 
 const std::vector<double> StandardSet = {63, 31.5, 16, 8, 4, 2, 1, 0.5, 0.25, 0.125, 0.063, 0};
