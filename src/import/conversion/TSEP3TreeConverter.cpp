@@ -484,12 +484,14 @@ bool TSEP3TreeConverter::TransformCodes()
     if (!Rules(u"CODE"_s, u"CODE"_s, FDictionary))
         return false;
     bool changed = false;
+    bool marked = false;
     for (TWClass_BorlexTreeNode* node = FTree->Items()->GetFirstNode(); node; node = node->GetNext()) {
         if (IsStructure(node))
             continue;
         const QString before = node->Text();
         if (before.contains(u">!"_s)) {
             node->SetText(QString(before).remove(u">!"_s));
+            marked = true;
             continue;
         }
         const QString prefix = ClassPrefixOf(before);
@@ -523,6 +525,8 @@ bool TSEP3TreeConverter::TransformCodes()
         FActList.append(line);
         changed = true;
     }
+    if (changed || marked)
+        FTree->ForgetResolutions();
     return changed;
 }
 
@@ -635,10 +639,13 @@ bool TSEP3TreeConverter::CodeHasType(TWClass_BorlexTreeNode* node, const QString
     const QString prefix = ClassPrefixOf(text);
     if (prefix.isEmpty())
         return FTree->CheckTyp(node, type);
-    node->SetText(text.mid(prefix.size()));
-    const bool result = FTree->CheckTyp(node, type);
-    node->SetText(text);
-    return result;
+    // The code after the prefix in the field's list; the tree keeps the node's own resolution.
+    bool number = false;
+    const uint32_t id = type.toUInt(&number);
+    const TWClass_Dictionary* dictionary = number ? LoadedDictionary(FDictionary) : nullptr;
+    const TWClass_DictionaryCode* code =
+        dictionary ? dictionary->Codes()->SEARCH_SearchCode(text.mid(prefix.size()), false) : nullptr;
+    return code && code->HasTypeID(id);
 }
 
 void TSEP3TreeConverter::ApplyTopsoilRule()
@@ -675,6 +682,7 @@ void TSEP3TreeConverter::ApplyTopsoilRule()
             bracket->MoveTo(lc, 3);
     }
     node->SetText(u"G:>bo"_s);
+    FTree->ForgetResolutions();
 }
 
 // --- Passes --------------------------------------------------------------------------------------
@@ -797,10 +805,10 @@ QString TSEP3TreeConverter::CollectMainRock()
     const TWClass_Dictionary* dictionary = LoadedDictionary(FDictionary);
     if (!dictionary)
         return QString();
+    // The tree's resolutions of its last check.
     const auto isMainRock = [&](TWClass_BorlexTreeNode* node) {
-        TSEP3_NodeCodeInfo info;
-        return !IsStructure(node) && FTree->GetNodeCodeInfo(node, info) &&
-               dictionary->TYPES_CodeHasTypeNameInList(info.TheCode, u"PetH_"_s, 0);
+        const TSEP3_NodeCodeInfo* info = IsStructure(node) ? nullptr : FTree->ResolvedCode(node);
+        return info && dictionary->TYPES_CodeHasTypeNameInList(info->TheCode, u"PetH_"_s, 0);
     };
     TWClass_BorlexTreeNode* node = FTree->Items()->GetFirstNode();
     while (node && !isMainRock(node))
@@ -1157,12 +1165,15 @@ const TTypedTarget TypedTargets[] = {
 
 void TSEP3TreeConverter::ExtractForeignEntries(TSchicht& layer)
 {
+    // The typed steps share the codes' resolutions; the prefixed ones change texts.
+    FTree->ForgetResolutions();
     const bool errata = !FOptions || FOptions->ExtractErrata();
     auto prefixed = [&](std::initializer_list<const char16_t*> prefixes, bool topLevel, bool errataOption) {
         if (errataOption && !errata)
             return;
         for (const char16_t* prefix : prefixes)
             ExtractPrefixedEntries(QString::fromUtf16(prefix), layer, topLevel);
+        FTree->ForgetResolutions();
     };
     auto typed = [&](std::initializer_list<const char16_t*> targets) {
         for (const char16_t* target : targets)
@@ -1325,14 +1336,15 @@ void TSEP3TreeConverter::ExtractTypedEntries(const QString& targetDictionary, TS
     const TWClass_Dictionary* current = LoadedDictionary(FDictionary);
     const QString prefix = QString::fromUtf16(target->Prefix);
     const bool anyPlace = targetDictionary == u"S3KALK"_s;
+    // The codes as the tree resolved them (nodes are only deleted here).
     auto isTyped = [&](Node* node) {
-        TSEP3_NodeCodeInfo info;
-        if (!node || IsStructure(node) || !FTree->GetNodeCodeInfo(node, info))
+        const TSEP3_NodeCodeInfo* info = node && !IsStructure(node) ? FTree->ResolvedCode(node) : nullptr;
+        if (!info)
             return false;
         bool typed = false;
         for (const char16_t* type : target->Types)
-            typed = typed || (type && dictionary->TYPES_CodeHasTypeNameInList(info.TheCode, QString::fromUtf16(type), 0));
-        return typed && (anyPlace || !current || !current->SEARCH_CODEExists(info.TheCode));
+            typed = typed || (type && dictionary->TYPES_CodeHasTypeNameInList(info->TheCode, QString::fromUtf16(type), 0));
+        return typed && (anyPlace || !current || !current->SEARCH_CODEExists(info->TheCode));
     };
     auto contribution = [&](const Node* node) {
         QString text = AfterPrefix(node->Text(), prefix);
@@ -1354,9 +1366,9 @@ void TSEP3TreeConverter::ExtractTypedEntries(const QString& targetDictionary, TS
         Node* parent = node->ParentNode();
         if (!IsList(previous)) {
             Node* owner = TBorlexTreeSEP3::NodeIsAttributChar(parent) ? parent->ParentNode() : nullptr;
-            TSEP3_NodeCodeInfo ownerInfo;
-            if (owner && parent->GetFirstChild() == node && !IsStructure(owner) &&
-                FTree->GetNodeCodeInfo(owner, ownerInfo) && dictionary->SEARCH_CODEExists(ownerInfo.TheCode)) {
+            const TSEP3_NodeCodeInfo* ownerInfo = owner && !IsStructure(owner) ? FTree->ResolvedCode(owner) : nullptr;
+            if (owner && parent->GetFirstChild() == node && ownerInfo &&
+                dictionary->SEARCH_CODEExists(ownerInfo->TheCode)) {
                 protocol(AfterPrefix(owner->Text() + u'(' + node->Text() + u')', prefix));
                 Node* next = TBorlexTreeSEP3::NextAfterSubtree(owner);
                 owner->Delete();
@@ -1497,6 +1509,7 @@ void TSEP3TreeConverter::FindSublayers()
     Node* root = FTree->Items()->GetFirstNode();
     if (!root)
         return;
+    // The codes as the tree resolved them: the steps before that change texts forget them.
     Node* lastResume = nullptr;
     Node* node = root->GetFirstChild();
     while (node) {

@@ -148,6 +148,8 @@ public:
     // Moves the entries that belong to other fields into the errata lines of the layer record.
     void ExtractForeignEntries(TSchicht& layer);
     void ExtractPrefixedEntries(const QString& prefix, TSchicht& layer, bool topLevelOnly);
+    // The typed extraction reads the codes as the tree last resolved them; a caller that changed
+    // texts since makes the tree forget them first (ExtractForeignEntries does).
     void ExtractTypedEntries(const QString& targetDictionary, TSchicht& layer);
     // Cuts the sub-layers out of the tree: each sub-layer code at the top of the description with
     // the part it governs becomes a sub-layer record; one inside an attribute becomes the code

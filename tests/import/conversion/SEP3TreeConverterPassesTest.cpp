@@ -300,6 +300,11 @@ TEST_F(SEP3TreeConverterPasses, SublayerCodesAtTheTopAreCutOut)
     EXPECT_EQ((Converter().CreateTreeSEP1SEP3Prepare(u"S3PETRO"_s, u"G(lg)"_s, 0, 10), Converter().Hauptschicht().Schicht()),
               u"G(lw)"_s);
     EXPECT_EQ(Converter().SubLayerCount(), 0);
+    // A sub-layer code written for another field goes there whole.
+    Converter().CreateTreeSEP1SEP3Prepare(u"S3PETRO"_s, u"G,Z:lg"_s, 0, 10);
+    EXPECT_EQ(Converter().Hauptschicht().Schicht(), u"G"_s);
+    EXPECT_EQ(Converter().Hauptschicht().Errata(), QStringList{u"Z:lg"_s});
+    EXPECT_EQ(Converter().SubLayerCount(), 0);
     // Colours split nothing off.
     Converter().CreateTreeSEP1SEP3Prepare(u"S3FARBE"_s, u"gr,lg,br"_s, 0, 10);
     EXPECT_EQ(Converter().Hauptschicht().Schicht(), u"gr,lg,br"_s);
