@@ -687,15 +687,18 @@ void TSEP3TreeConverter::ApplyTopsoilRule()
 
 // --- Passes --------------------------------------------------------------------------------------
 
-void TSEP3TreeConverter::CreateTreeSEP1SEP3Prepare(const QString& defDict, const QString& inhalt, double aOK,
-                                                   double aUK)
+void TSEP3TreeConverter::StartField(const QString& defDict, const QString& inhalt)
 {
     FDictionary = defDict;
     FInput = inhalt;
     FSplitter.SetUseBrackets(FDictionary != u"S3STRAT"_s);
     FSplitter.SetText(FInput);
+}
+
+void TSEP3TreeConverter::PrepareFieldText(bool mainRockCorrection)
+{
     if (FDictionary == u"S3PETRO"_s) {
-        if (FOptions && FOptions->MainRockCorrection() && FSplitter.CheckMainRock(FActList))
+        if (mainRockCorrection && FSplitter.CheckMainRock(FActList))
             FInput = FSplitter.GetText();
         if (FSplitter.CheckUebergang(FActList))
             FInput = FSplitter.GetText();
@@ -705,6 +708,23 @@ void TSEP3TreeConverter::CreateTreeSEP1SEP3Prepare(const QString& defDict, const
     FInput = ApplyExactRules(FInput);
     FInput = NormaliseLayerText(FInput);
     FSplitter.SetText(FInput);
+}
+
+void TSEP3TreeConverter::FinishCheckedField(int32_t error)
+{
+    if (FStatistic)
+        FStatistic->HSErrCode = error;
+    if (FDictionary == u"S3PETRO"_s)
+        CollectPetCodes();
+    if (error == 0)
+        FHauptschicht.SetSchicht(TreeToText());
+}
+
+void TSEP3TreeConverter::CreateTreeSEP1SEP3Prepare(const QString& defDict, const QString& inhalt, double aOK,
+                                                   double aUK)
+{
+    StartField(defDict, inhalt);
+    PrepareFieldText(FOptions && FOptions->MainRockCorrection());
 
     ResetLayer();
     BuildTree(FInput, aOK, aUK);
@@ -729,34 +749,16 @@ void TSEP3TreeConverter::CreateTreeSEP1SEP3Prepare(const QString& defDict, const
 void TSEP3TreeConverter::CreateTreeSEP1SEP3Modify(const QString& defDict, const QString& inhalt, double aOK,
                                                   double aUK)
 {
-    FDictionary = defDict;
-    FInput = inhalt;
-    FSplitter.SetUseBrackets(FDictionary != u"S3STRAT"_s);
-    FSplitter.SetText(FInput);
+    StartField(defDict, inhalt);
     ResetLayer();
     BuildTree(FInput, aOK, aUK);
-    const int32_t error = CheckAndRepair(FHauptschicht, false);
-    if (FStatistic)
-        FStatistic->HSErrCode = error;
-    if (FDictionary == u"S3PETRO"_s)
-        CollectPetCodes();
-    if (error == 0)
-        FHauptschicht.SetSchicht(TreeToText());
+    FinishCheckedField(CheckAndRepair(FHauptschicht, false));
 }
 
 void TSEP3TreeConverter::CreateTreeSEP1SEP3(const QString& defDict, const QString& inhalt, double aOK, double aUK)
 {
-    FDictionary = defDict;
-    FInput = inhalt;
-    FSplitter.SetUseBrackets(FDictionary != u"S3STRAT"_s);
-    FSplitter.SetText(FInput);
-    if (FDictionary == u"S3PETRO"_s && FSplitter.CheckUebergang(FActList))
-        FInput = FSplitter.GetText();
-    FInput = ReplacePhrases(FInput);
-    FInput = ProtectQuotedText(FInput);
-    FInput = ApplyExactRules(FInput);
-    FInput = NormaliseLayerText(FInput);
-    FSplitter.SetText(FInput);
+    StartField(defDict, inhalt);
+    PrepareFieldText(false);
 
     ResetLayer();
     BuildTree(FInput, aOK, aUK);
@@ -768,13 +770,7 @@ void TSEP3TreeConverter::CreateTreeSEP1SEP3(const QString& defDict, const QStrin
     if (FDictionary != u"S3FARBE"_s && FDictionary != u"S3ZUSAT"_s && FDictionary != u"S3BSBG"_s)
         FindSublayers();
     ApplyPlainTextRules();
-    const int32_t error = CheckAndRepair(FHauptschicht, true);
-    if (FStatistic)
-        FStatistic->HSErrCode = error;
-    if (FDictionary == u"S3PETRO"_s)
-        CollectPetCodes();
-    if (error == 0)
-        FHauptschicht.SetSchicht(TreeToText());
+    FinishCheckedField(CheckAndRepair(FHauptschicht, true));
 }
 
 void TSEP3TreeConverter::CountMainRocks()

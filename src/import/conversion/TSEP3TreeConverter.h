@@ -163,6 +163,13 @@ private:
     TWClass_SvzCodeTransformDictionary* Rules(const QString& typeIn, const QString& typeOut,
                                               const QString& dictionary) const;
     void ResetLayer();
+    // The field's dictionary and text, the splitter set up for it.
+    void StartField(const QString& defDict, const QString& inhalt);
+    // The text steps of the first pass: main rock and transitions of the petrography, the phrase
+    // rules, the quoted texts protected, the exact rules, the normalisation.
+    void PrepareFieldText(bool mainRockCorrection);
+    // The error left by the check into the statistics, the petrography's lists, and the text.
+    void FinishCheckedField(int32_t error);
     void BuildTree(const QString& text, double aOK, double aUK);
     QString ResolvePlainTextResult(const QString& result, TWClass_BorlexTreeNode* node);
     void ReparseCompound(TWClass_BorlexTreeNode* node);
