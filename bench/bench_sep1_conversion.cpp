@@ -1,8 +1,9 @@
-// The conversion of SEP1 layer texts: the first pass of the tree converter and the code-rule pass
-// over 10,000 field texts, with the rules a site configuration holds, against the simplest correct
-// program for the same texts: building their SEP 3 code trees and writing them back without any
-// rule. Prints both times and their ratio, with "NOT MET" where the aim is not reached.
-#include "DictionaryFileSupport.h"
+// The conversion of SEP1 layer texts: both passes of the tree converter (the first pass with the
+// rules a site configuration holds, then the check-and-repair pass) over 10,000 field texts, with
+// the code lists of the conversion tests, against the simplest correct program for the same texts:
+// building their SEP 3 code trees and writing them back without any rule. Prints both times and
+// their ratio, with "NOT MET" where the aim is not reached.
+#include "Sep3FixtureDictionaries.h"
 
 #include "dictionaries/sep3/TBorlexTreeSEP3.h"
 #include "foundation/model/TW_ClassRegistry.h"
@@ -13,8 +14,6 @@
 #include "import/conversion/TW_SvzCodeTransformItems.h"
 #include "import/conversion/TW_SvzCodeTransformer.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
-
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -31,8 +30,8 @@ constexpr int Rounds = 5;
 constexpr double Aim = 4.0;
 
 const QStringList Samples{u"g;G2-3,fS?"_s,       u"G,S(u,t),'sehr fest'"_s, u"(fS,mS)(h)"_s,
-                          u"Z:l:fS-mS,G"_s,      u"mit Steinen,G,s"_s,      u"G:bo(h)"_s,
-                          u"U:a-b-c,S"_s,        u"fS,mS-gS,u(t)"_s};
+                          u"Z:Wu,G,s"_s,         u"mit Steinen,G,s"_s,      u"G:bo(h)"_s,
+                          u"U,lg,S,u"_s,         u"fS,mS-T,u(t),k2"_s};
 
 double Seconds(const std::function<void()>& work)
 {
@@ -46,18 +45,7 @@ double Seconds(const std::function<void()>& work)
 int main()
 {
     RegisterBorlexClasses(TW_ClassRegistry::Current());
-    QTemporaryDir folder;
-    auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
-    registration->SetSyslibFolder(folder.path());
-    TBorlexDictionaryRegistrationScope scope(*registration);
-    AddDictionaryFile(*registration, u"S3PETRO"_s, 48, u",-()"_s, [](TWClass_Dictionary& d) {
-        AddDictionaryType(d, 29, u"PetH_Haupt"_s, 0);
-        AddDictionaryType(d, 3, u"PetN_Neben"_s, 0);
-        for (const QString& code : {u"G"_s, u"S"_s, u"fS"_s, u"mS"_s, u"gS"_s, u"Lc"_s})
-            AddTypedDictionaryCode(d, code, code, 29, {3, 29});
-        for (const QString& code : {u"g"_s, u"s"_s, u"u"_s, u"t"_s, u"h"_s})
-            AddTypedDictionaryCode(d, code, code, 3, {3});
-    });
+    TSep3FixtureDictionaries lists;
 
     auto rules = TW_Borlex::CreateRoot<TWClass_SvzCodeTransformer>();
     auto add = [&](const QString& in, const QString& out, const QStringList& lines) {
@@ -86,9 +74,12 @@ int main()
             TSEP3TreeConverter converter(tree.get(), &statistic, nullptr, rules.get(), false);
             for (const QString& text : texts) {
                 converter.CreateTreeSEP1SEP3Prepare(u"S3PETRO"_s, text, 0, 1);
-                ours += converter.CreateTreeSEPModify(u"S3PETRO"_s, converter.Hauptschicht().Schicht()).size();
+                converter.CreateTreeSEP1SEP3Modify(u"S3PETRO"_s, converter.Hauptschicht().Schicht(), 0, 1);
+                ours += converter.Hauptschicht().Schicht().size() + converter.ErrList().size();
                 converter.KlarList().clear();
                 converter.ActList().clear();
+                converter.ErrList().clear();
+                converter.ClearSubLayers();
             }
         });
         const double b = Seconds([&] {

@@ -7,6 +7,7 @@
 #include "import/conversion/TLayerDescriptionSplitter.h"
 #include "import/conversion/TLayerStatistic.h"
 #include "import/conversion/TSEP3TreeConverter.h"
+#include "import/conversion/TW_ObjectConvertOptions.h"
 #include "import/conversion/TW_SvzCodeTransformDictionaries.h"
 #include "import/conversion/TW_SvzCodeTransformDictionary.h"
 #include "import/conversion/TW_SvzCodeTransformItems.h"
@@ -14,6 +15,7 @@
 
 #include <exception>
 #include <memory>
+#include <vector>
 
 namespace Sep1ConversionFuzzDetail {
 
@@ -96,7 +98,22 @@ void CheckSep1ConversionInput(const uint8_t* data, size_t size)
         TSEP3TreeConverter converter(tree.get(), &statistic, nullptr, rules.get(), false);
         converter.CreateTreeSEP1SEP3Prepare(dictionary, text, 0, 1);
         (void)converter.CreateTreeSEPModify(dictionary, converter.Hauptschicht().Schicht());
+        converter.CreateTreeSEP1SEP3Modify(dictionary, converter.Hauptschicht().Schicht(), 0, 1);
         (void)converter.GetMessageText(QString());
+        converter.CreateTreeSEP1SEP3(dictionary, text, 0, 1);
+        QStringList rows;
+        std::vector<TRUPESubList> subLists;
+        converter.GetRUPEText(rows, subLists,
+                              {QStringLiteral("G||x|a||||b|"), QStringLiteral("s|||a|||||"),
+                               QStringLiteral("u|Beimengung|||||||"), QStringLiteral("t")},
+                              static_cast<uint8_t>(data[0] % 2));
+        // With options: incomplete texts removed, sub-layers not split off.
+        auto options = TW_Borlex::CreateRoot<TWClass_ObjectConvertOptions>();
+        options->SetHandleIncompleteTexts(true);
+        options->SetExtractSublayers(false);
+        TSEP3TreeConverter optioned(tree.get(), &statistic, options.get(), rules.get(), true);
+        optioned.CreateTreeSEP1SEP3Prepare(dictionary, text, 0, 1);
+        optioned.CreateTreeSEP1SEP3Modify(dictionary, text, 0, 1);
     } catch (const std::exception& e) {
         FuzzCheckFailed("conversion raised", QString::fromUtf8(e.what()));
     }

@@ -110,6 +110,9 @@ class TBorlexTreeSEP3 : public TBorlex_FormelTree
     // The node's code in plain-text mode, resolved once and kept until the tree changes; none for
     // a structure node or an empty text.
     const TSEP3_NodeCodeInfo* ResolvedCode(TWClass_BorlexTreeNode* node) { return Resolved(node); }
+    // Drops the kept resolutions; a caller that changed node texts or deleted nodes calls it
+    // before the tree is checked again.
+    void ForgetResolutions();
     // The dictionary of a code by its prefix ("S:", "P:", "G:", "F:", "Z:", "R:"), else DefDict.
     QString GetDicDesc(const QString& code, bool& hasSZ) const;
 
@@ -217,7 +220,6 @@ private:
     // The resolution of a node for the checks (plain text, the field's restriction), kept until the
     // tree changes.
     TSEP3_NodeCodeInfo* Resolved(TWClass_BorlexTreeNode* node);
-    void ForgetResolutions();
 
     QHash<const TWClass_BorlexTreeNode*, int> FDelimiterInfo;
     QHash<const TWClass_BorlexTreeNode*, std::shared_ptr<TSEP3_NodeCodeInfo>> FResolved;

@@ -7,8 +7,10 @@
 #include "dictionaries/sep3/TSEP3_NodeCodeInfo.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_StringLists.h"
 #include "foundation/text/Ext_Strings.h"
 #include "import/conversion/TConversionMessages.h"
 #include "import/conversion/TLayerStatistic.h"
@@ -17,8 +19,13 @@
 #include "import/conversion/TW_SvzCodeTransformer.h"
 #include "schema/tables/TW_Record.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +47,11 @@ bool IsStructure(const Node* node)
 bool IsList(const Node* node)
 {
     return TBorlexTreeSEP3::NodeIsEnumeration(node) || TBorlexTreeSEP3::NodeIsTransition(node);
+}
+
+TWClass_Dictionary* LoadedDictionary(const QString& descriptor)
+{
+    return dynamic_cast<TWClass_Dictionary*>(IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(descriptor));
 }
 
 struct TFieldRow
@@ -472,12 +484,14 @@ bool TSEP3TreeConverter::TransformCodes()
     if (!Rules(u"CODE"_s, u"CODE"_s, FDictionary))
         return false;
     bool changed = false;
+    bool marked = false;
     for (TWClass_BorlexTreeNode* node = FTree->Items()->GetFirstNode(); node; node = node->GetNext()) {
         if (IsStructure(node))
             continue;
         const QString before = node->Text();
         if (before.contains(u">!"_s)) {
             node->SetText(QString(before).remove(u">!"_s));
+            marked = true;
             continue;
         }
         const QString prefix = ClassPrefixOf(before);
@@ -511,6 +525,8 @@ bool TSEP3TreeConverter::TransformCodes()
         FActList.append(line);
         changed = true;
     }
+    if (changed || marked)
+        FTree->ForgetResolutions();
     return changed;
 }
 
@@ -623,10 +639,13 @@ bool TSEP3TreeConverter::CodeHasType(TWClass_BorlexTreeNode* node, const QString
     const QString prefix = ClassPrefixOf(text);
     if (prefix.isEmpty())
         return FTree->CheckTyp(node, type);
-    node->SetText(text.mid(prefix.size()));
-    const bool result = FTree->CheckTyp(node, type);
-    node->SetText(text);
-    return result;
+    // The code after the prefix in the field's list; the tree keeps the node's own resolution.
+    bool number = false;
+    const uint32_t id = type.toUInt(&number);
+    const TWClass_Dictionary* dictionary = number ? LoadedDictionary(FDictionary) : nullptr;
+    const TWClass_DictionaryCode* code =
+        dictionary ? dictionary->Codes()->SEARCH_SearchCode(text.mid(prefix.size()), false) : nullptr;
+    return code && code->HasTypeID(id);
 }
 
 void TSEP3TreeConverter::ApplyTopsoilRule()
@@ -663,19 +682,23 @@ void TSEP3TreeConverter::ApplyTopsoilRule()
             bracket->MoveTo(lc, 3);
     }
     node->SetText(u"G:>bo"_s);
+    FTree->ForgetResolutions();
 }
 
 // --- Passes --------------------------------------------------------------------------------------
 
-void TSEP3TreeConverter::CreateTreeSEP1SEP3Prepare(const QString& defDict, const QString& inhalt, double aOK,
-                                                   double aUK)
+void TSEP3TreeConverter::StartField(const QString& defDict, const QString& inhalt)
 {
     FDictionary = defDict;
     FInput = inhalt;
     FSplitter.SetUseBrackets(FDictionary != u"S3STRAT"_s);
     FSplitter.SetText(FInput);
+}
+
+void TSEP3TreeConverter::PrepareFieldText(bool mainRockCorrection)
+{
     if (FDictionary == u"S3PETRO"_s) {
-        if (FOptions && FOptions->MainRockCorrection() && FSplitter.CheckMainRock(FActList))
+        if (mainRockCorrection && FSplitter.CheckMainRock(FActList))
             FInput = FSplitter.GetText();
         if (FSplitter.CheckUebergang(FActList))
             FInput = FSplitter.GetText();
@@ -685,6 +708,23 @@ void TSEP3TreeConverter::CreateTreeSEP1SEP3Prepare(const QString& defDict, const
     FInput = ApplyExactRules(FInput);
     FInput = NormaliseLayerText(FInput);
     FSplitter.SetText(FInput);
+}
+
+void TSEP3TreeConverter::FinishCheckedField(int32_t error)
+{
+    if (FStatistic)
+        FStatistic->HSErrCode = error;
+    if (FDictionary == u"S3PETRO"_s)
+        CollectPetCodes();
+    if (error == 0)
+        FHauptschicht.SetSchicht(TreeToText());
+}
+
+void TSEP3TreeConverter::CreateTreeSEP1SEP3Prepare(const QString& defDict, const QString& inhalt, double aOK,
+                                                   double aUK)
+{
+    StartField(defDict, inhalt);
+    PrepareFieldText(FOptions && FOptions->MainRockCorrection());
 
     ResetLayer();
     BuildTree(FInput, aOK, aUK);
@@ -693,19 +733,235 @@ void TSEP3TreeConverter::CreateTreeSEP1SEP3Prepare(const QString& defDict, const
     RenameLegacyCodes();
     UnprotectQuotedText();
     if (FDictionary == u"S3PETRO"_s) {
-        int32_t mainRocks = 0;
-        for (TWClass_BorlexTreeNode* node = FTree->Items()->GetFirstNode(); node; node = node->GetNext()) {
-            if (!IsStructure(node) && CodeHasType(node, u"29"_s))
-                ++mainRocks;
-        }
-        if (FStatistic)
-            FStatistic->PethHCount = mainRocks;
+        CountMainRocks();
         ApplyTopsoilRule();
     }
     TransformCodes();
+    if (FDictionary != u"S3FARBE"_s && FDictionary != u"S3BSBG"_s)
+        FindSublayers();
+    if (SuppressSublayers())
+        return;
     ApplyPlainTextRules();
     ExtractForeignEntries(FHauptschicht);
     FHauptschicht.SetSchicht(TreeToText());
+}
+
+void TSEP3TreeConverter::CreateTreeSEP1SEP3Modify(const QString& defDict, const QString& inhalt, double aOK,
+                                                  double aUK)
+{
+    StartField(defDict, inhalt);
+    ResetLayer();
+    BuildTree(FInput, aOK, aUK);
+    FinishCheckedField(CheckAndRepair(FHauptschicht, false));
+}
+
+void TSEP3TreeConverter::CreateTreeSEP1SEP3(const QString& defDict, const QString& inhalt, double aOK, double aUK)
+{
+    StartField(defDict, inhalt);
+    PrepareFieldText(false);
+
+    ResetLayer();
+    BuildTree(FInput, aOK, aUK);
+    MergeStratSuffixes();
+    RenameLegacyCodes();
+    UnprotectQuotedText();
+    if (FDictionary == u"S3PETRO"_s)
+        CountMainRocks();
+    if (FDictionary != u"S3FARBE"_s && FDictionary != u"S3ZUSAT"_s && FDictionary != u"S3BSBG"_s)
+        FindSublayers();
+    ApplyPlainTextRules();
+    FinishCheckedField(CheckAndRepair(FHauptschicht, true));
+}
+
+void TSEP3TreeConverter::CountMainRocks()
+{
+    int32_t mainRocks = 0;
+    for (TWClass_BorlexTreeNode* node = FTree->Items()->GetFirstNode(); node; node = node->GetNext()) {
+        if (!IsStructure(node) && CodeHasType(node, u"29"_s))
+            ++mainRocks;
+    }
+    if (FStatistic)
+        FStatistic->PethHCount = mainRocks;
+}
+
+void TSEP3TreeConverter::CollectPetCodes()
+{
+    if (!FStatistic)
+        return;
+    FStatistic->PetCodes.clear();
+    for (TWClass_BorlexTreeNode* node = FTree->Items()->GetFirstNode(); node; node = node->GetNext()) {
+        if (!IsStructure(node) && !FStatistic->PetCodes.contains(node->Text()))
+            FStatistic->PetCodes.append(node->Text());
+    }
+    FStatistic->MainRock = CollectMainRock();
+}
+
+QString TSEP3TreeConverter::CollectMainRock()
+{
+    const TWClass_Dictionary* dictionary = LoadedDictionary(FDictionary);
+    if (!dictionary)
+        return QString();
+    // The tree's resolutions of its last check.
+    const auto isMainRock = [&](TWClass_BorlexTreeNode* node) {
+        const TSEP3_NodeCodeInfo* info = IsStructure(node) ? nullptr : FTree->ResolvedCode(node);
+        return info && dictionary->TYPES_CodeHasTypeNameInList(info->TheCode, u"PetH_"_s, 0);
+    };
+    TWClass_BorlexTreeNode* node = FTree->Items()->GetFirstNode();
+    while (node && !isMainRock(node))
+        node = node->GetNext();
+    if (!node)
+        return QString();
+    QString text = node->Text();
+    for (node = node->GetNext(); node && isMainRock(node); node = node->GetNext()) {
+        const TWClass_BorlexTreeNode* parent = node->ParentNode();
+        if (TBorlexTreeSEP3::NodeIsEnumeration(parent))
+            text += u',' + node->Text();
+        else if (TBorlexTreeSEP3::NodeIsTransition(parent))
+            text += u'-' + node->Text();
+    }
+    return text;
+}
+
+// --- Check and repair ----------------------------------------------------------------------------
+
+int32_t TSEP3TreeConverter::CheckAndRepair(TSchicht& layer, bool withPreliminarySteps)
+{
+    if (withPreliminarySteps) {
+        if (FDictionary == u"S3PETRO"_s)
+            ApplyTopsoilRule();
+        TransformCodes();
+        ExtractForeignEntries(layer);
+    }
+    // The first finding of the check: its node (none for a finding of the whole text) and its
+    // number, 0 for a tree free of errors.
+    const auto check = [this](int32_t& error) {
+        TTW_ValidInfo info;
+        FTree->ForgetResolutions();
+        TWClass_BorlexTreeNode* node = FTree->CheckSyntaxSEP3(info, TSEP3_CheckOption::cop_NoTrennzeichen);
+        error = info.ErrorNumber;
+        return error != 0 ? node : nullptr;
+    };
+    int32_t error = 0;
+    TWClass_BorlexTreeNode* node = check(error);
+    bool repair = true;
+    // Every pass changes the finding, deletes a node or ends the loop; a node deleted by a repair
+    // counts as progress, whatever node the check names next.
+    while (error != 0) {
+        bool deleted = false;
+        if (repair)
+            deleted = RepairError(error, node, layer);
+        int32_t nextError = 0;
+        TWClass_BorlexTreeNode* next = check(nextError);
+        if (nextError == 0)
+            return 0;
+        const bool progress = deleted || next != node || nextError != error;
+        node = next;
+        error = nextError;
+        repair = progress;
+        if (progress)
+            continue;
+        if (!RemoveIncompleteEntry(error, node))
+            return error;
+        // The entry is gone: the next finding is checked as new.
+        next = check(nextError);
+        if (nextError == 0)
+            return 0;
+        node = next;
+        error = nextError;
+        repair = true;
+    }
+    return 0;
+}
+
+bool TSEP3TreeConverter::RepairError(int32_t error, TWClass_BorlexTreeNode* node, TSchicht& layer)
+{
+    switch (error) {
+    case 1857:
+        if (node)
+            return RepairUnknownCode(node);
+        break;
+    case 4018:
+        if (node) {
+            TWClass_BorlexTreeNode* parent = node->ParentNode();
+            if (FDictionary == u"S3STRAT"_s && TBorlexTreeSEP3::NodeIsTransition(parent)) {
+                parent->SetText(QString(QChar(TBorlexTreeSEP3::EnumerationChar)));
+            } else {
+                const TWClass_BorlexTreeNode* previous = node->GetPrevSibling();
+                AddErrorLine(4018, node->Text() + u'|' + (previous ? previous->Text() : u"???"_s), FErrList);
+            }
+            return false;
+        }
+        break;
+    case 4031:
+        // A sub-layer gets its layer kind built in with the sub-layers; a main layer must start
+        // with a main component.
+        if (node && layer.LayerType() == TLayerType::ltMainLayer) {
+            AddErrorLine(9102, node->Text(), FErrList);
+            return false;
+        }
+        break;
+    default:
+        break;
+    }
+    AddErrorLine(static_cast<uint16_t>(error), node ? node->Text() : QString(), FErrList);
+    return false;
+}
+
+bool TSEP3TreeConverter::RepairUnknownCode(TWClass_BorlexTreeNode* node)
+{
+    const QString text = node->Text();
+    if (FDictionary == u"S3GENES"_s) {
+        if (FStatistic && FStatistic->PetCodes.contains(text)) {
+            FActList.append(FieldCaption() + LocalizedStringFmt(9306, {text}));
+            DeleteWithEmptyParents(node);
+            return true;
+        }
+        if (text == u"Eo"_s || text == u"Eoe"_s || text == u"H"_s)
+            return false;
+    }
+    if (const TWClass_SvzCodeTransformDictionary* rules = Rules(u"CODE"_s, u"CODE"_s, FDictionary)) {
+        QString alternative;
+        const QString replacement = rules->ConvertCode(text, alternative);
+        if (!replacement.isEmpty() && replacement != text) {
+            node->SetText(replacement);
+            return false;
+        }
+    }
+    if (text == QString(QChar(TBorlexTreeSEP3::BlankChar))) {
+        DeleteWithEmptyParents(node);
+        return true;
+    }
+    AddErrorLine(1857, text, FErrList);
+    return false;
+}
+
+bool TSEP3TreeConverter::RemoveIncompleteEntry(int32_t error, TWClass_BorlexTreeNode* node)
+{
+    if (!FOptions || !FOptions->HandleIncompleteTexts() || !node || IsRoot(node))
+        return false;
+    if (error == 1857 || error == 4025 || error == 4055) {
+        FActList.append(FieldCaption() + LocalizedStringFmt(9126, {node->Text()}));
+        DeleteWithEmptyParents(node);
+        return true;
+    }
+    TWClass_BorlexTreeNode* transition = node->ParentNode();
+    if (error == 4018 && TBorlexTreeSEP3::NodeIsTransition(transition)) {
+        FActList.append(FieldCaption() + LocalizedStringFmt(9126, {TreeToText(transition)}));
+        DeleteWithEmptyParents(transition);
+        return true;
+    }
+    return false;
+}
+
+void TSEP3TreeConverter::DeleteWithEmptyParents(TWClass_BorlexTreeNode* node)
+{
+    TWClass_BorlexTreeNode* parent = node->ParentNode();
+    node->Delete();
+    while (parent && !IsRoot(parent) && IsStructure(parent) && !parent->HasChildren()) {
+        TWClass_BorlexTreeNode* above = parent->ParentNode();
+        parent->Delete();
+        parent = above;
+    }
 }
 
 QString TSEP3TreeConverter::CreateTreeSEPModify(const QString& defDict, const QString& inhalt)
@@ -830,11 +1086,6 @@ bool TSEP3TreeConverter::ExtractPetroFromGenese(QString& petro, QString& genese)
 
 namespace SEP3TreeConverterDetail {
 
-TWClass_Dictionary* LoadedDictionary(const QString& descriptor)
-{
-    return dynamic_cast<TWClass_Dictionary*>(IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(descriptor));
-}
-
 // At the top of the description: under the root, in an enumeration under the root, or in a
 // transition inside such an enumeration.
 bool IsTopLevel(const Node* node)
@@ -910,12 +1161,15 @@ const TTypedTarget TypedTargets[] = {
 
 void TSEP3TreeConverter::ExtractForeignEntries(TSchicht& layer)
 {
+    // The typed steps share the codes' resolutions; the prefixed ones change texts.
+    FTree->ForgetResolutions();
     const bool errata = !FOptions || FOptions->ExtractErrata();
     auto prefixed = [&](std::initializer_list<const char16_t*> prefixes, bool topLevel, bool errataOption) {
         if (errataOption && !errata)
             return;
         for (const char16_t* prefix : prefixes)
             ExtractPrefixedEntries(QString::fromUtf16(prefix), layer, topLevel);
+        FTree->ForgetResolutions();
     };
     auto typed = [&](std::initializer_list<const char16_t*> targets) {
         for (const char16_t* target : targets)
@@ -1078,14 +1332,15 @@ void TSEP3TreeConverter::ExtractTypedEntries(const QString& targetDictionary, TS
     const TWClass_Dictionary* current = LoadedDictionary(FDictionary);
     const QString prefix = QString::fromUtf16(target->Prefix);
     const bool anyPlace = targetDictionary == u"S3KALK"_s;
+    // The codes as the tree resolved them (nodes are only deleted here).
     auto isTyped = [&](Node* node) {
-        TSEP3_NodeCodeInfo info;
-        if (!node || IsStructure(node) || !FTree->GetNodeCodeInfo(node, info))
+        const TSEP3_NodeCodeInfo* info = node && !IsStructure(node) ? FTree->ResolvedCode(node) : nullptr;
+        if (!info)
             return false;
         bool typed = false;
         for (const char16_t* type : target->Types)
-            typed = typed || (type && dictionary->TYPES_CodeHasTypeNameInList(info.TheCode, QString::fromUtf16(type), 0));
-        return typed && (anyPlace || !current || !current->SEARCH_CODEExists(info.TheCode));
+            typed = typed || (type && dictionary->TYPES_CodeHasTypeNameInList(info->TheCode, QString::fromUtf16(type), 0));
+        return typed && (anyPlace || !current || !current->SEARCH_CODEExists(info->TheCode));
     };
     auto contribution = [&](const Node* node) {
         QString text = AfterPrefix(node->Text(), prefix);
@@ -1107,9 +1362,9 @@ void TSEP3TreeConverter::ExtractTypedEntries(const QString& targetDictionary, TS
         Node* parent = node->ParentNode();
         if (!IsList(previous)) {
             Node* owner = TBorlexTreeSEP3::NodeIsAttributChar(parent) ? parent->ParentNode() : nullptr;
-            TSEP3_NodeCodeInfo ownerInfo;
-            if (owner && parent->GetFirstChild() == node && !IsStructure(owner) &&
-                FTree->GetNodeCodeInfo(owner, ownerInfo) && dictionary->SEARCH_CODEExists(ownerInfo.TheCode)) {
+            const TSEP3_NodeCodeInfo* ownerInfo = owner && !IsStructure(owner) ? FTree->ResolvedCode(owner) : nullptr;
+            if (owner && parent->GetFirstChild() == node && ownerInfo &&
+                dictionary->SEARCH_CODEExists(ownerInfo->TheCode)) {
                 protocol(AfterPrefix(owner->Text() + u'(' + node->Text() + u')', prefix));
                 Node* next = TBorlexTreeSEP3::NextAfterSubtree(owner);
                 owner->Delete();
@@ -1151,4 +1406,422 @@ void TSEP3TreeConverter::ExtractTypedEntries(const QString& targetDictionary, TS
         }
         node = after;
     }
+}
+
+// --- Sub-layers ----------------------------------------------------------------------------------
+
+namespace SEP3TreeConverterDetail {
+
+// Sub-layer codes inside an attribute describe their owner: the code they become there.
+constexpr std::pair<const char16_t*, const char16_t*> SublayerAttributeCodes[] = {
+    {u"zwi", u"izw"}, {u"smi", u"smz"}, {u"slt", u"slo"}, {u"slrv", u"slrn"}, {u"shp", u"shu"},
+    {u"shl", u"sho"}, {u"sfv", u"str"}, {u"nst", u"nes"}, {u"ls", u"lse"},    {u"lg", u"lw"},
+    {u"lag", u"lw"},  {u"ktv", u"ktn"}, {u"knv", u"kni"}, {u"flas", u"fls"},  {u"en", u"enl"},
+    {u"con", u"coc"}, {u"ban", u"bnk"}, {u"ag", u"agg"},  {u"ad", u"adi"},
+};
+
+// A list's elements written as one entry: a transition's joined by "-", an enumeration's by ",".
+QString EntryText(const Node* node)
+{
+    if (!IsList(node))
+        return node->Text();
+    QStringList texts;
+    for (const Node* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+        texts.append(EntryText(child));
+    return texts.join(TBorlexTreeSEP3::NodeIsTransition(node) ? u'-' : u',');
+}
+
+// A node's attributes as text: the codes in depth-first order, "-" inside transitions, ","
+// otherwise, each attribute bracket in brackets.
+QString AttributesText(const Node* node)
+{
+    QString text;
+    for (const Node* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (!text.isEmpty() && !text.endsWith(u'('))
+            text += TBorlexTreeSEP3::NodeIsTransition(node) ? u'-' : u',';
+        if (TBorlexTreeSEP3::NodeIsAttributChar(child))
+            text += u'(' + AttributesText(child) + u')';
+        else if (IsStructure(child))
+            text += AttributesText(child);
+        else
+            text += child->Text() + (child->HasChildren() ? u'(' + AttributesText(child) + u')' : QString());
+    }
+    return text;
+}
+
+bool StartsWithQualifierText(const Node* node)
+{
+    return node && !IsStructure(node) && node->Text().startsWith(u"qn"_s);
+}
+
+} // namespace SEP3TreeConverterDetail
+
+bool TSEP3TreeConverter::CodeHasTypeName(const TWClass_BorlexTreeNode* node, const QString& dictionary,
+                                         const QString& typeName) const
+{
+    const TWClass_Dictionary* loaded = LoadedDictionary(dictionary);
+    if (!node || IsStructure(node) || !loaded)
+        return false;
+    const QString code = AfterPrefix(node->Text(), ClassPrefixOf(node->Text()));
+    return loaded->TYPES_CodeHasTypeNameInList(code, typeName, 0);
+}
+
+bool TSEP3TreeConverter::IsQualifier(const TWClass_BorlexTreeNode* node) const
+{
+    return StartsWithQualifierText(node) || CodeHasTypeName(node, u"S3PETRO"_s, u"Attri_int"_s);
+}
+
+bool TSEP3TreeConverter::IsSublayerBoundary(TWClass_BorlexTreeNode* node, bool limeCodeBefore)
+{
+    if (!node)
+        return true;
+    if (!IsStructure(node) && FTree->IsSubLayerNode(node))
+        return true;
+    if (TBorlexTreeSEP3::NodeIsTransition(node)) {
+        const Node* first = node->GetFirstChild();
+        const Node* second = first ? first->GetNextSibling() : nullptr;
+        bool a = false;
+        bool b = false;
+        if (first && second) {
+            first->Text().toDouble(&a);
+            second->Text().toDouble(&b);
+        }
+        if (a && b)
+            return true;
+        return !limeCodeBefore && CodeHasTypeName(first, u"S3KALK"_s, u"Grad_Kalk"_s);
+    }
+    if (IsQualifier(node)) {
+        Node* next = node->GetNext();
+        if (next && !IsStructure(next) && FTree->IsSubLayerNode(next))
+            return true;
+    }
+    if (node->Text() == u"enl"_s)
+        return true;
+    return !limeCodeBefore && CodeHasTypeName(node, u"S3KALK"_s, u"Grad_Kalk"_s);
+}
+
+void TSEP3TreeConverter::FindSublayers()
+{
+    Node* root = FTree->Items()->GetFirstNode();
+    if (!root)
+        return;
+    // The codes as the tree resolved them: the steps before that change texts forget them.
+    Node* lastResume = nullptr;
+    Node* node = root->GetFirstChild();
+    while (node) {
+        if (IsStructure(node) || !FTree->IsSubLayerNode(node)) {
+            node = node->GetNext();
+            continue;
+        }
+        const QString text = node->Text();
+        if (!IsTopLevel(node)) {
+            QString replaced = text;
+            for (const auto& [from, to] : SublayerAttributeCodes) {
+                if (text == QString::fromUtf16(from)) {
+                    replaced = QString::fromUtf16(to);
+                    break;
+                }
+            }
+            if (replaced != text) {
+                node->SetText(replaced);
+                FTree->ForgetResolutions();
+                node = node->GetNext();
+                continue;
+            }
+        }
+        if (FDictionary == u"S3PETRO"_s) {
+            static const QStringList kept{u"c"_s, u"c1"_s, u"c2"_s, u"c3"_s, u"c4"_s, u"c5"_s};
+            bool codeBefore = false;
+            for (Node* before = node->GetPrev(); before && !codeBefore; before = before->GetPrev())
+                codeBefore = !IsStructure(before);
+            if (kept.contains(text) || ((text == u"C"_s || text == u"B"_s) && !codeBefore)) {
+                node = node->GetNext();
+                continue;
+            }
+        }
+        Node* resume = nullptr;
+        if (!ExtractSublayerAt(node, resume)) {
+            node = node->GetNext();
+            continue;
+        }
+        FTree->ForgetResolutions();
+        FActList.append(FieldCaption() + LocalizedStringFmt(9287, {text}));
+        lastResume = resume;
+        // Without a node before it the walk starts again: every node before was the root.
+        node = resume ? resume->GetNext() : root->GetFirstChild();
+    }
+    if (lastResume && !IsRoot(lastResume) &&
+        (TBorlexTreeSEP3::NodeIsTransition(lastResume) || TBorlexTreeSEP3::NodeIsAttributChar(lastResume)))
+        lastResume->Delete();
+    FTree->ForgetResolutions();
+}
+
+bool TSEP3TreeConverter::CombineSart(TWClass_BorlexTreeNode* node, TWClass_BorlexTreeNode* other)
+{
+    const TWClass_DictionaryCode* nodeCode = CodeOf(node->Text(), FDictionary, u"S3SART"_s);
+    const TWClass_DictionaryCode* otherCode = CodeOf(other->Text(), FDictionary, u"S3SART"_s);
+    if (!nodeCode || !otherCode)
+        return false;
+    if (otherCode->AllowedAttributeOf(*nodeCode))
+        node->SetText(node->Text() + u'(' + other->Text() + u')');
+    else if (nodeCode->AllowedAttributeOf(*otherCode))
+        node->SetText(other->Text() + u'(' + node->Text() + u')');
+    else
+        return false;
+    if (Node* child = other->GetFirstChild())
+        child->MoveTo(node, 3);
+    return true;
+}
+
+bool TSEP3TreeConverter::ExtractSublayerAt(TWClass_BorlexTreeNode* node, TWClass_BorlexTreeNode*& resume)
+{
+    resume = nullptr;
+    Node* parent = node->ParentNode();
+    // 1. A lone code of an inner enumeration takes the enumeration as its list, with a quantifier
+    //    before it or above the enumeration.
+    if (!node->HasChildren() && TBorlexTreeSEP3::NodeIsEnumeration(parent) && !IsRoot(parent->ParentNode())) {
+        Node* previous = node->GetPrevSibling();
+        if (StartsWithQualifierText(previous)) {
+            node->SetText(node->Text() + previous->Text().mid(2, 1));
+            previous->Delete();
+        }
+        Node* grand = parent->ParentNode() ? parent->ParentNode()->ParentNode() : nullptr;
+        if (StartsWithQualifierText(grand) && !IsRoot(grand)) {
+            node->SetText(node->Text() + grand->Text().mid(2, 1));
+            parent->MoveTo(grand, 2);
+            grand->Delete();
+        }
+        node->MoveTo(parent, 2);
+        parent->MoveTo(node, 3);
+        FTree->ForgetResolutions();
+    }
+    // 2. A sub-layer code right after it (behind a qualifier, too) joins its key.
+    Node* next = node->GetNext();
+    if (TBorlexTreeSEP3::NodeIsEnumeration(next))
+        next = next->GetFirstChild();
+    if (next && !IsStructure(next)) {
+        Node* qualifier = nullptr;
+        Node* other = next;
+        if (!FTree->IsSubLayerNode(other) && IsQualifier(other)) {
+            qualifier = other;
+            other = other->GetNext();
+        }
+        if (other && !IsStructure(other) && FTree->IsSubLayerNode(other) && CombineSart(node, other)) {
+            other->Delete();
+            if (qualifier)
+                qualifier->Delete();
+            FTree->ForgetResolutions();
+        }
+    }
+    // 3. A describing code before it at its level joins its key as well.
+    Node* previous = node->GetPrev();
+    const auto describes = [this](const Node* n) {
+        return CodeHasTypeName(n, u"S3PETRO"_s, u"Art_B"_s) || CodeHasTypeName(n, u"S3PETRO"_s, u"Attri_int"_s);
+    };
+    if (previous && previous->Level() == node->Level() && describes(previous)) {
+        if (CombineSart(node, previous)) {
+            previous->Delete();
+            FTree->ForgetResolutions();
+        }
+    } else if (previous && previous->GetPrev() && previous->GetPrev()->Level() == node->Level() &&
+               describes(previous->GetPrev()) && CodeHasTypeName(previous, u"S3PETRO"_s, u"Ergaenz_Allg"_s)) {
+        Node* earlier = previous->GetPrev();
+        if (CombineSart(node, earlier)) {
+            earlier->Delete();
+            previous->Delete();
+            FTree->ForgetResolutions();
+        }
+    }
+
+    // 4. The sub-layer's own text, in the first direction that gives one.
+    QString text;
+    TDirections direction = TDirections::Direction_ChildDown;
+    Node* meant = node;
+    bool withCopy = false;
+    parent = node->ParentNode();
+    if (node->HasChildren()) {
+        text = AttributesText(node);
+        if (text.startsWith(u'(') && text.size() >= 2 && text[text.size() - 2] == u')')
+            text = text.mid(1, text.size() - 2);
+        withCopy = !text.isEmpty();
+        resume = node->GetPrev();
+    }
+    if (text.isEmpty() && TBorlexTreeSEP3::NodeIsAttributChar(parent) && parent->ParentNode() &&
+        !IsStructure(parent->ParentNode())) {
+        Node* owner = parent->ParentNode();
+        text = owner->Text();
+        owner->SetText(node->Text());
+        node->SetText(text);
+        meant = owner;
+        direction = TDirections::Direction_ChildUp;
+        Node* before = meant->GetPrev();
+        resume = before ? before->GetPrev() : nullptr;
+    }
+    if (text.isEmpty() && node->GetNextSibling()) {
+        // The following entries up to the next boundary become the node's attributes.
+        std::vector<Node*> taken;
+        bool limeBefore = false;
+        for (Node* before = node->GetPrev(); before && !limeBefore; before = before->GetPrev())
+            limeBefore = CodeHasTypeName(before, u"S3KALK"_s, u"Grad_Kalk"_s);
+        QStringList parts;
+        for (Node* sibling = node->GetNextSibling(); sibling; sibling = sibling->GetNextSibling()) {
+            if (!taken.empty() && IsSublayerBoundary(sibling, limeBefore))
+                break;
+            if (TBorlexTreeSEP3::NodeIsAttributChar(sibling)) {
+                parts.last() += u'(' + AttributesText(sibling) + u')';
+            } else {
+                QString part = EntryText(sibling);
+                if (!TBorlexTreeSEP3::NodeIsTransition(sibling) && sibling->HasChildren())
+                    part += u'(' + AttributesText(sibling) + u')';
+                parts.append(part);
+            }
+            taken.push_back(sibling);
+        }
+        text = parts.join(u',');
+        if (!text.isEmpty()) {
+            Node* bracket = FTree->Items()->AddChild(node, QString(QChar(TBorlexTreeSEP3::AttributeChar)));
+            for (Node* entry : taken)
+                entry->MoveTo(bracket, 3);
+            withCopy = true;
+            direction = TDirections::Direction_Forward;
+            resume = node->GetPrev();
+        }
+    }
+    if (text.isEmpty() && !CodeHasTypeName(node, FDictionary, u"PetH_"_s)) {
+        if (Node* sibling = node->GetPrevSibling(); sibling && !TBorlexTreeSEP3::NodeIsAttributChar(sibling)) {
+            text = EntryText(sibling);
+            Node* bracket = FTree->Items()->AddChild(node, QString(QChar(TBorlexTreeSEP3::AttributeChar)));
+            sibling->MoveTo(bracket, 3);
+            direction = TDirections::Direction_Backward;
+            Node* before = node->GetPrev();
+            resume = before ? before->GetPrev() : nullptr;
+        }
+    }
+    if (text.isEmpty()) {
+        resume = nullptr;
+        return false;
+    }
+    // 5.-7. The sub-layer is kept and its code leaves the tree.
+    TSubSchicht* sublayer = FSubLayers.AddSchicht(meant->Text(), text, direction, FDictionary);
+    if (withCopy)
+        sublayer->SetTreeAndNode(meant);
+    if (FStatistic && !FWithInterpretation)
+        ++FStatistic->SubLayerCnt;
+    Node* gone = meant;
+    if (TBorlexTreeSEP3::NodeIsTransition(meant->ParentNode())) {
+        gone = meant->ParentNode();
+        resume = gone->GetPrev();
+    }
+    if (resume && (resume == gone || resume->HasAsParent(gone)))
+        resume = gone->GetPrev();
+    gone->Delete();
+    return true;
+}
+
+bool TSEP3TreeConverter::SuppressSublayers()
+{
+    if (!FOptions || FOptions->ExtractSublayers() || FSubLayers.Count() == 0)
+        return false;
+    if (FDictionary == u"S3PETRO"_s)
+        FOriginal.KeepPetro = true;
+    else if (FDictionary == u"S3GENES"_s)
+        FOriginal.KeepGenes = true;
+    else if (FDictionary == u"S3STRAT"_s)
+        FOriginal.KeepStrat = true;
+    FSubLayers.Clear();
+    FActList.append(FieldCaption() + LocalizedString(9299));
+    return true;
+}
+
+// --- Rows of a conversion table ------------------------------------------------------------------
+
+namespace SEP3TreeConverterDetail {
+
+struct TRUPEWalk
+{
+    std::vector<const Node*> Nodes;
+    QHash<const Node*, qsizetype> Numbers;
+    const QStringList* ConvertList = nullptr;
+
+    QString Row(const QString& code) const
+    {
+        for (const QString& row : *ConvertList) {
+            if (row.section(u'|', 0, 0) == code)
+                return row;
+        }
+        return QString();
+    }
+
+    void Rows(qsizetype from, qsizetype to, QStringList& rows, std::vector<TRUPESubList>& subLists, uint8_t modus) const
+    {
+        qsizetype i = from;
+        while (i < to) {
+            const Node* node = Nodes[static_cast<size_t>(i)];
+            if (IsStructure(node)) {
+                ++i;
+                continue;
+            }
+            const QString text = node->Text();
+            if (modus == 1) {
+                if (const QString row = Row(text); !row.isEmpty())
+                    rows.append(row);
+                ++i;
+                continue;
+            }
+            const QChar last = text.isEmpty() ? QChar() : text.back();
+            if (last >= u'1' && last <= u'5') {
+                QString row = Row(text.left(text.size() - 1));
+                if (!row.isEmpty()) {
+                    if (!Ext_SplitItem(row, u'|', 3).isEmpty())
+                        row = Ext_ReplaceDelimitedField(row, QString(last), u'|', 4);
+                    else if (!Ext_SplitItem(row, u'|', 7).isEmpty())
+                        row = Ext_ReplaceDelimitedField(row, QString(last), u'|', 8);
+                    rows.append(row);
+                }
+                ++i;
+                continue;
+            }
+            QString row = Row(text);
+            if (row.isEmpty()) {
+                ++i;
+                continue;
+            }
+            const QString subList = Ext_SplitItem(row, u'|', 1);
+            if (!subList.isEmpty()) {
+                const Node* next = node->GetNextSibling();
+                const qsizetype end = next ? std::min(Numbers.value(next, to), to) : to;
+                subLists.push_back({subList, {}});
+                const size_t at = subLists.size() - 1;
+                QStringList subRows;
+                Rows(i + 1, end, subRows, subLists, 0);
+                subLists[at].Rows = subRows;
+                i = std::max(end, i + 1);
+                continue;
+            }
+            if (Ext_SplitItem(row, u'|', 2).isEmpty()) {
+                if (!Ext_SplitItem(row, u'|', 3).isEmpty())
+                    row = Ext_ReplaceDelimitedField(row, u"3"_s, u'|', 4);
+                if (!Ext_SplitItem(row, u'|', 7).isEmpty())
+                    row = Ext_ReplaceDelimitedField(row, u"3"_s, u'|', 8);
+            }
+            rows.append(row);
+            ++i;
+        }
+    }
+};
+
+} // namespace SEP3TreeConverterDetail
+
+void TSEP3TreeConverter::GetRUPEText(QStringList& svList, std::vector<TRUPESubList>& subSvList,
+                                     const QStringList& convertList, uint8_t modus) const
+{
+    svList.clear();
+    subSvList.clear();
+    TRUPEWalk walk;
+    walk.ConvertList = &convertList;
+    for (const Node* node = FTree->Items()->GetFirstNode(); node; node = node->GetNext()) {
+        walk.Numbers.insert(node, static_cast<qsizetype>(walk.Nodes.size()));
+        walk.Nodes.push_back(node);
+    }
+    walk.Rows(0, static_cast<qsizetype>(walk.Nodes.size()), svList, subSvList, modus);
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 class TBorlexTreeSEP3;
 class TLayerStatistic;
@@ -35,6 +36,14 @@ struct TOriginalLayer
     bool KeepPetro = false;
     bool KeepGenes = false;
     bool KeepStrat = false;
+};
+
+// The rows a code that opens a sub-list gives: the sub-list's name and the rows of the code's
+// attributes.
+struct TRUPESubList
+{
+    QString Name;
+    QStringList Rows;
 };
 
 // Turns the coded field texts of one SEP1 layer into SEP3 code text, one field at a time: the
@@ -71,6 +80,27 @@ public:
 
     // The first pass of a field: text rules, tree, code rules, plain texts, foreign entries.
     void CreateTreeSEP1SEP3Prepare(const QString& defDict, const QString& inhalt, double aOK, double aUK);
+    // The second pass of a field: the text of the first pass is checked and repaired. The error
+    // number left goes to the statistics' HSErrCode; the text goes to Hauptschicht only when
+    // none is left. For the petrography PetCodes and MainRock are collected.
+    void CreateTreeSEP1SEP3Modify(const QString& defDict, const QString& inhalt, double aOK, double aUK);
+    // Both passes in one call, for texts converted on their own (code lists): no main-rock
+    // correction and the check with its preliminary steps.
+    void CreateTreeSEP1SEP3(const QString& defDict, const QString& inhalt, double aOK, double aUK);
+    // The rows of the conversion table ("code|sub-list|...", one per code) for the codes of the
+    // current tree, in their order, into svList; a code whose row names a sub-list gives that
+    // sub-list with the rows of its attributes in subSvList instead. Mode 1 takes the rows as
+    // they stand; mode 0 writes the quantifiers (a trailing digit 1-5, else the default 3) and
+    // opens the sub-lists.
+    void GetRUPEText(QStringList& svList, std::vector<TRUPESubList>& subSvList, const QStringList& convertList,
+                     uint8_t modus) const;
+    // The main components at the start of the tree, joined as they stand ("G,S", "G-S").
+    QString CollectMainRock();
+    // Checks the tree and repairs the first error found until the tree is free of errors, a
+    // repair makes no progress or an error cannot be repaired; the error number left (0: none).
+    // With the preliminary steps the topsoil rule, the code rules and the extraction of foreign
+    // entries into the layer record run first.
+    int32_t CheckAndRepair(TSchicht& layer, bool withPreliminarySteps);
     // A main rock derived from the petrogenetic codes of the genesis goes in front of the
     // petrography (or becomes a "G:" entry); true when both texts changed.
     bool ExtractPetroFromGenese(QString& petro, QString& genese);
@@ -118,18 +148,53 @@ public:
     // Moves the entries that belong to other fields into the errata lines of the layer record.
     void ExtractForeignEntries(TSchicht& layer);
     void ExtractPrefixedEntries(const QString& prefix, TSchicht& layer, bool topLevelOnly);
+    // The typed extraction reads the codes as the tree last resolved them; a caller that changed
+    // texts since makes the tree forget them first (ExtractForeignEntries does).
     void ExtractTypedEntries(const QString& targetDictionary, TSchicht& layer);
+    // Cuts the sub-layers out of the tree: each sub-layer code at the top of the description with
+    // the part it governs becomes a sub-layer record; one inside an attribute becomes the code
+    // that describes its owner.
+    void FindSublayers();
+    // With the sub-layers' extraction switched off and sub-layers found, the field keeps its
+    // original text: its keep flag is set and the sub-layers are given up; true then.
+    bool SuppressSublayers();
 
 private:
     TWClass_SvzCodeTransformDictionary* Rules(const QString& typeIn, const QString& typeOut,
                                               const QString& dictionary) const;
     void ResetLayer();
+    // The field's dictionary and text, the splitter set up for it.
+    void StartField(const QString& defDict, const QString& inhalt);
+    // The text steps of the first pass: main rock and transitions of the petrography, the phrase
+    // rules, the quoted texts protected, the exact rules, the normalisation.
+    void PrepareFieldText(bool mainRockCorrection);
+    // The error left by the check into the statistics, the petrography's lists, and the text.
+    void FinishCheckedField(int32_t error);
     void BuildTree(const QString& text, double aOK, double aUK);
     QString ResolvePlainTextResult(const QString& result, TWClass_BorlexTreeNode* node);
     void ReparseCompound(TWClass_BorlexTreeNode* node);
     // Whether the node's code (class prefix ignored) has the type.
     bool CodeHasType(TWClass_BorlexTreeNode* node, const QString& type);
     void ApplyTopsoilRule();
+    void CountMainRocks();
+    void CollectPetCodes();
+    // The repair rule of the error number at the node; true when it deleted the node.
+    bool RepairError(int32_t error, TWClass_BorlexTreeNode* node, TSchicht& layer);
+    bool RepairUnknownCode(TWClass_BorlexTreeNode* node);
+    // Without progress, a faulty entry of an incomplete text is removed (when the options allow);
+    // false when nothing was removed.
+    bool RemoveIncompleteEntry(int32_t error, TWClass_BorlexTreeNode* node);
+    bool CodeHasTypeName(const TWClass_BorlexTreeNode* node, const QString& dictionary, const QString& typeName) const;
+    bool IsQualifier(const TWClass_BorlexTreeNode* node) const;
+    // Where the entries a sub-layer code governs end.
+    bool IsSublayerBoundary(TWClass_BorlexTreeNode* node, bool limeCodeBefore);
+    // Cuts the sub-layer of the code out; resume is the node the walk goes on after (none: from
+    // the start). False when no text belongs to the code.
+    bool ExtractSublayerAt(TWClass_BorlexTreeNode* node, TWClass_BorlexTreeNode*& resume);
+    // The other layer-kind code goes into the node's key when one may describe the other.
+    bool CombineSart(TWClass_BorlexTreeNode* node, TWClass_BorlexTreeNode* other);
+    // Deletes the node and then every structure node above it (not the root) left empty.
+    static void DeleteWithEmptyParents(TWClass_BorlexTreeNode* node);
 
     TBorlexTreeSEP3* FTree;
     TLayerStatistic* FStatistic;

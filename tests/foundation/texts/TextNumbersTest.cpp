@@ -225,8 +225,9 @@ TEST(TextNumbers, EveryTextTheSourcesUseHasItsRow)
 
 // The protocol of the SEP1 layer conversion is written in German in every language (it goes into
 // the layers' notes, which SEP 3 keeps in German): its texts have no English column.
-constexpr uint16_t GermanOnlyTexts[] = {9107, 9108, 9109, 9110, 9111, 9122, 9124, 9127, 9271,
-                                        9273, 9274, 9275, 9277, 9278, 9279, 9280, 9281};
+constexpr uint16_t GermanOnlyTexts[] = {9102, 9107, 9108, 9109, 9110, 9111, 9122, 9124, 9126,
+                                        9127, 9271, 9273, 9274, 9275, 9277, 9278, 9279, 9280,
+                                        9281, 9287, 9299, 9306};
 
 TEST(TextNumbers, EveryUsedTextHasItsEnglishAndGermanText)
 {

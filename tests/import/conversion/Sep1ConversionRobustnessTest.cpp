@@ -2,6 +2,7 @@
 #include "DictionaryFileSupport.h"
 #include "FuzzCheckSupport.h"
 #include "Sep1ConversionFuzzCheck.h"
+#include "Sep3FixtureDictionaries.h"
 #include "TestDictionaries.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,13 @@ TEST(Sep1ConversionRobustness, TheCorpusRunsThroughEveryStep)
                                            AddTypedDictionaryCode(dictionary, code, code, 29, {29});
                                    }),
                   nullptr);
+    EXPECT_GT(RunFuzzCorpus(u"sep1_conversion_corpus"_s, CheckSep1ConversionInput), 0);
+}
+
+// With the full set of test code lists, sub-layer codes among them.
+TEST(Sep1ConversionRobustness, TheCorpusRunsWithTheTestCodeLists)
+{
+    TSep3FixtureDictionaries lists;
     EXPECT_GT(RunFuzzCorpus(u"sep1_conversion_corpus"_s, CheckSep1ConversionInput), 0);
 }
 
