@@ -1,5 +1,6 @@
 // The table report element of a layout: its rows from the table of the frame's object, its size,
 // its pages and what it draws on each, its legend, and the document's hook that places it.
+#include "MesdataListTestSupport.h"
 #include "ObjectTestSupport.h"
 #include "ReportTestSupport.h"
 #include "TW_TestObjectFrame.h"
@@ -7,6 +8,7 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/hooks/IBorlexElementKinds.h"
 #include "graphics/documents/hooks/IBorlexTableReports.h"
@@ -18,6 +20,9 @@
 #include "graphics/elements/text/TW_TextParams.h"
 #include "logdata/TW_ScaleParams.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_MesdataInvidList.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObject.h"
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_Report.h"
@@ -32,7 +37,9 @@
 #include "reports/element/TW_DrawReport.h"
 #include "reports/element/TW_GReportLine.h"
 #include "reports/element/TW_GraphicDrawReport.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +144,79 @@ TEST_F(ReportElement, ItsRowsComeFromTheTableOfTheFramesObject)
     EXPECT_TRUE(Report->CalcOK);
     EXPECT_EQ(Report->Basic()->XWide(), 800);
     EXPECT_EQ(Report->CALC_GetPageCount(), 1);
+}
+
+// Automatic columns are the table's fields, made anew at every filling: one cell per field of each
+// record, titled with the field names, and no line rule removes anything.
+TEST_F(ReportElement, AutomaticColumnsShowEveryFieldOfTheTable)
+{
+    Definition().ReportDataSource()->SetDataSource(u"BHSAMPLE"_s);
+    Definition().ReportDataSource()->SetRemoveEmptyLines(true);
+    Definition().ReportColsDef()->SetColumDefinitionType(TReportColumDefinitionType::rcdft_DataSource);
+    Report->DATA_DefineCols({u"$INVNAME$"_s});
+    const TWClass_Table* samples =
+        Frame->DATA_GetObject(0)->LoadedObject()->TABLES_FindTable(u"BHSAMPLE"_s);
+    ASSERT_NE(samples, nullptr);
+    const TWClass_FieldDefs& fields = *samples->TableStructure()->FieldDefs();
+    Report->CreateElementPictures();
+    ASSERT_NE(Report->GraphicDrawReport, nullptr);
+    ASSERT_EQ(Columns().Count(), fields.Count());
+    const qsizetype invid = fields.FindFieldIndex(u"INVID"_s);
+    const qsizetype name = fields.FindFieldIndex(u"INVNAME"_s);
+    ASSERT_GE(invid, 0);
+    ASSERT_GE(name, 0);
+    EXPECT_EQ(Columns().Column(name)->ColParams()->ColumnTitle(), u"INVNAME"_s);
+    EXPECT_EQ(Columns().Column(name)->TextParams()->Text(), u"$INVNAME$"_s);
+    const QStringList lines = LineTexts(*Report->GraphicDrawReport);
+    ASSERT_EQ(lines.size(), 2);
+    for (qsizetype r = 0; r < 2; ++r) {
+        const QStringList cells = lines[r].split(u'|');
+        ASSERT_EQ(cells.size(), fields.Count());
+        EXPECT_EQ(cells[invid], u"PRJ0010042PRB00%1"_s.arg(r + 1));
+        EXPECT_EQ(cells[name], u"P%1"_s.arg(r + 1));
+    }
+}
+
+// A measurement report description joins the measured values of each sample of the object with
+// the sample's own data, one line per sample.
+TEST_F(ReportElement, TheSamplesMeasurementsAreALinePerSample)
+{
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    const TWClass_MeasurementDataType& grain =
+        *MesdataListTestSupport::AddDataType(*description, u"GRA"_s, {u"X"_s, u"NOTE:C"_s});
+    TWClass_MesdataInvidList& list = *Frame->DATA_GetMesData();
+    list.InitalizeMeasurementDescription(*description, QString());
+    MesdataListTestSupport::AddLoaded(list, grain, u"PRJ0010042PRB001"_s, u"S1"_s, QString(),
+                                      {{u"X"_s, u"9.5"_s}, {u"NOTE"_s, u"sandy"_s}});
+    MesdataListTestSupport::AddLoaded(list, grain, u"PRJ0010042PRB002"_s, u"S2"_s, QString(),
+                                      {{u"NOTE"_s, u"clay"_s}});
+    Definition().ReportDataSource()->SetDataSource(u"->SMPREP"_s);
+    Report->DATA_DefineCols({u"$INVNAME$"_s, u"$GRA:NOTE$"_s});
+    Report->CreateElementPictures();
+    ASSERT_NE(Report->GraphicDrawReport, nullptr);
+    EXPECT_EQ(LineTexts(*Report->GraphicDrawReport), (QStringList{u"P1|sandy"_s, u"P2|clay"_s}));
+    // An object without filters has no filter lines.
+    Frame->DATA_GetMesData()->InitalizeMeasurementDescription(*MesdataListTestSupport::NewDescription(), QString());
+    Definition().ReportDataSource()->SetDataSource(u"->FILREP"_s);
+    Report->CreateElementPictures();
+    EXPECT_TRUE(Report->GraphicDrawReport == nullptr || Report->GraphicDrawReport->LineCount() == 0);
+}
+
+// Filling a table shows the recalculation in the progress window, with a cancel button; it goes
+// when the table is filled.
+TEST_F(ReportElement, FillingShowsTheRecalculationProgress)
+{
+    Definition().ReportDataSource()->SetDataSource(u"BHSAMPLE"_s);
+    QStringList shown;
+    TProgressStartHook start = SetProgressStartHook([&shown](uint16_t caption, int32_t steps, bool cancel) {
+        shown.append(u"start %1 %2 %3"_s.arg(caption).arg(steps).arg(cancel));
+    });
+    TProgressStopHook stop = SetProgressStopHook([&shown] { shown.append(u"stop"_s); });
+    Report->CreateElementPictures();
+    SetProgressStartHook(start);
+    SetProgressStopHook(stop);
+    EXPECT_NE(Report->GraphicDrawReport, nullptr);
+    EXPECT_EQ(shown, (QStringList{u"start 1494 2 1"_s, u"stop"_s}));
 }
 
 // A data source naming no table of the object gives no content, and the element is not drawn.
