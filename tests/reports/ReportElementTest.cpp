@@ -33,6 +33,7 @@
 #include "reports/definition/TW_ReportColsDef.h"
 #include "reports/definition/TW_ReportDataSource.h"
 #include "reports/definition/TW_ReportLayout.h"
+#include "reports/element/TCalculatedReportKinds.h"
 #include "reports/element/TTableReportsHook.h"
 #include "reports/element/TW_DrawReport.h"
 #include "reports/element/TW_GReportLine.h"
@@ -200,6 +201,38 @@ TEST_F(ReportElement, TheSamplesMeasurementsAreALinePerSample)
     Definition().ReportDataSource()->SetDataSource(u"->FILREP"_s);
     Report->CreateElementPictures();
     EXPECT_TRUE(Report->GraphicDrawReport == nullptr || Report->GraphicDrawReport->LineCount() == 0);
+}
+
+// A calculated report takes the rows the calculation of its kind answers for the object's samples;
+// a kind without calculation has no content.
+TEST_F(ReportElement, ACalculatedReportTakesTheRowsOfItsKindsCalculation)
+{
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    Frame->DATA_GetMesData()->InitalizeMeasurementDescription(*description, QString());
+    Definition().SetReportType(TGrfReportType::grfrp_calculated);
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_Statistic);
+    Definition().ReportDataSource()->SetDataSource(u"->SMPREP"_s);
+    SetColumns(Columns(), {300, 300});
+    Report->CreateElementPictures();
+    EXPECT_EQ(Report->GraphicDrawReport, nullptr);
+    TCalculatedReportRequest seen;
+    TCalculatedReportKind previous = SetCalculatedReportKind(
+        TGrfCalcReportType::grfcrp_Statistic, [&seen](const TCalculatedReportRequest& request) {
+            seen = request;
+            return GReportOf({{u"Mean"_s, u"Maximum"_s}, {u"12,5"_s, u"20"_s}});
+        });
+    Report->CreateElementPictures();
+    SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Statistic, previous);
+    ASSERT_NE(Report->GraphicDrawReport, nullptr);
+    EXPECT_EQ(LineTexts(*Report->GraphicDrawReport), (QStringList{u"Mean|Maximum"_s, u"12,5|20"_s}));
+    EXPECT_EQ(seen.Element, Report);
+    EXPECT_EQ(seen.Object, Frame->DATA_GetObject(0));
+    EXPECT_EQ(seen.InvidList, (QStringList{u"PRJ0010042PRB001"_s, u"PRJ0010042PRB002"_s}));
+    EXPECT_EQ(seen.SourceQuery, nullptr);
+    // The other kinds still have none.
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_Plausi);
+    Report->CreateElementPictures();
+    EXPECT_EQ(Report->GraphicDrawReport, nullptr);
 }
 
 // Filling a table shows the recalculation in the progress window, with a cancel button; it goes

@@ -52,6 +52,7 @@
 #include "reports/element/TW_GReportColumns.h"
 #include "reports/element/TW_GReportLine.h"
 #include "reports/element/TW_GReportLines.h"
+#include "reports/element/TCalculatedReportKinds.h"
 #include "reports/element/TReportPluginCall.h"
 #include "reports/element/TW_GraphicDrawReport.h"
 #include "reports/element/TW_ReportPlugin.h"
@@ -462,9 +463,11 @@ std::unique_ptr<TWClass_GraphicDrawReport> TWClass_DrawReport::PluginReportConte
 std::unique_ptr<TWClass_GraphicDrawReport> TWClass_DrawReport::CalculateContent()
 {
     const TWClass_Report* report = Report();
-    if (!report || report->ReportType() != TGrfReportType::grfrp_basic)
-        // Calculated kinds are computed by their own calculations; without them there is no
-        // content, and the problem says so.
+    if (!report || report->IsReportPlugin())
+        return nullptr;
+    // The annual statistic and the grain-size sheets make their content from their own tables,
+    // which their calculations build; without them there is no content.
+    if (report->IsReportYearStatistic() || report->IsReportGrain())
         return nullptr;
     const bool multiFrame = INFO_IsPartOfMFrame();
     const int32_t steps = multiFrame ? DATA_ObjectCount() : 1;
@@ -475,8 +478,8 @@ std::unique_ptr<TWClass_GraphicDrawReport> TWClass_DrawReport::CalculateContent(
     const TWClass_ReportDataSource* source = report->ReportDataSource();
     // A query over a frame of several objects runs once for the whole frame, unless the objects
     // are to be reported one after the other.
-    if (multiFrame && report->IsReportQuery() && DATA_ObjectCount() != 1 && source &&
-        !source->UseSequenceObjectIDs())
+    if (multiFrame && report->IsReportQuery() && report->ReportType() == TGrfReportType::grfrp_basic &&
+        DATA_ObjectCount() != 1 && source && !source->UseSequenceObjectIDs())
         rows = GReportForFrameQuery();
     else
         rows = GReportForFrameObjects();
@@ -683,10 +686,23 @@ std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportFromMeasurements(TWC
 {
     TWClass_Report* report = Report();
     TWClass_MesdataInvidList* mesdata = DATA_GetMesData();
-    if (!report || report->ReportType() != TGrfReportType::grfrp_basic || !mesdata ||
-        !DATA_GetMeasurementDescription())
-        // Calculated kinds pass their rows through calculations of their own; a report without
-        // them has no content.
+    if (!report || !mesdata || !DATA_GetMeasurementDescription())
+        return nullptr;
+    if (report->ReportType() == TGrfReportType::grfrp_calculated) {
+        // Calculated kinds pass the rows through the calculation of their kind.
+        const TCalculatedReportKind& calculation = CalculatedReportKind(report->CalcReportType());
+        if (!calculation)
+            return nullptr;
+        TCalculatedReportRequest request;
+        request.Element = this;
+        request.Object = object;
+        request.InvidList = invidList;
+        request.FrameObjectID = frameObjectID;
+        request.FrameObjectType = frameObjectType;
+        request.SourceQuery = sourceQuery;
+        return calculation(request);
+    }
+    if (report->ReportType() != TGrfReportType::grfrp_basic)
         return nullptr;
     const TWClass_ReportDataSource* source = report->ReportDataSource();
     if (!source)
