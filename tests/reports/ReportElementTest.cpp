@@ -1,5 +1,6 @@
 // The table report element of a layout: its rows from the table of the frame's object, its size,
 // its pages and what it draws on each, its legend, and the document's hook that places it.
+#include "DatabaseTestServers.h"
 #include "MesdataListTestSupport.h"
 #include "ObjectTestSupport.h"
 #include "ReportTestSupport.h"
@@ -8,6 +9,8 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/hooks/IBorlexElementKinds.h"
@@ -24,6 +27,8 @@
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObject.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQUserSQL.h"
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportCol.h"
@@ -41,6 +46,8 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +208,46 @@ TEST_F(ReportElement, TheSamplesMeasurementsAreALinePerSample)
     Definition().ReportDataSource()->SetDataSource(u"->FILREP"_s);
     Report->CreateElementPictures();
     EXPECT_TRUE(Report->GraphicDrawReport == nullptr || Report->GraphicDrawReport->LineCount() == 0);
+}
+
+// A query of the frame as data source: its result for the frame's object, a line per record, and
+// a query that cannot run leaves the table without content and the graphic names why.
+TEST_F(ReportElement, AQuerySourceShowsTheQuerysResult)
+{
+    QTemporaryDir folder;
+    auto database = TW_Borlex::CreateRoot<TWClass_Database>();
+    database->INIT_CreatePhysicalLink(FDC_DataBase, u"SQLiteReportQuery"_s);
+    TPJO_Database& physical = *database->WDODatabase();
+    QString whyNot;
+    ASSERT_TRUE(OpenTestConnection(physical, TTestBackend::SQLite, folder.path(), whyNot)) << whyNot.toStdString();
+    physical.TABLES_UniquePrepareDatabase();
+    Frame->Database = database.get();
+    Frame->ProjectDatabase = &physical;
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    Frame->DATA_GetMesData()->InitalizeMeasurementDescription(*description, QString());
+    auto query = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    query->SetQueryType(wqsqt_UserSQL);
+    query->UserSQL()->SetSQL(u"SELECT 'Deep well' AS WELLNAME, 'north' AS SIDE UNION ALL SELECT 'Spring', 'south'"_s);
+    Frame->SourceQueryName = u"-> Wells"_s;
+    Frame->SourceQuery = query.get();
+    Definition().ReportDataSource()->SetDataSource(u"-> Wells"_s);
+    Report->DATA_DefineCols({u"$WELLNAME$"_s, u"$SIDE$"_s});
+    Report->CreateElementPictures();
+    ASSERT_NE(Report->GraphicDrawReport, nullptr);
+    const QStringList lines = LineTexts(*Report->GraphicDrawReport);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], u"Deep well|north"_s);
+    EXPECT_EQ(lines[1], u"Spring|south"_s);
+    EXPECT_TRUE(Graphic->ExceptionStack.isEmpty()) << Graphic->ExceptionStack.join(u'\n').toStdString();
+
+    auto broken = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    broken->SetQueryType(wqsqt_UserSQL);
+    broken->UserSQL()->SetSQL(u"SELECT WELLNAME FROM NO_SUCH_TABLE"_s);
+    Frame->SourceQuery = broken.get();
+    Report->CreateElementPictures();
+    EXPECT_TRUE(Report->GraphicDrawReport == nullptr || Report->GraphicDrawReport->LineCount() == 0);
+    EXPECT_FALSE(Graphic->ExceptionStack.isEmpty());
+    Frame->SourceQuery = nullptr;
 }
 
 // A calculated report takes the rows the calculation of its kind answers for the object's samples;

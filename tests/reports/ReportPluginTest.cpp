@@ -248,12 +248,12 @@ TEST_F(ReportPlugin, AFailingProgramNamesThePluginAndTheReason)
     WriteAll(Root + u"other.xml"_s, otherClass);
     const QString notFound = LocalizedStringFmt(11040, {u"../tables"_s});
     const TCase cases[] = {
-        {"exit code", u"exit 3"_s, u"tables"_s, LocalizedStringFmt(11043, {u"tables"_s, 3})},
-        {"time-out", u"exec sleep 30"_s, u"tables"_s, LocalizedStringFmt(11042, {u"tables"_s})},
+        {"exit code", u"exit 3"_s, u"tables"_s, LocalizedStringFmt(11043, {u"tables"_s, 3}), {}},
+        {"time-out", u"exec sleep 30"_s, u"tables"_s, LocalizedStringFmt(11042, {u"tables"_s}), {}},
         {"no XML", u"printf 'no xml <'"_s, u"tables"_s, QString(), "no xml <"},
         {"another class", u"cat '%1other.xml'"_s.arg(Root), u"tables"_s, QString(), otherClass},
-        {"outside the folder", u"exit 0"_s, u"../tables"_s, notFound},
-        {"missing program", u"exit 0"_s, u"missing"_s, LocalizedStringFmt(11040, {u"missing"_s})},
+        {"outside the folder", u"exit 0"_s, u"../tables"_s, notFound, {}},
+        {"missing program", u"exit 0"_s, u"missing"_s, LocalizedStringFmt(11040, {u"missing"_s}), {}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
