@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -70,22 +71,35 @@ QString ShortDateFormat()
 // The width of the text in characters of the sheet's default font, as a spreadsheet measures a
 // column: by the advance of the digit 0 of Liberation Sans at 11 points; by its characters
 // without a font system.
-double TextWidth(const QString& text)
+// The measure of one fitting: the font's metrics when there is a font system.
+class TTextMeasure
 {
-    double widest = 0;
-    const bool fonts = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    for (const QString& line : text.split(u'\n')) {
-        if (!fonts) {
-            widest = std::max(widest, double(line.size()));
-            continue;
+public:
+    TTextMeasure()
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QFont font(u"Liberation Sans"_s);
+            font.setPointSizeF(11);
+            FMetrics.emplace(font);
+            FDigit = FMetrics->horizontalAdvance(u'0');
         }
-        QFont font(u"Liberation Sans"_s);
-        font.setPointSizeF(11);
-        const QFontMetricsF metrics(font);
-        widest = std::max(widest, metrics.horizontalAdvance(line) / metrics.horizontalAdvance(u'0'));
     }
-    return widest;
-}
+    double TextWidth(const QString& text) const
+    {
+        double widest = 0;
+        for (const QStringView line : QStringView(text).split(u'\n')) {
+            if (!FMetrics || FDigit <= 0)
+                widest = std::max(widest, double(line.size()));
+            else
+                widest = std::max(widest, FMetrics->horizontalAdvance(line.toString()) / FDigit);
+        }
+        return widest;
+    }
+
+private:
+    std::optional<QFontMetricsF> FMetrics;
+    double FDigit = 0;
+};
 
 // A stored date or time stamp (days since 30 December 1899, the time as the day's fraction).
 QDateTime StoredDateTime(double value)
@@ -158,7 +172,7 @@ void TExcelAdapter::SetHeaderCell(int32_t row, int32_t column, const QString& te
     if (row < 0 || column < 0)
         return;
     TSheet& sheet = Active();
-    sheet.Cells[{row, column}] = TCell{text, true};
+    sheet.Cells[{row, column}] = TCell{text, true, QString()};
     sheet.NextRow = std::max(sheet.NextRow, row + 1);
 }
 
@@ -172,6 +186,7 @@ void TExcelAdapter::SetCellAlign(int32_t row, int32_t column, THorizontalAlign a
 void TExcelAdapter::AutoFitColumns()
 {
     TSheet& sheet = Active();
+    const TExcelAdapterDetail::TTextMeasure measure;
     std::map<int32_t, double> widths;
     for (const auto& [at, cell] : sheet.Cells) {
         QString text;
@@ -179,10 +194,16 @@ void TExcelAdapter::AutoFitColumns()
             text = QLocale().toString(cell.Value.toDate(), QLocale::ShortFormat);
         else if (cell.Value.typeId() == QMetaType::QDateTime)
             text = QLocale().toString(cell.Value.toDateTime(), QLocale::ShortFormat) + u":00"_s;
+        else if (TExcelAdapterDetail::IsNumber(cell.Value))
+            // As the number format shows it: its decimals after the ".".
+            text = cell.NumberFormat.contains(u'.')
+                       ? QString::number(cell.Value.toDouble(), 'f',
+                                         int(cell.NumberFormat.size() - cell.NumberFormat.indexOf(u'.') - 1))
+                       : QString::number(cell.Value.toDouble(), 'g', 15);
         else
             text = cell.Value.toString();
         double& width = widths[at.second];
-        width = std::max(width, TExcelAdapterDetail::TextWidth(text) + 1.0);
+        width = std::max(width, measure.TextWidth(text) + 1.0);
     }
     for (const auto& [column, width] : widths)
         sheet.Widths[column] = std::min(width, 255.0);
@@ -243,9 +264,16 @@ void TExcelAdapter::SaveToFile(const QString& fileName) const
         RaiseNotWritten(fileName);
     // One format per kind of cell: bold, number format and alignment.
     std::map<std::tuple<bool, QString, int>, lxw_format*> formats;
+    // Neighbouring cells mostly share their kind: the last format found is tried first.
+    bool lastHeader = false;
+    QString lastNumberFormat;
+    THorizontalAlign lastAlign = AlignNone;
+    lxw_format* lastFormat = nullptr;
     const auto formatOf = [&](bool header, const QString& numberFormat, THorizontalAlign align) -> lxw_format* {
         if (!header && numberFormat.isEmpty() && align == AlignNone)
             return nullptr;
+        if (lastFormat && header == lastHeader && align == lastAlign && numberFormat == lastNumberFormat)
+            return lastFormat;
         lxw_format*& format = formats[{header, numberFormat, int(align)}];
         if (!format) {
             format = xlsx.workbook_add_format(workbook.get());
@@ -258,6 +286,10 @@ void TExcelAdapter::SaveToFile(const QString& fileName) const
                                               : align == AlignRight ? uint8_t(LXW_ALIGN_RIGHT)
                                                                     : uint8_t(LXW_ALIGN_LEFT));
         }
+        lastHeader = header;
+        lastNumberFormat = numberFormat;
+        lastAlign = align;
+        lastFormat = format;
         return format;
     };
     const QString dateFormat = ShortDateFormat();
