@@ -6,6 +6,10 @@
 // once from them; the statistics alone over the values already read are the second limit.
 // Printed: the ratios ours / limit (median of interleaved rounds, processor time), aim at 1.2x or
 // less.
+//
+// Then 100,000 cells (10,000 rows of five numbers and five texts) through the program's
+// spreadsheet adapter into an ".xlsx" file, against libxlsxwriter writing the same cells straight
+// into its worksheet: aim at 1.5x or less.
 #include "foundation/model/TW_ClassRegistry.h"
 #include "gis/formats/TW_GISClassRegistration.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -25,8 +29,14 @@
 #include "reports/element/TW_GReportLines.h"
 #include "reports/element/TW_GraphicDrawReport.h"
 
+#include "editor/grid/XlsxWriterHandles.h"
+#include "graphics/documents/editing/TExcelAdapter.h"
+
 #include "BorlexBenchMain.h"
 #include "BorlexBenchTiming.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -48,6 +58,61 @@ QString ValueText(int i)
     if (i % 3 == 0)
         text.replace(u'.', u',');
     return text;
+}
+
+constexpr int Rows = 10'000;
+constexpr int Columns = 10;
+constexpr double Cells = double(Rows) * Columns;
+constexpr double XlsxAim = 1.5;
+
+QString TextOf(int row, int column)
+{
+    return u"Cell "_s + QString::number(row) + u'/' + QString::number(column);
+}
+
+double NumberOf(int row, int column)
+{
+    return row * 0.25 + column;
+}
+
+void WriteThroughAdapter(const QString& fileName)
+{
+    TExcelAdapter adapter;
+    for (int c = 0; c < Columns; ++c)
+        adapter.SetHeaderCell(0, c, u"Column "_s + QString::number(c));
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Columns; ++c) {
+            if (c % 2 == 0)
+                adapter.SetCell(r + 1, c, NumberOf(r, c), u"#0.00"_s);
+            else
+                adapter.SetCell(r + 1, c, TextOf(r, c));
+        }
+    adapter.AutoFitColumns();
+    adapter.SaveToFile(fileName);
+}
+
+void WriteDirectly(const QString& fileName)
+{
+    const TXlsxWriterLibrary& xlsx = XlsxWriter();
+    const QByteArray path = QFile::encodeName(fileName);
+    TXlsxWorkbookPtr workbook(xlsx.workbook_new(path.constData()));
+    lxw_format* bold = xlsx.workbook_add_format(workbook.get());
+    xlsx.format_set_bold(bold);
+    lxw_format* decimals = xlsx.workbook_add_format(workbook.get());
+    xlsx.format_set_num_format(decimals, "#0.00");
+    lxw_worksheet* sheet = xlsx.workbook_add_worksheet(workbook.get(), "Sheet1");
+    for (int c = 0; c < Columns; ++c)
+        xlsx.worksheet_write_string(sheet, 0, lxw_col_t(c), (u"Column "_s + QString::number(c)).toUtf8().constData(),
+                                    bold);
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Columns; ++c) {
+            if (c % 2 == 0)
+                xlsx.worksheet_write_number(sheet, lxw_row_t(r + 1), lxw_col_t(c), NumberOf(r, c), decimals);
+            else
+                xlsx.worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), TextOf(r, c).toUtf8().constData(),
+                                            nullptr);
+        }
+    xlsx.workbook_close(workbook.release());
 }
 
 } // namespace BenchReportsDetail
@@ -128,5 +193,18 @@ int main()
                 qPrintable(mean), limitMean);
     BorlexBenchPrintCost("12 summary lines, texts read and statistics", ours, limit, "run", 1.2);
     BorlexBenchPrintCost("12 summary lines, statistics alone", ours, alone, "run", 1.2);
+
+    QTemporaryDir folder;
+    const QString oursFile = folder.filePath(u"ours.xlsx"_s);
+    const QString limitFile = folder.filePath(u"limit.xlsx"_s);
+    // Warm-up: the library loaded, the first file written by both.
+    WriteThroughAdapter(oursFile);
+    WriteDirectly(limitFile);
+    TBenchSide oursXlsx;
+    TBenchSide limitXlsx;
+    BorlexBenchInterleave(
+        5, [&] { oursXlsx.Add(BorlexBenchMeasure([&] { WriteThroughAdapter(oursFile); }), Cells); },
+        [&] { limitXlsx.Add(BorlexBenchMeasure([&] { WriteDirectly(limitFile); }), Cells); });
+    BorlexBenchPrintCost("100,000 cells into an xlsx workbook", oursXlsx, limitXlsx, "cell", XlsxAim);
     return 0;
 }

@@ -132,6 +132,13 @@
 #include "logs/params/TW_WellTableText.h"
 #include "logs/params/TW_WellText.h"
 #include "objects/TW_ObjectTypeDescription.h"
+#include "reports/definition/TW_Report.h"
+#include "reports/definition/TW_ReportCol.h"
+#include "reports/definition/TW_ReportColParams.h"
+#include "reports/definition/TW_ReportCols.h"
+#include "reports/definition/TW_ReportDataSource.h"
+#include "reports/definition/TW_ReportLayout.h"
+#include "reports/element/TW_DrawReport.h"
 #include "schema/tables/TW_Record.h"
 #include "sections/section/TSectionTypes.h"
 #include "sections/section/TW_Section.h"
@@ -318,6 +325,61 @@ TEST(LegacyGraphicConversion, ShapesTextsGroupsAndKindGroupsOpenWholeAndSaveCurr
     EXPECT_EQ(reopened->SaveToBytes(), graphic->SaveToBytes());
 }
 
+// A log table of the oldest format becomes an original-data report: one column per legacy column
+// with its macro, width, alignments and duplicate rule, the margins, lines and data source.
+TEST(LegacyGraphicConversion, ALogTableBecomesAReportWithItsColumns)
+{
+    namespace G = LegacyGraphicComposer;
+    for (uint8_t minor : {uint8_t(12), uint8_t(15)}) {
+        SCOPED_TRACE(int(minor));
+        TLegacyStreamComposer c;
+        G::Document(c, 0, minor, 1, [&] {
+            G::LogElement(
+                c, minor, 3073, [&] { G::LTableParam(c, minor); }, 45);
+        });
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"table.WLO"_s);
+        c.SaveToFile(file);
+        auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        graphic->LoadFromFileExt(file, nullptr);
+        EXPECT_TRUE(graphic->ExceptionStack.isEmpty()) << graphic->ExceptionStack.join(u'\n').toStdString();
+        ASSERT_EQ(graphic->GraphicObjects()->Count(), 1);
+        const auto* element = dynamic_cast<const TWClass_DrawReport*>(graphic->GraphicObjects()->ElementAt(0));
+        ASSERT_NE(element, nullptr);
+        const TWClass_Report& report = *element->Report();
+        EXPECT_EQ(report.ReportType(), TGrfReportType::grfrp_basic);
+        ASSERT_EQ(report.ReportCols()->Count(), 1);
+        const TWClass_ReportCol& column = *report.ReportCols()->Column(0);
+        EXPECT_EQ(column.TextParams()->Text(), u"[DEPTH]"_s);
+        EXPECT_EQ(column.ColParams()->ColWide(), 30);
+        EXPECT_EQ(column.ColParams()->HorAlign(), 1);
+        EXPECT_EQ(column.ColParams()->VerAlign(), 2);
+        EXPECT_TRUE(column.ColParams()->RemoveDuplicateEntrys());
+        EXPECT_FALSE(column.TextParams()->IgnoreDBBackSlash());
+        const TWClass_ReportLayout& layout = *report.ReportLayout();
+        // Before minor 13 every margin is the top margin.
+        const bool allMargins = minor >= 13;
+        EXPECT_EQ(layout.TopMargin(), 5);
+        EXPECT_EQ(layout.BottomMargin(), allMargins ? 6 : 5);
+        EXPECT_EQ(layout.LeftMargin(), allMargins ? 7 : 5);
+        EXPECT_EQ(layout.RightMargin(), allMargins ? 8 : 5);
+        EXPECT_EQ(layout.HorLines()->Style(), 1);
+        const TWClass_ReportDataSource& source = *report.ReportDataSource();
+        // The automatic table: no token.
+        EXPECT_EQ(source.FullDataSource(), QString());
+        EXPECT_EQ(source.INVArten(), allMargins ? u"KP"_s : QString());
+        EXPECT_TRUE(source.RemoveEmptyLines());
+        // A current file of it opens the same.
+        const QString saved = dir.filePath(u"new.WLO"_s);
+        graphic->SaveToFile(saved);
+        auto reopened = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        reopened->LoadFromFileExt(saved, nullptr);
+        const auto* again = dynamic_cast<const TWClass_DrawReport*>(reopened->GraphicObjects()->ElementAt(0));
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->Report()->ReportCols()->Column(0)->TextParams()->Text(), u"[DEPTH]"_s);
+    }
+}
+
 // A cut file is a damaged file: refused, and the document and the file stay as they were.
 TEST(LegacyGraphicConversion, DamagedFilesAreRefusedAndLeaveAll)
 {
@@ -334,9 +396,8 @@ TEST(LegacyGraphicConversion, DamagedFilesAreRefusedAndLeaveAll)
     EXPECT_EQ(ReadFileBytes(file), fileBefore);
 }
 
-// A graphic with a chart, a report and a section opens with the rest and its section; the two are
-// named once in the order met, and the document is saved only under a new name, so the old file
-// keeps them.
+// A graphic with a chart, two tables and a section opens with the rest and its section; the chart
+// is named once, and the document is saved only under a new name, so the old file keeps it.
 TEST(LegacyGraphicConversion, PartsNotConvertedAreLeftOutNamedAndTheDocumentIsNew)
 {
     namespace G = LegacyGraphicComposer;
@@ -361,10 +422,12 @@ TEST(LegacyGraphicConversion, PartsNotConvertedAreLeftOutNamedAndTheDocumentIsNe
 
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     graphic->LoadFromFileExt(file, nullptr);
-    ASSERT_EQ(graphic->GraphicObjects()->Count(), 1);
+    ASSERT_EQ(graphic->GraphicObjects()->Count(), 3);
     EXPECT_NE(dynamic_cast<const TWClass_DrawRectangle*>(graphic->GraphicObjects()->ElementAt(0)), nullptr);
-    const QString names = QStringList{LocalizedString(10653), LocalizedString(3033)}.join(u", "_s);
-    EXPECT_EQ(graphic->ExceptionStack, QStringList{Ext_Format(LocalizedString(10654), {names})});
+    for (int i = 1; i < 3; ++i)
+        EXPECT_NE(dynamic_cast<const TWClass_DrawReport*>(graphic->GraphicObjects()->ElementAt(i)), nullptr);
+    EXPECT_EQ(graphic->ExceptionStack,
+              QStringList{Ext_Format(LocalizedString(10654), {LocalizedString(10653)})});
     // The section's three placed objects in the file's order, each drawn with its scene 3; the
     // section has no scenes of its own and gets the default four, for every object.
     const auto* section = dynamic_cast<const TWClass_Section*>(graphic->MasterCross());
@@ -399,7 +462,7 @@ TEST(LegacyGraphicConversion, PartsNotConvertedAreLeftOutNamedAndTheDocumentIsNe
     reopened->LoadFromFileExt(saved, nullptr);
     EXPECT_TRUE(reopened->ExceptionStack.isEmpty());
     EXPECT_FALSE(reopened->IsNewGraph);
-    EXPECT_EQ(reopened->GraphicObjects()->Count(), 1);
+    EXPECT_EQ(reopened->GraphicObjects()->Count(), 3);
     EXPECT_EQ(ReadFileBytes(file), fileBefore);
 }
 

@@ -1,5 +1,7 @@
 // The table report element of a layout: its rows from the table of the frame's object, its size,
 // its pages and what it draws on each, its legend, and the document's hook that places it.
+#include "DatabaseTestServers.h"
+#include "MesdataListTestSupport.h"
 #include "ObjectTestSupport.h"
 #include "ReportTestSupport.h"
 #include "TW_TestObjectFrame.h"
@@ -7,6 +9,9 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/hooks/IBorlexElementKinds.h"
 #include "graphics/documents/hooks/IBorlexTableReports.h"
@@ -18,7 +23,12 @@
 #include "graphics/elements/text/TW_TextParams.h"
 #include "logdata/TW_ScaleParams.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_MesdataInvidList.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObject.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQUserSQL.h"
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportCol.h"
@@ -28,11 +38,16 @@
 #include "reports/definition/TW_ReportColsDef.h"
 #include "reports/definition/TW_ReportDataSource.h"
 #include "reports/definition/TW_ReportLayout.h"
+#include "reports/element/TCalculatedReportKinds.h"
 #include "reports/element/TTableReportsHook.h"
 #include "reports/element/TW_DrawReport.h"
 #include "reports/element/TW_GReportLine.h"
 #include "reports/element/TW_GraphicDrawReport.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +152,151 @@ TEST_F(ReportElement, ItsRowsComeFromTheTableOfTheFramesObject)
     EXPECT_TRUE(Report->CalcOK);
     EXPECT_EQ(Report->Basic()->XWide(), 800);
     EXPECT_EQ(Report->CALC_GetPageCount(), 1);
+}
+
+// Automatic columns are the table's fields, made anew at every filling: one cell per field of each
+// record, titled with the field names, and no line rule removes anything.
+TEST_F(ReportElement, AutomaticColumnsShowEveryFieldOfTheTable)
+{
+    Definition().ReportDataSource()->SetDataSource(u"BHSAMPLE"_s);
+    Definition().ReportDataSource()->SetRemoveEmptyLines(true);
+    Definition().ReportColsDef()->SetColumDefinitionType(TReportColumDefinitionType::rcdft_DataSource);
+    Report->DATA_DefineCols({u"$INVNAME$"_s});
+    const TWClass_Table* samples =
+        Frame->DATA_GetObject(0)->LoadedObject()->TABLES_FindTable(u"BHSAMPLE"_s);
+    ASSERT_NE(samples, nullptr);
+    const TWClass_FieldDefs& fields = *samples->TableStructure()->FieldDefs();
+    Report->CreateElementPictures();
+    ASSERT_NE(Report->GraphicDrawReport, nullptr);
+    ASSERT_EQ(Columns().Count(), fields.Count());
+    const qsizetype invid = fields.FindFieldIndex(u"INVID"_s);
+    const qsizetype name = fields.FindFieldIndex(u"INVNAME"_s);
+    ASSERT_GE(invid, 0);
+    ASSERT_GE(name, 0);
+    EXPECT_EQ(Columns().Column(name)->ColParams()->ColumnTitle(), u"INVNAME"_s);
+    EXPECT_EQ(Columns().Column(name)->TextParams()->Text(), u"$INVNAME$"_s);
+    const QStringList lines = LineTexts(*Report->GraphicDrawReport);
+    ASSERT_EQ(lines.size(), 2);
+    for (qsizetype r = 0; r < 2; ++r) {
+        const QStringList cells = lines[r].split(u'|');
+        ASSERT_EQ(cells.size(), fields.Count());
+        EXPECT_EQ(cells[invid], u"PRJ0010042PRB00%1"_s.arg(r + 1));
+        EXPECT_EQ(cells[name], u"P%1"_s.arg(r + 1));
+    }
+}
+
+// A measurement report description joins the measured values of each sample of the object with
+// the sample's own data, one line per sample.
+TEST_F(ReportElement, TheSamplesMeasurementsAreALinePerSample)
+{
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    const TWClass_MeasurementDataType& grain =
+        *MesdataListTestSupport::AddDataType(*description, u"GRA"_s, {u"X"_s, u"NOTE:C"_s});
+    TWClass_MesdataInvidList& list = *Frame->DATA_GetMesData();
+    list.InitalizeMeasurementDescription(*description, QString());
+    MesdataListTestSupport::AddLoaded(list, grain, u"PRJ0010042PRB001"_s, u"S1"_s, QString(),
+                                      {{u"X"_s, u"9.5"_s}, {u"NOTE"_s, u"sandy"_s}});
+    MesdataListTestSupport::AddLoaded(list, grain, u"PRJ0010042PRB002"_s, u"S2"_s, QString(),
+                                      {{u"NOTE"_s, u"clay"_s}});
+    Definition().ReportDataSource()->SetDataSource(u"->SMPREP"_s);
+    Report->DATA_DefineCols({u"$INVNAME$"_s, u"$GRA:NOTE$"_s});
+    Report->CreateElementPictures();
+    ASSERT_NE(Report->GraphicDrawReport, nullptr);
+    EXPECT_EQ(LineTexts(*Report->GraphicDrawReport), (QStringList{u"P1|sandy"_s, u"P2|clay"_s}));
+    // An object without filters has no filter lines.
+    Frame->DATA_GetMesData()->InitalizeMeasurementDescription(*MesdataListTestSupport::NewDescription(), QString());
+    Definition().ReportDataSource()->SetDataSource(u"->FILREP"_s);
+    Report->CreateElementPictures();
+    EXPECT_TRUE(Report->GraphicDrawReport == nullptr || Report->GraphicDrawReport->LineCount() == 0);
+}
+
+// A query of the frame as data source: its result for the frame's object, a line per record, and
+// a query that cannot run leaves the table without content and the graphic names why.
+TEST_F(ReportElement, AQuerySourceShowsTheQuerysResult)
+{
+    QTemporaryDir folder;
+    auto database = TW_Borlex::CreateRoot<TWClass_Database>();
+    database->INIT_CreatePhysicalLink(FDC_DataBase, u"SQLiteReportQuery"_s);
+    TPJO_Database& physical = *database->WDODatabase();
+    QString whyNot;
+    ASSERT_TRUE(OpenTestConnection(physical, TTestBackend::SQLite, folder.path(), whyNot)) << whyNot.toStdString();
+    physical.TABLES_UniquePrepareDatabase();
+    Frame->Database = database.get();
+    Frame->ProjectDatabase = &physical;
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    Frame->DATA_GetMesData()->InitalizeMeasurementDescription(*description, QString());
+    auto query = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    query->SetQueryType(wqsqt_UserSQL);
+    query->UserSQL()->SetSQL(u"SELECT 'Deep well' AS WELLNAME, 'north' AS SIDE UNION ALL SELECT 'Spring', 'south'"_s);
+    Frame->SourceQueryName = u"-> Wells"_s;
+    Frame->SourceQuery = query.get();
+    Definition().ReportDataSource()->SetDataSource(u"-> Wells"_s);
+    Report->DATA_DefineCols({u"$WELLNAME$"_s, u"$SIDE$"_s});
+    Report->CreateElementPictures();
+    ASSERT_NE(Report->GraphicDrawReport, nullptr);
+    const QStringList lines = LineTexts(*Report->GraphicDrawReport);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], u"Deep well|north"_s);
+    EXPECT_EQ(lines[1], u"Spring|south"_s);
+    EXPECT_TRUE(Graphic->ExceptionStack.isEmpty()) << Graphic->ExceptionStack.join(u'\n').toStdString();
+
+    auto broken = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    broken->SetQueryType(wqsqt_UserSQL);
+    broken->UserSQL()->SetSQL(u"SELECT WELLNAME FROM NO_SUCH_TABLE"_s);
+    Frame->SourceQuery = broken.get();
+    Report->CreateElementPictures();
+    EXPECT_TRUE(Report->GraphicDrawReport == nullptr || Report->GraphicDrawReport->LineCount() == 0);
+    EXPECT_FALSE(Graphic->ExceptionStack.isEmpty());
+    Frame->SourceQuery = nullptr;
+}
+
+// A calculated report takes the rows the calculation of its kind answers for the object's samples;
+// a kind without calculation has no content.
+TEST_F(ReportElement, ACalculatedReportTakesTheRowsOfItsKindsCalculation)
+{
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    Frame->DATA_GetMesData()->InitalizeMeasurementDescription(*description, QString());
+    Definition().SetReportType(TGrfReportType::grfrp_calculated);
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_Statistic);
+    Definition().ReportDataSource()->SetDataSource(u"->SMPREP"_s);
+    SetColumns(Columns(), {300, 300});
+    Report->CreateElementPictures();
+    EXPECT_EQ(Report->GraphicDrawReport, nullptr);
+    TCalculatedReportRequest seen;
+    TCalculatedReportKind previous = SetCalculatedReportKind(
+        TGrfCalcReportType::grfcrp_Statistic, [&seen](const TCalculatedReportRequest& request) {
+            seen = request;
+            return GReportOf({{u"Mean"_s, u"Maximum"_s}, {u"12,5"_s, u"20"_s}});
+        });
+    Report->CreateElementPictures();
+    SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Statistic, previous);
+    ASSERT_NE(Report->GraphicDrawReport, nullptr);
+    EXPECT_EQ(LineTexts(*Report->GraphicDrawReport), (QStringList{u"Mean|Maximum"_s, u"12,5|20"_s}));
+    EXPECT_EQ(seen.Element, Report);
+    EXPECT_EQ(seen.Object, Frame->DATA_GetObject(0));
+    EXPECT_EQ(seen.InvidList, (QStringList{u"PRJ0010042PRB001"_s, u"PRJ0010042PRB002"_s}));
+    EXPECT_EQ(seen.SourceQuery, nullptr);
+    // The other kinds still have none.
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_Plausi);
+    Report->CreateElementPictures();
+    EXPECT_EQ(Report->GraphicDrawReport, nullptr);
+}
+
+// Filling a table shows the recalculation in the progress window, with a cancel button; it goes
+// when the table is filled.
+TEST_F(ReportElement, FillingShowsTheRecalculationProgress)
+{
+    Definition().ReportDataSource()->SetDataSource(u"BHSAMPLE"_s);
+    QStringList shown;
+    TProgressStartHook start = SetProgressStartHook([&shown](uint16_t caption, int32_t steps, bool cancel) {
+        shown.append(u"start %1 %2 %3"_s.arg(caption).arg(steps).arg(cancel));
+    });
+    TProgressStopHook stop = SetProgressStopHook([&shown] { shown.append(u"stop"_s); });
+    Report->CreateElementPictures();
+    SetProgressStartHook(start);
+    SetProgressStopHook(stop);
+    EXPECT_NE(Report->GraphicDrawReport, nullptr);
+    EXPECT_EQ(shown, (QStringList{u"start 1494 2 1"_s, u"stop"_s}));
 }
 
 // A data source naming no table of the object gives no content, and the element is not drawn.

@@ -14,6 +14,11 @@
 #include "reports/element/TDrawReportExport.h"
 #include "reports/element/TW_DrawReport.h"
 #include "reports/element/TW_GraphicDrawReport.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -131,6 +136,60 @@ TEST(ReportExport, TheWorkbookHoldsNumbersDatesAndTexts)
     EXPECT_EQ(cell(2, 0)[0].toString(), u"abc"_s);
     EXPECT_EQ(cell(2, 2)[0].toString(), u"no date"_s);
     EXPECT_GT(excel.ColumnWidth(2, 1), excel.ColumnWidth(2, 0));
+}
+
+// A table goes into the sheet field by field from the sheet's next row: its long names with units
+// as headings only into row 0, numbers as numbers, dates and time stamps as dates, empty values
+// and blobs left out.
+TEST(ReportExport, ATableGoesIntoTheSheetFieldByField)
+{
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();
+    fields.AddTextFieldDef(u"NAME"_s, 20, u"Name"_s);
+    fields.AddSmallFieldDef(u"COUNT"_s, u"Count"_s);
+    fields.AddDoubleFieldDef(u"VALUE"_s, u"Value"_s)->SetField_Unit(u"m"_s);
+    fields.AddDateFieldDef(u"DAY"_s, u"Day"_s);
+    fields.AddTimeStampFieldDef(u"STAMP"_s, u"Stamp"_s);
+    fields.AddField(u"PIC"_s, u"B"_s, 0, 0);
+    fields.SetFieldCnt();
+    TWClass_Record* first = table->AppendRecord();
+    const QStringList values{u"Sand"_s, u"3"_s, u"1.25"_s, u"01.02.2020"_s, u"01.02.2020 13:45:30"_s, u"xyz"_s};
+    for (qsizetype i = 0; i < values.size(); ++i)
+        first->SetValue(i, values[i]);
+    table->AppendRecord()->SetValue(0, u"Kies"_s);
+
+    TExcelAdapter excel;
+    excel.WriteTable(*table, 4, QString());
+    EXPECT_EQ(excel.NextRow(), 3);
+    // A second table below the first: no headings.
+    excel.WriteTable(*table, 4, QString());
+    EXPECT_EQ(excel.NextRow(), 5);
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(u"table.xlsx"_s);
+    excel.SaveToFile(fileName);
+    const QJsonArray sheets = ReadWorkbook(fileName);
+    ASSERT_EQ(sheets.size(), 1);
+    const QJsonArray rows = sheets[0].toObject()[u"rows"_s].toArray();
+    ASSERT_EQ(rows.size(), 5);
+    const auto cell = [&rows](int row, int column) { return rows[row].toArray()[column].toArray(); };
+    EXPECT_EQ(cell(0, 0)[0].toString(), u"Name"_s);
+    EXPECT_EQ(cell(0, 2)[0].toString(), u"Value [m]"_s);
+    EXPECT_EQ(cell(0, 5)[0].toString(), u"PIC"_s);
+    for (int row : {1, 3}) {
+        EXPECT_EQ(cell(row, 0)[0].toString(), u"Sand"_s);
+        EXPECT_EQ(cell(row, 1)[0].toDouble(), 3);
+        EXPECT_EQ(cell(row, 2)[0].toDouble(), 1.25);
+        EXPECT_EQ(cell(row, 3)[0].toString(), u"date:2020-02-01"_s);
+        EXPECT_EQ(cell(row, 4)[0].toString(), u"date:2020-02-01"_s);
+        EXPECT_TRUE(cell(row, 4)[1].toString().endsWith(u"hh:mm:ss"_s));
+        EXPECT_TRUE(cell(row, 5)[0].isNull());
+    }
+    EXPECT_EQ(cell(2, 0)[0].toString(), u"Kies"_s);
+    EXPECT_TRUE(cell(2, 2)[0].isNull());
+    // Without heading kind no heading row.
+    TExcelAdapter plain;
+    plain.WriteTable(*table, 0, QString());
+    EXPECT_EQ(plain.Cell(0, 0, 0).toString(), u"Sand"_s);
 }
 
 // The CSV file is UTF-8 with its byte-order mark, lines ended by CR LF, a cell holding the

@@ -5,6 +5,9 @@
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 using namespace Qt::StringLiterals;
 
 TWClass_GraphicElementar* TW_FakeTableReports::AddReportElement(TWClass_GraphicGroup& frame,
@@ -19,6 +22,24 @@ TWClass_GraphicElementar* TW_FakeTableReports::AddReportElement(TWClass_GraphicG
 QList<QStringList> TW_FakeTableReports::ReportRows(const TWClass_GraphicElementar& /*report*/) const
 {
     return Rows;
+}
+
+void TW_FakeTableReports::ReportLines(const TWClass_GraphicElementar& /*report*/, QStringList& lines,
+                                      QChar separator) const
+{
+    for (const QStringList& row : Rows)
+        lines.append(row.join(separator));
+}
+
+void TW_FakeTableReports::ReportJSONLines(const TWClass_GraphicElementar& /*report*/, QStringList& lines) const
+{
+    if (Rows.isEmpty())
+        return;
+    lines.append(u"["_s);
+    for (qsizetype r = 0; r < Rows.size(); ++r)
+        lines.append(QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(Rows[r])).toJson(QJsonDocument::Compact)) +
+                     (r + 1 < Rows.size() ? u","_s : QString()));
+    lines.append(u"]"_s);
 }
 
 namespace TW_FakeTableReportsDetail {

@@ -58,10 +58,11 @@ class TW_TestObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFram
         return TWClass_GraphicGroup::DATA_GetMesData();
     }
     TWClass_LoadedBorlexObject* DATA_FirstObject() const override { return FFirstObject.get(); }
-    // The first object is the frame's object 0.
+    // The first object is the frame's object 0, and its current object (-1), as a single-object
+    // frame answers.
     TWClass_LoadedBorlexObject* DATA_GetObject(int32_t objectIndex) const override
     {
-        return objectIndex == 0 ? FFirstObject.get() : nullptr;
+        return objectIndex == 0 || objectIndex == -1 ? FFirstObject.get() : nullptr;
     }
     TWClass_LoadedBorlexObject* DATA_GetObject() const override { return DATA_GetObject(0); }
     // The object id the frame gives for its object 0; none for the others.

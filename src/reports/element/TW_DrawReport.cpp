@@ -1,5 +1,9 @@
 #include "reports/element/TW_DrawReport.h"
 
+#include "database/schema/TPJO_Database.h"
+#include "foundation/config/TW_SolutionDesign.h"
+#include "foundation/config/TW_SolutionResources.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/formats/TBorlexRTF.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
@@ -7,6 +11,7 @@
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/legends/TW_LegendItem.h"
@@ -19,6 +24,7 @@
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextParams.h"
 #include "logdata/TW_ScaleParams.h"
+#include "logs/params/TW_TableSelection.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "objects/TW_BorlexObject.h"
@@ -26,6 +32,7 @@
 #include "querymodel/TW_PreSelection.h"
 #include "querymodel/TW_Selector.h"
 #include "querymodel/TW_WQSingleQuery.h"
+#include "reports/definition/TW_GReportCell.h"
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportCol.h"
@@ -45,7 +52,11 @@
 #include "reports/element/TW_GReportColumns.h"
 #include "reports/element/TW_GReportLine.h"
 #include "reports/element/TW_GReportLines.h"
+#include "reports/element/TCalculatedReportKinds.h"
+#include "reports/element/TReportPluginCall.h"
 #include "reports/element/TW_GraphicDrawReport.h"
+#include "reports/element/TW_ReportPlugin.h"
+#include "reports/element/TW_ReportPlugins.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
@@ -53,8 +64,10 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QRegularExpression>
+#include <QVariant>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +81,9 @@ constexpr uint16_t TextTooManyPages = 1191;
 constexpr uint16_t TextIncreaseHeight = 1576;
 constexpr uint16_t TextCheckModule = 3549;
 constexpr uint16_t ProblemPlugin = 1;
+constexpr uint16_t TextRecalculation = 1494;
+constexpr uint16_t TextWaitingForPlugin = 3545;
+constexpr uint16_t TextPluginFailed = 3548;
 
 // The pre-selection and the quick-view selector a loop selection changes, put back when the
 // guard goes, also when a calculation raises.
@@ -343,10 +359,13 @@ void TWClass_DrawReport::CreateElementPictures()
         return;
     if (TWClass_ReportCols* columns = report->ReportCols())
         columns->ResetTitleTranslation();
-    // Report plug-ins are programs of their own; none is known to this element, so a plug-in
-    // report keeps no content and its problem names the module.
-    if (report->IsReportPlugin())
+    if (report->IsReportPlugin()) {
+        GraphicDrawReport = PluginReportContent();
+        if (GraphicDrawReport)
+            GraphicDrawReport->ParseRowCountMacro();
+        LEGEND_FinalCalculation();
         return;
+    }
     if (!DATA_GetMesData())
         return;
     FPrepareColWide = true;
@@ -386,14 +405,84 @@ void TWClass_DrawReport::CreateElementPictures()
     LEGEND_FinalCalculation();
 }
 
+std::unique_ptr<TWClass_GraphicDrawReport> TWClass_DrawReport::PluginReportContent()
+{
+    LastPluginError.clear();
+    const TWClass_Report* report = Report();
+    if (!report || report->PluginName().isEmpty())
+        return nullptr;
+    const TWClass_ReportPlugins* plugins = ReportPlugins();
+    const TWClass_ReportPlugin* plugin = plugins ? plugins->FindPlugin(report->PluginName()) : nullptr;
+    if (!plugin) {
+        LastPluginError = LocalizedStringFmt(TextPluginFailed, {report->PluginName()});
+        return nullptr;
+    }
+    const TPJO_Database* database = DATA_PJODatabase();
+    if (!database && !plugin->ExecuteWithoutData())
+        return nullptr;
+    TProgressActionScope progress(TextWaitingForPlugin, 2, false);
+    ProgressAction_SetActionTxtInc(plugin->PluginName());
+    QStringList request;
+    if (database) {
+        QStringList ids;
+        DATA_GetObjectIDs(ids);
+        database->PLUGIN_GetParams(request, ids, plugin->PluginModul());
+        const TWClass_ReportDataSource* source = report->ReportDataSource();
+        TWClass_WQSingleQuery* query = source ? DATA_GetSourceQuery(source->DataSource()) : nullptr;
+        if (query && query->QueryType() == wqsqt_UserTemplate) {
+            request.append(QString());
+            request.append(u"[Query]"_s);
+            query->GetTemplateSQLParams(database->DBOwner(), request);
+        }
+    } else {
+        request.append(u"[Params]"_s);
+        request.append(u"Module="_s + plugin->PluginModul());
+        const TWClass_SolutionDesign* design = ActiveSolutionDesign();
+        if (const TWClass_SolutionResources* resources = design ? design->Resources() : nullptr) {
+            request.append(u"SolutionName="_s + resources->SolutionName());
+            request.append(u"SolutionVersion="_s + resources->SolutionVersion());
+        }
+    }
+    try {
+        // The request (the password of the database among it) goes to the program's standard
+        // input only, never into its arguments or environment.
+        const QByteArray answer = TReportPluginCall::Run(plugin->PluginServer(), request.join(u"\r\n"_s).toUtf8());
+        if (answer.isEmpty())
+            return nullptr;
+        auto content = TW_Borlex::CreateChild<TWClass_GraphicDrawReport>(this);
+        // The answer's cell designs are its own; half-read content goes with the failure.
+        TGReportCellDesignScope keepDesigns;
+        content->LoadFromClassXMLVariant(QVariant(answer));
+        return content;
+    } catch (const EBorlexError& error) {
+        LastPluginError = LocalizedStringFmt(TextPluginFailed, {plugin->PluginName()}) + u":\n\n"_s + error.Message();
+        return nullptr;
+    }
+}
+
 std::unique_ptr<TWClass_GraphicDrawReport> TWClass_DrawReport::CalculateContent()
 {
     const TWClass_Report* report = Report();
-    if (!report || report->ReportType() != TGrfReportType::grfrp_basic)
-        // Calculated kinds are computed by their own calculations; without them there is no
-        // content, and the problem says so.
+    if (!report || report->IsReportPlugin())
         return nullptr;
-    std::unique_ptr<TWClass_GReport> rows = GReportForFrameObjects();
+    // The annual statistic and the grain-size sheets make their content from their own tables,
+    // which their calculations build; without them there is no content.
+    if (report->IsReportYearStatistic() || report->IsReportGrain())
+        return nullptr;
+    const bool multiFrame = INFO_IsPartOfMFrame();
+    const int32_t steps = multiFrame ? DATA_ObjectCount() : 1;
+    std::optional<TProgressActionScope> progress;
+    if (steps > 0)
+        progress.emplace(TextRecalculation, steps + 1, true);
+    std::unique_ptr<TWClass_GReport> rows;
+    const TWClass_ReportDataSource* source = report->ReportDataSource();
+    // A query over a frame of several objects runs once for the whole frame, unless the objects
+    // are to be reported one after the other.
+    if (multiFrame && report->IsReportQuery() && report->ReportType() == TGrfReportType::grfrp_basic &&
+        DATA_ObjectCount() != 1 && source && !source->UseSequenceObjectIDs())
+        rows = GReportForFrameQuery();
+    else
+        rows = GReportForFrameObjects();
     return ContentFromGReport(rows.get());
 }
 
@@ -425,18 +514,23 @@ std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportForFrameObjects()
         return nullptr;
     const uint16_t sourceType = uint16_t(std::max(0, GetDataSourceType()));
     const bool automaticInvType = source->DataSource().compare(u"->INVREP"_s, Qt::CaseInsensitive) == 0;
+    TWClass_WQSingleQuery* sourceQuery = report->IsReportQuery() ? DATA_GetSourceQuery(source->DataSource()) : nullptr;
     std::unique_ptr<TWClass_GReport> total;
-    const auto invidsFor = [&](int32_t index, QString& frameObjectID) {
+    const auto fill = [&](int32_t index, TWClass_LoadedBorlexObject* object) {
         QStringList invids;
         DATA_GetINVIDList(index, sourceType, source->INVArtenExcl(), source->INVArtenField(), source->INVArten(),
                           invids);
+        TFrameObject frameObject;
         bool isMesPoint = false;
-        DATA_GetMesPointState(index, isMesPoint, frameObjectID);
-        if (automaticInvType && !frameObjectID.isEmpty() && invids.isEmpty())
-            invids = {frameObjectID};
-        return invids;
+        DATA_GetMesPointState(std::max(0, index), isMesPoint, frameObject.ID);
+        frameObject.Type = isMesPoint ? tmofot_mespoint : tmofot_location;
+        frameObject.SourceQuery = sourceQuery;
+        if (automaticInvType && !frameObject.ID.isEmpty() && invids.isEmpty())
+            invids = {frameObject.ID};
+        FillFrameObject(frameObject, object, invids, total);
     };
     if (INFO_IsPartOfMFrame()) {
+        TProgressActionScope progress(TextRecalculation, DATA_ObjectCount(), true);
         const int32_t count = DATA_ObjectCount();
         for (int32_t i = 0; i < count; ++i) {
             if (source->MFrameObjIndex() != 0 && source->MFrameObjIndex() != i + 1)
@@ -444,33 +538,31 @@ std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportForFrameObjects()
             TWClass_LoadedBorlexObject* object = DATA_GetObject(i);
             if (!object)
                 continue;
-            QString frameObjectID;
-            const QStringList invids = invidsFor(i, frameObjectID);
-            FillFrameObject(i, object, invids, total);
+            ProgressAction_SetActionTxtInc(object->LoadedObject() ? object->LoadedObject()->GENDATA_GetLongName()
+                                                                  : QString());
+            // A cancel ends the loop; what was collected so far is shown.
+            if (UserAbortRequested())
+                break;
+            fill(i, object);
         }
     } else {
         TWClass_LoadedBorlexObject* object = DATA_GetObject(0);
         if (!object)
             return nullptr;
-        QString frameObjectID;
-        const QStringList invids = invidsFor(-1, frameObjectID);
-        FillFrameObject(-1, object, invids, total);
+        fill(-1, object);
     }
     return total;
 }
 
-void TWClass_DrawReport::FillFrameObject(int32_t objectIndex, TWClass_LoadedBorlexObject* object,
+void TWClass_DrawReport::FillFrameObject(const TFrameObject& frameObject, TWClass_LoadedBorlexObject* object,
                                          QStringList invidList, std::unique_ptr<TWClass_GReport>& total)
 {
     const TWClass_Report* report = Report();
-    if (report && report->IsReportQuery())
+    if (report && report->IsReportQuery() && frameObject.SourceQuery)
         invidList.clear();
-    bool isMesPoint = false;
-    QString frameObjectID;
-    DATA_GetMesPointState(std::max(0, objectIndex), isMesPoint, frameObjectID);
     QStringList ids;
-    if (!GetObjectIDQueryList(isMesPoint ? tmofot_mespoint : tmofot_location, frameObjectID, ids)) {
-        FillObject(object, invidList, total);
+    if (!GetObjectIDQueryList(frameObject.Type, frameObject.ID, ids)) {
+        FillObject(object, invidList, frameObject, total);
         return;
     }
     // Consecutive ids of one location (the same first 10 characters) form one group; the
@@ -493,7 +585,7 @@ void TWClass_DrawReport::FillFrameObject(int32_t objectIndex, TWClass_LoadedBorl
             ++i;
         }
         if (TWClass_LoadedBorlexObject* location = DATA_TryLoadLocation(project, number))
-            FillObject(location, group, total);
+            FillObject(location, group, frameObject, total);
     }
 }
 
@@ -519,7 +611,7 @@ bool TWClass_DrawReport::GetObjectIDQueryList(TWQResultObjectType frameObjectTyp
 }
 
 void TWClass_DrawReport::FillObject(TWClass_LoadedBorlexObject* object, const QStringList& invidList,
-                                    std::unique_ptr<TWClass_GReport>& total)
+                                    const TFrameObject& frameObject, std::unique_ptr<TWClass_GReport>& total)
 {
     const TWClass_Report* report = Report();
     if (!report || !object)
@@ -528,7 +620,8 @@ void TWClass_DrawReport::FillObject(TWClass_LoadedBorlexObject* object, const QS
         if (TWClass_BorlexObject* location = object->LoadedObject())
             location->DATASEQ_CheckLoadGraphicData(INFO_IsPartOfSFrame(), INFO_UnitSystem(),
                                                     report->GetDataSequenceName(location));
-    std::unique_ptr<TWClass_GReport> rows = GReportForObject(object, invidList);
+    std::unique_ptr<TWClass_GReport> rows =
+        GReportForObject(object, invidList, frameObject.ID, frameObject.Type, frameObject.SourceQuery);
     if (!rows)
         return;
     if (!total) {
@@ -544,13 +637,18 @@ void TWClass_DrawReport::FillObject(TWClass_LoadedBorlexObject* object, const QS
 }
 
 std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportForObject(TWClass_LoadedBorlexObject* object,
-                                                                      const QStringList& invidList)
+                                                                      const QStringList& invidList,
+                                                                      const QString& frameObjectID,
+                                                                      TWQResultObjectType frameObjectType,
+                                                                      TWClass_WQSingleQuery* sourceQuery)
 {
     const TWClass_Report* report = Report();
+    if (!report)
+        return nullptr;
+    if (!report->IsSVDataReport())
+        return GReportFromMeasurements(object, invidList, frameObjectID, frameObjectType, sourceQuery);
     TWClass_BorlexObject* location = object ? object->LoadedObject() : nullptr;
-    if (!report || !location || !report->IsSVDataReport())
-        // Measurement and query reports are computed by the measurement data and the frame
-        // queries; a report element without them shows nothing.
+    if (!location)
         return nullptr;
     const TWClass_ReportDataSource* source = report->ReportDataSource();
     if (report->IsDataSequenceReport()) {
@@ -580,6 +678,88 @@ std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportForObject(TWClass_Lo
     return GReportFromTable(object, reduced.get(), invidList.isEmpty() ? nullptr : &invidList, translation);
 }
 
+std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportFromMeasurements(TWClass_LoadedBorlexObject* object,
+                                                                             const QStringList& invidList,
+                                                                             const QString& frameObjectID,
+                                                                             TWQResultObjectType frameObjectType,
+                                                                             TWClass_WQSingleQuery* sourceQuery)
+{
+    TWClass_Report* report = Report();
+    TWClass_MesdataInvidList* mesdata = DATA_GetMesData();
+    if (!report || !mesdata || !DATA_GetMeasurementDescription())
+        return nullptr;
+    if (report->ReportType() == TGrfReportType::grfrp_calculated) {
+        // Calculated kinds pass the rows through the calculation of their kind.
+        const TCalculatedReportKind& calculation = CalculatedReportKind(report->CalcReportType());
+        if (!calculation)
+            return nullptr;
+        TCalculatedReportRequest request;
+        request.Element = this;
+        request.Object = object;
+        request.InvidList = invidList;
+        request.FrameObjectID = frameObjectID;
+        request.FrameObjectType = frameObjectType;
+        request.SourceQuery = sourceQuery;
+        return calculation(request);
+    }
+    if (report->ReportType() != TGrfReportType::grfrp_basic)
+        return nullptr;
+    const TWClass_ReportDataSource* source = report->ReportDataSource();
+    if (!source)
+        return nullptr;
+    TWClass_BorlexObject* location = object ? object->LoadedObject() : nullptr;
+    const TWClass_TableSelection* selection = source->TableSelection();
+    const QString expression = selection ? selection->Expression() : QString();
+    const TWClass_ReportColsDef* definition = report->ReportColsDef();
+    const TReportColumDefinitionType columnKind =
+        definition ? definition->ColumDefinitionType() : TReportColumDefinitionType::rcdft_Manually;
+    const int32_t language = location ? location->GetLanguageID() : 0;
+    auto result = TW_Borlex::CreateRoot<TWClass_Table>();
+    TSVO_InterpretationTypes options;
+    if (source->InterpretSymbolValues())
+        options |= tsvo_DoInterpret;
+    if (!source->RemoveEmptyMeasurementLines())
+        options |= tsvo_AddEmptyMesDS;
+    if (report->IsReportQuery()) {
+        if (!sourceQuery)
+            return nullptr;
+        QStringList fields;
+        const bool manually = frameObjectID.isEmpty() && columnKind == TReportColumDefinitionType::rcdft_Manually;
+        if (manually)
+            report->AddQueryFieldNames(fields);
+        DATA_FrameQueryResultNeeded(*sourceQuery, frameObjectType, frameObjectID, manually ? &fields : nullptr,
+                                    manually && source->UseDistinctInQuery());
+        if (columnKind == TReportColumDefinitionType::rcdft_DataSource)
+            options |= tsvo_BuildSMPDATTIM;
+        sourceQuery->GetActFrameResult(frameObjectType, frameObjectID, *result, options, expression,
+                                       source->PreSelection());
+        return GReportFromTable(object, result.get(), nullptr, language);
+    }
+    QStringList dataTypes;
+    report->GetUsedDatTypes(dataTypes);
+    DATA_LoadMessData(invidList, dataTypes);
+    const uint16_t invidType = uint16_t(std::max(0, GetDataSourceType()));
+    options |= tsvo_AppendExtMesData | tsvo_MakeLayerSelection | tsvo_TranslateSpecialStyleSheets;
+    if (source->SampleWDConnect() == TSampleWDConnect::sgdc_top)
+        options |= tsvo_SampleGroundDescriptionAtTop;
+    mesdata->MakeSummaryTable(location, invidType, source->FullDataSource(), *result, options, expression,
+                              source->PreSelection(), dataTypes, invidList);
+    return GReportFromTable(object, result.get(), nullptr, language);
+}
+
+std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportForFrameQuery()
+{
+    const TWClass_Report* report = Report();
+    const TWClass_ReportDataSource* source = report ? report->ReportDataSource() : nullptr;
+    TWClass_WQSingleQuery* query = source ? DATA_GetSourceQuery(source->DataSource()) : nullptr;
+    TWClass_LoadedBorlexObject* object = DATA_GetElementOrDBBorlexObject();
+    if (!query || !object)
+        return nullptr;
+    if (query->LoadedResults)
+        query->LoadedResults->ClearEmptyINVIDResults();
+    return GReportForObject(object, {}, QString(), tmofot_location, query);
+}
+
 std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportFromTable(TWClass_LoadedBorlexObject* object,
                                                                       const TWClass_Table* table,
                                                                       const QStringList* invidList,
@@ -596,9 +776,10 @@ std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportFromTable(TWClass_Lo
     auto rows = TW_Borlex::CreateRoot<TWClass_GReport>();
     const bool automatic =
         definition && definition->ColumDefinitionType() == TReportColumDefinitionType::rcdft_DataSource;
-    if (automatic)
-        // The columns follow the table's fields; the definition page builds them.
-        return nullptr;
+    // Automatic columns follow the fields of the table they read, at every filling.
+    const TWClass_TableStructure* structure = table->TableStructure();
+    if (automatic && structure && structure->FieldDefs())
+        definition->CreateColumnsFromFields(*columns, *structure->FieldDefs());
     for (qsizetype c = 0; c < columns->Count(); ++c) {
         TWClass_ReportCol* column = columns->Column(c);
         TWClass_GReportColumn* target = rows->Columns()->AddColumn();
@@ -606,6 +787,9 @@ std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportFromTable(TWClass_Lo
             target->CalcFromTable(*mesdata, location, *table, invidList, *column, defaultTranslation,
                                   scale->AngleFactor);
     }
+    if (automatic)
+        // Every field is shown: no line or column rules for automatic columns.
+        return rows;
     const TWClass_ReportDataSource* source = report->ReportDataSource();
     if (source)
         rows->CheckRemoveLines(*columns, source->RemoveDuplicateLines(), source->EmptyCheckCol(),

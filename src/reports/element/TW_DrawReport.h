@@ -85,6 +85,9 @@ class TWClass_DrawReport : public TWClass_GraphicElementar
     void DATA_DefineCols(const QStringList& macros);
 
     // --- Rows (all answers owned by the caller; none: nothing to show) ---
+    // The answer of the report's plug-in program; a failure names the plug-in and its reason in
+    // LastPluginError.
+    std::unique_ptr<TWClass_GraphicDrawReport> PluginReportContent();
     std::unique_ptr<TWClass_GraphicDrawReport> CalculateContent();
     std::unique_ptr<TWClass_GraphicDrawReport> ContentFromGReport(const TWClass_GReport* report);
     std::unique_ptr<TWClass_GReport> GReportForFrameObjects();
@@ -92,8 +95,15 @@ class TWClass_DrawReport : public TWClass_GraphicElementar
     // applies.
     bool GetObjectIDQueryList(TWQResultObjectType frameObjectType, const QString& frameObjectID,
                               QStringList& list) const;
+    // The rows of one object: from its table, or from its measurement data or the source query
+    // for the frame object.
     std::unique_ptr<TWClass_GReport> GReportForObject(TWClass_LoadedBorlexObject* object,
-                                                      const QStringList& invidList);
+                                                      const QStringList& invidList,
+                                                      const QString& frameObjectID = QString(),
+                                                      TWQResultObjectType frameObjectType = tmofot_location,
+                                                      TWClass_WQSingleQuery* sourceQuery = nullptr);
+    // A query source run once for the whole frame (its entries without INVID dropped).
+    std::unique_ptr<TWClass_GReport> GReportForFrameQuery();
     std::unique_ptr<TWClass_GReport> GReportFromTable(TWClass_LoadedBorlexObject* object, const TWClass_Table* table,
                                                       const QStringList* invidList, int32_t defaultTranslation);
 
@@ -111,10 +121,23 @@ private:
     // The top of the lines on the page.
     int32_t LinesTop(int32_t page) const;
     // Fills one location object (its data sequences loaded first) into the total.
-    void FillObject(TWClass_LoadedBorlexObject* object, const QStringList& invidList,
+    // The frame object rows are reported for, and the frame's query of a query source.
+    struct TFrameObject
+    {
+        QString ID;
+        TWQResultObjectType Type = tmofot_location;
+        TWClass_WQSingleQuery* SourceQuery = nullptr;
+    };
+    void FillObject(TWClass_LoadedBorlexObject* object, const QStringList& invidList, const TFrameObject& frameObject,
                     std::unique_ptr<TWClass_GReport>& total);
-    void FillFrameObject(int32_t objectIndex, TWClass_LoadedBorlexObject* object, QStringList invidList,
+    void FillFrameObject(const TFrameObject& frameObject, TWClass_LoadedBorlexObject* object, QStringList invidList,
                          std::unique_ptr<TWClass_GReport>& total);
+    // A measurement report description's summary table, or the source query's frame result.
+    std::unique_ptr<TWClass_GReport> GReportFromMeasurements(TWClass_LoadedBorlexObject* object,
+                                                             const QStringList& invidList,
+                                                             const QString& frameObjectID,
+                                                             TWQResultObjectType frameObjectType,
+                                                             TWClass_WQSingleQuery* sourceQuery);
 
     std::unique_ptr<TWClass_LegendItems> FLegendItems;
     bool FPrepareColWide = false;

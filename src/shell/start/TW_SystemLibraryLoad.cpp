@@ -31,6 +31,7 @@
 #include "measurements/model/inputproperties/TW_InputProperties.h"
 #include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "queries/layerqueries/TW_LayerQuerySystemLoader.h"
+#include "reports/element/TW_ReportPlugins.h"
 #include "queries/layerqueries/TW_SVQ_Geothermic.h"
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
@@ -197,4 +198,5 @@ void RegisterSystemLibrarySteps()
     InstallDataSequenceTypeServices();
     TDictionaryDatabaseReader::Install();
     InstallFrameQueryRenaming();
+    RegisterReportPluginsSystemLibraryStep();
 }

@@ -34,7 +34,6 @@ constexpr TWaitingText WaitingTexts[] = {
     {2914, "[ARCHUI]"},
     {4062, "[ARCHUI]"},
     {8569, "[ARCHUI]"},
-    {3548, "[REP2]"},
     // The report of the grain-size analysis and the captions of its result tree.
     {4662, "[REP3]"},
     {5391, "[REP3]"},

@@ -5,6 +5,7 @@
 #include "database/model/TW_Database.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_CodeTexts.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/document/TW_SObjectFrame.h"
@@ -204,8 +205,9 @@ TEST(PortalRendering, DataFormatsGiveJSONOrCSVWithByteOrderMark)
         const QString text = QString::fromUtf8(result.Bytes.mid(3));
         EXPECT_TRUE(text.startsWith(u"Name"_s));
         EXPECT_TRUE(text.contains(u"Müller"_s));
-        // A cell holding the separator is quoted.
-        EXPECT_TRUE(text.contains(u"\"Köln; Rhein\""_s) || text.contains(u"Köln; Rhein"_s));
+        // The report's own lines, each ended by CR LF.
+        const QChar separator = Ext_ListSeparator();
+        EXPECT_EQ(text, u"Name"_s + separator + u"Place\r\nMüller"_s + separator + u"Köln; Rhein\r\n"_s);
     }
     // Saved as a file the user chooses.
     TW_FakePortalEnvironment chooser(site.Path(u"site"_s), site.Path(u"tmp"_s), site.Path(u"out"_s));

@@ -4,6 +4,11 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TSafeFileWriter.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -17,9 +22,12 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -63,21 +71,54 @@ QString ShortDateFormat()
 // The width of the text in characters of the sheet's default font, as a spreadsheet measures a
 // column: by the advance of the digit 0 of Liberation Sans at 11 points; by its characters
 // without a font system.
-double TextWidth(const QString& text)
+// The measure of one fitting: the font's metrics when there is a font system.
+class TTextMeasure
 {
-    double widest = 0;
-    const bool fonts = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    for (const QString& line : text.split(u'\n')) {
-        if (!fonts) {
-            widest = std::max(widest, double(line.size()));
-            continue;
+public:
+    TTextMeasure()
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QFont font(u"Liberation Sans"_s);
+            font.setPointSizeF(11);
+            FMetrics.emplace(font);
+            FDigit = FMetrics->horizontalAdvance(u'0');
         }
-        QFont font(u"Liberation Sans"_s);
-        font.setPointSizeF(11);
-        const QFontMetricsF metrics(font);
-        widest = std::max(widest, metrics.horizontalAdvance(line) / metrics.horizontalAdvance(u'0'));
     }
-    return widest;
+    double TextWidth(const QString& text) const
+    {
+        double widest = 0;
+        for (const QStringView line : QStringView(text).split(u'\n')) {
+            if (!FMetrics || FDigit <= 0)
+                widest = std::max(widest, double(line.size()));
+            else
+                widest = std::max(widest, FMetrics->horizontalAdvance(line.toString()) / FDigit);
+        }
+        return widest;
+    }
+
+private:
+    std::optional<QFontMetricsF> FMetrics;
+    double FDigit = 0;
+};
+
+// A stored date or time stamp (days since 30 December 1899, the time as the day's fraction).
+QDateTime StoredDateTime(double value)
+{
+    const double days = std::floor(value);
+    const auto milliseconds = qint64(std::llround((value - days) * 86400000.0));
+    return QDateTime(QDate(1899, 12, 30).addDays(qint64(days)), QTime(0, 0)).addMSecs(milliseconds);
+}
+
+// The date followed by the time, as a spreadsheet number format.
+QString DateTimeFormat()
+{
+    return ShortDateFormat() + u" hh:mm:ss"_s;
+}
+
+TExcelAdapter::TFileOpener& FileOpener()
+{
+    static TExcelAdapter::TFileOpener opener;
+    return opener;
 }
 
 } // namespace TExcelAdapterDetail
@@ -131,7 +172,7 @@ void TExcelAdapter::SetHeaderCell(int32_t row, int32_t column, const QString& te
     if (row < 0 || column < 0)
         return;
     TSheet& sheet = Active();
-    sheet.Cells[{row, column}] = TCell{text, true};
+    sheet.Cells[{row, column}] = TCell{text, true, QString()};
     sheet.NextRow = std::max(sheet.NextRow, row + 1);
 }
 
@@ -145,15 +186,24 @@ void TExcelAdapter::SetCellAlign(int32_t row, int32_t column, THorizontalAlign a
 void TExcelAdapter::AutoFitColumns()
 {
     TSheet& sheet = Active();
+    const TExcelAdapterDetail::TTextMeasure measure;
     std::map<int32_t, double> widths;
     for (const auto& [at, cell] : sheet.Cells) {
         QString text;
         if (cell.Value.typeId() == QMetaType::QDate)
             text = QLocale().toString(cell.Value.toDate(), QLocale::ShortFormat);
+        else if (cell.Value.typeId() == QMetaType::QDateTime)
+            text = QLocale().toString(cell.Value.toDateTime(), QLocale::ShortFormat) + u":00"_s;
+        else if (TExcelAdapterDetail::IsNumber(cell.Value))
+            // As the number format shows it: its decimals after the ".".
+            text = cell.NumberFormat.contains(u'.')
+                       ? QString::number(cell.Value.toDouble(), 'f',
+                                         int(cell.NumberFormat.size() - cell.NumberFormat.indexOf(u'.') - 1))
+                       : QString::number(cell.Value.toDouble(), 'g', 15);
         else
             text = cell.Value.toString();
         double& width = widths[at.second];
-        width = std::max(width, TExcelAdapterDetail::TextWidth(text) + 1.0);
+        width = std::max(width, measure.TextWidth(text) + 1.0);
     }
     for (const auto& [column, width] : widths)
         sheet.Widths[column] = std::min(width, 255.0);
@@ -214,9 +264,16 @@ void TExcelAdapter::SaveToFile(const QString& fileName) const
         RaiseNotWritten(fileName);
     // One format per kind of cell: bold, number format and alignment.
     std::map<std::tuple<bool, QString, int>, lxw_format*> formats;
+    // Neighbouring cells mostly share their kind: the last format found is tried first.
+    bool lastHeader = false;
+    QString lastNumberFormat;
+    THorizontalAlign lastAlign = AlignNone;
+    lxw_format* lastFormat = nullptr;
     const auto formatOf = [&](bool header, const QString& numberFormat, THorizontalAlign align) -> lxw_format* {
         if (!header && numberFormat.isEmpty() && align == AlignNone)
             return nullptr;
+        if (lastFormat && header == lastHeader && align == lastAlign && numberFormat == lastNumberFormat)
+            return lastFormat;
         lxw_format*& format = formats[{header, numberFormat, int(align)}];
         if (!format) {
             format = xlsx.workbook_add_format(workbook.get());
@@ -229,6 +286,10 @@ void TExcelAdapter::SaveToFile(const QString& fileName) const
                                               : align == AlignRight ? uint8_t(LXW_ALIGN_RIGHT)
                                                                     : uint8_t(LXW_ALIGN_LEFT));
         }
+        lastHeader = header;
+        lastNumberFormat = numberFormat;
+        lastAlign = align;
+        lastFormat = format;
         return format;
     };
     const QString dateFormat = ShortDateFormat();
@@ -253,6 +314,14 @@ void TExcelAdapter::SaveToFile(const QString& fileName) const
                 lxw_datetime value{date.year(), date.month(), date.day(), 0, 0, 0};
                 xlsx.worksheet_write_datetime(sheet, row, column, &value,
                                               formatOf(cell.Header, dateFormat, cell.Align));
+            } else if (cell.Value.typeId() == QMetaType::QDateTime && cell.Value.toDateTime().isValid()) {
+                const QDateTime stamp = cell.Value.toDateTime();
+                const QDate date = stamp.date();
+                const QTime time = stamp.time();
+                lxw_datetime value{date.year(), date.month(), date.day(), time.hour(), time.minute(),
+                                   time.second() + time.msec() / 1000.0};
+                xlsx.worksheet_write_datetime(sheet, row, column, &value,
+                                              formatOf(cell.Header, DateTimeFormat(), cell.Align));
             } else {
                 const QByteArray text = cell.Value.toString().toUtf8();
                 if (!text.isEmpty())
@@ -266,7 +335,84 @@ void TExcelAdapter::SaveToFile(const QString& fileName) const
     file->Commit();
 }
 
-void TExcelAdapter::OpenFile(const QString& fileName)
+void TExcelAdapter::WriteTable(const TWClass_Table& table, int32_t headerKind, const QString& unitSystem)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+    using namespace TExcelAdapterDetail;
+    const TWClass_TableStructure* structure = table.TableStructure();
+    const TWClass_FieldDefs* fields = structure ? structure->FieldDefs() : nullptr;
+    if (!fields)
+        return;
+    TSheet& sheet = Active();
+    if (headerKind >= 1 && headerKind <= 4 && sheet.NextRow == 0) {
+        for (qsizetype i = 0; i < fields->Count(); ++i) {
+            const TWClass_FieldDef* field = fields->FieldDef(i);
+            if (!field)
+                continue;
+            QString caption = headerKind <= 2 ? field->Field_Name() : field->Field_Long();
+            if (headerKind == 2 || headerKind == 4)
+                caption = field->CheckAddFieldUnit(caption, unitSystem);
+            SetHeaderCell(0, int32_t(i), caption);
+        }
+        sheet.NextRow = 1;
+    }
+    for (int32_t r = 0; r < table.RecordCount(); ++r) {
+        const TWClass_Record* record = table.GetRecord(r);
+        if (!record)
+            continue;
+        const int32_t row = sheet.NextRow;
+        for (qsizetype i = 0; i < fields->Count(); ++i) {
+            const TWClass_FieldDef* field = fields->FieldDef(i);
+            if (!field || record->GetValueEmpty(i))
+                continue;
+            const auto column = int32_t(i);
+            switch (field->FieldTypeType()) {
+            case brlxft_Small:
+            case brlxft_Long:
+                SetCell(row, column, record->GetValueInt(i));
+                break;
+            case brlxft_Double:
+                SetCell(row, column, record->GetValueReal(i));
+                break;
+            case brlxft_Date: {
+                const double value = record->GetValueDate(i);
+                const QDate date = StoredDateTime(value).date();
+                if (value < 0)
+                    SetCell(row, column, QString(QLocale().toString(date, QLocale::ShortFormat)), ShortDateFormat());
+                else
+                    SetCell(row, column, date);
+                break;
+            }
+            case brlxft_TimeStamp: {
+                const double value = record->GetValueTimeStamp(i);
+                const QDateTime stamp = StoredDateTime(value);
+                if (value < 0)
+                    SetCell(row, column,
+                            QString(QLocale().toString(stamp.date(), QLocale::ShortFormat) + u' ' +
+                                    QLocale().toString(stamp.time(), u"HH:mm:ss"_s)),
+                            DateTimeFormat());
+                else
+                    SetCell(row, column, stamp);
+                break;
+            }
+            case brlxft_Blob:
+                break;
+            default:
+                SetCell(row, column, record->GetValue(i));
+                break;
+            }
+        }
+        sheet.NextRow = row + 1;
+    }
+}
+
+TExcelAdapter::TFileOpener TExcelAdapter::SetFileOpener(TFileOpener opener)
+{
+    return std::exchange(TExcelAdapterDetail::FileOpener(), std::move(opener));
+}
+
+bool TExcelAdapter::OpenFile(const QString& fileName)
+{
+    if (const TFileOpener& opener = TExcelAdapterDetail::FileOpener())
+        return opener(fileName);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
 }

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@
 // number format, dates), header cells (bold), alignments and column widths, kept in memory and written as one ".xlsx" file through the system's
 // libxlsxwriter when saved. Saving writes a temporary file in the target's folder and renames it
 // over the target, so a failed save keeps what stood there.
+class TWClass_Table;
+
 class TExcelAdapter
 {
 public:
@@ -49,14 +52,26 @@ public:
     QString CellNumberFormat(int32_t sheet, int32_t row, int32_t column) const;
     double ColumnWidth(int32_t sheet, int32_t column) const;
 
+    // The records of the table into the active sheet from its next row, one cell per field at the
+    // field's index: texts as texts, integers and doubles as numbers, dates and time stamps as
+    // dates (a date before the spreadsheet's first day as its text), empty values and blobs left
+    // out. Header kind 0 writes no heading; 1 and 2 the field names, 3 and 4 the long names, 2
+    // and 4 with the field's unit in the unit system; a heading only into row 0.
+    void WriteTable(const TWClass_Table& table, int32_t headerKind, const QString& unitSystem);
+
     // The row the next table goes into on the active sheet (0 for a new sheet).
     int32_t NextRow() const;
     void SetNextRow(int32_t row);
 
     // Writes the workbook (at least one sheet); 1709 naming the file when it cannot be written.
     void SaveToFile(const QString& fileName) const;
-    // The file opened with the program registered for it.
-    static void OpenFile(const QString& fileName);
+    // The file opened with the program registered for it; true when one is registered for
+    // spreadsheets.
+    static bool OpenFile(const QString& fileName);
+    // How a written workbook is opened; tests replace it. Returns the one it replaces; an empty
+    // one restores the desktop's.
+    using TFileOpener = std::function<bool(const QString& fileName)>;
+    static TFileOpener SetFileOpener(TFileOpener opener);
 
 private:
     struct TCell

@@ -43,8 +43,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPainter>
 #include <QPen>
 
@@ -154,20 +152,6 @@ void ConnectFrame(TWClass_GraphicGroup& frame, const TGO_PortalData& data)
         frame.SetScale(static_cast<uint32_t>(data.Scale));
     frame.DATA_ExecuteMasterFrameQuery(*database, &data);
     frame.DATA_ConnectAndCalcDrawElements();
-}
-
-// One line of CSV: cells parted by the user's list separator, a cell holding it, a quote or a
-// line break in double quotes (inner ones doubled).
-QString CSVLine(const QStringList& cells, QChar separator)
-{
-    QStringList out;
-    for (const QString& cell : cells) {
-        if (cell.contains(separator) || cell.contains(u'"') || cell.contains(u'\n') || cell.contains(u'\r'))
-            out.append(u'"' + QString(cell).replace(u"\""_s, u"\"\""_s) + u'"');
-        else
-            out.append(cell);
-    }
-    return out.join(separator);
 }
 
 // A value put into a request line: a line break would start a line of its own.
@@ -371,25 +355,25 @@ void TWClass_Graphic::PORTAL_ProduceData(const QString& request, bool saveAsFile
             [](TWClass_GraphicElementar& e) { return KindOf(&e) == WLOT_DrawReport; }, reports);
         report = reports.empty() ? nullptr : reports.front();
     }
-    const QList<QStringList> rows =
-        report ? IBorlexTableReports::Current().ReportRows(*report) : QList<QStringList>();
-    if (rows.isEmpty()) {
+    // The element's own lines: its JSON lines, or its content separated by the user's list
+    // separator.
+    QStringList lines;
+    if (report) {
+        if (json)
+            IBorlexTableReports::Current().ReportJSONLines(*report, lines);
+        else
+            IBorlexTableReports::Current().ReportLines(*report, lines, Ext_ListSeparator());
+    }
+    if (lines.isEmpty()) {
         GraphicOutputRequest().ErrorCode = CodeNoData;
         throw EBorlexError::CreateRes(TextNoData);
     }
     QByteArray bytes;
-    if (json) {
-        QJsonArray table;
-        for (const QStringList& row : rows)
-            table.append(QJsonArray::fromStringList(row));
-        bytes = QJsonDocument(table).toJson(QJsonDocument::Compact);
-    } else {
+    if (!json)
         // The byte-order mark tells spreadsheet programs the text is UTF-8.
         bytes = QByteArray("\xEF\xBB\xBF");
-        const QChar separator = Ext_ListSeparator();
-        for (const QStringList& row : rows)
-            bytes += (CSVLine(row, separator) + CRLF).toUtf8();
-    }
+    for (const QString& line : std::as_const(lines))
+        bytes += (line + CRLF).toUtf8();
     if (!saveAsFile) {
         result.Bytes = bytes;
         return;

@@ -152,6 +152,14 @@
 #include "logs/params/TW_WellTextOptions.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_PreSelection.h"
+#include "reports/definition/TW_Report.h"
+#include "reports/definition/TW_ReportCol.h"
+#include "reports/definition/TW_ReportColParams.h"
+#include "reports/definition/TW_ReportCols.h"
+#include "reports/definition/TW_ReportDataSource.h"
+#include "reports/definition/TW_ReportLayout.h"
+#include "reports/definition/TW_ReportParams.h"
+#include "reports/element/TW_DrawReport.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -613,6 +621,51 @@ void ConvertSymbolLog(const TWLPG_ESonderDP& legacy, TWClass_SymbolLog& log)
     Need(log.LineType()).SetColor(int32_t(legacy.DrawColor));
 }
 
+// A log table becomes an original-data report: one column per legacy column, its margins, lines
+// and data source.
+void ConvertReport(const TWLPG_LTableParam& legacy, TWClass_ReportParams& params)
+{
+    TWClass_Report& report = Need(params.Report());
+    report.SetReportType(TGrfReportType::grfrp_basic);
+    TWClass_ReportCols& columns = Need(report.ReportCols());
+    columns.FreeAll();
+    for (int i = 0; legacy.ColDefs && i < legacy.ColDefs->Count(); ++i) {
+        const auto* from = legacy.ColDefs->AtAs<TWLPG_LTableCol>(i);
+        if (!from)
+            TSReader::BadBlock();
+        TWClass_ReportCol& column = Need(columns.AddColumn());
+        TWClass_TextParams& text = Need(column.TextParams());
+        text.SetText(from->TextMakro);
+        text.SetTranslation(from->TrcNumb);
+        text.SetIgnoreDBBackSlash(from->IgnDBBS);
+        text.SetReplaceDBBackSlash(from->ReplBS);
+        TWClass_ReportColParams& colParams = Need(column.ColParams());
+        colParams.SetColWide(uint16_t(std::max<int16_t>(from->ColWide, 0)));
+        colParams.SetHorAlign(from->HorAlign);
+        colParams.SetVerAlign(from->VerAlign);
+        colParams.SetRemoveDuplicateEntrys(from->RemoveDups);
+        ConvertLegacyFont(from->TXFont, from->TXFontC, Need(column.Font()));
+    }
+    columns.CheckAfterInit();
+    TWClass_ReportLayout& layout = Need(report.ReportLayout());
+    layout.SetTopMargin(uint16_t(std::max<int16_t>(legacy.TopMargin, 0)));
+    layout.SetBottomMargin(uint16_t(std::max<int16_t>(legacy.BottomMargin, 0)));
+    layout.SetLeftMargin(uint16_t(std::max<int16_t>(legacy.LeftMargin, 0)));
+    layout.SetRightMargin(uint16_t(std::max<int16_t>(legacy.RightMargin, 0)));
+    ConvertLegacyLine(legacy.LNRand, Need(layout.Boundaries()));
+    ConvertLegacyLine(legacy.LNHorLines, Need(layout.HorLines()));
+    ConvertLegacyLine(legacy.LNVerLines, Need(layout.VerLines()));
+    TWClass_ReportDataSource& source = Need(report.ReportDataSource());
+    source.SetDataSource(TableOf(legacy.ActTabAuto, legacy.ActTabDesc));
+    source.SetINVArten(legacy.PBArten);
+    source.SetINVArtenExcl(legacy.PBArtenAsExcl);
+    source.SetRemoveEmptyLines(legacy.CheckEmptyLines);
+    source.SetEmptyCheckCol(legacy.CheckColBeg);
+    if (legacy.MessSelections && legacy.MessSelections->Count() > 0)
+        if (const auto* first = legacy.MessSelections->AtAs<TIVO_DatSelection>(0))
+            ConvertLegacyPreSelection(*first, Need(source.PreSelection()));
+}
+
 // A scale of the older records; a single-object frame adds its scale field and its break.
 void ConvertScale(const TWLPG_ScaleP& legacy, TWClass_ScaleParams& scale)
 {
@@ -900,7 +953,8 @@ constexpr TKindRow KindTable[] = {
                 &ConvertSymbolLog>},
     {41, TKindRole::Converted, 1511, &Make<TWLO_EVarPict, TWClass_DrawVarPicture, &FillVarPicture>},
     {43, TKindRole::NotConverted, 10653},
-    {45, TKindRole::NotConverted, 3033},
+    {45, TKindRole::Converted, 3033,
+     MakeColumn<TWLO_ELTable, TWClass_DrawReport, &TWClass_DrawReport::ReportParams, &ConvertReport>},
 };
 
 std::optional<TKindRow> RowOf(uint8_t kind)
