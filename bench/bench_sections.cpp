@@ -9,7 +9,8 @@
 // 3. The section of those objects with its four default scenes rebuilt (every object loaded and
 //    framed), against reading their rows and loading the 200 objects alone. Aim: at most 3 times.
 // 4. A site plan of 2,000 objects started with labels and tag lines, against the same start without
-//    them. Aim: at most 4 times; the second check cycle creates no element.
+//    them. Aim: at most 4 times; the second check cycle builds again only the labels and tag lines
+//    the placement had taken out (no free place), and leaves the graphic's element count as it was.
 //
 // Processor time, medians of the rounds; each side runs first every other round. A ratio beyond
 // its aim is printed "NOT MET".
@@ -44,6 +45,7 @@
 #include "sections/section/TW_SectionObjects.h"
 #include "sections/section/TW_SectionScenes.h"
 #include "sections/siteplan/TW_SitePlan.h"
+#include "sections/siteplan/TW_SitePlanObject.h"
 #include "sections/siteplan/TW_SitePlanObjects.h"
 #include "sections/siteplan/TW_SitePlanScene.h"
 #include "sections/siteplan/TW_SitePlanScenes.h"
@@ -305,7 +307,7 @@ bool CompareRecalculation(TWClass_WQResult& result, TWClass_Database& database, 
 
 // 4. A layout's overview plan of 2,000 objects started with its four default scenes (frame,
 //    symbol, tag line and label: every label placed), against the same start with the tag-line and
-//    label scenes hidden; a second check cycle must create no element.
+//    label scenes hidden; a second check cycle builds again only the labels the placement took out.
 bool CompareSitePlan()
 {
     const std::unique_ptr<TWClass_WQResult> result = ResultOfObjects(PlanObjects);
@@ -325,12 +327,29 @@ bool CompareSitePlan()
         plan->SitePlanStartStop();
         const TBenchTime time = BorlexBenchMeasure([&] { plan->ObjectsFromLayoutOverview(result.get()); });
         ok = ok && plan->SitePlanObjects()->Count() == PlanObjects;
+        // A label that found no place was taken out with its tag line; every full cycle builds
+        // them again for the placement, which takes them out again. Those are the only elements a
+        // second cycle may make, and the graphic holds as many elements after it as before.
+        qsizetype removedLabels = 0;
+        for (qsizetype i = 0; i < plan->SitePlanObjects()->Count(); ++i)
+            removedLabels += plan->SitePlanObjects()->Object(i)->HasRemovedGraphicElements ? 1 : 0;
+        const qsizetype elements = graphic->GraphicObjects()->Count();
         const int64_t created = plan->CreatedElements;
         plan->CheckSitePlanObjects(TSitePlanChangeFlag::sitecfl_SitePlanStart);
-        if (plan->CreatedElements != created) {
-            std::printf("the second check cycle of a plan %s labels created %lld elements  aim 0  NOT MET\n",
-                        labels ? "with" : "without", static_cast<long long>(plan->CreatedElements - created));
+        const int64_t again = plan->CreatedElements - created;
+        const int64_t rebuilt = labels ? 2 * int64_t(removedLabels) : 0;
+        if (again != rebuilt || graphic->GraphicObjects()->Count() != elements) {
+            std::printf("the second check cycle of a plan %s labels created %lld elements (%lld for labels "
+                        "without a place) and left %lld of %lld elements  aim: no other  NOT MET\n",
+                        labels ? "with" : "without", static_cast<long long>(again), static_cast<long long>(rebuilt),
+                        static_cast<long long>(graphic->GraphicObjects()->Count()),
+                        static_cast<long long>(elements));
             ok = false;
+        } else if (labels) {
+            std::printf("the second check cycle built again only the %lld labels and tag lines of the %lld "
+                        "objects without a free place, and left the %lld elements as many\n",
+                        static_cast<long long>(rebuilt), static_cast<long long>(removedLabels),
+                        static_cast<long long>(elements));
         }
         return time;
     };

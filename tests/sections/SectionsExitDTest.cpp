@@ -4,17 +4,27 @@
 #include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
+#include "TW_SignRegistriesScope.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/editing/TUngenerateLinReader.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
+#include "graphics/elements/text/TW_DrawText.h"
+#include "graphics/elements/text/TW_TextOut.h"
+#include "graphics/elements/text/TW_TextParams.h"
 #include "logs/elements/TLogElementKindsHook.h"
 #include "sections/section/TW_SectionObject.h"
 #include "sections/section/TW_SectionObjects.h"
 #include "sections/section/TW_SectionParams.h"
 #include "sections/section/TW_SectionScenes.h"
+#include "sections/siteplan/TW_SitePlan.h"
+#include "sections/siteplan/TW_SitePlanObject.h"
+#include "sections/siteplan/TW_SitePlanObjects.h"
+#include "sections/siteplan/TW_SitePlanScene.h"
+#include "sections/siteplan/TW_SitePlanScenes.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -53,6 +63,32 @@ int DarkestAround(const QImage& picture, int32_t x, int32_t y)
     return darkest;
 }
 
+// The elements of a kind on a layer of the graphic; the texts of the text elements among them.
+qsizetype ElementsOnLayer(const TWClass_Graphic& graphic, uint8_t layer, uint16_t kind, QStringList* texts = nullptr)
+{
+    const TWClass_GraphicObjects* elements = graphic.GraphicObjects();
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < elements->Count(); ++i) {
+        TWClass_GraphicElementar* element = elements->ElementAt(i);
+        if (element->Basic()->Layer() != layer || element->Basic()->Ident() != kind)
+            continue;
+        ++count;
+        if (const auto* text = dynamic_cast<const TWClass_DrawText*>(element); text && texts)
+            texts->append(text->TextO()->TextParams()->Text());
+    }
+    return count;
+}
+
+// The layer of the plan's first scene of the kind.
+uint8_t SceneLayer(const TWClass_SitePlan& plan, uint8_t kind)
+{
+    const TWClass_SitePlanScenes* scenes = plan.SitePlanScenes();
+    for (qsizetype i = 0; i < scenes->Count(); ++i)
+        if (scenes->Scene(i)->SceneType() == kind)
+            return uint8_t(scenes->Scene(i)->GraphicLayerID());
+    return 0;
+}
+
 } // namespace SectionsExitDTestDetail
 
 using namespace SectionsExitDTestDetail;
@@ -65,6 +101,8 @@ class SectionsExitD : public SectionProjectTest
 protected:
     TProgramLogKinds LogKinds;
     SectionTestSupport::TSectionHooksScope Hooks;
+    // The program's default signs and symbols, which the overview map's symbols are drawn with.
+    TW_SignRegistriesScope Signs;
 };
 
 TEST_P(SectionsExitD, TheLayoutsSectionWritesPdfPngAndDxfTheToolsRead)
@@ -76,7 +114,7 @@ TEST_P(SectionsExitD, TheLayoutsSectionWritesPdfPngAndDxfTheToolsRead)
     Document->Graphic = layout->GetCopyOfGraphic(false, false);
     TWClass_Section& section = Section();
     EXPECT_DOUBLE_EQ(section.SectionParams()->HorizontalScale(), 1000);
-    EXPECT_EQ(section.SectionScenes()->Count(), 7);
+    EXPECT_EQ(section.SectionScenes()->Count(), 8);
     ASSERT_EQ(section.AddQueryResultObjects(*ResultOf({u"S1"_s, u"S2"_s, u"S3"_s, u"S4"_s})), 4);
 
     const QString lineFile = FDir.filePath(u"L1.lin"_s);
@@ -106,6 +144,39 @@ TEST_P(SectionsExitD, TheLayoutsSectionWritesPdfPngAndDxfTheToolsRead)
     }
 
     TWClass_Graphic& graphic = *Document->Graphic;
+    // The layout's overview map takes the same objects: a symbol and the name for each, the
+    // frame with its grid labels around the map of 900 x 600 at 3000/150.
+    auto* plan = dynamic_cast<TWClass_SitePlan*>(graphic.MasterSitePlan());
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(plan->UseInLayoutOverview());
+    plan->SitePlanStartStop();
+    plan->ObjectsFromLayoutOverview(ResultOf({u"S1"_s, u"S2"_s, u"S3"_s, u"S4"_s}).get());
+    ASSERT_EQ(plan->SitePlanObjects()->Count(), 4);
+    EXPECT_EQ(plan->PlanSize.Width, 900);
+    EXPECT_EQ(plan->PlanSize.Height, 600);
+    EXPECT_EQ(ElementsOnLayer(graphic, SceneLayer(*plan, TWClass_SitePlanScene::KindSymbol), WLOT_DrawSymbol), 4);
+    QStringList names;
+    ElementsOnLayer(graphic, SceneLayer(*plan, TWClass_SitePlanScene::KindText), WLOT_DrawText, &names);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{u"S1"_s, u"S2"_s, u"S3"_s, u"S4"_s}));
+    // The objects span 3,500,100..3,500,300 x 5,800,100..5,800,180. Four cells down a map of
+    // 900 x 600 are 150 page units each, six across; the least scale of the extent raised to the
+    // constraints is 1:5,000, so a cell is 75 m. The fitted limits 3,500,100..3,500,550 x
+    // 5,800,050..5,800,350 are centred one step down: 3,500,025..3,500,475 x 5,799,975..5,800,275.
+    // S1 then stands 75 m right of the left edge and 175 m below the top: 150 and 350 page units.
+    const TWClass_SitePlanObject* s1 = plan->SitePlanObjects()->Object(3);
+    EXPECT_EQ(s1->FinalPapX, 3000 + 150);
+    EXPECT_EQ(s1->FinalPapY, 150 + 350);
+    // The grid step is the smaller extent over the four cells, 75 m: northings 5,799,975 to
+    // 5,800,275 labelled left and right, then eastings 3,500,025 to 3,500,475 above and below.
+    QStringList expectedLabels;
+    for (int northing = 5799975; northing <= 5800275; northing += 75)
+        expectedLabels << QString::number(northing) << QString::number(northing);
+    for (int easting = 3500025; easting <= 3500475; easting += 75)
+        expectedLabels << QString::number(easting) << QString::number(easting);
+    QStringList gridLabels;
+    ElementsOnLayer(graphic, SceneLayer(*plan, TWClass_SitePlanScene::KindFrame), WLOT_DrawText, &gridLabels);
+    EXPECT_EQ(gridLabels, expectedLabels);
     const QString pdf = FDir.filePath(u"D1.pdf"_s);
     const QString png = FDir.filePath(u"D1.png"_s);
     const QString dxf = FDir.filePath(u"D1.dxf"_s);

@@ -22,6 +22,8 @@
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/symbols/TW_SignColors.h"
 #include "graphics/elements/text/TW_DrawText.h"
+#include "graphics/elements/text/TW_TextOut.h"
+#include "graphics/elements/text/TW_TextParams.h"
 #include "logs/elements/TW_DrawGraphicLegend.h"
 #include "objects/TW_BorlexObject.h"
 #include "database/model/TW_Database.h"
@@ -128,6 +130,55 @@ TEST_P(SitePlanDatabase, TheCheckCycleBuildsTheObjectsElementsOnce)
     }
     EXPECT_EQ(Plan().CreatedElements, 12);
     EXPECT_EQ(Document->Graphic->GraphicObjects()->Count(), before);
+}
+
+// A label that finds no free place goes with its tag line. Each full check cycle builds the two
+// again for the placement, which takes them out again: they never pile up, and the graphic holds
+// as many elements after the cycle as before.
+TEST_P(SitePlanDatabase, ALabelWithoutAPlaceComesBackOnlyForThePlacement)
+{
+    BORLEX_OPEN_SECTION_PROJECT_OR_END();
+    TWClass_SitePlanScenes* scenes = Plan().SitePlanScenes();
+    ASSERT_EQ(scenes->Scene(3)->SceneType(), TWClass_SitePlanScene::KindText);
+    // Wider than the map of 400 page units: no direction keeps it inside.
+    dynamic_cast<TWClass_TextOut*>(scenes->Scene(3)->SceneObject())
+        ->TextParams()
+        ->SetText(u"$LONGNAME$ stands for a borehole whose label is far wider than the whole map"_s);
+    StartWithObjects();
+    const auto onLayer = [this](const TWClass_SitePlanScene& scene) {
+        const TWClass_GraphicObjects* elements = Document->Graphic->GraphicObjects();
+        qsizetype count = 0;
+        for (qsizetype i = 0; i < elements->Count(); ++i)
+            count += elements->ElementAt(i)->Basic()->Layer() == scene.GraphicLayerID() ? 1 : 0;
+        return count;
+    };
+    TWClass_SitePlanObjects* objects = Plan().SitePlanObjects();
+    ASSERT_EQ(objects->Count(), 4);
+    for (qsizetype i = 0; i < 4; ++i) {
+        EXPECT_TRUE(objects->Object(i)->HasRemovedGraphicElements) << i;
+        EXPECT_EQ(objects->Object(i)->GraphicObjects.size(), 1u) << i;
+    }
+    EXPECT_EQ(onLayer(*scenes->Scene(1)), 4);
+    EXPECT_EQ(onLayer(*scenes->Scene(2)), 0);
+    EXPECT_EQ(onLayer(*scenes->Scene(3)), 0);
+    EXPECT_EQ(Plan().CreatedElements, 12);
+
+    // A full cycle and one after a change of scale both give the removed labels another try.
+    const qsizetype before = Document->Graphic->GraphicObjects()->Count();
+    int cycle = 0;
+    for (const TSitePlanChangeFlag flag : {TSitePlanChangeFlag::sitecfl_SitePlanStart,
+                                           TSitePlanChangeFlag::sitecfl_ScaleChanged,
+                                           TSitePlanChangeFlag::sitecfl_SitePlanStart}) {
+        ++cycle;
+        TSectionHooksScope hooks;
+        Plan().CheckSitePlanObjects(flag);
+        EXPECT_EQ(Plan().CreatedElements, 12 + cycle * 8) << cycle;
+        EXPECT_EQ(Document->Graphic->GraphicObjects()->Count(), before) << cycle;
+        EXPECT_EQ(onLayer(*scenes->Scene(2)), 0) << cycle;
+        EXPECT_EQ(onLayer(*scenes->Scene(3)), 0) << cycle;
+        for (qsizetype i = 0; i < 4; ++i)
+            EXPECT_EQ(objects->Object(i)->GraphicObjects.size(), 1u) << cycle << "/" << i;
+    }
 }
 
 // The document's questions reach the plan through the hook.

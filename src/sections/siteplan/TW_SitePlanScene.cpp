@@ -1,6 +1,8 @@
 #include "sections/siteplan/TW_SitePlanScene.h"
 
+#include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
@@ -16,6 +18,8 @@ BORLEX_CLASS_IMPL(TWClass_SitePlanScene, TW_Borlex)
 
 namespace TWSitePlanSceneDetail {
 constexpr int32_t HelpScene = 7440;
+constexpr uint16_t TextSitePlanScene = 4496;
+constexpr uint16_t ChangeRecalculatePictures = 203;
 } // namespace TWSitePlanSceneDetail
 
 void TWClass_SitePlanScene::InitProperties()
@@ -121,4 +125,25 @@ void TWClass_SitePlanScene::AfterAddCollectionItem()
     TW_Borlex::AfterAddCollectionItem();
     SetGraphicLayerID(0);
     CheckSceneLayer();
+}
+
+void TWClass_SitePlanScene::GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const
+{
+    using namespace TWSitePlanSceneDetail;
+    info = TTW_ClipboardInfo();
+    const TW_Borlex* sceneObject = SceneObject();
+    if (!clipboardClass || SceneType() == 0 || &sceneObject->ClassType() != clipboardClass)
+        return;
+    info.ClipboardInfo = TClipInsertOption::tclpo_PasteClass;
+    info.ClassChangeMsg = ChangeRecalculatePictures;
+    info.ItemClassName = LocalizedString(TextSitePlanScene);
+}
+
+void TWClass_SitePlanScene::ExecutePasteFromClipboard(const TW_Borlex* clipClass, TClipInsertOption insertOption)
+{
+    TW_Borlex* sceneObject = SceneObject();
+    if (insertOption != TClipInsertOption::tclpo_PasteClass || !clipClass || SceneType() == 0 ||
+        &sceneObject->ClassType() != &clipClass->ClassType())
+        return;
+    sceneObject->AssignClass(clipClass);
 }

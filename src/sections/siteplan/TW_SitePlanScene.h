@@ -39,6 +39,9 @@ class TWClass_SitePlanScene : public TW_Borlex
     int32_t ClassImageIndex() const override;
     // A new scene starts without a layer and asks its site plan for one.
     void AfterAddCollectionItem() override;
+    // A copied object of the template's class pastes its properties into the template.
+    void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
+    void ExecutePasteFromClipboard(const TW_Borlex* clipClass, TClipInsertOption insertOption) override;
 
     TW_Borlex* SceneObject() const { return GetChildObject(PropSceneObject); }
     QString SceneName() const { return GetPVString(PropSceneName); }

@@ -27,6 +27,7 @@ constexpr uint16_t TextHintDoubleClick = 3256;
 constexpr uint16_t ChangeScenes = 238;
 constexpr int32_t HelpScenes = 7438;
 constexpr uint16_t TextOldestFormat = 10650;
+constexpr uint16_t TextNew = 1084;
 
 const TSTMIdf& ScenesIdf()
 {
@@ -87,6 +88,30 @@ bool TWClass_SitePlanScenes::BeforeUserDeleteCollectionItem(TW_Borlex* item)
     if (scene && plan)
         plan->RemoveScene(*scene);
     return true;
+}
+
+QString TWClass_SitePlanScenes::ListViewUI_SelectNewClass(std::vector<std::unique_ptr<TW_Borlex>>& newClasses)
+{
+    using namespace TWSitePlanScenesDetail;
+    struct TOffered
+    {
+        uint16_t NameText;
+        uint8_t Kind;
+    };
+    // An object gets one tag line only, so a second tag-line scene is not offered.
+    for (const TOffered offered : {TOffered{TextMapFrame, TWClass_SitePlanScene::KindFrame},
+                                   TOffered{TextPointSymbol, TWClass_SitePlanScene::KindSymbol},
+                                   TOffered{TextBoreholeName, TWClass_SitePlanScene::KindText},
+                                   TOffered{TextTagLine, TWClass_SitePlanScene::KindLine}}) {
+        if (offered.Kind == TWClass_SitePlanScene::KindLine && HasAnstrichScene())
+            continue;
+        auto scene = CreateRoot<TWClass_SitePlanScene>();
+        scene->SetSceneName(LocalizedString(offered.NameText));
+        scene->PrepareScene(offered.Kind);
+        scene->SceneObject()->SortID = 1;
+        newClasses.push_back(std::move(scene));
+    }
+    return LocalizedString(TextNew);
 }
 
 TWClass_SitePlanScene* TWClass_SitePlanScenes::Scene(qsizetype index) const

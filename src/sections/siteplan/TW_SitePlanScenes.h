@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 class TWClass_SitePlanScene;
 
 // The scenes of a site plan in drawing order. A collection that is empty after loading gets the
@@ -27,6 +30,9 @@ class TWClass_SitePlanScenes : public TW_Borlex
 
     // The plan takes the scene's elements and layer out of the graphic first; always allowed.
     bool BeforeUserDeleteCollectionItem(TW_Borlex* item) override;
+    // "New": a map frame, a point symbol, a borehole name and, while the plan has none, a tag line,
+    // each prepared with its template.
+    QString ListViewUI_SelectNewClass(std::vector<std::unique_ptr<TW_Borlex>>& newClasses) override;
 
     TWClass_SitePlanScene* Scene(qsizetype index) const;
     // A new scene of the kind with that name at the end.
