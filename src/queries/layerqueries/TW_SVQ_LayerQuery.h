@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class TSVO_LayerPics;
 class TSVO_QSchichten;
 class TSVO_QSSchicht;
 class TWClass_BorlexObject;
@@ -251,6 +252,16 @@ class TWClass_SVQ_LayerQuery : public TW_Borlex
     // Appends the result classes of the operation to a table of the result-description structure.
     void GetResultDescriptions(TSVQ_Operation opType, uint16_t operationID, uint16_t wlqID,
                                TWClass_Table& descriptionTable) const;
+
+    // --- Signs of a layer column ---
+    // One picture per evaluated layer of the range (whole layers with autoRange) with the signs of
+    // its classes: a classification's true definitions, a packet, a sequence or a geothermal
+    // value's legend sign. Pictures only for code 0; another operation kind gives code 2.
+    TSVQ_ClassError SVQ_CalcClassificationSign(TWClass_BorlexObject& object, TSVQ_Operation opType,
+                                               const TWClass_Table& layerTable, bool autoRange, double rangeTop,
+                                               double rangeBottom, uint16_t operationID,
+                                               TWClass_LogLayerQueryGeothermic* geothermicOptions,
+                                               const TWClass_InputPropertiesValues* values, TSVO_LayerPics& pictures);
 
     // The packet's result formula over the layers of the occurrence.
     void CalcPaketExpression(TSVO_QSSchicht& layer, const TWClass_TableStructure& structure,
