@@ -3,7 +3,9 @@
 //   once and reused for all clauses), against building the same 10,000 code trees alone (aim: at
 //   most 3 times its time);
 // - 200 ".WLQ" files loaded into layer queries, against a plain TSReader walk over the records of
-//   the same bytes (aim: at most 1.5 times its time).
+//   the same bytes (aim: at most 1.5 times its time);
+// - the merge of a layer summary table over 10 sources of 500 layers each, against sorting all
+//   their bottoms together (aim: at most 3 times its time).
 // Both sides run interleaved; the ratio of the medians of processor time is printed with its aim,
 // and "NOT MET" where the aim is missed.
 #include "BorlexBenchMain.h"
@@ -29,6 +31,7 @@
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 #include "queries/layerqueries/TW_SVQ_Layers.h"
 #include "queries/layerqueries/TW_SVQ_Operation.h"
+#include "queries/commands/TW_QueryMethod_CalcLayerSumTables.h"
 #include "queries/layerqueries/TW_SVQ_SearchDef.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 
@@ -36,6 +39,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -49,6 +54,7 @@ constexpr int Files = 200;
 constexpr int Rounds = 5;
 constexpr double MatchingAim = 3.0;
 constexpr double LoadingAim = 1.5;
+constexpr double MergeAim = 3.0;
 
 // A SEP 3 petrography as the program's default one codes it.
 struct TDictionaries
@@ -205,5 +211,38 @@ int main()
             }));
         });
     PrintRatio("200 layer-query files loaded / a TSReader walk of their bytes", loadOurs, loadLimit, LoadingAim);
+
+    // Summary merge: source k has its bottoms at every (k + 2) / 10 m, with two alternating values.
+    std::vector<TLayerSumIntervals> sources(10);
+    std::vector<double> allBottoms;
+    for (size_t k = 0; k < sources.size(); ++k) {
+        double top = 0.0;
+        for (int n = 1; n <= 500; ++n) {
+            const double bottom = std::round(n * (static_cast<double>(k) + 2.0) * 10.0) / 100.0;
+            sources[k].push_back({top, bottom, (n / 3) % 2 == 0 ? u"a"_s : u"b"_s});
+            allBottoms.push_back(bottom);
+            top = bottom;
+        }
+    }
+    TBenchSide mergeOurs;
+    TBenchSide mergeLimit;
+    size_t rows = 0;
+    BorlexBenchInterleave(
+        Rounds,
+        [&] {
+            mergeOurs.Add(BorlexBenchMeasure([&] {
+                rows += TWClass_QueryMethod_CalcLayerSumTables::MergeIntervalLists(sources).size();
+            }));
+        },
+        [&] {
+            mergeLimit.Add(BorlexBenchMeasure([&] {
+                std::vector<double> bottoms = allBottoms;
+                std::sort(bottoms.begin(), bottoms.end());
+                bottoms.erase(std::unique(bottoms.begin(), bottoms.end()), bottoms.end());
+                benchmark::DoNotOptimize(bottoms.data());
+            }));
+        });
+    benchmark::DoNotOptimize(rows);
+    PrintRatio("summary merge of 10 x 500 layers / sorting their bottoms", mergeOurs, mergeLimit, MergeAim);
     return 0;
 }

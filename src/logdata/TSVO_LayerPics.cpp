@@ -1,11 +1,14 @@
 #include "logdata/TSVO_LayerPics.h"
 
 #include "logdata/TSVO_DepthSortedPics.h"
+#include "schema/tables/TW_Record.h"
 
 TSVO_LayerPic::TSVO_LayerPic(const TLayerSign& sign, const TConsistencyRefs& konsistenz, double hg, double lg)
     : HG(hg), LG(lg), FillSign(sign), Konsistenz(konsistenz)
 {
 }
+
+TSVO_LayerPic::~TSVO_LayerPic() = default;
 
 TSVO_LayerPic::TSVO_LayerPic(double hg, double lg) : HG(hg), LG(lg), DrawType(svoldt_nodraw)
 {

@@ -27,6 +27,7 @@ public:
     TSVO_LayerPic(const TLayerSign& sign, const TConsistencyRefs& konsistenz, double hg, double lg);
     // An empty picture that is not drawn.
     TSVO_LayerPic(double hg, double lg);
+    ~TSVO_LayerPic();
 
     double HG = 0.0;
     double LG = 0.0;
@@ -35,6 +36,10 @@ public:
     TSVO_LayerDrawType DrawType = svoldt_mainlayer;
     // The layer record the picture was made from (not owned); none for a filler.
     const TWClass_Record* LayerRecord = nullptr;
+    // What a layer query found for the layer: ids, names and value of its classes, and for
+    // packets, sequences and geothermal values the depths and elevations (none for other
+    // pictures).
+    std::unique_ptr<TWClass_Record> WLQParams;
 
     // The components; none until the first one is added.
     TSVO_ComponentPicsWeight* SubPics() const { return FSubPics.get(); }

@@ -4,6 +4,7 @@
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "logs/elements/TLogImagePage.h"
 #include "logs/elements/TLogLayerDepthIndex.h"
+#include "queries/layerqueries/SV_QTC.h"
 
 #include <QString>
 
@@ -31,18 +32,6 @@ class TWClass_LogTextOptions;
 class TWClass_MainLayers;
 class TWClass_TableStructure;
 struct TADCGraphicADCs;
-
-// The result of classifying the layers of an object by a layer query.
-enum TSVQ_ClassError : uint8_t
-{
-    wlqce_OK,
-    wlqce_classfile,
-    wlqce_opid,
-    wlqce_loctype,
-    wlqce_tabs,
-    wlqce_calc,
-    wlqce_params,
-};
 
 // The layer column of a borehole log: the layers of an object's layer description down the depth
 // scale, each filled with its layer sign, with sub-layer patterns, components, filters, borders and

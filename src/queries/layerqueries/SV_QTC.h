@@ -108,3 +108,33 @@ enum class TSVQ_CalculationBasis : uint8_t
     qlcb_normal = 1,
     qlcb_MultiClassifications = 2,
 };
+
+// The outcome of evaluating an operation of a layer query for one object (the log's layer column
+// keeps it to show the texts of a failure).
+enum TSVQ_ClassError : uint8_t
+{
+    wlqce_OK = 0,
+    // The query file is missing or damaged.
+    wlqce_classfile = 1,
+    // The operation is not in the query.
+    wlqce_opid = 2,
+    // The object is of another object type.
+    wlqce_loctype = 3,
+    // The layer table is empty.
+    wlqce_tabs = 4,
+    // A layer could not be evaluated.
+    wlqce_calc = 5,
+    // The display parameters are unusable.
+    wlqce_params = 6,
+};
+
+// How result rows are written.
+enum class TSVQ_CalculationOption : uint8_t
+{
+    // Rows without the project column.
+    qlcop_Zubax = 1u << 0,
+    // No rows for sub-layers.
+    qlcop_WithoutSubLayers = 1u << 1,
+};
+using TSVQ_CalculationOptions = uint8_t;
+

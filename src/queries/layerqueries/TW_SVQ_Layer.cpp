@@ -3,6 +3,7 @@
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 #include "queries/layerqueries/TW_SVQ_GroundWater.h"
 #include "queries/layerqueries/TW_SVQ_LayerSearch.h"
@@ -93,10 +94,13 @@ bool TWClass_SVQ_Layer::HasLinkToThisLayerID(uint32_t id) const
     return LayerSearch()->HasLinkToThisLayerID(id);
 }
 
-double TWClass_SVQ_Layer::CalculateFormel(const QString& formel, bool& calcError) const
+double TWClass_SVQ_Layer::CalculateFormel(const QString& formel, bool& calcError,
+                                          const TWClass_InputPropertiesValues* values) const
 {
     calcError = true;
-    const QString text = LayerResult()->SubstituteParams(formel);
+    QString text = LayerResult()->SubstituteParams(formel);
+    if (values)
+        text = values->ReplaceFormelParams(text);
     double value = 0.0;
     if (!CalculateFormulaValue(text, value))
         return 0.0;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class TWClass_InputPropertiesValues;
 class TWClass_SVQ_GroundWater;
 class TWClass_SVQ_LayerSearch;
 class TWClass_SVQ_ResultParams;
@@ -53,9 +54,10 @@ class TWClass_SVQ_Layer : public TW_Borlex
 
     // The layer search names the id among its sub-layer classifications.
     bool HasLinkToThisLayerID(uint32_t id) const;
-    // The formula with the parameter lines of the result put in, calculated; 0 with calcError on a
-    // build or calculation error.
-    double CalculateFormel(const QString& formel, bool& calcError) const;
+    // The formula with the parameter lines of the result put in, then the input-property values
+    // when given, calculated; 0 with calcError on a build or calculation error.
+    double CalculateFormel(const QString& formel, bool& calcError,
+                           const TWClass_InputPropertiesValues* values = nullptr) const;
 
     // Set by an evaluation when the result uses the top or the bottom depth; never stored.
     bool ExprHasDepthF = false;

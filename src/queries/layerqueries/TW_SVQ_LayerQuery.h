@@ -8,8 +8,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+class TSVO_LayerPics;
+class TSVO_QSchichten;
+class TSVO_QSSchicht;
+class TWClass_BorlexObject;
 class TWClass_BorlexTree;
+class TWClass_InputPropertiesValues;
+class TWClass_LogLayerQueryGeothermic;
+class TWClass_Table;
+class TWClass_TableStructure;
 class TWClass_FieldDefs;
 class TWClass_Record;
 class TWClass_SVQ_Calculation;
@@ -164,7 +173,140 @@ class TWClass_SVQ_LayerQuery : public TW_Borlex
     QString FirstTrueLayerName(uint16_t classificationID, const TWClass_FieldDefs& fields,
                                const TWClass_Record& record) const;
 
+    // --- Evaluating the layers of one object ---
+    // A query evaluates one object at a time: an evaluation started while another runs raises.
+    // The groundwater level of the object, the prepared clauses and the class layers.
+    void SVQ_PrepareClassification(TWClass_BorlexObject& object, uint16_t classID, const QString& tabDesc);
+    // Appends one main layer record with its sub-layers; the range is the layer's own without
+    // hasRange.
+    void SVQ_AddSchichtToQSchichten(const TWClass_BorlexObject& object, const TWClass_Table& layerTable,
+                                    const TWClass_Record& record, double rangeHG, double rangeLG, bool hasRange,
+                                    TSVO_QSchichten& schichten) const;
+    // Collects the layers (the single record when given, else all main layers; with rangeCheck
+    // those in the range, or each layer's own depths with autoRange) and classifies them.
+    TSVQ_ClassError SVQ_INT_CalcClassificationSchichten(TWClass_BorlexObject& object, uint16_t classID,
+                                                        const TWClass_Table& layerTable,
+                                                        const TWClass_Record* layerRecord, bool rangeCheck,
+                                                        bool autoRange, double rangeTop, double rangeBottom,
+                                                        TSVO_QSchichten& schichten);
+    // The resolved parameters of the layer ("parameter" tab "value"); answers whether they could
+    // not all be resolved.
+    bool SVQ_INT_PrepareClassificationParamsForQSSchicht(TWClass_BorlexObject& object, uint16_t classID,
+                                                         const TWClass_TableStructure& structure,
+                                                         QStringList& paramList, TSVO_QSSchicht& layer);
+    // Decides every class layer for the layer; false when a definition failed.
+    bool SVQ_INT_CalcClassificationForQSSchicht(TWClass_BorlexObject& object, uint16_t classID,
+                                                const TWClass_TableStructure& structure, TSVO_QSSchicht& layer);
+    // Decides every collected layer and applies the sub-layer rules and the classification's list.
+    bool SVQ_CalcClassificationForSchichten(TWClass_BorlexObject& object, uint16_t classID,
+                                            const TWClass_TableStructure& structure, TSVO_QSchichten& schichten);
+    // The classification's layer ids with the sub-layer definitions they refer to, ascending.
+    void CreateClassLayerList(uint16_t classID);
+
+    // --- Packets and sequences ---
+    // Classifies the layers and merges them into occurrences of the generalisation's packets.
+    TSVQ_ClassError SVQ_INT_CalcGeneralSchichten(TWClass_BorlexObject& object, uint16_t generalID,
+                                                 const TWClass_Table& layerTable, bool rangeCheck, bool autoRange,
+                                                 double rangeTop, double rangeBottom, TSVO_QSchichten& schichten);
+    // Generalises the layers and merges packet occurrences into the profile type's sequences.
+    TSVQ_ClassError SVQ_INT_CalcAbfolgeSchichten(TWClass_BorlexObject& object, uint16_t abfolgeID,
+                                                 const TWClass_Table& layerTable, bool rangeCheck, bool autoRange,
+                                                 double rangeTop, double rangeBottom, TSVO_QSchichten& schichten);
+    // A classification of the layer definitions of the generalisation's packets, added for one
+    // evaluation (the packets are prepared); none when the generalisation is missing.
+    TWClass_SVQ_Operation* CreateTempGeneralClass(uint16_t generalID);
+    // A generalisation of the packets of the profile type's sequences, whose ids go to
+    // calcFolgenList in order; none when the profile type is missing.
+    TWClass_SVQ_Operation* CreateTempAbfolgeGeneral(uint16_t abfolgeID, std::vector<uint16_t>& calcFolgenList);
+    // The packet ids of the generalisation, ascending.
+    void CreateGeneralPaketeList(uint16_t generalID);
+    // --- Numbers ---
+    // The classified layers cut at the groundwater level, each part with the geothermal value of
+    // its first true definition; with intervals in the options, one part per interval with the
+    // thickness-weighted mean.
+    TSVQ_ClassError SVQ_INT_CalcGeothermicSchichten(TWClass_BorlexObject& object, uint16_t geothermicID,
+                                                    const TWClass_Table& layerTable, const TWClass_Record* layerRecord,
+                                                    bool rangeCheck, bool autoRange, double rangeTop,
+                                                    double rangeBottom, TWClass_LogLayerQueryGeothermic& options,
+                                                    const TWClass_InputPropertiesValues* values,
+                                                    TSVO_QSchichten& schichten);
+    // At most one item: the calculation's formula over all layers of a definition, all occurrences
+    // of a packet, or the geothermal value of the top 100 m.
+    TSVQ_ClassError SVQ_INT_CalcCalculationSchichten(TWClass_BorlexObject& object, uint16_t calculationID,
+                                                     const TWClass_Table& layerTable, TSVO_QSchichten& schichten);
+    // A classification of the one layer definition, added for one evaluation.
+    TWClass_SVQ_Operation* CreateTempSingleLayerClass(uint16_t layerID);
+    // The mean geothermal value of the record's parts ("." as decimal separator); empty when there
+    // is none above 0.
+    QString GeothermicMeanOfLayer(TWClass_BorlexObject& object, uint16_t geothermicID, const TWClass_Table& layerTable,
+                                  const TWClass_Record& record);
+
+    // --- Result rows ---
+    // Appends one row per layer (and sub-layer of a classification) to resTab, a table of the
+    // layer-result structure, the columns one to the left without the project with
+    // qlcop_Zubax; true only for code 0. hasNotUniqueIDs tells that some layer matched more than
+    // one definition.
+    bool SVQ_CalcOperationLayer(TWClass_BorlexObject& object, TSVQ_Operation opType, const TWClass_Table& layerTable,
+                                uint16_t operationID, const QString& prjID, uint16_t wlqID, TWClass_Table& resTab,
+                                TSVQ_CalculationOptions options, bool& hasNotUniqueIDs);
+    // Appends the result classes of the operation to a table of the result-description structure.
+    void GetResultDescriptions(TSVQ_Operation opType, uint16_t operationID, uint16_t wlqID,
+                               TWClass_Table& descriptionTable) const;
+
+    // --- Signs of a layer column ---
+    // One picture per evaluated layer of the range (whole layers with autoRange) with the signs of
+    // its classes: a classification's true definitions, a packet, a sequence or a geothermal
+    // value's legend sign. Pictures only for code 0; another operation kind gives code 2.
+    TSVQ_ClassError SVQ_CalcClassificationSign(TWClass_BorlexObject& object, TSVQ_Operation opType,
+                                               const TWClass_Table& layerTable, bool autoRange, double rangeTop,
+                                               double rangeBottom, uint16_t operationID,
+                                               TWClass_LogLayerQueryGeothermic* geothermicOptions,
+                                               const TWClass_InputPropertiesValues* values, TSVO_LayerPics& pictures);
+
+    // The packet's result formula over the layers of the occurrence.
+    void CalcPaketExpression(TSVO_QSSchicht& layer, const TWClass_TableStructure& structure,
+                             TWClass_BorlexObject& object, const TWClass_SVQ_Paket& paket) const;
+
     // Run-time: the file the query came from, and whether it is an object type's syntax class.
     QString SourceFile;
     bool IsSyntax = false;
+    // Run-time state of the evaluation in progress.
+    std::vector<uint16_t> ClassLayers;
+    std::vector<uint16_t> GeneralPakete;
+    bool HasGW = false;
+    double GW = 0.0;
+
+private:
+    friend class TSVQ_EvaluationScope;
+    TSVQ_ClassError CalcClassificationSchichten(TWClass_BorlexObject& object, uint16_t classID,
+                                                const TWClass_Table& layerTable, const TWClass_Record* layerRecord,
+                                                bool rangeCheck, bool autoRange, double rangeTop, double rangeBottom,
+                                                TSVO_QSchichten& schichten);
+    TSVQ_ClassError CalcGeneralSchichten(TWClass_BorlexObject& object, uint16_t generalID,
+                                         const TWClass_Table& layerTable, bool rangeCheck, bool autoRange,
+                                         double rangeTop, double rangeBottom, TSVO_QSchichten& schichten);
+    TSVQ_ClassError CalcAbfolgeSchichten(TWClass_BorlexObject& object, uint16_t abfolgeID,
+                                         const TWClass_Table& layerTable, bool rangeCheck, bool autoRange,
+                                         double rangeTop, double rangeBottom, TSVO_QSchichten& schichten);
+    TSVQ_ClassError CalcGeothermicSchichten(TWClass_BorlexObject& object, uint16_t geothermicID,
+                                            const TWClass_Table& layerTable, const TWClass_Record* layerRecord,
+                                            bool rangeCheck, bool autoRange, double rangeTop, double rangeBottom,
+                                            TWClass_LogLayerQueryGeothermic& options,
+                                            const TWClass_InputPropertiesValues* values, TSVO_QSchichten& schichten);
+    // The parameters of the class layers, each definition's then its result formula's.
+    void AddClassLayerParamsToList(const TWClass_BorlexObject& object, QStringList& paramList);
+    bool FEvaluating = false;
+};
+
+// Marks the query busy for one evaluation; raises when it already is.
+class TSVQ_EvaluationScope
+{
+public:
+    explicit TSVQ_EvaluationScope(TWClass_SVQ_LayerQuery& query);
+    ~TSVQ_EvaluationScope();
+    TSVQ_EvaluationScope(const TSVQ_EvaluationScope&) = delete;
+    TSVQ_EvaluationScope& operator=(const TSVQ_EvaluationScope&) = delete;
+
+private:
+    TWClass_SVQ_LayerQuery& FQuery;
 };

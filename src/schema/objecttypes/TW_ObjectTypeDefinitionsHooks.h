@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/util/TDrawSign.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -263,6 +265,9 @@ public:
                                uint32_t /*signColor*/, uint32_t /*backColor*/) const
     {
     }
+    // The flattened fill of a graphic sign; false for anything else and while no sign registry
+    // is installed.
+    virtual bool GetDrawSign(const TW_Borlex& /*sign*/, TDrawSign& /*drawSign*/) const { return false; }
 
     static IBorlexSignLibraries& Current();
     static IBorlexSignLibraries* Install(IBorlexSignLibraries* hook);

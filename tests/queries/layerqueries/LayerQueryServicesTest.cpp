@@ -9,6 +9,7 @@
 #include "foundation/model/TW_StringList.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "SignLibrariesScope.h"
 #include "graphics/elements/signs/TSGN_SignLibraries.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "measurements/model/inputproperties/TW_InputProperties.h"
@@ -48,18 +49,6 @@
 using namespace Qt::StringLiterals;
 
 namespace LayerQueryServicesTest {
-
-// The sign libraries of the drawing model while the object lives.
-class TSignLibrariesScope
-{
-public:
-    TSignLibrariesScope() : FPrevious(IBorlexSignLibraries::Install(&FLibraries)) {}
-    ~TSignLibrariesScope() { IBorlexSignLibraries::Install(FPrevious); }
-
-private:
-    TSGN_SignLibraries FLibraries;
-    IBorlexSignLibraries* FPrevious;
-};
 
 int32_t Refusal(TW_Borlex& item)
 {

@@ -55,6 +55,14 @@ QString TSGN_SignLibraries::DefaultSignTable() const
                                                                : IBorlexSignLibraries::DefaultSignTable();
 }
 
+bool TSGN_SignLibraries::GetDrawSign(const TW_Borlex& sign, TDrawSign& drawSign) const
+{
+    if (!sign.InheritsFrom(TWClass_GraphicSign::StaticClass()))
+        return false;
+    drawSign = static_cast<const TWClass_GraphicSign&>(sign).DrawSign();
+    return true;
+}
+
 void TSGN_SignLibraries::SetVectorSign(TW_Borlex& sign, const QString& signTable, uint16_t signIndex,
                                        uint32_t signColor, uint32_t backColor) const
 {

@@ -17,4 +17,5 @@ public:
     QString DefaultSignTable() const override;
     void SetVectorSign(TW_Borlex& sign, const QString& signTable, uint16_t signIndex, uint32_t signColor,
                        uint32_t backColor) const override;
+    bool GetDrawSign(const TW_Borlex& sign, TDrawSign& drawSign) const override;
 };

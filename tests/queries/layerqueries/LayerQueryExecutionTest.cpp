@@ -1,0 +1,145 @@
+// An operation of a layer query executed over the objects of a query: the execution row, its
+// result descriptions and stored definition in the project database, all or nothing.
+#include "TextTestPrinters.h"
+
+#include "../QueryDatabaseSupport.h"
+#include "database/schema/TPJO_PrjDefs.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "queries/commands/TW_QueryMethod_LayerQuery.h"
+#include "queries/layerqueries/TW_SVQ_Classifications.h"
+#include "queries/layerqueries/TW_SVQ_Definitions.h"
+#include "queries/layerqueries/TW_SVQ_Execute.h"
+#include "queries/layerqueries/TW_SVQ_Layer.h"
+#include "queries/layerqueries/TW_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TW_SVQ_Layers.h"
+#include "queries/layerqueries/TW_SVQ_Operation.h"
+#include "queries/objectqueries/sql/TW_WQWOMQuery.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "foundation/model/TW_IDList.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace LayerQueryExecutionTest {
+
+class LayerQueryExecution : public QueryDatabaseTest
+{
+protected:
+    // The three boreholes of PRJ001 (of the default type BOREHOLE) as the objects of a query.
+    std::unique_ptr<TWClass_WQQuery> Boreholes()
+    {
+        AddStandardBoreholes();
+        auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+        query->InitLocTypeQuery(QString(), Database().OneTableSetPrefix());
+        auto runner = TW_Borlex::CreateRoot<TWClass_WQWOMQuery>();
+        runner->ExecuteWOMQuery(Database(), *query, nullptr, WQParamsSource(tsqps_DefaultValue));
+        return query;
+    }
+    // A query of the SEP 3 type with two classifications and a classification of both.
+    static std::unique_ptr<TWClass_SVQ_LayerQuery> Sep3Query()
+    {
+        auto layerQuery = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
+        layerQuery->SetObjectTypeDesc(u"ABDBSEP3"_s);
+        layerQuery->SourceFile = u"/data/SAND.WLQ"_s;
+        for (const QString& name : {u"Sand"_s, u"Gravel"_s}) {
+            auto* layer = layerQuery->Definitions()->Layers()->AddClassToCollection<TWClass_SVQ_Layer>();
+            layer->SetLayerName(name);
+            layer->SetLayerDef(u"$0:"_s);
+        }
+        auto* classification =
+            layerQuery->Execute()->Classifications()->AddClassToCollection<TWClass_SVQ_Operation>();
+        classification->SetOperationName(u"Soils"_s);
+        classification->IDs()->AddID(0);
+        return layerQuery;
+    }
+    int Rows(const QString& table, const QString& where = QString())
+    {
+        QStringList values;
+        Database().ReadFieldValues(u"SELECT COUNT(*) FROM "_s + Database().WDO_GetPrefixTabName(table) +
+                                       (where.isEmpty() ? QString() : u" WHERE "_s + where),
+                                   &values, true);
+        return values.value(0).toInt();
+    }
+    QString Value(const QString& sql)
+    {
+        QStringList values;
+        Database().ReadFieldValues(sql, &values, true);
+        return values.value(0).trimmed();
+    }
+};
+
+TEST_P(LayerQueryExecution, ObjectsOfAnotherTypeAreTheProblemsOfACompletedRun)
+{
+    BORLEX_OPEN_QUERY_DATABASE();
+    std::unique_ptr<TWClass_WQQuery> query = Boreholes();
+    ASSERT_EQ(query->ObjectCount(), 3);
+    std::unique_ptr<TWClass_SVQ_LayerQuery> layerQuery = Sep3Query();
+    auto group = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    auto definitions = std::make_unique<TPJO_PrjDefs>();
+    uint16_t wlqID = 0;
+    bool cancelled = true;
+    TWClass_QueryMethod_LayerQuery method;
+    const int32_t problems = method.Execute(Database(), nullptr, *query, wlqID, 0, u"First run"_s, group.get(), 1,
+                                            TSVQ_Operation::wlqo_class, *layerQuery, *definitions, cancelled);
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(problems, 3);
+    EXPECT_EQ(wlqID, 1);
+    EXPECT_EQ(Rows(u"WLQ_EXECUTE"_s), 1);
+    const QString execute = Database().WDO_GetPrefixTabName(u"WLQ_EXECUTE"_s);
+    EXPECT_EQ(Value(u"SELECT WLQ_NAME FROM "_s + execute), u"/data/SAND.WLQ"_s);
+    EXPECT_EQ(Value(u"SELECT OP_NAME FROM "_s + execute), u"Soils"_s);
+    EXPECT_EQ(Value(u"SELECT OP_COMMENT FROM "_s + execute), u"First run"_s);
+    EXPECT_EQ(Value(u"SELECT OP_TYPE FROM "_s + execute), u"1"_s);
+    EXPECT_EQ(Rows(u"WLQ_RESDESC"_s, u"WLQ_ID = 1"_s), 2);
+    EXPECT_EQ(Rows(u"WLQ_LAYER"_s), 0);
+    EXPECT_EQ(Rows(u"SYS_PRJDEFS"_s, u"OBJ_DESC = 'WLQEXEC'"_s), 1);
+    EXPECT_EQ(definitions->Count(), 1);
+    const QStringList lines = ResultLines(*group);
+    ASSERT_EQ(lines.size(), 3);
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.contains(u"|LOCTYPE: "_s)) << line.toStdString();
+
+    // A single condition made in memory: no file, the option 1; the next number.
+    layerQuery->SourceFile.clear();
+    ASSERT_EQ(method.Execute(Database(), nullptr, *query, wlqID, 1, QString(), nullptr, 1, TSVQ_Operation::wlqo_class,
+                             *layerQuery, *definitions, cancelled),
+              3);
+    EXPECT_EQ(wlqID, 2);
+    EXPECT_EQ(Value(u"SELECT WLQ_NAME FROM "_s + execute + u" WHERE WLQ_ID = 2"_s), QString());
+    EXPECT_EQ(Value(u"SELECT OP_OPT FROM "_s + execute + u" WHERE WLQ_ID = 2"_s), u"1"_s);
+}
+
+TEST_P(LayerQueryExecution, ACancelLeavesNothingOfTheExecution)
+{
+    BORLEX_OPEN_QUERY_DATABASE();
+    std::unique_ptr<TWClass_WQQuery> query = Boreholes();
+    std::unique_ptr<TWClass_SVQ_LayerQuery> layerQuery = Sep3Query();
+    auto group = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    auto definitions = std::make_unique<TPJO_PrjDefs>();
+    // The cancel comes when the third object is about to be read.
+    int asked = 0;
+    const TUserAbortRequestedHook previous = SetUserAbortRequestedHook([&asked] { return ++asked >= 3; });
+    uint16_t wlqID = 7;
+    bool cancelled = false;
+    TWClass_QueryMethod_LayerQuery method;
+    const int32_t problems = method.Execute(Database(), nullptr, *query, wlqID, 0, QString(), group.get(), 1,
+                                            TSVQ_Operation::wlqo_class, *layerQuery, *definitions, cancelled);
+    SetUserAbortRequestedHook(previous);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(problems, 0);
+    EXPECT_EQ(wlqID, 0);
+    EXPECT_EQ(Rows(u"WLQ_EXECUTE"_s), 0);
+    EXPECT_EQ(Rows(u"WLQ_RESDESC"_s), 0);
+    EXPECT_EQ(Rows(u"WLQ_LAYER"_s), 0);
+    EXPECT_EQ(Rows(u"SYS_PRJDEFS"_s, u"OBJ_DESC = 'WLQEXEC'"_s), 0);
+    EXPECT_EQ(definitions->Count(), 0);
+    EXPECT_EQ(group->ObjectCount(), 0) << "problems of a run that did not complete are not recorded";
+}
+
+BORLEX_INSTANTIATE_QUERY_BACKEND_TESTS(LayerQueryExecution);
+
+} // namespace LayerQueryExecutionTest
