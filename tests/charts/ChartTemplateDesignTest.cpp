@@ -201,15 +201,6 @@ TEST(ChartDesign, PicturesTakeTheColourOfTheirPolygon)
 
 namespace {
 
-// The objects of a node's children, in their order.
-std::vector<TW_Borlex*> ChildObjects(const TW_FakeTreeNode& node)
-{
-    std::vector<TW_Borlex*> objects;
-    for (const auto& child : node.Children)
-        objects.push_back(child->Data);
-    return objects;
-}
-
 const TW_FakeTreeNode* ChildOf(const TW_FakeTreeNode& node, const TW_Borlex* object)
 {
     for (const auto& child : node.Children)

@@ -7,6 +7,7 @@
 #include "sections/siteplan/TW_SitePlanScene.h"
 #include "sections/siteplan/TW_SitePlanScenes.h"
 #include "sections/siteplan/TW_SitePlanSymbol.h"
+#include "TW_FakeViewHandlers.h"
 
 #include <QStringList>
 
@@ -141,4 +142,61 @@ TEST(SitePlanScenes, PastingOntoASceneTakesOnlyItsTemplatesClass)
     // Nothing on the clipboard offers nothing.
     tagLine->GetClipboardInfo(nullptr, info);
     EXPECT_EQ(info.ClipboardInfo, TClipInsertOptions());
+}
+
+// Below each scene of a new plan the user finds the parts of its template he sets, each with the
+// help of its scene kind: a label's text and font, a symbol's four parts, a frame's borders, grid
+// and grid text, and the tag line itself.
+TEST(SitePlanScenes, TheTreeShowsThePartsOfEachScenesTemplate)
+{
+    auto plan = TW_Borlex::CreateRoot<TWClass_SitePlan>();
+    TWClass_SitePlanScenes* scenes = plan->SitePlanScenes();
+    int kindsSeen = 0;
+    for (qsizetype i = 0; i < scenes->Count(); ++i) {
+        TWClass_SitePlanScene* scene = scenes->Scene(i);
+        TW_Borlex* object = scene->SceneObject();
+        ASSERT_NE(object, nullptr);
+        SCOPED_TRACE(scene->SceneName().toStdString());
+        std::vector<TW_Borlex*> expected;
+        int32_t helpId = 0;
+        switch (scene->SceneType()) {
+        case TWClass_SitePlanScene::KindText:
+            expected = {object->GetChildObject(TWClass_TextOut::PropTextParams),
+                        object->GetChildObject(TWClass_TextOut::PropFont)};
+            helpId = 7458;
+            break;
+        case TWClass_SitePlanScene::KindSymbol:
+            expected = {object->GetChildObject(TWClass_SitePlanSymbol::PropSymbolType),
+                        object->GetChildObject(TWClass_SitePlanSymbol::PropColorType),
+                        object->GetChildObject(TWClass_SitePlanSymbol::PropSizeType),
+                        object->GetChildObject(TWClass_SitePlanSymbol::PropSymbolParams)};
+            helpId = 7456;
+            break;
+        case TWClass_SitePlanScene::KindFrame:
+            expected = {object->GetChildObject(TWClass_SitePlanFrame::PropBorders),
+                        object->GetChildObject(TWClass_SitePlanFrame::PropGrid),
+                        object->GetChildObject(TWClass_SitePlanFrame::PropGridText)};
+            helpId = 7460;
+            break;
+        case TWClass_SitePlanScene::KindLine:
+            expected = {object};
+            helpId = 7462;
+            break;
+        default:
+            ADD_FAILURE() << "a new plan holds a scene of no kind";
+            continue;
+        }
+        ++kindsSeen;
+        for (const TW_Borlex* part : expected)
+            ASSERT_NE(part, nullptr);
+
+        TW_FakeTreeViewHandler handler;
+        scene->TreeViewUI_AddRootClassTree(&handler);
+        ASSERT_EQ(handler.Roots.size(), 1u);
+        EXPECT_EQ(ChildObjects(*handler.Roots.at(0)), expected);
+        for (const TW_Borlex* part : expected)
+            EXPECT_EQ(part->HelpClassID(), helpId);
+        scene->TreeViewUI_ClearConnection();
+    }
+    EXPECT_EQ(kindsSeen, 4);
 }

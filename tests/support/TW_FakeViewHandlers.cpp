@@ -533,3 +533,11 @@ void TW_FakeListViewHandler::SelectIndexes(const std::vector<qsizetype>& indexes
         Items[i]->Selected =
             std::find(indexes.begin(), indexes.end(), static_cast<qsizetype>(i)) != indexes.end();
 }
+
+std::vector<TW_Borlex*> ChildObjects(const TW_FakeTreeNode& node)
+{
+    std::vector<TW_Borlex*> objects;
+    for (const auto& child : node.Children)
+        objects.push_back(child->Data);
+    return objects;
+}

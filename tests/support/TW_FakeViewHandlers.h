@@ -85,6 +85,9 @@ private:
     TW_FakeTreeNode* FSelected = nullptr;
 };
 
+// The objects of a node's children, in their order.
+std::vector<TW_Borlex*> ChildObjects(const TW_FakeTreeNode& node);
+
 class TW_FakeListItem : public TWE_ListItem
 {
 public:

@@ -18,6 +18,10 @@ BORLEX_CLASS_IMPL(TWClass_SitePlanScene, TW_Borlex)
 
 namespace TWSitePlanSceneDetail {
 constexpr int32_t HelpScene = 7440;
+constexpr int32_t HelpSymbolScene = 7456;
+constexpr int32_t HelpLabelScene = 7458;
+constexpr int32_t HelpFrameScene = 7460;
+constexpr int32_t HelpTagLineScene = 7462;
 constexpr uint16_t TextSitePlanScene = 4496;
 constexpr uint16_t ChangeRecalculatePictures = 203;
 } // namespace TWSitePlanSceneDetail
@@ -62,6 +66,41 @@ int32_t TWClass_SitePlanScene::ClassImageIndex() const
         return 19;
     default:
         return 1;
+    }
+}
+
+void TWClass_SitePlanScene::TreeViewUI_CreateChildNodes()
+{
+    using namespace TWSitePlanSceneDetail;
+    TW_Borlex* object = SceneObject();
+    if (!object)
+        return;
+    const auto show = [this](TW_Borlex* part, int32_t helpId) {
+        if (!part)
+            return;
+        part->SetHelpClassID(helpId);
+        TreeViewUI_AddChildClass(part);
+    };
+    switch (SceneType()) {
+    case KindText:
+        for (uint8_t ident : {TWClass_TextOut::PropTextParams, TWClass_TextOut::PropFont})
+            show(object->GetChildObject(ident), HelpLabelScene);
+        break;
+    case KindSymbol:
+        for (uint8_t ident : {TWClass_SitePlanSymbol::PropSymbolType, TWClass_SitePlanSymbol::PropColorType,
+                              TWClass_SitePlanSymbol::PropSizeType, TWClass_SitePlanSymbol::PropSymbolParams})
+            show(object->GetChildObject(ident), HelpSymbolScene);
+        break;
+    case KindFrame:
+        for (uint8_t ident : {TWClass_SitePlanFrame::PropBorders, TWClass_SitePlanFrame::PropGrid,
+                              TWClass_SitePlanFrame::PropGridText})
+            show(object->GetChildObject(ident), HelpFrameScene);
+        break;
+    case KindLine:
+        show(object, HelpTagLineScene);
+        break;
+    default:
+        break;
     }
 }
 

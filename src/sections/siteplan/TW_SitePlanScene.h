@@ -42,6 +42,9 @@ class TWClass_SitePlanScene : public TW_Borlex
     // A copied object of the template's class pastes its properties into the template.
     void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
     void ExecutePasteFromClipboard(const TW_Borlex* clipClass, TClipInsertOption insertOption) override;
+    // Below the scene stand the parts of its template the user sets: a label's text parameters and
+    // font, a symbol's four parts, a frame's borders, grid and grid text, or the tag line itself.
+    void TreeViewUI_CreateChildNodes() override;
 
     TW_Borlex* SceneObject() const { return GetChildObject(PropSceneObject); }
     QString SceneName() const { return GetPVString(PropSceneName); }

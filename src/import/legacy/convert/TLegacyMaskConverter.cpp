@@ -131,7 +131,7 @@ uint32_t TextAlign(uint8_t align)
 
 void SetValidation(TWClass_MaskItem_Edit& edit, const TMEntryParams& params)
 {
-    const auto type = static_cast<TVAL_VType>(params.VType <= VUserBtn ? params.VType : VNoV);
+    const auto type = static_cast<TVAL_VType>(params.VType <= VUserBtn ? params.VType : static_cast<int>(VNoV));
     edit.SetValidationType(type);
     if (const auto* picture = dynamic_cast<const TVAL_PictureValid*>(params.VObj.get())) {
         edit.EditValidFormat()->SetFormat(picture->Picture);
