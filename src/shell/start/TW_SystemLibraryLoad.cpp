@@ -19,6 +19,7 @@
 #include "gis/VEZOCoordinateSystems.h"
 #include "gis/formats/TW_GisFormatServices.h"
 #include "graphics/documents/document/TW_GraphicQueryNames.h"
+#include "graphics/elements/base/TGraphicDataServices.h"
 #include "graphics/elements/groups/TGrfDxfColorTable.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
 #include "graphics/elements/text/TWO_TextLabelWriter.h"
@@ -197,4 +198,5 @@ void RegisterSystemLibrarySteps()
     InstallDataSequenceTypeServices();
     TDictionaryDatabaseReader::Install();
     InstallFrameQueryRenaming();
+    InstallGraphicDataServices();
 }
