@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "logs/params/TW_DataSeqStatistic.h"
 
 #include <QString>
 
@@ -25,7 +26,7 @@ class TWClass_ValueAxisParams;
 // bar, value table or symbols in a box with a value axis and the log's depth axis. Every drawing
 // parameter lies in one owned TWClass_DataSeq. The element is spread over several files: the
 // model here, the loading of the series and the layout calculation, the drawing.
-class TWClass_DrawDataSequence : public TWClass_GraphicElementar
+class TWClass_DrawDataSequence : public TWClass_GraphicElementar, public IDataSeqStatisticHost
 {
     BORLEX_CLASS(TWClass_DrawDataSequence)
 
@@ -87,8 +88,9 @@ class TWClass_DrawDataSequence : public TWClass_GraphicElementar
     TWClass_ValueAxisParams* GetMainValueAxisParams() const;
     // The location object whose ground units the statistics use: the first loaded object.
     TWClass_BorlexObject* StatisticMasterSV();
-    void AddGroundUnitData(TWClass_Table& dataTable, TWClass_Table& depthTable, const QString& groundUnitField);
-    void GetSVMinMaxDepth(double& minDepth, double& maxDepth);
+    void AddGroundUnitData(TWClass_Table& dataTable, TWClass_Table& depthTable,
+                           const QString& groundUnitField) override;
+    void GetSVMinMaxDepth(double& minDepth, double& maxDepth) override;
 
     // --- Pictures and their depths ---
     void ClearElementPictures() override;
