@@ -6,11 +6,14 @@
 #include "TW_FakeGraphic.h"
 #include "TW_TestObjectFrame.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/hooks/IBorlexElementKinds.h"
+#include "graphics/elements/base/IBorlexGraphicDataServices.h"
+#include "graphics/elements/base/TGraphicDataServices.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/legends/TW_LegendItem.h"
@@ -25,6 +28,7 @@
 #include "logs/params/TW_DataSeqSeries.h"
 #include "logs/params/TW_DataSeqSeriesOptions.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_MesdataInvidList.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/tables/TW_Table.h"
 
@@ -304,4 +308,26 @@ TEST(CurveElement, TheNamesAndTheKindOfTheElement)
     EXPECT_EQ(IBorlexElementKinds::Current().ElementClass(WLOT_DrawDataSequence),
               &TWClass_DrawDataSequence::StaticClass());
     TLogElementKindsHook::Remove();
+}
+
+TEST(CurveElement, GraphicsLoadMeasurementDataThroughTheProgramsLoading)
+{
+    auto list = TW_Borlex::CreateRoot<TWClass_MesdataInvidList>();
+    const QStringList invids{u"PRJ0010042000001"_s};
+    const QStringList dataTypes{u"L01"_s};
+    // Until the program's loading is installed, a load is refused with its message.
+    IBorlexGraphicDataServices* previous = IBorlexGraphicDataServices::Install(nullptr);
+    try {
+        IBorlexGraphicDataServices::Current().LoadMeasurementData(*list, u"none"_s, invids, dataTypes, QString());
+        ADD_FAILURE() << "the quiet loading loaded";
+    } catch (const EBorlexError& error) {
+        EXPECT_EQ(error.WDError(), 10540);
+    }
+    // The program's loading reads from the registered database of the name: an unknown one loads
+    // nothing and raises nothing.
+    InstallGraphicDataServices();
+    EXPECT_NO_THROW(
+        IBorlexGraphicDataServices::Current().LoadMeasurementData(*list, u"none"_s, invids, dataTypes, QString()));
+    EXPECT_EQ(list->GetInvidMesdataData(invids[0]), nullptr);
+    IBorlexGraphicDataServices::Install(previous);
 }
