@@ -12,6 +12,9 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/hooks/IBorlexElementKinds.h"
+#include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
+#include "graphics/documents/quickview/TW_QVC_ElementReference.h"
+#include "graphics/documents/quickview/TW_QVC_ElementReferences.h"
 #include "graphics/elements/base/IBorlexGraphicDataServices.h"
 #include "graphics/elements/base/TGraphicDataServices.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -27,6 +30,8 @@
 #include "logs/params/TW_DataSeqSerie.h"
 #include "logs/params/TW_DataSeqSeries.h"
 #include "logs/params/TW_DataSeqSeriesOptions.h"
+#include "logs/params/TW_ValueAxis.h"
+#include "logs/params/TW_ValueAxisParams.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "objects/TW_BorlexObject.h"
@@ -330,4 +335,59 @@ TEST(CurveElement, GraphicsLoadMeasurementDataThroughTheProgramsLoading)
         IBorlexGraphicDataServices::Current().LoadMeasurementData(*list, u"none"_s, invids, dataTypes, QString()));
     EXPECT_EQ(list->GetInvidMesdataData(invids[0]), nullptr);
     IBorlexGraphicDataServices::Install(previous);
+}
+
+TEST(CurveElement, ARangeQuickSettingSetsTheRangeOfItsAxis)
+{
+    TCurveFrame frame(Sounding({{u"qc"_s, Qc}}));
+    TWClass_DrawDataSequence& element = *frame.Element;
+    TWClass_ValueAxis* axis = element.SOParams()->ParameterAchse();
+    axis->SetAllowQuickConfig(true);
+    axis->SetUseMasterSkala(true);
+    TWL_OTypes kinds;
+    kinds.set(WLOT_DrawDataSequence);
+
+    // With the master scale one reference for the element.
+    auto config = TW_Borlex::CreateRoot<TWClass_QVC_DataSeqRangeSelElement>();
+    auto references = TW_Borlex::CreateRoot<TWClass_QVC_ElementReferences>();
+    element.QView_AddElementReferences(config.get(), kinds, references.get());
+    ASSERT_EQ(references->Count(), 1);
+    EXPECT_EQ(references->Reference(0)->ReferenceName(), u"Data sequence"_s);
+    config->QVC_ElementReference()->ElementarReference = &element;
+    axis->Skala()->SetUserVon(1);
+    axis->Skala()->SetUserBis(9);
+    EXPECT_TRUE(element.QView_PrepareConfigClass(config.get()));
+    EXPECT_DOUBLE_EQ(config->UserFrom(), 1);
+    EXPECT_DOUBLE_EQ(config->UserTo(), 9);
+    config->SetUserFrom(0);
+    config->SetUserTo(30);
+    element.QView_DoPropChange(config.get(), 0);
+    EXPECT_TRUE(axis->Skala()->UserRange());
+    EXPECT_DOUBLE_EQ(axis->Skala()->UserVon(), 0);
+    EXPECT_DOUBLE_EQ(axis->Skala()->UserBis(), 30);
+    // The master scale goes into the series.
+    EXPECT_TRUE(frame.Series().Serie(0)->ParamAxisSerie()->UserRange());
+    EXPECT_DOUBLE_EQ(frame.Series().Serie(0)->ParamAxisSerie()->UserBis(), 30);
+
+    // A setting for another element changes nothing.
+    auto other = TW_Borlex::CreateRoot<TWClass_DrawDataSequence>();
+    config->QVC_ElementReference()->ElementarReference = other.get();
+    config->SetUserTo(50);
+    EXPECT_FALSE(element.QView_PrepareConfigClass(config.get()));
+    element.QView_DoPropChange(config.get(), 0);
+    EXPECT_DOUBLE_EQ(axis->Skala()->UserBis(), 30);
+
+    // Without the master scale each series with its own axis has its reference.
+    axis->SetUseMasterSkala(false);
+    auto perSerie = TW_Borlex::CreateRoot<TWClass_QVC_ElementReferences>();
+    element.QView_AddElementReferences(config.get(), kinds, perSerie.get());
+    qsizetype separate = 0;
+    for (qsizetype i = 0; i < frame.Series().Count(); ++i)
+        separate += frame.Series().Serie(i)->DrawSeparateParamAxis() ? 1 : 0;
+    ASSERT_EQ(perSerie->Count(), separate);
+    for (qsizetype i = 0; i < perSerie->Count(); ++i)
+        EXPECT_TRUE(perSerie->Reference(i)->ReferenceName().startsWith(u"Data sequence - "_s));
+    // Not offered without quick settings on its axis.
+    axis->SetAllowQuickConfig(false);
+    EXPECT_EQ(element.QView_IAmQVClassHandler(config.get()), nullptr);
 }

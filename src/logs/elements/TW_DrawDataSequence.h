@@ -119,6 +119,15 @@ class TWClass_DrawDataSequence : public TWClass_GraphicElementar, public IDataSe
     void LEGEND_FinalCalculation() override;
     TWClass_LegendItems* LEGEND_GetItems() override { return FLegendItems.get(); }
 
+    // --- Quick view: the value range of an axis ---
+    TWClass_GraphicElementar* QView_IAmQVClassHandler(TW_Borlex* config) override;
+    void QView_AddElementReferences(TW_Borlex* config, const TWL_OTypes& elementTypes,
+                                    TW_Borlex* references) override;
+    bool QView_PrepareConfigClass(TW_Borlex* config) override;
+    void QView_DoPropChange(TW_Borlex* config, int32_t theAction) override;
+    // The axis a range configuration changes: none when it refers to another element.
+    TWClass_ValueAxisParams* QView_RangeAxisParams(TW_Borlex* config) const;
+
     // --- Drawing ---
     void DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                       const TWL_DrawOptions& drawOpt) override;
