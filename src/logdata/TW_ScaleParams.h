@@ -100,6 +100,7 @@ class TWClass_ScaleParams : public TW_Borlex
     void SetUseAngleInGraphic(bool value) { SetPVBoolean(PropUseAngleInGraphic, value); }
     bool AngleNullHorizontal() const { return GetPVBoolean(PropAngleNullHorizontal); }
     bool StartOnDataSequence() const { return GetPVBoolean(PropStartOnDataSequence); }
+    void SetStartOnDataSequence(bool value) { SetPVBoolean(PropStartOnDataSequence, value); }
     bool MoveNullBase() const { return GetPVBoolean(PropMoveNullBase); }
     void SetMoveNullBase(bool value) { SetPVBoolean(PropMoveNullBase, value); }
     double ScaleFactor() const { return GetPVReal(PropScaleFactor); }

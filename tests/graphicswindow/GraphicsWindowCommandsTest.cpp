@@ -764,8 +764,8 @@ TEST_F(GraphicsWindowCommands_, EveryFrameToolDrawsItsElementIntoTheSelectedFram
     ASSERT_EQ(frame->Basic()->Ident(), WLOT_SObjectFrame);
     const TWClass_GraphicObjects* inFrame = TWClass_GraphicObjects::GroupChildren(frame);
     ASSERT_NE(inFrame, nullptr);
-    // Not built yet: the data sequence curve and the measured-value chart.
-    const std::map<int32_t, uint16_t> notBuilt{{1065, 10984}, {1072, 10985}};
+    // Not built yet: the measured-value chart.
+    const std::map<int32_t, uint16_t> notBuilt{{1072, 10985}};
     for (int32_t number = 1062; number <= C::CmdLastTool; ++number) {
         if (number == 1073)
             continue;

@@ -65,6 +65,7 @@
 #include "import/legacy/convert/TLegacyGraphicConverter.h"
 #include "logdata/TSVO_SpecialPics.h"
 #include "logdata/TW_ScaleParams.h"
+#include "logs/elements/TW_DrawDataSequence.h"
 #include "logs/elements/TW_DrawDepthScale.h"
 #include "logs/elements/TW_DrawGWater.h"
 #include "logs/elements/TW_DrawLog.h"
@@ -1290,4 +1291,26 @@ TEST(LegacyGraphicConversion, SectionScenesProjectsAndPointsConvert)
     const auto* textOut = dynamic_cast<const TWClass_TextOut*>(scenes->Scene(2)->SceneObject());
     ASSERT_NE(textOut, nullptr);
     EXPECT_EQ(textOut->Font()->FontSize(), 11);
+}
+
+TEST(LegacyGraphicConversion, ASoundingColumnBecomesAMeasuredCurveElement)
+{
+    namespace G = LegacyGraphicComposer;
+    TLegacyStreamComposer c;
+    G::Document(c, 0, 15, 1, [&] {
+        G::LogElement(
+            c, 15, 3064, [&] { G::ESondiDP(c, 15); }, 35);
+    });
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"old.WLO"_s);
+    c.SaveToFile(file);
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->LoadFromFileExt(file, nullptr);
+    EXPECT_TRUE(graphic->ExceptionStack.isEmpty()) << graphic->ExceptionStack.join(u'\n').toStdString();
+    ASSERT_EQ(graphic->GraphicObjects()->Count(), 1);
+    const auto* element = dynamic_cast<const TWClass_DrawDataSequence*>(graphic->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->Basic()->Ident(), WLOT_DrawDataSequence);
+    ASSERT_NE(element->SOParams(), nullptr);
+    EXPECT_GE(element->Series()->Count(), 1);
 }

@@ -6,6 +6,7 @@
 #include "foundation/model/TW_MetaClass.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "logs/elements/TW_DrawDataSequence.h"
 #include "logs/params/TW_DataSeq.h"
 #include "logs/params/TW_DataSeqGraphic.h"
 #include "logs/params/TW_DataSeqSerie.h"
@@ -24,12 +25,13 @@ using namespace Qt::StringLiterals;
 
 namespace CurveParamsStandInTestDetail {
 
-// The classes that stood in for the measured-curve parameters until they were built.
+// The classes that stood in for the measured-curve element and its parameters until they were
+// built.
 const std::set<uint16_t>& CurveClassNumbers()
 {
     static const std::set<uint16_t> numbers = {118, 119, 120, 121, 122, 123,  124,  125,  126, 127, 128,
                                                129, 130, 131, 132, 133, 134,  140,  141,  142, 229, 230,
-                                               231, 232, 252, 406, 740, 1018, 1019, 1020, 1022};
+                                               231, 232, 252, 406, 740, 1018, 1019, 1020, 1022, 138};
     return numbers;
 }
 
@@ -82,6 +84,7 @@ TEST(CurveParamsStandIn, ALayoutWrittenWithStandInsSavesByteIdentical)
 {
     const QByteArray stored = Fixture();
     ASSERT_FALSE(stored.isEmpty());
+    QByteArray standInParameters;
     {
         TW_ClassRegistry registry;
         RegisterWithStandIns(registry, CurveClassNumbers());
@@ -89,30 +92,38 @@ TEST(CurveParamsStandIn, ALayoutWrittenWithStandInsSavesByteIdentical)
         auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
         graphic->LoadFromBytes(stored);
         EXPECT_EQ(graphic->SaveToBytes(), stored);
+        auto* element = dynamic_cast<TW_BorlexLoaded*>(graphic->GraphicObjects()->At(0));
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->LoadedBorlexClassID(), 138);
+        auto* loaded = dynamic_cast<TW_BorlexLoaded*>(element->GetChildObject(2));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->LoadedBorlexClassID(), 134);
+        standInParameters = loaded->SaveToBytes();
     }
+    // The built element adds its position, which the stand-in never had; its parameters reload to
+    // the same bytes.
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     graphic->LoadFromBytes(stored);
-    EXPECT_EQ(graphic->SaveToBytes(), stored);
-    // The composition of today gives the same bytes: the defaults the fixture holds still hold.
-    EXPECT_EQ(ComposeLayout(), stored);
+    // The composition of today under the stand-ins gives the same bytes: the defaults the fixture
+    // holds still hold.
+    {
+        TW_ClassRegistry registry;
+        RegisterWithStandIns(registry);
+        TW_ClassRegistryScope scope(registry);
+        EXPECT_EQ(ComposeLayout(), stored);
+    }
 
-    // The parameters the stand-in element keeps read as the built classes and save unchanged.
+    // The element and its parameters read as the built classes.
     ASSERT_EQ(graphic->GraphicObjects()->Count(), 1);
-    auto* element = dynamic_cast<TW_BorlexLoaded*>(graphic->GraphicObjects()->At(0));
+    auto* element = dynamic_cast<TWClass_DrawDataSequence*>(graphic->GraphicObjects()->At(0));
     ASSERT_NE(element, nullptr);
-    EXPECT_EQ(element->LoadedBorlexClassID(), 138);
-    auto* loaded = dynamic_cast<TW_BorlexLoaded*>(element->GetChildObject(2));
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->LoadedBorlexClassID(), 134);
-    const QByteArray standInBytes = loaded->SaveToBytes();
-    auto parameters = TW_Borlex::CreateRoot<TWClass_DataSeq>();
-    parameters->LoadFromBytes(standInBytes);
-    // The record keeps the ident it has in its element.
-    parameters->SetIdent(2);
-    EXPECT_EQ(parameters->SaveToBytes(), standInBytes);
+    TWClass_DataSeq* parameters = element->SOParams();
+    ASSERT_NE(parameters, nullptr);
+    EXPECT_EQ(parameters->SaveToBytes(), standInParameters);
     ASSERT_EQ(parameters->Serien()->Count(), 2);
     EXPECT_EQ(parameters->Serien()->Serie(1)->GetUserClassName(), u"(Automatic) (qc)"_s);
     EXPECT_EQ(parameters->Serien()->Serie(1)->ParamAxisSerie()->Step(), 2.5);
+    EXPECT_EQ(parameters->ParameterAchse()->Skala()->Step(), 2.5);
 }
 
 } // namespace CurveParamsStandInTestDetail

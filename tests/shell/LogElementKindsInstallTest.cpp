@@ -6,6 +6,7 @@
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "logdata/TSVO_SpecialPics.h"
+#include "logs/elements/TW_DrawDataSequence.h"
 #include "logs/elements/TW_DrawGraphicLegend.h"
 #include "logs/elements/TW_DrawLog.h"
 #include "logs/elements/TW_DrawWell.h"
@@ -47,7 +48,8 @@ TEST(LogElementKindsInstall, KindsOfOtherSubsystemsPassOnToTheHookBehind)
               &TWClass_DrawRectangle::StaticClass());
     EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawReport), &TWClass_DrawReport::StaticClass());
     EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawLog), &TWClass_DrawLog::StaticClass());
-    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawDataSequence), nullptr);
+    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawDataSequence),
+              &TWClass_DrawDataSequence::StaticClass());
     BorlexUi_RemoveHooks();
     EXPECT_EQ(&IBorlexElementKinds::Current(), &reports);
     IBorlexElementKinds::Install(before);

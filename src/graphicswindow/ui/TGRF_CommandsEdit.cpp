@@ -310,14 +310,14 @@ void TGRFCommandsDetail::AddEditCommands(std::vector<TGRF_Command>& table)
     add(Tool(1062, t2, u"TB_DinCol"_s, 1064, GlyphI_DrawBoreHole, FrameSelected));
     add(Tool(1063, t2, u"TB_LTable"_s, 3033, GlyphI_DrawReport, FrameSelected));
     add(Tool(1064, t2, u"TB_Ausbau"_s, 1065, GlyphI_DrawWellDesign, FrameSelected));
-    // The measured curves and the measured-value charts are not built yet either.
-    add(Tool(1065, t2, u"TB_Sondi"_s, 10984, GlyphI_DrawDataSequence, Never));
+    add(Tool(1065, t2, u"TB_Sondi"_s, 1066, GlyphI_DrawDataSequence, FrameSelected));
     add(Tool(1066, t2, u"TB_MSkala"_s, 1214, GlyphI_DrawDepthScale, FrameSelected));
     add(Tool(1067, t2, u"TB_Grundw"_s, 1231, GlyphI_DrawGroundwater, FrameSelected));
     add(Tool(1068, t2, u"TB_Proben"_s, 1069, GlyphI_DrawSamples, FrameSelected));
     add(Tool(1069, t2, u"TB_Sonder"_s, 1507, GlyphI_DrawSpecial, FrameSelected));
     add(Tool(1070, t2, u"TB_VarText"_s, 1155, GlyphI_DrawVarText, FrameSelected));
     add(Tool(1071, t2, u"TB_VarPict"_s, 1511, GlyphI_DrawVarPicture, FrameSelected));
+    // The measured-value charts are not built yet either.
     add(Tool(1072, t2, u"TB_WGL"_s, 10985, GlyphI_DrawChart, Never));
     add(Tool(1074, t2, u"TB_Legend"_s, 1335, GlyphI_DrawLegend, FrameSelected));
     // Extras: cross sections and site plans are not built yet; their commands say so.

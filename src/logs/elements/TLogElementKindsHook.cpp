@@ -2,6 +2,7 @@
 
 #include "graphics/elements/base/TWL_OType.h"
 #include "logdata/TSVO_SpecialPics.h"
+#include "logs/elements/TW_DrawDataSequence.h"
 #include "logs/elements/TW_DrawDepthScale.h"
 #include "logs/elements/TW_DrawGWater.h"
 #include "logs/elements/TW_DrawGraphicLegend.h"
@@ -45,6 +46,8 @@ const TW_MetaClass* TLogElementKindsHook::ElementClass(uint16_t kind) const
         return &TWClass_DrawVarPicture::StaticClass();
     case WLOT_DrawGraphicLegend:
         return &TWClass_DrawGraphicLegend::StaticClass();
+    case WLOT_DrawDataSequence:
+        return &TWClass_DrawDataSequence::StaticClass();
     default: {
         // The kinds of other subsystems (table reports, charts) come from the hook this one put
         // behind it.

@@ -3,8 +3,8 @@
 #include "graphics/documents/hooks/IBorlexElementKinds.h"
 
 // The element classes of the logs subsystem for the mouse editing's tools: the layer column,
-// well, depth scale, groundwater, samples, variable text, symbol log, variable picture and
-// legend. Other kinds are left to the document.
+// well, depth scale, groundwater, samples, variable text, symbol log, variable picture,
+// legend and measured curves. Other kinds are left to the document.
 class TLogElementKindsHook : public IBorlexElementKinds
 {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "measurementdata/TW_MesdataInvidListTypes.h"
 
 #include <QString>
 
@@ -8,19 +9,6 @@
 
 class TWClass_PreSelection;
 
-// Where the values of a data-sequence serie come from; the prefix of the parameter name tells,
-// unless a query supplies them.
-enum class TSV_DataSequenceSource : uint8_t
-{
-    dsqsource_DataSequence,
-    dsqsource_Samples,
-    dsqsource_Layers,
-    dsqsource_GeneralData,
-    dsqsource_MESSamples,
-    dsqsource_MESObject,
-    dsqsource_MESFilters,
-    dsqsource_Query,
-};
 
 // Which parameter a data-sequence serie draws, from which source and with which filters.
 class TWClass_DataSeqParam : public TW_Borlex

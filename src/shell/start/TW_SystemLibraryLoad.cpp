@@ -19,6 +19,7 @@
 #include "gis/VEZOCoordinateSystems.h"
 #include "gis/formats/TW_GisFormatServices.h"
 #include "graphics/documents/document/TW_GraphicQueryNames.h"
+#include "graphics/elements/base/TGraphicDataServices.h"
 #include "graphics/elements/groups/TGrfDxfColorTable.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
 #include "graphics/elements/text/TWO_TextLabelWriter.h"
@@ -31,11 +32,11 @@
 #include "measurements/model/inputproperties/TW_InputProperties.h"
 #include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "queries/layerqueries/TW_LayerQuerySystemLoader.h"
-#include "reports/element/TW_ReportPlugins.h"
 #include "queries/layerqueries/TW_SVQ_Geothermic.h"
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
 #include "queries/objectqueries/TW_QuerySystemLoader.h"
+#include "reports/element/TW_ReportPlugins.h"
 #include "schema/datasequences/TW_DataSequenceTypeServices.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_SystemLibraryLoader.h"
@@ -199,4 +200,5 @@ void RegisterSystemLibrarySteps()
     TDictionaryDatabaseReader::Install();
     InstallFrameQueryRenaming();
     RegisterReportPluginsSystemLibraryStep();
+    InstallGraphicDataServices();
 }

@@ -3,8 +3,6 @@
 const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
 {
     static const std::vector<TBorlexWaitingWork> hooks = {
-        {u"IBorlexGraphicDataServices", u"[CURVES]",
-         u"an element's own location and measurement data load with message 10540"},
         {u"IBorlexPortalEnvironment", u"[AUTO1]",
          u"the portal paths of automation requests are refused ([PORTAL] installs it per request)"},
         {u"IBorlexChartSeries", u"[CHARTEL]", u"the charts of a frame calculate no data sequences"},
@@ -21,7 +19,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
 const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
 {
     static const std::vector<TBorlexWaitingWork> commands = {
-        {u"Graphics window: data sequence tool", u"[CURVES]", u"disabled with its hint"},
         {u"Graphics window: measured-value chart tool", u"[CHARTEL]", u"disabled with its hint"},
         {u"DIN 4022 print: OK", u"[REP2]", u"disabled with its hint"},
         {u"Query results: Import documents", u"[ARCHUI]",

@@ -71,6 +71,7 @@
 #include "import/legacy/convert/TLegacySceneConverter.h"
 #include "logdata/TSVO_SpecialPics.h"
 #include "logdata/TW_ScaleParams.h"
+#include "logs/elements/TW_DrawDataSequence.h"
 #include "logs/elements/TW_DrawDepthScale.h"
 #include "logs/elements/TW_DrawGWater.h"
 #include "logs/elements/TW_DrawLog.h"
@@ -945,7 +946,9 @@ constexpr TKindRow KindTable[] = {
     {26, TKindRole::KindGroup, 0},
     {27, TKindRole::KindGroup, 0},
     {28, TKindRole::Group, 1032, &Make<TWLO_Profil, TWClass_SObjectFrame, &FillFrame>},
-    {35, TKindRole::NotConverted, 1066},
+    {35, TKindRole::Converted, 1066,
+     MakeBasedColumn<TWLO_ESondi, TWClass_DrawDataSequence, &TWClass_DrawDataSequence::SOParams,
+                     &ConvertLegacyDataSeqParams>},
     {37, TKindRole::Converted, 1061, &Make<TWLO_ESymbol, TWClass_DrawSymbol, &FillSymbol>},
     {38, TKindRole::KindGroup, 0},
     {39, TKindRole::Converted, 10652,

@@ -1,0 +1,85 @@
+// The measured-curve element in the quick view: a range configuration sets the value range of its
+// master axis or of the own axis of one series.
+
+#include "logs/elements/TW_DrawDataSequence.h"
+
+#include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
+#include "graphics/documents/quickview/TW_QVC_ElementReference.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/hooks/IBorlexElementReferences.h"
+#include "logs/params/TW_DataSeq.h"
+#include "logs/params/TW_DataSeqSerie.h"
+#include "logs/params/TW_DataSeqSeries.h"
+#include "logs/params/TW_ValueAxis.h"
+#include "logs/params/TW_ValueAxisParams.h"
+
+TWClass_GraphicElementar* TWClass_DrawDataSequence::QView_IAmQVClassHandler(TW_Borlex* config)
+{
+    const TWClass_DataSeq* parameters = SOParams();
+    const TWClass_ValueAxis* axis = parameters ? parameters->ParameterAchse() : nullptr;
+    return axis && axis->AllowQuickConfig() && dynamic_cast<TWClass_QVC_DataSeqRangeSelElement*>(config) ? this
+                                                                                                        : nullptr;
+}
+
+void TWClass_DrawDataSequence::QView_AddElementReferences(TW_Borlex* config, const TWL_OTypes& elementTypes,
+                                                          TW_Borlex* references)
+{
+    auto* list = dynamic_cast<IBorlexElementReferences*>(references);
+    const uint16_t kind = Basic() ? Basic()->Ident() : uint16_t(0);
+    if (!list || kind >= elementTypes.size() || !elementTypes.test(kind) || !ElementInVisibleLayer() ||
+        !QView_IAmQVClassHandler(config))
+        return;
+    const TWClass_DataSeq* parameters = SOParams();
+    if (parameters->ParameterAchse()->UseMasterSkala()) {
+        list->AddElementReference(GetUserClassName(), this, nullptr);
+        return;
+    }
+    TWClass_DataSeqSeries* series = Series();
+    for (qsizetype i = 0; series && i < series->Count(); ++i) {
+        TWClass_DataSeqSerie* serie = series->Serie(i);
+        if (serie && serie->DrawSeparateParamAxis())
+            list->AddElementReference(GetUserClassName() + QStringLiteral(" - ") + serie->GetUserClassName(), this,
+                                      serie);
+    }
+}
+
+TWClass_ValueAxisParams* TWClass_DrawDataSequence::QView_RangeAxisParams(TW_Borlex* config) const
+{
+    const auto* range = dynamic_cast<TWClass_QVC_DataSeqRangeSelElement*>(config);
+    const TWClass_QVC_ElementReference* reference = range ? range->QVC_ElementReference() : nullptr;
+    const TWClass_DataSeq* parameters = SOParams();
+    if (!reference || reference->ElementarReference != this || !parameters || !parameters->ParameterAchse())
+        return nullptr;
+    TWClass_ValueAxisParams* master = parameters->ParameterAchse()->Skala();
+    if (!reference->DetailReference)
+        return master;
+    const TWClass_DataSeqSeries* series = Series();
+    for (qsizetype i = 0; series && i < series->Count(); ++i)
+        if (series->Serie(i) == reference->DetailReference)
+            return series->Serie(i)->ParamAxisSerie();
+    return master;
+}
+
+bool TWClass_DrawDataSequence::QView_PrepareConfigClass(TW_Borlex* config)
+{
+    auto* range = dynamic_cast<TWClass_QVC_DataSeqRangeSelElement*>(config);
+    const TWClass_ValueAxisParams* axis = QView_RangeAxisParams(config);
+    if (!range || !axis)
+        return false;
+    range->SetUserFrom(axis->UserVon());
+    range->SetUserTo(axis->UserBis());
+    return true;
+}
+
+void TWClass_DrawDataSequence::QView_DoPropChange(TW_Borlex* config, int32_t /*theAction*/)
+{
+    const auto* range = dynamic_cast<TWClass_QVC_DataSeqRangeSelElement*>(config);
+    TWClass_ValueAxisParams* axis = QView_RangeAxisParams(config);
+    if (!range || !axis)
+        return;
+    axis->SetUserRange(true);
+    axis->SetUserVon(range->UserFrom());
+    axis->SetUserBis(range->UserTo());
+    ParamAxisChange();
+    CalcDrawDC();
+}

@@ -1,0 +1,393 @@
+// The measured-curve element of a log: the pictures it loads from the data sequences of its frame
+// object, the range it takes from them, its widths and error codes, its problem texts, the
+// outline of a failed element and its place among the log tools.
+
+#include "ObjectTestSupport.h"
+#include "TW_FakeGraphic.h"
+#include "TW_TestObjectFrame.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/world/TWL_DrawOptions.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "graphics/documents/hooks/IBorlexElementKinds.h"
+#include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
+#include "graphics/documents/quickview/TW_QVC_ElementReference.h"
+#include "graphics/documents/quickview/TW_QVC_ElementReferences.h"
+#include "graphics/elements/base/IBorlexGraphicDataServices.h"
+#include "graphics/elements/base/TGraphicDataServices.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/base/TWL_OType.h"
+#include "graphics/elements/legends/TW_LegendItem.h"
+#include "graphics/elements/legends/TW_LegendItems.h"
+#include "logdata/TW_ScaleParams.h"
+#include "logs/elements/TLogElementKindsHook.h"
+#include "logs/elements/TW_DrawDataSequence.h"
+#include "logs/params/TW_DataSeq.h"
+#include "logs/params/TW_DataSeqDrawSeries.h"
+#include "logs/params/TW_DataSeqParam.h"
+#include "logs/params/TW_DataSeqSerie.h"
+#include "logs/params/TW_DataSeqSeries.h"
+#include "logs/params/TW_DataSeqSeriesOptions.h"
+#include "logs/params/TW_ValueAxis.h"
+#include "logs/params/TW_ValueAxisParams.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_MesdataInvidList.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/tables/TW_Table.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace CurveElementTestDetail {
+
+using TValues = std::vector<std::pair<double, double>>;
+
+// A sounding with data sequences of these names and values (depth, value).
+std::unique_ptr<TWClass_BorlexObject> Sounding(const std::vector<std::pair<QString, TValues>>& sequences)
+{
+    std::unique_ptr<TWClass_BorlexObject> sounding = TestSounding();
+    for (const auto& [name, values] : sequences) {
+        TWClass_Table* table = sounding->DATASEQ_CreateNew(name);
+        EXPECT_NE(table, nullptr);
+        for (const auto& [depth, value] : values)
+            AddTestRecord(*table, {QString(), QString(), u"1"_s, QString::number(depth), QString::number(value)});
+    }
+    return sounding;
+}
+
+// An element at x 300 in a frame of the test (1:100, 0-20 m) with the object, or none.
+struct TCurveFrame
+{
+    explicit TCurveFrame(std::unique_ptr<TWClass_BorlexObject> object)
+    {
+        Frame = Graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
+        Frame->SetElementPosition(100, 100, 1800, 2600);
+        TWClass_ScaleParams* scale = Frame->Scale();
+        scale->SetAutoScale(false);
+        scale->SetScale(100);
+        scale->SetAutoRange(false);
+        scale->SetRangeFrom(0);
+        scale->SetRangeTo(20);
+        if (object) {
+            auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+            loaded->Initialize(object.release(), false, QString());
+            Frame->SetFirstObject(std::move(loaded));
+            Frame->ObjectCount = 1;
+        }
+        Element = Frame->Add(TW_Borlex::CreateRoot<TWClass_DrawDataSequence>());
+        Element->SetElementPosition(300, 200, 900, 2000);
+    }
+    TWClass_DataSeqSeries& Series() const { return *Element->Series(); }
+    TWClass_DataSeqSeriesOptions& Options() const
+    {
+        return *Element->SOParams()->DrawSeries()->SeriesOptions();
+    }
+    TWClass_DataSeqSerie& AddSerie(const QString& name) const
+    {
+        auto* serie = Series().AddClassToCollection<TWClass_DataSeqSerie>();
+        serie->ParamDef()->SetParamName(name);
+        return *serie;
+    }
+    void Calculate() const
+    {
+        Element->CreateElementPictures();
+        TWO_DeviceContext information(nullptr);
+        Element->CalcDraw(information);
+    }
+    TWL_ProblemInfo Problem() const
+    {
+        TWL_ProblemInfo info;
+        Element->GetProblemInfo(info);
+        return info;
+    }
+    // What the frame's objects report (a frame of the test is linked to no project).
+    TWL_ProblemInfo FrameProblem() const
+    {
+        TWL_ProblemInfo info;
+        Element->GetProblemInfoFrameObjects(info);
+        return info;
+    }
+
+    std::unique_ptr<TW_FakeGraphic> Graphic = TW_FakeGraphic::Create();
+    TW_TestObjectFrame* Frame = nullptr;
+    TWClass_DrawDataSequence* Element = nullptr;
+};
+
+const TValues Qc = {{0.5, 5.2}, {1.0, 6.8}, {1.5, 7.4}, {2.0, 8.1}, {2.5, 16.5}};
+
+} // namespace CurveElementTestDetail
+
+using namespace CurveElementTestDetail;
+
+TEST(CurveElement, AFrameWithoutObjectsLoadsNothingAndShowsNoProgress)
+{
+    int starts = 0;
+    TProgressStartHook previous = SetProgressStartHook([&](uint16_t, int32_t, bool) { ++starts; });
+    TCurveFrame frame(nullptr);
+    frame.Calculate();
+    SetProgressStartHook(previous);
+    EXPECT_FALSE(frame.Element->HasPict());
+    EXPECT_EQ(frame.Element->PictCount(), 0);
+    EXPECT_EQ(starts, 0);
+    // The element adds no problem of its own.
+    EXPECT_EQ(frame.Problem().TheProblem, frame.FrameProblem().TheProblem);
+    EXPECT_EQ(frame.Problem().TheLoesung, frame.FrameProblem().TheLoesung);
+    // Without an object the outline is blue.
+    EXPECT_EQ(frame.Element->ErrorFrameColour(), 16711680u);
+}
+
+TEST(CurveElement, AnObjectWithoutDataSequencesShowsItsProblem)
+{
+    TCurveFrame frame(Sounding({}));
+    frame.Calculate();
+    EXPECT_FALSE(frame.Element->HasPict());
+    EXPECT_FALSE(frame.Element->CalcOK);
+    EXPECT_EQ(frame.Problem().TheProblem, 1306);
+    EXPECT_EQ(frame.Problem().TheLoesung, 0);
+    EXPECT_EQ(frame.Element->ErrorFrameColour(), 16711935u);
+}
+
+TEST(CurveElement, TheFirstDataSequenceBecomesThePictures)
+{
+    TCurveFrame frame(Sounding({{u"qc"_s, Qc}, {u"fs"_s, {{1, 0.1}}}}));
+    frame.Frame->Scale()->SetAutoRange(true);
+    frame.Calculate();
+    ASSERT_TRUE(frame.Element->HasPict());
+    ASSERT_EQ(frame.Element->PictCount(), int32_t(Qc.size()));
+    for (int32_t i = 0; i < frame.Element->PictCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(frame.Element->PictLG(i), Qc[i].first);
+        EXPECT_DOUBLE_EQ(frame.Element->PictHG(i), i == 0 ? 0.0 : Qc[i - 1].first);
+    }
+    EXPECT_DOUBLE_EQ(frame.Element->GetMaxTiefe(), 2.5);
+    EXPECT_DOUBLE_EQ(frame.Element->GetMaxTiefeParams(), 2.5);
+    double von = 0;
+    double bis = 0;
+    frame.Element->GetDataSeqValueRange(von, bis);
+    EXPECT_DOUBLE_EQ(von, 5.2);
+    EXPECT_DOUBLE_EQ(bis, 16.5);
+    // Outside the pictures the depths are 0.
+    EXPECT_EQ(frame.Element->PictLG(-1), 0);
+    EXPECT_EQ(frame.Element->PictHG(-1), 0);
+    EXPECT_EQ(frame.Element->PictLG(frame.Element->PictCount()), 0);
+    EXPECT_EQ(frame.Element->PictHG(frame.Element->PictCount()), 0);
+    // One legend item per series with pictures.
+    ASSERT_NE(frame.Element->LEGEND_GetItems(), nullptr);
+    EXPECT_EQ(frame.Element->LEGEND_GetItems()->Count(), 1);
+}
+
+TEST(CurveElement, AMissingDataSequenceDrawsNothing)
+{
+    TCurveFrame frame(Sounding({{u"qc"_s, Qc}}));
+    frame.Series().Serie(0)->ParamDef()->SetParamName(u"no such curve"_s);
+    frame.Calculate();
+    EXPECT_FALSE(frame.Element->HasPict());
+    EXPECT_EQ(frame.Problem().TheProblem, 1306);
+}
+
+TEST(CurveElement, StartOnDataSequenceTakesTheRangeOfTheData)
+{
+    struct TCase
+    {
+        const char* Name;
+        TValues Values;
+        bool Taken;
+    };
+    const std::vector<TCase> cases = {
+        {"data from 2.5 to 17 m", {{2.5, 1}, {8, 2}, {17, 3}}, true},
+        {"a smallest depth of -1", {{-1, 1}, {8, 2}}, false},
+        {"no values", {}, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCurveFrame frame(Sounding({{u"qc"_s, c.Values}}));
+        TWClass_ScaleParams* scale = frame.Frame->Scale();
+        scale->SetAutoRange(true);
+        scale->SetRangeFrom(1);
+        scale->SetRangeTo(30);
+        scale->SetStartOnDataSequence(true);
+        frame.Element->CreateElementPictures();
+        EXPECT_DOUBLE_EQ(scale->RangeFrom(), c.Taken ? 2.5 : 1.0);
+        EXPECT_DOUBLE_EQ(scale->RangeTo(), c.Taken ? 17.0 : 30.0);
+        EXPECT_EQ(scale->AutoRange(), !c.Taken);
+    }
+}
+
+TEST(CurveElement, ArrangedSeriesGiveTheWidthOrTheirCode)
+{
+    struct TCase
+    {
+        const char* Name;
+        int Series;
+        bool WithData;
+        uint8_t Code;
+        int32_t Wide;
+        uint16_t Problem;
+        uint16_t Solution;
+    };
+    const std::vector<TCase> cases = {
+        {"three series of 300", 3, true, 0, 900, 0, 0},
+        {"forty series of 300", 40, true, TWClass_DrawDataSequence::CalcErrorWidth, 900, 1310, 1311},
+        {"all series empty", 3, false, TWClass_DrawDataSequence::CalcErrorNoSerieDrawn, 900, 1306, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCurveFrame frame(Sounding({{u"qc"_s, Qc}}));
+        frame.Options().SetArangeHorizontal(true);
+        frame.Options().SetAutoHorizontalWide(false);
+        frame.Options().SetUserHorizontalWide(300);
+        frame.Options().SetDrawEmptySeries(false);
+        frame.Series().Serie(0)->ParamDef()->SetParamName(c.WithData ? u"qc"_s : u"none"_s);
+        for (int i = 1; i < c.Series; ++i)
+            frame.AddSerie(c.WithData ? u"qc"_s : u"none"_s);
+        frame.Frame->Scale()->SetAutoRange(true);
+        frame.Element->CreateElementPictures();
+        const TWO_System page = TWO_System::CreatePage(2100, 2970);
+        const uint8_t code = frame.Element->PrepareCalculation(page);
+        EXPECT_EQ(code, c.Code);
+        if (c.Code == 0) {
+            EXPECT_EQ(frame.Element->Basic()->XWide(), c.Wide);
+            EXPECT_EQ(frame.Element->UsedArangedSeriesCount, c.Series);
+        }
+        // The calculation keeps the code, and the element names its problem.
+        frame.Element->CalcError = code;
+        frame.Element->CalcOK = code == 0;
+        const TWL_ProblemInfo problem = frame.Problem();
+        EXPECT_EQ(problem.TheProblem, c.Code == 0 ? frame.FrameProblem().TheProblem : c.Problem);
+        EXPECT_EQ(problem.TheLoesung, c.Code == 0 ? frame.FrameProblem().TheLoesung : c.Solution);
+        if (c.Code == TWClass_DrawDataSequence::CalcErrorWidth)
+            EXPECT_EQ(frame.Element->ErrorFrameColour(), 255u);
+        if (c.Code == TWClass_DrawDataSequence::CalcErrorNoSerieDrawn)
+            EXPECT_EQ(frame.Element->ErrorFrameColour(), 16711935u);
+    }
+}
+
+TEST(CurveElement, TheSmallestWidthItAsksFor)
+{
+    TCurveFrame frame(Sounding({{u"qc"_s, Qc}}));
+    frame.Frame->Scale()->SetAutoRange(true);
+    frame.Element->CreateElementPictures();
+    const std::vector<std::pair<int32_t, int32_t>> cases = {{10, 50}, {-1, 500}, {700, 700}};
+    for (const auto& [userWide, expected] : cases) {
+        SCOPED_TRACE(userWide);
+        int32_t wide = 0;
+        int32_t top = -5;
+        int32_t bottom = -5;
+        EXPECT_TRUE(frame.Element->GetMinElWide(userWide, wide, top, bottom));
+        EXPECT_EQ(wide, expected);
+        EXPECT_EQ(top, 0);
+        EXPECT_EQ(bottom, 3);
+    }
+    // Without pictures the width is still given, but nothing to place.
+    TCurveFrame empty(Sounding({}));
+    empty.Element->CreateElementPictures();
+    int32_t wide = 0;
+    int32_t top = 0;
+    int32_t bottom = 0;
+    EXPECT_FALSE(empty.Element->GetMinElWide(10, wide, top, bottom));
+    EXPECT_EQ(wide, 50);
+}
+
+TEST(CurveElement, TheNamesAndTheKindOfTheElement)
+{
+    auto element = TW_Borlex::CreateRoot<TWClass_DrawDataSequence>();
+    EXPECT_EQ(element->Basic()->Ident(), WLOT_DrawDataSequence);
+    EXPECT_EQ(element->GetUserClassName(), u"Data sequence"_s);
+    EXPECT_EQ(element->GetObjName(), u"Data sequence"_s);
+    element->IsMaster = true;
+    EXPECT_EQ(element->GetObjName(), u"Data sequence (Master)"_s);
+    EXPECT_EQ(element->GetEmptyParameterTVName(), u"(Automatic)"_s);
+    element->Basic()->SetElementName(u"qc curve"_s);
+    EXPECT_EQ(element->GetUserClassName(), u"qc curve"_s);
+    EXPECT_EQ(element->ClassImageIndex(), 57);
+    EXPECT_EQ(element->GetDefaultBasePX(), 150);
+
+    // The data-sequence tool of the graphics window creates this element.
+    TLogElementKindsHook::Install();
+    EXPECT_EQ(IBorlexElementKinds::Current().ElementClass(WLOT_DrawDataSequence),
+              &TWClass_DrawDataSequence::StaticClass());
+    TLogElementKindsHook::Remove();
+}
+
+TEST(CurveElement, GraphicsLoadMeasurementDataThroughTheProgramsLoading)
+{
+    auto list = TW_Borlex::CreateRoot<TWClass_MesdataInvidList>();
+    const QStringList invids{u"PRJ0010042000001"_s};
+    const QStringList dataTypes{u"L01"_s};
+    // Until the program's loading is installed, a load is refused with its message.
+    IBorlexGraphicDataServices* previous = IBorlexGraphicDataServices::Install(nullptr);
+    try {
+        IBorlexGraphicDataServices::Current().LoadMeasurementData(*list, u"none"_s, invids, dataTypes, QString());
+        ADD_FAILURE() << "the quiet loading loaded";
+    } catch (const EBorlexError& error) {
+        EXPECT_EQ(error.WDError(), 10540);
+    }
+    // The program's loading reads from the registered database of the name: an unknown one loads
+    // nothing and raises nothing.
+    InstallGraphicDataServices();
+    EXPECT_NO_THROW(
+        IBorlexGraphicDataServices::Current().LoadMeasurementData(*list, u"none"_s, invids, dataTypes, QString()));
+    EXPECT_EQ(list->GetInvidMesdataData(invids[0]), nullptr);
+    IBorlexGraphicDataServices::Install(previous);
+}
+
+TEST(CurveElement, ARangeQuickSettingSetsTheRangeOfItsAxis)
+{
+    TCurveFrame frame(Sounding({{u"qc"_s, Qc}}));
+    TWClass_DrawDataSequence& element = *frame.Element;
+    TWClass_ValueAxis* axis = element.SOParams()->ParameterAchse();
+    axis->SetAllowQuickConfig(true);
+    axis->SetUseMasterSkala(true);
+    TWL_OTypes kinds;
+    kinds.set(WLOT_DrawDataSequence);
+
+    // With the master scale one reference for the element.
+    auto config = TW_Borlex::CreateRoot<TWClass_QVC_DataSeqRangeSelElement>();
+    auto references = TW_Borlex::CreateRoot<TWClass_QVC_ElementReferences>();
+    element.QView_AddElementReferences(config.get(), kinds, references.get());
+    ASSERT_EQ(references->Count(), 1);
+    EXPECT_EQ(references->Reference(0)->ReferenceName(), u"Data sequence"_s);
+    config->QVC_ElementReference()->ElementarReference = &element;
+    axis->Skala()->SetUserVon(1);
+    axis->Skala()->SetUserBis(9);
+    EXPECT_TRUE(element.QView_PrepareConfigClass(config.get()));
+    EXPECT_DOUBLE_EQ(config->UserFrom(), 1);
+    EXPECT_DOUBLE_EQ(config->UserTo(), 9);
+    config->SetUserFrom(0);
+    config->SetUserTo(30);
+    element.QView_DoPropChange(config.get(), 0);
+    EXPECT_TRUE(axis->Skala()->UserRange());
+    EXPECT_DOUBLE_EQ(axis->Skala()->UserVon(), 0);
+    EXPECT_DOUBLE_EQ(axis->Skala()->UserBis(), 30);
+    // The master scale goes into the series.
+    EXPECT_TRUE(frame.Series().Serie(0)->ParamAxisSerie()->UserRange());
+    EXPECT_DOUBLE_EQ(frame.Series().Serie(0)->ParamAxisSerie()->UserBis(), 30);
+
+    // A setting for another element changes nothing.
+    auto other = TW_Borlex::CreateRoot<TWClass_DrawDataSequence>();
+    config->QVC_ElementReference()->ElementarReference = other.get();
+    config->SetUserTo(50);
+    EXPECT_FALSE(element.QView_PrepareConfigClass(config.get()));
+    element.QView_DoPropChange(config.get(), 0);
+    EXPECT_DOUBLE_EQ(axis->Skala()->UserBis(), 30);
+
+    // Without the master scale each series with its own axis has its reference.
+    axis->SetUseMasterSkala(false);
+    auto perSerie = TW_Borlex::CreateRoot<TWClass_QVC_ElementReferences>();
+    element.QView_AddElementReferences(config.get(), kinds, perSerie.get());
+    qsizetype separate = 0;
+    for (qsizetype i = 0; i < frame.Series().Count(); ++i)
+        separate += frame.Series().Serie(i)->DrawSeparateParamAxis() ? 1 : 0;
+    ASSERT_EQ(perSerie->Count(), separate);
+    for (qsizetype i = 0; i < perSerie->Count(); ++i)
+        EXPECT_TRUE(perSerie->Reference(i)->ReferenceName().startsWith(u"Data sequence - "_s));
+    // Not offered without quick settings on its axis.
+    axis->SetAllowQuickConfig(false);
+    EXPECT_EQ(element.QView_IAmQVClassHandler(config.get()), nullptr);
+}
