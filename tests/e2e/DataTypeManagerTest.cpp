@@ -1,6 +1,7 @@
 // The data type manager of a database from the click: the database node's command, its list of
 // data types, the take-over into the system library and the removal of a data type, checked in
 // the database and the system library's files afterwards.
+#include "ButtonHintCheck.h"
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
@@ -132,6 +133,7 @@ TEST_P(DataTypeManager, ListsTakesOverAndRemovesTheDatabasesDataTypes)
         EXPECT_FALSE(frame->SBDataTypeToSys()->isEnabled());
         EXPECT_FALSE(frame->SBAdd()->isEnabled());
         EXPECT_FALSE(frame->SBAdd()->toolTip().isEmpty());
+        EXPECT_EQ(ButtonsThatSayNothing(*frame), QStringList());
 
         // The search narrows the list, typed key by key.
         driver.Type(frame->EDSearchDT(), u"xy"_s);
