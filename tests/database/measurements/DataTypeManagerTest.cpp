@@ -178,6 +178,32 @@ TEST_P(DataTypeManager, OnlyEmptyParametersAreOfferedAndDropped)
     EXPECT_EQ(CountRows(*database, u"MES_MESREG"_s, u"DAT_TYPE = 'KEP'"_s), 1);
 }
 
+// A connection the server ended before the removal: the error reaches the caller, and the data
+// type, its tables and its definition rows are all still there.
+TEST_P(DataTypeManager, ALostConnectionRemovesNothing)
+{
+    if (GetParam() != TTestBackend::PostgreSQL)
+        GTEST_SKIP() << "the server ends the session here";
+    BORLEX_OPEN_PROJECT_DATABASE(database);
+    PrepareDatabase(*database);
+    TWClass_MeasurementDataType* abc = AddDatabaseDataType(*database, u"ABC"_s, 0, {u"P1"_s});
+    ASSERT_NE(abc, nullptr);
+    TDataTypeManager manager(*database->MEASUREMENTS_Description()->DataTypes(), database.get());
+    ASSERT_TRUE(manager.CountRecords());
+    QString whyNot;
+    std::unique_ptr<TWDOBASDatabase> other = OpenTestDatabase(GetParam(), FDir.path(), whyNot);
+    ASSERT_NE(other, nullptr) << whyNot.toStdString();
+    QStringList pid;
+    database->GetValueListUserSQL(u"SELECT pg_backend_pid()"_s, pid);
+    QStringList ended;
+    other->GetValueListUserSQL(u"SELECT pg_terminate_backend("_s + pid.value(0) + u")"_s, ended);
+    EXPECT_THROW(manager.Remove(*abc), EBorlexError);
+    EXPECT_NE(DatabaseDataType(*database, u"ABC"_s), nullptr);
+    EXPECT_EQ(manager.Rows(QString()).size(), 1u);
+    EXPECT_TRUE(TestTableExists(*other, u"BORLEX_MES_ABCTAB01"_s));
+    EXPECT_EQ(other->GetRecordCount(u"BORLEX_SYS_DATTYPES"_s, u"*"_s, u"DAT_TYPE = 'ABC'"_s, wod_nodistinct), 1);
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DataTypeManager);
 
 } // namespace DataTypeManagerTest
