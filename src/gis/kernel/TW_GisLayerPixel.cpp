@@ -47,6 +47,18 @@ TGisExtent TW_GisLayerPixel::Extent() const
     return extent;
 }
 
+void TW_GisLayerPixel::SetExtent(const TGisExtent& extent)
+{
+    if (extent.Empty || FWidth <= 0 || FHeight <= 0)
+        return;
+    FTransform[0] = extent.XMin;
+    FTransform[1] = (extent.XMax - extent.XMin) / FWidth;
+    FTransform[2] = 0;
+    FTransform[3] = extent.YMax;
+    FTransform[4] = 0;
+    FTransform[5] = -(extent.YMax - extent.YMin) / FHeight;
+}
+
 bool TW_GisLayerPixel::CellOf(double x, double y, int& column, int& row) const
 {
     // The inverse of the geotransform.

@@ -19,6 +19,9 @@ public:
     TW_GisLayerPixel* AsPixel() override { return this; }
     const TW_GisLayerPixel* AsPixel() const override { return this; }
     TGisExtent Extent() const override;
+    // Places the raster over the extent (north up); an empty extent or a raster without cells
+    // changes nothing.
+    void SetExtent(const TGisExtent& extent);
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
