@@ -84,8 +84,10 @@ const std::vector<double>& TW_GisLayerPixel::BandValues(int band) const
         const TGdalQuietScope quiet;
         GDALRasterBandH handle = GdalLibrary().GetRasterBand(static_cast<GDALDatasetH>(FDataset), band);
         if (!handle || GdalLibrary().RasterIO(handle, GF_Read, 0, 0, FWidth, FHeight, values.data(), FWidth, FHeight,
-                                              GDT_Float64, 0, 0) != CE_None)
+                                              GDT_Float64, 0, 0) != CE_None) {
             std::fill(values.begin(), values.end(), NAN);
+            FReadFailed = true;
+        }
         int hasNoData = 0;
         const double noData = handle ? GdalLibrary().GetRasterNoDataValue(handle, &hasNoData) : 0;
         if (hasNoData) {
@@ -96,6 +98,13 @@ const std::vector<double>& TW_GisLayerPixel::BandValues(int band) const
         }
     }
     return values;
+}
+
+bool TW_GisLayerPixel::ReadAllBands() const
+{
+    for (int band = 1; band <= FBands; ++band)
+        BandValues(band);
+    return !FReadFailed;
 }
 
 bool TW_GisLayerPixel::ValueAt(double x, double y, int band, double& value) const

@@ -29,6 +29,9 @@ public:
     // Whether the layer is a grid of values rather than a picture.
     bool IsGrid() const { return FGrid; }
     void* Dataset() const { return FDataset; }
+    // Reads every band now; false when some part of the raster cannot be read (a damaged or cut
+    // file opens by its header alone).
+    bool ReadAllBands() const;
 
     // The value of the band (from 1) at the position in the layer's system; false outside the
     // raster, for a band it lacks and for a no-data cell.
@@ -48,4 +51,5 @@ private:
     bool FGrid = false;
     double FTransform[6] = {0, 1, 0, 0, 0, -1};
     mutable std::vector<std::vector<double>> FValues;
+    mutable bool FReadFailed = false;
 };

@@ -18,6 +18,8 @@
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_VEZO_LayerADC, TWClass_VEZO_LayerElementarVector)
@@ -28,6 +30,7 @@ namespace TWVEZOLayerADCDetail {
 constexpr uint16_t TextUnknownLayerType = 11180;
 constexpr uint16_t TextWebLayerNotBuilt = 11181;
 constexpr uint16_t TextAccessTableNotRead = 11182;
+constexpr uint16_t TextRasterNotReadable = 11183;
 
 } // namespace TWVEZOLayerADCDetail
 
@@ -232,6 +235,9 @@ std::unique_ptr<TW_GisLayer> OpenVEZOLayerADC(const QString& fileName, const QSt
     if (type == lt_MDB)
         throw EBorlexError::CreateRes(TextAccessTableNotRead);
     std::unique_ptr<TW_GisLayer> layer = TW_GisFiles::Open(fileName, displayName);
+    // The cells are read here, on the loader's thread, so that a cut file fails as its layer.
+    if (const TW_GisLayerPixel* pixel = layer->AsPixel(); pixel && !pixel->ReadAllBands())
+        throw EBorlexError::CreateResFmt(TextRasterNotReadable, {QFileInfo(fileName).fileName()});
     if (type == lt_PNG && !params.trimmed().isEmpty()) {
         if (TW_GisLayerPixel* pixel = layer->AsPixel())
             pixel->SetExtent(TGisExtent::Of(VEZOParamNumber(params, u"XMIN"_s), VEZOParamNumber(params, u"YMIN"_s),
