@@ -1,4 +1,5 @@
 #include "GisTestSupport.h"
+#include "StreamFuzzCheck.h"
 
 #include "gis/formats/TW_GISClassRegistration.h"
 #include "gis/kernel/TW_GisViewer.h"
@@ -12,6 +13,8 @@
 #include "foundation/model/TW_ClassRegistry.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -271,6 +274,34 @@ TEST_F(GisMapDocument, GroupsAndTheirText)
     EXPECT_TRUE(again->Hierarchy_MoveLayerToGroup(*again->GetBorlexLayer(u"B"_s), u"New"_s, true));
     again->GetCurrentMapSettingsFromGIS({TWClass_VEZO_Map::scs_LayerGroup});
     EXPECT_TRUE(again->MapSettings()->Hierarchy().startsWith(u"BorlexMapHierarchy 1"_s));
+}
+
+TEST_F(GisMapDocument, TheStreamFuzzCorpusHoldsDamagedMaps)
+{
+    // The first byte chooses the string format, the rest is a collection stream holding the map.
+    auto collection = TW_ClassRegistry::Current().CreateClassByNumber(883);
+    std::unique_ptr<TWClass_VEZO_Map> map = ThreeLayerMap();
+    AddServiceLayer(*map, u"Service"_s);
+    collection->AddClassCopyToCollection(map.get());
+    const QByteArray whole = QByteArray(1, '\3') + collection->SaveToBytes();
+    QByteArray flipped = whole;
+    flipped[flipped.size() / 2] = char(0xFF);
+    const std::pair<const char16_t*, QByteArray> files[] = {
+        {u"maps_layers.bin", whole}, {u"maps_flipped.bin", flipped}, {u"maps_cut.bin", whole.left(whole.size() * 2 / 3)}};
+    const QDir corpus(QStringLiteral(BORLEX_FIXTURES_DIR "/stream_corpus"));
+    for (const auto& [name, bytes] : files) {
+        const QString path = corpus.filePath(QString::fromUtf16(name));
+        if (!QFile::exists(path) && qEnvironmentVariable("BORLEX_WRITE_REFERENCES") == u"1"_s) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        QFile in(path);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_EQ(in.readAll(), bytes) << path.toStdString();
+        // Loads or fails with bad block; anything else aborts.
+        CheckObjectStreamInput(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    }
 }
 
 TEST(GisMapLayerADC, ParametersAndPaths)
