@@ -142,6 +142,30 @@ double TW_GisViewer::Zoom() const
     return FVisible.Empty || FVisible.Width() <= 0 ? 0 : FPixelWidth / FVisible.Width();
 }
 
+void TW_GisViewer::ClientToMap(double px, double py, double& x, double& y) const
+{
+    const double zoom = Zoom();
+    if (zoom <= 0) {
+        x = px;
+        y = py;
+        return;
+    }
+    x = FVisible.XMin + px / zoom;
+    y = FVisible.YMax - py / zoom;
+}
+
+void TW_GisViewer::MapToClient(double x, double y, double& px, double& py) const
+{
+    const double zoom = Zoom();
+    if (zoom <= 0) {
+        px = x;
+        py = y;
+        return;
+    }
+    px = (x - FVisible.XMin) * zoom;
+    py = (FVisible.YMax - y) * zoom;
+}
+
 void TW_GisViewer::SetZoom(double zoom)
 {
     if (zoom <= 0 || FVisible.Empty)

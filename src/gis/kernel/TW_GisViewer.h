@@ -52,6 +52,10 @@ public:
     void SetPixelSize(int width, int height);
     double DPI() const { return FDPI; }
     void SetDPI(double dpi) { FDPI = dpi; }
+    // A point of the client area (pixels from the top left) in map units, and back; without an
+    // extent the point is taken as it is.
+    void ClientToMap(double px, double py, double& x, double& y) const;
+    void MapToClient(double x, double y, double& px, double& py) const;
     double Rotation() const { return FRotation; }
     void SetRotation(double degrees) { FRotation = degrees; }
 

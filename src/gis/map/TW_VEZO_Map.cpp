@@ -4,10 +4,14 @@
 #include "gis/kernel/TW_GisLayer.h"
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TW_VEZO_LayerADC.h"
+#include "gis/kernel/TW_GisShape.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_LayerElementarVector.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/map/TW_VEZO_SpecialParams.h"
+#include "gis/query/TW_VEZO_Behavior.h"
+#include "gis/query/TW_VEZO_BehaviorSelection.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
@@ -230,6 +234,7 @@ void TWClass_VEZO_Map::LoadMapSettings(TW_GisViewer* viewer, TEGIS_LoadMode load
         FLoadedLayers = 0;
     }
     FInitialised = false;
+    FActiveLayer = nullptr;
     FPassStarted = QDateTime::currentDateTime();
     TWClass_VEZO_Layers* layers = VEZO_Layers();
     layers->SetGISView(viewer);
@@ -494,4 +499,171 @@ int TWClass_VEZO_Map::CurrentScale() const
     bool ok = false;
     const int value = colon < 0 ? 0 : text.mid(colon + 1).trimmed().toInt(&ok);
     return ok ? value : -1;
+}
+
+void TWClass_VEZO_Map::SetCurrentMethod(int method)
+{
+    if (method < methSelect || method > methShowCrossSection)
+        return;
+    FCurrentMethod = static_cast<TEGIS_CurrentMethod>(method);
+}
+
+void TWClass_VEZO_Map::SetActiveLayer(TW_GisLayer* layer)
+{
+    FActiveLayer = layer;
+    if (OnMapActiveLayerChanged)
+        OnMapActiveLayerChanged();
+}
+
+TWClass_VEZO_LayerElementarVector* TWClass_VEZO_Map::ActiveBorlexLayerVector() const
+{
+    TWClass_VEZO_LayerElementar* layer = ActiveBorlexLayer();
+    return layer && layer->IsVectorLayer() && layer->InheritsFrom(TWClass_VEZO_LayerElementarVector::StaticClass())
+               ? static_cast<TWClass_VEZO_LayerElementarVector*>(layer)
+               : nullptr;
+}
+
+uint8_t TWClass_VEZO_Map::TargetMode() const
+{
+    const TWClass_VEZO_BehaviorSelection* selection =
+        FUserSettings ? FUserSettings->VEZO_BehaviorSelection() : nullptr;
+    return selection ? selection->TargetMode() : tm_AllLayers;
+}
+
+void TWClass_VEZO_Map::DoSelect(bool shift, double x, double y)
+{
+    MouseDownPos = QPointF(x, y);
+    Shift = shift;
+    TWClass_VEZO_Layers* layers = VEZO_Layers();
+    if (FCurrentMethod == methSelect) {
+        switch (TargetMode()) {
+        case tm_ActiveOnly:
+            ClearSelectionIfNessesary();
+            if (TWClass_VEZO_LayerElementarVector* active = ActiveBorlexLayerVector())
+                active->OnDoSelect();
+            break;
+        case tm_TopMost:
+            ClearSelectionIfNessesary();
+            if (TWClass_VEZO_LayerElementarVector* top = layers->TopVectorLayer())
+                top->OnDoSelect();
+            break;
+        default:
+            for (TWClass_VEZO_LayerElementarVector* layer : layers->VectorLayers())
+                layer->OnDoSelect();
+            break;
+        }
+    } else if (FCurrentMethod == methHotlink) {
+        if (TWClass_VEZO_LayerElementarVector* active = ActiveBorlexLayerVector())
+            active->OnDoSelect();
+    } else if (FCurrentMethod == methShowCrossSection) {
+        for (TWClass_VEZO_LayerElementar* layer : layers->CrossSectionLayers()) {
+            if (layer->InheritsFrom(TWClass_VEZO_LayerElementarVector::StaticClass()))
+                static_cast<TWClass_VEZO_LayerElementarVector*>(layer)->OnDoSelect();
+        }
+    }
+    FireMapSelectionChanged();
+}
+
+void TWClass_VEZO_Map::DoSelectRect(bool shift, const QRectF& rect)
+{
+    MouseSelRect = rect;
+    Shift = shift;
+    if (rect.left() == rect.right() && rect.top() == rect.bottom())
+        return;
+    TWClass_VEZO_Layers* layers = VEZO_Layers();
+    switch (TargetMode()) {
+    case tm_ActiveOnly:
+        if (TWClass_VEZO_LayerElementarVector* active = ActiveBorlexLayerVector())
+            active->OnDoSelectRect();
+        break;
+    case tm_TopMost: {
+        const std::vector<TWClass_VEZO_LayerElementar*> all = layers->AllLayers();
+        TWClass_VEZO_LayerElementar* last = all.empty() ? nullptr : all.back();
+        if (last && last->IsVectorLayer() && last->InheritsFrom(TWClass_VEZO_LayerElementarVector::StaticClass()))
+            static_cast<TWClass_VEZO_LayerElementarVector*>(last)->OnDoSelectRect();
+        break;
+    }
+    default: {
+        const std::vector<TWClass_VEZO_LayerElementarVector*> vectors = layers->VectorLayers();
+        for (auto it = vectors.rbegin(); it != vectors.rend(); ++it)
+            (*it)->OnDoSelectRect();
+        break;
+    }
+    }
+    FireMapSelectionChanged();
+}
+
+void TWClass_VEZO_Map::FireMapSelectionChanged()
+{
+    if (FGISView)
+        FGISView->NotifyChanged();
+    if (OnMapSelectionChanged)
+        OnMapSelectionChanged();
+}
+
+bool TWClass_VEZO_Map::GetSelectionFlag(const TW_GisShape& shape) const
+{
+    switch (SelectionMode) {
+    case selModeAdd:
+        return true;
+    case selModeRem:
+        return false;
+    default:
+        return Shift ? !shape.Selected : true;
+    }
+}
+
+void TWClass_VEZO_Map::ClearSelection()
+{
+    for (TWClass_VEZO_LayerElementarVector* layer : VEZO_Layers()->VectorLayers())
+        layer->DeselectAll();
+}
+
+void TWClass_VEZO_Map::ClearSelectionIfNessesary()
+{
+    for (TWClass_VEZO_LayerElementarVector* layer : VEZO_Layers()->VectorLayers())
+        layer->DeselectIfNessesary();
+}
+
+void TWClass_VEZO_Map::GetSelectedObjectIDs(QStringList& objectIDs, QStringList& measuringPointIDs,
+                                           QStringList& documentIDs) const
+{
+    objectIDs.clear();
+    measuringPointIDs.clear();
+    documentIDs.clear();
+    for (TWClass_VEZO_LayerElementarVector* layer : VEZO_Layers()->VectorLayers()) {
+        // Object-query layers hand theirs over once they are built.
+        if (layer->IsCrossSectionLayer()) {
+            documentIDs.append(layer->SelectedObjectIDs());
+        } else if (layer->LayerType() == lt_SHP) {
+            const QString field = layer->ObjIDFldName();
+            if (field.compare(u"ADC_ID"_s, Qt::CaseInsensitive) == 0)
+                documentIDs.append(layer->SelectedObjectIDs());
+            else if (field.compare(u"GIS_UID"_s, Qt::CaseInsensitive) != 0)
+                objectIDs.append(layer->SelectedObjectIDs());
+        }
+    }
+}
+
+QString TWClass_VEZO_Map::CoordText(double value) const
+{
+    return QString::number(value, 'f', MapSettings()->CoordDisplayDecimals());
+}
+
+TWClass_VEZO_Map::TCoordString TWClass_VEZO_Map::GetMouse(double x, double y) const
+{
+    double mx = x;
+    double my = y;
+    if (FGISView)
+        FGISView->ClientToMap(x, y, mx, my);
+    return TCoordString{CoordText(mx), CoordText(my)};
+}
+
+TWClass_VEZO_Map::TCoordString TWClass_VEZO_Map::GetCenter() const
+{
+    if (!FGISView)
+        return TCoordString{};
+    const TGisExtent& visible = FGISView->VisibleExtent();
+    return TCoordString{CoordText(visible.XMin + (visible.XMax - visible.XMin) / 2),
+                        CoordText(visible.YMin + (visible.YMax - visible.YMin) / 2)};
 }

@@ -5,6 +5,8 @@
 #include "gis/kernel/TW_GisShape.h"
 
 #include <QDateTime>
+#include <QPointF>
+#include <QRectF>
 #include <QStringList>
 
 #include <functional>
@@ -13,7 +15,9 @@
 #include <vector>
 
 class TWClass_Database;
+class TWClass_VEZO_Behavior;
 class TWClass_VEZO_LayerADC;
+class TWClass_VEZO_LayerElementarVector;
 class TWClass_VEZO_Layers;
 class TWClass_VEZO_MapSettings;
 
@@ -108,6 +112,60 @@ class TWClass_VEZO_Map : public TW_Borlex
     };
     void GetCurrentMapSettingsFromGIS(std::initializer_list<TEGIS_ControlStatusRefreshMode> modes);
 
+    // --- Selection and mouse tools
+    enum TEGIS_SelectionMode : uint8_t
+    {
+        selModeNew,
+        selModeAdd,
+        selModeRem,
+    };
+    enum TEGIS_CurrentMethod : uint8_t
+    {
+        methSelect,
+        methInfo,
+        methZoom,
+        methDigitize,
+        methPan,
+        methHotlink,
+        methDistance,
+        methShowCrossSection,
+    };
+    struct TCoordString
+    {
+        QString X;
+        QString Y;
+    };
+    TEGIS_SelectionMode SelectionMode = selModeNew;
+    bool Shift = false;
+    QPointF MouseDownPos;
+    QRectF MouseSelRect;
+    TEGIS_CurrentMethod CurrentMethod() const { return FCurrentMethod; }
+    // A value outside the tools changes nothing.
+    void SetCurrentMethod(int method);
+    TWClass_VEZO_Behavior* GISUserSettings() const { return FUserSettings; }
+    void InitUserSettings(TWClass_VEZO_Behavior* settings) { FUserSettings = settings; }
+    TW_GisLayer* ActiveLayer() const { return FActiveLayer; }
+    void SetActiveLayer(TW_GisLayer* layer);
+    TWClass_VEZO_LayerElementar* ActiveBorlexLayer() const { return GetBorlexLayerByTatukLayer(FActiveLayer); }
+    TWClass_VEZO_LayerElementarVector* ActiveBorlexLayerVector() const;
+
+    // A click at the client point: the layers the tool and the target mode name select there.
+    void DoSelect(bool shift, double x, double y);
+    // A drawn rectangle of the client area; one of a single point does nothing.
+    void DoSelectRect(bool shift, const QRectF& rect);
+    void FireMapSelectionChanged();
+    bool GetSelectionFlag(const TW_GisShape& shape) const;
+    void ClearSelection();
+    void ClearSelectionIfNessesary();
+    // The selected ids by kind: objects, measuring points, archive documents.
+    void GetSelectedObjectIDs(QStringList& objectIDs, QStringList& measuringPointIDs, QStringList& documentIDs) const;
+    // The client point in map units, with the map's coordinate decimals.
+    TCoordString GetMouse(double x, double y) const;
+    TCoordString GetCenter() const;
+
+    std::function<void()> OnMapSelectionChanged;
+    std::function<void()> OnMapActiveLayerChanged;
+
     // --- Extents and scale
     TGisExtent ProjectedExtent() const;
     void FullExtent();
@@ -131,7 +189,13 @@ private:
     void BuildGroupHierarchy();
     void MapLoadedStep();
 
+    uint8_t TargetMode() const;
+    QString CoordText(double value) const;
+
     TW_GisViewer* FGISView = nullptr;
+    TEGIS_CurrentMethod FCurrentMethod = methSelect;
+    TWClass_VEZO_Behavior* FUserSettings = nullptr;
+    TW_GisLayer* FActiveLayer = nullptr;
     TWClass_Database* FCurrentDB = nullptr;
     int FInternalVersion = -1;
     bool FInLoadSettings = false;
