@@ -10,6 +10,7 @@
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/map/TW_VEZO_MapStartView.h"
 #include "gis/query/TW_VEZO_Behavior.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 
@@ -199,6 +200,60 @@ TEST_F(GisMapSelection, IdsOfTheKernelGoNowhereAndCoordinatesAreFormatted)
     EXPECT_EQ(mouse.X, u"12.346"_s);
     EXPECT_EQ(mouse.Y, u"50.000"_s);
     EXPECT_EQ(Map->GetCenter().X, u"50.000"_s);
+}
+
+TEST_F(GisMapSelection, ScaleViewsWheelAndRemoval)
+{
+    EXPECT_EQ(Map->CurrentScale(), -1);
+    TWClass_GisTestPointLayer* points = AddPoints(u"Points"_s);
+    AddPoints(u"Others"_s);
+    Load();
+    // 100 pixels at 96 dpi are 0.026458 m of screen: 100 map metres make 1:3780.
+    EXPECT_EQ(Map->CurrentScale(), 3780);
+    Viewer.SetScaleNumber(5000);
+    EXPECT_EQ(Viewer.ScaleText(), u"1:5000"_s);
+    EXPECT_EQ(Map->CurrentScale(), 5000);
+
+    Map->MapSettings()->MapStartView()->SetStartViewType(svt_Userdefined);
+    Map->MapSettings()->MapStartView()->SetCenterX(20);
+    Map->MapSettings()->MapStartView()->SetCenterY(30);
+    Map->MapSettings()->MapStartView()->SetPVInt32(TWClass_VEZO_MapStartView::PropScaleValue, 2500);
+    Map->ShowStartExtent();
+    EXPECT_EQ(Map->CurrentScale(), 2500);
+    EXPECT_DOUBLE_EQ(Viewer.VisibleExtent().CenterX(), 20);
+    EXPECT_DOUBLE_EQ(Viewer.VisibleExtent().CenterY(), 30);
+    Map->MapSettings()->MapStartView()->SetStartViewType(svt_FullExtent);
+    Map->ShowStartExtent();
+    EXPECT_DOUBLE_EQ(Viewer.VisibleExtent().XMin, 10);
+    EXPECT_DOUBLE_EQ(Viewer.VisibleExtent().XMax, 90);
+
+    // The wheel keeps the map point under the mouse: client (20, 80) is map (26, 26) here.
+    bool handled = false;
+    double x = 0;
+    double y = 0;
+    Viewer.ClientToMap(20, 80, x, y);
+    Map->Zoom(true, 20, 80, handled);
+    EXPECT_TRUE(handled);
+    double after = 0;
+    double afterY = 0;
+    Viewer.MapToClient(x, y, after, afterY);
+    EXPECT_NEAR(after, 20, 1e-9);
+    EXPECT_NEAR(afterY, 80, 1e-9);
+    EXPECT_NEAR(Viewer.VisibleExtent().Width(), 80 / 1.25, 1e-9);
+
+    Map->SetActiveLayer(points->TatukLayer());
+    Map->RemoveVEZOLayer(0);
+    EXPECT_EQ(Map->ActiveLayer(), nullptr);
+    EXPECT_EQ(Viewer.LayerCount(), 1);
+    EXPECT_EQ(Map->VEZO_Layers()->AllLayers().size(), 1u);
+    EXPECT_EQ(Map->GetBorlexLayer(u"Points"_s), nullptr);
+
+    auto empty = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    TW_GisViewer emptyViewer;
+    empty->LoadMapSettings(&emptyViewer, UseCompleteLoading);
+    bool untouched = false;
+    empty->Zoom(true, 10, 10, untouched);
+    EXPECT_FALSE(untouched);
 }
 
 } // namespace GisMapSelectionTest

@@ -183,6 +183,18 @@ void TW_GisViewer::SetPixelSize(int width, int height)
     FPixelHeight = std::max(height, 1);
 }
 
+void TW_GisViewer::SetScaleNumber(double scale)
+{
+    if (!(scale > 0) || FVisible.Empty || FPixelWidth <= 0 || FDPI <= 0)
+        return;
+    double metresPerUnit = 1;
+    if (FCRS.Geographic())
+        metresPerUnit = TWGisViewerDetail::MetresPerDegree * std::cos(FVisible.CenterY() * 3.14159265358979323846 / 180.0);
+    const double widthUnits = scale * (FPixelWidth / FDPI * 0.0254) / metresPerUnit;
+    if (widthUnits > 0)
+        SetZoom(FPixelWidth / widthUnits);
+}
+
 double TW_GisViewer::ScaleNumber() const
 {
     if (FVisible.Empty || FPixelWidth <= 0 || FDPI <= 0)

@@ -63,6 +63,9 @@ public:
     // the metres of a degree of longitude at the centre latitude. Empty without an extent.
     QString ScaleText() const;
     double ScaleNumber() const;
+    // Zooms about the centre so that ScaleNumber gives the number; nothing without an extent or
+    // for a number that is not positive.
+    void SetScaleNumber(double scale);
 
     // The topmost visible vector shape within the tolerance in pixels of the map position, and its
     // layer; none when none is.

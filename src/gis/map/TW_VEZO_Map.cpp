@@ -9,6 +9,7 @@
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/map/TW_VEZO_MapStartView.h"
 #include "gis/map/TW_VEZO_SpecialParams.h"
 #include "gis/query/TW_VEZO_Behavior.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
@@ -666,4 +667,68 @@ TWClass_VEZO_Map::TCoordString TWClass_VEZO_Map::GetCenter() const
     const TGisExtent& visible = FGISView->VisibleExtent();
     return TCoordString{CoordText(visible.XMin + (visible.XMax - visible.XMin) / 2),
                         CoordText(visible.YMin + (visible.YMax - visible.YMin) / 2)};
+}
+
+void TWClass_VEZO_Map::ShowStartExtent()
+{
+    const TWClass_VEZO_MapStartView* view = MapSettings()->MapStartView();
+    if (!view || view->StartViewType() == svt_FullExtent) {
+        FullExtent();
+        return;
+    }
+    if (!FGISView)
+        return;
+    FGISView->SetCenter(view->CenterX(), view->CenterY());
+    FGISView->SetScaleNumber(view->ScaleValue());
+}
+
+void TWClass_VEZO_Map::ZoomToLayer()
+{
+    TWClass_VEZO_LayerElementar* layer = ActiveBorlexLayer();
+    if (!FGISView || !FActiveLayer || (layer && layer->HasLoadErrors()))
+        return;
+    const TGisExtent extent = FActiveLayer->Extent();
+    if (extent.Empty)
+        return;
+    if (extent.XMin == extent.XMax && extent.YMin == extent.YMax) {
+        FGISView->SetCenter(extent.XMin, extent.YMin);
+        FGISView->SetScaleNumber(1);
+    } else {
+        FGISView->SetVisibleExtent(extent);
+    }
+}
+
+void TWClass_VEZO_Map::Zoom(bool zoomIn, double x, double y, bool& handled)
+{
+    if (!FGISView || FGISView->LayerCount() == 0 || FGISView->VisibleExtent().Empty)
+        return;
+    double mx = 0;
+    double my = 0;
+    FGISView->ClientToMap(x, y, mx, my);
+    const double factor = zoomIn ? 1.25 : 0.8;
+    // The map point under the mouse stays where it is.
+    const TGisExtent& visible = FGISView->VisibleExtent();
+    FGISView->SetVisibleExtent(TGisExtent::Of(mx - (mx - visible.XMin) / factor, my - (my - visible.YMin) / factor,
+                                              mx + (visible.XMax - mx) / factor, my + (visible.YMax - my) / factor));
+    handled = true;
+}
+
+void TWClass_VEZO_Map::RemoveVEZOLayer(qsizetype index)
+{
+    TWClass_VEZO_Layers* layers = VEZO_Layers();
+    if (index < 0 || index >= layers->Count())
+        return;
+    TWClass_VEZO_LayerElementar* layer = layers->Layer(index);
+    if (layer && layer->TatukLayer() && FGISView) {
+        const QString name = layer->TatukLayer()->Name();
+        for (TGroup& group : FGroups)
+            group.Layers.removeIf([&](const QString& member) { return member.compare(name, Qt::CaseInsensitive) == 0; });
+        if (FActiveLayer == layer->TatukLayer())
+            FActiveLayer = nullptr;
+        FGISView->Remove(layer->TatukLayer());
+    }
+    if (TW_Borlex* item = layers->CollectionItemClass(index))
+        item->RemoveFromCollection();
+    if (FGISView)
+        FGISView->NotifyChanged();
 }

@@ -169,6 +169,15 @@ class TWClass_VEZO_Map : public TW_Borlex
     // --- Extents and scale
     TGisExtent ProjectedExtent() const;
     void FullExtent();
+    // The settings' start view: the full extent, or the stored centre at the stored scale.
+    void ShowStartExtent();
+    // The active layer's extent; a layer of one point becomes the centre at scale 1:1. Nothing for
+    // a layer with load errors.
+    void ZoomToLayer();
+    // The wheel: 1.25 in, 0.8 out, about the client point; handled stays as it is on an empty viewer.
+    void Zoom(bool zoomIn, double x, double y, bool& handled);
+    // Takes the layer out of the viewer and the map.
+    void RemoveVEZOLayer(qsizetype index);
     // The number after "1:" of the viewer's scale; -1 without viewer or number.
     int CurrentScale() const;
 
