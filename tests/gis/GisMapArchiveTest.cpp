@@ -16,6 +16,7 @@
 #include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
+#include "gis/map/TW_VEZO_MapSettings.h"
 #include "sql/TWDO_DF_DDLCommand.h"
 
 #include <QEventLoop>
@@ -138,6 +139,7 @@ TEST_F(GisMapArchive, ShapefileGeoTIFFAndPNGDocumentsBecomeKernelLayersInMapOrde
                               u"Grid"_s);
     Map->AddLayerFromDocument(StoreDocument(u"Plan"_s, u"PNG"_s, FileBytes(png)), u"PNG"_s, u"Plan"_s,
                               u"XMIN=0\r\nYMIN=0\r\nXMAX=100\r\nYMAX=50"_s);
+    Map->MapSettings()->SetEPSGCode(25832);
     std::vector<std::pair<int, int>> progress;
     Map->OnMapLoadProgress = [&](int done, int total) { progress.emplace_back(done, total); };
     int loaded = 0;
@@ -167,6 +169,11 @@ TEST_F(GisMapArchive, ShapefileGeoTIFFAndPNGDocumentsBecomeKernelLayersInMapOrde
     EXPECT_DOUBLE_EQ(plan.XMax, 100);
     EXPECT_DOUBLE_EQ(plan.YMax, 50);
     EXPECT_EQ(Map->Hierarchy_GetGroupNames(), QStringList{u"All Layer"_s});
+    // The loaded map takes its coordinate system, and its extent is the union of the layers'.
+    EXPECT_EQ(Viewer.CRS().EPSG(), 25832);
+    const TGisExtent all = Map->ProjectedExtent();
+    EXPECT_DOUBLE_EQ(all.XMin, 0);
+    EXPECT_DOUBLE_EQ(all.YMax, 5762000);
 }
 
 TEST_F(GisMapArchive, AThreadPassWithKMLAndMIFLayersEnds)

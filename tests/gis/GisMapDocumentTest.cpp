@@ -9,6 +9,7 @@
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
 
+#include "documents/TW_DocumentLinksChangeInfo.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
 
@@ -302,6 +303,19 @@ TEST_F(GisMapDocument, TheStreamFuzzCorpusHoldsDamagedMaps)
         // Loads or fails with bad block; anything else aborts.
         CheckObjectStreamInput(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
     }
+}
+
+TEST_F(GisMapDocument, CopiedDocumentsGiveTheLayersTheirNewIds)
+{
+    std::unique_ptr<TWClass_VEZO_Map> map = ThreeLayerMap();
+    auto change = TW_Borlex::CreateRoot<TWClass_DocumentLinksChangeInfo>();
+    change->AddIDChange(11, 211);
+    change->AddIDChange(13, 213);
+    change->AddIDChange(99, 299);
+    map->ChangeInternalDocumentLinks(*change);
+    EXPECT_EQ(static_cast<TWClass_VEZO_LayerADC*>(map->GetBorlexLayer(u"Areas"_s))->ADC_ID(), 211);
+    EXPECT_EQ(static_cast<TWClass_VEZO_LayerADC*>(map->GetBorlexLayer(u"Grid"_s))->ADC_ID(), 12);
+    EXPECT_EQ(static_cast<TWClass_VEZO_LayerADC*>(map->GetBorlexLayer(u"Plan"_s))->ADC_ID(), 213);
 }
 
 TEST(GisMapLayerADC, ParametersAndPaths)
