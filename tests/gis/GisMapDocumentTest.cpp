@@ -245,6 +245,27 @@ TEST_F(GisMapDocument, AMapFreedDuringAPassGetsNoDelivery)
     EXPECT_EQ(viewer.LayerCount(), 0);
 }
 
+TEST_F(GisMapDocument, ALayerRemovedDuringAPassGetsNoDeliveryAndThePassEnds)
+{
+    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    AddServiceLayer(*map, u"Kept"_s);
+    AddServiceLayer(*map, u"Removed"_s);
+    TW_GisViewer viewer;
+    int loaded = 0;
+    QEventLoop loop;
+    map->OnMapLoaded = [&] {
+        ++loaded;
+        loop.quit();
+    };
+    map->LoadMapSettings(&viewer, UseThreadLoading);
+    map->RemoveVEZOLayer(1);
+    if (!map->LoadPassEnded())
+        loop.exec();
+    EXPECT_EQ(loaded, 1);
+    ASSERT_EQ(map->VEZO_Layers()->AllLayers().size(), 1u);
+    EXPECT_TRUE(map->GetBorlexLayer(u"Kept"_s)->HasLoadErrors());
+}
+
 TEST_F(GisMapDocument, GroupsAndTheirText)
 {
     auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();

@@ -78,7 +78,7 @@ void TWClass_VEZO_Map::InitRuntimeFields()
     FInitialised = false;
     FActiveLoaders = 0;
     FLoadedLayers = 0;
-    FPassToken = std::make_shared<TPassToken>();
+    FPassToken = std::make_shared<TPassToken>(TPassToken{0, this});
     FGroups.clear();
     FGroupsChanged = false;
 }
@@ -224,7 +224,7 @@ void TWClass_VEZO_Map::LoadMapSettings(TW_GisViewer* viewer, TEGIS_LoadMode load
     FInLoadSettings = true;
     FGISView = viewer;
     // A new pass: results of the last one still on their way are dropped.
-    FPassToken = std::make_shared<TPassToken>(TPassToken{FPassToken ? FPassToken->Generation + 1 : 1});
+    FPassToken = std::make_shared<TPassToken>(TPassToken{FPassToken ? FPassToken->Generation + 1 : 1, this});
     if (viewer) {
         viewer->Clear();
         viewer->SetCRS(TW_GisCRS());
@@ -244,7 +244,7 @@ void TWClass_VEZO_Map::LoadMapSettings(TW_GisViewer* viewer, TEGIS_LoadMode load
             const std::lock_guard<std::mutex> guard(FLock);
             ++FActiveLoaders;
         }
-        layer->OnLayerLoaded = [this](TWClass_VEZO_LayerElementar& loaded) { LayerReported(loaded); };
+        layer->OnLayerLoaded = [this](TWClass_VEZO_LayerElementar& /*loaded*/) { LayerReported(); };
         layer->LoadType = loadMode;
         layer->BuildLayer(elm_Map);
     }
@@ -281,6 +281,12 @@ void TWClass_VEZO_Map::StartLayerLoad(TWClass_VEZO_LayerADC& layer, const QStrin
                 const std::shared_ptr<TPassToken> alive = token.lock();
                 if (!alive || alive->Generation != generation)
                     return;
+                // A layer removed from the map meanwhile gets nothing; the pass counts it all the same.
+                const std::vector<TWClass_VEZO_LayerElementar*> layers = alive->Map->VEZO_Layers()->AllLayers();
+                if (std::find(layers.begin(), layers.end(), target) == layers.end()) {
+                    alive->Map->LayerReported();
+                    return;
+                }
                 target->TakeLoadedLayer(std::move(result->Layer), result->Errors);
             },
             Qt::QueuedConnection);
@@ -292,7 +298,7 @@ void TWClass_VEZO_Map::WaitForLoaders()
     TWVEZOMapDetail::LoaderPool().waitForDone();
 }
 
-void TWClass_VEZO_Map::LayerReported(TWClass_VEZO_LayerElementar& /*layer*/)
+void TWClass_VEZO_Map::LayerReported()
 {
     const int total = static_cast<int>(VEZO_Layers()->AllLayers().size());
     bool counted = false;
@@ -310,7 +316,8 @@ void TWClass_VEZO_Map::LayerReported(TWClass_VEZO_LayerElementar& /*layer*/)
     }
     if (counted && OnMapLoadProgress)
         OnMapLoadProgress(loaded, total);
-    if (counted && active == 0 && loaded == total) {
+    // Layers removed during the pass were counted as they reported.
+    if (counted && active == 0 && loaded >= total) {
         RestoreViewerOrder();
         BuildGroupHierarchy();
         FPassEnded = QDateTime::currentDateTime();
@@ -321,7 +328,7 @@ void TWClass_VEZO_Map::LayerReported(TWClass_VEZO_LayerElementar& /*layer*/)
 bool TWClass_VEZO_Map::LoadPassEnded() const
 {
     return FInitialised && FActiveLoaders == 0 &&
-           FLoadedLayers == static_cast<int>(VEZO_Layers()->AllLayers().size());
+           FLoadedLayers >= static_cast<int>(VEZO_Layers()->AllLayers().size());
 }
 
 void TWClass_VEZO_Map::RestoreViewerOrder()

@@ -191,9 +191,10 @@ private:
     struct TPassToken
     {
         uint64_t Generation = 0;
+        TWClass_VEZO_Map* Map = nullptr;
     };
 
-    void LayerReported(TWClass_VEZO_LayerElementar& layer);
+    void LayerReported();
     void RestoreViewerOrder();
     void BuildGroupHierarchy();
     void MapLoadedStep();
