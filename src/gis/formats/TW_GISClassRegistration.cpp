@@ -11,10 +11,13 @@
 #include "gis/map/TW_VEZO_DigitizeSettings.h"
 #include "gis/map/TW_VEZO_Geometry.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/map/TW_VEZO_LayerConfig.h"
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
 #include "gis/map/TW_VEZO_Layers.h"
+#include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/map/TW_VEZO_SpecialParams.h"
 #include "gis/map/TW_VEZO_MapStartView.h"
 #include "gis/map/TW_VEZO_QuickSearchParams.h"
 #include "gis/map/TW_VEZO_TMSConfig.h"
@@ -112,6 +115,8 @@ void RegisterGISClasses(TW_ClassRegistry& registry)
         &TWClass_VEZO_MapObjectLink::StaticClass(),    &TWClass_VEZO_MapObjectLinks::StaticClass(),
         &TWClass_VEZO_ObjectMethod::StaticClass(),     &TWClass_VEZO_SingleObjectMethods::StaticClass(),
         &TWClass_VEZO_WebMapSettings::StaticClass(),   &TWClass_VEZO_MapStartView::StaticClass(),
+        &TWClass_VEZO_Map::StaticClass(),              &TWClass_VEZO_LayerADC::StaticClass(),
+        &TWClass_VEZO_SpecialParams::StaticClass(),
     };
     (void)built;
     for (std::size_t i = 0; i < GISClassRowCount; ++i) {

@@ -47,6 +47,18 @@ TGisExtent TW_GisLayerPixel::Extent() const
     return extent;
 }
 
+void TW_GisLayerPixel::SetExtent(const TGisExtent& extent)
+{
+    if (extent.Empty || FWidth <= 0 || FHeight <= 0)
+        return;
+    FTransform[0] = extent.XMin;
+    FTransform[1] = (extent.XMax - extent.XMin) / FWidth;
+    FTransform[2] = 0;
+    FTransform[3] = extent.YMax;
+    FTransform[4] = 0;
+    FTransform[5] = -(extent.YMax - extent.YMin) / FHeight;
+}
+
 bool TW_GisLayerPixel::CellOf(double x, double y, int& column, int& row) const
 {
     // The inverse of the geotransform.
@@ -72,8 +84,10 @@ const std::vector<double>& TW_GisLayerPixel::BandValues(int band) const
         const TGdalQuietScope quiet;
         GDALRasterBandH handle = GdalLibrary().GetRasterBand(static_cast<GDALDatasetH>(FDataset), band);
         if (!handle || GdalLibrary().RasterIO(handle, GF_Read, 0, 0, FWidth, FHeight, values.data(), FWidth, FHeight,
-                                              GDT_Float64, 0, 0) != CE_None)
+                                              GDT_Float64, 0, 0) != CE_None) {
             std::fill(values.begin(), values.end(), NAN);
+            FReadFailed = true;
+        }
         int hasNoData = 0;
         const double noData = handle ? GdalLibrary().GetRasterNoDataValue(handle, &hasNoData) : 0;
         if (hasNoData) {
@@ -84,6 +98,13 @@ const std::vector<double>& TW_GisLayerPixel::BandValues(int band) const
         }
     }
     return values;
+}
+
+bool TW_GisLayerPixel::ReadAllBands() const
+{
+    for (int band = 1; band <= FBands; ++band)
+        BandValues(band);
+    return !FReadFailed;
 }
 
 bool TW_GisLayerPixel::ValueAt(double x, double y, int band, double& value) const

@@ -19,6 +19,9 @@ public:
     TW_GisLayerPixel* AsPixel() override { return this; }
     const TW_GisLayerPixel* AsPixel() const override { return this; }
     TGisExtent Extent() const override;
+    // Places the raster over the extent (north up); an empty extent or a raster without cells
+    // changes nothing.
+    void SetExtent(const TGisExtent& extent);
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
@@ -26,6 +29,9 @@ public:
     // Whether the layer is a grid of values rather than a picture.
     bool IsGrid() const { return FGrid; }
     void* Dataset() const { return FDataset; }
+    // Reads every band now; false when some part of the raster cannot be read (a damaged or cut
+    // file opens by its header alone).
+    bool ReadAllBands() const;
 
     // The value of the band (from 1) at the position in the layer's system; false outside the
     // raster, for a band it lacks and for a no-data cell.
@@ -45,4 +51,5 @@ private:
     bool FGrid = false;
     double FTransform[6] = {0, 1, 0, 0, 0, -1};
     mutable std::vector<std::vector<double>> FValues;
+    mutable bool FReadFailed = false;
 };

@@ -142,6 +142,30 @@ double TW_GisViewer::Zoom() const
     return FVisible.Empty || FVisible.Width() <= 0 ? 0 : FPixelWidth / FVisible.Width();
 }
 
+void TW_GisViewer::ClientToMap(double px, double py, double& x, double& y) const
+{
+    const double zoom = Zoom();
+    if (zoom <= 0) {
+        x = px;
+        y = py;
+        return;
+    }
+    x = FVisible.XMin + px / zoom;
+    y = FVisible.YMax - py / zoom;
+}
+
+void TW_GisViewer::MapToClient(double x, double y, double& px, double& py) const
+{
+    const double zoom = Zoom();
+    if (zoom <= 0) {
+        px = x;
+        py = y;
+        return;
+    }
+    px = (x - FVisible.XMin) * zoom;
+    py = (FVisible.YMax - y) * zoom;
+}
+
 void TW_GisViewer::SetZoom(double zoom)
 {
     if (zoom <= 0 || FVisible.Empty)
@@ -157,6 +181,18 @@ void TW_GisViewer::SetPixelSize(int width, int height)
 {
     FPixelWidth = std::max(width, 1);
     FPixelHeight = std::max(height, 1);
+}
+
+void TW_GisViewer::SetScaleNumber(double scale)
+{
+    if (!(scale > 0) || FVisible.Empty || FPixelWidth <= 0 || FDPI <= 0)
+        return;
+    double metresPerUnit = 1;
+    if (FCRS.Geographic())
+        metresPerUnit = TWGisViewerDetail::MetresPerDegree * std::cos(FVisible.CenterY() * 3.14159265358979323846 / 180.0);
+    const double widthUnits = scale * (FPixelWidth / FDPI * 0.0254) / metresPerUnit;
+    if (widthUnits > 0)
+        SetZoom(FPixelWidth / widthUnits);
 }
 
 double TW_GisViewer::ScaleNumber() const

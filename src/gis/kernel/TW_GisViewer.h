@@ -52,6 +52,10 @@ public:
     void SetPixelSize(int width, int height);
     double DPI() const { return FDPI; }
     void SetDPI(double dpi) { FDPI = dpi; }
+    // A point of the client area (pixels from the top left) in map units, and back; without an
+    // extent the point is taken as it is.
+    void ClientToMap(double px, double py, double& x, double& y) const;
+    void MapToClient(double x, double y, double& px, double& py) const;
     double Rotation() const { return FRotation; }
     void SetRotation(double degrees) { FRotation = degrees; }
 
@@ -59,6 +63,9 @@ public:
     // the metres of a degree of longitude at the centre latitude. Empty without an extent.
     QString ScaleText() const;
     double ScaleNumber() const;
+    // Zooms about the centre so that ScaleNumber gives the number; nothing without an extent or
+    // for a number that is not positive.
+    void SetScaleNumber(double scale);
 
     // The topmost visible vector shape within the tolerance in pixels of the map position, and its
     // layer; none when none is.

@@ -126,6 +126,8 @@ void TWClass_VEZO_LayerElementar::BuildLayer(TVEZOLoadMode mode)
 {
     TWClass_VEZO_Layers* layers = ParentLayers();
     FGISView = layers ? layers->GISView() : nullptr;
+    // The kernel layer of an earlier build belongs to the viewer, which may have freed it.
+    FTatukLayer = nullptr;
     if (layers)
         layers->MakeDisplayNamesUnique();
     if (mode == elm_Layout && !Active())

@@ -22,6 +22,14 @@ enum TVEZOLoadMode : uint8_t
     elm_Layout,
 };
 
+// How a map's load pass builds its layers: each on a worker thread reporting later, or all on the
+// calling thread.
+enum TEGIS_LoadMode : uint8_t
+{
+    UseThreadLoading,
+    UseCompleteLoading,
+};
+
 // The base of every map layer: its settings (child 1), the kernel layer it builds into the map's
 // viewer, the error lines of its last build, and the exchange of settings with the kernel layer.
 class TWClass_VEZO_LayerElementar : public TW_Borlex
@@ -58,6 +66,8 @@ class TWClass_VEZO_LayerElementar : public TW_Borlex
     // The layer list the layer belongs to; none outside one.
     TWClass_VEZO_Layers* ParentLayers() const;
     std::function<void(TWClass_VEZO_LayerElementar&)> OnLayerLoaded;
+    // How the next build runs; layers that build on the calling thread only ignore it.
+    TEGIS_LoadMode LoadType = UseCompleteLoading;
     QStringList& ErrorStack() { return FErrorStack; }
     QString ErrorText() const { return FErrorStack.join(u"\r\n"); }
     // Text 4876 with the display name.

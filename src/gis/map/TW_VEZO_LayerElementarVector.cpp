@@ -1,5 +1,9 @@
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
 
+#include "gis/kernel/TW_GisShape.h"
+#include "gis/map/TW_VEZO_Layers.h"
+#include "gis/map/TW_VEZO_Map.h"
+
 #include "gis/kernel/TW_GisCondition.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisViewer.h"
@@ -182,4 +186,99 @@ QString TWClass_VEZO_LayerElementarVector::WEBMAP_ColorText(uint32_t bgr)
 {
     const auto hex = [](uint32_t v) { return QString::number(v & 0xFF, 16).rightJustified(2, u'0').toUpper(); };
     return u'#' + hex(bgr) + hex(bgr >> 8) + hex(bgr >> 16);
+}
+
+namespace TWVEZOLayerVectorSelection {
+
+TWClass_VEZO_Map* MapOf(const TWClass_VEZO_LayerElementar& layer)
+{
+    TWClass_VEZO_Layers* layers = layer.ParentLayers();
+    TW_Borlex* owner = layers ? layers->ParentBorlex() : nullptr;
+    return owner && owner->InheritsFrom(TWClass_VEZO_Map::StaticClass()) ? static_cast<TWClass_VEZO_Map*>(owner)
+                                                                          : nullptr;
+}
+
+} // namespace TWVEZOLayerVectorSelection
+
+void TWClass_VEZO_LayerElementarVector::DeselectAll()
+{
+    FSelectedObjectIDs.clear();
+    if (TW_GisLayerVector* vector = TatukVectorLayer())
+        vector->DeselectAll();
+}
+
+void TWClass_VEZO_LayerElementarVector::DeselectIfNessesary()
+{
+    const TWClass_VEZO_Map* map = TWVEZOLayerVectorSelection::MapOf(*this);
+    if (!map)
+        return;
+    if (map->CurrentMethod() == TWClass_VEZO_Map::methHotlink ||
+        (map->SelectionMode == TWClass_VEZO_Map::selModeNew && !map->Shift))
+        DeselectAll();
+}
+
+void TWClass_VEZO_LayerElementarVector::SelectShape(TW_GisShape& shape, bool selected)
+{
+    shape.Editable = true;
+    shape.Selected = selected;
+    const QString field = ObjIDFldName();
+    QString id;
+    if (const TW_GisLayerVector* vector = TatukVectorLayer()) {
+        const qsizetype index = field.isEmpty() ? -1 : vector->FindField(field);
+        id = index >= 0 ? vector->ValueText(shape, index) : (field == u"GIS_UID"_s ? QString::number(shape.Uid()) : QString());
+    }
+    if (!id.isEmpty() && !FSelectedObjectIDs.contains(id))
+        FSelectedObjectIDs.append(id);
+}
+
+void TWClass_VEZO_LayerElementarVector::SelectShapeByID(int64_t uid, bool selected)
+{
+    if (TW_GisLayerVector* vector = TatukVectorLayer()) {
+        if (TW_GisShape* shape = vector->ShapeByUid(uid))
+            SelectShape(*shape, selected);
+    }
+}
+
+void TWClass_VEZO_LayerElementarVector::OnDoSelect()
+{
+    TWClass_VEZO_Map* map = TWVEZOLayerVectorSelection::MapOf(*this);
+    TW_GisLayerVector* vector = TatukVectorLayer();
+    if (!map || !vector || !CanSelect() || !map->GISView())
+        return;
+    const TW_GisViewer& viewer = *map->GISView();
+    double x = 0;
+    double y = 0;
+    viewer.ClientToMap(map->MouseDownPos.x(), map->MouseDownPos.y(), x, y);
+    const double zoom = viewer.Zoom();
+    TW_GisShape* shape = vector->Locate(x, y, zoom > 0 ? 5.0 / zoom : 5.0);
+    DeselectIfNessesary();
+    if (shape) {
+        SelectShape(*shape, map->GetSelectionFlag(*shape));
+        DoShapeSelectionChanged(shape);
+    }
+}
+
+void TWClass_VEZO_LayerElementarVector::OnDoSelectRect()
+{
+    TWClass_VEZO_Map* map = TWVEZOLayerVectorSelection::MapOf(*this);
+    TW_GisLayerVector* vector = TatukVectorLayer();
+    if (!map || !vector || !CanSelect() || !map->GISView())
+        return;
+    const TW_GisViewer& viewer = *map->GISView();
+    const QRectF rect = map->MouseSelRect.normalized();
+    TGisExtent extent;
+    double x = 0;
+    double y = 0;
+    viewer.ClientToMap(rect.left(), rect.top(), x, y);
+    extent.Add(x, y);
+    viewer.ClientToMap(rect.right(), rect.bottom(), x, y);
+    extent.Add(x, y);
+    DeselectIfNessesary();
+    for (qsizetype i = 0; i < vector->ShapeCount(); ++i) {
+        TW_GisShape* shape = vector->Shape(i);
+        if (shape->Hidden || !shape->Extent().Intersects(extent))
+            continue;
+        SelectShape(*shape, map->GetSelectionFlag(*shape));
+        DoShapeSelectionChanged(shape);
+    }
 }

@@ -48,6 +48,18 @@ class TWClass_VEZO_LayerElementarVector : public TWClass_VEZO_LayerElementar
     bool HasLines() const;
     bool HasPolygons() const;
 
+    // --- Selection by the map's mouse tools
+    // Empties SelectedObjectIDs and deselects every shape.
+    void DeselectAll();
+    // DeselectAll when the map's tool is the hotlink, or it selects anew without shift held.
+    void DeselectIfNessesary();
+    // Selects at the map's click point (five pixels about it) / in the map's drawn rectangle; only
+    // a layer that may be selected and belongs to a map.
+    void OnDoSelect();
+    void OnDoSelectRect();
+    void SelectShape(TW_GisShape& shape, bool selected);
+    void SelectShapeByID(int64_t uid, bool selected);
+
     // --- Slots of the vector layers
     virtual void DoShapeSelectionChanged(TW_GisShape* /*shape*/) {}
     virtual QString GetObjIDFieldname() const { return QString(); }

@@ -1,0 +1,741 @@
+#include "gis/map/TW_VEZO_Map.h"
+
+#include "gis/kernel/TW_GisCRS.h"
+#include "gis/kernel/TW_GisLayer.h"
+#include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_LayerADC.h"
+#include "gis/kernel/TW_GisShape.h"
+#include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_LayerElementarVector.h"
+#include "gis/map/TW_VEZO_Layers.h"
+#include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/map/TW_VEZO_MapStartView.h"
+#include "gis/map/TW_VEZO_SpecialParams.h"
+#include "gis/query/TW_VEZO_Behavior.h"
+#include "gis/query/TW_VEZO_BehaviorSelection.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TSReader.h"
+#include "foundation/model/TW_StreamFormat.h"
+#include "foundation/resources/LocalizedString.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThreadPool>
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_VEZO_Map, TW_Borlex)
+
+namespace TWVEZOMapDetail {
+
+const TWStreamIdentifier& StreamIdentifier()
+{
+    static const TWStreamIdentifier& row = *FindStreamIdentifier(u"Borlex20-BorlexEmbeddedGISMap"_s);
+    return row;
+}
+
+const QString HierarchyHeader = u"BorlexMapHierarchy 1"_s;
+
+// At most four layers open at the same time.
+QThreadPool& LoaderPool()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(4);
+        return p;
+    }();
+    return *pool;
+}
+
+const char16_t* const GISFileTypes[] = {u"DXF", u"SHP", u"JPG", u"ECW", u"TIF", u"GRD",
+                                        u"IMG", u"CSV", u"MIF", u"KML", u"PNG"};
+
+} // namespace TWVEZOMapDetail
+
+TWClass_VEZO_Map::TWClass_VEZO_Map() = default;
+
+TWClass_VEZO_Map::~TWClass_VEZO_Map()
+{
+    // Results of workers still running are freed on arrival.
+    FPassToken.reset();
+}
+
+void TWClass_VEZO_Map::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_VEZO_Layers>(PropLayers, 0);
+    InitBorlexClass<TWClass_VEZO_MapSettings>(PropMapSettings, 1);
+}
+
+void TWClass_VEZO_Map::InitRuntimeFields()
+{
+    TW_Borlex::InitRuntimeFields();
+    FGISView = nullptr;
+    FInternalVersion = -1;
+    FInLoadSettings = false;
+    FInitialised = false;
+    FActiveLoaders = 0;
+    FLoadedLayers = 0;
+    FPassToken = std::make_shared<TPassToken>(TPassToken{0, this});
+    FGroups.clear();
+    FGroupsChanged = false;
+}
+
+void TWClass_VEZO_Map::DoneRuntimeFields()
+{
+    FPassToken.reset();
+    FGroups.clear();
+    TW_Borlex::DoneRuntimeFields();
+}
+
+void TWClass_VEZO_Map::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* map = dynamic_cast<const TWClass_VEZO_Map*>(source))
+        FCurrentDB = map->FCurrentDB;
+}
+
+QString TWClass_VEZO_Map::GetUserClassName() const
+{
+    return LocalizedString(4869);
+}
+
+TSTMIdf TWClass_VEZO_Map::GetStmIdf(int16_t& oldStreamClassId) const
+{
+    oldStreamClassId = static_cast<int16_t>(TWVEZOMapDetail::StreamIdentifier().OldStreamClassID);
+    return TWVEZOMapDetail::StreamIdentifier().Idf;
+}
+
+void TWClass_VEZO_Map::LoadBorlexClassFromStream(TBorlexStream& stream)
+{
+    const TSTMVersion version = stream.CheckStream(TWVEZOMapDetail::StreamIdentifier().Idf);
+    // The whole stream is read into a new map first, so that a damaged one leaves this map as it was.
+    auto read = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    read->FInternalVersion = version.VHi;
+    {
+        TSReader reader(stream);
+        TWReaderStringFormatScope format(reader, version.VHi <= 2 ? sfAnsiSystem : sfUnicode);
+        read->SkipStreamHeader(reader);
+        read->ReadObjectRecord(reader);
+    }
+    const QByteArray bytes = read->SaveToBytes();
+    // The read map's layers were migrated with its version; this map takes them as they are now.
+    TBorlexStream copy(bytes);
+    TSReader reader(copy);
+    FInternalVersion = version.VHi;
+    SkipStreamHeader(reader);
+    ReadObjectRecord(reader);
+    FInternalVersion = version.VHi;
+}
+
+void TWClass_VEZO_Map::ChangeInternalDocumentLinks(const TW_Borlex& changeInfo)
+{
+    if (TWClass_VEZO_Layers* layers = VEZO_Layers()) {
+        for (qsizetype i = 0; i < layers->Count(); ++i) {
+            if (TW_Borlex* layer = layers->CollectionItemClass(i))
+                layer->ChangeInternalDocumentLinks(changeInfo);
+        }
+    }
+}
+
+TWClass_VEZO_Layers* TWClass_VEZO_Map::VEZO_Layers() const
+{
+    return ChildAs<TWClass_VEZO_Layers>(PropLayers);
+}
+
+TWClass_VEZO_MapSettings* TWClass_VEZO_Map::MapSettings() const
+{
+    return ChildAs<TWClass_VEZO_MapSettings>(PropMapSettings);
+}
+
+TWClass_VEZO_LayerElementar* TWClass_VEZO_Map::GetLayer(qsizetype index) const
+{
+    return VEZO_Layers() ? VEZO_Layers()->Layer(index) : nullptr;
+}
+
+TWClass_VEZO_LayerElementar* TWClass_VEZO_Map::GetBorlexLayer(const QString& name) const
+{
+    for (TWClass_VEZO_LayerElementar* layer : VEZO_Layers()->AllLayers()) {
+        if (layer->DisplayName() == name)
+            return layer;
+    }
+    return nullptr;
+}
+
+qsizetype TWClass_VEZO_Map::GetBorlexLayerIndexByTatukLayer(const TW_GisLayer* layer) const
+{
+    const std::vector<TWClass_VEZO_LayerElementar*> layers = VEZO_Layers()->AllLayers();
+    for (size_t i = 0; layer && i < layers.size(); ++i) {
+        if (layers[i]->TatukLayer() == layer)
+            return static_cast<qsizetype>(i);
+    }
+    return -1;
+}
+
+TWClass_VEZO_LayerElementar* TWClass_VEZO_Map::GetBorlexLayerByTatukLayer(const TW_GisLayer* layer) const
+{
+    const qsizetype index = GetBorlexLayerIndexByTatukLayer(layer);
+    return index < 0 ? nullptr : VEZO_Layers()->AllLayers()[static_cast<size_t>(index)];
+}
+
+bool TWClass_VEZO_Map::ContainsLayerType(TEGISLayerType type) const
+{
+    for (TWClass_VEZO_LayerElementar* layer : VEZO_Layers()->AllLayers()) {
+        if (layer->LayerType() == type)
+            return true;
+    }
+    return false;
+}
+
+bool TWClass_VEZO_Map::ContainsErrorLayer() const
+{
+    for (TWClass_VEZO_LayerElementar* layer : VEZO_Layers()->AllLayers()) {
+        if (layer->HasLoadErrors())
+            return true;
+    }
+    return false;
+}
+
+TWClass_VEZO_LayerADC* TWClass_VEZO_Map::AddLayerFromDocument(int32_t documentID, const QString& documentType,
+                                                              const QString& documentName, const QString& params)
+{
+    bool known = false;
+    for (const char16_t* type : TWVEZOMapDetail::GISFileTypes)
+        known = known || documentType.compare(QString::fromUtf16(type), Qt::CaseInsensitive) == 0;
+    if (!known)
+        return nullptr;
+    auto* layer = VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerADC>();
+    layer->SetADC_ID(documentID);
+    layer->LayerBasic()->SetLayerTypeByADCType(documentType);
+    layer->SetDisplayName(documentName);
+    layer->SetSpecialParamString(params);
+    return layer;
+}
+
+void TWClass_VEZO_Map::LoadMapSettings(TW_GisViewer* viewer, TEGIS_LoadMode loadMode)
+{
+    struct TInLoad
+    {
+        bool& Flag;
+        ~TInLoad() { Flag = false; }
+    } inLoad{FInLoadSettings};
+    FInLoadSettings = true;
+    FGISView = viewer;
+    // A new pass: results of the last one still on their way are dropped.
+    FPassToken = std::make_shared<TPassToken>(TPassToken{FPassToken ? FPassToken->Generation + 1 : 1, this});
+    if (viewer) {
+        viewer->Clear();
+        viewer->SetCRS(TW_GisCRS());
+    }
+    {
+        const std::lock_guard<std::mutex> guard(FLock);
+        FActiveLoaders = 0;
+        FLoadedLayers = 0;
+    }
+    FInitialised = false;
+    FActiveLayer = nullptr;
+    FPassStarted = QDateTime::currentDateTime();
+    TWClass_VEZO_Layers* layers = VEZO_Layers();
+    layers->SetGISView(viewer);
+    for (TWClass_VEZO_LayerElementar* layer : layers->AllLayers()) {
+        {
+            const std::lock_guard<std::mutex> guard(FLock);
+            ++FActiveLoaders;
+        }
+        layer->OnLayerLoaded = [this](TWClass_VEZO_LayerElementar& /*loaded*/) { LayerReported(); };
+        layer->LoadType = loadMode;
+        layer->BuildLayer(elm_Map);
+    }
+    FInitialised = true;
+    if (layers->AllLayers().empty() || loadMode == UseCompleteLoading)
+        MapLoadedStep();
+}
+
+void TWClass_VEZO_Map::StartLayerLoad(TWClass_VEZO_LayerADC& layer, const QString& fileName, const QString& params)
+{
+    struct TResult
+    {
+        std::unique_ptr<TW_GisLayer> Layer;
+        QStringList Errors;
+    };
+    const std::weak_ptr<TPassToken> token = FPassToken;
+    const uint64_t generation = FPassToken ? FPassToken->Generation : 0;
+    TWClass_VEZO_LayerADC* target = &layer;
+    const QString displayName = layer.DisplayName();
+    const TEGISLayerType type = layer.LayerType();
+    TWVEZOMapDetail::LoaderPool().start([=] {
+        auto result = std::make_shared<TResult>();
+        try {
+            result->Layer = OpenVEZOLayerADC(fileName, displayName, params, type);
+        } catch (const EBorlexError& e) {
+            result->Errors = e.Errors();
+        } catch (const std::exception& e) {
+            result->Errors.append(QString::fromUtf8(e.what()));
+        }
+        // Only the main thread touches the map, its layers and the viewer.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [token, generation, target, result] {
+                const std::shared_ptr<TPassToken> alive = token.lock();
+                if (!alive || alive->Generation != generation)
+                    return;
+                // A layer removed from the map meanwhile gets nothing; the pass counts it all the same.
+                const std::vector<TWClass_VEZO_LayerElementar*> layers = alive->Map->VEZO_Layers()->AllLayers();
+                if (std::find(layers.begin(), layers.end(), target) == layers.end()) {
+                    alive->Map->LayerReported();
+                    return;
+                }
+                target->TakeLoadedLayer(std::move(result->Layer), result->Errors);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TWClass_VEZO_Map::WaitForLoaders()
+{
+    TWVEZOMapDetail::LoaderPool().waitForDone();
+}
+
+void TWClass_VEZO_Map::LayerReported()
+{
+    const int total = static_cast<int>(VEZO_Layers()->AllLayers().size());
+    bool counted = false;
+    int loaded = 0;
+    int active = 0;
+    {
+        const std::lock_guard<std::mutex> guard(FLock);
+        if (FActiveLoaders > 0) {
+            ++FLoadedLayers;
+            --FActiveLoaders;
+            counted = true;
+        }
+        loaded = FLoadedLayers;
+        active = FActiveLoaders;
+    }
+    if (counted && OnMapLoadProgress)
+        OnMapLoadProgress(loaded, total);
+    // Layers removed during the pass were counted as they reported.
+    if (counted && active == 0 && loaded >= total) {
+        RestoreViewerOrder();
+        BuildGroupHierarchy();
+        FPassEnded = QDateTime::currentDateTime();
+        MapLoadedStep();
+    }
+}
+
+bool TWClass_VEZO_Map::LoadPassEnded() const
+{
+    return FInitialised && FActiveLoaders == 0 &&
+           FLoadedLayers >= static_cast<int>(VEZO_Layers()->AllLayers().size());
+}
+
+void TWClass_VEZO_Map::RestoreViewerOrder()
+{
+    if (!FGISView)
+        return;
+    const std::vector<TWClass_VEZO_LayerElementar*> layers = VEZO_Layers()->AllLayers();
+    bool inOrder = true;
+    qsizetype index = 0;
+    for (TWClass_VEZO_LayerElementar* layer : layers) {
+        if (!layer->TatukLayer())
+            continue;
+        if (index >= FGISView->LayerCount() || FGISView->Layer(index) != layer->TatukLayer())
+            inOrder = false;
+        ++index;
+    }
+    if (inOrder)
+        return;
+    std::vector<std::unique_ptr<TW_GisLayer>> taken;
+    for (TWClass_VEZO_LayerElementar* layer : layers) {
+        if (layer->TatukLayer())
+            taken.push_back(FGISView->Remove(layer->TatukLayer()));
+    }
+    for (auto& kernel : taken) {
+        if (kernel)
+            FGISView->Add(std::move(kernel));
+    }
+    FGISView->NotifyChanged();
+}
+
+void TWClass_VEZO_Map::BuildGroupHierarchy()
+{
+    FGroups.clear();
+    FGroupsChanged = false;
+    const QString text = MapSettings()->Hierarchy();
+    const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    if (!text.isEmpty() && (lines.isEmpty() || lines.first().trimmed() != TWVEZOMapDetail::HierarchyHeader))
+        return; // not our form: kept as stored, no groups shown
+    if (text.isEmpty()) {
+        TGroup all{LocalizedString(4998), LocalizedString(4998), {}};
+        for (TWClass_VEZO_LayerElementar* layer : VEZO_Layers()->AllLayers())
+            if (layer->TatukLayer())
+                all.Layers.append(layer->TatukLayer()->Name());
+        FGroups.push_back(all);
+        return;
+    }
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const QStringList cells = line.split(u'\t');
+        if (cells.size() < 2 || cells[0].isEmpty())
+            continue;
+        FGroups.push_back(TGroup{cells[0], cells[1], cells.mid(2)});
+    }
+}
+
+void TWClass_VEZO_Map::MapLoadedStep()
+{
+    if (FGISView && MapSettings()->EPSGCode() != 0)
+        FGISView->SetCRS(TW_GisCRS::FromEPSG(static_cast<int32_t>(MapSettings()->EPSGCode())));
+    if (OnMapLoaded)
+        OnMapLoaded();
+}
+
+void TWClass_VEZO_Map::GetMapLoadErrors(QStringList& lines) const
+{
+    for (TWClass_VEZO_LayerElementar* layer : VEZO_Layers()->AllLayers()) {
+        if (!layer->HasLoadErrors())
+            continue;
+        if (!lines.isEmpty())
+            lines.append(QString(80, u'_') + u"\r\n"_s);
+        lines.append(layer->ErrorText().trimmed());
+    }
+}
+
+QStringList TWClass_VEZO_Map::Hierarchy_GetGroupNames() const
+{
+    QStringList names;
+    for (const TGroup& group : FGroups)
+        names.append(group.Caption);
+    return names;
+}
+
+QString TWClass_VEZO_Map::Hierarchy_GetGroupName(const TWClass_VEZO_LayerElementar& layer) const
+{
+    for (const TGroup& group : FGroups) {
+        for (const QString& member : group.Layers) {
+            if (member.compare(layer.DisplayName(), Qt::CaseInsensitive) == 0)
+                return group.Caption;
+        }
+    }
+    return QString();
+}
+
+bool TWClass_VEZO_Map::Hierarchy_MoveLayerToGroup(TWClass_VEZO_LayerElementar& layer, QString groupName,
+                                                  bool createIfMissing)
+{
+    if (!FGISView)
+        return false;
+    groupName.remove(u'&');
+    if (Hierarchy_GetGroupName(layer).compare(groupName, Qt::CaseInsensitive) == 0)
+        return false;
+    auto target = std::find_if(FGroups.begin(), FGroups.end(),
+                               [&](const TGroup& g) { return g.Name.compare(groupName, Qt::CaseInsensitive) == 0; });
+    if (target == FGroups.end()) {
+        if (!createIfMissing)
+            return false;
+        FGroups.push_back(TGroup{groupName, groupName, {}});
+        target = FGroups.end() - 1;
+    }
+    for (TGroup& group : FGroups) {
+        group.Layers.removeIf(
+            [&](const QString& member) { return member.compare(layer.DisplayName(), Qt::CaseInsensitive) == 0; });
+    }
+    target->Layers.append(layer.DisplayName());
+    FGroupsChanged = true;
+    return true;
+}
+
+QString TWClass_VEZO_Map::HierarchyText() const
+{
+    QString text = TWVEZOMapDetail::HierarchyHeader + u"\r\n"_s;
+    for (const TGroup& group : FGroups)
+        text += QStringList{group.Name, group.Caption}.join(u'\t') +
+                (group.Layers.isEmpty() ? QString() : u'\t' + group.Layers.join(u'\t')) + u"\r\n"_s;
+    return text;
+}
+
+void TWClass_VEZO_Map::GetCurrentMapSettingsFromGIS(std::initializer_list<TEGIS_ControlStatusRefreshMode> modes)
+{
+    if (!FInitialised || FInLoadSettings)
+        return;
+    for (TEGIS_ControlStatusRefreshMode mode : modes) {
+        if (mode == scs_AllLayers) {
+            for (TWClass_VEZO_LayerElementar* layer : VEZO_Layers()->AllLayers())
+                if (layer->TatukLayer())
+                    layer->GetLayerParamsFromGIS();
+        } else if (mode == scs_LayerGroup) {
+            const QString stored = MapSettings()->Hierarchy();
+            const bool ours = stored.isEmpty() || stored.startsWith(TWVEZOMapDetail::HierarchyHeader);
+            if ((ours || FGroupsChanged) && !FGroups.empty())
+                MapSettings()->SetHierarchy(HierarchyText());
+        }
+    }
+}
+
+TGisExtent TWClass_VEZO_Map::ProjectedExtent() const
+{
+    TGisExtent extent;
+    for (TWClass_VEZO_LayerElementar* layer : VEZO_Layers()->AllLayers()) {
+        if (!layer->TatukLayer())
+            continue;
+        const TGisExtent own = layer->TatukLayer()->Extent();
+        if (!own.Empty) {
+            extent.Add(own.XMin, own.YMin);
+            extent.Add(own.XMax, own.YMax);
+        }
+    }
+    return extent;
+}
+
+void TWClass_VEZO_Map::FullExtent()
+{
+    if (!FGISView || FGISView->LayerCount() == 0)
+        return;
+    FGISView->SetVisibleExtent(ProjectedExtent());
+}
+
+int TWClass_VEZO_Map::CurrentScale() const
+{
+    if (!FGISView)
+        return -1;
+    const QString text = FGISView->ScaleText();
+    const qsizetype colon = text.indexOf(u':');
+    bool ok = false;
+    const int value = colon < 0 ? 0 : text.mid(colon + 1).trimmed().toInt(&ok);
+    return ok ? value : -1;
+}
+
+void TWClass_VEZO_Map::SetCurrentMethod(int method)
+{
+    if (method < methSelect || method > methShowCrossSection)
+        return;
+    FCurrentMethod = static_cast<TEGIS_CurrentMethod>(method);
+}
+
+void TWClass_VEZO_Map::SetActiveLayer(TW_GisLayer* layer)
+{
+    FActiveLayer = layer;
+    if (OnMapActiveLayerChanged)
+        OnMapActiveLayerChanged();
+}
+
+TWClass_VEZO_LayerElementarVector* TWClass_VEZO_Map::ActiveBorlexLayerVector() const
+{
+    TWClass_VEZO_LayerElementar* layer = ActiveBorlexLayer();
+    return layer && layer->IsVectorLayer() && layer->InheritsFrom(TWClass_VEZO_LayerElementarVector::StaticClass())
+               ? static_cast<TWClass_VEZO_LayerElementarVector*>(layer)
+               : nullptr;
+}
+
+uint8_t TWClass_VEZO_Map::TargetMode() const
+{
+    const TWClass_VEZO_BehaviorSelection* selection =
+        FUserSettings ? FUserSettings->VEZO_BehaviorSelection() : nullptr;
+    return selection ? selection->TargetMode() : tm_AllLayers;
+}
+
+void TWClass_VEZO_Map::DoSelect(bool shift, double x, double y)
+{
+    MouseDownPos = QPointF(x, y);
+    Shift = shift;
+    TWClass_VEZO_Layers* layers = VEZO_Layers();
+    if (FCurrentMethod == methSelect) {
+        switch (TargetMode()) {
+        case tm_ActiveOnly:
+            ClearSelectionIfNessesary();
+            if (TWClass_VEZO_LayerElementarVector* active = ActiveBorlexLayerVector())
+                active->OnDoSelect();
+            break;
+        case tm_TopMost:
+            ClearSelectionIfNessesary();
+            if (TWClass_VEZO_LayerElementarVector* top = layers->TopVectorLayer())
+                top->OnDoSelect();
+            break;
+        default:
+            for (TWClass_VEZO_LayerElementarVector* layer : layers->VectorLayers())
+                layer->OnDoSelect();
+            break;
+        }
+    } else if (FCurrentMethod == methHotlink) {
+        if (TWClass_VEZO_LayerElementarVector* active = ActiveBorlexLayerVector())
+            active->OnDoSelect();
+    } else if (FCurrentMethod == methShowCrossSection) {
+        for (TWClass_VEZO_LayerElementar* layer : layers->CrossSectionLayers()) {
+            if (layer->InheritsFrom(TWClass_VEZO_LayerElementarVector::StaticClass()))
+                static_cast<TWClass_VEZO_LayerElementarVector*>(layer)->OnDoSelect();
+        }
+    }
+    FireMapSelectionChanged();
+}
+
+void TWClass_VEZO_Map::DoSelectRect(bool shift, const QRectF& rect)
+{
+    MouseSelRect = rect;
+    Shift = shift;
+    if (rect.left() == rect.right() && rect.top() == rect.bottom())
+        return;
+    TWClass_VEZO_Layers* layers = VEZO_Layers();
+    switch (TargetMode()) {
+    case tm_ActiveOnly:
+        if (TWClass_VEZO_LayerElementarVector* active = ActiveBorlexLayerVector())
+            active->OnDoSelectRect();
+        break;
+    case tm_TopMost: {
+        const std::vector<TWClass_VEZO_LayerElementar*> all = layers->AllLayers();
+        TWClass_VEZO_LayerElementar* last = all.empty() ? nullptr : all.back();
+        if (last && last->IsVectorLayer() && last->InheritsFrom(TWClass_VEZO_LayerElementarVector::StaticClass()))
+            static_cast<TWClass_VEZO_LayerElementarVector*>(last)->OnDoSelectRect();
+        break;
+    }
+    default: {
+        const std::vector<TWClass_VEZO_LayerElementarVector*> vectors = layers->VectorLayers();
+        for (auto it = vectors.rbegin(); it != vectors.rend(); ++it)
+            (*it)->OnDoSelectRect();
+        break;
+    }
+    }
+    FireMapSelectionChanged();
+}
+
+void TWClass_VEZO_Map::FireMapSelectionChanged()
+{
+    if (FGISView)
+        FGISView->NotifyChanged();
+    if (OnMapSelectionChanged)
+        OnMapSelectionChanged();
+}
+
+bool TWClass_VEZO_Map::GetSelectionFlag(const TW_GisShape& shape) const
+{
+    switch (SelectionMode) {
+    case selModeAdd:
+        return true;
+    case selModeRem:
+        return false;
+    default:
+        return Shift ? !shape.Selected : true;
+    }
+}
+
+void TWClass_VEZO_Map::ClearSelection()
+{
+    for (TWClass_VEZO_LayerElementarVector* layer : VEZO_Layers()->VectorLayers())
+        layer->DeselectAll();
+}
+
+void TWClass_VEZO_Map::ClearSelectionIfNessesary()
+{
+    for (TWClass_VEZO_LayerElementarVector* layer : VEZO_Layers()->VectorLayers())
+        layer->DeselectIfNessesary();
+}
+
+void TWClass_VEZO_Map::GetSelectedObjectIDs(QStringList& objectIDs, QStringList& measuringPointIDs,
+                                           QStringList& documentIDs) const
+{
+    objectIDs.clear();
+    measuringPointIDs.clear();
+    documentIDs.clear();
+    for (TWClass_VEZO_LayerElementarVector* layer : VEZO_Layers()->VectorLayers()) {
+        // Object-query layers hand theirs over once they are built.
+        if (layer->IsCrossSectionLayer()) {
+            documentIDs.append(layer->SelectedObjectIDs());
+        } else if (layer->LayerType() == lt_SHP) {
+            const QString field = layer->ObjIDFldName();
+            if (field.compare(u"ADC_ID"_s, Qt::CaseInsensitive) == 0)
+                documentIDs.append(layer->SelectedObjectIDs());
+            else if (field.compare(u"GIS_UID"_s, Qt::CaseInsensitive) != 0)
+                objectIDs.append(layer->SelectedObjectIDs());
+        }
+    }
+}
+
+QString TWClass_VEZO_Map::CoordText(double value) const
+{
+    return QString::number(value, 'f', MapSettings()->CoordDisplayDecimals());
+}
+
+TWClass_VEZO_Map::TCoordString TWClass_VEZO_Map::GetMouse(double x, double y) const
+{
+    double mx = x;
+    double my = y;
+    if (FGISView)
+        FGISView->ClientToMap(x, y, mx, my);
+    return TCoordString{CoordText(mx), CoordText(my)};
+}
+
+TWClass_VEZO_Map::TCoordString TWClass_VEZO_Map::GetCenter() const
+{
+    if (!FGISView)
+        return TCoordString{};
+    const TGisExtent& visible = FGISView->VisibleExtent();
+    return TCoordString{CoordText(visible.XMin + (visible.XMax - visible.XMin) / 2),
+                        CoordText(visible.YMin + (visible.YMax - visible.YMin) / 2)};
+}
+
+void TWClass_VEZO_Map::ShowStartExtent()
+{
+    const TWClass_VEZO_MapStartView* view = MapSettings()->MapStartView();
+    if (!view || view->StartViewType() == svt_FullExtent) {
+        FullExtent();
+        return;
+    }
+    if (!FGISView)
+        return;
+    FGISView->SetCenter(view->CenterX(), view->CenterY());
+    FGISView->SetScaleNumber(view->ScaleValue());
+}
+
+void TWClass_VEZO_Map::ZoomToLayer()
+{
+    TWClass_VEZO_LayerElementar* layer = ActiveBorlexLayer();
+    if (!FGISView || !FActiveLayer || (layer && layer->HasLoadErrors()))
+        return;
+    const TGisExtent extent = FActiveLayer->Extent();
+    if (extent.Empty)
+        return;
+    if (extent.XMin == extent.XMax && extent.YMin == extent.YMax) {
+        FGISView->SetCenter(extent.XMin, extent.YMin);
+        FGISView->SetScaleNumber(1);
+    } else {
+        FGISView->SetVisibleExtent(extent);
+    }
+}
+
+void TWClass_VEZO_Map::Zoom(bool zoomIn, double x, double y, bool& handled)
+{
+    if (!FGISView || FGISView->LayerCount() == 0 || FGISView->VisibleExtent().Empty)
+        return;
+    double mx = 0;
+    double my = 0;
+    FGISView->ClientToMap(x, y, mx, my);
+    const double factor = zoomIn ? 1.25 : 0.8;
+    // The map point under the mouse stays where it is.
+    const TGisExtent& visible = FGISView->VisibleExtent();
+    FGISView->SetVisibleExtent(TGisExtent::Of(mx - (mx - visible.XMin) / factor, my - (my - visible.YMin) / factor,
+                                              mx + (visible.XMax - mx) / factor, my + (visible.YMax - my) / factor));
+    handled = true;
+}
+
+void TWClass_VEZO_Map::RemoveVEZOLayer(qsizetype index)
+{
+    TWClass_VEZO_Layers* layers = VEZO_Layers();
+    if (index < 0 || index >= layers->Count())
+        return;
+    TWClass_VEZO_LayerElementar* layer = layers->Layer(index);
+    if (layer && layer->TatukLayer() && FGISView) {
+        const QString name = layer->TatukLayer()->Name();
+        for (TGroup& group : FGroups)
+            group.Layers.removeIf([&](const QString& member) { return member.compare(name, Qt::CaseInsensitive) == 0; });
+        if (FActiveLayer == layer->TatukLayer())
+            FActiveLayer = nullptr;
+        FGISView->Remove(layer->TatukLayer());
+    }
+    if (TW_Borlex* item = layers->CollectionItemClass(index))
+        item->RemoveFromCollection();
+    if (FGISView)
+        FGISView->NotifyChanged();
+}

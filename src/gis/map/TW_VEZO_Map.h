@@ -1,0 +1,222 @@
+#pragma once
+
+#include "gis/map/TW_VEZO_LayerElementar.h"
+
+#include "gis/kernel/TW_GisShape.h"
+
+#include <QDateTime>
+#include <QPointF>
+#include <QRectF>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class TWClass_Database;
+class TWClass_VEZO_Behavior;
+class TWClass_VEZO_LayerADC;
+class TWClass_VEZO_LayerElementarVector;
+class TWClass_VEZO_Layers;
+class TWClass_VEZO_MapSettings;
+
+// A map document: its layers in drawing order (child 1) and its settings (child 2). A load pass
+// turns the layers into kernel layers of a viewer, on worker threads or on the calling thread,
+// counts the layers that have reported and, when all have, restores the layer order and the layer
+// groups and tells OnMapLoaded.
+class TWClass_VEZO_Map : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_VEZO_Map)
+
+    enum : uint8_t
+    {
+        PropLayers = 1,
+        PropMapSettings = 2,
+    };
+    static constexpr int CurrentMajorVersion = 4;
+
+    TWClass_VEZO_Map();
+    ~TWClass_VEZO_Map() override;
+
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void DoneRuntimeFields() override;
+    void AssignRuntime(const TW_Borlex* source) override;
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 165; }
+    QString GetDocumentType() const override { return QStringLiteral("WGM"); }
+    TSTMIdf GetStmIdf(int16_t& oldStreamClassId) const override;
+    // Checks the header; maps of major version 2 or lower keep 8-bit texts.
+    void LoadBorlexClassFromStream(TBorlexStream& stream) override;
+    void ChangeInternalDocumentLinks(const TW_Borlex& changeInfo) override;
+
+    TWClass_VEZO_Layers* VEZO_Layers() const;
+    TWClass_VEZO_MapSettings* MapSettings() const;
+    TWClass_VEZO_LayerElementar* GetLayer(qsizetype index) const;
+    // The layer of the display name (case-sensitive); none when absent.
+    TWClass_VEZO_LayerElementar* GetBorlexLayer(const QString& name) const;
+    qsizetype GetBorlexLayerIndexByTatukLayer(const TW_GisLayer* layer) const;
+    TWClass_VEZO_LayerElementar* GetBorlexLayerByTatukLayer(const TW_GisLayer* layer) const;
+    bool ContainsLayerType(TEGISLayerType type) const;
+    bool ContainsErrorLayer() const;
+
+    // The major version the map was read in; the current one for a map never read.
+    int InternalVersion() const { return FInternalVersion < 0 ? CurrentMajorVersion : FInternalVersion; }
+
+    // The database the documents of the layers come from.
+    TWClass_Database* Database() const { return FCurrentDB; }
+    void SetCurrentDB(TWClass_Database* database) { FCurrentDB = database; }
+
+    // --- Adding layers
+    // A layer of a GIS file document of the archive; none for a document type that is no GIS file.
+    TWClass_VEZO_LayerADC* AddLayerFromDocument(int32_t documentID, const QString& documentType,
+                                               const QString& documentName, const QString& params = QString());
+
+    // --- Loading
+    // Empties the viewer and builds every layer into it; the map-loaded step runs when all layers
+    // have reported (and once more at the end in complete loading).
+    void LoadMapSettings(TW_GisViewer* viewer, TEGIS_LoadMode loadMode);
+    bool MapInLoadSettings() const { return FInLoadSettings; }
+    TW_GisViewer* GISView() const { return FGISView; }
+    // Each failed layer's error text, a line of 80 "_" and CR LF before every one but the first.
+    void GetMapLoadErrors(QStringList& lines) const;
+    // Whether the load pass started and all layers have reported.
+    bool LoadPassEnded() const;
+    // A worker opens the layer's file; the result comes back to the layer on the main thread unless
+    // a new pass started or the map is gone by then.
+    void StartLayerLoad(TWClass_VEZO_LayerADC& layer, const QString& fileName, const QString& params);
+
+    // Waits until no worker of any map opens a layer any more (their results may still be queued).
+    static void WaitForLoaders();
+
+    std::function<void()> OnMapLoaded;
+    std::function<void(int loaded, int total)> OnMapLoadProgress;
+
+    // --- Layer groups (stored as the settings' Hierarchy text)
+    QStringList Hierarchy_GetGroupNames() const;
+    QString Hierarchy_GetGroupName(const TWClass_VEZO_LayerElementar& layer) const;
+    // False without viewer, for the layer's current group and when the group is missing and may
+    // not be made.
+    bool Hierarchy_MoveLayerToGroup(TWClass_VEZO_LayerElementar& layer, QString groupName, bool createIfMissing);
+    // The groups as text: a version line, then name, caption and member layers, tab-separated.
+    QString HierarchyText() const;
+
+    // --- Settings back from the kernel
+    enum TEGIS_ControlStatusRefreshMode : uint8_t
+    {
+        scs_AllLayers,
+        scs_ActiveLayer,
+        scs_NoLayer,
+        scs_LayerGroup,
+    };
+    void GetCurrentMapSettingsFromGIS(std::initializer_list<TEGIS_ControlStatusRefreshMode> modes);
+
+    // --- Selection and mouse tools
+    enum TEGIS_SelectionMode : uint8_t
+    {
+        selModeNew,
+        selModeAdd,
+        selModeRem,
+    };
+    enum TEGIS_CurrentMethod : uint8_t
+    {
+        methSelect,
+        methInfo,
+        methZoom,
+        methDigitize,
+        methPan,
+        methHotlink,
+        methDistance,
+        methShowCrossSection,
+    };
+    struct TCoordString
+    {
+        QString X;
+        QString Y;
+    };
+    TEGIS_SelectionMode SelectionMode = selModeNew;
+    bool Shift = false;
+    QPointF MouseDownPos;
+    QRectF MouseSelRect;
+    TEGIS_CurrentMethod CurrentMethod() const { return FCurrentMethod; }
+    // A value outside the tools changes nothing.
+    void SetCurrentMethod(int method);
+    TWClass_VEZO_Behavior* GISUserSettings() const { return FUserSettings; }
+    void InitUserSettings(TWClass_VEZO_Behavior* settings) { FUserSettings = settings; }
+    TW_GisLayer* ActiveLayer() const { return FActiveLayer; }
+    void SetActiveLayer(TW_GisLayer* layer);
+    TWClass_VEZO_LayerElementar* ActiveBorlexLayer() const { return GetBorlexLayerByTatukLayer(FActiveLayer); }
+    TWClass_VEZO_LayerElementarVector* ActiveBorlexLayerVector() const;
+
+    // A click at the client point: the layers the tool and the target mode name select there.
+    void DoSelect(bool shift, double x, double y);
+    // A drawn rectangle of the client area; one of a single point does nothing.
+    void DoSelectRect(bool shift, const QRectF& rect);
+    void FireMapSelectionChanged();
+    bool GetSelectionFlag(const TW_GisShape& shape) const;
+    void ClearSelection();
+    void ClearSelectionIfNessesary();
+    // The selected ids by kind: objects, measuring points, archive documents.
+    void GetSelectedObjectIDs(QStringList& objectIDs, QStringList& measuringPointIDs, QStringList& documentIDs) const;
+    // The client point in map units, with the map's coordinate decimals.
+    TCoordString GetMouse(double x, double y) const;
+    TCoordString GetCenter() const;
+
+    std::function<void()> OnMapSelectionChanged;
+    std::function<void()> OnMapActiveLayerChanged;
+
+    // --- Extents and scale
+    TGisExtent ProjectedExtent() const;
+    void FullExtent();
+    // The settings' start view: the full extent, or the stored centre at the stored scale.
+    void ShowStartExtent();
+    // The active layer's extent; a layer of one point becomes the centre at scale 1:1. Nothing for
+    // a layer with load errors.
+    void ZoomToLayer();
+    // The wheel: 1.25 in, 0.8 out, about the client point; handled stays as it is on an empty viewer.
+    void Zoom(bool zoomIn, double x, double y, bool& handled);
+    // Takes the layer out of the viewer and the map.
+    void RemoveVEZOLayer(qsizetype index);
+    // The number after "1:" of the viewer's scale; -1 without viewer or number.
+    int CurrentScale() const;
+
+private:
+    struct TGroup
+    {
+        QString Name;
+        QString Caption;
+        QStringList Layers;
+    };
+    struct TPassToken
+    {
+        uint64_t Generation = 0;
+        TWClass_VEZO_Map* Map = nullptr;
+    };
+
+    void LayerReported();
+    void RestoreViewerOrder();
+    void BuildGroupHierarchy();
+    void MapLoadedStep();
+
+    uint8_t TargetMode() const;
+    QString CoordText(double value) const;
+
+    TW_GisViewer* FGISView = nullptr;
+    TEGIS_CurrentMethod FCurrentMethod = methSelect;
+    TWClass_VEZO_Behavior* FUserSettings = nullptr;
+    TW_GisLayer* FActiveLayer = nullptr;
+    TWClass_Database* FCurrentDB = nullptr;
+    int FInternalVersion = -1;
+    bool FInLoadSettings = false;
+    bool FInitialised = false;
+    std::mutex FLock;
+    int FActiveLoaders = 0;
+    int FLoadedLayers = 0;
+    QDateTime FPassStarted;
+    QDateTime FPassEnded;
+    std::shared_ptr<TPassToken> FPassToken;
+    std::vector<TGroup> FGroups;
+    // The stored text is kept as it is until the groups change when it is not in our form.
+    bool FGroupsChanged = false;
+};
