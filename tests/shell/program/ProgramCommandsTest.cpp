@@ -5,6 +5,7 @@
 
 #include "commands/TW_OpenMethods.h"
 #include "database/ui/TMethDatabaseProperties.h"
+#include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "editor/ui/TDlg_TWProp.h"
@@ -173,6 +174,8 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Export"_s, OpensOneOf<TFrmSelectAccessDB, TLTExport>()},
         {u"Export all dictionaries"_s, Opens<TMeth_ExportAllDictionaries>()},
         {u"Data type settings"_s, Opens<TDlg_TWProp>()},
+        {u"Measurement data"_s, Shows<TMES_Editor>()},
+        {u"Measurement values"_s, Shows<TMES_Editor>()},
         {u"Additional measurement specifications"_s, Opens<TDlg_TWProp>()},
         {u"New data type"_s, Opens<TDlg_TWProp>()},
         {u"Datatype Manager"_s, Opens<TDlg_TWProp>()},

@@ -1,0 +1,210 @@
+// Measured values entered the way a user enters them: a borehole, which is its own measuring
+// point, selected in the tree, "Measurement data" pressed, the values typed key by key into the grid (decimal
+// comma, Tab between the cells, a value the cell refuses), saved; the rows read back with plain
+// SQL.
+#include "BoreholeWalk.h"
+#include "GridTyping.h"
+
+#include "TBorlexWindowDriver.h"
+
+#include "database/schema/TPJO_Database.h"
+#include "editor/grid/TBorlexCxTableView.h"
+#include "editor/measurementeditor/ui/TMES_Editor.h"
+#include "editor/ui/TBorlexCxGrid.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexTreeView.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_MeasurementFieldNumbers.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "shell/objectmanager/TWOMDB_Object.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+#include "TextTestPrinters.h"
+
+using namespace Qt::StringLiterals;
+using namespace BoreholeWalk;
+using namespace GridTyping;
+
+namespace MeasurementEditorTestDetail {
+
+TMES_Editor* MeasurementEditor()
+{
+    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+        if (auto* editor = dynamic_cast<TMES_Editor*>(form))
+            return editor;
+    return nullptr;
+}
+
+// The database of the node at the path.
+TPJO_Database* DatabaseOf(TBorlexWindowDriver& driver, const QStringList& path)
+{
+    auto* node = dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(driver.Node(path)));
+    return node ? node->GetWDODatabase() : nullptr;
+}
+
+// The water analysis of the system library added to the database for boreholes.
+bool AddWaterAnalysis(TPJO_Database& physical)
+{
+    physical.MEASUREMENTS_LoadSystemData();
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    const TWClass_MeasurementDataType* source =
+        system ? system->DATATYPE_ROOT_FindDataType(u"WAN"_s) : nullptr;
+    return source && physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s});
+}
+
+// Tab from cell to cell until the field's cell is the current one.
+void TabTo(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, const QString& field)
+{
+    const int column = FieldIndex(grid, field);
+    for (int step = 0; step < 60 && grid.currentIndex().column() != column; ++step)
+        PressKey(driver, Qt::Key_Tab);
+    ASSERT_EQ(grid.currentIndex().column(), column) << field.toStdString();
+}
+
+void ClickEditorButton(TBorlexWindowDriver& driver, TMES_Editor& editor, int32_t tag)
+{
+    TBorlexSpeedButton* button = editor.Button(tag);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
+    driver.Click(button);
+    driver.Settle();
+}
+
+// The samples of the measuring point as stored: "name|date|PH|CL", numbers as numbers (the
+// water analysis keeps a column per parameter).
+QStringList StoredSamples(const TWalkSite& site, const QString& invid)
+{
+    QStringList rows;
+    for (const QString& line :
+         PlainRows(site, u"SELECT r.SMPNAME, r.SMPDATE, v.PH, v.CL FROM BORLEX_MES_MESREG r JOIN "
+                         u"BORLEX_MES_WANTAB01 v ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
+                             invid + u"' ORDER BY r.SMPNAME"_s)) {
+        QStringList values = line.split(u'|');
+        if (values.size() == 4) {
+            values[1] = values[1].left(10);
+            for (int i = 2; i < 4; ++i) {
+                bool number = false;
+                const double read = values[i].toDouble(&number);
+                if (number)
+                    values[i] = QString::number(read);
+            }
+        }
+        rows.append(values.join(u'|'));
+    }
+    return rows;
+}
+
+} // namespace MeasurementEditorTestDetail
+
+using namespace MeasurementEditorTestDetail;
+
+// A sample typed into the water analysis of a borehole's measuring point: the pH with a decimal
+// comma, a chloride the cell refuses, then the right one, Tab between the cells; saved, the rows
+// hold what the user meant and the refused text never reached them.
+TEST(MeasurementEditor, ValuesTypedIntoTheGridOfAMeasuringPointAreStoredAsMeant)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    const TWalkSite site = StartOnEmbeddedDatabase(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(SaveNamedBorehole(driver, site));
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(AddWaterAnalysis(*physical));
+
+    // The borehole is its own measuring point of boreholes.
+    const QStringList borehole = BoreholePath(driver, site, Name);
+    ASSERT_FALSE(borehole.isEmpty());
+    driver.SelectNode(borehole);
+    auto* boreholeNode = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(driver.Node(borehole)));
+    ASSERT_NE(boreholeNode, nullptr);
+    const QString invid = boreholeNode->PRJ_ID() +
+                          QString::number(boreholeNode->LOC_ID()).rightJustified(4, u'0') + u"BOH000"_s;
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr) << "the measurement editor opened";
+    EXPECT_EQ(editor->windowTitle(), LocalizedString(6210));
+    ASSERT_TRUE(editor->PageDataTypes().contains(u"WAN"_s))
+        << editor->PageDataTypes().join(u',').toStdString();
+    if (editor->ActiveDataType() != u"WAN"_s) {
+        QTabBar* pages = editor->Pages();
+        const int wan = int(editor->PageDataTypes().indexOf(u"WAN"_s));
+        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(wan).center());
+        driver.Settle();
+    }
+    ASSERT_EQ(editor->ActiveDataType(), u"WAN"_s);
+    TBorlexCxGrid* grid = editor->Grid();
+    ASSERT_NE(grid, nullptr);
+    // Every column the grid shows has a name.
+    for (int column = 0; column < grid->model()->columnCount(); ++column)
+        if (!grid->isColumnHidden(column))
+            EXPECT_FALSE(grid->model()->headerData(column, Qt::Horizontal).toString().trimmed().isEmpty())
+                << "column " << column;
+    // Every button has its tooltip and its picture.
+    for (const int32_t tag : {MesTB_Edit, MesTB_Undo, MesTB_Save, MesTB_Refresh, MesTB_TopDS, MesTB_PrevDS,
+                              MesTB_NextDS, MesTB_BottomDS, MesTB_InsertLine, MesTB_DuplicateLine}) {
+        const TBorlexSpeedButton* button = editor->Button(tag);
+        ASSERT_NE(button, nullptr) << tag;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    ClickEditorButton(driver, *editor, MesTB_InsertLine);
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    ClickCell(driver, *grid, u"SMPNAME"_s);
+    TypeKeys(driver, u"W1"_s);
+    PressKey(driver, Qt::Key_Tab);
+    TypeKeys(driver, habits.Date(u"01.02.2024"_s));
+    // On by Tab, past the time of day, to the chloride: a number with two commas is refused and
+    // the cell keeps its old value (none).
+    TabTo(driver, *grid, u"CL"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"12,5,1"_s);
+    QString message;
+    NextMessage(driver, message);
+    PressKey(driver, Qt::Key_Tab);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(message.isEmpty());
+    QLineEdit* refused = ShownCellEditor(*grid);
+    ASSERT_NE(refused, nullptr) << "the refused cell keeps its editor";
+    EXPECT_EQ(refused->text(), u"12,5,1"_s);
+    EXPECT_EQ(grid->currentIndex().column(), FieldIndex(*grid, u"CL"_s));
+    EXPECT_EQ(grid->FocusedRecord()->GetValue(FieldIndex(*grid, u"CL"_s)), QString());
+    // Corrected: the value goes in with its decimal comma; on by Tab to the pH, which stays open
+    // when the user saves.
+    refused->selectAll();
+    TypeKeys(driver, u"4,5"_s);
+    TabTo(driver, *grid, u"PH"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"7,2"_s);
+    ASSERT_NE(ShownCellEditor(*grid), nullptr) << "the pH is still being typed";
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredSamples(site, invid), QStringList{u"W1|2024-02-01|7.2|4.5"_s});
+
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    QToolButton* close = driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_MESEditor));
+    ASSERT_NE(close, nullptr);
+    driver.Click(close);
+    driver.Settle();
+    EXPECT_EQ(MeasurementEditor(), nullptr);
+    EXPECT_EQ(StoredSamples(site, invid), QStringList{u"W1|2024-02-01|7.2|4.5"_s});
+}
