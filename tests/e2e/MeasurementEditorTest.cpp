@@ -109,6 +109,55 @@ QStringList StoredSamples(const TWalkSite& site, const QString& invid)
     return rows;
 }
 
+// The program on its own database with the borehole "B 1" whose boreholes hold the water
+// analysis; the borehole selected and "Measurement data" pressed: the editor on the water
+// analysis's page (none when it did not come), and the borehole's measuring point.
+TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid)
+{
+    site = StartOnEmbeddedDatabase(driver);
+    if (::testing::Test::HasFatalFailure() || !SaveNamedBorehole(driver, site))
+        return nullptr;
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    EXPECT_NE(physical, nullptr);
+    EXPECT_TRUE(physical && AddWaterAnalysis(*physical));
+    // The borehole is its own measuring point of boreholes.
+    const QStringList borehole = BoreholePath(driver, site, Name);
+    EXPECT_FALSE(borehole.isEmpty());
+    driver.SelectNode(borehole);
+    auto* boreholeNode = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(driver.Node(borehole)));
+    if (!physical || !boreholeNode)
+        return nullptr;
+    invid = boreholeNode->PRJ_ID() + QString::number(boreholeNode->LOC_ID()).rightJustified(4, u'0') +
+            u"BOH000"_s;
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    EXPECT_NE(editor, nullptr) << "the measurement editor opened";
+    if (!editor)
+        return nullptr;
+    EXPECT_EQ(editor->windowTitle(), LocalizedString(6210));
+    const int wan = int(editor->PageDataTypes().indexOf(u"WAN"_s));
+    EXPECT_GE(wan, 0) << editor->PageDataTypes().join(u',').toStdString();
+    if (wan >= 0 && editor->ActiveDataType() != u"WAN"_s) {
+        QTabBar* pages = editor->Pages();
+        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(wan).center());
+        driver.Settle();
+    }
+    EXPECT_EQ(editor->ActiveDataType(), u"WAN"_s);
+    return editor->Grid() && editor->ActiveDataType() == u"WAN"_s ? editor : nullptr;
+}
+
+// Edit, insert and the new sample's name and date typed, Tab between them.
+void StartSample(TBorlexWindowDriver& driver, TMES_Editor& editor, const THabits& habits, const QString& name)
+{
+    ClickEditorButton(driver, editor, MesTB_Edit);
+    ClickEditorButton(driver, editor, MesTB_InsertLine);
+    ClickCell(driver, *editor.Grid(), u"SMPNAME"_s);
+    TypeKeys(driver, name);
+    PressKey(driver, Qt::Key_Tab);
+    TypeKeys(driver, habits.Date(u"01.02.2024"_s));
+}
+
 } // namespace MeasurementEditorTestDetail
 
 using namespace MeasurementEditorTestDetail;
@@ -121,37 +170,11 @@ TEST(MeasurementEditor, ValuesTypedIntoTheGridOfAMeasuringPointAreStoredAsMeant)
     const THabits habits = GermanHabits();
     THabitsScope scope(habits);
     TBorlexWindowDriver driver;
-    const TWalkSite site = StartOnEmbeddedDatabase(driver);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(SaveNamedBorehole(driver, site));
-    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
-    ASSERT_NE(physical, nullptr);
-    ASSERT_TRUE(AddWaterAnalysis(*physical));
-
-    // The borehole is its own measuring point of boreholes.
-    const QStringList borehole = BoreholePath(driver, site, Name);
-    ASSERT_FALSE(borehole.isEmpty());
-    driver.SelectNode(borehole);
-    auto* boreholeNode = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(driver.Node(borehole)));
-    ASSERT_NE(boreholeNode, nullptr);
-    const QString invid = boreholeNode->PRJ_ID() +
-                          QString::number(boreholeNode->LOC_ID()).rightJustified(4, u'0') + u"BOH000"_s;
-    driver.ClickCommand(LocalizedString(6210));
-    driver.Settle();
-    TMES_Editor* editor = MeasurementEditor();
-    ASSERT_NE(editor, nullptr) << "the measurement editor opened";
-    EXPECT_EQ(editor->windowTitle(), LocalizedString(6210));
-    ASSERT_TRUE(editor->PageDataTypes().contains(u"WAN"_s))
-        << editor->PageDataTypes().join(u',').toStdString();
-    if (editor->ActiveDataType() != u"WAN"_s) {
-        QTabBar* pages = editor->Pages();
-        const int wan = int(editor->PageDataTypes().indexOf(u"WAN"_s));
-        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(wan).center());
-        driver.Settle();
-    }
-    ASSERT_EQ(editor->ActiveDataType(), u"WAN"_s);
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid);
+    ASSERT_NE(editor, nullptr);
     TBorlexCxGrid* grid = editor->Grid();
-    ASSERT_NE(grid, nullptr);
     // Every column the grid shows has a name.
     for (int column = 0; column < grid->model()->columnCount(); ++column)
         if (!grid->isColumnHidden(column))
@@ -166,13 +189,8 @@ TEST(MeasurementEditor, ValuesTypedIntoTheGridOfAMeasuringPointAreStoredAsMeant)
         EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
     }
 
-    ClickEditorButton(driver, *editor, MesTB_Edit);
-    ClickEditorButton(driver, *editor, MesTB_InsertLine);
+    StartSample(driver, *editor, habits, u"W1"_s);
     ASSERT_EQ(grid->model()->rowCount(), 1);
-    ClickCell(driver, *grid, u"SMPNAME"_s);
-    TypeKeys(driver, u"W1"_s);
-    PressKey(driver, Qt::Key_Tab);
-    TypeKeys(driver, habits.Date(u"01.02.2024"_s));
     // On by Tab, past the time of day, to the chloride: a number with two commas is refused and
     // the cell keeps its old value (none).
     TabTo(driver, *grid, u"CL"_s);
@@ -207,4 +225,48 @@ TEST(MeasurementEditor, ValuesTypedIntoTheGridOfAMeasuringPointAreStoredAsMeant)
     driver.Settle();
     EXPECT_EQ(MeasurementEditor(), nullptr);
     EXPECT_EQ(StoredSamples(site, invid), QStringList{u"W1|2024-02-01|7.2|4.5"_s});
+}
+
+// A pH of 15 breaks the water analysis's rule "pH range [PH]": Save and the close button show the
+// refusal, nothing is written and the window stays; after the edits are cancelled it closes.
+TEST(MeasurementEditor, ARecordItsRulesRefuseIsNeverWrittenAndKeepsTheWindow)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid);
+    ASSERT_NE(editor, nullptr);
+    StartSample(driver, *editor, habits, u"W2"_s);
+    TabTo(driver, *editor->Grid(), u"PH"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"15"_s);
+    QString refusal;
+    NextMessage(driver, refusal);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(refusal.contains(u"pH range [PH]"_s)) << refusal.toStdString();
+    EXPECT_EQ(StoredSamples(site, invid), QStringList());
+
+    QToolButton* close = driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_MESEditor));
+    ASSERT_NE(close, nullptr);
+    QString again;
+    NextMessage(driver, again);
+    driver.Click(close);
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(again.contains(u"pH range [PH]"_s)) << again.toStdString();
+    ASSERT_EQ(MeasurementEditor(), editor) << "the window stays with the refused record";
+    EXPECT_EQ(StoredSamples(site, invid), QStringList());
+
+    QString question;
+    driver.OnMessageBox([&](const QString& text) { question = text; }, u"Yes"_s);
+    ClickEditorButton(driver, *editor, MesTB_Undo);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(question.simplified(), LocalizedString(7839).simplified());
+    driver.Click(close);
+    driver.Settle();
+    EXPECT_EQ(MeasurementEditor(), nullptr);
+    EXPECT_EQ(StoredSamples(site, invid), QStringList());
 }
