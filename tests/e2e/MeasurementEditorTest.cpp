@@ -164,7 +164,8 @@ using namespace MeasurementEditorTestDetail;
 
 // A sample typed into the water analysis of a borehole's measuring point: the pH with a decimal
 // comma, a chloride the cell refuses, then the right one, Tab between the cells; saved, the rows
-// hold what the user meant and the refused text never reached them.
+// hold what the user meant and the refused text never reached them. Deleted after the question,
+// the rows go.
 TEST(MeasurementEditor, ValuesTypedIntoTheGridOfAMeasuringPointAreStoredAsMeant)
 {
     const THabits habits = GermanHabits();
@@ -181,8 +182,9 @@ TEST(MeasurementEditor, ValuesTypedIntoTheGridOfAMeasuringPointAreStoredAsMeant)
             EXPECT_FALSE(grid->model()->headerData(column, Qt::Horizontal).toString().trimmed().isEmpty())
                 << "column " << column;
     // Every button has its tooltip and its picture.
-    for (const int32_t tag : {MesTB_Edit, MesTB_Undo, MesTB_Save, MesTB_Refresh, MesTB_TopDS, MesTB_PrevDS,
-                              MesTB_NextDS, MesTB_BottomDS, MesTB_InsertLine, MesTB_DuplicateLine}) {
+    for (const int32_t tag :
+         {MesTB_Edit, MesTB_Undo, MesTB_Save, MesTB_Refresh, MesTB_TopDS, MesTB_PrevDS, MesTB_NextDS,
+          MesTB_BottomDS, MesTB_InsertLine, MesTB_DuplicateLine, MesTB_DeleteLine}) {
         const TBorlexSpeedButton* button = editor->Button(tag);
         ASSERT_NE(button, nullptr) << tag;
         EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
@@ -218,13 +220,22 @@ TEST(MeasurementEditor, ValuesTypedIntoTheGridOfAMeasuringPointAreStoredAsMeant)
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(StoredSamples(site, invid), QStringList{u"W1|2024-02-01|7.2|4.5"_s});
 
+    // The stored sample deleted again, after the question.
+    QString question;
+    driver.OnMessageBox([&](const QString& text) { question = text; }, u"Yes"_s);
+    ClickEditorButton(driver, *editor, MesTB_DeleteLine);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(question.contains(LocalizedString(4747))) << question.toStdString();
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_EQ(StoredSamples(site, invid), QStringList());
+
     ClickEditorButton(driver, *editor, MesTB_Edit);
     QToolButton* close = driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_MESEditor));
     ASSERT_NE(close, nullptr);
     driver.Click(close);
     driver.Settle();
     EXPECT_EQ(MeasurementEditor(), nullptr);
-    EXPECT_EQ(StoredSamples(site, invid), QStringList{u"W1|2024-02-01|7.2|4.5"_s});
+    EXPECT_EQ(StoredSamples(site, invid), QStringList());
 }
 
 // A pH of 15 breaks the water analysis's rule "pH range [PH]": Save and the close button show the

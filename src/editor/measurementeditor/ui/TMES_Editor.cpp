@@ -18,6 +18,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "foundation/text/TW_Variant.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexCaptionPanel.h"
 #include "gui/TBorlexSpeedButton.h"
@@ -61,6 +62,9 @@ constexpr uint16_t TextStopEditing = 2445;     // "Stop editing"
 constexpr uint16_t TextCancelEdits = 2136;     // "Cancel edits"
 constexpr uint16_t TextLoseRecordEdits = 7839; // the changes of the record will be lost
 constexpr uint16_t TextCannotModify = 2140;    // "This object cannot be modified."
+constexpr uint16_t TextDeleteCount = 4746;     // "You are about to delete %d record(s)."
+constexpr uint16_t TextDeleteSure = 4747;      // "Are you sure you want to delete these records?"
+constexpr uint16_t TextDeleteRecords = 4748;   // "Delete records"
 
 struct TButtonSpec
 {
@@ -85,6 +89,7 @@ constexpr TButtonSpec EditToolButtons[] = {
     {MesTB_BottomDS, u"TB_BottomDS", 5156, GlyphI_LastElement, false},
     {MesTB_InsertLine, u"TB_InsertLine", 5157, GlyphI_Insert, false},
     {MesTB_DuplicateLine, u"TB_DuplicateLine", 2668, GlyphI_Duplicate, false},
+    {MesTB_DeleteLine, u"TB_DeleteLine", 5623, GlyphI_DeleteElement, false},
 };
 
 // The table of a data type's records as the grid shows them: the reserved fields and every
@@ -284,7 +289,7 @@ void TMES_Editor::SetControlStatus()
     enable(MesTB_Refresh, data);
     for (int32_t tag : {MesTB_TopDS, MesTB_PrevDS, MesTB_NextDS, MesTB_BottomDS})
         enable(tag, editing);
-    for (int32_t tag : {MesTB_InsertLine, MesTB_DuplicateLine})
+    for (int32_t tag : {MesTB_InsertLine, MesTB_DuplicateLine, MesTB_DeleteLine})
         enable(tag, editing);
 }
 
@@ -540,6 +545,9 @@ void TMES_Editor::WireGridEvents()
     view.OnBeforeInsertRecord = [this](TBorlexCxTableView*, TWClass_Record*, bool& allow) {
         allow = allow && IsInEditMode() && !IsReadOnly();
     };
+    view.OnDeleteRecords = [this](TBorlexCxTableView* sender) {
+        return sender && DeleteSelectedRecords(*sender);
+    };
     view.OnAfterInsertRecord = [this](TBorlexCxTableView* sender, TWClass_Record* record, bool duplicated) {
         if (!record || !FDataType)
             return;
@@ -556,6 +564,28 @@ void TMES_Editor::WireGridEvents()
         TMesEditRecordRules::FillNewRecord(*FDataType, FDataTypeOptions.get(), *record, context);
         FOriginalRecord.reset();
     };
+}
+
+bool TMES_Editor::DeleteSelectedRecords(TBorlexCxTableView& view)
+{
+    std::vector<TWClass_Record*> selected;
+    view.GetSelectedRecords(selected);
+    if (selected.empty() || !FPoster || !FDataType)
+        return false;
+    const QString question =
+        LocalizedStringFmt(TextDeleteCount, {TWVariant(static_cast<int32_t>(selected.size()))}) +
+        u"\r\n\r\n"_s + LocalizedString(TextDeleteSure);
+    if (MessageDialogText(question, LocalizedString(TextDeleteRecords), {mbYes, mbNo}, mbNo, mtWarning) !=
+        mrYes)
+        return false;
+    const TMesEditDeletion deletion = FPoster->DeleteSelectedRecords(*FDataType, selected);
+    for (const QString& invid : FPoster->WrittenINVIDs())
+        if (!FObjectDetailsINVIDs.contains(invid))
+            FObjectDetailsINVIDs.append(invid);
+    FPoster->ClearWrittenINVIDs();
+    if (!deletion.Message.isEmpty())
+        MessageDialogText(deletion.Message, LocalizedString(TextDeleteRecords), {mbOK}, mbOK, mtInformation);
+    return !deletion.Refused && deletion.Deleted > 0;
 }
 
 void TMES_Editor::PageChangeRequested(int index)
@@ -645,6 +675,10 @@ void TMES_Editor::ButtonClicked(int32_t tag)
         case MesTB_DuplicateLine:
             if (FGrid && IsInEditMode())
                 FGrid->DuplicateRecord();
+            break;
+        case MesTB_DeleteLine:
+            if (FGrid && IsInEditMode())
+                FGrid->DeleteRecords();
             break;
         default:
             break;

@@ -18,6 +18,7 @@ class QTabBar;
 class QToolBar;
 class TBorlexCaptionPanel;
 class TBorlexCxGrid;
+class TBorlexCxTableView;
 class TBorlexSpeedButton;
 class TMesEditRecordPoster;
 class TWClass_MesEdit_DatTypOptions;
@@ -38,6 +39,7 @@ enum TMesEditorButton : int32_t
     MesTB_PrevDS = 120,
     MesTB_NextDS = 121,
     MesTB_InsertLine = 122,
+    MesTB_DeleteLine = 124,
     MesTB_TopDS = 141,
     MesTB_BottomDS = 142,
     MesTB_Refresh = 1076,
@@ -119,6 +121,9 @@ private:
     // The page whose data type's shortcut is the key with its modifiers; -1.
     int ShortCutPage(int key, Qt::KeyboardModifiers modifiers) const;
     void WireGridEvents();
+    // The selected records of the view, after the user confirmed it, with their detail records;
+    // true when records went.
+    bool DeleteSelectedRecords(TBorlexCxTableView& view);
 
     QMainWindow* FDock = nullptr;
     QToolBar* FTBarEditor = nullptr;
