@@ -174,8 +174,13 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Export"_s, OpensOneOf<TFrmSelectAccessDB, TLTExport>()},
         {u"Export all dictionaries"_s, Opens<TMeth_ExportAllDictionaries>()},
         {u"Data type settings"_s, Opens<TDlg_TWProp>()},
-        {u"Measurement data"_s, Shows<TMES_Editor>()},
-        {u"Measurement values"_s, Shows<TMES_Editor>()},
+        // The measurement editor likewise.
+        {u"Measurement data"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
+             const bool shown = Shows<TMES_Editor>().Done(driver, node);
+             BorlexMethods().TryCloseBorlexMethod(CWT_MESEditor, true);
+             driver.Settle();
+             return shown && !BorlexMethods().HasMethodForm(CWT_MESEditor);
+         })},
         {u"Additional measurement specifications"_s, Opens<TDlg_TWProp>()},
         {u"New data type"_s, Opens<TDlg_TWProp>()},
         {u"Datatype Manager"_s, Opens<TDlg_TWProp>()},
