@@ -54,7 +54,6 @@ constexpr TWaitingText WaitingTexts[] = {
     {8378, "[REP3]"},
     {5266, "[MESUI2]"},
     {9323, "[MESUI2]"},
-    {7533, "[MESED1]"},
 };
 
 struct TTextRow
