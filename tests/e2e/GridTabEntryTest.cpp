@@ -3,6 +3,7 @@
 // keeps its editor open, visible, with what was typed, and the cells after it take their keys.
 // On the embedded SQLite database and on PostgreSQL; the rows read back with plain SQL.
 #include "BoreholeWalk.h"
+#include "GridTyping.h"
 
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
@@ -28,28 +29,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace BoreholeWalk;
+using namespace GridTyping;
 
 namespace GridTabEntryTestDetail {
-
-// Types the text key by key wherever the focus is: into an open cell editor, or into the focused
-// cell, which opens its editor with the first key.
-void TypeKeys(TBorlexWindowDriver& driver, const QString& text)
-{
-    for (const QChar c : text) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr) << "nothing has the focus for \"" << text.toStdString() << '"';
-        QTest::keyClick(target, char(c.unicode()));
-    }
-    driver.Settle();
-}
-
-void PressKey(TBorlexWindowDriver& driver, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr) << "nothing has the focus for the key " << key;
-    QTest::keyClick(target, key, modifiers);
-    driver.Settle();
-}
 
 // The cells typed one after the other, the Tab key between them (the last one stays open).
 void TypeCells(TBorlexWindowDriver& driver, const QStringList& cells)
@@ -59,33 +41,6 @@ void TypeCells(TBorlexWindowDriver& driver, const QStringList& cells)
             PressKey(driver, Qt::Key_Tab);
         TypeKeys(driver, cells[i]);
     }
-}
-
-int FieldIndex(const TBorlexCxGrid& grid, const QString& field)
-{
-    return int(grid.Table()->TableStructure()->FieldDefs()->FindFieldIndex(field));
-}
-
-// A single click on the cell of the focused row: the cell becomes the current one.
-void ClickCell(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, const QString& field)
-{
-    const QModelIndex index = grid.model()->index(grid.FocusedRow(), FieldIndex(grid, field));
-    grid.scrollTo(index);
-    const QPoint global = grid.viewport()->mapToGlobal(grid.visualRect(index).center());
-    // The click goes to what the user sees there (the fixed band lies over the first columns).
-    QWidget* shown = QApplication::widgetAt(global);
-    QWidget* receiver = shown && grid.isAncestorOf(shown) ? shown : grid.viewport();
-    QTest::mouseClick(receiver, Qt::LeftButton, {}, receiver->mapFromGlobal(global));
-    driver.Settle();
-}
-
-// The cell editor the grid shows; none.
-QLineEdit* ShownCellEditor(const TBorlexCxGrid& grid)
-{
-    for (QLineEdit* line : grid.viewport()->findChildren<QLineEdit*>())
-        if (line->isVisible())
-            return line;
-    return nullptr;
 }
 
 // The field's cell of the focused row lies under the editor.

@@ -10,6 +10,7 @@
 #include "database/ui/TProjectCopyContent.h"
 #include "dictionaries/ui/DictionariesUiHooks.h"
 #include "documents/TW_DocumentHooks.h"
+#include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/objecteditor/ui/TDataSequenceImportService.h"
 #include "editor/ui/EditorUiHooks.h"
@@ -70,6 +71,7 @@
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
 #include "shell/objectmanager/TWOM_QVNodes.h"
+#include "shell/ui/MesEditorNodeReader.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
 #include "shell/ui/TGraphicArchiveDocuments.h"
 #include "shell/ui/TGraphicFrameObjectHooks.h"
@@ -420,6 +422,7 @@ void BorlexUi_InstallHooks()
     TAttributeMaskDialog::Install();
     QVDialogsUi_InstallHooks();
     TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
+    TMES_Editor::SetNodeReader(&ReadMesEditorNode);
     LocalizeCxTexts();
 }
 

@@ -51,7 +51,6 @@ constexpr TWaitingText WaitingTexts[] = {
     {5602, "[REP3]"},
     {5603, "[REP3]"},
     {8378, "[REP3]"},
-    {7533, "[MESED1]"},
 };
 
 struct TTextRow

@@ -5,6 +5,7 @@
 
 #include "commands/TW_OpenMethods.h"
 #include "database/ui/TMethDatabaseProperties.h"
+#include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "editor/ui/TDlg_TWProp.h"
@@ -173,6 +174,13 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Export"_s, OpensOneOf<TFrmSelectAccessDB, TLTExport>()},
         {u"Export all dictionaries"_s, Opens<TMeth_ExportAllDictionaries>()},
         {u"Data type settings"_s, Opens<TDlg_TWProp>()},
+        // The measurement editor likewise.
+        {u"Measurement data"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
+             const bool shown = Shows<TMES_Editor>().Done(driver, node);
+             BorlexMethods().TryCloseBorlexMethod(CWT_MESEditor, true);
+             driver.Settle();
+             return shown && !BorlexMethods().HasMethodForm(CWT_MESEditor);
+         })},
         {u"Additional measurement specifications"_s, Opens<TDlg_TWProp>()},
         {u"New data type"_s, Opens<TDlg_TWProp>()},
         {u"Datatype Manager"_s, Opens<TDlg_TWProp>()},

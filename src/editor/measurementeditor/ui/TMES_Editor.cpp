@@ -1,0 +1,826 @@
+#include "editor/measurementeditor/ui/TMES_Editor.h"
+
+#include "commands/TW_MessageDialogs.h"
+#include "database/schema/TPJO_Database.h"
+#include "editor/grid/TBorlexCxDataSource.h"
+#include "editor/grid/TBorlexCxTableView.h"
+#include "editor/measurementeditor/TMesEditPageChoice.h"
+#include "editor/measurementeditor/TMesEditRecordPoster.h"
+#include "editor/measurementeditor/TMesEditRecordRules.h"
+#include "editor/measurementeditor/TW_MesEdit_DatTypOptions.h"
+#include "editor/measurementeditor/TW_MesEdit_Options.h"
+#include "editor/ui/TBorlexCxGrid.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/hooks/TBorlexHook.h"
+#include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Dates.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "foundation/text/TW_Variant.h"
+#include "gui/CPR_GlyphsImages1.h"
+#include "gui/TBorlexCaptionPanel.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "measurementdata/TW_MesdataData.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDataTypes.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_ShortCut.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_MeasurementFieldNumbers.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace TMES_EditorDetail {
+
+constinit TBorlexFunctionHook<TMES_Editor::TNodeReader> NodeReaderHook(u"TMES_Editor::SetNodeReader");
+const TBorlexHookRegistration NodeReaderHookRegistered(NodeReaderHook);
+
+constexpr uint16_t TextCaption = 6210;         // "Measurement data"
+constexpr uint16_t TextNoData = 4717;          // "No data to display"
+constexpr uint16_t TextNoDataTypes = 5160;     // no data types: add them with the data type manager
+constexpr uint16_t TextNoDataTypeMan = 7533;   // the data type manager is disabled
+constexpr uint16_t TextEdit = 6188;            // "Edit"
+constexpr uint16_t TextStopEditing = 2445;     // "Stop editing"
+constexpr uint16_t TextCancelEdits = 2136;     // "Cancel edits"
+constexpr uint16_t TextLoseRecordEdits = 7839; // the changes of the record will be lost
+constexpr uint16_t TextCannotModify = 2140;    // "This object cannot be modified."
+constexpr uint16_t TextDeleteCount = 4746;     // "You are about to delete %d record(s)."
+constexpr uint16_t TextDeleteSure = 4747;      // "Are you sure you want to delete these records?"
+constexpr uint16_t TextDeleteRecords = 4748;   // "Delete records"
+
+struct TButtonSpec
+{
+    int32_t Tag;
+    const char16_t* Name;
+    uint16_t Hint;
+    CPR_GlyphsImages1 Glyph;
+    bool Checkable;
+};
+
+constexpr TButtonSpec EditorButtons[] = {
+    {MesTB_Edit, u"TB_Edit", TextEdit, GlyphI_Stift, true},
+    {MesTB_Undo, u"TB_Undo", TextCancelEdits, GlyphI_Undo, false},
+    {MesTB_Save, u"TB_Save", 2274, GlyphI_Save, false},
+    {MesTB_Refresh, u"TB_Refresh", 6200, GlyphI_Refresh, false},
+};
+
+constexpr TButtonSpec EditToolButtons[] = {
+    {MesTB_TopDS, u"TB_TopDS", 5155, GlyphI_FirstElement, false},
+    {MesTB_PrevDS, u"TB_PrevDS", 5622, GlyphI_NavigateLeft, false},
+    {MesTB_NextDS, u"TB_NextDS", 5621, GlyphI_NavigateRight, false},
+    {MesTB_BottomDS, u"TB_BottomDS", 5156, GlyphI_LastElement, false},
+    {MesTB_InsertLine, u"TB_InsertLine", 5157, GlyphI_Insert, false},
+    {MesTB_DuplicateLine, u"TB_DuplicateLine", 2668, GlyphI_Duplicate, false},
+    {MesTB_DeleteLine, u"TB_DeleteLine", 5623, GlyphI_DeleteElement, false},
+};
+
+// The table of a data type's records as the grid shows them: the reserved fields and every
+// parameter.
+std::unique_ptr<TWClass_Table> RecordTable(const TWClass_MeasurementDataType& dataType)
+{
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    TWClass_TableStructure* structure = table->TableStructure();
+    dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*structure->FieldDefs(), dtfltp_CompleteTable);
+    if (TWClass_TableDescription* description = structure->Description()) {
+        description->SetAllowInsertRecord(true);
+        description->SetAllowDeleteRecord(true);
+    }
+    return table;
+}
+
+} // namespace TMES_EditorDetail
+
+using namespace TMES_EditorDetail;
+
+TMES_Editor::TNodeReader TMES_Editor::SetNodeReader(TNodeReader reader)
+{
+    return NodeReaderHook.Install(std::move(reader));
+}
+
+TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
+{
+    setObjectName(u"TMES_Editor"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The tool bars dock around the pages as in a main window; they do not float.
+    FDock = new QMainWindow(this);
+    FDock->setWindowFlags(Qt::Widget);
+    FDock->setObjectName(u"MesEditDock"_s);
+    layout->addWidget(FDock);
+    FTBarEditor = new QToolBar(FDock);
+    FTBarEditor->setObjectName(u"TBarEditor"_s);
+    FTBarEditor->setFloatable(false);
+    FDock->addToolBar(Qt::TopToolBarArea, FTBarEditor);
+    FTBarInvTyp = new QToolBar(FDock);
+    FTBarInvTyp->setObjectName(u"TBarInvTyp"_s);
+    FTBarInvTyp->setFloatable(false);
+    FTBarInvTyp->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    FDock->addToolBar(Qt::TopToolBarArea, FTBarInvTyp);
+    FInvTypes = new QComboBox(FTBarInvTyp);
+    FInvTypes->setObjectName(u"CmBInvTypes"_s);
+    FInvTypes->setFocusPolicy(Qt::ClickFocus);
+    FInvTypAction = FTBarInvTyp->addWidget(FInvTypes);
+    FTBarInvTyp->hide();
+    FTBarEditTools = new QToolBar(FDock);
+    FTBarEditTools->setObjectName(u"TBarEditTools"_s);
+    FTBarEditTools->setFloatable(false);
+    FDock->addToolBar(Qt::RightToolBarArea, FTBarEditTools);
+    for (const TButtonSpec& spec : EditorButtons)
+        AddButton(FTBarEditor, spec.Tag, QString::fromUtf16(spec.Name), spec.Hint, spec.Glyph,
+                  spec.Checkable);
+    for (const TButtonSpec& spec : EditToolButtons)
+        AddButton(FTBarEditTools, spec.Tag, QString::fromUtf16(spec.Name), spec.Hint, spec.Glyph,
+                  spec.Checkable);
+
+    auto* central = new QWidget(FDock);
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    FCaptionPanel = new TBorlexCaptionPanel(central);
+    FCaptionPanel->setObjectName(u"CaptionPanel"_s);
+    centralLayout->addWidget(FCaptionPanel);
+    FPages = new QTabBar(central);
+    FPages->setObjectName(u"EditorPages"_s);
+    FPages->setExpanding(false);
+    FPages->setFocusPolicy(Qt::NoFocus);
+    FPages->hide();
+    centralLayout->addWidget(FPages);
+    FPageArea = new QWidget(central);
+    FPageArea->setObjectName(u"ScrollWin"_s);
+    auto* pageLayout = new QVBoxLayout(FPageArea);
+    pageLayout->setContentsMargins(5, 5, 5, 5);
+    FMessage = new QLabel(FPageArea);
+    FMessage->setObjectName(u"LabMessage"_s);
+    FMessage->setAlignment(Qt::AlignCenter);
+    FMessage->setWordWrap(true);
+    pageLayout->addWidget(FMessage);
+    centralLayout->addWidget(FPageArea, 1);
+    FDock->setCentralWidget(central);
+    auto* statusBar = new QStatusBar(this);
+    statusBar->setObjectName(u"MethodStatusBar"_s);
+    FStatus0 = new QLabel(statusBar);
+    FStatus1 = new QLabel(statusBar);
+    statusBar->addWidget(FStatus0, 2);
+    statusBar->addWidget(FStatus1, 1);
+    layout->addWidget(statusBar);
+
+    // The page changes only when the record being edited may be left.
+    connect(FPages, &QTabBar::tabBarClicked, this, [this](int index) { PageChangeRequested(index); });
+    connect(FInvTypes, &QComboBox::currentIndexChanged, this, [this](int index) { InvTypeChanged(index); });
+
+    FOptions = TW_Borlex::CreateRoot<TWClass_MesEdit_Options>();
+    FOptions->ReadFromRegistry();
+    FMessage->setText(u'<' + LocalizedString(TextNoData) + u'>');
+}
+
+TMES_Editor::~TMES_Editor()
+{
+    FreePages();
+    if (FOptions)
+        FOptions->WriteToRegistry();
+}
+
+TBorlexSpeedButton* TMES_Editor::AddButton(QToolBar* bar, int32_t tag, const QString& name, uint16_t hint,
+                                           int glyph, bool checkable)
+{
+    auto* button = new TBorlexSpeedButton(bar);
+    button->setObjectName(name);
+    button->SetTag(tag);
+    button->setCheckable(checkable);
+    button->setAutoRaise(true);
+    button->SetGlyph(static_cast<CPR_GlyphsImages1>(glyph));
+    FActions.insert(tag, bar->addWidget(button));
+    FButtons.insert(tag, button);
+    FHints.insert(tag, hint);
+    connect(button, &QAbstractButton::clicked, this, [this, tag] { ButtonClicked(tag); });
+    return button;
+}
+
+void TMES_Editor::Guarded(const std::function<void()>& handler)
+{
+    ApplicationRunGuarded(handler);
+    SetControlStatus();
+    SetControlText();
+}
+
+void TMES_Editor::CreateHintsAndTags()
+{
+    for (auto it = FHints.cbegin(); it != FHints.cend(); ++it) {
+        TBorlexSpeedButton* button = FButtons.value(it.key());
+        button->setText(LocalizedString(it.value()));
+        button->setToolTip(LocalizedString(it.value()));
+    }
+    setWindowTitle(LocalizedString(TextCaption));
+}
+
+void TMES_Editor::SetControlText()
+{
+    setWindowTitle(LocalizedString(TextCaption));
+    FCaptionPanel->SetCaption(u"  "_s + LocalizedString(TextCaption));
+    if (TBorlexSpeedButton* edit = FButtons.value(MesTB_Edit))
+        edit->setToolTip(LocalizedString(edit->isChecked() ? TextStopEditing : TextEdit));
+    FStatus0->clear();
+    FStatus1->clear();
+    if (!FGrid || !FTable)
+        return;
+    if (const TWClass_FieldDef* field = FGrid->FocusedFieldDef())
+        FStatus0->setText(u' ' + field->Field_Long());
+    if (const TWClass_Record* record = FGrid->FocusedRecord()) {
+        const QString invid = record->GetValue(MesFld_INVID);
+        QString shown = invid;
+        if (const TMesEditorInvType* type = CurrentInvType())
+            for (const QString& line : type->INVIDNames)
+                if (line.startsWith(invid + u'\t'))
+                    shown = line.mid(invid.size() + 1);
+        FStatus1->setText(u' ' + shown);
+    }
+}
+
+bool TMES_Editor::HasMethodData() const
+{
+    return FGrid && FDataType && FTable;
+}
+
+bool TMES_Editor::IsInEditMode()
+{
+    const TBorlexSpeedButton* edit = FButtons.value(MesTB_Edit);
+    return HasMethodData() && edit && edit->isChecked();
+}
+
+bool TMES_Editor::IsReadOnly() const
+{
+    return !HasMethodData() || FNode.ReadOnly;
+}
+
+int32_t TMES_Editor::GetControlStatus(int32_t tag)
+{
+    const TBorlexSpeedButton* button = FButtons.value(tag);
+    return button && button->isEnabled() ? 1 : 0;
+}
+
+void TMES_Editor::SetControlStatus()
+{
+    const bool data = HasMethodData();
+    const bool editing = IsInEditMode();
+    const auto enable = [this](int32_t tag, bool enabled) {
+        if (TBorlexSpeedButton* button = FButtons.value(tag))
+            button->setEnabled(enabled);
+    };
+    enable(MesTB_Edit, data && !IsReadOnly());
+    enable(MesTB_Save, editing);
+    enable(MesTB_Undo, editing);
+    enable(MesTB_Refresh, data);
+    for (int32_t tag : {MesTB_TopDS, MesTB_PrevDS, MesTB_NextDS, MesTB_BottomDS})
+        enable(tag, editing);
+    for (int32_t tag : {MesTB_InsertLine, MesTB_DuplicateLine, MesTB_DeleteLine})
+        enable(tag, editing);
+}
+
+void TMES_Editor::InitMethod()
+{
+    CreateHintsAndTags();
+    SetControlStatus();
+    SetControlText();
+}
+
+void TMES_Editor::DoneMethod()
+{
+    FreePages();
+}
+
+const TMesEditorInvType* TMES_Editor::CurrentInvType() const
+{
+    const int index = FInvTypes->currentIndex();
+    if (index < 0 || index >= int(FNode.InvTypes.size()))
+        return nullptr;
+    return &FNode.InvTypes[size_t(index)];
+}
+
+bool TMES_Editor::AcceptWOMClass()
+{
+    FreePages();
+    FNode = TMesEditorNode();
+    {
+        const QSignalBlocker blocker(FInvTypes);
+        FInvTypes->clear();
+    }
+    FTBarInvTyp->hide();
+    FMessage->setText(u'<' + LocalizedString(TextNoData) + u'>');
+    FMessage->show();
+    TWOM_Elementar* womNode = WOMClass();
+    if (!womNode || !NodeReaderHook.Current())
+        return false;
+    FNode = NodeReaderHook.Current()(womNode);
+    // The node may go while the window still holds it: it is told only while it is the bound one.
+    if (auto inner = FNode.MeasurementsSaved)
+        FNode.MeasurementsSaved = [this, womNode, inner](const QStringList& invids) {
+            if (WOMClass() == womNode)
+                inner(invids);
+        };
+    if (!FNode.ShowsMeasuringPoints() || !FNode.PJODatabase || !FNode.Database)
+        return false;
+    const TWClass_MeasurementDescription* description = FNode.PJODatabase->MEASUREMENTS_Description();
+    if (!description || !description->DataTypes() || description->DataTypes()->Count() == 0) {
+        FMessage->setText(FNode.PJODatabase->AllowDatTypMan() ? LocalizedString(TextNoDataTypes)
+                                                              : LocalizedString(TextNoDataTypeMan));
+        return false;
+    }
+    if (FNode.InvTypes.empty())
+        return false;
+    int selected = 0;
+    {
+        const QSignalBlocker blocker(FInvTypes);
+        for (const TMesEditorInvType& type : FNode.InvTypes) {
+            FInvTypes->addItem(type.Name);
+            if (type.Descriptor.compare(FOptions->LastInvType(), Qt::CaseInsensitive) == 0 &&
+                (type.SampleTypeNumber == 0 || type.SampleTypeNumber == FOptions->LastSampleType()))
+                selected = FInvTypes->count() - 1;
+        }
+        FInvTypes->setCurrentIndex(selected);
+    }
+    FLastInvTypeIndex = selected;
+    // Only a location object holds measuring points of several investigation types.
+    FTBarInvTyp->setVisible(FNode.Kind == TMesEditorNode::nk_Object);
+    return true;
+}
+
+void TMES_Editor::LoadWOMClass()
+{
+    Guarded([this] { BuildPages(); });
+}
+
+void TMES_Editor::BuildPages()
+{
+    FreePages();
+    const TMesEditorInvType* type = CurrentInvType();
+    const TWClass_MeasurementDescription* description =
+        FNode.PJODatabase ? FNode.PJODatabase->MEASUREMENTS_Description() : nullptr;
+    if (!type || !description)
+        return;
+    TBorlexStringList possible;
+    if (FNode.Kind == TMesEditorNode::nk_Object) {
+        description->INVTYPES_AddPossibleDataTypes(type->Descriptor, possible);
+    } else {
+        for (const TMesEditorInvType& each : FNode.InvTypes)
+            description->INVTYPES_AddPossibleDataTypes(each.Descriptor, possible);
+    }
+    QStringList possibleList;
+    for (int i = 0; i < possible.Count(); ++i)
+        possibleList.append(possible.Strings(i));
+    QString orderEntry;
+    if (const TWClass_BorlexConfig* config = BorlexConfig())
+        orderEntry = config->DatTypesOrder().Values(type->Descriptor);
+    FPageDataTypes = TMesEditPageChoice::PageDataTypes(*description, possibleList, orderEntry,
+                                                       FNode.Kind == TMesEditorNode::nk_MesPoint);
+    if (FPageDataTypes.isEmpty())
+        return;
+    FMesdataData = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    FPoster = std::make_unique<TMesEditRecordPoster>(*FNode.PJODatabase, *FMesdataData);
+    int active = 0;
+    {
+        const QSignalBlocker blocker(FPages);
+        for (const QString& descriptor : FPageDataTypes) {
+            const TWClass_MeasurementDataType* dataType = description->DATATYPE_ROOT_FindDataType(descriptor);
+            FPages->addTab(dataType ? dataType->GetUserClassName() : descriptor);
+            if (descriptor.compare(FOptions->LastDataType(), Qt::CaseInsensitive) == 0)
+                active = FPages->count() - 1;
+        }
+        FPages->setCurrentIndex(active);
+    }
+    FPages->show();
+    FMessage->hide();
+    ActivatePage(active);
+}
+
+void TMES_Editor::FreePages()
+{
+    ReleasePage();
+    if (!FPageDataTypes.isEmpty()) {
+        if (const TMesEditorInvType* type = CurrentInvType()) {
+            FOptions->SetLastInvType(type->Descriptor);
+            FOptions->SetLastSampleType(static_cast<int16_t>(type->SampleTypeNumber));
+        }
+    }
+    FPageDataTypes.clear();
+    {
+        const QSignalBlocker blocker(FPages);
+        while (FPages->count() > 0)
+            FPages->removeTab(0);
+    }
+    FPages->hide();
+    FPoster.reset();
+    FMesdataData.reset();
+    FMessage->show();
+}
+
+void TMES_Editor::ReleasePage()
+{
+    if (FGrid) {
+        TBorlexCxGrid* grid = FGrid;
+        FGrid = nullptr;
+        grid->ReleaseViews();
+        delete grid;
+    }
+    FTable.reset();
+    FOriginalRecord.reset();
+    FDataTypeOptions.reset();
+    FDataType = nullptr;
+    FActivePage = -1;
+}
+
+QString TMES_Editor::ActiveDataType() const
+{
+    return FDataType ? FDataType->Descriptor() : QString();
+}
+
+void TMES_Editor::ActivatePage(int index)
+{
+    const bool wasEditing = FButtons.value(MesTB_Edit)->isChecked();
+    ReleasePage();
+    const TMesEditorInvType* type = CurrentInvType();
+    const TWClass_MeasurementDescription* description =
+        FNode.PJODatabase ? FNode.PJODatabase->MEASUREMENTS_Description() : nullptr;
+    if (!type || !description || index < 0 || index >= FPageDataTypes.size())
+        return;
+    const TWClass_MeasurementDataType* dataType =
+        description->DATATYPE_COMPLEX_FindDataType(FPageDataTypes[index]);
+    if (!dataType)
+        return;
+    FDataType = dataType;
+    FActivePage = index;
+    FOptions->SetLastDataType(dataType->Descriptor());
+    FDataTypeOptions = TW_Borlex::CreateRoot<TWClass_MesEdit_DatTypOptions>();
+    FDataTypeOptions->ReadFromRegistry(*dataType);
+    FTable = RecordTable(*dataType);
+    // The records of every measuring point of the node's investigation type.
+    QStringList invids;
+    for (const TMesEditorInvType& each : FNode.InvTypes)
+        if (FNode.Kind != TMesEditorNode::nk_Object || &each == type)
+            invids.append(each.INVIDs);
+    if (!invids.isEmpty())
+        FNode.PJODatabase->MEASUREMENTS_LoadDataType(invids, *dataType, nullptr, TextCaption, {}, *FTable);
+
+    FGrid = new TBorlexCxGrid(FPageArea);
+    FGrid->setObjectName(u"EditGrid"_s);
+    FPageArea->layout()->addWidget(FGrid);
+    FGrid->UseLocalizedFieldNames = true;
+    FGrid->AskDuplicateOptions = false;
+    WireGridEvents();
+    FGrid->installEventFilter(this);
+    FGrid->viewport()->installEventFilter(this);
+    FGrid->Initialize(FTable.get());
+    // The sample's name, date and time and every parameter; the measuring point only where the
+    // node holds several.
+    std::vector<int> shown;
+    if (invids.size() > 1)
+        shown.push_back(MesFld_INVID);
+    for (int field : {MesFld_SMPNAME, MesFld_SMPDATE, MesFld_SMPTIME})
+        shown.push_back(field);
+    const int fieldCount = int(FTable->TableStructure()->FieldDefs()->Count());
+    for (int field = MesFld_FirstParameter; field < fieldCount; ++field)
+        shown.push_back(field);
+    FGrid->ShowFields(shown);
+    FGrid->SetHeaderUnits(true);
+    FGrid->show();
+    FMessage->hide();
+    {
+        const QSignalBlocker blocker(FPages);
+        FPages->setCurrentIndex(index);
+    }
+    if (wasEditing && !IsReadOnly())
+        SetEditMode(true);
+    else
+        FButtons.value(MesTB_Edit)->setChecked(false);
+}
+
+void TMES_Editor::WireGridEvents()
+{
+    TBorlexCxTableView& view = *FGrid->MainView();
+    view.OnCanEditCell = [this](TBorlexCxTableView*, TWClass_Record*, int field, bool& allow) {
+        allow = allow && !IsReadOnly() && field != MesFld_SMPID && field != MesFld_INVTYPE &&
+                field != MesFld_PARSMPID && field != MesFld_BORLEXGUID;
+    };
+    view.OnRecordValidate = [this](TBorlexCxTableView*, TWClass_Record* record, const TWClass_IDList&,
+                                   TTW_ValidInfo& info) {
+        if (FPoster && FDataType && record)
+            FPoster->Validate(*FDataType, *record, info);
+    };
+    view.OnRecordPost = [this](TBorlexCxTableView*, TWClass_Record* record, TBorlexCxGrid_PostType postType) {
+        if (!FPoster || !FDataType || !record)
+            return;
+        FPoster->Post(*FDataType, *record, postType == GcxPost_Insert, FOriginalRecord.get());
+        for (const QString& invid : FPoster->WrittenINVIDs())
+            if (!FObjectDetailsINVIDs.contains(invid))
+                FObjectDetailsINVIDs.append(invid);
+        FPoster->ClearWrittenINVIDs();
+        FOriginalRecord = TW_Borlex::CreateRoot<TWClass_Record>();
+        FOriginalRecord->AssignValues(*record);
+    };
+    view.OnFocusedRecordChanged = [this](TBorlexCxTableView*, TWClass_Record* record, int) {
+        FOriginalRecord.reset();
+        if (record) {
+            FOriginalRecord = TW_Borlex::CreateRoot<TWClass_Record>();
+            FOriginalRecord->AssignValues(*record);
+        }
+        SetControlText();
+    };
+    view.OnFocusedItemChanged = [this](TBorlexCxTableView*, TWClass_Record*, int) { SetControlText(); };
+    view.OnBeforeInsertRecord = [this](TBorlexCxTableView*, TWClass_Record*, bool& allow) {
+        allow = allow && IsInEditMode() && !IsReadOnly();
+    };
+    view.OnDeleteRecords = [this](TBorlexCxTableView* sender) {
+        return sender && DeleteSelectedRecords(*sender);
+    };
+    view.OnAfterInsertRecord = [this](TBorlexCxTableView* sender, TWClass_Record* record, bool duplicated) {
+        if (!record || !FDataType)
+            return;
+        TMesEditNewRecordContext context;
+        const int index =
+            sender->BorlexCxDataSource() ? sender->BorlexCxDataSource()->IndexOfRecord(record) : -1;
+        if (index > 0 && sender->BorlexCxDataSource())
+            context.Previous = sender->BorlexCxDataSource()->GetRecord(index - 1);
+        const TMesEditorInvType* type = CurrentInvType();
+        context.INVIDColumnShown = type && type->INVIDs.size() > 1;
+        context.NodeINVID = type && !type->INVIDs.isEmpty() ? type->INVIDs.first() : QString();
+        context.Duplicated = duplicated;
+        context.Today = Ext_NowDateTime();
+        TMesEditRecordRules::FillNewRecord(*FDataType, FDataTypeOptions.get(), *record, context);
+        FOriginalRecord.reset();
+    };
+}
+
+bool TMES_Editor::DeleteSelectedRecords(TBorlexCxTableView& view)
+{
+    std::vector<TWClass_Record*> selected;
+    view.GetSelectedRecords(selected);
+    if (selected.empty() || !FPoster || !FDataType)
+        return false;
+    const QString question =
+        LocalizedStringFmt(TextDeleteCount, {TWVariant(static_cast<int32_t>(selected.size()))}) +
+        u"\r\n\r\n"_s + LocalizedString(TextDeleteSure);
+    if (MessageDialogText(question, LocalizedString(TextDeleteRecords), {mbYes, mbNo}, mbNo, mtWarning) !=
+        mrYes)
+        return false;
+    const TMesEditDeletion deletion = FPoster->DeleteSelectedRecords(*FDataType, selected);
+    for (const QString& invid : FPoster->WrittenINVIDs())
+        if (!FObjectDetailsINVIDs.contains(invid))
+            FObjectDetailsINVIDs.append(invid);
+    FPoster->ClearWrittenINVIDs();
+    if (!deletion.Message.isEmpty())
+        MessageDialogText(deletion.Message, LocalizedString(TextDeleteRecords), {mbOK}, mbOK, mtInformation);
+    return !deletion.Refused && deletion.Deleted > 0;
+}
+
+void TMES_Editor::PageChangeRequested(int index)
+{
+    if (index < 0 || index == FActivePage)
+        return;
+    Guarded([this, index] {
+        if (!CanLeaveRecord(true, true))
+            return;
+        ActivatePage(index);
+    });
+    // A refusal keeps the page.
+    const QSignalBlocker blocker(FPages);
+    FPages->setCurrentIndex(FActivePage);
+}
+
+void TMES_Editor::InvTypeChanged(int index)
+{
+    if (FInSettingsChange)
+        return;
+    FInSettingsChange = true;
+    Guarded([this, index] {
+        if (!CanLeaveRecord(true, true)) {
+            const QSignalBlocker blocker(FInvTypes);
+            FInvTypes->setCurrentIndex(FLastInvTypeIndex);
+            return;
+        }
+        FLastInvTypeIndex = index;
+        BuildPages();
+    });
+    FInSettingsChange = false;
+}
+
+bool TMES_Editor::CanLeaveRecord(bool showMessage, bool onlyWhenEditing)
+{
+    if (onlyWhenEditing && !IsInEditMode())
+        return true;
+    if (!FGrid)
+        return true;
+    try {
+        if (FGrid->FocusedCellInvalid(0)) {
+            if (showMessage)
+                FGrid->ShowInputError();
+            return false;
+        }
+        FGrid->PostDataEdit();
+        // A record its rules refuse stays pending: the user is kept at it.
+        const TBorlexCxTableView* view = FGrid->FocusedTableView();
+        return !(view && view->IsEditing());
+    } catch (const std::exception& error) {
+        if (showMessage)
+            ApplicationShowException(error);
+        return false;
+    }
+}
+
+void TMES_Editor::ButtonClicked(int32_t tag)
+{
+    Guarded([this, tag] {
+        switch (tag) {
+        case MesTB_Edit:
+            if (FButtons.value(MesTB_Edit)->isChecked())
+                BeginEdit();
+            else
+                EndEdit(true);
+            break;
+        case MesTB_Save:
+            Save();
+            break;
+        case MesTB_Undo:
+            Undo();
+            break;
+        case MesTB_Refresh:
+            Reload();
+            break;
+        case MesTB_TopDS:
+        case MesTB_BottomDS:
+        case MesTB_PrevDS:
+        case MesTB_NextDS:
+            if (FGrid && CanLeaveRecord(true, true))
+                FGrid->GoTo(tag == MesTB_TopDS ? 0 : tag == MesTB_BottomDS ? 1 : tag == MesTB_PrevDS ? 2 : 3);
+            break;
+        case MesTB_InsertLine:
+            if (FGrid && IsInEditMode())
+                FGrid->InsertRecord();
+            break;
+        case MesTB_DuplicateLine:
+            if (FGrid && IsInEditMode())
+                FGrid->DuplicateRecord();
+            break;
+        case MesTB_DeleteLine:
+            if (FGrid && IsInEditMode())
+                FGrid->DeleteRecords();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void TMES_Editor::DoToolButtonClick(QObject* sender)
+{
+    if (auto* button = dynamic_cast<TBorlexSpeedButton*>(sender))
+        ButtonClicked(button->Tag());
+}
+
+void TMES_Editor::BeginEdit()
+{
+    TBorlexSpeedButton* edit = FButtons.value(MesTB_Edit);
+    if (!HasMethodData() || IsReadOnly()) {
+        edit->setChecked(false);
+        return;
+    }
+    try {
+        SetEditMode(true);
+    } catch (const EBorlexError& error) {
+        edit->setChecked(false);
+        throw EBorlexError::CreateStr(error.Message() + u"\r\n"_s + LocalizedString(TextCannotModify));
+    }
+}
+
+void TMES_Editor::SetEditMode(bool editMode)
+{
+    if (FGrid && !IsReadOnly()) {
+        if (editMode) {
+            FGrid->BeginDataEdit();
+            if (isVisible())
+                FGrid->setFocus();
+        } else {
+            FGrid->EndDataEdit();
+        }
+    }
+    FButtons.value(MesTB_Edit)->setChecked(editMode && !IsReadOnly());
+    SetControlStatus();
+    SetControlText();
+}
+
+void TMES_Editor::EndEdit(bool buttonUpEvent)
+{
+    if (!HasMethodData())
+        return;
+    if (CanLeaveRecord(true, !buttonUpEvent)) {
+        SetEditMode(false);
+        NotifyObjectsChanged();
+    } else {
+        FButtons.value(MesTB_Edit)->setChecked(true);
+    }
+}
+
+void TMES_Editor::Action_EditEnd(bool buttonUpEvent)
+{
+    Guarded([this, buttonUpEvent] { EndEdit(buttonUpEvent); });
+}
+
+void TMES_Editor::Save()
+{
+    if (IsInEditMode() && CanLeaveRecord(true, true))
+        NotifyObjectsChanged();
+}
+
+void TMES_Editor::Undo()
+{
+    if (!FGrid || !HasMethodData())
+        return;
+    if (FGrid->IsEditingOrInserting() &&
+        MessageDialogRes(TextLoseRecordEdits, TextCancelEdits, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+        return;
+    FGrid->CancelDataEdit(false);
+    SetEditMode(false);
+}
+
+void TMES_Editor::Reload()
+{
+    if (!HasMethodData() || !CanLeaveRecord(true, true))
+        return;
+    ActivatePage(FActivePage);
+}
+
+void TMES_Editor::NotifyObjectsChanged()
+{
+    ObjDataChanged();
+    if (FNode.MeasurementsSaved && !FObjectDetailsINVIDs.isEmpty())
+        FNode.MeasurementsSaved(FObjectDetailsINVIDs);
+    FObjectDetailsINVIDs.clear();
+}
+
+void TMES_Editor::ClearMethod()
+{
+    FreePages();
+    TBorlexMethodForm::ClearMethod();
+}
+
+void TMES_Editor::RemoveObjFromMethod()
+{
+    if (HasMethodData())
+        ClearMethod();
+    TBorlexMethodForm::RemoveObjFromMethod();
+}
+
+int TMES_Editor::ShortCutPage(int key, Qt::KeyboardModifiers modifiers) const
+{
+    // Only letters switch pages; digits never do.
+    if (key < Qt::Key_A || key > Qt::Key_Z || !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
+        return -1;
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    if (!system || FPageDataTypes.isEmpty())
+        return -1;
+    auto pressed = TW_Borlex::CreateRoot<TWClass_ShortCut>();
+    pressed->SetFromKeyPress(modifiers, key, QString(QChar(key)));
+    for (int index = 0; index < FPageDataTypes.size(); ++index) {
+        const TWClass_MeasurementDataType* dataType =
+            system->DATATYPE_ROOT_FindDataType(FPageDataTypes[index]);
+        const TWClass_ShortCut* shortCut = dataType ? dataType->ShortCut() : nullptr;
+        if (shortCut && !shortCut->Letter().isEmpty() && shortCut->IsSameShortCut(*pressed))
+            return index;
+    }
+    return -1;
+}
+
+bool TMES_Editor::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && HasMethodData()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int index = ShortCutPage(key->key(), key->modifiers());
+        if (index >= 0) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                // The page's key wins over the program's shortcuts.
+                event->accept();
+                return false;
+            }
+            // The grid that has the key goes with the page: the switch comes after the key.
+            if (index != FActivePage)
+                QTimer::singleShot(0, this, [this, index] { PageChangeRequested(index); });
+            return true;
+        }
+    }
+    return TBorlexMethodForm::eventFilter(watched, event);
+}

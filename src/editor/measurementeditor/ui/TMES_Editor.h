@@ -1,0 +1,158 @@
+#pragma once
+
+#include "editor/measurementeditor/TMesEditorNode.h"
+#include "gui/TBorlexMethodForm.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMainWindow;
+class QTabBar;
+class QToolBar;
+class TBorlexCaptionPanel;
+class TBorlexCxGrid;
+class TBorlexCxTableView;
+class TBorlexSpeedButton;
+class TMesEditRecordPoster;
+class TWClass_MesEdit_DatTypOptions;
+class TWClass_MesEdit_Options;
+class TWClass_MeasurementDataType;
+class TWClass_MesdataData;
+class TWClass_Record;
+class TWClass_Table;
+class TWOM_Elementar;
+
+// The tags of the measurement editor's tool buttons.
+enum TMesEditorButton : int32_t
+{
+    MesTB_Edit = 102,
+    MesTB_Save = 103,
+    MesTB_Undo = 104,
+    MesTB_DuplicateLine = 112,
+    MesTB_PrevDS = 120,
+    MesTB_NextDS = 121,
+    MesTB_InsertLine = 122,
+    MesTB_DeleteLine = 124,
+    MesTB_TopDS = 141,
+    MesTB_BottomDS = 142,
+    MesTB_Refresh = 1076,
+};
+
+// The measurement editor: the measured values of the measuring points of a tree node (a location
+// object, a measuring point, a measurement query or a selection), one page per data type, each a
+// grid of samples (rows) and parameters (columns). Every record the user leaves is checked by the
+// data type's rules and written at once; a refused one keeps its cell open with its message.
+class TMES_Editor : public TBorlexMethodForm
+{
+public:
+    explicit TMES_Editor(QWidget* parent = nullptr);
+    ~TMES_Editor() override;
+
+    // How the window reads a tree node (installed at start-up by the shell).
+    using TNodeReader = std::function<TMesEditorNode(TWOM_Elementar* node)>;
+    static TNodeReader SetNodeReader(TNodeReader reader);
+
+    // ---- TBorlexMethodForm
+    void CreateHintsAndTags() override;
+    void SetControlText() override;
+    void SetControlStatus() override;
+    void InitMethod() override;
+    void DoneMethod() override;
+    bool AcceptWOMClass() override;
+    void LoadWOMClass() override;
+    bool CanChangeNode(bool showMessage) override { return CanLeaveRecord(showMessage, true); }
+    bool CanDestroyMethod() override { return CanChangeNode(true); }
+    void UpdateObjFromMethod() override { CanLeaveRecord(true, true); }
+    void ClearMethod() override;
+    bool IsInEditMode() override;
+    void Action_EditEnd(bool buttonUpEvent) override;
+    void RemoveObjFromMethod() override;
+    int32_t GetControlStatus(int32_t tag) override;
+    void DoToolButtonClick(QObject* sender) override;
+
+    // The one gate before anything leaves the record being edited: an invalid pending value keeps
+    // its cell (shown when asked) and the answer is false; else the pending record is checked by
+    // the data type's rules and written. Errors are shown when asked; the answer is then false.
+    bool CanLeaveRecord(bool showMessage, bool onlyWhenEditing);
+    // Data are shown on a page with its grid.
+    bool HasMethodData() const;
+
+    // ---- What the window shows
+    TBorlexCxGrid* Grid() const { return FGrid; }
+    QTabBar* Pages() const { return FPages; }
+    QLabel* Message() const { return FMessage; }
+    TBorlexSpeedButton* Button(int32_t tag) const { return FButtons.value(tag); }
+    QComboBox* InvTypes() const { return FInvTypes; }
+    // The data types of the pages, in their order.
+    const QStringList& PageDataTypes() const { return FPageDataTypes; }
+    QString ActiveDataType() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TBorlexSpeedButton* AddButton(QToolBar* bar, int32_t tag, const QString& name, uint16_t hint, int glyph,
+                                  bool checkable);
+    void ButtonClicked(int32_t tag);
+    void Guarded(const std::function<void()>& handler);
+    void BuildPages();
+    void FreePages();
+    // Loads the data type's records of the node's measuring points into the grid.
+    void ActivatePage(int index);
+    void ReleasePage();
+    void PageChangeRequested(int index);
+    void InvTypeChanged(int index);
+    bool IsReadOnly() const;
+    void BeginEdit();
+    void SetEditMode(bool editMode);
+    void EndEdit(bool buttonUpEvent);
+    void Save();
+    void Undo();
+    void Reload();
+    void NotifyObjectsChanged();
+    const TMesEditorInvType* CurrentInvType() const;
+    // The page whose data type's shortcut is the key with its modifiers; -1.
+    int ShortCutPage(int key, Qt::KeyboardModifiers modifiers) const;
+    void WireGridEvents();
+    // The selected records of the view, after the user confirmed it, with their detail records;
+    // true when records went.
+    bool DeleteSelectedRecords(TBorlexCxTableView& view);
+
+    QMainWindow* FDock = nullptr;
+    QToolBar* FTBarEditor = nullptr;
+    QToolBar* FTBarInvTyp = nullptr;
+    QToolBar* FTBarEditTools = nullptr;
+    QAction* FInvTypAction = nullptr;
+    QComboBox* FInvTypes = nullptr;
+    TBorlexCaptionPanel* FCaptionPanel = nullptr;
+    QLabel* FMessage = nullptr;
+    QTabBar* FPages = nullptr;
+    QWidget* FPageArea = nullptr;
+    TBorlexCxGrid* FGrid = nullptr;
+    QLabel* FStatus0 = nullptr;
+    QLabel* FStatus1 = nullptr;
+    QHash<int32_t, TBorlexSpeedButton*> FButtons;
+    QHash<int32_t, QAction*> FActions;
+    QHash<int32_t, uint16_t> FHints;
+
+    TMesEditorNode FNode;
+    QStringList FPageDataTypes;
+    int FActivePage = -1;
+    int FLastInvTypeIndex = 0;
+    bool FInSettingsChange = false;
+    std::unique_ptr<TWClass_MesEdit_Options> FOptions;
+    std::unique_ptr<TWClass_MesEdit_DatTypOptions> FDataTypeOptions;
+    std::unique_ptr<TWClass_MesdataData> FMesdataData;
+    std::unique_ptr<TMesEditRecordPoster> FPoster;
+    std::unique_ptr<TWClass_Table> FTable;
+    std::unique_ptr<TWClass_Record> FOriginalRecord;
+    const TWClass_MeasurementDataType* FDataType = nullptr;
+    QStringList FObjectDetailsINVIDs;
+};

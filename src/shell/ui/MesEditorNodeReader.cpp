@@ -1,0 +1,59 @@
+#include "shell/ui/MesEditorNodeReader.h"
+
+#include "measurements/model/TW_DataEditNodeInfo.h"
+#include "measurements/model/TW_MESEditInvType.h"
+#include "measurements/model/TW_MESEditInvTypes.h"
+#include "shell/objectmanager/TWOMDB_MesPoint.h"
+#include "shell/objectmanager/TWOMDB_MesQuery.h"
+#include "shell/objectmanager/TWOMDB_MesSelection.h"
+#include "shell/objectmanager/TWOMDB_Object.h"
+
+#include "database/schema/TPJO_Database.h"
+
+TMesEditorNode ReadMesEditorNode(TWOM_Elementar* node)
+{
+    TMesEditorNode result;
+    if (!node)
+        return result;
+    result.Kind = TMesEditorNode::nk_Other;
+    if (dynamic_cast<TWOMDB_Object*>(node))
+        result.Kind = TMesEditorNode::nk_Object;
+    else if (dynamic_cast<TWOMDB_MesPoint*>(node))
+        result.Kind = TMesEditorNode::nk_MesPoint;
+    else if (dynamic_cast<TWOMDB_MesQuery*>(node))
+        result.Kind = TMesEditorNode::nk_MesQuery;
+    else if (dynamic_cast<TWOMDB_MesSelection*>(node))
+        result.Kind = TMesEditorNode::nk_MesSelection;
+    result.PJODatabase = node->GetWDODatabase();
+    result.Database = node->GetDatabase();
+    if (!result.ShowsMeasuringPoints() || !result.PJODatabase || !result.Database)
+        return result;
+
+    node->DataEdit_Prepare();
+    auto info = TW_Borlex::CreateRoot<TWClass_DataEditNodeInfo>();
+    node->DataEdit_GetNodeInfo(*info, ColNodeInvTypeAll);
+    if (auto* point = dynamic_cast<TWOMDB_MesPoint*>(node); point && info->NodeInvTypes()->Count() == 0) {
+        // A measuring point outside a query result names its investigation type in its INVID.
+        TWOM_Elementar::DataEdit_CheckAddMESEditInvType(*result.PJODatabase, point->INV_ID().mid(10, 3),
+                                                        *info);
+    }
+    result.ReadOnly = info->GetPVBoolean(TWClass_DataEditNodeInfo::PropNodeReadOnly) ||
+                      result.PJODatabase->LocDataReadOnly();
+    const TWClass_MESEditInvTypes* types = info->NodeInvTypes();
+    for (qsizetype i = 0; types && i < types->Count(); ++i) {
+        const TWClass_MESEditInvType* type = types->EditInvType(i);
+        if (!type)
+            continue;
+        TMesEditorInvType entry;
+        entry.Descriptor = type->InvTypeDesc();
+        entry.Name = type->SampleTypeName().isEmpty() ? type->InvTypeName()
+                                                      : type->InvTypeName() + u" : " + type->SampleTypeName();
+        entry.SampleTypeNumber = type->SampleTypeNumber();
+        TWClass_Selectors* selectors = nullptr;
+        node->MESEdit_GetInvIDList(*type, entry.INVIDs, entry.INVIDNames, selectors);
+        result.InvTypes.push_back(std::move(entry));
+    }
+    // The editor calls it only while the node is the one it is bound to.
+    result.MeasurementsSaved = [node](const QStringList& invids) { node->DBMesEditChange(&invids); };
+    return result;
+}
