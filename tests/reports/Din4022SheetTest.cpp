@@ -96,14 +96,15 @@ struct TDinObject : LayerTestSupport::TLayerObject
     }
 };
 
-QString PrintToPdf(TDinObject& object, const QString& file, const TDin4022Options& options, bool& printed)
+QString PrintToPdf(TDinObject& object, const QString& file, const TDin4022Options& options, bool& printed,
+                   int32_t firstPage = 0)
 {
     TBorlexPdfJob job;
     job.SetFileName(file);
     job.SetPageParams(2100, 2970);
     job.BeginDoc();
     TDin4022Sheet sheet(*object, options);
-    printed = sheet.Print(u"DINLAYER"_s, job, 1, 0, 0);
+    printed = sheet.Print(u"DINLAYER"_s, job, 1, 0, firstPage);
     job.EndDoc();
     return file;
 }
@@ -173,6 +174,35 @@ TEST(Din4022Sheet, LongLayersGoOnInTheNextBlocksAndTheSixthLayerStartsTheNextPag
         ASSERT_NE(word, nullptr) << name.toStdString();
         EXPECT_EQ(word->Page, 2) << name.toStdString();
         EXPECT_EQ(BlockOf(word->Top), block) << name.toStdString();
+    }
+}
+
+// Printing from page 2 starts at the sixth layer, in block 1 of a page numbered 2.
+TEST(Din4022Sheet, PrintingFromPageTwoStartsAtTheSixthLayer)
+{
+    TDinObject object;
+    const QStringList names = {u"First"_s, u"Second"_s, u"Third"_s, u"Fourth"_s, u"Fifth"_s, u"Sixth"_s, u"Seventh"_s};
+    for (int i = 0; i < names.size(); ++i)
+        object.AddLayer(i + 1, 0, QString::number(i + 1), u"Sand"_s, names.at(i));
+    QTemporaryDir folder;
+    bool printed = false;
+    const QString pdf = PrintToPdf(object, folder.filePath(u"page2.pdf"_s), TDin4022Options(), printed, 2);
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    const TOutsideToolRun text = PdfToText(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(text));
+    EXPECT_TRUE(text.Output.contains(u"Seite: 2"_s));
+    EXPECT_FALSE(text.Output.contains(u"Seite: 1"_s));
+    const std::vector<TWord> words = WordsOf(pdf);
+    for (int i = 0; i < names.size(); ++i) {
+        const TWord* word = Find(words, names.at(i));
+        if (i < 5) {
+            EXPECT_EQ(word, nullptr) << names.at(i).toStdString();
+            continue;
+        }
+        ASSERT_NE(word, nullptr) << names.at(i).toStdString();
+        EXPECT_EQ(word->Page, 1);
+        EXPECT_EQ(BlockOf(word->Top), i - 4) << names.at(i).toStdString();
     }
 }
 
