@@ -3,6 +3,7 @@
 #include "graphics/documents/editing/TExcelAdapter.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "reports/definition/TDin4022Sheet.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportDataSource.h"
 #include "reports/element/TDrawReportExport.h"
@@ -19,6 +20,7 @@ struct TReplaced
 {
     const IBorlexTableReports* Reports = nullptr;
     const IBorlexElementKinds* Kinds = nullptr;
+    const IBorlexDIN4022Printer* Sheets = nullptr;
 };
 
 std::optional<TReplaced>& Replaced()
@@ -120,11 +122,13 @@ void TTableReportsHook::Install()
 {
     static const TTableReportsHook reports;
     static const TReportElementKindsHook kinds;
+    static const TDin4022SheetPrinter sheets;
     auto& replaced = TTableReportsHookDetail::Replaced();
     const IBorlexTableReports* previousReports = IBorlexTableReports::Install(&reports);
     const IBorlexElementKinds* previousKinds = IBorlexElementKinds::Install(&kinds);
+    const IBorlexDIN4022Printer* previousSheets = IBorlexDIN4022Printer::Install(&sheets);
     if (!replaced)
-        replaced = TTableReportsHookDetail::TReplaced{previousReports, previousKinds};
+        replaced = TTableReportsHookDetail::TReplaced{previousReports, previousKinds, previousSheets};
 }
 
 void TTableReportsHook::Remove()
@@ -134,5 +138,6 @@ void TTableReportsHook::Remove()
         return;
     IBorlexTableReports::Install(replaced->Reports);
     IBorlexElementKinds::Install(replaced->Kinds);
+    IBorlexDIN4022Printer::Install(replaced->Sheets);
     replaced.reset();
 }

@@ -10,8 +10,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"IBorlexHelpWindow", u"[PORTUI]",
          u"F1 and Alt+F1 show the notice that the help is not installed (no help window yet)"},
         {u"IBorlexHelpPictures", u"[PORTUI]", u"a help topic shows no picture of its window"},
-        {u"IBorlexDIN4022Printer", u"[REP2]",
-         u"a DIN 4022 sheet is not printed (the print dialog's OK is disabled with its hint)"},
     };
     return hooks;
 }
@@ -20,7 +18,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
 {
     static const std::vector<TBorlexWaitingWork> commands = {
         {u"Graphics window: measured-value chart tool", u"[CHARTEL]", u"disabled with its hint"},
-        {u"DIN 4022 print: OK", u"[REP2]", u"disabled with its hint"},
         {u"Query results: Import documents", u"[ARCHUI]",
          u"disabled with its hint (the import run behind it is built, its window is not)"},
         {u"Main window code 26", u"[AGENCY2]", u"the KRUVSTV2 mask's button is disabled with its hint"},

@@ -6,6 +6,7 @@
 #include "ButtonHintCheck.h"
 #include "FixtureMasks.h"
 #include "ObjectEditorTestSupport.h"
+#include "ObjectTestSupport.h"
 
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Database.h"
@@ -57,10 +58,14 @@
 #include <QPrintDialog>
 #include <QRadioButton>
 #include <QTest>
+#include <QLocale>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "TextTestPrinters.h"
+#include "TW_OutsideTools.h"
 
 using namespace Qt::StringLiterals;
 using namespace ObjectEditorTestSupport;
@@ -82,8 +87,9 @@ private:
 };
 
 // The object type "DINBORE": a head table and a layer table "DBLAYER" marked for the DIN 4022
-// print, registered in the site's database; its objects are named by the list.
-void AddDinBoreholes(TEditorSite& site, const QStringList& names)
+// print, registered in the site's database; its objects are named by the list. Their ids in
+// the order of the names.
+std::vector<int32_t> AddDinBoreholes(TEditorSite& site, const QStringList& names)
 {
     auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
     auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
@@ -106,10 +112,25 @@ void AddDinBoreholes(TEditorSite& site, const QStringList& names)
     TObjectDatabaseAccess access(*site.Physical, site.Database);
     access.OBJECT_PrepareObjectType(u"DINBORE"_s, definitions.get(), ProjectID,
                                     TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+    std::vector<int32_t> ids;
     for (const QString& name : names) {
         const int32_t id = access.OBJECT_AddNewToProject(u"DINBORE"_s, ProjectID);
         access.OBJECT_ReplaceObjectGeneralData(ProjectID, id, {u"LONGNAME="_s + name});
+        ids.push_back(id);
     }
+    return ids;
+}
+
+// Stores layers of the depths (as typed) in the object's table "DBLAYER".
+void StoreDinLayers(TEditorSite& site, int32_t objectID, const QStringList& depths)
+{
+    TObjectDatabaseAccess access(*site.Physical, site.Database);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, ProjectID, objectID);
+    for (const QString& depth : depths)
+        AddTestRecord(*object->TABLES_TableNeeded(u"DBLAYER"_s), {})->SetValue(u"DEPTH"_s, depth);
+    object->TABLES_SetAllUpdStatus();
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
 }
 
 // A fixture object type beside the default borehole: the borehole's general data and layer
@@ -291,13 +312,15 @@ void ChooseMask(TBorlexWindowDriver& driver, const QString& name, QStringList& o
 
 using namespace LayerPageDialogsTestDetail;
 
-// The sheets are drawn by the table reports, which are not built yet: OK stays disabled and its
-// hint says so, whatever is chosen; the window is left with Cancel and nothing is written.
-TEST(Din4022Print, OnlyObjectsWithAPrintTableAreListedAndOKSaysThatTheSheetIsNotPrintedYet)
+// Only objects with a table for the sheet are listed; OK asks for the printer and, printing to a
+// file, writes the sheet of the chosen object as PDF.
+TEST(Din4022Print, OnlyObjectsWithAPrintTableAreListedAndOKPrintsTheChosenObjectsSheet)
 {
     TEditorSite site;
     site.AddBorehole(u"BH 2"_s);
-    AddDinBoreholes(site, {u"D 1"_s, u"D 2"_s, u"D 3"_s});
+    const std::vector<int32_t> ids = AddDinBoreholes(site, {u"D 1"_s, u"D 2"_s, u"D 3"_s});
+    for (int32_t id : ids)
+        StoreDinLayers(site, id, {u"1.5"_s, u"4.25"_s});
     const QStringList all = AllObjectsPath(site);
     ASSERT_FALSE(all.isEmpty());
     site.Driver.SelectNode(all);
@@ -306,6 +329,8 @@ TEST(Din4022Print, OnlyObjectsWithAPrintTableAreListedAndOKSaysThatTheSheetIsNot
     printable.removeIf([](const QString& caption) { return caption.startsWith(u"BH "_s); });
     ASSERT_EQ(printable.size(), 3);
 
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"sheet.pdf"_s);
     QString note;
     site.Driver.OnMessageBox([&](const QString& text) { note = text; });
     QStringList listed;
@@ -313,20 +338,40 @@ TEST(Din4022Print, OnlyObjectsWithAPrintTableAreListedAndOKSaysThatTheSheetIsNot
     site.Driver.OnWindow<TPrnSVZDlg>([&](TPrnSVZDlg& form) {
         listed = ListedNames(*form.ObjectList());
         table = TDin4022PrintList::TableDescriptorOf(form.TableList()->currentText());
-        EXPECT_FALSE(form.ButtonOK()->isEnabled());
         site.Driver.Type(form.ProjectEdit(), u"Site: $Projekt$"_s);
-        site.Driver.Click(form.ButtonAll());
-        EXPECT_EQ(form.ObjectList()->selectedItems().size(), 3);
-        EXPECT_FALSE(form.ButtonOK()->isEnabled()) << "OK is enabled with objects chosen";
-        EXPECT_EQ(form.ButtonOK()->toolTip(), LocalizedString(10983));
-        site.Driver.Dismiss(form);
+        // The first object only.
+        ASSERT_EQ(form.ObjectList()->count(), 3);
+        form.ObjectList()->clearSelection();
+        form.ObjectList()->item(0)->setSelected(true);
+        EXPECT_TRUE(form.ButtonOK()->isEnabled());
+        site.Driver.Click(form.ButtonOK());
+    });
+    site.Driver.OnWindow<QPrintDialog>([&](QPrintDialog& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>(u"printers"_s);
+        ASSERT_NE(printers, nullptr);
+        for (int i = 0; i < printers->count(); ++i)
+            if (printers->itemText(i).contains(u"PDF"_s))
+                printers->setCurrentIndex(i);
+        auto* fileName = dialog.findChild<QLineEdit*>(u"filename"_s);
+        ASSERT_NE(fileName, nullptr);
+        fileName->clear();
+        site.Driver.Type(fileName, pdf);
+        dialog.accept();
     });
     site.Driver.ClickCommand(LocalizedString(2391));
     site.Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(note.simplified(), LocalizedStringFmt(2539, {TWVariant(2)}).simplified());
     EXPECT_EQ(listed, printable);
     EXPECT_EQ(table, u"DBLAYER"_s);
-    EXPECT_EQ(ExtReg_ReadString(QString(), u"DIN4022"_s, u"ProjectText"_s, QString()), QString());
+    EXPECT_EQ(ExtReg_ReadString(QString(), u"DIN4022"_s, u"ProjectText"_s, QString()), u"Site: $Projekt$"_s);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    const TOutsideToolRun text = PdfToText(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(text));
+    EXPECT_TRUE(text.Output.contains(u"Schichtenverzeichnis"_s)) << text.Output.toStdString();
+    EXPECT_TRUE(text.Output.contains(u"Seite: 1"_s));
+    for (double depth : {1.5, 4.25})
+        EXPECT_TRUE(text.Output.contains(QLocale().toString(depth, 'f', 2))) << depth;
 }
 
 // The font size and the depth decimals are whole numbers, whatever the user's decimal separator:

@@ -221,8 +221,12 @@ TEST(TextNumbers, EveryTextTheSourcesUseHasItsRow)
 }
 
 // The protocol of the SEP1 layer conversion is written in German in every language (it goes into
-// the layers' notes, which SEP 3 keeps in German): its texts have no English column.
-constexpr uint16_t GermanOnlyTexts[] = {9102, 9107, 9108, 9109, 9110, 9111, 9122, 9124, 9126,
+// the layers' notes, which SEP 3 keeps in German): its texts have no English column. Nor have the
+// texts of the German layer-description form of DIN 4022, which prints in German in every language.
+constexpr uint16_t GermanOnlyTexts[] = {9017, 9018, 9019, 9020, 9021, 9022, 9023, 9024, 9025, 9026,
+                                        9027, 9028, 9029, 9031, 9032, 9033, 9034, 9035, 9036, 9037,
+                                        9038, 9039, 9040, 9041, 9042, 9043, 9044, 9045, 9046, 9047,
+                                        9048, 9049, 9050, 9051, 9052, 9053, 9054, 9055, 9058, 9102, 9107, 9108, 9109, 9110, 9111, 9122, 9124, 9126,
                                         9127, 9271, 9273, 9274, 9275, 9277, 9278, 9279, 9280,
                                         9281, 9287, 9299, 9306};
 

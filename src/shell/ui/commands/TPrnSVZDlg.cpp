@@ -10,9 +10,12 @@
 #include "gui/TBorlexPrinter.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTextButton.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResultObject.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
+#include "reports/definition/TDin4022Sheet.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 
 #include <QCheckBox>
@@ -25,16 +28,14 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace TPrnSVZDlgDetail {
 
 constexpr uint16_t TextCaption = 2391;
 constexpr uint16_t TextLeftOut = 2539;
-// "This command is not part of this version of the program yet."
-constexpr uint16_t TextNotAvailable = 10250;
-// "The DIN 4022 sheet is printed by the table reports, which are not part of this version yet."
-constexpr uint16_t TextNotPrintable = 10983;
 constexpr int MaxPrintPages = 50;
 
 QLineEdit* PrintEdit(QWidget* parent, const QString& name)
@@ -221,9 +222,7 @@ void TPrnSVZDlg::InitAfterShow()
 
 void TPrnSVZDlg::SetControlStatus()
 {
-    // The sheets are drawn by the table reports, which are not part of the program yet: OK says so.
-    FBtnOK->setEnabled(false);
-    FBtnOK->setToolTip(LocalizedString(TPrnSVZDlgDetail::TextNotPrintable));
+    FBtnOK->setEnabled(FObjectList->count() > 0 && FTableList->count() > 0);
 }
 
 void TPrnSVZDlg::ShowOptions(const TDin4022Options& options)
@@ -279,9 +278,34 @@ void TPrnSVZDlg::BtnOKClick()
     const QString table = TDin4022PrintList::TableDescriptorOf(FTableList->currentText());
     TBorlexPrinter printer;
     printer.SetTitle(u"Borlex-System"_s);
-    if (printer.GetPrinterDialogParams(1, MaxPrintPages) && !table.isEmpty()) {
-        // The sheets are drawn by the table reports, which are not part of the program yet.
-        MessageBoxRes(TextNotAvailable, TextCaption, mtInformation);
+    if (table.isEmpty() || !printer.GetPrinterDialogParams(1, MaxPrintPages))
+        return;
+    const TDin4022Options options = TDin4022Options::Read();
+    TObjectDatabaseAccess access(*FQueryNode->GetWDODatabase(), FQueryNode->GetDatabase());
+    printer.SetPageParams(2100, 2970);
+    printer.BeginDoc();
+    bool first = true;
+    try {
+        for (int row = 0; row < FObjectList->count(); ++row) {
+            if (!FObjectList->item(row)->isSelected() || row >= int(FPrintList.Objects().size()))
+                continue;
+            if (printer.CancelRequested())
+                break;
+            const TDin4022PrintObject& chosen = FPrintList.Objects().at(row);
+            auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+            access.OBJECT_LoadData(*object, chosen.ProjectID, chosen.ObjectID);
+            // Each object's sheet starts on a page of its own.
+            if (!first)
+                printer.NewPage();
+            first = false;
+            TDin4022Sheet sheet(*object, options);
+            const int32_t copies = std::max(1, printer.DlgPageCopies / std::max(1, printer.SystemCopies()));
+            sheet.Print(table, printer, copies, printer.DlgEndPage, printer.DlgBegPage);
+        }
+    } catch (...) {
+        printer.AbortDoc();
+        throw;
     }
+    printer.EndDoc();
     accept();
 }
