@@ -108,7 +108,7 @@ TEST(CurveParamsStandIn, ALayoutWrittenWithStandInsSavesByteIdentical)
     // holds still hold.
     {
         TW_ClassRegistry registry;
-        RegisterWithStandIns(registry);
+        RegisterWithStandIns(registry, CurveClassNumbers());
         TW_ClassRegistryScope scope(registry);
         EXPECT_EQ(ComposeLayout(), stored);
     }
