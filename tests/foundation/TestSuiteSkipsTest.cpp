@@ -37,6 +37,8 @@ const std::vector<TAllowedSkip>& AllowedSkips()
          u"no database server was started and none is required (BORLEX_REQUIRE_SERVERS unset)"_s, 1},
         {u"database/ConnectionOpenTest.cpp"_s, u" settings missing"_s,
          u"no database server was started and none is required (BORLEX_REQUIRE_SERVERS unset)"_s, 2},
+        {u"database/measurements/DataTypeManagerTest.cpp"_s, u"the server ends the session here"_s,
+         u"the backend of the case is not PostgreSQL, the one server a test can end a session of"_s, 1},
         {u"database/measurements/MeasurementOpeningTest.cpp"_s, u"the server ends the session here"_s,
          u"the backend of the case is not PostgreSQL, the one server a test can end a session of"_s, 1},
         {u"objects/ObjectLifeCycleTest.cpp"_s, u"the server ends the session here"_s,
