@@ -90,10 +90,12 @@
 #include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "graphics/elements/symbols/TW_MergedSign.h"
 #include "graphics/elements/symbols/TW_SignColors.h"
+#include "graphics/elements/symbols/TW_SingleSymbol.h"
 #include "graphics/elements/symbols/ui/TWFRM_GraphicSign.h"
 #include "graphics/elements/symbols/ui/TWFRM_MergedSign.h"
 #include "graphics/elements/symbols/ui/TWFRM_NamedColor.h"
 #include "graphics/elements/symbols/ui/TWFRM_SignColors.h"
+#include "graphics/elements/symbols/ui/TWFRM_SingleSymbol.h"
 #include "graphics/elements/text/TW_NamedFont.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
 #include "graphics/elements/text/TW_TextFrame.h"
@@ -212,6 +214,7 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GraphicSign, TWFRM_GraphicSign>();
     registry.RegisterClass<TWClass_MergedSign, TWFRM_MergedSign>();
     registry.RegisterClass<TWClass_SignColors, TWFRM_SignColors>();
+    registry.RegisterClass<TWClass_SingleSymbol, TWFRM_SingleSymbol>();
     registry.RegisterClass<TWFrame_ComplexGroupPos, TWFRM_ComplexGroupPos>();
     registry.RegisterClass<TWClass_GraphicElementar, TWFRM_ElementarBasic>();
     registry.RegisterClass<TWClass_GraphicGroup, TWFRM_ElementarBasic>();

@@ -302,44 +302,87 @@ void TWFRM_MergedSign::Reset()
     Changed();
 }
 
+TMergedSignWrite MergedSignWriteBack(const std::array<int32_t, 9>& slots, bool vector, bool very,
+                                     const std::array<uint8_t, 4>& stored)
+{
+    using namespace TWFRMMergedSignDetail;
+    TMergedSignWrite written;
+    std::vector<int> usedSlots;
+    for (int slot = 0; slot < 4; ++slot)
+        if (slots[size_t(slot)] != 0)
+            usedSlots.push_back(slot);
+    for (size_t i = 0; i < usedSlots.size(); ++i)
+        written.MainSigns[i] = uint16_t(slots[size_t(usedSlots[i])]);
+    std::array<uint8_t, 4> intensities = stored;
+    if (vector) {
+        // The intensities follow how many signs mix, two side by side sharing halves.
+        std::vector<uint8_t> mixed;
+        switch (usedSlots.size()) {
+        case 1:
+            mixed = {1};
+            break;
+        case 2:
+            mixed = usedSlots[1] - usedSlots[0] == 1 ? std::vector<uint8_t>{3, 3} : std::vector<uint8_t>{2, 4};
+            break;
+        case 3:
+            mixed = {3, 4, 4};
+            break;
+        case 4:
+            mixed = {4, 4, 4, 4};
+            break;
+        default:
+            break;
+        }
+        for (size_t i = 0; i < mixed.size(); ++i)
+            written.Intensities[i] = mixed[i];
+        intensities = written.Intensities;
+        written.ExtraSign = uint16_t(slots[size_t(ExtraSlot)]);
+        written.ExtraIntensity = very ? 1 : 2;
+        for (int i = 0; i < 4; ++i)
+            written.OverlaySigns[size_t(i)] = uint16_t(slots[size_t(FirstOverlaySlot + i)]);
+    }
+    // Each used slot shows the intensity of the next main sign; an unknown code leaves its caption.
+    if (usedSlots.empty()) {
+        for (int slot = 0; slot < 4; ++slot)
+            written.Captions[size_t(slot)] = slot == 0 ? u"100%"_s : u"0%"_s;
+        return written;
+    }
+    size_t next = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        if (slots[size_t(slot)] == 0) {
+            written.Captions[size_t(slot)] = u"0%"_s;
+            continue;
+        }
+        written.Captions[size_t(slot)] = IntensityText(intensities[next]);
+        ++next;
+    }
+    return written;
+}
+
+std::array<uint8_t, 4> TWFRM_MergedSign::StoredIntensities() const
+{
+    std::array<uint8_t, 4> stored{};
+    for (int i = 1; i <= 4; ++i)
+        stored[size_t(i - 1)] = Merged()->MainSign(i)->Intensity();
+    return stored;
+}
+
 void TWFRM_MergedSign::WriteBack()
 {
     TWClass_MergedSign* merged = Merged();
-    for (int i = 1; i <= 4; ++i)
-        merged->MainSign(i)->SetIndex(0);
-    const std::array<int32_t, SlotCount>& work = WorkSlots();
-    std::vector<int> usedSlots;
-    for (int slot = 0; slot < 4; ++slot)
-        if (work[size_t(slot)] != 0)
-            usedSlots.push_back(slot);
-    for (size_t i = 0; i < usedSlots.size(); ++i)
-        merged->MainSign(int(i) + 1)->SetIndex(uint16_t(work[size_t(usedSlots[i])]));
-    if (!VectorMode())
-        return;
-    // The intensities follow how many signs mix, two side by side sharing halves.
-    std::vector<uint8_t> intensities;
-    switch (usedSlots.size()) {
-    case 1:
-        intensities = {1};
-        break;
-    case 2:
-        intensities = usedSlots[1] - usedSlots[0] == 1 ? std::vector<uint8_t>{3, 3} : std::vector<uint8_t>{2, 4};
-        break;
-    case 3:
-        intensities = {3, 4, 4};
-        break;
-    case 4:
-        intensities = {4, 4, 4, 4};
-        break;
-    default:
-        break;
+    const bool vector = VectorMode();
+    const TMergedSignWrite written = MergedSignWriteBack(WorkSlots(), vector, FCHZus->isChecked(), StoredIntensities());
+    for (int i = 1; i <= 4; ++i) {
+        merged->MainSign(i)->SetIndex(written.MainSigns[size_t(i - 1)]);
+        if (written.Intensities[size_t(i - 1)] != 0)
+            merged->MainSign(i)->SetIntensity(written.Intensities[size_t(i - 1)]);
     }
-    for (size_t i = 0; i < intensities.size(); ++i)
-        merged->MainSign(int(i) + 1)->SetIntensity(intensities[i]);
-    merged->HelpSign()->SetIndex(uint16_t(FWorkSgnV[4]));
-    merged->HelpSign()->SetIntensity(FCHZus->isChecked() ? 1 : 2);
+    if (!vector)
+        return;
+    merged->HelpSign()->SetIndex(written.ExtraSign);
+    merged->HelpSign()->SetIntensity(written.ExtraIntensity);
     for (int i = 1; i <= 4; ++i)
-        merged->SetAddSign(i, uint16_t(FWorkSgnV[size_t(4 + i)]));
+        merged->SetAddSign(i, written.OverlaySigns[size_t(i - 1)]);
 }
 
 void TWFRM_MergedSign::Changed()
@@ -362,27 +405,13 @@ void TWFRM_MergedSign::Changed()
 
 void TWFRM_MergedSign::RefreshCaptions()
 {
-    using namespace TWFRMMergedSignDetail;
-    const TWClass_MergedSign* merged = Merged();
-    if (!merged)
+    if (!Merged())
         return;
-    const std::array<int32_t, SlotCount>& work = WorkSlots();
-    if (merged->MainSignC() == 0) {
-        for (int slot = 0; slot < 4; ++slot)
-            FSlots[size_t(slot)]->setText(slot == 0 ? u"100%"_s : u"0%"_s);
-        return;
-    }
-    int next = 1;
-    for (int slot = 0; slot < 4; ++slot) {
-        if (work[size_t(slot)] == 0) {
-            FSlots[size_t(slot)]->setText(u"0%"_s);
-            continue;
-        }
-        const QString caption = next <= 4 ? IntensityText(merged->MainSign(next)->Intensity()) : QString();
-        ++next;
-        if (!caption.isEmpty())
-            FSlots[size_t(slot)]->setText(caption);
-    }
+    // The captions show the intensities the fill has (after a write-back: those just written).
+    const TMergedSignWrite shown = MergedSignWriteBack(WorkSlots(), false, FCHZus->isChecked(), StoredIntensities());
+    for (int slot = 0; slot < 4; ++slot)
+        if (!shown.Captions[size_t(slot)].isEmpty())
+            FSlots[size_t(slot)]->setText(shown.Captions[size_t(slot)]);
 }
 
 void TWFRM_MergedSign::SetHelpCtrlClassMode(bool helpCtrlClassMode)

@@ -2,6 +2,8 @@
 
 #include "gui/TW3PropertyFrame.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -13,6 +15,25 @@ class TBorlexRadioButton;
 class TSignBox;
 class TWClass_GraphicSign;
 class TWClass_MergedSign;
+
+// What the slots of the pattern page make of a fill: the main signs in order with the empty slots
+// squeezed out, their intensities (0 keeps the stored one), the extra and overlay signs, and the
+// captions of the four main slots.
+struct TMergedSignWrite
+{
+    std::array<uint16_t, 4> MainSigns{};
+    std::array<uint8_t, 4> Intensities{};
+    uint16_t ExtraSign = 0;
+    uint8_t ExtraIntensity = 0;
+    std::array<uint16_t, 4> OverlaySigns{};
+    std::array<QString, 4> Captions;
+};
+
+// The slots 0 to 3 the main signs, 4 the extra sign, 5 to 8 the overlay signs (0 empty); a raster
+// fill uses the main slots only and keeps the intensities it has (stored: those of the fill's main
+// signs 1 to 4 now). The extra sign counts fully when `very` is set.
+TMergedSignWrite MergedSignWriteBack(const std::array<int32_t, 9>& slots, bool vector, bool very,
+                                     const std::array<uint8_t, 4>& stored);
 
 // The pattern of a fill: a plain raster fill, or up to four vector signs of a sign library mixed
 // by intensity, an extra sign and four overlay signs. The slot chosen on the left takes the sign
@@ -55,6 +76,8 @@ private:
     // Writes the slots into the fill, sets its standard colours, renews the captions, reports.
     void Changed();
     void WriteBack();
+    // The intensities of the fill's main signs 1 to 4.
+    std::array<uint8_t, 4> StoredIntensities() const;
     void RefreshCaptions();
 
     TBorlexRadioButton* FRBRaster = nullptr;

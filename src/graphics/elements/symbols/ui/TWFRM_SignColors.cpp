@@ -119,6 +119,12 @@ TWFRM_SignColors::TWFRM_SignColors(QWidget* owner) : TW3PropertyFrame(owner)
         TWClass_SignColors* colors = Colors();
         if (!colors || InSetup() || !FEdWidth->HasValidText())
             return;
+        // An emptied field is no width: the stored one comes back.
+        if (FEdWidth->IsEmpty()) {
+            const TSetupGuard guard(this);
+            FEdWidth->SetIntValue(colors->PenWidth() + 1);
+            return;
+        }
         const int width = int(std::lround(FEdWidth->CheckedValue()));
         if (width - 1 == colors->PenWidth())
             return;
