@@ -364,8 +364,8 @@ TEST_F(LayerColumn, ALineWiderThanTheTextRoomFailsTheCalculation)
     EXPECT_TRUE(log->CalcOK);
 }
 
-// How many pixels of the colour a raster of the element's page drawn with no-data marks shows.
-int FramePixels(TWClass_DrawLog& log, QRgb colour)
+// A raster of the element's page, with or without the no-data marks.
+QImage DrawnImage(TWClass_DrawLog& log, bool noData)
 {
     QImage image(400, 500, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -375,12 +375,19 @@ int FramePixels(TWClass_DrawLog& log, QRgb colour)
         TWO_DeviceContext dc(&painter);
         TWL_DrawOptions options;
         InitDrawOptions(0, options);
-        options.NoDataScreen = true;
-        options.NoDataOther = true;
+        options.NoDataScreen = noData;
+        options.NoDataOther = noData;
         log.SetExtention();
         log.DrawToDevice(&dc, nullptr, world, options);
     }
     painter.end();
+    return image;
+}
+
+// How many pixels of the colour a raster of the element's page drawn with no-data marks shows.
+int FramePixels(TWClass_DrawLog& log, QRgb colour)
+{
+    const QImage image = DrawnImage(log, true);
     if (qEnvironmentVariableIsSet("LAYCOL_DEBUG"))
         image.save(u"/tmp/frame-"_s + QString::number(colour, 16) + u".png"_s);
     int count = 0;
@@ -475,17 +482,7 @@ TEST_F(LayerColumn, ASingleConditionDrawsItsSignInTheLayersThatFulfilIt)
     }
     Calculate(*log);
 
-    QImage image(400, 500, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 96, 1000, 1250, image.rect());
-        TWO_DeviceContext dc(&painter);
-        TWL_DrawOptions options;
-        InitDrawOptions(0, options);
-        log->SetExtention();
-        log->DrawToDevice(&dc, nullptr, world, options);
-    }
+    const QImage image = DrawnImage(*log, false);
     EXPECT_TRUE(BoreholeLogGolden::MatchesGolden(image, u"LAYER-CONDITION"_s));
 }
 
