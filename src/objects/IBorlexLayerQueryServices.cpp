@@ -1,8 +1,12 @@
 #include "objects/IBorlexLayerQueryServices.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/hooks/TBorlexHook.h"
 
 namespace IBorlexLayerQueryServicesDetail {
+
+// "Layer queries are not available in this program version."
+constexpr uint16_t TextNotAvailable = 10500;
 
 constinit TBorlexHook<IBorlexLayerQueryServices> Hook(u"IBorlexLayerQueryServices");
 const TBorlexHookRegistration HookRegistered(Hook);
@@ -21,6 +25,14 @@ QString IBorlexLayerQueryServices::CheckSchichtSyntaxWLS(const TWClass_BorlexObj
                                                          const TWClass_Record& /*record*/)
 {
     return QString();
+}
+
+QString IBorlexLayerQueryServices::LOCVAR_Macro(const QString& /*wlqName*/, int32_t /*wlqOp*/,
+                                                int32_t /*operationID*/, TWClass_BorlexObject& /*object*/,
+                                                const TWClass_Table& /*layerTable*/,
+                                                const TWClass_Record& /*record*/)
+{
+    throw EBorlexError::CreateRes(IBorlexLayerQueryServicesDetail::TextNotAvailable);
 }
 
 IBorlexLayerQueryServices& IBorlexLayerQueryServices::Current()

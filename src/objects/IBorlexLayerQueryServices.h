@@ -27,6 +27,15 @@ public:
     virtual QString CheckSchichtSyntaxWLS(const TWClass_BorlexObject& object, const QString& layerTabDesc,
                                           const TWClass_Table& table, const TWClass_Record& record);
 
+    // The "%WLQ" variable of a layer record: with the operation kind 5 (a geothermal evaluation)
+    // the mean geothermal value of the record by the definition operationID of the layer-query
+    // file ("." as decimal separator, empty when there is none); other kinds give an empty text. A
+    // file that cannot be loaded raises its error; so does the default, while no layer-query
+    // registry is installed.
+    virtual QString LOCVAR_Macro(const QString& wlqName, int32_t wlqOp, int32_t operationID,
+                                 TWClass_BorlexObject& object, const TWClass_Table& layerTable,
+                                 const TWClass_Record& record);
+
     static IBorlexLayerQueryServices& Current();
     // Returns the hook it replaces; none restores the default.
     static IBorlexLayerQueryServices* Install(IBorlexLayerQueryServices* hook);

@@ -17,6 +17,7 @@
 #include "foundation/util/TW_RootFolder.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "objects/BorlexObjectLayers.h"
+#include "objects/IBorlexLayerQueryServices.h"
 #include "objects/TObjectEditServices.h"
 #include "objects/TRecordEvaluationServices.h"
 #include "objects/TW_BorlexObjectParams.h"
@@ -174,6 +175,30 @@ TVarTarget TargetOf(const TWClass_ObjectTypeVar& var)
     if (dot < 0)
         return {QString(), target};
     return {target.left(dot), target.mid(dot + 1)};
+}
+
+// "%WLQ": the layer query that a database configuration parameter names (its file), with the
+// operation kind and id of the parameters of that name with "OPERATION" and "OPERATIONID", for
+// the record. A missing database, parameter, table or record, a kind or id that is no integer,
+// and any failure of the evaluation are a parameter error.
+QString LayerQueryValue(TWClass_BorlexObject& object, const TWClass_Database* database, const QString& parameterName,
+                        const TWClass_Table* table, const TWClass_Record* record, bool& parameterError)
+{
+    const QString file = ExpandRootFolderMacro(DatabaseConfigParameter(database, parameterName));
+    bool operationOk = false;
+    bool idOk = false;
+    const int32_t operation = DatabaseConfigParameter(database, parameterName + u"OPERATION"_s).toInt(&operationOk);
+    const int32_t operationID = DatabaseConfigParameter(database, parameterName + u"OPERATIONID"_s).toInt(&idOk);
+    if (!database || !table || !record || parameterName.isEmpty() || file.isEmpty() || !operationOk || !idOk) {
+        parameterError = true;
+        return QString();
+    }
+    try {
+        return IBorlexLayerQueryServices::Current().LOCVAR_Macro(file, operation, operationID, object, *table, *record);
+    } catch (const std::exception&) {
+        parameterError = true;
+        return QString();
+    }
 }
 
 } // namespace TWBorlexObjectCalcBeforeSaveDetail
@@ -568,8 +593,10 @@ QString TWClass_BorlexObject::TABLES_LOCVARS_SpecialMacros(TPJO_ImportLOCOptions
             else
                 replacement = Ext_FloatToStrGeneralDot(TABLES_GetMaxTableDepth(parametersAfter(9)));
         } else if (upper.startsWith(u"%WLQ"_s)) {
-            // Layer queries wait for the query subsystem.
-            parameterError = true;
+            if (TABLES_ObjectHasOnlyGeneralData(options))
+                parameterError = true;
+            else
+                replacement = LayerQueryValue(*this, ParentDatabase(), parametersAfter(4), table, record, parameterError);
         } else {
             recognised = false;
         }

@@ -24,6 +24,11 @@
 #include "logs/params/TW_LogGraphic.h"
 #include "logs/params/TW_LogLayerQuery.h"
 #include "logs/params/TW_LogLayerQueryOperation.h"
+#include "logs/params/TW_LogLayerSingleQuery.h"
+#include "logs/hooks/IBorlexLayerQueries.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
+#include "BoreholeLogGolden.h"
 #include "logs/params/TW_LogLayers.h"
 #include "logs/params/TW_LogText.h"
 #include "logs/params/TW_LogTextMacro.h"
@@ -219,9 +224,10 @@ TEST_F(LayerColumn, LayerQuerySourcesReportTheirClassError)
         // Not a layer-description standard: nothing is classified.
         {u"BHLOG"_s, TLayerQueryType::dloglqt_operation, wlqce_loctype, 4450, 0},
         {u"BHLOG"_s, TLayerQueryType::dloglqt_singlequery, wlqce_loctype, 4450, 0},
-        // A standard type: the layer-query file does not load without the layer-query engine.
+        // A standard type: without the layer-query engine neither a file nor a condition is
+        // evaluated.
         {u"KRUVSTV2"_s, TLayerQueryType::dloglqt_operation, wlqce_classfile, 4402, 4403},
-        {u"KRUVSTV2"_s, TLayerQueryType::dloglqt_singlequery, wlqce_calc, 4406, 4451},
+        {u"KRUVSTV2"_s, TLayerQueryType::dloglqt_singlequery, wlqce_classfile, 4402, 4403},
     };
     for (const auto& c : cases) {
         TWClass_DrawLog* log = Log(ReadFixture(u"B1.tsv"_s), c.ObjectType);
@@ -358,8 +364,8 @@ TEST_F(LayerColumn, ALineWiderThanTheTextRoomFailsTheCalculation)
     EXPECT_TRUE(log->CalcOK);
 }
 
-// How many pixels of the colour a raster of the element's page drawn with no-data marks shows.
-int FramePixels(TWClass_DrawLog& log, QRgb colour)
+// A raster of the element's page, with or without the no-data marks.
+QImage DrawnImage(TWClass_DrawLog& log, bool noData)
 {
     QImage image(400, 500, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -369,12 +375,19 @@ int FramePixels(TWClass_DrawLog& log, QRgb colour)
         TWO_DeviceContext dc(&painter);
         TWL_DrawOptions options;
         InitDrawOptions(0, options);
-        options.NoDataScreen = true;
-        options.NoDataOther = true;
+        options.NoDataScreen = noData;
+        options.NoDataOther = noData;
         log.SetExtention();
         log.DrawToDevice(&dc, nullptr, world, options);
     }
     painter.end();
+    return image;
+}
+
+// How many pixels of the colour a raster of the element's page drawn with no-data marks shows.
+int FramePixels(TWClass_DrawLog& log, QRgb colour)
+{
+    const QImage image = DrawnImage(log, true);
     if (qEnvironmentVariableIsSet("LAYCOL_DEBUG"))
         image.save(u"/tmp/frame-"_s + QString::number(colour, 16) + u".png"_s);
     int count = 0;
@@ -423,6 +436,54 @@ TEST_F(LayerColumn, ErrorFramesTellWhyTheColumnIsMissing)
         EXPECT_GT(FramePixels(*log, Red), 5);
         EXPECT_EQ(FramePixels(*log, Blue) + FramePixels(*log, Magenta), 0);
     }
+}
+
+// The program's layer queries while a test runs; the hook before afterwards.
+class TProgramLayerQueriesScope
+{
+public:
+    TProgramLayerQueriesScope() : FPrevious(IBorlexLayerQueries::Install(&ProgramLayerQueries())) {}
+    ~TProgramLayerQueriesScope() { IBorlexLayerQueries::Install(FPrevious); }
+    TProgramLayerQueriesScope(const TProgramLayerQueriesScope&) = delete;
+    TProgramLayerQueriesScope& operator=(const TProgramLayerQueriesScope&) = delete;
+
+private:
+    IBorlexLayerQueries* FPrevious;
+};
+
+// A layer column of a SEP 3 borehole whose signs come from a single condition on the soil ("G%":
+// the gravel from 2.10 to 4.80 m) draws the condition's sign in that layer only.
+TEST_F(LayerColumn, ASingleConditionDrawsItsSignInTheLayersThatFulfilIt)
+{
+    const TProgramLayerQueriesScope queries;
+    Stored.reset();
+    Stored = std::make_unique<TStoredBorehole>(u"ABDBSEP3"_s);
+    QString whyNot;
+    ASSERT_TRUE(Stored->Store(ReadFixture(u"B1.tsv"_s), whyNot)) << whyNot.toStdString();
+    TWClass_DrawLog* log = Stored->BuildLog(50, 100, 900, 1100);
+    TWClass_LogDataSource* source = log->LogParams()->LogDataSource();
+    source->SetSignSourceType(TSignSourceType::dlogsst_query);
+    source->LayerQuery()->SetLayerQueryType(TLayerQueryType::dloglqt_singlequery);
+    TWClass_LogLayerSingleQuery* single = source->LayerQuery()->LayerSingleQuery();
+    single->SetQueryField(u"PETRO"_s);
+    single->SetQueryDefinition(u"G%"_s);
+    single->QuerySign()->SetVectorSign(u"BRLXDEF"_s, 1, 0x000000u, 0x0000FFu, 0);
+    log->CreateElementPictures();
+    Stored->Frame()->CALC_SetMasterElement();
+    EXPECT_EQ(log->FClassError, wlqce_OK);
+    // Every layer has its picture; only the gravel has a sign, and the condition's name.
+    EXPECT_EQ(Ranges(*log), (QStringList{u"0..0.3"_s, u"0.3..2.1"_s, u"2.1..4.8"_s, u"4.8..7.5"_s, u"7.5..10"_s}));
+    ASSERT_NE(log->FLayerPics, nullptr);
+    for (qsizetype i = 0; i < log->FLayerPics->Count(); ++i) {
+        const TSVO_LayerPic& picture = *log->FLayerPics->At(i);
+        EXPECT_EQ(picture.FillSign.MainSignsC, i == 2 ? 1 : 0) << i;
+        ASSERT_NE(picture.WLQParams, nullptr);
+        EXPECT_EQ(picture.WLQParams->GetValue(1), i == 2 ? u"G%"_s : QString()) << i;
+    }
+    Calculate(*log);
+
+    const QImage image = DrawnImage(*log, false);
+    EXPECT_TRUE(BoreholeLogGolden::MatchesGolden(image, u"LAYER-CONDITION"_s));
 }
 
 } // namespace LayerColumnTestDetail

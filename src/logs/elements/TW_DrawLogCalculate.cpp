@@ -172,6 +172,19 @@ TLogParts PartsOf(const TWClass_Log* parameters)
     return parts;
 }
 
+// The drawing options and range of the layer pictures before they are filled.
+void PreparePictures(TSVO_LayerPics& pictures, const TLogParts& parts, const TWClass_ScaleParams& scale,
+                     uint8_t signTrc, TLayerSignType mergeTrc)
+{
+    pictures.ATRCDrv = signTrc;
+    pictures.BSDrawTrc = mergeTrc;
+    ApplySignLevels(pictures, parts.Main ? parts.Main->LayerSignLevel() : nullptr);
+    pictures.Von = scale.RangeFinalFrom();
+    pictures.Bis = scale.RangeFinalTo();
+    pictures.AutoRange = scale.AutoRange();
+    pictures.BreakProz = BreakPercent;
+}
+
 } // namespace TWDrawLogCalculateDetail
 
 namespace DrawLogC = TWDrawLogCalculateDetail;
@@ -288,13 +301,7 @@ void TWClass_DrawLog::CreateLayerPictures()
         CreatePicturesFromQuery(*object);
     } else {
         TSVO_LayerPics& pictures = *FLayerPics;
-        pictures.ATRCDrv = FSignTRC;
-        pictures.BSDrawTrc = FSignMergeTRC;
-        DrawLogC::ApplySignLevels(pictures, parts.Main ? parts.Main->LayerSignLevel() : nullptr);
-        pictures.Von = scale->RangeFinalFrom();
-        pictures.Bis = scale->RangeFinalTo();
-        pictures.AutoRange = scale->AutoRange();
-        pictures.BreakProz = DrawLogC::BreakPercent;
+        DrawLogC::PreparePictures(pictures, parts, *scale, FSignTRC, FSignMergeTRC);
         const QString code = object->ObjectDescriptor();
         if (parts.Sub && code.compare(u"BOKUBRAN", Qt::CaseInsensitive) == 0 && parts.Sub->SubLayersKUBRAN() &&
             parts.Sub->SubLayersKUBRAN()->SubLayersKUBRANParams()) {
@@ -321,27 +328,23 @@ void TWClass_DrawLog::CreatePicturesFromQuery(TWClass_BorlexObject& object)
 {
     const DrawLogC::TLogParts parts = DrawLogC::PartsOf(LogParams());
     const TWClass_Table* table = object.TABLES_FindTable(DataTableDesc());
-    if (!table || !parts.Source)
+    const TWClass_ScaleParams* scale = INFO_GetScaleParams();
+    if (!table || !parts.Source || !scale)
         return;
+    const TWClass_LogLayerQuery* query = parts.Source->LayerQuery();
     if (!IsLayerStandardObjectType(object.ObjectDescriptor())) {
         FClassError = wlqce_loctype;
-    } else if (const TWClass_LogLayerQuery* query = parts.Source->LayerQuery()) {
-        if (query->LayerQueryType() == TLayerQueryType::dloglqt_singlequery) {
-            // Single queries are evaluated by the layer-query engine, which is not part of this
-            // program version.
-            FClassError = wlqce_calc;
-        } else {
-            const TWClass_LogLayerQueryOperation* operation = query->LayerQueryOperation();
-            try {
-                IBorlexLayerQueries::Current().LoadLayerQuery(operation ? operation->OperationFileName()
-                                                                        : QString());
-                FClassError = wlqce_calc;
-            } catch (const EBorlexError&) {
-                FClassError = wlqce_classfile;
-            }
+    } else if (query) {
+        TSVO_LayerPics& pictures = *FLayerPics;
+        DrawLogC::PreparePictures(pictures, parts, *scale, FSignTRC, FSignMergeTRC);
+        try {
+            FClassError = IBorlexLayerQueries::Current().CalcClassificationSign(
+                object, *query, *table, scale->AutoRange(), scale->RangeFinalFrom(), scale->RangeFinalTo(), pictures);
+        } catch (const EBorlexError&) {
+            FClassError = wlqce_classfile;
         }
     }
-    if (FLayerPics && FLayerPics->Count() == 0)
+    if (FLayerPics && (FLayerPics->Count() == 0 || FClassError != wlqce_OK))
         FLayerPics.reset();
 }
 

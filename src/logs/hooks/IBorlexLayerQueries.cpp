@@ -24,6 +24,15 @@ TW_Borlex* IBorlexLayerQueries::FindGeothermic(TW_Borlex* /*layerQuery*/, int16_
     throw EBorlexError::CreateRes(IBorlexLayerQueriesDetail::TextNotAvailable);
 }
 
+TSVQ_ClassError IBorlexLayerQueries::CalcClassificationSign(TWClass_BorlexObject& /*object*/,
+                                                            const TWClass_LogLayerQuery& /*query*/,
+                                                            const TWClass_Table& /*layerTable*/, bool /*autoRange*/,
+                                                            double /*rangeTop*/, double /*rangeBottom*/,
+                                                            TSVO_LayerPics& /*pictures*/)
+{
+    throw EBorlexError::CreateRes(IBorlexLayerQueriesDetail::TextNotAvailable);
+}
+
 IBorlexLayerQueries& IBorlexLayerQueries::Current()
 {
     return IBorlexLayerQueriesDetail::Hook.Current();

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "queries/layerqueries/SV_QTC.h"
+
 #include <QString>
 
 #include <cstdint>
 
+class TSVO_LayerPics;
 class TW_Borlex;
+class TWClass_BorlexObject;
+class TWClass_LogLayerQuery;
+class TWClass_Table;
 
 // The loaded layer-query files that the log parameters ask for: a file loaded once and kept, and
 // the geothermal definitions inside one. The layer-query engine installs its registry at start-up;
@@ -22,6 +28,14 @@ public:
     // The configured input properties of the geothermal definition with the id in a loaded layer
     // query; found is false when the query holds no such definition.
     virtual TW_Borlex* FindGeothermic(TW_Borlex* layerQuery, int16_t id, bool& found);
+
+    // The pictures of a layer column that the log's layer query gives for the object's layers in
+    // the range: a single condition as a one-clause classification with the column's sign, an
+    // operation of a file with its input values and display options. Returns the result code;
+    // raises an EBorlexError when the file cannot be loaded.
+    virtual TSVQ_ClassError CalcClassificationSign(TWClass_BorlexObject& object, const TWClass_LogLayerQuery& query,
+                                                   const TWClass_Table& layerTable, bool autoRange, double rangeTop,
+                                                   double rangeBottom, TSVO_LayerPics& pictures);
 
     static IBorlexLayerQueries& Current();
     // Returns the hook it replaces; none restores the default.

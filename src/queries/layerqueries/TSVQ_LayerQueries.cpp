@@ -117,6 +117,18 @@ TWClass_SVQ_LayerQuery* TSVQ_LayerQueries::LoadLayerQuery(const QString& fileNam
     return FQueries.back().get();
 }
 
+QString TSVQ_LayerQueries::LOCVAR_Macro(const QString& wlqName, int32_t wlqOp, int32_t operationID,
+                                        TWClass_BorlexObject& object, const TWClass_Table& layerTable,
+                                        const TWClass_Record& record)
+{
+    // The kinds as the variable numbers them: 5 is the geothermal evaluation.
+    constexpr int32_t GeothermicKind = 5;
+    if (wlqOp != GeothermicKind || operationID < 0 || operationID > 0xFFFF)
+        return QString();
+    TWClass_SVQ_LayerQuery* query = LoadLayerQuery(wlqName);
+    return query->GeothermicMeanOfLayer(object, static_cast<uint16_t>(operationID), layerTable, record);
+}
+
 TWClass_SVQ_LayerQuery* TSVQ_LayerQueries::LoadLayerQueryIgnExc(const QString& fileName)
 {
     try {

@@ -9,10 +9,12 @@
 #include <memory>
 #include <vector>
 
+class TWClass_BorlexObject;
 class TWClass_FieldDefs;
 class TWClass_ObjectTypeDefinitions;
 class TWClass_Record;
 class TWClass_SVQ_LayerQuery;
+class TWClass_Table;
 
 // The layer queries of the program: the ".WLQ" files of the search folders (the query-definition
 // folder first, then the folders the user adds, kept under "ChildWindows\WLQEDIT", "SearchPath",
@@ -45,6 +47,12 @@ public:
     // The operations of the kind of the selected file; none for an index outside the listing.
     void GetOperations(const QString& auswahl, TSVQ_Operation kind, TSVQ_CalculationBasis filter,
                        QStringList& list);
+
+    // The "%WLQ" variable of a layer record: for the operation kind 5 the file loaded (a load
+    // error passes on) and the record's mean geothermal value by its definition operationID ("."
+    // as decimal separator); any other kind, or an id outside 0 to 65535, gives an empty text.
+    QString LOCVAR_Macro(const QString& wlqName, int32_t wlqOp, int32_t operationID, TWClass_BorlexObject& object,
+                         const TWClass_Table& layerTable, const TWClass_Record& record);
 
     // The loaded query of the file (its name compared ignoring case), none when not loaded.
     TWClass_SVQ_LayerQuery* GetLayerQuery(const QString& fileName) const;

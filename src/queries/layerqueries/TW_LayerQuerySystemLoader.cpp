@@ -44,6 +44,11 @@ public:
         return registry->CheckSchichtSyntaxWLS(object.ObjectDescriptor(), layerTabDesc, *structure->FieldDefs(),
                                                record);
     }
+    QString LOCVAR_Macro(const QString& wlqName, int32_t wlqOp, int32_t operationID, TWClass_BorlexObject& object,
+                         const TWClass_Table& layerTable, const TWClass_Record& record) override
+    {
+        return SVQ_LoadedLayerQueries().LOCVAR_Macro(wlqName, wlqOp, operationID, object, layerTable, record);
+    }
 };
 
 TRegistryLayerQueryServices& ServicesHook()

@@ -26,6 +26,12 @@
 #include "graphicswindow/TW_SystemPaperSizes.h"
 #include "import/TLegacyImport.h"
 #include "logs/hooks/IBorlexLayerQueries.h"
+#include "logs/params/TW_LogLayerQuery.h"
+#include "logs/params/TW_LogLayerQueryOperation.h"
+#include "logs/params/TW_LogLayerSingleQuery.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "measurementdata/TMeasurementObjectCopy.h"
 #include "measurementdata/TW_DatabaseObject.h"
 #include "measurementdata/evaluation/TMeasurementEvaluationServices.h"
@@ -144,16 +150,63 @@ public:
         found = geothermic != nullptr;
         return geothermic ? geothermic->InputProperties() : nullptr;
     }
+    TSVQ_ClassError CalcClassificationSign(TWClass_BorlexObject& object, const TWClass_LogLayerQuery& query,
+                                           const TWClass_Table& layerTable, bool autoRange, double rangeTop,
+                                           double rangeBottom, TSVO_LayerPics& pictures) override
+    {
+        if (query.LayerQueryType() == TLayerQueryType::dloglqt_singlequery) {
+            const TWClass_LogLayerSingleQuery* single = query.LayerSingleQuery();
+            if (!single)
+                return TSVQ_ClassError::wlqce_opid;
+            // The condition becomes a classification of one clause with the column's sign.
+            auto made = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
+            const TWClass_GraphicSign* sign = single->QuerySign();
+            const TDrawSign drawSign = sign ? sign->DrawSign() : TDrawSign();
+            made->MakeSingleClausel(object.ObjectDescriptor(), IBorlexSignLibraries::Current().DefaultSignTable(),
+                                    single->QueryField(), single->QueryDefinition(), single->QueryDefinition(),
+                                    sign ? sign->MainSignIndex() : 0, drawSign.SignColor, drawSign.BackColor);
+            return made->SVQ_CalcClassificationSign(object, TSVQ_Operation::wlqo_class, layerTable, autoRange,
+                                                    rangeTop, rangeBottom, 1, nullptr, nullptr, pictures);
+        }
+        const TWClass_LogLayerQueryOperation* operation = query.LayerQueryOperation();
+        TW_Borlex* loaded = SVQ_LoadedLayerQueries().LoadLayerQuery(operation ? operation->OperationFileName()
+                                                                              : QString());
+        if (!operation || !loaded || !loaded->InheritsFrom(TWClass_SVQ_LayerQuery::StaticClass()) ||
+            operation->OperationID() < 0)
+            return TSVQ_ClassError::wlqce_opid;
+        TSVQ_Operation kind = TSVQ_Operation::wlqo_class;
+        switch (operation->OperationType()) {
+        case TLayerQueryOperationType::dloglct_classification:
+            break;
+        case TLayerQueryOperationType::dloglct_generalisation:
+            kind = TSVQ_Operation::wlqo_general;
+            break;
+        case TLayerQueryOperationType::dloglct_profiletype:
+            kind = TSVQ_Operation::wlqo_abfolge;
+            break;
+        case TLayerQueryOperationType::dloglct_geothermic:
+            kind = TSVQ_Operation::wlqo_geothermic;
+            break;
+        }
+        return static_cast<TWClass_SVQ_LayerQuery*>(loaded)->SVQ_CalcClassificationSign(
+            object, kind, layerTable, autoRange, rangeTop, rangeBottom, static_cast<uint16_t>(operation->OperationID()),
+            operation->GeothermicOptions(), operation->OperationParams(), pictures);
+    }
 };
 
 void InstallLayerQueries()
 {
     RegisterLayerQuerySystemLibraryStep();
-    static TRegistryLayerQueries hook;
-    IBorlexLayerQueries::Install(&hook);
+    IBorlexLayerQueries::Install(&ProgramLayerQueries());
 }
 
 } // namespace TWSystemLibraryLoadDetail
+
+IBorlexLayerQueries& ProgramLayerQueries()
+{
+    static TWSystemLibraryLoadDetail::TRegistryLayerQueries hook;
+    return hook;
+}
 
 void LoadSystemLibrary(const QString& systemLibraryFolder, bool visibleForm)
 {

@@ -20,3 +20,8 @@ void FreeSystemLibrary();
 // Registers the load steps of the subsystems built into the program (the measurement description,
 // the input masks and import filters, the dictionary registration); once, before the first load.
 void RegisterSystemLibrarySteps();
+
+class IBorlexLayerQueries;
+// The program's layer queries behind the log parameters: files from the layer-query registry, and
+// a layer column's pictures classified by them; installed by RegisterSystemLibrarySteps.
+IBorlexLayerQueries& ProgramLayerQueries();

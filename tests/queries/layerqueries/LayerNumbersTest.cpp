@@ -3,7 +3,9 @@
 #include "TextTestPrinters.h"
 
 #include "LayerQueryFixture.h"
+#include "foundation/errors/EBorlexError.h"
 #include "queries/layerqueries/TSVO_QSchichten.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "queries/layerqueries/TW_LogLayerQueryGeothermic.h"
 #include "queries/layerqueries/TW_SVQ_Calculation.h"
 #include "queries/layerqueries/TW_SVQ_Calculations.h"
@@ -12,6 +14,8 @@
 #include "queries/layerqueries/TW_SVQ_Geothermics.h"
 #include "queries/layerqueries/TW_SVQ_Layer.h"
 #include "queries/layerqueries/TW_SVQ_ResultParams.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -178,4 +182,25 @@ TEST_F(LayerNumbers, TheMeanOfOneLayerIsWrittenWithAPoint)
         << "no definition holds";
 }
 
+// The "%WLQ" variable reads the query from its file: kind 5 gives the layer's mean, another kind
+// nothing, and a file that is not there raises its error.
+TEST_F(LayerNumbers, TheVariableOfALayerReadsTheMeanFromTheQueryFile)
+{
+    AddLayers({{1, 0, u"0", u"2", u"S", u"1"}, {2, 0, u"2", u"8", u"S", u"1"}, {3, 0, u"8", u"9", u"S", u"9"}});
+    SetGroundwater(u"5"_s);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(u"GEOTHERMAL.WLQ"_s);
+    Query->SaveToWLQFile(file);
+    TSVQ_LayerQueries registry(folder.path());
+    const TWClass_Table& table = *Object->TABLES_FindTable(u"S3LAYERS"_s);
+    const int32_t id = Geothermic->GeothermicID();
+    EXPECT_EQ(registry.LOCVAR_Macro(file, 5, id, *Object, table, *table.GetRecord(1)), u"1.875"_s);
+    EXPECT_EQ(registry.LOCVAR_Macro(file, 5, id, *Object, table, *table.GetRecord(2)), QString());
+    EXPECT_EQ(registry.LOCVAR_Macro(file, 1, id, *Object, table, *table.GetRecord(1)), QString());
+    EXPECT_THROW(registry.LOCVAR_Macro(folder.filePath(u"NONE.WLQ"_s), 5, id, *Object, table, *table.GetRecord(1)),
+                 EBorlexError);
+}
+
 } // namespace LayerNumbersTest
+
