@@ -200,6 +200,20 @@ const std::map<QString, TCommandOutcome>& Outcomes()
              driver.Settle();
              return shown && !BorlexMethods().HasMethodForm(CWT_GrfMain);
          })},
+        // A cross section and a site plan of the query begin in the graphics window, which is
+        // closed again.
+        {u"Cross-section"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
+             const bool shown = Shows<TGRF_MAIN>().Done(driver, node);
+             BorlexMethods().TryCloseBorlexMethod(CWT_GrfMain, true);
+             driver.Settle();
+             return shown && !BorlexMethods().HasMethodForm(CWT_GrfMain);
+         })},
+        {u"Site plan"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
+             const bool shown = Shows<TGRF_MAIN>().Done(driver, node);
+             BorlexMethods().TryCloseBorlexMethod(CWT_GrfMain, true);
+             driver.Settle();
+             return shown && !BorlexMethods().HasMethodForm(CWT_GrfMain);
+         })},
         {u"Configure Borlex users"_s, Opens<TDlg_TWProp>()},
         {u"User settings"_s, Opens<TDlg_TWProp>()},
         // A system query in its dialog; a stored query of a folder, its node shown and the builder
