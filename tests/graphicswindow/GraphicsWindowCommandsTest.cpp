@@ -538,7 +538,7 @@ TEST_F(GraphicsWindowCommands_, EveryMenuEntryAndToolButtonOpensItsDialogOrDoesI
     // The document's master cross section and site plan begin their work.
     const auto begun = [&window](bool sitePlan) {
         TW_Borlex* master = sitePlan ? Doc(window).MasterSitePlan() : Doc(window).MasterCross();
-        return master && IBorlexSections::Current().WorkStarted(*master) && window.PropsPanel()->Props_PageActive();
+        return master && IBorlexSections::Current().WorkStarted(*master);
     };
     rows[C::CmdGeoProfil] = {true, {}, {}, [begun] { return begun(false); }};
     rows[C::CmdLageplan] = {true, {}, {}, [begun] { return begun(true); }};

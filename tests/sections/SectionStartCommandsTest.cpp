@@ -14,6 +14,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/TGRF_CommandsEdit.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
@@ -119,7 +120,7 @@ QStringList ObjectNames(const TWClass_Section& section)
 
 using namespace SectionStartCommandsDetail;
 
-// "Cross-section" on the query node: the graphics window opens with a new graphic and its panel;
+// "Cross-section" on the query node: the graphics window opens with a new graphic;
 // the master section has begun and holds the query's boreholes with coordinates; with that
 // section open the command is no longer offered. A project node does not offer it.
 TEST_F(SectionStartCommands, CrossSectionFromTheQueryNodeBeginsTheSectionWithItsObjects)
@@ -146,8 +147,7 @@ TEST_F(SectionStartCommands, CrossSectionFromTheQueryNodeBeginsTheSectionWithIts
     const auto* section = static_cast<const TWClass_Section*>(ShownGraphic()->MasterCross());
     EXPECT_TRUE(section->WorkStarted);
     EXPECT_EQ(ObjectNames(*section), (QStringList{u"S1"_s, u"S2"_s, u"S3"_s, u"S4"_s}));
-    ASSERT_NE(window->PropsPanel(), nullptr);
-    EXPECT_TRUE(window->PropsPanel()->Props_PageActive());
+    EXPECT_EQ(window->GetControlStatus(TGRF_EditCommands::CmdGeoProfil) != 0, true) << "the graphic stays editable";
 
     // With the section holding objects, the node no longer offers a new one.
     Driver.SelectNode(query.mid(0, 3));
@@ -155,7 +155,7 @@ TEST_F(SectionStartCommands, CrossSectionFromTheQueryNodeBeginsTheSectionWithIts
     EXPECT_FALSE(Driver.Offers(LocalizedString(2382)));
 }
 
-// "Site plan" on the query node begins the master site plan of a new graphic, the panel shown.
+// "Site plan" on the query node begins the master site plan of a new graphic.
 TEST_F(SectionStartCommands, SitePlanFromTheQueryNodeBeginsTheSitePlan)
 {
     const QStringList query = QueryPath();
@@ -167,7 +167,6 @@ TEST_F(SectionStartCommands, SitePlanFromTheQueryNodeBeginsTheSitePlan)
         const auto* plan = graphic ? static_cast<const TWClass_SitePlan*>(graphic->MasterSitePlan()) : nullptr;
         return plan && plan->WorkStarted;
     }));
-    EXPECT_TRUE(Graphics()->PropsPanel()->Props_PageActive());
     // A cross section is not begun with it.
     EXPECT_FALSE(static_cast<const TWClass_Section*>(ShownGraphic()->MasterCross())->WorkStarted);
 }

@@ -87,8 +87,8 @@ public:
     // ---- Pages and documents
     void DoFileNew(bool insertPage);
     // Begins the master cross section (site plan) of the active page: a layout list gets an empty
-    // page after it, the panel shows the section's objects; from the object manager the bound
-    // node's objects are added afterwards (queued notice 35, or 37 for the site plan).
+    // page after it; from the object manager the bound node's objects are added afterwards
+    // (queued notice 35, or 37 for the site plan).
     void DoGeoProfil(bool callFromWOM);
     void DoLageplan(bool callFromWOM);
     // Shows the file: a page showing it already is only activated. Raises the load failure after

@@ -4,43 +4,15 @@
 #include "graphics/documents/hooks/IBorlexSections.h"
 #include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
-#include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
-#include "gui/TBorlexTreeView.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "querymodel/TW_WQResult.h"
-
-#include <QMetaObject>
-#include <QTreeWidgetItemIterator>
 
 namespace TGRF_MAINSectionsDetail {
 
 TW_Borlex* MasterOf(const TWClass_Graphic& graphic, bool sitePlan)
 {
     return sitePlan ? graphic.MasterSitePlan() : graphic.MasterCross();
-}
-
-// The objects node of the master section (site plan) selected in the panel's tree.
-void SelectMasterObjects(TGRF_MAIN& window, bool sitePlan)
-{
-    TWGPaintForm* surface = window.ActSurface();
-    TWClass_Graphic* graphic = surface ? surface->Model().Graphic() : nullptr;
-    TW_Borlex* master = graphic ? MasterOf(*graphic, sitePlan) : nullptr;
-    TW_Borlex* objects = master ? IBorlexSections::Current().ObjectsOf(*master) : nullptr;
-    if (!objects || !window.PropsPanel())
-        return;
-    graphic->TreeViewUI_ExpandNode(false);
-    master->TreeViewUI_ExpandNode(false);
-    objects->TreeViewUI_SelectNode();
-    TBorlexTreeView* tree = window.PropsPanel()->PropsTV();
-    if (!tree || TBorlexTreeView::NodeData(tree->currentItem()) == objects)
-        return;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if (TBorlexTreeView::NodeData(*it) == objects) {
-            tree->scrollToItem(*it);
-            tree->setCurrentItem(*it);
-            return;
-        }
 }
 
 } // namespace TGRF_MAINSectionsDetail
@@ -70,15 +42,10 @@ void TGRF_MAIN::StartMasterWork(bool sitePlan, bool callFromWOM)
     TW_Borlex* master = graphic ? MasterOf(*graphic, sitePlan) : nullptr;
     if (!master)
         return;
-    Props_Show();
-    // The tree shows the nodes on the way to the section's.
-    graphic->TreeViewUI_ExpandNode(false);
+    // The section's property pages and tool windows come with their subsystem's windows; until
+    // then the work begins without the panel showing it.
     const IBorlexSections& sections = IBorlexSections::Current();
-    if (sections.WorkStarted(*master)) {
-        master->TreeViewUI_SelectNode();
-    } else if (sections.StartWork(*master)) {
-        // The panel builds its tree anew once the work began: the objects node is selected after.
-        QMetaObject::invokeMethod(this, [this, sitePlan] { TGRF_MAINSectionsDetail::SelectMasterObjects(*this, sitePlan); }, Qt::QueuedConnection);
+    if (!sections.WorkStarted(*master) && sections.StartWork(*master)) {
         if (callFromWOM)
             PostNotice(sitePlan ? 37 : 35, 0);
     }
@@ -86,7 +53,6 @@ void TGRF_MAIN::StartMasterWork(bool sitePlan, bool callFromWOM)
     SetControlStatus();
     SetControlText();
 }
-
 
 void TGRF_MAIN::AddBoundNodeToMaster(bool sitePlan)
 {
@@ -103,9 +69,6 @@ void TGRF_MAIN::AddBoundNodeToMaster(bool sitePlan)
         IBorlexSections::Current().AddQueryObjects(*master, *result);
     });
     surface->Model().FullScreenRedraw();
-    if (FPropsPanel)
-        FPropsPanel->RefreshPropsData(0);
-    TGRF_MAINSectionsDetail::SelectMasterObjects(*this, sitePlan);
 }
 
 bool TGRF_MAIN::CrossSection_CanShowMethod()
