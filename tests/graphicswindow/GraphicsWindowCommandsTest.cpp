@@ -24,6 +24,7 @@
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_CommandsEdit.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphics/documents/hooks/IBorlexSections.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_ProjectionParams.h"
 #include "graphicswindow/ui/dialogs/TDLG_GRF_ExportPoly.h"
@@ -192,7 +193,7 @@ TEST_F(GraphicsWindowCommands_, EveryCommandFollowsItsRuleOnAnEmptyPageAndWithAS
         {C::CmdViewPal, true, true},     {C::CmdSigDef, false, false},
         {C::CmdEditWLLConfig, false, false}, {C::CmdArrow, true, true},          {1052, true, true},
         {C::CmdPolyEdit, false, false},      {1061, true, true},                 {1062, false, false},
-        {C::CmdSection, false, false},       {C::CmdGeoProfil, false, false},    {C::CmdLageplan, false, false},
+        {C::CmdSection, false, false},       {C::CmdGeoProfil, true, true},      {C::CmdLageplan, true, true},
         {C::CmdAttribute, true, true},       {C::CmdFileExportImage, false, true},
         {C::CmdEditObjParams, true, true},   {C::CmdSelectLayer, true, true},    {TGRF_Commands::CmdFilePage, true, true},
         {C::CmdOptPrj, true, true},          {C::CmdOptVPrj, true, true},        {C::CMDFileExportPoly, false, true},
@@ -534,8 +535,13 @@ TEST_F(GraphicsWindowCommands_, EveryMenuEntryAndToolButtonOpensItsDialogOrDoesI
     }
     rows[C::CmdSection] = {false};
     // Extras.
-    rows[C::CmdGeoProfil] = {false};
-    rows[C::CmdLageplan] = {false};
+    // The document's master cross section and site plan begin their work.
+    const auto begun = [&window](bool sitePlan) {
+        TW_Borlex* master = sitePlan ? Doc(window).MasterSitePlan() : Doc(window).MasterCross();
+        return master && IBorlexSections::Current().WorkStarted(*master);
+    };
+    rows[C::CmdGeoProfil] = {true, {}, {}, [begun] { return begun(false); }};
+    rows[C::CmdLageplan] = {true, {}, {}, [begun] { return begun(true); }};
     rows[C::CmdAttribute] = {true, {}, [&] { Driver.OnWindow<TDlgAttrStr>([this](TDlgAttrStr& d) { Driver.Dismiss(d); }); }, {}};
 
     // Every entry of every menu, then every tool button; closing the window comes last.
@@ -795,14 +801,16 @@ TEST_F(GraphicsWindowCommands_, EveryFrameToolDrawsItsElementIntoTheSelectedFram
     }
 }
 
-TEST_F(GraphicsWindowCommands_, TheNotBuiltCommandsSayWhyInTheirHint)
+// With the cross sections in the program their commands are offered under their own names; the
+// join-layers tool, not built yet, says why it is disabled.
+TEST_F(GraphicsWindowCommands_, TheSectionCommandsAreOfferedAndTheJoinToolSaysWhyNot)
 {
     TGRF_MAIN& window = Open();
     Show(window);
-    EXPECT_EQ(window.MenuAction(C::CmdGeoProfil)->toolTip(), LocalizedString(10715));
-    EXPECT_EQ(window.MenuAction(C::CmdLageplan)->toolTip(), LocalizedString(10715));
+    EXPECT_EQ(window.MenuAction(C::CmdGeoProfil)->toolTip(), LocalizedString(2382));
+    EXPECT_EQ(window.MenuAction(C::CmdLageplan)->toolTip(), LocalizedString(2397));
+    EXPECT_TRUE(window.MenuAction(C::CmdGeoProfil)->isEnabled());
     EXPECT_EQ(window.ButtonAction(C::CmdSection)->toolTip(), LocalizedString(10716));
-    EXPECT_FALSE(window.MenuAction(C::CmdGeoProfil)->isEnabled());
     EXPECT_FALSE(window.ButtonAction(C::CmdSection)->isEnabled());
 }
 

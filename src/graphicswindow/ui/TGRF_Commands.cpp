@@ -1,5 +1,7 @@
 #include "graphicswindow/ui/TGRF_Commands.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 #include "commands/TW_MethodIdent.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -165,6 +167,8 @@ QString TGRF_Commands::MenuCaption(const TGRF_Command& command)
 
 QString TGRF_Commands::Hint(const TGRF_Command& command)
 {
+    if (command.HintWithoutSections != 0 && !TBorlexHookRegistry::IsInstalled(u"IBorlexSections"_s))
+        return LocalizedString(command.HintWithoutSections);
     if (command.HintNumber != 0)
         return LocalizedString(command.HintNumber);
     QString caption = MenuCaption(command);

@@ -37,6 +37,9 @@ struct TGRF_Command
     // Applied with an active page only; without one every command is disabled.
     std::function<bool(const TGRF_MAIN&)> Enabled;
     std::function<void(TGRF_MAIN&)> Action;
+    // The hint instead of HintNumber while the cross sections and site plans are missing from
+    // the program (no sections hook installed); 0 for none.
+    uint16_t HintWithoutSections = 0;
 };
 
 // A key of the window's keyboard handler and the command it runs.

@@ -1,5 +1,7 @@
 #include "graphicswindow/ui/TGRF_CommandsEdit.h"
 
+#include "foundation/hooks/TBorlexHook.h"
+
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/hooks/IBorlexSections.h"
@@ -92,6 +94,12 @@ bool Editable(const TGRF_MAIN& window)
 {
     const TWClass_Graphic* graphic = Doc(window);
     return graphic && graphic->CanEdit();
+}
+
+// Cross sections and site plans need their subsystem; the document must be editable.
+bool SectionsEditable(const TGRF_MAIN& window)
+{
+    return TBorlexHookRegistry::IsInstalled(u"IBorlexSections"_s) && Editable(window);
 }
 
 bool HasElements(const TGRF_MAIN& window)
@@ -320,10 +328,12 @@ void TGRFCommandsDetail::AddEditCommands(std::vector<TGRF_Command>& table)
     // The measured-value charts are not built yet either.
     add(Tool(1072, t2, u"TB_WGL"_s, 10985, GlyphI_DrawChart, Never));
     add(Tool(1074, t2, u"TB_Legend"_s, 1335, GlyphI_DrawLegend, FrameSelected));
-    // Extras: cross sections and site plans are not built yet; their commands say so.
+    // Extras: the master cross section and site plan of the document begin their work.
     const QString x = u"PUExtras"_s;
-    add({C::CmdGeoProfil, x, u"CmdGeoProfil"_s, {}, {}, 2382, 10715, {}, false, P::Glyphs, GlyphI_DrawSectionLine, Never, {}});
-    add({C::CmdLageplan, x, u"CmdLageplan"_s, {}, {}, 2397, 10715, {}, false, P::Glyphs, GlyphI_WorldFolder, Never, {}});
+    add({C::CmdGeoProfil, x, u"CmdGeoProfil"_s, {}, {}, 2382, 0, {}, false, P::Glyphs, GlyphI_DrawSectionLine, SectionsEditable,
+         [](TGRF_MAIN& w) { w.DoGeoProfil(false); }, 10715});
+    add({C::CmdLageplan, x, u"CmdLageplan"_s, {}, {}, 2397, 0, {}, false, P::Glyphs, GlyphI_WorldFolder, SectionsEditable,
+         [](TGRF_MAIN& w) { w.DoLageplan(false); }, 10715});
     add({C::CmdAttribute, x, u"CmdAttribute"_s, {}, {}, 2745, 0, {}, true, P::Glyphs, GlyphI_EditGeneralData, Editable,
          [](TGRF_MAIN& w) { w.DoAttribution(); }});
     // clang-format on

@@ -1455,6 +1455,10 @@ void TGRF_MAIN::HandleMWWMessage(int32_t code, int32_t detail)
     case 34:
         model.ZoomToPage();
         break;
+    case 35:
+    case 37:
+        AddBoundNodeToMaster(code == 37);
+        break;
     default:
         if (HandlePanelNotice(code, detail))
             break;

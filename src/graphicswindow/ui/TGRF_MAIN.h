@@ -86,6 +86,11 @@ public:
 
     // ---- Pages and documents
     void DoFileNew(bool insertPage);
+    // Begins the master cross section (site plan) of the active page: a layout list gets an empty
+    // page after it; from the object manager the bound node's objects are added afterwards
+    // (queued notice 35, or 37 for the site plan).
+    void DoGeoProfil(bool callFromWOM);
+    void DoLageplan(bool callFromWOM);
     // Shows the file: a page showing it already is only activated. Raises the load failure after
     // removing the page opened for it.
     void LoadFile(const QString& fileName, bool useActPage, bool insertPage, bool showLoadException);
@@ -167,6 +172,9 @@ public:
     std::function<void()> OnPropConnectionClose;
     std::function<void()> OnPropConnectionCheck;
     void ClosePropConnection();
+    // The section work of DoGeoProfil and DoLageplan; the bound node's objects for notices 35/37.
+    void StartMasterWork(bool sitePlan, bool callFromWOM);
+    void AddBoundNodeToMaster(bool sitePlan);
     void CheckPropConnection();
     // How often a notice reached the window (for the tests and the panel).
     int32_t HandledNotices() const { return FHandledNotices; }
@@ -192,6 +200,8 @@ public:
     void InitAfterShow() override;
     bool CanDestroyMethod() override;
     bool AcceptWOMClass() override;
+    // In quick view always; else only while the master cross section has no objects and no work.
+    bool CrossSection_CanShowMethod() override;
     void LoadWOMClass() override;
     bool ADCUsedInMethod(const QString& dataBaseName, int32_t adcId) override;
     bool ADCCanDatabaseClose(const QString& dataBaseName) override;

@@ -9,6 +9,7 @@
 #include "sections/siteplan/TW_SitePlan.h"
 #include "sections/siteplan/TW_SitePlanObjects.h"
 #include "sections/siteplan/TW_SitePlanScenes.h"
+#include "sections/tools/TSectionObjectsToolController.h"
 #include "database/schema/TW_ProjectList.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/quickview/TW_QVC_SiteplanScale.h"
@@ -81,6 +82,40 @@ void TSectionsHook::BreakOff(TW_Borlex& item, TWClass_Graphic& graphic) const
         section->BreakOff();
     else
         IBorlexSections::BreakOff(item, graphic);
+}
+
+bool TSectionsHook::StartWork(TW_Borlex& item) const
+{
+    if (TWClass_SitePlan* plan = SitePlanOf(item)) {
+        plan->SitePlanStartStop();
+        return true;
+    }
+    if (TWClass_Section* section = SectionOf(item)) {
+        section->SectionStart();
+        return true;
+    }
+    return IBorlexSections::StartWork(item);
+}
+
+TW_Borlex* TSectionsHook::ObjectsOf(const TW_Borlex& item) const
+{
+    if (const TWClass_SitePlan* plan = SitePlanOf(item))
+        return plan->SitePlanObjects();
+    if (const TWClass_Section* section = SectionOf(item))
+        return section->SectionObjects();
+    return IBorlexSections::ObjectsOf(item);
+}
+
+int32_t TSectionsHook::AddQueryObjects(TW_Borlex& item, const TWClass_WQResult& result) const
+{
+    TWClass_Section* section = SectionOf(item);
+    if (!section)
+        return IBorlexSections::AddQueryObjects(item, result);
+    TSectionObjectsToolController tool;
+    tool.SetCurrentSection(section);
+    const qsizetype before = section->SectionObjects()->Count();
+    tool.AddResult(result);
+    return int32_t(section->SectionObjects()->Count() - before);
 }
 
 bool TSectionsHook::MustShowFinishDialog(const TW_Borlex& section) const

@@ -8,6 +8,9 @@
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "editor/ui/TFrmSelectAccessDB.h"
 #include "foundation/model/TW_Borlex.h"
@@ -109,6 +112,20 @@ bool HasChildren(TBorlexWindowDriver& driver, const QStringList& node)
     return !driver.ChildCaptions(node).isEmpty();
 }
 
+// The graphics window showing a graphic begun by a command: closed, its save question answered No.
+bool CloseBegunGraphic(TBorlexWindowDriver& driver, const QStringList& node)
+{
+    const bool shown = Shows<TGRF_MAIN>().Done(driver, node);
+    auto* window = dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain));
+    TWGPaintForm* surface = window ? window->ActSurface() : nullptr;
+    if (surface && surface->Model().Graphic() && surface->Model().Graphic()->IsBadGraph)
+        driver.OnMessageBox({}, u"No"_s);
+    BorlexMethods().TryCloseBorlexMethod(CWT_GrfMain, true);
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    return shown && !BorlexMethods().HasMethodForm(CWT_GrfMain);
+}
+
 // Every command of this version, by the caption it is offered with.
 const std::map<QString, TCommandOutcome>& Outcomes()
 {
@@ -208,6 +225,10 @@ const std::map<QString, TCommandOutcome>& Outcomes()
              driver.Settle();
              return shown && !BorlexMethods().HasMethodForm(CWT_GrfMain);
          })},
+        // A cross section and a site plan of the query begin in the graphics window, which is
+        // closed again without saving the graphic begun.
+        {u"Cross-section"_s, Does(CloseBegunGraphic)},
+        {u"Site plan"_s, Does(CloseBegunGraphic)},
         {u"Configure Borlex users"_s, Opens<TDlg_TWProp>()},
         {u"User settings"_s, Opens<TDlg_TWProp>()},
         // A system query in its dialog; a stored query of a folder, its node shown and the builder

@@ -19,6 +19,21 @@ bool IBorlexSections::HasObjects(const TW_Borlex&) const
     return false;
 }
 
+bool IBorlexSections::StartWork(TW_Borlex&) const
+{
+    return false;
+}
+
+TW_Borlex* IBorlexSections::ObjectsOf(const TW_Borlex&) const
+{
+    return nullptr;
+}
+
+int32_t IBorlexSections::AddQueryObjects(TW_Borlex&, const TWClass_WQResult&) const
+{
+    return 0;
+}
+
 bool IBorlexSections::WorkStarted(const TW_Borlex&) const
 {
     return false;

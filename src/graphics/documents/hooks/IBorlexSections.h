@@ -13,6 +13,7 @@ class TWClass_ProjectionParams;
 class TWClass_QVC_Elementar;
 class TWClass_SignOutLine;
 class TWClass_WorldPoints3D;
+class TWClass_WQResult;
 
 // What accompanies the 3-D boundary of one section layer: the name the polyline takes and its fill
 // and outline (none: the polyline keeps its own).
@@ -76,6 +77,14 @@ public:
     // (and a section's points) and marks its work as not started. The elements stay in the
     // document; the document clears the layer flags itself.
     virtual void BreakOff(TW_Borlex& item, TWClass_Graphic& graphic) const;
+    // Begins the item's work (a section's SectionStart, a plan's SitePlanStartStop); false when
+    // the item is neither.
+    virtual bool StartWork(TW_Borlex& item) const;
+    // The node of the item's objects in the property tree; none when the item is neither.
+    virtual TW_Borlex* ObjectsOf(const TW_Borlex& item) const;
+    // Adds the result's objects with coordinates to a section; the number added. Raises when the
+    // database cannot be read; the objects added before stay.
+    virtual int32_t AddQueryObjects(TW_Borlex& item, const TWClass_WQResult& result) const;
 
     // --- Sections ---------------------------------------------------------------------------------
     virtual bool MustShowFinishDialog(const TW_Borlex& section) const;

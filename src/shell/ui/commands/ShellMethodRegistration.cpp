@@ -14,6 +14,7 @@
 #include "shell/ui/commands/TFunc_EditUserConfig.h"
 #include "shell/ui/commands/TFunc_LocationCreate.h"
 #include "shell/ui/commands/TFunc_StartDocumentMethod.h"
+#include "shell/ui/commands/TFunc_StartSection.h"
 #include "shell/ui/commands/TFunc_System_Shutdown.h"
 #include "shell/ui/commands/TImportPatterns.h"
 #include "shell/ui/commands/TLTDelete.h"
@@ -88,6 +89,8 @@ constexpr TMethodIdent Registered[] = {
     CWT_SwitchToWll,
     CWT_ADCStartMethod,
     CWT_MesvalExtension,
+    CWT_StartSchnitt,
+    CWT_StartLageplan,
 };
 // clang-format on
 
@@ -137,6 +140,8 @@ void ShellUi_RegisterMethodForms()
     Register<TGRF_MAIN>(CWT_GrfMain);
     Register<TFunc_ShowLayoutlist>(CWT_SwitchToWll);
     Register<TFunc_StartDocumentMethod>(CWT_ADCStartMethod);
+    Register<TFunc_StartSection>(CWT_StartSchnitt);
+    Register<TFunc_StartLageplan>(CWT_StartLageplan);
 }
 
 void ShellUi_UnregisterMethodForms()

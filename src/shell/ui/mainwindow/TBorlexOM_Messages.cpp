@@ -17,6 +17,7 @@
 #include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TBorlexTreeViewNode.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
 #include "help/TW_BorlexHelper.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
@@ -130,7 +131,15 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
         break;
     case 11:
     case 12:
+        // The graphics window of the selected node begins the cross section (site plan).
         WOM_StartGraphics(false, QString());
+        if (auto* graphics = dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain))) {
+            if (message.Code == 11)
+                graphics->DoGeoProfil(true);
+            else
+                graphics->DoLageplan(true);
+        }
+        WOM_RefreshActiveMethodList();
         break;
     case 16: {
         // Graphic files open in the graphics window.
