@@ -4,6 +4,7 @@
 // SELECT COUNT(column) per column through QSqlQuery. Every repetition runs the limit, then the
 // product; the program prints the best times of both, their ratio (product / limit) and the goal.
 #include "BorlexBenchDatabases.h"
+#include "BorlexBenchIterationTime.h"
 #include "BorlexBenchMain.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/model/TW_ClassRegistry.h"
@@ -57,21 +58,6 @@ struct TPrepared
     // The sum of all counts, the same for product and limit.
     qint64 Expected = 0;
 };
-
-std::map<std::string, double>& BestSeconds()
-{
-    static std::map<std::string, double> seconds;
-    return seconds;
-}
-
-void RecordSeconds(benchmark::State& state, const std::string& name, qint64 nanoseconds)
-{
-    const double seconds = static_cast<double>(nanoseconds) / 1e9;
-    state.SetIterationTime(seconds);
-    double& best = BestSeconds()[name];
-    if (best == 0 || seconds < best)
-        best = seconds;
-}
 
 const TWClass_MeasurementDataType& DatabaseDataType(TPJO_Database& database)
 {
@@ -192,8 +178,8 @@ void Count(benchmark::State& state, TPrepared* prepared)
             state.SkipWithError("the counts differ from the values written");
             break;
         }
-        RecordSeconds(state, name + " limit", limit);
-        RecordSeconds(state, name + " product", product);
+        BorlexBenchRecordSeconds(state, name + " limit", limit);
+        BorlexBenchRecordSeconds(state, name + " product", product);
     }
     db.close();
     db = QSqlDatabase();
@@ -202,7 +188,7 @@ void Count(benchmark::State& state, TPrepared* prepared)
 
 void PrintRatio(const std::string& backend)
 {
-    const auto& results = BestSeconds();
+    const auto& results = BorlexBenchNamedBestSeconds();
     const auto product = results.find(backend + " count product");
     const auto limit = results.find(backend + " count limit");
     if (product == results.end() || limit == results.end())

@@ -12,6 +12,7 @@
 // Every repetition runs the limit, then the product; the program prints the best times of both
 // and their ratio (product time / limit time).
 #include "BorlexBenchDatabases.h"
+#include "BorlexBenchIterationTime.h"
 #include "BorlexBenchMain.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
@@ -135,21 +136,6 @@ std::unique_ptr<TWClass_Table> SampleTable(const TWClass_MeasurementDataType& da
     return table;
 }
 
-std::map<std::string, double>& BestSeconds()
-{
-    static std::map<std::string, double> seconds;
-    return seconds;
-}
-
-void RecordSeconds(benchmark::State& state, const std::string& name, qint64 nanoseconds)
-{
-    const double seconds = static_cast<double>(nanoseconds) / 1e9;
-    state.SetIterationTime(seconds);
-    double& best = BestSeconds()[name];
-    if (best == 0 || seconds < best)
-        best = seconds;
-}
-
 struct TPrepared
 {
     TBenchBackend Backend;
@@ -234,7 +220,7 @@ void LoadDataGraphic(benchmark::State& state, TPrepared* prepared)
                     row.append(query.value(c).toString());
                 rows.push_back(std::move(row));
             }
-            RecordSeconds(state, name + " limit", timer.nsecsElapsed());
+            BorlexBenchRecordSeconds(state, name + " limit", timer.nsecsElapsed());
             if (rows.size() != size_t(expected)) {
                 state.SkipWithError("the plain read did not find every sample");
                 break;
@@ -246,7 +232,7 @@ void LoadDataGraphic(benchmark::State& state, TPrepared* prepared)
         timer.start();
         list->LoadDataGraphic(prepared->DatabaseName, invids, QString(), {}, LoadTypes);
         const qint64 product = timer.nsecsElapsed();
-        RecordSeconds(state, name + " product", product);
+        BorlexBenchRecordSeconds(state, name + " product", product);
         int loaded = 0;
         for (const QString& invid : {invids.first(), invids.last()})
             for (const QString& descriptor : LoadTypes)
@@ -345,7 +331,7 @@ void MakeSummaryTable(benchmark::State& state)
                     row.append(query.value(c).toString());
                 rows.push_back(std::move(row));
             }
-            RecordSeconds(state, "memory summary limit", timer.nsecsElapsed());
+            BorlexBenchRecordSeconds(state, "memory summary limit", timer.nsecsElapsed());
             if (rows.size() != size_t(expected)) {
                 state.SkipWithError("the plain join did not find every row");
                 break;
@@ -357,7 +343,7 @@ void MakeSummaryTable(benchmark::State& state)
         timer.start();
         list->MakeSummaryTable(nullptr, 9, QString(), *summary, {}, QString(), nullptr, SummaryTypes, invids);
         const qint64 product = timer.nsecsElapsed();
-        RecordSeconds(state, "memory summary product", product);
+        BorlexBenchRecordSeconds(state, "memory summary product", product);
         const TWClass_Record* last =
             summary->RecordCount() > 0 ? summary->GetRecord(summary->RecordCount() - 1) : nullptr;
         if (summary->RecordCount() != expected || !last ||
@@ -375,7 +361,7 @@ void MakeSummaryTable(benchmark::State& state)
 
 void PrintRatio(const std::string& key, const char* goal)
 {
-    const auto& results = BestSeconds();
+    const auto& results = BorlexBenchNamedBestSeconds();
     const auto product = results.find(key + " product");
     const auto limit = results.find(key + " limit");
     if (product == results.end() || limit == results.end())

@@ -12,6 +12,7 @@
 // Every repetition runs the limit, then the product; the program prints the best times of both
 // and their ratio (product time / limit time).
 #include "BorlexBenchDatabases.h"
+#include "BorlexBenchIterationTime.h"
 #include "BorlexBenchMain.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
@@ -184,21 +185,6 @@ struct TPrepared
     std::unique_ptr<TWClass_Table> NewRecords;
 };
 
-std::map<std::string, double>& BestSeconds()
-{
-    static std::map<std::string, double> seconds;
-    return seconds;
-}
-
-void RecordSeconds(benchmark::State& state, const std::string& name, qint64 nanoseconds)
-{
-    const double seconds = static_cast<double>(nanoseconds) / 1e9;
-    state.SetIterationTime(seconds);
-    double& best = BestSeconds()[name];
-    if (best == 0 || seconds < best)
-        best = seconds;
-}
-
 void DeleteRecords(TPJO_Database& database, QSqlDatabase& db, const QString& descriptor)
 {
     QSqlQuery query(db);
@@ -338,8 +324,8 @@ void Build(benchmark::State& state, TPrepared* prepared)
             state.SkipWithError("the build did not find every record");
             break;
         }
-        RecordSeconds(state, name + " limit", limit);
-        RecordSeconds(state, name + " product", product);
+        BorlexBenchRecordSeconds(state, name + " limit", limit);
+        BorlexBenchRecordSeconds(state, name + " product", product);
         job.reset();
         BorlexBenchSettleFreedMemory();
     }
@@ -379,8 +365,8 @@ void Execute(benchmark::State& state, TPrepared* prepared)
             state.SkipWithError("the import did not write every record");
             break;
         }
-        RecordSeconds(state, name + " limit", limit);
-        RecordSeconds(state, name + " product", product);
+        BorlexBenchRecordSeconds(state, name + " limit", limit);
+        BorlexBenchRecordSeconds(state, name + " product", product);
         job.reset();
         BorlexBenchSettleFreedMemory();
     }
@@ -404,7 +390,7 @@ void RegisterBackend(TPrepared* prepared)
 
 void PrintRatio(const std::string& backend, const char* work)
 {
-    const auto& results = BestSeconds();
+    const auto& results = BorlexBenchNamedBestSeconds();
     const auto product = results.find(backend + " " + work + " product");
     const auto limit = results.find(backend + " " + work + " limit");
     if (product == results.end() || limit == results.end())

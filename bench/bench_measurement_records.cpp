@@ -12,6 +12,7 @@
 // Every repetition runs the limit, then the product; the program prints the best times of both
 // and their ratio (product time / limit time).
 #include "BorlexBenchDatabases.h"
+#include "BorlexBenchIterationTime.h"
 #include "BorlexBenchMain.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_MeasurementOptions.h"
@@ -157,21 +158,6 @@ struct TPrepared
     std::unique_ptr<TWClass_Table> SDMTable;
     std::unique_ptr<TWClass_Table> LDMTable;
 };
-
-std::map<std::string, double>& BestSeconds()
-{
-    static std::map<std::string, double> seconds;
-    return seconds;
-}
-
-void RecordSeconds(benchmark::State& state, const std::string& name, qint64 nanoseconds)
-{
-    const double seconds = static_cast<double>(nanoseconds) / 1e9;
-    state.SetIterationTime(seconds);
-    double& best = BestSeconds()[name];
-    if (best == 0 || seconds < best)
-        best = seconds;
-}
 
 // The system tables and the three data types, the old ones of an earlier run removed; the load's
 // samples written once.
@@ -345,8 +331,8 @@ void Insert(benchmark::State& state, TPrepared* prepared, bool largeModel)
             state.SkipWithError("the samples were not written");
             break;
         }
-        RecordSeconds(state, name + " limit", limit);
-        RecordSeconds(state, name + " product", product);
+        BorlexBenchRecordSeconds(state, name + " limit", limit);
+        BorlexBenchRecordSeconds(state, name + " product", product);
     }
     DeleteSamples(database, db, descriptor);
     db.close();
@@ -409,7 +395,7 @@ void Load(benchmark::State& state, TPrepared* prepared)
                     {query.value(0).toString(), query.value(1).toInt(), query.value(2).toString(),
                      query.value(3).toDate(), query.value(4).toString(), query.value(5).toString(),
                      query.value(6).toDouble(), query.value(7).toDouble(), query.value(8).toString()});
-            RecordSeconds(state, name + " limit", timer.nsecsElapsed());
+            BorlexBenchRecordSeconds(state, name + " limit", timer.nsecsElapsed());
         }
         if (values.size() != static_cast<size_t>(LoadINVIDs * SamplesPerLoadINVID * Parameters)) {
             state.SkipWithError("the plain read did not find every value");
@@ -426,7 +412,7 @@ void Load(benchmark::State& state, TPrepared* prepared)
             state.SkipWithError("the samples were not loaded");
             break;
         }
-        RecordSeconds(state, name + " product", product);
+        BorlexBenchRecordSeconds(state, name + " product", product);
         result.reset();
         BorlexBenchSettleFreedMemory();
     }
@@ -450,7 +436,7 @@ void RegisterBackend(TPrepared* prepared)
 
 void PrintRatio(const std::string& backend, const char* work)
 {
-    const auto& results = BestSeconds();
+    const auto& results = BorlexBenchNamedBestSeconds();
     const auto product = results.find(backend + " " + work + " product");
     const auto limit = results.find(backend + " " + work + " limit");
     if (product == results.end() || limit == results.end())
