@@ -12,6 +12,9 @@
 #include "commands/TW_OpenMethods.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexMethodForm.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "gui/TBorlexTreeView.h"
 #include "querymodel/TW_WQQuery.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
@@ -124,6 +127,37 @@ TCheck CommandWindow(const QString& windowClass, TMethodIdent windowOf = CWT_Unk
         walk.Driver.Settle();
         EXPECT_EQ(BorlexMethods().FindMethodForm(shown), nullptr)
             << windowClass.toStdString() << " stayed open";
+    };
+}
+
+// The graphics window opens with a cross section or a site plan of the node's objects begun; it is
+// closed with its button without saving the graphic begun (a question to save it is answered No).
+TCheck BegunGraphic()
+{
+    return [](TWalk& walk, const TOffered& command) {
+        Click(walk, command);
+        TBorlexMethodForm* form = nullptr;
+        EXPECT_TRUE(walk.Driver.WaitFor(
+            [&] {
+                form = BorlexMethods().FindMethodForm(CWT_GrfMain);
+                return form && form->isVisible();
+            },
+            10000))
+            << command.What().toStdString() << " showed no graphics window";
+        if (!form)
+            return;
+        EXPECT_EQ(ClassName(*form), u"TGRF_MAIN"_s) << command.What().toStdString();
+        auto* window = dynamic_cast<TGRF_MAIN*>(form);
+        TWGPaintForm* surface = window ? window->ActSurface() : nullptr;
+        if (surface && surface->Model().Graphic() && surface->Model().Graphic()->IsBadGraph)
+            walk.Driver.OnMessageBox({}, u"No"_s);
+        QToolButton* close = walk.Driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_GrfMain));
+        ASSERT_NE(close, nullptr) << "no close button of the graphics window";
+        walk.Driver.Click(close);
+        walk.Driver.Settle();
+        walk.Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(BorlexMethods().FindMethodForm(CWT_GrfMain), nullptr)
+            << command.What().toStdString() << ": the graphics window stayed open";
     };
 }
 
@@ -334,6 +368,9 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_GeneralDataGrid, {&QueryObjectsEditor}},
         {CWT_LocViewProp, {Dialog(u"TMeth_ObjectProperties"_s)}},
         {CWT_GrfMain, {CommandWindow(u"TGRF_MAIN"_s)}},
+        {CWT_StartSchnitt, {BegunGraphic()}},
+        {CWT_StartLageplan, {BegunGraphic()}},
+        {CWT_MESEditor, {CommandWindow(u"TMES_Editor"_s)}},
         {CWT_ExportDT, {Dialog(u"TDTExport"_s)}},
         {CWT_ImportDT, {Dialog(u"TDTImport"_s)}},
         {CWT_EditDic, {CommandWindow(u"TMeth_EditDictionary"_s)}},
