@@ -137,9 +137,7 @@ std::unique_ptr<TPrepared> Prepare(const TBenchBackend& backend)
             }
             db.commit();
         }
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(u"plain"_s);
+        BenchClosePlain(db);
     } catch (const std::exception& e) {
         std::printf("%s: %s\n", backend.Name.c_str(), e.what());
         return nullptr;
@@ -181,9 +179,7 @@ void Count(benchmark::State& state, TPrepared* prepared)
         BorlexBenchRecordSeconds(state, name + " limit", limit);
         BorlexBenchRecordSeconds(state, name + " product", product);
     }
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(u"plain"_s);
+    BenchClosePlain(db);
 }
 
 void PrintRatio(const std::string& backend)

@@ -97,14 +97,6 @@ bool TSectionsHook::StartWork(TW_Borlex& item) const
     return IBorlexSections::StartWork(item);
 }
 
-TW_Borlex* TSectionsHook::ObjectsOf(const TW_Borlex& item) const
-{
-    if (const TWClass_SitePlan* plan = SitePlanOf(item))
-        return plan->SitePlanObjects();
-    if (const TWClass_Section* section = SectionOf(item))
-        return section->SectionObjects();
-    return IBorlexSections::ObjectsOf(item);
-}
 
 int32_t TSectionsHook::AddQueryObjects(TW_Borlex& item, const TWClass_WQResult& result) const
 {

@@ -13,7 +13,6 @@ public:
     bool WorkStarted(const TW_Borlex& item) const override;
     void BreakOff(TW_Borlex& item, TWClass_Graphic& graphic) const override;
     bool StartWork(TW_Borlex& item) const override;
-    TW_Borlex* ObjectsOf(const TW_Borlex& item) const override;
     int32_t AddQueryObjects(TW_Borlex& item, const TWClass_WQResult& result) const override;
     bool MustShowFinishDialog(const TW_Borlex& section) const override;
     bool Finish(TW_Borlex& section, const TSectionFinishDialog& finishDialog) const override;

@@ -24,10 +24,6 @@ bool IBorlexSections::StartWork(TW_Borlex&) const
     return false;
 }
 
-TW_Borlex* IBorlexSections::ObjectsOf(const TW_Borlex&) const
-{
-    return nullptr;
-}
 
 int32_t IBorlexSections::AddQueryObjects(TW_Borlex&, const TWClass_WQResult&) const
 {

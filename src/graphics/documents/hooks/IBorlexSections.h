@@ -80,8 +80,6 @@ public:
     // Begins the item's work (a section's SectionStart, a plan's SitePlanStartStop); false when
     // the item is neither.
     virtual bool StartWork(TW_Borlex& item) const;
-    // The node of the item's objects in the property tree; none when the item is neither.
-    virtual TW_Borlex* ObjectsOf(const TW_Borlex& item) const;
     // Adds the result's objects with coordinates to a section; the number added. Raises when the
     // database cannot be read; the objects added before stay.
     virtual int32_t AddQueryObjects(TW_Borlex& item, const TWClass_WQResult& result) const;
