@@ -43,6 +43,8 @@ const std::vector<TAllowedSkip>& AllowedSkips()
          u"the backend of the case is not PostgreSQL, the one server a test can end a session of"_s, 1},
         {u"objects/ObjectLifeCycleTest.cpp"_s, u"the server ends the session here"_s,
          u"the backend of the case is not PostgreSQL, the one server a test can end a session of"_s, 2},
+        {u"queries/layerqueries/LayerQueryExecutionTest.cpp"_s, u"the server ends the session here"_s,
+         u"the backend of the case is not PostgreSQL, the one server a test can end a session of"_s, 1},
         {u"database/UserRightsTest.cpp"_s, u"the process user has no login name"_s,
          u"the account running the tests has no login name"_s, 2},
         {u"foundation/files/UserFoldersTest.cpp"_s, u"the user running the tests has no home folder"_s,

@@ -1,6 +1,5 @@
 #include "queries/commands/TW_QueryMethod_CalcLayerSumTables.h"
 
-#include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/TW_ProgressHooks.h"
@@ -161,6 +160,8 @@ void TWClass_QueryMethod_CalcLayerSumTables::RecalculateTable(TWClass_BorlexObje
     double previous = 0.0;
     for (const TLayerSumRow& row : merged) {
         TWClass_Record& record = *table.AppendObjectRecord(false);
+        // A new row, for the save.
+        record.SetRecordState(trst_update);
         const double thickness = row.Bottom - previous;
         previous = row.Bottom;
         if (depthField >= 0)
@@ -190,15 +191,12 @@ bool TWClass_QueryMethod_CalcLayerSumTables::RecalculateObject(TWClass_BorlexObj
     return any;
 }
 
-int32_t TWClass_QueryMethod_CalcLayerSumTables::Execute(TWClass_Database& database, TWClass_WQQuery& query,
-                                                       bool& cancelled)
+int32_t TWClass_QueryMethod_CalcLayerSumTables::Execute(TPJO_Database& database, TWClass_Database* registered,
+                                                       TWClass_WQQuery& query, bool& cancelled)
 {
     using namespace TWQueryMethodCalcLayerSumTablesDetail;
     cancelled = false;
-    TPJO_Database* physical = database.WDODatabase();
-    if (!physical)
-        return 0;
-    TObjectDatabaseAccess access(*physical, &database);
+    TObjectDatabaseAccess access(database, registered);
     const qsizetype count = query.ObjectCount();
     TProgressActionScope progress(TextCalculateLayerSummary, static_cast<int32_t>(count), true);
     int32_t done = 0;
@@ -211,8 +209,9 @@ int32_t TWClass_QueryMethod_CalcLayerSumTables::Execute(TWClass_Database& databa
         ProgressAction_SetActionTxtInc(result->VisName());
         auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
         access.OBJECT_LoadData(*object, result->PRJID(), result->LocationID(), MakeTableTypeSet({2, 18, 19}), {});
+        // The changes are found against the loaded rows: a walk sets values, not update flags.
         if (RecalculateObject(*object))
-            access.OBJECT_SaveData(*object, {});
+            access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
         ++done;
     }
     return done;

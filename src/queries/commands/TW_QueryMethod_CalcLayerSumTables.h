@@ -7,6 +7,7 @@
 #include <vector>
 
 class TWClass_BorlexObject;
+class TPJO_Database;
 class TWClass_Database;
 class TWClass_TableStructure;
 class TWClass_WQQuery;
@@ -35,8 +36,9 @@ class TWClass_QueryMethod_CalcLayerSumTables
 {
 public:
     // The number of objects done; cancelled tells that a cancel ended the walk after the object at
-    // hand. Each object is loaded, recalculated and saved in a transaction of its own.
-    int32_t Execute(TWClass_Database& database, TWClass_WQQuery& query, bool& cancelled);
+    // hand. Each object is loaded, recalculated and saved in a transaction of its own (registered,
+    // when given, is the database model the objects belong to).
+    int32_t Execute(TPJO_Database& database, TWClass_Database* registered, TWClass_WQQuery& query, bool& cancelled);
 
     // Recalculates every calculated layer table of the object; true when there was one.
     static bool RecalculateObject(TWClass_BorlexObject& object);

@@ -373,8 +373,9 @@ void TWClass_QueryMethod_CalcNEN::ClassifyRecord(const TWClass_FieldDefs& fields
     const TNenResult result = Classify(ReadInputs(fields, record));
     const auto set = [&](const QString& name, const QString& value) {
         const qsizetype index = fields.FindFieldIndex(name);
+        // A changed value marks the record for the save.
         if (index >= 0)
-            record.SetValue(index, value);
+            record.SetValueCheckUpdate(index, value);
     };
     set(u"GRSOORT"_s, result.GrSoort);
     set(u"TOEVOEG"_s, result.Toevoeg);
@@ -416,7 +417,8 @@ int32_t TWClass_QueryMethod_CalcNEN::Execute(TPJO_Database& database, TWClass_Da
         auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
         access.OBJECT_LoadData(*object, result.PRJID(), result.LocationID(), MakeTableTypeSet({2, 18, 19}), {});
         ClassifyObject(*object);
-        access.OBJECT_SaveData(*object, {});
+        // The changes are found against the loaded rows: a walk sets values, not update flags.
+        access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
         ++done;
     }
     return done;

@@ -19,6 +19,7 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_Tables.h"
 
 #include <QDateTime>
 
@@ -39,6 +40,40 @@ struct TProblem
     qsizetype ObjectIndex;
     QString Prefix;
 };
+
+
+// The layer tables of the object the layer query evaluates: its layer-query table when that is
+// a layer table (a ground description as the temporary table built from it, into holder), else
+// every version of its versioned layer table that holds records. None without such a table.
+std::vector<const TWClass_Table*> LayerSources(const TWClass_BorlexObject& object,
+                                               std::unique_ptr<TWClass_Table>& holder)
+{
+    std::vector<const TWClass_Table*> sources;
+    const TWClass_ObjectTypeDefinitions* types = object.ReadObjectTypeDefinitions();
+    const TWClass_TableStructure* structure =
+        types ? types->GetLayerQueryTableStructure(object.ObjectDescriptor()) : nullptr;
+    const TWClass_TableDescription* description = structure ? structure->Description() : nullptr;
+    if (description && description->Tab_Type() == 2) {
+        if (description->IsObjectGroundDescription()) {
+            holder = TW_Borlex::CreateRoot<TWClass_Table>();
+            object.SVQ_GroundDescriptionPrepareTable(description->Tab_Desc(), *holder);
+            if (holder->RecordCount() > 0)
+                sources.push_back(holder.get());
+        } else if (const TWClass_Table* table = object.TABLES_FindTable(description->Tab_Desc())) {
+            sources.push_back(table);
+        }
+        return sources;
+    }
+    if (!object.TABLES_ReadStructure(uint16_t(19)) || !object.LayerVersionTables)
+        return sources;
+    const TWClass_Tables& versions = *object.LayerVersionTables;
+    for (qsizetype v = 0; v < versions.Count(); ++v) {
+        const TWClass_Table* table = versions.Table(v);
+        if (table && table->RecordCount() > 0)
+            sources.push_back(table);
+    }
+    return sources;
+}
 
 } // namespace TWQueryMethodLayerQueryDetail
 
@@ -110,38 +145,34 @@ int32_t TWClass_QueryMethod_LayerQuery::Execute(TPJO_Database& database, TWClass
                 if (UserAbortRequested())
                     RaiseUserCancelled();
                 auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+                std::unique_ptr<TWClass_Table> holder;
                 access.OBJECT_LoadData(*object, result.PRJID(), result.LocationID(),
                                        MakeTableTypeSet({1, 2, 16, 18, 19}), {});
                 if (object->ObjectDescriptor().compare(layerQuery.ObjectTypeDesc(), Qt::CaseInsensitive) != 0) {
                     problems.push_back({i, u"LOCTYPE: "_s});
                     continue;
                 }
-                const TWClass_ObjectTypeDefinitions* types = object->ReadObjectTypeDefinitions();
-                const QString tableDesc =
-                    types ? types->GetLayerQueryTableDescriptor(object->ObjectDescriptor()) : QString();
-                const TWClass_Table* table = tableDesc.isEmpty() ? nullptr : object->TABLES_FindTable(tableDesc);
-                const TWClass_TableStructure* structure = table ? table->ReadTableStructure() : nullptr;
-                if (!structure || !structure->Description() || structure->Description()->Tab_Type() != 2)
-                    continue;
-                std::unique_ptr<TWClass_Table> layers = TPJO_Database::CreateTableFromSystemStr(u"WLQLAYER"_s);
-                bool notUnique = false;
-                bool evaluated = false;
-                try {
-                    evaluated = layerQuery.SVQ_CalcOperationLayer(*object, operation, *table, opID, result.PRJID(),
-                                                                  newID, *layers, 0, notUnique);
-                } catch (const std::exception& e) {
-                    if (IsUserCancelledError(e))
-                        throw;
-                    evaluated = false;
+                for (const TWClass_Table* table : LayerSources(*object, holder)) {
+                    std::unique_ptr<TWClass_Table> layers = TPJO_Database::CreateTableFromSystemStr(u"WLQLAYER"_s);
+                    bool notUnique = false;
+                    bool evaluated = false;
+                    try {
+                        evaluated = layerQuery.SVQ_CalcOperationLayer(*object, operation, *table, opID,
+                                                                      result.PRJID(), newID, *layers, 0, notUnique);
+                    } catch (const std::exception& e) {
+                        if (IsUserCancelledError(e))
+                            throw;
+                        evaluated = false;
+                    }
+                    if (!evaluated) {
+                        problems.push_back({i, u"PREPERR: "_s});
+                        continue;
+                    }
+                    if (layers->RecordCount() > 0)
+                        database.InsertTableData(layerTable, *layers, true);
+                    if (notUnique)
+                        problems.push_back({i, u"DUPLIDS: "_s});
                 }
-                if (!evaluated) {
-                    problems.push_back({i, u"PREPERR: "_s});
-                    continue;
-                }
-                if (layers->RecordCount() > 0)
-                    database.InsertTableData(layerTable, *layers, true);
-                if (notUnique)
-                    problems.push_back({i, u"DUPLIDS: "_s});
             }
         });
     } catch (const std::exception& e) {

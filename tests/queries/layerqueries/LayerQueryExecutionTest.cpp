@@ -18,6 +18,18 @@
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
 #include "foundation/model/TW_IDList.h"
+#include "foundation/errors/EBorlexError.h"
+#include "schema/sql/TWDOBASDatabase.h"
+#include "ObjectTestSupport.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +150,121 @@ TEST_P(LayerQueryExecution, ACancelLeavesNothingOfTheExecution)
     EXPECT_EQ(Rows(u"SYS_PRJDEFS"_s, u"OBJ_DESC = 'WLQEXEC'"_s), 0);
     EXPECT_EQ(definitions->Count(), 0);
     EXPECT_EQ(group->ObjectCount(), 0) << "problems of a run that did not complete are not recorded";
+}
+
+// The server ends the program's session while the second object is read: the run fails and the
+// server takes its transaction back, so the tables hold what a completed run left before.
+TEST_P(LayerQueryExecution, AServerThatGoesAwayLeavesTheTablesAsBefore)
+{
+    if (GetParam() != TTestBackend::PostgreSQL)
+        GTEST_SKIP() << "the server ends the session here";
+    BORLEX_OPEN_QUERY_DATABASE();
+    std::unique_ptr<TWClass_WQQuery> query = Boreholes();
+    std::unique_ptr<TWClass_SVQ_LayerQuery> layerQuery = Sep3Query();
+    auto definitions = std::make_unique<TPJO_PrjDefs>();
+    uint16_t wlqID = 0;
+    bool cancelled = false;
+    TWClass_QueryMethod_LayerQuery method;
+    ASSERT_EQ(method.Execute(Database(), nullptr, *query, wlqID, 0, u"Kept"_s, nullptr, 1,
+                             TSVQ_Operation::wlqo_class, *layerQuery, *definitions, cancelled),
+              3);
+    ASSERT_EQ(wlqID, 1);
+    QString whyNot;
+    std::unique_ptr<TWDOBASDatabase> observer = OpenTestDatabase(GetParam(), FDir.path(), whyNot);
+    ASSERT_TRUE(observer) << whyNot.toStdString();
+    const auto counts = [&] {
+        QStringList out;
+        for (const QString& table : {u"WLQ_EXECUTE"_s, u"WLQ_RESDESC"_s, u"WLQ_LAYER"_s, u"SYS_PRJDEFS"_s})
+            out.append(QString::number(observer->GetRecordCount(Database().WDO_GetPrefixTabName(table), u"*"_s,
+                                                                 QString(), wod_nodistinct)));
+        return out;
+    };
+    const QStringList before = counts();
+    EXPECT_EQ(before, (QStringList{u"1"_s, u"2"_s, u"0"_s, u"1"_s}));
+
+    QStringList pid;
+    Database().GetValueListUserSQL(u"SELECT pg_backend_pid()"_s, pid);
+    ASSERT_EQ(pid.size(), 1);
+    int asked = 0;
+    const TUserAbortRequestedHook previous = SetUserAbortRequestedHook([&] {
+        if (++asked == 2) {
+            QStringList ended;
+            observer->GetValueListUserSQL(u"SELECT pg_terminate_backend("_s + pid.value(0) + u")"_s, ended);
+            EXPECT_EQ(ended, QStringList{u"true"_s}) << "the program's session was not ended";
+        }
+        return false;
+    });
+    EXPECT_THROW(method.Execute(Database(), nullptr, *query, wlqID, 0, u"Lost"_s, nullptr, 1,
+                                TSVQ_Operation::wlqo_class, *layerQuery, *definitions, cancelled),
+                 EBorlexError);
+    SetUserAbortRequestedHook(previous);
+    EXPECT_GE(asked, 2);
+    EXPECT_EQ(wlqID, 0);
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(definitions->Count(), 1) << "the lost run registers no definition";
+    EXPECT_EQ(counts(), before);
+}
+
+// A SEP 3 type whose layers are versioned: every stored version that holds layers is classified,
+// each main layer one row; a version without layers gives none.
+TEST_P(LayerQueryExecution, EveryStoredVersionOfAVersionedLayerTableIsEvaluated)
+{
+    BORLEX_OPEN_QUERY_DATABASE();
+    const QString type = u"ABDBSEP3"_s;
+    auto source = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    source->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(type);
+    AddObjectTestTable(*source, type, u"S3HEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"SHORTNAME"_s, u"LONGNAME"_s});
+    AddObjectTestTable(*source, type, u"S3TITLES"_s, 18, u"LOCSVZN"_s, QString(), {u"AUTHOR"_s});
+    AddObjectTestTable(*source, type, u"S3LAYERV"_s, 19, u"LOCDEPNV"_s, QString(), {u"PETRO"_s})
+        ->Description()
+        ->SetLayerHasComponents(true);
+    TObjectDatabaseAccess access(Database());
+    access.OBJECT_PrepareObjectType(type, source.get(), u"PRJ001"_s,
+                                    TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->RUNTIME_InitialisationNewInProject(u"Test"_s, u"PRJ001"_s, 4, *Database().DatabaseOTD(), type);
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Versions"_s, true);
+    for (const QString& version : {u"1"_s, u"2"_s, u"3"_s})
+        object->TABLES_TableNeeded(u"S3TITLES"_s)->AppendObjectRecord(false)->SetValue(2, version);
+    // Fields from 2 on: version, layer id, counter, from, to, petrography. Version 3 has no layers.
+    const QStringList layers[] = {{u"1"_s, u"1"_s, u"0"_s, u"0"_s, u"2"_s, u"S"_s},
+                                  {u"1"_s, u"2"_s, u"0"_s, u"2"_s, u"5"_s, u"G"_s},
+                                  {u"2"_s, u"1"_s, u"0"_s, u"0"_s, u"4.5"_s, u"S"_s}};
+    for (const QStringList& values : layers) {
+        TWClass_Record& record = *object->TABLES_TableNeeded(u"S3LAYERV"_s)->AppendObjectRecord(false);
+        for (qsizetype f = 0; f < values.size(); ++f)
+            record.SetValue(2 + f, values[f]);
+    }
+    object->TABLES_SetAllUpdStatus();
+    access.OBJECT_LOCREGCmd(tecmd_insert, *object);
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->InitLocTypeQuery(type, Database().OneTableSetPrefix());
+    auto runner = TW_Borlex::CreateRoot<TWClass_WQWOMQuery>();
+    runner->ExecuteWOMQuery(Database(), *query, nullptr, WQParamsSource(tsqps_DefaultValue));
+    ASSERT_EQ(query->ObjectCount(), 1);
+    std::unique_ptr<TWClass_SVQ_LayerQuery> layerQuery = Sep3Query();
+    auto group = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    auto definitions = std::make_unique<TPJO_PrjDefs>();
+    uint16_t wlqID = 0;
+    bool cancelled = false;
+    const int32_t problems =
+        TWClass_QueryMethod_LayerQuery().Execute(Database(), nullptr, *query, wlqID, 0, QString(), group.get(), 1,
+                                                 TSVQ_Operation::wlqo_class, *layerQuery, *definitions, cancelled);
+    // Both definitions hold for every layer: each version is one problem of layers of more than one
+    // result, and the object is in the group once.
+    EXPECT_EQ(problems, 2);
+    const QStringList lines = ResultLines(*group);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.first().endsWith(u"|DUPLIDS: Versions"_s)) << lines.first().toStdString();
+    QStringList bottoms;
+    Database().ReadFieldValues(u"SELECT DEPTHTO FROM "_s + Database().WDO_GetPrefixTabName(u"WLQ_LAYER"_s) +
+                                   u" WHERE LOCID = 4 ORDER BY DEPTHTO"_s,
+                               &bottoms, true);
+    for (QString& bottom : bottoms)
+        bottom = QString::number(bottom.toDouble());
+    EXPECT_EQ(bottoms, (QStringList{u"2"_s, u"4.5"_s, u"5"_s}));
 }
 
 BORLEX_INSTANTIATE_QUERY_BACKEND_TESTS(LayerQueryExecution);

@@ -2,6 +2,7 @@
 
 // A SEP 3 borehole and an empty layer query for it, for the tests of layer-query evaluations.
 
+#include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_IDList.h"
