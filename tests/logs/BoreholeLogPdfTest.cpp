@@ -93,7 +93,8 @@ using namespace BoreholeLogPdfTestDetail;
 
 TEST_F(BoreholeLogPdf, TheFirstStartInstallsTheBoreholeLogAndKeepsTheUsersOwn)
 {
-    EXPECT_EQ(Installed, (QStringList{LayoutName, u"BRLXDEF.WLL"_s, u"CROSS_SECTION.WLO"_s}));
+    EXPECT_EQ(Installed, (QStringList{LayoutName, u"BOREHOLE_LOG_CURVE.WLO"_s, u"BRLXDEF.WLL"_s,
+                                      u"CROSS_SECTION.WLO"_s}));
     ASSERT_TRUE(QFileInfo::exists(Layout));
 
     // A second installation writes nothing: the layout there is the user's.

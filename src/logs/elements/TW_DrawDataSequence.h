@@ -9,6 +9,8 @@
 #include <memory>
 
 class TDataSequenceObjectData;
+class TDataSeqAxisTicks;
+struct TDataSeqBox;
 class TSVO_DataSeqPics;
 class TWClass_BorlexObject;
 class TWClass_DataSeq;
@@ -131,6 +133,10 @@ class TWClass_DrawDataSequence : public TWClass_GraphicElementar, public IDataSe
     // --- Drawing ---
     void DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                       const TWL_DrawOptions& drawOpt) override;
+    // One page: its depth range, the boxes of the series, axes, grid, ticks, labels, the series in
+    // their passes and the captions.
+    void IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                         const TWL_DrawOptions& drawOpt) override;
     // The outline colour of an element whose calculation failed, as a stored colour value; 0 draws
     // nothing.
     uint32_t ErrorFrameColour() const;
@@ -152,6 +158,25 @@ private:
                          const QString& paramName, const QString& angleName, const QString& labelMacro,
                          TWClass_Table& destTable, const TWClass_DataSeqSerie& serie);
     void PrepareLegendMacros(TWClass_DataSeqSerie& serie);
+
+    // --- Drawing one page ---
+    void DrawPage(TWO_DeviceContext* dc, TWClass_GrfExpGroup* io, const TWO_System& world,
+                  const TWL_DrawOptions& drawOpt, double pageBegin, double pageEnd, int32_t page);
+    void DrawBox(TWO_DeviceContext* dc, TWClass_GrfExpGroup* io, const TWO_System& world,
+                 const TWL_DrawOptions& drawOpt, TDataSeqBox& box);
+    // Axis passes: 1 depth axis, 2 value axis, 4 ticks and labels, 8 grid lines.
+    void DrawAxisPass(TWO_DeviceContext* dc, TWClass_GrfExpGroup* io, const TWO_System& world,
+                      const TDataSeqBox& box, uint8_t pass, int32_t top);
+    void DrawAxisLines(TWO_DeviceContext* dc, TWClass_GrfExpGroup* io, const TWO_System& world,
+                       const TDataSeqBox& box, bool bottomRight, int32_t top);
+    // Series passes: bit n draws the series of draw type n.
+    void DrawSeriesPass(TWO_DeviceContext* dc, TWClass_GrfExpGroup* io, const TWO_System& world,
+                        const TWL_DrawOptions& drawOpt, const TDataSeqBox& box, uint8_t pass);
+    void DrawSerie(TWO_DeviceContext* dc, TWClass_GrfExpGroup* io, const TWO_System& world,
+                   const TWL_DrawOptions& drawOpt, const TDataSeqBox& box, TWClass_DataSeqSerie& serie,
+                   uint8_t pass);
+    void DrawCaption(TWO_DeviceContext* dc, TWClass_GrfExpGroup* io, const TWO_System& world,
+                     const TDataSeqBox& box, const TWClass_DataSeqSerie& serie, int32_t offset);
 
     TWClass_BorlexObject* FStatisticMasterSV = nullptr;
     std::unique_ptr<TWClass_LegendItems> FLegendItems;

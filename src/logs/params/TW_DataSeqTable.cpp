@@ -4,6 +4,7 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/util/Ext_WindowHelpers.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "logs/params/TW_DataSeqGraphic.h"
 #include "logs/params/TW_DataSeqParam.h"
@@ -119,4 +120,33 @@ QString TWClass_DataSeqTable::ValueText(double value, int decimals) const
             return u'<' + Ext_FloatToStrFixed(std::fabs(value), decimals);
     }
     return Ext_FloatToStrFixed(value, decimals);
+}
+
+QString TWClass_DataSeqTable::LabelText(bool valueOK, double value, const QString& label) const
+{
+    using namespace TWDataSeqTableDetail;
+    if (!valueOK)
+        return label;
+    if (value == 0 && !UseNullValues())
+        return QString();
+    QString text = label;
+    bool less = false;
+    if (InterpretValues()) {
+        if (value == 0)
+            return LocalizedString(TextNotInvestigated);
+        if (value == -88)
+            return LocalizedString(TextNotTraceable);
+        if (value == -99)
+            return LocalizedString(TextNotFound);
+        const QString trimmed = text.trimmed();
+        if (trimmed.startsWith(u'-')) {
+            less = true;
+            text = trimmed.mid(1);
+        }
+    }
+    if (UseDecimals())
+        text = Ext_FloatToStrFixed(less ? std::fabs(value) : value, Decimals());
+    else
+        text.replace(u'.', Ext_LocaleDecimalSeparator());
+    return less ? u'<' + text : text;
 }

@@ -71,6 +71,11 @@ class TWClass_DataSeqTable : public TW_Borlex
     // and -99 as their texts and other negative values as "<" and their amount. Empty for a 0
     // that UseNullValues does not let through.
     QString ValueText(double value, int decimals) const;
+    // The text written beside a drawn value from its picture's label: a missing value keeps the
+    // label; a 0 only with UseNullValues; with InterpretValues the coded values as their texts and
+    // a leading "-" as "<" (an exponent's minus stays); with UseDecimals the number again with
+    // Decimals decimals; the user's decimal separator.
+    QString LabelText(bool valueOK, double value, const QString& label) const;
 };
 
 // The key of the page of the values beside symbols; it carries nothing.
