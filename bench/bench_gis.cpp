@@ -4,9 +4,12 @@
 // - a shapefile of 500,000 points (a text and a number each) read into the kernel's vector layer,
 //   against a plain OGR loop that reads every feature's point and attributes into an array (aim:
 //   at most 1.5 times its time).
+// - rendering 2,000 x 2,000 pixels of 200,000 points and 20,000 polygons through the map renderer,
+//   into an image and into a PDF page, against a bare QPainter replay of the same device paths
+//   with the same pens and brushes (aim: at most 2 times its time).
 // Each side runs three times interleaved; the ratio of the medians of processor time is printed
 // with its aim, and "NOT MET" where the aim is missed.
-#include "BorlexBenchMain.h"
+#include "BorlexBenchGraphicsApp.h"
 #include "BorlexBenchTiming.h"
 
 #include "foundation/geo/GdalHandles.h"
@@ -18,10 +21,18 @@
 #include "gis/kernel/TW_GisCRS.h"
 #include "gis/kernel/TW_GisFiles.h"
 #include "gis/kernel/TW_GisLayerVector.h"
+#include "gis/kernel/TW_GisRenderer.h"
+#include "gis/kernel/TW_GisViewer.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -168,15 +179,112 @@ void PrintRatio(const char* label, double ratio, double aim, double ours, double
                 ratio <= aim ? "met" : "NOT MET");
 }
 
+constexpr int RenderedPoints = 200000;
+constexpr int RenderedPolygons = 20000;
+constexpr int RenderSize = 2000;
+
+// 200,000 points in a 10 km square and 20,000 hexagons over it, in EPSG:25832.
+void FillRenderViewer(TW_GisViewer& viewer)
+{
+    viewer.SetCRS(TW_GisCRS::FromEPSG(25832));
+    viewer.SetPixelSize(RenderSize, RenderSize);
+    auto areas = std::make_unique<TW_GisLayerVector>(u"Areas"_s);
+    for (int i = 0; i < RenderedPolygons; ++i) {
+        const double cx = 500000.0 + (i % 141) * 70.0 + 35;
+        const double cy = 5700000.0 + (i / 141) * 70.0 + 35;
+        TW_GisShape* shape = areas->CreateShape(TGisShapeType::Polygon);
+        for (int k = 0; k <= 6; ++k) {
+            const double a = (k % 6) * 3.14159265358979323846 / 3;
+            shape->AddPoint(cx + 30 * std::cos(a), cy + 30 * std::sin(a));
+        }
+    }
+    areas->ShapesChanged();
+    areas->SetParamsText(u"[TatukGIS Layer]\r\nArea.Color=$80C0FF\r\nArea.OutlineColor=BLACK\r\n"_s);
+    viewer.Add(std::move(areas));
+    auto points = std::make_unique<TW_GisLayerVector>(u"Points"_s);
+    for (int i = 0; i < RenderedPoints; ++i) {
+        TW_GisShape* shape = points->CreateShape(TGisShapeType::Point);
+        shape->AddPoint(500000.0 + (i % 447) * 22.3, 5700000.0 + (i / 447) * 22.3);
+    }
+    points->ShapesChanged();
+    points->SetParamsText(u"[TatukGIS Layer]\r\nMarker.Color=RED\r\nMarker.Style=CIRCLE\r\nMarker.Size=-5\r\n"_s);
+    viewer.Add(std::move(points));
+    viewer.SetVisibleExtent(TGisExtent::Of(500000, 5700000, 510000, 5710000));
+}
+
+// The device paths of the same shapes, worked out once before the replay is timed.
+struct TReplay
+{
+    std::vector<QPolygonF> Areas;
+    std::vector<QPointF> Points;
+};
+
+TReplay MakeReplay(const TW_GisViewer& viewer)
+{
+    TReplay replay;
+    const QTransform transform =
+        TW_GisRenderer(viewer).WorldToDevice(QRectF(0, 0, RenderSize, RenderSize), viewer.VisibleExtent());
+    const TW_GisLayerVector* areas = viewer.Layer(0)->AsVector();
+    for (qsizetype i = 0; i < areas->ShapeCount(); ++i) {
+        QPolygonF polygon;
+        for (const TGisPoint3D& p : areas->Shape(i)->Parts().front())
+            polygon.append(transform.map(QPointF(p.X, p.Y)));
+        replay.Areas.push_back(std::move(polygon));
+    }
+    const TW_GisLayerVector* points = viewer.Layer(1)->AsVector();
+    for (qsizetype i = 0; i < points->ShapeCount(); ++i) {
+        const TGisPoint3D& p = points->Shape(i)->Parts().front().front();
+        replay.Points.push_back(transform.map(QPointF(p.X, p.Y)));
+    }
+    return replay;
+}
+
+void Replay(QPainter& painter, const TReplay& replay)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(255, 192, 128));
+    QPainterPath path;
+    for (const QPolygonF& polygon : replay.Areas) {
+        path.clear();
+        path.setFillRule(Qt::OddEvenFill);
+        path.addPolygon(polygon);
+        painter.drawPath(path);
+    }
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::red);
+    for (const QPointF& p : replay.Points)
+        painter.drawEllipse(p, 2.5, 2.5);
+}
+
+// Into a white image of the size, or into a PDF page in memory of the same number of pixels.
+void PaintImage(const std::function<void(QPainter&)>& draw)
+{
+    QImage image(RenderSize, RenderSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter);
+}
+
+void PaintPdf(const std::function<void(QPainter&)>& draw)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(96);
+    writer.setPageSize(QPageSize(QSizeF(RenderSize * 25.4 / 96, RenderSize * 25.4 / 96), QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    draw(painter);
+}
+
 } // namespace BenchGisDetail
 
 using namespace BenchGisDetail;
 
-int main()
+int main(int argc, char** argv)
 {
-    BorlexBenchKeepFreedMemory();
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
-    RegisterGISClasses(TW_ClassRegistry::Current());
+    TBorlexBenchGraphicsApp application(argc, argv);
     const std::vector<double> x = Eastings();
     const std::vector<double> y = Northings();
     // Warm-up outside the timing: PROJ's database and the thread's conversion.
@@ -200,5 +308,19 @@ int main()
     PrintRatio("a shapefile of 500,000 points into the vector layer", read, 1.5, ours, limit);
     if (static_cast<size_t>(oursCount) != limitCount || limitCount != static_cast<size_t>(ShapefilePoints))
         std::printf("the reads differ: %lld against %zu shapes\n", static_cast<long long>(oursCount), limitCount);
+
+    TW_GisViewer viewer;
+    FillRenderViewer(viewer);
+    const TReplay replay = MakeReplay(viewer);
+    const TW_GisRenderer renderer(viewer);
+    const auto ourDrawing = [&](QPainter& painter) {
+        renderer.Render(painter, QRectF(0, 0, RenderSize, RenderSize), viewer.VisibleExtent(), 96);
+    };
+    const auto replayDrawing = [&](QPainter& painter) { Replay(painter, replay); };
+    const double toImage =
+        Ratio([&] { PaintImage(ourDrawing); }, [&] { PaintImage(replayDrawing); }, ours, limit);
+    PrintRatio("200,000 points and 20,000 polygons into 2000 x 2000 px", toImage, 2.0, ours, limit);
+    const double toPdf = Ratio([&] { PaintPdf(ourDrawing); }, [&] { PaintPdf(replayDrawing); }, ours, limit);
+    PrintRatio("the same into a PDF page", toPdf, 2.0, ours, limit);
     return 0;
 }

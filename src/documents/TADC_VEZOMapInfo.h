@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/graphics/world/TWO_System.h"
+#include "foundation/model/TW_BorlexDrawOptions.h"
 #include "foundation/util/TW_Geometry.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ class TW_Borlex;
 // combines the answers of the element and of the map document (neither is owned) with the
 // element rectangle and the rounding of the map limits. Without an element the map's print
 // extent is shown, rounded to 1000 map units; without a map every extent is empty.
-class TADC_VEZOMapInfo
+class TADC_VEZOMapInfo : public TW_BorlexDrawOptions
 {
 public:
     // Stores the element; one that does not offer the map-layout interface counts as none.
@@ -29,6 +30,8 @@ public:
     // The part of the element the map occupies (layout units of 0.1 mm).
     TWRect MapLayoutRect;
     bool UseScreenBuffer = true;
+    // The layout is shown in its print preview (its overlays are drawn at 96 dpi).
+    bool InPrintPreview = false;
 
     // --- The element's answers (neutral without element) ---
     bool DrawNorthArrow() const;

@@ -4,7 +4,11 @@
 
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
+#include "documents/TADC_Types.h"
+#include "documents/TADC_VEZOMapInfo.h"
 #include "documents/TW_DocumentItem.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "gis/kernel/TW_GisRenderer.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "gis/formats/TW_GISClassRegistration.h"
@@ -22,6 +26,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -248,6 +253,107 @@ TEST_F(GisMapArchive, TheObjectIdFieldAndTheSelectedIds)
     shape->Selected = false;
     ids->DoShapeSelectionChanged(shape);
     EXPECT_TRUE(ids->SelectedObjectIDs().isEmpty());
+}
+
+// A map stored in the archive is built from its content when a layout shows it: its layers
+// come from the same database, its print extent is theirs and it draws into a device.
+TEST_F(GisMapArchive, AStoredMapIsPreparedForLayoutsAndDrawsItsLayers)
+{
+    const QString shp = CopyFixture(u"areas.shp"_s);
+    Map->AddLayerFromDocument(LinkDocument(shp, u"SHP"_s), u"SHP"_s, u"Areas"_s);
+    Map->GetLayer(0)->LayerBasic()->SetLayerConfigString(u"[TatukGIS Layer]\r\nArea.Color=RED\r\nArea.OutlineColor=RED\r\n"_s);
+    const int32_t mapID = StoreDocument(u"Site"_s, u"WGM"_s, Map->SaveToBytes());
+
+    std::unique_ptr<TWClass_DocumentItem> item = Database->DOCUMENTS_ReadDocumentItem(mapID);
+    ASSERT_NE(item, nullptr);
+    Database->DOCUMENTS_ADCPrepare(*item, TADC_PrepareOptions(TADC_PrepareOption::AdcPo_GraphicDisplay));
+    ASSERT_TRUE(item->IsPreparedVEZOMap()) << (item->PreparedInfo() ? item->PreparedInfo()->ADC_Info.toStdString() : "");
+    auto* map = dynamic_cast<TWClass_VEZO_Map*>(item->PreparedDocument());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->MapMode, emm_Layout);
+    EXPECT_EQ(map->CurrentDocument(), item.get());
+    // ogrinfo's extent of the file.
+    const TOutsideToolRun run = OgrInfoSummary(shp);
+    ASSERT_TRUE(OutsideToolSucceeded(run));
+    ASSERT_TRUE(run.Output.contains(u"Extent: (499000.000000, 5760000.000000) - (503000.000000, 5762000.000000)"_s));
+    const TWO_Extent extent = map->PRINT_MapExtent();
+    EXPECT_DOUBLE_EQ(extent.XMin, 499000);
+    EXPECT_DOUBLE_EQ(extent.YMin, 5760000);
+    EXPECT_DOUBLE_EQ(extent.XMax, 503000);
+    EXPECT_DOUBLE_EQ(extent.YMax, 5762000);
+    EXPECT_EQ(map->PRINT_MapUnits(), u"m"_s);
+
+    // Without a map-layout element the print extent is shown, rounded to 1000: 499000 .. 503000
+    // by 5760000 .. 5762000, 2 : 1 into a 400 x 300 destination gives 400 x 200 in its middle.
+    TADC_VEZOMapInfo* info = item->VEZO_CreateMapInfo(nullptr);
+    map->PrintExtent = extent;
+    map->PrepareDrawBorlexClass(item.get());
+    QImage page(400, 300, QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        TWO_DeviceContext dc(&painter);
+        EXPECT_TRUE(map->DrawBorlexClass(dc, 96, info, page.rect(), page.rect()));
+        EXPECT_EQ(map->PrintCount(), 1);
+        // The same clip and extent again: the kept picture.
+        EXPECT_TRUE(map->DrawBorlexClass(dc, 96, info, page.rect(), page.rect()));
+        EXPECT_EQ(map->PrintCount(), 1);
+        // Options that are no map placement draw nothing.
+        EXPECT_FALSE(map->DrawBorlexClass(dc, 96, nullptr, page.rect(), page.rect()));
+    }
+    EXPECT_EQ(page.pixelColor(200, 150), QColor(255, 0, 0));
+    EXPECT_EQ(page.pixelColor(200, 40), QColor(255, 255, 255));
+    EXPECT_EQ(page.pixelColor(200, 260), QColor(255, 255, 255));
+    EXPECT_EQ(page.pixelColor(5, 150), QColor(255, 0, 0));
+
+    // Another clip prints again, only where the clip lies.
+    QImage part(400, 300, QImage::Format_ARGB32_Premultiplied);
+    part.fill(Qt::white);
+    {
+        QPainter painter(&part);
+        TWO_DeviceContext dc(&painter);
+        EXPECT_TRUE(map->DrawBorlexClass(dc, 96, info, QRect(0, 0, 200, 300), part.rect()));
+    }
+    EXPECT_EQ(map->PrintCount(), 2);
+    EXPECT_EQ(part.pixelColor(100, 150), QColor(255, 0, 0));
+    EXPECT_EQ(part.pixelColor(300, 150), QColor(255, 255, 255));
+}
+
+TEST_F(GisMapArchive, AStoredMapWithALayerThatCannotBeMadeIsNotShownAndSaysWhy)
+{
+    const QString broken = Dir.filePath(u"noise.shp"_s);
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(512, '\x5a'));
+    file.close();
+    Map->AddLayerFromDocument(LinkDocument(broken, u"SHP"_s), u"SHP"_s, u"Noise"_s);
+    const int32_t mapID = StoreDocument(u"Broken"_s, u"WGM"_s, Map->SaveToBytes());
+    std::unique_ptr<TWClass_DocumentItem> item = Database->DOCUMENTS_ReadDocumentItem(mapID);
+    ASSERT_NE(item, nullptr);
+    Database->DOCUMENTS_ADCPrepare(*item, TADC_PrepareOptions(TADC_PrepareOption::AdcPo_GraphicDisplay));
+    EXPECT_FALSE(item->IsPreparedVEZOMap());
+    ASSERT_NE(item->PreparedInfo(), nullptr);
+    EXPECT_TRUE(item->PreparedInfo()->ADC_Info.contains(u"The map contains layers that could not be created."_s))
+        << item->PreparedInfo()->ADC_Info.toStdString();
+}
+
+TEST_F(GisMapArchive, ThePrintSelectionRemembersOnlyLayersWithSelectedShapes)
+{
+    const QString shp = CopyFixture(u"areas.shp"_s);
+    Map->AddLayerFromDocument(LinkDocument(shp, u"SHP"_s), u"SHP"_s, u"Areas"_s);
+    Map->AddLayerFromDocument(LinkDocument(shp, u"SHP"_s), u"SHP"_s, u"Other"_s);
+    Map->LoadMapSettings(&Viewer, UseCompleteLoading);
+    Map->PRINT_AssignMapSelection(Viewer);
+    EXPECT_TRUE(Map->PrintSelection().empty());
+    TW_GisLayerVector* areas = Map->GetLayer(0)->AsVectorLayer();
+    ASSERT_NE(areas, nullptr);
+    areas->Shape(0)->Selected = true;
+    areas->Shape(1)->Selected = true;
+    Map->PRINT_AssignMapSelection(Viewer);
+    ASSERT_EQ(Map->PrintSelection().size(), 1u);
+    EXPECT_EQ(Map->PrintSelection()[0].Layername, u"Areas"_s);
+    EXPECT_EQ(Map->PrintSelection()[0].UIDList, (std::vector<int32_t>{int32_t(areas->Shape(0)->Uid()),
+                                                                     int32_t(areas->Shape(1)->Uid())}));
 }
 
 } // namespace GisMapArchiveTest

@@ -29,6 +29,8 @@ class QVariant;
 
 // View hooks and user editing.
 class QPainter;
+class TWO_DeviceContext;
+class TW_BorlexDrawOptions;
 class QPoint;
 class QRect;
 class TTW_ValidInfo;
@@ -320,6 +322,16 @@ public:
     // archive: destination database, projects, objects and the map of old to new document ids).
     virtual void ChangeInternalDocumentLinks(const TW_Borlex& /*changeInfo*/) {}
     virtual void GUID_GenerateNew() {}
+    // A class that draws itself into a picture of a layout (a map document) is prepared once
+    // with the options it is shown with (the archive item it came from) and the database its own
+    // documents come from, then drawn into the destination rectangle, limited to the clip
+    // rectangle, at the resolution. By default nothing is prepared and nothing drawn.
+    virtual void PrepareDrawBorlexClass(TW_Borlex* /*options*/, TW_Borlex* /*documentSource*/ = nullptr) {}
+    virtual bool DrawBorlexClass(TWO_DeviceContext& /*dc*/, int32_t /*pixelsPerInch*/, TW_BorlexDrawOptions* /*options*/,
+                                 const QRect& /*clip*/, const QRect& /*destination*/)
+    {
+        return false;
+    }
 
     // --- Collections ------------------------------------------------------------------------
     void SetSortIDsByOrder();

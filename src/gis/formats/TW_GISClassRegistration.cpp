@@ -19,6 +19,16 @@
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/map/TW_VEZO_SpecialParams.h"
 #include "gis/map/TW_VEZO_MapStartView.h"
+#include "gis/layout/TW_ScaleBar.h"
+#include "gis/layout/TW_ScaleBarParams.h"
+#include "gis/layout/TW_ScaleBarText.h"
+#include "gis/layout/TW_VEZO_MapLayout.h"
+#include "gis/layout/TW_VEZO_MapLayoutExtent.h"
+#include "gis/layout/TW_VEZO_MapLegend.h"
+#include "gis/layout/TW_VEZO_MapLegendItemOptions.h"
+#include "gis/layout/TW_VEZO_MapLegendLayerOptions.h"
+#include "gis/layout/TW_VEZO_MapNorthArrow.h"
+#include "gis/layout/TW_VEZO_MapScaleBar.h"
 #include "gis/map/TW_VEZO_QuickSearchParams.h"
 #include "gis/map/TW_VEZO_TMSConfig.h"
 #include "gis/map/TW_VEZO_WebMapSettings.h"
@@ -117,6 +127,11 @@ void RegisterGISClasses(TW_ClassRegistry& registry)
         &TWClass_VEZO_WebMapSettings::StaticClass(),   &TWClass_VEZO_MapStartView::StaticClass(),
         &TWClass_VEZO_Map::StaticClass(),              &TWClass_VEZO_LayerADC::StaticClass(),
         &TWClass_VEZO_SpecialParams::StaticClass(),
+        &TWClass_VEZO_MapLayout::StaticClass(),        &TWClass_VEZO_MapLayoutExtent::StaticClass(),
+        &TWClass_VEZO_MapLegend::StaticClass(),        &TWClass_VEZO_MapLegend_LayerOptions::StaticClass(),
+        &TWClass_VEZO_MapLegend_ItemOptions::StaticClass(), &TWClass_VEZO_MapScaleBar::StaticClass(),
+        &TWClass_ScaleBarParams::StaticClass(),        &TWClass_ScaleBar::StaticClass(),
+        &TWClass_ScaleBarText::StaticClass(),          &TWClass_VEZO_MapNorthArrow::StaticClass(),
     };
     (void)built;
     for (std::size_t i = 0; i < GISClassRowCount; ++i) {

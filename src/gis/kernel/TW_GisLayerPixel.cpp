@@ -133,6 +133,29 @@ QImage TW_GisLayerPixel::Image(const TGisExtent& extent, int width, int height, 
     // A grid is shown in grey from its smallest to its largest value.
     double low = 0;
     double high = 255;
+    // A grid with altitude zones ("low,high,colour,caption") shows each value in its zone's
+    // colour and values outside every zone not at all.
+    struct TZone
+    {
+        double Low;
+        double High;
+        QRgb Colour;
+    };
+    std::vector<TZone> zones;
+    if (FGrid) {
+        for (const QString& line : Params().AltitudeZoneLines(0)) {
+            const QStringList fields = line.split(u',');
+            if (fields.size() != 4)
+                continue;
+            bool lowOk = false;
+            bool highOk = false;
+            const double zoneLow = fields[0].trimmed().toDouble(&lowOk);
+            const double zoneHigh = fields[1].trimmed().toDouble(&highOk);
+            QColor colour;
+            if (lowOk && highOk && TW_GisLayerParams::ParseColor(fields[2], colour))
+                zones.push_back(TZone{std::min(zoneLow, zoneHigh), std::max(zoneLow, zoneHigh), colour.rgb()});
+        }
+    }
     if (FGrid) {
         const std::vector<double>& values = BandValues(1);
         low = HUGE_VAL;
@@ -170,7 +193,14 @@ QImage TW_GisLayerPixel::Image(const TGisExtent& extent, int width, int height, 
             const double r = BandValues(red)[at];
             if (!std::isfinite(r))
                 continue;
-            if (FGrid) {
+            if (!zones.empty()) {
+                for (const TZone& zone : zones) {
+                    if (r >= zone.Low && r <= zone.High) {
+                        line[column] = zone.Colour;
+                        break;
+                    }
+                }
+            } else if (FGrid) {
                 const int grey = static_cast<int>(std::clamp((r - low) / (high - low) * 255.0, 0.0, 255.0));
                 line[column] = qRgb(grey, grey, grey);
             } else {

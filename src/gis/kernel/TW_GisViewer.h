@@ -3,6 +3,7 @@
 #include "gis/kernel/TW_GisCRS.h"
 #include "gis/kernel/TW_GisShape.h"
 
+#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -56,8 +57,24 @@ public:
     // extent the point is taken as it is.
     void ClientToMap(double px, double py, double& x, double& y) const;
     void MapToClient(double x, double y, double& px, double& py) const;
+    // The turn of the drawn map in degrees, counter-clockwise, about the rotation point (map units);
+    // without a set point the visible extent's centre.
     double Rotation() const { return FRotation; }
     void SetRotation(double degrees) { FRotation = degrees; }
+    void SetRotationPoint(double x, double y)
+    {
+        FRotationX = x;
+        FRotationY = y;
+        FRotationPointSet = true;
+    }
+    bool RotationPointSet() const { return FRotationPointSet; }
+    double RotationPointX() const { return FRotationPointSet ? FRotationX : FVisible.CenterX(); }
+    double RotationPointY() const { return FRotationPointSet ? FRotationY : FVisible.CenterY(); }
+
+    // How selected shapes are drawn: in this colour, filled or (by the user's preference) as
+    // outline only.
+    QColor SelectionColor = QColor(255, 255, 0);
+    bool SelectionOutlineOnly = false;
 
     // "1:N": N = visible width in metres / (pixel width / DPI x 0.0254); a geographic system takes
     // the metres of a degree of longitude at the centre latitude. Empty without an extent.
@@ -85,6 +102,9 @@ private:
     int FPixelHeight = 600;
     double FDPI = 96;
     double FRotation = 0;
+    double FRotationX = 0;
+    double FRotationY = 0;
+    bool FRotationPointSet = false;
     std::vector<std::pair<int, TListener>> FListeners;
     int FNextListener = 1;
 };

@@ -2,6 +2,12 @@
 
 #include "gis/kernel/TW_GisCRS.h"
 #include "gis/kernel/TW_GisLayer.h"
+#include "gis/kernel/TW_GisLayerVector.h"
+#include "gis/kernel/TW_GisRenderer.h"
+#include "gis/layout/TBorlexVEZOLegend.h"
+#include "gis/layout/TW_VEZO_MapLayout.h"
+#include "gis/layout/TW_VEZO_MapLegend.h"
+#include "gis/layout/TW_VEZO_MapNorthArrow.h"
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/kernel/TW_GisShape.h"
@@ -14,13 +20,19 @@
 #include "gis/query/TW_VEZO_Behavior.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 
+#include "database/model/TW_Database.h"
+#include "documents/IBorlexVEZOMapLayout.h"
+#include "documents/TADC_VEZOMapInfo.h"
+#include "documents/TW_DocumentItem.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QMetaObject>
 #include <QThreadPool>
 
@@ -738,4 +750,201 @@ void TWClass_VEZO_Map::RemoveVEZOLayer(qsizetype index)
         item->RemoveFromCollection();
     if (FGISView)
         FGISView->NotifyChanged();
+}
+
+// ---- Drawing in layouts ----------------------------------------------------------------------
+
+namespace TWVEZOMapDetail {
+
+bool SameValue(double a, double b)
+{
+    return std::abs(a - b) <= 1e-12 * std::max({1.0, std::abs(a), std::abs(b)});
+}
+
+bool SameExtent(const TGisExtent& a, const TGisExtent& b)
+{
+    return a.Empty == b.Empty && SameValue(a.XMin, b.XMin) && SameValue(a.YMin, b.YMin) && SameValue(a.XMax, b.XMax) &&
+           SameValue(a.YMax, b.YMax);
+}
+
+} // namespace TWVEZOMapDetail
+
+void TWClass_VEZO_Map::PrepareDrawBorlexClass(TW_Borlex* options, TW_Borlex* documentSource)
+{
+    auto* item = dynamic_cast<TWClass_DocumentItem*>(options);
+    if (!item)
+        return;
+    FCurrentDocument = item;
+    MapMode = emm_Layout;
+    if (auto* database = dynamic_cast<TWClass_Database*>(documentSource))
+        FCurrentDB = database;
+    if (!FLegend) {
+        FLegend = std::make_unique<TBorlexVEZOLegend>();
+        FLegend->Options = lo_IgnoreInactiveLayers | lo_VectorLayers | lo_PixelLayers | lo_IgnoreLayerWithoutItems;
+    }
+    if (!FGISView) {
+        FLayoutViewer = std::make_unique<TW_GisViewer>();
+        FLayoutViewer->SetPixelSize(100, 100);
+        FBufferClip = QRect();
+        FBufferWorld = TGisExtent();
+        LoadMapSettings(FLayoutViewer.get(), UseCompleteLoading);
+        if (ContainsErrorLayer())
+            throw EBorlexError::CreateRes(4957);
+    }
+    if (item->ADC_VEZOMapInfo)
+        PrepareLayout(*item->ADC_VEZOMapInfo);
+}
+
+void TWClass_VEZO_Map::PrepareLayout(TADC_VEZOMapInfo& info)
+{
+    using namespace TWVEZOMapDetail;
+    info.ConnectMap(this);
+    info.PrintExtent = PrintExtent;
+    auto* layout = dynamic_cast<IBorlexVEZOMapLayout*>(info.VEZO_MapLayout());
+    if (MapMode != emm_Layout || !layout || !FGISView)
+        return;
+    const TWO_Extent display = info.DisplayExtent();
+    auto* mapLayout = dynamic_cast<TWClass_VEZO_MapLayout*>(info.VEZO_MapLayout());
+    const TWClass_VEZO_MapNorthArrow* north = mapLayout ? mapLayout->NorthArrow() : nullptr;
+    const QPointF pivot = north ? north->GetRotationPoint(display.XMin, display.YMin, display.XMax, display.YMax)
+                                : QPointF((display.XMin + display.XMax) / 2, (display.YMin + display.YMax) / 2);
+    const double pivotX = pivot.x();
+    const double pivotY = pivot.y();
+    const double angle = -static_cast<double>(static_cast<int32_t>(layout->VEZO_NorthArrow().Angle));
+    if (!SameValue(angle, FGISView->Rotation()) || !FGISView->RotationPointSet() ||
+        !SameValue(pivotX, FGISView->RotationPointX()) || !SameValue(pivotY, FGISView->RotationPointY())) {
+        FGISView->SetRotationPoint(pivotX, pivotY);
+        FGISView->SetRotation(angle);
+        FGISView->NotifyChanged();
+        FBufferClip = QRect();
+    }
+    for (const TPrint_LayerSelection& selection : FPrintSelection) {
+        // The kernel layer carries the map layer's display name.
+        TW_GisLayer* layer = FGISView->FindLayer(selection.Layername);
+        TW_GisLayerVector* vector = layer ? layer->AsVector() : nullptr;
+        if (!vector)
+            continue;
+        for (qsizetype i = 0; i < vector->ShapeCount(); ++i) {
+            TW_GisShape* shape = vector->Shape(i);
+            shape->Hidden = std::find(selection.UIDList.begin(), selection.UIDList.end(),
+                                      static_cast<int32_t>(shape->Uid())) == selection.UIDList.end();
+        }
+    }
+    // Object-query layers, the ones that carry portal links, come with the query layers.
+    if (mapLayout)
+        mapLayout->MapRuntimeInformation().PossiblePortalLinkLayers.clear();
+}
+
+bool TWClass_VEZO_Map::DrawBorlexClass(TWO_DeviceContext& dc, int32_t pixelsPerInch, TW_BorlexDrawOptions* options,
+                                       const QRect& clip, const QRect& destination)
+{
+    using namespace TWVEZOMapDetail;
+    auto* info = dynamic_cast<TADC_VEZOMapInfo*>(options);
+    if (!info)
+        return false;
+    const bool result = !ContainsErrorLayer();
+    QPainter* painter = dc.Painter();
+    if (!FGISView || !painter || MapInLoadSettings())
+        return result;
+    const TWO_Extent display = info->DisplayExtent();
+    const double worldWidth = display.XMax - display.XMin;
+    const double worldHeight = display.YMax - display.YMin;
+    if (!(worldWidth > 0) || !(worldHeight > 0) || destination.isEmpty())
+        return result;
+    // The display extent centred into the destination, its aspect kept.
+    const double scale = std::min(destination.width() / worldWidth, destination.height() / worldHeight);
+    const QRect part = destination.intersected(clip);
+    if (part.isEmpty())
+        return result;
+    const QRectF destinationF(destination);
+    const double centreX = (display.XMin + display.XMax) / 2;
+    const double centreY = (display.YMin + display.YMax) / 2;
+    const auto worldX = [&](double px) { return centreX + (px - destinationF.center().x()) / scale; };
+    const auto worldY = [&](double py) { return centreY - (py - destinationF.center().y()) / scale; };
+    const TGisExtent world =
+        TGisExtent::Of(worldX(part.left()), worldY(part.top() + part.height()), worldX(part.left() + part.width()),
+                       worldY(part.top()));
+    const double dpi = pixelsPerInch > 0 ? pixelsPerInch : 96;
+    const TW_GisRenderer renderer(*FGISView);
+    if (info->UseScreenBuffer && FBufferClip.size() == part.size() && !FScreenBuffer.isNull() &&
+        SameExtent(FBufferWorld, world)) {
+        painter->drawImage(part.topLeft(), FScreenBuffer);
+        ConnectLayoutLegend(*info, dpi);
+        return result;
+    }
+    if (info->UseScreenBuffer) {
+        FScreenBuffer = QImage(part.size(), QImage::Format_ARGB32_Premultiplied);
+        FScreenBuffer.fill(Qt::white);
+        QPainter bufferPainter;
+        if (bufferPainter.begin(&FScreenBuffer)) {
+            renderer.Render(bufferPainter, QRectF(0, 0, part.width(), part.height()), world, dpi);
+            bufferPainter.end();
+            ++FPrintCount;
+            painter->drawImage(part.topLeft(), FScreenBuffer);
+            FBufferClip = part;
+            FBufferWorld = world;
+            ConnectLayoutLegend(*info, dpi);
+            return result;
+        }
+        FScreenBuffer = QImage();
+    }
+    renderer.Render(*painter, QRectF(part), world, dpi);
+    ++FPrintCount;
+    FBufferClip = QRect();
+    ConnectLayoutLegend(*info, dpi);
+    return result;
+}
+
+void TWClass_VEZO_Map::ConnectLayoutLegend(TADC_VEZOMapInfo& info, double dpi)
+{
+    auto* mapLayout = dynamic_cast<TWClass_VEZO_MapLayout*>(info.VEZO_MapLayout());
+    if (!mapLayout || !info.DrawLegend() || !FLegend || !FGISView || !mapLayout->Legend())
+        return;
+    const int32_t left = info.LegendXPos();
+    const int32_t top = info.LegendYPos();
+    const TWRect rect{left, top, left + info.LegendXWide(), top + (info.MapLayoutRect.Bottom - info.MapLayoutRect.Top)};
+    FLegend->DPI = dpi;
+    mapLayout->Legend()->ConnectCurrentLegend(FLegend.get(), rect);
+    FLegend->RebuildLegend(*FGISView, info.MapScale());
+}
+
+TWO_Extent TWClass_VEZO_Map::PRINT_MapExtent() const
+{
+    if (!FGISView)
+        return TWO_Extent{};
+    const TGisExtent extent = FGISView->FullExtent();
+    if (extent.Empty)
+        return TWO_Extent{};
+    return TWO_Extent{extent.XMin, extent.YMin, extent.XMax, extent.YMax};
+}
+
+QString TWClass_VEZO_Map::PRINT_MapUnits() const
+{
+    if (!FGISView)
+        return QString();
+    if (FGISView->CRS().IsSet())
+        return FGISView->CRS().Unit();
+    // A map without a system of its own shows its layers in theirs.
+    for (qsizetype i = 0; i < FGISView->LayerCount(); ++i) {
+        if (FGISView->Layer(i)->CRS().IsSet())
+            return FGISView->Layer(i)->CRS().Unit();
+    }
+    return QString();
+}
+
+void TWClass_VEZO_Map::PRINT_AssignMapSelection(const TW_GisViewer& viewer)
+{
+    for (qsizetype i = 0; i < viewer.LayerCount(); ++i) {
+        const TW_GisLayerVector* vector = viewer.Layer(i)->AsVector();
+        if (!vector)
+            continue;
+        TPrint_LayerSelection selection;
+        selection.Layername = vector->Name();
+        for (qsizetype s = 0; s < vector->ShapeCount(); ++s) {
+            if (vector->Shape(s)->Selected)
+                selection.UIDList.push_back(static_cast<int32_t>(vector->Shape(s)->Uid()));
+        }
+        if (!selection.UIDList.empty())
+            FPrintSelection.push_back(std::move(selection));
+    }
 }

@@ -4,6 +4,11 @@
 
 #include "gis/kernel/TW_GisShape.h"
 
+#include "documents/IBorlexVEZOMapPrint.h"
+
+#include <QImage>
+#include <QRect>
+
 #include <QDateTime>
 #include <QPointF>
 #include <QRectF>
@@ -20,12 +25,30 @@ class TWClass_VEZO_LayerADC;
 class TWClass_VEZO_LayerElementarVector;
 class TWClass_VEZO_Layers;
 class TWClass_VEZO_MapSettings;
+class TADC_VEZOMapInfo;
+class TBorlexVEZOLegend;
+class TWClass_DocumentItem;
+
+// The selected shapes of one vector layer, remembered for printing.
+struct TPrint_LayerSelection
+{
+    QString Layername;
+    std::vector<int32_t> UIDList;
+};
+
+// Where a map is shown: its own window, or a picture of a layout (then it is drawn by a viewer
+// of its own without a window).
+enum TEGIS_MapMode : uint8_t
+{
+    emm_Window,
+    emm_Layout,
+};
 
 // A map document: its layers in drawing order (child 1) and its settings (child 2). A load pass
 // turns the layers into kernel layers of a viewer, on worker threads or on the calling thread,
 // counts the layers that have reported and, when all have, restores the layer order and the layer
 // groups and tells OnMapLoaded.
-class TWClass_VEZO_Map : public TW_Borlex
+class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
 {
     BORLEX_CLASS(TWClass_VEZO_Map)
 
@@ -166,6 +189,31 @@ class TWClass_VEZO_Map : public TW_Borlex
     std::function<void()> OnMapSelectionChanged;
     std::function<void()> OnMapActiveLayerChanged;
 
+    // --- Drawing in layouts
+    // With an archive item as options: the map belongs to it and is shown in layouts. The first
+    // call builds a viewer of its own and loads every layer into it (raising 4957 when a layer
+    // could not be made); every call connects the item's map placement and applies the north
+    // arrow's turn and the print selection.
+    void PrepareDrawBorlexClass(TW_Borlex* options, TW_Borlex* documentSource = nullptr) override;
+    // With a map placement as options: the placement's display extent fitted centred into the
+    // destination, drawn where the clip rectangle meets it; with the screen buffer the picture is
+    // kept and drawn again while the clip size and extent stay. False for other options and for
+    // a map with layers that could not be made (what loaded is drawn all the same).
+    bool DrawBorlexClass(TWO_DeviceContext& dc, int32_t pixelsPerInch, TW_BorlexDrawOptions* options, const QRect& clip,
+                         const QRect& destination) override;
+    TWO_Extent PRINT_MapExtent() const override;
+    QString PRINT_MapUnits() const override;
+    // Remembers the selected shapes of each vector layer of the viewer that has any.
+    void PRINT_AssignMapSelection(const TW_GisViewer& viewer);
+    std::vector<TPrint_LayerSelection>& PrintSelection() { return FPrintSelection; }
+    TEGIS_MapMode MapMode = emm_Window;
+    TWO_Extent PrintExtent;
+    TWClass_DocumentItem* CurrentDocument() const { return FCurrentDocument; }
+    // The legend of the map's layers that layouts show; none before the map is prepared for one.
+    TBorlexVEZOLegend* LegendBuilder() const { return FLegend.get(); }
+    // How often the map was printed into a picture or device (the screen buffer saves the rest).
+    int PrintCount() const { return FPrintCount; }
+
     // --- Extents and scale
     TGisExtent ProjectedExtent() const;
     void FullExtent();
@@ -202,7 +250,20 @@ private:
     uint8_t TargetMode() const;
     QString CoordText(double value) const;
 
+    void PrepareLayout(TADC_VEZOMapInfo& info);
+    // The legend of the layout shown beside the map, rebuilt for the resolution.
+    void ConnectLayoutLegend(TADC_VEZOMapInfo& info, double dpi);
+
     TW_GisViewer* FGISView = nullptr;
+    // The viewer without a window the map is drawn by in layouts.
+    std::unique_ptr<TW_GisViewer> FLayoutViewer;
+    std::unique_ptr<TBorlexVEZOLegend> FLegend;
+    TWClass_DocumentItem* FCurrentDocument = nullptr;
+    std::vector<TPrint_LayerSelection> FPrintSelection;
+    QImage FScreenBuffer;
+    QRect FBufferClip;
+    TGisExtent FBufferWorld;
+    int FPrintCount = 0;
     TEGIS_CurrentMethod FCurrentMethod = methSelect;
     TWClass_VEZO_Behavior* FUserSettings = nullptr;
     TW_GisLayer* FActiveLayer = nullptr;

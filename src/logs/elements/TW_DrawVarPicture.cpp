@@ -4,6 +4,7 @@
 #include "database/model/TW_Database.h"
 #include "documents/IBorlexVEZOMapLayout.h"
 #include "documents/TADC_Types.h"
+#include "documents/TADC_VEZOMapInfo.h"
 #include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentItems.h"
 #include "foundation/errors/EBorlexError.h"
@@ -14,6 +15,7 @@
 #include "foundation/util/TW_Math.h"
 #include "graphics/elements/base/TADCGraphicADCs.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/pictures/TW_Picture.h"
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
 #include "graphics/elements/symbols/TW_DrawSymbol.h"
@@ -29,6 +31,7 @@
 #include "schema/tables/TW_Table.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QFileInfo>
 
 #include <cmath>
@@ -337,6 +340,14 @@ void TWClass_DrawVarPicture::CalcDraw(TWO_DeviceContext& calcDC)
 void TWClass_DrawVarPicture::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
                                           const TWO_System& world, const TWL_DrawOptions& drawOpt)
 {
+    if (!parentClass && drawDC) {
+        PreparePictureElement();
+        if (VEZO_ShowsMap()) {
+            LastDrawOK = VEZO_DrawMap(*drawDC, world, drawOpt);
+            VEZO_DrawFeatures(drawDC, world, drawOpt);
+            return;
+        }
+    }
     TWClass_DrawPicture::DrawToDevice(drawDC, parentClass, world, drawOpt);
     if (!parentClass && drawDC)
         VEZO_DrawFeatures(drawDC, world, drawOpt);
@@ -505,6 +516,40 @@ void TWClass_DrawVarPicture::VEZO_CheckUserCenterCoordinates()
     };
     coordinate(extent->XCoordMacro, extent->CenterX);
     coordinate(extent->YCoordMacro, extent->CenterY);
+    layout->VEZO_MapLayoutExtentChanged();
+}
+
+TADC_VEZOMapInfo* TWClass_DrawVarPicture::VEZO_GetMapInfo() const
+{
+    const TWClass_PictureDataSource* source = PictureDataSource();
+    TWClass_DocumentItem* document = source ? source->CurrentADCObject : nullptr;
+    if (!document || !document->IsPreparedVEZOMap())
+        return nullptr;
+    return document->VEZO_CreateMapInfo(VEZOMapLayout());
+}
+
+bool TWClass_DrawVarPicture::VEZO_DrawMap(TWO_DeviceContext& drawDC, const TWO_System& world,
+                                          const TWL_DrawOptions& drawOpt)
+{
+    const TWClass_PictureDataSource* source = PictureDataSource();
+    TWClass_DocumentItem* document = source ? source->CurrentADCObject : nullptr;
+    TADC_VEZOMapInfo* info = VEZO_GetMapInfo();
+    TW_Borlex* map = document ? document->PreparedDocument() : nullptr;
+    QPainter* painter = drawDC.Painter();
+    if (!info || !map || !painter)
+        return false;
+    info->UseScreenBuffer = drawOpt.OutDest == WLDT_Screen;
+    // The map's turn and print selection for the layout, then its place in the element.
+    map->PrepareDrawBorlexClass(document);
+    info->RecalcMapLayoutRect(ExtR);
+    const TWRect device = world.ConWRect(info->MapLayoutRect);
+    const QRect destination(std::min(device.Left, device.Right), std::min(device.Top, device.Bottom),
+                            std::abs(device.Right - device.Left), std::abs(device.Bottom - device.Top));
+    const QRect clip = painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect().intersected(destination)
+                                              : destination;
+    // Device units of an inch (254 layout units), also under a painter that scales to a printer.
+    const int32_t pixelsPerInch = std::max(1, std::abs(world.ConWX(254) - world.ConWX(0)));
+    return map->DrawBorlexClass(drawDC, pixelsPerInch, info, clip, destination);
 }
 
 uint16_t TWClass_DrawVarPicture::NorthArrowRotation(double angle)
@@ -536,8 +581,13 @@ bool TWClass_DrawVarPicture::VEZO_AddFeatureElements(TW_Borlex& elementList) con
         return false;
     layout->VEZO_AddMapElements(elementList, ExtR);
     const TVEZONorthArrow arrow = layout->VEZO_NorthArrow();
-    if (arrow.Drawn)
-        elementList.Insert(CreateNorthArrow(arrow, &elementList));
+    if (arrow.Drawn) {
+        std::unique_ptr<TWClass_DrawSymbol> symbol = CreateNorthArrow(arrow, &elementList);
+        // On the picture's layer, as the other extras.
+        if (symbol->Basic() && Basic())
+            symbol->Basic()->SetLayer(Basic()->Layer());
+        elementList.Insert(std::move(symbol));
+    }
     return true;
 }
 
@@ -547,7 +597,7 @@ void TWClass_DrawVarPicture::VEZO_DrawFeatures(TWO_DeviceContext* drawDC, const 
     if (!LastDrawOK || !GetGraphicInterface() || !VEZO_ShowsMap())
         return;
     // A temporary list below the owning graphic, so its elements find their document.
-    auto elements = TW_Borlex::CreateChild<TW_Borlex>(ParentBorlex());
+    auto elements = TW_Borlex::CreateChild<TWClass_GraphicObjects>(ParentBorlex());
     if (VEZO_AddFeatureElements(*elements))
         DRAW_RenderElementList(*elements, drawDC, drawOpt, world, nullptr);
 }

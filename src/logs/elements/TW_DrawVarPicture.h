@@ -93,6 +93,12 @@ class TWClass_DrawVarPicture : public TWClass_DrawPicture
     bool VEZO_RefreshMap(TW_Borlex* map, const QString& mapADCID, bool useMapInstance) override;
     // The current document shows a map.
     bool VEZO_ShowsMap() const;
+    // The map placement of the shown map, made on first use with the element's map layout;
+    // none when no map is shown.
+    TADC_VEZOMapInfo* VEZO_GetMapInfo() const override;
+    // Prepares the shown map for the layout and draws it into the part of the element its extent
+    // takes; false when it cannot be drawn (or has layers that could not be made).
+    bool VEZO_DrawMap(TWO_DeviceContext& drawDC, const TWO_System& world, const TWL_DrawOptions& drawOpt);
     // The current document's id is mapADCID.
     bool VEZO_ContainsMap(const QString& mapADCID) const;
     // The map scale after resizing the element to newScale; 1 without map.

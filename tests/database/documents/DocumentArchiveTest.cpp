@@ -498,7 +498,6 @@ TEST_P(DocumentArchive, PreparedDocumentsHoldAPictureOrTheTextShownInstead)
         {"LayoutList", u"WLL"_s, QByteArray("list"), keep, false, 2861, 2315},
         {"GraphicWithoutItsFactory", u"WLO"_s, QByteArray("graphic"), keep, false, 2861, 2890},
         {"MapWithoutGraphicDisplay", u"WGM"_s, QByteArray("map"), keep, false, -1, 0},
-        {"MapWaitsForItsSubsystem", u"WGM"_s, QByteArray("map"), display, false, 2861, 2890},
         {"MapDuringMapPrintPreparation", u"WGM"_s, QByteArray("map"), display, true, -1, 0},
     };
     for (const Case& c : cases) {
@@ -516,6 +515,13 @@ TEST_P(DocumentArchive, PreparedDocumentsHoldAPictureOrTheTextShownInstead)
             EXPECT_TRUE(item->PreparedInfo()->ADC_Info.contains(LocalizedString(c.CommandText))) << c.Name;
         }
     }
+    // A map for display is built from its content; content that is no map says why it is not
+    // shown, naming the document.
+    auto damaged = NewItem(u"Item"_s, u"WGM"_s, u"PRJ001"_s, u"PROJECT"_s, QByteArray("map"));
+    database->DOCUMENTS_ADCPrepare(*damaged, display);
+    ASSERT_NE(damaged->PreparedInfo(), nullptr);
+    EXPECT_FALSE(damaged->IsPreparedVEZOMap());
+    EXPECT_TRUE(damaged->PreparedInfo()->ADC_Info.contains(u"'Item'"_s)) << damaged->PreparedInfo()->ADC_Info.toStdString();
 }
 
 // The graphic documents' own factory, remembering whether each document was calculated once.

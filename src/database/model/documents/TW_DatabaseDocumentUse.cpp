@@ -20,6 +20,7 @@
 #include "foundation/graphics/TSJPGImage.h"
 #include "foundation/graphics/TSMetafile.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
@@ -50,6 +51,9 @@
 using namespace Qt::StringLiterals;
 
 namespace TWDatabaseDocumentUseDetail {
+
+// The class number of the map document.
+constexpr uint16_t VEZOMapClassNumber = 684;
 
 // The program's private folder of shown documents (only the user may enter it); it goes with the
 // program.
@@ -152,9 +156,15 @@ void TWClass_Database::DOCUMENTS_ADCPrepare(TWClass_DocumentItem& item, TADC_Pre
             return;
         if (item.IsVEZOMap()) {
             // Map documents are built only for a graphic display outside the map print
-            // preparation; they are shown once the map subsystem is there.
-            if (options.testFlag(TADC_PrepareOption::AdcPo_GraphicDisplay) && !MapPrintPreparationRunning())
-                SetNoPreviewInfo(item, 2890);
+            // preparation: the map class of the registry, read from the content, prepares its
+            // drawing with the item and this database (its layers' documents).
+            if (options.testFlag(TADC_PrepareOption::AdcPo_GraphicDisplay) && !MapPrintPreparationRunning()) {
+                std::unique_ptr<TW_Borlex> map = TW_ClassRegistry::Current().CreateClassByNumber(TWDatabaseDocumentUseDetail::VEZOMapClassNumber);
+                item.ADC_DATA->SetPosition(0);
+                map->LoadFromBytes(item.ADC_DATA->Data());
+                map->PrepareDrawBorlexClass(&item, this);
+                item.ADC_PRDATA = std::move(map);
+            }
         } else if (item.IsFileType(u"WLL")) {
             SetNoPreviewInfo(item, 2315);
         } else if (IsMetafileType(type)) {

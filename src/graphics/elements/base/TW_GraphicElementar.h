@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 
+class TADC_VEZOMapInfo;
 class IBorlexGraphic;
 class IBorlexGraphicGroup;
 class IBorlexObjectFrame;
@@ -609,7 +610,8 @@ class TWClass_GraphicElementar : public TW_Borlex,
     {
         return false;
     }
-    virtual TW_Borlex* VEZO_GetMapInfo() const { return nullptr; }
+    // The map placement of the map the element shows; none when it shows none.
+    virtual TADC_VEZOMapInfo* VEZO_GetMapInfo() const { return nullptr; }
     // The frame's objects, counted from 0, as the frame names them (0 outside a frame).
     QString DATA_GetFrameObjectNameHint(int32_t objectIndex) const;
     // A single-object (class 137) or multi-object frame (class 321) lies up the parent chain.

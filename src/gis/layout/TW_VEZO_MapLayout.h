@@ -1,0 +1,82 @@
+#pragma once
+
+#include "documents/IBorlexVEZOMapLayout.h"
+#include "foundation/model/TW_Borlex.h"
+
+#include <QStringList>
+
+class TADC_VEZOMapInfo;
+class TWClass_VEZO_MapLayoutExtent;
+class TWClass_VEZO_MapLegend;
+class TWClass_VEZO_MapNorthArrow;
+class TWClass_VEZO_MapScaleBar;
+
+// What the map picture element of a layout needs at run time beyond its settings: the layers
+// that may carry portal links.
+struct TMapRuntimeInformation
+{
+    QStringList PossiblePortalLinkLayers;
+};
+
+// How a map is placed in a picture element of a layout: the shown extent and the extras drawn
+// over the map (site-plan frames, legend, scale bar, object links, north arrow, overlays).
+class TWClass_VEZO_MapLayout : public TW_Borlex, public IBorlexVEZOMapLayout
+{
+    BORLEX_CLASS(TWClass_VEZO_MapLayout)
+
+    enum : uint8_t
+    {
+        PropExtent = 1,
+        PropFrames = 2,
+        PropLegend = 3,
+        PropScaleBar = 4,
+        PropMapObjectLinks = 5,
+        PropNorthArrow = 6,
+        PropOverlayManager = 7,
+    };
+
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void AfterComplete() override;
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 166; }
+
+    TWClass_VEZO_MapLayoutExtent* Extent() const;
+    TWClass_VEZO_MapLegend* Legend() const;
+    TWClass_VEZO_MapScaleBar* ScaleBar() const;
+    TWClass_VEZO_MapNorthArrow* NorthArrow() const;
+    TMapRuntimeInformation& MapRuntimeInformation() { return FRuntime; }
+    // The map placement of the picture element the layout belongs to.
+    TADC_VEZOMapInfo* GetVEZOMapInfo() const;
+
+    // --- IBorlexVEZOMapLayout
+    bool DrawScalebar() const override;
+    bool DrawNorthArrow() const override;
+    int32_t ScalebarX() const override;
+    int32_t ScalebarY() const override;
+    double ScalebarWidthPercent() const override;
+    bool DrawLegend() const override;
+    int32_t LegendX() const override;
+    int32_t LegendY() const override;
+    int32_t LegendXWide() const override;
+    bool UseUserExtent() const override;
+    bool UseUserCenter() const override;
+    TWO_Extent UserExtent() const override;
+    TWO_Extent UserCenter() const override;
+    bool RoundMapLimits() const override;
+    double RoundStep() const override;
+    TVEZOMapLayoutExtent* VEZO_MapLayoutExtent() override;
+    TVEZONorthArrow VEZO_NorthArrow() const override;
+    // The scale bar and the legend (after the map drew and connected its legend); the site-plan
+    // frames are kept as they were read and draw nothing.
+    void VEZO_AddMapElements(TW_Borlex& elementList, const TWRect& mapRect) override;
+    void VEZO_MapLayoutExtentChanged() override;
+    void AdjustUserCenter() override;
+    void AdjustUserCenterTo(const TWO_Extent& extent) override;
+    void SetCenterScale(double scale) override;
+    void SetNorthArrowAngle(int32_t angle) override;
+
+private:
+    TMapRuntimeInformation FRuntime;
+    TVEZOMapLayoutExtent FExtentMirror;
+};

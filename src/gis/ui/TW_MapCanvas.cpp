@@ -1,0 +1,142 @@
+#include "gis/ui/TW_MapCanvas.h"
+
+#include "gis/kernel/TW_GisRenderer.h"
+#include "gis/kernel/TW_GisViewer.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QWheelEvent>
+
+TW_MapCanvas::TW_MapCanvas(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+TW_MapCanvas::~TW_MapCanvas()
+{
+    SetViewer(nullptr);
+}
+
+void TW_MapCanvas::SetViewer(TW_GisViewer* viewer)
+{
+    if (FViewer && FListener)
+        FViewer->RemoveListener(FListener);
+    FViewer = viewer;
+    FListener = 0;
+    if (FViewer) {
+        FViewer->SetPixelSize(std::max(width(), 1), std::max(height(), 1));
+        FListener = FViewer->AddListener([this](TW_GisViewer&) { Invalidate(); });
+    }
+    Invalidate();
+}
+
+void TW_MapCanvas::SetOverlays(std::vector<TGisOverlay> overlays)
+{
+    FOverlays = std::move(overlays);
+    update();
+}
+
+void TW_MapCanvas::Invalidate()
+{
+    FImageValid = false;
+    update();
+}
+
+const QImage& TW_MapCanvas::ViewerImage()
+{
+    if (!FImageValid) {
+        if (FViewer) {
+            FImage = TW_GisRenderer(*FViewer).RenderVisible();
+            ++FRenderCount;
+        } else {
+            FImage = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32_Premultiplied);
+            FImage.fill(Qt::white);
+        }
+        FImageValid = true;
+    }
+    return FImage;
+}
+
+void TW_MapCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawImage(0, 0, ViewerImage());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const TGisOverlay& overlay : FOverlays) {
+        switch (overlay.Kind) {
+        case TGisOverlay::TKind::Band:
+            // Seen on any background: a white line under a dashed one.
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(Qt::white, 1));
+            painter.drawRect(overlay.Rect);
+            painter.setPen(QPen(overlay.Color, 1, Qt::DashLine));
+            painter.drawRect(overlay.Rect);
+            break;
+        case TGisOverlay::TKind::Line:
+            painter.setPen(QPen(overlay.Color, 2));
+            painter.drawPolyline(overlay.Line.constData(), static_cast<int>(overlay.Line.size()));
+            break;
+        case TGisOverlay::TKind::Cross: {
+            painter.setPen(QPen(overlay.Color, 2));
+            const QPointF p = overlay.Point;
+            painter.drawLine(QPointF(p.x() - overlay.Size, p.y()), QPointF(p.x() + overlay.Size, p.y()));
+            painter.drawLine(QPointF(p.x(), p.y() - overlay.Size), QPointF(p.x(), p.y() + overlay.Size));
+            break;
+        }
+        case TGisOverlay::TKind::Flash:
+            painter.setPen(QPen(overlay.Color, 3));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(overlay.Point, overlay.Size, overlay.Size);
+            break;
+        }
+    }
+}
+
+void TW_MapCanvas::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (FViewer) {
+        FViewer->SetPixelSize(std::max(width(), 1), std::max(height(), 1));
+        // The same centre and zoom in the new size.
+        if (!FViewer->VisibleExtent().Empty && event->oldSize().isValid() && event->oldSize().width() > 0) {
+            const double zoom = FViewer->VisibleExtent().Width() / event->oldSize().width();
+            const double cx = FViewer->VisibleExtent().CenterX();
+            const double cy = FViewer->VisibleExtent().CenterY();
+            const double w = zoom * width() / 2;
+            const double h = zoom * height() / 2;
+            FViewer->SetVisibleExtent(TGisExtent::Of(cx - w, cy - h, cx + w, cy + h));
+        }
+    }
+    Invalidate();
+}
+
+void TW_MapCanvas::mousePressEvent(QMouseEvent* event)
+{
+    if (OnMouseDown)
+        OnMouseDown(*event);
+}
+
+void TW_MapCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    if (OnMouseMove)
+        OnMouseMove(*event);
+}
+
+void TW_MapCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (OnMouseUp)
+        OnMouseUp(*event);
+}
+
+void TW_MapCanvas::wheelEvent(QWheelEvent* event)
+{
+    if (OnWheel && event->angleDelta().y() != 0) {
+        const QPointF at = event->position();
+        OnWheel(event->angleDelta().y() > 0, at.x(), at.y());
+    }
+    event->accept();
+}
