@@ -12,7 +12,9 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/hooks/IBorlexDIN4022Printer.h"
 #include "objects/TW_BorlexObject.h"
+#include "foundation/model/TW_ClassRegistry.h"
 #include "reports/definition/TDin4022Sheet.h"
+#include "reports/definition/TW_BorlexObjectDIN4022.h"
 #include "reports/element/TTableReportsHook.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -361,6 +363,32 @@ TEST(Din4022Sheet, ThePrintedPageMatchesItsReviewedPicture)
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(ImageMatchesReference(page, u"din4022-sheet-pdf"_s));
     SaveGuidePicture(u"din4022-sheet.png"_s, page);
+}
+
+// Class number 1238 is the sheet's location object: it keeps its number in a stream and prints the
+// layer table of its own data.
+TEST(Din4022Sheet, TheSheetsLocationObjectIsClass1238AndPrintsItsLayers)
+{
+    const std::unique_ptr<TW_Borlex> created = TW_ClassRegistry::Current().CreateClassByNumber(1238);
+    ASSERT_NE(dynamic_cast<TWClass_BorlexObjectDIN4022*>(created.get()), nullptr);
+    EXPECT_EQ(created->BorlexClassRegGUID(), 1238);
+
+    TDinObject source;
+    source.AddLayer(1, 0, u"2"_s, u"Sand"_s, u"Alleinschicht"_s);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObjectDIN4022>();
+    object->AssignClass(&*source);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"object.pdf"_s);
+    TBorlexPdfJob job;
+    job.SetFileName(pdf);
+    job.SetPageParams(2100, 2970);
+    job.BeginDoc();
+    ASSERT_TRUE(object->DIN4022_Print(u"DINLAYER"_s, job, 1, 0, 0));
+    job.EndDoc();
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    const TOutsideToolRun text = PdfToText(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(text));
+    EXPECT_TRUE(text.Output.contains(u"Alleinschicht"_s));
 }
 
 TEST(Din4022Sheet, ATableThatIsNoSheetTablePrintsNothingAndTheReportsInstallTheSheet)
