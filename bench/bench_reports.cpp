@@ -10,6 +10,10 @@
 // Then 100,000 cells (10,000 rows of five numbers and five texts) through the program's
 // spreadsheet adapter into an ".xlsx" file, against libxlsxwriter writing the same cells straight
 // into its worksheet: aim at 1.5x or less.
+//
+// Last, a basic report of 10,000 layers (depth and soil) in an object frame of an A4 layout:
+// filled from the object's layer table, paginated and printed into one PDF job. The limit is the
+// same pages recorded once as pictures and replayed into a bare QPdfWriter: aim at 2x or less.
 #include "foundation/model/TW_ClassRegistry.h"
 #include "gis/formats/TW_GISClassRegistration.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -32,8 +36,26 @@
 #include "editor/grid/XlsxWriterHandles.h"
 #include "graphics/documents/editing/TExcelAdapter.h"
 
-#include "BorlexBenchMain.h"
+#include "foundation/graphics/TBorlexPdfJob.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "objects/TW_BorlexObject.h"
+#include "reports/definition/TW_Report.h"
+#include "reports/definition/TW_ReportDataSource.h"
+#include "reports/element/TW_DrawReport.h"
+#include "schema/tables/TW_Table.h"
+
+#include "BorlexBenchGraphicsApp.h"
+#include "BorlexBenchPdfReplay.h"
 #include "BorlexBenchTiming.h"
+#include "ObjectTestSupport.h"
+#include "TW_TestObjectFrame.h"
+
+#include <QBuffer>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -115,14 +137,58 @@ void WriteDirectly(const QString& fileName)
     xlsx.workbook_close(workbook.release());
 }
 
+constexpr int ReportRows = 10'000;
+constexpr double PdfAim = 2.0;
+
+// An A4 layout with an object frame of a borehole of 10,000 layers and a report of their depths
+// and soils in it.
+std::unique_ptr<TWClass_Graphic> LayerReportLayout(TWClass_DrawReport*& report)
+{
+    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->Page()->GetPageParams()->SetPageSizeX(2100);
+    layout->Page()->GetPageParams()->SetPageSizeY(2970);
+    auto* frame = layout->GraphicObjects()->AddClassToCollection<TW_TestObjectFrame>();
+    frame->Basic()->SetIdent(WLOT_SObjectFrame);
+    frame->SetElementPosition(100, 100, 1900, 2770);
+    std::unique_ptr<TWClass_BorlexObject> borehole = TestBorehole();
+    TWClass_Table& layers = *borehole->TABLES_TableNeeded(u"BHLAYER"_s);
+    static const QString soils[] = {u"Sand, kiesig"_s, u"Schluff, tonig"_s, u"Kies"_s, u"Ton, steif"_s};
+    for (int i = 1; i <= ReportRows; ++i)
+        AddTestRecord(layers, {QString(), QString(), QString::number(i * 0.1, 'f', 2), soils[i % 4]});
+    auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+    loaded->Initialize(borehole.release(), false, QString());
+    frame->SetFirstObject(std::move(loaded));
+    frame->ObjectCount = 1;
+    report = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawReport>());
+    report->SetElementPosition(200, 200, 1000, 2600);
+    report->Report()->ReportDataSource()->SetDataSource(u"BHLAYER"_s);
+    report->DATA_DefineCols({u"$DEPTH$"_s, u"$PETRO$"_s});
+    return layout;
+}
+
+// Ours: the report filled from the layer table and paginated, the pages printed into one job.
+size_t FillAndPrint(TWClass_Graphic& layout, TWClass_DrawReport& report)
+{
+    report.PropertyChangeCalcDrawPictDC();
+    layout.SetGRLPagesC();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TBorlexPdfJob job;
+    job.SetOutputDevice(&buffer);
+    job.SetPageParams(layout.GetPageSizeX(), layout.GetPageSizeY());
+    job.BeginDoc();
+    layout.PrintGraph(job);
+    job.EndDoc();
+    return size_t(buffer.size());
+}
+
 } // namespace BenchReportsDetail
 
-int main()
+int main(int argc, char** argv)
 {
     using namespace BenchReportsDetail;
-    BorlexBenchKeepFreedMemory();
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
-    RegisterGISClasses(TW_ClassRegistry::Current());
+    const TBorlexBenchGraphicsApp application(argc, argv);
 
     auto columns = TW_Borlex::CreateRoot<TWClass_ReportCols>();
     columns->Column(0)->ColParams()->SetColWide(300);
@@ -206,5 +272,27 @@ int main()
         5, [&] { oursXlsx.Add(BorlexBenchMeasure([&] { WriteThroughAdapter(oursFile); }), Cells); },
         [&] { limitXlsx.Add(BorlexBenchMeasure([&] { WriteDirectly(limitFile); }), Cells); });
     BorlexBenchPrintCost("100,000 cells into an xlsx workbook", oursXlsx, limitXlsx, "cell", XlsxAim);
-    return 0;
+
+    TWClass_DrawReport* report = nullptr;
+    const std::unique_ptr<TWClass_Graphic> layout = LayerReportLayout(report);
+    size_t oursBytes = FillAndPrint(*layout, *report);
+    const int32_t pages = std::max(layout->Page()->PageInformation.PageCount, 1);
+    std::vector<std::unique_ptr<QPicture>> pictures;
+    const uint8_t options = TWClass_Graphic::CrMOBit(TWClass_Graphic::CrMO_DrawAll) |
+                            TWClass_Graphic::CrMOBit(TWClass_Graphic::CrMO_CreateWMF);
+    for (int32_t page = 1; page <= pages; ++page) {
+        layout->SetActiveGraphPage(page);
+        pictures.push_back(layout->GetMetaFile(options, 0));
+    }
+    layout->SetActiveGraphPage(1);
+    size_t limitBytes = 0;
+    TBenchSide oursPdf;
+    TBenchSide limitPdf;
+    BorlexBenchInterleave(
+        3, [&] { oursPdf.Add(BorlexBenchMeasure([&] { oursBytes = FillAndPrint(*layout, *report); }), ReportRows); },
+        [&] { limitPdf.Add(BorlexBenchMeasure([&] { limitBytes = BorlexBenchReplayPdf(pictures); }), ReportRows); });
+    std::printf("%d report rows on %d pages; PDF of %zu bytes (limit %zu bytes)\n", ReportRows, int(pages), oursBytes,
+                limitBytes);
+    BorlexBenchPrintCost("10,000-row report filled, paged, into PDF", oursPdf, limitPdf, "row", PdfAim);
+    return pages > 1 && oursBytes > 0 ? 0 : 1;
 }

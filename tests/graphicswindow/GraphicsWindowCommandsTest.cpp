@@ -2,6 +2,7 @@
 #include "ObjectTestSupport.h"
 #include "TW_TestObjectFrame.h"
 #include "TBorlexWindowDriver.h"
+#include "TGraphicsWindowSteps.h"
 #include "TW_FakeTableReports.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
@@ -11,9 +12,11 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Format.h"
 #include "foundation/resources/TW_UserLanguage.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/editing/TExcelAdapter.h"
 #include "graphics/documents/hooks/IBorlexTableReports.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
@@ -162,6 +165,29 @@ protected:
     {
         const QMimeData* data = QApplication::clipboard()->mimeData();
         return data && data->hasFormat(QString::fromUtf16(GraphicClipboardMimeType));
+    }
+
+    // An object frame of the fixture borehole with two samples and a report of their names in
+    // the column "Sample".
+    static TWClass_DrawReport& AddSamplesReport(TWClass_Graphic& graphic)
+    {
+        auto* frame = graphic.GraphicObjects()->AddClassToCollection<TW_TestObjectFrame>();
+        frame->Basic()->SetIdent(WLOT_SObjectFrame);
+        frame->SetElementPosition(100, 100, 1500, 2000);
+        std::unique_ptr<TWClass_BorlexObject> borehole = TestBorehole();
+        TWClass_Table& samples = *borehole->TABLES_TableNeeded(u"BHSAMPLE"_s);
+        AddTestRecord(samples, {QString(), u"1"_s, u"PRJ0010042PRB001"_s, u"1.5"_s, u"2"_s, u"P1"_s});
+        AddTestRecord(samples, {QString(), u"2"_s, u"PRJ0010042PRB002"_s, u"3.5"_s, u"4"_s, u"P2"_s});
+        auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+        loaded->Initialize(borehole.release(), false, QString());
+        frame->SetFirstObject(std::move(loaded));
+        frame->ObjectCount = 1;
+        auto* report = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawReport>());
+        report->SetElementPosition(200, 200, 300, 1500);
+        report->Report()->ReportDataSource()->SetDataSource(u"BHSAMPLE"_s);
+        report->DATA_DefineCols({u"$INVNAME$"_s});
+        report->Report()->ReportCols()->Column(0)->ColParams()->SetColumnTitle(u"Sample"_s);
+        return *report;
     }
 
     TBorlexWindowDriver Driver;
@@ -903,23 +929,7 @@ TEST_F(GraphicsWindowCommands_, ReportToExcelWritesTheRowsOfATableOfTheFramesObj
         ~TReportsInstalled() { IBorlexTableReports::Install(Previous); }
     } reports;
     TGRF_MAIN& window = Open();
-    TWClass_Graphic& graphic = Show(window);
-    auto* frame = graphic.GraphicObjects()->AddClassToCollection<TW_TestObjectFrame>();
-    frame->Basic()->SetIdent(WLOT_SObjectFrame);
-    frame->SetElementPosition(100, 100, 1500, 2000);
-    std::unique_ptr<TWClass_BorlexObject> borehole = TestBorehole();
-    TWClass_Table& samples = *borehole->TABLES_TableNeeded(u"BHSAMPLE"_s);
-    AddTestRecord(samples, {QString(), u"1"_s, u"PRJ0010042PRB001"_s, u"1.5"_s, u"2"_s, u"P1"_s});
-    AddTestRecord(samples, {QString(), u"2"_s, u"PRJ0010042PRB002"_s, u"3.5"_s, u"4"_s, u"P2"_s});
-    auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
-    loaded->Initialize(borehole.release(), false, QString());
-    frame->SetFirstObject(std::move(loaded));
-    frame->ObjectCount = 1;
-    auto* report = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawReport>());
-    report->SetElementPosition(200, 200, 300, 1500);
-    report->Report()->ReportDataSource()->SetDataSource(u"BHSAMPLE"_s);
-    report->DATA_DefineCols({u"$INVNAME$"_s});
-    report->Report()->ReportCols()->Column(0)->ColParams()->SetColumnTitle(u"Sample"_s);
+    AddSamplesReport(Show(window));
     window.SetControlStatus();
     QAction* command = window.MenuAction(C::CmdFileExportReport);
     ASSERT_TRUE(command->isEnabled());
@@ -935,6 +945,82 @@ TEST_F(GraphicsWindowCommands_, ReportToExcelWritesTheRowsOfATableOfTheFramesObj
     const TOutsideToolRun run = RunOutsideTool(u"/usr/bin/python3"_s, {u"-c"_s, script, file});
     ASSERT_TRUE(OutsideToolSucceeded(run)) << run.Errors.toStdString();
     EXPECT_EQ(run.Output.trimmed(), u"Sample|P1|P2"_s);
+}
+
+// The pop-up menu of a selected report element offers its own Excel and CSV exports: the workbook
+// is written and opened, the CSV file holds the heading and the rows.
+TEST_F(GraphicsWindowCommands_, TheReportsPopupMenuExportsItsTableToExcelAndCSV)
+{
+    struct TReportsInstalled
+    {
+        TTableReportsHook Hook;
+        const IBorlexTableReports* Previous = IBorlexTableReports::Install(&Hook);
+        ~TReportsInstalled() { IBorlexTableReports::Install(Previous); }
+    } reports;
+    QStringList opened;
+    const TExcelAdapter::TFileOpener previousOpener = TExcelAdapter::SetFileOpener([&opened](const QString& file) {
+        opened.append(file);
+        return true;
+    });
+    TGRF_MAIN& window = Open();
+    TWClass_Graphic& graphic = Show(window);
+    TWClass_DrawReport& report = AddSamplesReport(graphic);
+    // Drawn on the working layer, as the report tool does.
+    report.Basic()->SetLayer(graphic.ActLayer());
+    if (auto* frame = dynamic_cast<TWClass_GraphicElementar*>(report.GetParentGraphicElementar()))
+        frame->Basic()->SetLayer(graphic.ActLayer());
+    // Filled and sized, as the report tool leaves a table it drew.
+    report.PropertyChangeCalcDrawPictDC();
+    window.ActSurface()->Model().ZoomToPage();
+    window.ActSurface()->viewport()->repaint();
+    Driver.Settle();
+    TGraphicsWindowSteps steps(Driver);
+    QWidget* view = window.ActSurface()->viewport();
+    const QPoint at = steps.PixelOf(report.ExtR);
+    ASSERT_TRUE(view->rect().contains(at));
+    // The user selects the report, then opens its menu.
+    steps.ClickAt(report.ExtR);
+    ASSERT_EQ(graphic.W4_SelectedElement, &report)
+        << (graphic.W4_SelectedElement ? graphic.W4_SelectedElement->ClassName().toStdString() : std::string("none"))
+        << " " << report.ExtR.Left << "," << report.ExtR.Top << "," << report.ExtR.Right << "," << report.ExtR.Bottom;
+    ASSERT_TRUE(report.CanExportToExcel());
+    auto popup = [&](const QString& item, const QString& file) {
+        QTest::mousePress(view, Qt::RightButton, {}, at);
+        QTest::mouseRelease(view, Qt::RightButton, {}, at);
+        Driver.Settle();
+        auto* action = window.ActSurface()->findChild<QAction*>(item);
+        ASSERT_NE(action, nullptr) << item.toStdString();
+        ASSERT_TRUE(action->isVisible()) << item.toStdString();
+        EXPECT_EQ(action->text(), LocalizedString(item == u"PopCmdCSV"_s ? 4971 : 7480));
+        Driver.OnFileDialog(file);
+        action->trigger();
+        if (auto* menu = qobject_cast<QMenu*>(action->parent()))
+            menu->close();
+        Driver.Settle();
+        Driver.ExpectAllWindowsSeen();
+    };
+    const QString workbook = Files + u"report.xlsx"_s;
+    popup(u"PopCmdExcel"_s, workbook);
+    ASSERT_TRUE(QFileInfo::exists(workbook));
+    EXPECT_EQ(opened, QStringList{workbook});
+    const QString script = u"import sys, openpyxl\n"
+                           u"book = openpyxl.load_workbook(sys.argv[1])\n"
+                           u"print('|'.join(str(row[0].value) for row in book.worksheets[0].iter_rows()))\n"_s;
+    const TOutsideToolRun run = RunOutsideTool(u"/usr/bin/python3"_s, {u"-c"_s, script, workbook});
+    ASSERT_TRUE(OutsideToolSucceeded(run)) << run.Errors.toStdString();
+    EXPECT_EQ(run.Output.trimmed(), u"Sample|P1|P2"_s);
+
+    const QString csv = Files + u"report.csv"_s;
+    popup(u"PopCmdCSV"_s, csv);
+    ASSERT_TRUE(QFileInfo::exists(csv));
+    const QString read = u"import sys, csv\n"
+                         u"with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                         u"    print('|'.join(row[0] for row in csv.reader(f, delimiter=sys.argv[2])))\n"_s;
+    const TOutsideToolRun rows =
+        RunOutsideTool(u"/usr/bin/python3"_s, {u"-c"_s, read, csv, QString(Ext_ListSeparator())});
+    ASSERT_TRUE(OutsideToolSucceeded(rows)) << rows.Errors.toStdString();
+    EXPECT_EQ(rows.Output.trimmed(), u"Sample|P1|P2"_s);
+    TExcelAdapter::SetFileOpener(previousOpener);
 }
 
 TEST_F(GraphicsWindowCommands_, TheWindowWithTheTwoBoxesLooksAsReviewed)

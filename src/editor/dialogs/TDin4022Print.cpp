@@ -25,6 +25,8 @@ constexpr uint16_t TextPleaseWait = 1997;
 
 constinit TBorlexFunctionHook<TDin4022PreviewDialog> PreviewDialogHook(u"ExecuteDin4022PreviewDialog");
 const TBorlexHookRegistration PreviewDialogHookRegistered(PreviewDialogHook);
+constinit TBorlexFunctionHook<TDin4022LayerDrawer> LayerDrawerHook(u"DrawDin4022PreviewLayer");
+const TBorlexHookRegistration LayerDrawerHookRegistered(LayerDrawerHook);
 
 } // namespace TDin4022PrintDetail
 
@@ -131,6 +133,18 @@ bool ExecuteDin4022PreviewDialog(TWClass_BorlexObject& object, const QString& ta
 {
     const TDin4022PreviewDialog& dialog = TDin4022PrintDetail::PreviewDialogHook.Current();
     return dialog && dialog(object, tableDescriptor, recordNumber, translation);
+}
+
+TDin4022LayerDrawer SetDin4022LayerDrawer(TDin4022LayerDrawer drawer)
+{
+    return TDin4022PrintDetail::LayerDrawerHook.Install(std::move(drawer));
+}
+
+bool DrawDin4022PreviewLayer(QPainter& painter, const QRectF& block, TWClass_BorlexObject& object,
+                             const QString& tableDescriptor, int32_t layerNumber, int32_t translation)
+{
+    const TDin4022LayerDrawer& drawer = TDin4022PrintDetail::LayerDrawerHook.Current();
+    return !drawer || drawer(painter, block, object, tableDescriptor, layerNumber, translation);
 }
 
 int32_t Din4022LayerCount(const TWClass_BorlexObject& object, const QString& tableDescriptor)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class QPainter;
 class TPJO_Database;
 class TWClass_BorlexObject;
 class TWClass_Database;
@@ -83,6 +85,18 @@ using TDin4022PreviewDialog = std::function<bool(TWClass_BorlexObject& object, c
 void SetDin4022PreviewDialog(TDin4022PreviewDialog dialog);
 bool ExecuteDin4022PreviewDialog(TWClass_BorlexObject& object, const QString& tableDescriptor,
                                  int32_t& recordNumber, int32_t& translation);
+
+// Draws the layer (its number from 1, as the preview counts them) of the table into the preview's
+// row: block is where the sheet's first layer block (x 300 to 2000, y 925 to 1300 in tenths of a
+// millimetre) lies on the painter. The table reports install the sheet's drawing; without it the
+// row keeps only its empty grid. False when the layer did not fit the block.
+using TDin4022LayerDrawer = std::function<bool(QPainter& painter, const QRectF& block, TWClass_BorlexObject& object,
+                                               const QString& tableDescriptor, int32_t layerNumber,
+                                               int32_t translation)>;
+// Returns the drawer it replaces.
+TDin4022LayerDrawer SetDin4022LayerDrawer(TDin4022LayerDrawer drawer);
+bool DrawDin4022PreviewLayer(QPainter& painter, const QRectF& block, TWClass_BorlexObject& object,
+                             const QString& tableDescriptor, int32_t layerNumber, int32_t translation);
 
 // The layers of the table as the table type counts them (main layers of a table with components);
 // 0 when the object has no such table.

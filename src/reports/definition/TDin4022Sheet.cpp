@@ -2,7 +2,10 @@
 
 #include "foundation/graphics/IBorlexPrintTarget.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "logdata/TSVO_GWaterPics.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -122,6 +125,51 @@ QString DepthText(double depth, int32_t decimals)
     return QLocale().toString(depth, 'f', std::clamp(decimals, 0, 5));
 }
 
+// A groundwater level's note: without its leading line breaks, the others as blanks.
+QString GroundwaterNote(const QString& note)
+{
+    QString text = note;
+    while (!text.isEmpty() && (text.front() == u'\r' || text.front() == u'\n'))
+        text.remove(0, 1);
+    text.replace(u"\r\n"_s, u" "_s).replace(u'\r', u' ').replace(u'\n', u' ');
+    return text.trimmed();
+}
+
+QString GroundwaterDepth(double depth)
+{
+    return Ext_FloatToStrFixedDot(depth, 2) + u'm';
+}
+
+// The sentence of a SEP3 groundwater level; empty for a kind that has none.
+QString Sep3GroundwaterSentence(const TSVO_GWaterPic& picture)
+{
+    QString lead;
+    switch (picture.GWType) {
+    case 1:
+        lead = u"Grundwasser angetroffen bei "_s;
+        break;
+    case 2:
+        lead = u"gefallen bis "_s;
+        break;
+    case 3:
+        lead = u"gestiegen bis "_s;
+        break;
+    case 4:
+        lead = u"Ruhewasserstand bei "_s;
+        break;
+    case 7:
+        lead = u"versickert bei "_s;
+        break;
+    default:
+        return {};
+    }
+    QString sentence = lead + GroundwaterDepth(picture.LG);
+    const QString note = GroundwaterNote(picture.Txt2);
+    if (!note.isEmpty())
+        sentence += u" ("_s + note + u')';
+    return sentence + u'\n';
+}
+
 TWO_Pen ThickPen()
 {
     return TWO_Pen(TWO_PenStyle::Solid, 3, 0);
@@ -141,6 +189,70 @@ TDin4022Sheet::TDin4022Sheet(TWClass_BorlexObject& object, const TDin4022Options
     // A missing or broken logo leaves the logo box empty.
     if (FOptions.DrawLogo && !FOptions.LogoFileName.isEmpty() && QFileInfo::exists(FOptions.LogoFileName))
         FLogo.load(FOptions.LogoFileName);
+}
+
+TDin4022Sheet::~TDin4022Sheet() = default;
+
+const TSVO_GWaterPics& TDin4022Sheet::Groundwater(const QString& tableDescriptor)
+{
+    if (FGroundwater && FGroundwaterTable.compare(tableDescriptor, Qt::CaseInsensitive) == 0)
+        return *FGroundwater;
+    FGroundwater = std::make_unique<TSVO_GWaterPics>();
+    FGroundwaterTable = tableDescriptor;
+    if (tableDescriptor.compare(u"S3SCHDAT"_s, Qt::CaseInsensitive) == 0)
+        FObject.GWATER_CalculateSEP3(u"S3GRUNDW"_s, *FGroundwater);
+    else
+        FObject.GWATER_CalculatePictures(tableDescriptor, *FGroundwater);
+    return *FGroundwater;
+}
+
+QString TDin4022Sheet::GroundwaterText(const QString& tableDescriptor, double top, double bottom)
+{
+    using namespace TDin4022SheetDetail;
+    const TSVO_GWaterPics& pictures = Groundwater(tableDescriptor);
+    QString text;
+    if (tableDescriptor.compare(u"S3SCHDAT"_s, Qt::CaseInsensitive) == 0) {
+        // An encounter or a resting level in the layer opens its event: then every level of the
+        // same observation follows, each written once.
+        std::vector<const TSVO_GWaterPic*> open;
+        for (const TSVO_GWaterPic* picture : pictures)
+            open.push_back(picture);
+        bool found = true;
+        while (found) {
+            found = false;
+            for (size_t i = 0; i < open.size(); ++i) {
+                const TSVO_GWaterPic* start = open[i];
+                if ((start->GWType != 1 && start->GWType != 4) || start->LG <= top || start->LG > bottom)
+                    continue;
+                text += Sep3GroundwaterSentence(*start);
+                open.erase(open.begin() + static_cast<std::ptrdiff_t>(i));
+                for (auto it = open.begin(); it != open.end();) {
+                    if ((*it)->SNumb == start->SNumb) {
+                        text += Sep3GroundwaterSentence(**it);
+                        it = open.erase(it);
+                    } else {
+                        ++it;
+                    }
+                }
+                found = true;
+                break;
+            }
+        }
+        return text;
+    }
+    for (const TSVO_GWaterPic* picture : pictures) {
+        if (picture->GWTypeText.isEmpty())
+            continue;
+        const bool inLayer = (picture->LG > top && picture->LG <= bottom) || (top == 0 && picture->LG == 0);
+        if (!inLayer)
+            continue;
+        text += picture->GWTypeText + u' ' + GroundwaterDepth(picture->LG);
+        const QString note = GroundwaterNote(picture->Txt);
+        if (!note.isEmpty())
+            text += u" ("_s + note + u')';
+        text += u'\n';
+    }
+    return text;
 }
 
 void TDin4022Sheet::SetMapping(double scaleX, double scaleY, double originX, double originY)
@@ -362,7 +474,7 @@ void TDin4022Sheet::DrawPageFrame(TWO_DeviceContext& dc, int32_t page)
 
 bool TDin4022Sheet::DrawLayer(TWO_DeviceContext& dc, bool drawLines, TContinuation& continuation,
                               int32_t depthDecimals, int32_t fontSize, int32_t block, int32_t translation,
-                              const TWClass_Table* samples, double /*top*/, double bottom, bool subLayer,
+                              const TWClass_Table* samples, double top, double bottom, bool subLayer,
                               const TWClass_TableStructure& structure, const TWClass_Record& record)
 {
     using namespace TDin4022SheetDetail;
@@ -436,6 +548,8 @@ bool TDin4022Sheet::DrawLayer(TWO_DeviceContext& dc, bool drawLines, TContinuati
         remarks.replace(u'#', u'Ø');
         if (!remarks.isEmpty())
             remarks.append(u'\n');
+        if (!subLayer && structure.Description())
+            remarks.append(GroundwaterText(structure.Description()->Tab_Desc(), top, bottom));
         remarks.append(FObject.LAYERS_CalculateRecordSpecialText(record, structure, translation, 5,
                                                                  TWB_WhatText::Klartext));
         remarks = InsertBlanksAfterSeparators(remarks);
@@ -457,11 +571,17 @@ bool TDin4022Sheet::DrawLayer(TWO_DeviceContext& dc, bool drawLines, TContinuati
             continuation.Samples = -1;
         } else {
             int32_t index = continuation.Samples;
+            const TWClass_TableStructure* sampleStructure = samples->TableStructure();
+            const qsizetype typeField = sampleStructure && sampleStructure->FieldDefs()
+                                            ? sampleStructure->FieldDefs()->GetFirstPrimarySignField()
+                                            : -1;
             for (int32_t line = 0; line < SamplesPerBlock && index < count; ++line, ++index) {
                 const TWClass_Record* sample = samples->GetRecord(index);
                 if (!sample)
                     continue;
                 const double y = 563 + offset + line * SampleLineStep;
+                if (typeField >= 0)
+                    Text(dc, 1740, y, sample->GetValue(typeField), TWO_TextAlignCenter);
                 Text(dc, 1845, y, sample->GetValue(5), TWO_TextAlignRight);
                 Text(dc, 1980, y, DepthText(sample->GetValueReal(4), 2), TWO_TextAlignRight);
             }
@@ -578,6 +698,40 @@ bool TDin4022Sheet::Print(const QString& tableDescriptor, IBorlexPrintTarget& ta
         }
     }
     return true;
+}
+
+bool TDin4022Sheet::DrawPreview(QPainter& painter, const QRectF& block, const QString& tableDescriptor,
+                                int32_t layerNumber, int32_t translation)
+{
+    using namespace TDin4022SheetDetail;
+    const TWClass_Table* table = FObject.TABLES_FindTable(tableDescriptor);
+    const TWClass_TableStructure* structure = FObject.TABLES_ReadStructure(tableDescriptor);
+    if (!table || !structure || block.width() <= 0 || block.height() <= 0)
+        return true;
+    QList<TWClass_Record*> layers;
+    FObject.LAYERS_GetLayerRecordPointers(tableDescriptor, false, layers);
+    if (layerNumber < 1 || layerNumber > layers.size())
+        return true;
+    const TWClass_Record& record = *layers.at(layerNumber - 1);
+    FVariant = Variant(tableDescriptor);
+    const double scaleX = block.width() / 1700.0;
+    const double scaleY = block.height() / BlockHeight;
+    SetMapping(scaleX, scaleY, 300 - block.left() / scaleX, 925 - block.top() / scaleY);
+    double top = 0;
+    double bottom = 0;
+    FObject.LAYERS_GetLayerBegEnd(*table, &record, top, bottom);
+    std::unique_ptr<TWClass_Table> samples = FObject.SAMPLES_CreateSampleList(top, bottom, FOptions.SampleTypes);
+    TWO_DeviceContext dc(&painter);
+    TContinuation continuation;
+    return DrawLayer(dc, false, continuation, 2, 8, 1, translation, samples.get(), top, bottom, false, *structure,
+                     record);
+}
+
+bool DrawDin4022SheetPreviewLayer(QPainter& painter, const QRectF& block, TWClass_BorlexObject& object,
+                                  const QString& tableDescriptor, int32_t layerNumber, int32_t translation)
+{
+    TDin4022Sheet sheet(object, TDin4022Options::Read());
+    return sheet.DrawPreview(painter, block, tableDescriptor, layerNumber, translation);
 }
 
 bool TDin4022SheetPrinter::PrintSheet(TWClass_Graphic& /*graphic*/, const TWClass_BorlexObject* object,

@@ -5,12 +5,16 @@
 #include "graphics/documents/hooks/IBorlexDIN4022Printer.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 class IBorlexPrintTarget;
+class QPainter;
+class TSVO_GWaterPics;
 class TWClass_BorlexObject;
 class TWClass_Record;
 class TWClass_Table;
@@ -31,6 +35,7 @@ public:
     };
 
     TDin4022Sheet(TWClass_BorlexObject& object, const TDin4022Options& options);
+    ~TDin4022Sheet();
 
     // World to device: device = (world - origin) * scale.
     void SetMapping(double scaleX, double scaleY, double originX, double originY);
@@ -47,6 +52,13 @@ public:
                    double top, double bottom, bool subLayer, const TWClass_TableStructure& structure,
                    const TWClass_Record& record);
 
+    // The layer (its number from 1 among the main layers) in block 1 of the preview, without the
+    // block grid, with two depth decimals and font size 8; block is where block 1 lies on the
+    // painter. False when the layer does not fit the block; true also when the table or the layer
+    // is not there (nothing drawn).
+    bool DrawPreview(QPainter& painter, const QRectF& block, const QString& tableDescriptor, int32_t layerNumber,
+                     int32_t translation);
+
     void DrawPageFrame(TWO_DeviceContext& dc, int32_t page);
     void DrawBlockGrid(TWO_DeviceContext& dc, int32_t block);
 
@@ -54,6 +66,11 @@ public:
     static int32_t Variant(const QString& tableDescriptor);
     // The remark text without the conversion messages that follow it.
     static QString CutConversionMessages(const QString& remarks);
+
+    // The groundwater lines of a main layer from top (exclusive) to bottom in the remarks: for
+    // the SEP3 layer table "S3SCHDAT" the sentences of the events of table "S3GRUNDW" met in the
+    // layer, else the levels of the layer table that come with a text.
+    QString GroundwaterText(const QString& tableDescriptor, double top, double bottom);
 
 private:
     int32_t X(double x) const;
@@ -70,6 +87,9 @@ private:
     QString Expand(const QString& macro, int32_t translation, const TWClass_Record& record,
                    const TWClass_TableStructure& structure);
 
+    // The groundwater levels the remarks use, read once per table.
+    const TSVO_GWaterPics& Groundwater(const QString& tableDescriptor);
+
     TWClass_BorlexObject& FObject;
     TDin4022Options FOptions;
     QImage FLogo;
@@ -78,7 +98,13 @@ private:
     double FScaleY = 1;
     double FOriginX = 0;
     double FOriginY = 0;
+    std::unique_ptr<TSVO_GWaterPics> FGroundwater;
+    QString FGroundwaterTable;
 };
+
+// The sheet's drawing of one layer for the preview of the layer page.
+bool DrawDin4022SheetPreviewLayer(QPainter& painter, const QRectF& block, TWClass_BorlexObject& object,
+                                  const QString& tableDescriptor, int32_t layerNumber, int32_t translation);
 
 // The sheet for the graphic documents' DIN 4022 placeholder.
 class TDin4022SheetPrinter : public IBorlexDIN4022Printer

@@ -21,6 +21,7 @@ struct TReplaced
     const IBorlexTableReports* Reports = nullptr;
     const IBorlexElementKinds* Kinds = nullptr;
     const IBorlexDIN4022Printer* Sheets = nullptr;
+    TDin4022LayerDrawer SheetPreview;
 };
 
 std::optional<TReplaced>& Replaced()
@@ -127,8 +128,10 @@ void TTableReportsHook::Install()
     const IBorlexTableReports* previousReports = IBorlexTableReports::Install(&reports);
     const IBorlexElementKinds* previousKinds = IBorlexElementKinds::Install(&kinds);
     const IBorlexDIN4022Printer* previousSheets = IBorlexDIN4022Printer::Install(&sheets);
+    TDin4022LayerDrawer previousPreview = SetDin4022LayerDrawer(&DrawDin4022SheetPreviewLayer);
     if (!replaced)
-        replaced = TTableReportsHookDetail::TReplaced{previousReports, previousKinds, previousSheets};
+        replaced = TTableReportsHookDetail::TReplaced{previousReports, previousKinds, previousSheets,
+                                                      std::move(previousPreview)};
 }
 
 void TTableReportsHook::Remove()
@@ -139,5 +142,6 @@ void TTableReportsHook::Remove()
     IBorlexTableReports::Install(replaced->Reports);
     IBorlexElementKinds::Install(replaced->Kinds);
     IBorlexDIN4022Printer::Install(replaced->Sheets);
+    SetDin4022LayerDrawer(std::move(replaced->SheetPreview));
     replaced.reset();
 }

@@ -7,6 +7,7 @@
 #include "FixtureMasks.h"
 #include "ObjectEditorTestSupport.h"
 #include "ObjectTestSupport.h"
+#include "TW_ImageCheck.h"
 
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Database.h"
@@ -460,7 +461,8 @@ TEST(Din4022Preview, ThePreviewShowsTheEmptyRowAndTheEditorGoesToTheChosenLayer)
     site.Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(editor->MaskEditor()->Controller().CurrentRecordIndex(), 1);
 
-    // The row's frame, field lines and labels are drawn; the layer's own field stays empty.
+    // The row's frame, field lines and labels are drawn, and the layer as the sheet draws it in its
+    // first block: the depth of its lower boundary with two decimals; the empty fields stay empty.
     site.Driver.OnWindow<TDlgDin4022>([&](TDlgDin4022& dialog) {
         site.Driver.Click(dialog.ButtonNext());
         TDin4022RowBox& box = *dialog.RowBox();
@@ -471,6 +473,12 @@ TEST(Din4022Preview, ThePreviewShowsTheEmptyRowAndTheEditorGoesToTheChosenLayer)
         EXPECT_TRUE(InkNear(image, box.MapWorld(1260, 1250)));
         EXPECT_FALSE(InkNear(image, box.MapWorld(1550, 1100)));
         EXPECT_FALSE(InkNear(image, box.MapWorld(1000, 975)));
+        bool depthDrawn = false;
+        for (double x = 330; x <= 390 && !depthDrawn; x += 2)
+            for (double y = 1080; y <= 1110 && !depthDrawn; y += 2)
+                depthDrawn = InkNear(image, box.MapWorld(x, y));
+        EXPECT_TRUE(depthDrawn);
+        EXPECT_TRUE(ImageMatchesReference(image, u"din4022-preview"_s));
         site.Driver.Click(dialog.ButtonToLayer());
     });
     ClickButton(site.Driver, *editor, TB_PrevDIN);

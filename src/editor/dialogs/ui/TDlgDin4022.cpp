@@ -86,7 +86,30 @@ void TDin4022RowBox::paintEvent(QPaintEvent* /*event*/)
         painter.drawText(QRectF(corner, QSizeF(width(), height())), Qt::AlignLeft | Qt::AlignTop,
                          QString::fromUtf16(label.Text));
     }
-    // The layer's own contents in the row come with the sheet drawing of the table reports.
+    if (!FObject || FLayerNumber <= 0)
+        return;
+    const bool fits = DrawDin4022PreviewLayer(painter,
+                                              QRectF(MapWorld(WorldWindow.left(), WorldWindow.top()),
+                                                     MapWorld(WorldWindow.right(), WorldWindow.bottom())),
+                                              *FObject, FTableDescriptor, FLayerNumber, FTranslation);
+    if (!fits) {
+        // The layer goes on beyond its block on the sheet.
+        const QPointF centre = MapWorld(1730, 1300);
+        const QPointF corner = MapWorld(1740, 1310);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(centre, corner.x() - centre.x(), corner.y() - centre.y());
+    }
+}
+
+void TDin4022RowBox::SetLayer(TWClass_BorlexObject* object, const QString& tableDescriptor, int32_t layerNumber,
+                              int32_t translation)
+{
+    FObject = object;
+    FTableDescriptor = tableDescriptor;
+    FLayerNumber = layerNumber;
+    FTranslation = translation;
+    update();
 }
 
 TDlgDin4022::TDlgDin4022(TWClass_BorlexObject& object, const QString& tableDescriptor, int32_t recordNumber,
@@ -130,6 +153,7 @@ void TDlgDin4022::MoveBy(int32_t step)
 
 void TDlgDin4022::SetControlStatus()
 {
+    FRowBox->SetLayer(&FObject, FTableDescriptor, FRecordNumber, FTranslation);
     FButtonPrevious->setEnabled(FRecordNumber > 1);
     FButtonNext->setEnabled(FRecordNumber < FLayerCount);
     FButtonToLayer->setEnabled(FLayerCount > 0);

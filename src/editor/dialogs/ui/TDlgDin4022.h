@@ -13,11 +13,14 @@ class TWClass_BorlexObject;
 
 // The row of the DIN 4022 sheet that one layer fills: its frame, the field lines and the labels
 // a) to i), drawn in world units (x 300 to 2000, y 925 to 1300, y downwards) onto the client area
-// less a margin, without keeping the aspect ratio.
+// less a margin, without keeping the aspect ratio; then the shown layer as the sheet draws it.
 class TDin4022RowBox : public QWidget
 {
 public:
     explicit TDin4022RowBox(QWidget* parent = nullptr);
+    // The layer drawn into the row; none without object.
+    void SetLayer(TWClass_BorlexObject* object, const QString& tableDescriptor, int32_t layerNumber,
+                  int32_t translation);
 
     static constexpr int Margin = 5;
     static const QRectF WorldWindow;
@@ -26,11 +29,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    TWClass_BorlexObject* FObject = nullptr;
+    QString FTableDescriptor;
+    int32_t FLayerNumber = 0;
+    int32_t FTranslation = 0;
 };
 
 // The DIN 4022 preview of the layer page: one layer of the table in the empty sheet row, with
-// previous and next layer and the way back to the editor at the shown layer. The layer's contents
-// are not drawn yet: the row stays empty.
+// previous and next layer and the way back to the editor at the shown layer.
 class TDlgDin4022 : public TBorlexDlgForm
 {
 public:

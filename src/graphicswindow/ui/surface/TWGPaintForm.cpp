@@ -16,6 +16,8 @@
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "gui/BorlexCursors.h"
+#include "reports/element/TW_DrawReport.h"
+#include "reports/ui/DrawReportExportFiles.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -114,7 +116,15 @@ void TWGPaintForm::PopupCommand(const QString& name)
         PostCode(IBorlexSurfaceSink::ConvertFrame, 0);
     else if (name == u"PopCmdPrintSystemFrame")
         graphic->PrintSystemFrame(dynamic_cast<TWClass_GraphicElementar*>(FRightInfo.RightElement));
-    else if (name == u"PopCmdRefresh") {
+    else if (name == u"PopCmdExcel" || name == u"PopCmdCSV") {
+        auto* report = dynamic_cast<TWClass_DrawReport*>(FRightInfo.RightElement);
+        if (!report)
+            return;
+        if (name == u"PopCmdExcel")
+            DrawReportExportExcel(*report);
+        else
+            DrawReportExportCSV(*report);
+    } else if (name == u"PopCmdRefresh") {
         auto* group = dynamic_cast<TWClass_GraphicGroup*>(FRightInfo.RightElement);
         if (!group)
             return;
@@ -711,8 +721,10 @@ void TWGPaintForm::ShowPopup(const QPoint& globalPos)
         if (name == u"PopCmdPrintSystemFrame")
             return kind == WLOT_DrawRectangle && element && element->Basic() &&
                    element->Basic()->ElementName() == u"system print frame";
-        // Data input needs a layout list and the spreadsheet exports a report element; neither is
-        // offered on this surface yet.
+        if (name == u"PopCmdExcel" || name == u"PopCmdCSV")
+            return element && element->CanExportToExcel() &&
+                   dynamic_cast<const TWClass_DrawReport*>(element) != nullptr;
+        // Data input needs a layout list, which this surface does not show yet.
         return false;
     };
     bool any = false;

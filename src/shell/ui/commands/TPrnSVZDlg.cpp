@@ -15,7 +15,7 @@
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResultObject.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
-#include "reports/definition/TDin4022Sheet.h"
+#include "reports/definition/TW_BorlexObjectDIN4022.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 
 #include <QCheckBox>
@@ -280,7 +280,6 @@ void TPrnSVZDlg::BtnOKClick()
     printer.SetTitle(u"Borlex-System"_s);
     if (table.isEmpty() || !printer.GetPrinterDialogParams(1, MaxPrintPages))
         return;
-    const TDin4022Options options = TDin4022Options::Read();
     TObjectDatabaseAccess access(*FQueryNode->GetWDODatabase(), FQueryNode->GetDatabase());
     printer.SetPageParams(2100, 2970);
     printer.BeginDoc();
@@ -292,15 +291,14 @@ void TPrnSVZDlg::BtnOKClick()
             if (printer.CancelRequested())
                 break;
             const TDin4022PrintObject& chosen = FPrintList.Objects().at(row);
-            auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+            auto object = TW_Borlex::CreateRoot<TWClass_BorlexObjectDIN4022>();
             access.OBJECT_LoadData(*object, chosen.ProjectID, chosen.ObjectID);
             // Each object's sheet starts on a page of its own.
             if (!first)
                 printer.NewPage();
             first = false;
-            TDin4022Sheet sheet(*object, options);
             const int32_t copies = std::max(1, printer.DlgPageCopies / std::max(1, printer.SystemCopies()));
-            sheet.Print(table, printer, copies, printer.DlgEndPage, printer.DlgBegPage);
+            object->DIN4022_Print(table, printer, copies, printer.DlgEndPage, printer.DlgBegPage);
         }
     } catch (...) {
         printer.AbortDoc();
