@@ -5,6 +5,8 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_Variant.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "measurementdata/TComplexDataTypeRecords.h"
 #include "measurementdata/TW_MesdataData.h"
@@ -74,6 +76,22 @@ TMesEditDeletion TMesEditRecordPoster::DeleteSelectedRecords(const TWClass_Measu
         result.Message = LocalizedString(2540);
         return result;
     }
+    // One step per record, the detail records first; a cancel keeps what was deleted.
+    int32_t total = int32_t(selected.size());
+    for (qsizetype level = 0; level < details.Count(); ++level)
+        if (const TComplexDataTypeRecords* group = details.At(level))
+            total += int32_t(group->RecordReferences.Count());
+    const TProgressActionScope progress(4748, total, true);
+    int32_t done = 0;
+    const auto nextStep = [&]() {
+        if (ProgressAction_Shown())
+            ProgressAction_SetActionTxtInc(LocalizedString(4748) + u"...\r\n"_s +
+                                           LocalizedStringFmt(3293, {TWVariant(done + 1), TWVariant(total)}));
+        ++done;
+        if (UserAbortRequested())
+            result.Cancelled = true;
+        return !result.Cancelled;
+    };
     for (qsizetype level = details.Count() - 1; level >= 0; --level) {
         const TComplexDataTypeRecords* group = details.At(level);
         if (!group || !group->DataTypeReference)
@@ -81,11 +99,15 @@ TMesEditDeletion TMesEditRecordPoster::DeleteSelectedRecords(const TWClass_Measu
         const std::vector<TWClass_Record*> records(group->RecordReferences.begin(),
                                                    group->RecordReferences.end());
         for (TWClass_Record* record : records) {
+            if (!nextStep())
+                break;
             FDatabase.MEASUREMENTS_RecordAction(*group->DataTypeReference, *record, {}, tecmd_delete);
             record->FreeMySelf();
         }
     }
     for (TWClass_Record* record : selected) {
+        if (result.Cancelled || !nextStep())
+            break;
         if (FData.RecordHasReadOnlyCondition(FDatabase, &dataType, *record)) {
             ++result.Skipped;
             continue;

@@ -16,9 +16,10 @@ class TWClass_Record;
 struct TMesEditDeletion
 {
     int32_t Deleted = 0;
-    int32_t Skipped = 0;  // read-only by a rule of the data type: kept
-    bool Refused = false; // a detail record is read-only: nothing was deleted
-    QString Message;      // what the user is told (empty: nothing to tell)
+    int32_t Skipped = 0;    // read-only by a rule of the data type: kept
+    bool Refused = false;   // a detail record is read-only: nothing was deleted
+    bool Cancelled = false; // the user stopped it in the progress window: what went stays gone
+    QString Message;        // what the user is told (empty: nothing to tell)
 };
 
 // Writes the records of the measurement grid to the database as they are posted: each posted
@@ -44,7 +45,7 @@ public:
     // Deletes the selected records of the data type with their detail records of every level
     // (the deepest first) and frees them from their tables. When a detail record is read-only by
     // a rule, nothing is deleted (text 2540); a selected record that is read-only is kept and
-    // counted (text 2549).
+    // counted (text 2549). The progress window shows one step per record and may stop it.
     TMesEditDeletion DeleteSelectedRecords(const TWClass_MeasurementDataType& dataType,
                                            const std::vector<TWClass_Record*>& selected);
 

@@ -7,6 +7,7 @@
 #include "editor/measurementeditor/TMesEditRecordPoster.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "measurementdata/TW_MesdataData.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
@@ -207,6 +208,59 @@ TEST_P(MesEditRecordPoster, DeletingSelectedRecordsKeepsTheReadOnlyOnes)
     ASSERT_EQ(table->RecordCount(), 1);
     EXPECT_EQ(table->GetRecord(0)->GetValue(MesFld_SMPNAME), u"W2"_s);
     EXPECT_TRUE(poster.DeleteSelectedRecords(wan, {}).Message.isEmpty());
+}
+
+// The deletion of three records shows its steps in the progress window; the user stops it at the
+// second: the first record is gone, the other two stay, in the database and in the table.
+TEST_P(MesEditRecordPoster, CancellingTheDeletionKeepsWhatIsLeft)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TPJO_Database& physical = *site.Physical;
+    const TWClass_MeasurementDataType* added = AddWaterAnalysis(physical);
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& wan = *added;
+    auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    TMesEditRecordPoster poster(physical, *data);
+    auto table = SampleTable(wan);
+    std::vector<TWClass_Record*> selected;
+    for (const QString& name : {u"W1"_s, u"W2"_s, u"W3"_s}) {
+        TWClass_Record& record = *table->AppendRecord();
+        record.SetValue(MesFld_INVID, Borehole);
+        record.SetValue(MesFld_SMPNAME, name);
+        record.SetValue(MesFld_SMPDATE, u"01.02.2024"_s);
+        poster.Post(wan, record, true, nullptr);
+        selected.push_back(&record);
+    }
+    struct TProgressSeen
+    {
+        uint16_t Caption = 0;
+        int32_t Steps = 0;
+        bool Cancel = false;
+        QStringList Texts;
+    } seen;
+    const auto start = SetProgressStartHook([&](uint16_t caption, int32_t steps, bool cancel) {
+        seen.Caption = caption;
+        seen.Steps = steps;
+        seen.Cancel = cancel;
+    });
+    const auto step = SetProgressStepHook([&](const QString& text) { seen.Texts.append(text); });
+    const auto abort = SetUserAbortRequestedHook([&] { return seen.Texts.size() >= 2; });
+    const TMesEditDeletion deletion = poster.DeleteSelectedRecords(wan, selected);
+    SetProgressStartHook(start);
+    SetProgressStepHook(step);
+    SetUserAbortRequestedHook(abort);
+
+    EXPECT_TRUE(deletion.Cancelled);
+    EXPECT_EQ(deletion.Deleted, 1);
+    EXPECT_EQ(seen.Caption, 4748);
+    EXPECT_EQ(seen.Steps, 3);
+    EXPECT_TRUE(seen.Cancel);
+    EXPECT_EQ(seen.Texts, (QStringList{u"Delete records...\r\nData record 1 of 3"_s,
+                                       u"Delete records...\r\nData record 2 of 3"_s}));
+    EXPECT_EQ(Stored(physical, wan), (QStringList{u"W2||"_s, u"W3||"_s}));
+    EXPECT_EQ(table->RecordCount(), 2);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MesEditRecordPoster);
