@@ -19,6 +19,7 @@
 #include "gui/TBorlexTreeView.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_ShortCut.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_CalcFormula.h"
@@ -64,13 +65,14 @@ TPJO_Database* DatabaseOf(TBorlexWindowDriver& driver, const QStringList& path)
     return node ? node->GetWDODatabase() : nullptr;
 }
 
-// The water analysis of the system library added to the database for boreholes.
-bool AddWaterAnalysis(TPJO_Database& physical)
+// The water analysis (or the data type of the descriptor) of the system library added to the
+// database for boreholes.
+bool AddWaterAnalysis(TPJO_Database& physical, const QString& descriptor = QStringLiteral("WAN"))
 {
     physical.MEASUREMENTS_LoadSystemData();
     const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
     const TWClass_MeasurementDataType* source =
-        system ? system->DATATYPE_ROOT_FindDataType(u"WAN"_s) : nullptr;
+        system ? system->DATATYPE_ROOT_FindDataType(descriptor) : nullptr;
     return source && physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s});
 }
 
@@ -119,7 +121,8 @@ QStringList StoredSamples(const TWalkSite& site, const QString& invid)
 // The program on its own database with the borehole "B 1" whose boreholes hold the water
 // analysis; the borehole selected and "Measurement data" pressed: the editor on the water
 // analysis's page (none when it did not come), and the borehole's measuring point.
-TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid)
+TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid,
+                            bool withGroundwaterLevels = false)
 {
     site = StartOnEmbeddedDatabase(driver);
     if (::testing::Test::HasFatalFailure() || !SaveNamedBorehole(driver, site))
@@ -127,6 +130,8 @@ TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QStrin
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
     EXPECT_NE(physical, nullptr);
     EXPECT_TRUE(physical && AddWaterAnalysis(*physical));
+    if (withGroundwaterLevels)
+        EXPECT_TRUE(physical && AddWaterAnalysis(*physical, u"GWS"_s));
     // The borehole is its own measuring point of boreholes.
     const QStringList borehole = BoreholePath(driver, site, Name);
     EXPECT_FALSE(borehole.isEmpty());
@@ -555,4 +560,71 @@ TEST(MeasurementEditor, CalculatedValuesFollowAtOnceAndClipboardButtonsMoveCellT
                         u"ON v.SMPID = r.SMPID ORDER BY r.SMPNAME"_s);
     ASSERT_EQ(sums.size(), 2);
     EXPECT_DOUBLE_EQ(sums[0].section(u'|', 1, 1).toDouble(), 25.2);
+}
+
+// The water analysis's shortcut Ctrl+Shift+W for the lifetime of the scope.
+class TWaterAnalysisShortCutScope
+{
+public:
+    TWaterAnalysisShortCutScope()
+    {
+        const TWClass_MeasurementDataType* wan =
+            SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+        FShortCut = wan ? wan->ShortCut() : nullptr;
+        if (!FShortCut)
+            return;
+        FWas = {FShortCut->Shift(), FShortCut->Ctrl(), FShortCut->Alt(), FShortCut->Letter()};
+        FShortCut->SetFromKeyPress(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_W, u"W"_s);
+    }
+    ~TWaterAnalysisShortCutScope()
+    {
+        if (!FShortCut)
+            return;
+        FShortCut->SetShift(FWas.Shift);
+        FShortCut->SetCtrl(FWas.Ctrl);
+        FShortCut->SetAlt(FWas.Alt);
+        FShortCut->SetLetter(FWas.Letter);
+    }
+    TWaterAnalysisShortCutScope(const TWaterAnalysisShortCutScope&) = delete;
+    TWaterAnalysisShortCutScope& operator=(const TWaterAnalysisShortCutScope&) = delete;
+    bool Found() const { return FShortCut != nullptr; }
+
+private:
+    struct TWas
+    {
+        bool Shift = false;
+        bool Ctrl = false;
+        bool Alt = false;
+        QString Letter;
+    };
+    TWClass_ShortCut* FShortCut = nullptr;
+    TWas FWas;
+};
+
+// With the water analysis's shortcut Ctrl+Shift+W, the key switches from the groundwater levels'
+// page to the water analysis's; Ctrl with a digit switches nothing.
+TEST(MeasurementEditor, ALetterWithCtrlSwitchesToThePageOfItsShortcutAndADigitNever)
+{
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, true);
+    ASSERT_NE(editor, nullptr);
+    const TWaterAnalysisShortCutScope shortCut;
+    ASSERT_TRUE(shortCut.Found());
+    const int gws = int(editor->PageDataTypes().indexOf(u"GWS"_s));
+    ASSERT_GE(gws, 0) << editor->PageDataTypes().join(u',').toStdString();
+    QTabBar* pages = editor->Pages();
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(gws).center());
+    driver.Settle();
+    ASSERT_EQ(editor->ActiveDataType(), u"GWS"_s);
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    ASSERT_TRUE(editor->Grid()->hasFocus() || editor->Grid()->isAncestorOf(QApplication::focusWidget()));
+    PressKey(driver, Qt::Key_5, Qt::ControlModifier);
+    EXPECT_EQ(editor->ActiveDataType(), u"GWS"_s);
+    PressKey(driver, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    driver.Settle();
+    EXPECT_EQ(editor->ActiveDataType(), u"WAN"_s);
+    EXPECT_TRUE(editor->Button(MesTB_Edit)->isChecked()) << "the edit mode goes on on the new page";
+    driver.ExpectAllWindowsSeen();
 }
