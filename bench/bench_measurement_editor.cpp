@@ -17,6 +17,7 @@
 #include "BorlexBenchDatabases.h"
 #include "BorlexBenchIterationTime.h"
 #include "BorlexBenchMain.h"
+#include "BorlexBenchMeasurementTypes.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "editor/grid/TBorlexCxDataSource.h"
@@ -29,12 +30,7 @@
 #include "gis/formats/TW_GISClassRegistration.h"
 #include "measurementdata/TW_MesdataData.h"
 #include "measurements/model/TW_MeasurementDataType.h"
-#include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
-#include "measurements/model/TW_MeasurementInvType.h"
-#include "measurements/model/TW_MeasurementInvTypes.h"
-#include "measurements/model/TW_MeasurementParameterGroup.h"
-#include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
@@ -70,11 +66,6 @@ constexpr double PageAim = 1.5;
 constexpr double PostAim = 1.3;
 
 const QString DataType = u"BWA"_s;
-
-QString Invid(int n)
-{
-    return u"PRJ001"_s + QString::number(n).rightJustified(4, u'0') + u"GWM001"_s;
-}
 
 QString ParameterName(int p)
 {
@@ -118,7 +109,7 @@ std::unique_ptr<TWClass_Table> RecordTable(const TWClass_MeasurementDataType& da
 
 void FillSample(TWClass_Record& record, int sample)
 {
-    record.SetValue(MesFld_INVID, Invid(sample / SamplesPerPoint + 1));
+    record.SetValue(MesFld_INVID, BenchMeasuringPoint(sample / SamplesPerPoint + 1));
     record.SetValue(MesFld_INVTYPE, u"GWM"_s);
     record.SetValue(MesFld_SMPNAME, u"S"_s + QString::number(sample));
     record.SetValue(MesFld_SMPDATE, QDate(2020, 1, 1).addDays(sample % 1000).toString(u"dd.MM.yyyy"_s));
@@ -136,26 +127,8 @@ std::unique_ptr<TBench> Prepare()
     database->WDO_OpenConnection(backend.ConnectionString, QString(), true);
     database->TABLES_CheckSystemTables(true);
     database->MEASUREMENTS_LoadSystemData();
-    auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
-    description->DescriptionType = mesdest_System;
-    auto* invType = description->InvTypes()->AddClassToCollection<TWClass_MeasurementInvType>();
-    invType->SetDescriptor(u"GWM"_s);
-    invType->SetDisplayNameCLDefault(u"Measuring points"_s);
-    invType->SetOptions(1);
-    auto* dataType = description->DataTypes()->AddClassToCollection<TWClass_MeasurementDataType>();
-    dataType->SetDescriptor(DataType);
-    dataType->SetDisplayNameCLDefault(u"Water analysis"_s);
-    auto* group =
-        dataType->MeasurementParameterGroups()->AddClassToCollection<TWClass_MeasurementParameterGroup>();
-    group->SetDescriptor(u"G1"_s);
-    group->SetDisplayNameCLDefault(u"Group 1"_s);
-    for (int p = 0; p < Parameters; ++p) {
-        TWClass_FieldDef* field = group->ParamDefs()->AddField(
-            ParameterName(p), u"N"_s, 0, QString(), QString(), u"mg/l"_s, u"G1"_s, QString(),
-            ParameterName(p), 0, static_cast<uint16_t>(p + 1), 2, 20);
-        field->SetParam_ID(static_cast<uint32_t>(p + 1));
-    }
-    invType->DataTypes()->AddString(DataType);
+    auto description = BenchMeasuringPointsDescription();
+    BenchAddNumericDataType(*description, DataType, u"Water analysis"_s, 0, Parameters, ParameterName);
     if (!database->MEASUREMENTS_ROOT_AddDataType(*description->DATATYPE_ROOT_FindDataType(DataType), {},
                                                  nullptr, {}))
         throw std::runtime_error("the data type was not added");
@@ -167,7 +140,7 @@ std::unique_ptr<TBench> Prepare()
         FillSample(*samples->AppendRecord(), s);
     database->MEASUREMENTS_InsertTable(*bench->Type, *samples, msop_NewSMPID, 6573);
     for (int i = 1; i <= MeasuringPoints; ++i)
-        bench->Invids.append(Invid(i));
+        bench->Invids.append(BenchMeasuringPoint(i));
     bench->RegisterTable = database->WDO_GetPrefixTabName(u"MES_MESREG"_s);
     bench->SampleTable = database->MES_TableName(DataType + u"TAB01"_s);
     if (sqlite3_open(bench->File.toUtf8().constData(), &bench->Plain) != SQLITE_OK)
@@ -286,7 +259,7 @@ void PlainPosts(TBench& bench, int firstSample)
         Check(sqlite3_step(highest), db);
         const int smpid = sqlite3_column_int(highest, 0) + 1;
         sqlite3_reset(highest);
-        const QByteArray invid = Invid(s / SamplesPerPoint + 1).toUtf8();
+        const QByteArray invid = BenchMeasuringPoint(s / SamplesPerPoint + 1).toUtf8();
         const QByteArray name = (u"S"_s + QString::number(s)).toUtf8();
         const QByteArray date = QDate(2020, 1, 1).addDays(s % 1000).toString(Qt::ISODate).toUtf8();
         sqlite3_bind_int(registerRow, 1, smpid);
