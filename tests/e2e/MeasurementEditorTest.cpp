@@ -442,7 +442,8 @@ TEST(MeasurementEditor, AStartTextOpensTheEditorOnItsMeasuringPointsAndParameter
 }
 
 // The sum of cations of the water analysis replacing its result (the shipped formula keeps a value
-// once written, so it would keep the first partial sum), for the lifetime of the scope.
+// once written, so it would keep the first partial sum) and copying its record into the
+// groundwater levels when it writes, for the lifetime of the scope.
 class TOverwritingSumScope
 {
 public:
@@ -456,13 +457,20 @@ public:
                 FFormula = formula;
         if (FFormula) {
             FWas = FFormula->Overwrite();
+            FWasAction = FFormula->Action();
+            FWasDataType = FFormula->DestinationDataType();
             FFormula->SetOverwrite(true);
+            FFormula->SetAction(tcfa_CopyRecord);
+            FFormula->SetDestinationDataType(u"GWS"_s);
         }
     }
     ~TOverwritingSumScope()
     {
-        if (FFormula)
+        if (FFormula) {
             FFormula->SetOverwrite(FWas);
+            FFormula->SetAction(FWasAction);
+            FFormula->SetDestinationDataType(FWasDataType);
+        }
     }
     TOverwritingSumScope(const TOverwritingSumScope&) = delete;
     TOverwritingSumScope& operator=(const TOverwritingSumScope&) = delete;
@@ -471,12 +479,15 @@ public:
 private:
     TWClass_CalcFormula* FFormula = nullptr;
     bool FWas = false;
+    TCalcFormulaAction FWasAction = tcfa_Nothing;
+    QString FWasDataType;
 };
 
 // The water analysis computes its sum of cations from calcium, magnesium, sodium and potassium
 // (12,5 + 3,2 + 8,1 + 1,4 = 25,2, by python3) as the values are typed; the sum's cells are shaded as
-// calculated, also while empty (the even first row lighter than the odd second). Text moves
-// between cells with the Copy, Cut and Paste buttons as a user moves it.
+// calculated, also while empty (the even first row lighter than the odd second); the formula's
+// action copies the posted sample into the groundwater levels. Text moves between cells with the
+// Copy, Cut and Paste buttons as a user moves it.
 TEST(MeasurementEditor, CalculatedValuesFollowAtOnceAndClipboardButtonsMoveCellText)
 {
     const THabits habits = GermanHabits();
@@ -484,7 +495,7 @@ TEST(MeasurementEditor, CalculatedValuesFollowAtOnceAndClipboardButtonsMoveCellT
     TBorlexWindowDriver driver;
     TWalkSite site;
     QString invid;
-    TMES_Editor* editor = OpenOnBorehole(driver, site, invid);
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, true);
     ASSERT_NE(editor, nullptr);
     const TOverwritingSumScope overwriting;
     ASSERT_TRUE(overwriting.Found());
@@ -560,6 +571,8 @@ TEST(MeasurementEditor, CalculatedValuesFollowAtOnceAndClipboardButtonsMoveCellT
                         u"ON v.SMPID = r.SMPID ORDER BY r.SMPNAME"_s);
     ASSERT_EQ(sums.size(), 2);
     EXPECT_DOUBLE_EQ(sums[0].section(u'|', 1, 1).toDouble(), 25.2);
+    EXPECT_EQ(PlainRows(site, u"SELECT SMPNAME FROM BORLEX_MES_MESREG WHERE DAT_TYPE = 'GWS'"_s),
+              QStringList{u"W1"_s});
 }
 
 // The water analysis's shortcut Ctrl+Shift+W for the lifetime of the scope.

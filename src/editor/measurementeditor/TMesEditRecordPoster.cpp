@@ -11,8 +11,11 @@
 #include "measurementdata/TComplexDataTypeRecords.h"
 #include "measurementdata/TW_MesdataData.h"
 #include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <algorithm>
 
@@ -55,6 +58,35 @@ void TMesEditRecordPoster::Post(const TWClass_MeasurementDataType& dataType, TWC
         throw;
     }
     NoteWritten(invid);
+}
+
+void TMesEditRecordPoster::RunFormulaActions(const TWClass_MeasurementDataType& dataType,
+                                             const TWClass_Record& record)
+{
+    const QStringList actions = FData.FormulaActions;
+    FData.FormulaActions.clear();
+    const TWClass_MeasurementDescription* description = FDatabase.MEASUREMENTS_Description();
+    for (const QString& action : actions) {
+        const QStringList parts = action.split(u'|');
+        if (parts.size() < 2 || parts[0].trimmed() != u"1"_s || !description)
+            continue;
+        const TWClass_MeasurementDataType* target =
+            description->DATATYPE_COMPLEX_FindDataType(parts[1].trimmed());
+        if (!target || target == &dataType)
+            continue;
+        auto source = TW_Borlex::CreateRoot<TWClass_Table>();
+        dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*source->TableStructure()->FieldDefs(),
+                                                        dtfltp_CompleteTable);
+        source->AppendRecord()->AssignValues(record);
+        auto copy = TW_Borlex::CreateRoot<TWClass_Table>();
+        target->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*copy->TableStructure()->FieldDefs(),
+                                                       dtfltp_CompleteTable);
+        copy->AppendTableByStructure(source.get());
+        for (qsizetype i = 0; i < copy->RecordCount(); ++i)
+            copy->GetRecord(int32_t(i))->SetValue(MesFld_BORLEXGUID, QString());
+        FDatabase.MEASUREMENTS_InsertTable(*target, *copy, msop_NewSMPID, 2393);
+        NoteWritten(record.GetValue(MesFld_INVID));
+    }
 }
 
 void TMesEditRecordPoster::DeleteRecord(const TWClass_MeasurementDataType& dataType, TWClass_Record& record)

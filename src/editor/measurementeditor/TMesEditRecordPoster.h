@@ -39,6 +39,11 @@ public:
     // 5158/040512". A failure leaves the stored rows and the record's sample id as they were.
     void Post(const TWClass_MeasurementDataType& dataType, TWClass_Record& record, bool isNew,
               const TWClass_Record* original);
+    // What the record's calculation asked for besides its values ("kind|data type" lines of the
+    // loaded data's formula actions): kind 1 copies the record into another data type of the
+    // database as a new sample (fields matched by name, a new GUID). The list is emptied in every
+    // case.
+    void RunFormulaActions(const TWClass_MeasurementDataType& dataType, const TWClass_Record& record);
     // Deletes the record's rows.
     void DeleteRecord(const TWClass_MeasurementDataType& dataType, TWClass_Record& record);
 

@@ -671,6 +671,7 @@ void TMES_Editor::WireGridEvents()
         if (!FPoster || !FDataType || !record)
             return;
         FPoster->Post(*FDataType, *record, postType == GcxPost_Insert, FOriginalRecord.get());
+        FPoster->RunFormulaActions(*FDataType, *record);
         for (const QString& invid : FPoster->WrittenINVIDs())
             if (!FObjectDetailsINVIDs.contains(invid))
                 FObjectDetailsINVIDs.append(invid);
