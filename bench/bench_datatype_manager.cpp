@@ -6,6 +6,7 @@
 #include "BorlexBenchDatabases.h"
 #include "BorlexBenchIterationTime.h"
 #include "BorlexBenchMain.h"
+#include "BorlexBenchMeasurementTypes.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
@@ -86,26 +87,9 @@ std::unique_ptr<TPrepared> Prepare(const TBenchBackend& backend)
         const QString tableName = database->MES_TableName(Descriptor + u"TAB01"_s);
         if (database->TableInDBExists(tableName))
             database->DropTableInDB(tableName);
-        auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
-        description->DescriptionType = mesdest_System;
-        auto* invType = description->InvTypes()->AddClassToCollection<TWClass_MeasurementInvType>();
-        invType->SetDescriptor(u"GWM"_s);
-        invType->SetDisplayNameCLDefault(u"Measuring points"_s);
-        invType->SetOptions(1);
-        auto* dataType = description->DataTypes()->AddClassToCollection<TWClass_MeasurementDataType>();
-        dataType->SetDescriptor(Descriptor);
-        dataType->SetDisplayNameCLDefault(u"Counted values"_s);
-        auto* group =
-            dataType->MeasurementParameterGroups()->AddClassToCollection<TWClass_MeasurementParameterGroup>();
-        group->SetDescriptor(u"G1"_s);
-        group->SetDisplayNameCLDefault(u"Group 1"_s);
-        for (int p = 0; p < Parameters; ++p) {
-            TWClass_FieldDef* field = group->ParamDefs()->AddField(
-                ParameterName(p), u"N"_s, 0, QString(), QString(), u"mg/l"_s, u"G1"_s, QString(),
-                ParameterName(p), 0, static_cast<uint16_t>(p + 1), 2, 20);
-            field->SetParam_ID(static_cast<uint32_t>(p + 1));
-        }
-        description->InvTypes()->InvType(0)->DataTypes()->AddString(Descriptor);
+        auto description = BenchMeasuringPointsDescription();
+        TWClass_MeasurementDataType* dataType = BenchAddNumericDataType(
+            *description, Descriptor, u"Counted values"_s, 0, Parameters, ParameterName);
         if (!database->MEASUREMENTS_ROOT_AddDataType(*dataType, {}, nullptr, {}))
             throw std::runtime_error("the data type was not added");
 

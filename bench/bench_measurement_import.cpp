@@ -14,6 +14,7 @@
 #include "BorlexBenchDatabases.h"
 #include "BorlexBenchIterationTime.h"
 #include "BorlexBenchMain.h"
+#include "BorlexBenchMeasurementTypes.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_MeasurementOptions.h"
@@ -212,12 +213,7 @@ std::unique_ptr<TPrepared> Prepare(const TBenchBackend& backend)
         database.WDO_OpenConnection(backend.ConnectionString, QString(), true);
         database.TABLES_CheckSystemTables(true);
         database.MEASUREMENTS_LoadSystemData();
-        auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
-        description->DescriptionType = mesdest_System;
-        auto* invType = description->InvTypes()->AddClassToCollection<TWClass_MeasurementInvType>();
-        invType->SetDescriptor(u"GWM"_s);
-        invType->SetDisplayNameCLDefault(u"Measuring points"_s);
-        invType->SetOptions(1);
+        auto description = BenchMeasuringPointsDescription();
         for (const QString& descriptor : {UpdateType, NewType}) {
             if (const TWClass_MeasurementDataType* old =
                     database.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(descriptor))

@@ -14,6 +14,7 @@
 #include "BorlexBenchDatabases.h"
 #include "BorlexBenchIterationTime.h"
 #include "BorlexBenchMain.h"
+#include "BorlexBenchMeasurementTypes.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "foundation/model/TW_ClassRegistry.h"
@@ -69,7 +70,7 @@ const QString LoadType = u"BLX"_s;
 
 QString Invid(int n)
 {
-    return u"PRJ001"_s + QString::number(n).rightJustified(4, u'0') + u"GWM001"_s;
+    return BenchMeasuringPoint(n);
 }
 
 QString ParameterName(int p)
@@ -90,21 +91,8 @@ QDate SampleDate(int sample)
 // A root data type of 40 numeric parameters in one group, listed by the investigation type.
 void AddDataType(TWClass_MeasurementDescription& description, const QString& descriptor, uint32_t options)
 {
-    auto* dataType = description.DataTypes()->AddClassToCollection<TWClass_MeasurementDataType>();
-    dataType->SetDescriptor(descriptor);
-    dataType->SetDisplayNameCLDefault(u"Data type "_s + descriptor);
-    dataType->SetOptions(options);
-    auto* group =
-        dataType->MeasurementParameterGroups()->AddClassToCollection<TWClass_MeasurementParameterGroup>();
-    group->SetDescriptor(u"G1"_s);
-    group->SetDisplayNameCLDefault(u"Group 1"_s);
-    for (int p = 0; p < Parameters; ++p) {
-        TWClass_FieldDef* field = group->ParamDefs()->AddField(
-            ParameterName(p), u"N"_s, 0, QString(), QString(), u"mg/l"_s, u"G1"_s, QString(),
-            ParameterName(p), 0, static_cast<uint16_t>(p + 1), 2, 20);
-        field->SetParam_ID(static_cast<uint32_t>(p + 1));
-    }
-    description.InvTypes()->InvType(0)->DataTypes()->AddString(descriptor);
+    BenchAddNumericDataType(description, descriptor, u"Data type "_s + descriptor, options, Parameters,
+                            ParameterName);
 }
 
 const TWClass_MeasurementDataType& DatabaseDataType(TPJO_Database& database, const QString& descriptor)
@@ -171,12 +159,7 @@ std::unique_ptr<TPrepared> Prepare(const TBenchBackend& backend)
         database->WDO_OpenConnection(backend.ConnectionString, QString(), true);
         database->TABLES_CheckSystemTables(true);
         database->MEASUREMENTS_LoadSystemData();
-        auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
-        description->DescriptionType = mesdest_System;
-        auto* invType = description->InvTypes()->AddClassToCollection<TWClass_MeasurementInvType>();
-        invType->SetDescriptor(u"GWM"_s);
-        invType->SetDisplayNameCLDefault(u"Measuring points"_s);
-        invType->SetOptions(1);
+        auto description = BenchMeasuringPointsDescription();
         for (const auto& [descriptor, options] :
              {std::pair{SDMType, 0u}, std::pair{LDMType, OptLDM}, std::pair{LoadType, OptLDM}}) {
             if (const TWClass_MeasurementDataType* old =

@@ -22,10 +22,11 @@ enum TBorlexMessageCode : uint16_t
     bmc_HandOverFile = 17,    // a further start handed over a graphic file (the text)
     bmc_BringToFront = 23,    // bring the application to the front
     bmc_NextStartupMethod = 33,
-    bmc_ToggleHelpWindow = 42,     // show or hide the help window
-    bmc_RefreshActiveMethods = 47, // refresh the bar of open commands
-    bmc_TryCloseMethod = 48,       // try to close the command window (the ident); it may refuse
-    bmc_HighlightMethod = 49,      // highlight the command (the ident) in the bar of open commands
+    bmc_ToggleHelpWindow = 42,       // show or hide the help window
+    bmc_StartMesEditorWithText = 43, // start the measurement editor on the start text (the text)
+    bmc_RefreshActiveMethods = 47,   // refresh the bar of open commands
+    bmc_TryCloseMethod = 48,         // try to close the command window (the ident); it may refuse
+    bmc_HighlightMethod = 49,        // highlight the command (the ident) in the bar of open commands
     bmc_ExecuteURLMethod = 58,   // run the command (its public number) of a link with the text as parameters
     bmc_HandOverCommand = 60,    // a further start handed over a command text (the text)
     bmc_FinishOnlineUpdate = 68, // open the online update to continue an incomplete installation

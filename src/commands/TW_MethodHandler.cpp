@@ -112,6 +112,19 @@ TBorlexMethodForm* TBorlexMethodHandler::GraphicMethodNeeded()
     return ShowBorlexMethod(request);
 }
 
+bool TBorlexMethodHandler::StartMeasurementEditor(const QString& startText)
+{
+    if (startText.isEmpty()) {
+        PostBorlexMessage({bmc_StartMethod, CWT_MESEditor, {}});
+        return true;
+    }
+    if (BorlexMethods().HasMethodForm(CWT_MESEditor) &&
+        !BorlexMethods().TryCloseBorlexMethod(CWT_MESEditor, true))
+        return false;
+    PostBorlexMessage({bmc_StartMesEditorWithText, 0, startText});
+    return true;
+}
+
 void TBorlexMethodHandler::InternalExecuteMethodParams(int32_t methodId, const QString& methodParams)
 {
     switch (methodId) {

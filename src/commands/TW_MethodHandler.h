@@ -120,6 +120,10 @@ public:
     // Starts a command by its number for in-program links (1, 2, 3, 8, 56; others do nothing).
     // Number 2 hands methodParams to the graphics window as its start parameters.
     void InternalExecuteMethodParams(int32_t methodId, const QString& methodParams);
+    // The measurement editor for another program: with a start text, an open editor is closed
+    // first (false, and nothing started, when it refuses: a record it keeps) and the editor opens
+    // on what the text names; without one it opens on the selected tree node.
+    bool StartMeasurementEditor(const QString& startText);
 
     // ---- The roots of the two trees, handed to every new command window (not owned)
     void SetRootNodes(TWOM_Elementar* databases, TWOM_Elementar* system);

@@ -7,16 +7,23 @@
 
 #include "TBorlexWindowDriver.h"
 
+#include "commands/TW_MethodHandler.h"
 #include "database/schema/TPJO_Database.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/ui/TBorlexCxGrid.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_Variant.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexTreeView.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_ShortCut.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_CalcFormula.h"
+#include "schema/tables/TW_CalcFormulas.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -25,6 +32,7 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,13 +65,14 @@ TPJO_Database* DatabaseOf(TBorlexWindowDriver& driver, const QStringList& path)
     return node ? node->GetWDODatabase() : nullptr;
 }
 
-// The water analysis of the system library added to the database for boreholes.
-bool AddWaterAnalysis(TPJO_Database& physical)
+// The water analysis (or the data type of the descriptor) of the system library added to the
+// database for boreholes.
+bool AddWaterAnalysis(TPJO_Database& physical, const QString& descriptor = QStringLiteral("WAN"))
 {
     physical.MEASUREMENTS_LoadSystemData();
     const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
     const TWClass_MeasurementDataType* source =
-        system ? system->DATATYPE_ROOT_FindDataType(u"WAN"_s) : nullptr;
+        system ? system->DATATYPE_ROOT_FindDataType(descriptor) : nullptr;
     return source && physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s});
 }
 
@@ -112,7 +121,8 @@ QStringList StoredSamples(const TWalkSite& site, const QString& invid)
 // The program on its own database with the borehole "B 1" whose boreholes hold the water
 // analysis; the borehole selected and "Measurement data" pressed: the editor on the water
 // analysis's page (none when it did not come), and the borehole's measuring point.
-TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid)
+TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid,
+                            bool withGroundwaterLevels = false)
 {
     site = StartOnEmbeddedDatabase(driver);
     if (::testing::Test::HasFatalFailure() || !SaveNamedBorehole(driver, site))
@@ -120,6 +130,8 @@ TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QStrin
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
     EXPECT_NE(physical, nullptr);
     EXPECT_TRUE(physical && AddWaterAnalysis(*physical));
+    if (withGroundwaterLevels)
+        EXPECT_TRUE(physical && AddWaterAnalysis(*physical, u"GWS"_s));
     // The borehole is its own measuring point of boreholes.
     const QStringList borehole = BoreholePath(driver, site, Name);
     EXPECT_FALSE(borehole.isEmpty());
@@ -280,4 +292,352 @@ TEST(MeasurementEditor, ARecordItsRulesRefuseIsNeverWrittenAndKeepsTheWindow)
     driver.Settle();
     EXPECT_EQ(MeasurementEditor(), nullptr);
     EXPECT_EQ(StoredSamples(site, invid), QStringList());
+}
+
+namespace MeasurementEditorTestDetail {
+
+// The start text another program hands over for the borehole's measuring point.
+QString StartText(const QString& database, const QString& invid, int32_t jumpTo)
+{
+    return u"[Params]\r\nDatabase="_s + database +
+           u"\r\nINVTYPE=BOH\r\nDatType=WAN\r\nGrpVisible=0\r\nParamLongnames=0\r\nParamUnits=0\r\n"
+           u"JumpToSMPID="_s +
+           QString::number(jumpTo) + u"\r\n[Objects]\r\n"_s + invid + u"\r\n[Parameters]\r\nCL\r\nPH\r\n"_s;
+}
+
+bool HasAdHocProgram()
+{
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    const TWClass_MeasurementDataType* wan = system ? system->DATATYPE_ROOT_FindDataType(u"WAN"_s) : nullptr;
+    return wan && wan->MESPROGRAM_Get(u"ad hoc"_s) != nullptr;
+}
+
+// The fields of the grid's shown columns, left to right.
+QStringList ShownFields(const TBorlexCxGrid& grid)
+{
+    QStringList fields;
+    const TWClass_FieldDefs* defs = grid.Table()->TableStructure()->FieldDefs();
+    QHeaderView* header = grid.horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (grid.isColumnHidden(column))
+            continue;
+        for (qsizetype field = 0; field < defs->Count(); ++field)
+            if (FieldIndex(grid, defs->FieldDef(field)->Field_Name()) == column)
+                fields.append(defs->FieldDef(field)->Field_Name());
+    }
+    return fields;
+}
+
+} // namespace MeasurementEditorTestDetail
+
+// Another program hands the editor a start text (as the automation's measurement-editor request
+// does): the editor opens on the measuring point the text names with only its parameters, in its
+// order, on the sample of the text's sample id; the text's measuring point gets no new records.
+// A value typed there is stored; the programme "ad hoc" exists only while the window is open, and
+// the hidden group tabs stay the user's choice. Texts naming an unknown database, no measuring
+// points or no data type show what the editor is told and nothing else.
+TEST(MeasurementEditor, AStartTextOpensTheEditorOnItsMeasuringPointsAndParameters)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid);
+    ASSERT_NE(editor, nullptr);
+    StartSample(driver, *editor, habits, u"W1"_s);
+    TabTo(driver, *editor->Grid(), u"PH"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"7,2"_s);
+    ClickEditorButton(driver, *editor, MesTB_InsertLine);
+    ClickCell(driver, *editor->Grid(), u"SMPNAME"_s);
+    TypeKeys(driver, u"W2"_s);
+    PressKey(driver, Qt::Key_Tab);
+    TypeKeys(driver, habits.Date(u"02.02.2024"_s));
+    TabTo(driver, *editor->Grid(), u"PH"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"6,9"_s);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    const QStringList ids = PlainRows(site, u"SELECT SMPID FROM BORLEX_MES_MESREG WHERE SMPNAME = 'W2'"_s);
+    ASSERT_EQ(ids.size(), 1);
+    const int32_t w2 = ids.first().toInt();
+
+    ASSERT_TRUE(BorlexMethodHandler().StartMeasurementEditor(StartText(site.DatabaseName, invid, w2)));
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->MesEditMode(), tmemNoWOMSmpid);
+    EXPECT_EQ(editor->PageDataTypes(), QStringList{u"WAN"_s});
+    TBorlexCxGrid* grid = editor->Grid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(ShownFields(*grid),
+              (QStringList{u"INVID"_s, u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"CL"_s, u"PH"_s}));
+    // Short names in the headings, without units.
+    EXPECT_EQ(grid->model()->headerData(FieldIndex(*grid, u"PH"_s), Qt::Horizontal).toString(), u"PH"_s);
+    ASSERT_NE(grid->FocusedRecord(), nullptr);
+    EXPECT_EQ(grid->FocusedRecord()->GetValue(MesFld_SMPNAME), u"W2"_s);
+    EXPECT_TRUE(HasAdHocProgram());
+    EXPECT_EQ(Ext_RegReadInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 1), 0);
+
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    EXPECT_FALSE(editor->Button(MesTB_InsertLine)->isEnabled());
+    EXPECT_FALSE(editor->Button(MesTB_DeleteLine)->isEnabled());
+    ClickCell(driver, *grid, u"CL"_s);
+    TypeKeys(driver, u"12,5"_s);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredSamples(site, invid),
+              (QStringList{u"W1|2024-02-01|7.2|<null>"_s, u"W2|2024-02-02|6.9|12.5"_s}));
+
+    // A second text closes the open editor and opens a new one; its measuring point gets the same
+    // columns, and JumpToSMPID 0 moves the focus nowhere (no sample has the id 0): it stays on the
+    // first sample, where the grid puts it.
+    ASSERT_TRUE(BorlexMethodHandler().StartMeasurementEditor(StartText(site.DatabaseName, invid, 0)));
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    ASSERT_NE(MeasurementEditor(), nullptr);
+    editor = MeasurementEditor();
+    ASSERT_NE(editor->Grid(), nullptr);
+    ASSERT_NE(editor->Grid()->FocusedRecord(), nullptr);
+    EXPECT_EQ(editor->Grid()->FocusedRecord()->GetValue(MesFld_SMPNAME), u"W1"_s);
+    EXPECT_TRUE(HasAdHocProgram());
+    QToolButton* close = driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_MESEditor));
+    ASSERT_NE(close, nullptr);
+    driver.Click(close);
+    driver.Settle();
+    EXPECT_EQ(MeasurementEditor(), nullptr);
+    EXPECT_FALSE(HasAdHocProgram()) << "the programme of the start text goes with the window";
+
+    // What bad texts give: the error of an unknown database or of a text without measuring points,
+    // and nothing at all without a data type.
+    struct TBadText
+    {
+        QString Text;
+        QString Message;
+    };
+    const TBadText bad[] = {
+        {StartText(u"Nowhere"_s, invid, -1), LocalizedStringFmt(2354, {TWVariant(u"Nowhere"_s)})},
+        {u"[Params]\r\nDatabase="_s + site.DatabaseName + u"\r\nINVTYPE=BOH\r\nDatType=WAN\r\n"_s,
+         LocalizedString(7880)},
+        {u"[Objects]\r\n"_s + invid + u"\r\n"_s, QString()},
+    };
+    for (const TBadText& each : bad) {
+        QString shown;
+        if (!each.Message.isEmpty())
+            NextMessage(driver, shown);
+        ASSERT_TRUE(BorlexMethodHandler().StartMeasurementEditor(each.Text));
+        driver.Settle();
+        driver.ExpectAllWindowsSeen();
+        EXPECT_TRUE(shown.contains(each.Message)) << shown.toStdString();
+        editor = MeasurementEditor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->Grid(), nullptr);
+        EXPECT_EQ(editor->Message()->text(), u'<' + LocalizedString(4717) + u'>');
+    }
+    EXPECT_EQ(StoredSamples(site, invid),
+              (QStringList{u"W1|2024-02-01|7.2|<null>"_s, u"W2|2024-02-02|6.9|12.5"_s}));
+}
+
+// The sum of cations of the water analysis replacing its result (the shipped formula keeps a value
+// once written, so it would keep the first partial sum) and copying its record into the
+// groundwater levels when it writes, for the lifetime of the scope.
+class TOverwritingSumScope
+{
+public:
+    TOverwritingSumScope()
+    {
+        const TWClass_MeasurementDataType* wan =
+            SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+        for (qsizetype i = 0; wan && i < wan->CalcFormulas()->Count(); ++i)
+            if (TWClass_CalcFormula* formula = wan->CalcFormulas()->Formula(i);
+                formula->Destination() == u"SUMKAT"_s)
+                FFormula = formula;
+        if (FFormula) {
+            FWas = FFormula->Overwrite();
+            FWasAction = FFormula->Action();
+            FWasDataType = FFormula->DestinationDataType();
+            FFormula->SetOverwrite(true);
+            FFormula->SetAction(tcfa_CopyRecord);
+            FFormula->SetDestinationDataType(u"GWS"_s);
+        }
+    }
+    ~TOverwritingSumScope()
+    {
+        if (FFormula) {
+            FFormula->SetOverwrite(FWas);
+            FFormula->SetAction(FWasAction);
+            FFormula->SetDestinationDataType(FWasDataType);
+        }
+    }
+    TOverwritingSumScope(const TOverwritingSumScope&) = delete;
+    TOverwritingSumScope& operator=(const TOverwritingSumScope&) = delete;
+    bool Found() const { return FFormula != nullptr; }
+
+private:
+    TWClass_CalcFormula* FFormula = nullptr;
+    bool FWas = false;
+    TCalcFormulaAction FWasAction = tcfa_Nothing;
+    QString FWasDataType;
+};
+
+// The water analysis computes its sum of cations from calcium, magnesium, sodium and potassium
+// (12,5 + 3,2 + 8,1 + 1,4 = 25,2, by python3) as the values are typed; the sum's cells are shaded as
+// calculated, also while empty (the even first row lighter than the odd second); the formula's
+// action copies the posted sample into the groundwater levels. Text moves between cells with the
+// Copy, Cut and Paste buttons as a user moves it.
+TEST(MeasurementEditor, CalculatedValuesFollowAtOnceAndClipboardButtonsMoveCellText)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, true);
+    ASSERT_NE(editor, nullptr);
+    const TOverwritingSumScope overwriting;
+    ASSERT_TRUE(overwriting.Found());
+    TBorlexCxGrid* grid = editor->Grid();
+    for (const int32_t tag : {MesTB_Cut, MesTB_Copy, MesTB_Paste}) {
+        const TBorlexSpeedButton* button = editor->Button(tag);
+        ASSERT_NE(button, nullptr) << tag;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->isEnabled()) << "only while editing";
+    }
+    // Two samples named and dated first, then the cations of the first typed.
+    StartSample(driver, *editor, habits, u"W1"_s);
+    ClickEditorButton(driver, *editor, MesTB_InsertLine);
+    ClickCell(driver, *grid, u"SMPNAME"_s);
+    TypeKeys(driver, u"W2"_s);
+    PressKey(driver, Qt::Key_Tab);
+    TypeKeys(driver, habits.Date(u"02.02.2024"_s));
+    PressKey(driver, Qt::Key_Tab);
+    // The row of each sample as the grid orders them; W1 is reached with the first- or the
+    // last-record button.
+    TBorlexCxTableView& view = *grid->MainView();
+    ASSERT_EQ(view.RowCount(), 2);
+    const int w1 = view.RecordOfRow(0)->GetValue(MesFld_SMPNAME) == u"W1"_s ? 0 : 1;
+    const int w2 = 1 - w1;
+    ClickEditorButton(driver, *editor, w1 == 0 ? MesTB_TopDS : MesTB_BottomDS);
+    ASSERT_EQ(grid->FocusedRecord()->GetValue(MesFld_SMPNAME), u"W1"_s);
+    for (const auto& [field, value] : {std::pair{u"CA"_s, u"12,5"_s}, std::pair{u"MG"_s, u"3,2"_s},
+                                       std::pair{u"NA"_s, u"8,1"_s}, std::pair{u"K"_s, u"1,4"_s}}) {
+        TabTo(driver, *grid, field);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeKeys(driver, value);
+    }
+    PressKey(driver, Qt::Key_Tab);
+    const int sum = FieldIndex(*grid, u"SUMKAT"_s);
+    ASSERT_GE(sum, 0);
+    ASSERT_NE(grid->FocusedRecord(), nullptr);
+    EXPECT_DOUBLE_EQ(grid->FocusedRecord()->GetValue(sum).toDouble(), 25.2);
+    // The focused row is drawn as selected; the other row shows the shade of its place (odd rows
+    // darker), W2's sum still empty.
+    const auto shade = [](int row) { return row % 2 == 1 ? QColor(226, 237, 245) : QColor(242, 248, 251); };
+    EXPECT_EQ(view.CellDrawInfo(w2, sum).BackgroundColor, shade(w2));
+    ClickEditorButton(driver, *editor, w2 == 0 ? MesTB_TopDS : MesTB_BottomDS);
+    ASSERT_EQ(grid->FocusedRecord()->GetValue(MesFld_SMPNAME), u"W2"_s);
+    EXPECT_EQ(view.CellDrawInfo(w1, sum).BackgroundColor, shade(w1));
+    EXPECT_NE(view.CellDrawInfo(w1, FieldIndex(*grid, u"PH"_s)).BackgroundColor, shade(w1));
+
+    // The chloride cut away and pasted into the pH, then copied from there.
+    TabTo(driver, *grid, u"CL"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"6,8"_s);
+    PressKey(driver, Qt::Key_Home, Qt::ShiftModifier);
+    ClickEditorButton(driver, *editor, MesTB_Cut);
+    ASSERT_NE(ShownCellEditor(*grid), nullptr);
+    EXPECT_EQ(ShownCellEditor(*grid)->text(), QString());
+    TabTo(driver, *grid, u"PH"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"0"_s);
+    PressKey(driver, Qt::Key_Home, Qt::ShiftModifier);
+    ClickEditorButton(driver, *editor, MesTB_Paste);
+    ASSERT_NE(ShownCellEditor(*grid), nullptr);
+    EXPECT_EQ(ShownCellEditor(*grid)->text(), u"6,8"_s);
+    QApplication::clipboard()->clear();
+    PressKey(driver, Qt::Key_Home, Qt::ShiftModifier);
+    ClickEditorButton(driver, *editor, MesTB_Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"6,8"_s);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredSamples(site, invid),
+              (QStringList{u"W1|2024-02-01|<null>|<null>"_s, u"W2|2024-02-02|6.8|<null>"_s}));
+    const QStringList sums =
+        PlainRows(site, u"SELECT r.SMPNAME, v.SUMKAT FROM BORLEX_MES_MESREG r JOIN BORLEX_MES_WANTAB01 v "
+                        u"ON v.SMPID = r.SMPID ORDER BY r.SMPNAME"_s);
+    ASSERT_EQ(sums.size(), 2);
+    EXPECT_DOUBLE_EQ(sums[0].section(u'|', 1, 1).toDouble(), 25.2);
+    EXPECT_EQ(PlainRows(site, u"SELECT SMPNAME FROM BORLEX_MES_MESREG WHERE DAT_TYPE = 'GWS'"_s),
+              QStringList{u"W1"_s});
+}
+
+// The water analysis's shortcut Ctrl+Shift+W for the lifetime of the scope.
+class TWaterAnalysisShortCutScope
+{
+public:
+    TWaterAnalysisShortCutScope()
+    {
+        const TWClass_MeasurementDataType* wan =
+            SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+        FShortCut = wan ? wan->ShortCut() : nullptr;
+        if (!FShortCut)
+            return;
+        FWas = {FShortCut->Shift(), FShortCut->Ctrl(), FShortCut->Alt(), FShortCut->Letter()};
+        FShortCut->SetFromKeyPress(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_W, u"W"_s);
+    }
+    ~TWaterAnalysisShortCutScope()
+    {
+        if (!FShortCut)
+            return;
+        FShortCut->SetShift(FWas.Shift);
+        FShortCut->SetCtrl(FWas.Ctrl);
+        FShortCut->SetAlt(FWas.Alt);
+        FShortCut->SetLetter(FWas.Letter);
+    }
+    TWaterAnalysisShortCutScope(const TWaterAnalysisShortCutScope&) = delete;
+    TWaterAnalysisShortCutScope& operator=(const TWaterAnalysisShortCutScope&) = delete;
+    bool Found() const { return FShortCut != nullptr; }
+
+private:
+    struct TWas
+    {
+        bool Shift = false;
+        bool Ctrl = false;
+        bool Alt = false;
+        QString Letter;
+    };
+    TWClass_ShortCut* FShortCut = nullptr;
+    TWas FWas;
+};
+
+// With the water analysis's shortcut Ctrl+Shift+W, the key switches from the groundwater levels'
+// page to the water analysis's; Ctrl with a digit switches nothing.
+TEST(MeasurementEditor, ALetterWithCtrlSwitchesToThePageOfItsShortcutAndADigitNever)
+{
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, true);
+    ASSERT_NE(editor, nullptr);
+    const TWaterAnalysisShortCutScope shortCut;
+    ASSERT_TRUE(shortCut.Found());
+    const int gws = int(editor->PageDataTypes().indexOf(u"GWS"_s));
+    ASSERT_GE(gws, 0) << editor->PageDataTypes().join(u',').toStdString();
+    QTabBar* pages = editor->Pages();
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(gws).center());
+    driver.Settle();
+    ASSERT_EQ(editor->ActiveDataType(), u"GWS"_s);
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    ASSERT_TRUE(editor->Grid()->hasFocus() || editor->Grid()->isAncestorOf(QApplication::focusWidget()));
+    PressKey(driver, Qt::Key_5, Qt::ControlModifier);
+    EXPECT_EQ(editor->ActiveDataType(), u"GWS"_s);
+    PressKey(driver, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    driver.Settle();
+    EXPECT_EQ(editor->ActiveDataType(), u"WAN"_s);
+    EXPECT_TRUE(editor->Button(MesTB_Edit)->isChecked()) << "the edit mode goes on on the new page";
+    driver.ExpectAllWindowsSeen();
 }

@@ -362,7 +362,9 @@ public:
     void LOCTYPE_GetObjectTypes(QStringList& objectTypes, const QString& projectID);
 
     // ---- Measurements: records
-    // Inserts, updates or deletes one sample; the record is then trst_read.
+    // Inserts, updates or deletes one sample in one transaction; the record is then trst_read. A new
+    // sample's number (unless msop_KeepSMPID) is the register's highest + 1, read in that
+    // transaction with the register claimed, so that writers posting at once never share one.
     void MEASUREMENTS_RecordAction(const TWClass_MeasurementDataType& dataType, TWClass_Record& record,
                                    TMESSaveOptions options, TExeCmdAction action);
     // Inserts every record of the table in batches, one transaction; with msop_NewSMPID the

@@ -5,12 +5,17 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_Variant.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "measurementdata/TComplexDataTypeRecords.h"
 #include "measurementdata/TW_MesdataData.h"
 #include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <algorithm>
 
@@ -55,6 +60,35 @@ void TMesEditRecordPoster::Post(const TWClass_MeasurementDataType& dataType, TWC
     NoteWritten(invid);
 }
 
+void TMesEditRecordPoster::RunFormulaActions(const TWClass_MeasurementDataType& dataType,
+                                             const TWClass_Record& record)
+{
+    const QStringList actions = FData.FormulaActions;
+    FData.FormulaActions.clear();
+    const TWClass_MeasurementDescription* description = FDatabase.MEASUREMENTS_Description();
+    for (const QString& action : actions) {
+        const QStringList parts = action.split(u'|');
+        if (parts.size() < 2 || parts[0].trimmed() != u"1"_s || !description)
+            continue;
+        const TWClass_MeasurementDataType* target =
+            description->DATATYPE_COMPLEX_FindDataType(parts[1].trimmed());
+        if (!target || target == &dataType)
+            continue;
+        auto source = TW_Borlex::CreateRoot<TWClass_Table>();
+        dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*source->TableStructure()->FieldDefs(),
+                                                        dtfltp_CompleteTable);
+        source->AppendRecord()->AssignValues(record);
+        auto copy = TW_Borlex::CreateRoot<TWClass_Table>();
+        target->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*copy->TableStructure()->FieldDefs(),
+                                                       dtfltp_CompleteTable);
+        copy->AppendTableByStructure(source.get());
+        for (qsizetype i = 0; i < copy->RecordCount(); ++i)
+            copy->GetRecord(int32_t(i))->SetValue(MesFld_BORLEXGUID, QString());
+        FDatabase.MEASUREMENTS_InsertTable(*target, *copy, msop_NewSMPID, 2393);
+        NoteWritten(record.GetValue(MesFld_INVID));
+    }
+}
+
 void TMesEditRecordPoster::DeleteRecord(const TWClass_MeasurementDataType& dataType, TWClass_Record& record)
 {
     FDatabase.MEASUREMENTS_RecordAction(dataType, record, {}, tecmd_delete);
@@ -74,6 +108,22 @@ TMesEditDeletion TMesEditRecordPoster::DeleteSelectedRecords(const TWClass_Measu
         result.Message = LocalizedString(2540);
         return result;
     }
+    // One step per record, the detail records first; a cancel keeps what was deleted.
+    int32_t total = int32_t(selected.size());
+    for (qsizetype level = 0; level < details.Count(); ++level)
+        if (const TComplexDataTypeRecords* group = details.At(level))
+            total += int32_t(group->RecordReferences.Count());
+    const TProgressActionScope progress(4748, total, true);
+    int32_t done = 0;
+    const auto nextStep = [&]() {
+        if (ProgressAction_Shown())
+            ProgressAction_SetActionTxtInc(LocalizedString(4748) + u"...\r\n"_s +
+                                           LocalizedStringFmt(3293, {TWVariant(done + 1), TWVariant(total)}));
+        ++done;
+        if (UserAbortRequested())
+            result.Cancelled = true;
+        return !result.Cancelled;
+    };
     for (qsizetype level = details.Count() - 1; level >= 0; --level) {
         const TComplexDataTypeRecords* group = details.At(level);
         if (!group || !group->DataTypeReference)
@@ -81,11 +131,15 @@ TMesEditDeletion TMesEditRecordPoster::DeleteSelectedRecords(const TWClass_Measu
         const std::vector<TWClass_Record*> records(group->RecordReferences.begin(),
                                                    group->RecordReferences.end());
         for (TWClass_Record* record : records) {
+            if (!nextStep())
+                break;
             FDatabase.MEASUREMENTS_RecordAction(*group->DataTypeReference, *record, {}, tecmd_delete);
             record->FreeMySelf();
         }
     }
     for (TWClass_Record* record : selected) {
+        if (result.Cancelled || !nextStep())
+            break;
         if (FData.RecordHasReadOnlyCondition(FDatabase, &dataType, *record)) {
             ++result.Skipped;
             continue;

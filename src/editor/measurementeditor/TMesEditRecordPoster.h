@@ -16,9 +16,10 @@ class TWClass_Record;
 struct TMesEditDeletion
 {
     int32_t Deleted = 0;
-    int32_t Skipped = 0;  // read-only by a rule of the data type: kept
-    bool Refused = false; // a detail record is read-only: nothing was deleted
-    QString Message;      // what the user is told (empty: nothing to tell)
+    int32_t Skipped = 0;    // read-only by a rule of the data type: kept
+    bool Refused = false;   // a detail record is read-only: nothing was deleted
+    bool Cancelled = false; // the user stopped it in the progress window: what went stays gone
+    QString Message;        // what the user is told (empty: nothing to tell)
 };
 
 // Writes the records of the measurement grid to the database as they are posted: each posted
@@ -38,13 +39,18 @@ public:
     // 5158/040512". A failure leaves the stored rows and the record's sample id as they were.
     void Post(const TWClass_MeasurementDataType& dataType, TWClass_Record& record, bool isNew,
               const TWClass_Record* original);
+    // What the record's calculation asked for besides its values ("kind|data type" lines of the
+    // loaded data's formula actions): kind 1 copies the record into another data type of the
+    // database as a new sample (fields matched by name, a new GUID). The list is emptied in every
+    // case.
+    void RunFormulaActions(const TWClass_MeasurementDataType& dataType, const TWClass_Record& record);
     // Deletes the record's rows.
     void DeleteRecord(const TWClass_MeasurementDataType& dataType, TWClass_Record& record);
 
     // Deletes the selected records of the data type with their detail records of every level
     // (the deepest first) and frees them from their tables. When a detail record is read-only by
     // a rule, nothing is deleted (text 2540); a selected record that is read-only is kept and
-    // counted (text 2549).
+    // counted (text 2549). The progress window shows one step per record and may stop it.
     TMesEditDeletion DeleteSelectedRecords(const TWClass_MeasurementDataType& dataType,
                                            const std::vector<TWClass_Record*>& selected);
 

@@ -34,6 +34,7 @@ struct TMesEditorNode
         nk_MesPoint,
         nk_MesQuery,
         nk_MesSelection,
+        nk_StartText, // the measuring points a start text names
     };
     TKind Kind = nk_None;
     TPJO_Database* PJODatabase = nullptr;

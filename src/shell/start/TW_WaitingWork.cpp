@@ -21,7 +21,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
         {u"Query results: Import documents", u"[ARCHUI]",
          u"disabled with its hint (the import run behind it is built, its window is not)"},
         {u"Main window code 26", u"[AGENCY2]", u"the KRUVSTV2 mask's button is disabled with its hint"},
-        {u"Main window code 43", u"[MESED1]", u"nothing posts it yet"},
         {u"Main window code 45", u"[MESIMP]", u"nothing posts it yet"},
         {u"Main window code 59", u"[AUTO1]", u"nothing posts it yet"},
         {u"Main window code 67", u"[GEOED2]", u"nothing posts it yet"},

@@ -423,6 +423,7 @@ void BorlexUi_InstallHooks()
     QVDialogsUi_InstallHooks();
     TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
     TMES_Editor::SetNodeReader(&ReadMesEditorNode);
+    TMES_Editor::SetStartTextOpener(&OpenMesEditorStartTextDatabase);
     LocalizeCxTexts();
 }
 

@@ -1,8 +1,11 @@
 #include "shell/ui/MesEditorNodeReader.h"
 
+#include "editor/measurementeditor/TDataLoader.h"
 #include "measurements/model/TW_DataEditNodeInfo.h"
 #include "measurements/model/TW_MESEditInvType.h"
 #include "measurements/model/TW_MESEditInvTypes.h"
+#include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesQuery.h"
 #include "shell/objectmanager/TWOMDB_MesSelection.h"
@@ -55,5 +58,23 @@ TMesEditorNode ReadMesEditorNode(TWOM_Elementar* node)
     }
     // The editor calls it only while the node is the one it is bound to.
     result.MeasurementsSaved = [node](const QStringList& invids) { node->DBMesEditChange(&invids); };
+    return result;
+}
+
+TMesEditorNode OpenMesEditorStartTextDatabase(TWOM_Elementar* databases, const TDataLoader& start)
+{
+    TMesEditorNode result;
+    auto* root = dynamic_cast<TWOMDB_Databases*>(databases);
+    if (!root)
+        return result;
+    // The password goes to the login only.
+    TPJO_Database* physical =
+        root->OpenDataBaseCOMEditMesData(start.DBName(), start.Username(), start.Password());
+    const TWOMDB_Database* node = root->FindDatabaseByName(start.DBName());
+    if (!physical || !node || !node->Database())
+        return result;
+    result.PJODatabase = physical;
+    result.Database = node->Database();
+    result.ReadOnly = physical->IsReadOnly() || physical->OnlyQuerys();
     return result;
 }

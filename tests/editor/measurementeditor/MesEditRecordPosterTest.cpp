@@ -7,6 +7,7 @@
 #include "editor/measurementeditor/TMesEditRecordPoster.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "measurementdata/TW_MesdataData.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
@@ -17,6 +18,14 @@
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <future>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -201,7 +210,60 @@ TEST_P(MesEditRecordPoster, DeletingSelectedRecordsKeepsTheReadOnlyOnes)
     EXPECT_TRUE(poster.DeleteSelectedRecords(wan, {}).Message.isEmpty());
 }
 
-BORLEX_INSTANTIATE_BACKEND_TESTS(MesEditRecordPoster);
+// The deletion of three records shows its steps in the progress window; the user stops it at the
+// second: the first record is gone, the other two stay, in the database and in the table.
+TEST_P(MesEditRecordPoster, CancellingTheDeletionKeepsWhatIsLeft)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TPJO_Database& physical = *site.Physical;
+    const TWClass_MeasurementDataType* added = AddWaterAnalysis(physical);
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& wan = *added;
+    auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    TMesEditRecordPoster poster(physical, *data);
+    auto table = SampleTable(wan);
+    std::vector<TWClass_Record*> selected;
+    for (const QString& name : {u"W1"_s, u"W2"_s, u"W3"_s}) {
+        TWClass_Record& record = *table->AppendRecord();
+        record.SetValue(MesFld_INVID, Borehole);
+        record.SetValue(MesFld_SMPNAME, name);
+        record.SetValue(MesFld_SMPDATE, u"01.02.2024"_s);
+        poster.Post(wan, record, true, nullptr);
+        selected.push_back(&record);
+    }
+    struct TProgressSeen
+    {
+        uint16_t Caption = 0;
+        int32_t Steps = 0;
+        bool Cancel = false;
+        QStringList Texts;
+    } seen;
+    const auto start = SetProgressStartHook([&](uint16_t caption, int32_t steps, bool cancel) {
+        seen.Caption = caption;
+        seen.Steps = steps;
+        seen.Cancel = cancel;
+    });
+    const auto step = SetProgressStepHook([&](const QString& text) { seen.Texts.append(text); });
+    const auto abort = SetUserAbortRequestedHook([&] { return seen.Texts.size() >= 2; });
+    const TMesEditDeletion deletion = poster.DeleteSelectedRecords(wan, selected);
+    SetProgressStartHook(start);
+    SetProgressStepHook(step);
+    SetUserAbortRequestedHook(abort);
+
+    EXPECT_TRUE(deletion.Cancelled);
+    EXPECT_EQ(deletion.Deleted, 1);
+    EXPECT_EQ(seen.Caption, 4748);
+    EXPECT_EQ(seen.Steps, 3);
+    EXPECT_TRUE(seen.Cancel);
+    EXPECT_EQ(seen.Texts, (QStringList{u"Delete records...\r\nData record 1 of 3"_s,
+                                       u"Delete records...\r\nData record 2 of 3"_s}));
+    EXPECT_EQ(Stored(physical, wan), (QStringList{u"W2||"_s, u"W3||"_s}));
+    EXPECT_EQ(table->RecordCount(), 2);
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MesEditRecordPoster);
 
 // The rows of the query as psql prints them ("|" between the columns).
 QStringList ServerRows(const TTestServerSettings& server, const QString& sql)
@@ -278,5 +340,146 @@ TEST(MesEditRecordPosterServer, ALostConnectionChangesNothingStored)
     EXPECT_EQ(stored.GetValue(ph), u"8.1"_s);
     EXPECT_EQ(added.GetValue(MesFld_SMPID), QString());
 }
+
+// Another user's program posting a new sample on its own connection, from its own thread: it
+// claims the register, takes the highest sample id + 1 and writes its register row, and holds its
+// transaction open until the test's connection waits for it (PostgreSQL shows the waiting lock;
+// SQLite gets a moment), then commits.
+class TOtherWriter
+{
+public:
+    TOtherWriter(TTestBackend backend, const TTestServerSettings& server, const QString& file)
+        : FThread([this, backend, server, file] { Run(backend, server, file); })
+    {
+    }
+    ~TOtherWriter()
+    {
+        if (FThread.joinable())
+            FThread.join();
+    }
+    TOtherWriter(const TOtherWriter&) = delete;
+    TOtherWriter& operator=(const TOtherWriter&) = delete;
+
+    // The sample id it took, once its row is written (not yet committed); -1 when it failed.
+    int32_t Taken() { return FTaken.get_future().get(); }
+    // Its commit has run; the error text when something failed.
+    QString Finish()
+    {
+        FThread.join();
+        return FError;
+    }
+
+private:
+    void Run(TTestBackend backend, const TTestServerSettings& server, const QString& file)
+    {
+        const QString name = u"other writer"_s;
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(backend == TTestBackend::SQLite ? u"QSQLITE"_s : u"QPSQL"_s, name);
+            if (backend == TTestBackend::SQLite) {
+                db.setDatabaseName(file);
+            } else {
+                db.setHostName(server.Host);
+                db.setPort(server.Port);
+                db.setUserName(server.User);
+                db.setPassword(server.Password);
+                db.setDatabaseName(server.Database);
+            }
+            int32_t taken = -1;
+            if (db.open()) {
+                QSqlQuery query(db);
+                const bool claimed =
+                    backend == TTestBackend::SQLite
+                        ? query.exec(u"BEGIN IMMEDIATE"_s)
+                        : query.exec(u"BEGIN"_s) &&
+                              query.exec(u"LOCK TABLE borlex_mes_mesreg IN SHARE ROW EXCLUSIVE MODE"_s);
+                if (claimed && query.exec(u"SELECT MAX(smpid) FROM borlex_mes_mesreg"_s) && query.next()) {
+                    taken = query.value(0).toInt() + 1;
+                    if (!query.exec(u"INSERT INTO borlex_mes_mesreg (smpid, invid, dat_type) VALUES ("_s +
+                                    QString::number(taken) + u", '"_s + Borehole + u"', 'WAN')"_s))
+                        taken = -1;
+                }
+                if (taken < 0)
+                    FError = query.lastError().text();
+            } else {
+                FError = db.lastError().text();
+            }
+            FTaken.set_value(taken);
+            if (taken >= 0) {
+                QSqlQuery query(db);
+                if (backend == TTestBackend::SQLite) {
+                    QThread::msleep(300);
+                } else {
+                    // Until the other connection waits for this transaction (at most half a minute).
+                    for (int i = 0; i < 600; ++i) {
+                        if (query.exec(u"SELECT COUNT(*) FROM pg_locks WHERE NOT granted"_s) &&
+                            query.next() && query.value(0).toInt() > 0)
+                            break;
+                        QThread::msleep(50);
+                    }
+                }
+                if (!query.exec(u"COMMIT"_s))
+                    FError = query.lastError().text();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    std::promise<int32_t> FTaken;
+    QString FError;
+    std::thread FThread;
+};
+
+class MesEditRecordPosterAtOnce : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+// Two users post a new sample at the same moment: the other one has taken the highest id + 1 and
+// not yet committed; this one's post waits for it and takes the next id, so no id is shared and
+// neither post fails.
+TEST_P(MesEditRecordPosterAtOnce, TwoWritersPostingAtOnceGetDifferentSampleIds)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TTestServerSettings server;
+    if (GetParam() != TTestBackend::SQLite) {
+        ASSERT_TRUE(TestServerSettings(GetParam(), server));
+        server.Database = u"borlex_test_editor_site"_s;
+    }
+    TPJO_Database& physical = *site.Physical;
+    physical.MEASUREMENTS_LoadSystemData();
+    const TWClass_MeasurementDataType* source =
+        SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s}));
+    const TWClass_MeasurementDataType& wan =
+        *physical.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WAN"_s);
+    auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    TMesEditRecordPoster poster(physical, *data);
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    wan.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
+    const auto newSample = [&](const QString& name) -> TWClass_Record& {
+        TWClass_Record& record = *table->AppendRecord();
+        record.SetValue(MesFld_INVID, Borehole);
+        record.SetValue(MesFld_SMPNAME, name);
+        record.SetValue(MesFld_SMPDATE, u"01.02.2024"_s);
+        return record;
+    };
+    TWClass_Record& first = newSample(u"W1"_s);
+    poster.Post(wan, first, true, nullptr);
+    const int32_t firstID = first.GetValue(MesFld_SMPID).toInt();
+
+    TOtherWriter other(GetParam(), server, site.DatabaseFile);
+    const int32_t taken = other.Taken();
+    ASSERT_EQ(taken, firstID + 1);
+    TWClass_Record& second = newSample(u"W2"_s);
+    EXPECT_NO_THROW(poster.Post(wan, second, true, nullptr));
+    EXPECT_EQ(other.Finish(), QString());
+    EXPECT_EQ(second.GetValue(MesFld_SMPID).toInt(), taken + 1);
+}
+
+BORLEX_INSTANTIATE_BACKEND_TESTS(MesEditRecordPosterAtOnce);
 
 } // namespace MesEditRecordPosterTest

@@ -48,13 +48,17 @@ TEditorSite::TEditorSite()
     AddBorehole(u"BH 1"_s);
 }
 
-bool CreateServerDatabaseWithProject(TBorlexWindowDriver& driver, TTestBackend backend, const QString& databaseName,
-                                     QString& whyNot)
+bool CreateServerDatabaseWithProject(TBorlexWindowDriver& driver, TTestBackend backend,
+                                     const QString& databaseName, QString& whyNot)
 {
     TTestServerSettings server;
     if (!RecreateTestServerDatabase(backend, databaseName, server, whyNot))
         return false;
-    RegisterServerConnection(driver, u"Site A"_s, QString::fromLatin1(TestBackendName(backend)), server);
+    // The connection editor offers MariaDB as a MySQL server.
+    RegisterServerConnection(driver, u"Site A"_s,
+                             backend == TTestBackend::MariaDB ? u"MySQL Server"_s
+                                                              : QString::fromLatin1(TestBackendName(backend)),
+                             server);
     ExpectLogin(driver, server.Password);
     ExpectPrepareQuestion(driver, u"Site A"_s);
     driver.ExpandNode({u"Databases"_s, u"Site A"_s});

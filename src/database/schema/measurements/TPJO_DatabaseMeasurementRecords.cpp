@@ -286,41 +286,53 @@ void TPJO_Database::MEASUREMENTS_RecordAction(const TWClass_MeasurementDataType&
         record.SetRecordState(trst_read);
         return;
     }
-    if (action == tecmd_insert) {
-        if (!options.testFlag(msop_KeepSMPID))
+    const bool newNumber = action == tecmd_insert && !options.testFlag(msop_KeepSMPID);
+    // The sample's rows as one set; built anew on every run, as the sample number may change.
+    const auto writeRows = [&]() {
+        TWDO_DF_ExecuteCommandSet rowSet;
+        if (newNumber)
             record.SetValueInt(fldSMPID, MEASUREMENTS_GetNewSMPID());
-        FObjectDetailsMeasurements->CheckAddINVID(record.GetValue(fldINVID));
-    }
-    if (!(action == tecmd_update && options.testFlag(msop_WithOutMESREGUpdate)) && rows.HasRegister()) {
-        TWDO_DF_ExecuteCommand* command = IDCMD_RecordActionCommand(
-            action, nullptr, set, registerTable, u"SMPID"_s, *rows.RegisterFields, -1, false);
-        rows.RegisterRow(record, *command->AppendRecord());
-    }
-    if (!rows.Tab01Name.isEmpty()) {
-        auto databaseRecord = TW_Borlex::CreateRoot<TWClass_Record>();
-        databaseRecord->MES_MapMemoryToDatabaseRecord(record);
-        IDCMD_RecordActionCommand(action, databaseRecord.get(), set, rows.Tab01Name, u"SMPID"_s,
-                                  *rows.Tab01Fields, -1, true);
-    }
-    std::vector<TWDO_DF_ExecuteCommand*> valueCommands;
-    for (const auto& table : rows.ValueTables) {
-        if (table->Name.isEmpty()) {
-            valueCommands.push_back(nullptr);
-            continue;
+        if (!(action == tecmd_update && options.testFlag(msop_WithOutMESREGUpdate)) && rows.HasRegister()) {
+            TWDO_DF_ExecuteCommand* command = IDCMD_RecordActionCommand(
+                action, nullptr, rowSet, registerTable, u"SMPID"_s, *rows.RegisterFields, -1, false);
+            rows.RegisterRow(record, *command->AppendRecord());
         }
-        if (action == tecmd_update)
-            deleteValues(table->Name);
-        valueCommands.push_back(IDCMD_RecordActionCommand(tecmd_insert, nullptr, set, table->Name, u"SMPID"_s,
-                                                          *table->Fields, -1, false));
+        if (!rows.Tab01Name.isEmpty()) {
+            auto databaseRecord = TW_Borlex::CreateRoot<TWClass_Record>();
+            databaseRecord->MES_MapMemoryToDatabaseRecord(record);
+            IDCMD_RecordActionCommand(action, databaseRecord.get(), rowSet, rows.Tab01Name, u"SMPID"_s,
+                                      *rows.Tab01Fields, -1, true);
+        }
+        std::vector<TWDO_DF_ExecuteCommand*> valueCommands;
+        for (const auto& table : rows.ValueTables) {
+            if (table->Name.isEmpty()) {
+                valueCommands.push_back(nullptr);
+                continue;
+            }
+            if (action == tecmd_update)
+                DeleteTableData4ECS(table->Name, u"SMPID = "_s + QString::number(SampleNumberOf(record)),
+                                    rowSet);
+            valueCommands.push_back(IDCMD_RecordActionCommand(tecmd_insert, nullptr, rowSet, table->Name,
+                                                              u"SMPID"_s, *table->Fields, -1, false));
+        }
+        rows.ValueRows(record,
+                       [&](int table) { return valueCommands[static_cast<size_t>(table)]->AppendRecord(); });
+        // An insert without rows is left out.
+        for (TWDO_DF_ExecuteCommand* command : valueCommands) {
+            if (command && command->DataRecords.Count() == 0)
+                rowSet.CommandSet.FreeItem(command);
+        }
+        RunRecordSet(*this, rowSet);
+    };
+    if (newNumber) {
+        // The highest number is read after the register is claimed, in the transaction that writes
+        // the sample: two writers posting at once never take the same number.
+        WDO_RunClaimingTable(registerTable, u"SMPID"_s, writeRows);
+    } else {
+        writeRows();
     }
-    rows.ValueRows(record,
-                   [&](int table) { return valueCommands[static_cast<size_t>(table)]->AppendRecord(); });
-    // An insert without rows is left out.
-    for (TWDO_DF_ExecuteCommand* command : valueCommands) {
-        if (command && command->DataRecords.Count() == 0)
-            set.CommandSet.FreeItem(command);
-    }
-    RunRecordSet(*this, set);
+    if (action == tecmd_insert)
+        FObjectDetailsMeasurements->CheckAddINVID(record.GetValue(fldINVID));
     record.SetRecordState(trst_read);
 }
 

@@ -4,6 +4,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "editor/grid/TBorlexCxDataSource.h"
 #include "editor/grid/TBorlexCxTableView.h"
+#include "editor/measurementeditor/TMesEditCellColours.h"
 #include "editor/measurementeditor/TMesEditPageChoice.h"
 #include "editor/measurementeditor/TMesEditRecordPoster.h"
 #include "editor/measurementeditor/TMesEditRecordRules.h"
@@ -15,8 +16,10 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Units.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_Variant.h"
 #include "gui/CPR_GlyphsImages1.h"
@@ -26,12 +29,16 @@
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementInvTypes.h"
+#include "measurements/model/TW_MesProgram.h"
 #include "measurements/model/TW_ShortCut.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_CalcFormulas.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
@@ -52,6 +59,9 @@ namespace TMES_EditorDetail {
 
 constinit TBorlexFunctionHook<TMES_Editor::TNodeReader> NodeReaderHook(u"TMES_Editor::SetNodeReader");
 const TBorlexHookRegistration NodeReaderHookRegistered(NodeReaderHook);
+constinit TBorlexFunctionHook<TMES_Editor::TStartTextOpener>
+    StartTextOpenerHook(u"TMES_Editor::SetStartTextOpener");
+const TBorlexHookRegistration StartTextOpenerHookRegistered(StartTextOpenerHook);
 
 constexpr uint16_t TextCaption = 6210;         // "Measurement data"
 constexpr uint16_t TextNoData = 4717;          // "No data to display"
@@ -79,6 +89,9 @@ constexpr TButtonSpec EditorButtons[] = {
     {MesTB_Edit, u"TB_Edit", TextEdit, GlyphI_Stift, true},
     {MesTB_Undo, u"TB_Undo", TextCancelEdits, GlyphI_Undo, false},
     {MesTB_Save, u"TB_Save", 2274, GlyphI_Save, false},
+    {MesTB_Cut, u"TB_Cut", 1726, GlyphI_Cut, false},
+    {MesTB_Copy, u"TB_Copy", 1727, GlyphI_Copy, false},
+    {MesTB_Paste, u"TB_Paste", 1728, GlyphI_Paste, false},
     {MesTB_Refresh, u"TB_Refresh", 6200, GlyphI_Refresh, false},
 };
 
@@ -113,6 +126,17 @@ using namespace TMES_EditorDetail;
 TMES_Editor::TNodeReader TMES_Editor::SetNodeReader(TNodeReader reader)
 {
     return NodeReaderHook.Install(std::move(reader));
+}
+
+TMES_Editor::TStartTextOpener TMES_Editor::SetStartTextOpener(TStartTextOpener opener)
+{
+    return StartTextOpenerHook.Install(std::move(opener));
+}
+
+void TMES_Editor::SetStartText(const QString& text)
+{
+    FMesEditMode = tmemNoWOMSmpid;
+    FStartParams.SetText(text);
 }
 
 TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
@@ -193,6 +217,7 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
 TMES_Editor::~TMES_Editor()
 {
     FreePages();
+    RemoveAdHocProgram();
     if (FOptions)
         FOptions->WriteToRegistry();
 }
@@ -287,10 +312,12 @@ void TMES_Editor::SetControlStatus()
     enable(MesTB_Save, editing);
     enable(MesTB_Undo, editing);
     enable(MesTB_Refresh, data);
-    for (int32_t tag : {MesTB_TopDS, MesTB_PrevDS, MesTB_NextDS, MesTB_BottomDS})
+    for (int32_t tag :
+         {MesTB_Cut, MesTB_Copy, MesTB_Paste, MesTB_TopDS, MesTB_PrevDS, MesTB_NextDS, MesTB_BottomDS})
         enable(tag, editing);
+    // A start text's measuring points get no new records and lose none.
     for (int32_t tag : {MesTB_InsertLine, MesTB_DuplicateLine, MesTB_DeleteLine})
-        enable(tag, editing);
+        enable(tag, editing && FMesEditMode == tmemWOMInvid);
 }
 
 void TMES_Editor::InitMethod()
@@ -303,6 +330,16 @@ void TMES_Editor::InitMethod()
 void TMES_Editor::DoneMethod()
 {
     FreePages();
+    RemoveAdHocProgram();
+}
+
+void TMES_Editor::RemoveAdHocProgram()
+{
+    if (!FAdHocPrepared)
+        return;
+    FAdHocPrepared = false;
+    if (TWClass_MeasurementDescription* system = SystemMeasurementDescription())
+        FStartParams.RemoveAdHocProgram(*system);
 }
 
 const TMesEditorInvType* TMES_Editor::CurrentInvType() const
@@ -317,6 +354,7 @@ bool TMES_Editor::AcceptWOMClass()
 {
     FreePages();
     FNode = TMesEditorNode();
+    FLaborSolution = false;
     {
         const QSignalBlocker blocker(FInvTypes);
         FInvTypes->clear();
@@ -324,6 +362,8 @@ bool TMES_Editor::AcceptWOMClass()
     FTBarInvTyp->hide();
     FMessage->setText(u'<' + LocalizedString(TextNoData) + u'>');
     FMessage->show();
+    if (FMesEditMode == tmemNoWOMSmpid)
+        return AcceptStartText();
     TWOM_Elementar* womNode = WOMClass();
     if (!womNode || !NodeReaderHook.Current())
         return false;
@@ -356,8 +396,41 @@ bool TMES_Editor::AcceptWOMClass()
         FInvTypes->setCurrentIndex(selected);
     }
     FLastInvTypeIndex = selected;
+    FLaborSolution = !FNode.PJODatabase->USERRIGHTS_GetLabParams().isEmpty();
     // Only a location object holds measuring points of several investigation types.
     FTBarInvTyp->setVisible(FNode.Kind == TMesEditorNode::nk_Object);
+    return true;
+}
+
+bool TMES_Editor::AcceptStartText()
+{
+    // A text without measuring points raises 7880; one without investigation or data type shows
+    // nothing and says nothing.
+    if (!FStartParams.NamesData() || !StartTextOpenerHook.Current())
+        return false;
+    FNode = StartTextOpenerHook.Current()(WOMDB_Databases, FStartParams);
+    FNode.Kind = TMesEditorNode::nk_StartText;
+    const TWClass_MeasurementDescription* description =
+        FNode.PJODatabase ? FNode.PJODatabase->MEASUREMENTS_Description() : nullptr;
+    if (!description || !FNode.Database || !description->InvTypes())
+        return false;
+    if (description->InvTypes()->GetRegType(FStartParams.InvTyp()) == mprt_Unknown ||
+        !description->DATATYPE_ROOT_FindDataType(FStartParams.DatTyp()))
+        return false;
+    TMesEditorInvType type;
+    type.Descriptor = FStartParams.InvTyp();
+    type.Name = FStartParams.InvTyp();
+    type.INVIDs = FStartParams.ObjIDs();
+    for (const QString& invid : type.INVIDs)
+        type.INVIDNames.append(invid + u'\t' + invid);
+    FNode.InvTypes = {type};
+    {
+        const QSignalBlocker blocker(FInvTypes);
+        FInvTypes->addItem(type.Name);
+        FInvTypes->setCurrentIndex(0);
+    }
+    FLastInvTypeIndex = 0;
+    FLaborSolution = !FNode.PJODatabase->USERRIGHTS_GetLabParams().isEmpty();
     return true;
 }
 
@@ -374,21 +447,32 @@ void TMES_Editor::BuildPages()
         FNode.PJODatabase ? FNode.PJODatabase->MEASUREMENTS_Description() : nullptr;
     if (!type || !description)
         return;
-    TBorlexStringList possible;
-    if (FNode.Kind == TMesEditorNode::nk_Object) {
-        description->INVTYPES_AddPossibleDataTypes(type->Descriptor, possible);
+    if (FMesEditMode == tmemNoWOMSmpid) {
+        // Only the start text's data type, showing the start text's parameters.
+        const TWClass_MeasurementDataType* dataType =
+            description->DATATYPE_ROOT_FindDataType(FStartParams.DatTyp());
+        TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+        if (!dataType || !system)
+            return;
+        FPageDataTypes = QStringList{dataType->Descriptor()};
+        FAdHocPrepared = FStartParams.PrepareAdHocProgram(*system) || FAdHocPrepared;
     } else {
-        for (const TMesEditorInvType& each : FNode.InvTypes)
-            description->INVTYPES_AddPossibleDataTypes(each.Descriptor, possible);
+        TBorlexStringList possible;
+        if (FNode.Kind == TMesEditorNode::nk_Object) {
+            description->INVTYPES_AddPossibleDataTypes(type->Descriptor, possible);
+        } else {
+            for (const TMesEditorInvType& each : FNode.InvTypes)
+                description->INVTYPES_AddPossibleDataTypes(each.Descriptor, possible);
+        }
+        QStringList possibleList;
+        for (int i = 0; i < possible.Count(); ++i)
+            possibleList.append(possible.Strings(i));
+        QString orderEntry;
+        if (const TWClass_BorlexConfig* config = BorlexConfig())
+            orderEntry = config->DatTypesOrder().Values(type->Descriptor);
+        FPageDataTypes = TMesEditPageChoice::PageDataTypes(*description, possibleList, orderEntry,
+                                                           FNode.Kind == TMesEditorNode::nk_MesPoint);
     }
-    QStringList possibleList;
-    for (int i = 0; i < possible.Count(); ++i)
-        possibleList.append(possible.Strings(i));
-    QString orderEntry;
-    if (const TWClass_BorlexConfig* config = BorlexConfig())
-        orderEntry = config->DatTypesOrder().Values(type->Descriptor);
-    FPageDataTypes = TMesEditPageChoice::PageDataTypes(*description, possibleList, orderEntry,
-                                                       FNode.Kind == TMesEditorNode::nk_MesPoint);
     if (FPageDataTypes.isEmpty())
         return;
     FMesdataData = TW_Borlex::CreateRoot<TWClass_MesdataData>();
@@ -399,7 +483,8 @@ void TMES_Editor::BuildPages()
         for (const QString& descriptor : FPageDataTypes) {
             const TWClass_MeasurementDataType* dataType = description->DATATYPE_ROOT_FindDataType(descriptor);
             FPages->addTab(dataType ? dataType->GetUserClassName() : descriptor);
-            if (descriptor.compare(FOptions->LastDataType(), Qt::CaseInsensitive) == 0)
+            if (FMesEditMode == tmemWOMInvid &&
+                descriptor.compare(FOptions->LastDataType(), Qt::CaseInsensitive) == 0)
                 active = FPages->count() - 1;
         }
         FPages->setCurrentIndex(active);
@@ -469,13 +554,20 @@ void TMES_Editor::ActivatePage(int index)
     FDataTypeOptions = TW_Borlex::CreateRoot<TWClass_MesEdit_DatTypOptions>();
     FDataTypeOptions->ReadFromRegistry(*dataType);
     FTable = RecordTable(*dataType);
-    // The records of every measuring point of the node's investigation type.
+    const bool startText = FMesEditMode == tmemNoWOMSmpid;
+    // The records of every measuring point of the node's investigation type (of the start text).
     QStringList invids;
     for (const TMesEditorInvType& each : FNode.InvTypes)
         if (FNode.Kind != TMesEditorNode::nk_Object || &each == type)
             invids.append(each.INVIDs);
     if (!invids.isEmpty())
         FNode.PJODatabase->MEASUREMENTS_LoadDataType(invids, *dataType, nullptr, TextCaption, {}, *FTable);
+    // A start text's records are edited only: its measuring points get no new records.
+    if (TWClass_TableDescription* tableDescription = FTable->TableStructure()->Description();
+        startText && tableDescription) {
+        tableDescription->SetAllowInsertRecord(false);
+        tableDescription->SetAllowDeleteRecord(false);
+    }
 
     FGrid = new TBorlexCxGrid(FPageArea);
     FGrid->setObjectName(u"EditGrid"_s);
@@ -486,18 +578,34 @@ void TMES_Editor::ActivatePage(int index)
     FGrid->installEventFilter(this);
     FGrid->viewport()->installEventFilter(this);
     FGrid->Initialize(FTable.get());
-    // The sample's name, date and time and every parameter; the measuring point only where the
-    // node holds several.
+    // The sample's name, date and time and the programme's parameters; the measuring point where
+    // the node holds several and always for a start text.
     std::vector<int> shown;
-    if (invids.size() > 1)
+    if (startText || invids.size() > 1)
         shown.push_back(MesFld_INVID);
     for (int field : {MesFld_SMPNAME, MesFld_SMPDATE, MesFld_SMPTIME})
         shown.push_back(field);
-    const int fieldCount = int(FTable->TableStructure()->FieldDefs()->Count());
-    for (int field = MesFld_FirstParameter; field < fieldCount; ++field)
+    for (int field : ProgramColumns(*dataType))
         shown.push_back(field);
     FGrid->ShowFields(shown);
-    FGrid->SetHeaderUnits(true);
+    if (startText) {
+        TBorlexCxTableView* view = FGrid->MainView();
+        view->SetHeaderShortNames(!FStartParams.ParamLongnames());
+        view->SetHeaderUnits(FStartParams.ParamUnits());
+        view->InitializeColWidths(!FStartParams.ParamLongnames());
+        // The record of the sample id the text names, exactly as its decimal text.
+        if (FStartParams.JumpToSMPID() != -1) {
+            const QString wanted = QString::number(FStartParams.JumpToSMPID());
+            TWClass_TableData* data = FTable->TableData();
+            for (qsizetype row = 0; data && row < data->RecordCount(); ++row)
+                if (data->Record(row)->GetValue(MesFld_SMPID) == wanted) {
+                    FGrid->SetFocusedRecordIndex(int(row));
+                    break;
+                }
+        }
+    } else {
+        FGrid->SetHeaderUnits(true);
+    }
     FGrid->show();
     FMessage->hide();
     {
@@ -510,12 +618,49 @@ void TMES_Editor::ActivatePage(int index)
         FButtons.value(MesTB_Edit)->setChecked(false);
 }
 
+std::vector<int> TMES_Editor::ProgramColumns(const TWClass_MeasurementDataType& dataType)
+{
+    std::vector<int> columns;
+    const int fieldCount = int(FTable->TableStructure()->FieldDefs()->Count());
+    const QString program = FDataTypeOptions ? FDataTypeOptions->MesProgram() : QString();
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    const TWClass_MeasurementDataType* systemType =
+        system ? system->DATATYPE_COMPLEX_FindDataType(dataType.Descriptor()) : nullptr;
+    const TWClass_MesProgram* programme =
+        systemType && program != TWClass_MesEdit_DatTypOptions::AllParameters
+            ? systemType->MESPROGRAM_Get(program)
+            : nullptr;
+    if (!programme) {
+        // A programme the data type no longer has shows all parameters, and is forgotten.
+        if (program != TWClass_MesEdit_DatTypOptions::AllParameters) {
+            TWClass_MesEdit_DatTypOptions::WriteRegistryString(dataType.Descriptor(), u"MesProg"_s,
+                                                               TWClass_MesEdit_DatTypOptions::AllParameters);
+            FDataTypeOptions->SetMesProgram(TWClass_MesEdit_DatTypOptions::AllParameters);
+        }
+        for (int field = MesFld_FirstParameter; field < fieldCount; ++field)
+            columns.push_back(field);
+        return columns;
+    }
+    // The programme's order; names that are no parameter of the data type are left out.
+    TBorlexStringList names;
+    programme->GetFields(names);
+    TWClass_IDList ids;
+    dataType.MESPARAM_DATTYPE_BuildGridFields(names, ids, QString());
+    for (qsizetype i = 0; i < ids.Count(); ++i) {
+        const int field = int(ids.GetID(i));
+        if (field >= MesFld_FirstParameter && field < fieldCount)
+            columns.push_back(field);
+    }
+    return columns;
+}
+
 void TMES_Editor::WireGridEvents()
 {
     TBorlexCxTableView& view = *FGrid->MainView();
     view.OnCanEditCell = [this](TBorlexCxTableView*, TWClass_Record*, int field, bool& allow) {
         allow = allow && !IsReadOnly() && field != MesFld_SMPID && field != MesFld_INVTYPE &&
-                field != MesFld_PARSMPID && field != MesFld_BORLEXGUID;
+                field != MesFld_PARSMPID && field != MesFld_BORLEXGUID &&
+                (field != MesFld_INVID || FMesEditMode == tmemWOMInvid);
     };
     view.OnRecordValidate = [this](TBorlexCxTableView*, TWClass_Record* record, const TWClass_IDList&,
                                    TTW_ValidInfo& info) {
@@ -526,6 +671,7 @@ void TMES_Editor::WireGridEvents()
         if (!FPoster || !FDataType || !record)
             return;
         FPoster->Post(*FDataType, *record, postType == GcxPost_Insert, FOriginalRecord.get());
+        FPoster->RunFormulaActions(*FDataType, *record);
         for (const QString& invid : FPoster->WrittenINVIDs())
             if (!FObjectDetailsINVIDs.contains(invid))
                 FObjectDetailsINVIDs.append(invid);
@@ -542,8 +688,45 @@ void TMES_Editor::WireGridEvents()
         SetControlText();
     };
     view.OnFocusedItemChanged = [this](TBorlexCxTableView*, TWClass_Record*, int) { SetControlText(); };
+    // A changed value recalculates the record's formulas (and those of its master and detail
+    // records) at once; the grid shows the results.
+    view.OnFieldContentChanged = [this](TBorlexCxTableView*, TWClass_Record* record, int field,
+                                        TWClass_IDList&, TWClass_IDList&, QString&) {
+        if (!record || !FDataType || !FMesdataData || !FNode.PJODatabase)
+            return;
+        FMesdataData->CalculatedDataTypes.clear();
+        FMesdataData->COMPLEX_CalculateComplexRecord(*FNode.PJODatabase, *FDataType, tuc_original, field,
+                                                     *record);
+        if (FGrid)
+            FGrid->viewport()->update();
+    };
+    view.OnCellDrawOptions = [this](TBorlexCxTableView*, TWClass_Record* record, TWClass_FieldDef* fieldDef,
+                                    int field, bool oddRow, QColor& background, QColor& textColor, QString&,
+                                    int& fontStyle) {
+        if (!record || !fieldDef || !FDataType)
+            return;
+        TMesEditCellFacts facts;
+        facts.FieldName = fieldDef->Field_Name();
+        facts.OddRow = oddRow;
+        const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+        const TWClass_MeasurementDataType* systemType =
+            system ? system->DATATYPE_COMPLEX_FindDataType(FDataType->Descriptor()) : nullptr;
+        facts.FormulaTarget = systemType && systemType->CalcFormulas() &&
+                              systemType->CalcFormulas()->HasDestinationActive(facts.FieldName, tuc_original);
+        facts.LaboratoryMode = FLaborSolution;
+        if (FLaborSolution && field >= MesFld_FirstParameter)
+            facts.ValueCondition = record->MES_ValueCondition(field);
+        facts.Numeric = fieldDef->Field_Type() == u"N"_s;
+        facts.ValueText = record->GetValue(field);
+        TMesEditCellColours::Decide(facts, FDataTypeOptions.get(), background, textColor, fontStyle);
+    };
+    view.OnCellXColor = [this](TBorlexCxTableView*, TWClass_Record* record, TWClass_FieldDef*, int field,
+                               QColor& colour) {
+        return record &&
+               TMesEditCellColours::CrossColour(FLaborSolution, record->GetValue(field).isEmpty(), colour);
+    };
     view.OnBeforeInsertRecord = [this](TBorlexCxTableView*, TWClass_Record*, bool& allow) {
-        allow = allow && IsInEditMode() && !IsReadOnly();
+        allow = allow && IsInEditMode() && !IsReadOnly() && FMesEditMode == tmemWOMInvid;
     };
     view.OnDeleteRecords = [this](TBorlexCxTableView* sender) {
         return sender && DeleteSelectedRecords(*sender);
@@ -667,6 +850,15 @@ void TMES_Editor::ButtonClicked(int32_t tag)
         case MesTB_NextDS:
             if (FGrid && CanLeaveRecord(true, true))
                 FGrid->GoTo(tag == MesTB_TopDS ? 0 : tag == MesTB_BottomDS ? 1 : tag == MesTB_PrevDS ? 2 : 3);
+            break;
+        case MesTB_Cut:
+        case MesTB_Copy:
+        case MesTB_Paste:
+            // On the text of the cell being typed into.
+            if (FGrid && IsInEditMode())
+                FGrid->ClipboardCommand(tag == MesTB_Cut    ? clpcm_Cut
+                                        : tag == MesTB_Copy ? clpcm_Copy
+                                                            : clpcm_Paste);
             break;
         case MesTB_InsertLine:
             if (FGrid && IsInEditMode())

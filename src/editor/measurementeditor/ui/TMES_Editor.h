@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/measurementeditor/TDataLoader.h"
 #include "editor/measurementeditor/TMesEditorNode.h"
 #include "gui/TBorlexMethodForm.h"
 
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -35,6 +37,9 @@ enum TMesEditorButton : int32_t
     MesTB_Edit = 102,
     MesTB_Save = 103,
     MesTB_Undo = 104,
+    MesTB_Cut = 107,
+    MesTB_Copy = 108,
+    MesTB_Paste = 110,
     MesTB_DuplicateLine = 112,
     MesTB_PrevDS = 120,
     MesTB_NextDS = 121,
@@ -43,6 +48,14 @@ enum TMesEditorButton : int32_t
     MesTB_TopDS = 141,
     MesTB_BottomDS = 142,
     MesTB_Refresh = 1076,
+};
+
+// Where the editor's measuring points come from: the bound tree node, or a start text that another
+// program handed over.
+enum TMES_EditMode : uint8_t
+{
+    tmemWOMInvid,
+    tmemNoWOMSmpid,
 };
 
 // The measurement editor: the measured values of the measuring points of a tree node (a location
@@ -58,6 +71,18 @@ public:
     // How the window reads a tree node (installed at start-up by the shell).
     using TNodeReader = std::function<TMesEditorNode(TWOM_Elementar* node)>;
     static TNodeReader SetNodeReader(TNodeReader reader);
+    // How the window opens the database a start text names with its login (installed at start-up
+    // by the shell): the node data of that database, without investigation types. Raises 2354 for
+    // a database that is not registered and 2729 when the login fails.
+    using TStartTextOpener =
+        std::function<TMesEditorNode(TWOM_Elementar* databases, const TDataLoader& start)>;
+    static TStartTextOpener SetStartTextOpener(TStartTextOpener opener);
+
+    // The window shows what the start text names instead of the tree node; set before the window
+    // takes its data (the main window does it for its code 43).
+    void SetStartText(const QString& text);
+    TMES_EditMode MesEditMode() const { return FMesEditMode; }
+    const TDataLoader& StartParams() const { return FStartParams; }
 
     // ---- TBorlexMethodForm
     void CreateHintsAndTags() override;
@@ -121,6 +146,13 @@ private:
     // The page whose data type's shortcut is the key with its modifiers; -1.
     int ShortCutPage(int key, Qt::KeyboardModifiers modifiers) const;
     void WireGridEvents();
+    // The start text's database, investigation type and measuring points; false when it names
+    // nothing to show.
+    bool AcceptStartText();
+    // The parameter columns of the page's programme, in its order.
+    std::vector<int> ProgramColumns(const TWClass_MeasurementDataType& dataType);
+    // The start text's programme "ad hoc" leaves the system description again.
+    void RemoveAdHocProgram();
     // The selected records of the view, after the user confirmed it, with their detail records;
     // true when records went.
     bool DeleteSelectedRecords(TBorlexCxTableView& view);
@@ -155,4 +187,9 @@ private:
     std::unique_ptr<TWClass_Record> FOriginalRecord;
     const TWClass_MeasurementDataType* FDataType = nullptr;
     QStringList FObjectDetailsINVIDs;
+    // The user's rights name laboratory parameters.
+    bool FLaborSolution = false;
+    TMES_EditMode FMesEditMode = tmemWOMInvid;
+    TDataLoader FStartParams;
+    bool FAdHocPrepared = false;
 };

@@ -10,14 +10,15 @@
 #include "database/model/TW_Databases.h"
 #include "database/schema/TW_BorlexUsers.h"
 #include "database/schema/TW_BorlexUsersConfig.h"
+#include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_String.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TBorlexTreeViewNode.h"
-#include "graphicswindow/ui/TGRF_MAIN.h"
 #include "help/TW_BorlexHelper.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
@@ -265,6 +266,23 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
     case 42:
         ToggleHelpWindow();
         break;
+    case bmc_StartMesEditorWithText: {
+        // The editor takes the text before it takes its data; the text stays in memory only. An
+        // open editor goes first, unless it keeps a record.
+        if (BorlexMethods().HasMethodForm(CWT_MESEditor) &&
+            !BorlexMethods().TryCloseBorlexMethod(CWT_MESEditor, true))
+            break;
+        const QString text = message.Text;
+        WOM_StartMethod(
+            CWT_MESEditor, -1, WOM_GetSelNodePos(), ewpt_TopLeft,
+            [text](TBorlexMethodForm* form) {
+                if (auto* editor = dynamic_cast<TMES_Editor*>(form))
+                    editor->SetStartText(text);
+            },
+            nullptr);
+        WOM_RefreshActiveMethodList();
+        break;
+    }
     case 83:
         ShowHelpWindow(static_cast<int32_t>(param));
         break;
