@@ -71,14 +71,14 @@ public:
     // added to the temporary element list.
     virtual void VEZO_AddMapElements(TW_Borlex& elementList, const TWRect& mapRect) = 0;
     // The centre in VEZO_MapLayoutExtent was changed: the user centre extent moves onto it.
-    virtual void VEZO_MapLayoutExtentChanged() = 0;
+    virtual void VEZO_MapLayoutExtentChanged() {}
 
-    // --- Fitting the shown extent ---
+    // --- Fitting the shown extent (nothing for a layout without an extent of its own) ---
     // The shown extent fitted to the element's aspect becomes the user centre extent.
-    virtual void AdjustUserCenter() = 0;
-    virtual void AdjustUserCenterTo(const TWO_Extent& extent) = 0;
+    virtual void AdjustUserCenter() {}
+    virtual void AdjustUserCenterTo(const TWO_Extent& /*extent*/) {}
     // A user centre extent of the scale number about the present centre.
-    virtual void SetCenterScale(double scale) = 0;
+    virtual void SetCenterScale(double /*scale*/) {}
     // The angle of the north arrow, which the map turns by (degrees).
-    virtual void SetNorthArrowAngle(int32_t angle) = 0;
+    virtual void SetNorthArrowAngle(int32_t /*angle*/) {}
 };

@@ -11,6 +11,7 @@
 #include "gis/kernel/TW_GisRenderer.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "gis/formats/TW_GISClassRegistration.h"
 #include "gis/kernel/TW_GisLayer.h"
 #include "gis/kernel/TW_GisLayerPixel.h"
@@ -354,6 +355,23 @@ TEST_F(GisMapArchive, ThePrintSelectionRemembersOnlyLayersWithSelectedShapes)
     EXPECT_EQ(Map->PrintSelection()[0].Layername, u"Areas"_s);
     EXPECT_EQ(Map->PrintSelection()[0].UIDList, (std::vector<int32_t>{int32_t(areas->Shape(0)->Uid()),
                                                                      int32_t(areas->Shape(1)->Uid())}));
+}
+
+// Complete loading shows each layer in the progress window: the steps of the layers and two more.
+TEST_F(GisMapArchive, CompleteLoadingShowsEachLayerInTheProgressWindow)
+{
+    const QString shp = CopyFixture(u"areas.shp"_s);
+    Map->AddLayerFromDocument(LinkDocument(shp, u"SHP"_s), u"SHP"_s, u"Areas"_s);
+    Map->AddLayerFromDocument(LinkDocument(shp, u"SHP"_s), u"SHP"_s, u"Districts"_s);
+    QStringList steps;
+    int32_t maximum = 0;
+    const TProgressStepHook oldStep = SetProgressStepHook([&](const QString& text) { steps.append(text); });
+    const TProgressSetMaxHook oldMax = SetProgressSetMaxHook([&](int32_t max) { maximum = max; });
+    Map->LoadMapSettings(&Viewer, UseCompleteLoading);
+    SetProgressStepHook(oldStep);
+    SetProgressSetMaxHook(oldMax);
+    EXPECT_EQ(maximum, 4);
+    EXPECT_EQ(steps, (QStringList{u"Recalculation:\r\nAreas"_s, u"Recalculation:\r\nDistricts"_s}));
 }
 
 } // namespace GisMapArchiveTest

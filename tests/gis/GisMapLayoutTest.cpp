@@ -17,6 +17,8 @@
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/layout/TBorlexVEZOLegend.h"
+#include "gis/layout/TW_QVC_MapRotation.h"
+#include "gis/layout/TW_QVC_VEZO.h"
 #include "gis/layout/TW_ScaleBar.h"
 #include "gis/layout/TW_ScaleBarParams.h"
 #include "gis/layout/TW_VEZO_MapLayout.h"
@@ -168,8 +170,25 @@ TEST_F(GisMapLayout, ANorthArrowOf30TurnsTheMapBack30AndTheSameAngleAgainUpdates
     EXPECT_EQ(updates, 1);
     Map->PrepareDrawBorlexClass(Item.get());
     EXPECT_EQ(updates, 1);
-    // The selector's 90: the map at -90 and the arrow's symbol at 2700 tenths.
-    Layout->SetNorthArrowAngle(90);
+}
+
+// The quick view's map rotation: prepared from the north arrow, its 90 turns the map by -90 and
+// the arrow's symbol to 2700 tenths of a degree.
+TEST_F(GisMapLayout, TheMapRotationSelectorTakesAndGivesTheNorthArrowsAngle)
+{
+    auto selector = TW_Borlex::CreateRoot<TWClass_QVC_MapRotation>();
+    auto other = TW_Borlex::CreateRoot<TWClass_QVC_VEZO>();
+    EXPECT_EQ(Picture->QView_IAmQVClassHandler(other.get()), nullptr);
+    ASSERT_EQ(Picture->QView_IAmQVClassHandler(selector.get()), Picture);
+    Layout->SetNorthArrowAngle(30);
+    ASSERT_TRUE(Picture->QView_PrepareConfigClass(selector.get()));
+    EXPECT_EQ(selector->Angle(), 30);
+    selector->SetAngle(90);
+    Picture->QView_DoPropChange(selector.get(), 0);
+    EXPECT_EQ(Layout->NorthArrow()->Angle(), 90);
+    // The element's pictures were made anew (without a database it finds no document).
+    Picture->PictureDataSource()->CurrentADCObject = Item.get();
+    Info();
     Map->PrepareDrawBorlexClass(Item.get());
     EXPECT_DOUBLE_EQ(Viewer.Rotation(), -90);
     EXPECT_EQ(TWClass_DrawVarPicture::NorthArrowRotation(Layout->VEZO_NorthArrow().Angle), 2700);

@@ -181,6 +181,34 @@ TEST_F(GisRenderer, EveryMarkerStyleIsDrawnInTheMarkerColourAtItsPoint)
     }
 }
 
+// The last well's label runs right of it, under a blue cover: drawn after every layer it is seen,
+// drawn with its own layer the cover hides it.
+TEST_F(GisRenderer, LabelsOnTopComeAfterEveryLayerAndTheOthersStayUnderLaterOnes)
+{
+    auto cover = std::make_unique<TW_GisLayerVector>(u"Cover"_s);
+    TW_GisShape* square = cover->CreateShape(TGisShapeType::Polygon);
+    for (const auto& [x, y] : {std::pair{502830.0, 5762150.0}, {502830.0, 5762350.0}, {503300.0, 5762350.0},
+                               {503300.0, 5762150.0}, {502830.0, 5762150.0}})
+        square->AddPoint(x, y);
+    cover->ShapesChanged();
+    cover->SetParamsText(u"[TatukGIS Layer]\r\nArea.Color=BLUE\r\nArea.OutlineColor=BLUE\r\n"_s);
+    Viewer.Add(std::move(cover));
+    const auto darkPixels = [&] {
+        const QImage image = TW_GisRenderer(Viewer).RenderVisible();
+        int dark = 0;
+        for (int x = Pixel(502840, 0).x(); x < Pixel(503200, 0).x(); ++x) {
+            for (int y = Pixel(0, 5762330).y(); y < Pixel(0, 5762170).y(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                dark += c.red() < 80 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
+            }
+        }
+        return dark;
+    };
+    EXPECT_GT(darkPixels(), 10);
+    Wells->LabelsOnTop = false;
+    EXPECT_EQ(darkPixels(), 0);
+}
+
 TEST_F(GisRenderer, SelectionAsOutlineOnlyKeepsTheInside)
 {
     Viewer.SelectionOutlineOnly = true;

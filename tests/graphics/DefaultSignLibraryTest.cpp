@@ -194,12 +194,13 @@ TEST(DefaultSignLibrary, EverySignAndSymbolHasCommandsInRange)
     EXPECT_EQ(limestone->SignVWide(), 50);
 
     const auto symbols = Carried<TWClass_SymbolLib>(u"BRLXDEF.SYM"_s);
-    ASSERT_EQ(symbols->SymbolCount(), 10);
+    // Ten symbols of objects and samples, and the north arrow of map layouts as 129.
+    ASSERT_EQ(symbols->SymbolCount(), 11);
     EXPECT_EQ(symbols->GetSymbolNameByIndex(0), u"Borehole"_s);
     for (qsizetype i = 0; i < symbols->SymbolCount(); ++i) {
         const TWClass_BasicSymbol* symbol = symbols->Symbols()->Symbol(i);
         SCOPED_TRACE(symbol->SymbolName().toStdString());
-        EXPECT_EQ(symbol->SymbolNumber(), i + 1);
+        EXPECT_EQ(symbol->SymbolNumber(), i < 10 ? i + 1 : 129);
         EXPECT_GT(symbol->FillDrawCommands()->Count() + symbol->EmptyDrawCommands()->Count(), 0);
         for (const TWClass_BasicDrawCommands* list :
              {symbol->FillDrawCommands(), symbol->EmptyDrawCommands()}) {
@@ -253,6 +254,6 @@ TEST(DefaultSignLibrary, TheFirstStartInstallsAndLoadsThem)
     ASSERT_NE(SignRegistry(), nullptr);
     ASSERT_NE(SymbolRegistry(), nullptr);
     EXPECT_EQ(SignRegistry()->GetSignCount(u"BRLXDEF"_s), 25);
-    EXPECT_EQ(SymbolRegistry()->GetSymbolCount(u"BRLXDEF"_s), 10);
+    EXPECT_EQ(SymbolRegistry()->GetSymbolCount(u"BRLXDEF"_s), 11);
     EXPECT_EQ(SignRegistry()->DefaultSignTable(), u"BRLXDEF"_s);
 }

@@ -158,9 +158,9 @@ TEST(SignLibraryCommands, TheSymbolsAreExportedAsCGMFiles)
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(WithoutBlanks(report), WithoutBlanks(LocalizedStringFmt(4184, {TWVariant(folder)})));
     const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
-    ASSERT_EQ(files.size(), 10);
+    ASSERT_EQ(files.size(), 11);
     EXPECT_EQ(files.first(), u"BRLXDEF_00001.cgm"_s);
-    EXPECT_EQ(files.last(), u"BRLXDEF_00010.cgm"_s);
+    EXPECT_EQ(files.last(), u"BRLXDEF_00129.cgm"_s);
     const QByteArray borehole = ReadFileBytes(folder + u"BRLXDEF_00001.cgm"_s);
     EXPECT_TRUE(borehole.contains("BEGPIC \"Borehole\";\r\n")) << borehole.constData();
     EXPECT_TRUE(borehole.contains("CIRCLE 0 0 7000;\r\n")) << borehole.constData();

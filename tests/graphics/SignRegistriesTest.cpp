@@ -72,7 +72,7 @@ TEST(SignRegistries, TheStartLoadsTheDefaultLibrariesAndAnswersTheHook)
     TSGN_SymReg& symbols = *SymbolRegistry();
     EXPECT_EQ(signs.SGN_List(), QStringList{u"BRLXDEF"_s});
     EXPECT_EQ(signs.GetSignCount(u"BRLXDEF"_s), 25);
-    EXPECT_EQ(symbols.GetSymbolCount(u"BRLXDEF"_s), 10);
+    EXPECT_EQ(symbols.GetSymbolCount(u"BRLXDEF"_s), 11);
     EXPECT_EQ(signs.DefaultSignTable(), u"BRLXDEF"_s);
     EXPECT_EQ(ExtReg_ReadString(Key, Section, Value, QString()), u"BRLXDEF"_s);
     IBorlexSignLibraries& hook = IBorlexSignLibraries::Current();
@@ -172,7 +172,7 @@ TEST(SignRegistries, TheListsOfferNamesOfUpToEightCharacters)
     signs.LoadSignLib(u"LONGNAME9"_s, false);
     symbols.LoadSymbolLib(u"LONGNAME9"_s, false);
     EXPECT_EQ(signs.GetSignCount(u"LONGNAME9"_s), 25);
-    EXPECT_EQ(symbols.GetSymbolCount(u"LONGNAME9"_s), 10);
+    EXPECT_EQ(symbols.GetSymbolCount(u"LONGNAME9"_s), 11);
 }
 
 TEST(SignRegistries, TheBuiltInLibrariesAreThereFromTheStart)

@@ -19,6 +19,8 @@
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/map/TW_VEZO_SpecialParams.h"
 #include "gis/map/TW_VEZO_MapStartView.h"
+#include "gis/layout/TW_QVC_MapRotation.h"
+#include "gis/layout/TW_QVC_VEZO.h"
 #include "gis/layout/TW_ScaleBar.h"
 #include "gis/layout/TW_ScaleBarParams.h"
 #include "gis/layout/TW_ScaleBarText.h"
@@ -132,6 +134,7 @@ void RegisterGISClasses(TW_ClassRegistry& registry)
         &TWClass_VEZO_MapLegend_ItemOptions::StaticClass(), &TWClass_VEZO_MapScaleBar::StaticClass(),
         &TWClass_ScaleBarParams::StaticClass(),        &TWClass_ScaleBar::StaticClass(),
         &TWClass_ScaleBarText::StaticClass(),          &TWClass_VEZO_MapNorthArrow::StaticClass(),
+        &TWClass_QVC_MapRotation::StaticClass(),       &TWClass_QVC_VEZO::StaticClass(),
     };
     (void)built;
     for (std::size_t i = 0; i < GISClassRowCount; ++i) {

@@ -395,9 +395,12 @@ void TW_GisRenderer::Render(QPainter& painter, const QRectF& target, const TGisE
         if (const TW_GisLayerPixel* pixel = layer->AsPixel())
             RenderPixel(painter, *pixel, plain, turn, target);
         else if (const TW_GisLayerVector* vector = layer->AsVector()) {
-            RenderVector(painter, *vector, transform, shown, dpi, scaleNumber, !layer->LabelsOnTop);
+            RenderVector(painter, *vector, transform, shown, dpi, scaleNumber, false);
+            // Labels on top wait for every layer's shapes; the others go on their own shapes now.
             if (layer->LabelsOnTop)
                 labelled.push_back(vector);
+            else
+                RenderVector(painter, *vector, transform, shown, dpi, scaleNumber, true);
         }
     }
     painter.setOpacity(1.0);

@@ -8,6 +8,7 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "sections/siteplan/TSitePlanGraphicOf.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/lines/TW_Line.h"
@@ -17,14 +18,6 @@
 BORLEX_CLASS_IMPL(TWClass_VEZO_MapLegend, TW_Borlex)
 
 namespace TWVEZOMapLegendDetail {
-
-TWClass_Graphic* GraphicOf(const TW_Borlex& item)
-{
-    for (TW_Borlex* parent = item.ParentBorlex(); parent; parent = parent->ParentBorlex())
-        if (auto* graphic = dynamic_cast<TWClass_Graphic*>(parent))
-            return graphic;
-    return nullptr;
-}
 
 int32_t HeightOf(const TWClass_GraphicElementar* element)
 {
@@ -88,7 +81,7 @@ void TWClass_VEZO_MapLegend::ConnectCurrentLegend(TBorlexVEZOLegend* legend, con
 void TWClass_VEZO_MapLegend::GetElementList(TW_Borlex& elementList, uint8_t layer) const
 {
     using namespace TWVEZOMapLegendDetail;
-    TWClass_Graphic* graphic = GraphicOf(*this);
+    TWClass_Graphic* graphic = SitePlanGraphicOf(*this);
     const TWClass_VEZO_MapLegend_LayerOptions* layerOptions = LayerOptions();
     const TWClass_VEZO_MapLegend_ItemOptions* itemOptions = ItemOptions();
     if (!graphic || !FCurrentLegend || !layerOptions || !itemOptions)

@@ -9,6 +9,7 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "sections/siteplan/TSitePlanGraphicOf.h"
 
 #include <QLocale>
 
@@ -19,14 +20,6 @@ using namespace Qt::StringLiterals;
 BORLEX_CLASS_IMPL(TWClass_VEZO_MapScaleBar, TW_Borlex)
 
 namespace TWVEZOMapScaleBarDetail {
-
-TWClass_Graphic* GraphicOf(const TW_Borlex& item)
-{
-    for (TW_Borlex* parent = item.ParentBorlex(); parent; parent = parent->ParentBorlex())
-        if (auto* graphic = dynamic_cast<TWClass_Graphic*>(parent))
-            return graphic;
-    return nullptr;
-}
 
 // Text alignment "centred on x, top at y".
 constexpr uint16_t CentreTop = 6;
@@ -86,7 +79,7 @@ void TWClass_VEZO_MapScaleBar::GetElementList(TW_Borlex& elementList, uint8_t la
                                               int32_t x1, int32_t y1) const
 {
     using namespace TWVEZOMapScaleBarDetail;
-    TWClass_Graphic* graphic = GraphicOf(*this);
+    TWClass_Graphic* graphic = SitePlanGraphicOf(*this);
     const TWClass_ScaleBarParams* params = ScaleBarParams();
     const TWClass_ScaleBar* bar = params ? params->ScaleBar() : nullptr;
     if (!graphic || !bar || mapWidth <= 0 || !(xMax > xMin))

@@ -30,6 +30,7 @@
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_ProgressHooks.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -251,11 +252,17 @@ void TWClass_VEZO_Map::LoadMapSettings(TW_GisViewer* viewer, TEGIS_LoadMode load
     FPassStarted = QDateTime::currentDateTime();
     TWClass_VEZO_Layers* layers = VEZO_Layers();
     layers->SetGISView(viewer);
+    const bool complete = loadMode == UseCompleteLoading;
+    // The progress window the caller opened shows one step per layer.
+    if (complete)
+        ProgressAction_SetMax(static_cast<int32_t>(layers->AllLayers().size()) + 2);
     for (TWClass_VEZO_LayerElementar* layer : layers->AllLayers()) {
         {
             const std::lock_guard<std::mutex> guard(FLock);
             ++FActiveLoaders;
         }
+        if (complete && ProgressAction_Shown())
+            ProgressAction_SetActionTxtInc(LocalizedString(1494) + u":\r\n"_s + layer->DisplayName());
         layer->OnLayerLoaded = [this](TWClass_VEZO_LayerElementar& /*loaded*/) { LayerReported(); };
         layer->LoadType = loadMode;
         layer->BuildLayer(elm_Map);

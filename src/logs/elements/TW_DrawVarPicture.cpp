@@ -10,6 +10,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/TW_Math.h"
@@ -519,6 +520,44 @@ void TWClass_DrawVarPicture::VEZO_CheckUserCenterCoordinates()
     layout->VEZO_MapLayoutExtentChanged();
 }
 
+namespace TWDrawVarPictureDetail {
+
+// The map rotation selector and its angle (property 1), known by its class number.
+constexpr uint16_t MapRotationSelectorClass = 1368;
+constexpr uint8_t MapRotationAngle = 1;
+
+bool IsMapRotationSelector(const TW_Borlex* config)
+{
+    return config && TW_ClassRegistry::Current().IsRegistered(MapRotationSelectorClass) &&
+           &config->ClassType() == TW_ClassRegistry::Current().GetBorlexClass(MapRotationSelectorClass);
+}
+
+} // namespace TWDrawVarPictureDetail
+
+TWClass_GraphicElementar* TWClass_DrawVarPicture::QView_IAmQVClassHandler(TW_Borlex* config)
+{
+    return TWDrawVarPictureDetail::IsMapRotationSelector(config) && MapLayoutInterface() ? this : nullptr;
+}
+
+bool TWClass_DrawVarPicture::QView_PrepareConfigClass(TW_Borlex* config)
+{
+    IBorlexVEZOMapLayout* layout = MapLayoutInterface();
+    if (!TWDrawVarPictureDetail::IsMapRotationSelector(config) || !layout)
+        return false;
+    config->SetPVWord16(TWDrawVarPictureDetail::MapRotationAngle,
+                        static_cast<uint16_t>(std::lround(layout->VEZO_NorthArrow().Angle)));
+    return true;
+}
+
+void TWClass_DrawVarPicture::QView_DoPropChange(TW_Borlex* config, int32_t /*theAction*/)
+{
+    IBorlexVEZOMapLayout* layout = MapLayoutInterface();
+    if (!TWDrawVarPictureDetail::IsMapRotationSelector(config) || !layout)
+        return;
+    layout->SetNorthArrowAngle(config->GetPVWord16(TWDrawVarPictureDetail::MapRotationAngle));
+    CreateElementPictures();
+}
+
 TADC_VEZOMapInfo* TWClass_DrawVarPicture::VEZO_GetMapInfo() const
 {
     const TWClass_PictureDataSource* source = PictureDataSource();
@@ -571,6 +610,8 @@ std::unique_ptr<TWClass_DrawSymbol> TWClass_DrawVarPicture::CreateNorthArrow(con
         }
     }
     symbol->SetExtention();
+    // Its world rectangle, so that a drawing clipped to a part of the page finds it.
+    symbol->CalcWorldCoord();
     return symbol;
 }
 

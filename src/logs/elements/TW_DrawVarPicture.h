@@ -93,6 +93,11 @@ class TWClass_DrawVarPicture : public TWClass_DrawPicture
     bool VEZO_RefreshMap(TW_Borlex* map, const QString& mapADCID, bool useMapInstance) override;
     // The current document shows a map.
     bool VEZO_ShowsMap() const;
+    // The map rotation selector (class 1368) of the quick view: prepared with the north arrow's
+    // angle; a change turns the arrow and the map and draws the element anew.
+    TWClass_GraphicElementar* QView_IAmQVClassHandler(TW_Borlex* config) override;
+    bool QView_PrepareConfigClass(TW_Borlex* config) override;
+    void QView_DoPropChange(TW_Borlex* config, int32_t theAction) override;
     // The map placement of the shown map, made on first use with the element's map layout;
     // none when no map is shown.
     TADC_VEZOMapInfo* VEZO_GetMapInfo() const override;
