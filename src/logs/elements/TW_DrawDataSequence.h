@@ -12,6 +12,7 @@ class TDataSequenceObjectData;
 class TDataSeqAxisTicks;
 struct TDataSeqBox;
 class TSVO_DataSeqPics;
+class TWClass_AxisGraphic;
 class TWClass_BorlexObject;
 class TWClass_DataSeq;
 class TWClass_DataSeqParam;
@@ -19,6 +20,7 @@ class TWClass_DataSeqSerie;
 class TWClass_DataSeqSeries;
 class TWClass_DataSeqSeriesExtOptions;
 class TWClass_DataSeqSeriesOptions;
+class TWClass_Font;
 class TWClass_LegendItems;
 class TWClass_Table;
 class TWClass_ValueAxisParams;
@@ -149,6 +151,10 @@ class TWClass_DrawDataSequence : public TWClass_GraphicElementar, public IDataSe
     QString SelectedMFrameObjectID;
 
 private:
+    // The larger of the main and help tick lengths of one side of an axis.
+    static int32_t TickLength(const TWClass_AxisGraphic* graphic, bool topLeft);
+    // The height of the text in the font; 0 without font.
+    static int32_t TextHigh(const TWClass_Font* font, const TWO_System& world, const QString& text);
     // The master pictures: of the object, over all series, whose last picture lies deepest.
     TSVO_DataSeqPics* MasterPictures() const;
     void LoadSerie(TWClass_DataSeqSerie& serie);
