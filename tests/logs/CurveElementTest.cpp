@@ -7,6 +7,9 @@
 #include "TW_TestObjectFrame.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
@@ -390,4 +393,33 @@ TEST(CurveElement, ARangeQuickSettingSetsTheRangeOfItsAxis)
     // Not offered without quick settings on its axis.
     axis->SetAllowQuickConfig(false);
     EXPECT_EQ(element.QView_IAmQVClassHandler(config.get()), nullptr);
+}
+
+TEST(CurveElement, ThePropertyPagesListTheObjectsParameters)
+{
+    // Without an object: "none" and no query source; the tree stays empty and still answers.
+    TCurveFrame empty(nullptr);
+    TWClass_DataSeqParam* param = empty.Series().Serie(0)->ParamDef();
+    QStringList list;
+    empty.Element->TabList_AddListItems(param, TWClass_DataSeqParam::PropParamName, list);
+    EXPECT_EQ(list, QStringList{LocalizedString(1326) + u" [1]"_s});
+    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    QString hint;
+    EXPECT_TRUE(empty.Element->BuildParameterTree(param, TWClass_DataSeqParam::PropParamName, hint, tree.get()));
+    EXPECT_EQ(hint, LocalizedString(2715));
+    EXPECT_EQ(tree->RootNode(), nullptr);
+
+    // With a sounding: its data sequences, sorted by name.
+    TCurveFrame frame(Sounding({{u"qc"_s, Qc}, {u"Fs"_s, {{1, 0.1}}}}));
+    param = frame.Series().Serie(0)->ParamDef();
+    auto filled = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    EXPECT_TRUE(frame.Element->BuildParameterTree(param, TWClass_DataSeqParam::PropParamName, hint, filled.get()));
+    const TWClass_BorlexTreeNode* node = filled->RootNode();
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(node->GetLastChild(), nullptr);
+    EXPECT_EQ(node->GetLastChild()->Text(), u"qc   [SOND0001]"_s);
+    // The depth field is no data sequence.
+    auto depth = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    EXPECT_TRUE(frame.Element->BuildParameterTree(param, TWClass_DataSeqParam::PropDepthFieldName, hint, depth.get()));
+    EXPECT_EQ(depth->RootNode(), nullptr);
 }

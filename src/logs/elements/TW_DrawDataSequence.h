@@ -12,6 +12,7 @@ class TDataSequenceObjectData;
 class TDataSeqAxisTicks;
 struct TDataSeqBox;
 class TSVO_DataSeqPics;
+class TWClass_AxisGraphic;
 class TWClass_BorlexObject;
 class TWClass_DataSeq;
 class TWClass_DataSeqParam;
@@ -19,6 +20,7 @@ class TWClass_DataSeqSerie;
 class TWClass_DataSeqSeries;
 class TWClass_DataSeqSeriesExtOptions;
 class TWClass_DataSeqSeriesOptions;
+class TWClass_Font;
 class TWClass_LegendItems;
 class TWClass_Table;
 class TWClass_ValueAxisParams;
@@ -65,6 +67,12 @@ class TWClass_DrawDataSequence : public TWClass_GraphicElementar, public IDataSe
     // The vertical scale of the nearest parent that has one.
     TW_Borlex* TreeViewUI_DefaultClass() override;
     QString TabList_GetInfoHint(uint8_t propId) const override;
+    // The parameter list of a series starts with "none" (id 1), then the frame's query sources.
+    void TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list) override;
+    // The parameters a series may draw: the object's data sequences and sample values; nothing
+    // without an object. Always true, with the hint of an element linked to no object.
+    bool BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint,
+                            TWClass_BorlexTree* tree) override;
     uint8_t GetCalculationLevel() const override { return 1; }
     QString Link_LinkToName() const override;
     bool Link_IsLinkedTo(const QString& linkToName) const override;
@@ -149,6 +157,13 @@ class TWClass_DrawDataSequence : public TWClass_GraphicElementar, public IDataSe
     QString SelectedMFrameObjectID;
 
 private:
+    // The larger of the main and help tick lengths of one side of an axis.
+    static int32_t TickLength(const TWClass_AxisGraphic* graphic, bool topLeft);
+    // The height of the text in the font; 0 without font.
+    static int32_t TextHigh(const TWClass_Font* font, const TWO_System& world, const QString& text);
+    // The object whose parameters a property page of the edited object lists: of its series'
+    // frame object (the first when the series shows all of them), else the first; none without.
+    TWClass_BorlexObject* EditedParameterObject(const TW_Borlex* source) const;
     // The master pictures: of the object, over all series, whose last picture lies deepest.
     TSVO_DataSeqPics* MasterPictures() const;
     void LoadSerie(TWClass_DataSeqSerie& serie);

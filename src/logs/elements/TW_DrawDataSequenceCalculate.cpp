@@ -60,26 +60,6 @@ constexpr uint16_t TableTypeSamples = 9;
 constexpr qsizetype SequenceDepthField = 3;
 constexpr qsizetype IntervalBottomField = 4;
 
-// The larger of the main and help tick lengths of one side of an axis.
-int32_t TickLength(const TWClass_AxisGraphic* graphic, bool topLeft)
-{
-    const TWClass_Axis* axis = graphic ? (topLeft ? graphic->TopLeft() : graphic->BottomRight()) : nullptr;
-    if (!axis)
-        return 0;
-    const int32_t mainTick = axis->MainTick() ? axis->MainTick()->TickLength() : 0;
-    const int32_t helpTick = axis->HelpTick() ? axis->HelpTick()->TickLength() : 0;
-    return std::max(mainTick, helpTick);
-}
-
-int32_t TextHigh(const TWClass_Font* font, const TWO_System& world, const QString& text)
-{
-    int32_t high = 0;
-    int32_t wide = 0;
-    if (font)
-        font->GetTextExtend(&world, text, high, wide);
-    return high;
-}
-
 int32_t TextWide(const TWClass_Font* font, const TWO_System& world, const QString& text)
 {
     int32_t high = 0;
@@ -92,6 +72,25 @@ int32_t TextWide(const TWClass_Font* font, const TWO_System& world, const QStrin
 } // namespace TWDrawDataSequenceCalculateDetail
 
 using namespace TWDrawDataSequenceCalculateDetail;
+
+int32_t TWClass_DrawDataSequence::TickLength(const TWClass_AxisGraphic* graphic, bool topLeft)
+{
+    const TWClass_Axis* axis = graphic ? (topLeft ? graphic->TopLeft() : graphic->BottomRight()) : nullptr;
+    if (!axis)
+        return 0;
+    const int32_t mainTick = axis->MainTick() ? axis->MainTick()->TickLength() : 0;
+    const int32_t helpTick = axis->HelpTick() ? axis->HelpTick()->TickLength() : 0;
+    return std::max(mainTick, helpTick);
+}
+
+int32_t TWClass_DrawDataSequence::TextHigh(const TWClass_Font* font, const TWO_System& world, const QString& text)
+{
+    int32_t high = 0;
+    int32_t wide = 0;
+    if (font)
+        font->GetTextExtend(&world, text, high, wide);
+    return high;
+}
 
 // --- Pictures -------------------------------------------------------------------------------------
 

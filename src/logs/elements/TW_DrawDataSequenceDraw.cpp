@@ -103,24 +103,6 @@ constexpr uint8_t PassAll = 15;
 constexpr uint8_t PassCurvesBars = 3;
 constexpr uint8_t PassTablesSymbols = 12;
 
-int32_t TickLengthOf(const TWClass_AxisGraphic* graphic, bool topLeft)
-{
-    const TWClass_Axis* axis = graphic ? (topLeft ? graphic->TopLeft() : graphic->BottomRight()) : nullptr;
-    if (!axis)
-        return 0;
-    return std::max<int32_t>(axis->MainTick() ? axis->MainTick()->TickLength() : 0,
-                             axis->HelpTick() ? axis->HelpTick()->TickLength() : 0);
-}
-
-int32_t TextHeightOf(const TWClass_Font* font, const TWO_System& world, const QString& text)
-{
-    int32_t high = 0;
-    int32_t wide = 0;
-    if (font)
-        font->GetTextExtend(&world, text, high, wide);
-    return high;
-}
-
 void DrawLine(const TWClass_Line* line, TWO_DeviceContext* dc, TWClass_GrfExpGroup* io, const TWO_System& world,
               uint8_t layer, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
@@ -477,12 +459,12 @@ void TWClass_DrawDataSequence::DrawAxisPass(TWO_DeviceContext* dc, TWClass_GrfEx
         input.DrawLabels = ticks && text && text->DrawText();
         input.Decimals = text ? text->AnzKomma() : 1;
         TWClass_Font* font = text ? text->Schriftart() : nullptr;
-        input.LabelHeight = TextHeightOf(font, page, QStringLiteral("8"));
+        input.LabelHeight = TextHigh(font, page, QStringLiteral("8"));
         TDataSeqAxisTicks layout;
         layout.ComputeDepth(input);
         const TWClass_Axis* topLeft = lines ? lines->TopLeft() : nullptr;
         const TWClass_Axis* bottomRight = lines ? lines->BottomRight() : nullptr;
-        const int32_t t = TickLengthOf(lines, true);
+        const int32_t t = TickLength(lines, true);
         const auto tick = [&](const TWClass_Axis* axis, bool main, int32_t y, int32_t x, int32_t direction) {
             const TWClass_TickLine* line = axis ? (main ? axis->MainTick() : axis->HelpTick()) : nullptr;
             if (line && line->TickLength() > 0)
@@ -543,7 +525,7 @@ void TWClass_DrawDataSequence::DrawAxisPass(TWO_DeviceContext* dc, TWClass_GrfEx
         TWClass_Font* font = text ? text->Schriftart() : nullptr;
         const TWClass_Axis* topLeft = lines ? lines->TopLeft() : nullptr;
         const TWClass_Axis* bottomRight = lines ? lines->BottomRight() : nullptr;
-        const int32_t t = TickLengthOf(lines, true);
+        const int32_t t = TickLength(lines, true);
         const auto tick = [&](const TWClass_Axis* side, bool main, int32_t x, int32_t y, int32_t direction) {
             const TWClass_TickLine* line = side ? (main ? side->MainTick() : side->HelpTick()) : nullptr;
             if (line && line->TickLength() > 0)
@@ -611,10 +593,10 @@ void TWClass_DrawDataSequence::DrawSerie(TWO_DeviceContext* dc, TWClass_GrfExpGr
     TWClass_DataSeqPeakValues* peaks = graphic->Ausreisser();
     TWClass_Font* tableFont = table ? table->Schriftart() : nullptr;
     TWClass_Font* peakFont = peaks ? peaks->Schriftart() : nullptr;
-    const int32_t tableHigh = TextHeightOf(tableFont, page, QStringLiteral("8"));
-    const int32_t peakHigh = TextHeightOf(peakFont, page, QStringLiteral("8"));
+    const int32_t tableHigh = TextHigh(tableFont, page, QStringLiteral("8"));
+    const int32_t peakHigh = TextHigh(peakFont, page, QStringLiteral("8"));
     const TWClass_DepthAxis* depthAxis = parameters->TiefenAchse();
-    const int32_t peakOffset = TickLengthOf(depthAxis ? depthAxis->Darstellung() : nullptr, false) + 10;
+    const int32_t peakOffset = TickLength(depthAxis ? depthAxis->Darstellung() : nullptr, false) + 10;
 
     TDataSeqPointsInput input;
     input.PageBegin = box.PageBegin;

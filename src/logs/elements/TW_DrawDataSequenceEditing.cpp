@@ -1,17 +1,69 @@
-// The measured-curve element in the quick view: a range configuration sets the value range of its
-// master axis or of the own axis of one series.
+// The measured-curve element in the quick view (a range configuration sets the value range of its
+// master axis or of the own axis of one series) and the lists its property pages offer.
 
 #include "logs/elements/TW_DrawDataSequence.h"
 
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
 #include "graphics/documents/quickview/TW_QVC_ElementReference.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/hooks/IBorlexElementReferences.h"
 #include "logs/params/TW_DataSeq.h"
+#include "logs/params/TW_DataSeqParam.h"
 #include "logs/params/TW_DataSeqSerie.h"
 #include "logs/params/TW_DataSeqSeries.h"
 #include "logs/params/TW_ValueAxis.h"
 #include "logs/params/TW_ValueAxisParams.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "objects/TW_BorlexObject.h"
+
+namespace TWDrawDataSequenceEditingDetail {
+
+constexpr uint16_t TextNone = 1326;
+constexpr uint16_t TextNotLinked = 2715;
+constexpr uint16_t DataSeqSerieClassNumber = 131;
+
+} // namespace TWDrawDataSequenceEditingDetail
+
+TWClass_BorlexObject* TWClass_DrawDataSequence::EditedParameterObject(const TW_Borlex* source) const
+{
+    using namespace TWDrawDataSequenceEditingDetail;
+    const auto* serie =
+        source ? dynamic_cast<const TWClass_DataSeqSerie*>(source->GetParentClass(DataSeqSerieClassNumber)) : nullptr;
+    int32_t index = 0;
+    if (serie && !serie->ShowAllMFrameObjects() && serie->MFrameObjIndex() > 0)
+        index = serie->MFrameObjIndex() - 1;
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetObject(index);
+    return loaded ? loaded->LoadedObject() : nullptr;
+}
+
+void TWClass_DrawDataSequence::TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list)
+{
+    using namespace TWDrawDataSequenceEditingDetail;
+    if (!dynamic_cast<TWClass_DataSeqParam*>(source)) {
+        TWClass_GraphicElementar::TabList_AddListItems(source, propId, list);
+        return;
+    }
+    list.append(LocalizedString(TextNone) + QStringLiteral(" [1]"));
+    DATA_AddQueryDataSources(list);
+}
+
+bool TWClass_DrawDataSequence::BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint,
+                                                  TWClass_BorlexTree* tree)
+{
+    using namespace TWDrawDataSequenceEditingDetail;
+    infoHint = LocalizedString(TextNotLinked);
+    const auto* param = dynamic_cast<TWClass_DataSeqParam*>(source);
+    const TWClass_BorlexObject* object = EditedParameterObject(source);
+    if (!tree || !object || !param || propId == TWClass_DataSeqParam::PropDepthFieldName ||
+        param->DataSequenceSource(param->ParamName()) == TSV_DataSequenceSource::dsqsource_Query)
+        return true;
+    object->DATASEQ_BuildParameters(*tree, nullptr, INFO_UnitSystem(), {});
+    QString investigationType;
+    object->DATASEQ_BuildSampleParameters(*tree, nullptr, investigationType);
+    return true;
+}
 
 TWClass_GraphicElementar* TWClass_DrawDataSequence::QView_IAmQVClassHandler(TW_Borlex* config)
 {
