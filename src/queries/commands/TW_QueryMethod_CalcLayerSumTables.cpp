@@ -95,6 +95,10 @@ std::vector<TLayerSumRow> TWClass_QueryMethod_CalcLayerSumTables::MergeIntervalL
     for (TLayerSumIntervals& list : lists)
         if (!list.empty() && list.front().Top > m)
             list.push_front({m, list.front().Top, QString()});
+    size_t intervals = 0;
+    for (const TLayerSumIntervals& list : lists)
+        intervals += list.size();
+    merged.reserve(intervals);
     while (true) {
         qsizetype f = -1;
         double smallest = DepthBound;
@@ -132,8 +136,10 @@ std::vector<TLayerSumRow> TWClass_QueryMethod_CalcLayerSumTables::MergeIntervalL
         if (merged.size() >= 2 && merged[merged.size() - 2].Values == merged.back().Values)
             merged.erase(merged.end() - 2);
     }
-    std::stable_sort(merged.begin(), merged.end(),
-                     [](const TLayerSumRow& a, const TLayerSumRow& b) { return a.Bottom < b.Bottom; });
+    // Layers in depth order come out in order; only sources out of order need the sort.
+    const auto byBottom = [](const TLayerSumRow& a, const TLayerSumRow& b) { return a.Bottom < b.Bottom; };
+    if (!std::is_sorted(merged.begin(), merged.end(), byBottom))
+        std::stable_sort(merged.begin(), merged.end(), byBottom);
     return merged;
 }
 

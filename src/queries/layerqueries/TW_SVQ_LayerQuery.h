@@ -34,6 +34,8 @@ class TWClass_SVQ_Paket;
 // A layer query (a ".WLQ" file): for one object type, which coded layers count as which layer
 // classification, packet or sequence (its definitions) and what a run produces (its operations).
 // While it is edited, its definitions and operations ask it for the cross-references among them.
+class TConditionFormulaEvaluator;
+
 class TWClass_SVQ_LayerQuery : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_SVQ_LayerQuery)
@@ -296,6 +298,9 @@ private:
     // The parameters of the class layers, each definition's then its result formula's.
     void AddClassLayerParamsToList(const TWClass_BorlexObject& object, QStringList& paramList);
     bool FEvaluating = false;
+    // The condition trees of the evaluation in progress (its scope's): the definitions' texts
+    // recur from layer to layer once their values are put in, and are parsed once.
+    TConditionFormulaEvaluator* FConditions = nullptr;
 };
 
 // Marks the query busy for one evaluation; raises when it already is.
@@ -309,4 +314,5 @@ public:
 
 private:
     TWClass_SVQ_LayerQuery& FQuery;
+    std::unique_ptr<TConditionFormulaEvaluator> FConditions;
 };

@@ -170,10 +170,13 @@ TSVQ_EvaluationScope::TSVQ_EvaluationScope(TWClass_SVQ_LayerQuery& query) : FQue
         throw EBorlexError::CreateResFmt(TWSVQLayerQueryClassificationDetail::TextQueryBusy,
                                          {query.SourceFile.isEmpty() ? query.ObjectTypeDesc() : query.SourceFile});
     query.FEvaluating = true;
+    FConditions = std::make_unique<TConditionFormulaEvaluator>();
+    query.FConditions = FConditions.get();
 }
 
 TSVQ_EvaluationScope::~TSVQ_EvaluationScope()
 {
+    FQuery.FConditions = nullptr;
     FQuery.FEvaluating = false;
 }
 
@@ -462,7 +465,7 @@ bool TWClass_SVQ_LayerQuery::SVQ_INT_CalcClassificationForQSSchicht(TWClass_Borl
         if (condition.contains(NumericNull))
             continue;
         try {
-            entry.LayerTrue = EvaluateConditionFormula(condition);
+            entry.LayerTrue = FConditions ? FConditions->Evaluate(condition) : EvaluateConditionFormula(condition);
             entry.LayerErr = false;
         } catch (const std::exception&) {
             // A failed definition makes the layer fail, whatever the later definitions give.
