@@ -5,7 +5,10 @@
 #include "gui/TWFRM_HintEigenschaften.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logdata/TW_ScaleParamsAngle.h"
+#include "logs/params/TW_AngleParam.h"
+#include "logs/params/TW_Axis.h"
 #include "logs/params/TW_DepthScaleAxis.h"
+#include "logs/params/TW_TickLine.h"
 #include "logs/params/TW_DepthScaleGraphic.h"
 #include "logs/params/TW_DepthScaleText.h"
 #include "logs/params/TW_GWater.h"
@@ -56,6 +59,9 @@
 #include "logs/params/TW_WellText.h"
 #include "logs/ui/TWFRM_DataSequenceNameObj.h"
 #include "logs/ui/TWFRM_DataSequenceType.h"
+#include "logs/ui/TWFRM_AngleParam.h"
+#include "logs/ui/TWFRM_Axis.h"
+#include "logs/ui/TWFRM_BasicTickLineHorz.h"
 #include "logs/ui/TWFRM_DepthScaleAxis.h"
 #include "logs/ui/TWFRM_DepthScalePages.h"
 #include "logs/ui/TWFRM_GWaterPages.h"
@@ -111,6 +117,10 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_DepthScaleAxis, TWFRM_DepthScaleAxis>();
     registry.RegisterClass<TWClass_DepthScaleGraphic, TWFRM_DepthScaleGraphic>();
     registry.RegisterClass<TWClass_DepthScaleText, TWFRM_DepthScaleText>();
+    // The ticks and axis lines of scales and axes.
+    registry.RegisterClass<TWClass_TickLine, TWFRM_BasicTickLineHorz>();
+    registry.RegisterClass<TWClass_Axis, TWFRM_Axis>();
+    registry.RegisterClass<TWClass_AngleParam, TWFRM_AngleParam>();
     registry.RegisterClass<TWClass_ScaleParams, TWFRM_ScaleParams>();
     registry.RegisterClass<TWClass_ScaleParamsAngle, TWFRM_ScaleParamsAngle>();
     registry.RegisterClass<TWClass_GWater, TWFRM_HintEigenschaften>();
