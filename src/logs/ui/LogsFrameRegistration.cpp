@@ -2,10 +2,16 @@
 
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
-#include "gui/TWFRM_HintEigenschaften.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logdata/TW_ScaleParamsAngle.h"
+#include "logs/params/TW_AngleParam.h"
+#include "logs/params/TW_SymbolLog.h"
+#include "logs/params/TW_Log.h"
+#include "logs/params/TW_DepthScale.h"
+#include "logs/params/TW_DataSeq.h"
+#include "logs/params/TW_Axis.h"
 #include "logs/params/TW_DepthScaleAxis.h"
+#include "logs/params/TW_TickLine.h"
 #include "logs/params/TW_DepthScaleGraphic.h"
 #include "logs/params/TW_DepthScaleText.h"
 #include "logs/params/TW_GWater.h"
@@ -56,6 +62,10 @@
 #include "logs/params/TW_WellText.h"
 #include "logs/ui/TWFRM_DataSequenceNameObj.h"
 #include "logs/ui/TWFRM_DataSequenceType.h"
+#include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
+#include "logs/ui/TWFRM_AngleParam.h"
+#include "logs/ui/TWFRM_Axis.h"
+#include "logs/ui/TWFRM_BasicTickLineHorz.h"
 #include "logs/ui/TWFRM_DepthScaleAxis.h"
 #include "logs/ui/TWFRM_DepthScalePages.h"
 #include "logs/ui/TWFRM_GWaterPages.h"
@@ -111,9 +121,18 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_DepthScaleAxis, TWFRM_DepthScaleAxis>();
     registry.RegisterClass<TWClass_DepthScaleGraphic, TWFRM_DepthScaleGraphic>();
     registry.RegisterClass<TWClass_DepthScaleText, TWFRM_DepthScaleText>();
+    // The ticks and axis lines of scales and axes.
+    registry.RegisterClass<TWClass_TickLine, TWFRM_BasicTickLineHorz>();
+    registry.RegisterClass<TWClass_Axis, TWFRM_Axis>();
+    registry.RegisterClass<TWClass_AngleParam, TWFRM_AngleParam>();
+    // The columns' own nodes show how the column is drawn.
+    registry.RegisterClass<TWClass_DataSeq, TWFRM_HintElementInfo>();
+    registry.RegisterClass<TWClass_DepthScale, TWFRM_HintElementInfo>();
+    registry.RegisterClass<TWClass_Log, TWFRM_HintElementInfo>();
+    registry.RegisterClass<TWClass_SymbolLog, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_ScaleParams, TWFRM_ScaleParams>();
     registry.RegisterClass<TWClass_ScaleParamsAngle, TWFRM_ScaleParamsAngle>();
-    registry.RegisterClass<TWClass_GWater, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_GWater, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_GWaterSource, TWFRM_GWaterDataSource>();
     registry.RegisterClass<TWClass_GWaterGraphicOptions, TWFRM_GWaterGraphicOptions>();
     registry.RegisterClass<TWClass_GWaterTextOptions, TWFRM_GWaterText>();
@@ -122,8 +141,8 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_LegendMacros, TWFRM_Collection>();
     registry.RegisterClass<TWClass_GraphicObjectLink, TWFRM_MObjectFrameLink>();
     // The pages of the well column and of the sample column.
-    registry.RegisterClass<TWClass_Well, TWFRM_HintEigenschaften>();
-    registry.RegisterClass<TWClass_Samples, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_Well, TWFRM_HintElementInfo>();
+    registry.RegisterClass<TWClass_Samples, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_WellSourceOptions, TWFRM_WellDataSource>();
     registry.RegisterClass<TWClass_WellGraphicOptions, TWFRM_WellGraphic>();
     registry.RegisterClass<TWClass_WellGraphicLines, TWFRM_WellGraphicLines>();

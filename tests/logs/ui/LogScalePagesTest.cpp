@@ -13,7 +13,7 @@
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
-#include "gui/TWFRM_HintEigenschaften.h"
+#include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logdata/TW_ScaleParamsAngle.h"
 #include "logs/params/TW_DepthScaleAxis.h"
@@ -453,11 +453,12 @@ TEST(ScaleParamsPage, TheHiddenDataSequenceStartSwitchesTheAutomaticRangeOn)
 
 // ---- Groundwater
 
-TEST(GWaterDataSourcePage, TheColumnsParametersShowTheHintPage)
+// The column's parameters tell how the column is drawn.
+TEST(GWaterDataSourcePage, TheColumnsParametersShowTheElementInformation)
 {
     TLogPages pages;
     EXPECT_EQ(FrameClassRegistry().FindClass(pages.GWater->GWaterParams(), nullptr),
-              &FrameClassOf<TWFRM_HintEigenschaften>());
+              &FrameClassOf<TWFRM_HintElementInfo>());
 }
 
 TEST(GWaterDataSourcePage, TheAutomaticEntryStoresNothingAndNamesTheTableInUse)

@@ -91,11 +91,15 @@
 #include "graphics/elements/symbols/TW_MergedSign.h"
 #include "graphics/elements/symbols/TW_SignColors.h"
 #include "graphics/elements/symbols/TW_SingleSymbol.h"
+#include "graphics/elements/symbols/TWFrame_SimpleVectorSign.h"
+#include "graphics/elements/shapes/TWFrame_SymbolSignOutLine.h"
 #include "graphics/elements/symbols/ui/TWFRM_GraphicSign.h"
 #include "graphics/elements/symbols/ui/TWFRM_MergedSign.h"
 #include "graphics/elements/symbols/ui/TWFRM_NamedColor.h"
 #include "graphics/elements/symbols/ui/TWFRM_SignColors.h"
+#include "graphics/elements/symbols/ui/TWFRM_SimpleVectorSign.h"
 #include "graphics/elements/symbols/ui/TWFRM_SingleSymbol.h"
+#include "graphics/elements/symbols/ui/TWFRM_SymbolSignOutLine.h"
 #include "graphics/elements/text/TW_NamedFont.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
 #include "graphics/elements/text/TW_TextFrame.h"
@@ -213,6 +217,8 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_NamedColor, TWFRM_NamedColor>();
     registry.RegisterClass<TWClass_GraphicSign, TWFRM_GraphicSign>();
     registry.RegisterClass<TWClass_MergedSign, TWFRM_MergedSign>();
+    registry.RegisterClass<TWFrame_SimpleVectorSign, TWFRM_SimpleVectorSign>();
+    registry.RegisterClass<TWFrame_SymbolSignOutLine, TWFRM_SymbolSignOutLine>();
     registry.RegisterClass<TWClass_SignColors, TWFRM_SignColors>();
     registry.RegisterClass<TWClass_SingleSymbol, TWFRM_SingleSymbol>();
     registry.RegisterClass<TWFrame_ComplexGroupPos, TWFRM_ComplexGroupPos>();

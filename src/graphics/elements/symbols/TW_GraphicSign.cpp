@@ -1,11 +1,18 @@
 #include "graphics/elements/symbols/TW_GraphicSign.h"
 
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_Geometry.h"
+#include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/symbols/TW_BrushStylePalette.h"
 #include "graphics/elements/symbols/TWFrame_SimpleVectorSign.h"
 #include "graphics/elements/symbols/TW_MergedSign.h"
 #include "graphics/elements/symbols/TW_SignColors.h"
 #include "graphics/elements/symbols/TW_SingleSign.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
+
+#include <QRegion>
 
 #include <algorithm>
 #include <initializer_list>
@@ -212,4 +219,21 @@ void TWClass_GraphicSign::GetDefaultColors(uint32_t& backColor, uint32_t& signCo
     else
         backColor = 0xFFFFFF;
     signColor = 0;
+}
+
+void TWClass_GraphicSign::DrawVectorPreview(TWO_DeviceContext& dc, const TWRect& destRect, int32_t vectorWide) const
+{
+    const TDrawSign sign = DrawSign();
+    {
+        const TWO_DeviceContextState keep(dc);
+        dc.SetBrush(TWClass_BrushStylePalette::CreateSolidBrush(sign.BackColor));
+        dc.Rectangle(destRect.Left, destRect.Top, destRect.Right, destRect.Bottom);
+    }
+    const TSGN_SgnReg* registry = SignRegistry();
+    if (!registry || !SignDefs())
+        return;
+    const TWO_System world(0, 0, vectorWide + 1, vectorWide + 1, destRect.Left, destRect.Top, destRect.Right,
+                           destRect.Bottom, false, UnFit);
+    registry->FillWithHatch(&dc, world, QRegion(0, 0, vectorWide, vectorWide), sign, false, true, 0, 1, 100,
+                            nullptr, SignDefs()->SignTab());
 }

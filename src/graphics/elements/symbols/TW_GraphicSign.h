@@ -8,6 +8,8 @@
 
 class TWClass_MergedSign;
 class TWClass_SignColors;
+class TWO_DeviceContext;
+struct TWRect;
 
 // The fill of closed elements, log layers, samples and legend entries: which signs (SignDefs) in
 // which colours (Colors). Drawing takes it flattened into a TDrawSign.
@@ -58,4 +60,7 @@ class TWClass_GraphicSign : public TW_Borlex
     uint16_t MainSignIndex() const;
     // The library's own colour of main sign 1 (vector fill) or white, and black.
     void GetDefaultColors(uint32_t& backColor, uint32_t& signColor) const;
+    // The fill as a preview in the device rectangle: its background, and over it the pattern of
+    // the library drawn into a square of vectorWide world units stretched onto the rectangle.
+    void DrawVectorPreview(TWO_DeviceContext& dc, const TWRect& destRect, int32_t vectorWide) const;
 };

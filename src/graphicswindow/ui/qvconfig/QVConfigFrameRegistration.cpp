@@ -7,6 +7,16 @@
 #include "graphics/documents/quickview/TW_QVC_ScaleParamsVerScale.h"
 #include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
 #include "graphics/documents/quickview/TW_QuickSettingsTreeHook.h"
+#include "graphics/documents/quickview/TW_QVC_XAxisParam.h"
+#include "graphics/documents/quickview/TW_QVC_YAxisParam.h"
+#include "graphics/documents/quickview/TW_QVC_TimeLineLeftAxisParam.h"
+#include "graphics/documents/quickview/TW_QVC_TimeLineRightAxisParam.h"
+#include "graphics/documents/quickview/TW_QVC_XAxisRange.h"
+#include "graphics/documents/quickview/TW_QVC_YAxisRange.h"
+#include "graphics/documents/quickview/TW_QVC_XAxisScale.h"
+#include "graphics/documents/quickview/TW_QVC_YAxisScale.h"
+#include "graphics/documents/quickview/TW_QVC_TimeLineYAxisScaleLeft.h"
+#include "graphics/documents/quickview/TW_QVC_TimeLineYAxisScaleRight.h"
 #include "graphicswindow/quickview/TQVConfig.h"
 #include "graphicswindow/quickview/TQVPageObjects.h"
 #include "graphicswindow/quickview/TQVSelectors.h"
@@ -14,6 +24,9 @@
 #include "graphicswindow/ui/layoutrefs/TWFRM_LayoutReference.h"
 #include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
 #include "graphicswindow/ui/qvconfig/QVConfigTreeDialog.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_AxisParamBase.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_AxisRangeBase.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_AxisScale.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVC_Layers.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVHints.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVLayoutFolder.h"
@@ -41,6 +54,17 @@ void RegisterQVConfigFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_LayoutReference, TWFRM_LayoutReference>();
     // The drawing layers the quick view shows.
     registry.RegisterClass<TWClass_QVC_Layers, TWFRM_QVC_Layers>();
+    // The quick settings of chart axes.
+    registry.RegisterClass<TWClass_QVC_XAxisParam, TWFRM_QVC_AxisParamBase>();
+    registry.RegisterClass<TWClass_QVC_YAxisParam, TWFRM_QVC_AxisParamBase>();
+    registry.RegisterClass<TWClass_QVC_TimeLineLeftAxisParam, TWFRM_QVC_AxisParamBase>();
+    registry.RegisterClass<TWClass_QVC_TimeLineRightAxisParam, TWFRM_QVC_AxisParamBase>();
+    registry.RegisterClass<TWClass_QVC_XAxisRange, TWFRM_QVC_AxisRangeBase>();
+    registry.RegisterClass<TWClass_QVC_YAxisRange, TWFRM_QVC_AxisRangeBase>();
+    registry.RegisterClass<TWClass_QVC_XAxisScale, TWFRM_QVC_AxisScale>();
+    registry.RegisterClass<TWClass_QVC_YAxisScale, TWFRM_QVC_AxisScale>();
+    registry.RegisterClass<TWClass_QVC_TimeLineYAxisScaleLeft, TWFRM_QVC_AxisScale>();
+    registry.RegisterClass<TWClass_QVC_TimeLineYAxisScaleRight, TWFRM_QVC_AxisScale>();
     // The layout's quick-settings list opens its tree through the hook.
     SetQuickSettingsTreeHook([](TWClass_Graphic& graphic) { return ExecuteQVConfigTreeDialog(graphic); });
 }

@@ -4,6 +4,7 @@
 #include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "graphics/elements/symbols/TW_MergedSign.h"
 #include "graphics/elements/symbols/TW_SignColors.h"
+#include "graphics/elements/symbols/ui/TSignColourBox.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexLabel.h"
@@ -27,16 +28,6 @@ constexpr uint16_t TextTransparent = 3091;
 constexpr uint16_t TextLineWidth = 1512;
 constexpr uint16_t TextPrintOnly = 3092;
 
-TBorlexGDIComboBox* ColourBox(QWidget* panel, const QString& name, int y)
-{
-    auto* box = new TBorlexGDIComboBox(panel);
-    box->setObjectName(name);
-    box->setGeometry(170, y, 140, 22);
-    box->SetGDIStyle(sbsColor);
-    box->SetCustomColorStyle(true);
-    return box;
-}
-
 } // namespace TWFRMSignColorsDetail
 
 TWFRM_SignColors::TWFRM_SignColors(QWidget* owner) : TW3PropertyFrame(owner)
@@ -56,21 +47,13 @@ TWFRM_SignColors::TWFRM_SignColors(QWidget* owner) : TW3PropertyFrame(owner)
     auto* kinds = new QButtonGroup(this);
     kinds->addButton(FRBDefault, 0);
     kinds->addButton(FRBUser, 1);
-    FLBBack = new TBorlexLabel(panel);
-    FLBBack->setObjectName(u"LBBack"_s);
-    FLBBack->move(24, 58);
-    FLBBack->SetCaption(LocalizedStringColon(TextBackground));
-    FBackColBox = ColourBox(panel, u"BackColBox"_s, 54);
-    FBackColBox->setAccessibleName(LocalizedString(TextBackground));
-    FLBBack->setBuddy(FBackColBox);
+    const TSignColourBox back = TSignColourBox::Create(panel, u"LBBack"_s, u"BackColBox"_s, TextBackground, 24, 54);
+    FLBBack = back.Label;
+    FBackColBox = back.Box;
     SetControlIdent(FBackColBox, TWClass_SignColors::PropBackColor);
-    FLBSign = new TBorlexLabel(panel);
-    FLBSign->setObjectName(u"LBSign"_s);
-    FLBSign->move(24, 86);
-    FLBSign->SetCaption(LocalizedStringColon(TextForeground));
-    FSignColBox = ColourBox(panel, u"SignColBox"_s, 82);
-    FSignColBox->setAccessibleName(LocalizedString(TextForeground));
-    FLBSign->setBuddy(FSignColBox);
+    const TSignColourBox sign = TSignColourBox::Create(panel, u"LBSign"_s, u"SignColBox"_s, TextForeground, 24, 82);
+    FLBSign = sign.Label;
+    FSignColBox = sign.Box;
     SetControlIdent(FSignColBox, TWClass_SignColors::PropSignColor);
     FCBTrans = new TBorlexCheckBox(panel);
     FCBTrans->setObjectName(u"CBTrans"_s);

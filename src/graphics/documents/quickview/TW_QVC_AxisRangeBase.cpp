@@ -1,0 +1,23 @@
+#include "graphics/documents/quickview/TW_QVC_AxisRangeBase.h"
+
+#include "foundation/model/TW_Property.h"
+
+BORLEX_CLASS_IMPL(TWClass_QVC_AxisRangeBase, TWClass_QVC_Elementar)
+
+void TWClass_QVC_AxisRangeBase::InitProperties()
+{
+    TWClass_QVC_Elementar::InitProperties();
+    InitProperty<TW_PropertyByte>(PropUserRange);
+    if (InitProperty<TW_PropertyReal>(PropUserVon))
+        SetUserVon(0);
+    if (InitProperty<TW_PropertyReal>(PropUserBis))
+        SetUserBis(100);
+    if (InitProperty<TW_PropertyByte>(PropDecimals))
+        SetDecimals(2);
+}
+
+QString TWClass_QVC_AxisRangeBase::GetUserClassName() const
+{
+    const QString caption = GetFrameCaption();
+    return caption.isEmpty() ? TWClass_QVC_Elementar::GetUserClassName() : caption;
+}

@@ -1,0 +1,3 @@
+#include "graphics/documents/quickview/TW_QVC_TimeLineYAxisScaleLeft.h"
+
+BORLEX_CLASS_IMPL(TWClass_QVC_TimeLineYAxisScaleLeft, TWClass_QVC_AxisScale)

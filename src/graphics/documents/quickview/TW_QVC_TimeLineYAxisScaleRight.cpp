@@ -1,0 +1,3 @@
+#include "graphics/documents/quickview/TW_QVC_TimeLineYAxisScaleRight.h"
+
+BORLEX_CLASS_IMPL(TWClass_QVC_TimeLineYAxisScaleRight, TWClass_QVC_AxisScale)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "graphics/documents/quickview/TW_QVC_AxisRangeBase.h"
+
+// The quick setting of a chart's X axis's range.
+class TWClass_QVC_XAxisRange : public TWClass_QVC_AxisRangeBase
+{
+    BORLEX_CLASS(TWClass_QVC_XAxisRange)
+
+    static constexpr uint16_t ClassNumber = 594;
+    QString GetFrameCaption() const override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "graphics/documents/quickview/TW_QVC_AxisScale.h"
+
+// The quick setting of a chart's X axis's divisions.
+class TWClass_QVC_XAxisScale : public TWClass_QVC_AxisScale
+{
+    BORLEX_CLASS(TWClass_QVC_XAxisScale)
+
+    static constexpr uint16_t ClassNumber = 1059;
+};
