@@ -2,6 +2,7 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "database/datatypemanager/TDataTypeManager.h"
+#include "database/ui/datatypemanager/TDlgAddDataTypeToDB.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/config/TW_Registry.h"
@@ -125,9 +126,7 @@ TWFRM_MeasurementDatatypesDB::TWFRM_MeasurementDatatypesDB(QWidget* owner) : TW3
         b->BorlexSetup(left, top, 0, 0, hint, glyph, std::move(onClick));
         return b;
     };
-    // Adding a data type has its own dialog, which this frame does not offer yet.
-    FSBAdd = button(u"SB_Add"_s, 5, 7066, GlyphI_Plus, {});
-    FSBAdd->setEnabled(false);
+    FSBAdd = button(u"SB_Add"_s, 5, 7066, GlyphI_Plus, [this] { AddClick(); });
     FSBDelete = button(u"SB_Delete"_s, 33, 5178, GlyphI_Delete, [this] { DeleteClick(); });
     FSBCount = button(u"SB_Count"_s, 69, 5211, GlyphI_Calculate, [this] { CountClick(); });
     FSBDataTypeToSys =
@@ -256,6 +255,7 @@ void TWFRM_MeasurementDatatypesDB::SetState()
     const TWClass_MeasurementDataType* selected = SelectedDataType();
     FSBDelete->setEnabled(enabled && TDataTypeManager::CanRemove(selected));
     FSBDataTypeToSys->setEnabled(enabled && TDataTypeManager::CanTakeOver(selected));
+    FSBAdd->setEnabled(enabled);
     FSBCount->setEnabled(enabled);
     FDeleteParameters->setEnabled(enabled);
 }
@@ -274,6 +274,29 @@ void TWFRM_MeasurementDatatypesDB::CountClick()
         return;
     FManager->CountRecords();
     FillRecordCounts();
+}
+
+void TWFRM_MeasurementDatatypesDB::AddClick()
+{
+    if (!FManager || !FManager->Database())
+        return;
+    QString descriptor;
+    if (!TDlgAddDataTypeToDB::ExecuteAddDataTypeToDB(*FManager->Database(), descriptor))
+        return;
+    TWClass_MeasurementDataTypes* types = DataTypes();
+    if (!types)
+        return;
+    types->SortUpByValue(TWClass_MeasurementDataType::PropDisplayNameCLDefault, true);
+    if (TWClass_MeasurementDescription* description = FManager->Description()) {
+        if (TWClass_MeasurementDataType* added = description->DATATYPE_ROOT_FindDataType(descriptor))
+            added->RecordCount = 0;
+    }
+    types->TreeViewUI_RefreshChildNodes(false);
+    FillList();
+    if (TWClass_MeasurementDescription* description = FManager->Description()) {
+        if (QTreeWidgetItem* row = RowOf(description->DATATYPE_ROOT_FindDataType(descriptor)))
+            FList->setCurrentItem(row);
+    }
 }
 
 void TWFRM_MeasurementDatatypesDB::DeleteClick()
