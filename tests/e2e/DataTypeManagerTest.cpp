@@ -76,6 +76,13 @@ void ClickRow(TBorlexCxTreeList& list, QTreeWidgetItem* row)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(row).center());
 }
 
+// The database of the database node; none.
+TPJO_Database* DatabaseOfNode(TBorlexWindowDriver& driver, const QStringList& node)
+{
+    auto* databaseNode = dynamic_cast<TWOMDB_Database*>(TBorlexFrameHandler::GetNodeBorlexClass(driver.Node(node)));
+    return databaseNode ? databaseNode->PPJO_Database() : nullptr;
+}
+
 // The frame of the data type manager inside the property dialog.
 TWFRM_MeasurementDatatypesDB* ManagerFrame(QWidget& dialog)
 {
@@ -184,9 +191,7 @@ TEST_P(DataTypeManager, ListsTakesOverAndRemovesTheDatabasesDataTypes)
                                  u"DTM001"_s, whyNot))
         BORLEX_END_UNREACHABLE(backend, whyNot);
     const QStringList node{u"Databases"_s, name};
-    auto* databaseNode = dynamic_cast<TWOMDB_Database*>(TBorlexFrameHandler::GetNodeBorlexClass(driver.Node(node)));
-    ASSERT_NE(databaseNode, nullptr);
-    TPJO_Database* database = databaseNode->PPJO_Database();
+    TPJO_Database* database = DatabaseOfNode(driver, node);
     ASSERT_NE(database, nullptr);
 
     // A data type made only in the database, beside one the system library has.
@@ -300,9 +305,7 @@ TEST_P(DataTypeManager, AddsADataTypeWithTheChosenParameters)
                                  whyNot))
         BORLEX_END_UNREACHABLE(backend, whyNot);
     const QStringList node{u"Databases"_s, name};
-    auto* databaseNode = dynamic_cast<TWOMDB_Database*>(TBorlexFrameHandler::GetNodeBorlexClass(driver.Node(node)));
-    ASSERT_NE(databaseNode, nullptr);
-    TPJO_Database* database = databaseNode->PPJO_Database();
+    TPJO_Database* database = DatabaseOfNode(driver, node);
     ASSERT_NE(database, nullptr);
     const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
     ASSERT_NE(system, nullptr);
@@ -440,9 +443,7 @@ TEST_P(DataTypeManager, EditsOneDataTypeOfTheDatabase)
                                  whyNot))
         BORLEX_END_UNREACHABLE(backend, whyNot);
     const QStringList node{u"Databases"_s, name};
-    auto* databaseNode = dynamic_cast<TWOMDB_Database*>(TBorlexFrameHandler::GetNodeBorlexClass(driver.Node(node)));
-    ASSERT_NE(databaseNode, nullptr);
-    TPJO_Database* database = databaseNode->PPJO_Database();
+    TPJO_Database* database = DatabaseOfNode(driver, node);
     ASSERT_NE(database, nullptr);
     const TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
     ASSERT_NE(source, nullptr);

@@ -34,16 +34,6 @@ QStringList Descriptors(const std::vector<TAddDataTypeRow>& rows)
     return list;
 }
 
-QStringList ParameterNames(const TWClass_MeasurementDataType& dataType)
-{
-    auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
-    dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*fields, dtfltp_ParametersOnly);
-    QStringList names;
-    for (qsizetype i = 0; i < fields->Count(); ++i)
-        names.append(fields->GetFieldName(i));
-    return names;
-}
-
 void Choose(TWClass_MeasurementDataType& dataType, const QStringList& fieldNames)
 {
     for (const QString& name : fieldNames) {

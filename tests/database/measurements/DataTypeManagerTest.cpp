@@ -40,16 +40,6 @@ void WriteSamples(TPJO_Database& database, const TWClass_MeasurementDataType& da
     ASSERT_TRUE(database.MEASUREMENTS_InsertTable(dataType, *table, msop_NewSMPID, 3782));
 }
 
-QStringList ParameterNames(const TWClass_MeasurementDataType& dataType)
-{
-    auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
-    dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*fields, dtfltp_ParametersOnly);
-    QStringList names;
-    for (qsizetype i = 0; i < fields->Count(); ++i)
-        names.append(fields->GetFieldName(i));
-    return names;
-}
-
 // The column can be read from the table.
 bool ColumnReads(TPJO_Database& database, const QString& table, const QString& column)
 {

@@ -8,6 +8,7 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvType.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
+#include "measurements/model/TW_MeasurementModelTypes.h"
 #include "measurements/model/TW_MeasurementParameterGroup.h"
 #include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -133,6 +134,16 @@ TWClass_Record* AddSample(TWClass_Table& table, const QString& invid, const QStr
     for (const auto& [field, value] : values)
         record->SetValue(field, value);
     return record;
+}
+
+QStringList ParameterNames(const TWClass_MeasurementDataType& dataType)
+{
+    auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
+    dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*fields, dtfltp_ParametersOnly);
+    QStringList names;
+    for (qsizetype i = 0; i < fields->Count(); ++i)
+        names.append(fields->GetFieldName(i));
+    return names;
 }
 
 QStringList SampleTexts(const TWClass_Table& table, const QStringList& parameters)

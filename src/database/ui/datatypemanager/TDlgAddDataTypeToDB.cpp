@@ -45,24 +45,6 @@ constexpr int32_t AddDataTypeGroupImage = 389;
 constexpr int32_t AddChosenImage = 110;
 constexpr int32_t AddNotChosenImage = 420;
 
-void SetAddRowImage(QTreeWidgetItem* row, int32_t imageIndex)
-{
-    if (auto* item = dynamic_cast<TBorlexListViewItem*>(row))
-        item->SetImageIndex(imageIndex);
-    if (TBorlexImageList* images = PropImages())
-        row->setIcon(0, images->Icon(imageIndex));
-}
-
-QIcon AddButtonIcon(CPR_GlyphsImages1 glyph)
-{
-    QIcon icon;
-    if (const TBorlexImageList* normal = GlyphImagesNormal())
-        icon.addPixmap(normal->Pixmap(glyph), QIcon::Normal);
-    if (const TBorlexImageList* disabled = GlyphImagesDisabled())
-        icon.addPixmap(disabled->Pixmap(glyph), QIcon::Disabled);
-    return icon;
-}
-
 void SetAddCheckGroup(QTreeWidgetItem* row, bool checkable)
 {
     if (checkable)
@@ -188,7 +170,7 @@ TDlgAddDataTypeToDB::TDlgAddDataTypeToDB(TPJO_Database& database, QWidget* paren
         b->setObjectName(name);
         b->setText(LocalizedString(textId));
         b->setToolTip(LocalizedString(textId).remove(u'&'));
-        b->setIcon(AddButtonIcon(glyph));
+        b->setIcon(GlyphButtonIcon(glyph));
         buttons->addWidget(b);
         return b;
     };
@@ -307,7 +289,7 @@ void TDlgAddDataTypeToDB::ContinueClick()
     FCreate->setText(LocalizedStringFmt(5221, {TWVariant(u'\'' + type.DisplayNameUILocalized() + u'\'')}));
     FButtonNext->setText(LocalizedString(1722));
     FButtonNext->setToolTip(LocalizedString(1722));
-    FButtonNext->setIcon(AddButtonIcon(GlyphI_OK));
+    FButtonNext->setIcon(GlyphButtonIcon(GlyphI_OK));
 }
 
 void TDlgAddDataTypeToDB::FillParameters()
@@ -347,7 +329,7 @@ void TDlgAddDataTypeToDB::AddDataTypeNodes(QTreeWidgetItem* parent, TWClass_Meas
     const QString search = FSearch->text();
     TBorlexListViewItem* typeRow = FParameters->AddObjectNode(parent, &type, {});
     typeRow->setText(0, type.DisplayNameUILocalized());
-    SetAddRowImage(typeRow, AddDataTypeImage);
+    FParameters->SetNodeImage(typeRow, AddDataTypeImage);
     SetAddCheckGroup(typeRow, FCanChoose);
     TWClass_MeasurementParameterGroups* groups = type.MeasurementParameterGroups();
     for (qsizetype g = 0; groups && g < groups->Count(); ++g) {
@@ -357,7 +339,7 @@ void TDlgAddDataTypeToDB::AddDataTypeNodes(QTreeWidgetItem* parent, TWClass_Meas
             continue;
         TBorlexListViewItem* groupRow = FParameters->AddObjectNode(typeRow, group, {});
         groupRow->setText(0, group->DisplayNameUILocalized());
-        SetAddRowImage(groupRow, AddGroupImage);
+        FParameters->SetNodeImage(groupRow, AddGroupImage);
         SetAddCheckGroup(groupRow, FCanChoose);
         for (qsizetype p = 0; p < parameters->Count(); ++p) {
             TWClass_FieldDef* parameter = parameters->FieldDef(p);
@@ -369,7 +351,7 @@ void TDlgAddDataTypeToDB::AddDataTypeNodes(QTreeWidgetItem* parent, TWClass_Meas
             row->setText(2, parameter->Field_Unit());
             row->setText(3, parameter->FieldTypeName());
             const bool chosen = parameter->StateIndex == 1;
-            SetAddRowImage(row, chosen ? AddChosenImage : AddNotChosenImage);
+            FParameters->SetNodeImage(row, chosen ? AddChosenImage : AddNotChosenImage);
             if (FCanChoose)
                 row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
             else
@@ -389,7 +371,7 @@ void TDlgAddDataTypeToDB::AddDataTypeNodes(QTreeWidgetItem* parent, TWClass_Meas
             continue;
         TBorlexListViewItem* groupRow = FParameters->AddObjectNode(typeRow, typeGroup, {});
         groupRow->setText(0, typeGroup->Name());
-        SetAddRowImage(groupRow, AddDataTypeGroupImage);
+        FParameters->SetNodeImage(groupRow, AddDataTypeGroupImage);
         SetAddCheckGroup(groupRow, FCanChoose);
         for (qsizetype s = 0; s < subTypes->Count(); ++s) {
             if (TWClass_MeasurementDataType* sub = subTypes->DataType(s))
@@ -411,7 +393,7 @@ void TDlgAddDataTypeToDB::ParameterTicked(QTreeWidgetItem* row)
     parameter->StateIndex = chosen ? 1 : -1;
     {
         const QSignalBlocker blocker(FParameters);
-        SetAddRowImage(row, chosen ? AddChosenImage : AddNotChosenImage);
+        FParameters->SetNodeImage(row, chosen ? AddChosenImage : AddNotChosenImage);
     }
     UpdateCount();
 }

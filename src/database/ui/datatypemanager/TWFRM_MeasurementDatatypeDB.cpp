@@ -68,14 +68,7 @@ TWFRM_MeasurementDatatypeDB::TWFRM_MeasurementDatatypeDB(QWidget* owner) : TW3Pr
     FModel = value(u"LBModelValue"_s, 56);
     FBTModell = new TBorlexButton(panel);
     FBTModell->setObjectName(u"BTModell"_s);
-    {
-        QIcon icon;
-        if (const TBorlexImageList* normal = GlyphImagesNormal())
-            icon.addPixmap(normal->Pixmap(GlyphI_Calculate), QIcon::Normal);
-        if (const TBorlexImageList* disabled = GlyphImagesDisabled())
-            icon.addPixmap(disabled->Pixmap(GlyphI_Calculate), QIcon::Disabled);
-        FBTModell->setIcon(icon);
-    }
+    FBTModell->setIcon(GlyphButtonIcon(GlyphI_Calculate));
     connect(FBTModell, &QPushButton::clicked, this, [this] { ModelClick(); });
 
     // The record options.

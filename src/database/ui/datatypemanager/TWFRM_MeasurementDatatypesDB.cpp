@@ -54,12 +54,6 @@ QString RecordsText(int32_t records)
     return records < 0 ? QString() : QString::number(records);
 }
 
-void SetRowImage(QTreeWidgetItem* row, int32_t imageIndex)
-{
-    if (TBorlexImageList* images = PropImages())
-        row->setIcon(0, images->Icon(imageIndex));
-}
-
 const QString ManagerRegistryKey = u"ChildWindows\\DATATYPEMANAGER"_s;
 
 } // namespace TWFRM_MeasurementDatatypesDBDetail
@@ -91,14 +85,7 @@ TWFRM_MeasurementDatatypesDB::TWFRM_MeasurementDatatypesDB(QWidget* owner) : TW3
     FDeleteParameters->setObjectName(u"btn_DeleteParameters"_s);
     FDeleteParameters->setText(LocalizedString(6942));
     FDeleteParameters->setToolTip(LocalizedString(8308));
-    {
-        QIcon icon;
-        if (const TBorlexImageList* normal = GlyphImagesNormal())
-            icon.addPixmap(normal->Pixmap(GlyphI_Delete), QIcon::Normal);
-        if (const TBorlexImageList* disabled = GlyphImagesDisabled())
-            icon.addPixmap(disabled->Pixmap(GlyphI_Delete), QIcon::Disabled);
-        FDeleteParameters->setIcon(icon);
-    }
+    FDeleteParameters->setIcon(GlyphButtonIcon(GlyphI_Delete));
     FDeleteParameters->adjustSize();
     FDeleteParameters->move(FSearchParam->x() + FSearchParam->width() + 20, 7);
     connect(FDeleteParameters, &QPushButton::clicked, this, [this] { DeleteParametersClick(); });
@@ -223,7 +210,7 @@ void TWFRM_MeasurementDatatypesDB::FillList()
             const TWClass_MeasurementParameterGroup* group = groups->Group(g);
             TBorlexListViewItem* groupRow = FList->AddObjectNode(row, nullptr, {});
             groupRow->setText(ColumnName, group->DisplayNameUILocalized());
-            SetRowImage(groupRow, GroupImage);
+            FList->SetNodeImage(groupRow, GroupImage);
             const TWClass_FieldDefs* fields = group->ParamDefs();
             for (qsizetype f = 0; fields && f < fields->Count(); ++f) {
                 const TWClass_FieldDef* field = fields->FieldDef(f);
@@ -233,7 +220,7 @@ void TWFRM_MeasurementDatatypesDB::FillList()
                 TBorlexListViewItem* parameterRow = FList->AddObjectNode(groupRow, nullptr, {});
                 parameterRow->setText(ColumnName, field->Field_Long());
                 parameterRow->setText(ColumnDescriptor, field->Field_Name());
-                SetRowImage(parameterRow, ParameterImage);
+                FList->SetNodeImage(parameterRow, ParameterImage);
             }
             if (groupRow->childCount() == 0)
                 delete groupRow;
