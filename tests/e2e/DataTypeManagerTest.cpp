@@ -3,6 +3,7 @@
 // the database and the system library's files afterwards.
 #include "ButtonHintCheck.h"
 #include "DatabaseTestServers.h"
+#include "MeasurementTestSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 
@@ -121,16 +122,6 @@ void ToggleRow(TBorlexCxTreeList& tree, QTreeWidgetItem* row)
     tree.setCurrentItem(row);
     tree.setFocus();
     QTest::keyClick(tree.viewport(), Qt::Key_Space);
-}
-
-QStringList DatabaseParameters(const TWClass_MeasurementDataType& dataType)
-{
-    auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
-    dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*fields, dtfltp_ParametersOnly);
-    QStringList names;
-    for (qsizetype i = 0; i < fields->Count(); ++i)
-        names.append(fields->GetFieldName(i));
-    return names;
 }
 
 // Two water analyses of the borehole, stored as the measurement editor stores them.
@@ -421,7 +412,7 @@ TEST_P(DataTypeManager, AddsADataTypeWithTheChosenParameters)
               1);
     const TWClass_MeasurementDataType* wan = database->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
     ASSERT_NE(wan, nullptr);
-    EXPECT_EQ(DatabaseParameters(*wan), (QStringList{u"LF"_s, u"PH"_s}));
+    EXPECT_EQ(ParameterNames(*wan), (QStringList{u"LF"_s, u"PH"_s}));
     EXPECT_TRUE(database->MEASUREMENTS_DataTypeExist(u"L01"_s));
     EXPECT_TRUE(database->MEASUREMENTS_DataTypeExist(u"L02"_s));
     QStringList tables;

@@ -136,16 +136,6 @@ TWClass_Record* AddSample(TWClass_Table& table, const QString& invid, const QStr
     return record;
 }
 
-QStringList ParameterNames(const TWClass_MeasurementDataType& dataType)
-{
-    auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
-    dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*fields, dtfltp_ParametersOnly);
-    QStringList names;
-    for (qsizetype i = 0; i < fields->Count(); ++i)
-        names.append(fields->GetFieldName(i));
-    return names;
-}
-
 QStringList SampleTexts(const TWClass_Table& table, const QStringList& parameters)
 {
     QStringList texts;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../ProjectDatabaseTestSupport.h"
+#include "MeasurementTestSupport.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,8 +42,6 @@ TWClass_MeasurementDataType* DatabaseDataType(TPJO_Database& database, const QSt
 // none when the database refused it.
 TWClass_MeasurementDataType* AddDatabaseDataType(TPJO_Database& database, const QString& descriptor,
                                                  uint32_t options, const QStringList& parameters);
-// The field names of the data type's parameters in order.
-QStringList ParameterNames(const TWClass_MeasurementDataType& dataType);
 // An empty table with the data type's complete record layout.
 std::unique_ptr<TWClass_Table> NewSampleTable(const TWClass_MeasurementDataType& dataType);
 // A sample: INVID, SMPNAME, SMPDATE ("dd.mm.yyyy" or a time stamp) and parameter values by name.
