@@ -310,3 +310,13 @@ TBorlexImageList* Images32()
 {
     return BorlexImagesDetail::List(BorlexImagesDetail::li_Images32);
 }
+
+QIcon GlyphButtonIcon(int32_t glyph)
+{
+    QIcon icon;
+    if (const TBorlexImageList* normal = GlyphImagesNormal())
+        icon.addPixmap(normal->Pixmap(glyph), QIcon::Normal);
+    if (const TBorlexImageList* disabled = GlyphImagesDisabled())
+        icon.addPixmap(disabled->Pixmap(glyph), QIcon::Disabled);
+    return icon;
+}

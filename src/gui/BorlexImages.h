@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
+
+#include <cstdint>
 
 class TBorlexImageList;
 
@@ -39,6 +42,8 @@ TBorlexImageList* PropImagesMasked();
 TBorlexImageList* GlyphImages();
 TBorlexImageList* GlyphImagesNormal();
 TBorlexImageList* GlyphImagesDisabled();
+// The glyph as a button picture, with its disabled look.
+QIcon GlyphButtonIcon(int32_t glyph);
 TBorlexImageList* StateImagesList();
 TBorlexImageList* StateImagesMasked();
 TBorlexImageList* SmallGlyphImages();

@@ -196,6 +196,16 @@ void TBorlexCxTreeList::SetColumnCaptionRes(int index, uint16_t captionId)
     SetColumnCaption(index, LocalizedString(captionId));
 }
 
+void TBorlexCxTreeList::SetNodeImage(QTreeWidgetItem* node, int32_t imageIndex)
+{
+    if (!node)
+        return;
+    if (auto* item = dynamic_cast<TBorlexListViewItem*>(node))
+        item->SetImageIndex(imageIndex);
+    if (FShowImages && imageIndex >= 0 && Images())
+        node->setIcon(0, Images()->Icon(imageIndex));
+}
+
 TBorlexListViewItem* TBorlexCxTreeList::NewNode(QTreeWidgetItem* parentNode, TW_Borlex* data,
                                                 const QString& text, int32_t imageIndex)
 {

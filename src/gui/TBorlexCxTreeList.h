@@ -94,6 +94,8 @@ public:
     void HideEmptyBranches();
 
     static TW_Borlex* NodeObject(QTreeWidgetItem* node);
+    // The node shows the picture of the list's images (and remembers its index).
+    void SetNodeImage(QTreeWidgetItem* node, int32_t imageIndex);
     // Every node, depth first.
     std::vector<QTreeWidgetItem*> AllNodes() const;
 

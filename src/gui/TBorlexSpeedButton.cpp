@@ -50,12 +50,7 @@ void TBorlexSpeedButton::SetGroupIndex(int groupIndex)
 
 void TBorlexSpeedButton::SetGlyph(CPR_GlyphsImages1 glyph)
 {
-    QIcon icon;
-    if (const TBorlexImageList* normal = GlyphImagesNormal())
-        icon.addPixmap(normal->Pixmap(glyph), QIcon::Normal);
-    if (const TBorlexImageList* disabled = GlyphImagesDisabled())
-        icon.addPixmap(disabled->Pixmap(glyph), QIcon::Disabled);
-    setIcon(icon);
+    setIcon(GlyphButtonIcon(glyph));
     setIconSize(QSize(18, 18));
 }
 

@@ -3,11 +3,24 @@
 // the database and the system library's files afterwards.
 #include "ButtonHintCheck.h"
 #include "DatabaseTestServers.h"
+#include "MeasurementTestSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 
 #include "database/schema/TPJO_Database.h"
+#include "database/ui/datatypemanager/TDlgAddDataTypeToDB.h"
+#include "database/ui/datatypemanager/TWFRM_MeasurementDatatypeDB.h"
 #include "database/ui/datatypemanager/TWFRM_MeasurementDatatypesDB.h"
+#include "database/schema/TPJO_MeasurementOptions.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexComboBox.h"
+#include "measurements/model/TW_MeasurementInvType.h"
+#include "measurements/model/TW_MeasurementInvTypes.h"
+#include "gui/TBorlexLabel.h"
+#include "measurements/ui/TFrmDatMakAsk.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "editor/ui/TDlg_TWProp.h"
@@ -22,8 +35,12 @@
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementModelTypes.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -60,6 +77,96 @@ void ClickRow(TBorlexCxTreeList& list, QTreeWidgetItem* row)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(row).center());
 }
 
+// The database of the database node; none.
+TPJO_Database* DatabaseOfNode(TBorlexWindowDriver& driver, const QStringList& node)
+{
+    auto* databaseNode = dynamic_cast<TWOMDB_Database*>(TBorlexFrameHandler::GetNodeBorlexClass(driver.Node(node)));
+    return databaseNode ? databaseNode->PPJO_Database() : nullptr;
+}
+
+// The frame of the data type manager inside the property dialog.
+TWFRM_MeasurementDatatypesDB* ManagerFrame(QWidget& dialog)
+{
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        if (auto* frame = dynamic_cast<TWFRM_MeasurementDatatypesDB*>(child))
+            return frame;
+    }
+    return nullptr;
+}
+
+// The shown parameter rows (field names) of the tree, in tree order.
+QStringList ShownParameters(TBorlexCxTreeList& tree)
+{
+    QStringList names;
+    for (QTreeWidgetItem* row : tree.AllNodes()) {
+        if (dynamic_cast<TWClass_FieldDef*>(TBorlexCxTreeList::NodeObject(row)))
+            names.append(row->text(1));
+    }
+    return names;
+}
+
+QTreeWidgetItem* ParameterRow(TBorlexCxTreeList& tree, const QString& fieldName)
+{
+    for (QTreeWidgetItem* row : tree.AllNodes()) {
+        if (dynamic_cast<TWClass_FieldDef*>(TBorlexCxTreeList::NodeObject(row)) && row->text(1) == fieldName)
+            return row;
+    }
+    return nullptr;
+}
+
+// The user ticks or unticks the row with the space key.
+void ToggleRow(TBorlexCxTreeList& tree, QTreeWidgetItem* row)
+{
+    ASSERT_NE(row, nullptr);
+    tree.scrollToItem(row);
+    tree.setCurrentItem(row);
+    tree.setFocus();
+    QTest::keyClick(tree.viewport(), Qt::Key_Space);
+}
+
+// Two water analyses of the borehole, stored as the measurement editor stores them.
+void AddWaterAnalyses(TPJO_Database& database, const TWClass_MeasurementDataType& dataType, const QString& invID)
+{
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
+    const std::vector<std::pair<QString, QString>> samples = {{u"1.5"_s, u"7.1"_s}, {u"22.25"_s, u"6.5"_s}};
+    int number = 1;
+    for (const auto& [ca, ph] : samples) {
+        TWClass_Record* record = table->AppendRecord();
+        record->SetValue(0, invID);
+        record->SetValue(1, u"BOH"_s);
+        record->SetValue(3, u"S%1"_s.arg(number++));
+        record->SetValue(4, u"01.02.2020"_s);
+        record->SetValue(u"CA"_s, ca);
+        record->SetValue(u"PH"_s, ph);
+    }
+    ASSERT_TRUE(database.MEASUREMENTS_InsertTable(dataType, *table, msop_NewSMPID, 6573));
+}
+
+// "name|CA|PH" of every sample of the borehole, sorted.
+QStringList WaterAnalyses(TPJO_Database& database, const TWClass_MeasurementDataType& dataType, const QString& invID)
+{
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    EXPECT_TRUE(database.MEASUREMENTS_LoadDataType(invID, dataType, nullptr, 0, {}, *table));
+    QStringList rows;
+    for (int32_t i = 0; i < table->RecordCount(); ++i) {
+        const TWClass_Record* record = table->GetRecord(i);
+        rows.append(record->GetValue(u"SMPNAME"_s) + u'|' + record->GetValue(u"CA"_s) + u'|' +
+                    record->GetValue(u"PH"_s));
+    }
+    rows.sort();
+    return rows;
+}
+
+TWFRM_MeasurementDatatypeDB* DataTypeFrame(QWidget& dialog)
+{
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        if (auto* frame = dynamic_cast<TWFRM_MeasurementDatatypeDB*>(child); frame && frame->isVisible())
+            return frame;
+    }
+    return nullptr;
+}
+
 class DataTypeManager : public ::testing::TestWithParam<TTestBackend>
 {
 };
@@ -75,9 +182,7 @@ TEST_P(DataTypeManager, ListsTakesOverAndRemovesTheDatabasesDataTypes)
                                  u"DTM001"_s, whyNot))
         BORLEX_END_UNREACHABLE(backend, whyNot);
     const QStringList node{u"Databases"_s, name};
-    auto* databaseNode = dynamic_cast<TWOMDB_Database*>(TBorlexFrameHandler::GetNodeBorlexClass(driver.Node(node)));
-    ASSERT_NE(databaseNode, nullptr);
-    TPJO_Database* database = databaseNode->PPJO_Database();
+    TPJO_Database* database = DatabaseOfNode(driver, node);
     ASSERT_NE(database, nullptr);
 
     // A data type made only in the database, beside one the system library has.
@@ -131,7 +236,7 @@ TEST_P(DataTypeManager, ListsTakesOverAndRemovesTheDatabasesDataTypes)
         EXPECT_EQ(xyzRow->text(4), QString());
         EXPECT_FALSE(frame->SBDelete()->isEnabled());
         EXPECT_FALSE(frame->SBDataTypeToSys()->isEnabled());
-        EXPECT_FALSE(frame->SBAdd()->isEnabled());
+        EXPECT_TRUE(frame->SBAdd()->isEnabled());
         EXPECT_FALSE(frame->SBAdd()->toolTip().isEmpty());
         EXPECT_EQ(ButtonsThatSayNothing(*frame), QStringList());
 
@@ -175,6 +280,260 @@ TEST_P(DataTypeManager, ListsTakesOverAndRemovesTheDatabasesDataTypes)
                                        u"DAT_TYPE = 'WAN'"_s, wod_nodistinct),
               1);
     EXPECT_EQ(database->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"XYZ"_s), nullptr);
+}
+
+// "Add data type" from the click: an empty database lists nothing; the dialog offers the system
+// library's data types, a programme narrows the parameters, a sub data type without a choice is
+// refused naming it, and the chosen parameters are created in the database.
+TEST_P(DataTypeManager, AddsADataTypeWithTheChosenParameters)
+{
+    const TTestBackend backend = GetParam();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString name = u"Adding"_s;
+    QString whyNot;
+    if (!OpenDatabaseWithProject(driver, backend, name, u"borlex_test_e2e_dtadd"_s, u"Pit 8"_s, u"DTA001"_s,
+                                 whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
+    const QStringList node{u"Databases"_s, name};
+    TPJO_Database* database = DatabaseOfNode(driver, node);
+    ASSERT_NE(database, nullptr);
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    ASSERT_NE(system, nullptr);
+    const QString l02Name = system->DATATYPE_COMPLEX_FindDataType(u"L02"_s)->DisplayNameUILocalized();
+    const QString l01Name = system->DATATYPE_ROOT_FindDataType(u"L01"_s)->DisplayNameUILocalized();
+    const int32_t wanParameters = system->DATATYPE_ROOT_FindDataType(u"WAN"_s)->MESPARAM_COMPLEX_Count();
+
+    QStringList page1;
+    QStringList fieldProgramme;
+    QStringList messages;
+    QString count;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        TWFRM_MeasurementDatatypesDB* frame = ManagerFrame(dialog);
+        ASSERT_NE(frame, nullptr);
+        TBorlexCxTreeList& list = *frame->DataTypesList();
+        EXPECT_EQ(list.topLevelItemCount(), 0);
+        EXPECT_FALSE(frame->SBDelete()->isEnabled());
+        EXPECT_FALSE(frame->SBDataTypeToSys()->isEnabled());
+        ASSERT_TRUE(frame->SBAdd()->isEnabled());
+
+        // Water analysis with the parameters of its "Field" programme.
+        driver.OnWindow<TDlgAddDataTypeToDB>([&](TDlgAddDataTypeToDB& add) {
+            EXPECT_EQ(ButtonsThatSayNothing(add), QStringList());
+            EXPECT_FALSE(add.ButtonNext()->isEnabled());
+            TBorlexCxTreeList& types = *add.DataTypesList();
+            for (int i = 0; i < types.topLevelItemCount(); ++i)
+                page1.append(types.topLevelItem(i)->text(1));
+            driver.Type(add.EDSearchDT(), u"wan"_s);
+            ASSERT_EQ(types.topLevelItemCount(), 1);
+            ClickRow(types, types.topLevelItem(0));
+            ASSERT_TRUE(add.ButtonNext()->isEnabled());
+            driver.Click(add.ButtonNext());
+            ASSERT_TRUE(add.PNParameters()->isVisible());
+            EXPECT_FALSE(add.PNDataTypes()->isVisible());
+            EXPECT_EQ(add.ButtonNext()->text(), LocalizedString(1722));
+            EXPECT_EQ(add.CBModell()->count(), 2);
+            driver.Choose(add.CBProg(), u"Field"_s);
+            fieldProgramme = ShownParameters(*add.ParameterTree());
+            ToggleRow(*add.ParameterTree(), ParameterRow(*add.ParameterTree(), u"LF"_s));
+            ToggleRow(*add.ParameterTree(), ParameterRow(*add.ParameterTree(), u"PH"_s));
+            count = add.LBCount()->text();
+            // A chosen parameter stays when the programme no longer lists it.
+            driver.Choose(add.CBProg(), LocalizedString(6568));
+            driver.Type(add.EDSearch(), u"calc"_s);
+            EXPECT_EQ(ShownParameters(*add.ParameterTree()), (QStringList{u"CA"_s, u"LF"_s, u"PH"_s}));
+            driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+            driver.Click(add.ButtonNext());
+        });
+        driver.Click(frame->SBAdd());
+        QTreeWidgetItem* wanRow = RowOfDescriptor(list, u"WAN"_s);
+        ASSERT_NE(wanRow, nullptr);
+        EXPECT_EQ(wanRow->text(4), u"0"_s);
+        EXPECT_EQ(wanRow->text(3), u"2"_s);
+
+        // Water content with its sub data type: nothing chosen there is refused, naming it.
+        driver.OnWindow<TDlgAddDataTypeToDB>([&](TDlgAddDataTypeToDB& add) {
+            TBorlexCxTreeList& types = *add.DataTypesList();
+            EXPECT_EQ(RowOfDescriptor(types, u"WAN"_s), nullptr);
+            driver.Type(add.EDSearchDT(), u"L01"_s);
+            ASSERT_EQ(types.topLevelItemCount(), 1);
+            ClickRow(types, types.topLevelItem(0));
+            driver.OnMessageBox([&](const QString& text) { messages.append(text); }, u"Yes"_s);
+            driver.Click(add.ButtonNext());
+            ASSERT_TRUE(add.PNParameters()->isVisible());
+            TBorlexCxTreeList& tree = *add.ParameterTree();
+            QTreeWidgetItem* first = nullptr;
+            QTreeWidgetItem* sub = nullptr;
+            for (QTreeWidgetItem* row : tree.AllNodes()) {
+                auto* field = dynamic_cast<TWClass_FieldDef*>(TBorlexCxTreeList::NodeObject(row));
+                if (!field)
+                    continue;
+                const auto* owner = static_cast<const TWClass_MeasurementDataType*>(
+                    field->GetParentClass(TWClass_MeasurementDataType::StaticClass()));
+                if (owner && owner->Descriptor() == u"L01"_s && !first)
+                    first = row;
+                if (owner && owner->Descriptor() == u"L02"_s && !sub)
+                    sub = row;
+            }
+            ASSERT_TRUE(first && sub);
+            const QString subField = sub->text(1);
+            ToggleRow(tree, first);
+            driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+            driver.Click(add.ButtonNext());
+            EXPECT_TRUE(add.PNParameters()->isVisible());
+            EXPECT_EQ(database->MEASUREMENTS_DataTypeExist(u"L01"_s), false);
+            ToggleRow(tree, ParameterRow(tree, subField));
+            driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+            driver.Click(add.ButtonNext());
+        });
+        driver.Click(frame->SBAdd());
+        EXPECT_NE(RowOfDescriptor(list, u"L01"_s), nullptr);
+        driver.Dismiss(dialog);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    EXPECT_TRUE(page1.contains(u"WAN"_s));
+    EXPECT_TRUE(page1.contains(u"L01"_s));
+    EXPECT_FALSE(page1.contains(u"L02"_s));
+    EXPECT_EQ(fieldProgramme, (QStringList{u"LF"_s, u"PH"_s}));
+    EXPECT_EQ(count, LocalizedStringFmt(5217, {TWVariant(2), TWVariant(wanParameters)}) + u'.');
+    ASSERT_EQ(messages.size(), 4);
+    EXPECT_TRUE(messages[1].simplified().startsWith(LocalizedStringFmt(1049, {TWVariant(l01Name)}).simplified()))
+        << messages[1].toStdString();
+    EXPECT_EQ(messages[2].simplified(),
+              QString(LocalizedStringFmt(5219, {TWVariant(u'\'' + l02Name + u'\'')}) + u' ' +
+                      LocalizedString(5220))
+                  .simplified());
+    EXPECT_TRUE(messages[0].contains(u"Water analysis"_s));
+    EXPECT_EQ(database->GetRecordCount(database->WDO_GetPrefixTabName(u"SYS_DATTYPES"_s), u"*"_s,
+                                       u"DAT_TYPE = 'WAN'"_s, wod_nodistinct),
+              1);
+    const TWClass_MeasurementDataType* wan = database->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    EXPECT_EQ(ParameterNames(*wan), (QStringList{u"LF"_s, u"PH"_s}));
+    EXPECT_TRUE(database->MEASUREMENTS_DataTypeExist(u"L01"_s));
+    EXPECT_TRUE(database->MEASUREMENTS_DataTypeExist(u"L02"_s));
+    QStringList tables;
+    database->GetTableNames(tables, false);
+    EXPECT_TRUE(tables.contains(u"BORLEX_MES_WANTAB01"_s, Qt::CaseInsensitive)) << tables.join(u' ').toStdString();
+}
+
+// The frame of one data type of the database from the click: an assignment with records cannot be
+// removed, "without date" disables the time, and the conversion to the large model keeps every
+// value.
+TEST_P(DataTypeManager, EditsOneDataTypeOfTheDatabase)
+{
+    const TTestBackend backend = GetParam();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString name = u"OneType"_s;
+    QString whyNot;
+    if (!OpenDatabaseWithProject(driver, backend, name, u"borlex_test_e2e_dtone"_s, u"Pit 9"_s, u"DTO001"_s,
+                                 whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
+    const QStringList node{u"Databases"_s, name};
+    TPJO_Database* database = DatabaseOfNode(driver, node);
+    ASSERT_NE(database, nullptr);
+    const TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(database->MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s}));
+    TWClass_MeasurementDataType* wan = database->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    ASSERT_TRUE(wan->Option_SDM());
+    const QString invID = u"DTO0010001BOH001"_s;
+    AddWaterAnalyses(*database, *wan, invID);
+    const QStringList before = WaterAnalyses(*database, *wan, invID);
+    ASSERT_EQ(before.size(), 2);
+    const QString invTabs = database->WDO_GetPrefixTabName(u"SYS_INVTABS"_s);
+    const int32_t assignments = database->GetRecordCount(invTabs, u"*"_s, QString(), wod_nodistinct);
+    ASSERT_GT(assignments, 0);
+
+    QStringList messages;
+    bool asked = false;
+    bool timeAfterDate = true;
+    uint32_t optionsAfterDate = 0;
+    bool bohTicked = false;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        TWFRM_MeasurementDatatypesDB* manager = ManagerFrame(dialog);
+        ASSERT_NE(manager, nullptr);
+        QTreeWidgetItem* row = RowOfDescriptor(*manager->DataTypesList(), u"WAN"_s);
+        ASSERT_NE(row, nullptr);
+        ClickRow(*manager->DataTypesList(), row);
+        QTest::mouseDClick(manager->DataTypesList()->viewport(), Qt::LeftButton, {},
+                           manager->DataTypesList()->visualItemRect(row).center());
+        driver.Settle();
+        TWFRM_MeasurementDatatypeDB* frame = DataTypeFrame(dialog);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->LBShortName()->text(), u"WAN"_s);
+        EXPECT_EQ(frame->LBModel()->text(), LocalizedString(6410));
+        EXPECT_EQ(frame->BTModell()->text(), LocalizedString(6293));
+        EXPECT_EQ(ButtonsThatSayNothing(*frame), QStringList());
+        EXPECT_TRUE(frame->PNInvTypes()->isVisible());
+
+        // The measuring-point type with records keeps its assignment.
+        TBorlexCxTreeList& invTypes = *frame->InvTypesList();
+        QTreeWidgetItem* boh = nullptr;
+        for (QTreeWidgetItem* r : invTypes.AllNodes()) {
+            if (r->text(0) == u"BOH"_s)
+                boh = r;
+        }
+        ASSERT_NE(boh, nullptr);
+        ASSERT_EQ(boh->checkState(0), Qt::Checked);
+        driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+        ToggleRow(invTypes, boh);
+        for (QTreeWidgetItem* r : invTypes.AllNodes()) {
+            if (r->text(0) == u"BOH"_s)
+                bohTicked = r->checkState(0) == Qt::Checked;
+        }
+
+        // Without date there is no time either.
+        ASSERT_TRUE(frame->CBTime()->isEnabled());
+        driver.Click(frame->CBDate());
+        timeAfterDate = frame->CBTime()->isEnabled();
+        optionsAfterDate = wan->Options();
+
+        // The conversion asks, and keeps the values.
+        driver.OnWindow<TFrmDatMakAsk>([&](TFrmDatMakAsk& ask) {
+            asked = true;
+            driver.Click(ask.BtnOk());
+        });
+        driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+        driver.Click(frame->BTModell());
+        EXPECT_EQ(frame->LBModel()->text(), LocalizedString(6409));
+        EXPECT_EQ(frame->BTModell()->text(), LocalizedString(6292));
+        driver.Dismiss(dialog);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].simplified(),
+              LocalizedStringFmt(5231, {TWVariant(u'\'' + wan->DisplayNameUILocalized() + u'\''),
+                                        TWVariant(u'\'' + database->MEASUREMENTS_Description()
+                                                                ->InvTypes()
+                                                                ->FindInvType(u"BOH"_s)
+                                                                ->DisplayNameUILocalized() +
+                                                  u'\'')})
+                  .simplified());
+    EXPECT_TRUE(bohTicked);
+    EXPECT_EQ(database->GetRecordCount(invTabs, u"*"_s, QString(), wod_nodistinct), assignments);
+    EXPECT_FALSE(timeAfterDate);
+    EXPECT_TRUE(optionsAfterDate & (1u << TWClass_MeasurementDataType::dtopt_WithoutDateTime));
+    QStringList stored;
+    database->GetValueListUserSQL(u"SELECT DAT_OPT FROM "_s +
+                                      database->WDO_SQLTableName(database->WDO_GetPrefixTabName(u"SYS_DATTYPES"_s)) +
+                                      u" WHERE DAT_TYPE = 'WAN'"_s,
+                                  stored);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].toUInt() & (1u << TWClass_MeasurementDataType::dtopt_WithoutDateTime),
+              1u << TWClass_MeasurementDataType::dtopt_WithoutDateTime);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(messages[1], LocalizedString(5230));
+    EXPECT_TRUE(wan->Option_LDM());
+    EXPECT_EQ(WaterAnalyses(*database, *wan, invID), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DataTypeManager,

@@ -4,6 +4,8 @@
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementModelTypes.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -33,4 +35,14 @@ void AddTestGroundwaterLevel(TPJO_Database& physical, const QString& invID)
     record->SetValue(4, u"01.02.2020"_s);
     record->SetValue(u"GWDEPTH"_s, u"1.5"_s);
     ASSERT_TRUE(physical.MEASUREMENTS_InsertTable(*dataType, *table, msop_NewSMPID, 6573));
+}
+
+QStringList ParameterNames(const TWClass_MeasurementDataType& dataType)
+{
+    auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
+    dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*fields, dtfltp_ParametersOnly);
+    QStringList names;
+    for (qsizetype i = 0; i < fields->Count(); ++i)
+        names.append(fields->GetFieldName(i));
+    return names;
 }

@@ -10,9 +10,11 @@
 #include "database/ui/TWFRM_BorlexUserZIROConfig.h"
 #include "database/ui/TWFRM_BorlexUsersConfig.h"
 #include "database/ui/TWfrm_UnitSystem.h"
+#include "database/ui/datatypemanager/TWFRM_MeasurementDatatypeDB.h"
 #include "database/ui/datatypemanager/TWFRM_MeasurementDatatypesDB.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
+#include "measurements/model/TWFrame_MeasurementDataTypeDB.h"
 #include "measurements/model/TWFrame_MeasurementDataTypesDB.h"
 #include "schema/units/TW_UnitSystem.h"
 #include "schema/units/TW_UnitSystems.h"
@@ -27,4 +29,5 @@ void RegisterDatabaseFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_UnitSystems, TWFRM_Collection>();
     registry.RegisterClass<TWClass_UnitSystem, TWfrm_UnitSystem>();
     registry.RegisterClass<TWFrame_MeasurementDataTypesDB, TWFRM_MeasurementDatatypesDB>();
+    registry.RegisterClass<TWFrame_MeasurementDataTypeDB, TWFRM_MeasurementDatatypeDB>();
 }

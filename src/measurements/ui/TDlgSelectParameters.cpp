@@ -44,16 +44,6 @@ void SetSelectRowImage(QTreeWidgetItem* row, int32_t imageIndex)
         row->setIcon(0, images->Icon(imageIndex));
 }
 
-QIcon SelectButtonIcon(CPR_GlyphsImages1 glyph)
-{
-    QIcon icon;
-    if (const TBorlexImageList* normal = GlyphImagesNormal())
-        icon.addPixmap(normal->Pixmap(glyph), QIcon::Normal);
-    if (const TBorlexImageList* disabled = GlyphImagesDisabled())
-        icon.addPixmap(disabled->Pixmap(glyph), QIcon::Disabled);
-    return icon;
-}
-
 TWClass_FieldDef* SelectParameterOfRow(QTreeWidgetItem* row)
 {
     return dynamic_cast<TWClass_FieldDef*>(TBorlexCxTreeList::NodeObject(row));
@@ -150,15 +140,15 @@ TDlgSelectParameters::TDlgSelectParameters(const QString& caption, const QString
         return b;
     };
     FButtonSave = button(u"btn_Save"_s, 8341);
-    FButtonSave->setIcon(SelectButtonIcon(GlyphI_Save));
+    FButtonSave->setIcon(GlyphButtonIcon(GlyphI_Save));
     FButtonLoad = button(u"btn_Load"_s, 8343);
-    FButtonLoad->setIcon(SelectButtonIcon(GlyphI_FileOpen));
+    FButtonLoad->setIcon(GlyphButtonIcon(GlyphI_FileOpen));
     buttons->addStretch(1);
     FButtonOK = button(u"BtOK"_s, 1651);
-    FButtonOK->setIcon(SelectButtonIcon(GlyphI_OK));
+    FButtonOK->setIcon(GlyphButtonIcon(GlyphI_OK));
     FButtonOK->setDefault(true);
     FButtonCancel = button(u"BtCancel"_s, 1560);
-    FButtonCancel->setIcon(SelectButtonIcon(GlyphI_CloseSmall));
+    FButtonCancel->setIcon(GlyphButtonIcon(GlyphI_CloseSmall));
     layout->addLayout(buttons);
     FButtonSave->setVisible(FWithLoad);
     FButtonLoad->setVisible(FWithLoad);

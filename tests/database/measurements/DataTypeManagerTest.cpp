@@ -40,16 +40,6 @@ void WriteSamples(TPJO_Database& database, const TWClass_MeasurementDataType& da
     ASSERT_TRUE(database.MEASUREMENTS_InsertTable(dataType, *table, msop_NewSMPID, 3782));
 }
 
-QStringList ParameterNames(const TWClass_MeasurementDataType& dataType)
-{
-    auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
-    dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*fields, dtfltp_ParametersOnly);
-    QStringList names;
-    for (qsizetype i = 0; i < fields->Count(); ++i)
-        names.append(fields->GetFieldName(i));
-    return names;
-}
-
 // The column can be read from the table.
 bool ColumnReads(TPJO_Database& database, const QString& table, const QString& column)
 {
@@ -157,12 +147,8 @@ TEST_P(DataTypeManager, OnlyEmptyParametersAreOfferedAndDropped)
     }
     offered.sort();
     EXPECT_EQ(offered, (QStringList{u"ABC:P2"_s, u"EMP:E1"_s, u"KEP:K2"_s}));
-    // SQLite reads a double-quoted name it does not know as a text, so its count holds every row;
-    // the servers refuse the statement.
-    if (GetParam() == TTestBackend::SQLite)
-        EXPECT_EQ(abc->MESPARAM_DATTYPE_FindFieldDef(u"P3"_s)->ValueCount, 2);
-    else
-        EXPECT_EQ(abc->MESPARAM_DATTYPE_FindFieldDef(u"P3"_s)->ValueCount, -2);
+    // Every database refuses to count the column that is gone.
+    EXPECT_EQ(abc->MESPARAM_DATTYPE_FindFieldDef(u"P3"_s)->ValueCount, -2);
     EXPECT_EQ(abc->MESPARAM_DATTYPE_FindFieldDef(u"P1"_s)->ValueCount, 1);
 
     const QStringList leftEmpty = manager.DropParameters(*candidates);

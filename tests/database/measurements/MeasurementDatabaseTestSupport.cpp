@@ -8,6 +8,7 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvType.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
+#include "measurements/model/TW_MeasurementModelTypes.h"
 #include "measurements/model/TW_MeasurementParameterGroup.h"
 #include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "schema/fields/TW_FieldDef.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../ProjectDatabaseTestSupport.h"
+#include "MeasurementTestSupport.h"
 
 #include <QString>
 #include <QStringList>

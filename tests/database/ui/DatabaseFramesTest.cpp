@@ -35,6 +35,7 @@
 #include "gui/TBorlexScrollBox.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TWFRM_Collection.h"
+#include "measurements/model/TWFrame_MeasurementDataTypeDB.h"
 #include "measurements/model/TWFrame_MeasurementDataTypesDB.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -175,7 +176,7 @@ TEST(DatabaseFrames, EveryRegisteredFrameWritesOnlyWhatChanged)
 {
     TBorlexFrameClasses registry;
     RegisterDatabaseFrameClasses(registry);
-    ASSERT_EQ(registry.Entries().size(), 8u);
+    ASSERT_EQ(registry.Entries().size(), 9u);
     // Allowing layout editing allows the overview too.
     const auto alsoChanged = [](const TW_Borlex& object, int ident) {
         return object.InheritsFrom(TWClass_BorlexUserRestriction::StaticClass()) &&
@@ -183,9 +184,10 @@ TEST(DatabaseFrames, EveryRegisteredFrameWritesOnlyWhatChanged)
     };
     for (const TBorlexFrameClass& row : registry.Entries()) {
         SCOPED_TRACE(row.TheFrame->Name);
-        // The data type manager edits no object of its own but the database it is opened on; its
-        // tests drive it from the command.
-        if (row.TheType == &TWFrame_MeasurementDataTypesDB::StaticClass())
+        // The data type manager and the page of one of its data types edit no object of their own
+        // but the database they are opened on; their tests drive them from the command.
+        if (row.TheType == &TWFrame_MeasurementDataTypesDB::StaticClass() ||
+            row.TheType == &TWFrame_MeasurementDataTypeDB::StaticClass())
             continue;
         TFreshObjects objects;
         TW_Borlex* object = objects.Of(*row.TheType);

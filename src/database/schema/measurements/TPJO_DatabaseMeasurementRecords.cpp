@@ -507,9 +507,11 @@ int32_t TPJO_Database::MEASUREMENTS_CountFieldValues(const TWClass_MeasurementDa
         return 0;
     MEASUREMENTS_CheckDataTypeStructures(dataType);
     if (dataType.Option_SDM()) {
-        const QString name = field->Field_Name();
-        return GetRecordCount(MES_TableName(MESTableDescriptor(dataType, u"TAB01"_s)), name,
-                              WDO_SQLName(name) + u" IS NOT NULL"_s, wod_nodistinct);
+        // The column is named with its table: SQLite reads a lone double-quoted name it does not
+        // know as a text, which would count every row of a column dropped outside the program.
+        const QString table = MES_TableName(MESTableDescriptor(dataType, u"TAB01"_s));
+        const QString column = table + u'.' + field->Field_Name();
+        return GetRecordCount(table, column, WDO_SQLName(column) + u" IS NOT NULL"_s, wod_nodistinct);
     }
     const QChar type = field->Field_TypeC();
     const QString suffix = type == u'N'                     ? u"VAL01"_s

@@ -2,6 +2,7 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "database/datatypemanager/TDataTypeManager.h"
+#include "database/ui/datatypemanager/TDlgAddDataTypeToDB.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/config/TW_Registry.h"
@@ -53,12 +54,6 @@ QString RecordsText(int32_t records)
     return records < 0 ? QString() : QString::number(records);
 }
 
-void SetRowImage(QTreeWidgetItem* row, int32_t imageIndex)
-{
-    if (TBorlexImageList* images = PropImages())
-        row->setIcon(0, images->Icon(imageIndex));
-}
-
 const QString ManagerRegistryKey = u"ChildWindows\\DATATYPEMANAGER"_s;
 
 } // namespace TWFRM_MeasurementDatatypesDBDetail
@@ -90,14 +85,7 @@ TWFRM_MeasurementDatatypesDB::TWFRM_MeasurementDatatypesDB(QWidget* owner) : TW3
     FDeleteParameters->setObjectName(u"btn_DeleteParameters"_s);
     FDeleteParameters->setText(LocalizedString(6942));
     FDeleteParameters->setToolTip(LocalizedString(8308));
-    {
-        QIcon icon;
-        if (const TBorlexImageList* normal = GlyphImagesNormal())
-            icon.addPixmap(normal->Pixmap(GlyphI_Delete), QIcon::Normal);
-        if (const TBorlexImageList* disabled = GlyphImagesDisabled())
-            icon.addPixmap(disabled->Pixmap(GlyphI_Delete), QIcon::Disabled);
-        FDeleteParameters->setIcon(icon);
-    }
+    FDeleteParameters->setIcon(GlyphButtonIcon(GlyphI_Delete));
     FDeleteParameters->adjustSize();
     FDeleteParameters->move(FSearchParam->x() + FSearchParam->width() + 20, 7);
     connect(FDeleteParameters, &QPushButton::clicked, this, [this] { DeleteParametersClick(); });
@@ -125,9 +113,7 @@ TWFRM_MeasurementDatatypesDB::TWFRM_MeasurementDatatypesDB(QWidget* owner) : TW3
         b->BorlexSetup(left, top, 0, 0, hint, glyph, std::move(onClick));
         return b;
     };
-    // Adding a data type has its own dialog, which this frame does not offer yet.
-    FSBAdd = button(u"SB_Add"_s, 5, 7066, GlyphI_Plus, {});
-    FSBAdd->setEnabled(false);
+    FSBAdd = button(u"SB_Add"_s, 5, 7066, GlyphI_Plus, [this] { AddClick(); });
     FSBDelete = button(u"SB_Delete"_s, 33, 5178, GlyphI_Delete, [this] { DeleteClick(); });
     FSBCount = button(u"SB_Count"_s, 69, 5211, GlyphI_Calculate, [this] { CountClick(); });
     FSBDataTypeToSys =
@@ -224,7 +210,7 @@ void TWFRM_MeasurementDatatypesDB::FillList()
             const TWClass_MeasurementParameterGroup* group = groups->Group(g);
             TBorlexListViewItem* groupRow = FList->AddObjectNode(row, nullptr, {});
             groupRow->setText(ColumnName, group->DisplayNameUILocalized());
-            SetRowImage(groupRow, GroupImage);
+            FList->SetNodeImage(groupRow, GroupImage);
             const TWClass_FieldDefs* fields = group->ParamDefs();
             for (qsizetype f = 0; fields && f < fields->Count(); ++f) {
                 const TWClass_FieldDef* field = fields->FieldDef(f);
@@ -234,7 +220,7 @@ void TWFRM_MeasurementDatatypesDB::FillList()
                 TBorlexListViewItem* parameterRow = FList->AddObjectNode(groupRow, nullptr, {});
                 parameterRow->setText(ColumnName, field->Field_Long());
                 parameterRow->setText(ColumnDescriptor, field->Field_Name());
-                SetRowImage(parameterRow, ParameterImage);
+                FList->SetNodeImage(parameterRow, ParameterImage);
             }
             if (groupRow->childCount() == 0)
                 delete groupRow;
@@ -256,6 +242,7 @@ void TWFRM_MeasurementDatatypesDB::SetState()
     const TWClass_MeasurementDataType* selected = SelectedDataType();
     FSBDelete->setEnabled(enabled && TDataTypeManager::CanRemove(selected));
     FSBDataTypeToSys->setEnabled(enabled && TDataTypeManager::CanTakeOver(selected));
+    FSBAdd->setEnabled(enabled);
     FSBCount->setEnabled(enabled);
     FDeleteParameters->setEnabled(enabled);
 }
@@ -274,6 +261,29 @@ void TWFRM_MeasurementDatatypesDB::CountClick()
         return;
     FManager->CountRecords();
     FillRecordCounts();
+}
+
+void TWFRM_MeasurementDatatypesDB::AddClick()
+{
+    if (!FManager || !FManager->Database())
+        return;
+    QString descriptor;
+    if (!TDlgAddDataTypeToDB::ExecuteAddDataTypeToDB(*FManager->Database(), descriptor))
+        return;
+    TWClass_MeasurementDataTypes* types = DataTypes();
+    if (!types)
+        return;
+    types->SortUpByValue(TWClass_MeasurementDataType::PropDisplayNameCLDefault, true);
+    if (TWClass_MeasurementDescription* description = FManager->Description()) {
+        if (TWClass_MeasurementDataType* added = description->DATATYPE_ROOT_FindDataType(descriptor))
+            added->RecordCount = 0;
+    }
+    types->TreeViewUI_RefreshChildNodes(false);
+    FillList();
+    if (TWClass_MeasurementDescription* description = FManager->Description()) {
+        if (QTreeWidgetItem* row = RowOf(description->DATATYPE_ROOT_FindDataType(descriptor)))
+            FList->setCurrentItem(row);
+    }
 }
 
 void TWFRM_MeasurementDatatypesDB::DeleteClick()

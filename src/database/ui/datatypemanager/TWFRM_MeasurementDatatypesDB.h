@@ -38,6 +38,7 @@ public:
     // The row of the data type; none.
     QTreeWidgetItem* RowOf(const TWClass_MeasurementDataType* dataType) const;
 
+    void AddClick();
     void CountClick();
     void DeleteClick();
     void DataTypeToSysClick();

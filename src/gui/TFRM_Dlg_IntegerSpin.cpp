@@ -1,4 +1,4 @@
-#include "graphics/documents/ui/dialogs/TFRM_Dlg_IntegerSpin.h"
+#include "gui/TFRM_Dlg_IntegerSpin.h"
 
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexEditRefusal.h"
