@@ -1,10 +1,13 @@
 // The list comparison of a calculated report: its parameters by hand or built from the element's
 // numeric programme fields, and the rows the measurement data list compares with them.
 #include "MesdataListTestSupport.h"
+#include "ObjectTestSupport.h"
+#include "ReportTestSupport.h"
 #include "TW_TestObjectFrame.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListField.h"
@@ -14,7 +17,15 @@
 #include "measurements/model/TW_CompLists.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "objects/TW_BorlexObject.h"
+#include "reports/calculated/TCalculatedKinds.h"
 #include "reports/calculated/TW_ListComparison.h"
+#include "reports/calculated/TW_ReportStat.h"
+#include "reports/definition/TW_ReportCol.h"
+#include "reports/definition/TW_ReportCols.h"
+#include "reports/definition/TW_ReportDataSource.h"
+#include "graphics/elements/text/TW_TextParams.h"
+#include "reports/element/TW_GraphicDrawReport.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/element/TW_DrawReport.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -175,6 +186,43 @@ TEST_F(ReportListComparison, AnOldComparisonKeepsItsHandMadeList)
     ASSERT_EQ(old->ParamCount(), 1);
     EXPECT_EQ(old->ParameterName(0), u"WAN:NO3"_s);
     EXPECT_EQ(old->Sensitivity(0), 70);
+}
+
+// In a layout the statistic and the list comparison fill the report element with their rows for
+// the frame object's samples, one cell per column macro.
+TEST_F(ReportListComparison, TheElementShowsTheRowsOfBothKinds)
+{
+    std::unique_ptr<TWClass_BorlexObject> borehole = TestBorehole();
+    TWClass_Table& samples = *borehole->TABLES_TableNeeded(u"BHSAMPLE"_s);
+    AddTestRecord(samples, {QString(), u"1"_s, u"PRJ0010042PRB001"_s, u"1.5"_s, u"2"_s, u"P1"_s});
+    auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+    loaded->Initialize(borehole.release(), false, QString());
+    Frame->SetFirstObject(std::move(loaded));
+    Frame->ObjectCount = 1;
+    for (const auto& [date, value] : {std::pair{u"05.03.2019"_s, u"0.004"_s}, std::pair{u"10.09.2019"_s, u"0.012"_s}})
+        AddLoaded(*Frame->DATA_GetMesData(), *Water, u"PRJ0010042PRB001"_s, u"S1"_s, date, {{u"NO3"_s, value}});
+    TWClass_Report& definition = *Report->Report();
+    definition.ReportDataSource()->SetDataSource(u"->SMPREP"_s);
+    ReportTestSupport::SetColumns(*definition.ReportCols(), {300, 300, 300});
+    InstallCalculatedReportKinds();
+    const auto texts = [&](const QStringList& macros) {
+        for (qsizetype c = 0; c < macros.size(); ++c)
+            definition.ReportCols()->Column(c)->TextParams()->SetText(macros[c]);
+        Report->CreateElementPictures();
+        return Report->GraphicDrawReport ? ReportTestSupport::LineTexts(*Report->GraphicDrawReport) : QStringList();
+    };
+    const QStringList comparison = texts({u"$%MESPARAMSHORT$"_s, u"$%MESVALUE$"_s, u"$%MESPERCENT$"_s});
+    definition.SetCalcReportType(TGrfCalcReportType::grfcrp_Statistic);
+    auto* statistic = dynamic_cast<TWClass_ReportStat*>(definition.ReportStat());
+    ASSERT_NE(statistic, nullptr);
+    statistic->SetParameterSourceType(pms_Manuell);
+    statistic->ManuellParams()->AddParam(u"WAN:NO3"_s);
+    const QStringList rows = texts({u"$%MESPARAMSHORT$"_s, u"$%MESPARAMCOUNT$"_s, u"$%MESPARAMMAX$"_s});
+    RemoveCalculatedReportKinds();
+    EXPECT_EQ(comparison, (QStringList{u"NO3|4.00|40.00"_s, u"NO3|12.00|120.00"_s}));
+    // The statistic writes the maximum with the parameter's two display decimals, the column
+    // shows the result field's four.
+    EXPECT_EQ(rows, QStringList{u"NO3|2|0.0100"_s});
 }
 
 } // namespace ReportListComparisonTest
