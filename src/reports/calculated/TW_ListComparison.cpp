@@ -1,6 +1,5 @@
 #include "reports/calculated/TW_ListComparison.h"
 
-#include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/IBorlexGraphicElementar.h"
@@ -56,11 +55,7 @@ void TWClass_ListComparisonManualParams::InitProperties()
 void TWClass_ListComparisonManualParams::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    options.CollectionFrameOption = TCollectionFrameOption::tcfb_allbuttons;
-    options.CollectionClass = &TWClass_ListComparisonParam::StaticClass();
-    options.PropsMsg = 203;
-    options.HintRes = 3256;
-    options.MinItemCount = 0;
+    CalculatedParamListInfo(options, TWClass_ListComparisonParam::StaticClass());
 }
 
 QString TWClass_ListComparisonManualParams::GetUserClassName() const
@@ -70,10 +65,7 @@ QString TWClass_ListComparisonManualParams::GetUserClassName() const
 
 TWClass_ListComparisonParam* TWClass_ListComparisonManualParams::Param(qsizetype index) const
 {
-    TW_Borlex* item = CollectionItemClass(index);
-    return item && item->InheritsFrom(TWClass_ListComparisonParam::StaticClass())
-               ? static_cast<TWClass_ListComparisonParam*>(item)
-               : nullptr;
+    return CalculatedParamOf<TWClass_ListComparisonParam>(*this, index);
 }
 
 TWClass_ListComparisonParam* TWClass_ListComparisonManualParams::AddParam(const QString& name)

@@ -427,14 +427,19 @@ void TWClass_ReportStatParams::InitProperties()
     LoadClassCollection(TWClass_ReportStatParam::StaticClass());
 }
 
-void TWClass_ReportStatParams::GetCollectionClassInfo(TCollectionOptions& options) const
+void CalculatedParamListInfo(TCollectionOptions& options, const TW_MetaClass& itemClass)
 {
-    TW_Borlex::GetCollectionClassInfo(options);
     options.CollectionFrameOption = TCollectionFrameOption::tcfb_allbuttons;
-    options.CollectionClass = &TWClass_ReportStatParam::StaticClass();
+    options.CollectionClass = &itemClass;
     options.PropsMsg = 203;
     options.HintRes = 3256;
     options.MinItemCount = 0;
+}
+
+void TWClass_ReportStatParams::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TW_Borlex::GetCollectionClassInfo(options);
+    CalculatedParamListInfo(options, TWClass_ReportStatParam::StaticClass());
 }
 
 QString TWClass_ReportStatParams::GetUserClassName() const
@@ -444,10 +449,7 @@ QString TWClass_ReportStatParams::GetUserClassName() const
 
 TWClass_ReportStatParam* TWClass_ReportStatParams::Param(qsizetype index) const
 {
-    TW_Borlex* item = CollectionItemClass(index);
-    return item && item->InheritsFrom(TWClass_ReportStatParam::StaticClass())
-               ? static_cast<TWClass_ReportStatParam*>(item)
-               : nullptr;
+    return CalculatedParamOf<TWClass_ReportStatParam>(*this, index);
 }
 
 TWClass_ReportStatParam* TWClass_ReportStatParams::AddParam(const QString& name)

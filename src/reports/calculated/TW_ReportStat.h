@@ -88,6 +88,15 @@ enum TReportStatField : uint8_t
     rsf_FieldCount
 };
 
+// The collection settings of the parameter list of a calculated report, its items of the class.
+void CalculatedParamListInfo(TCollectionOptions& options, const TW_MetaClass& itemClass);
+// The item of a parameter list of a calculated report; none outside the list or of another class.
+template <class T> T* CalculatedParamOf(const TW_Borlex& list, qsizetype index)
+{
+    TW_Borlex* item = list.CollectionItemClass(index);
+    return item && item->InheritsFrom(T::StaticClass()) ? static_cast<T*>(item) : nullptr;
+}
+
 // Today's date for values without a date field; tests put a fixed day in its place. Returns the
 // one it replaces; none restores the real clock.
 using TReportStatToday = double (*)();
