@@ -286,4 +286,31 @@ TEST_F(ReportStatistic, AnOldStatisticKeepsItsHandMadeList)
     EXPECT_EQ(old->Params()->Param(0)->ParameterName(), u"WAN:NO3"_s);
 }
 
+// Stored choices this program does not know load as the defaults.
+TEST_F(ReportStatistic, UnknownStoredChoicesLoadAsTheDefaults)
+{
+    struct TCase
+    {
+        TW_Borlex* Object;
+        uint8_t Ident;
+    };
+    const TCase cases[] = {
+        {Statistic.get(), TWClass_ReportStat::PropTimePeriod},
+        {Statistic.get(), TWClass_ReportStat::PropMergeMethod},
+        {Statistic.get(), TWClass_ReportStat::PropParameterSourceType},
+        {Statistic->BlankDataOption(), TWClass_ReportStatBlankDataOption::PropBlankStatistikData},
+        {Statistic->BlankDataOption(), TWClass_ReportStatBlankDataOption::PropShowZeroCounter},
+    };
+    for (const TCase& c : cases)
+        c.Object->SetPVByte(c.Ident, 200);
+    auto loaded = TW_Borlex::CreateRoot<TWClass_ReportStat>();
+    loaded->LoadFromBytes(Statistic->SaveToBytes());
+    EXPECT_EQ(loaded->TimePeriod(), repStat_none);
+    EXPECT_EQ(loaded->MergeMethodValue(), repStat_NoMerge);
+    EXPECT_EQ(loaded->ParameterSourceType(), pms_Manuell);
+    EXPECT_EQ(loaded->BlankDataOption()->BlankStatistikData(), repStat_NoBlankData);
+    EXPECT_EQ(loaded->BlankDataOption()->ShowZeroCounter(), repStat_ShowEmpty);
+    EXPECT_EQ(loaded->Params()->Param(0)->ParameterName(), u"WAN:NO3"_s);
+}
+
 } // namespace ReportStatisticTest

@@ -151,6 +151,15 @@ void TWClass_ReportStatBlankDataOption::InitProperties()
         SetShowZeroCounter(repStat_ShowEmpty);
 }
 
+void TWClass_ReportStatBlankDataOption::CheckPropertyValues()
+{
+    TW_Borlex::CheckPropertyValues();
+    if (uint8_t(BlankStatistikData()) > uint8_t(repStat_NoBlankData))
+        SetBlankStatistikData(repStat_NoBlankData);
+    if (uint8_t(ShowZeroCounter()) > uint8_t(repStat_DontShow))
+        SetShowZeroCounter(repStat_ShowEmpty);
+}
+
 QString TWClass_ReportStatBlankDataOption::GetUserClassName() const
 {
     return LocalizedString(3970);
@@ -488,6 +497,17 @@ void TWClass_ReportStat::InitProperties()
     InitProperty<TW_PropertyString>(PropDatType);
     InitBorlexClass<TWClass_ReportStatAutoParams>(PropAutoParams);
     InitBorlexClass<TWClass_ReportStatBlankDataOption>(PropBlankDataOption);
+}
+
+void TWClass_ReportStat::CheckPropertyValues()
+{
+    TW_Borlex::CheckPropertyValues();
+    if (uint8_t(TimePeriod()) > uint8_t(repStat_MonthYear))
+        SetTimePeriod(repStat_none);
+    if (uint8_t(MergeMethodValue()) > uint8_t(repStat_MergeINVsOfLocation))
+        SetMergeMethod(repStat_NoMerge);
+    if (uint8_t(ParameterSourceType()) > uint8_t(pms_Manuell))
+        SetParameterSourceType(pms_Manuell);
 }
 
 void TWClass_ReportStat::TreeViewUI_CreateChildNodes()

@@ -135,6 +135,8 @@ class TWClass_ReportStatBlankDataOption : public TW_Borlex
     };
 
     void InitProperties() override;
+    // A stored choice this program does not know becomes the default.
+    void CheckPropertyValues() override;
     // "Blank values".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 257; }
@@ -259,6 +261,8 @@ class TWClass_ReportStat : public TW_Borlex, public IMesdataReportStatistic
     };
 
     void InitProperties() override;
+    // A stored choice this program does not know becomes the default (a hand-made list).
+    void CheckPropertyValues() override;
     void TreeViewUI_CreateChildNodes() override;
     // "Statistic".
     QString GetUserClassName() const override;
