@@ -54,6 +54,7 @@
 #include "measurements/ui/MeasurementsUiHooks.h"
 #include "measurements/ui/TDlgSelectUnit.h"
 #include "measurements/ui/TFrmDatMakAsk.h"
+#include "reports/calculated/TCalculatedKinds.h"
 #include "reports/element/TTableReportsHook.h"
 #include "objects/ObjectDeleteDialog.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -410,6 +411,7 @@ void BorlexUi_InstallHooks()
     TLogColumnsHook::Install();
     // The reports first: the log kinds hand every other kind on to them.
     TTableReportsHook::Install();
+    InstallCalculatedReportKinds();
     TLogElementKindsHook::Install();
     TSectionsHook::Install();
     TSectionExportHook::Install();
@@ -448,6 +450,7 @@ void BorlexUi_RemoveHooks()
     TSectionElementKindsHook::Remove();
     TLogElementKindsHook::Remove();
     TTableReportsHook::Remove();
+    RemoveCalculatedReportKinds();
     TSectionsHook::Remove();
     TChartsHooks::Remove();
     TSectionExportHook::Remove();
