@@ -141,6 +141,12 @@ void TWGPaintForm::HighlightStarted()
     FHighlightTimer.start();
 }
 
+void TWGPaintForm::DocumentGoing()
+{
+    if (FDocumentGoingHandler)
+        FDocumentGoingHandler();
+}
+
 TWGPaintForm::~TWGPaintForm()
 {
     FModel.SetSink(nullptr);
