@@ -32,6 +32,10 @@
 #include "sections/ui/TSectionToolsHook.h"
 #include "sections/ui/TTool_CrossSection_Line.h"
 #include "sections/ui/TTool_CrossSection_Objects.h"
+#include "sections/ui/TTool_SitePlan_Objects.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexSpeedButton.h"
 
@@ -196,6 +200,32 @@ TEST_F(SectionStartCommands, SitePlanFromTheQueryNodeBeginsTheSitePlanWithItsObj
     EXPECT_EQ(window->PropsPanel()->FrameHandler().FrameSelectedClass(), plan->SitePlanObjects());
     // A cross section is not begun with it.
     EXPECT_FALSE(static_cast<const TWClass_Section*>(ShownGraphic()->MasterCross())->WorkStarted);
+
+    // The plan's objects tool lists them; a minimum typed at the maximum moves the maximum, a
+    // text is refused at its field, and the 12° strip recomputes the objects and the limits (the
+    // strip position cs2cs gives for S1 on the Bessel ellipsoid).
+    TTool_SitePlan_Objects* tool = TSectionToolsHook::Instance().SitePlanTool(window->SectionToolsHost());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return tool->isVisible() && tool->List()->count() == 4; }));
+    for (auto* button : tool->findChildren<TBorlexSpeedButton*>()) {
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+    TGraphicsWindowSteps steps(Driver);
+    auto* minX = tool->findChild<QLineEdit*>(u"REX1"_s);
+    ASSERT_NE(minX, nullptr);
+    steps.TypeAndLeave(minX, u"3500300"_s);
+    EXPECT_EQ(params->MinRP(), 3500300.0);
+    EXPECT_EQ(params->MaxRP(), 3500301.0);
+    steps.TypeAndLeave(minX, u"x"_s);
+    EXPECT_EQ(params->MinRP(), 3500300.0);
+    auto* twelve = tool->findChild<QRadioButton*>(u"ST1RGMeridian3"_s);
+    ASSERT_NE(twelve, nullptr);
+    QTest::mouseClick(twelve, Qt::LeftButton);
+    Driver.Settle();
+    EXPECT_EQ(params->Meridian(), 12.0);
+    EXPECT_NEAR(params->MinRP(), 4295659.274, 0.01);
+    EXPECT_NEAR(params->MinHP(), 5804329.435, 0.01);
 }
 
 // After "Cross-section" the panel shows the section's objects with its objects tool listing S1 to

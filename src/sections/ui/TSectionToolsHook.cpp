@@ -7,6 +7,11 @@
 #include "sections/section/TW_SectionScenes.h"
 #include "sections/ui/TTool_CrossSection_Line.h"
 #include "sections/ui/TTool_CrossSection_Objects.h"
+#include "sections/ui/TTool_SitePlan_Objects.h"
+#include "sections/siteplan/TW_SitePlan.h"
+#include "sections/siteplan/TW_SitePlanObjects.h"
+#include "sections/siteplan/TW_SitePlanParams.h"
+#include "sections/siteplan/TW_SitePlanScenes.h"
 
 #include <optional>
 
@@ -58,12 +63,13 @@ void TSectionToolsHook::Remove()
 
 void TSectionToolsHook::Make(const TSectionToolsHost& host) const
 {
-    if (FOwner == host.Owner && FLine && FObjects)
+    if (FOwner == host.Owner && FLine && FObjects && FSitePlan)
         return;
     Release({FOwner, {}});
     FOwner = host.Owner;
     FLine = new TTool_CrossSection_Line(host.Owner, host.Post);
     FObjects = new TTool_CrossSection_Objects(host.Owner, host.Post);
+    FSitePlan = new TTool_SitePlan_Objects(host.Owner, host.Post);
 }
 
 TTool_CrossSection_Line* TSectionToolsHook::LineTool(const TSectionToolsHost& host) const
@@ -76,11 +82,19 @@ TTool_CrossSection_Objects* TSectionToolsHook::ObjectsTool(const TSectionToolsHo
     return FOwner == host.Owner ? FObjects.data() : nullptr;
 }
 
+TTool_SitePlan_Objects* TSectionToolsHook::SitePlanTool(const TSectionToolsHost& host) const
+{
+    return FOwner == host.Owner ? FSitePlan.data() : nullptr;
+}
+
 void TSectionToolsHook::FollowSelection(const TSectionToolsHost& host, TW_Borlex* selected) const
 {
     TWClass_Section* objectsOf = SectionOfChild(selected, TWClass_SectionObjects::StaticClass());
     TWClass_Section* lineOf = SectionOfChild(selected, TWClass_SectionPoints::StaticClass());
-    if (!objectsOf && !lineOf) {
+    TWClass_SitePlan* planOf = selected && &selected->ClassType() == &TWClass_SitePlanObjects::StaticClass()
+                                   ? dynamic_cast<TWClass_SitePlan*>(selected->ParentBorlex())
+                                   : nullptr;
+    if (!objectsOf && !lineOf && !planOf) {
         HideAll(host);
         return;
     }
@@ -89,10 +103,19 @@ void TSectionToolsHook::FollowSelection(const TSectionToolsHost& host, TW_Borlex
         FLine->hide();
         FObjects->SetCurrentSection(objectsOf);
         ShowTool(*FObjects);
-    } else {
+    } else if (lineOf) {
         FObjects->hide();
         FLine->SetCurrentSection(lineOf);
         ShowTool(*FLine);
+    } else {
+        FLine->hide();
+        FObjects->hide();
+    }
+    if (planOf) {
+        FSitePlan->SetCurrentSitePlan(planOf);
+        ShowTool(*FSitePlan);
+    } else {
+        FSitePlan->hide();
     }
 }
 
@@ -104,11 +127,22 @@ void TSectionToolsHook::HideAll(const TSectionToolsHost& host) const
         FLine->hide();
     if (FObjects)
         FObjects->hide();
+    if (FSitePlan)
+        FSitePlan->hide();
 }
 
 TW_Borlex* TSectionToolsHook::ToolNode(const TSectionToolsHost& host, int32_t code, int32_t tool) const
 {
-    if (FOwner != host.Owner || code != 36)
+    if (FOwner != host.Owner)
+        return nullptr;
+    if (code == 38) {
+        TWClass_SitePlan* plan = FSitePlan && FSitePlan->isVisible() ? FSitePlan->CurrentSitePlan() : nullptr;
+        if (!plan)
+            return nullptr;
+        return tool == 1 ? static_cast<TW_Borlex*>(plan->SitePlanParams())
+                         : tool == 2 ? static_cast<TW_Borlex*>(plan->SitePlanScenes()) : nullptr;
+    }
+    if (code != 36)
         return nullptr;
     TWClass_Section* section = FLine && FLine->isVisible() ? FLine->CurrentSection()
                                : FObjects && FObjects->isVisible() ? FObjects->CurrentSection()
@@ -137,6 +171,8 @@ void TSectionToolsHook::LanguageChanged(const TSectionToolsHost& host) const
         FLine->LanguageChanged();
     if (FObjects)
         FObjects->LanguageChanged();
+    if (FSitePlan)
+        FSitePlan->LanguageChanged();
 }
 
 void TSectionToolsHook::Release(const TSectionToolsHost& host) const
@@ -145,5 +181,6 @@ void TSectionToolsHook::Release(const TSectionToolsHost& host) const
         return;
     delete FLine.data();
     delete FObjects.data();
+    delete FSitePlan.data();
     FOwner = nullptr;
 }

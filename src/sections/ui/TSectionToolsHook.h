@@ -6,8 +6,9 @@
 
 class TTool_CrossSection_Line;
 class TTool_CrossSection_Objects;
+class TTool_SitePlan_Objects;
 
-// The tool windows of cross sections as the graphics window reaches them: made once for the
+// The tool windows of cross sections and site plans as the graphics window reaches them: made once for the
 // window that owns them, shown for the node its property tree selects.
 class TSectionToolsHook : public IBorlexSectionTools
 {
@@ -21,6 +22,7 @@ public:
     // The windows of the host; none before they were made.
     TTool_CrossSection_Line* LineTool(const TSectionToolsHost& host) const;
     TTool_CrossSection_Objects* ObjectsTool(const TSectionToolsHost& host) const;
+    TTool_SitePlan_Objects* SitePlanTool(const TSectionToolsHost& host) const;
 
     static void Install();
     static void Remove();
@@ -32,4 +34,5 @@ private:
     mutable QPointer<QWidget> FOwner;
     mutable QPointer<TTool_CrossSection_Line> FLine;
     mutable QPointer<TTool_CrossSection_Objects> FObjects;
+    mutable QPointer<TTool_SitePlan_Objects> FSitePlan;
 };

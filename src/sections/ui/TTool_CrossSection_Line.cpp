@@ -23,16 +23,10 @@ constexpr uint16_t TextCrossSection = 2382;
 constexpr uint16_t TextLineOfSection = 2776;
 constexpr uint16_t TextWithThisTool = 1329;
 constexpr uint16_t TextProjectTool = 1330;
-constexpr uint16_t TextZoomWheel = 4691;
 constexpr uint16_t TextNodalPoints = 1331;
 constexpr uint16_t TextBorehole = 1345;
 constexpr uint16_t TextLineFilter = 1712;
 const QString LineFolderKey = u"CrossSectionLine"_s;
-
-QString LineZoomHint(uint16_t text)
-{
-    return LocalizedString(text) + u"\n("_s + LocalizedString(TextZoomWheel) + u')';
-}
 
 } // namespace TTool_CrossSection_LineDetail
 
@@ -46,19 +40,10 @@ TTool_CrossSection_Line::TTool_CrossSection_Line(QWidget* owner, TPost post)
     auto* layout = new QVBoxLayout(this);
     auto* tools = new QHBoxLayout;
     layout->addLayout(tools);
-    FPointer = ToolButton(tools, u"ST2SpeedZeiger"_s, 1, 1389, GlyphI_MouseArrow,
-                          [this] { SelectTool(TSectionMapToolType::Zeiger); });
-    TBorlexSpeedButton* zoomIn = ToolButton(tools, u"ST2SpeedZoomIn"_s, 1, 1382, GlyphI_ZoomIn,
-                                            [this] { SelectTool(TSectionMapToolType::ZoomIn); });
-    zoomIn->setToolTip(LineZoomHint(1382));
-    TBorlexSpeedButton* zoomOut = ToolButton(tools, u"ST2SpeedZoomOut"_s, 1, 1383, GlyphI_ZoomOut,
-                                             [this] { SelectTool(TSectionMapToolType::ZoomOut); });
-    zoomOut->setToolTip(LineZoomHint(1383));
-    ToolButton(tools, u"ST2SpeedPan"_s, 1, 2876, GlyphI_ZoomPan, [this] { SelectTool(TSectionMapToolType::Pan); });
-    ToolButton(tools, u"ST2SpeedPage"_s, 0, 1393, GlyphI_ZoomPage, [this] {
+    FPointer = MapButtons(tools, u"ST2"_s, [this](int tool) { SelectTool(TSectionMapToolType(tool)); }, [this] {
         FTool.ShowAll();
         FMap->SetScroll(0, 0);
-    });
+    }).front();
     FLine = ToolButton(tools, u"ST2SpeedLine"_s, 1, 1394, GlyphI_DrawSectionLine,
                        [this] { SelectTool(TSectionMapToolType::DrawLine); });
     FProject = ToolButton(tools, u"ST2SpeedPrj"_s, 1, 1395, GlyphI_DrawSectionLineProjection,
@@ -74,21 +59,11 @@ TTool_CrossSection_Line::TTool_CrossSection_Line(QWidget* owner, TPost post)
     ToolButton(tools, u"BTScenes"_s, 0, 3652, GlyphI_Scenes, [this] { ChangeTool(4); });
     FLine->setChecked(true);
 
-    FCaption1 = new QLabel(this);
-    FCaption1->setObjectName(u"ST2LBCapt1"_s);
-    FCaption1->setWordWrap(true);
-    FCaption2 = new QLabel(this);
-    FCaption2->setObjectName(u"ST2LBCapt2"_s);
-    FCaption2->setWordWrap(true);
-    layout->addWidget(FCaption1);
-    layout->addWidget(FCaption2);
-
-    auto* body = new QHBoxLayout;
-    layout->addLayout(body, 1);
-    FMap = new TSectionMapBox(this);
-    body->addWidget(FMap, 1);
-    auto* side = new QVBoxLayout;
-    body->addLayout(side);
+    const TToolBody frame = BuildBody(layout, u"ST2LBCapt1"_s, u"ST2LBCapt2"_s);
+    FCaption1 = frame.Caption1;
+    FCaption2 = frame.Caption2;
+    FMap = frame.Map;
+    QVBoxLayout* side = frame.Side;
     FPointsLabel = new QLabel(this);
     FPointsLabel->setObjectName(u"ST2LBKnoten"_s);
     side->addWidget(FPointsLabel);

@@ -23,11 +23,6 @@ constexpr int ObjectsMapMargin = 20;
 constexpr int ObjectsHitDistance = 3;
 constexpr uint16_t TextConfirmRemove = 4290;
 
-QString ObjectsZoomHint(uint16_t text)
-{
-    return LocalizedString(text) + u"\n("_s + LocalizedString(4691) + u')';
-}
-
 } // namespace TTool_CrossSection_ObjectsDetail
 
 using namespace TTool_CrossSection_ObjectsDetail;
@@ -39,40 +34,21 @@ TTool_CrossSection_Objects::TTool_CrossSection_Objects(QWidget* owner, TPost pos
     auto* layout = new QVBoxLayout(this);
     auto* tools = new QHBoxLayout;
     layout->addLayout(tools);
-    const auto mapTool = [this](TSectionMapToolType tool) {
-        return [this, tool] {
-            FMapTool = tool;
-            FMap->Map()->setCursor(tool == TSectionMapToolType::Zeiger ? Qt::CrossCursor : Qt::ArrowCursor);
-        };
-    };
-    ToolButton(tools, u"ST1SpeedZeiger"_s, 1, 1389, GlyphI_MouseArrow, mapTool(TSectionMapToolType::Zeiger))
-        ->setChecked(true);
-    ToolButton(tools, u"ST1SpeedZoomIn"_s, 1, 1382, GlyphI_ZoomIn, mapTool(TSectionMapToolType::ZoomIn))
-        ->setToolTip(ObjectsZoomHint(1382));
-    ToolButton(tools, u"ST1SpeedZoomOut"_s, 1, 1383, GlyphI_ZoomOut, mapTool(TSectionMapToolType::ZoomOut))
-        ->setToolTip(ObjectsZoomHint(1383));
-    ToolButton(tools, u"ST1SpeedPan"_s, 1, 2876, GlyphI_ZoomPan, mapTool(TSectionMapToolType::Pan));
-    ToolButton(tools, u"ST1SpeedPage"_s, 0, 1393, GlyphI_ZoomPage, [this] { ResetView(); });
+    MapButtons(tools, u"ST1"_s, [this](int tool) {
+        FMapTool = TSectionMapToolType(tool);
+        FMap->Map()->setCursor(FMapTool == TSectionMapToolType::Zeiger ? Qt::CrossCursor : Qt::ArrowCursor);
+    }, [this] { ResetView(); });
     tools->addStretch(1);
     ToolButton(tools, u"BTLine"_s, 0, 2776, GlyphI_DrawSectionLine, [this] { ChangeTool(2); });
     ToolButton(tools, u"BTScales"_s, 0, 3862, GlyphI_Scales, [this] { ChangeTool(3); })
         ->setToolTip(LocalizedString(3862) + u" / "_s + LocalizedString(1256));
     ToolButton(tools, u"BTScenes"_s, 0, 3652, GlyphI_Scenes, [this] { ChangeTool(4); });
 
-    FCaption1 = new QLabel(this);
-    FCaption1->setObjectName(u"ST1LBCaption"_s);
-    FCaption2 = new QLabel(this);
-    FCaption2->setObjectName(u"C2"_s);
-    FCaption2->setWordWrap(true);
-    layout->addWidget(FCaption1);
-    layout->addWidget(FCaption2);
-
-    auto* body = new QHBoxLayout;
-    layout->addLayout(body, 1);
-    FMap = new TSectionMapBox(this);
-    body->addWidget(FMap, 1);
-    auto* side = new QVBoxLayout;
-    body->addLayout(side);
+    const TToolBody frame = BuildBody(layout, u"ST1LBCaption"_s, u"C2"_s);
+    FCaption1 = frame.Caption1;
+    FCaption2 = frame.Caption2;
+    FMap = frame.Map;
+    QVBoxLayout* side = frame.Side;
     FListLabel = new QLabel(this);
     FListLabel->setObjectName(u"ST1LBListe"_s);
     side->addWidget(FListLabel);
