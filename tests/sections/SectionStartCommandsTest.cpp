@@ -5,6 +5,7 @@
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TGraphicsWindowSteps.h"
 
 #include "commands/TW_MethodHandler.h"
 #include "commands/TW_OpenMethods.h"
@@ -23,9 +24,26 @@
 #include "sections/section/TW_Section.h"
 #include "sections/section/TW_SectionObject.h"
 #include "sections/section/TW_SectionObjects.h"
+#include "sections/section/TW_SectionPoint.h"
+#include "sections/section/TW_SectionPoints.h"
 #include "sections/siteplan/TW_SitePlan.h"
+#include "sections/siteplan/TW_SitePlanParams.h"
+#include "sections/ui/TSectionMapBox.h"
+#include "sections/ui/TSectionToolsHook.h"
+#include "sections/ui/TTool_CrossSection_Line.h"
+#include "sections/ui/TTool_CrossSection_Objects.h"
+#include "sections/ui/TTool_SitePlan_Objects.h"
 
+#include <QLineEdit>
+#include <QRadioButton>
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexSpeedButton.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -155,8 +173,10 @@ TEST_F(SectionStartCommands, CrossSectionFromTheQueryNodeBeginsTheSectionWithIts
     EXPECT_FALSE(Driver.Offers(LocalizedString(2382)));
 }
 
-// "Site plan" on the query node begins the master site plan of a new graphic.
-TEST_F(SectionStartCommands, SitePlanFromTheQueryNodeBeginsTheSitePlan)
+// "Site plan" on the query node begins the master site plan of a new graphic with the query's
+// objects (S5 has no coordinates); its limits become their extent, and the panel shows the plan's
+// objects.
+TEST_F(SectionStartCommands, SitePlanFromTheQueryNodeBeginsTheSitePlanWithItsObjects)
 {
     const QStringList query = QueryPath();
     Driver.SelectNode(query);
@@ -165,8 +185,194 @@ TEST_F(SectionStartCommands, SitePlanFromTheQueryNodeBeginsTheSitePlan)
     ASSERT_TRUE(Driver.WaitFor([&] {
         TWClass_Graphic* graphic = ShownGraphic();
         const auto* plan = graphic ? static_cast<const TWClass_SitePlan*>(graphic->MasterSitePlan()) : nullptr;
-        return plan && plan->WorkStarted;
+        return plan && plan->WorkStarted && plan->SitePlanObjects()->Count() >= 4;
     }));
+    Driver.Settle();
+    const auto* plan = static_cast<const TWClass_SitePlan*>(ShownGraphic()->MasterSitePlan());
+    EXPECT_EQ(plan->SitePlanObjects()->Count(), 4);
+    const TWClass_SitePlanParams* params = plan->SitePlanParams();
+    EXPECT_EQ(params->MinRP(), 3500100.0);
+    EXPECT_EQ(params->MaxRP(), 3500300.0);
+    EXPECT_EQ(params->MinHP(), 5800100.0);
+    EXPECT_EQ(params->MaxHP(), 5800180.0);
+    TGRF_MAIN* window = Graphics();
+    EXPECT_TRUE(window->Props_PageActive());
+    EXPECT_EQ(window->PropsPanel()->FrameHandler().FrameSelectedClass(), plan->SitePlanObjects());
     // A cross section is not begun with it.
     EXPECT_FALSE(static_cast<const TWClass_Section*>(ShownGraphic()->MasterCross())->WorkStarted);
+
+    // The plan's objects tool lists them; a minimum typed at the maximum moves the maximum, a
+    // text is refused at its field, and the 12° strip recomputes the objects and the limits (the
+    // strip position cs2cs gives for S1 on the Bessel ellipsoid).
+    TTool_SitePlan_Objects* tool = TSectionToolsHook::Instance().SitePlanTool(window->SectionToolsHost());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return tool->isVisible() && tool->List()->count() == 4; }));
+    for (auto* button : tool->findChildren<TBorlexSpeedButton*>()) {
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+    TGraphicsWindowSteps steps(Driver);
+    auto* minX = tool->findChild<QLineEdit*>(u"REX1"_s);
+    ASSERT_NE(minX, nullptr);
+    steps.TypeAndLeave(minX, u"3500300"_s);
+    EXPECT_EQ(params->MinRP(), 3500300.0);
+    EXPECT_EQ(params->MaxRP(), 3500301.0);
+    steps.TypeAndLeave(minX, u"x"_s);
+    EXPECT_EQ(params->MinRP(), 3500300.0);
+    auto* twelve = tool->findChild<QRadioButton*>(u"ST1RGMeridian3"_s);
+    ASSERT_NE(twelve, nullptr);
+    QTest::mouseClick(twelve, Qt::LeftButton);
+    Driver.Settle();
+    EXPECT_EQ(params->Meridian(), 12.0);
+    EXPECT_NEAR(params->MinRP(), 4295659.274, 0.01);
+    EXPECT_NEAR(params->MinHP(), 5804329.435, 0.01);
+}
+
+// After "Cross-section" the panel shows the section's objects with its objects tool listing S1 to
+// S4. Choosing "Line of section" in the tree shows the line tool and hides the objects tool; a
+// click within 3 pixels of S1 adds its vertex, and "12,5" typed into the X cell moves the vertex
+// to 12.5, which lets S1 go again.
+TEST_F(SectionStartCommands, TheToolWindowsFollowTheTreeAndTheLineToolTakesClicksAndTyping)
+{
+    const QStringList query = QueryPath();
+    Driver.SelectNode(query);
+    Driver.ClickCommand(LocalizedString(2382));
+    ASSERT_TRUE(Driver.WaitFor([&] {
+        TWClass_Graphic* graphic = ShownGraphic();
+        const auto* section = graphic ? static_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
+        return section && section->SectionObjects()->Count() >= 4;
+    }));
+    TGRF_MAIN* window = Graphics();
+    const TSectionToolsHook& tools = TSectionToolsHook::Instance();
+    TTool_CrossSection_Objects* objectsTool = tools.ObjectsTool(window->SectionToolsHost());
+    ASSERT_NE(objectsTool, nullptr) << "no objects tool";
+    ASSERT_TRUE(Driver.WaitFor([&] { return objectsTool->isVisible() && objectsTool->List()->count() == 4; }));
+    QStringList listed;
+    for (int i = 0; i < objectsTool->List()->count(); ++i)
+        listed.append(objectsTool->List()->item(i)->text());
+    EXPECT_EQ(listed, (QStringList{u"S1"_s, u"S2"_s, u"S3"_s, u"S4"_s}));
+    for (auto* button : objectsTool->findChildren<TBorlexSpeedButton*>()) {
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(LocalizedString(2776)), nullptr);
+    Driver.Settle();
+    TTool_CrossSection_Line* lineTool = tools.LineTool(window->SectionToolsHost());
+    ASSERT_NE(lineTool, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return lineTool->isVisible(); }));
+    EXPECT_FALSE(objectsTool->isVisible());
+    QTableWidget* grid = lineTool->PointGrid();
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), LocalizedString(1345));
+    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), u"X"_s);
+    EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), u"Y"_s);
+    for (auto* button : lineTool->findChildren<TBorlexSpeedButton*>()) {
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+
+    // The map is painted once shown: S1 then has its map point.
+    QWidget* map = lineTool->MapBox()->Map();
+    map->repaint();
+    auto* section = static_cast<TWClass_Section*>(ShownGraphic()->MasterCross());
+    const TWClass_SectionObject* s1 = nullptr;
+    for (qsizetype i = 0; i < section->SectionObjects()->Count(); ++i)
+        if (section->SectionObjects()->Object(i)->LongName() == u"S1"_s)
+            s1 = section->SectionObjects()->Object(i);
+    ASSERT_NE(s1, nullptr);
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(s1->MapPapX + 20 + 2, s1->MapPapY + 20 - 1));
+    Driver.Settle();
+    ASSERT_EQ(section->SectionPoints()->Count(), 1);
+    EXPECT_EQ(s1->PositionType(), TSectionPositionType::spt_direct);
+    EXPECT_EQ(section->SectionPoints()->Point(0)->LocationID(), s1->LocationID());
+    EXPECT_EQ(grid->item(0, 0)->text(), u"S1"_s);
+
+    grid->setFocus();
+    grid->setCurrentCell(0, 1);
+    QTest::keyClick(grid, Qt::Key_F2);
+    Driver.Settle();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, u"12,5"_s);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    Driver.Settle();
+    EXPECT_EQ(section->SectionPoints()->Point(0)->XCoord(), 12.5);
+    EXPECT_EQ(grid->item(0, 1)->text(), u"12.50000"_s);
+    EXPECT_EQ(s1->PositionType(), TSectionPositionType::spt_none);
+    EXPECT_EQ(section->SectionPoints()->Point(0)->LocationID(), -1);
+}
+
+// With the graphics window open in the quick view (its panel showing the quick-view tree),
+// "Cross-section" leaves the quick view, shows the panel on the new section's objects and lists
+// them in the objects tool; "Site plan" afterwards selects the plan's objects in the same panel.
+TEST_F(SectionStartCommands, TheStartCommandsShowThePanelAlsoFromTheQuickView)
+{
+    const QStringList query = QueryPath();
+    Driver.SelectNode(query);
+    TGraphicsWindowSteps steps(Driver);
+    TGRF_MAIN& window = steps.Open(u"TB_QV"_s);
+    ASSERT_TRUE(Driver.WaitFor([&] { return window.IsQuickViewMode() && window.Props_PageActive(); }));
+    Driver.SelectNode(query);
+    ASSERT_TRUE(Driver.Offers(LocalizedString(2382)));
+    Driver.ClickCommand(LocalizedString(2382));
+    ASSERT_TRUE(Driver.WaitFor([&] {
+        TWClass_Graphic* graphic = ShownGraphic();
+        const auto* section = graphic ? static_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
+        return section && section->SectionObjects()->Count() >= 4;
+    }));
+    Driver.Settle();
+    EXPECT_FALSE(window.IsQuickViewMode());
+    ASSERT_TRUE(window.Props_PageActive());
+    const auto* section = static_cast<const TWClass_Section*>(ShownGraphic()->MasterCross());
+    EXPECT_EQ(window.PropsPanel()->FrameHandler().FrameSelectedClass(), section->SectionObjects());
+    TTool_CrossSection_Objects* objectsTool = TSectionToolsHook::Instance().ObjectsTool(window.SectionToolsHost());
+    ASSERT_NE(objectsTool, nullptr);
+    EXPECT_TRUE(objectsTool->isVisible());
+    EXPECT_EQ(objectsTool->List()->count(), 4);
+
+    Driver.SelectNode(query);
+    ASSERT_TRUE(Driver.Offers(LocalizedString(2397)));
+    Driver.ClickCommand(LocalizedString(2397));
+    ASSERT_TRUE(Driver.WaitFor([&] {
+        const auto* plan = static_cast<const TWClass_SitePlan*>(ShownGraphic()->MasterSitePlan());
+        return plan->SitePlanObjects()->Count() >= 4;
+    }));
+    Driver.Settle();
+    const auto* plan = static_cast<const TWClass_SitePlan*>(ShownGraphic()->MasterSitePlan());
+    EXPECT_EQ(window.PropsPanel()->FrameHandler().FrameSelectedClass(), plan->SitePlanObjects());
+    EXPECT_FALSE(objectsTool->isVisible());
+    Driver.ExpectAllWindowsSeen();
+}
+
+// A document replaced under the panel while it shows the section's objects and their tool: the
+// panel and the tool let the section go before it is freed (they held it after it was gone, and
+// closing the panel's connection then read the freed section).
+TEST_F(SectionStartCommands, AReplacedDocumentIsLetGoByThePanelAndTheToolFirst)
+{
+    const QStringList query = QueryPath();
+    Driver.SelectNode(query);
+    Driver.ClickCommand(LocalizedString(2382));
+    ASSERT_TRUE(Driver.WaitFor([&] {
+        TWClass_Graphic* graphic = ShownGraphic();
+        const auto* section = graphic ? static_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
+        return section && section->SectionObjects()->Count() >= 4;
+    }));
+    Driver.Settle();
+    TGRF_MAIN* window = Graphics();
+    TTool_CrossSection_Objects* objectsTool = TSectionToolsHook::Instance().ObjectsTool(window->SectionToolsHost());
+    ASSERT_NE(objectsTool, nullptr);
+    ASSERT_TRUE(objectsTool->isVisible());
+    ASSERT_NE(window->PropsPanel()->PropertyObject(), nullptr);
+
+    window->ActSurface()->Model().AssignGraphicInstance(TW_Borlex::CreateRoot<TWClass_Graphic>(), QString());
+    EXPECT_FALSE(objectsTool->isVisible());
+    EXPECT_EQ(objectsTool->CurrentSection(), nullptr);
+    EXPECT_EQ(window->PropsPanel()->PropertyObject(), nullptr);
+    // The panel follows the new document; closing it touches nothing that went.
+    window->CheckPropConnection();
+    EXPECT_EQ(window->PropsPanel()->PropertyObject(), ShownGraphic());
+    window->Props_Close();
+    EXPECT_FALSE(window->Props_PageActive());
 }

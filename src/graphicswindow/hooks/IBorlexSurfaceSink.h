@@ -48,6 +48,9 @@ public:
     virtual void PostPropertyChange(int32_t /*code*/) {}
     // A highlight pulse began: its ticks are due every 100 ms.
     virtual void HighlightStarted() {}
+    // The document is about to be replaced (it still exists): whatever holds it or its elements
+    // lets them go now.
+    virtual void DocumentGoing() {}
 
     static IBorlexSurfaceSink& Quiet();
 };

@@ -86,6 +86,8 @@ void TWG_SurfaceModel::TakeGraphic(std::unique_ptr<TWClass_Graphic> graphic)
 {
     FHighlightElement = nullptr;
     FDragDropDest = nullptr;
+    if (FGraphic)
+        Sink().DocumentGoing();
     if (FGraphic && FGraphic->IsQuickLayout() && !FOwned)
         FGraphic = nullptr;
     FOwned = std::move(graphic);

@@ -13,6 +13,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_MultiSelectedObjects.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
@@ -27,7 +28,9 @@
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "graphicswindow/ui/surface/TWG_SurfacePrintUI.h"
+#include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "gui/CPR_GlyphsImages1.h"
+#include "gui/TBorlexFrameHandler.h"
 #include "gui/TEIO_OpenName.h"
 #include "gui/TEIO_SaveName.h"
 
@@ -183,6 +186,8 @@ TGRF_MAIN::TGRF_MAIN(QWidget* parent)
     setObjectName(u"GRF_MAIN"_s);
     FPrintUI->SetParentWidget(this);
     FPreviousPrintUI = IBorlexPrintUI::Install(FPrintUI.get());
+    FSectionTools.Owner = this;
+    FSectionTools.Post = [this](int32_t code, int32_t detail) { PostNotice(code, detail); };
     BuildWindow();
     BuildCommands();
     BuildPropertyPanel();
@@ -192,6 +197,7 @@ TGRF_MAIN::~TGRF_MAIN()
 {
     qApp->removeEventFilter(this);
     DonePropertyPanel();
+    IBorlexSectionTools::Current().Release(FSectionTools);
     delete std::exchange(FPropsPanel, nullptr);
     if (&IBorlexPrintUI::Current() == FPrintUI.get())
         IBorlexPrintUI::Install(FPreviousPrintUI);
@@ -658,6 +664,21 @@ TGRF_Page* TGRF_MAIN::AddPage(int32_t atIdx)
         PostNotice(code, detail);
     });
     FClosingPages = false;
+    // The panel and the section tools let the document of their surface go before it is
+    // replaced: they never hold an element of a freed document.
+    if (TWGPaintForm* surface = page ? page->GRFWin() : nullptr)
+        surface->SetDocumentGoingHandler([this, surface] {
+            if (!FPropsPanel || !FPanelHost || FPanelHost->Surface() != surface)
+                return;
+            // Only what belongs to the document goes with it (the quick view's tree stays).
+            const TWClass_Graphic* going = surface->Model().Graphic();
+            TW_Borlex* shown = FPropsPanel->PropertyObject();
+            bool ofDocument = shown && going && shown == static_cast<const TW_Borlex*>(going->W4_MultiSelected());
+            for (const TW_Borlex* object = shown; object && going && !ofDocument; object = object->ParentBorlex())
+                ofDocument = object == going;
+            if (ofDocument)
+                FPropsPanel->ClosePropsElementConnection();
+        });
     return page;
 }
 
@@ -1458,6 +1479,14 @@ void TGRF_MAIN::HandleMWWMessage(int32_t code, int32_t detail)
     case 35:
     case 37:
         AddBoundNodeToMaster(code == 37);
+        break;
+    case 36:
+    case 38:
+        // A tool window switched to another tool of its section: the tree selects its node, which
+        // shows that tool or page.
+        if (TW_Borlex* node = IBorlexSectionTools::Current().ToolNode(FSectionTools, code, detail);
+            node && Props_PageActive())
+            FPropsPanel->FrameHandler().DoTVSelectNodeByObject(node);
         break;
     default:
         if (HandlePanelNotice(code, detail))

@@ -3,6 +3,7 @@
 #include "documents/TADC_Types.h"
 #include "foundation/graphics/world/TWL_ValueTypes.h"
 #include "gui/TBorlexMethodForm.h"
+#include "graphicswindow/ui/IBorlexSectionTools.h"
 #include "graphicswindow/ui/TGRF_Pages.h"
 
 #include <QByteArray>
@@ -175,6 +176,10 @@ public:
     // The section work of DoGeoProfil and DoLageplan; the bound node's objects for notices 35/37.
     void StartMasterWork(bool sitePlan, bool callFromWOM);
     void AddBoundNodeToMaster(bool sitePlan);
+    // The tool windows of sections and site plans float over this window; their notices come here.
+    const TSectionToolsHost& SectionToolsHost() const { return FSectionTools; }
+    // The tool windows follow the property tree's selected node (none: they hide).
+    void SectionTools_HandleTVChange();
     void CheckPropConnection();
     // How often a notice reached the window (for the tests and the panel).
     int32_t HandledNotices() const { return FHandledNotices; }
@@ -232,6 +237,8 @@ public:
     // Page layout (1007) and the drawing layers (210): the pointer tool, nothing selected, the
     // panel shown on the document with the node of its page parameters, or of its layers, chosen.
     void Props_SelectDocumentNode(bool pageParams);
+    // The same with the node of any object of the document's tree (none: the document's).
+    void Props_SelectDocumentTreeNode(TW_Borlex* node);
     // The panel's notices of the page (double click 25, data refresh 26, tree rebuild 27,
     // coordinates 3 with detail 1) and the link click (30); true when handled.
     bool HandlePanelNotice(int32_t code, int32_t detail);
@@ -356,6 +363,7 @@ private:
     void PORTAL_ShowLayoutListReport(const TGO_LinkJumpItem& destination);
     bool FPropsPrepared = false;
     std::unique_ptr<TGRF_PanelHost> FPanelHost;
+    TSectionToolsHost FSectionTools;
     TWGPropertyPanel* FPropsPanel = nullptr;
     QSplitter* FPropsHorSplitter = nullptr;
     QWidget* FQVTools = nullptr;

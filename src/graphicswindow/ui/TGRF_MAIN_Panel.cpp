@@ -14,6 +14,7 @@
 #include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/quickview/TQVTreeNodes.h"
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
+#include "graphicswindow/ui/IBorlexSectionTools.h"
 #include "graphicswindow/ui/TGRF_MAIN_Parts.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
@@ -65,6 +66,11 @@ void TGRF_PanelHost::PropertyNotification(uint16_t code, uint16_t detail, TW_Bor
 void TGRF_PanelHost::PropertyPanelCloseRequested()
 {
     FWindow.Props_SwitchVisible();
+}
+
+void TGRF_PanelHost::HideSectionToolWindows()
+{
+    IBorlexSectionTools::Current().HideAll(FWindow.SectionToolsHost());
 }
 
 // --- The window's side -----------------------------------------------------------------------------
@@ -172,6 +178,18 @@ void TGRF_MAIN::Props_SelectDocumentNode(bool pageParams)
 {
     TWGPaintForm* surface = ActSurface();
     TWClass_Graphic* graphic = surface ? surface->Model().Graphic() : nullptr;
+    if (!graphic)
+        return;
+    const TWClass_GraphicPage* page = graphic->Page();
+    TW_Borlex* node = pageParams ? (page ? static_cast<TW_Borlex*>(page->GetPageParams()) : nullptr)
+                                 : static_cast<TW_Borlex*>(graphic->GraphicLayers());
+    Props_SelectDocumentTreeNode(node);
+}
+
+void TGRF_MAIN::Props_SelectDocumentTreeNode(TW_Borlex* node)
+{
+    TWGPaintForm* surface = ActSurface();
+    TWClass_Graphic* graphic = surface ? surface->Model().Graphic() : nullptr;
     if (!graphic || !FPropsPanel)
         return;
     SelectPointerTool();
@@ -181,11 +199,9 @@ void TGRF_MAIN::Props_SelectDocumentNode(bool pageParams)
     Props_Show();
     // With nothing selected the panel shows the document; its tree then chooses the node.
     CheckPropConnection();
-    const TWClass_GraphicPage* page = graphic->Page();
-    TW_Borlex* node = pageParams ? (page ? static_cast<TW_Borlex*>(page->GetPageParams()) : nullptr)
-                                 : static_cast<TW_Borlex*>(graphic->GraphicLayers());
     if (node && FPropsPanel->PropertyObject() == graphic)
         FPropsPanel->FrameHandler().DoTVSelectNodeByObject(node);
+    SectionTools_HandleTVChange();
     SetControlStatus();
 }
 
@@ -230,6 +246,16 @@ void TGRF_MAIN::HandlePanelNotification(uint16_t code, uint16_t detail, TW_Borle
     FPanelHost->SurfacePropertyNotification(code, detail, sender);
     if (code == fnt_PropertyChange && detail == 295)
         SetControlText();
+    if (code == fnt_SelectionChange)
+        SectionTools_HandleTVChange();
+}
+
+void TGRF_MAIN::SectionTools_HandleTVChange()
+{
+    TW_Borlex* selected = FPropsPanel && FPropsPanel->Props_PageActive() && !QuickView_Visible()
+                              ? FPropsPanel->FrameHandler().FrameSelectedClass()
+                              : nullptr;
+    IBorlexSectionTools::Current().FollowSelection(FSectionTools, selected);
 }
 
 // --- The quick-view tree in the panel -----------------------------------------------------------------

@@ -24,6 +24,7 @@ public:
     void ShowPanelHelp() override;
     void PropertyNotification(uint16_t code, uint16_t detail, TW_Borlex* sender) override;
     void PropertyPanelCloseRequested() override;
+    void HideSectionToolWindows() override;
     // The surface's own handling of a notification (outside the quick view).
     void SurfacePropertyNotification(uint16_t code, uint16_t detail, TW_Borlex* sender)
     {

@@ -4,6 +4,7 @@
 #include "graphics/documents/hooks/IBorlexSections.h"
 #include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "querymodel/TW_WQResult.h"
@@ -42,13 +43,19 @@ void TGRF_MAIN::StartMasterWork(bool sitePlan, bool callFromWOM)
     TW_Borlex* master = graphic ? MasterOf(*graphic, sitePlan) : nullptr;
     if (!master)
         return;
-    // The section's property pages and tool windows come with their subsystem's windows; until
-    // then the work begins without the panel showing it.
     const IBorlexSections& sections = IBorlexSections::Current();
+    TW_Borlex* node = master;
     if (!sections.WorkStarted(*master) && sections.StartWork(*master)) {
+        if (TW_Borlex* objects = sections.ObjectsNode(*master))
+            node = objects;
+        // A begun section or plan has its nodes in the panel's tree: a tree shown before is built
+        // again.
+        if (FPropsPanel)
+            FPropsPanel->RefreshPropsTree();
         if (callFromWOM)
             PostNotice(sitePlan ? 37 : 35, 0);
     }
+    Props_SelectDocumentTreeNode(node);
     PostMainWindowRefresh();
     SetControlStatus();
     SetControlText();
@@ -69,6 +76,8 @@ void TGRF_MAIN::AddBoundNodeToMaster(bool sitePlan)
         IBorlexSections::Current().AddQueryObjects(*master, *result);
     });
     surface->Model().FullScreenRedraw();
+    // The tool that shows the master's objects lists what came.
+    SectionTools_HandleTVChange();
 }
 
 bool TGRF_MAIN::CrossSection_CanShowMethod()

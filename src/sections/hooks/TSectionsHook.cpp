@@ -10,6 +10,7 @@
 #include "sections/siteplan/TW_SitePlanObjects.h"
 #include "sections/siteplan/TW_SitePlanScenes.h"
 #include "sections/tools/TSectionObjectsToolController.h"
+#include "sections/tools/TSitePlanObjectsToolController.h"
 #include "database/schema/TW_ProjectList.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/quickview/TW_QVC_SiteplanScale.h"
@@ -100,6 +101,13 @@ bool TSectionsHook::StartWork(TW_Borlex& item) const
 
 int32_t TSectionsHook::AddQueryObjects(TW_Borlex& item, const TWClass_WQResult& result) const
 {
+    if (TWClass_SitePlan* plan = SitePlanOf(item)) {
+        TSitePlanObjectsToolController tool;
+        tool.SetCurrentSitePlan(plan);
+        const qsizetype before = plan->SitePlanObjects()->Count();
+        tool.AddResult(result);
+        return int32_t(plan->SitePlanObjects()->Count() - before);
+    }
     TWClass_Section* section = SectionOf(item);
     if (!section)
         return IBorlexSections::AddQueryObjects(item, result);
@@ -108,6 +116,15 @@ int32_t TSectionsHook::AddQueryObjects(TW_Borlex& item, const TWClass_WQResult& 
     const qsizetype before = section->SectionObjects()->Count();
     tool.AddResult(result);
     return int32_t(section->SectionObjects()->Count() - before);
+}
+
+TW_Borlex* TSectionsHook::ObjectsNode(const TW_Borlex& item) const
+{
+    if (const TWClass_SitePlan* plan = SitePlanOf(item))
+        return plan->SitePlanObjects();
+    if (const TWClass_Section* section = SectionOf(item))
+        return section->SectionObjects();
+    return IBorlexSections::ObjectsNode(item);
 }
 
 bool TSectionsHook::MustShowFinishDialog(const TW_Borlex& section) const

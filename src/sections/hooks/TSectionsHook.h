@@ -14,6 +14,7 @@ public:
     void BreakOff(TW_Borlex& item, TWClass_Graphic& graphic) const override;
     bool StartWork(TW_Borlex& item) const override;
     int32_t AddQueryObjects(TW_Borlex& item, const TWClass_WQResult& result) const override;
+    TW_Borlex* ObjectsNode(const TW_Borlex& item) const override;
     bool MustShowFinishDialog(const TW_Borlex& section) const override;
     bool Finish(TW_Borlex& section, const TSectionFinishDialog& finishDialog) const override;
     bool UsesLayer(const TW_Borlex& section, uint8_t layer) const override;

@@ -648,6 +648,9 @@ void TWClass_Section::LoadSectionLine(const QString& fileName)
     auto read = CreateRoot<TWClass_GraphicObjects>();
     TWLU_UngResult result;
     graphic->OBJECTS_LoadUngenerateLin(read.get(), fileName, result, graphic->ActLayer());
+    // A file without a single point is no line: the old line stays.
+    if (result.PntC <= 0)
+        throw EBorlexError::CreateResFmt(1686, {TWVariant(fileName)});
     LoadSectionLine(*read);
     if (result.PntC > 0) {
         MinSectionXCoord = std::min(MinSectionXCoord, result.MinX);

@@ -438,6 +438,10 @@ TWClass_SitePlanObject* TWClass_SitePlan::AddSitePlanObject(const TWClass_Projec
     }
     if (row.LOCID != locationID)
         return nullptr;
+    // An object without a position has no place on the map (it would stretch the limits to the
+    // origin).
+    if (!row.HasCoordinates())
+        return nullptr;
     ProjectList()->CheckAddProjectParams(project);
     TWClass_SitePlanObjects* objects = SitePlanObjects();
     auto* object = objects->AddClassToCollection<TWClass_SitePlanObject>();

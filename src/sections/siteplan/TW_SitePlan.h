@@ -104,8 +104,8 @@ class TWClass_SitePlan : public TW_Borlex, public IBorlexSceneProducer, public I
     void SitePlanStartStop();
     bool CanBreakoff() const;
     bool HasObjects() const;
-    // Adds the location of the project; none when the registry has no such location. A load that
-    // fails takes the new object out again and passes the error on.
+    // Adds the location of the project; none when the registry has no such location or it has no
+    // coordinates. A load that fails takes the new object out again and passes the error on.
     TWClass_SitePlanObject* AddSitePlanObject(const TWClass_ProjectParams& project, int32_t locationID);
     // The plan's objects become the rows of the table (fields "PRJ_ID" and "LOCID") of the database.
     void ObjectsFromTable(TWClass_Database& database, const TWClass_Table& objects);

@@ -69,6 +69,7 @@
 #include "sections/hooks/TSectionExportHook.h"
 #include "sections/hooks/TSectionsHook.h"
 #include "sections/hooks/TSingleFrameServicesHook.h"
+#include "sections/ui/TSectionToolsHook.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
 #include "shell/objectmanager/TWOM_QVNodes.h"
@@ -417,6 +418,7 @@ void BorlexUi_InstallHooks()
     TSectionExportHook::Install();
     TSectionDispatchHook::Install();
     TSectionElementKindsHook::Install();
+    TSectionToolsHook::Install();
     TChartsHooks::Install();
     TSingleFrameServicesHook::Install();
     TW_GraphicDocumentFactory::Install();

@@ -1,4 +1,5 @@
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/hooks/IBorlexSections.h"
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Databases.h"
@@ -254,8 +255,15 @@ void TWClass_Graphic::TreeViewUI_CreateChildNodes()
     // The quick settings the layout offers, with the live settings below them.
     if (TWClass_GraphicQVClasses* quickSettings = QVClasses())
         TreeViewUI_AddChildClass(quickSettings);
-    // The cross sections and site plans keep their data in the document but have no property pages
-    // yet: their nodes are left out until the section windows bring them, as are classes not built.
+    // The cross sections and site plans have their nodes once one of them has begun (its tools
+    // follow them); classes not built yet keep their data in the document but have no node.
+    const IBorlexSections& sections = IBorlexSections::Current();
+    if (TW_Borlex* master = MasterCross(); master && sections.WorkStarted(*master))
+        if (TW_Borlex* list = GetChildObject(PropSubSections))
+            TreeViewUI_AddChildClass(list);
+    if (TW_Borlex* master = MasterSitePlan(); master && sections.WorkStarted(*master))
+        if (TW_Borlex* list = GetChildObject(PropSubSiteplans))
+            TreeViewUI_AddChildClass(list);
     for (uint8_t ident : {PropGraphicExtConfig, PropGraphicObjects, PropGraphicUnitSystems}) {
         if (TW_Borlex* child = GetChildObject(ident); child && !child->ClassType().IsStandIn())
             TreeViewUI_AddChildClass(child);

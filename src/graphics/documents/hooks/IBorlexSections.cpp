@@ -30,6 +30,11 @@ int32_t IBorlexSections::AddQueryObjects(TW_Borlex&, const TWClass_WQResult&) co
     return 0;
 }
 
+TW_Borlex* IBorlexSections::ObjectsNode(const TW_Borlex&) const
+{
+    return nullptr;
+}
+
 bool IBorlexSections::WorkStarted(const TW_Borlex&) const
 {
     return false;

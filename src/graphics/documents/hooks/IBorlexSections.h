@@ -80,9 +80,11 @@ public:
     // Begins the item's work (a section's SectionStart, a plan's SitePlanStartStop); false when
     // the item is neither.
     virtual bool StartWork(TW_Borlex& item) const;
-    // Adds the result's objects with coordinates to a section; the number added. Raises when the
-    // database cannot be read; the objects added before stay.
+    // Adds the result's objects (a section only those with coordinates); the number added. Raises
+    // when the database cannot be read; the objects added before stay.
     virtual int32_t AddQueryObjects(TW_Borlex& item, const TWClass_WQResult& result) const;
+    // The node of the item's objects in its property tree (a section's or plan's objects); none.
+    virtual TW_Borlex* ObjectsNode(const TW_Borlex& item) const;
 
     // --- Sections ---------------------------------------------------------------------------------
     virtual bool MustShowFinishDialog(const TW_Borlex& section) const;

@@ -151,6 +151,12 @@ void TWGPaintForm::HighlightStarted()
     FHighlightTimer.start();
 }
 
+void TWGPaintForm::DocumentGoing()
+{
+    if (FDocumentGoingHandler)
+        FDocumentGoingHandler();
+}
+
 TWGPaintForm::~TWGPaintForm()
 {
     FModel.SetSink(nullptr);

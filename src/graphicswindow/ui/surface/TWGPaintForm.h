@@ -51,6 +51,8 @@ public:
     // code -1 with its code as the detail).
     using TNoticeHandler = std::function<void(int32_t code, int32_t detail)>;
     void SetNoticeHandler(TNoticeHandler handler) { FNoticeHandler = std::move(handler); }
+    // Told before the surface's document is replaced, while it still exists.
+    void SetDocumentGoingHandler(std::function<void()> handler) { FDocumentGoingHandler = std::move(handler); }
 
     // The tool (see the cursor table of the surface).
     void SetObjectType(uint16_t tool);
@@ -123,6 +125,7 @@ private:
     void PostCode(int32_t code, int32_t detail) override;
     void PostPropertyChange(int32_t code) override;
     void HighlightStarted() override;
+    void DocumentGoing() override;
 
     void SyncScrollBars();
     void RebuildPage();
@@ -148,6 +151,7 @@ private:
     std::unique_ptr<TGraphicMouseEditor> FEditor;
     TWClass_Graphic* FEditorGraphic = nullptr;
     TNoticeHandler FNoticeHandler;
+    std::function<void()> FDocumentGoingHandler;
     uint16_t FTool = ToolNull;
     // The page image and what of it must be drawn again; the zoom and scroll it was drawn for.
     QImage FPage;
