@@ -1,5 +1,6 @@
 #include "graphics/elements/symbols/ui/TWFRM_SimpleVectorSign.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_Geometry.h"
@@ -101,7 +102,8 @@ TWFRM_SimpleVectorSign::TWFRM_SimpleVectorSign(QWidget* owner) : TW3PropertyFram
         sign->DrawVectorPreview(dc, TWRect{rect.left(), rect.top(), rect.right(), rect.bottom()}, PreviewWide);
     };
 
-    connect(FCBSignTabs, &QComboBox::activated, this, [this] { LibraryChosen(); });
+    connect(FCBSignTabs, &QComboBox::activated, this,
+            [this] { ApplicationRunGuarded([this] { LibraryChosen(); }); });
     FSignBox->OnSgnChange = [this] { SignPicked(); };
     connect(FRBDefault, &QRadioButton::clicked, this, [this] {
         TWClass_GraphicSign* sign = Sign();
