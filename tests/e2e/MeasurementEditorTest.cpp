@@ -129,6 +129,20 @@ QStringList StoredSamples(const TWalkSite& site, const QString& invid)
     return rows;
 }
 
+// The water analysis's page clicked unless it is the active one; whether the editor shows its grid.
+bool ClickWaterAnalysisPage(TBorlexWindowDriver& driver, TMES_Editor& editor)
+{
+    const int wan = int(editor.PageDataTypes().indexOf(u"WAN"_s));
+    EXPECT_GE(wan, 0) << editor.PageDataTypes().join(u',').toStdString();
+    if (wan >= 0 && editor.ActiveDataType() != u"WAN"_s) {
+        QTabBar* pages = editor.Pages();
+        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(wan).center());
+        driver.Settle();
+    }
+    EXPECT_EQ(editor.ActiveDataType(), u"WAN"_s);
+    return editor.Grid() && editor.ActiveDataType() == u"WAN"_s;
+}
+
 // The program on its own database with the borehole "B 1" whose boreholes hold the water
 // analysis; the borehole selected and "Measurement data" pressed: the editor on the water
 // analysis's page (none when it did not come), and the borehole's measuring point.
@@ -159,15 +173,7 @@ TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QStrin
     if (!editor)
         return nullptr;
     EXPECT_EQ(editor->windowTitle(), LocalizedString(6210));
-    const int wan = int(editor->PageDataTypes().indexOf(u"WAN"_s));
-    EXPECT_GE(wan, 0) << editor->PageDataTypes().join(u',').toStdString();
-    if (wan >= 0 && editor->ActiveDataType() != u"WAN"_s) {
-        QTabBar* pages = editor->Pages();
-        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(wan).center());
-        driver.Settle();
-    }
-    EXPECT_EQ(editor->ActiveDataType(), u"WAN"_s);
-    return editor->Grid() && editor->ActiveDataType() == u"WAN"_s ? editor : nullptr;
+    return ClickWaterAnalysisPage(driver, *editor) ? editor : nullptr;
 }
 
 // Edit, insert and the new sample's name and date typed, Tab between them.
@@ -750,16 +756,8 @@ TEST(MeasurementEditor, AMeasuringPointNodeOpensTheEditorOnThatPoint)
     driver.Settle();
     TMES_Editor* editor = MeasurementEditor();
     ASSERT_NE(editor, nullptr) << "the measurement editor opened";
-    const int wan = int(editor->PageDataTypes().indexOf(u"WAN"_s));
-    ASSERT_GE(wan, 0) << editor->PageDataTypes().join(u',').toStdString();
-    if (editor->ActiveDataType() != u"WAN"_s) {
-        QTabBar* pages = editor->Pages();
-        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(wan).center());
-        driver.Settle();
-    }
-    ASSERT_EQ(editor->ActiveDataType(), u"WAN"_s);
+    ASSERT_TRUE(ClickWaterAnalysisPage(driver, *editor));
     TBorlexCxGrid* grid = editor->Grid();
-    ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->isColumnHidden(MesFld_INVID));
     StartSample(driver, *editor, habits, u"P1"_s);
     TabTo(driver, *grid, u"PH"_s);
