@@ -28,7 +28,18 @@
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "database/schema/TPJO_PrjDefObj.h"
+#include "querymodel/TW_WQConfig.h"
+#include "querymodel/TW_WQConfigWOM.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
+#include "shell/objectmanager/TWOMDB_MesPoint.h"
+#include "shell/objectmanager/TWOMDB_MesPoints.h"
+#include "shell/objectmanager/TWOMDB_MesQuery.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
+#include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>
@@ -118,6 +129,20 @@ QStringList StoredSamples(const TWalkSite& site, const QString& invid)
     return rows;
 }
 
+// The water analysis's page clicked unless it is the active one; whether the editor shows its grid.
+bool ClickWaterAnalysisPage(TBorlexWindowDriver& driver, TMES_Editor& editor)
+{
+    const int wan = int(editor.PageDataTypes().indexOf(u"WAN"_s));
+    EXPECT_GE(wan, 0) << editor.PageDataTypes().join(u',').toStdString();
+    if (wan >= 0 && editor.ActiveDataType() != u"WAN"_s) {
+        QTabBar* pages = editor.Pages();
+        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(wan).center());
+        driver.Settle();
+    }
+    EXPECT_EQ(editor.ActiveDataType(), u"WAN"_s);
+    return editor.Grid() && editor.ActiveDataType() == u"WAN"_s;
+}
+
 // The program on its own database with the borehole "B 1" whose boreholes hold the water
 // analysis; the borehole selected and "Measurement data" pressed: the editor on the water
 // analysis's page (none when it did not come), and the borehole's measuring point.
@@ -148,15 +173,7 @@ TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QStrin
     if (!editor)
         return nullptr;
     EXPECT_EQ(editor->windowTitle(), LocalizedString(6210));
-    const int wan = int(editor->PageDataTypes().indexOf(u"WAN"_s));
-    EXPECT_GE(wan, 0) << editor->PageDataTypes().join(u',').toStdString();
-    if (wan >= 0 && editor->ActiveDataType() != u"WAN"_s) {
-        QTabBar* pages = editor->Pages();
-        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(wan).center());
-        driver.Settle();
-    }
-    EXPECT_EQ(editor->ActiveDataType(), u"WAN"_s);
-    return editor->Grid() && editor->ActiveDataType() == u"WAN"_s ? editor : nullptr;
+    return ClickWaterAnalysisPage(driver, *editor) ? editor : nullptr;
 }
 
 // Edit, insert and the new sample's name and date typed, Tab between them.
@@ -573,6 +590,182 @@ TEST(MeasurementEditor, CalculatedValuesFollowAtOnceAndClipboardButtonsMoveCellT
     EXPECT_DOUBLE_EQ(sums[0].section(u'|', 1, 1).toDouble(), 25.2);
     EXPECT_EQ(PlainRows(site, u"SELECT SMPNAME FROM BORLEX_MES_MESREG WHERE DAT_TYPE = 'GWS'"_s),
               QStringList{u"W1"_s});
+}
+
+// The cations of a new sample typed (its sum's formula would copy the sample into the groundwater
+// levels), then the edit given up with Esc: the next sample posted is copied nowhere, the
+// cancelled one is not stored.
+TEST(MeasurementEditor, AnEditCancelledWithEscTakesItsCalculationsCopyWithIt)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, true);
+    ASSERT_NE(editor, nullptr);
+    const TOverwritingSumScope overwriting;
+    ASSERT_TRUE(overwriting.Found());
+    TBorlexCxGrid* grid = editor->Grid();
+    StartSample(driver, *editor, habits, u"W1"_s);
+    for (const auto& [field, value] : {std::pair{u"CA"_s, u"12,5"_s}, std::pair{u"MG"_s, u"3,2"_s},
+                                       std::pair{u"NA"_s, u"8,1"_s}, std::pair{u"K"_s, u"1,4"_s}}) {
+        TabTo(driver, *grid, field);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeKeys(driver, value);
+    }
+    PressKey(driver, Qt::Key_Tab);
+    ASSERT_NE(grid->FocusedRecord(), nullptr);
+    EXPECT_DOUBLE_EQ(grid->FocusedRecord()->GetValue(FieldIndex(*grid, u"SUMKAT"_s)).toDouble(), 25.2);
+    PressKey(driver, Qt::Key_Escape);
+    driver.Settle();
+    EXPECT_EQ(grid->model()->rowCount(), 0) << "the new sample went with its edit";
+
+    // The second sample only named and dated; its sum is never calculated.
+    ClickEditorButton(driver, *editor, MesTB_InsertLine);
+    ClickCell(driver, *grid, u"SMPNAME"_s);
+    TypeKeys(driver, u"W2"_s);
+    PressKey(driver, Qt::Key_Tab);
+    TypeKeys(driver, habits.Date(u"02.02.2024"_s));
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredSamples(site, invid), QStringList{u"W2|2024-02-02|<null>|<null>"_s});
+    EXPECT_EQ(PlainRows(site, u"SELECT SMPNAME FROM BORLEX_MES_MESREG WHERE DAT_TYPE = 'GWS'"_s),
+              QStringList());
+}
+
+// With highlighting on and the comparison list "EXAMPLE: Class I" kept for the water analysis, a
+// nitrate of 15 (above the list's limit) is drawn on the list's colour, one of 5 is not.
+TEST(MeasurementEditor, ValuesAboveTheChosenComparisonListAreHighlighted)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    const QString key = u"ChildWindows\\MesEdit\\"_s;
+    ExtReg_WriteString(key, u"WAN"_s, u"CompareList"_s, u"EXAMPLE: Class I"_s);
+    ExtReg_WriteInteger(key, u"WAN"_s, u"BelowLimitColor"_s, 1);
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid);
+    ASSERT_NE(editor, nullptr);
+    TBorlexCxGrid* grid = editor->Grid();
+    StartSample(driver, *editor, habits, u"W1"_s);
+    TabTo(driver, *grid, u"NO3"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"15"_s);
+    ClickEditorButton(driver, *editor, MesTB_InsertLine);
+    ClickCell(driver, *grid, u"SMPNAME"_s);
+    TypeKeys(driver, u"W2"_s);
+    PressKey(driver, Qt::Key_Tab);
+    TypeKeys(driver, habits.Date(u"02.02.2024"_s));
+    TabTo(driver, *grid, u"NO3"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"5"_s);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    TBorlexCxTableView& view = *grid->MainView();
+    ASSERT_EQ(view.RowCount(), 2);
+    const int nitrate = FieldIndex(*grid, u"NO3"_s);
+    const int w1 = view.RecordOfRow(0)->GetValue(MesFld_SMPNAME) == u"W1"_s ? 0 : 1;
+    const int w2 = 1 - w1;
+    // The focused row is drawn as selected: each row is looked at while the other is focused.
+    ClickEditorButton(driver, *editor, w2 == 0 ? MesTB_TopDS : MesTB_BottomDS);
+    EXPECT_EQ(view.CellDrawInfo(w1, nitrate).BackgroundColor, QColor(255, 199, 206));
+    ClickEditorButton(driver, *editor, w1 == 0 ? MesTB_TopDS : MesTB_BottomDS);
+    EXPECT_NE(view.CellDrawInfo(w2, nitrate).BackgroundColor, QColor(255, 199, 206));
+}
+
+namespace MeasurementEditorTestDetail {
+
+// The captions from the tree's top to the item.
+QStringList PathOf(QTreeWidgetItem* item)
+{
+    QStringList path;
+    for (; item; item = item->parent())
+        path.prepend(item->text(0));
+    return path;
+}
+
+// The item below (or at) the start that shows the node.
+QTreeWidgetItem* ItemOf(QTreeWidgetItem* start, const TW_Borlex* node)
+{
+    if (!start || !node)
+        return nullptr;
+    if (TBorlexTreeView::NodeData(start) == node)
+        return start;
+    for (int i = 0; i < start->childCount(); ++i)
+        if (QTreeWidgetItem* found = ItemOf(start->child(i), node))
+            return found;
+    return nullptr;
+}
+
+} // namespace MeasurementEditorTestDetail
+
+// The borehole's measuring point put into a measurement group of the project's measuring points
+// (the group made as the tree makes a stored one), the point selected and the editor opened by its
+// command: the page has no INVID column (the point is the one measuring point), a sample typed is
+// stored for the point.
+TEST(MeasurementEditor, AMeasuringPointNodeOpensTheEditorOnThatPoint)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site = StartOnEmbeddedDatabase(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(SaveNamedBorehole(driver, site));
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(AddWaterAnalysis(*physical));
+    const QStringList borehole = BoreholePath(driver, site, Name);
+    auto* boreholeNode = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(driver.Node(borehole)));
+    ASSERT_NE(boreholeNode, nullptr);
+    const QString invid = boreholeNode->PRJ_ID() +
+                          QString::number(boreholeNode->LOC_ID()).rightJustified(4, u'0') + u"BOH000"_s;
+    QTreeWidgetItem* projectItem = driver.Node(site.DatabasePath() + QStringList{site.ProjectCaption});
+    auto* project = dynamic_cast<TWOMDB_Project*>(TBorlexTreeView::NodeData(projectItem));
+    ASSERT_NE(project, nullptr);
+    TWOMDB_MesPoints* folder = project->GetMesPointsNode();
+    ASSERT_NE(folder, nullptr);
+    driver.ExpandNode(PathOf(ItemOf(projectItem, folder)));
+
+    auto definition = std::make_unique<TPJO_PrjDefObj>();
+    definition->Obj_Ident = 77;
+    definition->Obj_Desc = u"MESGROUP"_s;
+    definition->Obj_Name = u"Wells"_s;
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->SetQueryName(u"Wells"_s);
+    query->SetQueryExecuteType(wqqet_group);
+    query->SetQueryResultType(wqqrt_mes);
+    query->QueryResult()->CheckAddProject(boreholeNode->PRJ_ID(), site.ProjectCaption);
+    auto* member = query->QueryResult()->Objects()->AddClassToCollection<TWClass_WQResultObject>();
+    member->SetObjectType(tmofot_mespoint);
+    member->SetObjectIdent(invid);
+    member->SetVisName(Name);
+    query->QueryConfig()->ConfigWOM()->SetDetailsForChildsNodes(false);
+    definition->Obj_TWData = std::move(query);
+    TWOMDB_MesQuery* group = folder->AddMesQueryKnoten(definition.get(), -1);
+    ASSERT_NE(group, nullptr);
+    group->SetOwnedPrjDefObj(std::move(definition));
+    driver.ExpandNode(PathOf(ItemOf(projectItem, group)));
+    TWOMDB_MesPoint* point = group->GetMesPointNode(invid);
+    ASSERT_NE(point, nullptr);
+    QTreeWidgetItem* pointItem = ItemOf(projectItem, point);
+    ASSERT_NE(pointItem, nullptr);
+    driver.SelectNode(PathOf(pointItem));
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr) << "the measurement editor opened";
+    ASSERT_TRUE(ClickWaterAnalysisPage(driver, *editor));
+    TBorlexCxGrid* grid = editor->Grid();
+    EXPECT_TRUE(grid->isColumnHidden(MesFld_INVID));
+    StartSample(driver, *editor, habits, u"P1"_s);
+    TabTo(driver, *grid, u"PH"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"6,9"_s);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredSamples(site, invid), QStringList{u"P1|2024-02-01|6.9|<null>"_s});
 }
 
 // The water analysis's shortcut Ctrl+Shift+W for the lifetime of the scope.

@@ -1946,6 +1946,12 @@ bool TBorlexCxTableView::HandleKey(int key, Qt::KeyboardModifiers modifiers, boo
         FGrid.GoTo(key == Qt::Key_End ? 1 : 0);
         return true;
     }
+    // Esc outside a cell editor gives up the record's edit (the cell editor takes the first Esc
+    // for its own text).
+    if (key == Qt::Key_Escape && mods == Qt::NoModifier && !inEditor && FEditRecord) {
+        CancelEdit();
+        return true;
+    }
     if (key == Qt::Key_Insert && mods == Qt::NoModifier) {
         InsertRecordCommand();
         return true;

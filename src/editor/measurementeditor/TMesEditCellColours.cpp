@@ -2,6 +2,11 @@
 
 #include "editor/measurementeditor/TW_MesEdit_DatTypOptions.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "measurements/model/TW_CompList.h"
+#include "measurements/model/TW_CompListGroup.h"
+#include "measurements/model/TW_CompListGroups.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "schema/fields/TW_FieldDef.h"
 
 const QColor TMesEditCellColours::AlreadyShaded(216, 220, 237);
 const QColor TMesEditCellColours::FormulaOddRow(226, 237, 245);
@@ -45,4 +50,21 @@ bool TMesEditCellColours::CrossColour(bool laboratoryMode, bool emptyCell, QColo
         return false;
     colour = EmptyLaboratoryCell;
     return true;
+}
+
+const TWClass_CompList* TMesEditCellColours::ChosenCompareList(const TWClass_MeasurementDataType* dataType,
+                                                               const QString& entry)
+{
+    const qsizetype colon = entry.indexOf(u':');
+    if (!dataType || colon < 0 || !dataType->CompareLists())
+        return nullptr;
+    const TWClass_CompListGroup* group = dataType->CompareLists()->GROUP_Get(entry.left(colon).trimmed());
+    return group ? group->COMPLIST_Get(entry.mid(colon + 1).trimmed()) : nullptr;
+}
+
+bool TMesEditCellColours::ExceedsCompareList(const TWClass_CompList* list, const TWClass_Record& record,
+                                             const TWClass_FieldDef& fieldDef, int fieldIndex)
+{
+    const TWClass_CompListField* limit = list ? list->FIELD_Get(fieldDef.Field_Name()) : nullptr;
+    return limit && TWClass_CompListGroup::LISTCOMPARE_CalculateField(record, fieldDef, *limit, fieldIndex);
 }

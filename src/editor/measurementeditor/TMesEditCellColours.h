@@ -3,7 +3,11 @@
 #include <QColor>
 #include <QString>
 
+class TWClass_CompList;
+class TWClass_FieldDef;
+class TWClass_MeasurementDataType;
 class TWClass_MesEdit_DatTypOptions;
+class TWClass_Record;
 
 // What a cell of the measurement grid is drawn from.
 struct TMesEditCellFacts
@@ -35,6 +39,14 @@ public:
     // background, textColor and fontStyle come in as the grid would draw them.
     static void Decide(const TMesEditCellFacts& facts, const TWClass_MesEdit_DatTypOptions* options,
                        QColor& background, QColor& textColor, int& fontStyle);
+    // The comparison list an entry "group: list" names among the data type's lists (both names
+    // trimmed); none for an entry without ":" or names the data type does not have.
+    static const TWClass_CompList* ChosenCompareList(const TWClass_MeasurementDataType* dataType,
+                                                     const QString& entry);
+    // Whether the record's value of the field exceeds the list's limit for it (false where the
+    // list has no limit of that field).
+    static bool ExceedsCompareList(const TWClass_CompList* list, const TWClass_Record& record,
+                                   const TWClass_FieldDef& fieldDef, int fieldIndex);
     // In laboratory mode an empty cell is drawn grey.
     static bool CrossColour(bool laboratoryMode, bool emptyCell, QColor& colour);
 };

@@ -89,6 +89,11 @@ void TMesEditRecordPoster::RunFormulaActions(const TWClass_MeasurementDataType& 
     }
 }
 
+void TMesEditRecordPoster::ForgetFormulaActions()
+{
+    FData.FormulaActions.clear();
+}
+
 void TMesEditRecordPoster::DeleteRecord(const TWClass_MeasurementDataType& dataType, TWClass_Record& record)
 {
     FDatabase.MEASUREMENTS_RecordAction(dataType, record, {}, tecmd_delete);

@@ -44,6 +44,9 @@ public:
     // database as a new sample (fields matched by name, a new GUID). The list is emptied in every
     // case.
     void RunFormulaActions(const TWClass_MeasurementDataType& dataType, const TWClass_Record& record);
+    // Drops what the calculation of an edit asked for: the edit was cancelled or its record went,
+    // so nothing of it runs at the next post.
+    void ForgetFormulaActions();
     // Deletes the record's rows.
     void DeleteRecord(const TWClass_MeasurementDataType& dataType, TWClass_Record& record);
 

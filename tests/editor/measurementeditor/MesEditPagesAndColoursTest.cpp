@@ -2,6 +2,10 @@
 #include "editor/measurementeditor/TMesEditControlStatus.h"
 #include "editor/measurementeditor/TMesEditPageChoice.h"
 #include "editor/measurementeditor/TW_MesEdit_DatTypOptions.h"
+#include "measurements/model/TW_CompList.h"
+#include "measurements/model/TW_CompListGroup.h"
+#include "measurements/model/TW_CompListGroups.h"
+#include "measurements/model/TW_CompLists.h"
 
 #include "foundation/model/TW_StringList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
@@ -355,3 +359,26 @@ TEST(MesEditCellColours, EmptyCellsInLaboratoryMode)
 }
 
 } // namespace MesEditPagesAndColoursTest
+
+// The stored comparison-list entry names the group before its first ":" and the list after it.
+TEST(MesEditCellColours, TheStoredEntryChoosesTheComparisonList)
+{
+    auto dataType = TW_Borlex::CreateRoot<TWClass_MeasurementDataType>();
+    TWClass_CompListGroup* example = dataType->CompareLists()->AddGroup(u"EXAMPLE"_s, u"EX"_s);
+    const TWClass_CompList* first = example->CompLists()->AddList(u"Class I"_s);
+    const TWClass_CompList* second = example->CompLists()->AddList(u"Class II: strict"_s);
+    struct TCase
+    {
+        const char16_t* Entry;
+        const TWClass_CompList* Chosen;
+    };
+    const TCase cases[] = {
+        {u"EXAMPLE: Class I", first},  {u" EXAMPLE :Class I ", first}, {u"EXAMPLE: Class II: strict", second},
+        {u"EXAMPLE Class I", nullptr}, {u"EXAMPLE: Class IV", nullptr}, {u"OTHER: Class I", nullptr},
+        {u"", nullptr},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TMesEditCellColours::ChosenCompareList(dataType.get(), QString::fromUtf16(c.Entry)), c.Chosen)
+            << QString::fromUtf16(c.Entry).toStdString();
+    EXPECT_EQ(TMesEditCellColours::ChosenCompareList(nullptr, u"EXAMPLE: Class I"_s), nullptr);
+}

@@ -526,6 +526,7 @@ void TMES_Editor::ReleasePage()
     FTable.reset();
     FOriginalRecord.reset();
     FDataTypeOptions.reset();
+    FCompareList = nullptr;
     FDataType = nullptr;
     FActivePage = -1;
 }
@@ -553,6 +554,14 @@ void TMES_Editor::ActivatePage(int index)
     FOptions->SetLastDataType(dataType->Descriptor());
     FDataTypeOptions = TW_Borlex::CreateRoot<TWClass_MesEdit_DatTypOptions>();
     FDataTypeOptions->ReadFromRegistry(*dataType);
+    {
+        const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+        FCompareList = FDataTypeOptions->BelowLimitColor() && system
+                           ? TMesEditCellColours::ChosenCompareList(
+                                 system->DATATYPE_COMPLEX_FindDataType(dataType->Descriptor()),
+                                 FDataTypeOptions->CompListName())
+                           : nullptr;
+    }
     FTable = RecordTable(*dataType);
     const bool startText = FMesEditMode == tmemNoWOMSmpid;
     // The records of every measuring point of the node's investigation type (of the start text).
@@ -679,6 +688,16 @@ void TMES_Editor::WireGridEvents()
         FOriginalRecord = TW_Borlex::CreateRoot<TWClass_Record>();
         FOriginalRecord->AssignValues(*record);
     };
+    // A cancelled edit (Esc, the undo button, a new record left empty) or a deleted record takes
+    // the actions its calculation queued with it.
+    view.OnRecordCancel = [this](TBorlexCxTableView*, TWClass_Record*) {
+        if (FPoster)
+            FPoster->ForgetFormulaActions();
+    };
+    view.OnAfterDeleteRecord = [this](TBorlexCxTableView*) {
+        if (FPoster)
+            FPoster->ForgetFormulaActions();
+    };
     view.OnFocusedRecordChanged = [this](TBorlexCxTableView*, TWClass_Record* record, int) {
         FOriginalRecord.reset();
         if (record) {
@@ -716,6 +735,8 @@ void TMES_Editor::WireGridEvents()
         facts.LaboratoryMode = FLaborSolution;
         if (FLaborSolution && field >= MesFld_FirstParameter)
             facts.ValueCondition = record->MES_ValueCondition(field);
+        facts.ExceedsCompareList =
+            FCompareList && TMesEditCellColours::ExceedsCompareList(FCompareList, *record, *fieldDef, field);
         facts.Numeric = fieldDef->Field_Type() == u"N"_s;
         facts.ValueText = record->GetValue(field);
         TMesEditCellColours::Decide(facts, FDataTypeOptions.get(), background, textColor, fontStyle);

@@ -23,6 +23,7 @@ class TBorlexCxGrid;
 class TBorlexCxTableView;
 class TBorlexSpeedButton;
 class TMesEditRecordPoster;
+class TWClass_CompList;
 class TWClass_MesEdit_DatTypOptions;
 class TWClass_MesEdit_Options;
 class TWClass_MeasurementDataType;
@@ -181,6 +182,9 @@ private:
     bool FInSettingsChange = false;
     std::unique_ptr<TWClass_MesEdit_Options> FOptions;
     std::unique_ptr<TWClass_MesEdit_DatTypOptions> FDataTypeOptions;
+    // The comparison list whose excesses the grid highlights (of the system data type; none when
+    // the page highlights nothing).
+    const TWClass_CompList* FCompareList = nullptr;
     std::unique_ptr<TWClass_MesdataData> FMesdataData;
     std::unique_ptr<TMesEditRecordPoster> FPoster;
     std::unique_ptr<TWClass_Table> FTable;
