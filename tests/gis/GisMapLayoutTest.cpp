@@ -43,6 +43,8 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -67,6 +69,8 @@ protected:
     {
         RegisterBorlexClasses(Registry);
         RegisterGISClasses(Registry);
+        // The default symbols (the north arrow's) are read by the classes just registered.
+        Signs.emplace();
     }
     void SetUp() override
     {
@@ -110,10 +114,25 @@ protected:
         return list;
     }
 
+    // The A4 page at 150 dpi, drawn as a printer would.
+    QImage DrawPage()
+    {
+        QImage page(1240, 1754, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 150, 2100, 2970, page.rect());
+        TWO_DeviceContext dc(&painter);
+        TWL_DrawOptions options;
+        options.OutDest = WLDT_Printer;
+        options.ClipRect = TWRect{0, 0, 2100, 2970};
+        Picture->DrawToDevice(&dc, nullptr, world, options);
+        return page;
+    }
+
     TW_ClassRegistry Registry;
     TW_ClassRegistryScope Scope{Registry};
-    // The palettes and the default symbols (the north arrow's).
-    TW_SignRegistriesScope Signs;
+    // The palettes and the default symbols.
+    std::optional<TW_SignRegistriesScope> Signs;
     std::unique_ptr<TWClass_Graphic> Graphic;
     TWClass_DrawVarPicture* Picture = nullptr;
     TWClass_VEZO_MapLayout* Layout = nullptr;
@@ -192,6 +211,29 @@ TEST_F(GisMapLayout, TheMapRotationSelectorTakesAndGivesTheNorthArrowsAngle)
     Map->PrepareDrawBorlexClass(Item.get());
     EXPECT_DOUBLE_EQ(Viewer.Rotation(), -90);
     EXPECT_EQ(TWClass_DrawVarPicture::NorthArrowRotation(Layout->VEZO_NorthArrow().Angle), 2700);
+}
+
+// The north arrow's box (50, 50 from the element's corner, 70 x 70 units; at 150 dpi from pixel
+// 147, 207 to 189, 248) gets the arrow's dark strokes over the map only when the arrow is drawn.
+TEST_F(GisMapLayout, TheNorthArrowIsDrawnInItsBoxOverTheMap)
+{
+    Picture->SetExtention();
+    const QRect box = QRectF(250 * 150 / 254.0, 350 * 150 / 254.0, 70 * 150 / 254.0, 70 * 150 / 254.0).toRect();
+    const auto darkPixels = [&](const QImage& page) {
+        int dark = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (qGray(page.pixel(x, y)) < 80)
+                    ++dark;
+        return dark;
+    };
+    const QImage without = DrawPage();
+    EXPECT_TRUE(Picture->LastDrawOK);
+    Layout->NorthArrow()->SetDrawNorthArrow(true);
+    const QImage with = DrawPage();
+    EXPECT_EQ(darkPixels(without), 0);
+    // More than a tenth of the box: the arrow's filled half and its letter.
+    EXPECT_GT(darkPixels(with), box.width() * box.height() / 10);
 }
 
 TEST_F(GisMapLayout, APrintSelectionOfTwoWellsHidesTheOtherWells)
@@ -315,6 +357,7 @@ TEST_F(GisMapLayout, TheMapWithLegendScaleBarAndNorthArrowPrintsOnAPage)
     Layout->Legend()->SetOffset(1020, 0);
     Layout->ScaleBar()->SetDrawScaleBar(true);
     Layout->ScaleBar()->SetPosition(0, 530);
+    Layout->NorthArrow()->SetDrawNorthArrow(true);
     Picture->SetExtention();
 
     QTemporaryDir folder;
@@ -344,17 +387,7 @@ TEST_F(GisMapLayout, TheMapWithLegendScaleBarAndNorthArrowPrintsOnAPage)
     EXPECT_TRUE(text.Output.contains(u"Areas"_s)) << text.Output.toStdString();
     EXPECT_TRUE(text.Output.contains(u"Wells"_s)) << text.Output.toStdString();
 
-    QImage page(1240, 1754, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 150, 2100, 2970, page.rect());
-        TWO_DeviceContext dc(&painter);
-        TWL_DrawOptions options;
-        options.OutDest = WLDT_Printer;
-        options.ClipRect = TWRect{0, 0, 2100, 2970};
-        Picture->DrawToDevice(&dc, nullptr, world, options);
-    }
+    const QImage page = DrawPage();
     SaveGuidePicture(u"maps-in-layouts.png"_s, page);
     EXPECT_TRUE(ImageMatchesReference(page, u"gis-map-layout-a4"_s));
 }
