@@ -36,6 +36,8 @@
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextParams.h"
 #include "logs/elements/TW_DrawVarPicture.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -234,6 +236,62 @@ TEST_F(GisMapLayout, TheNorthArrowIsDrawnInItsBoxOverTheMap)
     EXPECT_EQ(darkPixels(without), 0);
     // More than a tenth of the box: the arrow's filled half and its letter.
     EXPECT_GT(darkPixels(with), box.width() * box.height() / 10);
+}
+
+// The shipped map page: A4 upright, the picture "Map" with legend, scale bar and north arrow. Shown
+// with the archive's map it prints to PDF with the layer names and a scale bar, the arrow in its box.
+TEST_F(GisMapLayout, TheShippedA4MapLayoutShowsTheMapWithItsExtras)
+{
+    Graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    Graphic->LoadFromFileExt(QStringLiteral(BORLEX_MAP_A4_LAYOUT), nullptr);
+    Picture = nullptr;
+    for (const auto& item : *Graphic->GraphicObjects())
+        if (auto* picture = dynamic_cast<TWClass_DrawVarPicture*>(item->AsBorlex()))
+            if (picture->Basic()->ElementName() == u"Map"_s)
+                Picture = picture;
+    ASSERT_NE(Picture, nullptr);
+    Layout = dynamic_cast<TWClass_VEZO_MapLayout*>(Picture->GetVEZOMapLayout());
+    ASSERT_NE(Layout, nullptr);
+    EXPECT_TRUE(Layout->Legend()->DrawLegend());
+    EXPECT_TRUE(Layout->ScaleBar()->DrawScaleBar());
+    EXPECT_TRUE(Layout->NorthArrow()->DrawNorthArrow());
+    EXPECT_EQ(Graphic->GraphicPage()->GetPageParams()->PageSizeX(), 2100);
+    EXPECT_EQ(Graphic->GraphicPage()->GetPageParams()->PageSizeY(), 2970);
+    Picture->PictureDataSource()->CurrentADCObject = Item.get();
+    Picture->SetExtention();
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"map.pdf"_s);
+    {
+        QPdfWriter writer(file);
+        writer.setResolution(150);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_PDF, 150, 2100, 2970, QRect());
+        TWO_DeviceContext dc(&painter);
+        TWL_DrawOptions options;
+        options.OutDest = WLDT_Printer;
+        options.ClipRect = TWRect{0, 0, 2100, 2970};
+        Picture->DrawToDevice(&dc, nullptr, world, options);
+        EXPECT_TRUE(Picture->LastDrawOK);
+    }
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(file)));
+    const TOutsideToolRun text = PdfToText(file);
+    ASSERT_TRUE(OutsideToolSucceeded(text));
+    EXPECT_TRUE(text.Output.contains(u"Areas"_s)) << text.Output.toStdString();
+    EXPECT_TRUE(text.Output.contains(u"Wells"_s)) << text.Output.toStdString();
+    EXPECT_TRUE(text.Output.contains(u" m"_s)) << text.Output.toStdString();
+
+    // The arrow's box: 50, 50 from the element's corner at 150, 200, 70 x 70 units.
+    const QImage page = DrawPage();
+    const QRect box = QRectF(200 * 150 / 254.0, 250 * 150 / 254.0, 70 * 150 / 254.0, 70 * 150 / 254.0).toRect();
+    int dark = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (qGray(page.pixel(x, y)) < 80)
+                ++dark;
+    EXPECT_GT(dark, box.width() * box.height() / 10);
 }
 
 TEST_F(GisMapLayout, APrintSelectionOfTwoWellsHidesTheOtherWells)
