@@ -116,6 +116,33 @@ protected:
         return list;
     }
 
+    // The A4 page as PDF at 150 dpi.
+    void PrintPage(const QString& file)
+    {
+        QPdfWriter writer(file);
+        writer.setResolution(150);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_PDF, 150, 2100, 2970, QRect());
+        TWO_DeviceContext dc(&painter);
+        TWL_DrawOptions options;
+        options.OutDest = WLDT_Printer;
+        options.ClipRect = TWRect{0, 0, 2100, 2970};
+        Picture->DrawToDevice(&dc, nullptr, world, options);
+    }
+    // The dark pixels of the page at 150 dpi in a box of layout units.
+    static int DarkPixels(const QImage& page, int x, int y, int wide, int high)
+    {
+        const double pixels = 150 / 254.0;
+        const QRect box = QRectF(x * pixels, y * pixels, wide * pixels, high * pixels).toRect();
+        int dark = 0;
+        for (int row = box.top(); row <= box.bottom(); ++row)
+            for (int column = box.left(); column <= box.right(); ++column)
+                if (qGray(page.pixel(column, row)) < 80)
+                    ++dark;
+        return dark;
+    }
     // The A4 page at 150 dpi, drawn as a printer would.
     QImage DrawPage()
     {
@@ -215,27 +242,17 @@ TEST_F(GisMapLayout, TheMapRotationSelectorTakesAndGivesTheNorthArrowsAngle)
     EXPECT_EQ(TWClass_DrawVarPicture::NorthArrowRotation(Layout->VEZO_NorthArrow().Angle), 2700);
 }
 
-// The north arrow's box (50, 50 from the element's corner, 70 x 70 units; at 150 dpi from pixel
-// 147, 207 to 189, 248) gets the arrow's dark strokes over the map only when the arrow is drawn.
+// The north arrow's box (50, 50 from the element's corner at 200, 300; 70 x 70 units) gets the arrow's dark strokes over the map only when the arrow is drawn.
 TEST_F(GisMapLayout, TheNorthArrowIsDrawnInItsBoxOverTheMap)
 {
     Picture->SetExtention();
-    const QRect box = QRectF(250 * 150 / 254.0, 350 * 150 / 254.0, 70 * 150 / 254.0, 70 * 150 / 254.0).toRect();
-    const auto darkPixels = [&](const QImage& page) {
-        int dark = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            for (int x = box.left(); x <= box.right(); ++x)
-                if (qGray(page.pixel(x, y)) < 80)
-                    ++dark;
-        return dark;
-    };
     const QImage without = DrawPage();
     EXPECT_TRUE(Picture->LastDrawOK);
     Layout->NorthArrow()->SetDrawNorthArrow(true);
     const QImage with = DrawPage();
-    EXPECT_EQ(darkPixels(without), 0);
-    // More than a tenth of the box: the arrow's filled half and its letter.
-    EXPECT_GT(darkPixels(with), box.width() * box.height() / 10);
+    EXPECT_EQ(DarkPixels(without, 250, 350, 70, 70), 0);
+    // More than a tenth of the box's 41 x 41 pixels: the arrow's filled half and its stem.
+    EXPECT_GT(DarkPixels(with, 250, 350, 70, 70), 41 * 41 / 10);
 }
 
 // The shipped map page: A4 upright, the picture "Map" with legend, scale bar and north arrow. Shown
@@ -262,20 +279,8 @@ TEST_F(GisMapLayout, TheShippedA4MapLayoutShowsTheMapWithItsExtras)
 
     QTemporaryDir folder;
     const QString file = folder.filePath(u"map.pdf"_s);
-    {
-        QPdfWriter writer(file);
-        writer.setResolution(150);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter(&writer);
-        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_PDF, 150, 2100, 2970, QRect());
-        TWO_DeviceContext dc(&painter);
-        TWL_DrawOptions options;
-        options.OutDest = WLDT_Printer;
-        options.ClipRect = TWRect{0, 0, 2100, 2970};
-        Picture->DrawToDevice(&dc, nullptr, world, options);
-        EXPECT_TRUE(Picture->LastDrawOK);
-    }
+    PrintPage(file);
+    EXPECT_TRUE(Picture->LastDrawOK);
     EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(file)));
     const TOutsideToolRun text = PdfToText(file);
     ASSERT_TRUE(OutsideToolSucceeded(text));
@@ -284,14 +289,7 @@ TEST_F(GisMapLayout, TheShippedA4MapLayoutShowsTheMapWithItsExtras)
     EXPECT_TRUE(text.Output.contains(u" m"_s)) << text.Output.toStdString();
 
     // The arrow's box: 50, 50 from the element's corner at 150, 200, 70 x 70 units.
-    const QImage page = DrawPage();
-    const QRect box = QRectF(200 * 150 / 254.0, 250 * 150 / 254.0, 70 * 150 / 254.0, 70 * 150 / 254.0).toRect();
-    int dark = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (qGray(page.pixel(x, y)) < 80)
-                ++dark;
-    EXPECT_GT(dark, box.width() * box.height() / 10);
+    EXPECT_GT(DarkPixels(DrawPage(), 200, 250, 70, 70), 41 * 41 / 10);
 }
 
 TEST_F(GisMapLayout, APrintSelectionOfTwoWellsHidesTheOtherWells)
@@ -420,20 +418,8 @@ TEST_F(GisMapLayout, TheMapWithLegendScaleBarAndNorthArrowPrintsOnAPage)
 
     QTemporaryDir folder;
     const QString file = folder.filePath(u"map.pdf"_s);
-    {
-        QPdfWriter writer(file);
-        writer.setResolution(150);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter(&writer);
-        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_PDF, 150, 2100, 2970, QRect());
-        TWO_DeviceContext dc(&painter);
-        TWL_DrawOptions options;
-        options.OutDest = WLDT_Printer;
-        options.ClipRect = TWRect{0, 0, 2100, 2970};
-        Picture->DrawToDevice(&dc, nullptr, world, options);
-        EXPECT_TRUE(Picture->LastDrawOK);
-    }
+    PrintPage(file);
+    EXPECT_TRUE(Picture->LastDrawOK);
     // Five segments and the label; the legend's top line, headline, separator, picture and text of
     // each of the two layers, its sides and bottom.
     EXPECT_EQ(Extras()->Count(), 5 + 1 + 1 + 2 * 4 + 3);
