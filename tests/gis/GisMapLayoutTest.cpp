@@ -36,12 +36,16 @@
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextParams.h"
 #include "logs/elements/TW_DrawVarPicture.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +71,8 @@ protected:
     {
         RegisterBorlexClasses(Registry);
         RegisterGISClasses(Registry);
+        // The default symbols (the north arrow's) are read by the classes just registered.
+        Signs.emplace();
     }
     void SetUp() override
     {
@@ -110,10 +116,52 @@ protected:
         return list;
     }
 
+    // The A4 page as PDF at 150 dpi.
+    void PrintPage(const QString& file)
+    {
+        QPdfWriter writer(file);
+        writer.setResolution(150);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_PDF, 150, 2100, 2970, QRect());
+        TWO_DeviceContext dc(&painter);
+        TWL_DrawOptions options;
+        options.OutDest = WLDT_Printer;
+        options.ClipRect = TWRect{0, 0, 2100, 2970};
+        Picture->DrawToDevice(&dc, nullptr, world, options);
+    }
+    // The dark pixels of the page at 150 dpi in a box of layout units.
+    static int DarkPixels(const QImage& page, int x, int y, int wide, int high)
+    {
+        const double pixels = 150 / 254.0;
+        const QRect box = QRectF(x * pixels, y * pixels, wide * pixels, high * pixels).toRect();
+        int dark = 0;
+        for (int row = box.top(); row <= box.bottom(); ++row)
+            for (int column = box.left(); column <= box.right(); ++column)
+                if (qGray(page.pixel(column, row)) < 80)
+                    ++dark;
+        return dark;
+    }
+    // The A4 page at 150 dpi, drawn as a printer would.
+    QImage DrawPage()
+    {
+        QImage page(1240, 1754, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 150, 2100, 2970, page.rect());
+        TWO_DeviceContext dc(&painter);
+        TWL_DrawOptions options;
+        options.OutDest = WLDT_Printer;
+        options.ClipRect = TWRect{0, 0, 2100, 2970};
+        Picture->DrawToDevice(&dc, nullptr, world, options);
+        return page;
+    }
+
     TW_ClassRegistry Registry;
     TW_ClassRegistryScope Scope{Registry};
-    // The palettes and the default symbols (the north arrow's).
-    TW_SignRegistriesScope Signs;
+    // The palettes and the default symbols.
+    std::optional<TW_SignRegistriesScope> Signs;
     std::unique_ptr<TWClass_Graphic> Graphic;
     TWClass_DrawVarPicture* Picture = nullptr;
     TWClass_VEZO_MapLayout* Layout = nullptr;
@@ -192,6 +240,56 @@ TEST_F(GisMapLayout, TheMapRotationSelectorTakesAndGivesTheNorthArrowsAngle)
     Map->PrepareDrawBorlexClass(Item.get());
     EXPECT_DOUBLE_EQ(Viewer.Rotation(), -90);
     EXPECT_EQ(TWClass_DrawVarPicture::NorthArrowRotation(Layout->VEZO_NorthArrow().Angle), 2700);
+}
+
+// The north arrow's box (50, 50 from the element's corner at 200, 300; 70 x 70 units) gets the arrow's dark strokes over the map only when the arrow is drawn.
+TEST_F(GisMapLayout, TheNorthArrowIsDrawnInItsBoxOverTheMap)
+{
+    Picture->SetExtention();
+    const QImage without = DrawPage();
+    EXPECT_TRUE(Picture->LastDrawOK);
+    Layout->NorthArrow()->SetDrawNorthArrow(true);
+    const QImage with = DrawPage();
+    EXPECT_EQ(DarkPixels(without, 250, 350, 70, 70), 0);
+    // More than a tenth of the box's 41 x 41 pixels: the arrow's filled half and its stem.
+    EXPECT_GT(DarkPixels(with, 250, 350, 70, 70), 41 * 41 / 10);
+}
+
+// The shipped map page: A4 upright, the picture "Map" with legend, scale bar and north arrow. Shown
+// with the archive's map it prints to PDF with the layer names and a scale bar, the arrow in its box.
+TEST_F(GisMapLayout, TheShippedA4MapLayoutShowsTheMapWithItsExtras)
+{
+    Graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    Graphic->LoadFromFileExt(QStringLiteral(BORLEX_MAP_A4_LAYOUT), nullptr);
+    Picture = nullptr;
+    for (const auto& item : *Graphic->GraphicObjects())
+        if (auto* picture = dynamic_cast<TWClass_DrawVarPicture*>(item->AsBorlex()))
+            if (picture->Basic()->ElementName() == u"Map"_s)
+                Picture = picture;
+    ASSERT_NE(Picture, nullptr);
+    Layout = dynamic_cast<TWClass_VEZO_MapLayout*>(Picture->GetVEZOMapLayout());
+    ASSERT_NE(Layout, nullptr);
+    EXPECT_TRUE(Layout->Legend()->DrawLegend());
+    EXPECT_TRUE(Layout->ScaleBar()->DrawScaleBar());
+    EXPECT_TRUE(Layout->NorthArrow()->DrawNorthArrow());
+    EXPECT_EQ(Graphic->GraphicPage()->GetPageParams()->PageSizeX(), 2100);
+    EXPECT_EQ(Graphic->GraphicPage()->GetPageParams()->PageSizeY(), 2970);
+    Picture->PictureDataSource()->CurrentADCObject = Item.get();
+    Picture->SetExtention();
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"map.pdf"_s);
+    PrintPage(file);
+    EXPECT_TRUE(Picture->LastDrawOK);
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(file)));
+    const TOutsideToolRun text = PdfToText(file);
+    ASSERT_TRUE(OutsideToolSucceeded(text));
+    EXPECT_TRUE(text.Output.contains(u"Areas"_s)) << text.Output.toStdString();
+    EXPECT_TRUE(text.Output.contains(u"Wells"_s)) << text.Output.toStdString();
+    EXPECT_TRUE(text.Output.contains(u" m"_s)) << text.Output.toStdString();
+
+    // The arrow's box: 50, 50 from the element's corner at 150, 200, 70 x 70 units.
+    EXPECT_GT(DarkPixels(DrawPage(), 200, 250, 70, 70), 41 * 41 / 10);
 }
 
 TEST_F(GisMapLayout, APrintSelectionOfTwoWellsHidesTheOtherWells)
@@ -315,24 +413,13 @@ TEST_F(GisMapLayout, TheMapWithLegendScaleBarAndNorthArrowPrintsOnAPage)
     Layout->Legend()->SetOffset(1020, 0);
     Layout->ScaleBar()->SetDrawScaleBar(true);
     Layout->ScaleBar()->SetPosition(0, 530);
+    Layout->NorthArrow()->SetDrawNorthArrow(true);
     Picture->SetExtention();
 
     QTemporaryDir folder;
     const QString file = folder.filePath(u"map.pdf"_s);
-    {
-        QPdfWriter writer(file);
-        writer.setResolution(150);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter(&writer);
-        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_PDF, 150, 2100, 2970, QRect());
-        TWO_DeviceContext dc(&painter);
-        TWL_DrawOptions options;
-        options.OutDest = WLDT_Printer;
-        options.ClipRect = TWRect{0, 0, 2100, 2970};
-        Picture->DrawToDevice(&dc, nullptr, world, options);
-        EXPECT_TRUE(Picture->LastDrawOK);
-    }
+    PrintPage(file);
+    EXPECT_TRUE(Picture->LastDrawOK);
     // Five segments and the label; the legend's top line, headline, separator, picture and text of
     // each of the two layers, its sides and bottom.
     EXPECT_EQ(Extras()->Count(), 5 + 1 + 1 + 2 * 4 + 3);
@@ -344,17 +431,7 @@ TEST_F(GisMapLayout, TheMapWithLegendScaleBarAndNorthArrowPrintsOnAPage)
     EXPECT_TRUE(text.Output.contains(u"Areas"_s)) << text.Output.toStdString();
     EXPECT_TRUE(text.Output.contains(u"Wells"_s)) << text.Output.toStdString();
 
-    QImage page(1240, 1754, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 150, 2100, 2970, page.rect());
-        TWO_DeviceContext dc(&painter);
-        TWL_DrawOptions options;
-        options.OutDest = WLDT_Printer;
-        options.ClipRect = TWRect{0, 0, 2100, 2970};
-        Picture->DrawToDevice(&dc, nullptr, world, options);
-    }
+    const QImage page = DrawPage();
     SaveGuidePicture(u"maps-in-layouts.png"_s, page);
     EXPECT_TRUE(ImageMatchesReference(page, u"gis-map-layout-a4"_s));
 }
