@@ -3,8 +3,12 @@
 #include "TextTestPrinters.h"
 
 #include "../QueryDatabaseSupport.h"
+#include "GroundDescriptionTestSupport.h"
 #include "database/schema/TPJO_PrjDefs.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "geotechnics/grounddescriptions/TUGLConfigs.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Borehole.h"
+#include "geotechnics/grounddescriptions/TW_UGL_ObjectGroundDescription.h"
 #include "queries/commands/TW_QueryMethod_LayerQuery.h"
 #include "queries/layerqueries/TW_SVQ_Classifications.h"
 #include "queries/layerqueries/TW_SVQ_Definitions.h"
@@ -265,6 +269,91 @@ TEST_P(LayerQueryExecution, EveryStoredVersionOfAVersionedLayerTableIsEvaluated)
     for (QString& bottom : bottoms)
         bottom = QString::number(bottom.toDouble());
     EXPECT_EQ(bottoms, (QStringList{u"2"_s, u"4.5"_s, u"5"_s}));
+}
+
+// An object type whose layer table is a ground description: the execution classifies the layers of
+// the object's described borehole, each main layer from the bottom of the one above.
+TEST_P(LayerQueryExecution, TheLayersOfAGroundDescriptionAreClassified)
+{
+    BORLEX_OPEN_QUERY_DATABASE();
+    const QString type = u"GDTYPE"_s;
+    const QString groundTable = u"GDESC"_s;
+    InstallGroundDescriptions();
+    TUGLConfigs::Current()->ClearUGLConfigs();
+    TUGLConfigs::Current()->AddUGL(groundTable, MinimalGroundConfiguration());
+    struct TConfigsCleared
+    {
+        ~TConfigsCleared() { TUGLConfigs::Current()->ClearUGLConfigs(); }
+    } configsCleared;
+    auto source = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    source->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(type);
+    AddObjectTestTable(*source, type, u"GDHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"SHORTNAME"_s, u"LONGNAME"_s});
+    TWClass_TableStructure* ground = AddObjectTestTable(*source, type, groundTable, 2, u"LOCDEPTN"_s, QString());
+    ground->Description()->SetIsClassData(true);
+    ground->Description()->SetLayerHasComponents(true);
+    TObjectDatabaseAccess access(Database());
+    access.OBJECT_PrepareObjectType(type, source.get(), u"PRJ001"_s,
+                                    TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->RUNTIME_InitialisationNewInProject(u"Test"_s, u"PRJ001"_s, 4, *Database().DatabaseOTD(), type);
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Described"_s, true);
+    auto* description =
+        dynamic_cast<TWClass_UGL_ObjectGroundDescription*>(object->TABLES_TableNeeded(groundTable)->TableClassData());
+    ASSERT_NE(description, nullptr);
+    auto* borehole = description->UGL_Boreholes()->AddClassToCollection<TWClass_UGL_Borehole>();
+    borehole->SetStandardGUID(1);
+    const struct
+    {
+        double Bottom;
+        uint16_t GroundType;
+        const char16_t* Soil;
+    } described[] = {{1.5, 1, u"sand"}, {4.25, 2, u"clay"}, {6.0, 1, u"sand"}, {7.5, 2, u"silt"}};
+    for (const auto& layer : described)
+        AddDescribedLayer(*borehole, layer.Bottom, layer.GroundType, QString::fromUtf16(layer.Soil));
+    object->TABLES_SetAllUpdStatus();
+    access.OBJECT_LOCREGCmd(tecmd_insert, *object);
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->InitLocTypeQuery(type, Database().OneTableSetPrefix());
+    auto runner = TW_Borlex::CreateRoot<TWClass_WQWOMQuery>();
+    runner->ExecuteWOMQuery(Database(), *query, nullptr, WQParamsSource(tsqps_DefaultValue));
+    ASSERT_EQ(query->ObjectCount(), 1);
+    // Definition 1 the sands, 2 the clays; the silt is neither.
+    auto layerQuery = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
+    layerQuery->SetObjectTypeDesc(type);
+    for (const QString& soil : {u"sand"_s, u"clay"_s}) {
+        auto* layer = layerQuery->Definitions()->Layers()->AddClassToCollection<TWClass_SVQ_Layer>();
+        layer->SetLayerName(soil);
+        layer->SetLayerDef(u"$UGL_0001_0001$ = '"_s + soil + u"'"_s);
+    }
+    auto* classification = layerQuery->Execute()->Classifications()->AddClassToCollection<TWClass_SVQ_Operation>();
+    classification->SetOperationName(u"Soils"_s);
+    classification->IDs()->AddID(0);
+    auto group = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    auto definitions = std::make_unique<TPJO_PrjDefs>();
+    uint16_t wlqID = 0;
+    bool cancelled = false;
+    const int32_t problems =
+        TWClass_QueryMethod_LayerQuery().Execute(Database(), nullptr, *query, wlqID, 0, QString(), group.get(), 1,
+                                                 TSVQ_Operation::wlqo_class, *layerQuery, *definitions, cancelled);
+    EXPECT_EQ(problems, 0) << ResultLines(*group).join(u'\n').toStdString();
+    EXPECT_FALSE(cancelled);
+    ASSERT_EQ(wlqID, 1);
+    std::unique_ptr<TWClass_Table> stored = TPJO_Database::CreateTableFromSystemStr(u"WLQLAYER"_s);
+    Database().ReadTableContent(u"SELECT * FROM "_s + Database().WDO_GetPrefixTabName(u"WLQ_LAYER"_s) +
+                                    u" WHERE LOCID = 4 AND WLQ_ID = 1 ORDER BY DEPTHTO"_s,
+                                *stored, {});
+    QStringList read;
+    for (int32_t r = 0; r < stored->RecordCount(); ++r) {
+        QStringList row;
+        for (const QString& field : {u"DEPTHFROM"_s, u"DEPTHTO"_s, u"THICKNESS"_s, u"RES_ID"_s, u"RES_ERR"_s})
+            row.append(QString::number(stored->GetRecord(r)->GetValue(field).trimmed().toDouble()));
+        read.append(row.join(u' '));
+    }
+    // Tops from the bottoms above, thicknesses their differences; the silt gets no definition.
+    EXPECT_EQ(read, (QStringList{u"0 1.5 1.5 1 0"_s, u"1.5 4.25 2.75 2 0"_s, u"4.25 6 1.75 1 0"_s,
+                                 u"6 7.5 1.5 0 0"_s}));
 }
 
 BORLEX_INSTANTIATE_QUERY_BACKEND_TESTS(LayerQueryExecution);
