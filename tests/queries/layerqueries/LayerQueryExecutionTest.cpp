@@ -160,8 +160,9 @@ TEST_P(LayerQueryExecution, ACancelLeavesNothingOfTheExecution)
 // server takes its transaction back, so the tables hold what a completed run left before.
 TEST_P(LayerQueryExecution, AServerThatGoesAwayLeavesTheTablesAsBefore)
 {
-    if (GetParam() != TTestBackend::PostgreSQL)
-        GTEST_SKIP() << "the server ends the session here";
+    if (GetParam() == TTestBackend::SQLite)
+        GTEST_SKIP() << "a database file has no server session to end";
+    const bool pg = GetParam() == TTestBackend::PostgreSQL;
     BORLEX_OPEN_QUERY_DATABASE();
     std::unique_ptr<TWClass_WQQuery> query = Boreholes();
     std::unique_ptr<TWClass_SVQ_LayerQuery> layerQuery = Sep3Query();
@@ -186,15 +187,19 @@ TEST_P(LayerQueryExecution, AServerThatGoesAwayLeavesTheTablesAsBefore)
     const QStringList before = counts();
     EXPECT_EQ(before, (QStringList{u"1"_s, u"2"_s, u"0"_s, u"1"_s}));
 
-    QStringList pid;
-    Database().GetValueListUserSQL(u"SELECT pg_backend_pid()"_s, pid);
-    ASSERT_EQ(pid.size(), 1);
+    const QString session =
+        Database().GetFieldValueUserSQL(pg ? u"SELECT pg_backend_pid()"_s : u"SELECT CONNECTION_ID()"_s);
+    ASSERT_FALSE(session.isEmpty());
     int asked = 0;
     const TUserAbortRequestedHook previous = SetUserAbortRequestedHook([&] {
         if (++asked == 2) {
-            QStringList ended;
-            observer->GetValueListUserSQL(u"SELECT pg_terminate_backend("_s + pid.value(0) + u")"_s, ended);
-            EXPECT_EQ(ended, QStringList{u"true"_s}) << "the program's session was not ended";
+            if (pg) {
+                QStringList ended;
+                observer->GetValueListUserSQL(u"SELECT pg_terminate_backend("_s + session + u")"_s, ended);
+                EXPECT_EQ(ended, QStringList{u"true"_s}) << "the program's session was not ended";
+            } else {
+                observer->ExecuteSQL(u"KILL "_s + session);
+            }
         }
         return false;
     });
