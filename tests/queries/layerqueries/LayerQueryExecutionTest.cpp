@@ -37,6 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace LayerQueryExecutionTest {
@@ -54,22 +57,61 @@ protected:
         runner->ExecuteWOMQuery(Database(), *query, nullptr, WQParamsSource(tsqps_DefaultValue));
         return query;
     }
+    // Saves the new object; the query of the objects of its type.
+    std::unique_ptr<TWClass_WQQuery> SavedAsTheOnlyObjectOfItsType(TObjectDatabaseAccess& access,
+                                                                  TWClass_BorlexObject& object)
+    {
+        object.TABLES_SetAllUpdStatus();
+        access.OBJECT_LOCREGCmd(tecmd_insert, object);
+        access.OBJECT_SaveData(object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+        auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+        query->InitLocTypeQuery(object.ObjectDescriptor(), Database().OneTableSetPrefix());
+        auto runner = TW_Borlex::CreateRoot<TWClass_WQWOMQuery>();
+        runner->ExecuteWOMQuery(Database(), *query, nullptr, WQParamsSource(tsqps_DefaultValue));
+        return query;
+    }
     // A query of the SEP 3 type with two classifications and a classification of both.
     static std::unique_ptr<TWClass_SVQ_LayerQuery> Sep3Query()
     {
-        auto layerQuery = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
-        layerQuery->SetObjectTypeDesc(u"ABDBSEP3"_s);
+        std::unique_ptr<TWClass_SVQ_LayerQuery> layerQuery =
+            ClassifyingQuery(u"ABDBSEP3"_s, {{u"Sand"_s, u"$0:"_s}, {u"Gravel"_s, u"$0:"_s}});
         layerQuery->SourceFile = u"/data/SAND.WLQ"_s;
-        for (const QString& name : {u"Sand"_s, u"Gravel"_s}) {
+        return layerQuery;
+    }
+    // A query of the type with the definitions (name, condition) and the classification 1 "Soils"
+    // of all of them.
+    static std::unique_ptr<TWClass_SVQ_LayerQuery>
+    ClassifyingQuery(const QString& type, std::initializer_list<std::pair<QString, QString>> layers)
+    {
+        auto layerQuery = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
+        layerQuery->SetObjectTypeDesc(type);
+        for (const auto& [name, condition] : layers) {
             auto* layer = layerQuery->Definitions()->Layers()->AddClassToCollection<TWClass_SVQ_Layer>();
             layer->SetLayerName(name);
-            layer->SetLayerDef(u"$0:"_s);
+            layer->SetLayerDef(condition);
         }
         auto* classification =
             layerQuery->Execute()->Classifications()->AddClassToCollection<TWClass_SVQ_Operation>();
         classification->SetOperationName(u"Soils"_s);
         classification->IDs()->AddID(0);
         return layerQuery;
+    }
+    // A completed execution of classification 1 over the objects of the query.
+    struct TRun
+    {
+        std::unique_ptr<TWClass_WQQuery> Group = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+        std::unique_ptr<TPJO_PrjDefs> Definitions = std::make_unique<TPJO_PrjDefs>();
+        uint16_t WlqID = 0;
+        bool Cancelled = false;
+        int32_t Problems = 0;
+    };
+    TRun Classify(TWClass_WQQuery& query, TWClass_SVQ_LayerQuery& layerQuery)
+    {
+        TRun run;
+        run.Problems = TWClass_QueryMethod_LayerQuery().Execute(Database(), nullptr, query, run.WlqID, 0, QString(),
+                                                                run.Group.get(), 1, TSVQ_Operation::wlqo_class,
+                                                                layerQuery, *run.Definitions, run.Cancelled);
+        return run;
     }
     int Rows(const QString& table, const QString& where = QString())
     {
@@ -244,27 +286,13 @@ TEST_P(LayerQueryExecution, EveryStoredVersionOfAVersionedLayerTableIsEvaluated)
         for (qsizetype f = 0; f < values.size(); ++f)
             record.SetValue(2 + f, values[f]);
     }
-    object->TABLES_SetAllUpdStatus();
-    access.OBJECT_LOCREGCmd(tecmd_insert, *object);
-    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
-
-    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
-    query->InitLocTypeQuery(type, Database().OneTableSetPrefix());
-    auto runner = TW_Borlex::CreateRoot<TWClass_WQWOMQuery>();
-    runner->ExecuteWOMQuery(Database(), *query, nullptr, WQParamsSource(tsqps_DefaultValue));
+    std::unique_ptr<TWClass_WQQuery> query = SavedAsTheOnlyObjectOfItsType(access, *object);
     ASSERT_EQ(query->ObjectCount(), 1);
-    std::unique_ptr<TWClass_SVQ_LayerQuery> layerQuery = Sep3Query();
-    auto group = TW_Borlex::CreateRoot<TWClass_WQQuery>();
-    auto definitions = std::make_unique<TPJO_PrjDefs>();
-    uint16_t wlqID = 0;
-    bool cancelled = false;
-    const int32_t problems =
-        TWClass_QueryMethod_LayerQuery().Execute(Database(), nullptr, *query, wlqID, 0, QString(), group.get(), 1,
-                                                 TSVQ_Operation::wlqo_class, *layerQuery, *definitions, cancelled);
+    const TRun run = Classify(*query, *Sep3Query());
     // Both definitions hold for every layer: each version is one problem of layers of more than one
     // result, and the object is in the group once.
-    EXPECT_EQ(problems, 2);
-    const QStringList lines = ResultLines(*group);
+    EXPECT_EQ(run.Problems, 2);
+    const QStringList lines = ResultLines(*run.Group);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines.first().endsWith(u"|DUPLIDS: Versions"_s)) << lines.first().toStdString();
     QStringList bottoms;
@@ -315,36 +343,14 @@ TEST_P(LayerQueryExecution, TheLayersOfAGroundDescriptionAreClassified)
     } described[] = {{1.5, 1, u"sand"}, {4.25, 2, u"clay"}, {6.0, 1, u"sand"}, {7.5, 2, u"silt"}};
     for (const auto& layer : described)
         AddDescribedLayer(*borehole, layer.Bottom, layer.GroundType, QString::fromUtf16(layer.Soil));
-    object->TABLES_SetAllUpdStatus();
-    access.OBJECT_LOCREGCmd(tecmd_insert, *object);
-    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
-
-    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
-    query->InitLocTypeQuery(type, Database().OneTableSetPrefix());
-    auto runner = TW_Borlex::CreateRoot<TWClass_WQWOMQuery>();
-    runner->ExecuteWOMQuery(Database(), *query, nullptr, WQParamsSource(tsqps_DefaultValue));
+    std::unique_ptr<TWClass_WQQuery> query = SavedAsTheOnlyObjectOfItsType(access, *object);
     ASSERT_EQ(query->ObjectCount(), 1);
     // Definition 1 the sands, 2 the clays; the silt is neither.
-    auto layerQuery = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
-    layerQuery->SetObjectTypeDesc(type);
-    for (const QString& soil : {u"sand"_s, u"clay"_s}) {
-        auto* layer = layerQuery->Definitions()->Layers()->AddClassToCollection<TWClass_SVQ_Layer>();
-        layer->SetLayerName(soil);
-        layer->SetLayerDef(u"$UGL_0001_0001$ = '"_s + soil + u"'"_s);
-    }
-    auto* classification = layerQuery->Execute()->Classifications()->AddClassToCollection<TWClass_SVQ_Operation>();
-    classification->SetOperationName(u"Soils"_s);
-    classification->IDs()->AddID(0);
-    auto group = TW_Borlex::CreateRoot<TWClass_WQQuery>();
-    auto definitions = std::make_unique<TPJO_PrjDefs>();
-    uint16_t wlqID = 0;
-    bool cancelled = false;
-    const int32_t problems =
-        TWClass_QueryMethod_LayerQuery().Execute(Database(), nullptr, *query, wlqID, 0, QString(), group.get(), 1,
-                                                 TSVQ_Operation::wlqo_class, *layerQuery, *definitions, cancelled);
-    EXPECT_EQ(problems, 0) << ResultLines(*group).join(u'\n').toStdString();
-    EXPECT_FALSE(cancelled);
-    ASSERT_EQ(wlqID, 1);
+    const TRun run = Classify(*query, *ClassifyingQuery(type, {{u"sand"_s, u"$UGL_0001_0001$ = 'sand'"_s},
+                                                              {u"clay"_s, u"$UGL_0001_0001$ = 'clay'"_s}}));
+    EXPECT_EQ(run.Problems, 0) << ResultLines(*run.Group).join(u'\n').toStdString();
+    EXPECT_FALSE(run.Cancelled);
+    ASSERT_EQ(run.WlqID, 1);
     std::unique_ptr<TWClass_Table> stored = TPJO_Database::CreateTableFromSystemStr(u"WLQLAYER"_s);
     Database().ReadTableContent(u"SELECT * FROM "_s + Database().WDO_GetPrefixTabName(u"WLQ_LAYER"_s) +
                                     u" WHERE LOCID = 4 AND WLQ_ID = 1 ORDER BY DEPTHTO"_s,
