@@ -57,6 +57,19 @@ protected:
         runner->ExecuteWOMQuery(Database(), *query, nullptr, WQParamsSource(tsqps_DefaultValue));
         return query;
     }
+    // The object type made from the source in PRJ001 and a new object 4 of it with the long name.
+    std::unique_ptr<TWClass_BorlexObject> NewObjectOfType(TObjectDatabaseAccess& access,
+                                                          TWClass_ObjectTypeDefinitions& source,
+                                                          const QString& longName)
+    {
+        const QString type = source.ObjectTypes()->ObjectType(0)->Descriptor();
+        access.OBJECT_PrepareObjectType(type, &source, u"PRJ001"_s,
+                                        TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        object->RUNTIME_InitialisationNewInProject(u"Test"_s, u"PRJ001"_s, 4, *Database().DatabaseOTD(), type);
+        object->GENDATA_SetFieldContent(u"LONGNAME"_s, longName, true);
+        return object;
+    }
     // Saves the new object; the query of the objects of its type.
     std::unique_ptr<TWClass_WQQuery> SavedAsTheOnlyObjectOfItsType(TObjectDatabaseAccess& access,
                                                                   TWClass_BorlexObject& object)
@@ -270,11 +283,7 @@ TEST_P(LayerQueryExecution, EveryStoredVersionOfAVersionedLayerTableIsEvaluated)
         ->Description()
         ->SetLayerHasComponents(true);
     TObjectDatabaseAccess access(Database());
-    access.OBJECT_PrepareObjectType(type, source.get(), u"PRJ001"_s,
-                                    TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
-    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-    object->RUNTIME_InitialisationNewInProject(u"Test"_s, u"PRJ001"_s, 4, *Database().DatabaseOTD(), type);
-    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Versions"_s, true);
+    std::unique_ptr<TWClass_BorlexObject> object = NewObjectOfType(access, *source, u"Versions"_s);
     for (const QString& version : {u"1"_s, u"2"_s, u"3"_s})
         object->TABLES_TableNeeded(u"S3TITLES"_s)->AppendObjectRecord(false)->SetValue(2, version);
     // Fields from 2 on: version, layer id, counter, from, to, petrography. Version 3 has no layers.
@@ -325,11 +334,7 @@ TEST_P(LayerQueryExecution, TheLayersOfAGroundDescriptionAreClassified)
     ground->Description()->SetIsClassData(true);
     ground->Description()->SetLayerHasComponents(true);
     TObjectDatabaseAccess access(Database());
-    access.OBJECT_PrepareObjectType(type, source.get(), u"PRJ001"_s,
-                                    TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
-    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-    object->RUNTIME_InitialisationNewInProject(u"Test"_s, u"PRJ001"_s, 4, *Database().DatabaseOTD(), type);
-    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Described"_s, true);
+    std::unique_ptr<TWClass_BorlexObject> object = NewObjectOfType(access, *source, u"Described"_s);
     auto* description =
         dynamic_cast<TWClass_UGL_ObjectGroundDescription*>(object->TABLES_TableNeeded(groundTable)->TableClassData());
     ASSERT_NE(description, nullptr);
