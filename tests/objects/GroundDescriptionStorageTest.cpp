@@ -1,13 +1,11 @@
 // The ground descriptions of a stored object: its class data written to the database and read
 // back unchanged, on every backend.
+#include "GroundDescriptionTestSupport.h"
 #include "ObjectLifeCycleSupport.h"
 
 #include "geotechnics/grounddescriptions/TUGLConfigs.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Borehole.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf.h"
-#include "geotechnics/grounddescriptions/TW_UGL_Conf_GroundType.h"
-#include "geotechnics/grounddescriptions/TW_UGL_Conf_Property.h"
-#include "geotechnics/grounddescriptions/TW_UGL_Conf_PropertyLink.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_Standard.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Description.h"
 #include "geotechnics/grounddescriptions/TW_UGL_GroundType.h"
@@ -41,22 +39,6 @@ void BuildGroundSchema(TPJO_Database& setup)
     AddProject(setup, Project);
 }
 
-std::unique_ptr<TWClass_UGL_Conf> Configuration()
-{
-    auto configuration = TW_Borlex::CreateRoot<TWClass_UGL_Conf>();
-    auto* standard = configuration->UGL_Conf_Standards()->AddClassToCollection<TWClass_UGL_Conf_Standard>();
-    standard->SetGUID(1);
-    standard->SetName(u"Example"_s);
-    auto* property = standard->UGL_Conf_Properties()->AddClassToCollection<TWClass_UGL_Conf_Property>();
-    property->SetGUID(1);
-    property->SetName(u"Principal soil type"_s);
-    auto* type = standard->UGL_Conf_GroundTypes()->AddClassToCollection<TWClass_UGL_Conf_GroundType>();
-    type->SetGUID(1);
-    type->SetName(u"Coarse soil"_s);
-    type->UGL_Conf_PropertyLinks()->AddClassToCollection<TWClass_UGL_Conf_PropertyLink>()->SetGUID(1);
-    return configuration;
-}
-
 class GroundDescriptionStorage : public TObjectLifeCycleTest
 {
 protected:
@@ -65,7 +47,7 @@ protected:
         TObjectLifeCycleTest::SetUp();
         InstallGroundDescriptions();
         TUGLConfigs::Current()->ClearUGLConfigs();
-        TUGLConfigs::Current()->AddUGL(GroundTable, Configuration());
+        TUGLConfigs::Current()->AddUGL(GroundTable, MinimalGroundConfiguration());
     }
     void TearDown() override
     {
@@ -91,13 +73,9 @@ TEST_P(GroundDescriptionStorage, TheDescriptionsReadBackUnchanged)
     ASSERT_NE(description, nullptr);
     auto* borehole = description->UGL_Boreholes()->AddClassToCollection<TWClass_UGL_Borehole>();
     borehole->SetStandardGUID(1);
-    TWClass_UGL_Layer* layer = borehole->LayerData()->AddLayer(2.5);
+    TWClass_UGL_Layer* layer = &AddDescribedLayer(*borehole, 2.5, 1, u"sand"_s);
     layer->SetDescription(u"Dense, brown SAND <with> \"cobbles\" & gravel, Ölsand."_s);
     layer->SetGroundUnit(u"Terrace"_s);
-    TWClass_UGL_GroundType* type = layer->UGL_Description()->MainGroundType();
-    type->SetGroundTypeGUID(1);
-    type->PrepareNeededProperties(1, true);
-    type->UGL_Properties()->Item(0)->SetPropValue(u"sand"_s);
     auto* remark = layer->UGL_SubLayers()->AddClassToCollection<TWClass_UGL_SubLayer>();
     remark->SetTopDefined(true);
     remark->SetTop(1.25);
