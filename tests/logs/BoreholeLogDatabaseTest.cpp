@@ -236,6 +236,57 @@ TEST_P(BoreholeLogDatabase, B1PrintsAsAPdfAndAPictureTheToolsRead)
     EXPECT_GT(NonWhite(Colours(picture, 1690, DepthY(3.2), 1990, DepthY(5.8))), 100);
 }
 
+// B1 with its cone resistance "qc" stored in the default borehole type's data-sequence tables,
+// printed through the installed curve log: the curve column draws the first data sequence, filled
+// to its axis; its automatic value axis runs 0 to 30 MPa (main ticks 0, 10, 20, 30).
+TEST_P(BoreholeLogDatabase, B1PrintsTheCurveLogWithItsConeResistance)
+{
+    const TFixtureBorehole b1 = ReadFixture(u"B1.tsv"_s);
+    ASSERT_EQ(b1.DataSequences.size(), 1u);
+    ASSERT_EQ(b1.DataSequences.front().second.size(), 20u);
+    OPEN_OR_END({b1});
+    Layout = QFileInfo(Layout).absoluteDir().filePath(u"BOREHOLE_LOG_CURVE.WLO"_s);
+    ASSERT_TRUE(QFileInfo::exists(Layout));
+    const QString pdf = FDir.filePath(u"B1-curve.pdf"_s);
+    const QString png = FDir.filePath(u"B1-curve.png"_s);
+    EXPECT_EQ(Print(pdf, TLayoutPrintFormat::Pdf), 1);
+    EXPECT_EQ(Print(png, TLayoutPrintFormat::Png), 1);
+
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    const TOutsideToolRun info = PdfInfo(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(info));
+    for (const QString& line : {u"Pages: +1\n"_s, u"Title: +Borehole log with measured curve\n"_s})
+        EXPECT_TRUE(info.Output.contains(QRegularExpression(line))) << line.toStdString() << "\n"
+                                                                    << info.Output.toStdString();
+    TOutsideToolRun fontRun;
+    for (const auto& [name, embedded] : PdfFonts(pdf, fontRun))
+        EXPECT_TRUE(embedded) << name.toStdString();
+    EXPECT_TRUE(OutsideToolSucceeded(fontRun));
+    const TOutsideToolRun text = PdfToText(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(text));
+    for (const QString& word : {u"\\bqc\\b"_s, u"\\b10\\.0\\b"_s, u"\\b20\\.0\\b"_s, u"\\b30\\.0\\b"_s,
+                                u"\\b0\\.30\\b"_s, u"\\b2\\.10\\b"_s, u"\\b4\\.80\\b"_s, u"\\b7\\.50\\b"_s,
+                                u"\\b10\\.00\\b"_s})
+        EXPECT_TRUE(text.Output.contains(QRegularExpression(word))) << word.toStdString() << "\n"
+                                                                    << text.Output.toStdString();
+
+    const QImage written(png);
+    ASSERT_EQ(written.size(), QSize(1000, 1414));
+    QImage picture(written.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter paper(&picture);
+        paper.drawImage(0, 0, written);
+    }
+    // The curve column from 980, 900 wide; between its grid lines (every 5 MPa and 0.5 m) at
+    // 12.5 MPa the fill reaches past 3.25 m (between 21.3 and 24.8 MPa) and not 8.25 m (1.2, 1.3).
+    const int32_t x = 980 + 900 * 125 / 300;
+    EXPECT_GT(NonWhite(Colours(picture, x - 10, DepthY(3.25) - 5, x + 10, DepthY(3.25) + 5)), 20);
+    EXPECT_EQ(NonWhite(Colours(picture, x - 10, DepthY(8.25) - 5, x + 10, DepthY(8.25) + 5)), 0);
+    // Left of the axis's first main tick the fill reaches every depth of the sequence.
+    EXPECT_GT(NonWhite(Colours(picture, 985, DepthY(8.25) - 5, 990, DepthY(8.25) + 5)), 2);
+}
+
 // 28 m at 1:100 on a 16 m column: two pages, the second going on where the first ends (its break
 // at the bottom of the layer at 15 m, which both pages label).
 TEST_P(BoreholeLogDatabase, B2RunsOverTwoPages)

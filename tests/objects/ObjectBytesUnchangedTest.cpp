@@ -131,6 +131,9 @@ TEST(ObjectBytesUnchanged, TheDefaultSystemLibraryIsReadAndWrittenInItsOwnBytes)
         // The import filters keep the older generation's format, which holds no records.
         if (bytes.mid(4, 15) == "Borlex20-IXFLTS")
             continue;
+        // The data-sequence types are class XML, read by their holder (tests/schema).
+        if (bytes.startsWith("<?xml"))
+            continue;
         // Every file starts with its type header (class id, identifier, version) before the record.
         ASSERT_GT(bytes.size(), 4);
         const qsizetype header = 4 + qFromLittleEndian<uint16_t>(bytes.constData() + 2) + 2;

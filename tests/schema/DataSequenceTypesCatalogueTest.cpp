@@ -220,4 +220,20 @@ TEST_F(DataSequenceTypesCatalogue, ADamagedFileChangesNothing)
     }
 }
 
+// The first start's system library gives the default borehole type the sounding type "qc": its
+// name and unit are what captions and legends of a measured curve read.
+TEST_F(DataSequenceTypesCatalogue, TheDefaultBoreholeTypeKnowsTheConeResistance)
+{
+    QFile installed(u":/syslib/BOREHOLE_SNDTYPES.SYS"_s);
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    WriteFile(u"BOREHOLE_SNDTYPES.SYS"_s, installed.readAll());
+    auto holder = TW_Borlex::CreateRoot<TWClass_DataSequenceTypesHolder>();
+    holder->LoadByObjecttypeDesc(u"BOREHOLE"_s);
+    const TWClass_DataSequenceType* type = holder->FindTypeByFullSNDName(u"qc"_s);
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->Name(), u"Cone resistance"_s);
+    EXPECT_EQ(type->FieldDef()->Field_Unit(), u"MPa"_s);
+    EXPECT_EQ(holder->CountTypes(), 1);
+}
+
 } // namespace DataSequenceTypesCatalogueTestCases

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace LayerColumnFixture {
@@ -45,6 +47,13 @@ TFixtureBorehole ReadFixture(const QString& fileName)
             borehole.WellParts.push_back({cells[1], cells[2], cells[3]});
         else if (cells[0] == u"BACKFILL"_s && cells.size() > 3)
             borehole.Backfill.push_back({cells[1], cells[2], cells[3]});
+        else if (cells[0] == u"DATASEQ"_s && cells.size() > 3) {
+            auto sequence = std::find_if(borehole.DataSequences.begin(), borehole.DataSequences.end(),
+                                         [&cells](const auto& entry) { return entry.first == cells[1]; });
+            if (sequence == borehole.DataSequences.end())
+                sequence = borehole.DataSequences.insert(borehole.DataSequences.end(), {cells[1], {}});
+            sequence->second.push_back({cells[2], cells[3]});
+        }
         else
             ADD_FAILURE() << "fixture line not read: " << line.toStdString();
     }

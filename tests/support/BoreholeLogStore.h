@@ -43,7 +43,7 @@ struct TFixtureInterval
 
 // A borehole read from a fixture file of tests/fixtures/logs: "NAME", "ELEVATION", "LAYER" and
 // "SEP3LAYER" lines, and the head values ("TITLE", "EAST", "NORTH", "FINALDEPTH", "GWFIRST", kept as
-// written), "SAMPLE", "WELL" and "BACKFILL" lines.
+// written), "SAMPLE", "WELL", "BACKFILL" and "DATASEQ" lines.
 struct TFixtureBorehole
 {
     QString Name;
@@ -63,6 +63,9 @@ struct TFixtureBorehole
     std::vector<TFixtureInterval> Backfill;
     // Further head values, field name and value (fields a test or benchmark adds to the type).
     std::vector<std::pair<QString, QString>> HeadValues;
+    // Data sequences ("DATASEQ" lines: name, depth, value), each with its depths and values as the
+    // file writes them, in file order.
+    std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> DataSequences;
 };
 
 // Reads a fixture file of tests/fixtures/logs ("B1.tsv"); a line it does not know fails the test
@@ -132,7 +135,7 @@ inline QString WellPartCode(const QString& kind)
 }
 
 // Stores the borehole as object `number` of the project (Project() unless another is given): its
-// head, layers, samples and well; the registry row and the save are one transaction. False when the
+// head, layers, samples, well and data sequences; the registry row and the save are one transaction. False when the
 // save failed.
 inline bool StoreFixtureBorehole(TObjectDatabaseAccess& access, int32_t number,
                                  const TFixtureBorehole& borehole, const QString& projectID = Project())
@@ -197,6 +200,19 @@ inline bool StoreFixtureBorehole(TObjectDatabaseAccess& access, int32_t number,
             record.SetValue(4, part.Bottom);
         }
     }
+    // Data sequences through the object's own operations: registered, then their values.
+    for (const auto& [name, values] : borehole.DataSequences) {
+        TWClass_Table* sequence = object->DATASEQ_CreateNew(name);
+        if (!sequence)
+            return false;
+        for (const auto& [depth, value] : values) {
+            TWClass_Record& record = *sequence->AppendObjectRecord(false);
+            record.SetValue(3, depth);
+            record.SetValue(4, value);
+        }
+    }
+    if (!borehole.DataSequences.empty())
+        object->DATASEQ_UpdatedTempTables();
     object->TABLES_SetAllUpdStatus();
     access.Database().WDO_RunInTransaction([&] {
         access.OBJECT_LOCREGCmd(tecmd_insert, *object);

@@ -210,6 +210,8 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Uninstall object type"_s, Opens<TLTDelete>()},
         {u"Deinstall object types"_s, Opens<TLTsDelete>()},
         {u"Measurement units"_s, Opens<TDlg_TWProp>()},
+        // An object type with data-sequence types (the default borehole type) edits them.
+        {u"Data sequence types"_s, Opens<TDlg_TWProp>()},
         // The object data editor shows in the command area; it is closed again, since some commands
         // want every command window closed.
         {u"Data management"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {

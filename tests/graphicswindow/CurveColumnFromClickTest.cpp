@@ -1,0 +1,168 @@
+// The measured-curve column from the click, through the real main window: the installed
+// "BOREHOLE_LOG_CURVE.WLO" opened from the File menu, its object frame selected with the mouse, the
+// data-sequence tool pressed and a rectangle dragged inside the frame; the new column shows its
+// series in the property panel, Edit > Undo takes it away again, and a column saved with Save As
+// comes back from the file.
+#include "TBorlexWindowDriver.h"
+#include "TGraphicsWindowSteps.h"
+
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/TGRF_CommandsEdit.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/panel/TWGPropertyPanel.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/base/TWL_OType.h"
+#include "logs/elements/TW_DrawDataSequence.h"
+#include "logs/params/TW_DataSeqSeries.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace CurveColumnFromClickTestDetail {
+
+std::vector<TWClass_DrawDataSequence*> CurveColumns(TWClass_Graphic& graphic)
+{
+    std::vector<TWClass_DrawDataSequence*> found;
+    TWClass_GraphicObjects::ForEachDeep(graphic.GraphicObjects(), [&found](TWClass_GraphicElementar& element) {
+        if (auto* column = dynamic_cast<TWClass_DrawDataSequence*>(&element))
+            found.push_back(column);
+    });
+    return found;
+}
+
+TWClass_MObjectFrame* ObjectFrame(TWClass_Graphic& graphic)
+{
+    TWClass_MObjectFrame* frame = nullptr;
+    TWClass_GraphicObjects::ForEachDeep(graphic.GraphicObjects(), [&frame](TWClass_GraphicElementar& element) {
+        if (!frame)
+            frame = dynamic_cast<TWClass_MObjectFrame*>(&element);
+    });
+    return frame;
+}
+
+class CurveColumnFromClick : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Driver.Start();
+        Driver.KeepMainWindowActive(true);
+        Files = Driver.Folder() + u"files/"_s;
+        QDir().mkpath(Files);
+        Steps.Open();
+        Steps.Window().window()->resize(1200, 900);
+        Driver.Settle();
+        const QString file =
+            QDir(BorlexConfig()->ConfigSystem()->LayoutFolder()).filePath(u"BOREHOLE_LOG_CURVE.WLO"_s);
+        ASSERT_TRUE(QFileInfo::exists(file)) << "the first start installs the curve log";
+        Steps.OpenFile(file);
+        // The log's columns lie on a layer of their own; Preferences > All layers opens it to clicks.
+        if (!Steps.Graphic().LAYER_AllEnabled())
+            Steps.ChooseMenuCommand(TGRF_EditCommands::CmdOptLay);
+        ASSERT_TRUE(Steps.Graphic().LAYER_AllEnabled());
+    }
+
+    // A click on the object frame's left border selects the frame (its inside belongs to its
+    // columns).
+    void SelectFrame()
+    {
+        TWClass_MObjectFrame* frame = ObjectFrame(Steps.Graphic());
+        ASSERT_NE(frame, nullptr);
+        const TWRect at = frame->ExtR;
+        const int32_t middle = (at.Top + at.Bottom) / 2;
+        Steps.ClickAt(TWRect{at.Left, middle, at.Left, middle});
+        ASSERT_TRUE(frame->IsSelected()) << "the click on the frame's border selects it";
+        Steps.Window().SetControlStatus();
+    }
+
+    // The data-sequence tool pressed, a rectangle dragged from page point to page point.
+    void DrawWithTool(int32_t left, int32_t top, int32_t right, int32_t bottom)
+    {
+        TGRF_MAIN& window = Steps.Window();
+        QAction* tool = window.ButtonAction(1065);
+        ASSERT_NE(tool, nullptr);
+        ASSERT_TRUE(tool->isEnabled()) << "with the frame selected the tool is offered";
+        QTest::mouseClick(TBorlexWindowDriver::Child(window, u"TB_Sondi"_s), Qt::LeftButton);
+        QWidget* view = window.ActSurface()->viewport();
+        const QPoint from = Steps.PixelOf(left, top);
+        const QPoint to = Steps.PixelOf(right, bottom);
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        window.ActSurface()->MouseTimerTick();
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+        Driver.Settle();
+        window.SelectPointerTool();
+    }
+
+    TBorlexWindowDriver Driver;
+    TGraphicsWindowSteps Steps{Driver};
+    QString Files;
+};
+
+} // namespace CurveColumnFromClickTestDetail
+
+using namespace CurveColumnFromClickTestDetail;
+
+// The installed curve log holds one measured-curve column; the tool draws a second one into the
+// selected frame, where the rectangle was dragged; a double click shows its series in the panel;
+// Undo takes it away; drawn again and saved, it comes back from the file.
+TEST_F(CurveColumnFromClick, TheToolDrawsASecondCurveColumnIntoTheFrameAndUndoRemovesIt)
+{
+    ASSERT_EQ(CurveColumns(Steps.Graphic()).size(), 1u);
+    TWClass_DrawDataSequence* installed = CurveColumns(Steps.Graphic()).front();
+    TWClass_MObjectFrame* frame = ObjectFrame(Steps.Graphic());
+    ASSERT_NE(frame, nullptr);
+    // Inside the frame, right of the installed column, in its lower half.
+    const TWRect frameRect = frame->ExtR;
+    const int32_t left = installed->ExtR.Right + 20;
+    const int32_t top = (frameRect.Top + frameRect.Bottom) / 2;
+    const int32_t right = std::min(left + 400, frameRect.Right - 20);
+    const int32_t bottom = top + 600;
+    ASSERT_LT(left, right) << "the frame leaves room beside the installed column";
+
+    SelectFrame();
+    DrawWithTool(left, top, right, bottom);
+    std::vector<TWClass_DrawDataSequence*> columns = CurveColumns(Steps.Graphic());
+    ASSERT_EQ(columns.size(), 2u) << "the tool drew a second measured-curve column";
+    TWClass_DrawDataSequence* drawn = columns[0] == installed ? columns[1] : columns[0];
+    EXPECT_EQ(drawn->Basic()->Ident(), WLOT_DrawDataSequence);
+    // It lies in the frame, starting where the drag started.
+    EXPECT_GE(drawn->ExtR.Left, frameRect.Left);
+    EXPECT_LE(drawn->ExtR.Right, frameRect.Right);
+    EXPECT_NEAR(drawn->ExtR.Left, left, 40);
+    EXPECT_TRUE(Steps.Surface().Model().IsGraphicChanged());
+
+    // Its properties: the series tree of the element.
+    Steps.ShowProperties(*drawn);
+    EXPECT_EQ(Steps.Panel().PropertyObject(), drawn);
+    const QStringList captions = Steps.PageCaptions();
+    EXPECT_FALSE(captions.isEmpty());
+    EXPECT_TRUE(captions.contains(drawn->Series()->GetUserClassName())) << captions.join(u" | "_s).toStdString();
+
+    Steps.Undo();
+    EXPECT_EQ(CurveColumns(Steps.Graphic()).size(), 1u) << "Undo takes the new column away";
+
+    // Drawn again and saved: the file holds both columns.
+    if (!Steps.Graphic().LAYER_AllEnabled())
+        Steps.ChooseMenuCommand(TGRF_EditCommands::CmdOptLay);
+    SelectFrame();
+    DrawWithTool(left, top, right, bottom);
+    ASSERT_EQ(CurveColumns(Steps.Graphic()).size(), 2u);
+    const QString saved = Files + u"two-curves.WLO"_s;
+    Steps.SaveAs(saved);
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    Steps.OpenFile(saved);
+    EXPECT_EQ(CurveColumns(Steps.Graphic()).size(), 2u) << "the saved log holds both columns";
+}
