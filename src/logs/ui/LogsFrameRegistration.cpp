@@ -63,6 +63,8 @@
 #include "logs/ui/TWFRM_DataSequenceNameObj.h"
 #include "logs/ui/TWFRM_DataSequenceType.h"
 #include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
+#include "logs/params/TW_DataSeqGraphic.h"
+#include "logs/ui/TWFRM_DataSeqGraphic.h"
 #include "logs/ui/TWFRM_AngleParam.h"
 #include "logs/ui/TWFRM_Axis.h"
 #include "logs/ui/TWFRM_BasicTickLineHorz.h"
@@ -127,6 +129,8 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_AngleParam, TWFRM_AngleParam>();
     // The columns' own nodes show how the column is drawn.
     registry.RegisterClass<TWClass_DataSeq, TWFRM_HintElementInfo>();
+    // A series' drawing type is edited on its own page.
+    registry.RegisterClass<TWClass_DataSeqGraphic, TWFRM_DataSeqGraphic>();
     registry.RegisterClass<TWClass_DepthScale, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_Log, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_SymbolLog, TWFRM_HintElementInfo>();

@@ -6,6 +6,11 @@
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "charts/model/TW_WDChart.h"
+#include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
+#include "graphics/elements/base/ui/TWFRM_HintProtokoll.h"
+#include "graphics/elements/legends/TW_GraphicLegend.h"
+#include "graphics/elements/pictures/TW_Picture.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCaptionPanel.h"
 #include "gui/TBorlexEdit.h"
@@ -23,6 +28,10 @@
 #include "gui/TGRF_ManCollection.h"
 #include "gui/TW3PropertyBinders.h"
 #include "gui/TWFRM_Collection.h"
+#include "gui/TWFRM_HintEigenschaften.h"
+#include "gui/TWHint_Eigenschaften.h"
+#include "gui/TWHint_ElementInfo.h"
+#include "gui/TWHint_Protokoll.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
 #include "objects/ui/TWFRM_FieldDependencyDef.h"
 #include "schema/tables/TW_FieldDependency.h"
@@ -39,6 +48,29 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+
+// Nodes without settings of their own get the hint, the element's diagnosis or its protocol.
+TEST(HintFrames, RegisteredAtStartUp)
+{
+    RegisterFrameClasses();
+    const struct
+    {
+        const char* Name;
+        std::unique_ptr<TW_Borlex> Node;
+        const TW3PropertyFrameClass* Frame;
+    } cases[] = {
+        {"hint", TW_Borlex::CreateRoot<TWHint_Eigenschaften>(), &FrameClassOf<TWFRM_HintEigenschaften>()},
+        {"element information", TW_Borlex::CreateRoot<TWHint_ElementInfo>(), &FrameClassOf<TWFRM_HintElementInfo>()},
+        {"protocol", TW_Borlex::CreateRoot<TWHint_Protokoll>(), &FrameClassOf<TWFRM_HintProtokoll>()},
+        {"picture", TW_Borlex::CreateRoot<TWClass_Picture>(), &FrameClassOf<TWFRM_HintElementInfo>()},
+        {"legend", TW_Borlex::CreateRoot<TWClass_GraphicLegend>(), &FrameClassOf<TWFRM_HintElementInfo>()},
+        {"chart parameters", TW_Borlex::CreateRoot<TWClass_WDChartParams>(), &FrameClassOf<TWFRM_HintElementInfo>()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(FrameClassRegistry().FindClass(c.Node.get(), nullptr), c.Frame);
+    }
+}
 
 namespace PropertyFramesTestDetail {
 

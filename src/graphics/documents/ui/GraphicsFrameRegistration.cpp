@@ -135,6 +135,13 @@
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
 #include "gui/TWFRM_HintEigenschaften.h"
+#include "gui/TWHint_Eigenschaften.h"
+#include "gui/TWHint_ElementInfo.h"
+#include "gui/TWHint_Protokoll.h"
+#include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
+#include "graphics/elements/base/ui/TWFRM_HintProtokoll.h"
+#include "graphics/elements/legends/TW_GraphicLegend.h"
+#include "graphics/elements/pictures/TW_Picture.h"
 #include "querymodel/TW_Selector.h"
 
 namespace GraphicsFrameRegistrationDetail {
@@ -191,6 +198,12 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_WLTextRenderOptions, TWFRM_WLTextRenderOptions>();
     registry.RegisterClass<TWClass_TextFrame, TWFRM_TextFrame>();
     registry.RegisterClass<TWClass_TextOut, TWFRM_HintEigenschaften>();
+    // Nodes without settings of their own: the hint, the element's diagnosis or its protocol.
+    registry.RegisterClass<TWHint_Eigenschaften, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWHint_ElementInfo, TWFRM_HintElementInfo>();
+    registry.RegisterClass<TWHint_Protokoll, TWFRM_HintProtokoll>();
+    registry.RegisterClass<TWClass_Picture, TWFRM_HintElementInfo>();
+    registry.RegisterClass<TWClass_GraphicLegend, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_UserTexts, TWFRM_Collection>();
     registry.RegisterClass<TWClass_GraphicElementAttributes, TWFRM_GraphicElementAttributes>();
     registry.RegisterClass<TWClass_PictureEffects, TWFRM_PictureEffects>();

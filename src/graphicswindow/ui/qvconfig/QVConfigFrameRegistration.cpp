@@ -1,4 +1,6 @@
 #include "graphicswindow/ui/qvconfig/QVConfigFrameRegistration.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_ScaleParamsHorScale.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_ScaleParamsVerScale.h"
 
 #include "graphics/documents/layoutlists/TW_LayoutReference.h"
 #include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
@@ -46,8 +48,8 @@ void RegisterQVConfigFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_QVErrorLayout, TWFRM_QVErrorLayout>();
     // The portal snippet of the selectors that have one (the time-line selectors come with their
     // subsystem).
-    registry.RegisterClass<TWClass_QVC_ScaleParamsHorScale, TWFRM_QVC_Elementar>();
-    registry.RegisterClass<TWClass_QVC_ScaleParamsVerScale, TWFRM_QVC_Elementar>();
+    registry.RegisterClass<TWClass_QVC_ScaleParamsHorScale, TWFRM_QVC_ScaleParamsHorScale>();
+    registry.RegisterClass<TWClass_QVC_ScaleParamsVerScale, TWFRM_QVC_ScaleParamsVerScale>();
     registry.RegisterClass<TWClass_QVC_DataSeqRangeSelElement, TWFRM_QVC_Elementar>();
     registry.RegisterClass<TWClass_QVC_SelectionSelElement, TWFRM_QVC_Elementar>();
     // One layout of a layout collection.

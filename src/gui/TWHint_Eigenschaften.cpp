@@ -1,0 +1,3 @@
+#include "gui/TWHint_Eigenschaften.h"
+
+BORLEX_CLASS_IMPL(TWHint_Eigenschaften, TW_Borlex)

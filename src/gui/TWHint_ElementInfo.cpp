@@ -1,0 +1,3 @@
+#include "gui/TWHint_ElementInfo.h"
+
+BORLEX_CLASS_IMPL(TWHint_ElementInfo, TW_Borlex)
