@@ -242,7 +242,8 @@ TEST_F(GisMapLayout, TheMapRotationSelectorTakesAndGivesTheNorthArrowsAngle)
     EXPECT_EQ(TWClass_DrawVarPicture::NorthArrowRotation(Layout->VEZO_NorthArrow().Angle), 2700);
 }
 
-// The north arrow's box (50, 50 from the element's corner at 200, 300; 70 x 70 units) gets the arrow's dark strokes over the map only when the arrow is drawn.
+// The north arrow stands at its point 50, 50 from the element's corner at 200, 300, 70 x 70 units
+// around it: that box gets the arrow's dark strokes over the map only when the arrow is drawn.
 TEST_F(GisMapLayout, TheNorthArrowIsDrawnInItsBoxOverTheMap)
 {
     Picture->SetExtention();
@@ -250,9 +251,9 @@ TEST_F(GisMapLayout, TheNorthArrowIsDrawnInItsBoxOverTheMap)
     EXPECT_TRUE(Picture->LastDrawOK);
     Layout->NorthArrow()->SetDrawNorthArrow(true);
     const QImage with = DrawPage();
-    EXPECT_EQ(DarkPixels(without, 250, 350, 70, 70), 0);
+    EXPECT_EQ(DarkPixels(without, 215, 315, 70, 70), 0);
     // More than a tenth of the box's 41 x 41 pixels: the arrow's filled half and its stem.
-    EXPECT_GT(DarkPixels(with, 250, 350, 70, 70), 41 * 41 / 10);
+    EXPECT_GT(DarkPixels(with, 215, 315, 70, 70), 41 * 41 / 10);
 }
 
 // The shipped map page: A4 upright, the picture "Map" with legend, scale bar and north arrow. Shown
@@ -288,8 +289,8 @@ TEST_F(GisMapLayout, TheShippedA4MapLayoutShowsTheMapWithItsExtras)
     EXPECT_TRUE(text.Output.contains(u"Wells"_s)) << text.Output.toStdString();
     EXPECT_TRUE(text.Output.contains(u" m"_s)) << text.Output.toStdString();
 
-    // The arrow's box: 50, 50 from the element's corner at 150, 200, 70 x 70 units.
-    EXPECT_GT(DarkPixels(DrawPage(), 200, 250, 70, 70), 41 * 41 / 10);
+    // The arrow's box: 70 x 70 units around its point 50, 50 from the element's corner at 150, 200.
+    EXPECT_GT(DarkPixels(DrawPage(), 165, 215, 70, 70), 41 * 41 / 10);
 }
 
 TEST_F(GisMapLayout, APrintSelectionOfTwoWellsHidesTheOtherWells)

@@ -602,9 +602,8 @@ std::unique_ptr<TWClass_DrawSymbol> TWClass_DrawVarPicture::CreateNorthArrow(con
                                                                              TW_Borlex* parent)
 {
     auto symbol = TW_Borlex::CreateChild<TWClass_DrawSymbol>(parent);
-    // A symbol element stands at its centre: the middle of the arrow's box.
-    symbol->SetElementPosition(arrow.XPos + arrow.X1 + arrow.Width / 2, arrow.YPos + arrow.Y1 + arrow.Height / 2,
-                               arrow.Width, arrow.Height);
+    // The arrow's point is the symbol's position, which a symbol element draws around.
+    symbol->SetElementPosition(arrow.XPos + arrow.X1, arrow.YPos + arrow.Y1, arrow.Width, arrow.Height);
     if (TWClass_GraphicSymbol* graphicSymbol = symbol->GetSymbol()) {
         if (TWClass_SingleSymbol* definition = graphicSymbol->SymbolDefs()) {
             definition->SetIndex(NorthArrowSymbol);
