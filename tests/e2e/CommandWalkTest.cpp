@@ -381,6 +381,7 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_DeleteLT, {Dialog(u"TLTDelete"_s)}},
         {CWT_ExportLT, {Dialog(u"TLTExport"_s)}},
         {CWT_ObjectTypeUnits, {Dialog(properties)}},
+        {CWT_DataSequenceTypes, {Dialog(properties)}},
         {CWT_EditSgn, {CommandWindow(u"TMethEditSignAndSymb"_s)}},
         {CWT_ImportSig, {Dialog(u"TImportPatterns"_s)}},
         {CWT_ExportCGMSymbols, {Dialog(u"TMeth_ExportCGMSymbols"_s)}},
