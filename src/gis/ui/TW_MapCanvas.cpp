@@ -1,5 +1,6 @@
 #include "gis/ui/TW_MapCanvas.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "gis/kernel/TW_GisRenderer.h"
 #include "gis/kernel/TW_GisViewer.h"
 
@@ -117,26 +118,27 @@ void TW_MapCanvas::resizeEvent(QResizeEvent* event)
 void TW_MapCanvas::mousePressEvent(QMouseEvent* event)
 {
     if (OnMouseDown)
-        OnMouseDown(*event);
+        ApplicationRunGuarded([this, event] { OnMouseDown(*event); });
 }
 
 void TW_MapCanvas::mouseMoveEvent(QMouseEvent* event)
 {
     if (OnMouseMove)
-        OnMouseMove(*event);
+        ApplicationRunGuarded([this, event] { OnMouseMove(*event); });
 }
 
 void TW_MapCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
     if (OnMouseUp)
-        OnMouseUp(*event);
+        ApplicationRunGuarded([this, event] { OnMouseUp(*event); });
 }
 
 void TW_MapCanvas::wheelEvent(QWheelEvent* event)
 {
     if (OnWheel && event->angleDelta().y() != 0) {
         const QPointF at = event->position();
-        OnWheel(event->angleDelta().y() > 0, at.x(), at.y());
+        const bool zoomIn = event->angleDelta().y() > 0;
+        ApplicationRunGuarded([this, zoomIn, at] { OnWheel(zoomIn, at.x(), at.y()); });
     }
     event->accept();
 }

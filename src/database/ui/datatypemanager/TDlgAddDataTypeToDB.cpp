@@ -3,6 +3,7 @@
 #include "commands/TW_MessageDialogs.h"
 #include "database/datatypemanager/TAddDataTypeToDB.h"
 #include "database/schema/TPJO_Database.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_Variant.h"
@@ -186,7 +187,7 @@ TDlgAddDataTypeToDB::TDlgAddDataTypeToDB(TPJO_Database& database, QWidget* paren
     connect(FDataTypes, &QTreeWidget::itemSelectionChanged, this, [this] { DataTypeSelected(); });
     connect(FDataTypes, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (FButtonNext->isEnabled())
-            NextClick();
+            ApplicationRunGuarded([this] { NextClick(); });
     });
     connect(FProgram, &QComboBox::currentIndexChanged, this, [this] {
         if (!FInSetup)
@@ -197,7 +198,7 @@ TDlgAddDataTypeToDB::TDlgAddDataTypeToDB(TPJO_Database& database, QWidget* paren
             FillParameters();
     });
     connect(FParameters, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row) { ParameterTicked(row); });
-    connect(FButtonNext, &QPushButton::clicked, this, [this] { NextClick(); });
+    connect(FButtonNext, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { NextClick(); }); });
     connect(FButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(FButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
     FillDataTypes();

@@ -4,6 +4,7 @@
 #include "database/datatypemanager/TDataTypeDBRules.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexButton.h"
@@ -69,7 +70,7 @@ TWFRM_MeasurementDatatypeDB::TWFRM_MeasurementDatatypeDB(QWidget* owner) : TW3Pr
     FBTModell = new TBorlexButton(panel);
     FBTModell->setObjectName(u"BTModell"_s);
     FBTModell->setIcon(GlyphButtonIcon(GlyphI_Calculate));
-    connect(FBTModell, &QPushButton::clicked, this, [this] { ModelClick(); });
+    connect(FBTModell, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ModelClick(); }); });
 
     // The record options.
     auto* properties = new TBorlexLabel(panel);
@@ -90,7 +91,7 @@ TWFRM_MeasurementDatatypeDB::TWFRM_MeasurementDatatypeDB(QWidget* owner) : TW3Pr
     FCBTimeStamp = box(u"CBTimeStamp"_s, LocalizedString(8163), 170);
     FCBTimeStamp->setEnabled(false);
     for (TBorlexCheckBox* b : {FCBName, FCBDate, FCBTime})
-        connect(b, &QCheckBox::clicked, this, [this] { OptionClick(); });
+        connect(b, &QCheckBox::clicked, this, [this] { ApplicationRunGuarded([this] { OptionClick(); }); });
 
     // The measuring-point types.
     FPNInvTypes = new TBorlexPanel(panel);
@@ -113,11 +114,12 @@ TWFRM_MeasurementDatatypeDB::TWFRM_MeasurementDatatypeDB(QWidget* owner) : TW3Pr
     FSBEditName->setObjectName(u"SB_EditName"_s);
     FSBEditName->BorlexSetup(560 - 31, 20, 0, 0, 7911, GlyphI_TextEditor, [this] { EditNameClick(); });
     FSBEditName->setEnabled(false);
-    connect(FInvTypes, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row) { InvTypeChanged(row); });
+    connect(FInvTypes, &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem* row) { ApplicationRunGuarded([this, row] { InvTypeChanged(row); }); });
     connect(FInvTypes, &QTreeWidget::itemSelectionChanged, this, [this] { SetEditNameState(); });
     connect(FInvTypes, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (FSBEditName->isEnabled())
-            EditNameClick();
+            ApplicationRunGuarded([this] { EditNameClick(); });
     });
 }
 

@@ -6,6 +6,7 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
 #include "gui/BorlexImages.h"
@@ -88,7 +89,7 @@ TWFRM_MeasurementDatatypesDB::TWFRM_MeasurementDatatypesDB(QWidget* owner) : TW3
     FDeleteParameters->setIcon(GlyphButtonIcon(GlyphI_Delete));
     FDeleteParameters->adjustSize();
     FDeleteParameters->move(FSearchParam->x() + FSearchParam->width() + 20, 7);
-    connect(FDeleteParameters, &QPushButton::clicked, this, [this] { DeleteParametersClick(); });
+    connect(FDeleteParameters, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { DeleteParametersClick(); }); });
 
     auto* listPanel = new TBorlexPanel(panel);
     listPanel->setObjectName(u"PNDataTypes"_s);
@@ -141,7 +142,8 @@ TWFRM_MeasurementDatatypesDB::TWFRM_MeasurementDatatypesDB(QWidget* owner) : TW3
         if (!InSetup())
             SetState();
     });
-    connect(FList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) { ListDoubleClick(row); });
+    connect(FList, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* row) { ApplicationRunGuarded([this, row] { ListDoubleClick(row); }); });
 }
 
 // The controls' own destruction reports nothing to a frame half gone.
