@@ -24,6 +24,7 @@
 #include "sections/section/TW_Section.h"
 #include "sections/section/TW_SectionObject.h"
 #include "sections/section/TW_SectionObjects.h"
+#include "sections/section/TW_SectionParams.h"
 #include "sections/section/TW_SectionPoint.h"
 #include "sections/section/TW_SectionPoints.h"
 #include "sections/siteplan/TW_SitePlan.h"
@@ -34,8 +35,16 @@
 #include "sections/ui/TTool_CrossSection_Objects.h"
 #include "sections/ui/TTool_SitePlan_Objects.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include "foundation/config/TW_Registry.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "gui/TDlgSelectEPSGCode.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexSpeedButton.h"
 
@@ -53,7 +62,8 @@ namespace SectionStartCommandsDetail {
 
 // Fixture S in a SQLite file of the folder: the project and its boreholes S1 to S5 (S5 without
 // coordinates).
-QString WriteFixtureDatabase(const QString& folder, const SectionTestSupport::TSectionFixture& fixture)
+QString WriteFixtureDatabase(const QString& folder, const SectionTestSupport::TSectionFixture& fixture,
+                             int32_t objectCount = 5)
 {
     QString whyNot;
     {
@@ -63,7 +73,7 @@ QString WriteFixtureDatabase(const QString& folder, const SectionTestSupport::TS
         TObjectDatabaseAccess access(setup);
         int32_t number = 0;
         for (const SectionTestSupport::TSectionFixtureObject& object : fixture.Objects) {
-            if (number == 5)
+            if (number == objectCount)
                 break;
             LayerColumnFixture::TFixtureBorehole borehole;
             borehole.Name = object.Name;
@@ -72,6 +82,8 @@ QString WriteFixtureDatabase(const QString& folder, const SectionTestSupport::TS
             borehole.North = object.North;
             borehole.Elevation = object.Elevation.toDouble();
             borehole.FinalDepth = u"10.00"_s;
+            if (!object.EPSG.isEmpty())
+                borehole.HeadValues.push_back({u"EPSG"_s, object.EPSG});
             EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, ++number, borehole, fixture.Project));
         }
     }
@@ -88,7 +100,7 @@ protected:
         Fixture = SectionTestSupport::ReadSectionFixture();
         Driver.Start();
         Driver.Window().resize(1280, 800);
-        const QString file = WriteFixtureDatabase(Driver.Folder(), Fixture);
+        const QString file = WriteFixtureDatabase(Driver.Folder(), Fixture, ObjectCount);
         RegisterFileConnection(Driver, u"Sections"_s, file, false);
         Driver.ExpectAllWindowsSeen();
     }
@@ -124,6 +136,19 @@ protected:
 
     SectionTestSupport::TSectionFixture Fixture;
     TBorlexWindowDriver Driver;
+    // How many of the fixture's objects the database holds (S1 to S5 unless a test needs more).
+    int32_t ObjectCount = 5;
+};
+
+// With S6 (UTM zone 32N, EPSG 25832) in the database as well.
+class SectionStartCommandsWithUTM : public SectionStartCommands
+{
+protected:
+    void SetUp() override
+    {
+        ObjectCount = 6;
+        SectionStartCommands::SetUp();
+    }
 };
 
 QStringList ObjectNames(const TWClass_Section& section)
@@ -375,4 +400,88 @@ TEST_F(SectionStartCommands, AReplacedDocumentIsLetGoByThePanelAndTheToolFirst)
     EXPECT_EQ(window->PropsPanel()->PropertyObject(), ShownGraphic());
     window->Props_Close();
     EXPECT_FALSE(window->Props_PageActive());
+}
+
+// The objects tool's coordinate handling: "use EPSG code" clears and hides the hemisphere box and
+// shows the section's system; its button opens the EPSG choice, which refuses an unknown code at
+// its field and takes 31467, so that S6 (UTM zone 32N) lies where cs2cs puts it in Gauss-Krueger
+// zone 3. The factor takes "2,5" as 2.5 and refuses a text, keeping 2.5. The help button and the
+// other buttons have their pictures and tooltips.
+TEST_F(SectionStartCommandsWithUTM, TheObjectsToolTransformsTheObjectsIntoTheChosenSystem)
+{
+    Driver.SelectNode(QueryPath());
+    Driver.ClickCommand(LocalizedString(2382));
+    ASSERT_TRUE(Driver.WaitFor([&] {
+        TWClass_Graphic* graphic = ShownGraphic();
+        const auto* section = graphic ? static_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
+        return section && section->SectionObjects()->Count() >= 5;
+    }));
+    TGRF_MAIN* window = Graphics();
+    TTool_CrossSection_Objects* tool = TSectionToolsHook::Instance().ObjectsTool(window->SectionToolsHost());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return tool->isVisible() && tool->List()->count() == 5; }));
+    auto* section = static_cast<TWClass_Section*>(ShownGraphic()->MasterCross());
+    TWClass_SectionParams* params = section->SectionParams();
+    const TWClass_SectionObject* s6 = nullptr;
+    for (qsizetype i = 0; i < section->SectionObjects()->Count(); ++i)
+        if (section->SectionObjects()->Object(i)->LongName() == u"S6"_s)
+            s6 = section->SectionObjects()->Object(i);
+    ASSERT_NE(s6, nullptr);
+    EXPECT_EQ(s6->XCalcCoord(), 500000.0) << "no transformation while the mode is none";
+    auto* help = tool->findChild<TBorlexSpeedButton*>(u"BTHelp"_s);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->toolTip(), LocalizedString(3005));
+    EXPECT_FALSE(help->icon().isNull());
+
+    QCheckBox* southern = tool->SouthernHemisphere();
+    QComboBox* mode = tool->CoordinateHandling();
+    EXPECT_EQ(mode->count(), 6);
+    EXPECT_EQ(mode->currentText(), LocalizedString(1810));
+    EXPECT_TRUE(southern->isVisible());
+    EXPECT_FALSE(tool->EPSGEdit()->isVisible());
+    Driver.Click(southern);
+    EXPECT_TRUE(params->SouthernHemisphere());
+    Driver.Choose(mode, LocalizedString(10141));
+    Driver.Settle();
+    EXPECT_EQ(params->CoordinateHandlingMode(), TCoordinateHandlingMode::chm_UseEPSG);
+    EXPECT_FALSE(params->SouthernHemisphere());
+    EXPECT_FALSE(southern->isVisible());
+    EXPECT_FALSE(southern->isChecked());
+    EXPECT_TRUE(tool->EPSGEdit()->isVisible());
+
+    // An unknown code is refused at its field and the dialog stays; 31467 shows its name and is taken.
+    QString refusal;
+    QString shownName;
+    Driver.OnWindow<TDlgSelectEPSGCode>([&](TDlgSelectEPSGCode& dialog) {
+        EXPECT_FALSE(dialog.DontShowAgain()->isVisible()) << "the section always asks";
+        Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+        Driver.Type(dialog.CodeEdit(), u"99999"_s);
+        EXPECT_TRUE(dialog.NameLabel()->text().isEmpty());
+        Driver.Click(dialog.ButtonOK());
+        Driver.Settle();
+        EXPECT_TRUE(dialog.isVisible()) << "an unknown code closed the dialog";
+        Driver.Type(dialog.CodeEdit(), u"31467"_s);
+        shownName = dialog.NameLabel()->text();
+        Driver.Click(dialog.ButtonOK());
+    });
+    Driver.Activate(tool->EPSGEdit());
+    QTest::keyClick(tool->EPSGEdit(), Qt::Key_F2);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(refusal.contains(u"EPSG:99999"_s)) << refusal.toStdString();
+    EXPECT_TRUE(shownName.contains(u"Gauss-Kruger zone 3"_s)) << shownName.toStdString();
+    EXPECT_EQ(params->EPSG(), 31467u);
+    EXPECT_EQ(tool->EPSGEdit()->text(), u"31467"_s);
+    EXPECT_NEAR(s6->XCalcCoord(), 3500072.471, 0.01);
+    EXPECT_NEAR(s6->YCalcCoord(), 5801880.575, 0.01);
+    EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows\\"_s, u"GoogleMaps"_s, u"EPSGCode"_s, 0), 31467);
+
+    TGraphicsWindowSteps steps(Driver);
+    steps.TypeAndLeave(tool->CoordFactor(), u"2,5"_s);
+    EXPECT_EQ(params->CoordFactor(), 2.5);
+    Driver.OnMessageBox([](const QString&) {});
+    steps.TypeAndLeave(tool->CoordFactor(), u"x"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(params->CoordFactor(), 2.5);
+    EXPECT_EQ(tool->CoordFactor()->Value(), 2.5);
 }

@@ -15,10 +15,18 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/quickview/TW_QVC_SiteplanScale.h"
 #include "graphics/documents/quickview/TW_QVConfigs.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObjects.h"
+
+#include <functional>
 
 #include <optional>
 
 namespace TSectionsHookDetail {
+
+constexpr uint16_t TextCrossSectionAssistant = 1319;
+constexpr uint16_t TextSitePlan = 2397;
 
 std::optional<const IBorlexSections*>& Replaced()
 {
@@ -99,13 +107,36 @@ bool TSectionsHook::StartWork(TW_Borlex& item) const
 }
 
 
+namespace TSectionsHookDetail {
+
+// Adds the objects of a result with more than one of them under the progress window, which names
+// each object and offers to cancel; the objects added before a cancel or a failure stay.
+void AddWithProgress(const TWClass_WQResult& result, uint16_t caption,
+                     const std::function<void(const std::function<bool(const QString&)>&)>& add)
+{
+    const qsizetype count = result.Objects() ? result.Objects()->Count() : 0;
+    if (count <= 1) {
+        add({});
+        return;
+    }
+    TProgressActionScope progress(caption, int32_t(count), true);
+    add([](const QString& visName) {
+        if (UserAbortRequested())
+            return false;
+        ProgressAction_SetActionTxtInc(visName);
+        return true;
+    });
+}
+
+} // namespace TSectionsHookDetail
+
 int32_t TSectionsHook::AddQueryObjects(TW_Borlex& item, const TWClass_WQResult& result) const
 {
     if (TWClass_SitePlan* plan = SitePlanOf(item)) {
         TSitePlanObjectsToolController tool;
         tool.SetCurrentSitePlan(plan);
         const qsizetype before = plan->SitePlanObjects()->Count();
-        tool.AddResult(result);
+        TSectionsHookDetail::AddWithProgress(result, TSectionsHookDetail::TextSitePlan, [&](const auto& progress) { tool.AddResult(result, progress); });
         return int32_t(plan->SitePlanObjects()->Count() - before);
     }
     TWClass_Section* section = SectionOf(item);
@@ -114,7 +145,8 @@ int32_t TSectionsHook::AddQueryObjects(TW_Borlex& item, const TWClass_WQResult& 
     TSectionObjectsToolController tool;
     tool.SetCurrentSection(section);
     const qsizetype before = section->SectionObjects()->Count();
-    tool.AddResult(result);
+    TSectionsHookDetail::AddWithProgress(result, TSectionsHookDetail::TextCrossSectionAssistant,
+                    [&](const auto& progress) { tool.AddResult(result, progress); });
     return int32_t(section->SectionObjects()->Count() - before);
 }
 

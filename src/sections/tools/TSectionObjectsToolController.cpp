@@ -1,5 +1,6 @@
 #include "sections/tools/TSectionObjectsToolController.h"
 
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
@@ -7,6 +8,7 @@
 #include "sections/section/TW_Section.h"
 #include "sections/section/TW_SectionObject.h"
 #include "sections/section/TW_SectionObjects.h"
+#include "sections/section/TW_SectionParams.h"
 #include "sections/section/TW_SectionPoint.h"
 #include "sections/section/TW_SectionPoints.h"
 
@@ -100,4 +102,59 @@ bool TSectionObjectsToolController::RemoveObjects(const std::vector<TWClass_Sect
         FSection->SectionObjects()->FreeI(object);
     }
     return changed;
+}
+
+TCoordinateHandlingMode TSectionObjectsToolController::CoordinateHandlingOfText(const QString& text)
+{
+    for (const TCoordinateHandlingEntry& entry : CoordinateHandlingEntries)
+        if (text.compare(LocalizedString(entry.Text), Qt::CaseInsensitive) == 0)
+            return entry.Mode;
+    return TCoordinateHandlingMode::chm_None;
+}
+
+void TSectionObjectsToolController::RecalcMap()
+{
+    FSection->TransformCoordinates();
+    FSection->CalcMap();
+    ++FMapCalculations;
+}
+
+bool TSectionObjectsToolController::ChooseCoordinateHandling(TCoordinateHandlingMode mode)
+{
+    TWClass_SectionParams* params = FSection ? FSection->SectionParams() : nullptr;
+    if (!params || params->CoordinateHandlingMode() == mode)
+        return false;
+    params->SetCoordinateHandlingMode(mode);
+    if (mode == TCoordinateHandlingMode::chm_UseEPSG)
+        params->SetSouthernHemisphere(false);
+    RecalcMap();
+    return true;
+}
+
+void TSectionObjectsToolController::SetSouthernHemisphere(bool southern)
+{
+    TWClass_SectionParams* params = FSection ? FSection->SectionParams() : nullptr;
+    if (!params)
+        return;
+    params->SetSouthernHemisphere(southern);
+    FSection->CalcMap();
+    ++FMapCalculations;
+}
+
+void TSectionObjectsToolController::SetCoordFactor(double factor)
+{
+    TWClass_SectionParams* params = FSection ? FSection->SectionParams() : nullptr;
+    if (!params)
+        return;
+    params->SetCoordFactor(factor);
+    FSection->SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_DimensionChanged);
+}
+
+void TSectionObjectsToolController::SetEPSG(uint32_t code)
+{
+    TWClass_SectionParams* params = FSection ? FSection->SectionParams() : nullptr;
+    if (!params)
+        return;
+    params->SetEPSG(code);
+    RecalcMap();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sections/section/TSectionTypes.h"
+
 #include <QString>
 
 #include <functional>
@@ -42,10 +44,37 @@ public:
     // the section must take as a change.
     bool RemoveObjects(const std::vector<TWClass_SectionObject*>& objects, const TConfirmRemove& confirm);
 
+    // The entries of the coordinate handling choice, in its order, with their text numbers.
+    struct TCoordinateHandlingEntry
+    {
+        TCoordinateHandlingMode Mode;
+        uint16_t Text;
+    };
+    static constexpr TCoordinateHandlingEntry CoordinateHandlingEntries[] = {
+        {TCoordinateHandlingMode::chm_None, 1810},       {TCoordinateHandlingMode::chm_Meridian6, 10137},
+        {TCoordinateHandlingMode::chm_Meridian9, 10138}, {TCoordinateHandlingMode::chm_Meridian12, 10139},
+        {TCoordinateHandlingMode::chm_Meridian15, 10140}, {TCoordinateHandlingMode::chm_UseEPSG, 10141},
+    };
+    // The mode of an entry's text, compared ignoring case; none for a text of no entry.
+    static TCoordinateHandlingMode CoordinateHandlingOfText(const QString& text);
+
+    // Another way of handling the coordinates: the objects are transformed anew and the map
+    // calculated again. An EPSG system has no hemisphere flag, so it is cleared. False when the
+    // mode is the one set, or without a section.
+    bool ChooseCoordinateHandling(TCoordinateHandlingMode mode);
+    // The hemisphere flag; the map is calculated again, the section is not told of a change.
+    void SetSouthernHemisphere(bool southern);
+    // The factor of the object coordinates; the section rebuilds its dimensions.
+    void SetCoordFactor(double factor);
+    // The section's coordinate system; the objects are transformed into it.
+    void SetEPSG(uint32_t code);
+
     // How often the map was calculated (for callers that repaint afterwards).
     int MapCalculations() const { return FMapCalculations; }
 
 private:
+    void RecalcMap();
+
     TWClass_Section* FSection = nullptr;
     int FMapCalculations = 0;
 };

@@ -3,13 +3,22 @@
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "gui/TDlgSelectEPSGCode.h"
 #include "sections/section/TW_Section.h"
 #include "sections/section/TW_SectionObject.h"
 #include "sections/section/TW_SectionObjects.h"
+#include "sections/section/TW_SectionParams.h"
 #include "sections/ui/TSectionMapBox.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -22,6 +31,9 @@ namespace TTool_CrossSection_ObjectsDetail {
 constexpr int ObjectsMapMargin = 20;
 constexpr int ObjectsHitDistance = 3;
 constexpr uint16_t TextConfirmRemove = 4290;
+constexpr uint16_t TextSectionCoordinateSystem = 10135;
+constexpr int32_t HelpTopicObjectsTool = 7396;
+constexpr uint16_t TextNoNumber = 6064;
 
 } // namespace TTool_CrossSection_ObjectsDetail
 
@@ -43,6 +55,7 @@ TTool_CrossSection_Objects::TTool_CrossSection_Objects(QWidget* owner, TPost pos
     ToolButton(tools, u"BTScales"_s, 0, 3862, GlyphI_Scales, [this] { ChangeTool(3); })
         ->setToolTip(LocalizedString(3862) + u" / "_s + LocalizedString(1256));
     ToolButton(tools, u"BTScenes"_s, 0, 3652, GlyphI_Scenes, [this] { ChangeTool(4); });
+    ToolButton(tools, u"BTHelp"_s, 0, 3005, GlyphI_Help, [] { ShowHelpTopic(HelpTopicObjectsTool); });
 
     const TToolBody frame = BuildBody(layout, u"ST1LBCaption"_s, u"C2"_s);
     FCaption1 = frame.Caption1;
@@ -68,6 +81,44 @@ TTool_CrossSection_Objects::TTool_CrossSection_Objects(QWidget* owner, TPost pos
         info->addWidget(FInfoCaption[i], i, 0);
         info->addWidget(FInfo[i], i, 1);
     }
+    FSouthern = new QCheckBox(this);
+    FSouthern->setObjectName(u"ST1_CBSued"_s);
+    side->addWidget(FSouthern);
+    connect(FSouthern, &QCheckBox::toggled, this, [this](bool checked) {
+        if (FInSetup || !FTool.CurrentSection())
+            return;
+        ApplicationRunGuarded([&] { FTool.SetSouthernHemisphere(checked); });
+        FMap->Repaint();
+    });
+    FCoordGroup = new QGroupBox(this);
+    FCoordGroup->setObjectName(u"Group_CoordinateHandling"_s);
+    auto* coordinates = new QVBoxLayout(FCoordGroup);
+    FCoordMode = new QComboBox(FCoordGroup);
+    FCoordMode->setObjectName(u"Cbx_CoordHandlingMethod"_s);
+    coordinates->addWidget(FCoordMode);
+    connect(FCoordMode, &QComboBox::activated, this, [this] { CoordinateHandlingChosen(); });
+    FFactorCaption = new QLabel(FCoordGroup);
+    FFactorCaption->setObjectName(u"LB_Faktor"_s);
+    FFactorCaption->setWordWrap(true);
+    coordinates->addWidget(FFactorCaption);
+    FFactor = new TBorlexSpinEdit(FCoordGroup);
+    FFactor->setObjectName(u"ST4REFaktor"_s);
+    FFactor->SetSpinValueType(vtFloat);
+    FFactor->SetFloatDecimals(6);
+    FFactor->SetIncrement(1);
+    coordinates->addWidget(FFactor);
+    connect(FFactor, &QAbstractSpinBox::editingFinished, this, [this] { FactorCommitted(); });
+    FFactor->OnScaleValueChanged = [this] { FactorCommitted(); };
+    FEPSGCaption = new QLabel(FCoordGroup);
+    FEPSGCaption->setObjectName(u"LB_SectionCoordinateSystem"_s);
+    coordinates->addWidget(FEPSGCaption);
+    FEPSG = new TBorlexButtonEdit(FCoordGroup);
+    FEPSG->setObjectName(u"BtnEdit_EPSG"_s);
+    FEPSG->SetButtonGlyph(btglyph_3Dots);
+    FEPSG->setReadOnly(true);
+    FEPSG->OnButtonClick = [this](QObject*) { ChooseEPSG(); };
+    coordinates->addWidget(FEPSG);
+    side->addWidget(FCoordGroup);
 
     FMap->OnPaint = [this](QPainter& painter, const QSize& map) {
         TWClass_Section* section = FTool.CurrentSection();
@@ -158,6 +209,17 @@ void TTool_CrossSection_Objects::LanguageChanged()
     FInfoCaption[1]->setText(u"Y:"_s);
     FInfoCaption[2]->setText(LocalizedString(1327));
     FInfoCaption[3]->setText(LocalizedString(1328));
+    FSouthern->setText(LocalizedString(1587));
+    FCoordGroup->setTitle(LocalizedString(10133) + u':');
+    FFactorCaption->setText(LocalizedString(3522));
+    FEPSGCaption->setText(LocalizedString(TextSectionCoordinateSystem) + u':');
+    FEPSG->SetButtonHint(LocalizedString(TextSectionCoordinateSystem));
+    const QSignalBlocker quiet(FCoordMode);
+    const int current = FCoordMode->currentIndex();
+    FCoordMode->clear();
+    for (const auto& entry : TSectionObjectsToolController::CoordinateHandlingEntries)
+        FCoordMode->addItem(LocalizedString(entry.Text), int(entry.Mode));
+    FCoordMode->setCurrentIndex(current);
 }
 
 void TTool_CrossSection_Objects::SetCurrentSection(TWClass_Section* section)
@@ -165,6 +227,8 @@ void TTool_CrossSection_Objects::SetCurrentSection(TWClass_Section* section)
     FTool.SetCurrentSection(section);
     if (section) {
         RestoreBounds(section->ToolScreenRect);
+        ShowSectionParams();
+        ApplicationRunGuarded([section] { section->TransformCoordinates(); });
         section->CalcMap();
         FHorizontal.Position = section->MapScrollX;
         FVertical.Position = section->MapScrollY;
@@ -259,4 +323,87 @@ void TTool_CrossSection_Objects::RemoveSelected()
             section->SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_DeleteObject);
     });
     RefreshObjectList();
+}
+
+void TTool_CrossSection_Objects::ShowSectionParams()
+{
+    const TWClass_Section* section = FTool.CurrentSection();
+    const TWClass_SectionParams* params = section ? section->SectionParams() : nullptr;
+    if (!params)
+        return;
+    FInSetup = true;
+    const QSignalBlocker quietMode(FCoordMode);
+    const QSignalBlocker quietSouthern(FSouthern);
+    FCoordMode->setCurrentIndex(FCoordMode->findData(int(params->CoordinateHandlingMode())));
+    FSouthern->setVisible(params->CoordinateHandlingMode() < TCoordinateHandlingMode::chm_UseEPSG);
+    FSouthern->setChecked(params->SouthernHemisphere());
+    FFactor->SetValue(params->CoordFactor());
+    FEPSG->setText(QString::number(params->EPSG()));
+    ShowEPSGControls();
+    FInSetup = false;
+}
+
+void TTool_CrossSection_Objects::ShowEPSGControls()
+{
+    const TWClass_Section* section = FTool.CurrentSection();
+    const bool epsg = section && section->SectionParams() &&
+                      section->SectionParams()->CoordinateHandlingMode() == TCoordinateHandlingMode::chm_UseEPSG;
+    FEPSGCaption->setVisible(epsg);
+    FEPSG->setVisible(epsg);
+}
+
+void TTool_CrossSection_Objects::CoordinateHandlingChosen()
+{
+    TWClass_Section* section = FTool.CurrentSection();
+    if (FInSetup || !section)
+        return;
+    FSouthern->setVisible(true);
+    const TCoordinateHandlingMode mode = TSectionObjectsToolController::CoordinateHandlingOfText(FCoordMode->currentText());
+    bool changed = false;
+    ApplicationRunGuarded([&] { changed = FTool.ChooseCoordinateHandling(mode); });
+    if (mode == TCoordinateHandlingMode::chm_UseEPSG) {
+        const QSignalBlocker quiet(FSouthern);
+        FSouthern->setChecked(false);
+        FSouthern->setVisible(false);
+    }
+    ShowEPSGControls();
+    if (changed) {
+        FMap->Repaint();
+        ShowObjectInfo();
+    }
+}
+
+void TTool_CrossSection_Objects::FactorCommitted()
+{
+    TWClass_Section* section = FTool.CurrentSection();
+    if (FInSetup || !section || !FFactor->HasValidText())
+        return;
+    if (FFactor->IsEmpty()) {
+        // A factor is needed: the emptied field is refused and shows the factor again.
+        FFactor->SetValue(section->SectionParams()->CoordFactor());
+        RefuseEditValueAt(FFactor, LocalizedString(TextNoNumber));
+        return;
+    }
+    const double factor = FFactor->Value();
+    if (factor == section->SectionParams()->CoordFactor())
+        return;
+    ApplicationRunGuarded([&] { FTool.SetCoordFactor(factor); });
+    FMap->Repaint();
+    ShowObjectInfo();
+}
+
+void TTool_CrossSection_Objects::ChooseEPSG()
+{
+    TWClass_Section* section = FTool.CurrentSection();
+    if (FInSetup || !section)
+        return;
+    ApplicationRunGuarded([&] {
+        int32_t code = 0;
+        if (!SelectEPSGCodeDialog(TextSectionCoordinateSystem, true, code))
+            return;
+        FTool.SetEPSG(uint32_t(code));
+        FEPSG->setText(QString::number(code));
+        FMap->Repaint();
+        ShowObjectInfo();
+    });
 }

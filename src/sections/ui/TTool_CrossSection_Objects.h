@@ -6,9 +6,14 @@
 
 #include <QPoint>
 
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
+class TBorlexButtonEdit;
 class TBorlexSpeedButton;
+class TBorlexSpinEdit;
 class TSectionMapBox;
 class TWClass_Section;
 
@@ -28,6 +33,10 @@ public:
     // Switches to another tool of the section (2 line, 3 scales, 4 scenes).
     void ChangeTool(int tool);
     void RemoveSelected();
+    QComboBox* CoordinateHandling() const { return FCoordMode; }
+    QCheckBox* SouthernHemisphere() const { return FSouthern; }
+    TBorlexSpinEdit* CoordFactor() const { return FFactor; }
+    TBorlexButtonEdit* EPSGEdit() const { return FEPSG; }
 
 protected:
     void StoreState() override;
@@ -38,6 +47,12 @@ private:
     std::vector<TWClass_SectionObject*> SelectedObjects() const;
     void ShowObjectInfo();
     void SelectInBand(const QRect& band);
+    // The coordinate controls from the section's parameters.
+    void ShowSectionParams();
+    void ShowEPSGControls();
+    void CoordinateHandlingChosen();
+    void FactorCommitted();
+    void ChooseEPSG();
 
     TSectionObjectsToolController FTool;
     TSectionMapToolType FMapTool = TSectionMapToolType::Zeiger;
@@ -54,4 +69,12 @@ private:
     QLabel* FInfo[4] = {};
     QLabel* FInfoCaption[4] = {};
     TBorlexSpeedButton* FRemove = nullptr;
+    bool FInSetup = false;
+    QGroupBox* FCoordGroup = nullptr;
+    QComboBox* FCoordMode = nullptr;
+    QCheckBox* FSouthern = nullptr;
+    QLabel* FFactorCaption = nullptr;
+    TBorlexSpinEdit* FFactor = nullptr;
+    QLabel* FEPSGCaption = nullptr;
+    TBorlexButtonEdit* FEPSG = nullptr;
 };
