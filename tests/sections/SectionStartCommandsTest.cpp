@@ -50,6 +50,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -150,6 +152,27 @@ protected:
         SectionStartCommands::SetUp();
     }
 };
+
+// The databases tree's selected node dragged onto the widget, as the tree's drag carries it;
+// whether the widget took the drop.
+bool DragSelectedNodeOnto(TBorlexWindowDriver& driver, QWidget* target)
+{
+    TBorlexTreeView* tree = driver.Window().DB_TreeView();
+    std::unique_ptr<QMimeData> data(tree->model()->mimeData(tree->selectionModel()->selectedIndexes()));
+    if (!data)
+        return false;
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    driver.Settle();
+    return drop.isAccepted();
+}
 
 QStringList ObjectNames(const TWClass_Section& section)
 {
@@ -484,4 +507,50 @@ TEST_F(SectionStartCommandsWithUTM, TheObjectsToolTransformsTheObjectsIntoTheCho
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(params->CoordFactor(), 2.5);
     EXPECT_EQ(tool->CoordFactor()->Value(), 2.5);
+}
+
+// Objects and queries dragged from the databases tree onto the objects tool: a removed object
+// comes back from its node, the query again adds nothing and leaves the map as it was, and a
+// project node is not taken.
+TEST_F(SectionStartCommands, ObjectsAndQueriesDraggedFromTheTreeJoinTheSection)
+{
+    const QStringList query = QueryPath();
+    Driver.SelectNode(query);
+    Driver.ClickCommand(LocalizedString(2382));
+    ASSERT_TRUE(Driver.WaitFor([&] {
+        TWClass_Graphic* graphic = ShownGraphic();
+        const auto* section = graphic ? static_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
+        return section && section->SectionObjects()->Count() >= 4;
+    }));
+    TTool_CrossSection_Objects* tool = TSectionToolsHook::Instance().ObjectsTool(Graphics()->SectionToolsHost());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return tool->isVisible() && tool->List()->count() == 4; }));
+    const auto* section = static_cast<const TWClass_Section*>(ShownGraphic()->MasterCross());
+
+    // S1 is not on a line: "Remove" takes it without a question.
+    tool->List()->item(0)->setSelected(true);
+    Driver.Click(tool->findChild<TBorlexSpeedButton*>(u"ST1BTDelete"_s));
+    ASSERT_EQ(ObjectNames(*section), (QStringList{u"S2"_s, u"S3"_s, u"S4"_s}));
+
+    Driver.ExpandNode(query);
+    QStringList s1 = query;
+    for (const QString& caption : Driver.ChildCaptions(query))
+        if (caption.startsWith(u"S1"_s))
+            s1.append(caption);
+    ASSERT_EQ(s1.size(), query.size() + 1) << Driver.ChildCaptions(query).join(u", "_s).toStdString();
+    Driver.SelectNode(s1);
+    ASSERT_TRUE(DragSelectedNodeOnto(Driver, tool->MapBox()->Map()));
+    EXPECT_EQ(tool->List()->count(), 4);
+    EXPECT_EQ(ObjectNames(*section).size(), 4);
+    EXPECT_TRUE(ObjectNames(*section).contains(u"S1"_s));
+
+    const int calculations = tool->Tool().MapCalculations();
+    Driver.SelectNode(query);
+    EXPECT_TRUE(DragSelectedNodeOnto(Driver, tool->List()->viewport()));
+    EXPECT_EQ(ObjectNames(*section).size(), 4);
+    EXPECT_EQ(tool->Tool().MapCalculations(), calculations) << "nothing came, yet the map was calculated";
+
+    Driver.SelectNode(query.mid(0, 3));
+    EXPECT_FALSE(DragSelectedNodeOnto(Driver, tool->MapBox()->Map()));
+    EXPECT_EQ(ObjectNames(*section).size(), 4);
 }

@@ -1,14 +1,18 @@
 #include "sections/ui/TSectionToolWindow.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "sections/ui/TSectionMapBox.h"
 
 #include <QBoxLayout>
+#include <QDropEvent>
 #include <QEvent>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
+
+TSectionToolWindow::TDraggedNodeOf TSectionToolWindow::DraggedNodeOf;
 
 TSectionToolWindow::TSectionToolWindow(QWidget* owner, TPost post, const QSize& minimum)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowMaximizeButtonHint |
@@ -107,4 +111,33 @@ void TSectionToolWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange)
         ResetView();
     QWidget::changeEvent(event);
+}
+
+void TSectionToolWindow::AcceptNodeDrops(QWidget* target, std::function<void(const IBorlexQVNode& node)> drop)
+{
+    target->setAcceptDrops(true);
+    target->installEventFilter(this);
+    FDropTargets.emplace_back(target, std::move(drop));
+}
+
+bool TSectionToolWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QWidget::eventFilter(watched, event);
+    for (const auto& [target, drop] : FDropTargets) {
+        if (target != watched)
+            continue;
+        auto* dropEvent = static_cast<QDropEvent*>(event);
+        const IBorlexQVNode* node = DraggedNodeOf ? DraggedNodeOf(dropEvent->mimeData(), dropEvent->source()) : nullptr;
+        if (!node) {
+            dropEvent->ignore();
+            return true;
+        }
+        dropEvent->acceptProposedAction();
+        if (type == QEvent::Drop)
+            ApplicationRunGuarded([&] { drop(*node); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

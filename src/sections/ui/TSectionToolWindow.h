@@ -8,8 +8,11 @@
 #include <functional>
 #include <vector>
 
+class IBorlexQVNode;
 class QBoxLayout;
 class QLabel;
+class QMimeData;
+class QObject;
 class QVBoxLayout;
 class TBorlexSpeedButton;
 class TSectionMapBox;
@@ -24,6 +27,12 @@ public:
     using TPost = std::function<void(int32_t code, int32_t detail)>;
 
     TSectionToolWindow(QWidget* owner, TPost post, const QSize& minimum);
+
+    // The node a drag carries onto a tool's map or list: an object, a measuring point or a query
+    // of the databases tree (the source is the tree); none for anything else. The shell installs
+    // it; without it nothing is dropped.
+    using TDraggedNodeOf = std::function<const IBorlexQVNode*(const QMimeData* data, const QObject* source)>;
+    static TDraggedNodeOf DraggedNodeOf;
 
 protected:
     // A tool button of the group (0: none) with its hint text and picture.
@@ -48,6 +57,8 @@ protected:
         QVBoxLayout* Side = nullptr;
     };
     TToolBody BuildBody(QVBoxLayout* layout, const QString& caption1Name, const QString& caption2Name);
+    // The widget takes the drags DraggedNodeOf knows and hands their node to drop.
+    void AcceptNodeDrops(QWidget* target, std::function<void(const IBorlexQVNode& node)> drop);
     // Restores the bounds a section kept (none when empty).
     void RestoreBounds(const QRect& bounds);
     virtual void StoreState() {}
@@ -55,6 +66,10 @@ protected:
 
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     TPost FPost;
+
+private:
+    std::vector<std::pair<QWidget*, std::function<void(const IBorlexQVNode&)>>> FDropTargets;
 };

@@ -9,6 +9,9 @@
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TDlgSelectEPSGCode.h"
+#include "graphics/documents/hooks/IBorlexSections.h"
+#include "graphicswindow/hooks/IBorlexQVNode.h"
+#include "querymodel/TW_WQResult.h"
 #include "sections/section/TW_Section.h"
 #include "sections/section/TW_SectionObject.h"
 #include "sections/section/TW_SectionObjects.h"
@@ -190,6 +193,9 @@ TTool_CrossSection_Objects::TTool_CrossSection_Objects(QWidget* owner, TPost pos
         FHorizontal.Position = horizontal;
         FVertical.Position = vertical;
     };
+    const auto dropNode = [this](const IBorlexQVNode& node) { AddNode(node); };
+    AcceptNodeDrops(FMap->Map(), dropNode);
+    AcceptNodeDrops(FList->viewport(), dropNode);
     connect(FList, &QListWidget::itemSelectionChanged, this, [this] {
         ShowObjectInfo();
         FRemove->setEnabled(!FList->selectedItems().isEmpty());
@@ -406,4 +412,19 @@ void TTool_CrossSection_Objects::ChooseEPSG()
         FMap->Repaint();
         ShowObjectInfo();
     });
+}
+
+bool TTool_CrossSection_Objects::AddNode(const IBorlexQVNode& node)
+{
+    TWClass_Section* section = FTool.CurrentSection();
+    if (!section)
+        return false;
+    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
+    node.AddQVObjects(*result);
+    const int32_t added = IBorlexSections::Current().AddQueryObjects(*section, *result);
+    // The progress window has gone: the tool comes up over the other windows again.
+    raise();
+    if (added > 0)
+        RefreshObjectList();
+    return added > 0;
 }

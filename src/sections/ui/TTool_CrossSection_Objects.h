@@ -6,6 +6,7 @@
 
 #include <QPoint>
 
+class IBorlexQVNode;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -33,6 +34,8 @@ public:
     // Switches to another tool of the section (2 line, 3 scales, 4 scenes).
     void ChangeTool(int tool);
     void RemoveSelected();
+    // Adds the objects of a node (dropped from the databases tree); true when one was added.
+    bool AddNode(const IBorlexQVNode& node);
     QComboBox* CoordinateHandling() const { return FCoordMode; }
     QCheckBox* SouthernHemisphere() const { return FSouthern; }
     TBorlexSpinEdit* CoordFactor() const { return FFactor; }

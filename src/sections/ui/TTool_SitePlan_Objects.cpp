@@ -3,7 +3,10 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "graphics/documents/hooks/IBorlexSections.h"
+#include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "querymodel/TW_WQResult.h"
 #include "sections/siteplan/TW_SitePlan.h"
 #include "sections/siteplan/TW_SitePlanObject.h"
 #include "sections/siteplan/TW_SitePlanObjects.h"
@@ -216,6 +219,9 @@ TTool_SitePlan_Objects::TTool_SitePlan_Objects(QWidget* owner, TPost post)
         FMap->SetScroll(x, y);
         return true;
     };
+    const auto dropNode = [this](const IBorlexQVNode& node) { AddNode(node); };
+    AcceptNodeDrops(FMap->Map(), dropNode);
+    AcceptNodeDrops(FList->viewport(), dropNode);
     connect(FList, &QListWidget::itemSelectionChanged, this, [this] {
         ShowObjectInfo();
         FRemove->setEnabled(!FList->selectedItems().isEmpty());
@@ -355,4 +361,21 @@ void TTool_SitePlan_Objects::Changed()
     ShowParams();
     ShowObjectInfo();
     FMap->Repaint();
+}
+
+bool TTool_SitePlan_Objects::AddNode(const IBorlexQVNode& node)
+{
+    TWClass_SitePlan* plan = FTool.CurrentSitePlan();
+    if (!plan)
+        return false;
+    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
+    node.AddQVObjects(*result);
+    const int32_t added = IBorlexSections::Current().AddQueryObjects(*plan, *result);
+    // The progress window has gone: the tool comes up over the other windows again.
+    raise();
+    if (added > 0) {
+        RefreshObjectList();
+        Changed();
+    }
+    return added > 0;
 }

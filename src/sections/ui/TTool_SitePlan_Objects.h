@@ -5,6 +5,7 @@
 
 #include <QPoint>
 
+class IBorlexQVNode;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -31,6 +32,8 @@ public:
     void LanguageChanged();
     // Switches to another tool of the plan (1 scale and position, 2 scenes).
     void ChangeTool(int tool);
+    // Adds the objects of a node (dropped from the databases tree); true when one was added.
+    bool AddNode(const IBorlexQVNode& node);
 
 protected:
     void StoreState() override;

@@ -6,13 +6,19 @@
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/ui/TWFRM_MObjectFrameParams.h"
 #include "graphics/documents/ui/TWFRM_SObjectFrame.h"
+#include "graphicswindow/hooks/IBorlexQVNode.h"
+#include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
 #include "gui/TBorlexTreeViewNode.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQResultObjects.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
+#include "sections/ui/TSectionToolWindow.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
+#include "shell/objectmanager/TWOMDB_MesPoint.h"
+#include "shell/objectmanager/TWOMDB_MesQuery.h"
+#include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
@@ -117,18 +123,42 @@ TWClass_WQResult* TGraphicFrameObjectHooks::ProjectObjects(const QString& projec
     return query && query->IsExecuted() ? query->QueryResult() : nullptr;
 }
 
-TMObjectFrameNodeDrop TGraphicFrameObjectHooks::DraggedNode(const QMimeData* data, const QObject* source)
+TWOM_Elementar* TGraphicFrameObjectHooks::DraggedTreeNode(const QMimeData* data, const QObject* source)
 {
     using namespace TGraphicFrameObjectHooksDetail;
     TWOMDB_Databases* root = DatabasesRoot();
     QTreeWidget* tree = root ? DatabasesTree(*root) : nullptr;
     if (!tree || !data || !data->hasFormat(ItemDataMime) || (source && source != tree))
-        return {};
+        return nullptr;
     QTreeWidgetItem* current = tree->currentItem();
     auto* node = dynamic_cast<TWOM_Elementar*>(root->TreeViewUI_SelectedObjectClass(TWOM_Elementar::StaticClass()));
     // The tree drags its selected node: the data name that node and no other.
-    if (!current || !node || DraggedTexts(*data) != QStringList{current->text(0)} ||
-        !node->CanDragDrop(twomdd_MultiFrame))
+    if (!current || !node || DraggedTexts(*data) != QStringList{current->text(0)})
+        return nullptr;
+    return node;
+}
+
+const IBorlexQVNode* TGraphicFrameObjectHooks::DraggedSectionNode(const QMimeData* data, const QObject* source)
+{
+    TWOM_Elementar* node = DraggedTreeNode(data, source);
+    // Objects, measuring points and their queries carry objects onto a cross section or a site plan.
+    if (!node || !(dynamic_cast<TWOMDB_Object*>(node) || dynamic_cast<TWOMDB_MesPoint*>(node) ||
+                   dynamic_cast<TWOMDB_ObjectQuery*>(node) || dynamic_cast<TWOMDB_MesQuery*>(node)))
+        return nullptr;
+    return IBorlexQVNode::OfNode(node);
+}
+
+const IBorlexQVNode* TGraphicFrameObjectHooks::DraggedQVLayoutNode(const QMimeData* data)
+{
+    TWOM_Elementar* node = DraggedTreeNode(data, nullptr);
+    return node && node->CanDragDrop(twomdd_QVLayout) ? IBorlexQVNode::OfNode(node) : nullptr;
+}
+
+TMObjectFrameNodeDrop TGraphicFrameObjectHooks::DraggedNode(const QMimeData* data, const QObject* source)
+{
+    using namespace TGraphicFrameObjectHooksDetail;
+    TWOM_Elementar* node = DraggedTreeNode(data, source);
+    if (!node || !node->CanDragDrop(twomdd_MultiFrame))
         return {};
     TWClass_Database* database = node->GetDatabase();
     if (!database || !node->GetWDODatabase())
@@ -146,10 +176,14 @@ void TGraphicFrameObjectHooks::Install()
 {
     SetSObjectFrameObjectsHook(&TGraphicFrameObjectHooks::ProjectObjects);
     SetMObjectFrameNodeDropHook(&TGraphicFrameObjectHooks::DraggedNode);
+    TSectionToolWindow::DraggedNodeOf = &TGraphicFrameObjectHooks::DraggedSectionNode;
+    TWFRM_QVLayout::DraggedNodeOf = &TGraphicFrameObjectHooks::DraggedQVLayoutNode;
 }
 
 void TGraphicFrameObjectHooks::Remove()
 {
     SetSObjectFrameObjectsHook(nullptr);
     SetMObjectFrameNodeDropHook(nullptr);
+    TSectionToolWindow::DraggedNodeOf = nullptr;
+    TWFRM_QVLayout::DraggedNodeOf = nullptr;
 }
