@@ -34,6 +34,10 @@
 #include "sections/ui/TTool_CrossSection_Line.h"
 #include "sections/ui/TTool_CrossSection_Objects.h"
 #include "sections/ui/TTool_SitePlan_Objects.h"
+#include "sections/ui/TDlg_CrossSection_ObjectLinkType.h"
+#include "sections/section/TSectionSceneKinds.h"
+#include "sections/section/TW_SectionScenes.h"
+#include "graphicswindow/ui/TGRF_Commands.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -553,4 +557,68 @@ TEST_F(SectionStartCommands, ObjectsAndQueriesDraggedFromTheTreeJoinTheSection)
     Driver.SelectNode(query.mid(0, 3));
     EXPECT_FALSE(DragSelectedNodeOnto(Driver, tool->MapBox()->Map()));
     EXPECT_EQ(ObjectNames(*section).size(), 4);
+}
+
+// Closing the page of a running section whose chart scene needs the database asks whether the
+// objects stay linked: only the link is offered. Cancel keeps the page and the section running;
+// OK finishes it linked, and the question does not come again.
+TEST_F(SectionStartCommands, ClosingARunningSectionAsksHowItsObjectsAreKept)
+{
+    Driver.SelectNode(QueryPath());
+    Driver.ClickCommand(LocalizedString(2382));
+    ASSERT_TRUE(Driver.WaitFor([&] {
+        TWClass_Graphic* graphic = ShownGraphic();
+        const auto* section = graphic ? static_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
+        return section && section->SectionObjects()->Count() >= 4;
+    }));
+    TGRF_MAIN* window = Graphics();
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(LocalizedString(2776)), nullptr);
+    TTool_CrossSection_Line* lineTool = TSectionToolsHook::Instance().LineTool(window->SectionToolsHost());
+    ASSERT_NE(lineTool, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return lineTool->isVisible(); }));
+    QWidget* map = lineTool->MapBox()->Map();
+    map->repaint();
+    auto* section = static_cast<TWClass_Section*>(ShownGraphic()->MasterCross());
+    const TWClass_SectionObject* s1 = nullptr;
+    for (qsizetype i = 0; i < section->SectionObjects()->Count(); ++i)
+        if (section->SectionObjects()->Object(i)->LongName() == u"S1"_s)
+            s1 = section->SectionObjects()->Object(i);
+    ASSERT_NE(s1, nullptr);
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(s1->MapPapX + 20, s1->MapPapY + 20));
+    Driver.Settle();
+    ASSERT_EQ(s1->PositionType(), TSectionPositionType::spt_direct);
+    // The scene the scenes page adds for a chart of the objects' measured values.
+    section->SectionScenes()->AddScene(u"Chart"_s, SectionSceneKinds::KindChart, TSectionSceneObjectsType::ssot_user);
+    ASSERT_FALSE(section->SectionParams()->LinkToObjects());
+    const int pages = window->GRFPages().Count();
+
+    bool linkChecked = false;
+    bool embedEnabled = true;
+    Driver.OnWindow<TDlg_CrossSection_ObjectLinkType>([&](TDlg_CrossSection_ObjectLinkType& dialog) {
+        linkChecked = dialog.Link()->isChecked();
+        embedEnabled = dialog.Embed()->isEnabled();
+        Driver.Dismiss(dialog);
+    });
+    steps.ChooseMenuCommand(TGRF_Commands::CmdFileClose);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(linkChecked);
+    EXPECT_FALSE(embedEnabled);
+    EXPECT_EQ(window->GRFPages().Count(), pages) << "a cancelled question closed the page";
+    EXPECT_TRUE(section->WorkStarted);
+    EXPECT_FALSE(section->SectionParams()->LinkToObjects());
+
+    // OK finishes the section linked; the save question that follows is cancelled, so the page stays.
+    Driver.OnWindow<TDlg_CrossSection_ObjectLinkType>(
+        [&](TDlg_CrossSection_ObjectLinkType& dialog) { Driver.Click(dialog.ButtonOK()); });
+    Driver.OnMessageBox({}, LocalizedString(1652));
+    steps.ChooseMenuCommand(TGRF_Commands::CmdFileClose);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(section->SectionParams()->LinkToObjects());
+    EXPECT_EQ(window->GRFPages().Count(), pages);
+
+    Driver.OnMessageBox({}, LocalizedString(1652));
+    steps.ChooseMenuCommand(TGRF_Commands::CmdFileClose);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(Driver.UnexpectedWindows().isEmpty());
 }

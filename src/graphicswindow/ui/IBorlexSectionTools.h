@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphics/documents/hooks/IBorlexSections.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -44,6 +46,9 @@ public:
     virtual void LanguageChanged(const TSectionToolsHost& /*host*/) const {}
     // The windows of the host go before the host does.
     virtual void Release(const TSectionToolsHost& /*host*/) const {}
+    // The question a finished cross section asks whether its objects stay linked to the database;
+    // empty: no question, the section's choice stands.
+    virtual TSectionFinishDialog FinishDialog() const { return {}; }
 
     static const IBorlexSectionTools& Current();
     // Makes the hook current (none: the quiet default) and returns the one it replaces.

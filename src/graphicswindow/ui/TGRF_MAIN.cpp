@@ -23,6 +23,7 @@
 #include "graphicswindow/hooks/IBorlexBoundNode.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
+#include "graphicswindow/ui/IBorlexSectionTools.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_MAIN_Parts.h"
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
@@ -831,7 +832,7 @@ void TGRF_MAIN::RemoveActGraphicPage()
 void TGRF_MAIN::DoFileClose()
 {
     TGRF_Page* page = GetActGRFPage();
-    if (!page)
+    if (!page || !FinishSectionWork(page))
         return;
     if (!page->GRFWin()->Model().CanClosePage() && !SaveGraphQuery(page))
         return;
@@ -862,15 +863,31 @@ bool TGRF_MAIN::WechsleGRFPage(bool goBack)
     return true;
 }
 
+bool TGRF_MAIN::FinishSectionWork(TGRF_Page* page)
+{
+    TWClass_Graphic* graphic = page ? page->GRFWin()->Model().Graphic() : nullptr;
+    if (!graphic || !graphic->SECTION_MustShowFinishDialog())
+        return true;
+    raise();
+    activateWindow();
+    return graphic->SECTION_Finish(IBorlexSectionTools::Current().FinishDialog());
+}
+
 bool TGRF_MAIN::PageNeedsCloseCheck(TGRF_Page* page) const
 {
-    return page && !page->GRFWin()->Model().CanClosePage();
+    if (!page)
+        return false;
+    const TWClass_Graphic* graphic = page->GRFWin()->Model().Graphic();
+    return (graphic && graphic->SECTION_MustShowFinishDialog()) || !page->GRFWin()->Model().CanClosePage();
 }
 
 bool TGRF_MAIN::CheckClosePage(TGRF_Page* page)
 {
-    if (!PageNeedsCloseCheck(page))
+    if (!FinishSectionWork(page))
+        return false;
+    if (page->GRFWin()->Model().CanClosePage())
         return true;
+    raise();
     return SaveGraphQuery(page);
 }
 

@@ -338,6 +338,9 @@ private:
     void PageChanged();
     bool CheckClosePage(TGRF_Page* page);
     bool PageNeedsCloseCheck(TGRF_Page* page) const;
+    // A running cross section of the page that must ask whether its objects stay linked asks it
+    // now, the window in front; false when the user cancelled.
+    bool FinishSectionWork(TGRF_Page* page);
     void ShowPageTabCaption(int32_t index);
     void Guarded(const std::function<void()>& handler);
     void SetQuickViewLook(bool on);

@@ -5,6 +5,7 @@
 #include "sections/section/TW_SectionParams.h"
 #include "sections/section/TW_SectionPoints.h"
 #include "sections/section/TW_SectionScenes.h"
+#include "sections/ui/TDlg_CrossSection_ObjectLinkType.h"
 #include "sections/ui/TTool_CrossSection_Line.h"
 #include "sections/ui/TTool_CrossSection_Objects.h"
 #include "sections/ui/TTool_SitePlan_Objects.h"
@@ -183,4 +184,11 @@ void TSectionToolsHook::Release(const TSectionToolsHost& host) const
     delete FObjects.data();
     delete FSitePlan.data();
     FOwner = nullptr;
+}
+
+TSectionFinishDialog TSectionToolsHook::FinishDialog() const
+{
+    return [](TW_Borlex&, bool canChooseLink, bool& linkToObjects) {
+        return ExecuteObjectLinkTypeDialog(canChooseLink, linkToObjects);
+    };
 }

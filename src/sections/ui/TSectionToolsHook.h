@@ -18,6 +18,7 @@ public:
     TW_Borlex* ToolNode(const TSectionToolsHost& host, int32_t code, int32_t tool) const override;
     void LanguageChanged(const TSectionToolsHost& host) const override;
     void Release(const TSectionToolsHost& host) const override;
+    TSectionFinishDialog FinishDialog() const override;
 
     // The windows of the host; none before they were made.
     TTool_CrossSection_Line* LineTool(const TSectionToolsHost& host) const;
