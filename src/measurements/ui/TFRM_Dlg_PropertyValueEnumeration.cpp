@@ -99,10 +99,7 @@ TBorlexLabel* MakeLabel(QWidget* parent, const QString& name, uint16_t text)
 {
     auto* label = new TBorlexLabel(parent);
     label->setObjectName(name);
-    QString caption = LocalizedString(text);
-    if (!caption.endsWith(u':'))
-        caption += u':';
-    label->SetCaption(caption);
+    label->SetCaption(LocalizedStringColon(text));
     return label;
 }
 

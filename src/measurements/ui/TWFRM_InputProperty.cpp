@@ -24,13 +24,6 @@ constexpr int InputLeft = 150;
 constexpr int InputWidth = 262;
 constexpr int RowHeight = 28;
 
-// The caption with a colon, unless the text ends with one.
-QString WithColon(uint16_t text)
-{
-    QString caption = LocalizedString(text);
-    return caption.endsWith(u':') ? caption : caption + u':';
-}
-
 TBorlexLabel* AddLabel(QWidget* panel, const QString& name, const QString& caption, int top)
 {
     auto* label = new TBorlexLabel(panel);
@@ -67,13 +60,13 @@ TWFRM_InputProperty::TWFRM_InputProperty(QWidget* owner) : TW3PropertyFrame(owne
     FLBGUID = AddLabel(panel, u"LBGUID"_s, QString(), top);
     FLBGUID->setGeometry(LabelLeft, top, InputLeft + InputWidth - LabelLeft, 21);
     top += RowHeight;
-    AddLabel(panel, u"LBM"_s, WithColon(2236), top);
+    AddLabel(panel, u"LBM"_s, LocalizedStringColon(2236), top);
     FEDMacroName = AddEdit<TBorlexEdit>(panel, u"EDMacroName"_s, top, TWClass_InputProperty::PropMacroName);
     top += RowHeight;
-    AddLabel(panel, u"LBD"_s, WithColon(2237), top);
+    AddLabel(panel, u"LBD"_s, LocalizedStringColon(2237), top);
     FEDDesc = AddEdit<TBorlexEdit>(panel, u"EDDesc"_s, top, TWClass_InputProperty::PropDescription);
     top += RowHeight;
-    AddLabel(panel, u"LBXMLName"_s, WithColon(5066), top);
+    AddLabel(panel, u"LBXMLName"_s, LocalizedStringColon(5066), top);
     FEDXMLName = AddEdit<TBorlexEdit>(panel, u"EDXMLName"_s, top, TWClass_InputProperty::PropXMLName);
     top += RowHeight;
 
@@ -98,17 +91,17 @@ TWFRM_InputProperty::TWFRM_InputProperty(QWidget* owner) : TW3PropertyFrame(owne
     FCBParamGroup->setGeometry(LabelLeft, top, InputLeft + InputWidth - LabelLeft, 21);
     SetControlIdent(FCBParamGroup, TWClass_InputProperty::PropEditParameterGroup);
     top += RowHeight;
-    FLBParams = AddLabel(panel, u"LBParams"_s, WithColon(3700), top);
+    FLBParams = AddLabel(panel, u"LBParams"_s, LocalizedStringColon(3700), top);
     FEDParams = AddEdit<TBorlexButtonEdit>(panel, u"EDParams"_s, top, TWClass_InputProperty::PropParameterGroupParams);
     FEDParams->SetButtonGlyph(btglyph_3Dots);
     FEDParams->SetButtonHint(LocalizedString(3700));
     FEDParams->setReadOnly(true);
     FEDParams->installEventFilter(this);
     top += RowHeight;
-    FLBName = AddLabel(panel, u"LBName"_s, WithColon(2051), top);
+    FLBName = AddLabel(panel, u"LBName"_s, LocalizedStringColon(2051), top);
     FEDName = AddEdit<TBorlexEdit>(panel, u"EDName"_s, top, TWClass_InputProperty::PropParameterGroupName);
     top += RowHeight;
-    AddLabel(panel, u"LBHint"_s, WithColon(5293), top);
+    AddLabel(panel, u"LBHint"_s, LocalizedStringColon(5293), top);
     FEDHint = AddEdit<TBorlexEdit>(panel, u"EDHint"_s, top, TWClass_InputProperty::PropHint);
 
     connect(FEDMacroName, &QLineEdit::textChanged, this, [this](const QString& text) {

@@ -51,12 +51,6 @@ constexpr TVariantDesign Variants[TWFRM_InputPropertyNumeric::vCount] = {
     {TInputPropertyVariationType::ipnt_statistic, u"CBStatistic", u"RBDStatistic", 6687},
 };
 
-QString WithColon(uint16_t text)
-{
-    QString caption = LocalizedString(text);
-    return caption.endsWith(u':') ? caption : caption + u':';
-}
-
 TBorlexLabel* AddLabel(QWidget* panel, const QString& name, const QString& caption, int top,
                        int width = InputLeft - LabelLeft - 4)
 {
@@ -108,49 +102,49 @@ TWFRM_InputPropertyNumeric::TWFRM_InputPropertyNumeric(QWidget* owner) : TW3Prop
     const int excludeLeft = InputLeft + NumberWidth + 8;
     const int excludeWidth = FrameWidth - excludeLeft - 4;
     int top = 8;
-    AddLabel(panel, u"LBUnit"_s, WithColon(6317), top);
+    AddLabel(panel, u"LBUnit"_s, LocalizedStringColon(6317), top);
     FEDUnit = AddEdit(panel, u"EDUnit"_s, top, N::PropPropertyUnit);
     top += RowHeight;
-    AddLabel(panel, u"LBDec"_s, WithColon(1226), top);
+    AddLabel(panel, u"LBDec"_s, LocalizedStringColon(1226), top);
     FEdDec = AddNumber(panel, u"EdDec"_s, top, N::PropDecimals);
     FEdDec->SetSpinValueType(vtInteger);
     FEdDec->SetMinValue(0);
     FEdDec->SetMaxValue(15);
     top += RowHeight;
-    AddLabel(panel, u"LBMin"_s, WithColon(3501), top);
+    AddLabel(panel, u"LBMin"_s, LocalizedStringColon(3501), top);
     FEDMin = AddNumber(panel, u"EDMin"_s, top, N::PropMinValue);
     FCBMinE = AddCheck(panel, u"CBMinE"_s, LocalizedString(8854), excludeLeft, top, excludeWidth,
                        N::PropMinValueExclude);
     top += RowHeight;
-    AddLabel(panel, u"LBMax"_s, WithColon(3502), top);
+    AddLabel(panel, u"LBMax"_s, LocalizedStringColon(3502), top);
     FEDMax = AddNumber(panel, u"EDMax"_s, top, N::PropMaxValue);
     FCBMaxE = AddCheck(panel, u"CBMaxE"_s, LocalizedString(8854), excludeLeft, top, excludeWidth,
                        N::PropMaxValueExclude);
     top += RowHeight;
     AddLabel(panel, u"LBWarning"_s, LocalizedString(2248), top, FrameWidth - 2 * LabelLeft);
     top += RowHeight;
-    AddLabel(panel, u"LBMinW"_s, WithColon(3501), top);
+    AddLabel(panel, u"LBMinW"_s, LocalizedStringColon(3501), top);
     FEdMinW = AddNumber(panel, u"EdMinW"_s, top, N::PropMinValueWarning);
     FCBWMinE = AddCheck(panel, u"CBWMinE"_s, LocalizedString(8854), excludeLeft, top, excludeWidth,
                         N::PropMinValueWarningExclude);
     top += RowHeight;
-    AddLabel(panel, u"LBMaxW"_s, WithColon(3502), top);
+    AddLabel(panel, u"LBMaxW"_s, LocalizedStringColon(3502), top);
     FEdMaxW = AddNumber(panel, u"EdMaxW"_s, top, N::PropMaxValueWarning);
     FCBWMaxE = AddCheck(panel, u"CBWMaxE"_s, LocalizedString(8854), excludeLeft, top, excludeWidth,
                         N::PropMaxValueWarningExclude);
     top += RowHeight;
-    AddLabel(panel, u"LBDef"_s, WithColon(5925), top);
+    AddLabel(panel, u"LBDef"_s, LocalizedStringColon(5925), top);
     FEdDef = AddNumber(panel, u"EdDef"_s, top, N::PropDefaultValue);
     FCBWithoutDefault = AddCheck(panel, u"CBWithoutDefault"_s, LocalizedString(4578), excludeLeft, top,
                                  excludeWidth, N::PropWithoutDefaultValue);
     top += RowHeight;
-    AddLabel(panel, u"LBDefList"_s, WithColon(4624), top);
+    AddLabel(panel, u"LBDefList"_s, LocalizedStringColon(4624), top);
     FEDDefList = AddEdit(panel, u"EDDefList"_s, top, N::PropDefaultValueList);
     top += RowHeight;
-    AddLabel(panel, u"LBSpin"_s, WithColon(2262), top);
+    AddLabel(panel, u"LBSpin"_s, LocalizedStringColon(2262), top);
     FEDSpin = AddNumber(panel, u"EDSpin"_s, top, N::PropSpinIncrement);
     top += RowHeight;
-    AddLabel(panel, u"LBEnum"_s, WithColon(2263), top);
+    AddLabel(panel, u"LBEnum"_s, LocalizedStringColon(2263), top);
     FMeEnum = new TBorlexMemo(panel);
     FMeEnum->setObjectName(u"MeEnum"_s);
     FMeEnum->setGeometry(InputLeft, top, InputWidth, 3 * RowHeight - 5);
@@ -189,7 +183,7 @@ TWFRM_InputPropertyNumeric::TWFRM_InputPropertyNumeric(QWidget* owner) : TW3Prop
     FPNProfile->setGeometry(0, top, FrameWidth, 2 * RowHeight);
     FCBEditProfile = AddCheck(FPNProfile, u"CBEditProfile"_s, LocalizedString(4347), LabelLeft, 0,
                               FrameWidth - 2 * LabelLeft, N::PropEditProfile);
-    AddLabel(FPNProfile, u"LBM"_s, WithColon(2230), RowHeight);
+    AddLabel(FPNProfile, u"LBM"_s, LocalizedStringColon(2230), RowHeight);
     FCbxProfileParam = new TBorlexComboBox(FPNProfile);
     FCbxProfileParam->setObjectName(u"CbxProfileParam"_s);
     FCbxProfileParam->setGeometry(InputLeft, RowHeight, InputWidth, 21);
