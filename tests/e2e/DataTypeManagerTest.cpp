@@ -726,6 +726,86 @@ TEST_P(DataTypeManager, SwitchesParametersOnAndOff)
     EXPECT_EQ(storedParameters(), storedBefore);
 }
 
+// A data type of the database alone: without asking, a parameter without values goes at once;
+// unticking the data type node asks once for all the rest, and the data type, left without
+// parameters, stays with a notice.
+TEST_P(DataTypeManager, KeepsADataTypeLeftWithoutParameters)
+{
+    const TTestBackend backend = GetParam();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString name = u"OwnParams"_s;
+    QString whyNot;
+    if (!OpenDatabaseWithProject(driver, backend, name, u"borlex_test_e2e_dtown"_s, u"Pit 8"_s, u"DTW001"_s,
+                                 whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
+    const QStringList node{u"Databases"_s, name};
+    TPJO_Database* database = DatabaseOfNode(driver, node);
+    ASSERT_NE(database, nullptr);
+    const TWClass_MeasurementDataType* wan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    std::unique_ptr<TW_Borlex> holder = wan->CreateCopy();
+    auto* copy = static_cast<TWClass_MeasurementDataType*>(holder.get());
+    copy->SetParentBorlex(wan->ParentBorlex());
+    copy->SetDescriptor(u"XYW"_s);
+    copy->SetOption(TWClass_MeasurementDataType::dtopt_System, false);
+    TWClass_MeasurementDataType* own = AddedToDatabase(*database, *copy);
+    holder.reset();
+    ASSERT_NE(own, nullptr);
+    ASSERT_FALSE(own->Option_System());
+    const int32_t before = own->MESPARAM_DATATYPE_Count();
+    ASSERT_GE(before, 3);
+    const auto firstParameter = [own] {
+        auto all = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
+        own->MeasurementParameterGroups()->MESPARAM_GetParameters(*all);
+        return all->Count() > 0 ? all->FieldDef(0)->Field_Name() : QString();
+    };
+    const QString quick = firstParameter();
+
+    bool quickAtOnce = false;
+    int askedRows = -1;
+    QStringList messages;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        ClickTreeNode(dialog, own->MeasurementParameterGroups());
+        driver.Settle();
+        TWFRM_MeasurementParameterGroupsDB* frame = ParameterGroupsFrame(dialog);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->CBQuery()->isVisible());
+        EXPECT_FALSE(frame->LBSys()->isVisible());
+        driver.Click(frame->CBQuery());
+        ToggleRow(*frame->Tree(), frame->ParameterRow(quick));
+        quickAtOnce = driver.WaitFor([&] { return own->MESPARAM_DATATYPE_Count() == before - 1; });
+        EXPECT_EQ(frame->ParameterRow(quick), nullptr);
+
+        driver.OnWindow<TDlgFieldDefs>([&](TDlgFieldDefs& ask) {
+            askedRows = static_cast<int>(ask.Parameters()->AllNodes().size());
+            driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+            driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+            driver.Click(ask.ButtonOK());
+        });
+        ToggleRow(*frame->Tree(), frame->Tree()->topLevelItem(0));
+        EXPECT_TRUE(driver.WaitFor([&] { return messages.size() == 2; }));
+        driver.Dismiss(dialog);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    EXPECT_TRUE(quickAtOnce);
+    EXPECT_EQ(askedRows, before - 1);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1].simplified(), LocalizedString(5207).simplified());
+    const TWClass_MeasurementDataType* kept = database->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"XYW"_s);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->MESPARAM_DATATYPE_Count(), 0);
+    QStringList stored;
+    database->GetValueListUserSQL(u"SELECT DAT_TYPE FROM "_s +
+                                      database->WDO_SQLTableName(database->WDO_GetPrefixTabName(u"SYS_DATTYPES"_s)) +
+                                      u" WHERE DAT_TYPE = 'XYW'"_s,
+                                  stored);
+    EXPECT_EQ(stored, QStringList{u"XYW"_s});
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DataTypeManager,
                          ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL, TTestBackend::MariaDB),
                          [](const auto& info) { return std::string(TestBackendName(info.param)); });
