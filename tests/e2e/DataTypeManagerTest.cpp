@@ -2,6 +2,7 @@
 // data types, the take-over into the system library and the removal of a data type, checked in
 // the database and the system library's files afterwards.
 #include "ButtonHintCheck.h"
+#include "commands/TW_MessageDialogs.h"
 #include "DatabaseTestServers.h"
 #include "MeasurementTestSupport.h"
 #include "TBorlexWindowDriver.h"
@@ -804,6 +805,68 @@ TEST_P(DataTypeManager, KeepsADataTypeLeftWithoutParameters)
                                       u" WHERE DAT_TYPE = 'XYW'"_s,
                                   stored);
     EXPECT_EQ(stored, QStringList{u"XYW"_s});
+}
+
+// A parameter whose values cannot be counted (its column dropped behind the program's back) counts
+// as holding values: even without asking it is removed only after the question, and No keeps it.
+TEST_P(DataTypeManager, AParameterThatCannotBeCountedIsRemovedOnlyAfterAsking)
+{
+    const TTestBackend backend = GetParam();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString name = u"LostColumn"_s;
+    QString whyNot;
+    if (!OpenDatabaseWithProject(driver, backend, name, u"borlex_test_e2e_dtlost"_s, u"Pit 6"_s, u"DTL001"_s,
+                                 whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
+    const QStringList node{u"Databases"_s, name};
+    TPJO_Database* database = DatabaseOfNode(driver, node);
+    ASSERT_NE(database, nullptr);
+    const TWClass_MeasurementDataType* wan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    std::unique_ptr<TW_Borlex> holder = wan->CreateCopy();
+    auto* copy = static_cast<TWClass_MeasurementDataType*>(holder.get());
+    copy->SetParentBorlex(wan->ParentBorlex());
+    copy->SetDescriptor(u"XYV"_s);
+    copy->SetOption(TWClass_MeasurementDataType::dtopt_System, false);
+    TWClass_MeasurementDataType* own = AddedToDatabase(*database, *copy);
+    holder.reset();
+    ASSERT_NE(own, nullptr);
+    const int32_t before = own->MESPARAM_DATATYPE_Count();
+    const QString lost = u"PH"_s;
+    ASSERT_TRUE(own->MESPARAM_DATTYPE_HasField(lost));
+    database->ExecuteSQL(u"ALTER TABLE "_s +
+                         database->WDO_SQLTableName(database->MES_TableName(MESTableDescriptor(*own, u"TAB01"_s))) +
+                         u" DROP COLUMN "_s + lost);
+
+    QStringList messages;
+    Qt::CheckState after = Qt::Unchecked;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        ClickTreeNode(dialog, own->MeasurementParameterGroups());
+        driver.Settle();
+        TWFRM_MeasurementParameterGroupsDB* frame = ParameterGroupsFrame(dialog);
+        ASSERT_NE(frame, nullptr);
+        driver.Click(frame->CBQuery());
+        driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+        driver.OnMessageBox([&](const QString& text) { messages.append(text); }, MessageDialogButtonCaption(mbNo));
+        ToggleRow(*frame->Tree(), frame->ParameterRow(lost));
+        EXPECT_TRUE(driver.WaitFor([&] { return messages.size() == 2; }));
+        driver.Settle();
+        QTreeWidgetItem* row = frame->ParameterRow(lost);
+        ASSERT_NE(row, nullptr);
+        after = row->checkState(0);
+        driver.Dismiss(dialog);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].simplified().startsWith(LocalizedString(5203).simplified())) << messages[1].toStdString();
+    EXPECT_EQ(after, Qt::Checked);
+    EXPECT_TRUE(own->MESPARAM_DATTYPE_HasField(lost));
+    EXPECT_EQ(own->MESPARAM_DATATYPE_Count(), before);
+    EXPECT_EQ(own->MESPARAM_DATTYPE_FindFieldDef(lost)->ValueCount, -2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DataTypeManager,
