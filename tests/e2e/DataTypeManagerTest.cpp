@@ -2,6 +2,7 @@
 // data types, the take-over into the system library and the removal of a data type, checked in
 // the database and the system library's files afterwards.
 #include "ButtonHintCheck.h"
+#include "commands/TW_MessageDialogs.h"
 #include "DatabaseTestServers.h"
 #include "MeasurementTestSupport.h"
 #include "TBorlexWindowDriver.h"
@@ -11,6 +12,11 @@
 #include "database/ui/datatypemanager/TDlgAddDataTypeToDB.h"
 #include "database/ui/datatypemanager/TWFRM_MeasurementDatatypeDB.h"
 #include "database/ui/datatypemanager/TWFRM_MeasurementDatatypesDB.h"
+#include "database/ui/datatypemanager/TWFRM_MeasurementParameterGroupsDB.h"
+#include "database/schema/measurements/TPJO_MeasurementTableDefs.h"
+#include "measurements/model/TW_MeasurementParameterGroup.h"
+#include "measurements/model/TW_MeasurementParameterGroups.h"
+#include "measurements/ui/TDlgFieldDefs.h"
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
@@ -165,6 +171,59 @@ TWFRM_MeasurementDatatypeDB* DataTypeFrame(QWidget& dialog)
             return frame;
     }
     return nullptr;
+}
+
+
+// The system library's data type added to the database for boreholes, in the small data model.
+TWClass_MeasurementDataType* AddedToDatabase(TPJO_Database& database, const TWClass_MeasurementDataType& source)
+{
+    EXPECT_TRUE(database.MEASUREMENTS_ROOT_AddDataType(source, {}, nullptr, {u"BOH"_s}));
+    TWClass_MeasurementDataType* added =
+        database.MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(source.Descriptor());
+    EXPECT_TRUE(added && added->Option_SDM());
+    return added && added->Option_SDM() ? added : nullptr;
+}
+
+TWFRM_MeasurementParameterGroupsDB* ParameterGroupsFrame(QWidget& dialog)
+{
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        if (auto* frame = dynamic_cast<TWFRM_MeasurementParameterGroupsDB*>(child); frame && frame->isVisible())
+            return frame;
+    }
+    return nullptr;
+}
+
+// The node of the object in the window's property tree clicked as a user clicks it.
+void ClickTreeNode(QWidget& dialog, const TW_Borlex* object)
+{
+    for (QTreeWidget* tree : dialog.findChildren<QTreeWidget*>()) {
+        tree->expandAll();
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if (TBorlexFrameHandler::GetNodeBorlexClass(*it) != object)
+                continue;
+            tree->scrollToItem(*it);
+            const QPoint at = tree->visualItemRect(*it).center();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no node of the object";
+}
+
+// Whether the measurement table of the data type has the column.
+bool HasColumn(TPJO_Database& database, const TWClass_MeasurementDataType& dataType, const QString& column)
+{
+    QStringList values;
+    try {
+        database.GetValueListUserSQL(u"SELECT "_s + column + u" FROM "_s +
+                                         database.WDO_SQLTableName(database.MES_TableName(
+                                             MESTableDescriptor(dataType, u"TAB01"_s))) +
+                                         u" WHERE 1 = 0"_s,
+                                     values);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }
 
 class DataTypeManager : public ::testing::TestWithParam<TTestBackend>
@@ -438,10 +497,8 @@ TEST_P(DataTypeManager, EditsOneDataTypeOfTheDatabase)
     ASSERT_NE(database, nullptr);
     const TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
     ASSERT_NE(source, nullptr);
-    ASSERT_TRUE(database->MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s}));
-    TWClass_MeasurementDataType* wan = database->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    TWClass_MeasurementDataType* wan = AddedToDatabase(*database, *source);
     ASSERT_NE(wan, nullptr);
-    ASSERT_TRUE(wan->Option_SDM());
     const QString invID = u"DTO0010001BOH001"_s;
     AddWaterAnalyses(*database, *wan, invID);
     const QStringList before = WaterAnalyses(*database, *wan, invID);
@@ -534,6 +591,282 @@ TEST_P(DataTypeManager, EditsOneDataTypeOfTheDatabase)
     EXPECT_EQ(messages[1], LocalizedString(5230));
     EXPECT_TRUE(wan->Option_LDM());
     EXPECT_EQ(WaterAnalyses(*database, *wan, invID), before);
+}
+
+// The parameters of the water analysis switched off and on from its parameter groups: unticking a
+// group asks once for all its parameters and drops their columns; ticking it again asks once and
+// adds them back; with "without asking" a parameter without values goes at once; a search shows
+// only the rows it finds, and the data type node then ticks nothing hidden.
+TEST_P(DataTypeManager, SwitchesParametersOnAndOff)
+{
+    const TTestBackend backend = GetParam();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString name = u"ParamGroups"_s;
+    QString whyNot;
+    if (!OpenDatabaseWithProject(driver, backend, name, u"borlex_test_e2e_dtpar"_s, u"Pit 7"_s, u"DTP001"_s,
+                                 whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
+    const QStringList node{u"Databases"_s, name};
+    TPJO_Database* database = DatabaseOfNode(driver, node);
+    ASSERT_NE(database, nullptr);
+    const TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(source, nullptr);
+    TWClass_MeasurementDataType* wan = AddedToDatabase(*database, *source);
+    ASSERT_NE(wan, nullptr);
+    AddWaterAnalyses(*database, *wan, u"DTP0010001BOH001"_s);
+    // A group of the system library without values: the group of the first parameter that is
+    // neither CA nor PH and whose whole group holds neither.
+    const TWClass_MeasurementParameterGroups* systemGroups = source->MeasurementParameterGroups();
+    const TWClass_MeasurementParameterGroup* quiet = nullptr;
+    for (qsizetype g = 0; g < systemGroups->Count() && !quiet; ++g) {
+        const TWClass_FieldDefs* params = systemGroups->Group(g)->ParamDefs();
+        if (params && params->Count() >= 2 && !params->FindFieldDef(u"CA"_s) && !params->FindFieldDef(u"PH"_s))
+            quiet = systemGroups->Group(g);
+    }
+    ASSERT_NE(quiet, nullptr);
+    QStringList quietNames;
+    for (qsizetype i = 0; i < quiet->ParamDefs()->Count(); ++i)
+        quietNames.append(quiet->ParamDefs()->FieldDef(i)->Field_Name());
+    const int32_t before = wan->MESPARAM_DATATYPE_Count();
+    const auto storedParameters = [database] {
+        QStringList stored;
+        database->GetValueListUserSQL(
+            u"SELECT COUNT(*) FROM "_s + database->WDO_SQLTableName(database->WDO_GetPrefixTabName(u"SYS_MESSTRS"_s)) +
+                u" WHERE TAB_DESC = 'WANTAB01'"_s,
+            stored);
+        return stored;
+    };
+    const QStringList storedBefore = storedParameters();
+    ASSERT_EQ(storedBefore.size(), 1);
+    for (const QString& field : quietNames)
+        ASSERT_TRUE(HasColumn(*database, *wan, field)) << field.toStdString();
+
+    std::vector<int> dialogRows;
+    std::vector<int> dialogModes;
+    int afterRemoval = -1;
+    QStringList searched;
+    bool hiddenStayed = false;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        ClickTreeNode(dialog, wan->MeasurementParameterGroups());
+        driver.Settle();
+        TWFRM_MeasurementParameterGroupsDB* frame = ParameterGroupsFrame(dialog);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(ButtonsThatSayNothing(*frame), QStringList());
+        EXPECT_FALSE(frame->SBEditParam()->isEnabled());
+        TBorlexCxTreeList& tree = *frame->Tree();
+        QTreeWidgetItem* first = frame->ParameterRow(quietNames.first());
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->checkState(0), Qt::Checked);
+        EXPECT_EQ(first->text(TWFRM_MeasurementParameterGroupsDB::colSystem), u"0"_s);
+        QTreeWidgetItem* group = first->parent();
+        ASSERT_EQ(group->childCount(), quietNames.size());
+
+        // The list of the parameters confirmed; a removal asks once more.
+        QStringList questions;
+        const auto answerFieldDefs = [&](bool removal) {
+            driver.OnWindow<TDlgFieldDefs>([&, removal](TDlgFieldDefs& ask) {
+                dialogRows.push_back(static_cast<int>(ask.Parameters()->AllNodes().size()));
+                if (removal)
+                    driver.OnMessageBox([&](const QString& text) { questions.append(text); });
+                driver.Click(ask.ButtonOK());
+            });
+        };
+        // A system data type is edited without the quick switch.
+        EXPECT_EQ(frame->CBQuery()->isVisible(), !wan->Option_System());
+        EXPECT_EQ(frame->LBSys()->isVisible(), wan->Option_System());
+        // The whole group off: asked once for all of it.
+        answerFieldDefs(true);
+        ToggleRow(tree, group);
+        EXPECT_TRUE(driver.WaitFor([&] { return wan->MESPARAM_DATATYPE_Count() != before; }));
+        afterRemoval = wan->MESPARAM_DATATYPE_Count();
+        QTreeWidgetItem* again = frame->ParameterRow(quietNames.first());
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->checkState(0), Qt::Unchecked);
+        EXPECT_EQ(again->text(TWFRM_MeasurementParameterGroupsDB::colSystem), QString());
+
+        // A search shows the rows it finds; the data type node then ticks none of the hidden ones.
+        driver.Type(frame->EDSearch(), quietNames.at(1));
+        for (QTreeWidgetItem* row : tree.AllNodes())
+            if (!row->text(TWFRM_MeasurementParameterGroupsDB::colFieldName).isEmpty())
+                searched.append(row->text(TWFRM_MeasurementParameterGroupsDB::colFieldName));
+        ToggleRow(tree, tree.topLevelItem(0));
+        driver.WaitFor([] { return false; }, 500);
+        hiddenStayed = wan->MESPARAM_DATATYPE_Count() == afterRemoval;
+        driver.Type(frame->EDSearch(), QString());
+
+        // And the group on again.
+        answerFieldDefs(false);
+        again = frame->ParameterRow(quietNames.first());
+        ASSERT_NE(again, nullptr);
+        ToggleRow(tree, again->parent());
+        EXPECT_TRUE(driver.WaitFor([&] { return wan->MESPARAM_DATATYPE_Count() == before; }));
+        QTreeWidgetItem* back = frame->ParameterRow(quietNames.first());
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->checkState(0), Qt::Checked);
+        EXPECT_EQ(back->text(TWFRM_MeasurementParameterGroupsDB::colSystem), u"0"_s);
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(questions[0].simplified().contains(LocalizedString(5205).simplified()))
+            << questions[0].toStdString();
+        driver.Dismiss(dialog);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    EXPECT_EQ(dialogRows, (std::vector<int>{static_cast<int>(quietNames.size()), static_cast<int>(quietNames.size())}));
+    EXPECT_EQ(afterRemoval, before - quietNames.size());
+    EXPECT_TRUE(hiddenStayed);
+    EXPECT_FALSE(searched.isEmpty());
+    for (const QString& field : searched)
+        EXPECT_TRUE(field.contains(quietNames.at(1), Qt::CaseInsensitive)) << field.toStdString();
+    EXPECT_EQ(wan->MESPARAM_DATATYPE_Count(), before);
+    for (const QString& field : quietNames)
+        EXPECT_TRUE(HasColumn(*database, *wan, field)) << field.toStdString();
+    // The database's own definitions hold the parameters again, read afresh.
+    EXPECT_EQ(storedParameters(), storedBefore);
+}
+
+// A data type of the database alone: without asking, a parameter without values goes at once;
+// unticking the data type node asks once for all the rest, and the data type, left without
+// parameters, stays with a notice.
+TEST_P(DataTypeManager, KeepsADataTypeLeftWithoutParameters)
+{
+    const TTestBackend backend = GetParam();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString name = u"OwnParams"_s;
+    QString whyNot;
+    if (!OpenDatabaseWithProject(driver, backend, name, u"borlex_test_e2e_dtown"_s, u"Pit 8"_s, u"DTW001"_s,
+                                 whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
+    const QStringList node{u"Databases"_s, name};
+    TPJO_Database* database = DatabaseOfNode(driver, node);
+    ASSERT_NE(database, nullptr);
+    const TWClass_MeasurementDataType* wan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    std::unique_ptr<TW_Borlex> holder = wan->CreateCopy();
+    auto* copy = static_cast<TWClass_MeasurementDataType*>(holder.get());
+    copy->SetParentBorlex(wan->ParentBorlex());
+    copy->SetDescriptor(u"XYW"_s);
+    copy->SetOption(TWClass_MeasurementDataType::dtopt_System, false);
+    TWClass_MeasurementDataType* own = AddedToDatabase(*database, *copy);
+    holder.reset();
+    ASSERT_NE(own, nullptr);
+    ASSERT_FALSE(own->Option_System());
+    const int32_t before = own->MESPARAM_DATATYPE_Count();
+    ASSERT_GE(before, 3);
+    const auto firstParameter = [own] {
+        auto all = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
+        own->MeasurementParameterGroups()->MESPARAM_GetParameters(*all);
+        return all->Count() > 0 ? all->FieldDef(0)->Field_Name() : QString();
+    };
+    const QString quick = firstParameter();
+
+    bool quickAtOnce = false;
+    int askedRows = -1;
+    QStringList messages;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        ClickTreeNode(dialog, own->MeasurementParameterGroups());
+        driver.Settle();
+        TWFRM_MeasurementParameterGroupsDB* frame = ParameterGroupsFrame(dialog);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->CBQuery()->isVisible());
+        EXPECT_FALSE(frame->LBSys()->isVisible());
+        driver.Click(frame->CBQuery());
+        ToggleRow(*frame->Tree(), frame->ParameterRow(quick));
+        quickAtOnce = driver.WaitFor([&] { return own->MESPARAM_DATATYPE_Count() == before - 1; });
+        EXPECT_EQ(frame->ParameterRow(quick), nullptr);
+
+        driver.OnWindow<TDlgFieldDefs>([&](TDlgFieldDefs& ask) {
+            askedRows = static_cast<int>(ask.Parameters()->AllNodes().size());
+            driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+            driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+            driver.Click(ask.ButtonOK());
+        });
+        ToggleRow(*frame->Tree(), frame->Tree()->topLevelItem(0));
+        EXPECT_TRUE(driver.WaitFor([&] { return messages.size() == 2; }));
+        driver.Dismiss(dialog);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    EXPECT_TRUE(quickAtOnce);
+    EXPECT_EQ(askedRows, before - 1);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1].simplified(), LocalizedString(5207).simplified());
+    const TWClass_MeasurementDataType* kept = database->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"XYW"_s);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->MESPARAM_DATATYPE_Count(), 0);
+    QStringList stored;
+    database->GetValueListUserSQL(u"SELECT DAT_TYPE FROM "_s +
+                                      database->WDO_SQLTableName(database->WDO_GetPrefixTabName(u"SYS_DATTYPES"_s)) +
+                                      u" WHERE DAT_TYPE = 'XYW'"_s,
+                                  stored);
+    EXPECT_EQ(stored, QStringList{u"XYW"_s});
+}
+
+// A parameter whose values cannot be counted (its column dropped behind the program's back) counts
+// as holding values: even without asking it is removed only after the question, and No keeps it.
+TEST_P(DataTypeManager, AParameterThatCannotBeCountedIsRemovedOnlyAfterAsking)
+{
+    const TTestBackend backend = GetParam();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString name = u"LostColumn"_s;
+    QString whyNot;
+    if (!OpenDatabaseWithProject(driver, backend, name, u"borlex_test_e2e_dtlost"_s, u"Pit 6"_s, u"DTL001"_s,
+                                 whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
+    const QStringList node{u"Databases"_s, name};
+    TPJO_Database* database = DatabaseOfNode(driver, node);
+    ASSERT_NE(database, nullptr);
+    const TWClass_MeasurementDataType* wan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    std::unique_ptr<TW_Borlex> holder = wan->CreateCopy();
+    auto* copy = static_cast<TWClass_MeasurementDataType*>(holder.get());
+    copy->SetParentBorlex(wan->ParentBorlex());
+    copy->SetDescriptor(u"XYV"_s);
+    copy->SetOption(TWClass_MeasurementDataType::dtopt_System, false);
+    TWClass_MeasurementDataType* own = AddedToDatabase(*database, *copy);
+    holder.reset();
+    ASSERT_NE(own, nullptr);
+    const int32_t before = own->MESPARAM_DATATYPE_Count();
+    const QString lost = u"PH"_s;
+    ASSERT_TRUE(own->MESPARAM_DATTYPE_HasField(lost));
+    database->ExecuteSQL(u"ALTER TABLE "_s +
+                         database->WDO_SQLTableName(database->MES_TableName(MESTableDescriptor(*own, u"TAB01"_s))) +
+                         u" DROP COLUMN "_s + lost);
+
+    QStringList messages;
+    Qt::CheckState after = Qt::Unchecked;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        ClickTreeNode(dialog, own->MeasurementParameterGroups());
+        driver.Settle();
+        TWFRM_MeasurementParameterGroupsDB* frame = ParameterGroupsFrame(dialog);
+        ASSERT_NE(frame, nullptr);
+        driver.Click(frame->CBQuery());
+        driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+        driver.OnMessageBox([&](const QString& text) { messages.append(text); }, MessageDialogButtonCaption(mbNo));
+        ToggleRow(*frame->Tree(), frame->ParameterRow(lost));
+        EXPECT_TRUE(driver.WaitFor([&] { return messages.size() == 2; }));
+        driver.Settle();
+        QTreeWidgetItem* row = frame->ParameterRow(lost);
+        ASSERT_NE(row, nullptr);
+        after = row->checkState(0);
+        driver.Dismiss(dialog);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].simplified().startsWith(LocalizedString(5203).simplified())) << messages[1].toStdString();
+    EXPECT_EQ(after, Qt::Checked);
+    EXPECT_TRUE(own->MESPARAM_DATTYPE_HasField(lost));
+    EXPECT_EQ(own->MESPARAM_DATATYPE_Count(), before);
+    EXPECT_EQ(own->MESPARAM_DATTYPE_FindFieldDef(lost)->ValueCount, -2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DataTypeManager,

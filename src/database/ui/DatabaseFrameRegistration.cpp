@@ -12,10 +12,12 @@
 #include "database/ui/TWfrm_UnitSystem.h"
 #include "database/ui/datatypemanager/TWFRM_MeasurementDatatypeDB.h"
 #include "database/ui/datatypemanager/TWFRM_MeasurementDatatypesDB.h"
+#include "database/ui/datatypemanager/TWFRM_MeasurementParameterGroupsDB.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
 #include "measurements/model/TWFrame_MeasurementDataTypeDB.h"
 #include "measurements/model/TWFrame_MeasurementDataTypesDB.h"
+#include "measurements/model/TWFrame_MeasurementParameterGroupsDB.h"
 #include "schema/units/TW_UnitSystem.h"
 #include "schema/units/TW_UnitSystems.h"
 
@@ -30,4 +32,5 @@ void RegisterDatabaseFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_UnitSystem, TWfrm_UnitSystem>();
     registry.RegisterClass<TWFrame_MeasurementDataTypesDB, TWFRM_MeasurementDatatypesDB>();
     registry.RegisterClass<TWFrame_MeasurementDataTypeDB, TWFRM_MeasurementDatatypeDB>();
+    registry.RegisterClass<TWFrame_MeasurementParameterGroupsDB, TWFRM_MeasurementParameterGroupsDB>();
 }

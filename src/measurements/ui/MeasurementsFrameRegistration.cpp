@@ -17,8 +17,14 @@
 #include "measurements/model/TW_MesValueMatrixes.h"
 #include "measurements/model/TW_MesValueMethod.h"
 #include "measurements/model/TW_MesValueMethods.h"
+#include "measurements/model/inputproperties/TW_InputProperties.h"
+#include "measurements/model/inputproperties/TW_InputProperty.h"
+#include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
+#include "measurements/model/inputproperties/TW_InputPropertyNumerics.h"
 #include "measurements/ui/TWFRM_CalcFormula.h"
 #include "measurements/ui/TWFRM_CompList.h"
+#include "measurements/ui/TWFRM_InputProperty.h"
+#include "measurements/ui/TWFRM_InputPropertyNumeric.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
 #include "measurements/ui/TWFRM_MeasurementDataTypeLoadOptions.h"
 #include "measurements/ui/TWFRM_MeasurementFieldDef.h"
@@ -65,4 +71,10 @@ void RegisterMeasurementsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_Plausibility, TWFRM_Plausibility>();
     registry.RegisterClass<TWClass_Plausibilities, TWFRM_Plausibilities>();
     registry.RegisterClass<TWClass_CompList, TWFRM_CompList>();
+    // The typed input parameters of the analyses: the lists with their buttons, a property and its
+    // numeric definitions.
+    registry.RegisterClass<TWClass_InputProperties, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_InputPropertyNumerics, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_InputProperty, TWFRM_InputProperty>();
+    registry.RegisterClass<TWClass_InputPropertyNumeric, TWFRM_InputPropertyNumeric>();
 }

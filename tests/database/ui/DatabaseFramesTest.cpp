@@ -36,6 +36,7 @@
 #include "gui/TBorlexTreeView.h"
 #include "gui/TWFRM_Collection.h"
 #include "measurements/model/TWFrame_MeasurementDataTypeDB.h"
+#include "measurements/model/TWFrame_MeasurementParameterGroupsDB.h"
 #include "measurements/model/TWFrame_MeasurementDataTypesDB.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -176,7 +177,7 @@ TEST(DatabaseFrames, EveryRegisteredFrameWritesOnlyWhatChanged)
 {
     TBorlexFrameClasses registry;
     RegisterDatabaseFrameClasses(registry);
-    ASSERT_EQ(registry.Entries().size(), 9u);
+    ASSERT_EQ(registry.Entries().size(), 10u);
     // Allowing layout editing allows the overview too.
     const auto alsoChanged = [](const TW_Borlex& object, int ident) {
         return object.InheritsFrom(TWClass_BorlexUserRestriction::StaticClass()) &&
@@ -184,10 +185,12 @@ TEST(DatabaseFrames, EveryRegisteredFrameWritesOnlyWhatChanged)
     };
     for (const TBorlexFrameClass& row : registry.Entries()) {
         SCOPED_TRACE(row.TheFrame->Name);
-        // The data type manager and the page of one of its data types edit no object of their own
-        // but the database they are opened on; their tests drive them from the command.
+        // The data type manager and the pages of one of its data types and of its parameters edit no
+        // object of their own but the database they are opened on; their tests drive them from the
+        // command.
         if (row.TheType == &TWFrame_MeasurementDataTypesDB::StaticClass() ||
-            row.TheType == &TWFrame_MeasurementDataTypeDB::StaticClass())
+            row.TheType == &TWFrame_MeasurementDataTypeDB::StaticClass() ||
+            row.TheType == &TWFrame_MeasurementParameterGroupsDB::StaticClass())
             continue;
         TFreshObjects objects;
         TW_Borlex* object = objects.Of(*row.TheType);

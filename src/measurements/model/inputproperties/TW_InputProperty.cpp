@@ -4,7 +4,9 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Identifiers.h"
+#include "measurements/model/inputproperties/TW_InputProperties.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
+#include "measurements/model/inputproperties/TW_InputPropertyNumerics.h"
 #include "schema/fields/TW_FieldDef.h"
 
 BORLEX_CLASS_IMPL(TWClass_InputProperty, TW_Borlex)
@@ -14,7 +16,6 @@ namespace TWInputPropertyDetail {
 // The definitions the analysis model brings.
 constexpr uint16_t StringDefinitionClass = 805;
 constexpr uint16_t FileNameDefinitionClass = 791;
-constexpr uint16_t NumericsDefinitionClass = 996;
 constexpr uint16_t DependenciesClass = 1006;
 
 } // namespace TWInputPropertyDetail
@@ -33,7 +34,7 @@ void TWClass_InputProperty::InitProperties()
     InitBorlexClass(registry.BorlexClassOrBase(StringDefinitionClass), PropStringDefinitions);
     InitProperty<TW_PropertyString>(PropXMLName);
     InitBorlexClass(registry.BorlexClassOrBase(FileNameDefinitionClass), PropFileNameDefinitions);
-    InitBorlexClass(registry.BorlexClassOrBase(NumericsDefinitionClass), PropNumericsDefinitions);
+    InitBorlexClass<TWClass_InputPropertyNumerics>(PropNumericsDefinitions);
     InitProperty<TW_PropertyByte>(PropEditParameterGroup);
     InitProperty<TW_PropertyString>(PropParameterGroupParams);
     InitProperty<TW_PropertyString>(PropParameterGroupName);
@@ -68,4 +69,73 @@ TInputPropertyType TWClass_InputProperty::PropertyType() const
 TWClass_InputPropertyNumeric* TWClass_InputProperty::NumericDefinitions() const
 {
     return ChildAs<TWClass_InputPropertyNumeric>(PropNumericDefinitions);
+}
+
+TWClass_InputPropertyNumerics* TWClass_InputProperty::NumericsDefinitions() const
+{
+    return ChildAs<TWClass_InputPropertyNumerics>(PropNumericsDefinitions);
+}
+
+TWClass_FieldDef* TWClass_InputProperty::FieldDef() const
+{
+    return ChildAs<TWClass_FieldDef>(PropFieldDef);
+}
+
+void TWClass_InputProperty::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection() || PropertyType() != TInputPropertyType::iptp_numeric)
+        return;
+    TreeViewUI_AddChildClass(NumericsDefinitions());
+    TreeViewUI_AddChildClass(FieldDef());
+}
+
+TWClass_InputProperties* TWClass_InputProperty::PropertyList() const
+{
+    TW_Borlex* parent = ParentBorlex();
+    return parent && parent->InheritsFrom(TWClass_InputProperties::StaticClass())
+               ? static_cast<TWClass_InputProperties*>(parent)
+               : nullptr;
+}
+
+void TWClass_InputProperty::GetPossibleParameterGroupParams(TW_Borlex& collection) const
+{
+    const TWClass_InputProperties* list = PropertyList();
+    for (qsizetype i = 0; list && i < list->Count(); ++i) {
+        const TWClass_InputProperty* other = list->Property(i);
+        if (other && other != this)
+            collection.AddClassCopyToCollection(other);
+    }
+}
+
+void TWClass_InputProperty::GetCurrentParameterGroupParams(TW_Borlex& collection) const
+{
+    const TWClass_InputProperties* list = PropertyList();
+    if (!list)
+        return;
+    const QStringList guids = ParameterGroupParams().split(u',', Qt::SkipEmptyParts);
+    for (const QString& guid : guids) {
+        if (const TWClass_InputProperty* member = list->FindPropertyByGUID(guid.trimmed()))
+            collection.AddClassCopyToCollection(member);
+    }
+}
+
+void TWClass_InputProperty::SetCurrentParameterGroupParams(const TW_Borlex& collection)
+{
+    QStringList guids;
+    for (qsizetype i = 0; i < collection.Count(); ++i) {
+        const TW_Borlex* item = collection.CollectionItemClass(i);
+        if (item && item->InheritsFrom(StaticClass()))
+            guids.append(static_cast<const TWClass_InputProperty*>(item)->PropertyGUID());
+    }
+    SetParameterGroupParams(guids.join(u','));
+}
+
+QString TWClass_InputProperty::GetCurrentParameterGroupParamsNames() const
+{
+    auto members = TW_Borlex::CreateRoot<TWClass_InputProperties>();
+    GetCurrentParameterGroupParams(*members);
+    QStringList names;
+    for (qsizetype i = 0; i < members->Count(); ++i)
+        names.append(members->Property(i)->MacroName());
+    return names.join(u',');
 }

@@ -6,7 +6,10 @@
 
 #include <cstdint>
 
+class TWClass_FieldDef;
+class TWClass_InputProperties;
 class TWClass_InputPropertyNumeric;
+class TWClass_InputPropertyNumerics;
 
 // The kind of an input property.
 enum class TInputPropertyType : uint8_t
@@ -48,6 +51,9 @@ class TWClass_InputProperty : public TW_Borlex
     int32_t GetHelpClassID(int /*referenceType*/) const override { return 6714; }
     // A new item of a list is a property of its own.
     void AfterAddCollectionItem() override;
+    // A numeric property shows its further numeric definitions (the main one first) and its field
+    // definition.
+    void TreeViewUI_CreateChildNodes() override;
 
     QString PropertyGUID() const { return GetPVString(PropPropertyGUID); }
     void SetPropertyGUID(const QString& value) { SetPVString(PropPropertyGUID, value); }
@@ -60,5 +66,29 @@ class TWClass_InputProperty : public TW_Borlex
     {
         SetPVByte(PropPropertyType, static_cast<uint8_t>(value));
     }
+    QString XMLName() const { return GetPVString(PropXMLName); }
+    void SetXMLName(const QString& value) { SetPVString(PropXMLName, value); }
+    bool EditParameterGroup() const { return GetPVBoolean(PropEditParameterGroup); }
+    void SetEditParameterGroup(bool value) { SetPVBoolean(PropEditParameterGroup, value); }
+    QString ParameterGroupParams() const { return GetPVString(PropParameterGroupParams); }
+    void SetParameterGroupParams(const QString& value) { SetPVString(PropParameterGroupParams, value); }
+    QString ParameterGroupName() const { return GetPVString(PropParameterGroupName); }
+    void SetParameterGroupName(const QString& value) { SetPVString(PropParameterGroupName, value); }
+    QString Hint() const { return GetPVString(PropHint); }
+    void SetHint(const QString& value) { SetPVString(PropHint, value); }
     TWClass_InputPropertyNumeric* NumericDefinitions() const;
+    TWClass_InputPropertyNumerics* NumericsDefinitions() const;
+    TWClass_FieldDef* FieldDef() const;
+
+    // The list the property belongs to; none.
+    TWClass_InputProperties* PropertyList() const;
+    // Copies of every other property of the same list, in list order, appended to the collection.
+    void GetPossibleParameterGroupParams(TW_Borlex& collection) const;
+    // Copies of the properties of the same list whose GUIDs ParameterGroupParams lists, in the
+    // order of that text; GUIDs without a property are skipped.
+    void GetCurrentParameterGroupParams(TW_Borlex& collection) const;
+    // ParameterGroupParams becomes the GUIDs of the collection's properties joined with ",".
+    void SetCurrentParameterGroupParams(const TW_Borlex& collection);
+    // The short names of the current group members joined with ",".
+    QString GetCurrentParameterGroupParamsNames() const;
 };

@@ -1,9 +1,55 @@
 #include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
 
+#include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "measurements/model/inputproperties/TW_InputProperties.h"
+#include "measurements/model/inputproperties/TW_InputProperty.h"
 
 BORLEX_CLASS_IMPL(TWClass_InputPropertyNumeric, TW_Borlex)
+
+namespace TWInputPropertyNumericDetail {
+
+// The analysis configuration and the list of further numeric definitions.
+constexpr uint16_t AnalysisConfigurationClass = 793;
+constexpr uint16_t NumericsClass = 996;
+
+// The flag that allows the way of entry; 0 for the list request code.
+uint8_t AllowIdent(TInputPropertyVariationType type)
+{
+    switch (type) {
+    case TInputPropertyVariationType::ipnt_constant:
+        return TWClass_InputPropertyNumeric::PropAllowInputTypeConstant;
+    case TInputPropertyVariationType::ipnt_list:
+        return TWClass_InputPropertyNumeric::PropAllowInputTypeList;
+    case TInputPropertyVariationType::ipnt_increment:
+        return TWClass_InputPropertyNumeric::PropAllowInputTypeIncrement;
+    case TInputPropertyVariationType::ipnt_statistic:
+        return TWClass_InputPropertyNumeric::PropAllowInputTypeStatistic;
+    case TInputPropertyVariationType::ipnt_novalue:
+        return TWClass_InputPropertyNumeric::PropAllowInputTypeNoValue;
+    case TInputPropertyVariationType::ipnt_auto:
+        return TWClass_InputPropertyNumeric::PropAllowInputTypeAuto;
+    case TInputPropertyVariationType::ipnt_listAllButton:
+        break;
+    }
+    return 0;
+}
+
+// The property list of the analysis configuration that holds the definition; none outside one.
+TWClass_InputProperties* ConfigurationProperties(const TWClass_InputPropertyNumeric& numeric)
+{
+    if (!numeric.HasAsParent(AnalysisConfigurationClass))
+        return nullptr;
+    const TWClass_InputProperty* property = numeric.OwningInputProperty();
+    TW_Borlex* list = property ? property->ParentBorlex() : nullptr;
+    return list && list->InheritsFrom(TWClass_InputProperties::StaticClass())
+               ? static_cast<TWClass_InputProperties*>(list)
+               : nullptr;
+}
+
+} // namespace TWInputPropertyNumericDetail
 
 void TWClass_InputPropertyNumeric::InitProperties()
 {
@@ -43,6 +89,67 @@ void TWClass_InputPropertyNumeric::InitProperties()
 QString TWClass_InputPropertyNumeric::GetUserClassName() const
 {
     return LocalizedString(3444);
+}
+
+bool TWClass_InputPropertyNumeric::ClassIsValid(TTW_ValidInfo& validInfo)
+{
+    using enum TInputPropertyVariationType;
+    if (!TW_Borlex::ClassIsValid(validInfo))
+        return false;
+    const TWClass_InputProperty* property = OwningInputProperty();
+    if (property && property->PropertyType() != TInputPropertyType::iptp_numeric)
+        return true;
+    // "The maximum cannot be smaller or equal than the minimum!"
+    if (HasErrorRange() && !(MinValue() < MaxValue()))
+        return validInfo.Refuse(this, 7326);
+    // Automatic alone is no way of entry a user can rely on.
+    if (!AllowsInputType(ipnt_novalue) && !AllowsInputType(ipnt_constant) && !AllowsInputType(ipnt_list) &&
+        !AllowsInputType(ipnt_increment) && !AllowsInputType(ipnt_statistic))
+        return validInfo.Refuse(this, 4218);
+    if (!AllowsInputType(DefaultInputType()))
+        return validInfo.Refuse(this, 4219);
+    if (AllowsInputType(ipnt_statistic) && StatisticTypes().isEmpty())
+        return validInfo.Refuse(this, 4220);
+    return true;
+}
+
+bool TWClass_InputPropertyNumeric::AllowsInputType(TInputPropertyVariationType type) const
+{
+    const uint8_t ident = TWInputPropertyNumericDetail::AllowIdent(type);
+    return ident != 0 && GetPVBoolean(ident);
+}
+
+void TWClass_InputPropertyNumeric::SetAllowsInputType(TInputPropertyVariationType type, bool value)
+{
+    if (const uint8_t ident = TWInputPropertyNumericDetail::AllowIdent(type))
+        SetPVBoolean(ident, value);
+}
+
+TWClass_InputProperty* TWClass_InputPropertyNumeric::OwningInputProperty() const
+{
+    TW_Borlex* owner = GetParentClass(TWClass_InputProperty::StaticClass());
+    return owner ? static_cast<TWClass_InputProperty*>(owner) : nullptr;
+}
+
+bool TWClass_InputPropertyNumeric::InNumericsList() const
+{
+    const TW_Borlex* parent = ParentBorlex();
+    return parent && parent->IsClassType(TWInputPropertyNumericDetail::NumericsClass);
+}
+
+void TWClass_InputPropertyNumeric::GetTorvidParameters(TBorlexStringList& list) const
+{
+    const TWClass_InputProperties* properties = TWInputPropertyNumericDetail::ConfigurationProperties(*this);
+    for (qsizetype i = 0; properties && i < properties->Count(); ++i) {
+        if (TWClass_InputProperty* property = properties->Property(i))
+            list.AddObject(property->GetUserClassName(), property);
+    }
+}
+
+TWClass_InputProperty* TWClass_InputPropertyNumeric::GetProfileInputProperty() const
+{
+    const TWClass_InputProperties* properties = TWInputPropertyNumericDetail::ConfigurationProperties(*this);
+    return properties ? properties->FindPropertyByGUID(ProfileParam()) : nullptr;
 }
 
 TInputPropertyVariationType TWClass_InputPropertyNumeric::DefaultInputType() const

@@ -86,3 +86,28 @@ QString TWClass_InputPropertyValue::ResultValue() const
         return QString();
     return Ext_FloatToStrFixedDot(numeric->DefaultValue(), numeric->Decimals());
 }
+
+void TWClass_InputPropertyValue::GetPossiblePickupItems(TW_Borlex& items, bool defaults)
+{
+    if (OnGetPossiblePickupItems)
+        OnGetPossiblePickupItems(*this, items, defaults);
+}
+
+void TWClass_InputPropertyValue::GetCurrentPickupItems(TW_Borlex& items)
+{
+    if (OnGetCurrentPickupItems)
+        OnGetCurrentPickupItems(*this, items);
+}
+
+void TWClass_InputPropertyValue::SetCurrentPickupItems(const TW_Borlex& items)
+{
+    if (OnSetCurrentPickupItems)
+        OnSetCurrentPickupItems(*this, items);
+}
+
+void TWClass_InputPropertyValue::SelectAllOrDefaultPickupItems(bool defaults)
+{
+    const std::unique_ptr<TW_Borlex> items = TW_Borlex::CreateRoot(TW_Borlex::StaticClass());
+    GetPossiblePickupItems(*items, defaults);
+    SetCurrentPickupItems(*items);
+}

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class TWClass_InputProperty;
@@ -55,6 +56,20 @@ class TWClass_InputPropertyValue : public TW_Borlex
     // InputValue; when empty, the default of a numeric definition with its decimals and "."
     // (none without a default, for no value and automatic); empty otherwise.
     QString ResultValue() const;
+
+    // The pick list of the value, offered by whoever shows the value: the possible entries (all of
+    // them, or only the default ones), the chosen ones, and taking a choice over. Without a
+    // listener there are no entries and a choice is not kept.
+    void GetPossiblePickupItems(TW_Borlex& items, bool defaults);
+    void GetCurrentPickupItems(TW_Borlex& items);
+    void SetCurrentPickupItems(const TW_Borlex& items);
+    // The chosen entries become all possible entries, or the default ones.
+    void SelectAllOrDefaultPickupItems(bool defaults);
+
+    std::function<void(TWClass_InputPropertyValue& value, TW_Borlex& items, bool defaults)>
+        OnGetPossiblePickupItems;
+    std::function<void(TWClass_InputPropertyValue& value, TW_Borlex& items)> OnGetCurrentPickupItems;
+    std::function<void(TWClass_InputPropertyValue& value, const TW_Borlex& items)> OnSetCurrentPickupItems;
 
     bool Visible = true;
     int32_t InputPropertySortID = 0;
