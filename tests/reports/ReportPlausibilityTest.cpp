@@ -1,10 +1,13 @@
 // The plausibility report: its rules checked on every record of a table, a message field per rule,
 // shifted values of neighbouring records, and the records each presentation keeps.
+#include "DatabaseTestServers.h"
 #include "MesdataListTestSupport.h"
 #include "ObjectTestSupport.h"
 #include "ReportTestSupport.h"
 #include "TW_TestObjectFrame.h"
 
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -14,6 +17,8 @@
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObject.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQUserSQL.h"
 #include "reports/calculated/TCalculatedKinds.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportDataSource.h"
@@ -25,6 +30,8 @@
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -221,5 +228,64 @@ TEST(ReportPlausibilityElement, TheElementShowsTheImplausibleSamples)
     ASSERT_NE(report->GraphicDrawReport, nullptr);
     EXPECT_EQ(ReportTestSupport::LineTexts(*report->GraphicDrawReport), QStringList{u"P2|80.00 over 50"_s});
 }
+
+// A plausibility report over a query of the frame reads its records from the project database and
+// shows the implausible ones.
+class ReportPlausibilityDatabase : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+TEST_P(ReportPlausibilityDatabase, TheRulesCheckTheRecordsOfTheDatabase)
+{
+    QTemporaryDir folder;
+    auto database = TW_Borlex::CreateRoot<TWClass_Database>();
+    database->INIT_CreatePhysicalLink(FDC_DataBase, u"PlausibilityReport"_s);
+    TPJO_Database& physical = *database->WDODatabase();
+    QString whyNot;
+    if (!OpenTestConnection(physical, GetParam(), folder.path(), whyNot))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    physical.TABLES_UniquePrepareDatabase();
+    const QString table = u"REPPLAUSI_LEVELS"_s;
+    DropTestTable(physical, table);
+    physical.ExecuteSQL(u"CREATE TABLE "_s + table + u" (POINTNAME VARCHAR(20), LEVELM NUMERIC(10,2))"_s);
+    for (const QString& row : {u"'A', 5"_s, u"'B', 12.5"_s, u"'C', 7"_s, u"'D', 30"_s})
+        physical.ExecuteSQL(u"INSERT INTO "_s + table + u" (POINTNAME, LEVELM) VALUES ("_s + row + u')');
+
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* frame = graphic->GraphicObjects()->AddClassToCollection<TW_TestObjectFrame>();
+    auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+    loaded->Initialize(TestBorehole().release(), false, QString());
+    frame->SetFirstObject(std::move(loaded));
+    frame->ObjectCount = 1;
+    frame->Database = database.get();
+    frame->ProjectDatabase = &physical;
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    frame->DATA_GetMesData()->InitalizeMeasurementDescription(*description, QString());
+    auto query = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    query->SetQueryType(wqsqt_UserSQL);
+    query->UserSQL()->SetSQL(u"SELECT POINTNAME, LEVELM FROM "_s + table + u" ORDER BY POINTNAME"_s);
+    frame->SourceQueryName = u"-> Levels"_s;
+    frame->SourceQuery = query.get();
+
+    auto* report = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawReport>());
+    TWClass_Report& definition = *report->Report();
+    definition.SetReportType(TGrfReportType::grfrp_calculated);
+    definition.SetCalcReportType(TGrfCalcReportType::grfcrp_Plausi);
+    definition.ReportDataSource()->SetDataSource(u"-> Levels"_s);
+    auto* calculator = dynamic_cast<TWClass_PlausiCalculator*>(definition.PlausiCalculator());
+    ASSERT_NE(calculator, nullptr);
+    calculator->Plausibilities()->AddPlausibility(u"High"_s, u"$LEVELM$>10"_s, u"$POINTNAME$ too high"_s);
+    report->DATA_DefineCols({u"$POINTNAME$"_s, u"$%P0_High$"_s});
+    InstallCalculatedReportKinds();
+    report->CreateElementPictures();
+    RemoveCalculatedReportKinds();
+    DropTestTable(physical, table);
+    frame->SourceQuery = nullptr;
+    ASSERT_NE(report->GraphicDrawReport, nullptr) << graphic->ExceptionStack.join(u'\n').toStdString();
+    EXPECT_EQ(ReportTestSupport::LineTexts(*report->GraphicDrawReport),
+              (QStringList{u"B|B too high"_s, u"D|D too high"_s}));
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ReportPlausibilityDatabase);
 
 } // namespace ReportPlausibilityTest
