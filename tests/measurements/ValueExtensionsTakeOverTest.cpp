@@ -158,27 +158,27 @@ TEST_F(ValueExtensionsTakeOver, TheImportFileReplacesTheMethods)
     EXPECT_FALSE(QFileInfo::exists(File(u"Methoden_Import.txt"_s)));
 }
 
-// A line whose number is no integer changes nothing, in memory or on disk, and the file stays.
-TEST_F(ValueExtensionsTakeOver, ABadImportLineChangesNothing)
+// A line whose number is no integer, or a folder that cannot be written, changes nothing, in memory
+// or on disk, and the import file stays.
+TEST_F(ValueExtensionsTakeOver, AFailedImportChangesNothing)
 {
-    WriteImport("7;'Name';DIN 1\r\nx;'Other'\r\n");
-    auto extensions = TW_Borlex::CreateRoot<TWClass_MesValueExtensions>();
-    extensions->Initialize(Syslib);
+    const struct
+    {
+        QByteArray Text;
+        bool ReadOnly;
+    } cases[] = {{"7;'Name';DIN 1\r\nx;'Other'\r\n", false}, {"7;'Name';DIN 1\r\n", true}};
     const QStringList before{u"1|Conductivity||"_s, u"2|Titration||"_s};
-    EXPECT_EQ(Methods(*extensions), before);
-    EXPECT_EQ(Saved(), before);
-    EXPECT_TRUE(QFileInfo::exists(File(u"Methoden_Import.txt"_s)));
-}
-
-// An import that cannot be saved leaves the methods in memory as they were.
-TEST_F(ValueExtensionsTakeOver, AnImportThatCannotBeSavedChangesNothing)
-{
-    WriteImport("7;'Name';DIN 1\r\n");
-    ASSERT_TRUE(QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-    auto extensions = TW_Borlex::CreateRoot<TWClass_MesValueExtensions>();
-    extensions->Initialize(Syslib);
-    EXPECT_EQ(Methods(*extensions), (QStringList{u"1|Conductivity||"_s, u"2|Titration||"_s}));
-    EXPECT_TRUE(QFileInfo::exists(File(u"Methoden_Import.txt"_s)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
+        WriteImport(c.Text);
+        if (c.ReadOnly)
+            ASSERT_TRUE(QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        auto extensions = TW_Borlex::CreateRoot<TWClass_MesValueExtensions>();
+        extensions->Initialize(Syslib);
+        EXPECT_EQ(Methods(*extensions), before);
+        EXPECT_EQ(Saved(), before);
+        EXPECT_TRUE(QFileInfo::exists(File(u"Methoden_Import.txt"_s)));
+    }
 }
 
 } // namespace ValueExtensionsTakeOverTest

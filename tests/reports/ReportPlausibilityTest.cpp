@@ -190,15 +190,11 @@ TEST_F(ReportPlausibility, TheTreeOffersTheMessageFields)
                                   u"Low   [%P1_Low]@284"_s}));
 }
 
-// In a layout the plausibility report checks the frame object's samples and shows the implausible
-// ones with their message.
-TEST(ReportPlausibilityElement, TheElementShowsTheImplausibleSamples)
+// A layout's object frame over the test borehole with samples P1 and P2, its measurement data
+// of the description.
+TW_TestObjectFrame* BoreholeFrame(TWClass_Graphic& graphic, const TWClass_MeasurementDescription& description)
 {
-    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
-    const TWClass_MeasurementDataType& water =
-        *MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"NO3"_s});
-    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
-    auto* frame = graphic->GraphicObjects()->AddClassToCollection<TW_TestObjectFrame>();
+    auto* frame = graphic.GraphicObjects()->AddClassToCollection<TW_TestObjectFrame>();
     std::unique_ptr<TWClass_BorlexObject> borehole = TestBorehole();
     TWClass_Table& samples = *borehole->TABLES_TableNeeded(u"BHSAMPLE"_s);
     AddTestRecord(samples, {QString(), u"1"_s, u"PRJ0010042PRB001"_s, u"1.5"_s, u"2"_s, u"P1"_s});
@@ -207,26 +203,49 @@ TEST(ReportPlausibilityElement, TheElementShowsTheImplausibleSamples)
     loaded->Initialize(borehole.release(), false, QString());
     frame->SetFirstObject(std::move(loaded));
     frame->ObjectCount = 1;
-    TWClass_MesdataInvidList& list = *frame->DATA_GetMesData();
-    list.InitalizeMeasurementDescription(*description, QString());
+    frame->DATA_GetMesData()->InitalizeMeasurementDescription(description, QString());
+    return frame;
+}
+
+// The lines a plausibility report of the source with the one rule and the columns shows in the
+// frame.
+QStringList PlausibilityLines(TW_TestObjectFrame& frame, const QString& source, const QString& name,
+                              const QString& condition, const QString& message, const QStringList& columns)
+{
+    auto* report = frame.Add(TW_Borlex::CreateRoot<TWClass_DrawReport>());
+    TWClass_Report& definition = *report->Report();
+    definition.SetReportType(TGrfReportType::grfrp_calculated);
+    definition.SetCalcReportType(TGrfCalcReportType::grfcrp_Plausi);
+    definition.ReportDataSource()->SetDataSource(source);
+    auto* calculator = dynamic_cast<TWClass_PlausiCalculator*>(definition.PlausiCalculator());
+    EXPECT_NE(calculator, nullptr);
+    if (!calculator)
+        return {};
+    calculator->Plausibilities()->AddPlausibility(name, condition, message);
+    report->DATA_DefineCols(columns);
+    InstallCalculatedReportKinds();
+    report->CreateElementPictures();
+    RemoveCalculatedReportKinds();
+    return report->GraphicDrawReport ? ReportTestSupport::LineTexts(*report->GraphicDrawReport) : QStringList();
+}
+
+// In a layout the plausibility report checks the frame object's samples and shows the implausible
+// ones with their message.
+TEST(ReportPlausibilityElement, TheElementShowsTheImplausibleSamples)
+{
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    const TWClass_MeasurementDataType& water =
+        *MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"NO3"_s});
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TW_TestObjectFrame& frame = *BoreholeFrame(*graphic, *description);
+    TWClass_MesdataInvidList& list = *frame.DATA_GetMesData();
     MesdataListTestSupport::AddLoaded(list, water, u"PRJ0010042PRB001"_s, u"S1"_s, u"01.02.2020"_s,
                                       {{u"NO3"_s, u"12"_s}});
     MesdataListTestSupport::AddLoaded(list, water, u"PRJ0010042PRB002"_s, u"S2"_s, u"01.02.2020"_s,
                                       {{u"NO3"_s, u"80"_s}});
-    auto* report = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawReport>());
-    TWClass_Report& definition = *report->Report();
-    definition.SetReportType(TGrfReportType::grfrp_calculated);
-    definition.SetCalcReportType(TGrfCalcReportType::grfcrp_Plausi);
-    definition.ReportDataSource()->SetDataSource(u"->SMPREP"_s);
-    auto* calculator = dynamic_cast<TWClass_PlausiCalculator*>(definition.PlausiCalculator());
-    ASSERT_NE(calculator, nullptr);
-    calculator->Plausibilities()->AddPlausibility(u"Nitrate"_s, u"$WAN:NO3$>50"_s, u"$WAN:NO3$ over 50"_s);
-    report->DATA_DefineCols({u"$INVNAME$"_s, u"$%P0_Nitrate$"_s});
-    InstallCalculatedReportKinds();
-    report->CreateElementPictures();
-    RemoveCalculatedReportKinds();
-    ASSERT_NE(report->GraphicDrawReport, nullptr);
-    EXPECT_EQ(ReportTestSupport::LineTexts(*report->GraphicDrawReport), QStringList{u"P2|80.00 over 50"_s});
+    EXPECT_EQ(PlausibilityLines(frame, u"->SMPREP"_s, u"Nitrate"_s, u"$WAN:NO3$>50"_s, u"$WAN:NO3$ over 50"_s,
+                                {u"$INVNAME$"_s, u"$%P0_Nitrate$"_s}),
+              QStringList{u"P2|80.00 over 50"_s});
 }
 
 // A plausibility report over a query of the frame reads its records from the project database and
@@ -251,39 +270,21 @@ TEST_P(ReportPlausibilityDatabase, TheRulesCheckTheRecordsOfTheDatabase)
     for (const QString& row : {u"'A', 5"_s, u"'B', 12.5"_s, u"'C', 7"_s, u"'D', 30"_s})
         physical.ExecuteSQL(u"INSERT INTO "_s + table + u" (POINTNAME, LEVELM) VALUES ("_s + row + u')');
 
-    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
-    auto* frame = graphic->GraphicObjects()->AddClassToCollection<TW_TestObjectFrame>();
-    auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
-    loaded->Initialize(TestBorehole().release(), false, QString());
-    frame->SetFirstObject(std::move(loaded));
-    frame->ObjectCount = 1;
-    frame->Database = database.get();
-    frame->ProjectDatabase = &physical;
     std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
-    frame->DATA_GetMesData()->InitalizeMeasurementDescription(*description, QString());
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TW_TestObjectFrame& frame = *BoreholeFrame(*graphic, *description);
+    frame.Database = database.get();
+    frame.ProjectDatabase = &physical;
     auto query = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
     query->SetQueryType(wqsqt_UserSQL);
     query->UserSQL()->SetSQL(u"SELECT POINTNAME, LEVELM FROM "_s + table + u" ORDER BY POINTNAME"_s);
-    frame->SourceQueryName = u"-> Levels"_s;
-    frame->SourceQuery = query.get();
-
-    auto* report = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawReport>());
-    TWClass_Report& definition = *report->Report();
-    definition.SetReportType(TGrfReportType::grfrp_calculated);
-    definition.SetCalcReportType(TGrfCalcReportType::grfcrp_Plausi);
-    definition.ReportDataSource()->SetDataSource(u"-> Levels"_s);
-    auto* calculator = dynamic_cast<TWClass_PlausiCalculator*>(definition.PlausiCalculator());
-    ASSERT_NE(calculator, nullptr);
-    calculator->Plausibilities()->AddPlausibility(u"High"_s, u"$LEVELM$>10"_s, u"$POINTNAME$ too high"_s);
-    report->DATA_DefineCols({u"$POINTNAME$"_s, u"$%P0_High$"_s});
-    InstallCalculatedReportKinds();
-    report->CreateElementPictures();
-    RemoveCalculatedReportKinds();
+    frame.SourceQueryName = u"-> Levels"_s;
+    frame.SourceQuery = query.get();
+    const QStringList lines = PlausibilityLines(frame, u"-> Levels"_s, u"High"_s, u"$LEVELM$>10"_s,
+                                                u"$POINTNAME$ too high"_s, {u"$POINTNAME$"_s, u"$%P0_High$"_s});
     DropTestTable(physical, table);
-    frame->SourceQuery = nullptr;
-    ASSERT_NE(report->GraphicDrawReport, nullptr) << graphic->ExceptionStack.join(u'\n').toStdString();
-    EXPECT_EQ(ReportTestSupport::LineTexts(*report->GraphicDrawReport),
-              (QStringList{u"B|B too high"_s, u"D|D too high"_s}));
+    frame.SourceQuery = nullptr;
+    EXPECT_EQ(lines, (QStringList{u"B|B too high"_s, u"D|D too high"_s})) << graphic->ExceptionStack.join(u'\n').toStdString();
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ReportPlausibilityDatabase);
