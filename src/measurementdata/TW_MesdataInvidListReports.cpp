@@ -195,9 +195,9 @@ void TWClass_MesdataInvidList::CalcLV(const TMesdataSeriesSource& source,
     const qsizetype p = resultFields.Count();
     AddComparisonFields(resultFields);
 
+    // The limits found in the list replace those of the parameters; a parameter the list has no
+    // limit for keeps what it had (none while it is new).
     const qsizetype paramCount = listComparison.ParamCount();
-    for (qsizetype i = 0; i < paramCount; ++i)
-        listComparison.SetListValue(i, -1.0, QString());
     if (const TWClass_CompList* list =
             FindCompList(listComparison.DataType(), listComparison.ListGroup(), listComparison.Listname())) {
         const TWClass_CompListFields* limits = list->CompListFields();

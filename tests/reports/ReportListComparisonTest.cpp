@@ -152,6 +152,33 @@ TEST_F(ReportListComparison, AValueIsComparedInTheListsUnit)
     EXPECT_EQ(Comparison->Params()->Param(0)->ListValueUnit, u"mg/l"_s);
 }
 
+// A comparison with a list that has no limit for a parameter leaves the parameter the limit it had;
+// a new parameter has none.
+TEST_F(ReportListComparison, AParameterWithoutLimitInTheListKeepsItsLimit)
+{
+    TWClass_CompList& other = *Water->CompareLists()->Group(0)->CompLists()->AddList(u"Class II"_s);
+    auto* limit = other.CompListFields()->AddClassToCollection<TWClass_CompListField>();
+    limit->Field()->AssignClass(Water->MESPARAM_DATTYPE_FindFieldDef(u"CA"_s));
+    limit->SetValue(50.0);
+    auto system = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    system->AssignClass(Description.get());
+    SetSystemMeasurementDescription(std::move(system));
+    Comparison->Base()->SetParameterSourceType(pms_Manuell);
+    Comparison->ManualParams()->AddParam(u"WAN:NO3"_s);
+    Comparison->ManualParams()->AddParam(u"WAN:CA"_s);
+    AddLoaded(*Frame->DATA_GetMesData(), *Water, Point, u"S1"_s, u"01.02.2020"_s,
+              {{u"NO3"_s, u"0.012"_s}, {u"CA"_s, u"60"_s}});
+    EXPECT_EQ(Comparison->ListValue(1), -1.0);
+    Compare({u"%MESPARAMSHORT"_s});
+    EXPECT_EQ(Comparison->ListValue(0), 10.0);
+    EXPECT_EQ(Comparison->ListValue(1), -1.0);
+    Comparison->Base()->SetListname(u"Class II"_s);
+    Compare({u"%MESPARAMSHORT"_s});
+    EXPECT_EQ(Comparison->ListValue(0), 10.0);
+    EXPECT_EQ(Comparison->ListValueUnit(0), u"mg/l"_s);
+    EXPECT_EQ(Comparison->ListValue(1), 50.0);
+}
+
 // Only exceeding values, without parameters missing from the list: CA (no limit) and values at or
 // below the threshold write nothing.
 TEST_F(ReportListComparison, OnlyExceedingValuesOfListedParameters)

@@ -227,9 +227,11 @@ void Ext_SplitAtSign(QString& t, QString& unit)
         t = Ext_TrimRightBlanks(t.left(at));
         return;
     }
-    // A "~" right after "(" belongs to the name.
+    // A "~" right after "(", "(+" or "(-" belongs to the name (the last and first record of a
+    // shifted variable).
     const qsizetype tilde = t.lastIndexOf(u'~');
-    if (tilde > 0 && t[tilde - 1] != u'(') {
+    const bool shift = tilde > 1 && (t[tilde - 1] == u'+' || t[tilde - 1] == u'-') && t[tilde - 2] == u'(';
+    if (tilde > 0 && t[tilde - 1] != u'(' && !shift) {
         unit = t.mid(tilde);
         t.truncate(tilde);
     }

@@ -4,6 +4,7 @@
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
@@ -13,9 +14,14 @@
 #include "foundation/util/TW_SystemUtils.h"
 #include "measurements/model/TW_MesValueLaboratories.h"
 #include "measurements/model/TW_MesValueMatrixes.h"
+#include "measurements/model/TW_MesValueMethod.h"
 #include "measurements/model/TW_MesValueMethods.h"
 
+#include <QDebug>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <memory>
 
@@ -52,6 +58,38 @@ TWClass_MesValueExtensions* LoadInto(const QString& folder)
     extensions->Initialize(folder);
     ProgramExtensions() = std::move(extensions);
     return ProgramExtensions().get();
+}
+
+constexpr char16_t LegacyMethodsStreamId[] = u"Borlex20-Methoden";
+
+// Saved, or false when the file could not be written.
+bool SaveQuietly(TWClass_MesValueExtensions& extensions, const QString& folder)
+{
+    try {
+        extensions.SaveStandard(folder);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The lines of the import file: UTF-8 when it is that, else the system code page.
+QStringList ImportLines(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EBorlexError::CreateStr(file.errorString());
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLocal8Bit(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QStringList lines = text.split(QRegularExpression(u"\\r\\n|\\n|\\r"_s));
+    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 } // namespace TWMesValueExtensionsDetail
@@ -108,9 +146,55 @@ TWClass_MesValueLaboratories* TWClass_MesValueExtensions::Laboratories() const
 
 void TWClass_MesValueExtensions::Initialize(const QString& systemLibraryFolder)
 {
+    using namespace TWMesValueExtensionsDetail;
     const QString file = Ext_FindSystemLibraryFile(systemLibraryFolder, QString::fromUtf16(FileName));
     if (!file.isEmpty())
         LoadBorlexClassFromFile(file, true);
+
+    const QString legacy = Ext_FindSystemLibraryFile(systemLibraryFolder, QString::fromUtf16(LegacyMethodsFileName));
+    if (!legacy.isEmpty()) {
+        bool loaded = false;
+        {
+            // The older file holds 8-bit texts; Unicode again afterwards, also when it fails.
+            TWStringFormatScope ansi(sfAnsiSystem);
+            loaded = TW_LegacyHandOver::LoadFile(QString::fromUtf16(LegacyMethodsStreamId), legacy, *this);
+        }
+        if (!loaded)
+            qWarning().noquote() << u"%1 stays in place: this program reads no files of the older generation"_s.arg(
+                legacy);
+        else if (SaveQuietly(*this, systemLibraryFolder))
+            QFile::remove(legacy);
+    }
+
+    const QString import = Ext_FindSystemLibraryFile(systemLibraryFolder, QString::fromUtf16(ImportFileName));
+    if (!import.isEmpty()) {
+        auto previous = TW_Borlex::CreateRoot<TWClass_MesValueMethods>();
+        previous->AssignClass(Methods());
+        try {
+            Methods()->ImportMethods(ImportLines(import));
+            SaveStandard(systemLibraryFolder);
+            QFile::remove(import);
+        } catch (const std::exception&) {
+            // The list stays as it was; the import file waits for the next start.
+            Methods()->AssignClass(previous.get());
+        }
+    }
+}
+
+bool TWClass_MesValueExtensions::AddMethodIfNew(int32_t ident, const QString& name, const QString& din,
+                                                const QString& eu, const QString& iso, const QString& comment)
+{
+    TWClass_MesValueMethods* methods = Methods();
+    if (!methods || methods->FindMethod(ident))
+        return false;
+    auto* method = methods->AddClassToCollection<TWClass_MesValueMethod>();
+    method->SetIdent(ident);
+    method->SetName(name);
+    method->SetDIN(din);
+    method->SetEU(eu);
+    method->SetISO(iso);
+    method->SetComment(comment);
+    return true;
 }
 
 void TWClass_MesValueExtensions::SaveStandard(const QString& systemLibraryFolder)

@@ -23,6 +23,10 @@ class TWClass_MesValueExtensions : public TW_Borlex
     };
 
     static constexpr char16_t FileName[] = u"MESVALEXT.SYS";
+    // The method file of the older generation, taken over once.
+    static constexpr char16_t LegacyMethodsFileName[] = u"METHODEN.SYS";
+    // A method list to replace the methods, one "number;name;DIN;comment" a line, read once.
+    static constexpr char16_t ImportFileName[] = u"Methoden_Import.txt";
 
     void InitProperties() override;
     void AfterComplete() override;
@@ -37,8 +41,14 @@ class TWClass_MesValueExtensions : public TW_Borlex
     TWClass_MesValueLaboratories* Laboratories() const;
 
     // Reads "MESVALEXT.SYS" of the folder when it is there (a missing file leaves the lists empty);
-    // a damaged or newer file raises its EBorlexError.
+    // a damaged or newer file raises its EBorlexError. Then the methods of an older method file
+    // not yet listed are added, and a method import file replaces the methods; each is saved and
+    // its file deleted only once the save succeeded. A damaged older file raises; a failed import
+    // or save leaves the methods, in memory and on disk, as they were and its file in place.
     void Initialize(const QString& systemLibraryFolder);
+    // Appends a method of the number unless one has it; false when one has.
+    bool AddMethodIfNew(int32_t ident, const QString& name, const QString& din, const QString& eu,
+                        const QString& iso, const QString& comment);
     // Writes "MESVALEXT.SYS" into the folder, atomically.
     void SaveStandard(const QString& systemLibraryFolder);
 

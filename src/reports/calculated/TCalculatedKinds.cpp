@@ -4,16 +4,26 @@
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "objects/TW_BorlexObject.h"
 #include "reports/calculated/TW_ListComparison.h"
+#include "reports/calculated/TW_PlausiCalculator.h"
 #include "reports/calculated/TW_ReportStat.h"
+#include "reports/calculated/TW_ReportYearStat.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportDataSource.h"
 #include "reports/element/TCalculatedReportKinds.h"
 #include "reports/element/TW_DrawReport.h"
 #include "reports/element/TW_GReport.h"
+#include "reports/element/TW_GraphicDrawReport.h"
+#include "querymodel/TW_PreSelection.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Plausibilities.h"
 #include "schema/tables/TW_Table.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "logs/params/TW_TableSelection.h"
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace TCalculatedKindsDetail {
 
@@ -89,16 +99,92 @@ std::unique_ptr<TWClass_GReport> ListComparison(const TCalculatedReportRequest& 
     return context.Element->GReportFromTable(request.Object, result.get(), nullptr, context.Language);
 }
 
+// The records of the report's source (the measured values of the frame object, or the frame's
+// query result) checked by the rules; the records the presentation keeps become the rows.
+std::unique_ptr<TWClass_GReport> Plausibility(const TCalculatedReportRequest& request)
+{
+    TContext context;
+    if (!ContextOf(request, context) || !context.Source)
+        return nullptr;
+    auto* calculator = dynamic_cast<TWClass_PlausiCalculator*>(context.Report->PlausiCalculator());
+    if (!calculator)
+        return nullptr;
+    const TWClass_ReportDataSource& source = *context.Source;
+    TSVO_InterpretationTypes options;
+    if (source.InterpretSymbolValues())
+        options |= tsvo_DoInterpret;
+    if (!source.RemoveEmptyMeasurementLines())
+        options |= tsvo_AddEmptyMesDS;
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    if (context.Report->IsReportQuery()) {
+        if (!request.SourceQuery)
+            return nullptr;
+        context.Element->DATA_FrameQueryResultNeeded(*request.SourceQuery, request.FrameObjectType,
+                                                     request.FrameObjectID, nullptr, false);
+        request.SourceQuery->GetActFrameResult(request.FrameObjectType, request.FrameObjectID, *table, options,
+                                               context.Expression, source.PreSelection());
+    } else {
+        QStringList dataTypes;
+        context.Report->GetUsedDatTypes(dataTypes);
+        TBorlexStringList ruleTypes;
+        calculator->Plausibilities()->GetUsedDatTypes(ruleTypes);
+        for (const QString& dataType : ruleTypes.ToQStringList())
+            if (!dataTypes.contains(dataType))
+                dataTypes.append(dataType);
+        context.Element->DATA_LoadMessData(request.InvidList, dataTypes);
+        const uint16_t invidType = uint16_t(std::max(0, context.Element->GetDataSourceType()));
+        options |= tsvo_AppendExtMesData | tsvo_MakeLayerSelection | tsvo_TranslateSpecialStyleSheets;
+        context.Mesdata->MakeSummaryTable(context.Location, invidType, source.FullDataSource(), *table, options,
+                                          context.Expression, source.PreSelection(), dataTypes, request.InvidList);
+    }
+    calculator->CalculatePlausis(context.Location, *table);
+    return context.Element->GReportFromTable(request.Object, table.get(), nullptr, context.Language);
+}
+
+std::unique_ptr<TWClass_GraphicDrawReport> YearStatistic(const TCalculatedReportRequest& request)
+{
+    TContext context;
+    if (!ContextOf(request, context))
+        return nullptr;
+    auto* yearStatistic = dynamic_cast<TWClass_ReportYearStat*>(context.Report->ReportYearStat());
+    if (!yearStatistic)
+        return nullptr;
+    QStringList dataTypes;
+    yearStatistic->GetUsedDatTypes(dataTypes);
+    context.Element->DATA_LoadMessData(request.InvidList, dataTypes);
+    const std::unique_ptr<TWClass_PreSelection> range = yearStatistic->CreatePreSelection();
+    // The year, twelve months, two half years, mean, minimum and its date, maximum and its date,
+    // median.
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();
+    fields.AddTextFieldDef(u"YEAR"_s, 254, QString());
+    for (int month = 1; month <= 12; ++month)
+        fields.AddTextFieldDef(u"MONTH"_s + QString::number(month), 254, QString());
+    for (const char16_t* name : {u"HALF1", u"HALF2", u"MEAN", u"MIN", u"MINDATE", u"MAX", u"MAXDATE", u"MEDIAN"})
+        fields.AddTextFieldDef(QString::fromUtf16(name), 254, QString());
+    const uint16_t invidType = uint16_t(std::max(0, context.Element->GetDataSourceType()));
+    context.Mesdata->CalcYearStatistic(invidType, request.InvidList, dataTypes, range.get(), *yearStatistic, *table);
+    if (table->RecordCount() == 0)
+        return nullptr;
+    auto content = TW_Borlex::CreateChild<TWClass_GraphicDrawReport>(context.Element);
+    content->GenerateFromReportYearStat(*table, yearStatistic->Layout());
+    return content;
+}
+
 } // namespace TCalculatedKindsDetail
 
 void InstallCalculatedReportKinds()
 {
     SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Statistic, &TCalculatedKindsDetail::Statistic);
     SetCalculatedReportKind(TGrfCalcReportType::grfcrp_ListCompare, &TCalculatedKindsDetail::ListComparison);
+    SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Plausi, &TCalculatedKindsDetail::Plausibility);
+    SetCalculatedSheetKind(TGrfCalcReportType::grfcrp_YearStatistic, &TCalculatedKindsDetail::YearStatistic);
 }
 
 void RemoveCalculatedReportKinds()
 {
     SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Statistic, {});
     SetCalculatedReportKind(TGrfCalcReportType::grfcrp_ListCompare, {});
+    SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Plausi, {});
+    SetCalculatedSheetKind(TGrfCalcReportType::grfcrp_YearStatistic, {});
 }

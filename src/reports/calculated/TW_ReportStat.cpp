@@ -235,6 +235,14 @@ double TWClass_ReportStatParam::ValueDateTime(const TWClass_Record& record) cons
 
 void TWClass_ReportStatParam::AddMESVal(const TWClass_Record& record)
 {
+    const TWClass_ReportStat* statistic =
+        static_cast<const TWClass_ReportStat*>(GetParentClass(TWClass_ReportStat::StaticClass()));
+    FValues->Insert(MakeMESVal(record, statistic ? statistic->TimePeriod() : repStat_none).release());
+}
+
+std::unique_ptr<TValObj> TWClass_ReportStatParam::MakeMESVal(const TWClass_Record& record,
+                                                             TMESTimePeriod period) const
+{
     using namespace TWReportStatDetail;
     auto value = std::make_unique<TValObj>();
     const QString text = record.GetValue(FldNrInSummTab);
@@ -249,9 +257,6 @@ void TWClass_ReportStatParam::AddMESVal(const TWClass_Record& record)
         value->IsNormalValue = true;
     }
     value->OriDT = FldNrDate >= 0 ? ValueDateTime(record) : TodayDate();
-    const TWClass_ReportStat* statistic =
-        static_cast<const TWClass_ReportStat*>(GetParentClass(TWClass_ReportStat::StaticClass()));
-    const TMESTimePeriod period = statistic ? statistic->TimePeriod() : repStat_none;
     int year = 0, month = 0;
     YearMonth(value->OriDT, year, month);
     switch (period) {
@@ -268,7 +273,17 @@ void TWClass_ReportStatParam::AddMESVal(const TWClass_Record& record)
         value->DT = FirstOf(1, 1);
         break;
     }
-    FValues->Insert(value.release());
+    return value;
+}
+
+void TWClass_ReportStatParam::AddMESVals(std::vector<std::unique_ptr<TValObj>>& values)
+{
+    std::vector<TValObj*> items;
+    items.reserve(values.size());
+    for (std::unique_ptr<TValObj>& value : values)
+        items.push_back(value.release());
+    values.clear();
+    FValues->InsertAll(items);
 }
 
 TWClass_Record& TWClass_ReportStatParam::RowStart(TWClass_Table& result, const TWClass_Table* source,
@@ -700,16 +715,23 @@ void TWClass_ReportStat::AppendValuesFromTable(const TWClass_Table& table)
     FEarliest = 0.0;
     FLatest = 0.0;
     const TWClass_ReportStatParams& params = *Params();
+    const TMESTimePeriod period = TimePeriod();
+    // The values of the table go into each parameter's sorted collection at once, in the order
+    // taking them one after the other gives.
+    std::vector<std::vector<std::unique_ptr<TValObj>>> values(size_t(params.Count()));
     for (int32_t r = 0; r < table.RecordCount(); ++r) {
         const TWClass_Record& record = *table.GetRecord(r);
         for (qsizetype i = 0; i < params.Count(); ++i) {
             TWClass_ReportStatParam* param = params.Param(i);
             if (!param || param->FldNrInSummTab < 0)
                 continue;
-            param->AddMESVal(record);
+            values[size_t(i)].push_back(param->MakeMESVal(record, period));
             CalcMinMaxDate(*param, record);
         }
     }
+    for (qsizetype i = 0; i < params.Count(); ++i)
+        if (TWClass_ReportStatParam* param = params.Param(i); param && !values[size_t(i)].empty())
+            param->AddMESVals(values[size_t(i)]);
 }
 
 void TWClass_ReportStat::WriteResults(TWClass_Table& result, const TWClass_Table* source, qsizetype start,

@@ -184,6 +184,11 @@ class TWClass_ReportStatParam : public TW_Borlex
     void ClearStatValues();
     // Takes the parameter's value of the record.
     void AddMESVal(const TWClass_Record& record);
+    // The parameter's value of the record as the statistic collects it, in the period of the
+    // statistic.
+    std::unique_ptr<TValObj> MakeMESVal(const TWClass_Record& record, TMESTimePeriod period) const;
+    // Takes the values in as if each were taken after the one before (sorted once).
+    void AddMESVals(std::vector<std::unique_ptr<TValObj>>& values);
     // The date and time of the record's value; 0 without date field.
     double ValueDateTime(const TWClass_Record& record) const;
     void AppendCalcResults(TWClass_Table& result, const TWClass_Table* source, const TWClass_Record* master,

@@ -12,6 +12,7 @@
 enum class TGrfCalcReportType : uint8_t;
 class TWClass_DrawReport;
 class TWClass_GReport;
+class TWClass_GraphicDrawReport;
 class TWClass_LoadedBorlexObject;
 class TWClass_WQSingleQuery;
 
@@ -36,3 +37,10 @@ using TCalculatedReportKind = std::function<std::unique_ptr<TWClass_GReport>(con
 TCalculatedReportKind SetCalculatedReportKind(TGrfCalcReportType kind, TCalculatedReportKind calculation);
 // The calculation of the kind; empty without one.
 const TCalculatedReportKind& CalculatedReportKind(TGrfCalcReportType kind);
+
+// A kind that lays out its own sheet (the annual statistic) makes the element's content at once:
+// the request names the first frame object and the INVIDs of all of them.
+using TCalculatedSheetKind =
+    std::function<std::unique_ptr<TWClass_GraphicDrawReport>(const TCalculatedReportRequest&)>;
+TCalculatedSheetKind SetCalculatedSheetKind(TGrfCalcReportType kind, TCalculatedSheetKind calculation);
+const TCalculatedSheetKind& CalculatedSheetKind(TGrfCalcReportType kind);

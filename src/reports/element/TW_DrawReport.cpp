@@ -467,7 +467,9 @@ std::unique_ptr<TWClass_GraphicDrawReport> TWClass_DrawReport::CalculateContent(
         return nullptr;
     // The annual statistic and the grain-size sheets make their content from their own tables,
     // which their calculations build; without them there is no content.
-    if (report->IsReportYearStatistic() || report->IsReportGrain())
+    if (report->IsReportYearStatistic())
+        return SheetForFrameObjects();
+    if (report->IsReportGrain())
         return nullptr;
     const bool multiFrame = INFO_IsPartOfMFrame();
     const int32_t steps = multiFrame ? DATA_ObjectCount() : 1;
@@ -484,6 +486,52 @@ std::unique_ptr<TWClass_GraphicDrawReport> TWClass_DrawReport::CalculateContent(
     else
         rows = GReportForFrameObjects();
     return ContentFromGReport(rows.get());
+}
+
+std::unique_ptr<TWClass_GraphicDrawReport> TWClass_DrawReport::SheetForFrameObjects()
+{
+    const TWClass_Report* report = Report();
+    const TCalculatedSheetKind& calculation =
+        report ? CalculatedSheetKind(report->CalcReportType()) : CalculatedSheetKind(TGrfCalcReportType::grfcrp_unknown);
+    const TWClass_ReportDataSource* source = report ? report->ReportDataSource() : nullptr;
+    if (!calculation || !source || !DATA_GetMesData() || !DATA_GetMeasurementDescription())
+        return nullptr;
+    const uint16_t sourceType = uint16_t(std::max(0, GetDataSourceType()));
+    const bool automaticInvType = source->DataSource().compare(u"->INVREP"_s, Qt::CaseInsensitive) == 0;
+    TCalculatedReportRequest request;
+    request.Element = this;
+    const auto collect = [&](int32_t index, TWClass_LoadedBorlexObject* object) {
+        QStringList invids;
+        DATA_GetINVIDList(index, sourceType, source->INVArtenExcl(), source->INVArtenField(), source->INVArten(),
+                          invids);
+        bool isMesPoint = false;
+        QString frameObjectID;
+        DATA_GetMesPointState(std::max(0, index), isMesPoint, frameObjectID);
+        if (automaticInvType && !frameObjectID.isEmpty() && invids.isEmpty())
+            invids = {frameObjectID};
+        if (!request.Object) {
+            request.Object = object;
+            request.FrameObjectID = frameObjectID;
+            request.FrameObjectType = isMesPoint ? tmofot_mespoint : tmofot_location;
+        }
+        for (const QString& invid : std::as_const(invids))
+            if (!request.InvidList.contains(invid))
+                request.InvidList.append(invid);
+    };
+    if (INFO_IsPartOfMFrame()) {
+        const int32_t count = DATA_ObjectCount();
+        for (int32_t i = 0; i < count; ++i) {
+            if (source->MFrameObjIndex() != 0 && source->MFrameObjIndex() != i + 1)
+                continue;
+            if (TWClass_LoadedBorlexObject* object = DATA_GetObject(i))
+                collect(i, object);
+        }
+    } else if (TWClass_LoadedBorlexObject* object = DATA_GetObject(0)) {
+        collect(-1, object);
+    }
+    if (!request.Object)
+        return nullptr;
+    return calculation(request);
 }
 
 std::unique_ptr<TWClass_GraphicDrawReport> TWClass_DrawReport::ContentFromGReport(const TWClass_GReport* rows)

@@ -89,6 +89,8 @@ class TWClass_DrawReport : public TWClass_GraphicElementar
     // LastPluginError.
     std::unique_ptr<TWClass_GraphicDrawReport> PluginReportContent();
     std::unique_ptr<TWClass_GraphicDrawReport> CalculateContent();
+    // The sheet of a kind that lays out its own lines, over the INVIDs of all frame objects.
+    std::unique_ptr<TWClass_GraphicDrawReport> SheetForFrameObjects();
     std::unique_ptr<TWClass_GraphicDrawReport> ContentFromGReport(const TWClass_GReport* report);
     std::unique_ptr<TWClass_GReport> GReportForFrameObjects();
     // The object-id query's ids for the frame object; false when the data source has none that

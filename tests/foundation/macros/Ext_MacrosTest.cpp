@@ -71,6 +71,9 @@ TEST(ExtMacros, SplitAtSign)
         {u"DEPTH~cm"_s, u"DEPTH"_s, u"~cm"_s},
         {u"~cm"_s, u"~cm"_s, {}},
         {u"F(~2)"_s, u"F(~2)"_s, {}},
+        {u"F(-~)"_s, u"F(-~)"_s, {}},
+        {u"F(+~)"_s, u"F(+~)"_s, {}},
+        {u"F-~cm"_s, u"F-"_s, u"~cm"_s},
         {u"A@"_s, u"A"_s, {}},
         {u"PLAIN"_s, u"PLAIN"_s, {}},
     };

@@ -37,4 +37,5 @@ void RegisterLegacyConverters()
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-LAYLST"_s, &ConvertLegacyLayoutList);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-PSCENE"_s, &ConvertLegacySitePlanScenes, &ReadLegacySceneFile);
     TW_LegacyHandOver::RegisterFileLoader(u"Borlex20-DTOPTIONS"_s, &LoadLegacyDataTypeOptions);
+    TW_LegacyHandOver::RegisterFileLoader(u"Borlex20-Methoden"_s, &LoadLegacyMesValueMethods);
 }

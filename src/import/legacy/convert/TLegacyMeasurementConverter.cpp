@@ -24,6 +24,7 @@
 #include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "measurements/model/TW_MesProgram.h"
 #include "measurements/model/TW_MesPrograms.h"
+#include "measurements/model/TW_MesValueExtensions.h"
 #include "measurements/model/TW_ShortCut.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -206,5 +207,20 @@ void LoadLegacyDataTypeOptions(const QString& fileName, TW_Borlex& target)
             program->SetOptions(static_cast<uint32_t>(old->FD_Options));
             program->SetStandard(old->FD_Standard);
         }
+    }
+}
+
+void LoadLegacyMesValueMethods(const QString& fileName, TW_Borlex& target)
+{
+    auto* extensions = LegacyCastOrBad<TWClass_MesValueExtensions>(target);
+    const std::unique_ptr<TSObject> root =
+        LoadStreamObjectFromFile(TSTMIdf::Make(QStringLiteral("Borlex20-Methoden"), 1, 0), fileName, 1630);
+    const auto* legacy = LegacyCastOrBad<TIVO_Methoden>(*root);
+    for (int g = 0; legacy->Methoden && g < legacy->Methoden->Count(); ++g) {
+        const auto* group = legacy->Methoden->AtAs<TIVO_DatTypMethoden>(g);
+        for (int m = 0; group && group->DTMethoden && m < group->DTMethoden->Count(); ++m)
+            if (const auto* method = group->DTMethoden->AtAs<TIVO_Methode>(m))
+                extensions->AddMethodIfNew(method->MethodId, method->Name, method->DIN, method->EU_Norm,
+                                           method->ISO_Norm, method->Comment);
     }
 }

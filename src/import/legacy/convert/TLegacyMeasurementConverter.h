@@ -24,3 +24,8 @@ void ConvertLegacyCompLists(TSObject& root, TW_Borlex& target);
 // (TWClass_MeasurementDescription) the calculation formulas, plausibility rules and measurement
 // programmes of its first option set, each data type found by its descriptor.
 void LoadLegacyDataTypeOptions(const QString& fileName, TW_Borlex& target);
+
+// Loads an older "METHODEN.SYS" (8-bit texts) into the measured-value extensions
+// (TWClass_MesValueExtensions): every method of every group whose number the methods do not have
+// yet is appended. An unreadable file raises 1630.
+void LoadLegacyMesValueMethods(const QString& fileName, TW_Borlex& target);

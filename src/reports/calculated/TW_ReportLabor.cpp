@@ -1,0 +1,507 @@
+#include "reports/calculated/TW_ReportLabor.h"
+
+#include "foundation/graphics/TW_Font.h"
+#include "foundation/model/TCollectionOptions.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Macros.h"
+#include "graphics/elements/base/IBorlexGraphicElementar.h"
+#include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/text/TW_TextParams.h"
+#include "reports/calculated/TW_ReportStat.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_ReportLaborLineParam, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_ReportLaborLineText, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_ReportLaborLineMesProg, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_ReportLaborDynamicCaptions, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_ReportLaborLine, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_ReportLaborLines, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_ReportLabor, TW_Borlex)
+
+namespace TWReportLaborDetail {
+
+struct TLaborField
+{
+    const char16_t* Name;
+    uint16_t Caption;
+    // A method caption: text 6575 "Method", a blank and this text.
+    uint16_t MethodCaption;
+    bool IsDate;
+};
+
+constexpr TLaborField LaborFields[lpf_Count] = {
+    {u"%MESPARAMLONG", 3712, 0, false},
+    {u"%MESPARAMSHORT", 3713, 0, false},
+    {u"%MESPARAMVALUE", 6151, 0, false},
+    {u"%MESPARAMDEFAULTUNIT", 5876, 0, false},
+    {u"%MESPARAMDEFAULTMETHOD", 3687, 0, false},
+    {u"%MESPARAMDEFAULTQUANTIFLIMIT", 3688, 0, false},
+    {u"%MESPARAMADDCHAR", 7403, 0, false},
+    {u"%MESPARAMUNIT", 6317, 0, false},
+    {u"%MESPARAMQUANTIFLIMIT", 7441, 0, false},
+    {u"%MESPARAMMETHODNAME", 7457, 0, false},
+    {u"%MESPARAMMETHODDIN", 6575, 7452, false},
+    {u"%MESPARAMMETHODEU", 6575, 7454, false},
+    {u"%MESPARAMMETHODISO", 6575, 7455, false},
+    {u"%MESPARAMMETHODCOMMENT", 6575, 2778, false},
+    {u"%MESPARAMCOMMENT", 6802, 0, false},
+    {u"%MESPARAMLABORATORY", 7891, 0, false},
+    {u"%MESPARAMSAMPLENR", 7892, 0, false},
+    {u"%MESPARAMDETECTIONLIMIT", 6607, 0, false},
+    {u"%MESPARAMCONFIDENCE", 7893, 0, false},
+    {u"%MESPARAMMATRIX", 7888, 0, false},
+    {u"%MESPARAMEXTRACTION", 7894, 0, false},
+    {u"%MESPARAMLABDATE", 6161, 0, true},
+    {u"%MESPARAMLABTIME", 6167, 0, false},
+    {u"%MESPARAMPLAUSIBILITY", 7895, 0, false},
+    {u"%MESPARAMSAMPLEPREPARATION", 7896, 0, false},
+    {u"%MESPARAMRESULTREFERENCE", 7897, 0, false},
+    {u"%MESPARAMINTERPRETATION", 7898, 0, false},
+    {u"%MESPARAMDEFAULTMETHDIN", 7912, 0, false},
+    {u"%MESPARAMDEFAULTMETHEU", 7913, 0, false},
+    {u"%MESPARAMDEFAULTMETHISO", 7914, 0, false},
+    {u"%MESPARAMDEFAULTMETHCOMMENT", 7915, 0, false},
+    {u"%MESPARAMDEFAULTCOMMENT", 7916, 0, false},
+    {u"%MESPARAMDEFAULTLABORATORY", 7917, 0, false},
+    {u"%MESPARAMDEFAULTSAMPLENR", 7918, 0, false},
+    {u"%MESPARAMDEFAULTDETECTIONLIMIT", 7919, 0, false},
+    {u"%MESPARAMDEFAULTCONFIDENCE", 7920, 0, false},
+    {u"%MESPARAMDEFAULTMATRIX", 7921, 0, false},
+    {u"%MESPARAMDEFAULTEXTRACTION", 7922, 0, false},
+    {u"%MESPARAMDEFAULTLABDATE", 7923, 0, false},
+    {u"%MESPARAMDEFAULTLABTIME", 7924, 0, false},
+    {u"%MESPARAMDEFAULTPLAUSIBILITY", 7925, 0, false},
+    {u"%MESPARAMDEFAULTSAMPLEPREPARATION", 7926, 0, false},
+    {u"%MESPARAMDEFAULTRESULTREFERENCE", 7927, 0, false},
+    {u"%MESPARAMDEFAULTINTERPRETATION", 7928, 0, false},
+    {u"%MESPARAMLABCONDITION", 6044, 0, false},
+    {u"%MESPARAMLABDEPARTMENT", 6047, 0, false},
+    {u"%MESPARAMMATURITY", 6043, 0, true},
+    {u"%MESPARAMCREATEDATE", 6048, 0, true},
+    {u"%MESPARAMCREATEUSER", 6050, 0, false},
+    {u"%MESPARAMMODIFYDATE", 6054, 0, true},
+    {u"%MESPARAMMODIFYUSER", 6055, 0, false},
+    {u"%MESPARAMLONGENG", 6072, 0, false},
+    {u"%MESPARAMLONGFRA", 6073, 0, false},
+    {u"%MESPARAMLONGPRT", 6074, 0, false},
+    {u"%MESPARAMQUALITYFLAG", 6160, 0, false},
+    {u"%MESPARAMQUALITYTEXT", 6162, 0, false},
+    {u"%MESPARAMQUALITYDATE", 6165, 0, false},
+    {u"%MESPARAMQUALITYUSER", 6166, 0, false},
+    {u"%MESPARAMAGS", 8688, 0, false},
+};
+
+constexpr int32_t TextLength = 254;
+constexpr int32_t DateLength = 10;
+constexpr uint16_t TextValue = 6151;
+
+QString Caption(const TLaborField& field)
+{
+    QString caption = LocalizedString(field.Caption);
+    if (field.MethodCaption != 0)
+        caption += u' ' + LocalizedString(field.MethodCaption);
+    return caption;
+}
+
+TWClass_FieldDef* AddText(TWClass_FieldDefs& fields, const QString& name, const QString& caption)
+{
+    return fields.AddField(name, u"C"_s, caption, 0, TextLength);
+}
+
+} // namespace TWReportLaborDetail
+
+// ---- Parameter
+
+void TWClass_ReportLaborLineParam::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyString>(PropParameterName);
+}
+
+void TWClass_ReportLaborLineParam::AfterComplete()
+{
+    TW_Borlex::AfterComplete();
+    SetHelpClassID(5332);
+}
+
+QString TWClass_ReportLaborLineParam::GetUserClassName() const
+{
+    return LocalizedString(6157);
+}
+
+TW_Borlex* TWClass_ReportLaborLineParam::GetFrameInfoHandler()
+{
+    return GetParentGraphicElementar();
+}
+
+QString TWClass_ReportLaborLineParam::GetDatType() const
+{
+    const QString name = ParameterName();
+    const qsizetype colon = name.indexOf(u':');
+    return colon < 0 ? QString() : name.left(colon);
+}
+
+QString TWClass_ReportLaborLineParam::GetUIMesParamName() const
+{
+    if (const IBorlexGraphicElementar* element = ParentSupports<IBorlexGraphicElementar>())
+        return element->INFO_GetUIGraphicParamName(ParameterName());
+    return ParameterName();
+}
+
+// ---- Text line
+
+void TWClass_ReportLaborLineText::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_TextParams>(PropTextParams);
+    InitBorlexClass<TWClass_Font>(PropFont);
+    if (InitBorlexClass<TWClass_SignOutLine>(PropBackGround))
+        BackGround()->OutLine()->SetPVByte(TWClass_Line::PropStyle, 0);
+}
+
+void TWClass_ReportLaborLineText::AfterComplete()
+{
+    TW_Borlex::AfterComplete();
+    SetHelpClassID(5334);
+}
+
+QString TWClass_ReportLaborLineText::GetUserClassName() const
+{
+    QString text = Text();
+    for (const QChar c : {QChar(u'\\'), QChar(u'\r'), QChar(u'\t')})
+        text.replace(c, u' ');
+    return text.size() > 30 ? text.left(30) + u"..."_s : text;
+}
+
+void TWClass_ReportLaborLineText::TreeViewUI_CreateChildNodes()
+{
+    TreeViewUI_AddChildClass(Font());
+    TreeViewUI_AddChildClass(BackGround());
+}
+
+TWClass_TextParams* TWClass_ReportLaborLineText::TextParams() const
+{
+    return static_cast<TWClass_TextParams*>(GetChildObject(PropTextParams));
+}
+
+TWClass_Font* TWClass_ReportLaborLineText::Font() const
+{
+    return static_cast<TWClass_Font*>(GetChildObject(PropFont));
+}
+
+TWClass_SignOutLine* TWClass_ReportLaborLineText::BackGround() const
+{
+    return static_cast<TWClass_SignOutLine*>(GetChildObject(PropBackGround));
+}
+
+QString TWClass_ReportLaborLineText::Text() const
+{
+    const TWClass_TextParams* params = TextParams();
+    return params ? params->Text() : QString();
+}
+
+// ---- Programme line
+
+void TWClass_ReportLaborLineMesProg::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyString>(PropDatType);
+    InitProperty<TW_PropertyString>(PropMesProgName);
+    InitProperty<TW_PropertyByte>(PropUseSignifikant);
+    if (InitProperty<TW_PropertyByte>(PropSignifikantAnzahl))
+        SetSignifikantAnzahl(2);
+}
+
+void TWClass_ReportLaborLineMesProg::AfterComplete()
+{
+    TW_Borlex::AfterComplete();
+    SetHelpClassID(7085);
+}
+
+QString TWClass_ReportLaborLineMesProg::GetUserClassName() const
+{
+    if (DatType().isEmpty())
+        return LocalizedString(3331);
+    return DatType() + u':' + (MesProgName().isEmpty() ? LocalizedString(6367) : MesProgName());
+}
+
+// ---- Dynamic captions
+
+void TWClass_ReportLaborDynamicCaptions::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    LoadClassCollection(TWClass_ReportLaborLineText::StaticClass());
+}
+
+void TWClass_ReportLaborDynamicCaptions::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TW_Borlex::GetCollectionClassInfo(options);
+    CalculatedParamListInfo(options, TWClass_ReportLaborLineText::StaticClass());
+}
+
+void TWClass_ReportLaborDynamicCaptions::AfterComplete()
+{
+    TW_Borlex::AfterComplete();
+    SetHelpClassID(7111);
+}
+
+QString TWClass_ReportLaborDynamicCaptions::GetUserClassName() const
+{
+    return LocalizedString(4067);
+}
+
+TWClass_ReportLaborLineText* TWClass_ReportLaborDynamicCaptions::Caption(qsizetype index) const
+{
+    return CalculatedParamOf<TWClass_ReportLaborLineText>(*this, index);
+}
+
+TWClass_ReportLaborLineText* TWClass_ReportLaborDynamicCaptions::AddCaption(const QString& text)
+{
+    auto* caption = AddClassToCollection<TWClass_ReportLaborLineText>();
+    caption->TextParams()->SetText(text);
+    return caption;
+}
+
+// ---- Line
+
+void TWClass_ReportLaborLine::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyString>(PropLineName);
+    if (InitProperty<TW_PropertyByte>(PropLineType))
+        SetLineType(rplb_MesParam);
+    InitBorlexClass<TWClass_ReportLaborLineParam>(PropLineParam);
+    InitBorlexClass<TWClass_ReportLaborLineText>(PropLineText);
+    InitBorlexClass<TWClass_ReportLaborLineMesProg>(PropLineMesProg);
+    InitProperty<TW_PropertyByte>(PropRemoveHeaders);
+    InitBorlexClass<TWClass_ReportLaborDynamicCaptions>(PropDynamicCaptions);
+    InitProperty<TW_PropertyByte>(PropRepeatDynamicCaptions);
+}
+
+void TWClass_ReportLaborLine::CheckPropertyValues()
+{
+    TW_Borlex::CheckPropertyValues();
+    if (uint8_t(LineType()) > uint8_t(rplb_DynamicCaptions))
+        SetLineType(rplb_MesParam);
+}
+
+void TWClass_ReportLaborLine::AfterComplete()
+{
+    TW_Borlex::AfterComplete();
+    SetHelpClassID(5328);
+}
+
+QString TWClass_ReportLaborLine::GetUserClassName() const
+{
+    QString name = LineName();
+    if (name.isEmpty()) {
+        switch (LineType()) {
+        case rplb_MesParam:
+            name = LineParam()->ParameterName();
+            break;
+        case rplb_Text:
+            name = LineText()->GetUserClassName();
+            break;
+        case rplb_NewPage:
+            name = LocalizedString(3685);
+            break;
+        case rplb_MesProg:
+            name = LineMesProg()->GetUserClassName();
+            break;
+        case rplb_DynamicCaptions:
+            name = LocalizedString(4067);
+            break;
+        }
+    }
+    return QString::number(SortID) + u": "_s + name;
+}
+
+void TWClass_ReportLaborLine::TreeViewUI_CreateChildNodes()
+{
+    switch (LineType()) {
+    case rplb_MesParam:
+        TreeViewUI_AddChildClass(LineParam());
+        break;
+    case rplb_Text:
+        TreeViewUI_AddChildClass(LineText());
+        break;
+    case rplb_MesProg:
+        TreeViewUI_AddChildClass(LineMesProg());
+        break;
+    case rplb_DynamicCaptions:
+        TreeViewUI_AddChildClass(DynamicCaptions());
+        break;
+    case rplb_NewPage:
+        break;
+    }
+}
+
+TWClass_ReportLaborLineParam* TWClass_ReportLaborLine::LineParam() const
+{
+    return static_cast<TWClass_ReportLaborLineParam*>(GetChildObject(PropLineParam));
+}
+
+TWClass_ReportLaborLineText* TWClass_ReportLaborLine::LineText() const
+{
+    return static_cast<TWClass_ReportLaborLineText*>(GetChildObject(PropLineText));
+}
+
+TWClass_ReportLaborLineMesProg* TWClass_ReportLaborLine::LineMesProg() const
+{
+    return static_cast<TWClass_ReportLaborLineMesProg*>(GetChildObject(PropLineMesProg));
+}
+
+TWClass_ReportLaborDynamicCaptions* TWClass_ReportLaborLine::DynamicCaptions() const
+{
+    return static_cast<TWClass_ReportLaborDynamicCaptions*>(GetChildObject(PropDynamicCaptions));
+}
+
+// ---- Lines
+
+void TWClass_ReportLaborLines::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    LoadClassCollection(TWClass_ReportLaborLine::StaticClass());
+}
+
+void TWClass_ReportLaborLines::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TW_Borlex::GetCollectionClassInfo(options);
+    CalculatedParamListInfo(options, TWClass_ReportLaborLine::StaticClass());
+}
+
+QString TWClass_ReportLaborLines::GetUserClassName() const
+{
+    return LocalizedString(3684);
+}
+
+TWClass_ReportLaborLine* TWClass_ReportLaborLines::Line(qsizetype index) const
+{
+    return CalculatedParamOf<TWClass_ReportLaborLine>(*this, index);
+}
+
+TWClass_ReportLaborLine* TWClass_ReportLaborLines::AddLine(TGReportLaborLine type)
+{
+    auto* line = AddClassToCollection<TWClass_ReportLaborLine>();
+    line->SetLineType(type);
+    return line;
+}
+
+// ---- Laboratory report
+
+void TWClass_ReportLabor::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_ReportLaborLines>(PropLaborLines);
+    InitProperty<TW_PropertyByte>(PropShowMultiAnalyses);
+    if (InitProperty<TW_PropertyWord16>(PropMultiAnalysesCount))
+        SetMultiAnalysesCount(1);
+}
+
+QString TWClass_ReportLabor::GetUserClassName() const
+{
+    return LocalizedString(3681);
+}
+
+TWClass_ReportLaborLines* TWClass_ReportLabor::LaborLines() const
+{
+    return static_cast<TWClass_ReportLaborLines*>(GetChildObject(PropLaborLines));
+}
+
+void TWClass_ReportLabor::GetUsedDatTypes(QStringList& list) const
+{
+    const TWClass_ReportLaborLines& lines = *LaborLines();
+    const auto add = [&list](const QString& dataType) {
+        if (!dataType.isEmpty() && !list.contains(dataType, Qt::CaseInsensitive))
+            list.append(dataType);
+    };
+    for (qsizetype i = 0; i < lines.Count(); ++i) {
+        const TWClass_ReportLaborLine* line = lines.Line(i);
+        if (!line)
+            continue;
+        switch (line->LineType()) {
+        case rplb_MesParam:
+            add(line->LineParam()->GetDatType());
+            break;
+        case rplb_MesProg:
+            add(line->LineMesProg()->DatType());
+            break;
+        case rplb_Text:
+            Ext_MacroTablePrefixes(line->LineText()->Text(), list);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+bool TWClass_ReportLabor::GetMesProgram(QString& dataType, QString& programme) const
+{
+    const TWClass_ReportLaborLines& lines = *LaborLines();
+    for (qsizetype i = 0; i < lines.Count(); ++i) {
+        const TWClass_ReportLaborLine* line = lines.Line(i);
+        if (line && line->LineType() == rplb_MesProg) {
+            dataType = line->LineMesProg()->DatType();
+            programme = line->LineMesProg()->MesProgName();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TWClass_ReportLabor::SetMesProgram(const QString& dataType, const QString& programme)
+{
+    const TWClass_ReportLaborLines& lines = *LaborLines();
+    for (qsizetype i = 0; i < lines.Count(); ++i) {
+        TWClass_ReportLaborLine* line = lines.Line(i);
+        if (line && line->LineType() == rplb_MesProg) {
+            line->LineMesProg()->SetDatType(dataType);
+            line->LineMesProg()->SetMesProgName(programme);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TWClass_ReportLabor::AddLaborParams(TWClass_TableStructure& structure, const QStringList& listCompareFields,
+                                         qsizetype& listCompareStart, qsizetype& multiAnalysesStart) const
+{
+    using namespace TWReportLaborDetail;
+    TWClass_FieldDefs& fields = *structure.FieldDefs();
+    for (const TLaborField& field : LaborFields) {
+        const QString name = QString::fromUtf16(field.Name);
+        if (field.IsDate)
+            fields.AddField(name, u"D"_s, Caption(field), 0, DateLength);
+        else
+            AddText(fields, name, Caption(field));
+    }
+    listCompareStart = listCompareFields.isEmpty() ? -1 : fields.Count();
+    for (const QString& name : listCompareFields)
+        AddText(fields, name, name);
+    multiAnalysesStart = fields.Count();
+    for (int n = 2; n <= int(MultiAnalysesCount()); ++n)
+        AddText(fields, u"%MESPARAMVALUE"_s + QString::number(n),
+                LocalizedString(TextValue) + u' ' + QString::number(n));
+}
+
+void TWClass_ReportLabor::AddLaborParameters(TWClass_BorlexTree& tree) const
+{
+    using namespace TWReportLaborDetail;
+    TWClass_BorlexTreeNode* node = tree.AddNameDescriptorNode(nullptr, uint16_t(3681), nullptr, 132, u"CALCPARS"_s);
+    std::vector<const TLaborField*> sorted;
+    for (const TLaborField& field : LaborFields)
+        sorted.push_back(&field);
+    std::sort(sorted.begin(), sorted.end(), [](const TLaborField* a, const TLaborField* b) {
+        return QString::fromUtf16(a->Name) < QString::fromUtf16(b->Name);
+    });
+    for (const TLaborField* field : sorted)
+        tree.AddNameDescriptorNode(node, Caption(*field), nullptr, 46, QString::fromUtf16(field->Name));
+}
