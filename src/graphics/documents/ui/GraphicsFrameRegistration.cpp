@@ -14,6 +14,9 @@
 #include "graphics/documents/ui/TWFRM_ComplexGroupPos.h"
 #include "graphics/documents/ui/TWFRM_ElementarBasic.h"
 #include "graphics/documents/ui/TWFRM_MultiSelection.h"
+#include "graphics/documents/ui/TWFRM_EmbeddedLayout.h"
+#include "graphics/elements/portal/TW_EmbeddedLayout.h"
+#include "graphics/elements/portal/TW_EmbeddedLayoutLayer.h"
 #include "graphics/documents/document/TW_MultiAnchorsGrp.h"
 #include "graphics/documents/document/TW_MultiObjectsGrp.h"
 #include "graphics/documents/document/TW_MultiSelectedObjects.h"
@@ -241,6 +244,9 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_ComplexGroupPos, TWFRM_ComplexGroupPos>();
     registry.RegisterClass<TWClass_GraphicElementar, TWFRM_ElementarBasic>();
     registry.RegisterClass<TWClass_GraphicGroup, TWFRM_ElementarBasic>();
+    // Layout snippets and the output switches of their layers.
+    registry.RegisterClass<TWClass_EmbeddedLayout, TWFRM_EmbeddedLayout>();
+    registry.RegisterClass<TWClass_EmbeddedLayoutLayer, TWFRM_EmbeddedLayoutLayer>();
     // Several selected elements: layer and order, group commands, anchors.
     registry.RegisterClass<TWClass_MultiSelectedObjects, TWFRM_MultiSelection>();
     registry.RegisterClass<TWClass_MultiObjectsGrp, TWFRM_MultiSelectionGroup>();
