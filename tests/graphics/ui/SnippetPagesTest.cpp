@@ -1,6 +1,7 @@
 // The pages of a layout snippet and of its layer: the name the host layer shows too, the file
 // refused before the host is saved, the switches that reload the snippets, and the output switches
-// that go to the host layer.
+// that go to the host layer; the page of a favoured layout: the name row only for a layout list,
+// the program-data folder stored as its macro.
 #include "MessageDialogRecorder.h"
 #include "PropertyFrameHost.h"
 
@@ -8,7 +9,11 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "graphics/documents/document/TW_Layers.h"
+#include "graphics/documents/layoutlists/TW_FavouredLayout.h"
 #include "graphics/documents/ui/TWFRM_EmbeddedLayout.h"
+#include "graphics/documents/ui/TWFRM_FavouredLayout.h"
+#include "foundation/util/TW_RootFolder.h"
+#include "gui/TBorlexLabel.h"
 #include "graphics/elements/groups/TW_Layer.h"
 #include "graphics/elements/portal/TW_EmbeddedLayout.h"
 #include "graphics/elements/portal/TW_EmbeddedLayoutLayer.h"
@@ -21,6 +26,12 @@
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -130,5 +141,74 @@ TEST(SnippetPages, ThePrintOutSwitchOfASnippetLayerGoesToTheHostLayer)
     QApplication::processEvents();
     EXPECT_TRUE(layout.Layer->QuickSetting());
     EXPECT_EQ(host.ChangeCodes(switches), (std::vector<uint16_t>{271}));
+    delete page;
+}
+
+namespace SnippetPagesDetail {
+
+// Answers the next file dialog with the file, as a user types its name and presses Enter.
+void AnswerFileDialog(const QString& fileName, int tries = 300)
+{
+    QTimer::singleShot(10, [fileName, tries] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog && tries > 0) {
+            AnswerFileDialog(fileName, tries - 1);
+            return;
+        }
+        ASSERT_NE(dialog, nullptr);
+        auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+        ASSERT_NE(edit, nullptr);
+        edit->setText(fileName);
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+} // namespace SnippetPagesDetail
+
+TEST(FavouredLayoutPage, ALayoutKeepsTheNameRowClosedAListOpensItAndTheDataFolderIsStoredAsItsMacro)
+{
+    RegisterFrameClasses();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const TProgramDataFolderScope scope(root.path());
+    const QString list = QDir(root.path()).filePath(u"Lists/Site.WLL"_s);
+    QDir().mkpath(QFileInfo(list).absolutePath());
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+
+    auto favoured = TW_Borlex::CreateRoot<TWClass_FavouredLayout>();
+    favoured->SetFavLayoutFile(u"C:/Layouts/Borehole.wlo"_s);
+    favoured->SetFavLayoutName(u"LAYOUT:Old"_s);
+    EXPECT_EQ(FrameClassRegistry().FindClass(favoured.get(), nullptr), &FrameClassOf<TWFRM_FavouredLayout>());
+    TPropertyFrameHost host;
+    auto* page = host.Bind<TWFRM_FavouredLayout>(favoured.get());
+    EXPECT_EQ(page->LBName()->text(), u"Layout / Report:"_s);
+    EXPECT_FALSE(page->EDName()->isEnabled()) << "a layout file has no names inside";
+    EXPECT_EQ(favoured->FavLayoutName(), u"LAYOUT:Old"_s) << "opening writes nothing";
+
+    // A layout list from the dialog: stored with the macro, the old name gone, the row open.
+    AnswerFileDialog(list);
+    page->EDFile()->OnButtonClick(page->EDFile());
+    QApplication::processEvents();
+    EXPECT_EQ(favoured->FavLayoutFile(), u"$%BORLEXROOT$/Lists/Site.WLL"_s);
+    EXPECT_EQ(favoured->FavLayoutName(), QString());
+    EXPECT_TRUE(page->EDName()->isEnabled());
+    EXPECT_EQ(favoured->FavLayoutFileName(), QDir::fromNativeSeparators(list));
+
+    // The start switch.
+    QTest::mouseClick(page->CBStart(), Qt::LeftButton, {}, QPoint(6, page->CBStart()->height() / 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(favoured->IsStartLayout());
+    // Typed back to a layout file, the row closes again.
+    TypeOver(page->EDFile(), u"Borehole.WLO"_s);
+    EXPECT_EQ(favoured->FavLayoutFile(), u"Borehole.WLO"_s);
+    EXPECT_FALSE(page->EDName()->isEnabled());
+    page->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(page->EDFile()->text(), u"Borehole log.wlo"_s);
+    EXPECT_EQ(favoured->FavLayoutFile(), u"Borehole.WLO"_s);
     delete page;
 }

@@ -15,6 +15,8 @@
 #include "graphics/documents/ui/TWFRM_ElementarBasic.h"
 #include "graphics/documents/ui/TWFRM_MultiSelection.h"
 #include "graphics/documents/ui/TWFRM_EmbeddedLayout.h"
+#include "graphics/documents/ui/TWFRM_FavouredLayout.h"
+#include "graphics/documents/layoutlists/TW_FavouredLayout.h"
 #include "graphics/elements/portal/TW_EmbeddedLayout.h"
 #include "graphics/elements/portal/TW_EmbeddedLayoutLayer.h"
 #include "graphics/documents/document/TW_MultiAnchorsGrp.h"
@@ -244,6 +246,8 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_ComplexGroupPos, TWFRM_ComplexGroupPos>();
     registry.RegisterClass<TWClass_GraphicElementar, TWFRM_ElementarBasic>();
     registry.RegisterClass<TWClass_GraphicGroup, TWFRM_ElementarBasic>();
+    // A favoured layout of a stored query.
+    registry.RegisterClass<TWClass_FavouredLayout, TWFRM_FavouredLayout>();
     // Layout snippets and the output switches of their layers.
     registry.RegisterClass<TWClass_EmbeddedLayout, TWFRM_EmbeddedLayout>();
     registry.RegisterClass<TWClass_EmbeddedLayoutLayer, TWFRM_EmbeddedLayoutLayer>();
