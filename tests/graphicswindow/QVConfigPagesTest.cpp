@@ -39,6 +39,7 @@
 #include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/ui/qvconfig/QVConfigFrameRegistration.h"
 #include "graphicswindow/ui/qvconfig/QVConfigTreeDialog.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_SelectionSelElement.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVHints.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVLayoutFolder.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVLayoutsConfig.h"
@@ -603,9 +604,12 @@ TEST_F(QVConfigPagesTest, HintPagesAndTheSelectorSnippet)
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->LBHint()->text(), LocalizedString(4195));
 
+    // The selector's own page is its parameter; the snippet page serves the portal service.
+    EXPECT_EQ(FrameClassRegistry().FindClass(selector.get(), nullptr), &FrameClassOf<TWFRM_QVC_SelectionSelElement>());
     selector->SetPortalFrameHTML(u"<b>old</b>"_s);
-    auto* page = ShownPage<TWFRM_QVC_Elementar>(host, selector.get());
+    auto* page = host.Bind<TWFRM_QVC_Elementar>(selector.get());
     ASSERT_NE(page, nullptr);
+    host.Notes.clear();
     EXPECT_EQ(page->MMSnippet()->toPlainText(), u"<b>old</b>"_s);
     EXPECT_TRUE(HeardParams(host, fnt_PropertyChange).empty());
     QApplication::setActiveWindow(&host.Window);

@@ -1,7 +1,8 @@
 // From the click in the real main window: the layout picked in the property panel's quick-view
 // tree shows its layout page, which hands the object chosen in its list to the layout's
 // multi-object frames; the quick setting of the drawing layers on that page shows or hides a
-// layer of the shown layout.
+// layer of the shown layout; the axis-range quick setting sets the range of a measured curve
+// through the range dialog.
 #include "QVTestLayouts.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
@@ -24,7 +25,18 @@
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_DataSeqRangeSelElement.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVC_Layers.h"
+#include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
+#include "graphics/documents/ui/dialogs/TFRM_DLG_Range.h"
+#include "foundation/text/TW_FormatSettings.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "logs/elements/TW_DrawDataSequence.h"
+#include "logs/params/TW_DataSeq.h"
+#include "logs/params/TW_ValueAxis.h"
+#include "logs/params/TW_ValueAxisParams.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexFrameHandler.h"
@@ -36,7 +48,9 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -82,6 +96,16 @@ protected:
         }
         layers->QVClasses()->AddQVClass(TWClass_QVC_Layers::ClassNumber);
         layers->SaveToFile(folder + u"Layers.WLO"_s);
+        // A measured curve whose value axis the quick view may set, with the range setting.
+        auto curve = QVTestLayouts::Layout(u"Curve"_s);
+        auto* sequence = curve->GraphicObjects()->AddClassToCollection<TWClass_DrawDataSequence>();
+        sequence->SetElementPosition(200, 200, 800, 2000);
+        sequence->Basic()->SetLayer(1);
+        TWClass_ValueAxis* axis = sequence->SOParams()->ParameterAchse();
+        axis->SetAllowQuickConfig(true);
+        axis->SetUseMasterSkala(true);
+        curve->QVClasses()->AddQVClass(TWClass_QVC_DataSeqRangeSelElement::ClassNumber);
+        curve->SaveToFile(folder + u"Curve.WLO"_s);
         auto config = TW_Borlex::CreateRoot<TWClass_QVLayoutsConfig>();
         config->LayoutLists()->SetItems(TBorlexStringList());
         TBorlexStringList folders;
@@ -235,4 +259,69 @@ TEST_F(QuickViewFramesAndLayers, TheLayersQuickSettingHidesAndShowsItsLayerOnThe
     EXPECT_TRUE(graphic->Layers()->LayerVisTab[QuickLayer]);
     window.ActSurface()->viewport()->repaint();
     EXPECT_EQ(InkPixels(window, *onQuick), quickInk);
+}
+
+namespace QuickViewFramesAndLayersDetail {
+
+// Runs the handler on the modal dialog of the class once it shows; one left open is cancelled.
+template <class T> void OnRangeDialog(std::function<void(T&)> handler, int tries = 300)
+{
+    QTimer::singleShot(10, [handler, tries] {
+        auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
+        if ((!dialog || !dialog->isVisible()) && tries > 0) {
+            OnRangeDialog<T>(handler, tries - 1);
+            return;
+        }
+        ASSERT_NE(dialog, nullptr);
+        QApplication::setActiveWindow(dialog);
+        handler(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+} // namespace QuickViewFramesAndLayersDetail
+
+TEST_F(QuickViewFramesAndLayers, TheAxisRangeQuickSettingSetsTheCurvesRangeThroughTheRangeDialog)
+{
+    TGRF_MAIN& window = ShowLayout(u"Curve"_s);
+    TWClass_Graphic* graphic = window.CurrentQVLayout()->WGraphic();
+    ASSERT_NE(graphic, nullptr);
+    auto* curve = dynamic_cast<TWClass_DrawDataSequence*>(graphic->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(curve, nullptr);
+    auto* page = SubPage<TWFRM_QVC_DataSeqRangeSelElement>(LayoutPage(window));
+    ASSERT_NE(page, nullptr) << "the layout page shows the range setting's own page";
+    ASSERT_EQ(page->CBLinkTo()->count(), 1);
+    EXPECT_FALSE(page->REUserXV()->isEnabled()) << "nothing chosen yet";
+
+    // The curve chosen by the keyboard, then "from" entered by a click.
+    QApplication::setActiveWindow(page->window());
+    page->CBLinkTo()->setFocus();
+    QTest::keyClick(page->CBLinkTo(), Qt::Key_Down);
+    Driver.Settle();
+    ASSERT_TRUE(page->REUserXV()->isEnabled());
+    TWFormatSettings german;
+    german.DecimalSeparator = u',';
+    german.ThousandSeparator = u'.';
+    const TWFormatSettingsScope scope(german);
+    bool opened = false;
+    OnRangeDialog<TFRM_DLG_Range>([&](TFRM_DLG_Range& dialog) {
+        opened = true;
+        for (auto [edit, text] : {std::pair{dialog.REVon(), u"2,5"_s}, std::pair{dialog.REBis(), u"40"_s}}) {
+            edit->Editor()->setFocus();
+            edit->Editor()->selectAll();
+            QTest::keyClicks(edit->Editor(), text);
+        }
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    QTest::mouseClick(page->REUserXV()->Editor(), Qt::LeftButton);
+    for (int i = 0; i < 400 && (!opened || QApplication::activeModalWidget()); ++i)
+        QTest::qWait(10);
+    Driver.Settle();
+    ASSERT_TRUE(opened);
+    const TWClass_ValueAxisParams* scale = curve->SOParams()->ParameterAchse()->Skala();
+    EXPECT_TRUE(scale->UserRange()) << "the quick view handed the range to the curve";
+    EXPECT_DOUBLE_EQ(scale->UserVon(), 2.5);
+    EXPECT_DOUBLE_EQ(scale->UserBis(), 40.0);
+    EXPECT_TRUE(graphic->IsBadQVCGraph) << "the quick settings are changed";
 }

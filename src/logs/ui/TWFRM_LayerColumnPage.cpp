@@ -275,9 +275,13 @@ void TWFRM_LayerColumnPage::SetupEdits()
     if (!FPropBorlex)
         return;
     const TSetupGuard guard(this);
-    for (const TLayerPageControl& row : FControls)
-        if (QWidget* control = ControlOf(row))
-            FillControl(row, control);
+    FShownTexts.assign(FControls.size(), QString());
+    for (size_t i = 0; i < FControls.size(); ++i)
+        if (QWidget* control = ControlOf(FControls[i])) {
+            FillControl(FControls[i], control);
+            if (const auto* spin = dynamic_cast<const TBorlexSpinEdit*>(control))
+                FShownTexts[i] = spin->Text();
+        }
     SetupPage();
     if (FHelpMode)
         SetHelpCtrlClassMode(true);
@@ -393,8 +397,14 @@ void TWFRM_LayerColumnPage::ControlChanged(const TLayerPageControl& row)
     QWidget* control = ControlOf(row);
     if (InSetup() || FHelpMode || !FPropBorlex || !control)
         return;
+    const auto index = size_t(&row - FControls.data());
+    const auto* spin = row.Kind == lpk_Spin ? dynamic_cast<const TBorlexSpinEdit*>(control) : nullptr;
+    if (spin && index < FShownTexts.size() && spin->Text() == FShownTexts[index])
+        return;
     if (!StoreControl(row, control))
         return;
+    if (spin && index < FShownTexts.size())
+        FShownTexts[index] = spin->Text();
     if (row.RefreshTree)
         FPropBorlex->TreeViewUI_RefreshChildNodes(false);
     AfterStore(row);

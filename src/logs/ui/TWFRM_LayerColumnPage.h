@@ -128,6 +128,9 @@ private:
 
     std::span<const TLayerPageControl> FControls;
     std::vector<QWidget*> FControlWidgets;
+    // The text each spin edit showed when it was filled: a spin still showing it stores nothing
+    // (a stored value outside the edit's range shows clamped and stays as stored).
+    std::vector<QString> FShownTexts;
     int FWidth = 0;
     bool FHelpMode = false;
 };

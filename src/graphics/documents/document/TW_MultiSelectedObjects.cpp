@@ -110,9 +110,10 @@ bool TWClass_MultiSelectedObjects::CanDestroyGroup(int32_t& count) const
     for (const TWClass_GraphicElementar* element : FSelectedObjects) {
         if (!IsGroup(element))
             continue;
-        ++count;
+        // The plain groups before the first group of another kind.
         if (Kind(element) != WLOT_GraphicGroup)
             return false;
+        ++count;
     }
     return count > 0;
 }

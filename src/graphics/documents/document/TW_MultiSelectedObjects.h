@@ -42,7 +42,8 @@ class TWClass_MultiSelectedObjects : public TW_Borlex
     TWClass_Graphic* GetParentGraphic() const;
     // More than one selected, none a group nor inside one.
     bool CanCreateGroup(int32_t& count) const;
-    // count: the selected groups; false as soon as one of them is no plain group.
+    // count: the plain groups before the first selected group of another kind; false when there
+    // is such a group or none.
     bool CanDestroyGroup(int32_t& count) const;
     // count: the selected elements inside a group that are no groups themselves.
     bool CanDisableGrpElements(int32_t& count) const;

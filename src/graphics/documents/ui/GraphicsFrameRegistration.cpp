@@ -13,6 +13,15 @@
 #include "graphics/documents/layoutlists/TW_LayoutReferences.h"
 #include "graphics/documents/ui/TWFRM_ComplexGroupPos.h"
 #include "graphics/documents/ui/TWFRM_ElementarBasic.h"
+#include "graphics/documents/ui/TWFRM_MultiSelection.h"
+#include "graphics/documents/ui/TWFRM_EmbeddedLayout.h"
+#include "graphics/documents/ui/TWFRM_FavouredLayout.h"
+#include "graphics/documents/layoutlists/TW_FavouredLayout.h"
+#include "graphics/elements/portal/TW_EmbeddedLayout.h"
+#include "graphics/elements/portal/TW_EmbeddedLayoutLayer.h"
+#include "graphics/documents/document/TW_MultiAnchorsGrp.h"
+#include "graphics/documents/document/TW_MultiObjectsGrp.h"
+#include "graphics/documents/document/TW_MultiSelectedObjects.h"
 #include "graphics/documents/ui/TWFRM_GraphicDocument.h"
 #include "graphics/documents/ui/TWFRM_GraphicExtConfig.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayoutOverviewConfig.h"
@@ -237,6 +246,15 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_ComplexGroupPos, TWFRM_ComplexGroupPos>();
     registry.RegisterClass<TWClass_GraphicElementar, TWFRM_ElementarBasic>();
     registry.RegisterClass<TWClass_GraphicGroup, TWFRM_ElementarBasic>();
+    // A favoured layout of a stored query.
+    registry.RegisterClass<TWClass_FavouredLayout, TWFRM_FavouredLayout>();
+    // Layout snippets and the output switches of their layers.
+    registry.RegisterClass<TWClass_EmbeddedLayout, TWFRM_EmbeddedLayout>();
+    registry.RegisterClass<TWClass_EmbeddedLayoutLayer, TWFRM_EmbeddedLayoutLayer>();
+    // Several selected elements: layer and order, group commands, anchors.
+    registry.RegisterClass<TWClass_MultiSelectedObjects, TWFRM_MultiSelection>();
+    registry.RegisterClass<TWClass_MultiObjectsGrp, TWFRM_MultiSelectionGroup>();
+    registry.RegisterClass<TWClass_MultiAnchorsGrp, TWFRM_MultiAnchorsGroup>();
     registry.RegisterClass<TWClass_GraphicObjects, TWFRM_GroupElements>();
     registry.RegisterClass<TWClass_GraphicLayoutOverviewConfig, TWFRM_GraphicLayoutOverviewConfig>();
     registry.RegisterClass<TWFrame_GraphicSelector, TWFRM_GraphicSelector>();

@@ -1,10 +1,22 @@
 #include "graphicswindow/ui/qvconfig/QVConfigFrameRegistration.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVC_ScaleParamsHorScale.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVC_ScaleParamsVerScale.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_Coordinates.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_DataSeqRangeSelElement.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_PrintPageStartNumber.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_SelectionSelElement.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_TimeLineAxisRange.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_TimeLineStartRelative.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_TimeLineTimeAxisScale.h"
 
 #include "graphics/documents/layoutlists/TW_LayoutReference.h"
 #include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
+#include "graphics/documents/quickview/TW_QVC_Coordinates.h"
 #include "graphics/documents/quickview/TW_QVC_Layers.h"
+#include "graphics/documents/quickview/TW_QVC_PrintPageStartNumber.h"
+#include "graphics/documents/quickview/TW_QVC_TimeLineAxisRange.h"
+#include "graphics/documents/quickview/TW_QVC_TimeLineStartRelative.h"
+#include "graphics/documents/quickview/TW_QVC_TimeLineTimeAxisScale.h"
 #include "graphics/documents/quickview/TW_QVC_ScaleParamsHorScale.h"
 #include "graphics/documents/quickview/TW_QVC_ScaleParamsVerScale.h"
 #include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
@@ -46,12 +58,16 @@ void RegisterQVConfigFrameClasses(TBorlexFrameClasses& registry)
     // The layout entries of the quick-view tree in the graphics window's property panel.
     registry.RegisterClass<TWNode_QVLayout, TWFRM_QVLayout>();
     registry.RegisterClass<TWFrame_QVErrorLayout, TWFRM_QVErrorLayout>();
-    // The portal snippet of the selectors that have one (the time-line selectors come with their
-    // subsystem).
+    // The value pages of the quick settings.
     registry.RegisterClass<TWClass_QVC_ScaleParamsHorScale, TWFRM_QVC_ScaleParamsHorScale>();
     registry.RegisterClass<TWClass_QVC_ScaleParamsVerScale, TWFRM_QVC_ScaleParamsVerScale>();
-    registry.RegisterClass<TWClass_QVC_DataSeqRangeSelElement, TWFRM_QVC_Elementar>();
-    registry.RegisterClass<TWClass_QVC_SelectionSelElement, TWFRM_QVC_Elementar>();
+    registry.RegisterClass<TWClass_QVC_DataSeqRangeSelElement, TWFRM_QVC_DataSeqRangeSelElement>();
+    registry.RegisterClass<TWClass_QVC_SelectionSelElement, TWFRM_QVC_SelectionSelElement>();
+    registry.RegisterClass<TWClass_QVC_PrintPageStartNumber, TWFRM_QVC_PrintPageStartNumber>();
+    registry.RegisterClass<TWClass_QVC_Coordinates, TWFRM_QVC_Coordinates>();
+    registry.RegisterClass<TWClass_QVC_TimeLineAxisRange, TWFRM_QVC_TimeLineAxisRange>();
+    registry.RegisterClass<TWClass_QVC_TimeLineStartRelative, TWFRM_QVC_TimeLineStartRelative>();
+    registry.RegisterClass<TWClass_QVC_TimeLineTimeAxisScale, TWFRM_QVC_TimeLineTimeAxisScale>();
     // One layout of a layout collection.
     registry.RegisterClass<TWClass_LayoutReference, TWFRM_LayoutReference>();
     // The drawing layers the quick view shows.
