@@ -183,6 +183,7 @@ TSVQ_EvaluationScope::~TSVQ_EvaluationScope()
 void TWClass_SVQ_LayerQuery::CreateClassLayerList(uint16_t classID)
 {
     ClassLayers.clear();
+    FClassLayerParamsListed = false;
     const TWClass_SVQ_Operation* classification = FindClassification(classID);
     if (!classification)
         return;
@@ -360,8 +361,13 @@ bool TWClass_SVQ_LayerQuery::SVQ_INT_PrepareClassificationParamsForQSSchicht(TWC
                                                                             TSVO_QSSchicht& layer)
 {
     using namespace TWSVQLayerQueryClassificationDetail;
-    paramList.clear();
-    AddClassLayerParamsToList(object, paramList);
+    // The definitions' texts are the same for every layer: their parameters are listed once.
+    if (!FClassLayerParamsListed) {
+        FClassLayerParams.clear();
+        AddClassLayerParamsToList(object, FClassLayerParams);
+        FClassLayerParamsListed = true;
+    }
+    paramList = FClassLayerParams;
     if (paramList.isEmpty())
         return false;
     const TWClass_FieldDefs& fields = *structure.FieldDefs();
