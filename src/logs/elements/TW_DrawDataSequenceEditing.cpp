@@ -17,6 +17,7 @@
 #include "logs/params/TW_ValueAxisParams.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
+#include "querymodel/TW_Selector.h"
 
 namespace TWDrawDataSequenceEditingDetail {
 
@@ -56,8 +57,20 @@ bool TWClass_DrawDataSequence::BuildParameterTree(TW_Borlex* source, uint8_t pro
     infoHint = LocalizedString(TextNotLinked);
     const auto* param = dynamic_cast<TWClass_DataSeqParam*>(source);
     const TWClass_BorlexObject* object = EditedParameterObject(source);
-    if (!tree || !object || !param || propId == TWClass_DataSeqParam::PropDepthFieldName ||
-        param->DataSequenceSource(param->ParamName()) == TSV_DataSequenceSource::dsqsource_Query)
+    if (!tree || !object)
+        return true;
+    // A parameter read from a query, and the selectors of its series, offer the structures of the
+    // query's template.
+    const auto* serie =
+        source ? dynamic_cast<const TWClass_DataSeqSerie*>(source->GetParentClass(DataSeqSerieClassNumber)) : nullptr;
+    const TWClass_DataSeqParam* queryParam = param ? param : (serie ? serie->ParamDef() : nullptr);
+    const bool fromQuery = queryParam && queryParam->DataSequenceSource(queryParam->ParamName()) ==
+                                             TSV_DataSequenceSource::dsqsource_Query;
+    if (fromQuery && (param || dynamic_cast<const TWClass_Selector*>(source))) {
+        AddDataSourceQueryParams(queryParam->QueryName(), *tree);
+        return true;
+    }
+    if (!param || propId == TWClass_DataSeqParam::PropDepthFieldName)
         return true;
     object->DATASEQ_BuildParameters(*tree, nullptr, INFO_UnitSystem(), {});
     QString investigationType;
