@@ -35,6 +35,7 @@ class TWClass_SVQ_Paket;
 // A layer query (a ".WLQ" file): for one object type, which coded layers count as which layer
 // classification, packet or sequence (its definitions) and what a run produces (its operations).
 // While it is edited, its definitions and operations ask it for the cross-references among them.
+class TBorlexTreeSEP3;
 class TConditionFormulaEvaluator;
 
 class TWClass_SVQ_LayerQuery : public TW_Borlex
@@ -308,6 +309,9 @@ private:
     // The condition trees of the evaluation in progress (its scope's): the definitions' texts
     // recur from layer to layer once their values are put in, and are parsed once.
     TConditionFormulaEvaluator* FConditions = nullptr;
+    // The code tree the clauses of the evaluation in progress match in, rebuilt for each field
+    // value rather than made anew for every layer.
+    TBorlexTreeSEP3* FClauselTree = nullptr;
 };
 
 // Marks the query busy for one evaluation; raises when it already is.
@@ -322,4 +326,5 @@ public:
 private:
     TWClass_SVQ_LayerQuery& FQuery;
     std::unique_ptr<TConditionFormulaEvaluator> FConditions;
+    std::unique_ptr<TBorlexTreeSEP3> FClauselTree;
 };
