@@ -499,3 +499,35 @@ TEST(CurveElement, AQuerySeriesOffersOnlyItsQueryTemplate)
     frame.Frame->Database = nullptr;
     empty.Frame->Database = nullptr;
 }
+
+// Moving the whole element shows the corners of its rectangle and its inner box from the start
+// of its first series to its right edge; a dragged corner shows the base band; the erasing pass
+// draws nothing.
+TEST(CurveElement, MovingTheElementShowsItsCornersAndItsInnerBox)
+{
+    TCurveFrame frame(Sounding({{u"qc"_s, Qc}}));
+    frame.Calculate();
+    frame.Element->SetExtention();
+    const TWO_System page = TWO_System::CreatePage(2100, 2970);
+    QStringList recorded;
+    TWO_DeviceContext dc(nullptr, &recorded);
+    frame.Element->DrawFaks(dc, fm_draw, page, 0, 10, 20);
+    const TWClass_GraphicBasic& basic = *frame.Element->Basic();
+    const TWRect outer = frame.Element->ExtR;
+    EXPECT_EQ(recorded.filter(u"Line"_s).size(), 8) << recorded.join(u'\n').toStdString();
+    // The device rectangle holds its right and bottom edges.
+    const QString box = u"Rectangle %1 %2 %3 %4"_s.arg(basic.BeginPX() + 10)
+                            .arg(outer.Top + 20)
+                            .arg(basic.XPos() + basic.XWide() + 10 + 1)
+                            .arg(outer.Bottom + 20 + 1);
+    EXPECT_TRUE(recorded.contains(box)) << box.toStdString() << "\n" << recorded.join(u'\n').toStdString();
+    recorded.clear();
+    frame.Element->DrawFaks(dc, fm_erase, page, 0, 10, 20);
+    EXPECT_TRUE(recorded.isEmpty());
+    // A corner: the band of the rectangle with that corner moved, no marks.
+    frame.Element->DrawFaks(dc, fm_draw, page, 4, 10, 20);
+    EXPECT_EQ(recorded.filter(u"Line"_s).size(), 0) << recorded.join(u'\n').toStdString();
+    const QString band = u"Rectangle %1 %2 %3 %4"_s.arg(outer.Left).arg(outer.Top).arg(outer.Right + 10 + 1).arg(
+        outer.Bottom + 20 + 1);
+    EXPECT_TRUE(recorded.contains(band)) << band.toStdString() << "\n" << recorded.join(u'\n').toStdString();
+}
