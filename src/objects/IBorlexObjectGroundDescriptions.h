@@ -9,6 +9,7 @@
 
 class TBorlexStringList;
 class TW_Borlex;
+class TWClass_Record;
 class TWClass_Table;
 
 // The structured ground descriptions that a location object keeps as the class data of its
@@ -26,6 +27,14 @@ public:
     // false when the class data holds none.
     virtual bool PrepareLayerTable(const TW_Borlex& /*classData*/, const QString& /*descriptionTypeMacro*/,
                                    TWClass_Table& /*layerTable*/) const
+    {
+        return false;
+    }
+    // A classified layer of a table made by PrepareLayerTable: the description its record was made
+    // from keeps the ids and names of the layer's classes and the value of a single class. False
+    // when the record names no description.
+    virtual bool SetLayerQueryTexts(const TWClass_Record& /*record*/, const QString& /*ids*/,
+                                    const QString& /*names*/, const QString& /*value*/) const
     {
         return false;
     }

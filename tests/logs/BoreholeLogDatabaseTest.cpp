@@ -239,7 +239,11 @@ TEST_P(BoreholeLogDatabase, B1PrintsAsAPdfAndAPictureTheToolsRead)
 // B1 with its cone resistance "qc" stored in the default borehole type's data-sequence tables,
 // printed through the installed curve log: the curve column draws the first data sequence, filled
 // to its axis; its automatic value axis runs 0 to 30 MPa (main ticks 0, 10, 20, 30).
-TEST_P(BoreholeLogDatabase, B1PrintsTheCurveLogWithItsConeResistance)
+class BoreholeLogCurveDatabase : public BoreholeLogDatabase
+{
+};
+
+TEST_P(BoreholeLogCurveDatabase, B1PrintsTheCurveLogWithItsConeResistance)
 {
     const TFixtureBorehole b1 = ReadFixture(u"B1.tsv"_s);
     ASSERT_EQ(b1.DataSequences.size(), 1u);
@@ -270,8 +274,25 @@ TEST_P(BoreholeLogDatabase, B1PrintsTheCurveLogWithItsConeResistance)
         EXPECT_TRUE(text.Output.contains(QRegularExpression(word))) << word.toStdString() << "\n"
                                                                     << text.Output.toStdString();
 
+    // The page as pdftoppm renders it, and the picture as written, against their reviewed goldens:
+    // every database gives the same log.
+    QTemporaryDir pages;
+    const TOutsideToolRun raster = RunOutsideTool(
+        u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-png"_s, u"-singlefile"_s, pdf, pages.filePath(u"page"_s)});
+    ASSERT_TRUE(OutsideToolSucceeded(raster));
+    const QImage page(pages.filePath(u"page.png"_s));
+    EXPECT_EQ(page.size(), QSize(595, 842));
+    EXPECT_TRUE(MatchesGolden(page, u"B1-CURVE-72"_s));
+    if (GetParam() == TTestBackend::SQLite) {
+        // The guide shows the curve log as the test writes it.
+        const QDir artefacts(WindowTestArtefactFolder());
+        QFile::remove(artefacts.filePath(u"B1-CURVE-72.png"_s));
+        page.save(artefacts.filePath(u"B1-CURVE-72.png"_s));
+    }
+
     const QImage written(png);
     ASSERT_EQ(written.size(), QSize(1000, 1414));
+    EXPECT_TRUE(MatchesGolden(written, u"B1-CURVE-1000"_s));
     QImage picture(written.size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
@@ -496,5 +517,6 @@ TEST(BoreholeLogSigns, AMissingStandardLibraryGivesWayToTheDefaultOne)
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(BoreholeLogDatabase);
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(BoreholeLogCurveDatabase);
 
 } // namespace BoreholeLogDatabaseTestDetail

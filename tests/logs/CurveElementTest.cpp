@@ -2,6 +2,7 @@
 // object, the range it takes from them, its widths and error codes, its problem texts, the
 // outline of a failed element and its place among the log tools.
 
+#include "DatabaseTestServers.h"
 #include "ObjectTestSupport.h"
 #include "TW_FakeGraphic.h"
 #include "TW_TestObjectFrame.h"
@@ -9,6 +10,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TW_BorlexTreeNodes.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
@@ -37,7 +39,14 @@
 #include "logs/params/TW_ValueAxisParams.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
 #include "objects/TW_BorlexObject.h"
+#include "querymodel/TW_PreSelection.h"
+#include "querymodel/TW_Selector.h"
+#include "querymodel/TW_Selectors.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQUserSQL.h"
 #include "schema/tables/TW_Table.h"
 
 #include <gtest/gtest.h>
@@ -422,4 +431,103 @@ TEST(CurveElement, ThePropertyPagesListTheObjectsParameters)
     auto depth = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
     EXPECT_TRUE(frame.Element->BuildParameterTree(param, TWClass_DataSeqParam::PropDepthFieldName, hint, depth.get()));
     EXPECT_EQ(depth->RootNode(), nullptr);
+}
+
+// A series read from a source query of the frame offers the structure of that query for its
+// parameter, its depth field and its selectors, and none of the object's data sequences.
+TEST(CurveElement, AQuerySeriesOffersOnlyItsQueryTemplate)
+{
+    QTemporaryDir folder;
+    auto database = TW_Borlex::CreateRoot<TWClass_Database>();
+    database->INIT_CreatePhysicalLink(FDC_DataBase, u"SQLiteCurveQuery"_s);
+    TPJO_Database& physical = *database->WDODatabase();
+    QString whyNot;
+    ASSERT_TRUE(OpenTestConnection(physical, TTestBackend::SQLite, folder.path(), whyNot)) << whyNot.toStdString();
+    physical.TABLES_UniquePrepareDatabase();
+    const QString table = physical.WDO_GetPrefixTabName(u"CPTVALUES"_s);
+    physical.ExecuteSQL(u"CREATE TABLE "_s + table + u" (DEPTH NUMERIC(10,2), QC NUMERIC(10,2))"_s);
+    auto single = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    single->SetQueryType(wqsqt_UserSQL);
+    single->SetQueryName(u"Cone"_s);
+    single->UserSQL()->SetSQL(u"SELECT DEPTH, QC FROM "_s + table);
+
+    TCurveFrame frame(Sounding({{u"qc"_s, Qc}}));
+    frame.Frame->Database = database.get();
+    frame.Frame->SourceQueryName = u"Cone"_s;
+    frame.Frame->SourceQuery = single.get();
+    TWClass_DataSeqParam* param = frame.Series().Serie(0)->ParamDef();
+    param->SetQueryName(u"Cone"_s);
+    param->SetParamName(u"QC"_s);
+    TWClass_Selector* selector =
+        param->PreSelection()->Selectors()->AddClassToCollection<TWClass_Selector>();
+    // The fields of the query under its name.
+    const auto offered = [&](TW_Borlex* edited, uint8_t propId) {
+        auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+        QString hint;
+        EXPECT_TRUE(frame.Element->BuildParameterTree(edited, propId, hint, tree.get()));
+        QStringList texts;
+        const TWClass_BorlexTreeNode* root = tree->RootNode();
+        if (!root)
+            return texts;
+        texts.append(root->Text());
+        for (const auto& item : *root->Items())
+            texts.append(static_cast<TWClass_BorlexTreeNode*>(item->AsBorlex())->Text());
+        return texts;
+    };
+    for (const auto& [edited, propId] :
+         std::vector<std::pair<TW_Borlex*, uint8_t>>{{param, TWClass_DataSeqParam::PropParamName},
+                                                      {param, TWClass_DataSeqParam::PropDepthFieldName},
+                                                      {selector, 0}}) {
+        const QStringList texts = offered(edited, propId);
+        ASSERT_EQ(texts.size(), 3) << texts.join(u" | ").toStdString();
+        EXPECT_EQ(texts[0], u"Cone"_s);
+        EXPECT_TRUE(texts[1].contains(u"DEPTH"_s)) << texts[1].toStdString();
+        EXPECT_TRUE(texts[2].contains(u"QC"_s)) << texts[2].toStdString();
+    }
+    // Without an object nothing is offered, and the tree still answers.
+    TCurveFrame empty(nullptr);
+    empty.Frame->Database = database.get();
+    empty.Frame->SourceQueryName = u"Cone"_s;
+    empty.Frame->SourceQuery = single.get();
+    TWClass_DataSeqParam* emptyParam = empty.Series().Serie(0)->ParamDef();
+    emptyParam->SetQueryName(u"Cone"_s);
+    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    QString hint;
+    EXPECT_TRUE(empty.Element->BuildParameterTree(emptyParam, TWClass_DataSeqParam::PropParamName, hint, tree.get()));
+    EXPECT_EQ(tree->RootNode(), nullptr);
+    // The frames go before the database they name.
+    frame.Frame->Database = nullptr;
+    empty.Frame->Database = nullptr;
+}
+
+// Moving the whole element shows the corners of its rectangle and its inner box from the start
+// of its first series to its right edge; a dragged corner shows the base band; the erasing pass
+// draws nothing.
+TEST(CurveElement, MovingTheElementShowsItsCornersAndItsInnerBox)
+{
+    TCurveFrame frame(Sounding({{u"qc"_s, Qc}}));
+    frame.Calculate();
+    frame.Element->SetExtention();
+    const TWO_System page = TWO_System::CreatePage(2100, 2970);
+    QStringList recorded;
+    TWO_DeviceContext dc(nullptr, &recorded);
+    frame.Element->DrawFaks(dc, fm_draw, page, 0, 10, 20);
+    const TWClass_GraphicBasic& basic = *frame.Element->Basic();
+    const TWRect outer = frame.Element->ExtR;
+    EXPECT_EQ(recorded.filter(u"Line"_s).size(), 8) << recorded.join(u'\n').toStdString();
+    // The device rectangle holds its right and bottom edges.
+    const QString box = u"Rectangle %1 %2 %3 %4"_s.arg(basic.BeginPX() + 10)
+                            .arg(outer.Top + 20)
+                            .arg(basic.XPos() + basic.XWide() + 10 + 1)
+                            .arg(outer.Bottom + 20 + 1);
+    EXPECT_TRUE(recorded.contains(box)) << box.toStdString() << "\n" << recorded.join(u'\n').toStdString();
+    recorded.clear();
+    frame.Element->DrawFaks(dc, fm_erase, page, 0, 10, 20);
+    EXPECT_TRUE(recorded.isEmpty());
+    // A corner: the band of the rectangle with that corner moved, no marks.
+    frame.Element->DrawFaks(dc, fm_draw, page, 4, 10, 20);
+    EXPECT_EQ(recorded.filter(u"Line"_s).size(), 0) << recorded.join(u'\n').toStdString();
+    const QString band = u"Rectangle %1 %2 %3 %4"_s.arg(outer.Left).arg(outer.Top).arg(outer.Right + 10 + 1).arg(
+        outer.Bottom + 20 + 1);
+    EXPECT_TRUE(recorded.contains(band)) << band.toStdString() << "\n" << recorded.join(u'\n').toStdString();
 }

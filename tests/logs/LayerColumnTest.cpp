@@ -26,6 +26,35 @@
 #include "logs/params/TW_LogLayerQueryOperation.h"
 #include "logs/params/TW_LogLayerSingleQuery.h"
 #include "logs/hooks/IBorlexLayerQueries.h"
+#include "DatabaseTestServers.h"
+#include "GroundDescriptionTestSupport.h"
+#include "ObjectTestSupport.h"
+#include "database/schema/TPJO_Database.h"
+#include "geotechnics/grounddescriptions/TUGLConfigs.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Borehole.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Description.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Layer.h"
+#include "geotechnics/grounddescriptions/TW_UGL_LayerData.h"
+#include "geotechnics/grounddescriptions/TW_UGL_ObjectGroundDescription.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "TW_LayerQueryStepScope.h"
+#include "queries/layerqueries/TW_SVQ_Classifications.h"
+#include "queries/layerqueries/TW_SVQ_Clausel.h"
+#include "queries/layerqueries/TW_SVQ_Clausels.h"
+#include "queries/layerqueries/TW_SVQ_Definitions.h"
+#include "queries/layerqueries/TW_SVQ_Execute.h"
+#include "queries/layerqueries/TW_SVQ_Layer.h"
+#include "queries/layerqueries/TW_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TW_SVQ_Layers.h"
+#include "queries/layerqueries/TW_SVQ_Operation.h"
+#include "queries/layerqueries/TW_SVQ_SearchDef.h"
+#include "foundation/model/TW_IDList.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 #include "BoreholeLogGolden.h"
@@ -484,6 +513,227 @@ TEST_F(LayerColumn, ASingleConditionDrawsItsSignInTheLayersThatFulfilIt)
 
     const QImage image = DrawnImage(*log, false);
     EXPECT_TRUE(BoreholeLogGolden::MatchesGolden(image, u"LAYER-CONDITION"_s));
+}
+
+// A layer query of its own file for the fixture's SEP 3 type: clauses on the soil, definitions
+// each with a sign of the default library, and the classification of all of them; its id.
+struct TQueryClause
+{
+    const char16_t* Name;
+    const char16_t* Pattern;
+};
+struct TQueryDefinition
+{
+    const char16_t* Name;
+    const char16_t* Condition;
+    uint16_t Sign;
+    uint32_t SignColor;
+    uint32_t BackColor;
+};
+uint16_t SaveClassificationFile(const QString& file, const QString& objectType, const QString& field,
+                                std::initializer_list<TQueryClause> clauses,
+                                std::initializer_list<TQueryDefinition> definitions)
+{
+    auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
+    query->SetObjectTypeDesc(objectType);
+    uint16_t id = 0;
+    for (const TQueryClause& c : clauses) {
+        auto* clausel = query->Definitions()->Clausels()->AddClassToCollection<TWClass_SVQ_Clausel>();
+        clausel->SetClauselID(++id);
+        clausel->SetClauselName(QString::fromUtf16(c.Name));
+        clausel->SetClauselField(field);
+        clausel->ClauselDef()->SetSingleDef(QString::fromUtf16(c.Pattern));
+    }
+    id = 0;
+    for (const TQueryDefinition& d : definitions) {
+        auto* layer = query->Definitions()->Layers()->AddClassToCollection<TWClass_SVQ_Layer>();
+        layer->SetLayerID(++id);
+        layer->SetLayerName(QString::fromUtf16(d.Name));
+        layer->SetLayerDef(QString::fromUtf16(d.Condition));
+        IBorlexSignLibraries::Current().SetVectorSign(*layer->LayerSign(), u"BRLXDEF"_s, d.Sign, d.SignColor,
+                                                      d.BackColor);
+    }
+    auto* classification = query->Execute()->Classifications()->AddClassToCollection<TWClass_SVQ_Operation>();
+    classification->SetOperationName(u"Soils"_s);
+    classification->IDs()->AddID(0);
+    const uint16_t classificationID = classification->OperationID();
+    query->SaveToWLQFile(file);
+    return classificationID;
+}
+
+// The column's signs come from the classification of a layer-query file.
+void UseClassification(TWClass_DrawLog& log, const QString& file, uint16_t classificationID)
+{
+    TWClass_LogDataSource* source = log.LogParams()->LogDataSource();
+    source->SetSignSourceType(TSignSourceType::dlogsst_query);
+    source->LayerQuery()->SetLayerQueryType(TLayerQueryType::dloglqt_operation);
+    TWClass_LogLayerQueryOperation* operation = source->LayerQuery()->LayerQueryOperation();
+    operation->SetOperationType(TLayerQueryOperationType::dloglct_classification);
+    operation->SetOperationFile(file);
+    operation->SetOperationID(static_cast<int16_t>(classificationID));
+}
+
+// The signs of a layer's picture: "index/share" each.
+QString SignsOf(const TSVO_LayerPic& picture)
+{
+    QStringList signs;
+    for (int i = 0; i < picture.FillSign.MainSignsC; ++i)
+        signs.append(QString::number(picture.FillSign.MainSigns[static_cast<size_t>(i)].Index) + u'/' +
+                     QString::number(picture.FillSign.MainSigns[static_cast<size_t>(i)].Quantity));
+    return signs.join(u' ');
+}
+
+// A classification of B1 whose layers fulfil up to four definitions each: every layer shows the
+// signs of its definitions side by side, in the definitions' order and shares, and lists their ids
+// and names.
+TEST_F(LayerColumn, AClassificationDrawsTheSignsOfEveryDefinitionALayerFulfils)
+{
+    const TProgramLayerQueriesScope queries;
+    Stored.reset();
+    Stored = std::make_unique<TStoredBorehole>(u"ABDBSEP3"_s);
+    QString whyNot;
+    ASSERT_TRUE(Stored->Store(ReadFixture(u"B1.tsv"_s), whyNot)) << whyNot.toStdString();
+    QTemporaryDir folder;
+    const TW_LayerQueryStepScope registry;
+    const QString file = folder.filePath(u"Soils.WLQ"_s);
+    const uint16_t classification = SaveClassificationFile(
+        file, u"ABDBSEP3"_s, u"PETRO"_s,
+        {{u"Gravel", u"G%"}, {u"Silt", u"U%"}, {u"Clay", u"T%"}, {u"Fine sand", u"fS%"}},
+        {{u"Ground", u"$0:", 1, 0x404040u, 0xC0FFFFu},
+         {u"Gravel", u"$1:", 5, 0x0000C0u, 0x80FFFFu},
+         {u"Cohesive", u"$2: or $3:", 9, 0x006000u, 0xC0FFC0u},
+         {u"Clay", u"$3:", 10, 0x800000u, 0xFFC0C0u},
+         {u"Not sand", u"not $4:", 16, 0x000000u, 0xFFC0FFu},
+         {u"Sand", u"$4:", 6, 0x004080u, 0xC0E0FFu}});
+    TWClass_DrawLog* log = Stored->BuildLog(50, 100, 900, 1100);
+    UseClassification(*log, file, classification);
+    log->CreateElementPictures();
+    Stored->Frame()->CALC_SetMasterElement();
+    ASSERT_EQ(int(log->FClassError), int(wlqce_OK));
+    EXPECT_EQ(Ranges(*log), (QStringList{u"0..0.3"_s, u"0.3..2.1"_s, u"2.1..4.8"_s, u"4.8..7.5"_s, u"7.5..10"_s}));
+    ASSERT_NE(log->FLayerPics, nullptr);
+    ASSERT_EQ(log->FLayerPics->Count(), 5);
+    QStringList signs;
+    QStringList ids;
+    QStringList names;
+    for (qsizetype i = 0; i < log->FLayerPics->Count(); ++i) {
+        const TSVO_LayerPic& picture = *log->FLayerPics->At(i);
+        signs.append(SignsOf(picture));
+        ASSERT_NE(picture.WLQParams, nullptr);
+        ids.append(picture.WLQParams->GetValue(0));
+        names.append(picture.WLQParams->GetValue(1));
+    }
+    EXPECT_EQ(signs, (QStringList{u"1/3 16/3"_s, u"1/3 6/3"_s, u"1/3 5/4 16/4"_s, u"1/3 9/4 16/4"_s,
+                                  u"1/4 9/4 10/4 16/4"_s}));
+    EXPECT_EQ(ids, (QStringList{u"1; 5"_s, u"1; 6"_s, u"1; 2; 5"_s, u"1; 3; 5"_s, u"1; 3; 4; 5"_s}));
+    EXPECT_EQ(names.last(), u"Ground; Cohesive; Clay; Not sand"_s);
+    Calculate(*log);
+
+    const QImage image = DrawnImage(*log, false);
+    EXPECT_TRUE(BoreholeLogGolden::MatchesGolden(image, u"LAYER-CLASSES"_s));
+}
+
+// A layer column whose table is a ground description: the classification takes the described
+// borehole's layers (each from the bottom of the one above), draws their definitions' signs, and
+// each description keeps the ids and names of its classes.
+TEST_F(LayerColumn, AGroundDescriptionIsClassifiedByItsDescribedLayers)
+{
+    const TProgramLayerQueriesScope queries;
+    InstallGroundDescriptions();
+    const QString type = u"W1BORLOG"_s;
+    const QString groundTable = u"W1GDESC"_s;
+    TUGLConfigs::Current()->ClearUGLConfigs();
+    TUGLConfigs::Current()->AddUGL(groundTable, MinimalGroundConfiguration());
+    struct TConfigsCleared
+    {
+        ~TConfigsCleared() { TUGLConfigs::Current()->ClearUGLConfigs(); }
+    } configsCleared;
+    const TW_SignRegistriesScope signs;
+    QTemporaryDir folder;
+    TPJO_Database database(FDC_DataBase, QString::fromUtf8(TestBackendName(TTestBackend::SQLite)));
+    QString whyNot;
+    ASSERT_TRUE(OpenTestConnection(database, TTestBackend::SQLite, folder.path(), whyNot)) << whyNot.toStdString();
+    DropTestTables(database, database.OneTableSetPrefix());
+    database.TABLES_UniquePrepareDatabase();
+    auto source = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    source->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(type);
+    AddObjectTestTable(*source, type, u"W1HEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"SHORTNAME"_s, u"LONGNAME"_s});
+    TWClass_TableStructure* ground = AddObjectTestTable(*source, type, groundTable, 2, u"LOCDEPTN"_s, QString());
+    ground->Description()->SetIsClassData(true);
+    ground->Description()->SetLayerHasComponents(true);
+    TObjectDatabaseAccess access(database);
+    access.OBJECT_PrepareObjectType(type, source.get(), u"PRJ001"_s,
+                                    TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+    {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        object->RUNTIME_InitialisationNewInProject(u"Test"_s, u"PRJ001"_s, 4, *database.DatabaseOTD(), type);
+        object->GENDATA_SetFieldContent(u"SHORTNAME"_s, u"G1"_s, true);
+        auto* description = dynamic_cast<TWClass_UGL_ObjectGroundDescription*>(
+            object->TABLES_TableNeeded(groundTable)->TableClassData());
+        ASSERT_NE(description, nullptr);
+        auto* borehole = description->UGL_Boreholes()->AddClassToCollection<TWClass_UGL_Borehole>();
+        borehole->SetStandardGUID(1);
+        AddDescribedLayer(*borehole, 1.5, 1, u"sand"_s);
+        AddDescribedLayer(*borehole, 4.25, 2, u"clay"_s);
+        AddDescribedLayer(*borehole, 6.0, 1, u"sand"_s);
+        AddDescribedLayer(*borehole, 7.5, 2, u"silt"_s);
+        object->TABLES_SetAllUpdStatus();
+        access.OBJECT_LOCREGCmd(tecmd_insert, *object);
+        access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    }
+    auto loaded = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*loaded, u"PRJ001"_s, 4);
+    TWClass_BorlexObject* object = loaded.get();
+
+    const TW_LayerQueryStepScope registry;
+    const QString file = folder.filePath(u"Ground.WLQ"_s);
+    const uint16_t classification =
+        SaveClassificationFile(file, type, QString(), {},
+                               {{u"Ground", u"$0:", 1, 0x808080u, 0xFFFFFFu},
+                                {u"Sand", u"$UGL_0001_0001$ = 'sand'", 6, 0x004080u, 0xC0E0FFu},
+                                {u"Clay", u"$UGL_0001_0001$ = 'clay'", 10, 0x800000u, 0xFFC0C0u}});
+    std::unique_ptr<TW_FakeGraphic> graphic = TW_FakeGraphic::Create();
+    TW_TestObjectFrame* frame = graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
+    frame->SetElementPosition(50, 100, 900, 1100);
+    frame->Scale()->SetAutoScale(false);
+    frame->Scale()->SetScale(100);
+    frame->Scale()->SetAutoRange(false);
+    frame->Scale()->SetRangeFrom(0);
+    frame->Scale()->SetRangeTo(10);
+    auto first = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+    first->Initialize(loaded.release(), false, QString());
+    frame->SetFirstObject(std::move(first));
+    frame->ObjectCount = 1;
+    TWClass_DrawLog* log = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawLog>());
+    log->SetElementPosition(50, 100, 900, 1100);
+    log->LogParams()->LogDataSource()->SetDataSource(groundTable);
+    UseClassification(*log, file, classification);
+    log->CreateElementPictures();
+    frame->CALC_SetMasterElement();
+
+    ASSERT_EQ(int(log->FClassError), int(wlqce_OK));
+    EXPECT_EQ(Ranges(*log), (QStringList{u"0..1.5"_s, u"1.5..4.25"_s, u"4.25..6"_s, u"6..7.5"_s}));
+    ASSERT_NE(log->FLayerPics, nullptr);
+    QStringList drawn;
+    for (qsizetype i = 0; i < log->FLayerPics->Count(); ++i)
+        drawn.append(SignsOf(*log->FLayerPics->At(i)));
+    EXPECT_EQ(drawn, (QStringList{u"1/3 6/3"_s, u"1/3 10/3"_s, u"1/3 6/3"_s, u"1/1"_s}));
+    // The descriptions of the drawn object keep their classes.
+    const auto* description =
+        dynamic_cast<const TWClass_UGL_ObjectGroundDescription*>(object->TABLES_FindTable(groundTable)->TableClassData());
+    ASSERT_NE(description, nullptr);
+    const TWClass_UGL_LayerData& layers = *description->UGL_Boreholes()->Item(0)->LayerData();
+    ASSERT_EQ(layers.LayerCount(), 4);
+    QStringList kept;
+    for (qsizetype i = 0; i < layers.LayerCount(); ++i) {
+        const TWClass_UGL_Description& d = *layers.Layer(i)->UGL_Description();
+        kept.append(d.WLQ_ID + u'|' + d.WLQ_NAME);
+    }
+    EXPECT_EQ(kept, (QStringList{u"1; 2|Ground; Sand"_s, u"1; 3|Ground; Clay"_s, u"1; 2|Ground; Sand"_s,
+                                 u"1|Ground"_s}));
+    EXPECT_TRUE(layers.Layer(0)->UGL_Description()->WLQ_RESULT.isEmpty()) << "no value for two classes";
+    Calculate(*log);
+    EXPECT_TRUE(log->CalcOK);
 }
 
 } // namespace LayerColumnTestDetail

@@ -113,6 +113,21 @@ bool TUGLObjectServices::PrepareLayerTable(const TW_Borlex& classData, const QSt
     return true;
 }
 
+bool TUGLObjectServices::SetLayerQueryTexts(const TWClass_Record& record, const QString& ids, const QString& names,
+                                            const QString& value) const
+{
+    // The records of a prepared layer table name the description they were made from.
+    auto* description = record.BorlexTag
+                            ? dynamic_cast<TWClass_UGL_Description*>(static_cast<TW_Borlex*>(record.BorlexTag))
+                            : nullptr;
+    if (!description)
+        return false;
+    description->WLQ_ID = ids;
+    description->WLQ_NAME = names;
+    description->WLQ_RESULT = value;
+    return true;
+}
+
 bool TUGLObjectServices::InvalidConfigFile(const TW_Borlex& classData) const
 {
     if (const auto* description = dynamic_cast<const TWClass_UGL_ObjectGroundDescription*>(&classData))

@@ -14,6 +14,8 @@ public:
 
     bool PrepareLayerTable(const TW_Borlex& classData, const QString& descriptionTypeMacro,
                            TWClass_Table& layerTable) const override;
+    bool SetLayerQueryTexts(const TWClass_Record& record, const QString& ids, const QString& names,
+                            const QString& value) const override;
     bool InvalidConfigFile(const TW_Borlex& classData) const override;
     void AddDescriptionTypesListToSamples(const TW_Borlex& classData, TBorlexStringList& list,
                                           const QString& measurementId) const override;

@@ -129,7 +129,7 @@ void TWClass_UGL_LayerData::CreateBorlexLayerTable(TWClass_Table& layerTable) co
         record->SetValue(to, Ext_FloatToStrFixedDot(layer->Bottom(), 2));
         borehole->FillOutLayerRecord(*layer, *record);
         record->SetValue(from, QString());
-        record->BorlexTag = layer->UGL_Description();
+        record->BorlexTag = static_cast<TW_Borlex*>(layer->UGL_Description());
         const TWClass_UGL_Description* description = layer->UGL_Description();
         if (!description->IsInterbedded())
             WriteProperties(*description, prefix, *fields, *record);
@@ -146,7 +146,7 @@ void TWClass_UGL_LayerData::CreateBorlexLayerTable(TWClass_Table& layerTable) co
             const qsizetype text = fields->FindFieldIndex(u"GEOLDESC"_s);
             if (text >= 0)
                 subRecord->SetValue(text, subLayer->Description());
-            subRecord->BorlexTag = subLayer->UGL_Description();
+            subRecord->BorlexTag = static_cast<TW_Borlex*>(subLayer->UGL_Description());
             WriteProperties(*subLayer->UGL_Description(), prefix, *fields, *subRecord);
         }
     }

@@ -90,7 +90,15 @@ class TWClass_DrawDataSequence : public TWClass_GraphicElementar, public IDataSe
     TWClass_DataSeqSeries* Series() const;
     const TWClass_DataSeqSeriesOptions* SeriesOptions() const;
     const TWClass_DataSeqSeriesExtOptions* SeriesExtOptions() const;
+    // The element origin for a position point at the inner box's top left corner.
     void PosPoint2XY(int32_t posPX, int32_t posPY, int32_t& ay, int32_t& ax) const;
+    // The page's position point stands at the inner box's top left corner.
+    void SetPosPoint(int32_t aMode, int32_t actCorner, int32_t byX, int32_t byY) override;
+    // Moving the whole element shows its corners and its inner box; a dragged corner the base band.
+    void DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, const TWO_System& world, int32_t actCorner,
+                  int32_t byX, int32_t byY) override;
+    // The element at the page's new (and, while it changes, the old new) position point.
+    void DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_System& world) override;
     void GetDataSeqValueRange(double& von, double& bis) const;
     bool CheckDrawWithOutData() const;
     bool UseLocSondData(TWClass_BorlexObject* borlexObject) const;

@@ -7,7 +7,11 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
 #include "graphics/documents/quickview/TW_QVC_ElementReference.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "foundation/util/TW_Math.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "logs/elements/TLogCornerMarks.h"
 #include "graphics/elements/hooks/IBorlexElementReferences.h"
 #include "logs/params/TW_DataSeq.h"
 #include "logs/params/TW_DataSeqParam.h"
@@ -17,6 +21,7 @@
 #include "logs/params/TW_ValueAxisParams.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
+#include "querymodel/TW_Selector.h"
 
 namespace TWDrawDataSequenceEditingDetail {
 
@@ -56,8 +61,20 @@ bool TWClass_DrawDataSequence::BuildParameterTree(TW_Borlex* source, uint8_t pro
     infoHint = LocalizedString(TextNotLinked);
     const auto* param = dynamic_cast<TWClass_DataSeqParam*>(source);
     const TWClass_BorlexObject* object = EditedParameterObject(source);
-    if (!tree || !object || !param || propId == TWClass_DataSeqParam::PropDepthFieldName ||
-        param->DataSequenceSource(param->ParamName()) == TSV_DataSequenceSource::dsqsource_Query)
+    if (!tree || !object)
+        return true;
+    // A parameter read from a query, and the selectors of its series, offer the structures of the
+    // query's template.
+    const auto* serie =
+        source ? dynamic_cast<const TWClass_DataSeqSerie*>(source->GetParentClass(DataSeqSerieClassNumber)) : nullptr;
+    const TWClass_DataSeqParam* queryParam = param ? param : (serie ? serie->ParamDef() : nullptr);
+    const bool fromQuery = queryParam && queryParam->DataSequenceSource(queryParam->ParamName()) ==
+                                             TSV_DataSequenceSource::dsqsource_Query;
+    if (fromQuery && (param || dynamic_cast<const TWClass_Selector*>(source))) {
+        AddDataSourceQueryParams(queryParam->QueryName(), *tree);
+        return true;
+    }
+    if (!param || propId == TWClass_DataSeqParam::PropDepthFieldName)
         return true;
     object->DATASEQ_BuildParameters(*tree, nullptr, INFO_UnitSystem(), {});
     QString investigationType;
@@ -134,4 +151,62 @@ void TWClass_DrawDataSequence::QView_DoPropChange(TW_Borlex* config, int32_t /*t
     axis->SetUserBis(range->UserTo());
     ParamAxisChange();
     CalcDrawDC();
+}
+
+// --- Feedback while the element is moved ----------------------------------------------------------
+
+void TWClass_DrawDataSequence::SetPosPoint(int32_t aMode, int32_t actCorner, int32_t byX, int32_t byY)
+{
+    TWClass_GraphicElementar::SetPosPoint(aMode, actCorner, byX, byY);
+    TWClass_GraphicPage* page = GetGraphicPage();
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!page || !basic)
+        return;
+    TWL_ObjPKoord& point = page->ObjPosPoint;
+    point.ObjPointX1 = Ext_AddSaturated32(point.ObjPointX1, basic->BasePX());
+    point.ObjPointY1 = Ext_AddSaturated32(point.ObjPointY1, basic->BasePY());
+    point.ObjPointWX1 = page->GetWX(point.ObjPointX1);
+    point.ObjPointWY1 = page->GetWY(point.ObjPointY1);
+}
+
+void TWClass_DrawDataSequence::DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, const TWO_System& world,
+                                        int32_t actCorner, int32_t byX, int32_t byY)
+{
+    const TWClass_GraphicBasic* basic = Basic();
+    if (actCorner != 0 || !basic) {
+        TWClass_GraphicElementar::DrawFaks(faksDC, faxMode, world, actCorner, byX, byY);
+        return;
+    }
+    if (faxMode == fm_erase)
+        return;
+    DrawLogCornerMarks(faksDC, world,
+                       TWRect{Ext_AddSaturated32(ExtR.Left, byX), Ext_AddSaturated32(ExtR.Top, byY),
+                              Ext_AddSaturated32(ExtR.Right, byX), Ext_AddSaturated32(ExtR.Bottom, byY)});
+    world.Rectangle(faksDC,
+                    TWRect{Ext_AddSaturated32(basic->BeginPX(), byX), Ext_AddSaturated32(ExtR.Top, byY),
+                           Ext_AddSaturated32(Ext_AddSaturated32(basic->XPos(), basic->XWide()), byX),
+                           Ext_AddSaturated32(ExtR.Bottom, byY)});
+}
+
+void TWClass_DrawDataSequence::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_System& world)
+{
+    const TWClass_GraphicPage* page = GetGraphicPage();
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!page || !basic)
+        return;
+    const auto draw = [&](int32_t x1, int32_t y1, int32_t wide, int32_t high) {
+        int32_t aX = 0;
+        int32_t aY = 0;
+        PosPoint2XY(x1, y1, aY, aX);
+        const int32_t right = Ext_AddSaturated32(aX, wide);
+        const int32_t bottom = Ext_AddSaturated32(aY, high);
+        DrawLogCornerMarks(faksDC, world, TWRect{aX, aY, right, bottom});
+        world.Rectangle(faksDC, TWRect{Ext_AddSaturated32(aX, basic->BasePX()),
+                                       Ext_AddSaturated32(aY, basic->BasePY()), right, bottom});
+    };
+    const TWL_ObjPKoord& point = page->ObjPosPoint;
+    if (point.ChangeStatus == 1 || point.ChangeStatus == 2)
+        draw(point.OldNewPointX1, point.OldNewPointY1, point.OldNewPointX2, point.OldNewPointY2);
+    if (point.ChangeStatus == 0 || point.ChangeStatus == 1)
+        draw(point.NewPointX1, point.NewPointY1, point.NewPointX2, point.NewPointY2);
 }

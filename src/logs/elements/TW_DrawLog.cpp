@@ -25,6 +25,7 @@
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
 #include "documents/TW_DocumentItems.h"
+#include "schema/tables/TW_Table.h"
 
 #include <algorithm>
 #include <cmath>

@@ -30,6 +30,7 @@ class TWClass_LogLayers;
 class TWClass_LogTable;
 class TWClass_LogTextOptions;
 class TWClass_MainLayers;
+class TWClass_Table;
 class TWClass_TableStructure;
 struct TADCGraphicADCs;
 
@@ -196,6 +197,8 @@ class TWClass_DrawLog : public TWClass_GraphicElementar
 
     // --- Run-time ---------------------------------------------------------------------------------
     std::unique_ptr<TSVO_LayerPics> FLayerPics;
+    // The layers a layer query classified when the column's table is a ground description.
+    std::unique_ptr<TWClass_Table> FQueryLayerTable;
     // The pictures by depth, made once per calculation for the pages of a paged column.
     mutable TLogLayerDepthIndex FLayerDepthIndex;
     std::unique_ptr<TSVO_WellPics> FWellPics;
@@ -225,6 +228,8 @@ class TWClass_DrawLog : public TWClass_GraphicElementar
 private:
     TWClass_BorlexObject* LoadedObject() const;
     const TWClass_TableStructure* DataTableStructure() const;
+    // Whether the column's table is a ground description of the object.
+    bool IsGroundDescriptionTable(const TWClass_BorlexObject& object) const;
     void CreatePicturesFromQuery(TWClass_BorlexObject& object);
     void CreateComponentPictures(TWClass_BorlexObject& object);
     void PrepareImageLogDocuments();

@@ -292,12 +292,16 @@ void TWClass_DrawLog::CreateLayerPictures()
     const TWClass_ScaleParams* scale = INFO_GetScaleParams();
     TWClass_BorlexObject* object = LoadedObject();
     const DrawLogC::TLogParts parts = DrawLogC::PartsOf(LogParams());
-    if (!scale || !object || !parts.Source || !object->TABLES_FindLayerDataClass(DataSourceDesc()))
+    if (!scale || !object || !parts.Source)
+        return;
+    // A layer query classifies a ground description by its described borehole's layers.
+    const bool query = parts.Source->SignSourceType() == TSignSourceType::dlogsst_query;
+    if (!object->TABLES_FindLayerDataClass(DataSourceDesc()) && !(query && IsGroundDescriptionTable(*object)))
         return;
     InitLayerParams();
     FLayerPics = std::make_unique<TSVO_LayerPics>();
     FClassError = wlqce_OK;
-    if (parts.Source->SignSourceType() == TSignSourceType::dlogsst_query) {
+    if (query) {
         CreatePicturesFromQuery(*object);
     } else {
         TSVO_LayerPics& pictures = *FLayerPics;
@@ -324,6 +328,13 @@ void TWClass_DrawLog::CreateLayerPictures()
         FWellPics.reset();
 }
 
+bool TWClass_DrawLog::IsGroundDescriptionTable(const TWClass_BorlexObject& object) const
+{
+    const TWClass_Table* table = object.TABLES_FindTable(DataTableDesc());
+    const TWClass_TableStructure* structure = table ? table->ReadTableStructure() : nullptr;
+    return structure && structure->Description() && structure->Description()->IsObjectGroundDescription();
+}
+
 void TWClass_DrawLog::CreatePicturesFromQuery(TWClass_BorlexObject& object)
 {
     const DrawLogC::TLogParts parts = DrawLogC::PartsOf(LogParams());
@@ -331,6 +342,14 @@ void TWClass_DrawLog::CreatePicturesFromQuery(TWClass_BorlexObject& object)
     const TWClass_ScaleParams* scale = INFO_GetScaleParams();
     if (!table || !parts.Source || !scale)
         return;
+    // A ground description is classified by the layers of its described borehole, which the
+    // pictures keep their records from.
+    FQueryLayerTable.reset();
+    if (IsGroundDescriptionTable(object)) {
+        FQueryLayerTable = TW_Borlex::CreateRoot<TWClass_Table>();
+        object.SVQ_GroundDescriptionPrepareTable(DataSourceDesc(), *FQueryLayerTable);
+        table = FQueryLayerTable.get();
+    }
     const TWClass_LogLayerQuery* query = parts.Source->LayerQuery();
     if (!IsLayerStandardObjectType(object.ObjectDescriptor())) {
         FClassError = wlqce_loctype;

@@ -2,6 +2,8 @@
 // calculation master or as a follower, and the depth windows of the pages.
 #include "logs/elements/TW_DrawWell.h"
 
+#include "logs/elements/TLogCornerMarks.h"
+
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/util/TW_Math.h"
@@ -36,19 +38,6 @@ constexpr int32_t WellUnlabelledMargin = 150;
 int32_t WellUnits(double value)
 {
     return TWellLayout::Units(value);
-}
-
-// Marks at the four corners of the rectangle, arms of 5 units along its edges.
-void DrawWellCornerMarks(TWO_DeviceContext& dc, const TWO_System& world, const TWRect& r)
-{
-    constexpr int32_t Arm = 5;
-    for (const QPoint& corner : {QPoint(r.Left, r.Top), QPoint(r.Right, r.Top), QPoint(r.Left, r.Bottom),
-                                 QPoint(r.Right, r.Bottom)}) {
-        const int32_t dx = corner.x() == r.Left ? Arm : -Arm;
-        const int32_t dy = corner.y() == r.Top ? Arm : -Arm;
-        world.Line(dc, corner.x(), corner.y(), corner.x() + dx, corner.y());
-        world.Line(dc, corner.x(), corner.y(), corner.x(), corner.y() + dy);
-    }
 }
 
 } // namespace TWDrawWellCalcDetail
@@ -436,7 +425,7 @@ void TWClass_DrawWell::DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, 
     }
     if (faxMode == fm_erase)
         return;
-    DrawWellCornerMarks(faksDC, world,
+    DrawLogCornerMarks(faksDC, world,
                         TWRect{Ext_AddSaturated32(ExtR.Left, byX), Ext_AddSaturated32(ExtR.Top, byY),
                                Ext_AddSaturated32(ExtR.Right, byX), Ext_AddSaturated32(ExtR.Bottom, byY)});
     world.Rectangle(faksDC,
@@ -455,7 +444,7 @@ void TWClass_DrawWell::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_Sys
         int32_t aX = 0;
         int32_t aY = 0;
         PosPoint2XY(x1, y1, aY, aX);
-        DrawWellCornerMarks(faksDC, world,
+        DrawLogCornerMarks(faksDC, world,
                             TWRect{aX, aY, Ext_AddSaturated32(aX, wide), Ext_AddSaturated32(aY, high)});
         world.Rectangle(faksDC, TWRect{Ext_AddSaturated32(aX, basic->BasePX()), aY,
                                        Ext_AddSaturated32(aX, InnerRight), Ext_AddSaturated32(aY, high)});

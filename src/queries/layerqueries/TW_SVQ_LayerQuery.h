@@ -13,6 +13,7 @@
 class TSVO_LayerPics;
 class TSVO_QSchichten;
 class TSVO_QSSchicht;
+struct TLayerSign;
 class TWClass_BorlexObject;
 class TWClass_BorlexTree;
 class TWClass_InputPropertiesValues;
@@ -34,6 +35,7 @@ class TWClass_SVQ_Paket;
 // A layer query (a ".WLQ" file): for one object type, which coded layers count as which layer
 // classification, packet or sequence (its definitions) and what a run produces (its operations).
 // While it is edited, its definitions and operations ask it for the cross-references among them.
+class TBorlexTreeSEP3;
 class TConditionFormulaEvaluator;
 
 class TWClass_SVQ_LayerQuery : public TW_Borlex
@@ -295,12 +297,21 @@ private:
                                             bool rangeCheck, bool autoRange, double rangeTop, double rangeBottom,
                                             TWClass_LogLayerQueryGeothermic& options,
                                             const TWClass_InputPropertiesValues* values, TSVO_QSchichten& schichten);
+    // The signs of a classified layer's true definitions, with their ids and names (fields 0 and 1)
+    // and the value of a single class (field 2); a ground description's layer keeps them too.
+    void ClassSignOf(const TSVO_QSSchicht& layer, TLayerSign& sign, TWClass_Record& record) const;
     // The parameters of the class layers, each definition's then its result formula's.
     void AddClassLayerParamsToList(const TWClass_BorlexObject& object, QStringList& paramList);
     bool FEvaluating = false;
+    // The parameters of the class layers, listed once per class-layer list rather than per layer.
+    QStringList FClassLayerParams;
+    bool FClassLayerParamsListed = false;
     // The condition trees of the evaluation in progress (its scope's): the definitions' texts
     // recur from layer to layer once their values are put in, and are parsed once.
     TConditionFormulaEvaluator* FConditions = nullptr;
+    // The code tree the clauses of the evaluation in progress match in, rebuilt for each field
+    // value rather than made anew for every layer.
+    TBorlexTreeSEP3* FClauselTree = nullptr;
 };
 
 // Marks the query busy for one evaluation; raises when it already is.
@@ -315,4 +326,5 @@ public:
 private:
     TWClass_SVQ_LayerQuery& FQuery;
     std::unique_ptr<TConditionFormulaEvaluator> FConditions;
+    std::unique_ptr<TBorlexTreeSEP3> FClauselTree;
 };

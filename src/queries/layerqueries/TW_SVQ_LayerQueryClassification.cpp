@@ -172,10 +172,13 @@ TSVQ_EvaluationScope::TSVQ_EvaluationScope(TWClass_SVQ_LayerQuery& query) : FQue
     query.FEvaluating = true;
     FConditions = std::make_unique<TConditionFormulaEvaluator>();
     query.FConditions = FConditions.get();
+    FClauselTree = TW_Borlex::CreateRoot<TBorlexTreeSEP3>();
+    query.FClauselTree = FClauselTree.get();
 }
 
 TSVQ_EvaluationScope::~TSVQ_EvaluationScope()
 {
+    FQuery.FClauselTree = nullptr;
     FQuery.FConditions = nullptr;
     FQuery.FEvaluating = false;
 }
@@ -183,6 +186,7 @@ TSVQ_EvaluationScope::~TSVQ_EvaluationScope()
 void TWClass_SVQ_LayerQuery::CreateClassLayerList(uint16_t classID)
 {
     ClassLayers.clear();
+    FClassLayerParamsListed = false;
     const TWClass_SVQ_Operation* classification = FindClassification(classID);
     if (!classification)
         return;
@@ -360,8 +364,13 @@ bool TWClass_SVQ_LayerQuery::SVQ_INT_PrepareClassificationParamsForQSSchicht(TWC
                                                                             TSVO_QSSchicht& layer)
 {
     using namespace TWSVQLayerQueryClassificationDetail;
-    paramList.clear();
-    AddClassLayerParamsToList(object, paramList);
+    // The definitions' texts are the same for every layer: their parameters are listed once.
+    if (!FClassLayerParamsListed) {
+        FClassLayerParams.clear();
+        AddClassLayerParamsToList(object, FClassLayerParams);
+        FClassLayerParamsListed = true;
+    }
+    paramList = FClassLayerParams;
     if (paramList.isEmpty())
         return false;
     const TWClass_FieldDefs& fields = *structure.FieldDefs();
@@ -405,7 +414,13 @@ bool TWClass_SVQ_LayerQuery::SVQ_INT_PrepareClassificationParamsForQSSchicht(TWC
     }
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const TSortedClausel& a, const TSortedClausel& b) { return a.FieldNr < b.FieldNr; });
-    auto tree = TW_Borlex::CreateRoot<TBorlexTreeSEP3>();
+    // The first clause of each field builds the tree of the layer's value.
+    std::unique_ptr<TBorlexTreeSEP3> ownTree;
+    TBorlexTreeSEP3* tree = FClauselTree;
+    if (!tree) {
+        ownTree = TW_Borlex::CreateRoot<TBorlexTreeSEP3>();
+        tree = ownTree.get();
+    }
     int32_t builtField = -1;
     for (const TSortedClausel& entry : sorted) {
         const bool rebuild = entry.FieldNr != builtField;

@@ -5,6 +5,7 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/TConsistencyRef.h"
 #include "logdata/TSVO_LayerPics.h"
+#include "objects/IBorlexObjectGroundDescriptions.h"
 #include "objects/TW_BorlexObject.h"
 #include "queries/layerqueries/TSVO_QSchichten.h"
 #include "queries/layerqueries/TW_LogLayerQueryGeothermic.h"
@@ -70,6 +71,30 @@ void SetDepths(TWClass_Record& record, const TSVO_QSSchicht& layer, double eleva
 
 } // namespace TWSVQLayerQuerySignsDetail
 
+void TWClass_SVQ_LayerQuery::ClassSignOf(const TSVO_QSSchicht& layer, TLayerSign& sign, TWClass_Record& record) const
+{
+    using namespace TWSVQLayerQuerySignsDetail;
+    // The ids, names and, for a single class, its value.
+    int32_t count = 0;
+    double value = 0.0;
+    for (const TSVQ_CalculatedSingleLayer& entry : layer.CalcLay.CalculatedLayers) {
+        const TWClass_SVQ_Layer* definition = entry.LayerTrue ? FindLayer(entry.LayerID) : nullptr;
+        if (!definition)
+            continue;
+        AddStyleOf(sign, definition->LayerSign());
+        AppendEntry(record, 0, QString::number(entry.LayerID));
+        AppendEntry(record, 1, definition->LayerName());
+        value = entry.ExprValue;
+        ++count;
+    }
+    if (count == 1)
+        record.SetValue(2, Ext_FloatToStrFixedDot(value, 4));
+    // A layer of a ground description keeps its classes in the description.
+    if (layer.PLayerRecord && layer.PLayerRecord->BorlexTag)
+        IBorlexObjectGroundDescriptions::Current().SetLayerQueryTexts(*layer.PLayerRecord, record.GetValue(0),
+                                                                      record.GetValue(1), record.GetValue(2));
+}
+
 TSVQ_ClassError TWClass_SVQ_LayerQuery::SVQ_CalcClassificationSign(
     TWClass_BorlexObject& object, TSVQ_Operation opType, const TWClass_Table& layerTable, bool autoRange,
     double rangeTop, double rangeBottom, uint16_t operationID, TWClass_LogLayerQueryGeothermic* geothermicOptions,
@@ -115,21 +140,13 @@ TSVQ_ClassError TWClass_SVQ_LayerQuery::SVQ_CalcClassificationSign(
         auto record = TW_Borlex::CreateRoot<TWClass_Record>();
         switch (opType) {
         case TSVQ_Operation::wlqo_class: {
-            // The ids, names and, for a single class, its value.
-            int32_t count = 0;
-            double value = 0.0;
-            for (const TSVQ_CalculatedSingleLayer& entry : layer.CalcLay.CalculatedLayers) {
-                const TWClass_SVQ_Layer* definition = entry.LayerTrue ? FindLayer(entry.LayerID) : nullptr;
-                if (!definition)
-                    continue;
-                AddStyleOf(sign, definition->LayerSign());
-                AppendEntry(*record, 0, QString::number(entry.LayerID));
-                AppendEntry(*record, 1, definition->LayerName());
-                value = entry.ExprValue;
-                ++count;
+            ClassSignOf(layer, sign, *record);
+            // The sub-layers' descriptions get their own classes; they draw no picture.
+            for (const std::unique_ptr<TSVO_QSSchicht>& sub : layers.Item(i)->SubSchichten) {
+                TLayerSign subSign;
+                auto subRecord = TW_Borlex::CreateRoot<TWClass_Record>();
+                ClassSignOf(*sub, subSign, *subRecord);
             }
-            if (count == 1)
-                record->SetValue(2, Ext_FloatToStrFixedDot(value, 4));
             break;
         }
         case TSVQ_Operation::wlqo_general:

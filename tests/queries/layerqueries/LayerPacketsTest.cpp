@@ -17,7 +17,11 @@
 #include "queries/layerqueries/TW_SVQ_ResultParams.h"
 #include "queries/layerqueries/TW_SVQ_Stockwerk.h"
 
+#include "logdata/TSVO_LayerPics.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -177,6 +181,65 @@ TEST_F(LayerPackets, AMissingGeneralisationOrProfileTypeIsAnUnknownOperation)
               TSVQ_ClassError::wlqce_opid);
     EXPECT_EQ(layers.Count(), 0);
     EXPECT_EQ(Query->Execute()->Classifications()->Count(), 0);
+}
+
+// A profile type that names a sequence without its definition stops with the internal error
+// "IGECLFLGID" as soon as a layer with a packet is scanned, also in front of a sequence that would
+// pass; the temporary operations go with it and the query evaluates again afterwards. A
+// generalisation naming a packet without its definition only assigns no layer to it: the packet
+// check of the occurrence scan ("IGECLPAKID") never sees an undefined packet.
+TEST_F(LayerPackets, AnUndefinedSequenceStopsTheProfileTypeWithItsInternalError)
+{
+    auto* sequence = Query->Definitions()->Folgen()->AddClassToCollection<TWClass_SVQ_Folge>();
+    sequence->SetFolgeName(u"A to B"_s);
+    for (const uint32_t id : {1u, 2u})
+        sequence->PaketList()->AddID(id);
+    auto* profile = Query->Execute()->ProfileTypes()->AddClassToCollection<TWClass_SVQ_Operation>();
+    profile->SetOperationName(u"Profile"_s);
+    for (const uint32_t id : {7u, static_cast<uint32_t>(sequence->FolgeID())})
+        profile->IDs()->AddID(id);
+    AddLayers({Row(1, u"0", u"1", u"1"), Row(2, u"1", u"2", u"2"), Row(3, u"2", u"3", u"9")});
+    const TWClass_Table& table = *Object->TABLES_FindTable(u"S3LAYERS"_s);
+    const qsizetype generalisations = Query->Execute()->Generalisations()->Count();
+    const auto internalError = [](const std::function<void()>& evaluation) {
+        try {
+            evaluation();
+        } catch (const EBorlexError& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(internalError([&] {
+                  TSVO_QSchichten layers;
+                  Query->SVQ_INT_CalcAbfolgeSchichten(*Object, profile->OperationID(), table, false, false, 0.0, 0.0,
+                                                      layers);
+              }),
+              u"IGECLFLGID"_s);
+    EXPECT_EQ(Query->Execute()->Generalisations()->Count(), generalisations);
+    EXPECT_EQ(Query->Execute()->Classifications()->Count(), 0);
+    // The pictures of a layer column ask the same evaluation.
+    EXPECT_EQ(internalError([&] {
+                  TSVO_LayerPics pictures;
+                  Query->SVQ_CalcClassificationSign(*Object, TSVQ_Operation::wlqo_abfolge, table, true, 0.0, 0.0,
+                                                    profile->OperationID(), nullptr, nullptr, pictures);
+              }),
+              u"IGECLFLGID"_s);
+
+    // Without the undefined sequence the same layers make their sequence.
+    ASSERT_TRUE(profile->IDs()->DeleteID(7));
+    TSVO_QSchichten layers;
+    ASSERT_EQ(Query->SVQ_INT_CalcAbfolgeSchichten(*Object, profile->OperationID(), table, false, false, 0.0, 0.0,
+                                                  layers),
+              TSVQ_ClassError::wlqce_OK);
+    ASSERT_EQ(layers.Count(), 2);
+    EXPECT_EQ(layers.Item(0)->MSchicht->FolgeID, sequence->FolgeID());
+    EXPECT_DOUBLE_EQ(layers.Item(0)->MSchicht->LG, 2.0);
+
+    // Packet 8 has no definition: the generalisation assigns packets 1 and 2 only.
+    const uint16_t general = AddGeneralisation({8, 1, 2});
+    TSVO_QSchichten packets;
+    ASSERT_EQ(Generalise(general, packets), TSVQ_ClassError::wlqce_OK);
+    EXPECT_EQ(Occurrences(packets), (QStringList{u"1/1 0-1"_s, u"2/1 1-2"_s, u"0/0 2-3"_s}));
 }
 
 } // namespace LayerPacketsTest

@@ -4,6 +4,7 @@
 
 #include "ObjectTestSupport.h"
 #include "RegisteredDatabaseTestSupport.h"
+#include "TW_LayerQueryStepScope.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
@@ -39,25 +40,6 @@ using namespace Qt::StringLiterals;
 namespace LayerQueryVariableTest {
 
 const QString Type = u"ABDBSEP3"_s;
-
-// The layer queries' step as the program's start registers it, loaded, while the scope lives.
-class TLayerQueryStep
-{
-public:
-    TLayerQueryStep()
-    {
-        RegisterLayerQuerySystemLibraryStep();
-        SystemLibraryLoader(TSystemLibraryStep::sls_LayerQueries).Load(QString());
-    }
-    ~TLayerQueryStep()
-    {
-        SystemLibraryLoader(TSystemLibraryStep::sls_LayerQueries).Free();
-        RegisterSystemLibraryLoader(TSystemLibraryStep::sls_LayerQueries, {});
-        IBorlexLayerQueryServices::Install(nullptr);
-    }
-    TLayerQueryStep(const TLayerQueryStep&) = delete;
-    TLayerQueryStep& operator=(const TLayerQueryStep&) = delete;
-};
 
 // A geothermal evaluation over the definition A (SAND 1: dry 1.5, wet 2.25, unknown 2) written to
 // the file; its id.
@@ -158,7 +140,7 @@ TEST_P(LayerQueryVariable, TheDatabaseSectionNamesTheQueryOfTheVariable)
                       .arg(FDir.filePath(u"NONE.WLQ"_s))))
         BORLEX_END_UNREACHABLE(GetParam(), FWhyNot);
     ASSERT_NE(FSite, nullptr);
-    const TLayerQueryStep layerQueries;
+    const TW_LayerQueryStepScope layerQueries;
 
     // 0-2 m is dry (1.5); 2-8 m is half dry, half wet ((3 * 1.5 + 3 * 2.25) / 6); no definition
     // holds at 8-9 m.
