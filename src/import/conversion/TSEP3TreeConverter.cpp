@@ -1560,10 +1560,13 @@ void TSEP3TreeConverter::FindSublayers()
     // The codes as the tree resolved them: the steps before that change texts forget them.
     Node* lastResume = nullptr;
     Node* justMade = nullptr;
+    std::vector<Node*> ranges;
     Node* node = root->GetFirstChild();
     while (node) {
-        if (TBorlexTreeSEP3::NodeIsTransition(node)) {
+        // A range moved under its new layer position is met again further down: once is enough.
+        if (TBorlexTreeSEP3::NodeIsTransition(node) && std::find(ranges.begin(), ranges.end(), node) == ranges.end()) {
             if (Node* made = DepthRangeToSublayer(node)) {
+                ranges.push_back(node);
                 FTree->ForgetResolutions();
                 node = justMade = made;
             }
