@@ -1571,6 +1571,14 @@ void TSEP3TreeConverter::FindSublayers()
                 node = justMade = made;
             }
         }
+        else if (!IsStructure(node) && node != justMade) {
+            bool counts = true;
+            if (Node* made = DepthToSublayer(node, counts, ranges)) {
+                FTree->ForgetResolutions();
+                node = made;
+                justMade = counts ? made : nullptr;
+            }
+        }
         if (IsStructure(node) || !FTree->IsSubLayerNode(node)) {
             node = node->GetNext();
             continue;
@@ -2665,4 +2673,44 @@ TWClass_BorlexTreeNode* TSEP3TreeConverter::DepthRangeToSublayer(TWClass_BorlexT
     for (Node* entry : taken)
         entry->MoveTo(enumeration, 3);
     return made;
+}
+
+TWClass_BorlexTreeNode* TSEP3TreeConverter::DepthToSublayer(TWClass_BorlexTreeNode* number, bool& counts,
+                                                            std::vector<TWClass_BorlexTreeNode*>& ranges)
+{
+    const QString text = number->Text();
+    bool ok = false;
+    const double value = text.endsWith(u'%') || text.contains(u'°') ? 0.0 : text.toDouble(&ok);
+    Node* parent = number->ParentNode();
+    if (!ok || !FTree->IsDepthInLayerBounds(value) || TBorlexTreeSEP3::NodeIsTransition(parent))
+        return nullptr;
+    // The depth of a code that takes depths, or any number that describes its code, stays.
+    if (TBorlexTreeSEP3::NodeIsAttributChar(parent) && parent->GetFirstChild() == number &&
+        AcceptsAttributeType(parent->ParentNode(), u"tiefe"_s))
+        return nullptr;
+    Node* ancestor = parent;
+    while (ancestor && IsStructure(ancestor))
+        ancestor = ancestor->ParentNode();
+    if (ancestor && IsAllowedAttribute(number, ancestor))
+        return nullptr;
+    auto* nodes = number->OwnerNodes();
+    counts = true;
+    if (Node* child = number->GetFirstChild(); child && !TBorlexTreeSEP3::NodeIsAttributChar(child)) {
+        Node* made = nodes->AddNodeMode(number, u"lg"_s, 2);
+        number->MoveTo(made, 4);
+        return made;
+    }
+    if (Node* next = TBorlexTreeSEP3::NextAfterSubtree(number); TBorlexTreeSEP3::NodeIsEnumeration(next)) {
+        Node* made = nodes->AddNodeMode(number, u"lg"_s, 2);
+        next->MoveTo(NewFirstBracket(made), 3);
+        number->MoveTo(next, 4);
+        counts = false;
+        return made;
+    }
+    // A depth on its own is the range from it to itself.
+    Node* range = nodes->AddNodeMode(number, QString(QChar(TBorlexTreeSEP3::TransitionChar)), 2);
+    number->MoveTo(range, 3);
+    nodes->AddChild(range, text);
+    ranges.push_back(range);
+    return DepthRangeToSublayer(range);
 }

@@ -237,6 +237,11 @@ private:
     // A transition of two depths within the layer becomes the start of a layer position ("lg");
     // the new code, none when the range stays.
     TWClass_BorlexTreeNode* DepthRangeToSublayer(TWClass_BorlexTreeNode* transition);
+    // A single depth within the layer that describes no code becomes a layer position as well;
+    // counts tells whether the new code counts as just made. The range it may become goes to
+    // ranges.
+    TWClass_BorlexTreeNode* DepthToSublayer(TWClass_BorlexTreeNode* number, bool& counts,
+                                            std::vector<TWClass_BorlexTreeNode*>& ranges);
     // Deletes the node and then every structure node above it (not the root) left empty.
     static void DeleteWithEmptyParents(TWClass_BorlexTreeNode* node);
 

@@ -522,6 +522,22 @@ TEST_F(SEP3TreeConverterPasses, SublayersAreConvertedWithTheirDepthRanges)
     EXPECT_EQ(Converter().Hauptschicht().Schicht(), u"G,3.0-4.0,S"_s);
     EXPECT_EQ(Converter().SubLayerCount(), 0);
 
+    // A depth of the layer on its own is a layer position from it to itself; a depth that
+    // describes its code stays, and so does one outside the layer.
+    Converter().ClearSubLayers();
+    Converter().CreateTreeSEP1SEP3Prepare(u"S3PETRO"_s, u"G,S,1.5"_s, 1.0, 2.0);
+    EXPECT_EQ(Converter().Hauptschicht().Schicht(), u"G,S"_s);
+    ASSERT_EQ(Converter().SubLayerCount(), 1);
+    EXPECT_EQ(Converter().GetSubLayer(0)->Schicht(), u"1.5-1.5"_s);
+    Converter().MakeSublayers(1.0, 2.0);
+    EXPECT_EQ(Converter().GetSubLayer(0)->Errata(), (QStringList{u"DF:1.5"_s, u"DT:1.5"_s}));
+    for (const QString& text : {u"G(1.5),S"_s, u"G,S,3.5"_s}) {
+        Converter().ClearSubLayers();
+        Converter().CreateTreeSEP1SEP3Prepare(u"S3PETRO"_s, text, 1.0, 2.0);
+        EXPECT_EQ(Converter().Hauptschicht().Schicht(), text);
+        EXPECT_EQ(Converter().SubLayerCount(), 0) << text.toStdString();
+    }
+
     // Without sub-layers nothing happens.
     Statistic.Reset();
     Converter().ClearSubLayers();
