@@ -2161,6 +2161,43 @@ bool TSEP3TreeConverter::AttachAttribute(TWClass_BorlexTreeNode* owner, TWClass_
     return true;
 }
 
+bool TSEP3TreeConverter::AttachQuantityAttribute(TWClass_BorlexTreeNode* owner, TWClass_BorlexTreeNode* attribute)
+{
+    Node* moved = TBorlexTreeSEP3::NodeIsTransition(attribute->ParentNode()) ? attribute->ParentNode() : attribute;
+    if (!AttachAttribute(owner, moved))
+        return false;
+    if (IsStructure(owner) || !CodeHasTypeName(owner, FDictionary, u"PetH_"_s))
+        return true;
+    const auto mainComponent = [this](const Node* n) {
+        return n && !IsStructure(n) && CodeHasTypeName(n, FDictionary, u"PetH_"_s);
+    };
+    Node* code = owner->GetNextSibling();
+    std::vector<Node*> gatheredCodes;
+    while (mainComponent(code) && std::find(gatheredCodes.begin(), gatheredCodes.end(), code) == gatheredCodes.end()) {
+        gatheredCodes.push_back(code);
+        Node* enumeration = owner->ParentNode();
+        if (TBorlexTreeSEP3::NodeIsEnumeration(enumeration) && !IsRoot(enumeration->ParentNode())) {
+            Node* bracket = nullptr;
+            if (TBorlexTreeSEP3::HasAttribut(owner, bracket) && bracket && bracket->ParentNode() == enumeration)
+                code->MoveTo(bracket, 2);
+            else
+                code->MoveTo(enumeration, 3);
+        } else {
+            // The owner and the gathered code form an enumeration with the quantity as its
+            // common attribute.
+            Node* gathered = owner->OwnerNodes()->AddNodeMode(owner, QString(QChar(TBorlexTreeSEP3::EnumerationChar)), 2);
+            Node* bracket = AttributeBracketOf(owner);
+            owner->MoveTo(gathered, 3);
+            code->MoveTo(gathered, 3);
+            if (bracket)
+                bracket->MoveTo(gathered, 3);
+        }
+        code = TBorlexTreeSEP3::NextAfterSubtree(moved);
+    }
+    FTree->ForgetResolutions();
+    return true;
+}
+
 bool TSEP3TreeConverter::SwapOwnerAndFirstAttribute(TWClass_BorlexTreeNode* node)
 {
     Node* bracket = AttributeBracketOf(node);
@@ -2348,6 +2385,8 @@ bool TSEP3TreeConverter::RepairAttributeOnly(TWClass_BorlexTreeNode* node, TSchi
             AddErrorLine(4055, node->Text(), FErrList);
             return false;
         }
+        if (CodeHasTypeName(node, FDictionary, u"Attri_int"_s))
+            return AttachQuantityAttribute(owner, node);
         return AttachAttribute(owner, TBorlexTreeSEP3::NodeIsTransition(parent) ? parent : node);
     }
     // 5. Colours and additional information.

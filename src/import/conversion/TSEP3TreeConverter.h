@@ -217,6 +217,9 @@ private:
     // Puts the attribute (a code or a list) into the owner's attribute bracket; false when the
     // owner's bracket is empty and nothing was moved.
     bool AttachAttribute(TWClass_BorlexTreeNode* owner, TWClass_BorlexTreeNode* attribute);
+    // A quantity goes to its owner as AttachAttribute puts it; a main component owner then
+    // gathers the main components that follow into one enumeration with the quantity.
+    bool AttachQuantityAttribute(TWClass_BorlexTreeNode* owner, TWClass_BorlexTreeNode* attribute);
     // Owner and its first attribute change places; false when the node has no attribute.
     bool SwapOwnerAndFirstAttribute(TWClass_BorlexTreeNode* node);
     void SwapWithPrevious(TWClass_BorlexTreeNode* node, TWClass_BorlexTreeNode* element);

@@ -415,6 +415,9 @@ TEST_F(SEP3TreeConverterPasses, TheCheckRepairsTheFirstErrorUntilTheTreeIsCorrec
          {u"Petrografie => Das Attribut 'u' wurde dem Begriff 'G' zugeordnet."_s}, {}},
         // A code that only describes goes to the code before it.
         {u"S3PETRO", u"G,fe", u"G(fe)", 0, {u"Petrografie => Das Attribut 'fe' wurde dem Begriff 'G' zugeordnet."_s}, {}},
+        // A quantity goes to the main component before it, which gathers those that follow.
+        {u"S3PETRO", u"G,sw,S,U", u"(G,S,U)(sw)", 0,
+         {u"Petrografie => Das Attribut 'sw' wurde dem Begriff 'G' zugeordnet."_s}, {}},
         // A number of the main layer stays an error, except in the condition by cuttings.
         {u"S3PETRO", u"G,2.5", u"", 4080, {}, {u"Petrografie => 2.5: "_s + LocalizedString(4080)}},
         {u"S3BSBG", u"stf,1.0-2.0", u"stf", 0, {u"Bohrgut => Die Tiefenangabe '1.0-2.0' wurde entfernt"_s}, {}},
