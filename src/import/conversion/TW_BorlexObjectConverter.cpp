@@ -5,7 +5,14 @@
 #include "dictionaries/translation/TW_DictCodeTransformItems.h"
 #include "dictionaries/translation/TW_DictCodeTransformer.h"
 #include "dictionaries/translation/TW_DictCodeTransformers.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "import/conversion/TLayerStatistic.h"
 #include "import/conversion/TW_ObjectConversion.h"
+#include "import/conversion/TW_ObjectConvertOptions.h"
+#include "import/conversion/TW_SvzCodeTransformDictionary.h"
+#include "import/conversion/TW_SvzCodeTransformer.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 #include "foundation/model/TW_StringList.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -13,7 +20,54 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <QDate>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+const TWClass_Dictionary* RegisteredDictionary(const QString& descriptor)
+{
+    return dynamic_cast<const TWClass_Dictionary*>(
+        IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(descriptor));
+}
+
+QString ValueOf(const TWClass_Record& record, const QString& field)
+{
+    const qsizetype index = record.FindFieldIndex(field);
+    return index >= 0 ? record.GetValue(index) : QString();
+}
+
+void SetIfField(TWClass_Record& record, const QString& field, const QString& value)
+{
+    const qsizetype index = record.FindFieldIndex(field);
+    if (index >= 0)
+        record.SetValue(index, value);
+}
+
+// A line break between the notes of a memo field, else ", ".
+QString NoteSeparator(const TWClass_Record& record)
+{
+    const TWClass_FieldDef* field = record.FindFieldDef(u"NOTIZSTM"_s);
+    return field && field->FieldTypeType() == brlxft_Memo ? u"\n"_s : u", "_s;
+}
+
+void AppendNote(TWClass_Record& record, const QString& field, const QString& text, const QString& separator)
+{
+    if (text.isEmpty() || record.FindFieldIndex(field) < 0)
+        return;
+    const QString current = ValueOf(record, field);
+    SetIfField(record, field, current.isEmpty() ? text : current + separator + text);
+}
+
+const TWClass_Record* FirstRecord(const TWClass_Table* table)
+{
+    return table && table->RecordCount() > 0 ? table->GetRecord(0) : nullptr;
+}
+
+} // namespace
 
 BORLEX_CLASS_IMPL(TWClass_BorlexObjectConverter, TWClass_BorlexObject)
 
@@ -206,4 +260,312 @@ void TWClass_BorlexObjectConverter::CONVERT_ObjectConvert(const TWClass_BorlexOb
     QStringList copied;
     CopyTablesByName(source, copied);
     ConvertTablesByType(source, conversion.DictTransformers(), copied);
+}
+
+TSep1Family TWClass_BorlexObjectConverter::Sep1FamilyOf(const QString& objectType)
+{
+    const QString code = objectType.toUpper();
+    if (code == u"TRMKRZV1"_s || code == u"TRMSTDV1"_s || code == u"TRMBENV1"_s || code == u"BWSTDLOC"_s ||
+        code == u"TRMD4022"_s)
+        return TSep1Family::TRM;
+    if (code == u"TRMSENBL"_s)
+        return TSep1Family::PLE;
+    if (code == u"TRMMVPST"_s)
+        return TSep1Family::MVP;
+    if (code == u"SHSTDAGD"_s)
+        return TSep1Family::SH;
+    if (code == u"KLENHA"_s)
+        return TSep1Family::KLE;
+    if (code == u"KRUVSTV2"_s)
+        return TSep1Family::KRU2;
+    if (code == u"ABDBSEP3"_s)
+        return TSep1Family::SEP3;
+    return TSep1Family::None;
+}
+
+QStringList TWClass_BorlexObjectConverter::InterpretationCodes(const TWClass_SvzCodeTransformer& svzTransformer)
+{
+    QStringList codes;
+    if (const TWClass_SvzCodeTransformDictionary* rules = svzTransformer.GetDictionary(u"KLAR"_s, u"CODE"_s, u"S3STRAT"_s))
+        rules->GetListForDestinationClass(u"I:"_s, codes);
+    return codes;
+}
+
+QString TWClass_BorlexObjectConverter::DrillingStartDate(const QString& digits, int32_t lastYear)
+{
+    bool isNumber = false;
+    digits.toLongLong(&isNumber);
+    if (digits.isEmpty() || digits == u"00000000"_s || !isNumber)
+        return {};
+    const int32_t year = digits.left(4).toInt();
+    if (digits.size() < 4 || year < 1800 || year > lastYear)
+        return {};
+    QString month = digits.mid(4, 2);
+    QString day = digits.mid(6, 2);
+    if (month == u"00"_s || (month.isEmpty() && day.isEmpty())) {
+        month = u"06"_s;
+        day = u"30"_s;
+    } else if (day == u"00"_s || day.isEmpty()) {
+        day = u"15"_s;
+    }
+    if (day.toInt() > 30)
+        day = u"15"_s;
+    if (month.toInt() > 12) {
+        month = u"06"_s;
+        day = u"30"_s;
+    }
+    return day.rightJustified(2, u'0') + u'.' + month.rightJustified(2, u'0') + u'.' + digits.left(4);
+}
+
+bool TWClass_BorlexObjectConverter::ReportsProtocol(TSep1Family family, qsizetype lineCount)
+{
+    if (family == TSep1Family::SH || family == TSep1Family::KRU2)
+        return lineCount > 2;
+    return lineCount > 0;
+}
+
+void TWClass_BorlexObjectConverter::AppendProtocolBlock(QStringList& errorList, const QStringList& lines) const
+{
+    const QString heading = FSep3ShortName.isEmpty() ? QString(FSep3LocName + u": "_s)
+                                                     : QString(FSep3LocName + u'/' + FSep3ShortName + u": "_s);
+    errorList.append(QString());
+    errorList.append(heading);
+    errorList.append(QString(heading.size(), u'='));
+    errorList.append(QString());
+    errorList.append(lines);
+}
+
+bool TWClass_BorlexObjectConverter::HasMapsInto(const QString& destination) const
+{
+    return FDictTransformer && FDictTransformer->DictCodeTransformDictionaries()->HasDestination(destination);
+}
+
+void TWClass_BorlexObjectConverter::CopyAndMap(const TWClass_BorlexObject& source, const QString& from,
+                                               const QString& to)
+{
+    const TWClass_Table* sourceTable = source.TABLES_FindTable(from);
+    if (!sourceTable || !TABLES_TableNeeded(to))
+        return;
+    TABLES_AssignDataByFieldName(source, from, to, nullptr);
+    ApplyFieldMaps(sourceTable, TABLES_FindTable(to), false);
+}
+
+void TWClass_BorlexObjectConverter::TakeNames(const TWClass_Record& from, TWClass_Record& to, bool writeNames)
+{
+    FSep3LocName = ValueOf(from, u"LONGNAME"_s);
+    FSep3ShortName = ValueOf(from, u"SHORTNAME"_s);
+    if (!writeNames)
+        return;
+    SetIfField(to, u"LONGNAME"_s, FSep3LocName);
+    SetIfField(to, u"ANAME"_s, FSep3LocName);
+    SetIfField(to, u"SHORTNAME"_s, FSep3ShortName);
+    SetIfField(to, u"AKBEZ"_s, FSep3ShortName);
+}
+
+void TWClass_BorlexObjectConverter::ConvertStandardMasterData(const TWClass_BorlexObject& source, TSep1Family family)
+{
+    const QString from = MasterDataDescriptor(source);
+    const TWClass_Table* sourceTable = from.isEmpty() ? nullptr : source.TABLES_FindTable(from);
+    if (!sourceTable)
+        return;
+    CopyAndMap(source, from, u"S3STAMM"_s);
+    if (const TWClass_Record* head = FirstRecord(sourceTable)) {
+        if (ValueOf(*head, u"HOEHENSYS"_s).isEmpty() && ValueOf(*head, u"KOORDSYS"_s) == u"GK3"_s)
+            GENDATA_SetFieldContent(u"HSYS"_s, u"NN"_s, true);
+        FSep3LocName = ValueOf(*head, u"LONGNAME"_s);
+        FSep3ShortName = ValueOf(*head, u"SHORTNAME"_s);
+        if (family == TSep1Family::KRU2) {
+            // The start of drilling up to the current year; later ones cannot have been drilled.
+            const QString date = DrillingStartDate(ValueOf(*head, u"BOHRZ_VON"_s), QDate::currentDate().year());
+            if (!date.isEmpty())
+                GENDATA_SetFieldContent(u"BZEITA"_s, date, true);
+        }
+    }
+    for (const QString& table : {u"S3ARCHIV"_s, u"S3GRUNDW"_s}) {
+        if (HasMapsInto(table))
+            CopyAndMap(source, from, table);
+    }
+    if (source.ObjectDescriptor() != u"TRMD4022"_s)
+        return;
+    const TWClass_Table* notes = source.TABLES_FindTable(u"D4022_01"_s);
+    TWClass_Table* master = TABLES_FindTable(u"S3STAMM"_s);
+    if (!notes || !master)
+        return;
+    const int32_t count = std::min(notes->RecordCount(), master->RecordCount());
+    for (int32_t index = 0; index < count; ++index) {
+        const TWClass_Record& note = *notes->GetRecord(index);
+        TWClass_Record& record = *master->GetRecord(index);
+        const QString separator = NoteSeparator(record);
+        const std::pair<QString, QString> labels[] = {{u"D_FACHAUFS"_s, u"Fachaufsicht: "_s},
+                                                      {u"D_TAGESBER"_s, u"Tagesbericht: "_s},
+                                                      {u"D_PRJNUM"_s, u"Projektnummer: "_s}};
+        for (const auto& [field, label] : labels) {
+            const QString value = ValueOf(note, field);
+            if (!value.isEmpty())
+                AppendNote(record, u"NOTIZSTM"_s, label + value, separator);
+        }
+    }
+}
+
+void TWClass_BorlexObjectConverter::ConvertSHMasterData(const TWClass_BorlexObject& source)
+{
+    const TWClass_Table* sourceTable = source.TABLES_FindTable(u"SHSTMLOC"_s);
+    if (!sourceTable || !TABLES_TableNeeded(u"S3STAMM"_s))
+        return;
+    TABLES_AssignDataByFieldName(source, u"SHSTMLOC"_s, u"S3STAMM"_s, nullptr);
+    TWClass_Table* master = TABLES_FindTable(u"S3STAMM"_s);
+    const TWClass_Dictionary* special = RegisteredDictionary(u"SHSPEZ"_s);
+    const TWClass_Dictionary* projects = RegisteredDictionary(u"SHUP"_s);
+    const int32_t count = std::min(sourceTable->RecordCount(), master->RecordCount());
+    for (int32_t index = 0; index < count; ++index) {
+        const TWClass_Record& from = *sourceTable->GetRecord(index);
+        TWClass_Record& to = *master->GetRecord(index);
+        const QString separator = NoteSeparator(to);
+        const QString kind = ValueOf(from, u"AUFART_KRZ"_s);
+        if (kind.contains(u','))
+            SetIfField(to, u"AUFART_KRZ"_s, kind.left(kind.indexOf(u',')));
+        if (to.FindFieldIndex(u"LOGMESS"_s) >= 0)
+            to.SetValueInt(to.FindFieldIndex(u"LOGMESS"_s), ValueOf(from, u"GS_VON"_s).isEmpty() ? 0 : 1);
+        const QString remark = ValueOf(from, u"BEMERK"_s);
+        if (!remark.isEmpty())
+            SetIfField(to, u"NOTIZSTM"_s, remark);
+        const QString specialCodes = ValueOf(from, u"SPEZ_KRZ"_s);
+        if (!specialCodes.isEmpty() && special) {
+            const QString text = special->TRANSLATE_Content(specialCodes, TWB_WhatText::Klartext, TSVO_TransOpts());
+            AppendNote(to, u"NOTIZSTM"_s, u"SPEZIALUNTERSUCHUNG: "_s + text, separator);
+        }
+        const std::pair<QString, QString> notes[] = {
+            {u"ZWECK"_s, u"ZWECK: "_s}, {u"GUTACHTNR"_s, u"GUTACHTEN-NR.: "_s}, {u"LANGNAME"_s, u"LANGNAME: "_s}};
+        for (const auto& [field, label] : notes) {
+            const QString value = ValueOf(from, field);
+            if (!value.isEmpty())
+                AppendNote(to, u"NOTIZSTM"_s, label + value, separator);
+        }
+        if (projects) {
+            const QString project = projects->SEARCH_DefaultLong(ValueOf(from, u"UP_KRZ"_s), false);
+            AppendNote(to, u"PROJEKT"_s, project, u", "_s);
+        }
+        SetIfField(to, u"AUFGEB"_s, ValueOf(from, u"AUFTRAG"_s));
+        SetIfField(to, u"BOHRPUNKTK"_s, ValueOf(from, u"BPKTKARTE"_s));
+        const QString trust = ValueOf(from, u"VERTRAU"_s);
+        QString confidence = trust;
+        if (trust.isEmpty() || trust == u"1"_s)
+            confidence = u"V"_s;
+        else if (trust == u"2"_s)
+            confidence = u"N"_s;
+        else if (trust == u"3"_s)
+            confidence = u"F"_s;
+        SetIfField(to, u"VERTR"_s, confidence);
+        TakeNames(from, to, true);
+        if (FSep3LocName.endsWith(u'W')) {
+            SetIfField(to, u"BART"_s, u"BA"_s);
+        } else if (FSep3LocName.endsWith(u'B')) {
+            SetIfField(to, u"BART"_s, u"BA"_s);
+            SetIfField(to, u"BZW"_s, u"IG"_s);
+        }
+        SetIfField(to, u"ARNUM"_s, ValueOf(from, u"LFD_ARNUM"_s));
+        const QString x = ValueOf(from, u"XCOORD"_s);
+        if (!x.isEmpty())
+            SetIfField(to, u"KSYS"_s, x.startsWith(u'4') ? u"GK4"_s : u"GK3"_s);
+        SetIfField(to, u"HSYS"_s, u"NN"_s);
+    }
+    ApplyFieldMaps(sourceTable, master, false);
+}
+
+void TWClass_BorlexObjectConverter::ConvertSHRestWater(const TWClass_BorlexObject& source)
+{
+    const TWClass_Record* head = FirstRecord(source.TABLES_FindTable(u"SHSTMLOC"_s));
+    const QString level = head ? ValueOf(*head, u"RUHEWASSER"_s) : QString();
+    if (level.isEmpty())
+        return;
+    if (TWClass_Table* groundwater = TABLES_TableNeeded(u"S3GRUNDW"_s))
+        SetIfField(*groundwater->AppendRecord(), u"GWR"_s, level);
+}
+
+void TWClass_BorlexObjectConverter::ConvertMVPMasterData(const TWClass_BorlexObject& source)
+{
+    const TWClass_Table* sourceTable = source.TABLES_FindTable(u"TRMMVPST"_s);
+    if (!sourceTable || !TABLES_TableNeeded(u"S3STAMM"_s))
+        return;
+    TABLES_AssignDataByFieldName(source, u"TRMMVPST"_s, u"S3STAMM"_s, nullptr);
+    TWClass_Table* master = TABLES_FindTable(u"S3STAMM"_s);
+    const int32_t count = std::min(sourceTable->RecordCount(), master->RecordCount());
+    for (int32_t index = 0; index < count; ++index)
+        TakeNames(*sourceTable->GetRecord(index), *master->GetRecord(index), true);
+    ApplyFieldMaps(sourceTable, master, false);
+    const TWClass_Record* head = FirstRecord(sourceTable);
+    if (!head || !FDictTransformer)
+        return;
+    for (const QString& table : {u"S3ARCHIV"_s, u"S3GRUNDW"_s, u"S3SNDREG"_s, u"S3SCHTIT"_s, u"S3ASBSTM"_s}) {
+        if (!HasMapsInto(table))
+            continue;
+        QStringList fields;
+        FDictTransformer->DictCodeTransformDictionaries()->DestinationSrcFieldList(table, fields);
+        if (head->HasValueForFieldList(fields))
+            CopyAndMap(source, u"TRMMVPST"_s, table);
+    }
+}
+
+void TWClass_BorlexObjectConverter::ApplySourceTableMaps(const TWClass_BorlexObject& source)
+{
+    if (!FDictTransformer)
+        return;
+    QStringList pairs;
+    FDictTransformer->DictCodeTransformDictionaries()->GetSourceTabList(pairs);
+    for (const QString& pair : pairs) {
+        const qsizetype bar = pair.indexOf(u'|');
+        const TWClass_Table* from = source.TABLES_FindTable(pair.left(bar));
+        TWClass_Table* to = from ? TABLES_TableNeeded(pair.mid(bar + 1)) : nullptr;
+        if (to)
+            ApplyFieldMaps(from, to, true);
+    }
+}
+
+void TWClass_BorlexObjectConverter::CONVERT_SEPToSEP3(const TWClass_BorlexObject& source, QStringList& errorList,
+                                                      TLayerStatistic& statistic,
+                                                      const TWClass_ObjectConvertOptions& options,
+                                                      const TWClass_SvzCodeTransformer& svzTransformer)
+{
+    // The layer descriptions, the groundwater derived from them, samples, well construction and
+    // soundings are not converted yet; the protocol, the statistic, the options and the layer
+    // rules are theirs.
+    (void)errorList;
+    (void)statistic;
+    (void)options;
+    (void)svzTransformer;
+    const bool hasTitleTable = TABLES_TableNeeded(u"S3SCHTIT"_s) != nullptr;
+    const TSep1Family family = Sep1FamilyOf(source.ObjectDescriptor());
+    // A KLE source without a title table to write to gets only its groundwater.
+    const bool kleWithoutTitles = family == TSep1Family::KLE && !hasTitleTable;
+    if (family == TSep1Family::SEP3 || kleWithoutTitles)
+        return;
+
+    switch (family) {
+    case TSep1Family::TRM:
+    case TSep1Family::PLE:
+    case TSep1Family::KLE:
+    case TSep1Family::KRU2:
+        ConvertStandardMasterData(source, family);
+        break;
+    case TSep1Family::SH:
+        ConvertSHMasterData(source);
+        ConvertSHRestWater(source);
+        break;
+    case TSep1Family::MVP:
+        ConvertMVPMasterData(source);
+        break;
+    case TSep1Family::None:
+    case TSep1Family::SEP3:
+        break;
+    }
+
+    // This family keeps its groundwater levels in a table of their own.
+    if (family == TSep1Family::KLE) {
+        const TWClass_Table* levels = source.TABLES_FindTable(u"KLEGRWS3"_s);
+        if (levels && levels->RecordCount() > 0 && TABLES_TableNeeded(u"S3GRUNDW"_s))
+            TABLES_AssignDataByFieldName(source, u"KLEGRWS3"_s, u"S3GRUNDW"_s, nullptr);
+    }
+
+    ApplySourceTableMaps(source);
+    TABLES_SetUpdateFlagsBeforeImport();
 }
