@@ -100,6 +100,13 @@ void CheckSep1ConversionInput(const uint8_t* data, size_t size)
         (void)converter.CreateTreeSEPModify(dictionary, converter.Hauptschicht().Schicht());
         converter.CreateTreeSEP1SEP3Modify(dictionary, converter.Hauptschicht().Schicht(), 0, 1);
         (void)converter.GetMessageText(QString());
+        // The sub-layers cut out by the first pass, converted on their own; then the check of a
+        // text with its preliminary steps into a record of its own.
+        converter.MakeSublayers(0, 1);
+        TSchicht record(TLayerType::ltMainLayer);
+        tree->ClearNodes();
+        tree->CreateTreeSEP3(dictionary, text, 0, 1, false);
+        (void)converter.CheckAndRepair(record, true);
         converter.CreateTreeSEP1SEP3(dictionary, text, 0, 1);
         QStringList rows;
         std::vector<TRUPESubList> subLists;
@@ -114,6 +121,7 @@ void CheckSep1ConversionInput(const uint8_t* data, size_t size)
         TSEP3TreeConverter optioned(tree.get(), &statistic, options.get(), rules.get(), true);
         optioned.CreateTreeSEP1SEP3Prepare(dictionary, text, 0, 1);
         optioned.CreateTreeSEP1SEP3Modify(dictionary, text, 0, 1);
+        optioned.MakeSublayers(0, 1);
     } catch (const std::exception& e) {
         FuzzCheckFailed("conversion raised", QString::fromUtf8(e.what()));
     }

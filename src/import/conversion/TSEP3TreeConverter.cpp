@@ -49,6 +49,10 @@ bool IsList(const Node* node)
     return TBorlexTreeSEP3::NodeIsEnumeration(node) || TBorlexTreeSEP3::NodeIsTransition(node);
 }
 
+const TWClass_DictionaryCode* CodeOf(const QString& code, const QString& dictionary, const QString& alternative);
+TWClass_BorlexTreeNode* AttributeBracketOf(const TWClass_BorlexTreeNode* node);
+QString EntryText(const TWClass_BorlexTreeNode* node);
+
 TWClass_Dictionary* LoadedDictionary(const QString& descriptor)
 {
     return dynamic_cast<TWClass_Dictionary*>(IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(descriptor));
@@ -845,8 +849,15 @@ int32_t TSEP3TreeConverter::CheckAndRepair(TSchicht& layer, bool withPreliminary
     TWClass_BorlexTreeNode* node = check(error);
     bool repair = true;
     // Every pass changes the finding, deletes a node or ends the loop; a node deleted by a repair
-    // counts as progress, whatever node the check names next.
+    // counts as progress, whatever node the check names next. Repairs that undo each other
+    // change the finding every time, so the passes are counted as well.
+    int passes = 0;
     while (error != 0) {
+        if (++passes > FRepairPassLimit) {
+            FErrList.append(FieldCaption() + LocalizedStringFmt(11640, {FDictionary, QString::number(FRepairPassLimit),
+                                                                        node ? node->Text() : QString()}));
+            return error;
+        }
         bool deleted = false;
         if (repair)
             deleted = RepairError(error, node, layer);
@@ -892,13 +903,46 @@ bool TSEP3TreeConverter::RepairError(int32_t error, TWClass_BorlexTreeNode* node
             return false;
         }
         break;
+    case 4022:
+        if (node) {
+            DropQuantifier(node);
+            return false;
+        }
+        break;
+    case 4025:
+        if (node)
+            return RepairAttributeNotAllowed(node, layer);
+        break;
+    case 4027:
+        if (node) {
+            if (Node* owner = FindAttributeOwner(node)) {
+                Node* parent = node->ParentNode();
+                const bool firstOfList = IsList(parent) && !IsRoot(parent) && parent->GetFirstChild() == node;
+                AttachAttribute(owner, firstOfList ? parent : node);
+                return true;
+            }
+            AddErrorLine(9101, node->Text(), FErrList);
+            return false;
+        }
+        break;
     case 4031:
-        // A sub-layer gets its layer kind built in with the sub-layers; a main layer must start
-        // with a main component.
-        if (node && layer.LayerType() == TLayerType::ltMainLayer) {
+        // A sub-layer gets its layer kind built in; a main layer must start with a main component.
+        if (node) {
+            if (auto* sublayer = dynamic_cast<TSubSchicht*>(&layer); sublayer && layer.LayerType() == TLayerType::ltSubLayer) {
+                BuildSublayerTree(*sublayer, node);
+                return true;
+            }
             AddErrorLine(9102, node->Text(), FErrList);
             return false;
         }
+        break;
+    case 4055:
+        if (node)
+            return RepairAttributeOnly(node, layer);
+        break;
+    case 4080:
+        if (node)
+            return RepairStrayNumber(node, layer);
         break;
     default:
         break;
@@ -926,6 +970,14 @@ bool TSEP3TreeConverter::RepairUnknownCode(TWClass_BorlexTreeNode* node)
             node->SetText(replacement);
             return false;
         }
+    }
+    if (text.contains(u':') && RepairColonAttribute(node))
+        return true;
+    if (text.startsWith(u"qn"_s))
+        return RepairQuantifierPrefix(node);
+    if (text.size() > 1 && text.back() >= u'1' && text.back() <= u'5' && CodeOf(text.chopped(1), FDictionary, QString())) {
+        DropQuantifier(node);
+        return false;
     }
     if (text == QString(QChar(TBorlexTreeSEP3::BlankChar))) {
         DeleteWithEmptyParents(node);
@@ -1507,14 +1559,32 @@ void TSEP3TreeConverter::FindSublayers()
         return;
     // The codes as the tree resolved them: the steps before that change texts forget them.
     Node* lastResume = nullptr;
+    Node* justMade = nullptr;
+    std::vector<Node*> ranges;
     Node* node = root->GetFirstChild();
     while (node) {
+        // A range moved under its new layer position is met again further down: once is enough.
+        if (TBorlexTreeSEP3::NodeIsTransition(node) && std::find(ranges.begin(), ranges.end(), node) == ranges.end()) {
+            if (Node* made = DepthRangeToSublayer(node)) {
+                ranges.push_back(node);
+                FTree->ForgetResolutions();
+                node = justMade = made;
+            }
+        }
+        else if (!IsStructure(node) && node != justMade) {
+            bool counts = true;
+            if (Node* made = DepthToSublayer(node, counts, ranges)) {
+                FTree->ForgetResolutions();
+                node = made;
+                justMade = counts ? made : nullptr;
+            }
+        }
         if (IsStructure(node) || !FTree->IsSubLayerNode(node)) {
             node = node->GetNext();
             continue;
         }
         const QString text = node->Text();
-        if (!IsTopLevel(node)) {
+        if (!IsTopLevel(node) && node != justMade) {
             QString replaced = text;
             for (const auto& [from, to] : SublayerAttributeCodes) {
                 if (text == QString::fromUtf16(from)) {
@@ -1824,4 +1894,862 @@ void TSEP3TreeConverter::GetRUPEText(QStringList& svList, std::vector<TRUPESubLi
         walk.Nodes.push_back(node);
     }
     walk.Rows(0, static_cast<qsizetype>(walk.Nodes.size()), svList, subSvList, modus);
+}
+
+// --- Repairs of the code tree --------------------------------------------------------------------
+
+namespace SEP3TreeConverterDetail {
+
+Node* NewStructure(TWClass_BorlexTreeNode* parent, char16_t marker)
+{
+    auto* nodes = parent->OwnerNodes();
+    return nodes->AddChild(parent, QString(QChar(marker)));
+}
+
+// A new attribute bracket as the first child of the node.
+Node* NewFirstBracket(Node* node)
+{
+    Node* bracket = NewStructure(node, TBorlexTreeSEP3::AttributeChar);
+    bracket->MoveTo(node, 4);
+    return bracket;
+}
+
+bool IsNumberText(const QString& text)
+{
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok && !text.isEmpty();
+}
+
+// "text(inner)", or the inner text put into the last bracket of a text that has one.
+QString AppendBracket(const QString& text, const QString& inner)
+{
+    if (text.contains(u'('))
+        return text.left(text.size() - 1) + inner + text.back();
+    return text + u'(' + inner + u')';
+}
+
+QString WithoutMarks(QString text)
+{
+    while (!text.isEmpty() && (text.back() == u'!' || text.back() == u'%' || text.back() == u'?'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace SEP3TreeConverterDetail
+
+const TWClass_DictionaryCode* TSEP3TreeConverter::NodeCode(TWClass_BorlexTreeNode* node)
+{
+    if (!node || IsStructure(node))
+        return nullptr;
+    if (const TSEP3_NodeCodeInfo* info = FTree->ResolvedCode(node); info && info->CodeFound && info->DictCode &&
+                                                                     info->TheCode == node->Text())
+        return info->DictCode.get();
+    return CodeOf(AfterPrefix(node->Text(), ClassPrefixOf(node->Text())), FDictionary, QString());
+}
+
+bool TSEP3TreeConverter::IsAllowedAttribute(TWClass_BorlexTreeNode* attribute, TWClass_BorlexTreeNode* owner)
+{
+    if (IsList(attribute))
+        attribute = attribute->GetFirstChild();
+    if (IsList(owner))
+        owner = owner->GetFirstChild();
+    const TWClass_DictionaryCode* attributeCode = NodeCode(attribute);
+    const TWClass_DictionaryCode* ownerCode = NodeCode(owner);
+    return attributeCode && ownerCode && attributeCode->AllowedAttributeOf(*ownerCode);
+}
+
+bool TSEP3TreeConverter::AcceptsAttributeType(const TWClass_BorlexTreeNode* node, const QString& typeName) const
+{
+    const TWClass_Dictionary* loaded = LoadedDictionary(FDictionary);
+    if (!node || IsStructure(node) || !loaded)
+        return false;
+    return loaded->TYPES_CodeHasTypeNameInList(AfterPrefix(node->Text(), ClassPrefixOf(node->Text())), typeName, 2);
+}
+
+bool TSEP3TreeConverter::TranslatesNumbers(TWClass_BorlexTreeNode* node)
+{
+    const TWClass_DictionaryCode* code = NodeCode(node);
+    return code && code->TranslateNumberType() != dctnu_Empty;
+}
+
+void TSEP3TreeConverter::DropQuantifier(TWClass_BorlexTreeNode* node)
+{
+    const QString old = node->Text();
+    node->SetText(old.chopped(1));
+    FActList.append(FieldCaption() + LocalizedStringFmt(9291, {old, node->Text()}));
+}
+
+bool TSEP3TreeConverter::RepairColonAttribute(TWClass_BorlexTreeNode* node)
+{
+    const QString text = node->Text();
+    const qsizetype colon = text.indexOf(u':');
+    const QString before = text.left(colon);
+    const QString after = text.mid(colon + 1);
+    const TWClass_Dictionary* loaded = LoadedDictionary(FDictionary);
+    if (before.isEmpty() || after.isEmpty() || !loaded ||
+        !(loaded->TYPES_CodeHasTypeNameInList(before, u"Attri_W"_s, 0) ||
+          loaded->TYPES_CodeHasTypeNameInList(before, u"Attri_M"_s, 0)))
+        return false;
+    Node* parent = node->ParentNode();
+    node->SetText(before);
+    if (TBorlexTreeSEP3::NodeIsTransition(parent)) {
+        // In a transition the attribute passes over into the next entry; the code stands for the
+        // transition.
+        Node* next = node->GetNextSibling();
+        node->MoveTo(parent, 2);
+        Node* transition = NewStructure(NewFirstBracket(node), TBorlexTreeSEP3::TransitionChar);
+        node->OwnerNodes()->AddChild(transition, after);
+        if (next)
+            next->MoveTo(transition, 3);
+        if (!parent->HasChildren())
+            DeleteWithEmptyParents(parent);
+    } else {
+        node->OwnerNodes()->AddChild(NewFirstBracket(node), after);
+    }
+    FTree->ForgetResolutions();
+    return true;
+}
+
+bool TSEP3TreeConverter::RepairQuantifierPrefix(TWClass_BorlexTreeNode* node)
+{
+    const QString text = node->Text();
+    const bool single = text.size() == 3 && text[2].isDigit();
+    Node* parent = node->ParentNode();
+    if (!TBorlexTreeSEP3::NodeIsTransition(parent)) {
+        if (Node* next = node->GetNextSibling()) {
+            if (IsStructure(next) || !TranslatesNumbers(next) || !single)
+                return false;
+            next->SetText(next->Text() + text[2]);
+            node->Delete();
+            return true;
+        }
+        Node* bracket = AttributeBracketOf(node);
+        Node* first = bracket ? bracket->GetFirstChild() : nullptr;
+        if (!first || !single)
+            return false;
+        if (TBorlexTreeSEP3::NodeIsEnumeration(first)) {
+            first->MoveTo(node, 0);
+            node->Delete();
+            return true;
+        }
+        if (IsStructure(first) || !TranslatesNumbers(first))
+            return false;
+        node->SetText(first->Text() + text[2]);
+        DeleteWithEmptyParents(first);
+        return true;
+    }
+    // A transition of quantifiers before a code: the code with each quantifier.
+    Node* code = parent->GetNextSibling();
+    if (!code || IsStructure(code) || !TranslatesNumbers(code) || !single)
+        return false;
+    node->SetText(code->Text() + text[2]);
+    if (Node* following = node->GetNextSibling(); following && following->Text().size() >= 3)
+        following->SetText(code->Text() + following->Text()[2]);
+    if (Node* bracket = AttributeBracketOf(code))
+        bracket->MoveTo(parent, 3);
+    code->Delete();
+    return true;
+}
+
+TWClass_BorlexTreeNode* TSEP3TreeConverter::FindAttributeOwner(TWClass_BorlexTreeNode* node)
+{
+    Node* subject = IsList(node) ? node->GetFirstChild() : node;
+    if (!subject)
+        return nullptr;
+    const bool forward =
+        CodeHasTypeName(subject, FDictionary, u"Attri_"_s) || CodeHasTypeName(subject, FDictionary, u"Art_B"_s);
+    Node* start = forward ? node->GetNextSibling() : node->GetPrevSibling();
+    if (!start && IsList(node->ParentNode()) && !IsRoot(node->ParentNode()))
+        start = node->ParentNode();
+    for (Node* sibling = start; sibling; sibling = forward ? sibling->GetNextSibling() : sibling->GetPrevSibling()) {
+        if (IsRoot(sibling) || TBorlexTreeSEP3::NodeIsAttributChar(sibling))
+            continue;
+        Node* candidate = IsList(sibling) ? sibling->GetFirstChild() : sibling;
+        if (candidate && !IsStructure(candidate) && candidate != subject && IsAllowedAttribute(subject, candidate))
+            return sibling;
+    }
+    return nullptr;
+}
+
+TWClass_BorlexTreeNode* TSEP3TreeConverter::FindAcceptingInPreviousSiblings(TWClass_BorlexTreeNode* node,
+                                                                            const QString& typeName)
+{
+    Node* found = nullptr;
+    for (Node* sibling = node->GetPrevSibling(); sibling; sibling = sibling->GetPrevSibling()) {
+        if (!sibling->HasChildren())
+            continue;
+        const Node* end = TBorlexTreeSEP3::NextAfterSubtree(sibling);
+        for (Node* inner = sibling; inner && inner != end; inner = inner->GetNext()) {
+            if (AcceptsAttributeType(inner, typeName))
+                found = inner;
+        }
+    }
+    return found;
+}
+
+TWClass_BorlexTreeNode* TSEP3TreeConverter::FindAllowedAttributeInBracket(TWClass_BorlexTreeNode* node)
+{
+    Node* bracket = AttributeBracketOf(node);
+    Node* element = bracket ? bracket->GetFirstChild() : nullptr;
+    if (IsList(element))
+        element = element->GetFirstChild();
+    for (; element; element = element->GetNextSibling()) {
+        if (!IsStructure(element) && IsAllowedAttribute(node, element))
+            return element;
+    }
+    return nullptr;
+}
+
+bool TSEP3TreeConverter::AttachAttribute(TWClass_BorlexTreeNode* owner, TWClass_BorlexTreeNode* attribute)
+{
+    const QString attributeText = EntryText(attribute);
+    Node* oldParent = attribute->ParentNode();
+    Node* bracket = nullptr;
+    bool intoBracket = false;
+    if (TBorlexTreeSEP3::HasAttribut(owner, bracket) && bracket) {
+        const Node* before = bracket->GetPrev();
+        bool childWithText = false;
+        for (const Node* child = before ? before->GetFirstChild() : nullptr; child && !childWithText;
+             child = child->GetNextSibling())
+            childWithText = child->Text() == owner->Text();
+        intoBracket = TBorlexTreeSEP3::NodeIsTransition(owner) || before == owner || childWithText;
+    }
+    if (intoBracket) {
+        Node* first = bracket->GetFirstChild();
+        if (!first)
+            return false;
+        Node* enumeration = first;
+        if (!TBorlexTreeSEP3::NodeIsEnumeration(first)) {
+            enumeration = NewStructure(bracket, TBorlexTreeSEP3::EnumerationChar);
+            first->MoveTo(enumeration, 3);
+        }
+        // The attribute goes where the splitter expects it: behind the code it follows, first
+        // behind a main component, else at the end.
+        const QString previousCode = FSplitter.FindPreviousInAufz(
+            IsList(attribute) && attribute->GetFirstChild() ? attribute->GetFirstChild()->Text() : attribute->Text());
+        if (!previousCode.isEmpty() && CodeOf(previousCode, FDictionary, QString()) &&
+            LoadedDictionary(FDictionary)->TYPES_CodeHasTypeNameInList(previousCode, u"PetH_"_s, 0))
+            attribute->MoveTo(enumeration, 4);
+        else
+            attribute->MoveTo(enumeration, 3);
+        if (!previousCode.isEmpty()) {
+            for (Node* element = enumeration->GetFirstChild(); element; element = element->GetNextSibling()) {
+                if (element == attribute)
+                    continue;
+                bool holds = element->Text() == previousCode;
+                if (TBorlexTreeSEP3::NodeIsTransition(element)) {
+                    for (const Node* item = element->GetFirstChild(); item && !holds; item = item->GetNextSibling())
+                        holds = item->Text() == previousCode;
+                }
+                if (holds) {
+                    if (Node* behind = element->GetNextSibling(); behind && behind != attribute)
+                        attribute->MoveTo(behind, 2);
+                    else if (!behind)
+                        attribute->MoveTo(enumeration, 3);
+                    break;
+                }
+            }
+        }
+    } else {
+        attribute->MoveTo(NewStructure(owner, TBorlexTreeSEP3::AttributeChar), 3);
+    }
+    FActList.append(FieldCaption() + LocalizedStringFmt(9276, {attributeText, NodeCaption(owner)}));
+    if (oldParent && TBorlexTreeSEP3::NodeIsEnumeration(oldParent) && !IsRoot(oldParent) && !oldParent->HasChildren())
+        DeleteWithEmptyParents(oldParent);
+    FTree->ForgetResolutions();
+    return true;
+}
+
+bool TSEP3TreeConverter::AttachQuantityAttribute(TWClass_BorlexTreeNode* owner, TWClass_BorlexTreeNode* attribute)
+{
+    Node* moved = TBorlexTreeSEP3::NodeIsTransition(attribute->ParentNode()) ? attribute->ParentNode() : attribute;
+    if (!AttachAttribute(owner, moved))
+        return false;
+    if (IsStructure(owner) || !CodeHasTypeName(owner, FDictionary, u"PetH_"_s))
+        return true;
+    const auto mainComponent = [this](const Node* n) {
+        return n && !IsStructure(n) && CodeHasTypeName(n, FDictionary, u"PetH_"_s);
+    };
+    Node* code = owner->GetNextSibling();
+    std::vector<Node*> gatheredCodes;
+    while (mainComponent(code) && std::find(gatheredCodes.begin(), gatheredCodes.end(), code) == gatheredCodes.end()) {
+        gatheredCodes.push_back(code);
+        Node* enumeration = owner->ParentNode();
+        if (TBorlexTreeSEP3::NodeIsEnumeration(enumeration) && !IsRoot(enumeration->ParentNode())) {
+            Node* bracket = nullptr;
+            if (TBorlexTreeSEP3::HasAttribut(owner, bracket) && bracket && bracket->ParentNode() == enumeration)
+                code->MoveTo(bracket, 2);
+            else
+                code->MoveTo(enumeration, 3);
+        } else {
+            // The owner and the gathered code form an enumeration with the quantity as its
+            // common attribute.
+            Node* gathered = owner->OwnerNodes()->AddNodeMode(owner, QString(QChar(TBorlexTreeSEP3::EnumerationChar)), 2);
+            Node* bracket = AttributeBracketOf(owner);
+            owner->MoveTo(gathered, 3);
+            code->MoveTo(gathered, 3);
+            if (bracket)
+                bracket->MoveTo(gathered, 3);
+        }
+        code = TBorlexTreeSEP3::NextAfterSubtree(moved);
+    }
+    FTree->ForgetResolutions();
+    return true;
+}
+
+bool TSEP3TreeConverter::SwapOwnerAndFirstAttribute(TWClass_BorlexTreeNode* node)
+{
+    Node* bracket = AttributeBracketOf(node);
+    Node* element = bracket ? bracket->GetFirstChild() : nullptr;
+    if (!element)
+        return false;
+    Node* moved = TBorlexTreeSEP3::NodeIsTransition(node->ParentNode()) ? node->ParentNode() : node;
+    element->MoveTo(moved, 2);
+    bracket->MoveTo(element, IsList(element) ? 3 : 4);
+    moved->MoveTo(bracket, 3);
+    FActList.append(FieldCaption() + LocalizedStringFmt(9272, {node->Text(), NodeCaption(element)}));
+    FTree->ForgetResolutions();
+    return true;
+}
+
+void TSEP3TreeConverter::SwapWithPrevious(TWClass_BorlexTreeNode* node, TWClass_BorlexTreeNode* element)
+{
+    Node* before = element->GetPrev();
+    const bool sameLevel = before && before->Level() == element->Level();
+    Node* bracket = AttributeBracketOf(node);
+    element->MoveTo(node, 2);
+    if (bracket)
+        bracket->MoveTo(element, 3);
+    if (before && before != node && !before->HasAsParent(node))
+        node->MoveTo(before, sameLevel ? 0 : 4);
+    else
+        node->MoveTo(element, 0);
+    FActList.append(FieldCaption() + LocalizedStringFmt(9272, {element->Text(), node->Text()}));
+    FTree->ForgetResolutions();
+}
+
+void TSEP3TreeConverter::MakeAttributeOfNext(TWClass_BorlexTreeNode* node)
+{
+    Node* next = TBorlexTreeSEP3::NextAfterSubtree(node);
+    while (next && IsStructure(next))
+        next = next->GetNext();
+    if (!next)
+        return;
+    Node* parent = next->ParentNode();
+    const bool hadChild = next->HasChildren();
+    Node* bracket = NewFirstBracket(next);
+    node->MoveTo(bracket, 3);
+    Node* placed = next;
+    if (parent && !IsRoot(parent) && !next->HasAsParent(node)) {
+        std::vector<Node*> followers;
+        for (Node* sibling = next->GetNextSibling(); sibling; sibling = sibling->GetNextSibling())
+            followers.push_back(sibling);
+        if (followers.empty()) {
+            next->MoveTo(parent, 2);
+        } else {
+            Node* enumeration = parent->OwnerNodes()->AddNodeMode(parent, QString(QChar(TBorlexTreeSEP3::EnumerationChar)), 2);
+            next->MoveTo(enumeration, 3);
+            for (Node* follower : followers)
+                follower->MoveTo(enumeration, 3);
+            // The bracket of the code is the common one of the new enumeration.
+            (hadChild ? next->GetFirstChild() : bracket)->MoveTo(enumeration, 3);
+            placed = enumeration;
+        }
+        parent->Delete();
+    }
+    FTree->ForgetResolutions();
+    if (Node* owner = FindAttributeOwner(placed))
+        AttachAttribute(owner, placed);
+}
+
+bool TSEP3TreeConverter::RepairAttributeNotAllowed(TWClass_BorlexTreeNode* node, TSchicht& layer)
+{
+    Node* owner = nullptr;
+    for (Node* above = node->ParentNode(); above && !IsRoot(above); above = above->ParentNode()) {
+        if (!IsStructure(above)) {
+            owner = above;
+            break;
+        }
+    }
+    if (!owner) {
+        AddErrorLine(9103, node->Text() + u'|' + NodeCaption(node->ParentNode()), FErrList);
+        return false;
+    }
+    bool codeBefore = false;
+    for (const Node* before = owner->GetPrev(); before && !codeBefore; before = before->GetPrev())
+        codeBefore = !IsStructure(before);
+    // The relation the wrong way round: the code described is the attribute.
+    if (AttributeBracketOf(owner) && IsAllowedAttribute(owner, node) &&
+        (layer.LayerType() == TLayerType::ltMainLayer || !FStatistic || owner->Text() != FStatistic->MainRock ||
+         codeBefore))
+        return SwapOwnerAndFirstAttribute(owner);
+    if (CodeHasTypeName(node, FDictionary, u"Art_M"_s)) {
+        Node* found = FindAttributeOwner(node);
+        if (!found)
+            found = FindAcceptingInPreviousSiblings(node, u"Art_M"_s);
+        if (!found)
+            return false;
+        Node* parent = node->ParentNode();
+        return AttachAttribute(found, TBorlexTreeSEP3::NodeIsTransition(parent) ? parent : node);
+    }
+    AddErrorLine(9103, node->Text() + u'|' + owner->Text(), FErrList);
+    return false;
+}
+
+bool TSEP3TreeConverter::RepairAttributeOnly(TWClass_BorlexTreeNode* node, TSchicht& layer)
+{
+    auto* sublayer = layer.LayerType() == TLayerType::ltSubLayer ? dynamic_cast<TSubSchicht*>(&layer) : nullptr;
+    Node* parent = node->ParentNode();
+    Node* bracket = AttributeBracketOf(node);
+    Node* element = bracket ? bracket->GetFirstChild() : nullptr;
+    const bool artM = CodeHasTypeName(node, FDictionary, u"Art_M"_s);
+    // 1. A describing code with attributes it cannot take: they are what it describes.
+    if (element && !IsAllowedAttribute(element, node) &&
+        (CodeHasTypeName(node, FDictionary, u"Attri_"_s) || CodeHasTypeName(node, u"S3SART"_s, u"Sart_M"_s))) {
+        if (!IsStructure(element)) {
+            if (IsAllowedAttribute(node, element))
+                return SwapOwnerAndFirstAttribute(node);
+            AddErrorLine(9103, node->Text() + u'|' + element->Text(), FErrList);
+            return false;
+        }
+        Node* found = IsList(element) ? FindAllowedAttributeInBracket(node) : nullptr;
+        if (!found)
+            return false;
+        if (TBorlexTreeSEP3::NodeIsEnumeration(element) && (FTree->CheckTyp(found, u"29"_s) || FTree->CheckTyp(found, u"1014"_s))) {
+            SwapWithPrevious(node, found);
+            return true;
+        }
+        return SwapOwnerAndFirstAttribute(node);
+    }
+    // 2. and 3. In a sub-layer the code describes the layer or the entry after it.
+    if (sublayer && (TBorlexTreeSEP3::NodeIsTransition(parent) || IsRoot(parent) ||
+                     (TBorlexTreeSEP3::NodeIsEnumeration(parent) && !artM))) {
+        if (!TBorlexTreeSEP3::NodeIsTransition(parent)) {
+            if (Node* owner = FindAttributeOwner(node))
+                return AttachAttribute(owner, node);
+            bool mainComponent = false;
+            for (Node* n = FTree->Items()->GetFirstNode(); n && !mainComponent; n = n->GetNext())
+                mainComponent = !IsStructure(n) && CodeHasType(n, u"29"_s);
+            if (FDictionary == u"S3PETRO"_s && !mainComponent) {
+                BuildSublayerTree(*sublayer, node);
+                return true;
+            }
+            return false;
+        }
+        if (FTree->IsSubLayerNode(node)) {
+            Node* next = node->GetNext();
+            if (next && CodeHasTypeName(next, FDictionary, u"PetH_"_s)) {
+                const QString key = sublayer->SARTKey();
+                const bool nodeTakesKey = CodeHasTypeName(node, u"S3SART"_s, u"Sart_A"_s) &&
+                                          !LoadedDictionary(u"S3SART"_s)->TYPES_CodeHasTypeNameInList(key, u"Sart_A"_s, 0);
+                sublayer->SetSARTKey(nodeTakesKey ? AppendBracket(node->Text(), key) : AppendBracket(key, node->Text()));
+                DeleteWithEmptyParents(node);
+                FTree->ForgetResolutions();
+                return true;
+            }
+            MakeAttributeOfNext(node);
+            return true;
+        }
+        if (CodeHasTypeName(node, FDictionary, u"Art_A"_s) || CodeHasTypeName(node, FDictionary, u"Art_B"_s)) {
+            MakeAttributeOfNext(node);
+            return true;
+        }
+        return false;
+    }
+    if (sublayer && artM) {
+        sublayer->SetSARTKey(AppendBracket(sublayer->SARTKey(), node->Text()));
+        DeleteWithEmptyParents(node);
+        FTree->ForgetResolutions();
+        return true;
+    }
+    // 4. Elsewhere it describes the entry it belongs to.
+    if (FDictionary != u"S3FARBE"_s && FDictionary != u"S3ZUSAT"_s) {
+        Node* owner = FindAttributeOwner(node);
+        if (!owner) {
+            for (const QString& type : {u"Spetro_Oz"_s, u"Spetro_Oh"_s, u"Art_M"_s}) {
+                if (CodeHasTypeName(node, FDictionary, type)) {
+                    owner = FindAcceptingInPreviousSiblings(node, type);
+                    break;
+                }
+            }
+        }
+        if (owner && CodeHasTypeName(node, FDictionary, u"PetN_dif"_s)) {
+            Node* ownerCode = IsList(owner) ? owner->GetFirstChild() : owner;
+            if (CodeHasTypeName(ownerCode, FDictionary, u"PetN_"_s)) {
+                if (Node* higher = FindAttributeOwner(owner); higher && IsAllowedAttribute(node, higher))
+                    owner = higher;
+            }
+        }
+        if (!owner) {
+            AddErrorLine(4055, node->Text(), FErrList);
+            return false;
+        }
+        if (CodeHasTypeName(node, FDictionary, u"Attri_int"_s))
+            return AttachQuantityAttribute(owner, node);
+        return AttachAttribute(owner, TBorlexTreeSEP3::NodeIsTransition(parent) ? parent : node);
+    }
+    // 5. Colours and additional information.
+    if (bracket) {
+        if (element && IsAllowedAttribute(node, element))
+            return SwapOwnerAndFirstAttribute(node);
+        AddErrorLine(9103, node->Text() + u'|' + (element ? element->Text() : QString()), FErrList);
+        return false;
+    }
+    if (Node* next = node->GetNextSibling(); next && CodeHasTypeName(node, FDictionary, u"Art_"_s)) {
+        if (CodeHasTypeName(next, FDictionary, u"Farbe_"_s)) {
+            node->MoveTo(NewFirstBracket(next), 3);
+            FTree->ForgetResolutions();
+            return true;
+        }
+        AddErrorLine(9103, node->Text() + u'|' + next->Text(), FErrList);
+        return false;
+    }
+    if (Node* owner = FindAttributeOwner(node))
+        return AttachAttribute(owner, node);
+    if (const QString text = node->Text(); text.startsWith(u"sm"_s) && text.size() >= 3) {
+        node->SetText(text.mid(2));
+        node->OwnerNodes()->AddChild(NewFirstBracket(node), u"sm"_s);
+        FTree->ForgetResolutions();
+        return true;
+    }
+    AddErrorLine(4055, node->Text(), FErrList);
+    return false;
+}
+
+bool TSEP3TreeConverter::RepairStrayNumber(TWClass_BorlexTreeNode* node, TSchicht& layer)
+{
+    const QString text = node->Text();
+    Node* parent = node->ParentNode();
+    if (text.endsWith(u'%')) {
+        AddErrorLine(4080, text, FErrList);
+        return false;
+    }
+    if (layer.LayerType() == TLayerType::ltSubLayer) {
+        // A depth of a sub-layer is its range.
+        if (TBorlexTreeSEP3::NodeIsEnumeration(parent)) {
+            layer.Errata().append(u"DT:"_s + text);
+            layer.Errata().append(u"DF:"_s + text);
+            DeleteWithEmptyParents(node);
+            FTree->ForgetResolutions();
+            return true;
+        }
+        if (TBorlexTreeSEP3::NodeIsTransition(parent)) {
+            const Node* next = node->GetNextSibling();
+            layer.Errata().append(u"DF:"_s + text);
+            layer.Errata().append(u"DT:"_s + (next && IsNumberText(next->Text()) ? next->Text() : text));
+            DeleteWithEmptyParents(parent);
+            FTree->ForgetResolutions();
+            return true;
+        }
+        return false;
+    }
+    if (FDictionary == u"S3BSBG"_s) {
+        Node* gone = TBorlexTreeSEP3::NodeIsTransition(parent) ? parent : node;
+        QStringList parts;
+        if (gone == parent) {
+            for (const Node* item = parent->GetFirstChild(); item; item = item->GetNextSibling())
+                parts.append(item->Text());
+        } else {
+            parts.append(text);
+        }
+        FActList.append(FieldCaption() + LocalizedStringFmt(9125, {parts.join(u'-')}));
+        DeleteWithEmptyParents(gone);
+        FTree->ForgetResolutions();
+        return true;
+    }
+    AddErrorLine(4080, text, FErrList);
+    return false;
+}
+
+// --- Sub-layers ----------------------------------------------------------------------------------
+
+void TSEP3TreeConverter::BuildSublayerTree(TSubSchicht& sublayer, TWClass_BorlexTreeNode* node)
+{
+    if (!node || IsRoot(node))
+        return;
+    QString key = sublayer.SARTKey();
+    key = key.left(key.indexOf(u'(') >= 0 ? key.indexOf(u'(') : key.size());
+    key = key.left(key.indexOf(u'?') >= 0 ? key.indexOf(u'?') : key.size());
+    while (!key.isEmpty() && key.back().isDigit())
+        key.chop(1);
+    const TWClass_Dictionary* kinds = LoadedDictionary(u"S3SART"_s);
+    const TWClass_Dictionary* current = LoadedDictionary(FDictionary);
+    const bool layerKind = (kinds && (kinds->TYPES_CodeHasTypeNameInList(key, u"Sart_A"_s, 0) ||
+                                      kinds->TYPES_CodeHasTypeNameInList(key, u"Sart_B"_s, 0))) ||
+                           CodeHasTypeName(node, u"S3FARBE"_s, u"Farbe_"_s);
+    auto* nodes = node->OwnerNodes();
+    if (layerKind) {
+        const QString mainRock = current && current->TYPES_CodeHasTypeNameInList(key, u"PetH_"_s, 0)
+                                     ? key
+                                     : (FStatistic ? FStatistic->MainRock : QString());
+        if (mainRock.isEmpty())
+            return;
+        const bool enumeration = TBorlexTreeSEP3::NodeIsEnumeration(node);
+        Node* owner = nullptr;
+        const QStringList parts = mainRock.split(u'-', Qt::SkipEmptyParts);
+        if (parts.size() > 1) {
+            owner = nodes->AddNodeMode(node, QString(QChar(TBorlexTreeSEP3::TransitionChar)), 2);
+            for (const QString& part : parts)
+                nodes->AddChild(owner, part);
+        } else {
+            owner = nodes->AddNodeMode(node, mainRock, 2);
+        }
+        if (enumeration) {
+            owner->MoveTo(node, 4);
+        } else if (TBorlexTreeSEP3::NodeIsTransition(owner)) {
+            node->MoveTo(NewStructure(owner, TBorlexTreeSEP3::AttributeChar), 3);
+        } else {
+            node->MoveTo(NewFirstBracket(owner), 3);
+        }
+    } else if (!IsStructure(node)) {
+        struct TGeneral
+        {
+            const char16_t* Type;
+            const char16_t* Code;
+        };
+        static constexpr TGeneral generals[] = {
+            {u"PetN_S", u"Kla"}, {u"PetN_O", u"Bio"}, {u"Min_", u"Min"}, {u"Fossil_", u"Fo"}};
+        QString general = u"UE"_s;
+        for (const TGeneral& g : generals) {
+            if (CodeHasTypeName(node, FDictionary, QString::fromUtf16(g.Type))) {
+                general = QString::fromUtf16(g.Code);
+                break;
+            }
+        }
+        const QString own = node->Text();
+        node->SetText(general);
+        nodes->AddChild(NewFirstBracket(node), own);
+    }
+    FTree->ForgetResolutions();
+}
+
+void TSEP3TreeConverter::MakeSublayers(double aOK, double aUK)
+{
+    for (qsizetype i = 0; i < FSubLayers.Count(); ++i) {
+        TSubSchicht& sublayer = *FSubLayers.At(i);
+        FErrList.clear();
+        FActList.clear();
+        FKlarList.clear();
+        sublayer.SetOriginal(sublayer.Schicht());
+        FDictionary = sublayer.SrcFieldDictionary();
+
+        if (sublayer.HasTree()) {
+            Node* copied = nullptr;
+            sublayer.GetTreeAndNode(*FTree, copied);
+            FTree->DefDict = FDictionary;
+            FTree->OK = aOK;
+            FTree->UK = aUK;
+            // The copied code is the sub-layer's root; its attributes are the entries.
+            Node* outer = copied->ParentNode();
+            copied->SetText(QString(QChar(TBorlexTreeSEP3::RootChar)));
+            copied->MoveTo(nullptr, 1);
+            if (outer)
+                outer->Delete();
+            if (Node* first = copied->GetFirstChild(); TBorlexTreeSEP3::NodeIsAttributChar(first)) {
+                first->SetText(QString(QChar(TBorlexTreeSEP3::EnumerationChar)));
+                if (Node* inner = first->GetFirstChild();
+                    TBorlexTreeSEP3::NodeIsEnumeration(inner) && inner == first->GetLastChild()) {
+                    inner->MoveTo(first, 2);
+                    first->Delete();
+                }
+            }
+            sublayer.SetOriginal(TreeToText());
+            FTree->ChangeToSublayer();
+        } else {
+            FTree->ClearNodes();
+            FTree->CreateTreeSEP3(FDictionary, ProtectQuotedText(sublayer.Schicht()), aOK, aUK, true);
+        }
+        FTree->ForgetResolutions();
+        if (sublayer.Original() == QString(QChar(TBorlexTreeSEP3::AttributeChar)) ||
+            sublayer.Original() == QString(QChar(TBorlexTreeSEP3::BlankChar)))
+            sublayer.SetOriginal(QString());
+        UnprotectQuotedText();
+        ApplyPlainTextRules();
+
+        // A depth range or depth in front is the sub-layer's range.
+        Node* root = FTree->Items()->GetFirstNode();
+        Node* node = root ? root->GetNext() : nullptr;
+        while (node && IsStructure(node))
+            node = node->GetNext();
+        if (node) {
+            Node* parent = node->ParentNode();
+            Node* second = node->GetNextSibling();
+            if (TBorlexTreeSEP3::NodeIsTransition(parent) && IsNumberText(WithoutMarks(node->Text())) && second &&
+                IsNumberText(WithoutMarks(second->Text()))) {
+                sublayer.Errata().append(u"DF:"_s + WithoutMarks(node->Text()));
+                sublayer.Errata().append(u"DT:"_s + WithoutMarks(second->Text()));
+                Node* next = parent->GetNextSibling();
+                parent->Delete();
+                if (TBorlexTreeSEP3::NodeIsEnumeration(next) && TBorlexTreeSEP3::NodeIsEnumeration(next->ParentNode())) {
+                    Node* enclosing = next->ParentNode();
+                    next->MoveTo(enclosing, 2);
+                    enclosing->Delete();
+                }
+                node = next;
+            } else if (TBorlexTreeSEP3::NodeIsTransition(parent)) {
+                node = parent;
+            } else if (IsNumberText(WithoutMarks(node->Text()))) {
+                sublayer.Errata().append(u"DF:"_s + WithoutMarks(node->Text()));
+                sublayer.Errata().append(u"DT:"_s + WithoutMarks(node->Text()));
+                Node* next = TBorlexTreeSEP3::NextAfterSubtree(node);
+                node->Delete();
+                node = next;
+            }
+            FTree->ForgetResolutions();
+        }
+        if (FDictionary == u"S3PETRO"_s) {
+            bool mainComponent = false;
+            for (Node* n = FTree->Items()->GetFirstNode(); n && !mainComponent; n = n->GetNext())
+                mainComponent = !IsStructure(n) && CodeHasType(n, u"29"_s);
+            if (!mainComponent)
+                BuildSublayerTree(sublayer, node);
+        }
+
+        FTree->ChangeInhalt(TreeToText());
+        sublayer.SetFehler(CheckAndRepair(sublayer, true));
+        if (!FErrList.isEmpty()) {
+            sublayer.SetFehlerText(FErrList.join(u"\r\n"_s));
+            if (FDictionary == u"S3PETRO"_s)
+                sublayer.SetFehlerTyp(u"P-Fehler (SART)"_s);
+            else if (FDictionary == u"S3GENES"_s)
+                sublayer.SetFehlerTyp(u"G-Fehler (SART)"_s);
+            else if (FDictionary == u"S3STRAT"_s)
+                sublayer.SetFehlerTyp(u"S-Fehler (SART)"_s);
+            else if (FDictionary == u"S3ZUSAT"_s)
+                sublayer.SetFehlerTyp(u"Z-Fehler (SART)"_s);
+            if (FStatistic) {
+                FStatistic->SubSchichtError.append(FErrList);
+                if (!FWithInterpretation)
+                    ++FStatistic->ErrSubLayerCnt;
+            }
+        }
+        if (sublayer.Fehler() == 0) {
+            sublayer.SetSchicht(TreeToText());
+            if (FStatistic && !FWithInterpretation)
+                ++FStatistic->succSubLayerCnt;
+        }
+        if (!FActList.isEmpty())
+            sublayer.SetActText(FActList.join(u"\r\n"_s));
+        if (!FKlarList.isEmpty())
+            sublayer.SetKlarText(FKlarList.join(u"\r\n"_s));
+    }
+}
+
+TWClass_BorlexTreeNode* TSEP3TreeConverter::DepthRangeToSublayer(TWClass_BorlexTreeNode* transition)
+{
+    Node* first = transition->GetFirstChild();
+    Node* second = first ? first->GetNextSibling() : nullptr;
+    const auto depthWithin = [this](const Node* n) {
+        bool ok = false;
+        const double value = n && !n->Text().endsWith(u'%') ? n->Text().toDouble(&ok) : 0.0;
+        return ok && FTree->IsDepthInLayerBounds(value);
+    };
+    if (!depthWithin(first) || !depthWithin(second))
+        return nullptr;
+    Node* p = transition->ParentNode();
+    Node* q = p ? p->ParentNode() : nullptr;
+    if (!p || !q)
+        return nullptr;
+    auto* nodes = transition->OwnerNodes();
+    const QString layerCode = u"lg"_s;
+    if (TBorlexTreeSEP3::NodeIsAttributChar(p)) {
+        // The range of a code that takes depths is its own.
+        if (IsStructure(q) || !ClassPrefixOf(q->Text()).isEmpty() || AcceptsAttributeType(q, u"grad"_s) ||
+            AcceptsAttributeType(q, u"tiefe"_s) || AcceptsAttributeType(q, u"zahl"_s) || p->Level() < 2)
+            return nullptr;
+        Node* made = nodes->AddNodeMode(q, layerCode, 2);
+        Node* enumeration = NewStructure(p, TBorlexTreeSEP3::EnumerationChar);
+        enumeration->MoveTo(p, 4);
+        transition->MoveTo(enumeration, 3);
+        p->MoveTo(made, 4);
+        q->MoveTo(enumeration, 3);
+        return made;
+    }
+    if (!TBorlexTreeSEP3::NodeIsEnumeration(p))
+        return nullptr;
+    if (!IsRoot(q)) {
+        Node* made = nullptr;
+        if (TBorlexTreeSEP3::NodeIsEnumeration(q) && IsRoot(q->ParentNode())) {
+            made = nodes->AddChild(q, layerCode);
+            p->MoveTo(made, 3);
+        } else {
+            Node* code = p->ParentNode();
+            while (code && IsStructure(code) && !IsRoot(code))
+                code = code->ParentNode();
+            if (!code || IsRoot(code))
+                return nullptr;
+            made = nodes->AddNodeMode(code, layerCode, 2);
+            p->MoveTo(made, 3);
+            code->MoveTo(p, 4);
+        }
+        transition->MoveTo(p, 4);
+        return made;
+    }
+    // In the top-level enumeration the range opens the layer position with what follows it.
+    Node* made = nodes->AddNodeMode(transition, layerCode, 2);
+    if (Node* bracket = AttributeBracketOf(second)) {
+        bracket->MoveTo(made, 4);
+        Node* element = bracket->GetFirstChild();
+        Node* enumeration = element;
+        if (!TBorlexTreeSEP3::NodeIsEnumeration(element)) {
+            enumeration = NewStructure(bracket, TBorlexTreeSEP3::EnumerationChar);
+            if (element)
+                element->MoveTo(enumeration, 3);
+        }
+        transition->MoveTo(enumeration, 4);
+        return made;
+    }
+    bool limeBefore = false;
+    for (Node* before = made->GetPrev(); before && !limeBefore; before = before->GetPrev())
+        limeBefore = CodeHasTypeName(before, u"S3KALK"_s, u"Grad_Kalk"_s);
+    std::vector<Node*> taken;
+    for (Node* sibling = transition->GetNextSibling(); sibling && !IsSublayerBoundary(sibling, limeBefore);
+         sibling = sibling->GetNextSibling())
+        taken.push_back(sibling);
+    Node* enumeration = NewStructure(made, TBorlexTreeSEP3::EnumerationChar);
+    transition->MoveTo(enumeration, 3);
+    for (Node* entry : taken)
+        entry->MoveTo(enumeration, 3);
+    return made;
+}
+
+TWClass_BorlexTreeNode* TSEP3TreeConverter::DepthToSublayer(TWClass_BorlexTreeNode* number, bool& counts,
+                                                            std::vector<TWClass_BorlexTreeNode*>& ranges)
+{
+    const QString text = number->Text();
+    bool ok = false;
+    const double value = text.endsWith(u'%') || text.contains(u'°') ? 0.0 : text.toDouble(&ok);
+    Node* parent = number->ParentNode();
+    if (!ok || !FTree->IsDepthInLayerBounds(value) || TBorlexTreeSEP3::NodeIsTransition(parent))
+        return nullptr;
+    // The depth of a code that takes depths, or any number that describes its code, stays.
+    if (TBorlexTreeSEP3::NodeIsAttributChar(parent) && parent->GetFirstChild() == number &&
+        AcceptsAttributeType(parent->ParentNode(), u"tiefe"_s))
+        return nullptr;
+    Node* ancestor = parent;
+    while (ancestor && IsStructure(ancestor))
+        ancestor = ancestor->ParentNode();
+    if (ancestor && IsAllowedAttribute(number, ancestor))
+        return nullptr;
+    auto* nodes = number->OwnerNodes();
+    counts = true;
+    if (Node* child = number->GetFirstChild(); child && !TBorlexTreeSEP3::NodeIsAttributChar(child)) {
+        Node* made = nodes->AddNodeMode(number, u"lg"_s, 2);
+        number->MoveTo(made, 4);
+        return made;
+    }
+    if (Node* next = TBorlexTreeSEP3::NextAfterSubtree(number); TBorlexTreeSEP3::NodeIsEnumeration(next)) {
+        Node* made = nodes->AddNodeMode(number, u"lg"_s, 2);
+        next->MoveTo(NewFirstBracket(made), 3);
+        number->MoveTo(next, 4);
+        counts = false;
+        return made;
+    }
+    // A depth on its own is the range from it to itself.
+    Node* range = nodes->AddNodeMode(number, QString(QChar(TBorlexTreeSEP3::TransitionChar)), 2);
+    number->MoveTo(range, 3);
+    nodes->AddChild(range, text);
+    ranges.push_back(range);
+    return DepthRangeToSublayer(range);
 }

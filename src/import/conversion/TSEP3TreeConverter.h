@@ -13,6 +13,7 @@
 class TBorlexTreeSEP3;
 class TLayerStatistic;
 class TWClass_BorlexTreeNode;
+class TWClass_DictionaryCode;
 class TWClass_ObjectConvertOptions;
 class TWClass_Record;
 class TWClass_SvzCodeTransformDictionary;
@@ -158,6 +159,17 @@ public:
     // With the sub-layers' extraction switched off and sub-layers found, the field keeps its
     // original text: its keep flag is set and the sub-layers are given up; true then.
     bool SuppressSublayers();
+    // Converts every sub-layer cut out of the layer's fields into SEP3 text of its own: its depth
+    // range becomes its depth lines, a petrography without a main component gets one built in,
+    // and the text is checked and repaired as a field is.
+    void MakeSublayers(double aOK, double aUK);
+    // Builds the sub-layer's kind into the tree at the node: a layer-kind code takes the layer's
+    // main rock (or itself when it is one) as owner; any other code a general code.
+    void BuildSublayerTree(TSubSchicht& sublayer, TWClass_BorlexTreeNode* node);
+    // The most passes the repair loop makes over one text: 1000 unless set otherwise.
+    static constexpr int MaxRepairPasses = 1000;
+    int RepairPassLimit() const { return FRepairPassLimit; }
+    void SetRepairPassLimit(int passes) { FRepairPassLimit = passes; }
 
 private:
     TWClass_SvzCodeTransformDictionary* Rules(const QString& typeIn, const QString& typeOut,
@@ -181,6 +193,38 @@ private:
     // The repair rule of the error number at the node; true when it deleted the node.
     bool RepairError(int32_t error, TWClass_BorlexTreeNode* node, TSchicht& layer);
     bool RepairUnknownCode(TWClass_BorlexTreeNode* node);
+    // A code followed by a quantifier digit it cannot take loses the digit.
+    void DropQuantifier(TWClass_BorlexTreeNode* node);
+    // "code:attribute" with a describing code before the colon.
+    bool RepairColonAttribute(TWClass_BorlexTreeNode* node);
+    // "qn" and a digit: the digit goes to the code that takes it.
+    bool RepairQuantifierPrefix(TWClass_BorlexTreeNode* node);
+    bool RepairAttributeNotAllowed(TWClass_BorlexTreeNode* node, TSchicht& layer);
+    bool RepairAttributeOnly(TWClass_BorlexTreeNode* node, TSchicht& layer);
+    bool RepairStrayNumber(TWClass_BorlexTreeNode* node, TSchicht& layer);
+    // The node's code: as the tree's last check resolved it, else looked up by its text.
+    const TWClass_DictionaryCode* NodeCode(TWClass_BorlexTreeNode* node);
+    // Whether the attribute's code may describe the owner's code.
+    bool IsAllowedAttribute(TWClass_BorlexTreeNode* attribute, TWClass_BorlexTreeNode* owner);
+    // Whether the node's code takes attributes of the type name.
+    bool AcceptsAttributeType(const TWClass_BorlexTreeNode* node, const QString& typeName) const;
+    bool TranslatesNumbers(TWClass_BorlexTreeNode* node);
+    // The sibling (a code, or a list by its first element) that the node may describe, forwards
+    // for describing codes, backwards for the others; none when there is none.
+    TWClass_BorlexTreeNode* FindAttributeOwner(TWClass_BorlexTreeNode* node);
+    TWClass_BorlexTreeNode* FindAcceptingInPreviousSiblings(TWClass_BorlexTreeNode* node, const QString& typeName);
+    TWClass_BorlexTreeNode* FindAllowedAttributeInBracket(TWClass_BorlexTreeNode* node);
+    // Puts the attribute (a code or a list) into the owner's attribute bracket; false when the
+    // owner's bracket is empty and nothing was moved.
+    bool AttachAttribute(TWClass_BorlexTreeNode* owner, TWClass_BorlexTreeNode* attribute);
+    // A quantity goes to its owner as AttachAttribute puts it; a main component owner then
+    // gathers the main components that follow into one enumeration with the quantity.
+    bool AttachQuantityAttribute(TWClass_BorlexTreeNode* owner, TWClass_BorlexTreeNode* attribute);
+    // Owner and its first attribute change places; false when the node has no attribute.
+    bool SwapOwnerAndFirstAttribute(TWClass_BorlexTreeNode* node);
+    void SwapWithPrevious(TWClass_BorlexTreeNode* node, TWClass_BorlexTreeNode* element);
+    // The code after the node in depth-first order takes the node as its attribute.
+    void MakeAttributeOfNext(TWClass_BorlexTreeNode* node);
     // Without progress, a faulty entry of an incomplete text is removed (when the options allow);
     // false when nothing was removed.
     bool RemoveIncompleteEntry(int32_t error, TWClass_BorlexTreeNode* node);
@@ -193,6 +237,14 @@ private:
     bool ExtractSublayerAt(TWClass_BorlexTreeNode* node, TWClass_BorlexTreeNode*& resume);
     // The other layer-kind code goes into the node's key when one may describe the other.
     bool CombineSart(TWClass_BorlexTreeNode* node, TWClass_BorlexTreeNode* other);
+    // A transition of two depths within the layer becomes the start of a layer position ("lg");
+    // the new code, none when the range stays.
+    TWClass_BorlexTreeNode* DepthRangeToSublayer(TWClass_BorlexTreeNode* transition);
+    // A single depth within the layer that describes no code becomes a layer position as well;
+    // counts tells whether the new code counts as just made. The range it may become goes to
+    // ranges.
+    TWClass_BorlexTreeNode* DepthToSublayer(TWClass_BorlexTreeNode* number, bool& counts,
+                                            std::vector<TWClass_BorlexTreeNode*>& ranges);
     // Deletes the node and then every structure node above it (not the root) left empty.
     static void DeleteWithEmptyParents(TWClass_BorlexTreeNode* node);
 
@@ -210,4 +262,5 @@ private:
     QStringList FErrList;
     QStringList FActList;
     TOriginalLayer FOriginal;
+    int FRepairPassLimit = MaxRepairPasses;
 };

@@ -389,3 +389,165 @@ TEST_F(SEP3TreeConverterPasses, ConversionTableRowsOfTheTree)
 }
 
 } // namespace SEP3TreeConverterPassesTest
+
+namespace SEP3TreeConverterPassesTest {
+
+TEST_F(SEP3TreeConverterPasses, TheCheckRepairsTheFirstErrorUntilTheTreeIsCorrect)
+{
+    struct Case
+    {
+        const char16_t* Dictionary;
+        const char16_t* Text;
+        const char16_t* Result;
+        int32_t Error;
+        QStringList Actions;
+        QStringList Errors;
+    };
+    // The repairs by the number of the error the check finds, with their protocol lines.
+    const Case cases[] = {
+        // A quantifier the code cannot take goes.
+        {u"S3PETRO", u"G,fS3", u"G,fS", 0,
+         {u"Petrografie => Der Schlüssel 'fS3' wurde durch Entfernen des Quantifikators zu 'fS' reduziert."_s},
+         {}},
+        // A secondary component beside a main one is its attribute.
+        {u"S3PETRO", u"G,s", u"G(s)", 0, {u"Petrografie => Das Attribut 's' wurde dem Begriff 'G' zugeordnet."_s}, {}},
+        {u"S3PETRO", u"G(s),u", u"G(s,u)", 0,
+         {u"Petrografie => Das Attribut 'u' wurde dem Begriff 'G' zugeordnet."_s}, {}},
+        // A code that only describes goes to the code before it.
+        {u"S3PETRO", u"G,fe", u"G(fe)", 0, {u"Petrografie => Das Attribut 'fe' wurde dem Begriff 'G' zugeordnet."_s}, {}},
+        // A quantity goes to the main component before it, which gathers those that follow.
+        {u"S3PETRO", u"G,sw,S,U", u"(G,S,U)(sw)", 0,
+         {u"Petrografie => Das Attribut 'sw' wurde dem Begriff 'G' zugeordnet."_s}, {}},
+        // A number of the main layer stays an error, except in the condition by cuttings.
+        {u"S3PETRO", u"G,2.5", u"", 4080, {}, {u"Petrografie => 2.5: "_s + LocalizedString(4080)}},
+        {u"S3BSBG", u"stf,1.0-2.0", u"stf", 0, {u"Bohrgut => Die Tiefenangabe '1.0-2.0' wurde entfernt"_s}, {}},
+        // "code:attribute" with a describing code before the colon.
+        {u"S3PETRO", u"G,ob:s", u"G(ob(s))", 0, {u"Petrografie => Das Attribut 'ob' wurde dem Begriff 'G' zugeordnet."_s}, {}},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.Text);
+        Converter().ActList().clear();
+        Converter().ErrList().clear();
+        EXPECT_EQ(Modified(QString::fromUtf16(c.Dictionary), text), QString::fromUtf16(c.Result)) << text.toStdString();
+        EXPECT_EQ(Statistic.HSErrCode, c.Error) << text.toStdString();
+        EXPECT_EQ(Converter().ActList(), c.Actions) << text.toStdString();
+        EXPECT_EQ(Converter().ErrList(), c.Errors) << text.toStdString();
+    }
+}
+
+TEST_F(SEP3TreeConverterPasses, TheRepairLoopStopsAtItsCap)
+{
+    EXPECT_EQ(Converter().RepairPassLimit(), 1000);
+    // Every pass attaches one more secondary component: a text that needs more repairs than the
+    // cap allows ends with the error it still has and a line that says why.
+    Converter().SetRepairPassLimit(20);
+    QString text = u"G"_s;
+    for (int i = 0; i < 30; ++i)
+        text += u",s"_s;
+    EXPECT_EQ(Modified(u"S3PETRO"_s, text), QString());
+    EXPECT_EQ(Statistic.HSErrCode, 4027);
+    EXPECT_EQ(Converter().ErrList(),
+              QStringList{u"Petrografie => "_s + LocalizedStringFmt(11640, {u"S3PETRO"_s, u"20"_s, u"s"_s})});
+    EXPECT_EQ(Converter().ActList().size(), 20);
+    // Within the cap the same text is repaired whole.
+    Converter().SetRepairPassLimit(40);
+    Converter().ActList().clear();
+    Converter().ErrList().clear();
+    QString expected = u"G("_s;
+    for (int i = 0; i < 30; ++i)
+        expected += i == 0 ? u"s"_s : u",s"_s;
+    EXPECT_EQ(Modified(u"S3PETRO"_s, text), expected + u')');
+    EXPECT_EQ(Statistic.HSErrCode, 0);
+    EXPECT_TRUE(Converter().ErrList().isEmpty());
+}
+
+// The sub-layers of a petrography, cut out by the first pass and converted on their own.
+TEST_F(SEP3TreeConverterPasses, SublayersAreConvertedWithTheirDepthRanges)
+{
+    struct Case
+    {
+        const char16_t* Text;
+        const char16_t* Sublayer;
+        QStringList Errata;
+    };
+    const Case cases[] = {
+        // A number in the sub-layer's enumeration is its range at one depth.
+        {u"G,lg,S,2.5", u"S", {u"DT:2.5"_s, u"DF:2.5"_s}},
+        // A range in front leaves the text for the depth lines.
+        {u"G,lg,1.0-2.0,S", u"S", {u"DF:1.0"_s, u"DT:2.0"_s}},
+        // Without a main component the layer's main rock describes the sub-layer.
+        {u"G,lg,s", u"G(s)", {}},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.Text);
+        Statistic.Reset();
+        Converter().ClearSubLayers();
+        Converter().CreateTreeSEP1SEP3Prepare(u"S3PETRO"_s, text, 0, 10);
+        EXPECT_EQ(Modified(u"S3PETRO"_s, Converter().Hauptschicht().Schicht()), u"G"_s);
+        ASSERT_EQ(Converter().SubLayerCount(), 1) << text.toStdString();
+        Converter().MakeSublayers(0, 10);
+        const TSubSchicht* sublayer = Converter().GetSubLayer(0);
+        EXPECT_EQ(sublayer->Schicht(), QString::fromUtf16(c.Sublayer)) << text.toStdString();
+        EXPECT_EQ(sublayer->Errata(), c.Errata) << text.toStdString();
+        EXPECT_EQ(sublayer->Fehler(), 0) << sublayer->FehlerText().toStdString();
+        EXPECT_EQ(Statistic.succSubLayerCnt, 1);
+        EXPECT_EQ(Statistic.ErrSubLayerCnt, 0);
+    }
+
+    // A sub-layer that stays faulty keeps its text, names its kind of error and counts as faulty.
+    Statistic.Reset();
+    Converter().ClearSubLayers();
+    Converter().CreateTreeSEP1SEP3Prepare(u"S3PETRO"_s, u"G,lg,S,qq"_s, 0, 10);
+    Converter().MakeSublayers(0, 10);
+    ASSERT_EQ(Converter().SubLayerCount(), 1);
+    const TSubSchicht* faulty = Converter().GetSubLayer(0);
+    EXPECT_EQ(faulty->Fehler(), 1857);
+    EXPECT_EQ(faulty->FehlerTyp(), u"P-Fehler (SART)"_s);
+    EXPECT_EQ(faulty->FehlerText(), u"Petrografie => qq: "_s + LocalizedString(1857));
+    EXPECT_EQ(Statistic.ErrSubLayerCnt, 1);
+    EXPECT_EQ(Statistic.succSubLayerCnt, 0);
+    EXPECT_EQ(Statistic.SubSchichtError, QStringList{faulty->FehlerText()});
+
+    // A range of the layer's own depths in the top-level enumeration opens a layer position with
+    // what follows it; a range outside the layer stays.
+    Statistic.Reset();
+    Converter().ClearSubLayers();
+    Converter().CreateTreeSEP1SEP3Prepare(u"S3PETRO"_s, u"G,1.0-2.0,S"_s, 1.0, 2.0);
+    EXPECT_EQ(Converter().Hauptschicht().Schicht(), u"G"_s);
+    ASSERT_EQ(Converter().SubLayerCount(), 1);
+    EXPECT_EQ(Converter().GetSubLayer(0)->SARTKey(), u"lg"_s);
+    EXPECT_EQ(Converter().GetSubLayer(0)->Schicht(), u"1.0-2.0,S"_s);
+    Converter().MakeSublayers(1.0, 2.0);
+    EXPECT_EQ(Converter().GetSubLayer(0)->Schicht(), u"S"_s);
+    EXPECT_EQ(Converter().GetSubLayer(0)->Errata(), (QStringList{u"DF:1.0"_s, u"DT:2.0"_s}));
+    Converter().ClearSubLayers();
+    Converter().CreateTreeSEP1SEP3Prepare(u"S3PETRO"_s, u"G,3.0-4.0,S"_s, 1.0, 2.0);
+    EXPECT_EQ(Converter().Hauptschicht().Schicht(), u"G,3.0-4.0,S"_s);
+    EXPECT_EQ(Converter().SubLayerCount(), 0);
+
+    // A depth of the layer on its own is a layer position from it to itself; a depth that
+    // describes its code stays, and so does one outside the layer.
+    Converter().ClearSubLayers();
+    Converter().CreateTreeSEP1SEP3Prepare(u"S3PETRO"_s, u"G,S,1.5"_s, 1.0, 2.0);
+    EXPECT_EQ(Converter().Hauptschicht().Schicht(), u"G,S"_s);
+    ASSERT_EQ(Converter().SubLayerCount(), 1);
+    EXPECT_EQ(Converter().GetSubLayer(0)->Schicht(), u"1.5-1.5"_s);
+    Converter().MakeSublayers(1.0, 2.0);
+    EXPECT_EQ(Converter().GetSubLayer(0)->Errata(), (QStringList{u"DF:1.5"_s, u"DT:1.5"_s}));
+    for (const QString& text : {u"G(1.5),S"_s, u"G,S,3.5"_s}) {
+        Converter().ClearSubLayers();
+        Converter().CreateTreeSEP1SEP3Prepare(u"S3PETRO"_s, text, 1.0, 2.0);
+        EXPECT_EQ(Converter().Hauptschicht().Schicht(), text);
+        EXPECT_EQ(Converter().SubLayerCount(), 0) << text.toStdString();
+    }
+
+    // Without sub-layers nothing happens.
+    Statistic.Reset();
+    Converter().ClearSubLayers();
+    Converter().ErrList() = QStringList{u"kept"_s};
+    Converter().MakeSublayers(0, 10);
+    EXPECT_EQ(Converter().ErrList(), QStringList{u"kept"_s});
+    EXPECT_EQ(Statistic.succSubLayerCnt + Statistic.ErrSubLayerCnt, 0);
+}
+
+} // namespace SEP3TreeConverterPassesTest

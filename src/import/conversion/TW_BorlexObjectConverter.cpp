@@ -1,0 +1,571 @@
+#include "import/conversion/TW_BorlexObjectConverter.h"
+
+#include "dictionaries/translation/TW_DictCodeTransformDictionaries.h"
+#include "dictionaries/translation/TW_DictCodeTransformDictionary.h"
+#include "dictionaries/translation/TW_DictCodeTransformItems.h"
+#include "dictionaries/translation/TW_DictCodeTransformer.h"
+#include "dictionaries/translation/TW_DictCodeTransformers.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "import/conversion/TLayerStatistic.h"
+#include "import/conversion/TW_ObjectConversion.h"
+#include "import/conversion/TW_ObjectConvertOptions.h"
+#include "import/conversion/TW_SvzCodeTransformDictionary.h"
+#include "import/conversion/TW_SvzCodeTransformer.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
+#include "foundation/model/TW_StringList.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const TWClass_Dictionary* RegisteredDictionary(const QString& descriptor)
+{
+    return dynamic_cast<const TWClass_Dictionary*>(
+        IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(descriptor));
+}
+
+QString ValueOf(const TWClass_Record& record, const QString& field)
+{
+    const qsizetype index = record.FindFieldIndex(field);
+    return index >= 0 ? record.GetValue(index) : QString();
+}
+
+void SetIfField(TWClass_Record& record, const QString& field, const QString& value)
+{
+    const qsizetype index = record.FindFieldIndex(field);
+    if (index >= 0)
+        record.SetValue(index, value);
+}
+
+// A line break between the notes of a memo field, else ", ".
+QString NoteSeparator(const TWClass_Record& record)
+{
+    const TWClass_FieldDef* field = record.FindFieldDef(u"NOTIZSTM"_s);
+    return field && field->FieldTypeType() == brlxft_Memo ? u"\n"_s : u", "_s;
+}
+
+void AppendNote(TWClass_Record& record, const QString& field, const QString& text, const QString& separator)
+{
+    if (text.isEmpty() || record.FindFieldIndex(field) < 0)
+        return;
+    const QString current = ValueOf(record, field);
+    SetIfField(record, field, current.isEmpty() ? text : current + separator + text);
+}
+
+const TWClass_Record* FirstRecord(const TWClass_Table* table)
+{
+    return table && table->RecordCount() > 0 ? table->GetRecord(0) : nullptr;
+}
+
+} // namespace
+
+BORLEX_CLASS_IMPL(TWClass_BorlexObjectConverter, TWClass_BorlexObject)
+
+void TWClass_BorlexObjectConverter::InitRuntimeFields()
+{
+    TWClass_BorlexObject::InitRuntimeFields();
+    FDictTransformer.reset();
+}
+
+void TWClass_BorlexObjectConverter::DoneRuntimeFields()
+{
+    FDictTransformer.reset();
+    TWClass_BorlexObject::DoneRuntimeFields();
+}
+
+void TWClass_BorlexObjectConverter::CONVERT_InitTransformer(const TWClass_DictCodeTransformer* transformer)
+{
+    FDictTransformer.reset();
+    if (!transformer)
+        return;
+    FDictTransformer = TW_Borlex::CreateRoot<TWClass_DictCodeTransformer>();
+    FDictTransformer->AssignClass(transformer);
+}
+
+void TWClass_BorlexObjectConverter::ApplyFieldMaps(const TWClass_Table* source, TWClass_Table* destination,
+                                                   bool qualifiedOnly)
+{
+    if (!FDictTransformer || !source || !destination)
+        return;
+    const QString sourceDescriptor = source->Descriptor();
+    const QString destinationDescriptor = destination->Descriptor();
+    const TWClass_DictCodeTransformDictionaries* maps = FDictTransformer->DictCodeTransformDictionaries();
+    for (int32_t index = 0; index < source->RecordCount(); ++index) {
+        const TWClass_Record* from = source->GetRecord(index);
+        TWClass_Record* to = index < destination->RecordCount() ? destination->GetRecord(index) : nullptr;
+        if (!from || !to)
+            break;
+        if (destinationDescriptor == u"S3SNDREG"_s) {
+            to->SetValueInt(2, 1);
+            to->SetValue(3, u"Messung"_s);
+        }
+        for (qsizetype m = 0; m < maps->Count(); ++m) {
+            const TWClass_DictCodeTransformDictionary* map = maps->Pair(m);
+            if (map->InputTableName() != destinationDescriptor && FDictTransformer->DstTabName() != destinationDescriptor)
+                continue;
+            const qsizetype target = to->FindFieldIndex(map->OutputFieldName());
+            if (target < 0)
+                continue;
+            QString sourceField = map->InputFieldName();
+            const qsizetype dot = sourceField.indexOf(u'.');
+            if (dot >= 0) {
+                if (sourceField.left(dot).compare(sourceDescriptor, Qt::CaseInsensitive) != 0)
+                    continue;
+                sourceField = sourceField.mid(dot + 1);
+            } else if (qualifiedOnly) {
+                continue;
+            }
+            const qsizetype field = from->FindFieldIndex(sourceField);
+            if (field < 0) {
+                if (!map->DefaultValue().isEmpty())
+                    to->SetValue(target, map->DefaultValue());
+                continue;
+            }
+            QString value = from->GetValue(field);
+            QString current = to->GetValue(target);
+            if (map->NeedDestEmpty() && !current.isEmpty())
+                continue;
+            if (value.isEmpty())
+                value = map->DefaultValue();
+            const auto write = [&](const QString& text) {
+                if (map->AppendContent() && !current.isEmpty())
+                    to->SetValue(target, current + u", "_s + text);
+                else
+                    to->SetValue(target, text);
+            };
+            if (map->DictCodeTransformItems()->Count() == 0) {
+                write(value);
+            } else {
+                bool useTags = false;
+                QString alternative;
+                QString result;
+                FDictTransformer->TranformCode(map->InputFieldName(), value, useTags, alternative, result);
+                if (!result.isEmpty()) {
+                    if (alternative.isEmpty()) {
+                        write(result);
+                    } else {
+                        // The code goes to another field; the map's own field gets its default.
+                        if (to->GetValue(target).isEmpty() && !map->DefaultValue().isEmpty())
+                            to->SetValue(target, map->DefaultValue());
+                        const qsizetype other = to->FindFieldIndex(alternative);
+                        if (other >= 0) {
+                            const QString text = useTags ? map->InputFieldName() + u": "_s + result : result;
+                            const QString there = to->GetValue(other);
+                            to->SetValue(other, there.isEmpty() ? text : there + u", "_s + text);
+                        }
+                    }
+                }
+            }
+            // A linked field is set when the map's field holds a value.
+            if (!to->GetValue(target).isEmpty() && !map->LinkedAction().isEmpty()) {
+                const QString action = map->LinkedAction();
+                const qsizetype equals = action.indexOf(u'=');
+                if (equals >= 0) {
+                    const qsizetype linked = to->FindFieldIndex(action.left(equals));
+                    if (linked >= 0)
+                        to->SetValue(linked, action.mid(equals + 1));
+                }
+            }
+        }
+    }
+}
+
+QString TWClass_BorlexObjectConverter::MasterDataDescriptor(const TWClass_BorlexObject& object) const
+{
+    const TWClass_ObjectTypeDefinitions* definitions = object.ReadObjectTypeDefinitions();
+    return definitions ? definitions->TableStructureDescByType(1, false, -1, object.ObjectDescriptor()) : QString();
+}
+
+void TWClass_BorlexObjectConverter::ConvertGeneralData(const TWClass_BorlexObject& source)
+{
+    const QString from = MasterDataDescriptor(source);
+    const QString to = MasterDataDescriptor(*this);
+    if (from.isEmpty() || to.isEmpty())
+        return;
+    TABLES_TableNeeded(to);
+    TABLES_AssignDataByFieldName(source, from, to, nullptr);
+    ApplyFieldMaps(source.TABLES_FindTable(from), TABLES_FindTable(to), false);
+}
+
+void TWClass_BorlexObjectConverter::CopyTablesByName(const TWClass_BorlexObject& source, QStringList& copied)
+{
+    const TWClass_ObjectTypeDefinitions* definitions = ReadObjectTypeDefinitions();
+    const TWClass_ObjectType* type = definitions ? definitions->FindObjectType(ObjectDescriptor()) : nullptr;
+    if (!type)
+        return;
+    const TWClass_StringList* names = type->TableNames();
+    for (qsizetype i = 0; i < names->Count(); ++i) {
+        const QString descriptor = names->GetString(i);
+        if (!definitions->TableStructureByDescriptor(descriptor, ObjectDescriptor()))
+            continue;
+        const int32_t tableType = definitions->TableStructureTypeByDescriptorExt(descriptor, ObjectDescriptor());
+        if (tableType == 1 || tableType == 2 || tableType == 19 || !source.TABLES_FindTable(descriptor))
+            continue;
+        TABLES_TableNeeded(descriptor);
+        TABLES_AssignDataByFieldName(source, descriptor, descriptor, nullptr);
+        copied.append(descriptor);
+    }
+}
+
+void TWClass_BorlexObjectConverter::ConvertTablesByType(const TWClass_BorlexObject& source,
+                                                        const TWClass_DictCodeTransformers* transformers,
+                                                        const QStringList& copied)
+{
+    const TWClass_ObjectTypeDefinitions* sourceDefinitions = source.ReadObjectTypeDefinitions();
+    const TWClass_ObjectTypeDefinitions* definitions = ReadObjectTypeDefinitions();
+    if (!sourceDefinitions || !definitions)
+        return;
+    struct TStep
+    {
+        uint16_t SourceType;
+        uint16_t DestinationType;
+    };
+    static constexpr TStep steps[] = {{4, 4}, {5, 5}, {6, 6}, {8, 8}, {7, 7}, {10, 10}, {11, 11}, {9, 9}, {2, 2}, {19, 2}};
+    for (const TStep& step : steps) {
+        const QString from = sourceDefinitions->TableStructureDescByType(step.SourceType, false, -1, source.ObjectDescriptor());
+        QString to = definitions->TableStructureDescByType(step.DestinationType, false, -1, ObjectDescriptor());
+        if (step.SourceType == 19) {
+            to = definitions->TableStructureTypeByDescriptorExt(u"KLESCHS3"_s, ObjectDescriptor()) != 0 ? u"KLESCHS3"_s
+                                                                                                          : QString();
+        }
+        if (from.isEmpty() || to.isEmpty() || copied.contains(to))
+            continue;
+        const TWClass_Table* sourceTable = source.TABLES_FindTable(from);
+        if (!sourceTable || sourceTable->RecordCount() == 0)
+            continue;
+        TABLES_TableNeeded(to);
+        TABLES_AssignDataByFieldName(source, from, to, nullptr);
+        if (const TWClass_DictCodeTransformer* transformer = transformers ? transformers->GetDictTransformer(to) : nullptr) {
+            CONVERT_InitTransformer(transformer);
+            ApplyFieldMaps(sourceTable, TABLES_FindTable(to), false);
+        }
+    }
+}
+
+void TWClass_BorlexObjectConverter::CONVERT_ObjectConvert(const TWClass_BorlexObject& source,
+                                                          const TWClass_ObjectConversion& conversion)
+{
+    CONVERT_InitTransformer(conversion.GenCodeTransformer());
+    ConvertGeneralData(source);
+    QStringList copied;
+    CopyTablesByName(source, copied);
+    ConvertTablesByType(source, conversion.DictTransformers(), copied);
+}
+
+TSep1Family TWClass_BorlexObjectConverter::Sep1FamilyOf(const QString& objectType)
+{
+    const QString code = objectType.toUpper();
+    if (code == u"TRMKRZV1"_s || code == u"TRMSTDV1"_s || code == u"TRMBENV1"_s || code == u"BWSTDLOC"_s ||
+        code == u"TRMD4022"_s)
+        return TSep1Family::TRM;
+    if (code == u"TRMSENBL"_s)
+        return TSep1Family::PLE;
+    if (code == u"TRMMVPST"_s)
+        return TSep1Family::MVP;
+    if (code == u"SHSTDAGD"_s)
+        return TSep1Family::SH;
+    if (code == u"KLENHA"_s)
+        return TSep1Family::KLE;
+    if (code == u"KRUVSTV2"_s)
+        return TSep1Family::KRU2;
+    if (code == u"ABDBSEP3"_s)
+        return TSep1Family::SEP3;
+    return TSep1Family::None;
+}
+
+QStringList TWClass_BorlexObjectConverter::InterpretationCodes(const TWClass_SvzCodeTransformer& svzTransformer)
+{
+    QStringList codes;
+    if (const TWClass_SvzCodeTransformDictionary* rules = svzTransformer.GetDictionary(u"KLAR"_s, u"CODE"_s, u"S3STRAT"_s))
+        rules->GetListForDestinationClass(u"I:"_s, codes);
+    return codes;
+}
+
+QString TWClass_BorlexObjectConverter::DrillingStartDate(const QString& digits, int32_t lastYear)
+{
+    bool isNumber = false;
+    digits.toLongLong(&isNumber);
+    if (digits.isEmpty() || digits == u"00000000"_s || !isNumber)
+        return {};
+    const int32_t year = digits.left(4).toInt();
+    if (digits.size() < 4 || year < 1800 || year > lastYear)
+        return {};
+    QString month = digits.mid(4, 2);
+    QString day = digits.mid(6, 2);
+    if (month == u"00"_s || (month.isEmpty() && day.isEmpty())) {
+        month = u"06"_s;
+        day = u"30"_s;
+    } else if (day == u"00"_s || day.isEmpty()) {
+        day = u"15"_s;
+    }
+    if (day.toInt() > 30)
+        day = u"15"_s;
+    if (month.toInt() > 12) {
+        month = u"06"_s;
+        day = u"30"_s;
+    }
+    return day.rightJustified(2, u'0') + u'.' + month.rightJustified(2, u'0') + u'.' + digits.left(4);
+}
+
+bool TWClass_BorlexObjectConverter::ReportsProtocol(TSep1Family family, qsizetype lineCount)
+{
+    if (family == TSep1Family::SH || family == TSep1Family::KRU2)
+        return lineCount > 2;
+    return lineCount > 0;
+}
+
+void TWClass_BorlexObjectConverter::AppendProtocolBlock(QStringList& errorList, const QStringList& lines) const
+{
+    const QString heading = FSep3ShortName.isEmpty() ? QString(FSep3LocName + u": "_s)
+                                                     : QString(FSep3LocName + u'/' + FSep3ShortName + u": "_s);
+    errorList.append(QString());
+    errorList.append(heading);
+    errorList.append(QString(heading.size(), u'='));
+    errorList.append(QString());
+    errorList.append(lines);
+}
+
+bool TWClass_BorlexObjectConverter::HasMapsInto(const QString& destination) const
+{
+    return FDictTransformer && FDictTransformer->DictCodeTransformDictionaries()->HasDestination(destination);
+}
+
+void TWClass_BorlexObjectConverter::CopyAndMap(const TWClass_BorlexObject& source, const QString& from,
+                                               const QString& to)
+{
+    const TWClass_Table* sourceTable = source.TABLES_FindTable(from);
+    if (!sourceTable || !TABLES_TableNeeded(to))
+        return;
+    TABLES_AssignDataByFieldName(source, from, to, nullptr);
+    ApplyFieldMaps(sourceTable, TABLES_FindTable(to), false);
+}
+
+void TWClass_BorlexObjectConverter::TakeNames(const TWClass_Record& from, TWClass_Record& to, bool writeNames)
+{
+    FSep3LocName = ValueOf(from, u"LONGNAME"_s);
+    FSep3ShortName = ValueOf(from, u"SHORTNAME"_s);
+    if (!writeNames)
+        return;
+    SetIfField(to, u"LONGNAME"_s, FSep3LocName);
+    SetIfField(to, u"ANAME"_s, FSep3LocName);
+    SetIfField(to, u"SHORTNAME"_s, FSep3ShortName);
+    SetIfField(to, u"AKBEZ"_s, FSep3ShortName);
+}
+
+void TWClass_BorlexObjectConverter::ConvertStandardMasterData(const TWClass_BorlexObject& source, TSep1Family family)
+{
+    const QString from = MasterDataDescriptor(source);
+    const TWClass_Table* sourceTable = from.isEmpty() ? nullptr : source.TABLES_FindTable(from);
+    if (!sourceTable)
+        return;
+    CopyAndMap(source, from, u"S3STAMM"_s);
+    if (const TWClass_Record* head = FirstRecord(sourceTable)) {
+        if (ValueOf(*head, u"HOEHENSYS"_s).isEmpty() && ValueOf(*head, u"KOORDSYS"_s) == u"GK3"_s)
+            GENDATA_SetFieldContent(u"HSYS"_s, u"NN"_s, true);
+        FSep3LocName = ValueOf(*head, u"LONGNAME"_s);
+        FSep3ShortName = ValueOf(*head, u"SHORTNAME"_s);
+        if (family == TSep1Family::KRU2) {
+            // The start of drilling up to the current year; later ones cannot have been drilled.
+            const QString date = DrillingStartDate(ValueOf(*head, u"BOHRZ_VON"_s), QDate::currentDate().year());
+            if (!date.isEmpty())
+                GENDATA_SetFieldContent(u"BZEITA"_s, date, true);
+        }
+    }
+    for (const QString& table : {u"S3ARCHIV"_s, u"S3GRUNDW"_s}) {
+        if (HasMapsInto(table))
+            CopyAndMap(source, from, table);
+    }
+    if (source.ObjectDescriptor() != u"TRMD4022"_s)
+        return;
+    const TWClass_Table* notes = source.TABLES_FindTable(u"D4022_01"_s);
+    TWClass_Table* master = TABLES_FindTable(u"S3STAMM"_s);
+    if (!notes || !master)
+        return;
+    const int32_t count = std::min(notes->RecordCount(), master->RecordCount());
+    for (int32_t index = 0; index < count; ++index) {
+        const TWClass_Record& note = *notes->GetRecord(index);
+        TWClass_Record& record = *master->GetRecord(index);
+        const QString separator = NoteSeparator(record);
+        const std::pair<QString, QString> labels[] = {{u"D_FACHAUFS"_s, u"Fachaufsicht: "_s},
+                                                      {u"D_TAGESBER"_s, u"Tagesbericht: "_s},
+                                                      {u"D_PRJNUM"_s, u"Projektnummer: "_s}};
+        for (const auto& [field, label] : labels) {
+            const QString value = ValueOf(note, field);
+            if (!value.isEmpty())
+                AppendNote(record, u"NOTIZSTM"_s, label + value, separator);
+        }
+    }
+}
+
+void TWClass_BorlexObjectConverter::ConvertSHMasterData(const TWClass_BorlexObject& source)
+{
+    const TWClass_Table* sourceTable = source.TABLES_FindTable(u"SHSTMLOC"_s);
+    if (!sourceTable || !TABLES_TableNeeded(u"S3STAMM"_s))
+        return;
+    TABLES_AssignDataByFieldName(source, u"SHSTMLOC"_s, u"S3STAMM"_s, nullptr);
+    TWClass_Table* master = TABLES_FindTable(u"S3STAMM"_s);
+    const TWClass_Dictionary* special = RegisteredDictionary(u"SHSPEZ"_s);
+    const TWClass_Dictionary* projects = RegisteredDictionary(u"SHUP"_s);
+    const int32_t count = std::min(sourceTable->RecordCount(), master->RecordCount());
+    for (int32_t index = 0; index < count; ++index) {
+        const TWClass_Record& from = *sourceTable->GetRecord(index);
+        TWClass_Record& to = *master->GetRecord(index);
+        const QString separator = NoteSeparator(to);
+        const QString kind = ValueOf(from, u"AUFART_KRZ"_s);
+        if (kind.contains(u','))
+            SetIfField(to, u"AUFART_KRZ"_s, kind.left(kind.indexOf(u',')));
+        if (to.FindFieldIndex(u"LOGMESS"_s) >= 0)
+            to.SetValueInt(to.FindFieldIndex(u"LOGMESS"_s), ValueOf(from, u"GS_VON"_s).isEmpty() ? 0 : 1);
+        const QString remark = ValueOf(from, u"BEMERK"_s);
+        if (!remark.isEmpty())
+            SetIfField(to, u"NOTIZSTM"_s, remark);
+        const QString specialCodes = ValueOf(from, u"SPEZ_KRZ"_s);
+        if (!specialCodes.isEmpty() && special) {
+            const QString text = special->TRANSLATE_Content(specialCodes, TWB_WhatText::Klartext, TSVO_TransOpts());
+            AppendNote(to, u"NOTIZSTM"_s, u"SPEZIALUNTERSUCHUNG: "_s + text, separator);
+        }
+        const std::pair<QString, QString> notes[] = {
+            {u"ZWECK"_s, u"ZWECK: "_s}, {u"GUTACHTNR"_s, u"GUTACHTEN-NR.: "_s}, {u"LANGNAME"_s, u"LANGNAME: "_s}};
+        for (const auto& [field, label] : notes) {
+            const QString value = ValueOf(from, field);
+            if (!value.isEmpty())
+                AppendNote(to, u"NOTIZSTM"_s, label + value, separator);
+        }
+        if (projects) {
+            const QString project = projects->SEARCH_DefaultLong(ValueOf(from, u"UP_KRZ"_s), false);
+            AppendNote(to, u"PROJEKT"_s, project, u", "_s);
+        }
+        SetIfField(to, u"AUFGEB"_s, ValueOf(from, u"AUFTRAG"_s));
+        SetIfField(to, u"BOHRPUNKTK"_s, ValueOf(from, u"BPKTKARTE"_s));
+        const QString trust = ValueOf(from, u"VERTRAU"_s);
+        QString confidence = trust;
+        if (trust.isEmpty() || trust == u"1"_s)
+            confidence = u"V"_s;
+        else if (trust == u"2"_s)
+            confidence = u"N"_s;
+        else if (trust == u"3"_s)
+            confidence = u"F"_s;
+        SetIfField(to, u"VERTR"_s, confidence);
+        TakeNames(from, to, true);
+        if (FSep3LocName.endsWith(u'W')) {
+            SetIfField(to, u"BART"_s, u"BA"_s);
+        } else if (FSep3LocName.endsWith(u'B')) {
+            SetIfField(to, u"BART"_s, u"BA"_s);
+            SetIfField(to, u"BZW"_s, u"IG"_s);
+        }
+        SetIfField(to, u"ARNUM"_s, ValueOf(from, u"LFD_ARNUM"_s));
+        const QString x = ValueOf(from, u"XCOORD"_s);
+        if (!x.isEmpty())
+            SetIfField(to, u"KSYS"_s, x.startsWith(u'4') ? u"GK4"_s : u"GK3"_s);
+        SetIfField(to, u"HSYS"_s, u"NN"_s);
+    }
+    ApplyFieldMaps(sourceTable, master, false);
+}
+
+void TWClass_BorlexObjectConverter::ConvertSHRestWater(const TWClass_BorlexObject& source)
+{
+    const TWClass_Record* head = FirstRecord(source.TABLES_FindTable(u"SHSTMLOC"_s));
+    const QString level = head ? ValueOf(*head, u"RUHEWASSER"_s) : QString();
+    if (level.isEmpty())
+        return;
+    if (TWClass_Table* groundwater = TABLES_TableNeeded(u"S3GRUNDW"_s))
+        SetIfField(*groundwater->AppendRecord(), u"GWR"_s, level);
+}
+
+void TWClass_BorlexObjectConverter::ConvertMVPMasterData(const TWClass_BorlexObject& source)
+{
+    const TWClass_Table* sourceTable = source.TABLES_FindTable(u"TRMMVPST"_s);
+    if (!sourceTable || !TABLES_TableNeeded(u"S3STAMM"_s))
+        return;
+    TABLES_AssignDataByFieldName(source, u"TRMMVPST"_s, u"S3STAMM"_s, nullptr);
+    TWClass_Table* master = TABLES_FindTable(u"S3STAMM"_s);
+    const int32_t count = std::min(sourceTable->RecordCount(), master->RecordCount());
+    for (int32_t index = 0; index < count; ++index)
+        TakeNames(*sourceTable->GetRecord(index), *master->GetRecord(index), true);
+    ApplyFieldMaps(sourceTable, master, false);
+    const TWClass_Record* head = FirstRecord(sourceTable);
+    if (!head || !FDictTransformer)
+        return;
+    for (const QString& table : {u"S3ARCHIV"_s, u"S3GRUNDW"_s, u"S3SNDREG"_s, u"S3SCHTIT"_s, u"S3ASBSTM"_s}) {
+        if (!HasMapsInto(table))
+            continue;
+        QStringList fields;
+        FDictTransformer->DictCodeTransformDictionaries()->DestinationSrcFieldList(table, fields);
+        if (head->HasValueForFieldList(fields))
+            CopyAndMap(source, u"TRMMVPST"_s, table);
+    }
+}
+
+void TWClass_BorlexObjectConverter::ApplySourceTableMaps(const TWClass_BorlexObject& source)
+{
+    if (!FDictTransformer)
+        return;
+    QStringList pairs;
+    FDictTransformer->DictCodeTransformDictionaries()->GetSourceTabList(pairs);
+    for (const QString& pair : pairs) {
+        const qsizetype bar = pair.indexOf(u'|');
+        const TWClass_Table* from = source.TABLES_FindTable(pair.left(bar));
+        TWClass_Table* to = from ? TABLES_TableNeeded(pair.mid(bar + 1)) : nullptr;
+        if (to)
+            ApplyFieldMaps(from, to, true);
+    }
+}
+
+void TWClass_BorlexObjectConverter::CONVERT_SEPToSEP3(const TWClass_BorlexObject& source, QStringList& errorList,
+                                                      TLayerStatistic& statistic,
+                                                      const TWClass_ObjectConvertOptions& options,
+                                                      const TWClass_SvzCodeTransformer& svzTransformer)
+{
+    // The layer descriptions, the groundwater derived from them, samples, well construction and
+    // soundings are not converted yet; the protocol, the statistic, the options and the layer
+    // rules are theirs.
+    (void)errorList;
+    (void)statistic;
+    (void)options;
+    (void)svzTransformer;
+    const bool hasTitleTable = TABLES_TableNeeded(u"S3SCHTIT"_s) != nullptr;
+    const TSep1Family family = Sep1FamilyOf(source.ObjectDescriptor());
+    // A KLE source without a title table to write to gets only its groundwater.
+    const bool kleWithoutTitles = family == TSep1Family::KLE && !hasTitleTable;
+    if (family == TSep1Family::SEP3 || kleWithoutTitles)
+        return;
+
+    switch (family) {
+    case TSep1Family::TRM:
+    case TSep1Family::PLE:
+    case TSep1Family::KLE:
+    case TSep1Family::KRU2:
+        ConvertStandardMasterData(source, family);
+        break;
+    case TSep1Family::SH:
+        ConvertSHMasterData(source);
+        ConvertSHRestWater(source);
+        break;
+    case TSep1Family::MVP:
+        ConvertMVPMasterData(source);
+        break;
+    case TSep1Family::None:
+    case TSep1Family::SEP3:
+        break;
+    }
+
+    // This family keeps its groundwater levels in a table of their own.
+    if (family == TSep1Family::KLE) {
+        const TWClass_Table* levels = source.TABLES_FindTable(u"KLEGRWS3"_s);
+        if (levels && levels->RecordCount() > 0 && TABLES_TableNeeded(u"S3GRUNDW"_s))
+            TABLES_AssignDataByFieldName(source, u"KLEGRWS3"_s, u"S3GRUNDW"_s, nullptr);
+    }
+
+    ApplySourceTableMaps(source);
+    TABLES_SetUpdateFlagsBeforeImport();
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "objects/TW_BorlexObject.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TLayerStatistic;
+class TWClass_DictCodeTransformer;
+class TWClass_DictCodeTransformers;
+class TWClass_ObjectConversion;
+class TWClass_ObjectConvertOptions;
+class TWClass_Record;
+class TWClass_SvzCodeTransformer;
+class TWClass_Table;
+
+// The families of older borehole types, told apart by the object-type code; each names its
+// master-data and layer tables in its own way.
+enum class TSep1Family : uint8_t
+{
+    None,
+    TRM,
+    PLE,
+    MVP,
+    SH,
+    KLE,
+    KRU2,
+    SEP3,
+};
+
+// A new location object of the destination type that takes the data of an object of another
+// type. The caller initialises it as a new object in the destination project, hands it the field
+// maps and calls one conversion with the loaded source; saving it is the caller's, the converter
+// writes to no database. Missing tables, structures, fields and maps make a step do nothing.
+class TWClass_BorlexObjectConverter : public TWClass_BorlexObject
+{
+    BORLEX_CLASS(TWClass_BorlexObjectConverter)
+
+    void InitRuntimeFields() override;
+    void DoneRuntimeFields() override;
+
+    // The field maps in force become a copy of the transformer (none for none), so that changes of
+    // the configuration leave a running conversion alone.
+    void CONVERT_InitTransformer(const TWClass_DictCodeTransformer* transformer);
+    TWClass_DictCodeTransformer* DictTransformer() const { return FDictTransformer.get(); }
+
+    // The field maps of the current transformer from the source table into the destination
+    // table, record by record at the same positions; qualifiedOnly takes only the maps whose
+    // source field names its table ("TABLE.FIELD").
+    void ApplyFieldMaps(const TWClass_Table* source, TWClass_Table* destination, bool qualifiedOnly);
+
+    // The conversion configured for other object types: master data, the tables of the same
+    // descriptor, then the tables by their table type.
+    void CONVERT_ObjectConvert(const TWClass_BorlexObject& source, const TWClass_ObjectConversion& conversion);
+    void ConvertGeneralData(const TWClass_BorlexObject& source);
+    // Copies by field names every table of this type (other than master data and layers) that the
+    // source holds with the same descriptor; their descriptors go to copied.
+    void CopyTablesByName(const TWClass_BorlexObject& source, QStringList& copied);
+    void ConvertTablesByType(const TWClass_BorlexObject& source, const TWClass_DictCodeTransformers* transformers,
+                             const QStringList& copied);
+
+    // The conversion of an older borehole into the current layer-description standard; the
+    // converter is a new object of the destination type (as a rule "ABDBSEP3"). Error lines go
+    // to errorList in blocks per object; the statistic collects over the caller's whole run.
+    void CONVERT_SEPToSEP3(const TWClass_BorlexObject& source, QStringList& errorList, TLayerStatistic& statistic,
+                           const TWClass_ObjectConvertOptions& options, const TWClass_SvzCodeTransformer& svzTransformer);
+
+    // The family of an object-type code, compared ignoring case.
+    static TSep1Family Sep1FamilyOf(const QString& objectType);
+    // The codes whose stratigraphy rule turns them into an interpretation ("I:").
+    static QStringList InterpretationCodes(const TWClass_SvzCodeTransformer& svzTransformer);
+    // The drilling start date "DD.MM.YYYY" of a YYYYMMDD digit text; empty where nothing is to be
+    // written (no digits, zeros, a year before 1800 or after lastYear). A missing month becomes
+    // 30 June, a missing day the 15th.
+    static QString DrillingStartDate(const QString& digits, int32_t lastYear);
+    // The block of one object's error lines: its name heading underlined with "=".
+    void AppendProtocolBlock(QStringList& errorList, const QStringList& lines) const;
+    // Whether the family reports the collected lines (SH and KRU2 only more than two).
+    static bool ReportsProtocol(TSep1Family family, qsizetype lineCount);
+
+    // The steps of the conversion, each doing nothing where its tables are missing.
+    void ConvertStandardMasterData(const TWClass_BorlexObject& source, TSep1Family family);
+    void ConvertSHMasterData(const TWClass_BorlexObject& source);
+    void ConvertSHRestWater(const TWClass_BorlexObject& source);
+    void ConvertMVPMasterData(const TWClass_BorlexObject& source);
+    // Every source table named by a qualified field map goes through its maps into the map's table.
+    void ApplySourceTableMaps(const TWClass_BorlexObject& source);
+
+    const QString& Sep3ShortName() const { return FSep3ShortName; }
+    const QString& Sep3LocName() const { return FSep3LocName; }
+
+private:
+    // The source table copied by field names into the table and mapped into it.
+    void CopyAndMap(const TWClass_BorlexObject& source, const QString& from, const QString& to);
+    bool HasMapsInto(const QString& destination) const;
+    void TakeNames(const TWClass_Record& from, TWClass_Record& to, bool writeNames);
+    QString MasterDataDescriptor(const TWClass_BorlexObject& object) const;
+
+    QString FSep3ShortName;
+    QString FSep3LocName;
+    std::unique_ptr<TWClass_DictCodeTransformer> FDictTransformer;
+};
