@@ -5,6 +5,7 @@
 #include "geotechnics/ui/TFunc_EditGrainConfiguration.h"
 #include "geotechnics/ui/TGrainConfigurationImport.h"
 #include "geotechnics/ui/TWFRM_GrainConfAreometer.h"
+#include "geotechnics/ui/TWFRM_GrainAddon.h"
 #include "geotechnics/ui/TWFRM_GrainMain.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
 #include "gui/TBorlexFrameClasses.h"
@@ -38,4 +39,5 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GrainConfAreometerDefaultTimesSets, TWFRM_Collection>();
     registry.RegisterClass<TWClass_GrainConfAreometer, TWFRM_GrainConfAreometer>();
     registry.RegisterClass<TWClass_GrainMain, TWFRM_GrainMain>();
+    registry.RegisterClass<TWClass_GrainAddon, TWFRM_GrainAddon>();
 }

@@ -4,6 +4,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
+#include "geotechnics/ui/GrainFrameControls.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
@@ -19,12 +20,6 @@ using namespace Qt::StringLiterals;
 namespace TWFRMGrainMainDetail {
 
 using M = TWClass_GrainMain;
-
-void SetTextKeepingCursor(QLineEdit* edit, const QString& text)
-{
-    if (edit->text() != text)
-        edit->setText(text);
-}
 
 } // namespace TWFRMGrainMainDetail
 
@@ -132,11 +127,11 @@ void TWFRM_GrainMain::SetupEdits()
         return;
     const TGrainMainView view = Editor().Fill();
     FCbxPreSieve->setChecked(view.PreSieve);
-    SetTextKeepingCursor(FTbxNumber, view.Texts.Number);
-    SetTextKeepingCursor(FTbxPerson, view.Texts.Person);
-    SetTextKeepingCursor(FTbxExtractionType, view.Texts.ExtractionType);
-    SetTextKeepingCursor(FTbxRates, view.Texts.Rates);
-    SetTextKeepingCursor(FTbxSoilType, view.Texts.SoilType);
+    ShowGrainText(FTbxNumber, view.Texts.Number);
+    ShowGrainText(FTbxPerson, view.Texts.Person);
+    ShowGrainText(FTbxExtractionType, view.Texts.ExtractionType);
+    ShowGrainText(FTbxRates, view.Texts.Rates);
+    ShowGrainText(FTbxSoilType, view.Texts.SoilType);
     if (FMemComment->toPlainText() != view.Texts.Comment)
         FMemComment->setPlainText(view.Texts.Comment);
     FDtpCompleted->SetValue(view.Completed);

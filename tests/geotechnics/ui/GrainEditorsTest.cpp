@@ -2,6 +2,8 @@
 // its questions, the derived values, the chart setup, the sieve and Koehn pages and the
 // hydrometer page. The expected numbers are worked out by hand from the entered masses (python3
 // gives the same: 23 / 1.1, 1.7 * 40 / 2.7, 2.65 * 25 / 1.65).
+#include "../GrainAnalysisG1.h"
+
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/TW_PolyCurve.h"
 #include "foundation/text/TW_FormatSettings.h"
@@ -102,21 +104,6 @@ std::unique_ptr<TWClass_GrainConfiguration> Catalogue()
     return catalogue;
 }
 
-// G1: the coarse set with its residues, 1000 g sieved.
-std::unique_ptr<TWClass_GrainMain> AnalysisG1()
-{
-    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
-    main->SetAnalysisType(an_Filter);
-    TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();
-    sieves->SetValue(TWClass_GrainFilterAnalysis::PropNetWeight, 1000);
-    sieves->SetValue(TWClass_GrainFilterAnalysis::PropProbeWeight, 1000);
-    const double diameters[] = {63, 31.5, 16, 8, 4, 2, 1, 0.5, 0.25, 0.125, 0.063, 0};
-    const double residues[] = {0, 0, 50, 80, 100, 120, 150, 200, 150, 80, 40, 30};
-    for (int i = 0; i < 12; ++i)
-        sieves->Filters()->AddFilter(diameters[i], residues[i]);
-    return main;
-}
-
 double StartOf(const TWClass_GrainMain& main)
 {
     return main.AlluviumAnalysis()->StartTime();
@@ -153,7 +140,7 @@ TEST(GrainMainEditor, ChangingTheAnalysisTypeAsksWhereDataWouldBeLost)
         {an_Filter, 2, {}, {}, an_Combined, true, true},
     };
     for (const Case& c : cases) {
-        auto main = AnalysisG1();
+        auto main = GrainAnalysisG1();
         main->SetAnalysisType(c.From);
         main->SetPVByte(TWClass_GrainMain::PropPortionByte, 1);
         main->AlluviumAnalysis()->SetValue(TWClass_GrainAlluviumAnalysis::PropMd, 40);
@@ -180,7 +167,7 @@ TEST(GrainMainEditor, ChangingTheAnalysisTypeAsksWhereDataWouldBeLost)
 
 TEST(GrainMainEditor, FillingPutsTheTypeSwitchesRight)
 {
-    auto main = AnalysisG1();
+    auto main = GrainAnalysisG1();
     TScriptedAnswerer answerer;
     TGrainMainEditor editor(main.get(), answerer);
     main->SetKoehn(1);
@@ -226,7 +213,7 @@ TEST(GrainMainEditor, TheCompletionDateStartsTheHydrometerAnalysis)
     const double completed = day + (14 * 3600 + 37 * 60 + 42) / 86400.0;
     for (const Case& c : {Case{an_Areometer, 0, true}, Case{an_Combined, 0, true}, Case{an_Combined, 1, false},
                           Case{an_Filter, 0, false}}) {
-        auto main = AnalysisG1();
+        auto main = GrainAnalysisG1();
         main->SetAnalysisType(c.Type);
         main->SetKoehn(c.Koehn);
         main->AlluviumAnalysis()->SetStartTime(day - 3);
@@ -239,7 +226,7 @@ TEST(GrainMainEditor, TheCompletionDateStartsTheHydrometerAnalysis)
 
 TEST(GrainMainEditor, TheKoehnBoxOfACombinedAnalysisAsks)
 {
-    auto main = AnalysisG1();
+    auto main = GrainAnalysisG1();
     main->SetAnalysisType(an_Combined);
     main->AlluviumAnalysis()->SetValue(TWClass_GrainAlluviumAnalysis::PropMd, 40);
     TScriptedAnswerer answerer({mrCancel, mrOk, mrCancel, mrOk});
@@ -267,7 +254,7 @@ TEST(GrainMainEditor, TheKoehnBoxOfACombinedAnalysisAsks)
 TEST(GrainMainEditor, TheListOfFractionsNeedsARuleAndAsksBeforeOverwriting)
 {
     auto catalogue = Catalogue();
-    auto main = AnalysisG1();
+    auto main = GrainAnalysisG1();
     {
         // No rule: 5345 also with an empty box.
         TScriptedAnswerer answerer;
@@ -309,7 +296,7 @@ TEST(GrainAddonEditor, TheGrainGroupFollowsDs)
         const char16_t* Dg;
         QString Group;
     };
-    auto main = AnalysisG1();
+    auto main = GrainAnalysisG1();
     TWClass_GrainAddon* addon = main->GrainAddon();
     TGrainAddonEditor editor(addon);
     ASSERT_TRUE(editor.SetFgText(u"1"_s));
@@ -340,7 +327,7 @@ TEST(GrainAddonEditor, TheGrainGroupFollowsDs)
 TEST(GrainAddonEditor, TheCalculatorButtonsAskOnlyOverAValue)
 {
     TCommaScope comma;
-    auto main = AnalysisG1();
+    auto main = GrainAnalysisG1();
     TWClass_GrainAddon* addon = main->GrainAddon();
     addon->SetValue(TWClass_GrainAddon::PropFg, 1);
     TScriptedAnswerer answerer({mrNo, mrNo, mrYes});
@@ -370,7 +357,7 @@ TEST(GrainAddonEditor, TheCalculatorButtonsAskOnlyOverAValue)
 TEST(GrainChartSetupEditor, StoredNamesTheCatalogueLacksAreExtraEntries)
 {
     auto catalogue = Catalogue();
-    auto main = AnalysisG1();
+    auto main = GrainAnalysisG1();
     TWClass_GrainChartSetup* setup = main->GrainChartSetup();
     setup->Ident()->SetName(u"Old rule"_s);
     setup->SetPVByte(TWClass_GrainChartSetup::PropShowCurveAreas, 2);
@@ -415,7 +402,7 @@ TEST(GrainChartSetupEditor, StoredNamesTheCatalogueLacksAreExtraEntries)
 TEST(GrainSievePage, WeighingsAndTheirRefusals)
 {
     auto catalogue = Catalogue();
-    auto main = AnalysisG1();
+    auto main = GrainAnalysisG1();
     TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();
     sieves->SetValue(TWClass_GrainFilterAnalysis::PropNetWeight, 0);
     sieves->SetValue(TWClass_GrainFilterAnalysis::PropProbeWeight, 0);
@@ -588,7 +575,7 @@ TEST(GrainSievePage, TheSieveAndKoehnSetsMeetAtTheirMesh)
 TEST(GrainSievePage, TheKoehnInitialWeightFromThePassingOfTheSieveAnalysis)
 {
     auto catalogue = Catalogue();
-    auto main = AnalysisG1();
+    auto main = GrainAnalysisG1();
     main->SetAnalysisType(an_Combined);
     main->SetKoehn(1);
     // The pan of the sieve analysis passes 8 % (as stored).
@@ -677,7 +664,7 @@ TEST(GrainHydrometerPage, TheDryMassByItsDetermination)
 TEST(GrainHydrometerPage, ACombinedSingleSampleTakesTheSieveAnalysisMass)
 {
     auto catalogue = Catalogue();
-    auto main = AnalysisG1();
+    auto main = GrainAnalysisG1();
     main->SetAnalysisType(an_Combined);
     TWClass_GrainAlluviumAnalysis* hydrometer = main->AlluviumAnalysis();
     TGrainHydrometerPage page(hydrometer, *catalogue);

@@ -5,7 +5,11 @@
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "geotechnics/grainsize/TW_GrainAlluviumAnalysis.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
+#include "geotechnics/ui/TWFRM_GrainAddon.h"
 #include "geotechnics/ui/TWFRM_GrainMain.h"
+#include "foundation/text/TW_FormatSettings.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexCBDropDown.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCaptionPanel.h"
 #include "gui/TBorlexCheckBox.h"
@@ -14,6 +18,7 @@
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexTreeView.h"
 
+#include <QAction>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -28,7 +33,11 @@ namespace GrainFramesTestDetail {
 class TFrames
 {
 public:
-    TFrames() : FSaved(FrameClassRegistry()) { FrameClassRegistry().RegisterClass<TWClass_GrainMain, TWFRM_GrainMain>(); }
+    TFrames() : FSaved(FrameClassRegistry())
+    {
+        FrameClassRegistry().RegisterClass<TWClass_GrainMain, TWFRM_GrainMain>();
+        FrameClassRegistry().RegisterClass<TWClass_GrainAddon, TWFRM_GrainAddon>();
+    }
     ~TFrames() { FrameClassRegistry() = FSaved; }
     TFrames(const TFrames&) = delete;
     TFrames& operator=(const TFrames&) = delete;
@@ -53,12 +62,27 @@ public:
     std::vector<uint16_t> Asked;
 };
 
-TWFRM_GrainMain* ShownMainFrame(TBorlexClassEditPanel& panel)
+template <class F> F* ShownFrameOf(TBorlexClassEditPanel& panel)
 {
     for (TBorlexCaptionPanel* caption : panel.FrameHandler().ActivePropertyFrames())
-        if (auto* frame = dynamic_cast<TWFRM_GrainMain*>(TBorlexFrameHandler::FrameOf(caption)))
+        if (auto* frame = dynamic_cast<F*>(TBorlexFrameHandler::FrameOf(caption)))
             return frame;
     return nullptr;
+}
+
+TWFRM_GrainMain* ShownMainFrame(TBorlexClassEditPanel& panel)
+{
+    return ShownFrameOf<TWFRM_GrainMain>(panel);
+}
+
+// The analysis in the panel as the measurement editor shows it, in edit mode.
+void ShowInPanel(TBorlexClassEditPanel& panel, TW_Borlex* object)
+{
+    panel.resize(700, 600);
+    panel.show();
+    panel.InitLink({}, false);
+    panel.InitClassConnection(object);
+    panel.SetEditMode(true);
 }
 
 int ChildPages(TBorlexClassEditPanel& panel)
@@ -78,11 +102,7 @@ TEST(GrainFrames, TheAnalysisPageAsksAndTheTreeFollowsTheType)
     main->SetAnalysisType(an_Combined);
     main->AlluviumAnalysis()->SetValue(TWClass_GrainAlluviumAnalysis::PropMd, 40);
     TBorlexClassEditPanel panel;
-    panel.resize(700, 600);
-    panel.show();
-    panel.InitLink({}, false);
-    panel.InitClassConnection(main.get());
-    panel.SetEditMode(true);
+    ShowInPanel(panel, main.get());
     TWFRM_GrainMain* frame = ShownMainFrame(panel);
     ASSERT_NE(frame, nullptr);
     TAnswers answers;
@@ -108,4 +128,38 @@ TEST(GrainFrames, TheAnalysisPageAsksAndTheTreeFollowsTheType)
     // Texts as typed, a decimal comma kept.
     QTest::keyClicks(frame->TbxNumber(), u"G 4,5"_s);
     EXPECT_EQ(main->GetPVString(TWClass_GrainMain::PropNumber), u"G 4,5"_s);
+}
+
+TEST(GrainFrames, TheDerivedValuesTakeTypedNumbersAndTheirGrainGroup)
+{
+    TFrames frames;
+    TWFormatSettings comma = UserFormatSettings();
+    comma.DecimalSeparator = u',';
+    TWFormatSettingsScope scope(comma);
+    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+    main->SetAnalysisType(an_Filter);
+    main->GrainAddon()->SetValue(TWClass_GrainAddon::PropFg, 1);
+    TBorlexClassEditPanel panel;
+    ShowInPanel(panel, main.get());
+    panel.PropertyTV()->expandAll();
+    ASSERT_NE(panel.PropertyTV()->SearchNodeByData(main->GrainAddon(), true), nullptr);
+    auto* frame = ShownFrameOf<TWFRM_GrainAddon>(panel);
+    ASSERT_NE(frame, nullptr);
+    TAnswers answers;
+    answers.Answers = {mrNo};
+    frame->Answerer = &answers;
+    QTest::keyClick(frame->TbxDg(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(frame->TbxDg(), u"0,71"_s);
+    EXPECT_DOUBLE_EQ(main->GrainAddon()->Value(TWClass_GrainAddon::PropDg), 0.71);
+    EXPECT_EQ(frame->TbxDs()->text(), u"0,71"_s);
+    EXPECT_EQ(frame->DdlKorngrp()->currentText(), u"0,4 - 0,8"_s);
+    // A text that is no number is not taken; leaving the edit shows the stored value.
+    QTest::keyClicks(frame->TbxDg(), u"x"_s);
+    EXPECT_DOUBLE_EQ(main->GrainAddon()->Value(TWClass_GrainAddon::PropDg), 0.71);
+    QTest::keyClick(frame->TbxDg(), Qt::Key_Return);
+    EXPECT_EQ(frame->TbxDg()->text(), u"0,71"_s);
+    // The calculator over a value asks; No keeps it.
+    frame->TbxDg()->Button()->trigger();
+    EXPECT_EQ(answers.Asked, std::vector<uint16_t>{5447});
+    EXPECT_DOUBLE_EQ(main->GrainAddon()->Value(TWClass_GrainAddon::PropDg), 0.71);
 }
