@@ -6,6 +6,7 @@
 #include "geotechnics/ui/TGrainConfigurationImport.h"
 #include "geotechnics/ui/TWFRM_GrainConfAreometer.h"
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
+#include "geotechnics/ui/TWFRM_GrainChartSetup.h"
 #include "geotechnics/ui/TWFRM_GrainMain.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
 #include "gui/TBorlexFrameClasses.h"
@@ -40,4 +41,5 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GrainConfAreometer, TWFRM_GrainConfAreometer>();
     registry.RegisterClass<TWClass_GrainMain, TWFRM_GrainMain>();
     registry.RegisterClass<TWClass_GrainAddon, TWFRM_GrainAddon>();
+    registry.RegisterClass<TWClass_GrainChartSetup, TWFRM_GrainChartSetup>();
 }

@@ -6,6 +6,11 @@
 #include "geotechnics/grainsize/TW_GrainAlluviumAnalysis.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
+#include "geotechnics/ui/TWFRM_GrainChartSetup.h"
+#include "geotechnics/grainsize/TW_GrainConfiguration.h"
+#include "geotechnics/grainsize/TW_GrainSizeCatalogue.h"
+#include "foundation/graphics/TW_PolyCurve.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "geotechnics/ui/TWFRM_GrainMain.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "gui/TBorlexButtonEdit.h"
@@ -37,6 +42,7 @@ public:
     {
         FrameClassRegistry().RegisterClass<TWClass_GrainMain, TWFRM_GrainMain>();
         FrameClassRegistry().RegisterClass<TWClass_GrainAddon, TWFRM_GrainAddon>();
+        FrameClassRegistry().RegisterClass<TWClass_GrainChartSetup, TWFRM_GrainChartSetup>();
     }
     ~TFrames() { FrameClassRegistry() = FSaved; }
     TFrames(const TFrames&) = delete;
@@ -162,4 +168,40 @@ TEST(GrainFrames, TheDerivedValuesTakeTypedNumbersAndTheirGrainGroup)
     frame->TbxDg()->Button()->trigger();
     EXPECT_EQ(answers.Asked, std::vector<uint16_t>{5447});
     EXPECT_DOUBLE_EQ(main->GrainAddon()->Value(TWClass_GrainAddon::PropDg), 0.71);
+}
+
+TEST(GrainFrames, TheChartSetupOffersTheCatalogueAndKeepsAStoredRule)
+{
+    TFrames frames;
+    FreeSharedGrainConfiguration();
+    for (const QString& name : {u"DIN 4022"_s, u"EN ISO 14688"_s})
+        SharedGrainConfiguration().Idents()->AddClassToCollection<TWClass_GrainConfIdent>()->SetName(name);
+    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+    main->SetAnalysisType(an_Filter);
+    TWClass_GrainChartSetup* setup = main->GrainChartSetup();
+    setup->Ident()->SetName(u"Old rule"_s);
+    setup->SetPVByte(TWClass_GrainChartSetup::PropShowCurveAreas, 2);
+    setup->PolyCurve()->SetPolyCurveType(twpdt_linear);
+    setup->PolyCurve()->SetSplineQuality(12);
+    TBorlexClassEditPanel panel;
+    ShowInPanel(panel, main.get());
+    panel.PropertyTV()->expandAll();
+    ASSERT_NE(panel.PropertyTV()->SearchNodeByData(setup, true), nullptr);
+    auto* frame = ShownFrameOf<TWFRM_GrainChartSetup>(panel);
+    ASSERT_NE(frame, nullptr);
+    // The stored rule the catalogue lacks is the extra last entry.
+    ASSERT_EQ(frame->DdlRegulation()->count(), 3);
+    EXPECT_EQ(frame->DdlRegulation()->currentText(), u"Old rule"_s);
+    EXPECT_FALSE(frame->CbxShowCurveAreas()->isChecked());
+    EXPECT_EQ(setup->GetPVByte(TWClass_GrainChartSetup::PropShowCurveAreas), 0);
+    EXPECT_FALSE(frame->EDQ()->isEnabled());
+    // The first rule chosen with the keyboard replaces the copy.
+    QTest::keyClick(frame->DdlRegulation(), Qt::Key_Home);
+    EXPECT_EQ(setup->Ident()->Name(), u"DIN 4022"_s);
+    // A spline opens the quality and keeps it.
+    QTest::keyClick(frame->DdlCurveType(), Qt::Key_Down);
+    EXPECT_EQ(setup->PolyCurve()->PolyCurveType(), twpdt_spline);
+    EXPECT_TRUE(frame->EDQ()->isEnabled());
+    EXPECT_EQ(setup->PolyCurve()->SplineQuality(), 12);
+    FreeSharedGrainConfiguration();
 }
