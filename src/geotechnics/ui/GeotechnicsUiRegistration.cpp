@@ -7,6 +7,7 @@
 #include "geotechnics/ui/TWFRM_GrainConfAreometer.h"
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
 #include "geotechnics/ui/TWFRM_GrainChartSetup.h"
+#include "geotechnics/ui/TWFRM_GrainFilterAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainMain.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
 #include "gui/TBorlexFrameClasses.h"
@@ -42,4 +43,5 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GrainMain, TWFRM_GrainMain>();
     registry.RegisterClass<TWClass_GrainAddon, TWFRM_GrainAddon>();
     registry.RegisterClass<TWClass_GrainChartSetup, TWFRM_GrainChartSetup>();
+    registry.RegisterClass<TWClass_GrainFilterAnalysis, TWFRM_GrainFilterAnalysis>();
 }

@@ -7,6 +7,9 @@
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
 #include "geotechnics/ui/TWFRM_GrainChartSetup.h"
+#include "geotechnics/ui/TWFRM_GrainFilterAnalysis.h"
+#include "editor/ui/EditorUiHooks.h"
+#include "schema/ui/TBorlexDataGrid.h"
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
 #include "geotechnics/grainsize/TW_GrainSizeCatalogue.h"
 #include "foundation/graphics/TW_PolyCurve.h"
@@ -43,6 +46,7 @@ public:
         FrameClassRegistry().RegisterClass<TWClass_GrainMain, TWFRM_GrainMain>();
         FrameClassRegistry().RegisterClass<TWClass_GrainAddon, TWFRM_GrainAddon>();
         FrameClassRegistry().RegisterClass<TWClass_GrainChartSetup, TWFRM_GrainChartSetup>();
+        FrameClassRegistry().RegisterClass<TWClass_GrainFilterAnalysis, TWFRM_GrainFilterAnalysis>();
     }
     ~TFrames() { FrameClassRegistry() = FSaved; }
     TFrames(const TFrames&) = delete;
@@ -51,6 +55,8 @@ public:
 private:
     TBorlexFrameClasses FSaved;
 };
+
+const bool GridFactoryInstalled = (EditorUi_InstallHooks(), true);
 
 class TAnswers : public TGrainAnswerer
 {
@@ -203,5 +209,57 @@ TEST(GrainFrames, TheChartSetupOffersTheCatalogueAndKeepsAStoredRule)
     EXPECT_EQ(setup->PolyCurve()->PolyCurveType(), twpdt_spline);
     EXPECT_TRUE(frame->EDQ()->isEnabled());
     EXPECT_EQ(setup->PolyCurve()->SplineQuality(), 12);
+    FreeSharedGrainConfiguration();
+}
+
+TEST(GrainFrames, TheSievePageTakesWeighingsAndSummedResidues)
+{
+    ASSERT_TRUE(GridFactoryInstalled);
+    TFrames frames;
+    TWFormatSettings comma = UserFormatSettings();
+    comma.DecimalSeparator = u',';
+    TWFormatSettingsScope scope(comma);
+    FreeSharedGrainConfiguration();
+    auto* set = SharedGrainConfiguration().FilterSets()->AddClassToCollection<TWClass_GrainConfFilterSet>();
+    set->SetFilterSetName(u"Fine"_s);
+    set->Filters()->Clear();
+    for (double diameter : {2.0, 1.0, 0.5, 0.25, 0.125, 0.063})
+        set->Filters()->AddFilter(diameter);
+    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+    main->SetAnalysisType(an_Filter);
+    TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();
+    TBorlexClassEditPanel panel;
+    ShowInPanel(panel, main.get());
+    panel.PropertyTV()->expandAll();
+    ASSERT_NE(panel.PropertyTV()->SearchNodeByData(sieves, true), nullptr);
+    auto* frame = ShownFrameOf<TWFRM_GrainFilterAnalysis>(panel);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->Grid(), nullptr);
+    // The set chosen with the keyboard: its sieves and the pan.
+    QTest::keyClick(frame->DdlFilterSets(), Qt::Key_Home);
+    ASSERT_EQ(sieves->Filters()->Count(), 7);
+    // Dry weight 20,7 and initial weight 13, typed and left with Return.
+    const auto type = [](TBorlexSpinEdit* edit, const QString& text) {
+        QTest::keyClick(edit->Editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit->Editor(), text);
+        QTest::keyClick(edit->Editor(), Qt::Key_Return);
+    };
+    type(frame->TbxProbeWeight(), u"20,7"_s);
+    type(frame->TbxNetWeight(), u"13"_s);
+    EXPECT_DOUBLE_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropProbeWeight), 20.7);
+    EXPECT_DOUBLE_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropNetWeight), 13);
+    EXPECT_EQ(frame->TbxPortionWeight()->text(), u"7,70"_s);
+    EXPECT_EQ(frame->TbxPortionWeightPercent()->text(), u"37,20"_s);
+    EXPECT_EQ(frame->TbxNetWeightPercent()->text(), u"62,80"_s);
+    // An initial weight above the dry weight is refused; the page shows the stored one.
+    type(frame->TbxNetWeight(), u"21"_s);
+    EXPECT_DOUBLE_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropNetWeight), 13);
+    EXPECT_DOUBLE_EQ(frame->TbxNetWeight()->Value(), 13);
+    // Summed residues 3,5 and 5,0: the second sieve holds 1.5.
+    ASSERT_TRUE(frame->Grid()->EditCell(0, 2, u"3,5"_s));
+    ASSERT_TRUE(frame->Grid()->EditCell(1, 2, u"5,0"_s));
+    frame->Grid()->PostEditValue();
+    EXPECT_DOUBLE_EQ(sieves->Filters()->Item(1)->Value(TWClass_GrainFilter::PropRemainder), 1.5);
+    EXPECT_DOUBLE_EQ(sieves->Filters()->Item(1)->Value(TWClass_GrainFilter::PropRemainderSum), 5);
     FreeSharedGrainConfiguration();
 }
