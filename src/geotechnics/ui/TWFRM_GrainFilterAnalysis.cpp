@@ -21,6 +21,7 @@
 #include "schema/ui/TBorlexDataGrid.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -196,6 +197,7 @@ void TWFRM_GrainFilterAnalysis::RebuildGrid()
         if (TWClass_TableDescription* description = FTable->TableStructure()->Description())
             description->SetTab_Type(GridTableType);
     }
+    FTable->TableData()->ClearRecords();
     FTable->CollectionClassToTable(analysis->Filters(),
                                    {TWClass_GrainFilter::PropDiameter, TWClass_GrainFilter::PropRemainder,
                                     TWClass_GrainFilter::PropRemainderSum, TWClass_GrainFilter::PropRemainderPercent,
@@ -223,10 +225,15 @@ void TWFRM_GrainFilterAnalysis::RebuildGrid()
         FPage->SetCell(row, field, number);
         return true;
     };
+    // The grid still holds the posted record: the rows are written anew after the post.
     FGrid->OnRecordPost = [this](TWClass_Record*) {
         FPage->PostRow();
-        RebuildGrid();
-        RunSetupEdits();
+        QTimer::singleShot(0, this, [this] {
+            ApplicationRunGuarded([this] {
+                RebuildGrid();
+                RunSetupEdits();
+            });
+        });
     };
     FGrid->SetEditMode(ShowEnabled());
 }

@@ -27,6 +27,9 @@
 #include "gui/TBorlexTreeView.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -259,7 +262,11 @@ TEST(GrainFrames, TheSievePageTakesWeighingsAndSummedResidues)
     ASSERT_TRUE(frame->Grid()->EditCell(0, 2, u"3,5"_s));
     ASSERT_TRUE(frame->Grid()->EditCell(1, 2, u"5,0"_s));
     frame->Grid()->PostEditValue();
+    QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(sieves->Filters()->Item(1)->Value(TWClass_GrainFilter::PropRemainder), 1.5);
+    // The grid shows one row per sieve, with the recalculated residue.
+    ASSERT_EQ(frame->Grid()->Table()->TableData()->RecordCount(), 7);
+    EXPECT_EQ(frame->Grid()->CellText(1, 1).remove(u' '), u"1,50"_s);
     EXPECT_DOUBLE_EQ(sieves->Filters()->Item(1)->Value(TWClass_GrainFilter::PropRemainderSum), 5);
     FreeSharedGrainConfiguration();
 }
