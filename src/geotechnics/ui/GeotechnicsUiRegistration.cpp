@@ -6,9 +6,11 @@
 #include "geotechnics/ui/TGrainConfigurationImport.h"
 #include "geotechnics/ui/TWFRM_GrainConfAreometer.h"
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
+#include "geotechnics/ui/TWFRM_GrainAlluviumAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainChartSetup.h"
 #include "geotechnics/ui/TWFRM_GrainFilterAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainMain.h"
+#include "geotechnics/grainsize/TW_GrainAlluviumAnalysis.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
@@ -44,4 +46,5 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GrainAddon, TWFRM_GrainAddon>();
     registry.RegisterClass<TWClass_GrainChartSetup, TWFRM_GrainChartSetup>();
     registry.RegisterClass<TWClass_GrainFilterAnalysis, TWFRM_GrainFilterAnalysis>();
+    registry.RegisterClass<TWClass_GrainAlluviumAnalysis, TWFRM_GrainAlluviumAnalysis>();
 }

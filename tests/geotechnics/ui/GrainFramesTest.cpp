@@ -7,6 +7,9 @@
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
 #include "geotechnics/ui/TWFRM_GrainChartSetup.h"
+#include "geotechnics/ui/TWFRM_GrainAlluviumAnalysis.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexRadioButton.h"
 #include "geotechnics/ui/TWFRM_GrainFilterAnalysis.h"
 #include "editor/ui/EditorUiHooks.h"
 #include "schema/ui/TBorlexDataGrid.h"
@@ -50,6 +53,7 @@ public:
         FrameClassRegistry().RegisterClass<TWClass_GrainAddon, TWFRM_GrainAddon>();
         FrameClassRegistry().RegisterClass<TWClass_GrainChartSetup, TWFRM_GrainChartSetup>();
         FrameClassRegistry().RegisterClass<TWClass_GrainFilterAnalysis, TWFRM_GrainFilterAnalysis>();
+        FrameClassRegistry().RegisterClass<TWClass_GrainAlluviumAnalysis, TWFRM_GrainAlluviumAnalysis>();
     }
     ~TFrames() { FrameClassRegistry() = FSaved; }
     TFrames(const TFrames&) = delete;
@@ -268,5 +272,55 @@ TEST(GrainFrames, TheSievePageTakesWeighingsAndSummedResidues)
     ASSERT_EQ(frame->Grid()->Table()->TableData()->RecordCount(), 7);
     EXPECT_EQ(frame->Grid()->CellText(1, 1).remove(u' '), u"1,50"_s);
     EXPECT_DOUBLE_EQ(sieves->Filters()->Item(1)->Value(TWClass_GrainFilter::PropRemainderSum), 5);
+    FreeSharedGrainConfiguration();
+}
+
+TEST(GrainFrames, TheHydrometerPageWeighsTheDryMassAndRefusesWhatCannotBe)
+{
+    ASSERT_TRUE(GridFactoryInstalled);
+    TFrames frames;
+    TWFormatSettings comma = UserFormatSettings();
+    comma.DecimalSeparator = u',';
+    TWFormatSettingsScope scope(comma);
+    FreeSharedGrainConfiguration();
+    auto* areometer = SharedGrainConfiguration().Areometers()->AddClassToCollection<TWClass_GrainConfAreometer>();
+    areometer->SetName(u"H 1"_s);
+    SharedGrainConfiguration().Dispersions()->AddClassToCollection<TWClass_GrainConfDispersion>()->SetName(u"Water"_s);
+    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+    main->SetAnalysisType(an_Areometer);
+    TWClass_GrainAlluviumAnalysis* hydrometer = main->AlluviumAnalysis();
+    TBorlexClassEditPanel panel;
+    ShowInPanel(panel, main.get());
+    panel.PropertyTV()->expandAll();
+    ASSERT_NE(panel.PropertyTV()->SearchNodeByData(hydrometer, true), nullptr);
+    auto* frame = ShownFrameOf<TWFRM_GrainAlluviumAnalysis>(panel);
+    ASSERT_NE(frame, nullptr);
+    QTest::keyClick(frame->DdlAreometers(), Qt::Key_Home);
+    EXPECT_EQ(hydrometer->AlluviumConf()->Areometer()->Name(), u"H 1"_s);
+    const auto type = [](TBorlexSpinEdit* edit, const QString& text) {
+        QTest::keyClick(edit->Editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit->Editor(), text);
+        QTest::keyClick(edit->Editor(), Qt::Key_Return);
+    };
+    // By drying: 48 and 8 at 2,7.
+    QTest::mouseClick(frame->RbtDry(), Qt::LeftButton, {}, QPoint(4, frame->RbtDry()->height() / 2));
+    type(frame->MassEdit(gme_GrainDensity), u"2,7"_s);
+    type(frame->MassEdit(gme_DryMassCompl2), u"48"_s);
+    type(frame->MassEdit(gme_Flask2), u"8"_s);
+    EXPECT_DOUBLE_EQ(hydrometer->Value(TWClass_GrainAlluviumAnalysis::PropMd), 40);
+    EXPECT_EQ(frame->CpaDrySample()->text(), u"40,00"_s);
+    EXPECT_EQ(frame->CpaWetSample()->text(), u"25,19"_s);
+    // Under water: a sample with water and container below the container is refused.
+    QTest::mouseClick(frame->RbtUnderWater(), Qt::LeftButton, {}, QPoint(4, frame->RbtUnderWater()->height() / 2));
+    EXPECT_EQ(hydrometer->GetPVByte(TWClass_GrainAlluviumAnalysis::PropMassType), wet);
+    type(frame->MassEdit(gme_Flask3), u"100"_s);
+    type(frame->MassEdit(gme_WetMassCompl3), u"95"_s);
+    EXPECT_EQ(hydrometer->Value(TWClass_GrainAlluviumAnalysis::PropWetMassCompl3), 0);
+    type(frame->MassEdit(gme_WetMassCompl3), u"125"_s);
+    EXPECT_DOUBLE_EQ(hydrometer->Value(TWClass_GrainAlluviumAnalysis::PropMu), 25);
+    // Grain density 1 under water: refused and marked red.
+    type(frame->MassEdit(gme_GrainDensity), u"1"_s);
+    EXPECT_DOUBLE_EQ(hydrometer->Value(TWClass_GrainAlluviumAnalysis::PropGrainDensity), 2.7);
+    EXPECT_TRUE(frame->MassEdit(gme_GrainDensity)->styleSheet().contains(u"red"_s));
     FreeSharedGrainConfiguration();
 }
