@@ -1,6 +1,8 @@
 // The page of a grain-size analysis in the class edit panel, offscreen: the type list asks as its
 // editor does and the tree shows the pages of the new type; the texts are stored as typed.
 #include "BorlexTestSupport.h"
+#include "TW_GuidePictures.h"
+#include "TW_GuidePictures.h"
 
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "geotechnics/grainsize/TW_GrainAlluviumAnalysis.h"
@@ -97,7 +99,7 @@ TWFRM_GrainMain* ShownMainFrame(TBorlexClassEditPanel& panel)
 // The analysis in the panel as the measurement editor shows it, in edit mode.
 void ShowInPanel(TBorlexClassEditPanel& panel, TW_Borlex* object)
 {
-    panel.resize(700, 600);
+    panel.resize(780, 680);
     panel.show();
     panel.InitLink({}, false);
     panel.InitClassConnection(object);
@@ -272,6 +274,7 @@ TEST(GrainFrames, TheSievePageTakesWeighingsAndSummedResidues)
     ASSERT_EQ(frame->Grid()->Table()->TableData()->RecordCount(), 7);
     EXPECT_EQ(frame->Grid()->CellText(1, 1).remove(u' '), u"1,50"_s);
     EXPECT_DOUBLE_EQ(sieves->Filters()->Item(1)->Value(TWClass_GrainFilter::PropRemainderSum), 5);
+    SaveGuidePicture(u"grain-sieve-page.png"_s, panel);
     FreeSharedGrainConfiguration();
 }
 
