@@ -399,6 +399,8 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_BorlexUsersConfig, {Dialog(properties)}},
         {CWT_SendSysData, {Dialog(u"TMethSendSysData"_s)}},
         {CWT_PaperSizes, {Dialog(properties)}},
+        {CWT_GrainConfiguration, {Dialog(properties)}},
+        {CWT_GrainConfigurationImport, {Dialog(u"TGrainConfigurationImport"_s)}},
         {CWT_CompareDataTypesSys, {Dialog(u"QFileDialog"_s)}},
         {CWT_UnitSystemsConfig, {Dialog(properties)}},
         {CWT_DeleteLTs, {Dialog(u"TLTsDelete"_s)}},

@@ -8,6 +8,7 @@
 #include "foundation/resources/TW_LanguageRegistryHook.h"
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
+#include "geotechnics/grainsize/TW_GrainSizeCatalogue.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
 #include "gui/TBorlexErrorDlg.h"
 #include "gui/TBorlexPageControl.h"
@@ -116,6 +117,8 @@ struct TBorlexWindowDriver::THooks
     TWDOStorePasswordHook StorePassword;
     // The step of the signs and symbols before the program's start put its own in front.
     TSystemLibraryLoaderSlot SymbolsAndSigns;
+    // The same for the grain-size catalogue.
+    TSystemLibraryLoaderSlot GrainSize;
     bool SymbolsAndSignsRegistered = false;
 };
 
@@ -150,9 +153,14 @@ QString TBorlexWindowDriver::Folder() const
 TBorlexOM& TBorlexWindowDriver::Start(const std::function<void(BORLEX_StartInfo&)>& adjust)
 {
     Stop();
-    // The program's start registers the sign and symbol libraries' step; here for the run only.
+    // The program's start registers the steps of the sign and symbol libraries and of the
+    // grain-size catalogue; here for the run only.
     FHooks->SymbolsAndSigns = SystemLibraryLoader(TSystemLibraryStep::sls_SymbolsAndSigns);
     TW_GraphicsStartup::RegisterSystemLibraryStep();
+    FHooks->GrainSize = SystemLibraryLoader(TSystemLibraryStep::sls_GrainSizeConfiguration);
+    InstallGrainSizeConfiguration();
+    // Each start reads the catalogue of its own program-data folder.
+    FreeSharedGrainConfiguration();
     FHooks->SymbolsAndSignsRegistered = true;
     BORLEX_StartInfo info;
     info.AF_Folder = ProgramDataFolder();
@@ -179,6 +187,7 @@ void TBorlexWindowDriver::Stop()
     BorlexProgramFlags().StartupComplete = false;
     if (FHooks->SymbolsAndSignsRegistered) {
         RegisterSystemLibraryLoader(TSystemLibraryStep::sls_SymbolsAndSigns, FHooks->SymbolsAndSigns);
+        RegisterSystemLibraryLoader(TSystemLibraryStep::sls_GrainSizeConfiguration, FHooks->GrainSize);
         FHooks->SymbolsAndSignsRegistered = false;
     }
 }

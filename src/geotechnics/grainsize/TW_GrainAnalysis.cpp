@@ -598,6 +598,12 @@ TGrainWorkingCurve TWClass_GrainMain::WorkingCurve() const
                               setup ? setup->CurveSettings() : TGrainCurveSettings());
 }
 
+QString TWClass_GrainCalcs::CalcKeyName(const TWClass_GrainChartSetup* setup) const
+{
+    const TGrainWorkingCurve curve(FValues, setup ? setup->CurveSettings() : TGrainCurveSettings());
+    return GrainKeyName(curve, setup ? setup->Rule() : TGrainRule());
+}
+
 // ---- Text macros
 
 TGrainMacroValues TWClass_GrainCalcs::ParameterMacros(const TWClass_GrainChartSetup* setup) const

@@ -220,6 +220,8 @@ class TWClass_GrainCalcs : public TW_Borlex
     TGrainMacroValues ParameterMacros(const TWClass_GrainChartSetup* setup) const;
     void CalculateLegendMacros(IMesdataLegendMacros& legend, const TWClass_GrainChartSetup* setup) const;
     QString GetReportparams(const QString& text, const TWClass_GrainChartSetup* setup) const;
+    // The list of fractions of the collected points after the setup's rule, curve and quality.
+    QString CalcKeyName(const TWClass_GrainChartSetup* setup) const;
 
 private:
     TGrainCurve FValues;

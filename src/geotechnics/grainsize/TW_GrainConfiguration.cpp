@@ -43,9 +43,11 @@ BORLEX_CLASS_IMPL(TWClass_GrainConfiguration, TW_Borlex)
 namespace {
 
 // Every collection button but the work button.
-void AllButWorkCollection(TCollectionOptions& options)
+void AllButWorkCollection(const TW_MetaClass& entryClass, TCollectionOptions& options)
 {
     UGL_AllButtonsCollection(options);
+    // The collection frame adds entries of this class.
+    options.CollectionClass = &entryClass;
     options.CollectionFrameOption |= TCollectionFrameOption::tcfb_hideworkbutton;
 }
 
@@ -180,7 +182,7 @@ QString TWClass_GrainConfFilterSets::GetUserClassName() const
 void TWClass_GrainConfFilterSets::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    AllButWorkCollection(options);
+    AllButWorkCollection(TWClass_GrainConfFilterSet::StaticClass(), options);
 }
 
 TWClass_GrainConfFilterSet* TWClass_GrainConfFilterSets::Item(qsizetype index) const
@@ -240,7 +242,7 @@ QString TWClass_GrainConfAreometers::GetUserClassName() const
 void TWClass_GrainConfAreometers::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    AllButWorkCollection(options);
+    AllButWorkCollection(TWClass_GrainConfAreometer::StaticClass(), options);
 }
 
 TWClass_GrainConfAreometer* TWClass_GrainConfAreometers::Item(qsizetype index) const
@@ -290,7 +292,7 @@ QString TWClass_GrainConfDispersions::GetUserClassName() const
 void TWClass_GrainConfDispersions::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    AllButWorkCollection(options);
+    AllButWorkCollection(TWClass_GrainConfDispersion::StaticClass(), options);
 }
 
 TWClass_GrainConfDispersion* TWClass_GrainConfDispersions::Item(qsizetype index) const
@@ -402,7 +404,7 @@ QString TWClass_GrainConfIdents::GetUserClassName() const
 void TWClass_GrainConfIdents::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    AllButWorkCollection(options);
+    AllButWorkCollection(TWClass_GrainConfIdent::StaticClass(), options);
 }
 
 TWClass_GrainConfIdent* TWClass_GrainConfIdents::Item(qsizetype index) const
@@ -516,7 +518,7 @@ QString TWClass_GrainConfCurvesAreas::GetUserClassName() const
 void TWClass_GrainConfCurvesAreas::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    AllButWorkCollection(options);
+    AllButWorkCollection(TWClass_GrainConfCurveAreas::StaticClass(), options);
 }
 
 TWClass_GrainConfCurveAreas* TWClass_GrainConfCurvesAreas::Item(qsizetype index) const
@@ -625,7 +627,7 @@ QString TWClass_GrainConfAreometerDefaultTimesSets::GetUserClassName() const
 void TWClass_GrainConfAreometerDefaultTimesSets::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    options.CollectionFrameOption |= TCollectionFrameOption::tcfb_allbuttons;
+    AllButWorkCollection(TWClass_GrainConfAreometerDefaultTimesSet::StaticClass(), options);
 }
 
 bool TWClass_GrainConfAreometerDefaultTimesSets::ClassIsValid(TTW_ValidInfo& /*validInfo*/)

@@ -23,6 +23,7 @@
 #include "foundation/util/Ext_WindowHelpers.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "geotechnics/grounddescriptions/UGL_StyleChoice.h"
+#include "geotechnics/ui/GeotechnicsUiRegistration.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicDocumentFactory.h"
 #include "graphics/documents/document/TW_GraphicLayerPreview.h"
@@ -401,6 +402,7 @@ void BorlexUi_InstallHooks()
     DictionaryUi_RegisterMethodForms();
     InstallDataSequenceImportService();
     ShellUi_RegisterMethodForms();
+    GeotechnicsUi_RegisterMethodForms();
     QueriesShellUi_RegisterMethodForms();
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();

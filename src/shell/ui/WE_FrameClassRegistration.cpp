@@ -7,6 +7,7 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/net/TW_HTTP_ProxyConfig.h"
+#include "geotechnics/ui/GeotechnicsUiRegistration.h"
 #include "graphics/documents/ui/GraphicsFrameRegistration.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayout.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
@@ -73,6 +74,7 @@ void RegisterFrameClasses()
              system->AssignClass(copy.get());
          }});
     RegisterLogsFrameClasses(registry);
+    RegisterGeotechnicsFrameClasses(registry);
     RegisterQVConfigFrameClasses(registry);
     // The user's own settings, which are never stored as an object (the proxy password must not
     // reach a stream).

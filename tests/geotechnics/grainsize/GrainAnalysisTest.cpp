@@ -1,5 +1,7 @@
 // One grain-size analysis as objects: the sieve analysis recalculated in place, the main grain
 // size with its question, the curve points and the values the additional information stores.
+#include "../GrainAnalysisG1.h"
+
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/graphics/TW_PolyCurve.h"
@@ -19,20 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::unique_ptr<TWClass_GrainMain> AnalysisG1()
-{
-    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
-    main->SetAnalysisType(an_Filter);
-    TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();
-    sieves->SetValue(TWClass_GrainFilterAnalysis::PropNetWeight, 1000);
-    sieves->SetValue(TWClass_GrainFilterAnalysis::PropProbeWeight, 1000);
-    const double diameters[] = {63, 31.5, 16, 8, 4, 2, 1, 0.5, 0.25, 0.125, 0.063, 0};
-    const double residues[] = {0, 0, 50, 80, 100, 120, 150, 200, 150, 80, 40, 30};
-    for (int i = 0; i < 12; ++i)
-        sieves->Filters()->AddFilter(diameters[i], residues[i]);
-    return main;
-}
 
 // Legend texts as a chart series holds them.
 class TGrainLegendTexts : public IMesdataLegendMacros
@@ -68,7 +56,7 @@ private:
 
 TEST(GrainAnalysis, TheSieveAnalysisOfG1IsRecalculatedInPlace)
 {
-    auto main = AnalysisG1();
+    auto main = GrainAnalysisG1();
     TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();
     sieves->RecalcFilterData();
     const double passing[] = {100, 100, 95, 87, 77, 65, 50, 30, 15, 7, 3, 0};
@@ -117,7 +105,7 @@ TEST(GrainAnalysis, ASetThatDoesNotHalveAsksAndNoKeepsTheStoredDg)
 
 TEST(GrainAnalysis, StoredValuesAndTheirChecks)
 {
-    auto main = AnalysisG1();
+    auto main = GrainAnalysisG1();
     // 10:15:42 is stored as 10:15:00.
     const double day = 46000;
     main->SetCompleted(day + (10 * 3600 + 15 * 60 + 42) / 86400.0);
@@ -150,7 +138,7 @@ TEST(GrainAnalysis, StoredValuesAndTheirChecks)
 
 TEST(GrainMacros, LegendsAndReportTextsOfG1)
 {
-    auto main = AnalysisG1();
+    auto main = GrainAnalysisG1();
     main->SetPVString(TWClass_GrainMain::PropNumber, u"P 7"_s);
     main->SetPVString(TWClass_GrainMain::PropRates, u"S*(62%),g*(35%)"_s);
     main->SetPVTDateTime(TWClass_GrainMain::PropExtractionDate, 46023.5);
@@ -179,7 +167,7 @@ TEST(GrainMacros, LegendsAndReportTextsOfG1)
 
 TEST(GrainMacros, ACurveThatDoesNotReachTenPercent)
 {
-    auto main = AnalysisG1();
+    auto main = GrainAnalysisG1();
     const double residues[] = {0, 0, 50, 80, 100, 120, 150, 200, 100, 0, 0, 200};
     for (int i = 0; i < 12; ++i)
         main->FilterAnalysis()->Filters()->Item(i)->SetValue(TWClass_GrainFilter::PropRemainder, residues[i]);
@@ -190,7 +178,7 @@ TEST(GrainMacros, ACurveThatDoesNotReachTenPercent)
 
 TEST(GrainMacros, TheTableOfTheCurvePoints)
 {
-    auto main = AnalysisG1();
+    auto main = GrainAnalysisG1();
     main->FilterAnalysis()->RecalcFilterData();
     auto table = TW_Borlex::CreateRoot<TWClass_Table>();
     table->TableStructure()->FieldDefs()->AddDoubleFieldDef(u"D"_s, u"D"_s);
@@ -207,7 +195,7 @@ TEST(GrainMacros, TheTableOfTheCurvePoints)
 
 TEST(GrainAnalysis, TheTreeShowsTheAnalysesOfTheType)
 {
-    auto main = AnalysisG1();
+    auto main = GrainAnalysisG1();
     struct Case
     {
         TTrialType Type;

@@ -7,6 +7,7 @@
 #include "database/ui/TMethDatabaseProperties.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "geotechnics/ui/TGrainConfigurationImport.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
@@ -278,6 +279,8 @@ const std::map<QString, TCommandOutcome>& Outcomes()
              return shown && !BorlexMethods().HasMethodForm(CWT_EditSgn);
          })},
         {u"Import"_s, Opens<TImportPatterns>()},
+        {u"Particle size config"_s, Opens<TDlg_TWProp>()},
+        {u"Particle size config | Import"_s, Opens<TGrainConfigurationImport>()},
         {u"Export symbols to CGM-files"_s, Opens<TMeth_ExportCGMSymbols>()},
     };
     return outcomes;

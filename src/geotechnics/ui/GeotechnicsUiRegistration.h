@@ -1,0 +1,8 @@
+#pragma once
+
+class TBorlexFrameClasses;
+
+// The command windows of the geotechnical evaluations (grain-size configuration and its import).
+void GeotechnicsUi_RegisterMethodForms();
+// The property frames of the grain-size configuration.
+void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry);

@@ -1,0 +1,293 @@
+// The grain-size configuration from the system tree of the running program: its property dialog
+// (Cancel keeps the file byte for byte, OK writes it) and the import window, which appends the
+// entries of another file that are new by name.
+#include "BorlexTestSupport.h"
+#include "TBorlexWindowDriver.h"
+
+#include "editor/ui/TBorlexClassEditPanel.h"
+#include "editor/ui/TDlg_TWProp.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/resources/LocalizedString.h"
+#include "geotechnics/grainsize/TW_GrainConfiguration.h"
+#include "geotechnics/grainsize/TW_GrainSizeCatalogue.h"
+#include "geotechnics/ui/TGrainConfigurationImport.h"
+#include "geotechnics/ui/TWFRM_GrainConfAreometer.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexTreeView.h"
+#include "gui/TWFRM_Collection.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QFile>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace GrainConfigurationWindowTestDetail {
+
+QString CatalogueFile()
+{
+    return BorlexConfig()->ConfigSystem()->GrainConfFile();
+}
+
+QByteArray Bytes(const QString& file)
+{
+    QFile in(file);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
+    return in.readAll();
+}
+
+QStringList WrittenSetNames(const TWClass_GrainConfFilterSets* sets)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < sets->Count(); ++i)
+        names.append(sets->Item(i)->FilterSetName());
+    return names;
+}
+
+std::unique_ptr<TWClass_GrainConfiguration> ReadCatalogue(const QString& file)
+{
+    auto catalogue = TW_Borlex::CreateRoot<TWClass_GrainConfiguration>();
+    catalogue->LoadConfigFile(file);
+    return catalogue;
+}
+
+// Selects the node of the object in the dialog's tree, as a click on it does.
+bool SelectInDialog(TDlg_TWProp& dialog, const TW_Borlex* object)
+{
+    TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+    tree->expandAll();
+    return tree->SearchNodeByData(object, true) != nullptr;
+}
+
+template <class F> F* ShownFrame(TDlg_TWProp& dialog)
+{
+    for (TBorlexCaptionPanel* panel : dialog.ClassEditPanel()->FrameHandler().ActivePropertyFrames())
+        if (auto* frame = dynamic_cast<F*>(TBorlexFrameHandler::FrameOf(panel)))
+            return frame;
+    return nullptr;
+}
+
+// Chooses the file in the open-file dialog that the button opens.
+void ChooseInFileDialog(TBorlexWindowDriver& driver, QAbstractButton* button, const QString& file)
+{
+    driver.OnFileDialog(file);
+    driver.Click(button);
+}
+
+}
+
+using namespace GrainConfigurationWindowTestDetail;
+
+TEST(GrainConfigurationWindow, TheDialogShowsTheSevenCollectionsAndCancelKeepsTheFile)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    const QString file = CatalogueFile();
+    const QByteArray before = Bytes(file);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(SharedGrainConfiguration().LoadedFromFile);
+    const QStringList node{root, LocalizedString(5775)};
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(4885));
+        TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        QStringList captions;
+        for (int i = 0; i < tree->topLevelItem(0)->childCount(); ++i)
+            captions.append(tree->topLevelItem(0)->child(i)->text(0));
+        EXPECT_EQ(captions.size(), 7) << captions.join(u" / "_s).toStdString();
+        for (uint16_t text : {5780, 5456, 5797, 5776, 5374, 5335, 5363})
+            EXPECT_TRUE(captions.join(u'|').contains(LocalizedString(text))) << text;
+        // A set added, then the dialog cancelled.
+        auto* catalogue = static_cast<TWClass_GrainConfiguration*>(dialog.WorkParams);
+        ASSERT_TRUE(SelectInDialog(dialog, catalogue->FilterSets()));
+        auto* collection = ShownFrame<TWFRM_Collection>(dialog);
+        ASSERT_NE(collection, nullptr);
+        const qsizetype sets = catalogue->FilterSets()->Count();
+        driver.Click(collection->Button(TWFRM_Collection::cb_Add));
+        EXPECT_EQ(catalogue->FilterSets()->Count(), sets + 1);
+        driver.Click(dialog.ButtonCancel);
+    });
+    const qsizetype setsBefore = SharedGrainConfiguration().FilterSets()->Count();
+    driver.ClickCommand(LocalizedString(5775));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(Bytes(file), before);
+    EXPECT_EQ(SharedGrainConfiguration().FilterSets()->Count(), setsBefore);
+
+    // OK writes the catalogue with the new set.
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* catalogue = static_cast<TWClass_GrainConfiguration*>(dialog.WorkParams);
+        ASSERT_TRUE(SelectInDialog(dialog, catalogue->FilterSets()));
+        auto* collection = ShownFrame<TWFRM_Collection>(dialog);
+        ASSERT_NE(collection, nullptr);
+        driver.Click(collection->Button(TWFRM_Collection::cb_Add));
+        catalogue->FilterSets()->Item(catalogue->FilterSets()->Count() - 1)->SetFilterSetName(u"Lab 2027"_s);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(5775));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadCatalogue(file);
+    EXPECT_EQ(written->FilterSets()->Count(), setsBefore + 1);
+    EXPECT_EQ(WrittenSetNames(written->FilterSets()).last(), u"Lab 2027"_s);
+}
+
+TEST(GrainConfigurationWindow, TheImportAppendsNewNamesOnce)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    const QString file = CatalogueFile();
+    const QStringList namesBefore = WrittenSetNames(ReadCatalogue(file)->FilterSets());
+    ASSERT_FALSE(namesBefore.isEmpty());
+    // Another laboratory's file: one set known by name (with other sieves), one new.
+    auto other = TW_Borlex::CreateRoot<TWClass_GrainConfiguration>();
+    for (const QString& name : {namesBefore.first(), u"Field lab"_s}) {
+        auto* set = other->FilterSets()->AddClassToCollection<TWClass_GrainConfFilterSet>();
+        set->SetFilterSetName(name);
+        set->Filters()->AddFilter(5);
+    }
+    const QString importFile = driver.Folder() + u"lab.wxc"_s;
+    other->SaveConfigFile(importFile);
+    const QString damaged = driver.Folder() + u"damaged.wxc"_s;
+    {
+        QFile out(damaged);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("no catalogue");
+    }
+    driver.SelectNode({root, LocalizedString(5775)});
+    driver.OnWindow<TGrainConfigurationImport>([&](TGrainConfigurationImport& form) {
+        EXPECT_EQ(form.windowTitle(), LocalizedString(5775) + u" - "_s + LocalizedString(2303));
+        EXPECT_EQ(form.LblWXC()->text(), LocalizedString(5437));
+        EXPECT_FALSE(form.ButtonOK()->isEnabled());
+        for (QAbstractButton* button : {static_cast<QAbstractButton*>(form.SpdWXC()),
+                                        static_cast<QAbstractButton*>(form.ButtonOK()),
+                                        static_cast<QAbstractButton*>(form.ButtonCancel())}) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        }
+        // A damaged file: 5455 in red and OK disabled.
+        ChooseInFileDialog(driver, form.SpdWXC(), damaged);
+        EXPECT_EQ(form.LblStatus()->text(), LocalizedString(5455));
+        EXPECT_TRUE(form.LblStatus()->styleSheet().contains(u"red"_s));
+        EXPECT_FALSE(form.ButtonOK()->isEnabled());
+        ChooseInFileDialog(driver, form.SpdWXC(), importFile);
+        EXPECT_EQ(form.LblWXC()->text(), u"lab.wxc"_s);
+        EXPECT_TRUE(form.LblStatus()->text().isEmpty());
+        ASSERT_TRUE(form.ButtonOK()->isEnabled());
+        driver.Click(form.ButtonOK());
+        EXPECT_EQ(form.LblStatus()->text(), LocalizedString(1043));
+        // A second import adds nothing; the window stays open.
+        driver.Click(form.ButtonOK());
+        EXPECT_TRUE(form.ButtonOK()->isEnabled());
+        driver.Click(form.ButtonCancel());
+    });
+    driver.ClickCommand(LocalizedString(2303));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadCatalogue(file);
+    EXPECT_EQ(WrittenSetNames(written->FilterSets()), namesBefore + QStringList{u"Field lab"_s});
+    // The known set kept its own sieves.
+    EXPECT_NE(written->FilterSets()->Item(0)->Filters()->Count(), 1);
+    EXPECT_EQ(WrittenSetNames(SharedGrainConfiguration().FilterSets()), namesBefore + QStringList{u"Field lab"_s});
+}
+
+TEST(GrainConfigurationWindow, WithoutTheRightToEditOnlyTheViewIsOffered)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    BorlexConfig()->WriteString(u"System"_s, u"SysObjChange"_s, u"0"_s);
+    driver.Stop();
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    const QByteArray before = Bytes(CatalogueFile());
+    driver.SelectNode({root, LocalizedString(5775)});
+    QStringList captions;
+    for (const auto& entry : driver.CommandList())
+        captions.append(entry.Caption);
+    EXPECT_EQ(captions, QStringList{LocalizedString(5775)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(4886) + u':');
+        driver.Dismiss(dialog);
+    });
+    driver.ClickCommand(LocalizedString(5775));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(Bytes(CatalogueFile()), before);
+}
+
+TEST(GrainConfigurationWindow, AMissingCatalogueOpensNothingAndNames5811)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString file = CatalogueFile();
+    driver.Stop();
+    ASSERT_TRUE(QFile::remove(file));
+    // A file of the configuration folder the start cannot read.
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("damaged");
+    }
+    // The start says once that the file does not read.
+    QString atStart;
+    driver.OnMessageBox([&](const QString& text) { atStart = text; });
+    TBorlexOM& window = driver.Start();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(atStart.contains(u"GrainConf.wxc"_s)) << atStart.toStdString();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    driver.SelectNode({root, LocalizedString(5775)});
+    QString shown;
+    driver.OnErrorDialog([&](const QStringList& lines) { shown = lines.join(u' '); });
+    driver.ClickCommand(LocalizedString(5775));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(shown.contains(u"GrainConf.wxc"_s)) << shown.toStdString();
+    EXPECT_EQ(Bytes(file), QByteArray("damaged"));
+}
+
+TEST(GrainConfigurationWindow, AHydrometerOfAnOlderFileAndItsCorrections)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    TWClass_GrainConfiguration& shared = SharedGrainConfiguration();
+    ASSERT_GT(shared.Areometers()->Count(), 0);
+    // Heights where the reading interval belongs, as older files kept them.
+    shared.Areometers()->Item(0)->SetReal(TWClass_GrainConfAreometer::PropHeight8, 8.2);
+    shared.Areometers()->Item(0)->SetReal(TWClass_GrainConfAreometer::PropMenKorr, 0);
+    shared.Areometers()->Item(0)->SetReal(TWClass_GrainConfAreometer::PropAreoKorr, 0);
+    driver.SelectNode({root, LocalizedString(5775)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* catalogue = static_cast<TWClass_GrainConfiguration*>(dialog.WorkParams);
+        TWClass_GrainConfAreometer* areometer = catalogue->Areometers()->Item(0);
+        ASSERT_TRUE(SelectInDialog(dialog, areometer));
+        auto* frame = ShownFrame<TWFRM_GrainConfAreometer>(dialog);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_DOUBLE_EQ(frame->Edit(TWClass_GrainConfAreometer::PropHeight1)->Value(), 0.995);
+        EXPECT_DOUBLE_EQ(frame->Edit(TWClass_GrainConfAreometer::PropHeight8)->Value(), 1.03);
+        // With both parts 0 the total is typed; then it is their sum.
+        driver.Type(frame->Edit(TWClass_GrainConfAreometer::PropFullKorr), u"1,2"_s);
+        EXPECT_DOUBLE_EQ(areometer->Real(TWClass_GrainConfAreometer::PropFullKorr), 1.2);
+        driver.Type(frame->Edit(TWClass_GrainConfAreometer::PropMenKorr), u"0,5"_s);
+        driver.Type(frame->Edit(TWClass_GrainConfAreometer::PropAreoKorr), u"0.25"_s);
+        EXPECT_DOUBLE_EQ(frame->Edit(TWClass_GrainConfAreometer::PropFullKorr)->Value(), 0.75);
+        driver.Type(frame->TbxName(), u"H 7"_s);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(5775));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadCatalogue(CatalogueFile());
+    const TWClass_GrainConfAreometer* stored = written->Areometers()->Item(0);
+    EXPECT_EQ(stored->Name(), u"H 7"_s);
+    EXPECT_DOUBLE_EQ(stored->Real(TWClass_GrainConfAreometer::PropMenKorr), 0.5);
+    EXPECT_DOUBLE_EQ(stored->Real(TWClass_GrainConfAreometer::PropAreoKorr), 0.25);
+    EXPECT_DOUBLE_EQ(stored->Real(TWClass_GrainConfAreometer::PropFullKorr), 0.75);
+    EXPECT_EQ(stored->Real(TWClass_GrainConfAreometer::PropHeight1), 0.995);
+    EXPECT_EQ(stored->Real(TWClass_GrainConfAreometer::PropHeight8), 1.03);
+}

@@ -1,0 +1,329 @@
+// The page of a grain-size analysis in the class edit panel, offscreen: the type list asks as its
+// editor does and the tree shows the pages of the new type; the texts are stored as typed.
+#include "BorlexTestSupport.h"
+#include "TW_GuidePictures.h"
+#include "TW_GuidePictures.h"
+
+#include "editor/ui/TBorlexClassEditPanel.h"
+#include "geotechnics/grainsize/TW_GrainAlluviumAnalysis.h"
+#include "geotechnics/grainsize/TW_GrainAnalysis.h"
+#include "geotechnics/ui/TWFRM_GrainAddon.h"
+#include "geotechnics/ui/TWFRM_GrainChartSetup.h"
+#include "geotechnics/ui/TWFRM_GrainAlluviumAnalysis.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexRadioButton.h"
+#include "geotechnics/ui/TWFRM_GrainFilterAnalysis.h"
+#include "editor/ui/EditorUiHooks.h"
+#include "schema/ui/TBorlexDataGrid.h"
+#include "geotechnics/grainsize/TW_GrainConfiguration.h"
+#include "geotechnics/grainsize/TW_GrainSizeCatalogue.h"
+#include "foundation/graphics/TW_PolyCurve.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "geotechnics/ui/TWFRM_GrainMain.h"
+#include "foundation/text/TW_FormatSettings.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexCBDropDown.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexCaptionPanel.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexTreeView.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include <deque>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace GrainFramesTestDetail {
+
+class TFrames
+{
+public:
+    TFrames() : FSaved(FrameClassRegistry())
+    {
+        FrameClassRegistry().RegisterClass<TWClass_GrainMain, TWFRM_GrainMain>();
+        FrameClassRegistry().RegisterClass<TWClass_GrainAddon, TWFRM_GrainAddon>();
+        FrameClassRegistry().RegisterClass<TWClass_GrainChartSetup, TWFRM_GrainChartSetup>();
+        FrameClassRegistry().RegisterClass<TWClass_GrainFilterAnalysis, TWFRM_GrainFilterAnalysis>();
+        FrameClassRegistry().RegisterClass<TWClass_GrainAlluviumAnalysis, TWFRM_GrainAlluviumAnalysis>();
+    }
+    ~TFrames() { FrameClassRegistry() = FSaved; }
+    TFrames(const TFrames&) = delete;
+    TFrames& operator=(const TFrames&) = delete;
+
+private:
+    TBorlexFrameClasses FSaved;
+};
+
+const bool GridFactoryInstalled = (EditorUi_InstallHooks(), true);
+
+class TAnswers : public TGrainAnswerer
+{
+public:
+    int Ask(uint16_t textNumber, uint16_t, TMsgDlgButtons, TMsgDlgBtn) override
+    {
+        Asked.push_back(textNumber);
+        const int answer = Answers.empty() ? mrCancel : Answers.front();
+        if (!Answers.empty())
+            Answers.pop_front();
+        return answer;
+    }
+    void Tell(uint16_t textNumber, uint16_t, TMsgDlgType) override { Asked.push_back(textNumber); }
+    std::deque<int> Answers;
+    std::vector<uint16_t> Asked;
+};
+
+template <class F> F* ShownFrameOf(TBorlexClassEditPanel& panel)
+{
+    for (TBorlexCaptionPanel* caption : panel.FrameHandler().ActivePropertyFrames())
+        if (auto* frame = dynamic_cast<F*>(TBorlexFrameHandler::FrameOf(caption)))
+            return frame;
+    return nullptr;
+}
+
+TWFRM_GrainMain* ShownMainFrame(TBorlexClassEditPanel& panel)
+{
+    return ShownFrameOf<TWFRM_GrainMain>(panel);
+}
+
+// The analysis in the panel as the measurement editor shows it, in edit mode.
+void ShowInPanel(TBorlexClassEditPanel& panel, TW_Borlex* object)
+{
+    panel.resize(780, 680);
+    panel.show();
+    panel.InitLink({}, false);
+    panel.InitClassConnection(object);
+    panel.SetEditMode(true);
+}
+
+int ChildPages(TBorlexClassEditPanel& panel)
+{
+    const QTreeWidgetItem* top = panel.PropertyTV()->topLevelItem(0);
+    return top ? top->childCount() : -1;
+}
+
+}
+
+using namespace GrainFramesTestDetail;
+
+TEST(GrainFrames, TheAnalysisPageAsksAndTheTreeFollowsTheType)
+{
+    TFrames frames;
+    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+    main->SetAnalysisType(an_Combined);
+    main->AlluviumAnalysis()->SetValue(TWClass_GrainAlluviumAnalysis::PropMd, 40);
+    TBorlexClassEditPanel panel;
+    ShowInPanel(panel, main.get());
+    TWFRM_GrainMain* frame = ShownMainFrame(panel);
+    ASSERT_NE(frame, nullptr);
+    TAnswers answers;
+    answers.Answers = {mrCancel, mrOk};
+    frame->Answerer = &answers;
+    // Combined: the sieve analysis, the hydrometer analysis, the chart setup and the derived values.
+    EXPECT_EQ(ChildPages(panel), 4);
+    EXPECT_EQ(frame->DdlAnalysisType()->currentIndex(), 2);
+    EXPECT_TRUE(frame->CbxFilterPortion()->isVisibleTo(frame));
+    // The sieve analysis chosen with the keyboard: Cancel keeps the type, OK empties the hydrometer.
+    QTest::keyClick(frame->DdlAnalysisType(), Qt::Key_Home);
+    EXPECT_EQ(main->AnalysisType(), an_Combined);
+    EXPECT_EQ(frame->DdlAnalysisType()->currentIndex(), 2);
+    QTest::keyClick(frame->DdlAnalysisType(), Qt::Key_Home);
+    EXPECT_EQ(main->AnalysisType(), an_Filter);
+    EXPECT_EQ(main->AlluviumAnalysis()->Value(TWClass_GrainAlluviumAnalysis::PropMd), 0);
+    EXPECT_EQ(answers.Asked, (std::vector<uint16_t>{5328, 5328}));
+    EXPECT_EQ(ChildPages(panel), 3);
+    // The pre-sieving adds its page.
+    QTest::mouseClick(frame->CbxPreSieve(), Qt::LeftButton, {}, QPoint(4, frame->CbxPreSieve()->height() / 2));
+    EXPECT_TRUE(main->PreSieve());
+    EXPECT_EQ(ChildPages(panel), 4);
+    // Texts as typed, a decimal comma kept.
+    QTest::keyClicks(frame->TbxNumber(), u"G 4,5"_s);
+    EXPECT_EQ(main->GetPVString(TWClass_GrainMain::PropNumber), u"G 4,5"_s);
+}
+
+TEST(GrainFrames, TheDerivedValuesTakeTypedNumbersAndTheirGrainGroup)
+{
+    TFrames frames;
+    TWFormatSettings comma = UserFormatSettings();
+    comma.DecimalSeparator = u',';
+    TWFormatSettingsScope scope(comma);
+    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+    main->SetAnalysisType(an_Filter);
+    main->GrainAddon()->SetValue(TWClass_GrainAddon::PropFg, 1);
+    TBorlexClassEditPanel panel;
+    ShowInPanel(panel, main.get());
+    panel.PropertyTV()->expandAll();
+    ASSERT_NE(panel.PropertyTV()->SearchNodeByData(main->GrainAddon(), true), nullptr);
+    auto* frame = ShownFrameOf<TWFRM_GrainAddon>(panel);
+    ASSERT_NE(frame, nullptr);
+    TAnswers answers;
+    answers.Answers = {mrNo};
+    frame->Answerer = &answers;
+    QTest::keyClick(frame->TbxDg(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(frame->TbxDg(), u"0,71"_s);
+    EXPECT_DOUBLE_EQ(main->GrainAddon()->Value(TWClass_GrainAddon::PropDg), 0.71);
+    EXPECT_EQ(frame->TbxDs()->text(), u"0,71"_s);
+    EXPECT_EQ(frame->DdlKorngrp()->currentText(), u"0,4 - 0,8"_s);
+    // A text that is no number is not taken; leaving the edit shows the stored value.
+    QTest::keyClicks(frame->TbxDg(), u"x"_s);
+    EXPECT_DOUBLE_EQ(main->GrainAddon()->Value(TWClass_GrainAddon::PropDg), 0.71);
+    QTest::keyClick(frame->TbxDg(), Qt::Key_Return);
+    EXPECT_EQ(frame->TbxDg()->text(), u"0,71"_s);
+    // The calculator over a value asks; No keeps it.
+    frame->TbxDg()->Button()->trigger();
+    EXPECT_EQ(answers.Asked, std::vector<uint16_t>{5447});
+    EXPECT_DOUBLE_EQ(main->GrainAddon()->Value(TWClass_GrainAddon::PropDg), 0.71);
+}
+
+TEST(GrainFrames, TheChartSetupOffersTheCatalogueAndKeepsAStoredRule)
+{
+    TFrames frames;
+    FreeSharedGrainConfiguration();
+    for (const QString& name : {u"DIN 4022"_s, u"EN ISO 14688"_s})
+        SharedGrainConfiguration().Idents()->AddClassToCollection<TWClass_GrainConfIdent>()->SetName(name);
+    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+    main->SetAnalysisType(an_Filter);
+    TWClass_GrainChartSetup* setup = main->GrainChartSetup();
+    setup->Ident()->SetName(u"Old rule"_s);
+    setup->SetPVByte(TWClass_GrainChartSetup::PropShowCurveAreas, 2);
+    setup->PolyCurve()->SetPolyCurveType(twpdt_linear);
+    setup->PolyCurve()->SetSplineQuality(12);
+    TBorlexClassEditPanel panel;
+    ShowInPanel(panel, main.get());
+    panel.PropertyTV()->expandAll();
+    ASSERT_NE(panel.PropertyTV()->SearchNodeByData(setup, true), nullptr);
+    auto* frame = ShownFrameOf<TWFRM_GrainChartSetup>(panel);
+    ASSERT_NE(frame, nullptr);
+    // The stored rule the catalogue lacks is the extra last entry.
+    ASSERT_EQ(frame->DdlRegulation()->count(), 3);
+    EXPECT_EQ(frame->DdlRegulation()->currentText(), u"Old rule"_s);
+    EXPECT_FALSE(frame->CbxShowCurveAreas()->isChecked());
+    EXPECT_EQ(setup->GetPVByte(TWClass_GrainChartSetup::PropShowCurveAreas), 0);
+    EXPECT_FALSE(frame->EDQ()->isEnabled());
+    // The first rule chosen with the keyboard replaces the copy.
+    QTest::keyClick(frame->DdlRegulation(), Qt::Key_Home);
+    EXPECT_EQ(setup->Ident()->Name(), u"DIN 4022"_s);
+    // A spline opens the quality and keeps it.
+    QTest::keyClick(frame->DdlCurveType(), Qt::Key_Down);
+    EXPECT_EQ(setup->PolyCurve()->PolyCurveType(), twpdt_spline);
+    EXPECT_TRUE(frame->EDQ()->isEnabled());
+    EXPECT_EQ(setup->PolyCurve()->SplineQuality(), 12);
+    FreeSharedGrainConfiguration();
+}
+
+TEST(GrainFrames, TheSievePageTakesWeighingsAndSummedResidues)
+{
+    ASSERT_TRUE(GridFactoryInstalled);
+    TFrames frames;
+    TWFormatSettings comma = UserFormatSettings();
+    comma.DecimalSeparator = u',';
+    TWFormatSettingsScope scope(comma);
+    FreeSharedGrainConfiguration();
+    auto* set = SharedGrainConfiguration().FilterSets()->AddClassToCollection<TWClass_GrainConfFilterSet>();
+    set->SetFilterSetName(u"Fine"_s);
+    set->Filters()->Clear();
+    for (double diameter : {2.0, 1.0, 0.5, 0.25, 0.125, 0.063})
+        set->Filters()->AddFilter(diameter);
+    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+    main->SetAnalysisType(an_Filter);
+    TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();
+    TBorlexClassEditPanel panel;
+    ShowInPanel(panel, main.get());
+    panel.PropertyTV()->expandAll();
+    ASSERT_NE(panel.PropertyTV()->SearchNodeByData(sieves, true), nullptr);
+    auto* frame = ShownFrameOf<TWFRM_GrainFilterAnalysis>(panel);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->Grid(), nullptr);
+    // The set chosen with the keyboard: its sieves and the pan.
+    QTest::keyClick(frame->DdlFilterSets(), Qt::Key_Home);
+    ASSERT_EQ(sieves->Filters()->Count(), 7);
+    // Dry weight 20,7 and initial weight 13, typed and left with Return.
+    const auto type = [](TBorlexSpinEdit* edit, const QString& text) {
+        QTest::keyClick(edit->Editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit->Editor(), text);
+        QTest::keyClick(edit->Editor(), Qt::Key_Return);
+    };
+    type(frame->TbxProbeWeight(), u"20,7"_s);
+    type(frame->TbxNetWeight(), u"13"_s);
+    EXPECT_DOUBLE_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropProbeWeight), 20.7);
+    EXPECT_DOUBLE_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropNetWeight), 13);
+    EXPECT_EQ(frame->TbxPortionWeight()->text(), u"7,70"_s);
+    EXPECT_EQ(frame->TbxPortionWeightPercent()->text(), u"37,20"_s);
+    EXPECT_EQ(frame->TbxNetWeightPercent()->text(), u"62,80"_s);
+    // An initial weight above the dry weight is refused; the page shows the stored one.
+    type(frame->TbxNetWeight(), u"21"_s);
+    EXPECT_DOUBLE_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropNetWeight), 13);
+    EXPECT_DOUBLE_EQ(frame->TbxNetWeight()->Value(), 13);
+    // Summed residues 3,5 and 5,0: the second sieve holds 1.5.
+    ASSERT_TRUE(frame->Grid()->EditCell(0, 2, u"3,5"_s));
+    ASSERT_TRUE(frame->Grid()->EditCell(1, 2, u"5,0"_s));
+    frame->Grid()->PostEditValue();
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(sieves->Filters()->Item(1)->Value(TWClass_GrainFilter::PropRemainder), 1.5);
+    // The grid shows one row per sieve, with the recalculated residue.
+    ASSERT_EQ(frame->Grid()->Table()->TableData()->RecordCount(), 7);
+    EXPECT_EQ(frame->Grid()->CellText(1, 1).remove(u' '), u"1,50"_s);
+    EXPECT_DOUBLE_EQ(sieves->Filters()->Item(1)->Value(TWClass_GrainFilter::PropRemainderSum), 5);
+    SaveGuidePicture(u"grain-sieve-page.png"_s, panel);
+    FreeSharedGrainConfiguration();
+}
+
+TEST(GrainFrames, TheHydrometerPageWeighsTheDryMassAndRefusesWhatCannotBe)
+{
+    ASSERT_TRUE(GridFactoryInstalled);
+    TFrames frames;
+    TWFormatSettings comma = UserFormatSettings();
+    comma.DecimalSeparator = u',';
+    TWFormatSettingsScope scope(comma);
+    FreeSharedGrainConfiguration();
+    auto* areometer = SharedGrainConfiguration().Areometers()->AddClassToCollection<TWClass_GrainConfAreometer>();
+    areometer->SetName(u"H 1"_s);
+    SharedGrainConfiguration().Dispersions()->AddClassToCollection<TWClass_GrainConfDispersion>()->SetName(u"Water"_s);
+    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+    main->SetAnalysisType(an_Areometer);
+    TWClass_GrainAlluviumAnalysis* hydrometer = main->AlluviumAnalysis();
+    TBorlexClassEditPanel panel;
+    ShowInPanel(panel, main.get());
+    panel.PropertyTV()->expandAll();
+    ASSERT_NE(panel.PropertyTV()->SearchNodeByData(hydrometer, true), nullptr);
+    auto* frame = ShownFrameOf<TWFRM_GrainAlluviumAnalysis>(panel);
+    ASSERT_NE(frame, nullptr);
+    QTest::keyClick(frame->DdlAreometers(), Qt::Key_Home);
+    EXPECT_EQ(hydrometer->AlluviumConf()->Areometer()->Name(), u"H 1"_s);
+    const auto type = [](TBorlexSpinEdit* edit, const QString& text) {
+        QTest::keyClick(edit->Editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit->Editor(), text);
+        QTest::keyClick(edit->Editor(), Qt::Key_Return);
+    };
+    // By drying: 48 and 8 at 2,7.
+    QTest::mouseClick(frame->RbtDry(), Qt::LeftButton, {}, QPoint(4, frame->RbtDry()->height() / 2));
+    type(frame->MassEdit(gme_GrainDensity), u"2,7"_s);
+    type(frame->MassEdit(gme_DryMassCompl2), u"48"_s);
+    type(frame->MassEdit(gme_Flask2), u"8"_s);
+    EXPECT_DOUBLE_EQ(hydrometer->Value(TWClass_GrainAlluviumAnalysis::PropMd), 40);
+    EXPECT_EQ(frame->CpaDrySample()->text(), u"40,00"_s);
+    EXPECT_EQ(frame->CpaWetSample()->text(), u"25,19"_s);
+    // Under water: a sample with water and container below the container is refused.
+    QTest::mouseClick(frame->RbtUnderWater(), Qt::LeftButton, {}, QPoint(4, frame->RbtUnderWater()->height() / 2));
+    EXPECT_EQ(hydrometer->GetPVByte(TWClass_GrainAlluviumAnalysis::PropMassType), wet);
+    type(frame->MassEdit(gme_Flask3), u"100"_s);
+    type(frame->MassEdit(gme_WetMassCompl3), u"95"_s);
+    EXPECT_EQ(hydrometer->Value(TWClass_GrainAlluviumAnalysis::PropWetMassCompl3), 0);
+    type(frame->MassEdit(gme_WetMassCompl3), u"125"_s);
+    EXPECT_DOUBLE_EQ(hydrometer->Value(TWClass_GrainAlluviumAnalysis::PropMu), 25);
+    // Grain density 1 under water: refused and marked red.
+    type(frame->MassEdit(gme_GrainDensity), u"1"_s);
+    EXPECT_DOUBLE_EQ(hydrometer->Value(TWClass_GrainAlluviumAnalysis::PropGrainDensity), 2.7);
+    EXPECT_TRUE(frame->MassEdit(gme_GrainDensity)->styleSheet().contains(u"red"_s));
+    FreeSharedGrainConfiguration();
+}
