@@ -1,3 +1,4 @@
+#include "automationserver/dbus/TBorlexDBusService.h"
 #include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_BorlexMessages.h"
 #include "foundation/config/TW_BorlexConfig.h"
@@ -118,8 +119,11 @@ int main(int argc, char* argv[])
             ReportMessage(message);
             windowHook(message);
         });
-        window.OnStartupComplete = [&handOvers] {
+        // Other programs of the user drive the running program over D-Bus once it has started.
+        TBorlexDBusService automation;
+        window.OnStartupComplete = [&handOvers, &automation] {
             handOvers.StartupCompleted();
+            automation.Start();
             QTextStream(stdout) << "Borlex " << QCoreApplication::applicationVersion() << ": "
                                 << BorlexConfig()->ConfigSystem()->ProgramDataFolder() << Qt::endl
                                 << "The main window is open. This instance takes over what further "

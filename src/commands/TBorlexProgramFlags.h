@@ -8,8 +8,6 @@ struct TBorlexProgramFlags
 {
     // The process was started by an automation client: no splash, errors kept for the client.
     bool AutomationStarted = false;
-    // An automation request runs: message boxes and the progress window stay silent.
-    bool AutomationRequestActive = false;
     // The first activation has completed; hand-overs of further starts wait for it.
     bool StartupComplete = false;
     // The user asked to cancel; cleared by the next outermost progress start, not by its stop.
@@ -21,11 +19,6 @@ struct TBorlexProgramFlags
     // The session ends without the user (SIGTERM, a service stop): no window waits for an answer,
     // and nothing the user has not confirmed is written.
     bool SessionEnding = false;
-    // False in an automation start until the automation layer allows the progress window.
-    bool ActionWindowEnabled = true;
-    // The error number of the current automation call (14: command or plug-in not available),
-    // set before the exception is raised; 0 at the start of a call.
-    int32_t AutomationErrorNumber = 0;
 };
 
 // The one set of flags (main thread only).

@@ -5,6 +5,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Format.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/util/TW_AutomationState.h"
 
 namespace TWMessageDialogsDetail {
 
@@ -73,7 +74,7 @@ int ShowMessageDialog(const QString& text, const QString& caption, TMsgDlgType d
                       TMsgDlgButtons buttons, int defaultButton, int32_t helpContext, int x, int y,
                       TEW_PosType posType)
 {
-    if (BorlexProgramFlags().AutomationRequestActive || BorlexProgramFlags().SessionEnding)
+    if (AutomationState().AutomationQuietMode || BorlexProgramFlags().SessionEnding)
         return mrNone;
     const TMessageDialogHook hook = TWMessageDialogsDetail::Hook.Current();
     if (!hook)

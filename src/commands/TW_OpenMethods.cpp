@@ -7,6 +7,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/hooks/TBorlexHook.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "foundation/util/TW_SystemUtils.h"
 
 #include <exception>
@@ -98,7 +99,7 @@ const TW3_MethodReferenz* TBorlexMethods::COM_CheckCalledMethodReferenz(int32_t 
         if (record && methodId != -1 && record->MethodVUID == methodId)
             return record;
     }
-    BorlexProgramFlags().AutomationErrorNumber = TWOpenMethodsDetail::MethodNotAvailableError;
+    AutomationState().AutomationErrorValue = TWOpenMethodsDetail::MethodNotAvailableError;
     throw EBorlexError::CreateResFmt(TWOpenMethodsDetail::MethodNotAvailableText, {TWVariant(methodId)});
 }
 
@@ -111,7 +112,7 @@ const TW3_MethodReferenz* TBorlexMethods::COM_CheckCalledPluginReferenz(const QS
             record->MethodPlugin->SectionName.compare(pluginName, Qt::CaseInsensitive) == 0)
             return record;
     }
-    BorlexProgramFlags().AutomationErrorNumber = TWOpenMethodsDetail::MethodNotAvailableError;
+    AutomationState().AutomationErrorValue = TWOpenMethodsDetail::MethodNotAvailableError;
     throw EBorlexError::CreateResFmt(TWOpenMethodsDetail::PluginNotAvailableText, {TWVariant(pluginName)});
 }
 

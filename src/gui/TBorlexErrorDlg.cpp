@@ -142,7 +142,7 @@ void TBorlexErrorDlg::SetSaveFileNamePrompt(TSaveFileNamePrompt prompt)
 
 void TBorlexErrorDlg::ShowException(const std::exception& e)
 {
-    if (AutomationRequestRunning())
+    if (AutomationState().AutomationQuietMode)
         return;
     const bool borlex = dynamic_cast<const EBorlexError*>(&e) != nullptr;
     if (!borlex && FPrevOnException) {

@@ -2,6 +2,7 @@
 
 #include "commands/TBorlexProgramFlags.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gui/BorlexCursors.h"
@@ -135,8 +136,9 @@ private:
             FWake.wait(lock, [this] { return FQuit || FRunning; });
             if (FQuit)
                 return;
-            const bool stopped = FWake.wait_for(lock, std::chrono::milliseconds(TWActionDetail::PumpIntervalMs),
-                                                [this] { return FQuit || !FRunning; });
+            const bool stopped =
+                FWake.wait_for(lock, std::chrono::milliseconds(TWActionDetail::PumpIntervalMs),
+                               [this] { return FQuit || !FRunning; });
             if (FQuit)
                 return;
             if (!stopped)
@@ -369,8 +371,9 @@ TWAction* TWAction::Current()
 
 bool TWAction::Silent()
 {
-    const TBorlexProgramFlags& flags = BorlexProgramFlags();
-    return flags.ActionSuppressed || flags.AutomationRequestActive || !flags.ActionWindowEnabled;
+    const TAutomationState& automation = AutomationState();
+    return BorlexProgramFlags().ActionSuppressed || automation.AutomationQuietMode ||
+           !automation.ProgressBarEnabled;
 }
 
 bool TWAction::AtMainLevel() const

@@ -10,6 +10,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/layoutlists/TLayoutListReportPDF.h"
@@ -17,7 +18,6 @@
 #include "graphics/documents/layoutlists/TW_LayoutReference.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferences.h"
-#include "graphics/documents/output/TGraphicOutputRequest.h"
 #include "graphics/elements/layouts/TGO_LinkJumpItem.h"
 #include "graphics/elements/layouts/TW_LayoutCollection.h"
 #include "graphics/elements/layouts/TW_LayoutGroup.h"
@@ -331,7 +331,7 @@ TEST(LayoutList, AnUnknownReportIsRefusedWithItsNameAndLeavesNoFile)
 {
     auto list = LayoutListFixtures::OverviewList();
     TTempFolderScope temp;
-    GraphicOutputRequest().ErrorCode = 0;
+    AutomationState().AutomationErrorValue = 0;
     EBorlexError error = EBorlexError::CreateStr(QString());
     try {
         list->PORTAL_ProduceReport(u"[Params]\r\nREPORTNAME=Monthly\r\nRESULTTYPE=FileName\r\n"_s);
@@ -342,23 +342,23 @@ TEST(LayoutList, AnUnknownReportIsRefusedWithItsNameAndLeavesNoFile)
     EXPECT_EQ(error.WDError(), 3304);
     EXPECT_TRUE(error.Message().contains(u"Monthly"_s)) << error.Message().toStdString();
     EXPECT_FALSE(error.Message().contains(u"TODO"_s));
-    EXPECT_EQ(GraphicOutputRequest().ErrorCode, 4);
+    EXPECT_EQ(AutomationState().AutomationErrorValue, 4);
     EXPECT_TRUE(temp.Entries().isEmpty()) << temp.Entries().join(u' ').toStdString();
 
     // A report whose layouts are all gone is refused the same way.
     auto* empty = list->Reports()->AddClassToCollection<TWClass_LayoutReport>();
     empty->SetUserClassName(u"Empty"_s);
-    GraphicOutputRequest().ErrorCode = 0;
+    AutomationState().AutomationErrorValue = 0;
     EXPECT_EQ(ErrorNumberOf([&] { list->PORTAL_ProduceReport(u"[Params]\r\nREPORTNAME=Empty\r\n"_s); }),
               3304);
-    EXPECT_EQ(GraphicOutputRequest().ErrorCode, 4);
+    EXPECT_EQ(AutomationState().AutomationErrorValue, 4);
     EXPECT_TRUE(temp.Entries().isEmpty());
     // A list without layouts says so.
     auto none = TW_Borlex::CreateRoot<TWClass_LayoutList>();
     EXPECT_EQ(ErrorNumberOf([&] { none->PORTAL_ProduceReport(u"[Params]\r\nREPORTNAME=Empty\r\n"_s); }),
               1590);
     EXPECT_TRUE(temp.Entries().isEmpty());
-    GraphicOutputRequest().ErrorCode = 0;
+    AutomationState().AutomationErrorValue = 0;
 }
 
 TEST(LayoutList, ACancelledReportAnswersNothingAndLeavesNoFile)

@@ -9,6 +9,7 @@
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "foundation/model/TWE_CustomListViewHandler.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_AutomationState.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -20,7 +21,6 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexListViewItem.h"
-#include "foundation/model/TWE_CustomListViewHandler.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -166,7 +166,9 @@ TEST(LinkDatabaseDialog, ACancelledQuestionIsNotAskedAgainAndTheNameStays)
     EXPECT_FALSE(listed.isEmpty());
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(dynamic_cast<TWClass_SObjectFrame*>(steps.Graphic().GraphicObjects()->ElementAt(i))
-                      ->FrameParams()->ProjectParams()->PrjDatabaseName(),
+                      ->FrameParams()
+                      ->ProjectParams()
+                      ->PrjDatabaseName(),
                   u"Moved"_s);
 }
 
@@ -221,11 +223,11 @@ TEST(LinkDatabaseDialog, APresetNameSelectsItsItemOnlyWhenListed)
 TEST(LinkDatabaseDialog, AnAutomationRequestIsAnsweredWithoutADialog)
 {
     bool filled = false;
-    SetAutomationRequestRunning(true);
+    AutomationState().AutomationQuietMode = true;
     QString name;
     const bool answered = ExecuteChooseGraphicLinkDatabase(
         u"Moved"_s, name, [&](TWE_CustomListViewHandler&) { filled = true; }, {}, nullptr);
-    SetAutomationRequestRunning(false);
+    AutomationState().AutomationQuietMode = false;
     EXPECT_FALSE(answered);
     EXPECT_FALSE(filled);
     EXPECT_TRUE(name.isEmpty());

@@ -21,7 +21,7 @@ class JobLogin : public RegisteredDatabaseTest
 protected:
     void TearDown() override
     {
-        SetAutomationLastErrorCode(0);
+        AutomationState().AutomationErrorValue = 0;
         RegisteredDatabaseTest::TearDown();
     }
 
@@ -43,7 +43,7 @@ TEST_P(JobLogin, AFailedLoginIsReportedWithoutThePasswordAndCodeSix)
     TTestServerSettings server;
     ASSERT_TRUE(TestServerSettings(GetParam(), server));
     Start(IniOf(u"Remote"_s, TestConnectionString(GetParam(), FDir.path(), false)));
-    SetAutomationLastErrorCode(0);
+    AutomationState().AutomationErrorValue = 0;
     TWClass_Database* database = nullptr;
     const QString wrong = u"Wr0ng-Secret-4711"_s;
     const QStringList errors = Initialize(server.User, wrong, database);
@@ -51,15 +51,15 @@ TEST_P(JobLogin, AFailedLoginIsReportedWithoutThePasswordAndCodeSix)
     ASSERT_FALSE(errors.isEmpty());
     for (const QString& line : errors)
         EXPECT_FALSE(line.contains(wrong)) << line.toStdString();
-    EXPECT_EQ(AutomationLastErrorCode(), 6);
+    EXPECT_EQ(AutomationState().AutomationErrorValue, 6);
 
     // With the right password the login opens the database, and the job goes on to the data type.
-    SetAutomationLastErrorCode(0);
+    AutomationState().AutomationErrorValue = 0;
     const QStringList next = Initialize(server.User, server.Password, database);
     ASSERT_NE(database, nullptr);
     EXPECT_TRUE(database->WDODatabase()->IsOpen());
     EXPECT_EQ(next, QStringList{LocalizedStringFmt(6852, {u"GWS"_s})});
-    EXPECT_EQ(AutomationLastErrorCode(), 0);
+    EXPECT_EQ(AutomationState().AutomationErrorValue, 0);
 }
 
 TEST_P(JobLogin, AnUnknownDatabaseIsReportedByName)
@@ -68,7 +68,7 @@ TEST_P(JobLogin, AnUnknownDatabaseIsReportedByName)
     TWClass_Database* database = nullptr;
     EXPECT_EQ(Initialize(u"someone"_s, u"pw"_s, database),
               QStringList{LocalizedStringFmt(2465, {u"Remote"_s})});
-    EXPECT_EQ(AutomationLastErrorCode(), 6);
+    EXPECT_EQ(AutomationState().AutomationErrorValue, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, JobLogin,

@@ -439,10 +439,10 @@ TEST_P(QueryDialogs, NoWindowWithoutAQueryOrDuringAutomation)
     loose->Where()->AddOr()->AddAnd(Head + u".INVZEND"_s, u">=:?"_s, true);
     TModalWatch watch;
     EXPECT_TRUE(ShowQueryParamsDialog(nullptr, loose.get()));
-    SetAutomationRequestRunning(true);
+    AutomationState().AutomationQuietMode = true;
     const bool params = ShowQueryParamsDialog(nullptr, FSingle);
     const bool sequence = ShowQuerySequenceDialog(nullptr, FQuery.get());
-    SetAutomationRequestRunning(false);
+    AutomationState().AutomationQuietMode = false;
     EXPECT_FALSE(params);
     EXPECT_FALSE(sequence);
     EXPECT_EQ(watch.Count, 0);

@@ -122,9 +122,9 @@ TEST(QueryParams, ParamsNeededAsksOnlyForWhatIsMissing)
     {
         // While an automation request runs nothing is shown: the answer is false.
         TApplication application(true, true);
-        SetAutomationRequestRunning(true);
+        AutomationState().AutomationQuietMode = true;
         const bool answer = builder->ParamsNeeded(nullptr, *single, WQParamsSource(tsqps_DefaultValue));
-        SetAutomationRequestRunning(false);
+        AutomationState().AutomationQuietMode = false;
         EXPECT_FALSE(answer);
         EXPECT_EQ(application.ParamCalls, 0);
         EXPECT_TRUE(builder->ParamsNeeded(nullptr, *single, WQParamsSource(tsqps_DefaultValue)));

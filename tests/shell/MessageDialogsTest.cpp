@@ -2,6 +2,7 @@
 
 #include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_MessageDialogs.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "gui/Ext_Forms.h"
 #include "gui/TBorlexMessageDialog.h"
 
@@ -28,13 +29,14 @@ public:
               Requests.push_back(request);
               return result;
           })),
-          FSavedFlags(BorlexProgramFlags())
+          FSavedFlags(BorlexProgramFlags()), FSavedAutomation(AutomationState())
     {
     }
     ~TDialogHookFake()
     {
         SetMessageDialogHook(FPrevious);
         BorlexProgramFlags() = FSavedFlags;
+        AutomationState() = FSavedAutomation;
     }
     TDialogHookFake(const TDialogHookFake&) = delete;
     TDialogHookFake& operator=(const TDialogHookFake&) = delete;
@@ -44,6 +46,7 @@ public:
 private:
     TMessageDialogHook FPrevious;
     TBorlexProgramFlags FSavedFlags;
+    TAutomationState FSavedAutomation;
 };
 
 } // namespace MessageDialogsTestDetail
@@ -94,11 +97,11 @@ TEST(MessageDialogs, DefaultButtonRules)
 TEST(MessageDialogs, SuppressedDuringAutomation)
 {
     TDialogHookFake hook(mrYes);
-    BorlexProgramFlags().AutomationRequestActive = true;
+    AutomationState().AutomationQuietMode = true;
     EXPECT_EQ(MessageDialogRes(1729, 1730, {mbYes, mbNo}, mbYes, mtConfirmation), 0);
     EXPECT_EQ(MessageBoxTextAt(u"t"_s, u"c"_s, mtError, 10, 10), 0);
     EXPECT_TRUE(hook.Requests.empty());
-    BorlexProgramFlags().AutomationRequestActive = false;
+    AutomationState().AutomationQuietMode = false;
     EXPECT_EQ(MessageDialogRes(1729, 1730, {mbYes, mbNo}, mbYes, mtConfirmation), mrYes);
     // The quiet default of headless runs answers 0 as well.
     const TMessageDialogHook installed = SetMessageDialogHook({});

@@ -1,6 +1,7 @@
 #include "TextTestPrinters.h"
 
 #include "commands/TBorlexProgramFlags.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "gui/TWAction.h"
 
@@ -33,13 +34,18 @@ template <class Condition> bool ProcessEventsUntil(int milliseconds, Condition c
 class TFlagsScope
 {
 public:
-    TFlagsScope() : FSaved(BorlexProgramFlags()) {}
-    ~TFlagsScope() { BorlexProgramFlags() = FSaved; }
+    TFlagsScope() : FSaved(BorlexProgramFlags()), FSavedAutomation(AutomationState()) {}
+    ~TFlagsScope()
+    {
+        BorlexProgramFlags() = FSaved;
+        AutomationState() = FSavedAutomation;
+    }
     TFlagsScope(const TFlagsScope&) = delete;
     TFlagsScope& operator=(const TFlagsScope&) = delete;
 
 private:
     TBorlexProgramFlags FSaved;
+    TAutomationState FSavedAutomation;
 };
 
 } // namespace ProgressWindowTestDetail
@@ -164,11 +170,13 @@ TEST(ProgressWindow, StepsReachTheWidgetsWhenEventsAreHandled)
     TWAction action;
     const QList<QLabel*> labels = action.findChildren<QLabel*>();
     const auto shows = [&labels](const QString& text) {
-        return std::any_of(labels.begin(), labels.end(), [&text](const QLabel* label) { return label->text() == text; });
+        return std::any_of(labels.begin(), labels.end(),
+                           [&text](const QLabel* label) { return label->text() == text; });
     };
     const QList<QProgressBar*> bars = action.findChildren<QProgressBar*>();
     const auto barAt = [&bars](int value) {
-        return std::any_of(bars.begin(), bars.end(), [value](const QProgressBar* bar) { return bar->value() == value; });
+        return std::any_of(bars.begin(), bars.end(),
+                           [value](const QProgressBar* bar) { return bar->value() == value; });
     };
     action.Start(u"Work"_s, 1000, wdaOpt_ForceShow | wdaOpt_AllowCancel);
     ASSERT_TRUE(action.isVisible());
@@ -223,7 +231,7 @@ TEST(ProgressWindow, SilentDuringAutomation)
 {
     TFlagsScope flags;
     TWAction action;
-    BorlexProgramFlags().AutomationRequestActive = true;
+    AutomationState().AutomationQuietMode = true;
     action.Start(u"Request"_s, 10, wdaOpt_ForceShow);
     EXPECT_EQ(action.UsageCnt(), 1);
     EXPECT_FALSE(action.isVisible());

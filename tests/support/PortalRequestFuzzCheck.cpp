@@ -2,10 +2,12 @@
 
 #include "FuzzCheckSupport.h"
 
+#include "automationserver/bridge/Borlex_COM_Bridge.h"
+
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/hooks/IBorlexPortalEnvironment.h"
-#include "graphics/documents/output/TGraphicOutputRequest.h"
 #include "graphics/documents/portal/TPortalPaths.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/documents/quickview/TW_QVC_Coordinates.h"
@@ -101,7 +103,7 @@ void CheckPaths(const QStringList& lines)
 void CheckPrepare(const QString& text)
 {
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
-    GraphicOutputRequest().ErrorCode = 0;
+    AutomationState().AutomationErrorValue = 0;
     try {
         graphic->PORTAL_PrepareLayout(text, true, true);
         const QString loaded = graphic->ClassFileName();
@@ -109,9 +111,9 @@ void CheckPrepare(const QString& text)
             QFileInfo(Site().SiteRoot() + u"/A.WLO"_s).canonicalFilePath())
             FuzzCheckFailed("portal request", u"a layout other than the site's was loaded: "_s + loaded);
     } catch (const EBorlexError&) {
-        if (GraphicOutputRequest().ErrorCode != 4 && GraphicOutputRequest().ErrorCode != 6)
+        if (AutomationState().AutomationErrorValue != 4 && AutomationState().AutomationErrorValue != 6)
             FuzzCheckFailed("portal request", u"a refused request without code 4 or 6"_s);
-        if (!graphic->ClassFileName().isEmpty() && GraphicOutputRequest().ErrorCode == 4)
+        if (!graphic->ClassFileName().isEmpty() && AutomationState().AutomationErrorValue == 4)
             FuzzCheckFailed("portal request", u"a refused layout was loaded"_s);
     }
 }
@@ -140,6 +142,26 @@ void CheckClientRequest(const QString& text)
     }
 }
 
+// The request as an automation client's data request: it answers or keeps its failure, and the
+// program leaves quiet mode. Requests that name an output file are not run (they would write it).
+void CheckDispatch(const QString& text)
+{
+    if (text.contains(u"FileName"_s, Qt::CaseInsensitive))
+        return;
+    int32_t resultType = -1;
+    const TAutomationVariant result = Borlex_COM_Bridge::ProduceData(text.left(64 * 1024), resultType);
+    if (AutomationState().AutomationQuietMode)
+        FuzzCheckFailed("portal request", u"quiet mode stayed on after a data request"_s);
+    if (resultType == 1 &&
+        (result.Text != Borlex_COM_Bridge::ExceptionMsg() || Borlex_COM_Bridge::ExceptionValue() == 0))
+        FuzzCheckFailed("portal request", u"a failed data request kept no failure"_s);
+    if (resultType != 0 && resultType != 1)
+        FuzzCheckFailed("portal request", u"a data request answered no result type"_s);
+    if (Borlex_COM_Bridge::ExceptionMsg().contains(u"Password="_s, Qt::CaseInsensitive) &&
+        !Borlex_COM_Bridge::ExceptionMsg().contains(u"Password=***"_s, Qt::CaseInsensitive))
+        FuzzCheckFailed("portal request", u"a kept failure shows a password"_s);
+}
+
 } // namespace PortalRequestFuzzCheckDetail
 
 void CheckPortalRequestInput(const uint8_t* data, size_t size)
@@ -157,6 +179,7 @@ void CheckPortalRequestInput(const uint8_t* data, size_t size)
         CheckPaths(lines);
         CheckPrepare(text);
         CheckClientRequest(text);
+        CheckDispatch(text);
     } catch (const std::exception& e) {
         FuzzCheckFailed("portal request", QString::fromLocal8Bit(e.what()));
     }

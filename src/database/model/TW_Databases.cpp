@@ -263,7 +263,7 @@ void TWClass_Databases::RemoveAllProjects()
 bool TWClass_Databases::CheckChooseDatabaseName(TWClass_ProjectParams& params)
 {
     const QString name = params.PrjDatabaseName();
-    if (AutomationRequestRunning() || FindDataBaseItem(name))
+    if (AutomationState().AutomationQuietMode || FindDataBaseItem(name))
         return false;
     int index = -1;
     if (CancelChooseRenameDatabases.Find(name, index))

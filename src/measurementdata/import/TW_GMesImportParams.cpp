@@ -112,7 +112,7 @@ void TWClass_GMesImport::InitializeFromParams(TWClass_Database*& database, const
         } catch (const std::exception& e) {
             errors.append(MessageLinesWithout(e, password));
             database = nullptr;
-            SetAutomationLastErrorCode(6);
+            AutomationState().AutomationErrorValue = 6;
             return;
         }
     }

@@ -304,7 +304,7 @@ bool ShowQueryParamsDialog(TW_Borlex* database, TW_Borlex* singleQuery)
     auto* single = dynamic_cast<TWClass_WQSingleQuery*>(singleQuery);
     if (!single || !TWQ_QueryParamsModel::OwnerQuery(*single))
         return true;
-    if (AutomationRequestRunning())
+    if (AutomationState().AutomationQuietMode)
         return false;
     const auto* owner = dynamic_cast<TWClass_Database*>(database);
     TDlgGetQueryPars dialog(owner ? owner->WDODatabase() : nullptr, *single, QApplication::activeWindow());

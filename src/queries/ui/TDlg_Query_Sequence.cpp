@@ -223,7 +223,7 @@ void TDlg_Query_Sequence::ButtonOKClick()
 bool ShowQuerySequenceDialog(TW_Borlex* database, TW_Borlex* query)
 {
     auto* target = dynamic_cast<TWClass_WQQuery*>(query);
-    if (!target || AutomationRequestRunning())
+    if (!target || AutomationState().AutomationQuietMode)
         return false;
     const auto* owner = dynamic_cast<TWClass_Database*>(database);
     TDlg_Query_Sequence dialog(owner ? owner->WDODatabase() : nullptr, *target, QApplication::activeWindow());

@@ -2,9 +2,7 @@
 // names, and run a command on it.
 #include "shell/objectmanager/TWOMDB_Databases.h"
 
-#include "commands/TBorlexProgramFlags.h"
-#include "commands/TW_BorlexMessages.h"
-#include "commands/TW_MethodClasses.h"
+#include "automationserver/hooks/IBorlexAutomationShell.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
@@ -12,6 +10,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
@@ -88,7 +87,7 @@ TWOMDB_Database* TWOMDB_Databases::COM_OpenDatabase(const QString& databaseName,
     using namespace TWOMDBDatabasesAutomationDetail;
     TWOMDB_Database* node = FindDatabaseByName(databaseName);
     if (!node || !node->PPJO_Database()) {
-        BorlexProgramFlags().AutomationErrorNumber = ErrorNotFound;
+        AutomationState().AutomationErrorValue = ErrorNotFound;
         throw EBorlexError::CreateResFmt(TextDatabaseNotFound, {databaseName});
     }
     TPJO_Database& physical = *node->PPJO_Database();
@@ -122,7 +121,7 @@ TWOM_Elementar* TWOMDB_Databases::COM_SelectObject(const QString& params)
                                                  ini.ReadString(section, u"Password"_s, QString()));
     // Ids are data: only the id form reaches a query.
     if (!IsRequestObjectID(objectID)) {
-        BorlexProgramFlags().AutomationErrorNumber = ErrorUnreachable;
+        AutomationState().AutomationErrorValue = ErrorUnreachable;
         RaiseNotFound(objectID);
     }
     const QString projectID = objectID.left(6);
@@ -139,7 +138,7 @@ TWOM_Elementar* TWOMDB_Databases::COM_SelectObject(const QString& params)
         try {
             project = database->ProjektNeeded(projectID);
         } catch (...) {
-            BorlexProgramFlags().AutomationErrorNumber = ErrorNotFound;
+            AutomationState().AutomationErrorValue = ErrorNotFound;
             throw;
         }
     }
@@ -234,7 +233,7 @@ TWOM_Elementar* TWOMDB_Databases::COM_SelectObject(const QString& params)
         SelectAndExpand(*target, expand);
         return target;
     } catch (...) {
-        BorlexProgramFlags().AutomationErrorNumber = ErrorUnreachable;
+        AutomationState().AutomationErrorValue = ErrorUnreachable;
         throw;
     }
 }
@@ -243,7 +242,7 @@ TWOM_Elementar* TWOMDB_Databases::COM_ExecuteMethodParams(const QString& request
 {
     using namespace TWOMDBDatabasesAutomationDetail;
     if (requestText.size() > MaxRequestLength) {
-        BorlexProgramFlags().AutomationErrorNumber = ErrorUnreachable;
+        AutomationState().AutomationErrorValue = ErrorUnreachable;
         throw EBorlexError::CreateResFmt(
             TextRequestTooLong, {QString::number(requestText.size()), QString::number(MaxRequestLength)});
     }
@@ -259,7 +258,7 @@ TWOM_Elementar* TWOMDB_Databases::COM_ExecuteMethodParams(const QString& request
         // A value is one line of data: it never adds a section or a key.
         if (key.isEmpty() || key.contains(u'[') || key.contains(u'\n') || key.contains(u'\r') ||
             value.contains(u'\n') || value.contains(u'\r') || value.startsWith(u'[')) {
-            BorlexProgramFlags().AutomationErrorNumber = ErrorUnreachable;
+            AutomationState().AutomationErrorValue = ErrorUnreachable;
             throw EBorlexError::CreateResFmt(TextRequestValueRefused, {key});
         }
         if (key.compare(u"MethodID"_s, Qt::CaseInsensitive) == 0)
@@ -283,12 +282,10 @@ TWOM_Elementar* TWOMDB_Databases::COM_ExecuteMethodParams(const QString& request
         return node;
     qint64 number = 0;
     if (!Ext_TryStrToInt64(methodID, number) || number < INT32_MIN || number > INT32_MAX) {
-        BorlexProgramFlags().AutomationErrorNumber = ErrorUnreachable;
+        AutomationState().AutomationErrorValue = ErrorUnreachable;
         throw EBorlexError::CreateResFmt(TextRequestValueRefused, {u"MethodID"_s});
     }
-    node->BuildMethodList();
-    const TW3_MethodReferenz* record =
-        BorlexMethods().COM_CheckCalledMethodReferenz(static_cast<int32_t>(number));
-    PostBorlexMessage({bmc_StartMethod, record->MethodIdent, methodParams});
+    // The command runs as an automation client's would: the main window checks that it is offered.
+    IBorlexAutomationShell::Current().ExecuteMethodParams(static_cast<int32_t>(number), methodParams);
     return node;
 }

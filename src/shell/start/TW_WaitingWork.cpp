@@ -22,7 +22,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
          u"disabled with its hint (the import run behind it is built, its window is not)"},
         {u"Main window code 26", u"[AGENCY2]", u"the KRUVSTV2 mask's button is disabled with its hint"},
         {u"Main window code 45", u"[MESIMP]", u"nothing posts it yet"},
-        {u"Main window code 59", u"[AUTO1]", u"nothing posts it yet"},
         {u"Main window code 67", u"[GEOED2]", u"nothing posts it yet"},
         {u"Main window code 68", u"[PORTUI]",
          u"the start-up posts it for an incomplete online update; no window opens for it yet"},

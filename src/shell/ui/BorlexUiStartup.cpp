@@ -28,6 +28,7 @@
 #include "graphics/documents/document/TW_GraphicDocumentFactory.h"
 #include "graphics/documents/document/TW_GraphicLayerPreview.h"
 #include "graphics/documents/document/TW_Layers.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/base/ui/TAttributeMaskDialog.h"
@@ -51,18 +52,16 @@
 #include "gui/TWFRM_HintDblClickSelect.h"
 #include "logs/elements/TLogColumnsHook.h"
 #include "logs/elements/TLogElementKindsHook.h"
-#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "measurements/ui/MeasurementsUiHooks.h"
 #include "measurements/ui/TDlgSelectUnit.h"
 #include "measurements/ui/TFrmDatMakAsk.h"
-#include "reports/calculated/TCalculatedKinds.h"
-#include "reports/element/TTableReportsHook.h"
 #include "objects/ObjectDeleteDialog.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
+#include "reports/calculated/TCalculatedKinds.h"
+#include "reports/element/TTableReportsHook.h"
 #include "schema/tables/TW_MeasurementHooks.h"
 #include "schema/tables/TW_SystemStructures.h"
-#include "shell/ui/frames/TDlg_CompareClasses.h"
 #include "schema/ui/SchemaFrameHooks.h"
 #include "schema/ui/TDlgEditLocalizeStrings.h"
 #include "sections/hooks/TSectionDispatchHook.h"
@@ -84,7 +83,9 @@
 #include "shell/ui/commands/TMethLocationDelete.h"
 #include "shell/ui/database/DatabaseMethodRegistration.h"
 #include "shell/ui/dictionaries/DictionaryMethodRegistration.h"
+#include "shell/ui/frames/TDlg_CompareClasses.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
+#include "shell/ui/mainwindow/TBorlexOM_Automation.h"
 #include "shell/ui/queries/QueryMethodRegistration.h"
 
 #include <QApplication>
@@ -508,6 +509,7 @@ TBorlexProgramWindows::TBorlexProgramWindows(const BORLEX_StartInfo& startInfo)
     BorlexUi_InstallHooks();
     FProgressWindow = std::make_unique<TWAction>();
     FMainWindow = std::make_unique<TBorlexOM>(startInfo);
+    FAutomation = std::make_unique<TBorlexOM_Automation>(*FMainWindow);
     InstallBorlexErrorDlg(FMainWindow.get());
     FErrorDialogHook = SetApplicationExceptionHook([this](const std::exception& error) {
         using namespace BorlexUiStartupDetail;
@@ -537,6 +539,7 @@ TBorlexProgramWindows::~TBorlexProgramWindows()
 {
     // The error dialog goes with the main window and puts back what it replaced.
     SetApplicationExceptionHook(std::move(FErrorDialogHook));
+    FAutomation.reset();
     FMainWindow.reset();
     // The quick-view tree lives until the program ends, after the graphics window that showed it.
     DoneQVLayouts();

@@ -5,6 +5,7 @@
 #include <memory>
 
 class TBorlexOM;
+class TBorlexOM_Automation;
 class TWAction;
 struct BORLEX_StartInfo;
 
@@ -44,4 +45,6 @@ private:
     // While the databases whose server went away are closed.
     bool FClosingLostDatabases = false;
     std::unique_ptr<TBorlexOM> FMainWindow;
+    // What automation clients ask of the main window.
+    std::unique_ptr<TBorlexOM_Automation> FAutomation;
 };

@@ -183,10 +183,10 @@ TEST(ErrorDialog, HandlesTheErrorsOfTheApplication)
         EXPECT_EQ(passedOn, std::vector<QString>{u"foreign"_s});
 
         // Silent while an automation request runs: nothing shown, nothing passed on.
-        SetAutomationRequestRunning(true);
+        AutomationState().AutomationQuietMode = true;
         EXPECT_FALSE(OpensModalWindow([&] { ApplicationShowException(borlex); }));
         EXPECT_FALSE(OpensModalWindow([&] { ApplicationShowException(foreign); }));
-        SetAutomationRequestRunning(false);
+        AutomationState().AutomationQuietMode = false;
         EXPECT_EQ(passedOn.size(), 1u);
     }
     // The dialog gone, the previous handler is back.

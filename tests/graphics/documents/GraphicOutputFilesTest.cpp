@@ -10,10 +10,10 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/model/TBorlexMemoryClipboard.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/output/TGraphicOutputFiles.h"
-#include "graphics/documents/output/TGraphicOutputRequest.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
@@ -325,16 +325,16 @@ TEST(GraphicOutputFiles, TheAutomationImageTypesGiveTheirFormats)
 {
     QTemporaryDir folder;
     TOutputLayout layout(2);
-    TGraphicOutputRequest& request = GraphicOutputRequest();
+    TAutomationState& request = AutomationState();
 
     const QString jpeg = folder.filePath(u"page.jpg"_s);
     const QByteArray jpegBytes = layout.Graphic->GetImageData(jpeg, 99, 500, 150, 1);
     EXPECT_EQ(FileBytes(jpeg), jpegBytes);
     EXPECT_TRUE(OutsideToolSucceeded(RunOutsideTool(u"jpeginfo"_s, {u"-c"_s, jpeg})));
     EXPECT_EQ(QImage::fromData(jpegBytes, "JPEG").size(), QSize(354, 500));
-    EXPECT_EQ(request.LastImageWidth, 354);
-    EXPECT_EQ(request.LastImageHeight, 500);
-    EXPECT_EQ(request.ErrorCode, 0);
+    EXPECT_EQ(request.AutomationImageWidth, 354);
+    EXPECT_EQ(request.AutomationImageHeight, 500);
+    EXPECT_EQ(request.AutomationErrorValue, 0);
     // A quality outside 0 .. 100 is 75.
     EXPECT_EQ(layout.Graphic->GetImageData(QString(), 1, 500, 75, 1), jpegBytes);
     EXPECT_NE(layout.Graphic->GetImageData(QString(), 1, 500, 20, 1), jpegBytes);
@@ -370,11 +370,11 @@ TEST(GraphicOutputFiles, TheAutomationImageTypesGiveTheirFormats)
         EXPECT_FALSE(MetafileToImage(metafile, wmf, QSize(283, 400), &raster).isNull());
         EXPECT_TRUE(OutsideToolSucceeded(raster));
     }
-    EXPECT_EQ(request.LastImageWidth, 2100) << "a WMF in page units";
+    EXPECT_EQ(request.AutomationImageWidth, 2100) << "a WMF in page units";
     // An unsaveable copy sets the error code 8.
     EXPECT_THROW(layout.Graphic->GetImageData(folder.filePath(u"no/such/folder.png"_s), 11, 300, 0, 1),
                  EBorlexError);
-    EXPECT_EQ(request.ErrorCode, 8);
+    EXPECT_EQ(request.AutomationErrorValue, 8);
 }
 
 TEST(GraphicOutputFiles, AMetafileOfAWidePageIsDividedBelow32000Units)
@@ -387,7 +387,7 @@ TEST(GraphicOutputFiles, AMetafileOfAWidePageIsDividedBelow32000Units)
     const auto word = [&wmf](int offset) { return qFromLittleEndian<int16_t>(wmf.constData() + offset); };
     EXPECT_EQ((QList<int16_t>{word(6), word(8), word(10), word(12), word(14)}),
               (QList<int16_t>{0, 0, 25000, 2000, 254}));
-    EXPECT_EQ(GraphicOutputRequest().LastImageWidth, 25000);
+    EXPECT_EQ(AutomationState().AutomationImageWidth, 25000);
     // At the output resolution the metafile is as wide as asked.
     EXPECT_EQ(layout.Graphic->GetMetaFileSize(TWClass_Graphic::CrMOBit(TWClass_Graphic::CrMO_DrawAll), 1000),
               QSize(1000, 80));

@@ -2,8 +2,8 @@
 #include "TW_OutsideTools.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "graphics/documents/document/TW_Graphic.h"
-#include "graphics/documents/output/TGraphicOutputRequest.h"
 #include "graphics/documents/portal/TPortalPrintFile.h"
 #include "graphics/documents/portal/TPortalResult.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -71,7 +71,7 @@ using namespace PortalPrintFileTestDetail;
 
 TEST_F(PortalPrintFile, TheLayoutIsWrittenAsAPdfTheToolsAccept)
 {
-    GraphicOutputRequest().ErrorCode = 3;
+    AutomationState().AutomationErrorValue = 3;
     TPortalResult result;
     // Keys and the producer's name in any letter case, a file name ending in ".PDF".
     ProducePrintFile(Request({u"execute=producePRINTfile"_s, u"LAYOUT=A.WLO"_s,
@@ -79,15 +79,16 @@ TEST_F(PortalPrintFile, TheLayoutIsWrittenAsAPdfTheToolsAccept)
                      result);
     EXPECT_EQ(result.FileName, QFileInfo(Path(u"out/A.PDF"_s)).absoluteFilePath());
     EXPECT_TRUE(result.Bytes.isEmpty());
-    EXPECT_EQ(GraphicOutputRequest().ErrorCode, 0);
-    EXPECT_EQ(GraphicOutputRequest().PageCount, 1);
+    EXPECT_EQ(AutomationState().AutomationErrorValue, 0);
+    EXPECT_EQ(AutomationState().AutomationPageCount, 1);
     EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(result.FileName)));
     const TOutsideToolRun info = PdfInfo(result.FileName);
     ASSERT_TRUE(OutsideToolSucceeded(info));
     EXPECT_TRUE(info.Output.contains(QRegularExpression(u"Pages: +1\\n"_s))) << info.Output.toStdString();
 
     // A relative name lies in the output folder.
-    ProducePrintFile(Request({u"EXECUTE=ProducePrintFile"_s, u"LAYOUT=A.WLO"_s, u"PrintFileName=B.pdf"_s}), result);
+    ProducePrintFile(Request({u"EXECUTE=ProducePrintFile"_s, u"LAYOUT=A.WLO"_s, u"PrintFileName=B.pdf"_s}),
+                     result);
     EXPECT_EQ(result.FileName, QFileInfo(Path(u"out/B.pdf"_s)).canonicalFilePath());
 }
 
@@ -127,7 +128,7 @@ TEST_F(PortalPrintFile, PrintFilesOutsideTheRulesAreRefusedBeforeTheLayoutIsLoad
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.PrintFile.toStdString());
-        GraphicOutputRequest().ErrorCode = 0;
+        AutomationState().AutomationErrorValue = 0;
         TPortalResult result;
         try {
             // The layout does not exist: a refusal of the print file comes first.
@@ -139,7 +140,7 @@ TEST_F(PortalPrintFile, PrintFilesOutsideTheRulesAreRefusedBeforeTheLayoutIsLoad
             EXPECT_EQ(e.WDError(), c.Text) << e.Message().toStdString();
             EXPECT_TRUE(e.Message().contains(c.PrintFile)) << "the message names the file";
         }
-        EXPECT_EQ(GraphicOutputRequest().ErrorCode, 8);
+        EXPECT_EQ(AutomationState().AutomationErrorValue, 8);
         EXPECT_TRUE(WrittenFiles().isEmpty()) << WrittenFiles().join(u", "_s).toStdString();
     }
 }

@@ -6,11 +6,11 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphics/documents/hooks/IBorlexTableReports.h"
-#include "graphics/documents/output/TGraphicOutputRequest.h"
 #include "graphics/documents/portal/TPortalPaths.h"
 #include "graphics/documents/portal/TPortalResult.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -127,14 +127,14 @@ TEST(PortalRendering, PageCountAnswersWithoutDrawing)
         const QString request = PortalRequest({u"LAYOUT=A.WLO"_s, u"RESULTTYPE="_s + kind});
         auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
         graphic->PORTAL_PrepareLayout(request, true, false);
-        GraphicOutputRequest().LastImageWidth = -1;
+        AutomationState().AutomationImageWidth = -1;
         TPortalResult result;
         graphic->PORTAL_ProduceImage(request, result);
         EXPECT_TRUE(result.IsInteger);
         EXPECT_EQ(result.Integer, 1);
-        EXPECT_EQ(GraphicOutputRequest().PageCount, 1);
+        EXPECT_EQ(AutomationState().AutomationPageCount, 1);
         EXPECT_TRUE(result.Bytes.isEmpty());
-        EXPECT_EQ(GraphicOutputRequest().LastImageWidth, -1);
+        EXPECT_EQ(AutomationState().AutomationImageWidth, -1);
     }
 }
 
@@ -151,8 +151,8 @@ TEST(PortalRendering, ImageResolutionZeroDrawsThousandPixels)
     QImage image;
     ASSERT_TRUE(image.loadFromData(result.Bytes, "PNG"));
     EXPECT_EQ(std::max(image.width(), image.height()), 1000);
-    EXPECT_EQ(GraphicOutputRequest().LastImageHeight, 1000);
-    EXPECT_EQ(GraphicOutputRequest().ErrorCode, 0);
+    EXPECT_EQ(AutomationState().AutomationImageHeight, 1000);
+    EXPECT_EQ(AutomationState().AutomationErrorValue, 0);
     // A relative result name lies in the output folder.
     EXPECT_EQ(result.FileName, QFileInfo(site.Path(u"out/page.png"_s)).absoluteFilePath());
     EXPECT_EQ(ReadFileBytes(site.Path(u"out/page.png"_s)), result.Bytes);
@@ -233,7 +233,7 @@ TEST(PortalRendering, NoReportDataGivesCode5)
     } catch (const EBorlexError& error) {
         EXPECT_EQ(error.WDError(), 4614);
     }
-    EXPECT_EQ(GraphicOutputRequest().ErrorCode, 5);
+    EXPECT_EQ(AutomationState().AutomationErrorValue, 5);
 }
 
 TEST(PortalRendering, ClientRequestsByLinkType)
@@ -404,12 +404,12 @@ TEST(PortalSafety, LayoutsOutsideTheSiteRootAreNotLoaded)
         QString(),
     };
     for (const QString& name : cases) {
-        GraphicOutputRequest().ErrorCode = 0;
+        AutomationState().AutomationErrorValue = 0;
         auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
         EXPECT_THROW(graphic->PORTAL_PrepareLayout(PortalRequest({u"LAYOUT="_s + name}), true, false),
                      EBorlexError)
             << name.toStdString();
-        EXPECT_EQ(GraphicOutputRequest().ErrorCode, 4) << name.toStdString();
+        EXPECT_EQ(AutomationState().AutomationErrorValue, 4) << name.toStdString();
         EXPECT_TRUE(graphic->ClassFileName().isEmpty()) << name.toStdString();
         EXPECT_EQ(graphic->GraphicObjects()->Count(), 0) << name.toStdString();
     }
@@ -423,7 +423,7 @@ TEST(PortalSafety, LayoutsOutsideTheSiteRootAreNotLoaded)
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     EXPECT_THROW(graphic->PORTAL_PrepareLayout(PortalRequest({u"LAYOUT=Missing.WLO"_s}), true, false),
                  EBorlexError);
-    EXPECT_EQ(GraphicOutputRequest().ErrorCode, 4);
+    EXPECT_EQ(AutomationState().AutomationErrorValue, 4);
 }
 
 TEST(PortalSafety, PicturesAndResultsOutsideTheirFoldersAreNotWritten)
@@ -439,14 +439,14 @@ TEST(PortalSafety, PicturesAndResultsOutsideTheirFoldersAreNotWritten)
         auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
         graphic->PORTAL_PrepareLayout(PortalRequest({u"LAYOUT=A.WLO"_s, u"TmpImageFileName="_s + name}), true,
                                       false);
-        GraphicOutputRequest().ErrorCode = 0;
+        AutomationState().AutomationErrorValue = 0;
         QString page;
         EXPECT_THROW(graphic->PORTAL_GetPortalPageClassic(nullptr, page), EBorlexError) << name.toStdString();
-        EXPECT_EQ(GraphicOutputRequest().ErrorCode, 8) << name.toStdString();
+        EXPECT_EQ(AutomationState().AutomationErrorValue, 8) << name.toStdString();
         TPortalResult result;
         const QString request = PortalRequest({u"OutFileName="_s + name});
         EXPECT_THROW(graphic->PORTAL_ProduceImage(request, result), EBorlexError) << name.toStdString();
-        EXPECT_EQ(GraphicOutputRequest().ErrorCode, 8);
+        EXPECT_EQ(AutomationState().AutomationErrorValue, 8);
     }
     EXPECT_EQ(QDir(site.Path(u"outside"_s)).entryList(QDir::Files).size(), 0);
     EXPECT_FALSE(QFile::exists(site.Path(u"site/p.png"_s)));

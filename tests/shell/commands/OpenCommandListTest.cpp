@@ -1,8 +1,8 @@
 #include "CommandTestSupport.h"
 
-#include "commands/TBorlexProgramFlags.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "gui/commands/TMethodPlaceHolder.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
 
@@ -285,15 +285,15 @@ TEST_F(OpenCommandList, CalledCommandMustBeOfferedOnTheNode)
     BorlexNodeMethodList().Clear();
     BorlexNodeMethodList().Append(offered);
 
-    BorlexProgramFlags().AutomationErrorNumber = 0;
+    AutomationState().AutomationErrorValue = 0;
     const TW3_MethodReferenz* record = BorlexMethods().COM_CheckCalledMethodReferenz(9001);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->MethodIdent, A);
-    EXPECT_EQ(BorlexProgramFlags().AutomationErrorNumber, 0);
+    EXPECT_EQ(AutomationState().AutomationErrorValue, 0);
 
     for (int32_t number : {9002, 4711, -1}) {
         SCOPED_TRACE(number);
-        BorlexProgramFlags().AutomationErrorNumber = 0;
+        AutomationState().AutomationErrorValue = 0;
         try {
             BorlexMethods().COM_CheckCalledMethodReferenz(number);
             ADD_FAILURE() << "no exception";
@@ -301,10 +301,10 @@ TEST_F(OpenCommandList, CalledCommandMustBeOfferedOnTheNode)
             EXPECT_EQ(error.WDError(), 2469);
             EXPECT_EQ(error.Message(), u"The method with the ID:%1 is not available."_s.arg(number));
         }
-        EXPECT_EQ(BorlexProgramFlags().AutomationErrorNumber, 14);
+        EXPECT_EQ(AutomationState().AutomationErrorValue, 14);
     }
     BorlexNodeMethodList().Clear();
-    BorlexProgramFlags().AutomationErrorNumber = 0;
+    AutomationState().AutomationErrorValue = 0;
 }
 
 // Plug-ins called by name: only those offered on the node, any case of the section name; the
@@ -339,7 +339,7 @@ TEST_F(OpenCommandList, CalledPluginMustBeOfferedOnTheNode)
     EXPECT_EQ(found->MethodPlugin->SectionName, u"Export"_s);
     for (const QString& name : {u"Hidden"_s, u"Nothing"_s, QString()}) {
         SCOPED_TRACE(name.toStdString());
-        BorlexProgramFlags().AutomationErrorNumber = 0;
+        AutomationState().AutomationErrorValue = 0;
         try {
             BorlexMethods().COM_CheckCalledPluginReferenz(name);
             ADD_FAILURE() << "no exception";
@@ -347,13 +347,13 @@ TEST_F(OpenCommandList, CalledPluginMustBeOfferedOnTheNode)
             EXPECT_EQ(error.WDError(), 5874);
             EXPECT_EQ(error.Message(), u"There is no plugin with the name: %1."_s.arg(name));
         }
-        EXPECT_EQ(BorlexProgramFlags().AutomationErrorNumber, 14);
+        EXPECT_EQ(AutomationState().AutomationErrorValue, 14);
     }
     std::vector<int32_t> autoStart{99};
     BorlexMethods().GetAutoStartPlugins(autoStart);
     EXPECT_EQ(autoStart, (std::vector<int32_t>{99, 0, 3}));
     BorlexNodeMethodList().Clear();
-    BorlexProgramFlags().AutomationErrorNumber = 0;
+    AutomationState().AutomationErrorValue = 0;
 }
 
 // After a window closed, a waiting start-up step is asked for; none without one.

@@ -1,12 +1,12 @@
 #include "BorlexTestSupport.h"
 #include "ObjectNodesTestSupport.h"
 
-#include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_BorlexMessages.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResultObject.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
@@ -58,12 +58,12 @@ protected:
     // The automation error number and the error text numbers of a failed selection.
     std::pair<int32_t, QList<uint16_t>> Failure(const QString& params)
     {
-        BorlexProgramFlags().AutomationErrorNumber = 0;
+        AutomationState().AutomationErrorValue = 0;
         try {
             FRoot->COM_SelectObject(params);
         } catch (const EBorlexError& e) {
             QList<uint16_t> numbers{e.WDError()};
-            return {BorlexProgramFlags().AutomationErrorNumber, numbers};
+            return {AutomationState().AutomationErrorValue, numbers};
         }
         return {0, {}};
     }
@@ -238,11 +238,11 @@ TEST_P(ObjectSelection, CommandTextsOfFurtherStarts)
     Flush();
     EXPECT_TRUE(Posted.empty());
     const auto errorOf = [this](const QString& text) {
-        BorlexProgramFlags().AutomationErrorNumber = 0;
+        AutomationState().AutomationErrorValue = 0;
         try {
             FRoot->COM_ExecuteMethodParams(text);
         } catch (const EBorlexError& e) {
-            return std::make_pair(BorlexProgramFlags().AutomationErrorNumber, e.WDError());
+            return std::make_pair(AutomationState().AutomationErrorValue, e.WDError());
         }
         return std::make_pair(0, uint16_t{0});
     };
@@ -252,7 +252,8 @@ TEST_P(ObjectSelection, CommandTextsOfFurtherStarts)
               std::make_pair(7, uint16_t{10247}));
     EXPECT_EQ(errorOf(u"Database=One&ObjectID=P00001&MethodParams=a\r\nPassword=x"_s),
               std::make_pair(7, uint16_t{10248}));
-    EXPECT_EQ(errorOf(u"Database=One&ObjectID=P00001&MethodID=987654"_s).first, 14);
+    // The command goes to the main window, which is not there: nothing starts.
+    EXPECT_EQ(errorOf(u"Database=One&ObjectID=P00001&MethodID=987654"_s), std::make_pair(15, uint16_t{2681}));
     Flush();
     EXPECT_TRUE(Posted.empty());
 }

@@ -311,7 +311,8 @@ TEST(ObjectTypeCommands, ALinkedObjectTypeGoesOnlyWithTheTypesLinkingIt)
     // The tree follows: the document description types of the default library stay.
     EXPECT_TRUE(driver.WaitFor([&] {
         const QStringList captions = driver.ChildCaptions(ObjectTypesFolder(driver));
-        return captions.size() == 2 && !captions.contains(u"Borehole"_s) && !captions.contains(u"Borehole two"_s);
+        return captions.size() == 2 && !captions.contains(u"Borehole"_s) &&
+               !captions.contains(u"Borehole two"_s);
     })) << driver.ChildCaptions(ObjectTypesFolder(driver)).join(u'|').toStdString();
 }
 
@@ -457,9 +458,9 @@ TEST(ObjectTypeCommands, AMissingObjectTypeIsOfferedForInstallation)
     driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(needing->CheckInstallObjectType(u"BOREHOLE"_s)) << "installed: no question";
 
-    SetAutomationRequestRunning(true);
+    AutomationState().AutomationQuietMode = true;
     EXPECT_FALSE(needing->CheckInstallObjectType(u"WELL2"_s));
-    SetAutomationRequestRunning(false);
+    AutomationState().AutomationQuietMode = false;
     EXPECT_TRUE(driver.UnexpectedWindows().isEmpty());
 
     BorlexConfig()->WriteString(u"System"_s, u"SysObjChange"_s, u"0"_s);

@@ -4,9 +4,9 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 
-#include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_BorlexMessages.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "gui/TBorlexTreeView.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
@@ -38,5 +38,22 @@ TEST(ProgramSelection, AHandedOverCommandTextSelectsTheProjectItNames)
     driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(shown.join(u'\n').contains(LocalizedStringFmt(2465, {u"Nowhere"_s})))
         << shown.join(u'\n').toStdString();
-    EXPECT_EQ(BorlexProgramFlags().AutomationErrorNumber, 6);
+    EXPECT_EQ(AutomationState().AutomationErrorValue, 6);
+}
+
+// The command of a handed-over text starts as an automation client's would: one the selected node
+// does not offer is refused with its id.
+TEST(ProgramSelection, AHandedOverCommandMustBeOfferedAtTheNodeItSelects)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    CreateDatabaseWithProject(driver, u"Site A"_s, driver.Folder() + u"site.db"_s, u"Pit 7"_s, u"PIT007"_s);
+    driver.SelectNode({u"Databases"_s});
+    QStringList shown;
+    driver.OnErrorDialog([&shown](const QStringList& lines) { shown = lines; });
+    SendBorlexMessage({bmc_HandOverCommand, 0, u"Database=Site A&ObjectID=PIT007&MethodID=987654"_s});
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(shown.join(u'\n').contains(LocalizedStringFmt(2469, {TWVariant(987654)})))
+        << shown.join(u'\n').toStdString();
+    EXPECT_EQ(AutomationState().AutomationErrorValue, 14);
 }

@@ -891,6 +891,15 @@ void TBAS_EDITOR::BringToFront()
     BringMeToFront();
 }
 
+bool TBAS_EDITOR::COMSwitchToEditor(int32_t page)
+{
+    static constexpr GBEditorType Pages[] = {TITEditor, SCHEditor, SEDEditor,
+                                             ASBEditor, SNDEditor, HEXTEditor};
+    if (page < 1 || page > 6)
+        return false;
+    return FController->ActivateEditor(Pages[page - 1]);
+}
+
 void TBAS_EDITOR::SetMapPreview(QWidget* panel, IObjectEditorMapPreview* preview)
 {
     if (FMapPreview && FMapPreview != preview)

@@ -43,6 +43,10 @@ public:
     static TNodeReader SetNodeReader(TNodeReader reader);
 
     TObjectEditorController& Controller() { return *FController; }
+    // An automation client's page of the editor: 1 general data, 2 layers, 3 samples, 4 well
+    // construction, 5 data sequences, 6 the additional table; false for another number or when
+    // the page cannot be left.
+    bool COMSwitchToEditor(int32_t page);
 
     // ---- Framework hooks
     void CreateHintsAndTags() override;

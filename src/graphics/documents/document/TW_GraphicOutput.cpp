@@ -14,13 +14,13 @@
 #include "foundation/model/TW_BorlexClipboard.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TSafeFileWriter.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "foundation/util/TW_Math.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TGraphicActivePageKeeper.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/hooks/IBorlexDIN4022Printer.h"
 #include "graphics/documents/output/TGraphicOutputFiles.h"
-#include "graphics/documents/output/TGraphicOutputRequest.h"
 #include "graphics/documents/output/TGraphicPrintTiles.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
@@ -706,7 +706,7 @@ QStringList TWClass_Graphic::WriteToPNG(const QString& fileName)
 QByteArray TWClass_Graphic::GetImageData(const QString& outFileName, int32_t imageType, int32_t maxResolution,
                                          int32_t compression, int32_t pageNumber)
 {
-    TGraphicOutputRequest& request = GraphicOutputRequest();
+    TAutomationState& request = AutomationState();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     switch (imageType) {
@@ -721,8 +721,8 @@ QByteArray TWClass_Graphic::GetImageData(const QString& outFileName, int32_t ima
         const QSize size = GetMetaFileSize(options, maxResolution);
         CalculateAll(*this);
         buffer.write(MetafilePage(*this, options, maxResolution));
-        request.LastImageWidth = size.width();
-        request.LastImageHeight = size.height();
+        request.AutomationImageWidth = size.width();
+        request.AutomationImageHeight = size.height();
         break;
     }
     case 41:
@@ -734,8 +734,8 @@ QByteArray TWClass_Graphic::GetImageData(const QString& outFileName, int32_t ima
         int32_t w = 0, h = 0, ppm = 0;
         ImageSize(*this, maxResolution, w, h, ppm);
         const QImage image = CreateBitmap(GetFullPageRect(), w, WLDT_Printer, noData, pageNumber, 4, h);
-        request.LastImageWidth = w;
-        request.LastImageHeight = h;
+        request.AutomationImageWidth = w;
+        request.AutomationImageHeight = h;
         if (png)
             SaveBitmapAsPNG(image, ppm, buffer, GraphicEditorOptions().PngTransparentBackground);
         else
@@ -747,11 +747,11 @@ QByteArray TWClass_Graphic::GetImageData(const QString& outFileName, int32_t ima
         try {
             TSafeFileWriter::WriteFile(outFileName, buffer.data());
         } catch (...) {
-            request.ErrorCode = 8;
+            request.AutomationErrorValue = 8;
             throw;
         }
     }
-    request.ErrorCode = 0;
+    request.AutomationErrorValue = 0;
     return buffer.data();
 }
 

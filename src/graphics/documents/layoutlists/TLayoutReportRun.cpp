@@ -3,10 +3,10 @@
 #include "foundation/config/TExtMemIniFile.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/TBorlexPdfJob.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/hooks/IBorlexPortalLayoutData.h"
-#include "graphics/documents/output/TGraphicOutputRequest.h"
 #include "graphics/elements/base/TGO_PortalData.h"
 #include "graphics/elements/portal/TW_PortalReportPrinter.h"
 
@@ -80,7 +80,7 @@ void TLayoutReportRun::PrintLayout(TWClass_Graphic& layout)
 
 void TLayoutReportRun::SetErrorCode(int32_t code)
 {
-    GraphicOutputRequest().ErrorCode = code;
+    AutomationState().AutomationErrorValue = code;
 }
 
 TLayoutReportResult TLayoutReportRun::Produce(const QString& request, const TInitialPageSize& initialPageSize,

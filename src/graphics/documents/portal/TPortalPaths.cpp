@@ -1,8 +1,8 @@
 #include "graphics/documents/portal/TPortalPaths.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "graphics/documents/hooks/IBorlexPortalEnvironment.h"
-#include "graphics/documents/output/TGraphicOutputRequest.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,7 +22,7 @@ bool IsBelow(const QString& canonicalFolder, const QString& canonicalPath)
 
 [[noreturn]] void Refuse(const QString& fileName, int32_t errorCode)
 {
-    GraphicOutputRequest().ErrorCode = errorCode;
+    AutomationState().AutomationErrorValue = errorCode;
     throw EBorlexError::CreateResFmt(TextOutsideFolders, {fileName});
 }
 

@@ -2,9 +2,10 @@
 
 #include "foundation/config/TExtMemIniFile.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/TBorlexPdfJob.h"
 #include "foundation/util/TSafeFileWriter.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "graphics/documents/document/TW_Graphic.h"
-#include "graphics/documents/output/TGraphicOutputRequest.h"
 #include "graphics/documents/portal/TPortalPaths.h"
 #include "graphics/documents/portal/TPortalResult.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
@@ -38,7 +39,7 @@ const QString Objects = u"Objects"_s;
 
 [[noreturn]] void Refuse(uint16_t textNumber, const QString& name, int32_t errorCode)
 {
-    GraphicOutputRequest().ErrorCode = errorCode;
+    AutomationState().AutomationErrorValue = errorCode;
     throw EBorlexError::CreateResFmt(textNumber, {name});
 }
 
@@ -54,7 +55,8 @@ QString CheckedPrintFileName(const QString& name)
 {
     using namespace TPortalPrintFileDetail;
     const QStringList steps = name.split(QRegularExpression(u"[/\\\\]"_s));
-    if (std::any_of(steps.begin(), steps.end(), [](const QString& step) { return step.trimmed() == u".."_s; }))
+    if (std::any_of(steps.begin(), steps.end(),
+                    [](const QString& step) { return step.trimmed() == u".."_s; }))
         Refuse(TextParentStep, name, CodeFileNotWritten);
     if (QFileInfo(name.trimmed()).suffix().compare(u"pdf"_s, Qt::CaseInsensitive) != 0)
         Refuse(TextNotPdf, name, CodeFileNotWritten);
@@ -65,18 +67,22 @@ void ProducePrintFile(const QString& request, TPortalResult& result)
 {
     using namespace TPortalPrintFileDetail;
     result = TPortalResult{};
-    GraphicOutputRequest().ErrorCode = 0;
-    GraphicOutputRequest().PageCount = 0;
+    AutomationState().AutomationErrorValue = 0;
+    AutomationState().AutomationPageCount = 0;
     TExtMemIniFile ini;
     ini.SetStringsFromString(request);
-    if (ini.ReadString(Params, u"EXECUTE"_s, QString()).trimmed().compare(u"ProducePrintFile"_s,
-                                                                          Qt::CaseInsensitive) != 0)
+    if (ini.ReadString(Params, u"EXECUTE"_s, QString())
+            .trimmed()
+            .compare(u"ProducePrintFile"_s, Qt::CaseInsensitive) != 0)
         throw EBorlexError::CreateResFmt(TextInvalidParameter, {request, u"ProduceData"_s});
     if (ini.ReadString(Params, u"LAYOUT"_s, QString()).trimmed().isEmpty()) {
-        GraphicOutputRequest().ErrorCode = CodeLayoutNotLoaded;
+        AutomationState().AutomationErrorValue = CodeLayoutNotLoaded;
         throw EBorlexError::CreateRes(TextNoLayout);
     }
-    const QString printFile = ini.ReadString(Params, u"PrintFileName"_s, QString());
+    // OutFileName is the other name of the print file.
+    QString printFile = ini.ReadString(Params, u"PrintFileName"_s, QString());
+    if (printFile.trimmed().isEmpty())
+        printFile = ini.ReadString(Params, u"OutFileName"_s, QString());
     const QString target = printFile.trimmed().isEmpty() ? QString() : CheckedPrintFileName(printFile);
 
     // A project and location number stand for the location object when the request names none.
@@ -90,10 +96,19 @@ void ProducePrintFile(const QString& request, TPortalResult& result)
     auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
     layout->PORTAL_PrepareLayout(ini.GetText(), true, false);
     layout->SetGRLPagesC();
+    const int32_t pages = PageCount(*layout);
+    const auto [firstPage, lastPage] = PrintPageRange(ini.ReadInteger(Params, u"StartPageNumber"_s, 0),
+                                                      ini.ReadInteger(Params, u"EndPageNumber"_s, 0), pages);
+    const auto writePdf = [&](QIODevice& device) {
+        TBorlexPdfJob job;
+        job.SetCreator(u"Borlex-System"_s);
+        job.SetOutputDevice(&device);
+        layout->PrintGraphFile(job, QString(), firstPage, lastPage, 1);
+    };
     if (target.isEmpty()) {
         QBuffer buffer(&result.Bytes);
         buffer.open(QIODevice::WriteOnly);
-        layout->WriteToPDFStream(buffer);
+        writePdf(buffer);
     } else {
         std::unique_ptr<TSafeFileWriter> file;
         try {
@@ -102,9 +117,9 @@ void ProducePrintFile(const QString& request, TPortalResult& result)
             Refuse(TextFileNotCreated, printFile, CodeFileNotWritten);
         }
         try {
-            layout->WriteToPDFStream(file->Device());
+            writePdf(file->Device());
         } catch (...) {
-            GraphicOutputRequest().ErrorCode = CodeFileNotWritten;
+            AutomationState().AutomationErrorValue = CodeFileNotWritten;
             throw;
         }
         try {
@@ -114,6 +129,14 @@ void ProducePrintFile(const QString& request, TPortalResult& result)
         }
         result.FileName = target;
     }
-    GraphicOutputRequest().PageCount = PageCount(*layout);
-    GraphicOutputRequest().ErrorCode = 0;
+    AutomationState().AutomationPageCount = pages;
+    AutomationState().AutomationErrorValue = 0;
+}
+
+std::pair<int32_t, int32_t> PrintPageRange(int32_t startPageNumber, int32_t endPageNumber, int32_t pageCount)
+{
+    if (startPageNumber <= 0)
+        return {1, pageCount};
+    const int32_t first = std::min(startPageNumber, pageCount);
+    return {first, std::min(std::max(endPageNumber, first), pageCount)};
 }

@@ -19,9 +19,9 @@
 #include "foundation/text/Ext_Scramble.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/util/Ext_FileNames.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "graphics/documents/hooks/IBorlexPortalEnvironment.h"
 #include "graphics/documents/hooks/IBorlexTableReports.h"
-#include "graphics/documents/output/TGraphicOutputRequest.h"
 #include "graphics/documents/portal/TPortalPaths.h"
 #include "graphics/documents/portal/TPortalResult.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
@@ -145,7 +145,7 @@ void ConnectFrame(TWClass_GraphicGroup& frame, const TGO_PortalData& data)
         if (!database)
             throw EBorlexError::CreateResFmt(TextDatabaseNotOpened, {data.DataBase});
     } catch (...) {
-        GraphicOutputRequest().ErrorCode = CodeNoDatabase;
+        AutomationState().AutomationErrorValue = CodeNoDatabase;
         throw;
     }
     if (data.Scale > 0)
@@ -207,7 +207,7 @@ void TWClass_Graphic::PORTAL_PrepareLayout(const QString& request, bool loadLayo
         try {
             LoadFromFileExt(TPortalPaths::ConfinedLayout(name), nullptr);
         } catch (...) {
-            GraphicOutputRequest().ErrorCode = CodeNotLoaded;
+            AutomationState().AutomationErrorValue = CodeNotLoaded;
             throw;
         }
     }
@@ -267,7 +267,7 @@ bool TWClass_Graphic::PORTAL_DataToLayout(TGO_PortalData& portalData)
             if (multi && portalData.ObjectIDs.isEmpty() && !HasFrameQueries(*frame))
                 continue;
             result = result || multi;
-            const int32_t codeBefore = GraphicOutputRequest().ErrorCode;
+            const int32_t codeBefore = AutomationState().AutomationErrorValue;
             try {
                 ConnectFrame(*frame, portalData);
             } catch (...) {
@@ -280,7 +280,7 @@ bool TWClass_Graphic::PORTAL_DataToLayout(TGO_PortalData& portalData)
                     if (TWClass_Databases* databases = application->Databases())
                         databases->RefreshConfigDataBases();
                 ConnectFrame(*frame, portalData);
-                GraphicOutputRequest().ErrorCode = codeBefore;
+                AutomationState().AutomationErrorValue = codeBefore;
             }
         }
     } else {
@@ -314,13 +314,13 @@ void TWClass_Graphic::PORTAL_ProduceImage(const QString& request, TPortalResult&
     result = TPortalResult();
     TExtMemIniFile ini;
     ini.SetStringsFromString(request);
-    TGraphicOutputRequest& state = GraphicOutputRequest();
-    state.PageCount = PageCountOf(*this);
+    TAutomationState& state = AutomationState();
+    state.AutomationPageCount = PageCountOf(*this);
     if (ini.ReadString(Params, u"RESULTTYPE"_s, QString())
             .trimmed()
             .compare(u"PageCount"_s, Qt::CaseInsensitive) == 0) {
         result.IsInteger = true;
-        result.Integer = state.PageCount;
+        result.Integer = state.AutomationPageCount;
         return;
     }
     const QString outFileName = ini.ReadString(Params, u"OutFileName"_s, QString());
@@ -365,7 +365,7 @@ void TWClass_Graphic::PORTAL_ProduceData(const QString& request, bool saveAsFile
             IBorlexTableReports::Current().ReportLines(*report, lines, Ext_ListSeparator());
     }
     if (lines.isEmpty()) {
-        GraphicOutputRequest().ErrorCode = CodeNoData;
+        AutomationState().AutomationErrorValue = CodeNoData;
         throw EBorlexError::CreateRes(TextNoData);
     }
     QByteArray bytes;
@@ -385,7 +385,7 @@ void TWClass_Graphic::PORTAL_ProduceData(const QString& request, bool saveAsFile
     try {
         TSafeFileWriter::WriteFile(fileName, bytes, TextCannotCreate);
     } catch (const EBorlexError&) {
-        GraphicOutputRequest().ErrorCode = CodeNotWritten;
+        AutomationState().AutomationErrorValue = CodeNotWritten;
         throw;
     }
     result.FileName = fileName;
@@ -514,7 +514,7 @@ void TWClass_Graphic::PORTAL_WritePortalImageFile(TWClass_LinkMapItems& items, i
     } catch (const EBorlexError& e) {
         // Only the file's own failures say that it was not written; a drawing error keeps its code.
         if (e.WDError() == TextCannotCreate)
-            GraphicOutputRequest().ErrorCode = CodeNotWritten;
+            AutomationState().AutomationErrorValue = CodeNotWritten;
         throw;
     }
 }

@@ -115,10 +115,11 @@ bool ExecuteChooseGraphicLinkDatabase(const QString& databaseName, QString& newN
                                       const TLinkDatabaseListRelease& release, QWidget* parent)
 {
     using namespace TDlgGrfChooseLinkDBDetail;
-    if (AutomationRequestRunning())
+    if (AutomationState().AutomationQuietMode)
         return false;
     TDlg_Grf_ChooseLinkDB dialog(fill, release, parent);
-    dialog.SetHint(LocalizedStringFmt(TextNotFound, {databaseName}) + u' ' + LocalizedString(TextChooseCurrent));
+    dialog.SetHint(LocalizedStringFmt(TextNotFound, {databaseName}) + u' ' +
+                   LocalizedString(TextChooseCurrent));
     dialog.SelectedName = newName;
     CenterGRFDialog(&dialog, QPoint(-1, -1));
     const bool confirmed = dialog.exec() == QDialog::Accepted;

@@ -37,7 +37,7 @@ TW_Borlex* OwnerOf(TPJO_Database* database)
 bool AskParams(TPJO_Database* database, TWClass_WQSingleQuery& single)
 {
     TWClass_BorlexApplication* application = BorlexApplication();
-    if (!application || !application->OnUIInputQueryParams || AutomationRequestRunning())
+    if (!application || !application->OnUIInputQueryParams || AutomationState().AutomationQuietMode)
         return false;
     return application->OnUIInputQueryParams(OwnerOf(database), &single);
 }
@@ -45,7 +45,7 @@ bool AskParams(TPJO_Database* database, TWClass_WQSingleQuery& single)
 bool AskSequence(TPJO_Database* database, TWClass_WQQuery& query)
 {
     TWClass_BorlexApplication* application = BorlexApplication();
-    if (!application || !application->OnUIQuerySequence || AutomationRequestRunning())
+    if (!application || !application->OnUIQuerySequence || AutomationState().AutomationQuietMode)
         return false;
     return application->OnUIQuerySequence(OwnerOf(database), &query);
 }

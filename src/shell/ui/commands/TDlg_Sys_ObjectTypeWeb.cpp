@@ -37,7 +37,7 @@ IBorlexObjectTypeInstallation*& InstalledBefore()
 class TObjectTypeWebInstallation : public IBorlexObjectTypeInstallation
 {
 public:
-    bool AutomationRequestRunning() const override { return ::AutomationRequestRunning(); }
+    bool AutomationRequestRunning() const override { return AutomationState().AutomationQuietMode; }
     bool HasInstallHandler() const override { return true; }
     bool OnUIInstallObjectType(const QString& descriptor, const QString& displayName) override
     {
@@ -110,7 +110,7 @@ void TDlg_Sys_ObjectTypeWeb::ButtonInstallClick()
 
 bool ExecuteObjectTypeWebDialog(const QString& descriptor, const QString& displayName)
 {
-    if (AutomationRequestRunning())
+    if (AutomationState().AutomationQuietMode)
         return false;
     TDlg_Sys_ObjectTypeWeb dialog(descriptor, displayName, QApplication::activeWindow());
     dialog.MoveToParentCenter();

@@ -11,9 +11,11 @@
 #include "database/schema/TW_BorlexUsers.h"
 #include "database/schema/TW_BorlexUsersConfig.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_String.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexPageControl.h"
@@ -195,6 +197,11 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
                         nullptr);
         WOM_RefreshActiveMethodList();
         break;
+    case 59:
+        // An automation client chose the page of the object data editor it started.
+        if (auto* editor = dynamic_cast<TBAS_EDITOR*>(BorlexMethods().FindMethodForm(CWT_BASEditor)))
+            editor->COMSwitchToEditor(static_cast<int32_t>(param));
+        break;
     case 60:
         if (!BorlexProgramFlags().StartupComplete) {
             RunWhenStarted(message);
@@ -204,7 +211,7 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
         // queued; a failure is shown with its text.
         FCOMMethodParams = message.Text.isEmpty() ? FCurrentStartInfo.ExecuteMethod : message.Text;
         if (auto* databases = dynamic_cast<TWOMDB_Databases*>(FDatabasesRoot.get())) {
-            BorlexProgramFlags().AutomationErrorNumber = 0;
+            AutomationState().AutomationErrorValue = 0;
             try {
                 databases->COM_ExecuteMethodParams(FCOMMethodParams);
             } catch (const std::exception& error) {

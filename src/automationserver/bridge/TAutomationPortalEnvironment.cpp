@@ -1,0 +1,20 @@
+#include "automationserver/bridge/TAutomationPortalEnvironment.h"
+
+#include <QFileInfo>
+
+TAutomationPortalEnvironment::TAutomationPortalEnvironment(const QString& siteRoot,
+                                                           const QString& outputFolder)
+    : FSiteRoot(siteRoot), FOutputFolder(outputFolder)
+{
+    FPrevious = IBorlexPortalEnvironment::Install(this);
+}
+
+TAutomationPortalEnvironment::~TAutomationPortalEnvironment()
+{
+    IBorlexPortalEnvironment::Install(FPrevious);
+}
+
+QString TAutomationPortalEnvironment::TempFolder() const
+{
+    return FTemporary.isValid() ? QFileInfo(FTemporary.path()).canonicalFilePath() : QString();
+}

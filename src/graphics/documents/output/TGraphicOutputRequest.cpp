@@ -1,7 +1,0 @@
-#include "graphics/documents/output/TGraphicOutputRequest.h"
-
-TGraphicOutputRequest& GraphicOutputRequest()
-{
-    static TGraphicOutputRequest request;
-    return request;
-}

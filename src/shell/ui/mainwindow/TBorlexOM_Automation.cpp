@@ -1,0 +1,248 @@
+#include "shell/ui/mainwindow/TBorlexOM_Automation.h"
+
+#include "commands/TW_BorlexMessages.h"
+#include "commands/TW_MethodClasses.h"
+#include "commands/TW_OpenMethods.h"
+#include "foundation/config/TExtMemIniFile.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_String.h"
+#include "foundation/util/TW_AutomationState.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOMDB_Databases.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace TBorlexOMAutomationDetail {
+
+// "The current object in the Borlex Object Manager can not be deselected."
+constexpr uint16_t TextNotDeselected = 2681;
+// "The method with the ID:%d is not available."
+constexpr uint16_t TextMethodNotAvailable = 2469;
+// "Unable to open file %s."
+constexpr uint16_t TextCannotOpen = 1686;
+constexpr int32_t CodeNotLoaded = 4;
+constexpr int32_t CodeSelectionFailed = 13;
+constexpr int32_t CodeMethodNotAvailable = 14;
+constexpr int32_t CodeNotDeselected = 15;
+constexpr int32_t CodeCloseRefused = 17;
+// The main window switches the open object data editor to a page.
+constexpr uint16_t CodeSwitchEditorPage = 59;
+
+[[noreturn]] void Fail(int32_t value, uint16_t text, const TWVariants& args = {})
+{
+    AutomationState().AutomationErrorValue = value;
+    throw args.empty() ? EBorlexError::CreateRes(text) : EBorlexError::CreateResFmt(text, args);
+}
+
+TWOMDB_Databases& DatabasesRoot(const TBorlexOM& window)
+{
+    auto* databases = dynamic_cast<TWOMDB_Databases*>(window.DatabasesRoot());
+    if (!databases)
+        Fail(CodeNotDeselected, TextNotDeselected);
+    return *databases;
+}
+
+// The open command windows let the selection change without asking, and no modal one is open.
+void CheckSelectionCanBeLeft()
+{
+    TBorlexMethods& methods = BorlexMethods();
+    if (methods.HasModalMethods() || !methods.CheckAllowChange(true, false))
+        Fail(CodeNotDeselected, TextNotDeselected);
+}
+
+// The value of the key in any line of the text ("key=value", any letter case).
+QString LineValue(const QString& text, const QString& key)
+{
+    for (const QString& line : text.split(u'\n')) {
+        if (line.contains(u'=') && line.section(u'=', 0, 0).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+            return line.section(u'=', 1).trimmed();
+    }
+    return QString();
+}
+
+QString FirstLine(const QString& text)
+{
+    return text.section(u'\n', 0, 0).trimmed();
+}
+
+void PostStart(TMethodIdent ident, const QString& text = QString())
+{
+    PostBorlexMessage({bmc_StartMethod, ident, text});
+}
+
+} // namespace TBorlexOMAutomationDetail
+
+using namespace TBorlexOMAutomationDetail;
+
+TBorlexOM_Automation::TBorlexOM_Automation(TBorlexOM& window)
+    : FWindow(window), FPrevious(IBorlexAutomationShell::Install(this))
+{
+}
+
+TBorlexOM_Automation::~TBorlexOM_Automation()
+{
+    IBorlexAutomationShell::Install(FPrevious);
+}
+
+void TBorlexOM_Automation::SelectObject(const QString& params)
+{
+    TWOMDB_Databases& databases = DatabasesRoot(FWindow);
+    databases.Expand();
+    CheckSelectionCanBeLeft();
+    databases.COM_SelectObject(params);
+}
+
+void TBorlexOM_Automation::ExecuteMethodParams(int32_t methodID, const QString& methodParams)
+{
+    if (methodID == -1)
+        return;
+    TBorlexMethods& methods = BorlexMethods();
+    const bool offeredCommand = methodID == 1 || methodID == 2 || (methodID >= 5 && methodID <= 8) ||
+                                (methodID == 3 && methodParams.isEmpty());
+    if (offeredCommand) {
+        if (TWOM_Elementar* node = FWindow.SelectedWOMNode())
+            node->BuildMethodList();
+        methods.COM_CheckCalledMethodReferenz(methodID);
+        if (FWindow.isHidden())
+            FWindow.WOM_HideFull();
+        FWindow.show();
+        FWindow.BringApplicationToFront();
+    }
+    switch (methodID) {
+    case 1: {
+        PostStart(CWT_BASEditor);
+        bool ok = false;
+        const int32_t page = LineValue(methodParams, u"EditType"_s).toInt(&ok);
+        if (ok && page > 0)
+            PostBorlexMessage({CodeSwitchEditorPage, page, QString()});
+        return;
+    }
+    case 2:
+        if (methods.FindMethodForm(CWT_GrfMain))
+            PostStart(CWT_SwitchToWll, FirstLine(methodParams));
+        else
+            PostStart(CWT_GrfMain, FirstLine(methodParams));
+        return;
+    case 3:
+        if (methodParams.isEmpty()) {
+            PostStart(CWT_MESEditor);
+            return;
+        }
+        break; // the start text of the measurement editor is not taken yet
+    case 4: {
+        TExtMemIniFile ini;
+        ini.SetStringsFromString(methodParams);
+        QString file = ini.ReadString(u"Params"_s, u"FileName"_s, QString()).trimmed();
+        if (file.isEmpty() || !QFileInfo(file).isFile())
+            file = methodParams.isEmpty() ? u"< >"_s : FirstLine(methodParams);
+        const QFileInfo info(file);
+        if (!info.isAbsolute() || !info.isFile())
+            Fail(CodeNotLoaded, TextCannotOpen, {file});
+        FWindow.BringApplicationToFront();
+        PostBorlexMessage({bmc_LoadGraphicFile, 0, info.absoluteFilePath()});
+        return;
+    }
+    case 5:
+        PostStart(CWT_StartSchnitt);
+        return;
+    case 6:
+        PostStart(CWT_StartLageplan);
+        return;
+    case 7:
+        PostStart(CWT_ADCPreview);
+        return;
+    case 8:
+        PostStart(CWT_ADCStartMethod);
+        return;
+    case 13:
+        if (auto* graphics = dynamic_cast<TGRF_MAIN*>(methods.FindMethodForm(CWT_GrfMain)))
+            graphics->Print_COMPrint(methodParams);
+        return;
+    case 14: {
+        TExtMemIniFile ini;
+        ini.SetStringsFromString(methodParams);
+        const TW3_MethodReferenz* record = methods.COM_CheckCalledPluginReferenz(
+            ini.ReadString(u"Params"_s, u"Plugin"_s, QString()).trimmed());
+        FWindow.BringApplicationToFront();
+        auto params = TW_Borlex::CreateRoot<TWClass_String>();
+        params->SetStringValue(methodParams);
+        FWindow.WOM_StartMethod(record->MethodIdent,
+                                static_cast<int32_t>(BorlexMethodReferenzes().IndexOf(record)),
+                                FWindow.WOM_GetSelNodePos(), ewpt_TopLeft, {}, params.get());
+        return;
+    }
+    case 39:
+        PostStart(CWT_CreateLoc, methodParams);
+        return;
+    case 53:
+        PostStart(CWT_CheckImportValues, methodParams);
+        return;
+    case 60:
+        PostStart(CWT_Publication, methodParams);
+        return;
+    default:
+        break;
+    }
+    Fail(CodeMethodNotAvailable, TextMethodNotAvailable, {TWVariant(methodID)});
+}
+
+void TBorlexOM_Automation::CreateObjectSelection(const QString& database, const QString& userName,
+                                                 const QString& password, const QString& objectIDs,
+                                                 int32_t objectType, const QString& refName, int32_t methodID,
+                                                 const QString& methodParams)
+{
+    TWOMDB_Databases& databases = DatabasesRoot(FWindow);
+    databases.Expand();
+    TWOMDB_Database* node = databases.COM_OpenDatabase(database, userName, password);
+    CheckSelectionCanBeLeft();
+    try {
+        node->PrepareExtendedObjectNodes();
+        node->AddExtendedObjectNodes(objectIDs, objectType == 1 ? uint8_t(1) : uint8_t(0), refName, {});
+    } catch (...) {
+        AutomationState().AutomationErrorValue = CodeSelectionFailed;
+        throw;
+    }
+    ExecuteMethodParams(methodID, methodParams);
+}
+
+QString TBorlexOM_Automation::MethodListAsString()
+{
+    if (TWOM_Elementar* node = FWindow.SelectedWOMNode())
+        node->BuildMethodList();
+    const TW3_MethodReferenzes& records = BorlexMethodReferenzes();
+    QStringList lines;
+    const TW3_Methods& offered = BorlexNodeMethodList();
+    for (qsizetype i = 0; i < offered.Count(); ++i) {
+        const TW3_Method& method = offered.At(i);
+        const TW3_MethodReferenz* record = method.GlobalMethodIndex >= 0
+                                               ? records.At(method.GlobalMethodIndex)
+                                               : records.FindMethodReferenz(method.MethodIdent);
+        if (record && record->MethodVUID != -1)
+            lines << QString::number(record->MethodVUID) + u',' + method.MethodName;
+    }
+    return lines.join(u"\r\n"_s);
+}
+
+void TBorlexOM_Automation::SetObjectManagerVisible(bool visible)
+{
+    if (visible) {
+        FWindow.WOM_ShowFull();
+        FWindow.show();
+        return;
+    }
+    if (BorlexMethods().ActiveMethodCount() > 0)
+        FWindow.WOM_HideFull();
+    else
+        FWindow.hide();
+}
+
+void TBorlexOM_Automation::CloseApplication()
+{
+    if (!FWindow.FormCloseQuery())
+        Fail(CodeCloseRefused, TextNotDeselected);
+    PostBorlexMessage({19, 0, QString()});
+}

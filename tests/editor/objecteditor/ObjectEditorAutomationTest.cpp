@@ -1,0 +1,62 @@
+// An automation client drives the real main window as a user would: it selects a borehole by its
+// project and number, starts the object data editor on the layer page, and the graphics window.
+#include "ObjectEditorTestSupport.h"
+
+#include "automationserver/bridge/Borlex_COM_Bridge.h"
+#include "commands/TW_MethodIdent.h"
+#include "commands/TW_OpenMethods.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "foundation/util/TW_AutomationState.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace ObjectEditorTestSupport;
+
+TEST(ObjectEditorAutomation, ASelectedBoreholeOpensOnThePageTheClientAsks)
+{
+    TEditorSite site;
+    ASSERT_NE(site.Physical, nullptr) << site.WhyNot.toStdString();
+    const QStringList expected = site.ObjectPath(1);
+    site.Driver.SelectNode({u"Databases"_s});
+
+    ASSERT_EQ(Borlex_COM_Bridge::SelectLocation(u"Site A"_s, QString(), QString(), ProjectID, 1), 0)
+        << Borlex_COM_Bridge::ExceptionMsg().toStdString();
+    site.Driver.Settle();
+    EXPECT_EQ(site.Driver.SelectedPath(), expected);
+    EXPECT_FALSE(AutomationState().AutomationQuietMode) << "commands run as a user's";
+
+    ASSERT_EQ(Borlex_COM_Bridge::ExecuteMethodParams(1, u"EditType=2"_s), 0)
+        << Borlex_COM_Bridge::ExceptionMsg().toStdString();
+    site.Driver.Settle();
+    TBAS_EDITOR* editor = TEditorSite::EditorWindow();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->Controller().GBActEditor, SCHEditor);
+
+    // A command the node does not offer, and one this program does not have.
+    EXPECT_EQ(Borlex_COM_Bridge::ExecuteMethod(12), 1);
+    EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 14);
+    EXPECT_EQ(Borlex_COM_Bridge::ExecuteMethodParams(3, u"Start text"_s), 1);
+    EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 14);
+    // A graphic file that is not there.
+    EXPECT_EQ(Borlex_COM_Bridge::ExecuteMethodParams(4, QString()), 1);
+    EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 4);
+    EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"< >"_s))
+        << Borlex_COM_Bridge::ExceptionMsg().toStdString();
+
+    ASSERT_EQ(Borlex_COM_Bridge::ExecuteMethod(2), 0) << Borlex_COM_Bridge::ExceptionMsg().toStdString();
+    site.Driver.Settle();
+    EXPECT_NE(BorlexMethods().FindMethodForm(CWT_GrfMain), nullptr) << "the graphics window opened";
+    EXPECT_TRUE(Borlex_COM_Bridge::MethodListAsString().contains(u"1,"_s));
+}
+
+TEST(ObjectEditorAutomation, AnUnknownObjectIsNotSelected)
+{
+    TEditorSite site;
+    ASSERT_NE(site.Physical, nullptr) << site.WhyNot.toStdString();
+    EXPECT_EQ(Borlex_COM_Bridge::SelectLocation(u"Site A"_s, QString(), QString(), ProjectID, 99), 1);
+    EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 7);
+    EXPECT_EQ(Borlex_COM_Bridge::SelectLocation(u"Nowhere"_s, QString(), QString(), ProjectID, 1), 1);
+    EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 6);
+}
