@@ -1,5 +1,6 @@
 #include "../objects/ObjectDatabaseFixture.h"
 
+#include "FakePublicationNode.h"
 #include "MessageDialogRecorder.h"
 #include "TW_OutsideTools.h"
 
@@ -9,6 +10,7 @@
 #include "export/publications/IBorlexPublicationNode.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/text/TW_FormatSettings.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/editing/TExcelAdapter.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
@@ -37,53 +39,30 @@ namespace ObjectDatabaseTest {
 namespace MeasurementExportTestDetail {
 
 // A measuring-point query node over hand-made results, or a single measuring point.
-class TPointsNode : public IBorlexPublicationNode
+class TPointsNode : public TFakePublicationNode
 {
 public:
-    TPointsNode(TWClass_Database& database, TKind kind) : FDatabase(database), FKind(kind)
+    TPointsNode(TWClass_Database& database, TKind kind)
     {
         FQuery = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+        NodeDatabase = &database;
+        NodeKind = kind;
+        NodeQuery = FQuery.get();
+        Mes = true;
+        DataTypes = QStringList{u"WQ"_s};
     }
 
     void Add(const QString& invid, const QString& name)
     {
         FQuery->QueryResult()->Objects()->AddMesPointObject(invid, name);
-        if (FInvid.isEmpty()) {
-            FInvid = invid;
-            FCaption = name;
+        if (InvID.isEmpty()) {
+            InvID = invid;
+            NodeCaption = name;
         }
     }
 
-    TKind Kind() const override { return FKind; }
-    uint16_t ClassNumber() const override { return 0; }
-    QString Caption() const override { return FCaption; }
-    bool Publication_CanSendData() override { return false; }
-    bool Publication_CanMesExport() override { return true; }
-    bool Publication_CanSEPExport() override { return false; }
-    bool Publication_CanKABExport() override { return false; }
-    bool Publication_CanSHPExport() override { return false; }
-    bool Publication_CanXMLExport() override { return false; }
-    bool Publication_CanAGSExport() override { return false; }
-    bool Publication_CanUnzipDataSequences() override { return false; }
-    bool Publication_CanGMSExport() override { return false; }
-    bool Publication_CanGroundDescriptionsExport() override { return false; }
-    bool Publication_CanCreateDatabaseReport() override { return false; }
-    bool IsHiddenQueryMethod(int32_t) const override { return false; }
-    bool IsHiddenByUserRights(int32_t) const override { return false; }
-    QString PRJ_ID() const override { return FInvid.left(6); }
-    int32_t LOC_ID() const override { return FInvid.mid(6, 4).toInt(); }
-    QString INV_ID() const override { return FInvid; }
-    TWClass_Database* Database() const override { return &FDatabase; }
-    TWClass_WQQuery* ExecutedQuery() override { return FQuery.get(); }
-    bool PrepareObjectQuery(TWClass_WQQuery&) override { return false; }
-    void MESExport_GetDataTypesList(QStringList& dataTypes) override { dataTypes.append(u"WQ"_s); }
-
 private:
-    TWClass_Database& FDatabase;
-    TKind FKind;
     std::unique_ptr<TWClass_WQQuery> FQuery;
-    QString FInvid;
-    QString FCaption;
 };
 
 // A water-quality data type WQ (temperature TEMP, remark NOTE) listed by the borehole and the
@@ -194,6 +173,9 @@ protected:
         method->WOMClass = &node;
         method->SetDataTypeDescriptor(u"WQ"_s);
         method->SetOutputFormat(format);
+        // The settings a run keeps for the user do not reach the next test.
+        method->SetExportIdFields(false);
+        method->SetExportObjectFields(true);
         method->ExportOptions_Excel()->SetOutFileName(file);
         method->ExportOptions_Excel()->SetStartExcel(false);
         method->ExportOptions_Excel()->SetHeaderType(TWClass_Table::meh_Shortname);
@@ -480,6 +462,87 @@ TEST_P(MeasurementExport, AMissingHeaderSettingMeansNoHeader)
     EXPECT_EQ(TW_Borlex::CreateRoot<TWClass_PublicationMethodExportMES>()->ExportOptions_Excel()->HeaderType(),
               TWClass_Table::meh_Longname);
     Ext_RegEraseSection(u"ChildWindows\\"_s, u"MesExport\\Excel"_s);
+}
+
+TEST_P(MeasurementExport, WithoutSheetsPerPointTheTablesGoBelowEachOtherUnderOneHeader)
+{
+    OPEN_EXPORT_DATABASE(database);
+    auto node = ThreePoints(*database);
+    const QString file = File(u"one-sheet.xlsx"_s);
+    auto method = Method(*database, *node, meff_Excel, file);
+    method->Execute();
+    const QJsonObject sheets =
+        RunPython(u"import json, sys, openpyxl\nbook = openpyxl.load_workbook(sys.argv[1])\n"
+                  u"print(json.dumps({s.title: [[str(c.value) for c in row] for row in s.iter_rows()]"
+                  u" for s in book.worksheets}))\n"_s,
+                  {file})
+            .object();
+    ASSERT_EQ(sheets.keys(), QStringList{u"Sheet1"_s});
+    const QJsonArray rows = sheets[u"Sheet1"_s].toArray();
+    ASSERT_EQ(rows.size(), 4) << "one header and three records";
+    EXPECT_EQ(rows[0].toArray()[0].toString(), u"SHORTNAME"_s);
+    EXPECT_EQ(rows[3].toArray()[1].toString(), u"Well; east"_s);
+}
+
+TEST_P(MeasurementExport, PointsWithoutDataWriteEmptyTargets)
+{
+    OPEN_EXPORT_DATABASE(database);
+    TPointsNode node(*database, IBorlexPublicationNode::TKind::MesQuery);
+    node.Add(P2, u"P2"_s);
+    for (TMESExportFileFormat format : {meff_Excel, meff_CSV, meff_GMS, meff_Access}) {
+        SCOPED_TRACE(int(format));
+        const QString file = File(u"empty"_s + QString::number(format) + (format == meff_Excel ? u".xlsx"_s : u".out"_s));
+        auto method = Method(*database, node, format, file);
+        method->Execute();
+        EXPECT_EQ(method->ExportCount(), 0);
+        if (format == meff_Excel) {
+            const QJsonArray titles =
+                RunPython(u"import json, sys, openpyxl\nb = openpyxl.load_workbook(sys.argv[1])\n"
+                          u"print(json.dumps([b.worksheets[0].title, b.worksheets[0].max_row,"
+                          u" b.worksheets[0].cell(1, 1).value]))\n"_s,
+                          {file})
+                    .array();
+            ASSERT_EQ(titles.size(), 3);
+            EXPECT_EQ(titles[0].toString(), u"Sheet1"_s);
+            EXPECT_EQ(titles[1].toInt(), 1);
+            EXPECT_TRUE(titles[2].isNull());
+        } else if (format == meff_Access) {
+            const TOutsideToolRun tables = RunOutsideTool(u"sqlite3"_s, {file, u".tables"_s});
+            ASSERT_TRUE(OutsideToolSucceeded(tables));
+            EXPECT_EQ(tables.Output.trimmed(), QString());
+        } else {
+            ASSERT_TRUE(QFileInfo::exists(file));
+            EXPECT_EQ(QFileInfo(file).size(), 0);
+        }
+    }
+}
+
+TEST_P(MeasurementExport, ACancelledRunWritesNoFileButKeepsTheRowsOfTheDatabaseTable)
+{
+    OPEN_EXPORT_DATABASE(database);
+    auto node = ThreePoints(*database);
+    // The user cancels while the second point loads.
+    bool cancelled = false;
+    const TUserAbortRequestedHook previous = SetUserAbortRequestedHook([&] { return cancelled; });
+    const TProgressStepHook previousStep = SetProgressStepHook([&](const QString& text) {
+        if (text == u"P2"_s)
+            cancelled = true;
+    });
+    const QString csv = File(u"cancelled.csv"_s);
+    auto text = Method(*database, *node, meff_CSV, csv);
+    text->Execute();
+    const QString table = File(u"cancelled.sqlite"_s);
+    auto rows = Method(*database, *node, meff_Access, table);
+    cancelled = false;
+    rows->Execute();
+    SetUserAbortRequestedHook(previous);
+    SetProgressStepHook(previousStep);
+    EXPECT_FALSE(QFileInfo::exists(csv));
+    // The first point was written before the request was seen.
+    EXPECT_EQ(rows->ExportCount(), 2);
+    const TOutsideToolRun count = RunOutsideTool(u"sqlite3"_s, {table, u"SELECT COUNT(*) FROM \"WQ export\""_s});
+    ASSERT_TRUE(OutsideToolSucceeded(count));
+    EXPECT_EQ(count.Output.trimmed(), u"2"_s);
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(MeasurementExport);

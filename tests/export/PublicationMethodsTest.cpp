@@ -1,3 +1,5 @@
+#include "FakePublicationNode.h"
+
 #include "export/publications/IBorlexPublicationNode.h"
 #include "export/publications/TW_PublicationMethod.h"
 #include "export/publications/TW_PublicationMethods.h"
@@ -6,46 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 using namespace Qt::StringLiterals;
 
 namespace PublicationMethodsTest {
 
-// A node that answers every question from its fields.
-class TFakeNode : public IBorlexPublicationNode
-{
-public:
-    TKind NodeKind = TKind::ObjectQuery;
-    bool SendData = false, Mes = false, SEP = false, KAB = false, SHP = false, XML = false, AGS = false,
-         Unzip = false, GMS = false, Ground = false, Report = false;
-    std::set<int32_t> HiddenByQuery;
-    std::set<int32_t> HiddenByRights;
-
-    TKind Kind() const override { return NodeKind; }
-    uint16_t ClassNumber() const override { return 0; }
-    QString Caption() const override { return u"Node"_s; }
-    bool Publication_CanSendData() override { return SendData; }
-    bool Publication_CanMesExport() override { return Mes; }
-    bool Publication_CanSEPExport() override { return SEP; }
-    bool Publication_CanKABExport() override { return KAB; }
-    bool Publication_CanSHPExport() override { return SHP; }
-    bool Publication_CanXMLExport() override { return XML; }
-    bool Publication_CanAGSExport() override { return AGS; }
-    bool Publication_CanUnzipDataSequences() override { return Unzip; }
-    bool Publication_CanGMSExport() override { return GMS; }
-    bool Publication_CanGroundDescriptionsExport() override { return Ground; }
-    bool Publication_CanCreateDatabaseReport() override { return Report; }
-    bool IsHiddenQueryMethod(int32_t vuid) const override { return HiddenByQuery.count(vuid) > 0; }
-    bool IsHiddenByUserRights(int32_t vuid) const override { return HiddenByRights.count(vuid) > 0; }
-    QString PRJ_ID() const override { return QString(); }
-    int32_t LOC_ID() const override { return 0; }
-    QString INV_ID() const override { return QString(); }
-    TWClass_Database* Database() const override { return nullptr; }
-    TWClass_WQQuery* ExecutedQuery() override { return nullptr; }
-    bool PrepareObjectQuery(TWClass_WQQuery& /*query*/) override { return false; }
-    void MESExport_GetDataTypesList(QStringList& /*dataTypes*/) override {}
-};
+using TFakeNode = TFakePublicationNode;
 
 // The object-query node of a database with SEP, ground-description and layer-query types.
 TFakeNode ObjectQueryNode()

@@ -1,5 +1,7 @@
 #include "../objects/ObjectDatabaseFixture.h"
 
+#include "FakePublicationNode.h"
+
 #include "database/model/TW_Database.h"
 #include "export/publications/IBorlexPublicationNode.h"
 #include "export/publications/TW_Publication.h"
@@ -22,38 +24,14 @@ namespace ObjectDatabaseTest {
 namespace PublicationsTestDetail {
 
 // A node of a class number, offering no built-in method.
-class TClassNode : public IBorlexPublicationNode
+class TClassNode : public TFakePublicationNode
 {
 public:
-    TClassNode(uint16_t classNumber, TWClass_Database* database) : FClass(classNumber), FDatabase(database) {}
-
-    TKind Kind() const override { return TKind::ObjectQuery; }
-    uint16_t ClassNumber() const override { return FClass; }
-    QString Caption() const override { return u"Node"_s; }
-    bool Publication_CanSendData() override { return false; }
-    bool Publication_CanMesExport() override { return false; }
-    bool Publication_CanSEPExport() override { return false; }
-    bool Publication_CanKABExport() override { return false; }
-    bool Publication_CanSHPExport() override { return false; }
-    bool Publication_CanXMLExport() override { return false; }
-    bool Publication_CanAGSExport() override { return false; }
-    bool Publication_CanUnzipDataSequences() override { return false; }
-    bool Publication_CanGMSExport() override { return false; }
-    bool Publication_CanGroundDescriptionsExport() override { return false; }
-    bool Publication_CanCreateDatabaseReport() override { return false; }
-    bool IsHiddenQueryMethod(int32_t) const override { return false; }
-    bool IsHiddenByUserRights(int32_t) const override { return false; }
-    QString PRJ_ID() const override { return QString(); }
-    int32_t LOC_ID() const override { return 0; }
-    QString INV_ID() const override { return QString(); }
-    TWClass_Database* Database() const override { return FDatabase; }
-    TWClass_WQQuery* ExecutedQuery() override { return nullptr; }
-    bool PrepareObjectQuery(TWClass_WQQuery&) override { return false; }
-    void MESExport_GetDataTypesList(QStringList&) override {}
-
-private:
-    uint16_t FClass;
-    TWClass_Database* FDatabase;
+    TClassNode(uint16_t classNumber, TWClass_Database* database)
+    {
+        NodeClassNumber = classNumber;
+        NodeDatabase = database;
+    }
 };
 
 std::unique_ptr<TWClass_Publication> NewPublication(const QString& name, const QList<uint16_t>& classes,

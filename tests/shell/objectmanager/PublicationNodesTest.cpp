@@ -1,13 +1,19 @@
 #include "BorlexTestSupport.h"
 #include "ObjectManagerTestSupport.h"
+#include "ObjectNodesTestSupport.h"
 
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "export/publications/TW_PublicationMethod.h"
 #include "export/publications/TW_PublicationMethods.h"
 #include "foundation/resources/LocalizedString.h"
+#include "querymodel/TW_WQConfig.h"
+#include "querymodel/TW_WQConfigWOM.h"
+#include "querymodel/TW_WQQuery.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
+#include "shell/objectmanager/TWOMDB_ObjectQuery.h"
+#include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/objectmanager/TWOMSY_Publication.h"
 #include "shell/objectmanager/TWOMSY_Publications.h"
 #include "shell/objectmanager/TWOM_PublicationNode.h"
@@ -28,7 +34,7 @@ using namespace Qt::StringLiterals;
 
 namespace PublicationNodesTest {
 
-QStringList Captions(const TWClass_PublicationMethods& list)
+QStringList MethodCaptions(const TWClass_PublicationMethods& list)
 {
     QStringList captions;
     for (qsizetype i = 0; i < list.Count(); ++i)
@@ -58,12 +64,12 @@ TEST_P(PublicationNodes, AClosedDesktopDatabaseOffersToBeSentAndAnOpenOneTheRepo
     list->SetupMethods(node.Database(), node);
     // Only a desktop file can be packed as it stands.
     const bool desktop = GetParam() == TTestBackend::SQLite;
-    EXPECT_EQ(Captions(*list), desktop ? QStringList{LocalizedString(5359)} : QStringList());
+    EXPECT_EQ(MethodCaptions(*list), desktop ? QStringList{LocalizedString(5359)} : QStringList());
 
     ASSERT_TRUE(one->Expand());
     ASSERT_TRUE(one->PPJO_Database()->IsOpen());
     list->SetupMethods(node.Database(), node);
-    EXPECT_EQ(Captions(*list), QStringList{LocalizedString(8386)});
+    EXPECT_EQ(MethodCaptions(*list), QStringList{LocalizedString(8386)});
     // The report is not built yet: its run says so.
     EXPECT_THROW(list->Method(0)->Run(), EBorlexError);
     one->Close();
@@ -103,5 +109,36 @@ TEST_P(PublicationNodes, ThePublicationsNodeListsTheFilesOfTheConfigurationFolde
 }
 
 BORLEX_INSTANTIATE_OBJECTMANAGER_TESTS(PublicationNodes);
+
+using PublicationQueryNodes = ObjectNodesTest;
+
+TEST_P(PublicationQueryNodes, AnObjectQueryOffersSendingXMLAndUnpackingButNoMeasurementExport)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    OpenTree();
+    AddObjects(u"P00001"_s, 1, 2);
+    TWOMDB_ObjectQuery& all = AllObjects(ProjectObjects());
+    TWOM_PublicationNode node(all);
+    EXPECT_EQ(node.Kind(), IBorlexPublicationNode::TKind::ObjectQuery);
+    EXPECT_EQ(node.ClassNumber(), 1112);
+    auto list = TW_Borlex::CreateRoot<TWClass_PublicationMethods>();
+    list->SetupMethods(node.Database(), node);
+    // The object type TESTA has no SEP kind, no ground descriptions and no layer queries.
+    QStringList expected{LocalizedString(5359)};
+    if (all.Publication_CanSHPExport())
+        expected.append(LocalizedString(5754));
+    expected << LocalizedString(5703) << LocalizedString(2796);
+    EXPECT_EQ(MethodCaptions(*list), expected);
+    EXPECT_EQ(list->VisibleMethods().size(), expected.size());
+    // The unpacking has no right id: a query configuration that lists only other commands keeps it.
+    all.ObjectQueryNeeded()->QueryConfig()->ConfigWOM()->MethodListQuery()->AddID(1);
+    QStringList visible;
+    for (const TWClass_PublicationMethod* method : list->VisibleMethods())
+        visible.append(method->WOMName());
+    EXPECT_TRUE(visible.contains(LocalizedString(2796)));
+    EXPECT_FALSE(visible.contains(LocalizedString(5703)));
+}
+
+BORLEX_INSTANTIATE_OBJECTMANAGER_TESTS(PublicationQueryNodes);
 
 } // namespace PublicationNodesTest
