@@ -56,6 +56,24 @@ public:
     {
     }
 
+    // One main layer of a borehole as the ground-description export table takes it.
+    struct TExportLayer
+    {
+        double Top = 0.0;
+        double Bottom = 0.0;
+        QString GroundUnit;
+        QString UnitSymbol;
+        // Without line feeds.
+        QString Description;
+    };
+    // The main layers of the borehole of the description type (empty: the first one), in layer
+    // order; false when the class data holds no such borehole.
+    virtual bool ExportLayers(const TW_Borlex& /*classData*/, const QString& /*descriptionTypeMacro*/,
+                              std::vector<TExportLayer>& /*layers*/) const
+    {
+        return false;
+    }
+
     // Before the object is drawn: the table whose class data holds ground descriptions gets the
     // fields its descriptions fill and the object's sample tables their descriptions.
     virtual void PrepareForGraphic(TWClass_BorlexObject& /*object*/, TWClass_Table& /*table*/,

@@ -168,6 +168,21 @@ int32_t TUGLObjectServices::SearchAndReplace(TW_Borlex& classData, const QString
     return changed;
 }
 
+bool TUGLObjectServices::ExportLayers(const TW_Borlex& classData, const QString& descriptionTypeMacro,
+                                      std::vector<TExportLayer>& layers) const
+{
+    const TWClass_UGL_Borehole* borehole = FindBorehole(classData, descriptionTypeMacro);
+    if (!borehole)
+        return false;
+    const TWClass_UGL_LayerData* data = borehole->LayerData();
+    for (qsizetype i = 0; i < data->LayerCount(); ++i) {
+        const TWClass_UGL_Layer* layer = data->Layer(i);
+        layers.push_back({layer->Top(), layer->Bottom(), layer->GroundUnit(), layer->UnitSymbol(),
+                          layer->DescriptionWithoutLF()});
+    }
+    return true;
+}
+
 void TUGLObjectServices::Layers(const TW_Borlex& classData, std::vector<TWClass_BorlexObject::TAGSLayer>& layers) const
 {
     const TWClass_UGL_Borehole* borehole = FindBorehole(classData, QString());

@@ -46,6 +46,7 @@ class TWOMDB_MesPoint : public TWOMDB_ResultObjectNodeBase
                               QStringList& invIDNames, TWClass_Selectors*& selectors) override;
     void MESImport_GetInvIDList(QStringList& invIDNames) override;
     void MESExport_GetDataTypesList(QStringList& dataTypes) override;
+    bool Publication_CanMesExport() override { return DatabaseHasMesDataTypes(); }
 
     bool ObjectDetailsMeasurements() const;
     bool ObjectDetailsDocuments() const override;

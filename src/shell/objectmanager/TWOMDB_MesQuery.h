@@ -32,6 +32,7 @@ class TWOMDB_MesQuery : public TWOMDB_QueryNodeBase
     void TreeViewUI_AddChildsOnExpand() override;
     void GetMethodList() override;
     bool Publication_CanSHPExport() override;
+    bool Publication_CanMesExport() override { return DatabaseHasMesDataTypes(); }
     int32_t PluginNodeID() const override { return 5; }
 
     // ---- Measurement editor

@@ -22,6 +22,7 @@ class TWOMDB_MesSelection : public TWOM_Elementar
     void MESEdit_GetInvIDList(const TWClass_MESEditInvType& invType, QStringList& invIDs,
                               QStringList& invIDNames, TWClass_Selectors*& selectors) override;
     void MESExport_GetDataTypesList(QStringList& dataTypes) override;
+    bool Publication_CanMesExport() override { return DatabaseHasMesDataTypes(); }
 
     // Not owned: the selection belongs to the query of the node above.
     TWClass_PreSelection* PSelection = nullptr;

@@ -25,6 +25,7 @@ class TWOMDB_Object : public TWOMDB_ResultObjectNodeBase
     void TreeViewUI_AddChildsOnExpand() override;
     void GetMethodList() override;
     bool Publication_CanSendData() const override { return !IsHiddenMethod(CWT_SendData); }
+    bool Publication_CanXMLExport() override { return true; }
     TWClass_ProjectParams* GetProjectParams() const override;
     QString PRJ_ID() const override { return PrivPRJID; }
     int32_t LOC_ID() const override { return PrivLOCID; }

@@ -29,6 +29,7 @@
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQResultObjects.h"
 #include "querymodel/TW_WQSingleQueries.h"
+#include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -360,6 +361,35 @@ bool TWOMDB_ObjectQuery::Publication_CanKABExport()
 {
     const TWClass_WQQuery* query = GetObjectQuery();
     return !IsHiddenMethod(CWT_KABExport) && query && query->CanLocTypeExport(u"KABLOKAT"_s);
+}
+
+bool TWOMDB_ObjectQuery::Publication_CanSEPExport()
+{
+    if (IsHiddenMethod(CWT_ExportSEP))
+        return false;
+    const TWClass_ObjectTypeDefinitions* definitions = GetNodeDatabaseOTD();
+    if (!definitions || definitions->CountObjectTypes(TWClass_ObjectType::otopt_SEPCompatible) == 0)
+        return false;
+    const TWClass_WQQuery* query = GetObjectQuery();
+    return query && query->CanSEPExport();
+}
+
+bool TWOMDB_ObjectQuery::Publication_CanAGSExport()
+{
+    const TWClass_ObjectTypeDefinitions* definitions = GetNodeDatabaseOTD();
+    return definitions && definitions->HasObjectGroundDescriptionStructure();
+}
+
+bool TWOMDB_ObjectQuery::Publication_CanGMSExport()
+{
+    const TWClass_ObjectTypeDefinitions* definitions = GetNodeDatabaseOTD();
+    return definitions && definitions->HasLayerQueryObjectTypes();
+}
+
+bool TWOMDB_ObjectQuery::Publication_CanGroundDescriptionsExport()
+{
+    const TPJO_Database* physical = GetWDODatabase();
+    return physical && physical->IsOpen() && !physical->LocDataReadOnly() && Publication_CanAGSExport();
 }
 
 bool TWOMDB_ObjectQuery::Publication_CanSHPExport()

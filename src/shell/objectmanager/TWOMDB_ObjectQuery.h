@@ -34,11 +34,19 @@ class TWOMDB_ObjectQuery : public TWOMDB_QueryNodeBase
     void TreeViewUI_AddChildsOnExpand() override;
     void GetMethodList() override;
     bool Publication_CanSendData() const override { return !IsHiddenMethod(CWT_SendData); }
-    // The SEP export needs object types of the SEP kinds, which the object types do not mark yet:
-    // false.
-    bool Publication_CanSEPExport() override { return false; }
+    // When the database has SEP object types and the query may export them.
+    bool Publication_CanSEPExport() override;
     bool Publication_CanKABExport() override;
     bool Publication_CanSHPExport() override;
+    bool Publication_CanXMLExport() override { return true; }
+    // When the object types have a ground-description structure.
+    bool Publication_CanAGSExport() override;
+    bool Publication_CanUnzipDataSequences() override { return true; }
+    // When the object types have layer-query types.
+    bool Publication_CanGMSExport() override;
+    // When the database is open for writing location data and the object types have a
+    // ground-description structure.
+    bool Publication_CanGroundDescriptionsExport() override;
     int32_t PluginNodeID() const override { return 4; }
     // The objects whose type has the sample table, after the node's object nodes were built.
     void MESImportSamples_GetInvIDList(const QString& sampleTableDesc, QStringList& invIDNames) override;

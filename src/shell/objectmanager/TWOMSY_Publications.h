@@ -2,8 +2,8 @@
 
 #include "shell/objectmanager/TWOM_Elementar.h"
 
-// The publications. The publication list comes with the publication subsystem; until then the
-// node lists nothing.
+// The publications: one node per loaded publication file. Refreshing reads the configuration
+// folder's files again.
 class TWOMSY_Publications : public TWOM_Elementar
 {
     BORLEX_CLASS(TWOMSY_Publications)
@@ -12,5 +12,7 @@ class TWOMSY_Publications : public TWOM_Elementar
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return PR_Publication; }
     bool TreeViewUI_NodeHasChildren() const override { return true; }
+    void TreeViewUI_AddChildsOnExpand() override;
+    void BeforeRefresh() override;
     void GetMethodList() override;
 };

@@ -46,6 +46,12 @@ private:
 
 } // namespace TWOMElementarDetail
 
+bool TWOM_Elementar::DatabaseHasMesDataTypes() const
+{
+    const TPJO_Database* physical = GetWDODatabase();
+    return physical && physical->IsOpen() && physical->HasDatTypes();
+}
+
 TWOM_Elementar::~TWOM_Elementar()
 {
     FreeAll();

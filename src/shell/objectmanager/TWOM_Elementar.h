@@ -113,6 +113,14 @@ class TWOM_Elementar : public TW_Borlex
     virtual bool Publication_CanSEPExport() { return false; }
     virtual bool Publication_CanKABExport() { return false; }
     virtual bool Publication_CanSHPExport() { return false; }
+    virtual bool Publication_CanMesExport() { return false; }
+    virtual bool Publication_CanXMLExport() { return false; }
+    virtual bool Publication_CanAGSExport() { return false; }
+    virtual bool Publication_CanUnzipDataSequences() { return false; }
+    virtual bool Publication_CanGMSExport() { return false; }
+    virtual bool Publication_CanGroundDescriptionsExport() { return false; }
+    // Whether the node's open database has at least one measurement data type.
+    bool DatabaseHasMesDataTypes() const;
     // The node kind number under which the plug-in configuration attaches commands: 0.
     virtual int32_t PluginNodeID() const { return 0; }
     // Whether the plug-in is offered on the node for the node description: false.

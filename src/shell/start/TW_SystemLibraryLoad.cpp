@@ -5,6 +5,7 @@
 #include "database/schema/measurements/TW_MeasurementSystemLoader.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "editor/masks/TW_InputMaskAndFilterLoaders.h"
+#include "export/publications/TW_Publications.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
@@ -253,5 +254,6 @@ void RegisterSystemLibrarySteps()
     TDictionaryDatabaseReader::Install();
     InstallFrameQueryRenaming();
     RegisterReportPluginsSystemLibraryStep();
+    RegisterPublicationsSystemLibraryStep();
     InstallGraphicDataServices();
 }
