@@ -184,8 +184,18 @@ void TBorlexOM_Automation::ExecuteMethodParams(int32_t methodID, const QString& 
     case 60:
         PostStart(CWT_Publication, methodParams);
         return;
-    default:
+    case 12:
+        // The automatic measurement import is not taken from outside yet.
         break;
+    default: {
+        // Any other id is the public number of a command: it runs where the selected node offers
+        // it (and the user holds its right); else the check refuses it with 2469.
+        if (TWOM_Elementar* node = FWindow.SelectedWOMNode())
+            node->BuildMethodList();
+        const TW3_MethodReferenz* record = methods.COM_CheckCalledMethodReferenz(methodID);
+        PostStart(record->MethodIdent, methodParams);
+        return;
+    }
     }
     Fail(CodeMethodNotAvailable, TextMethodNotAvailable, {TWVariant(methodID)});
 }
