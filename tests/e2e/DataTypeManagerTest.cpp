@@ -184,6 +184,22 @@ TWClass_MeasurementDataType* AddedToDatabase(TPJO_Database& database, const TWCl
     return added && added->Option_SDM() ? added : nullptr;
 }
 
+// A data type of the database alone: the water analysis under another short name, no system object.
+TWClass_MeasurementDataType* OwnWaterAnalysis(TPJO_Database& database, const QString& descriptor)
+{
+    const TWClass_MeasurementDataType* wan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    if (!wan) {
+        ADD_FAILURE() << "no water analysis in the system library";
+        return nullptr;
+    }
+    std::unique_ptr<TW_Borlex> holder = wan->CreateCopy();
+    auto* copy = static_cast<TWClass_MeasurementDataType*>(holder.get());
+    copy->SetParentBorlex(wan->ParentBorlex());
+    copy->SetDescriptor(descriptor);
+    copy->SetOption(TWClass_MeasurementDataType::dtopt_System, false);
+    return AddedToDatabase(database, *copy);
+}
+
 TWFRM_MeasurementParameterGroupsDB* ParameterGroupsFrame(QWidget& dialog)
 {
     for (QWidget* child : dialog.findChildren<QWidget*>()) {
@@ -743,15 +759,7 @@ TEST_P(DataTypeManager, KeepsADataTypeLeftWithoutParameters)
     const QStringList node{u"Databases"_s, name};
     TPJO_Database* database = DatabaseOfNode(driver, node);
     ASSERT_NE(database, nullptr);
-    const TWClass_MeasurementDataType* wan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
-    ASSERT_NE(wan, nullptr);
-    std::unique_ptr<TW_Borlex> holder = wan->CreateCopy();
-    auto* copy = static_cast<TWClass_MeasurementDataType*>(holder.get());
-    copy->SetParentBorlex(wan->ParentBorlex());
-    copy->SetDescriptor(u"XYW"_s);
-    copy->SetOption(TWClass_MeasurementDataType::dtopt_System, false);
-    TWClass_MeasurementDataType* own = AddedToDatabase(*database, *copy);
-    holder.reset();
+    TWClass_MeasurementDataType* own = OwnWaterAnalysis(*database, u"XYW"_s);
     ASSERT_NE(own, nullptr);
     ASSERT_FALSE(own->Option_System());
     const int32_t before = own->MESPARAM_DATATYPE_Count();
@@ -822,15 +830,7 @@ TEST_P(DataTypeManager, AParameterThatCannotBeCountedIsRemovedOnlyAfterAsking)
     const QStringList node{u"Databases"_s, name};
     TPJO_Database* database = DatabaseOfNode(driver, node);
     ASSERT_NE(database, nullptr);
-    const TWClass_MeasurementDataType* wan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
-    ASSERT_NE(wan, nullptr);
-    std::unique_ptr<TW_Borlex> holder = wan->CreateCopy();
-    auto* copy = static_cast<TWClass_MeasurementDataType*>(holder.get());
-    copy->SetParentBorlex(wan->ParentBorlex());
-    copy->SetDescriptor(u"XYV"_s);
-    copy->SetOption(TWClass_MeasurementDataType::dtopt_System, false);
-    TWClass_MeasurementDataType* own = AddedToDatabase(*database, *copy);
-    holder.reset();
+    TWClass_MeasurementDataType* own = OwnWaterAnalysis(*database, u"XYV"_s);
     ASSERT_NE(own, nullptr);
     const int32_t before = own->MESPARAM_DATATYPE_Count();
     const QString lost = u"PH"_s;
