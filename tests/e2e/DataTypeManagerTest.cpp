@@ -663,6 +663,9 @@ TEST_P(DataTypeManager, SwitchesParametersOnAndOff)
     int afterRemoval = -1;
     QStringList searched;
     bool hiddenStayed = false;
+    QStringList errorLines;
+    int32_t failedCount = -1;
+    QStringList tickedAfterFailure;
     driver.SelectNode(node);
     driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
         ClickTreeNode(dialog, wan->MeasurementParameterGroups());
@@ -712,6 +715,24 @@ TEST_P(DataTypeManager, SwitchesParametersOnAndOff)
         hiddenStayed = wan->MESPARAM_DATATYPE_Count() == afterRemoval;
         driver.Type(frame->EDSearch(), QString());
 
+        // A column made behind the program's back makes the adding fail: the error is shown and
+        // the ticks go back.
+        const QString table =
+            database->WDO_SQLTableName(database->MES_TableName(MESTableDescriptor(*wan, u"TAB01"_s)));
+        database->ExecuteSQL(u"ALTER TABLE "_s + table + u" ADD "_s + quietNames.first() + u" VARCHAR(10)"_s);
+        answerFieldDefs(false);
+        driver.OnErrorDialog([&](const QStringList& lines) { errorLines = lines; });
+        QTreeWidgetItem* failing = frame->ParameterRow(quietNames.first());
+        ASSERT_NE(failing, nullptr);
+        ToggleRow(tree, failing->parent());
+        EXPECT_TRUE(driver.WaitFor([&] { return !errorLines.isEmpty(); }));
+        driver.Settle();
+        failedCount = wan->MESPARAM_DATATYPE_Count();
+        for (const QString& field : quietNames)
+            if (QTreeWidgetItem* row = frame->ParameterRow(field); row && row->checkState(0) == Qt::Checked)
+                tickedAfterFailure.append(field);
+        database->ExecuteSQL(u"ALTER TABLE "_s + table + u" DROP COLUMN "_s + quietNames.first());
+
         // And the group on again.
         answerFieldDefs(false);
         again = frame->ParameterRow(quietNames.first());
@@ -730,7 +751,11 @@ TEST_P(DataTypeManager, SwitchesParametersOnAndOff)
     driver.ClickCommand(LocalizedString(6208));
     driver.ExpectAllWindowsSeen();
 
-    EXPECT_EQ(dialogRows, (std::vector<int>{static_cast<int>(quietNames.size()), static_cast<int>(quietNames.size())}));
+    const int groupSize = static_cast<int>(quietNames.size());
+    EXPECT_EQ(dialogRows, (std::vector<int>{groupSize, groupSize, groupSize}));
+    EXPECT_FALSE(errorLines.isEmpty());
+    EXPECT_EQ(failedCount, before - groupSize);
+    EXPECT_EQ(tickedAfterFailure, QStringList());
     EXPECT_EQ(afterRemoval, before - quietNames.size());
     EXPECT_TRUE(hiddenStayed);
     EXPECT_FALSE(searched.isEmpty());
