@@ -2,6 +2,7 @@
 // data types, the take-over into the system library and the removal of a data type, checked in
 // the database and the system library's files afterwards.
 #include "ButtonHintCheck.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "commands/TW_MessageDialogs.h"
 #include "DatabaseTestServers.h"
 #include "MeasurementTestSupport.h"
@@ -46,6 +47,7 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -866,12 +868,30 @@ TEST_P(DataTypeManager, AParameterThatCannotBeCountedIsRemovedOnlyAfterAsking)
 
     QStringList messages;
     Qt::CheckState after = Qt::Unchecked;
+    int filterAfterCancel = -1;
     driver.SelectNode(node);
     driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
         ClickTreeNode(dialog, own->MeasurementParameterGroups());
         driver.Settle();
         TWFRM_MeasurementParameterGroupsDB* frame = ParameterGroupsFrame(dialog);
         ASSERT_NE(frame, nullptr);
+        // The filter by values counts first; a cancelled count falls back to "Without filter". The
+        // entry is clicked in the open list.
+        const int rowsBefore = static_cast<int>(frame->Tree()->AllNodes().size());
+        {
+            const TUserAbortRequestedHook previous = SetUserAbortRequestedHook([] { return true; });
+            TBorlexComboBox* filter = frame->CBFilter();
+            filter->showPopup();
+            driver.Settle();
+            QAbstractItemView* list = filter->view();
+            const QModelIndex entry = list->model()->index(filter->findText(LocalizedString(5197)), 0);
+            list->scrollTo(entry);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+            driver.Settle();
+            SetUserAbortRequestedHook(previous);
+            filterAfterCancel = filter->currentIndex();
+        }
+        EXPECT_EQ(static_cast<int>(frame->Tree()->AllNodes().size()), rowsBefore);
         driver.Click(frame->CBQuery());
         driver.OnMessageBox([&](const QString& text) { messages.append(text); });
         driver.OnMessageBox([&](const QString& text) { messages.append(text); }, MessageDialogButtonCaption(mbNo));
@@ -892,6 +912,7 @@ TEST_P(DataTypeManager, AParameterThatCannotBeCountedIsRemovedOnlyAfterAsking)
     EXPECT_TRUE(own->MESPARAM_DATTYPE_HasField(lost));
     EXPECT_EQ(own->MESPARAM_DATATYPE_Count(), before);
     EXPECT_EQ(own->MESPARAM_DATTYPE_FindFieldDef(lost)->ValueCount, -2);
+    EXPECT_EQ(filterAfterCancel, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DataTypeManager,
