@@ -2,6 +2,7 @@
 // data types, the take-over into the system library and the removal of a data type, checked in
 // the database and the system library's files afterwards.
 #include "ButtonHintCheck.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "commands/TW_MessageDialogs.h"
 #include "DatabaseTestServers.h"
 #include "MeasurementTestSupport.h"
@@ -46,6 +47,7 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -182,6 +184,22 @@ TWClass_MeasurementDataType* AddedToDatabase(TPJO_Database& database, const TWCl
         database.MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(source.Descriptor());
     EXPECT_TRUE(added && added->Option_SDM());
     return added && added->Option_SDM() ? added : nullptr;
+}
+
+// A data type of the database alone: the water analysis under another short name, no system object.
+TWClass_MeasurementDataType* OwnWaterAnalysis(TPJO_Database& database, const QString& descriptor)
+{
+    const TWClass_MeasurementDataType* wan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    if (!wan) {
+        ADD_FAILURE() << "no water analysis in the system library";
+        return nullptr;
+    }
+    std::unique_ptr<TW_Borlex> holder = wan->CreateCopy();
+    auto* copy = static_cast<TWClass_MeasurementDataType*>(holder.get());
+    copy->SetParentBorlex(wan->ParentBorlex());
+    copy->SetDescriptor(descriptor);
+    copy->SetOption(TWClass_MeasurementDataType::dtopt_System, false);
+    return AddedToDatabase(database, *copy);
 }
 
 TWFRM_MeasurementParameterGroupsDB* ParameterGroupsFrame(QWidget& dialog)
@@ -647,6 +665,9 @@ TEST_P(DataTypeManager, SwitchesParametersOnAndOff)
     int afterRemoval = -1;
     QStringList searched;
     bool hiddenStayed = false;
+    QStringList errorLines;
+    int32_t failedCount = -1;
+    QStringList tickedAfterFailure;
     driver.SelectNode(node);
     driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
         ClickTreeNode(dialog, wan->MeasurementParameterGroups());
@@ -696,6 +717,24 @@ TEST_P(DataTypeManager, SwitchesParametersOnAndOff)
         hiddenStayed = wan->MESPARAM_DATATYPE_Count() == afterRemoval;
         driver.Type(frame->EDSearch(), QString());
 
+        // A column made behind the program's back makes the adding fail: the error is shown and
+        // the ticks go back.
+        const QString table =
+            database->WDO_SQLTableName(database->MES_TableName(MESTableDescriptor(*wan, u"TAB01"_s)));
+        database->ExecuteSQL(u"ALTER TABLE "_s + table + u" ADD "_s + quietNames.first() + u" VARCHAR(10)"_s);
+        answerFieldDefs(false);
+        driver.OnErrorDialog([&](const QStringList& lines) { errorLines = lines; });
+        QTreeWidgetItem* failing = frame->ParameterRow(quietNames.first());
+        ASSERT_NE(failing, nullptr);
+        ToggleRow(tree, failing->parent());
+        EXPECT_TRUE(driver.WaitFor([&] { return !errorLines.isEmpty(); }));
+        driver.Settle();
+        failedCount = wan->MESPARAM_DATATYPE_Count();
+        for (const QString& field : quietNames)
+            if (QTreeWidgetItem* row = frame->ParameterRow(field); row && row->checkState(0) == Qt::Checked)
+                tickedAfterFailure.append(field);
+        database->ExecuteSQL(u"ALTER TABLE "_s + table + u" DROP COLUMN "_s + quietNames.first());
+
         // And the group on again.
         answerFieldDefs(false);
         again = frame->ParameterRow(quietNames.first());
@@ -714,7 +753,11 @@ TEST_P(DataTypeManager, SwitchesParametersOnAndOff)
     driver.ClickCommand(LocalizedString(6208));
     driver.ExpectAllWindowsSeen();
 
-    EXPECT_EQ(dialogRows, (std::vector<int>{static_cast<int>(quietNames.size()), static_cast<int>(quietNames.size())}));
+    const int groupSize = static_cast<int>(quietNames.size());
+    EXPECT_EQ(dialogRows, (std::vector<int>{groupSize, groupSize, groupSize}));
+    EXPECT_FALSE(errorLines.isEmpty());
+    EXPECT_EQ(failedCount, before - groupSize);
+    EXPECT_EQ(tickedAfterFailure, QStringList());
     EXPECT_EQ(afterRemoval, before - quietNames.size());
     EXPECT_TRUE(hiddenStayed);
     EXPECT_FALSE(searched.isEmpty());
@@ -743,15 +786,7 @@ TEST_P(DataTypeManager, KeepsADataTypeLeftWithoutParameters)
     const QStringList node{u"Databases"_s, name};
     TPJO_Database* database = DatabaseOfNode(driver, node);
     ASSERT_NE(database, nullptr);
-    const TWClass_MeasurementDataType* wan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
-    ASSERT_NE(wan, nullptr);
-    std::unique_ptr<TW_Borlex> holder = wan->CreateCopy();
-    auto* copy = static_cast<TWClass_MeasurementDataType*>(holder.get());
-    copy->SetParentBorlex(wan->ParentBorlex());
-    copy->SetDescriptor(u"XYW"_s);
-    copy->SetOption(TWClass_MeasurementDataType::dtopt_System, false);
-    TWClass_MeasurementDataType* own = AddedToDatabase(*database, *copy);
-    holder.reset();
+    TWClass_MeasurementDataType* own = OwnWaterAnalysis(*database, u"XYW"_s);
     ASSERT_NE(own, nullptr);
     ASSERT_FALSE(own->Option_System());
     const int32_t before = own->MESPARAM_DATATYPE_Count();
@@ -822,15 +857,7 @@ TEST_P(DataTypeManager, AParameterThatCannotBeCountedIsRemovedOnlyAfterAsking)
     const QStringList node{u"Databases"_s, name};
     TPJO_Database* database = DatabaseOfNode(driver, node);
     ASSERT_NE(database, nullptr);
-    const TWClass_MeasurementDataType* wan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
-    ASSERT_NE(wan, nullptr);
-    std::unique_ptr<TW_Borlex> holder = wan->CreateCopy();
-    auto* copy = static_cast<TWClass_MeasurementDataType*>(holder.get());
-    copy->SetParentBorlex(wan->ParentBorlex());
-    copy->SetDescriptor(u"XYV"_s);
-    copy->SetOption(TWClass_MeasurementDataType::dtopt_System, false);
-    TWClass_MeasurementDataType* own = AddedToDatabase(*database, *copy);
-    holder.reset();
+    TWClass_MeasurementDataType* own = OwnWaterAnalysis(*database, u"XYV"_s);
     ASSERT_NE(own, nullptr);
     const int32_t before = own->MESPARAM_DATATYPE_Count();
     const QString lost = u"PH"_s;
@@ -841,12 +868,30 @@ TEST_P(DataTypeManager, AParameterThatCannotBeCountedIsRemovedOnlyAfterAsking)
 
     QStringList messages;
     Qt::CheckState after = Qt::Unchecked;
+    int filterAfterCancel = -1;
     driver.SelectNode(node);
     driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
         ClickTreeNode(dialog, own->MeasurementParameterGroups());
         driver.Settle();
         TWFRM_MeasurementParameterGroupsDB* frame = ParameterGroupsFrame(dialog);
         ASSERT_NE(frame, nullptr);
+        // The filter by values counts first; a cancelled count falls back to "Without filter". The
+        // entry is clicked in the open list.
+        const int rowsBefore = static_cast<int>(frame->Tree()->AllNodes().size());
+        {
+            const TUserAbortRequestedHook previous = SetUserAbortRequestedHook([] { return true; });
+            TBorlexComboBox* filter = frame->CBFilter();
+            filter->showPopup();
+            driver.Settle();
+            QAbstractItemView* list = filter->view();
+            const QModelIndex entry = list->model()->index(filter->findText(LocalizedString(5197)), 0);
+            list->scrollTo(entry);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+            driver.Settle();
+            SetUserAbortRequestedHook(previous);
+            filterAfterCancel = filter->currentIndex();
+        }
+        EXPECT_EQ(static_cast<int>(frame->Tree()->AllNodes().size()), rowsBefore);
         driver.Click(frame->CBQuery());
         driver.OnMessageBox([&](const QString& text) { messages.append(text); });
         driver.OnMessageBox([&](const QString& text) { messages.append(text); }, MessageDialogButtonCaption(mbNo));
@@ -867,6 +912,7 @@ TEST_P(DataTypeManager, AParameterThatCannotBeCountedIsRemovedOnlyAfterAsking)
     EXPECT_TRUE(own->MESPARAM_DATTYPE_HasField(lost));
     EXPECT_EQ(own->MESPARAM_DATATYPE_Count(), before);
     EXPECT_EQ(own->MESPARAM_DATTYPE_FindFieldDef(lost)->ValueCount, -2);
+    EXPECT_EQ(filterAfterCancel, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DataTypeManager,
