@@ -48,7 +48,8 @@ TEST(ReportLabor, LinesAreNamedByTheirPlaceAndKind)
     auto labor = TW_Borlex::CreateRoot<TWClass_ReportLabor>();
     TWClass_ReportLaborLines& lines = *labor->LaborLines();
     lines.AddLine(rplb_MesParam)->LineParam()->SetParameterName(u"WAN:NO3"_s);
-    lines.AddLine(rplb_Text)->LineText()->TextParams()->SetText(u"Sample $SMPNAME$\\\r\tfrom the well field north"_s);
+    lines.AddLine(rplb_Text)->LineText()->TextParams()->SetText(
+        u"Sample $SMPNAME$\\\r\tfrom the well field north"_s);
     lines.AddLine(rplb_NewPage);
     lines.AddLine(rplb_MesProg);
     lines.AddLine(rplb_DynamicCaptions);
@@ -64,7 +65,8 @@ TEST(ReportLabor, LinesAreNamedByTheirPlaceAndKind)
     EXPECT_EQ(named->LineMesProg()->GetUserClassName(), u"WAN:"_s + LocalizedString(6367));
     EXPECT_EQ(lines.Line(1)->LineText()->BackGround()->OutLine()->GetPVByte(TWClass_Line::PropStyle), 0);
     EXPECT_EQ(ReportTestSupport::TreeChildClasses(*lines.Line(2)), QStringList{});
-    EXPECT_EQ(ReportTestSupport::TreeChildClasses(*lines.Line(0)), QStringList{u"TWClass_ReportLaborLineParam"_s});
+    EXPECT_EQ(ReportTestSupport::TreeChildClasses(*lines.Line(0)),
+              QStringList{u"TWClass_ReportLaborLineParam"_s});
 
     auto loaded = TW_Borlex::CreateRoot<TWClass_ReportLabor>();
     loaded->LoadFromBytes(labor->SaveToBytes());

@@ -20,11 +20,11 @@
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQUserSQL.h"
 #include "reports/calculated/TCalculatedKinds.h"
+#include "reports/calculated/TW_PlausiCalculator.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportDataSource.h"
 #include "reports/element/TW_DrawReport.h"
 #include "reports/element/TW_GraphicDrawReport.h"
-#include "reports/calculated/TW_PlausiCalculator.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Plausibilities.h"
 #include "schema/tables/TW_Record.h"
@@ -49,8 +49,8 @@ protected:
         TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
         fields.AddField(u"POINT"_s, u"C"_s, 0, 20);
         fields.AddField(u"LEVEL"_s, u"N"_s, 2, 10);
-        for (const auto& [point, level] : {std::pair{u"A"_s, u"5"_s}, std::pair{u"B"_s, QString()},
-                                           std::pair{u"C"_s, u"12"_s}}) {
+        for (const auto& [point, level] :
+             {std::pair{u"A"_s, u"5"_s}, std::pair{u"B"_s, QString()}, std::pair{u"C"_s, u"12"_s}}) {
             TWClass_Record* record = Table->AppendRecord();
             record->SetValue(0, point);
             record->SetValue(1, level);
@@ -135,14 +135,16 @@ TEST_F(ReportPlausibility, TwoRulesOfOneNameHaveTwoMessageFields)
     AddRule(u"X"_s, u"$LEVEL$>10"_s, pm_UnPlausible, u"first"_s);
     AddRule(u"X"_s, u"$LEVEL$>4"_s, pm_UnPlausible, u"second"_s);
     Calculator->CalculatePlausis(Borehole.get(), *Table);
-    EXPECT_EQ(Records({u"POINT"_s, u"%P0_X"_s, u"%P1_X"_s}), (QStringList{u"A||second"_s, u"C|first|second"_s}));
+    EXPECT_EQ(Records({u"POINT"_s, u"%P0_X"_s, u"%P1_X"_s}),
+              (QStringList{u"A||second"_s, u"C|first|second"_s}));
 }
 
 // A variable with (-1) reads the record before, (+1) the record after; the last record has none
 // after it and stays empty, "-~" is the first record, "~" and "+~" the last.
 TEST_F(ReportPlausibility, ShiftedVariablesReadTheirNeighbours)
 {
-    AddRule(u"Rise"_s, u"$LEVEL(-1)$<$LEVEL$"_s, pm_UnPlausible, u"$LEVEL(+1)$;$LEVEL(-~)$;$LEVEL(~)$;$LEVEL(+~)$"_s);
+    AddRule(u"Rise"_s, u"$LEVEL(-1)$<$LEVEL$"_s, pm_UnPlausible,
+            u"$LEVEL(+1)$;$LEVEL(-~)$;$LEVEL(~)$;$LEVEL(+~)$"_s);
     Calculator->SetPlausiPresentation(pp_ShowAll);
     Calculator->CalculatePlausis(Borehole.get(), *Table);
     EXPECT_EQ(Records({u"LEVEL(-1)"_s, u"LEVEL(+1)"_s, u"LEVEL(-~)"_s, u"LEVEL(~)"_s, u"LEVEL(+~)"_s}),
@@ -167,7 +169,8 @@ TEST_F(ReportPlausibility, OneRecordListsItsMessagesWithTheirRules)
     TWClass_Plausibility* low = AddRule(u"Low"_s, u"$LEVEL$<6"_s, pm_UnPlausible, u"low"_s);
     TBorlexStringList messages;
     messages.Add(u"old"_s);
-    EXPECT_EQ(Calculator->CalculatePlausisOnSingleDS(Borehole.get(), *Table, messages, *Table->GetRecord(2)), 0);
+    EXPECT_EQ(Calculator->CalculatePlausisOnSingleDS(Borehole.get(), *Table, messages, *Table->GetRecord(2)),
+              0);
     ASSERT_EQ(messages.Count(), 1);
     EXPECT_EQ(messages[0], u"high at C"_s);
     EXPECT_EQ(messages.Objects(0), high);
@@ -226,7 +229,8 @@ QStringList PlausibilityLines(TW_TestObjectFrame& frame, const QString& source, 
     InstallCalculatedReportKinds();
     report->CreateElementPictures();
     RemoveCalculatedReportKinds();
-    return report->GraphicDrawReport ? ReportTestSupport::LineTexts(*report->GraphicDrawReport) : QStringList();
+    return report->GraphicDrawReport ? ReportTestSupport::LineTexts(*report->GraphicDrawReport)
+                                     : QStringList();
 }
 
 // In a layout the plausibility report checks the frame object's samples and shows the implausible
@@ -280,11 +284,13 @@ TEST_P(ReportPlausibilityDatabase, TheRulesCheckTheRecordsOfTheDatabase)
     query->UserSQL()->SetSQL(u"SELECT POINTNAME, LEVELM FROM "_s + table + u" ORDER BY POINTNAME"_s);
     frame.SourceQueryName = u"-> Levels"_s;
     frame.SourceQuery = query.get();
-    const QStringList lines = PlausibilityLines(frame, u"-> Levels"_s, u"High"_s, u"$LEVELM$>10"_s,
-                                                u"$POINTNAME$ too high"_s, {u"$POINTNAME$"_s, u"$%P0_High$"_s});
+    const QStringList lines =
+        PlausibilityLines(frame, u"-> Levels"_s, u"High"_s, u"$LEVELM$>10"_s, u"$POINTNAME$ too high"_s,
+                          {u"$POINTNAME$"_s, u"$%P0_High$"_s});
     DropTestTable(physical, table);
     frame.SourceQuery = nullptr;
-    EXPECT_EQ(lines, (QStringList{u"B|B too high"_s, u"D|D too high"_s})) << graphic->ExceptionStack.join(u'\n').toStdString();
+    EXPECT_EQ(lines, (QStringList{u"B|B too high"_s, u"D|D too high"_s}))
+        << graphic->ExceptionStack.join(u'\n').toStdString();
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ReportPlausibilityDatabase);

@@ -1,8 +1,11 @@
 #include "reports/calculated/TCalculatedKinds.h"
 
+#include "logs/params/TW_TableSelection.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "objects/TW_BorlexObject.h"
+#include "querymodel/TW_PreSelection.h"
+#include "querymodel/TW_WQSingleQuery.h"
 #include "reports/calculated/TW_ListComparison.h"
 #include "reports/calculated/TW_PlausiCalculator.h"
 #include "reports/calculated/TW_ReportStat.h"
@@ -13,13 +16,10 @@
 #include "reports/element/TW_DrawReport.h"
 #include "reports/element/TW_GReport.h"
 #include "reports/element/TW_GraphicDrawReport.h"
-#include "querymodel/TW_PreSelection.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Plausibilities.h"
 #include "schema/tables/TW_Table.h"
-#include "querymodel/TW_WQSingleQuery.h"
 #include "schema/tables/TW_TableStructure.h"
-#include "logs/params/TW_TableSelection.h"
 
 #include <algorithm>
 
@@ -121,8 +121,8 @@ std::unique_ptr<TWClass_GReport> Plausibility(const TCalculatedReportRequest& re
             return nullptr;
         context.Element->DATA_FrameQueryResultNeeded(*request.SourceQuery, request.FrameObjectType,
                                                      request.FrameObjectID, nullptr, false);
-        request.SourceQuery->GetActFrameResult(request.FrameObjectType, request.FrameObjectID, *table, options,
-                                               context.Expression, source.PreSelection());
+        request.SourceQuery->GetActFrameResult(request.FrameObjectType, request.FrameObjectID, *table,
+                                               options, context.Expression, source.PreSelection());
     } else {
         QStringList dataTypes;
         context.Report->GetUsedDatTypes(dataTypes);
@@ -134,8 +134,9 @@ std::unique_ptr<TWClass_GReport> Plausibility(const TCalculatedReportRequest& re
         context.Element->DATA_LoadMessData(request.InvidList, dataTypes);
         const uint16_t invidType = uint16_t(std::max(0, context.Element->GetDataSourceType()));
         options |= tsvo_AppendExtMesData | tsvo_MakeLayerSelection | tsvo_TranslateSpecialStyleSheets;
-        context.Mesdata->MakeSummaryTable(context.Location, invidType, source.FullDataSource(), *table, options,
-                                          context.Expression, source.PreSelection(), dataTypes, request.InvidList);
+        context.Mesdata->MakeSummaryTable(context.Location, invidType, source.FullDataSource(), *table,
+                                          options, context.Expression, source.PreSelection(), dataTypes,
+                                          request.InvidList);
     }
     calculator->CalculatePlausis(context.Location, *table);
     return context.Element->GReportFromTable(request.Object, table.get(), nullptr, context.Language);
@@ -160,10 +161,12 @@ std::unique_ptr<TWClass_GraphicDrawReport> YearStatistic(const TCalculatedReport
     fields.AddTextFieldDef(u"YEAR"_s, 254, QString());
     for (int month = 1; month <= 12; ++month)
         fields.AddTextFieldDef(u"MONTH"_s + QString::number(month), 254, QString());
-    for (const char16_t* name : {u"HALF1", u"HALF2", u"MEAN", u"MIN", u"MINDATE", u"MAX", u"MAXDATE", u"MEDIAN"})
+    for (const char16_t* name :
+         {u"HALF1", u"HALF2", u"MEAN", u"MIN", u"MINDATE", u"MAX", u"MAXDATE", u"MEDIAN"})
         fields.AddTextFieldDef(QString::fromUtf16(name), 254, QString());
     const uint16_t invidType = uint16_t(std::max(0, context.Element->GetDataSourceType()));
-    context.Mesdata->CalcYearStatistic(invidType, request.InvidList, dataTypes, range.get(), *yearStatistic, *table);
+    context.Mesdata->CalcYearStatistic(invidType, request.InvidList, dataTypes, range.get(), *yearStatistic,
+                                       *table);
     if (table->RecordCount() == 0)
         return nullptr;
     auto content = TW_Borlex::CreateChild<TWClass_GraphicDrawReport>(context.Element);

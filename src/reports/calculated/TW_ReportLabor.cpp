@@ -471,8 +471,9 @@ bool TWClass_ReportLabor::SetMesProgram(const QString& dataType, const QString& 
     return false;
 }
 
-void TWClass_ReportLabor::AddLaborParams(TWClass_TableStructure& structure, const QStringList& listCompareFields,
-                                         qsizetype& listCompareStart, qsizetype& multiAnalysesStart) const
+void TWClass_ReportLabor::AddLaborParams(TWClass_TableStructure& structure,
+                                         const QStringList& listCompareFields, qsizetype& listCompareStart,
+                                         qsizetype& multiAnalysesStart) const
 {
     using namespace TWReportLaborDetail;
     TWClass_FieldDefs& fields = *structure.FieldDefs();
@@ -495,7 +496,8 @@ void TWClass_ReportLabor::AddLaborParams(TWClass_TableStructure& structure, cons
 void TWClass_ReportLabor::AddLaborParameters(TWClass_BorlexTree& tree) const
 {
     using namespace TWReportLaborDetail;
-    TWClass_BorlexTreeNode* node = tree.AddNameDescriptorNode(nullptr, uint16_t(3681), nullptr, 132, u"CALCPARS"_s);
+    TWClass_BorlexTreeNode* node =
+        tree.AddNameDescriptorNode(nullptr, uint16_t(3681), nullptr, 132, u"CALCPARS"_s);
     std::vector<const TLaborField*> sorted;
     for (const TLaborField& field : LaborFields)
         sorted.push_back(&field);
