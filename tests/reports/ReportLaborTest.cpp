@@ -7,10 +7,17 @@
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/text/TW_TextParams.h"
 #include "reports/calculated/TW_ReportLabor.h"
+#include "reports/definition/TW_GReportCell.h"
+#include "reports/definition/TW_GraphicCellDesign.h"
 #include "reports/definition/TW_Report.h"
+#include "reports/definition/TW_ReportCol.h"
+#include "reports/definition/TW_ReportCols.h"
 #include "reports/definition/TW_ReportParams.h"
+#include "reports/element/TW_GReport.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 
 #include "ReportTestSupport.h"
@@ -167,6 +174,167 @@ TEST(ReportLabor, TheTreeOffersTheParameterFieldsSorted)
     EXPECT_EQ(descriptors, sorted);
     EXPECT_EQ(descriptors.first(), u"%MESPARAMADDCHAR"_s);
     EXPECT_TRUE(descriptors.contains(u"%MESPARAMDEFAULTLABTIME"_s));
+}
+
+} // namespace ReportLaborTest
+
+namespace ReportLaborTest {
+
+// Samples with nitrate values, a report of four columns over them.
+class ReportLaborRows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Labor = TW_Borlex::CreateRoot<TWClass_ReportLabor>();
+        Columns = TW_Borlex::CreateRoot<TWClass_ReportCols>();
+        ReportTestSupport::SetColumns(*Columns, {100, 200, 300, 400});
+        Table = TW_Borlex::CreateRoot<TWClass_Table>();
+        TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
+        fields.AddTextFieldDef(u"SMPNAME"_s, 40, QString());
+        TWClass_FieldDef* nitrate = fields.AddField(u"WAN:NO3"_s, u"N"_s, u"Nitrate"_s, 2, 10);
+        nitrate->SetField_Unit(u"mg/l"_s);
+    }
+
+    void AddSamples(int count)
+    {
+        for (int i = 1; i <= count; ++i) {
+            TWClass_Record* record = Table->AppendRecord();
+            record->SetValue(0, u"S"_s + QString::number(i));
+            record->SetValue(1, QString::number(i * 10));
+        }
+    }
+
+    TWClass_ReportLaborLine* AddText(const QString& text, bool removeHeaders)
+    {
+        TWClass_ReportLaborLine* line = Labor->LaborLines()->AddLine(rplb_Text);
+        line->LineText()->TextParams()->SetText(text);
+        line->SetRemoveHeaders(removeHeaders);
+        return line;
+    }
+
+    void AddParameter(const QString& name)
+    {
+        Labor->LaborLines()->AddLine(rplb_MesParam)->LineParam()->SetParameterName(name);
+    }
+
+    // The first cell's text of every rendered line, "#" for a page break.
+    QStringList FirstCells()
+    {
+        std::unique_ptr<TWClass_GReport> rows =
+            Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
+        QStringList texts;
+        for (qsizetype i = 0; rows && i < rows->LineCount(); ++i) {
+            const TWClass_GReportCell* cell = rows->GetCell(0, i);
+            texts.append(cell->CellType() == TGReportCellType::rpct_NewPage ? u"#"_s : cell->CellText());
+        }
+        return texts;
+    }
+
+    std::unique_ptr<TWClass_ReportLabor> Labor;
+    std::unique_ptr<TWClass_ReportCols> Columns;
+    std::unique_ptr<TWClass_Table> Table;
+};
+
+// Three analyses per line over seven samples: groups of three, three and one, the values of the
+// further samples in the further-value fields.
+TEST_F(ReportLaborRows, SeveralAnalysesPerLineGroupTheSamples)
+{
+    AddSamples(7);
+    Labor->SetShowMultiAnalyses(true);
+    Labor->SetMultiAnalysesCount(3);
+    AddParameter(u"WAN:NO3"_s);
+    const QStringList macros{u"$%MESPARAMSHORT$"_s, u"$%MESPARAMVALUE$"_s, u"$%MESPARAMVALUE2$"_s,
+                             u"$%MESPARAMVALUE3$"_s};
+    for (qsizetype c = 0; c < 4; ++c)
+        Columns->Column(c)->TextParams()->SetText(macros[c]);
+    std::unique_ptr<TWClass_GReport> rows =
+        Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->LineCount(), 3);
+    const TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
+    const qsizetype value2 = fields.FindFieldIndex(u"%MESPARAMVALUE2"_s);
+    const qsizetype value3 = fields.FindFieldIndex(u"%MESPARAMVALUE3"_s);
+    const qsizetype value = fields.FindFieldIndex(u"%MESPARAMVALUE"_s);
+    ASSERT_GE(value2, 0);
+    QStringList groups;
+    for (const int r : {0, 3, 6})
+        groups.append(Table->GetRecord(r)->GetValue(value) + u'|' + Table->GetRecord(r)->GetValue(value2) +
+                      u'|' + Table->GetRecord(r)->GetValue(value3));
+    EXPECT_EQ(groups, (QStringList{u"10|20|30"_s, u"40|50|60"_s, u"70||"_s}));
+    EXPECT_EQ(Table->GetRecord(0)->GetValue(fields.FindFieldIndex(u"%MESPARAMUNIT"_s)), u"mg/l"_s);
+    EXPECT_EQ(Table->GetRecord(0)->GetValue(fields.FindFieldIndex(u"%MESPARAMLONG"_s)), u"Nitrate"_s);
+}
+
+// Without records only the text lines and page breaks, once.
+TEST_F(ReportLaborRows, WithoutRecordsOnlyTextsAndPageBreaks)
+{
+    AddText(u"Head"_s, false);
+    AddParameter(u"WAN:NO3"_s);
+    Labor->LaborLines()->AddLine(rplb_NewPage);
+    Labor->LaborLines()->AddLine(rplb_DynamicCaptions)->DynamicCaptions()->AddCaption(u"Caption"_s);
+    AddText(u"Foot"_s, false);
+    EXPECT_EQ(FirstCells(), (QStringList{u"Head"_s, u"#"_s, u"Foot"_s}));
+}
+
+// A removable text line and page break before a fixed text line go; before a parameter line they
+// stay.
+TEST_F(ReportLaborRows, HeadersWithoutParametersBelowThemGo)
+{
+    AddSamples(1);
+    AddText(u"Removable"_s, true);
+    Labor->LaborLines()->AddLine(rplb_NewPage)->SetRemoveHeaders(true);
+    AddText(u"Fixed"_s, false);
+    AddText(u"Kept"_s, true);
+    AddParameter(u"WAN:NO3"_s);
+    Columns->Column(0)->TextParams()->SetText(u"row"_s);
+    EXPECT_EQ(FirstCells(), (QStringList{u"Fixed"_s, u"Kept"_s, u"row"_s}));
+}
+
+// A parameter the table does not have still gives its row, with the parameter fields cleared.
+TEST_F(ReportLaborRows, AMissingParameterGivesARowOfClearedFields)
+{
+    AddSamples(1);
+    AddParameter(u"WAN:NO3"_s);
+    AddParameter(u"WAN:CA"_s);
+    std::unique_ptr<TWClass_GReport> rows =
+        Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->LineCount(), 2);
+    const TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
+    EXPECT_TRUE(Table->GetRecord(0)->GetValue(fields.FindFieldIndex(u"%MESPARAMVALUE"_s)).isEmpty());
+    EXPECT_TRUE(Table->GetRecord(0)->GetValue(fields.FindFieldIndex(u"%MESPARAMLONG"_s)).isEmpty());
+    // With empty measurement lines removed the missing parameter gives none.
+    auto again = TW_Borlex::CreateRoot<TWClass_Table>();
+    again->AssignClass(Table.get());
+    std::unique_ptr<TWClass_GReport> kept =
+        Labor->CreateGReportFromData(nullptr, again.get(), Columns.get(), true);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->LineCount(), 1);
+}
+
+// Captions for columns 1 and 3 of four: the first cell spans columns 1 and 2, the third 3 and 4.
+TEST_F(ReportLaborRows, ACaptionSpansTheColumnsWithoutCaption)
+{
+    AddSamples(1);
+    TWClass_ReportLaborLine* line = Labor->LaborLines()->AddLine(rplb_DynamicCaptions);
+    TWClass_ReportLaborDynamicCaptions& captions = *line->DynamicCaptions();
+    captions.AddCaption(u"Value"_s);
+    captions.AddCaption(QString());
+    captions.AddCaption(u"Limit"_s);
+    AddParameter(u"WAN:NO3"_s);
+    std::unique_ptr<TWClass_GReport> rows =
+        Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->LineCount(), 2);
+    QStringList cells;
+    for (qsizetype c = 0; c < 4; ++c) {
+        const TWClass_GReportCell* cell = rows->GetCell(c, 0);
+        cells.append(cell->CellText() + u'/' + QString::number(cell->CellDesign()->CellWide()) +
+                     (cell->CellType() == TGReportCellType::rpct_Null ? u"/null"_s : QString()));
+    }
+    EXPECT_EQ(cells, (QStringList{u"Value/300"_s, u"/0/null"_s, u"Limit/700"_s, u"/0/null"_s}));
+    EXPECT_EQ(rows->GetCell(0, 0)->LaborCellFlag, TGReportLaborCellFlag::grcf_ReportLaborDynCaptionFixed);
 }
 
 } // namespace ReportLaborTest

@@ -12,6 +12,7 @@
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/text/TW_TextParams.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
@@ -21,10 +22,12 @@
 #include "querymodel/TW_WQUserSQL.h"
 #include "reports/calculated/TCalculatedKinds.h"
 #include "reports/calculated/TW_PlausiCalculator.h"
+#include "reports/calculated/TW_ReportLabor.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportDataSource.h"
 #include "reports/element/TW_DrawReport.h"
 #include "reports/element/TW_GraphicDrawReport.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Plausibilities.h"
 #include "schema/tables/TW_Record.h"
@@ -250,6 +253,42 @@ TEST(ReportPlausibilityElement, TheElementShowsTheImplausibleSamples)
     EXPECT_EQ(PlausibilityLines(frame, u"->SMPREP"_s, u"Nitrate"_s, u"$WAN:NO3$>50"_s, u"$WAN:NO3$ over 50"_s,
                                 {u"$INVNAME$"_s, u"$%P0_Nitrate$"_s}),
               QStringList{u"P2|80.00 over 50"_s});
+}
+
+// In a layout the laboratory report writes, per sample, its text line across the table and a row
+// per parameter with the parameter fields as the columns ask (the value as stored; a parameter
+// without value in a sample still has its row).
+TEST(ReportLaborElement, TheElementShowsTheLinesPerSample)
+{
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    TWClass_MeasurementDataType& water =
+        *MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"NO3"_s, u"CA"_s});
+    water.MESPARAM_DATTYPE_FindFieldDef(u"NO3"_s)->SetField_Unit(u"mg/l"_s);
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TW_TestObjectFrame& frame = *BoreholeFrame(*graphic, *description);
+    TWClass_MesdataInvidList& list = *frame.DATA_GetMesData();
+    MesdataListTestSupport::AddLoaded(list, water, u"PRJ0010042PRB001"_s, u"S1"_s, u"01.02.2020"_s,
+                                      {{u"NO3"_s, u"12"_s}, {u"CA"_s, u"40"_s}});
+    MesdataListTestSupport::AddLoaded(list, water, u"PRJ0010042PRB002"_s, u"S2"_s, u"01.02.2020"_s,
+                                      {{u"NO3"_s, u"80"_s}});
+    auto* report = frame.Add(TW_Borlex::CreateRoot<TWClass_DrawReport>());
+    TWClass_Report& definition = *report->Report();
+    definition.SetReportType(TGrfReportType::grfrp_calculated);
+    definition.SetCalcReportType(TGrfCalcReportType::grfcrp_Labor);
+    definition.ReportDataSource()->SetDataSource(u"->SMPREP"_s);
+    auto* labor = dynamic_cast<TWClass_ReportLabor*>(definition.ReportLabor());
+    ASSERT_NE(labor, nullptr);
+    labor->LaborLines()->AddLine(rplb_Text)->LineText()->TextParams()->SetText(u"Sample $INVNAME$"_s);
+    labor->LaborLines()->AddLine(rplb_MesParam)->LineParam()->SetParameterName(u"WAN:NO3"_s);
+    labor->LaborLines()->AddLine(rplb_MesParam)->LineParam()->SetParameterName(u"WAN:CA"_s);
+    report->DATA_DefineCols({u"$%MESPARAMSHORT$"_s, u"$%MESPARAMVALUE$ $%MESPARAMUNIT$"_s});
+    InstallCalculatedReportKinds();
+    report->CreateElementPictures();
+    RemoveCalculatedReportKinds();
+    ASSERT_NE(report->GraphicDrawReport, nullptr);
+    EXPECT_EQ(ReportTestSupport::LineTexts(*report->GraphicDrawReport),
+              (QStringList{u"Sample P1"_s, u"NO3|12 mg/l"_s, u"CA|40 "_s, u"Sample P2"_s, u"NO3|80 mg/l"_s,
+                           u"CA| "_s}));
 }
 
 // A plausibility report over a query of the frame reads its records from the project database and

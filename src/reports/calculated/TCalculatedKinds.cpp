@@ -8,6 +8,7 @@
 #include "querymodel/TW_WQSingleQuery.h"
 #include "reports/calculated/TW_ListComparison.h"
 #include "reports/calculated/TW_PlausiCalculator.h"
+#include "reports/calculated/TW_ReportLabor.h"
 #include "reports/calculated/TW_ReportStat.h"
 #include "reports/calculated/TW_ReportYearStat.h"
 #include "reports/definition/TW_Report.h"
@@ -99,16 +100,11 @@ std::unique_ptr<TWClass_GReport> ListComparison(const TCalculatedReportRequest& 
     return context.Element->GReportFromTable(request.Object, result.get(), nullptr, context.Language);
 }
 
-// The records of the report's source (the measured values of the frame object, or the frame's
-// query result) checked by the rules; the records the presentation keeps become the rows.
-std::unique_ptr<TWClass_GReport> Plausibility(const TCalculatedReportRequest& request)
+// The records of the report's source: the measured values of the frame object's INVIDs of the data
+// types (with the report's own), or the frame's query result. None for a query report without query.
+std::unique_ptr<TWClass_Table> SourceTable(const TCalculatedReportRequest& request, const TContext& context,
+                                           const QStringList& ownDataTypes)
 {
-    TContext context;
-    if (!ContextOf(request, context) || !context.Source)
-        return nullptr;
-    auto* calculator = dynamic_cast<TWClass_PlausiCalculator*>(context.Report->PlausiCalculator());
-    if (!calculator)
-        return nullptr;
     const TWClass_ReportDataSource& source = *context.Source;
     TSVO_InterpretationTypes options;
     if (source.InterpretSymbolValues())
@@ -123,23 +119,57 @@ std::unique_ptr<TWClass_GReport> Plausibility(const TCalculatedReportRequest& re
                                                      request.FrameObjectID, nullptr, false);
         request.SourceQuery->GetActFrameResult(request.FrameObjectType, request.FrameObjectID, *table,
                                                options, context.Expression, source.PreSelection());
-    } else {
-        QStringList dataTypes;
-        context.Report->GetUsedDatTypes(dataTypes);
-        TBorlexStringList ruleTypes;
-        calculator->Plausibilities()->GetUsedDatTypes(ruleTypes);
-        for (const QString& dataType : ruleTypes.ToQStringList())
-            if (!dataTypes.contains(dataType))
-                dataTypes.append(dataType);
-        context.Element->DATA_LoadMessData(request.InvidList, dataTypes);
-        const uint16_t invidType = uint16_t(std::max(0, context.Element->GetDataSourceType()));
-        options |= tsvo_AppendExtMesData | tsvo_MakeLayerSelection | tsvo_TranslateSpecialStyleSheets;
-        context.Mesdata->MakeSummaryTable(context.Location, invidType, source.FullDataSource(), *table,
-                                          options, context.Expression, source.PreSelection(), dataTypes,
-                                          request.InvidList);
+        return table;
     }
+    QStringList dataTypes;
+    context.Report->GetUsedDatTypes(dataTypes);
+    for (const QString& dataType : ownDataTypes)
+        if (!dataTypes.contains(dataType))
+            dataTypes.append(dataType);
+    context.Element->DATA_LoadMessData(request.InvidList, dataTypes);
+    const uint16_t invidType = uint16_t(std::max(0, context.Element->GetDataSourceType()));
+    options |= tsvo_AppendExtMesData | tsvo_MakeLayerSelection | tsvo_TranslateSpecialStyleSheets;
+    context.Mesdata->MakeSummaryTable(context.Location, invidType, source.FullDataSource(), *table, options,
+                                      context.Expression, source.PreSelection(), dataTypes,
+                                      request.InvidList);
+    return table;
+}
+
+// The records of the report's source checked by the rules; the records the presentation keeps
+// become the rows.
+std::unique_ptr<TWClass_GReport> Plausibility(const TCalculatedReportRequest& request)
+{
+    TContext context;
+    if (!ContextOf(request, context) || !context.Source)
+        return nullptr;
+    auto* calculator = dynamic_cast<TWClass_PlausiCalculator*>(context.Report->PlausiCalculator());
+    if (!calculator)
+        return nullptr;
+    TBorlexStringList ruleTypes;
+    calculator->Plausibilities()->GetUsedDatTypes(ruleTypes);
+    std::unique_ptr<TWClass_Table> table = SourceTable(request, context, ruleTypes.ToQStringList());
+    if (!table)
+        return nullptr;
     calculator->CalculatePlausis(context.Location, *table);
     return context.Element->GReportFromTable(request.Object, table.get(), nullptr, context.Language);
+}
+
+// The lines of the laboratory report for the samples of the report's source.
+std::unique_ptr<TWClass_GReport> Laboratory(const TCalculatedReportRequest& request)
+{
+    TContext context;
+    if (!ContextOf(request, context) || !context.Source)
+        return nullptr;
+    auto* labor = dynamic_cast<TWClass_ReportLabor*>(context.Report->ReportLabor());
+    if (!labor)
+        return nullptr;
+    QStringList dataTypes;
+    labor->GetUsedDatTypes(dataTypes);
+    std::unique_ptr<TWClass_Table> table = SourceTable(request, context, dataTypes);
+    if (!table)
+        return nullptr;
+    return labor->CreateGReportFromData(context.Location, table.get(), context.Report->ReportCols(),
+                                        context.Source->RemoveEmptyMeasurementLines());
 }
 
 std::unique_ptr<TWClass_GraphicDrawReport> YearStatistic(const TCalculatedReportRequest& request)
@@ -181,6 +211,7 @@ void InstallCalculatedReportKinds()
     SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Statistic, &TCalculatedKindsDetail::Statistic);
     SetCalculatedReportKind(TGrfCalcReportType::grfcrp_ListCompare, &TCalculatedKindsDetail::ListComparison);
     SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Plausi, &TCalculatedKindsDetail::Plausibility);
+    SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Labor, &TCalculatedKindsDetail::Laboratory);
     SetCalculatedSheetKind(TGrfCalcReportType::grfcrp_YearStatistic, &TCalculatedKindsDetail::YearStatistic);
 }
 
@@ -189,5 +220,6 @@ void RemoveCalculatedReportKinds()
     SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Statistic, {});
     SetCalculatedReportKind(TGrfCalcReportType::grfcrp_ListCompare, {});
     SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Plausi, {});
+    SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Labor, {});
     SetCalculatedSheetKind(TGrfCalcReportType::grfcrp_YearStatistic, {});
 }

@@ -10,8 +10,22 @@
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "objects/TW_BorlexObject.h"
 #include "reports/calculated/TW_ReportStat.h"
+#include "reports/definition/TW_GReportCell.h"
+#include "reports/definition/TW_GraphicCellDesign.h"
+#include "reports/definition/TW_ReportCol.h"
+#include "reports/definition/TW_ReportColParams.h"
+#include "reports/definition/TW_ReportCols.h"
+#include "reports/element/TW_GReport.h"
+#include "reports/element/TW_GReportCells.h"
+#include "reports/element/TW_GReportColumn.h"
+#include "reports/element/TW_GReportColumns.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
 
 #include <algorithm>
@@ -114,6 +128,32 @@ QString Caption(const TLaborField& field)
 TWClass_FieldDef* AddText(TWClass_FieldDefs& fields, const QString& name, const QString& caption)
 {
     return fields.AddField(name, u"C"_s, caption, 0, TextLength);
+}
+
+// The text expanded against the record of the table (against the object's data alone without one).
+QString Expanded(TWClass_BorlexObject* object, const QString& text, const TWClass_Table& table,
+                 const TWClass_Record* record)
+{
+    if (!object)
+        return text;
+    return record ? object->TRANSLATE_RecordData(text, 0, record, table.TableStructure(), TSVO_TransOpts())
+                  : object->TRANSLATE_GeneralData(text, 0, TSVO_TransOpts());
+}
+
+TWClass_GReportCell* AddCell(TWClass_GReport& rows, qsizetype column, const QString& text,
+                             TGReportCellType type = TGReportCellType::rpct_Simple)
+{
+    TWClass_GReportCell* cell = rows.Columns()->Column(column)->Cells()->AddCell();
+    cell->SetCellText(text);
+    cell->SetCellType(type);
+    return cell;
+}
+
+bool IsRemovable(TGReportLaborCellFlag flag)
+{
+    return flag == TGReportLaborCellFlag::grcf_ReportLaborTextLineRemove ||
+           flag == TGReportLaborCellFlag::grcf_ReportLaborNewPageRemove ||
+           flag == TGReportLaborCellFlag::grcf_ReportLaborDynCaptionRemove;
 }
 
 } // namespace TWReportLaborDetail
@@ -506,4 +546,180 @@ void TWClass_ReportLabor::AddLaborParameters(TWClass_BorlexTree& tree) const
     });
     for (const TLaborField* field : sorted)
         tree.AddNameDescriptorNode(node, Caption(*field), nullptr, 46, QString::fromUtf16(field->Name));
+}
+
+void TWClass_ReportLabor::AddTextLine(TWClass_GReport& rows, const TWClass_ReportLaborLine& line,
+                                      TWClass_BorlexObject* object, const TWClass_Table& table,
+                                      const TWClass_Record* record) const
+{
+    using namespace TWReportLaborDetail;
+    TWClass_GReportCell* first = AddCell(rows, 0, Expanded(object, line.LineText()->Text(), table, record),
+                                         TGReportCellType::rpct_SimpleBottomWide);
+    first->LaborCellFlag = line.RemoveHeaders() ? TGReportLaborCellFlag::grcf_ReportLaborTextLineRemove
+                                                : TGReportLaborCellFlag::grcf_ReportLaborTextLineFixed;
+    for (qsizetype c = 1; c < rows.ColumnCount(); ++c)
+        AddCell(rows, c, QString(), TGReportCellType::rpct_Null);
+}
+
+void TWClass_ReportLabor::AddPageBreak(TWClass_GReport& rows, const TWClass_ReportLaborLine& line) const
+{
+    using namespace TWReportLaborDetail;
+    TWClass_GReportCell* first = AddCell(rows, 0, QString(), TGReportCellType::rpct_NewPage);
+    first->LaborCellFlag = line.RemoveHeaders() ? TGReportLaborCellFlag::grcf_ReportLaborNewPageRemove
+                                                : TGReportLaborCellFlag::grcf_ReportLaborNewPageFixed;
+    for (qsizetype c = 1; c < rows.ColumnCount(); ++c)
+        AddCell(rows, c, QString(), TGReportCellType::rpct_Null);
+}
+
+void TWClass_ReportLabor::AddDynamicCaptions(TWClass_GReport& rows, const TWClass_ReportLaborLine& line,
+                                             const TWClass_ReportCols& columns, TWClass_BorlexObject* object,
+                                             const TWClass_Table& table, const TWClass_Record* record) const
+{
+    using namespace TWReportLaborDetail;
+    const TWClass_ReportLaborDynamicCaptions& captions = *line.DynamicCaptions();
+    std::vector<TWClass_GReportCell*> cells;
+    std::vector<bool> captioned;
+    for (qsizetype c = 0; c < rows.ColumnCount(); ++c) {
+        const TWClass_ReportCol* column = columns.Column(c);
+        const int32_t width = column ? column->ColParams()->ColWide() : 0;
+        TWClass_GReportCell* cell = rows.Columns()->Column(c)->Cells()->AddDesignCell(width);
+        const TWClass_ReportLaborLineText* caption = captions.Caption(c);
+        const QString text = caption ? caption->Text() : QString();
+        if (caption) {
+            // Without a record a caption of several fields stays empty.
+            cell->SetCellText(record || text.count(u'$') <= 1 ? Expanded(object, text, table, record)
+                                                              : QString());
+            if (caption->Font())
+                cell->CellDesign()->Font()->AssignClass(caption->Font());
+            if (caption->BackGround())
+                cell->CellDesign()->BackGround()->AssignClass(caption->BackGround());
+        }
+        cells.push_back(cell);
+        captioned.push_back(caption && !text.isEmpty());
+    }
+    if (cells.empty())
+        return;
+    cells[0]->LaborCellFlag = line.RemoveHeaders() ? TGReportLaborCellFlag::grcf_ReportLaborDynCaptionRemove
+                                                   : TGReportLaborCellFlag::grcf_ReportLaborDynCaptionFixed;
+    cells[0]->RepeatDynCaption = line.RepeatDynamicCaptions();
+    // A cell takes in the following cells without caption, up to the next captioned one.
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i]->CellType() == TGReportCellType::rpct_Null)
+            continue;
+        for (size_t j = i + 1;
+             j < cells.size() && !captioned[j] && cells[j]->CellType() != TGReportCellType::rpct_Null; ++j) {
+            cells[i]->CellDesign()->SetCellWide(cells[i]->CellDesign()->CellWide() +
+                                                cells[j]->CellDesign()->CellWide());
+            cells[j]->CellDesign()->SetCellWide(0);
+            cells[j]->SetCellType(TGReportCellType::rpct_Null);
+        }
+    }
+}
+
+void TWClass_ReportLabor::AddParameterLine(TWClass_GReport& rows, const QString& parameter,
+                                           const TWClass_ReportCols& columns, TWClass_BorlexObject* object,
+                                           TWClass_Table& table, const std::vector<TWClass_Record*>& group,
+                                           qsizetype first, qsizetype multiStart,
+                                           bool removeEmptyMesLines) const
+{
+    using namespace TWReportLaborDetail;
+    if (group.empty())
+        return;
+    const TWClass_FieldDefs& fields = *table.TableStructure()->FieldDefs();
+    const qsizetype field = fields.FindFieldIndex(parameter);
+    if (removeEmptyMesLines &&
+        std::none_of(group.begin(), group.end(), [field](const TWClass_Record* record) {
+            return field >= 0 && !record->GetValue(field).isEmpty();
+        }))
+        return;
+    TWClass_Record& row = *group.front();
+    for (qsizetype f = first; f < fields.Count(); ++f)
+        row.SetValue(f, QString());
+    if (field >= 0) {
+        const TWClass_FieldDef& definition = *fields.FieldDef(field);
+        row.SetValue(first + lpf_ParamLong, definition.Field_Long());
+        row.SetValue(first + lpf_ParamShort, parameter.section(u':', 1));
+        row.SetValue(first + lpf_Value, row.GetValue(field));
+        row.SetValue(first + 3, definition.Field_Unit());
+        row.SetValue(first + 7, definition.Field_Unit());
+        for (size_t k = 1; k < group.size(); ++k)
+            row.SetValue(multiStart + qsizetype(k) - 1, group[k]->GetValue(field));
+    }
+    for (qsizetype c = 0; c < rows.ColumnCount(); ++c) {
+        const TWClass_ReportCol* column = columns.Column(c);
+        const QString text = column && column->TextParams() ? column->TextParams()->Text() : QString();
+        AddCell(rows, c, Expanded(object, text, table, &row));
+    }
+}
+
+std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWClass_BorlexObject* object,
+                                                                            TWClass_Table* table,
+                                                                            const TWClass_ReportCols* columns,
+                                                                            bool removeEmptyMesLines)
+{
+    using namespace TWReportLaborDetail;
+    if (!table || !columns || columns->Count() == 0)
+        return nullptr;
+    const qsizetype first = table->TableStructure()->FieldDefs()->Count();
+    qsizetype listStart = -1;
+    qsizetype multiStart = 0;
+    AddLaborParams(*table->TableStructure(), {}, listStart, multiStart);
+    auto rows = TW_Borlex::CreateRoot<TWClass_GReport>();
+    for (qsizetype c = 0; c < columns->Count(); ++c)
+        rows->Columns()->AddColumn();
+    const TWClass_ReportLaborLines& lines = *LaborLines();
+    const auto output = [&](const std::vector<TWClass_Record*>& group) {
+        const TWClass_Record* record = group.empty() ? nullptr : group.front();
+        for (qsizetype i = 0; i < lines.Count(); ++i) {
+            const TWClass_ReportLaborLine* line = lines.Line(i);
+            if (!line)
+                continue;
+            switch (line->LineType()) {
+            case rplb_Text:
+                AddTextLine(*rows, *line, object, *table, record);
+                break;
+            case rplb_NewPage:
+                AddPageBreak(*rows, *line);
+                break;
+            case rplb_DynamicCaptions:
+                if (!group.empty())
+                    AddDynamicCaptions(*rows, *line, *columns, object, *table, record);
+                break;
+            case rplb_MesParam:
+                AddParameterLine(*rows, line->LineParam()->ParameterName(), *columns, object, *table, group,
+                                 first, multiStart, removeEmptyMesLines);
+                break;
+            case rplb_MesProg:
+                break;
+            }
+        }
+    };
+    TWClass_TableData& data = *table->TableData();
+    if (data.RecordCount() == 0) {
+        output({});
+    } else {
+        const qsizetype size = UseMultiAnalyses() ? qsizetype(MultiAnalysesCount()) : 1;
+        std::vector<TWClass_Record*> group;
+        for (qsizetype r = 0; r < data.RecordCount(); ++r) {
+            group.push_back(data.Record(r));
+            if (qsizetype(group.size()) == size || r == data.RecordCount() - 1) {
+                output(group);
+                group.clear();
+            }
+        }
+    }
+    // Headers marked for removal go when no parameter line follows; stacked ones go together.
+    qsizetype i = 0;
+    while (i < rows->LineCount()) {
+        const TWClass_GReportCell* cell = rows->GetCell(0, i);
+        const bool removable = cell && IsRemovable(cell->LaborCellFlag);
+        const TWClass_GReportCell* next = i + 1 < rows->LineCount() ? rows->GetCell(0, i + 1) : nullptr;
+        if (removable &&
+            (!next || next->LaborCellFlag != TGReportLaborCellFlag::grcf_ReportLaborParameterLine)) {
+            rows->Columns()->DeleteLine(i);
+            continue;
+        }
+        ++i;
+    }
+    return rows;
 }
