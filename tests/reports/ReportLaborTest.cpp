@@ -6,6 +6,8 @@
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "reports/calculated/TW_ReportLabor.h"
 #include "reports/definition/TW_GReportCell.h"
 #include "reports/definition/TW_GraphicCellDesign.h"
@@ -20,6 +22,7 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include "MesdataListTestSupport.h"
 #include "ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -335,6 +338,45 @@ TEST_F(ReportLaborRows, ACaptionSpansTheColumnsWithoutCaption)
     }
     EXPECT_EQ(cells, (QStringList{u"Value/300"_s, u"/0/null"_s, u"Limit/700"_s, u"/0/null"_s}));
     EXPECT_EQ(rows->GetCell(0, 0)->LaborCellFlag, TGReportLaborCellFlag::grcf_ReportLaborDynCaptionFixed);
+}
+
+} // namespace ReportLaborTest
+
+namespace ReportLaborTest {
+
+// The defaults of a parameter come from its field properties in the system measurement settings,
+// the keys as they are stored ("DEFAULTLABORATY"); a parameter the table lacks still takes its
+// defaults' turn.
+TEST_F(ReportLaborRows, TheDefaultsOfAParameterFillItsFields)
+{
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    TWClass_MeasurementDataType& water =
+        *MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"CA"_s, u"NO3"_s});
+    water.MESPARAM_DATTYPE_FindFieldDef(u"CA"_s)->SetField_Prp(u"DEFAULTLABORATY=Lab CA"_s);
+    water.MESPARAM_DATTYPE_FindFieldDef(u"NO3"_s)->SetField_Prp(
+        u"DEFAULTLABORATY=Lab North\r\nDFEAULTLABDATE=01.02.2020"_s);
+    std::unique_ptr<TWClass_MeasurementDescription> previous;
+    if (SystemMeasurementDescription()) {
+        previous = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+        previous->AssignClass(SystemMeasurementDescription());
+    }
+    SetSystemMeasurementDescription(std::move(description));
+    AddSamples(1);
+    AddParameter(u"WAN:CA"_s);
+    AddParameter(u"WAN:NO3"_s);
+    for (qsizetype c = 0; c < 4; ++c)
+        Columns->Column(c)->TextParams()->SetText(QString());
+    std::unique_ptr<TWClass_GReport> rows =
+        Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
+    SetSystemMeasurementDescription(std::move(previous));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(Labor->LaborParameters.size(), 2u);
+    const TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
+    const TWClass_Record& row = *Table->GetRecord(0);
+    // The last row written is the nitrate's: its own defaults, not the calcium's.
+    EXPECT_EQ(row.GetValue(fields.FindFieldIndex(u"%MESPARAMLABORATORY"_s)), u"Lab North"_s);
+    EXPECT_EQ(row.GetValue(fields.FindFieldIndex(u"%MESPARAMDEFAULTLABORATORY"_s)), u"Lab North"_s);
+    EXPECT_EQ(row.GetValue(fields.FindFieldIndex(u"%MESPARAMDEFAULTLABDATE"_s)), u"01.02.2020"_s);
 }
 
 } // namespace ReportLaborTest

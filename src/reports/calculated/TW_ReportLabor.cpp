@@ -10,6 +10,8 @@
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObject.h"
 #include "reports/calculated/TW_ReportStat.h"
 #include "reports/definition/TW_GReportCell.h"
@@ -619,8 +621,8 @@ void TWClass_ReportLabor::AddDynamicCaptions(TWClass_GReport& rows, const TWClas
 void TWClass_ReportLabor::AddParameterLine(TWClass_GReport& rows, const QString& parameter,
                                            const TWClass_ReportCols& columns, TWClass_BorlexObject* object,
                                            TWClass_Table& table, const std::vector<TWClass_Record*>& group,
-                                           qsizetype first, qsizetype multiStart,
-                                           bool removeEmptyMesLines) const
+                                           qsizetype first, qsizetype multiStart, bool removeEmptyMesLines,
+                                           const std::vector<std::pair<int, QString>>& defaults) const
 {
     using namespace TWReportLaborDetail;
     if (group.empty())
@@ -636,6 +638,8 @@ void TWClass_ReportLabor::AddParameterLine(TWClass_GReport& rows, const QString&
     for (qsizetype f = first; f < fields.Count(); ++f)
         row.SetValue(f, QString());
     if (field >= 0) {
+        for (const auto& [offset, text] : defaults)
+            row.SetValue(first + offset, text);
         const TWClass_FieldDef& definition = *fields.FieldDef(field);
         row.SetValue(first + lpf_ParamLong, definition.Field_Long());
         row.SetValue(first + lpf_ParamShort, parameter.section(u':', 1));
@@ -668,8 +672,10 @@ std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWCl
     for (qsizetype c = 0; c < columns->Count(); ++c)
         rows->Columns()->AddColumn();
     const TWClass_ReportLaborLines& lines = *LaborLines();
+    PrepareLaborParameters();
     const auto output = [&](const std::vector<TWClass_Record*>& group) {
         const TWClass_Record* record = group.empty() ? nullptr : group.front();
+        size_t parameter = 0;
         for (qsizetype i = 0; i < lines.Count(); ++i) {
             const TWClass_ReportLaborLine* line = lines.Line(i);
             if (!line)
@@ -685,10 +691,15 @@ std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWCl
                 if (!group.empty())
                     AddDynamicCaptions(*rows, *line, *columns, object, *table, record);
                 break;
-            case rplb_MesParam:
+            case rplb_MesParam: {
+                // Every parameter line takes its turn of the prepared defaults, written or not.
+                static const std::vector<std::pair<int, QString>> none;
+                const auto& defaults = parameter < LaborParameters.size() ? LaborParameters[parameter] : none;
+                ++parameter;
                 AddParameterLine(*rows, line->LineParam()->ParameterName(), *columns, object, *table, group,
-                                 first, multiStart, removeEmptyMesLines);
+                                 first, multiStart, removeEmptyMesLines, defaults);
                 break;
+            }
             case rplb_MesProg:
                 break;
             }
@@ -722,4 +733,50 @@ std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWCl
         ++i;
     }
     return rows;
+}
+
+void TWClass_ReportLabor::PrepareLaborParameters()
+{
+    // The keys of the field properties and the fields their values go to; the keys are spelled as
+    // the stored properties spell them.
+    static const struct
+    {
+        const char16_t* Key;
+        int Fields[2];
+    } defaults[] = {
+        {u"DEFAULTCOMMENT", {14, 31}},           {u"DEFAULTLABORATY", {15, 32}},
+        {u"DEFAULTSAMPLENR", {16, 33}},          {u"DEFAULTDETECTIONLIMIT", {17, 34}},
+        {u"DEFAULTCONFIDENCE", {18, 35}},        {u"DEFAULTMATRIX", {19, 36}},
+        {u"DEFAULTEXTRACTION", {20, 37}},        {u"DFEAULTLABDATE", {21, 38}},
+        {u"DFEAULTLABTIME", {22, 39}},           {u"DEFAULTPLAUSIBILITY", {23, 40}},
+        {u"DEFAULTSAMPLEPREPARATION", {24, 41}}, {u"DEFAULTRESULTREFERENCE", {25, 42}},
+        {u"DEFAULTINTERPRETATION", {26, 43}},    {u"DEFAULTMETHOD", {4, 9}},
+        {u"DEFAULTQUANTIFLIMIT", {5, 8}},        {u"%MESPARAMQUALITYFLAG", {54, -1}},
+        {u"%MESPARAMQUALITYTEXT", {55, -1}},     {u"%MESPARAMQUALITYDATE", {56, -1}},
+        {u"%MESPARAMQUALITYUSER", {57, -1}},
+    };
+    LaborParameters.clear();
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    const TWClass_ReportLaborLines& lines = *LaborLines();
+    for (qsizetype i = 0; i < lines.Count(); ++i) {
+        const TWClass_ReportLaborLine* line = lines.Line(i);
+        if (!line || line->LineType() != rplb_MesParam)
+            continue;
+        std::vector<std::pair<int, QString>>& row = LaborParameters.emplace_back();
+        const QString name = line->LineParam()->ParameterName();
+        const TWClass_MeasurementDataType* dataType =
+            system ? system->DATATYPE_COMPLEX_FindDataType(line->LineParam()->GetDatType()) : nullptr;
+        const TWClass_FieldDef* field =
+            dataType ? dataType->MESPARAM_DATTYPE_FindFieldDef(name.section(u':', 1)) : nullptr;
+        if (!field)
+            continue;
+        for (const auto& entry : defaults) {
+            const QString value = field->GetProperty(QString::fromUtf16(entry.Key));
+            if (value.isEmpty())
+                continue;
+            for (const int offset : entry.Fields)
+                if (offset >= 0)
+                    row.emplace_back(offset, value);
+        }
+    }
 }

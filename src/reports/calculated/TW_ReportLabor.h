@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TWClass_BorlexObject;
@@ -252,9 +253,15 @@ class TWClass_ReportLabor : public TW_Borlex
     // fields appended to the table and filled for each parameter row, one cell per report column;
     // without records only the text lines and page breaks. Headers marked for removal go when no
     // parameter line follows them. None without table or columns.
+    // The defaults of every parameter row in output order, from the field properties of the
+    // parameters in the system measurement settings: (offset from the first parameter field, text).
+    void PrepareLaborParameters();
     std::unique_ptr<TWClass_GReport> CreateGReportFromData(TWClass_BorlexObject* object, TWClass_Table* table,
                                                            const TWClass_ReportCols* columns,
                                                            bool removeEmptyMesLines);
+
+    // Run-time: the prepared defaults of each parameter row.
+    std::vector<std::vector<std::pair<int, QString>>> LaborParameters;
 
 private:
     void AddTextLine(TWClass_GReport& rows, const TWClass_ReportLaborLine& line, TWClass_BorlexObject* object,
@@ -266,5 +273,6 @@ private:
     void AddParameterLine(TWClass_GReport& rows, const QString& parameter, const TWClass_ReportCols& columns,
                           TWClass_BorlexObject* object, TWClass_Table& table,
                           const std::vector<TWClass_Record*>& group, qsizetype first, qsizetype multiStart,
-                          bool removeEmptyMesLines) const;
+                          bool removeEmptyMesLines,
+                          const std::vector<std::pair<int, QString>>& defaults) const;
 };
