@@ -6,6 +6,12 @@
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "measurements/model/TW_CompList.h"
+#include "measurements/model/TW_CompListField.h"
+#include "measurements/model/TW_CompListFields.h"
+#include "measurements/model/TW_CompListGroup.h"
+#include "measurements/model/TW_CompListGroups.h"
+#include "measurements/model/TW_CompLists.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "reports/calculated/TW_ReportLabor.h"
@@ -377,6 +383,47 @@ TEST_F(ReportLaborRows, TheDefaultsOfAParameterFillItsFields)
     EXPECT_EQ(row.GetValue(fields.FindFieldIndex(u"%MESPARAMLABORATORY"_s)), u"Lab North"_s);
     EXPECT_EQ(row.GetValue(fields.FindFieldIndex(u"%MESPARAMDEFAULTLABORATORY"_s)), u"Lab North"_s);
     EXPECT_EQ(row.GetValue(fields.FindFieldIndex(u"%MESPARAMDEFAULTLABDATE"_s)), u"01.02.2020"_s);
+}
+
+} // namespace ReportLaborTest
+
+namespace ReportLaborTest {
+
+// A column asking for "%LCVALUE:EXAMPLE#Class I" gets the list's limit of the parameter in the
+// parameter's unit: 10 mg/l for a parameter in µg/l is 10000.
+TEST_F(ReportLaborRows, AListComparisonValueInTheParametersUnit)
+{
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    TWClass_MeasurementDataType& water =
+        *MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"NO3"_s});
+    water.MESPARAM_DATTYPE_FindFieldDef(u"NO3"_s)->SetField_Unit(u"µg/l"_s);
+    TWClass_CompList& list =
+        *water.CompareLists()->AddGroup(u"EXAMPLE"_s)->CompLists()->AddList(u"Class I"_s);
+    auto* limit = list.CompListFields()->AddClassToCollection<TWClass_CompListField>();
+    limit->Field()->AssignClass(water.MESPARAM_DATTYPE_FindFieldDef(u"NO3"_s));
+    limit->Field()->SetField_Unit(u"mg/l"_s);
+    limit->SetValue(10.0);
+    std::unique_ptr<TWClass_MeasurementDescription> previous;
+    if (SystemMeasurementDescription()) {
+        previous = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+        previous->AssignClass(SystemMeasurementDescription());
+    }
+    SetSystemMeasurementDescription(std::move(description));
+    AddSamples(1);
+    AddParameter(u"WAN:NO3"_s);
+    Columns->Column(0)->TextParams()->SetText(u"$%MESPARAMSHORT$"_s);
+    Columns->Column(1)->TextParams()->SetText(u"$%LCVALUE:EXAMPLE#Class I$"_s);
+    Columns->Column(2)->TextParams()->SetText(u"$%LCVALUE:EXAMPLE#No such list$"_s);
+    std::unique_ptr<TWClass_GReport> rows =
+        Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
+    SetSystemMeasurementDescription(std::move(previous));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(Labor->ListCompareReferences.size(), 1u);
+    const TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
+    const qsizetype value = fields.FindFieldIndex(u"%LCVALUE:EXAMPLE#Class I"_s);
+    ASSERT_GE(value, 0);
+    EXPECT_EQ(Table->GetRecord(0)->GetValue(value), u"10000"_s);
+    EXPECT_LT(fields.FindFieldIndex(u"%LCVALUE:EXAMPLE#No such list"_s), 0);
 }
 
 } // namespace ReportLaborTest

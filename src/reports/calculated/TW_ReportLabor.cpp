@@ -6,12 +6,20 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Macros.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "graphics/elements/base/IBorlexGraphicElementar.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "measurements/model/TW_CompList.h"
+#include "measurements/model/TW_CompListField.h"
+#include "measurements/model/TW_CompListFields.h"
+#include "measurements/model/TW_CompListGroup.h"
+#include "measurements/model/TW_CompLists.h"
 #include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MesUnits.h"
 #include "objects/TW_BorlexObject.h"
 #include "reports/calculated/TW_ReportStat.h"
 #include "reports/definition/TW_GReportCell.h"
@@ -29,6 +37,8 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -667,7 +677,8 @@ std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWCl
     const qsizetype first = table->TableStructure()->FieldDefs()->Count();
     qsizetype listStart = -1;
     qsizetype multiStart = 0;
-    AddLaborParams(*table->TableStructure(), {}, listStart, multiStart);
+    PrepareListCompareReferences(*columns);
+    AddLaborParams(*table->TableStructure(), ListCompareFieldNames(), listStart, multiStart);
     auto rows = TW_Borlex::CreateRoot<TWClass_GReport>();
     for (qsizetype c = 0; c < columns->Count(); ++c)
         rows->Columns()->AddColumn();
@@ -778,5 +789,73 @@ void TWClass_ReportLabor::PrepareLaborParameters()
                 if (offset >= 0)
                     row.emplace_back(offset, value);
         }
+        // The limits of the lists the columns ask for, in the parameter's unit.
+        const QStringList listFields = ListCompareFieldNames();
+        for (const TLaborListCompareReference& reference : ListCompareReferences) {
+            if (reference.DatType.compare(dataType->Descriptor(), Qt::CaseInsensitive) != 0 ||
+                !reference.CompList)
+                continue;
+            const TWClass_CompListFields& limits = *reference.CompList->CompListFields();
+            for (qsizetype f = 0; f < limits.Count(); ++f) {
+                const TWClass_CompListField* limit = limits.ListField(f);
+                const TWClass_FieldDef* limitField = limit ? limit->Field() : nullptr;
+                if (!limitField ||
+                    limitField->Field_Name().compare(field->Field_Name(), Qt::CaseInsensitive) != 0)
+                    continue;
+                const double value = limit->Value() * GlobalMesUnits().GetFactor(limitField->Field_Unit(),
+                                                                                 field->Field_Unit());
+                row.emplace_back(lpf_Count + int(listFields.indexOf(reference.FieldName)),
+                                 Ext_FloatToStrGeneral(value));
+                break;
+            }
+        }
     }
+}
+
+void TWClass_ReportLabor::PrepareListCompareReferences(const TWClass_ReportCols& columns)
+{
+    ListCompareReferences.clear();
+    static const QRegularExpression macro(u"\\$%LCVALUE:([^$]+)\\$"_s,
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (qsizetype c = 0; c < columns.Count(); ++c) {
+        const TWClass_ReportCol* column = columns.Column(c);
+        const QString text = column && column->TextParams() ? column->TextParams()->Text() : QString();
+        auto match = macro.globalMatch(text);
+        while (match.hasNext()) {
+            const QString name = match.next().captured(1);
+            if (!names.contains(name))
+                names.append(name);
+        }
+    }
+    names.sort();
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    const TWClass_MeasurementDataTypes* dataTypes = system ? system->DataTypes() : nullptr;
+    for (const QString& name : std::as_const(names)) {
+        const QString group = name.section(u'#', 0, 0);
+        const QString list = name.section(u'#', 1);
+        for (qsizetype d = 0; dataTypes && d < dataTypes->Count(); ++d) {
+            const TWClass_MeasurementDataType* dataType = dataTypes->DataType(d);
+            const TWClass_CompListGroup* listGroup =
+                dataType ? system->COMPLIST_FindGroup(dataType->Descriptor(), group) : nullptr;
+            const TWClass_CompLists* lists = listGroup ? listGroup->CompLists() : nullptr;
+            for (qsizetype l = 0; lists && l < lists->Count(); ++l) {
+                const TWClass_CompList* compList = lists->List(l);
+                if (compList && compList->ListName() == list) {
+                    ListCompareReferences.push_back(
+                        {u"%LCVALUE:"_s + name, dataType->Descriptor(), compList});
+                    break;
+                }
+            }
+        }
+    }
+}
+
+QStringList TWClass_ReportLabor::ListCompareFieldNames() const
+{
+    QStringList names;
+    for (const TLaborListCompareReference& reference : ListCompareReferences)
+        if (!names.contains(reference.FieldName))
+            names.append(reference.FieldName);
+    return names;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class TWClass_BorlexObject;
+class TWClass_CompList;
 class TWClass_BorlexTree;
 class TWClass_GReport;
 class TWClass_Record;
@@ -253,6 +254,11 @@ class TWClass_ReportLabor : public TW_Borlex
     // fields appended to the table and filled for each parameter row, one cell per report column;
     // without records only the text lines and page breaks. Headers marked for removal go when no
     // parameter line follows them. None without table or columns.
+    // The list-comparison values the report columns ask for ("%LCVALUE:" group "#" list): one
+    // reference per such name and data type whose comparison lists have that group and list.
+    void PrepareListCompareReferences(const TWClass_ReportCols& columns);
+    // The field names of the references, each once, in order.
+    QStringList ListCompareFieldNames() const;
     // The defaults of every parameter row in output order, from the field properties of the
     // parameters in the system measurement settings: (offset from the first parameter field, text).
     void PrepareLaborParameters();
@@ -260,6 +266,14 @@ class TWClass_ReportLabor : public TW_Borlex
                                                            const TWClass_ReportCols* columns,
                                                            bool removeEmptyMesLines);
 
+    // Run-time: the list-comparison references (field name, data type, list).
+    struct TLaborListCompareReference
+    {
+        QString FieldName;
+        QString DatType;
+        const TWClass_CompList* CompList = nullptr;
+    };
+    std::vector<TLaborListCompareReference> ListCompareReferences;
     // Run-time: the prepared defaults of each parameter row.
     std::vector<std::vector<std::pair<int, QString>>> LaborParameters;
 
