@@ -281,14 +281,16 @@ TEST(ReportLaborElement, TheElementShowsTheLinesPerSample)
     labor->LaborLines()->AddLine(rplb_Text)->LineText()->TextParams()->SetText(u"Sample $INVNAME$"_s);
     labor->LaborLines()->AddLine(rplb_MesParam)->LineParam()->SetParameterName(u"WAN:NO3"_s);
     labor->LaborLines()->AddLine(rplb_MesParam)->LineParam()->SetParameterName(u"WAN:CA"_s);
+    // All parameters of the data type, as the element names them.
+    labor->LaborLines()->AddLine(rplb_MesProg)->LineMesProg()->SetDatType(u"WAN"_s);
     report->DATA_DefineCols({u"$%MESPARAMSHORT$"_s, u"$%MESPARAMVALUE$ $%MESPARAMUNIT$"_s});
     InstallCalculatedReportKinds();
     report->CreateElementPictures();
     RemoveCalculatedReportKinds();
     ASSERT_NE(report->GraphicDrawReport, nullptr);
     EXPECT_EQ(ReportTestSupport::LineTexts(*report->GraphicDrawReport),
-              (QStringList{u"Sample P1"_s, u"NO3|12 mg/l"_s, u"CA|40 "_s, u"Sample P2"_s, u"NO3|80 mg/l"_s,
-                           u"CA| "_s}));
+              (QStringList{u"Sample P1"_s, u"NO3|12 mg/l"_s, u"CA|40 "_s, u"NO3|12 mg/l"_s, u"CA|40 "_s,
+                           u"Sample P2"_s, u"NO3|80 mg/l"_s, u"CA| "_s, u"NO3|80 mg/l"_s, u"CA| "_s}));
 }
 
 // A plausibility report over a query of the frame reads its records from the project database and

@@ -702,16 +702,17 @@ std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWCl
                 if (!group.empty())
                     AddDynamicCaptions(*rows, *line, *columns, object, *table, record);
                 break;
-            case rplb_MesParam: {
-                // Every parameter line takes its turn of the prepared defaults, written or not.
-                static const std::vector<std::pair<int, QString>> none;
-                const auto& defaults = parameter < LaborParameters.size() ? LaborParameters[parameter] : none;
-                ++parameter;
-                AddParameterLine(*rows, line->LineParam()->ParameterName(), *columns, object, *table, group,
-                                 first, multiStart, removeEmptyMesLines, defaults);
-                break;
-            }
+            case rplb_MesParam:
             case rplb_MesProg:
+                // Every parameter row takes its turn of the prepared defaults, written or not.
+                for (const QString& name : LineParameters(*line)) {
+                    static const std::vector<std::pair<int, QString>> none;
+                    const auto& defaults =
+                        parameter < LaborParameters.size() ? LaborParameters[parameter] : none;
+                    ++parameter;
+                    AddParameterLine(*rows, name, *columns, object, *table, group, first, multiStart,
+                                     removeEmptyMesLines, defaults);
+                }
                 break;
             }
         }
@@ -769,14 +770,14 @@ void TWClass_ReportLabor::PrepareLaborParameters()
     LaborParameters.clear();
     const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
     const TWClass_ReportLaborLines& lines = *LaborLines();
-    for (qsizetype i = 0; i < lines.Count(); ++i) {
-        const TWClass_ReportLaborLine* line = lines.Line(i);
-        if (!line || line->LineType() != rplb_MesParam)
-            continue;
+    QStringList names;
+    for (qsizetype i = 0; i < lines.Count(); ++i)
+        if (const TWClass_ReportLaborLine* line = lines.Line(i))
+            names.append(LineParameters(*line));
+    for (const QString& name : std::as_const(names)) {
         std::vector<std::pair<int, QString>>& row = LaborParameters.emplace_back();
-        const QString name = line->LineParam()->ParameterName();
         const TWClass_MeasurementDataType* dataType =
-            system ? system->DATATYPE_COMPLEX_FindDataType(line->LineParam()->GetDatType()) : nullptr;
+            system ? system->DATATYPE_COMPLEX_FindDataType(name.section(u':', 0, 0)) : nullptr;
         const TWClass_FieldDef* field =
             dataType ? dataType->MESPARAM_DATTYPE_FindFieldDef(name.section(u':', 1)) : nullptr;
         if (!field)
@@ -857,5 +858,23 @@ QStringList TWClass_ReportLabor::ListCompareFieldNames() const
     for (const TLaborListCompareReference& reference : ListCompareReferences)
         if (!names.contains(reference.FieldName))
             names.append(reference.FieldName);
+    return names;
+}
+
+QStringList TWClass_ReportLabor::LineParameters(const TWClass_ReportLaborLine& line) const
+{
+    if (line.LineType() == rplb_MesParam)
+        return {line.LineParam()->ParameterName()};
+    if (line.LineType() != rplb_MesProg)
+        return {};
+    const TWClass_ReportLaborLineMesProg& programme = *line.LineMesProg();
+    const IBorlexGraphicElementar* element = ParentSupports<IBorlexGraphicElementar>();
+    if (!element || programme.DatType().isEmpty())
+        return {};
+    QStringList fields;
+    element->INFO_GetMesProgramFieldNames(programme.DatType(), programme.MesProgName(), false, fields);
+    QStringList names;
+    for (const QString& field : std::as_const(fields))
+        names.append(programme.DatType() + u':' + field);
     return names;
 }

@@ -278,6 +278,9 @@ class TWClass_ReportLabor : public TW_Borlex
     std::vector<std::vector<std::pair<int, QString>>> LaborParameters;
 
 private:
+    // The parameters ("data type:field") of a parameter line, or of a programme line as the element
+    // above names them.
+    QStringList LineParameters(const TWClass_ReportLaborLine& line) const;
     void AddTextLine(TWClass_GReport& rows, const TWClass_ReportLaborLine& line, TWClass_BorlexObject* object,
                      const TWClass_Table& table, const TWClass_Record* record) const;
     void AddPageBreak(TWClass_GReport& rows, const TWClass_ReportLaborLine& line) const;
