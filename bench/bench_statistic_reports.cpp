@@ -10,8 +10,8 @@
 
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/text/Ext_Dates.h"
-#include "gis/formats/TW_GISClassRegistration.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "gis/formats/TW_GISClassRegistration.h"
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
@@ -153,7 +153,8 @@ int main(int argc, char** argv)
                 auto result = TW_Borlex::CreateRoot<TWClass_Table>();
                 list->CalcStatistic(nullptr, 1, {Point}, {u"WAN"_s}, nullptr, QString(), *statistic, *result);
                 rows = result->RecordCount();
-                const qsizetype mean = result->ReadTableStructure()->FieldDefs()->FindFieldIndex(u"%MESPARAMMID"_s);
+                const qsizetype mean =
+                    result->ReadTableStructure()->FieldDefs()->FindFieldIndex(u"%MESPARAMMID"_s);
                 oursMean = rows > 0 && mean >= 0 ? result->GetRecord(0)->GetValue(mean) : QString();
             }));
         },
@@ -162,7 +163,8 @@ int main(int argc, char** argv)
             limit.Add(BorlexBenchMeasure([&] { limitResults = PlainStatistic(values, dates); }));
         });
     std::printf("%d samples x %d parameters; %d result rows, mean of P0 %s (plain loop %.4f, median %.4f)\n",
-                Samples, Parameters, rows, qPrintable(oursMean), limitResults.empty() ? 0.0 : limitResults[0].Mean,
+                Samples, Parameters, rows, qPrintable(oursMean),
+                limitResults.empty() ? 0.0 : limitResults[0].Mean,
                 limitResults.empty() ? 0.0 : limitResults[0].Median);
     BorlexBenchPrintCost("statistic of 10 parameters over 50,000 samples", ours, limit, "run", Aim);
     return rows == Parameters ? 0 : 1;

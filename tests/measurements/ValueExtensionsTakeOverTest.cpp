@@ -31,10 +31,20 @@ struct TMethod
 void WriteLegacyMethods(const QString& fileName, const QList<TMethod>& methods)
 {
     TLegacyStreamComposer c;
-    c.Obj(2129).Header(u"Borlex20-Methoden"_s, 1, 0).Coll(1).Obj(2128).D4(u"WAN"_s).Coll(uint32_t(methods.size()));
+    c.Obj(2129)
+        .Header(u"Borlex20-Methoden"_s, 1, 0)
+        .Coll(1)
+        .Obj(2128)
+        .D4(u"WAN"_s)
+        .Coll(uint32_t(methods.size()));
     for (const TMethod& method : methods)
-        c.Obj(2127).I32(method.Ident).Str(method.Name).Str(method.Name + u" note"_s).Str(u"DIN "_s + method.Name)
-            .Str(u"EU "_s + method.Name).Str(u"ISO "_s + method.Name);
+        c.Obj(2127)
+            .I32(method.Ident)
+            .Str(method.Name)
+            .Str(method.Name + u" note"_s)
+            .Str(u"DIN "_s + method.Name)
+            .Str(u"EU "_s + method.Name)
+            .Str(u"ISO "_s + method.Name);
     c.SaveToFile(fileName);
 }
 

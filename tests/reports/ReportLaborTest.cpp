@@ -6,13 +6,29 @@
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "measurements/model/TW_CompList.h"
+#include "measurements/model/TW_CompListField.h"
+#include "measurements/model/TW_CompListFields.h"
+#include "measurements/model/TW_CompListGroup.h"
+#include "measurements/model/TW_CompListGroups.h"
+#include "measurements/model/TW_CompLists.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "reports/calculated/TW_ReportLabor.h"
+#include "reports/definition/TW_GReportCell.h"
+#include "reports/definition/TW_GraphicCellDesign.h"
 #include "reports/definition/TW_Report.h"
+#include "reports/definition/TW_ReportCol.h"
+#include "reports/definition/TW_ReportCols.h"
 #include "reports/definition/TW_ReportParams.h"
+#include "reports/element/TW_GReport.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include "MesdataListTestSupport.h"
 #include "ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +64,8 @@ TEST(ReportLabor, LinesAreNamedByTheirPlaceAndKind)
     auto labor = TW_Borlex::CreateRoot<TWClass_ReportLabor>();
     TWClass_ReportLaborLines& lines = *labor->LaborLines();
     lines.AddLine(rplb_MesParam)->LineParam()->SetParameterName(u"WAN:NO3"_s);
-    lines.AddLine(rplb_Text)->LineText()->TextParams()->SetText(u"Sample $SMPNAME$\\\r\tfrom the well field north"_s);
+    lines.AddLine(rplb_Text)->LineText()->TextParams()->SetText(
+        u"Sample $SMPNAME$\\\r\tfrom the well field north"_s);
     lines.AddLine(rplb_NewPage);
     lines.AddLine(rplb_MesProg);
     lines.AddLine(rplb_DynamicCaptions);
@@ -64,7 +81,8 @@ TEST(ReportLabor, LinesAreNamedByTheirPlaceAndKind)
     EXPECT_EQ(named->LineMesProg()->GetUserClassName(), u"WAN:"_s + LocalizedString(6367));
     EXPECT_EQ(lines.Line(1)->LineText()->BackGround()->OutLine()->GetPVByte(TWClass_Line::PropStyle), 0);
     EXPECT_EQ(ReportTestSupport::TreeChildClasses(*lines.Line(2)), QStringList{});
-    EXPECT_EQ(ReportTestSupport::TreeChildClasses(*lines.Line(0)), QStringList{u"TWClass_ReportLaborLineParam"_s});
+    EXPECT_EQ(ReportTestSupport::TreeChildClasses(*lines.Line(0)),
+              QStringList{u"TWClass_ReportLaborLineParam"_s});
 
     auto loaded = TW_Borlex::CreateRoot<TWClass_ReportLabor>();
     loaded->LoadFromBytes(labor->SaveToBytes());
@@ -165,6 +183,247 @@ TEST(ReportLabor, TheTreeOffersTheParameterFieldsSorted)
     EXPECT_EQ(descriptors, sorted);
     EXPECT_EQ(descriptors.first(), u"%MESPARAMADDCHAR"_s);
     EXPECT_TRUE(descriptors.contains(u"%MESPARAMDEFAULTLABTIME"_s));
+}
+
+} // namespace ReportLaborTest
+
+namespace ReportLaborTest {
+
+// Samples with nitrate values, a report of four columns over them.
+class ReportLaborRows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Labor = TW_Borlex::CreateRoot<TWClass_ReportLabor>();
+        Columns = TW_Borlex::CreateRoot<TWClass_ReportCols>();
+        ReportTestSupport::SetColumns(*Columns, {100, 200, 300, 400});
+        Table = TW_Borlex::CreateRoot<TWClass_Table>();
+        TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
+        fields.AddTextFieldDef(u"SMPNAME"_s, 40, QString());
+        TWClass_FieldDef* nitrate = fields.AddField(u"WAN:NO3"_s, u"N"_s, u"Nitrate"_s, 2, 10);
+        nitrate->SetField_Unit(u"mg/l"_s);
+    }
+
+    void AddSamples(int count)
+    {
+        for (int i = 1; i <= count; ++i) {
+            TWClass_Record* record = Table->AppendRecord();
+            record->SetValue(0, u"S"_s + QString::number(i));
+            record->SetValue(1, QString::number(i * 10));
+        }
+    }
+
+    TWClass_ReportLaborLine* AddText(const QString& text, bool removeHeaders)
+    {
+        TWClass_ReportLaborLine* line = Labor->LaborLines()->AddLine(rplb_Text);
+        line->LineText()->TextParams()->SetText(text);
+        line->SetRemoveHeaders(removeHeaders);
+        return line;
+    }
+
+    void AddParameter(const QString& name)
+    {
+        Labor->LaborLines()->AddLine(rplb_MesParam)->LineParam()->SetParameterName(name);
+    }
+
+    // The first cell's text of every rendered line, "#" for a page break.
+    QStringList FirstCells()
+    {
+        std::unique_ptr<TWClass_GReport> rows =
+            Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
+        QStringList texts;
+        for (qsizetype i = 0; rows && i < rows->LineCount(); ++i) {
+            const TWClass_GReportCell* cell = rows->GetCell(0, i);
+            texts.append(cell->CellType() == TGReportCellType::rpct_NewPage ? u"#"_s : cell->CellText());
+        }
+        return texts;
+    }
+
+    std::unique_ptr<TWClass_ReportLabor> Labor;
+    std::unique_ptr<TWClass_ReportCols> Columns;
+    std::unique_ptr<TWClass_Table> Table;
+};
+
+// Three analyses per line over seven samples: groups of three, three and one, the values of the
+// further samples in the further-value fields.
+TEST_F(ReportLaborRows, SeveralAnalysesPerLineGroupTheSamples)
+{
+    AddSamples(7);
+    Labor->SetShowMultiAnalyses(true);
+    Labor->SetMultiAnalysesCount(3);
+    AddParameter(u"WAN:NO3"_s);
+    const QStringList macros{u"$%MESPARAMSHORT$"_s, u"$%MESPARAMVALUE$"_s, u"$%MESPARAMVALUE2$"_s,
+                             u"$%MESPARAMVALUE3$"_s};
+    for (qsizetype c = 0; c < 4; ++c)
+        Columns->Column(c)->TextParams()->SetText(macros[c]);
+    std::unique_ptr<TWClass_GReport> rows =
+        Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->LineCount(), 3);
+    const TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
+    const qsizetype value2 = fields.FindFieldIndex(u"%MESPARAMVALUE2"_s);
+    const qsizetype value3 = fields.FindFieldIndex(u"%MESPARAMVALUE3"_s);
+    const qsizetype value = fields.FindFieldIndex(u"%MESPARAMVALUE"_s);
+    ASSERT_GE(value2, 0);
+    QStringList groups;
+    for (const int r : {0, 3, 6})
+        groups.append(Table->GetRecord(r)->GetValue(value) + u'|' + Table->GetRecord(r)->GetValue(value2) +
+                      u'|' + Table->GetRecord(r)->GetValue(value3));
+    EXPECT_EQ(groups, (QStringList{u"10|20|30"_s, u"40|50|60"_s, u"70||"_s}));
+    EXPECT_EQ(Table->GetRecord(0)->GetValue(fields.FindFieldIndex(u"%MESPARAMUNIT"_s)), u"mg/l"_s);
+    EXPECT_EQ(Table->GetRecord(0)->GetValue(fields.FindFieldIndex(u"%MESPARAMLONG"_s)), u"Nitrate"_s);
+}
+
+// Without records only the text lines and page breaks, once.
+TEST_F(ReportLaborRows, WithoutRecordsOnlyTextsAndPageBreaks)
+{
+    AddText(u"Head"_s, false);
+    AddParameter(u"WAN:NO3"_s);
+    Labor->LaborLines()->AddLine(rplb_NewPage);
+    Labor->LaborLines()->AddLine(rplb_DynamicCaptions)->DynamicCaptions()->AddCaption(u"Caption"_s);
+    AddText(u"Foot"_s, false);
+    EXPECT_EQ(FirstCells(), (QStringList{u"Head"_s, u"#"_s, u"Foot"_s}));
+}
+
+// A removable text line and page break before a fixed text line go; before a parameter line they
+// stay.
+TEST_F(ReportLaborRows, HeadersWithoutParametersBelowThemGo)
+{
+    AddSamples(1);
+    AddText(u"Removable"_s, true);
+    Labor->LaborLines()->AddLine(rplb_NewPage)->SetRemoveHeaders(true);
+    AddText(u"Fixed"_s, false);
+    AddText(u"Kept"_s, true);
+    AddParameter(u"WAN:NO3"_s);
+    Columns->Column(0)->TextParams()->SetText(u"row"_s);
+    EXPECT_EQ(FirstCells(), (QStringList{u"Fixed"_s, u"Kept"_s, u"row"_s}));
+}
+
+// A parameter the table does not have still gives its row, with the parameter fields cleared.
+TEST_F(ReportLaborRows, AMissingParameterGivesARowOfClearedFields)
+{
+    AddSamples(1);
+    AddParameter(u"WAN:NO3"_s);
+    AddParameter(u"WAN:CA"_s);
+    std::unique_ptr<TWClass_GReport> rows =
+        Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->LineCount(), 2);
+    const TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
+    EXPECT_TRUE(Table->GetRecord(0)->GetValue(fields.FindFieldIndex(u"%MESPARAMVALUE"_s)).isEmpty());
+    EXPECT_TRUE(Table->GetRecord(0)->GetValue(fields.FindFieldIndex(u"%MESPARAMLONG"_s)).isEmpty());
+    // With empty measurement lines removed the missing parameter gives none.
+    auto again = TW_Borlex::CreateRoot<TWClass_Table>();
+    again->AssignClass(Table.get());
+    std::unique_ptr<TWClass_GReport> kept =
+        Labor->CreateGReportFromData(nullptr, again.get(), Columns.get(), true);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->LineCount(), 1);
+}
+
+// Captions for columns 1 and 3 of four: the first cell spans columns 1 and 2, the third 3 and 4.
+TEST_F(ReportLaborRows, ACaptionSpansTheColumnsWithoutCaption)
+{
+    AddSamples(1);
+    TWClass_ReportLaborLine* line = Labor->LaborLines()->AddLine(rplb_DynamicCaptions);
+    TWClass_ReportLaborDynamicCaptions& captions = *line->DynamicCaptions();
+    captions.AddCaption(u"Value"_s);
+    captions.AddCaption(QString());
+    captions.AddCaption(u"Limit"_s);
+    AddParameter(u"WAN:NO3"_s);
+    std::unique_ptr<TWClass_GReport> rows =
+        Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->LineCount(), 2);
+    QStringList cells;
+    for (qsizetype c = 0; c < 4; ++c) {
+        const TWClass_GReportCell* cell = rows->GetCell(c, 0);
+        cells.append(cell->CellText() + u'/' + QString::number(cell->CellDesign()->CellWide()) +
+                     (cell->CellType() == TGReportCellType::rpct_Null ? u"/null"_s : QString()));
+    }
+    EXPECT_EQ(cells, (QStringList{u"Value/300"_s, u"/0/null"_s, u"Limit/700"_s, u"/0/null"_s}));
+    EXPECT_EQ(rows->GetCell(0, 0)->LaborCellFlag, TGReportLaborCellFlag::grcf_ReportLaborDynCaptionFixed);
+}
+
+} // namespace ReportLaborTest
+
+namespace ReportLaborTest {
+
+// The defaults of a parameter come from its field properties in the system measurement settings,
+// the keys as they are stored ("DEFAULTLABORATY"); a parameter the table lacks still takes its
+// defaults' turn.
+TEST_F(ReportLaborRows, TheDefaultsOfAParameterFillItsFields)
+{
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    TWClass_MeasurementDataType& water =
+        *MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"CA"_s, u"NO3"_s});
+    water.MESPARAM_DATTYPE_FindFieldDef(u"CA"_s)->SetField_Prp(u"DEFAULTLABORATY=Lab CA"_s);
+    water.MESPARAM_DATTYPE_FindFieldDef(u"NO3"_s)->SetField_Prp(
+        u"DEFAULTLABORATY=Lab North\r\nDFEAULTLABDATE=01.02.2020"_s);
+    std::unique_ptr<TWClass_MeasurementDescription> previous;
+    if (SystemMeasurementDescription()) {
+        previous = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+        previous->AssignClass(SystemMeasurementDescription());
+    }
+    SetSystemMeasurementDescription(std::move(description));
+    AddSamples(1);
+    AddParameter(u"WAN:CA"_s);
+    AddParameter(u"WAN:NO3"_s);
+    for (qsizetype c = 0; c < 4; ++c)
+        Columns->Column(c)->TextParams()->SetText(QString());
+    std::unique_ptr<TWClass_GReport> rows =
+        Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
+    SetSystemMeasurementDescription(std::move(previous));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(Labor->LaborParameters.size(), 2u);
+    const TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
+    const TWClass_Record& row = *Table->GetRecord(0);
+    // The last row written is the nitrate's: its own defaults, not the calcium's.
+    EXPECT_EQ(row.GetValue(fields.FindFieldIndex(u"%MESPARAMLABORATORY"_s)), u"Lab North"_s);
+    EXPECT_EQ(row.GetValue(fields.FindFieldIndex(u"%MESPARAMDEFAULTLABORATORY"_s)), u"Lab North"_s);
+    EXPECT_EQ(row.GetValue(fields.FindFieldIndex(u"%MESPARAMDEFAULTLABDATE"_s)), u"01.02.2020"_s);
+}
+
+} // namespace ReportLaborTest
+
+namespace ReportLaborTest {
+
+// A column asking for "%LCVALUE:EXAMPLE#Class I" gets the list's limit of the parameter in the
+// parameter's unit: 10 mg/l for a parameter in µg/l is 10000.
+TEST_F(ReportLaborRows, AListComparisonValueInTheParametersUnit)
+{
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    TWClass_MeasurementDataType& water =
+        *MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"NO3"_s});
+    water.MESPARAM_DATTYPE_FindFieldDef(u"NO3"_s)->SetField_Unit(u"µg/l"_s);
+    TWClass_CompList& list =
+        *water.CompareLists()->AddGroup(u"EXAMPLE"_s)->CompLists()->AddList(u"Class I"_s);
+    auto* limit = list.CompListFields()->AddClassToCollection<TWClass_CompListField>();
+    limit->Field()->AssignClass(water.MESPARAM_DATTYPE_FindFieldDef(u"NO3"_s));
+    limit->Field()->SetField_Unit(u"mg/l"_s);
+    limit->SetValue(10.0);
+    std::unique_ptr<TWClass_MeasurementDescription> previous;
+    if (SystemMeasurementDescription()) {
+        previous = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+        previous->AssignClass(SystemMeasurementDescription());
+    }
+    SetSystemMeasurementDescription(std::move(description));
+    AddSamples(1);
+    AddParameter(u"WAN:NO3"_s);
+    Columns->Column(0)->TextParams()->SetText(u"$%MESPARAMSHORT$"_s);
+    Columns->Column(1)->TextParams()->SetText(u"$%LCVALUE:EXAMPLE#Class I$"_s);
+    Columns->Column(2)->TextParams()->SetText(u"$%LCVALUE:EXAMPLE#No such list$"_s);
+    std::unique_ptr<TWClass_GReport> rows =
+        Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
+    SetSystemMeasurementDescription(std::move(previous));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(Labor->ListCompareReferences.size(), 1u);
+    const TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
+    const qsizetype value = fields.FindFieldIndex(u"%LCVALUE:EXAMPLE#Class I"_s);
+    ASSERT_GE(value, 0);
+    EXPECT_EQ(Table->GetRecord(0)->GetValue(value), u"10000"_s);
+    EXPECT_LT(fields.FindFieldIndex(u"%LCVALUE:EXAMPLE#No such list"_s), 0);
 }
 
 } // namespace ReportLaborTest

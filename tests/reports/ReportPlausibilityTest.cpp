@@ -12,6 +12,7 @@
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/text/TW_TextParams.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
@@ -20,11 +21,13 @@
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQUserSQL.h"
 #include "reports/calculated/TCalculatedKinds.h"
+#include "reports/calculated/TW_PlausiCalculator.h"
+#include "reports/calculated/TW_ReportLabor.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportDataSource.h"
 #include "reports/element/TW_DrawReport.h"
 #include "reports/element/TW_GraphicDrawReport.h"
-#include "reports/calculated/TW_PlausiCalculator.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Plausibilities.h"
 #include "schema/tables/TW_Record.h"
@@ -49,8 +52,8 @@ protected:
         TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
         fields.AddField(u"POINT"_s, u"C"_s, 0, 20);
         fields.AddField(u"LEVEL"_s, u"N"_s, 2, 10);
-        for (const auto& [point, level] : {std::pair{u"A"_s, u"5"_s}, std::pair{u"B"_s, QString()},
-                                           std::pair{u"C"_s, u"12"_s}}) {
+        for (const auto& [point, level] :
+             {std::pair{u"A"_s, u"5"_s}, std::pair{u"B"_s, QString()}, std::pair{u"C"_s, u"12"_s}}) {
             TWClass_Record* record = Table->AppendRecord();
             record->SetValue(0, point);
             record->SetValue(1, level);
@@ -135,14 +138,16 @@ TEST_F(ReportPlausibility, TwoRulesOfOneNameHaveTwoMessageFields)
     AddRule(u"X"_s, u"$LEVEL$>10"_s, pm_UnPlausible, u"first"_s);
     AddRule(u"X"_s, u"$LEVEL$>4"_s, pm_UnPlausible, u"second"_s);
     Calculator->CalculatePlausis(Borehole.get(), *Table);
-    EXPECT_EQ(Records({u"POINT"_s, u"%P0_X"_s, u"%P1_X"_s}), (QStringList{u"A||second"_s, u"C|first|second"_s}));
+    EXPECT_EQ(Records({u"POINT"_s, u"%P0_X"_s, u"%P1_X"_s}),
+              (QStringList{u"A||second"_s, u"C|first|second"_s}));
 }
 
 // A variable with (-1) reads the record before, (+1) the record after; the last record has none
 // after it and stays empty, "-~" is the first record, "~" and "+~" the last.
 TEST_F(ReportPlausibility, ShiftedVariablesReadTheirNeighbours)
 {
-    AddRule(u"Rise"_s, u"$LEVEL(-1)$<$LEVEL$"_s, pm_UnPlausible, u"$LEVEL(+1)$;$LEVEL(-~)$;$LEVEL(~)$;$LEVEL(+~)$"_s);
+    AddRule(u"Rise"_s, u"$LEVEL(-1)$<$LEVEL$"_s, pm_UnPlausible,
+            u"$LEVEL(+1)$;$LEVEL(-~)$;$LEVEL(~)$;$LEVEL(+~)$"_s);
     Calculator->SetPlausiPresentation(pp_ShowAll);
     Calculator->CalculatePlausis(Borehole.get(), *Table);
     EXPECT_EQ(Records({u"LEVEL(-1)"_s, u"LEVEL(+1)"_s, u"LEVEL(-~)"_s, u"LEVEL(~)"_s, u"LEVEL(+~)"_s}),
@@ -167,7 +172,8 @@ TEST_F(ReportPlausibility, OneRecordListsItsMessagesWithTheirRules)
     TWClass_Plausibility* low = AddRule(u"Low"_s, u"$LEVEL$<6"_s, pm_UnPlausible, u"low"_s);
     TBorlexStringList messages;
     messages.Add(u"old"_s);
-    EXPECT_EQ(Calculator->CalculatePlausisOnSingleDS(Borehole.get(), *Table, messages, *Table->GetRecord(2)), 0);
+    EXPECT_EQ(Calculator->CalculatePlausisOnSingleDS(Borehole.get(), *Table, messages, *Table->GetRecord(2)),
+              0);
     ASSERT_EQ(messages.Count(), 1);
     EXPECT_EQ(messages[0], u"high at C"_s);
     EXPECT_EQ(messages.Objects(0), high);
@@ -226,7 +232,8 @@ QStringList PlausibilityLines(TW_TestObjectFrame& frame, const QString& source, 
     InstallCalculatedReportKinds();
     report->CreateElementPictures();
     RemoveCalculatedReportKinds();
-    return report->GraphicDrawReport ? ReportTestSupport::LineTexts(*report->GraphicDrawReport) : QStringList();
+    return report->GraphicDrawReport ? ReportTestSupport::LineTexts(*report->GraphicDrawReport)
+                                     : QStringList();
 }
 
 // In a layout the plausibility report checks the frame object's samples and shows the implausible
@@ -246,6 +253,44 @@ TEST(ReportPlausibilityElement, TheElementShowsTheImplausibleSamples)
     EXPECT_EQ(PlausibilityLines(frame, u"->SMPREP"_s, u"Nitrate"_s, u"$WAN:NO3$>50"_s, u"$WAN:NO3$ over 50"_s,
                                 {u"$INVNAME$"_s, u"$%P0_Nitrate$"_s}),
               QStringList{u"P2|80.00 over 50"_s});
+}
+
+// In a layout the laboratory report writes, per sample, its text line across the table and a row
+// per parameter with the parameter fields as the columns ask (the value as stored; a parameter
+// without value in a sample still has its row).
+TEST(ReportLaborElement, TheElementShowsTheLinesPerSample)
+{
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    TWClass_MeasurementDataType& water =
+        *MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"NO3"_s, u"CA"_s});
+    water.MESPARAM_DATTYPE_FindFieldDef(u"NO3"_s)->SetField_Unit(u"mg/l"_s);
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TW_TestObjectFrame& frame = *BoreholeFrame(*graphic, *description);
+    TWClass_MesdataInvidList& list = *frame.DATA_GetMesData();
+    MesdataListTestSupport::AddLoaded(list, water, u"PRJ0010042PRB001"_s, u"S1"_s, u"01.02.2020"_s,
+                                      {{u"NO3"_s, u"12"_s}, {u"CA"_s, u"40"_s}});
+    MesdataListTestSupport::AddLoaded(list, water, u"PRJ0010042PRB002"_s, u"S2"_s, u"01.02.2020"_s,
+                                      {{u"NO3"_s, u"80"_s}});
+    auto* report = frame.Add(TW_Borlex::CreateRoot<TWClass_DrawReport>());
+    TWClass_Report& definition = *report->Report();
+    definition.SetReportType(TGrfReportType::grfrp_calculated);
+    definition.SetCalcReportType(TGrfCalcReportType::grfcrp_Labor);
+    definition.ReportDataSource()->SetDataSource(u"->SMPREP"_s);
+    auto* labor = dynamic_cast<TWClass_ReportLabor*>(definition.ReportLabor());
+    ASSERT_NE(labor, nullptr);
+    labor->LaborLines()->AddLine(rplb_Text)->LineText()->TextParams()->SetText(u"Sample $INVNAME$"_s);
+    labor->LaborLines()->AddLine(rplb_MesParam)->LineParam()->SetParameterName(u"WAN:NO3"_s);
+    labor->LaborLines()->AddLine(rplb_MesParam)->LineParam()->SetParameterName(u"WAN:CA"_s);
+    // All parameters of the data type, as the element names them.
+    labor->LaborLines()->AddLine(rplb_MesProg)->LineMesProg()->SetDatType(u"WAN"_s);
+    report->DATA_DefineCols({u"$%MESPARAMSHORT$"_s, u"$%MESPARAMVALUE$ $%MESPARAMUNIT$"_s});
+    InstallCalculatedReportKinds();
+    report->CreateElementPictures();
+    RemoveCalculatedReportKinds();
+    ASSERT_NE(report->GraphicDrawReport, nullptr);
+    EXPECT_EQ(ReportTestSupport::LineTexts(*report->GraphicDrawReport),
+              (QStringList{u"Sample P1"_s, u"NO3|12 mg/l"_s, u"CA|40 "_s, u"NO3|12 mg/l"_s, u"CA|40 "_s,
+                           u"Sample P2"_s, u"NO3|80 mg/l"_s, u"CA| "_s, u"NO3|80 mg/l"_s, u"CA| "_s}));
 }
 
 // A plausibility report over a query of the frame reads its records from the project database and
@@ -280,11 +325,13 @@ TEST_P(ReportPlausibilityDatabase, TheRulesCheckTheRecordsOfTheDatabase)
     query->UserSQL()->SetSQL(u"SELECT POINTNAME, LEVELM FROM "_s + table + u" ORDER BY POINTNAME"_s);
     frame.SourceQueryName = u"-> Levels"_s;
     frame.SourceQuery = query.get();
-    const QStringList lines = PlausibilityLines(frame, u"-> Levels"_s, u"High"_s, u"$LEVELM$>10"_s,
-                                                u"$POINTNAME$ too high"_s, {u"$POINTNAME$"_s, u"$%P0_High$"_s});
+    const QStringList lines =
+        PlausibilityLines(frame, u"-> Levels"_s, u"High"_s, u"$LEVELM$>10"_s, u"$POINTNAME$ too high"_s,
+                          {u"$POINTNAME$"_s, u"$%P0_High$"_s});
     DropTestTable(physical, table);
     frame.SourceQuery = nullptr;
-    EXPECT_EQ(lines, (QStringList{u"B|B too high"_s, u"D|D too high"_s})) << graphic->ExceptionStack.join(u'\n').toStdString();
+    EXPECT_EQ(lines, (QStringList{u"B|B too high"_s, u"D|D too high"_s}))
+        << graphic->ExceptionStack.join(u'\n').toStdString();
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ReportPlausibilityDatabase);

@@ -86,8 +86,10 @@ TEST(ReportYearStatistic, ANewStatisticHasItsDefaults)
 {
     auto statistic = TW_Borlex::CreateRoot<TWClass_ReportYearStat>();
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(Ext_DateToStrDMY(statistic->UserRangeStart()), QDate(today.year(), 1, 1).toString(u"dd.MM.yyyy"_s));
-    EXPECT_EQ(Ext_DateToStrDMY(statistic->UserRangeEnd()), QDate(today.year() + 1, 1, 1).toString(u"dd.MM.yyyy"_s));
+    EXPECT_EQ(Ext_DateToStrDMY(statistic->UserRangeStart()),
+              QDate(today.year(), 1, 1).toString(u"dd.MM.yyyy"_s));
+    EXPECT_EQ(Ext_DateToStrDMY(statistic->UserRangeEnd()),
+              QDate(today.year() + 1, 1, 1).toString(u"dd.MM.yyyy"_s));
     EXPECT_FALSE(statistic->UserRange());
     EXPECT_EQ(statistic->StartMonth(), 1);
     const TWClass_ReportYearStatConfig& config = *statistic->Config();
@@ -143,8 +145,9 @@ protected:
         ASSERT_NE(Statistic, nullptr);
         Statistic->SetFormula(u"$WAN:NO3$"_s);
         Statistic->Config()->SetDecimals(1);
-        for (const auto& [date, value] : {std::pair{u"05.03.2019"_s, u"4"_s}, std::pair{u"10.09.2019"_s, u"6"_s},
-                                          std::pair{u"15.03.2020"_s, u"5"_s}})
+        for (const auto& [date, value] :
+             {std::pair{u"05.03.2019"_s, u"4"_s}, std::pair{u"10.09.2019"_s, u"6"_s},
+              std::pair{u"15.03.2020"_s, u"5"_s}})
             AddLoaded(*Frame->DATA_GetMesData(), *Water, Sample, u"S1"_s, date, {{u"NO3"_s, value}});
         InstallCalculatedReportKinds();
     }
@@ -154,7 +157,8 @@ protected:
     QStringList Sheet()
     {
         Report->CreateElementPictures();
-        return Report->GraphicDrawReport ? ReportTestSupport::LineTexts(*Report->GraphicDrawReport) : QStringList();
+        return Report->GraphicDrawReport ? ReportTestSupport::LineTexts(*Report->GraphicDrawReport)
+                                         : QStringList();
     }
 
     const QString Sample = u"PRJ0010042PRB001"_s;

@@ -4,8 +4,8 @@
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
-#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TSReader.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
@@ -151,7 +151,8 @@ void TWClass_MesValueExtensions::Initialize(const QString& systemLibraryFolder)
     if (!file.isEmpty())
         LoadBorlexClassFromFile(file, true);
 
-    const QString legacy = Ext_FindSystemLibraryFile(systemLibraryFolder, QString::fromUtf16(LegacyMethodsFileName));
+    const QString legacy =
+        Ext_FindSystemLibraryFile(systemLibraryFolder, QString::fromUtf16(LegacyMethodsFileName));
     if (!legacy.isEmpty()) {
         bool loaded = false;
         {
@@ -160,8 +161,8 @@ void TWClass_MesValueExtensions::Initialize(const QString& systemLibraryFolder)
             loaded = TW_LegacyHandOver::LoadFile(QString::fromUtf16(LegacyMethodsStreamId), legacy, *this);
         }
         if (!loaded)
-            qWarning().noquote() << u"%1 stays in place: this program reads no files of the older generation"_s.arg(
-                legacy);
+            qWarning().noquote()
+                << u"%1 stays in place: this program reads no files of the older generation"_s.arg(legacy);
         else if (SaveQuietly(*this, systemLibraryFolder))
             QFile::remove(legacy);
     }

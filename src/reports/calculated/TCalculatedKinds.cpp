@@ -1,10 +1,14 @@
 #include "reports/calculated/TCalculatedKinds.h"
 
+#include "logs/params/TW_TableSelection.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "objects/TW_BorlexObject.h"
+#include "querymodel/TW_PreSelection.h"
+#include "querymodel/TW_WQSingleQuery.h"
 #include "reports/calculated/TW_ListComparison.h"
 #include "reports/calculated/TW_PlausiCalculator.h"
+#include "reports/calculated/TW_ReportLabor.h"
 #include "reports/calculated/TW_ReportStat.h"
 #include "reports/calculated/TW_ReportYearStat.h"
 #include "reports/definition/TW_Report.h"
@@ -13,13 +17,10 @@
 #include "reports/element/TW_DrawReport.h"
 #include "reports/element/TW_GReport.h"
 #include "reports/element/TW_GraphicDrawReport.h"
-#include "querymodel/TW_PreSelection.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Plausibilities.h"
 #include "schema/tables/TW_Table.h"
-#include "querymodel/TW_WQSingleQuery.h"
 #include "schema/tables/TW_TableStructure.h"
-#include "logs/params/TW_TableSelection.h"
 
 #include <algorithm>
 
@@ -99,16 +100,11 @@ std::unique_ptr<TWClass_GReport> ListComparison(const TCalculatedReportRequest& 
     return context.Element->GReportFromTable(request.Object, result.get(), nullptr, context.Language);
 }
 
-// The records of the report's source (the measured values of the frame object, or the frame's
-// query result) checked by the rules; the records the presentation keeps become the rows.
-std::unique_ptr<TWClass_GReport> Plausibility(const TCalculatedReportRequest& request)
+// The records of the report's source: the measured values of the frame object's INVIDs of the data
+// types (with the report's own), or the frame's query result. None for a query report without query.
+std::unique_ptr<TWClass_Table> SourceTable(const TCalculatedReportRequest& request, const TContext& context,
+                                           const QStringList& ownDataTypes)
 {
-    TContext context;
-    if (!ContextOf(request, context) || !context.Source)
-        return nullptr;
-    auto* calculator = dynamic_cast<TWClass_PlausiCalculator*>(context.Report->PlausiCalculator());
-    if (!calculator)
-        return nullptr;
     const TWClass_ReportDataSource& source = *context.Source;
     TSVO_InterpretationTypes options;
     if (source.InterpretSymbolValues())
@@ -121,24 +117,59 @@ std::unique_ptr<TWClass_GReport> Plausibility(const TCalculatedReportRequest& re
             return nullptr;
         context.Element->DATA_FrameQueryResultNeeded(*request.SourceQuery, request.FrameObjectType,
                                                      request.FrameObjectID, nullptr, false);
-        request.SourceQuery->GetActFrameResult(request.FrameObjectType, request.FrameObjectID, *table, options,
-                                               context.Expression, source.PreSelection());
-    } else {
-        QStringList dataTypes;
-        context.Report->GetUsedDatTypes(dataTypes);
-        TBorlexStringList ruleTypes;
-        calculator->Plausibilities()->GetUsedDatTypes(ruleTypes);
-        for (const QString& dataType : ruleTypes.ToQStringList())
-            if (!dataTypes.contains(dataType))
-                dataTypes.append(dataType);
-        context.Element->DATA_LoadMessData(request.InvidList, dataTypes);
-        const uint16_t invidType = uint16_t(std::max(0, context.Element->GetDataSourceType()));
-        options |= tsvo_AppendExtMesData | tsvo_MakeLayerSelection | tsvo_TranslateSpecialStyleSheets;
-        context.Mesdata->MakeSummaryTable(context.Location, invidType, source.FullDataSource(), *table, options,
-                                          context.Expression, source.PreSelection(), dataTypes, request.InvidList);
+        request.SourceQuery->GetActFrameResult(request.FrameObjectType, request.FrameObjectID, *table,
+                                               options, context.Expression, source.PreSelection());
+        return table;
     }
+    QStringList dataTypes;
+    context.Report->GetUsedDatTypes(dataTypes);
+    for (const QString& dataType : ownDataTypes)
+        if (!dataTypes.contains(dataType))
+            dataTypes.append(dataType);
+    context.Element->DATA_LoadMessData(request.InvidList, dataTypes);
+    const uint16_t invidType = uint16_t(std::max(0, context.Element->GetDataSourceType()));
+    options |= tsvo_AppendExtMesData | tsvo_MakeLayerSelection | tsvo_TranslateSpecialStyleSheets;
+    context.Mesdata->MakeSummaryTable(context.Location, invidType, source.FullDataSource(), *table, options,
+                                      context.Expression, source.PreSelection(), dataTypes,
+                                      request.InvidList);
+    return table;
+}
+
+// The records of the report's source checked by the rules; the records the presentation keeps
+// become the rows.
+std::unique_ptr<TWClass_GReport> Plausibility(const TCalculatedReportRequest& request)
+{
+    TContext context;
+    if (!ContextOf(request, context) || !context.Source)
+        return nullptr;
+    auto* calculator = dynamic_cast<TWClass_PlausiCalculator*>(context.Report->PlausiCalculator());
+    if (!calculator)
+        return nullptr;
+    TBorlexStringList ruleTypes;
+    calculator->Plausibilities()->GetUsedDatTypes(ruleTypes);
+    std::unique_ptr<TWClass_Table> table = SourceTable(request, context, ruleTypes.ToQStringList());
+    if (!table)
+        return nullptr;
     calculator->CalculatePlausis(context.Location, *table);
     return context.Element->GReportFromTable(request.Object, table.get(), nullptr, context.Language);
+}
+
+// The lines of the laboratory report for the samples of the report's source.
+std::unique_ptr<TWClass_GReport> Laboratory(const TCalculatedReportRequest& request)
+{
+    TContext context;
+    if (!ContextOf(request, context) || !context.Source)
+        return nullptr;
+    auto* labor = dynamic_cast<TWClass_ReportLabor*>(context.Report->ReportLabor());
+    if (!labor)
+        return nullptr;
+    QStringList dataTypes;
+    labor->GetUsedDatTypes(dataTypes);
+    std::unique_ptr<TWClass_Table> table = SourceTable(request, context, dataTypes);
+    if (!table)
+        return nullptr;
+    return labor->CreateGReportFromData(context.Location, table.get(), context.Report->ReportCols(),
+                                        context.Source->RemoveEmptyMeasurementLines());
 }
 
 std::unique_ptr<TWClass_GraphicDrawReport> YearStatistic(const TCalculatedReportRequest& request)
@@ -160,10 +191,12 @@ std::unique_ptr<TWClass_GraphicDrawReport> YearStatistic(const TCalculatedReport
     fields.AddTextFieldDef(u"YEAR"_s, 254, QString());
     for (int month = 1; month <= 12; ++month)
         fields.AddTextFieldDef(u"MONTH"_s + QString::number(month), 254, QString());
-    for (const char16_t* name : {u"HALF1", u"HALF2", u"MEAN", u"MIN", u"MINDATE", u"MAX", u"MAXDATE", u"MEDIAN"})
+    for (const char16_t* name :
+         {u"HALF1", u"HALF2", u"MEAN", u"MIN", u"MINDATE", u"MAX", u"MAXDATE", u"MEDIAN"})
         fields.AddTextFieldDef(QString::fromUtf16(name), 254, QString());
     const uint16_t invidType = uint16_t(std::max(0, context.Element->GetDataSourceType()));
-    context.Mesdata->CalcYearStatistic(invidType, request.InvidList, dataTypes, range.get(), *yearStatistic, *table);
+    context.Mesdata->CalcYearStatistic(invidType, request.InvidList, dataTypes, range.get(), *yearStatistic,
+                                       *table);
     if (table->RecordCount() == 0)
         return nullptr;
     auto content = TW_Borlex::CreateChild<TWClass_GraphicDrawReport>(context.Element);
@@ -178,6 +211,7 @@ void InstallCalculatedReportKinds()
     SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Statistic, &TCalculatedKindsDetail::Statistic);
     SetCalculatedReportKind(TGrfCalcReportType::grfcrp_ListCompare, &TCalculatedKindsDetail::ListComparison);
     SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Plausi, &TCalculatedKindsDetail::Plausibility);
+    SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Labor, &TCalculatedKindsDetail::Laboratory);
     SetCalculatedSheetKind(TGrfCalcReportType::grfcrp_YearStatistic, &TCalculatedKindsDetail::YearStatistic);
 }
 
@@ -186,5 +220,6 @@ void RemoveCalculatedReportKinds()
     SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Statistic, {});
     SetCalculatedReportKind(TGrfCalcReportType::grfcrp_ListCompare, {});
     SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Plausi, {});
+    SetCalculatedReportKind(TGrfCalcReportType::grfcrp_Labor, {});
     SetCalculatedSheetKind(TGrfCalcReportType::grfcrp_YearStatistic, {});
 }

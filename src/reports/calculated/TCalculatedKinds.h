@@ -1,6 +1,6 @@
 #pragma once
 
-// Places the calculations built here (statistic, list comparison, plausibility, annual statistic)
-// in the element's table of calculated kinds; Remove takes them out again.
+// Places the calculations built here (statistic, list comparison, plausibility, laboratory, annual
+// statistic) in the element's table of calculated kinds; Remove takes them out again.
 void InstallCalculatedReportKinds();
 void RemoveCalculatedReportKinds();

@@ -105,7 +105,8 @@ QString TWClass_PlausiCalculator::MessageFieldName(qsizetype index, const QStrin
 
 void TWClass_PlausiCalculator::BuildPlausiCalculatorParameters(TWClass_BorlexTree& tree) const
 {
-    TWClass_BorlexTreeNode* node = tree.AddNameDescriptorNode(nullptr, uint16_t(5766), nullptr, 285, u"CALCPARS"_s);
+    TWClass_BorlexTreeNode* node =
+        tree.AddNameDescriptorNode(nullptr, uint16_t(5766), nullptr, 285, u"CALCPARS"_s);
     const TWClass_Plausibilities* rules = Plausibilities();
     for (qsizetype i = 0; rules && i < rules->Count(); ++i)
         if (const TWClass_Plausibility* rule = rules->Plausibility(i))
@@ -196,10 +197,11 @@ bool TWClass_PlausiCalculator::Evaluate(TWClass_BorlexObject* object, TWClass_Ta
     rule.IsPlausible = !implausible;
     if (!implausible)
         return false;
-    QString message =
-        object ? object->TRANSLATE_GeneralData(rule.MessageMacro(), 0, TSVO_TransOpts()) : rule.MessageMacro();
-    message = object ? object->TRANSLATE_RecordData(message, 0, &record, table.TableStructure(), TSVO_TransOpts())
-                     : RecordText(message, *fields, record);
+    QString message = object ? object->TRANSLATE_GeneralData(rule.MessageMacro(), 0, TSVO_TransOpts())
+                             : rule.MessageMacro();
+    message =
+        object ? object->TRANSLATE_RecordData(message, 0, &record, table.TableStructure(), TSVO_TransOpts())
+               : RecordText(message, *fields, record);
     // A rule without message text still marks its records, by its name.
     if (message.isEmpty())
         message = rule.Name();
@@ -232,8 +234,10 @@ void TWClass_PlausiCalculator::CalculatePlausis(TWClass_BorlexObject* object, TW
     }
 }
 
-int32_t TWClass_PlausiCalculator::CalculatePlausisOnSingleDS(TWClass_BorlexObject* object, TWClass_Table& table,
-                                                             TBorlexStringList& messages, TWClass_Record& record)
+int32_t TWClass_PlausiCalculator::CalculatePlausisOnSingleDS(TWClass_BorlexObject* object,
+                                                             TWClass_Table& table,
+                                                             TBorlexStringList& messages,
+                                                             TWClass_Record& record)
 {
     messages.Clear();
     PrepareFields(table);

@@ -35,8 +35,14 @@ class TWClass_PlausiCalculator : public TW_Borlex
     int32_t ClassChangeMsg() const override { return 203; }
 
     TWClass_Plausibilities* Plausibilities() const;
-    TPlausiPresentation PlausiPresentation() const { return TPlausiPresentation(GetPVByte(PropPlausiPresentation)); }
-    void SetPlausiPresentation(TPlausiPresentation presentation) { SetPVByte(PropPlausiPresentation, presentation); }
+    TPlausiPresentation PlausiPresentation() const
+    {
+        return TPlausiPresentation(GetPVByte(PropPlausiPresentation));
+    }
+    void SetPlausiPresentation(TPlausiPresentation presentation)
+    {
+        SetPVByte(PropPlausiPresentation, presentation);
+    }
 
     // The message field of the rule at the index: "%P", the index, "_" and the rule's name.
     static QString MessageFieldName(qsizetype index, const QString& ruleName);
@@ -47,8 +53,8 @@ class TWClass_PlausiCalculator : public TW_Borlex
     void CalculatePlausis(TWClass_BorlexObject* object, TWClass_Table& table);
     // The same preparation and evaluation for one record of the table: the rules' outcome is left
     // in their IsPlausible, and the list receives the record's messages with their rules. Returns 0.
-    int32_t CalculatePlausisOnSingleDS(TWClass_BorlexObject* object, TWClass_Table& table, TBorlexStringList& messages,
-                                       TWClass_Record& record);
+    int32_t CalculatePlausisOnSingleDS(TWClass_BorlexObject* object, TWClass_Table& table,
+                                       TBorlexStringList& messages, TWClass_Record& record);
 
     // Run-time: the variables of all rules, sorted, each once.
     TBorlexStringList AllMacroVariables;

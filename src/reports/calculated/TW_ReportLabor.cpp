@@ -6,13 +6,39 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Macros.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "graphics/elements/base/IBorlexGraphicElementar.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "measurements/model/TW_CompList.h"
+#include "measurements/model/TW_CompListField.h"
+#include "measurements/model/TW_CompListFields.h"
+#include "measurements/model/TW_CompListGroup.h"
+#include "measurements/model/TW_CompLists.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDataTypes.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MesUnits.h"
+#include "objects/TW_BorlexObject.h"
 #include "reports/calculated/TW_ReportStat.h"
+#include "reports/definition/TW_GReportCell.h"
+#include "reports/definition/TW_GraphicCellDesign.h"
+#include "reports/definition/TW_ReportCol.h"
+#include "reports/definition/TW_ReportColParams.h"
+#include "reports/definition/TW_ReportCols.h"
+#include "reports/element/TW_GReport.h"
+#include "reports/element/TW_GReportCells.h"
+#include "reports/element/TW_GReportColumn.h"
+#include "reports/element/TW_GReportColumns.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -114,6 +140,32 @@ QString Caption(const TLaborField& field)
 TWClass_FieldDef* AddText(TWClass_FieldDefs& fields, const QString& name, const QString& caption)
 {
     return fields.AddField(name, u"C"_s, caption, 0, TextLength);
+}
+
+// The text expanded against the record of the table (against the object's data alone without one).
+QString Expanded(TWClass_BorlexObject* object, const QString& text, const TWClass_Table& table,
+                 const TWClass_Record* record)
+{
+    if (!object)
+        return text;
+    return record ? object->TRANSLATE_RecordData(text, 0, record, table.TableStructure(), TSVO_TransOpts())
+                  : object->TRANSLATE_GeneralData(text, 0, TSVO_TransOpts());
+}
+
+TWClass_GReportCell* AddCell(TWClass_GReport& rows, qsizetype column, const QString& text,
+                             TGReportCellType type = TGReportCellType::rpct_Simple)
+{
+    TWClass_GReportCell* cell = rows.Columns()->Column(column)->Cells()->AddCell();
+    cell->SetCellText(text);
+    cell->SetCellType(type);
+    return cell;
+}
+
+bool IsRemovable(TGReportLaborCellFlag flag)
+{
+    return flag == TGReportLaborCellFlag::grcf_ReportLaborTextLineRemove ||
+           flag == TGReportLaborCellFlag::grcf_ReportLaborNewPageRemove ||
+           flag == TGReportLaborCellFlag::grcf_ReportLaborDynCaptionRemove;
 }
 
 } // namespace TWReportLaborDetail
@@ -471,8 +523,9 @@ bool TWClass_ReportLabor::SetMesProgram(const QString& dataType, const QString& 
     return false;
 }
 
-void TWClass_ReportLabor::AddLaborParams(TWClass_TableStructure& structure, const QStringList& listCompareFields,
-                                         qsizetype& listCompareStart, qsizetype& multiAnalysesStart) const
+void TWClass_ReportLabor::AddLaborParams(TWClass_TableStructure& structure,
+                                         const QStringList& listCompareFields, qsizetype& listCompareStart,
+                                         qsizetype& multiAnalysesStart) const
 {
     using namespace TWReportLaborDetail;
     TWClass_FieldDefs& fields = *structure.FieldDefs();
@@ -495,7 +548,8 @@ void TWClass_ReportLabor::AddLaborParams(TWClass_TableStructure& structure, cons
 void TWClass_ReportLabor::AddLaborParameters(TWClass_BorlexTree& tree) const
 {
     using namespace TWReportLaborDetail;
-    TWClass_BorlexTreeNode* node = tree.AddNameDescriptorNode(nullptr, uint16_t(3681), nullptr, 132, u"CALCPARS"_s);
+    TWClass_BorlexTreeNode* node =
+        tree.AddNameDescriptorNode(nullptr, uint16_t(3681), nullptr, 132, u"CALCPARS"_s);
     std::vector<const TLaborField*> sorted;
     for (const TLaborField& field : LaborFields)
         sorted.push_back(&field);
@@ -504,4 +558,323 @@ void TWClass_ReportLabor::AddLaborParameters(TWClass_BorlexTree& tree) const
     });
     for (const TLaborField* field : sorted)
         tree.AddNameDescriptorNode(node, Caption(*field), nullptr, 46, QString::fromUtf16(field->Name));
+}
+
+void TWClass_ReportLabor::AddTextLine(TWClass_GReport& rows, const TWClass_ReportLaborLine& line,
+                                      TWClass_BorlexObject* object, const TWClass_Table& table,
+                                      const TWClass_Record* record) const
+{
+    using namespace TWReportLaborDetail;
+    TWClass_GReportCell* first = AddCell(rows, 0, Expanded(object, line.LineText()->Text(), table, record),
+                                         TGReportCellType::rpct_SimpleBottomWide);
+    first->LaborCellFlag = line.RemoveHeaders() ? TGReportLaborCellFlag::grcf_ReportLaborTextLineRemove
+                                                : TGReportLaborCellFlag::grcf_ReportLaborTextLineFixed;
+    for (qsizetype c = 1; c < rows.ColumnCount(); ++c)
+        AddCell(rows, c, QString(), TGReportCellType::rpct_Null);
+}
+
+void TWClass_ReportLabor::AddPageBreak(TWClass_GReport& rows, const TWClass_ReportLaborLine& line) const
+{
+    using namespace TWReportLaborDetail;
+    TWClass_GReportCell* first = AddCell(rows, 0, QString(), TGReportCellType::rpct_NewPage);
+    first->LaborCellFlag = line.RemoveHeaders() ? TGReportLaborCellFlag::grcf_ReportLaborNewPageRemove
+                                                : TGReportLaborCellFlag::grcf_ReportLaborNewPageFixed;
+    for (qsizetype c = 1; c < rows.ColumnCount(); ++c)
+        AddCell(rows, c, QString(), TGReportCellType::rpct_Null);
+}
+
+void TWClass_ReportLabor::AddDynamicCaptions(TWClass_GReport& rows, const TWClass_ReportLaborLine& line,
+                                             const TWClass_ReportCols& columns, TWClass_BorlexObject* object,
+                                             const TWClass_Table& table, const TWClass_Record* record) const
+{
+    using namespace TWReportLaborDetail;
+    const TWClass_ReportLaborDynamicCaptions& captions = *line.DynamicCaptions();
+    std::vector<TWClass_GReportCell*> cells;
+    std::vector<bool> captioned;
+    for (qsizetype c = 0; c < rows.ColumnCount(); ++c) {
+        const TWClass_ReportCol* column = columns.Column(c);
+        const int32_t width = column ? column->ColParams()->ColWide() : 0;
+        TWClass_GReportCell* cell = rows.Columns()->Column(c)->Cells()->AddDesignCell(width);
+        const TWClass_ReportLaborLineText* caption = captions.Caption(c);
+        const QString text = caption ? caption->Text() : QString();
+        if (caption) {
+            // Without a record a caption of several fields stays empty.
+            cell->SetCellText(record || text.count(u'$') <= 1 ? Expanded(object, text, table, record)
+                                                              : QString());
+            if (caption->Font())
+                cell->CellDesign()->Font()->AssignClass(caption->Font());
+            if (caption->BackGround())
+                cell->CellDesign()->BackGround()->AssignClass(caption->BackGround());
+        }
+        cells.push_back(cell);
+        captioned.push_back(caption && !text.isEmpty());
+    }
+    if (cells.empty())
+        return;
+    cells[0]->LaborCellFlag = line.RemoveHeaders() ? TGReportLaborCellFlag::grcf_ReportLaborDynCaptionRemove
+                                                   : TGReportLaborCellFlag::grcf_ReportLaborDynCaptionFixed;
+    cells[0]->RepeatDynCaption = line.RepeatDynamicCaptions();
+    // A cell takes in the following cells without caption, up to the next captioned one.
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i]->CellType() == TGReportCellType::rpct_Null)
+            continue;
+        for (size_t j = i + 1;
+             j < cells.size() && !captioned[j] && cells[j]->CellType() != TGReportCellType::rpct_Null; ++j) {
+            cells[i]->CellDesign()->SetCellWide(cells[i]->CellDesign()->CellWide() +
+                                                cells[j]->CellDesign()->CellWide());
+            cells[j]->CellDesign()->SetCellWide(0);
+            cells[j]->SetCellType(TGReportCellType::rpct_Null);
+        }
+    }
+}
+
+void TWClass_ReportLabor::AddParameterLine(TWClass_GReport& rows, const QString& parameter,
+                                           const TWClass_ReportCols& columns, TWClass_BorlexObject* object,
+                                           TWClass_Table& table, const std::vector<TWClass_Record*>& group,
+                                           qsizetype first, qsizetype multiStart, bool removeEmptyMesLines,
+                                           const std::vector<std::pair<int, QString>>& defaults) const
+{
+    using namespace TWReportLaborDetail;
+    if (group.empty())
+        return;
+    const TWClass_FieldDefs& fields = *table.TableStructure()->FieldDefs();
+    const qsizetype field = fields.FindFieldIndex(parameter);
+    if (removeEmptyMesLines &&
+        std::none_of(group.begin(), group.end(), [field](const TWClass_Record* record) {
+            return field >= 0 && !record->GetValue(field).isEmpty();
+        }))
+        return;
+    TWClass_Record& row = *group.front();
+    for (qsizetype f = first; f < fields.Count(); ++f)
+        row.SetValue(f, QString());
+    if (field >= 0) {
+        for (const auto& [offset, text] : defaults)
+            row.SetValue(first + offset, text);
+        const TWClass_FieldDef& definition = *fields.FieldDef(field);
+        row.SetValue(first + lpf_ParamLong, definition.Field_Long());
+        row.SetValue(first + lpf_ParamShort, parameter.section(u':', 1));
+        row.SetValue(first + lpf_Value, row.GetValue(field));
+        row.SetValue(first + 3, definition.Field_Unit());
+        row.SetValue(first + 7, definition.Field_Unit());
+        for (size_t k = 1; k < group.size(); ++k)
+            row.SetValue(multiStart + qsizetype(k) - 1, group[k]->GetValue(field));
+    }
+    for (qsizetype c = 0; c < rows.ColumnCount(); ++c) {
+        const TWClass_ReportCol* column = columns.Column(c);
+        const QString text = column && column->TextParams() ? column->TextParams()->Text() : QString();
+        AddCell(rows, c, Expanded(object, text, table, &row));
+    }
+}
+
+std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWClass_BorlexObject* object,
+                                                                            TWClass_Table* table,
+                                                                            const TWClass_ReportCols* columns,
+                                                                            bool removeEmptyMesLines)
+{
+    using namespace TWReportLaborDetail;
+    if (!table || !columns || columns->Count() == 0)
+        return nullptr;
+    const qsizetype first = table->TableStructure()->FieldDefs()->Count();
+    qsizetype listStart = -1;
+    qsizetype multiStart = 0;
+    PrepareListCompareReferences(*columns);
+    AddLaborParams(*table->TableStructure(), ListCompareFieldNames(), listStart, multiStart);
+    auto rows = TW_Borlex::CreateRoot<TWClass_GReport>();
+    for (qsizetype c = 0; c < columns->Count(); ++c)
+        rows->Columns()->AddColumn();
+    const TWClass_ReportLaborLines& lines = *LaborLines();
+    PrepareLaborParameters();
+    const auto output = [&](const std::vector<TWClass_Record*>& group) {
+        const TWClass_Record* record = group.empty() ? nullptr : group.front();
+        size_t parameter = 0;
+        for (qsizetype i = 0; i < lines.Count(); ++i) {
+            const TWClass_ReportLaborLine* line = lines.Line(i);
+            if (!line)
+                continue;
+            switch (line->LineType()) {
+            case rplb_Text:
+                AddTextLine(*rows, *line, object, *table, record);
+                break;
+            case rplb_NewPage:
+                AddPageBreak(*rows, *line);
+                break;
+            case rplb_DynamicCaptions:
+                if (!group.empty())
+                    AddDynamicCaptions(*rows, *line, *columns, object, *table, record);
+                break;
+            case rplb_MesParam:
+            case rplb_MesProg:
+                // Every parameter row takes its turn of the prepared defaults, written or not.
+                for (const QString& name : LineParameters(*line)) {
+                    static const std::vector<std::pair<int, QString>> none;
+                    const auto& defaults =
+                        parameter < LaborParameters.size() ? LaborParameters[parameter] : none;
+                    ++parameter;
+                    AddParameterLine(*rows, name, *columns, object, *table, group, first, multiStart,
+                                     removeEmptyMesLines, defaults);
+                }
+                break;
+            }
+        }
+    };
+    TWClass_TableData& data = *table->TableData();
+    if (data.RecordCount() == 0) {
+        output({});
+    } else {
+        const qsizetype size = UseMultiAnalyses() ? qsizetype(MultiAnalysesCount()) : 1;
+        std::vector<TWClass_Record*> group;
+        for (qsizetype r = 0; r < data.RecordCount(); ++r) {
+            group.push_back(data.Record(r));
+            if (qsizetype(group.size()) == size || r == data.RecordCount() - 1) {
+                output(group);
+                group.clear();
+            }
+        }
+    }
+    // Headers marked for removal go when no parameter line follows; stacked ones go together.
+    qsizetype i = 0;
+    while (i < rows->LineCount()) {
+        const TWClass_GReportCell* cell = rows->GetCell(0, i);
+        const bool removable = cell && IsRemovable(cell->LaborCellFlag);
+        const TWClass_GReportCell* next = i + 1 < rows->LineCount() ? rows->GetCell(0, i + 1) : nullptr;
+        if (removable &&
+            (!next || next->LaborCellFlag != TGReportLaborCellFlag::grcf_ReportLaborParameterLine)) {
+            rows->Columns()->DeleteLine(i);
+            continue;
+        }
+        ++i;
+    }
+    return rows;
+}
+
+void TWClass_ReportLabor::PrepareLaborParameters()
+{
+    // The keys of the field properties and the fields their values go to; the keys are spelled as
+    // the stored properties spell them.
+    static const struct
+    {
+        const char16_t* Key;
+        int Fields[2];
+    } defaults[] = {
+        {u"DEFAULTCOMMENT", {14, 31}},           {u"DEFAULTLABORATY", {15, 32}},
+        {u"DEFAULTSAMPLENR", {16, 33}},          {u"DEFAULTDETECTIONLIMIT", {17, 34}},
+        {u"DEFAULTCONFIDENCE", {18, 35}},        {u"DEFAULTMATRIX", {19, 36}},
+        {u"DEFAULTEXTRACTION", {20, 37}},        {u"DFEAULTLABDATE", {21, 38}},
+        {u"DFEAULTLABTIME", {22, 39}},           {u"DEFAULTPLAUSIBILITY", {23, 40}},
+        {u"DEFAULTSAMPLEPREPARATION", {24, 41}}, {u"DEFAULTRESULTREFERENCE", {25, 42}},
+        {u"DEFAULTINTERPRETATION", {26, 43}},    {u"DEFAULTMETHOD", {4, 9}},
+        {u"DEFAULTQUANTIFLIMIT", {5, 8}},        {u"%MESPARAMQUALITYFLAG", {54, -1}},
+        {u"%MESPARAMQUALITYTEXT", {55, -1}},     {u"%MESPARAMQUALITYDATE", {56, -1}},
+        {u"%MESPARAMQUALITYUSER", {57, -1}},
+    };
+    LaborParameters.clear();
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    const TWClass_ReportLaborLines& lines = *LaborLines();
+    QStringList names;
+    for (qsizetype i = 0; i < lines.Count(); ++i)
+        if (const TWClass_ReportLaborLine* line = lines.Line(i))
+            names.append(LineParameters(*line));
+    for (const QString& name : std::as_const(names)) {
+        std::vector<std::pair<int, QString>>& row = LaborParameters.emplace_back();
+        const TWClass_MeasurementDataType* dataType =
+            system ? system->DATATYPE_COMPLEX_FindDataType(name.section(u':', 0, 0)) : nullptr;
+        const TWClass_FieldDef* field =
+            dataType ? dataType->MESPARAM_DATTYPE_FindFieldDef(name.section(u':', 1)) : nullptr;
+        if (!field)
+            continue;
+        for (const auto& entry : defaults) {
+            const QString value = field->GetProperty(QString::fromUtf16(entry.Key));
+            if (value.isEmpty())
+                continue;
+            for (const int offset : entry.Fields)
+                if (offset >= 0)
+                    row.emplace_back(offset, value);
+        }
+        // The limits of the lists the columns ask for, in the parameter's unit.
+        const QStringList listFields = ListCompareFieldNames();
+        for (const TLaborListCompareReference& reference : ListCompareReferences) {
+            if (reference.DatType.compare(dataType->Descriptor(), Qt::CaseInsensitive) != 0 ||
+                !reference.CompList)
+                continue;
+            const TWClass_CompListFields& limits = *reference.CompList->CompListFields();
+            for (qsizetype f = 0; f < limits.Count(); ++f) {
+                const TWClass_CompListField* limit = limits.ListField(f);
+                const TWClass_FieldDef* limitField = limit ? limit->Field() : nullptr;
+                if (!limitField ||
+                    limitField->Field_Name().compare(field->Field_Name(), Qt::CaseInsensitive) != 0)
+                    continue;
+                const double value = limit->Value() * GlobalMesUnits().GetFactor(limitField->Field_Unit(),
+                                                                                 field->Field_Unit());
+                row.emplace_back(lpf_Count + int(listFields.indexOf(reference.FieldName)),
+                                 Ext_FloatToStrGeneral(value));
+                break;
+            }
+        }
+    }
+}
+
+void TWClass_ReportLabor::PrepareListCompareReferences(const TWClass_ReportCols& columns)
+{
+    ListCompareReferences.clear();
+    static const QRegularExpression macro(u"\\$%LCVALUE:([^$]+)\\$"_s,
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (qsizetype c = 0; c < columns.Count(); ++c) {
+        const TWClass_ReportCol* column = columns.Column(c);
+        const QString text = column && column->TextParams() ? column->TextParams()->Text() : QString();
+        auto match = macro.globalMatch(text);
+        while (match.hasNext()) {
+            const QString name = match.next().captured(1);
+            if (!names.contains(name))
+                names.append(name);
+        }
+    }
+    names.sort();
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    const TWClass_MeasurementDataTypes* dataTypes = system ? system->DataTypes() : nullptr;
+    for (const QString& name : std::as_const(names)) {
+        const QString group = name.section(u'#', 0, 0);
+        const QString list = name.section(u'#', 1);
+        for (qsizetype d = 0; dataTypes && d < dataTypes->Count(); ++d) {
+            const TWClass_MeasurementDataType* dataType = dataTypes->DataType(d);
+            const TWClass_CompListGroup* listGroup =
+                dataType ? system->COMPLIST_FindGroup(dataType->Descriptor(), group) : nullptr;
+            const TWClass_CompLists* lists = listGroup ? listGroup->CompLists() : nullptr;
+            for (qsizetype l = 0; lists && l < lists->Count(); ++l) {
+                const TWClass_CompList* compList = lists->List(l);
+                if (compList && compList->ListName() == list) {
+                    ListCompareReferences.push_back(
+                        {u"%LCVALUE:"_s + name, dataType->Descriptor(), compList});
+                    break;
+                }
+            }
+        }
+    }
+}
+
+QStringList TWClass_ReportLabor::ListCompareFieldNames() const
+{
+    QStringList names;
+    for (const TLaborListCompareReference& reference : ListCompareReferences)
+        if (!names.contains(reference.FieldName))
+            names.append(reference.FieldName);
+    return names;
+}
+
+QStringList TWClass_ReportLabor::LineParameters(const TWClass_ReportLaborLine& line) const
+{
+    if (line.LineType() == rplb_MesParam)
+        return {line.LineParam()->ParameterName()};
+    if (line.LineType() != rplb_MesProg)
+        return {};
+    const TWClass_ReportLaborLineMesProg& programme = *line.LineMesProg();
+    const IBorlexGraphicElementar* element = ParentSupports<IBorlexGraphicElementar>();
+    if (!element || programme.DatType().isEmpty())
+        return {};
+    QStringList fields;
+    element->INFO_GetMesProgramFieldNames(programme.DatType(), programme.MesProgName(), false, fields);
+    QStringList names;
+    for (const QString& field : std::as_const(fields))
+        names.append(programme.DatType() + u':' + field);
+    return names;
 }

@@ -6,8 +6,17 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
+class TWClass_BorlexObject;
+class TWClass_CompList;
 class TWClass_BorlexTree;
+class TWClass_GReport;
+class TWClass_Record;
+class TWClass_ReportCols;
+class TWClass_Table;
 class TWClass_Font;
 class TWClass_SignOutLine;
 class TWClass_TableStructure;
@@ -239,4 +248,48 @@ class TWClass_ReportLabor : public TW_Borlex
                         qsizetype& listCompareStart, qsizetype& multiAnalysesStart) const;
     // A node "CALCPARS" with the parameter fields, sorted by name.
     void AddLaborParameters(TWClass_BorlexTree& tree) const;
+
+    // The rendered rows of the data table's samples: the lines in order for every group of records
+    // (one record, or up to MultiAnalysesCount with several analyses per line), the parameter
+    // fields appended to the table and filled for each parameter row, one cell per report column;
+    // without records only the text lines and page breaks. Headers marked for removal go when no
+    // parameter line follows them. None without table or columns.
+    // The list-comparison values the report columns ask for ("%LCVALUE:" group "#" list): one
+    // reference per such name and data type whose comparison lists have that group and list.
+    void PrepareListCompareReferences(const TWClass_ReportCols& columns);
+    // The field names of the references, each once, in order.
+    QStringList ListCompareFieldNames() const;
+    // The defaults of every parameter row in output order, from the field properties of the
+    // parameters in the system measurement settings: (offset from the first parameter field, text).
+    void PrepareLaborParameters();
+    std::unique_ptr<TWClass_GReport> CreateGReportFromData(TWClass_BorlexObject* object, TWClass_Table* table,
+                                                           const TWClass_ReportCols* columns,
+                                                           bool removeEmptyMesLines);
+
+    // Run-time: the list-comparison references (field name, data type, list).
+    struct TLaborListCompareReference
+    {
+        QString FieldName;
+        QString DatType;
+        const TWClass_CompList* CompList = nullptr;
+    };
+    std::vector<TLaborListCompareReference> ListCompareReferences;
+    // Run-time: the prepared defaults of each parameter row.
+    std::vector<std::vector<std::pair<int, QString>>> LaborParameters;
+
+private:
+    // The parameters ("data type:field") of a parameter line, or of a programme line as the element
+    // above names them.
+    QStringList LineParameters(const TWClass_ReportLaborLine& line) const;
+    void AddTextLine(TWClass_GReport& rows, const TWClass_ReportLaborLine& line, TWClass_BorlexObject* object,
+                     const TWClass_Table& table, const TWClass_Record* record) const;
+    void AddPageBreak(TWClass_GReport& rows, const TWClass_ReportLaborLine& line) const;
+    void AddDynamicCaptions(TWClass_GReport& rows, const TWClass_ReportLaborLine& line,
+                            const TWClass_ReportCols& columns, TWClass_BorlexObject* object,
+                            const TWClass_Table& table, const TWClass_Record* record) const;
+    void AddParameterLine(TWClass_GReport& rows, const QString& parameter, const TWClass_ReportCols& columns,
+                          TWClass_BorlexObject* object, TWClass_Table& table,
+                          const std::vector<TWClass_Record*>& group, qsizetype first, qsizetype multiStart,
+                          bool removeEmptyMesLines,
+                          const std::vector<std::pair<int, QString>>& defaults) const;
 };

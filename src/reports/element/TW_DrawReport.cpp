@@ -491,8 +491,9 @@ std::unique_ptr<TWClass_GraphicDrawReport> TWClass_DrawReport::CalculateContent(
 std::unique_ptr<TWClass_GraphicDrawReport> TWClass_DrawReport::SheetForFrameObjects()
 {
     const TWClass_Report* report = Report();
-    const TCalculatedSheetKind& calculation =
-        report ? CalculatedSheetKind(report->CalcReportType()) : CalculatedSheetKind(TGrfCalcReportType::grfcrp_unknown);
+    const TCalculatedSheetKind& calculation = report
+                                                  ? CalculatedSheetKind(report->CalcReportType())
+                                                  : CalculatedSheetKind(TGrfCalcReportType::grfcrp_unknown);
     const TWClass_ReportDataSource* source = report ? report->ReportDataSource() : nullptr;
     if (!calculation || !source || !DATA_GetMesData() || !DATA_GetMeasurementDescription())
         return nullptr;
@@ -502,8 +503,8 @@ std::unique_ptr<TWClass_GraphicDrawReport> TWClass_DrawReport::SheetForFrameObje
     request.Element = this;
     const auto collect = [&](int32_t index, TWClass_LoadedBorlexObject* object) {
         QStringList invids;
-        DATA_GetINVIDList(index, sourceType, source->INVArtenExcl(), source->INVArtenField(), source->INVArten(),
-                          invids);
+        DATA_GetINVIDList(index, sourceType, source->INVArtenExcl(), source->INVArtenField(),
+                          source->INVArten(), invids);
         bool isMesPoint = false;
         QString frameObjectID;
         DATA_GetMesPointState(std::max(0, index), isMesPoint, frameObjectID);
