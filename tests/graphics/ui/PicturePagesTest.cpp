@@ -3,6 +3,7 @@
 // transparent, transparent in one colour, its proportions, scaled to the page by the window).
 #include "ButtonHintCheck.h"
 #include "MessageDialogRecorder.h"
+#include "ModalDialogAnswers.h"
 #include "PropertyFrameHost.h"
 
 #include "foundation/errors/EBorlexError.h"
@@ -39,25 +40,6 @@
 using namespace Qt::StringLiterals;
 
 namespace PicturePagesDetail {
-
-// Answers the next file dialog with the file, as a user types its name and presses Enter.
-void AnswerPictureDialog(const QString& fileName, int tries = 300)
-{
-    QTimer::singleShot(10, [fileName, tries] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog && tries > 0) {
-            AnswerPictureDialog(fileName, tries - 1);
-            return;
-        }
-        ASSERT_NE(dialog, nullptr);
-        auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
-        ASSERT_NE(edit, nullptr);
-        edit->setText(fileName);
-        QTest::keyClick(edit, Qt::Key_Return);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
 
 void ClickBox(QAbstractButton* box)
 {
@@ -111,9 +93,11 @@ TEST(PicturePages, APictureIsLoadedRemovedAndSavedAndALayoutOutsideAListOffersNo
     EXPECT_FALSE(page->CBLLImages()->isEnabled());
     EXPECT_TRUE(host.ChangeCodes().empty());
 
-    AnswerPictureDialog(layout.Png);
+    bool asked1 = false;
+    AnswerFileDialog(layout.Png, &asked1);
     QTest::mouseClick(page->BtLoad(), Qt::LeftButton);
     QApplication::processEvents();
+    EXPECT_TRUE(asked1);
     EXPECT_NE(layout.Source()->PictureType(), gpt_empty);
     ASSERT_NE(layout.Source()->PictureData(), nullptr);
     EXPECT_GT(layout.Source()->PictureData()->Size(), 0);
@@ -123,9 +107,11 @@ TEST(PicturePages, APictureIsLoadedRemovedAndSavedAndALayoutOutsideAListOffersNo
 
     // Saved again: the same bytes, read back as the same picture.
     const QString copy = QDir(layout.Folder.path()).filePath(u"copy.png"_s);
-    AnswerPictureDialog(copy);
+    bool asked2 = false;
+    AnswerFileDialog(copy, &asked2);
     QTest::mouseClick(page->BTSave(), Qt::LeftButton);
     QApplication::processEvents();
+    EXPECT_TRUE(asked2);
     QImage saved(copy);
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), QSize(8, 6));
@@ -134,8 +120,10 @@ TEST(PicturePages, APictureIsLoadedRemovedAndSavedAndALayoutOutsideAListOffersNo
     // A file that is no picture: the data source's message, the picture stays.
     const QByteArray before = layout.Source()->SaveToBytes();
     host.Notes.clear();
-    AnswerPictureDialog(layout.Text);
+    bool asked3 = false;
+    AnswerFileDialog(layout.Text, &asked3);
     EXPECT_THROW(page->LoadPicture(), EBorlexError);
+    EXPECT_TRUE(asked3);
     EXPECT_EQ(layout.Source()->SaveToBytes(), before);
     EXPECT_TRUE(host.ChangeCodes().empty());
 

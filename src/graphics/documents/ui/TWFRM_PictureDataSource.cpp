@@ -47,18 +47,16 @@ TWFRM_PictureDataSource::TWFRM_PictureDataSource(QWidget* owner) : TW3PropertyFr
     FRBFile->setObjectName(u"RBFile"_s);
     FRBFile->setText(LocalizedString(TextFile));
     FRBFile->setGeometry(8, 8, 150, 20);
-    FBtLoad = new TBorlexButton(panel);
-    FBtLoad->setObjectName(u"BtLoad"_s);
-    FBtLoad->setText(LocalizedString(TextLoad));
-    FBtLoad->setGeometry(24, 32, 190, 25);
-    FBtDelete = new TBorlexButton(panel);
-    FBtDelete->setObjectName(u"BtDelete"_s);
-    FBtDelete->setText(LocalizedString(TextRemove));
-    FBtDelete->setGeometry(24, 60, 190, 25);
-    FBTSave = new TBorlexButton(panel);
-    FBTSave->setObjectName(u"BTSave"_s);
-    FBTSave->setText(LocalizedString(TextSave));
-    FBTSave->setGeometry(24, 88, 190, 25);
+    const auto button = [panel](const QString& name, uint16_t text, int top) {
+        auto* made = new TBorlexButton(panel);
+        made->setObjectName(name);
+        made->setText(LocalizedString(text));
+        made->setGeometry(24, top, 190, 25);
+        return made;
+    };
+    FBtLoad = button(u"BtLoad"_s, TextLoad, 32);
+    FBtDelete = button(u"BtDelete"_s, TextRemove, 60);
+    FBTSave = button(u"BTSave"_s, TextSave, 88);
     FRBLayoutList = new TBorlexRadioButton(panel);
     FRBLayoutList->setObjectName(u"RBLayoutList"_s);
     FRBLayoutList->setText(LocalizedString(TextLayoutList));
