@@ -2,6 +2,7 @@
 // its captions, what typing stores (and refuses) with its change code; the range of a
 // measured-curve element and the time range chosen in their dialogs, the selection parameter in
 // the selector's own dialog, the search point edited in the page's dialog.
+#include "ModalDialogAnswers.h"
 #include "PropertyFrameHost.h"
 
 #include "foundation/resources/LocalizedString.h"
@@ -106,24 +107,6 @@ void QSClick(QWidget* button)
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
     QApplication::processEvents();
-}
-
-// Runs the handler on the modal dialog of the class once it shows; a dialog left open is
-// cancelled, so that no test waits for a user.
-template <class T> void QSOnDialog(std::function<void(T&)> handler, int tries = 300)
-{
-    QTimer::singleShot(10, [handler, tries] {
-        auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if ((!dialog || !dialog->isVisible()) && tries > 0) {
-            QSOnDialog<T>(handler, tries - 1);
-            return;
-        }
-        ASSERT_NE(dialog, nullptr);
-        QApplication::setActiveWindow(dialog);
-        handler(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
 }
 
 // Waits until no modal dialog is open any more.
@@ -294,21 +277,24 @@ TEST(QuickSettingValuePages, TheSearchPointIsEditedInThePagesDialogAndReports321
 
     // Cancelled: nothing changes, nothing is reported.
     bool opened = false;
-    QSOnDialog<TFRM_DLG_Frame>([&](TFRM_DLG_Frame& dialog) {
+    bool seen1 = false;
+    OnModal<TFRM_DLG_Frame>([&](TFRM_DLG_Frame& dialog) {
         opened = true;
         auto* inner = dynamic_cast<TWFRM_QVC_Coordinates*>(dialog.DlgFrame());
         ASSERT_NE(inner, nullptr);
         QSTypeInto(inner->ControlAs<TBorlexSpinEdit>(u"REX"_s)->Editor(), u"4,5"_s);
         QSClick(dialog.BtCancel());
-    });
+    }, &seen1);
     QSTabInto(y, x);
     QSSettleDialogs();
+    EXPECT_TRUE(seen1) << "the dialog opened";
     EXPECT_TRUE(opened);
     EXPECT_EQ(setting->X(), 100.0);
     EXPECT_TRUE(host.ChangeCodes().empty());
 
     // Confirmed: typed with the decimal comma, a refused text keeps the typed value.
-    QSOnDialog<TFRM_DLG_Frame>([&](TFRM_DLG_Frame& dialog) {
+    bool seen2 = false;
+    OnModal<TFRM_DLG_Frame>([&](TFRM_DLG_Frame& dialog) {
         auto* inner = dynamic_cast<TWFRM_QVC_Coordinates*>(dialog.DlgFrame());
         ASSERT_NE(inner, nullptr);
         QSTypeInto(inner->ControlAs<TBorlexSpinEdit>(u"REX"_s)->Editor(), u"4,5"_s);
@@ -316,9 +302,10 @@ TEST(QuickSettingValuePages, TheSearchPointIsEditedInThePagesDialogAndReports321
         QSTypeInto(inner->ControlAs<TBorlexSpinEdit>(u"REY"_s)->Editor(), u"abc"_s);
         EXPECT_EQ(setting->X(), 100.0) << "the dialog edits a copy";
         QSClick(dialog.BtOK());
-    });
+    }, &seen2);
     QSTabInto(x, y);
     QSSettleDialogs();
+    EXPECT_TRUE(seen2) << "the dialog opened";
     EXPECT_EQ(setting->X(), 4.5);
     EXPECT_EQ(setting->Y(), -3500.125);
     EXPECT_EQ(x->Value(), 4.5);
@@ -344,30 +331,36 @@ TEST(QuickSettingValuePages, TheTimeRangeIsChosenInTheDateTimeDialog)
     EXPECT_TRUE(page->EdVon()->isReadOnly());
 
     // The end by its button: cancelled, then confirmed two days later.
-    QSOnDialog<TWRF_WDTimeAxisTime>([](TWRF_WDTimeAxisTime& dialog) { QSClick(dialog.ButtonCancel()); });
+    bool seen3 = false;
+    OnModal<TWRF_WDTimeAxisTime>([](TWRF_WDTimeAxisTime& dialog) { QSClick(dialog.ButtonCancel()); }, &seen3);
     page->EdBis()->OnButtonClick(page->EdBis());
     QSSettleDialogs();
+    EXPECT_TRUE(seen3) << "the dialog opened";
     EXPECT_EQ(setting->EndAbsolute(), start + 30);
     EXPECT_TRUE(host.ChangeCodes().empty());
-    QSOnDialog<TWRF_WDTimeAxisTime>([start](TWRF_WDTimeAxisTime& dialog) {
+    bool seen4 = false;
+    OnModal<TWRF_WDTimeAxisTime>([start](TWRF_WDTimeAxisTime& dialog) {
         EXPECT_DOUBLE_EQ(dialog.DateEdit()->GetValue(), start + 30);
         dialog.DateEdit()->SetValue(start + 32);
         QSClick(dialog.ButtonOK());
-    });
+    }, &seen4);
     page->EdBis()->OnButtonClick(page->EdBis());
     QSSettleDialogs();
+    EXPECT_TRUE(seen4) << "the dialog opened";
     EXPECT_DOUBLE_EQ(setting->EndAbsolute(), start + 32);
     EXPECT_EQ(page->EdBis()->text(), Ext_DateTimeToStrLocal(start + 32));
     EXPECT_EQ(host.ChangeCodes(setting.get()), (std::vector<uint16_t>{203}));
 
     // The start by entering its field.
     host.Notes.clear();
-    QSOnDialog<TWRF_WDTimeAxisTime>([start](TWRF_WDTimeAxisTime& dialog) {
+    bool seen5 = false;
+    OnModal<TWRF_WDTimeAxisTime>([start](TWRF_WDTimeAxisTime& dialog) {
         dialog.DateEdit()->SetValue(start - 1);
         QSClick(dialog.ButtonOK());
-    });
+    }, &seen5);
     QSTabInto(page->EdBis(), page->EdVon());
     QSSettleDialogs();
+    EXPECT_TRUE(seen5) << "the dialog opened";
     EXPECT_DOUBLE_EQ(setting->StartAbsolute(), start - 1);
     EXPECT_EQ(host.ChangeCodes(setting.get()), (std::vector<uint16_t>{203}));
     page->SetHelpCtrlClassMode(true);
@@ -450,15 +443,17 @@ TEST(QuickSettingValuePages, TheRangeOfTheChosenCurveIsEditedInTheRangeDialogAnd
 
     // Entering "to": the dialog with the focus on "to"; cancelled, the range stays and 213 is said.
     bool focusedTo = false;
-    QSOnDialog<TFRM_DLG_Range>([&](TFRM_DLG_Range& dialog) {
+    bool seen6 = false;
+    OnModal<TFRM_DLG_Range>([&](TFRM_DLG_Range& dialog) {
         EXPECT_DOUBLE_EQ(dialog.REVon()->Value(), 1.0);
         EXPECT_DOUBLE_EQ(dialog.REBis()->Value(), 9.0);
         QApplication::processEvents();
         focusedTo = dialog.REBis()->hasFocus() || dialog.REBis()->Editor()->hasFocus();
         QSClick(dialog.ButtonCancel());
-    });
+    }, &seen6);
     QSTabInto(page->REUserXV(), page->REUserXB());
     QSSettleDialogs();
+    EXPECT_TRUE(seen6) << "the dialog opened";
     EXPECT_TRUE(focusedTo);
     EXPECT_EQ(layout.Range->UserTo(), 9.0);
     EXPECT_EQ(host.ChangeCodes(layout.Range), (std::vector<uint16_t>{213}));
@@ -467,16 +462,18 @@ TEST(QuickSettingValuePages, TheRangeOfTheChosenCurveIsEditedInTheRangeDialogAnd
     // Entering "from", typed with the decimal comma and confirmed.
     host.Notes.clear();
     const TWFormatSettingsScope german(QSGermanNumbers());
-    QSOnDialog<TFRM_DLG_Range>([&](TFRM_DLG_Range& dialog) {
+    bool seen7 = false;
+    OnModal<TFRM_DLG_Range>([&](TFRM_DLG_Range& dialog) {
         for (auto [edit, text] : {std::pair{dialog.REVon(), u"0,5"_s}, std::pair{dialog.REBis(), u"30"_s}}) {
             edit->Editor()->setFocus();
             edit->Editor()->selectAll();
             QTest::keyClicks(edit->Editor(), text);
         }
         QSClick(dialog.ButtonOK());
-    });
+    }, &seen7);
     QSTabInto(page->CBLinkTo(), page->REUserXV());
     QSSettleDialogs();
+    EXPECT_TRUE(seen7) << "the dialog opened";
     EXPECT_EQ(layout.Range->UserFrom(), 0.5);
     EXPECT_EQ(layout.Range->UserTo(), 30.0);
     EXPECT_EQ(page->REUserXV()->Value(), 0.5);
@@ -537,19 +534,23 @@ TEST(QuickSettingValuePages, TheSelectionParameterIsEditedInTheSelectorsDialogAn
     EXPECT_TRUE(host.ChangeCodes().empty());
 
     // Cancelled: nothing.
-    QSOnDialog<TFRM_Dlg_Number>([](TFRM_Dlg_Number& dialog) { QSClick(dialog.ButtonCancel()); });
+    bool seen8 = false;
+    OnModal<TFRM_Dlg_Number>([](TFRM_Dlg_Number& dialog) { QSClick(dialog.ButtonCancel()); }, &seen8);
     QSTabInto(page->CBLinkTo(), page->EDParam());
     QSSettleDialogs();
+    EXPECT_TRUE(seen8) << "the dialog opened";
     EXPECT_EQ(layout.Selection->Param(), u"12.5"_s);
     EXPECT_TRUE(host.ChangeCodes().empty());
     // Confirmed with a comma.
-    QSOnDialog<TFRM_Dlg_Number>([](TFRM_Dlg_Number& dialog) {
+    bool seen9 = false;
+    OnModal<TFRM_Dlg_Number>([](TFRM_Dlg_Number& dialog) {
         dialog.EDNumber()->selectAll();
         QTest::keyClicks(dialog.EDNumber(), u"20,25"_s);
         QSClick(dialog.ButtonOK());
-    });
+    }, &seen9);
     QSTabInto(page->CBLinkTo(), page->EDParam());
     QSSettleDialogs();
+    EXPECT_TRUE(seen9) << "the dialog opened";
     EXPECT_EQ(layout.Selector->SelectorDefaultParam(), u"20.25"_s);
     EXPECT_EQ(layout.Selection->Param(), u"20.25"_s);
     EXPECT_EQ(page->EDParam()->text(), u"20,25"_s);

@@ -3,6 +3,7 @@
 // multi-object frames; the quick setting of the drawing layers on that page shows or hides a
 // layer of the shown layout; the axis-range quick setting sets the range of a measured curve
 // through the range dialog.
+#include "ModalDialogAnswers.h"
 #include "QVTestLayouts.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
@@ -261,27 +262,6 @@ TEST_F(QuickViewFramesAndLayers, TheLayersQuickSettingHidesAndShowsItsLayerOnThe
     EXPECT_EQ(InkPixels(window, *onQuick), quickInk);
 }
 
-namespace QuickViewFramesAndLayersDetail {
-
-// Runs the handler on the modal dialog of the class once it shows; one left open is cancelled.
-template <class T> void OnRangeDialog(std::function<void(T&)> handler, int tries = 300)
-{
-    QTimer::singleShot(10, [handler, tries] {
-        auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if ((!dialog || !dialog->isVisible()) && tries > 0) {
-            OnRangeDialog<T>(handler, tries - 1);
-            return;
-        }
-        ASSERT_NE(dialog, nullptr);
-        QApplication::setActiveWindow(dialog);
-        handler(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
-
-} // namespace QuickViewFramesAndLayersDetail
-
 TEST_F(QuickViewFramesAndLayers, TheAxisRangeQuickSettingSetsTheCurvesRangeThroughTheRangeDialog)
 {
     TGRF_MAIN& window = ShowLayout(u"Curve"_s);
@@ -305,15 +285,14 @@ TEST_F(QuickViewFramesAndLayers, TheAxisRangeQuickSettingSetsTheCurvesRangeThrou
     german.ThousandSeparator = u'.';
     const TWFormatSettingsScope scope(german);
     bool opened = false;
-    OnRangeDialog<TFRM_DLG_Range>([&](TFRM_DLG_Range& dialog) {
-        opened = true;
+    OnModal<TFRM_DLG_Range>([&](TFRM_DLG_Range& dialog) {
         for (auto [edit, text] : {std::pair{dialog.REVon(), u"2,5"_s}, std::pair{dialog.REBis(), u"40"_s}}) {
             edit->Editor()->setFocus();
             edit->Editor()->selectAll();
             QTest::keyClicks(edit->Editor(), text);
         }
         QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
-    });
+    }, &opened);
     QTest::mouseClick(page->REUserXV()->Editor(), Qt::LeftButton);
     for (int i = 0; i < 400 && (!opened || QApplication::activeModalWidget()); ++i)
         QTest::qWait(10);

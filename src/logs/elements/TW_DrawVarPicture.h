@@ -43,6 +43,7 @@ class TWClass_DrawVarPicture : public TWClass_DrawPicture
     void AfterComplete() override;
     void BeforeTGStore() override;
     void AfterTGStore() override;
+    bool IsVariablePicture() const override { return true; }
     // The position's element name, else "Variable image".
     QString GetUserClassName() const override;
     QString GetObjName() const override;

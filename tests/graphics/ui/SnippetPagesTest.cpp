@@ -3,6 +3,7 @@
 // that go to the host layer; the page of a favoured layout: the name row only for a layout list,
 // the program-data folder stored as its macro.
 #include "MessageDialogRecorder.h"
+#include "ModalDialogAnswers.h"
 #include "PropertyFrameHost.h"
 
 #include "foundation/resources/LocalizedString.h"
@@ -144,29 +145,6 @@ TEST(SnippetPages, ThePrintOutSwitchOfASnippetLayerGoesToTheHostLayer)
     delete page;
 }
 
-namespace SnippetPagesDetail {
-
-// Answers the next file dialog with the file, as a user types its name and presses Enter.
-void AnswerFileDialog(const QString& fileName, int tries = 300)
-{
-    QTimer::singleShot(10, [fileName, tries] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog && tries > 0) {
-            AnswerFileDialog(fileName, tries - 1);
-            return;
-        }
-        ASSERT_NE(dialog, nullptr);
-        auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
-        ASSERT_NE(edit, nullptr);
-        edit->setText(fileName);
-        QTest::keyClick(edit, Qt::Key_Return);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
-
-} // namespace SnippetPagesDetail
-
 TEST(FavouredLayoutPage, ALayoutKeepsTheNameRowClosedAListOpensItAndTheDataFolderIsStoredAsItsMacro)
 {
     RegisterFrameClasses();
@@ -191,9 +169,11 @@ TEST(FavouredLayoutPage, ALayoutKeepsTheNameRowClosedAListOpensItAndTheDataFolde
     EXPECT_EQ(favoured->FavLayoutName(), u"LAYOUT:Old"_s) << "opening writes nothing";
 
     // A layout list from the dialog: stored with the macro, the old name gone, the row open.
-    AnswerFileDialog(list);
+    bool asked = false;
+    AnswerFileDialog(list, &asked);
     page->EDFile()->OnButtonClick(page->EDFile());
     QApplication::processEvents();
+    EXPECT_TRUE(asked);
     EXPECT_EQ(favoured->FavLayoutFile(), u"$%BORLEXROOT$/Lists/Site.WLL"_s);
     EXPECT_EQ(favoured->FavLayoutName(), QString());
     EXPECT_TRUE(page->EDName()->isEnabled());

@@ -16,6 +16,10 @@
 #include "graphics/documents/ui/TWFRM_MultiSelection.h"
 #include "graphics/documents/ui/TWFRM_EmbeddedLayout.h"
 #include "graphics/documents/ui/TWFRM_FavouredLayout.h"
+#include "graphics/documents/ui/TWFRM_PictureDataSource.h"
+#include "graphics/elements/pictures/TW_PictureDataSource.h"
+#include "graphics/elements/pictures/TW_PictureDrawOptions.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureDrawOptions.h"
 #include "graphics/documents/layoutlists/TW_FavouredLayout.h"
 #include "graphics/elements/portal/TW_EmbeddedLayout.h"
 #include "graphics/elements/portal/TW_EmbeddedLayoutLayer.h"
@@ -212,6 +216,9 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWHint_ElementInfo, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWHint_Protokoll, TWFRM_HintProtokoll>();
     registry.RegisterClass<TWClass_Picture, TWFRM_HintElementInfo>();
+    // A fixed picture's source and how pictures are drawn.
+    registry.RegisterClass<TWClass_PictureDataSource, TWFRM_PictureDataSource>();
+    registry.RegisterClass<TWClass_PictureDrawOptions, TWFRM_PictureDrawOptions>();
     registry.RegisterClass<TWClass_GraphicLegend, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_UserTexts, TWFRM_Collection>();
     registry.RegisterClass<TWClass_GraphicElementAttributes, TWFRM_GraphicElementAttributes>();

@@ -13,10 +13,10 @@
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TW_FieldEntry.h"
 #include "gui/TBorlexMemo.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -50,15 +50,6 @@ TBorlexLabel* MakeLabel(QWidget* panel, const QString& name, uint16_t text, int 
     label->move(8, top);
     label->SetCaption(LocalizedStringColon(text));
     return label;
-}
-
-bool UserEntered(const QEvent* event)
-{
-    if (event->type() != QEvent::FocusIn)
-        return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
-           reason == Qt::ShortcutFocusReason;
 }
 
 } // namespace TWFRMEmbeddedLayoutDetail
@@ -210,7 +201,7 @@ void TWFRM_EmbeddedLayout::ChooseFile()
 
 bool TWFRM_EmbeddedLayout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FEDFile && !FInDialog && !InSetup() && TWFRMEmbeddedLayoutDetail::UserEntered(event))
+    if (watched == FEDFile && !FInDialog && !InSetup() && FieldEnteredByUser(event))
         QMetaObject::invokeMethod(
             this, [this] { ApplicationRunGuarded([this] { ChooseFile(); }); }, Qt::QueuedConnection);
     return TW3PropertyFrame::eventFilter(watched, event);

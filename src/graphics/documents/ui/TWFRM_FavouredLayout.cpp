@@ -39,30 +39,24 @@ TWFRM_FavouredLayout::TWFRM_FavouredLayout(QWidget* owner) : TW3PropertyFrame(ow
     QWidget* panel = FindFramePanel();
     const QString fileCaption = LocalizedString(TextLayout) + u" / "_s + LocalizedStringColon(TextLayoutList);
     const QString nameCaption = LocalizedString(TextLayout) + u" / "_s + LocalizedStringColon(TextReport);
-    FLBFile = new TBorlexLabel(panel);
-    FLBFile->setObjectName(u"LBFile"_s);
-    FLBFile->move(8, 8);
-    FLBFile->SetCaption(fileCaption);
-    FEDFile = new TBorlexButtonEdit(panel);
-    FEDFile->setObjectName(u"EDFile"_s);
-    FEDFile->setGeometry(8, 26, 314, 22);
-    FEDFile->SetButtonGlyph(btglyph_3Dots);
-    FEDFile->SetButtonHint(fileCaption.chopped(1));
-    FEDFile->setToolTip(fileCaption.chopped(1));
-    SetControlIdent(FEDFile, TWClass_FavouredLayout::PropFavLayoutFile);
-    FLBFile->setBuddy(FEDFile);
-    FLBName = new TBorlexLabel(panel);
-    FLBName->setObjectName(u"LBName"_s);
-    FLBName->move(8, 56);
-    FLBName->SetCaption(nameCaption);
-    FEDName = new TBorlexButtonEdit(panel);
-    FEDName->setObjectName(u"EDName"_s);
-    FEDName->setGeometry(8, 74, 314, 22);
-    FEDName->SetButtonGlyph(btglyph_3Dots);
-    FEDName->SetButtonHint(nameCaption.chopped(1));
-    FEDName->setToolTip(nameCaption.chopped(1));
-    SetControlIdent(FEDName, TWClass_FavouredLayout::PropFavLayoutName);
-    FLBName->setBuddy(FEDName);
+    // A caption over a button edit of one item.
+    const auto row = [this, panel](TBorlexLabel*& label, TBorlexButtonEdit*& edit, const QString& name,
+                                   const QString& caption, uint8_t ident, int top) {
+        label = new TBorlexLabel(panel);
+        label->setObjectName(u"LB"_s + name);
+        label->move(8, top);
+        label->SetCaption(caption);
+        edit = new TBorlexButtonEdit(panel);
+        edit->setObjectName(u"ED"_s + name);
+        edit->setGeometry(8, top + 18, 314, 22);
+        edit->SetButtonGlyph(btglyph_3Dots);
+        edit->SetButtonHint(caption.chopped(1));
+        edit->setToolTip(caption.chopped(1));
+        SetControlIdent(edit, ident);
+        label->setBuddy(edit);
+    };
+    row(FLBFile, FEDFile, u"File"_s, fileCaption, TWClass_FavouredLayout::PropFavLayoutFile, 8);
+    row(FLBName, FEDName, u"Name"_s, nameCaption, TWClass_FavouredLayout::PropFavLayoutName, 56);
     FCBStart = new TBorlexCheckBox(panel);
     FCBStart->setObjectName(u"CBStart"_s);
     FCBStart->setText(LocalizedString(TextStartLayout));

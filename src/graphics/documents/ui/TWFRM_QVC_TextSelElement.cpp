@@ -92,13 +92,11 @@ void TWFRM_QVC_TextSelElement::SetupEdits()
     TWL_OTypes texts;
     texts.set(WLOT_DrawText);
     texts.set(WLOT_DrawVarText);
-    layout->QView_GetQVClassHandlerReferences(*setting, texts, *FReferences);
-    layout->QView_PrepareClass(*setting);
+    ListQVElementReferences(*layout, *setting, texts, *FReferences, *FCBLinkTo);
     int chosen = -1;
-    for (qsizetype i = 0; i < FReferences->Count(); ++i) {
+    for (qsizetype i = 0; i < FReferences->Count() && chosen < 0; ++i) {
         const TWClass_QVC_ElementReference* reference = FReferences->Reference(i);
-        FCBLinkTo->addItem(reference ? reference->ReferenceName() : QString());
-        if (reference && chosen < 0 && reference->ElementarReference == setting->ReferencedElement())
+        if (reference && reference->ElementarReference == setting->ReferencedElement())
             chosen = int(i);
     }
     if (chosen < 0)
@@ -123,14 +121,10 @@ void TWFRM_QVC_TextSelElement::TakeEntry(int index)
 {
     TWClass_QVC_TextSelElement* setting = Setting();
     TWClass_Graphic* layout = Layout();
-    const TWClass_QVC_ElementReference* reference = FReferences ? FReferences->Reference(index) : nullptr;
-    if (!setting || !layout || !reference)
+    if (!setting || !layout || !FReferences ||
+        !TakeQVElementReference(*layout, *setting, TWClass_QVC_TextSelElement::PropElementName,
+                                setting->QVC_ElementReference(), *FReferences, *FCBLinkTo, index))
         return;
-    FCBLinkTo->setCurrentIndex(index);
-    setting->SetElementName(FCBLinkTo->itemText(index));
-    if (TWClass_QVC_ElementReference* own = setting->QVC_ElementReference())
-        own->AssignClass(reference);
-    layout->QView_PrepareClass(*setting);
     ShowText();
 }
 
@@ -173,4 +167,31 @@ void TWFRM_QVC_TextSelElement::SetHelpCtrlClassMode(bool helpCtrlClassMode)
     FCBLinkTo->addItem(LocalizedString(TextText) + u" 1"_s);
     FCBLinkTo->setCurrentIndex(0);
     FTextMemo->setPlainText(LocalizedString(TextBoreholeName));
+}
+
+void ListQVElementReferences(TWClass_Graphic& layout, TWClass_QVC_Elementar& setting, const TWL_OTypes& kinds,
+                             TWClass_QVC_ElementReferences& references, QComboBox& list)
+{
+    layout.QView_GetQVClassHandlerReferences(setting, kinds, references);
+    layout.QView_PrepareClass(setting);
+    for (qsizetype i = 0; i < references.Count(); ++i) {
+        const TWClass_QVC_ElementReference* reference = references.Reference(i);
+        list.addItem(reference ? reference->ReferenceName() : QString());
+    }
+}
+
+bool TakeQVElementReference(TWClass_Graphic& layout, TWClass_QVC_Elementar& setting, uint8_t nameIdent,
+                            TWClass_QVC_ElementReference* own, const TWClass_QVC_ElementReferences& references,
+                            QComboBox& list, int index)
+{
+    const TWClass_QVC_ElementReference* reference = references.Reference(index);
+    if (!reference || index < 0 || index >= list.count())
+        return false;
+    list.setCurrentIndex(index);
+    // The name of the element stays with the setting, so that the layout finds it again.
+    setting.SetPVString(nameIdent, list.itemText(index));
+    if (own)
+        own->AssignClass(reference);
+    layout.QView_PrepareClass(setting);
+    return true;
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "graphics/elements/base/TWL_OType.h"
 #include "gui/TW3PropertyFrame.h"
 
 #include <memory>
 
+class QComboBox;
 class TBorlexCBDropDownList;
 class TBorlexLabel;
 class TBorlexMemo;
 class TBorlexPanel;
 class TWClass_Graphic;
+class TWClass_QVC_Elementar;
+class TWClass_QVC_ElementReference;
 class TWClass_QVC_ElementReferences;
 class TWClass_QVC_TextSelElement;
 class TWFRM_BasicRTF;
@@ -49,3 +53,14 @@ private:
     TWFRM_BasicRTF* FRTFFrame = nullptr;
     std::unique_ptr<TWClass_QVC_ElementReferences> FReferences;
 };
+
+// The element pick list of the quick settings that name an element of the layout: the references
+// of the layout's elements of the kinds that can serve the setting, by name; the setting is
+// prepared for the layout.
+void ListQVElementReferences(TWClass_Graphic& layout, TWClass_QVC_Elementar& setting, const TWL_OTypes& kinds,
+                             TWClass_QVC_ElementReferences& references, QComboBox& list);
+// The list entry chosen: its name into the setting's item nameIdent, its reference copied into
+// the setting's own, the setting prepared again; false without such an entry.
+bool TakeQVElementReference(TWClass_Graphic& layout, TWClass_QVC_Elementar& setting, uint8_t nameIdent,
+                            TWClass_QVC_ElementReference* own, const TWClass_QVC_ElementReferences& references,
+                            QComboBox& list, int index);

@@ -83,6 +83,8 @@ class TWClass_DrawPicture : public TWClass_GraphicElementar
     void CheckADCPrepare();
     // Called before an archive document is prepared.
     virtual void BeforeADCPrepare() {}
+    // The picture is found at drawing time (a variable picture of a log), not fixed in the layout.
+    virtual bool IsVariablePicture() const { return false; }
     // The element covers the page.
     void ScaleToPage();
     // The element takes the picture's pixel size on a page of portalWidth x portalHeight pixels.

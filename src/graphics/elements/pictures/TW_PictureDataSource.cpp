@@ -10,6 +10,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "graphics/elements/pictures/TW_DrawPicture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,15 @@
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_PictureDataSource, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_VarPictureDataSource, TWClass_PictureDataSource)
+
+const TW_MetaClass& TWClass_PictureDataSource::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    const auto* element = dynamic_cast<const TWClass_DrawPicture*>(GetParentGraphicElementar());
+    if (element && element->IsVariablePicture())
+        return TWFrame_VarPictureDataSource::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
+}
 
 namespace TWPictureDataSourceDetail {
 

@@ -68,6 +68,8 @@ class TWClass_PictureDataSource : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 25; }
     int32_t ClassChangeMsg() const override { return 202; }
+    // Inside a variable picture the variable picture's page, else the fixed picture's.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     TGraphPictureType PictureType() const { return TGraphPictureType(GetPVByte(PropPictureType)); }
     void SetPictureType(TGraphPictureType value) { SetPVByte(PropPictureType, value); }
@@ -133,4 +135,10 @@ private:
     std::unique_ptr<TSMetafile> FMetafile;
     std::unique_ptr<TSJPGImage> FImage;
     std::unique_ptr<TW_Borlex> FGraphic;
+};
+
+// The reference type by which the data source of a variable picture chooses its page.
+class TWFrame_VarPictureDataSource : public TWClass_PictureDataSource
+{
+    BORLEX_CLASS(TWFrame_VarPictureDataSource)
 };

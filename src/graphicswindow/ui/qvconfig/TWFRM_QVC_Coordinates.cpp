@@ -2,10 +2,10 @@
 
 #include "graphics/documents/quickview/TW_QVC_Coordinates.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TW_FieldEntry.h"
 #include "gui/TBorlexSpinEdit.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <cmath>
@@ -30,16 +30,6 @@ constexpr TLayerPageControl Controls[] = {
 };
 
 constexpr int EditWidth = 160;
-
-// A field entered by the user: by the keyboard or the mouse, not by the window coming back.
-bool UserEntered(const QEvent* event)
-{
-    if (event->type() != QEvent::FocusIn)
-        return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
-           reason == Qt::ShortcutFocusReason;
-}
 
 } // namespace TWFRMQVCCoordinatesDetail
 
@@ -103,7 +93,7 @@ bool TWFRM_QVC_Coordinates::EditInDialog()
 
 bool TWFRM_QVC_Coordinates::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!InDialog && !FInDialog && !InSetup() && !HelpMode() && TWFRMQVCCoordinatesDetail::UserEntered(event))
+    if (!InDialog && !FInDialog && !InSetup() && !HelpMode() && FieldEnteredByUser(event))
         // Opened after the focus change has ended: the dialog takes the focus itself.
         QMetaObject::invokeMethod(this, [this] { EditInDialog(); }, Qt::QueuedConnection);
     return TWFRM_LayerColumnPage::eventFilter(watched, event);

@@ -6,14 +6,15 @@
 #include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
 #include "graphics/documents/quickview/TW_QVC_ElementReference.h"
 #include "graphics/documents/quickview/TW_QVC_ElementReferences.h"
+#include "graphics/documents/ui/TWFRM_QVC_TextSelElement.h"
 #include "graphics/documents/ui/dialogs/TFRM_DLG_Range.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TW_FieldEntry.h"
 #include "gui/TBorlexSpinEdit.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -24,17 +25,6 @@ constexpr uint16_t TextAxisRangeFor = 3617;
 constexpr uint16_t TextFrom = 1149;
 constexpr uint16_t TextTo = 1150;
 constexpr uint16_t TextDataSequence = 1066;
-
-bool UserEntered(const QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress)
-        return true;
-    if (event->type() != QEvent::FocusIn)
-        return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
-           reason == Qt::ShortcutFocusReason;
-}
 
 TBorlexSpinEdit* RangeEdit(QWidget* panel, const QString& name, int left, int top, const QString& caption)
 {
@@ -122,12 +112,7 @@ void TWFRM_QVC_DataSeqRangeSelElement::SetupEdits()
             FReferences = TW_Borlex::CreateRoot<TWClass_QVC_ElementReferences>();
         TWL_OTypes sequences;
         sequences.set(WLOT_DrawDataSequence);
-        layout->QView_GetQVClassHandlerReferences(*setting, sequences, *FReferences);
-        layout->QView_PrepareClass(*setting);
-        for (qsizetype i = 0; i < FReferences->Count(); ++i) {
-            const TWClass_QVC_ElementReference* reference = FReferences->Reference(i);
-            FCBLinkTo->addItem(reference ? reference->ReferenceName() : QString());
-        }
+        ListQVElementReferences(*layout, *setting, sequences, *FReferences, *FCBLinkTo);
         // The element of the stored name; none when the layout has no element of that name.
         FCBLinkTo->setCurrentIndex(FCBLinkTo->findText(setting->ElementName(), Qt::MatchExactly));
     }
@@ -148,14 +133,10 @@ void TWFRM_QVC_DataSeqRangeSelElement::TakeEntry(int index)
 {
     TWClass_QVC_DataSeqRangeSelElement* setting = Setting();
     TWClass_Graphic* layout = Layout();
-    const TWClass_QVC_ElementReference* reference = FReferences ? FReferences->Reference(index) : nullptr;
-    if (!setting || !layout || !reference)
+    if (!setting || !layout || !FReferences ||
+        !TakeQVElementReference(*layout, *setting, TWClass_QVC_DataSeqRangeSelElement::PropElementName,
+                                setting->QVC_ElementReference(), *FReferences, *FCBLinkTo, index))
         return;
-    FCBLinkTo->setCurrentIndex(index);
-    setting->SetElementName(FCBLinkTo->itemText(index));
-    if (TWClass_QVC_ElementReference* own = setting->QVC_ElementReference())
-        own->AssignClass(reference);
-    layout->QView_PrepareClass(*setting);
     ShowRange();
 }
 
@@ -193,7 +174,7 @@ bool TWFRM_QVC_DataSeqRangeSelElement::eventFilter(QObject* watched, QEvent* eve
     using namespace TWFRMQVCDataSeqRangeSelElementDetail;
     const bool from = watched == FREUserXV || watched == FREUserXV->Editor();
     const bool to = watched == FREUserXB || watched == FREUserXB->Editor();
-    if ((from || to) && !FInDialog && !InSetup() && UserEntered(event) && FREUserXV->isEnabled()) {
+    if ((from || to) && !FInDialog && !InSetup() && FieldEnteredByUser(event, true) && FREUserXV->isEnabled()) {
         // Opened after the focus change has ended: the dialog takes the focus itself.
         QMetaObject::invokeMethod(
             this, [this, to] { ApplicationRunGuarded([this, to] { EditRange(to); }); }, Qt::QueuedConnection);

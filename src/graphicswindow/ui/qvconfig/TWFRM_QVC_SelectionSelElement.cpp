@@ -9,10 +9,10 @@
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TW_FieldEntry.h"
 #include "querymodel/TW_Selector.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -21,17 +21,6 @@ namespace TWFRMQVCSelectionSelElementDetail {
 constexpr uint16_t TextSelectionName = 3665;
 constexpr uint16_t TextParameter = 3050;
 constexpr uint16_t TextSelection = 7550;
-
-bool UserEntered(const QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress)
-        return true;
-    if (event->type() != QEvent::FocusIn)
-        return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
-           reason == Qt::ShortcutFocusReason;
-}
 
 } // namespace TWFRMQVCSelectionSelElementDetail
 
@@ -169,7 +158,7 @@ void TWFRM_QVC_SelectionSelElement::EditParam()
 bool TWFRM_QVC_SelectionSelElement::eventFilter(QObject* watched, QEvent* event)
 {
     using namespace TWFRMQVCSelectionSelElementDetail;
-    if (watched == FEDParam && !FInDialog && !InSetup() && UserEntered(event) && FEDParam->isEnabled()) {
+    if (watched == FEDParam && !FInDialog && !InSetup() && FieldEnteredByUser(event, true) && FEDParam->isEnabled()) {
         QMetaObject::invokeMethod(
             this, [this] { ApplicationRunGuarded([this] { EditParam(); }); }, Qt::QueuedConnection);
         if (event->type() == QEvent::MouseButtonPress)

@@ -7,10 +7,10 @@
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_Date.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TW_FieldEntry.h"
 
 #include <QDate>
 #include <QEvent>
-#include <QFocusEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -18,15 +18,6 @@ namespace TWFRMQVCTimeLineAxisRangeDetail {
 
 constexpr uint16_t TextStartTime = 3393;
 constexpr uint16_t TextEndTime = 3396;
-
-bool UserEntered(const QEvent* event)
-{
-    if (event->type() != QEvent::FocusIn)
-        return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
-           reason == Qt::ShortcutFocusReason;
-}
 
 // A day count since 30.12.1899.
 double DayNumber(const QDate& date)
@@ -114,7 +105,7 @@ bool TWFRM_QVC_TimeLineAxisRange::eventFilter(QObject* watched, QEvent* event)
 {
     const bool start = watched == FEdVon;
     if ((start || watched == FEdBis) && !FInDialog && !InSetup() &&
-        TWFRMQVCTimeLineAxisRangeDetail::UserEntered(event)) {
+        FieldEnteredByUser(event)) {
         const bool end = !start;
         QMetaObject::invokeMethod(
             this, [this, end] { ApplicationRunGuarded([this, end] { EditTime(end); }); }, Qt::QueuedConnection);
