@@ -4,6 +4,7 @@
 // tools read; and the bad input that prints nothing or an empty column.
 
 #include "BoreholeLogGolden.h"
+#include "TW_GuidePictures.h"
 #include "BoreholeLogProject.h"
 #include "LayerColumnFixture.h"
 #include "LogElementsLayout.h"
@@ -64,12 +65,15 @@ protected:
     }
     // The PDF's page at 72 dpi as pdftoppm renders it against its golden "<name>.png"; on SQLite
     // the page is also left in the test artefacts under that name for the guide.
-    void PageMatchesGolden(const QString& pdf, const QString& name)
+    QImage PageMatchesGolden(const QString& pdf, const QString& name)
     {
         QTemporaryDir pages;
         const TOutsideToolRun raster = RunOutsideTool(
             u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-png"_s, u"-singlefile"_s, pdf, pages.filePath(u"page"_s)});
-        ASSERT_TRUE(OutsideToolSucceeded(raster));
+        if (!OutsideToolSucceeded(raster)) {
+            ADD_FAILURE() << "pdftoppm failed on " << pdf.toStdString();
+            return QImage();
+        }
         const QImage page(pages.filePath(u"page.png"_s));
         EXPECT_EQ(page.size(), QSize(595, 842));
         EXPECT_TRUE(BoreholeLogGolden::MatchesGolden(page, name));
@@ -78,6 +82,7 @@ protected:
             QFile::remove(artefacts.filePath(name + u".png"_s));
             page.save(artefacts.filePath(name + u".png"_s));
         }
+        return page;
     }
 };
 
@@ -282,7 +287,9 @@ TEST_P(BoreholeLogCurveDatabase, B1PrintsTheCurveLogWithItsConeResistance)
 
     // The page as pdftoppm renders it, and the picture as written, against their reviewed goldens:
     // every database gives the same log.
-    PageMatchesGolden(pdf, u"B1-CURVE-72"_s);
+    const QImage page = PageMatchesGolden(pdf, u"B1-CURVE-72"_s);
+    if (GetParam() == TTestBackend::SQLite)
+        SaveGuidePicture(u"borehole-log-curve-printed.png"_s, page);
 
     const QImage written(png);
     ASSERT_EQ(written.size(), QSize(1000, 1414));
