@@ -4,6 +4,7 @@
 // tools read; and the bad input that prints nothing or an empty column.
 
 #include "BoreholeLogGolden.h"
+#include "TW_GuidePictures.h"
 #include "BoreholeLogProject.h"
 #include "LayerColumnFixture.h"
 #include "LogElementsLayout.h"
@@ -61,6 +62,27 @@ protected:
     int32_t Print(const QString& target, TLayoutPrintFormat format)
     {
         return PrintLayoutForObjects({Layout, Result.get(), target, format, 1000});
+    }
+    // The PDF's page at 72 dpi as pdftoppm renders it against its golden "<name>.png"; on SQLite
+    // the page is also left in the test artefacts under that name for the guide.
+    QImage PageMatchesGolden(const QString& pdf, const QString& name)
+    {
+        QTemporaryDir pages;
+        const TOutsideToolRun raster = RunOutsideTool(
+            u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-png"_s, u"-singlefile"_s, pdf, pages.filePath(u"page"_s)});
+        if (!OutsideToolSucceeded(raster)) {
+            ADD_FAILURE() << "pdftoppm failed on " << pdf.toStdString();
+            return QImage();
+        }
+        const QImage page(pages.filePath(u"page.png"_s));
+        EXPECT_EQ(page.size(), QSize(595, 842));
+        EXPECT_TRUE(BoreholeLogGolden::MatchesGolden(page, name));
+        if (GetParam() == TTestBackend::SQLite) {
+            const QDir artefacts(WindowTestArtefactFolder());
+            QFile::remove(artefacts.filePath(name + u".png"_s));
+            page.save(artefacts.filePath(name + u".png"_s));
+        }
+        return page;
     }
 };
 
@@ -183,19 +205,8 @@ TEST_P(BoreholeLogDatabase, B1PrintsAsAPdfAndAPictureTheToolsRead)
     // The samples in depth order.
     EXPECT_TRUE(InOrder(text.Output, {u"BP1"_s, u"BP2"_s, u"3\\.20"_s, u"BP3"_s, u"BP4"_s}));
 
-    QTemporaryDir pages;
-    const TOutsideToolRun raster = RunOutsideTool(
-        u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-png"_s, u"-singlefile"_s, pdf, pages.filePath(u"page"_s)});
-    ASSERT_TRUE(OutsideToolSucceeded(raster));
-    const QImage page(pages.filePath(u"page.png"_s));
-    EXPECT_EQ(page.size(), QSize(595, 842));
-    EXPECT_TRUE(MatchesGolden(page, u"B1-72"_s));
-    if (GetParam() == TTestBackend::SQLite) {
-        // The README shows the log as the test writes it.
-        const QDir artefacts(WindowTestArtefactFolder());
-        QFile::remove(artefacts.filePath(u"B1-72.png"_s));
-        page.save(artefacts.filePath(u"B1-72.png"_s));
-    }
+    // The README shows the log as the test writes it.
+    PageMatchesGolden(pdf, u"B1-72"_s);
 
     const QImage written(png);
     ASSERT_EQ(written.size(), QSize(1000, 1414));
@@ -276,19 +287,9 @@ TEST_P(BoreholeLogCurveDatabase, B1PrintsTheCurveLogWithItsConeResistance)
 
     // The page as pdftoppm renders it, and the picture as written, against their reviewed goldens:
     // every database gives the same log.
-    QTemporaryDir pages;
-    const TOutsideToolRun raster = RunOutsideTool(
-        u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-png"_s, u"-singlefile"_s, pdf, pages.filePath(u"page"_s)});
-    ASSERT_TRUE(OutsideToolSucceeded(raster));
-    const QImage page(pages.filePath(u"page.png"_s));
-    EXPECT_EQ(page.size(), QSize(595, 842));
-    EXPECT_TRUE(MatchesGolden(page, u"B1-CURVE-72"_s));
-    if (GetParam() == TTestBackend::SQLite) {
-        // The guide shows the curve log as the test writes it.
-        const QDir artefacts(WindowTestArtefactFolder());
-        QFile::remove(artefacts.filePath(u"B1-CURVE-72.png"_s));
-        page.save(artefacts.filePath(u"B1-CURVE-72.png"_s));
-    }
+    const QImage page = PageMatchesGolden(pdf, u"B1-CURVE-72"_s);
+    if (GetParam() == TTestBackend::SQLite)
+        SaveGuidePicture(u"borehole-log-curve-printed.png"_s, page);
 
     const QImage written(png);
     ASSERT_EQ(written.size(), QSize(1000, 1414));

@@ -11,7 +11,7 @@
 #include "foundation/util/TW_Math.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
-#include "logs/elements/TLogCornerMarks.h"
+#include "logs/elements/TLogMoveFeedback.h"
 #include "graphics/elements/hooks/IBorlexElementReferences.h"
 #include "logs/params/TW_DataSeq.h"
 #include "logs/params/TW_DataSeqParam.h"
@@ -158,55 +158,32 @@ void TWClass_DrawDataSequence::QView_DoPropChange(TW_Borlex* config, int32_t /*t
 void TWClass_DrawDataSequence::SetPosPoint(int32_t aMode, int32_t actCorner, int32_t byX, int32_t byY)
 {
     TWClass_GraphicElementar::SetPosPoint(aMode, actCorner, byX, byY);
-    TWClass_GraphicPage* page = GetGraphicPage();
-    const TWClass_GraphicBasic* basic = Basic();
-    if (!page || !basic)
-        return;
-    TWL_ObjPKoord& point = page->ObjPosPoint;
-    point.ObjPointX1 = Ext_AddSaturated32(point.ObjPointX1, basic->BasePX());
-    point.ObjPointY1 = Ext_AddSaturated32(point.ObjPointY1, basic->BasePY());
-    point.ObjPointWX1 = page->GetWX(point.ObjPointX1);
-    point.ObjPointWY1 = page->GetWY(point.ObjPointY1);
+    if (TWClass_GraphicPage* page = GetGraphicPage(); page && Basic())
+        ShiftLogPositionPoint(*page, Basic()->BasePX(), Basic()->BasePY());
 }
 
 void TWClass_DrawDataSequence::DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, const TWO_System& world,
                                         int32_t actCorner, int32_t byX, int32_t byY)
 {
-    const TWClass_GraphicBasic* basic = Basic();
-    if (actCorner != 0 || !basic) {
+    // The inner box from the start of the series to the right edge, over the full height.
+    if (const TWClass_GraphicBasic* basic = Basic(); basic && actCorner == 0)
+        DrawLogMoveFeedback(
+            faksDC, faxMode, world, ExtR,
+            TWRect{basic->BeginPX(), ExtR.Top, Ext_AddSaturated32(basic->XPos(), basic->XWide()), ExtR.Bottom}, byX,
+            byY);
+    else
         TWClass_GraphicElementar::DrawFaks(faksDC, faxMode, world, actCorner, byX, byY);
-        return;
-    }
-    if (faxMode == fm_erase)
-        return;
-    DrawLogCornerMarks(faksDC, world,
-                       TWRect{Ext_AddSaturated32(ExtR.Left, byX), Ext_AddSaturated32(ExtR.Top, byY),
-                              Ext_AddSaturated32(ExtR.Right, byX), Ext_AddSaturated32(ExtR.Bottom, byY)});
-    world.Rectangle(faksDC,
-                    TWRect{Ext_AddSaturated32(basic->BeginPX(), byX), Ext_AddSaturated32(ExtR.Top, byY),
-                           Ext_AddSaturated32(Ext_AddSaturated32(basic->XPos(), basic->XWide()), byX),
-                           Ext_AddSaturated32(ExtR.Bottom, byY)});
 }
 
 void TWClass_DrawDataSequence::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_System& world)
 {
+    // The origin lies BasePX, BasePY before the point (PosPoint2XY); the inner box starts there.
     const TWClass_GraphicPage* page = GetGraphicPage();
-    const TWClass_GraphicBasic* basic = Basic();
-    if (!page || !basic)
-        return;
-    const auto draw = [&](int32_t x1, int32_t y1, int32_t wide, int32_t high) {
-        int32_t aX = 0;
-        int32_t aY = 0;
-        PosPoint2XY(x1, y1, aY, aX);
-        const int32_t right = Ext_AddSaturated32(aX, wide);
-        const int32_t bottom = Ext_AddSaturated32(aY, high);
-        DrawLogCornerMarks(faksDC, world, TWRect{aX, aY, right, bottom});
-        world.Rectangle(faksDC, TWRect{Ext_AddSaturated32(aX, basic->BasePX()),
-                                       Ext_AddSaturated32(aY, basic->BasePY()), right, bottom});
-    };
-    const TWL_ObjPKoord& point = page->ObjPosPoint;
-    if (point.ChangeStatus == 1 || point.ChangeStatus == 2)
-        draw(point.OldNewPointX1, point.OldNewPointY1, point.OldNewPointX2, point.OldNewPointY2);
-    if (point.ChangeStatus == 0 || point.ChangeStatus == 1)
-        draw(point.NewPointX1, point.NewPointY1, point.NewPointX2, point.NewPointY2);
+    if (const TWClass_GraphicBasic* basic = Basic(); page && basic)
+        DrawLogPositionFeedback(faksDC, world, page->ObjPosPoint, basic->BasePX(), basic->BasePY(),
+                                [basic](const TWRect& outer) {
+                                    return TWRect{Ext_AddSaturated32(outer.Left, basic->BasePX()),
+                                                  Ext_AddSaturated32(outer.Top, basic->BasePY()), outer.Right,
+                                                  outer.Bottom};
+                                });
 }

@@ -2,7 +2,7 @@
 // calculation master or as a follower, and the depth windows of the pages.
 #include "logs/elements/TW_DrawWell.h"
 
-#include "logs/elements/TLogCornerMarks.h"
+#include "logs/elements/TLogMoveFeedback.h"
 
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_System.h"
@@ -403,55 +403,30 @@ void TWClass_DrawWell::GetProblemInfo(TWL_ProblemInfo& problemInfo) const
 void TWClass_DrawWell::SetPosPoint(int32_t aMode, int32_t actCorner, int32_t byX, int32_t byY)
 {
     TWClass_GraphicElementar::SetPosPoint(aMode, actCorner, byX, byY);
-    TWClass_GraphicPage* page = GetGraphicPage();
-    const TWClass_GraphicBasic* basic = Basic();
-    if (!page || !basic)
-        return;
-    TWL_ObjPKoord& point = page->ObjPosPoint;
-    point.ObjPointX1 =
-        Ext_AddSaturated32(point.ObjPointX1, basic->BasePX() + (InnerRight - basic->BasePX()) / 2);
-    point.ObjPointY1 = Ext_AddSaturated32(point.ObjPointY1, basic->BasePY());
-    point.ObjPointWX1 = page->GetWX(point.ObjPointX1);
-    point.ObjPointWY1 = page->GetWY(point.ObjPointY1);
+    if (TWClass_GraphicPage* page = GetGraphicPage(); page && Basic())
+        ShiftLogPositionPoint(*page, Basic()->BasePX() + (InnerRight - Basic()->BasePX()) / 2, Basic()->BasePY());
 }
 
 void TWClass_DrawWell::DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, const TWO_System& world,
                                 int32_t actCorner, int32_t byX, int32_t byY)
 {
-    const TWClass_GraphicBasic* basic = Basic();
-    if (actCorner != 0 || !basic) {
+    if (const TWClass_GraphicBasic* basic = Basic(); basic && actCorner == 0)
+        DrawLogMoveFeedback(faksDC, faxMode, world, ExtR,
+                            TWRect{basic->BeginPX(), basic->YPos(), Ext_AddSaturated32(basic->XPos(), InnerRight),
+                                   basic->YBottom()},
+                            byX, byY);
+    else
         TWClass_GraphicElementar::DrawFaks(faksDC, faxMode, world, actCorner, byX, byY);
-        return;
-    }
-    if (faxMode == fm_erase)
-        return;
-    DrawLogCornerMarks(faksDC, world,
-                        TWRect{Ext_AddSaturated32(ExtR.Left, byX), Ext_AddSaturated32(ExtR.Top, byY),
-                               Ext_AddSaturated32(ExtR.Right, byX), Ext_AddSaturated32(ExtR.Bottom, byY)});
-    world.Rectangle(faksDC,
-                    TWRect{Ext_AddSaturated32(basic->BeginPX(), byX), Ext_AddSaturated32(basic->YPos(), byY),
-                           Ext_AddSaturated32(Ext_AddSaturated32(basic->XPos(), InnerRight), byX),
-                           Ext_AddSaturated32(basic->YBottom(), byY)});
 }
 
 void TWClass_DrawWell::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_System& world)
 {
     const TWClass_GraphicPage* page = GetGraphicPage();
-    const TWClass_GraphicBasic* basic = Basic();
-    if (!page || !basic)
-        return;
-    const auto draw = [&](int32_t x1, int32_t y1, int32_t wide, int32_t high) {
-        int32_t aX = 0;
-        int32_t aY = 0;
-        PosPoint2XY(x1, y1, aY, aX);
-        DrawLogCornerMarks(faksDC, world,
-                            TWRect{aX, aY, Ext_AddSaturated32(aX, wide), Ext_AddSaturated32(aY, high)});
-        world.Rectangle(faksDC, TWRect{Ext_AddSaturated32(aX, basic->BasePX()), aY,
-                                       Ext_AddSaturated32(aX, InnerRight), Ext_AddSaturated32(aY, high)});
-    };
-    const TWL_ObjPKoord& point = page->ObjPosPoint;
-    if (point.ChangeStatus == 1 || point.ChangeStatus == 2)
-        draw(point.OldNewPointX1, point.OldNewPointY1, point.OldNewPointX2, point.OldNewPointY2);
-    if (point.ChangeStatus == 0 || point.ChangeStatus == 1)
-        draw(point.NewPointX1, point.NewPointY1, point.NewPointX2, point.NewPointY2);
+    if (const TWClass_GraphicBasic* basic = Basic(); page && basic)
+        DrawLogPositionFeedback(faksDC, world, page->ObjPosPoint,
+                                basic->BasePX() + (InnerRight - basic->BasePX()) / 2, basic->BasePY(),
+                                [this, basic](const TWRect& outer) {
+                                    return TWRect{Ext_AddSaturated32(outer.Left, basic->BasePX()), outer.Top,
+                                                  Ext_AddSaturated32(outer.Left, InnerRight), outer.Bottom};
+                                });
 }
