@@ -6,6 +6,7 @@
 #include "dictionaries/translation/TW_DictCodeTransformer.h"
 #include "dictionaries/translation/TW_DictCodeTransformers.h"
 #include "dictionaries/model/TW_Dictionary.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "import/conversion/TLayerStatistic.h"
 #include "import/conversion/TW_ObjectConversion.h"
 #include "import/conversion/TW_ObjectConvertOptions.h"
@@ -21,6 +22,7 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <algorithm>
 
@@ -341,13 +343,14 @@ bool TWClass_BorlexObjectConverter::HasMapsInto(const QString& destination) cons
 }
 
 void TWClass_BorlexObjectConverter::CopyAndMap(const TWClass_BorlexObject& source, const QString& from,
-                                               const QString& to)
+                                               const QString& to, bool withMaps, const QStringList* renames)
 {
     const TWClass_Table* sourceTable = source.TABLES_FindTable(from);
-    if (!sourceTable || !TABLES_TableNeeded(to))
+    if (!sourceTable || sourceTable->RecordCount() == 0 || !TABLES_TableNeeded(to))
         return;
-    TABLES_AssignDataByFieldName(source, from, to, nullptr);
-    ApplyFieldMaps(sourceTable, TABLES_FindTable(to), false);
+    TABLES_AssignDataByFieldName(source, from, to, renames);
+    if (withMaps)
+        ApplyFieldMaps(sourceTable, TABLES_FindTable(to), false);
 }
 
 void TWClass_BorlexObjectConverter::TakeNames(const TWClass_Record& from, TWClass_Record& to, bool writeNames)
@@ -506,6 +509,123 @@ void TWClass_BorlexObjectConverter::ConvertMVPMasterData(const TWClass_BorlexObj
     }
 }
 
+void TWClass_BorlexObjectConverter::ConvertSamples(const TWClass_BorlexObject& source, TSep1Family family)
+{
+    if (family == TSep1Family::SH)
+        CopyAndMap(source, u"SHPROBEN"_s, u"S3PROBEN"_s, false);
+    else if (family == TSep1Family::KRU2)
+        CopyAndMap(source, u"KRU2PROB"_s, u"S3PROBEN"_s);
+    else
+        CopyAndMap(source, u"TRMPROBE"_s, u"S3PROBEN"_s, false);
+}
+
+QString TWClass_BorlexObjectConverter::CasingMaterialCode(const QString& material)
+{
+    static const QHash<QString, QString> codes = {
+        {u"Asbestzement"_s, u"asze"_s}, {u"Beton"_s, u"bt"_s},      {u"Edelstahl"_s, u"est"_s},
+        {u"Eisen"_s, u"fe"_s},          {u"Gummi"_s, u"gum"_s},     {u"HDPE"_s, u"hdpe"_s},
+        {u"Kunststoff"_s, u"k"_s},      {u"Kupfer"_s, u"cu"_s},     {u"Messing"_s, u"mess"_s},
+        {u"PE"_s, u"pe"_s},             {u"PA6"_s, u"pa"_s},        {u"OBO"_s, u"prholz"_s},
+        {u"PS"_s, u"ps"_s},             {u"PTFE"_s, u"ptfe"_s},     {u"PVC"_s, u"pvc"_s},
+        {u"Sonstige"_s, u"sonst"_s},    {u"Stahl"_s, u"st"_s},      {u"Stahl verzinkt"_s, u"zn"_s},
+        {u"HAGUSTA"_s, u"sgum"_s},      {u"V2a"_s, u"2V"_s},        {u"V4a"_s, u"4V"_s},
+        {u"Zink"_s, u"zink"_s},
+    };
+    return codes.value(material, material);
+}
+
+void TWClass_BorlexObjectConverter::ConvertWellConstruction(const TWClass_BorlexObject& source, TSep1Family family)
+{
+    if (family == TSep1Family::SH) {
+        for (const auto& [from, to] : {std::pair{u"SHAFILTR"_s, u"S3ASBFI"_s}, std::pair{u"SHABOHRL"_s, u"S3ASBBL"_s},
+                                       std::pair{u"SHAROHRE"_s, u"S3ASBRO"_s}, std::pair{u"SHASEINB"_s, u"S3ASBSE"_s},
+                                       std::pair{u"SHASTAMM"_s, u"S3ASBSTM"_s}, std::pair{u"SHAVERFL"_s, u"S3ASBVF"_s}})
+            CopyAndMap(source, from, to);
+        return;
+    }
+    if (family == TSep1Family::KRU2) {
+        for (const auto& [from, to] : {std::pair{u"KRU2FILT"_s, u"S3ASBFI"_s}, std::pair{u"KRU2BOHR"_s, u"S3ASBBL"_s},
+                                       std::pair{u"KRU2ROHR"_s, u"S3ASBRO"_s}, std::pair{u"KRU2SEIN"_s, u"S3ASBSE"_s},
+                                       std::pair{u"KRU2BSTM"_s, u"S3ASBSTM"_s}, std::pair{u"KRU2VERF"_s, u"S3ASBVF"_s}})
+            CopyAndMap(source, from, to);
+        return;
+    }
+    if (family != TSep1Family::TRM && family != TSep1Family::MVP && family != TSep1Family::PLE)
+        return;
+    // The older filter fields under their current names; the first entry of a name decides.
+    const QStringList renames = {u"SCHLITZW|INVSCHLITZ"_s, u"ROHRKENN|INVKENN"_s, u"MKZ|INVKENN"_s,
+                                 u"MESART|INVMSART"_s,     u"GWLNR|INVGWTYP"_s,   u"HYDEINH|INVGWHYD"_s,
+                                 u"GWSTOCK|INVGWSTOC"_s};
+    CopyAndMap(source, family == TSep1Family::PLE ? u"PLEFILTR"_s : u"ASBFILTR"_s, u"S3ASBFI"_s, true, &renames);
+    const bool ownSections = family == TSep1Family::PLE && source.TABLES_FindTable(u"PLEBOHRL"_s);
+    CopyAndMap(source, ownSections ? u"PLEBOHRL"_s : u"ASBBOHRL"_s, u"S3ASBBL"_s);
+    CopyAndMap(source, u"ASBROHRE"_s, u"S3ASBRO"_s);
+    CopyAndMap(source, u"ASBSEINB"_s, u"S3ASBSE"_s);
+    CopyAndMap(source, u"ASBSTAMM"_s, u"S3ASBSTM"_s);
+    CopyAndMap(source, u"ASBVERFL"_s, u"S3ASBVF"_s);
+    if (TWClass_Table* casing = TABLES_FindTable(u"S3ASBRO"_s)) {
+        for (int32_t index = 0; index < casing->RecordCount(); ++index) {
+            TWClass_Record& record = *casing->GetRecord(index);
+            if (record.FindFieldIndex(u"ELMAT"_s) >= 0)
+                record.SetValue(u"ELMAT"_s, CasingMaterialCode(record.GetValue(u"ELMAT"_s)));
+        }
+    }
+    if (source.ObjectDescriptor() != u"TRMD4022"_s)
+        return;
+    // Measuring-point tops of the filters given by their depth ranges.
+    const TWClass_Record* tops = FirstRecord(source.TABLES_FindTable(u"D4022_02"_s));
+    TWClass_Table* filters = TABLES_FindTable(u"S3ASBFI"_s);
+    if (!tops || !filters)
+        return;
+    const auto numberOf = [](const TWClass_Record& record, const QString& field, double& value) {
+        return Ext_TryStrToFloat(ValueOf(record, field), value);
+    };
+    for (int32_t i = 1; i <= 3; ++i) {
+        double from = 0;
+        double to = 0;
+        if (!numberOf(*tops, u"D_ABFIVON"_s + QString::number(i), from) ||
+            !numberOf(*tops, u"D_ABFIBIS"_s + QString::number(i), to))
+            continue;
+        const QString top = ValueOf(*tops, u"D_ABOKPR"_s + QString::number(i));
+        for (int32_t index = 0; index < filters->RecordCount(); ++index) {
+            TWClass_Record& filter = *filters->GetRecord(index);
+            double filterFrom = 0;
+            double filterTo = 0;
+            if (filter.FindFieldIndex(u"INVMBEG"_s) < 0 || !ValueOf(filter, u"INVMBEG"_s).isEmpty() ||
+                !numberOf(filter, u"INVZBEG"_s, filterFrom) || !numberOf(filter, u"INVZEND"_s, filterTo) ||
+                filterFrom != from || filterTo != to)
+                continue;
+            filter.SetValue(u"INVMBEG"_s, top);
+            filter.SetRecordState(trst_update);
+        }
+    }
+}
+
+void TWClass_BorlexObjectConverter::ConvertSoundings(const TWClass_BorlexObject& source, TSep1Family family)
+{
+    QString registry;
+    QString data;
+    switch (family) {
+    case TSep1Family::TRM:
+    case TSep1Family::PLE:
+        registry = u"SONDREG"_s;
+        data = u"SONDDATA"_s;
+        break;
+    case TSep1Family::SH:
+        registry = u"SHSNDREG"_s;
+        data = u"SHSNDDAT"_s;
+        break;
+    case TSep1Family::KRU2:
+        registry = u"KRU2SNDR"_s;
+        data = u"KRU2SNDD"_s;
+        break;
+    default:
+        return;
+    }
+    CopyAndMap(source, registry, u"S3SNDREG"_s, false);
+    CopyAndMap(source, data, u"S3SNDDAT"_s, false);
+}
+
 void TWClass_BorlexObjectConverter::ApplySourceTableMaps(const TWClass_BorlexObject& source)
 {
     if (!FDictTransformer)
@@ -526,12 +646,10 @@ void TWClass_BorlexObjectConverter::CONVERT_SEPToSEP3(const TWClass_BorlexObject
                                                       const TWClass_ObjectConvertOptions& options,
                                                       const TWClass_SvzCodeTransformer& svzTransformer)
 {
-    // The layer descriptions, the groundwater derived from them, samples, well construction and
-    // soundings are not converted yet; the protocol, the statistic, the options and the layer
-    // rules are theirs.
+    // The layer descriptions and the groundwater derived from them are not converted yet; the
+    // protocol, the statistic and the layer rules are theirs.
     (void)errorList;
     (void)statistic;
-    (void)options;
     (void)svzTransformer;
     const bool hasTitleTable = TABLES_TableNeeded(u"S3SCHTIT"_s) != nullptr;
     const TSep1Family family = Sep1FamilyOf(source.ObjectDescriptor());
@@ -566,6 +684,12 @@ void TWClass_BorlexObjectConverter::CONVERT_SEPToSEP3(const TWClass_BorlexObject
             TABLES_AssignDataByFieldName(source, u"KLEGRWS3"_s, u"S3GRUNDW"_s, nullptr);
     }
 
+    // One option switches samples, well construction and soundings together.
+    if (options.Sampling()) {
+        ConvertSamples(source, family);
+        ConvertWellConstruction(source, family);
+        ConvertSoundings(source, family);
+    }
     ApplySourceTableMaps(source);
     TABLES_SetUpdateFlagsBeforeImport();
 }

@@ -85,6 +85,12 @@ class TWClass_BorlexObjectConverter : public TWClass_BorlexObject
     void ConvertSHMasterData(const TWClass_BorlexObject& source);
     void ConvertSHRestWater(const TWClass_BorlexObject& source);
     void ConvertMVPMasterData(const TWClass_BorlexObject& source);
+    // Samples, well construction and soundings of the family, each copied by field names.
+    void ConvertSamples(const TWClass_BorlexObject& source, TSep1Family family);
+    void ConvertWellConstruction(const TWClass_BorlexObject& source, TSep1Family family);
+    void ConvertSoundings(const TWClass_BorlexObject& source, TSep1Family family);
+    // The current standard's code of a casing material name; other values stay.
+    static QString CasingMaterialCode(const QString& material);
     // Every source table named by a qualified field map goes through its maps into the map's table.
     void ApplySourceTableMaps(const TWClass_BorlexObject& source);
 
@@ -93,7 +99,9 @@ class TWClass_BorlexObjectConverter : public TWClass_BorlexObject
 
 private:
     // The source table copied by field names into the table and mapped into it.
-    void CopyAndMap(const TWClass_BorlexObject& source, const QString& from, const QString& to);
+    // A missing or empty source table leaves the destination alone.
+    void CopyAndMap(const TWClass_BorlexObject& source, const QString& from, const QString& to,
+                    bool withMaps = true, const QStringList* renames = nullptr);
     bool HasMapsInto(const QString& destination) const;
     void TakeNames(const TWClass_Record& from, TWClass_Record& to, bool writeNames);
     QString MasterDataDescriptor(const TWClass_BorlexObject& object) const;

@@ -56,6 +56,13 @@ std::unique_ptr<TWClass_BorlexObjectConverter> Converter(bool withTitle = true, 
     AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3GRUNDW"_s, 2, u"LOCDEPTH"_s, QString(), {u"GWR"_s, u"GWART"_s});
     AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3ARCHIV"_s, 16, u"LOCHEADN"_s, QString(), {u"ARCHIVNR"_s});
     AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3ASBSTM"_s, 3, u"ASBSTAMM"_s, QString(), {u"AUSBAU"_s});
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3PROBEN"_s, 9, u"LOCPRBS"_s, u"PRB"_s, {u"PRART"_s});
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3ASBFI"_s, 8, u"ASBFILTR"_s, u"FIL"_s,
+                       {u"INVMBEG"_s, u"INVKENN"_s, u"INVSCHLITZ"_s});
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3ASBBL"_s, 4, u"ASBBOHRL"_s, QString(), {u"BLART"_s});
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3ASBRO"_s, 6, u"ASBRTOUR"_s, u"FIL"_s, {u"ELMAT"_s});
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SNDREG"_s, 10, u"SNDREG"_s, QString());
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SNDDAT"_s, 11, u"SNDDATA"_s, QString());
     definitions.CheckObjectTypeStructures();
     return object;
 }
@@ -76,6 +83,29 @@ std::unique_ptr<TWClass_BorlexObject> Source(const QString& typeCode, const QStr
     for (qsizetype i = 0; i < tables.size() && i < 2; ++i)
         AddObjectTestTable(definitions, typeCode, tables[i].first, types[i].first, types[i].second, QString(),
                            tables[i].second);
+    definitions.CheckObjectTypeStructures();
+    return object;
+}
+
+struct TTableDef
+{
+    QString Descriptor;
+    uint16_t Type;
+    QString SystemName;
+    QStringList Fields;
+};
+
+// An older object with tables of the given types (no master data unless among them).
+std::unique_ptr<TWClass_BorlexObject> SourceWith(const QString& typeCode, const QList<TTableDef>& tables)
+{
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->Params()->SetProjectID(u"PRJ001"_s);
+    object->Params()->SetLocationID(8);
+    TWClass_ObjectTypeDefinitions& definitions = *object->ObjectTypeDefinitions();
+    definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(typeCode);
+    for (const TTableDef& table : tables)
+        AddObjectTestTable(definitions, typeCode, table.Descriptor, table.Type, table.SystemName,
+                           table.Type == 9 ? u"PRB"_s : QString(), table.Fields);
     definitions.CheckObjectTypeStructures();
     return object;
 }
@@ -449,6 +479,122 @@ TEST(Sep1ToSep3Conversion, InterpretationCodesFromTheStratigraphyRules)
     dictionary->SvzCodeTransformItems()->AddItem(u"Holozaen"_s, u"qh"_s);
     dictionary->SvzCodeTransformItems()->AddItem(u"Mutterboden"_s, u"I:Mu"_s);
     EXPECT_EQ(TWClass_BorlexObjectConverter::InterpretationCodes(*rules), (QStringList{u"Auffuellung"_s, u"Mutterboden"_s}));
+}
+
+qsizetype RecordsOf(const TWClass_BorlexObjectConverter& converter, const QString& descriptor)
+{
+    const TWClass_Table* table = converter.TABLES_FindTable(descriptor);
+    return table ? table->RecordCount() : 0;
+}
+
+// A well of the older standard: samples, filters, borehole sections (also the PLE ones), casing,
+// soundings and the filter tops of one type.
+std::unique_ptr<TWClass_BorlexObject> Well(const QString& typeCode)
+{
+    auto source = SourceWith(typeCode, {{u"WELLHEAD"_s, 1, u"LOCHEAD"_s, {u"LONGNAME"_s}},
+                                        {u"TRMPROBE"_s, 9, u"LOCPRBS"_s, {u"PRART"_s}},
+                                        {u"ASBFILTR"_s, 8, u"ASBFILTR"_s, {u"INVMBEG"_s, u"MKZ"_s, u"SCHLITZW"_s}},
+                                        {u"ASBBOHRL"_s, 4, u"ASBBOHRL"_s, {u"BLART"_s}},
+                                        {u"PLEBOHRL"_s, 4, u"ASBBOHRL"_s, {u"BLART"_s}},
+                                        {u"ASBROHRE"_s, 6, u"ASBRTOUR"_s, {u"ELMAT"_s}},
+                                        {u"SONDREG"_s, 10, u"SNDREG"_s, {}},
+                                        {u"SONDDATA"_s, 11, u"SNDDATA"_s, {}},
+                                        {u"D4022_02"_s, 16, u"LOCHEADN"_s,
+                                         {u"D_ABFIVON1"_s, u"D_ABFIBIS1"_s, u"D_ABOKPR1"_s, u"D_ABFIVON2"_s,
+                                          u"D_ABFIBIS2"_s, u"D_ABOKPR2"_s}}});
+    Record(*source->TABLES_TableNeeded(u"WELLHEAD"_s), {{u"LONGNAME"_s, u"GWM 1"_s}});
+    Record(*source->TABLES_TableNeeded(u"TRMPROBE"_s), {{u"INVID"_s, u"P1"_s}, {u"PRART"_s, u"GP"_s}});
+    Record(*source->TABLES_TableNeeded(u"ASBFILTR"_s), {{u"INVID"_s, u"F1"_s},
+                                                         {u"INVZBEG"_s, u"4.5"_s},
+                                                         {u"INVZEND"_s, u"6.5"_s},
+                                                         {u"MKZ"_s, u"M1"_s},
+                                                         {u"SCHLITZW"_s, u"0.5"_s}});
+    // Its range is given, but its top is set already.
+    Record(*source->TABLES_TableNeeded(u"ASBFILTR"_s),
+           {{u"INVID"_s, u"F2"_s}, {u"INVZBEG"_s, u"8"_s}, {u"INVZEND"_s, u"9"_s}, {u"INVMBEG"_s, u"7.9"_s}});
+    Record(*source->TABLES_TableNeeded(u"ASBFILTR"_s),
+           {{u"INVID"_s, u"F3"_s}, {u"INVZBEG"_s, u"10"_s}, {u"INVZEND"_s, u"12"_s}});
+    Record(*source->TABLES_TableNeeded(u"ASBBOHRL"_s), {{u"BLART"_s, u"common"_s}});
+    Record(*source->TABLES_TableNeeded(u"PLEBOHRL"_s), {{u"BLART"_s, u"own"_s}});
+    Record(*source->TABLES_TableNeeded(u"ASBROHRE"_s), {{u"ELMAT"_s, u"Edelstahl"_s}});
+    Record(*source->TABLES_TableNeeded(u"ASBROHRE"_s), {{u"ELMAT"_s, u"edelstahl"_s}});
+    Record(*source->TABLES_TableNeeded(u"ASBROHRE"_s), {{u"ELMAT"_s, u"Stahl verzinkt"_s}});
+    Record(*source->TABLES_TableNeeded(u"SONDREG"_s), {{u"SNDID"_s, u"1"_s}, {u"SNDNAME"_s, u"CPT"_s}});
+    Record(*source->TABLES_TableNeeded(u"SONDDATA"_s), {{u"SNDID"_s, u"1"_s}, {u"DEPTH"_s, u"0.2"_s}});
+    Record(*source->TABLES_TableNeeded(u"D4022_02"_s), {{u"D_ABFIVON1"_s, u"4.50"_s},
+                                                         {u"D_ABFIBIS1"_s, u"6.5"_s},
+                                                         {u"D_ABOKPR1"_s, u"4.2"_s},
+                                                         {u"D_ABFIVON2"_s, u"8"_s},
+                                                         {u"D_ABFIBIS2"_s, u"9"_s},
+                                                         {u"D_ABOKPR2"_s, u"7.5"_s}});
+    return source;
+}
+
+TEST(Sep1ToSep3Conversion, SamplingOffLeavesSamplesWellAndSoundingsOut)
+{
+    auto source = Well(u"TRMSTDV1"_s);
+    auto converter = Converter();
+    TRun run;
+    run.Options->SetSampling(false);
+    run.Convert(*converter, *source);
+    for (const QString& table : {u"S3PROBEN"_s, u"S3ASBFI"_s, u"S3ASBBL"_s, u"S3ASBRO"_s, u"S3SNDREG"_s, u"S3SNDDAT"_s})
+        EXPECT_EQ(RecordsOf(*converter, table), 0) << table.toStdString();
+
+    auto second = Converter();
+    run.Options->SetSampling(true);
+    run.Convert(*second, *source);
+    EXPECT_EQ(RecordsOf(*second, u"S3PROBEN"_s), 1);
+    EXPECT_EQ(RecordsOf(*second, u"S3ASBFI"_s), 3);
+    EXPECT_EQ(RecordsOf(*second, u"S3ASBRO"_s), 3);
+    EXPECT_EQ(RecordsOf(*second, u"S3SNDREG"_s), 1);
+    EXPECT_EQ(RecordsOf(*second, u"S3SNDDAT"_s), 1);
+    EXPECT_EQ(second->TABLES_FindTable(u"S3SNDREG"_s)->GetRecord(0)->GetValue(u"SNDNAME"_s), u"CPT"_s);
+    EXPECT_EQ(second->TABLES_FindTable(u"S3PROBEN"_s)->GetRecord(0)->GetValue(u"PRART"_s), u"GP"_s);
+}
+
+TEST(Sep1ToSep3Conversion, WellConstructionFiltersSectionsAndCasing)
+{
+    auto source = Well(u"TRMSTDV1"_s);
+    auto converter = Converter();
+    TRun run;
+    run.Options->SetSampling(true);
+    run.Convert(*converter, *source);
+    const TWClass_Table* filters = converter->TABLES_FindTable(u"S3ASBFI"_s);
+    ASSERT_NE(filters, nullptr);
+    // The older filter fields under their current names.
+    EXPECT_EQ(filters->GetRecord(0)->GetValue(u"INVKENN"_s), u"M1"_s);
+    EXPECT_EQ(filters->GetRecord(0)->GetValue(u"INVSCHLITZ"_s), u"0.5"_s);
+    // Filter tops are for one type only.
+    EXPECT_EQ(filters->GetRecord(0)->GetValue(u"INVMBEG"_s), QString());
+    EXPECT_EQ(converter->TABLES_FindTable(u"S3ASBBL"_s)->GetRecord(0)->GetValue(u"BLART"_s), u"common"_s);
+    const TWClass_Table* casing = converter->TABLES_FindTable(u"S3ASBRO"_s);
+    ASSERT_NE(casing, nullptr);
+    // Names are matched exactly; others stay.
+    EXPECT_EQ(casing->GetRecord(0)->GetValue(u"ELMAT"_s), u"est"_s);
+    EXPECT_EQ(casing->GetRecord(1)->GetValue(u"ELMAT"_s), u"edelstahl"_s);
+    EXPECT_EQ(casing->GetRecord(2)->GetValue(u"ELMAT"_s), u"zn"_s);
+
+    // The PLE family takes its own borehole sections.
+    auto ple = Well(u"TRMSENBL"_s);
+    auto second = Converter();
+    run.Convert(*second, *ple);
+    EXPECT_EQ(second->TABLES_FindTable(u"S3ASBBL"_s)->GetRecord(0)->GetValue(u"BLART"_s), u"own"_s);
+}
+
+TEST(Sep1ToSep3Conversion, D4022FilterTopsOnlyForMatchingRangesWithoutATop)
+{
+    auto source = Well(u"TRMD4022"_s);
+    auto converter = Converter();
+    TRun run;
+    run.Options->SetSampling(true);
+    run.Convert(*converter, *source);
+    const TWClass_Table* filters = converter->TABLES_FindTable(u"S3ASBFI"_s);
+    ASSERT_NE(filters, nullptr);
+    ASSERT_EQ(filters->RecordCount(), 3);
+    // 4.50 equals 4.5 as a number.
+    EXPECT_EQ(filters->GetRecord(0)->GetValue(u"INVMBEG"_s), u"4.2"_s);
+    EXPECT_EQ(filters->GetRecord(1)->GetValue(u"INVMBEG"_s), u"7.9"_s);
+    EXPECT_EQ(filters->GetRecord(2)->GetValue(u"INVMBEG"_s), QString());
 }
 
 } // namespace Sep1ToSep3ConversionTest
