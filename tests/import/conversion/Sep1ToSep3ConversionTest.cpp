@@ -1,5 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "ObjectTestSupport.h"
+#include "Sep3FixtureDictionaries.h"
 
 #include "dictionaries/translation/TW_DictCodeTransformDictionaries.h"
 #include "dictionaries/translation/TW_DictCodeTransformDictionary.h"
@@ -258,7 +259,8 @@ TEST(Sep1ToSep3Conversion, NotesOfTheD4022TypeWithTheirLabels)
         TRun run;
         run.Convert(*converter, *source);
         const QString separator = memo ? u"\n"_s : u", "_s;
-        EXPECT_EQ(MasterValue(*converter, u"NOTIZSTM"_s), u"Fachaufsicht: Meier"_s + separator + u"Projektnummer: 77"_s);
+        EXPECT_EQ(MasterValue(*converter, u"NOTIZSTM"_s),
+                  QString(u"Fachaufsicht: Meier"_s + separator + u"Projektnummer: 77"_s));
         EXPECT_EQ(converter->TABLES_FindTable(u"S3STAMM"_s)->RecordCount(), 1);
     }
     // The type code exactly: in other letters the notes stay out.
@@ -308,6 +310,28 @@ TEST(Sep1ToSep3Conversion, SHMasterDataFieldByField)
     EXPECT_EQ(MasterValue(*converter, u"HSYS"_s), u"NN"_s);
     // Without the code lists of special investigations and projects those steps do nothing.
     EXPECT_EQ(MasterValue(*converter, u"PROJEKT"_s), QString());
+}
+
+TEST(Sep1ToSep3Conversion, SHSpecialInvestigationsAndProjectsFromTheirCodeLists)
+{
+    TSep3FixtureDictionaries lists;
+    QStringList fields = SHFields;
+    fields.append(u"PROJEKT"_s);
+    auto source = Source(u"SHSTDAGD"_s, u"SHSTMLOC"_s, fields);
+    Record(*source->TABLES_TableNeeded(u"SHSTMLOC"_s), {{u"LONGNAME"_s, u"Kiel 3"_s},
+                                                         {u"ZWECK"_s, u"Pegel"_s},
+                                                         {u"SPEZ_KRZ"_s, u"KV"_s},
+                                                         {u"UP_KRZ"_s, u"UP7"_s},
+                                                         {u"PROJEKT"_s, u"Hafen"_s}});
+    for (const bool memo : {false, true}) {
+        auto converter = Converter(true, memo);
+        TRun run;
+        run.Convert(*converter, *source);
+        const QString separator = memo ? u"\n"_s : u", "_s;
+        EXPECT_EQ(MasterValue(*converter, u"NOTIZSTM"_s),
+                  QString(u"SPEZIALUNTERSUCHUNG: Kornverteilung"_s + separator + u"ZWECK: Pegel"_s));
+        EXPECT_EQ(MasterValue(*converter, u"PROJEKT"_s), u"Hafen, Landesaufnahme Nord"_s);
+    }
 }
 
 TEST(Sep1ToSep3Conversion, SHConfidenceNameEndingsAndCoordinateSystem)
