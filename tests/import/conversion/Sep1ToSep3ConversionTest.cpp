@@ -12,6 +12,7 @@
 #include "import/conversion/TW_SvzCodeTransformDictionary.h"
 #include "import/conversion/TW_SvzCodeTransformItems.h"
 #include "import/conversion/TW_SvzCodeTransformer.h"
+#include "logdata/TSVO_GWaterPics.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
@@ -126,7 +127,7 @@ struct TRun
     std::unique_ptr<TWClass_ObjectConvertOptions> Options = TW_Borlex::CreateRoot<TWClass_ObjectConvertOptions>();
     std::unique_ptr<TWClass_SvzCodeTransformer> Rules = TW_Borlex::CreateRoot<TWClass_SvzCodeTransformer>();
 
-    void Convert(TWClass_BorlexObjectConverter& converter, const TWClass_BorlexObject& source)
+    void Convert(TWClass_BorlexObjectConverter& converter, TWClass_BorlexObject& source)
     {
         converter.CONVERT_SEPToSEP3(source, Protocol, Statistic, *Options, *Rules);
     }
@@ -412,9 +413,14 @@ TEST(Sep1ToSep3Conversion, MVPMasterDataFillsOtherTablesOnlyWithValuesForTheirMa
 
 TEST(Sep1ToSep3Conversion, KLEWithoutTitleTableAndSEP3SourcesGetNoMasterData)
 {
-    auto kle = Source(u"KLENHA"_s, u"KLESTAMM"_s, {u"LONGNAME"_s}, {{u"KLEBEM"_s, {u"NOTE"_s}}, {u"KLEGRWS3"_s, {u"GWR"_s}}});
-    Record(*kle->TABLES_TableNeeded(u"KLESTAMM"_s), {{u"LONGNAME"_s, u"KL 1"_s}});
-    Record(*kle->TABLES_TableNeeded(u"KLEGRWS3"_s), {{u"GWR"_s, u"1.5"_s}});
+    const auto kleSource = [] {
+        auto kle = Source(u"KLENHA"_s, u"KLESTAMM"_s, {u"LONGNAME"_s},
+                          {{u"KLEBEM"_s, {u"NOTE"_s}}, {u"KLEGRWS3"_s, {u"GWR"_s}}});
+        Record(*kle->TABLES_TableNeeded(u"KLESTAMM"_s), {{u"LONGNAME"_s, u"KL 1"_s}});
+        Record(*kle->TABLES_TableNeeded(u"KLEGRWS3"_s), {{u"GWR"_s, u"1.5"_s}});
+        return kle;
+    };
+    auto kle = kleSource();
     auto without = Converter(false);
     TRun run;
     run.Convert(*without, *kle);
@@ -422,7 +428,14 @@ TEST(Sep1ToSep3Conversion, KLEWithoutTitleTableAndSEP3SourcesGetNoMasterData)
     EXPECT_TRUE(!master || master->RecordCount() == 0);
     EXPECT_EQ(without->TABLES_FindTable(u"S3SCHTIT"_s), nullptr);
 
+    // Without the title table the levels are read again into the source's own table: one record
+    // for the level, the rest water at its place.
+    const TWClass_Table* own = kle->TABLES_FindTable(u"KLEGRWS3"_s);
+    ASSERT_EQ(own->RecordCount(), 1);
+    EXPECT_EQ(own->GetRecord(0)->GetValue(6), u"1.50"_s);
+
     // With the title table the master data and the groundwater table are taken.
+    kle = kleSource();
     auto with = Converter(true);
     run.Convert(*with, *kle);
     EXPECT_EQ(MasterValue(*with, u"LONGNAME"_s), u"KL 1"_s);
@@ -619,6 +632,99 @@ TEST(Sep1ToSep3Conversion, D4022FilterTopsOnlyForMatchingRangesWithoutATop)
     EXPECT_EQ(filters->GetRecord(0)->GetValue(u"INVMBEG"_s), u"4.2"_s);
     EXPECT_EQ(filters->GetRecord(1)->GetValue(u"INVMBEG"_s), u"7.9"_s);
     EXPECT_EQ(filters->GetRecord(2)->GetValue(u"INVMBEG"_s), QString());
+}
+
+// Layers with their bottoms and additional information, as the groundwater step reads them.
+struct TGroundwaterFixture
+{
+    std::unique_ptr<TWClass_BorlexObject> Source;
+    std::unique_ptr<TWClass_BorlexObjectConverter> Target = Converter();
+    TSVO_GWaterPics Pictures;
+
+    explicit TGroundwaterFixture(const QList<std::pair<QString, QString>>& layers)
+    {
+        Source = SourceWith(u"TRMSTDV1"_s, {{u"TRMSVGEO"_s, 2, u"LOCDEPTH"_s, {u"ZUSATZ"_s}}});
+        for (const auto& [bottom, additional] : layers)
+            Record(*Source->TABLES_TableNeeded(u"TRMSVGEO"_s), {{u"DEPTH"_s, bottom}, {u"ZUSATZ"_s, additional}});
+    }
+    void Add(double depth, uint8_t kind, int32_t layer, const QString& date = QString())
+    {
+        Pictures.Insert(new TSVO_GWaterPic(depth, kind, QString(), date, QString(), layer, -1));
+    }
+    TWClass_Table& Write()
+    {
+        TWClass_Table& groundwater = *Target->TABLES_TableNeeded(u"S3GRUNDW"_s);
+        TWClass_BorlexObjectConverter::WriteGroundwaterRecords(Pictures, Source->TABLES_FindTable(u"TRMSVGEO"_s),
+                                                               groundwater);
+        return groundwater;
+    }
+    QString Additional(int32_t layer) const
+    {
+        return Source->TABLES_FindTable(u"TRMSVGEO"_s)->GetRecord(layer)->GetValue(u"ZUSATZ"_s);
+    }
+};
+
+TEST(Sep1ToSep3Conversion, GroundwaterTwoFirstLevelsOfOneLayer)
+{
+    TGroundwaterFixture fixture({{u"1.0"_s, QString()}, {u"4.0"_s, u"gw(2.5 3.1),sand"_s}});
+    fixture.Add(2.5, 1, 1);
+    fixture.Add(3.1, 1, 1);
+    TWClass_Table& groundwater = fixture.Write();
+    ASSERT_EQ(groundwater.RecordCount(), 1);
+    // The first is found in the first entry and becomes the second kind: position 3; the other
+    // first level takes position 2.
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(3), u"2.50"_s);
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(2), u"3.10"_s);
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(9), QString());
+    EXPECT_EQ(fixture.Additional(1), u"sand"_s);
+}
+
+TEST(Sep1ToSep3Conversion, GroundwaterWithoutFirstLevelStandsAtTheTopOfTheLayer)
+{
+    TGroundwaterFixture fixture({{u"1.2"_s, QString()}, {u"4.0"_s, u"gw(2.5),sand,ow(1.2)"_s}});
+    fixture.Add(2.5, 2, 1, u"1999"_s);
+    TWClass_Table& groundwater = fixture.Write();
+    ASSERT_EQ(groundwater.RecordCount(), 1);
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(3), u"2.50"_s);
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(2), u"1.20"_s);
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(9), u"ts"_s);
+    // A year alone is its first of January.
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(7), u"01.01.1999"_s);
+    EXPECT_EQ(fixture.Additional(1), u"sand"_s);
+}
+
+TEST(Sep1ToSep3Conversion, GroundwaterLayersInTextOrderAndLeftOverLevels)
+{
+    QList<std::pair<QString, QString>> layers;
+    for (int i = 1; i <= 11; ++i)
+        layers.append({QString::number(i), QString()});
+    layers[2].second = u"gw(2.8),ow(2.8),sik(2.9)"_s;
+    TGroundwaterFixture fixture(layers);
+    fixture.Add(1.5, 1, 1, u"3.4.2001"_s);
+    fixture.Add(1.7, 4, 1, u"5.4.2001"_s);
+    fixture.Add(10.5, 1, 10);
+    fixture.Add(2.5, 1, 2);
+    // The second first level of a layer without entries stays first and finds no place.
+    fixture.Add(2.8, 1, 2);
+    fixture.Add(2.9, 7, 2);
+    TWClass_Table& groundwater = fixture.Write();
+    ASSERT_EQ(groundwater.RecordCount(), 3);
+    // Layers 1, 10, 2.
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(2), u"1.50"_s);
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(6), u"1.70"_s);
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(7), u"05.04.2001"_s);
+    EXPECT_EQ(groundwater.GetRecord(1)->GetValue(2), u"10.50"_s);
+    EXPECT_EQ(groundwater.GetRecord(2)->GetValue(2), u"2.50"_s);
+    EXPECT_EQ(groundwater.GetRecord(2)->GetValue(18), u"gw(2.8),ow(2.8),sik(2.9)"_s);
+    EXPECT_EQ(fixture.Additional(2), QString());
+}
+
+TEST(Sep1ToSep3Conversion, SegmentsRunToTheNextClosingBracket)
+{
+    EXPECT_EQ(TWClass_BorlexObjectConverter::SegmentsOf(u"gw(1.2),s,gw(3(x)),gw"_s, u"gw"_s),
+              (QStringList{u"gw(1.2)"_s, u"gw(3(x)"_s}));
+    EXPECT_EQ(TWClass_BorlexObjectConverter::SegmentsOf(u"gw,s(2)"_s, u"gw"_s), QStringList{u"gw,s(2)"_s});
+    EXPECT_EQ(TWClass_BorlexObjectConverter::WithoutSegments(u",gw(1),,s,gw(2),"_s, u"gw"_s), u"s"_s);
 }
 
 } // namespace Sep1ToSep3ConversionTest
