@@ -29,5 +29,6 @@ QString TSep3FixtureDictionaries::Folder()
 QStringList TSep3FixtureDictionaries::Descriptors()
 {
     return {u"S3STRAT"_s, u"S3PETRO"_s, u"S3GENES"_s, u"S3FARBE"_s, u"S3ZUSAT"_s, u"S3BSBG"_s,
-            u"S3BSBV"_s,  u"S3BOGRP"_s, u"S3KALK"_s,  u"S3SART"_s,  u"S3INTGRP"_s};
+            u"S3BSBV"_s,  u"S3BOGRP"_s, u"S3KALK"_s,  u"S3SART"_s,  u"S3INTGRP"_s, u"SHSPEZ"_s,
+            u"SHUP"_s};
 }

@@ -1922,13 +1922,6 @@ bool IsNumberText(const QString& text)
 }
 
 // "text(inner)", or the inner text put into the last bracket of a text that has one.
-QString AppendBracket(const QString& text, const QString& inner)
-{
-    if (text.contains(u'('))
-        return text.left(text.size() - 1) + inner + text.back();
-    return text + u'(' + inner + u')';
-}
-
 QString WithoutMarks(QString text)
 {
     while (!text.isEmpty() && (text.back() == u'!' || text.back() == u'%' || text.back() == u'?'))
@@ -1937,6 +1930,17 @@ QString WithoutMarks(QString text)
 }
 
 } // namespace SEP3TreeConverterDetail
+
+QString TSEP3TreeConverter::AppendBracket(const QString& text, const QString& inner)
+{
+    // "lg(s)" with "u" is "lg(s,u)": the attributes of a bracket stay apart, as in the layer text.
+    const qsizetype open = text.lastIndexOf(u'(');
+    if (open >= 0 && text.endsWith(u')')) {
+        const bool empty = open == text.size() - 2;
+        return text.left(text.size() - 1) + (empty ? QString() : u","_s) + inner + u')';
+    }
+    return text + u'(' + inner + u')';
+}
 
 const TWClass_DictionaryCode* TSEP3TreeConverter::NodeCode(TWClass_BorlexTreeNode* node)
 {

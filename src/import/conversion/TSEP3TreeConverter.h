@@ -138,6 +138,9 @@ public:
     static QString UnprotectText(const QString& text);
     QString ApplyExactRules(const QString& text);
     static QString NormaliseLayerText(const QString& text);
+    // A sub-layer kind with a further attribute: into the last bracket of the text, after its
+    // attributes with ",", or in a new bracket.
+    static QString AppendBracket(const QString& text, const QString& inner);
 
     // The steps on the tree.
     bool TransformCodes();

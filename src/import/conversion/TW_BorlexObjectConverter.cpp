@@ -6,6 +6,9 @@
 #include "dictionaries/translation/TW_DictCodeTransformer.h"
 #include "dictionaries/translation/TW_DictCodeTransformers.h"
 #include "dictionaries/model/TW_Dictionary.h"
+#include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "logdata/TSVO_GWaterPics.h"
 #include "import/conversion/TLayerStatistic.h"
 #include "import/conversion/TW_ObjectConversion.h"
 #include "import/conversion/TW_ObjectConvertOptions.h"
@@ -21,6 +24,7 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <algorithm>
 
@@ -341,13 +345,14 @@ bool TWClass_BorlexObjectConverter::HasMapsInto(const QString& destination) cons
 }
 
 void TWClass_BorlexObjectConverter::CopyAndMap(const TWClass_BorlexObject& source, const QString& from,
-                                               const QString& to)
+                                               const QString& to, bool withMaps, const QStringList* renames)
 {
     const TWClass_Table* sourceTable = source.TABLES_FindTable(from);
-    if (!sourceTable || !TABLES_TableNeeded(to))
+    if (!sourceTable || sourceTable->RecordCount() == 0 || !TABLES_TableNeeded(to))
         return;
-    TABLES_AssignDataByFieldName(source, from, to, nullptr);
-    ApplyFieldMaps(sourceTable, TABLES_FindTable(to), false);
+    TABLES_AssignDataByFieldName(source, from, to, renames);
+    if (withMaps)
+        ApplyFieldMaps(sourceTable, TABLES_FindTable(to), false);
 }
 
 void TWClass_BorlexObjectConverter::TakeNames(const TWClass_Record& from, TWClass_Record& to, bool writeNames)
@@ -506,6 +511,300 @@ void TWClass_BorlexObjectConverter::ConvertMVPMasterData(const TWClass_BorlexObj
     }
 }
 
+QStringList TWClass_BorlexObjectConverter::SegmentsOf(const QString& text, const QString& start)
+{
+    QStringList segments;
+    qsizetype from = 0;
+    while (!start.isEmpty()) {
+        const qsizetype at = text.indexOf(start, from);
+        if (at < 0)
+            break;
+        const qsizetype close = text.indexOf(u')', at + start.size());
+        if (close < 0) {
+            from = at + start.size();
+            continue;
+        }
+        segments.append(text.mid(at, close - at + 1));
+        from = close + 1;
+    }
+    return segments;
+}
+
+QString TWClass_BorlexObjectConverter::WithoutSegments(const QString& text, const QString& start)
+{
+    QString result = text;
+    for (const QString& segment : SegmentsOf(text, start)) {
+        const qsizetype at = result.indexOf(segment);
+        if (at >= 0)
+            result.remove(at, segment.size());
+    }
+    while (result.contains(u",,"_s))
+        result.replace(u",,"_s, u","_s);
+    while (result.startsWith(u','))
+        result.remove(0, 1);
+    while (result.endsWith(u','))
+        result.chop(1);
+    return result;
+}
+
+void TWClass_BorlexObjectConverter::WriteGroundwaterRecords(const TSVO_GWaterPics& pictures, TWClass_Table* layers,
+                                                            TWClass_Table& groundwater)
+{
+    while (groundwater.RecordCount() > 0)
+        groundwater.DeleteRecord(groundwater.RecordCount() - 1);
+    groundwater.STATE_SetFullUpdateFlags();
+    // The layers in the order of their numbers read as texts.
+    QStringList storeys;
+    for (qsizetype i = 0; i < pictures.Count(); ++i) {
+        const QString number = QString::number(pictures.At(i)->SNumb);
+        if (!storeys.contains(number))
+            storeys.append(number);
+    }
+    storeys.sort();
+    const auto depthText = [](double depth) { return QString::number(depth); };
+    const int32_t thisYear = QDate::currentDate().year();
+    for (const QString& storey : storeys) {
+        const int32_t layer = storey.toInt();
+        TWClass_Record& record = *groundwater.AppendObjectRecord(false);
+        struct TLevel
+        {
+            double Depth;
+            uint8_t Kind;
+            QString Date;
+        };
+        QList<TLevel> levels;
+        for (qsizetype i = 0; i < pictures.Count(); ++i) {
+            const TSVO_GWaterPic& picture = *pictures.At(i);
+            if (picture.SNumb == layer)
+                levels.append({picture.LG, picture.GWType, picture.Txt.trimmed()});
+        }
+        TWClass_Record* layerRecord = layers && layer >= 0 && layer < layers->RecordCount() ? layers->GetRecord(layer) : nullptr;
+        const QString additional = layerRecord ? ValueOf(*layerRecord, u"ZUSATZ"_s) : QString();
+        // Two first levels in one layer: the entries of the text tell which is which.
+        if (std::count_if(levels.begin(), levels.end(), [](const TLevel& level) { return level.Kind == 1; }) > 1) {
+            TLevel& first = *std::find_if(levels.begin(), levels.end(), [](const TLevel& level) { return level.Kind == 1; });
+            const QStringList segments = SegmentsOf(additional, u"gw"_s);
+            const QString depth = depthText(first.Depth);
+            if (!segments.isEmpty() && segments.first().contains(depth))
+                first.Kind = 2;
+            else if (std::any_of(segments.begin() + std::min<qsizetype>(1, segments.size()), segments.end(),
+                                 [&depth](const QString& segment) { return segment.contains(depth); }))
+                first.Kind = 3;
+        }
+        double latest = 0;
+        QList<TLevel> left;
+        for (const TLevel& level : levels) {
+            QString date = level.Date;
+            bool isNumber = false;
+            const int32_t year = date.toInt(&isNumber);
+            if (date.size() == 4 && isNumber && year > 1900 && year <= thisYear)
+                date = u"1.1."_s + date;
+            double value = 0;
+            if (Ext_TryUserTextToDateTime(date, value) && value > latest)
+                latest = value;
+            struct TRule
+            {
+                uint8_t Kind;
+                qsizetype Empty;
+                qsizetype Target;
+                const char16_t* Code;
+            };
+            static constexpr TRule rules[] = {{1, 2, 2, nullptr},   {4, 6, 6, nullptr},  {11, 2, 4, u"gwa"},
+                                              {12, 2, 2, u"gwg"},   {13, 5, 5, nullptr}, {14, 2, 2, u"ow"},
+                                              {2, 3, 3, nullptr},   {3, 4, 4, nullptr}};
+            const TRule* rule = std::find_if(std::begin(rules), std::end(rules),
+                                             [&level](const TRule& r) { return r.Kind == level.Kind; });
+            if (rule == std::end(rules) || !record.GetValue(rule->Empty).isEmpty()) {
+                left.append(level);
+                continue;
+            }
+            record.SetValue(rule->Target, QString::number(level.Depth, 'f', 2));
+            if (rule->Code)
+                record.SetValue(9, QString::fromUtf16(rule->Code));
+        }
+        if (record.GetValue(2).isEmpty() && (!record.GetValue(3).isEmpty() || !record.GetValue(4).isEmpty())) {
+            // A level without its first sighting: the water stood at the top of the layer.
+            const TWClass_Record* above = layers && layer > 0 && layer - 1 < layers->RecordCount() ? layers->GetRecord(layer - 1) : nullptr;
+            const qsizetype depthField = above ? above->FindFieldIndex(u"DEPTH"_s) : -1;
+            const double top = depthField >= 0 ? above->GetValueReal(depthField) : 0.0;
+            record.SetValue(2, QString::number(top, 'f', 2));
+            record.SetValue(9, u"ts"_s);
+        }
+        // Dates after 30 December 1899 only.
+        if (latest > 0)
+            record.SetValue(7, Ext_DateToStrDMY(latest));
+        if (!left.isEmpty()) {
+            QStringList parts;
+            for (const QString& start : {u"gw"_s, u"ow"_s, u"sik"_s}) {
+                const QStringList segments = SegmentsOf(additional, start);
+                for (const TLevel& level : left) {
+                    const QString depth = depthText(level.Depth);
+                    const auto found = std::find_if(segments.begin(), segments.end(),
+                                                    [&depth](const QString& segment) { return segment.contains(depth); });
+                    if (found != segments.end())
+                        parts.append(*found);
+                }
+            }
+            record.SetValue(18, parts.join(u','));
+        }
+        if (layerRecord && layerRecord->FindFieldIndex(u"ZUSATZ"_s) >= 0) {
+            const QString cleaned = WithoutSegments(WithoutSegments(WithoutSegments(additional, u"gw"_s), u"sik"_s), u"ow"_s);
+            layerRecord->SetValue(u"ZUSATZ"_s, cleaned);
+        }
+    }
+}
+
+void TWClass_BorlexObjectConverter::ConvertGroundwaterFromLayers(TWClass_BorlexObject& source, TSep1Family family)
+{
+    QString layerTable;
+    switch (family) {
+    case TSep1Family::TRM:
+    case TSep1Family::PLE:
+        layerTable = u"TRMSVGEO"_s;
+        break;
+    case TSep1Family::SH:
+        layerTable = u"SHSVZV01"_s;
+        break;
+    case TSep1Family::KLE:
+        layerTable = u"KLESCHGE"_s;
+        break;
+    case TSep1Family::MVP:
+        layerTable = u"MVPSVGEO"_s;
+        break;
+    case TSep1Family::KRU2:
+        layerTable = u"KRU2SVDA"_s;
+        break;
+    default:
+        return;
+    }
+    TSVO_GWaterPics pictures;
+    if (!source.GWATER_CalculatePictures(layerTable, pictures) || pictures.Count() == 0)
+        return;
+    const bool ownTable = family == TSep1Family::KLE && !TABLES_FindTable(u"S3SCHTIT"_s);
+    TWClass_Table* groundwater =
+        ownTable ? source.TABLES_TableNeeded(u"KLEGRWS3"_s) : TABLES_TableNeeded(u"S3GRUNDW"_s);
+    if (!groundwater)
+        return;
+    WriteGroundwaterRecords(pictures, source.TABLES_FindTable(layerTable), *groundwater);
+}
+
+void TWClass_BorlexObjectConverter::ConvertSamples(const TWClass_BorlexObject& source, TSep1Family family)
+{
+    if (family == TSep1Family::SH)
+        CopyAndMap(source, u"SHPROBEN"_s, u"S3PROBEN"_s, false);
+    else if (family == TSep1Family::KRU2)
+        CopyAndMap(source, u"KRU2PROB"_s, u"S3PROBEN"_s);
+    else
+        CopyAndMap(source, u"TRMPROBE"_s, u"S3PROBEN"_s, false);
+}
+
+QString TWClass_BorlexObjectConverter::CasingMaterialCode(const QString& material)
+{
+    static const QHash<QString, QString> codes = {
+        {u"Asbestzement"_s, u"asze"_s}, {u"Beton"_s, u"bt"_s},      {u"Edelstahl"_s, u"est"_s},
+        {u"Eisen"_s, u"fe"_s},          {u"Gummi"_s, u"gum"_s},     {u"HDPE"_s, u"hdpe"_s},
+        {u"Kunststoff"_s, u"k"_s},      {u"Kupfer"_s, u"cu"_s},     {u"Messing"_s, u"mess"_s},
+        {u"PE"_s, u"pe"_s},             {u"PA6"_s, u"pa"_s},        {u"OBO"_s, u"prholz"_s},
+        {u"PS"_s, u"ps"_s},             {u"PTFE"_s, u"ptfe"_s},     {u"PVC"_s, u"pvc"_s},
+        {u"Sonstige"_s, u"sonst"_s},    {u"Stahl"_s, u"st"_s},      {u"Stahl verzinkt"_s, u"zn"_s},
+        {u"HAGUSTA"_s, u"sgum"_s},      {u"V2a"_s, u"2V"_s},        {u"V4a"_s, u"4V"_s},
+        {u"Zink"_s, u"zink"_s},
+    };
+    return codes.value(material, material);
+}
+
+void TWClass_BorlexObjectConverter::ConvertWellConstruction(const TWClass_BorlexObject& source, TSep1Family family)
+{
+    if (family == TSep1Family::SH) {
+        for (const auto& [from, to] : {std::pair{u"SHAFILTR"_s, u"S3ASBFI"_s}, std::pair{u"SHABOHRL"_s, u"S3ASBBL"_s},
+                                       std::pair{u"SHAROHRE"_s, u"S3ASBRO"_s}, std::pair{u"SHASEINB"_s, u"S3ASBSE"_s},
+                                       std::pair{u"SHASTAMM"_s, u"S3ASBSTM"_s}, std::pair{u"SHAVERFL"_s, u"S3ASBVF"_s}})
+            CopyAndMap(source, from, to);
+        return;
+    }
+    if (family == TSep1Family::KRU2) {
+        for (const auto& [from, to] : {std::pair{u"KRU2FILT"_s, u"S3ASBFI"_s}, std::pair{u"KRU2BOHR"_s, u"S3ASBBL"_s},
+                                       std::pair{u"KRU2ROHR"_s, u"S3ASBRO"_s}, std::pair{u"KRU2SEIN"_s, u"S3ASBSE"_s},
+                                       std::pair{u"KRU2BSTM"_s, u"S3ASBSTM"_s}, std::pair{u"KRU2VERF"_s, u"S3ASBVF"_s}})
+            CopyAndMap(source, from, to);
+        return;
+    }
+    if (family != TSep1Family::TRM && family != TSep1Family::MVP && family != TSep1Family::PLE)
+        return;
+    // The older filter fields under their current names; the first entry of a name decides.
+    const QStringList renames = {u"SCHLITZW|INVSCHLITZ"_s, u"ROHRKENN|INVKENN"_s, u"MKZ|INVKENN"_s,
+                                 u"MESART|INVMSART"_s,     u"GWLNR|INVGWTYP"_s,   u"HYDEINH|INVGWHYD"_s,
+                                 u"GWSTOCK|INVGWSTOC"_s};
+    CopyAndMap(source, family == TSep1Family::PLE ? u"PLEFILTR"_s : u"ASBFILTR"_s, u"S3ASBFI"_s, true, &renames);
+    const bool ownSections = family == TSep1Family::PLE && source.TABLES_FindTable(u"PLEBOHRL"_s);
+    CopyAndMap(source, ownSections ? u"PLEBOHRL"_s : u"ASBBOHRL"_s, u"S3ASBBL"_s);
+    CopyAndMap(source, u"ASBROHRE"_s, u"S3ASBRO"_s);
+    CopyAndMap(source, u"ASBSEINB"_s, u"S3ASBSE"_s);
+    CopyAndMap(source, u"ASBSTAMM"_s, u"S3ASBSTM"_s);
+    CopyAndMap(source, u"ASBVERFL"_s, u"S3ASBVF"_s);
+    if (TWClass_Table* casing = TABLES_FindTable(u"S3ASBRO"_s)) {
+        for (int32_t index = 0; index < casing->RecordCount(); ++index) {
+            TWClass_Record& record = *casing->GetRecord(index);
+            if (record.FindFieldIndex(u"ELMAT"_s) >= 0)
+                record.SetValue(u"ELMAT"_s, CasingMaterialCode(record.GetValue(u"ELMAT"_s)));
+        }
+    }
+    if (source.ObjectDescriptor() != u"TRMD4022"_s)
+        return;
+    // Measuring-point tops of the filters given by their depth ranges.
+    const TWClass_Record* tops = FirstRecord(source.TABLES_FindTable(u"D4022_02"_s));
+    TWClass_Table* filters = TABLES_FindTable(u"S3ASBFI"_s);
+    if (!tops || !filters)
+        return;
+    const auto numberOf = [](const TWClass_Record& record, const QString& field, double& value) {
+        return Ext_TryStrToFloat(ValueOf(record, field), value);
+    };
+    for (int32_t i = 1; i <= 3; ++i) {
+        double from = 0;
+        double to = 0;
+        if (!numberOf(*tops, u"D_ABFIVON"_s + QString::number(i), from) ||
+            !numberOf(*tops, u"D_ABFIBIS"_s + QString::number(i), to))
+            continue;
+        const QString top = ValueOf(*tops, u"D_ABOKPR"_s + QString::number(i));
+        for (int32_t index = 0; index < filters->RecordCount(); ++index) {
+            TWClass_Record& filter = *filters->GetRecord(index);
+            double filterFrom = 0;
+            double filterTo = 0;
+            if (filter.FindFieldIndex(u"INVMBEG"_s) < 0 || !ValueOf(filter, u"INVMBEG"_s).isEmpty() ||
+                !numberOf(filter, u"INVZBEG"_s, filterFrom) || !numberOf(filter, u"INVZEND"_s, filterTo) ||
+                filterFrom != from || filterTo != to)
+                continue;
+            filter.SetValue(u"INVMBEG"_s, top);
+            filter.SetRecordState(trst_update);
+        }
+    }
+}
+
+void TWClass_BorlexObjectConverter::ConvertSoundings(const TWClass_BorlexObject& source, TSep1Family family)
+{
+    QString registry;
+    QString data;
+    switch (family) {
+    case TSep1Family::TRM:
+    case TSep1Family::PLE:
+        registry = u"SONDREG"_s;
+        data = u"SONDDATA"_s;
+        break;
+    case TSep1Family::SH:
+        registry = u"SHSNDREG"_s;
+        data = u"SHSNDDAT"_s;
+        break;
+    case TSep1Family::KRU2:
+        registry = u"KRU2SNDR"_s;
+        data = u"KRU2SNDD"_s;
+        break;
+    default:
+        return;
+    }
+    CopyAndMap(source, registry, u"S3SNDREG"_s, false);
+    CopyAndMap(source, data, u"S3SNDDAT"_s, false);
+}
+
 void TWClass_BorlexObjectConverter::ApplySourceTableMaps(const TWClass_BorlexObject& source)
 {
     if (!FDictTransformer)
@@ -521,22 +820,22 @@ void TWClass_BorlexObjectConverter::ApplySourceTableMaps(const TWClass_BorlexObj
     }
 }
 
-void TWClass_BorlexObjectConverter::CONVERT_SEPToSEP3(const TWClass_BorlexObject& source, QStringList& errorList,
+void TWClass_BorlexObjectConverter::CONVERT_SEPToSEP3(TWClass_BorlexObject& source, QStringList& errorList,
                                                       TLayerStatistic& statistic,
                                                       const TWClass_ObjectConvertOptions& options,
                                                       const TWClass_SvzCodeTransformer& svzTransformer)
 {
-    // The layer descriptions, the groundwater derived from them, samples, well construction and
-    // soundings are not converted yet; the protocol, the statistic, the options and the layer
+    // The layer descriptions are not converted yet; the protocol, the statistic and the layer
     // rules are theirs.
     (void)errorList;
     (void)statistic;
-    (void)options;
     (void)svzTransformer;
     const bool hasTitleTable = TABLES_TableNeeded(u"S3SCHTIT"_s) != nullptr;
     const TSep1Family family = Sep1FamilyOf(source.ObjectDescriptor());
     // A KLE source without a title table to write to gets only its groundwater.
     const bool kleWithoutTitles = family == TSep1Family::KLE && !hasTitleTable;
+    if (kleWithoutTitles)
+        ConvertGroundwaterFromLayers(source, family);
     if (family == TSep1Family::SEP3 || kleWithoutTitles)
         return;
 
@@ -549,7 +848,6 @@ void TWClass_BorlexObjectConverter::CONVERT_SEPToSEP3(const TWClass_BorlexObject
         break;
     case TSep1Family::SH:
         ConvertSHMasterData(source);
-        ConvertSHRestWater(source);
         break;
     case TSep1Family::MVP:
         ConvertMVPMasterData(source);
@@ -564,8 +862,20 @@ void TWClass_BorlexObjectConverter::CONVERT_SEPToSEP3(const TWClass_BorlexObject
         const TWClass_Table* levels = source.TABLES_FindTable(u"KLEGRWS3"_s);
         if (levels && levels->RecordCount() > 0 && TABLES_TableNeeded(u"S3GRUNDW"_s))
             TABLES_AssignDataByFieldName(source, u"KLEGRWS3"_s, u"S3GRUNDW"_s, nullptr);
+    } else {
+        ConvertGroundwaterFromLayers(source, family);
     }
+    // The rest-water level of the master data joins the levels of the layers; written before
+    // them it would be emptied with the table.
+    if (family == TSep1Family::SH)
+        ConvertSHRestWater(source);
 
+    // One option switches samples, well construction and soundings together.
+    if (options.Sampling()) {
+        ConvertSamples(source, family);
+        ConvertWellConstruction(source, family);
+        ConvertSoundings(source, family);
+    }
     ApplySourceTableMaps(source);
     TABLES_SetUpdateFlagsBeforeImport();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class TLayerStatistic;
+class TSVO_GWaterPics;
 class TWClass_DictCodeTransformer;
 class TWClass_DictCodeTransformers;
 class TWClass_ObjectConversion;
@@ -64,7 +65,7 @@ class TWClass_BorlexObjectConverter : public TWClass_BorlexObject
     // The conversion of an older borehole into the current layer-description standard; the
     // converter is a new object of the destination type (as a rule "ABDBSEP3"). Error lines go
     // to errorList in blocks per object; the statistic collects over the caller's whole run.
-    void CONVERT_SEPToSEP3(const TWClass_BorlexObject& source, QStringList& errorList, TLayerStatistic& statistic,
+    void CONVERT_SEPToSEP3(TWClass_BorlexObject& source, QStringList& errorList, TLayerStatistic& statistic,
                            const TWClass_ObjectConvertOptions& options, const TWClass_SvzCodeTransformer& svzTransformer);
 
     // The family of an object-type code, compared ignoring case.
@@ -85,6 +86,22 @@ class TWClass_BorlexObjectConverter : public TWClass_BorlexObject
     void ConvertSHMasterData(const TWClass_BorlexObject& source);
     void ConvertSHRestWater(const TWClass_BorlexObject& source);
     void ConvertMVPMasterData(const TWClass_BorlexObject& source);
+    // The groundwater levels the source's layer descriptions hold, one record per layer that
+    // holds any; the layers' additional information loses its groundwater entries.
+    void ConvertGroundwaterFromLayers(TWClass_BorlexObject& source, TSep1Family family);
+    // The records of the levels into the groundwater table, which is emptied first; layers is the
+    // layer table they were read from, whose additional information is cleaned.
+    static void WriteGroundwaterRecords(const TSVO_GWaterPics& pictures, TWClass_Table* layers,
+                                        TWClass_Table& groundwater);
+    // The parts of a text from each start text up to and including the next ")".
+    static QStringList SegmentsOf(const QString& text, const QString& start);
+    static QString WithoutSegments(const QString& text, const QString& start);
+    // Samples, well construction and soundings of the family, each copied by field names.
+    void ConvertSamples(const TWClass_BorlexObject& source, TSep1Family family);
+    void ConvertWellConstruction(const TWClass_BorlexObject& source, TSep1Family family);
+    void ConvertSoundings(const TWClass_BorlexObject& source, TSep1Family family);
+    // The current standard's code of a casing material name; other values stay.
+    static QString CasingMaterialCode(const QString& material);
     // Every source table named by a qualified field map goes through its maps into the map's table.
     void ApplySourceTableMaps(const TWClass_BorlexObject& source);
 
@@ -93,7 +110,9 @@ class TWClass_BorlexObjectConverter : public TWClass_BorlexObject
 
 private:
     // The source table copied by field names into the table and mapped into it.
-    void CopyAndMap(const TWClass_BorlexObject& source, const QString& from, const QString& to);
+    // A missing or empty source table leaves the destination alone.
+    void CopyAndMap(const TWClass_BorlexObject& source, const QString& from, const QString& to,
+                    bool withMaps = true, const QStringList* renames = nullptr);
     bool HasMapsInto(const QString& destination) const;
     void TakeNames(const TWClass_Record& from, TWClass_Record& to, bool writeNames);
     QString MasterDataDescriptor(const TWClass_BorlexObject& object) const;

@@ -333,3 +333,27 @@ TEST_F(SEP3TreeConverter, ErrorLinesNameTheirArguments)
 }
 
 } // namespace SEP3TreeConverterTest
+
+namespace SEP3TreeConverterTest {
+
+TEST(SEP3TreeConverterBrackets, AKindTakesItsAttributeIntoItsLastBracket)
+{
+    struct TCase
+    {
+        QString Key;
+        QString Attribute;
+        QString Result;
+    };
+    const TCase cases[] = {
+        {u"lg"_s, u"u"_s, u"lg(u)"_s},
+        // The attributes of a bracket stay apart.
+        {u"lg(s)"_s, u"u"_s, u"lg(s,u)"_s},
+        {u"lg()"_s, u"u"_s, u"lg(u)"_s},
+        {u"lg(s(h))"_s, u"u"_s, u"lg(s(h),u)"_s},
+        {u"lg(s)x"_s, u"u"_s, u"lg(s)x(u)"_s},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TSEP3TreeConverter::AppendBracket(c.Key, c.Attribute), c.Result) << c.Key.toStdString();
+}
+
+} // namespace SEP3TreeConverterTest

@@ -1,5 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "ObjectTestSupport.h"
+#include "Sep3FixtureDictionaries.h"
 
 #include "dictionaries/translation/TW_DictCodeTransformDictionaries.h"
 #include "dictionaries/translation/TW_DictCodeTransformDictionary.h"
@@ -11,6 +12,7 @@
 #include "import/conversion/TW_SvzCodeTransformDictionary.h"
 #include "import/conversion/TW_SvzCodeTransformItems.h"
 #include "import/conversion/TW_SvzCodeTransformer.h"
+#include "logdata/TSVO_GWaterPics.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
@@ -56,6 +58,13 @@ std::unique_ptr<TWClass_BorlexObjectConverter> Converter(bool withTitle = true, 
     AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3GRUNDW"_s, 2, u"LOCDEPTH"_s, QString(), {u"GWR"_s, u"GWART"_s});
     AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3ARCHIV"_s, 16, u"LOCHEADN"_s, QString(), {u"ARCHIVNR"_s});
     AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3ASBSTM"_s, 3, u"ASBSTAMM"_s, QString(), {u"AUSBAU"_s});
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3PROBEN"_s, 9, u"LOCPRBS"_s, u"PRB"_s, {u"PRART"_s});
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3ASBFI"_s, 8, u"ASBFILTR"_s, u"FIL"_s,
+                       {u"INVMBEG"_s, u"INVKENN"_s, u"INVSCHLITZ"_s});
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3ASBBL"_s, 4, u"ASBBOHRL"_s, QString(), {u"BLART"_s});
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3ASBRO"_s, 6, u"ASBRTOUR"_s, u"FIL"_s, {u"ELMAT"_s});
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SNDREG"_s, 10, u"SNDREG"_s, QString());
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SNDDAT"_s, 11, u"SNDDATA"_s, QString());
     definitions.CheckObjectTypeStructures();
     return object;
 }
@@ -80,6 +89,29 @@ std::unique_ptr<TWClass_BorlexObject> Source(const QString& typeCode, const QStr
     return object;
 }
 
+struct TTableDef
+{
+    QString Descriptor;
+    uint16_t Type;
+    QString SystemName;
+    QStringList Fields;
+};
+
+// An older object with tables of the given types (no master data unless among them).
+std::unique_ptr<TWClass_BorlexObject> SourceWith(const QString& typeCode, const QList<TTableDef>& tables)
+{
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->Params()->SetProjectID(u"PRJ001"_s);
+    object->Params()->SetLocationID(8);
+    TWClass_ObjectTypeDefinitions& definitions = *object->ObjectTypeDefinitions();
+    definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(typeCode);
+    for (const TTableDef& table : tables)
+        AddObjectTestTable(definitions, typeCode, table.Descriptor, table.Type, table.SystemName,
+                           table.Type == 9 ? u"PRB"_s : QString(), table.Fields);
+    definitions.CheckObjectTypeStructures();
+    return object;
+}
+
 TWClass_Record* Record(TWClass_Table& table, const TValues& values)
 {
     TWClass_Record* record = table.AppendRecord();
@@ -95,7 +127,7 @@ struct TRun
     std::unique_ptr<TWClass_ObjectConvertOptions> Options = TW_Borlex::CreateRoot<TWClass_ObjectConvertOptions>();
     std::unique_ptr<TWClass_SvzCodeTransformer> Rules = TW_Borlex::CreateRoot<TWClass_SvzCodeTransformer>();
 
-    void Convert(TWClass_BorlexObjectConverter& converter, const TWClass_BorlexObject& source)
+    void Convert(TWClass_BorlexObjectConverter& converter, TWClass_BorlexObject& source)
     {
         converter.CONVERT_SEPToSEP3(source, Protocol, Statistic, *Options, *Rules);
     }
@@ -228,7 +260,8 @@ TEST(Sep1ToSep3Conversion, NotesOfTheD4022TypeWithTheirLabels)
         TRun run;
         run.Convert(*converter, *source);
         const QString separator = memo ? u"\n"_s : u", "_s;
-        EXPECT_EQ(MasterValue(*converter, u"NOTIZSTM"_s), u"Fachaufsicht: Meier"_s + separator + u"Projektnummer: 77"_s);
+        EXPECT_EQ(MasterValue(*converter, u"NOTIZSTM"_s),
+                  QString(u"Fachaufsicht: Meier"_s + separator + u"Projektnummer: 77"_s));
         EXPECT_EQ(converter->TABLES_FindTable(u"S3STAMM"_s)->RecordCount(), 1);
     }
     // The type code exactly: in other letters the notes stay out.
@@ -278,6 +311,28 @@ TEST(Sep1ToSep3Conversion, SHMasterDataFieldByField)
     EXPECT_EQ(MasterValue(*converter, u"HSYS"_s), u"NN"_s);
     // Without the code lists of special investigations and projects those steps do nothing.
     EXPECT_EQ(MasterValue(*converter, u"PROJEKT"_s), QString());
+}
+
+TEST(Sep1ToSep3Conversion, SHSpecialInvestigationsAndProjectsFromTheirCodeLists)
+{
+    TSep3FixtureDictionaries lists;
+    QStringList fields = SHFields;
+    fields.append(u"PROJEKT"_s);
+    auto source = Source(u"SHSTDAGD"_s, u"SHSTMLOC"_s, fields);
+    Record(*source->TABLES_TableNeeded(u"SHSTMLOC"_s), {{u"LONGNAME"_s, u"Kiel 3"_s},
+                                                         {u"ZWECK"_s, u"Pegel"_s},
+                                                         {u"SPEZ_KRZ"_s, u"KV"_s},
+                                                         {u"UP_KRZ"_s, u"UP7"_s},
+                                                         {u"PROJEKT"_s, u"Hafen"_s}});
+    for (const bool memo : {false, true}) {
+        auto converter = Converter(true, memo);
+        TRun run;
+        run.Convert(*converter, *source);
+        const QString separator = memo ? u"\n"_s : u", "_s;
+        EXPECT_EQ(MasterValue(*converter, u"NOTIZSTM"_s),
+                  QString(u"SPEZIALUNTERSUCHUNG: Kornverteilung"_s + separator + u"ZWECK: Pegel"_s));
+        EXPECT_EQ(MasterValue(*converter, u"PROJEKT"_s), u"Hafen, Landesaufnahme Nord"_s);
+    }
 }
 
 TEST(Sep1ToSep3Conversion, SHConfidenceNameEndingsAndCoordinateSystem)
@@ -358,9 +413,14 @@ TEST(Sep1ToSep3Conversion, MVPMasterDataFillsOtherTablesOnlyWithValuesForTheirMa
 
 TEST(Sep1ToSep3Conversion, KLEWithoutTitleTableAndSEP3SourcesGetNoMasterData)
 {
-    auto kle = Source(u"KLENHA"_s, u"KLESTAMM"_s, {u"LONGNAME"_s}, {{u"KLEBEM"_s, {u"NOTE"_s}}, {u"KLEGRWS3"_s, {u"GWR"_s}}});
-    Record(*kle->TABLES_TableNeeded(u"KLESTAMM"_s), {{u"LONGNAME"_s, u"KL 1"_s}});
-    Record(*kle->TABLES_TableNeeded(u"KLEGRWS3"_s), {{u"GWR"_s, u"1.5"_s}});
+    const auto kleSource = [] {
+        auto kle = Source(u"KLENHA"_s, u"KLESTAMM"_s, {u"LONGNAME"_s},
+                          {{u"KLEBEM"_s, {u"NOTE"_s}}, {u"KLEGRWS3"_s, {u"GWR"_s}}});
+        Record(*kle->TABLES_TableNeeded(u"KLESTAMM"_s), {{u"LONGNAME"_s, u"KL 1"_s}});
+        Record(*kle->TABLES_TableNeeded(u"KLEGRWS3"_s), {{u"GWR"_s, u"1.5"_s}});
+        return kle;
+    };
+    auto kle = kleSource();
     auto without = Converter(false);
     TRun run;
     run.Convert(*without, *kle);
@@ -368,7 +428,14 @@ TEST(Sep1ToSep3Conversion, KLEWithoutTitleTableAndSEP3SourcesGetNoMasterData)
     EXPECT_TRUE(!master || master->RecordCount() == 0);
     EXPECT_EQ(without->TABLES_FindTable(u"S3SCHTIT"_s), nullptr);
 
+    // Without the title table the levels are read again into the source's own table: one record
+    // for the level, the rest water at its place.
+    const TWClass_Table* own = kle->TABLES_FindTable(u"KLEGRWS3"_s);
+    ASSERT_EQ(own->RecordCount(), 1);
+    EXPECT_EQ(own->GetRecord(0)->GetValue(6), u"1.50"_s);
+
     // With the title table the master data and the groundwater table are taken.
+    kle = kleSource();
     auto with = Converter(true);
     run.Convert(*with, *kle);
     EXPECT_EQ(MasterValue(*with, u"LONGNAME"_s), u"KL 1"_s);
@@ -449,6 +516,215 @@ TEST(Sep1ToSep3Conversion, InterpretationCodesFromTheStratigraphyRules)
     dictionary->SvzCodeTransformItems()->AddItem(u"Holozaen"_s, u"qh"_s);
     dictionary->SvzCodeTransformItems()->AddItem(u"Mutterboden"_s, u"I:Mu"_s);
     EXPECT_EQ(TWClass_BorlexObjectConverter::InterpretationCodes(*rules), (QStringList{u"Auffuellung"_s, u"Mutterboden"_s}));
+}
+
+qsizetype RecordsOf(const TWClass_BorlexObjectConverter& converter, const QString& descriptor)
+{
+    const TWClass_Table* table = converter.TABLES_FindTable(descriptor);
+    return table ? table->RecordCount() : 0;
+}
+
+// A well of the older standard: samples, filters, borehole sections (also the PLE ones), casing,
+// soundings and the filter tops of one type.
+std::unique_ptr<TWClass_BorlexObject> Well(const QString& typeCode)
+{
+    auto source = SourceWith(typeCode, {{u"WELLHEAD"_s, 1, u"LOCHEAD"_s, {u"LONGNAME"_s}},
+                                        {u"TRMPROBE"_s, 9, u"LOCPRBS"_s, {u"PRART"_s}},
+                                        {u"ASBFILTR"_s, 8, u"ASBFILTR"_s, {u"INVMBEG"_s, u"MKZ"_s, u"SCHLITZW"_s}},
+                                        {u"ASBBOHRL"_s, 4, u"ASBBOHRL"_s, {u"BLART"_s}},
+                                        {u"PLEBOHRL"_s, 4, u"ASBBOHRL"_s, {u"BLART"_s}},
+                                        {u"ASBROHRE"_s, 6, u"ASBRTOUR"_s, {u"ELMAT"_s}},
+                                        {u"SONDREG"_s, 10, u"SNDREG"_s, {}},
+                                        {u"SONDDATA"_s, 11, u"SNDDATA"_s, {}},
+                                        {u"D4022_02"_s, 16, u"LOCHEADN"_s,
+                                         {u"D_ABFIVON1"_s, u"D_ABFIBIS1"_s, u"D_ABOKPR1"_s, u"D_ABFIVON2"_s,
+                                          u"D_ABFIBIS2"_s, u"D_ABOKPR2"_s}}});
+    Record(*source->TABLES_TableNeeded(u"WELLHEAD"_s), {{u"LONGNAME"_s, u"GWM 1"_s}});
+    Record(*source->TABLES_TableNeeded(u"TRMPROBE"_s), {{u"INVID"_s, u"P1"_s}, {u"PRART"_s, u"GP"_s}});
+    Record(*source->TABLES_TableNeeded(u"ASBFILTR"_s), {{u"INVID"_s, u"F1"_s},
+                                                         {u"INVZBEG"_s, u"4.5"_s},
+                                                         {u"INVZEND"_s, u"6.5"_s},
+                                                         {u"MKZ"_s, u"M1"_s},
+                                                         {u"SCHLITZW"_s, u"0.5"_s}});
+    // Its range is given, but its top is set already.
+    Record(*source->TABLES_TableNeeded(u"ASBFILTR"_s),
+           {{u"INVID"_s, u"F2"_s}, {u"INVZBEG"_s, u"8"_s}, {u"INVZEND"_s, u"9"_s}, {u"INVMBEG"_s, u"7.9"_s}});
+    Record(*source->TABLES_TableNeeded(u"ASBFILTR"_s),
+           {{u"INVID"_s, u"F3"_s}, {u"INVZBEG"_s, u"10"_s}, {u"INVZEND"_s, u"12"_s}});
+    Record(*source->TABLES_TableNeeded(u"ASBBOHRL"_s), {{u"BLART"_s, u"common"_s}});
+    Record(*source->TABLES_TableNeeded(u"PLEBOHRL"_s), {{u"BLART"_s, u"own"_s}});
+    Record(*source->TABLES_TableNeeded(u"ASBROHRE"_s), {{u"ELMAT"_s, u"Edelstahl"_s}});
+    Record(*source->TABLES_TableNeeded(u"ASBROHRE"_s), {{u"ELMAT"_s, u"edelstahl"_s}});
+    Record(*source->TABLES_TableNeeded(u"ASBROHRE"_s), {{u"ELMAT"_s, u"Stahl verzinkt"_s}});
+    Record(*source->TABLES_TableNeeded(u"SONDREG"_s), {{u"SNDID"_s, u"1"_s}, {u"SNDNAME"_s, u"CPT"_s}});
+    Record(*source->TABLES_TableNeeded(u"SONDDATA"_s), {{u"SNDID"_s, u"1"_s}, {u"DEPTH"_s, u"0.2"_s}});
+    Record(*source->TABLES_TableNeeded(u"D4022_02"_s), {{u"D_ABFIVON1"_s, u"4.50"_s},
+                                                         {u"D_ABFIBIS1"_s, u"6.5"_s},
+                                                         {u"D_ABOKPR1"_s, u"4.2"_s},
+                                                         {u"D_ABFIVON2"_s, u"8"_s},
+                                                         {u"D_ABFIBIS2"_s, u"9"_s},
+                                                         {u"D_ABOKPR2"_s, u"7.5"_s}});
+    return source;
+}
+
+TEST(Sep1ToSep3Conversion, SamplingOffLeavesSamplesWellAndSoundingsOut)
+{
+    auto source = Well(u"TRMSTDV1"_s);
+    auto converter = Converter();
+    TRun run;
+    run.Options->SetSampling(false);
+    run.Convert(*converter, *source);
+    for (const QString& table : {u"S3PROBEN"_s, u"S3ASBFI"_s, u"S3ASBBL"_s, u"S3ASBRO"_s, u"S3SNDREG"_s, u"S3SNDDAT"_s})
+        EXPECT_EQ(RecordsOf(*converter, table), 0) << table.toStdString();
+
+    auto second = Converter();
+    run.Options->SetSampling(true);
+    run.Convert(*second, *source);
+    EXPECT_EQ(RecordsOf(*second, u"S3PROBEN"_s), 1);
+    EXPECT_EQ(RecordsOf(*second, u"S3ASBFI"_s), 3);
+    EXPECT_EQ(RecordsOf(*second, u"S3ASBRO"_s), 3);
+    EXPECT_EQ(RecordsOf(*second, u"S3SNDREG"_s), 1);
+    EXPECT_EQ(RecordsOf(*second, u"S3SNDDAT"_s), 1);
+    EXPECT_EQ(second->TABLES_FindTable(u"S3SNDREG"_s)->GetRecord(0)->GetValue(u"SNDNAME"_s), u"CPT"_s);
+    EXPECT_EQ(second->TABLES_FindTable(u"S3PROBEN"_s)->GetRecord(0)->GetValue(u"PRART"_s), u"GP"_s);
+}
+
+TEST(Sep1ToSep3Conversion, WellConstructionFiltersSectionsAndCasing)
+{
+    auto source = Well(u"TRMSTDV1"_s);
+    auto converter = Converter();
+    TRun run;
+    run.Options->SetSampling(true);
+    run.Convert(*converter, *source);
+    const TWClass_Table* filters = converter->TABLES_FindTable(u"S3ASBFI"_s);
+    ASSERT_NE(filters, nullptr);
+    // The older filter fields under their current names.
+    EXPECT_EQ(filters->GetRecord(0)->GetValue(u"INVKENN"_s), u"M1"_s);
+    EXPECT_EQ(filters->GetRecord(0)->GetValue(u"INVSCHLITZ"_s), u"0.5"_s);
+    // Filter tops are for one type only.
+    EXPECT_EQ(filters->GetRecord(0)->GetValue(u"INVMBEG"_s), QString());
+    EXPECT_EQ(converter->TABLES_FindTable(u"S3ASBBL"_s)->GetRecord(0)->GetValue(u"BLART"_s), u"common"_s);
+    const TWClass_Table* casing = converter->TABLES_FindTable(u"S3ASBRO"_s);
+    ASSERT_NE(casing, nullptr);
+    // Names are matched exactly; others stay.
+    EXPECT_EQ(casing->GetRecord(0)->GetValue(u"ELMAT"_s), u"est"_s);
+    EXPECT_EQ(casing->GetRecord(1)->GetValue(u"ELMAT"_s), u"edelstahl"_s);
+    EXPECT_EQ(casing->GetRecord(2)->GetValue(u"ELMAT"_s), u"zn"_s);
+
+    // The PLE family takes its own borehole sections.
+    auto ple = Well(u"TRMSENBL"_s);
+    auto second = Converter();
+    run.Convert(*second, *ple);
+    EXPECT_EQ(second->TABLES_FindTable(u"S3ASBBL"_s)->GetRecord(0)->GetValue(u"BLART"_s), u"own"_s);
+}
+
+TEST(Sep1ToSep3Conversion, D4022FilterTopsOnlyForMatchingRangesWithoutATop)
+{
+    auto source = Well(u"TRMD4022"_s);
+    auto converter = Converter();
+    TRun run;
+    run.Options->SetSampling(true);
+    run.Convert(*converter, *source);
+    const TWClass_Table* filters = converter->TABLES_FindTable(u"S3ASBFI"_s);
+    ASSERT_NE(filters, nullptr);
+    ASSERT_EQ(filters->RecordCount(), 3);
+    // 4.50 equals 4.5 as a number.
+    EXPECT_EQ(filters->GetRecord(0)->GetValue(u"INVMBEG"_s), u"4.2"_s);
+    EXPECT_EQ(filters->GetRecord(1)->GetValue(u"INVMBEG"_s), u"7.9"_s);
+    EXPECT_EQ(filters->GetRecord(2)->GetValue(u"INVMBEG"_s), QString());
+}
+
+// Layers with their bottoms and additional information, as the groundwater step reads them.
+struct TGroundwaterFixture
+{
+    std::unique_ptr<TWClass_BorlexObject> Source;
+    std::unique_ptr<TWClass_BorlexObjectConverter> Target = Converter();
+    TSVO_GWaterPics Pictures;
+
+    explicit TGroundwaterFixture(const QList<std::pair<QString, QString>>& layers)
+    {
+        Source = SourceWith(u"TRMSTDV1"_s, {{u"TRMSVGEO"_s, 2, u"LOCDEPTH"_s, {u"ZUSATZ"_s}}});
+        for (const auto& [bottom, additional] : layers)
+            Record(*Source->TABLES_TableNeeded(u"TRMSVGEO"_s), {{u"DEPTH"_s, bottom}, {u"ZUSATZ"_s, additional}});
+    }
+    void Add(double depth, uint8_t kind, int32_t layer, const QString& date = QString())
+    {
+        Pictures.Insert(new TSVO_GWaterPic(depth, kind, QString(), date, QString(), layer, -1));
+    }
+    TWClass_Table& Write()
+    {
+        TWClass_Table& groundwater = *Target->TABLES_TableNeeded(u"S3GRUNDW"_s);
+        TWClass_BorlexObjectConverter::WriteGroundwaterRecords(Pictures, Source->TABLES_FindTable(u"TRMSVGEO"_s),
+                                                               groundwater);
+        return groundwater;
+    }
+    QString Additional(int32_t layer) const
+    {
+        return Source->TABLES_FindTable(u"TRMSVGEO"_s)->GetRecord(layer)->GetValue(u"ZUSATZ"_s);
+    }
+};
+
+TEST(Sep1ToSep3Conversion, GroundwaterTwoFirstLevelsOfOneLayer)
+{
+    TGroundwaterFixture fixture({{u"1.0"_s, QString()}, {u"4.0"_s, u"gw(2.5 3.1),sand"_s}});
+    fixture.Add(2.5, 1, 1);
+    fixture.Add(3.1, 1, 1);
+    TWClass_Table& groundwater = fixture.Write();
+    ASSERT_EQ(groundwater.RecordCount(), 1);
+    // The first is found in the first entry and becomes the second kind: position 3; the other
+    // first level takes position 2.
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(3), u"2.50"_s);
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(2), u"3.10"_s);
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(9), QString());
+    EXPECT_EQ(fixture.Additional(1), u"sand"_s);
+}
+
+TEST(Sep1ToSep3Conversion, GroundwaterWithoutFirstLevelStandsAtTheTopOfTheLayer)
+{
+    TGroundwaterFixture fixture({{u"1.2"_s, QString()}, {u"4.0"_s, u"gw(2.5),sand,ow(1.2)"_s}});
+    fixture.Add(2.5, 2, 1, u"1999"_s);
+    TWClass_Table& groundwater = fixture.Write();
+    ASSERT_EQ(groundwater.RecordCount(), 1);
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(3), u"2.50"_s);
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(2), u"1.20"_s);
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(9), u"ts"_s);
+    // A year alone is its first of January.
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(7), u"01.01.1999"_s);
+    EXPECT_EQ(fixture.Additional(1), u"sand"_s);
+}
+
+TEST(Sep1ToSep3Conversion, GroundwaterLayersInTextOrderAndLeftOverLevels)
+{
+    QList<std::pair<QString, QString>> layers;
+    for (int i = 1; i <= 11; ++i)
+        layers.append({QString::number(i), QString()});
+    layers[2].second = u"gw(2.8),ow(2.8),sik(2.9)"_s;
+    TGroundwaterFixture fixture(layers);
+    fixture.Add(1.5, 1, 1, u"3.4.2001"_s);
+    fixture.Add(1.7, 4, 1, u"5.4.2001"_s);
+    fixture.Add(10.5, 1, 10);
+    fixture.Add(2.5, 1, 2);
+    // The second first level of a layer without entries stays first and finds no place.
+    fixture.Add(2.8, 1, 2);
+    fixture.Add(2.9, 7, 2);
+    TWClass_Table& groundwater = fixture.Write();
+    ASSERT_EQ(groundwater.RecordCount(), 3);
+    // Layers 1, 10, 2.
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(2), u"1.50"_s);
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(6), u"1.70"_s);
+    EXPECT_EQ(groundwater.GetRecord(0)->GetValue(7), u"05.04.2001"_s);
+    EXPECT_EQ(groundwater.GetRecord(1)->GetValue(2), u"10.50"_s);
+    EXPECT_EQ(groundwater.GetRecord(2)->GetValue(2), u"2.50"_s);
+    EXPECT_EQ(groundwater.GetRecord(2)->GetValue(18), u"gw(2.8),ow(2.8),sik(2.9)"_s);
+    EXPECT_EQ(fixture.Additional(2), QString());
+}
+
+TEST(Sep1ToSep3Conversion, SegmentsRunToTheNextClosingBracket)
+{
+    EXPECT_EQ(TWClass_BorlexObjectConverter::SegmentsOf(u"gw(1.2),s,gw(3(x)),gw"_s, u"gw"_s),
+              (QStringList{u"gw(1.2)"_s, u"gw(3(x)"_s}));
+    EXPECT_EQ(TWClass_BorlexObjectConverter::SegmentsOf(u"gw,s(2)"_s, u"gw"_s), QStringList{u"gw,s(2)"_s});
+    EXPECT_EQ(TWClass_BorlexObjectConverter::WithoutSegments(u",gw(1),,s,gw(2),"_s, u"gw"_s), u"s"_s);
 }
 
 } // namespace Sep1ToSep3ConversionTest
