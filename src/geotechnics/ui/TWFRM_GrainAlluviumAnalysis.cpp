@@ -197,7 +197,7 @@ TWFRM_GrainAlluviumAnalysis::~TWFRM_GrainAlluviumAnalysis() = default;
 void TWFRM_GrainAlluviumAnalysis::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
     auto* analysis = dynamic_cast<TWClass_GrainAlluviumAnalysis*>(object);
-    FPage = analysis ? std::make_unique<TGrainHydrometerPage>(analysis, SharedGrainConfiguration(), *Answerer)
+    FPage = analysis ? std::make_unique<TGrainHydrometerPage>(analysis, SharedGrainConfiguration(), FAnswerer)
                      : nullptr;
     TW3PropertyFrame::SetPropertyClassObject(analysis, handler);
     RebuildGrid();

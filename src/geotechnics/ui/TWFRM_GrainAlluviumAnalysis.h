@@ -47,6 +47,7 @@ private:
     void Calculated(bool done);
     void RebuildGrid();
 
+    TGrainForwardAnswerer FAnswerer{Answerer};
     std::unique_ptr<TGrainHydrometerPage> FPage;
     TGrainGridTable* FGrid = nullptr;
     TBorlexPanel* FPanGrid = nullptr;

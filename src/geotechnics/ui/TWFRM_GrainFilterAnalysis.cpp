@@ -125,7 +125,7 @@ TBorlexEdit* TWFRM_GrainFilterAnalysis::AddShown(const QString& name, const QStr
 void TWFRM_GrainFilterAnalysis::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
     auto* analysis = dynamic_cast<TWClass_GrainFilterAnalysis*>(object);
-    FPage = analysis ? std::make_unique<TGrainSievePage>(analysis, SharedGrainConfiguration(), *Answerer) : nullptr;
+    FPage = analysis ? std::make_unique<TGrainSievePage>(analysis, SharedGrainConfiguration(), FAnswerer) : nullptr;
     TW3PropertyFrame::SetPropertyClassObject(analysis, handler);
     RebuildGrid();
 }

@@ -47,6 +47,7 @@ private:
     void WeightLeft(TBorlexSpinEdit* edit);
     void RebuildGrid();
 
+    TGrainForwardAnswerer FAnswerer{Answerer};
     std::unique_ptr<TGrainSievePage> FPage;
     TGrainGridTable* FGrid = nullptr;
     TBorlexPanel* FPanGrid = nullptr;

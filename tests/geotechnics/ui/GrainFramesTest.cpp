@@ -10,6 +10,7 @@
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
 #include "geotechnics/ui/TWFRM_GrainChartSetup.h"
 #include "geotechnics/ui/TWFRM_GrainAlluviumAnalysis.h"
+#include "geotechnics/ui/TWFRM_GrainKoehnAnalysis.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "geotechnics/ui/TWFRM_GrainFilterAnalysis.h"
@@ -56,6 +57,7 @@ public:
         FrameClassRegistry().RegisterClass<TWClass_GrainChartSetup, TWFRM_GrainChartSetup>();
         FrameClassRegistry().RegisterClass<TWClass_GrainFilterAnalysis, TWFRM_GrainFilterAnalysis>();
         FrameClassRegistry().RegisterClass<TWClass_GrainAlluviumAnalysis, TWFRM_GrainAlluviumAnalysis>();
+        FrameClassRegistry().RegisterClass<TWClass_GrainKoehnAnalysis, TWFRM_GrainKoehnAnalysis>();
     }
     ~TFrames() { FrameClassRegistry() = FSaved; }
     TFrames(const TFrames&) = delete;
@@ -325,5 +327,40 @@ TEST(GrainFrames, TheHydrometerPageWeighsTheDryMassAndRefusesWhatCannotBe)
     type(frame->MassEdit(gme_GrainDensity), u"1"_s);
     EXPECT_DOUBLE_EQ(hydrometer->Value(TWClass_GrainAlluviumAnalysis::PropGrainDensity), 2.7);
     EXPECT_TRUE(frame->MassEdit(gme_GrainDensity)->styleSheet().contains(u"red"_s));
+    FreeSharedGrainConfiguration();
+}
+
+TEST(GrainFrames, TheKoehnPageNeedsTheSieveAnalysisFirst)
+{
+    ASSERT_TRUE(GridFactoryInstalled);
+    TFrames frames;
+    FreeSharedGrainConfiguration();
+    auto* set = SharedGrainConfiguration().KoehnSets()->AddClassToCollection<TWClass_GrainConfFilterSet>();
+    set->SetFilterSetName(u"Koehn"_s);
+    set->Filters()->Clear();
+    for (double diameter : {0.063, 0.02})
+        set->Filters()->AddFilter(diameter);
+    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+    main->SetAnalysisType(an_Combined);
+    main->SetKoehn(1);
+    TBorlexClassEditPanel panel;
+    ShowInPanel(panel, main.get());
+    panel.PropertyTV()->expandAll();
+    ASSERT_NE(panel.PropertyTV()->SearchNodeByData(main->KoehnAnalysis(), true), nullptr);
+    auto* frame = ShownFrameOf<TWFRM_GrainKoehnAnalysis>(panel);
+    ASSERT_NE(frame, nullptr);
+    TAnswers answers;
+    frame->Answerer = &answers;
+    // No sieves in the sieve analysis yet: 5371, nothing taken.
+    QTest::keyClick(frame->DdlFilterSets(), Qt::Key_Home);
+    EXPECT_EQ(answers.Asked, std::vector<uint16_t>{5371});
+    EXPECT_EQ(main->KoehnAnalysis()->Filters()->Count(), 0);
+    // With sieves down to 0.063 the set is taken, with its pan.
+    for (double diameter : {2.0, 0.063, 0.0})
+        main->FilterAnalysis()->Filters()->AddFilter(diameter, 0);
+    QTest::keyClick(frame->DdlFilterSets(), Qt::Key_Home);
+    EXPECT_EQ(main->KoehnAnalysis()->Filters()->Count(), 3);
+    ASSERT_NE(frame->Grid(), nullptr);
+    QCoreApplication::processEvents();
     FreeSharedGrainConfiguration();
 }
