@@ -30,6 +30,28 @@ public:
     // After the rows were written anew following a post.
     std::function<void()> OnRebuilt;
 
+    // The cells and posts go to the page's editor (while there is one); after a post the owner
+    // refills.
+    template <class TPage> void BindPage(const std::unique_ptr<TPage>& page, std::function<void()> refill)
+    {
+        OnCell = [&page](int row, int field, double value) {
+            if (page)
+                page->SetCell(row, field, value);
+        };
+        OnPost = [&page] {
+            if (page)
+                page->PostRow();
+        };
+        OnRebuilt = std::move(refill);
+    }
+    // Leaving the page: after the page's own check passed, a value being typed is stored.
+    bool Leave(bool pageValid)
+    {
+        if (pageValid)
+            PostEditValue();
+        return pageValid;
+    }
+
     // Writes the rows of the collection (the grid is made the first time).
     void Rebuild(TW_Borlex* collection, bool editMode);
     void PostEditValue();

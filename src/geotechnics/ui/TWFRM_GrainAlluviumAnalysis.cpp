@@ -132,15 +132,7 @@ TWFRM_GrainAlluviumAnalysis::TWFRM_GrainAlluviumAnalysis(QWidget* owner) : TW3Pr
     // Each reading writes its own row; the density reading, the reading and the temperature are
     // typed, the rest is calculated.
     FGrid = new TGrainGridTable(FPanGrid, u"GRAINAREOMETER"_s, {}, {2, 3, 6});
-    FGrid->OnCell = [this](int row, int field, double value) {
-        if (FPage)
-            FPage->SetCell(row, field, value);
-    };
-    FGrid->OnPost = [this] {
-        if (FPage)
-            FPage->PostRow();
-    };
-    FGrid->OnRebuilt = [this] { RunSetupEdits(); };
+    FGrid->BindPage(FPage, [this] { RunSetupEdits(); });
 
     connect(FDdlAreometers, &QComboBox::activated, this, [this](int index) {
         if (InSetup() || !FPage)
@@ -271,10 +263,5 @@ void TWFRM_GrainAlluviumAnalysis::RebuildGrid()
 
 bool TWFRM_GrainAlluviumAnalysis::FrameIsValid(bool /*showErrorMessage*/)
 {
-    if (!FPage)
-        return true;
-    if (!FPage->Validate())
-        return false;
-    FGrid->PostEditValue();
-    return true;
+    return !FPage || FGrid->Leave(FPage->Validate());
 }

@@ -61,15 +61,7 @@ TWFRM_GrainFilterAnalysis::TWFRM_GrainFilterAnalysis(QWidget* owner) : TW3Proper
                                  TWClass_GrainFilter::PropRemainderSum, TWClass_GrainFilter::PropRemainderPercent,
                                  TWClass_GrainFilter::PropPassPercent, TWClass_GrainFilter::PropPassPercentAll},
                                 {1, 2});
-    FGrid->OnCell = [this](int row, int field, double value) {
-        if (FPage)
-            FPage->SetCell(row, field, value);
-    };
-    FGrid->OnPost = [this] {
-        if (FPage)
-            FPage->PostRow();
-    };
-    FGrid->OnRebuilt = [this] { RunSetupEdits(); };
+    FGrid->BindPage(FPage, [this] { RunSetupEdits(); });
     FTbxRemainder = AddShown(u"Remainder"_s, WithUnit(4803, 5310), 8, 460);
     FTbxLargestGrain = AddShown(u"LargestGrain"_s, WithUnit(4805, 5303), 220, 460);
     FTbxLoss = AddShown(u"Loss"_s, WithUnit(4804, 5310), 8, 506);
@@ -190,10 +182,5 @@ void TWFRM_GrainFilterAnalysis::RebuildGrid()
 
 bool TWFRM_GrainFilterAnalysis::FrameIsValid(bool /*showErrorMessage*/)
 {
-    if (!FPage)
-        return true;
-    if (!FPage->Validate())
-        return false;
-    FGrid->PostEditValue();
-    return true;
+    return !FPage || FGrid->Leave(FPage->Validate());
 }

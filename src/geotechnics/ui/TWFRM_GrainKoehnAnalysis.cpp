@@ -61,15 +61,7 @@ TWFRM_GrainKoehnAnalysis::TWFRM_GrainKoehnAnalysis(QWidget* owner) : TW3Property
                                  TWClass_GrainFilter::PropRemainderSum, TWClass_GrainFilter::PropRemainderPercent,
                                  TWClass_GrainFilter::PropPassPercent},
                                 {1, 2});
-    FGrid->OnCell = [this](int row, int field, double value) {
-        if (FPage)
-            FPage->SetCell(row, field, value);
-    };
-    FGrid->OnPost = [this] {
-        if (FPage)
-            FPage->PostRow();
-    };
-    FGrid->OnRebuilt = [this] { RunSetupEdits(); };
+    FGrid->BindPage(FPage, [this] { RunSetupEdits(); });
     connect(FDdlFilterSets, &QComboBox::activated, this, [this](int index) {
         if (InSetup() || !FPage)
             return;
@@ -140,10 +132,5 @@ void TWFRM_GrainKoehnAnalysis::RebuildGrid()
 
 bool TWFRM_GrainKoehnAnalysis::FrameIsValid(bool /*showErrorMessage*/)
 {
-    if (!FPage)
-        return true;
-    if (!FPage->Validate())
-        return false;
-    FGrid->PostEditValue();
-    return true;
+    return !FPage || FGrid->Leave(FPage->Validate());
 }
