@@ -5,11 +5,16 @@
 // Grain-size analyses: 10,000 sieve analyses turned into their curve points and every value of the
 // curve (diameters, coefficients, permeability texts, indicator, key name, soil group), against a
 // bare loop of the same sums and interpolations on plain arrays. Prints ours / limit, aim <= 3.
+// The sieve page: a summed residue typed into a grid row of 30 sieves and the row posted, through
+// the page's editor, against the recalculation of the analysis alone. Prints ours / limit, aim <= 3.
 #include "BorlexBenchTiming.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/xml/TBorlexXmlDocument.h"
 #include "geotechnics/grainsize/GrainSizeArithmetic.h"
+#include "geotechnics/grainsize/TW_GrainAnalysis.h"
+#include "geotechnics/grainsize/TW_GrainConfiguration.h"
+#include "geotechnics/grainsize/editors/TGrainSievePage.h"
 #include "geotechnics/grounddescriptions/TUGLConfigs.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Borehole.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf.h"
@@ -185,6 +190,63 @@ bool BenchGrainSize()
     return ourSum > 0 && limitSum > 0;
 }
 
+// The sieve page's grid edit; false when the two sides disagree.
+bool BenchSievePage()
+{
+    using namespace BenchGeotechnicsDetail;
+    constexpr int Sieves = 30;
+    constexpr int Edits = 10000;
+    const auto analysisOf = [] {
+        auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+        main->SetAnalysisType(an_Filter);
+        TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();
+        sieves->SetValue(TWClass_GrainFilterAnalysis::PropNetWeight, 1000);
+        sieves->SetValue(TWClass_GrainFilterAnalysis::PropProbeWeight, 1000);
+        for (int k = 0; k < Sieves; ++k)
+            sieves->Filters()->AddFilter(Sieves - k, 10);
+        sieves->Filters()->AddFilter(0, 10);
+        return main;
+    };
+    auto ourMain = analysisOf();
+    auto limitMain = analysisOf();
+    const auto catalogue = TW_Borlex::CreateRoot<TWClass_GrainConfiguration>();
+    TGrainSievePage page(ourMain->FilterAnalysis(), *catalogue);
+    TBenchSide ours;
+    TBenchSide limit;
+    BorlexBenchInterleave(
+        Rounds,
+        [&] {
+            ours.Add(BorlexBenchMeasure([&] {
+                         for (int i = 0; i < Edits; ++i) {
+                             const int row = 1 + i % (Sieves - 1);
+                             page.SetCell(row, 2, 10.0 * (row + 1) + (i % 3));
+                             page.PostRow();
+                         }
+                     }),
+                     Edits);
+        },
+        [&] {
+            TWClass_GrainFilterAnalysis* sieves = limitMain->FilterAnalysis();
+            limit.Add(BorlexBenchMeasure([&] {
+                          for (int i = 0; i < Edits; ++i) {
+                              const int row = 1 + i % (Sieves - 1);
+                              TWClass_GrainFilter* filter = sieves->Filters()->Item(row);
+                              const double above =
+                                  sieves->Filters()->Item(row - 1)->Value(TWClass_GrainFilter::PropRemainderSum);
+                              const double sum = 10.0 * (row + 1) + (i % 3);
+                              filter->SetValue(TWClass_GrainFilter::PropRemainder, sum - above);
+                              filter->SetValue(TWClass_GrainFilter::PropRemainderSum, sum);
+                              sieves->RecalcFilterData();
+                          }
+                      }),
+                      Edits);
+        });
+    const double ratio = ours.MedianRatioTo(limit);
+    std::printf("%d grid edits on %d sieves: ours %.2f us/edit   limit %.2f us/edit   ours / limit %.2f   aim <= %.1f   %s\n",
+                Edits, Sieves, ours.CPU() * 1e6, limit.CPU() * 1e6, ratio, GrainAim, BorlexBenchVerdict(ratio <= GrainAim));
+    return ourMain->FilterAnalysis()->SaveToBytes() == limitMain->FilterAnalysis()->SaveToBytes();
+}
+
 int main(int argc, char** argv)
 {
     using namespace BenchGeotechnicsDetail;
@@ -267,6 +329,10 @@ int main(int argc, char** argv)
     const double ratio = ours.MedianRatioTo(limit);
     std::printf("%d layer texts: ours %.1f us/layer   limit %.1f us/layer   ours / limit %.2f   aim <= %.1f   %s\n",
                 Layers, ours.CPU() * 1e6, limit.CPU() * 1e6, ratio, Aim, BorlexBenchVerdict(ratio <= Aim));
+    if (!BenchSievePage()) {
+        std::fprintf(stderr, "the sieve page and the recalculation give different analyses\n");
+        return 1;
+    }
     if (!BenchGrainSize()) {
         std::fprintf(stderr, "the grain-size analyses gave no values\n");
         return 1;

@@ -9,6 +9,7 @@
 #include "geotechnics/ui/TWFRM_GrainAlluviumAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainChartSetup.h"
 #include "geotechnics/ui/TWFRM_GrainFilterAnalysis.h"
+#include "geotechnics/ui/TWFRM_GrainKoehnAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainMain.h"
 #include "geotechnics/grainsize/TW_GrainAlluviumAnalysis.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
@@ -47,4 +48,5 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GrainChartSetup, TWFRM_GrainChartSetup>();
     registry.RegisterClass<TWClass_GrainFilterAnalysis, TWFRM_GrainFilterAnalysis>();
     registry.RegisterClass<TWClass_GrainAlluviumAnalysis, TWFRM_GrainAlluviumAnalysis>();
+    registry.RegisterClass<TWClass_GrainKoehnAnalysis, TWFRM_GrainKoehnAnalysis>();
 }

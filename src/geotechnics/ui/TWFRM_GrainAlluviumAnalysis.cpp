@@ -2,8 +2,8 @@
 
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
-#include "foundation/text/Ext_Numbers.h"
 #include "geotechnics/grainsize/TW_GrainSizeCatalogue.h"
+#include "geotechnics/ui/GrainGridTable.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexCxDateEdit.h"
@@ -12,25 +12,15 @@
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
-#include "schema/tables/TW_Record.h"
-#include "schema/tables/TW_SystemStructures.h"
-#include "schema/tables/TW_Table.h"
-#include "schema/tables/TW_TableData.h"
-#include "schema/tables/TW_TableDescription.h"
-#include "schema/tables/TW_TableStructure.h"
-#include "schema/ui/TBorlexDataGrid.h"
 
 #include <QLineEdit>
 #include <QTime>
-#include <QTimer>
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace TWFRMGrainAlluviumAnalysisDetail {
-
-constexpr uint16_t GridTableType = 39;
 
 QString Grams(uint16_t caption)
 {
@@ -139,6 +129,10 @@ TWFRM_GrainAlluviumAnalysis::TWFRM_GrainAlluviumAnalysis(QWidget* owner) : TW3Pr
     FPanGrid = new TBorlexPanel(panel);
     FPanGrid->setObjectName(u"pan_Grid"_s);
     FPanGrid->setGeometry(0, 356, 430, 280);
+    // Each reading writes its own row; the density reading, the reading and the temperature are
+    // typed, the rest is calculated.
+    FGrid = new TGrainGridTable(FPanGrid, u"GRAINAREOMETER"_s, {}, {2, 3, 6});
+    FGrid->BindPage(FPage, [this] { RunSetupEdits(); });
 
     connect(FDdlAreometers, &QComboBox::activated, this, [this](int index) {
         if (InSetup() || !FPage)
@@ -190,15 +184,12 @@ TWFRM_GrainAlluviumAnalysis::TWFRM_GrainAlluviumAnalysis(QWidget* owner) : TW3Pr
     });
 }
 
-TWFRM_GrainAlluviumAnalysis::~TWFRM_GrainAlluviumAnalysis()
-{
-    FreeGrid();
-}
+TWFRM_GrainAlluviumAnalysis::~TWFRM_GrainAlluviumAnalysis() = default;
 
 void TWFRM_GrainAlluviumAnalysis::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
     auto* analysis = dynamic_cast<TWClass_GrainAlluviumAnalysis*>(object);
-    FPage = analysis ? std::make_unique<TGrainHydrometerPage>(analysis, SharedGrainConfiguration(), *Answerer)
+    FPage = analysis ? std::make_unique<TGrainHydrometerPage>(analysis, SharedGrainConfiguration(), FAnswerer)
                      : nullptr;
     TW3PropertyFrame::SetPropertyClassObject(analysis, handler);
     RebuildGrid();
@@ -258,73 +249,19 @@ void TWFRM_GrainAlluviumAnalysis::Calculated(bool done)
     RunSetupEdits();
 }
 
-void TWFRM_GrainAlluviumAnalysis::FreeGrid()
+TBorlexDataGrid* TWFRM_GrainAlluviumAnalysis::Grid() const
 {
-    if (FGrid) {
-        FGrid->ReleaseViews();
-        delete FGrid;
-        FGrid = nullptr;
-    }
-    FTable.reset();
+    return FGrid->Grid();
 }
 
 void TWFRM_GrainAlluviumAnalysis::RebuildGrid()
 {
-    using namespace TWFRMGrainAlluviumAnalysisDetail;
     auto* analysis = dynamic_cast<TWClass_GrainAlluviumAnalysis*>(FPropBorlex);
-    if (!analysis)
-        return;
-    if (!FTable) {
-        FTable = TW_Borlex::CreateRoot<TWClass_Table>();
-        if (const TWClass_TableStructure* system = SystemStructures().GetSystemStructure(u"GRAINAREOMETER"_s))
-            FTable->TableStructure()->AssignClass(system);
-        if (TWClass_TableDescription* description = FTable->TableStructure()->Description())
-            description->SetTab_Type(GridTableType);
-    }
-    FTable->TableData()->ClearRecords();
-    // Each reading writes its own row.
-    FTable->CollectionClassToTable(analysis->Areometers(), {});
-    if (FGrid) {
-        FGrid->RefreshView();
-        return;
-    }
-    FGrid = TBorlexDataGrid::Create(FPanGrid);
-    if (!FGrid)
-        return;
-    FGrid->setObjectName(u"GGrid"_s);
-    FGrid->AlignClientWithMargins(FPanGrid, 6, 0, 6, 0);
-    FGrid->Initialize(FTable.get());
-    FGrid->ApplyBestFit();
-    // The density reading, the reading and the temperature are typed; the rest is calculated.
-    FGrid->OnCanEditCell = [](const TWClass_Record*, int field) { return field == 2 || field == 3 || field == 6; };
-    FGrid->OnValidateValue = [this](TWClass_Record* record, int field, QString& value) {
-        double number = 0;
-        const int row = FTable ? int(FTable->TableData()->IndexOf(record)) : -1;
-        if (row < 0 || !Ext_TryStrToFloat(value, number))
-            return false;
-        FPage->SetCell(row, field, number);
-        return true;
-    };
-    // The grid still holds the posted record: the rows are written anew after the post.
-    FGrid->OnRecordPost = [this](TWClass_Record*) {
-        FPage->PostRow();
-        QTimer::singleShot(0, this, [this] {
-            ApplicationRunGuarded([this] {
-                RebuildGrid();
-                RunSetupEdits();
-            });
-        });
-    };
-    FGrid->SetEditMode(ShowEnabled());
+    if (analysis)
+        FGrid->Rebuild(analysis->Areometers(), ShowEnabled());
 }
 
 bool TWFRM_GrainAlluviumAnalysis::FrameIsValid(bool /*showErrorMessage*/)
 {
-    if (!FPage)
-        return true;
-    if (!FPage->Validate())
-        return false;
-    if (FGrid)
-        FGrid->PostEditValue();
-    return true;
+    return !FPage || FGrid->Leave(FPage->Validate());
 }

@@ -14,7 +14,7 @@ class TBorlexLabel;
 class TBorlexPanel;
 class TBorlexRadioButton;
 class TBorlexSpinEdit;
-class TWClass_Table;
+class TGrainGridTable;
 
 // The page of a hydrometer analysis: the hydrometer and the flocculant of the catalogue, the
 // start, the grain density, the dry mass of the suspended sample and the readings grid. The rules
@@ -40,17 +40,16 @@ public:
     TBorlexSpinEdit* MassEdit(TGrainMassEdit edit) const { return FMassEdits[edit]; }
     TBorlexLabel* CpaDrySample() const { return FCpaDrySample; }
     TBorlexLabel* CpaWetSample() const { return FCpaWetSample; }
-    TBorlexDataGrid* Grid() const { return FGrid; }
+    TBorlexDataGrid* Grid() const;
 
 private:
     void MassLeft(TGrainMassEdit edit);
     void Calculated(bool done);
     void RebuildGrid();
-    void FreeGrid();
 
+    TGrainForwardAnswerer FAnswerer{Answerer};
     std::unique_ptr<TGrainHydrometerPage> FPage;
-    std::unique_ptr<TWClass_Table> FTable;
-    TBorlexDataGrid* FGrid = nullptr;
+    TGrainGridTable* FGrid = nullptr;
     TBorlexPanel* FPanGrid = nullptr;
     TBorlexCBDropDownList* FDdlAreometers = nullptr;
     TBorlexCBDropDownList* FDdlDispersions = nullptr;

@@ -7,30 +7,20 @@
 #include "geotechnics/grainsize/TW_GrainSizeCatalogue.h"
 #include "geotechnics/grainsize/editors/TGrainSievePage.h"
 #include "geotechnics/ui/GrainFrameControls.h"
+#include "geotechnics/ui/GrainGridTable.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexSpinEdit.h"
-#include "schema/tables/TW_Record.h"
-#include "schema/tables/TW_SystemStructures.h"
-#include "schema/tables/TW_Table.h"
-#include "schema/tables/TW_TableData.h"
-#include "schema/tables/TW_TableDescription.h"
-#include "schema/tables/TW_TableStructure.h"
-#include "schema/ui/TBorlexDataGrid.h"
 
 #include <QLineEdit>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace TWFRMGrainFilterAnalysisDetail {
 
 using F = TWClass_GrainFilterAnalysis;
-// The table type of the grain-size grids.
-constexpr uint16_t GridTableType = 39;
-
 QString WithUnit(uint16_t caption, uint16_t unit)
 {
     return LocalizedStringColon(caption) + u' ' + LocalizedString(unit);
@@ -65,6 +55,13 @@ TWFRM_GrainFilterAnalysis::TWFRM_GrainFilterAnalysis(QWidget* owner) : TW3Proper
     FPanGrid = new TBorlexPanel(FindFramePanel());
     FPanGrid->setObjectName(u"pan_Grid"_s);
     FPanGrid->setGeometry(0, 234, 430, 220);
+    // Only the residues are typed; the other columns are the analysis's results.
+    FGrid = new TGrainGridTable(FPanGrid, u"GRAINFILTER"_s,
+                                {TWClass_GrainFilter::PropDiameter, TWClass_GrainFilter::PropRemainder,
+                                 TWClass_GrainFilter::PropRemainderSum, TWClass_GrainFilter::PropRemainderPercent,
+                                 TWClass_GrainFilter::PropPassPercent, TWClass_GrainFilter::PropPassPercentAll},
+                                {1, 2});
+    FGrid->BindPage(FPage, [this] { RunSetupEdits(); });
     FTbxRemainder = AddShown(u"Remainder"_s, WithUnit(4803, 5310), 8, 460);
     FTbxLargestGrain = AddShown(u"LargestGrain"_s, WithUnit(4805, 5303), 220, 460);
     FTbxLoss = AddShown(u"Loss"_s, WithUnit(4804, 5310), 8, 506);
@@ -80,10 +77,7 @@ TWFRM_GrainFilterAnalysis::TWFRM_GrainFilterAnalysis(QWidget* owner) : TW3Proper
     });
 }
 
-TWFRM_GrainFilterAnalysis::~TWFRM_GrainFilterAnalysis()
-{
-    FreeGrid();
-}
+TWFRM_GrainFilterAnalysis::~TWFRM_GrainFilterAnalysis() = default;
 
 TBorlexSpinEdit* TWFRM_GrainFilterAnalysis::AddWeight(const QString& name, const QString& caption, uint8_t ident,
                                                       int left, int top)
@@ -123,7 +117,7 @@ TBorlexEdit* TWFRM_GrainFilterAnalysis::AddShown(const QString& name, const QStr
 void TWFRM_GrainFilterAnalysis::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
     auto* analysis = dynamic_cast<TWClass_GrainFilterAnalysis*>(object);
-    FPage = analysis ? std::make_unique<TGrainSievePage>(analysis, SharedGrainConfiguration(), *Answerer) : nullptr;
+    FPage = analysis ? std::make_unique<TGrainSievePage>(analysis, SharedGrainConfiguration(), FAnswerer) : nullptr;
     TW3PropertyFrame::SetPropertyClassObject(analysis, handler);
     RebuildGrid();
 }
@@ -174,77 +168,19 @@ void TWFRM_GrainFilterAnalysis::SetupEdits()
     ShowGrainText(FTbxLargestGrain, Fixed(view.LargestGrain, 3));
 }
 
-void TWFRM_GrainFilterAnalysis::FreeGrid()
+TBorlexDataGrid* TWFRM_GrainFilterAnalysis::Grid() const
 {
-    if (FGrid) {
-        FGrid->ReleaseViews();
-        delete FGrid;
-        FGrid = nullptr;
-    }
-    FTable.reset();
+    return FGrid->Grid();
 }
 
 void TWFRM_GrainFilterAnalysis::RebuildGrid()
 {
-    using namespace TWFRMGrainFilterAnalysisDetail;
     auto* analysis = dynamic_cast<TWClass_GrainFilterAnalysis*>(FPropBorlex);
-    if (!analysis)
-        return;
-    if (!FTable) {
-        FTable = TW_Borlex::CreateRoot<TWClass_Table>();
-        if (const TWClass_TableStructure* system = SystemStructures().GetSystemStructure(u"GRAINFILTER"_s))
-            FTable->TableStructure()->AssignClass(system);
-        if (TWClass_TableDescription* description = FTable->TableStructure()->Description())
-            description->SetTab_Type(GridTableType);
-    }
-    FTable->TableData()->ClearRecords();
-    FTable->CollectionClassToTable(analysis->Filters(),
-                                   {TWClass_GrainFilter::PropDiameter, TWClass_GrainFilter::PropRemainder,
-                                    TWClass_GrainFilter::PropRemainderSum, TWClass_GrainFilter::PropRemainderPercent,
-                                    TWClass_GrainFilter::PropPassPercent, TWClass_GrainFilter::PropPassPercentAll});
-    if (FGrid) {
-        FGrid->RefreshView();
-        return;
-    }
-    FGrid = TBorlexDataGrid::Create(FPanGrid);
-    if (!FGrid)
-        return;
-    FGrid->setObjectName(u"GGrid"_s);
-    FGrid->AlignClientWithMargins(FPanGrid, 6, 0, 6, 0);
-    FGrid->Initialize(FTable.get());
-    FGrid->ApplyBestFit();
-    // Only the residues are typed; the other columns are the analysis's results.
-    FGrid->OnCanEditCell = [](const TWClass_Record*, int field) { return field == 1 || field == 2; };
-    FGrid->OnValidateValue = [this](TWClass_Record* record, int field, QString& value) {
-        double number = 0;
-        if (!Ext_TryStrToFloat(value, number))
-            return false;
-        const int row = FTable ? int(FTable->TableData()->IndexOf(record)) : -1;
-        if (row < 0)
-            return false;
-        FPage->SetCell(row, field, number);
-        return true;
-    };
-    // The grid still holds the posted record: the rows are written anew after the post.
-    FGrid->OnRecordPost = [this](TWClass_Record*) {
-        FPage->PostRow();
-        QTimer::singleShot(0, this, [this] {
-            ApplicationRunGuarded([this] {
-                RebuildGrid();
-                RunSetupEdits();
-            });
-        });
-    };
-    FGrid->SetEditMode(ShowEnabled());
+    if (analysis)
+        FGrid->Rebuild(analysis->Filters(), ShowEnabled());
 }
 
 bool TWFRM_GrainFilterAnalysis::FrameIsValid(bool /*showErrorMessage*/)
 {
-    if (!FPage)
-        return true;
-    if (!FPage->Validate())
-        return false;
-    if (FGrid)
-        FGrid->PostEditValue();
-    return true;
+    return !FPage || FGrid->Leave(FPage->Validate());
 }

@@ -10,8 +10,8 @@ class TBorlexDataGrid;
 class TBorlexEdit;
 class TBorlexPanel;
 class TBorlexSpinEdit;
+class TGrainGridTable;
 class TGrainSievePage;
-class TWClass_Table;
 
 // The page of a sieve analysis or a pre-sieving: the weighings above, the residues of the sieves
 // of a set of the catalogue in the grid, the residual amount, the sieving loss and the largest
@@ -39,18 +39,17 @@ public:
     TBorlexEdit* TbxLoss() const { return FTbxLoss; }
     TBorlexEdit* TbxLossPercent() const { return FTbxLossPercent; }
     TBorlexCBDropDownList* DdlFilterSets() const { return FDdlFilterSets; }
-    TBorlexDataGrid* Grid() const { return FGrid; }
+    TBorlexDataGrid* Grid() const;
 
 private:
     TBorlexSpinEdit* AddWeight(const QString& name, const QString& caption, uint8_t ident, int left, int top);
     TBorlexEdit* AddShown(const QString& name, const QString& caption, int left, int top);
     void WeightLeft(TBorlexSpinEdit* edit);
     void RebuildGrid();
-    void FreeGrid();
 
+    TGrainForwardAnswerer FAnswerer{Answerer};
     std::unique_ptr<TGrainSievePage> FPage;
-    std::unique_ptr<TWClass_Table> FTable;
-    TBorlexDataGrid* FGrid = nullptr;
+    TGrainGridTable* FGrid = nullptr;
     TBorlexPanel* FPanGrid = nullptr;
     TBorlexSpinEdit* FTbxWetWeight = nullptr;
     TBorlexSpinEdit* FTbxWetPercent = nullptr;

@@ -24,6 +24,11 @@
 #include "measurements/ui/MeasurementsFrameRegistration.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
 #include "queries/ui/QueriesFrameRegistration.h"
+#include "reports/definition/TW_ReportGrainConfigA.h"
+#include "reports/definition/TW_ReportGrainConfigF.h"
+#include "reports/definition/TW_ReportGrainConfigMain.h"
+#include "reports/ui/TWFRM_ReportGrainConfigA.h"
+#include "reports/ui/TWFRM_ReportGrainConfigMain.h"
 #include "shell/ui/FoundationFrameRegistration.h"
 #include "shell/ui/SchemaFrameRegistration.h"
 #include "shell/ui/TWFRM_HTTP_ProxyConfig.h"
@@ -75,6 +80,10 @@ void RegisterFrameClasses()
          }});
     RegisterLogsFrameClasses(registry);
     RegisterGeotechnicsFrameClasses(registry);
+    // The settings of a report's grain-size sheets.
+    registry.RegisterClass<TWClass_ReportGrainConfigA, TWFRM_ReportGrainConfigA>();
+    registry.RegisterClass<TWClass_ReportGrainConfigF, TWFRM_ReportGrainConfigF>();
+    registry.RegisterClass<TWClass_ReportGrainConfigMain, TWFRM_ReportGrainConfigMain>();
     RegisterQVConfigFrameClasses(registry);
     // The user's own settings, which are never stored as an object (the proxy password must not
     // reach a stream).

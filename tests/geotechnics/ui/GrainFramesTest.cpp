@@ -10,6 +10,7 @@
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
 #include "geotechnics/ui/TWFRM_GrainChartSetup.h"
 #include "geotechnics/ui/TWFRM_GrainAlluviumAnalysis.h"
+#include "geotechnics/ui/TWFRM_GrainKoehnAnalysis.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "geotechnics/ui/TWFRM_GrainFilterAnalysis.h"
@@ -56,6 +57,7 @@ public:
         FrameClassRegistry().RegisterClass<TWClass_GrainChartSetup, TWFRM_GrainChartSetup>();
         FrameClassRegistry().RegisterClass<TWClass_GrainFilterAnalysis, TWFRM_GrainFilterAnalysis>();
         FrameClassRegistry().RegisterClass<TWClass_GrainAlluviumAnalysis, TWFRM_GrainAlluviumAnalysis>();
+        FrameClassRegistry().RegisterClass<TWClass_GrainKoehnAnalysis, TWFRM_GrainKoehnAnalysis>();
     }
     ~TFrames() { FrameClassRegistry() = FSaved; }
     TFrames(const TFrames&) = delete;
@@ -94,6 +96,34 @@ template <class F> F* ShownFrameOf(TBorlexClassEditPanel& panel)
 TWFRM_GrainMain* ShownMainFrame(TBorlexClassEditPanel& panel)
 {
     return ShownFrameOf<TWFRM_GrainMain>(panel);
+}
+
+// A page test: the frames registered, a decimal comma, and a catalogue of the test's own.
+class TPageScope
+{
+public:
+    TPageScope() : FComma(Comma()) { FreeSharedGrainConfiguration(); }
+    ~TPageScope() { FreeSharedGrainConfiguration(); }
+    TPageScope(const TPageScope&) = delete;
+    TPageScope& operator=(const TPageScope&) = delete;
+
+private:
+    static TWFormatSettings Comma()
+    {
+        TWFormatSettings settings = UserFormatSettings();
+        settings.DecimalSeparator = u',';
+        return settings;
+    }
+    TFrames FFrames;
+    TWFormatSettingsScope FComma;
+};
+
+// The text typed over the edit's content and the edit left with Return.
+void TypeAndLeave(TBorlexSpinEdit* edit, const QString& text)
+{
+    QTest::keyClick(edit->Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit->Editor(), text);
+    QTest::keyClick(edit->Editor(), Qt::Key_Return);
 }
 
 // The analysis in the panel as the measurement editor shows it, in edit mode.
@@ -224,11 +254,7 @@ TEST(GrainFrames, TheChartSetupOffersTheCatalogueAndKeepsAStoredRule)
 TEST(GrainFrames, TheSievePageTakesWeighingsAndSummedResidues)
 {
     ASSERT_TRUE(GridFactoryInstalled);
-    TFrames frames;
-    TWFormatSettings comma = UserFormatSettings();
-    comma.DecimalSeparator = u',';
-    TWFormatSettingsScope scope(comma);
-    FreeSharedGrainConfiguration();
+    TPageScope scope;
     auto* set = SharedGrainConfiguration().FilterSets()->AddClassToCollection<TWClass_GrainConfFilterSet>();
     set->SetFilterSetName(u"Fine"_s);
     set->Filters()->Clear();
@@ -248,20 +274,15 @@ TEST(GrainFrames, TheSievePageTakesWeighingsAndSummedResidues)
     QTest::keyClick(frame->DdlFilterSets(), Qt::Key_Home);
     ASSERT_EQ(sieves->Filters()->Count(), 7);
     // Dry weight 20,7 and initial weight 13, typed and left with Return.
-    const auto type = [](TBorlexSpinEdit* edit, const QString& text) {
-        QTest::keyClick(edit->Editor(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit->Editor(), text);
-        QTest::keyClick(edit->Editor(), Qt::Key_Return);
-    };
-    type(frame->TbxProbeWeight(), u"20,7"_s);
-    type(frame->TbxNetWeight(), u"13"_s);
+    TypeAndLeave(frame->TbxProbeWeight(), u"20,7"_s);
+    TypeAndLeave(frame->TbxNetWeight(), u"13"_s);
     EXPECT_DOUBLE_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropProbeWeight), 20.7);
     EXPECT_DOUBLE_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropNetWeight), 13);
     EXPECT_EQ(frame->TbxPortionWeight()->text(), u"7,70"_s);
     EXPECT_EQ(frame->TbxPortionWeightPercent()->text(), u"37,20"_s);
     EXPECT_EQ(frame->TbxNetWeightPercent()->text(), u"62,80"_s);
     // An initial weight above the dry weight is refused; the page shows the stored one.
-    type(frame->TbxNetWeight(), u"21"_s);
+    TypeAndLeave(frame->TbxNetWeight(), u"21"_s);
     EXPECT_DOUBLE_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropNetWeight), 13);
     EXPECT_DOUBLE_EQ(frame->TbxNetWeight()->Value(), 13);
     // Summed residues 3,5 and 5,0: the second sieve holds 1.5.
@@ -281,11 +302,7 @@ TEST(GrainFrames, TheSievePageTakesWeighingsAndSummedResidues)
 TEST(GrainFrames, TheHydrometerPageWeighsTheDryMassAndRefusesWhatCannotBe)
 {
     ASSERT_TRUE(GridFactoryInstalled);
-    TFrames frames;
-    TWFormatSettings comma = UserFormatSettings();
-    comma.DecimalSeparator = u',';
-    TWFormatSettingsScope scope(comma);
-    FreeSharedGrainConfiguration();
+    TPageScope scope;
     auto* areometer = SharedGrainConfiguration().Areometers()->AddClassToCollection<TWClass_GrainConfAreometer>();
     areometer->SetName(u"H 1"_s);
     SharedGrainConfiguration().Dispersions()->AddClassToCollection<TWClass_GrainConfDispersion>()->SetName(u"Water"_s);
@@ -300,30 +317,59 @@ TEST(GrainFrames, TheHydrometerPageWeighsTheDryMassAndRefusesWhatCannotBe)
     ASSERT_NE(frame, nullptr);
     QTest::keyClick(frame->DdlAreometers(), Qt::Key_Home);
     EXPECT_EQ(hydrometer->AlluviumConf()->Areometer()->Name(), u"H 1"_s);
-    const auto type = [](TBorlexSpinEdit* edit, const QString& text) {
-        QTest::keyClick(edit->Editor(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit->Editor(), text);
-        QTest::keyClick(edit->Editor(), Qt::Key_Return);
-    };
     // By drying: 48 and 8 at 2,7.
     QTest::mouseClick(frame->RbtDry(), Qt::LeftButton, {}, QPoint(4, frame->RbtDry()->height() / 2));
-    type(frame->MassEdit(gme_GrainDensity), u"2,7"_s);
-    type(frame->MassEdit(gme_DryMassCompl2), u"48"_s);
-    type(frame->MassEdit(gme_Flask2), u"8"_s);
+    TypeAndLeave(frame->MassEdit(gme_GrainDensity), u"2,7"_s);
+    TypeAndLeave(frame->MassEdit(gme_DryMassCompl2), u"48"_s);
+    TypeAndLeave(frame->MassEdit(gme_Flask2), u"8"_s);
     EXPECT_DOUBLE_EQ(hydrometer->Value(TWClass_GrainAlluviumAnalysis::PropMd), 40);
     EXPECT_EQ(frame->CpaDrySample()->text(), u"40,00"_s);
     EXPECT_EQ(frame->CpaWetSample()->text(), u"25,19"_s);
     // Under water: a sample with water and container below the container is refused.
     QTest::mouseClick(frame->RbtUnderWater(), Qt::LeftButton, {}, QPoint(4, frame->RbtUnderWater()->height() / 2));
     EXPECT_EQ(hydrometer->GetPVByte(TWClass_GrainAlluviumAnalysis::PropMassType), wet);
-    type(frame->MassEdit(gme_Flask3), u"100"_s);
-    type(frame->MassEdit(gme_WetMassCompl3), u"95"_s);
+    TypeAndLeave(frame->MassEdit(gme_Flask3), u"100"_s);
+    TypeAndLeave(frame->MassEdit(gme_WetMassCompl3), u"95"_s);
     EXPECT_EQ(hydrometer->Value(TWClass_GrainAlluviumAnalysis::PropWetMassCompl3), 0);
-    type(frame->MassEdit(gme_WetMassCompl3), u"125"_s);
+    TypeAndLeave(frame->MassEdit(gme_WetMassCompl3), u"125"_s);
     EXPECT_DOUBLE_EQ(hydrometer->Value(TWClass_GrainAlluviumAnalysis::PropMu), 25);
     // Grain density 1 under water: refused and marked red.
-    type(frame->MassEdit(gme_GrainDensity), u"1"_s);
+    TypeAndLeave(frame->MassEdit(gme_GrainDensity), u"1"_s);
     EXPECT_DOUBLE_EQ(hydrometer->Value(TWClass_GrainAlluviumAnalysis::PropGrainDensity), 2.7);
     EXPECT_TRUE(frame->MassEdit(gme_GrainDensity)->styleSheet().contains(u"red"_s));
+    FreeSharedGrainConfiguration();
+}
+
+TEST(GrainFrames, TheKoehnPageNeedsTheSieveAnalysisFirst)
+{
+    ASSERT_TRUE(GridFactoryInstalled);
+    TPageScope scope;
+    auto* set = SharedGrainConfiguration().KoehnSets()->AddClassToCollection<TWClass_GrainConfFilterSet>();
+    set->SetFilterSetName(u"Koehn"_s);
+    set->Filters()->Clear();
+    for (double diameter : {0.063, 0.02})
+        set->Filters()->AddFilter(diameter);
+    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+    main->SetAnalysisType(an_Combined);
+    main->SetKoehn(1);
+    TBorlexClassEditPanel panel;
+    ShowInPanel(panel, main.get());
+    panel.PropertyTV()->expandAll();
+    ASSERT_NE(panel.PropertyTV()->SearchNodeByData(main->KoehnAnalysis(), true), nullptr);
+    auto* frame = ShownFrameOf<TWFRM_GrainKoehnAnalysis>(panel);
+    ASSERT_NE(frame, nullptr);
+    TAnswers answers;
+    frame->Answerer = &answers;
+    // No sieves in the sieve analysis yet: 5371, nothing taken.
+    QTest::keyClick(frame->DdlFilterSets(), Qt::Key_Home);
+    EXPECT_EQ(answers.Asked, std::vector<uint16_t>{5371});
+    EXPECT_EQ(main->KoehnAnalysis()->Filters()->Count(), 0);
+    // With sieves down to 0.063 the set is taken, with its pan.
+    for (double diameter : {2.0, 0.063, 0.0})
+        main->FilterAnalysis()->Filters()->AddFilter(diameter, 0);
+    QTest::keyClick(frame->DdlFilterSets(), Qt::Key_Home);
+    EXPECT_EQ(main->KoehnAnalysis()->Filters()->Count(), 3);
+    ASSERT_NE(frame->Grid(), nullptr);
+    QCoreApplication::processEvents();
     FreeSharedGrainConfiguration();
 }

@@ -21,6 +21,29 @@ public:
     virtual void TellText(const QString& text, uint16_t captionNumber, TMsgDlgType dialogType);
 };
 
+// Asks whichever answerer the pointer names at the time of the question (a page that is given
+// another answerer after its editor was made).
+class TGrainForwardAnswerer : public TGrainAnswerer
+{
+public:
+    explicit TGrainForwardAnswerer(TGrainAnswerer* const& target) : FTarget(target) {}
+    int Ask(uint16_t textNumber, uint16_t captionNumber, TMsgDlgButtons buttons, TMsgDlgBtn defaultButton) override
+    {
+        return FTarget->Ask(textNumber, captionNumber, buttons, defaultButton);
+    }
+    void Tell(uint16_t textNumber, uint16_t captionNumber, TMsgDlgType dialogType) override
+    {
+        FTarget->Tell(textNumber, captionNumber, dialogType);
+    }
+    void TellText(const QString& text, uint16_t captionNumber, TMsgDlgType dialogType) override
+    {
+        FTarget->TellText(text, captionNumber, dialogType);
+    }
+
+private:
+    TGrainAnswerer* const& FTarget;
+};
+
 class TW_Borlex;
 
 // The object's own check; a finding is told through the answerer. True when it passes.

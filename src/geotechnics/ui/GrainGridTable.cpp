@@ -1,0 +1,95 @@
+#include "geotechnics/ui/GrainGridTable.h"
+
+#include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_SystemStructures.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/ui/TBorlexDataGrid.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace GrainGridTableDetail {
+
+// The table type of the grain-size grids.
+constexpr uint16_t GridTableType = 39;
+
+} // namespace GrainGridTableDetail
+
+TGrainGridTable::TGrainGridTable(QWidget* panel, const QString& structure, std::vector<uint8_t> properties,
+                                 std::vector<int> editableFields)
+    : QObject(panel), FPanel(panel), FStructure(structure), FProperties(std::move(properties)),
+      FEditable(std::move(editableFields))
+{
+}
+
+TGrainGridTable::~TGrainGridTable()
+{
+    if (FGrid) {
+        FGrid->ReleaseViews();
+        delete FGrid;
+    }
+}
+
+void TGrainGridTable::Rebuild(TW_Borlex* collection, bool editMode)
+{
+    FCollection = collection;
+    if (!FTable) {
+        FTable = TW_Borlex::CreateRoot<TWClass_Table>();
+        if (const TWClass_TableStructure* system = SystemStructures().GetSystemStructure(FStructure))
+            FTable->TableStructure()->AssignClass(system);
+        if (TWClass_TableDescription* description = FTable->TableStructure()->Description())
+            description->SetTab_Type(GrainGridTableDetail::GridTableType);
+    }
+    FTable->TableData()->ClearRecords();
+    FTable->CollectionClassToTable(collection, FProperties);
+    if (FGrid) {
+        FGrid->RefreshView();
+        return;
+    }
+    FGrid = TBorlexDataGrid::Create(FPanel);
+    if (!FGrid)
+        return;
+    FGrid->setObjectName(u"GGrid"_s);
+    FGrid->AlignClientWithMargins(FPanel, 6, 0, 6, 0);
+    FGrid->Initialize(FTable.get());
+    FGrid->ApplyBestFit();
+    FGrid->OnCanEditCell = [this](const TWClass_Record*, int field) {
+        return std::find(FEditable.begin(), FEditable.end(), field) != FEditable.end();
+    };
+    FGrid->OnValidateValue = [this](TWClass_Record* record, int field, QString& value) {
+        double number = 0;
+        const int row = FTable ? int(FTable->TableData()->IndexOf(record)) : -1;
+        if (row < 0 || !Ext_TryStrToFloat(value, number))
+            return false;
+        if (OnCell)
+            OnCell(row, field, number);
+        return true;
+    };
+    // The grid still holds the posted record: the rows are written anew after the post.
+    FGrid->OnRecordPost = [this](TWClass_Record*) {
+        if (OnPost)
+            OnPost();
+        QTimer::singleShot(0, this, [this] {
+            ApplicationRunGuarded([this] {
+                Rebuild(FCollection, FGrid && FGrid->EditMode());
+                if (OnRebuilt)
+                    OnRebuilt();
+            });
+        });
+    };
+    FGrid->SetEditMode(editMode);
+}
+
+void TGrainGridTable::PostEditValue()
+{
+    if (FGrid)
+        FGrid->PostEditValue();
+}

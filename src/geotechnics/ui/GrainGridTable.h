@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class TBorlexDataGrid;
+class TW_Borlex;
+class TWClass_Table;
+
+// The grid of a grain-size page: a table of the built-in structure, one row per item of a
+// collection (the listed properties, then the item's own row form), shown in a data grid on the
+// panel. Typed cells go to the page as numbers; after a post the rows are written anew.
+class TGrainGridTable : public QObject
+{
+public:
+    TGrainGridTable(QWidget* panel, const QString& structure, std::vector<uint8_t> properties,
+                    std::vector<int> editableFields);
+    ~TGrainGridTable() override;
+
+    // A typed number for a row and field of the grid.
+    std::function<void(int row, int field, double value)> OnCell;
+    // A row was posted: the page recalculates.
+    std::function<void()> OnPost;
+    // After the rows were written anew following a post.
+    std::function<void()> OnRebuilt;
+
+    // The cells and posts go to the page's editor (while there is one); after a post the owner
+    // refills.
+    template <class TPage> void BindPage(const std::unique_ptr<TPage>& page, std::function<void()> refill)
+    {
+        OnCell = [&page](int row, int field, double value) {
+            if (page)
+                page->SetCell(row, field, value);
+        };
+        OnPost = [&page] {
+            if (page)
+                page->PostRow();
+        };
+        OnRebuilt = std::move(refill);
+    }
+    // Leaving the page: after the page's own check passed, a value being typed is stored.
+    bool Leave(bool pageValid)
+    {
+        if (pageValid)
+            PostEditValue();
+        return pageValid;
+    }
+
+    // Writes the rows of the collection (the grid is made the first time).
+    void Rebuild(TW_Borlex* collection, bool editMode);
+    void PostEditValue();
+    TBorlexDataGrid* Grid() const { return FGrid; }
+
+private:
+    QWidget* FPanel;
+    QString FStructure;
+    std::vector<uint8_t> FProperties;
+    std::vector<int> FEditable;
+    TW_Borlex* FCollection = nullptr;
+    std::unique_ptr<TWClass_Table> FTable;
+    TBorlexDataGrid* FGrid = nullptr;
+};
