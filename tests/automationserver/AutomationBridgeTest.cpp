@@ -1,3 +1,4 @@
+#include "PortalTestLayout.h"
 #include "TW_OutsideTools.h"
 
 #include "automationserver/bridge/Borlex_COM_Bridge.h"
@@ -10,10 +11,7 @@
 #include "foundation/util/TW_AutomationState.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/portal/TPortalPrintFile.h"
-#include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
-#include "graphics/elements/groups/TW_PageParams.h"
-#include "graphics/elements/shapes/TW_DrawRectangle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,13 +65,7 @@ protected:
     {
         QDir(Folder.path()).mkpath(u"site"_s);
         QDir(Folder.path()).mkpath(u"out"_s);
-        auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
-        layout->SetIsLayout(true);
-        layout->Page()->GetPageParams()->SetPageSizeX(2100);
-        layout->Page()->GetPageParams()->SetPageSizeY(2970);
-        auto* box = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
-        box->SetElementPosition(200, 200, 1000, 500);
-        box->SetExtention();
+        auto layout = PortalBoxLayout();
         layout->SaveToFile(Path(u"site/A.WLO"_s));
         QFile ini(Path(u"BORLEX.INI"_s));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));

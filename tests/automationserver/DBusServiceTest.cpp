@@ -1,13 +1,11 @@
+#include "PortalTestLayout.h"
 #include "TW_OutsideTools.h"
 
 #include "automationserver/bridge/Borlex_COM_Bridge.h"
 #include "automationserver/dbus/TBorlexDBusApplication.h"
 #include "foundation/util/TW_AutomationState.h"
 #include "graphics/documents/document/TW_Graphic.h"
-#include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
-#include "graphics/elements/groups/TW_PageParams.h"
-#include "graphics/elements/shapes/TW_DrawRectangle.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -195,13 +193,7 @@ TEST_F(DBusService, MembersAndPropertiesAnswerOverTheBus)
 
 TEST_F(DBusService, APictureOverTheBusHasTheBytesOfTheCallInTheProgram)
 {
-    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
-    layout->SetIsLayout(true);
-    layout->Page()->GetPageParams()->SetPageSizeX(2100);
-    layout->Page()->GetPageParams()->SetPageSizeY(2970);
-    auto* box = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
-    box->SetElementPosition(200, 200, 1000, 500);
-    box->SetExtention();
+    auto layout = PortalBoxLayout();
     const QString file = QDir(Folder.path()).filePath(u"B.WLO"_s);
     layout->SaveToFile(file);
 

@@ -32,6 +32,7 @@ public:
     }
 
     QString Path(const QString& name) const { return FRoot.filePath(name); }
+    void SetEnvironment(const QString& name, const QString& value) { FEnvironment.insert(name, value); }
     QString DataArgument() const { return u"-af"_s + FRoot.filePath(u"borlexdata"_s); }
 
     std::unique_ptr<QProcess> Start(const QStringList& arguments) const
@@ -118,7 +119,8 @@ TEST(SingleInstanceProcess, FurtherStartsHandOverToTheRunningInstance)
     EXPECT_FALSE(output.contains(secret));
     ASSERT_TRUE(WaitForOutput(*first, firstOutput, "Hand-over: run a command"));
     const qsizetype front = firstOutput.indexOf("Hand-over: to the front");
-    const qsizetype open = firstOutput.indexOf(QByteArray(QByteArray("Hand-over: open ") + graphic.fileName().toUtf8()));
+    const qsizetype open =
+        firstOutput.indexOf(QByteArray(QByteArray("Hand-over: open ") + graphic.fileName().toUtf8()));
     const qsizetype execute = firstOutput.indexOf("Hand-over: run a command");
     EXPECT_TRUE(front >= 0 && open > front && execute > open) << firstOutput.constData();
 
@@ -151,4 +153,52 @@ TEST(SingleInstanceProcess, FurtherStartsHandOverToTheRunningInstance)
     // The command text with its password went nowhere: not into output, settings or files.
     EXPECT_FALSE(firstOutput.contains(secret));
     EXPECT_EQ(user.FilesContaining(secret), QStringList());
+}
+
+// Once started, the program serves other programs of its user on their session bus (a bus of the
+// test's own here), and the service goes with the program.
+TEST(SingleInstanceProcess, TheStartedProgramServesAutomationOnTheSessionBus)
+{
+    QProcess daemon;
+    daemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
+    // scripts/setup installs the daemon and dbus-send.
+    ASSERT_TRUE(daemon.waitForStarted(10000)) << "dbus-daemon: " << daemon.errorString().toStdString();
+    ASSERT_TRUE(daemon.waitForReadyRead(10000));
+    const QString address = QString::fromUtf8(daemon.readLine().trimmed());
+    ASSERT_FALSE(address.isEmpty());
+    const auto send = [&address](const QStringList& call) {
+        QProcess process;
+        process.start(u"dbus-send"_s, QStringList{u"--bus="_s + address, u"--print-reply"_s,
+                                                  u"--dest=org.borlex.Borlex"_s, u"/BorlexApplication"_s} +
+                                          call);
+        process.waitForFinished(60000);
+        return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    };
+
+    TProgramUser user;
+    user.SetEnvironment(u"DBUS_SESSION_BUS_ADDRESS"_s, address);
+    std::unique_ptr<QProcess> program = user.Start({user.DataArgument()});
+    QByteArray output;
+    ASSERT_TRUE(WaitForOutput(*program, output, Ready)) << output.constData();
+
+    EXPECT_TRUE(
+        send({u"org.borlex.IBorlexApplication.ExecuteMethod"_s, u"int32:-1"_s}).contains(u"int32 0"_s));
+    const QString property =
+        send({u"org.freedesktop.DBus.Properties.Get"_s, u"string:org.borlex.IBorlexApplication"_s,
+              u"string:ProgressBarVisible"_s});
+    EXPECT_TRUE(property.contains(u"boolean true"_s)) << property.toStdString();
+    const QString failed = send({u"org.borlex.IBorlexApplication.DATARequest"_s, u"string:[Params]"_s});
+    EXPECT_TRUE(failed.contains(u"boolean true"_s)) << failed.toStdString();
+    const QString value = send({u"org.freedesktop.DBus.Properties.Get"_s,
+                                u"string:org.borlex.IBorlexApplication"_s, u"string:ExceptionValue"_s});
+    EXPECT_TRUE(value.contains(u"int32 1"_s)) << value.toStdString();
+
+    program->terminate();
+    ASSERT_TRUE(program->waitForFinished(60000));
+    EXPECT_EQ(program->exitCode(), 0);
+    EXPECT_TRUE(send({u"org.borlex.IBorlexApplication.ExecuteMethod"_s, u"int32:-1"_s})
+                    .contains(u"org.freedesktop.DBus.Error.ServiceUnknown"_s))
+        << "the name went with the program";
+    daemon.terminate();
+    daemon.waitForFinished(10000);
 }

@@ -34,6 +34,20 @@ void CheckRequestValues(std::initializer_list<std::pair<const char16_t*, const Q
     }
 }
 
+// The arguments a picture or print request writes into its request text.
+void CheckPictureValues(const QString& database, const QString& userName, const QString& password,
+                        const QString& projectID, const QString& versionName, const QString& layoutFileName,
+                        const QString& outFileName)
+{
+    CheckRequestValues({{u"Database", &database},
+                        {u"Username", &userName},
+                        {u"Password", &password},
+                        {u"ProjectID", &projectID},
+                        {u"VersionName", &versionName},
+                        {u"LayoutFileName", &layoutFileName},
+                        {u"OutFileName", &outFileName}});
+}
+
 // Runs the work; a failure is kept and answered by failed.
 template <class TResult, class TWork> TResult Guarded(TWork&& work, TResult failed)
 {
@@ -152,13 +166,8 @@ TAutomationVariant Borlex_COM_Bridge::GetImage(const QString& database, const QS
         const TAutomationRequestScope scope(TAutomationRequestScope::ars_Picture);
         const bool accepted = Guarded(
             [&] {
-                CheckRequestValues({{u"Database", &database},
-                                    {u"Username", &userName},
-                                    {u"Password", &password},
-                                    {u"ProjectID", &projectID},
-                                    {u"VersionName", &versionName},
-                                    {u"LayoutFileName", &layoutFileName},
-                                    {u"OutFileName", &outFileName}});
+                CheckPictureValues(database, userName, password, projectID, versionName, layoutFileName,
+                                   outFileName);
                 return true;
             },
             false);
@@ -184,14 +193,9 @@ TAutomationVariant Borlex_COM_Bridge::GetPrintFile(const QString& database, cons
     const TAutomationRequestScope scope(TAutomationRequestScope::ars_Picture);
     return Guarded(
         [&] {
-            CheckRequestValues({{u"Database", &database},
-                                {u"Username", &userName},
-                                {u"Password", &password},
-                                {u"ProjectID", &projectID},
-                                {u"VersionName", &versionName},
-                                {u"LayoutFileName", &layoutFileName},
-                                {u"OutFileName", &outFileName},
-                                {u"PrintDevice", &printDevice}});
+            CheckPictureValues(database, userName, password, projectID, versionName, layoutFileName,
+                               outFileName);
+            CheckRequestValues({{u"PrintDevice", &printDevice}});
             TInterface_DataRequest request;
             return request.GetPrintFile(database, userName, password, projectID, locationID, versionName,
                                         layoutFileName, outFileName, printDevice, scale, startPageNumber,

@@ -16,5 +16,7 @@ TAutomationPortalEnvironment::~TAutomationPortalEnvironment()
 
 QString TAutomationPortalEnvironment::TempFolder() const
 {
-    return FTemporary.isValid() ? QFileInfo(FTemporary.path()).canonicalFilePath() : QString();
+    if (!FTemporary)
+        FTemporary = std::make_unique<QTemporaryDir>();
+    return FTemporary->isValid() ? QFileInfo(FTemporary->path()).canonicalFilePath() : QString();
 }

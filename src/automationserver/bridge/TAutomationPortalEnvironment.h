@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
+
 // The folders one automation request may use, installed for the object's lifetime: the folder of
 // the layout the request names as site root, the folder of its output file, and a temporary folder
 // of its own that is removed afterwards. Nothing is chosen by a dialog.
@@ -24,6 +26,7 @@ public:
 private:
     QString FSiteRoot;
     QString FOutputFolder;
-    QTemporaryDir FTemporary;
+    // Made when a producer first asks for it.
+    mutable std::unique_ptr<QTemporaryDir> FTemporary;
     const IBorlexPortalEnvironment* FPrevious = nullptr;
 };

@@ -48,6 +48,24 @@ struct TProperty
     bool Writable;
 };
 
+// What a picture and a print request begin with, and what they answer.
+std::vector<TArgument> PictureArguments()
+{
+    return {{u"Database", u"s"},   {u"Username", u"s"},    {u"Password", u"s"},       {u"ProjectID", u"s"},
+            {u"LocationID", u"i"}, {u"VersionName", u"s"}, {u"LayoutFileName", u"s"}, {u"OutFileName", u"s"}};
+}
+
+std::vector<TArgument> PictureResult()
+{
+    return {{u"PageCount", u"i"}, {u"IsNull", u"b"}, {u"Value", u"v"}};
+}
+
+std::vector<TArgument> Joined(std::vector<TArgument> head, const std::vector<TArgument>& tail)
+{
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
 // The members in the order of their slots.
 const std::vector<TMethod>& Methods()
 {
@@ -61,38 +79,20 @@ const std::vector<TMethod>& Methods()
           {u"LocationID", u"i"}},
          {{u"Result", u"i"}}},
         {u"ExecuteMethod", 4, {{u"MethodID", u"i"}}, {{u"Result", u"i"}}},
-        {u"GetImage",
-         8,
-         {{u"Database", u"s"},
-          {u"Username", u"s"},
-          {u"Password", u"s"},
-          {u"ProjectID", u"s"},
-          {u"LocationID", u"i"},
-          {u"VersionName", u"s"},
-          {u"LayoutFileName", u"s"},
-          {u"OutFileName", u"s"},
-          {u"ImageType", u"i"},
-          {u"MaxResolution", u"i"},
-          {u"Compression", u"i"},
-          {u"Scale", u"i"},
-          {u"PageNumber", u"i"}},
-         {{u"PageCount", u"i"}, {u"IsNull", u"b"}, {u"Value", u"v"}}},
-        {u"GetPrintFile",
-         10,
-         {{u"Database", u"s"},
-          {u"Username", u"s"},
-          {u"Password", u"s"},
-          {u"ProjectID", u"s"},
-          {u"LocationID", u"i"},
-          {u"VersionName", u"s"},
-          {u"LayoutFileName", u"s"},
-          {u"OutFileName", u"s"},
-          {u"PrintDevice", u"s"},
-          {u"PrintFileType", u"i"},
-          {u"Scale", u"i"},
-          {u"StartPageNumber", u"i"},
-          {u"EndPageNumber", u"i"}},
-         {{u"PageCount", u"i"}, {u"IsNull", u"b"}, {u"Value", u"v"}}},
+        {u"GetImage", 8,
+         Joined(PictureArguments(), {{u"ImageType", u"i"},
+                                     {u"MaxResolution", u"i"},
+                                     {u"Compression", u"i"},
+                                     {u"Scale", u"i"},
+                                     {u"PageNumber", u"i"}}),
+         PictureResult()},
+        {u"GetPrintFile", 10,
+         Joined(PictureArguments(), {{u"PrintDevice", u"s"},
+                                     {u"PrintFileType", u"i"},
+                                     {u"Scale", u"i"},
+                                     {u"StartPageNumber", u"i"},
+                                     {u"EndPageNumber", u"i"}}),
+         PictureResult()},
         {u"CreateObjectSelection",
          11,
          {{u"Database", u"s"},

@@ -141,6 +141,14 @@ QString TInterface_DataRequest::CheckedOutputFile(const QString& fileName)
     return canonical;
 }
 
+QString TInterface_DataRequest::TakeCheckedLayout(const QString& key)
+{
+    const QString layout = CheckedLayoutFile(
+        FDataRequestParams->ReadString(TInterfaceDataRequestDetail::Params, key, QString()));
+    FDataRequestParams->WriteString(TInterfaceDataRequestDetail::Params, key, layout);
+    return layout;
+}
+
 QString TInterface_DataRequest::LocationObjectID(const QString& projectID, int32_t locationID)
 {
     return projectID + u"%1"_s.arg(locationID, 4, 10, QChar(u'0')) + u"???000"_s;
@@ -173,8 +181,7 @@ TAutomationVariant TInterface_DataRequest::ProducePortalPage(const QString& requ
 {
     using namespace TInterfaceDataRequestDetail;
     InitParams(requestParams);
-    const QString layout = CheckedLayoutFile(FDataRequestParams->ReadString(Params, u"LAYOUT"_s, QString()));
-    FDataRequestParams->WriteString(Params, u"LAYOUT"_s, layout);
+    const QString layout = TakeCheckedLayout(u"LAYOUT"_s);
     const TAutomationPortalEnvironment environment(Folder(layout), QString());
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     graphic->PORTAL_PrepareLayout(FDataRequestParams->GetText(), true, false);
@@ -191,8 +198,7 @@ TAutomationVariant TInterface_DataRequest::ProducePortalReport(const QString& re
     const QString suffix = QFileInfo(named).suffix().toUpper();
     if (suffix != u"WLL"_s && suffix != u"WLC"_s)
         return TAutomationVariant();
-    const QString list = CheckedLayoutFile(named);
-    FDataRequestParams->WriteString(Params, u"LAYOUTLIST"_s, list);
+    const QString list = TakeCheckedLayout(u"LAYOUTLIST"_s);
     const TAutomationPortalEnvironment environment(Folder(list), QString());
     const QString request = FDataRequestParams->GetText();
     TLayoutReportResult result;
@@ -219,8 +225,7 @@ TAutomationVariant TInterface_DataRequest::ProducePortalData(const QString& requ
 {
     using namespace TInterfaceDataRequestDetail;
     InitParams(requestParams);
-    const QString layout = CheckedLayoutFile(FDataRequestParams->ReadString(Params, u"LAYOUT"_s, QString()));
-    FDataRequestParams->WriteString(Params, u"LAYOUT"_s, layout);
+    const QString layout = TakeCheckedLayout(u"LAYOUT"_s);
     const TAutomationPortalEnvironment environment(Folder(layout), QString());
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     TPortalResult result;
@@ -269,10 +274,9 @@ TAutomationVariant TInterface_DataRequest::ProducePortalImage(const QString& req
     state.AutomationImageWidth = 0;
     state.AutomationImageHeight = 0;
     InitParams(requestParams);
-    const QString layout = CheckedLayoutFile(FDataRequestParams->ReadString(Params, u"LAYOUT"_s, QString()));
+    const QString layout = TakeCheckedLayout(u"LAYOUT"_s);
     const QString named = FDataRequestParams->ReadString(Params, u"OutFileName"_s, QString());
     const QString output = named.trimmed().isEmpty() ? QString() : CheckedOutputFile(named);
-    FDataRequestParams->WriteString(Params, u"LAYOUT"_s, layout);
     FDataRequestParams->WriteString(Params, u"OutFileName"_s, output);
     const TAutomationPortalEnvironment environment(Folder(layout), Folder(output));
     const QString request = FDataRequestParams->GetText();

@@ -58,5 +58,8 @@ public:
     static QString LocationObjectID(const QString& projectID, int32_t locationID);
 
 private:
+    // The checked layout of the key of section "Params", written back in its canonical form.
+    QString TakeCheckedLayout(const QString& key);
+
     std::unique_ptr<TExtMemIniFile> FDataRequestParams;
 };

@@ -3,8 +3,9 @@
 const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
 {
     static const std::vector<TBorlexWaitingWork> hooks = {
-        {u"IBorlexPortalEnvironment", u"[AUTO1]",
-         u"the portal paths of automation requests are refused ([PORTAL] installs it per request)"},
+        {u"IBorlexPortalEnvironment", u"[PORTAL]",
+         u"the paths of web-portal requests are refused (automation requests install their own folders per "
+         u"request)"},
         {u"IBorlexChartSeries", u"[CHARTEL]", u"the charts of a frame calculate no data sequences"},
         {u"IGISSaveFileDialog", u"[GISWIN]", u"a GIS export that asks for its file name is cancelled"},
         {u"IBorlexHelpWindow", u"[PORTUI]",

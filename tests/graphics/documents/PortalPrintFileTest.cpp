@@ -1,3 +1,4 @@
+#include "PortalTestLayout.h"
 #include "TW_FakePortalEnvironment.h"
 #include "TW_OutsideTools.h"
 
@@ -7,10 +8,7 @@
 #include "graphics/documents/portal/TPortalPrintFile.h"
 #include "graphics/documents/portal/TPortalResult.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
-#include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
-#include "graphics/elements/groups/TW_PageParams.h"
-#include "graphics/elements/shapes/TW_DrawRectangle.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,13 +32,7 @@ protected:
         const QDir root(Folder.path());
         for (const QString& name : {u"site"_s, u"tmp"_s, u"out"_s, u"outside"_s})
             root.mkpath(name);
-        auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
-        layout->SetIsLayout(true);
-        layout->Page()->GetPageParams()->SetPageSizeX(2100);
-        layout->Page()->GetPageParams()->SetPageSizeY(2970);
-        auto* box = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
-        box->SetElementPosition(200, 200, 1000, 500);
-        box->SetExtention();
+        auto layout = PortalBoxLayout();
         layout->SaveToFile(Path(u"site/A.WLO"_s));
     }
 

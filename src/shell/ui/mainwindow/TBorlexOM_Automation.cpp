@@ -121,12 +121,16 @@ void TBorlexOM_Automation::ExecuteMethodParams(int32_t methodID, const QString& 
             PostBorlexMessage({CodeSwitchEditorPage, page, QString()});
         return;
     }
-    case 2:
-        if (methods.FindMethodForm(CWT_GrfMain))
-            PostStart(CWT_SwitchToWll, FirstLine(methodParams));
-        else
-            PostStart(CWT_GrfMain, FirstLine(methodParams));
+    case 2: {
+        // The graphics window opens (or switches to its layout list) before its layout is chosen.
+        SendBorlexMessage({bmc_StartMethod,
+                           methods.FindMethodForm(CWT_GrfMain) ? CWT_SwitchToWll : CWT_GrfMain, QString()});
+        const QString layout = FirstLine(methodParams);
+        if (auto* graphics = dynamic_cast<TGRF_MAIN*>(methods.FindMethodForm(CWT_GrfMain));
+            graphics && !layout.isEmpty())
+            graphics->QuickView_COMLayoutNeeded(layout);
         return;
+    }
     case 3:
         if (methodParams.isEmpty()) {
             PostStart(CWT_MESEditor);
