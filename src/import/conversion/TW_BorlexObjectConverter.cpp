@@ -1,22 +1,22 @@
 #include "import/conversion/TW_BorlexObjectConverter.h"
 
+#include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/translation/TW_DictCodeTransformDictionaries.h"
 #include "dictionaries/translation/TW_DictCodeTransformDictionary.h"
 #include "dictionaries/translation/TW_DictCodeTransformItems.h"
 #include "dictionaries/translation/TW_DictCodeTransformer.h"
 #include "dictionaries/translation/TW_DictCodeTransformers.h"
-#include "dictionaries/model/TW_Dictionary.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
-#include "logdata/TSVO_GWaterPics.h"
 #include "import/conversion/TLayerStatistic.h"
 #include "import/conversion/TW_ObjectConversion.h"
 #include "import/conversion/TW_ObjectConvertOptions.h"
 #include "import/conversion/TW_SvzCodeTransformDictionary.h"
 #include "import/conversion/TW_SvzCodeTransformer.h"
+#include "logdata/TSVO_GWaterPics.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
-#include "foundation/model/TW_StringList.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
@@ -115,7 +115,8 @@ void TWClass_BorlexObjectConverter::ApplyFieldMaps(const TWClass_Table* source, 
         }
         for (qsizetype m = 0; m < maps->Count(); ++m) {
             const TWClass_DictCodeTransformDictionary* map = maps->Pair(m);
-            if (map->InputTableName() != destinationDescriptor && FDictTransformer->DstTabName() != destinationDescriptor)
+            if (map->InputTableName() != destinationDescriptor &&
+                FDictTransformer->DstTabName() != destinationDescriptor)
                 continue;
             const qsizetype target = to->FindFieldIndex(map->OutputFieldName());
             if (target < 0)
@@ -187,7 +188,8 @@ void TWClass_BorlexObjectConverter::ApplyFieldMaps(const TWClass_Table* source, 
 QString TWClass_BorlexObjectConverter::MasterDataDescriptor(const TWClass_BorlexObject& object) const
 {
     const TWClass_ObjectTypeDefinitions* definitions = object.ReadObjectTypeDefinitions();
-    return definitions ? definitions->TableStructureDescByType(1, false, -1, object.ObjectDescriptor()) : QString();
+    return definitions ? definitions->TableStructureDescByType(1, false, -1, object.ObjectDescriptor())
+                       : QString();
 }
 
 void TWClass_BorlexObjectConverter::ConvertGeneralData(const TWClass_BorlexObject& source)
@@ -212,7 +214,8 @@ void TWClass_BorlexObjectConverter::CopyTablesByName(const TWClass_BorlexObject&
         const QString descriptor = names->GetString(i);
         if (!definitions->TableStructureByDescriptor(descriptor, ObjectDescriptor()))
             continue;
-        const int32_t tableType = definitions->TableStructureTypeByDescriptorExt(descriptor, ObjectDescriptor());
+        const int32_t tableType =
+            definitions->TableStructureTypeByDescriptorExt(descriptor, ObjectDescriptor());
         if (tableType == 1 || tableType == 2 || tableType == 19 || !source.TABLES_FindTable(descriptor))
             continue;
         TABLES_TableNeeded(descriptor);
@@ -234,13 +237,17 @@ void TWClass_BorlexObjectConverter::ConvertTablesByType(const TWClass_BorlexObje
         uint16_t SourceType;
         uint16_t DestinationType;
     };
-    static constexpr TStep steps[] = {{4, 4}, {5, 5}, {6, 6}, {8, 8}, {7, 7}, {10, 10}, {11, 11}, {9, 9}, {2, 2}, {19, 2}};
+    static constexpr TStep steps[] = {{4, 4},   {5, 5},   {6, 6}, {8, 8}, {7, 7},
+                                      {10, 10}, {11, 11}, {9, 9}, {2, 2}, {19, 2}};
     for (const TStep& step : steps) {
-        const QString from = sourceDefinitions->TableStructureDescByType(step.SourceType, false, -1, source.ObjectDescriptor());
-        QString to = definitions->TableStructureDescByType(step.DestinationType, false, -1, ObjectDescriptor());
+        const QString from = sourceDefinitions->TableStructureDescByType(step.SourceType, false, -1,
+                                                                         source.ObjectDescriptor());
+        QString to =
+            definitions->TableStructureDescByType(step.DestinationType, false, -1, ObjectDescriptor());
         if (step.SourceType == 19) {
-            to = definitions->TableStructureTypeByDescriptorExt(u"KLESCHS3"_s, ObjectDescriptor()) != 0 ? u"KLESCHS3"_s
-                                                                                                          : QString();
+            to = definitions->TableStructureTypeByDescriptorExt(u"KLESCHS3"_s, ObjectDescriptor()) != 0
+                     ? u"KLESCHS3"_s
+                     : QString();
         }
         if (from.isEmpty() || to.isEmpty() || copied.contains(to))
             continue;
@@ -249,7 +256,8 @@ void TWClass_BorlexObjectConverter::ConvertTablesByType(const TWClass_BorlexObje
             continue;
         TABLES_TableNeeded(to);
         TABLES_AssignDataByFieldName(source, from, to, nullptr);
-        if (const TWClass_DictCodeTransformer* transformer = transformers ? transformers->GetDictTransformer(to) : nullptr) {
+        if (const TWClass_DictCodeTransformer* transformer =
+                transformers ? transformers->GetDictTransformer(to) : nullptr) {
             CONVERT_InitTransformer(transformer);
             ApplyFieldMaps(sourceTable, TABLES_FindTable(to), false);
         }
@@ -287,10 +295,12 @@ TSep1Family TWClass_BorlexObjectConverter::Sep1FamilyOf(const QString& objectTyp
     return TSep1Family::None;
 }
 
-QStringList TWClass_BorlexObjectConverter::InterpretationCodes(const TWClass_SvzCodeTransformer& svzTransformer)
+QStringList
+TWClass_BorlexObjectConverter::InterpretationCodes(const TWClass_SvzCodeTransformer& svzTransformer)
 {
     QStringList codes;
-    if (const TWClass_SvzCodeTransformDictionary* rules = svzTransformer.GetDictionary(u"KLAR"_s, u"CODE"_s, u"S3STRAT"_s))
+    if (const TWClass_SvzCodeTransformDictionary* rules =
+            svzTransformer.GetDictionary(u"KLAR"_s, u"CODE"_s, u"S3STRAT"_s))
         rules->GetListForDestinationClass(u"I:"_s, codes);
     return codes;
 }
@@ -328,10 +338,12 @@ bool TWClass_BorlexObjectConverter::ReportsProtocol(TSep1Family family, qsizetyp
     return lineCount > 0;
 }
 
-void TWClass_BorlexObjectConverter::AppendProtocolBlock(QStringList& errorList, const QStringList& lines) const
+void TWClass_BorlexObjectConverter::AppendProtocolBlock(QStringList& errorList,
+                                                        const QStringList& lines) const
 {
-    const QString heading = FSep3ShortName.isEmpty() ? QString(FSep3LocName + u": "_s)
-                                                     : QString(FSep3LocName + u'/' + FSep3ShortName + u": "_s);
+    const QString heading = FSep3ShortName.isEmpty()
+                                ? QString(FSep3LocName + u": "_s)
+                                : QString(FSep3LocName + u'/' + FSep3ShortName + u": "_s);
     errorList.append(QString());
     errorList.append(heading);
     errorList.append(QString(heading.size(), u'='));
@@ -367,7 +379,8 @@ void TWClass_BorlexObjectConverter::TakeNames(const TWClass_Record& from, TWClas
     SetIfField(to, u"AKBEZ"_s, FSep3ShortName);
 }
 
-void TWClass_BorlexObjectConverter::ConvertStandardMasterData(const TWClass_BorlexObject& source, TSep1Family family)
+void TWClass_BorlexObjectConverter::ConvertStandardMasterData(const TWClass_BorlexObject& source,
+                                                              TSep1Family family)
 {
     const QString from = MasterDataDescriptor(source);
     const TWClass_Table* sourceTable = from.isEmpty() ? nullptr : source.TABLES_FindTable(from);
@@ -381,7 +394,8 @@ void TWClass_BorlexObjectConverter::ConvertStandardMasterData(const TWClass_Borl
         FSep3ShortName = ValueOf(*head, u"SHORTNAME"_s);
         if (family == TSep1Family::KRU2) {
             // The start of drilling up to the current year; later ones cannot have been drilled.
-            const QString date = DrillingStartDate(ValueOf(*head, u"BOHRZ_VON"_s), QDate::currentDate().year());
+            const QString date =
+                DrillingStartDate(ValueOf(*head, u"BOHRZ_VON"_s), QDate::currentDate().year());
             if (!date.isEmpty())
                 GENDATA_SetFieldContent(u"BZEITA"_s, date, true);
         }
@@ -436,11 +450,13 @@ void TWClass_BorlexObjectConverter::ConvertSHMasterData(const TWClass_BorlexObje
             SetIfField(to, u"NOTIZSTM"_s, remark);
         const QString specialCodes = ValueOf(from, u"SPEZ_KRZ"_s);
         if (!specialCodes.isEmpty() && special) {
-            const QString text = special->TRANSLATE_Content(specialCodes, TWB_WhatText::Klartext, TSVO_TransOpts());
+            const QString text =
+                special->TRANSLATE_Content(specialCodes, TWB_WhatText::Klartext, TSVO_TransOpts());
             AppendNote(to, u"NOTIZSTM"_s, u"SPEZIALUNTERSUCHUNG: "_s + text, separator);
         }
-        const std::pair<QString, QString> notes[] = {
-            {u"ZWECK"_s, u"ZWECK: "_s}, {u"GUTACHTNR"_s, u"GUTACHTEN-NR.: "_s}, {u"LANGNAME"_s, u"LANGNAME: "_s}};
+        const std::pair<QString, QString> notes[] = {{u"ZWECK"_s, u"ZWECK: "_s},
+                                                     {u"GUTACHTNR"_s, u"GUTACHTEN-NR.: "_s},
+                                                     {u"LANGNAME"_s, u"LANGNAME: "_s}};
         for (const auto& [field, label] : notes) {
             const QString value = ValueOf(from, field);
             if (!value.isEmpty())
@@ -547,8 +563,8 @@ QString TWClass_BorlexObjectConverter::WithoutSegments(const QString& text, cons
     return result;
 }
 
-void TWClass_BorlexObjectConverter::WriteGroundwaterRecords(const TSVO_GWaterPics& pictures, TWClass_Table* layers,
-                                                            TWClass_Table& groundwater)
+void TWClass_BorlexObjectConverter::WriteGroundwaterRecords(const TSVO_GWaterPics& pictures,
+                                                            TWClass_Table* layers, TWClass_Table& groundwater)
 {
     while (groundwater.RecordCount() > 0)
         groundwater.DeleteRecord(groundwater.RecordCount() - 1);
@@ -578,11 +594,14 @@ void TWClass_BorlexObjectConverter::WriteGroundwaterRecords(const TSVO_GWaterPic
             if (picture.SNumb == layer)
                 levels.append({picture.LG, picture.GWType, picture.Txt.trimmed()});
         }
-        TWClass_Record* layerRecord = layers && layer >= 0 && layer < layers->RecordCount() ? layers->GetRecord(layer) : nullptr;
+        TWClass_Record* layerRecord =
+            layers && layer >= 0 && layer < layers->RecordCount() ? layers->GetRecord(layer) : nullptr;
         const QString additional = layerRecord ? ValueOf(*layerRecord, u"ZUSATZ"_s) : QString();
         // Two first levels in one layer: the entries of the text tell which is which.
-        if (std::count_if(levels.begin(), levels.end(), [](const TLevel& level) { return level.Kind == 1; }) > 1) {
-            TLevel& first = *std::find_if(levels.begin(), levels.end(), [](const TLevel& level) { return level.Kind == 1; });
+        if (std::count_if(levels.begin(), levels.end(), [](const TLevel& level) { return level.Kind == 1; }) >
+            1) {
+            TLevel& first = *std::find_if(levels.begin(), levels.end(),
+                                          [](const TLevel& level) { return level.Kind == 1; });
             const QStringList segments = SegmentsOf(additional, u"gw"_s);
             const QString depth = depthText(first.Depth);
             if (!segments.isEmpty() && segments.first().contains(depth))
@@ -609,9 +628,9 @@ void TWClass_BorlexObjectConverter::WriteGroundwaterRecords(const TSVO_GWaterPic
                 qsizetype Target;
                 const char16_t* Code;
             };
-            static constexpr TRule rules[] = {{1, 2, 2, nullptr},   {4, 6, 6, nullptr},  {11, 2, 4, u"gwa"},
-                                              {12, 2, 2, u"gwg"},   {13, 5, 5, nullptr}, {14, 2, 2, u"ow"},
-                                              {2, 3, 3, nullptr},   {3, 4, 4, nullptr}};
+            static constexpr TRule rules[] = {{1, 2, 2, nullptr}, {4, 6, 6, nullptr},  {11, 2, 4, u"gwa"},
+                                              {12, 2, 2, u"gwg"}, {13, 5, 5, nullptr}, {14, 2, 2, u"ow"},
+                                              {2, 3, 3, nullptr}, {3, 4, 4, nullptr}};
             const TRule* rule = std::find_if(std::begin(rules), std::end(rules),
                                              [&level](const TRule& r) { return r.Kind == level.Kind; });
             if (rule == std::end(rules) || !record.GetValue(rule->Empty).isEmpty()) {
@@ -622,9 +641,12 @@ void TWClass_BorlexObjectConverter::WriteGroundwaterRecords(const TSVO_GWaterPic
             if (rule->Code)
                 record.SetValue(9, QString::fromUtf16(rule->Code));
         }
-        if (record.GetValue(2).isEmpty() && (!record.GetValue(3).isEmpty() || !record.GetValue(4).isEmpty())) {
+        if (record.GetValue(2).isEmpty() &&
+            (!record.GetValue(3).isEmpty() || !record.GetValue(4).isEmpty())) {
             // A level without its first sighting: the water stood at the top of the layer.
-            const TWClass_Record* above = layers && layer > 0 && layer - 1 < layers->RecordCount() ? layers->GetRecord(layer - 1) : nullptr;
+            const TWClass_Record* above = layers && layer > 0 && layer - 1 < layers->RecordCount()
+                                              ? layers->GetRecord(layer - 1)
+                                              : nullptr;
             const qsizetype depthField = above ? above->FindFieldIndex(u"DEPTH"_s) : -1;
             const double top = depthField >= 0 ? above->GetValueReal(depthField) : 0.0;
             record.SetValue(2, QString::number(top, 'f', 2));
@@ -639,8 +661,9 @@ void TWClass_BorlexObjectConverter::WriteGroundwaterRecords(const TSVO_GWaterPic
                 const QStringList segments = SegmentsOf(additional, start);
                 for (const TLevel& level : left) {
                     const QString depth = depthText(level.Depth);
-                    const auto found = std::find_if(segments.begin(), segments.end(),
-                                                    [&depth](const QString& segment) { return segment.contains(depth); });
+                    const auto found =
+                        std::find_if(segments.begin(), segments.end(),
+                                     [&depth](const QString& segment) { return segment.contains(depth); });
                     if (found != segments.end())
                         parts.append(*found);
                 }
@@ -648,13 +671,15 @@ void TWClass_BorlexObjectConverter::WriteGroundwaterRecords(const TSVO_GWaterPic
             record.SetValue(18, parts.join(u','));
         }
         if (layerRecord && layerRecord->FindFieldIndex(u"ZUSATZ"_s) >= 0) {
-            const QString cleaned = WithoutSegments(WithoutSegments(WithoutSegments(additional, u"gw"_s), u"sik"_s), u"ow"_s);
+            const QString cleaned =
+                WithoutSegments(WithoutSegments(WithoutSegments(additional, u"gw"_s), u"sik"_s), u"ow"_s);
             layerRecord->SetValue(u"ZUSATZ"_s, cleaned);
         }
     }
 }
 
-void TWClass_BorlexObjectConverter::ConvertGroundwaterFromLayers(TWClass_BorlexObject& source, TSep1Family family)
+void TWClass_BorlexObjectConverter::ConvertGroundwaterFromLayers(TWClass_BorlexObject& source,
+                                                                 TSep1Family family)
 {
     QString layerTable;
     switch (family) {
@@ -701,31 +726,48 @@ void TWClass_BorlexObjectConverter::ConvertSamples(const TWClass_BorlexObject& s
 QString TWClass_BorlexObjectConverter::CasingMaterialCode(const QString& material)
 {
     static const QHash<QString, QString> codes = {
-        {u"Asbestzement"_s, u"asze"_s}, {u"Beton"_s, u"bt"_s},      {u"Edelstahl"_s, u"est"_s},
-        {u"Eisen"_s, u"fe"_s},          {u"Gummi"_s, u"gum"_s},     {u"HDPE"_s, u"hdpe"_s},
-        {u"Kunststoff"_s, u"k"_s},      {u"Kupfer"_s, u"cu"_s},     {u"Messing"_s, u"mess"_s},
-        {u"PE"_s, u"pe"_s},             {u"PA6"_s, u"pa"_s},        {u"OBO"_s, u"prholz"_s},
-        {u"PS"_s, u"ps"_s},             {u"PTFE"_s, u"ptfe"_s},     {u"PVC"_s, u"pvc"_s},
-        {u"Sonstige"_s, u"sonst"_s},    {u"Stahl"_s, u"st"_s},      {u"Stahl verzinkt"_s, u"zn"_s},
-        {u"HAGUSTA"_s, u"sgum"_s},      {u"V2a"_s, u"2V"_s},        {u"V4a"_s, u"4V"_s},
+        {u"Asbestzement"_s, u"asze"_s},
+        {u"Beton"_s, u"bt"_s},
+        {u"Edelstahl"_s, u"est"_s},
+        {u"Eisen"_s, u"fe"_s},
+        {u"Gummi"_s, u"gum"_s},
+        {u"HDPE"_s, u"hdpe"_s},
+        {u"Kunststoff"_s, u"k"_s},
+        {u"Kupfer"_s, u"cu"_s},
+        {u"Messing"_s, u"mess"_s},
+        {u"PE"_s, u"pe"_s},
+        {u"PA6"_s, u"pa"_s},
+        {u"OBO"_s, u"prholz"_s},
+        {u"PS"_s, u"ps"_s},
+        {u"PTFE"_s, u"ptfe"_s},
+        {u"PVC"_s, u"pvc"_s},
+        {u"Sonstige"_s, u"sonst"_s},
+        {u"Stahl"_s, u"st"_s},
+        {u"Stahl verzinkt"_s, u"zn"_s},
+        {u"HAGUSTA"_s, u"sgum"_s},
+        {u"V2a"_s, u"2V"_s},
+        {u"V4a"_s, u"4V"_s},
         {u"Zink"_s, u"zink"_s},
     };
     return codes.value(material, material);
 }
 
-void TWClass_BorlexObjectConverter::ConvertWellConstruction(const TWClass_BorlexObject& source, TSep1Family family)
+void TWClass_BorlexObjectConverter::ConvertWellConstruction(const TWClass_BorlexObject& source,
+                                                            TSep1Family family)
 {
     if (family == TSep1Family::SH) {
-        for (const auto& [from, to] : {std::pair{u"SHAFILTR"_s, u"S3ASBFI"_s}, std::pair{u"SHABOHRL"_s, u"S3ASBBL"_s},
-                                       std::pair{u"SHAROHRE"_s, u"S3ASBRO"_s}, std::pair{u"SHASEINB"_s, u"S3ASBSE"_s},
-                                       std::pair{u"SHASTAMM"_s, u"S3ASBSTM"_s}, std::pair{u"SHAVERFL"_s, u"S3ASBVF"_s}})
+        for (const auto& [from, to] :
+             {std::pair{u"SHAFILTR"_s, u"S3ASBFI"_s}, std::pair{u"SHABOHRL"_s, u"S3ASBBL"_s},
+              std::pair{u"SHAROHRE"_s, u"S3ASBRO"_s}, std::pair{u"SHASEINB"_s, u"S3ASBSE"_s},
+              std::pair{u"SHASTAMM"_s, u"S3ASBSTM"_s}, std::pair{u"SHAVERFL"_s, u"S3ASBVF"_s}})
             CopyAndMap(source, from, to);
         return;
     }
     if (family == TSep1Family::KRU2) {
-        for (const auto& [from, to] : {std::pair{u"KRU2FILT"_s, u"S3ASBFI"_s}, std::pair{u"KRU2BOHR"_s, u"S3ASBBL"_s},
-                                       std::pair{u"KRU2ROHR"_s, u"S3ASBRO"_s}, std::pair{u"KRU2SEIN"_s, u"S3ASBSE"_s},
-                                       std::pair{u"KRU2BSTM"_s, u"S3ASBSTM"_s}, std::pair{u"KRU2VERF"_s, u"S3ASBVF"_s}})
+        for (const auto& [from, to] :
+             {std::pair{u"KRU2FILT"_s, u"S3ASBFI"_s}, std::pair{u"KRU2BOHR"_s, u"S3ASBBL"_s},
+              std::pair{u"KRU2ROHR"_s, u"S3ASBRO"_s}, std::pair{u"KRU2SEIN"_s, u"S3ASBSE"_s},
+              std::pair{u"KRU2BSTM"_s, u"S3ASBSTM"_s}, std::pair{u"KRU2VERF"_s, u"S3ASBVF"_s}})
             CopyAndMap(source, from, to);
         return;
     }
@@ -735,7 +777,8 @@ void TWClass_BorlexObjectConverter::ConvertWellConstruction(const TWClass_Borlex
     const QStringList renames = {u"SCHLITZW|INVSCHLITZ"_s, u"ROHRKENN|INVKENN"_s, u"MKZ|INVKENN"_s,
                                  u"MESART|INVMSART"_s,     u"GWLNR|INVGWTYP"_s,   u"HYDEINH|INVGWHYD"_s,
                                  u"GWSTOCK|INVGWSTOC"_s};
-    CopyAndMap(source, family == TSep1Family::PLE ? u"PLEFILTR"_s : u"ASBFILTR"_s, u"S3ASBFI"_s, true, &renames);
+    CopyAndMap(source, family == TSep1Family::PLE ? u"PLEFILTR"_s : u"ASBFILTR"_s, u"S3ASBFI"_s, true,
+               &renames);
     const bool ownSections = family == TSep1Family::PLE && source.TABLES_FindTable(u"PLEBOHRL"_s);
     CopyAndMap(source, ownSections ? u"PLEBOHRL"_s : u"ASBBOHRL"_s, u"S3ASBBL"_s);
     CopyAndMap(source, u"ASBROHRE"_s, u"S3ASBRO"_s);

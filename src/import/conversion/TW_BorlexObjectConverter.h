@@ -54,19 +54,21 @@ class TWClass_BorlexObjectConverter : public TWClass_BorlexObject
 
     // The conversion configured for other object types: master data, the tables of the same
     // descriptor, then the tables by their table type.
-    void CONVERT_ObjectConvert(const TWClass_BorlexObject& source, const TWClass_ObjectConversion& conversion);
+    void CONVERT_ObjectConvert(const TWClass_BorlexObject& source,
+                               const TWClass_ObjectConversion& conversion);
     void ConvertGeneralData(const TWClass_BorlexObject& source);
     // Copies by field names every table of this type (other than master data and layers) that the
     // source holds with the same descriptor; their descriptors go to copied.
     void CopyTablesByName(const TWClass_BorlexObject& source, QStringList& copied);
-    void ConvertTablesByType(const TWClass_BorlexObject& source, const TWClass_DictCodeTransformers* transformers,
-                             const QStringList& copied);
+    void ConvertTablesByType(const TWClass_BorlexObject& source,
+                             const TWClass_DictCodeTransformers* transformers, const QStringList& copied);
 
     // The conversion of an older borehole into the current layer-description standard; the
     // converter is a new object of the destination type (as a rule "ABDBSEP3"). Error lines go
     // to errorList in blocks per object; the statistic collects over the caller's whole run.
     void CONVERT_SEPToSEP3(TWClass_BorlexObject& source, QStringList& errorList, TLayerStatistic& statistic,
-                           const TWClass_ObjectConvertOptions& options, const TWClass_SvzCodeTransformer& svzTransformer);
+                           const TWClass_ObjectConvertOptions& options,
+                           const TWClass_SvzCodeTransformer& svzTransformer);
 
     // The family of an object-type code, compared ignoring case.
     static TSep1Family Sep1FamilyOf(const QString& objectType);

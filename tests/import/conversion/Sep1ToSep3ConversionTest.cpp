@@ -32,10 +32,10 @@ namespace Sep1ToSep3ConversionTest {
 
 using TValues = QList<std::pair<QString, QString>>;
 
-const QStringList MasterFields = {u"LONGNAME"_s, u"SHORTNAME"_s, u"ANAME"_s,   u"AKBEZ"_s,     u"HSYS"_s,
-                                  u"BZEITA"_s,   u"AUFART_KRZ"_s, u"LOGMESS"_s, u"PROJEKT"_s,  u"AUFGEB"_s,
-                                  u"BOHRPUNKTK"_s, u"VERTR"_s,   u"BART"_s,    u"BZW"_s,       u"ARNUM"_s,
-                                  u"KSYS"_s,     u"XCOORD"_s,    u"BOHRVERF"_s};
+const QStringList MasterFields = {u"LONGNAME"_s,   u"SHORTNAME"_s,  u"ANAME"_s,   u"AKBEZ"_s,   u"HSYS"_s,
+                                  u"BZEITA"_s,     u"AUFART_KRZ"_s, u"LOGMESS"_s, u"PROJEKT"_s, u"AUFGEB"_s,
+                                  u"BOHRPUNKTK"_s, u"VERTR"_s,      u"BART"_s,    u"BZW"_s,     u"ARNUM"_s,
+                                  u"KSYS"_s,       u"XCOORD"_s,     u"BOHRVERF"_s};
 
 // A new object of the current standard's type; without the title table where asked, with the
 // notes as a memo field where asked.
@@ -54,9 +54,12 @@ std::unique_ptr<TWClass_BorlexObjectConverter> Converter(bool withTitle = true, 
         master->FieldDefs()->AddTextFieldDef(u"NOTIZSTM"_s, 250, u"NOTIZSTM"_s);
     master->FieldDefs()->SetFieldCnt();
     if (withTitle)
-        AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SCHTIT"_s, 18, u"LOCSVZN"_s, QString(), {u"SVNAME"_s});
-    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3GRUNDW"_s, 2, u"LOCDEPTH"_s, QString(), {u"GWR"_s, u"GWART"_s});
-    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3ARCHIV"_s, 16, u"LOCHEADN"_s, QString(), {u"ARCHIVNR"_s});
+        AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SCHTIT"_s, 18, u"LOCSVZN"_s, QString(),
+                           {u"SVNAME"_s});
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3GRUNDW"_s, 2, u"LOCDEPTH"_s, QString(),
+                       {u"GWR"_s, u"GWART"_s});
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3ARCHIV"_s, 16, u"LOCHEADN"_s, QString(),
+                       {u"ARCHIVNR"_s});
     AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3ASBSTM"_s, 3, u"ASBSTAMM"_s, QString(), {u"AUSBAU"_s});
     AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3PROBEN"_s, 9, u"LOCPRBS"_s, u"PRB"_s, {u"PRART"_s});
     AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3ASBFI"_s, 8, u"ASBFILTR"_s, u"FIL"_s,
@@ -120,11 +123,30 @@ TWClass_Record* Record(TWClass_Table& table, const TValues& values)
     return record;
 }
 
+struct TMap
+{
+    QString Input;
+    QString Output;
+    QString Table;
+};
+
+// The converter gets field maps from a source field into a field of a table.
+void GiveMaps(TWClass_BorlexObjectConverter& converter, const QList<TMap>& maps)
+{
+    auto transformer = TW_Borlex::CreateRoot<TWClass_DictCodeTransformer>();
+    for (const TMap& map : maps)
+        transformer->DictCodeTransformDictionaries()
+            ->AddPair(map.Input, map.Output)
+            ->SetInputTableName(map.Table);
+    converter.CONVERT_InitTransformer(transformer.get());
+}
+
 struct TRun
 {
     QStringList Protocol;
     TLayerStatistic Statistic;
-    std::unique_ptr<TWClass_ObjectConvertOptions> Options = TW_Borlex::CreateRoot<TWClass_ObjectConvertOptions>();
+    std::unique_ptr<TWClass_ObjectConvertOptions> Options =
+        TW_Borlex::CreateRoot<TWClass_ObjectConvertOptions>();
     std::unique_ptr<TWClass_SvzCodeTransformer> Rules = TW_Borlex::CreateRoot<TWClass_SvzCodeTransformer>();
 
     void Convert(TWClass_BorlexObjectConverter& converter, TWClass_BorlexObject& source)
@@ -144,10 +166,12 @@ QString MasterValue(const TWClass_BorlexObjectConverter& converter, const QStrin
 TEST(Sep1ToSep3Conversion, FamiliesByObjectTypeInAnyCase)
 {
     const std::pair<QString, TSep1Family> cases[] = {
-        {u"TRMKRZV1"_s, TSep1Family::TRM}, {u"trmstdv1"_s, TSep1Family::TRM}, {u"TRMBENV1"_s, TSep1Family::TRM},
-        {u"BwStdLoc"_s, TSep1Family::TRM}, {u"TRMD4022"_s, TSep1Family::TRM}, {u"TRMSENBL"_s, TSep1Family::PLE},
-        {u"TRMMVPST"_s, TSep1Family::MVP}, {u"SHSTDAGD"_s, TSep1Family::SH},  {u"KLENHA"_s, TSep1Family::KLE},
-        {u"KRUVSTV2"_s, TSep1Family::KRU2}, {u"abdbsep3"_s, TSep1Family::SEP3}, {u"BOREHOLE"_s, TSep1Family::None},
+        {u"TRMKRZV1"_s, TSep1Family::TRM},  {u"trmstdv1"_s, TSep1Family::TRM},
+        {u"TRMBENV1"_s, TSep1Family::TRM},  {u"BwStdLoc"_s, TSep1Family::TRM},
+        {u"TRMD4022"_s, TSep1Family::TRM},  {u"TRMSENBL"_s, TSep1Family::PLE},
+        {u"TRMMVPST"_s, TSep1Family::MVP},  {u"SHSTDAGD"_s, TSep1Family::SH},
+        {u"KLENHA"_s, TSep1Family::KLE},    {u"KRUVSTV2"_s, TSep1Family::KRU2},
+        {u"abdbsep3"_s, TSep1Family::SEP3}, {u"BOREHOLE"_s, TSep1Family::None},
     };
     for (const auto& [code, family] : cases)
         EXPECT_EQ(TWClass_BorlexObjectConverter::Sep1FamilyOf(code), family) << code.toStdString();
@@ -161,17 +185,17 @@ TEST(Sep1ToSep3Conversion, DrillingStartDateFromDigits)
         QString Date;
     };
     const TCase cases[] = {
-        {u"19990500"_s, u"15.05.1999"_s},  // day 00 becomes the 15th
-        {u"19990031"_s, u"30.06.1999"_s},  // month 00 becomes 30 June
-        {u"19991331"_s, u"30.06.1999"_s},  // month 13 becomes 30 June
-        {u"19990431"_s, u"15.04.1999"_s},  // a day above 30 becomes the 15th
+        {u"19990500"_s, u"15.05.1999"_s}, // day 00 becomes the 15th
+        {u"19990031"_s, u"30.06.1999"_s}, // month 00 becomes 30 June
+        {u"19991331"_s, u"30.06.1999"_s}, // month 13 becomes 30 June
+        {u"19990431"_s, u"15.04.1999"_s}, // a day above 30 becomes the 15th
         {u"19990430"_s, u"30.04.1999"_s},
-        {u"1999"_s, u"30.06.1999"_s},      // month and day missing
-        {u"199911"_s, u"15.11.1999"_s},    // day missing
-        {u"18000101"_s, u"01.01.1800"_s},  // the first year taken
+        {u"1999"_s, u"30.06.1999"_s},     // month and day missing
+        {u"199911"_s, u"15.11.1999"_s},   // day missing
+        {u"18000101"_s, u"01.01.1800"_s}, // the first year taken
         {u"17991231"_s, QString()},
-        {u"20160512"_s, u"12.05.2016"_s},  // later than the old upper bound
-        {u"20260101"_s, u"01.01.2026"_s},  // the last year given
+        {u"20160512"_s, u"12.05.2016"_s}, // later than the old upper bound
+        {u"20260101"_s, u"01.01.2026"_s}, // the last year given
         {u"20270101"_s, QString()},
         {QString(), QString()},
         {u"00000000"_s, QString()},
@@ -179,7 +203,8 @@ TEST(Sep1ToSep3Conversion, DrillingStartDateFromDigits)
         {u"199"_s, QString()},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(TWClass_BorlexObjectConverter::DrillingStartDate(c.Digits, 2026), c.Date) << c.Digits.toStdString();
+        EXPECT_EQ(TWClass_BorlexObjectConverter::DrillingStartDate(c.Digits, 2026), c.Date)
+            << c.Digits.toStdString();
 }
 
 TEST(Sep1ToSep3Conversion, KRU2DrillingStartIsWrittenWithoutAFieldMap)
@@ -209,18 +234,16 @@ TEST(Sep1ToSep3Conversion, KRU2DrillingStartIsWrittenWithoutAFieldMap)
 TEST(Sep1ToSep3Conversion, StandardMasterDataHeightSystemArchiveAndMaps)
 {
     auto source = Source(u"TRMSTDV1"_s, u"TRMSTDT1"_s,
-                         {u"LONGNAME"_s, u"SHORTNAME"_s, u"HOEHENSYS"_s, u"KOORDSYS"_s, u"BOHRZ_VON"_s, u"VERFAHR"_s,
-                          u"ARCHIVNR"_s});
+                         {u"LONGNAME"_s, u"SHORTNAME"_s, u"HOEHENSYS"_s, u"KOORDSYS"_s, u"BOHRZ_VON"_s,
+                          u"VERFAHR"_s, u"ARCHIVNR"_s});
     Record(*source->TABLES_TableNeeded(u"TRMSTDT1"_s), {{u"LONGNAME"_s, u"KB 4"_s},
-                                                         {u"KOORDSYS"_s, u"GK3"_s},
-                                                         {u"BOHRZ_VON"_s, u"19990500"_s},
-                                                         {u"VERFAHR"_s, u"TB"_s},
-                                                         {u"ARCHIVNR"_s, u"A-12"_s}});
+                                                        {u"KOORDSYS"_s, u"GK3"_s},
+                                                        {u"BOHRZ_VON"_s, u"19990500"_s},
+                                                        {u"VERFAHR"_s, u"TB"_s},
+                                                        {u"ARCHIVNR"_s, u"A-12"_s}});
     auto converter = Converter();
-    auto maps = TW_Borlex::CreateRoot<TWClass_DictCodeTransformer>();
-    maps->DictCodeTransformDictionaries()->AddPair(u"VERFAHR"_s, u"BOHRVERF"_s)->SetInputTableName(u"S3STAMM"_s);
-    maps->DictCodeTransformDictionaries()->AddPair(u"ARCHIVNR"_s, u"ARCHIVNR"_s)->SetInputTableName(u"S3ARCHIV"_s);
-    converter->CONVERT_InitTransformer(maps.get());
+    GiveMaps(*converter,
+             {{u"VERFAHR"_s, u"BOHRVERF"_s, u"S3STAMM"_s}, {u"ARCHIVNR"_s, u"ARCHIVNR"_s, u"S3ARCHIV"_s}});
     TRun run;
     run.Convert(*converter, *source);
     // An empty height system of Gauss-Krüger coordinates is sea level.
@@ -274,24 +297,25 @@ TEST(Sep1ToSep3Conversion, NotesOfTheD4022TypeWithTheirLabels)
     EXPECT_EQ(MasterValue(*converter, u"NOTIZSTM"_s), QString());
 }
 
-const QStringList SHFields = {u"LONGNAME"_s, u"SHORTNAME"_s, u"AUFART_KRZ"_s, u"GS_VON"_s, u"BEMERK"_s,
-                              u"ZWECK"_s, u"GUTACHTNR"_s, u"AUFTRAG"_s, u"BPKTKARTE"_s, u"VERTRAU"_s,
-                              u"LFD_ARNUM"_s, u"XCOORD"_s, u"RUHEWASSER"_s, u"SPEZ_KRZ"_s, u"UP_KRZ"_s, u"LANGNAME"_s};
+const QStringList SHFields = {u"LONGNAME"_s,   u"SHORTNAME"_s, u"AUFART_KRZ"_s, u"GS_VON"_s,
+                              u"BEMERK"_s,     u"ZWECK"_s,     u"GUTACHTNR"_s,  u"AUFTRAG"_s,
+                              u"BPKTKARTE"_s,  u"VERTRAU"_s,   u"LFD_ARNUM"_s,  u"XCOORD"_s,
+                              u"RUHEWASSER"_s, u"SPEZ_KRZ"_s,  u"UP_KRZ"_s,     u"LANGNAME"_s};
 
 TEST(Sep1ToSep3Conversion, SHMasterDataFieldByField)
 {
     auto source = Source(u"SHSTDAGD"_s, u"SHSTMLOC"_s, SHFields);
     Record(*source->TABLES_TableNeeded(u"SHSTMLOC"_s), {{u"LONGNAME"_s, u"Kiel 12B"_s},
-                                                         {u"SHORTNAME"_s, u"K12"_s},
-                                                         {u"AUFART_KRZ"_s, u"BK,RK"_s},
-                                                         {u"GS_VON"_s, u"3.5"_s},
-                                                         {u"BEMERK"_s, u"alt"_s},
-                                                         {u"ZWECK"_s, u"Brunnen"_s},
-                                                         {u"LANGNAME"_s, u"Kiel Hafen"_s},
-                                                         {u"AUFTRAG"_s, u"Stadt"_s},
-                                                         {u"VERTRAU"_s, u"2"_s},
-                                                         {u"LFD_ARNUM"_s, u"4711"_s},
-                                                         {u"XCOORD"_s, u"3571234.5"_s}});
+                                                        {u"SHORTNAME"_s, u"K12"_s},
+                                                        {u"AUFART_KRZ"_s, u"BK,RK"_s},
+                                                        {u"GS_VON"_s, u"3.5"_s},
+                                                        {u"BEMERK"_s, u"alt"_s},
+                                                        {u"ZWECK"_s, u"Brunnen"_s},
+                                                        {u"LANGNAME"_s, u"Kiel Hafen"_s},
+                                                        {u"AUFTRAG"_s, u"Stadt"_s},
+                                                        {u"VERTRAU"_s, u"2"_s},
+                                                        {u"LFD_ARNUM"_s, u"4711"_s},
+                                                        {u"XCOORD"_s, u"3571234.5"_s}});
     auto converter = Converter();
     TRun run;
     run.Convert(*converter, *source);
@@ -320,10 +344,10 @@ TEST(Sep1ToSep3Conversion, SHSpecialInvestigationsAndProjectsFromTheirCodeLists)
     fields.append(u"PROJEKT"_s);
     auto source = Source(u"SHSTDAGD"_s, u"SHSTMLOC"_s, fields);
     Record(*source->TABLES_TableNeeded(u"SHSTMLOC"_s), {{u"LONGNAME"_s, u"Kiel 3"_s},
-                                                         {u"ZWECK"_s, u"Pegel"_s},
-                                                         {u"SPEZ_KRZ"_s, u"KV"_s},
-                                                         {u"UP_KRZ"_s, u"UP7"_s},
-                                                         {u"PROJEKT"_s, u"Hafen"_s}});
+                                                        {u"ZWECK"_s, u"Pegel"_s},
+                                                        {u"SPEZ_KRZ"_s, u"KV"_s},
+                                                        {u"UP_KRZ"_s, u"UP7"_s},
+                                                        {u"PROJEKT"_s, u"Hafen"_s}});
     for (const bool memo : {false, true}) {
         auto converter = Converter(true, memo);
         TRun run;
@@ -371,7 +395,8 @@ TEST(Sep1ToSep3Conversion, SHConfidenceNameEndingsAndCoordinateSystem)
 TEST(Sep1ToSep3Conversion, SHRestWaterBecomesAGroundwaterRecord)
 {
     auto source = Source(u"SHSTDAGD"_s, u"SHSTMLOC"_s, SHFields);
-    Record(*source->TABLES_TableNeeded(u"SHSTMLOC"_s), {{u"LONGNAME"_s, u"K 1"_s}, {u"RUHEWASSER"_s, u"2.35"_s}});
+    Record(*source->TABLES_TableNeeded(u"SHSTMLOC"_s),
+           {{u"LONGNAME"_s, u"K 1"_s}, {u"RUHEWASSER"_s, u"2.35"_s}});
     auto converter = Converter();
     TRun run;
     run.Convert(*converter, *source);
@@ -390,14 +415,13 @@ TEST(Sep1ToSep3Conversion, SHRestWaterBecomesAGroundwaterRecord)
 
 TEST(Sep1ToSep3Conversion, MVPMasterDataFillsOtherTablesOnlyWithValuesForTheirMaps)
 {
-    auto source = Source(u"TRMMVPST"_s, u"TRMMVPST"_s, {u"LONGNAME"_s, u"SHORTNAME"_s, u"ARCHIVNR"_s, u"AUSBAU"_s});
+    auto source =
+        Source(u"TRMMVPST"_s, u"TRMMVPST"_s, {u"LONGNAME"_s, u"SHORTNAME"_s, u"ARCHIVNR"_s, u"AUSBAU"_s});
     Record(*source->TABLES_TableNeeded(u"TRMMVPST"_s),
            {{u"LONGNAME"_s, u"MV 3"_s}, {u"SHORTNAME"_s, u"M3"_s}, {u"ARCHIVNR"_s, u"77"_s}});
     auto converter = Converter();
-    auto maps = TW_Borlex::CreateRoot<TWClass_DictCodeTransformer>();
-    maps->DictCodeTransformDictionaries()->AddPair(u"ARCHIVNR"_s, u"ARCHIVNR"_s)->SetInputTableName(u"S3ARCHIV"_s);
-    maps->DictCodeTransformDictionaries()->AddPair(u"AUSBAU"_s, u"AUSBAU"_s)->SetInputTableName(u"S3ASBSTM"_s);
-    converter->CONVERT_InitTransformer(maps.get());
+    GiveMaps(*converter,
+             {{u"ARCHIVNR"_s, u"ARCHIVNR"_s, u"S3ARCHIV"_s}, {u"AUSBAU"_s, u"AUSBAU"_s, u"S3ASBSTM"_s}});
     TRun run;
     run.Convert(*converter, *source);
     EXPECT_EQ(MasterValue(*converter, u"ANAME"_s), u"MV 3"_s);
@@ -448,9 +472,7 @@ TEST(Sep1ToSep3Conversion, KLEWithoutTitleTableAndSEP3SourcesGetNoMasterData)
     auto sep3 = Source(u"ABDBSEP3"_s, u"S3STAMM"_s, {u"LONGNAME"_s, u"ARCHIVNR"_s});
     Record(*sep3->TABLES_TableNeeded(u"S3STAMM"_s), {{u"LONGNAME"_s, u"S 1"_s}, {u"ARCHIVNR"_s, u"5"_s}});
     auto converter = Converter();
-    auto maps = TW_Borlex::CreateRoot<TWClass_DictCodeTransformer>();
-    maps->DictCodeTransformDictionaries()->AddPair(u"S3STAMM.ARCHIVNR"_s, u"ARCHIVNR"_s)->SetInputTableName(u"S3ARCHIV"_s);
-    converter->CONVERT_InitTransformer(maps.get());
+    GiveMaps(*converter, {{u"S3STAMM.ARCHIVNR"_s, u"ARCHIVNR"_s, u"S3ARCHIV"_s}});
     run.Convert(*converter, *sep3);
     const TWClass_Table* nothing = converter->TABLES_FindTable(u"S3STAMM"_s);
     EXPECT_TRUE(!nothing || nothing->RecordCount() == 0);
@@ -460,14 +482,13 @@ TEST(Sep1ToSep3Conversion, KLEWithoutTitleTableAndSEP3SourcesGetNoMasterData)
 
 TEST(Sep1ToSep3Conversion, SourceTablePassTakesOnlyQualifiedMaps)
 {
-    auto source = Source(u"TRMSTDV1"_s, u"TRMSTDT1"_s, {u"LONGNAME"_s}, {{u"TRMARCH"_s, {u"NR"_s, u"PLAIN"_s}}});
+    auto source =
+        Source(u"TRMSTDV1"_s, u"TRMSTDT1"_s, {u"LONGNAME"_s}, {{u"TRMARCH"_s, {u"NR"_s, u"PLAIN"_s}}});
     Record(*source->TABLES_TableNeeded(u"TRMSTDT1"_s), {{u"LONGNAME"_s, u"KB 1"_s}});
     Record(*source->TABLES_TableNeeded(u"TRMARCH"_s), {{u"NR"_s, u"99"_s}, {u"PLAIN"_s, u"x"_s}});
     auto converter = Converter();
     converter->TABLES_TableNeeded(u"S3ARCHIV"_s)->AppendRecord();
-    auto maps = TW_Borlex::CreateRoot<TWClass_DictCodeTransformer>();
-    maps->DictCodeTransformDictionaries()->AddPair(u"TRMARCH.NR"_s, u"ARCHIVNR"_s)->SetInputTableName(u"S3ARCHIV"_s);
-    converter->CONVERT_InitTransformer(maps.get());
+    GiveMaps(*converter, {{u"TRMARCH.NR"_s, u"ARCHIVNR"_s, u"S3ARCHIV"_s}});
     TRun run;
     run.Convert(*converter, *source);
     const TWClass_Table* archive = converter->TABLES_FindTable(u"S3ARCHIV"_s);
@@ -480,14 +501,16 @@ TEST(Sep1ToSep3Conversion, SourceTablePassTakesOnlyQualifiedMaps)
 TEST(Sep1ToSep3Conversion, ProtocolBlockUnderlinesTheObjectName)
 {
     auto source = Source(u"TRMSTDV1"_s, u"TRMSTDT1"_s, {u"LONGNAME"_s, u"SHORTNAME"_s});
-    Record(*source->TABLES_TableNeeded(u"TRMSTDT1"_s), {{u"LONGNAME"_s, u"Name"_s}, {u"SHORTNAME"_s, u"Short"_s}});
+    Record(*source->TABLES_TableNeeded(u"TRMSTDT1"_s),
+           {{u"LONGNAME"_s, u"Name"_s}, {u"SHORTNAME"_s, u"Short"_s}});
     auto converter = Converter();
     TRun run;
     run.Convert(*converter, *source);
     QStringList protocol{u"before"_s};
     converter->AppendProtocolBlock(protocol, {u"P-Fehler!!! Schicht: 3 Inhalt: G,s Unterkante: 4.5"_s});
-    const QStringList expected{u"before"_s, QString(), u"Name/Short: "_s, u"============"_s, QString(),
-                               u"P-Fehler!!! Schicht: 3 Inhalt: G,s Unterkante: 4.5"_s};
+    const QStringList expected{u"before"_s,       QString(),
+                               u"Name/Short: "_s, u"============"_s,
+                               QString(),         u"P-Fehler!!! Schicht: 3 Inhalt: G,s Unterkante: 4.5"_s};
     EXPECT_EQ(protocol, expected);
 
     auto unnamed = Source(u"TRMSTDV1"_s, u"TRMSTDT1"_s, {u"LONGNAME"_s});
@@ -515,7 +538,8 @@ TEST(Sep1ToSep3Conversion, InterpretationCodesFromTheStratigraphyRules)
     dictionary->SvzCodeTransformItems()->AddItem(u"Auffuellung"_s, u"I:A"_s);
     dictionary->SvzCodeTransformItems()->AddItem(u"Holozaen"_s, u"qh"_s);
     dictionary->SvzCodeTransformItems()->AddItem(u"Mutterboden"_s, u"I:Mu"_s);
-    EXPECT_EQ(TWClass_BorlexObjectConverter::InterpretationCodes(*rules), (QStringList{u"Auffuellung"_s, u"Mutterboden"_s}));
+    EXPECT_EQ(TWClass_BorlexObjectConverter::InterpretationCodes(*rules),
+              (QStringList{u"Auffuellung"_s, u"Mutterboden"_s}));
 }
 
 qsizetype RecordsOf(const TWClass_BorlexObjectConverter& converter, const QString& descriptor)
@@ -528,24 +552,27 @@ qsizetype RecordsOf(const TWClass_BorlexObjectConverter& converter, const QStrin
 // soundings and the filter tops of one type.
 std::unique_ptr<TWClass_BorlexObject> Well(const QString& typeCode)
 {
-    auto source = SourceWith(typeCode, {{u"WELLHEAD"_s, 1, u"LOCHEAD"_s, {u"LONGNAME"_s}},
-                                        {u"TRMPROBE"_s, 9, u"LOCPRBS"_s, {u"PRART"_s}},
-                                        {u"ASBFILTR"_s, 8, u"ASBFILTR"_s, {u"INVMBEG"_s, u"MKZ"_s, u"SCHLITZW"_s}},
-                                        {u"ASBBOHRL"_s, 4, u"ASBBOHRL"_s, {u"BLART"_s}},
-                                        {u"PLEBOHRL"_s, 4, u"ASBBOHRL"_s, {u"BLART"_s}},
-                                        {u"ASBROHRE"_s, 6, u"ASBRTOUR"_s, {u"ELMAT"_s}},
-                                        {u"SONDREG"_s, 10, u"SNDREG"_s, {}},
-                                        {u"SONDDATA"_s, 11, u"SNDDATA"_s, {}},
-                                        {u"D4022_02"_s, 16, u"LOCHEADN"_s,
-                                         {u"D_ABFIVON1"_s, u"D_ABFIBIS1"_s, u"D_ABOKPR1"_s, u"D_ABFIVON2"_s,
-                                          u"D_ABFIBIS2"_s, u"D_ABOKPR2"_s}}});
+    auto source =
+        SourceWith(typeCode, {{u"WELLHEAD"_s, 1, u"LOCHEAD"_s, {u"LONGNAME"_s}},
+                              {u"TRMPROBE"_s, 9, u"LOCPRBS"_s, {u"PRART"_s}},
+                              {u"ASBFILTR"_s, 8, u"ASBFILTR"_s, {u"INVMBEG"_s, u"MKZ"_s, u"SCHLITZW"_s}},
+                              {u"ASBBOHRL"_s, 4, u"ASBBOHRL"_s, {u"BLART"_s}},
+                              {u"PLEBOHRL"_s, 4, u"ASBBOHRL"_s, {u"BLART"_s}},
+                              {u"ASBROHRE"_s, 6, u"ASBRTOUR"_s, {u"ELMAT"_s}},
+                              {u"SONDREG"_s, 10, u"SNDREG"_s, {}},
+                              {u"SONDDATA"_s, 11, u"SNDDATA"_s, {}},
+                              {u"D4022_02"_s,
+                               16,
+                               u"LOCHEADN"_s,
+                               {u"D_ABFIVON1"_s, u"D_ABFIBIS1"_s, u"D_ABOKPR1"_s, u"D_ABFIVON2"_s,
+                                u"D_ABFIBIS2"_s, u"D_ABOKPR2"_s}}});
     Record(*source->TABLES_TableNeeded(u"WELLHEAD"_s), {{u"LONGNAME"_s, u"GWM 1"_s}});
     Record(*source->TABLES_TableNeeded(u"TRMPROBE"_s), {{u"INVID"_s, u"P1"_s}, {u"PRART"_s, u"GP"_s}});
     Record(*source->TABLES_TableNeeded(u"ASBFILTR"_s), {{u"INVID"_s, u"F1"_s},
-                                                         {u"INVZBEG"_s, u"4.5"_s},
-                                                         {u"INVZEND"_s, u"6.5"_s},
-                                                         {u"MKZ"_s, u"M1"_s},
-                                                         {u"SCHLITZW"_s, u"0.5"_s}});
+                                                        {u"INVZBEG"_s, u"4.5"_s},
+                                                        {u"INVZEND"_s, u"6.5"_s},
+                                                        {u"MKZ"_s, u"M1"_s},
+                                                        {u"SCHLITZW"_s, u"0.5"_s}});
     // Its range is given, but its top is set already.
     Record(*source->TABLES_TableNeeded(u"ASBFILTR"_s),
            {{u"INVID"_s, u"F2"_s}, {u"INVZBEG"_s, u"8"_s}, {u"INVZEND"_s, u"9"_s}, {u"INVMBEG"_s, u"7.9"_s}});
@@ -559,27 +586,33 @@ std::unique_ptr<TWClass_BorlexObject> Well(const QString& typeCode)
     Record(*source->TABLES_TableNeeded(u"SONDREG"_s), {{u"SNDID"_s, u"1"_s}, {u"SNDNAME"_s, u"CPT"_s}});
     Record(*source->TABLES_TableNeeded(u"SONDDATA"_s), {{u"SNDID"_s, u"1"_s}, {u"DEPTH"_s, u"0.2"_s}});
     Record(*source->TABLES_TableNeeded(u"D4022_02"_s), {{u"D_ABFIVON1"_s, u"4.50"_s},
-                                                         {u"D_ABFIBIS1"_s, u"6.5"_s},
-                                                         {u"D_ABOKPR1"_s, u"4.2"_s},
-                                                         {u"D_ABFIVON2"_s, u"8"_s},
-                                                         {u"D_ABFIBIS2"_s, u"9"_s},
-                                                         {u"D_ABOKPR2"_s, u"7.5"_s}});
+                                                        {u"D_ABFIBIS1"_s, u"6.5"_s},
+                                                        {u"D_ABOKPR1"_s, u"4.2"_s},
+                                                        {u"D_ABFIVON2"_s, u"8"_s},
+                                                        {u"D_ABFIBIS2"_s, u"9"_s},
+                                                        {u"D_ABOKPR2"_s, u"7.5"_s}});
     return source;
+}
+
+// The well of the type converted, with the sampling option as given.
+std::unique_ptr<TWClass_BorlexObjectConverter> ConvertedWell(const QString& typeCode, bool sampling = true)
+{
+    auto source = Well(typeCode);
+    auto converter = Converter();
+    TRun run;
+    run.Options->SetSampling(sampling);
+    run.Convert(*converter, *source);
+    return converter;
 }
 
 TEST(Sep1ToSep3Conversion, SamplingOffLeavesSamplesWellAndSoundingsOut)
 {
-    auto source = Well(u"TRMSTDV1"_s);
-    auto converter = Converter();
-    TRun run;
-    run.Options->SetSampling(false);
-    run.Convert(*converter, *source);
-    for (const QString& table : {u"S3PROBEN"_s, u"S3ASBFI"_s, u"S3ASBBL"_s, u"S3ASBRO"_s, u"S3SNDREG"_s, u"S3SNDDAT"_s})
+    auto converter = ConvertedWell(u"TRMSTDV1"_s, false);
+    for (const QString& table :
+         {u"S3PROBEN"_s, u"S3ASBFI"_s, u"S3ASBBL"_s, u"S3ASBRO"_s, u"S3SNDREG"_s, u"S3SNDDAT"_s})
         EXPECT_EQ(RecordsOf(*converter, table), 0) << table.toStdString();
 
-    auto second = Converter();
-    run.Options->SetSampling(true);
-    run.Convert(*second, *source);
+    auto second = ConvertedWell(u"TRMSTDV1"_s);
     EXPECT_EQ(RecordsOf(*second, u"S3PROBEN"_s), 1);
     EXPECT_EQ(RecordsOf(*second, u"S3ASBFI"_s), 3);
     EXPECT_EQ(RecordsOf(*second, u"S3ASBRO"_s), 3);
@@ -591,11 +624,7 @@ TEST(Sep1ToSep3Conversion, SamplingOffLeavesSamplesWellAndSoundingsOut)
 
 TEST(Sep1ToSep3Conversion, WellConstructionFiltersSectionsAndCasing)
 {
-    auto source = Well(u"TRMSTDV1"_s);
-    auto converter = Converter();
-    TRun run;
-    run.Options->SetSampling(true);
-    run.Convert(*converter, *source);
+    auto converter = ConvertedWell(u"TRMSTDV1"_s);
     const TWClass_Table* filters = converter->TABLES_FindTable(u"S3ASBFI"_s);
     ASSERT_NE(filters, nullptr);
     // The older filter fields under their current names.
@@ -612,19 +641,13 @@ TEST(Sep1ToSep3Conversion, WellConstructionFiltersSectionsAndCasing)
     EXPECT_EQ(casing->GetRecord(2)->GetValue(u"ELMAT"_s), u"zn"_s);
 
     // The PLE family takes its own borehole sections.
-    auto ple = Well(u"TRMSENBL"_s);
-    auto second = Converter();
-    run.Convert(*second, *ple);
+    auto second = ConvertedWell(u"TRMSENBL"_s);
     EXPECT_EQ(second->TABLES_FindTable(u"S3ASBBL"_s)->GetRecord(0)->GetValue(u"BLART"_s), u"own"_s);
 }
 
 TEST(Sep1ToSep3Conversion, D4022FilterTopsOnlyForMatchingRangesWithoutATop)
 {
-    auto source = Well(u"TRMD4022"_s);
-    auto converter = Converter();
-    TRun run;
-    run.Options->SetSampling(true);
-    run.Convert(*converter, *source);
+    auto converter = ConvertedWell(u"TRMD4022"_s);
     const TWClass_Table* filters = converter->TABLES_FindTable(u"S3ASBFI"_s);
     ASSERT_NE(filters, nullptr);
     ASSERT_EQ(filters->RecordCount(), 3);
@@ -645,7 +668,8 @@ struct TGroundwaterFixture
     {
         Source = SourceWith(u"TRMSTDV1"_s, {{u"TRMSVGEO"_s, 2, u"LOCDEPTH"_s, {u"ZUSATZ"_s}}});
         for (const auto& [bottom, additional] : layers)
-            Record(*Source->TABLES_TableNeeded(u"TRMSVGEO"_s), {{u"DEPTH"_s, bottom}, {u"ZUSATZ"_s, additional}});
+            Record(*Source->TABLES_TableNeeded(u"TRMSVGEO"_s),
+                   {{u"DEPTH"_s, bottom}, {u"ZUSATZ"_s, additional}});
     }
     void Add(double depth, uint8_t kind, int32_t layer, const QString& date = QString())
     {
@@ -654,8 +678,8 @@ struct TGroundwaterFixture
     TWClass_Table& Write()
     {
         TWClass_Table& groundwater = *Target->TABLES_TableNeeded(u"S3GRUNDW"_s);
-        TWClass_BorlexObjectConverter::WriteGroundwaterRecords(Pictures, Source->TABLES_FindTable(u"TRMSVGEO"_s),
-                                                               groundwater);
+        TWClass_BorlexObjectConverter::WriteGroundwaterRecords(
+            Pictures, Source->TABLES_FindTable(u"TRMSVGEO"_s), groundwater);
         return groundwater;
     }
     QString Additional(int32_t layer) const
