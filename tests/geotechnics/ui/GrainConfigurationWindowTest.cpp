@@ -13,6 +13,8 @@
 #include "geotechnics/grainsize/TW_GrainSizeCatalogue.h"
 #include "geotechnics/ui/TGrainConfigurationImport.h"
 #include "geotechnics/ui/TWFRM_GrainConfAreometer.h"
+#include "geotechnics/ui/TWFRM_GrainConfDispersion.h"
+#include "gui/TBorlexMemo.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexButton.h"
@@ -24,6 +26,7 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QFile>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -290,4 +293,35 @@ TEST(GrainConfigurationWindow, AHydrometerOfAnOlderFileAndItsCorrections)
     EXPECT_DOUBLE_EQ(stored->Real(TWClass_GrainConfAreometer::PropFullKorr), 0.75);
     EXPECT_EQ(stored->Real(TWClass_GrainConfAreometer::PropHeight1), 0.995);
     EXPECT_EQ(stored->Real(TWClass_GrainConfAreometer::PropHeight8), 1.03);
+}
+
+TEST(GrainConfigurationWindow, AFlocculantWithAFormulaThatDoesNotEvaluateIsRefused)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    ASSERT_GT(SharedGrainConfiguration().Dispersions()->Count(), 0);
+    driver.SelectNode({root, LocalizedString(5775)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* catalogue = static_cast<TWClass_GrainConfiguration*>(dialog.WorkParams);
+        TWClass_GrainConfDispersion* agent = catalogue->Dispersions()->Item(0);
+        ASSERT_TRUE(SelectInDialog(dialog, agent));
+        auto* frame = ShownFrame<TWFRM_GrainConfDispersion>(dialog);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->TbxName()->text(), agent->Name());
+        driver.Type(frame->TbxName(), u"Sodium pyrophosphate"_s);
+        EXPECT_EQ(agent->Name(), u"Sodium pyrophosphate"_s);
+        // A density formula that does not evaluate: leaving the page names it and keeps the user.
+        frame->MemDensity()->setFocus();
+        frame->MemDensity()->selectAll();
+        QTest::keyClicks(frame->MemDensity(), u"1+("_s);
+        EXPECT_EQ(agent->Density(), u"1+("_s);
+        // The box wraps its lines.
+        driver.OnMessageBox([](const QString& text) { EXPECT_EQ(text.simplified(), LocalizedString(5467).simplified()); });
+        EXPECT_FALSE(frame->CheckFrameValid(true));
+        driver.Click(dialog.ButtonCancel);
+    });
+    driver.ClickCommand(LocalizedString(5775));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_NE(SharedGrainConfiguration().Dispersions()->Item(0)->Name(), u"Sodium pyrophosphate"_s);
 }
