@@ -271,7 +271,8 @@ TEST(GrainHydrometerAnalysis, ANewAnalysisTakesTheDefaultTimes)
         auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
         const TWClass_GrainAlluviumAnalysis* hydrometer = main->AlluviumAnalysis();
         const double start = hydrometer->StartTime();
-        EXPECT_DOUBLE_EQ(start * 1440, std::trunc(start * 1440));
+        // Whole minutes: a day fraction holds them only to its rounding.
+        EXPECT_NEAR(start * 1440, std::round(start * 1440), 1e-6);
         EXPECT_TRUE(hydrometer->EqualDin());
         const TWClass_GrainAreometers* readings = hydrometer->Areometers();
         const double minutes[] = {0.5, 1, 2, 5, 15, 45, 120, 1440};
