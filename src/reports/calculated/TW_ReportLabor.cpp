@@ -161,6 +161,18 @@ TWClass_GReportCell* AddCell(TWClass_GReport& rows, qsizetype column, const QStr
     return cell;
 }
 
+// The value with that many significant figures (none: as stored); a text that is no number as it
+// is.
+QString Significant(const QString& value, int figures)
+{
+    double number = 0.0;
+    if (figures <= 0 || !Ext_TryStrToFloat(value, number))
+        return value;
+    double rounded = number;
+    Ext_TryStrToFloat(QString::number(number, 'g', figures), rounded);
+    return Ext_FloatToStrGeneral(rounded);
+}
+
 bool IsRemovable(TGReportLaborCellFlag flag)
 {
     return flag == TGReportLaborCellFlag::grcf_ReportLaborTextLineRemove ||
@@ -632,7 +644,8 @@ void TWClass_ReportLabor::AddParameterLine(TWClass_GReport& rows, const QString&
                                            const TWClass_ReportCols& columns, TWClass_BorlexObject* object,
                                            TWClass_Table& table, const std::vector<TWClass_Record*>& group,
                                            qsizetype first, qsizetype multiStart, bool removeEmptyMesLines,
-                                           const std::vector<std::pair<int, QString>>& defaults) const
+                                           const std::vector<std::pair<int, QString>>& defaults,
+                                           int significant) const
 {
     using namespace TWReportLaborDetail;
     if (group.empty())
@@ -653,11 +666,11 @@ void TWClass_ReportLabor::AddParameterLine(TWClass_GReport& rows, const QString&
         const TWClass_FieldDef& definition = *fields.FieldDef(field);
         row.SetValue(first + lpf_ParamLong, definition.Field_Long());
         row.SetValue(first + lpf_ParamShort, parameter.section(u':', 1));
-        row.SetValue(first + lpf_Value, row.GetValue(field));
+        row.SetValue(first + lpf_Value, Significant(row.GetValue(field), significant));
         row.SetValue(first + 3, definition.Field_Unit());
         row.SetValue(first + 7, definition.Field_Unit());
         for (size_t k = 1; k < group.size(); ++k)
-            row.SetValue(multiStart + qsizetype(k) - 1, group[k]->GetValue(field));
+            row.SetValue(multiStart + qsizetype(k) - 1, Significant(group[k]->GetValue(field), significant));
     }
     for (qsizetype c = 0; c < rows.ColumnCount(); ++c) {
         const TWClass_ReportCol* column = columns.Column(c);
@@ -710,8 +723,12 @@ std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWCl
                     const auto& defaults =
                         parameter < LaborParameters.size() ? LaborParameters[parameter] : none;
                     ++parameter;
+                    const TWClass_ReportLaborLineMesProg& programme = *line->LineMesProg();
+                    const int significant = line->LineType() == rplb_MesProg && programme.UseSignifikant()
+                                                ? int(programme.SignifikantAnzahl())
+                                                : 0;
                     AddParameterLine(*rows, name, *columns, object, *table, group, first, multiStart,
-                                     removeEmptyMesLines, defaults);
+                                     removeEmptyMesLines, defaults, significant);
                 }
                 break;
             }
