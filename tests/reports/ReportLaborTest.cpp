@@ -3,6 +3,7 @@
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Dates.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/text/TW_TextParams.h"
@@ -24,6 +25,7 @@
 #include "reports/element/TW_GReport.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -424,6 +426,49 @@ TEST_F(ReportLaborRows, AListComparisonValueInTheParametersUnit)
     ASSERT_GE(value, 0);
     EXPECT_EQ(Table->GetRecord(0)->GetValue(value), u"10000"_s);
     EXPECT_LT(fields.FindFieldIndex(u"%LCVALUE:EXAMPLE#No such list"_s), 0);
+}
+
+} // namespace ReportLaborTest
+
+namespace ReportLaborTest {
+
+// The extension of a value fills the laboratory fields; its empty entries clear what a default
+// wrote, and a quality flag of 0 (none stored) stays empty.
+TEST_F(ReportLaborRows, TheValuesExtensionFillsTheLaboratoryFields)
+{
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    TWClass_MeasurementDataType& water =
+        *MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"NO3"_s});
+    water.MESPARAM_DATTYPE_FindFieldDef(u"NO3"_s)->SetField_Prp(u"DEFAULTLABORATY=Lab North"_s);
+    std::unique_ptr<TWClass_MeasurementDescription> previous;
+    if (SystemMeasurementDescription()) {
+        previous = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+        previous->AssignClass(SystemMeasurementDescription());
+    }
+    SetSystemMeasurementDescription(std::move(description));
+    AddSamples(1);
+    TMEMClass_MesValueExtension& extension = *Table->GetRecord(0)->GetValueExtWrite(1);
+    extension.SetMesChar(u"<"_s);
+    extension.SetMesLabNr(u"L-17"_s);
+    extension.SetMesDate(Ext_StrToDateDMY(u"03.02.2020"_s));
+    extension.SetQualiText(u"checked"_s);
+    AddParameter(u"WAN:NO3"_s);
+    std::unique_ptr<TWClass_GReport> rows =
+        Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
+    SetSystemMeasurementDescription(std::move(previous));
+    ASSERT_NE(rows, nullptr);
+    const TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
+    const TWClass_Record& row = *Table->GetRecord(0);
+    const auto value = [&](const char16_t* name) {
+        return row.GetValue(fields.FindFieldIndex(QString::fromUtf16(name)));
+    };
+    EXPECT_EQ(value(u"%MESPARAMADDCHAR"), u"<"_s);
+    EXPECT_EQ(value(u"%MESPARAMSAMPLENR"), u"L-17"_s);
+    EXPECT_EQ(value(u"%MESPARAMLABDATE"), u"03.02.2020"_s);
+    EXPECT_EQ(value(u"%MESPARAMQUALITYTEXT"), u"checked"_s);
+    EXPECT_TRUE(value(u"%MESPARAMQUALITYFLAG").isEmpty());
+    EXPECT_TRUE(value(u"%MESPARAMLABORATORY").isEmpty());
+    EXPECT_EQ(value(u"%MESPARAMDEFAULTLABORATORY"), u"Lab North"_s);
 }
 
 } // namespace ReportLaborTest
