@@ -242,9 +242,30 @@ protected:
         return texts;
     }
 
+    // The description is the system's measurement settings until the test ends.
+    void UseSystemDescription(std::unique_ptr<TWClass_MeasurementDescription> description)
+    {
+        if (!FSwapped && SystemMeasurementDescription()) {
+            FPrevious = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+            FPrevious->AssignClass(SystemMeasurementDescription());
+        }
+        FSwapped = true;
+        SetSystemMeasurementDescription(std::move(description));
+    }
+
+    void TearDown() override
+    {
+        if (FSwapped)
+            SetSystemMeasurementDescription(std::move(FPrevious));
+    }
+
     std::unique_ptr<TWClass_ReportLabor> Labor;
     std::unique_ptr<TWClass_ReportCols> Columns;
     std::unique_ptr<TWClass_Table> Table;
+
+private:
+    std::unique_ptr<TWClass_MeasurementDescription> FPrevious;
+    bool FSwapped = false;
 };
 
 // Three analyses per line over seven samples: groups of three, three and one, the values of the
@@ -363,12 +384,7 @@ TEST_F(ReportLaborRows, TheDefaultsOfAParameterFillItsFields)
     water.MESPARAM_DATTYPE_FindFieldDef(u"CA"_s)->SetField_Prp(u"DEFAULTLABORATY=Lab CA"_s);
     water.MESPARAM_DATTYPE_FindFieldDef(u"NO3"_s)->SetField_Prp(
         u"DEFAULTLABORATY=Lab North\r\nDFEAULTLABDATE=01.02.2020"_s);
-    std::unique_ptr<TWClass_MeasurementDescription> previous;
-    if (SystemMeasurementDescription()) {
-        previous = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
-        previous->AssignClass(SystemMeasurementDescription());
-    }
-    SetSystemMeasurementDescription(std::move(description));
+    UseSystemDescription(std::move(description));
     AddSamples(1);
     AddParameter(u"WAN:CA"_s);
     AddParameter(u"WAN:NO3"_s);
@@ -376,7 +392,6 @@ TEST_F(ReportLaborRows, TheDefaultsOfAParameterFillItsFields)
         Columns->Column(c)->TextParams()->SetText(QString());
     std::unique_ptr<TWClass_GReport> rows =
         Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
-    SetSystemMeasurementDescription(std::move(previous));
     ASSERT_NE(rows, nullptr);
     ASSERT_EQ(Labor->LaborParameters.size(), 2u);
     const TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
@@ -405,12 +420,7 @@ TEST_F(ReportLaborRows, AListComparisonValueInTheParametersUnit)
     limit->Field()->AssignClass(water.MESPARAM_DATTYPE_FindFieldDef(u"NO3"_s));
     limit->Field()->SetField_Unit(u"mg/l"_s);
     limit->SetValue(10.0);
-    std::unique_ptr<TWClass_MeasurementDescription> previous;
-    if (SystemMeasurementDescription()) {
-        previous = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
-        previous->AssignClass(SystemMeasurementDescription());
-    }
-    SetSystemMeasurementDescription(std::move(description));
+    UseSystemDescription(std::move(description));
     AddSamples(1);
     AddParameter(u"WAN:NO3"_s);
     Columns->Column(0)->TextParams()->SetText(u"$%MESPARAMSHORT$"_s);
@@ -418,7 +428,6 @@ TEST_F(ReportLaborRows, AListComparisonValueInTheParametersUnit)
     Columns->Column(2)->TextParams()->SetText(u"$%LCVALUE:EXAMPLE#No such list$"_s);
     std::unique_ptr<TWClass_GReport> rows =
         Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
-    SetSystemMeasurementDescription(std::move(previous));
     ASSERT_NE(rows, nullptr);
     ASSERT_EQ(Labor->ListCompareReferences.size(), 1u);
     const TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
@@ -440,12 +449,7 @@ TEST_F(ReportLaborRows, TheValuesExtensionFillsTheLaboratoryFields)
     TWClass_MeasurementDataType& water =
         *MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"NO3"_s});
     water.MESPARAM_DATTYPE_FindFieldDef(u"NO3"_s)->SetField_Prp(u"DEFAULTLABORATY=Lab North"_s);
-    std::unique_ptr<TWClass_MeasurementDescription> previous;
-    if (SystemMeasurementDescription()) {
-        previous = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
-        previous->AssignClass(SystemMeasurementDescription());
-    }
-    SetSystemMeasurementDescription(std::move(description));
+    UseSystemDescription(std::move(description));
     AddSamples(1);
     TMEMClass_MesValueExtension& extension = *Table->GetRecord(0)->GetValueExtWrite(1);
     extension.SetMesChar(u"<"_s);
@@ -455,7 +459,6 @@ TEST_F(ReportLaborRows, TheValuesExtensionFillsTheLaboratoryFields)
     AddParameter(u"WAN:NO3"_s);
     std::unique_ptr<TWClass_GReport> rows =
         Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
-    SetSystemMeasurementDescription(std::move(previous));
     ASSERT_NE(rows, nullptr);
     const TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
     const TWClass_Record& row = *Table->GetRecord(0);
