@@ -3,6 +3,7 @@
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Dates.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/text/TW_TextParams.h"
@@ -24,6 +25,7 @@
 #include "reports/element/TW_GReport.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -240,9 +242,30 @@ protected:
         return texts;
     }
 
+    // The description is the system's measurement settings until the test ends.
+    void UseSystemDescription(std::unique_ptr<TWClass_MeasurementDescription> description)
+    {
+        if (!FSwapped && SystemMeasurementDescription()) {
+            FPrevious = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+            FPrevious->AssignClass(SystemMeasurementDescription());
+        }
+        FSwapped = true;
+        SetSystemMeasurementDescription(std::move(description));
+    }
+
+    void TearDown() override
+    {
+        if (FSwapped)
+            SetSystemMeasurementDescription(std::move(FPrevious));
+    }
+
     std::unique_ptr<TWClass_ReportLabor> Labor;
     std::unique_ptr<TWClass_ReportCols> Columns;
     std::unique_ptr<TWClass_Table> Table;
+
+private:
+    std::unique_ptr<TWClass_MeasurementDescription> FPrevious;
+    bool FSwapped = false;
 };
 
 // Three analyses per line over seven samples: groups of three, three and one, the values of the
@@ -361,12 +384,7 @@ TEST_F(ReportLaborRows, TheDefaultsOfAParameterFillItsFields)
     water.MESPARAM_DATTYPE_FindFieldDef(u"CA"_s)->SetField_Prp(u"DEFAULTLABORATY=Lab CA"_s);
     water.MESPARAM_DATTYPE_FindFieldDef(u"NO3"_s)->SetField_Prp(
         u"DEFAULTLABORATY=Lab North\r\nDFEAULTLABDATE=01.02.2020"_s);
-    std::unique_ptr<TWClass_MeasurementDescription> previous;
-    if (SystemMeasurementDescription()) {
-        previous = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
-        previous->AssignClass(SystemMeasurementDescription());
-    }
-    SetSystemMeasurementDescription(std::move(description));
+    UseSystemDescription(std::move(description));
     AddSamples(1);
     AddParameter(u"WAN:CA"_s);
     AddParameter(u"WAN:NO3"_s);
@@ -374,7 +392,6 @@ TEST_F(ReportLaborRows, TheDefaultsOfAParameterFillItsFields)
         Columns->Column(c)->TextParams()->SetText(QString());
     std::unique_ptr<TWClass_GReport> rows =
         Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
-    SetSystemMeasurementDescription(std::move(previous));
     ASSERT_NE(rows, nullptr);
     ASSERT_EQ(Labor->LaborParameters.size(), 2u);
     const TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
@@ -403,12 +420,7 @@ TEST_F(ReportLaborRows, AListComparisonValueInTheParametersUnit)
     limit->Field()->AssignClass(water.MESPARAM_DATTYPE_FindFieldDef(u"NO3"_s));
     limit->Field()->SetField_Unit(u"mg/l"_s);
     limit->SetValue(10.0);
-    std::unique_ptr<TWClass_MeasurementDescription> previous;
-    if (SystemMeasurementDescription()) {
-        previous = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
-        previous->AssignClass(SystemMeasurementDescription());
-    }
-    SetSystemMeasurementDescription(std::move(description));
+    UseSystemDescription(std::move(description));
     AddSamples(1);
     AddParameter(u"WAN:NO3"_s);
     Columns->Column(0)->TextParams()->SetText(u"$%MESPARAMSHORT$"_s);
@@ -416,7 +428,6 @@ TEST_F(ReportLaborRows, AListComparisonValueInTheParametersUnit)
     Columns->Column(2)->TextParams()->SetText(u"$%LCVALUE:EXAMPLE#No such list$"_s);
     std::unique_ptr<TWClass_GReport> rows =
         Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
-    SetSystemMeasurementDescription(std::move(previous));
     ASSERT_NE(rows, nullptr);
     ASSERT_EQ(Labor->ListCompareReferences.size(), 1u);
     const TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
@@ -424,6 +435,43 @@ TEST_F(ReportLaborRows, AListComparisonValueInTheParametersUnit)
     ASSERT_GE(value, 0);
     EXPECT_EQ(Table->GetRecord(0)->GetValue(value), u"10000"_s);
     EXPECT_LT(fields.FindFieldIndex(u"%LCVALUE:EXAMPLE#No such list"_s), 0);
+}
+
+} // namespace ReportLaborTest
+
+namespace ReportLaborTest {
+
+// The extension of a value fills the laboratory fields; its empty entries clear what a default
+// wrote, and a quality flag of 0 (none stored) stays empty.
+TEST_F(ReportLaborRows, TheValuesExtensionFillsTheLaboratoryFields)
+{
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    TWClass_MeasurementDataType& water =
+        *MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"NO3"_s});
+    water.MESPARAM_DATTYPE_FindFieldDef(u"NO3"_s)->SetField_Prp(u"DEFAULTLABORATY=Lab North"_s);
+    UseSystemDescription(std::move(description));
+    AddSamples(1);
+    TMEMClass_MesValueExtension& extension = *Table->GetRecord(0)->GetValueExtWrite(1);
+    extension.SetMesChar(u"<"_s);
+    extension.SetMesLabNr(u"L-17"_s);
+    extension.SetMesDate(Ext_StrToDateDMY(u"03.02.2020"_s));
+    extension.SetQualiText(u"checked"_s);
+    AddParameter(u"WAN:NO3"_s);
+    std::unique_ptr<TWClass_GReport> rows =
+        Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
+    ASSERT_NE(rows, nullptr);
+    const TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
+    const TWClass_Record& row = *Table->GetRecord(0);
+    const auto value = [&](const char16_t* name) {
+        return row.GetValue(fields.FindFieldIndex(QString::fromUtf16(name)));
+    };
+    EXPECT_EQ(value(u"%MESPARAMADDCHAR"), u"<"_s);
+    EXPECT_EQ(value(u"%MESPARAMSAMPLENR"), u"L-17"_s);
+    EXPECT_EQ(value(u"%MESPARAMLABDATE"), u"03.02.2020"_s);
+    EXPECT_EQ(value(u"%MESPARAMQUALITYTEXT"), u"checked"_s);
+    EXPECT_TRUE(value(u"%MESPARAMQUALITYFLAG").isEmpty());
+    EXPECT_TRUE(value(u"%MESPARAMLABORATORY").isEmpty());
+    EXPECT_EQ(value(u"%MESPARAMDEFAULTLABORATORY"), u"Lab North"_s);
 }
 
 } // namespace ReportLaborTest

@@ -281,15 +281,18 @@ TEST(ReportLaborElement, TheElementShowsTheLinesPerSample)
     labor->LaborLines()->AddLine(rplb_Text)->LineText()->TextParams()->SetText(u"Sample $INVNAME$"_s);
     labor->LaborLines()->AddLine(rplb_MesParam)->LineParam()->SetParameterName(u"WAN:NO3"_s);
     labor->LaborLines()->AddLine(rplb_MesParam)->LineParam()->SetParameterName(u"WAN:CA"_s);
-    // All parameters of the data type, as the element names them.
-    labor->LaborLines()->AddLine(rplb_MesProg)->LineMesProg()->SetDatType(u"WAN"_s);
+    // All parameters of the data type, as the element names them, with one significant figure.
+    TWClass_ReportLaborLineMesProg& programme = *labor->LaborLines()->AddLine(rplb_MesProg)->LineMesProg();
+    programme.SetDatType(u"WAN"_s);
+    programme.SetUseSignifikant(true);
+    programme.SetSignifikantAnzahl(1);
     report->DATA_DefineCols({u"$%MESPARAMSHORT$"_s, u"$%MESPARAMVALUE$ $%MESPARAMUNIT$"_s});
     InstallCalculatedReportKinds();
     report->CreateElementPictures();
     RemoveCalculatedReportKinds();
     ASSERT_NE(report->GraphicDrawReport, nullptr);
     EXPECT_EQ(ReportTestSupport::LineTexts(*report->GraphicDrawReport),
-              (QStringList{u"Sample P1"_s, u"NO3|12 mg/l"_s, u"CA|40 "_s, u"NO3|12 mg/l"_s, u"CA|40 "_s,
+              (QStringList{u"Sample P1"_s, u"NO3|12 mg/l"_s, u"CA|40 "_s, u"NO3|10 mg/l"_s, u"CA|40 "_s,
                            u"Sample P2"_s, u"NO3|80 mg/l"_s, u"CA| "_s, u"NO3|80 mg/l"_s, u"CA| "_s}));
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Macros.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "graphics/elements/base/IBorlexGraphicElementar.h"
@@ -20,6 +21,9 @@
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MesUnits.h"
+#include "measurements/model/TW_MesValueExtensions.h"
+#include "measurements/model/TW_MesValueMethod.h"
+#include "measurements/model/TW_MesValueMethods.h"
 #include "objects/TW_BorlexObject.h"
 #include "reports/calculated/TW_ReportStat.h"
 #include "reports/definition/TW_GReportCell.h"
@@ -33,6 +37,7 @@
 #include "reports/element/TW_GReportColumns.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
@@ -159,6 +164,75 @@ TWClass_GReportCell* AddCell(TWClass_GReport& rows, qsizetype column, const QStr
     cell->SetCellText(text);
     cell->SetCellType(type);
     return cell;
+}
+
+// The value with that many significant figures (none: as stored); a text that is no number as it
+// is.
+QString Significant(const QString& value, int figures)
+{
+    double number = 0.0;
+    if (figures <= 0 || !Ext_TryStrToFloat(value, number))
+        return value;
+    double rounded = number;
+    Ext_TryStrToFloat(QString::number(number, 'g', figures), rounded);
+    return Ext_FloatToStrGeneral(rounded);
+}
+
+QString DateText(double date)
+{
+    return date == 0.0 ? QString() : Ext_DateToStrDMY(date);
+}
+
+// The name, norms and comment of the program's method of the number into the fields from name
+// (name) and norms (DIN, EU, ISO, comment); nothing for an unknown method.
+void WriteMethod(TWClass_Record& row, qsizetype first, int32_t ident, int name, int norms)
+{
+    const TWClass_MesValueExtensions* extensions = MesValueExtensions();
+    const TWClass_MesValueMethod* method =
+        ident > 0 && extensions && extensions->Methods() ? extensions->Methods()->FindMethod(ident) : nullptr;
+    if (!method)
+        return;
+    if (!method->Name().isEmpty())
+        row.SetValue(first + name, method->Name());
+    const QString texts[] = {method->DIN(), method->EU(), method->ISO(), method->Comment()};
+    for (int i = 0; i < 4; ++i)
+        row.SetValue(first + norms + i, texts[i]);
+}
+
+// The extension of a value into the parameter fields; an empty entry clears what a default wrote.
+void WriteExtension(TWClass_Record& row, qsizetype first, const TMEMClass_MesValueExtension& extension)
+{
+    WriteMethod(row, first, extension.MesMethod(), 9, 10);
+    const auto set = [&](int offset, const QString& text) { row.SetValue(first + offset, text); };
+    set(6, extension.MesChar());
+    double sensitivity = 0.0;
+    if (Ext_TryStrToFloat(extension.MesSensib(), sensitivity) && sensitivity != 0.0)
+        set(lpf_QuantifLimit, extension.MesSensib());
+    set(14, extension.MesComment());
+    set(15, extension.MesLaboratory());
+    set(16, extension.MesLabNr());
+    set(lpf_DetectionLimit, extension.MesEvidence());
+    set(18, extension.MesConfidence());
+    set(19, extension.MesMatrix());
+    set(20, extension.MesExtraction());
+    set(21, DateText(extension.MesDate()));
+    set(22, extension.MesTime());
+    set(23, extension.MesPlausibility());
+    set(24, extension.MesPreparation());
+    set(25, extension.MesResultRelation());
+    set(26, extension.MesInterpretation());
+    set(44, extension.MesCond());
+    set(45, extension.FieldLab());
+    set(46, DateText(extension.MesMature()));
+    set(47, DateText(extension.CreateDate()));
+    set(48, extension.CreateUser());
+    set(49, DateText(extension.EditDate()));
+    set(50, extension.EditUser());
+    // No quality flag stored (0) is no flag.
+    set(lpf_QualityFlag, extension.QualiFlag() == 0 ? QString() : QString::number(extension.QualiFlag()));
+    set(55, extension.QualiText());
+    set(56, DateText(extension.QualiDate()));
+    set(57, extension.QualiUser());
 }
 
 bool IsRemovable(TGReportLaborCellFlag flag)
@@ -632,7 +706,8 @@ void TWClass_ReportLabor::AddParameterLine(TWClass_GReport& rows, const QString&
                                            const TWClass_ReportCols& columns, TWClass_BorlexObject* object,
                                            TWClass_Table& table, const std::vector<TWClass_Record*>& group,
                                            qsizetype first, qsizetype multiStart, bool removeEmptyMesLines,
-                                           const std::vector<std::pair<int, QString>>& defaults) const
+                                           const std::vector<std::pair<int, QString>>& defaults,
+                                           int significant) const
 {
     using namespace TWReportLaborDetail;
     if (group.empty())
@@ -653,11 +728,23 @@ void TWClass_ReportLabor::AddParameterLine(TWClass_GReport& rows, const QString&
         const TWClass_FieldDef& definition = *fields.FieldDef(field);
         row.SetValue(first + lpf_ParamLong, definition.Field_Long());
         row.SetValue(first + lpf_ParamShort, parameter.section(u':', 1));
-        row.SetValue(first + lpf_Value, row.GetValue(field));
+        row.SetValue(first + lpf_Value, Significant(row.GetValue(field), significant));
         row.SetValue(first + 3, definition.Field_Unit());
         row.SetValue(first + 7, definition.Field_Unit());
-        for (size_t k = 1; k < group.size(); ++k)
-            row.SetValue(multiStart + qsizetype(k) - 1, group[k]->GetValue(field));
+        bool methodNumber = false;
+        const int32_t defaultMethod =
+            definition.GetProperty(u"DEFAULTMETHODID"_s).trimmed().toInt(&methodNumber);
+        if (methodNumber)
+            WriteMethod(row, first, defaultMethod, 4, 27);
+        if (const TMEMClass_MesValueExtension* extension = row.GetValueExtRead(field))
+            WriteExtension(row, first, *extension);
+        for (size_t k = 1; k < group.size(); ++k) {
+            const QString value = group[k]->GetValue(field);
+            row.SetValue(multiStart + qsizetype(k) - 1, Significant(value, significant));
+            if (const TMEMClass_MesValueExtension* extension = group[k]->GetValueExtRead(field);
+                extension && !value.isEmpty())
+                WriteExtension(row, first, *extension);
+        }
     }
     for (qsizetype c = 0; c < rows.ColumnCount(); ++c) {
         const TWClass_ReportCol* column = columns.Column(c);
@@ -710,8 +797,12 @@ std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWCl
                     const auto& defaults =
                         parameter < LaborParameters.size() ? LaborParameters[parameter] : none;
                     ++parameter;
+                    const TWClass_ReportLaborLineMesProg& programme = *line->LineMesProg();
+                    const int significant = line->LineType() == rplb_MesProg && programme.UseSignifikant()
+                                                ? int(programme.SignifikantAnzahl())
+                                                : 0;
                     AddParameterLine(*rows, name, *columns, object, *table, group, first, multiStart,
-                                     removeEmptyMesLines, defaults);
+                                     removeEmptyMesLines, defaults, significant);
                 }
                 break;
             }

@@ -290,6 +290,6 @@ private:
     void AddParameterLine(TWClass_GReport& rows, const QString& parameter, const TWClass_ReportCols& columns,
                           TWClass_BorlexObject* object, TWClass_Table& table,
                           const std::vector<TWClass_Record*>& group, qsizetype first, qsizetype multiStart,
-                          bool removeEmptyMesLines,
-                          const std::vector<std::pair<int, QString>>& defaults) const;
+                          bool removeEmptyMesLines, const std::vector<std::pair<int, QString>>& defaults,
+                          int significant) const;
 };
