@@ -708,18 +708,18 @@ TEST(GrainHydrometerPage, ReadingsBeyondTheScaleTemperaturesAndTheStart)
     TGrainHydrometerView view = page.Fill();
     EXPECT_EQ(view.AreometerIndex, 0);
     EXPECT_EQ(view.DispersionIndex, 0);
-    // 1.050 against a scale ending at 1.030: 1.030 (R 30) and box 8348.
+    // 1.050 against a scale ending at 1.030 is refused: the reading keeps its R 20.
     page.SetCell(1, 2, 1.050);
-    EXPECT_EQ(answerer.Told, (std::vector<uint16_t>{8348}));
-    EXPECT_NEAR(readings->Item(1)->FRho, 1.03, 1e-12);
-    EXPECT_NEAR(readings->Item(1)->Value(TWClass_GrainAreometer::PropR), 30, 1e-9);
+    EXPECT_EQ(answerer.Told, (std::vector<uint16_t>{11725}));
+    EXPECT_NEAR(readings->Item(1)->FRho, 1.02, 1e-12);
+    EXPECT_NEAR(readings->Item(1)->Value(TWClass_GrainAreometer::PropR), 20, 1e-9);
     // R 2 within the scale: no box, the density follows.
     page.SetCell(2, 3, 2);
     EXPECT_EQ(answerer.Told.size(), 1u);
     EXPECT_NEAR(readings->Item(2)->FRho, 1.002, 1e-12);
-    // R -10 below 0.995: moved to R -5.
+    // R -10 below 0.995 is refused too.
     page.SetCell(3, 3, -10);
-    EXPECT_NEAR(readings->Item(3)->Value(TWClass_GrainAreometer::PropR), -5, 1e-9);
+    EXPECT_NEAR(readings->Item(3)->Value(TWClass_GrainAreometer::PropR), 20, 1e-9);
     EXPECT_EQ(answerer.Told.size(), 2u);
     // 18 degrees in the first row reach the readings within five minutes only.
     page.SetCell(0, 6, 18);

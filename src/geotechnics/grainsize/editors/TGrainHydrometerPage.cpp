@@ -10,6 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace GrainHydrometerPageDetail {
 
+constexpr uint16_t TextReadingBeyondScale = 11725;
+
 using Hydro = TWClass_GrainAlluviumAnalysis;
 
 // Readings within this time of the start share the first reading's temperature: five minutes.
@@ -248,14 +250,22 @@ void TGrainHydrometerPage::SetCell(int row, int field, double value)
         break;
     case 2:
     case 3: {
+        const double oldR = reading->Value(TWClass_GrainAreometer::PropR);
+        const double oldRho = reading->FRho;
         if (field == 2) {
             reading->FRho = value;
             reading->SetValue(TWClass_GrainAreometer::PropR, (value - 1) * 1000);
         } else {
             reading->SetR(value);
         }
-        if (!FAnalysis->CheckinputAreometerReading(*reading))
-            FAnswerer.Tell(8348, 1635, mtInformation);
+        if (!FAnalysis->CheckinputAreometerReading(*reading)) {
+            // A reading beyond the scale is refused, never moved to the scale's end: the reading
+            // keeps what it had.
+            reading->SetValue(TWClass_GrainAreometer::PropR, oldR);
+            reading->FRho = oldRho;
+            FAnswerer.Tell(TextReadingBeyondScale, 1635, mtError);
+            break;
+        }
         if (field == 2)
             reading->SetValue(TWClass_GrainAreometer::PropR, (reading->FRho - 1) * 1000);
         else
