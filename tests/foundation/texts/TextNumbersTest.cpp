@@ -229,6 +229,8 @@ constexpr uint16_t GermanOnlyTexts[] = {9017, 9018, 9019, 9020, 9021, 9022, 9023
                                         9048, 9049, 9050, 9051, 9052, 9053, 9054, 9055, 9058, 9102, 9107, 9108, 9109, 9110, 9111, 9122, 9124, 9126,
                                         9127, 9271, 9273, 9274, 9275, 9277, 9278, 9279, 9280,
                                         9281, 9287, 9299, 9306,
+                                        // the conversion protocol's repairs, as the converter writes them
+                                        9101, 9103, 9125, 9217, 9272, 9276, 9291, 11640,
                                         // the answers of the layer-query service, German for its German client
                                         11820};
 
