@@ -428,6 +428,14 @@ TEST_P(AGSExport, ADefinitionWithoutItsReportAndAnEmptyQueryWriteNothing)
     EXPECT_FALSE(method->GetExecuteEnabled());
     method->Run();
     EXPECT_EQ(FMessages, (QList<QStringList>{{LocalizedString(1662), LocalizedString(3189), u"2"_s}}));
+    EXPECT_FALSE(QFileInfo::exists(method->ExportFileName));
+    // Called on an empty result, the export writes the TRAN group alone.
+    method->UsedConfigFile = SaveAGSDefinition(folder.path(), {u"AGSEXPORT=GEOL"_s});
+    method->UseVersion4 = true;
+    method->ExportFileName = folder.filePath(u"empty.ags"_s);
+    method->ExportResult(*query->QueryResult());
+    EXPECT_EQ(CheckedGroups(method->ExportFileName, u"4.0"_s).keys(), QStringList{u"TRAN"_s});
+    method->ExportFileName = folder.filePath(u"x.ags"_s);
 
     query->QueryResult()->Objects()->AddLocationObject(Project, 1, u"B1"_s);
     auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();

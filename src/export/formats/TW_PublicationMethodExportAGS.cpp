@@ -187,10 +187,13 @@ void TWClass_PublicationMethodExportAGS::ExportResult(TWClass_WQResult& result)
     const int32_t passes = UseSingleFiles ? int32_t(objects->Count()) : 1;
     QStringList usedNames;
     for (int32_t pass = 0; pass < passes; ++pass) {
-        const TWClass_WQResultObject* item = objects->Item(pass);
+        // The first object for the layouts of one object; none in a result without objects.
+        const TWClass_WQResultObject* item = objects->Count() > pass ? objects->Item(pass) : nullptr;
+        const QString objectName = item ? item->VisName() : QString();
         single->Objects()->Clear();
-        single->Objects()->AddLocationObject(item->PRJID(), item->LocationID(), item->VisName());
-        Progress(pass, passes + 1, item->VisName());
+        if (item)
+            single->Objects()->AddLocationObject(item->PRJID(), item->LocationID(), objectName);
+        Progress(pass, passes + 1, objectName);
         TWClass_WQResult& passResult = UseSingleFiles ? *single : result;
 
         QStringList lines;
@@ -222,7 +225,7 @@ void TWClass_PublicationMethodExportAGS::ExportResult(TWClass_WQResult& result)
                 break;
         }
         const QString fileName =
-            UseSingleFiles ? SingleFileName(ExportFileName, item->VisName(), usedNames) : ExportFileName;
+            UseSingleFiles ? SingleFileName(ExportFileName, objectName, usedNames) : ExportFileName;
         SaveAGSLines(fileName, lines);
         FWrittenFiles.append(fileName);
         if (Cancel)
