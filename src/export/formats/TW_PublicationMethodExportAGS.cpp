@@ -215,9 +215,10 @@ void TWClass_PublicationMethodExportAGS::ExportResult(TWClass_WQResult& result)
                 layout->SetQueryResultToLayout(locations == u"1"_s ? single.get() : &passResult);
                 const bool abbr = group == u"**ABBR"_s || group == u"ABBR"_s;
                 // The abbreviation list goes below its layout's header lines, which are kept
-                // when there are abbreviations.
+                // when there are abbreviations; a layout without them takes none.
+                const qsizetype before = lines.size();
                 layout->ExportAGS(lines, UseVersion4, abbr && !abbreviations.isEmpty());
-                if (abbr)
+                if (abbr && lines.size() > before)
                     lines.append(abbreviations);
                 layout->DATA_ClearObjects();
             }
