@@ -51,8 +51,10 @@ public:
     {
         return 0;
     }
-    // The main layers of the first borehole with their sub-layers, for the AGS export.
-    virtual void Layers(const TW_Borlex& /*classData*/, std::vector<TWClass_BorlexObject::TAGSLayer>& /*layers*/) const
+    // The main layers of the borehole of the description type (empty: the first one) with their
+    // sub-layers, for the AGS export.
+    virtual void Layers(const TW_Borlex& /*classData*/, const QString& /*descriptionTypeMacro*/,
+                        std::vector<TWClass_BorlexObject::TAGSLayer>& /*layers*/) const
     {
     }
 

@@ -1203,8 +1203,9 @@ class TWClass_BorlexObject : public TW_Borlex
         };
         std::vector<TSub> SubLayers;
     };
-    // The AGS legend of the ground descriptions, the GEOL and DETL lines and the abbreviations;
-    // empty without ground-description boreholes.
+    // Appends the GEOL and DETL lines and the abbreviations of the layers of the ground
+    // description (descriptor, optionally ":" and the description type), keyed by the long name;
+    // answers the error of the AGS legend calculation, empty when it ran or there are no layers.
     QString LAYERS_ToAGS(QStringList& geolList, QStringList& detlList, QStringList& abbrList, bool ags31,
                          const QString& descriptionTypeDesc);
     // The lines of the layers for the hole key (3.1 form with "<CONT>" lines, or the 4 form).

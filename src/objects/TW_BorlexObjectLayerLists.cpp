@@ -5,6 +5,7 @@
 
 #include "objects/IBorlexObjectGroundDescriptions.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -60,7 +61,8 @@ void AppendAGS31Value(QStringList& lines, const QString& value, int preceding, i
         // A doubled quote counts twice.
         while (take > 1 && Quoted(rest.left(take)).size() - 2 > budget)
             --take;
-        line += u',' + Quoted(Ext_TrimRightBlanks(rest.left(take)));
+        // The pieces keep their blanks, so that a reader joins the text back unchanged.
+        line += u',' + Quoted(rest.left(take));
         rest = rest.mid(take);
         if (rest.isEmpty())
             return;
@@ -133,12 +135,31 @@ void TWClass_BorlexObject::LAYERS_LayerPreview_Change(const TWClass_BorlexObject
     }
 }
 
-QString TWClass_BorlexObject::LAYERS_ToAGS(QStringList& /*geolList*/, QStringList& /*detlList*/,
-                                           QStringList& /*abbrList*/, bool /*ags31*/,
-                                           const QString& /*descriptionTypeDesc*/)
+QString TWClass_BorlexObject::LAYERS_ToAGS(QStringList& geolList, QStringList& detlList, QStringList& abbrList,
+                                           bool ags31, const QString& descriptionTypeDesc)
 {
-    // The lines come from ground-description boreholes, which the object does not carry yet.
-    return QString();
+    // The descriptor of the ground-description table, optionally followed by ":" and the
+    // description type.
+    const QString descriptor = descriptionTypeDesc.section(u':', 0, 0);
+    const QString macro = descriptionTypeDesc.contains(u':') ? descriptionTypeDesc.section(u':', 1) : QString();
+    const TWClass_Table* table = TABLES_FindTable(descriptor);
+    const TW_Borlex* classData = table ? table->TableClassData() : nullptr;
+    if (!classData)
+        return QString();
+    std::vector<TAGSLayer> layers;
+    IBorlexObjectGroundDescriptions::Current().Layers(*classData, macro, layers);
+    if (layers.empty())
+        return QString();
+    // The legend numbers come from the legend classification; its failure is reported and the
+    // layers are written without them.
+    QString legendError;
+    try {
+        SVQ_GroundDescriptionCreateAGSLegend(descriptionTypeDesc, legendError);
+    } catch (const EBorlexError& error) {
+        legendError = error.Message();
+    }
+    LAYERS_AGSLines(GENDATA_GetLongName(), layers, ags31, geolList, detlList, abbrList);
+    return legendError;
 }
 
 void TWClass_BorlexObject::LAYERS_AGSLines(const QString& holeKey, const std::vector<TAGSLayer>& layers,

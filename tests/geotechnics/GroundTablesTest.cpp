@@ -157,7 +157,7 @@ TEST_F(GroundTables, TheObjectSeesTheLayersAndTheDescriptionTypes)
     layer.SetDescription(u"Sand"_s);
     layer.UGL_Description()->WLQ_RESULT = u"4.1"_s;
     std::vector<TWClass_BorlexObject::TAGSLayer> layers;
-    IBorlexObjectGroundDescriptions::Current().Layers(*FTable->TableClassData(), layers);
+    IBorlexObjectGroundDescriptions::Current().Layers(*FTable->TableClassData(), QString(), layers);
     ASSERT_EQ(layers.size(), 1u);
     EXPECT_EQ(layers[0].Bottom, 2.0);
     EXPECT_EQ(layers[0].Description, u"Sand"_s);

@@ -91,11 +91,11 @@ TEST(LayerLists, AGSLinesOfTheOlderFormStayWithinTheirLength)
     EXPECT_TRUE(geol[2].endsWith(u"\"12\",\"SAND\",\"\",\"Terrace\""_s)) << geol[2].toStdString();
     for (const QString& line : geol)
         EXPECT_LE(line.size(), 240) << line.toStdString();
-    // The description survives the cutting (blanks at the cuts aside).
+    // The description survives the cutting, blanks at the cuts included.
     QString joined;
     for (const QString& line : geol)
         joined += line.section(u'"', 7, 7);
-    EXPECT_EQ(joined.remove(u' '), QString(layer.Description).remove(u' '));
+    EXPECT_EQ(joined, layer.Description);
     EXPECT_EQ(abbr, (QStringList{u"\"GEOL_LEG\",\"12\",\"Sand\""_s, u"\"GEOL_GEOL\",\"SAND\",\"SAND\""_s}));
     ASSERT_EQ(detl.size(), 3);
     EXPECT_EQ(detl[0], u"\"BH1\",\"\",\"2.00\",\""_s + QString(190, u'x') + u'"');

@@ -5,9 +5,11 @@
 #include "geotechnics/grounddescriptions/TW_UGL_Borehole.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_DescriptionType.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Description.h"
+#include "geotechnics/grounddescriptions/TW_UGL_GroundType.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Layer.h"
 #include "geotechnics/grounddescriptions/TW_UGL_LayerData.h"
 #include "geotechnics/grounddescriptions/TW_UGL_ObjectGroundDescription.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Property.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Sample.h"
 #include "geotechnics/grounddescriptions/TW_UGL_SubLayer.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -21,6 +23,9 @@ using namespace Qt::StringLiterals;
 namespace TUGLObjectServicesDetail {
 
 thread_local QString SelectedSampleDescriptionType;
+
+// The property of a ground type that holds its ground code.
+constexpr uint16_t GroundCodeProperty = 26;
 
 const QString SampleLogTable = u"%W1SMPGD"_s;
 const QString SampleDescriptionField = u"%SMPDESC"_s;
@@ -183,9 +188,10 @@ bool TUGLObjectServices::ExportLayers(const TW_Borlex& classData, const QString&
     return true;
 }
 
-void TUGLObjectServices::Layers(const TW_Borlex& classData, std::vector<TWClass_BorlexObject::TAGSLayer>& layers) const
+void TUGLObjectServices::Layers(const TW_Borlex& classData, const QString& descriptionTypeMacro,
+                                std::vector<TWClass_BorlexObject::TAGSLayer>& layers) const
 {
-    const TWClass_UGL_Borehole* borehole = FindBorehole(classData, QString());
+    const TWClass_UGL_Borehole* borehole = FindBorehole(classData, descriptionTypeMacro);
     if (!borehole)
         return;
     const TWClass_UGL_LayerData* data = borehole->LayerData();
@@ -198,6 +204,10 @@ void TUGLObjectServices::Layers(const TW_Borlex& classData, std::vector<TWClass_
         row.LegendNumber = layer->UGL_Description()->AGSLegendNumber();
         row.LegendName = layer->UGL_Description()->WLQ_NAME;
         row.GroundUnit = layer->GroundUnit();
+        // The ground code is the main ground type's property 26.
+        if (const TWClass_UGL_GroundType* type = layer->UGL_Description()->MainGroundType())
+            if (const TWClass_UGL_Property* code = type->UGL_Properties()->FindByGUID(TUGLObjectServicesDetail::GroundCodeProperty))
+                row.BGSCode = code->PropValue().toUpper();
         const TWClass_UGL_SubLayers* subLayers = layer->UGL_SubLayers();
         for (qsizetype j = 0; j < subLayers->Count(); ++j) {
             const TWClass_UGL_SubLayer* subLayer = subLayers->Item(j);

@@ -21,7 +21,8 @@ public:
                                           const QString& measurementId) const override;
     int32_t SearchAndReplace(TW_Borlex& classData, const QString& fieldName, const QString& searchFor,
                              const QString& replaceWith) const override;
-    void Layers(const TW_Borlex& classData, std::vector<TWClass_BorlexObject::TAGSLayer>& layers) const override;
+    void Layers(const TW_Borlex& classData, const QString& descriptionTypeMacro,
+                std::vector<TWClass_BorlexObject::TAGSLayer>& layers) const override;
     bool ExportLayers(const TW_Borlex& classData, const QString& descriptionTypeMacro,
                       std::vector<TExportLayer>& layers) const override;
     void PrepareForGraphic(TWClass_BorlexObject& object, TWClass_Table& table, const QString& unitSystem) const override;

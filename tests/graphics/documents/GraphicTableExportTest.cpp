@@ -77,6 +77,11 @@ TEST(GraphicTableExport, HeadingsOnlyAreNotAppendedAndDocumentsArePartedByOneEmp
     QStringList list;
     headingsOnly->ExportAGS(list, false);
     EXPECT_TRUE(list.isEmpty());
+    // Kept on request: the headings of a group whose rows the caller adds.
+    QStringList headings;
+    headingsOnly->ExportAGS(headings, false, true);
+    EXPECT_EQ(headings.size(), 3);
+    EXPECT_TRUE(headings[0].startsWith(u"\"**"_s)) << headings[0].toStdString();
     // In AGS 4.0 the headings take four lines.
     auto oneLine = NewLayout();
     AddReport(*AddGroup(*oneLine, WLOT_GraphicGroup), 1);

@@ -605,8 +605,9 @@ public:
     // Appends the AGS text of the table reports that stand directly in top-level groups, in list
     // order (AGS 4.0 form when isAGS40). A document whose reports give headings only (3 lines, 4
     // in AGS 4.0) appends nothing; a document's text is parted from lines already in the list by
-    // one empty line.
-    void ExportAGS(QStringList& list, bool isAGS40) const;
+    // one empty line. With keepHeadings the headings alone are appended too (a group whose rows
+    // the caller adds).
+    void ExportAGS(QStringList& list, bool isAGS40, bool keepHeadings = false) const;
     // Writes the table reports that stand directly in single- and multi-object frames into the
     // workbook: masterExcel when given (the caller saves it), else an own one saved to fileName
     // (and opened when showExcel). Answers the next free row; see TExcelTarget.

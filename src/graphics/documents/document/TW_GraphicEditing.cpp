@@ -296,7 +296,7 @@ void TWClass_Graphic::OBJECTS_LoadUngenerateLin(TW_Borlex* elementList, const QS
     }
 }
 
-void TWClass_Graphic::ExportAGS(QStringList& list, bool isAGS40) const
+void TWClass_Graphic::ExportAGS(QStringList& list, bool isAGS40, bool keepHeadings) const
 {
     const TWClass_GraphicObjects* objects = GraphicObjects();
     if (!objects)
@@ -315,7 +315,7 @@ void TWClass_Graphic::ExportAGS(QStringList& list, bool isAGS40) const
         }
     }
     // Headings only: no data to hand on.
-    if (own.size() <= (isAGS40 ? 4 : 3))
+    if (own.isEmpty() || (!keepHeadings && own.size() <= (isAGS40 ? 4 : 3)))
         return;
     if (!list.isEmpty())
         list.append(QString());
