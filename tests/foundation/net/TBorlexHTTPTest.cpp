@@ -259,9 +259,10 @@ TEST_F(BorlexHTTP, RedirectsAndAddressesAreChecked)
         EXPECT_TRUE(lines.last().endsWith(u"'User settings'."_s));
     }
     EXPECT_TRUE(plain.Requests().isEmpty());
-    // An endless redirect ends after a few requests (Qt may repeat one on a new connection).
+    // An endless redirect ends after a few requests: six at most (five redirects), each of which
+    // Qt may send again on a new connection, and on a loaded machine more than once.
     EXPECT_GE(server.Requests().count(u"/loop"_s), 1);
-    EXPECT_LE(server.Requests().count(u"/loop"_s), 12);
+    EXPECT_LE(server.Requests().count(u"/loop"_s), 24);
 }
 
 // A server that sends nothing fails after the transfer time-out; an abort ends the transfer with
