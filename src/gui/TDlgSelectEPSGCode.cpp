@@ -85,14 +85,21 @@ void TDlgSelectEPSGCode::ShowName()
         FName->setText(LocalizedString(TextNoCoordinateSystem));
         return;
     }
-    const TVEZOCoordinateSystem system = code > 0 ? VEZOCoordinateSystemByEPSG(code) : TVEZOCoordinateSystem{};
-    FName->setText(system.Known ? system.FriendlyName : QString());
+    FName->setText(code > 0 && SystemOf(code).Known ? SystemOf(code).FriendlyName : QString());
+}
+
+const TVEZOCoordinateSystem& TDlgSelectEPSGCode::SystemOf(int32_t code)
+{
+    auto found = FSystems.find(code);
+    if (found == FSystems.end())
+        found = FSystems.insert(code, VEZOCoordinateSystemByEPSG(code));
+    return *found;
 }
 
 void TDlgSelectEPSGCode::accept()
 {
     const int32_t code = TypedCode();
-    if (code < 0 || (code > 0 && !VEZOCoordinateSystemByEPSG(code).Known)) {
+    if (code < 0 || (code > 0 && !SystemOf(code).Known)) {
         // Refused at its field: the dialog stays open with what was typed.
         FCode->setFocus();
         RefuseEditValueAt(FCode, LocalizedStringFmt(TextUnknownSystem, {TWVariant::FromInt32(code < 0 ? 0 : code)}));

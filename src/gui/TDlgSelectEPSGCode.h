@@ -1,6 +1,9 @@
 #pragma once
 
+#include "foundation/geo/TW_CoordinateSystems.h"
 #include "gui/TBorlexDlgForm.h"
+
+#include <QHash>
 
 #include <cstdint>
 
@@ -31,6 +34,9 @@ private:
     // The typed code, or -1 when it is no whole number.
     int32_t TypedCode() const;
     void ShowName();
+    // The system of a code, looked up once per code the user types (an unknown code reads the
+    // ".PRJ" files of the configuration folder).
+    const TVEZOCoordinateSystem& SystemOf(int32_t code);
 
     QLabel* FInformation = nullptr;
     QLineEdit* FCode = nullptr;
@@ -39,6 +45,7 @@ private:
     TBorlexButton* FButtonOK = nullptr;
     TBorlexButton* FButtonCancel = nullptr;
     int32_t FAccepted = 0;
+    QHash<int32_t, TVEZOCoordinateSystem> FSystems;
 };
 
 // The coordinate system chosen by the user, remembered for the next time. Unless alwaysShow is

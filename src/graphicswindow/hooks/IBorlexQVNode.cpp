@@ -1,6 +1,8 @@
 #include "graphicswindow/hooks/IBorlexQVNode.h"
 
 #include "foundation/hooks/TBorlexHook.h"
+#include "graphics/documents/hooks/IBorlexSections.h"
+#include "querymodel/TW_WQResult.h"
 
 namespace IBorlexQVNodeDetail {
 
@@ -10,6 +12,13 @@ const TBorlexHookRegistration ResolverHookRegistered(ResolverHook);
 } // namespace IBorlexQVNodeDetail
 
 void IBorlexQVNode::AddQVObjects(TWClass_WQResult& /*objects*/) const {}
+
+int32_t IBorlexQVNode::AddObjectsTo(TW_Borlex& sectionOrSitePlan) const
+{
+    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
+    AddQVObjects(*result);
+    return IBorlexSections::Current().AddQueryObjects(sectionOrSitePlan, *result);
+}
 
 const IBorlexQVNode& IBorlexQVNode::Quiet()
 {

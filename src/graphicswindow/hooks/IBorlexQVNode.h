@@ -6,6 +6,7 @@
 #include <functional>
 
 class TWOM_Elementar;
+class TW_Borlex;
 class TWClass_FavouredLayouts;
 class TWClass_WQResult;
 
@@ -27,6 +28,9 @@ public:
     // None when the node has none.
     virtual TWClass_FavouredLayouts* QVFavouredLayouts() const { return nullptr; }
     virtual bool QVCommandHidden() const { return false; }
+    // Adds the node's objects to a cross section or site plan of a graphic (through the sections
+    // hook, which shows the progress of a query's objects); how many came.
+    int32_t AddObjectsTo(TW_Borlex& sectionOrSitePlan) const;
 
     static const IBorlexQVNode& Quiet();
 

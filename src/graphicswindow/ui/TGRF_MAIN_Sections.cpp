@@ -7,7 +7,6 @@
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "foundation/errors/TW_ApplicationException.h"
-#include "querymodel/TW_WQResult.h"
 
 namespace TGRF_MAINSectionsDetail {
 
@@ -69,12 +68,8 @@ void TGRF_MAIN::AddBoundNodeToMaster(bool sitePlan)
     const IBorlexQVNode* node = BoundQVNode();
     if (!master || !node)
         return;
-    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
-    node->AddQVObjects(*result);
     // The objects added before a failure stay; the failure reaches the error dialog.
-    ApplicationRunGuarded([&] {
-        IBorlexSections::Current().AddQueryObjects(*master, *result);
-    });
+    ApplicationRunGuarded([&] { node->AddObjectsTo(*master); });
     surface->Model().FullScreenRedraw();
     // The tool that shows the master's objects lists what came.
     SectionTools_HandleTVChange();

@@ -9,9 +9,7 @@
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TDlgSelectEPSGCode.h"
-#include "graphics/documents/hooks/IBorlexSections.h"
 #include "graphicswindow/hooks/IBorlexQVNode.h"
-#include "querymodel/TW_WQResult.h"
 #include "sections/section/TW_Section.h"
 #include "sections/section/TW_SectionObject.h"
 #include "sections/section/TW_SectionObjects.h"
@@ -419,9 +417,7 @@ bool TTool_CrossSection_Objects::AddNode(const IBorlexQVNode& node)
     TWClass_Section* section = FTool.CurrentSection();
     if (!section)
         return false;
-    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
-    node.AddQVObjects(*result);
-    const int32_t added = IBorlexSections::Current().AddQueryObjects(*section, *result);
+    const int32_t added = node.AddObjectsTo(*section);
     // The progress window has gone: the tool comes up over the other windows again.
     raise();
     if (added > 0)

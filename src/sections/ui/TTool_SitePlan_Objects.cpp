@@ -3,10 +3,8 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
-#include "graphics/documents/hooks/IBorlexSections.h"
 #include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "gui/TBorlexSpeedButton.h"
-#include "querymodel/TW_WQResult.h"
 #include "sections/siteplan/TW_SitePlan.h"
 #include "sections/siteplan/TW_SitePlanObject.h"
 #include "sections/siteplan/TW_SitePlanObjects.h"
@@ -368,9 +366,7 @@ bool TTool_SitePlan_Objects::AddNode(const IBorlexQVNode& node)
     TWClass_SitePlan* plan = FTool.CurrentSitePlan();
     if (!plan)
         return false;
-    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
-    node.AddQVObjects(*result);
-    const int32_t added = IBorlexSections::Current().AddQueryObjects(*plan, *result);
+    const int32_t added = node.AddObjectsTo(*plan);
     // The progress window has gone: the tool comes up over the other windows again.
     raise();
     if (added > 0) {
