@@ -1,6 +1,7 @@
 #include "gui/TBorlexFrameHandler.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_BorlexClipboard.h"
@@ -122,8 +123,10 @@ void TBorlexFrameHandler::Notify(uint16_t notification, uint16_t param, TW_Borle
         FContext.get(),
         [this, notification, param, sender] {
             FrameSenderClass = sender;
+            // A page's change runs in an event of its own: a failure is shown, never left to the
+            // event loop.
             if (OnNotify)
-                OnNotify(notification, param, sender);
+                ApplicationRunGuarded([&] { OnNotify(notification, param, sender); });
         },
         Qt::QueuedConnection);
 }

@@ -144,7 +144,7 @@ TEST(PublicationMethods, AMethodNotBuiltYetRaisesItsTextAndTheRunSkipsTheAfterEv
     ASSERT_NE(method, nullptr);
     EXPECT_EQ(method->MethodVUID(), 33);
     EXPECT_EQ(method->GetExecuteCaption(), LocalizedString(3526));
-    EXPECT_TRUE(method->GetExecuteEnabled());
+    EXPECT_FALSE(method->GetExecuteEnabled()) << "a method not built yet offers its run";
     EXPECT_FALSE(method->CloseMethodAfterExecute());
     bool after = false;
     method->OnAfterExecute = [&](TWClass_PublicationMethod&) { after = true; };

@@ -1,8 +1,11 @@
 #include "automationserver/dbus/TBorlexDBusApplication.h"
 
+#include "foundation/util/TW_AutomationState.h"
+
 #include "automationserver/bridge/Borlex_COM_Bridge.h"
 #include "automationserver/bridge/TAutomationRequestScope.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/util/TW_AutomationState.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -317,10 +320,16 @@ bool TBorlexDBusApplication::HandleProperties(const QDBusMessage& message, const
     const QString member = message.member();
     if (member == u"GetAll"_s && message.signature() == u"s"_s) {
         QVariantMap values;
+        // Reading every property (a proxy does it when it is made) leaves the last failure as it
+        // was: a property read as a request clears it.
+        const int32_t keptValue = AutomationState().AutomationErrorValue;
+        const QString keptText = AutomationState().AutomationErrorText;
         if (arguments.at(0).toString() == InterfaceName || arguments.at(0).toString().isEmpty())
             for (const TProperty& property : Properties())
                 values.insert(QString::fromUtf16(property.Name),
                               PropertyValue(QString::fromUtf16(property.Name)));
+        AutomationState().AutomationErrorValue = keptValue;
+        AutomationState().AutomationErrorText = keptText;
         connection.send(message.createReply(QVariant::fromValue(values)));
         return true;
     }
@@ -341,12 +350,9 @@ bool TBorlexDBusApplication::HandleProperties(const QDBusMessage& message, const
                              name);
         if (value.metaType().id() != QMetaType::Bool)
             return SendError(connection, message, QDBusError::InvalidArgs, name);
+        // A failure goes to the caller through the message's own answer of failures.
         if (name == u"ObjectManagerVisible"_s) {
-            try {
-                Borlex_COM_Bridge::SetObjectManagerVisible(value.toBool());
-            } catch (const std::exception& e) {
-                return SendError(connection, message, QDBusError::Failed, QString::fromUtf8(e.what()));
-            }
+            Borlex_COM_Bridge::SetObjectManagerVisible(value.toBool());
         } else {
             Borlex_COM_Bridge::SetProgressBarVisible(value.toBool());
         }

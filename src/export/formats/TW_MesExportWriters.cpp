@@ -368,10 +368,14 @@ public:
         if (ground >= 0 && top >= 0 && bottom >= 0)
             for (int32_t r = 0; r < table.RecordCount(); ++r) {
                 TWClass_Record* record = table.GetRecord(r);
-                const double z = record->GetValue(ground).toDouble();
+                // Without a ground elevation the depths stay depths: 0 would give wrong elevations.
+                bool hasZ = false;
+                const double z = record->GetValueReal(ground, hasZ);
+                if (!hasZ)
+                    continue;
                 for (qsizetype depth : {top, bottom}) {
                     bool ok = false;
-                    const double value = record->GetValue(depth).toDouble(&ok);
+                    const double value = record->GetValueReal(depth, ok);
                     if (ok)
                         record->SetValue(depth, QString::number(z - value, 'g', 12));
                 }

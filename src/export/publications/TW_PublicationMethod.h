@@ -59,7 +59,8 @@ class TWClass_PublicationMethod : public TW_Borlex
     virtual void Execute();
     // The caption of the run button: "Execute".
     virtual QString GetExecuteCaption() const;
-    virtual bool GetExecuteEnabled() const { return true; }
+    // A method that is not built yet is listed, but its run button stays disabled.
+    virtual bool GetExecuteEnabled() const { return FStandInClassNumber == 0; }
     virtual bool CloseMethodAfterExecute() const { return false; }
     // The user-right id of the method; -1: never hidden by rights or the query configuration.
     virtual int32_t MethodVUID() const { return FStandInVUID; }

@@ -76,13 +76,20 @@ void TWClass_PublicationMethodExportGroundDescriptions::ExportGroundDescriptions
     TProgressActionScope progress(TextExportGroundDescriptions, count, true);
     auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
     fields->AssignClass(structure->FieldDefs());
-    try {
-        physical->CheckTableInDB(tableName, tddl_CheckOrCreate, *fields, {}, QString());
-    } catch (const std::exception&) {
-        // A table of an older structure is made anew; its rows must be exported again.
-        physical->DropTableInDB(tableName);
-        fields->AssignClass(structure->FieldDefs());
+    if (!physical->TableInDBExists(tableName)) {
         physical->CheckTableInDB(tableName, tddl_Create, *fields, {}, QString());
+    } else {
+        try {
+            physical->CheckTableInDB(tableName, tddl_Check, *fields, {}, QString());
+        } catch (const std::exception&) {
+            // A table of an older structure is made anew (its rows are exported again); a database
+            // that no longer answers keeps its table.
+            if (!physical->TableInDBExists(tableName))
+                throw;
+            physical->DropTableInDB(tableName);
+            fields->AssignClass(structure->FieldDefs());
+            physical->CheckTableInDB(tableName, tddl_Create, *fields, {}, QString());
+        }
     }
 
     TObjectDatabaseAccess access(*physical, &database);

@@ -69,9 +69,7 @@ void TGrainGridTable::Rebuild(TW_Borlex* collection, bool editMode)
         const int row = FTable ? int(FTable->TableData()->IndexOf(record)) : -1;
         if (row < 0 || !Ext_TryStrToFloat(value, number))
             return false;
-        if (OnCell)
-            OnCell(row, field, number);
-        return true;
+        return OnCell ? OnCell(row, field, number) : true;
     };
     // The grid still holds the posted record: the rows are written anew after the post.
     FGrid->OnRecordPost = [this](TWClass_Record*) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <vector>
 
@@ -23,8 +24,8 @@ public:
                     std::vector<int> editableFields);
     ~TGrainGridTable() override;
 
-    // A typed number for a row and field of the grid.
-    std::function<void(int row, int field, double value)> OnCell;
+    // A typed number for a row and field of the grid; false refuses it (the cell keeps its value).
+    std::function<bool(int row, int field, double value)> OnCell;
     // A row was posted: the page recalculates.
     std::function<void()> OnPost;
     // After the rows were written anew following a post.
@@ -35,8 +36,14 @@ public:
     template <class TPage> void BindPage(const std::unique_ptr<TPage>& page, std::function<void()> refill)
     {
         OnCell = [&page](int row, int field, double value) {
-            if (page)
+            if (!page)
+                return true;
+            if constexpr (std::is_same_v<decltype(page->SetCell(row, field, value)), bool>) {
+                return page->SetCell(row, field, value);
+            } else {
                 page->SetCell(row, field, value);
+                return true;
+            }
         };
         OnPost = [&page] {
             if (page)

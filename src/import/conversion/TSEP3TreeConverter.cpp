@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -1914,14 +1915,15 @@ Node* NewFirstBracket(Node* node)
     return bracket;
 }
 
+// A depth written with "." ("nan" and "inf" are codes, not numbers).
 bool IsNumberText(const QString& text)
 {
     bool ok = false;
-    text.toDouble(&ok);
-    return ok && !text.isEmpty();
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value);
 }
 
-// "text(inner)", or the inner text put into the last bracket of a text that has one.
+// The text without its trailing "!", "%" and "?".
 QString WithoutMarks(QString text)
 {
     while (!text.isEmpty() && (text.back() == u'!' || text.back() == u'%' || text.back() == u'?'))

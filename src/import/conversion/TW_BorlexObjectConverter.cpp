@@ -103,6 +103,11 @@ void TWClass_BorlexObjectConverter::ApplyFieldMaps(const TWClass_Table* source, 
         return;
     const QString sourceDescriptor = source->Descriptor();
     const QString destinationDescriptor = destination->Descriptor();
+    const QString pair = sourceDescriptor.toUpper() + u'|' + destinationDescriptor.toUpper();
+    if (qualifiedOnly && FMappedPairs.contains(pair))
+        return;
+    if (!qualifiedOnly)
+        FMappedPairs.insert(pair);
     const TWClass_DictCodeTransformDictionaries* maps = FDictTransformer->DictCodeTransformDictionaries();
     for (int32_t index = 0; index < source->RecordCount(); ++index) {
         const TWClass_Record* from = source->GetRecord(index);
@@ -268,6 +273,7 @@ void TWClass_BorlexObjectConverter::CONVERT_ObjectConvert(const TWClass_BorlexOb
                                                           const TWClass_ObjectConversion& conversion)
 {
     CONVERT_InitTransformer(conversion.GenCodeTransformer());
+    FMappedPairs.clear();
     ConvertGeneralData(source);
     QStringList copied;
     CopyTablesByName(source, copied);
@@ -873,6 +879,7 @@ void TWClass_BorlexObjectConverter::CONVERT_SEPToSEP3(TWClass_BorlexObject& sour
     (void)errorList;
     (void)statistic;
     (void)svzTransformer;
+    FMappedPairs.clear();
     const bool hasTitleTable = TABLES_TableNeeded(u"S3SCHTIT"_s) != nullptr;
     const TSep1Family family = Sep1FamilyOf(source.ObjectDescriptor());
     // A KLE source without a title table to write to gets only its groundwater.

@@ -2,6 +2,7 @@
 
 #include "objects/TW_BorlexObject.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -122,4 +123,7 @@ private:
     QString FSep3ShortName;
     QString FSep3LocName;
     std::unique_ptr<TWClass_DictCodeTransformer> FDictTransformer;
+    // The source and destination tables ("SOURCE|DESTINATION", upper case) whose field maps ran
+    // with the copy, which the pass over the source tables leaves alone.
+    QSet<QString> FMappedPairs;
 };

@@ -66,9 +66,12 @@ protected:
             event->ignore();
             return;
         }
-        event->acceptProposedAction();
+        // The dialog moves the entries itself and fills both lists again: the drag's source must
+        // not remove its rows a second time, as a move would.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
         if (Dropped)
-            Dropped(event->mimeData());
+            ApplicationRunGuarded([&] { Dropped(event->mimeData()); });
     }
 
 private:

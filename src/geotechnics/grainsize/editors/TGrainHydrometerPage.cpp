@@ -237,11 +237,11 @@ bool TGrainHydrometerPage::CalcMass()
     return true;
 }
 
-void TGrainHydrometerPage::SetCell(int row, int field, double value)
+bool TGrainHydrometerPage::SetCell(int row, int field, double value)
 {
     TWClass_GrainAreometers* readings = FAnalysis->Areometers();
     if (!readings || row < 0 || row >= readings->Count())
-        return;
+        return false;
     TWClass_GrainAreometer* reading = readings->Item(row);
     switch (field) {
     case 0:
@@ -264,7 +264,7 @@ void TGrainHydrometerPage::SetCell(int row, int field, double value)
             reading->SetValue(TWClass_GrainAreometer::PropR, oldR);
             reading->FRho = oldRho;
             FAnswerer.Tell(TextReadingBeyondScale, 1635, mtError);
-            break;
+            return false;
         }
         if (field == 2)
             reading->SetValue(TWClass_GrainAreometer::PropR, (reading->FRho - 1) * 1000);
@@ -282,6 +282,7 @@ void TGrainHydrometerPage::SetCell(int row, int field, double value)
     default:
         break;
     }
+    return true;
 }
 
 void TGrainHydrometerPage::PostRow()

@@ -82,7 +82,8 @@ public:
 
     // A typed grid cell: 0 time, 2 density reading, 3 reading R, 6 temperature. A reading beyond
     // the hydrometer's scale is moved to its limit with box 8348.
-    void SetCell(int row, int field, double value);
+    // False when the value is refused: the reading keeps what it had.
+    bool SetCell(int row, int field, double value);
     void PostRow();
     bool Validate();
 

@@ -172,7 +172,9 @@ bool TGrainSievePage::SetProbeWeight(double probeWeight)
 bool TGrainSievePage::SetNetWeight(double netWeight)
 {
     using A = TWClass_GrainFilterAnalysis;
-    netWeight = std::max(0.0, netWeight);
+    // A negative weight is refused, never stored as 0.
+    if (netWeight < 0)
+        return false;
     const double probeWeight = FAnalysis->Value(A::PropProbeWeight);
     if (probeWeight < netWeight)
         return false;

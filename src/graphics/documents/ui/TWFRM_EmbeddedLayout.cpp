@@ -17,6 +17,7 @@
 #include "gui/TBorlexMemo.h"
 
 #include <QEvent>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 
@@ -177,7 +178,8 @@ void TWFRM_EmbeddedLayout::ChooseFile()
     TWClass_EmbeddedLayout* snippet = Snippet();
     if (!snippet || FInDialog || ShowDisabled())
         return;
-    FInDialog = true;
+    // Set while the dialog is open, also when it fails.
+    const QScopedValueRollback<bool> inDialog(FInDialog, true);
     const TWClass_Graphic* host = SnippetHostGraphic(*snippet);
     if (host && snippet->HostFileName().isEmpty()) {
         const QPoint centre = GetCenterPos();
@@ -195,7 +197,6 @@ void TWFRM_EmbeddedLayout::ChooseFile()
             PropertyChange(SnippetChange);
         }
     }
-    FInDialog = false;
     SetFocusToTreeView();
 }
 

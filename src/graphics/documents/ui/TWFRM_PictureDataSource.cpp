@@ -47,16 +47,18 @@ TWFRM_PictureDataSource::TWFRM_PictureDataSource(QWidget* owner) : TW3PropertyFr
     FRBFile->setObjectName(u"RBFile"_s);
     FRBFile->setText(LocalizedString(TextFile));
     FRBFile->setGeometry(8, 8, 150, 20);
-    const auto button = [panel](const QString& name, uint16_t text, int top) {
+    const auto button = [panel](const QString& name, uint16_t text, CPR_GlyphsImages1 glyph, int top) {
         auto* made = new TBorlexButton(panel);
         made->setObjectName(name);
         made->setText(LocalizedString(text));
+        made->setToolTip(LocalizedString(text));
+        made->setIcon(GlyphButtonIcon(glyph));
         made->setGeometry(24, top, 190, 25);
         return made;
     };
-    FBtLoad = button(u"BtLoad"_s, TextLoad, 32);
-    FBtDelete = button(u"BtDelete"_s, TextRemove, 60);
-    FBTSave = button(u"BTSave"_s, TextSave, 88);
+    FBtLoad = button(u"BtLoad"_s, TextLoad, GlyphI_FileOpen, 32);
+    FBtDelete = button(u"BtDelete"_s, TextRemove, GlyphI_Delete, 60);
+    FBTSave = button(u"BTSave"_s, TextSave, GlyphI_SaveAs, 88);
     FRBLayoutList = new TBorlexRadioButton(panel);
     FRBLayoutList->setObjectName(u"RBLayoutList"_s);
     FRBLayoutList->setText(LocalizedString(TextLayoutList));

@@ -1,5 +1,6 @@
 #include "graphicswindow/ui/qvconfig/TWFRM_QVC_Coordinates.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "graphics/documents/quickview/TW_QVC_Coordinates.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TW_FieldEntry.h"
@@ -7,6 +8,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -85,9 +87,9 @@ bool TWFRM_QVC_Coordinates::EditInDialog()
 {
     if (!FPropBorlex || FInDialog || InDialog || ShowDisabled())
         return false;
-    FInDialog = true;
+    // Set while the dialog is open, also when it fails.
+    const QScopedValueRollback<bool> inDialog(FInDialog, true);
     const bool confirmed = ExecuteAsDialog(PointChange);
-    FInDialog = false;
     return confirmed;
 }
 
@@ -95,6 +97,7 @@ bool TWFRM_QVC_Coordinates::eventFilter(QObject* watched, QEvent* event)
 {
     if (!InDialog && !FInDialog && !InSetup() && !HelpMode() && FieldEnteredByUser(event))
         // Opened after the focus change has ended: the dialog takes the focus itself.
-        QMetaObject::invokeMethod(this, [this] { EditInDialog(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ApplicationRunGuarded([this] { EditInDialog(); }); }, Qt::QueuedConnection);
     return TWFRM_LayerColumnPage::eventFilter(watched, event);
 }

@@ -16,6 +16,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 
@@ -153,7 +154,8 @@ void TWFRM_QVC_DataSeqRangeSelElement::EditRange(bool focusTo)
     TWClass_QVC_DataSeqRangeSelElement* setting = Setting();
     if (!setting || FInDialog || InSetup() || !FREUserXV->isEnabled())
         return;
-    FInDialog = true;
+    // Set while the dialog is open, also when it fails.
+    const QScopedValueRollback<bool> inDialog(FInDialog, true);
     double from = setting->UserFrom();
     double to = setting->UserTo();
     TBorlexSpinEdit* at = focusTo ? FREUserXB : FREUserXV;
@@ -164,7 +166,6 @@ void TWFRM_QVC_DataSeqRangeSelElement::EditRange(bool focusTo)
     }
     if (FCBLinkTo->isEnabled())
         FCBLinkTo->setFocus(Qt::OtherFocusReason);
-    FInDialog = false;
     // The quick view recalculates with the range the dialog left, changed or not.
     PropertyChange(RangeChange);
 }

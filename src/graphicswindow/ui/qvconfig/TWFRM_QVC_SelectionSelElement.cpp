@@ -13,6 +13,7 @@
 #include "querymodel/TW_Selector.h"
 
 #include <QEvent>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 
@@ -143,7 +144,8 @@ void TWFRM_QVC_SelectionSelElement::EditParam()
     TWClass_QVC_SelectionSelElement* setting = Setting();
     if (!setting || !setting->SelectorInstance || FInDialog || InSetup() || !FEDParam->isEnabled())
         return;
-    FInDialog = true;
+    // Set while the dialog is open, also when it fails.
+    const QScopedValueRollback<bool> inDialog(FInDialog, true);
     const bool confirmed = EditSelectorDefaultValue(setting->SelectorInstance, LocalizedStringColon(TextParameter),
                                                     FEDParam->mapToGlobal(QPoint(0, FEDParam->height())));
     if (confirmed) {
@@ -152,7 +154,6 @@ void TWFRM_QVC_SelectionSelElement::EditParam()
     }
     if (FCBLinkTo->isEnabled())
         FCBLinkTo->setFocus(Qt::OtherFocusReason);
-    FInDialog = false;
 }
 
 bool TWFRM_QVC_SelectionSelElement::eventFilter(QObject* watched, QEvent* event)

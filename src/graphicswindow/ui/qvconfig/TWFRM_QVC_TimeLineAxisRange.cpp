@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 
@@ -19,10 +20,12 @@ namespace TWFRMQVCTimeLineAxisRangeDetail {
 constexpr uint16_t TextStartTime = 3393;
 constexpr uint16_t TextEndTime = 3396;
 
-// A day count since 30.12.1899.
-double DayNumber(const QDate& date)
+// The date as the program's day number.
+double DayNumber(int year, int month, int day)
 {
-    return double(QDate(1899, 12, 30).daysTo(date));
+    double value = 0;
+    Ext_EncodeDateTime(year, month, day, 0, 0, 0, 0, value);
+    return value;
 }
 
 } // namespace TWFRMQVCTimeLineAxisRangeDetail
@@ -82,7 +85,8 @@ void TWFRM_QVC_TimeLineAxisRange::EditTime(bool end)
     TWClass_QVC_TimeLineAxisRange* setting = Setting();
     if (!setting || FInDialog || ShowDisabled())
         return;
-    FInDialog = true;
+    // Set while the dialog is open, also when it fails.
+    const QScopedValueRollback<bool> inDialog(FInDialog, true);
     TBorlexButtonEdit* edit = end ? FEdBis : FEdVon;
     double value = end ? setting->EndAbsolute() : setting->StartAbsolute();
     // The dialog opens below the field, within the panel.
@@ -98,7 +102,6 @@ void TWFRM_QVC_TimeLineAxisRange::EditTime(bool end)
         }
         PropertyChange(RangeChange);
     }
-    FInDialog = false;
 }
 
 bool TWFRM_QVC_TimeLineAxisRange::eventFilter(QObject* watched, QEvent* event)
@@ -121,6 +124,6 @@ void TWFRM_QVC_TimeLineAxisRange::SetHelpCtrlClassMode(bool helpCtrlClassMode)
         return;
     const TSetupGuard guard(this);
     const int year = QDate::currentDate().year();
-    FEdVon->setText(Ext_DateToLocalText(DayNumber(QDate(year - 1, 6, 1))));
-    FEdBis->setText(Ext_DateToLocalText(DayNumber(QDate(year, 1, 1))));
+    FEdVon->setText(Ext_DateToLocalText(DayNumber(year - 1, 6, 1)));
+    FEdBis->setText(Ext_DateToLocalText(DayNumber(year, 1, 1)));
 }

@@ -3,6 +3,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/pictures/TW_DrawPicture.h"
+#include "gui/BorlexImages.h"
+#include "gui/CPR_GlyphsImages1.h"
 #include "graphics/elements/pictures/TW_Picture.h"
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
 #include "graphics/elements/pictures/TW_PictureDrawOptions.h"
@@ -77,6 +79,8 @@ TWFRM_PictureDrawOptions::TWFRM_PictureDrawOptions(QWidget* owner) : TW3Property
     FBTPage = new TBorlexButton(panel);
     FBTPage->setObjectName(u"BTPage"_s);
     FBTPage->setText(LocalizedString(TextFitToPage));
+    FBTPage->setToolTip(LocalizedString(TextFitToPage));
+    FBTPage->setIcon(GlyphButtonIcon(GlyphI_ZoomPage));
     FBTPage->setGeometry(8, 132, 230, 25);
     connect(FBTPage, &QPushButton::clicked, this, [this] {
         if (!InSetup())
@@ -85,6 +89,8 @@ TWFRM_PictureDrawOptions::TWFRM_PictureDrawOptions(QWidget* owner) : TW3Property
     FBTPortal = new TBorlexButton(panel);
     FBTPortal->setObjectName(u"BTPortal"_s);
     FBTPortal->setText(LocalizedString(TextFitToPortal));
+    FBTPortal->setToolTip(LocalizedString(TextFitToPortal));
+    FBTPortal->setIcon(GlyphButtonIcon(GlyphI_ZoomPage));
     FBTPortal->setGeometry(8, 162, 230, 25);
     connect(FBTPortal, &QPushButton::clicked, this, [this] {
         if (!InSetup())
