@@ -1,6 +1,9 @@
 // A picture of a layout from the click: its double click opens its pages, "Load image..." loads a
 // PNG, "Layout list" asks before the image goes and No keeps it; the drawing options make it
-// transparent; the saved layout holds the image and the option.
+// transparent; the saved layout holds the image and the option. A variable picture's source page:
+// documents with their symbol, the archive dialog without a database, the object graphic that
+// leaves no raster options; the saved layout holds the choice.
+#include "ModalDialogAnswers.h"
 #include "QVTestLayouts.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
@@ -10,6 +13,8 @@
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/ui/TWFRM_PictureDataSource.h"
+#include "graphics/documents/ui/TWFRM_VarPicture.h"
+#include "graphics/documents/ui/dialogs/TDlgVarPictADC.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_Layer.h"
@@ -20,7 +25,12 @@
 #include "graphics/elements/pictures/ui/TWFRM_PictureDrawOptions.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexRadioButton.h"
+#include "logs/elements/TW_DrawVarPicture.h"
+
+#include <QTreeWidget>
 
 #include <QImage>
 #include <QTest>
@@ -116,5 +126,81 @@ TEST(PicturePagesFromClick, ALoadedImageStaysWhenTheListIsDeclinedAndIsSavedTran
     ASSERT_NE(stored->Picture()->PictureDataSource()->PictureData(), nullptr);
     EXPECT_GT(stored->Picture()->PictureDataSource()->PictureData()->Size(), 0);
     EXPECT_TRUE(stored->Picture()->PictureDrawOptions()->Transparent());
+    driver.Stop();
+}
+
+TEST(PicturePagesFromClick, AVariablePicturesSourceIsChosenOnItsOwnPageAndSaved)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    TGraphicsWindowSteps steps(driver);
+    auto layout = QVTestLayouts::Layout(u"Documents"_s);
+    TWClass_Layers* layers = layout->Layers();
+    if (!layers->FindLayer(u"Layer 1"_s))
+        layers->AddNewLayer(u"Layer 1"_s);
+    layout->GraphicLayers()->SetActLayer(layers->FindLayer(u"Layer 1"_s)->Number());
+    const TWRect place{400, 800, 1400, 1600};
+    auto* element = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawVarPicture>();
+    element->SetElementPosition(place);
+    element->Basic()->SetLayer(layout->ActLayer());
+    element->SetExtention();
+    const QString file = driver.Folder() + u"documents.WLO"_s;
+    layout->SaveToFile(file);
+
+    steps.Open();
+    steps.OpenFile(file);
+    steps.DoubleClickAt(place);
+    ASSERT_TRUE(steps.Window().Props_PageActive());
+    ASSERT_NE(steps.PickPage(u"Data source"_s), nullptr);
+    driver.Settle();
+    auto* page = ShownPage<TWFRM_VarPicture>(steps);
+    ASSERT_NE(page, nullptr) << "the variable picture's source page";
+    EXPECT_EQ(ShownPage<TWFRM_PictureDataSource>(steps), nullptr);
+    const auto source = [&steps] {
+        return dynamic_cast<const TWClass_DrawVarPicture*>(steps.Graphic().GraphicObjects()->ElementAt(0))
+            ->PictureDataSource();
+    };
+
+    QTest::mouseClick(page->RBADC(), Qt::LeftButton, {}, QPoint(6, page->RBADC()->height() / 2));
+    driver.Settle();
+    EXPECT_EQ(source()->VarPictureSource(), gvps_adc);
+    ASSERT_TRUE(page->CBPrintIcon()->isEnabled());
+    QTest::mouseClick(page->CBPrintIcon(), Qt::LeftButton, {}, QPoint(6, page->CBPrintIcon()->height() / 2));
+    driver.Settle();
+    EXPECT_TRUE(source()->PrintIcon());
+
+    // The layout has no database: the archive dialog shows nothing to choose and is cancelled.
+    bool seen = false;
+    OnModal<TDlgVarPictADC>(
+        [](TDlgVarPictADC& dialog) {
+            EXPECT_EQ(dialog.ADCTreeView()->topLevelItemCount(), 0);
+            EXPECT_FALSE(dialog.ButtonOK()->isEnabled());
+            QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton);
+        },
+        &seen);
+    QTest::mouseClick(page->BTADC(), Qt::LeftButton);
+    driver.Settle();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(source()->PictureSourceMacro().isEmpty());
+
+    // The object's own graphic: the drawing options have no raster choice then.
+    QTest::mouseClick(page->RBClass(), Qt::LeftButton, {}, QPoint(6, page->RBClass()->height() / 2));
+    driver.Settle();
+    EXPECT_EQ(source()->VarPictureSource(), gvps_classdata);
+    EXPECT_FALSE(page->EDMacro()->isEnabled());
+    ASSERT_NE(steps.PickPage(u"Presentation options"_s), nullptr);
+    driver.Settle();
+    auto* options = ShownPage<TWFRM_PictureDrawOptions>(steps);
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->GBRastOpt()->isEnabled());
+
+    const QString saved = driver.Folder() + u"variable.WLO"_s;
+    steps.SaveAs(saved);
+    auto reread = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    reread->LoadFromFileExt(saved, nullptr);
+    const auto* stored = dynamic_cast<const TWClass_DrawVarPicture*>(reread->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->PictureDataSource()->VarPictureSource(), gvps_classdata);
+    EXPECT_TRUE(stored->PictureDataSource()->PrintIcon());
     driver.Stop();
 }

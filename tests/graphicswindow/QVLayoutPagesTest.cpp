@@ -14,6 +14,7 @@
 #include "graphics/documents/quickview/TW_GraphicQVConfig.h"
 #include "graphics/documents/quickview/TW_QVC_TextSelElement.h"
 #include "graphics/documents/quickview/TW_QVConfigs.h"
+#include "graphics/documents/ui/TWFRM_GraphicQVConfig.h"
 #include "graphics/elements/TW_PaperSizes.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
@@ -69,6 +70,9 @@ protected:
             FImagesMade = true;
         }
         FSavedFrames = FrameClassRegistry();
+        // The layout page shows its quick settings on the configuration's page.
+        if (!FrameClassRegistry().FindFrameOfClass(TWClass_GraphicQVConfig::StaticClass()))
+            FrameClassRegistry().RegisterClass<TWClass_GraphicQVConfig, TWFRM_GraphicQVConfig>();
         Handler.OnNotify = [this](uint16_t notification, uint16_t code, TW_Borlex*) {
             if (notification == fnt_PropertyChange)
                 Codes.push_back(code);
@@ -419,7 +423,7 @@ TEST_F(QVLayoutPages, PrintAsksTheWindowAndNeedsObjects)
 TEST_F(QVLayoutPages, WithoutQuickSettingsTheHintShowsAndThereIsNoSavePage)
 {
     TWFRM_QVLayout& page = Show(ThreeFrames(1));
-    EXPECT_TRUE(page.SubFrames.empty());
+    EXPECT_TRUE(page.SubFrames().empty());
     EXPECT_TRUE(page.NoSettingsHint()->isVisible());
     EXPECT_EQ(page.NoSettingsHint()->text(), u"There are no quick settings defined for this layout."_s);
     EXPECT_EQ(page.SaveFrame, nullptr);
@@ -433,8 +437,8 @@ TEST_F(QVLayoutPages, QuickSettingsGetTheirPageAndTheSavePage)
     OfferTextSelector(entry);
     entry.WGraphic()->IsBadQVCGraph = false;
     TWFRM_QVLayout& page = Show(entry);
-    ASSERT_EQ(page.SubFrames.size(), 1u);
-    EXPECT_EQ(page.SubFrames.front()->objectName(), u"SubFrameTWClass_QVC_TextSelElement"_s);
+    ASSERT_EQ(page.SubFrames().size(), 1u);
+    EXPECT_EQ(page.SubFrames().front()->objectName(), u"SubFrameTWClass_QVC_TextSelElement"_s);
     EXPECT_FALSE(page.NoSettingsHint()->isVisible());
     ASSERT_NE(page.SaveFrame, nullptr);
     EXPECT_EQ(page.SaveFrame->objectName(), u"SubFrameSaveQVC"_s);
@@ -464,21 +468,21 @@ TEST_F(QVLayoutPages, PaperSizeAndUnitSystemsComeFirstWhenTheyAreQuickSettings)
     entry.WGraphic()->GraphicUnitSystems()->SetAllowQuickConfig(true);
     TWFRM_QVLayout& page = Show(entry);
     QStringList names;
-    for (const TW3PropertyFrame* frame : page.SubFrames)
+    for (const TW3PropertyFrame* frame : page.SubFrames())
         names.append(frame->objectName());
     EXPECT_EQ(names, (QStringList{u"SubFrameTWClass_PaperSizes"_s, u"SubFrameTWClass_GraphicUnitSystems"_s,
                                   u"SubFrameTWClass_QVC_TextSelElement"_s}));
     EXPECT_TRUE(params->PaperSizes()->IsQVC);
     // The paper is chosen among the formats, not on the layout editor's page-layout page.
-    ASSERT_FALSE(page.SubFrames.empty());
-    EXPECT_NE(dynamic_cast<const TWFRM_QVC_PaperSizes*>(page.SubFrames.front()), nullptr);
+    ASSERT_FALSE(page.SubFrames().empty());
+    EXPECT_NE(dynamic_cast<const TWFRM_QVC_PaperSizes*>(page.SubFrames().front()), nullptr);
     EXPECT_EQ(page.findChildren<QFrame*>(u"SubFrameLine"_s).size(), 2);
     // Neither marked: only the selector.
     params->SetAllowQuickConfig(false);
     entry.WGraphic()->GraphicUnitSystems()->SetAllowQuickConfig(false);
     TWFRM_QVLayout& again = Show(entry);
-    ASSERT_EQ(again.SubFrames.size(), 1u);
-    EXPECT_EQ(again.SubFrames.front()->objectName(), u"SubFrameTWClass_QVC_TextSelElement"_s);
+    ASSERT_EQ(again.SubFrames().size(), 1u);
+    EXPECT_EQ(again.SubFrames().front()->objectName(), u"SubFrameTWClass_QVC_TextSelElement"_s);
 }
 
 TEST_F(QVLayoutPages, AWriteProtectedConfigurationLeavesTheSavePageNoRoom)

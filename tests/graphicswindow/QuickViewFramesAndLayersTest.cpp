@@ -14,6 +14,8 @@
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
+#include "graphics/documents/ui/TWFRM_GraphicQVConfig.h"
+#include "gui/TBorlexLabel.h"
 #include "graphics/documents/quickview/TW_QVC_Layers.h"
 #include "graphics/documents/quickview/TW_QVConfigs.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -143,7 +145,7 @@ protected:
     template <class T> static T* SubPage(TWFRM_QVLayout& page)
     {
         // The pages carry no meta object of their own: found by their C++ type.
-        for (TW3PropertyFrame* frame : page.SubFrames)
+        for (TW3PropertyFrame* frame : page.SubFrames())
             if (auto* sub = dynamic_cast<T*>(frame))
                 return sub;
         return nullptr;
@@ -214,6 +216,13 @@ TEST_F(QuickViewFramesAndLayers, TheLayersQuickSettingHidesAndShowsItsLayerOnThe
     TWFRM_QVC_Layers* layersPage = SubPage<TWFRM_QVC_Layers>(LayoutPage(window));
     ASSERT_NE(layersPage, nullptr) << "the layout page shows the quick setting of the layers";
     EXPECT_EQ(layersPage->objectName(), u"SubFrameTWClass_QVC_Layers"_s);
+    // The layout page holds it on the page of the layout's quick-view configuration.
+    auto* configPage = dynamic_cast<TWFRM_GraphicQVConfig*>(layersPage->ParentPropertyFrame());
+    ASSERT_NE(configPage, nullptr);
+    EXPECT_EQ(configPage->objectName(), u"SubFrameTWClass_GraphicQVConfig"_s);
+    EXPECT_EQ(configPage->GetPropertyClassObject(), graphic->QVConfig());
+    EXPECT_EQ(configPage->SubFrames(), std::vector<TW3PropertyFrame*>{layersPage});
+    EXPECT_FALSE(configPage->LBQVHint()->isVisible());
     // One quick-setting layer: 22 + 35 pixels.
     EXPECT_EQ(layersPage->DesignHeight(), 57);
     QTreeWidget* list = layersPage->LayerList();

@@ -275,7 +275,7 @@ TEST_F(QuickViewPanelTree, WithoutQuickSettingsTheHintShowsAndAWriteProtectedSav
     ASSERT_NE(PickLayout(window, u"Three frames"_s), nullptr);
     {
         TWFRM_QVLayout& page = Steps.QuickViewLayoutPage();
-        EXPECT_TRUE(page.SubFrames.empty());
+        EXPECT_TRUE(page.SubFrames().empty());
         EXPECT_TRUE(page.NoSettingsHint()->isVisible());
         EXPECT_EQ(page.SaveFrame, nullptr);
         EXPECT_EQ(page.findChild<QWidget*>(u"SubFrameSaveQVC"_s), nullptr);
@@ -283,7 +283,7 @@ TEST_F(QuickViewPanelTree, WithoutQuickSettingsTheHintShowsAndAWriteProtectedSav
     ASSERT_NE(PickLayout(window, u"Layers"_s), nullptr);
     {
         TWFRM_QVLayout& page = Steps.QuickViewLayoutPage();
-        ASSERT_EQ(page.SubFrames.size(), 1u);
+        ASSERT_EQ(page.SubFrames().size(), 1u);
         EXPECT_FALSE(page.NoSettingsHint()->isVisible());
         ASSERT_NE(page.SaveFrame, nullptr);
         EXPECT_GT(page.SaveFrame->height(), 0);
@@ -291,7 +291,7 @@ TEST_F(QuickViewPanelTree, WithoutQuickSettingsTheHintShowsAndAWriteProtectedSav
     ASSERT_NE(PickLayout(window, u"Locked"_s), nullptr);
     {
         TWFRM_QVLayout& page = Steps.QuickViewLayoutPage();
-        ASSERT_EQ(page.SubFrames.size(), 1u);
+        ASSERT_EQ(page.SubFrames().size(), 1u);
         ASSERT_NE(page.SaveFrame, nullptr);
         EXPECT_EQ(page.SaveFrame->height(), 0);
         EXPECT_FALSE(page.SaveFrame->SaveButton()->isVisible());

@@ -17,6 +17,7 @@
 #include "graphics/documents/ui/TWFRM_EmbeddedLayout.h"
 #include "graphics/documents/ui/TWFRM_FavouredLayout.h"
 #include "graphics/documents/ui/TWFRM_PictureDataSource.h"
+#include "graphics/documents/ui/TWFRM_VarPicture.h"
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
 #include "graphics/elements/pictures/TW_PictureDrawOptions.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureDrawOptions.h"
@@ -38,6 +39,8 @@
 #include "graphics/documents/ui/TWFRM_MObjectFrameElevation.h"
 #include "graphics/documents/ui/TWFRM_QVC_MFrameStartElevation.h"
 #include "graphics/documents/ui/TWFRM_GraphicQVClasses.h"
+#include "graphics/documents/ui/TWFRM_GraphicQVConfig.h"
+#include "graphics/documents/quickview/TW_GraphicQVConfig.h"
 #include "graphics/documents/ui/TWFRM_ObjectFrameLinkOptions.h"
 #include "graphics/documents/ui/TWFRM_QVC_TextSelElement.h"
 #include "graphics/documents/ui/TWFRM_PageParams.h"
@@ -218,6 +221,7 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_Picture, TWFRM_HintElementInfo>();
     // A fixed picture's source and how pictures are drawn.
     registry.RegisterClass<TWClass_PictureDataSource, TWFRM_PictureDataSource>();
+    registry.RegisterClass<TWFrame_VarPictureDataSource, TWFRM_VarPicture>();
     registry.RegisterClass<TWClass_PictureDrawOptions, TWFRM_PictureDrawOptions>();
     registry.RegisterClass<TWClass_GraphicLegend, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_UserTexts, TWFRM_Collection>();
@@ -270,6 +274,7 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_QVC_MFrameStartElevation, TWFRM_QVC_MFrameStartElevation>();
     registry.RegisterClass<TWClass_QVC_TextSelElement, TWFRM_QVC_TextSelElement>();
     registry.RegisterClass<TWClass_GraphicQVClasses, TWFRM_GraphicQVClasses>();
+    registry.RegisterClass<TWClass_GraphicQVConfig, TWFRM_GraphicQVConfig>();
     registry.RegisterClass<TWClass_ObjectFrameLinkOptions, TWFRM_ObjectFrameLinkOptions>();
     registry.RegisterClass<TWClass_MObjectFrameParams, TWFRM_MObjectFrameParams>();
     registry.RegisterClass<TWClass_SObjectFrameParams, TWFRM_SObjectFrame>();

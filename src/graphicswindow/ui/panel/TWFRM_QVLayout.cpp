@@ -6,12 +6,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
-#include "graphics/documents/document/TW_GraphicUnitSystems.h"
 #include "graphics/documents/quickview/TW_GraphicQVConfig.h"
-#include "graphics/documents/quickview/TW_QVConfigs.h"
-#include "graphics/elements/TW_PaperSizes.h"
-#include "graphics/elements/groups/TW_GraphicPage.h"
-#include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/documents/ui/TWFRM_GraphicQVConfig.h"
 #include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
@@ -22,6 +18,7 @@
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexImageList.h"
+#include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexPanel.h"
 #include "querymodel/TW_WQResult.h"
@@ -223,58 +220,45 @@ void TWFRM_QVLayout::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandl
     TWFRMQVLayoutDetail::BindLayoutNodeOrObject(*this, object, handler);
 }
 
+const std::vector<TW3PropertyFrame*>& TWFRM_QVLayout::SubFrames() const
+{
+    static const std::vector<TW3PropertyFrame*> none;
+    return ConfigFrame ? ConfigFrame->SubFrames() : none;
+}
+
+QLabel* TWFRM_QVLayout::NoSettingsHint() const
+{
+    if (ConfigFrame)
+        return ConfigFrame->LBQVHint();
+    return FHint;
+}
+
 void TWFRM_QVLayout::BuildSubFrames()
 {
     using namespace TWFRMQVLayoutDetail;
-    for (TW3PropertyFrame* frame : SubFrames)
-        delete frame;
-    SubFrames.clear();
+    delete ConfigFrame;
+    ConfigFrame = nullptr;
     delete SaveFrame;
     SaveFrame = nullptr;
-    qDeleteAll(FSettingsPanel->findChildren<QFrame*>(u"SubFrameLine"_s, Qt::FindDirectChildrenOnly));
     TWClass_Graphic* graphic = FEntry ? FEntry->WGraphic() : nullptr;
     auto* settings = static_cast<QVBoxLayout*>(FSettingsPanel->layout());
-    // One sub-page per quick setting with a registered page, a line between consecutive ones.
-    const auto addSubFrame = [this, settings](TW_Borlex* object) {
-        const TW3PropertyFrameClass* frameClass =
-            object ? FrameClassRegistry().FindClass(object, nullptr) : nullptr;
-        if (!frameClass)
-            return;
-        if (!SubFrames.empty()) {
-            auto* line = new QFrame(FSettingsPanel);
-            line->setObjectName(u"SubFrameLine"_s);
-            line->setFrameShape(QFrame::HLine);
-            settings->addWidget(line);
-        }
+    // The quick settings are the configuration page's: it stacks the page of each.
+    TWClass_GraphicQVConfig* config = graphic ? graphic->QVConfig() : nullptr;
+    if (const TW3PropertyFrameClass* frameClass = config ? FrameClassRegistry().FindClass(config, nullptr) : nullptr) {
         TW3PropertyFrame* frame = CreateChildPropertySubFrame(
-            *frameClass, FSettingsPanel, this, u"SubFrame"_s + object->ClassType().Name(), 0, 0);
-        frame->SetPropertyClassObject(object, ParentFrameHandler());
-        frame->RunSetupEdits();
-        frame->setMinimumHeight(frame->FindFramePanel()->height());
-        settings->addWidget(frame);
-        SubFrames.push_back(frame);
-    };
-    if (graphic) {
-        TWClass_PageParams* params = graphic->Page() ? graphic->Page()->GetPageParams() : nullptr;
-        // The paper is chosen on the page of the quick configuration's paper list, which the list
-        // picks while it is marked.
-        if (params && params->AllowQuickConfig())
-            if (TWClass_PaperSizes* sizes = params->PaperSizes()) {
-                sizes->IsQVC = true;
-                addSubFrame(sizes);
-            }
-        TWClass_GraphicUnitSystems* unitSystems = graphic->GraphicUnitSystems();
-        if (unitSystems && unitSystems->AllowQuickConfig())
-            addSubFrame(unitSystems);
-        if (TWClass_QVConfigs* selectors = graphic->QVLiveSelectors())
-            for (const auto& item : *selectors)
-                addSubFrame(dynamic_cast<TW_Borlex*>(item.get()));
-        DisabledListWork = graphic->DisableMFrameObjektListWork();
-    } else {
-        DisabledListWork = false;
+            *frameClass, FSettingsPanel, this, u"SubFrame"_s + config->ClassType().Name(), 0, 0);
+        ConfigFrame = dynamic_cast<TWFRM_GraphicQVConfig*>(frame);
+        if (!ConfigFrame) {
+            delete frame;
+        } else {
+            ConfigFrame->SetPropertyClassObject(config, ParentFrameHandler());
+            ConfigFrame->RunSetupEdits();
+            settings->addWidget(ConfigFrame);
+        }
     }
-    FHint->setVisible(SubFrames.empty());
-    if (!SubFrames.empty()) {
+    DisabledListWork = graphic && graphic->DisableMFrameObjektListWork();
+    FHint->setVisible(!ConfigFrame);
+    if (!SubFrames().empty()) {
         SaveFrame = new TFRM_QVC_SaveSettings(FSettingsPanel);
         SaveFrame->AfterCreate();
         SaveFrame->setObjectName(u"SubFrameSaveQVC"_s);
@@ -282,7 +266,7 @@ void TWFRM_QVLayout::BuildSubFrames()
         SaveFrame->SetLayoutEntry(FEntry, ParentFrameHandler());
         settings->addWidget(SaveFrame);
     }
-    FSettingsPanel->setVisible(!SubFrames.empty());
+    FSettingsPanel->setVisible(ConfigFrame != nullptr);
 }
 
 void TWFRM_QVLayout::SetupEdits()
@@ -357,8 +341,8 @@ void TWFRM_QVLayout::RefreshPropertyFrameData(int param)
     else if (param == 0)
         RunSetupEdits();
     EnableButtons();
-    for (TW3PropertyFrame* frame : SubFrames)
-        frame->RefreshPropertyFrameData(param);
+    if (ConfigFrame)
+        ConfigFrame->RefreshPropertyFrameData(param);
 }
 
 void TWFRM_QVLayout::SelectDisplayedObjects()

@@ -20,6 +20,7 @@ class TBorlexButton;
 class TBorlexComboBox;
 class TBorlexListView;
 class TFRM_QVC_SaveSettings;
+class TWFRM_GraphicQVConfig;
 class TWClass_QVLayout;
 
 // The change codes the quick-view layout pages send through the frame handler; the window that
@@ -43,9 +44,9 @@ enum : int
 };
 
 // The page of a layout entry of the quick-view tree: the quick settings of the layout's graphic
-// (one sub-page per quick-setting selector that has a page, then the save page), the objects to
-// display with their list work, paging through the objects and the output type with the print
-// button.
+// (the page of its quick-view configuration, which shows every quick setting that has a page,
+// then the save page), the objects to display with their list work, paging through the objects
+// and the output type with the print button.
 class TWFRM_QVLayout : public TW3PropertyFrame
 {
 public:
@@ -65,7 +66,10 @@ public:
     void RefreshPropertyFrameData(int param) override;
 
     // ---- Fields
-    std::vector<TW3PropertyFrame*> SubFrames;
+    // The page of the graphic's quick-view configuration; none without a graphic.
+    TWFRM_GraphicQVConfig* ConfigFrame = nullptr;
+    // The pages of the quick settings the configuration page shows, in order.
+    const std::vector<TW3PropertyFrame*>& SubFrames() const;
     int32_t LastSingleSelectedIndex = -1;
     bool DisabledListWork = false;
     TFRM_QVC_SaveSettings* SaveFrame = nullptr;
@@ -74,7 +78,8 @@ public:
 
     // ---- Controls
     QLabel* CaptionLabel() const { return FCaption; }
-    QLabel* NoSettingsHint() const { return FHint; }
+    // The hint of the configuration page, or the page's own without one.
+    QLabel* NoSettingsHint() const;
     TBorlexListView* ObjectList() const { return FObjects; }
     TBorlexButton* DeleteButton() const { return FDelete; }
     TBorlexButton* UpButton() const { return FUp; }

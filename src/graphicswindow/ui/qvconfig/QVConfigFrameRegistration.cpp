@@ -3,6 +3,8 @@
 #include "graphicswindow/ui/qvconfig/TWFRM_QVC_ScaleParamsVerScale.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVC_Coordinates.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVC_DataSeqRangeSelElement.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_ListComparison.h"
+#include "graphicswindow/ui/qvconfig/TWFRM_QVC_MesProgram.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVC_PrintPageStartNumber.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVC_SelectionSelElement.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVC_TimeLineAxisRange.h"
@@ -13,6 +15,8 @@
 #include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
 #include "graphics/documents/quickview/TW_QVC_Coordinates.h"
 #include "graphics/documents/quickview/TW_QVC_Layers.h"
+#include "graphics/documents/quickview/TW_QVC_ListComparison.h"
+#include "graphics/documents/quickview/TW_QVC_MesProgram.h"
 #include "graphics/documents/quickview/TW_QVC_PrintPageStartNumber.h"
 #include "graphics/documents/quickview/TW_QVC_TimeLineAxisRange.h"
 #include "graphics/documents/quickview/TW_QVC_TimeLineStartRelative.h"
@@ -68,6 +72,8 @@ void RegisterQVConfigFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_QVC_TimeLineAxisRange, TWFRM_QVC_TimeLineAxisRange>();
     registry.RegisterClass<TWClass_QVC_TimeLineStartRelative, TWFRM_QVC_TimeLineStartRelative>();
     registry.RegisterClass<TWClass_QVC_TimeLineTimeAxisScale, TWFRM_QVC_TimeLineTimeAxisScale>();
+    registry.RegisterClass<TWClass_QVC_ListComparison, TWFRM_QVC_ListComparison>();
+    registry.RegisterClass<TWClass_QVC_MesProgram, TWFRM_QVC_MesProgram>();
     // One layout of a layout collection.
     registry.RegisterClass<TWClass_LayoutReference, TWFRM_LayoutReference>();
     // The drawing layers the quick view shows.
