@@ -316,6 +316,53 @@ TEST(QuickSettingValuePages, TheSearchPointIsEditedInThePagesDialogAndReports321
     delete page;
 }
 
+TEST(QuickSettingValuePages, TheSearchPointDialogLeftByEscapeChangesNothingAndOpensAgain)
+{
+    const TWFormatSettingsScope german(QSGermanNumbers());
+    auto setting = TW_Borlex::CreateRoot<TWClass_QVC_Coordinates>();
+    setting->SetX(3500000.5);
+    setting->SetY(5800000.25);
+    TPropertyFrameHost host;
+    auto* page = QSPageOf<TWFRM_QVC_Coordinates>(host, setting.get());
+    auto* x = page->ControlAs<TBorlexSpinEdit>(u"REX"_s);
+    auto* y = page->ControlAs<TBorlexSpinEdit>(u"REY"_s);
+
+    // Both fields typed over in the dialog, then Escape: the point and the page stay as they were.
+    bool seen = false;
+    OnModal<TFRM_DLG_Frame>([&](TFRM_DLG_Frame& dialog) {
+        auto* inner = dynamic_cast<TWFRM_QVC_Coordinates*>(dialog.DlgFrame());
+        ASSERT_NE(inner, nullptr);
+        EXPECT_EQ(inner->ControlAs<TBorlexSpinEdit>(u"REX"_s)->Value(), 3500000.5) << "the dialog shows the point";
+        QSTypeInto(inner->ControlAs<TBorlexSpinEdit>(u"REX"_s)->Editor(), u"12,5"_s);
+        QSTypeInto(inner->ControlAs<TBorlexSpinEdit>(u"REY"_s)->Editor(), u"-7"_s);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    }, &seen);
+    QSTabInto(y, x);
+    QSSettleDialogs();
+    ASSERT_TRUE(seen) << "the dialog opened";
+    EXPECT_EQ(setting->X(), 3500000.5);
+    EXPECT_EQ(setting->Y(), 5800000.25);
+    EXPECT_EQ(x->Value(), 3500000.5);
+    EXPECT_EQ(y->Value(), 5800000.25);
+    EXPECT_TRUE(host.ChangeCodes().empty()) << "a cancelled dialog reports nothing";
+
+    // The page opens the dialog again on the next entry, and its OK is taken.
+    bool again = false;
+    OnModal<TFRM_DLG_Frame>([&](TFRM_DLG_Frame& dialog) {
+        auto* inner = dynamic_cast<TWFRM_QVC_Coordinates*>(dialog.DlgFrame());
+        ASSERT_NE(inner, nullptr);
+        QSTypeInto(inner->ControlAs<TBorlexSpinEdit>(u"REY"_s)->Editor(), u"5800100,75"_s);
+        QSClick(dialog.BtOK());
+    }, &again);
+    QSTabInto(x, y);
+    QSSettleDialogs();
+    ASSERT_TRUE(again) << "the dialog opened a second time";
+    EXPECT_EQ(setting->X(), 3500000.5);
+    EXPECT_EQ(setting->Y(), 5800100.75);
+    EXPECT_EQ(host.ChangeCodes(setting.get()), (std::vector<uint16_t>{321}));
+    delete page;
+}
+
 TEST(QuickSettingValuePages, TheTimeRangeIsChosenInTheDateTimeDialog)
 {
     auto setting = TW_Borlex::CreateRoot<TWClass_QVC_TimeLineAxisRange>();

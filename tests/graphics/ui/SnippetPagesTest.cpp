@@ -11,6 +11,10 @@
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/layoutlists/TW_FavouredLayout.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCxTreeList.h"
 #include "graphics/documents/ui/TWFRM_EmbeddedLayout.h"
 #include "graphics/documents/ui/TWFRM_FavouredLayout.h"
 #include "foundation/util/TW_RootFolder.h"
@@ -120,6 +124,42 @@ TEST(SnippetPages, AnUnsavedHostGetsNoSnippetFileButTheMessageToSaveFirst)
     delete page;
 }
 
+TEST(SnippetPages, AChosenFileIsStoredRelativeToTheSavedHostAndACancelledChoiceKeepsTheOld)
+{
+    TSnippetLayout layout;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString host = QDir(folder.path()).filePath(u"host.WLO"_s);
+    layout.Graphic->SaveToFile(host);
+    ASSERT_EQ(layout.Snippet->HostFileName(), host);
+    QDir(folder.path()).mkpath(u"snippets"_s);
+    const QString chosen = QDir(folder.path()).filePath(u"snippets/legend.WLO"_s);
+    TW_Borlex::CreateRoot<TWClass_Graphic>()->SaveToFile(chosen);
+    TPropertyFrameHost host2;
+    auto* page = host2.Bind<TWFRM_EmbeddedLayout>(layout.Snippet);
+
+    // Cancelled: the old file stays, nothing is reported.
+    bool asked = false;
+    AnswerFileDialog(QString(), &asked);
+    page->EDFile()->OnButtonClick(page->EDFile());
+    QApplication::processEvents();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(layout.Snippet->LayoutFileName(), u"cores.WLO"_s);
+    EXPECT_TRUE(host2.ChangeCodes().empty());
+
+    // Chosen: stored relative to the host's folder, shown so, the snippets reloaded.
+    asked = false;
+    AnswerFileDialog(chosen, &asked);
+    page->EDFile()->OnButtonClick(page->EDFile());
+    QApplication::processEvents();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(layout.Snippet->LayoutFileName(), u"snippets/legend.WLO"_s);
+    EXPECT_EQ(QDir::cleanPath(layout.Snippet->GetAbsoluteLayoutFileName()), QDir::cleanPath(chosen));
+    EXPECT_EQ(page->EDFile()->text(), u"snippets/legend.WLO"_s);
+    EXPECT_EQ(host2.ChangeCodes(layout.Snippet), (std::vector<uint16_t>{300}));
+    delete page;
+}
+
 TEST(SnippetPages, ThePrintOutSwitchOfASnippetLayerGoesToTheHostLayer)
 {
     TSnippetLayout layout;
@@ -190,5 +230,59 @@ TEST(FavouredLayoutPage, ALayoutKeepsTheNameRowClosedAListOpensItAndTheDataFolde
     page->SetHelpCtrlClassMode(true);
     EXPECT_EQ(page->EDFile()->text(), u"Borehole log.wlo"_s);
     EXPECT_EQ(favoured->FavLayoutFile(), u"Borehole.WLO"_s);
+    delete page;
+}
+
+TEST(FavouredLayoutPage, TheNameOfALayoutOrReportOfTheListIsPickedInItsEditor)
+{
+    RegisterFrameClasses();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = QDir(folder.path()).filePath(u"Site.WLL"_s);
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    for (const QString& name : {u"Borehole log"_s, u"Site plan"_s}) {
+        auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        layout->SetDescription(name);
+        list->AddLayout(*layout);
+    }
+    list->SaveToFileExt(file);
+    auto favoured = TW_Borlex::CreateRoot<TWClass_FavouredLayout>();
+    favoured->SetFavLayoutFile(file);
+    favoured->SetFavLayoutName(u"LAYOUT:Borehole log"_s);
+    TPropertyFrameHost host;
+    auto* page = host.Bind<TWFRM_FavouredLayout>(favoured.get());
+    ASSERT_TRUE(page->EDName()->isEnabled());
+
+    // Cancelled: the name stays.
+    bool seen = false;
+    OnModal<TWFRM_DLG_EditMakro>(
+        [](TWFRM_DLG_EditMakro& dialog) { QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton); }, &seen);
+    page->EDName()->OnButtonClick(page->EDName());
+    QApplication::processEvents();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(favoured->FavLayoutName(), u"LAYOUT:Borehole log"_s);
+
+    // The other layout of the list, clicked in the editor's list and confirmed.
+    seen = false;
+    QStringList offered;
+    OnModal<TWFRM_DLG_EditMakro>(
+        [&offered](TWFRM_DLG_EditMakro& dialog) {
+            TBorlexCxTreeList* names = dialog.ParamList();
+            names->expandAll();
+            for (QTreeWidgetItemIterator it(names); *it; ++it)
+                offered.append((*it)->text(0));
+            const QList<QTreeWidgetItem*> found = names->findItems(u"Site plan"_s, Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(found.size(), 1);
+            names->scrollToItem(found.first());
+            QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualItemRect(found.first()).center());
+            QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+        },
+        &seen);
+    page->EDName()->OnButtonClick(page->EDName());
+    QApplication::processEvents();
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(offered.contains(u"Borehole log"_s)) << offered.join(u", "_s).toStdString();
+    EXPECT_EQ(favoured->FavLayoutName(), u"LAYOUT:Site plan"_s);
+    EXPECT_EQ(page->EDName()->text(), u"LAYOUT:Site plan"_s);
     delete page;
 }
