@@ -54,6 +54,39 @@ const TWClass_DrawPicture* FirstPicture(const TWClass_Graphic& graphic)
     return dynamic_cast<const TWClass_DrawPicture*>(graphic.GraphicObjects()->ElementAt(0));
 }
 
+// A layout of the name with one element of the class at the place on "Layer 1", saved in the
+// driver's folder under the file name; the file's path.
+template <class TElement>
+QString SavedLayoutWith(const TBorlexWindowDriver& driver, const QString& name, const QString& fileName,
+                        const TWRect& place)
+{
+    auto layout = QVTestLayouts::Layout(name);
+    TWClass_Layers* layers = layout->Layers();
+    if (!layers->FindLayer(u"Layer 1"_s))
+        layers->AddNewLayer(u"Layer 1"_s);
+    layout->GraphicLayers()->SetActLayer(layers->FindLayer(u"Layer 1"_s)->Number());
+    auto* element = layout->GraphicObjects()->AddClassToCollection<TElement>();
+    element->SetElementPosition(place);
+    element->Basic()->SetLayer(layout->ActLayer());
+    element->SetExtention();
+    const QString file = driver.Folder() + fileName;
+    layout->SaveToFile(file);
+    return file;
+}
+
+// Opens the layout file in the graphics window, double-clicks the element at the place and picks
+// its "Data source" page.
+void OpenSourcePage(TBorlexWindowDriver& driver, TGraphicsWindowSteps& steps, const QString& file,
+                    const TWRect& place)
+{
+    steps.Open();
+    steps.OpenFile(file);
+    steps.DoubleClickAt(place);
+    ASSERT_TRUE(steps.Window().Props_PageActive());
+    ASSERT_NE(steps.PickPage(u"Data source"_s), nullptr);
+    driver.Settle();
+}
+
 } // namespace PicturePagesFromClickDetail
 
 using namespace PicturePagesFromClickDetail;
@@ -63,29 +96,14 @@ TEST(PicturePagesFromClick, ALoadedImageStaysWhenTheListIsDeclinedAndIsSavedTran
     TBorlexWindowDriver driver;
     driver.Start();
     TGraphicsWindowSteps steps(driver);
-    auto layout = QVTestLayouts::Layout(u"Plan"_s);
-    TWClass_Layers* layers = layout->Layers();
-    if (!layers->FindLayer(u"Layer 1"_s))
-        layers->AddNewLayer(u"Layer 1"_s);
-    layout->GraphicLayers()->SetActLayer(layers->FindLayer(u"Layer 1"_s)->Number());
     const TWRect place{400, 800, 1400, 1600};
-    auto* element = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawPicture>();
-    element->SetElementPosition(place);
-    element->Basic()->SetLayer(layout->ActLayer());
-    element->SetExtention();
-    const QString file = driver.Folder() + u"plan.WLO"_s;
-    layout->SaveToFile(file);
+    const QString file = SavedLayoutWith<TWClass_DrawPicture>(driver, u"Plan"_s, u"plan.WLO"_s, place);
     const QString png = driver.Folder() + u"core.png"_s;
     QImage image(8, 6, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     ASSERT_TRUE(image.save(png, "PNG"));
 
-    steps.Open();
-    steps.OpenFile(file);
-    steps.DoubleClickAt(place);
-    ASSERT_TRUE(steps.Window().Props_PageActive());
-    ASSERT_NE(steps.PickPage(u"Data source"_s), nullptr);
-    driver.Settle();
+    ASSERT_NO_FATAL_FAILURE(OpenSourcePage(driver, steps, file, place));
     auto* source = ShownPage<TWFRM_PictureDataSource>(steps);
     ASSERT_NE(source, nullptr) << "the picture's source page";
 
@@ -134,25 +152,10 @@ TEST(PicturePagesFromClick, AVariablePicturesSourceIsChosenOnItsOwnPageAndSaved)
     TBorlexWindowDriver driver;
     driver.Start();
     TGraphicsWindowSteps steps(driver);
-    auto layout = QVTestLayouts::Layout(u"Documents"_s);
-    TWClass_Layers* layers = layout->Layers();
-    if (!layers->FindLayer(u"Layer 1"_s))
-        layers->AddNewLayer(u"Layer 1"_s);
-    layout->GraphicLayers()->SetActLayer(layers->FindLayer(u"Layer 1"_s)->Number());
     const TWRect place{400, 800, 1400, 1600};
-    auto* element = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawVarPicture>();
-    element->SetElementPosition(place);
-    element->Basic()->SetLayer(layout->ActLayer());
-    element->SetExtention();
-    const QString file = driver.Folder() + u"documents.WLO"_s;
-    layout->SaveToFile(file);
+    const QString file = SavedLayoutWith<TWClass_DrawVarPicture>(driver, u"Documents"_s, u"documents.WLO"_s, place);
 
-    steps.Open();
-    steps.OpenFile(file);
-    steps.DoubleClickAt(place);
-    ASSERT_TRUE(steps.Window().Props_PageActive());
-    ASSERT_NE(steps.PickPage(u"Data source"_s), nullptr);
-    driver.Settle();
+    ASSERT_NO_FATAL_FAILURE(OpenSourcePage(driver, steps, file, place));
     auto* page = ShownPage<TWFRM_VarPicture>(steps);
     ASSERT_NE(page, nullptr) << "the variable picture's source page";
     EXPECT_EQ(ShownPage<TWFRM_PictureDataSource>(steps), nullptr);

@@ -319,6 +319,16 @@ void TWFRM_LayerColumnPage::SetHelpCtrlClassMode(bool helpCtrlClassMode)
     SetupHelpPage();
 }
 
+void TWFRM_LayerColumnPage::ShowHelpListEntry(const QString& name, uint16_t text)
+{
+    auto* list = ControlAs<TBorlexComboBox>(name);
+    if (!list)
+        return;
+    list->clear();
+    list->addItem(LocalizedString(text) + u" 1"_s);
+    list->setCurrentIndex(0);
+}
+
 void TWFRM_LayerColumnPage::FillControl(const TLayerPageControl& row, QWidget* control)
 {
     using namespace TWFRMLayerColumnPageDetail;

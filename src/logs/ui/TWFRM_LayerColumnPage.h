@@ -120,6 +120,8 @@ protected:
     virtual void SetupPage() {}
     // After the help values were shown (under the setup guard).
     virtual void SetupHelpPage() {}
+    // Help mode: the list of the row's name shows the one entry "text 1".
+    void ShowHelpListEntry(const QString& name, uint16_t text);
     // The common handler of every control's change.
     void ControlChanged(const TLayerPageControl& row);
 

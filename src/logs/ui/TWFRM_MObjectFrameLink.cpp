@@ -22,7 +22,6 @@ constexpr uint16_t TextMultiFrame = 2998;
 constexpr uint16_t TextObjectNumber = 3374;
 constexpr uint16_t TextQueryHint = 5885;
 constexpr uint16_t TextDataSource = 3141;
-constexpr uint16_t TextQueries = 2991;
 constexpr int QueryImage = 90;
 // The element builds the list of frame queries for this id.
 constexpr uint8_t QueryListId = 1;
@@ -156,18 +155,13 @@ void TWFRM_MObjectFrameLink::QueryChanged()
 
 void TWFRM_MObjectFrameLink::ChooseQuery()
 {
-    using namespace TWFRMMObjectFrameLinkDetail;
     TWClass_GraphicObjectLink* link = Link();
     if (!link || ShowDisabled())
         return;
-    QString entry = link->QueryName();
-    const TSelectTableOptions options(TSelectTableOption::tselt_ByName);
-    if (!SelectTableDialog(link, TWClass_GraphicObjectLink::PropQueryName, QueryImage, GetCenterPos(), entry,
-                           LocalizedString(TextQueries), LocalizedString(TextDataSource), options))
-        return;
+    QString caption = link->QueryName();
     // Stored through the field's own change.
-    const qsizetype tab = entry.indexOf(u'\t');
-    FEDQuery->setText(tab < 0 ? entry : entry.mid(tab + 1));
+    if (SelectFrameQueryDialog(link, TWClass_GraphicObjectLink::PropQueryName, GetCenterPos(), caption))
+        FEDQuery->setText(caption);
 }
 
 void TWFRM_MObjectFrameLink::SetHelpCtrlClassMode(bool helpCtrlClassMode)

@@ -22,20 +22,11 @@ constexpr uint16_t TextBoreholeName = 1360;
 
 } // namespace TWFRMQVCTextSelElementDetail
 
-TWFRM_QVC_TextSelElement::TWFRM_QVC_TextSelElement(QWidget* owner) : TW3PropertyFrame(owner)
+TWFRM_QVC_TextSelElement::TWFRM_QVC_TextSelElement(QWidget* owner)
+    : TWFRM_QVC_LinkToElement(owner, 330, 240, TWFRMQVCTextSelElementDetail::TextTextFor, 100)
 {
     using namespace TWFRMQVCTextSelElementDetail;
-    SetDesignSize(330, 240);
     QWidget* panel = FindFramePanel();
-    FLB1 = new TBorlexLabel(panel);
-    FLB1->setObjectName(u"LB1"_s);
-    FLB1->move(8, 12);
-    FLB1->SetCaption(LocalizedStringColon(TextTextFor));
-    FCBLinkTo = new TBorlexCBDropDownList(panel);
-    FCBLinkTo->setObjectName(u"CBLinkTo"_s);
-    FCBLinkTo->setGeometry(100, 8, 222, 22);
-    FCBLinkTo->setAccessibleName(LocalizedString(TextTextFor));
-    FLB1->setBuddy(FCBLinkTo);
     FTextMemo = new TBorlexMemo(panel);
     FTextMemo->setObjectName(u"TextMemo"_s);
     FTextMemo->setGeometry(8, 38, 314, 110);
@@ -47,15 +38,6 @@ TWFRM_QVC_TextSelElement::TWFRM_QVC_TextSelElement(QWidget* owner) : TW3Property
     FRTFFrame = static_cast<TWFRM_BasicRTF*>(
         CreateChildPropertySubFrame(FrameClassOf<TWFRM_BasicRTF>(), FPNRTF, this, u"SubFrameRTF"_s, 0, 0));
     FPNRTF->hide();
-    connect(FCBLinkTo, &QComboBox::activated, this, [this](int index) {
-        if (InSetup())
-            return;
-        {
-            const TSetupGuard guard(this);
-            TakeEntry(index);
-        }
-        FTextMemo->setEnabled(ShowEnabled() && FCBLinkTo->currentIndex() >= 0);
-    });
     connect(FTextMemo, &QPlainTextEdit::textChanged, this, [this] { MemoChanged(); });
 }
 
@@ -64,12 +46,6 @@ TWFRM_QVC_TextSelElement::~TWFRM_QVC_TextSelElement() = default;
 TWClass_QVC_TextSelElement* TWFRM_QVC_TextSelElement::Setting() const
 {
     return dynamic_cast<TWClass_QVC_TextSelElement*>(FPropBorlex);
-}
-
-TWClass_Graphic* TWFRM_QVC_TextSelElement::Layout() const
-{
-    return FPropBorlex ? dynamic_cast<TWClass_Graphic*>(FPropBorlex->GetParentClass(TWClass_Graphic::StaticClass()))
-                       : nullptr;
 }
 
 void TWFRM_QVC_TextSelElement::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
@@ -111,8 +87,13 @@ void TWFRM_QVC_TextSelElement::SetupEdits()
         TakeEntry(chosen);
     else
         ShowText();
-    const bool writable = ShowEnabled() && FCBLinkTo->currentIndex() >= 0;
     FCBLinkTo->setEnabled(ShowEnabled() && FCBLinkTo->count() > 0);
+    EnableControls();
+}
+
+void TWFRM_QVC_TextSelElement::EnableControls()
+{
+    const bool writable = ShowEnabled() && FCBLinkTo->currentIndex() >= 0;
     FTextMemo->setEnabled(writable);
     FRTFFrame->setEnabled(writable);
 }
@@ -162,36 +143,7 @@ void TWFRM_QVC_TextSelElement::SetHelpCtrlClassMode(bool helpCtrlClassMode)
     TW3PropertyFrame::SetHelpCtrlClassMode(helpCtrlClassMode);
     if (!helpCtrlClassMode)
         return;
+    ShowHelpEntry(TextText);
     const TSetupGuard guard(this);
-    FCBLinkTo->clear();
-    FCBLinkTo->addItem(LocalizedString(TextText) + u" 1"_s);
-    FCBLinkTo->setCurrentIndex(0);
     FTextMemo->setPlainText(LocalizedString(TextBoreholeName));
-}
-
-void ListQVElementReferences(TWClass_Graphic& layout, TWClass_QVC_Elementar& setting, const TWL_OTypes& kinds,
-                             TWClass_QVC_ElementReferences& references, QComboBox& list)
-{
-    layout.QView_GetQVClassHandlerReferences(setting, kinds, references);
-    layout.QView_PrepareClass(setting);
-    for (qsizetype i = 0; i < references.Count(); ++i) {
-        const TWClass_QVC_ElementReference* reference = references.Reference(i);
-        list.addItem(reference ? reference->ReferenceName() : QString());
-    }
-}
-
-bool TakeQVElementReference(TWClass_Graphic& layout, TWClass_QVC_Elementar& setting, uint8_t nameIdent,
-                            TWClass_QVC_ElementReference* own, const TWClass_QVC_ElementReferences& references,
-                            QComboBox& list, int index)
-{
-    const TWClass_QVC_ElementReference* reference = references.Reference(index);
-    if (!reference || index < 0 || index >= list.count())
-        return false;
-    list.setCurrentIndex(index);
-    // The name of the element stays with the setting, so that the layout finds it again.
-    setting.SetPVString(nameIdent, list.itemText(index));
-    if (own)
-        own->AssignClass(reference);
-    layout.QView_PrepareClass(setting);
-    return true;
 }

@@ -40,7 +40,6 @@ constexpr uint16_t TextSearchDocument = 3166;
 constexpr uint16_t TextTranslation = 1128;
 constexpr uint16_t TextPrintIcon = 2957;
 constexpr uint16_t TextRepeat = 2383;
-constexpr uint16_t TextQueries = 2991;
 constexpr uint16_t TextAutomatic = 1038;
 constexpr int QueryImage = 90;
 constexpr int TextParamsImage = 34;
@@ -285,18 +284,13 @@ void TWFRM_VarPicture::SearchDocument()
 
 void TWFRM_VarPicture::ChooseQuery()
 {
-    using namespace TWFRMVarPictureDetail;
     TWClass_PictureDataSource* source = Source();
     if (!source || ShowDisabled())
         return;
-    QString entry = source->MacroDataSource();
-    const TSelectTableOptions options(TSelectTableOption::tselt_ByName);
-    if (!SelectTableDialog(source, TWClass_PictureDataSource::PropMacroDataSource, QueryImage, GetCenterPos(), entry,
-                           LocalizedString(TextQueries), LocalizedString(TextDataSource), options))
-        return;
+    QString caption = source->MacroDataSource();
     // Stored through the field's own change.
-    const qsizetype tab = entry.indexOf(u'\t');
-    FEDQuery->setText(tab < 0 ? entry : entry.mid(tab + 1));
+    if (SelectFrameQueryDialog(source, TWClass_PictureDataSource::PropMacroDataSource, GetCenterPos(), caption))
+        FEDQuery->setText(caption);
 }
 
 bool TWFRM_VarPicture::eventFilter(QObject* watched, QEvent* event)

@@ -6,7 +6,6 @@
 #include "graphics/documents/quickview/TW_QVC_DataSeqRangeSelElement.h"
 #include "graphics/documents/quickview/TW_QVC_ElementReference.h"
 #include "graphics/documents/quickview/TW_QVC_ElementReferences.h"
-#include "graphics/documents/ui/TWFRM_QVC_TextSelElement.h"
 #include "graphics/documents/ui/dialogs/TFRM_DLG_Range.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "gui/TBorlexCBDropDownList.h"
@@ -44,21 +43,11 @@ TBorlexSpinEdit* RangeEdit(QWidget* panel, const QString& name, int left, int to
 
 } // namespace TWFRMQVCDataSeqRangeSelElementDetail
 
-TWFRM_QVC_DataSeqRangeSelElement::TWFRM_QVC_DataSeqRangeSelElement(QWidget* owner) : TW3PropertyFrame(owner)
+TWFRM_QVC_DataSeqRangeSelElement::TWFRM_QVC_DataSeqRangeSelElement(QWidget* owner)
+    : TWFRM_QVC_LinkToElement(owner, 330, 70, TWFRMQVCDataSeqRangeSelElementDetail::TextAxisRangeFor, 110)
 {
     using namespace TWFRMQVCDataSeqRangeSelElementDetail;
-    SetDesignSize(330, 70);
     QWidget* panel = FindFramePanel();
-    FLB1 = new TBorlexLabel(panel);
-    FLB1->setObjectName(u"LB1"_s);
-    FLB1->move(8, 12);
-    FLB1->SetCaption(LocalizedStringColon(TextAxisRangeFor));
-    FCBLinkTo = new TBorlexCBDropDownList(panel);
-    FCBLinkTo->setObjectName(u"CBLinkTo"_s);
-    FCBLinkTo->setGeometry(110, 8, 212, 22);
-    FCBLinkTo->setToolTip(LocalizedString(TextAxisRangeFor));
-    FCBLinkTo->setAccessibleName(LocalizedString(TextAxisRangeFor));
-    FLB1->setBuddy(FCBLinkTo);
     FLBv = new TBorlexLabel(panel);
     FLBv->setObjectName(u"LBv"_s);
     FLBv->move(8, 42);
@@ -77,17 +66,6 @@ TWFRM_QVC_DataSeqRangeSelElement::TWFRM_QVC_DataSeqRangeSelElement(QWidget* owne
         edit->installEventFilter(this);
         edit->Editor()->installEventFilter(this);
     }
-    connect(FCBLinkTo, &QComboBox::activated, this, [this](int index) {
-        if (InSetup())
-            return;
-        ApplicationRunGuarded([this, index] {
-            {
-                const TSetupGuard guard(this);
-                TakeEntry(index);
-            }
-            EnableControls();
-        });
-    });
 }
 
 TWFRM_QVC_DataSeqRangeSelElement::~TWFRM_QVC_DataSeqRangeSelElement() = default;
@@ -95,12 +73,6 @@ TWFRM_QVC_DataSeqRangeSelElement::~TWFRM_QVC_DataSeqRangeSelElement() = default;
 TWClass_QVC_DataSeqRangeSelElement* TWFRM_QVC_DataSeqRangeSelElement::Setting() const
 {
     return dynamic_cast<TWClass_QVC_DataSeqRangeSelElement*>(FPropBorlex);
-}
-
-TWClass_Graphic* TWFRM_QVC_DataSeqRangeSelElement::Layout() const
-{
-    return FPropBorlex ? dynamic_cast<TWClass_Graphic*>(FPropBorlex->GetParentClass(TWClass_Graphic::StaticClass()))
-                       : nullptr;
 }
 
 void TWFRM_QVC_DataSeqRangeSelElement::SetupEdits()
@@ -191,10 +163,8 @@ void TWFRM_QVC_DataSeqRangeSelElement::SetHelpCtrlClassMode(bool helpCtrlClassMo
     TW3PropertyFrame::SetHelpCtrlClassMode(helpCtrlClassMode);
     if (!helpCtrlClassMode)
         return;
+    ShowHelpEntry(TextDataSequence);
     const TSetupGuard guard(this);
-    FCBLinkTo->clear();
-    FCBLinkTo->addItem(LocalizedString(TextDataSequence) + u" 1"_s);
-    FCBLinkTo->setCurrentIndex(0);
     FREUserXV->SetValue(0.0);
     FREUserXB->SetValue(30.0);
 }

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "gui/TW3PropertyFrame.h"
+#include "graphics/documents/ui/TWFRM_QVC_LinkToElement.h"
 
 #include <memory>
 
-class TBorlexCBDropDownList;
 class TBorlexLabel;
 class TBorlexSpinEdit;
-class TWClass_Graphic;
 class TWClass_QVC_DataSeqRangeSelElement;
 class TWClass_QVC_ElementReferences;
 
 // The quick setting of a measured-curve element's axis range: the layout's measured-curve
 // elements in a pick list, and "from" and "to" of the chosen one, which entering either field
 // edits in the value-range dialog (change 213, confirmed or not).
-class TWFRM_QVC_DataSeqRangeSelElement : public TW3PropertyFrame
+class TWFRM_QVC_DataSeqRangeSelElement : public TWFRM_QVC_LinkToElement
 {
 public:
     // The change code after the range dialog.
@@ -30,23 +28,19 @@ public:
     // The range dialog as entering "from" (or "to") opens it.
     void EditRange(bool focusTo);
 
-    TBorlexCBDropDownList* CBLinkTo() const { return FCBLinkTo; }
     TBorlexSpinEdit* REUserXV() const { return FREUserXV; }
     TBorlexSpinEdit* REUserXB() const { return FREUserXB; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The chosen entry's reference becomes the setting's; the range is shown again.
+    void TakeEntry(int index) override;
+    void EnableControls() override;
 
 private:
     TWClass_QVC_DataSeqRangeSelElement* Setting() const;
-    TWClass_Graphic* Layout() const;
-    // The chosen entry's reference becomes the setting's; the range is shown again.
-    void TakeEntry(int index);
     void ShowRange();
-    void EnableControls();
 
-    TBorlexLabel* FLB1 = nullptr;
-    TBorlexCBDropDownList* FCBLinkTo = nullptr;
     TBorlexLabel* FLBv = nullptr;
     TBorlexSpinEdit* FREUserXV = nullptr;
     TBorlexLabel* FLBb = nullptr;

@@ -1,6 +1,5 @@
 #include "graphicswindow/ui/qvconfig/TWFRM_QVC_ListComparison.h"
 
-#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "graphics/documents/quickview/TW_QVC_ListComparison.h"
 #include "gui/TBorlexComboBox.h"
@@ -134,10 +133,6 @@ bool TWFRM_QVC_ListComparison::StoreControl(const TLayerPageControl& row, QWidge
 void TWFRM_QVC_ListComparison::SetupHelpPage()
 {
     using namespace TWFRMQVCListComparisonDetail;
-    for (const auto& [name, text] : {std::pair{u"CBx_GroupList"_s, TextListGroup}, std::pair{u"CBx_List"_s, TextList}}) {
-        auto* list = ControlAs<TBorlexComboBox>(name);
-        list->clear();
-        list->addItem(LocalizedString(text) + u" 1"_s);
-        list->setCurrentIndex(0);
-    }
+    ShowHelpListEntry(u"CBx_GroupList"_s, TextListGroup);
+    ShowHelpListEntry(u"CBx_List"_s, TextList);
 }

@@ -124,10 +124,6 @@ void TWFRM_QVC_MesProgram::SetupPage()
 void TWFRM_QVC_MesProgram::SetupHelpPage()
 {
     using namespace TWFRMQVCMesProgramDetail;
-    for (const auto& [name, text] : {std::pair{u"CBx_DatType"_s, TextDataType}, std::pair{u"CBx_Mesprog"_s, TextProgram}}) {
-        auto* list = ControlAs<TBorlexComboBox>(name);
-        list->clear();
-        list->addItem(LocalizedString(text) + u" 1"_s);
-        list->setCurrentIndex(0);
-    }
+    ShowHelpListEntry(u"CBx_DatType"_s, TextDataType);
+    ShowHelpListEntry(u"CBx_Mesprog"_s, TextProgram);
 }

@@ -25,21 +25,11 @@ constexpr uint16_t TextSelection = 7550;
 
 } // namespace TWFRMQVCSelectionSelElementDetail
 
-TWFRM_QVC_SelectionSelElement::TWFRM_QVC_SelectionSelElement(QWidget* owner) : TW3PropertyFrame(owner)
+TWFRM_QVC_SelectionSelElement::TWFRM_QVC_SelectionSelElement(QWidget* owner)
+    : TWFRM_QVC_LinkToElement(owner, 330, 70, TWFRMQVCSelectionSelElementDetail::TextSelectionName, 140)
 {
     using namespace TWFRMQVCSelectionSelElementDetail;
-    SetDesignSize(330, 70);
     QWidget* panel = FindFramePanel();
-    FLB1 = new TBorlexLabel(panel);
-    FLB1->setObjectName(u"LB1"_s);
-    FLB1->move(8, 12);
-    FLB1->SetCaption(LocalizedStringColon(TextSelectionName));
-    FCBLinkTo = new TBorlexCBDropDownList(panel);
-    FCBLinkTo->setObjectName(u"CBLinkTo"_s);
-    FCBLinkTo->setGeometry(140, 8, 182, 22);
-    FCBLinkTo->setToolTip(LocalizedString(TextSelectionName));
-    FCBLinkTo->setAccessibleName(LocalizedString(TextSelectionName));
-    FLB1->setBuddy(FCBLinkTo);
     FLB2 = new TBorlexLabel(panel);
     FLB2->setObjectName(u"LB2"_s);
     FLB2->move(8, 42);
@@ -54,28 +44,11 @@ TWFRM_QVC_SelectionSelElement::TWFRM_QVC_SelectionSelElement(QWidget* owner) : T
     SetControlIdent(FEDParam, TWClass_QVC_SelectionSelElement::PropParam);
     FLB2->setBuddy(FEDParam);
     FEDParam->installEventFilter(this);
-    connect(FCBLinkTo, &QComboBox::activated, this, [this](int index) {
-        if (InSetup())
-            return;
-        ApplicationRunGuarded([this, index] {
-            {
-                const TSetupGuard guard(this);
-                TakeEntry(index);
-            }
-            EnableControls();
-        });
-    });
 }
 
 TWClass_QVC_SelectionSelElement* TWFRM_QVC_SelectionSelElement::Setting() const
 {
     return dynamic_cast<TWClass_QVC_SelectionSelElement*>(FPropBorlex);
-}
-
-TWClass_Graphic* TWFRM_QVC_SelectionSelElement::Layout() const
-{
-    return FPropBorlex ? dynamic_cast<TWClass_Graphic*>(FPropBorlex->GetParentClass(TWClass_Graphic::StaticClass()))
-                       : nullptr;
 }
 
 void TWFRM_QVC_SelectionSelElement::SetupEdits()
@@ -174,9 +147,7 @@ void TWFRM_QVC_SelectionSelElement::SetHelpCtrlClassMode(bool helpCtrlClassMode)
     TW3PropertyFrame::SetHelpCtrlClassMode(helpCtrlClassMode);
     if (!helpCtrlClassMode)
         return;
+    ShowHelpEntry(TextSelection);
     const TSetupGuard guard(this);
-    FCBLinkTo->clear();
-    FCBLinkTo->addItem(LocalizedString(TextSelection) + u" 1"_s);
-    FCBLinkTo->setCurrentIndex(0);
     FEDParam->setText(u"20"_s);
 }

@@ -20,6 +20,9 @@ namespace TWFRMDLGSelectTableDetail {
 
 constexpr uint16_t TextOK = 1651;
 constexpr uint16_t TextCancel = 1652;
+constexpr uint16_t TextDataSource = 3141;
+constexpr uint16_t TextQueries = 2991;
+constexpr int QueryImage = 90;
 constexpr int RoleImage = Qt::UserRole;
 
 // What the list is searched for: of "image TAB caption" the caption, or (unless by name) the
@@ -132,5 +135,17 @@ bool SelectTableDialog(TW_Borlex* object, uint8_t propId, int32_t defaultImage, 
     if (dialog.exec() != QDialog::Accepted)
         return false;
     tableDesc = dialog.TableDesc();
+    return true;
+}
+
+bool SelectFrameQueryDialog(TW_Borlex* object, uint8_t propId, const QPoint& screenPoint, QString& caption)
+{
+    using namespace TWFRMDLGSelectTableDetail;
+    QString entry = caption;
+    if (!SelectTableDialog(object, propId, QueryImage, screenPoint, entry, LocalizedString(TextQueries),
+                           LocalizedString(TextDataSource), TSelectTableOptions(TSelectTableOption::tselt_ByName)))
+        return false;
+    const qsizetype tab = entry.indexOf(u'\t');
+    caption = tab < 0 ? entry : entry.mid(tab + 1);
     return true;
 }

@@ -38,3 +38,7 @@ private:
 bool SelectTableDialog(TW_Borlex* object, uint8_t propId, int32_t defaultImage, const QPoint& screenPoint,
                        QString& tableDesc, const QString& labelText, const QString& caption,
                        TSelectTableOptions options);
+
+// The frame-query picker of a data-source field (the queries of the frame the object's element
+// lies in, by name): on OK the shown caption of the chosen query, without its picture number.
+bool SelectFrameQueryDialog(TW_Borlex* object, uint8_t propId, const QPoint& screenPoint, QString& caption);
