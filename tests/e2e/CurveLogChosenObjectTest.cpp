@@ -3,25 +3,17 @@
 // view opened on a curve log whose series shows every object of its frame, and a borehole chosen
 // in the layout page's object list: its curve is drawn again, red and over the others.
 #include "BoreholeLogFaults.h"
+#include "CurveLogSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 
 #include "foundation/model/TBorlexStream.h"
 #include "graphics/documents/document/TW_Graphic.h"
-#include "graphics/elements/groups/TW_GraphicObjects.h"
-#include "graphics/elements/lines/TW_Line.h"
-#include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "gui/TBorlexListView.h"
-#include "logs/elements/TW_DrawDataSequence.h"
-#include "logs/params/TW_DataSeqCurve.h"
-#include "logs/params/TW_DataSeqGraphic.h"
-#include "logs/params/TW_DataSeqParam.h"
-#include "logs/params/TW_DataSeqSerie.h"
-#include "logs/params/TW_DataSeqSeries.h"
 
 #include <QImage>
 
@@ -41,32 +33,12 @@ void InstallAllObjectsCurveLog(const QString& layoutFolder)
     TBorlexStream stream;
     stream.LoadFromFile(layoutFolder + u"BOREHOLE_LOG_CURVE.WLO"_s);
     log->LoadBorlexClassFromStream(stream);
-    TWClass_DrawDataSequence* curve = nullptr;
-    TWClass_GraphicObjects::ForEachDeep(log->GraphicObjects(), [&curve](TWClass_GraphicElementar& element) {
-        if (!curve)
-            curve = dynamic_cast<TWClass_DrawDataSequence*>(&element);
-    });
+    TWClass_DrawDataSequence* curve = CurveLogSupport::FirstCurveColumn(*log);
     ASSERT_NE(curve, nullptr);
-    TWClass_DataSeqSerie* serie = curve->Series()->Serie(0);
-    serie->ParamDef()->SetMFrameObjIndex(0);
-    TWClass_SignOutLine* outline = serie->Graphic()->Curve()->SignOutLine();
-    outline->SetBrushSign(0, 0xFFFFFFu);
-    outline->OutLine()->SetExtendedPen(true);
-    outline->OutLine()->SetWidthHMM(60);
+    CurveLogSupport::DrawEveryFrameObjectAsLine(*curve);
     log->SetIsLayout(true);
     log->SetDescription(u"Measured curves of all boreholes"_s);
     log->SaveToFile(layoutFolder + CurvesLog);
-}
-
-// B1 under another name and title, its cone resistance changed by the function of depth and value.
-template <class TChange> TFixtureBorehole Variant(const QString& name, TChange change)
-{
-    TFixtureBorehole borehole = LayerColumnFixture::ReadFixture(u"B1.tsv"_s);
-    borehole.Name = name;
-    borehole.Title = u"B "_s + name.mid(1);
-    for (auto& [depth, value] : borehole.DataSequences.front().second)
-        value = QString::number(change(depth.toDouble(), value.toDouble()), 'f', 2);
-    return borehole;
 }
 
 int RedPixels(const QImage& image)
@@ -89,8 +61,8 @@ TEST(CurveLogChosenObject, TheBoreholeChosenInTheLayoutPageIsDrawnRedOverTheOthe
     TBorlexWindowDriver driver;
     const std::vector<TFixtureBorehole> boreholes{
         LayerColumnFixture::ReadFixture(u"B1.tsv"_s),
-        Variant(u"B2"_s, [](double, double value) { return value / 2; }),
-        Variant(u"B3"_s, [](double depth, double value) { return depth > 5.0 ? value + 8 : value; }),
+        CurveLogSupport::B1Variant(u"B2"_s, [](double, double value) { return value / 2; }),
+        CurveLogSupport::B1Variant(u"B3"_s, [](double depth, double value) { return depth > 5.0 ? value + 8 : value; }),
     };
     TLogSite site = StartOnFixtureDatabase(driver, boreholes);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());

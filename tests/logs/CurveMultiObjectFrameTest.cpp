@@ -4,13 +4,12 @@
 
 #include "BoreholeLogGolden.h"
 #include "BoreholeLogProject.h"
+#include "CurveLogSupport.h"
 #include "LayerColumnFixture.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/output/TBorlexLayoutPrint.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
-#include "graphics/elements/groups/TW_GraphicObjects.h"
-#include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "logs/elements/TW_DrawDataSequence.h"
@@ -38,17 +37,6 @@ namespace CurveMultiObjectFrameTestDetail {
 
 using LayerColumnFixture::ReadFixture;
 using LayerColumnFixture::TFixtureBorehole;
-
-// B1 under another name, its cone resistance changed by the function of depth and value.
-template <class TChange> TFixtureBorehole Variant(const QString& name, TChange change)
-{
-    TFixtureBorehole borehole = ReadFixture(u"B1.tsv"_s);
-    borehole.Name = name;
-    borehole.Title = u"B "_s + name.mid(1);
-    for (auto& [depth, value] : borehole.DataSequences.front().second)
-        value = QString::number(change(depth.toDouble(), value.toDouble()), 'f', 2);
-    return borehole;
-}
 
 // The curve column 980 to 1880 from 500 (0 m) at 1:100, in pixels of the 1000-pixel picture.
 int Px(double pageUnits)
@@ -102,24 +90,15 @@ protected:
         // The layout changed before the frame takes its objects, as a saved layout would be.
         auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
         layout->LoadFromFileExt(layoutFile, nullptr);
-        TWClass_DrawDataSequence* curve = nullptr;
-        TWClass_GraphicObjects::ForEachDeep(layout->GraphicObjects(), [&curve](TWClass_GraphicElementar& element) {
-            if (!curve)
-                curve = dynamic_cast<TWClass_DrawDataSequence*>(&element);
-        });
+        TWClass_DrawDataSequence* curve = CurveLogSupport::FirstCurveColumn(*layout);
         if (!curve) {
             ADD_FAILURE() << "the curve log holds no curve column";
             return QImage();
         }
-        TWClass_DataSeqSerie* serie = curve->Series()->Serie(0);
-        serie->ParamDef()->SetMFrameObjIndex(0);
-        // Lines only, wide enough to be told apart: no fill under the curves.
-        TWClass_SignOutLine* outline = serie->Graphic()->Curve()->SignOutLine();
-        outline->SetBrushSign(0, 0xFFFFFFu);
-        outline->OutLine()->SetExtendedPen(true);
-        outline->OutLine()->SetWidthHMM(60);
+        CurveLogSupport::DrawEveryFrameObjectAsLine(*curve);
+        const TWClass_DataSeqSerie* serie = curve->Series()->Serie(0);
         EXPECT_TRUE(serie->ShowAllMFrameObjects());
-        EXPECT_TRUE(outline->Sign()->IsEmptySign());
+        EXPECT_TRUE(serie->Graphic()->Curve()->SignOutLine()->Sign()->IsEmptySign());
         layout->SetQueryResultToLayout(Result.get());
         const TWClass_WQResultObject* chosen =
             selectedObject > 0 ? Result->Objects()->Item(selectedObject - 1) : nullptr;
@@ -148,8 +127,8 @@ TEST_P(CurveMultiObjectFrame, TheSelectedObjectIsDrawnLastInRed)
 {
     const std::vector<TFixtureBorehole> boreholes{
         ReadFixture(u"B1.tsv"_s),
-        Variant(u"B2"_s, [](double, double value) { return value / 2; }),
-        Variant(u"B3"_s, [](double depth, double value) { return depth > 5.0 ? value + 8 : value; }),
+        CurveLogSupport::B1Variant(u"B2"_s, [](double, double value) { return value / 2; }),
+        CurveLogSupport::B1Variant(u"B3"_s, [](double depth, double value) { return depth > 5.0 ? value + 8 : value; }),
     };
     BORLEX_OPEN_BOREHOLES_OR_END(boreholes);
     ASSERT_EQ(Result->Objects()->Count(), 3);
