@@ -19,7 +19,15 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "logs/elements/TW_DrawDataSequence.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TW3PropertyFrame.h"
+#include "logs/params/TW_DataSeqParam.h"
+#include "logs/params/TW_DataSeqSerie.h"
 #include "logs/params/TW_DataSeqSeries.h"
+#include "querymodel/TW_PreSelection.h"
+#include "querymodel/TW_Selector.h"
+#include "querymodel/TW_Selectors.h"
 
 #include <QAction>
 #include <QDir>
@@ -165,4 +173,37 @@ TEST_F(CurveColumnFromClick, TheToolDrawsASecondCurveColumnIntoTheFrameAndUndoRe
     ASSERT_TRUE(QFileInfo::exists(saved));
     Steps.OpenFile(saved);
     EXPECT_EQ(CurveColumns(Steps.Graphic()).size(), 2u) << "the saved log holds both columns";
+}
+
+// The selectors of the installed column's series on their pages: each page shows the choice the
+// column lists for it. A series of measured values offers "(All data types)" first, which an empty
+// selector shows; a layer table the column cannot list (the layout from its file has no object)
+// stands as its name.
+TEST_F(CurveColumnFromClick, ASelectorPageShowsTheChoiceTheColumnLists)
+{
+    ASSERT_EQ(CurveColumns(Steps.Graphic()).size(), 1u);
+    TWClass_DrawDataSequence* column = CurveColumns(Steps.Graphic()).front();
+    TWClass_DataSeqParam* param = column->Series()->Serie(0)->ParamDef();
+    param->SetParamName(u"-}  L01$WN"_s);
+    TWClass_Selectors* selectors = param->PreSelection()->Selectors();
+    selectors->AddClassToCollection<TWClass_Selector>()->SetSelectorName(u"Water content"_s);
+    auto* layers = selectors->AddClassToCollection<TWClass_Selector>();
+    layers->SetSelectorName(u"Layers"_s);
+    layers->SetSelectionObject(u"BHLAYER"_s);
+    Steps.ShowProperties(*column);
+    const auto tableField = [this]() -> TBorlexButtonEdit* {
+        for (TW3PropertyFrame* frame : Steps.Frames())
+            if (auto* field = dynamic_cast<TBorlexButtonEdit*>(frame->findChild<QWidget*>(u"EDTable"_s)))
+                return field;
+        return nullptr;
+    };
+    const std::pair<QString, QString> cases[] = {{u"Water content"_s, u'(' + LocalizedString(3325) + u')'},
+                                                 {u"Layers"_s, u"[BHLAYER]"_s}};
+    for (const auto& [page, shown] : cases) {
+        SCOPED_TRACE(page.toStdString());
+        ASSERT_NE(Steps.PickPage(page), nullptr);
+        TBorlexButtonEdit* table = tableField();
+        ASSERT_NE(table, nullptr) << "the selector's page shows its table";
+        EXPECT_EQ(table->text(), shown);
+    }
 }

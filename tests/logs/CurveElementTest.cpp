@@ -3,6 +3,7 @@
 // outline of a failed element and its place among the log tools.
 
 #include "DatabaseTestServers.h"
+#include "MesdataListTestSupport.h"
 #include "ObjectTestSupport.h"
 #include "TW_FakeGraphic.h"
 #include "TW_TestObjectFrame.h"
@@ -29,7 +30,14 @@
 #include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TLogElementKindsHook.h"
 #include "logs/elements/TW_DrawDataSequence.h"
+#include "logs/params/TW_AngleParam.h"
 #include "logs/params/TW_DataSeq.h"
+#include "logs/params/TW_DataSeqCurve.h"
+#include "logs/params/TW_DataSeqCurveLegend.h"
+#include "logs/params/TW_DataSeqGraphic.h"
+#include "logs/params/TW_DataSeqTable.h"
+#include "logs/params/TW_LegendMacro.h"
+#include "logs/params/TW_LegendMacros.h"
 #include "logs/params/TW_DataSeqDrawSeries.h"
 #include "logs/params/TW_DataSeqParam.h"
 #include "logs/params/TW_DataSeqSerie.h"
@@ -39,6 +47,7 @@
 #include "logs/params/TW_ValueAxisParams.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "objects/TW_BorlexObject.h"
@@ -132,6 +141,46 @@ struct TCurveFrame
 };
 
 const TValues Qc = {{0.5, 5.2}, {1.0, 6.8}, {1.5, 7.4}, {2.0, 8.1}, {2.5, 16.5}};
+
+// Every node text of the tree, depth first.
+QStringList TreeTexts(const TWClass_BorlexTree& tree)
+{
+    QStringList texts;
+    for (const TWClass_BorlexTreeNode* node = tree.RootNode(); node; node = node->GetNext())
+        texts.append(node->Text());
+    return texts;
+}
+
+// The index of the first text that holds the part; -1 when none does.
+qsizetype FirstHolding(const QStringList& texts, const QString& part)
+{
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        if (texts[i].contains(part))
+            return i;
+    return -1;
+}
+
+// A frame with a test borehole (master data, layers, samples and filters) and a measurement
+// description of two data types, L01 (WN, WL) and W02 (KF), listed by every investigation type.
+struct TMeasuredCurveFrame : TCurveFrame
+{
+    explicit TMeasuredCurveFrame(bool withObject)
+        : TCurveFrame(withObject ? TestBorehole() : nullptr), Description(MesdataListTestSupport::NewDescription())
+    {
+        MesdataListTestSupport::AddDataType(*Description, u"L01"_s, {u"WN"_s, u"WL"_s});
+        MesdataListTestSupport::AddDataType(*Description, u"W02"_s, {u"KF"_s});
+        Frame->DATA_GetMesData()->InitalizeMeasurementDescription(*Description, QString());
+    }
+    QStringList Tree(TW_Borlex* edited, uint8_t propId = 0) const
+    {
+        auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+        QString hint;
+        EXPECT_TRUE(Element->BuildParameterTree(edited, propId, hint, tree.get()));
+        EXPECT_EQ(hint, LocalizedString(2715));
+        return TreeTexts(*tree);
+    }
+    std::unique_ptr<TWClass_MeasurementDescription> Description;
+};
 
 } // namespace CurveElementTestDetail
 
@@ -498,6 +547,147 @@ TEST(CurveElement, AQuerySeriesOffersOnlyItsQueryTemplate)
     // The frames go before the database they name.
     frame.Frame->Database = nullptr;
     empty.Frame->Database = nullptr;
+}
+
+// The selector of a series lists "(All data types)" and the data types when the series reads
+// measurement data, then, with an object, "(not chosen)" when nothing stands before and the
+// object's layer tables.
+TEST(CurveElement, ASeriesSelectorListsDataTypesAndLayerTables)
+{
+    const auto line = [](const QString& caption, int32_t image) {
+        QStringList one;
+        TW_Borlex::TabList_AddListItem(one, caption, image);
+        return one.front();
+    };
+    const QString allTypes = line(u'(' + LocalizedString(3325) + u')', 122);
+    const QString notChosen = line(u'(' + LocalizedString(3343) + u')', 1);
+    struct TCase
+    {
+        const char* Name;
+        bool WithObject;
+        QString Parameter;
+        QStringList Expected;
+    };
+    const std::vector<TCase> cases = {
+        {"measured values with an object", true, u"-}  L01$WN"_s,
+         {allTypes, u"111\tData type L01  [L01]"_s, u"111\tData type W02  [W02]"_s, u"23\tBHLAYER name [BHLAYER]"_s}},
+        {"a data sequence with an object", true, u"qc"_s, {notChosen, u"23\tBHLAYER name [BHLAYER]"_s}},
+        {"measured values without an object", false, u"-}  L01$WN"_s,
+         {allTypes, u"111\tData type L01  [L01]"_s, u"111\tData type W02  [W02]"_s}},
+        {"a data sequence without an object", false, u"qc"_s, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMeasuredCurveFrame frame(c.WithObject);
+        TWClass_DataSeqParam* param = frame.Series().Serie(0)->ParamDef();
+        param->SetParamName(c.Parameter);
+        auto* selector = param->PreSelection()->Selectors()->AddClassToCollection<TWClass_Selector>();
+        QStringList list;
+        frame.Element->TabList_AddListItems(selector, 0, list);
+        EXPECT_EQ(list, c.Expected) << list.join(u" | ").toStdString();
+    }
+}
+
+// What each part of a series offers its macro and parameter pages, from the object and the
+// measurement description of the frame.
+TEST(CurveElement, ThePartsOfASeriesOfferTheirParameters)
+{
+    TMeasuredCurveFrame frame(true);
+    TWClass_DataSeqSerie& serie = *frame.Series().Serie(0);
+    TWClass_DataSeqParam* param = serie.ParamDef();
+    param->SetParamName(u"-}  L01$WN"_s);
+
+    // The depth field: the fields of the samples and the filters, nothing else.
+    const QStringList depth = frame.Tree(param, TWClass_DataSeqParam::PropDepthFieldName);
+    EXPECT_GE(FirstHolding(depth, u"SAMPLETYPE"_s), 0) << depth.join(u" | ").toStdString();
+    EXPECT_GE(FirstHolding(depth, u"KIND"_s), 0);
+    EXPECT_EQ(FirstHolding(depth, u"PETRO"_s), -1);
+    EXPECT_EQ(FirstHolding(depth, u"LONGNAME"_s), -1);
+
+    // The parameter: samples, measured values of samples, filters and location, layers and head
+    // tables, in that order.
+    const QStringList all = frame.Tree(param, TWClass_DataSeqParam::PropParamName);
+    const qsizetype samples = FirstHolding(all, u"-> "_s);
+    const qsizetype onSamples = FirstHolding(all, u"-}  L01:WN"_s);
+    const qsizetype onFilters = FirstHolding(all, u"-;  L01:WN"_s);
+    const qsizetype onObject = FirstHolding(all, u"-:  W02:KF"_s);
+    const qsizetype layers = FirstHolding(all, u"-|  BHLAYER"_s);
+    const qsizetype head = FirstHolding(all, u"-+  "_s);
+    EXPECT_GE(samples, 0) << all.join(u" | ").toStdString();
+    EXPECT_LT(samples, onSamples);
+    EXPECT_LT(onSamples, onFilters);
+    EXPECT_LT(onFilters, onObject);
+    EXPECT_LT(onObject, layers);
+    EXPECT_LT(layers, head);
+    EXPECT_GE(FirstHolding(all.mid(head), u"LONGNAME"_s), 0);
+
+    // A selector of one data type: its parameters with the sample's name and date, no table.
+    TWClass_Selector* selector = param->PreSelection()->Selectors()->AddClassToCollection<TWClass_Selector>();
+    selector->SetSelectionObject(u"L01"_s);
+    const QStringList ofType = frame.Tree(selector);
+    EXPECT_GE(FirstHolding(ofType, u"WN"_s), 0) << ofType.join(u" | ").toStdString();
+    EXPECT_GE(FirstHolding(ofType, u"SMPNAME"_s), 0);
+    EXPECT_EQ(FirstHolding(ofType, u"KF"_s), -1);
+    EXPECT_EQ(FirstHolding(ofType, u"PETRO"_s), -1);
+    // A selector of a layer table: that table's fields.
+    selector->SetSelectionObject(u"BHLAYER name [BHLAYER]"_s);
+    const QStringList ofTable = frame.Tree(selector);
+    EXPECT_GE(FirstHolding(ofTable, u"PETRO"_s), 0) << ofTable.join(u" | ").toStdString();
+    EXPECT_EQ(FirstHolding(ofTable, u"WN"_s), -1);
+    EXPECT_EQ(FirstHolding(ofTable, u"SAMPLETYPE"_s), -1);
+
+    // The angle: the parameters of the series' data type L01 behind its prefix.
+    TWClass_AngleParam* angle = serie.Graphic()->AngleParam();
+    const QStringList angles = frame.Tree(angle);
+    EXPECT_GE(FirstHolding(angles, u"-}  L01:WL"_s), 0) << angles.join(u" | ").toStdString();
+    EXPECT_EQ(FirstHolding(angles, u"KF"_s), -1);
+    param->SetParamName(QString());
+    EXPECT_TRUE(frame.Tree(angle).isEmpty());
+    param->SetParamName(u"-}  L01$WN"_s);
+
+    // A legend label: the head tables, the summary table and the parameter macros.
+    TWClass_LegendMacro* macro = serie.LegendMacros()->AddMacro(u"$NAME$"_s);
+    const QStringList legend = frame.Tree(macro);
+    EXPECT_GE(FirstHolding(legend, u"LONGNAME"_s), 0) << legend.join(u" | ").toStdString();
+    EXPECT_GE(FirstHolding(legend, u"%MESPARAMLONG"_s), 0);
+    EXPECT_EQ(FirstHolding(legend, u"-}  "_s), -1);
+
+    // The value table of measured values: head tables, then the samples' and filters' tables with
+    // their measured values and the location's measured values.
+    TWClass_DataSeqTable* table = serie.Graphic()->Tabelle();
+    ASSERT_TRUE(table->OptionalMacroAllowed());
+    const QStringList values = frame.Tree(table);
+    EXPECT_GE(FirstHolding(values, u"LONGNAME"_s), 0) << values.join(u" | ").toStdString();
+    EXPECT_GE(FirstHolding(values, u"SAMPLETYPE"_s), 0);
+    EXPECT_GE(FirstHolding(values, u"KIND"_s), 0);
+    EXPECT_GE(FirstHolding(values, u"L01:WN"_s), 0);
+    // A data sequence allows no macro in its table.
+    param->SetParamName(u"qc"_s);
+    EXPECT_FALSE(table->OptionalMacroAllowed());
+    EXPECT_TRUE(frame.Tree(table).isEmpty());
+
+    // Without an object nothing is offered, and every tree still answers.
+    TMeasuredCurveFrame empty(false);
+    TWClass_DataSeqSerie& emptySerie = *empty.Series().Serie(0);
+    emptySerie.ParamDef()->SetParamName(u"-}  L01$WN"_s);
+    for (TW_Borlex* edited : std::initializer_list<TW_Borlex*>{
+             emptySerie.ParamDef(), emptySerie.Graphic()->AngleParam(), emptySerie.Graphic()->Tabelle(),
+             emptySerie.LegendMacros()->AddMacro(u"$NAME$"_s)})
+        EXPECT_TRUE(empty.Tree(edited).isEmpty()) << edited->GetUserClassName().toStdString();
+}
+
+// The colour legend of a series offers the object's data sequences.
+TEST(CurveElement, AColourLegendOffersTheDataSequences)
+{
+    TCurveFrame frame(Sounding({{u"qc"_s, Qc}, {u"fs"_s, {{1, 0.1}}}}));
+    TWClass_DataSeqCurveLegend* legend = frame.Series().Serie(0)->Graphic()->Curve()->CurveLegend();
+    ASSERT_NE(legend, nullptr);
+    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    QString hint;
+    EXPECT_TRUE(frame.Element->BuildParameterTree(legend, 0, hint, tree.get()));
+    const QStringList texts = TreeTexts(*tree);
+    EXPECT_GE(FirstHolding(texts, u"qc   [SOND"_s), 0) << texts.join(u" | ").toStdString();
+    EXPECT_GE(FirstHolding(texts, u"fs   [SOND"_s), 0);
 }
 
 // Moving the whole element shows the corners of its rectangle and its inner box from the start

@@ -172,6 +172,11 @@ private:
     // The object whose parameters a property page of the edited object lists: of its series'
     // frame object (the first when the series shows all of them), else the first; none without.
     TWClass_BorlexObject* EditedParameterObject(const TW_Borlex* source) const;
+    // The fields of the object's head tables and of its summary table, for text macros.
+    void AddHeadTableMacroParams(const TWClass_BorlexObject& object, TWClass_BorlexTree& tree) const;
+    // Everything a series can draw from the object: its data sequences, sample fields, measured
+    // values of samples, filters and the object, layer fields and head-table fields.
+    void AddSeriesParameters(const TWClass_BorlexObject& object, TWClass_BorlexTree& tree) const;
     // The master pictures: of the object, over all series, whose last picture lies deepest.
     TSVO_DataSeqPics* MasterPictures() const;
     void LoadSerie(TWClass_DataSeqSerie& serie);
