@@ -8,11 +8,15 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
+#include "SignPickerSteps.h"
 #include "TW_ImageCheck.h"
 
 #include "commands/TW_MethodHandler.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/schema/TPJO_Database.h"
+#include "editor/ui/TDlg_TWProp.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/resources/LocalizedString.h"
@@ -28,7 +32,13 @@
 #include "graphics/elements/lines/TW_PolyPoint.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/signs/TGRF_UserPalettesREG.h"
+#include "graphics/elements/signs/TW_UserPalette.h"
+#include "graphics/elements/symbols/TW_ColorPalette.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "graphics/elements/symbols/TW_GraphicSignPalette.h"
+#include "graphics/elements/symbols/TW_NamedGraphicSign.h"
+#include "graphics/elements/symbols/TW_SignColors.h"
 #include "graphics/elements/symbols/TW_MergedSign.h"
 #include "graphics/elements/symbols/TW_SingleSign.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
@@ -54,6 +64,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -451,6 +462,99 @@ TEST_F(SectionJoinLayers, TheSettingsAreKeptAndTheSecondPickEndsTheChoice)
                                            {gravel.Right, gravel.Top}, {gravel.Right, gravel.Bottom},
                                            {gravel.Left, gravel.Bottom}, {sand.Right, sand.Bottom},
                                            {sand.Left, sand.Bottom}, {sand.Left, sand.Top}}));
+}
+
+// Layers of the same fill are joined at once when the settings say so: no question. Otherwise the
+// user palette's fill and colour chosen in "Join layers" go into the result, and the class-property
+// dialog edits it; OK joins with that fill.
+TEST_F(SectionJoinLayers, TheSameFillJoinsAtOnceAndThePaletteSetsTheFill)
+{
+    // The active palette "Site": a hatched fill and an ochre colour.
+    const QString folder = BorlexConfig()->ConfigSystem()->SyslibFolder();
+    auto palette = TW_Borlex::CreateRoot<TWClass_UserPalette>();
+    palette->SetPaletteName(u"Site"_s);
+    TWClass_GraphicSign* hatch = palette->SignPalette()->AddSign(u"Hatch"_s)->GraphicSign();
+    hatch->SignDefs()->SetSignType(FTWL_Brush);
+    hatch->SignDefs()->MainSign(1)->SetIndex(5);
+    palette->ColorPalette()->AddColor(u"Ochre"_s, 0x2060A0);
+    palette->SetPaletteFileName(QDir(folder).filePath(u"SITE.PAL"_s));
+    palette->SaveChanges();
+    ExtReg_WriteString(u"ChildWindows\\GRFMAIN"_s, u"UserPalOpt"_s, u"Active"_s, u"Site"_s);
+    InitUserPalettes(folder);
+    struct TPalettesDone
+    {
+        ~TPalettesDone() { DoneUserPalettes(); }
+    } palettesDone;
+
+    ASSERT_TRUE(BeginSectionOfS1AndS4());
+    TGraphicsWindowSteps steps(Driver);
+    ConfigureTool([&](TDLG_GRF_SectionToolConfig& dialog) {
+        ClickRadio(dialog.AutoFillSign());
+        Driver.Click(dialog.ButtonOK());
+    });
+    EXPECT_TRUE(ExtReg_ReadBool(ToolKey, ToolSection, u"AutoFillSign"_s, false));
+    const size_t linesBefore = PolyLines().size();
+    QTest::mouseClick(SectionButton(), Qt::LeftButton);
+    Driver.Settle();
+    // The made ground at the top of both.
+    ClickPage(steps, PointAt(*LogOf(u"S1"_s), 1.0));
+    ClickPage(steps, PointAt(*LogOf(u"S4"_s), 1.0));
+    TGO_SectionTool& tool = ShownGraphic()->SectionTool();
+    ASSERT_EQ(tool.Count(), 2);
+    TDrawSign madeGround;
+    tool.Item(0)->LayerSign.CreateMainSign(0, madeGround);
+    QTest::mouseClick(SectionButton(), Qt::LeftButton);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(Driver.UnexpectedWindows().isEmpty()) << Driver.UnexpectedWindows().join(u", "_s).toStdString();
+    std::vector<TWClass_DrawPolyLine*> lines = PolyLines();
+    ASSERT_EQ(lines.size(), linesBefore + 1) << "joined without a question";
+    EXPECT_EQ(lines.back()->GetSignOutLine()->Sign()->SignDefs()->MainSign(1)->Index(), madeGround.MainSign[0].Index);
+
+    // The sand of S1 and the clay of S4 differ: the dialog asks.
+    QTest::mouseClick(SectionButton(), Qt::LeftButton);
+    Driver.Settle();
+    ClickPage(steps, PointAt(*LogOf(u"S1"_s), 3.0));
+    ClickPage(steps, PointAt(*LogOf(u"S4"_s), 8.0));
+    ASSERT_EQ(ShownGraphic()->SectionTool().Count(), 2);
+    const TWClass_UserPalette* active = ActiveUserPalette();
+    ASSERT_NE(active, nullptr);
+    int32_t hatchEntry = -1;
+    for (qsizetype i = 0; active->SignPalette()->Sign(i); ++i)
+        if (active->SignPalette()->Sign(i)->EntryName() == u"Hatch"_s)
+            hatchEntry = int32_t(i);
+    int32_t ochre = -1;
+    for (qsizetype i = 0; i < active->ColorPalette()->Count(); ++i)
+        if (active->ColorPalette()->GetColor(i) == 0x2060A0)
+            ochre = int32_t(i);
+    ASSERT_GE(hatchEntry, 0);
+    ASSERT_GE(ochre, 0);
+    bool edited = false;
+    Driver.OnWindow<TDlgSectionTool>([&](TDlgSectionTool& dialog) {
+        EXPECT_EQ(dialog.PaletteGroup()->title(), u"Site"_s);
+        ClickSignCell(*dialog.SignBox(), hatchEntry);
+        Driver.Settle();
+        ClickSignCell(*dialog.ColorBox(), ochre);
+        Driver.Settle();
+        Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& properties) {
+            edited = true;
+            Driver.Dismiss(properties);
+        });
+        Driver.Click(dialog.ButtonEdit());
+        Driver.Click(dialog.ButtonOK());
+    });
+    QTest::mouseClick(SectionButton(), Qt::LeftButton);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(edited);
+    lines = PolyLines();
+    ASSERT_EQ(lines.size(), linesBefore + 2);
+    const TWClass_GraphicSign* fill = lines.back()->GetSignOutLine()->Sign();
+    EXPECT_EQ(fill->SignDefs()->SignType(), FTWL_Brush);
+    EXPECT_EQ(fill->SignDefs()->MainSign(1)->Index(), 5);
+    // A brush fill takes the colour as its drawing colour.
+    EXPECT_TRUE(fill->Colors()->UserDefined());
+    EXPECT_EQ(fill->Colors()->SignColor(), 0x2060A0u);
 }
 
 // A stored border is read as the program reads it at start, and the dialog shows it: 0 and 7 are
