@@ -97,13 +97,7 @@ QString WriteJoinFixtureDatabase(const QString& folder, const SectionTestSupport
         for (const SectionTestSupport::TSectionFixtureObject& object : fixture.Objects) {
             if (number == 5)
                 break;
-            LayerColumnFixture::TFixtureBorehole borehole;
-            borehole.Name = object.Name;
-            borehole.Title = object.Name;
-            borehole.East = object.East;
-            borehole.North = object.North;
-            borehole.Elevation = object.Elevation.toDouble();
-            borehole.FinalDepth = u"10.00"_s;
+            LayerColumnFixture::TFixtureBorehole borehole = SectionTestSupport::FixtureBorehole(object);
             if (object.Name == u"S1"_s)
                 borehole.Layers = {{2.0, u"Mu"_s, {}, {}}, {5.0, u"S"_s, {}, {}}, {10.0, u"U"_s, {}, {}}};
             else if (object.Name == u"S4"_s)
@@ -135,22 +129,7 @@ protected:
         options.AutoFillSign = false;
     }
 
-    QStringList QueryPath()
-    {
-        QStringList path{u"Databases"_s, u"Sections"_s};
-        const auto step = [&](const std::function<bool(const QString&)>& test) {
-            Driver.ExpandNode(path);
-            for (const QString& caption : Driver.ChildCaptions(path))
-                if (test(caption)) {
-                    path.append(caption);
-                    return;
-                }
-        };
-        step([](const QString& caption) { return caption.contains(u"Sections"_s) || caption.contains(u"S-1"_s); });
-        step([](const QString& caption) { return caption.contains(u"bject"_s); });
-        step([](const QString& caption) { return caption.startsWith(u"All"_s); });
-        return path;
-    }
+    QStringList QueryPath() { return SectionTestSupport::AllObjectsQueryPath(Driver, u"Sections"_s); }
 
     TGRF_MAIN* Graphics() const { return dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain)); }
     TWClass_Graphic* ShownGraphic() const

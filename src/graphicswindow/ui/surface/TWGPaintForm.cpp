@@ -409,8 +409,10 @@ void TWGPaintForm::SetObjectType(uint16_t tool)
             graphic->StoreToBackStream(QString(), TextEditPolygon, true);
             FModel.FullScreenRedraw();
         }
-        if (FTool == ToolSectionTool && tool != ToolZoomIn && tool != ToolZoomOut && tool != ToolPan &&
-            tool != ToolSectionTool) {
+        // Zooming and panning keep the picks of the section tool; any other tool drops them, also
+        // after a zoom or pan step taken between the picks.
+        if ((FTool == ToolSectionTool || graphic->SectionToolStarted()) && tool != ToolZoomIn &&
+            tool != ToolZoomOut && tool != ToolPan && tool != ToolSectionTool) {
             graphic->ResetSectionTool();
             FModel.FullScreenRedraw();
         }
