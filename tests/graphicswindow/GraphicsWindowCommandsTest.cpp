@@ -60,12 +60,10 @@
 
 #include "sections/ui/TDLG_GRF_SectionToolConfig.h"
 
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QToolButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -566,10 +564,13 @@ TEST_F(GraphicsWindowCommands_, EveryMenuEntryAndToolButtonOpensItsDialogOrDoesI
     }
     // The section tool picks layers; its settings come from its button's menu.
     rows[C::CmdSection] = {true, {}, {}, [toolIs] { return toolIs(C::CmdSection); }};
-    rows[C::CmdToolConfig] = {true, {}, [&] {
+    rows[C::CmdToolConfig] = {true,
+                              {},
+                              [&] {
                                   Driver.OnWindow<TDLG_GRF_SectionToolConfig>(
                                       [this](TDLG_GRF_SectionToolConfig& d) { Driver.Dismiss(d); });
-                              }, {}};
+                              },
+                              {}};
     // Extras.
     // The document's master cross section and site plan begin their work.
     const auto begun = [&window](bool sitePlan) {
@@ -590,8 +591,8 @@ TEST_F(GraphicsWindowCommands_, EveryMenuEntryAndToolButtonOpensItsDialogOrDoesI
                 entries.push_back(action);
         }
     };
-    for (const QString& name : {u"PUFile"_s, u"PUEdit"_s, u"PUView"_s, u"PUArange"_s, u"PUOptions"_s, u"PUExtras"_s,
-                                u"PUTools"_s})
+    for (const QString& name :
+         {u"PUFile"_s, u"PUEdit"_s, u"PUView"_s, u"PUArange"_s, u"PUOptions"_s, u"PUExtras"_s, u"PUTools"_s})
         walk(window.CommandMenu(name));
     for (QToolBar* bar : window.Dock()->findChildren<QToolBar*>())
         for (QAction* action : bar->actions())
@@ -854,7 +855,8 @@ TEST_F(GraphicsWindowCommands_, TheSectionCommandsAndTheJoinToolAreOffered)
     ASSERT_NE(button, nullptr);
     QMenu* tools = window.CommandMenu(u"PUTools"_s);
     ASSERT_NE(tools, nullptr);
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, button->rect().center(), button->mapToGlobal(button->rect().center()));
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, button->rect().center(),
+                                 button->mapToGlobal(button->rect().center()));
     QApplication::sendEvent(button, &rightClick);
     ASSERT_TRUE(Driver.WaitFor([tools] { return tools->isVisible(); }));
     // Below the button (kept on the screen sideways).

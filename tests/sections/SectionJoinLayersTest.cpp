@@ -5,10 +5,10 @@
 
 #include "BoreholeLogStore.h"
 #include "BorlexTestSupport.h"
+#include "SignPickerSteps.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
-#include "SignPickerSteps.h"
 #include "TW_ImageCheck.h"
 
 #include "commands/TW_MethodHandler.h"
@@ -37,15 +37,14 @@
 #include "graphics/elements/symbols/TW_ColorPalette.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "graphics/elements/symbols/TW_GraphicSignPalette.h"
+#include "graphics/elements/symbols/TW_MergedSign.h"
 #include "graphics/elements/symbols/TW_NamedGraphicSign.h"
 #include "graphics/elements/symbols/TW_SignColors.h"
-#include "graphics/elements/symbols/TW_MergedSign.h"
 #include "graphics/elements/symbols/TW_SingleSign.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_CommandsEdit.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
-#include "shell/ui/mainwindow/TBorlexOM.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexPaintBox.h"
 #include "logdata/TSVO_LayerPics.h"
@@ -60,6 +59,7 @@
 #include "sections/ui/TSectionMapBox.h"
 #include "sections/ui/TSectionToolsHook.h"
 #include "sections/ui/TTool_CrossSection_Line.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -91,7 +91,8 @@ QString WriteJoinFixtureDatabase(const QString& folder, const SectionTestSupport
         QString whyNot;
         TPJO_Database setup(FDC_DataBase, u"Setup"_s);
         EXPECT_TRUE(OpenTestConnection(setup, TTestBackend::SQLite, folder, whyNot)) << whyNot.toStdString();
-        BoreholeLogStore::PrepareBoreholeDatabase(setup, {}, {u"S-1"_s, u"sect"_s, u"Sections"_s}, fixture.Project);
+        BoreholeLogStore::PrepareBoreholeDatabase(setup, {}, {u"S-1"_s, u"sect"_s, u"Sections"_s},
+                                                  fixture.Project);
         TObjectDatabaseAccess access(setup);
         int32_t number = 0;
         for (const SectionTestSupport::TSectionFixtureObject& object : fixture.Objects) {
@@ -116,7 +117,8 @@ protected:
         Fixture = SectionTestSupport::ReadSectionFixture();
         Driver.Start();
         Driver.Window().resize(1280, 800);
-        RegisterFileConnection(Driver, u"Sections"_s, WriteJoinFixtureDatabase(Driver.Folder(), Fixture), false);
+        RegisterFileConnection(Driver, u"Sections"_s, WriteJoinFixtureDatabase(Driver.Folder(), Fixture),
+                               false);
         Driver.ExpectAllWindowsSeen();
     }
 
@@ -131,7 +133,10 @@ protected:
 
     QStringList QueryPath() { return SectionTestSupport::AllObjectsQueryPath(Driver, u"Sections"_s); }
 
-    TGRF_MAIN* Graphics() const { return dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain)); }
+    TGRF_MAIN* Graphics() const
+    {
+        return dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain));
+    }
     TWClass_Graphic* ShownGraphic() const
     {
         TGRF_MAIN* window = Graphics();
@@ -156,14 +161,16 @@ protected:
         Driver.ClickCommand(LocalizedString(2382));
         if (!Driver.WaitFor([&] {
                 TWClass_Graphic* graphic = ShownGraphic();
-                const auto* section = graphic ? static_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
+                const auto* section =
+                    graphic ? static_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
                 return section && section->SectionObjects()->Count() >= 4;
             }))
             return false;
         TGraphicsWindowSteps steps(Driver);
         if (!steps.PickPage(LocalizedString(2776)))
             return false;
-        TTool_CrossSection_Line* lineTool = TSectionToolsHook::Instance().LineTool(Graphics()->SectionToolsHost());
+        TTool_CrossSection_Line* lineTool =
+            TSectionToolsHook::Instance().LineTool(Graphics()->SectionToolsHost());
         if (!lineTool || !Driver.WaitFor([&] { return lineTool->isVisible(); }))
             return false;
         QWidget* map = lineTool->MapBox()->Map();
@@ -175,7 +182,8 @@ protected:
             QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(object->MapPapX + 20, object->MapPapY + 20));
             Driver.Settle();
         }
-        return Section().SectionPoints()->Count() == 2 && Object(u"S1"_s)->ObjectFrame && Object(u"S4"_s)->ObjectFrame;
+        return Section().SectionPoints()->Count() == 2 && Object(u"S1"_s)->ObjectFrame &&
+               Object(u"S4"_s)->ObjectFrame;
     }
 
     // The layer column drawn in the object's frame.
@@ -194,7 +202,8 @@ protected:
     // drawn at 1:100 from its base.
     static QPoint PointAt(const TWClass_DrawLog& log, double depth)
     {
-        return QPoint(log.Basic()->XPos() + log.Basic()->BasePX() + log.TRCBSWide / 2, TopOf(log) + int32_t(std::lround(depth * 100)));
+        return QPoint(log.Basic()->XPos() + log.Basic()->BasePX() + log.TRCBSWide / 2,
+                      TopOf(log) + int32_t(std::lround(depth * 100)));
     }
     static int32_t TopOf(const TWClass_DrawLog& log) { return log.Basic()->YPos() + log.Basic()->BasePY(); }
 
@@ -339,8 +348,11 @@ TEST_F(SectionJoinLayers, PicksOnTwoLogsAreJoinedWithTheFillChosenInTheDialog)
     std::vector<QPoint> points;
     for (qsizetype i = 0; i < joined->PolyPoints()->Count(); ++i)
         points.emplace_back(joined->PolyPoints()->PointAt(i)->X(), joined->PolyPoints()->PointAt(i)->Y());
-    EXPECT_EQ(points, (std::vector<QPoint>{{sand.Right, sand.Top}, {gravel.Left, gravel.Top}, {gravel.Left, gravel.Bottom},
-                                           {sand.Right, sand.Bottom}, {sand.Right, sand.Top}}));
+    EXPECT_EQ(points, (std::vector<QPoint>{{sand.Right, sand.Top},
+                                           {gravel.Left, gravel.Top},
+                                           {gravel.Left, gravel.Bottom},
+                                           {sand.Right, sand.Bottom},
+                                           {sand.Right, sand.Top}}));
     const TWClass_GraphicSign* fill = joined->GetSignOutLine()->Sign();
     EXPECT_EQ(fill->SignDefs()->SignType(), FTWL_Vector);
     EXPECT_EQ(fill->SignDefs()->SignTab(), sandTable);
@@ -429,18 +441,25 @@ TEST_F(SectionJoinLayers, TheSettingsAreKeptAndTheSecondPickEndsTheChoice)
     ASSERT_NE(end, nullptr);
     ASSERT_TRUE(end->isVisible());
     EXPECT_EQ(end->text(), LocalizedString(3277));
-    QTest::mouseClick(surface.PopupMenu(), Qt::LeftButton, {}, surface.PopupMenu()->actionGeometry(end).center());
+    QTest::mouseClick(surface.PopupMenu(), Qt::LeftButton, {},
+                      surface.PopupMenu()->actionGeometry(end).center());
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
     const std::vector<TWClass_DrawPolyLine*> lines = PolyLines();
     ASSERT_EQ(lines.size(), linesBefore + 1);
     std::vector<QPoint> points;
     for (qsizetype i = 0; i < lines.back()->PolyPoints()->Count(); ++i)
-        points.emplace_back(lines.back()->PolyPoints()->PointAt(i)->X(), lines.back()->PolyPoints()->PointAt(i)->Y());
-    EXPECT_EQ(points, (std::vector<QPoint>{{sand.Left, sand.Top}, {sand.Right, sand.Top}, {gravel.Left, gravel.Top},
-                                           {gravel.Right, gravel.Top}, {gravel.Right, gravel.Bottom},
-                                           {gravel.Left, gravel.Bottom}, {sand.Right, sand.Bottom},
-                                           {sand.Left, sand.Bottom}, {sand.Left, sand.Top}}));
+        points.emplace_back(lines.back()->PolyPoints()->PointAt(i)->X(),
+                            lines.back()->PolyPoints()->PointAt(i)->Y());
+    EXPECT_EQ(points, (std::vector<QPoint>{{sand.Left, sand.Top},
+                                           {sand.Right, sand.Top},
+                                           {gravel.Left, gravel.Top},
+                                           {gravel.Right, gravel.Top},
+                                           {gravel.Right, gravel.Bottom},
+                                           {gravel.Left, gravel.Bottom},
+                                           {sand.Right, sand.Bottom},
+                                           {sand.Left, sand.Bottom},
+                                           {sand.Left, sand.Top}}));
 }
 
 // Layers of the same fill are joined at once when the settings say so: no question. Otherwise the
@@ -485,10 +504,12 @@ TEST_F(SectionJoinLayers, TheSameFillJoinsAtOnceAndThePaletteSetsTheFill)
     QTest::mouseClick(SectionButton(), Qt::LeftButton);
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
-    EXPECT_TRUE(Driver.UnexpectedWindows().isEmpty()) << Driver.UnexpectedWindows().join(u", "_s).toStdString();
+    EXPECT_TRUE(Driver.UnexpectedWindows().isEmpty())
+        << Driver.UnexpectedWindows().join(u", "_s).toStdString();
     std::vector<TWClass_DrawPolyLine*> lines = PolyLines();
     ASSERT_EQ(lines.size(), linesBefore + 1) << "joined without a question";
-    EXPECT_EQ(lines.back()->GetSignOutLine()->Sign()->SignDefs()->MainSign(1)->Index(), madeGround.MainSign[0].Index);
+    EXPECT_EQ(lines.back()->GetSignOutLine()->Sign()->SignDefs()->MainSign(1)->Index(),
+              madeGround.MainSign[0].Index);
 
     // The sand of S1 and the clay of S4 differ: the dialog asks.
     QTest::mouseClick(SectionButton(), Qt::LeftButton);

@@ -81,8 +81,8 @@ QString WriteFixtureDatabase(const QString& folder, const SectionTestSupport::TS
         for (const SectionTestSupport::TSectionFixtureObject& object : fixture.Objects) {
             if (number == objectCount)
                 break;
-            EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, ++number, SectionTestSupport::FixtureBorehole(object),
-                                                               fixture.Project));
+            EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(
+                access, ++number, SectionTestSupport::FixtureBorehole(object), fixture.Project));
         }
     }
     const QString file = QDir(folder).filePath(u"test.db"_s);

@@ -105,7 +105,8 @@ QStringList AllObjectsQueryPath(TBorlexWindowDriver& driver, const QString& data
                 return;
             }
     };
-    step([](const QString& caption) { return caption.contains(u"Sections"_s) || caption.contains(u"S-1"_s); });
+    step(
+        [](const QString& caption) { return caption.contains(u"Sections"_s) || caption.contains(u"S-1"_s); });
     step([](const QString& caption) { return caption.contains(u"bject"_s); });
     step([](const QString& caption) { return caption.startsWith(u"All"_s); });
     return path;
@@ -130,8 +131,8 @@ bool SectionProjectTest::Open()
     TObjectDatabaseAccess access(*setup);
     int32_t number = 0;
     for (const SectionTestSupport::TSectionFixtureObject& object : Fixture.Objects) {
-        EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, ++number, SectionTestSupport::FixtureBorehole(object),
-                                                           Fixture.Project))
+        EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(
+            access, ++number, SectionTestSupport::FixtureBorehole(object), Fixture.Project))
             << object.Name.toStdString();
     }
     setup.reset();

@@ -480,7 +480,8 @@ void TGRF_MAIN::ToolButtonClicked(int32_t number)
     }
     // The layers picked so far are joined before the tool goes.
     if (number == C::CmdSection)
-        if (TWGPaintForm* surface = ActSurface(); surface && surface->ObjectType() == TWGPaintForm::ToolSectionTool) {
+        if (TWGPaintForm* surface = ActSurface();
+            surface && surface->ObjectType() == TWGPaintForm::ToolSectionTool) {
             struct TPointer
             {
                 TGRF_MAIN& Window;

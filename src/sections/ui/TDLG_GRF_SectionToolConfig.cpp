@@ -34,9 +34,9 @@ struct TBorderChoice
     uint16_t Text;
 };
 constexpr std::array<TBorderChoice, 4> Choices{{{u"RBInner", u"IMInner", 3269},
-                                               {u"RBCenter", u"IMCenter", 3279},
-                                               {u"RBOuter", u"IMOuter", 3280},
-                                               {u"RBContur", u"IMContur", 3281}}};
+                                                {u"RBCenter", u"IMCenter", 3279},
+                                                {u"RBOuter", u"IMOuter", 3280},
+                                                {u"RBContur", u"IMContur", 3281}}};
 
 // A stored border outside 1 .. 3 shows as the perimeter.
 int ShownBorder(int border)

@@ -61,7 +61,8 @@ TWO_System PreviewWorldOf(const QRect& rect)
 using namespace TDlgSectionToolDetail;
 
 TDlgSectionTool::TDlgSectionTool(TWClass_Graphic& graphic, TWClass_SignOutLine& result, QWidget* parent)
-    : TBorlexDlgForm(parent), FGraphic(graphic), FResult(result), FBoundary(TW_Borlex::CreateRoot<TWClass_Line>())
+    : TBorlexDlgForm(parent), FGraphic(graphic), FResult(result),
+      FBoundary(TW_Borlex::CreateRoot<TWClass_Line>())
 {
     setObjectName(u"DlgSectionTool"_s);
     setWindowTitle(LocalizedString(TextJoinLayersCaption));
@@ -94,8 +95,8 @@ TDlgSectionTool::TDlgSectionTool(TWClass_Graphic& graphic, TWClass_SignOutLine& 
     FPaletteGroup = new QGroupBox(palette ? palette->PaletteName() : QString(), this);
     FPaletteGroup->setObjectName(u"GBPalette"_s);
     auto* boxes = new QGridLayout(FPaletteGroup);
-    auto* fillLabel = new QLabel(LocalizedString(TextFill) + u"/"_s + LocalizedString(TextColor) + u":"_s,
-                                 FPaletteGroup);
+    auto* fillLabel =
+        new QLabel(LocalizedString(TextFill) + u"/"_s + LocalizedString(TextColor) + u":"_s, FPaletteGroup);
     fillLabel->setObjectName(u"LBSign"_s);
     auto* colorLabel = new QLabel(LocalizedStringColon(TextBackground), FPaletteGroup);
     colorLabel->setObjectName(u"LBColor"_s);
@@ -125,7 +126,8 @@ TDlgSectionTool::TDlgSectionTool(TWClass_Graphic& graphic, TWClass_SignOutLine& 
     FBTEdit->setText(LocalizedString(TextEdit) + u"..."_s);
     editRow->addStretch(1);
     layout->addLayout(editRow);
-    connect(FBTEdit, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { EditResult(); }); });
+    connect(FBTEdit, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { EditResult(); }); });
 
     AddGRFOKCancelHelpRow(this, layout, FButtonOK, FButtonCancel, &FButtonHelp, HelpTopicJoinLayers);
     connect(FButtonOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -157,8 +159,9 @@ void TDlgSectionTool::PaintLayer(QPainter& painter, const QRect& rect, bool last
         return;
     TWO_DeviceContext dc(&painter);
     registry->DINFillRect(&dc, nullptr, PreviewWorldOf(rect), 0, QString(), false,
-                          TWRect{0, 0, PreviewWorld, PreviewWorld}, item->SignTab, item->LayerSign, 1, nullptr,
-                          FBoundary.get(), true, false, false, uint8_t(item->SignMergeTRC), item->BreakProz);
+                          TWRect{0, 0, PreviewWorld, PreviewWorld}, item->SignTab, item->LayerSign, 1,
+                          nullptr, FBoundary.get(), true, false, false, uint8_t(item->SignMergeTRC),
+                          item->BreakProz);
 }
 
 void TDlgSectionTool::PaintResult(QPainter& painter, const QRect& rect) const
@@ -172,8 +175,8 @@ void TDlgSectionTool::PaintResult(QPainter& painter, const QRect& rect) const
     const TSGN_SgnReg* registry = SignRegistry();
     if (!signs || signs->SignType() != FTWL_Vector || !registry)
         return;
-    registry->FillWithHatch(&dc, world, QRegion(0, 0, PreviewWorld, PreviewWorld), sign->DrawSign(), false, false, 0,
-                            1, PreviewWorld, nullptr, signs->SignTab());
+    registry->FillWithHatch(&dc, world, QRegion(0, 0, PreviewWorld, PreviewWorld), sign->DrawSign(), false,
+                            false, 0, 1, PreviewWorld, nullptr, signs->SignTab());
 }
 
 void TDlgSectionTool::TakeLayerFill(bool last)
@@ -220,7 +223,8 @@ void TDlgSectionTool::ColorChosen()
 void TDlgSectionTool::EditResult()
 {
     if (TWClass_GraphicSign* sign = FResult.Sign())
-        ExecuteClassPropertiesDialog(sign, QString(), nullptr, GetCenterPos(), ewpt_Center, {}, -1, -1, -1, {}, this);
+        ExecuteClassPropertiesDialog(sign, QString(), nullptr, GetCenterPos(), ewpt_Center, {}, -1, -1, -1,
+                                     {}, this);
     FResSign->update();
 }
 
