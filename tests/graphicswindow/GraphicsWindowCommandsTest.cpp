@@ -58,9 +58,12 @@
 #include "gui/TBorlexMethodForm.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include "sections/ui/TDLG_GRF_SectionToolConfig.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -219,7 +222,7 @@ TEST_F(GraphicsWindowCommands_, EveryCommandFollowsItsRuleOnAnEmptyPageAndWithAS
         {C::CmdViewPal, true, true},     {C::CmdSigDef, false, false},
         {C::CmdEditWLLConfig, false, false}, {C::CmdArrow, true, true},          {1052, true, true},
         {C::CmdPolyEdit, false, false},      {1061, true, true},                 {1062, false, false},
-        {C::CmdSection, false, false},       {C::CmdGeoProfil, true, true},      {C::CmdLageplan, true, true},
+        {C::CmdSection, true, true},         {C::CmdToolConfig, true, true},     {C::CmdGeoProfil, true, true},      {C::CmdLageplan, true, true},
         {C::CmdAttribute, true, true},       {C::CmdFileExportImage, false, true},
         {C::CmdEditObjParams, true, true},   {C::CmdSelectLayer, true, true},    {TGRF_Commands::CmdFilePage, true, true},
         {C::CmdOptPrj, true, true},          {C::CmdOptVPrj, true, true},        {C::CMDFileExportPoly, false, true},
@@ -559,7 +562,15 @@ TEST_F(GraphicsWindowCommands_, EveryMenuEntryAndToolButtonOpensItsDialogOrDoesI
         const bool inFrame = number >= 1062 && number != 1073;
         rows[number] = {!inFrame && number != C::CmdPolyEdit, {}, {}, [toolIs, number] { return toolIs(number); }};
     }
-    rows[C::CmdSection] = {false};
+    // The section tool picks layers; its settings come from its button's menu.
+    rows[C::CmdSection] = {true, {}, {}, [toolIs] { return toolIs(C::CmdSection); }};
+    rows[C::CmdToolConfig] = {true,
+                              {},
+                              [&] {
+                                  Driver.OnWindow<TDLG_GRF_SectionToolConfig>(
+                                      [this](TDLG_GRF_SectionToolConfig& d) { Driver.Dismiss(d); });
+                              },
+                              {}};
     // Extras.
     // The document's master cross section and site plan begin their work.
     const auto begun = [&window](bool sitePlan) {
@@ -580,7 +591,8 @@ TEST_F(GraphicsWindowCommands_, EveryMenuEntryAndToolButtonOpensItsDialogOrDoesI
                 entries.push_back(action);
         }
     };
-    for (const QString& name : {u"PUFile"_s, u"PUEdit"_s, u"PUView"_s, u"PUArange"_s, u"PUOptions"_s, u"PUExtras"_s})
+    for (const QString& name :
+         {u"PUFile"_s, u"PUEdit"_s, u"PUView"_s, u"PUArange"_s, u"PUOptions"_s, u"PUExtras"_s, u"PUTools"_s})
         walk(window.CommandMenu(name));
     for (QToolBar* bar : window.Dock()->findChildren<QToolBar*>())
         for (QAction* action : bar->actions())
@@ -827,17 +839,41 @@ TEST_F(GraphicsWindowCommands_, EveryFrameToolDrawsItsElementIntoTheSelectedFram
     }
 }
 
-// With the cross sections in the program their commands are offered under their own names; the
-// join-layers tool, not built yet, says why it is disabled.
-TEST_F(GraphicsWindowCommands_, TheSectionCommandsAreOfferedAndTheJoinToolSaysWhyNot)
+// With the cross sections in the program their commands are offered under their own names, the
+// join-layers tool among them; a right click on its button opens its menu with the settings.
+TEST_F(GraphicsWindowCommands_, TheSectionCommandsAndTheJoinToolAreOffered)
 {
     TGRF_MAIN& window = Open();
     Show(window);
     EXPECT_EQ(window.MenuAction(C::CmdGeoProfil)->toolTip(), LocalizedString(2382));
     EXPECT_EQ(window.MenuAction(C::CmdLageplan)->toolTip(), LocalizedString(2397));
     EXPECT_TRUE(window.MenuAction(C::CmdGeoProfil)->isEnabled());
-    EXPECT_EQ(window.ButtonAction(C::CmdSection)->toolTip(), LocalizedString(10716));
-    EXPECT_FALSE(window.ButtonAction(C::CmdSection)->isEnabled());
+    EXPECT_EQ(window.ButtonAction(C::CmdSection)->toolTip(), LocalizedString(3268));
+    EXPECT_TRUE(window.ButtonAction(C::CmdSection)->isEnabled());
+
+    auto* button = window.findChild<QToolButton*>(u"TB_Section"_s);
+    ASSERT_NE(button, nullptr);
+    QMenu* tools = window.CommandMenu(u"PUTools"_s);
+    ASSERT_NE(tools, nullptr);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, button->rect().center(),
+                                 button->mapToGlobal(button->rect().center()));
+    QApplication::sendEvent(button, &rightClick);
+    ASSERT_TRUE(Driver.WaitFor([tools] { return tools->isVisible(); }));
+    // Below the button (kept on the screen sideways).
+    EXPECT_EQ(tools->geometry().top(), button->mapToGlobal(QPoint(0, button->height())).y());
+    ASSERT_EQ(tools->actions().size(), 1);
+    EXPECT_EQ(tools->actions().front(), window.MenuAction(C::CmdToolConfig));
+    EXPECT_TRUE(tools->actions().front()->isEnabled());
+    bool opened = false;
+    Driver.OnWindow<TDLG_GRF_SectionToolConfig>([&](TDLG_GRF_SectionToolConfig& dialog) {
+        opened = true;
+        Driver.Dismiss(dialog);
+    });
+    tools->actions().front()->trigger();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(opened);
+    tools->hide();
 }
 
 // ---- Outputs ------------------------------------------------------------------------------------------

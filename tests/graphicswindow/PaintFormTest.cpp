@@ -198,6 +198,11 @@ TEST_F(PaintForm, LeavingTheSectionToolForPanKeepsItForRectangleDropsIt)
     }
     Form->SetObjectType(WLOT_DrawRectangle);
     EXPECT_FALSE(Graphic().SectionToolStarted());
+    // A pan step between the picks keeps them for the section tool only.
+    Form->SetObjectType(WLOT_SectionTool);
+    Form->SetObjectType(47);
+    Form->SetObjectType(WLOT_Null);
+    EXPECT_FALSE(Graphic().SectionToolStarted());
 }
 
 TEST_F(PaintForm, EveryToolShowsACursorOfItsOwn)

@@ -81,16 +81,8 @@ QString WriteFixtureDatabase(const QString& folder, const SectionTestSupport::TS
         for (const SectionTestSupport::TSectionFixtureObject& object : fixture.Objects) {
             if (number == objectCount)
                 break;
-            LayerColumnFixture::TFixtureBorehole borehole;
-            borehole.Name = object.Name;
-            borehole.Title = object.Name;
-            borehole.East = object.East;
-            borehole.North = object.North;
-            borehole.Elevation = object.Elevation.toDouble();
-            borehole.FinalDepth = u"10.00"_s;
-            if (!object.EPSG.isEmpty())
-                borehole.HeadValues.push_back({u"EPSG"_s, object.EPSG});
-            EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, ++number, borehole, fixture.Project));
+            EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(
+                access, ++number, SectionTestSupport::FixtureBorehole(object), fixture.Project));
         }
     }
     const QString file = QDir(folder).filePath(u"test.db"_s);
@@ -112,22 +104,7 @@ protected:
     }
 
     // The project's "All objects" query node, the nodes on the way expanded.
-    QStringList QueryPath()
-    {
-        QStringList path{u"Databases"_s, u"Sections"_s};
-        const auto step = [&](const std::function<bool(const QString&)>& test) {
-            Driver.ExpandNode(path);
-            for (const QString& caption : Driver.ChildCaptions(path))
-                if (test(caption)) {
-                    path.append(caption);
-                    return;
-                }
-        };
-        step([](const QString& caption) { return caption.contains(u"Sections"_s) || caption.contains(u"S-1"_s); });
-        step([](const QString& caption) { return caption.contains(u"bject"_s); });
-        step([](const QString& caption) { return caption.startsWith(u"All"_s); });
-        return path;
-    }
+    QStringList QueryPath() { return SectionTestSupport::AllObjectsQueryPath(Driver, u"Sections"_s); }
 
     TGRF_MAIN* Graphics() const
     {

@@ -1,6 +1,7 @@
 #include "SectionTestSupport.h"
 
 #include "BoreholeLogStore.h"
+#include "TBorlexWindowDriver.h"
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
@@ -79,6 +80,38 @@ TWClass_SectionObject& AddObjectAt(TWClass_Section& section, int16_t locationID,
     return *object;
 }
 
+LayerColumnFixture::TFixtureBorehole FixtureBorehole(const TSectionFixtureObject& object)
+{
+    LayerColumnFixture::TFixtureBorehole borehole;
+    borehole.Name = object.Name;
+    borehole.Title = object.Name;
+    borehole.East = object.East;
+    borehole.North = object.North;
+    borehole.Elevation = object.Elevation.toDouble();
+    borehole.FinalDepth = u"10.00"_s;
+    if (!object.EPSG.isEmpty())
+        borehole.HeadValues.push_back({u"EPSG"_s, object.EPSG});
+    return borehole;
+}
+
+QStringList AllObjectsQueryPath(TBorlexWindowDriver& driver, const QString& database)
+{
+    QStringList path{u"Databases"_s, database};
+    const auto step = [&](const std::function<bool(const QString&)>& test) {
+        driver.ExpandNode(path);
+        for (const QString& caption : driver.ChildCaptions(path))
+            if (test(caption)) {
+                path.append(caption);
+                return;
+            }
+    };
+    step(
+        [](const QString& caption) { return caption.contains(u"Sections"_s) || caption.contains(u"S-1"_s); });
+    step([](const QString& caption) { return caption.contains(u"bject"_s); });
+    step([](const QString& caption) { return caption.startsWith(u"All"_s); });
+    return path;
+}
+
 } // namespace SectionTestSupport
 
 void SectionProjectTest::TearDown()
@@ -98,16 +131,8 @@ bool SectionProjectTest::Open()
     TObjectDatabaseAccess access(*setup);
     int32_t number = 0;
     for (const SectionTestSupport::TSectionFixtureObject& object : Fixture.Objects) {
-        LayerColumnFixture::TFixtureBorehole borehole;
-        borehole.Name = object.Name;
-        borehole.Title = object.Name;
-        borehole.East = object.East;
-        borehole.North = object.North;
-        borehole.Elevation = object.Elevation.toDouble();
-        borehole.FinalDepth = u"10.00"_s;
-        if (!object.EPSG.isEmpty())
-            borehole.HeadValues.push_back({u"EPSG"_s, object.EPSG});
-        EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, ++number, borehole, Fixture.Project))
+        EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(
+            access, ++number, SectionTestSupport::FixtureBorehole(object), Fixture.Project))
             << object.Name.toStdString();
     }
     setup.reset();

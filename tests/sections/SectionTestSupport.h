@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoreholeLogStore.h"
 #include "RegisteredDatabaseTestSupport.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
@@ -12,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class TBorlexWindowDriver;
 class TWClass_Databases;
 class TWClass_SectionObject;
 
@@ -35,6 +37,14 @@ struct TSectionFixture
 
 // Reads S.tsv; a line it does not know fails the test.
 TSectionFixture ReadSectionFixture();
+
+// The fixture object as a borehole to store: its name as name and title, its coordinates and
+// elevation, a final depth of 10 m and its EPSG code; no layers.
+LayerColumnFixture::TFixtureBorehole FixtureBorehole(const TSectionFixtureObject& object);
+
+// The path of the fixture project's "All objects" query node below the registered database of the
+// name in the main window's databases tree, the nodes on the way expanded.
+QStringList AllObjectsQueryPath(TBorlexWindowDriver& driver, const QString& database);
 
 // A graphic document with its master section, the sections' hooks installed while it lives.
 struct TSectionDocument

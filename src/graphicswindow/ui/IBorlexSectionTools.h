@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <functional>
 
+class QPoint;
 class QWidget;
 class TW_Borlex;
+class TWClass_Graphic;
+class TWClass_SignOutLine;
 
 // What the tool windows of cross sections and site plans need of the graphics window that owns
 // them: the window they float over, and where their notices go ("Borlex-MWW" 36 and 38 with the
@@ -49,6 +52,16 @@ public:
     // The question a finished cross section asks whether its objects stay linked to the database;
     // empty: no question, the section's choice stands.
     virtual TSectionFinishDialog FinishDialog() const { return {}; }
+    // "Join layers": the fill of the area that joins the layers the graphic's layer-joining tool
+    // picked, edited in the result fill, in a dialog centred on the screen point; true on OK. The
+    // quiet default offers no choice, so nothing is joined.
+    virtual bool JoinLayersDialog(TWClass_Graphic& /*graphic*/, TWClass_SignOutLine& /*result*/,
+                                  const QPoint& /*center*/) const
+    {
+        return false;
+    }
+    // The settings of the layer-joining tool in a dialog centred on the screen point; true on OK.
+    virtual bool SectionToolConfigDialog(const QPoint& /*center*/) const { return false; }
 
     static const IBorlexSectionTools& Current();
     // Makes the hook current (none: the quiet default) and returns the one it replaces.

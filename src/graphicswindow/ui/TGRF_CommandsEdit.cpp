@@ -26,6 +26,8 @@ int TGRF_EditCommands::ToolGroup(int32_t number)
         return 1;
     if (number >= 1061 && number <= CmdLastTool)
         return 2;
+    if (number == CmdSection)
+        return 4;
     return 0;
 }
 
@@ -100,6 +102,17 @@ bool Editable(const TGRF_MAIN& window)
 bool SectionsEditable(const TGRF_MAIN& window)
 {
     return TBorlexHookRegistry::IsInstalled(u"IBorlexSections"_s) && Editable(window);
+}
+
+// The layer-joining tool needs the dialogs of the cross sections.
+bool JoinLayersInstalled(const TGRF_MAIN&)
+{
+    return TBorlexHookRegistry::IsInstalled(u"IBorlexSectionTools"_s);
+}
+
+bool JoinLayersEditable(const TGRF_MAIN& window)
+{
+    return JoinLayersInstalled(window) && Editable(window);
 }
 
 bool HasElements(const TGRF_MAIN& window)
@@ -309,8 +322,13 @@ void TGRFCommandsDetail::AddEditCommands(std::vector<TGRF_Command>& table)
     add(Tool(1058, t1, u"TB_Text"_s, 1008, GlyphI_DrawText, Editable));
     add(Tool(1059, t1, u"TB_Symbol"_s, 1061, GlyphI_DrawSymbol, Editable));
     add(Tool(1060, t1, u"TB_Picture"_s, 1200, GlyphI_DrawPicture, Editable));
-    // The section tool joins layers of a cross section; cross sections are not built yet.
-    add({C::CmdSection, {}, {}, t1, u"TB_Section"_s, 0, 10716, {}, false, P::Glyphs, GlyphI_Section, Never, {}});
+    // The section tool joins layers of the logs of a cross section; its dialogs come with the
+    // cross sections.
+    add({C::CmdSection, {}, {}, t1, u"TB_Section"_s, 0, 3268, {}, false, P::Glyphs, GlyphI_Section, JoinLayersEditable,
+         [](TGRF_MAIN& w) { w.ToolButtonClicked(C::CmdSection); }, 10716});
+    // The settings of the section tool, from the pop-up menu of its button.
+    add({C::CmdToolConfig, u"PUTools"_s, u"CmdToolConfig"_s, {}, {}, 1545, 0, {}, false, P::Glyphs, GlyphI_Gear,
+         JoinLayersInstalled, [](TGRF_MAIN& w) { w.DoSectionToolConfig(); }, 10716});
     // Frames and the elements that go into a frame.
     const QString t2 = u"GRFTBOBJ2"_s;
     add(Tool(1061, t2, u"TB_ARahmen"_s, 1032, GlyphI_DrawSFrame, Editable));

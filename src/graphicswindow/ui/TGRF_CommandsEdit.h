@@ -56,11 +56,13 @@ struct TGRF_EditCommands
     static constexpr int32_t CmdFileImport = 1015;
     static constexpr int32_t CmdFileImportPoly = 1016;
     static constexpr int32_t CmdFileImportGOK = 1017;
+    static constexpr int32_t CmdToolConfig = 1020;
     static constexpr int32_t CmdArrow = 1051;
     static constexpr int32_t CmdPolyEdit = 1054;
     static constexpr int32_t CmdLastTool = 1074;
 
-    // The tool group of a tool button (1 drawing tools, 2 frames and elements, 3 zoom and pan);
+    // The tool group of a tool button (1 drawing tools, 2 frames and elements, 3 zoom and pan, 4
+    // the section tool alone);
     // 0 for a number that is no tool button.
     static int ToolGroup(int32_t number);
     // The surface tool a tool button chooses; -1 for none.

@@ -24,6 +24,7 @@
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/ui/IBorlexSectionTools.h"
+#include "graphicswindow/ui/TGRF_CommandsEdit.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 #include "graphicswindow/ui/TGRF_MAIN_Parts.h"
 #include "graphicswindow/settings/TW_GraphicsWindowSettings.h"
@@ -325,8 +326,15 @@ void TGRF_MAIN::BuildCommands()
                                              TGRF_Commands::Hint(command));
             action->setProperty("Tag", command.Number);
             action->setToolTip(TGRF_Commands::Hint(command));
-            if (QWidget* button = bar->widgetForAction(action))
+            if (QWidget* button = bar->widgetForAction(action)) {
                 button->setObjectName(command.ButtonName);
+                // A right click on the section tool's button opens its settings menu.
+                if (command.Number == TGRF_EditCommands::CmdSection) {
+                    button->setContextMenuPolicy(Qt::CustomContextMenu);
+                    QObject::connect(button, &QWidget::customContextMenuRequested, this,
+                                     [this] { ShowSectionToolMenu(); });
+                }
+            }
             QObject::connect(action, &QAction::triggered, this, [this, action] { DoToolButtonClick(action); });
             FButtonActions.emplace_back(command.Number, action);
         }
@@ -1483,6 +1491,15 @@ void TGRF_MAIN::HandleMWWMessage(int32_t code, int32_t detail)
         break;
     case 16:
         model.FullScreenRedraw();
+        break;
+    case 22:
+        // A zoom or pan step between picks, or an end of the choice: the section tool comes back
+        // with its picks, unless another tool has ended it meanwhile.
+        if (graphic->SectionToolStarted())
+            SelectSectionTool();
+        break;
+    case 23:
+        Guarded([surface] { surface->SectionToolEnd(); });
         break;
     case 31:
         surface->SetObjectType(detail == 1 ? TWGPaintForm::ToolPan : TWGPaintForm::ToolNull);

@@ -421,6 +421,10 @@ public:
     void ExportActPageReports();
     void DoSnapPreferences();
     void DoGraphicPreferences();
+    // The settings of the section tool, centred on the window.
+    void DoSectionToolConfig();
+    // The pop-up menu of the section tool's button ("PUTools"), below the button.
+    void ShowSectionToolMenu();
     // The projection of the active page: switched on or off with the status coordinates following,
     // or its parameters edited on a copy that OK takes over (one undo step).
     bool ProjectionIsOn() const;
@@ -443,6 +447,7 @@ public:
     void ToolButtonClicked(int32_t number);
     void SelectPointerTool();
     void SelectPanTool();
+    void SelectSectionTool();
     void ReleaseToolButtons(int group);
     void SetDrawObjekt(int32_t tag);
     // A text field of the window has the keyboard focus (its keys are its own).

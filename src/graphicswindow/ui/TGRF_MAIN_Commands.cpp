@@ -117,6 +117,9 @@ void TGRF_MAIN::BuildCommandMenus(QToolBar* menuBar)
         button->setMenu(menu);
         menuBar->addWidget(button);
     }
+    // The pop-up menu of the section tool's button.
+    auto* tools = new QMenu(this);
+    tools->setObjectName(u"PUTools"_s);
     QMenu* exportMenu = FPUFile->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Export),
                                          LocalizedString(TextExportMenu));
     exportMenu->setObjectName(u"PUExport"_s);
@@ -436,6 +439,7 @@ void TGRF_MAIN::SelectPointerTool()
     ReleaseToolButtons(2);
     ReleaseToolButtons(3);
     ReleaseToolButtons(1);
+    ReleaseToolButtons(4);
     if (QAction* arrow = ButtonAction(C::CmdArrow))
         arrow->setChecked(true);
     SetDrawObjekt(C::CmdArrow);
@@ -451,6 +455,16 @@ void TGRF_MAIN::SelectPanTool()
     SetDrawObjekt(C::CmdPan);
 }
 
+void TGRF_MAIN::SelectSectionTool()
+{
+    ReleaseToolButtons(1);
+    ReleaseToolButtons(2);
+    ReleaseToolButtons(3);
+    if (QAction* section = ButtonAction(C::CmdSection))
+        section->setChecked(true);
+    SetDrawObjekt(C::CmdSection);
+}
+
 void TGRF_MAIN::ToolButtonClicked(int32_t number)
 {
     QAction* action = ButtonAction(number);
@@ -458,13 +472,44 @@ void TGRF_MAIN::ToolButtonClicked(int32_t number)
     if (!action || group == 0)
         return;
     if (action->isChecked()) {
-        for (int other = 1; other <= 3; ++other)
+        for (int other = 1; other <= 4; ++other)
             ReleaseToolButtons(other);
         action->setChecked(true);
         SetDrawObjekt(number);
         return;
     }
+    // The layers picked so far are joined before the tool goes.
+    if (number == C::CmdSection)
+        if (TWGPaintForm* surface = ActSurface();
+            surface && surface->ObjectType() == TWGPaintForm::ToolSectionTool) {
+            struct TPointer
+            {
+                TGRF_MAIN& Window;
+                ~TPointer() { Window.SelectPointerTool(); }
+            } pointer{*this};
+            surface->SectionToolEnd();
+            return;
+        }
     SelectPointerTool();
+}
+
+void TGRF_MAIN::DoSectionToolConfig()
+{
+    IBorlexSectionTools::Current().SectionToolConfigDialog(frameGeometry().center());
+}
+
+void TGRF_MAIN::ShowSectionToolMenu()
+{
+    QMenu* menu = CommandMenu(u"PUTools"_s);
+    QAction* action = ButtonAction(C::CmdSection);
+    if (!menu || !action)
+        return;
+    for (QToolBar* bar : FToolBars)
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
+            SetControlStatus();
+            menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+            return;
+        }
 }
 
 // --- Keys ---------------------------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include "sections/section/TW_SectionParams.h"
 #include "sections/section/TW_SectionPoints.h"
 #include "sections/section/TW_SectionScenes.h"
+#include "sections/ui/TDLG_GRF_SectionToolConfig.h"
+#include "sections/ui/TDlgSectionTool.h"
 #include "sections/ui/TDlg_CrossSection_ObjectLinkType.h"
 #include "sections/ui/TTool_CrossSection_Line.h"
 #include "sections/ui/TTool_CrossSection_Objects.h"
@@ -191,4 +193,15 @@ TSectionFinishDialog TSectionToolsHook::FinishDialog() const
     return [](TW_Borlex&, bool canChooseLink, bool& linkToObjects) {
         return ExecuteObjectLinkTypeDialog(canChooseLink, linkToObjects);
     };
+}
+
+bool TSectionToolsHook::JoinLayersDialog(TWClass_Graphic& graphic, TWClass_SignOutLine& result,
+                                         const QPoint& center) const
+{
+    return ExecuteJoinLayersDialog(graphic, result, center);
+}
+
+bool TSectionToolsHook::SectionToolConfigDialog(const QPoint& center) const
+{
+    return ExecuteSectionToolConfigDialog(center);
 }

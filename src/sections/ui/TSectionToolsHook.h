@@ -19,6 +19,9 @@ public:
     void LanguageChanged(const TSectionToolsHost& host) const override;
     void Release(const TSectionToolsHost& host) const override;
     TSectionFinishDialog FinishDialog() const override;
+    bool JoinLayersDialog(TWClass_Graphic& graphic, TWClass_SignOutLine& result,
+                          const QPoint& center) const override;
+    bool SectionToolConfigDialog(const QPoint& center) const override;
 
     // The windows of the host; none before they were made.
     TTool_CrossSection_Line* LineTool(const TSectionToolsHost& host) const;

@@ -160,6 +160,15 @@ void WriteGraphicEditorOptions()
     ExtReg_WriteInteger(SubKey(), Graphic, u"AnchorPointColor"_s, static_cast<int32_t>(o.AnchorPointColor));
 }
 
+void WriteSectionToolOptions()
+{
+    using namespace TWGraphicEditorOptionsDetail;
+    const TGraphicEditorOptions& o = GraphicEditorOptions();
+    ExtReg_WriteInteger(SubKey(), SectionToolSection, u"ConnectionBorder"_s, o.ConnectionBorder);
+    ExtReg_WriteBool(SubKey(), SectionToolSection, u"AutoConnect2"_s, o.AutoConnect2);
+    ExtReg_WriteBool(SubKey(), SectionToolSection, u"AutoFillSign"_s, o.AutoFillSign);
+}
+
 void WriteColorDialogColors()
 {
     using namespace TWGraphicEditorOptionsDetail;

@@ -51,7 +51,9 @@ struct TGraphicEditorOptions
     uint32_t AnchorPointColor = 255;
     // "ColorDialogColors": the custom colours of the colour dialog.
     std::array<uint32_t, 16> ColorDialogColors{};
-    // "SectionTool", read only.
+    // "SectionTool": where the joining area of the layer-joining tool meets the logs (1 contained
+    // edges, 2 centre line, 3 outside edges, 4 perimeter), and its switches; written by the tool's
+    // configuration dialog only.
     uint8_t ConnectionBorder = 1;
     bool AutoFillSign = false;
     bool AutoConnect2 = false;
@@ -88,5 +90,7 @@ void ReadGraphicEditorOptions();
 const std::vector<TSettingRow>& GraphicEditorOptionRows();
 // Writes the options that are not read only, in a fixed order.
 void WriteGraphicEditorOptions();
+// Writes the three settings of the layer-joining tool ("SectionTool").
+void WriteSectionToolOptions();
 // Writes the 16 custom colours as decimal texts "C0" ... "C15", the section erased first.
 void WriteColorDialogColors();

@@ -1,5 +1,9 @@
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 
+#include "graphics/elements/layouts/TGO_SectionTool.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphicswindow/ui/IBorlexSectionTools.h"
+
 #include "documents/TW_DocumentHooks.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
@@ -324,6 +328,19 @@ void TWGPaintForm::PaintOverlay(QPainter& painter)
             }
         }
     }
+    // The layers the layer-joining tool picked so far.
+    if (const TWClass_Graphic* graphic = FModel.Graphic(); graphic && graphic->SectionToolStarted()) {
+        std::vector<TGraphicFeedbackShape> marks;
+        graphic->ShowSelectedSectionToolLayers(0, marks);
+        const QColor color = StoredColor(GraphicEditorOptions().SectionToolColor);
+        const int size = GraphicEditorOptions().MarkerWide;
+        painter.setPen(QPen(color, 1));
+        painter.setBrush(color);
+        for (const TGraphicFeedbackShape& mark : marks) {
+            const QPoint at(world.ConWX(mark.Rect.Left), world.ConWY(mark.Rect.Top));
+            painter.drawRect(QRect(at - QPoint(size, size), QSize(2 * size + 1, 2 * size + 1)));
+        }
+    }
     if (const TWClass_GraphicElementar* element = FModel.HighlightElement()) {
         const int32_t size = std::max(FModel.ActHighlightSize(), 1);
         const QRect r = PixelRect(world, element->ExtR);
@@ -392,8 +409,10 @@ void TWGPaintForm::SetObjectType(uint16_t tool)
             graphic->StoreToBackStream(QString(), TextEditPolygon, true);
             FModel.FullScreenRedraw();
         }
-        if (FTool == ToolSectionTool && tool != ToolZoomIn && tool != ToolZoomOut && tool != ToolPan &&
-            tool != ToolSectionTool) {
+        // Zooming and panning keep the picks of the section tool; any other tool drops them, also
+        // after a zoom or pan step taken between the picks.
+        if ((FTool == ToolSectionTool || graphic->SectionToolStarted()) && tool != ToolZoomIn &&
+            tool != ToolZoomOut && tool != ToolPan && tool != ToolSectionTool) {
             graphic->ResetSectionTool();
             FModel.FullScreenRedraw();
         }
@@ -631,8 +650,12 @@ void TWGPaintForm::mouseReleaseEvent(QMouseEvent* event)
         PostCode(IBorlexSurfaceSink::ViewChanged, 0);
         return;
     }
-    if (FTool == ToolSectionTool)
+    if (FTool == ToolSectionTool) {
+        // With two layers picked the tool may end the choice by itself; Shift keeps choosing.
+        if (graphic->SectionTool().CheckAutoConnect2() && !event->modifiers().testFlag(Qt::ShiftModifier))
+            PostCode(IBorlexSurfaceSink::SectionToolLayersEnd, 0);
         return;
+    }
     const QPoint passed = timerTicked ? pos : FMousePosDown;
     TGraphicMouseEditor& editor = MouseEditor();
     editor.ButtonUp(FTool, passed, KeysOf(event->modifiers()));
@@ -647,6 +670,35 @@ void TWGPaintForm::mouseReleaseEvent(QMouseEvent* event)
         InvalidateEditorRegion();
     }
     viewport()->update();
+}
+
+void TWGPaintForm::SectionToolEnd()
+{
+    TWClass_Graphic* graphic = FModel.Graphic();
+    if (!graphic)
+        return;
+    TGO_SectionTool& tool = graphic->SectionTool();
+    auto fill = TW_Borlex::CreateRoot<TWClass_SignOutLine>();
+    if (!tool.PrepareConnection(*fill))
+        return;
+    graphic->UIScreenWorld = FModel.ScreenWorld();
+    const bool chosen =
+        tool.AutoFillOK || IBorlexSectionTools::Current().JoinLayersDialog(*graphic, *fill, ScreenCenter());
+    // The picks go and the tool starts again also when adding fails.
+    struct TRestart
+    {
+        TWGPaintForm& Form;
+        TWClass_Graphic& Graphic;
+        ~TRestart()
+        {
+            Graphic.ResetSectionTool();
+            Graphic.SetSectionToolStarted(true);
+            Form.FModel.FullScreenRedraw();
+            Form.PostCode(IBorlexSurfaceSink::SectionToolView, 0);
+        }
+    } restart{*this, *graphic};
+    if (chosen)
+        graphic->UI_AddSectionToolPoly(*fill);
 }
 
 void TWGPaintForm::mouseDoubleClickEvent(QMouseEvent* event)
@@ -719,7 +771,8 @@ void TWGPaintForm::ShowPopup(const QPoint& globalPos)
         if (name == u"PopCmdRefresh")
             return !quick && frame;
         if (name == u"PopCmdLayerSelEnd")
-            return FTool == ToolSectionTool;
+            return FTool == ToolSectionTool && graphic->SectionToolStarted() &&
+                   FModel.Graphic()->SectionTool().Count() > 1;
         if (name == u"PopCmdExplorer")
             return kind == WLOT_DrawVarPicture && FRightInfo.RightIParam != -1;
         if (name == u"PopCmdToSFrame")

@@ -108,6 +108,12 @@ public:
     // The screen point at the surface's centre.
     QPoint ScreenCenter() const;
 
+    // --- Layer joining -----------------------------------------------------------------------------
+    // Ends the layer choice of the layer-joining tool: the picked layers are joined by a filled
+    // polyline (its fill found by the tool or chosen in "Join layers", centred on the surface), the
+    // picks are dropped and the tool starts again. Fewer than two picks: nothing happens.
+    void SectionToolEnd();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
