@@ -80,6 +80,17 @@ TEST(ObjectEditorAutomation, AnUnknownObjectIsNotSelected)
     EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"10000"_s)) << Borlex_COM_Bridge::ExceptionMsg().toStdString();
     site.Driver.Settle();
     EXPECT_EQ(site.Driver.SelectedPath(), start) << "nothing was selected";
+
+    // A selection without an id selects nothing and starts nothing on the node that happens to be
+    // selected.
+    for (const QString& ids : {QString(), u" \r\n "_s}) {
+        EXPECT_EQ(Borlex_COM_Bridge::CreateObjectSelection(u"Site A"_s, QString(), QString(), ids, 0, QString(), 1,
+                                                           QString()),
+                  1);
+        EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 13);
+    }
+    site.Driver.Settle();
+    EXPECT_EQ(TEditorSite::EditorWindow(), nullptr) << "no editor was started";
     EXPECT_EQ(Borlex_COM_Bridge::SelectLocation(u"Site A"_s, QString(), QString(), ProjectID, 99), 1);
     EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 7);
     EXPECT_EQ(Borlex_COM_Bridge::SelectLocation(u"Nowhere"_s, QString(), QString(), ProjectID, 1), 1);
