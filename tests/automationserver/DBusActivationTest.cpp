@@ -2,6 +2,7 @@
 // of the test's own, whose services are the build's activation files) starts it hidden, the call is
 // answered, and the program ends when the client closes it.
 #include "TW_OutsideTools.h"
+#include "ZubaxTestSite.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -83,6 +84,28 @@ public:
                                   call,
                               StartMs + 10000);
     }
+    QString Path(const QString& name) const { return FRoot.filePath(name); }
+    // The process that serves the program's name; 0 when none does.
+    pid_t ServingProcess() const
+    {
+        const QRegularExpressionMatch pid =
+            QRegularExpression(u"uint32 (\\d+)"_s)
+                .match(Send({u"org.freedesktop.DBus.GetConnectionUnixProcessID"_s, u"string:org.borlex.Borlex"_s},
+                            u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s)
+                           .Output);
+        return pid.hasMatch() ? static_cast<pid_t>(pid.captured(1).toLongLong()) : 0;
+    }
+    // Asks the program to close and waits until it has ended; true when it did.
+    bool Close()
+    {
+        const TOutsideToolRun close = Send({u"org.borlex.IBorlexApplication.CloseApplication"_s});
+        if (!close.Output.contains(u"int32 0"_s))
+            return false;
+        const QDeadlineTimer deadline(60000);
+        while ((NameHasOwner() || ::kill(ProgramPid, 0) == 0) && !deadline.hasExpired())
+            QThread::msleep(200);
+        return !NameHasOwner() && ::kill(ProgramPid, 0) != 0;
+    }
     bool NameHasOwner() const
     {
         return Send({u"org.freedesktop.DBus.NameHasOwner"_s, u"string:org.borlex.Borlex"_s},
@@ -119,13 +142,8 @@ TEST(DBusActivation, ACallStartsTheProgramHiddenAndClosingItEndsIt)
     ASSERT_TRUE(OutsideToolSucceeded(first));
     EXPECT_TRUE(first.Output.contains(u"int32 0"_s)) << first.Output.toStdString();
     ASSERT_TRUE(bus.NameHasOwner());
-    const QRegularExpressionMatch pid =
-        QRegularExpression(u"uint32 (\\d+)"_s)
-            .match(bus.Send({u"org.freedesktop.DBus.GetConnectionUnixProcessID"_s, u"string:org.borlex.Borlex"_s},
-                            u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s)
-                       .Output);
-    ASSERT_TRUE(pid.hasMatch());
-    bus.ProgramPid = static_cast<pid_t>(pid.captured(1).toLongLong());
+    bus.ProgramPid = bus.ServingProcess();
+    ASSERT_GT(bus.ProgramPid, 0);
 
     // Started by the bus, the program shows no window; its progress display is on.
     for (const auto& [property, value] : {std::pair{u"ObjectManagerVisible"_s, u"boolean false"_s},
@@ -135,14 +153,52 @@ TEST(DBusActivation, ACallStartsTheProgramHiddenAndClosingItEndsIt)
         EXPECT_TRUE(read.Output.contains(value)) << property.toStdString() << ": " << read.Output.toStdString();
     }
 
-    const TOutsideToolRun close = bus.Send({u"org.borlex.IBorlexApplication.CloseApplication"_s});
-    ASSERT_TRUE(OutsideToolSucceeded(close));
-    EXPECT_TRUE(close.Output.contains(u"int32 0"_s)) << close.Output.toStdString();
-    const QDeadlineTimer deadline(60000);
-    while (bus.NameHasOwner() && !deadline.hasExpired())
-        QThread::msleep(200);
-    EXPECT_FALSE(bus.NameHasOwner()) << "the program ended with its service";
-    while (::kill(bus.ProgramPid, 0) == 0 && !deadline.hasExpired())
-        QThread::msleep(200);
-    EXPECT_NE(::kill(bus.ProgramPid, 0), 0) << "the program ended";
+    EXPECT_TRUE(bus.Close()) << "the program ended with its service";
+}
+
+// The outside measurement system's request reaches the program the bus starts: the borehole layers
+// of its SQLite file are classified by the layer-query file into its destination table.
+TEST(DBusActivation, TheStartedProgramClassifiesTheLayersOfAnOutsideDatabase)
+{
+    using ZubaxTestSiteDetail::TZubaxSite;
+    TActivatingBus bus;
+    ASSERT_FALSE(bus.Address.isEmpty());
+    // The first start installs the system library into the user's program-data folder.
+    ASSERT_TRUE(bus.Send({u"org.borlex.IBorlexApplication.ExecuteMethod"_s, u"int32:-1"_s}).Output.contains(u"int32 0"_s));
+    bus.ProgramPid = bus.ServingProcess();
+    ASSERT_TRUE(bus.Close());
+
+    // The user installs the SEP 3 object type and offers the service.
+    const QDir data(bus.Path(u"data/borlex"_s));
+    const QString library = data.filePath(u"SYSLIB"_s);
+    LoadSystemObjectTypeDefinitions(library);
+    TZubaxSite::AddSEP3ObjectType(*SystemObjectTypeDefinitions());
+    SystemObjectTypeDefinitions()->SaveUpdates(library);
+    FreeSystemObjectTypeDefinitions();
+    const QStringList inis = data.entryList({u"BORLEX.INI"_s}, QDir::Files);
+    ASSERT_EQ(inis.size(), 1);
+    QFile ini(data.filePath(inis.first()));
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("\r\n[Automation]\r\nLayerQueryServer=1\r\n");
+    ini.close();
+
+    const QString source = bus.Path(u"source.db"_s);
+    const QString destination = bus.Path(u"destination.db"_s);
+    TZubaxSite::SaveSEP3LayerQuery(bus.Path(u"SEP3.WLQ"_s));
+    TZubaxSite::CreateTables(source, destination);
+    TZubaxSite::Sql(source, u"INSERT INTO SCHICHTEN VALUES (4, 2, 3.5, 'G', 'P4'), (4, 2, 1.5, 'S', 'P4'),"
+                            u" (9, 1, 2.0, 'G', 'P9');"_s);
+    const TOutsideToolRun run =
+        bus.Send({u"org.borlex.IBorlexApplication.ExecuteZUBAXMethod"_s,
+                  u"string:"_s + TZubaxSite::RequestFor(bus.Path(u"SEP3.WLQ"_s), source, destination)});
+    ASSERT_TRUE(OutsideToolSucceeded(run));
+    bus.ProgramPid = bus.ServingProcess();
+    EXPECT_TRUE(run.Output.contains(
+        QRegularExpression(u"string \"\\[ResultOK\\]\\s+InRecordCount=3\\s+OutRecordCount=3\\s+\""_s)))
+        << run.Output.toStdString();
+    // Borehole 4 sorted by depth: sand to 1.5 m, gravel from 1.5 to 3.5 m; borehole 9 gravel to 2 m.
+    EXPECT_EQ(TZubaxSite::Sql(destination, u"SELECT ERG_ID, DEPTHFROM, DEPTHTO, THICKNESS, RES_ID, RES_NAME, BOHRUNG"
+                                           u" FROM ERGEBNIS ORDER BY rowid"_s),
+              u"Z-42|0.0|1.5|1.5|2|Sand|P4\nZ-42|1.5|3.5|2.0|1|Kies|P4\nZ-42|0.0|2.0|2.0|1|Kies|P9"_s);
+    EXPECT_TRUE(bus.Close());
 }

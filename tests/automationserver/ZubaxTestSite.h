@@ -58,16 +58,7 @@ public:
         const QString library = QFileInfo(QStringLiteral(BORLEX_UNITCONVERSION_FILE)).absolutePath();
         LoadSystemObjectTypeDefinitions(library);
         LoadDictionaryRegistration(library);
-        TWClass_ObjectTypeDefinitions& definitions = *SystemObjectTypeDefinitions();
-        definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(u"ABDBSEP3"_s);
-        AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3STAMM"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"NAME"_s});
-        AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SCHTIT"_s, 2, u"LOCDEPTH"_s, QString(), {u"AUFNAHME"_s});
-        AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3GRUNDW"_s, 2, u"LOCDEPTH"_s, QString(), {u"GW"_s});
-        TWClass_TableStructure* layers =
-            AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SCHDAT"_s, 2, u"LOCDEPTH"_s, QString());
-        layers->FieldDefs()->AddTextFieldDef(u"PETRO"_s, 80, u"Petrography"_s)->SetField_Dic(u"S3PETRO"_s);
-        layers->FieldDefs()->SetFieldCnt();
-        definitions.CheckObjectTypeStructures();
+        AddSEP3ObjectType(*SystemObjectTypeDefinitions());
 
         QFile ini(Path(u"BORLEX.INI"_s));
         EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
@@ -78,15 +69,8 @@ public:
         AutomationState() = TAutomationState();
         FLayerQueries = std::make_unique<TW_LayerQueryStepScope>();
 
-        SaveLayerQuery();
-        Sql(Source(), u"CREATE TABLE SCHICHTEN (LOCID INTEGER, INTV INTEGER, TIEFE REAL, PETRO TEXT, BOHRNAME TEXT);"_s);
-        Sql(Destination(),
-            u"CREATE TABLE T (A TEXT);"
-            u"CREATE TABLE ERGEBNIS (ERG_ID TEXT, QUELLE TEXT, BEMERKUNG TEXT, DEPTHFROM REAL, DEPTHTO REAL,"
-            u" THICKNESS REAL, RES_ID INTEGER, RES_VALUE REAL, RES_ERR INTEGER, RES_NAME TEXT, RES_EXPR TEXT,"
-            u" RES_GUID TEXT, WLQ_NAME TEXT, OP_TYPE INTEGER, OP_ID INTEGER, OP_NAME TEXT, OP_COMMENT TEXT,"
-            u" OP_OPT INTEGER, OP_DATE TEXT, OP_TIME TEXT, TIEFE_BIS REAL, PETRO_CODE TEXT,"
-            u" BOHRUNG TEXT CHECK (BOHRUNG <> 'REFUSED'));"_s);
+        SaveSEP3LayerQuery(LayerQueryFile());
+        CreateTables(Source(), Destination());
     }
     ~TZubaxSite()
     {
@@ -98,6 +82,33 @@ public:
     }
     TZubaxSite(const TZubaxSite&) = delete;
     TZubaxSite& operator=(const TZubaxSite&) = delete;
+
+    // The object type "ABDBSEP3" added to the definitions.
+    static void AddSEP3ObjectType(TWClass_ObjectTypeDefinitions& definitions)
+    {
+        definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(u"ABDBSEP3"_s);
+        AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3STAMM"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"NAME"_s});
+        AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SCHTIT"_s, 2, u"LOCDEPTH"_s, QString(), {u"AUFNAHME"_s});
+        AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3GRUNDW"_s, 2, u"LOCDEPTH"_s, QString(), {u"GW"_s});
+        TWClass_TableStructure* layers =
+            AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SCHDAT"_s, 2, u"LOCDEPTH"_s, QString());
+        layers->FieldDefs()->AddTextFieldDef(u"PETRO"_s, 80, u"Petrography"_s)->SetField_Dic(u"S3PETRO"_s);
+        layers->FieldDefs()->SetFieldCnt();
+        definitions.CheckObjectTypeStructures();
+    }
+
+    // The source table SCHICHTEN and the destination tables ERGEBNIS and T.
+    static void CreateTables(const QString& source, const QString& destination)
+    {
+        Sql(source, u"CREATE TABLE SCHICHTEN (LOCID INTEGER, INTV INTEGER, TIEFE REAL, PETRO TEXT, BOHRNAME TEXT);"_s);
+        Sql(destination,
+            u"CREATE TABLE T (A TEXT);"
+            u"CREATE TABLE ERGEBNIS (ERG_ID TEXT, QUELLE TEXT, BEMERKUNG TEXT, DEPTHFROM REAL, DEPTHTO REAL,"
+            u" THICKNESS REAL, RES_ID INTEGER, RES_VALUE REAL, RES_ERR INTEGER, RES_NAME TEXT, RES_EXPR TEXT,"
+            u" RES_GUID TEXT, WLQ_NAME TEXT, OP_TYPE INTEGER, OP_ID INTEGER, OP_NAME TEXT, OP_COMMENT TEXT,"
+            u" OP_OPT INTEGER, OP_DATE TEXT, OP_TIME TEXT, TIEFE_BIS REAL, PETRO_CODE TEXT,"
+            u" BOHRUNG TEXT CHECK (BOHRUNG <> 'REFUSED'));"_s);
+    }
 
     QString Path(const QString& name) const { return QDir(Folder.path()).absoluteFilePath(name); }
     QString Source() const { return Path(u"source.db"_s); }
@@ -116,18 +127,23 @@ public:
     // gives the line's new value; an empty value leaves the key out).
     QString Request(const QList<std::pair<QString, QString>>& changes = {}) const
     {
+        return RequestFor(LayerQueryFile(), Source(), Destination(), changes);
+    }
+    static QString RequestFor(const QString& layerQueryFile, const QString& sourceFile, const QString& destinationFile,
+                              const QList<std::pair<QString, QString>>& changes = {})
+    {
         const QList<std::pair<QString, QStringList>> sections = {
             {u"ZUBAXMethod"_s, {u"ID=1"_s}},
             {u"ZUBAXExecute"_s,
-             {u"WLQFileName="_s + LayerQueryFile(), u"OperationType=1"_s, u"OperationName=Klassen"_s,
+             {u"WLQFileName="_s + layerQueryFile, u"OperationType=1"_s, u"OperationName=Klassen"_s,
               u"LocTypeDesc=ABDBSEP3"_s, u"OperationComment=Lauf 7"_s}},
             {u"ZUBAXDataSource"_s,
-             {u"ADOConnection=Provider=OleSQLite.SQLiteSource;Data Source="_s + Source(),
+             {u"ADOConnection=Provider=OleSQLite.SQLiteSource;Data Source="_s + sourceFile,
               u"SQL=SELECT LOCID, INTV, TIEFE, PETRO, BOHRNAME FROM SCHICHTEN ORDER BY rowid"_s}},
             {u"ZUBAXDataSourceFields"_s,
              {u"TIEFE=I:TIEFE_BIS;BORLEX:DEPTH"_s, u"PETRO=k:petro_code"_s, u"S.BOHRNAME AS BOHRNAME=S:BOHRUNG"_s}},
             {u"ZUBAXDataDestination"_s,
-             {u"ADOConnection=Provider=OleSQLite.SQLiteSource;Data Source="_s + Destination(), u"Table=ERGEBNIS"_s,
+             {u"ADOConnection=Provider=OleSQLite.SQLiteSource;Data Source="_s + destinationFile, u"Table=ERGEBNIS"_s,
               u"IDField=ERG_ID"_s, u"ID=Z-42"_s, u"Modul=Labor"_s, u"UseTransaction=False"_s}},
         };
         QString text;
@@ -154,11 +170,8 @@ public:
 
     QTemporaryDir Folder;
 
-private:
-    std::unique_ptr<TW_LayerQueryStepScope> FLayerQueries;
-
     // Clause 1 gravel, clause 2 sand, each a layer definition, and the classification of all.
-    void SaveLayerQuery() const
+    static void SaveSEP3LayerQuery(const QString& file)
     {
         auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
         query->SetObjectTypeDesc(u"ABDBSEP3"_s);
@@ -174,8 +187,11 @@ private:
         auto* classes = query->Execute()->Classifications()->AddClassToCollection<TWClass_SVQ_Operation>();
         classes->SetOperationName(u"Klassen"_s);
         classes->IDs()->AddID(0);
-        query->SaveToWLQFile(LayerQueryFile());
+        query->SaveToWLQFile(file);
     }
+
+private:
+    std::unique_ptr<TW_LayerQueryStepScope> FLayerQueries;
 };
 
 } // namespace ZubaxTestSiteDetail
