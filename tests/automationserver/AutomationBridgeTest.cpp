@@ -3,13 +3,13 @@
 
 #include "automationserver/bridge/Borlex_COM_Bridge.h"
 #include "automationserver/client/TInterface_API.h"
-#include "foundation/text/TW_Variant.h"
 #include "automationserver/hooks/IBorlexAutomationShell.h"
 #include "automationserver/requests/TInterface_DataRequest.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexObjectPath.h"
 #include "foundation/model/TW_BorlexObjectPathItem.h"
+#include "foundation/text/TW_Variant.h"
 #include "foundation/util/TW_AutomationState.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/portal/TPortalPrintFile.h"
@@ -211,15 +211,17 @@ TEST_F(AutomationBridge, SelectLocationNamesTheObjectOrTheProject)
         int32_t LocationID;
         QString Sent;
     };
-    for (const TCase& c : std::vector<TCase>{{7, objects + u"PRJ0010007\r\n"_s},
-                                             {0, objects + u"PRJ0010000\r\n"_s},
-                                             {9999, objects + u"PRJ0019999\r\n"_s},
-                                             {10000, QString()},
-                                             {12345, QString()},
-                                             {-2, QString()},
-                                             {-1, u"ObjectType=0\r\nParentNode=Project\r\nObjectID=PRJ001\r\n"_s}}) {
+    for (const TCase& c :
+         std::vector<TCase>{{7, objects + u"PRJ0010007\r\n"_s},
+                            {0, objects + u"PRJ0010000\r\n"_s},
+                            {9999, objects + u"PRJ0019999\r\n"_s},
+                            {10000, QString()},
+                            {12345, QString()},
+                            {-2, QString()},
+                            {-1, u"ObjectType=0\r\nParentNode=Project\r\nObjectID=PRJ001\r\n"_s}}) {
         shell.Calls.clear();
-        const int32_t result = Borlex_COM_Bridge::SelectLocation(u"One"_s, u"anna"_s, u"pw"_s, u"PRJ001"_s, c.LocationID);
+        const int32_t result =
+            Borlex_COM_Bridge::SelectLocation(u"One"_s, u"anna"_s, u"pw"_s, u"PRJ001"_s, c.LocationID);
         if (c.Sent.isEmpty()) {
             EXPECT_EQ(result, 1) << c.LocationID;
             EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 1);
@@ -253,13 +255,16 @@ TEST_F(AutomationBridge, APictureOfALocationNumberWithoutAnObjectIdIsRefused)
     EXPECT_TRUE(value.IsNull());
     EXPECT_EQ(pageCount, 0);
     EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 1);
-    EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"10000"_s)) << Borlex_COM_Bridge::ExceptionMsg().toStdString();
+    EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"10000"_s))
+        << Borlex_COM_Bridge::ExceptionMsg().toStdString();
     EXPECT_FALSE(QFileInfo::exists(Path(u"out/page.png"_s)));
     int32_t printPages = -1;
-    EXPECT_TRUE(Borlex_COM_Bridge::GetPrintFile(QString(), QString(), QString(), u"PRJ001"_s, 10000, QString(), Layout(),
-                                                Path(u"out/print.pdf"_s), u"plotter"_s, 3, 0, 1, 1, printPages)
+    EXPECT_TRUE(Borlex_COM_Bridge::GetPrintFile(QString(), QString(), QString(), u"PRJ001"_s, 10000,
+                                                QString(), Layout(), Path(u"out/print.pdf"_s), u"plotter"_s,
+                                                3, 0, 1, 1, printPages)
                     .IsNull());
-    EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"10000"_s)) << Borlex_COM_Bridge::ExceptionMsg().toStdString();
+    EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"10000"_s))
+        << Borlex_COM_Bridge::ExceptionMsg().toStdString();
     EXPECT_FALSE(QFileInfo::exists(Path(u"out/print.pdf"_s)));
     EXPECT_FALSE(AutomationState().AutomationQuietMode);
 }

@@ -31,20 +31,22 @@ public:
     {
         for (const char* sub : {"home", "data", "config", "run"})
             QDir().mkpath(FRoot.filePath(QString::fromLatin1(sub)));
-        QFile::setPermissions(FRoot.filePath(u"run"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(FRoot.filePath(u"run"_s),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile config(FRoot.filePath(u"session.conf"_s));
         EXPECT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(QStringLiteral(
-                         "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                         " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                         "<busconfig>\n  <type>session</type>\n  <listen>unix:tmpdir=/tmp</listen>\n"
-                         "  <auth>EXTERNAL</auth>\n  <servicedir>%1</servicedir>\n"
-                         "  <limit name=\"service_start_timeout\">%2</limit>\n"
-                         "  <policy context=\"default\">\n    <allow send_destination=\"*\"/>\n"
-                         "    <allow receive_sender=\"*\"/>\n    <allow own=\"*\"/>\n  </policy>\n</busconfig>\n")
-                         .arg(QStringLiteral(BORLEX_DBUS_SERVICE_DIR))
-                         .arg(StartMs)
-                         .toUtf8());
+        config.write(
+            QStringLiteral(
+                "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                "<busconfig>\n  <type>session</type>\n  <listen>unix:tmpdir=/tmp</listen>\n"
+                "  <auth>EXTERNAL</auth>\n  <servicedir>%1</servicedir>\n"
+                "  <limit name=\"service_start_timeout\">%2</limit>\n"
+                "  <policy context=\"default\">\n    <allow send_destination=\"*\"/>\n"
+                "    <allow receive_sender=\"*\"/>\n    <allow own=\"*\"/>\n  </policy>\n</busconfig>\n")
+                .arg(QStringLiteral(BORLEX_DBUS_SERVICE_DIR))
+                .arg(StartMs)
+                .toUtf8());
         config.close();
         // The started program takes the bus's environment: a user of its own in the folder.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -79,8 +81,8 @@ public:
     {
         return RunOutsideTool(u"dbus-send"_s,
                               QStringList{u"--bus="_s + Address, u"--print-reply"_s,
-                                          u"--reply-timeout="_s + QString::number(StartMs), u"--dest="_s + destination,
-                                          path} +
+                                          u"--reply-timeout="_s + QString::number(StartMs),
+                                          u"--dest="_s + destination, path} +
                                   call,
                               StartMs + 10000);
     }
@@ -90,7 +92,8 @@ public:
     {
         const QRegularExpressionMatch pid =
             QRegularExpression(u"uint32 (\\d+)"_s)
-                .match(Send({u"org.freedesktop.DBus.GetConnectionUnixProcessID"_s, u"string:org.borlex.Borlex"_s},
+                .match(Send({u"org.freedesktop.DBus.GetConnectionUnixProcessID"_s,
+                             u"string:org.borlex.Borlex"_s},
                             u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s)
                            .Output);
         return pid.hasMatch() ? static_cast<pid_t>(pid.captured(1).toLongLong()) : 0;
@@ -132,7 +135,8 @@ TEST(DBusActivation, ACallStartsTheProgramHiddenAndClosingItEndsIt)
     ASSERT_TRUE(service.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(service.readAll());
     EXPECT_TRUE(text.contains(u"Name=org.borlex.Borlex\n"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Exec="_s + QStringLiteral(BORLEX_PROGRAM_FILE) + u" -automation\n"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Exec="_s + QStringLiteral(BORLEX_PROGRAM_FILE) + u" -automation\n"_s))
+        << text.toStdString();
 
     TActivatingBus bus;
     ASSERT_FALSE(bus.Address.isEmpty());
@@ -148,9 +152,11 @@ TEST(DBusActivation, ACallStartsTheProgramHiddenAndClosingItEndsIt)
     // Started by the bus, the program shows no window; its progress display is on.
     for (const auto& [property, value] : {std::pair{u"ObjectManagerVisible"_s, u"boolean false"_s},
                                           std::pair{u"ProgressBarVisible"_s, u"boolean true"_s}}) {
-        const TOutsideToolRun read = bus.Send(
-            {u"org.freedesktop.DBus.Properties.Get"_s, u"string:org.borlex.IBorlexApplication"_s, u"string:"_s + property});
-        EXPECT_TRUE(read.Output.contains(value)) << property.toStdString() << ": " << read.Output.toStdString();
+        const TOutsideToolRun read =
+            bus.Send({u"org.freedesktop.DBus.Properties.Get"_s, u"string:org.borlex.IBorlexApplication"_s,
+                      u"string:"_s + property});
+        EXPECT_TRUE(read.Output.contains(value))
+            << property.toStdString() << ": " << read.Output.toStdString();
     }
 
     EXPECT_TRUE(bus.Close()) << "the program ended with its service";
@@ -164,7 +170,8 @@ TEST(DBusActivation, TheStartedProgramClassifiesTheLayersOfAnOutsideDatabase)
     TActivatingBus bus;
     ASSERT_FALSE(bus.Address.isEmpty());
     // The first start installs the system library into the user's program-data folder.
-    ASSERT_TRUE(bus.Send({u"org.borlex.IBorlexApplication.ExecuteMethod"_s, u"int32:-1"_s}).Output.contains(u"int32 0"_s));
+    ASSERT_TRUE(bus.Send({u"org.borlex.IBorlexApplication.ExecuteMethod"_s, u"int32:-1"_s})
+                    .Output.contains(u"int32 0"_s));
     bus.ProgramPid = bus.ServingProcess();
     ASSERT_TRUE(bus.Close());
 
@@ -197,8 +204,9 @@ TEST(DBusActivation, TheStartedProgramClassifiesTheLayersOfAnOutsideDatabase)
         QRegularExpression(u"string \"\\[ResultOK\\]\\s+InRecordCount=3\\s+OutRecordCount=3\\s+\""_s)))
         << run.Output.toStdString();
     // Borehole 4 sorted by depth: sand to 1.5 m, gravel from 1.5 to 3.5 m; borehole 9 gravel to 2 m.
-    EXPECT_EQ(TZubaxSite::Sql(destination, u"SELECT ERG_ID, DEPTHFROM, DEPTHTO, THICKNESS, RES_ID, RES_NAME, BOHRUNG"
-                                           u" FROM ERGEBNIS ORDER BY rowid"_s),
+    EXPECT_EQ(TZubaxSite::Sql(destination,
+                              u"SELECT ERG_ID, DEPTHFROM, DEPTHTO, THICKNESS, RES_ID, RES_NAME, BOHRUNG"
+                              u" FROM ERGEBNIS ORDER BY rowid"_s),
               u"Z-42|0.0|1.5|1.5|2|Sand|P4\nZ-42|1.5|3.5|2.0|1|Kies|P4\nZ-42|0.0|2.0|2.0|1|Kies|P9"_s);
     EXPECT_TRUE(bus.Close());
 }

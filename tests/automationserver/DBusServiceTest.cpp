@@ -244,16 +244,18 @@ TEST_F(DBusService, CallersOfAnotherUserAreRefused)
 TEST_F(DBusService, TheLayerQueryServiceAnswersOverTheBus)
 {
     ZubaxTestSiteDetail::TZubaxSite site;
-    ZubaxTestSiteDetail::TZubaxSite::Sql(site.Source(),
-                                         u"INSERT INTO SCHICHTEN VALUES (12, 3, 0.8, 'S', 'K1'), (12, 3, 2.0, 'G', 'K1');"_s);
+    ZubaxTestSiteDetail::TZubaxSite::Sql(
+        site.Source(), u"INSERT INTO SCHICHTEN VALUES (12, 3, 0.8, 'S', 'K1'), (12, 3, 2.0, 'G', 'K1');"_s);
     TBorlexDBusApplication application;
     Serve(application);
     const TOutsideToolRun run = Send({Member(u"ExecuteZUBAXMethod"_s), u"string:"_s + site.Request()});
     ASSERT_TRUE(OutsideToolSucceeded(run));
-    EXPECT_TRUE(run.Output.contains(QRegularExpression(u"string \"\\[ResultOK\\]\\s+InRecordCount=2\\s+OutRecordCount=2\\s+\""_s)))
+    EXPECT_TRUE(run.Output.contains(
+        QRegularExpression(u"string \"\\[ResultOK\\]\\s+InRecordCount=2\\s+OutRecordCount=2\\s+\""_s)))
         << run.Output.toStdString();
     EXPECT_EQ(ZubaxTestSiteDetail::TZubaxSite::Sql(
-                  site.Destination(), u"SELECT DEPTHFROM, DEPTHTO, RES_NAME, BOHRUNG FROM ERGEBNIS ORDER BY rowid"_s),
+                  site.Destination(),
+                  u"SELECT DEPTHFROM, DEPTHTO, RES_NAME, BOHRUNG FROM ERGEBNIS ORDER BY rowid"_s),
               u"0.0|0.8|Sand|K1\n0.8|2.0|Kies|K1"_s);
 
     // A request the service refuses comes back as its text.

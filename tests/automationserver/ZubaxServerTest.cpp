@@ -22,13 +22,15 @@ QString Answer(int in, int out)
 // Borehole 5 arrives as LOCID 5, 5, 3 (one object: the number does not grow), borehole 7 after it.
 void AddBoreholes(const TZubaxSite& site, const QString& lastName = u"B7"_s)
 {
-    TZubaxSite::Sql(site.Source(), u"INSERT INTO SCHICHTEN VALUES (5, 1, 4.0, 'S', 'B5'), (5, 1, 2.5, 'G', 'B5'),"
-                                   u" (3, 1, 6.0, 'G', 'B5x'), (7, 1, 1.0, 'S', 'B7'), (7, 1, 3.0, 'G', '"_s +
-                                       lastName + u"');"_s);
+    TZubaxSite::Sql(site.Source(),
+                    u"INSERT INTO SCHICHTEN VALUES (5, 1, 4.0, 'S', 'B5'), (5, 1, 2.5, 'G', 'B5'),"
+                    u" (3, 1, 6.0, 'G', 'B5x'), (7, 1, 1.0, 'S', 'B7'), (7, 1, 3.0, 'G', '"_s +
+                        lastName + u"');"_s);
 }
 
 const QString Columns =
-    u"SELECT ERG_ID, QUELLE, BEMERKUNG, DEPTHFROM, DEPTHTO, THICKNESS, RES_ID, RES_NAME, RES_ERR, WLQ_NAME = '%1',"
+    u"SELECT ERG_ID, QUELLE, BEMERKUNG, DEPTHFROM, DEPTHTO, THICKNESS, RES_ID, RES_NAME, RES_ERR, WLQ_NAME = "
+    u"'%1',"
     u" OP_TYPE, OP_ID, OP_NAME, OP_COMMENT, OP_OPT, length(OP_DATE), length(OP_TIME), TIEFE_BIS, PETRO_CODE,"
     u" BOHRUNG FROM ERGEBNIS ORDER BY rowid"_s;
 
@@ -79,7 +81,8 @@ TEST(ZubaxServer, ABadRequestIsAnsweredWithItsGermanTextBeforeAnythingRuns)
         {u"ZUBAXExecute/LocTypeDesc"_s, u"abdbsep3"_s, u"LocTypeDesc \"abdbsep3\" ungültig."_s},
         {u"ZUBAXExecute/LocTypeDesc"_s, u"KABLOKAT"_s, u"Objektart \"KABLOKAT\" nicht installiert."_s},
         {u"ZUBAXDataDestination/IDField"_s, QString(), u"IDField nicht definiert."_s},
-        {u"ZUBAXDataSourceFields/PETRO"_s, u"X:PETRO_CODE"_s, u"Die Feldbedeutung muss mit I,K oder S beginnen"_s},
+        {u"ZUBAXDataSourceFields/PETRO"_s, u"X:PETRO_CODE"_s,
+         u"Die Feldbedeutung muss mit I,K oder S beginnen"_s},
         {u"ZUBAXDataSource/SQL"_s, u"SELECT 1; DROP TABLE SCHICHTEN"_s, u"SQL ungültig."_s},
         {u"ZUBAXDataSource/SQL"_s, u"DELETE FROM SCHICHTEN"_s, u"SQL ungültig."_s},
         {u"ZUBAXDataSourceFields/PETRO"_s, u"K:x\"; --"_s, u"Ergebnisfeld \"X\"\" nicht gefunden."_s},
@@ -87,10 +90,12 @@ TEST(ZubaxServer, ABadRequestIsAnsweredWithItsGermanTextBeforeAnythingRuns)
          u"Ergebnisfeld \"ERGEBNIS; DROP TABLE T\" nicht gefunden."_s},
         {u"ZUBAXDataSource/SQL"_s, u"SELECT INTV, TIEFE FROM SCHICHTEN"_s, u"LOCID - Feld nicht gefunden!"_s},
         {u"ZUBAXDataSource/SQL"_s, u"SELECT LOCID, TIEFE FROM SCHICHTEN"_s, u"INTV - Feld nicht gefunden!"_s},
-        {u"ZUBAXDataSourceFields/PETRO"_s, u"K:KEINE_SPALTE"_s, u"Ergebnisfeld \"KEINE_SPALTE\" nicht gefunden."_s},
+        {u"ZUBAXDataSourceFields/PETRO"_s, u"K:KEINE_SPALTE"_s,
+         u"Ergebnisfeld \"KEINE_SPALTE\" nicht gefunden."_s},
     };
     for (const TCase& c : cases) {
-        EXPECT_EQ(Borlex_COM_Bridge::ExecuteZUBAXMethod(site.Request({{c.Key, c.Value}})), c.Answer + u"\r\n"_s)
+        EXPECT_EQ(Borlex_COM_Bridge::ExecuteZUBAXMethod(site.Request({{c.Key, c.Value}})),
+                  c.Answer + u"\r\n"_s)
             << c.Key.toStdString() << "=" << c.Value.toStdString();
         EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 1);
     }
@@ -109,12 +114,13 @@ TEST(ZubaxServer, AFailureInTheSecondObjectKeepsTheFirstUnlessOneTransactionIsAs
     EXPECT_FALSE(failed.startsWith(OK)) << failed.toStdString();
     EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 1);
     EXPECT_EQ(failed, Borlex_COM_Bridge::ExceptionMsg());
-    EXPECT_EQ(TZubaxSite::Sql(site.Destination(), u"SELECT group_concat(BOHRUNG) FROM ERGEBNIS"_s), u"B5,B5,B5x"_s);
+    EXPECT_EQ(TZubaxSite::Sql(site.Destination(), u"SELECT group_concat(BOHRUNG) FROM ERGEBNIS"_s),
+              u"B5,B5,B5x"_s);
 
     TZubaxSite::Sql(site.Destination(), u"DELETE FROM ERGEBNIS"_s);
-    EXPECT_FALSE(
-        Borlex_COM_Bridge::ExecuteZUBAXMethod(site.Request({{u"ZUBAXDataDestination/UseTransaction"_s, u"true"_s}}))
-            .startsWith(OK));
+    EXPECT_FALSE(Borlex_COM_Bridge::ExecuteZUBAXMethod(
+                     site.Request({{u"ZUBAXDataDestination/UseTransaction"_s, u"true"_s}}))
+                     .startsWith(OK));
     EXPECT_EQ(TZubaxSite::Sql(site.Destination(), u"SELECT COUNT(*) FROM ERGEBNIS"_s), u"0"_s);
 }
 
@@ -142,8 +148,12 @@ TEST(ZubaxServer, SingleStatementsAndPlainNames)
              {u"SELECTED"_s, false},
          })
         EXPECT_EQ(TSV_WLQServer::IsSingleQuery(sql), single) << sql.toStdString();
-    for (const auto& [name, plain] : std::vector<std::pair<QString, bool>>{
-             {u"ERGEBNIS"_s, true}, {u"_x9"_s, true}, {u"9x"_s, false}, {u"x\"; --"_s, false}, {u""_s, false},
-             {u"a.b"_s, false}, {u"Ä"_s, false}})
+    for (const auto& [name, plain] : std::vector<std::pair<QString, bool>>{{u"ERGEBNIS"_s, true},
+                                                                           {u"_x9"_s, true},
+                                                                           {u"9x"_s, false},
+                                                                           {u"x\"; --"_s, false},
+                                                                           {u""_s, false},
+                                                                           {u"a.b"_s, false},
+                                                                           {u"Ä"_s, false}})
         EXPECT_EQ(TSV_WLQServer::IsPlainName(name), plain) << name.toStdString();
 }

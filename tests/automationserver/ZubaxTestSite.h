@@ -11,9 +11,10 @@
 #include "TW_LayerQueryStepScope.h"
 #include "TW_OutsideTools.h"
 
-#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/model/TW_IDList.h"
 #include "foundation/util/TW_AutomationState.h"
 #include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "queries/layerqueries/TW_LayerQuerySystemLoader.h"
@@ -27,7 +28,6 @@
 #include "queries/layerqueries/TW_SVQ_Layers.h"
 #include "queries/layerqueries/TW_SVQ_Operation.h"
 #include "queries/layerqueries/TW_SVQ_SearchDef.h"
-#include "foundation/model/TW_IDList.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
@@ -88,7 +88,8 @@ public:
     {
         definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(u"ABDBSEP3"_s);
         AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3STAMM"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"NAME"_s});
-        AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SCHTIT"_s, 2, u"LOCDEPTH"_s, QString(), {u"AUFNAHME"_s});
+        AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SCHTIT"_s, 2, u"LOCDEPTH"_s, QString(),
+                           {u"AUFNAHME"_s});
         AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3GRUNDW"_s, 2, u"LOCDEPTH"_s, QString(), {u"GW"_s});
         TWClass_TableStructure* layers =
             AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SCHDAT"_s, 2, u"LOCDEPTH"_s, QString());
@@ -100,7 +101,8 @@ public:
     // The source table SCHICHTEN and the destination tables ERGEBNIS and T.
     static void CreateTables(const QString& source, const QString& destination)
     {
-        Sql(source, u"CREATE TABLE SCHICHTEN (LOCID INTEGER, INTV INTEGER, TIEFE REAL, PETRO TEXT, BOHRNAME TEXT);"_s);
+        Sql(source,
+            u"CREATE TABLE SCHICHTEN (LOCID INTEGER, INTV INTEGER, TIEFE REAL, PETRO TEXT, BOHRNAME TEXT);"_s);
         Sql(destination,
             u"CREATE TABLE T (A TEXT);"
             u"CREATE TABLE ERGEBNIS (ERG_ID TEXT, QUELLE TEXT, BEMERKUNG TEXT, DEPTHFROM REAL, DEPTHTO REAL,"
@@ -129,7 +131,8 @@ public:
     {
         return RequestFor(LayerQueryFile(), Source(), Destination(), changes);
     }
-    static QString RequestFor(const QString& layerQueryFile, const QString& sourceFile, const QString& destinationFile,
+    static QString RequestFor(const QString& layerQueryFile, const QString& sourceFile,
+                              const QString& destinationFile,
                               const QList<std::pair<QString, QString>>& changes = {})
     {
         const QList<std::pair<QString, QStringList>> sections = {
@@ -141,10 +144,12 @@ public:
              {u"ADOConnection=Provider=OleSQLite.SQLiteSource;Data Source="_s + sourceFile,
               u"SQL=SELECT LOCID, INTV, TIEFE, PETRO, BOHRNAME FROM SCHICHTEN ORDER BY rowid"_s}},
             {u"ZUBAXDataSourceFields"_s,
-             {u"TIEFE=I:TIEFE_BIS;BORLEX:DEPTH"_s, u"PETRO=k:petro_code"_s, u"S.BOHRNAME AS BOHRNAME=S:BOHRUNG"_s}},
+             {u"TIEFE=I:TIEFE_BIS;BORLEX:DEPTH"_s, u"PETRO=k:petro_code"_s,
+              u"S.BOHRNAME AS BOHRNAME=S:BOHRUNG"_s}},
             {u"ZUBAXDataDestination"_s,
-             {u"ADOConnection=Provider=OleSQLite.SQLiteSource;Data Source="_s + destinationFile, u"Table=ERGEBNIS"_s,
-              u"IDField=ERG_ID"_s, u"ID=Z-42"_s, u"Modul=Labor"_s, u"UseTransaction=False"_s}},
+             {u"ADOConnection=Provider=OleSQLite.SQLiteSource;Data Source="_s + destinationFile,
+              u"Table=ERGEBNIS"_s, u"IDField=ERG_ID"_s, u"ID=Z-42"_s, u"Modul=Labor"_s,
+              u"UseTransaction=False"_s}},
         };
         QString text;
         for (const auto& [section, lines] : sections) {
@@ -161,8 +166,9 @@ public:
             }
             for (const auto& [key, value] : changes)
                 if (key.section(u'/', 0, 0) == section && !value.isEmpty() &&
-                    std::none_of(lines.begin(), lines.end(),
-                                 [&](const QString& line) { return line.section(u'=', 0, 0) == key.section(u'/', 1); }))
+                    std::none_of(lines.begin(), lines.end(), [&](const QString& line) {
+                        return line.section(u'=', 0, 0) == key.section(u'/', 1);
+                    }))
                     text += key.section(u'/', 1) + u'=' + value + u"\r\n"_s;
         }
         return text;

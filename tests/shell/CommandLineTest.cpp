@@ -84,12 +84,8 @@ TEST(CommandLine, ArgumentsAsTheStartReadsThem)
 TEST(CommandLine, TheBusStartsTheProgramForAnAutomationClient)
 {
     const std::pair<QStringList, bool> cases[] = {
-        {{u"-automation"_s}, true},
-        {{u"-AUTOMATION"_s}, true},
-        {{u"\"-automation\""_s}, true},
-        {{u"-automationx"_s}, false},
-        {{u"-service"_s}, false},
-        {{}, false},
+        {{u"-automation"_s}, true},   {{u"-AUTOMATION"_s}, true}, {{u"\"-automation\""_s}, true},
+        {{u"-automationx"_s}, false}, {{u"-service"_s}, false},   {{}, false},
     };
     for (const auto& [arguments, automation] : cases) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());

@@ -72,7 +72,8 @@ void CheckPictureValues(const QString& database, const QString& userName, const 
 
 // Runs the work; a failure is kept and answered by failed, or by the kept text with
 // answerKeptText.
-template <class TResult, class TWork> TResult Guarded(TWork&& work, TResult failed, bool answerKeptText = false)
+template <class TResult, class TWork>
+TResult Guarded(TWork&& work, TResult failed, bool answerKeptText = false)
 {
     try {
         return work();
@@ -122,8 +123,8 @@ QString Borlex_COM_Bridge::ImageRequestParams(const QString& database, const QSt
            Line(u"Scale"_s, QString::number(scale)) + Line(u"VersionName"_s, versionName) +
            Line(u"OutFileName"_s, outFileName) + CRLF + u"[Database]"_s + CRLF + Line(u"Name"_s, database) +
            Line(u"Username"_s, userName) + Line(u"Password"_s, password) + CRLF + u"[Objects]"_s + CRLF +
-           Line(u"ObjectID1"_s, LocationObjectID(projectID, locationID, u"???000"_s)) + CRLF +
-           u"[Image]"_s + CRLF + Line(u"ImageType"_s, QString::number(imageType)) +
+           Line(u"ObjectID1"_s, LocationObjectID(projectID, locationID, u"???000"_s)) + CRLF + u"[Image]"_s +
+           CRLF + Line(u"ImageType"_s, QString::number(imageType)) +
            Line(u"Resolution"_s, QString::number(maxResolution)) +
            Line(u"Compression"_s, QString::number(compression)) + CRLF;
 }
@@ -199,8 +200,8 @@ TAutomationVariant Borlex_COM_Bridge::GetImage(const QString& database, const QS
                 CheckPictureValues(database, userName, password, projectID, versionName, layoutFileName,
                                    outFileName);
                 request = ImageRequestParams(database, userName, password, projectID, locationID, versionName,
-                                             layoutFileName, outFileName, imageType, maxResolution, compression,
-                                             scale, pageNumber);
+                                             layoutFileName, outFileName, imageType, maxResolution,
+                                             compression, scale, pageNumber);
                 return true;
             },
             false);

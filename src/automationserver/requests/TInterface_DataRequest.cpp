@@ -371,7 +371,8 @@ TInterface_DataRequest::GetPrintFile(const QString& database, const QString& use
     request.WriteString(u"Database"_s, u"Username"_s, userName);
     request.WriteString(u"Database"_s, u"Password"_s, password);
     if (!projectID.isEmpty() && locationID != -1)
-        request.WriteString(u"Objects"_s, u"ObjectID1"_s, INVID_LocationID(projectID, locationID, u"???000"_s));
+        request.WriteString(u"Objects"_s, u"ObjectID1"_s,
+                            INVID_LocationID(projectID, locationID, u"???000"_s));
     TPortalResult result;
     ::ProducePrintFile(request.GetText(), result);
     pageCount = state.AutomationPageCount;

@@ -28,19 +28,19 @@ using namespace Qt::StringLiterals;
 namespace TSVWLQServerDetail {
 
 // The answers of the service are German, for its German client.
-constexpr uint16_t TextMethodID = 11502;       // "ZuBaX-MethodID: %d ungültig."
-constexpr uint16_t TextOperationType = 11503;  // "OperationType ungültig."
-constexpr uint16_t TextOperationName = 11504;  // "OperationName ungültig."
-constexpr uint16_t TextLocTypeDesc = 11505;    // "LocTypeDesc "%s" ungültig."
-constexpr uint16_t TextNotInstalled = 11506;   // "Objektart "%s" nicht installiert."
-constexpr uint16_t TextNoIDField = 11507;      // "IDField nicht definiert."
-constexpr uint16_t TextFieldMeaning = 11508;   // "Die Feldbedeutung muss mit I,K oder S beginnen"
-constexpr uint16_t TextNoLocID = 11509;        // "LOCID - Feld nicht gefunden!"
-constexpr uint16_t TextNoIntV = 11510;         // "INTV - Feld nicht gefunden!"
-constexpr uint16_t TextResultField = 11511;    // "Ergebnisfeld "%s" nicht gefunden."
-constexpr uint16_t TextMissingTable = 11512;   // "IErr:%s"
-constexpr uint16_t TextEvaluation = 11513;     // "Schwerer Syntaxfehler in Schichtabfrage oder Daten"
-constexpr uint16_t TextSQL = 11514;            // "SQL ungültig."
+constexpr uint16_t TextMethodID = 11502;      // "ZuBaX-MethodID: %d ungültig."
+constexpr uint16_t TextOperationType = 11503; // "OperationType ungültig."
+constexpr uint16_t TextOperationName = 11504; // "OperationName ungültig."
+constexpr uint16_t TextLocTypeDesc = 11505;   // "LocTypeDesc "%s" ungültig."
+constexpr uint16_t TextNotInstalled = 11506;  // "Objektart "%s" nicht installiert."
+constexpr uint16_t TextNoIDField = 11507;     // "IDField nicht definiert."
+constexpr uint16_t TextFieldMeaning = 11508;  // "Die Feldbedeutung muss mit I,K oder S beginnen"
+constexpr uint16_t TextNoLocID = 11509;       // "LOCID - Feld nicht gefunden!"
+constexpr uint16_t TextNoIntV = 11510;        // "INTV - Feld nicht gefunden!"
+constexpr uint16_t TextResultField = 11511;   // "Ergebnisfeld "%s" nicht gefunden."
+constexpr uint16_t TextMissingTable = 11512;  // "IErr:%s"
+constexpr uint16_t TextEvaluation = 11513;    // "Schwerer Syntaxfehler in Schichtabfrage oder Daten"
+constexpr uint16_t TextSQL = 11514;           // "SQL ungültig."
 
 const QString CRLF = u"\r\n"_s;
 const QString ProjectID = u"ZUBAXQ"_s;
@@ -102,12 +102,13 @@ double NumberOf(const TWClass_Record& record, qsizetype index)
 
 // Copies the values of the source record into the fields of the same name, the keys of the
 // object's table left as they are.
-void CopyByName(const TWClass_FieldDefs& sourceFields, const TWClass_Record& source, const TWClass_Table& table,
-                TWClass_Record& destination)
+void CopyByName(const TWClass_FieldDefs& sourceFields, const TWClass_Record& source,
+                const TWClass_Table& table, TWClass_Record& destination)
 {
     for (qsizetype i = 0; i < sourceFields.Count(); ++i) {
         const QString name = sourceFields.GetFieldName(i);
-        if (name.compare(u"LOCID"_s, Qt::CaseInsensitive) == 0 || name.compare(u"RECID"_s, Qt::CaseInsensitive) == 0)
+        if (name.compare(u"LOCID"_s, Qt::CaseInsensitive) == 0 ||
+            name.compare(u"RECID"_s, Qt::CaseInsensitive) == 0)
             continue;
         const qsizetype index = table.ReadTableStructure()->FieldDefs()->FindFieldIndex(name);
         const QString value = source.GetValue(i);
@@ -176,7 +177,8 @@ bool TSV_WLQServer::IsPlainName(const QString& name)
 
 bool TSV_WLQServer::IsSingleQuery(const QString& sql)
 {
-    static const QRegularExpression start(u"\\A[\\s(]*(SELECT|WITH)\\b"_s, QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression start(u"\\A[\\s(]*(SELECT|WITH)\\b"_s,
+                                          QRegularExpression::CaseInsensitiveOption);
     if (!start.match(sql).hasMatch())
         return false;
     QChar quote;
@@ -278,9 +280,9 @@ void TSV_WLQServer::ZUBAX_Initialize(const QString& executeParams)
             Raise(TextResultField, *name);
     FIDValue = ini.ReadString(destination, u"ID"_s, QString());
     FModulValue = ini.ReadString(destination, u"Modul"_s, QString());
-    FUseTransaction =
-        ini.ReadString(destination, u"UseTransaction"_s, QString()).trimmed().compare(u"True"_s, Qt::CaseInsensitive) ==
-        0;
+    FUseTransaction = ini.ReadString(destination, u"UseTransaction"_s, QString())
+                          .trimmed()
+                          .compare(u"True"_s, Qt::CaseInsensitive) == 0;
 
     definitions->LoadObjectTypeDictionaries(nullptr, FLocTypeDesc, {}, {}, 0);
 }
@@ -311,7 +313,8 @@ void TSV_WLQServer::ZUBAX_PrepareTables()
     for (const QString& name : {FIDField, u"QUELLE"_s, u"BEMERKUNG"_s})
         destination.AddTextFieldDef(name, 254, name);
     for (qsizetype i = FirstResultColumn; i < rc_Count; ++i) {
-        TWClass_FieldDef* field = static_cast<TWClass_FieldDef*>(destination.AddClassCopyToCollection(result.FieldDef(i)));
+        TWClass_FieldDef* field =
+            static_cast<TWClass_FieldDef*>(destination.AddClassCopyToCollection(result.FieldDef(i)));
         field->SetField_Long(field->Field_Name());
     }
     FTransferFields.clear();
@@ -453,10 +456,9 @@ void TSV_WLQServer::ProcessObject(TWDOBASDatabase& destination)
     layers.SortByField(layers.TableStructure()->GetDepthToFldNr(), -1, false);
 
     bool notUnique = false;
-    if (!FWLQClass->SVQ_CalcOperationLayer(*object, FOperationKind, layers, FOperationID, ProjectID, QueryID,
-                                           *FResultTable,
-                                           static_cast<TSVQ_CalculationOptions>(TSVQ_CalculationOption::qlcop_Zubax),
-                                           notUnique))
+    if (!FWLQClass->SVQ_CalcOperationLayer(
+            *object, FOperationKind, layers, FOperationID, ProjectID, QueryID, *FResultTable,
+            static_cast<TSVQ_CalculationOptions>(TSVQ_CalculationOption::qlcop_Zubax), notUnique))
         Raise(TextEvaluation);
     ZUBAX_AppendResDescriptions();
     ZUBAX_AppendObjectData();
@@ -527,9 +529,11 @@ void TSV_WLQServer::ZUBAX_PrepareInsertData()
         record.SetValue(1, FModulValue);
         for (qsizetype c = FixedDestinationColumns; c < columns.Count(); ++c) {
             // A transfer field takes its own source value, whatever result field shares its name.
-            const qsizetype index = c >= firstTransfer
-                                        ? FFirstSourceFieldInResult + FTransferFields[size_t(c - firstTransfer)].SourceIndex
-                                        : FResultTable->ReadTableStructure()->FieldDefs()->FindFieldIndex(columns.GetFieldLongName(c));
+            const qsizetype index =
+                c >= firstTransfer
+                    ? FFirstSourceFieldInResult + FTransferFields[size_t(c - firstTransfer)].SourceIndex
+                    : FResultTable->ReadTableStructure()->FieldDefs()->FindFieldIndex(
+                          columns.GetFieldLongName(c));
             if (index >= 0)
                 record.SetValue(c, row.GetValue(index));
         }

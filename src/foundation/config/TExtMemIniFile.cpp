@@ -75,5 +75,6 @@ QString TExtMemIniFile::ValueInAnySection(const QString& text, const QString& ke
 
 bool TExtMemIniFile::ChangesRequestText(const QString& value)
 {
-    return value.contains(u'\r') || value.contains(u'\n') || value.contains(QChar(0)) || value.startsWith(u'[');
+    return value.contains(u'\r') || value.contains(u'\n') || value.contains(QChar(0)) ||
+           value.startsWith(u'[');
 }

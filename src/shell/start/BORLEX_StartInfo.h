@@ -29,8 +29,8 @@ struct BORLEX_StartInfo
 // Fills the record from the arguments (argument 0 the program file). Each argument is unquoted
 // first (one leading and one trailing single quote, then one leading and one trailing double
 // quote), then tested in this order, the first match deciding: "-service" (any case),
-// "-automation" (any case), begins with "-ti", begins with "-af" (the rest a folder), begins with "-em" (the rest the command text),
-// names an existing file. Anything else is ignored.
+// "-automation" (any case), begins with "-ti", begins with "-af" (the rest a folder), begins with
+// "-em" (the rest the command text), names an existing file. Anything else is ignored.
 void ParseCommandLine(const QStringList& arguments, BORLEX_StartInfo& info);
 
 // The name that only one running instance may hold: "BorlexServiceInstance" for a service start,

@@ -72,20 +72,22 @@ TEST(ObjectEditorAutomation, AnUnknownObjectIsNotSelected)
     // no object id and nothing is looked for.
     EXPECT_EQ(Borlex_COM_Bridge::SelectLocation(u"Site A"_s, QString(), QString(), ProjectID, 9999), 1);
     EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 7);
-    EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"9999"_s)) << Borlex_COM_Bridge::ExceptionMsg().toStdString();
+    EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"9999"_s))
+        << Borlex_COM_Bridge::ExceptionMsg().toStdString();
     site.Driver.Settle();
     const QStringList start = site.Driver.SelectedPath();
     EXPECT_EQ(Borlex_COM_Bridge::SelectLocation(u"Site A"_s, QString(), QString(), ProjectID, 10000), 1);
     EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 1);
-    EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"10000"_s)) << Borlex_COM_Bridge::ExceptionMsg().toStdString();
+    EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"10000"_s))
+        << Borlex_COM_Bridge::ExceptionMsg().toStdString();
     site.Driver.Settle();
     EXPECT_EQ(site.Driver.SelectedPath(), start) << "nothing was selected";
 
     // A selection without an id selects nothing and starts nothing on the node that happens to be
     // selected.
     for (const QString& ids : {QString(), u" \r\n "_s}) {
-        EXPECT_EQ(Borlex_COM_Bridge::CreateObjectSelection(u"Site A"_s, QString(), QString(), ids, 0, QString(), 1,
-                                                           QString()),
+        EXPECT_EQ(Borlex_COM_Bridge::CreateObjectSelection(u"Site A"_s, QString(), QString(), ids, 0,
+                                                           QString(), 1, QString()),
                   1);
         EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 13);
     }
