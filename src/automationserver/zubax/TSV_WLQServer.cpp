@@ -430,8 +430,12 @@ void TSV_WLQServer::ProcessObject(TWDOBASDatabase& destination)
     if (FObjectTable->RecordCount() == 0)
         return;
     const TWClass_ObjectTypeDefinitions& definitions = *SystemObjectTypeDefinitions();
-    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-    object->RUNTIME_Initialisation(ProjectID, ObjectNumber, definitions, FLocTypeDesc);
+    // One run-time object serves every borehole: its tables are emptied for the next one.
+    if (!FObject) {
+        FObject = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        FObject->RUNTIME_Initialisation(ProjectID, ObjectNumber, definitions, FLocTypeDesc);
+    }
+    TWClass_BorlexObject* object = FObject.get();
     const TWClass_FieldDefs& fields = *FObjectTable->TableStructure()->FieldDefs();
     const auto tableNeeded = [&](const QString& descriptor) {
         TWClass_Table* table = definitions.TableStructureByDescriptor(descriptor, FLocTypeDesc)
@@ -444,9 +448,11 @@ void TSV_WLQServer::ProcessObject(TWDOBASDatabase& destination)
     const TWClass_Record& first = *FObjectTable->GetRecord(0);
     for (const QString& descriptor : SingleRecordTables()) {
         TWClass_Table& table = *tableNeeded(descriptor);
+        table.TableData()->ClearRecords();
         CopyByName(fields, first, table, *table.AppendObjectRecord(false));
     }
     TWClass_Table& layers = *tableNeeded(LayerTable());
+    layers.TableData()->ClearRecords();
     for (int32_t r = 0; r < FObjectTable->RecordCount(); ++r) {
         TWClass_Record& collected = *FObjectTable->GetRecord(r);
         TWClass_Record& layer = *layers.AppendObjectRecord(false);
@@ -542,6 +548,7 @@ void TSV_WLQServer::ZUBAX_PrepareInsertData()
 
 void TSV_WLQServer::ZUBAX_ReleaseTables()
 {
+    FObject.reset();
     FSourceTable.reset();
     FObjectTable.reset();
     FResultTable.reset();

@@ -105,6 +105,7 @@ private:
     QString FModulValue;
     bool FUseTransaction = false;
 
+    std::unique_ptr<TWClass_BorlexObject> FObject;
     std::unique_ptr<TWClass_Table> FSourceTable;
     std::unique_ptr<TWClass_Table> FObjectTable;
     std::unique_ptr<TWClass_Table> FResultTable;
