@@ -16,7 +16,14 @@
 #include "automationserver/bridge/Borlex_COM_Bridge.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/model/TW_IDList.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/net/TBorlexHTTP.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "objects/TW_BorlexObject.h"
 #include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "queries/layerqueries/TW_LayerQuerySystemLoader.h"
@@ -35,17 +42,10 @@
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
-#include "foundation/model/TW_StringList.h"
-#include "schema/tables/TW_TableData.h"
-#include "foundation/net/TBorlexHTTP.h"
-#include "graphics/documents/document/TW_Graphic.h"
-#include "graphics/elements/groups/TW_GraphicObjects.h"
-#include "graphics/elements/groups/TW_GraphicPage.h"
-#include "graphics/elements/groups/TW_PageParams.h"
-#include "graphics/elements/shapes/TW_DrawRectangle.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -201,10 +201,12 @@ int LayerQueryRequest(const QString& folder)
 
     const QString source = folder + u"/source.db"_s;
     const QString destination = folder + u"/destination.db"_s;
-    QString script = u"CREATE TABLE SCHICHTEN (LOCID INTEGER, INTV INTEGER, DEPTH REAL, SAND REAL);\nBEGIN;\n"_s;
+    QString script =
+        u"CREATE TABLE SCHICHTEN (LOCID INTEGER, INTV INTEGER, DEPTH REAL, SAND REAL);\nBEGIN;\n"_s;
     for (int b = 1; b <= Boreholes; ++b)
         for (int l = 1; l <= LayersPerBorehole; ++l)
-            script += u"INSERT INTO SCHICHTEN VALUES (%1, 1, %2, %3);\n"_s.arg(b).arg(l * 0.5).arg(Sand(b, l));
+            script +=
+                u"INSERT INTO SCHICHTEN VALUES (%1, 1, %2, %3);\n"_s.arg(b).arg(l * 0.5).arg(Sand(b, l));
     script += u"COMMIT;\n"_s;
     const QString results =
         u"CREATE TABLE ERGEBNIS (ERG_ID TEXT, QUELLE TEXT, BEMERKUNG TEXT, DEPTHFROM REAL, DEPTHTO REAL,"
@@ -218,10 +220,12 @@ int LayerQueryRequest(const QString& folder)
     const QString request =
         u"[ZUBAXMethod]\r\nID=1\r\n[ZUBAXExecute]\r\nWLQFileName="_s + wlq +
         u"\r\nOperationType=1\r\nOperationName=Klassen\r\nLocTypeDesc=ABDBSEP3\r\n"
-        u"[ZUBAXDataSource]\r\nADOConnection=Provider=OleSQLite.SQLiteSource;Data Source="_s + source +
+        u"[ZUBAXDataSource]\r\nADOConnection=Provider=OleSQLite.SQLiteSource;Data Source="_s +
+        source +
         u"\r\nSQL=SELECT LOCID, INTV, DEPTH, SAND FROM SCHICHTEN ORDER BY LOCID, DEPTH\r\n"
         u"[ZUBAXDataSourceFields]\r\nSAND=K:SAND\r\n"
-        u"[ZUBAXDataDestination]\r\nADOConnection=Provider=OleSQLite.SQLiteSource;Data Source="_s + destination +
+        u"[ZUBAXDataDestination]\r\nADOConnection=Provider=OleSQLite.SQLiteSource;Data Source="_s +
+        destination +
         u"\r\nTable=ERGEBNIS\r\nIDField=ERG_ID\r\nID=B\r\nModul=Bench\r\nUseTransaction=True\r\n"_s;
 
     // The limit: the same boreholes built beforehand, only classified.
@@ -256,13 +260,15 @@ int LayerQueryRequest(const QString& folder)
                     rows->TableData()->ClearRecords();
                     bool notUnique = false;
                     loaded.SVQ_CalcOperationLayer(
-                        *object, TSVQ_Operation::wlqo_class, *object->TABLES_FindTable(u"S3SCHDAT"_s), 1, u"ZUBAXQ"_s,
-                        1, *rows, static_cast<TSVQ_CalculationOptions>(TSVQ_CalculationOption::qlcop_Zubax), notUnique);
+                        *object, TSVQ_Operation::wlqo_class, *object->TABLES_FindTable(u"S3SCHDAT"_s), 1,
+                        u"ZUBAXQ"_s, 1, *rows,
+                        static_cast<TSVQ_CalculationOptions>(TSVQ_CalculationOption::qlcop_Zubax), notUnique);
                     limitRows += rows->RecordCount();
                 }
             }));
         });
-    const QString expected = u"[ResultOK]\r\nInRecordCount=%1\r\nOutRecordCount=%1\r\n"_s.arg(Boreholes * LayersPerBorehole);
+    const QString expected =
+        u"[ResultOK]\r\nInRecordCount=%1\r\nOutRecordCount=%1\r\n"_s.arg(Boreholes * LayersPerBorehole);
     if (answer != expected || limitRows != Boreholes * LayersPerBorehole) {
         std::fprintf(stderr, "bench_automation: the layer-query service answered %s (%lld rows in memory)\n",
                      answer.toLocal8Bit().constData(), static_cast<long long>(limitRows));
@@ -271,8 +277,8 @@ int LayerQueryRequest(const QString& folder)
     const double o = BorlexBenchMedian(ours);
     const double l = BorlexBenchMedian(limit);
     std::printf(
-        "Layer query of 10,000 records     ours %8.3f s  in memory %8.3f s  ratio %.2f  aim <= %.1f  %s\n", o, l,
-        o / l, LayerQueryAim, BorlexBenchVerdict(o / l <= LayerQueryAim));
+        "Layer query of 10,000 records     ours %8.3f s  in memory %8.3f s  ratio %.2f  aim <= %.1f  %s\n", o,
+        l, o / l, LayerQueryAim, BorlexBenchVerdict(o / l <= LayerQueryAim));
     objects.clear();
     SystemLibraryLoader(TSystemLibraryStep::sls_LayerQueries).Free();
     FreeSystemObjectTypeDefinitions();
