@@ -4,6 +4,7 @@
 
 #include "automationserver/bridge/Borlex_COM_Bridge.h"
 #include "automationserver/zubax/TSV_WLQServer.h"
+#include "foundation/resources/LocalizedString.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,10 @@ TEST(ZubaxServer, ABadRequestIsAnsweredWithItsGermanTextBeforeAnythingRuns)
         {u"ZUBAXDataSource/SQL"_s, u"SELECT LOCID, TIEFE FROM SCHICHTEN"_s, u"INTV - Feld nicht gefunden!"_s},
         {u"ZUBAXDataSourceFields/PETRO"_s, u"K:KEINE_SPALTE"_s,
          u"Ergebnisfeld \"KEINE_SPALTE\" nicht gefunden."_s},
+        // A database file that is not there is not made.
+        {u"ZUBAXDataDestination/ADOConnection"_s,
+         u"Provider=OleSQLite.SQLiteSource;Data Source="_s + site.Path(u"none.db"_s),
+         LocalizedStringFmt(1686, {site.Path(u"none.db"_s)})},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(Borlex_COM_Bridge::ExecuteZUBAXMethod(site.Request({{c.Key, c.Value}})),
@@ -99,6 +104,7 @@ TEST(ZubaxServer, ABadRequestIsAnsweredWithItsGermanTextBeforeAnythingRuns)
             << c.Key.toStdString() << "=" << c.Value.toStdString();
         EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 1);
     }
+    EXPECT_FALSE(QFileInfo::exists(site.Path(u"none.db"_s)));
     // Nothing ran: the tables are there and the destination is empty.
     EXPECT_EQ(TZubaxSite::Sql(site.Source(), u"SELECT COUNT(*) FROM SCHICHTEN"_s), u"5"_s);
     EXPECT_EQ(TZubaxSite::Sql(site.Destination(), u"SELECT COUNT(*) FROM T"_s), u"0"_s);

@@ -17,8 +17,10 @@
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "sql/TWDO_SQLStatement.h"
+#include "sql/connection/TWDO_ConnectionString.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -41,6 +43,7 @@ constexpr uint16_t TextResultField = 11511;   // "Ergebnisfeld "%s" nicht gefund
 constexpr uint16_t TextMissingTable = 11512;  // "IErr:%s"
 constexpr uint16_t TextEvaluation = 11513;    // "Schwerer Syntaxfehler in Schichtabfrage oder Daten"
 constexpr uint16_t TextSQL = 11514;           // "SQL ungültig."
+constexpr uint16_t TextCannotOpen = 1686;     // "Unable to open file %s."
 
 const QString CRLF = u"\r\n"_s;
 const QString ProjectID = u"ZUBAXQ"_s;
@@ -123,6 +126,13 @@ class TZubaxDatabase
 public:
     TZubaxDatabase(const QString& name, const QString& connection) : FDatabase(ADO_DataBase, name)
     {
+        // An SQLite file that is not there would be made empty by the open: the caller named a
+        // database that does not exist.
+        const QString file = WDO_ConnectionStringItem(connection, u"Data Source"_s);
+        if (WDO_ConnectionStringItem(connection, u"Provider"_s)
+                .startsWith(u"OleSQLite"_s, Qt::CaseInsensitive) &&
+            !QFileInfo(file).isFile())
+            Raise(TextCannotOpen, file);
         FDatabase.WDO_OpenConnection(connection, QString(), true);
     }
     ~TZubaxDatabase() { FDatabase.WDO_CloseDataBase(); }
