@@ -344,9 +344,10 @@ void TSV_WLQServer::ZUBAX_GetSourceData()
     std::vector<QString> destinations(static_cast<size_t>(FSourceFieldCount));
     for (qsizetype i = 0; i < FSourceFieldCount; ++i) {
         TWClass_FieldDef& field = *fields.FieldDef(i);
-        destinations[size_t(i)] = field.Field_Name();
+        const QString sourceName = field.Field_Name();
+        destinations[size_t(i)] = sourceName;
         for (const TZubaxField& meaning : FZubaxFields) {
-            if (meaning.SourceName.compare(field.Field_Name(), Qt::CaseInsensitive) != 0)
+            if (meaning.SourceName.compare(sourceName, Qt::CaseInsensitive) != 0)
                 continue;
             letters[size_t(i)] = meaning.Letter;
             if (!meaning.DestinationName.isEmpty())
