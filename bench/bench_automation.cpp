@@ -6,15 +6,46 @@
 // Then an automation client's picture request (DATARequest: the request text checked, the layout
 // loaded and prepared, a PNG of its page drawn) beside drawing the same PNG of the layout already
 // prepared (GetImageData, the limit); the aim is 1.2 times the limit.
+//
+// Then the layer-query service over 10,000 layer records of 500 boreholes in an SQLite file (the
+// records read, each borehole built and classified, the results written into an SQLite table)
+// beside classifying the same boreholes already built in memory (SVQ_CalcOperationLayer alone,
+// the limit); the aim is 1.5 times the limit.
 #include "BorlexBenchGraphicsApp.h"
 
 #include "automationserver/bridge/Borlex_COM_Bridge.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/model/TW_IDList.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/net/TBorlexHTTP.h"
+#include "foundation/syslib/TW_SystemLibrarySteps.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_PageParams.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "objects/TW_BorlexObject.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/TW_LayerQuerySystemLoader.h"
+#include "queries/layerqueries/TW_SVQ_Classifications.h"
+#include "queries/layerqueries/TW_SVQ_Definitions.h"
+#include "queries/layerqueries/TW_SVQ_Execute.h"
+#include "queries/layerqueries/TW_SVQ_Layer.h"
+#include "queries/layerqueries/TW_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TW_SVQ_Layers.h"
+#include "queries/layerqueries/TW_SVQ_Operation.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_SystemStructures.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -95,6 +126,166 @@ int PictureRequest(const QString& folder)
     return 0;
 }
 
+constexpr double LayerQueryAim = 1.5;
+constexpr int LayerQueryRounds = 3;
+constexpr int Boreholes = 500;
+constexpr int LayersPerBorehole = 20;
+
+// A table of the SEP 3 borehole type with the fields of its system table and the further ones.
+void AddTable(TWClass_ObjectTypeDefinitions& definitions, const QString& descriptor, uint16_t type,
+              const QString& systemName, const QStringList& numbers)
+{
+    auto* structure = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
+    structure->Description()->SetTab_Desc(descriptor);
+    structure->Description()->SetDisplayNameCLDefault(descriptor);
+    structure->Description()->SetTab_Type(type);
+    structure->Description()->SetIsMainTab(type == 1);
+    structure->FieldDefs()->AppendFields(*SystemStructures().GetSystemStructure(systemName)->FieldDefs(), {});
+    for (const QString& name : numbers)
+        structure->FieldDefs()->AddDoubleFieldDef(name, name);
+    TWClass_FieldDefs& fields = *structure->FieldDefs();
+    for (qsizetype i = 0; i < fields.Count(); ++i)
+        if (fields.FieldDef(i)->Field_Long().isEmpty())
+            fields.FieldDef(i)->SetField_Long(fields.GetFieldName(i));
+    fields.SetFieldCnt();
+    definitions.FindObjectType(u"ABDBSEP3"_s)->TableNames()->AddString(descriptor);
+}
+
+bool RunSql(const QString& file, const QString& script)
+{
+    QProcess sqlite;
+    sqlite.start(u"sqlite3"_s, {file});
+    sqlite.waitForStarted(10000);
+    sqlite.write(script.toUtf8());
+    sqlite.closeWriteChannel();
+    return sqlite.waitForFinished(120000) && sqlite.exitCode() == 0;
+}
+
+// The sand share of a layer: coarse (class 1) from 5 on.
+double Sand(int borehole, int layer)
+{
+    return (borehole * 7 + layer * 3) % 10;
+}
+
+int LayerQueryRequest(const QString& folder)
+{
+    QFile ini(folder + u"/BORLEX.INI"_s);
+    ini.open(QIODevice::WriteOnly);
+    ini.write("[Automation]\r\nLayerQueryServer=1\r\n");
+    ini.close();
+    CreateConfiguration({QString(), folder, false, QString()});
+    SetSystemObjectTypeDefinitions(TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>());
+    TWClass_ObjectTypeDefinitions& definitions = *SystemObjectTypeDefinitions();
+    definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(u"ABDBSEP3"_s);
+    AddTable(definitions, u"S3STAMM"_s, 1, u"LOCHEAD"_s, {});
+    AddTable(definitions, u"S3SCHTIT"_s, 2, u"LOCDEPTH"_s, {});
+    AddTable(definitions, u"S3GRUNDW"_s, 2, u"LOCDEPTH"_s, {});
+    AddTable(definitions, u"S3SCHDAT"_s, 2, u"LOCDEPTH"_s, {u"SAND"_s});
+    definitions.CheckObjectTypeStructures();
+    RegisterLayerQuerySystemLibraryStep();
+    SystemLibraryLoader(TSystemLibraryStep::sls_LayerQueries).Load(QString());
+
+    auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
+    query->SetObjectTypeDesc(u"ABDBSEP3"_s);
+    for (const auto& [name, condition] :
+         {std::pair{u"Grob"_s, u"$SAND$ >= 5"_s}, std::pair{u"Fein"_s, u"$SAND$ < 5"_s}}) {
+        auto* layer = query->Definitions()->Layers()->AddClassToCollection<TWClass_SVQ_Layer>();
+        layer->SetLayerName(name);
+        layer->SetLayerDef(condition);
+    }
+    auto* classes = query->Execute()->Classifications()->AddClassToCollection<TWClass_SVQ_Operation>();
+    classes->SetOperationName(u"Klassen"_s);
+    classes->IDs()->AddID(0);
+    const QString wlq = folder + u"/SEP3.WLQ"_s;
+    query->SaveToWLQFile(wlq);
+
+    const QString source = folder + u"/source.db"_s;
+    const QString destination = folder + u"/destination.db"_s;
+    QString script =
+        u"CREATE TABLE SCHICHTEN (LOCID INTEGER, INTV INTEGER, DEPTH REAL, SAND REAL);\nBEGIN;\n"_s;
+    for (int b = 1; b <= Boreholes; ++b)
+        for (int l = 1; l <= LayersPerBorehole; ++l)
+            script +=
+                u"INSERT INTO SCHICHTEN VALUES (%1, 1, %2, %3);\n"_s.arg(b).arg(l * 0.5).arg(Sand(b, l));
+    script += u"COMMIT;\n"_s;
+    const QString results =
+        u"CREATE TABLE ERGEBNIS (ERG_ID TEXT, QUELLE TEXT, BEMERKUNG TEXT, DEPTHFROM REAL, DEPTHTO REAL,"
+        u" THICKNESS REAL, RES_ID INTEGER, RES_VALUE REAL, RES_ERR INTEGER, RES_NAME TEXT, RES_EXPR TEXT,"
+        u" RES_GUID TEXT, WLQ_NAME TEXT, OP_TYPE INTEGER, OP_ID INTEGER, OP_NAME TEXT, OP_COMMENT TEXT,"
+        u" OP_OPT INTEGER, OP_DATE TEXT, OP_TIME TEXT, SAND REAL);\n"_s;
+    if (!RunSql(source, script) || !RunSql(destination, results)) {
+        std::fprintf(stderr, "bench_automation: sqlite3 could not write the databases\n");
+        return 1;
+    }
+    const QString request =
+        u"[ZUBAXMethod]\r\nID=1\r\n[ZUBAXExecute]\r\nWLQFileName="_s + wlq +
+        u"\r\nOperationType=1\r\nOperationName=Klassen\r\nLocTypeDesc=ABDBSEP3\r\n"
+        u"[ZUBAXDataSource]\r\nADOConnection=Provider=OleSQLite.SQLiteSource;Data Source="_s +
+        source +
+        u"\r\nSQL=SELECT LOCID, INTV, DEPTH, SAND FROM SCHICHTEN ORDER BY LOCID, DEPTH\r\n"
+        u"[ZUBAXDataSourceFields]\r\nSAND=K:SAND\r\n"
+        u"[ZUBAXDataDestination]\r\nADOConnection=Provider=OleSQLite.SQLiteSource;Data Source="_s +
+        destination +
+        u"\r\nTable=ERGEBNIS\r\nIDField=ERG_ID\r\nID=B\r\nModul=Bench\r\nUseTransaction=True\r\n"_s;
+
+    // The limit: the same boreholes built beforehand, only classified.
+    TWClass_SVQ_LayerQuery& loaded = *SVQ_LoadedLayerQueries().LoadLayerQuery(wlq);
+    std::vector<std::unique_ptr<TWClass_BorlexObject>> objects;
+    for (int b = 1; b <= Boreholes; ++b) {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        object->RUNTIME_Initialisation(u"ZUBAXQ"_s, 1, definitions, u"ABDBSEP3"_s);
+        TWClass_Table& layers = *object->TABLES_TableNeeded(u"S3SCHDAT"_s);
+        for (int l = 1; l <= LayersPerBorehole; ++l) {
+            TWClass_Record& record = *layers.AppendObjectRecord(false);
+            record.SetValue(u"DEPTH"_s, QString::number(l * 0.5));
+            record.SetValue(u"SAND"_s, QString::number(Sand(b, l)));
+        }
+        objects.push_back(std::move(object));
+    }
+    auto rows = TWClass_Table::CreateFromSystemStructure(u"WLQLAYER"_s);
+    std::vector<double> ours;
+    std::vector<double> limit;
+    QString answer;
+    qsizetype limitRows = 0;
+    BorlexBenchInterleave(
+        LayerQueryRounds,
+        [&] {
+            RunSql(destination, u"DELETE FROM ERGEBNIS;"_s);
+            ours.push_back(Seconds([&] { answer = Borlex_COM_Bridge::ExecuteZUBAXMethod(request); }));
+        },
+        [&] {
+            limit.push_back(Seconds([&] {
+                limitRows = 0;
+                for (const auto& object : objects) {
+                    rows->TableData()->ClearRecords();
+                    bool notUnique = false;
+                    loaded.SVQ_CalcOperationLayer(
+                        *object, TSVQ_Operation::wlqo_class, *object->TABLES_FindTable(u"S3SCHDAT"_s), 1,
+                        u"ZUBAXQ"_s, 1, *rows,
+                        static_cast<TSVQ_CalculationOptions>(TSVQ_CalculationOption::qlcop_Zubax), notUnique);
+                    limitRows += rows->RecordCount();
+                }
+            }));
+        });
+    const QString expected =
+        u"[ResultOK]\r\nInRecordCount=%1\r\nOutRecordCount=%1\r\n"_s.arg(Boreholes * LayersPerBorehole);
+    if (answer != expected || limitRows != Boreholes * LayersPerBorehole) {
+        std::fprintf(stderr, "bench_automation: the layer-query service answered %s (%lld rows in memory)\n",
+                     answer.toLocal8Bit().constData(), static_cast<long long>(limitRows));
+        return 1;
+    }
+    const double o = BorlexBenchMedian(ours);
+    const double l = BorlexBenchMedian(limit);
+    std::printf(
+        "Layer query of 10,000 records     ours %8.3f s  in memory %8.3f s  ratio %.2f  aim <= %.1f  %s\n", o,
+        l, o / l, LayerQueryAim, BorlexBenchVerdict(o / l <= LayerQueryAim));
+    objects.clear();
+    SystemLibraryLoader(TSystemLibraryStep::sls_LayerQueries).Free();
+    FreeSystemObjectTypeDefinitions();
+    FreeConfiguration();
+    return 0;
+}
+
 } // namespace BenchAutomationDetail
 
 using namespace BenchAutomationDetail;
@@ -105,6 +296,11 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (PictureRequest(dir.path()) != 0)
         return 1;
+    {
+        QTemporaryDir layerQueryDir;
+        if (LayerQueryRequest(layerQueryDir.path()) != 0)
+            return 1;
+    }
     {
         QFile file(dir.filePath(u"big.bin"_s));
         file.open(QIODevice::WriteOnly);

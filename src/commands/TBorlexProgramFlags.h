@@ -6,7 +6,8 @@
 // progress window and the message boxes share.
 struct TBorlexProgramFlags
 {
-    // The process was started by an automation client: no splash, errors kept for the client.
+    // The session bus started the process for an automation client ("-automation"): no window
+    // until the client asks for one, plug-ins only when the configuration offers them to clients.
     bool AutomationStarted = false;
     // The first activation has completed; hand-overs of further starts wait for it.
     bool StartupComplete = false;

@@ -2,12 +2,14 @@
 #include "TW_OutsideTools.h"
 
 #include "automationserver/bridge/Borlex_COM_Bridge.h"
+#include "automationserver/client/TInterface_API.h"
 #include "automationserver/hooks/IBorlexAutomationShell.h"
 #include "automationserver/requests/TInterface_DataRequest.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexObjectPath.h"
 #include "foundation/model/TW_BorlexObjectPathItem.h"
+#include "foundation/text/TW_Variant.h"
 #include "foundation/util/TW_AutomationState.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/portal/TPortalPrintFile.h"
@@ -200,15 +202,37 @@ TEST_F(AutomationBridge, WithoutTheMainWindowCommandsFailWithValue15)
 TEST_F(AutomationBridge, SelectLocationNamesTheObjectOrTheProject)
 {
     TRecordingShell shell;
-    EXPECT_EQ(Borlex_COM_Bridge::SelectLocation(u"One"_s, u"anna"_s, u"pw"_s, u"PRJ001"_s, 7), 0);
-    EXPECT_EQ(Borlex_COM_Bridge::SelectLocation(u"One"_s, u"anna"_s, u"pw"_s, u"PRJ001"_s, -1), 0);
-    EXPECT_EQ(Borlex_COM_Bridge::SelectLocation(u"One"_s, u"anna"_s, u"pw"_s, u"PRJ001"_s, 12345), 0);
-    ASSERT_EQ(shell.Calls.size(), 3);
     const QString head = u"select\n[Params]\r\nDatabase=One\r\nUsername=anna\r\nPassword=pw\r\n"_s;
-    EXPECT_EQ(shell.Calls[0],
-              head + u"ObjectType=1\r\nParentNode=ProjectQueries\r\nObjectID=PRJ0010007\r\n"_s);
-    EXPECT_EQ(shell.Calls[1], head + u"ObjectType=0\r\nParentNode=Project\r\nObjectID=PRJ001\r\n"_s);
-    EXPECT_TRUE(shell.Calls[2].endsWith(u"ObjectID=PRJ00112345\r\n"_s));
+    const QString objects = u"ObjectType=1\r\nParentNode=ProjectQueries\r\nObjectID="_s;
+    // The id has four places for the number: a larger one would be read back as another object
+    // (10000 as 1000), so it is refused before anything is selected.
+    struct TCase
+    {
+        int32_t LocationID;
+        QString Sent;
+    };
+    for (const TCase& c :
+         std::vector<TCase>{{7, objects + u"PRJ0010007\r\n"_s},
+                            {0, objects + u"PRJ0010000\r\n"_s},
+                            {9999, objects + u"PRJ0019999\r\n"_s},
+                            {10000, QString()},
+                            {12345, QString()},
+                            {-2, QString()},
+                            {-1, u"ObjectType=0\r\nParentNode=Project\r\nObjectID=PRJ001\r\n"_s}}) {
+        shell.Calls.clear();
+        const int32_t result =
+            Borlex_COM_Bridge::SelectLocation(u"One"_s, u"anna"_s, u"pw"_s, u"PRJ001"_s, c.LocationID);
+        if (c.Sent.isEmpty()) {
+            EXPECT_EQ(result, 1) << c.LocationID;
+            EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 1);
+            EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(QString::number(c.LocationID)))
+                << Borlex_COM_Bridge::ExceptionMsg().toStdString();
+            EXPECT_TRUE(shell.Calls.isEmpty()) << c.LocationID;
+        } else {
+            EXPECT_EQ(result, 0) << c.LocationID;
+            EXPECT_EQ(shell.Calls, QStringList{head + c.Sent}) << c.LocationID;
+        }
+    }
 
     // A value that would write keys of its own is refused before anything is selected.
     shell.Calls.clear();
@@ -220,6 +244,41 @@ TEST_F(AutomationBridge, SelectLocationNamesTheObjectOrTheProject)
         EXPECT_FALSE(Borlex_COM_Bridge::ExceptionMsg().contains(u"ObjectID=X"_s));
     }
     EXPECT_TRUE(shell.Calls.isEmpty());
+}
+
+TEST_F(AutomationBridge, APictureOfALocationNumberWithoutAnObjectIdIsRefused)
+{
+    int32_t pageCount = -1;
+    const TAutomationVariant value =
+        Borlex_COM_Bridge::GetImage(QString(), QString(), QString(), u"PRJ001"_s, 10000, QString(), Layout(),
+                                    Path(u"out/page.png"_s), 11, 400, 70, 0, 1, pageCount);
+    EXPECT_TRUE(value.IsNull());
+    EXPECT_EQ(pageCount, 0);
+    EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 1);
+    EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"10000"_s))
+        << Borlex_COM_Bridge::ExceptionMsg().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path(u"out/page.png"_s)));
+    int32_t printPages = -1;
+    EXPECT_TRUE(Borlex_COM_Bridge::GetPrintFile(QString(), QString(), QString(), u"PRJ001"_s, 10000,
+                                                QString(), Layout(), Path(u"out/print.pdf"_s), u"plotter"_s,
+                                                3, 0, 1, 1, printPages)
+                    .IsNull());
+    EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"10000"_s))
+        << Borlex_COM_Bridge::ExceptionMsg().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path(u"out/print.pdf"_s)));
+    EXPECT_FALSE(AutomationState().AutomationQuietMode);
+}
+
+TEST(AutomationObjectData, AnInsertTakesTextsBytesAndNumbersAsTheyAre)
+{
+    EXPECT_EQ(TInterface_API::ObjectData(TAutomationVariant::FromText(u"<BorlexClass/>"_s)).ToString(),
+              u"<BorlexClass/>"_s);
+    EXPECT_EQ(TInterface_API::ObjectData(TAutomationVariant::FromBytes(QByteArray("<Grö/>"))).ToString(),
+              u"<Grö/>"_s);
+    for (const int32_t number : {0, 42, -7, INT32_MAX})
+        EXPECT_EQ(TInterface_API::ObjectData(TAutomationVariant::FromInteger(number)).ToString(),
+                  QString::number(number));
+    EXPECT_TRUE(TInterface_API::ObjectData(TAutomationVariant()).IsNull());
 }
 
 TEST_F(AutomationBridge, ClosingThatAWindowRefusesKeepsValue17)

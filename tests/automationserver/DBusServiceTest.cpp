@@ -1,5 +1,6 @@
 #include "PortalTestLayout.h"
 #include "TW_OutsideTools.h"
+#include "ZubaxTestSite.h"
 
 #include "automationserver/bridge/Borlex_COM_Bridge.h"
 #include "automationserver/dbus/TBorlexDBusApplication.h"
@@ -236,4 +237,31 @@ TEST_F(DBusService, CallersOfAnotherUserAreRefused)
     }
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(AutomationState().AutomationErrorValue, 4) << "nothing ran";
+}
+
+// The outside measurement system sends its request over the bus and finds the classified layers in
+// its destination table.
+TEST_F(DBusService, TheLayerQueryServiceAnswersOverTheBus)
+{
+    ZubaxTestSiteDetail::TZubaxSite site;
+    ZubaxTestSiteDetail::TZubaxSite::Sql(
+        site.Source(), u"INSERT INTO SCHICHTEN VALUES (12, 3, 0.8, 'S', 'K1'), (12, 3, 2.0, 'G', 'K1');"_s);
+    TBorlexDBusApplication application;
+    Serve(application);
+    const TOutsideToolRun run = Send({Member(u"ExecuteZUBAXMethod"_s), u"string:"_s + site.Request()});
+    ASSERT_TRUE(OutsideToolSucceeded(run));
+    EXPECT_TRUE(run.Output.contains(
+        QRegularExpression(u"string \"\\[ResultOK\\]\\s+InRecordCount=2\\s+OutRecordCount=2\\s+\""_s)))
+        << run.Output.toStdString();
+    EXPECT_EQ(ZubaxTestSiteDetail::TZubaxSite::Sql(
+                  site.Destination(),
+                  u"SELECT DEPTHFROM, DEPTHTO, RES_NAME, BOHRUNG FROM ERGEBNIS ORDER BY rowid"_s),
+              u"0.0|0.8|Sand|K1\n0.8|2.0|Kies|K1"_s);
+
+    // A request the service refuses comes back as its text.
+    const TOutsideToolRun refused =
+        Send({Member(u"ExecuteZUBAXMethod"_s),
+              u"string:"_s + site.Request({{u"ZUBAXExecute/LocTypeDesc"_s, u"abdbsep3"_s}})});
+    ASSERT_TRUE(OutsideToolSucceeded(refused));
+    EXPECT_TRUE(refused.Output.contains(u"LocTypeDesc \"abdbsep3\" ung"_s)) << refused.Output.toStdString();
 }

@@ -78,3 +78,20 @@ TEST(CommandLine, ArgumentsAsTheStartReadsThem)
         EXPECT_EQ(BorlexInstanceName(info), c.InstanceName);
     }
 }
+
+// The session bus starts the program with "-automation" for a call of an automation client; it
+// takes the lock of the desktop instance, so that two programs never share one data folder.
+TEST(CommandLine, TheBusStartsTheProgramForAnAutomationClient)
+{
+    const std::pair<QStringList, bool> cases[] = {
+        {{u"-automation"_s}, true},   {{u"-AUTOMATION"_s}, true}, {{u"\"-automation\""_s}, true},
+        {{u"-automationx"_s}, false}, {{u"-service"_s}, false},   {{}, false},
+    };
+    for (const auto& [arguments, automation] : cases) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        BORLEX_StartInfo info;
+        ParseCommandLine(QStringList{u"/opt/borlex/bin/borlex"_s} + arguments, info);
+        EXPECT_EQ(info.StartByAutomation, automation);
+        EXPECT_EQ(BorlexInstanceName(info) == u"BorlexInstance"_s, !info.StartAsService);
+    }
+}

@@ -3,6 +3,7 @@
 #include "FuzzCheckSupport.h"
 
 #include "automationserver/bridge/Borlex_COM_Bridge.h"
+#include "automationserver/zubax/TSV_WLQServer.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/util/TW_AutomationState.h"
@@ -162,6 +163,19 @@ void CheckDispatch(const QString& text)
         FuzzCheckFailed("portal request", u"a kept failure shows a password"_s);
 }
 
+// The layer-query service reads its request and refuses what is wrong with its own error, never
+// with another failure.
+void CheckZubaxRequest(const QString& text)
+{
+    TSV_WLQServer server;
+    try {
+        server.ZUBAX_Initialize(text.left(64 * 1024));
+    } catch (const EBorlexError&) {
+    }
+    if (server.InRecordCount() != 0 || server.OutRecordCount() != 0)
+        FuzzCheckFailed("portal request", u"the layer-query service counted records without running"_s);
+}
+
 } // namespace PortalRequestFuzzCheckDetail
 
 void CheckPortalRequestInput(const uint8_t* data, size_t size)
@@ -180,6 +194,7 @@ void CheckPortalRequestInput(const uint8_t* data, size_t size)
         CheckPrepare(text);
         CheckClientRequest(text);
         CheckDispatch(text);
+        CheckZubaxRequest(text);
     } catch (const std::exception& e) {
         FuzzCheckFailed("portal request", QString::fromLocal8Bit(e.what()));
     }

@@ -4,10 +4,18 @@
 #include "automationserver/client/TInterface_API.h"
 #include "automationserver/hooks/IBorlexAutomationShell.h"
 #include "automationserver/requests/TInterface_DataRequest.h"
+#include "automationserver/zubax/TSV_WLQServer.h"
+#include "commands/TBorlexProgramFlags.h"
+#include "database/model/ObjectINVID.h"
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TExtMemIniFile.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/util/TW_AutomationState.h"
 
 #include <initializer_list>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -20,18 +28,32 @@ constexpr uint16_t TextValueRefused = 10248;
 constexpr uint16_t TextLayerQueryOff = 11820;
 const QString CRLF = u"\r\n"_s;
 
-bool GObjectManagerVisible = true;
+// The last value written; none yet: shown, unless the program was started by an automation client.
+std::optional<bool> GObjectManagerVisible;
 
 // Refuses an argument that would change the request text it is written into.
 void CheckRequestValues(std::initializer_list<std::pair<const char16_t*, const QString*>> values)
 {
     for (const auto& [name, value] : values) {
-        if (value->contains(u'\r') || value->contains(u'\n') || value->contains(QChar(0)) ||
-            value->startsWith(u'[')) {
+        if (TExtMemIniFile::ChangesRequestText(*value)) {
             AutomationState().AutomationErrorValue = 1;
             throw EBorlexError::CreateResFmt(TextValueRefused, {QString::fromUtf16(name)});
         }
     }
+}
+
+// The object id of the request's location; empty for -1 (no object).
+QString LocationObjectID(const QString& projectID, int32_t locationID, const QString& suffix)
+{
+    return locationID == -1 ? QString() : INVID_LocationID(projectID, locationID, suffix);
+}
+
+// "[Automation] LayerQueryServer=1" of the main INI file offers the layer-query service.
+bool LayerQueryServerSwitchedOn()
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    const TExtIniFile* ini = config ? config->IniFile() : nullptr;
+    return ini && ini->ReadString(u"Automation"_s, u"LayerQueryServer"_s, u"0"_s).trimmed() == u"1"_s;
 }
 
 // The arguments a picture or print request writes into its request text.
@@ -48,8 +70,10 @@ void CheckPictureValues(const QString& database, const QString& userName, const 
                         {u"OutFileName", &outFileName}});
 }
 
-// Runs the work; a failure is kept and answered by failed.
-template <class TResult, class TWork> TResult Guarded(TWork&& work, TResult failed)
+// Runs the work; a failure is kept and answered by failed, or by the kept text with
+// answerKeptText.
+template <class TResult, class TWork>
+TResult Guarded(TWork&& work, TResult failed, bool answerKeptText = false)
 {
     try {
         return work();
@@ -57,6 +81,10 @@ template <class TResult, class TWork> TResult Guarded(TWork&& work, TResult fail
         TAutomationRequestScope::KeepFailure(e);
     } catch (...) {
         TAutomationRequestScope::KeepFailure(std::runtime_error("unknown failure"));
+    }
+    if constexpr (std::is_same_v<TResult, QString>) {
+        if (answerKeptText)
+            return AutomationState().AutomationErrorText;
     }
     return failed;
 }
@@ -80,7 +108,7 @@ QString Borlex_COM_Bridge::SelectLocationParams(const QString& database, const Q
         return text + Line(u"ObjectType"_s, u"0"_s) + Line(u"ParentNode"_s, u"Project"_s) +
                Line(u"ObjectID"_s, projectID);
     return text + Line(u"ObjectType"_s, u"1"_s) + Line(u"ParentNode"_s, u"ProjectQueries"_s) +
-           Line(u"ObjectID"_s, projectID + u"%1"_s.arg(locationID, 4, 10, QChar(u'0')));
+           Line(u"ObjectID"_s, LocationObjectID(projectID, locationID, QString()));
 }
 
 QString Borlex_COM_Bridge::ImageRequestParams(const QString& database, const QString& userName,
@@ -95,8 +123,8 @@ QString Borlex_COM_Bridge::ImageRequestParams(const QString& database, const QSt
            Line(u"Scale"_s, QString::number(scale)) + Line(u"VersionName"_s, versionName) +
            Line(u"OutFileName"_s, outFileName) + CRLF + u"[Database]"_s + CRLF + Line(u"Name"_s, database) +
            Line(u"Username"_s, userName) + Line(u"Password"_s, password) + CRLF + u"[Objects]"_s + CRLF +
-           Line(u"ObjectID1"_s, TInterface_DataRequest::LocationObjectID(projectID, locationID)) + CRLF +
-           u"[Image]"_s + CRLF + Line(u"ImageType"_s, QString::number(imageType)) +
+           Line(u"ObjectID1"_s, LocationObjectID(projectID, locationID, u"???000"_s)) + CRLF + u"[Image]"_s +
+           CRLF + Line(u"ImageType"_s, QString::number(imageType)) +
            Line(u"Resolution"_s, QString::number(maxResolution)) +
            Line(u"Compression"_s, QString::number(compression)) + CRLF;
 }
@@ -105,6 +133,7 @@ int32_t Borlex_COM_Bridge::SelectLocation(const QString& database, const QString
                                           const QString& password, const QString& projectID,
                                           int32_t locationID)
 {
+    QString params;
     {
         const TAutomationRequestScope scope(TAutomationRequestScope::ars_Command);
         const bool accepted = Guarded(
@@ -113,13 +142,14 @@ int32_t Borlex_COM_Bridge::SelectLocation(const QString& database, const QString
                                     {u"Username", &userName},
                                     {u"Password", &password},
                                     {u"ProjectID", &projectID}});
+                params = SelectLocationParams(database, userName, password, projectID, locationID);
                 return true;
             },
             false);
         if (!accepted)
             return 1;
     }
-    return SelectObject(SelectLocationParams(database, userName, password, projectID, locationID));
+    return SelectObject(params);
 }
 
 QString Borlex_COM_Bridge::ExceptionMsg()
@@ -151,7 +181,7 @@ void Borlex_COM_Bridge::SetObjectManagerVisible(bool visible)
 
 bool Borlex_COM_Bridge::ObjectManagerVisible()
 {
-    return GObjectManagerVisible;
+    return GObjectManagerVisible.value_or(!BorlexProgramFlags().AutomationStarted);
 }
 
 TAutomationVariant Borlex_COM_Bridge::GetImage(const QString& database, const QString& userName,
@@ -162,21 +192,23 @@ TAutomationVariant Borlex_COM_Bridge::GetImage(const QString& database, const QS
                                                int32_t scale, int32_t pageNumber, int32_t& pageCount)
 {
     pageCount = 0;
+    QString request;
     {
         const TAutomationRequestScope scope(TAutomationRequestScope::ars_Picture);
         const bool accepted = Guarded(
             [&] {
                 CheckPictureValues(database, userName, password, projectID, versionName, layoutFileName,
                                    outFileName);
+                request = ImageRequestParams(database, userName, password, projectID, locationID, versionName,
+                                             layoutFileName, outFileName, imageType, maxResolution,
+                                             compression, scale, pageNumber);
                 return true;
             },
             false);
         if (!accepted)
             return TAutomationVariant();
     }
-    TAutomationVariant value = DATARequest(
-        ImageRequestParams(database, userName, password, projectID, locationID, versionName, layoutFileName,
-                           outFileName, imageType, maxResolution, compression, scale, pageNumber));
+    TAutomationVariant value = DATARequest(request);
     pageCount = AutomationState().AutomationPageCount;
     return value;
 }
@@ -257,12 +289,17 @@ int32_t Borlex_COM_Bridge::GraphicHeight()
     return AutomationState().AutomationImageHeight;
 }
 
-QString Borlex_COM_Bridge::ExecuteZUBAXMethod(const QString& /*methodParams*/)
+QString Borlex_COM_Bridge::ExecuteZUBAXMethod(const QString& methodParams)
 {
     const TAutomationRequestScope scope(TAutomationRequestScope::ars_Command);
-    // The layer-query service is not offered by this program.
-    TAutomationRequestScope::KeepFailure(EBorlexError::CreateRes(TextLayerQueryOff));
-    return AutomationState().AutomationErrorText;
+    return Guarded(
+        [&] {
+            if (!LayerQueryServerSwitchedOn())
+                throw EBorlexError::CreateRes(TextLayerQueryOff);
+            TSV_WLQServer server;
+            return server.ZUBAX_ExecuteWLQ(methodParams);
+        },
+        QString(), true);
 }
 
 TAutomationVariant Borlex_COM_Bridge::WDORequest(const TAutomationVariant& /*request*/)

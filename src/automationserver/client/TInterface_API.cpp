@@ -39,14 +39,26 @@ TAutomationVariant TInterface_API::API_ReadObject(QString& borlexObjectPath)
     return result;
 }
 
+TWVariant TInterface_API::ObjectData(const TAutomationVariant& objectData)
+{
+    switch (objectData.Kind) {
+    case TAutomationVariant::avk_Text:
+        return TWVariant(objectData.Text);
+    case TAutomationVariant::avk_Bytes:
+        return TWVariant(QString::fromUtf8(objectData.Bytes));
+    case TAutomationVariant::avk_Integer:
+        return TWVariant(QString::number(objectData.Integer));
+    case TAutomationVariant::avk_Null:
+        break;
+    }
+    return TWVariant::Null();
+}
+
 void TInterface_API::API_InsertObject(QString& borlexObjectPath, const TAutomationVariant& objectData)
 {
     using namespace TInterfaceAPIDetail;
     auto path = LoadPath(borlexObjectPath);
     std::unique_ptr<TWClass_BorlexApplication> own;
-    const TWVariant data = objectData.Kind == TAutomationVariant::avk_Bytes
-                               ? TWVariant(QString::fromUtf8(objectData.Bytes))
-                               : (objectData.IsNull() ? TWVariant::Null() : TWVariant(objectData.Text));
-    Application(own).API_InsertObject(path.get(), data);
+    Application(own).API_InsertObject(path.get(), ObjectData(objectData));
     borlexObjectPath = path->SaveToClassXMLString();
 }

@@ -2,6 +2,7 @@
 
 #include "automationserver/bridge/TAutomationPortalEnvironment.h"
 #include "automationserver/bridge/TAutomationRequestScope.h"
+#include "database/model/ObjectINVID.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
@@ -149,11 +150,6 @@ QString TInterface_DataRequest::TakeCheckedLayout(const QString& key)
     return layout;
 }
 
-QString TInterface_DataRequest::LocationObjectID(const QString& projectID, int32_t locationID)
-{
-    return projectID + u"%1"_s.arg(locationID, 4, 10, QChar(u'0')) + u"???000"_s;
-}
-
 TAutomationVariant TInterface_DataRequest::Execute(const QString& requestParams)
 {
     using namespace TInterfaceDataRequestDetail;
@@ -297,10 +293,9 @@ TAutomationVariant TInterface_DataRequest::ProducePrintFile(const QString& reque
     int32_t locationID = ini.ReadInteger(Params, u"LOCID"_s, -1);
     const QString objectID = ini.ReadString(u"Objects"_s, u"ObjectID1"_s, QString()).trimmed();
     if (!objectID.isEmpty()) {
-        projectID = objectID.left(6);
-        bool ok = false;
-        const int32_t number = objectID.mid(6, 4).toInt(&ok);
-        locationID = ok ? number : -1;
+        projectID = INVID_ProjectID(objectID);
+        if (!INVID_TryObjectID(objectID, locationID))
+            locationID = -1;
     }
     int32_t pageCount = 0;
     return GetPrintFile(
@@ -317,14 +312,7 @@ TAutomationVariant TInterface_DataRequest::ApplicationInfo(const QString& reques
 {
     using namespace TInterfaceDataRequestDetail;
     // "Method" may stand in any section.
-    QString method;
-    for (const QString& line : requestParams.split(u'\n')) {
-        const QString key = line.section(u'=', 0, 0).trimmed();
-        if (line.contains(u'=') && key.compare(u"Method"_s, Qt::CaseInsensitive) == 0) {
-            method = line.section(u'=', 1).trimmed();
-            break;
-        }
-    }
+    const QString method = TExtMemIniFile::ValueInAnySection(requestParams, u"Method"_s);
     QString text;
     TWClass_Databases* databases = BorlexApplication() ? BorlexApplication()->Databases() : nullptr;
     if (method.compare(u"GetDatabaseList"_s, Qt::CaseInsensitive) != 0 || !databases)
@@ -382,8 +370,9 @@ TInterface_DataRequest::GetPrintFile(const QString& database, const QString& use
     request.WriteString(u"Database"_s, u"Name"_s, database);
     request.WriteString(u"Database"_s, u"Username"_s, userName);
     request.WriteString(u"Database"_s, u"Password"_s, password);
-    if (!projectID.isEmpty())
-        request.WriteString(u"Objects"_s, u"ObjectID1"_s, LocationObjectID(projectID, locationID));
+    if (!projectID.isEmpty() && locationID != -1)
+        request.WriteString(u"Objects"_s, u"ObjectID1"_s,
+                            INVID_LocationID(projectID, locationID, u"???000"_s));
     TPortalResult result;
     ::ProducePrintFile(request.GetText(), result);
     pageCount = state.AutomationPageCount;

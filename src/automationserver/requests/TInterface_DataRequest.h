@@ -54,8 +54,6 @@ public:
     // The checked layout or output file (see the class).
     static QString CheckedLayoutFile(const QString& fileName);
     static QString CheckedOutputFile(const QString& fileName);
-    // The object id of a location: project id, location number in at least four digits, "???000".
-    static QString LocationObjectID(const QString& projectID, int32_t locationID);
 
 private:
     // The checked layout of the key of section "Params", written back in its canonical form.

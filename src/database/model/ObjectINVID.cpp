@@ -1,5 +1,6 @@
 #include "database/model/ObjectINVID.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Numbers.h"
 
 #include <limits>
@@ -14,4 +15,13 @@ bool INVID_TryObjectID(const QString& invid, int32_t& objectID)
         return false;
     objectID = static_cast<int32_t>(value);
     return true;
+}
+
+QString INVID_LocationID(const QString& projectID, int32_t objectID, const QString& suffix)
+{
+    // "The location number %s does not fit into an object id: it has four places (0 to 9999)."
+    constexpr uint16_t TextNumberTooLong = 11500;
+    if (objectID < 0 || objectID > INVIDMaxObjectID)
+        throw EBorlexError::CreateResFmt(TextNumberTooLong, {QString::number(objectID)});
+    return projectID + QString::number(objectID).rightJustified(4, u'0') + suffix;
 }

@@ -14,6 +14,13 @@ inline QString INVID_ProjectID(const QString& invid)
 {
     return invid.left(6);
 }
+// The highest location number an id can carry in its four places.
+inline constexpr int32_t INVIDMaxObjectID = 9999;
+
+// The project id followed by the location number in four digits (zeros in front), then the suffix
+// (for example "???000", the location object among its measuring points). A number outside 0 to
+// INVIDMaxObjectID has no such form: it raises 11500 naming the number.
+QString INVID_LocationID(const QString& projectID, int32_t objectID, const QString& suffix = QString());
 // Characters 7-10 as an integer; false when they are missing or no integer.
 bool INVID_TryObjectID(const QString& invid, int32_t& objectID);
 // Characters 11-16: investigation type and number.

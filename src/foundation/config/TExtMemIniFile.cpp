@@ -62,3 +62,19 @@ void TExtMemIniFile::ReadListOfStrings(const QString& section, const QString& pr
     for (const auto& [number, value] : byNumber)
         list.append(value);
 }
+
+QString TExtMemIniFile::ValueInAnySection(const QString& text, const QString& key)
+{
+    for (const QString& line : text.split(u'\n')) {
+        const qsizetype split = line.indexOf(u'=');
+        if (split > 0 && QStringView(line).left(split).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+            return line.mid(split + 1).trimmed();
+    }
+    return QString();
+}
+
+bool TExtMemIniFile::ChangesRequestText(const QString& value)
+{
+    return value.contains(u'\r') || value.contains(u'\n') || value.contains(QChar(0)) ||
+           value.startsWith(u'[');
+}

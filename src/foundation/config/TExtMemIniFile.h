@@ -26,4 +26,12 @@ public:
     // Clears list, then adds the values of the keys prefix0 .. prefix(count-1) in order, skipping
     // keys that are missing or empty.
     void ReadListOfStrings(const QString& section, const QString& prefix, int count, QStringList& list) const;
+
+    // The value of the first "key=value" line of the text whose key is the key (ignoring case),
+    // trimmed, whatever section it stands in (also before the first one, or in a text without
+    // sections); empty when there is none.
+    static QString ValueInAnySection(const QString& text, const QString& key);
+    // A value that would change the request text it is written into: it holds CR, LF or NUL (a
+    // line, a key of its own) or starts with "[" (a section).
+    static bool ChangesRequestText(const QString& value);
 };

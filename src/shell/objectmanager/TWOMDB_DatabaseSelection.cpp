@@ -9,6 +9,7 @@
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TPJO_PrjDefs.h"
 #include "documents/TW_DocumentItem.h"
+#include "foundation/config/TExtMemIniFile.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "measurements/model/TW_MeasurementDescription.h"
@@ -357,7 +358,7 @@ void TWOMDB_Database::CallBorlexMethodFromURLParams(const QString& urlParams)
     // A part starting a section or holding a line break would add sections or keys (a password)
     // to the plug-in's text.
     for (const QString& part : parts) {
-        if (part.startsWith(u'[') || part.contains(u'\n') || part.contains(u'\r'))
+        if (TExtMemIniFile::ChangesRequestText(part))
             return;
     }
     if (methodID == PluginMethodID && !parts.isEmpty()) {

@@ -256,8 +256,8 @@ TWOM_Elementar* TWOMDB_Databases::COM_ExecuteMethodParams(const QString& request
         const QString key = part.section(u'=', 0, 0).trimmed();
         const QString value = part.section(u'=', 1).trimmed();
         // A value is one line of data: it never adds a section or a key.
-        if (key.isEmpty() || key.contains(u'[') || key.contains(u'\n') || key.contains(u'\r') ||
-            value.contains(u'\n') || value.contains(u'\r') || value.startsWith(u'[')) {
+        if (key.isEmpty() || key.contains(u'[') || TExtMemIniFile::ChangesRequestText(key) ||
+            TExtMemIniFile::ChangesRequestText(value)) {
             AutomationState().AutomationErrorValue = ErrorUnreachable;
             throw EBorlexError::CreateResFmt(TextRequestValueRefused, {key});
         }

@@ -15,6 +15,8 @@ void ParseCommandLine(const QStringList& arguments, BORLEX_StartInfo& info)
         const QString argument = Ext_RemoveQuotes(arguments[i]);
         if (argument.compare(u"-service"_s, Qt::CaseInsensitive) == 0) {
             info.StartAsService = true;
+        } else if (argument.compare(u"-automation"_s, Qt::CaseInsensitive) == 0) {
+            info.StartByAutomation = true;
         } else if (argument.startsWith(u"-ti"_s)) {
             info.StartAsTray = true;
         } else if (argument.startsWith(u"-af"_s)) {

@@ -11,6 +11,9 @@ struct BORLEX_StartInfo
     bool StartAsService = false;
     // An argument beginning "-ti": start hidden with a tray icon.
     bool StartAsTray = false;
+    // "-automation" (any case): started by the session bus for a call of an automation client;
+    // the main window starts hidden.
+    bool StartByAutomation = false;
     // The folder after "-af" (absolute, with a trailing "/"), also one that does not exist yet: the
     // first start installs into it. Empty when none was given or it names a file.
     QString AF_Folder;
@@ -25,9 +28,9 @@ struct BORLEX_StartInfo
 
 // Fills the record from the arguments (argument 0 the program file). Each argument is unquoted
 // first (one leading and one trailing single quote, then one leading and one trailing double
-// quote), then tested in this order, the first match deciding: "-service" (any case), begins with
-// "-ti", begins with "-af" (the rest a folder), begins with "-em" (the rest the command text),
-// names an existing file. Anything else is ignored.
+// quote), then tested in this order, the first match deciding: "-service" (any case),
+// "-automation" (any case), begins with "-ti", begins with "-af" (the rest a folder), begins with
+// "-em" (the rest the command text), names an existing file. Anything else is ignored.
 void ParseCommandLine(const QStringList& arguments, BORLEX_StartInfo& info);
 
 // The name that only one running instance may hold: "BorlexServiceInstance" for a service start,

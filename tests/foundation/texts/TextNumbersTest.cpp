@@ -232,7 +232,8 @@ constexpr uint16_t GermanOnlyTexts[] = {9017, 9018, 9019, 9020, 9021, 9022, 9023
                                         // the conversion protocol's repairs, as the converter writes them
                                         9101, 9103, 9125, 9217, 9272, 9276, 9291, 11640,
                                         // the answers of the layer-query service, German for its German client
-                                        11820};
+                                        11502, 11503, 11504, 11505, 11506, 11507, 11508, 11509, 11510, 11511,
+                                        11513, 11514, 11820};
 
 TEST(TextNumbers, EveryUsedTextHasItsEnglishAndGermanText)
 {

@@ -1,5 +1,6 @@
 #include "graphics/documents/portal/TPortalPrintFile.h"
 
+#include "database/model/ObjectINVID.h"
 #include "foundation/config/TExtMemIniFile.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/TBorlexPdfJob.h"
@@ -90,8 +91,7 @@ void ProducePrintFile(const QString& request, TPortalResult& result)
     const int32_t locationId = ini.ReadInteger(Params, u"LOCID"_s, -1);
     if (ini.ReadString(Objects, u"ObjectID1"_s, QString()).trimmed().isEmpty() && !projectId.isEmpty() &&
         locationId >= 0)
-        ini.WriteString(Objects, u"ObjectID1"_s,
-                        projectId + u"%1"_s.arg(locationId, 4, 10, QChar(u'0')) + u"???000"_s);
+        ini.WriteString(Objects, u"ObjectID1"_s, INVID_LocationID(projectId, locationId, u"???000"_s));
 
     auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
     layout->PORTAL_PrepareLayout(ini.GetText(), true, false);

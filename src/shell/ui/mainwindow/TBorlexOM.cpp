@@ -233,6 +233,8 @@ void TBorlexOM::Init_CreateApplication()
     FInTreeViewOnExpanding = false;
 
     FStartAsTray = FCurrentStartInfo.StartAsTray;
+    // An automation client's start: no window until the client asks for one.
+    flags.AutomationStarted = FCurrentStartInfo.StartByAutomation;
     FCOMMethodParams = FCurrentStartInfo.LoadGraphicFile;
 
     SetBorlexMessageHook([this](const TBorlexMessage& message) { HandleBorlexMessage(message); });
@@ -281,6 +283,10 @@ void TBorlexOM::Init_CreateApplication()
 
 void TBorlexOM::ShowMainWindow()
 {
+    if (BorlexProgramFlags().AutomationStarted) {
+        Init_FirstActivate(false);
+        return;
+    }
     if (!FStartAsTray) {
         show();
         return;

@@ -24,6 +24,8 @@ constexpr uint16_t TextNotDeselected = 2681;
 constexpr uint16_t TextMethodNotAvailable = 2469;
 // "Unable to open file %s."
 constexpr uint16_t TextCannotOpen = 1686;
+// "The object selection names no object."
+constexpr uint16_t TextEmptySelection = 11501;
 constexpr int32_t CodeNotLoaded = 4;
 constexpr int32_t CodeSelectionFailed = 13;
 constexpr int32_t CodeMethodNotAvailable = 14;
@@ -52,16 +54,6 @@ void CheckSelectionCanBeLeft()
     TBorlexMethods& methods = BorlexMethods();
     if (methods.HasModalMethods() || !methods.CheckAllowChange(true, false))
         Fail(CodeNotDeselected, TextNotDeselected);
-}
-
-// The value of the key in any line of the text ("key=value", any letter case).
-QString LineValue(const QString& text, const QString& key)
-{
-    for (const QString& line : text.split(u'\n')) {
-        if (line.contains(u'=') && line.section(u'=', 0, 0).trimmed().compare(key, Qt::CaseInsensitive) == 0)
-            return line.section(u'=', 1).trimmed();
-    }
-    return QString();
 }
 
 QString FirstLine(const QString& text)
@@ -116,7 +108,7 @@ void TBorlexOM_Automation::ExecuteMethodParams(int32_t methodID, const QString& 
     case 1: {
         PostStart(CWT_BASEditor);
         bool ok = false;
-        const int32_t page = LineValue(methodParams, u"EditType"_s).toInt(&ok);
+        const int32_t page = TExtMemIniFile::ValueInAnySection(methodParams, u"EditType"_s).toInt(&ok);
         if (ok && page > 0)
             PostBorlexMessage({CodeSwitchEditorPage, page, QString()});
         return;
@@ -136,7 +128,15 @@ void TBorlexOM_Automation::ExecuteMethodParams(int32_t methodID, const QString& 
             PostStart(CWT_MESEditor);
             return;
         }
-        break; // the start text of the measurement editor is not taken yet
+        // An open measurement editor closes first (it may keep its changes); the new one starts on
+        // the text before the call returns.
+        if (methods.FindMethodForm(CWT_MESEditor)) {
+            CheckSelectionCanBeLeft();
+            if (!methods.TryCloseBorlexMethod(CWT_MESEditor, false))
+                Fail(CodeNotDeselected, TextNotDeselected);
+        }
+        SendBorlexMessage({bmc_StartMesEditorWithText, 0, methodParams});
+        return;
     case 4: {
         TExtMemIniFile ini;
         ini.SetStringsFromString(methodParams);
@@ -213,6 +213,9 @@ void TBorlexOM_Automation::CreateObjectSelection(const QString& database, const 
     databases.Expand();
     TWOMDB_Database* node = databases.COM_OpenDatabase(database, userName, password);
     CheckSelectionCanBeLeft();
+    // Without an id nothing would be selected, and the command would run on whatever node is.
+    if (objectIDs.trimmed().isEmpty())
+        Fail(CodeSelectionFailed, TextEmptySelection);
     try {
         node->PrepareExtendedObjectNodes();
         node->AddExtendedObjectNodes(objectIDs, objectType == 1 ? uint8_t(1) : uint8_t(0), refName, {});

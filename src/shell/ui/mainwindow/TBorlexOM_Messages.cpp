@@ -162,7 +162,10 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
         PostBorlexMessage({16, 0, message.Text});
         break;
     case 19:
-        close();
+        // A hidden window's close ends no event loop by itself: a program an automation client
+        // started ends with it.
+        if (close() && BorlexProgramFlags().AutomationStarted)
+            QCoreApplication::quit();
         break;
     case 23:
         BringApplicationToFront();
