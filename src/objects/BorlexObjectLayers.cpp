@@ -51,6 +51,22 @@ QList<TWClass_Record*> ComponentRecords(const TWClass_Table& table, int32_t laye
     return records;
 }
 
+QHash<int32_t, QList<TWClass_Record*>> ComponentRecordsByLayer(const TWClass_Table& table)
+{
+    QHash<int32_t, QList<TWClass_Record*>> components;
+    if (!HasComponents(table))
+        return components;
+    const TWClass_TableStructure* structure = table.TableStructure();
+    const qsizetype idField = structure->GetDepthLayerIDFld();
+    const qsizetype counterField = structure->GetDepthLayerCntFld();
+    for (int32_t i = 0; i < table.RecordCount(); ++i) {
+        TWClass_Record* record = table.FindRecord(i);
+        if (record && !record->IsMainLayer(counterField) && !record->GetValueEmpty(idField))
+            components[record->GetValueInt(idField)].append(record);
+    }
+    return components;
+}
+
 double DepthValue(const TWClass_Record& record, int32_t field)
 {
     return field < 0 ? 0.0 : record.GetValueReal(field);
