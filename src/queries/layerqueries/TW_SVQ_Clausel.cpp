@@ -258,6 +258,16 @@ const TSEP3_NodeCodeInfo* TSVQ_ClauselCodes::Find(TBorlexTreeSEP3& tree, TWClass
     return codes->ByText.insert(text, std::move(kept)).value().get();
 }
 
+const TWClass_Dictionary* TSVQ_ClauselCodes::Dictionary(const QString& descriptor)
+{
+    if (!FDictionaryFound || FDictionaryDesc != descriptor) {
+        FDictionaryDesc = descriptor;
+        FDictionary = TWClass_Dictionary::FindLoaded(descriptor);
+        FDictionaryFound = true;
+    }
+    return FDictionary;
+}
+
 const std::vector<TSVQ_ClauselCodes::TCodeNode>& TSVQ_ClauselCodes::CodeNodes(TBorlexTreeSEP3& tree)
 {
     if (FNodesTree == &tree)
@@ -286,7 +296,8 @@ bool TWClass_SVQ_Clausel::ClauselTrue(TBorlexTreeSEP3& tree, const QString& fiel
     }
     if (DefIsEmpty())
         return false;
-    const TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(fieldDict);
+    const TWClass_Dictionary* dictionary =
+        codes ? codes->Dictionary(fieldDict) : TWClass_Dictionary::FindLoaded(fieldDict);
     const TWClass_SVQ_SearchDef& def = *ClauselDef();
     const TSVQ_CodePosTree position = ClauselTreePos()->ClauselTreePosition();
     const TWClass_SVQ_ClauselTransition& transition = *ClauselTransition();

@@ -12,6 +12,7 @@
 
 class TBorlexTreeSEP3;
 class TSEP3_NodeCodeInfo;
+class TWClass_Dictionary;
 class TWClass_BorlexTreeNode;
 class TWClass_FieldDefs;
 class TWClass_Record;
@@ -42,6 +43,8 @@ public:
     const std::vector<TCodeNode>& CodeNodes(TBorlexTreeSEP3& tree);
     // The tree was built anew.
     void TreeBuilt() { FNodesTree = nullptr; }
+    // The loaded dictionary of the descriptor, looked up once for the clauses that follow.
+    const TWClass_Dictionary* Dictionary(const QString& descriptor);
 
 private:
     // The code of a node of the tree; none for a node that stands for no code.
@@ -57,6 +60,9 @@ private:
     std::vector<TCodes> FCodes;
     std::vector<TCodeNode> FNodes;
     const TBorlexTreeSEP3* FNodesTree = nullptr;
+    QString FDictionaryDesc;
+    const TWClass_Dictionary* FDictionary = nullptr;
+    bool FDictionaryFound = false;
 };
 
 // One condition of a layer query: whether a coded field of a layer holds one of the searched codes,

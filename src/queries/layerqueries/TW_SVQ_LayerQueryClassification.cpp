@@ -509,9 +509,10 @@ bool TWClass_SVQ_LayerQuery::SVQ_INT_CalcClassificationForQSSchicht(TWClass_Borl
     using namespace TWSVQLayerQueryClassificationDetail;
     std::vector<std::optional<QString>> values;
     const bool syntaxError = ResolveClassLayerParams(object, structure, values, layer);
-    // Each resolved parameter put in for its name, in the order of the list.
+    // Each resolved parameter put in for its name, in the order of the list; every name starts
+    // with "$", so a text without one has nothing left to put in.
     const auto substitute = [this, &values](QString text) {
-        for (qsizetype i = 0; i < FClassLayerParams.size(); ++i)
+        for (qsizetype i = 0; i < FClassLayerParams.size() && text.contains(u'$'); ++i)
             if (const std::optional<QString>& value = values[static_cast<size_t>(i)])
                 text = Ext_ReplaceAllText(text, FClassLayerParams[i], *value);
         return text;
