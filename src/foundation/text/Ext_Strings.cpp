@@ -606,31 +606,21 @@ QString Ext_ReplaceAllText(const QString& t, const QString& pattern, const QStri
 {
     if (pattern.isEmpty() || t.isEmpty())
         return t;
-    if (ExtStringsDetail::IsAscii(t) && ExtStringsDetail::IsAscii(pattern)) {
-        // Plain ASCII text, the common case of formulas and field names: compared letter by letter
-        // without upper-cased copies, the same positions as the search below finds.
-        QString result;
-        qsizetype from = 0;
-        qsizetype p = 0;
-        while ((p = ExtStringsDetail::IndexOfAsciiText(t, pattern, from)) >= 0) {
-            result += QStringView(t).mid(from, p - from);
-            result += by;
-            from = p + pattern.size();
-        }
-        if (from == 0)
-            return t;
-        result += QStringView(t).mid(from);
-        return result;
-    }
-    const QString upper = ExtStringsDetail::UpperForSearch(t);
-    const QString upperPattern = ExtStringsDetail::UpperForSearch(pattern);
+    // Plain ASCII texts, the common case of formulas and field names, are compared letter by letter
+    // without upper-cased copies: the same positions as the search in the copies finds.
+    const bool ascii = ExtStringsDetail::IsAscii(t) && ExtStringsDetail::IsAscii(pattern);
+    const QString upper = ascii ? QString() : ExtStringsDetail::UpperForSearch(t);
+    const QString upperPattern = ascii ? QString() : ExtStringsDetail::UpperForSearch(pattern);
+    const auto next = [&](qsizetype from) {
+        return ascii ? ExtStringsDetail::IndexOfAsciiText(t, pattern, from) : upper.indexOf(upperPattern, from);
+    };
     QString result;
     qsizetype from = 0;
     qsizetype p = 0;
-    while ((p = upper.indexOf(upperPattern, from)) >= 0) {
+    while ((p = next(from)) >= 0) {
         result += QStringView(t).mid(from, p - from);
         result += by;
-        from = p + upperPattern.size();
+        from = p + (ascii ? pattern.size() : upperPattern.size());
     }
     if (from == 0)
         return t;
