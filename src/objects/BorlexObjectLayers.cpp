@@ -34,21 +34,41 @@ QList<TWClass_Record*> MainRecords(const TWClass_Table& table)
     return records;
 }
 
-QList<TWClass_Record*> ComponentRecords(const TWClass_Table& table, int32_t layerID)
+namespace Detail {
+
+// Every component record of the table (counter not 0, a layer id given) with its layer id, in
+// table order.
+void ForEachComponent(const TWClass_Table& table, const std::function<void(int32_t, TWClass_Record*)>& take)
 {
-    QList<TWClass_Record*> records;
     if (!HasComponents(table))
-        return records;
+        return;
     const TWClass_TableStructure* structure = table.TableStructure();
     const qsizetype idField = structure->GetDepthLayerIDFld();
     const qsizetype counterField = structure->GetDepthLayerCntFld();
     for (int32_t i = 0; i < table.RecordCount(); ++i) {
         TWClass_Record* record = table.FindRecord(i);
-        if (record && !record->IsMainLayer(counterField) && !record->GetValueEmpty(idField) &&
-            record->GetValueInt(idField) == layerID)
-            records.append(record);
+        if (record && !record->IsMainLayer(counterField) && !record->GetValueEmpty(idField))
+            take(record->GetValueInt(idField), record);
     }
+}
+
+} // namespace Detail
+
+QList<TWClass_Record*> ComponentRecords(const TWClass_Table& table, int32_t layerID)
+{
+    QList<TWClass_Record*> records;
+    Detail::ForEachComponent(table, [&](int32_t id, TWClass_Record* record) {
+        if (id == layerID)
+            records.append(record);
+    });
     return records;
+}
+
+QHash<int32_t, QList<TWClass_Record*>> ComponentRecordsByLayer(const TWClass_Table& table)
+{
+    QHash<int32_t, QList<TWClass_Record*>> components;
+    Detail::ForEachComponent(table, [&](int32_t id, TWClass_Record* record) { components[id].append(record); });
+    return components;
 }
 
 double DepthValue(const TWClass_Record& record, int32_t field)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -24,6 +25,9 @@ bool HasComponents(const TWClass_Table& table);
 QList<TWClass_Record*> MainRecords(const TWClass_Table& table);
 // The components of the layer id (counter not 0), in table order.
 QList<TWClass_Record*> ComponentRecords(const TWClass_Table& table, int32_t layerID);
+// The components of every layer id, each id's in table order, as ComponentRecords gives them: one
+// pass over the table for all its layers.
+QHash<int32_t, QList<TWClass_Record*>> ComponentRecordsByLayer(const TWClass_Table& table);
 // The field's text read as a number ("," or "."), 0 for an empty text or one that is no number.
 double DepthValue(const TWClass_Record& record, int32_t field);
 // The ranges [hg, lg] and [von, bis] share more than a point; a layer of no height inside the

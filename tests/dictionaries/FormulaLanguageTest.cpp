@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -440,9 +441,20 @@ TEST(FormulaLanguage, ConditionFormulaEvaluatorAnswersAsEachCallAlone)
     struct Case
     {
         QString Text;
-        double Value; // NaN: the operand is a text
+        double Value; // NaN: the operand is a text; infinity: no operands
     };
+    const double none = std::numeric_limits<double>::infinity();
     std::vector<Case> cases = {
+        {u"(1=1) and not (1=0)"_s, none},
+        {u"(1=1) and not (1=0)"_s, none},
+        {u"(1=1) and not (1=1)"_s, none},
+        {u"(1=1) and not (1=1)"_s, none},
+        {u"1/0 > 1"_s, none},
+        {u"1/0 > 1"_s, none},
+        {u"$v$ > 2"_s, 3},
+        {u"$v$ > 2"_s, none},
+        {u"$v$ > 2"_s, 1},
+        {u"$v$ > 2"_s, none},
         {u"$v$ > 2"_s, 3},
         {u"$v$ > 2"_s, 1},
         {u"$v$ > 2"_s, std::nan("")},
@@ -461,7 +473,7 @@ TEST(FormulaLanguage, ConditionFormulaEvaluatorAnswersAsEachCallAlone)
         TFormulaOperands operands;
         if (std::isnan(c.Value))
             operands.AddText(u"$v$"_s, u"3"_s);
-        else
+        else if (!std::isinf(c.Value))
             operands.AddNumber(u"$v$"_s, c.Value);
         const auto answer = [&](const std::function<bool()>& evaluate) {
             try {

@@ -783,7 +783,10 @@ TSEP3_NodeCodeInfo* TBorlexTreeSEP3::Resolved(TWClass_BorlexTreeNode* node)
         return nullptr;
     auto it = FResolved.find(node);
     if (it == FResolved.end()) {
-        auto info = std::make_shared<TSEP3_NodeCodeInfo>();
+        // A structure node (enumeration, transition, attribute, the root) stands for no code.
+        if (IsStructureText(node->Text()))
+            return FResolved.insert(node, nullptr).value().get();
+        auto info = std::make_shared<TSEP3_NodeCodeInfo>(TSEP3_NodeCodeInfo::TToBeResolved{});
         info->Restriction.Assign(FCheckRestriction);
         if (!GetNodeCodeInfo(node, 0, TWB_WhatText::Klartext, *info))
             info.reset();
@@ -899,7 +902,7 @@ void TBorlexTreeSEP3::GetSubCodeList(TWClass_BorlexTreeNode* parentNode,
          node = DoNextSkipAtt(node)) {
         if (node == excludeThisNode)
             continue;
-        auto info = std::make_unique<TSEP3_NodeCodeInfo>();
+        auto info = std::make_unique<TSEP3_NodeCodeInfo>(TSEP3_NodeCodeInfo::TToBeResolved{});
         info->Restriction.Assign(FCheckRestriction);
         if (GetNodeCodeInfo(node, 0, TWB_WhatText::Klartext, *info))
             codeList.push_back(std::move(info));

@@ -7,6 +7,8 @@
 
 TSEP3_NodeCodeInfo::TSEP3_NodeCodeInfo() : DictCode(TW_Borlex::CreateRoot<TWClass_DictionaryCode>()) {}
 
+TSEP3_NodeCodeInfo::TSEP3_NodeCodeInfo(TToBeResolved) {}
+
 TSEP3_NodeCodeInfo::~TSEP3_NodeCodeInfo() = default;
 
 void TSEP3_NodeCodeInfo::Reset()

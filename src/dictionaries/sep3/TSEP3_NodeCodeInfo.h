@@ -29,6 +29,12 @@ class TSEP3_NodeCodeInfo
 {
 public:
     TSEP3_NodeCodeInfo();
+    // An info that GetNodeCodeInfo of the SEP3 code tree fills, which resets it first: its code is
+    // made by that reset (until then DictCode is none).
+    struct TToBeResolved
+    {
+    };
+    explicit TSEP3_NodeCodeInfo(TToBeResolved);
     ~TSEP3_NodeCodeInfo();
     TSEP3_NodeCodeInfo(const TSEP3_NodeCodeInfo&) = delete;
     TSEP3_NodeCodeInfo& operator=(const TSEP3_NodeCodeInfo&) = delete;

@@ -20,6 +20,29 @@ inline bool IsBlank(QChar c)
     return c.unicode() < 33;
 }
 
+inline bool IsAscii(QStringView t)
+{
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The first place from "from" on where the ASCII pattern stands in the ASCII text, letters
+// compared ignoring case; -1 when none.
+qsizetype IndexOfAsciiText(QStringView t, QStringView pattern, qsizetype from)
+{
+    const qsizetype last = t.size() - pattern.size();
+    const char16_t first = FoldAZ(pattern[0].unicode());
+    for (qsizetype i = from; i <= last; ++i) {
+        if (FoldAZ(t[i].unicode()) != first)
+            continue;
+        qsizetype k = 1;
+        while (k < pattern.size() && FoldAZ(t[i + k].unicode()) == FoldAZ(pattern[k].unicode()))
+            ++k;
+        if (k == pattern.size())
+            return i;
+    }
+    return -1;
+}
+
 // Upper-cases for searching while keeping every position in place: a few letters grow when
 // upper-cased as a whole text (sharp s becomes "SS"), and then every code unit is mapped alone.
 QString UpperForSearch(const QString& t)
@@ -583,15 +606,21 @@ QString Ext_ReplaceAllText(const QString& t, const QString& pattern, const QStri
 {
     if (pattern.isEmpty() || t.isEmpty())
         return t;
-    const QString upper = ExtStringsDetail::UpperForSearch(t);
-    const QString upperPattern = ExtStringsDetail::UpperForSearch(pattern);
+    // Plain ASCII texts, the common case of formulas and field names, are compared letter by letter
+    // without upper-cased copies: the same positions as the search in the copies finds.
+    const bool ascii = ExtStringsDetail::IsAscii(t) && ExtStringsDetail::IsAscii(pattern);
+    const QString upper = ascii ? QString() : ExtStringsDetail::UpperForSearch(t);
+    const QString upperPattern = ascii ? QString() : ExtStringsDetail::UpperForSearch(pattern);
+    const auto next = [&](qsizetype from) {
+        return ascii ? ExtStringsDetail::IndexOfAsciiText(t, pattern, from) : upper.indexOf(upperPattern, from);
+    };
     QString result;
     qsizetype from = 0;
     qsizetype p = 0;
-    while ((p = upper.indexOf(upperPattern, from)) >= 0) {
+    while ((p = next(from)) >= 0) {
         result += QStringView(t).mid(from, p - from);
         result += by;
-        from = p + upperPattern.size();
+        from = p + (ascii ? pattern.size() : upperPattern.size());
     }
     if (from == 0)
         return t;

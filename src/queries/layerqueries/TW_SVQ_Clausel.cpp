@@ -221,8 +221,67 @@ void TWClass_SVQ_Clausel::Prepare()
     ClauselAttributes()->Prepare();
 }
 
+TSVQ_ClauselCodes::TSVQ_ClauselCodes() = default;
+TSVQ_ClauselCodes::~TSVQ_ClauselCodes() = default;
+
+const TSEP3_NodeCodeInfo* TSVQ_ClauselCodes::Find(TBorlexTreeSEP3& tree, TWClass_BorlexTreeNode* node)
+{
+    // A node's code follows from its text, the tree's dictionary (for a code without prefix) and
+    // the tree's number unit; where the node stands changes only its error.
+    const int unit = static_cast<int>(tree.CurrentNumberUnit);
+    auto codes = std::find_if(FCodes.begin(), FCodes.end(), [&tree, unit](const TCodes& entry) {
+        return entry.Unit == unit && entry.Dictionary == tree.Dictionary();
+    });
+    if (codes == FCodes.end()) {
+        FCodes.push_back({tree.Dictionary(), unit, {}});
+        codes = FCodes.end() - 1;
+    }
+    const QString text = node->Text();
+    auto it = codes->ByText.constFind(text);
+    if (it != codes->ByText.constEnd())
+        return it.value().get();
+    std::shared_ptr<const TSEP3_NodeCodeInfo> kept;
+    if (const TSEP3_NodeCodeInfo* info = tree.ResolvedCode(node);
+        info && (info->TheType == TSEP3_CodeType::sct_Code || info->TheType == TSEP3_CodeType::sct_Munsell)) {
+        auto code = std::make_shared<TSEP3_NodeCodeInfo>(TSEP3_NodeCodeInfo::TToBeResolved{});
+        code->TheCode = info->TheCode;
+        code->TheType = info->TheType;
+        code->Zahl = info->Zahl;
+        code->FZ = info->FZ;
+        code->GGZ = info->GGZ;
+        code->HasSZ = info->HasSZ;
+        code->DicDesc = info->DicDesc;
+        code->CodeFound = info->CodeFound;
+        code->TypOK = info->TypOK;
+        kept = std::move(code);
+    }
+    return codes->ByText.insert(text, std::move(kept)).value().get();
+}
+
+const TWClass_Dictionary* TSVQ_ClauselCodes::Dictionary(const QString& descriptor)
+{
+    if (!FDictionaryFound || FDictionaryDesc != descriptor) {
+        FDictionaryDesc = descriptor;
+        FDictionary = TWClass_Dictionary::FindLoaded(descriptor);
+        FDictionaryFound = true;
+    }
+    return FDictionary;
+}
+
+const std::vector<TSVQ_ClauselCodes::TCodeNode>& TSVQ_ClauselCodes::CodeNodes(TBorlexTreeSEP3& tree)
+{
+    if (FNodesTree == &tree)
+        return FNodes;
+    FNodes.clear();
+    for (TWClass_BorlexTreeNode* node = tree.Items()->GetFirstNode(); node; node = node->GetNext())
+        if (const TSEP3_NodeCodeInfo* code = Find(tree, node))
+            FNodes.push_back({node, code});
+    FNodesTree = &tree;
+    return FNodes;
+}
+
 bool TWClass_SVQ_Clausel::ClauselTrue(TBorlexTreeSEP3& tree, const QString& fieldDict, const QString& fieldInh,
-                                      bool rebuildTree)
+                                      bool rebuildTree, TSVQ_ClauselCodes* codes)
 {
     using namespace TWSVQClauselDetail;
     if (fieldInh.isEmpty())
@@ -232,25 +291,36 @@ bool TWClass_SVQ_Clausel::ClauselTrue(TBorlexTreeSEP3& tree, const QString& fiel
         while (content.endsWith(u' '))
             content.chop(1);
         tree.CreateTree(fieldDict, content, 0.0, 0.0, false, 0);
+        if (codes)
+            codes->TreeBuilt();
     }
     if (DefIsEmpty())
         return false;
-    const TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(fieldDict);
+    const TWClass_Dictionary* dictionary =
+        codes ? codes->Dictionary(fieldDict) : TWClass_Dictionary::FindLoaded(fieldDict);
     const TWClass_SVQ_SearchDef& def = *ClauselDef();
     const TSVQ_CodePosTree position = ClauselTreePos()->ClauselTreePosition();
     const TWClass_SVQ_ClauselTransition& transition = *ClauselTransition();
     const TWClass_SVQ_ClauselAttributes& attributes = *ClauselAttributes();
+    const auto holds = [&](TWClass_BorlexTreeNode* node, const TSEP3_NodeCodeInfo& info) {
+        return std::any_of(def.ListDef.begin(), def.ListDef.end(), [&](const QString& entry) {
+            return EntryMatches(info, dictionary, entry, def) && TreePositionHolds(node, position) &&
+                   TransitionHolds(tree, node, transition, dictionary) &&
+                   AttributesHold(tree, node, attributes, dictionary);
+        });
+    };
+    if (codes) {
+        const std::vector<TSVQ_ClauselCodes::TCodeNode>& nodes = codes->CodeNodes(tree);
+        return std::any_of(nodes.begin(), nodes.end(),
+                           [&](const TSVQ_ClauselCodes::TCodeNode& entry) { return holds(entry.Node, *entry.Code); });
+    }
     // The tree keeps every node's resolution for the other clauses of the same field.
     for (TWClass_BorlexTreeNode* node = tree.Items()->GetFirstNode(); node; node = node->GetNext()) {
         const TSEP3_NodeCodeInfo* info = tree.ResolvedCode(node);
         if (!info || (info->TheType != TSEP3_CodeType::sct_Code && info->TheType != TSEP3_CodeType::sct_Munsell))
             continue;
-        for (const QString& entry : def.ListDef) {
-            if (EntryMatches(*info, dictionary, entry, def) && TreePositionHolds(node, position) &&
-                TransitionHolds(tree, node, transition, dictionary) &&
-                AttributesHold(tree, node, attributes, dictionary))
-                return true;
-        }
+        if (holds(node, *info))
+            return true;
     }
     return false;
 }

@@ -2,18 +2,68 @@
 
 #include "foundation/model/TW_Borlex.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class TBorlexTreeSEP3;
+class TSEP3_NodeCodeInfo;
+class TWClass_Dictionary;
+class TWClass_BorlexTreeNode;
 class TWClass_FieldDefs;
 class TWClass_Record;
 class TWClass_SVQ_ClauselAttributes;
 class TWClass_SVQ_ClauselTransition;
 class TWClass_SVQ_ClauselTreePos;
 class TWClass_SVQ_SearchDef;
+
+// The codes of the nodes of layer values as clauses compare them (the code, its kind, quantifier
+// and marker), kept by the node's text for the other layer values one evaluation matches in the
+// same code tree: resolving a node against its dictionary costs more than building the tree. Only
+// for a tree whose dictionaries and checks do not change while it is kept.
+class TSVQ_ClauselCodes
+{
+public:
+    TSVQ_ClauselCodes();
+    ~TSVQ_ClauselCodes();
+    TSVQ_ClauselCodes(const TSVQ_ClauselCodes&) = delete;
+    TSVQ_ClauselCodes& operator=(const TSVQ_ClauselCodes&) = delete;
+
+    struct TCodeNode
+    {
+        TWClass_BorlexTreeNode* Node;
+        const TSEP3_NodeCodeInfo* Code;
+    };
+    // The nodes of the tree that stand for a code (or a soil colour), in tree order, with their
+    // codes; found again after TreeBuilt.
+    const std::vector<TCodeNode>& CodeNodes(TBorlexTreeSEP3& tree);
+    // The tree was built anew.
+    void TreeBuilt() { FNodesTree = nullptr; }
+    // The loaded dictionary of the descriptor, looked up once for the clauses that follow.
+    const TWClass_Dictionary* Dictionary(const QString& descriptor);
+
+private:
+    // The code of a node of the tree; none for a node that stands for no code.
+    const TSEP3_NodeCodeInfo* Find(TBorlexTreeSEP3& tree, TWClass_BorlexTreeNode* node);
+
+    // The codes by node text, for each dictionary and number unit of the tree.
+    struct TCodes
+    {
+        QString Dictionary;
+        int Unit;
+        QHash<QString, std::shared_ptr<const TSEP3_NodeCodeInfo>> ByText;
+    };
+    std::vector<TCodes> FCodes;
+    std::vector<TCodeNode> FNodes;
+    const TBorlexTreeSEP3* FNodesTree = nullptr;
+    QString FDictionaryDesc;
+    const TWClass_Dictionary* FDictionary = nullptr;
+    bool FDictionaryFound = false;
+};
 
 // One condition of a layer query: whether a coded field of a layer holds one of the searched codes,
 // restricted by where the code stands in the field's code tree, by the transitions and enumerations
@@ -63,8 +113,9 @@ class TWClass_SVQ_Clausel : public TW_Borlex
     // Needs Prepare. The caller owns tree and keeps it for every clause on the same field of the
     // same layer: rebuildTree builds it from fieldInh under the dictionary fieldDict first.
     // An empty field holds exactly for a clause without codes.
+    // With codes, the nodes' codes are taken from it (and kept there).
     bool ClauselTrue(TBorlexTreeSEP3& tree, const QString& fieldDict, const QString& fieldInh,
-                     bool rebuildTree);
+                     bool rebuildTree, TSVQ_ClauselCodes* codes = nullptr);
     // The index of the first of clauselDefs whose codes the record's field fieldName holds, -1 for
     // none. "ROCKNAME" is read as a SEP 3 petrography. Sets the field and the searched codes.
     int32_t ExecuteSingleClausel(const TWClass_Record& record, const TWClass_FieldDefs& fieldDefs,

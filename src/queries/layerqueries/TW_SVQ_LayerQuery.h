@@ -3,11 +3,15 @@
 #include "foundation/model/TW_Borlex.h"
 #include "queries/layerqueries/SV_QTC.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class TSVO_LayerPics;
@@ -37,6 +41,7 @@ class TWClass_SVQ_Paket;
 // While it is edited, its definitions and operations ask it for the cross-references among them.
 class TBorlexTreeSEP3;
 class TConditionFormulaEvaluator;
+class TSVQ_ClauselCodes;
 
 class TWClass_SVQ_LayerQuery : public TW_Borlex
 {
@@ -182,10 +187,12 @@ class TWClass_SVQ_LayerQuery : public TW_Borlex
     // The groundwater level of the object, the prepared clauses and the class layers.
     void SVQ_PrepareClassification(TWClass_BorlexObject& object, uint16_t classID, const QString& tabDesc);
     // Appends one main layer record with its sub-layers; the range is the layer's own without
-    // hasRange.
+    // hasRange. The sub-layers are taken from components where given (the table's components by
+    // layer id), else found in the table.
     void SVQ_AddSchichtToQSchichten(const TWClass_BorlexObject& object, const TWClass_Table& layerTable,
                                     const TWClass_Record& record, double rangeHG, double rangeLG, bool hasRange,
-                                    TSVO_QSchichten& schichten) const;
+                                    TSVO_QSchichten& schichten,
+                                    const QHash<int32_t, QList<TWClass_Record*>>* components = nullptr) const;
     // Collects the layers (the single record when given, else all main layers; with rangeCheck
     // those in the range, or each layer's own depths with autoRange) and classifies them.
     TSVQ_ClassError SVQ_INT_CalcClassificationSchichten(TWClass_BorlexObject& object, uint16_t classID,
@@ -306,12 +313,35 @@ private:
     // The parameters of the class layers, listed once per class-layer list rather than per layer.
     QStringList FClassLayerParams;
     bool FClassLayerParamsListed = false;
+    // What each listed parameter stands for in the layer table of the evaluation: a clause (id 0:
+    // always true) with the number of its field (-1: the field is unknown), or a value of the
+    // layer of the given field type. Found once per listing and table structure.
+    struct TClassLayerParam
+    {
+        bool IsClausel = false;
+        int32_t ClauselID = -1;
+        TWClass_SVQ_Clausel* Clausel = nullptr;
+        int32_t FieldNr = -1;
+        uint8_t ValueType = 0;
+    };
+    std::vector<TClassLayerParam> FClassLayerParamKinds;
+    // The definitions of ClassLayers as CreateClassLayerList found them (id and definition).
+    std::vector<std::pair<uint16_t, TWClass_SVQ_Layer*>> FClassLayerDefinitions;
+    TWClass_SVQ_Layer* ClassLayerDefinition(size_t index);
+    const TWClass_TableStructure* FClassLayerParamsStructure = nullptr;
+    // The values of the listed parameters for the layer (one per parameter; none where it was not
+    // resolved); answers whether they could not all be resolved, as
+    // SVQ_INT_PrepareClassificationParamsForQSSchicht does.
+    bool ResolveClassLayerParams(TWClass_BorlexObject& object, const TWClass_TableStructure& structure,
+                                 std::vector<std::optional<QString>>& values, TSVO_QSSchicht& layer);
     // The condition trees of the evaluation in progress (its scope's): the definitions' texts
     // recur from layer to layer once their values are put in, and are parsed once.
     TConditionFormulaEvaluator* FConditions = nullptr;
     // The code tree the clauses of the evaluation in progress match in, rebuilt for each field
     // value rather than made anew for every layer.
     TBorlexTreeSEP3* FClauselTree = nullptr;
+    // The codes of the nodes met in that tree, kept for the evaluation's other layer values.
+    TSVQ_ClauselCodes* FClauselCodes = nullptr;
 };
 
 // Marks the query busy for one evaluation; raises when it already is.
@@ -327,4 +357,5 @@ private:
     TWClass_SVQ_LayerQuery& FQuery;
     std::unique_ptr<TConditionFormulaEvaluator> FConditions;
     std::unique_ptr<TBorlexTreeSEP3> FClauselTree;
+    std::unique_ptr<TSVQ_ClauselCodes> FClauselCodes;
 };

@@ -174,10 +174,13 @@ TSVQ_EvaluationScope::TSVQ_EvaluationScope(TWClass_SVQ_LayerQuery& query) : FQue
     query.FConditions = FConditions.get();
     FClauselTree = TW_Borlex::CreateRoot<TBorlexTreeSEP3>();
     query.FClauselTree = FClauselTree.get();
+    FClauselCodes = std::make_unique<TSVQ_ClauselCodes>();
+    query.FClauselCodes = FClauselCodes.get();
 }
 
 TSVQ_EvaluationScope::~TSVQ_EvaluationScope()
 {
+    FQuery.FClauselCodes = nullptr;
     FQuery.FClauselTree = nullptr;
     FQuery.FConditions = nullptr;
     FQuery.FEvaluating = false;
@@ -186,7 +189,9 @@ TSVQ_EvaluationScope::~TSVQ_EvaluationScope()
 void TWClass_SVQ_LayerQuery::CreateClassLayerList(uint16_t classID)
 {
     ClassLayers.clear();
+    FClassLayerDefinitions.clear();
     FClassLayerParamsListed = false;
+    FClassLayerParamsStructure = nullptr;
     const TWClass_SVQ_Operation* classification = FindClassification(classID);
     if (!classification)
         return;
@@ -217,6 +222,17 @@ void TWClass_SVQ_LayerQuery::CreateClassLayerList(uint16_t classID)
     for (const uint32_t id : all)
         if (id <= UINT16_MAX)
             ClassLayers.push_back(static_cast<uint16_t>(id));
+    FClassLayerDefinitions.clear();
+    for (const uint16_t id : ClassLayers)
+        FClassLayerDefinitions.emplace_back(id, FindLayer(id));
+}
+
+TWClass_SVQ_Layer* TWClass_SVQ_LayerQuery::ClassLayerDefinition(size_t index)
+{
+    const uint16_t id = ClassLayers[index];
+    if (index < FClassLayerDefinitions.size() && FClassLayerDefinitions[index].first == id)
+        return FClassLayerDefinitions[index].second;
+    return FindLayer(id);
 }
 
 void TWClass_SVQ_LayerQuery::SVQ_PrepareClassification(TWClass_BorlexObject& object, uint16_t classID,
@@ -240,7 +256,8 @@ void TWClass_SVQ_LayerQuery::SVQ_AddSchichtToQSchichten(const TWClass_BorlexObje
                                                         const TWClass_Table& layerTable,
                                                         const TWClass_Record& record, double rangeHG,
                                                         double rangeLG, bool hasRange,
-                                                        TSVO_QSchichten& schichten) const
+                                                        TSVO_QSchichten& schichten,
+                                                        const QHash<int32_t, QList<TWClass_Record*>>* components) const
 {
     TSVO_QMSchicht& main = *schichten.Add();
     TSVO_QSSchicht& layer = *main.MSchicht;
@@ -261,7 +278,10 @@ void TWClass_SVQ_LayerQuery::SVQ_AddSchichtToQSchichten(const TWClass_BorlexObje
     }
     const int32_t fromField = structure->GetDepthFromFldNr();
     const int32_t toField = structure->GetDepthToFldNr();
-    for (const TWClass_Record* part : BorlexObjectLayers::ComponentRecords(layerTable, record.GetValueInt(idField))) {
+    const int32_t layerID = record.GetValueInt(idField);
+    const QList<TWClass_Record*> parts =
+        components ? components->value(layerID) : BorlexObjectLayers::ComponentRecords(layerTable, layerID);
+    for (const TWClass_Record* part : parts) {
         auto sub = std::make_unique<TSVO_QSSchicht>();
         sub->PLayerRecord = part;
         sub->RECID = part->RecordID;
@@ -308,6 +328,10 @@ TSVQ_ClassError TWClass_SVQ_LayerQuery::CalcClassificationSchichten(
     const QList<TWClass_Record*> mains = BorlexObjectLayers::MainRecords(layerTable);
     if (mains.isEmpty())
         return TSVQ_ClassError::wlqce_OK;
+    // The sub-layers of all main layers, found in one pass.
+    const QHash<int32_t, QList<TWClass_Record*>> parts =
+        components && (rangeCheck || !layerRecord) ? BorlexObjectLayers::ComponentRecordsByLayer(layerTable)
+                                                   : QHash<int32_t, QList<TWClass_Record*>>();
     if (rangeCheck) {
         double hg = 0.0;
         double lg = 0.0;
@@ -316,13 +340,13 @@ TSVQ_ClassError TWClass_SVQ_LayerQuery::CalcClassificationSchichten(
             if (object.LAYERS_CheckRecordRange(layerTable, record, i, nullBased, components, fromField, toField, hg,
                                                lg)) {
                 if (autoRange) {
-                    SVQ_AddSchichtToQSchichten(object, layerTable, record, hg, lg, true, schichten);
+                    SVQ_AddSchichtToQSchichten(object, layerTable, record, hg, lg, true, schichten, &parts);
                 } else {
                     double lo = 0.0;
                     double hi = 0.0;
                     if (rangeBottom - rangeTop != 0.0 &&
                         Ext_IntervalIntersection(lo, hi, hg, lg, rangeTop, rangeBottom))
-                        SVQ_AddSchichtToQSchichten(object, layerTable, record, lo, hi, true, schichten);
+                        SVQ_AddSchichtToQSchichten(object, layerTable, record, lo, hi, true, schichten, &parts);
                 }
             }
             hg = lg;
@@ -331,7 +355,7 @@ TSVQ_ClassError TWClass_SVQ_LayerQuery::CalcClassificationSchichten(
         SVQ_AddSchichtToQSchichten(object, layerTable, *layerRecord, 0.0, 0.0, false, schichten);
     } else {
         for (const TWClass_Record* record : mains)
-            SVQ_AddSchichtToQSchichten(object, layerTable, *record, 0.0, 0.0, false, schichten);
+            SVQ_AddSchichtToQSchichten(object, layerTable, *record, 0.0, 0.0, false, schichten, &parts);
     }
     return SVQ_CalcClassificationForSchichten(object, classID, *structure, schichten) ? TSVQ_ClassError::wlqce_OK
                                                                                        : TSVQ_ClassError::wlqce_calc;
@@ -357,11 +381,10 @@ void TWClass_SVQ_LayerQuery::AddClassLayerParamsToList(const TWClass_BorlexObjec
     }
 }
 
-bool TWClass_SVQ_LayerQuery::SVQ_INT_PrepareClassificationParamsForQSSchicht(TWClass_BorlexObject& object,
-                                                                            uint16_t /*classID*/,
-                                                                            const TWClass_TableStructure& structure,
-                                                                            QStringList& paramList,
-                                                                            TSVO_QSSchicht& layer)
+bool TWClass_SVQ_LayerQuery::ResolveClassLayerParams(TWClass_BorlexObject& object,
+                                                     const TWClass_TableStructure& structure,
+                                                     std::vector<std::optional<QString>>& values,
+                                                     TSVO_QSSchicht& layer)
 {
     using namespace TWSVQLayerQueryClassificationDetail;
     // The definitions' texts are the same for every layer: their parameters are listed once.
@@ -369,94 +392,135 @@ bool TWClass_SVQ_LayerQuery::SVQ_INT_PrepareClassificationParamsForQSSchicht(TWC
         FClassLayerParams.clear();
         AddClassLayerParamsToList(object, FClassLayerParams);
         FClassLayerParamsListed = true;
+        FClassLayerParamsStructure = nullptr;
     }
-    paramList = FClassLayerParams;
-    if (paramList.isEmpty())
+    values.assign(static_cast<size_t>(FClassLayerParams.size()), std::nullopt);
+    if (FClassLayerParams.isEmpty())
         return false;
-    const TWClass_FieldDefs& fields = *structure.FieldDefs();
+    // What each parameter stands for is the same for every layer of the table.
+    if (FClassLayerParamsStructure != &structure) {
+        FClassLayerParamKinds.assign(static_cast<size_t>(FClassLayerParams.size()), TClassLayerParam());
+        const TWClass_FieldDefs& fields = *structure.FieldDefs();
+        for (qsizetype i = 0; i < FClassLayerParams.size(); ++i) {
+            const QString& token = FClassLayerParams[i];
+            TClassLayerParam& kind = FClassLayerParamKinds[static_cast<size_t>(i)];
+            if (!IsClauselID(token)) {
+                kind.ValueType = ParamType(token, structure, ObjectTypeDesc());
+                continue;
+            }
+            kind.IsClausel = true;
+            kind.ClauselID = GetClauselID(token);
+            if (kind.ClauselID == 0)
+                continue;
+            kind.Clausel = kind.ClauselID > 0 && kind.ClauselID <= UINT16_MAX
+                               ? FindClausel(static_cast<uint16_t>(kind.ClauselID))
+                               : nullptr;
+            const qsizetype field = kind.Clausel ? fields.FindFieldIndex(kind.Clausel->ClauselField()) : -1;
+            if (field < 0)
+                continue;
+            kind.FieldNr = static_cast<int32_t>(field);
+            kind.Clausel->FieldNr = kind.FieldNr;
+            kind.Clausel->FieldDict = fields.FieldDef(field)->Field_Dic();
+            kind.Clausel->ParamIdx = static_cast<int32_t>(i);
+        }
+        FClassLayerParamsStructure = &structure;
+    }
     std::vector<TSortedClausel> sorted;
-    TLTO_CalculatedLocTypeVars calcVars;
-    calcVars.SetLAYERInfo(layer.HG, layer.LG, object.GENDATA_GetElevation(), 1.0, 6);
-    for (qsizetype i = 0; i < paramList.size(); ++i) {
-        const QString token = paramList[i];
-        if (IsClauselID(token)) {
-            const int32_t id = GetClauselID(token);
-            if (id == 0) {
-                paramList[i] = token + u'\t' + TrueValue;
+    // The layer's depths for the calculated variables of the object type, made when a value needs
+    // them.
+    std::optional<TLTO_CalculatedLocTypeVars> calcVars;
+    for (qsizetype i = 0; i < FClassLayerParams.size(); ++i) {
+        const TClassLayerParam& kind = FClassLayerParamKinds[static_cast<size_t>(i)];
+        if (kind.IsClausel) {
+            if (kind.ClauselID == 0) {
+                values[static_cast<size_t>(i)] = TrueValue;
                 layer.CalcLay.TrueClausels.append(0);
                 continue;
             }
-            TWClass_SVQ_Clausel* clausel = id > 0 && id <= UINT16_MAX ? FindClausel(static_cast<uint16_t>(id)) : nullptr;
-            const qsizetype field = clausel ? fields.FindFieldIndex(clausel->ClauselField()) : -1;
-            if (field < 0)
+            if (kind.FieldNr < 0)
                 return true;
-            clausel->FieldNr = static_cast<int32_t>(field);
-            clausel->FieldDict = fields.FieldDef(field)->Field_Dic();
-            clausel->ParamIdx = static_cast<int32_t>(i);
-            sorted.push_back({clausel, static_cast<int32_t>(field), i});
+            sorted.push_back({kind.Clausel, kind.FieldNr, i});
             continue;
         }
-        const QString value = object.TRANSLATE_RecordData(token, 0, layer.PLayerRecord, &structure, &calcVars,
+        const QString& token = FClassLayerParams[i];
+        if (!calcVars) {
+            calcVars.emplace();
+            calcVars->SetLAYERInfo(layer.HG, layer.LG, object.GENDATA_GetElevation(), 1.0, 6);
+        }
+        const QString value = object.TRANSLATE_RecordData(token, 0, layer.PLayerRecord, &structure, &*calcVars,
                                                           TSVO_TransOpt::to_WithOutReformat);
-        const TBorlexFieldType type = ParamType(token, structure, ObjectTypeDesc());
-        QString resolved;
+        const auto type = static_cast<TBorlexFieldType>(kind.ValueType);
         if (IsNumericFieldType(type)) {
-            resolved = NumericValue(token, value);
+            values[static_cast<size_t>(i)] = NumericValue(token, value);
         } else {
             try {
-                resolved = Ext_ValueToSQLLiteral(value, type, false);
+                values[static_cast<size_t>(i)] = Ext_ValueToSQLLiteral(value, type, false);
             } catch (const EBorlexError&) {
                 // A date that is none cannot be compared: the layer's definitions fail.
                 return true;
             }
         }
-        paramList[i] = token + u'\t' + resolved;
     }
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const TSortedClausel& a, const TSortedClausel& b) { return a.FieldNr < b.FieldNr; });
     // The first clause of each field builds the tree of the layer's value.
     std::unique_ptr<TBorlexTreeSEP3> ownTree;
     TBorlexTreeSEP3* tree = FClauselTree;
+    TSVQ_ClauselCodes* codes = FClauselCodes;
     if (!tree) {
         ownTree = TW_Borlex::CreateRoot<TBorlexTreeSEP3>();
         tree = ownTree.get();
+        codes = nullptr;
     }
     int32_t builtField = -1;
+    QString fieldValue;
     for (const TSortedClausel& entry : sorted) {
         const bool rebuild = entry.FieldNr != builtField;
+        if (rebuild)
+            fieldValue = layer.PLayerRecord ? layer.PLayerRecord->GetValue(entry.FieldNr) : QString();
         builtField = entry.FieldNr;
-        const QString fieldValue = layer.PLayerRecord ? layer.PLayerRecord->GetValue(entry.FieldNr) : QString();
-        const bool holds = entry.Clausel->ClauselTrue(*tree, entry.Clausel->FieldDict, fieldValue, rebuild);
-        QString& param = paramList[entry.ParamIdx];
-        param = param + u'\t' + (holds ? TrueValue : FalseValue);
+        const bool holds = entry.Clausel->ClauselTrue(*tree, entry.Clausel->FieldDict, fieldValue, rebuild, codes);
+        values[static_cast<size_t>(entry.ParamIdx)] = holds ? TrueValue : FalseValue;
         if (holds)
             layer.CalcLay.TrueClausels.append(entry.Clausel->ClauselID());
     }
     return false;
 }
 
-bool TWClass_SVQ_LayerQuery::SVQ_INT_CalcClassificationForQSSchicht(TWClass_BorlexObject& object, uint16_t classID,
+bool TWClass_SVQ_LayerQuery::SVQ_INT_PrepareClassificationParamsForQSSchicht(TWClass_BorlexObject& object,
+                                                                            uint16_t /*classID*/,
+                                                                            const TWClass_TableStructure& structure,
+                                                                            QStringList& paramList,
+                                                                            TSVO_QSSchicht& layer)
+{
+    std::vector<std::optional<QString>> values;
+    const bool syntaxError = ResolveClassLayerParams(object, structure, values, layer);
+    paramList = FClassLayerParams;
+    for (qsizetype i = 0; i < paramList.size(); ++i)
+        if (const std::optional<QString>& value = values[static_cast<size_t>(i)])
+            paramList[i] += u'\t' + *value;
+    return syntaxError;
+}
+
+bool TWClass_SVQ_LayerQuery::SVQ_INT_CalcClassificationForQSSchicht(TWClass_BorlexObject& object, uint16_t /*classID*/,
                                                                    const TWClass_TableStructure& structure,
                                                                    TSVO_QSSchicht& layer)
 {
     using namespace TWSVQLayerQueryClassificationDetail;
-    QStringList params;
-    const bool syntaxError = SVQ_INT_PrepareClassificationParamsForQSSchicht(object, classID, structure, params, layer);
-    // The resolved entries: the parameter and its value.
-    std::vector<std::pair<QString, QString>> resolved;
-    for (const QString& entry : params) {
-        const qsizetype tab = entry.indexOf(u'\t');
-        if (tab >= 0)
-            resolved.emplace_back(entry.left(tab), entry.mid(tab + 1));
-    }
-    const auto substitute = [&resolved](QString text) {
-        for (const auto& [name, value] : resolved)
-            text = Ext_ReplaceAllText(text, name, value);
+    std::vector<std::optional<QString>> values;
+    const bool syntaxError = ResolveClassLayerParams(object, structure, values, layer);
+    // Each resolved parameter put in for its name, in the order of the list; every name starts
+    // with "$", so a text without one has nothing left to put in.
+    const auto substitute = [this, &values](QString text) {
+        for (qsizetype i = 0; i < FClassLayerParams.size() && text.contains(u'$'); ++i)
+            if (const std::optional<QString>& value = values[static_cast<size_t>(i)])
+                text = Ext_ReplaceAllText(text, FClassLayerParams[i], *value);
         return text;
     };
     bool ok = true;
-    for (const uint16_t id : ClassLayers) {
-        const TWClass_SVQ_Layer* definition = FindLayer(id);
+    for (size_t k = 0; k < ClassLayers.size(); ++k) {
+        const uint16_t id = ClassLayers[k];
+        const TWClass_SVQ_Layer* definition = ClassLayerDefinition(k);
         if (!definition)
             continue;
         TSVQ_CalculatedSingleLayer& entry = layer.CalcLay.CalculatedLayers.emplace_back();

@@ -95,6 +95,11 @@ bool TConditionFormulaEvaluator::Evaluate(const QString& text, const TFormulaOpe
     auto kept = std::find_if(FTrees.begin(), FTrees.end(),
                              [&text](const TKeptTree& entry) { return entry.Text == text; });
     if (kept != FTrees.end()) {
+        // Without operands a formula of the language answers the same every time (it has no
+        // variables and its functions depend on their arguments alone).
+        if (operands.IsEmpty() && kept->HasAnswer)
+            return kept->Answer;
+        kept->HasAnswer = false;
         kept->Tree->SetOperands(operands);
     } else {
         TKeptTree entry;
@@ -125,6 +130,10 @@ bool TConditionFormulaEvaluator::Evaluate(const QString& text, const TFormulaOpe
         if (kept->HasErrorAnswer)
             return kept->ErrorAnswer;
         throw EBorlexError::CreateStr(tree.CalcErrorText());
+    }
+    if (operands.IsEmpty()) {
+        kept->HasAnswer = true;
+        kept->Answer = tree.ResultBool();
     }
     return tree.ResultBool();
 }

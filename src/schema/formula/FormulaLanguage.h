@@ -33,7 +33,8 @@ bool EvaluateConditionFormula(const QString& text, const TFormulaOperands& opera
 
 // Decides condition formulas as EvaluateConditionFormula does, again and again: the tree of a
 // formula text met before is calculated with the new operand values without parsing the text
-// again (the parse costs far more than the calculation when a condition is decided row by row).
+// again (the parse costs far more than the calculation when a condition is decided row by row), and
+// a text met before without operands gives its answer again without being calculated.
 class TConditionFormulaEvaluator
 {
 public:
@@ -52,6 +53,10 @@ private:
         QString Text;
         bool HasErrorAnswer = false;
         bool ErrorAnswer = false;
+        // The answer of the last calculation without operands, which a text without operands
+        // gives again.
+        bool HasAnswer = false;
+        bool Answer = false;
         std::unique_ptr<TBorlex_FormelTree> Tree;
     };
     // Few distinct texts recur (a selection's clauses decide to one of a few texts), so a short

@@ -242,6 +242,13 @@ TEST(ExtStrings, SearchAndReplace)
          u"B B"_s},
         {"ReplaceAllText keeps positions", Ext_ReplaceAllText(u"Stra\u00dfe STRASSE"_s, u"strasse"_s, u"x"_s),
          u"Stra\u00dfe x"_s},
+        {"ReplaceAllText side by side", Ext_ReplaceAllText(u"$1:$1: and not $A$"_s, u"$1:"_s, u"(1=1)"_s),
+         u"(1=1)(1=1) and not $A$"_s},
+        {"ReplaceAllText ASCII letters", Ext_ReplaceAllText(u"[Depth] > $depth$ + $DEPTH$"_s, u"$Depth$"_s, u"2"_s),
+         u"[Depth] > 2 + 2"_s},
+        {"ReplaceAllText no match", Ext_ReplaceAllText(u"abc"_s, u"abcd"_s, u"x"_s), u"abc"_s},
+        // Letters outside ASCII whose capitals are ASCII letters match those.
+        {"ReplaceAllText dotless i", Ext_ReplaceAllText(u"\u0131d id"_s, u"ID"_s, u"x"_s), u"x x"_s},
         {"RemovePrefixNoCase", Ext_RemovePrefixNoCase(u"ab"_s, u"ABcd"_s), u"cd"_s},
         {"RemovePrefixNoCase empty prefix", Ext_RemovePrefixNoCase(QString(), u"abc"_s), u"abc"_s},
         {"RemovePrefixNoCase longer prefix", Ext_RemovePrefixNoCase(u"abc"_s, u"ab"_s), u"ab"_s},

@@ -54,10 +54,10 @@ protected:
         FreeSystemObjectTypeDefinitions();
     }
 
-    bool Holds(const QString& dictionary, const QString& value)
+    bool Holds(const QString& dictionary, const QString& value, TSVQ_ClauselCodes* codes = nullptr)
     {
         Clausel->Prepare();
-        return Clausel->ClauselTrue(*Tree, dictionary, value, true);
+        return Clausel->ClauselTrue(*Tree, dictionary, value, true, codes);
     }
 
     std::unique_ptr<TWClass_SVQ_Clausel> Clausel = TW_Borlex::CreateRoot<TWClass_SVQ_Clausel>();
@@ -187,12 +187,19 @@ TEST_F(ClauselMatching, TheCodesMatchAsTheRestrictionsAllow)
         {u"S3PETRO", u"G(s,u)", u"G", [](auto& c) { Attributes(c, A::qcpa_must, {}, O::qcp_only, u"s"_s); }, false},
         {u"S3PETRO", u"G(s,u)", u"G", [](auto& c) { Attributes(c, A::qcpa_must, {}, O::qcp_excl, u"t"_s); }, true},
     };
-    for (const TCase& c : cases) {
-        Clausel = TW_Borlex::CreateRoot<TWClass_SVQ_Clausel>();
-        Clausel->ClauselDef()->SetSingleDef(QString::fromUtf16(c.Definition));
-        c.Restrict(*Clausel);
-        SCOPED_TRACE(QString::fromUtf16(c.Value).toStdString() + " ~ " + QString::fromUtf16(c.Definition).toStdString());
-        EXPECT_EQ(Holds(QString::fromUtf16(c.Dictionary), QString::fromUtf16(c.Value)), c.Holds);
+    // Each case alone, then all on one tree whose codes are kept from case to case, as an
+    // evaluation keeps them from layer to layer: the same code texts in other places, under
+    // other restrictions and in the other dictionary.
+    TSVQ_ClauselCodes codes;
+    for (TSVQ_ClauselCodes* kept : {static_cast<TSVQ_ClauselCodes*>(nullptr), &codes}) {
+        for (const TCase& c : cases) {
+            Clausel = TW_Borlex::CreateRoot<TWClass_SVQ_Clausel>();
+            Clausel->ClauselDef()->SetSingleDef(QString::fromUtf16(c.Definition));
+            c.Restrict(*Clausel);
+            SCOPED_TRACE(QString::fromUtf16(c.Value).toStdString() + " ~ " +
+                         QString::fromUtf16(c.Definition).toStdString() + (kept ? " (codes kept)" : ""));
+            EXPECT_EQ(Holds(QString::fromUtf16(c.Dictionary), QString::fromUtf16(c.Value), kept), c.Holds);
+        }
     }
 }
 
@@ -204,6 +211,16 @@ TEST_F(ClauselMatching, TheCallersTreeIsReusedUntilItIsRebuilt)
     Clausel->Prepare();
     EXPECT_TRUE(Clausel->ClauselTrue(*Tree, u"S3PETRO"_s, u"G"_s, false)) << "the tree of U(s) still stands";
     EXPECT_FALSE(Clausel->ClauselTrue(*Tree, u"S3PETRO"_s, u"G"_s, true));
+    // With kept codes the nodes of a tree are found again only once it is rebuilt.
+    TSVQ_ClauselCodes codes;
+    Clausel->ClauselDef()->SetSingleDef(u"U"_s);
+    Clausel->Prepare();
+    EXPECT_TRUE(Clausel->ClauselTrue(*Tree, u"S3PETRO"_s, u"U(s)"_s, true, &codes));
+    Clausel->ClauselDef()->SetSingleDef(u"s"_s);
+    Clausel->Prepare();
+    EXPECT_TRUE(Clausel->ClauselTrue(*Tree, u"S3PETRO"_s, u"G"_s, false, &codes)) << "the tree of U(s) still stands";
+    EXPECT_FALSE(Clausel->ClauselTrue(*Tree, u"S3PETRO"_s, u"G"_s, true, &codes));
+    EXPECT_TRUE(Clausel->ClauselTrue(*Tree, u"S3PETRO"_s, u"G(s)"_s, true, &codes));
 }
 
 TEST_F(ClauselMatching, OneRecordFieldAgainstSeveralCodeLists)
