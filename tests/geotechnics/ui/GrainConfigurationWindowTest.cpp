@@ -186,6 +186,8 @@ TEST(GrainConfigurationWindow, TheImportAppendsNewNamesOnce)
         EXPECT_EQ(form.LblWXC()->text(), u"lab.wxc"_s);
         EXPECT_TRUE(form.LblStatus()->text().isEmpty());
         ASSERT_TRUE(form.ButtonOK()->isEnabled());
+        // The file is read once, when chosen: OK merges what was read.
+        ASSERT_TRUE(QFile::remove(importFile));
         driver.Click(form.ButtonOK());
         EXPECT_EQ(form.LblStatus()->text(), LocalizedString(1043));
         // A second import adds nothing; the window stays open.
@@ -265,6 +267,8 @@ TEST(GrainConfigurationWindow, AHydrometerOfAnOlderFileAndItsCorrections)
     shared.Areometers()->Item(0)->SetReal(TWClass_GrainConfAreometer::PropHeight8, 8.2);
     shared.Areometers()->Item(0)->SetReal(TWClass_GrainConfAreometer::PropMenKorr, 0);
     shared.Areometers()->Item(0)->SetReal(TWClass_GrainConfAreometer::PropAreoKorr, 0);
+    // More decimals than the page shows.
+    shared.Areometers()->Item(0)->SetReal(TWClass_GrainConfAreometer::PropVolume, 12.345);
     driver.SelectNode({root, LocalizedString(5775)});
     driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
         auto* catalogue = static_cast<TWClass_GrainConfiguration*>(dialog.WorkParams);
@@ -281,6 +285,17 @@ TEST(GrainConfigurationWindow, AHydrometerOfAnOlderFileAndItsCorrections)
         driver.Type(frame->Edit(TWClass_GrainConfAreometer::PropAreoKorr), u"0.25"_s);
         EXPECT_DOUBLE_EQ(frame->Edit(TWClass_GrainConfAreometer::PropFullKorr)->Value(), 0.75);
         driver.Type(frame->TbxName(), u"H 7"_s);
+        // A typed upper limit and a typed measure: both as typed, and the volume beside them keeps
+        // its decimals, also when the page is filled again after leaving it.
+        driver.Type(frame->Edit(TWClass_GrainConfAreometer::PropHeight8), u"8,5"_s);
+        driver.Type(frame->Edit(TWClass_GrainConfAreometer::PropScale), u"3,25"_s);
+        EXPECT_EQ(areometer->Real(TWClass_GrainConfAreometer::PropVolume), 12.345);
+        ASSERT_TRUE(SelectInDialog(dialog, catalogue->Areometers()));
+        ASSERT_TRUE(SelectInDialog(dialog, areometer));
+        frame = ShownFrame<TWFRM_GrainConfAreometer>(dialog);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_DOUBLE_EQ(frame->Edit(TWClass_GrainConfAreometer::PropHeight8)->Value(), 8.5);
+        driver.Type(frame->Edit(TWClass_GrainConfAreometer::PropHeightBody), u"14"_s);
         driver.Click(dialog.ButtonOK);
     });
     driver.ClickCommand(LocalizedString(5775));
@@ -292,7 +307,10 @@ TEST(GrainConfigurationWindow, AHydrometerOfAnOlderFileAndItsCorrections)
     EXPECT_DOUBLE_EQ(stored->Real(TWClass_GrainConfAreometer::PropAreoKorr), 0.25);
     EXPECT_DOUBLE_EQ(stored->Real(TWClass_GrainConfAreometer::PropFullKorr), 0.75);
     EXPECT_EQ(stored->Real(TWClass_GrainConfAreometer::PropHeight1), 0.995);
-    EXPECT_EQ(stored->Real(TWClass_GrainConfAreometer::PropHeight8), 1.03);
+    EXPECT_EQ(stored->Real(TWClass_GrainConfAreometer::PropHeight8), 8.5);
+    EXPECT_EQ(stored->Real(TWClass_GrainConfAreometer::PropScale), 3.25);
+    EXPECT_EQ(stored->Real(TWClass_GrainConfAreometer::PropHeightBody), 14);
+    EXPECT_EQ(stored->Real(TWClass_GrainConfAreometer::PropVolume), 12.345);
 }
 
 TEST(GrainConfigurationWindow, AFlocculantWithAFormulaThatDoesNotEvaluateIsRefused)
