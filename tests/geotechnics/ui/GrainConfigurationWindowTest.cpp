@@ -2,6 +2,7 @@
 // (Cancel keeps the file byte for byte, OK writes it) and the import window, which appends the
 // entries of another file that are new by name.
 #include "BorlexTestSupport.h"
+#include "PropertyDialogSteps.h"
 #include "TBorlexWindowDriver.h"
 
 #include "editor/ui/TBorlexClassEditPanel.h"
@@ -32,19 +33,13 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using namespace PropertyDialogSteps;
 
 namespace GrainConfigurationWindowTestDetail {
 
 QString CatalogueFile()
 {
     return BorlexConfig()->ConfigSystem()->GrainConfFile();
-}
-
-QByteArray Bytes(const QString& file)
-{
-    QFile in(file);
-    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
-    return in.readAll();
 }
 
 QStringList WrittenSetNames(const TWClass_GrainConfFilterSets* sets)
@@ -60,22 +55,6 @@ std::unique_ptr<TWClass_GrainConfiguration> ReadCatalogue(const QString& file)
     auto catalogue = TW_Borlex::CreateRoot<TWClass_GrainConfiguration>();
     catalogue->LoadConfigFile(file);
     return catalogue;
-}
-
-// Selects the node of the object in the dialog's tree, as a click on it does.
-bool SelectInDialog(TDlg_TWProp& dialog, const TW_Borlex* object)
-{
-    TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
-    tree->expandAll();
-    return tree->SearchNodeByData(object, true) != nullptr;
-}
-
-template <class F> F* ShownFrame(TDlg_TWProp& dialog)
-{
-    for (TBorlexCaptionPanel* panel : dialog.ClassEditPanel()->FrameHandler().ActivePropertyFrames())
-        if (auto* frame = dynamic_cast<F*>(TBorlexFrameHandler::FrameOf(panel)))
-            return frame;
-    return nullptr;
 }
 
 // Chooses the file in the open-file dialog that the button opens.
