@@ -23,6 +23,7 @@
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_TransStyleSheets.h"
 #include "geotechnics/ui/TWFRM_GrainConfAreometer.h"
 #include "geotechnics/ui/TWFRM_GrainConfDispersion.h"
+#include "geotechnics/ui/TWFRM_GrainConfFilterSet.h"
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
 #include "geotechnics/ui/TWFRM_GrainAlluviumAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainChartSetup.h"
@@ -63,6 +64,7 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GrainConfAreometerDefaultTimesSets, TWFRM_Collection>();
     registry.RegisterClass<TWClass_GrainConfAreometer, TWFRM_GrainConfAreometer>();
     registry.RegisterClass<TWClass_GrainConfDispersion, TWFRM_GrainConfDispersion>();
+    registry.RegisterClass<TWClass_GrainConfFilterSet, TWFRM_GrainConfFilterSet>();
     registry.RegisterClass<TWClass_GrainMain, TWFRM_GrainMain>();
     registry.RegisterClass<TWClass_GrainAddon, TWFRM_GrainAddon>();
     registry.RegisterClass<TWClass_GrainChartSetup, TWFRM_GrainChartSetup>();

@@ -15,6 +15,10 @@
 #include "geotechnics/ui/TGrainConfigurationImport.h"
 #include "geotechnics/ui/TWFRM_GrainConfAreometer.h"
 #include "geotechnics/ui/TWFRM_GrainConfDispersion.h"
+#include "geotechnics/ui/TWFRM_GrainConfFilterSet.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
+#include "schema/ui/TBorlexDataGrid.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -321,4 +325,54 @@ TEST(GrainConfigurationWindow, AFlocculantWithAFormulaThatDoesNotEvaluateIsRefus
     driver.ClickCommand(LocalizedString(5775));
     driver.ExpectAllWindowsSeen();
     EXPECT_NE(SharedGrainConfiguration().Dispersions()->Item(0)->Name(), u"Sodium pyrophosphate"_s);
+}
+
+// A sieve set's page: the grid shows the mesh sizes largest first; leaving the page keeps each once,
+// and a row deleted with the page's button is gone; OK writes the set.
+TEST(GrainConfigurationWindow, ASieveSetKeepsEachMeshSizeOnceLargestFirst)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    TWClass_GrainConfFilterSet* shared = SharedGrainConfiguration().FilterSets()->Item(0);
+    ASSERT_NE(shared, nullptr);
+    shared->Filters()->Clear();
+    for (double diameter : {2.0, 0.063, 2.0, 1.0})
+        shared->Filters()->AddFilter(diameter);
+    const QString name = shared->FilterSetName();
+    driver.SelectNode({root, LocalizedString(5775)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* catalogue = static_cast<TWClass_GrainConfiguration*>(dialog.WorkParams);
+        TWClass_GrainConfFilterSet* set = catalogue->FilterSets()->Item(0);
+        ASSERT_TRUE(SelectInDialog(dialog, set));
+        auto* page = ShownFrame<TWFRM_GrainConfFilterSet>(dialog);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->Grid(), nullptr);
+        EXPECT_FALSE(page->SbDel()->toolTip().isEmpty());
+        EXPECT_FALSE(page->SbDel()->icon().isNull());
+        ASSERT_EQ(page->Grid()->Table()->TableData()->RecordCount(), 4);
+        // Leaving the page: 2, 1 and 0.063.
+        ASSERT_TRUE(ClickInDialog(dialog, catalogue->FilterSets()));
+        ASSERT_EQ(set->Filters()->Count(), 3);
+        EXPECT_EQ(set->Filters()->Item(0)->FilterDiameter(), 2);
+        EXPECT_EQ(set->Filters()->Item(1)->FilterDiameter(), 1);
+        EXPECT_EQ(set->Filters()->Item(2)->FilterDiameter(), 0.063);
+        // Back on the page, the sieve of 1 mm deleted with the button.
+        ASSERT_TRUE(ClickInDialog(dialog, set));
+        page = ShownFrame<TWFRM_GrainConfFilterSet>(dialog);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->Grid()->Table()->TableData()->RecordCount(), 3);
+        page->Grid()->FocusRow(1);
+        driver.Click(page->SbDel());
+        EXPECT_EQ(page->Grid()->Table()->TableData()->RecordCount(), 2);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(5775));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadCatalogue(CatalogueFile());
+    const TWClass_GrainConfFilterSet* stored = written->FilterSets()->Item(0);
+    EXPECT_EQ(stored->FilterSetName(), name);
+    ASSERT_EQ(stored->Filters()->Count(), 2);
+    EXPECT_EQ(stored->Filters()->Item(0)->FilterDiameter(), 2);
+    EXPECT_EQ(stored->Filters()->Item(1)->FilterDiameter(), 0.063);
 }

@@ -105,6 +105,16 @@ private:
     TWFormatSettingsScope FComma;
 };
 
+// A sieve set of the test's catalogue with the mesh sizes.
+void AddCatalogueSet(TWClass_GrainConfFilterSets* sets, const QString& name, std::initializer_list<double> diameters)
+{
+    auto* set = sets->AddClassToCollection<TWClass_GrainConfFilterSet>();
+    set->SetFilterSetName(name);
+    set->Filters()->Clear();
+    for (double diameter : diameters)
+        set->Filters()->AddFilter(diameter);
+}
+
 // The text typed over the edit's content and the edit left with Return.
 void TypeAndLeave(TBorlexSpinEdit* edit, const QString& text)
 {
@@ -238,11 +248,7 @@ TEST(GrainFrames, TheSievePageTakesWeighingsAndSummedResidues)
 {
     ASSERT_TRUE(GridFactoryInstalled);
     TPageScope scope;
-    auto* set = SharedGrainConfiguration().FilterSets()->AddClassToCollection<TWClass_GrainConfFilterSet>();
-    set->SetFilterSetName(u"Fine"_s);
-    set->Filters()->Clear();
-    for (double diameter : {2.0, 1.0, 0.5, 0.25, 0.125, 0.063})
-        set->Filters()->AddFilter(diameter);
+    AddCatalogueSet(SharedGrainConfiguration().FilterSets(), u"Fine"_s, {2.0, 1.0, 0.5, 0.25, 0.125, 0.063});
     auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
     main->SetAnalysisType(an_Filter);
     TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();
@@ -327,11 +333,7 @@ TEST(GrainFrames, TheKoehnPageNeedsTheSieveAnalysisFirst)
 {
     ASSERT_TRUE(GridFactoryInstalled);
     TPageScope scope;
-    auto* set = SharedGrainConfiguration().KoehnSets()->AddClassToCollection<TWClass_GrainConfFilterSet>();
-    set->SetFilterSetName(u"Koehn"_s);
-    set->Filters()->Clear();
-    for (double diameter : {0.063, 0.02})
-        set->Filters()->AddFilter(diameter);
+    AddCatalogueSet(SharedGrainConfiguration().KoehnSets(), u"Koehn"_s, {0.063, 0.02});
     auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
     main->SetAnalysisType(an_Combined);
     main->SetKoehn(1);
@@ -530,11 +532,7 @@ TEST(GrainFrames, ACellTypedBeforeLeavingThePageIsCheckedAndKept)
 {
     ASSERT_TRUE(GridFactoryInstalled);
     TPageScope scope;
-    auto* set = SharedGrainConfiguration().FilterSets()->AddClassToCollection<TWClass_GrainConfFilterSet>();
-    set->SetFilterSetName(u"Two"_s);
-    set->Filters()->Clear();
-    for (double diameter : {2.0, 0.063})
-        set->Filters()->AddFilter(diameter);
+    AddCatalogueSet(SharedGrainConfiguration().FilterSets(), u"Two"_s, {2.0, 0.063});
     auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
     main->SetAnalysisType(an_Filter);
     TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();

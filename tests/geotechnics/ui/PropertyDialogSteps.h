@@ -8,6 +8,8 @@
 #include "gui/TBorlexTreeView.h"
 
 #include <QFile>
+#include <QTest>
+#include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,19 @@ inline bool SelectInDialog(TDlg_TWProp& dialog, const TW_Borlex* object)
     TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
     tree->expandAll();
     return tree->SearchNodeByData(object, true) != nullptr;
+}
+
+// The node of the object clicked as a user clicks it: the page shown is left through its checks.
+inline bool ClickInDialog(TDlg_TWProp& dialog, const TW_Borlex* object)
+{
+    TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+    tree->expandAll();
+    QTreeWidgetItem* item = tree->SearchNodeByData(object, false);
+    if (!item)
+        return false;
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    return tree->currentItem() == item;
 }
 
 template <class F> F* ShownFrame(TDlg_TWProp& dialog)
