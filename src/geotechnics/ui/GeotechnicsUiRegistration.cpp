@@ -22,6 +22,7 @@
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_Standard.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_TransStyleSheets.h"
 #include "geotechnics/ui/TWFRM_GrainConfAreometer.h"
+#include "geotechnics/ui/TWFRM_GrainConfAreometerDefaultTimesSet.h"
 #include "geotechnics/ui/TWFRM_GrainConfDispersion.h"
 #include "geotechnics/ui/TWFRM_GrainConfFilterSet.h"
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
@@ -65,6 +66,7 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GrainConfAreometer, TWFRM_GrainConfAreometer>();
     registry.RegisterClass<TWClass_GrainConfDispersion, TWFRM_GrainConfDispersion>();
     registry.RegisterClass<TWClass_GrainConfFilterSet, TWFRM_GrainConfFilterSet>();
+    registry.RegisterClass<TWClass_GrainConfAreometerDefaultTimesSet, TWFRM_GrainConfAreometerDefaultTimesSet>();
     registry.RegisterClass<TWClass_GrainMain, TWFRM_GrainMain>();
     registry.RegisterClass<TWClass_GrainAddon, TWFRM_GrainAddon>();
     registry.RegisterClass<TWClass_GrainChartSetup, TWFRM_GrainChartSetup>();

@@ -15,6 +15,7 @@
 #include "geotechnics/ui/TGrainConfigurationImport.h"
 #include "geotechnics/ui/TWFRM_GrainConfAreometer.h"
 #include "geotechnics/ui/TWFRM_GrainConfDispersion.h"
+#include "geotechnics/ui/TWFRM_GrainConfAreometerDefaultTimesSet.h"
 #include "geotechnics/ui/TWFRM_GrainConfFilterSet.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
@@ -23,6 +24,7 @@
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpeedButton.h"
@@ -375,4 +377,49 @@ TEST(GrainConfigurationWindow, ASieveSetKeepsEachMeshSizeOnceLargestFirst)
     ASSERT_EQ(stored->Filters()->Count(), 2);
     EXPECT_EQ(stored->Filters()->Item(0)->FilterDiameter(), 2);
     EXPECT_EQ(stored->Filters()->Item(1)->FilterDiameter(), 0.063);
+}
+
+// A set of reading times: an hour beyond 23 is refused at its cell and the time keeps its hours;
+// leaving the page keeps the times shortest first; OK writes them.
+TEST(GrainConfigurationWindow, ReadingTimesAreTakenAsTypedShortestFirst)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    TWClass_GrainConfiguration& shared = SharedGrainConfiguration();
+    if (shared.AreometerDefaultTimesSets()->Count() == 0)
+        shared.AreometerDefaultTimesSets()->AddClassToCollection<TWClass_GrainConfAreometerDefaultTimesSet>();
+    TWClass_GrainConfAreometerDefaultTimesSet* times = shared.AreometerDefaultTimesSets()->Item(0);
+    times->Times()->Clear();
+    times->Times()->AddTime(0, 2, 0, 0);
+    times->Times()->AddTime(0, 0, 0, 30);
+    driver.SelectNode({root, LocalizedString(5775)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* catalogue = static_cast<TWClass_GrainConfiguration*>(dialog.WorkParams);
+        TWClass_GrainConfAreometerDefaultTimesSet* set = catalogue->AreometerDefaultTimesSets()->Item(0);
+        ASSERT_TRUE(SelectInDialog(dialog, set));
+        auto* page = ShownFrame<TWFRM_GrainConfAreometerDefaultTimesSet>(dialog);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->Grid(), nullptr);
+        ASSERT_EQ(page->Grid()->Table()->TableData()->RecordCount(), 2);
+        QStringList refusals;
+        driver.OnMessageBox([&](const QString& text) { refusals.append(text); });
+        EXPECT_FALSE(page->Grid()->EditCell(0, 1, u"25"_s));
+        EXPECT_EQ(refusals.size(), 1);
+        EXPECT_EQ(refusals.value(0).simplified(), OutOfRangeMessage(0, 23, 0).simplified());
+        EXPECT_TRUE(page->Grid()->EditCell(0, 1, u"1"_s));
+        ASSERT_TRUE(ClickInDialog(dialog, catalogue->AreometerDefaultTimesSets()));
+        ASSERT_EQ(set->Times()->Count(), 2);
+        EXPECT_EQ(set->Times()->Item(0)->Seconds(), 30);
+        EXPECT_EQ(set->Times()->Item(1)->Hours(), 1);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(5775));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadCatalogue(CatalogueFile());
+    const TWClass_GrainConfAreometerDefaultTimes* stored = written->AreometerDefaultTimesSets()->Item(0)->Times();
+    ASSERT_EQ(stored->Count(), 2);
+    EXPECT_EQ(stored->Item(0)->Seconds(), 30);
+    EXPECT_EQ(stored->Item(1)->Hours(), 1);
+    EXPECT_EQ(stored->Item(1)->Minutes(), 0);
 }
