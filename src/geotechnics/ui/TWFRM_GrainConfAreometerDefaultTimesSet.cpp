@@ -1,26 +1,18 @@
 #include "geotechnics/ui/TWFRM_GrainConfAreometerDefaultTimesSet.h"
 
-#include "commands/TW_MessageDialogs.h"
-#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
 #include "geotechnics/grainsize/editors/TGrainConfigEditor.h"
+#include "geotechnics/ui/GrainConfigGrid.h"
 #include "geotechnics/ui/GrainFrameControls.h"
-#include "gui/BorlexStyleIcons.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexEditRefusal.h"
-#include "gui/TBorlexPanel.h"
-#include "gui/TBorlexSpeedButton.h"
 #include "schema/tables/TW_Record.h"
-#include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
-#include "schema/tables/TW_TableStructure.h"
 #include "schema/ui/TBorlexDataGrid.h"
-
-#include <QStyle>
 
 #include <array>
 #include <cmath>
@@ -59,89 +51,61 @@ TWFRM_GrainConfAreometerDefaultTimesSet::TWFRM_GrainConfAreometerDefaultTimesSet
     FCbxIsDefault = column.Add<TBorlexCheckBox>(u"cbx_IsDefault"_s);
     FCbxIsDefault->setText(LocalizedStringColon(3238));
     SetControlIdent(FCbxIsDefault, S::PropIsDefault);
-    FSbDel = new TBorlexSpeedButton(panel);
-    FSbDel->setObjectName(u"sb_Del"_s);
-    FSbDel->setGeometry(8, column.Top(), 24, 24);
-    FSbDel->setIcon(BorlexStandardIcon(style(), QStyle::SP_TrashIcon));
-    FSbDel->setToolTip(LocalizedString(1086));
-    auto* del = new TBorlexLabel(panel);
-    del->setObjectName(u"lbl_Del"_s);
-    del->move(38, column.Top() + 4);
-    del->SetCaption(LocalizedString(5382));
-    FPanTree = new TBorlexPanel(panel);
-    FPanTree->setObjectName(u"pan_Tree"_s);
-    FPanTree->setGeometry(0, column.Top() + 30, 360, 400 - column.Top() - 30);
+    FGrid = std::make_unique<TGrainConfigGrid>(panel, column.Top(), 360, 400);
     connect(FCbxIsDefault, &QCheckBox::clicked, this, [this](bool checked) {
         if (!InSetup() && FPropBorlex)
             static_cast<S*>(FPropBorlex)->SetIsDefault(checked);
     });
-    connect(FSbDel, &QToolButton::clicked, this, [this] {
-        if (FGrid && ShowEnabled())
-            ApplicationRunGuarded([this] { FGrid->DeleteSelectedRecords(); });
-    });
 }
 
-TWFRM_GrainConfAreometerDefaultTimesSet::~TWFRM_GrainConfAreometerDefaultTimesSet()
+TWFRM_GrainConfAreometerDefaultTimesSet::~TWFRM_GrainConfAreometerDefaultTimesSet() = default;
+
+TBorlexSpeedButton* TWFRM_GrainConfAreometerDefaultTimesSet::SbDel() const
 {
-    ReleaseGrid();
+    return FGrid->DeleteButton();
 }
 
-void TWFRM_GrainConfAreometerDefaultTimesSet::ReleaseGrid()
+TBorlexDataGrid* TWFRM_GrainConfAreometerDefaultTimesSet::Grid() const
 {
-    if (FGrid) {
-        FGrid->ReleaseViews();
-        delete FGrid;
-        FGrid = nullptr;
-    }
-    FTable.reset();
+    return FGrid->Grid();
 }
 
 void TWFRM_GrainConfAreometerDefaultTimesSet::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
     using namespace TWFRMGrainConfAreometerDefaultTimesSetDetail;
     TW3PropertyFrame::SetPropertyClassObject(object, handler);
-    ReleaseGrid();
     auto* set = dynamic_cast<S*>(object);
-    if (!set)
-        return;
-    FTable = TW_Borlex::CreateRoot<TWClass_Table>();
-    if (const TWClass_TableStructure* system =
-            SystemStructures().GetSystemStructure(u"GRAINCONFAREOMETERDEFAULTTIME"_s))
-        FTable->TableStructure()->AssignClass(system);
-    FTable->CollectionClassToTable(set->Times(), {T::PropDays, T::PropHours, T::PropMinutes, T::PropSeconds});
-    TWClass_TableData* rows = FTable->TableData();
-    for (qsizetype i = 0; i < rows->RecordCount() && i < set->Times()->Count(); ++i)
-        rows->Record(i)->SetValue(DayFractionField, Ext_FloatToStrDot(set->Times()->Item(i)->ToDateTime()));
-    FGrid = TBorlexDataGrid::Create(FPanTree);
-    if (!FGrid) {
-        FTable.reset();
+    if (!set) {
+        FGrid->Release();
         return;
     }
-    FGrid->setObjectName(u"GGrid"_s);
-    FGrid->AlignClientWithMargins(FPanTree, 6, 0, 6, 6);
-    FGrid->Initialize(FTable.get());
-    FGrid->ShowFields({0, 1, 2, 3});
-    FGrid->ApplyBestFit();
+    FGrid->Build(u"GRAINCONFAREOMETERDEFAULTTIME"_s, set->Times(),
+                 {T::PropDays, T::PropHours, T::PropMinutes, T::PropSeconds}, {0, 1, 2, 3}, ShowEnabled());
+    TWClass_TableData* rows = FGrid->Table()->TableData();
+    for (qsizetype i = 0; i < rows->RecordCount() && i < set->Times()->Count(); ++i)
+        rows->Record(i)->SetValue(DayFractionField, Ext_FloatToStrDot(set->Times()->Item(i)->ToDateTime()));
+    TBorlexDataGrid* grid = FGrid->Grid();
+    if (!grid)
+        return;
     // A time of the day beyond its unit is refused at its cell, never cut to the unit's end.
-    FGrid->OnValidateValue = [this](TWClass_Record*, int field, QString& value) {
+    grid->OnValidateValue = [grid](TWClass_Record*, int field, QString& value) {
         double number = 0;
         if (!Ext_TryStrToFloat(value, number) || number < 0 || number != std::floor(number)) {
-            RefuseEditValueAt(FGrid, LocalizedString(6067));
+            RefuseEditValueAt(grid, LocalizedString(6067));
             return false;
         }
         if (field >= 1 && field <= 3 && number > FieldMaximum[field]) {
-            RefuseEditValueAt(FGrid, OutOfRangeMessage(0, FieldMaximum[field], 0));
+            RefuseEditValueAt(grid, OutOfRangeMessage(0, FieldMaximum[field], 0));
             return false;
         }
         return true;
     };
     // A posted row shows its time as a day fraction too.
-    FGrid->OnRecordPost = [](TWClass_Record* record) {
+    grid->OnRecordPost = [](TWClass_Record* record) {
         const double seconds = FieldOf(record, 3) + 60.0 * FieldOf(record, 2) + 3600.0 * FieldOf(record, 1) +
                                86400.0 * FieldOf(record, 0);
         record->SetValue(DayFractionField, Ext_FloatToStrDot(seconds / 86400.0));
     };
-    FGrid->SetEditMode(ShowEnabled());
 }
 
 void TWFRM_GrainConfAreometerDefaultTimesSet::SetupEdits()
@@ -157,13 +121,12 @@ bool TWFRM_GrainConfAreometerDefaultTimesSet::FrameIsValid(bool /*showErrorMessa
 {
     using namespace TWFRMGrainConfAreometerDefaultTimesSetDetail;
     auto* set = dynamic_cast<S*>(FPropBorlex);
-    if (!set || !FTable || ShowDisabled())
+    if (!set || !FGrid->Table() || ShowDisabled())
         return true;
     // A time still being typed is taken too.
-    if (FGrid)
-        FGrid->PostEditValue();
+    FGrid->PostEditValue();
     std::vector<std::array<int32_t, 4>> times;
-    const TWClass_TableData* rows = FTable->TableData();
+    const TWClass_TableData* rows = FGrid->Table()->TableData();
     for (qsizetype i = 0; i < rows->RecordCount(); ++i) {
         const TWClass_Record* row = rows->Record(i);
         times.push_back({FieldOf(row, 0), FieldOf(row, 1), FieldOf(row, 2), FieldOf(row, 3)});

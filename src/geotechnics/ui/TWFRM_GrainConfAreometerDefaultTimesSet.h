@@ -7,9 +7,8 @@
 class TBorlexCheckBox;
 class TBorlexDataGrid;
 class TBorlexEdit;
-class TBorlexPanel;
 class TBorlexSpeedButton;
-class TWClass_Table;
+class TGrainConfigGrid;
 
 // The page of a set of default reading times of the grain-size configuration: its name, whether it
 // is the standard set, and its times in days, hours, minutes and seconds in a grid. Leaving the page
@@ -26,16 +25,11 @@ public:
 
     TBorlexEdit* TbxName() const { return FTbxName; }
     TBorlexCheckBox* CbxIsDefault() const { return FCbxIsDefault; }
-    TBorlexSpeedButton* SbDel() const { return FSbDel; }
-    TBorlexDataGrid* Grid() const { return FGrid; }
+    TBorlexSpeedButton* SbDel() const;
+    TBorlexDataGrid* Grid() const;
 
 private:
-    void ReleaseGrid();
-
     TBorlexEdit* FTbxName = nullptr;
     TBorlexCheckBox* FCbxIsDefault = nullptr;
-    TBorlexSpeedButton* FSbDel = nullptr;
-    TBorlexPanel* FPanTree = nullptr;
-    std::unique_ptr<TWClass_Table> FTable;
-    TBorlexDataGrid* FGrid = nullptr;
+    std::unique_ptr<TGrainConfigGrid> FGrid;
 };

@@ -1,23 +1,15 @@
 #include "geotechnics/ui/TWFRM_GrainConfFilterSet.h"
 
-#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
 #include "geotechnics/grainsize/editors/TGrainConfigEditor.h"
+#include "geotechnics/ui/GrainConfigGrid.h"
 #include "geotechnics/ui/GrainFrameControls.h"
-#include "gui/BorlexStyleIcons.h"
 #include "gui/TBorlexEdit.h"
-#include "gui/TBorlexPanel.h"
-#include "gui/TBorlexSpeedButton.h"
 #include "schema/tables/TW_Record.h"
-#include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
-#include "schema/tables/TW_TableStructure.h"
-#include "schema/ui/TBorlexDataGrid.h"
-
-#include <QStyle>
 
 #include <vector>
 
@@ -42,44 +34,26 @@ TWFRM_GrainConfFilterSet::TWFRM_GrainConfFilterSet(QWidget* owner) : TW3Property
     FTbxFilterName = column.Add<TBorlexEdit>(u"tbx_FilterName"_s);
     SetControlIdent(FTbxFilterName, S::PropFilterSetName);
     BindEntryName(this, FTbxFilterName, S::PropFilterSetName);
-    FSbDel = new TBorlexSpeedButton(panel);
-    FSbDel->setObjectName(u"sb_Del"_s);
-    FSbDel->setGeometry(8, column.Top(), 24, 24);
-    FSbDel->setIcon(BorlexStandardIcon(style(), QStyle::SP_TrashIcon));
-    FSbDel->setToolTip(LocalizedString(1086));
-    auto* del = new TBorlexLabel(panel);
-    del->setObjectName(u"lbl_Del"_s);
-    del->move(38, column.Top() + 4);
-    del->SetCaption(LocalizedString(5382));
-    FPanTree = new TBorlexPanel(panel);
-    FPanTree->setObjectName(u"pan_Tree"_s);
-    FPanTree->setGeometry(0, column.Top() + 30, 360, 400 - column.Top() - 30);
-    connect(FSbDel, &QToolButton::clicked, this, [this] {
-        if (FGrid && ShowEnabled())
-            ApplicationRunGuarded([this] { FGrid->DeleteSelectedRecords(); });
-    });
+    FGrid = std::make_unique<TGrainConfigGrid>(panel, column.Top(), 360, 400);
 }
 
-TWFRM_GrainConfFilterSet::~TWFRM_GrainConfFilterSet()
+TWFRM_GrainConfFilterSet::~TWFRM_GrainConfFilterSet() = default;
+
+TBorlexSpeedButton* TWFRM_GrainConfFilterSet::SbDel() const
 {
-    ReleaseGrid();
+    return FGrid->DeleteButton();
 }
 
-void TWFRM_GrainConfFilterSet::ReleaseGrid()
+TBorlexDataGrid* TWFRM_GrainConfFilterSet::Grid() const
 {
-    if (FGrid) {
-        FGrid->ReleaseViews();
-        delete FGrid;
-        FGrid = nullptr;
-    }
-    FTable.reset();
+    return FGrid->Grid();
 }
 
 void TWFRM_GrainConfFilterSet::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
     using namespace TWFRMGrainConfFilterSetDetail;
     TW3PropertyFrame::SetPropertyClassObject(object, handler);
-    ReleaseGrid();
+    FGrid->Release();
     auto* set = dynamic_cast<S*>(object);
     if (!set)
         return;
@@ -91,21 +65,8 @@ void TWFRM_GrainConfFilterSet::SetPropertyClassObject(TW_Borlex* object, TBorlex
     set->Filters()->Clear();
     for (double diameter : diameters)
         set->Filters()->AddFilter(diameter);
-    FTable = TW_Borlex::CreateRoot<TWClass_Table>();
-    if (const TWClass_TableStructure* system = SystemStructures().GetSystemStructure(u"GRAINCONFFILTER"_s))
-        FTable->TableStructure()->AssignClass(system);
-    FTable->CollectionClassToTable(set->Filters(), {F::PropFilterNumber, F::PropFilterDiameter});
-    FGrid = TBorlexDataGrid::Create(FPanTree);
-    if (!FGrid) {
-        FTable.reset();
-        return;
-    }
-    FGrid->setObjectName(u"GGrid"_s);
-    FGrid->AlignClientWithMargins(FPanTree, 6, 0, 6, 6);
-    FGrid->Initialize(FTable.get());
-    FGrid->ShowFields({MeshSizeField});
-    FGrid->ApplyBestFit();
-    FGrid->SetEditMode(ShowEnabled());
+    FGrid->Build(u"GRAINCONFFILTER"_s, set->Filters(), {F::PropFilterNumber, F::PropFilterDiameter}, {MeshSizeField},
+                 ShowEnabled());
 }
 
 void TWFRM_GrainConfFilterSet::SetupEdits()
@@ -119,13 +80,12 @@ bool TWFRM_GrainConfFilterSet::FrameIsValid(bool /*showErrorMessage*/)
 {
     using namespace TWFRMGrainConfFilterSetDetail;
     auto* set = dynamic_cast<S*>(FPropBorlex);
-    if (!set || !FTable || ShowDisabled())
+    if (!set || !FGrid->Table() || ShowDisabled())
         return true;
     // A mesh size still being typed is taken too.
-    if (FGrid)
-        FGrid->PostEditValue();
+    FGrid->PostEditValue();
     std::vector<double> diameters;
-    const TWClass_TableData* rows = FTable->TableData();
+    const TWClass_TableData* rows = FGrid->Table()->TableData();
     for (qsizetype i = 0; i < rows->RecordCount(); ++i) {
         double diameter = 0;
         if (Ext_TryStrToFloat(rows->Record(i)->GetValue(MeshSizeField), diameter))

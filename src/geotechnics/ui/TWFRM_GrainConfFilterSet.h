@@ -6,9 +6,8 @@
 
 class TBorlexDataGrid;
 class TBorlexEdit;
-class TBorlexPanel;
 class TBorlexSpeedButton;
-class TWClass_Table;
+class TGrainConfigGrid;
 
 // The page of a sieve set (or Koehn sieve set) of the grain-size configuration: its name and the
 // mesh sizes of its sieves in a grid. Leaving the page takes the grid's mesh sizes, largest first,
@@ -24,15 +23,10 @@ public:
     bool FrameIsValid(bool showErrorMessage) override;
 
     TBorlexEdit* TbxFilterName() const { return FTbxFilterName; }
-    TBorlexSpeedButton* SbDel() const { return FSbDel; }
-    TBorlexDataGrid* Grid() const { return FGrid; }
+    TBorlexSpeedButton* SbDel() const;
+    TBorlexDataGrid* Grid() const;
 
 private:
-    void ReleaseGrid();
-
     TBorlexEdit* FTbxFilterName = nullptr;
-    TBorlexSpeedButton* FSbDel = nullptr;
-    TBorlexPanel* FPanTree = nullptr;
-    std::unique_ptr<TWClass_Table> FTable;
-    TBorlexDataGrid* FGrid = nullptr;
+    std::unique_ptr<TGrainConfigGrid> FGrid;
 };
