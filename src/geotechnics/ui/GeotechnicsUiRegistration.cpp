@@ -23,6 +23,7 @@
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_TransStyleSheets.h"
 #include "geotechnics/ui/TWFRM_GrainConfAreometer.h"
 #include "geotechnics/ui/TWFRM_GrainConfAreometerDefaultTimesSet.h"
+#include "geotechnics/ui/TWFRM_GrainConfCurveAreas.h"
 #include "geotechnics/ui/TWFRM_GrainConfDispersion.h"
 #include "geotechnics/ui/TWFRM_GrainConfFilterSet.h"
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
@@ -66,6 +67,7 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GrainConfAreometer, TWFRM_GrainConfAreometer>();
     registry.RegisterClass<TWClass_GrainConfDispersion, TWFRM_GrainConfDispersion>();
     registry.RegisterClass<TWClass_GrainConfFilterSet, TWFRM_GrainConfFilterSet>();
+    registry.RegisterClass<TWClass_GrainConfCurveAreas, TWFRM_GrainConfCurveAreas>();
     registry.RegisterClass<TWClass_GrainConfAreometerDefaultTimesSet, TWFRM_GrainConfAreometerDefaultTimesSet>();
     registry.RegisterClass<TWClass_GrainMain, TWFRM_GrainMain>();
     registry.RegisterClass<TWClass_GrainAddon, TWFRM_GrainAddon>();

@@ -16,7 +16,11 @@
 #include "geotechnics/ui/TWFRM_GrainConfAreometer.h"
 #include "geotechnics/ui/TWFRM_GrainConfDispersion.h"
 #include "geotechnics/ui/TWFRM_GrainConfAreometerDefaultTimesSet.h"
+#include "geotechnics/ui/TWFRM_GrainConfCurveAreas.h"
 #include "geotechnics/ui/TWFRM_GrainConfFilterSet.h"
+#include "foundation/graphics/TW_PolyCurve.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/ui/TBorlexDataGrid.h"
@@ -390,6 +394,8 @@ TEST(GrainConfigurationWindow, ReadingTimesAreTakenAsTypedShortestFirst)
     if (shared.AreometerDefaultTimesSets()->Count() == 0)
         shared.AreometerDefaultTimesSets()->AddClassToCollection<TWClass_GrainConfAreometerDefaultTimesSet>();
     TWClass_GrainConfAreometerDefaultTimesSet* times = shared.AreometerDefaultTimesSets()->Item(0);
+    if (times->Name().isEmpty())
+        times->SetName(u"Times 1"_s);
     times->Times()->Clear();
     times->Times()->AddTime(0, 2, 0, 0);
     times->Times()->AddTime(0, 0, 0, 30);
@@ -422,4 +428,61 @@ TEST(GrainConfigurationWindow, ReadingTimesAreTakenAsTypedShortestFirst)
     EXPECT_EQ(stored->Item(0)->Seconds(), 30);
     EXPECT_EQ(stored->Item(1)->Hours(), 1);
     EXPECT_EQ(stored->Item(1)->Minutes(), 0);
+}
+
+// A set of area curves: the curve type chosen with the keyboard, a quality above 50 refused at its
+// field and 12 taken, the points smallest diameter first when the page is left; OK writes them.
+TEST(GrainConfigurationWindow, AreaCurvesTakeTheirTypeQualityAndPoints)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    TWClass_GrainConfiguration& shared = SharedGrainConfiguration();
+    if (shared.CurvesAreas()->Count() == 0)
+        shared.CurvesAreas()->AddClassToCollection<TWClass_GrainConfCurveAreas>();
+    TWClass_GrainConfCurveAreas* curves = shared.CurvesAreas()->Item(0);
+    if (curves->Name().isEmpty())
+        curves->SetName(u"Areas 1"_s);
+    curves->Areas()->Clear();
+    curves->Areas()->AddArea(0.2, 0, 10);
+    curves->Areas()->AddArea(0.06, 5, 20);
+    curves->PolyCurve()->SetPolyCurveType(twpdt_linear);
+    curves->PolyCurve()->SetSplineQuality(5);
+    driver.SelectNode({root, LocalizedString(5775)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* catalogue = static_cast<TWClass_GrainConfiguration*>(dialog.WorkParams);
+        TWClass_GrainConfCurveAreas* set = catalogue->CurvesAreas()->Item(0);
+        ASSERT_TRUE(SelectInDialog(dialog, set));
+        auto* page = ShownFrame<TWFRM_GrainConfCurveAreas>(dialog);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->Grid(), nullptr);
+        ASSERT_EQ(page->Grid()->Table()->TableData()->RecordCount(), 2);
+        QTest::keyClick(page->DdlInterpolation(), Qt::Key_Down);
+        EXPECT_EQ(set->PolyCurve()->PolyCurveType(), twpdt_spline);
+        QString refusal;
+        driver.OnMessageBox([&](const QString& text) { refusal = text; });
+        driver.Type(page->TbxQual(), u"51"_s);
+        QTest::keyClick(page->TbxQual()->Editor(), Qt::Key_Tab);
+        EXPECT_FALSE(refusal.isEmpty()) << "a quality above 50 is refused at its field";
+        EXPECT_EQ(set->PolyCurve()->SplineQuality(), 5);
+        driver.Type(page->TbxQual(), u"12"_s);
+        EXPECT_EQ(set->PolyCurve()->SplineQuality(), 12);
+        EXPECT_TRUE(page->Grid()->EditCell(0, 2, u"12,5"_s));
+        ASSERT_TRUE(ClickInDialog(dialog, catalogue->CurvesAreas()));
+        ASSERT_EQ(set->Areas()->Count(), 2);
+        EXPECT_EQ(set->Areas()->Item(0)->Diameter(), 0.06);
+        EXPECT_EQ(set->Areas()->Item(1)->Diameter(), 0.2);
+        EXPECT_EQ(set->Areas()->Item(0)->ToA(), 12.5);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(5775));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadCatalogue(CatalogueFile());
+    const TWClass_GrainConfCurveAreas* stored = written->CurvesAreas()->Item(0);
+    EXPECT_EQ(stored->PolyCurve()->PolyCurveType(), twpdt_spline);
+    EXPECT_EQ(stored->PolyCurve()->SplineQuality(), 12);
+    ASSERT_EQ(stored->Areas()->Count(), 2);
+    EXPECT_EQ(stored->Areas()->Item(0)->Diameter(), 0.06);
+    // The upper share typed into the first row (then 0.06 mm) stays as typed.
+    EXPECT_EQ(stored->Areas()->Item(0)->ToA(), 12.5);
 }
