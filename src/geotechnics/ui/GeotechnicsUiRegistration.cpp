@@ -26,6 +26,7 @@
 #include "geotechnics/ui/TWFRM_GrainConfCurveAreas.h"
 #include "geotechnics/ui/TWFRM_GrainConfDispersion.h"
 #include "geotechnics/ui/TWFRM_GrainConfFilterSet.h"
+#include "geotechnics/ui/TWFRM_GrainConfIdent.h"
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
 #include "geotechnics/ui/TWFRM_GrainAlluviumAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainChartSetup.h"
@@ -68,6 +69,7 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GrainConfDispersion, TWFRM_GrainConfDispersion>();
     registry.RegisterClass<TWClass_GrainConfFilterSet, TWFRM_GrainConfFilterSet>();
     registry.RegisterClass<TWClass_GrainConfCurveAreas, TWFRM_GrainConfCurveAreas>();
+    registry.RegisterClass<TWClass_GrainConfIdent, TWFRM_GrainConfIdent>();
     registry.RegisterClass<TWClass_GrainConfAreometerDefaultTimesSet, TWFRM_GrainConfAreometerDefaultTimesSet>();
     registry.RegisterClass<TWClass_GrainMain, TWFRM_GrainMain>();
     registry.RegisterClass<TWClass_GrainAddon, TWFRM_GrainAddon>();

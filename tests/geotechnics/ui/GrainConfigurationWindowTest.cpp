@@ -18,6 +18,7 @@
 #include "geotechnics/ui/TWFRM_GrainConfAreometerDefaultTimesSet.h"
 #include "geotechnics/ui/TWFRM_GrainConfCurveAreas.h"
 #include "geotechnics/ui/TWFRM_GrainConfFilterSet.h"
+#include "geotechnics/ui/TWFRM_GrainConfIdent.h"
 #include "foundation/graphics/TW_PolyCurve.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "schema/tables/TW_Record.h"
@@ -485,4 +486,62 @@ TEST(GrainConfigurationWindow, AreaCurvesTakeTheirTypeQualityAndPoints)
     EXPECT_EQ(stored->Areas()->Item(0)->Diameter(), 0.06);
     // The upper share typed into the first row (then 0.06 mm) stays as typed.
     EXPECT_EQ(stored->Areas()->Item(0)->ToA(), 12.5);
+}
+
+// A soil classification rule: a share above 98 refused at its field and 5 taken, a new range
+// starting where the last one ends, a long name typed into a cell; OK writes the rule.
+TEST(GrainConfigurationWindow, ARuleTakesItsSharesAndRanges)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    TWClass_GrainConfiguration& shared = SharedGrainConfiguration();
+    auto* rule = shared.Idents()->AddClassToCollection<TWClass_GrainConfIdent>();
+    rule->SetName(u"Lab rule"_s);
+    rule->Ranges()->Clear();
+    rule->Ranges()->AddRange(0, 0.063, u"Silt"_s, u"U"_s);
+    rule->Ranges()->AddRange(0.063, 2, u"Sand"_s, u"S"_s);
+    const qsizetype index = shared.Idents()->Count() - 1;
+    driver.SelectNode({root, LocalizedString(5775)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* catalogue = static_cast<TWClass_GrainConfiguration*>(dialog.WorkParams);
+        TWClass_GrainConfIdent* edited = catalogue->Idents()->Item(index);
+        ASSERT_TRUE(SelectInDialog(dialog, edited));
+        auto* page = ShownFrame<TWFRM_GrainConfIdent>(dialog);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->Grid(), nullptr);
+        QString refusal;
+        driver.OnMessageBox([&](const QString& text) { refusal = text; });
+        driver.Type(page->TbxLowerValue(), u"99"_s);
+        QTest::keyClick(page->TbxLowerValue()->Editor(), Qt::Key_Tab);
+        EXPECT_FALSE(refusal.isEmpty()) << "a share above 98 is refused at its field";
+        EXPECT_EQ(edited->LowerValue(), 0);
+        driver.Type(page->TbxLowerValue(), u"5"_s);
+        EXPECT_EQ(edited->LowerValue(), 5);
+        driver.Type(page->TbxLowerSign(), u"'"_s);
+        // A new range starts at 2, where sand ends; it is deleted again with the button.
+        TWClass_Record* added = page->Grid()->InsertRecord();
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->GetValue(1), u"2"_s);
+        ASSERT_EQ(page->Grid()->Table()->TableData()->RecordCount(), 3);
+        page->Grid()->FocusRow(2);
+        driver.Click(page->SbDel());
+        ASSERT_EQ(page->Grid()->Table()->TableData()->RecordCount(), 2);
+        EXPECT_TRUE(page->Grid()->EditCell(1, 3, u"Sand, fine to coarse"_s));
+        ASSERT_TRUE(ClickInDialog(dialog, catalogue->Idents()));
+        ASSERT_EQ(edited->Ranges()->Count(), 2);
+        EXPECT_EQ(edited->Ranges()->Item(1)->Name(), u"Sand, fine to coarse"_s);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(5775));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadCatalogue(CatalogueFile());
+    const TWClass_GrainConfIdent* stored = written->Idents()->Item(index);
+    EXPECT_EQ(stored->Name(), u"Lab rule"_s);
+    EXPECT_EQ(stored->LowerValue(), 5);
+    EXPECT_EQ(stored->LowerSign(), u"'"_s);
+    ASSERT_EQ(stored->Ranges()->Count(), 2);
+    EXPECT_EQ(stored->Ranges()->Item(0)->NameShort(), u"U"_s);
+    EXPECT_EQ(stored->Ranges()->Item(1)->ToV(), 2);
+    EXPECT_EQ(stored->Ranges()->Item(1)->Name(), u"Sand, fine to coarse"_s);
 }
