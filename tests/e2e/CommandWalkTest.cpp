@@ -10,6 +10,9 @@
 #include "commands/TW_MethodClasses.h"
 #include "commands/TW_MethodHandler.h"
 #include "commands/TW_OpenMethods.h"
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexMethodForm.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
@@ -401,6 +404,7 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_PaperSizes, {Dialog(properties)}},
         {CWT_GrainConfiguration, {Dialog(properties)}},
         {CWT_GrainConfigurationImport, {Dialog(u"TGrainConfigurationImport"_s)}},
+        {CWT_EditUGLConfig, {Dialog(u"TMethSystemEditUGLConfig"_s)}},
         {CWT_CompareDataTypesSys, {Dialog(u"QFileDialog"_s)}},
         {CWT_UnitSystemsConfig, {Dialog(properties)}},
         {CWT_DeleteLTs, {Dialog(u"TLTsDelete"_s)}},
@@ -503,6 +507,9 @@ TEST(CommandWalk, EveryEnabledCommandOfTheTreesDoesWhatItSays)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(SaveNamedBorehole(walk.Driver, walk.Site));
     ASSERT_FALSE(HasFatalFailure());
+    // The administrator's right to edit the ground-description configurations too.
+    BorlexConfig()->WriteString(u"System"_s, u"EditUGLConfig"_s, u"1"_s);
+    BorlexConfig()->ConfigSystem()->ReadFromBorlexIni(*BorlexConfig()->IniFile());
 
     QStringList withoutRow;
     QStringList disabledWithoutHint;

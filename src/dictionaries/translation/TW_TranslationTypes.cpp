@@ -6,6 +6,10 @@
 #include "foundation/text/TBorlexStringList.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 
+#include <QCollator>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_TranslationTypes, TW_Borlex)
@@ -221,6 +225,32 @@ void TWClass_TranslationTypes::GetTypeNamesAuto(TBorlexStringList& list) const
 {
     list.Add(u'(' + LocalizedString(1038) + u')');
     GetTypeNames(list);
+}
+
+QStringList TWClass_TranslationTypes::TypeNamesAutoByName() const
+{
+    TBorlexStringList types;
+    GetTypeNamesAuto(types);
+    QStringList names;
+    for (int i = 1; i < types.Count(); ++i)
+        names.append(types[i]);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(),
+              [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    names.prepend(types[0]);
+    return names;
+}
+
+int TWClass_TranslationTypes::TypeNumberOfName(const QString& entry)
+{
+    const qsizetype open = entry.lastIndexOf(u'[');
+    const qsizetype close = entry.lastIndexOf(u']');
+    if (open < 0 || close < open)
+        return 0;
+    bool ok = false;
+    const int number = entry.mid(open + 1, close - open - 1).trimmed().toInt(&ok);
+    return ok ? number : 0;
 }
 
 int32_t TWClass_TranslationTypes::TryFindSignLibLanguage(const QString& descriptor) const

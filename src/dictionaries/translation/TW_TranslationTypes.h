@@ -5,6 +5,7 @@
 #include "foundation/resources/TW_TranslationType.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -55,6 +56,11 @@ class TWClass_TranslationTypes : public TW_Borlex
     void GetTypeNames(TBorlexStringList& list) const;
     // "(Automatic)" without object first, then GetTypeNames.
     void GetTypeNamesAuto(TBorlexStringList& list) const;
+    // GetTypeNamesAuto for a list to choose from: the automatic entry first, then the types by
+    // name (without regard to case).
+    QStringList TypeNamesAutoByName() const;
+    // The number of an entry "name [number]"; 0 for the automatic entry or another text.
+    static int TypeNumberOfName(const QString& entry);
     // The number of the first type whose sign (symbol) library is the descriptor, ignoring case;
     // -1 when none.
     int32_t TryFindSignLibLanguage(const QString& descriptor) const;

@@ -40,6 +40,7 @@ public:
     // registered there already.
     TWClass_UGL_Conf* AddUGL(const QString& descriptor, std::unique_ptr<TWClass_UGL_Conf> configuration);
     qsizetype Count() const { return static_cast<qsizetype>(FFiles.size()); }
+    const TUGLFile& File(qsizetype index) const { return FFiles.at(static_cast<size_t>(index)); }
     void AddSpecialTranslationStyleFields(const QString& descriptor, TWClass_FieldDefs& fieldDefs) const;
     // Copies every "*.UGL" of the source folder that is missing or older in the destination.
     static void UpdateConfigs(const QString& sourceFolder, const QString& destinationFolder);

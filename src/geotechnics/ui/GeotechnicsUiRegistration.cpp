@@ -4,8 +4,29 @@
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
 #include "geotechnics/ui/TFunc_EditGrainConfiguration.h"
 #include "geotechnics/ui/TGrainConfigurationImport.h"
+#include "geotechnics/ui/TMethSystemEditUGLConfig.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_DefaultMacro.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_DescriptionType.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_MaskHeader.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_Samples.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_TransStyleSheet.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_TransStyleSheets.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_DefaultMacro.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_DescriptionType.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_GroundType.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_MaskHeader.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_Property.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_PropertyLink.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_Samples.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_Standard.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_TransStyleSheets.h"
 #include "geotechnics/ui/TWFRM_GrainConfAreometer.h"
+#include "geotechnics/ui/TWFRM_GrainConfAreometerDefaultTimesSet.h"
+#include "geotechnics/ui/TWFRM_GrainConfCurveAreas.h"
 #include "geotechnics/ui/TWFRM_GrainConfDispersion.h"
+#include "geotechnics/ui/TWFRM_GrainConfFilterSet.h"
+#include "geotechnics/ui/TWFRM_GrainConfIdent.h"
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
 #include "geotechnics/ui/TWFRM_GrainAlluviumAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainChartSetup.h"
@@ -32,6 +53,7 @@ void GeotechnicsUi_RegisterMethodForms()
     using namespace GeotechnicsUiRegistrationDetail;
     Register<TFunc_EditGrainConfiguration>(CWT_GrainConfiguration);
     Register<TGrainConfigurationImport>(CWT_GrainConfigurationImport);
+    Register<TMethSystemEditUGLConfig>(CWT_EditUGLConfig);
 }
 
 void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
@@ -45,10 +67,30 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GrainConfAreometerDefaultTimesSets, TWFRM_Collection>();
     registry.RegisterClass<TWClass_GrainConfAreometer, TWFRM_GrainConfAreometer>();
     registry.RegisterClass<TWClass_GrainConfDispersion, TWFRM_GrainConfDispersion>();
+    registry.RegisterClass<TWClass_GrainConfFilterSet, TWFRM_GrainConfFilterSet>();
+    registry.RegisterClass<TWClass_GrainConfCurveAreas, TWFRM_GrainConfCurveAreas>();
+    registry.RegisterClass<TWClass_GrainConfIdent, TWFRM_GrainConfIdent>();
+    registry.RegisterClass<TWClass_GrainConfAreometerDefaultTimesSet, TWFRM_GrainConfAreometerDefaultTimesSet>();
     registry.RegisterClass<TWClass_GrainMain, TWFRM_GrainMain>();
     registry.RegisterClass<TWClass_GrainAddon, TWFRM_GrainAddon>();
     registry.RegisterClass<TWClass_GrainChartSetup, TWFRM_GrainChartSetup>();
     registry.RegisterClass<TWClass_GrainFilterAnalysis, TWFRM_GrainFilterAnalysis>();
     registry.RegisterClass<TWClass_GrainAlluviumAnalysis, TWFRM_GrainAlluviumAnalysis>();
     registry.RegisterClass<TWClass_GrainKoehnAnalysis, TWFRM_GrainKoehnAnalysis>();
+    // The ground-description configuration.
+    registry.RegisterClass<TWClass_UGL_Conf, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_UGL_Conf_Standards, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_UGL_Conf_Properties, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_UGL_Conf_GroundTypes, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_UGL_Conf_PropertyLinks, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_UGL_Conf_MaskHeaders, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_UGL_Conf_ExtendedTransStyleSheets, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_UGL_Conf_DescriptionTypes, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_UGL_Conf_DefaultMacros, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_UGL_Conf_DescriptionType, TWFRM_UGL_Conf_DescriptionType>();
+    registry.RegisterClass<TWClass_UGL_Conf_TransStyleSheets, TWFRM_UGL_Conf_TransStyleSheets>();
+    registry.RegisterClass<TWClass_UGL_Conf_TransStyleSheet, TWFRM_UGL_Conf_TransStyleSheet>();
+    registry.RegisterClass<TWClass_UGL_Conf_DefaultMacro, TWFRM_UGL_Conf_DefaultMacro>();
+    registry.RegisterClass<TWClass_UGL_Conf_Samples, TWFRM_UGL_Conf_Samples>();
+    registry.RegisterClass<TWClass_UGL_Conf_MaskHeader, TWFRM_UGL_Conf_MaskHeader>();
 }

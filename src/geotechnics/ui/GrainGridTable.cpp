@@ -69,10 +69,13 @@ void TGrainGridTable::Rebuild(TW_Borlex* collection, bool editMode)
         const int row = FTable ? int(FTable->TableData()->IndexOf(record)) : -1;
         if (row < 0 || !Ext_TryStrToFloat(value, number))
             return false;
-        return OnCell ? OnCell(row, field, number) : true;
+        const bool taken = OnCell ? OnCell(row, field, number) : true;
+        FCellTaken = FCellTaken || taken;
+        return taken;
     };
     // The grid still holds the posted record: the rows are written anew after the post.
     FGrid->OnRecordPost = [this](TWClass_Record*) {
+        FCellTaken = false;
         if (OnPost)
             OnPost();
         QTimer::singleShot(0, this, [this] {

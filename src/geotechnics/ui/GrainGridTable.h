@@ -51,12 +51,16 @@ public:
         };
         OnRebuilt = std::move(refill);
     }
-    // Leaving the page: after the page's own check passed, a value being typed is stored.
-    bool Leave(bool pageValid)
+    // Leaving the page: a value still being typed is stored first (through its checks) and the
+    // page recalculated, so that the page's own check sees what the user typed.
+    template <class TCheck> bool Leave(TCheck pageCheck)
     {
-        if (pageValid)
-            PostEditValue();
-        return pageValid;
+        PostEditValue();
+        if (FCellTaken && OnPost) {
+            FCellTaken = false;
+            OnPost();
+        }
+        return pageCheck();
     }
 
     // Writes the rows of the collection (the grid is made the first time).
@@ -72,4 +76,6 @@ private:
     TW_Borlex* FCollection = nullptr;
     std::unique_ptr<TWClass_Table> FTable;
     TBorlexDataGrid* FGrid = nullptr;
+    // A cell was taken and its row not posted yet.
+    bool FCellTaken = false;
 };

@@ -20,6 +20,11 @@ void TFunc_EditGrainConfiguration::ExecuteModalOK(bool& treeFocus)
     const QString fileName = system->GrainConfFile();
     TWClass_GrainConfiguration& configuration = SharedGrainConfiguration();
     TGrainConfigEditor::RequireLoaded(configuration, fileName);
+    // An older file's heights in the reading intervals are put right once, before the catalogue is
+    // shown; a limit typed on a hydrometer's page afterwards stays as typed.
+    if (TWClass_GrainConfAreometers* areometers = configuration.Areometers())
+        for (qsizetype i = 0; i < areometers->Count(); ++i)
+            TGrainConfigEditor::NormaliseInterval(*areometers->Item(i));
     const bool editable = system->SystemEdit();
     TPropertyEditOptions options = TPropertyEditOptions(trpop_EffectDesign);
     if (!editable)

@@ -91,6 +91,8 @@ TGrainConfigurationImport::TGrainConfigurationImport(QWidget* parent) : TBorlexM
     connect(FButtonHelp, &QPushButton::clicked, this, [this] { ButtonHelpClick(); });
 }
 
+TGrainConfigurationImport::~TGrainConfigurationImport() = default;
+
 void TGrainConfigurationImport::CreateHintsAndTags()
 {
     using namespace GrainConfigurationImportDetail;
@@ -118,7 +120,8 @@ void TGrainConfigurationImport::ChooseFile(const QString& fileName)
     FFileName = fileName;
     FLblWXC->SetCaption(QFileInfo(fileName).fileName());
     SetStatus(QString(), false);
-    const bool valid = TGrainConfigImport::TryLoad(fileName);
+    FChosen = TGrainConfigImport::TryLoad(fileName);
+    const bool valid = FChosen != nullptr;
     FButtonOK->setEnabled(valid);
     if (!valid)
         SetStatus(LocalizedString(TextInvalidFile), true);
@@ -133,15 +136,14 @@ void TGrainConfigurationImport::spd_WXCClick()
 
 void TGrainConfigurationImport::ButtonOKClick()
 {
-    if (FFileName.isEmpty())
+    if (!FChosen)
         return;
     const QString target = BorlexConfig()->ConfigSystem()->GrainConfFile();
     TWClass_GrainConfiguration& configuration = SharedGrainConfiguration();
-    // Merged into a copy first: a file that does not load, or a failed write, leaves the
-    // configuration as it was.
+    // Merged into a copy first: a failed write leaves the configuration as it was.
     const std::unique_ptr<TW_Borlex> copy = configuration.CreateCopy();
     auto* merged = static_cast<TWClass_GrainConfiguration*>(copy.get());
-    TGrainConfigImport::Merge(*merged, FFileName);
+    TGrainConfigImport::Merge(*merged, *FChosen);
     TGrainConfigEditor::Save(*merged, target);
     configuration.AssignClass(merged);
     SetStatus(LocalizedString(GrainConfigurationImportDetail::TextDone), false);

@@ -4,10 +4,13 @@
 
 #include <QString>
 
+#include <memory>
+
 class TBorlexButton;
 class TBorlexImage;
 class TBorlexLabel;
 class TBorlexSpeedButton;
+class TWClass_GrainConfiguration;
 
 // Merges another grain-size configuration file into the program's: every entry whose name the
 // configuration has not yet is appended, and the configuration is written to "GrainConf.wxc".
@@ -15,12 +18,13 @@ class TGrainConfigurationImport : public TBorlexMethodForm
 {
 public:
     explicit TGrainConfigurationImport(QWidget* parent = nullptr);
+    ~TGrainConfigurationImport() override;
 
     void CreateHintsAndTags() override;
     bool AcceptWOMClass() override;
     int32_t GetHelpID() const override { return 7069; }
 
-    // The file chosen (the open-file dialog's answer): checked as a trial.
+    // The file chosen (the open-file dialog's answer): read once, and what was read is merged.
     void ChooseFile(const QString& fileName);
     void spd_WXCClick();
     void ButtonOKClick();
@@ -36,6 +40,7 @@ private:
     void SetStatus(const QString& text, bool failed);
 
     QString FFileName;
+    std::unique_ptr<TWClass_GrainConfiguration> FChosen;
     TBorlexImage* FMethodIcon = nullptr;
     TBorlexLabel* FLBHelp = nullptr;
     TBorlexSpeedButton* FSpdWXC = nullptr;

@@ -130,7 +130,7 @@ TWFRM_GrainAddon::TWFRM_GrainAddon(QWidget* owner) : TW3PropertyFrame(owner)
 
 TGrainAddonEditor TWFRM_GrainAddon::Editor()
 {
-    return TGrainAddonEditor(static_cast<TWClass_GrainAddon*>(FPropBorlex), *Answerer);
+    return TGrainAddonEditor(static_cast<TWClass_GrainAddon*>(FPropBorlex));
 }
 
 void TWFRM_GrainAddon::SetupEdits()

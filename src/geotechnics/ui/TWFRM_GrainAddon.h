@@ -19,9 +19,6 @@ public:
 
     void SetupEdits() override;
 
-    // The questions of the page (the message dialogs unless a test gives its own).
-    TGrainAnswerer* Answerer = &ProgramGrainAnswerer();
-
     TBorlexButtonEdit* TbxDg() const { return FTbxDg; }
     TBorlexButtonEdit* TbxFg() const { return FTbxFg; }
     TBorlexEdit* TbxDs() const { return FTbxDs; }

@@ -189,7 +189,7 @@ TWFRM_GrainAlluviumAnalysis::~TWFRM_GrainAlluviumAnalysis() = default;
 void TWFRM_GrainAlluviumAnalysis::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
     auto* analysis = dynamic_cast<TWClass_GrainAlluviumAnalysis*>(object);
-    FPage = analysis ? std::make_unique<TGrainHydrometerPage>(analysis, SharedGrainConfiguration(), FAnswerer)
+    FPage = analysis ? std::make_unique<TGrainHydrometerPage>(analysis, SharedGrainConfiguration())
                      : nullptr;
     TW3PropertyFrame::SetPropertyClassObject(analysis, handler);
     RebuildGrid();
@@ -216,7 +216,7 @@ void TWFRM_GrainAlluviumAnalysis::SetupEdits()
     FPanWetMass->setVisible(view.MassType == wet);
     FPanDryWetMass->setVisible(view.MassType == drywet);
     for (int edit = 0; edit < gme_Count; ++edit) {
-        FMassEdits[edit]->SetValue(view.Masses[edit]);
+        FShown.Show(FMassEdits[edit], view.Masses[edit]);
         FMassEdits[edit]->setEnabled(view.MassEnabled && ShowEnabled());
     }
     FRbtDry->setEnabled(view.MassEnabled && ShowEnabled());
@@ -229,6 +229,9 @@ void TWFRM_GrainAlluviumAnalysis::SetupEdits()
 void TWFRM_GrainAlluviumAnalysis::MassLeft(TGrainMassEdit edit)
 {
     TBorlexSpinEdit* spin = FMassEdits[edit];
+    // Passing through keeps the stored mass, which may have more decimals than shown.
+    if (!FShown.Typed(spin))
+        return;
     if (spin->IsEmpty() || !spin->HasValidText()) {
         RunSetupEdits();
         return;
@@ -263,5 +266,10 @@ void TWFRM_GrainAlluviumAnalysis::RebuildGrid()
 
 bool TWFRM_GrainAlluviumAnalysis::FrameIsValid(bool /*showErrorMessage*/)
 {
-    return !FPage || FGrid->Leave(FPage->Validate());
+    // The page shows what the posted cell gave before it is checked. The grid's rows are written
+    // anew only after the grid has posted its row: it still holds the record being edited.
+    return !FPage || FGrid->Leave([this] {
+        RunSetupEdits();
+        return FPage->Validate();
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geotechnics/grainsize/editors/TGrainHydrometerPage.h"
+#include "geotechnics/ui/GrainFrameControls.h"
 #include "gui/TW3PropertyFrame.h"
 
 #include <memory>
@@ -29,9 +30,6 @@ public:
     void SetupEdits() override;
     bool FrameIsValid(bool showErrorMessage) override;
 
-    // The questions and messages of the page (the message dialogs unless a test gives its own).
-    TGrainAnswerer* Answerer = &ProgramGrainAnswerer();
-
     TBorlexCBDropDownList* DdlAreometers() const { return FDdlAreometers; }
     TBorlexCBDropDownList* DdlDispersions() const { return FDdlDispersions; }
     TBorlexRadioButton* RbtDry() const { return FRbtDry; }
@@ -47,8 +45,8 @@ private:
     void Calculated(bool done);
     void RebuildGrid();
 
-    TGrainForwardAnswerer FAnswerer{Answerer};
     std::unique_ptr<TGrainHydrometerPage> FPage;
+    TGrainShownNumbers FShown;
     TGrainGridTable* FGrid = nullptr;
     TBorlexPanel* FPanGrid = nullptr;
     TBorlexCBDropDownList* FDdlAreometers = nullptr;

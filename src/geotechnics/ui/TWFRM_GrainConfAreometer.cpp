@@ -4,7 +4,6 @@
 #include "foundation/resources/LocalizedString.h"
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
 #include "geotechnics/grainsize/editors/TGrainConfigEditor.h"
-#include "gui/TBorlexButton.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -54,10 +53,6 @@ TWFRM_GrainConfAreometer::TWFRM_GrainConfAreometer(QWidget* owner) : TW3Property
     AddSpinEdit(u"Volume"_s, WithUnit(5787, 5306), A::PropVolume, 8, 262, 2);
     AddSpinEdit(u"CrossSectionSurface"_s, WithUnit(5789, 5305), A::PropCrossSectionSurface, 8, 310, 2);
     AddSpinEdit(u"HeightBody"_s, WithUnit(5790, 5304), A::PropHeightBody, 8, 358, 2);
-    FBtnInterpolate = new TBorlexButton(panel);
-    FBtnInterpolate->setObjectName(u"btn_interpolate"_s);
-    FBtnInterpolate->setText(LocalizedString(5781));
-    FBtnInterpolate->setVisible(false);
     connect(FTbxName, &QLineEdit::textChanged, this, [this] {
         if (InSetup() || !FPropBorlex)
             return;
@@ -65,7 +60,6 @@ TWFRM_GrainConfAreometer::TWFRM_GrainConfAreometer(QWidget* owner) : TW3Property
         RefreshClassName();
         PropertyChange(ChangeName);
     });
-    connect(FBtnInterpolate, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { Interpolate(); }); });
 }
 
 TBorlexSpinEdit* TWFRM_GrainConfAreometer::AddSpinEdit(const QString& name, const QString& caption, uint8_t ident,
@@ -98,7 +92,7 @@ TBorlexSpinEdit* TWFRM_GrainConfAreometer::AddSpinEdit(const QString& name, cons
                 HeightChanged(ident);
                 break;
             default:
-                MeasureChanged();
+                MeasureChanged(ident);
                 break;
             }
         });
@@ -119,19 +113,17 @@ void TWFRM_GrainConfAreometer::SetupEdits()
     auto* areometer = dynamic_cast<TWClass_GrainConfAreometer*>(FPropBorlex);
     if (!areometer)
         return;
-    TGrainConfigEditor::NormaliseInterval(*areometer);
     FTbxName->setText(areometer->Name());
     for (const auto& [ident, edit] : FEdits)
-        edit->SetValue(areometer->Real(ident));
+        FShown.Show(edit, areometer->Real(ident));
 }
 
-void TWFRM_GrainConfAreometer::MeasureChanged()
+void TWFRM_GrainConfAreometer::MeasureChanged(uint8_t ident)
 {
-    using namespace TWFRMGrainConfAreometerDetail;
-    for (uint8_t ident : {A::PropScale, A::PropHeightScale, A::PropVolume, A::PropCrossSectionSurface,
-                          A::PropHeightBody})
-        if (!Edit(ident)->IsEmpty() && Edit(ident)->HasValidText())
-            FPropBorlex->SetPVReal(ident, Edit(ident)->Value());
+    // Only the measure typed is stored: the others keep the decimals their edits do not show.
+    TBorlexSpinEdit* edit = Edit(ident);
+    if (!edit->IsEmpty() && edit->HasValidText())
+        FPropBorlex->SetPVReal(ident, FShown.Value(edit));
 }
 
 void TWFRM_GrainConfAreometer::CorrectionChanged()
@@ -140,13 +132,13 @@ void TWFRM_GrainConfAreometer::CorrectionChanged()
     auto* areometer = static_cast<TWClass_GrainConfAreometer*>(FPropBorlex);
     const auto value = [this](uint8_t ident) {
         TBorlexSpinEdit* edit = Edit(ident);
-        return edit->IsEmpty() || !edit->HasValidText() ? FPropBorlex->GetPVReal(ident) : edit->Value();
+        return edit->IsEmpty() || !edit->HasValidText() ? FPropBorlex->GetPVReal(ident) : FShown.Value(edit);
     };
     const double total = TGrainConfigEditor::SetCorrections(*areometer, value(A::PropMenKorr), value(A::PropAreoKorr),
                                                             value(A::PropFullKorr));
-    if (Edit(A::PropFullKorr)->Value() != total) {
+    if (FShown.Value(Edit(A::PropFullKorr)) != total) {
         TSetupGuard guard(this);
-        Edit(A::PropFullKorr)->SetValue(total);
+        FShown.Show(Edit(A::PropFullKorr), total);
     }
 }
 
@@ -157,8 +149,3 @@ void TWFRM_GrainConfAreometer::HeightChanged(uint8_t ident)
         FPropBorlex->SetPVReal(ident, edit->Value());
 }
 
-void TWFRM_GrainConfAreometer::Interpolate()
-{
-    TGrainConfigEditor::Interpolate(*static_cast<TWClass_GrainConfAreometer*>(FPropBorlex));
-    RunSetupEdits();
-}

@@ -10,6 +10,7 @@
 #include "geotechnics/ui/GrainGridTable.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -117,13 +118,16 @@ TBorlexEdit* TWFRM_GrainFilterAnalysis::AddShown(const QString& name, const QStr
 void TWFRM_GrainFilterAnalysis::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
     auto* analysis = dynamic_cast<TWClass_GrainFilterAnalysis*>(object);
-    FPage = analysis ? std::make_unique<TGrainSievePage>(analysis, SharedGrainConfiguration(), FAnswerer) : nullptr;
+    FPage = analysis ? std::make_unique<TGrainSievePage>(analysis, SharedGrainConfiguration()) : nullptr;
     TW3PropertyFrame::SetPropertyClassObject(analysis, handler);
     RebuildGrid();
 }
 
 void TWFRM_GrainFilterAnalysis::WeightLeft(TBorlexSpinEdit* edit)
 {
+    // Passing through keeps the stored weight, which may have more decimals than shown.
+    if (!FShown.Typed(edit))
+        return;
     if (edit->IsEmpty() || !edit->HasValidText()) {
         RunSetupEdits();
         return;
@@ -131,7 +135,7 @@ void TWFRM_GrainFilterAnalysis::WeightLeft(TBorlexSpinEdit* edit)
     const double value = edit->Value();
     bool taken = false;
     if (edit == FTbxWetWeight || edit == FTbxWetPercent)
-        taken = FPage->SetWetWeight(FTbxWetWeight->Value(), FTbxWetPercent->Value());
+        taken = FPage->SetWetWeight(FShown.Value(FTbxWetWeight), FShown.Value(FTbxWetPercent));
     else if (edit == FTbxProbeWeight)
         taken = FPage->SetProbeWeight(value);
     else if (edit == FTbxNetWeight)
@@ -139,6 +143,9 @@ void TWFRM_GrainFilterAnalysis::WeightLeft(TBorlexSpinEdit* edit)
     if (taken)
         RebuildGrid();
     RunSetupEdits();
+    // A refused weighing says why at its edit, which shows the stored weight again.
+    if (!taken && !FPage->Refusal().isEmpty())
+        RefuseEditValueAt(edit, FPage->Refusal());
 }
 
 void TWFRM_GrainFilterAnalysis::SetupEdits()
@@ -147,10 +154,10 @@ void TWFRM_GrainFilterAnalysis::SetupEdits()
     if (!FPage)
         return;
     const TGrainSieveView view = FPage->Fill();
-    FTbxWetWeight->SetValue(view.WetWeight);
-    FTbxWetPercent->SetValue(view.WetPercent);
-    FTbxProbeWeight->SetValue(view.ProbeWeight);
-    FTbxNetWeight->SetValue(view.NetWeight);
+    FShown.Show(FTbxWetWeight, view.WetWeight);
+    FShown.Show(FTbxWetPercent, view.WetPercent);
+    FShown.Show(FTbxProbeWeight, view.ProbeWeight);
+    FShown.Show(FTbxNetWeight, view.NetWeight);
     FTbxProbeWeight->setReadOnly(view.ProbeWeightReadOnly);
     ShowGrainText(FTbxPortionWeight, Fixed(view.PortionWeight, 2));
     if (view.PortionWeightPercent)
@@ -182,5 +189,10 @@ void TWFRM_GrainFilterAnalysis::RebuildGrid()
 
 bool TWFRM_GrainFilterAnalysis::FrameIsValid(bool /*showErrorMessage*/)
 {
-    return !FPage || FGrid->Leave(FPage->Validate());
+    // The page shows what the posted cell gave before it is checked. The grid's rows are written
+    // anew only after the grid has posted its row: it still holds the record being edited.
+    return !FPage || FGrid->Leave([this] {
+        RunSetupEdits();
+        return FPage->Validate();
+    });
 }

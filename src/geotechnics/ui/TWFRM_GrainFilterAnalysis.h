@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geotechnics/grainsize/editors/TGrainAnswerer.h"
+#include "geotechnics/ui/GrainFrameControls.h"
 #include "gui/TW3PropertyFrame.h"
 
 #include <memory>
@@ -26,9 +26,6 @@ public:
     void SetupEdits() override;
     bool FrameIsValid(bool showErrorMessage) override;
 
-    // The questions of the page (the message dialogs unless a test gives its own).
-    TGrainAnswerer* Answerer = &ProgramGrainAnswerer();
-
     TBorlexSpinEdit* TbxWetWeight() const { return FTbxWetWeight; }
     TBorlexSpinEdit* TbxWetPercent() const { return FTbxWetPercent; }
     TBorlexSpinEdit* TbxProbeWeight() const { return FTbxProbeWeight; }
@@ -47,8 +44,8 @@ private:
     void WeightLeft(TBorlexSpinEdit* edit);
     void RebuildGrid();
 
-    TGrainForwardAnswerer FAnswerer{Answerer};
     std::unique_ptr<TGrainSievePage> FPage;
+    TGrainShownNumbers FShown;
     TGrainGridTable* FGrid = nullptr;
     TBorlexPanel* FPanGrid = nullptr;
     TBorlexSpinEdit* FTbxWetWeight = nullptr;

@@ -33,9 +33,9 @@ TWFRM_GrainKoehnAnalysis::TWFRM_GrainKoehnAnalysis(QWidget* owner) : TW3Property
         edit->SetSpinValueType(vtFloat);
         edit->SetFloatDecimals(decimals);
         SetControlIdent(edit, ident);
-        connect(edit, &QAbstractSpinBox::editingFinished, this, [this] {
+        connect(edit, &QAbstractSpinBox::editingFinished, this, [this, edit] {
             if (!InSetup() && FPage)
-                ApplicationRunGuarded([this] { WeightLeft(); });
+                ApplicationRunGuarded([this, edit] { WeightLeft(edit); });
         });
         return edit;
     };
@@ -91,7 +91,7 @@ TBorlexDataGrid* TWFRM_GrainKoehnAnalysis::Grid() const
 void TWFRM_GrainKoehnAnalysis::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
     auto* analysis = dynamic_cast<TWClass_GrainKoehnAnalysis*>(object);
-    FPage = analysis ? std::make_unique<TGrainKoehnPage>(analysis, SharedGrainConfiguration(), FAnswerer) : nullptr;
+    FPage = analysis ? std::make_unique<TGrainKoehnPage>(analysis, SharedGrainConfiguration()) : nullptr;
     TW3PropertyFrame::SetPropertyClassObject(analysis, handler);
     RebuildGrid();
 }
@@ -101,9 +101,9 @@ void TWFRM_GrainKoehnAnalysis::SetupEdits()
     if (!FPage)
         return;
     const TGrainKoehnView view = FPage->Fill();
-    FTbxNetWeight->SetValue(view.NetWeight);
+    FShown.Show(FTbxNetWeight, view.NetWeight);
     FTbxNetWeight->setReadOnly(view.NetWeightReadOnly);
-    FTbxDispWeight->SetValue(view.DispWeight);
+    FShown.Show(FTbxDispWeight, view.DispWeight);
     FCbxFromFilterAnalysis->setChecked(view.FromFilterAnalysis);
     if (FDdlFilterSets->count() != view.Sets.size()) {
         FDdlFilterSets->clear();
@@ -112,15 +112,19 @@ void TWFRM_GrainKoehnAnalysis::SetupEdits()
     FDdlFilterSets->setCurrentIndex(view.SetIndex);
 }
 
-void TWFRM_GrainKoehnAnalysis::WeightLeft()
+void TWFRM_GrainKoehnAnalysis::WeightLeft(TBorlexSpinEdit* left)
 {
+    // Passing through keeps the stored weights, which may have more decimals than shown.
+    if (!FShown.Typed(left))
+        return;
     for (TBorlexSpinEdit* edit : {FTbxNetWeight, FTbxDispWeight})
         if (edit->IsEmpty() || !edit->HasValidText()) {
             RunSetupEdits();
             return;
         }
-    FPage->SetWeights(FTbxNetWeight->Value(), FTbxDispWeight->Value());
+    FPage->SetWeights(FShown.Value(FTbxNetWeight), FShown.Value(FTbxDispWeight));
     RebuildGrid();
+    RunSetupEdits();
 }
 
 void TWFRM_GrainKoehnAnalysis::RebuildGrid()
@@ -132,5 +136,10 @@ void TWFRM_GrainKoehnAnalysis::RebuildGrid()
 
 bool TWFRM_GrainKoehnAnalysis::FrameIsValid(bool /*showErrorMessage*/)
 {
-    return !FPage || FGrid->Leave(FPage->Validate());
+    // The page shows what the posted cell gave before it is checked. The grid's rows are written
+    // anew only after the grid has posted its row: it still holds the record being edited.
+    return !FPage || FGrid->Leave([this] {
+        RunSetupEdits();
+        return FPage->Validate();
+    });
 }

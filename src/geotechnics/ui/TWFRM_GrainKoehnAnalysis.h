@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geotechnics/grainsize/editors/TGrainAnswerer.h"
+#include "geotechnics/ui/GrainFrameControls.h"
 #include "gui/TW3PropertyFrame.h"
 
 #include <memory>
@@ -26,9 +26,6 @@ public:
     void SetupEdits() override;
     bool FrameIsValid(bool showErrorMessage) override;
 
-    // The messages of the page (the message dialogs unless a test gives its own).
-    TGrainAnswerer* Answerer = &ProgramGrainAnswerer();
-
     TBorlexSpinEdit* TbxNetWeight() const { return FTbxNetWeight; }
     TBorlexSpinEdit* TbxDispWeight() const { return FTbxDispWeight; }
     TBorlexCBDropDownList* DdlFilterSets() const { return FDdlFilterSets; }
@@ -36,11 +33,11 @@ public:
     TBorlexDataGrid* Grid() const;
 
 private:
-    void WeightLeft();
+    void WeightLeft(TBorlexSpinEdit* left);
     void RebuildGrid();
 
-    TGrainForwardAnswerer FAnswerer{Answerer};
     std::unique_ptr<TGrainKoehnPage> FPage;
+    TGrainShownNumbers FShown;
     TGrainGridTable* FGrid = nullptr;
     TBorlexSpinEdit* FTbxNetWeight = nullptr;
     TBorlexSpinEdit* FTbxDispWeight = nullptr;

@@ -112,7 +112,7 @@ TWFRM_GrainMain::TWFRM_GrainMain(QWidget* owner) : TW3PropertyFrame(owner)
 
 TGrainMainEditor TWFRM_GrainMain::Editor()
 {
-    return TGrainMainEditor(static_cast<TWClass_GrainMain*>(FPropBorlex), *Answerer);
+    return TGrainMainEditor(static_cast<TWClass_GrainMain*>(FPropBorlex));
 }
 
 void TWFRM_GrainMain::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)

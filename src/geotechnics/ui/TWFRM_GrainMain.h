@@ -21,9 +21,6 @@ public:
     void SetupEdits() override;
     void SetHelpCtrlClassMode(bool helpCtrlClassMode) override;
 
-    // The questions of the page (the message dialogs unless a test gives its own).
-    TGrainAnswerer* Answerer = &ProgramGrainAnswerer();
-
     TBorlexCBDropDownList* DdlAnalysisType() const { return FDdlAnalysisType; }
     TBorlexCheckBox* CbxFilterPortion() const { return FCbxFilterPortion; }
     TBorlexCheckBox* CbxPreSieve() const { return FCbxPreSieve; }

@@ -17,7 +17,6 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QCheckBox>
-#include <QCollator>
 #include <QWidget>
 
 #include <algorithm>
@@ -194,17 +193,6 @@ constexpr TPageControl Rows[] = {
 };
 
 // The number in the last square brackets of a translation entry; 0 for the automatic one.
-int TranslationNumber(const QString& entry)
-{
-    const qsizetype open = entry.lastIndexOf(u'[');
-    const qsizetype close = entry.lastIndexOf(u']');
-    if (open < 0 || close < open)
-        return 0;
-    bool ok = false;
-    const int number = entry.mid(open + 1, close - open - 1).trimmed().toInt(&ok);
-    return ok ? number : 0;
-}
-
 } // namespace TWFRMLogTextOptionsDetail
 
 std::span<const TPageControl> TWFRM_LogTextOptions::Controls()
@@ -272,22 +260,12 @@ void TWFRM_LogTextOptions::FillTranslations(uint8_t selected)
 {
     using namespace TWFRMLogTextOptionsDetail;
     auto* list = ControlAs<TBorlexComboBox>(u"CBL_TRC"_s);
-    TBorlexStringList types;
-    TranslationTypes().GetTypeNamesAuto(types);
     // The automatic entry stays first; the types follow by name.
-    QStringList names;
-    for (int i = 1; i < types.Count(); ++i)
-        names.append(types[i]);
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(),
-              [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
     list->clear();
-    list->addItem(types.Count() > 0 ? types[0] : u'(' + LocalizedString(TextAutomatic) + u')');
-    list->addItems(names);
+    list->addItems(TranslationTypes().TypeNamesAutoByName());
     int index = 0;
     for (int i = 1; i < list->count(); ++i)
-        if (selected != 0 && TranslationNumber(list->itemText(i)) == selected)
+        if (selected != 0 && TWClass_TranslationTypes::TypeNumberOfName(list->itemText(i)) == selected)
             index = i;
     list->setCurrentIndex(index);
 }
@@ -302,7 +280,7 @@ void TWFRM_LogTextOptions::FillSelectedTranslation()
     if (translation != 0) {
         const auto* list = ControlAs<TBorlexComboBox>(u"CBL_TRC"_s);
         for (int i = 1; i < list->count(); ++i)
-            if (TranslationNumber(list->itemText(i)) == translation)
+            if (TWClass_TranslationTypes::TypeNumberOfName(list->itemText(i)) == translation)
                 shown = LocalizedString(TextCurrent) + u":  "_s + list->itemText(i);
     }
     label->setText(shown);
@@ -328,7 +306,7 @@ bool TWFRM_LogTextOptions::ControlChanged(const TPageControl& row)
     auto* options = static_cast<TOptions*>(EditedObject());
     if (!options || row.Kind != pck_ComboList)
         return false;
-    const int number = TranslationNumber(ControlAs<TBorlexComboBox>(row.Name)->currentText());
+    const int number = TWClass_TranslationTypes::TypeNumberOfName(ControlAs<TBorlexComboBox>(row.Name)->currentText());
     if (number < 0 || number > 255 || number == options->TextTRC())
         return false;
     options->SetTextTRC(static_cast<uint8_t>(number));

@@ -132,8 +132,9 @@ TEST(GrainConfigImport, NewNamesAreAppendedAndKnownOnesSkipped)
     AddSet(other->KoehnSets(), u"Koehn"_s, {0.063, 0.02});
     const QString file = folder.filePath(u"lab.wxc"_s);
     other->SaveConfigFile(file);
-    ASSERT_TRUE(TGrainConfigImport::TryLoad(file));
-    EXPECT_EQ(TGrainConfigImport::Merge(*shared, file), 3);
+    const auto imported = TGrainConfigImport::TryLoad(file);
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(TGrainConfigImport::Merge(*shared, *imported), 3);
     EXPECT_EQ(SetNames(shared->FilterSets()), (QStringList{u"Coarse"_s, u"Fine"_s}));
     EXPECT_EQ(shared->FilterSets()->Item(0)->Filters()->Count(), 2);
     EXPECT_EQ(shared->FilterSets()->Item(1)->Filters()->Item(1)->FilterDiameter(), 0.063);
@@ -142,7 +143,7 @@ TEST(GrainConfigImport, NewNamesAreAppendedAndKnownOnesSkipped)
     EXPECT_EQ(SetNames(shared->KoehnSets()), QStringList{u"Koehn"_s});
     // A second import adds nothing.
     const QByteArray before = shared->SaveToBytes();
-    EXPECT_EQ(TGrainConfigImport::Merge(*shared, file), 0);
+    EXPECT_EQ(TGrainConfigImport::Merge(*shared, *imported), 0);
     EXPECT_EQ(shared->SaveToBytes(), before);
     // A file that is no catalogue: refused, nothing merged.
     const QString damaged = folder.filePath(u"damaged.wxc"_s);
@@ -150,9 +151,8 @@ TEST(GrainConfigImport, NewNamesAreAppendedAndKnownOnesSkipped)
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write("not a catalogue at all");
     out.close();
-    EXPECT_FALSE(TGrainConfigImport::TryLoad(damaged));
-    EXPECT_FALSE(TGrainConfigImport::TryLoad(folder.filePath(u"missing.wxc"_s)));
-    EXPECT_THROW(TGrainConfigImport::Merge(*shared, damaged), EBorlexError);
+    EXPECT_EQ(TGrainConfigImport::TryLoad(damaged), nullptr);
+    EXPECT_EQ(TGrainConfigImport::TryLoad(folder.filePath(u"missing.wxc"_s)), nullptr);
     EXPECT_EQ(shared->SaveToBytes(), before);
 }
 

@@ -3,6 +3,7 @@
 // hydrometer page. The expected numbers are worked out by hand from the entered masses (python3
 // gives the same: 23 / 1.1, 1.7 * 40 / 2.7, 2.65 * 25 / 1.65).
 #include "../GrainAnalysisG1.h"
+#include "GrainDialogs.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/TW_PolyCurve.h"
@@ -14,38 +15,12 @@
 #include "geotechnics/grainsize/editors/TGrainMainEditor.h"
 #include "geotechnics/grainsize/editors/TGrainSievePage.h"
 
-#include <deque>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace GrainEditorsTestDetail {
-
-// Answers the questions in the order given and notes every question and message.
-class TScriptedAnswerer : public TGrainAnswerer
-{
-public:
-    explicit TScriptedAnswerer(std::deque<int> answers = {}) : Answers(std::move(answers)) {}
-    int Ask(uint16_t textNumber, uint16_t, TMsgDlgButtons, TMsgDlgBtn) override
-    {
-        Asked.push_back(textNumber);
-        if (Answers.empty()) {
-            ADD_FAILURE() << "unexpected question " << textNumber;
-            return mrCancel;
-        }
-        const int answer = Answers.front();
-        Answers.pop_front();
-        return answer;
-    }
-    void Tell(uint16_t textNumber, uint16_t, TMsgDlgType) override { Told.push_back(textNumber); }
-    void TellText(const QString& text, uint16_t, TMsgDlgType) override { ToldTexts.append(text); }
-
-    std::deque<int> Answers;
-    std::vector<uint16_t> Asked;
-    std::vector<uint16_t> Told;
-    QStringList ToldTexts;
-};
 
 class TCommaScope
 {
@@ -121,7 +96,7 @@ TEST(GrainMainEditor, ChangingTheAnalysisTypeAsksWhereDataWouldBeLost)
     {
         TTrialType From;
         int To;
-        std::deque<int> Answers;
+        std::vector<int> Answers;
         std::vector<uint16_t> Asked;
         TTrialType Result;
         bool HydrometerKept, SievesKept;
@@ -145,12 +120,13 @@ TEST(GrainMainEditor, ChangingTheAnalysisTypeAsksWhereDataWouldBeLost)
         main->SetPVByte(TWClass_GrainMain::PropPortionByte, 1);
         main->AlluviumAnalysis()->SetValue(TWClass_GrainAlluviumAnalysis::PropMd, 40);
         main->KoehnAnalysis()->SetValue(TWClass_GrainKoehnAnalysis::PropNetWeight, 12);
-        TScriptedAnswerer answerer(c.Answers);
-        TGrainMainEditor editor(main.get(), answerer);
+        TGrainDialogs answerer;
+        answerer.Answers = c.Answers;
+        TGrainMainEditor editor(main.get());
         const bool changed = editor.ChooseAnalysisType(c.To);
         const std::string where = std::to_string(c.From) + "->" + std::to_string(c.To);
         EXPECT_EQ(changed, c.Result != c.From || c.Asked.empty()) << where;
-        EXPECT_EQ(answerer.Asked, c.Asked) << where;
+        EXPECT_EQ(answerer.Asked(), c.Asked) << where;
         EXPECT_EQ(main->AnalysisType(), c.Result) << where;
         EXPECT_EQ(main->AlluviumAnalysis()->Value(TWClass_GrainAlluviumAnalysis::PropMd), c.HydrometerKept ? 40 : 0)
             << where;
@@ -168,8 +144,8 @@ TEST(GrainMainEditor, ChangingTheAnalysisTypeAsksWhereDataWouldBeLost)
 TEST(GrainMainEditor, FillingPutsTheTypeSwitchesRight)
 {
     auto main = GrainAnalysisG1();
-    TScriptedAnswerer answerer;
-    TGrainMainEditor editor(main.get(), answerer);
+    TGrainDialogs answerer;
+    TGrainMainEditor editor(main.get());
     main->SetKoehn(1);
     main->SetPVByte(TWClass_GrainMain::PropPortionByte, 1);
     TGrainMainView view = editor.Fill();
@@ -229,8 +205,8 @@ TEST(GrainMainEditor, TheKoehnBoxOfACombinedAnalysisAsks)
     auto main = GrainAnalysisG1();
     main->SetAnalysisType(an_Combined);
     main->AlluviumAnalysis()->SetValue(TWClass_GrainAlluviumAnalysis::PropMd, 40);
-    TScriptedAnswerer answerer({mrCancel, mrOk, mrCancel, mrOk});
-    TGrainMainEditor editor(main.get(), answerer);
+    TGrainDialogs answerer({mrCancel, mrOk, mrCancel, mrOk});
+    TGrainMainEditor editor(main.get());
     EXPECT_FALSE(editor.ClickPortion(true));
     EXPECT_EQ(main->Koehn(), 0);
     EXPECT_TRUE(editor.ClickPortion(true));
@@ -243,12 +219,12 @@ TEST(GrainMainEditor, TheKoehnBoxOfACombinedAnalysisAsks)
     EXPECT_TRUE(editor.ClickPortion(false));
     EXPECT_EQ(main->Koehn(), 0);
     EXPECT_EQ(main->KoehnAnalysis()->Value(TWClass_GrainKoehnAnalysis::PropNetWeight), 0);
-    EXPECT_EQ(answerer.Asked, (std::vector<uint16_t>{5328, 5328, 5380, 5380}));
+    EXPECT_EQ(answerer.Asked(), (std::vector<uint16_t>{5328, 5328, 5380, 5380}));
     // On a sieve analysis the box is the fine fraction and asks nothing.
     main->SetAnalysisType(an_Filter);
     EXPECT_TRUE(editor.ClickPortion(true));
     EXPECT_EQ(main->GetPVByte(TWClass_GrainMain::PropPortionByte), 1);
-    EXPECT_EQ(answerer.Asked.size(), 4u);
+    EXPECT_EQ(answerer.Asked().size(), 4u);
 }
 
 TEST(GrainMainEditor, TheListOfFractionsNeedsARuleAndAsksBeforeOverwriting)
@@ -257,31 +233,31 @@ TEST(GrainMainEditor, TheListOfFractionsNeedsARuleAndAsksBeforeOverwriting)
     auto main = GrainAnalysisG1();
     {
         // No rule: 5345 also with an empty box.
-        TScriptedAnswerer answerer;
-        TGrainMainEditor editor(main.get(), answerer);
+        TGrainDialogs answerer;
+        TGrainMainEditor editor(main.get());
         try {
             editor.CalcRates(QString());
             ADD_FAILURE() << "no error";
         } catch (const EBorlexError& error) {
             EXPECT_EQ(error.WDError(), 5345);
         }
-        EXPECT_TRUE(answerer.Asked.empty());
+        EXPECT_TRUE(answerer.Asked().empty());
     }
     {
         // A filled box asks first; No keeps it, Yes reaches the missing rule.
-        TScriptedAnswerer answerer({mrNo, mrYes});
-        TGrainMainEditor editor(main.get(), answerer);
+        TGrainDialogs answerer({mrNo, mrYes});
+        TGrainMainEditor editor(main.get());
         EXPECT_FALSE(editor.CalcRates(u"S,g"_s));
         EXPECT_THROW(editor.CalcRates(u"S,g"_s), EBorlexError);
-        EXPECT_EQ(answerer.Asked, (std::vector<uint16_t>{5447, 5447}));
+        EXPECT_EQ(answerer.Asked(), (std::vector<uint16_t>{5447, 5447}));
     }
     // With the rule copied into the chart setup the list is that of the shares of G1 (the
     // reference's 62 % sand and 35 % gravel).
     main->GrainChartSetup()->Ident()->AssignClass(catalogue->Idents()->Item(0));
     // The sieve page keeps its analysis recalculated.
     main->FilterAnalysis()->RecalcFilterData();
-    TScriptedAnswerer answerer;
-    TGrainMainEditor editor(main.get(), answerer);
+    TGrainDialogs answerer;
+    TGrainMainEditor editor(main.get());
     EXPECT_TRUE(editor.CalcRates(QString()));
     EXPECT_EQ(editor.Fill().Texts.Rates, u"S*(62%),g*(35%)"_s);
 }
@@ -330,11 +306,11 @@ TEST(GrainAddonEditor, TheCalculatorButtonsAskOnlyOverAValue)
     auto main = GrainAnalysisG1();
     TWClass_GrainAddon* addon = main->GrainAddon();
     addon->SetValue(TWClass_GrainAddon::PropFg, 1);
-    TScriptedAnswerer answerer({mrNo, mrNo, mrYes});
-    TGrainAddonEditor editor(addon, answerer);
+    TGrainDialogs answerer({mrNo, mrNo, mrYes});
+    TGrainAddonEditor editor(addon);
     // The literal "0,00" needs no question; "0.00" (another locale's zero) does.
     EXPECT_TRUE(editor.CalcDg(u"0,00"_s));
-    EXPECT_TRUE(answerer.Asked.empty());
+    EXPECT_TRUE(answerer.Asked().empty());
     EXPECT_DOUBLE_EQ(addon->Value(TWClass_GrainAddon::PropDg), 0.75);
     EXPECT_DOUBLE_EQ(addon->Value(TWClass_GrainAddon::PropDs), 0.75);
     addon->SetValue(TWClass_GrainAddon::PropDg, 0.5);
@@ -349,7 +325,7 @@ TEST(GrainAddonEditor, TheCalculatorButtonsAskOnlyOverAValue)
     // The soil group: asks over a value.
     EXPECT_TRUE(editor.CalcDIN18196(u"GW"_s));
     EXPECT_EQ(addon->DIN18196(), u"SI"_s);
-    EXPECT_EQ(answerer.Asked, (std::vector<uint16_t>{5447, 5447, 5447}));
+    EXPECT_EQ(answerer.Asked(), (std::vector<uint16_t>{5447, 5447, 5447}));
 }
 
 // ---- Chart setup
@@ -401,13 +377,14 @@ TEST(GrainChartSetupEditor, StoredNamesTheCatalogueLacksAreExtraEntries)
 
 TEST(GrainSievePage, WeighingsAndTheirRefusals)
 {
+    TCommaScope comma;
     auto catalogue = Catalogue();
     auto main = GrainAnalysisG1();
     TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();
     sieves->SetValue(TWClass_GrainFilterAnalysis::PropNetWeight, 0);
     sieves->SetValue(TWClass_GrainFilterAnalysis::PropProbeWeight, 0);
-    TScriptedAnswerer answerer;
-    TGrainSievePage page(sieves, *catalogue, answerer);
+    TGrainDialogs answerer;
+    TGrainSievePage page(sieves, *catalogue);
     // Wet mass 23 and water content 10: the dry weight 23 / 1.1, computed and read-only.
     EXPECT_TRUE(page.SetWetWeight(23, 10));
     TGrainSieveView view = page.Fill();
@@ -430,19 +407,27 @@ TEST(GrainSievePage, WeighingsAndTheirRefusals)
     // Dry weight 20.7 and initial weight 13: fine fraction 7.7, 37.2 % and 62.8 %.
     EXPECT_TRUE(page.SetProbeWeight(20.7));
     EXPECT_TRUE(page.SetNetWeight(13));
+    // A water content typed without a wet mass is stored and clears no weight.
+    EXPECT_TRUE(page.SetWetWeight(0, 12.5));
+    EXPECT_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropWetPercent), 12.5);
+    EXPECT_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropProbeWeight), 20.7);
+    EXPECT_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropNetWeight), 13);
     view = page.Fill();
+    EXPECT_FALSE(view.ProbeWeightReadOnly);
     EXPECT_NEAR(view.PortionWeight, 7.7, 1e-9);
     EXPECT_NEAR(*view.PortionWeightPercent, 37.198067633, 1e-8);
     EXPECT_NEAR(*view.NetWeightPercent, 62.801932367, 1e-8);
     // An initial weight above the dry weight, a dry weight below the initial weight: refused.
     EXPECT_FALSE(page.SetNetWeight(21));
+    EXPECT_EQ(page.Refusal(), LocalizedStringFmt(11461, {u"21"_s, u"20,7"_s}));
     EXPECT_FALSE(page.SetProbeWeight(12));
+    EXPECT_EQ(page.Refusal(), LocalizedStringFmt(11460, {u"12"_s, u"13"_s}));
     EXPECT_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropNetWeight), 13);
     EXPECT_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropProbeWeight), 20.7);
     // Initial weight 20.7: the fine fraction is the pan's residue.
     EXPECT_TRUE(page.SetNetWeight(20.7));
     EXPECT_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropPortionWeight), 30);
-    EXPECT_TRUE(answerer.Asked.empty());
+    EXPECT_TRUE(answerer.Asked().empty());
 }
 
 TEST(GrainSievePage, ASetMakesItsSievesAndThePan)
@@ -451,12 +436,12 @@ TEST(GrainSievePage, ASetMakesItsSievesAndThePan)
     auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
     main->SetAnalysisType(an_Filter);
     TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();
-    TScriptedAnswerer answerer({mrCancel, mrOk});
-    TGrainSievePage page(sieves, *catalogue, answerer);
+    TGrainDialogs answerer({mrCancel, mrOk});
+    TGrainSievePage page(sieves, *catalogue);
     EXPECT_EQ(page.Fill().Sets, (QStringList{u"Coarse"_s, u"Fine"_s}));
     // The first set asks nothing.
     EXPECT_TRUE(page.ChooseSet(1));
-    EXPECT_TRUE(answerer.Asked.empty());
+    EXPECT_TRUE(answerer.Asked().empty());
     TGrainSieveView view = page.Fill();
     ASSERT_EQ(view.Rows.size(), 7u);
     EXPECT_EQ(view.Rows.front()[0], 2);
@@ -472,7 +457,7 @@ TEST(GrainSievePage, ASetMakesItsSievesAndThePan)
     EXPECT_TRUE(page.ChooseSet(0));
     EXPECT_EQ(sieves->Filters()->Count(), 11);
     EXPECT_EQ(sieves->Filters()->Item(0)->Value(TWClass_GrainFilter::PropRemainder), 0);
-    EXPECT_EQ(answerer.Asked, (std::vector<uint16_t>{5414, 5414}));
+    EXPECT_EQ(answerer.Asked(), (std::vector<uint16_t>{5414, 5414}));
     // A stored set the catalogue lacks is an extra last entry, which changes nothing.
     sieves->FilterSet()->SetFilterSetName(u"Lab 1998"_s);
     view = page.Fill();
@@ -487,8 +472,8 @@ TEST(GrainSievePage, TheGridTakesSummedResiduesAndTheLossAsksAboveOnePercent)
     auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
     main->SetAnalysisType(an_Filter);
     TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();
-    TScriptedAnswerer answerer({mrNo, mrYes});
-    TGrainSievePage page(sieves, *catalogue, answerer);
+    TGrainDialogs answerer({mrNo, mrYes});
+    TGrainSievePage page(sieves, *catalogue);
     ASSERT_TRUE(page.ChooseSet(1));
     ASSERT_TRUE(page.SetProbeWeight(100));
     ASSERT_TRUE(page.SetNetWeight(100));
@@ -510,7 +495,7 @@ TEST(GrainSievePage, TheGridTakesSummedResiduesAndTheLossAsksAboveOnePercent)
     EXPECT_DOUBLE_EQ(view.LossPercent, 1);
     EXPECT_DOUBLE_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropLoss), 1);
     EXPECT_TRUE(page.Validate());
-    EXPECT_TRUE(answerer.Asked.empty());
+    EXPECT_TRUE(answerer.Asked().empty());
     // 98.99 g: 1.01 % asks 5330; No keeps the user on the page, Yes lets him go.
     page.SetCell(5, 1, 18.99);
     page.PostRow();
@@ -518,13 +503,13 @@ TEST(GrainSievePage, TheGridTakesSummedResiduesAndTheLossAsksAboveOnePercent)
     EXPECT_NEAR(view.LossPercent, 1.01, 1e-9);
     EXPECT_FALSE(page.Validate());
     EXPECT_TRUE(page.Validate());
-    EXPECT_EQ(answerer.Asked, (std::vector<uint16_t>{5330, 5330}));
+    EXPECT_EQ(answerer.Asked(), (std::vector<uint16_t>{5330, 5330}));
     // A negative loss keeps the user too, with 5327.
     page.SetCell(5, 1, 21);
     page.PostRow();
     page.Fill();
     EXPECT_FALSE(page.Validate());
-    EXPECT_EQ(answerer.Told, (std::vector<uint16_t>{5327}));
+    EXPECT_EQ(answerer.Told(), (std::vector<uint16_t>{5327}));
 }
 
 TEST(GrainSievePage, TheSieveAndKoehnSetsMeetAtTheirMesh)
@@ -533,13 +518,13 @@ TEST(GrainSievePage, TheSieveAndKoehnSetsMeetAtTheirMesh)
     auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
     main->SetAnalysisType(an_Combined);
     main->SetKoehn(1);
-    TScriptedAnswerer answerer({mrOk, mrOk});
-    TGrainKoehnPage koehn(main->KoehnAnalysis(), *catalogue, answerer);
+    TGrainDialogs answerer({mrOk, mrOk});
+    TGrainKoehnPage koehn(main->KoehnAnalysis(), *catalogue);
     // Without sieves of the sieve analysis: 5371.
     EXPECT_FALSE(koehn.ChooseSet(0));
     EXPECT_FALSE(koehn.ClickFromFilterAnalysis(true));
-    EXPECT_EQ(answerer.Told, (std::vector<uint16_t>{5371, 5371}));
-    TGrainSievePage sieves(main->FilterAnalysis(), *catalogue, answerer);
+    EXPECT_EQ(answerer.Told(), (std::vector<uint16_t>{5371, 5371}));
+    TGrainSievePage sieves(main->FilterAnalysis(), *catalogue);
     ASSERT_TRUE(sieves.ChooseSet(0)); // down to 0.125
     // A Koehn set from 0.125 fits below 0.125; one from 0.063 too, a set finer than the sieves no.
     EXPECT_TRUE(koehn.ChooseSet(0));
@@ -548,19 +533,19 @@ TEST(GrainSievePage, TheSieveAndKoehnSetsMeetAtTheirMesh)
     // Koehn sieves from 0.125: the fine sieve set, ending at 0.063, is refused with 5373.
     EXPECT_FALSE(sieves.ChooseSet(1));
     EXPECT_EQ(main->FilterAnalysis()->FilterSet()->FilterSetName(), u"Coarse"_s);
-    EXPECT_EQ(answerer.Told.back(), 5373);
+    EXPECT_EQ(answerer.Told().back(), 5373);
     // Sieves down to 0.063 against a Koehn set from 0.125: 5373; from 0.063 it is taken.
     main->KoehnAnalysis()->Filters()->Clear();
     ASSERT_TRUE(sieves.ChooseSet(1));
-    answerer.Told.clear();
+    answerer.Clear();
     EXPECT_FALSE(koehn.ChooseSet(0));
-    EXPECT_EQ(answerer.Told, (std::vector<uint16_t>{5373}));
+    EXPECT_EQ(answerer.Told(), (std::vector<uint16_t>{5373}));
     EXPECT_TRUE(koehn.ChooseSet(1));
     // A pan passing of 0: 5371 and the box stays unchecked.
-    answerer.Told.clear();
+    answerer.Clear();
     EXPECT_FALSE(koehn.ClickFromFilterAnalysis(true));
     EXPECT_FALSE(koehn.Fill().FromFilterAnalysis);
-    EXPECT_EQ(answerer.Told, (std::vector<uint16_t>{5371}));
+    EXPECT_EQ(answerer.Told(), (std::vector<uint16_t>{5371}));
     // The weights as typed; the grid rule of the sieve page.
     koehn.SetWeights(12.5, 0.0125);
     koehn.SetCell(0, 2, 2.5);
@@ -581,8 +566,8 @@ TEST(GrainSievePage, TheKoehnInitialWeightFromThePassingOfTheSieveAnalysis)
     // The pan of the sieve analysis passes 8 % (as stored).
     TWClass_GrainFilters* sieves = main->FilterAnalysis()->Filters();
     sieves->Item(sieves->Count() - 1)->SetValue(TWClass_GrainFilter::PropPassPercent, 8);
-    TScriptedAnswerer answerer;
-    TGrainKoehnPage koehn(main->KoehnAnalysis(), *catalogue, answerer);
+    TGrainDialogs answerer;
+    TGrainKoehnPage koehn(main->KoehnAnalysis(), *catalogue);
     EXPECT_TRUE(koehn.ClickFromFilterAnalysis(true));
     const TGrainKoehnView view = koehn.Fill();
     EXPECT_DOUBLE_EQ(view.NetWeight, 80);
@@ -701,8 +686,8 @@ TEST(GrainHydrometerPage, ReadingsBeyondTheScaleTemperaturesAndTheStart)
         reading->SetValue(TWClass_GrainAreometer::PropT, 20);
     }
     hydrometer->ReCalcTime();
-    TScriptedAnswerer answerer;
-    TGrainHydrometerPage page(hydrometer, *catalogue, answerer);
+    TGrainDialogs answerer;
+    TGrainHydrometerPage page(hydrometer, *catalogue);
     page.ChooseAreometer(0);
     page.ChooseDispersion(0);
     TGrainHydrometerView view = page.Fill();
@@ -710,17 +695,17 @@ TEST(GrainHydrometerPage, ReadingsBeyondTheScaleTemperaturesAndTheStart)
     EXPECT_EQ(view.DispersionIndex, 0);
     // 1.050 against a scale ending at 1.030 is refused: the reading keeps its R 20.
     page.SetCell(1, 2, 1.050);
-    EXPECT_EQ(answerer.Told, (std::vector<uint16_t>{11725}));
+    EXPECT_EQ(answerer.Told(), (std::vector<uint16_t>{11725}));
     EXPECT_NEAR(readings->Item(1)->FRho, 1.02, 1e-12);
     EXPECT_NEAR(readings->Item(1)->Value(TWClass_GrainAreometer::PropR), 20, 1e-9);
     // R 2 within the scale: no box, the density follows.
     page.SetCell(2, 3, 2);
-    EXPECT_EQ(answerer.Told.size(), 1u);
+    EXPECT_EQ(answerer.Told().size(), 1u);
     EXPECT_NEAR(readings->Item(2)->FRho, 1.002, 1e-12);
     // R -10 below 0.995 is refused too.
     page.SetCell(3, 3, -10);
     EXPECT_NEAR(readings->Item(3)->Value(TWClass_GrainAreometer::PropR), 20, 1e-9);
-    EXPECT_EQ(answerer.Told.size(), 2u);
+    EXPECT_EQ(answerer.Told().size(), 2u);
     // 18 degrees in the first row reach the readings within five minutes only.
     page.SetCell(0, 6, 18);
     const double temperatures[] = {18, 18, 18, 18, 20, 20};

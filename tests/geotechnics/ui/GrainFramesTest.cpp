@@ -1,10 +1,12 @@
 // The page of a grain-size analysis in the class edit panel, offscreen: the type list asks as its
 // editor does and the tree shows the pages of the new type; the texts are stored as typed.
 #include "BorlexTestSupport.h"
+#include "GrainDialogs.h"
 #include "TW_GuidePictures.h"
 #include "TW_GuidePictures.h"
 
 #include "editor/ui/TBorlexClassEditPanel.h"
+#include "foundation/resources/LocalizedString.h"
 #include "geotechnics/grainsize/TW_GrainAlluviumAnalysis.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
@@ -36,10 +38,11 @@
 #include <QCoreApplication>
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
+#include <QAbstractItemView>
+#include <QLineEdit>
 #include <QTest>
 #include <QTreeWidgetItem>
 
-#include <deque>
 
 #include <gtest/gtest.h>
 
@@ -68,22 +71,6 @@ private:
 };
 
 const bool GridFactoryInstalled = (EditorUi_InstallHooks(), true);
-
-class TAnswers : public TGrainAnswerer
-{
-public:
-    int Ask(uint16_t textNumber, uint16_t, TMsgDlgButtons, TMsgDlgBtn) override
-    {
-        Asked.push_back(textNumber);
-        const int answer = Answers.empty() ? mrCancel : Answers.front();
-        if (!Answers.empty())
-            Answers.pop_front();
-        return answer;
-    }
-    void Tell(uint16_t textNumber, uint16_t, TMsgDlgType) override { Asked.push_back(textNumber); }
-    std::deque<int> Answers;
-    std::vector<uint16_t> Asked;
-};
 
 template <class F> F* ShownFrameOf(TBorlexClassEditPanel& panel)
 {
@@ -117,6 +104,16 @@ private:
     TFrames FFrames;
     TWFormatSettingsScope FComma;
 };
+
+// A sieve set of the test's catalogue with the mesh sizes.
+void AddCatalogueSet(TWClass_GrainConfFilterSets* sets, const QString& name, std::initializer_list<double> diameters)
+{
+    auto* set = sets->AddClassToCollection<TWClass_GrainConfFilterSet>();
+    set->SetFilterSetName(name);
+    set->Filters()->Clear();
+    for (double diameter : diameters)
+        set->Filters()->AddFilter(diameter);
+}
 
 // The text typed over the edit's content and the edit left with Return.
 void TypeAndLeave(TBorlexSpinEdit* edit, const QString& text)
@@ -156,9 +153,7 @@ TEST(GrainFrames, TheAnalysisPageAsksAndTheTreeFollowsTheType)
     ShowInPanel(panel, main.get());
     TWFRM_GrainMain* frame = ShownMainFrame(panel);
     ASSERT_NE(frame, nullptr);
-    TAnswers answers;
-    answers.Answers = {mrCancel, mrOk};
-    frame->Answerer = &answers;
+    TGrainDialogs answers({mrCancel, mrOk});
     // Combined: the sieve analysis, the hydrometer analysis, the chart setup and the derived values.
     EXPECT_EQ(ChildPages(panel), 4);
     EXPECT_EQ(frame->DdlAnalysisType()->currentIndex(), 2);
@@ -170,7 +165,7 @@ TEST(GrainFrames, TheAnalysisPageAsksAndTheTreeFollowsTheType)
     QTest::keyClick(frame->DdlAnalysisType(), Qt::Key_Home);
     EXPECT_EQ(main->AnalysisType(), an_Filter);
     EXPECT_EQ(main->AlluviumAnalysis()->Value(TWClass_GrainAlluviumAnalysis::PropMd), 0);
-    EXPECT_EQ(answers.Asked, (std::vector<uint16_t>{5328, 5328}));
+    EXPECT_EQ(answers.Asked(), (std::vector<uint16_t>{5328, 5328}));
     EXPECT_EQ(ChildPages(panel), 3);
     // The pre-sieving adds its page.
     QTest::mouseClick(frame->CbxPreSieve(), Qt::LeftButton, {}, QPoint(4, frame->CbxPreSieve()->height() / 2));
@@ -196,9 +191,7 @@ TEST(GrainFrames, TheDerivedValuesTakeTypedNumbersAndTheirGrainGroup)
     ASSERT_NE(panel.PropertyTV()->SearchNodeByData(main->GrainAddon(), true), nullptr);
     auto* frame = ShownFrameOf<TWFRM_GrainAddon>(panel);
     ASSERT_NE(frame, nullptr);
-    TAnswers answers;
-    answers.Answers = {mrNo};
-    frame->Answerer = &answers;
+    TGrainDialogs answers({mrNo});
     QTest::keyClick(frame->TbxDg(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(frame->TbxDg(), u"0,71"_s);
     EXPECT_DOUBLE_EQ(main->GrainAddon()->Value(TWClass_GrainAddon::PropDg), 0.71);
@@ -211,7 +204,7 @@ TEST(GrainFrames, TheDerivedValuesTakeTypedNumbersAndTheirGrainGroup)
     EXPECT_EQ(frame->TbxDg()->text(), u"0,71"_s);
     // The calculator over a value asks; No keeps it.
     frame->TbxDg()->Button()->trigger();
-    EXPECT_EQ(answers.Asked, std::vector<uint16_t>{5447});
+    EXPECT_EQ(answers.Asked(), std::vector<uint16_t>{5447});
     EXPECT_DOUBLE_EQ(main->GrainAddon()->Value(TWClass_GrainAddon::PropDg), 0.71);
 }
 
@@ -255,11 +248,7 @@ TEST(GrainFrames, TheSievePageTakesWeighingsAndSummedResidues)
 {
     ASSERT_TRUE(GridFactoryInstalled);
     TPageScope scope;
-    auto* set = SharedGrainConfiguration().FilterSets()->AddClassToCollection<TWClass_GrainConfFilterSet>();
-    set->SetFilterSetName(u"Fine"_s);
-    set->Filters()->Clear();
-    for (double diameter : {2.0, 1.0, 0.5, 0.25, 0.125, 0.063})
-        set->Filters()->AddFilter(diameter);
+    AddCatalogueSet(SharedGrainConfiguration().FilterSets(), u"Fine"_s, {2.0, 1.0, 0.5, 0.25, 0.125, 0.063});
     auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
     main->SetAnalysisType(an_Filter);
     TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();
@@ -344,11 +333,7 @@ TEST(GrainFrames, TheKoehnPageNeedsTheSieveAnalysisFirst)
 {
     ASSERT_TRUE(GridFactoryInstalled);
     TPageScope scope;
-    auto* set = SharedGrainConfiguration().KoehnSets()->AddClassToCollection<TWClass_GrainConfFilterSet>();
-    set->SetFilterSetName(u"Koehn"_s);
-    set->Filters()->Clear();
-    for (double diameter : {0.063, 0.02})
-        set->Filters()->AddFilter(diameter);
+    AddCatalogueSet(SharedGrainConfiguration().KoehnSets(), u"Koehn"_s, {0.063, 0.02});
     auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
     main->SetAnalysisType(an_Combined);
     main->SetKoehn(1);
@@ -358,11 +343,10 @@ TEST(GrainFrames, TheKoehnPageNeedsTheSieveAnalysisFirst)
     ASSERT_NE(panel.PropertyTV()->SearchNodeByData(main->KoehnAnalysis(), true), nullptr);
     auto* frame = ShownFrameOf<TWFRM_GrainKoehnAnalysis>(panel);
     ASSERT_NE(frame, nullptr);
-    TAnswers answers;
-    frame->Answerer = &answers;
+    TGrainDialogs answers;
     // No sieves in the sieve analysis yet: 5371, nothing taken.
     QTest::keyClick(frame->DdlFilterSets(), Qt::Key_Home);
-    EXPECT_EQ(answers.Asked, std::vector<uint16_t>{5371});
+    EXPECT_EQ(answers.Told(), std::vector<uint16_t>{5371});
     EXPECT_EQ(main->KoehnAnalysis()->Filters()->Count(), 0);
     // With sieves down to 0.063 the set is taken, with its pan.
     for (double diameter : {2.0, 0.063, 0.0})
@@ -371,5 +355,236 @@ TEST(GrainFrames, TheKoehnPageNeedsTheSieveAnalysisFirst)
     EXPECT_EQ(main->KoehnAnalysis()->Filters()->Count(), 3);
     ASSERT_NE(frame->Grid(), nullptr);
     QCoreApplication::processEvents();
+    FreeSharedGrainConfiguration();
+}
+
+namespace GrainFramesTestDetail {
+
+// The edit given the focus in the active window and left with Tab, as a user passes through it.
+void PassThrough(TBorlexSpinEdit* edit)
+{
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClick(edit->Editor(), Qt::Key_Tab);
+    ASSERT_FALSE(edit->hasFocus());
+}
+
+// The panel shown in an active window, so that the focus moves as a user's Tab moves it.
+void Activate(TBorlexClassEditPanel& panel)
+{
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+}
+
+} // namespace GrainFramesTestDetail
+
+// Weights and masses with more decimals than their edits show stay as stored when the user passes
+// through their edits; a typed one beside them does not round its neighbour.
+TEST(GrainFrames, AWeighingPassedThroughKeepsItsDecimals)
+{
+    ASSERT_TRUE(GridFactoryInstalled);
+    using A = TWClass_GrainFilterAnalysis;
+    using K = TWClass_GrainKoehnAnalysis;
+    using H = TWClass_GrainAlluviumAnalysis;
+    TPageScope scope;
+    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+    main->SetAnalysisType(an_Combined);
+    main->SetKoehn(1);
+    TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();
+    sieves->SetValue(A::PropWetWeight, 23.456);
+    sieves->SetValue(A::PropWetPercent, 10.1234);
+    sieves->SetValue(A::PropProbeWeight, 12.3456);
+    sieves->SetValue(A::PropNetWeight, 5.4321);
+    TWClass_GrainKoehnAnalysis* koehn = main->KoehnAnalysis();
+    koehn->SetValue(K::PropNetWeight, 7.777);
+    koehn->SetValue(K::PropDispWeight, 0.12346);
+    TWClass_GrainAlluviumAnalysis* hydrometer = main->AlluviumAnalysis();
+    hydrometer->SetPVByte(H::PropMassType, dry);
+    hydrometer->SetValue(H::PropGrainDensity, 2.6543);
+    hydrometer->SetValue(H::PropDryMassCompl2, 48.125);
+    hydrometer->SetValue(H::PropFlask2, 8.0001);
+    TBorlexClassEditPanel panel;
+    ShowInPanel(panel, main.get());
+    Activate(panel);
+    panel.PropertyTV()->expandAll();
+    TGrainDialogs dialogs;
+
+    ASSERT_NE(panel.PropertyTV()->SearchNodeByData(sieves, true), nullptr);
+    auto* sievePage = ShownFrameOf<TWFRM_GrainFilterAnalysis>(panel);
+    ASSERT_NE(sievePage, nullptr);
+    EXPECT_EQ(sievePage->TbxNetWeight()->Text(), u"5,43"_s);
+    for (TBorlexSpinEdit* edit : {sievePage->TbxWetWeight(), sievePage->TbxWetPercent(), sievePage->TbxNetWeight()})
+        PassThrough(edit);
+    struct Kept
+    {
+        const TW_Borlex* Object;
+        uint8_t Ident;
+        double Value;
+    };
+    const auto expectKept = [](std::initializer_list<Kept> kept, const char* where) {
+        for (const Kept& k : kept)
+            EXPECT_EQ(k.Object->GetPVReal(k.Ident), k.Value) << where << ", property " << int(k.Ident);
+    };
+    expectKept({{sieves, A::PropWetWeight, 23.456},
+                {sieves, A::PropWetPercent, 10.1234},
+                {sieves, A::PropProbeWeight, 12.3456},
+                {sieves, A::PropNetWeight, 5.4321}},
+               "sieve page passed through");
+    // A wet mass typed: the dry weight follows from the stored water content, not the shown one.
+    sievePage->TbxWetWeight()->setFocus();
+    TypeAndLeave(sievePage->TbxWetWeight(), u"24"_s);
+    EXPECT_EQ(sieves->Value(A::PropWetWeight), 24);
+    EXPECT_EQ(sieves->Value(A::PropWetPercent), 10.1234);
+    EXPECT_DOUBLE_EQ(sieves->Value(A::PropProbeWeight), 24 / 1.101234); // python3: 21.79373...
+
+    ASSERT_NE(panel.PropertyTV()->SearchNodeByData(koehn, true), nullptr);
+    auto* koehnPage = ShownFrameOf<TWFRM_GrainKoehnAnalysis>(panel);
+    ASSERT_NE(koehnPage, nullptr);
+    EXPECT_EQ(koehnPage->TbxDispWeight()->Text(), u"0,1235"_s);
+    PassThrough(koehnPage->TbxNetWeight());
+    PassThrough(koehnPage->TbxDispWeight());
+    expectKept({{koehn, K::PropNetWeight, 7.777}, {koehn, K::PropDispWeight, 0.12346}}, "Koehn page passed through");
+    koehnPage->TbxNetWeight()->setFocus();
+    TypeAndLeave(koehnPage->TbxNetWeight(), u"8,125"_s);
+    expectKept({{koehn, K::PropNetWeight, 8.125}, {koehn, K::PropDispWeight, 0.12346}}, "Koehn weight typed");
+
+    // The hydrometer page of an analysis without the Koehn analysis.
+    main->SetKoehn(0);
+    TBorlexClassEditPanel hydrometerPanel;
+    ShowInPanel(hydrometerPanel, main.get());
+    Activate(hydrometerPanel);
+    hydrometerPanel.PropertyTV()->expandAll();
+    ASSERT_NE(hydrometerPanel.PropertyTV()->SearchNodeByData(hydrometer, true), nullptr);
+    auto* hydrometerPage = ShownFrameOf<TWFRM_GrainAlluviumAnalysis>(hydrometerPanel);
+    ASSERT_NE(hydrometerPage, nullptr);
+    const double md = hydrometer->Value(H::PropMd);
+    for (TGrainMassEdit edit : {gme_GrainDensity, gme_DryMassCompl2, gme_Flask2})
+        PassThrough(hydrometerPage->MassEdit(edit));
+    expectKept({{hydrometer, H::PropGrainDensity, 2.6543},
+                {hydrometer, H::PropDryMassCompl2, 48.125},
+                {hydrometer, H::PropFlask2, 8.0001},
+                {hydrometer, H::PropMd, md}},
+               "hydrometer page passed through");
+    EXPECT_TRUE(dialogs.Requests.empty());
+    FreeSharedGrainConfiguration();
+}
+
+// A refused weighing says why under its edit, which shows the stored weight again.
+TEST(GrainFrames, ARefusedWeighingSaysWhyAtItsEdit)
+{
+    ASSERT_TRUE(GridFactoryInstalled);
+    using A = TWClass_GrainFilterAnalysis;
+    TPageScope scope;
+    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+    main->SetAnalysisType(an_Filter);
+    TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();
+    TBorlexClassEditPanel panel;
+    ShowInPanel(panel, main.get());
+    Activate(panel);
+    panel.PropertyTV()->expandAll();
+    ASSERT_NE(panel.PropertyTV()->SearchNodeByData(sieves, true), nullptr);
+    auto* frame = ShownFrameOf<TWFRM_GrainFilterAnalysis>(panel);
+    ASSERT_NE(frame, nullptr);
+    TGrainDialogs dialogs;
+    frame->TbxProbeWeight()->setFocus();
+    TypeAndLeave(frame->TbxProbeWeight(), u"20,7"_s);
+    frame->TbxNetWeight()->setFocus();
+    TypeAndLeave(frame->TbxNetWeight(), u"13"_s);
+    ASSERT_TRUE(dialogs.Requests.empty());
+    struct Case
+    {
+        TBorlexSpinEdit* Edit;
+        QString Typed;
+        QString Message;
+        QString Shown;
+    };
+    const Case cases[] = {
+        {frame->TbxNetWeight(), u"21"_s, LocalizedStringFmt(11461, {u"21"_s, u"20,7"_s}), u"13,00"_s},
+        {frame->TbxNetWeight(), u"-1"_s, LocalizedString(11463), u"13,00"_s},
+        {frame->TbxProbeWeight(), u"12,5"_s, LocalizedStringFmt(11460, {u"12,5"_s, u"13"_s}), u"20,70"_s},
+        // 11 g at 10 % water give 10 g of dry weight.
+        {frame->TbxWetWeight(), u"11"_s, QString(), u"11,00"_s},
+        {frame->TbxWetPercent(), u"10"_s, LocalizedStringFmt(11462, {u"10"_s, u"13"_s}), u"0,00"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Edit->objectName().toStdString() + " " + c.Typed.toStdString());
+        dialogs.Clear();
+        c.Edit->setFocus();
+        TypeAndLeave(c.Edit, c.Typed);
+        if (c.Message.isEmpty()) {
+            EXPECT_TRUE(dialogs.Requests.empty());
+        } else {
+            ASSERT_EQ(dialogs.ToldTexts().size(), 1);
+            EXPECT_EQ(dialogs.ToldTexts().front(), c.Message.simplified());
+        }
+        EXPECT_EQ(c.Edit->Text(), c.Shown);
+    }
+    EXPECT_EQ(sieves->Value(A::PropNetWeight), 13);
+    EXPECT_EQ(sieves->Value(A::PropProbeWeight), 20.7);
+    EXPECT_EQ(sieves->Value(A::PropWetWeight), 11);
+    EXPECT_EQ(sieves->Value(A::PropWetPercent), 0);
+    FreeSharedGrainConfiguration();
+}
+
+// A residue typed into a cell and the page left at once: the cell is stored first, and the page's
+// check (here the sieving loss) sees it.
+TEST(GrainFrames, ACellTypedBeforeLeavingThePageIsCheckedAndKept)
+{
+    ASSERT_TRUE(GridFactoryInstalled);
+    TPageScope scope;
+    AddCatalogueSet(SharedGrainConfiguration().FilterSets(), u"Two"_s, {2.0, 0.063});
+    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+    main->SetAnalysisType(an_Filter);
+    TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();
+    TBorlexClassEditPanel panel;
+    ShowInPanel(panel, main.get());
+    Activate(panel);
+    panel.PropertyTV()->expandAll();
+    QTreeWidgetItem* sieveNode = panel.PropertyTV()->SearchNodeByData(sieves, true);
+    ASSERT_NE(sieveNode, nullptr);
+    auto* frame = ShownFrameOf<TWFRM_GrainFilterAnalysis>(panel);
+    ASSERT_NE(frame, nullptr);
+    QTest::keyClick(frame->DdlFilterSets(), Qt::Key_Home);
+    ASSERT_EQ(sieves->Filters()->Count(), 3);
+    frame->TbxProbeWeight()->setFocus();
+    TypeAndLeave(frame->TbxProbeWeight(), u"20,7"_s);
+    frame->TbxNetWeight()->setFocus();
+    TypeAndLeave(frame->TbxNetWeight(), u"13"_s);
+    // The summed residue of the second sieve typed, its cell still open: 10 of 13 g, a loss of
+    // 3 g, 3 / 20.7 = 14.5 % of the sample.
+    auto* grid = dynamic_cast<QAbstractItemView*>(frame->Grid());
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 2));
+    for (const QChar c : u"10"_s) {
+        QLineEdit* open = nullptr;
+        for (QLineEdit* line : grid->viewport()->findChildren<QLineEdit*>())
+            if (line->isVisible())
+                open = line;
+        QTest::keyClick(open ? static_cast<QWidget*>(open) : grid, char(c.unicode()));
+    }
+    bool open = false;
+    for (QLineEdit* line : grid->viewport()->findChildren<QLineEdit*>())
+        open = open || (line->isVisible() && line->text() == u"10"_s);
+    ASSERT_TRUE(open) << "typing opens the cell's editor; edit mode " << frame->Grid()->EditMode();
+    TGrainDialogs dialogs({mrNo, mrYes});
+    // Leaving for the analysis's page: the loss is asked, No stays on the page.
+    QTreeWidgetItem* top = panel.PropertyTV()->topLevelItem(0);
+    const auto clickTop = [&] {
+        QTest::mouseClick(panel.PropertyTV()->viewport(), Qt::LeftButton, {},
+                          panel.PropertyTV()->visualItemRect(top).center());
+    };
+    clickTop();
+    EXPECT_EQ(dialogs.Asked(), std::vector<uint16_t>{5330});
+    EXPECT_EQ(panel.PropertyTV()->currentItem(), sieveNode);
+    EXPECT_EQ(sieves->Filters()->Item(1)->Value(TWClass_GrainFilter::PropRemainderSum), 10);
+    EXPECT_EQ(sieves->Filters()->Item(1)->Value(TWClass_GrainFilter::PropRemainder), 10);
+    EXPECT_EQ(frame->TbxLoss()->text(), u"3,00"_s);
+    EXPECT_EQ(frame->TbxLossPercent()->text(), u"14,49"_s); // python3: 3 / 20.7 * 100
+    // Yes leaves, with the residue kept.
+    clickTop();
+    EXPECT_EQ(dialogs.Asked(), (std::vector<uint16_t>{5330, 5330}));
+    EXPECT_EQ(panel.PropertyTV()->currentItem(), top);
+    EXPECT_EQ(sieves->Filters()->Item(1)->Value(TWClass_GrainFilter::PropRemainder), 10);
     FreeSharedGrainConfiguration();
 }

@@ -83,22 +83,6 @@ double TGrainConfigEditor::SetCorrections(TWClass_GrainConfAreometer& areometer,
     return total;
 }
 
-void TGrainConfigEditor::Interpolate(TWClass_GrainConfAreometer& areometer)
-{
-    using A = TWClass_GrainConfAreometer;
-    const double section = areometer.Real(A::PropCrossSectionSurface);
-    if (section == 0)
-        return;
-    double height = (areometer.Real(A::PropHeightBody) - areometer.Real(A::PropVolume) / section) * 0.5 +
-                    areometer.Real(A::PropScale);
-    const double step = areometer.Real(A::PropHeightScale) / 6;
-    areometer.SetReal(A::PropHeight8, height);
-    for (uint8_t ident = A::PropHeight8 - 1; ident > A::PropHeight1; --ident) {
-        height += step;
-        areometer.SetReal(ident, height);
-    }
-}
-
 void TGrainConfigEditor::TakeSieves(TWClass_GrainConfFilterSet& set, const std::vector<double>& diameters)
 {
     std::vector<double> sorted = diameters;
@@ -119,27 +103,25 @@ void TGrainConfigEditor::TakeTimes(TWClass_GrainConfAreometerDefaultTimes& times
     times.SortUp(false);
 }
 
-bool TGrainConfigImport::TryLoad(const QString& fileName)
+std::unique_ptr<TWClass_GrainConfiguration> TGrainConfigImport::TryLoad(const QString& fileName)
 {
-    auto trial = TW_Borlex::CreateRoot<TWClass_GrainConfiguration>();
+    auto loaded = TW_Borlex::CreateRoot<TWClass_GrainConfiguration>();
     try {
-        trial->LoadConfigFile(fileName);
+        loaded->LoadConfigFile(fileName);
     } catch (const EBorlexError&) {
-        return false;
+        return nullptr;
     }
-    return true;
+    return loaded;
 }
 
-int TGrainConfigImport::Merge(TWClass_GrainConfiguration& configuration, const QString& fileName)
+int TGrainConfigImport::Merge(TWClass_GrainConfiguration& configuration, const TWClass_GrainConfiguration& imported)
 {
     using namespace GrainConfigEditorDetail;
-    auto imported = TW_Borlex::CreateRoot<TWClass_GrainConfiguration>();
-    imported->LoadConfigFile(fileName);
-    return AppendNew(configuration.FilterSets(), imported->FilterSets(), 1) +
-           AppendNew(configuration.Areometers(), imported->Areometers(), TWClass_GrainConfAreometer::PropName) +
-           AppendNew(configuration.Dispersions(), imported->Dispersions(), 1) +
-           AppendNew(configuration.Idents(), imported->Idents(), 1) +
-           AppendNew(configuration.CurvesAreas(), imported->CurvesAreas(), 1) +
-           AppendNew(configuration.KoehnSets(), imported->KoehnSets(), 1) +
-           AppendNew(configuration.AreometerDefaultTimesSets(), imported->AreometerDefaultTimesSets(), 1);
+    return AppendNew(configuration.FilterSets(), imported.FilterSets(), 1) +
+           AppendNew(configuration.Areometers(), imported.Areometers(), TWClass_GrainConfAreometer::PropName) +
+           AppendNew(configuration.Dispersions(), imported.Dispersions(), 1) +
+           AppendNew(configuration.Idents(), imported.Idents(), 1) +
+           AppendNew(configuration.CurvesAreas(), imported.CurvesAreas(), 1) +
+           AppendNew(configuration.KoehnSets(), imported.KoehnSets(), 1) +
+           AppendNew(configuration.AreometerDefaultTimesSets(), imported.AreometerDefaultTimesSets(), 1);
 }

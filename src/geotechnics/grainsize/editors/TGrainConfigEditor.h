@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TWClass_GrainConfAreometer;
@@ -30,8 +31,6 @@ public:
     // Answers the total.
     static double SetCorrections(TWClass_GrainConfAreometer& areometer, double meniscus, double hydrometer,
                                  double typedTotal);
-    // The reading heights from the hydrometer's measures.
-    static void Interpolate(TWClass_GrainConfAreometer& areometer);
 
     // The mesh sizes of the grid of a sieve set: sorted, largest first, each once.
     static void TakeSieves(TWClass_GrainConfFilterSet& set, const std::vector<double>& diameters);
@@ -44,9 +43,9 @@ public:
 class TGrainConfigImport
 {
 public:
-    // The file loads as a catalogue.
-    static bool TryLoad(const QString& fileName);
-    // Appends every entry of the file whose name the catalogue has not yet, collection by
-    // collection; answers how many. A file that does not load raises and changes nothing.
-    static int Merge(TWClass_GrainConfiguration& configuration, const QString& fileName);
+    // The file read once, as a catalogue; none when it is no catalogue (or missing).
+    static std::unique_ptr<TWClass_GrainConfiguration> TryLoad(const QString& fileName);
+    // Appends every entry of the imported catalogue whose name the catalogue has not yet,
+    // collection by collection; answers how many.
+    static int Merge(TWClass_GrainConfiguration& configuration, const TWClass_GrainConfiguration& imported);
 };

@@ -1,8 +1,10 @@
 #include "geotechnics/grainsize/editors/TGrainHydrometerPage.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "foundation/text/Ext_NumberPictures.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
+#include "geotechnics/grainsize/editors/GrainObjectCheck.h"
 
 #include <cmath>
 
@@ -17,10 +19,10 @@ using Hydro = TWClass_GrainAlluviumAnalysis;
 // Readings within this time of the start share the first reading's temperature: five minutes.
 constexpr double FirstMinutes = 0.003472222;
 
-const uint8_t MassEditIdents[gme_Count] = {Hydro::PropWetMassCompl1, Hydro::PropFlask1,         Hydro::PropDryMass1,
-                                           Hydro::PropWetMass1,      Hydro::PropWater1,         Hydro::PropDryMassCompl2,
-                                           Hydro::PropFlask2,        Hydro::PropWetMassCompl3,  Hydro::PropFlask3,
-                                           Hydro::PropGrainDensity};
+const uint8_t MassEditIdents[gme_Count] = {
+    Hydro::PropWetMassCompl1, Hydro::PropFlask1,        Hydro::PropDryMass1, Hydro::PropWetMass1,
+    Hydro::PropWater1,        Hydro::PropDryMassCompl2, Hydro::PropFlask2,   Hydro::PropWetMassCompl3,
+    Hydro::PropFlask3,        Hydro::PropGrainDensity};
 
 // Entries of the name among the catalogue's; a name it lacks is appended once.
 int SelectCatalogueEntry(QStringList& list, qsizetype catalogueCount, const QString& name)
@@ -34,7 +36,7 @@ int SelectCatalogueEntry(QStringList& list, qsizetype catalogueCount, const QStr
     return int(list.size() - 1);
 }
 
-}
+} // namespace GrainHydrometerPageDetail
 
 using namespace GrainHydrometerPageDetail;
 
@@ -44,9 +46,8 @@ uint8_t GrainMassEditIdent(TGrainMassEdit edit)
 }
 
 TGrainHydrometerPage::TGrainHydrometerPage(TWClass_GrainAlluviumAnalysis* analysis,
-                                           const TWClass_GrainConfiguration& configuration,
-                                           TGrainAnswerer& answerer)
-    : FAnalysis(analysis), FConfiguration(configuration), FAnswerer(answerer)
+                                           const TWClass_GrainConfiguration& configuration)
+    : FAnalysis(analysis), FConfiguration(configuration)
 {
     if (const TWClass_GrainConfAreometers* areometers = configuration.Areometers())
         for (qsizetype i = 0; i < areometers->Count(); ++i)
@@ -88,7 +89,8 @@ TGrainHydrometerView TGrainHydrometerPage::Fill()
     if (conf && conf->Areometer())
         view.AreometerIndex = SelectCatalogueEntry(FAreometers, FAreometerCount, conf->Areometer()->Name());
     if (conf && conf->Dispersion())
-        view.DispersionIndex = SelectCatalogueEntry(FDispersions, FDispersionCount, conf->Dispersion()->Name());
+        view.DispersionIndex =
+            SelectCatalogueEntry(FDispersions, FDispersionCount, conf->Dispersion()->Name());
     view.Areometers = FAreometers;
     view.Dispersions = FDispersions;
     return view;
@@ -263,7 +265,7 @@ bool TGrainHydrometerPage::SetCell(int row, int field, double value)
             // keeps what it had.
             reading->SetValue(TWClass_GrainAreometer::PropR, oldR);
             reading->FRho = oldRho;
-            FAnswerer.Tell(TextReadingBeyondScale, 1635, mtError);
+            MessageBoxRes(TextReadingBeyondScale, 1635, mtError);
             return false;
         }
         if (field == 2)
@@ -292,5 +294,5 @@ void TGrainHydrometerPage::PostRow()
 
 bool TGrainHydrometerPage::Validate()
 {
-    return ShowObjectCheck(FAnalysis, FAnswerer);
+    return ShowObjectCheck(FAnalysis);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "geotechnics/grainsize/TW_GrainAlluviumAnalysis.h"
-#include "geotechnics/grainsize/editors/TGrainAnswerer.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -60,8 +58,8 @@ struct TGrainHydrometerView
 class TGrainHydrometerPage
 {
 public:
-    TGrainHydrometerPage(TWClass_GrainAlluviumAnalysis* analysis, const TWClass_GrainConfiguration& configuration,
-                         TGrainAnswerer& answerer = ProgramGrainAnswerer());
+    TGrainHydrometerPage(TWClass_GrainAlluviumAnalysis* analysis,
+                         const TWClass_GrainConfiguration& configuration);
 
     TGrainHydrometerView Fill();
     void ChooseAreometer(int index);
@@ -93,7 +91,6 @@ private:
 
     TWClass_GrainAlluviumAnalysis* FAnalysis;
     const TWClass_GrainConfiguration& FConfiguration;
-    TGrainAnswerer& FAnswerer;
     QStringList FAreometers;
     QStringList FDispersions;
     qsizetype FAreometerCount = 0;

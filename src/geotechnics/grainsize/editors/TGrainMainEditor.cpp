@@ -1,5 +1,6 @@
 #include "geotechnics/grainsize/editors/TGrainMainEditor.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/TW_PolyCurve.h"
 #include "foundation/text/Ext_NumberPictures.h"
@@ -14,10 +15,7 @@ using namespace Qt::StringLiterals;
 
 // ---- The analysis
 
-TGrainMainEditor::TGrainMainEditor(TWClass_GrainMain* main, TGrainAnswerer& answerer)
-    : FMain(main), FAnswerer(answerer)
-{
-}
+TGrainMainEditor::TGrainMainEditor(TWClass_GrainMain* main) : FMain(main) {}
 
 TGrainMainView TGrainMainEditor::Fill()
 {
@@ -92,7 +90,8 @@ void TGrainMainEditor::SetExtractionDate(double value)
 
 bool TGrainMainEditor::Confirm(uint16_t textNumber)
 {
-    return FAnswerer.Ask(textNumber, 3189, TMsgDlgButtons{mbOK, mbCancel}, mbCancel) == mrOk;
+    return MessageDialogRes(textNumber, 3189, TMsgDlgButtons{mbOK, mbCancel}, mbCancel, mtConfirmation) ==
+           mrOk;
 }
 
 bool TGrainMainEditor::ChooseAnalysisType(int index)
@@ -158,7 +157,8 @@ void TGrainMainEditor::SetPreSieve(bool preSieve)
 
 bool TGrainMainEditor::CalcRates(const QString& boxText)
 {
-    if (!boxText.isEmpty() && FAnswerer.Ask(5447, 5378, TMsgDlgButtons{mbYes, mbNo}, mbNo) != mrYes)
+    if (!boxText.isEmpty() &&
+        MessageDialogRes(5447, 5378, TMsgDlgButtons{mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
         return false;
     TWClass_GrainChartSetup* setup = FMain->GrainChartSetup();
     if (!setup || !setup->Ident() || setup->Ident()->Name().isEmpty())
@@ -179,18 +179,15 @@ bool IsNumberBox(const QString& text, const QString& zero)
     return !text.isEmpty() && text != zero;
 }
 
-}
+} // namespace GrainMainEditorDetail
 
 using namespace GrainMainEditorDetail;
 
-TGrainAddonEditor::TGrainAddonEditor(TWClass_GrainAddon* addon, TGrainAnswerer& answerer)
-    : FAddon(addon), FAnswerer(answerer)
-{
-}
+TGrainAddonEditor::TGrainAddonEditor(TWClass_GrainAddon* addon) : FAddon(addon) {}
 
 const QStringList& TGrainAddonEditor::GrainGroups()
 {
-    static const QStringList groups = {u"0,4 - 0,8"_s,   u"0,71 - 1,25"_s, u"1,0 - 2,0"_s, u"2,0 - 3,15"_s,
+    static const QStringList groups = {u"0,4 - 0,8"_s,  u"0,71 - 1,25"_s, u"1,0 - 2,0"_s,  u"2,0 - 3,15"_s,
                                        u"3,15 - 5,6"_s, u"5,6 - 8"_s,     u"8,0 - 16,0"_s, u"16,0 - 31,5"_s};
     return groups;
 }
@@ -248,7 +245,8 @@ bool TGrainAddonEditor::SetFgText(const QString& text)
 
 bool TGrainAddonEditor::CalcDg(const QString& boxText)
 {
-    if (IsNumberBox(boxText, u"0,00"_s) && FAnswerer.Ask(5447, 5678, TMsgDlgButtons{mbYes, mbNo}, mbNo) != mrYes)
+    if (IsNumberBox(boxText, u"0,00"_s) &&
+        MessageDialogRes(5447, 5678, TMsgDlgButtons{mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
         return false;
     FAddon->CalcDg();
     DeriveDs();
@@ -257,7 +255,8 @@ bool TGrainAddonEditor::CalcDg(const QString& boxText)
 
 bool TGrainAddonEditor::CalcFg(const QString& boxText)
 {
-    if (IsNumberBox(boxText, u"0"_s) && FAnswerer.Ask(5447, 5679, TMsgDlgButtons{mbYes, mbNo}, mbNo) != mrYes)
+    if (IsNumberBox(boxText, u"0"_s) &&
+        MessageDialogRes(5447, 5679, TMsgDlgButtons{mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
         return false;
     FAddon->CalcFg();
     DeriveDs();
@@ -266,7 +265,8 @@ bool TGrainAddonEditor::CalcFg(const QString& boxText)
 
 bool TGrainAddonEditor::CalcDIN18196(const QString& boxText)
 {
-    if (!boxText.isEmpty() && FAnswerer.Ask(5447, 9245, TMsgDlgButtons{mbYes, mbNo}, mbNo) != mrYes)
+    if (!boxText.isEmpty() &&
+        MessageDialogRes(5447, 9245, TMsgDlgButtons{mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
         return false;
     FAddon->CalcDIN18196();
     return true;
@@ -325,7 +325,7 @@ int SelectSetupEntry(QStringList& list, qsizetype catalogueCount, const QString&
     return int(list.size() - 1);
 }
 
-}
+} // namespace GrainMainEditorDetail
 
 using namespace GrainMainEditorDetail;
 

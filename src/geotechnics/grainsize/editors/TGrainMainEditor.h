@@ -1,7 +1,5 @@
 #pragma once
 
-#include "geotechnics/grainsize/editors/TGrainAnswerer.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -53,7 +51,7 @@ struct TGrainMainView
 class TGrainMainEditor
 {
 public:
-    explicit TGrainMainEditor(TWClass_GrainMain* main, TGrainAnswerer& answerer = ProgramGrainAnswerer());
+    explicit TGrainMainEditor(TWClass_GrainMain* main);
 
     // The page's content; the analysis type's switches are put right on the way.
     TGrainMainView Fill();
@@ -77,7 +75,6 @@ private:
     bool Confirm(uint16_t textNumber);
 
     TWClass_GrainMain* FMain;
-    TGrainAnswerer& FAnswerer;
 };
 
 // What the derived-values page shows.
@@ -95,7 +92,7 @@ struct TGrainAddonView
 class TGrainAddonEditor
 {
 public:
-    explicit TGrainAddonEditor(TWClass_GrainAddon* addon, TGrainAnswerer& answerer = ProgramGrainAnswerer());
+    explicit TGrainAddonEditor(TWClass_GrainAddon* addon);
 
     TGrainAddonView Fill() const;
     // The typed main grain size or filter factor; false (nothing stored) for a text that is no
@@ -122,7 +119,6 @@ private:
     void DeriveDs();
 
     TWClass_GrainAddon* FAddon;
-    TGrainAnswerer& FAnswerer;
 };
 
 // What the chart-setup page shows.

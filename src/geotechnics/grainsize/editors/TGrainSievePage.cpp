@@ -1,7 +1,11 @@
 #include "geotechnics/grainsize/editors/TGrainSievePage.h"
 
+#include "commands/TW_MessageDialogs.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
+#include "geotechnics/grainsize/editors/GrainObjectCheck.h"
 #include "geotechnics/grounddescriptions/UGL_ConfHelpers.h"
 
 #include <algorithm>
@@ -38,12 +42,23 @@ void TakeSet(TWClass_GrainFilterSet* target, const QString& name, const std::vec
     filters->AddFilter(0, 0);
 }
 
+// The refusals of a weighing, with the weights as the user writes numbers.
+constexpr uint16_t TextDryWeightBelowInitial = 11460;
+constexpr uint16_t TextInitialAboveDryWeight = 11461;
+constexpr uint16_t TextWetMassBelowInitial = 11462;
+constexpr uint16_t TextInitialNegative = 11463;
+
+QString Refused(uint16_t textNumber, double first, double second)
+{
+    return LocalizedStringFmt(textNumber, {Ext_FloatToStrGeneral(first), Ext_FloatToStrGeneral(second)});
+}
+
 double RoundToShown(double value)
 {
     return std::round(value * 100) / 100;
 }
 
-}
+} // namespace GrainSievePageDetail
 
 using namespace GrainSievePageDetail;
 
@@ -53,7 +68,8 @@ void SetGrainSieveCell(TWClass_GrainFilters* filters, int row, int field, double
         return;
     TWClass_GrainFilter* filter = filters->Item(row);
     if (field == 2) {
-        const double above = row > 0 ? filters->Item(row - 1)->Value(TWClass_GrainFilter::PropRemainderSum) : 0;
+        const double above =
+            row > 0 ? filters->Item(row - 1)->Value(TWClass_GrainFilter::PropRemainderSum) : 0;
         filter->SetValue(TWClass_GrainFilter::PropRemainder, value - above);
         filter->SetValue(TWClass_GrainFilter::PropRemainderSum, value);
     } else if (field == 1) {
@@ -79,9 +95,8 @@ std::vector<TGrainSieveGridRow> GrainSieveGridRows(const TWClass_GrainFilters* f
 // ---- Sieve page
 
 TGrainSievePage::TGrainSievePage(TWClass_GrainFilterAnalysis* analysis,
-                                 const TWClass_GrainConfiguration& configuration, TGrainAnswerer& answerer)
-    : FAnalysis(analysis), FConfiguration(configuration), FAnswerer(answerer),
-      FSets(SetNames(configuration.FilterSets()))
+                                 const TWClass_GrainConfiguration& configuration)
+    : FAnalysis(analysis), FConfiguration(configuration), FSets(SetNames(configuration.FilterSets()))
 {
     FSetCount = FSets.size();
 }
@@ -138,9 +153,20 @@ void TGrainSievePage::Recalc()
 bool TGrainSievePage::SetWetWeight(double wetWeight, double wetPercent)
 {
     using A = TWClass_GrainFilterAnalysis;
+    FRefusal.clear();
     // The initial weight is part of the dry weight the two give.
-    if (wetWeight > 0 && wetPercent > 0 && FAnalysis->Value(A::PropNetWeight) > wetWeight / (wetPercent / 100 + 1))
+    if (wetWeight > 0 && wetPercent > 0 &&
+        FAnalysis->Value(A::PropNetWeight) > wetWeight / (wetPercent / 100 + 1)) {
+        FRefusal = Refused(TextWetMassBelowInitial, wetWeight / (wetPercent / 100 + 1),
+                           FAnalysis->Value(A::PropNetWeight));
         return false;
+    }
+    // A water content typed while there is no wet mass is stored and clears nothing: the weights
+    // were not computed from a wet mass.
+    if (wetWeight == 0 && FAnalysis->Value(A::PropWetWeight) == 0) {
+        FAnalysis->SetValue(A::PropWetPercent, wetPercent);
+        return true;
+    }
     FAnalysis->SetValue(A::PropWetWeight, wetWeight);
     if (wetWeight == 0) {
         for (uint8_t ident : {A::PropWetPercent, A::PropNetWeight, A::PropProbeWeight, A::PropPortionWeight})
@@ -159,9 +185,12 @@ bool TGrainSievePage::SetWetWeight(double wetWeight, double wetPercent)
 bool TGrainSievePage::SetProbeWeight(double probeWeight)
 {
     using A = TWClass_GrainFilterAnalysis;
+    FRefusal.clear();
     const double netWeight = std::max(0.0, FAnalysis->Value(A::PropNetWeight));
-    if (probeWeight < netWeight)
+    if (probeWeight < netWeight) {
+        FRefusal = Refused(TextDryWeightBelowInitial, probeWeight, netWeight);
         return false;
+    }
     FAnalysis->SetValue(A::PropProbeWeight, probeWeight);
     if (FAnalysis->Value(A::PropNetWeight) <= probeWeight)
         FAnalysis->SetValue(A::PropPortionWeight, probeWeight - FAnalysis->Value(A::PropNetWeight));
@@ -172,12 +201,17 @@ bool TGrainSievePage::SetProbeWeight(double probeWeight)
 bool TGrainSievePage::SetNetWeight(double netWeight)
 {
     using A = TWClass_GrainFilterAnalysis;
+    FRefusal.clear();
     // A negative weight is refused, never stored as 0.
-    if (netWeight < 0)
+    if (netWeight < 0) {
+        FRefusal = LocalizedString(TextInitialNegative);
         return false;
+    }
     const double probeWeight = FAnalysis->Value(A::PropProbeWeight);
-    if (probeWeight < netWeight)
+    if (probeWeight < netWeight) {
+        FRefusal = Refused(TextInitialAboveDryWeight, netWeight, probeWeight);
         return false;
+    }
     FAnalysis->SetValue(A::PropNetWeight, netWeight);
     const TWClass_GrainFilters* filters = FAnalysis->Filters();
     if (probeWeight == netWeight && filters && filters->Count() > 0)
@@ -198,16 +232,17 @@ bool TGrainSievePage::ChooseSet(int index)
     if (!target || name == target->FilterSetName())
         return false;
     if (target->Filters()->Count() > 0 &&
-        FAnswerer.Ask(5414, 5855, TMsgDlgButtons{mbOK, mbCancel}, mbCancel) != mrOk)
+        MessageDialogRes(5414, 5855, TMsgDlgButtons{mbOK, mbCancel}, mbCancel, mtConfirmation) != mrOk)
         return false;
     std::vector<double> diameters = SetDiameters(FConfiguration.FilterSets()->Item(index));
     std::sort(diameters.begin(), diameters.end(), std::greater<>());
     // The finest sieve stays above the Koehn analysis's first one.
     if (const TWClass_GrainMain* main = FAnalysis->Main(); main && main->Koehn() == 1 && !diameters.empty()) {
-        const TWClass_GrainFilters* koehn = main->KoehnAnalysis() ? main->KoehnAnalysis()->Filters() : nullptr;
+        const TWClass_GrainFilters* koehn =
+            main->KoehnAnalysis() ? main->KoehnAnalysis()->Filters() : nullptr;
         if (koehn && koehn->Count() > 0 &&
             diameters.back() < koehn->Item(0)->Value(TWClass_GrainFilter::PropDiameter)) {
-            FAnswerer.Tell(5373, 2787, mtError);
+            MessageBoxRes(5373, 2787, mtError);
             return false;
         }
     }
@@ -230,13 +265,13 @@ void TGrainSievePage::PostRow()
 bool TGrainSievePage::Validate()
 {
     const double shown = RoundToShown(FLossPercent);
-    if (shown > 1 && FAnswerer.Ask(5330, 3189, TMsgDlgButtons{mbYes, mbNo}, mbNo) != mrYes)
+    if (shown > 1 && MessageDialogRes(5330, 3189, TMsgDlgButtons{mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
         return false;
     if (FAnalysis->Value(TWClass_GrainFilterAnalysis::PropLoss) < 0) {
-        FAnswerer.Tell(5327, 3189, mtInformation);
+        MessageBoxRes(5327, 3189, mtInformation);
         return false;
     }
-    return ShowObjectCheck(FAnalysis, FAnswerer);
+    return ShowObjectCheck(FAnalysis);
 }
 
 void TGrainSievePage::SelectLastSet()
@@ -247,9 +282,8 @@ void TGrainSievePage::SelectLastSet()
 // ---- Koehn page
 
 TGrainKoehnPage::TGrainKoehnPage(TWClass_GrainKoehnAnalysis* analysis,
-                                 const TWClass_GrainConfiguration& configuration, TGrainAnswerer& answerer)
-    : FAnalysis(analysis), FConfiguration(configuration), FAnswerer(answerer),
-      FSets(SetNames(configuration.KoehnSets()))
+                                 const TWClass_GrainConfiguration& configuration)
+    : FAnalysis(analysis), FConfiguration(configuration), FSets(SetNames(configuration.KoehnSets()))
 {
 }
 
@@ -275,15 +309,15 @@ bool TGrainKoehnPage::ChooseSet(int index)
     const TWClass_GrainFilters* sieves =
         main && main->FilterAnalysis() ? main->FilterAnalysis()->Filters() : nullptr;
     if (!sieves || sieves->Count() == 0) {
-        FAnswerer.Tell(5371, 2787, mtError);
+        MessageBoxRes(5371, 2787, mtError);
         return false;
     }
     const std::vector<double> diameters = SetDiameters(FConfiguration.KoehnSets()->Item(index));
-    const double finest =
-        sieves->Item(sieves->Count() >= 2 ? sieves->Count() - 2 : 0)->Value(TWClass_GrainFilter::PropDiameter);
+    const double finest = sieves->Item(sieves->Count() >= 2 ? sieves->Count() - 2 : 0)
+                              ->Value(TWClass_GrainFilter::PropDiameter);
     const double first = diameters.empty() ? 0 : *std::max_element(diameters.begin(), diameters.end());
     if (finest < first) {
-        FAnswerer.Tell(5373, 2787, mtError);
+        MessageBoxRes(5373, 2787, mtError);
         return false;
     }
     auto* set = FAnalysis->ChildAs<TWClass_GrainFilterSet>(TWClass_GrainKoehnAnalysis::PropFilterSet);
@@ -311,7 +345,7 @@ bool TGrainKoehnPage::ClickFromFilterAnalysis(bool checked)
                             ? sieves->Item(sieves->Count() - 1)->Value(TWClass_GrainFilter::PropPassPercent)
                             : 0;
     if (pass == 0) {
-        FAnswerer.Tell(5371, 2787, mtError);
+        MessageBoxRes(5371, 2787, mtError);
         return false;
     }
     FAnalysis->SetValue(TWClass_GrainKoehnAnalysis::PropNetWeight,
@@ -333,5 +367,5 @@ void TGrainKoehnPage::PostRow()
 
 bool TGrainKoehnPage::Validate()
 {
-    return ShowObjectCheck(FAnalysis, FAnswerer);
+    return ShowObjectCheck(FAnalysis);
 }

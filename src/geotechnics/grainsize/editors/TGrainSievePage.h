@@ -1,7 +1,5 @@
 #pragma once
 
-#include "geotechnics/grainsize/editors/TGrainAnswerer.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -52,8 +50,7 @@ struct TGrainSieveView
 class TGrainSievePage
 {
 public:
-    TGrainSievePage(TWClass_GrainFilterAnalysis* analysis, const TWClass_GrainConfiguration& configuration,
-                    TGrainAnswerer& answerer = ProgramGrainAnswerer());
+    TGrainSievePage(TWClass_GrainFilterAnalysis* analysis, const TWClass_GrainConfiguration& configuration);
 
     // Sorts the sieves (largest first) and stores the sieving loss it shows.
     TGrainSieveView Fill();
@@ -62,6 +59,8 @@ public:
     // The typed dry weight and initial weight; false when refused.
     bool SetProbeWeight(double probeWeight);
     bool SetNetWeight(double netWeight);
+    // Why the last weighing was refused (empty when it was taken), for the message at its edit.
+    const QString& Refusal() const { return FRefusal; }
     // An entry of the set list; false when nothing changed (declined, refused or the same set).
     bool ChooseSet(int index);
     // A typed grid cell (1 residue, 2 summed residue) and the row's post.
@@ -77,8 +76,8 @@ private:
 
     TWClass_GrainFilterAnalysis* FAnalysis;
     const TWClass_GrainConfiguration& FConfiguration;
-    TGrainAnswerer& FAnswerer;
     QStringList FSets;
+    QString FRefusal;
     qsizetype FSetCount = 0;
     double FLossPercent = 0;
 };
@@ -97,8 +96,7 @@ struct TGrainKoehnView
 class TGrainKoehnPage
 {
 public:
-    TGrainKoehnPage(TWClass_GrainKoehnAnalysis* analysis, const TWClass_GrainConfiguration& configuration,
-                    TGrainAnswerer& answerer = ProgramGrainAnswerer());
+    TGrainKoehnPage(TWClass_GrainKoehnAnalysis* analysis, const TWClass_GrainConfiguration& configuration);
 
     TGrainKoehnView Fill() const;
     bool ChooseSet(int index);
@@ -112,7 +110,6 @@ public:
 private:
     TWClass_GrainKoehnAnalysis* FAnalysis;
     const TWClass_GrainConfiguration& FConfiguration;
-    TGrainAnswerer& FAnswerer;
     QStringList FSets;
     bool FFromFilterAnalysis = false;
 };

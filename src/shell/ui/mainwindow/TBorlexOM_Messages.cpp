@@ -265,9 +265,9 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
         }
         break;
     }
-    case 66:
-    case 70:
-        RefreshSystemNodes(message.Code == 66);
+    case bmc_DictionariesChanged:
+    case bmc_SystemTypesChanged:
+        RefreshSystemNodes(message.Code == bmc_DictionariesChanged);
         break;
     case 69:
         if (TWOM_Elementar* node = SelectedWOMNode())

@@ -1,0 +1,171 @@
+// The ground-description configuration from the system root of the running program, with the
+// rights to edit the system and its ground-description configurations: the command window lists
+// the loaded configurations; Cancel in the property dialog writes nothing, OK writes the ".UGL"
+// file with what was typed on the entries' pages.
+#include "BorlexTestSupport.h"
+#include "GroundDescriptionTestSupport.h"
+#include "PropertyDialogSteps.h"
+#include "TBorlexWindowDriver.h"
+
+#include "editor/ui/TBorlexClassEditPanel.h"
+#include "editor/ui/TDlg_TWProp.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/resources/LocalizedString.h"
+#include "geotechnics/grounddescriptions/TUGLConfigs.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_DescriptionType.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_GroundType.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_MaskHeader.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_Standard.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_TransStyleSheets.h"
+#include "geotechnics/ui/TMethSystemEditUGLConfig.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_DescriptionType.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_MaskHeader.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_TransStyleSheets.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexListBox.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "gui/TBorlexTreeView.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace PropertyDialogSteps;
+
+namespace GroundConfigurationWindowTestDetail {
+
+// The small configuration with a description type, an extended style-sheet set and a mask title.
+std::unique_ptr<TWClass_UGL_Conf> Configuration()
+{
+    std::unique_ptr<TWClass_UGL_Conf> configuration = MinimalGroundConfiguration();
+    TWClass_UGL_Conf_Standard* standard = configuration->UGL_Conf_Standards()->Item(0);
+    auto* set =
+        standard->UGL_Conf_ExtendedTransStyleSheets()->AddClassToCollection<TWClass_UGL_Conf_TransStyleSheets>();
+    set->SetName(u"Short"_s);
+    set->SetMacroName(u"SHORT"_s);
+    auto* type = standard->UGL_Conf_DescriptionTypes()->AddClassToCollection<TWClass_UGL_Conf_DescriptionType>();
+    type->SetDescriptionTypeName(u"Field"_s);
+    type->SetDescriptionTypeStylesheetRef(u"SHORT"_s);
+    type->SetDescriptionTypeDataSourceMacro(u"FIELD"_s);
+    standard->UGL_Conf_GroundTypes()->Item(0)->MaskHeaders()->AddClassToCollection<TWClass_UGL_Conf_MaskHeader>()->SetGUID(
+        1);
+    return configuration;
+}
+
+} // namespace GroundConfigurationWindowTestDetail
+
+using namespace GroundConfigurationWindowTestDetail;
+
+TEST(GroundConfigurationWindow, CancelWritesNothingAndOKWritesWhatWasTyped)
+{
+    // The program's start installs the ground descriptions; here for the run.
+    InstallGroundDescriptions();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    BorlexConfig()->WriteString(u"System"_s, u"SysObjChange"_s, u"1"_s);
+    BorlexConfig()->WriteString(u"System"_s, u"EditUGLConfig"_s, u"1"_s);
+    const QString file = TUGLConfigs::GetUGLFileName(BorlexConfig()->ConfigSystem()->SyslibFolder(), u"W1GROUND"_s);
+    driver.Stop();
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    // The configuration of a table of ground descriptions, as the start loads it from its file.
+    Configuration()->SaveConfigFile(file);
+    ASSERT_NE(TUGLConfigs::Current(), nullptr);
+    auto fromFile = TW_Borlex::CreateRoot<TWClass_UGL_Conf>();
+    fromFile->LoadConfigFile(file);
+    TWClass_UGL_Conf* loaded = TUGLConfigs::Current()->AddUGL(u"W1GROUND"_s, std::move(fromFile));
+    ASSERT_NE(loaded, nullptr);
+    const QByteArray before = Bytes(file);
+    driver.SelectNode({root});
+
+    // Cancel in the property dialog: nothing written, nothing changed; the window closes all the same.
+    driver.OnWindow<TMethSystemEditUGLConfig>([&](TMethSystemEditUGLConfig& form) {
+        EXPECT_EQ(form.windowTitle(), LocalizedString(5853));
+        ASSERT_GE(form.UGLList()->count(), 1);
+        EXPECT_EQ(form.UGLList()->currentItem()->text(), u"W1GROUND"_s);
+        EXPECT_TRUE(form.ButtonOK()->isEnabled());
+        for (TBorlexButton* button : {form.ButtonOK(), form.ButtonCancel()}) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        }
+        driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+            auto* configuration = static_cast<TWClass_UGL_Conf*>(dialog.WorkParams);
+            const TWClass_UGL_Conf_Standard* standard = configuration->UGL_Conf_Standards()->Item(0);
+            ASSERT_TRUE(SelectInDialog(dialog, standard->UGL_Conf_DescriptionTypes()->Item(0)));
+            auto* page = ShownFrame<TWFRM_UGL_Conf_DescriptionType>(dialog);
+            ASSERT_NE(page, nullptr);
+            driver.Type(page->TbxName(), u"Renamed"_s);
+            driver.Click(dialog.ButtonCancel);
+        });
+        driver.Click(form.ButtonOK());
+    });
+    driver.ClickCommand(LocalizedString(5853));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(Bytes(file), before);
+    EXPECT_EQ(loaded->UGL_Conf_Standards()->Item(0)->UGL_Conf_DescriptionTypes()->Item(0)->DescriptionTypeName(),
+              u"Field"_s);
+
+    // OK: the default row of the style sheets, a macro of the extended set typed in lower case and
+    // too long, a mask title's GUID above 100 refused and then 42.
+    driver.OnWindow<TMethSystemEditUGLConfig>([&](TMethSystemEditUGLConfig& form) {
+        driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+            auto* configuration = static_cast<TWClass_UGL_Conf*>(dialog.WorkParams);
+            TWClass_UGL_Conf_Standard* standard = configuration->UGL_Conf_Standards()->Item(0);
+            ASSERT_TRUE(SelectInDialog(dialog, standard->UGL_Conf_DescriptionTypes()->Item(0)));
+            auto* typePage = ShownFrame<TWFRM_UGL_Conf_DescriptionType>(dialog);
+            ASSERT_NE(typePage, nullptr);
+            ASSERT_EQ(typePage->CBStylesheet()->count(), 2);
+            EXPECT_EQ(typePage->CBStylesheet()->currentText(), u"Short [SHORT]"_s);
+            QTest::keyClick(typePage->CBStylesheet(), Qt::Key_Home);
+            EXPECT_EQ(standard->UGL_Conf_DescriptionTypes()->Item(0)->DescriptionTypeStylesheetRef(), u"$GEOLDESC$"_s);
+
+            ASSERT_TRUE(SelectInDialog(dialog, standard->UGL_Conf_TransStyleSheets()));
+            auto* defaultSet = ShownFrame<TWFRM_UGL_Conf_TransStyleSheets>(dialog);
+            ASSERT_NE(defaultSet, nullptr);
+            EXPECT_FALSE(defaultSet->EDMacro()->isEnabled());
+            EXPECT_EQ(defaultSet->EDMacro()->text(), u"$GEOLDESC$"_s);
+            ASSERT_TRUE(SelectInDialog(dialog, standard->UGL_Conf_ExtendedTransStyleSheets()->Item(0)));
+            auto* setPage = ShownFrame<TWFRM_UGL_Conf_TransStyleSheets>(dialog);
+            ASSERT_NE(setPage, nullptr);
+            driver.Type(setPage->EDMacro(), u"brief2027x"_s);
+            EXPECT_EQ(setPage->EDMacro()->text(), u"BRIEF202"_s);
+
+            TWClass_UGL_Conf_MaskHeader* header = standard->UGL_Conf_GroundTypes()->Item(0)->MaskHeaders()->FindByGUID(1);
+            ASSERT_TRUE(SelectInDialog(dialog, header));
+            auto* headerPage = ShownFrame<TWFRM_UGL_Conf_MaskHeader>(dialog);
+            ASSERT_NE(headerPage, nullptr);
+            ASSERT_NE(headerPage->SubFrameLabel(), nullptr);
+            QString refusal;
+            driver.OnMessageBox([&](const QString& text) { refusal = text; });
+            driver.Type(headerPage->EDGUID(), u"101"_s);
+            QTest::keyClick(headerPage->EDGUID()->Editor(), Qt::Key_Tab);
+            EXPECT_FALSE(refusal.isEmpty()) << "a GUID above 100 is refused at its field";
+            EXPECT_EQ(header->GUID(), 1);
+            driver.Type(headerPage->EDGUID(), u"42"_s);
+            QTest::keyClick(headerPage->EDGUID()->Editor(), Qt::Key_Tab);
+            EXPECT_EQ(header->GUID(), 42);
+            driver.Click(dialog.ButtonOK);
+        });
+        driver.Click(form.ButtonOK());
+    });
+    driver.ClickCommand(LocalizedString(5853));
+    driver.ExpectAllWindowsSeen();
+    auto written = TW_Borlex::CreateRoot<TWClass_UGL_Conf>();
+    written->LoadConfigFile(file);
+    const TWClass_UGL_Conf_Standard* standard = written->UGL_Conf_Standards()->Item(0);
+    EXPECT_EQ(standard->UGL_Conf_DescriptionTypes()->Item(0)->DescriptionTypeStylesheetRef(), u"$GEOLDESC$"_s);
+    EXPECT_EQ(standard->UGL_Conf_ExtendedTransStyleSheets()->Item(0)->MacroName(), u"BRIEF202"_s);
+    ASSERT_NE(standard->UGL_Conf_GroundTypes()->Item(0)->MaskHeaders()->FindByGUID(42), nullptr);
+    EXPECT_EQ(loaded->UGL_Conf_Standards()->Item(0)->UGL_Conf_ExtendedTransStyleSheets()->Item(0)->MacroName(),
+              u"BRIEF202"_s);
+    TUGLConfigs::Current()->DeleteUGL(u"W1GROUND"_s);
+}
