@@ -6,6 +6,7 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
+#include "TW_ImageCheck.h"
 
 #include "commands/TW_MethodHandler.h"
 #include "commands/TW_OpenMethods.h"
@@ -35,8 +36,20 @@
 #include "sections/ui/TTool_CrossSection_Objects.h"
 #include "sections/ui/TTool_SitePlan_Objects.h"
 #include "sections/ui/TDlg_CrossSection_ObjectLinkType.h"
+#include "sections/ui/SectionPaperFitText.h"
+#include "sections/ui/TWFRM_Section.h"
+#include "sections/ui/TWFRM_SectionParams.h"
+#include "sections/ui/TWFRM_SectionScene.h"
+#include "sections/ui/TWFRM_SectionScenes.h"
+#include "commands/TW_MessageDialogs.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexRadioButton.h"
+#include "logdata/TW_ScaleParams.h"
+#include "foundation/util/Ext_WindowHelpers.h"
 #include "sections/section/TSectionSceneKinds.h"
 #include "sections/section/TW_SectionScenes.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 
 #include <QCheckBox>
@@ -56,6 +69,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPushButton>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -621,4 +635,241 @@ TEST_F(SectionStartCommands, ClosingARunningSectionAsksHowItsObjectsAreKept)
     steps.ChooseMenuCommand(TGRF_Commands::CmdFileClose);
     Driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(Driver.UnexpectedWindows().isEmpty());
+}
+
+namespace SectionStartCommandsDetail {
+
+// A click on the object of the name in the line tool's map: the object becomes a vertex.
+void ClickOnLineMap(TBorlexWindowDriver& driver, TTool_CrossSection_Line& tool, const TWClass_Section& section,
+                    const QString& name)
+{
+    QWidget* map = tool.MapBox()->Map();
+    map->repaint();
+    for (qsizetype i = 0; i < section.SectionObjects()->Count(); ++i)
+        if (const TWClass_SectionObject* object = section.SectionObjects()->Object(i); object->LongName() == name) {
+            QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(object->MapPapX + 20, object->MapPapY + 20));
+            driver.Settle();
+            return;
+        }
+    ADD_FAILURE() << "no object " << name.toStdString();
+}
+
+// The width of the frame of the object of the name on the page; 0 without one.
+int32_t FrameWidth(const TWClass_Section& section, const QString& name)
+{
+    for (qsizetype i = 0; i < section.SectionObjects()->Count(); ++i)
+        if (const TWClass_SectionObject* object = section.SectionObjects()->Object(i);
+            object->LongName() == name && object->ObjectFrame) {
+            const TWRect frame = object->ObjectFrame->ElementRectangle();
+            return frame.Right - frame.Left;
+        }
+    return 0;
+}
+
+template <class T> T* ShownFrame(TGraphicsWindowSteps& steps)
+{
+    for (TW3PropertyFrame* frame : steps.Frames())
+        if (auto* page = dynamic_cast<T*>(frame))
+            return page;
+    return nullptr;
+}
+
+} // namespace SectionStartCommandsDetail
+
+// The pages of a running section, reached through the panel's tree: the name typed with trailing
+// blanks is stored without them; a declined break-up leaves the section whole and its button
+// enabled; the horizontal scale refuses "2e8" at its field and takes 2000, the position "4,5" cm;
+// the drawing then matches its reviewed picture.
+TEST_F(SectionStartCommands, TheSectionPageAndTheScalesPageEditTheRunningSection)
+{
+    Driver.SelectNode(QueryPath());
+    Driver.ClickCommand(LocalizedString(2382));
+    ASSERT_TRUE(Driver.WaitFor([&] {
+        TWClass_Graphic* graphic = ShownGraphic();
+        const auto* section = graphic ? static_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
+        return section && section->SectionObjects()->Count() >= 4;
+    }));
+    TGRF_MAIN* window = Graphics();
+    auto* section = static_cast<TWClass_Section*>(ShownGraphic()->MasterCross());
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(LocalizedString(2776)), nullptr);
+    TTool_CrossSection_Line* lineTool = TSectionToolsHook::Instance().LineTool(window->SectionToolsHost());
+    ASSERT_NE(lineTool, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return lineTool->isVisible(); }));
+    ClickOnLineMap(Driver, *lineTool, *section, u"S1"_s);
+    ClickOnLineMap(Driver, *lineTool, *section, u"S4"_s);
+    ASSERT_EQ(section->SectionPoints()->Count(), 2);
+
+    ASSERT_NE(steps.PickPage(LocalizedString(2382)), nullptr);
+    auto* page = ShownFrame<TWFRM_Section>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->BTS()->text(), LocalizedString(2730)) << "a running section is closed with the button";
+    for (auto* button : page->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+    steps.TypeAndLeave(page->EDName(), u"Profile A  "_s);
+    EXPECT_EQ(section->SectionName(), u"Profile A"_s);
+
+    ASSERT_NE(steps.PickPage(section->SectionParams()->GetUserClassName()), nullptr);
+    auto* params = ShownFrame<TWFRM_SectionParams>(steps);
+    ASSERT_NE(params, nullptr);
+    const double scaleBefore = section->SectionParams()->HorizontalScale();
+    QString refusal;
+    Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    steps.TypeAndLeave(params->HorScale(), u"2e8"_s);
+    Driver.Settle();
+    EXPECT_EQ(section->SectionParams()->HorizontalScale(), scaleBefore);
+    EXPECT_EQ(params->HorScale()->Value(), scaleBefore);
+    EXPECT_FALSE(refusal.isEmpty()) << "the refused scale said nothing";
+    steps.TypeAndLeave(params->HorScale(), u"2000"_s);
+    EXPECT_EQ(section->SectionParams()->HorizontalScale(), 2000.0);
+    steps.TypeAndLeave(params->PosX(), u"4,5"_s);
+    EXPECT_EQ(section->SectionParams()->XPosition(), 450);
+    Driver.Settle();
+    EXPECT_EQ(params->PaperText()->text(), SectionPaperFitText(section->SchnittLCMM, section->SchnittHCMM,
+                                                               section->SchnittLCMM, section->SchnittHCMM));
+    // Without its own scale the ground level shows the vertical one.
+    EXPECT_FALSE(params->REScaleAlt()->isEnabled());
+    EXPECT_EQ(params->REScaleAlt()->IntValue(), int(section->SectionParams()->ScaleParams()->Scale()));
+    EXPECT_TRUE(ImageMatchesReference(steps.GrabSurface(), u"section_pages_scale_2000"_s));
+
+    // Closed, the section can be broken up; a declined question leaves it whole.
+    ASSERT_NE(steps.PickPage(u"Profile A"_s), nullptr);
+    page = ShownFrame<TWFRM_Section>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->BTA()->isEnabled()) << "a running section offers the break-up";
+    if (section->MustShowFinishSectionDialog())
+        Driver.OnWindow<TDlg_CrossSection_ObjectLinkType>(
+            [&](TDlg_CrossSection_ObjectLinkType& dialog) { Driver.Click(dialog.ButtonOK()); });
+    Driver.Click(page->BTS());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(section->WorkStarted);
+    page = ShownFrame<TWFRM_Section>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->BTS()->text(), LocalizedString(4299));
+    ASSERT_TRUE(page->BTA()->isEnabled());
+    QString question;
+    Driver.OnMessageBox([&](const QString& text) { question = text; }, MessageDialogButtonCaption(mbNo));
+    Driver.Click(page->BTA());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(question.contains(LocalizedString(5839))) << question.toStdString();
+    EXPECT_TRUE(page->BTA()->isEnabled());
+    EXPECT_EQ(section->SectionPoints()->Count(), 2) << "a declined break-up broke the section up";
+    EXPECT_EQ(section->SectionObjects()->Count(), 4);
+
+}
+
+// The scene page of the left depth scale: the user's width takes the element's own width, "30,5"
+// typed makes it 30.5 mm and the objects' frames wider, automatic stores -1.
+// The scenes page saves the scenes into a file; a file without scenes changes nothing, and the
+// saved file loaded again gives back the renamed scene and saves byte for byte as before.
+TEST_F(SectionStartCommands, TheScenePagesSetTheWidthAndLoadAndSaveTheScenes)
+{
+    Driver.SelectNode(QueryPath());
+    Driver.ClickCommand(LocalizedString(2382));
+    ASSERT_TRUE(Driver.WaitFor([&] {
+        TWClass_Graphic* graphic = ShownGraphic();
+        const auto* section = graphic ? static_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
+        return section && section->SectionObjects()->Count() >= 4;
+    }));
+    TGRF_MAIN* window = Graphics();
+    auto* section = static_cast<TWClass_Section*>(ShownGraphic()->MasterCross());
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(LocalizedString(2776)), nullptr);
+    TTool_CrossSection_Line* lineTool = TSectionToolsHook::Instance().LineTool(window->SectionToolsHost());
+    ASSERT_NE(lineTool, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return lineTool->isVisible(); }));
+    ClickOnLineMap(Driver, *lineTool, *section, u"S1"_s);
+    ClickOnLineMap(Driver, *lineTool, *section, u"S4"_s);
+    ASSERT_EQ(section->SectionPoints()->Count(), 2);
+
+    TWClass_SectionScene* depthScale = nullptr;
+    for (qsizetype i = 0; i < section->SectionScenes()->Count() && !depthScale; ++i)
+        if (section->SectionScenes()->Scene(i)->SceneObjectType() == SectionSceneKinds::KindDepthScale)
+            depthScale = section->SectionScenes()->Scene(i);
+    ASSERT_NE(depthScale, nullptr);
+    ASSERT_NE(steps.PickPage(depthScale->SceneName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SectionScene>(steps);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->RBWideAuto()->isChecked());
+    EXPECT_FALSE(page->EDWideUser()->isEnabled());
+    const int32_t ownWidth = depthScale->DefaultUserWide;
+    EXPECT_GT(ownWidth, 0);
+    const int32_t widthBefore = FrameWidth(*section, u"S1"_s);
+    Driver.Click(page->RBWideUser());
+    EXPECT_EQ(depthScale->UserWide(), ownWidth);
+    ASSERT_TRUE(page->EDWideUser()->isEnabled());
+    steps.TypeAndLeave(page->EDWideUser(), u"30,5"_s);
+    EXPECT_EQ(depthScale->UserWide(), 305);
+    Driver.Settle();
+    // The wider scene widens the frame of S1.
+    EXPECT_GT(FrameWidth(*section, u"S1"_s), widthBefore);
+    Driver.Click(page->RBWideAuto());
+    EXPECT_EQ(depthScale->UserWide(), -1);
+    Driver.Click(page->RBWideUser());
+    EXPECT_EQ(depthScale->UserWide(), depthScale->DefaultUserWide) << "the user's width is the element's last own width";
+
+    const QString saved = QDir(Driver.Folder()).filePath(u"scenes.WSZ"_s);
+    const QString empty = QDir(Driver.Folder()).filePath(u"empty.WSZ"_s);
+    TW_Borlex::CreateRoot<TWClass_SectionScenes>()->SaveBorlexClassToFile(empty);
+    ASSERT_NE(steps.PickPage(section->SectionScenes()->GetUserClassName()), nullptr);
+    auto* scenesPage = ShownFrame<TWFRM_SectionScenes>(steps);
+    ASSERT_NE(scenesPage, nullptr);
+    for (auto* button : {scenesPage->BtLoad(), scenesPage->BTSave()}) {
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        EXPECT_FALSE(button->icon().isNull());
+    }
+    Driver.OnFileDialog(saved);
+    Driver.Click(scenesPage->BTSave());
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(QFile::exists(saved));
+    QFile savedFile(saved);
+    ASSERT_TRUE(savedFile.open(QIODevice::ReadOnly));
+    const QByteArray savedBytes = savedFile.readAll();
+    const qsizetype count = section->SectionScenes()->Count();
+    const QByteArray before = section->SectionScenes()->SaveToBytes();
+
+    Driver.OnFileDialog(empty);
+    Driver.Click(scenesPage->BtLoad());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(section->SectionScenes()->SaveToBytes(), before) << "a file without scenes changed the scenes";
+
+    depthScale->SetSceneName(u"Renamed"_s);
+    scenesPage = ShownFrame<TWFRM_SectionScenes>(steps);
+    ASSERT_NE(scenesPage, nullptr);
+    Driver.OnFileDialog(saved);
+    Driver.Click(scenesPage->BtLoad());
+    Driver.ExpectAllWindowsSeen();
+    Driver.Settle();
+    ASSERT_EQ(section->SectionScenes()->Count(), count);
+    EXPECT_EQ(section->SectionScenes()->SaveToBytes(), before);
+    EXPECT_FALSE(steps.PageCaptions().contains(u"Renamed"_s)) << "the tree kept the replaced scene";
+    const QString again = QDir(Driver.Folder()).filePath(u"again.WSZ"_s);
+    section->SectionScenes()->SaveBorlexClassToFile(again);
+    QFile againFile(again);
+    ASSERT_TRUE(againFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(againFile.readAll(), savedBytes);
+}
+
+// The paper text of the section and site-plan pages for sizes in tenths of a millimetre: the
+// smallest DIN format that holds the drawing, turned where only that fits, ">A0" with the
+// drawing's own size up to 10 x 10 metres, and beyond that the text that it cannot be shown.
+TEST(SectionPaperFitText, NamesTheSmallestPaperThatHoldsTheDrawing)
+{
+    const QString s = QString(Ext_LocaleDecimalSeparator());
+    const struct
+    {
+        int32_t Width, Height, OwnWidth, OwnHeight;
+        QString Expected;
+    } cases[] = {
+        {1000, 1000, 1000, 1000, u"A5 "_s + LocalizedString(1372) + u" ( 14"_s + s + u"8 x 21"_s + s + u"0 cm )"_s},
+        {4150, 2900, 4150, 2900, u"A3 "_s + LocalizedString(1373) + u" ( 42"_s + s + u"0 x 29"_s + s + u"7 cm )"_s},
+        {2100, 2970, 2100, 2970, u"A4 "_s + LocalizedString(1372) + u" ( 21"_s + s + u"0 x 29"_s + s + u"7 cm )"_s},
+        {12000, 9000, 11000, 8500, u">A0 ( 110"_s + s + u"0 x 85"_s + s + u"0 cm )"_s},
+        {100001, 10, 100001, 10, LocalizedString(1371)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SectionPaperFitText(c.Width, c.Height, c.OwnWidth, c.OwnHeight), c.Expected)
+            << c.Width << " x " << c.Height;
 }

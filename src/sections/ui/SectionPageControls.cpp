@@ -1,0 +1,130 @@
+#include "sections/ui/SectionPageControls.h"
+
+#include "foundation/errors/TW_ApplicationException.h"
+#include "gui/BorlexImages.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexGroupBox.h"
+#include "gui/TBorlexImageList.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpinEdit.h"
+
+#include <QLayout>
+#include <QLineEdit>
+
+#include <cmath>
+#include <memory>
+
+namespace SectionPageControls {
+
+namespace {
+
+template <class T> T* Made(QWidget* parent, QLayout* layout, const QString& name)
+{
+    auto* control = new T(parent);
+    control->setObjectName(name);
+    if (layout)
+        layout->addWidget(control);
+    return control;
+}
+
+} // namespace
+
+TBorlexLabel* Label(QWidget* parent, QLayout* layout, const QString& name, const QString& caption)
+{
+    auto* label = Made<TBorlexLabel>(parent, layout, name);
+    label->SetCaption(caption);
+    return label;
+}
+
+TBorlexButton* Button(QWidget* parent, QLayout* layout, const QString& name, const QString& caption,
+                      CPR_GlyphsImages1 glyph, std::function<void()> onClick)
+{
+    auto* button = Made<TBorlexButton>(parent, layout, name);
+    button->setText(caption);
+    button->setToolTip(caption);
+    if (const TBorlexImageList* images = GlyphImages())
+        button->setIcon(images->Icon(int(glyph)));
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [onClick = std::move(onClick)] { ApplicationRunGuarded([&] { onClick(); }); });
+    return button;
+}
+
+TBorlexCheckBox* Check(QWidget* parent, QLayout* layout, const QString& name, const QString& caption,
+                       std::function<void(bool checked)> onClick)
+{
+    auto* check = Made<TBorlexCheckBox>(parent, layout, name);
+    check->setText(caption);
+    QObject::connect(check, &QCheckBox::clicked, check, [onClick = std::move(onClick)](bool checked) {
+        ApplicationRunGuarded([&] { onClick(checked); });
+    });
+    return check;
+}
+
+TBorlexRadioButton* Radio(QWidget* parent, QLayout* layout, const QString& name, const QString& caption,
+                          std::function<void()> onClick)
+{
+    auto* radio = Made<TBorlexRadioButton>(parent, layout, name);
+    radio->setText(caption);
+    QObject::connect(radio, &QRadioButton::clicked, radio, [onClick = std::move(onClick)](bool checked) {
+        if (checked)
+            ApplicationRunGuarded([&] { onClick(); });
+    });
+    return radio;
+}
+
+TBorlexGroupBox* Group(QWidget* parent, QLayout* layout, const QString& name, const QString& caption)
+{
+    auto* group = Made<TBorlexGroupBox>(parent, layout, name);
+    group->setTitle(caption);
+    return group;
+}
+
+TBorlexSpinEdit* Spin(QWidget* parent, QLayout* layout, const QString& name, double minimum, double maximum,
+                      uint8_t decimals, std::function<void(double value)> onLeft)
+{
+    auto* spin = Made<TBorlexSpinEdit>(parent, layout, name);
+    spin->SetSpinValueType(decimals == 0 ? vtInteger : vtFloat);
+    spin->SetFloatDecimals(decimals);
+    // An exponent typed into the field stays in it, so that leaving refuses "2e8" instead of
+    // storing the 28 that would be left without the letter.
+    spin->SetEditGeneral(decimals == 0);
+    spin->SetMinValue(minimum);
+    spin->SetMaxValue(maximum);
+    const auto left = [spin, minimum, maximum, onLeft = std::move(onLeft)] {
+        if (spin->IsEmpty() || !spin->HasValidText())
+            return;
+        const double value = spin->Value();
+        if (!std::isfinite(value) || value < minimum || value > maximum)
+            return;
+        ApplicationRunGuarded([&] { onLeft(value); });
+    };
+    QObject::connect(spin->Editor(), &QLineEdit::editingFinished, spin, left);
+    return spin;
+}
+
+TBorlexEdit* Edit(QWidget* parent, QLayout* layout, const QString& name,
+                  std::function<void(const QString& text)> onLeft)
+{
+    auto* edit = Made<TBorlexEdit>(parent, layout, name);
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, onLeft = std::move(onLeft)] {
+        ApplicationRunGuarded([&] { onLeft(edit->text()); });
+    });
+    return edit;
+}
+
+QString WithoutTrailingBlanks(QString text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
+int32_t WholeUnits(int32_t stored, int32_t unit)
+{
+    return unit == 0 ? stored : stored / unit;
+}
+
+} // namespace SectionPageControls

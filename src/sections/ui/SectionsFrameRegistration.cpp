@@ -1,0 +1,25 @@
+#include "sections/ui/SectionsFrameRegistration.h"
+
+#include "gui/TBorlexFrameClasses.h"
+#include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionObjects.h"
+#include "sections/section/TW_SectionParams.h"
+#include "sections/section/TW_SectionPoints.h"
+#include "sections/section/TW_SectionScene.h"
+#include "sections/section/TW_SectionScenes.h"
+#include "sections/ui/TWFRM_Section.h"
+#include "sections/ui/TWFRM_SectionObjects.h"
+#include "sections/ui/TWFRM_SectionParams.h"
+#include "sections/ui/TWFRM_SectionPoints.h"
+#include "sections/ui/TWFRM_SectionScene.h"
+#include "sections/ui/TWFRM_SectionScenes.h"
+
+void RegisterSectionsFrameClasses(TBorlexFrameClasses& registry)
+{
+    registry.RegisterClass<TWClass_Section, TWFRM_Section>();
+    registry.RegisterClass<TWClass_SectionObjects, TWFRM_SectionObjects>();
+    registry.RegisterClass<TWClass_SectionPoints, TWFRM_SectionPoints>();
+    registry.RegisterClass<TWClass_SectionParams, TWFRM_SectionParams>();
+    registry.RegisterClass<TWClass_SectionScenes, TWFRM_SectionScenes>();
+    registry.RegisterClass<TWClass_SectionScene, TWFRM_SectionScene>();
+}
