@@ -41,6 +41,13 @@
 #include "sections/ui/TWFRM_SectionParams.h"
 #include "sections/ui/TWFRM_SectionScene.h"
 #include "sections/ui/TWFRM_SectionScenes.h"
+#include "sections/ui/TWFRM_SitePlan.h"
+#include "sections/ui/TWFRM_SitePlanParams.h"
+#include "sections/ui/TWFRM_SiteplanScenes.h"
+#include "sections/siteplan/TW_SitePlanScene.h"
+#include "sections/siteplan/TW_SitePlanObject.h"
+#include "sections/siteplan/TW_SitePlanScenes.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "commands/TW_MessageDialogs.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexEdit.h"
@@ -872,4 +879,188 @@ TEST(SectionPaperFitText, NamesTheSmallestPaperThatHoldsTheDrawing)
     for (const auto& c : cases)
         EXPECT_EQ(SectionPaperFitText(c.Width, c.Height, c.OwnWidth, c.OwnHeight), c.Expected)
             << c.Width << " x " << c.Height;
+}
+
+// The pages of a running site plan: the name is stored without its trailing blanks; the scale
+// refuses "2e8" at its field, keeping 25000, and takes "5000" (the drawing then matches its
+// reviewed picture); "Define width and height" takes the plan's size, so the scale stays. The
+// scenes page saves the scenes; a file without scenes changes nothing; the saved file loaded again
+// replaces the renamed scenes.
+TEST_F(SectionStartCommands, TheSitePlanPagesEditTheRunningPlan)
+{
+    Driver.SelectNode(QueryPath());
+    Driver.ClickCommand(LocalizedString(2397));
+    ASSERT_TRUE(Driver.WaitFor([&] {
+        TWClass_Graphic* graphic = ShownGraphic();
+        const auto* plan = graphic ? static_cast<const TWClass_SitePlan*>(graphic->MasterSitePlan()) : nullptr;
+        return plan && plan->WorkStarted && plan->SitePlanObjects()->Count() >= 4;
+    }));
+    Driver.Settle();
+    auto* plan = static_cast<TWClass_SitePlan*>(ShownGraphic()->MasterSitePlan());
+    TWClass_SitePlanParams* params = plan->SitePlanParams();
+    TGraphicsWindowSteps steps(Driver);
+
+    ASSERT_NE(steps.PickPage(plan->GetUserClassName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SitePlan>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->BTS()->text(), LocalizedString(2730));
+    EXPECT_FALSE(page->BTA()->isEnabled()) << "a running plan offers the break-up";
+    for (auto* button : page->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+    steps.TypeAndLeave(page->EDName(), u"Plan B "_s);
+    EXPECT_EQ(plan->SitePlanName(), u"Plan B"_s);
+
+    ASSERT_NE(steps.PickPage(params->GetUserClassName()), nullptr);
+    auto* paramsPage = ShownFrame<TWFRM_SitePlanParams>(steps);
+    ASSERT_NE(paramsPage, nullptr);
+    ASSERT_TRUE(paramsPage->RBSizeScale()->isChecked());
+    EXPECT_EQ(params->MapScale(), 25000.0);
+    QString refusal;
+    Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    steps.TypeAndLeave(paramsPage->EdMapScale(), u"2e8"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_EQ(params->MapScale(), 25000.0) << "a scale out of range was stored";
+    EXPECT_EQ(paramsPage->EdMapScale()->IntValue(), 25000);
+    steps.TypeAndLeave(paramsPage->EdMapScale(), u"5000"_s);
+    Driver.Settle();
+    EXPECT_EQ(params->MapScale(), 5000.0);
+    EXPECT_TRUE(ImageMatchesReference(steps.GrabSurface(), u"siteplan_pages_scale_5000"_s));
+
+    paramsPage = ShownFrame<TWFRM_SitePlanParams>(steps);
+    ASSERT_NE(paramsPage, nullptr);
+    const int32_t width = plan->PlanSize.Width;
+    const int32_t height = plan->PlanSize.Height;
+    ASSERT_GT(width, 0);
+    Driver.Click(paramsPage->RBSizePaper());
+    Driver.Settle();
+    EXPECT_TRUE(params->DefineMapSize());
+    EXPECT_EQ(params->MapSizeX(), width);
+    EXPECT_EQ(params->MapSizeY(), height);
+    EXPECT_EQ(params->MapScale(), 5000.0) << "taking the plan's size changed the scale";
+    paramsPage = ShownFrame<TWFRM_SitePlanParams>(steps);
+    ASSERT_NE(paramsPage, nullptr);
+    EXPECT_TRUE(paramsPage->EDWidth()->isVisible());
+    EXPECT_FALSE(paramsPage->EdMapScale()->isVisible());
+    EXPECT_EQ(paramsPage->LBSizeScale()->text(), u"1: 5000"_s);
+
+    const QString saved = QDir(Driver.Folder()).filePath(u"plan.WPZ"_s);
+    const QString empty = QDir(Driver.Folder()).filePath(u"empty.WPZ"_s);
+    {
+        // A list starts with the default scenes; the file holds none.
+        auto none = TW_Borlex::CreateRoot<TWClass_SitePlanScenes>();
+        while (none->Count() > 0)
+            none->Scene(0)->RemoveFromCollection();
+        none->SaveBorlexClassToFile(empty);
+    }
+    ASSERT_NE(steps.PickPage(plan->SitePlanScenes()->GetUserClassName()), nullptr);
+    auto* scenesPage = ShownFrame<TWFRM_SiteplanScenes>(steps);
+    ASSERT_NE(scenesPage, nullptr);
+    Driver.OnFileDialog(saved);
+    Driver.Click(scenesPage->BTSave());
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(QFile::exists(saved));
+    const QByteArray before = plan->SitePlanScenes()->SaveToBytes();
+    Driver.OnFileDialog(empty);
+    Driver.Click(scenesPage->BtLoad());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(plan->SitePlanScenes()->SaveToBytes(), before) << "a file without scenes changed the scenes";
+
+    ASSERT_GT(plan->SitePlanScenes()->Count(), 0);
+    plan->SitePlanScenes()->Scene(0)->SetSceneName(u"Renamed"_s);
+    const qsizetype elements = ShownGraphic()->GraphicObjects()->Count();
+    scenesPage = ShownFrame<TWFRM_SiteplanScenes>(steps);
+    ASSERT_NE(scenesPage, nullptr);
+    Driver.OnFileDialog(saved);
+    Driver.Click(scenesPage->BtLoad());
+    Driver.ExpectAllWindowsSeen();
+    Driver.Settle();
+    EXPECT_NE(plan->SitePlanScenes()->Scene(0)->SceneName(), u"Renamed"_s);
+    EXPECT_FALSE(steps.PageCaptions().contains(u"Renamed"_s));
+    EXPECT_EQ(ShownGraphic()->GraphicObjects()->Count(), elements) << "the old scenes' elements stayed beside the new ones";
+}
+
+namespace SectionStartCommandsDetail {
+
+// The names of the site-plan tool's selected list items, sorted.
+QStringList SelectedNames(const TTool_SitePlan_Objects& tool)
+{
+    QStringList names;
+    for (const QListWidgetItem* item : tool.List()->selectedItems())
+        names.append(item->text().section(u' ', 0, 0));
+    names.sort();
+    return names;
+}
+
+// A drag of the left button on the map from one point to the other.
+void DragOnMap(TBorlexWindowDriver& driver, QWidget* map, const QPoint& from, const QPoint& to,
+               Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mousePress(map, Qt::LeftButton, modifiers, from);
+    QTest::mouseMove(map, (from + to) / 2);
+    QTest::mouseMove(map, to);
+    QTest::mouseRelease(map, Qt::LeftButton, modifiers, to);
+    driver.Settle();
+}
+
+} // namespace SectionStartCommandsDetail
+
+// The site plan's objects tool selects the objects inside a band on its map: dragged up and to the
+// left it selects what the same band dragged down and to the right does; a band of a few pixels
+// is a click and selects nothing; a band with Shift adds to the selection.
+TEST_F(SectionStartCommands, TheSitePlanToolSelectsTheObjectsOfABandDraggedEitherWay)
+{
+    Driver.SelectNode(QueryPath());
+    Driver.ClickCommand(LocalizedString(2397));
+    ASSERT_TRUE(Driver.WaitFor([&] {
+        TWClass_Graphic* graphic = ShownGraphic();
+        const auto* plan = graphic ? static_cast<const TWClass_SitePlan*>(graphic->MasterSitePlan()) : nullptr;
+        return plan && plan->WorkStarted && plan->SitePlanObjects()->Count() >= 4;
+    }));
+    TTool_SitePlan_Objects* tool = TSectionToolsHook::Instance().SitePlanTool(Graphics()->SectionToolsHost());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return tool->isVisible() && tool->List()->count() == 4; }));
+    QWidget* map = tool->MapBox()->Map();
+    map->repaint();
+    const auto* plan = static_cast<const TWClass_SitePlan*>(ShownGraphic()->MasterSitePlan());
+    // The map-area pixels of the objects (the map is drawn 20 pixels in, not scrolled).
+    QRect all;
+    QPoint s1;
+    for (qsizetype i = 0; i < plan->SitePlanObjects()->Count(); ++i) {
+        const TWClass_SitePlanObject* object = plan->SitePlanObjects()->Object(i);
+        const QPoint at(object->MapPapX + 20, object->MapPapY + 20);
+        all = all.isNull() ? QRect(at, at) : all.united(QRect(at, at));
+        if (object->LongName() == u"S1"_s)
+            s1 = at;
+    }
+    ASSERT_FALSE(s1.isNull());
+    ASSERT_GT(all.width(), 20) << "the objects lie on one spot of the map";
+
+    const QPoint outerTopLeft = all.topLeft() - QPoint(8, 8);
+    const QPoint outerBottomRight = all.bottomRight() + QPoint(8, 8);
+    DragOnMap(Driver, map, outerBottomRight, outerTopLeft);
+    EXPECT_EQ(SelectedNames(*tool), (QStringList{u"S1"_s, u"S2"_s, u"S3"_s, u"S4"_s}));
+
+    // A band around S1 alone, either way.
+    const QPoint aroundFrom = s1 - QPoint(6, 6);
+    const QPoint aroundTo = s1 + QPoint(6, 6);
+    DragOnMap(Driver, map, aroundFrom, aroundTo);
+    const QStringList downRight = SelectedNames(*tool);
+    EXPECT_EQ(downRight, QStringList{u"S1"_s});
+    tool->List()->clearSelection();
+    DragOnMap(Driver, map, aroundTo, aroundFrom);
+    EXPECT_EQ(SelectedNames(*tool), downRight);
+
+    // A few pixels are a click; beside every object it selects nothing.
+    tool->List()->clearSelection();
+    DragOnMap(Driver, map, outerBottomRight + QPoint(4, 4), outerBottomRight + QPoint(9, 9));
+    EXPECT_TRUE(SelectedNames(*tool).isEmpty());
+
+    // With Shift the band adds to what is selected.
+    DragOnMap(Driver, map, aroundTo, aroundFrom);
+    DragOnMap(Driver, map, outerBottomRight, all.center(), Qt::ShiftModifier);
+    EXPECT_TRUE(SelectedNames(*tool).contains(u"S1"_s));
+    EXPECT_GT(SelectedNames(*tool).size(), 1);
 }

@@ -7,12 +7,22 @@
 #include "sections/section/TW_SectionPoints.h"
 #include "sections/section/TW_SectionScene.h"
 #include "sections/section/TW_SectionScenes.h"
+#include "sections/siteplan/TW_SitePlan.h"
+#include "sections/siteplan/TW_SitePlanObjects.h"
+#include "sections/siteplan/TW_SitePlanParams.h"
+#include "sections/siteplan/TW_SitePlanScene.h"
+#include "sections/siteplan/TW_SitePlanScenes.h"
 #include "sections/ui/TWFRM_Section.h"
 #include "sections/ui/TWFRM_SectionObjects.h"
 #include "sections/ui/TWFRM_SectionParams.h"
 #include "sections/ui/TWFRM_SectionPoints.h"
 #include "sections/ui/TWFRM_SectionScene.h"
 #include "sections/ui/TWFRM_SectionScenes.h"
+#include "sections/ui/TWFRM_SitePlan.h"
+#include "sections/ui/TWFRM_SitePlanParams.h"
+#include "sections/ui/TWFRM_SiteplanObjects.h"
+#include "sections/ui/TWFRM_SiteplanScene.h"
+#include "sections/ui/TWFRM_SiteplanScenes.h"
 
 void RegisterSectionsFrameClasses(TBorlexFrameClasses& registry)
 {
@@ -22,4 +32,9 @@ void RegisterSectionsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_SectionParams, TWFRM_SectionParams>();
     registry.RegisterClass<TWClass_SectionScenes, TWFRM_SectionScenes>();
     registry.RegisterClass<TWClass_SectionScene, TWFRM_SectionScene>();
+    registry.RegisterClass<TWClass_SitePlan, TWFRM_SitePlan>();
+    registry.RegisterClass<TWClass_SitePlanObjects, TWFRM_SiteplanObjects>();
+    registry.RegisterClass<TWClass_SitePlanParams, TWFRM_SitePlanParams>();
+    registry.RegisterClass<TWClass_SitePlanScenes, TWFRM_SiteplanScenes>();
+    registry.RegisterClass<TWClass_SitePlanScene, TWFRM_SiteplanScene>();
 }

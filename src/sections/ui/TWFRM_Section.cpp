@@ -10,6 +10,7 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionObject.h"
 #include "sections/section/TW_SectionObjects.h"
 #include "sections/section/TW_SectionParams.h"
 #include "sections/section/TW_SectionPoints.h"

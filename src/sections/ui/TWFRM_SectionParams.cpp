@@ -59,28 +59,41 @@ TWFRM_SectionParams::TWFRM_SectionParams(QWidget* owner) : TW3PropertyFrame(owne
     scaleGrid->addWidget(C::Label(scales, nullptr, u"LBHorScale"_s, LocalizedString(TextHorizontal) + u"  1:"_s), 0, 0);
     FHorScale = C::Spin(scales, nullptr, u"ST4REHorScale"_s, 1, MaxScale, 0, [this](double value) {
         TWClass_SectionParams* params = Params();
-        Store(params && params->HorizontalScale() != std::round(value) &&
-              (params->SetHorizontalScale(std::round(value)), true));
+        if (InSetup() || !params || params->HorizontalScale() == std::round(value))
+            return;
+        params->SetHorizontalScale(std::round(value));
+        Store(true);
     });
     scaleGrid->addWidget(FHorScale, 0, 1);
     scaleGrid->addWidget(C::Label(scales, nullptr, u"LBVerScale"_s, LocalizedString(TextVertical) + u"  1:"_s), 1, 0);
     FVerScale = C::Spin(scales, nullptr, u"ST4REVerScale"_s, 1, MaxScale, 0, [this](double value) {
         TWClass_SectionParams* params = Params();
         const auto scale = static_cast<uint32_t>(std::lround(value));
-        Store(params && params->ScaleParams()->Scale() != scale && (params->ScaleParams()->SetScale(scale), true));
+        if (InSetup() || !params || params->ScaleParams()->Scale() == scale)
+            return;
+        params->ScaleParams()->SetScale(scale);
+        Store(true);
     });
     scaleGrid->addWidget(FVerScale, 1, 1);
     FCBAltS = C::Check(scales, nullptr, u"CBAltS"_s, LocalizedStringColon(TextGroundLevelScale), [this](bool checked) {
         TWClass_SectionParams* params = Params();
-        Store(params && (params->SetUseGroundLevelScale(checked), true));
+        if (InSetup() || !params)
+            return;
+        params->SetUseGroundLevelScale(checked);
+        // An own scale never set starts at the vertical one, which the edit showed so far.
+        if (checked && params->GroundLevelScale() == 0)
+            params->SetGroundLevelScale(params->ScaleParams()->Scale());
+        Store(true);
     });
     SetControlIdent(FCBAltS, TWClass_SectionParams::PropUseGroundLevelScale);
     scaleGrid->addWidget(FCBAltS, 2, 0, 1, 2);
     FScaleAlt = C::Spin(scales, nullptr, u"REScaleAlt"_s, 1, MaxScale, 0, [this](double value) {
         TWClass_SectionParams* params = Params();
         const auto scale = static_cast<uint32_t>(std::lround(value));
-        Store(params && params->UseGroundLevelScale() && params->GroundLevelScale() != scale &&
-              (params->SetGroundLevelScale(scale), true));
+        if (InSetup() || !params || !params->UseGroundLevelScale() || params->GroundLevelScale() == scale)
+            return;
+        params->SetGroundLevelScale(scale);
+        Store(true);
     });
     SetControlIdent(FScaleAlt, TWClass_SectionParams::PropGroundLevelScale);
     scaleGrid->addWidget(FScaleAlt, 3, 1);
@@ -91,7 +104,7 @@ TWFRM_SectionParams::TWFRM_SectionParams(QWidget* owner) : TW3PropertyFrame(owne
         positionGrid->addWidget(C::Label(position, nullptr, u"LB"_s + name, caption), row, 0);
         TBorlexSpinEdit* spin = C::Spin(position, nullptr, name, -MaxPosition, MaxPosition, 2, [this, horizontal](double value) {
             TWClass_SectionParams* params = Params();
-            if (!params)
+            if (InSetup() || !params)
                 return;
             const auto stored = static_cast<int32_t>(std::lround(value * PositionUnit));
             if (stored == (horizontal ? params->XPosition() : params->YPosition()))
@@ -145,7 +158,7 @@ TWClass_Section* TWFRM_SectionParams::Section() const
 
 void TWFRM_SectionParams::Store(bool changed)
 {
-    if (InSetup() || !changed)
+    if (!changed)
         return;
     RunSetupEdits();
     PropertyChange(ChangeDimension);

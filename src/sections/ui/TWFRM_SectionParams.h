@@ -38,7 +38,7 @@ private:
     TWClass_SectionParams* Params() const;
     TWClass_Section* Section() const;
     void ShowSize();
-    // Writes the value when it differs and reports the change of the section's size.
+    // After a value was written: the page shows it again and reports the change of the section's size.
     void Store(bool changed);
 
     TBorlexSpinEdit* FHorScale = nullptr;

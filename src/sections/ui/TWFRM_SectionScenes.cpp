@@ -1,55 +1,19 @@
 #include "sections/ui/TWFRM_SectionScenes.h"
 
-#include "foundation/resources/LocalizedString.h"
-#include "gui/Ext_FileDialogs.h"
-#include "gui/TBorlexButton.h"
-#include "gui/TBorlexPanel.h"
-#include "gui/TWFRM_Collection.h"
 #include "sections/section/TW_Section.h"
 #include "sections/section/TW_SectionScenes.h"
-#include "sections/ui/SectionPageControls.h"
-
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace TWFRMSectionScenesDetail {
 
-constexpr uint16_t TextLoad = 1323;
-constexpr uint16_t TextSave = 1374;
 constexpr uint16_t TextFilter = 1359;
-const QString FolderKey = u"SectionScenes"_s;
 
 } // namespace TWFRMSectionScenesDetail
 
-TWFRM_SectionScenes::TWFRM_SectionScenes(QWidget* owner) : TW3PropertyFrame(owner)
+TWFRM_SectionScenes::TWFRM_SectionScenes(QWidget* owner)
+    : TWFRM_SceneFileList(owner, TWFRMSectionScenesDetail::TextFilter, u"SectionScenes"_s)
 {
-    using namespace TWFRMSectionScenesDetail;
-    namespace C = SectionPageControls;
-    AlignClient = true;
-    SetDesignSize(320, 420);
-    TBorlexPanel* panel = FindFramePanel();
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 4, 4, 4);
-    auto* buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    FBtLoad = C::Button(panel, buttons, u"BtLoad"_s, LocalizedString(TextLoad), GlyphI_FileOpen, [this] {
-        QString fileName;
-        if (Scenes() && ExecuteOpenFileDialog(LocalizedString(TextFilter), fileName, FolderKey))
-            LoadScenes(fileName);
-    });
-    FBTSave = C::Button(panel, buttons, u"BTSave"_s, LocalizedString(TextSave), GlyphI_Save, [this] {
-        QString fileName;
-        if (Scenes() && ExecuteSaveFileDialog(LocalizedString(TextFilter), fileName, FolderKey))
-            SaveScenes(fileName);
-    });
-    buttons->addStretch(1);
-    auto* list = new QWidget(panel);
-    list->setMinimumHeight(340);
-    layout->addWidget(list, 1);
-    FCollection = static_cast<TWFRM_Collection*>(
-        CreateChildPropertySubFrame(FrameClassOf<TWFRM_Collection>(), list, this, u"CollectionFrame"_s, 0, 0));
 }
 
 TWClass_SectionScenes* TWFRM_SectionScenes::Scenes() const
@@ -62,22 +26,9 @@ TWClass_Section* TWFRM_SectionScenes::Section() const
     return FPropBorlex ? dynamic_cast<TWClass_Section*>(FPropBorlex->ParentBorlex()) : nullptr;
 }
 
-void TWFRM_SectionScenes::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
+TW_Borlex* TWFRM_SectionScenes::ListOwner() const
 {
-    TW3PropertyFrame::SetPropertyClassObject(object, handler);
-    FCollection->SetPropertyClassObject(object, handler);
-}
-
-void TWFRM_SectionScenes::SetupEdits()
-{
-    FCollection->RunSetupEdits();
-    FBtLoad->setEnabled(ShowEnabled() && Section());
-}
-
-void TWFRM_SectionScenes::SetHelpCtrlClassMode(bool helpCtrlClassMode)
-{
-    TW3PropertyFrame::SetHelpCtrlClassMode(helpCtrlClassMode);
-    FCollection->SetHelpCtrlClassMode(helpCtrlClassMode);
+    return Section();
 }
 
 bool TWFRM_SectionScenes::LoadScenes(const QString& fileName)
@@ -97,10 +48,4 @@ bool TWFRM_SectionScenes::LoadScenes(const QString& fileName)
     section->SetFullSceneUsing();
     PropertyChange(ChangeScenesLoaded);
     return true;
-}
-
-void TWFRM_SectionScenes::SaveScenes(const QString& fileName)
-{
-    if (TWClass_SectionScenes* scenes = Scenes())
-        scenes->SaveBorlexClassToFile(fileName);
 }
