@@ -45,6 +45,9 @@
 #include "sections/ui/TWFRM_SitePlanParams.h"
 #include "sections/ui/TWFRM_SiteplanScenes.h"
 #include "sections/siteplan/TW_SitePlanScene.h"
+#include "sections/siteplan/TW_SitePlanFrame.h"
+#include "sections/siteplan/TW_SitePlanGridText.h"
+#include "sections/ui/TWFRM_SitePlanGridText.h"
 #include "sections/siteplan/TW_SitePlanObject.h"
 #include "sections/siteplan/TW_SitePlanScenes.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -1063,4 +1066,49 @@ TEST_F(SectionStartCommands, TheSitePlanToolSelectsTheObjectsOfABandDraggedEithe
     DragOnMap(Driver, map, outerBottomRight, all.center(), Qt::ShiftModifier);
     EXPECT_TRUE(SelectedNames(*tool).contains(u"S1"_s));
     EXPECT_GT(SelectedNames(*tool).size(), 1);
+}
+
+// The map frame's label page, reached below the frame scene: the top labels switched off also
+// switch off the older property of the vertical labels, and the drawing loses its top labels (it
+// then matches its reviewed picture); the decimals refuse "12" at their field.
+TEST_F(SectionStartCommands, TheGridTextPageWritesTheSideAndItsOlderDirection)
+{
+    Driver.SelectNode(QueryPath());
+    Driver.ClickCommand(LocalizedString(2397));
+    ASSERT_TRUE(Driver.WaitFor([&] {
+        TWClass_Graphic* graphic = ShownGraphic();
+        const auto* plan = graphic ? static_cast<const TWClass_SitePlan*>(graphic->MasterSitePlan()) : nullptr;
+        return plan && plan->WorkStarted && plan->SitePlanObjects()->Count() >= 4;
+    }));
+    Driver.Settle();
+    auto* plan = static_cast<TWClass_SitePlan*>(ShownGraphic()->MasterSitePlan());
+    TWClass_SitePlanGridText* gridText = nullptr;
+    for (qsizetype i = 0; i < plan->SitePlanScenes()->Count() && !gridText; ++i)
+        if (auto* frame = dynamic_cast<TWClass_SitePlanFrame*>(plan->SitePlanScenes()->Scene(i)->SceneObject()))
+            gridText = frame->GridText();
+    ASSERT_NE(gridText, nullptr);
+    ASSERT_TRUE(gridText->TopGridText());
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(gridText->GetUserClassName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SitePlanGridText>(steps);
+    ASSERT_NE(page, nullptr);
+    auto* top = page->ControlAs<QCheckBox>(u"CBTop"_s);
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(top->isChecked());
+    Driver.Click(top);
+    Driver.Settle();
+    EXPECT_FALSE(gridText->TopGridText());
+    EXPECT_FALSE(gridText->DrawVerticalGridText_Deprecated());
+    EXPECT_TRUE(gridText->LeftGridText()) << "another side changed";
+    EXPECT_TRUE(ImageMatchesReference(steps.GrabSurface(), u"siteplan_pages_no_top_labels"_s));
+
+    page = ShownFrame<TWFRM_SitePlanGridText>(steps);
+    ASSERT_NE(page, nullptr);
+    const uint8_t decimals = gridText->TextDecimals();
+    Driver.OnMessageBox([](const QString&) {});
+    steps.TypeAndLeave(page->ControlNamed(u"EDKomma"_s), u"12"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(gridText->TextDecimals(), decimals);
+    steps.TypeAndLeave(page->ControlNamed(u"EDKomma"_s), u"2"_s);
+    EXPECT_EQ(gridText->TextDecimals(), 2);
 }

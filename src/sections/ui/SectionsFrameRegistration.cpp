@@ -8,6 +8,9 @@
 #include "sections/section/TW_SectionScene.h"
 #include "sections/section/TW_SectionScenes.h"
 #include "sections/siteplan/TW_SitePlan.h"
+#include "sections/siteplan/TW_SitePlanBorders.h"
+#include "sections/siteplan/TW_SitePlanGridText.h"
+#include "sections/siteplan/TW_SiteplanCalculationOptions.h"
 #include "sections/siteplan/TW_SitePlanObjects.h"
 #include "sections/siteplan/TW_SitePlanParams.h"
 #include "sections/siteplan/TW_SitePlanScene.h"
@@ -19,6 +22,9 @@
 #include "sections/ui/TWFRM_SectionScene.h"
 #include "sections/ui/TWFRM_SectionScenes.h"
 #include "sections/ui/TWFRM_SitePlan.h"
+#include "sections/ui/TWFRM_SitePlanBorders.h"
+#include "sections/ui/TWFRM_SitePlanGridText.h"
+#include "sections/ui/TWFRM_SiteplanCalculationOptions.h"
 #include "sections/ui/TWFRM_SitePlanParams.h"
 #include "sections/ui/TWFRM_SiteplanObjects.h"
 #include "sections/ui/TWFRM_SiteplanScene.h"
@@ -37,4 +43,7 @@ void RegisterSectionsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_SitePlanParams, TWFRM_SitePlanParams>();
     registry.RegisterClass<TWClass_SitePlanScenes, TWFRM_SiteplanScenes>();
     registry.RegisterClass<TWClass_SitePlanScene, TWFRM_SiteplanScene>();
+    registry.RegisterClass<TWClass_SiteplanCalculationOptions, TWFRM_SiteplanCalculationOptions>();
+    registry.RegisterClass<TWClass_SitePlanBorders, TWFRM_SitePlanBorders>();
+    registry.RegisterClass<TWClass_SitePlanGridText, TWFRM_SitePlanGridText>();
 }
