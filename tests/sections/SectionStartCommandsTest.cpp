@@ -164,6 +164,40 @@ protected:
         return window && window->ActSurface() ? window->ActSurface()->Model().Graphic() : nullptr;
     }
 
+    // "Cross-section" on the query node; the master section once it holds the query's four
+    // objects with coordinates (none, and a failed test, when it does not).
+    TWClass_Section* BeginSection()
+    {
+        Driver.SelectNode(QueryPath());
+        Driver.ClickCommand(LocalizedString(2382));
+        const bool begun = Driver.WaitFor([&] {
+            TWClass_Graphic* graphic = ShownGraphic();
+            const auto* section = graphic ? static_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
+            return section && section->SectionObjects()->Count() >= 4;
+        });
+        EXPECT_TRUE(begun) << "the section did not begin";
+        return begun ? static_cast<TWClass_Section*>(ShownGraphic()->MasterCross()) : nullptr;
+    }
+
+    // "Site plan" on the query node; the master site plan once it runs with the four objects.
+    TWClass_SitePlan* BeginSitePlan()
+    {
+        Driver.SelectNode(QueryPath());
+        Driver.ClickCommand(LocalizedString(2397));
+        const bool begun = Driver.WaitFor([&] {
+            TWClass_Graphic* graphic = ShownGraphic();
+            const auto* plan = graphic ? static_cast<const TWClass_SitePlan*>(graphic->MasterSitePlan()) : nullptr;
+            return plan && plan->WorkStarted && plan->SitePlanObjects()->Count() >= 4;
+        });
+        EXPECT_TRUE(begun) << "the site plan did not begin";
+        Driver.Settle();
+        return begun ? static_cast<TWClass_SitePlan*>(ShownGraphic()->MasterSitePlan()) : nullptr;
+    }
+
+    // "Line of section" chosen in the panel, then a click on S1 and on S4 in the line tool's map:
+    // the section's line of two vertices.
+    void DrawLineFromS1ToS4(TWClass_Section& section);
+
     SectionTestSupport::TSectionFixture Fixture;
     TBorlexWindowDriver Driver;
     // How many of the fixture's objects the database holds (S1 to S5 unless a test needs more).
@@ -686,29 +720,28 @@ template <class T> T* ShownFrame(TGraphicsWindowSteps& steps)
 
 } // namespace SectionStartCommandsDetail
 
+void SectionStartCommands::DrawLineFromS1ToS4(TWClass_Section& section)
+{
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(LocalizedString(2776)), nullptr);
+    TTool_CrossSection_Line* lineTool = TSectionToolsHook::Instance().LineTool(Graphics()->SectionToolsHost());
+    ASSERT_NE(lineTool, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return lineTool->isVisible(); }));
+    ClickOnLineMap(Driver, *lineTool, section, u"S1"_s);
+    ClickOnLineMap(Driver, *lineTool, section, u"S4"_s);
+}
+
 // The pages of a running section, reached through the panel's tree: the name typed with trailing
 // blanks is stored without them; a declined break-up leaves the section whole and its button
 // enabled; the horizontal scale refuses "2e8" at its field and takes 2000, the position "4,5" cm;
 // the drawing then matches its reviewed picture.
 TEST_F(SectionStartCommands, TheSectionPageAndTheScalesPageEditTheRunningSection)
 {
-    Driver.SelectNode(QueryPath());
-    Driver.ClickCommand(LocalizedString(2382));
-    ASSERT_TRUE(Driver.WaitFor([&] {
-        TWClass_Graphic* graphic = ShownGraphic();
-        const auto* section = graphic ? static_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
-        return section && section->SectionObjects()->Count() >= 4;
-    }));
-    TGRF_MAIN* window = Graphics();
-    auto* section = static_cast<TWClass_Section*>(ShownGraphic()->MasterCross());
-    TGraphicsWindowSteps steps(Driver);
-    ASSERT_NE(steps.PickPage(LocalizedString(2776)), nullptr);
-    TTool_CrossSection_Line* lineTool = TSectionToolsHook::Instance().LineTool(window->SectionToolsHost());
-    ASSERT_NE(lineTool, nullptr);
-    ASSERT_TRUE(Driver.WaitFor([&] { return lineTool->isVisible(); }));
-    ClickOnLineMap(Driver, *lineTool, *section, u"S1"_s);
-    ClickOnLineMap(Driver, *lineTool, *section, u"S4"_s);
+    TWClass_Section* section = BeginSection();
+    ASSERT_NE(section, nullptr);
+    DrawLineFromS1ToS4(*section);
     ASSERT_EQ(section->SectionPoints()->Count(), 2);
+    TGraphicsWindowSteps steps(Driver);
 
     ASSERT_NE(steps.PickPage(LocalizedString(2382)), nullptr);
     auto* page = ShownFrame<TWFRM_Section>(steps);
@@ -776,23 +809,11 @@ TEST_F(SectionStartCommands, TheSectionPageAndTheScalesPageEditTheRunningSection
 // saved file loaded again gives back the renamed scene and saves byte for byte as before.
 TEST_F(SectionStartCommands, TheScenePagesSetTheWidthAndLoadAndSaveTheScenes)
 {
-    Driver.SelectNode(QueryPath());
-    Driver.ClickCommand(LocalizedString(2382));
-    ASSERT_TRUE(Driver.WaitFor([&] {
-        TWClass_Graphic* graphic = ShownGraphic();
-        const auto* section = graphic ? static_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
-        return section && section->SectionObjects()->Count() >= 4;
-    }));
-    TGRF_MAIN* window = Graphics();
-    auto* section = static_cast<TWClass_Section*>(ShownGraphic()->MasterCross());
-    TGraphicsWindowSteps steps(Driver);
-    ASSERT_NE(steps.PickPage(LocalizedString(2776)), nullptr);
-    TTool_CrossSection_Line* lineTool = TSectionToolsHook::Instance().LineTool(window->SectionToolsHost());
-    ASSERT_NE(lineTool, nullptr);
-    ASSERT_TRUE(Driver.WaitFor([&] { return lineTool->isVisible(); }));
-    ClickOnLineMap(Driver, *lineTool, *section, u"S1"_s);
-    ClickOnLineMap(Driver, *lineTool, *section, u"S4"_s);
+    TWClass_Section* section = BeginSection();
+    ASSERT_NE(section, nullptr);
+    DrawLineFromS1ToS4(*section);
     ASSERT_EQ(section->SectionPoints()->Count(), 2);
+    TGraphicsWindowSteps steps(Driver);
 
     TWClass_SectionScene* depthScale = nullptr;
     for (qsizetype i = 0; i < section->SectionScenes()->Count() && !depthScale; ++i)
@@ -891,15 +912,8 @@ TEST(SectionPaperFitText, NamesTheSmallestPaperThatHoldsTheDrawing)
 // replaces the renamed scenes.
 TEST_F(SectionStartCommands, TheSitePlanPagesEditTheRunningPlan)
 {
-    Driver.SelectNode(QueryPath());
-    Driver.ClickCommand(LocalizedString(2397));
-    ASSERT_TRUE(Driver.WaitFor([&] {
-        TWClass_Graphic* graphic = ShownGraphic();
-        const auto* plan = graphic ? static_cast<const TWClass_SitePlan*>(graphic->MasterSitePlan()) : nullptr;
-        return plan && plan->WorkStarted && plan->SitePlanObjects()->Count() >= 4;
-    }));
-    Driver.Settle();
-    auto* plan = static_cast<TWClass_SitePlan*>(ShownGraphic()->MasterSitePlan());
+    TWClass_SitePlan* plan = BeginSitePlan();
+    ASSERT_NE(plan, nullptr);
     TWClass_SitePlanParams* params = plan->SitePlanParams();
     TGraphicsWindowSteps steps(Driver);
 
@@ -1015,19 +1029,13 @@ void DragOnMap(TBorlexWindowDriver& driver, QWidget* map, const QPoint& from, co
 // is a click and selects nothing; a band with Shift adds to the selection.
 TEST_F(SectionStartCommands, TheSitePlanToolSelectsTheObjectsOfABandDraggedEitherWay)
 {
-    Driver.SelectNode(QueryPath());
-    Driver.ClickCommand(LocalizedString(2397));
-    ASSERT_TRUE(Driver.WaitFor([&] {
-        TWClass_Graphic* graphic = ShownGraphic();
-        const auto* plan = graphic ? static_cast<const TWClass_SitePlan*>(graphic->MasterSitePlan()) : nullptr;
-        return plan && plan->WorkStarted && plan->SitePlanObjects()->Count() >= 4;
-    }));
+    const TWClass_SitePlan* plan = BeginSitePlan();
+    ASSERT_NE(plan, nullptr);
     TTool_SitePlan_Objects* tool = TSectionToolsHook::Instance().SitePlanTool(Graphics()->SectionToolsHost());
     ASSERT_NE(tool, nullptr);
     ASSERT_TRUE(Driver.WaitFor([&] { return tool->isVisible() && tool->List()->count() == 4; }));
     QWidget* map = tool->MapBox()->Map();
     map->repaint();
-    const auto* plan = static_cast<const TWClass_SitePlan*>(ShownGraphic()->MasterSitePlan());
     // The map-area pixels of the objects (the map is drawn 20 pixels in, not scrolled).
     QRect all;
     QPoint s1;
@@ -1073,15 +1081,8 @@ TEST_F(SectionStartCommands, TheSitePlanToolSelectsTheObjectsOfABandDraggedEithe
 // then matches its reviewed picture); the decimals refuse "12" at their field.
 TEST_F(SectionStartCommands, TheGridTextPageWritesTheSideAndItsOlderDirection)
 {
-    Driver.SelectNode(QueryPath());
-    Driver.ClickCommand(LocalizedString(2397));
-    ASSERT_TRUE(Driver.WaitFor([&] {
-        TWClass_Graphic* graphic = ShownGraphic();
-        const auto* plan = graphic ? static_cast<const TWClass_SitePlan*>(graphic->MasterSitePlan()) : nullptr;
-        return plan && plan->WorkStarted && plan->SitePlanObjects()->Count() >= 4;
-    }));
-    Driver.Settle();
-    auto* plan = static_cast<TWClass_SitePlan*>(ShownGraphic()->MasterSitePlan());
+    TWClass_SitePlan* plan = BeginSitePlan();
+    ASSERT_NE(plan, nullptr);
     TWClass_SitePlanGridText* gridText = nullptr;
     for (qsizetype i = 0; i < plan->SitePlanScenes()->Count() && !gridText; ++i)
         if (auto* frame = dynamic_cast<TWClass_SitePlanFrame*>(plan->SitePlanScenes()->Scene(i)->SceneObject()))

@@ -1,6 +1,7 @@
 #include "sections/ui/SectionPageControls.h"
 
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/resources/LocalizedString.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
@@ -11,11 +12,15 @@
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
 
+#include <QGridLayout>
 #include <QLayout>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace SectionPageControls {
 
@@ -103,6 +108,46 @@ TBorlexSpinEdit* Spin(QWidget* parent, QLayout* layout, const QString& name, dou
     };
     QObject::connect(spin->Editor(), &QLineEdit::editingFinished, spin, left);
     return spin;
+}
+
+TBorlexSpinEdit* UnitRow(QWidget* parent, QGridLayout* grid, int row, const QString& name, const QString& caption,
+                         const QString& unit, double minimum, double maximum, uint8_t decimals,
+                         std::function<void(double value)> onLeft)
+{
+    grid->addWidget(Label(parent, nullptr, u"LB"_s + name, caption), row, 0);
+    TBorlexSpinEdit* spin = Spin(parent, nullptr, name, minimum, maximum, decimals, std::move(onLeft));
+    grid->addWidget(spin, row, 1);
+    grid->addWidget(Label(parent, nullptr, u"LBUnit"_s + name, unit), row, 2);
+    return spin;
+}
+
+TPositionAndPaper PositionAndPaper(QWidget* panel, QVBoxLayout* layout,
+                                   std::function<void(bool horizontal, double centimetres)> onPosition,
+                                   std::function<void(bool checked)> onPageLayout)
+{
+    constexpr uint16_t TextPosition = 1256;
+    constexpr uint16_t TextPaper = 1047;
+    constexpr uint16_t TextPageLayout = 1368;
+    constexpr uint16_t TextMin = 1364;
+    // Centimetres on the page.
+    constexpr double MaxPosition = 100000;
+    TPositionAndPaper made;
+    TBorlexGroupBox* position = Group(panel, layout, u"GBPosition"_s, LocalizedString(TextPosition));
+    auto* positionGrid = new QGridLayout(position);
+    const auto positionRow = [&](const QString& name, const QString& caption, int row, bool horizontal) {
+        return UnitRow(position, positionGrid, row, name, caption, u"cm"_s, -MaxPosition, MaxPosition, 2,
+                       [onPosition, horizontal](double value) { onPosition(horizontal, value); });
+    };
+    made.PosX = positionRow(u"ST4REPosX"_s, u"X:"_s, 0, true);
+    made.PosY = positionRow(u"ST4REPosY"_s, u"Y:"_s, 1, false);
+    TBorlexGroupBox* paper = Group(panel, layout, u"GBPaper"_s, LocalizedString(TextPaper));
+    made.PaperGrid = new QGridLayout(paper);
+    made.PageLayout = Check(paper, nullptr, u"CBKPage"_s, LocalizedString(TextPageLayout), std::move(onPageLayout));
+    made.PaperGrid->addWidget(made.PageLayout, 0, 0, 1, 2);
+    made.PaperGrid->addWidget(Label(paper, nullptr, u"ST4Min"_s, LocalizedString(TextMin)), 9, 0);
+    made.PaperText = Label(paper, nullptr, u"ST4LBMinT"_s, QString());
+    made.PaperGrid->addWidget(made.PaperText, 9, 1);
+    return made;
 }
 
 TBorlexEdit* Edit(QWidget* parent, QLayout* layout, const QString& name,

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+class QGridLayout;
+class QVBoxLayout;
 class QLayout;
 class QWidget;
 class TBorlexButton;
@@ -37,6 +39,27 @@ TBorlexGroupBox* Group(QWidget* parent, QLayout* layout, const QString& name, co
 // is refused by the edit at its field, bringing back the old value, and does not reach onLeft.
 TBorlexSpinEdit* Spin(QWidget* parent, QLayout* layout, const QString& name, double minimum, double maximum,
                       uint8_t decimals, std::function<void(double value)> onLeft);
+// A row of the grid: the caption, a number edit as Spin makes it (named name, its caption label
+// "LB" + name) and the unit after it ("LBUnit" + name).
+TBorlexSpinEdit* UnitRow(QWidget* parent, QGridLayout* grid, int row, const QString& name, const QString& caption,
+                         const QString& unit, double minimum, double maximum, uint8_t decimals,
+                         std::function<void(double value)> onLeft);
+// The "Position" group (X and Y on the page in centimetres, "ST4REPosX" and "ST4REPosY") and the
+// "Paper size" group ("CBKPage" for the automatic page layout, "ST4LBMinT" for the smallest paper)
+// of a section's or a site plan's scales page. onPosition hears a position the user left, with
+// whether it is the horizontal one; onPageLayout the box's clicks.
+struct TPositionAndPaper
+{
+    TBorlexSpinEdit* PosX = nullptr;
+    TBorlexSpinEdit* PosY = nullptr;
+    TBorlexCheckBox* PageLayout = nullptr;
+    TBorlexLabel* PaperText = nullptr;
+    // The grid of the paper group, for rows of the page's own below the check box.
+    QGridLayout* PaperGrid = nullptr;
+};
+TPositionAndPaper PositionAndPaper(QWidget* panel, QVBoxLayout* layout,
+                                   std::function<void(bool horizontal, double centimetres)> onPosition,
+                                   std::function<void(bool checked)> onPageLayout);
 // A text edit; onLeft hears the text when the user leaves it or presses Enter.
 TBorlexEdit* Edit(QWidget* parent, QLayout* layout, const QString& name,
                   std::function<void(const QString& text)> onLeft);

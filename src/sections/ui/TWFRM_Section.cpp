@@ -1,6 +1,5 @@
 #include "sections/ui/TWFRM_Section.h"
 
-#include "commands/TW_MessageDialogs.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/ui/TWFRM_ElementarBasic.h"
@@ -24,15 +23,13 @@ using namespace Qt::StringLiterals;
 
 namespace TWFRMSectionDetail {
 
-constexpr uint16_t TextName = 2051;
-constexpr uint16_t TextSteps[4] = {1321, 4292, 4293, 1334};
+constexpr std::array<uint16_t, 4> TextSteps = {1321, 4292, 4293, 1334};
 constexpr uint16_t TextStart = 4299;
 constexpr uint16_t TextClose = 2730;
 constexpr uint16_t TextOptions = 2253;
 constexpr uint16_t TextBreakUp = 4301;
 constexpr uint16_t TextBreakUpWhat = 4302;
 constexpr uint16_t TextBreakUpObjects = 4303;
-constexpr uint16_t TextProceed = 5839;
 constexpr uint16_t TextRefresh = 4615;
 constexpr uint16_t TextVisible = 5938;
 constexpr uint16_t TextInvisible = 4629;
@@ -40,23 +37,12 @@ constexpr uint16_t TextPageLayout = 1368;
 
 } // namespace TWFRMSectionDetail
 
-TWFRM_Section::TWFRM_Section(QWidget* owner) : TW3PropertyFrame(owner)
+TWFRM_Section::TWFRM_Section(QWidget* owner) : TWFRM_SectionWork(owner, TWFRMSectionDetail::TextSteps)
 {
     using namespace TWFRMSectionDetail;
     namespace C = SectionPageControls;
-    AlignClient = true;
-    SetDesignSize(320, 470);
     TBorlexPanel* panel = FindFramePanel();
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(3);
-    C::Label(panel, layout, u"LBName"_s, LocalizedStringColon(TextName));
-    FEDName = C::Edit(panel, layout, u"EDName"_s, [this](const QString& text) { NameLeft(text); });
-    for (int step = 0; step < 4; ++step) {
-        FSteps[step] = C::Label(panel, layout, u"P%1"_s.arg(step + 1),
-                                u"%1) "_s.arg(step + 1) + LocalizedString(TextSteps[step]));
-        FSteps[step]->setWordWrap(true);
-    }
+    QVBoxLayout* layout = Column();
     FBTS = C::Button(panel, layout, u"BTS"_s, LocalizedString(TextStart), GlyphI_StartWork, [this] { StartStop(); });
     FBTO = C::Button(panel, layout, u"BTO"_s, LocalizedString(TextOptions), GlyphI_Schraubenschluessel, [this] {
         if (TWClass_Section* section = Section())
@@ -83,23 +69,12 @@ TWFRM_Section::TWFRM_Section(QWidget* owner) : TW3PropertyFrame(owner)
     FCBKPage = C::Check(panel, layout, u"CBKPage"_s, LocalizedString(TextPageLayout),
                         [this](bool checked) { PageLayoutClicked(checked); });
     SetControlIdent(FCBKPage, TWClass_SectionParams::PropKonfigurePage);
-    auto* order = new QWidget(panel);
-    order->setMinimumHeight(64);
-    layout->addWidget(order);
-    FSubFrameZReihe = static_cast<TWFRM_ZReihenfolge*>(
-        CreateChildPropertySubFrame(FrameClassOf<TWFRM_ZReihenfolge>(), order, this, u"SubFrameZReihe"_s, 0, 0));
-    layout->addStretch(1);
+    AddOrderFrame();
 }
 
 TWClass_Section* TWFRM_Section::Section() const
 {
     return dynamic_cast<TWClass_Section*>(FPropBorlex);
-}
-
-void TWFRM_Section::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
-{
-    TW3PropertyFrame::SetPropertyClassObject(object, handler);
-    FSubFrameZReihe->SetPropertyClassObject(object, handler);
 }
 
 void TWFRM_Section::SetupEdits()
@@ -108,7 +83,7 @@ void TWFRM_Section::SetupEdits()
     const TWClass_Section* section = Section();
     if (!section)
         return;
-    FEDName->setText(section->SectionName());
+    EDName()->setText(section->SectionName());
     FBTS->setText(LocalizedString(section->WorkStarted ? TextClose : TextStart));
     FBTS->setToolTip(FBTS->text());
     FBTA->setEnabled(ShowEnabled() && section->CanBreakoff());
@@ -118,8 +93,8 @@ void TWFRM_Section::SetupEdits()
     bool positioned = false;
     for (qsizetype i = 0; i < section->SectionObjects()->Count(); ++i)
         positioned = positioned || section->SectionObjects()->Object(i)->Positioned();
-    FSubFrameZReihe->setEnabled(positioned);
-    FSubFrameZReihe->RunSetupEdits();
+    OrderFrame()->setEnabled(positioned);
+    OrderFrame()->RunSetupEdits();
 }
 
 void TWFRM_Section::SetHelpCtrlClassMode(bool helpCtrlClassMode)
@@ -128,17 +103,14 @@ void TWFRM_Section::SetHelpCtrlClassMode(bool helpCtrlClassMode)
     if (!helpCtrlClassMode)
         return;
     const TSetupGuard guard(this);
-    FEDName->setText(LocalizedString(2382));
+    EDName()->setText(LocalizedString(2382));
     FCBKPage->setChecked(true);
 }
 
-void TWFRM_Section::NameLeft(const QString& text)
+void TWFRM_Section::NameLeft(const QString& name)
 {
     TWClass_Section* section = Section();
-    if (InSetup() || !section)
-        return;
-    const QString name = SectionPageControls::WithoutTrailingBlanks(text);
-    if (name == section->SectionName())
+    if (!section || name == section->SectionName())
         return;
     section->SetSectionName(name);
     section->CheckSectionLayerNames();
@@ -174,9 +146,7 @@ void TWFRM_Section::BreakUp()
     TWClass_Section* section = Section();
     if (InSetup() || !section || !section->CanBreakoff())
         return;
-    const QString question = LocalizedString(TextBreakUpWhat) + u"\n\n"_s + LocalizedString(TextBreakUpObjects) +
-                             u"\n\n"_s + LocalizedString(TextProceed);
-    if (MessageDialogText(question, LocalizedString(TextBreakUp), {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+    if (!ConfirmBreakUp(TextBreakUp, TextBreakUpWhat, TextBreakUpObjects))
         return;
     FBTA->setEnabled(false);
     PropertyChange(ChangeBreakOff);

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "gui/TW3PropertyFrame.h"
+#include "sections/ui/TWFRM_SectionWork.h"
 
 class TBorlexButton;
 class TBorlexCheckBox;
-class TBorlexEdit;
-class TBorlexLabel;
 class TWClass_Section;
-class TWFRM_ZReihenfolge;
 
 // The page of a whole cross section: its name, the four work steps, starting and closing the work
 // (closing asks how the objects are kept), finishing options, breaking the section up into plain
 // elements, refreshing its objects, showing or hiding its elements, the automatic page layout and
 // the drawing order of its elements.
-class TWFRM_Section : public TW3PropertyFrame
+class TWFRM_Section : public TWFRM_SectionWork
 {
 public:
     static constexpr uint16_t ChangeDimension = 228;
@@ -25,26 +22,24 @@ public:
 
     explicit TWFRM_Section(QWidget* owner = nullptr);
 
-    void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
     void SetupEdits() override;
     void SetHelpCtrlClassMode(bool helpCtrlClassMode) override;
 
-    TBorlexEdit* EDName() const { return FEDName; }
     TBorlexButton* BTS() const { return FBTS; }
     TBorlexButton* BTO() const { return FBTO; }
     TBorlexButton* BTA() const { return FBTA; }
     TBorlexButton* BTR() const { return FBTR; }
     TBorlexCheckBox* CBKPage() const { return FCBKPage; }
 
+protected:
+    void NameLeft(const QString& name) override;
+
 private:
     TWClass_Section* Section() const;
-    void NameLeft(const QString& text);
     void StartStop();
     void BreakUp();
     void PageLayoutClicked(bool checked);
 
-    TBorlexEdit* FEDName = nullptr;
-    TBorlexLabel* FSteps[4] = {};
     TBorlexButton* FBTS = nullptr;
     TBorlexButton* FBTO = nullptr;
     TBorlexButton* FBTA = nullptr;
@@ -52,5 +47,4 @@ private:
     TBorlexButton* FBTVis = nullptr;
     TBorlexButton* FBTUnVis = nullptr;
     TBorlexCheckBox* FCBKPage = nullptr;
-    TWFRM_ZReihenfolge* FSubFrameZReihe = nullptr;
 };

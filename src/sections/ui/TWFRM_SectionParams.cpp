@@ -24,18 +24,13 @@ using namespace Qt::StringLiterals;
 namespace TWFRMSectionParamsDetail {
 
 constexpr uint16_t TextScales = 3862;
-constexpr uint16_t TextPosition = 1256;
-constexpr uint16_t TextPaper = 1047;
 constexpr uint16_t TextHorizontal = 1122;
 constexpr uint16_t TextVertical = 1121;
 constexpr uint16_t TextGroundLevelScale = 2196;
-constexpr uint16_t TextPageLayout = 1368;
-constexpr uint16_t TextMin = 1364;
 constexpr uint16_t TextWidth = 1050;
 constexpr uint16_t TextHeight = 1051;
 constexpr double MaxScale = 10000000;
 // Centimetres on the page, stored in hundredths.
-constexpr double MaxPosition = 100000;
 constexpr int32_t PositionUnit = 100;
 
 QString Centimetres(int32_t hundredths)
@@ -98,15 +93,13 @@ TWFRM_SectionParams::TWFRM_SectionParams(QWidget* owner) : TW3PropertyFrame(owne
     SetControlIdent(FScaleAlt, TWClass_SectionParams::PropGroundLevelScale);
     scaleGrid->addWidget(FScaleAlt, 3, 1);
 
-    TBorlexGroupBox* position = C::Group(panel, layout, u"GBPosition"_s, LocalizedString(TextPosition));
-    auto* positionGrid = new QGridLayout(position);
-    const auto positionSpin = [&](const QString& name, const QString& caption, int row, bool horizontal) {
-        positionGrid->addWidget(C::Label(position, nullptr, u"LB"_s + name, caption), row, 0);
-        TBorlexSpinEdit* spin = C::Spin(position, nullptr, name, -MaxPosition, MaxPosition, 2, [this, horizontal](double value) {
+    const C::TPositionAndPaper place = C::PositionAndPaper(
+        panel, layout,
+        [this](bool horizontal, double centimetres) {
             TWClass_SectionParams* params = Params();
             if (InSetup() || !params)
                 return;
-            const auto stored = static_cast<int32_t>(std::lround(value * PositionUnit));
+            const auto stored = static_cast<int32_t>(std::lround(centimetres * PositionUnit));
             if (stored == (horizontal ? params->XPosition() : params->YPosition()))
                 return;
             if (horizontal)
@@ -114,35 +107,28 @@ TWFRM_SectionParams::TWFRM_SectionParams(QWidget* owner) : TW3PropertyFrame(owne
             else
                 params->SetYPosition(stored);
             Store(true);
+        },
+        [this](bool checked) {
+            TWClass_SectionParams* params = Params();
+            if (InSetup() || !params)
+                return;
+            params->SetKonfigurePage(checked);
+            PropertyChange(checked ? ChangeDimension : ChangeMarked);
         });
-        SetControlIdent(spin, horizontal ? TWClass_SectionParams::PropXPosition : TWClass_SectionParams::PropYPosition);
-        positionGrid->addWidget(spin, row, 1);
-        positionGrid->addWidget(C::Label(position, nullptr, u"LBcm"_s + name, u"cm"_s), row, 2);
-        return spin;
-    };
-    FPosX = positionSpin(u"ST4REPosX"_s, u"X:"_s, 0, true);
-    FPosY = positionSpin(u"ST4REPosY"_s, u"Y:"_s, 1, false);
-
-    TBorlexGroupBox* paper = C::Group(panel, layout, u"GBPaper"_s, LocalizedString(TextPaper));
-    auto* paperGrid = new QGridLayout(paper);
-    FCBKPage = C::Check(paper, nullptr, u"CBKPage"_s, LocalizedString(TextPageLayout), [this](bool checked) {
-        TWClass_SectionParams* params = Params();
-        if (InSetup() || !params)
-            return;
-        params->SetKonfigurePage(checked);
-        PropertyChange(checked ? ChangeDimension : ChangeMarked);
-    });
+    FPosX = place.PosX;
+    FPosY = place.PosY;
+    FCBKPage = place.PageLayout;
+    FMinText = place.PaperText;
+    SetControlIdent(FPosX, TWClass_SectionParams::PropXPosition);
+    SetControlIdent(FPosY, TWClass_SectionParams::PropYPosition);
     SetControlIdent(FCBKPage, TWClass_SectionParams::PropKonfigurePage);
-    paperGrid->addWidget(FCBKPage, 0, 0, 1, 2);
-    paperGrid->addWidget(C::Label(paper, nullptr, u"LBSLC"_s, LocalizedStringColon(TextWidth)), 1, 0);
+    QWidget* paper = FCBKPage->parentWidget();
+    place.PaperGrid->addWidget(C::Label(paper, nullptr, u"LBSLC"_s, LocalizedStringColon(TextWidth)), 1, 0);
     FLength = C::Label(paper, nullptr, u"ST4LBSLC"_s, QString());
-    paperGrid->addWidget(FLength, 1, 1);
-    paperGrid->addWidget(C::Label(paper, nullptr, u"LBSHC"_s, LocalizedStringColon(TextHeight)), 2, 0);
+    place.PaperGrid->addWidget(FLength, 1, 1);
+    place.PaperGrid->addWidget(C::Label(paper, nullptr, u"LBSHC"_s, LocalizedStringColon(TextHeight)), 2, 0);
     FHeight = C::Label(paper, nullptr, u"ST4LBSHC"_s, QString());
-    paperGrid->addWidget(FHeight, 2, 1);
-    paperGrid->addWidget(C::Label(paper, nullptr, u"ST4Min"_s, LocalizedString(TextMin)), 3, 0);
-    FMinText = C::Label(paper, nullptr, u"ST4LBMinT"_s, QString());
-    paperGrid->addWidget(FMinText, 3, 1);
+    place.PaperGrid->addWidget(FHeight, 2, 1);
     layout->addStretch(1);
 }
 

@@ -110,14 +110,11 @@ TWFRM_SectionScene::TWFRM_SectionScene(QWidget* owner) : TW3PropertyFrame(owner)
     FOffsets = C::Group(panel, layout, u"GBOffsets"_s, LocalizedString(TextRelativePosition));
     auto* offsets = new QGridLayout(FOffsets);
     const auto offset = [&](const QString& name, const QString& caption, uint8_t ident, int row) {
-        offsets->addWidget(C::Label(FOffsets, nullptr, u"LB"_s + name, caption), row, 0);
-        TBorlexSpinEdit* spin = C::Spin(FOffsets, nullptr, name, -MaxLength, MaxLength, 1, [this, ident](double value) {
+        TBorlexSpinEdit* spin = C::UnitRow(FOffsets, offsets, row, name, caption, u"mm"_s, -MaxLength, MaxLength, 1, [this, ident](double value) {
             if (StoreTenths(ident, value))
                 Changed(ChangeDimension);
         });
         SetControlIdent(spin, ident);
-        offsets->addWidget(spin, row, 1);
-        offsets->addWidget(C::Label(FOffsets, nullptr, u"LBmm"_s + name, u"mm"_s), row, 2);
         return spin;
     };
     FEdOX = offset(u"EdOX"_s, u"X:"_s, TWClass_SectionScene::PropOffsetX, 0);

@@ -1,6 +1,5 @@
 #include "sections/ui/TWFRM_SitePlan.h"
 
-#include "commands/TW_MessageDialogs.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/ui/TWFRM_ElementarBasic.h"
 #include "gui/TBorlexButton.h"
@@ -19,46 +18,24 @@ using namespace Qt::StringLiterals;
 
 namespace TWFRMSitePlanDetail {
 
-constexpr uint16_t TextName = 2051;
-constexpr uint16_t TextSteps[4] = {1439, 1449, 4419, 1453};
+constexpr std::array<uint16_t, 4> TextSteps = {1439, 1449, 4419, 1453};
 constexpr uint16_t TextStart = 4299;
 constexpr uint16_t TextClose = 2730;
 constexpr uint16_t TextBreakUp = 4489;
 constexpr uint16_t TextBreakUpWhat = 4569;
 constexpr uint16_t TextBreakUpObjects = 4570;
-constexpr uint16_t TextProceed = 5839;
 constexpr uint16_t TextPageLayout = 1368;
 constexpr uint16_t TextLayoutOverview = 4709;
 constexpr uint16_t TextSitePlan = 2397;
 
 } // namespace TWFRMSitePlanDetail
 
-TWFRM_SitePlan::TWFRM_SitePlan(QWidget* owner) : TW3PropertyFrame(owner)
+TWFRM_SitePlan::TWFRM_SitePlan(QWidget* owner) : TWFRM_SectionWork(owner, TWFRMSitePlanDetail::TextSteps)
 {
     using namespace TWFRMSitePlanDetail;
     namespace C = SectionPageControls;
-    AlignClient = true;
-    SetDesignSize(320, 420);
     TBorlexPanel* panel = FindFramePanel();
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(3);
-    C::Label(panel, layout, u"LBName"_s, LocalizedStringColon(TextName));
-    FEDName = C::Edit(panel, layout, u"EDName"_s, [this](const QString& text) {
-        TWClass_SitePlan* plan = Plan();
-        const QString name = SectionPageControls::WithoutTrailingBlanks(text);
-        if (InSetup() || !plan || name == plan->SitePlanName())
-            return;
-        plan->SetSitePlanName(name);
-        plan->CheckSitePlanLayers(nullptr);
-        RefreshClassName();
-        PropertyChange(ChangeMarked);
-    });
-    for (int step = 0; step < 4; ++step) {
-        FSteps[step] = C::Label(panel, layout, u"P%1"_s.arg(step + 1),
-                                u"%1) "_s.arg(step + 1) + LocalizedString(TextSteps[step]));
-        FSteps[step]->setWordWrap(true);
-    }
+    QVBoxLayout* layout = Column();
     FBTS = C::Button(panel, layout, u"BTS"_s, LocalizedString(TextStart), GlyphI_StartWork, [this] { StartStop(); });
     FBTA = C::Button(panel, layout, u"BTA"_s, LocalizedString(TextBreakUp), GlyphI_EntGruppieren, [this] { BreakUp(); });
     FCBKPage = C::Check(panel, layout, u"CBKPage"_s, LocalizedString(TextPageLayout), [this](bool checked) {
@@ -78,12 +55,7 @@ TWFRM_SitePlan::TWFRM_SitePlan(QWidget* owner) : TW3PropertyFrame(owner)
                                PropertyChange(ChangeMarked);
                            });
     SetControlIdent(FCBOverview, TWClass_SitePlan::PropUseInLayoutOverview);
-    auto* order = new QWidget(panel);
-    order->setMinimumHeight(64);
-    layout->addWidget(order);
-    FSubFrameZReihe = static_cast<TWFRM_ZReihenfolge*>(
-        CreateChildPropertySubFrame(FrameClassOf<TWFRM_ZReihenfolge>(), order, this, u"SubFrameZReihe"_s, 0, 0));
-    layout->addStretch(1);
+    AddOrderFrame();
 }
 
 TWClass_SitePlan* TWFRM_SitePlan::Plan() const
@@ -91,10 +63,15 @@ TWClass_SitePlan* TWFRM_SitePlan::Plan() const
     return dynamic_cast<TWClass_SitePlan*>(FPropBorlex);
 }
 
-void TWFRM_SitePlan::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
+void TWFRM_SitePlan::NameLeft(const QString& name)
 {
-    TW3PropertyFrame::SetPropertyClassObject(object, handler);
-    FSubFrameZReihe->SetPropertyClassObject(object, handler);
+    TWClass_SitePlan* plan = Plan();
+    if (!plan || name == plan->SitePlanName())
+        return;
+    plan->SetSitePlanName(name);
+    plan->CheckSitePlanLayers(nullptr);
+    RefreshClassName();
+    PropertyChange(ChangeMarked);
 }
 
 void TWFRM_SitePlan::SetupEdits()
@@ -103,14 +80,14 @@ void TWFRM_SitePlan::SetupEdits()
     const TWClass_SitePlan* plan = Plan();
     if (!plan)
         return;
-    FEDName->setText(plan->SitePlanName());
+    EDName()->setText(plan->SitePlanName());
     FBTS->setText(LocalizedString(plan->WorkStarted ? TextClose : TextStart));
     FBTS->setToolTip(FBTS->text());
     FBTA->setEnabled(ShowEnabled() && plan->CanBreakoff());
     FCBKPage->setChecked(plan->SitePlanParams()->KonfigurePage());
     FCBKPage->setEnabled(ShowEnabled() && plan->AllowPreparePage());
     FCBOverview->setChecked(plan->UseInLayoutOverview());
-    FSubFrameZReihe->RunSetupEdits();
+    OrderFrame()->RunSetupEdits();
 }
 
 void TWFRM_SitePlan::SetHelpCtrlClassMode(bool helpCtrlClassMode)
@@ -119,7 +96,7 @@ void TWFRM_SitePlan::SetHelpCtrlClassMode(bool helpCtrlClassMode)
     if (!helpCtrlClassMode)
         return;
     const TSetupGuard guard(this);
-    FEDName->setText(LocalizedString(TWFRMSitePlanDetail::TextSitePlan));
+    EDName()->setText(LocalizedString(TWFRMSitePlanDetail::TextSitePlan));
     FCBKPage->setChecked(true);
 }
 
@@ -146,9 +123,7 @@ void TWFRM_SitePlan::BreakUp()
     TWClass_SitePlan* plan = Plan();
     if (InSetup() || !plan || !plan->CanBreakoff())
         return;
-    const QString question = LocalizedString(TextBreakUpWhat) + u"\n\n"_s + LocalizedString(TextBreakUpObjects) +
-                             u"\n\n"_s + LocalizedString(TextProceed);
-    if (MessageDialogText(question, LocalizedString(TextBreakUp), {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+    if (!ConfirmBreakUp(TextBreakUp, TextBreakUpWhat, TextBreakUpObjects))
         return;
     FBTA->setEnabled(false);
     PropertyChange(ChangeBreakOff);

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "gui/TW3PropertyFrame.h"
+#include "sections/ui/TWFRM_SectionWork.h"
 
 class TBorlexButton;
 class TBorlexCheckBox;
-class TBorlexEdit;
-class TBorlexLabel;
 class TWClass_SitePlan;
-class TWFRM_ZReihenfolge;
 
 // The page of a whole site plan: its name, the four work steps, starting and closing the work,
 // breaking the plan up into plain elements, the automatic page layout, whether the plan serves the
 // layout overview, and the drawing order of its elements.
-class TWFRM_SitePlan : public TW3PropertyFrame
+class TWFRM_SitePlan : public TWFRM_SectionWork
 {
 public:
     static constexpr uint16_t ChangeScale = 235;
@@ -23,26 +20,24 @@ public:
 
     explicit TWFRM_SitePlan(QWidget* owner = nullptr);
 
-    void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
     void SetupEdits() override;
     void SetHelpCtrlClassMode(bool helpCtrlClassMode) override;
 
-    TBorlexEdit* EDName() const { return FEDName; }
     TBorlexButton* BTS() const { return FBTS; }
     TBorlexButton* BTA() const { return FBTA; }
     TBorlexCheckBox* CBKPage() const { return FCBKPage; }
     TBorlexCheckBox* CBUseInLayoutOverview() const { return FCBOverview; }
+
+protected:
+    void NameLeft(const QString& name) override;
 
 private:
     TWClass_SitePlan* Plan() const;
     void StartStop();
     void BreakUp();
 
-    TBorlexEdit* FEDName = nullptr;
-    TBorlexLabel* FSteps[4] = {};
     TBorlexButton* FBTS = nullptr;
     TBorlexButton* FBTA = nullptr;
     TBorlexCheckBox* FCBKPage = nullptr;
     TBorlexCheckBox* FCBOverview = nullptr;
-    TWFRM_ZReihenfolge* FSubFrameZReihe = nullptr;
 };

@@ -30,10 +30,6 @@ constexpr uint16_t TextWidth = 1050;
 constexpr uint16_t TextHeight = 1051;
 constexpr uint16_t TextScale = 1120;
 constexpr uint16_t TextRoundScale = 4705;
-constexpr uint16_t TextPosition = 1256;
-constexpr uint16_t TextPaper = 1047;
-constexpr uint16_t TextPageLayout = 1368;
-constexpr uint16_t TextMin = 1364;
 constexpr double MaxScale = 100000000;
 constexpr double MaxSize = 100000;
 // Centimetres on the page, stored in hundredths.
@@ -91,8 +87,7 @@ TWFRM_SitePlanParams::TWFRM_SitePlanParams(QWidget* owner) : TW3PropertyFrame(ow
     gbs->addWidget(FPaperPanel);
     auto* paperRows = new QGridLayout(FPaperPanel);
     const auto sizeEdit = [&](const QString& name, uint16_t caption, int row, bool horizontal) {
-        paperRows->addWidget(C::Label(FPaperPanel, nullptr, u"LB"_s + name, LocalizedStringColon(caption)), row, 0);
-        TBorlexSpinEdit* spin = C::Spin(FPaperPanel, nullptr, name, 1, MaxSize, 2, [this, horizontal](double value) {
+        TBorlexSpinEdit* spin = C::UnitRow(FPaperPanel, paperRows, row, name, LocalizedStringColon(caption), u"cm"_s, 1, MaxSize, 2, [this, horizontal](double value) {
             TWClass_SitePlanParams* params = Params();
             TWClass_SitePlan* plan = Plan();
             const int32_t stored = Stored(value);
@@ -106,8 +101,6 @@ TWFRM_SitePlanParams::TWFRM_SitePlanParams(QWidget* owner) : TW3PropertyFrame(ow
             Changed(ChangeScale);
         });
         SetControlIdent(spin, horizontal ? TWClass_SitePlanParams::PropMapSizeX : TWClass_SitePlanParams::PropMapSizeY);
-        paperRows->addWidget(spin, row, 1);
-        paperRows->addWidget(C::Label(FPaperPanel, nullptr, u"LBcm"_s + name, u"cm"_s), row, 2);
         return spin;
     };
     FEDWidth = sizeEdit(u"EDWidth"_s, TextWidth, 0, true);
@@ -136,42 +129,32 @@ TWFRM_SitePlanParams::TWFRM_SitePlanParams(QWidget* owner) : TW3PropertyFrame(ow
     FHeight = C::Label(FGBS, nullptr, u"ST4LBSHC"_s, QString());
     planSize->addWidget(FHeight, 1, 1);
 
-    TBorlexGroupBox* position = C::Group(panel, layout, u"GBPosition"_s, LocalizedString(TextPosition));
-    auto* positionGrid = new QGridLayout(position);
-    const auto positionSpin = [&](const QString& name, const QString& caption, int row, bool horizontal) {
-        positionGrid->addWidget(C::Label(position, nullptr, u"LB"_s + name, caption), row, 0);
-        TBorlexSpinEdit* spin = C::Spin(position, nullptr, name, -MaxSize, MaxSize, 2, [this, horizontal](double value) {
+    const C::TPositionAndPaper place = C::PositionAndPaper(
+        panel, layout,
+        [this](bool horizontal, double centimetres) {
             TWClass_SitePlanParams* params = Params();
             TWClass_SitePlan* plan = Plan();
-            const int32_t stored = Stored(value);
+            const int32_t stored = Stored(centimetres);
             if (InSetup() || !params || !plan || stored == (horizontal ? params->XPosition() : params->YPosition()))
                 return;
             plan->SetSitePlanPosition(horizontal ? stored : params->XPosition(),
                                       horizontal ? params->YPosition() : stored);
             Changed(ChangeMarked);
+        },
+        [this](bool checked) {
+            TWClass_SitePlanParams* params = Params();
+            if (InSetup() || !params)
+                return;
+            params->SetKonfigurePage(checked);
+            Changed(checked ? ChangeScale : ChangeMarked);
         });
-        SetControlIdent(spin, horizontal ? TWClass_SitePlanParams::PropXPosition : TWClass_SitePlanParams::PropYPosition);
-        positionGrid->addWidget(spin, row, 1);
-        positionGrid->addWidget(C::Label(position, nullptr, u"LBcm"_s + name, u"cm"_s), row, 2);
-        return spin;
-    };
-    FPosX = positionSpin(u"ST4REPosX"_s, u"X:"_s, 0, true);
-    FPosY = positionSpin(u"ST4REPosY"_s, u"Y:"_s, 1, false);
-
-    TBorlexGroupBox* paper = C::Group(panel, layout, u"GBPaper"_s, LocalizedString(TextPaper));
-    auto* paperGrid = new QGridLayout(paper);
-    FCBKPage = C::Check(paper, nullptr, u"CBKPage"_s, LocalizedString(TextPageLayout), [this](bool checked) {
-        TWClass_SitePlanParams* params = Params();
-        if (InSetup() || !params)
-            return;
-        params->SetKonfigurePage(checked);
-        Changed(checked ? ChangeScale : ChangeMarked);
-    });
+    FPosX = place.PosX;
+    FPosY = place.PosY;
+    FCBKPage = place.PageLayout;
+    FMinText = place.PaperText;
+    SetControlIdent(FPosX, TWClass_SitePlanParams::PropXPosition);
+    SetControlIdent(FPosY, TWClass_SitePlanParams::PropYPosition);
     SetControlIdent(FCBKPage, TWClass_SitePlanParams::PropKonfigurePage);
-    paperGrid->addWidget(FCBKPage, 0, 0, 1, 2);
-    paperGrid->addWidget(C::Label(paper, nullptr, u"ST4Min"_s, LocalizedString(TextMin)), 1, 0);
-    FMinText = C::Label(paper, nullptr, u"ST4LBMinT"_s, QString());
-    paperGrid->addWidget(FMinText, 1, 1);
     layout->addStretch(1);
 }
 

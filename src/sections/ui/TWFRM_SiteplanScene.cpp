@@ -59,12 +59,9 @@ TWFRM_SiteplanScene::TWFRM_SiteplanScene(QWidget* owner) : TW3PropertyFrame(owne
     TBorlexGroupBox* offsets = C::Group(panel, layout, u"GBOffsets"_s, LocalizedString(TextRelativePosition));
     auto* grid = new QGridLayout(offsets);
     const auto offset = [&](const QString& editName, const QString& caption, uint8_t ident, int row) {
-        grid->addWidget(C::Label(offsets, nullptr, u"LB"_s + editName, caption), row, 0);
-        TBorlexSpinEdit* spin = C::Spin(offsets, nullptr, editName, -MaxOffset, MaxOffset, 1,
-                                        [this, ident](double value) { OffsetLeft(ident, value); });
+        TBorlexSpinEdit* spin = C::UnitRow(offsets, grid, row, editName, caption, u"mm"_s, -MaxOffset, MaxOffset, 1,
+                                           [this, ident](double value) { OffsetLeft(ident, value); });
         SetControlIdent(spin, ident);
-        grid->addWidget(spin, row, 1);
-        grid->addWidget(C::Label(offsets, nullptr, u"LBmm"_s + editName, u"mm"_s), row, 2);
         return spin;
     };
     FEdOX = offset(u"EdOX"_s, u"X:"_s, TWClass_SitePlanScene::PropOffsetX, 0);
