@@ -48,6 +48,10 @@
 #include "sections/siteplan/TW_SitePlanFrame.h"
 #include "sections/siteplan/TW_SitePlanGridText.h"
 #include "sections/ui/TWFRM_SitePlanGridText.h"
+#include "sections/ui/TWFRM_SectionHorScaleGraphic.h"
+#include "sections/section/TW_SectionHorScale.h"
+#include "sections/section/TW_SectionHorScaleGraphic.h"
+#include "sections/section/TW_SectionScene.h"
 #include "sections/siteplan/TW_SitePlanObject.h"
 #include "sections/siteplan/TW_SitePlanScenes.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -83,6 +87,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -1112,4 +1117,49 @@ TEST_F(SectionStartCommands, TheGridTextPageWritesTheSideAndItsOlderDirection)
     EXPECT_EQ(gridText->TextDecimals(), decimals);
     steps.TypeAndLeave(page->ControlNamed(u"EDKomma"_s), u"2"_s);
     EXPECT_EQ(gridText->TextDecimals(), 2);
+}
+
+// The look of a horizontal scale scene added to the section: "2" divisions are stored; in
+// automatic unit mode the unit field is locked and shows the section's system, the manual unit
+// takes "m " as "m".
+TEST_F(SectionStartCommands, TheScaleBarPageSetsDivisionsAndTheUnit)
+{
+    TWClass_Section* section = BeginSection();
+    ASSERT_NE(section, nullptr);
+    TWClass_SectionScene* scene = section->SectionScenes()->AddScene(
+        u"Scale bar"_s, SectionSceneKinds::KindHorizontalScale, TSectionSceneObjectsType::ssot_user);
+    ASSERT_NE(scene, nullptr);
+    section->TreeViewUI_RefreshChildNodes(false);
+    auto* scale = dynamic_cast<TWClass_SectionHorScale*>(scene->SceneObject());
+    ASSERT_NE(scale, nullptr);
+    TWClass_SectionHorScaleGraphic* look = scale->SectionHorScaleGraphic();
+    ASSERT_NE(look, nullptr);
+    TGraphicsWindowSteps steps(Driver);
+    // The bar's look below the scene (the depth scales have a look of their own before it).
+    QTreeWidgetItem* sceneNode = steps.PickPage(u"Scale bar"_s);
+    ASSERT_NE(sceneNode, nullptr);
+    ASSERT_GT(sceneNode->childCount(), 0);
+    QTreeWidgetItem* lookNode = nullptr;
+    for (int i = 0; i < sceneNode->childCount(); ++i)
+        if (sceneNode->child(i)->text(0) == look->GetUserClassName())
+            lookNode = sceneNode->child(i);
+    ASSERT_NE(lookNode, nullptr);
+    QTreeWidget* tree = lookNode->treeWidget();
+    sceneNode->setExpanded(true);
+    tree->scrollToItem(lookNode);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(lookNode).center());
+    Driver.Settle();
+    auto* page = ShownFrame<TWFRM_SectionHorScaleGraphic>(steps);
+    ASSERT_NE(page, nullptr);
+    Driver.Click(page->ControlAs<QRadioButton>(u"RBDiv2"_s));
+    EXPECT_EQ(look->Divisions(), 2);
+    Driver.Click(page->ControlAs<QRadioButton>(u"RBUnitAuto"_s));
+    EXPECT_EQ(look->UnitType(), TSectionHorScaleUnitType::shscalelu_auto);
+    EXPECT_FALSE(page->ControlNamed(u"EDUnit"_s)->isEnabled());
+    EXPECT_TRUE(page->ControlAs<QLabel>(u"LBAuto"_s)->text().startsWith(u"EPSG: "_s));
+    Driver.Click(page->ControlAs<QRadioButton>(u"RBUnitMan"_s));
+    ASSERT_TRUE(page->ControlNamed(u"EDUnit"_s)->isEnabled());
+    EXPECT_EQ(page->ControlAs<QLabel>(u"LBAuto"_s)->text(), u"EPSG: -"_s);
+    steps.TypeAndLeave(page->ControlNamed(u"EDUnit"_s), u"m "_s);
+    EXPECT_EQ(look->UnitSymbol(), u"m"_s);
 }

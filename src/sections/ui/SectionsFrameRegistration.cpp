@@ -2,6 +2,7 @@
 
 #include "gui/TBorlexFrameClasses.h"
 #include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionHorScaleGraphic.h"
 #include "sections/section/TW_SectionObjects.h"
 #include "sections/section/TW_SectionParams.h"
 #include "sections/section/TW_SectionPoints.h"
@@ -16,6 +17,7 @@
 #include "sections/siteplan/TW_SitePlanScene.h"
 #include "sections/siteplan/TW_SitePlanScenes.h"
 #include "sections/ui/TWFRM_Section.h"
+#include "sections/ui/TWFRM_SectionHorScaleGraphic.h"
 #include "sections/ui/TWFRM_SectionObjects.h"
 #include "sections/ui/TWFRM_SectionParams.h"
 #include "sections/ui/TWFRM_SectionPoints.h"
@@ -38,6 +40,7 @@ void RegisterSectionsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_SectionParams, TWFRM_SectionParams>();
     registry.RegisterClass<TWClass_SectionScenes, TWFRM_SectionScenes>();
     registry.RegisterClass<TWClass_SectionScene, TWFRM_SectionScene>();
+    registry.RegisterClass<TWClass_SectionHorScaleGraphic, TWFRM_SectionHorScaleGraphic>();
     registry.RegisterClass<TWClass_SitePlan, TWFRM_SitePlan>();
     registry.RegisterClass<TWClass_SitePlanObjects, TWFRM_SiteplanObjects>();
     registry.RegisterClass<TWClass_SitePlanParams, TWFRM_SitePlanParams>();
