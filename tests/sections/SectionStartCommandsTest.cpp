@@ -1163,3 +1163,49 @@ TEST_F(SectionStartCommands, TheScaleBarPageSetsDivisionsAndTheUnit)
     steps.TypeAndLeave(page->ControlNamed(u"EDUnit"_s), u"m "_s);
     EXPECT_EQ(look->UnitSymbol(), u"m"_s);
 }
+
+// "Options" of a running section whose chart scene needs the database opens the question with
+// the copy choice disabled and the link chosen; Cancel leaves the section unfinished and its
+// objects unlinked. A section closed and emptied, started again from its page, goes on to its
+// objects.
+TEST_F(SectionStartCommands, TheSectionPageOptionsAskAndStartGoesOnToTheObjects)
+{
+    TWClass_Section* section = BeginSection();
+    ASSERT_NE(section, nullptr);
+    DrawLineFromS1ToS4(*section);
+    section->SectionScenes()->AddScene(u"Chart"_s, SectionSceneKinds::KindChart, TSectionSceneObjectsType::ssot_user);
+    ASSERT_FALSE(section->SectionParams()->LinkToObjects());
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(LocalizedString(2382)), nullptr);
+    auto* page = ShownFrame<TWFRM_Section>(steps);
+    ASSERT_NE(page, nullptr);
+    bool linkChecked = false;
+    bool embedEnabled = true;
+    Driver.OnWindow<TDlg_CrossSection_ObjectLinkType>([&](TDlg_CrossSection_ObjectLinkType& dialog) {
+        linkChecked = dialog.Link()->isChecked();
+        embedEnabled = dialog.Embed()->isEnabled();
+        Driver.Dismiss(dialog);
+    });
+    Driver.Click(page->BTO());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(linkChecked);
+    EXPECT_FALSE(embedEnabled);
+    EXPECT_TRUE(section->WorkStarted);
+    EXPECT_FALSE(section->SectionParams()->LinkToObjects());
+
+    // Closed (the question answered with OK), emptied and started again from the page.
+    Driver.OnWindow<TDlg_CrossSection_ObjectLinkType>(
+        [&](TDlg_CrossSection_ObjectLinkType& dialog) { Driver.Click(dialog.ButtonOK()); });
+    Driver.Click(page->BTS());
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_FALSE(section->WorkStarted);
+    section->ClearSchnittLine();
+    while (section->SectionObjects()->Count() > 0)
+        section->SectionObjects()->Object(0)->RemoveFromCollection();
+    page = ShownFrame<TWFRM_Section>(steps);
+    ASSERT_NE(page, nullptr);
+    Driver.Click(page->BTS());
+    Driver.Settle();
+    EXPECT_TRUE(section->WorkStarted);
+    EXPECT_EQ(steps.Panel().FrameHandler().FrameSelectedClass(), section->SectionObjects());
+}
