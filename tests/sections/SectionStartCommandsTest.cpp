@@ -44,6 +44,7 @@
 #include "sections/ui/TWFRM_SitePlan.h"
 #include "sections/ui/TWFRM_SitePlanParams.h"
 #include "sections/ui/TWFRM_SiteplanScenes.h"
+#include "sections/ui/TWFRM_SiteplanScene.h"
 #include "sections/siteplan/TW_SitePlanScene.h"
 #include "sections/siteplan/TW_SitePlanFrame.h"
 #include "sections/siteplan/TW_SitePlanGridText.h"
@@ -58,6 +59,7 @@
 #include "commands/TW_MessageDialogs.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexRadioButton.h"
 #include "logdata/TW_ScaleParams.h"
 #include "foundation/util/Ext_WindowHelpers.h"
@@ -1208,4 +1210,51 @@ TEST_F(SectionStartCommands, TheSectionPageOptionsAskAndStartGoesOnToTheObjects)
     Driver.Settle();
     EXPECT_TRUE(section->WorkStarted);
     EXPECT_EQ(steps.Panel().FrameHandler().FrameSelectedClass(), section->SectionObjects());
+}
+
+// A site plan's scene pages: the symbol scene takes "2,5" mm as its offset (25 tenths, shown again
+// as typed) and keeps it, shown, when letters are typed; the tag line has no offsets; the label scene switched
+// off is no longer visible.
+TEST_F(SectionStartCommands, TheSitePlanScenePageSetsOffsetsAndVisibility)
+{
+    TWClass_SitePlan* plan = BeginSitePlan();
+    ASSERT_NE(plan, nullptr);
+    const auto sceneOf = [&](uint8_t kind) -> TWClass_SitePlanScene* {
+        for (qsizetype i = 0; i < plan->SitePlanScenes()->Count(); ++i)
+            if (plan->SitePlanScenes()->Scene(i)->SceneType() == kind)
+                return plan->SitePlanScenes()->Scene(i);
+        return nullptr;
+    };
+    TWClass_SitePlanScene* symbol = sceneOf(TWClass_SitePlanScene::KindSymbol);
+    TWClass_SitePlanScene* line = sceneOf(TWClass_SitePlanScene::KindLine);
+    TWClass_SitePlanScene* label = sceneOf(TWClass_SitePlanScene::KindText);
+    ASSERT_TRUE(symbol && line && label);
+    TGraphicsWindowSteps steps(Driver);
+
+    ASSERT_NE(steps.PickPage(symbol->SceneName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SiteplanScene>(steps);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->EdOX()->isEnabled());
+    steps.TypeAndLeave(page->EdOX(), u"2,5"_s);
+    EXPECT_EQ(symbol->OffsetX(), 25);
+    page = ShownFrame<TWFRM_SiteplanScene>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->EdOX()->Value(), 2.5);
+    // Letters do not go into a number field; the offset stays, and the emptied field shows it.
+    steps.TypeAndLeave(page->EdOX(), u"abc"_s);
+    EXPECT_EQ(symbol->OffsetX(), 25);
+    EXPECT_EQ(page->EdOX()->Value(), 2.5);
+
+    ASSERT_NE(steps.PickPage(line->SceneName()), nullptr);
+    page = ShownFrame<TWFRM_SiteplanScene>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->EdOX()->isEnabled());
+    EXPECT_FALSE(page->EdOY()->isEnabled());
+
+    ASSERT_NE(steps.PickPage(label->SceneName()), nullptr);
+    page = ShownFrame<TWFRM_SiteplanScene>(steps);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->CBVisible()->isChecked());
+    Driver.Click(page->CBVisible());
+    EXPECT_FALSE(label->Visible());
 }

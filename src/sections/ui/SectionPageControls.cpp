@@ -14,6 +14,7 @@
 
 #include <QGridLayout>
 #include <QLayout>
+#include <QEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -34,6 +35,30 @@ template <class T> T* Made(QWidget* parent, QLayout* layout, const QString& name
         layout->addWidget(control);
     return control;
 }
+
+// Keeps the text a number edit had when the user entered it, and brings it back when the user
+// leaves the edit emptied: the value stays as stored, and the field shows it.
+class TEmptiedTextGuard : public QObject
+{
+public:
+    explicit TEmptiedTextGuard(TBorlexSpinEdit* spin) : QObject(spin), FSpin(spin) { spin->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == FSpin && event->type() == QEvent::FocusIn)
+            FEntered = FSpin->Text();
+        return false;
+    }
+    void RestoreWhenEmpty() const
+    {
+        if (FSpin->IsEmpty() && !FEntered.trimmed().isEmpty())
+            FSpin->SetText(FEntered);
+    }
+
+private:
+    TBorlexSpinEdit* FSpin;
+    QString FEntered;
+};
 
 } // namespace
 
@@ -98,7 +123,9 @@ TBorlexSpinEdit* Spin(QWidget* parent, QLayout* layout, const QString& name, dou
     spin->SetEditGeneral(decimals == 0);
     spin->SetMinValue(minimum);
     spin->SetMaxValue(maximum);
-    const auto left = [spin, minimum, maximum, onLeft = std::move(onLeft)] {
+    const auto* emptied = new TEmptiedTextGuard(spin);
+    const auto left = [spin, emptied, minimum, maximum, onLeft = std::move(onLeft)] {
+        emptied->RestoreWhenEmpty();
         if (spin->IsEmpty() || !spin->HasValidText())
             return;
         const double value = spin->Value();
