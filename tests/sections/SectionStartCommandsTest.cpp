@@ -45,6 +45,7 @@
 #include "sections/ui/TWFRM_SitePlanParams.h"
 #include "sections/ui/TWFRM_SiteplanScenes.h"
 #include "sections/ui/TWFRM_SiteplanScene.h"
+#include "sections/ui/TWFRM_SectionObjects.h"
 #include "sections/siteplan/TW_SitePlanScene.h"
 #include "sections/siteplan/TW_SitePlanFrame.h"
 #include "sections/siteplan/TW_SitePlanGridText.h"
@@ -1257,4 +1258,26 @@ TEST_F(SectionStartCommands, TheSitePlanScenePageSetsOffsetsAndVisibility)
     ASSERT_TRUE(page->CBVisible()->isChecked());
     Driver.Click(page->CBVisible());
     EXPECT_FALSE(label->Visible());
+}
+
+// The page of a section's objects is one button, "Cross-section: Objects", with its picture; a
+// click on it after the line tool was shown brings the objects tool back.
+TEST_F(SectionStartCommands, TheObjectsPageButtonShowsTheObjectsTool)
+{
+    TWClass_Section* section = BeginSection();
+    ASSERT_NE(section, nullptr);
+    TGRF_MAIN* window = Graphics();
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(LocalizedString(1408)), nullptr);
+    auto* page = ShownFrame<TWFRM_SectionObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Button()->text(), LocalizedStringColon(2382) + u' ' + LocalizedString(1408));
+    EXPECT_FALSE(page->Button()->icon().isNull());
+    EXPECT_EQ(page->Button()->toolTip(), page->Button()->text());
+    TTool_CrossSection_Objects* objectsTool = TSectionToolsHook::Instance().ObjectsTool(window->SectionToolsHost());
+    ASSERT_NE(objectsTool, nullptr);
+    objectsTool->hide();
+    Driver.Click(page->Button());
+    ASSERT_TRUE(Driver.WaitFor([&] { return objectsTool->isVisible(); }));
+    EXPECT_EQ(objectsTool->CurrentSection(), section);
 }
