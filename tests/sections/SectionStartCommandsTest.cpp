@@ -45,6 +45,8 @@
 #include "sections/ui/TWFRM_SitePlanParams.h"
 #include "sections/ui/TWFRM_SiteplanScenes.h"
 #include "sections/ui/TWFRM_SiteplanScene.h"
+#include "sections/ui/TWFRM_SitePlanGrid.h"
+#include "sections/siteplan/TW_SitePlanGrid.h"
 #include "sections/ui/TWFRM_SectionObjects.h"
 #include "sections/siteplan/TW_SitePlanScene.h"
 #include "sections/siteplan/TW_SitePlanFrame.h"
@@ -1280,4 +1282,45 @@ TEST_F(SectionStartCommands, TheObjectsPageButtonShowsTheObjectsTool)
     Driver.Click(page->Button());
     ASSERT_TRUE(Driver.WaitFor([&] { return objectsTool->isVisible(); }));
     EXPECT_EQ(objectsTool->CurrentSection(), section);
+}
+
+// The map frame's grid page: the vertical lines switched over, the division typed as "250,5" m,
+// the number of divisions chosen with its own field, which refuses 2000 at the field and takes 4.
+TEST_F(SectionStartCommands, TheGridPageSetsTheLinesAndTheirDivision)
+{
+    TWClass_SitePlan* plan = BeginSitePlan();
+    ASSERT_NE(plan, nullptr);
+    TWClass_SitePlanGrid* grid = nullptr;
+    for (qsizetype i = 0; i < plan->SitePlanScenes()->Count() && !grid; ++i)
+        if (auto* frame = dynamic_cast<TWClass_SitePlanFrame*>(plan->SitePlanScenes()->Scene(i)->SceneObject()))
+            grid = frame->Grid();
+    ASSERT_NE(grid, nullptr);
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(grid->GetUserClassName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SitePlanGrid>(steps);
+    ASSERT_NE(page, nullptr);
+    const bool vertical = grid->DrawVerticalGrid();
+    Driver.Click(page->CBVer());
+    EXPECT_EQ(grid->DrawVerticalGrid(), !vertical);
+    page = ShownFrame<TWFRM_SitePlanGrid>(steps);
+    ASSERT_NE(page, nullptr);
+    if (grid->UseStepCount())
+        Driver.Click(page->RBAbstand());
+    ASSERT_TRUE(page->EDAbst()->isEnabled());
+    steps.TypeAndLeave(page->EDAbst(), u"250,5"_s);
+    EXPECT_EQ(grid->GridStep(), 250.5);
+    page = ShownFrame<TWFRM_SitePlanGrid>(steps);
+    Driver.Click(page->RBStepCount());
+    EXPECT_TRUE(grid->UseStepCount());
+    page = ShownFrame<TWFRM_SitePlanGrid>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->EDAbst()->isEnabled());
+    ASSERT_TRUE(page->EDStepCount()->isEnabled());
+    const int16_t count = grid->StepCount();
+    Driver.OnMessageBox([](const QString&) {});
+    steps.TypeAndLeave(page->EDStepCount(), u"2000"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(grid->StepCount(), count) << "a count out of range was stored";
+    steps.TypeAndLeave(page->EDStepCount(), u"4"_s);
+    EXPECT_EQ(grid->StepCount(), 4);
 }

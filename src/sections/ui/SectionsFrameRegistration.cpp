@@ -10,6 +10,7 @@
 #include "sections/section/TW_SectionScenes.h"
 #include "sections/siteplan/TW_SitePlan.h"
 #include "sections/siteplan/TW_SitePlanBorders.h"
+#include "sections/siteplan/TW_SitePlanGrid.h"
 #include "sections/siteplan/TW_SitePlanGridText.h"
 #include "sections/siteplan/TW_SiteplanCalculationOptions.h"
 #include "sections/siteplan/TW_SitePlanObjects.h"
@@ -25,6 +26,7 @@
 #include "sections/ui/TWFRM_SectionScenes.h"
 #include "sections/ui/TWFRM_SitePlan.h"
 #include "sections/ui/TWFRM_SitePlanBorders.h"
+#include "sections/ui/TWFRM_SitePlanGrid.h"
 #include "sections/ui/TWFRM_SitePlanGridText.h"
 #include "sections/ui/TWFRM_SiteplanCalculationOptions.h"
 #include "sections/ui/TWFRM_SitePlanParams.h"
@@ -48,5 +50,6 @@ void RegisterSectionsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_SitePlanScene, TWFRM_SiteplanScene>();
     registry.RegisterClass<TWClass_SiteplanCalculationOptions, TWFRM_SiteplanCalculationOptions>();
     registry.RegisterClass<TWClass_SitePlanBorders, TWFRM_SitePlanBorders>();
+    registry.RegisterClass<TWClass_SitePlanGrid, TWFRM_SitePlanGrid>();
     registry.RegisterClass<TWClass_SitePlanGridText, TWFRM_SitePlanGridText>();
 }
