@@ -720,6 +720,15 @@ int32_t FrameWidth(const TWClass_Section& section, const QString& name)
     return 0;
 }
 
+// The template of the plan's map frame scene; none.
+const TWClass_SitePlanFrame* MapFrameOf(const TWClass_SitePlan& plan)
+{
+    for (qsizetype i = 0; i < plan.SitePlanScenes()->Count(); ++i)
+        if (const auto* frame = dynamic_cast<const TWClass_SitePlanFrame*>(plan.SitePlanScenes()->Scene(i)->SceneObject()))
+            return frame;
+    return nullptr;
+}
+
 template <class T> T* ShownFrame(TGraphicsWindowSteps& steps)
 {
     for (TW3PropertyFrame* frame : steps.Frames())
@@ -1093,10 +1102,9 @@ TEST_F(SectionStartCommands, TheGridTextPageWritesTheSideAndItsOlderDirection)
 {
     TWClass_SitePlan* plan = BeginSitePlan();
     ASSERT_NE(plan, nullptr);
-    TWClass_SitePlanGridText* gridText = nullptr;
-    for (qsizetype i = 0; i < plan->SitePlanScenes()->Count() && !gridText; ++i)
-        if (auto* frame = dynamic_cast<TWClass_SitePlanFrame*>(plan->SitePlanScenes()->Scene(i)->SceneObject()))
-            gridText = frame->GridText();
+    const TWClass_SitePlanFrame* frame = MapFrameOf(*plan);
+    ASSERT_NE(frame, nullptr);
+    TWClass_SitePlanGridText* gridText = frame->GridText();
     ASSERT_NE(gridText, nullptr);
     ASSERT_TRUE(gridText->TopGridText());
     TGraphicsWindowSteps steps(Driver);
@@ -1290,10 +1298,9 @@ TEST_F(SectionStartCommands, TheGridPageSetsTheLinesAndTheirDivision)
 {
     TWClass_SitePlan* plan = BeginSitePlan();
     ASSERT_NE(plan, nullptr);
-    TWClass_SitePlanGrid* grid = nullptr;
-    for (qsizetype i = 0; i < plan->SitePlanScenes()->Count() && !grid; ++i)
-        if (auto* frame = dynamic_cast<TWClass_SitePlanFrame*>(plan->SitePlanScenes()->Scene(i)->SceneObject()))
-            grid = frame->Grid();
+    const TWClass_SitePlanFrame* frame = MapFrameOf(*plan);
+    ASSERT_NE(frame, nullptr);
+    TWClass_SitePlanGrid* grid = frame->Grid();
     ASSERT_NE(grid, nullptr);
     TGraphicsWindowSteps steps(Driver);
     ASSERT_NE(steps.PickPage(grid->GetUserClassName()), nullptr);
