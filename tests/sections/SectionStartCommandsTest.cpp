@@ -6,6 +6,7 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
+#include "TW_ImageCheck.h"
 
 #include "commands/TW_MethodHandler.h"
 #include "commands/TW_OpenMethods.h"
@@ -35,8 +36,39 @@
 #include "sections/ui/TTool_CrossSection_Objects.h"
 #include "sections/ui/TTool_SitePlan_Objects.h"
 #include "sections/ui/TDlg_CrossSection_ObjectLinkType.h"
+#include "sections/ui/SectionPaperFitText.h"
+#include "sections/ui/TWFRM_Section.h"
+#include "sections/ui/TWFRM_SectionParams.h"
+#include "sections/ui/TWFRM_SectionScene.h"
+#include "sections/ui/TWFRM_SectionScenes.h"
+#include "sections/ui/TWFRM_SitePlan.h"
+#include "sections/ui/TWFRM_SitePlanParams.h"
+#include "sections/ui/TWFRM_SiteplanScenes.h"
+#include "sections/ui/TWFRM_SiteplanScene.h"
+#include "sections/ui/TWFRM_SitePlanGrid.h"
+#include "sections/siteplan/TW_SitePlanGrid.h"
+#include "sections/ui/TWFRM_SectionObjects.h"
+#include "sections/siteplan/TW_SitePlanScene.h"
+#include "sections/siteplan/TW_SitePlanFrame.h"
+#include "sections/siteplan/TW_SitePlanGridText.h"
+#include "sections/ui/TWFRM_SitePlanGridText.h"
+#include "sections/ui/TWFRM_SectionHorScaleGraphic.h"
+#include "sections/section/TW_SectionHorScale.h"
+#include "sections/section/TW_SectionHorScaleGraphic.h"
+#include "sections/section/TW_SectionScene.h"
+#include "sections/siteplan/TW_SitePlanObject.h"
+#include "sections/siteplan/TW_SitePlanScenes.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "commands/TW_MessageDialogs.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexRadioButton.h"
+#include "logdata/TW_ScaleParams.h"
+#include "foundation/util/Ext_WindowHelpers.h"
 #include "sections/section/TSectionSceneKinds.h"
 #include "sections/section/TW_SectionScenes.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphicswindow/ui/TGRF_Commands.h"
 
 #include <QCheckBox>
@@ -56,9 +88,11 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPushButton>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +150,40 @@ protected:
         TGRF_MAIN* window = Graphics();
         return window && window->ActSurface() ? window->ActSurface()->Model().Graphic() : nullptr;
     }
+
+    // "Cross-section" on the query node; the master section once it holds the query's four
+    // objects with coordinates (none, and a failed test, when it does not).
+    TWClass_Section* BeginSection()
+    {
+        Driver.SelectNode(QueryPath());
+        Driver.ClickCommand(LocalizedString(2382));
+        const bool begun = Driver.WaitFor([&] {
+            TWClass_Graphic* graphic = ShownGraphic();
+            const auto* section = graphic ? static_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
+            return section && section->SectionObjects()->Count() >= 4;
+        });
+        EXPECT_TRUE(begun) << "the section did not begin";
+        return begun ? static_cast<TWClass_Section*>(ShownGraphic()->MasterCross()) : nullptr;
+    }
+
+    // "Site plan" on the query node; the master site plan once it runs with the four objects.
+    TWClass_SitePlan* BeginSitePlan()
+    {
+        Driver.SelectNode(QueryPath());
+        Driver.ClickCommand(LocalizedString(2397));
+        const bool begun = Driver.WaitFor([&] {
+            TWClass_Graphic* graphic = ShownGraphic();
+            const auto* plan = graphic ? static_cast<const TWClass_SitePlan*>(graphic->MasterSitePlan()) : nullptr;
+            return plan && plan->WorkStarted && plan->SitePlanObjects()->Count() >= 4;
+        });
+        EXPECT_TRUE(begun) << "the site plan did not begin";
+        Driver.Settle();
+        return begun ? static_cast<TWClass_SitePlan*>(ShownGraphic()->MasterSitePlan()) : nullptr;
+    }
+
+    // "Line of section" chosen in the panel, then a click on S1 and on S4 in the line tool's map:
+    // the section's line of two vertices.
+    void DrawLineFromS1ToS4(TWClass_Section& section);
 
     SectionTestSupport::TSectionFixture Fixture;
     TBorlexWindowDriver Driver;
@@ -598,4 +666,645 @@ TEST_F(SectionStartCommands, ClosingARunningSectionAsksHowItsObjectsAreKept)
     steps.ChooseMenuCommand(TGRF_Commands::CmdFileClose);
     Driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(Driver.UnexpectedWindows().isEmpty());
+}
+
+namespace SectionStartCommandsDetail {
+
+// A click on the object of the name in the line tool's map: the object becomes a vertex.
+void ClickOnLineMap(TBorlexWindowDriver& driver, TTool_CrossSection_Line& tool, const TWClass_Section& section,
+                    const QString& name)
+{
+    QWidget* map = tool.MapBox()->Map();
+    map->repaint();
+    for (qsizetype i = 0; i < section.SectionObjects()->Count(); ++i)
+        if (const TWClass_SectionObject* object = section.SectionObjects()->Object(i); object->LongName() == name) {
+            QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(object->MapPapX + 20, object->MapPapY + 20));
+            driver.Settle();
+            return;
+        }
+    ADD_FAILURE() << "no object " << name.toStdString();
+}
+
+// The width of the frame of the object of the name on the page; 0 without one.
+int32_t FrameWidth(const TWClass_Section& section, const QString& name)
+{
+    for (qsizetype i = 0; i < section.SectionObjects()->Count(); ++i)
+        if (const TWClass_SectionObject* object = section.SectionObjects()->Object(i);
+            object->LongName() == name && object->ObjectFrame) {
+            const TWRect frame = object->ObjectFrame->ElementRectangle();
+            return frame.Right - frame.Left;
+        }
+    return 0;
+}
+
+// The template of the plan's map frame scene; none.
+const TWClass_SitePlanFrame* MapFrameOf(const TWClass_SitePlan& plan)
+{
+    for (qsizetype i = 0; i < plan.SitePlanScenes()->Count(); ++i)
+        if (const auto* frame = dynamic_cast<const TWClass_SitePlanFrame*>(plan.SitePlanScenes()->Scene(i)->SceneObject()))
+            return frame;
+    return nullptr;
+}
+
+template <class T> T* ShownFrame(TGraphicsWindowSteps& steps)
+{
+    for (TW3PropertyFrame* frame : steps.Frames())
+        if (auto* page = dynamic_cast<T*>(frame))
+            return page;
+    return nullptr;
+}
+
+} // namespace SectionStartCommandsDetail
+
+void SectionStartCommands::DrawLineFromS1ToS4(TWClass_Section& section)
+{
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(LocalizedString(2776)), nullptr);
+    TTool_CrossSection_Line* lineTool = TSectionToolsHook::Instance().LineTool(Graphics()->SectionToolsHost());
+    ASSERT_NE(lineTool, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return lineTool->isVisible(); }));
+    ClickOnLineMap(Driver, *lineTool, section, u"S1"_s);
+    ClickOnLineMap(Driver, *lineTool, section, u"S4"_s);
+}
+
+// The pages of a running section, reached through the panel's tree: the name typed with trailing
+// blanks is stored without them; a declined break-up leaves the section whole and its button
+// enabled; the horizontal scale refuses "2e8" at its field and takes 2000, the position "4,5" cm;
+// the drawing then matches its reviewed picture.
+TEST_F(SectionStartCommands, TheSectionPageAndTheScalesPageEditTheRunningSection)
+{
+    TWClass_Section* section = BeginSection();
+    ASSERT_NE(section, nullptr);
+    DrawLineFromS1ToS4(*section);
+    ASSERT_EQ(section->SectionPoints()->Count(), 2);
+    TGraphicsWindowSteps steps(Driver);
+
+    ASSERT_NE(steps.PickPage(LocalizedString(2382)), nullptr);
+    auto* page = ShownFrame<TWFRM_Section>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->BTS()->text(), LocalizedString(2730)) << "a running section is closed with the button";
+    for (auto* button : page->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+    steps.TypeAndLeave(page->EDName(), u"Profile A  "_s);
+    EXPECT_EQ(section->SectionName(), u"Profile A"_s);
+
+    ASSERT_NE(steps.PickPage(section->SectionParams()->GetUserClassName()), nullptr);
+    auto* params = ShownFrame<TWFRM_SectionParams>(steps);
+    ASSERT_NE(params, nullptr);
+    const double scaleBefore = section->SectionParams()->HorizontalScale();
+    QString refusal;
+    Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    steps.TypeAndLeave(params->HorScale(), u"2e8"_s);
+    Driver.Settle();
+    EXPECT_EQ(section->SectionParams()->HorizontalScale(), scaleBefore);
+    EXPECT_EQ(params->HorScale()->Value(), scaleBefore);
+    EXPECT_FALSE(refusal.isEmpty()) << "the refused scale said nothing";
+    steps.TypeAndLeave(params->HorScale(), u"2000"_s);
+    EXPECT_EQ(section->SectionParams()->HorizontalScale(), 2000.0);
+    steps.TypeAndLeave(params->PosX(), u"4,5"_s);
+    EXPECT_EQ(section->SectionParams()->XPosition(), 450);
+    Driver.Settle();
+    EXPECT_EQ(params->PaperText()->text(), SectionPaperFitText(section->SchnittLCMM, section->SchnittHCMM,
+                                                               section->SchnittLCMM, section->SchnittHCMM));
+    // Without its own scale the ground level shows the vertical one.
+    EXPECT_FALSE(params->REScaleAlt()->isEnabled());
+    EXPECT_EQ(params->REScaleAlt()->IntValue(), int(section->SectionParams()->ScaleParams()->Scale()));
+    EXPECT_TRUE(ImageMatchesReference(steps.GrabSurface(), u"section_pages_scale_2000"_s));
+
+    // Closed, the section can be broken up; a declined question leaves it whole.
+    ASSERT_NE(steps.PickPage(u"Profile A"_s), nullptr);
+    page = ShownFrame<TWFRM_Section>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->BTA()->isEnabled()) << "a running section offers the break-up";
+    if (section->MustShowFinishSectionDialog())
+        Driver.OnWindow<TDlg_CrossSection_ObjectLinkType>(
+            [&](TDlg_CrossSection_ObjectLinkType& dialog) { Driver.Click(dialog.ButtonOK()); });
+    Driver.Click(page->BTS());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(section->WorkStarted);
+    page = ShownFrame<TWFRM_Section>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->BTS()->text(), LocalizedString(4299));
+    ASSERT_TRUE(page->BTA()->isEnabled());
+    QString question;
+    Driver.OnMessageBox([&](const QString& text) { question = text; }, MessageDialogButtonCaption(mbNo));
+    Driver.Click(page->BTA());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(question.contains(LocalizedString(5839))) << question.toStdString();
+    EXPECT_TRUE(page->BTA()->isEnabled());
+    EXPECT_EQ(section->SectionPoints()->Count(), 2) << "a declined break-up broke the section up";
+    EXPECT_EQ(section->SectionObjects()->Count(), 4);
+
+}
+
+// The scene page of the left depth scale: the user's width takes the element's own width, "30,5"
+// typed makes it 30.5 mm and the objects' frames wider, automatic stores -1.
+// The scenes page saves the scenes into a file; a file without scenes changes nothing, and the
+// saved file loaded again gives back the renamed scene and saves byte for byte as before.
+TEST_F(SectionStartCommands, TheScenePagesSetTheWidthAndLoadAndSaveTheScenes)
+{
+    TWClass_Section* section = BeginSection();
+    ASSERT_NE(section, nullptr);
+    DrawLineFromS1ToS4(*section);
+    ASSERT_EQ(section->SectionPoints()->Count(), 2);
+    TGraphicsWindowSteps steps(Driver);
+
+    TWClass_SectionScene* depthScale = nullptr;
+    for (qsizetype i = 0; i < section->SectionScenes()->Count() && !depthScale; ++i)
+        if (section->SectionScenes()->Scene(i)->SceneObjectType() == SectionSceneKinds::KindDepthScale)
+            depthScale = section->SectionScenes()->Scene(i);
+    ASSERT_NE(depthScale, nullptr);
+    ASSERT_NE(steps.PickPage(depthScale->SceneName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SectionScene>(steps);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->RBWideAuto()->isChecked());
+    EXPECT_FALSE(page->EDWideUser()->isEnabled());
+    const int32_t ownWidth = depthScale->DefaultUserWide;
+    EXPECT_GT(ownWidth, 0);
+    const int32_t widthBefore = FrameWidth(*section, u"S1"_s);
+    Driver.Click(page->RBWideUser());
+    EXPECT_EQ(depthScale->UserWide(), ownWidth);
+    ASSERT_TRUE(page->EDWideUser()->isEnabled());
+    steps.TypeAndLeave(page->EDWideUser(), u"30,5"_s);
+    EXPECT_EQ(depthScale->UserWide(), 305);
+    Driver.Settle();
+    // The wider scene widens the frame of S1.
+    EXPECT_GT(FrameWidth(*section, u"S1"_s), widthBefore);
+    Driver.Click(page->RBWideAuto());
+    EXPECT_EQ(depthScale->UserWide(), -1);
+    Driver.Click(page->RBWideUser());
+    EXPECT_EQ(depthScale->UserWide(), depthScale->DefaultUserWide) << "the user's width is the element's last own width";
+
+    const QString saved = QDir(Driver.Folder()).filePath(u"scenes.WSZ"_s);
+    const QString empty = QDir(Driver.Folder()).filePath(u"empty.WSZ"_s);
+    TW_Borlex::CreateRoot<TWClass_SectionScenes>()->SaveBorlexClassToFile(empty);
+    ASSERT_NE(steps.PickPage(section->SectionScenes()->GetUserClassName()), nullptr);
+    auto* scenesPage = ShownFrame<TWFRM_SectionScenes>(steps);
+    ASSERT_NE(scenesPage, nullptr);
+    for (auto* button : {scenesPage->BtLoad(), scenesPage->BTSave()}) {
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        EXPECT_FALSE(button->icon().isNull());
+    }
+    Driver.OnFileDialog(saved);
+    Driver.Click(scenesPage->BTSave());
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(QFile::exists(saved));
+    QFile savedFile(saved);
+    ASSERT_TRUE(savedFile.open(QIODevice::ReadOnly));
+    const QByteArray savedBytes = savedFile.readAll();
+    const qsizetype count = section->SectionScenes()->Count();
+    const QByteArray before = section->SectionScenes()->SaveToBytes();
+
+    Driver.OnFileDialog(empty);
+    Driver.Click(scenesPage->BtLoad());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(section->SectionScenes()->SaveToBytes(), before) << "a file without scenes changed the scenes";
+
+    depthScale->SetSceneName(u"Renamed"_s);
+    scenesPage = ShownFrame<TWFRM_SectionScenes>(steps);
+    ASSERT_NE(scenesPage, nullptr);
+    Driver.OnFileDialog(saved);
+    Driver.Click(scenesPage->BtLoad());
+    Driver.ExpectAllWindowsSeen();
+    Driver.Settle();
+    ASSERT_EQ(section->SectionScenes()->Count(), count);
+    EXPECT_EQ(section->SectionScenes()->SaveToBytes(), before);
+    EXPECT_FALSE(steps.PageCaptions().contains(u"Renamed"_s)) << "the tree kept the replaced scene";
+    const QString again = QDir(Driver.Folder()).filePath(u"again.WSZ"_s);
+    section->SectionScenes()->SaveBorlexClassToFile(again);
+    QFile againFile(again);
+    ASSERT_TRUE(againFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(againFile.readAll(), savedBytes);
+}
+
+// The paper text of the section and site-plan pages for sizes in tenths of a millimetre: the
+// smallest DIN format that holds the drawing, turned where only that fits, ">A0" with the
+// drawing's own size up to 10 x 10 metres, and beyond that the text that it cannot be shown.
+TEST(SectionPaperFitText, NamesTheSmallestPaperThatHoldsTheDrawing)
+{
+    const QString s = QString(Ext_LocaleDecimalSeparator());
+    const struct
+    {
+        int32_t Width, Height, OwnWidth, OwnHeight;
+        QString Expected;
+    } cases[] = {
+        {1000, 1000, 1000, 1000, u"A5 "_s + LocalizedString(1372) + u" ( 14"_s + s + u"8 x 21"_s + s + u"0 cm )"_s},
+        {4150, 2900, 4150, 2900, u"A3 "_s + LocalizedString(1373) + u" ( 42"_s + s + u"0 x 29"_s + s + u"7 cm )"_s},
+        {2100, 2970, 2100, 2970, u"A4 "_s + LocalizedString(1372) + u" ( 21"_s + s + u"0 x 29"_s + s + u"7 cm )"_s},
+        {12000, 9000, 11000, 8500, u">A0 ( 110"_s + s + u"0 x 85"_s + s + u"0 cm )"_s},
+        {100001, 10, 100001, 10, LocalizedString(1371)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SectionPaperFitText(c.Width, c.Height, c.OwnWidth, c.OwnHeight), c.Expected)
+            << c.Width << " x " << c.Height;
+}
+
+// The pages of a running site plan: the name is stored without its trailing blanks; the scale
+// refuses "2e8" at its field, keeping 25000, and takes "5000" (the drawing then matches its
+// reviewed picture); "Define width and height" takes the plan's size, so the scale stays. The
+// scenes page saves the scenes; a file without scenes changes nothing; the saved file loaded again
+// replaces the renamed scenes.
+TEST_F(SectionStartCommands, TheSitePlanPagesEditTheRunningPlan)
+{
+    TWClass_SitePlan* plan = BeginSitePlan();
+    ASSERT_NE(plan, nullptr);
+    TWClass_SitePlanParams* params = plan->SitePlanParams();
+    TGraphicsWindowSteps steps(Driver);
+
+    ASSERT_NE(steps.PickPage(plan->GetUserClassName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SitePlan>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->BTS()->text(), LocalizedString(2730));
+    EXPECT_FALSE(page->BTA()->isEnabled()) << "a running plan offers the break-up";
+    for (auto* button : page->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+    steps.TypeAndLeave(page->EDName(), u"Plan B "_s);
+    EXPECT_EQ(plan->SitePlanName(), u"Plan B"_s);
+
+    ASSERT_NE(steps.PickPage(params->GetUserClassName()), nullptr);
+    auto* paramsPage = ShownFrame<TWFRM_SitePlanParams>(steps);
+    ASSERT_NE(paramsPage, nullptr);
+    ASSERT_TRUE(paramsPage->RBSizeScale()->isChecked());
+    EXPECT_EQ(params->MapScale(), 25000.0);
+    QString refusal;
+    Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    steps.TypeAndLeave(paramsPage->EdMapScale(), u"2e8"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_EQ(params->MapScale(), 25000.0) << "a scale out of range was stored";
+    EXPECT_EQ(paramsPage->EdMapScale()->IntValue(), 25000);
+    steps.TypeAndLeave(paramsPage->EdMapScale(), u"5000"_s);
+    Driver.Settle();
+    EXPECT_EQ(params->MapScale(), 5000.0);
+    EXPECT_TRUE(ImageMatchesReference(steps.GrabSurface(), u"siteplan_pages_scale_5000"_s));
+
+    paramsPage = ShownFrame<TWFRM_SitePlanParams>(steps);
+    ASSERT_NE(paramsPage, nullptr);
+    const int32_t width = plan->PlanSize.Width;
+    const int32_t height = plan->PlanSize.Height;
+    ASSERT_GT(width, 0);
+    Driver.Click(paramsPage->RBSizePaper());
+    Driver.Settle();
+    EXPECT_TRUE(params->DefineMapSize());
+    EXPECT_EQ(params->MapSizeX(), width);
+    EXPECT_EQ(params->MapSizeY(), height);
+    EXPECT_EQ(params->MapScale(), 5000.0) << "taking the plan's size changed the scale";
+    paramsPage = ShownFrame<TWFRM_SitePlanParams>(steps);
+    ASSERT_NE(paramsPage, nullptr);
+    EXPECT_TRUE(paramsPage->EDWidth()->isVisible());
+    EXPECT_FALSE(paramsPage->EdMapScale()->isVisible());
+    EXPECT_EQ(paramsPage->LBSizeScale()->text(), u"1: 5000"_s);
+
+    const QString saved = QDir(Driver.Folder()).filePath(u"plan.WPZ"_s);
+    const QString empty = QDir(Driver.Folder()).filePath(u"empty.WPZ"_s);
+    {
+        // A list starts with the default scenes; the file holds none.
+        auto none = TW_Borlex::CreateRoot<TWClass_SitePlanScenes>();
+        while (none->Count() > 0)
+            none->Scene(0)->RemoveFromCollection();
+        none->SaveBorlexClassToFile(empty);
+    }
+    ASSERT_NE(steps.PickPage(plan->SitePlanScenes()->GetUserClassName()), nullptr);
+    auto* scenesPage = ShownFrame<TWFRM_SiteplanScenes>(steps);
+    ASSERT_NE(scenesPage, nullptr);
+    Driver.OnFileDialog(saved);
+    Driver.Click(scenesPage->BTSave());
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(QFile::exists(saved));
+    const QByteArray before = plan->SitePlanScenes()->SaveToBytes();
+    Driver.OnFileDialog(empty);
+    Driver.Click(scenesPage->BtLoad());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(plan->SitePlanScenes()->SaveToBytes(), before) << "a file without scenes changed the scenes";
+
+    ASSERT_GT(plan->SitePlanScenes()->Count(), 0);
+    plan->SitePlanScenes()->Scene(0)->SetSceneName(u"Renamed"_s);
+    const qsizetype elements = ShownGraphic()->GraphicObjects()->Count();
+    scenesPage = ShownFrame<TWFRM_SiteplanScenes>(steps);
+    ASSERT_NE(scenesPage, nullptr);
+    Driver.OnFileDialog(saved);
+    Driver.Click(scenesPage->BtLoad());
+    Driver.ExpectAllWindowsSeen();
+    Driver.Settle();
+    EXPECT_NE(plan->SitePlanScenes()->Scene(0)->SceneName(), u"Renamed"_s);
+    EXPECT_FALSE(steps.PageCaptions().contains(u"Renamed"_s));
+    EXPECT_EQ(ShownGraphic()->GraphicObjects()->Count(), elements) << "the old scenes' elements stayed beside the new ones";
+}
+
+namespace SectionStartCommandsDetail {
+
+// The names of the site-plan tool's selected list items, sorted.
+QStringList SelectedNames(const TTool_SitePlan_Objects& tool)
+{
+    QStringList names;
+    for (const QListWidgetItem* item : tool.List()->selectedItems())
+        names.append(item->text().section(u' ', 0, 0));
+    names.sort();
+    return names;
+}
+
+// A drag of the left button on the map from one point to the other.
+void DragOnMap(TBorlexWindowDriver& driver, QWidget* map, const QPoint& from, const QPoint& to,
+               Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mousePress(map, Qt::LeftButton, modifiers, from);
+    QTest::mouseMove(map, (from + to) / 2);
+    QTest::mouseMove(map, to);
+    QTest::mouseRelease(map, Qt::LeftButton, modifiers, to);
+    driver.Settle();
+}
+
+} // namespace SectionStartCommandsDetail
+
+// The site plan's objects tool selects the objects inside a band on its map: dragged up and to the
+// left it selects what the same band dragged down and to the right does; a band of a few pixels
+// is a click and selects nothing; a band with Shift adds to the selection.
+TEST_F(SectionStartCommands, TheSitePlanToolSelectsTheObjectsOfABandDraggedEitherWay)
+{
+    const TWClass_SitePlan* plan = BeginSitePlan();
+    ASSERT_NE(plan, nullptr);
+    TTool_SitePlan_Objects* tool = TSectionToolsHook::Instance().SitePlanTool(Graphics()->SectionToolsHost());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return tool->isVisible() && tool->List()->count() == 4; }));
+    QWidget* map = tool->MapBox()->Map();
+    map->repaint();
+    // The map-area pixels of the objects (the map is drawn 20 pixels in, not scrolled).
+    QRect all;
+    QPoint s1;
+    for (qsizetype i = 0; i < plan->SitePlanObjects()->Count(); ++i) {
+        const TWClass_SitePlanObject* object = plan->SitePlanObjects()->Object(i);
+        const QPoint at(object->MapPapX + 20, object->MapPapY + 20);
+        all = all.isNull() ? QRect(at, at) : all.united(QRect(at, at));
+        if (object->LongName() == u"S1"_s)
+            s1 = at;
+    }
+    ASSERT_FALSE(s1.isNull());
+    ASSERT_GT(all.width(), 20) << "the objects lie on one spot of the map";
+
+    const QPoint outerTopLeft = all.topLeft() - QPoint(8, 8);
+    const QPoint outerBottomRight = all.bottomRight() + QPoint(8, 8);
+    DragOnMap(Driver, map, outerBottomRight, outerTopLeft);
+    EXPECT_EQ(SelectedNames(*tool), (QStringList{u"S1"_s, u"S2"_s, u"S3"_s, u"S4"_s}));
+
+    // A band around S1 alone, either way.
+    const QPoint aroundFrom = s1 - QPoint(6, 6);
+    const QPoint aroundTo = s1 + QPoint(6, 6);
+    DragOnMap(Driver, map, aroundFrom, aroundTo);
+    const QStringList downRight = SelectedNames(*tool);
+    EXPECT_EQ(downRight, QStringList{u"S1"_s});
+    tool->List()->clearSelection();
+    DragOnMap(Driver, map, aroundTo, aroundFrom);
+    EXPECT_EQ(SelectedNames(*tool), downRight);
+
+    // A few pixels are a click; beside every object it selects nothing.
+    tool->List()->clearSelection();
+    DragOnMap(Driver, map, outerBottomRight + QPoint(4, 4), outerBottomRight + QPoint(9, 9));
+    EXPECT_TRUE(SelectedNames(*tool).isEmpty());
+
+    // With Shift the band adds to what is selected.
+    DragOnMap(Driver, map, aroundTo, aroundFrom);
+    DragOnMap(Driver, map, outerBottomRight, all.center(), Qt::ShiftModifier);
+    EXPECT_TRUE(SelectedNames(*tool).contains(u"S1"_s));
+    EXPECT_GT(SelectedNames(*tool).size(), 1);
+}
+
+// The map frame's label page, reached below the frame scene: the top labels switched off also
+// switch off the older property of the vertical labels, and the drawing loses its top labels (it
+// then matches its reviewed picture); the decimals refuse "12" at their field.
+TEST_F(SectionStartCommands, TheGridTextPageWritesTheSideAndItsOlderDirection)
+{
+    TWClass_SitePlan* plan = BeginSitePlan();
+    ASSERT_NE(plan, nullptr);
+    const TWClass_SitePlanFrame* frame = MapFrameOf(*plan);
+    ASSERT_NE(frame, nullptr);
+    TWClass_SitePlanGridText* gridText = frame->GridText();
+    ASSERT_NE(gridText, nullptr);
+    ASSERT_TRUE(gridText->TopGridText());
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(gridText->GetUserClassName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SitePlanGridText>(steps);
+    ASSERT_NE(page, nullptr);
+    auto* top = page->ControlAs<QCheckBox>(u"CBTop"_s);
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(top->isChecked());
+    Driver.Click(top);
+    Driver.Settle();
+    EXPECT_FALSE(gridText->TopGridText());
+    EXPECT_FALSE(gridText->DrawVerticalGridText_Deprecated());
+    EXPECT_TRUE(gridText->LeftGridText()) << "another side changed";
+    EXPECT_TRUE(ImageMatchesReference(steps.GrabSurface(), u"siteplan_pages_no_top_labels"_s));
+
+    page = ShownFrame<TWFRM_SitePlanGridText>(steps);
+    ASSERT_NE(page, nullptr);
+    const uint8_t decimals = gridText->TextDecimals();
+    Driver.OnMessageBox([](const QString&) {});
+    steps.TypeAndLeave(page->ControlNamed(u"EDKomma"_s), u"12"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(gridText->TextDecimals(), decimals);
+    steps.TypeAndLeave(page->ControlNamed(u"EDKomma"_s), u"2"_s);
+    EXPECT_EQ(gridText->TextDecimals(), 2);
+}
+
+// The look of a horizontal scale scene added to the section: "2" divisions are stored; in
+// automatic unit mode the unit field is locked and shows the section's system, the manual unit
+// takes "m " as "m".
+TEST_F(SectionStartCommands, TheScaleBarPageSetsDivisionsAndTheUnit)
+{
+    TWClass_Section* section = BeginSection();
+    ASSERT_NE(section, nullptr);
+    TWClass_SectionScene* scene = section->SectionScenes()->AddScene(
+        u"Scale bar"_s, SectionSceneKinds::KindHorizontalScale, TSectionSceneObjectsType::ssot_user);
+    ASSERT_NE(scene, nullptr);
+    section->TreeViewUI_RefreshChildNodes(false);
+    auto* scale = dynamic_cast<TWClass_SectionHorScale*>(scene->SceneObject());
+    ASSERT_NE(scale, nullptr);
+    TWClass_SectionHorScaleGraphic* look = scale->SectionHorScaleGraphic();
+    ASSERT_NE(look, nullptr);
+    TGraphicsWindowSteps steps(Driver);
+    // The bar's look below the scene (the depth scales have a look of their own before it).
+    QTreeWidgetItem* sceneNode = steps.PickPage(u"Scale bar"_s);
+    ASSERT_NE(sceneNode, nullptr);
+    ASSERT_GT(sceneNode->childCount(), 0);
+    QTreeWidgetItem* lookNode = nullptr;
+    for (int i = 0; i < sceneNode->childCount(); ++i)
+        if (sceneNode->child(i)->text(0) == look->GetUserClassName())
+            lookNode = sceneNode->child(i);
+    ASSERT_NE(lookNode, nullptr);
+    QTreeWidget* tree = lookNode->treeWidget();
+    sceneNode->setExpanded(true);
+    tree->scrollToItem(lookNode);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(lookNode).center());
+    Driver.Settle();
+    auto* page = ShownFrame<TWFRM_SectionHorScaleGraphic>(steps);
+    ASSERT_NE(page, nullptr);
+    Driver.Click(page->ControlAs<QRadioButton>(u"RBDiv2"_s));
+    EXPECT_EQ(look->Divisions(), 2);
+    Driver.Click(page->ControlAs<QRadioButton>(u"RBUnitAuto"_s));
+    EXPECT_EQ(look->UnitType(), TSectionHorScaleUnitType::shscalelu_auto);
+    EXPECT_FALSE(page->ControlNamed(u"EDUnit"_s)->isEnabled());
+    EXPECT_TRUE(page->ControlAs<QLabel>(u"LBAuto"_s)->text().startsWith(u"EPSG: "_s));
+    Driver.Click(page->ControlAs<QRadioButton>(u"RBUnitMan"_s));
+    ASSERT_TRUE(page->ControlNamed(u"EDUnit"_s)->isEnabled());
+    EXPECT_EQ(page->ControlAs<QLabel>(u"LBAuto"_s)->text(), u"EPSG: -"_s);
+    steps.TypeAndLeave(page->ControlNamed(u"EDUnit"_s), u"m "_s);
+    EXPECT_EQ(look->UnitSymbol(), u"m"_s);
+}
+
+// "Options" of a running section whose chart scene needs the database opens the question with
+// the copy choice disabled and the link chosen; Cancel leaves the section unfinished and its
+// objects unlinked. A section closed and emptied, started again from its page, goes on to its
+// objects.
+TEST_F(SectionStartCommands, TheSectionPageOptionsAskAndStartGoesOnToTheObjects)
+{
+    TWClass_Section* section = BeginSection();
+    ASSERT_NE(section, nullptr);
+    DrawLineFromS1ToS4(*section);
+    section->SectionScenes()->AddScene(u"Chart"_s, SectionSceneKinds::KindChart, TSectionSceneObjectsType::ssot_user);
+    ASSERT_FALSE(section->SectionParams()->LinkToObjects());
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(LocalizedString(2382)), nullptr);
+    auto* page = ShownFrame<TWFRM_Section>(steps);
+    ASSERT_NE(page, nullptr);
+    bool linkChecked = false;
+    bool embedEnabled = true;
+    Driver.OnWindow<TDlg_CrossSection_ObjectLinkType>([&](TDlg_CrossSection_ObjectLinkType& dialog) {
+        linkChecked = dialog.Link()->isChecked();
+        embedEnabled = dialog.Embed()->isEnabled();
+        Driver.Dismiss(dialog);
+    });
+    Driver.Click(page->BTO());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(linkChecked);
+    EXPECT_FALSE(embedEnabled);
+    EXPECT_TRUE(section->WorkStarted);
+    EXPECT_FALSE(section->SectionParams()->LinkToObjects());
+
+    // Closed (the question answered with OK), emptied and started again from the page.
+    Driver.OnWindow<TDlg_CrossSection_ObjectLinkType>(
+        [&](TDlg_CrossSection_ObjectLinkType& dialog) { Driver.Click(dialog.ButtonOK()); });
+    Driver.Click(page->BTS());
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_FALSE(section->WorkStarted);
+    section->ClearSchnittLine();
+    while (section->SectionObjects()->Count() > 0)
+        section->SectionObjects()->Object(0)->RemoveFromCollection();
+    page = ShownFrame<TWFRM_Section>(steps);
+    ASSERT_NE(page, nullptr);
+    Driver.Click(page->BTS());
+    Driver.Settle();
+    EXPECT_TRUE(section->WorkStarted);
+    EXPECT_EQ(steps.Panel().FrameHandler().FrameSelectedClass(), section->SectionObjects());
+}
+
+// A site plan's scene pages: the symbol scene takes "2,5" mm as its offset (25 tenths, shown again
+// as typed) and keeps it, shown, when letters are typed; the tag line has no offsets; the label scene switched
+// off is no longer visible.
+TEST_F(SectionStartCommands, TheSitePlanScenePageSetsOffsetsAndVisibility)
+{
+    TWClass_SitePlan* plan = BeginSitePlan();
+    ASSERT_NE(plan, nullptr);
+    const auto sceneOf = [&](uint8_t kind) -> TWClass_SitePlanScene* {
+        for (qsizetype i = 0; i < plan->SitePlanScenes()->Count(); ++i)
+            if (plan->SitePlanScenes()->Scene(i)->SceneType() == kind)
+                return plan->SitePlanScenes()->Scene(i);
+        return nullptr;
+    };
+    TWClass_SitePlanScene* symbol = sceneOf(TWClass_SitePlanScene::KindSymbol);
+    TWClass_SitePlanScene* line = sceneOf(TWClass_SitePlanScene::KindLine);
+    TWClass_SitePlanScene* label = sceneOf(TWClass_SitePlanScene::KindText);
+    ASSERT_TRUE(symbol && line && label);
+    TGraphicsWindowSteps steps(Driver);
+
+    ASSERT_NE(steps.PickPage(symbol->SceneName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SiteplanScene>(steps);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->EdOX()->isEnabled());
+    steps.TypeAndLeave(page->EdOX(), u"2,5"_s);
+    EXPECT_EQ(symbol->OffsetX(), 25);
+    page = ShownFrame<TWFRM_SiteplanScene>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->EdOX()->Value(), 2.5);
+    // Letters do not go into a number field; the offset stays, and the emptied field shows it.
+    steps.TypeAndLeave(page->EdOX(), u"abc"_s);
+    EXPECT_EQ(symbol->OffsetX(), 25);
+    EXPECT_EQ(page->EdOX()->Value(), 2.5);
+
+    ASSERT_NE(steps.PickPage(line->SceneName()), nullptr);
+    page = ShownFrame<TWFRM_SiteplanScene>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->EdOX()->isEnabled());
+    EXPECT_FALSE(page->EdOY()->isEnabled());
+
+    ASSERT_NE(steps.PickPage(label->SceneName()), nullptr);
+    page = ShownFrame<TWFRM_SiteplanScene>(steps);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->CBVisible()->isChecked());
+    Driver.Click(page->CBVisible());
+    EXPECT_FALSE(label->Visible());
+}
+
+// The page of a section's objects is one button, "Cross-section: Objects", with its picture; a
+// click on it after the line tool was shown brings the objects tool back.
+TEST_F(SectionStartCommands, TheObjectsPageButtonShowsTheObjectsTool)
+{
+    TWClass_Section* section = BeginSection();
+    ASSERT_NE(section, nullptr);
+    TGRF_MAIN* window = Graphics();
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(LocalizedString(1408)), nullptr);
+    auto* page = ShownFrame<TWFRM_SectionObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Button()->text(), LocalizedStringColon(2382) + u' ' + LocalizedString(1408));
+    EXPECT_FALSE(page->Button()->icon().isNull());
+    EXPECT_EQ(page->Button()->toolTip(), page->Button()->text());
+    TTool_CrossSection_Objects* objectsTool = TSectionToolsHook::Instance().ObjectsTool(window->SectionToolsHost());
+    ASSERT_NE(objectsTool, nullptr);
+    objectsTool->hide();
+    Driver.Click(page->Button());
+    ASSERT_TRUE(Driver.WaitFor([&] { return objectsTool->isVisible(); }));
+    EXPECT_EQ(objectsTool->CurrentSection(), section);
+}
+
+// The map frame's grid page: the vertical lines switched over, the division typed as "250,5" m,
+// the number of divisions chosen with its own field, which refuses 2000 at the field and takes 4.
+TEST_F(SectionStartCommands, TheGridPageSetsTheLinesAndTheirDivision)
+{
+    TWClass_SitePlan* plan = BeginSitePlan();
+    ASSERT_NE(plan, nullptr);
+    const TWClass_SitePlanFrame* frame = MapFrameOf(*plan);
+    ASSERT_NE(frame, nullptr);
+    TWClass_SitePlanGrid* grid = frame->Grid();
+    ASSERT_NE(grid, nullptr);
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(grid->GetUserClassName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SitePlanGrid>(steps);
+    ASSERT_NE(page, nullptr);
+    const bool vertical = grid->DrawVerticalGrid();
+    Driver.Click(page->CBVer());
+    EXPECT_EQ(grid->DrawVerticalGrid(), !vertical);
+    page = ShownFrame<TWFRM_SitePlanGrid>(steps);
+    ASSERT_NE(page, nullptr);
+    if (grid->UseStepCount())
+        Driver.Click(page->RBAbstand());
+    ASSERT_TRUE(page->EDAbst()->isEnabled());
+    steps.TypeAndLeave(page->EDAbst(), u"250,5"_s);
+    EXPECT_EQ(grid->GridStep(), 250.5);
+    page = ShownFrame<TWFRM_SitePlanGrid>(steps);
+    Driver.Click(page->RBStepCount());
+    EXPECT_TRUE(grid->UseStepCount());
+    page = ShownFrame<TWFRM_SitePlanGrid>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->EDAbst()->isEnabled());
+    ASSERT_TRUE(page->EDStepCount()->isEnabled());
+    const int16_t count = grid->StepCount();
+    Driver.OnMessageBox([](const QString&) {});
+    steps.TypeAndLeave(page->EDStepCount(), u"2000"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(grid->StepCount(), count) << "a count out of range was stored";
+    steps.TypeAndLeave(page->EDStepCount(), u"4"_s);
+    EXPECT_EQ(grid->StepCount(), 4);
 }

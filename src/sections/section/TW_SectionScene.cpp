@@ -24,6 +24,7 @@
 #include "sections/section/IBorlexSceneProducer.h"
 #include "sections/section/TSectionSceneKinds.h"
 #include "sections/section/TWFrame_SectionScenePages.h"
+#include "sections/section/TW_SectionHorScale.h"
 #include "sections/section/TW_SectionSceneObjects.h"
 #include "sections/section/TW_SectionScenes.h"
 #include "sections/section/TW_SectionSymbol.h"
@@ -72,6 +73,9 @@ std::vector<uint8_t> TreeChildren(uint8_t kind)
         return {2, 3};
     case KindLegend:
         return {1, 2, 3};
+    case KindHorizontalScale:
+        // The bar's look; its place is the scene's own page.
+        return {TWClass_SectionHorScale::PropSectionHorScaleGraphic};
     default:
         // The parts of the kinds not built here come with their own classes.
         return {};

@@ -48,6 +48,7 @@ void TWClass_SitePlanScenes::CheckPropertyValues()
     TW_Borlex::CheckPropertyValues();
     if (Count() > 0)
         return;
+    DefaultScenesAdded = true;
     AddScene(LocalizedString(TextMapFrame), TWClass_SitePlanScene::KindFrame);
     AddScene(LocalizedString(TextPointSymbol), TWClass_SitePlanScene::KindSymbol);
     AddScene(LocalizedString(TextTagLine), TWClass_SitePlanScene::KindLine);
@@ -188,5 +189,7 @@ void TWClass_SitePlanScenes::LoadBorlexClassFromStream(TBorlexStream& stream)
     }
     std::unique_ptr<TW_Borlex> loaded = CreateShell(StaticClass(), nullptr);
     ReadCurrentStreamRecord(*loaded, stream, version);
+    // Whether the file held no scene and the read list was given the default ones.
+    DefaultScenesAdded = static_cast<const TWClass_SitePlanScenes*>(loaded.get())->DefaultScenesAdded;
     MoveCollectionItems(loaded.get());
 }

@@ -45,4 +45,7 @@ class TWClass_SitePlanScenes : public TW_Borlex
     // The scenes' layer numbers in order, joined with ",".
     QString GetLayersIDs() const;
     void ResetLayerIDs();
+
+    // The list held no scene and was given the default ones (a scene file without scenes reads so).
+    bool DefaultScenesAdded = false;
 };

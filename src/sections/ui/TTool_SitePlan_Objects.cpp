@@ -20,9 +20,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +32,8 @@ namespace TTool_SitePlan_ObjectsDetail {
 
 constexpr int PlanMapMargin = 20;
 constexpr int PlanHitDistance = 3;
+// A band whose corners lie no further apart in both directions is a click.
+constexpr int BandClickDistance = 10;
 
 } // namespace TTool_SitePlan_ObjectsDetail
 
@@ -201,11 +205,22 @@ TTool_SitePlan_Objects::TTool_SitePlan_Objects(QWidget* owner, TPost post)
         }
     };
     FMap->OnMove = [this](const QPoint& position) {
-        if (FButtonDown && FMapTool == 3)
+        if (!FButtonDown)
+            return;
+        if (FMapTool == 3)
             FMap->SetScroll(std::clamp(FPanStart.x() + FPressPosition.x() - position.x(), 0, 32000),
                             std::clamp(FPanStart.y() + FPressPosition.y() - position.y(), 0, 32000));
+        else if (FMapTool == 0)
+            FMap->SetBand(QRect(FPressPosition, position));
     };
-    FMap->OnRelease = [this](const QPoint&) { FButtonDown = false; };
+    FMap->OnRelease = [this](const QPoint& position) {
+        const bool band = FButtonDown && FMapTool == 0;
+        FButtonDown = false;
+        FMap->SetBand({});
+        if (band)
+            SelectInBand(FPressPosition, position, QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
+        FMap->Repaint();
+    };
     FMap->OnWheel = [this](bool zoomIn, const QPoint& position) {
         TWClass_SitePlan* plan = FTool.CurrentSitePlan();
         if (!plan || !FMap->Map()->rect().contains(position))
@@ -227,6 +242,43 @@ TTool_SitePlan_Objects::TTool_SitePlan_Objects(QWidget* owner, TPost post)
     });
     LanguageChanged();
     FRemove->setEnabled(false);
+}
+
+void TTool_SitePlan_Objects::SelectInBand(const QPoint& press, const QPoint& release, bool add)
+{
+    TWClass_SitePlan* plan = FTool.CurrentSitePlan();
+    // Corners no more than a few pixels apart were a click, which the press has answered.
+    if (!plan || (std::abs(press.x() - release.x()) <= BandClickDistance &&
+                  std::abs(press.y() - release.y()) <= BandClickDistance))
+        return;
+    // A band dragged up or to the left selects what the same band dragged down-right does; the
+    // left and top edges belong to it, the right and bottom ones do not.
+    const QRect normal = QRect(press, release).normalized();
+    const QPoint offset(FMap->HorizontalPosition() - PlanMapMargin, FMap->VerticalPosition() - PlanMapMargin);
+    const int left = normal.left() + offset.x();
+    const int top = normal.top() + offset.y();
+    const int right = left + normal.width() - 1;
+    const int bottom = top + normal.height() - 1;
+    const QSignalBlocker quiet(FList);
+    QListWidgetItem* first = nullptr;
+    for (int i = 0; i < FList->count(); ++i) {
+        QListWidgetItem* item = FList->item(i);
+        const auto* object = static_cast<const TWClass_SitePlanObject*>(item->data(Qt::UserRole).value<void*>());
+        const bool inside = object && object->MapPapX >= left && object->MapPapX < right &&
+                            object->MapPapY >= top && object->MapPapY < bottom;
+        if (inside) {
+            item->setSelected(true);
+            if (!first)
+                first = item;
+        } else if (!add) {
+            item->setSelected(false);
+        }
+    }
+    if (first)
+        FList->scrollToItem(first);
+    ShowObjectInfo();
+    FRemove->setEnabled(!FList->selectedItems().isEmpty());
+    FMap->Repaint();
 }
 
 QLineEdit* TTool_SitePlan_Objects::NumberField(const QString& name, TField field, double minimum, double maximum)

@@ -34,6 +34,10 @@ public:
     void ChangeTool(int tool);
     // Adds the objects of a node (dropped from the databases tree); true when one was added.
     bool AddNode(const IBorlexQVNode& node);
+    // Selects the objects of the band between the two map-area positions, whichever way it was
+    // dragged; with add the selection is kept and extended. A band of a few pixels is a click and
+    // selects nothing.
+    void SelectInBand(const QPoint& press, const QPoint& release, bool add);
 
 protected:
     void StoreState() override;

@@ -29,6 +29,7 @@
 #include "reports/definition/TW_ReportGrainConfigMain.h"
 #include "reports/ui/TWFRM_ReportGrainConfigA.h"
 #include "reports/ui/TWFRM_ReportGrainConfigMain.h"
+#include "sections/ui/SectionsFrameRegistration.h"
 #include "shell/ui/FoundationFrameRegistration.h"
 #include "shell/ui/SchemaFrameRegistration.h"
 #include "shell/ui/TWFRM_HTTP_ProxyConfig.h"
@@ -85,6 +86,7 @@ void RegisterFrameClasses()
     registry.RegisterClass<TWClass_ReportGrainConfigF, TWFRM_ReportGrainConfigF>();
     registry.RegisterClass<TWClass_ReportGrainConfigMain, TWFRM_ReportGrainConfigMain>();
     RegisterQVConfigFrameClasses(registry);
+    RegisterSectionsFrameClasses(registry);
     // The user's own settings, which are never stored as an object (the proxy password must not
     // reach a stream).
     registry.RegisterClass<TWClass_HTTP_ProxyConfig, TWFRM_HTTP_ProxyConfig>();

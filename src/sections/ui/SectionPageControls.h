@@ -1,0 +1,71 @@
+#pragma once
+
+#include "gui/CPR_GlyphsImages1.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QGridLayout;
+class QVBoxLayout;
+class QLayout;
+class QWidget;
+class TBorlexButton;
+class TBorlexCheckBox;
+class TBorlexEdit;
+class TBorlexGroupBox;
+class TBorlexLabel;
+class TBorlexRadioButton;
+class TBorlexSpinEdit;
+
+// The controls of the section and site-plan pages, made the same way on every page: named, with
+// their caption, added to the layout when one is given. Each handler runs guarded, so that an
+// error of the section reaches the error dialog and never leaves the event.
+namespace SectionPageControls {
+
+TBorlexLabel* Label(QWidget* parent, QLayout* layout, const QString& name, const QString& caption);
+// A push button with its caption, the same text as tooltip and its picture.
+TBorlexButton* Button(QWidget* parent, QLayout* layout, const QString& name, const QString& caption,
+                      CPR_GlyphsImages1 glyph, std::function<void()> onClick);
+// A check box; onClick hears the user's clicks only (never the page's own filling).
+TBorlexCheckBox* Check(QWidget* parent, QLayout* layout, const QString& name, const QString& caption,
+                       std::function<void(bool checked)> onClick);
+TBorlexRadioButton* Radio(QWidget* parent, QLayout* layout, const QString& name, const QString& caption,
+                          std::function<void()> onClick);
+TBorlexGroupBox* Group(QWidget* parent, QLayout* layout, const QString& name, const QString& caption);
+// A number edit of the range (whole numbers for 0 decimals). onLeft runs when the user leaves it
+// or presses Enter with a number of the range; a text that is no number, or one outside the range,
+// is refused by the edit at its field, bringing back the old value, and does not reach onLeft.
+TBorlexSpinEdit* Spin(QWidget* parent, QLayout* layout, const QString& name, double minimum, double maximum,
+                      uint8_t decimals, std::function<void(double value)> onLeft);
+// A row of the grid: the caption, a number edit as Spin makes it (named name, its caption label
+// "LB" + name) and the unit after it ("LBUnit" + name).
+TBorlexSpinEdit* UnitRow(QWidget* parent, QGridLayout* grid, int row, const QString& name, const QString& caption,
+                         const QString& unit, double minimum, double maximum, uint8_t decimals,
+                         std::function<void(double value)> onLeft);
+// The "Position" group (X and Y on the page in centimetres, "ST4REPosX" and "ST4REPosY") and the
+// "Paper size" group ("CBKPage" for the automatic page layout, "ST4LBMinT" for the smallest paper)
+// of a section's or a site plan's scales page. onPosition hears a position the user left, with
+// whether it is the horizontal one; onPageLayout the box's clicks.
+struct TPositionAndPaper
+{
+    TBorlexSpinEdit* PosX = nullptr;
+    TBorlexSpinEdit* PosY = nullptr;
+    TBorlexCheckBox* PageLayout = nullptr;
+    TBorlexLabel* PaperText = nullptr;
+    // The grid of the paper group, for rows of the page's own below the check box.
+    QGridLayout* PaperGrid = nullptr;
+};
+TPositionAndPaper PositionAndPaper(QWidget* panel, QVBoxLayout* layout,
+                                   std::function<void(bool horizontal, double centimetres)> onPosition,
+                                   std::function<void(bool checked)> onPageLayout);
+// A text edit; onLeft hears the text when the user leaves it or presses Enter.
+TBorlexEdit* Edit(QWidget* parent, QLayout* layout, const QString& name,
+                  std::function<void(const QString& text)> onLeft);
+// The text without its trailing blanks.
+QString WithoutTrailingBlanks(QString text);
+// A value of tenths (or hundredths) shown in whole units: the remainder dropped.
+int32_t WholeUnits(int32_t stored, int32_t unit);
+
+} // namespace SectionPageControls

@@ -1,0 +1,6 @@
+#pragma once
+
+class TBorlexFrameClasses;
+
+// The property pages of cross sections and site plans.
+void RegisterSectionsFrameClasses(TBorlexFrameClasses& registry);
