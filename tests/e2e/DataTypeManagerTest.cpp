@@ -11,6 +11,9 @@
 
 #include "database/schema/TPJO_Database.h"
 #include "database/ui/datatypemanager/TDlgAddDataTypeToDB.h"
+#include "database/ui/datatypemanager/TDlgFieldDefMesParamDB.h"
+#include "gui/TDlgInputNameSimple.h"
+#include "foundation/config/TW_Registry.h"
 #include "database/ui/datatypemanager/TWFRM_MeasurementDatatypeDB.h"
 #include "database/ui/datatypemanager/TWFRM_MeasurementDatatypesDB.h"
 #include "database/ui/datatypemanager/TWFRM_MeasurementParameterGroupsDB.h"
@@ -913,6 +916,289 @@ TEST_P(DataTypeManager, AParameterThatCannotBeCountedIsRemovedOnlyAfterAsking)
     EXPECT_EQ(own->MESPARAM_DATATYPE_Count(), before);
     EXPECT_EQ(own->MESPARAM_DATTYPE_FindFieldDef(lost)->ValueCount, -2);
     EXPECT_EQ(filterAfterCancel, 0);
+}
+
+// A text parameter of the system library's water analysis, added to it for the test (the default
+// library has none): its copy of a numeric parameter made text of the length.
+TWClass_FieldDef* AddTextParameter(TWClass_MeasurementDataType& type, const QString& name, uint8_t length)
+{
+    TWClass_MeasurementParameterGroup* group = type.MeasurementParameterGroups()->Group(0);
+    const TWClass_FieldDef* model = group ? group->ParamDefs()->FieldDef(0) : nullptr;
+    if (!model) {
+        ADD_FAILURE() << "no parameter to copy";
+        return nullptr;
+    }
+    std::unique_ptr<TW_Borlex> holder = model->CreateCopy();
+    auto& text = static_cast<TWClass_FieldDef&>(*holder);
+    text.SetField_Name(name);
+    text.SetField_Type(u"C"_s);
+    text.SetField_Len(length);
+    text.SetField_Dec(0);
+    text.SetField_Unit(QString());
+    text.SetField_Fmt(QString());
+    text.SetField_Long(u"Remark"_s);
+    text.SetParam_ID(99001);
+    group->ParamDefs()->AddClassCopyToCollection(&text);
+    return type.MESPARAM_DATTYPE_FindFieldDef(name);
+}
+
+// The declared length of the column: the catalog's on the servers, the declared type on SQLite.
+QString ColumnLength(TPJO_Database& database, TTestBackend backend, const QString& table, const QString& column)
+{
+    QStringList values;
+    if (backend == TTestBackend::SQLite)
+        database.GetValueListUserSQL(u"SELECT type FROM pragma_table_info('"_s + table + u"') WHERE upper(name) = '"_s +
+                                         column + u"'"_s,
+                                     values);
+    else
+        database.GetValueListUserSQL(
+            u"SELECT character_maximum_length FROM information_schema.columns WHERE lower(table_name) = lower('"_s +
+                table + u"') AND upper(column_name) = '"_s + column + u"'"_s +
+                (backend == TTestBackend::MariaDB ? u" AND table_schema = DATABASE()"_s : QString()),
+            values);
+    return values.join(u',');
+}
+
+// The stored parameter row's value of the column (the rows of a data type are named after it).
+QString StoredParameter(TPJO_Database& database, const QString& tabDesc, const QString& field, const QString& column)
+{
+    QStringList values;
+    database.GetValueListUserSQL(u"SELECT "_s + column + u" FROM "_s +
+                                     database.WDO_SQLTableName(database.WDO_GetPrefixTabName(u"SYS_MESSTRS"_s)) +
+                                     u" WHERE TAB_DESC LIKE '"_s + tabDesc + u"%' AND FIELD_NAME = '"_s + field + u"'"_s,
+                                 values);
+    return values.join(u',');
+}
+
+TDlgFieldDefMesParamDB* ParameterDialogOf(QWidget& window)
+{
+    return dynamic_cast<TDlgFieldDefMesParamDB*>(&window);
+}
+
+// The user clicks the property row of the dialog.
+void SelectPropertyRow(TDlgFieldDefMesParamDB& dialog, int row)
+{
+    QTreeWidgetItem* node = dialog.RowNode(row);
+    ASSERT_NE(node, nullptr) << row;
+    ClickRow(*dialog.Properties(), node);
+}
+
+// A parameter's properties beside the system library's, from the click on the parameter groups
+// page: a longer text is taken over with its column, a shorter one and a type change are refused
+// while values exist, rows that cannot be taken over or edited say so by their buttons, a system
+// edit asks once per opening of the manager and is saved into the system library, and a parameter
+// the system library lacks is added there on request.
+TEST_P(DataTypeManager, EditsAParameterBesideTheSystemLibrary)
+{
+    const TTestBackend backend = GetParam();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString name = u"ParamProps"_s;
+    QString whyNot;
+    if (!OpenDatabaseWithProject(driver, backend, name, u"borlex_test_e2e_dtprop"_s, u"Pit 9"_s, u"DTQ001"_s,
+                                 whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
+    const QStringList node{u"Databases"_s, name};
+    TPJO_Database* database = DatabaseOfNode(driver, node);
+    ASSERT_NE(database, nullptr);
+    TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(source, nullptr);
+    TWClass_FieldDef* systemRemark = AddTextParameter(*source, u"REMARK"_s, 20);
+    ASSERT_NE(systemRemark, nullptr);
+    TWClass_MeasurementDataType* wan = AddedToDatabase(*database, *source);
+    ASSERT_NE(wan, nullptr);
+    AddWaterAnalyses(*database, *wan, u"DTQ0010001BOH001"_s);
+    const QString table = database->MES_TableName(MESTableDescriptor(*wan, u"TAB01"_s));
+    const QString sqlTable = database->WDO_SQLTableName(table);
+    // The system library has the longer text, another type of calcium and another inorganic mark.
+    systemRemark->SetField_Len(60);
+    TWClass_FieldDef* systemCa = source->MESPARAM_DATTYPE_FindFieldDef(u"CA"_s);
+    ASSERT_NE(systemCa, nullptr);
+    systemCa->SetField_Type(u"C"_s);
+    const bool inorganicBefore = wan->MESPARAM_DATTYPE_FindFieldDef(u"CA"_s)->MesParamInorganic();
+    source->MESPARAM_DATTYPE_FindFieldDef(u"CA"_s)->SetMesParamInorganic(!inorganicBefore);
+    const QString long60 = QString(60, u'x');
+    const QString NoButton = QString(MessageDialogButtonCaption(mbNo)).remove(u'&');
+    const QString syslib = DictionaryRegistration()->SyslibFolder();
+
+    // The parameter's dialog from the parameter groups page.
+    const auto openParameter = [&](TDlg_TWProp& window, const QString& field,
+                                   std::function<void(TDlgFieldDefMesParamDB&)> steps,
+                                   std::function<void()> onOpening = {}) {
+        ClickTreeNode(window, wan->MeasurementParameterGroups());
+        driver.Settle();
+        TWFRM_MeasurementParameterGroupsDB* frame = ParameterGroupsFrame(window);
+        ASSERT_NE(frame, nullptr);
+        QTreeWidgetItem* row = frame->ParameterRow(field);
+        ASSERT_NE(row, nullptr);
+        ClickRow(*frame->Tree(), row);
+        ASSERT_TRUE(frame->SBEditParam()->isEnabled());
+        driver.OnWindow<TDlgFieldDefMesParamDB>([steps](TDlgFieldDefMesParamDB& dialog) { steps(dialog); });
+        // The question the dialog asks as it opens.
+        if (onOpening)
+            onOpening();
+        driver.Click(frame->SBEditParam());
+    };
+
+    QStringList messages;
+    QString lengthAfterWidening;
+    QString storedLengthAfterWidening;
+    bool row28Off = false;
+    bool row19TakenOnly = false;
+    QStringList confirmations;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& window) {
+        openParameter(window, u"REMARK"_s, [&](TDlgFieldDefMesParamDB& dialog) {
+            EXPECT_EQ(ButtonsThatSayNothing(dialog), QStringList());
+            EXPECT_TRUE(dialog.windowTitle().contains(u"[REMARK]"_s));
+            // Initiating record: shown, but neither taken over nor edited.
+            SelectPropertyRow(dialog, 28);
+            row28Off = !dialog.SBSysToDB()->isEnabled() && !dialog.SBEditSysParam()->isEnabled();
+            SelectPropertyRow(dialog, 2);
+            EXPECT_EQ(dialog.RowNode(2)->text(TDlgFieldDefMesParamDB::colDatabase), u"20"_s);
+            EXPECT_EQ(dialog.RowNode(2)->text(TDlgFieldDefMesParamDB::colSystem), u"60"_s);
+            driver.Click(dialog.SBSysToDB());
+            driver.Settle();
+            lengthAfterWidening = ColumnLength(*database, backend, table, u"REMARK"_s);
+            storedLengthAfterWidening = StoredParameter(*database, u"WAN"_s, u"REMARK"_s, u"FIELD_LEN"_s);
+            EXPECT_EQ(dialog.RowNode(2)->text(TDlgFieldDefMesParamDB::colDatabase), u"60"_s);
+            EXPECT_FALSE(dialog.SBSysToDB()->isEnabled());
+            // The parameter name edited in the system library: asked first, once this opening.
+            for (const QString& longName : {u"Remark of the sample"_s, u"Sample remark"_s}) {
+                SelectPropertyRow(dialog, 7);
+                if (longName == u"Remark of the sample"_s)
+                    driver.OnMessageBox([&](const QString& text) { confirmations.append(text); });
+                driver.OnWindow<TDlgInputNameSimple>([&driver, longName](TDlgInputNameSimple& ask) {
+                    driver.Type(ask.Edit(), longName);
+                    driver.Click(ask.ButtonOK());
+                });
+                driver.Click(dialog.SBEditSysParam());
+                driver.Settle();
+            }
+            EXPECT_EQ(dialog.RowNode(7)->text(TDlgFieldDefMesParamDB::colSystem), u"Sample remark"_s);
+            driver.Dismiss(dialog);
+        });
+        openParameter(window, u"CA"_s, [&](TDlgFieldDefMesParamDB& dialog) {
+            // The inorganic mark is taken over, never edited here.
+            SelectPropertyRow(dialog, 19);
+            row19TakenOnly = dialog.SBSysToDB()->isEnabled() && !dialog.SBEditSysParam()->isEnabled();
+            driver.Click(dialog.SBSysToDB());
+            driver.Settle();
+            // Calcium holds values: its type stays.
+            SelectPropertyRow(dialog, 1);
+            driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+            driver.Click(dialog.SBSysToDB());
+            driver.Settle();
+            driver.Dismiss(dialog);
+        });
+        driver.Dismiss(window);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    EXPECT_TRUE(row28Off);
+    EXPECT_TRUE(row19TakenOnly);
+    EXPECT_EQ(lengthAfterWidening, backend == TTestBackend::SQLite ? u"VARCHAR(60)"_s : u"60"_s);
+    EXPECT_EQ(storedLengthAfterWidening, u"60"_s);
+    // The widened column keeps a value of the new length whole.
+    database->ExecuteSQL(u"UPDATE "_s + sqlTable + u" SET REMARK = '"_s + long60 + u"'"_s);
+    QStringList remarks;
+    database->GetValueListUserSQL(u"SELECT REMARK FROM "_s + sqlTable, remarks);
+    ASSERT_FALSE(remarks.isEmpty());
+    for (const QString& remark : remarks)
+        EXPECT_EQ(remark, long60);
+    ASSERT_EQ(confirmations.size(), 1);
+    EXPECT_TRUE(confirmations[0].simplified().startsWith(LocalizedStringFmt(5272, {TWVariant(u"Remark"_s)}).simplified()))
+        << confirmations[0].toStdString();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].simplified(),
+              QString(LocalizedStringFmt(5252, {TWVariant(u"Calcium"_s)}) + u' ' + LocalizedString(5254)).simplified());
+    EXPECT_EQ(wan->MESPARAM_DATTYPE_FindFieldDef(u"CA"_s)->Field_Type(), u"N"_s);
+    EXPECT_EQ(wan->MESPARAM_DATTYPE_FindFieldDef(u"CA"_s)->MesParamInorganic(), !inorganicBefore);
+    EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows\\DATATYPEMANAGER"_s, QString(), u"ConfirmSysConfig"_s, 0), 0);
+    {
+        auto saved = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+        saved->DESCRIPTION_LoadFromFolder(syslib);
+        const TWClass_MeasurementDataType* savedWan = saved->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+        ASSERT_NE(savedWan, nullptr);
+        ASSERT_NE(savedWan->MESPARAM_DATTYPE_FindFieldDef(u"REMARK"_s), nullptr);
+        EXPECT_EQ(savedWan->MESPARAM_DATTYPE_FindFieldDef(u"REMARK"_s)->Field_Long(), u"Sample remark"_s);
+    }
+
+    // The second opening: the system library's text is shorter now and the column holds values;
+    // pH is missing in the system library.
+    systemRemark->SetField_Len(20);
+    source->MeasurementParameterGroups()->MESPARAM_DeleteParamByFieldName(u"PH"_s);
+    ASSERT_EQ(source->MESPARAM_DATTYPE_FindFieldDef(u"PH"_s), nullptr);
+    messages.clear();
+    confirmations.clear();
+    QStringList declinedCells;
+    bool declinedButtonsOff = false;
+    QString addedCell;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& window) {
+        openParameter(window, u"REMARK"_s, [&](TDlgFieldDefMesParamDB& dialog) {
+            SelectPropertyRow(dialog, 2);
+            driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+            driver.Click(dialog.SBSysToDB());
+            driver.Settle();
+            // Asked again in this opening, and declined: nothing is edited.
+            SelectPropertyRow(dialog, 7);
+            driver.OnMessageBox([&](const QString& text) { confirmations.append(text); },
+                                NoButton);
+            driver.Click(dialog.SBEditSysParam());
+            driver.Settle();
+            driver.Dismiss(dialog);
+        });
+        openParameter(
+            window, u"PH"_s,
+            [&](TDlgFieldDefMesParamDB& dialog) {
+                driver.Settle();
+                for (QTreeWidgetItem* row : dialog.Properties()->AllNodes())
+                    if (row->parent())
+                        declinedCells.append(row->text(TDlgFieldDefMesParamDB::colSystem));
+                SelectPropertyRow(dialog, 7);
+                declinedButtonsOff = !dialog.SBSysToDB()->isEnabled() && !dialog.SBEditSysParam()->isEnabled();
+                driver.Dismiss(dialog);
+            },
+            [&] {
+                driver.OnMessageBox([&](const QString& text) { messages.append(text); },
+                                    NoButton);
+            });
+        openParameter(
+            window, u"PH"_s,
+            [&](TDlgFieldDefMesParamDB& dialog) {
+                driver.Settle();
+                addedCell = dialog.RowNode(7)->text(TDlgFieldDefMesParamDB::colSystem);
+                driver.Dismiss(dialog);
+            },
+            [&] { driver.OnMessageBox([&](const QString& text) { messages.append(text); }); });
+        driver.Dismiss(window);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages[0].simplified(),
+              QString(LocalizedStringFmt(5252, {TWVariant(u"Remark"_s)}) + u' ' + LocalizedString(5255)).simplified());
+    const QString phName = wan->MESPARAM_DATTYPE_FindFieldDef(u"PH"_s)->Field_Long();
+    EXPECT_TRUE(messages[1].simplified().startsWith(LocalizedStringFmt(5260, {TWVariant(phName)}).simplified()))
+        << messages[1].toStdString();
+    EXPECT_TRUE(messages[1].simplified().contains(LocalizedString(5262).simplified()));
+    EXPECT_EQ(messages[2], messages[1]);
+    EXPECT_EQ(confirmations.size(), 1);
+    EXPECT_EQ(ColumnLength(*database, backend, table, u"REMARK"_s),
+              backend == TTestBackend::SQLite ? u"VARCHAR(60)"_s : u"60"_s);
+    EXPECT_EQ(wan->MESPARAM_DATTYPE_FindFieldDef(u"REMARK"_s)->Field_Len(), 60);
+    ASSERT_FALSE(declinedCells.isEmpty());
+    EXPECT_EQ(declinedCells.count(u"-"_s), declinedCells.size());
+    EXPECT_TRUE(declinedButtonsOff);
+    EXPECT_EQ(addedCell, wan->MESPARAM_DATTYPE_FindFieldDef(u"PH"_s)->Field_Long());
+    auto saved = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    saved->DESCRIPTION_LoadFromFolder(syslib);
+    const TWClass_MeasurementDataType* savedWan = saved->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(savedWan, nullptr);
+    EXPECT_NE(savedWan->MESPARAM_DATTYPE_FindFieldDef(u"PH"_s), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DataTypeManager,

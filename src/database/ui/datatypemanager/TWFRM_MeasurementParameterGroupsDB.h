@@ -56,11 +56,15 @@ public:
     QTreeWidgetItem* ParameterRow(const QString& fieldName) const;
 
     void CountClick();
+    // The property dialog of the selected parameter, its values counted first.
+    void EditParamClick();
 
 private:
     TWClass_MeasurementParameterGroups* Groups() const;
     void FillTree();
     void FilterChanged();
+    void UpdateButtons();
+    void RefreshParameterRow(const QString& fieldName);
     void RowChanged(QTreeWidgetItem* row);
     void ApplyBatch();
     void RevertBatch();
