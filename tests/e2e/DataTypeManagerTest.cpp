@@ -51,6 +51,7 @@
 #include "shell/objectmanager/TWOMDB_Database.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -1199,6 +1200,117 @@ TEST_P(DataTypeManager, EditsAParameterBesideTheSystemLibrary)
     const TWClass_MeasurementDataType* savedWan = saved->DATATYPE_ROOT_FindDataType(u"WAN"_s);
     ASSERT_NE(savedWan, nullptr);
     EXPECT_NE(savedWan->MESPARAM_DATTYPE_FindFieldDef(u"PH"_s), nullptr);
+}
+
+// "name:type" of every column of the data type's tables, sorted.
+QStringList ColumnsOfTables(TPJO_Database& database, TTestBackend backend, const QString& descriptor)
+{
+    QStringList names;
+    database.GetTableNames(names, false);
+    QStringList columns;
+    for (const QString& table : names) {
+        if (!table.toUpper().startsWith(u"BORLEX_MES_"_s + descriptor))
+            continue;
+        QStringList values;
+        if (backend == TTestBackend::SQLite)
+            database.GetValueListUserSQL(u"SELECT name || ':' || type FROM pragma_table_info('"_s + table + u"')"_s,
+                                         values);
+        else if (backend == TTestBackend::PostgreSQL)
+            database.GetValueListUserSQL(u"SELECT column_name || ':' || data_type || COALESCE(CAST("
+                                         "character_maximum_length AS VARCHAR(10)), '') FROM information_schema.columns "
+                                         "WHERE lower(table_name) = lower('"_s +
+                                             table + u"')"_s,
+                                         values);
+        else
+            database.GetValueListUserSQL(u"SELECT CONCAT(column_name, ':', column_type) FROM information_schema.columns "
+                                         "WHERE lower(table_name) = lower('"_s +
+                                             table + u"') AND table_schema = DATABASE()"_s,
+                                         values);
+        for (const QString& value : values)
+            columns.append(table.toUpper() + u'.' + value);
+    }
+    columns.sort();
+    return columns;
+}
+
+// In the large data model a longer text is a change of the parameter row alone; a system edit whose
+// save fails shows the error and leaves the system parameter as it was.
+TEST_P(DataTypeManager, TakesOverIntoTheLargeModelAndKeepsTheSystemParameterOnAFailedSave)
+{
+    const TTestBackend backend = GetParam();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString name = u"ParamLDM"_s;
+    QString whyNot;
+    if (!OpenDatabaseWithProject(driver, backend, name, u"borlex_test_e2e_dtldm"_s, u"Pit 4"_s, u"DTR001"_s,
+                                 whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
+    const QStringList node{u"Databases"_s, name};
+    TPJO_Database* database = DatabaseOfNode(driver, node);
+    ASSERT_NE(database, nullptr);
+    TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(source, nullptr);
+    TWClass_FieldDef* systemRemark = AddTextParameter(*source, u"REMARK"_s, 20);
+    ASSERT_NE(systemRemark, nullptr);
+    TWClass_MeasurementDataType* wan = AddedToDatabase(*database, *source);
+    ASSERT_NE(wan, nullptr);
+    ASSERT_TRUE(database->MEASUREMENTS_ConvertDataModel(*wan, mdmc_toLDM));
+    ASSERT_TRUE(wan->Option_LDM());
+    systemRemark->SetField_Len(60);
+    const QStringList columnsBefore = ColumnsOfTables(*database, backend, u"WAN"_s);
+    ASSERT_FALSE(columnsBefore.isEmpty());
+    // The system library's file cannot be replaced: a folder stands in its place.
+    const QString syslib = DictionaryRegistration()->SyslibFolder();
+    QDir folder(syslib);
+    QString stored;
+    for (const QString& entry : folder.entryList(QDir::Files))
+        if (entry.compare(u"INVDEF.SYS"_s, Qt::CaseInsensitive) == 0)
+            stored = entry;
+    ASSERT_FALSE(stored.isEmpty());
+
+    QStringList errorLines;
+    QString systemCellAfterFailure;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& window) {
+        ClickTreeNode(window, wan->MeasurementParameterGroups());
+        driver.Settle();
+        TWFRM_MeasurementParameterGroupsDB* frame = ParameterGroupsFrame(window);
+        ASSERT_NE(frame, nullptr);
+        QTreeWidgetItem* row = frame->ParameterRow(u"REMARK"_s);
+        ASSERT_NE(row, nullptr);
+        ClickRow(*frame->Tree(), row);
+        driver.OnWindow<TDlgFieldDefMesParamDB>([&](TDlgFieldDefMesParamDB& dialog) {
+            SelectPropertyRow(dialog, 2);
+            driver.Click(dialog.SBSysToDB());
+            driver.Settle();
+            ASSERT_TRUE(folder.rename(stored, stored + u".kept"_s));
+            ASSERT_TRUE(folder.mkdir(stored));
+            SelectPropertyRow(dialog, 7);
+            driver.OnMessageBox({});
+            driver.OnWindow<TDlgInputNameSimple>([&driver](TDlgInputNameSimple& ask) {
+                driver.Type(ask.Edit(), u"Lost remark"_s);
+                driver.Click(ask.ButtonOK());
+            });
+            driver.OnErrorDialog([&](const QStringList& lines) { errorLines = lines; });
+            driver.Click(dialog.SBEditSysParam());
+            driver.Settle();
+            systemCellAfterFailure = dialog.RowNode(7)->text(TDlgFieldDefMesParamDB::colSystem);
+            folder.rmdir(stored);
+            folder.rename(stored + u".kept"_s, stored);
+            driver.Dismiss(dialog);
+        });
+        driver.Click(frame->SBEditParam());
+        driver.Dismiss(window);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    EXPECT_EQ(StoredParameter(*database, u"WAN"_s, u"REMARK"_s, u"FIELD_LEN"_s), u"60"_s);
+    EXPECT_EQ(wan->MESPARAM_DATTYPE_FindFieldDef(u"REMARK"_s)->Field_Len(), 60);
+    EXPECT_EQ(ColumnsOfTables(*database, backend, u"WAN"_s), columnsBefore);
+    EXPECT_FALSE(errorLines.isEmpty());
+    EXPECT_EQ(systemCellAfterFailure, u"Remark"_s);
+    EXPECT_EQ(systemRemark->Field_Long(), u"Remark"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DataTypeManager,
