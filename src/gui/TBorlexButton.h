@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QPoint>
 #include <QPushButton>
 
@@ -11,4 +13,7 @@ public:
 
     // The screen position of the button's bottom centre, where a message about it is placed.
     QPoint GetMessagePos() const;
+    // The caption of the text number, the same without its access key as tooltip, and the glyph's
+    // picture.
+    void SetCaptionAndGlyph(uint16_t textId, int32_t glyph);
 };

@@ -13,6 +13,9 @@
 #include "database/ui/datatypemanager/TDlgAddDataTypeToDB.h"
 #include "database/ui/datatypemanager/TDlgFieldDefMesParamDB.h"
 #include "gui/TDlgInputNameSimple.h"
+#include "gui/TGRF_ManCollection.h"
+#include "gui/TWFRM_Collection.h"
+#include "gui/TBorlexListView.h"
 #include "foundation/config/TW_Registry.h"
 #include "database/ui/datatypemanager/TWFRM_MeasurementDatatypeDB.h"
 #include "database/ui/datatypemanager/TWFRM_MeasurementDatatypesDB.h"
@@ -943,6 +946,40 @@ TWClass_FieldDef* AddTextParameter(TWClass_MeasurementDataType& type, const QStr
     return type.MESPARAM_DATTYPE_FindFieldDef(name);
 }
 
+// The system library's water analysis with a text parameter REMARK of 20 characters, added to the
+// database; the system library's REMARK comes back in systemRemark.
+TWClass_MeasurementDataType* WaterAnalysisWithRemark(TPJO_Database& database, TWClass_FieldDef*& systemRemark)
+{
+    TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    systemRemark = source ? AddTextParameter(*source, u"REMARK"_s, 20) : nullptr;
+    if (!systemRemark) {
+        ADD_FAILURE() << "no water analysis with a remark";
+        return nullptr;
+    }
+    return AddedToDatabase(database, *source);
+}
+
+// The property dialog of the parameter from the click on the data type's parameter groups page:
+// the row selected, then "Edit parameter properties"; onOpening adds the handler of the question
+// asked as the dialog opens.
+void OpenParameterDialog(TBorlexWindowDriver& driver, QWidget& window, TWClass_MeasurementParameterGroups* groups,
+                         const QString& field, const std::function<void(TDlgFieldDefMesParamDB&)>& steps,
+                         const std::function<void()>& onOpening = {})
+{
+    ClickTreeNode(window, groups);
+    driver.Settle();
+    TWFRM_MeasurementParameterGroupsDB* frame = ParameterGroupsFrame(window);
+    ASSERT_NE(frame, nullptr);
+    QTreeWidgetItem* row = frame->ParameterRow(field);
+    ASSERT_NE(row, nullptr);
+    ClickRow(*frame->Tree(), row);
+    ASSERT_TRUE(frame->SBEditParam()->isEnabled());
+    if (onOpening)
+        onOpening();
+    driver.OnWindow<TDlgFieldDefMesParamDB>([steps](TDlgFieldDefMesParamDB& dialog) { steps(dialog); });
+    driver.Click(frame->SBEditParam());
+}
+
 // The declared length of the column: the catalog's on the servers, the declared type on SQLite.
 QString ColumnLength(TPJO_Database& database, TTestBackend backend, const QString& table, const QString& column)
 {
@@ -1002,12 +1039,10 @@ TEST_P(DataTypeManager, EditsAParameterBesideTheSystemLibrary)
     const QStringList node{u"Databases"_s, name};
     TPJO_Database* database = DatabaseOfNode(driver, node);
     ASSERT_NE(database, nullptr);
-    TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
-    ASSERT_NE(source, nullptr);
-    TWClass_FieldDef* systemRemark = AddTextParameter(*source, u"REMARK"_s, 20);
-    ASSERT_NE(systemRemark, nullptr);
-    TWClass_MeasurementDataType* wan = AddedToDatabase(*database, *source);
+    TWClass_FieldDef* systemRemark = nullptr;
+    TWClass_MeasurementDataType* wan = WaterAnalysisWithRemark(*database, systemRemark);
     ASSERT_NE(wan, nullptr);
+    TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
     AddWaterAnalyses(*database, *wan, u"DTQ0010001BOH001"_s);
     const QString table = database->MES_TableName(MESTableDescriptor(*wan, u"TAB01"_s));
     const QString sqlTable = database->WDO_SQLTableName(table);
@@ -1022,23 +1057,10 @@ TEST_P(DataTypeManager, EditsAParameterBesideTheSystemLibrary)
     const QString NoButton = QString(MessageDialogButtonCaption(mbNo)).remove(u'&');
     const QString syslib = DictionaryRegistration()->SyslibFolder();
 
-    // The parameter's dialog from the parameter groups page.
     const auto openParameter = [&](TDlg_TWProp& window, const QString& field,
-                                   std::function<void(TDlgFieldDefMesParamDB&)> steps,
-                                   std::function<void()> onOpening = {}) {
-        ClickTreeNode(window, wan->MeasurementParameterGroups());
-        driver.Settle();
-        TWFRM_MeasurementParameterGroupsDB* frame = ParameterGroupsFrame(window);
-        ASSERT_NE(frame, nullptr);
-        QTreeWidgetItem* row = frame->ParameterRow(field);
-        ASSERT_NE(row, nullptr);
-        ClickRow(*frame->Tree(), row);
-        ASSERT_TRUE(frame->SBEditParam()->isEnabled());
-        driver.OnWindow<TDlgFieldDefMesParamDB>([steps](TDlgFieldDefMesParamDB& dialog) { steps(dialog); });
-        // The question the dialog asks as it opens.
-        if (onOpening)
-            onOpening();
-        driver.Click(frame->SBEditParam());
+                                   const std::function<void(TDlgFieldDefMesParamDB&)>& steps,
+                                   const std::function<void()>& onOpening = {}) {
+        OpenParameterDialog(driver, window, wan->MeasurementParameterGroups(), field, steps, onOpening);
     };
 
     QStringList messages;
@@ -1154,7 +1176,7 @@ TEST_P(DataTypeManager, EditsAParameterBesideTheSystemLibrary)
         openParameter(
             window, u"PH"_s,
             [&](TDlgFieldDefMesParamDB& dialog) {
-                driver.Settle();
+                EXPECT_EQ(messages.size(), 2);
                 for (QTreeWidgetItem* row : dialog.Properties()->AllNodes())
                     if (row->parent())
                         declinedCells.append(row->text(TDlgFieldDefMesParamDB::colSystem));
@@ -1169,7 +1191,8 @@ TEST_P(DataTypeManager, EditsAParameterBesideTheSystemLibrary)
         openParameter(
             window, u"PH"_s,
             [&](TDlgFieldDefMesParamDB& dialog) {
-                driver.Settle();
+                // Yes has added the parameter to the system library: the dialog shows it beside.
+                EXPECT_EQ(messages.size(), 3);
                 addedCell = dialog.RowNode(7)->text(TDlgFieldDefMesParamDB::colSystem);
                 driver.Dismiss(dialog);
             },
@@ -1248,11 +1271,8 @@ TEST_P(DataTypeManager, TakesOverIntoTheLargeModelAndKeepsTheSystemParameterOnAF
     const QStringList node{u"Databases"_s, name};
     TPJO_Database* database = DatabaseOfNode(driver, node);
     ASSERT_NE(database, nullptr);
-    TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
-    ASSERT_NE(source, nullptr);
-    TWClass_FieldDef* systemRemark = AddTextParameter(*source, u"REMARK"_s, 20);
-    ASSERT_NE(systemRemark, nullptr);
-    TWClass_MeasurementDataType* wan = AddedToDatabase(*database, *source);
+    TWClass_FieldDef* systemRemark = nullptr;
+    TWClass_MeasurementDataType* wan = WaterAnalysisWithRemark(*database, systemRemark);
     ASSERT_NE(wan, nullptr);
     ASSERT_TRUE(database->MEASUREMENTS_ConvertDataModel(*wan, mdmc_toLDM));
     ASSERT_TRUE(wan->Option_LDM());
@@ -1272,14 +1292,8 @@ TEST_P(DataTypeManager, TakesOverIntoTheLargeModelAndKeepsTheSystemParameterOnAF
     QString systemCellAfterFailure;
     driver.SelectNode(node);
     driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& window) {
-        ClickTreeNode(window, wan->MeasurementParameterGroups());
-        driver.Settle();
-        TWFRM_MeasurementParameterGroupsDB* frame = ParameterGroupsFrame(window);
-        ASSERT_NE(frame, nullptr);
-        QTreeWidgetItem* row = frame->ParameterRow(u"REMARK"_s);
-        ASSERT_NE(row, nullptr);
-        ClickRow(*frame->Tree(), row);
-        driver.OnWindow<TDlgFieldDefMesParamDB>([&](TDlgFieldDefMesParamDB& dialog) {
+        OpenParameterDialog(driver, window, wan->MeasurementParameterGroups(), u"REMARK"_s,
+                            [&](TDlgFieldDefMesParamDB& dialog) {
             SelectPropertyRow(dialog, 2);
             driver.Click(dialog.SBSysToDB());
             driver.Settle();
@@ -1299,7 +1313,6 @@ TEST_P(DataTypeManager, TakesOverIntoTheLargeModelAndKeepsTheSystemParameterOnAF
             folder.rename(stored + u".kept"_s, stored);
             driver.Dismiss(dialog);
         });
-        driver.Click(frame->SBEditParam());
         driver.Dismiss(window);
     });
     driver.ClickCommand(LocalizedString(6208));
@@ -1311,6 +1324,100 @@ TEST_P(DataTypeManager, TakesOverIntoTheLargeModelAndKeepsTheSystemParameterOnAF
     EXPECT_FALSE(errorLines.isEmpty());
     EXPECT_EQ(systemCellAfterFailure, u"Remark"_s);
     EXPECT_EQ(systemRemark->Field_Long(), u"Remark"_s);
+}
+
+// The display order: the database's groups from the data type node, a group's parameters from its
+// node, each moved down in the collection dialog and written into the database's definitions.
+TEST_P(DataTypeManager, OrdersGroupsAndParameters)
+{
+    const TTestBackend backend = GetParam();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString name = u"ParamOrder"_s;
+    QString whyNot;
+    if (!OpenDatabaseWithProject(driver, backend, name, u"borlex_test_e2e_dtord"_s, u"Pit 3"_s, u"DTS001"_s,
+                                 whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
+    const QStringList node{u"Databases"_s, name};
+    TPJO_Database* database = DatabaseOfNode(driver, node);
+    ASSERT_NE(database, nullptr);
+    const TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(source, nullptr);
+    TWClass_MeasurementDataType* wan = AddedToDatabase(*database, *source);
+    ASSERT_NE(wan, nullptr);
+    TWClass_MeasurementParameterGroups* groups = wan->MeasurementParameterGroups();
+    ASSERT_GE(groups->Count(), 2);
+    const QString firstGroup = groups->Group(0)->Descriptor();
+    const QString secondGroup = groups->Group(1)->Descriptor();
+    TWClass_FieldDefs* params = groups->Group(0)->ParamDefs();
+    ASSERT_GE(params->Count(), 2);
+    const QString firstParam = params->FieldDef(0)->Field_Name();
+    const QString secondParam = params->FieldDef(1)->Field_Name();
+    const auto storedGroups = [database] {
+        QStringList values;
+        database->GetValueListUserSQL(u"SELECT FIELD_GRP FROM "_s +
+                                          database->WDO_SQLTableName(database->WDO_GetPrefixTabName(u"SYS_STFGRP"_s)) +
+                                          u" WHERE DAT_TYPE = 'WAN' ORDER BY GRP_CNT"_s,
+                                      values);
+        return values;
+    };
+
+    bool typeNodeOffers = false;
+    bool paramRowOffers = true;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& window) {
+        ClickTreeNode(window, groups);
+        driver.Settle();
+        TWFRM_MeasurementParameterGroupsDB* frame = ParameterGroupsFrame(window);
+        ASSERT_NE(frame, nullptr);
+        TBorlexCxTreeList& tree = *frame->Tree();
+        EXPECT_FALSE(frame->SBOrder()->isEnabled());
+        ClickRow(tree, frame->ParameterRow(firstParam));
+        paramRowOffers = frame->SBOrder()->isEnabled();
+        const auto moveFirstDown = [&driver](TGRF_ManCollection& dialog) {
+            TBorlexListView* list = dialog.CollectionFrame()->SeriesView();
+            ASSERT_GE(list->topLevelItemCount(), 2);
+            // The database's order only: nothing is added or removed here.
+            EXPECT_FALSE(dialog.CollectionFrame()->Button(TWFRM_Collection::cb_Add)->isVisible());
+            EXPECT_FALSE(dialog.CollectionFrame()->Button(TWFRM_Collection::cb_Delete)->isVisible());
+            list->scrollToItem(list->topLevelItem(0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+            driver.Click(dialog.CollectionFrame()->Button(TWFRM_Collection::cb_Down));
+            driver.Click(dialog.BtOK());
+        };
+        // The groups from the data type node.
+        ClickRow(tree, tree.topLevelItem(0));
+        typeNodeOffers = frame->SBOrder()->isEnabled();
+        driver.OnWindow<TGRF_ManCollection>(moveFirstDown);
+        driver.Click(frame->SBOrder());
+        driver.Settle();
+        // The parameters of the group now second.
+        QTreeWidgetItem* group = frame->ParameterRow(firstParam)->parent();
+        ClickRow(tree, group);
+        ASSERT_TRUE(frame->SBOrder()->isEnabled());
+        driver.OnWindow<TGRF_ManCollection>(moveFirstDown);
+        driver.Click(frame->SBOrder());
+        driver.Settle();
+        driver.Dismiss(window);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    EXPECT_TRUE(typeNodeOffers);
+    EXPECT_FALSE(paramRowOffers);
+    ASSERT_GE(groups->Count(), 2);
+    EXPECT_EQ(groups->Group(0)->Descriptor(), secondGroup);
+    EXPECT_EQ(groups->Group(1)->Descriptor(), firstGroup);
+    const QStringList stored = storedGroups();
+    ASSERT_GE(stored.size(), 2);
+    EXPECT_EQ(stored[0], secondGroup);
+    EXPECT_EQ(stored[1], firstGroup);
+    const TWClass_FieldDefs* reordered = groups->GROUPS_FindGroup(firstGroup)->ParamDefs();
+    EXPECT_EQ(reordered->FieldDef(0)->Field_Name(), secondParam);
+    EXPECT_EQ(reordered->FieldDef(0)->Field_Cnt(), 1);
+    EXPECT_EQ(reordered->FieldDef(1)->Field_Cnt(), 2);
+    EXPECT_EQ(StoredParameter(*database, u"WAN"_s, secondParam, u"FIELD_CNT"_s), u"1"_s);
+    EXPECT_EQ(StoredParameter(*database, u"WAN"_s, firstParam, u"FIELD_CNT"_s), u"2"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DataTypeManager,

@@ -169,9 +169,7 @@ TDlgAddDataTypeToDB::TDlgAddDataTypeToDB(TPJO_Database& database, QWidget* paren
     const auto button = [this, buttons](const QString& name, uint16_t textId, CPR_GlyphsImages1 glyph) {
         auto* b = new TBorlexButton(this);
         b->setObjectName(name);
-        b->setText(LocalizedString(textId));
-        b->setToolTip(LocalizedString(textId).remove(u'&'));
-        b->setIcon(GlyphButtonIcon(glyph));
+        b->SetCaptionAndGlyph(textId, glyph);
         buttons->addWidget(b);
         return b;
     };

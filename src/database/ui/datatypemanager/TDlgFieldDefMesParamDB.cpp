@@ -132,9 +132,7 @@ TDlgFieldDefMesParamDB::TDlgFieldDefMesParamDB(TWClass_MeasurementDataType& data
     const auto button = [this, buttons](const QString& name, uint16_t textId, CPR_GlyphsImages1 glyph) {
         auto* b = new TBorlexButton(this);
         b->setObjectName(name);
-        b->setText(LocalizedString(textId));
-        b->setToolTip(LocalizedString(textId).remove(u'&'));
-        b->setIcon(GlyphButtonIcon(glyph));
+        b->SetCaptionAndGlyph(textId, glyph);
         buttons->addWidget(b);
         return b;
     };
@@ -220,15 +218,6 @@ void TDlgFieldDefMesParamDB::UpdateButtons()
     // A row that cannot be taken over or edited leaves its button off rather than doing nothing.
     FSBEditSysParam->setEnabled(one && FRules->CanEditSystem(row));
     FSBSysToDB->setEnabled(one && FRules->CanTakeOver(row) && FRules->Differs(row));
-}
-
-void TDlgFieldDefMesParamDB::showEvent(QShowEvent* event)
-{
-    TBorlexDlgForm::showEvent(event);
-    if (!FFirstActivate)
-        return;
-    FFirstActivate = false;
-    QTimer::singleShot(0, this, [this] { ApplicationRunGuarded([this] { CheckCopyParamToSysConfig(); }); });
 }
 
 void TDlgFieldDefMesParamDB::CheckCopyParamToSysConfig()
@@ -441,5 +430,8 @@ void TDlgFieldDefMesParamDB::ExecuteFieldDefMesParamDB(TWClass_MeasurementDataTy
 {
     TDlgFieldDefMesParamDB dialog(dataType, fieldDef, sysField, database, QApplication::activeWindow());
     dialog.MoveToParentCenter();
+    // The offer to add a missing parameter to the system library comes as the dialog opens, so
+    // that the dialog shows the outcome from its first look.
+    ApplicationRunGuarded([&dialog] { dialog.CheckCopyParamToSysConfig(); });
     dialog.exec();
 }

@@ -50,27 +50,27 @@ public:
 
     void SysToDBClick();
     void EditSysParamClick();
+    // Without a system parameter: offers to add the parameter (or its data type) to the system
+    // library, or says why its properties cannot be edited.
+    void CheckCopyParamToSysConfig();
 
     // Shows the dialog for the parameter; the changes are made while it is open.
     static void ExecuteFieldDefMesParamDB(TWClass_MeasurementDataType& dataType, TWClass_FieldDef& fieldDef,
                                           TWClass_FieldDef* sysField, TPJO_Database* database);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Refresh();
     void UpdateButtons();
     int SelectedRow() const;
-    void CheckCopyParamToSysConfig();
     // Edits the row's system value with its editor; true when the editor reports a new value.
     bool EditRow(int row, TWClass_FieldDef& field);
     QPoint BelowSystemHeader() const;
 
     std::unique_ptr<TFieldDefMesParamDBRules> FRules;
     bool FInSetup = false;
-    bool FFirstActivate = true;
     TBorlexPanel* FPNView = nullptr;
     TBorlexCxTreeList* FTree = nullptr;
     TBorlexSpeedButton* FSBSysToDB = nullptr;

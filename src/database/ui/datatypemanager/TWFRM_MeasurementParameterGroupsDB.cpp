@@ -19,8 +19,10 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListViewItem.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TGRF_ManCollection.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementParameterGroup.h"
 #include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "measurements/model/TW_MesProgram.h"
 #include "measurements/model/TW_MesPrograms.h"
@@ -42,6 +44,7 @@ namespace TWFRM_MeasurementParameterGroupsDBDetail {
 const QString ParamGroupsRegistryKey = u"ChildWindows\\DATATYPEMANAGER"_s;
 constexpr int ParamFieldNameRole = Qt::UserRole + 1;
 constexpr int ParamUsedRole = Qt::UserRole + 2;
+constexpr int GroupDescriptorRole = Qt::UserRole + 3;
 
 // "Without filter", "Used parameters", "Unused parameters", "Used parameters with measurements",
 // "Used parameters without measurements", "Used parameters without system configuration",
@@ -104,8 +107,7 @@ TWFRM_MeasurementParameterGroupsDB::TWFRM_MeasurementParameterGroupsDB(QWidget* 
     FSBCount = button(u"SB_Count"_s, 64, 5192, GlyphI_Calculate, [this] { CountClick(); });
     FSBEditParam = button(u"SB_EditParam"_s, 92, 5233, GlyphI_Edit1NData, [this] { EditParamClick(); });
     FSBEditParam->setEnabled(false);
-    // The display order is not offered here yet.
-    FSBOrder = button(u"SB_Order"_s, 120, 4600, GlyphI_SortAZ, nullptr);
+    FSBOrder = button(u"SB_Order"_s, 120, 4600, GlyphI_SortAZ, [this] { OrderClick(); });
     FSBOrder->setEnabled(false);
     FCBQuery = new TBorlexCheckBox(panel);
     FCBQuery->setObjectName(u"CBQuery"_s);
@@ -228,6 +230,7 @@ void TWFRM_MeasurementParameterGroupsDB::FillTree()
     const QSignalBlocker blocker(FTree);
     FTree->clear();
     FSBEditParam->setEnabled(false);
+    FSBOrder->setEnabled(false);
     const auto* program = static_cast<const TWClass_MesProgram*>(FCBProg->currentData().value<void*>());
     const std::vector<TParameterGroupsDBGroup> groups =
         FRules->Rows(static_cast<TParamFilterMode>(FFilterMode), program, FSearchCondition);
@@ -242,6 +245,7 @@ void TWFRM_MeasurementParameterGroupsDB::FillTree()
     typeNode->setCheckState(colParameter, Qt::Unchecked);
     for (const TParameterGroupsDBGroup& group : groups) {
         auto* groupNode = new QTreeWidgetItem(typeNode, {group.Caption});
+        groupNode->setData(colParameter, GroupDescriptorRole, group.Group ? group.Group->Descriptor() : QString());
         groupNode->setFlags(groupNode->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
         for (const TParameterGroupsDBParam& param : group.Params) {
             auto* row = new QTreeWidgetItem(groupNode);
@@ -276,6 +280,40 @@ void TWFRM_MeasurementParameterGroupsDB::UpdateButtons()
     const TWClass_MeasurementDataType* type = FRules ? FRules->DataType() : nullptr;
     FSBEditParam->setEnabled(row && type && !type->Option_System() && row->checkState(colParameter) == Qt::Checked &&
                              !row->data(colParameter, ParamFieldNameRole).toString().isEmpty());
+    FSBOrder->setEnabled(row && (FTree->indexOfTopLevelItem(row) == 0 || OrderedGroup(row)));
+}
+
+TWClass_MeasurementParameterGroup* TWFRM_MeasurementParameterGroupsDB::OrderedGroup(QTreeWidgetItem* row) const
+{
+    const QString descriptor = row ? row->data(colParameter, GroupDescriptorRole).toString() : QString();
+    TWClass_MeasurementParameterGroups* groups = Groups();
+    return descriptor.isEmpty() || !groups ? nullptr : groups->GROUPS_FindGroup(descriptor);
+}
+
+void TWFRM_MeasurementParameterGroupsDB::OrderClick()
+{
+    QTreeWidgetItem* row = FTree->GetSingleSelectedNode();
+    TWClass_MeasurementParameterGroups* groups = Groups();
+    if (!row || !groups || !FRules || !FSBOrder->isEnabled())
+        return;
+    const QPoint at = FSBOrder->mapToGlobal(QPoint(FSBOrder->width(), FSBOrder->height()));
+    TWClass_MeasurementParameterGroup* group = OrderedGroup(row);
+    TW_Borlex* ordered = group ? static_cast<TW_Borlex*>(group->ParamDefs()) : groups;
+    if (!ordered)
+        return;
+    const std::unique_ptr<TW_Borlex> before = ordered->CreateCopy();
+    if (!EditCollectionDialog(ordered, at, 400, 400))
+        return;
+    try {
+        if (group)
+            FRules->WriteParameterOrder(*group, *before);
+        else
+            FRules->WriteGroupOrder(*before);
+    } catch (...) {
+        FillTree();
+        throw;
+    }
+    FillTree();
 }
 
 void TWFRM_MeasurementParameterGroupsDB::EditParamClick()
