@@ -1420,6 +1420,58 @@ TEST_P(DataTypeManager, OrdersGroupsAndParameters)
     EXPECT_EQ(StoredParameter(*database, u"WAN"_s, firstParam, u"FIELD_CNT"_s), u"2"_s);
 }
 
+// A column change the database refuses (the column dropped behind the program's back) goes to the
+// error dialog; the parameter and its stored row stay as they were.
+TEST_P(DataTypeManager, ARefusedColumnChangeLeavesTheParameter)
+{
+    const TTestBackend backend = GetParam();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString name = u"ParamRefused"_s;
+    QString whyNot;
+    if (!OpenDatabaseWithProject(driver, backend, name, u"borlex_test_e2e_dtref"_s, u"Pit 2"_s, u"DTU001"_s,
+                                 whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
+    const QStringList node{u"Databases"_s, name};
+    TPJO_Database* database = DatabaseOfNode(driver, node);
+    ASSERT_NE(database, nullptr);
+    TWClass_FieldDef* systemRemark = nullptr;
+    TWClass_MeasurementDataType* wan = WaterAnalysisWithRemark(*database, systemRemark);
+    ASSERT_NE(wan, nullptr);
+    systemRemark->SetField_Len(60);
+    database->ExecuteSQL(u"ALTER TABLE "_s +
+                         database->WDO_SQLTableName(database->MES_TableName(MESTableDescriptor(*wan, u"TAB01"_s))) +
+                         u" DROP COLUMN REMARK"_s);
+
+    QStringList errorLines;
+    QString cellAfter;
+    QString countMessage;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& window) {
+        OpenParameterDialog(driver, window, wan->MeasurementParameterGroups(), u"REMARK"_s,
+                            [&](TDlgFieldDefMesParamDB& dialog) {
+                                SelectPropertyRow(dialog, 2);
+                                driver.OnErrorDialog([&](const QStringList& lines) { errorLines = lines; });
+                                driver.Click(dialog.SBSysToDB());
+                                driver.Settle();
+                                cellAfter = dialog.RowNode(2)->text(TDlgFieldDefMesParamDB::colDatabase);
+                                driver.Dismiss(dialog);
+                            },
+                            // Its values are counted first, and cannot be.
+                            [&] { driver.OnMessageBox([&](const QString& text) { countMessage = text; }); });
+        driver.Dismiss(window);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    EXPECT_EQ(countMessage.simplified(), LocalizedStringFmt(5294, {TWVariant(u"Remark"_s)}).simplified());
+    EXPECT_EQ(wan->MESPARAM_DATTYPE_FindFieldDef(u"REMARK"_s)->ValueCount, -2);
+    EXPECT_FALSE(errorLines.isEmpty());
+    EXPECT_EQ(cellAfter, u"20"_s);
+    EXPECT_EQ(wan->MESPARAM_DATTYPE_FindFieldDef(u"REMARK"_s)->Field_Len(), 20);
+    EXPECT_EQ(StoredParameter(*database, u"WAN"_s, u"REMARK"_s, u"FIELD_LEN"_s), u"20"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DataTypeManager,
                          ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL, TTestBackend::MariaDB),
                          [](const auto& info) { return std::string(TestBackendName(info.param)); });
