@@ -130,11 +130,7 @@ TDlgFieldDefMesParamDB::TDlgFieldDefMesParamDB(TWClass_MeasurementDataType& data
 
     auto* buttons = new QHBoxLayout;
     const auto button = [this, buttons](const QString& name, uint16_t textId, CPR_GlyphsImages1 glyph) {
-        auto* b = new TBorlexButton(this);
-        b->setObjectName(name);
-        b->SetCaptionAndGlyph(textId, glyph);
-        buttons->addWidget(b);
-        return b;
+        return TBorlexButton::AddToRow(this, *buttons, name, textId, glyph);
     };
     FButtonHelp = button(u"ButtonHelp"_s, 2684, GlyphI_Help);
     buttons->addStretch(1);
