@@ -46,6 +46,8 @@ void TGRF_ManCollection::Setup(TW_Borlex* collection, const QPoint& position, in
     resize(width, height);
     move(position);
     FTheCollection = collection->CreateCopy();
+    // The copy stands where the collection stands, so that it offers the same buttons.
+    FTheCollection->SetParentBorlex(collection->ParentBorlex());
 }
 
 void TGRF_ManCollection::showEvent(QShowEvent* event)

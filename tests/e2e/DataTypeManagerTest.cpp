@@ -11,6 +11,12 @@
 
 #include "database/schema/TPJO_Database.h"
 #include "database/ui/datatypemanager/TDlgAddDataTypeToDB.h"
+#include "database/ui/datatypemanager/TDlgFieldDefMesParamDB.h"
+#include "gui/TDlgInputNameSimple.h"
+#include "gui/TGRF_ManCollection.h"
+#include "gui/TWFRM_Collection.h"
+#include "gui/TBorlexListView.h"
+#include "foundation/config/TW_Registry.h"
 #include "database/ui/datatypemanager/TWFRM_MeasurementDatatypeDB.h"
 #include "database/ui/datatypemanager/TWFRM_MeasurementDatatypesDB.h"
 #include "database/ui/datatypemanager/TWFRM_MeasurementParameterGroupsDB.h"
@@ -48,6 +54,7 @@
 #include "shell/objectmanager/TWOMDB_Database.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -913,6 +920,556 @@ TEST_P(DataTypeManager, AParameterThatCannotBeCountedIsRemovedOnlyAfterAsking)
     EXPECT_EQ(own->MESPARAM_DATATYPE_Count(), before);
     EXPECT_EQ(own->MESPARAM_DATTYPE_FindFieldDef(lost)->ValueCount, -2);
     EXPECT_EQ(filterAfterCancel, 0);
+}
+
+// A text parameter of the system library's water analysis, added to it for the test (the default
+// library has none): its copy of a numeric parameter made text of the length.
+TWClass_FieldDef* AddTextParameter(TWClass_MeasurementDataType& type, const QString& name, uint8_t length)
+{
+    TWClass_MeasurementParameterGroup* group = type.MeasurementParameterGroups()->Group(0);
+    const TWClass_FieldDef* model = group ? group->ParamDefs()->FieldDef(0) : nullptr;
+    if (!model) {
+        ADD_FAILURE() << "no parameter to copy";
+        return nullptr;
+    }
+    std::unique_ptr<TW_Borlex> holder = model->CreateCopy();
+    auto& text = static_cast<TWClass_FieldDef&>(*holder);
+    text.SetField_Name(name);
+    text.SetField_Type(u"C"_s);
+    text.SetField_Len(length);
+    text.SetField_Dec(0);
+    text.SetField_Unit(QString());
+    text.SetField_Fmt(QString());
+    text.SetField_Long(u"Remark"_s);
+    text.SetParam_ID(99001);
+    group->ParamDefs()->AddClassCopyToCollection(&text);
+    return type.MESPARAM_DATTYPE_FindFieldDef(name);
+}
+
+// The system library's water analysis with a text parameter REMARK of 20 characters, added to the
+// database; the system library's REMARK comes back in systemRemark.
+TWClass_MeasurementDataType* WaterAnalysisWithRemark(TPJO_Database& database, TWClass_FieldDef*& systemRemark)
+{
+    TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    systemRemark = source ? AddTextParameter(*source, u"REMARK"_s, 20) : nullptr;
+    if (!systemRemark) {
+        ADD_FAILURE() << "no water analysis with a remark";
+        return nullptr;
+    }
+    return AddedToDatabase(database, *source);
+}
+
+// The property dialog of the parameter from the click on the data type's parameter groups page:
+// the row selected, then "Edit parameter properties"; onOpening adds the handler of the question
+// asked as the dialog opens.
+void OpenParameterDialog(TBorlexWindowDriver& driver, QWidget& window, TWClass_MeasurementParameterGroups* groups,
+                         const QString& field, const std::function<void(TDlgFieldDefMesParamDB&)>& steps,
+                         const std::function<void()>& onOpening = {})
+{
+    ClickTreeNode(window, groups);
+    driver.Settle();
+    TWFRM_MeasurementParameterGroupsDB* frame = ParameterGroupsFrame(window);
+    ASSERT_NE(frame, nullptr);
+    QTreeWidgetItem* row = frame->ParameterRow(field);
+    ASSERT_NE(row, nullptr);
+    ClickRow(*frame->Tree(), row);
+    ASSERT_TRUE(frame->SBEditParam()->isEnabled());
+    if (onOpening)
+        onOpening();
+    driver.OnWindow<TDlgFieldDefMesParamDB>([steps](TDlgFieldDefMesParamDB& dialog) { steps(dialog); });
+    driver.Click(frame->SBEditParam());
+}
+
+// The declared length of the column: the catalog's on the servers, the declared type on SQLite.
+QString ColumnLength(TPJO_Database& database, TTestBackend backend, const QString& table, const QString& column)
+{
+    QStringList values;
+    if (backend == TTestBackend::SQLite)
+        database.GetValueListUserSQL(u"SELECT type FROM pragma_table_info('"_s + table + u"') WHERE upper(name) = '"_s +
+                                         column + u"'"_s,
+                                     values);
+    else
+        database.GetValueListUserSQL(
+            u"SELECT character_maximum_length FROM information_schema.columns WHERE lower(table_name) = lower('"_s +
+                table + u"') AND upper(column_name) = '"_s + column + u"'"_s +
+                (backend == TTestBackend::MariaDB ? u" AND table_schema = DATABASE()"_s : QString()),
+            values);
+    return values.join(u',');
+}
+
+// The stored parameter row's value of the column (the rows of a data type are named after it).
+QString StoredParameter(TPJO_Database& database, const QString& tabDesc, const QString& field, const QString& column)
+{
+    QStringList values;
+    database.GetValueListUserSQL(u"SELECT "_s + column + u" FROM "_s +
+                                     database.WDO_SQLTableName(database.WDO_GetPrefixTabName(u"SYS_MESSTRS"_s)) +
+                                     u" WHERE TAB_DESC LIKE '"_s + tabDesc + u"%' AND FIELD_NAME = '"_s + field + u"'"_s,
+                                 values);
+    return values.join(u',');
+}
+
+TDlgFieldDefMesParamDB* ParameterDialogOf(QWidget& window)
+{
+    return dynamic_cast<TDlgFieldDefMesParamDB*>(&window);
+}
+
+// The user clicks the property row of the dialog.
+void SelectPropertyRow(TDlgFieldDefMesParamDB& dialog, int row)
+{
+    QTreeWidgetItem* node = dialog.RowNode(row);
+    ASSERT_NE(node, nullptr) << row;
+    ClickRow(*dialog.Properties(), node);
+}
+
+// A parameter's properties beside the system library's, from the click on the parameter groups
+// page: a longer text is taken over with its column, a shorter one and a type change are refused
+// while values exist, rows that cannot be taken over or edited say so by their buttons, a system
+// edit asks once per opening of the manager and is saved into the system library, and a parameter
+// the system library lacks is added there on request.
+TEST_P(DataTypeManager, EditsAParameterBesideTheSystemLibrary)
+{
+    const TTestBackend backend = GetParam();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString name = u"ParamProps"_s;
+    QString whyNot;
+    if (!OpenDatabaseWithProject(driver, backend, name, u"borlex_test_e2e_dtprop"_s, u"Pit 9"_s, u"DTQ001"_s,
+                                 whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
+    const QStringList node{u"Databases"_s, name};
+    TPJO_Database* database = DatabaseOfNode(driver, node);
+    ASSERT_NE(database, nullptr);
+    TWClass_FieldDef* systemRemark = nullptr;
+    TWClass_MeasurementDataType* wan = WaterAnalysisWithRemark(*database, systemRemark);
+    ASSERT_NE(wan, nullptr);
+    TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    AddWaterAnalyses(*database, *wan, u"DTQ0010001BOH001"_s);
+    const QString table = database->MES_TableName(MESTableDescriptor(*wan, u"TAB01"_s));
+    const QString sqlTable = database->WDO_SQLTableName(table);
+    // The system library has the longer text, another type of calcium and another inorganic mark.
+    systemRemark->SetField_Len(60);
+    TWClass_FieldDef* systemCa = source->MESPARAM_DATTYPE_FindFieldDef(u"CA"_s);
+    ASSERT_NE(systemCa, nullptr);
+    systemCa->SetField_Type(u"C"_s);
+    const bool inorganicBefore = wan->MESPARAM_DATTYPE_FindFieldDef(u"CA"_s)->MesParamInorganic();
+    source->MESPARAM_DATTYPE_FindFieldDef(u"CA"_s)->SetMesParamInorganic(!inorganicBefore);
+    const QString long60 = QString(60, u'x');
+    const QString NoButton = QString(MessageDialogButtonCaption(mbNo)).remove(u'&');
+    const QString syslib = DictionaryRegistration()->SyslibFolder();
+
+    const auto openParameter = [&](TDlg_TWProp& window, const QString& field,
+                                   const std::function<void(TDlgFieldDefMesParamDB&)>& steps,
+                                   const std::function<void()>& onOpening = {}) {
+        OpenParameterDialog(driver, window, wan->MeasurementParameterGroups(), field, steps, onOpening);
+    };
+
+    QStringList messages;
+    QString lengthAfterWidening;
+    QString storedLengthAfterWidening;
+    bool row28Off = false;
+    bool row19TakenOnly = false;
+    QStringList confirmations;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& window) {
+        openParameter(window, u"REMARK"_s, [&](TDlgFieldDefMesParamDB& dialog) {
+            EXPECT_EQ(ButtonsThatSayNothing(dialog), QStringList());
+            EXPECT_TRUE(dialog.windowTitle().contains(u"[REMARK]"_s));
+            // Initiating record: shown, but neither taken over nor edited.
+            SelectPropertyRow(dialog, 28);
+            row28Off = !dialog.SBSysToDB()->isEnabled() && !dialog.SBEditSysParam()->isEnabled();
+            SelectPropertyRow(dialog, 2);
+            EXPECT_EQ(dialog.RowNode(2)->text(TDlgFieldDefMesParamDB::colDatabase), u"20"_s);
+            EXPECT_EQ(dialog.RowNode(2)->text(TDlgFieldDefMesParamDB::colSystem), u"60"_s);
+            driver.Click(dialog.SBSysToDB());
+            driver.Settle();
+            lengthAfterWidening = ColumnLength(*database, backend, table, u"REMARK"_s);
+            storedLengthAfterWidening = StoredParameter(*database, u"WAN"_s, u"REMARK"_s, u"FIELD_LEN"_s);
+            EXPECT_EQ(dialog.RowNode(2)->text(TDlgFieldDefMesParamDB::colDatabase), u"60"_s);
+            EXPECT_FALSE(dialog.SBSysToDB()->isEnabled());
+            // The parameter name edited in the system library: asked first, once this opening.
+            for (const QString& longName : {u"Remark of the sample"_s, u"Sample remark"_s}) {
+                SelectPropertyRow(dialog, 7);
+                if (longName == u"Remark of the sample"_s)
+                    driver.OnMessageBox([&](const QString& text) { confirmations.append(text); });
+                driver.OnWindow<TDlgInputNameSimple>([&driver, longName](TDlgInputNameSimple& ask) {
+                    driver.Type(ask.Edit(), longName);
+                    driver.Click(ask.ButtonOK());
+                });
+                driver.Click(dialog.SBEditSysParam());
+                driver.Settle();
+            }
+            EXPECT_EQ(dialog.RowNode(7)->text(TDlgFieldDefMesParamDB::colSystem), u"Sample remark"_s);
+            driver.Dismiss(dialog);
+        });
+        openParameter(window, u"CA"_s, [&](TDlgFieldDefMesParamDB& dialog) {
+            // The inorganic mark is taken over, never edited here.
+            SelectPropertyRow(dialog, 19);
+            row19TakenOnly = dialog.SBSysToDB()->isEnabled() && !dialog.SBEditSysParam()->isEnabled();
+            driver.Click(dialog.SBSysToDB());
+            driver.Settle();
+            // Calcium holds values: its type stays.
+            SelectPropertyRow(dialog, 1);
+            driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+            driver.Click(dialog.SBSysToDB());
+            driver.Settle();
+            driver.Dismiss(dialog);
+        });
+        driver.Dismiss(window);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    EXPECT_TRUE(row28Off);
+    EXPECT_TRUE(row19TakenOnly);
+    EXPECT_EQ(lengthAfterWidening, backend == TTestBackend::SQLite ? u"VARCHAR(60)"_s : u"60"_s);
+    EXPECT_EQ(storedLengthAfterWidening, u"60"_s);
+    // The widened column keeps a value of the new length whole.
+    database->ExecuteSQL(u"UPDATE "_s + sqlTable + u" SET REMARK = '"_s + long60 + u"'"_s);
+    QStringList remarks;
+    database->GetValueListUserSQL(u"SELECT REMARK FROM "_s + sqlTable, remarks);
+    ASSERT_FALSE(remarks.isEmpty());
+    for (const QString& remark : remarks)
+        EXPECT_EQ(remark, long60);
+    ASSERT_EQ(confirmations.size(), 1);
+    EXPECT_TRUE(confirmations[0].simplified().startsWith(LocalizedStringFmt(5272, {TWVariant(u"Remark"_s)}).simplified()))
+        << confirmations[0].toStdString();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].simplified(),
+              QString(LocalizedStringFmt(5252, {TWVariant(u"Calcium"_s)}) + u' ' + LocalizedString(5254)).simplified());
+    EXPECT_EQ(wan->MESPARAM_DATTYPE_FindFieldDef(u"CA"_s)->Field_Type(), u"N"_s);
+    EXPECT_EQ(wan->MESPARAM_DATTYPE_FindFieldDef(u"CA"_s)->MesParamInorganic(), !inorganicBefore);
+    EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows\\DATATYPEMANAGER"_s, QString(), u"ConfirmSysConfig"_s, 0), 0);
+    {
+        auto saved = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+        saved->DESCRIPTION_LoadFromFolder(syslib);
+        const TWClass_MeasurementDataType* savedWan = saved->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+        ASSERT_NE(savedWan, nullptr);
+        ASSERT_NE(savedWan->MESPARAM_DATTYPE_FindFieldDef(u"REMARK"_s), nullptr);
+        EXPECT_EQ(savedWan->MESPARAM_DATTYPE_FindFieldDef(u"REMARK"_s)->Field_Long(), u"Sample remark"_s);
+    }
+
+    // The second opening: the system library's text is shorter now and the column holds values;
+    // pH is missing in the system library.
+    systemRemark->SetField_Len(20);
+    source->MeasurementParameterGroups()->MESPARAM_DeleteParamByFieldName(u"PH"_s);
+    ASSERT_EQ(source->MESPARAM_DATTYPE_FindFieldDef(u"PH"_s), nullptr);
+    messages.clear();
+    confirmations.clear();
+    QStringList declinedCells;
+    bool declinedButtonsOff = false;
+    QString addedCell;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& window) {
+        openParameter(window, u"REMARK"_s, [&](TDlgFieldDefMesParamDB& dialog) {
+            SelectPropertyRow(dialog, 2);
+            driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+            driver.Click(dialog.SBSysToDB());
+            driver.Settle();
+            // Asked again in this opening, and declined: nothing is edited.
+            SelectPropertyRow(dialog, 7);
+            driver.OnMessageBox([&](const QString& text) { confirmations.append(text); },
+                                NoButton);
+            driver.Click(dialog.SBEditSysParam());
+            driver.Settle();
+            driver.Dismiss(dialog);
+        });
+        openParameter(
+            window, u"PH"_s,
+            [&](TDlgFieldDefMesParamDB& dialog) {
+                EXPECT_EQ(messages.size(), 2);
+                for (QTreeWidgetItem* row : dialog.Properties()->AllNodes())
+                    if (row->parent())
+                        declinedCells.append(row->text(TDlgFieldDefMesParamDB::colSystem));
+                SelectPropertyRow(dialog, 7);
+                declinedButtonsOff = !dialog.SBSysToDB()->isEnabled() && !dialog.SBEditSysParam()->isEnabled();
+                driver.Dismiss(dialog);
+            },
+            [&] {
+                driver.OnMessageBox([&](const QString& text) { messages.append(text); },
+                                    NoButton);
+            });
+        openParameter(
+            window, u"PH"_s,
+            [&](TDlgFieldDefMesParamDB& dialog) {
+                // Yes has added the parameter to the system library: the dialog shows it beside.
+                EXPECT_EQ(messages.size(), 3);
+                addedCell = dialog.RowNode(7)->text(TDlgFieldDefMesParamDB::colSystem);
+                driver.Dismiss(dialog);
+            },
+            [&] { driver.OnMessageBox([&](const QString& text) { messages.append(text); }); });
+        driver.Dismiss(window);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages[0].simplified(),
+              QString(LocalizedStringFmt(5252, {TWVariant(u"Remark"_s)}) + u' ' + LocalizedString(5255)).simplified());
+    const QString phName = wan->MESPARAM_DATTYPE_FindFieldDef(u"PH"_s)->Field_Long();
+    EXPECT_TRUE(messages[1].simplified().startsWith(LocalizedStringFmt(5260, {TWVariant(phName)}).simplified()))
+        << messages[1].toStdString();
+    EXPECT_TRUE(messages[1].simplified().contains(LocalizedString(5262).simplified()));
+    EXPECT_EQ(messages[2], messages[1]);
+    EXPECT_EQ(confirmations.size(), 1);
+    EXPECT_EQ(ColumnLength(*database, backend, table, u"REMARK"_s),
+              backend == TTestBackend::SQLite ? u"VARCHAR(60)"_s : u"60"_s);
+    EXPECT_EQ(wan->MESPARAM_DATTYPE_FindFieldDef(u"REMARK"_s)->Field_Len(), 60);
+    ASSERT_FALSE(declinedCells.isEmpty());
+    EXPECT_EQ(declinedCells.count(u"-"_s), declinedCells.size());
+    EXPECT_TRUE(declinedButtonsOff);
+    EXPECT_EQ(addedCell, wan->MESPARAM_DATTYPE_FindFieldDef(u"PH"_s)->Field_Long());
+    auto saved = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    saved->DESCRIPTION_LoadFromFolder(syslib);
+    const TWClass_MeasurementDataType* savedWan = saved->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(savedWan, nullptr);
+    EXPECT_NE(savedWan->MESPARAM_DATTYPE_FindFieldDef(u"PH"_s), nullptr);
+}
+
+// "name:type" of every column of the data type's tables, sorted.
+QStringList ColumnsOfTables(TPJO_Database& database, TTestBackend backend, const QString& descriptor)
+{
+    QStringList names;
+    database.GetTableNames(names, false);
+    QStringList columns;
+    for (const QString& table : names) {
+        if (!table.toUpper().startsWith(u"BORLEX_MES_"_s + descriptor))
+            continue;
+        QStringList values;
+        if (backend == TTestBackend::SQLite)
+            database.GetValueListUserSQL(u"SELECT name || ':' || type FROM pragma_table_info('"_s + table + u"')"_s,
+                                         values);
+        else if (backend == TTestBackend::PostgreSQL)
+            database.GetValueListUserSQL(u"SELECT column_name || ':' || data_type || COALESCE(CAST("
+                                         "character_maximum_length AS VARCHAR(10)), '') FROM information_schema.columns "
+                                         "WHERE lower(table_name) = lower('"_s +
+                                             table + u"')"_s,
+                                         values);
+        else
+            database.GetValueListUserSQL(u"SELECT CONCAT(column_name, ':', column_type) FROM information_schema.columns "
+                                         "WHERE lower(table_name) = lower('"_s +
+                                             table + u"') AND table_schema = DATABASE()"_s,
+                                         values);
+        for (const QString& value : values)
+            columns.append(table.toUpper() + u'.' + value);
+    }
+    columns.sort();
+    return columns;
+}
+
+// In the large data model a longer text is a change of the parameter row alone; a system edit whose
+// save fails shows the error and leaves the system parameter as it was.
+TEST_P(DataTypeManager, TakesOverIntoTheLargeModelAndKeepsTheSystemParameterOnAFailedSave)
+{
+    const TTestBackend backend = GetParam();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString name = u"ParamLDM"_s;
+    QString whyNot;
+    if (!OpenDatabaseWithProject(driver, backend, name, u"borlex_test_e2e_dtldm"_s, u"Pit 4"_s, u"DTR001"_s,
+                                 whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
+    const QStringList node{u"Databases"_s, name};
+    TPJO_Database* database = DatabaseOfNode(driver, node);
+    ASSERT_NE(database, nullptr);
+    TWClass_FieldDef* systemRemark = nullptr;
+    TWClass_MeasurementDataType* wan = WaterAnalysisWithRemark(*database, systemRemark);
+    ASSERT_NE(wan, nullptr);
+    ASSERT_TRUE(database->MEASUREMENTS_ConvertDataModel(*wan, mdmc_toLDM));
+    ASSERT_TRUE(wan->Option_LDM());
+    systemRemark->SetField_Len(60);
+    const QStringList columnsBefore = ColumnsOfTables(*database, backend, u"WAN"_s);
+    ASSERT_FALSE(columnsBefore.isEmpty());
+    // The system library's file cannot be replaced: a folder stands in its place.
+    const QString syslib = DictionaryRegistration()->SyslibFolder();
+    QDir folder(syslib);
+    QString stored;
+    for (const QString& entry : folder.entryList(QDir::Files))
+        if (entry.compare(u"INVDEF.SYS"_s, Qt::CaseInsensitive) == 0)
+            stored = entry;
+    ASSERT_FALSE(stored.isEmpty());
+
+    QStringList errorLines;
+    QString systemCellAfterFailure;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& window) {
+        OpenParameterDialog(driver, window, wan->MeasurementParameterGroups(), u"REMARK"_s,
+                            [&](TDlgFieldDefMesParamDB& dialog) {
+            SelectPropertyRow(dialog, 2);
+            driver.Click(dialog.SBSysToDB());
+            driver.Settle();
+            ASSERT_TRUE(folder.rename(stored, stored + u".kept"_s));
+            ASSERT_TRUE(folder.mkdir(stored));
+            SelectPropertyRow(dialog, 7);
+            driver.OnMessageBox({});
+            driver.OnWindow<TDlgInputNameSimple>([&driver](TDlgInputNameSimple& ask) {
+                driver.Type(ask.Edit(), u"Lost remark"_s);
+                driver.Click(ask.ButtonOK());
+            });
+            driver.OnErrorDialog([&](const QStringList& lines) { errorLines = lines; });
+            driver.Click(dialog.SBEditSysParam());
+            driver.Settle();
+            systemCellAfterFailure = dialog.RowNode(7)->text(TDlgFieldDefMesParamDB::colSystem);
+            folder.rmdir(stored);
+            folder.rename(stored + u".kept"_s, stored);
+            driver.Dismiss(dialog);
+        });
+        driver.Dismiss(window);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    EXPECT_EQ(StoredParameter(*database, u"WAN"_s, u"REMARK"_s, u"FIELD_LEN"_s), u"60"_s);
+    EXPECT_EQ(wan->MESPARAM_DATTYPE_FindFieldDef(u"REMARK"_s)->Field_Len(), 60);
+    EXPECT_EQ(ColumnsOfTables(*database, backend, u"WAN"_s), columnsBefore);
+    EXPECT_FALSE(errorLines.isEmpty());
+    EXPECT_EQ(systemCellAfterFailure, u"Remark"_s);
+    EXPECT_EQ(systemRemark->Field_Long(), u"Remark"_s);
+}
+
+// The display order: the database's groups from the data type node, a group's parameters from its
+// node, each moved down in the collection dialog and written into the database's definitions.
+TEST_P(DataTypeManager, OrdersGroupsAndParameters)
+{
+    const TTestBackend backend = GetParam();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString name = u"ParamOrder"_s;
+    QString whyNot;
+    if (!OpenDatabaseWithProject(driver, backend, name, u"borlex_test_e2e_dtord"_s, u"Pit 3"_s, u"DTS001"_s,
+                                 whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
+    const QStringList node{u"Databases"_s, name};
+    TPJO_Database* database = DatabaseOfNode(driver, node);
+    ASSERT_NE(database, nullptr);
+    const TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(source, nullptr);
+    TWClass_MeasurementDataType* wan = AddedToDatabase(*database, *source);
+    ASSERT_NE(wan, nullptr);
+    TWClass_MeasurementParameterGroups* groups = wan->MeasurementParameterGroups();
+    ASSERT_GE(groups->Count(), 2);
+    const QString firstGroup = groups->Group(0)->Descriptor();
+    const QString secondGroup = groups->Group(1)->Descriptor();
+    TWClass_FieldDefs* params = groups->Group(0)->ParamDefs();
+    ASSERT_GE(params->Count(), 2);
+    const QString firstParam = params->FieldDef(0)->Field_Name();
+    const QString secondParam = params->FieldDef(1)->Field_Name();
+    const auto storedGroups = [database] {
+        QStringList values;
+        database->GetValueListUserSQL(u"SELECT FIELD_GRP FROM "_s +
+                                          database->WDO_SQLTableName(database->WDO_GetPrefixTabName(u"SYS_STFGRP"_s)) +
+                                          u" WHERE DAT_TYPE = 'WAN' ORDER BY GRP_CNT"_s,
+                                      values);
+        return values;
+    };
+
+    bool typeNodeOffers = false;
+    bool paramRowOffers = true;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& window) {
+        ClickTreeNode(window, groups);
+        driver.Settle();
+        TWFRM_MeasurementParameterGroupsDB* frame = ParameterGroupsFrame(window);
+        ASSERT_NE(frame, nullptr);
+        TBorlexCxTreeList& tree = *frame->Tree();
+        EXPECT_FALSE(frame->SBOrder()->isEnabled());
+        ClickRow(tree, frame->ParameterRow(firstParam));
+        paramRowOffers = frame->SBOrder()->isEnabled();
+        const auto moveFirstDown = [&driver](TGRF_ManCollection& dialog) {
+            TBorlexListView* list = dialog.CollectionFrame()->SeriesView();
+            ASSERT_GE(list->topLevelItemCount(), 2);
+            // The database's order only: nothing is added or removed here.
+            EXPECT_FALSE(dialog.CollectionFrame()->Button(TWFRM_Collection::cb_Add)->isVisible());
+            EXPECT_FALSE(dialog.CollectionFrame()->Button(TWFRM_Collection::cb_Delete)->isVisible());
+            list->scrollToItem(list->topLevelItem(0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+            driver.Click(dialog.CollectionFrame()->Button(TWFRM_Collection::cb_Down));
+            driver.Click(dialog.BtOK());
+        };
+        // The groups from the data type node.
+        ClickRow(tree, tree.topLevelItem(0));
+        typeNodeOffers = frame->SBOrder()->isEnabled();
+        driver.OnWindow<TGRF_ManCollection>(moveFirstDown);
+        driver.Click(frame->SBOrder());
+        driver.Settle();
+        // The parameters of the group now second.
+        QTreeWidgetItem* group = frame->ParameterRow(firstParam)->parent();
+        ClickRow(tree, group);
+        ASSERT_TRUE(frame->SBOrder()->isEnabled());
+        driver.OnWindow<TGRF_ManCollection>(moveFirstDown);
+        driver.Click(frame->SBOrder());
+        driver.Settle();
+        driver.Dismiss(window);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    EXPECT_TRUE(typeNodeOffers);
+    EXPECT_FALSE(paramRowOffers);
+    ASSERT_GE(groups->Count(), 2);
+    EXPECT_EQ(groups->Group(0)->Descriptor(), secondGroup);
+    EXPECT_EQ(groups->Group(1)->Descriptor(), firstGroup);
+    const QStringList stored = storedGroups();
+    ASSERT_GE(stored.size(), 2);
+    EXPECT_EQ(stored[0], secondGroup);
+    EXPECT_EQ(stored[1], firstGroup);
+    const TWClass_FieldDefs* reordered = groups->GROUPS_FindGroup(firstGroup)->ParamDefs();
+    EXPECT_EQ(reordered->FieldDef(0)->Field_Name(), secondParam);
+    EXPECT_EQ(reordered->FieldDef(0)->Field_Cnt(), 1);
+    EXPECT_EQ(reordered->FieldDef(1)->Field_Cnt(), 2);
+    EXPECT_EQ(StoredParameter(*database, u"WAN"_s, secondParam, u"FIELD_CNT"_s), u"1"_s);
+    EXPECT_EQ(StoredParameter(*database, u"WAN"_s, firstParam, u"FIELD_CNT"_s), u"2"_s);
+}
+
+// A column change the database refuses (the column dropped behind the program's back) goes to the
+// error dialog; the parameter and its stored row stay as they were.
+TEST_P(DataTypeManager, ARefusedColumnChangeLeavesTheParameter)
+{
+    const TTestBackend backend = GetParam();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString name = u"ParamRefused"_s;
+    QString whyNot;
+    if (!OpenDatabaseWithProject(driver, backend, name, u"borlex_test_e2e_dtref"_s, u"Pit 2"_s, u"DTU001"_s,
+                                 whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
+    const QStringList node{u"Databases"_s, name};
+    TPJO_Database* database = DatabaseOfNode(driver, node);
+    ASSERT_NE(database, nullptr);
+    TWClass_FieldDef* systemRemark = nullptr;
+    TWClass_MeasurementDataType* wan = WaterAnalysisWithRemark(*database, systemRemark);
+    ASSERT_NE(wan, nullptr);
+    systemRemark->SetField_Len(60);
+    database->ExecuteSQL(u"ALTER TABLE "_s +
+                         database->WDO_SQLTableName(database->MES_TableName(MESTableDescriptor(*wan, u"TAB01"_s))) +
+                         u" DROP COLUMN REMARK"_s);
+
+    QStringList errorLines;
+    QString cellAfter;
+    QString countMessage;
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& window) {
+        OpenParameterDialog(driver, window, wan->MeasurementParameterGroups(), u"REMARK"_s,
+                            [&](TDlgFieldDefMesParamDB& dialog) {
+                                SelectPropertyRow(dialog, 2);
+                                driver.OnErrorDialog([&](const QStringList& lines) { errorLines = lines; });
+                                driver.Click(dialog.SBSysToDB());
+                                driver.Settle();
+                                cellAfter = dialog.RowNode(2)->text(TDlgFieldDefMesParamDB::colDatabase);
+                                driver.Dismiss(dialog);
+                            },
+                            // Its values are counted first, and cannot be.
+                            [&] { driver.OnMessageBox([&](const QString& text) { countMessage = text; }); });
+        driver.Dismiss(window);
+    });
+    driver.ClickCommand(LocalizedString(6208));
+    driver.ExpectAllWindowsSeen();
+
+    EXPECT_EQ(countMessage.simplified(), LocalizedStringFmt(5294, {TWVariant(u"Remark"_s)}).simplified());
+    EXPECT_EQ(wan->MESPARAM_DATTYPE_FindFieldDef(u"REMARK"_s)->ValueCount, -2);
+    EXPECT_FALSE(errorLines.isEmpty());
+    EXPECT_EQ(cellAfter, u"20"_s);
+    EXPECT_EQ(wan->MESPARAM_DATTYPE_FindFieldDef(u"REMARK"_s)->Field_Len(), 20);
+    EXPECT_EQ(StoredParameter(*database, u"WAN"_s, u"REMARK"_s, u"FIELD_LEN"_s), u"20"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DataTypeManager,

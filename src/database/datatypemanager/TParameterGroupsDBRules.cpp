@@ -2,6 +2,7 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/measurements/TPJO_MeasurementTableDefs.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
@@ -13,6 +14,7 @@
 #include "measurements/model/TW_MesProgram.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_TableStructures.h"
 
 #include <algorithm>
 #include <exception>
@@ -198,4 +200,33 @@ void TParameterGroupsDBRules::Add(TWClass_FieldDefs& fields)
     for (const auto& [count, index] : order)
         sorted->AddClassCopyToCollection(fields.FieldDef(index));
     FDatabase->MEASUREMENTS_ExtendDataType(*system, sorted.get());
+}
+
+void TParameterGroupsDBRules::WriteGroupOrder(const TW_Borlex& groupsBefore)
+{
+    if (!FDatabase || !FDataType)
+        return;
+    try {
+        FDatabase->MEASUREMENTS_STFGRP(tecmd_update, *FDataType);
+    } catch (...) {
+        FGroups.AssignClass(&groupsBefore);
+        throw;
+    }
+}
+
+void TParameterGroupsDBRules::WriteParameterOrder(TWClass_MeasurementParameterGroup& group,
+                                                  const TW_Borlex& paramsBefore)
+{
+    TWClass_FieldDefs* params = group.ParamDefs();
+    if (!FDatabase || !FDataType || !params)
+        return;
+    params->RenumberFldCntStructureGroups();
+    try {
+        FDatabase->MEASUREMENTS_MESSTRS(tecmd_update, *FDataType);
+    } catch (...) {
+        params->AssignClass(&paramsBefore);
+        throw;
+    }
+    if (FDataType->Option_SDM())
+        FDatabase->DatabaseStructures()->DeleteTableStructure(MESTableDescriptor(*FDataType, u"TAB01"_s));
 }

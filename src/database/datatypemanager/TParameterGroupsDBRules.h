@@ -7,6 +7,7 @@
 #include <vector>
 
 class TPJO_Database;
+class TW_Borlex;
 class TWClass_FieldDef;
 class TWClass_FieldDefs;
 class TWClass_MeasurementDataType;
@@ -75,6 +76,13 @@ public:
     void Remove(const TWClass_FieldDefs& fields);
     // The system library's parameters of the batch added to the database, in their order.
     void Add(TWClass_FieldDefs& fields);
+    // The order of the database's groups written after the user changed it; a failed write puts the
+    // order before back (groupsBefore, a copy of the groups) and raises.
+    void WriteGroupOrder(const TW_Borlex& groupsBefore);
+    // The parameters of the group renumbered in their new order and written; the cached structure
+    // of a small-model data type's table is dropped so that it is read anew. A failed write puts
+    // the order before back (paramsBefore, a copy of the group's parameters) and raises.
+    void WriteParameterOrder(TWClass_MeasurementParameterGroup& group, const TW_Borlex& paramsBefore);
     // A count that did not give 0 values counts as values held (not counted, failed).
     static bool HoldsValues(const TWClass_FieldDef& field);
 

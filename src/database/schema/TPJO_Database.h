@@ -323,6 +323,13 @@ public:
     // Rewrites one parameter row; oldFieldDef then takes the new definition. Chained 5247.
     void MEASUREMENTS_MESSTRS_FIELDUPDATE(const TWClass_MeasurementDataType& dataType,
                                           TWClass_FieldDef& oldFieldDef, const TWClass_FieldDef& newFieldDef);
+    // One changed parameter in one step: for a small-model data type with alterColumn its column
+    // of the first table takes the new definition (the cached structure of that table is dropped),
+    // then its parameter row is rewritten. The field takes the new definition only when everything
+    // was written; on MySQL and MariaDB, whose DDL commits at once, a failed row write puts the
+    // column back.
+    void MEASUREMENTS_ChangeDataTypeField(const TWClass_MeasurementDataType& dataType, TWClass_FieldDef& field,
+                                          const TWClass_FieldDef& newFieldDef, bool alterColumn);
     // Brings SYS_INVTYPES and SYS_INVTABS in step with the investigation types of DatabaseINV.
     void MEASUREMENTS_INVTYPESTABS(TExeCmdAction action, const QString& dataTypeDescriptor);
     // Offers the investigation types to the database's description (those it lacks and has data

@@ -291,10 +291,23 @@ void TFRM_Dlg_PropertyValueEnumeration::SelectAllOrDefault(bool defaults)
 {
     if (!FInputPropertyValue || !FCurrentItems)
         return;
+    // The value's pick list as it was, put back when the dialog is cancelled.
+    if (!FPickListBefore) {
+        FPickListBefore = FCurrentItems->CreateCopy();
+        TFRM_Dlg_PropertyValueEnumerationDetail::EmptyCollection(*FPickListBefore);
+        FInputPropertyValue->GetCurrentPickupItems(*FPickListBefore);
+    }
     FInputPropertyValue->SelectAllOrDefaultPickupItems(defaults);
     TFRM_Dlg_PropertyValueEnumerationDetail::EmptyCollection(*FCurrentItems);
     FInputPropertyValue->GetCurrentPickupItems(*FCurrentItems);
     RebuildCurrent();
+}
+
+void TFRM_Dlg_PropertyValueEnumeration::reject()
+{
+    if (FPickListBefore && FInputPropertyValue)
+        ApplicationRunGuarded([this] { FInputPropertyValue->SetCurrentPickupItems(*FPickListBefore); });
+    TBorlexDlgForm::reject();
 }
 
 int TFRM_Dlg_PropertyValueEnumeration::DragSide(const QMimeData* data)

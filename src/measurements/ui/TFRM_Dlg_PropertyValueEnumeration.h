@@ -4,6 +4,8 @@
 
 #include <QPoint>
 
+#include <memory>
+
 class QMimeData;
 class TBorlexButton;
 class TBorlexLabel;
@@ -15,7 +17,7 @@ class TW_Borlex;
 // The choice of a subset from a list of possible entries: the possible entries on the left, the
 // chosen ones on the right, moved across by button, double click or drag. An entry whose display
 // name is chosen already cannot be chosen a second time. With an input property value, its pick
-// list can be set to all or to its default entries at once.
+// list can be set to all or to its default entries at once (and back as it was on Cancel).
 class TFRM_Dlg_PropertyValueEnumeration : public TBorlexDlgForm
 {
 public:
@@ -40,6 +42,8 @@ public:
     void DeleteSelected();
     // The data a drag of the selected entries of the list carries (owned by the caller).
     QMimeData* DragData(const TBorlexListView* from) const;
+    // Cancel also puts back the value's pick list that all or default entries replaced.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,6 +59,7 @@ private:
     TW_Borlex* FCurrentItems;
     TW_Borlex* FPossibleItems;
     bool FBuilt = false;
+    std::unique_ptr<TW_Borlex> FPickListBefore;
     TBorlexLabel* FLB1 = nullptr;
     TBorlexLabel* FLB2 = nullptr;
     TBorlexListView* FLVPossible = nullptr;
@@ -70,5 +75,6 @@ private:
 // Shows the dialog with the width and its top-left corner at the screen point; the buttons for all
 // and default entries only with an input property value. True when closed with OK; currentItems
 // is changed in place either way, so callers pass working copies and take them over only on OK.
+// The value's own pick list, changed at once by the all and default buttons, is put back on Cancel.
 bool ExecutePropertyValueEnumeration(TWClass_InputPropertyValue* inputPropertyValue, TW_Borlex* currentItems,
                                      TW_Borlex* possibleItems, int width, const QPoint& position);

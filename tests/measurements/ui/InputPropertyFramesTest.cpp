@@ -498,19 +498,21 @@ TEST(InputProperty, ParameterGroupMembers)
 }
 
 // With an input property value the dialog offers all and the default pick-list entries; each sets
-// the value's choice at once, also when the dialog is then cancelled.
+// the value's choice at once, Cancel puts back the choice the value had and OK keeps the new one.
 TEST(PropertyValueEnumeration, AllAndDefaultEntriesOfAValue)
 {
     TImagesScope images;
     TPropertySet props;
     auto value = TW_Borlex::CreateRoot<TWClass_InputPropertyValue>();
-    QStringList chosen;
+    QStringList chosen{u"PHI"_s, u"GAMMA"_s};
+    int writes = 0;
     value->OnGetPossiblePickupItems = [&props](TWClass_InputPropertyValue&, TW_Borlex& items, bool defaults) {
         for (const TWClass_InputProperty* property : {props.Phi, props.C, props.Gamma})
             if (!defaults || property == props.C)
                 items.AddClassCopyToCollection(property);
     };
-    value->OnSetCurrentPickupItems = [&chosen](TWClass_InputPropertyValue&, const TW_Borlex& items) {
+    value->OnSetCurrentPickupItems = [&chosen, &writes](TWClass_InputPropertyValue&, const TW_Borlex& items) {
+        ++writes;
         chosen.clear();
         for (qsizetype i = 0; i < items.Count(); ++i)
             chosen.append(items.CollectionItemClass(i)->GetUserClassName());
@@ -541,6 +543,25 @@ TEST(PropertyValueEnumeration, AllAndDefaultEntriesOfAValue)
         },
         &seen);
     EXPECT_FALSE(ExecutePropertyValueEnumeration(value.get(), current.get(), possible.get(), 480, QPoint(40, 60)));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(chosen, (QStringList{u"PHI"_s, u"GAMMA"_s}));
+    EXPECT_EQ(writes, 3);
+
+    // Cancel without a choice writes nothing; OK keeps the default entries.
+    writes = 0;
+    seen = false;
+    OnModal<TFRM_Dlg_PropertyValueEnumeration>([](TFRM_Dlg_PropertyValueEnumeration& dialog) {
+        QTest::mouseClick(dialog.BtCancel(), Qt::LeftButton);
+    }, &seen);
+    EXPECT_FALSE(ExecutePropertyValueEnumeration(value.get(), current.get(), possible.get(), 480, QPoint(40, 60)));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(writes, 0);
+    seen = false;
+    OnModal<TFRM_Dlg_PropertyValueEnumeration>([](TFRM_Dlg_PropertyValueEnumeration& dialog) {
+        QTest::mouseClick(dialog.SBDefault(), Qt::LeftButton);
+        QTest::mouseClick(dialog.BtOK(), Qt::LeftButton);
+    }, &seen);
+    EXPECT_TRUE(ExecutePropertyValueEnumeration(value.get(), current.get(), possible.get(), 480, QPoint(40, 60)));
     EXPECT_TRUE(seen);
     EXPECT_EQ(chosen, QStringList{u"C"_s});
 }

@@ -199,6 +199,38 @@ void TPJO_Database::MEASUREMENTS_MESSTRS_FIELDUPDATE(const TWClass_MeasurementDa
     MEASUREMENTS_RecordTimeStampVersion(dataType);
 }
 
+void TPJO_Database::MEASUREMENTS_ChangeDataTypeField(const TWClass_MeasurementDataType& dataType,
+                                                     TWClass_FieldDef& field, const TWClass_FieldDef& newFieldDef,
+                                                     bool alterColumn)
+{
+    USERRIGHTS_CheckWrite(dbw_DataTypes);
+    const bool alter = alterColumn && dataType.Option_SDM();
+    const QString tableDescriptor = MESTableDescriptor(dataType, u"TAB01"_s);
+    const QString table = MES_TableName(tableDescriptor);
+    // The row is written through a stand-in, so that the field itself changes only after the
+    // whole step was written.
+    std::unique_ptr<TW_Borlex> standIn = field.CreateCopy();
+    bool altered = false;
+    try {
+        RunUnit(*this, [&] {
+            if (alter) {
+                AlterTableModifyField(table, newFieldDef);
+                altered = true;
+            }
+            MEASUREMENTS_MESSTRS_FIELDUPDATE(dataType, static_cast<TWClass_FieldDef&>(*standIn), newFieldDef);
+        });
+    } catch (...) {
+        if (altered && ProviderType() == ProviderType_MySQL)
+            Quietly([&] { AlterTableModifyField(table, field); });
+        if (alter)
+            DatabaseStructures()->DeleteTableStructure(tableDescriptor);
+        throw;
+    }
+    if (alter)
+        DatabaseStructures()->DeleteTableStructure(tableDescriptor);
+    field.AssignProperties(&newFieldDef);
+}
+
 void TPJO_Database::MEASUREMENTS_AddPossibleInvTypes(const QStringList& invTypes)
 {
     TWClass_MeasurementDescription* inv = MEASUREMENTS_Description();

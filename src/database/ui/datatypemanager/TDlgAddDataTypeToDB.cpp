@@ -167,13 +167,7 @@ TDlgAddDataTypeToDB::TDlgAddDataTypeToDB(TPJO_Database& database, QWidget* paren
 
     auto* buttons = new QHBoxLayout;
     const auto button = [this, buttons](const QString& name, uint16_t textId, CPR_GlyphsImages1 glyph) {
-        auto* b = new TBorlexButton(this);
-        b->setObjectName(name);
-        b->setText(LocalizedString(textId));
-        b->setToolTip(LocalizedString(textId).remove(u'&'));
-        b->setIcon(GlyphButtonIcon(glyph));
-        buttons->addWidget(b);
-        return b;
+        return TBorlexButton::AddToRow(this, *buttons, name, textId, glyph);
     };
     FButtonHelp = button(u"ButtonHelp"_s, 2684, GlyphI_Help);
     buttons->addStretch(1);

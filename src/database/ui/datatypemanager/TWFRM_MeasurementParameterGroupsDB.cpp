@@ -3,6 +3,7 @@
 #include "commands/TW_MessageDialogs.h"
 #include "database/datatypemanager/TParameterGroupsDBRules.h"
 #include "database/model/TW_Database.h"
+#include "database/ui/datatypemanager/TDlgFieldDefMesParamDB.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/TW_ApplicationException.h"
@@ -18,8 +19,10 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListViewItem.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TGRF_ManCollection.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementParameterGroup.h"
 #include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "measurements/model/TW_MesProgram.h"
 #include "measurements/model/TW_MesPrograms.h"
@@ -41,6 +44,7 @@ namespace TWFRM_MeasurementParameterGroupsDBDetail {
 const QString ParamGroupsRegistryKey = u"ChildWindows\\DATATYPEMANAGER"_s;
 constexpr int ParamFieldNameRole = Qt::UserRole + 1;
 constexpr int ParamUsedRole = Qt::UserRole + 2;
+constexpr int GroupDescriptorRole = Qt::UserRole + 3;
 
 // "Without filter", "Used parameters", "Unused parameters", "Used parameters with measurements",
 // "Used parameters without measurements", "Used parameters without system configuration",
@@ -101,10 +105,9 @@ TWFRM_MeasurementParameterGroupsDB::TWFRM_MeasurementParameterGroupsDB(QWidget* 
     FSBExpand = button(u"SB_Expand"_s, 8, 5193, GlyphI_Plus, [this] { FTree->expandAll(); });
     FSBCollapse = button(u"SB_Collapse"_s, 36, 5194, GlyphI_Minus, [this] { FTree->collapseAll(); });
     FSBCount = button(u"SB_Count"_s, 64, 5192, GlyphI_Calculate, [this] { CountClick(); });
-    // The property dialog of one parameter and the display order are not offered here yet.
-    FSBEditParam = button(u"SB_EditParam"_s, 92, 5233, GlyphI_Edit1NData, nullptr);
+    FSBEditParam = button(u"SB_EditParam"_s, 92, 5233, GlyphI_Edit1NData, [this] { EditParamClick(); });
     FSBEditParam->setEnabled(false);
-    FSBOrder = button(u"SB_Order"_s, 120, 4600, GlyphI_SortAZ, nullptr);
+    FSBOrder = button(u"SB_Order"_s, 120, 4600, GlyphI_SortAZ, [this] { OrderClick(); });
     FSBOrder->setEnabled(false);
     FCBQuery = new TBorlexCheckBox(panel);
     FCBQuery->setObjectName(u"CBQuery"_s);
@@ -133,6 +136,11 @@ TWFRM_MeasurementParameterGroupsDB::TWFRM_MeasurementParameterGroupsDB(QWidget* 
     connect(FTree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row, int column) {
         if (column == colParameter)
             RowChanged(row);
+    });
+    connect(FTree, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
+    connect(FTree, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (FSBEditParam->isEnabled())
+            ApplicationRunGuarded([this] { EditParamClick(); });
     });
     connect(FCBFilter, &QComboBox::currentIndexChanged, this,
             [this] { ApplicationRunGuarded([this] { FilterChanged(); }); });
@@ -222,6 +230,7 @@ void TWFRM_MeasurementParameterGroupsDB::FillTree()
     const QSignalBlocker blocker(FTree);
     FTree->clear();
     FSBEditParam->setEnabled(false);
+    FSBOrder->setEnabled(false);
     const auto* program = static_cast<const TWClass_MesProgram*>(FCBProg->currentData().value<void*>());
     const std::vector<TParameterGroupsDBGroup> groups =
         FRules->Rows(static_cast<TParamFilterMode>(FFilterMode), program, FSearchCondition);
@@ -236,6 +245,7 @@ void TWFRM_MeasurementParameterGroupsDB::FillTree()
     typeNode->setCheckState(colParameter, Qt::Unchecked);
     for (const TParameterGroupsDBGroup& group : groups) {
         auto* groupNode = new QTreeWidgetItem(typeNode, {group.Caption});
+        groupNode->setData(colParameter, GroupDescriptorRole, group.Group ? group.Group->Descriptor() : QString());
         groupNode->setFlags(groupNode->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
         for (const TParameterGroupsDBParam& param : group.Params) {
             auto* row = new QTreeWidgetItem(groupNode);
@@ -262,6 +272,94 @@ void TWFRM_MeasurementParameterGroupsDB::FillTree()
         FTree->expandAll();
     else
         typeNode->setExpanded(true);
+}
+
+void TWFRM_MeasurementParameterGroupsDB::UpdateButtons()
+{
+    QTreeWidgetItem* row = FTree->GetSingleSelectedNode();
+    const TWClass_MeasurementDataType* type = FRules ? FRules->DataType() : nullptr;
+    FSBEditParam->setEnabled(row && type && !type->Option_System() && row->checkState(colParameter) == Qt::Checked &&
+                             !row->data(colParameter, ParamFieldNameRole).toString().isEmpty());
+    FSBOrder->setEnabled(row && (FTree->indexOfTopLevelItem(row) == 0 || OrderedGroup(row)));
+}
+
+TWClass_MeasurementParameterGroup* TWFRM_MeasurementParameterGroupsDB::OrderedGroup(QTreeWidgetItem* row) const
+{
+    const QString descriptor = row ? row->data(colParameter, GroupDescriptorRole).toString() : QString();
+    TWClass_MeasurementParameterGroups* groups = Groups();
+    return descriptor.isEmpty() || !groups ? nullptr : groups->GROUPS_FindGroup(descriptor);
+}
+
+void TWFRM_MeasurementParameterGroupsDB::OrderClick()
+{
+    QTreeWidgetItem* row = FTree->GetSingleSelectedNode();
+    TWClass_MeasurementParameterGroups* groups = Groups();
+    if (!row || !groups || !FRules || !FSBOrder->isEnabled())
+        return;
+    const QPoint at = FSBOrder->mapToGlobal(QPoint(FSBOrder->width(), FSBOrder->height()));
+    TWClass_MeasurementParameterGroup* group = OrderedGroup(row);
+    TW_Borlex* ordered = group ? static_cast<TW_Borlex*>(group->ParamDefs()) : groups;
+    if (!ordered)
+        return;
+    const std::unique_ptr<TW_Borlex> before = ordered->CreateCopy();
+    if (!EditCollectionDialog(ordered, at, 400, 400))
+        return;
+    try {
+        if (group)
+            FRules->WriteParameterOrder(*group, *before);
+        else
+            FRules->WriteGroupOrder(*before);
+    } catch (...) {
+        FillTree();
+        throw;
+    }
+    FillTree();
+}
+
+void TWFRM_MeasurementParameterGroupsDB::EditParamClick()
+{
+    QTreeWidgetItem* row = FTree->GetSingleSelectedNode();
+    if (!row || !FRules || !FSBEditParam->isEnabled())
+        return;
+    const QString fieldName = row->data(colParameter, ParamFieldNameRole).toString();
+    TWClass_FieldDef* field = FRules->DatabaseField(fieldName);
+    TWClass_MeasurementDataType* type = FRules->DataType();
+    if (!field || !type)
+        return;
+    const std::vector<QString> names{fieldName};
+    if (!FRules->CountValues(&names))
+        return;
+    if (row->text(colValues).isEmpty() && field->ValueCount >= 0)
+        row->setText(colValues, QString::number(field->ValueCount));
+    TWClass_MeasurementDataType* system = FRules->SysDataType();
+    try {
+        TDlgFieldDefMesParamDB::ExecuteFieldDefMesParamDB(
+            *type, *field, system ? system->MESPARAM_DATTYPE_FindFieldDef(fieldName) : nullptr, FRules->Database());
+    } catch (...) {
+        RefreshParameterRow(fieldName);
+        throw;
+    }
+    RefreshParameterRow(fieldName);
+}
+
+void TWFRM_MeasurementParameterGroupsDB::RefreshParameterRow(const QString& fieldName)
+{
+    QTreeWidgetItem* row = ParameterRow(fieldName);
+    const TWClass_FieldDef* field = FRules ? FRules->DatabaseField(fieldName) : nullptr;
+    if (!row || !field)
+        return;
+    // The dialog may have added the parameter or its data type to the system library.
+    if (const TWClass_FieldDef* system = FRules->SystemField(fieldName)) {
+        const bool differs = field->MES_DiffSysConfig(system);
+        const QSignalBlocker blocker(FTree);
+        row->setText(colSystem, differs ? u"1"_s : u"0"_s);
+        row->setToolTip(colParameter, LocalizedString(5198));
+        row->setToolTip(colSystem, LocalizedString(differs ? 5235 : 5234));
+    }
+    const QSignalBlocker blocker(FTree);
+    row->setText(colParameter, field->Field_LongDisplay());
+    row->setText(colUnit, field->Field_Unit());
+    row->setText(colType, field->FieldTypeName());
 }
 
 void TWFRM_MeasurementParameterGroupsDB::CountClick()

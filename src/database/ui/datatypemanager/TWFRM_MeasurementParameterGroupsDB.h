@@ -15,6 +15,7 @@ class TBorlexEdit;
 class TBorlexLabel;
 class TBorlexSpeedButton;
 class TParameterGroupsDBRules;
+class TWClass_MeasurementParameterGroup;
 class TWClass_MeasurementParameterGroups;
 
 // The parameters of one data type of a database beside those of the system library's data type
@@ -56,11 +57,19 @@ public:
     QTreeWidgetItem* ParameterRow(const QString& fieldName) const;
 
     void CountClick();
+    // The property dialog of the selected parameter, its values counted first.
+    void EditParamClick();
+    // The order of the database's groups (data type node) or of a group's parameters.
+    void OrderClick();
 
 private:
     TWClass_MeasurementParameterGroups* Groups() const;
     void FillTree();
     void FilterChanged();
+    void UpdateButtons();
+    void RefreshParameterRow(const QString& fieldName);
+    // The database's group of the group row; none.
+    TWClass_MeasurementParameterGroup* OrderedGroup(QTreeWidgetItem* row) const;
     void RowChanged(QTreeWidgetItem* row);
     void ApplyBatch();
     void RevertBatch();

@@ -6,14 +6,14 @@
 #include "foundation/text/TBorlexStringList.h"
 #include "measurements/model/inputproperties/TW_InputProperties.h"
 #include "measurements/model/inputproperties/TW_InputProperty.h"
+#include "measurements/model/inputproperties/TW_InputPropertyNumerics.h"
 
 BORLEX_CLASS_IMPL(TWClass_InputPropertyNumeric, TW_Borlex)
 
 namespace TWInputPropertyNumericDetail {
 
-// The analysis configuration and the list of further numeric definitions.
+// The analysis configuration, built with the geotechnical analyses.
 constexpr uint16_t AnalysisConfigurationClass = 793;
-constexpr uint16_t NumericsClass = 996;
 
 // The flag that allows the way of entry; 0 for the list request code.
 uint8_t AllowIdent(TInputPropertyVariationType type)
@@ -134,7 +134,7 @@ TWClass_InputProperty* TWClass_InputPropertyNumeric::OwningInputProperty() const
 bool TWClass_InputPropertyNumeric::InNumericsList() const
 {
     const TW_Borlex* parent = ParentBorlex();
-    return parent && parent->IsClassType(TWInputPropertyNumericDetail::NumericsClass);
+    return parent && parent->InheritsFrom(TWClass_InputPropertyNumerics::StaticClass());
 }
 
 void TWClass_InputPropertyNumeric::GetTorvidParameters(TBorlexStringList& list) const
