@@ -658,12 +658,14 @@ TEST_P(DataTypeManager, SwitchesParametersOnAndOff)
         QStringList stored;
         database->GetValueListUserSQL(
             u"SELECT COUNT(*) FROM "_s + database->WDO_SQLTableName(database->WDO_GetPrefixTabName(u"SYS_MESSTRS"_s)) +
-                u" WHERE TAB_DESC = 'WANTAB01'"_s,
+                u" WHERE TAB_DESC LIKE 'WAN%'"_s,
             stored);
         return stored;
     };
+    // The rows of a data type are named after it ("WAN5…").
     const QStringList storedBefore = storedParameters();
     ASSERT_EQ(storedBefore.size(), 1);
+    ASSERT_GT(storedBefore.first().toInt(), 0);
     for (const QString& field : quietNames)
         ASSERT_TRUE(HasColumn(*database, *wan, field)) << field.toStdString();
 
