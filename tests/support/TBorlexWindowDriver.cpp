@@ -303,9 +303,19 @@ void TBorlexWindowDriver::OnMessageBox(std::function<void(const QString& text)> 
             if (handler)
                 handler(box.text());
             QAbstractButton* pressed = box.defaultButton();
-            for (QAbstractButton* candidate : box.buttons()) {
-                if (!button.isEmpty() && QString(candidate->text()).remove(u'&') == button)
-                    pressed = candidate;
+            // A named button is pressed by its caption without the accelerator mark; a name the box
+            // does not offer fails the test instead of pressing the default.
+            const QString wanted = QString(button).remove(u'&');
+            if (!wanted.isEmpty()) {
+                QAbstractButton* named = nullptr;
+                for (QAbstractButton* candidate : box.buttons()) {
+                    if (QString(candidate->text()).remove(u'&') == wanted)
+                        named = candidate;
+                }
+                if (!named)
+                    ADD_FAILURE() << "The message box offers no button " << wanted.toStdString();
+                else
+                    pressed = named;
             }
             if (!pressed && !box.buttons().isEmpty())
                 pressed = box.buttons().front();
