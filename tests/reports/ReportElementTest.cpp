@@ -29,6 +29,11 @@
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQUserSQL.h"
+#include "graphics/documents/quickview/TW_QVC_ListComparison.h"
+#include "graphics/documents/quickview/TW_QVC_MesProgram.h"
+#include "reports/calculated/TW_ListComparison.h"
+#include "reports/calculated/TW_ReportLabor.h"
+#include "reports/calculated/TW_ReportStat.h"
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportCol.h"
@@ -44,6 +49,7 @@
 #include "reports/element/TW_GReportLine.h"
 #include "reports/element/TW_GraphicDrawReport.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 
@@ -470,3 +476,111 @@ TEST_F(ReportElement, TheDocumentsHookPlacesAReportAndAnswersItsRows)
 }
 
 } // namespace ReportElementTestDetail
+
+// The quick view's list comparison and measurement programme: which report handles them, what
+// they show of it and what they write back, by kind. A laboratory report answers for the first
+// programme line; a list comparison fixes its data type and keeps only the programme.
+TEST(ReportElementQuickView, TheReportHandlesTheSettingsItsKindHas)
+{
+    struct TCase
+    {
+        const char* Name;
+        TGrfReportType Type;
+        TGrfCalcReportType Kind;
+        bool WithProgrammeLine;
+        bool Comparison;
+        bool Programme;
+        bool Selectable;
+    };
+    const TCase cases[] = {
+        {"basic", TGrfReportType::grfrp_basic, TGrfCalcReportType::grfcrp_unknown, false, false, false, false},
+        {"list comparison", TGrfReportType::grfrp_calculated, TGrfCalcReportType::grfcrp_ListCompare, false, true,
+         true, false},
+        {"statistic", TGrfReportType::grfrp_calculated, TGrfCalcReportType::grfcrp_Statistic, false, false, true, true},
+        {"laboratory", TGrfReportType::grfrp_calculated, TGrfCalcReportType::grfcrp_Labor, true, false, true, true},
+        {"laboratory without programme", TGrfReportType::grfrp_calculated, TGrfCalcReportType::grfcrp_Labor, false,
+         false, false, false},
+        {"plausibility", TGrfReportType::grfrp_calculated, TGrfCalcReportType::grfcrp_Plausi, false, false, false,
+         false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto element = TW_Borlex::CreateRoot<TWClass_DrawReport>();
+        TWClass_Report& report = *element->Report();
+        report.SetReportType(c.Type);
+        report.SetCalcReportType(c.Kind);
+        if (auto* comparison = dynamic_cast<TWClass_ListComparison*>(report.ListComparison())) {
+            comparison->Base()->SetDataType(u"WAN"_s);
+            comparison->Base()->SetListGroup(u"EXAMPLE"_s);
+            comparison->Base()->SetListname(u"Class I"_s);
+            comparison->Base()->SetParameterSource(u"Anions"_s);
+        }
+        if (auto* statistic = dynamic_cast<TWClass_ReportStat*>(report.ReportStat()))
+            statistic->SetMesProgram(u"WAN"_s, u"Anions"_s);
+        if (auto* labor = dynamic_cast<TWClass_ReportLabor*>(report.ReportLabor())) {
+            labor->LaborLines()->AddLine(rplb_MesParam)->LineParam()->SetParameterName(u"WAN:NO3"_s);
+            if (c.WithProgrammeLine) {
+                TWClass_ReportLaborLine* line = labor->LaborLines()->AddLine(rplb_MesProg);
+                line->LineMesProg()->SetDatType(u"WAN"_s);
+                line->LineMesProg()->SetMesProgName(u"Anions"_s);
+            }
+        }
+        auto lists = TW_Borlex::CreateRoot<TWClass_QVC_ListComparison>();
+        auto programme = TW_Borlex::CreateRoot<TWClass_QVC_MesProgram>();
+        EXPECT_EQ(element->QView_IAmQVClassHandler(lists.get()) == element.get(), c.Comparison);
+        EXPECT_EQ(element->QView_IAmQVClassHandler(programme.get()) == element.get(), c.Programme);
+        EXPECT_EQ(element->QView_PrepareConfigClass(lists.get()), c.Comparison);
+        EXPECT_EQ(element->QView_PrepareConfigClass(programme.get()), c.Programme);
+        if (c.Comparison) {
+            EXPECT_EQ(lists->DataType, u"WAN"_s);
+            EXPECT_EQ(lists->ListGroup(), u"EXAMPLE"_s);
+            EXPECT_EQ(lists->Listname(), u"Class I"_s);
+        }
+        if (c.Programme) {
+            EXPECT_EQ(programme->DatType(), u"WAN"_s);
+            EXPECT_EQ(programme->MesProgram(), u"Anions"_s);
+            EXPECT_EQ(programme->WithDatTypeSelect, c.Selectable);
+        }
+
+        // Written back: the comparison's names, the programme (and the data type where it is chosen).
+        lists->SetListGroup(u"OTHER"_s);
+        lists->SetListname(u"Class II"_s);
+        programme->SetDatType(u"GW"_s);
+        programme->SetMesProgram(u"Metals"_s);
+        element->QView_DoPropChange(lists.get(), 203);
+        element->QView_DoPropChange(programme.get(), 203);
+        QString dataType;
+        QString name;
+        bool selectable = false;
+        EXPECT_EQ(report.GetMesProgram(dataType, name, selectable), c.Programme);
+        if (c.Programme) {
+            EXPECT_EQ(name, u"Metals"_s);
+            EXPECT_EQ(dataType, c.Selectable ? u"GW"_s : u"WAN"_s);
+        }
+        TLTO_CalculatedLocTypeVars values;
+        element->INFO_AddMacroParameters(values);
+        EXPECT_EQ(values.GetValue(40), c.Comparison ? u"OTHER"_s : QString());
+        EXPECT_EQ(values.GetValue(41), c.Comparison ? u"Class II"_s : QString());
+        if (auto* comparison = dynamic_cast<TWClass_ListComparison*>(report.ListComparison()); comparison && !c.Comparison)
+            EXPECT_EQ(comparison->Base()->ListGroup(), u"EXAMPLE"_s) << "another kind keeps its comparison";
+    }
+}
+
+// A variable the layout already has is kept.
+TEST(ReportElementQuickView, TheListNamesDoNotReplaceVariablesAlreadyGiven)
+{
+    auto element = TW_Borlex::CreateRoot<TWClass_DrawReport>();
+    element->Report()->SetReportType(TGrfReportType::grfrp_calculated);
+    element->Report()->SetCalcReportType(TGrfCalcReportType::grfcrp_ListCompare);
+    auto* comparison = dynamic_cast<TWClass_ListComparison*>(element->Report()->ListComparison());
+    ASSERT_NE(comparison, nullptr);
+    comparison->Base()->SetListGroup(u"EXAMPLE"_s);
+    comparison->Base()->SetListname(u"Class I"_s);
+    TLTO_CalculatedLocTypeVars values;
+    auto* given = new TLTO_CalculatedLocTypeVar(40);
+    given->Value = u"given"_s;
+    values.Insert(given);
+    element->INFO_AddMacroParameters(values);
+    EXPECT_EQ(values.GetValue(40), u"given"_s);
+    EXPECT_EQ(values.GetValue(41), u"Class I"_s);
+}

@@ -12,6 +12,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "graphics/documents/quickview/TW_QVC_ListComparison.h"
+#include "graphics/documents/quickview/TW_QVC_MesProgram.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/legends/TW_LegendItem.h"
@@ -32,6 +34,7 @@
 #include "querymodel/TW_PreSelection.h"
 #include "querymodel/TW_Selector.h"
 #include "querymodel/TW_WQSingleQuery.h"
+#include "reports/calculated/TW_ListComparison.h"
 #include "reports/definition/TW_GReportCell.h"
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_Report.h"
@@ -58,6 +61,7 @@
 #include "reports/element/TW_ReportPlugin.h"
 #include "reports/element/TW_ReportPlugins.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -347,6 +351,93 @@ void TWClass_DrawReport::DATA_HandleFrameQueryNames(const QString& oldName, cons
     if (!oldName.isEmpty() && source->FullDataSource() == u"-> "_s + oldName)
         source->SetDataSource(u"-> "_s + newName);
     list.append(source->FullDataSource());
+}
+
+// --- Macro values and quick view ------------------------------------------------------------------
+
+namespace TWDrawReportDetail {
+
+constexpr int32_t CalcVarListGroup = 40;
+constexpr int32_t CalcVarListName = 41;
+
+TWClass_ListComparisonBase* ComparisonBase(const TWClass_Report* report)
+{
+    auto* comparison =
+        report && report->IsListComparison() ? dynamic_cast<TWClass_ListComparison*>(report->ListComparison()) : nullptr;
+    return comparison ? comparison->Base() : nullptr;
+}
+
+} // namespace TWDrawReportDetail
+
+void TWClass_DrawReport::INFO_AddMacroParameters(TLTO_CalculatedLocTypeVars& calcVars)
+{
+    using namespace TWDrawReportDetail;
+    const TWClass_ListComparisonBase* base = ComparisonBase(Report());
+    if (!base)
+        return;
+    calcVars.AddValueOnce(CalcVarListGroup, base->ListGroup());
+    calcVars.AddValueOnce(CalcVarListName, base->Listname());
+}
+
+TWClass_GraphicElementar* TWClass_DrawReport::QView_IAmQVClassHandler(TW_Borlex* config)
+{
+    const TWClass_Report* report = Report();
+    if (!report)
+        return nullptr;
+    if (dynamic_cast<TWClass_QVC_ListComparison*>(config))
+        return report->IsListComparison() ? this : nullptr;
+    if (dynamic_cast<TWClass_QVC_MesProgram*>(config)) {
+        QString dataType;
+        QString programme;
+        bool selectable = false;
+        return report->GetMesProgram(dataType, programme, selectable) ? this : nullptr;
+    }
+    return nullptr;
+}
+
+bool TWClass_DrawReport::QView_PrepareConfigClass(TW_Borlex* config)
+{
+    using namespace TWDrawReportDetail;
+    const TWClass_Report* report = Report();
+    if (auto* comparison = dynamic_cast<TWClass_QVC_ListComparison*>(config)) {
+        const TWClass_ListComparisonBase* base = ComparisonBase(report);
+        if (!base)
+            return false;
+        comparison->DataType = base->DataType();
+        comparison->SetListGroup(base->ListGroup());
+        comparison->SetListname(base->Listname());
+        return true;
+    }
+    if (auto* programme = dynamic_cast<TWClass_QVC_MesProgram*>(config)) {
+        QString dataType;
+        QString name;
+        bool selectable = false;
+        if (!report || !report->GetMesProgram(dataType, name, selectable))
+            return false;
+        programme->SetDatType(dataType);
+        programme->SetMesProgram(name);
+        programme->WithDatTypeSelect = selectable;
+        return true;
+    }
+    return false;
+}
+
+void TWClass_DrawReport::QView_DoPropChange(TW_Borlex* config, int32_t /*theAction*/)
+{
+    using namespace TWDrawReportDetail;
+    TWClass_Report* report = Report();
+    if (const auto* comparison = dynamic_cast<const TWClass_QVC_ListComparison*>(config)) {
+        TWClass_ListComparisonBase* base = ComparisonBase(report);
+        if (!base)
+            return;
+        base->SetListGroup(comparison->ListGroup());
+        base->SetListname(comparison->Listname());
+        CreateElementPicturesCalcDrawDC();
+        return;
+    }
+    if (const auto* programme = dynamic_cast<const TWClass_QVC_MesProgram*>(config))
+        if (report && report->SetMesProgram(programme->DatType(), programme->MesProgram()))
+            CreateElementPicturesCalcDrawDC();
 }
 
 // --- Rows -----------------------------------------------------------------------------------------

@@ -65,6 +65,14 @@ class TWClass_DrawReport : public TWClass_GraphicElementar
     void LEGEND_FinalCalculation() override;
     TWClass_LegendItems* LEGEND_GetItems() override { return FLegendItems.get(); }
     void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName, QStringList& list) override;
+    // A list comparison names its list group (variable 40) and list (41) for the layout's texts.
+    void INFO_AddMacroParameters(TLTO_CalculatedLocTypeVars& calcVars) override;
+    // The quick view's list comparison (of a list-comparison report) and measurement programme (of
+    // a report that has one) are handled by the element.
+    TWClass_GraphicElementar* QView_IAmQVClassHandler(TW_Borlex* config) override;
+    bool QView_PrepareConfigClass(TW_Borlex* config) override;
+    // The setting goes back into the report, which is calculated again.
+    void QView_DoPropChange(TW_Borlex* config, int32_t theAction) override;
 
     // Content that can be drawn: the last calculation succeeded and left content.
     bool CanDrawReport() const;
