@@ -31,7 +31,13 @@
 #include "querymodel/TW_WQUserSQL.h"
 #include "graphics/documents/quickview/TW_QVC_ListComparison.h"
 #include "graphics/documents/quickview/TW_QVC_MesProgram.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TW_BorlexTreeNodes.h"
 #include "reports/calculated/TW_ListComparison.h"
+#include "reports/calculated/TW_PlausiCalculator.h"
+#include "reports/definition/TW_ReportGrainConfigMain.h"
+#include "schema/tables/TW_Plausibilities.h"
 #include "reports/calculated/TW_ReportLabor.h"
 #include "reports/calculated/TW_ReportStat.h"
 #include "reports/definition/TW_GReportHeader.h"
@@ -583,4 +589,113 @@ TEST(ReportElementQuickView, TheListNamesDoNotReplaceVariablesAlreadyGiven)
     element->INFO_AddMacroParameters(values);
     EXPECT_EQ(values.GetValue(40), u"given"_s);
     EXPECT_EQ(values.GetValue(41), u"Class I"_s);
+}
+
+namespace ReportElementTestDetail {
+
+// Every node of the tree as it is indented, "caption   [key]".
+QStringList TreeLines(const TWClass_BorlexTree& tree)
+{
+    QStringList lines;
+    for (TWClass_BorlexTreeNode* node = tree.Items()->GetFirstNode(); node; node = node->GetNext())
+        lines.append(QString(node->Level() * 2, u' ') + node->Text());
+    return lines;
+}
+
+QStringList ParameterTree(TWClass_DrawReport& report, TW_Borlex* source, QString* hint = nullptr)
+{
+    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    QString info;
+    EXPECT_TRUE(report.BuildParameterTree(source, 1, info, tree.get()));
+    if (hint)
+        *hint = info;
+    return TreeLines(*tree);
+}
+
+} // namespace ReportElementTestDetail
+
+using namespace ReportElementTestDetail;
+
+// Without an object of the frame the trees stay empty and say why; the grain-size macros are the
+// sheet's own and stay offered.
+TEST(ReportElementTrees, WithoutAnObjectTheTreesAreEmptyWithTheirHint)
+{
+    auto element = TW_Borlex::CreateRoot<TWClass_DrawReport>();
+    element->DATA_DefineCols({u"$INVNAME$"_s});
+    QString hint;
+    EXPECT_TRUE(ParameterTree(*element, element->Report()->ReportCols()->Column(0)->TextParams(), &hint).isEmpty());
+    EXPECT_EQ(hint, u"This list contains no values, when the current graphic element is not linked to an object."_s);
+    EXPECT_EQ(element->TabList_GetInfoHint(1), hint);
+    element->Report()->SetReportType(TGrfReportType::grfrp_calculated);
+    element->Report()->SetCalcReportType(TGrfCalcReportType::grfcrp_GrainMain);
+    EXPECT_EQ(ParameterTree(*element, element->Report()->ReportGrainConfigMain()).size(), 5 + 21 + 7 + 7 + 11 + 5);
+}
+
+// A column's text macro offers the table's fields and ends with the row number.
+TEST_F(ReportElement, TheColumnMacroTreeEndsWithTheRowNumber)
+{
+    Definition().ReportDataSource()->SetDataSource(u"BHSAMPLE"_s);
+    Report->DATA_DefineCols({u"$INVNAME$"_s});
+    const QStringList lines = ParameterTree(*Report, Columns().Column(0)->TextParams());
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{u"Calculated parameters   [CALCPARS]"_s,
+                                                        u"  Row number   [%ROWNUMBER]"_s}));
+    EXPECT_GT(lines.size(), 2) << "the sample table's fields come first";
+}
+
+// The laboratory report offers its own fields (and the comparison lists), the plausibility report
+// one message field per rule, each ahead of the row number.
+TEST_F(ReportElement, TheCalculatedReportsOfferTheFieldsTheyCalculate)
+{
+    Definition().SetReportType(TGrfReportType::grfrp_calculated);
+    Definition().ReportDataSource()->SetDataSource(u"->SMPREP"_s);
+    Report->DATA_DefineCols({u"$INVNAME$"_s});
+    TW_Borlex* macro = Columns().Column(0)->TextParams();
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_Labor);
+    const QStringList labor = ParameterTree(*Report, macro);
+    EXPECT_TRUE(labor.contains(u"Laboratory control report   [CALCPARS]"_s)) << labor.join(u'\n').toStdString();
+    const qsizetype fields = labor.indexOf(u"Laboratory control report   [CALCPARS]"_s);
+    ASSERT_GE(fields, 0);
+    EXPECT_TRUE(labor.mid(fields).filter(u"[%MESPARAMSHORT]"_s).size() == 1) << "the laboratory fields below it";
+    EXPECT_EQ(labor.back(), u"  Row number   [%ROWNUMBER]"_s);
+
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_Plausi);
+    auto* calculator = dynamic_cast<TWClass_PlausiCalculator*>(Definition().PlausiCalculator());
+    ASSERT_NE(calculator, nullptr);
+    calculator->Plausibilities()->AddPlausibility(u"X"_s, u"1"_s, u""_s);
+    calculator->Plausibilities()->AddPlausibility(u"X"_s, u"2"_s, u""_s);
+    const QStringList plausis = ParameterTree(*Report, macro);
+    const qsizetype at = plausis.indexOf(u"Plausibilities   [CALCPARS]"_s);
+    ASSERT_GE(at, 0) << plausis.join(u'\n').toStdString();
+    EXPECT_EQ(plausis.mid(at, 3), (QStringList{u"Plausibilities   [CALCPARS]"_s, u"  X   [%P0_X]"_s, u"  X   [%P1_X]"_s}));
+    EXPECT_EQ(plausis.back(), u"  Row number   [%ROWNUMBER]"_s);
+}
+
+// The grain-size sheet's macros: five nodes, the presieve values under the sieve parameters'
+// captions.
+TEST_F(ReportElement, TheGrainSizeMacrosStandInTheirFiveNodes)
+{
+    Definition().SetReportType(TGrfReportType::grfrp_calculated);
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_GrainMain);
+    const QStringList lines = ParameterTree(*Report, Definition().ReportGrainConfigMain());
+    QStringList nodes;
+    for (const QString& line : lines)
+        if (!line.startsWith(u' '))
+            nodes.append(line);
+    EXPECT_EQ(nodes, (QStringList{u"Calculated parameters   [CALCPARS]"_s, u"Presieve   [CALCPARS]"_s,
+                                  u"Sieve parameter   [CALCPARS]"_s, u"Hydrometer parameter   [CALCPARS]"_s,
+                                  u"Additional information   [CALCPARS]"_s}));
+    EXPECT_EQ(lines.mid(1, 3), (QStringList{u"  Grain index   [%GRAININDICATORS]"_s, u"  Soil type   [%GRAINKeyName]"_s,
+                                            u"  Coefficient of uniformity   [%GRAIN_U]"_s}));
+    const qsizetype presieve = lines.indexOf(u"Presieve   [CALCPARS]"_s);
+    const qsizetype sieve = lines.indexOf(u"Sieve parameter   [CALCPARS]"_s);
+    ASSERT_EQ(sieve - presieve, 8);
+    for (qsizetype i = 1; i < 8; ++i) {
+        const QString pre = lines[presieve + i];
+        const QString plain = lines[sieve + i];
+        EXPECT_EQ(pre.left(pre.indexOf(u'[')), plain.left(plain.indexOf(u'['))) << "same caption";
+    }
+    EXPECT_TRUE(lines.contains(u"  Wet mass   [%GRAINWetMassFPre]"_s));
+    EXPECT_TRUE(lines.contains(u"  Mu   [%GRAINMuA]"_s));
+    EXPECT_TRUE(lines.contains(u"  Kf-Beyer after compactness type   [%GRAINKf_BeyerLagerung]"_s));
 }
