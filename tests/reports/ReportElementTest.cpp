@@ -27,6 +27,7 @@
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObject.h"
+#include "querymodel/TW_Selector.h"
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQUserSQL.h"
 #include "graphics/documents/quickview/TW_QVC_ListComparison.h"
@@ -698,4 +699,34 @@ TEST_F(ReportElement, TheGrainSizeMacrosStandInTheirFiveNodes)
     EXPECT_TRUE(lines.contains(u"  Wet mass   [%GRAINWetMassFPre]"_s));
     EXPECT_TRUE(lines.contains(u"  Mu   [%GRAINMuA]"_s));
     EXPECT_TRUE(lines.contains(u"  Kf-Beyer after compactness type   [%GRAINKf_BeyerLagerung]"_s));
+}
+
+// The data types a statistic or a list comparison may choose follow "(not chosen)"; a selector's
+// follow "(All data types)"; without a description a list comparison offers nothing.
+TEST_F(ReportElement, TheDataTypeListsOfTheConfigurations)
+{
+    auto description = MesdataListTestSupport::NewDescription();
+    MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"NO3"_s});
+    Frame->DATA_GetMesData()->InitalizeMeasurementDescription(*description, QString());
+    Definition().SetReportType(TGrfReportType::grfrp_calculated);
+    const auto listOf = [this](TW_Borlex* source, uint8_t propId = 1) {
+        QStringList list;
+        Report->TabList_AddListItems(source, propId, list);
+        return list;
+    };
+    const QStringList statistic = listOf(Definition().ReportStat());
+    ASSERT_EQ(statistic.size(), 2) << statistic.join(u'\n').toStdString();
+    EXPECT_EQ(statistic[0], u"1\t(not chosen)"_s);
+    EXPECT_TRUE(statistic[1].startsWith(u"111\t"_s)) << statistic[1].toStdString();
+    EXPECT_TRUE(statistic[1].endsWith(u"[WAN]"_s)) << statistic[1].toStdString();
+    EXPECT_EQ(listOf(Definition().ListComparison()), statistic);
+    auto selector = TW_Borlex::CreateRoot<TWClass_Selector>();
+    const QStringList selectors = listOf(selector.get());
+    ASSERT_FALSE(selectors.isEmpty());
+    EXPECT_EQ(selectors[0], u"122\t(All data types)"_s);
+    EXPECT_EQ(selectors.mid(1, 1), statistic.mid(1, 1));
+    auto quick = TW_Borlex::CreateRoot<TWClass_QVC_ListComparison>();
+    EXPECT_EQ(listOf(quick.get(), 2), statistic);
+    EXPECT_EQ(Report->TabList_GetInfoHint(1),
+              u"This list contains no values, when the current graphic element is not linked to an object."_s);
 }

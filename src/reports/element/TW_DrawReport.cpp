@@ -12,6 +12,7 @@
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/quickview/TW_QVC_ListComparison.h"
@@ -33,6 +34,7 @@
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementModelTypes.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TLoadedSingleQueryResults.h"
 #include "querymodel/TW_PreSelection.h"
@@ -476,6 +478,63 @@ struct TGrainNode
 };
 
 } // namespace TWDrawReportDetail
+
+void TWClass_DrawReport::TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list)
+{
+    using namespace TWDrawReportDetail;
+    constexpr uint16_t ClassSelector = 339;
+    constexpr uint16_t ClassListComparison = 353;
+    constexpr uint16_t ClassStatistic = 357;
+    constexpr uint16_t ClassQVListComparison = 450;
+    constexpr uint16_t ClassLaborProgrammeLine = 730;
+    constexpr uint16_t TextNotChosen = 3343;
+    constexpr uint16_t TextAllDataTypes = 3325;
+    constexpr int32_t ImageTreeLine = 1;
+    constexpr int32_t ImageDataTypes = 122;
+    const uint16_t kind = source ? TW_ClassRegistry::Current().GetBorlexClassGUID(source->ClassType()) : 0;
+    const TWClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
+    if (!description)
+        description = SystemMeasurementDescription();
+    const auto addDataTypes = [&](uint16_t firstText, int32_t firstImage) {
+        TabList_AddListItem(list, u'(' + LocalizedString(firstText) + u')', firstImage);
+        if (!description)
+            return;
+        TBorlexStringList names;
+        description->GUI_BuildDataTypesList(QString(), names,
+                                            TDataTypeListOption::datatlopt_ComplexDataTypes |
+                                                TDataTypeListOption::datatlopt_AddImage);
+        list.append(names.ToQStringList());
+    };
+    switch (kind) {
+    case ClassStatistic:
+        addDataTypes(TextNotChosen, ImageTreeLine);
+        return;
+    case ClassSelector: {
+        addDataTypes(TextAllDataTypes, ImageDataTypes);
+        const TWClass_Report* report = Report();
+        const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
+        const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+        if (report && report->CanUseLayerSelections() && object) {
+            TBorlexStringList layers;
+            object->LAYERS_AddTableNamesLV(layers, true);
+            list.append(layers.ToQStringList());
+        }
+        return;
+    }
+    case ClassListComparison:
+    case ClassLaborProgrammeLine:
+        if (description)
+            addDataTypes(TextNotChosen, ImageTreeLine);
+        return;
+    case ClassQVListComparison:
+        if (propId == 2 && description)
+            addDataTypes(TextNotChosen, ImageTreeLine);
+        return;
+    default:
+        TWClass_GraphicElementar::TabList_AddListItems(source, propId, list);
+        return;
+    }
+}
 
 QString TWClass_DrawReport::TabList_GetInfoHint(uint8_t /*propId*/) const
 {

@@ -66,6 +66,10 @@ class TWClass_DrawReport : public TWClass_GraphicElementar
     void LEGEND_FinalCalculation() override;
     TWClass_LegendItems* LEGEND_GetItems() override { return FLegendItems.get(); }
     void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName, QStringList& list) override;
+    // The data types a statistic, a list comparison or a laboratory programme line (and the quick
+    // view's list comparison for its list) may choose, after "(not chosen)"; a selector's after
+    // "(All data types)".
+    void TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list) override;
     // Text 2715: without an object the lists and trees stay empty.
     QString TabList_GetInfoHint(uint8_t propId) const override;
     // The fields and macros offered for the edited part of the definition (a column's text macro,
