@@ -1,4 +1,6 @@
 #include "QVTestLayouts.h"
+#include "TBorlexWindowDriver.h"
+#include "TGraphicsWindowSteps.h"
 #include "TestWaits.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
@@ -10,7 +12,12 @@
 #include "graphics/elements/groups/TW_Layer.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "graphicswindow/quickview/TQVConfig.h"
+#include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVLoader.h"
+#include "graphicswindow/quickview/TQVTree.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,6 +66,29 @@ void SaveLayout(const QString& fileName, const QString& description, int singleF
 QString DamagedLayoutFile()
 {
     return QStringLiteral(BORLEX_FIXTURES_DIR) + u"/quickview/damaged.WLO"_s;
+}
+
+void UseLayoutFolder(const QString& folder)
+{
+    auto config = TW_Borlex::CreateRoot<TWClass_QVLayoutsConfig>();
+    config->LayoutLists()->SetItems(TBorlexStringList());
+    TBorlexStringList folders;
+    folders.Add(folder);
+    config->LayoutFolders()->SetItems(folders);
+    config->REGSave(QVLConfigRegOption::CRG_FullSave);
+}
+
+TGRF_MAIN& ShowInQuickView(TBorlexWindowDriver& driver, TGraphicsWindowSteps& steps, const QString& name)
+{
+    driver.SelectNode({u"Databases"_s});
+    driver.Settle();
+    TGRF_MAIN& window = steps.Open(u"TB_QV"_s);
+    if (!QVLayoutsRoot() || !window.Props_PageActive())
+        throw std::runtime_error("the quick view did not open with its panel");
+    steps.PickPage(name);
+    if (!window.CurrentQVLayout() || window.CurrentQVLayout()->GetUserClassName() != name)
+        throw std::runtime_error("the layout picked in the tree is not shown");
+    return window;
 }
 
 void WaitForLayoutLoaders()

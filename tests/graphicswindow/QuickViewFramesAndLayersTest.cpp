@@ -109,12 +109,7 @@ protected:
         axis->SetUseMasterSkala(true);
         curve->QVClasses()->AddQVClass(TWClass_QVC_DataSeqRangeSelElement::ClassNumber);
         curve->SaveToFile(folder + u"Curve.WLO"_s);
-        auto config = TW_Borlex::CreateRoot<TWClass_QVLayoutsConfig>();
-        config->LayoutLists()->SetItems(TBorlexStringList());
-        TBorlexStringList folders;
-        folders.Add(folder);
-        config->LayoutFolders()->SetItems(folders);
-        config->REGSave(QVLConfigRegOption::CRG_FullSave);
+        QVTestLayouts::UseLayoutFolder(folder);
         for (int i = 1; i <= 3; ++i)
             Node.Objects.append({u"PRJ001%1"_s.arg(i, 4, 10, QChar(u'0')), u"B %1"_s.arg(i)});
         FPreviousResolver = IBorlexQVNode::InstallResolver([this](const TWOM_Elementar*) { return &Node; });
@@ -126,20 +121,7 @@ protected:
         DoneQVLayouts();
         TWClass_QVLayout::LoadInThreads = FLoadInThreads;
     }
-    // The main window's tree node goes to the graphics window, which the quick-view button opens;
-    // a click on the layout's node in the panel's quick-view tree shows the layout.
-    TGRF_MAIN& ShowLayout(const QString& name)
-    {
-        Driver.SelectNode({u"Databases"_s});
-        Driver.Settle();
-        TGRF_MAIN& window = Steps.Open(u"TB_QV"_s);
-        if (!QVLayoutsRoot() || !window.Props_PageActive())
-            throw std::runtime_error("the quick view did not open with its panel");
-        Steps.PickPage(name);
-        if (!window.CurrentQVLayout() || window.CurrentQVLayout()->GetUserClassName() != name)
-            throw std::runtime_error("the layout picked in the tree is not shown");
-        return window;
-    }
+    TGRF_MAIN& ShowLayout(const QString& name) { return QVTestLayouts::ShowInQuickView(Driver, Steps, name); }
     // The layout page the panel shows for the picked layout.
     TWFRM_QVLayout& LayoutPage(TGRF_MAIN& /*window*/) { return Steps.QuickViewLayoutPage(); }
     template <class T> static T* SubPage(TWFRM_QVLayout& page)

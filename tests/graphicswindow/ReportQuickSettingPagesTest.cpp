@@ -1,6 +1,7 @@
 // The quick settings of a table report: the list group and list of its list comparison, chosen or
 // typed, and its data type and measurement programme, each with change 203; a group without lists
 // leaves no list, the placeholder programme stores none.
+#include "ComboBoxSteps.h"
 #include "MesdataListTestSupport.h"
 #include "PropertyFrameHost.h"
 
@@ -31,35 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace ReportQuickSettingPagesDetail {
 
-QStringList Items(const TBorlexComboBox* list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items.append(list->itemText(i));
-    return items;
-}
-
-// Types into the list's field as a user does and leaves it by Tab.
-void TypeInto(TBorlexComboBox* list, const QString& text)
-{
-    ASSERT_NE(list, nullptr);
-    ASSERT_NE(list->lineEdit(), nullptr);
-    QApplication::setActiveWindow(list->window());
-    list->setFocus(Qt::TabFocusReason);
-    list->lineEdit()->selectAll();
-    QTest::keyClicks(list->lineEdit(), text);
-    QTest::keyClick(list->lineEdit(), Qt::Key_Tab);
-    QApplication::processEvents();
-}
-
-// One step down (or up) in the list by the arrow key, as a user picks the next entry.
-void Step(TBorlexComboBox* list, Qt::Key key)
-{
-    QApplication::setActiveWindow(list->window());
-    list->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(list, key);
-    QApplication::processEvents();
-}
+using namespace ComboBoxSteps;
 
 // The water data type "WAN" with the list groups "Drinking water" ("Class I", "Class II") and
 // "Empty" (no list) and the programmes "Standard" and "Metals"; the groundwater type "GW" without

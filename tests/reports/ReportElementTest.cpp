@@ -27,8 +27,20 @@
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObject.h"
+#include "querymodel/TW_Selector.h"
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQUserSQL.h"
+#include "graphics/documents/quickview/TW_QVC_ListComparison.h"
+#include "graphics/documents/quickview/TW_QVC_MesProgram.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TW_BorlexTreeNodes.h"
+#include "reports/calculated/TW_ListComparison.h"
+#include "reports/calculated/TW_PlausiCalculator.h"
+#include "reports/definition/TW_ReportGrainConfigMain.h"
+#include "schema/tables/TW_Plausibilities.h"
+#include "reports/calculated/TW_ReportLabor.h"
+#include "reports/calculated/TW_ReportStat.h"
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportCol.h"
@@ -44,6 +56,7 @@
 #include "reports/element/TW_GReportLine.h"
 #include "reports/element/TW_GraphicDrawReport.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 
@@ -470,3 +483,250 @@ TEST_F(ReportElement, TheDocumentsHookPlacesAReportAndAnswersItsRows)
 }
 
 } // namespace ReportElementTestDetail
+
+// The quick view's list comparison and measurement programme: which report handles them, what
+// they show of it and what they write back, by kind. A laboratory report answers for the first
+// programme line; a list comparison fixes its data type and keeps only the programme.
+TEST(ReportElementQuickView, TheReportHandlesTheSettingsItsKindHas)
+{
+    struct TCase
+    {
+        const char* Name;
+        TGrfReportType Type;
+        TGrfCalcReportType Kind;
+        bool WithProgrammeLine;
+        bool Comparison;
+        bool Programme;
+        bool Selectable;
+    };
+    const TCase cases[] = {
+        {"basic", TGrfReportType::grfrp_basic, TGrfCalcReportType::grfcrp_unknown, false, false, false, false},
+        {"list comparison", TGrfReportType::grfrp_calculated, TGrfCalcReportType::grfcrp_ListCompare, false, true,
+         true, false},
+        {"statistic", TGrfReportType::grfrp_calculated, TGrfCalcReportType::grfcrp_Statistic, false, false, true, true},
+        {"laboratory", TGrfReportType::grfrp_calculated, TGrfCalcReportType::grfcrp_Labor, true, false, true, true},
+        {"laboratory without programme", TGrfReportType::grfrp_calculated, TGrfCalcReportType::grfcrp_Labor, false,
+         false, false, false},
+        {"plausibility", TGrfReportType::grfrp_calculated, TGrfCalcReportType::grfcrp_Plausi, false, false, false,
+         false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto element = TW_Borlex::CreateRoot<TWClass_DrawReport>();
+        TWClass_Report& report = *element->Report();
+        report.SetReportType(c.Type);
+        report.SetCalcReportType(c.Kind);
+        if (auto* comparison = dynamic_cast<TWClass_ListComparison*>(report.ListComparison())) {
+            comparison->Base()->SetDataType(u"WAN"_s);
+            comparison->Base()->SetListGroup(u"EXAMPLE"_s);
+            comparison->Base()->SetListname(u"Class I"_s);
+            comparison->Base()->SetParameterSource(u"Anions"_s);
+        }
+        if (auto* statistic = dynamic_cast<TWClass_ReportStat*>(report.ReportStat()))
+            statistic->SetMesProgram(u"WAN"_s, u"Anions"_s);
+        if (auto* labor = dynamic_cast<TWClass_ReportLabor*>(report.ReportLabor())) {
+            labor->LaborLines()->AddLine(rplb_MesParam)->LineParam()->SetParameterName(u"WAN:NO3"_s);
+            if (c.WithProgrammeLine) {
+                TWClass_ReportLaborLine* line = labor->LaborLines()->AddLine(rplb_MesProg);
+                line->LineMesProg()->SetDatType(u"WAN"_s);
+                line->LineMesProg()->SetMesProgName(u"Anions"_s);
+            }
+        }
+        auto lists = TW_Borlex::CreateRoot<TWClass_QVC_ListComparison>();
+        auto programme = TW_Borlex::CreateRoot<TWClass_QVC_MesProgram>();
+        EXPECT_EQ(element->QView_IAmQVClassHandler(lists.get()) == element.get(), c.Comparison);
+        EXPECT_EQ(element->QView_IAmQVClassHandler(programme.get()) == element.get(), c.Programme);
+        EXPECT_EQ(element->QView_PrepareConfigClass(lists.get()), c.Comparison);
+        EXPECT_EQ(element->QView_PrepareConfigClass(programme.get()), c.Programme);
+        if (c.Comparison) {
+            EXPECT_EQ(lists->DataType, u"WAN"_s);
+            EXPECT_EQ(lists->ListGroup(), u"EXAMPLE"_s);
+            EXPECT_EQ(lists->Listname(), u"Class I"_s);
+        }
+        if (c.Programme) {
+            EXPECT_EQ(programme->DatType(), u"WAN"_s);
+            EXPECT_EQ(programme->MesProgram(), u"Anions"_s);
+            EXPECT_EQ(programme->WithDatTypeSelect, c.Selectable);
+        }
+
+        // Written back: the comparison's names, the programme (and the data type where it is chosen).
+        lists->SetListGroup(u"OTHER"_s);
+        lists->SetListname(u"Class II"_s);
+        programme->SetDatType(u"GW"_s);
+        programme->SetMesProgram(u"Metals"_s);
+        element->QView_DoPropChange(lists.get(), 203);
+        element->QView_DoPropChange(programme.get(), 203);
+        QString dataType;
+        QString name;
+        bool selectable = false;
+        EXPECT_EQ(report.GetMesProgram(dataType, name, selectable), c.Programme);
+        if (c.Programme) {
+            EXPECT_EQ(name, u"Metals"_s);
+            EXPECT_EQ(dataType, c.Selectable ? u"GW"_s : u"WAN"_s);
+        }
+        TLTO_CalculatedLocTypeVars values;
+        element->INFO_AddMacroParameters(values);
+        EXPECT_EQ(values.GetValue(40), c.Comparison ? u"OTHER"_s : QString());
+        EXPECT_EQ(values.GetValue(41), c.Comparison ? u"Class II"_s : QString());
+        if (auto* comparison = dynamic_cast<TWClass_ListComparison*>(report.ListComparison()); comparison && !c.Comparison)
+            EXPECT_EQ(comparison->Base()->ListGroup(), u"EXAMPLE"_s) << "another kind keeps its comparison";
+    }
+}
+
+// A variable the layout already has is kept.
+TEST(ReportElementQuickView, TheListNamesDoNotReplaceVariablesAlreadyGiven)
+{
+    auto element = TW_Borlex::CreateRoot<TWClass_DrawReport>();
+    element->Report()->SetReportType(TGrfReportType::grfrp_calculated);
+    element->Report()->SetCalcReportType(TGrfCalcReportType::grfcrp_ListCompare);
+    auto* comparison = dynamic_cast<TWClass_ListComparison*>(element->Report()->ListComparison());
+    ASSERT_NE(comparison, nullptr);
+    comparison->Base()->SetListGroup(u"EXAMPLE"_s);
+    comparison->Base()->SetListname(u"Class I"_s);
+    TLTO_CalculatedLocTypeVars values;
+    auto* given = new TLTO_CalculatedLocTypeVar(40);
+    given->Value = u"given"_s;
+    values.Insert(given);
+    element->INFO_AddMacroParameters(values);
+    EXPECT_EQ(values.GetValue(40), u"given"_s);
+    EXPECT_EQ(values.GetValue(41), u"Class I"_s);
+}
+
+namespace ReportElementTestDetail {
+
+// Every node of the tree as it is indented, "caption   [key]".
+QStringList TreeLines(const TWClass_BorlexTree& tree)
+{
+    QStringList lines;
+    for (TWClass_BorlexTreeNode* node = tree.Items()->GetFirstNode(); node; node = node->GetNext())
+        lines.append(QString(node->Level() * 2, u' ') + node->Text());
+    return lines;
+}
+
+QStringList ParameterTree(TWClass_DrawReport& report, TW_Borlex* source, QString* hint = nullptr)
+{
+    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    QString info;
+    EXPECT_TRUE(report.BuildParameterTree(source, 1, info, tree.get()));
+    if (hint)
+        *hint = info;
+    return TreeLines(*tree);
+}
+
+} // namespace ReportElementTestDetail
+
+using namespace ReportElementTestDetail;
+
+// Without an object of the frame the trees stay empty and say why; the grain-size macros are the
+// sheet's own and stay offered.
+TEST(ReportElementTrees, WithoutAnObjectTheTreesAreEmptyWithTheirHint)
+{
+    auto element = TW_Borlex::CreateRoot<TWClass_DrawReport>();
+    element->DATA_DefineCols({u"$INVNAME$"_s});
+    QString hint;
+    EXPECT_TRUE(ParameterTree(*element, element->Report()->ReportCols()->Column(0)->TextParams(), &hint).isEmpty());
+    EXPECT_EQ(hint, u"This list contains no values, when the current graphic element is not linked to an object."_s);
+    EXPECT_EQ(element->TabList_GetInfoHint(1), hint);
+    element->Report()->SetReportType(TGrfReportType::grfrp_calculated);
+    element->Report()->SetCalcReportType(TGrfCalcReportType::grfcrp_GrainMain);
+    EXPECT_EQ(ParameterTree(*element, element->Report()->ReportGrainConfigMain()).size(), 5 + 21 + 7 + 7 + 11 + 5);
+}
+
+// A column's text macro offers the table's fields and ends with the row number.
+TEST_F(ReportElement, TheColumnMacroTreeEndsWithTheRowNumber)
+{
+    Definition().ReportDataSource()->SetDataSource(u"BHSAMPLE"_s);
+    Report->DATA_DefineCols({u"$INVNAME$"_s});
+    const QStringList lines = ParameterTree(*Report, Columns().Column(0)->TextParams());
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{u"Calculated parameters   [CALCPARS]"_s,
+                                                        u"  Row number   [%ROWNUMBER]"_s}));
+    EXPECT_GT(lines.size(), 2) << "the sample table's fields come first";
+}
+
+// The laboratory report offers its own fields (and the comparison lists), the plausibility report
+// one message field per rule, each ahead of the row number.
+TEST_F(ReportElement, TheCalculatedReportsOfferTheFieldsTheyCalculate)
+{
+    Definition().SetReportType(TGrfReportType::grfrp_calculated);
+    Definition().ReportDataSource()->SetDataSource(u"->SMPREP"_s);
+    Report->DATA_DefineCols({u"$INVNAME$"_s});
+    TW_Borlex* macro = Columns().Column(0)->TextParams();
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_Labor);
+    const QStringList labor = ParameterTree(*Report, macro);
+    EXPECT_TRUE(labor.contains(u"Laboratory control report   [CALCPARS]"_s)) << labor.join(u'\n').toStdString();
+    const qsizetype fields = labor.indexOf(u"Laboratory control report   [CALCPARS]"_s);
+    ASSERT_GE(fields, 0);
+    EXPECT_TRUE(labor.mid(fields).filter(u"[%MESPARAMSHORT]"_s).size() == 1) << "the laboratory fields below it";
+    EXPECT_EQ(labor.back(), u"  Row number   [%ROWNUMBER]"_s);
+
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_Plausi);
+    auto* calculator = dynamic_cast<TWClass_PlausiCalculator*>(Definition().PlausiCalculator());
+    ASSERT_NE(calculator, nullptr);
+    calculator->Plausibilities()->AddPlausibility(u"X"_s, u"1"_s, u""_s);
+    calculator->Plausibilities()->AddPlausibility(u"X"_s, u"2"_s, u""_s);
+    const QStringList plausis = ParameterTree(*Report, macro);
+    const qsizetype at = plausis.indexOf(u"Plausibilities   [CALCPARS]"_s);
+    ASSERT_GE(at, 0) << plausis.join(u'\n').toStdString();
+    EXPECT_EQ(plausis.mid(at, 3), (QStringList{u"Plausibilities   [CALCPARS]"_s, u"  X   [%P0_X]"_s, u"  X   [%P1_X]"_s}));
+    EXPECT_EQ(plausis.back(), u"  Row number   [%ROWNUMBER]"_s);
+}
+
+// The grain-size sheet's macros: five nodes, the presieve values under the sieve parameters'
+// captions.
+TEST_F(ReportElement, TheGrainSizeMacrosStandInTheirFiveNodes)
+{
+    Definition().SetReportType(TGrfReportType::grfrp_calculated);
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_GrainMain);
+    const QStringList lines = ParameterTree(*Report, Definition().ReportGrainConfigMain());
+    QStringList nodes;
+    for (const QString& line : lines)
+        if (!line.startsWith(u' '))
+            nodes.append(line);
+    EXPECT_EQ(nodes, (QStringList{u"Calculated parameters   [CALCPARS]"_s, u"Presieve   [CALCPARS]"_s,
+                                  u"Sieve parameter   [CALCPARS]"_s, u"Hydrometer parameter   [CALCPARS]"_s,
+                                  u"Additional information   [CALCPARS]"_s}));
+    EXPECT_EQ(lines.mid(1, 3), (QStringList{u"  Grain index   [%GRAININDICATORS]"_s, u"  Soil type   [%GRAINKeyName]"_s,
+                                            u"  Coefficient of uniformity   [%GRAIN_U]"_s}));
+    const qsizetype presieve = lines.indexOf(u"Presieve   [CALCPARS]"_s);
+    const qsizetype sieve = lines.indexOf(u"Sieve parameter   [CALCPARS]"_s);
+    ASSERT_EQ(sieve - presieve, 8);
+    for (qsizetype i = 1; i < 8; ++i) {
+        const QString pre = lines[presieve + i];
+        const QString plain = lines[sieve + i];
+        EXPECT_EQ(pre.left(pre.indexOf(u'[')), plain.left(plain.indexOf(u'['))) << "same caption";
+    }
+    EXPECT_TRUE(lines.contains(u"  Wet mass   [%GRAINWetMassFPre]"_s));
+    EXPECT_TRUE(lines.contains(u"  Mu   [%GRAINMuA]"_s));
+    EXPECT_TRUE(lines.contains(u"  Kf-Beyer after compactness type   [%GRAINKf_BeyerLagerung]"_s));
+}
+
+// The data types a statistic or a list comparison may choose follow "(not chosen)"; a selector's
+// follow "(All data types)"; without a description a list comparison offers nothing.
+TEST_F(ReportElement, TheDataTypeListsOfTheConfigurations)
+{
+    auto description = MesdataListTestSupport::NewDescription();
+    MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"NO3"_s});
+    Frame->DATA_GetMesData()->InitalizeMeasurementDescription(*description, QString());
+    Definition().SetReportType(TGrfReportType::grfrp_calculated);
+    const auto listOf = [this](TW_Borlex* source, uint8_t propId = 1) {
+        QStringList list;
+        Report->TabList_AddListItems(source, propId, list);
+        return list;
+    };
+    const QStringList statistic = listOf(Definition().ReportStat());
+    ASSERT_EQ(statistic.size(), 2) << statistic.join(u'\n').toStdString();
+    EXPECT_EQ(statistic[0], u"1\t(not chosen)"_s);
+    EXPECT_TRUE(statistic[1].startsWith(u"111\t"_s)) << statistic[1].toStdString();
+    EXPECT_TRUE(statistic[1].endsWith(u"[WAN]"_s)) << statistic[1].toStdString();
+    EXPECT_EQ(listOf(Definition().ListComparison()), statistic);
+    auto selector = TW_Borlex::CreateRoot<TWClass_Selector>();
+    const QStringList selectors = listOf(selector.get());
+    ASSERT_FALSE(selectors.isEmpty());
+    EXPECT_EQ(selectors[0], u"122\t(All data types)"_s);
+    EXPECT_EQ(selectors.mid(1, 1), statistic.mid(1, 1));
+    auto quick = TW_Borlex::CreateRoot<TWClass_QVC_ListComparison>();
+    EXPECT_EQ(listOf(quick.get(), 2), statistic);
+    EXPECT_EQ(Report->TabList_GetInfoHint(1),
+              u"This list contains no values, when the current graphic element is not linked to an object."_s);
+}

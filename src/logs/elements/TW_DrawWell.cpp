@@ -360,16 +360,9 @@ void TWClass_DrawWell::INFO_AddMacroParameters(TLTO_CalculatedLocTypeVars& calcV
     const TWClass_WellHorScale* scale = parameters ? parameters->WellHorScale() : nullptr;
     if (!scale)
         return;
-    const auto add = [&calcVars](int32_t id, const QString& value) {
-        if (calcVars.HasValue(id))
-            return;
-        auto* variable = new TLTO_CalculatedLocTypeVar(id);
-        variable->Value = value;
-        calcVars.Insert(variable);
-    };
-    add(4, u"1:"_qs + QString::number(scale->Scale()));
-    add(5, QString::number(scale->BoreHolePercent()));
-    add(6, Ext_FloatToStrFixed(scale->GetBlFactor(), 2));
+    calcVars.AddValueOnce(4, u"1:"_qs + QString::number(scale->Scale()));
+    calcVars.AddValueOnce(5, QString::number(scale->BoreHolePercent()));
+    calcVars.AddValueOnce(6, Ext_FloatToStrFixed(scale->GetBlFactor(), 2));
     for (int32_t folge = 1; folge <= 9; ++folge)
-        add(23 + folge, Ext_FloatToStrFixed(GetRohrFolgenLen(folge), 2));
+        calcVars.AddValueOnce(23 + folge, Ext_FloatToStrFixed(GetRohrFolgenLen(folge), 2));
 }

@@ -6,6 +6,9 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_Math.h"
 #include "objects/TW_BorlexObject.h"
+#include "reports/calculated/TW_ListComparison.h"
+#include "reports/calculated/TW_ReportLabor.h"
+#include "reports/calculated/TW_ReportStat.h"
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_ReportCol.h"
 #include "reports/definition/TW_ReportColParams.h"
@@ -346,13 +349,43 @@ void TWClass_Report::AddQueryFieldNames(QStringList& list) const
         selection->AddQueryFieldNames(list);
 }
 
-bool TWClass_Report::GetMesProgram(QString& /*dataType*/, QString& /*programme*/, bool& /*dataTypeSelectable*/) const
+bool TWClass_Report::GetMesProgram(QString& dataType, QString& programme, bool& dataTypeSelectable) const
 {
+    if (IsLaborReport()) {
+        const auto* labor = dynamic_cast<const TWClass_ReportLabor*>(ReportLabor());
+        dataTypeSelectable = true;
+        return labor && labor->GetMesProgram(dataType, programme);
+    }
+    if (IsListComparison()) {
+        const auto* comparison = dynamic_cast<const TWClass_ListComparison*>(ListComparison());
+        dataTypeSelectable = false;
+        return comparison && comparison->Base()->GetMesProgram(dataType, programme);
+    }
+    if (IsReportStatistic()) {
+        const auto* statistic = dynamic_cast<const TWClass_ReportStat*>(ReportStat());
+        dataTypeSelectable = true;
+        return statistic && statistic->GetMesProgram(dataType, programme);
+    }
     return false;
 }
 
-bool TWClass_Report::SetMesProgram(const QString& /*dataType*/, const QString& /*programme*/)
+bool TWClass_Report::SetMesProgram(const QString& dataType, const QString& programme)
 {
+    if (IsLaborReport()) {
+        auto* labor = dynamic_cast<TWClass_ReportLabor*>(ReportLabor());
+        return labor && labor->SetMesProgram(dataType, programme);
+    }
+    if (IsListComparison()) {
+        auto* comparison = dynamic_cast<TWClass_ListComparison*>(ListComparison());
+        if (!comparison)
+            return false;
+        comparison->Base()->SetParameterSource(programme);
+        return true;
+    }
+    if (IsReportStatistic()) {
+        auto* statistic = dynamic_cast<TWClass_ReportStat*>(ReportStat());
+        return statistic && statistic->SetMesProgram(dataType, programme);
+    }
     return false;
 }
 

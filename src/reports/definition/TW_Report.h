@@ -143,9 +143,11 @@ class TWClass_Report : public TW_Borlex
     void GetUsedDatTypes(QStringList& list) const;
     // The fields the report needs from a query.
     void AddQueryFieldNames(QStringList& list) const;
-    // The measurement programme the quick view may switch: false until the configurations of the
-    // calculated kinds answer for themselves.
+    // The measurement programme the quick view may switch, as the configuration of the laboratory
+    // report, list comparison or statistic answers it (only the list comparison fixes its data
+    // type); false for every other report.
     bool GetMesProgram(QString& dataType, QString& programme, bool& dataTypeSelectable) const;
+    // The list comparison keeps only the programme, as the source of its automatic parameters.
     bool SetMesProgram(const QString& dataType, const QString& programme);
     // The drawing width of every column: the stored widths, or scaled to the fixed report width.
     void PrepareColWide();

@@ -9,9 +9,14 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "graphics/documents/quickview/TW_QVC_ListComparison.h"
+#include "graphics/documents/quickview/TW_QVC_MesProgram.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/legends/TW_LegendItem.h"
@@ -27,11 +32,17 @@
 #include "logs/params/TW_TableSelection.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
+#include "measurements/model/TW_MeasurementDataTypes.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementModelTypes.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TLoadedSingleQueryResults.h"
 #include "querymodel/TW_PreSelection.h"
 #include "querymodel/TW_Selector.h"
 #include "querymodel/TW_WQSingleQuery.h"
+#include "reports/calculated/TW_ListComparison.h"
+#include "reports/calculated/TW_PlausiCalculator.h"
+#include "reports/calculated/TW_ReportLabor.h"
 #include "reports/definition/TW_GReportCell.h"
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_Report.h"
@@ -58,6 +69,7 @@
 #include "reports/element/TW_ReportPlugin.h"
 #include "reports/element/TW_ReportPlugins.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -347,6 +359,352 @@ void TWClass_DrawReport::DATA_HandleFrameQueryNames(const QString& oldName, cons
     if (!oldName.isEmpty() && source->FullDataSource() == u"-> "_s + oldName)
         source->SetDataSource(u"-> "_s + newName);
     list.append(source->FullDataSource());
+}
+
+// --- Macro values and quick view ------------------------------------------------------------------
+
+namespace TWDrawReportDetail {
+
+constexpr int32_t CalcVarListGroup = 40;
+constexpr int32_t CalcVarListName = 41;
+
+TWClass_ListComparisonBase* ComparisonBase(const TWClass_Report* report)
+{
+    auto* comparison =
+        report && report->IsListComparison() ? dynamic_cast<TWClass_ListComparison*>(report->ListComparison()) : nullptr;
+    return comparison ? comparison->Base() : nullptr;
+}
+
+} // namespace TWDrawReportDetail
+
+void TWClass_DrawReport::INFO_AddMacroParameters(TLTO_CalculatedLocTypeVars& calcVars)
+{
+    using namespace TWDrawReportDetail;
+    const TWClass_ListComparisonBase* base = ComparisonBase(Report());
+    if (!base)
+        return;
+    calcVars.AddValueOnce(CalcVarListGroup, base->ListGroup());
+    calcVars.AddValueOnce(CalcVarListName, base->Listname());
+}
+
+TWClass_GraphicElementar* TWClass_DrawReport::QView_IAmQVClassHandler(TW_Borlex* config)
+{
+    const TWClass_Report* report = Report();
+    if (!report)
+        return nullptr;
+    if (dynamic_cast<TWClass_QVC_ListComparison*>(config))
+        return report->IsListComparison() ? this : nullptr;
+    if (dynamic_cast<TWClass_QVC_MesProgram*>(config)) {
+        QString dataType;
+        QString programme;
+        bool selectable = false;
+        return report->GetMesProgram(dataType, programme, selectable) ? this : nullptr;
+    }
+    return nullptr;
+}
+
+bool TWClass_DrawReport::QView_PrepareConfigClass(TW_Borlex* config)
+{
+    using namespace TWDrawReportDetail;
+    const TWClass_Report* report = Report();
+    if (auto* comparison = dynamic_cast<TWClass_QVC_ListComparison*>(config)) {
+        const TWClass_ListComparisonBase* base = ComparisonBase(report);
+        if (!base)
+            return false;
+        comparison->DataType = base->DataType();
+        comparison->SetListGroup(base->ListGroup());
+        comparison->SetListname(base->Listname());
+        return true;
+    }
+    if (auto* programme = dynamic_cast<TWClass_QVC_MesProgram*>(config)) {
+        QString dataType;
+        QString name;
+        bool selectable = false;
+        if (!report || !report->GetMesProgram(dataType, name, selectable))
+            return false;
+        programme->SetDatType(dataType);
+        programme->SetMesProgram(name);
+        programme->WithDatTypeSelect = selectable;
+        return true;
+    }
+    return false;
+}
+
+void TWClass_DrawReport::QView_DoPropChange(TW_Borlex* config, int32_t /*theAction*/)
+{
+    using namespace TWDrawReportDetail;
+    TWClass_Report* report = Report();
+    if (const auto* comparison = dynamic_cast<const TWClass_QVC_ListComparison*>(config)) {
+        TWClass_ListComparisonBase* base = ComparisonBase(report);
+        if (!base)
+            return;
+        base->SetListGroup(comparison->ListGroup());
+        base->SetListname(comparison->Listname());
+        CreateElementPicturesCalcDrawDC();
+        return;
+    }
+    if (const auto* programme = dynamic_cast<const TWClass_QVC_MesProgram*>(config))
+        if (report && report->SetMesProgram(programme->DatType(), programme->MesProgram()))
+            CreateElementPicturesCalcDrawDC();
+}
+
+// --- Parameter trees -------------------------------------------------------------------------------
+
+namespace TWDrawReportDetail {
+
+constexpr uint16_t TextNoValuesWithoutObject = 2715;
+constexpr uint16_t TextCalculatedParameters = 3308;
+constexpr uint16_t TextRowNumber = 4662;
+constexpr uint16_t ClassTextParams = 165;
+constexpr uint16_t ClassAnnualStatistic = 431;
+constexpr uint16_t ClassLaborLineParam = 505;
+constexpr uint16_t ClassLaborTextLine = 506;
+constexpr uint16_t ClassPlausibility = 662;
+constexpr uint16_t ClassGrainConfigMain = 726;
+constexpr int32_t ImageCalcParams = 46;
+constexpr int32_t ImageParameter = 110;
+
+struct TGrainMacro
+{
+    const char16_t* Key;
+    uint16_t Caption;
+};
+
+struct TGrainNode
+{
+    uint16_t Caption;
+    int32_t Image;
+    std::initializer_list<TGrainMacro> Macros;
+};
+
+} // namespace TWDrawReportDetail
+
+void TWClass_DrawReport::TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list)
+{
+    using namespace TWDrawReportDetail;
+    constexpr uint16_t ClassSelector = 339;
+    constexpr uint16_t ClassListComparison = 353;
+    constexpr uint16_t ClassStatistic = 357;
+    constexpr uint16_t ClassQVListComparison = 450;
+    constexpr uint16_t ClassLaborProgrammeLine = 730;
+    constexpr uint16_t TextNotChosen = 3343;
+    constexpr uint16_t TextAllDataTypes = 3325;
+    constexpr int32_t ImageTreeLine = 1;
+    constexpr int32_t ImageDataTypes = 122;
+    const uint16_t kind = source ? TW_ClassRegistry::Current().GetBorlexClassGUID(source->ClassType()) : 0;
+    const TWClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
+    if (!description)
+        description = SystemMeasurementDescription();
+    const auto addDataTypes = [&](uint16_t firstText, int32_t firstImage) {
+        TabList_AddListItem(list, u'(' + LocalizedString(firstText) + u')', firstImage);
+        if (!description)
+            return;
+        TBorlexStringList names;
+        description->GUI_BuildDataTypesList(QString(), names,
+                                            TDataTypeListOption::datatlopt_ComplexDataTypes |
+                                                TDataTypeListOption::datatlopt_AddImage);
+        list.append(names.ToQStringList());
+    };
+    switch (kind) {
+    case ClassStatistic:
+        addDataTypes(TextNotChosen, ImageTreeLine);
+        return;
+    case ClassSelector: {
+        addDataTypes(TextAllDataTypes, ImageDataTypes);
+        const TWClass_Report* report = Report();
+        const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
+        const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+        if (report && report->CanUseLayerSelections() && object) {
+            TBorlexStringList layers;
+            object->LAYERS_AddTableNamesLV(layers, true);
+            list.append(layers.ToQStringList());
+        }
+        return;
+    }
+    case ClassListComparison:
+    case ClassLaborProgrammeLine:
+        if (description)
+            addDataTypes(TextNotChosen, ImageTreeLine);
+        return;
+    case ClassQVListComparison:
+        if (propId == 2 && description)
+            addDataTypes(TextNotChosen, ImageTreeLine);
+        return;
+    default:
+        TWClass_GraphicElementar::TabList_AddListItems(source, propId, list);
+        return;
+    }
+}
+
+QString TWClass_DrawReport::TabList_GetInfoHint(uint8_t /*propId*/) const
+{
+    return LocalizedString(TWDrawReportDetail::TextNoValuesWithoutObject);
+}
+
+void TWClass_DrawReport::BuildGrainMacroTree(TWClass_BorlexTree& tree)
+{
+    using namespace TWDrawReportDetail;
+    constexpr int32_t ImageMacro = 274;
+    // The presieve node offers the presieve values under the captions of the sieve parameters.
+    const TGrainNode nodes[] = {
+        {3308, 307, {{u"%GRAININDICATORS", 5404}, {u"%GRAINKeyName", 5412}, {u"%GRAIN_U", 5405},
+                     {u"%GRAIN_C", 5411}, {u"%GRAINKf_Beyer", 5406}, {u"%GRAINKf_BeyerLagerung", 8378},
+                     {u"%GRAINKf_Hazen", 5407}, {u"%GRAINKf_Seelheim", 5409}, {u"%GRAINKf_USBR", 5408},
+                     {u"%GRAINExNr", 5319}, {u"%GRAINExType", 5321}, {u"%GRAINExPerson", 5322},
+                     {u"%GRAINAccDate", 5323}, {u"%GRAINExDate", 5324}, {u"%GRAINComment", 1825},
+                     {u"%GRAINSoilType", 1822}, {u"%GRAINd10", 5391}, {u"%GRAINd30", 5392},
+                     {u"%GRAINd50", 5602}, {u"%GRAINd60", 5393}, {u"%GRAINd90", 5603}}},
+        {5695, 288, {{u"%GRAINWetMassFPre", 5313}, {u"%GRAINWaterPercentPre", 5314},
+                     {u"%GRAINSampleMassFPre", 4801}, {u"%GRAINDryMassFPre", 5798},
+                     {u"%GRAINRemainderFPre", 4803}, {u"%GRAINLossFPre", 4804},
+                     {u"%GRAINLargestGrainFPre", 4805}}},
+        {5413, 288, {{u"%GRAINWetMassF", 5313}, {u"%GRAINWaterPercent", 5314}, {u"%GRAINSampleMassF", 4801},
+                     {u"%GRAINDryMassF", 5798}, {u"%GRAINRemainderF", 4803}, {u"%GRAINLossF", 4804},
+                     {u"%GRAINLargestGrainFPre", 4805}}},
+        {5427, 290, {{u"%GRAINAreometerName", 5780}, {u"%GRAINAreometerVolume", 5787},
+                     {u"%GRAINAreometerSquare", 5789}, {u"%GRAINAreometerLengthBody", 5790},
+                     {u"%GRAINAreometerLengthScale", 5786}, {u"%GRAINAreometerDiffBodyScale", 5307},
+                     {u"%GRAINAreometerConst", 5783}, {u"%GRAINDispersion", 5797}, {u"%GRAINDryMassA", 4813},
+                     {u"%GRAINMuA", 5470}, {u"%GRAINDensity", 4817}}},
+        {5674, 379, {{u"%GRAINDg", 5678}, {u"%GRAINFg", 5679}, {u"%GRAINDs", 5680}, {u"%GRAINKorngrp", 5681},
+                     {u"%GRAINDIN18196", 9245}}},
+    };
+    for (const TGrainNode& node : nodes) {
+        TWClass_BorlexTreeNode* parent = tree.AddNameDescriptorNode(nullptr, node.Caption, nullptr, node.Image,
+                                                                    u"CALCPARS"_s);
+        for (const TGrainMacro& macro : node.Macros)
+            tree.AddNameDescriptorNode(parent, macro.Caption, nullptr, ImageMacro, QString::fromUtf16(macro.Key));
+    }
+}
+
+void TWClass_DrawReport::BuildColumnParameters(TW_Borlex* source, TWClass_BorlexTree& tree, bool withMasterData,
+                                               bool appendMasterDescription) const
+{
+    using namespace TWDrawReportDetail;
+    using O = TLTO_BuildFieldListOption;
+    const TWClass_Report* report = Report();
+    const TWClass_ReportDataSource* dataSource = report ? report->ReportDataSource() : nullptr;
+    if (!report || !dataSource)
+        return;
+    const TLTO_BuildFieldListOptions tables =
+        withMasterData ? O::lbtvo_AddHeadTablesForPRBAndFil | O::lbtvo_AddTableLocvars : TLTO_BuildFieldListOptions();
+    const uint16_t invType = GetDataSourceInvType();
+    const auto* labor = report->IsLaborReport() ? dynamic_cast<const TWClass_ReportLabor*>(report->ReportLabor())
+                                                : nullptr;
+    const auto* plausis = report->IsPlausiReport()
+                              ? dynamic_cast<const TWClass_PlausiCalculator*>(report->PlausiCalculator())
+                              : nullptr;
+    if (report->IsReportQuery()) {
+        if (!(report->IsReportStatistic() && report->IsReportGesamtStatistic()))
+            AddDataSourceQueryParams(dataSource->DataSource(), tree);
+        if (labor)
+            labor->AddLaborParameters(tree);
+        return;
+    }
+    if (!report->IsMessReport()) {
+        AddFinalDescParameters(tree, tables, appendMasterDescription, withMasterData);
+        return;
+    }
+    if (labor) {
+        if (source && source->HasAsParent(ClassLaborTextLine)) {
+            BuildInvTypeParameters(tree, invType,
+                                   O::lbtvo_AddInvTables | O::lbtvo_AddHeadTablesForPRBAndFil | O::lbtvo_AddMesswerte |
+                                       O::lbtvo_AddMesswerteHeader);
+            return;
+        }
+        BuildInvTypeParameters(tree, invType, O::lbtvo_AddInvTables | O::lbtvo_AddHeadTablesForPRBAndFil);
+        labor->AddLaborParameters(tree);
+        if (const TWClass_MeasurementDescription* description = SystemMeasurementDescription())
+            if (const TWClass_MeasurementDataTypes* dataTypes = description->DataTypes())
+                dataTypes->COMPLISTS_BuildParameters(tree);
+        return;
+    }
+    if (plausis) {
+        BuildInvTypeParameters(tree, invType,
+                               tables | O::lbtvo_AddInvTables | O::lbtvo_AddMesswerte | O::lbtvo_AddMesswerteHeader);
+        plausis->BuildPlausiCalculatorParameters(tree);
+        return;
+    }
+    if (report->IsListComparison()) {
+        BuildInvTypeParameters(tree, invType, tables | O::lbtvo_AddInvTables | O::lbtvo_AddMesswerteHeader);
+        return;
+    }
+    if (report->IsReportStatistic()) {
+        if (!report->IsReportGesamtStatistic())
+            BuildInvTypeParameters(tree, invType, tables | O::lbtvo_AddInvTables);
+        return;
+    }
+    BuildInvTypeParameters(tree, invType,
+                           tables | O::lbtvo_AddInvTables | O::lbtvo_AddMesswerte | O::lbtvo_AddMesswerteHeader);
+}
+
+void TWClass_DrawReport::AddFinalDescParameters(TWClass_BorlexTree& tree, TLTO_BuildFieldListOptions tableOptions,
+                                                bool appendMasterDescription, bool withMasterData) const
+{
+    using O = TLTO_BuildFieldListOption;
+    const TWClass_Report* report = Report();
+    const TWClass_ReportDataSource* dataSource = report ? report->ReportDataSource() : nullptr;
+    const TWClass_LoadedBorlexObject* object = DATA_GetObject();
+    const TWClass_ObjectTypeDefinitions* definitions = object ? object->ObjectTypeDefinitions() : nullptr;
+    if (!dataSource || !definitions)
+        return;
+    definitions->BuildObjectTypeParameters(tree, nullptr, QString(), tableOptions | O::lbtvo_addsingletable, -1, -1,
+                                           dataSource->DataSource(), object->ObjectDescriptor());
+    if (!withMasterData)
+        return;
+    TLTO_BuildFieldListOptions master = O::lbtvo_addallheadtables | O::lbtvo_addsummaryheadtable;
+    if (appendMasterDescription)
+        master |= O::lbtvo_AppendTabDesc;
+    definitions->BuildObjectTypeParameters(tree, nullptr, QString(), master, -1, -1, QString(),
+                                           object->ObjectDescriptor());
+}
+
+bool TWClass_DrawReport::BuildParameterTree(TW_Borlex* source, uint8_t /*propId*/, QString& infoHint,
+                                            TWClass_BorlexTree* tree)
+{
+    using namespace TWDrawReportDetail;
+    using O = TLTO_BuildFieldListOption;
+    if (!tree)
+        return true;
+    const uint16_t kind = source ? TW_ClassRegistry::Current().GetBorlexClassGUID(source->ClassType()) : 0;
+    // The grain-size macros are the sheet's own and need no object.
+    if (kind == ClassGrainConfigMain) {
+        BuildGrainMacroTree(*tree);
+        return true;
+    }
+    if (!DATA_GetObject()) {
+        infoHint = LocalizedString(TextNoValuesWithoutObject);
+        return true;
+    }
+    const TWClass_Report* report = Report();
+    const uint16_t invType = GetDataSourceInvType();
+    switch (kind) {
+    case ClassTextParams: {
+        BuildColumnParameters(source, *tree, true, true);
+        TWClass_BorlexTreeNode* node =
+            tree->AddNameDescriptorNode(nullptr, TextCalculatedParameters, nullptr, ImageCalcParams, u"CALCPARS"_s);
+        tree->AddNameDescriptorNode(node, TextRowNumber, nullptr, ImageParameter, u"%ROWNUMBER"_s);
+        break;
+    }
+    case ClassLaborLineParam:
+        if (report && report->IsReportQuery())
+            AddDataSourceQueryParams(report->ReportDataSource()->DataSource(), *tree);
+        else
+            BuildInvTypeParameters(*tree, invType, O::lbtvo_AddMesswerte | O::lbtvo_AddMesswerteHeader);
+        break;
+    case ClassAnnualStatistic:
+        BuildInvTypeParameters(*tree, invType, O::lbtvo_AddMesswerte);
+        break;
+    case ClassPlausibility:
+        AddFinalDescParameters(*tree, TLTO_BuildFieldListOptions(), true, true);
+        BuildInvTypeParameters(*tree, invType,
+                               O::lbtvo_AddInvTables | O::lbtvo_AddMesswerte | O::lbtvo_AddMesswerteHeader);
+        break;
+    default:
+        BuildColumnParameters(source, *tree, false, false);
+        break;
+    }
+    return true;
 }
 
 // --- Rows -----------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class TWClass_BorlexTree;
 class TWClass_DrawText;
 class TWClass_GReport;
 class TWClass_GraphicDrawReport;
@@ -65,6 +66,31 @@ class TWClass_DrawReport : public TWClass_GraphicElementar
     void LEGEND_FinalCalculation() override;
     TWClass_LegendItems* LEGEND_GetItems() override { return FLegendItems.get(); }
     void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName, QStringList& list) override;
+    // The data types a statistic, a list comparison or a laboratory programme line (and the quick
+    // view's list comparison for its list) may choose, after "(not chosen)"; a selector's after
+    // "(All data types)".
+    void TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list) override;
+    // Text 2715: without an object the lists and trees stay empty.
+    QString TabList_GetInfoHint(uint8_t propId) const override;
+    // The fields and macros offered for the edited part of the definition (a column's text macro,
+    // a laboratory line's parameter, the annual statistic's quantity, the plausibility rules, the
+    // grain-size macros), by its class and the report's kind; empty with the hint without object.
+    bool BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint, TWClass_BorlexTree* tree) override;
+    // The fields of the data-source table with the table options, and with withMasterData the
+    // object's master data (their table descriptions appended when asked).
+    void AddFinalDescParameters(TWClass_BorlexTree& tree, TLTO_BuildFieldListOptions tableOptions,
+                                bool appendMasterDescription, bool withMasterData) const;
+    // The grain-size sheet's macros: calculated values, presieve, sieve, hydrometer and additional
+    // information.
+    static void BuildGrainMacroTree(TWClass_BorlexTree& tree);
+    // A list comparison names its list group (variable 40) and list (41) for the layout's texts.
+    void INFO_AddMacroParameters(TLTO_CalculatedLocTypeVars& calcVars) override;
+    // The quick view's list comparison (of a list-comparison report) and measurement programme (of
+    // a report that has one) are handled by the element.
+    TWClass_GraphicElementar* QView_IAmQVClassHandler(TW_Borlex* config) override;
+    bool QView_PrepareConfigClass(TW_Borlex* config) override;
+    // The setting goes back into the report, which is calculated again.
+    void QView_DoPropChange(TW_Borlex* config, int32_t theAction) override;
 
     // Content that can be drawn: the last calculation succeeded and left content.
     bool CanDrawReport() const;
@@ -117,6 +143,10 @@ class TWClass_DrawReport : public TWClass_GraphicElementar
     int32_t VerticalAlignOffset = 0;
 
 private:
+    // The fields a column macro may insert: the data source's or the investigation's, and those the
+    // report's kind calculates. withMasterData adds the object's master data to a table source.
+    void BuildColumnParameters(TW_Borlex* source, TWClass_BorlexTree& tree, bool withMasterData,
+                               bool appendMasterDescription) const;
     // Splits the measured content into pages of the element's height; answers the widest line.
     int32_t Paginate(TWO_DeviceContext& dc, const TWO_System& world, TWClass_DrawText& text,
                      const TWClass_ReportLayout& layout);

@@ -76,6 +76,15 @@ void TLTO_CalculatedLocTypeVars::SetFILInfo(double hg, double lg, double nn, dou
         lg, nn, angle, decimals);
 }
 
+void TLTO_CalculatedLocTypeVars::AddValueOnce(int32_t id, const QString& value)
+{
+    if (HasValue(id))
+        return;
+    auto* var = new TLTO_CalculatedLocTypeVar(id);
+    var->Value = value;
+    Insert(var);
+}
+
 QString TLTO_CalculatedLocTypeVars::GetValue(int32_t id) const
 {
     for (const TLTO_CalculatedLocTypeVar* var : *this) {

@@ -33,6 +33,8 @@ public:
     // The value of the first entry with the id; empty when there is none.
     QString GetValue(int32_t id) const;
     bool HasValue(int32_t id) const { return !GetValue(id).isEmpty(); }
+    // A variable of the id with the value, unless one of the id already has a value.
+    void AddValueOnce(int32_t id, const QString& value);
 
     // The decimals of the record's own depth-from and depth-to fields in a macro (a token with a
     // format of its own keeps it); below 0 the fields' own.

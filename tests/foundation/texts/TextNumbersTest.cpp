@@ -34,23 +34,6 @@ constexpr TWaitingText WaitingTexts[] = {
     {2914, "[ARCHUI]"},
     {4062, "[ARCHUI]"},
     {8569, "[ARCHUI]"},
-    // The report of the grain-size analysis and the captions of its result tree.
-    {4662, "[REP3]"},
-    {5391, "[REP3]"},
-    {5392, "[REP3]"},
-    {5393, "[REP3]"},
-    {5404, "[REP3]"},
-    {5405, "[REP3]"},
-    {5406, "[REP3]"},
-    {5407, "[REP3]"},
-    {5408, "[REP3]"},
-    {5409, "[REP3]"},
-    {5411, "[REP3]"},
-    {5412, "[REP3]"},
-    {5470, "[REP3]"},
-    {5602, "[REP3]"},
-    {5603, "[REP3]"},
-    {8378, "[REP3]"},
 };
 
 struct TTextRow
