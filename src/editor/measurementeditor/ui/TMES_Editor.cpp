@@ -1,5 +1,7 @@
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 
+#include "editor/measurementeditor/ui/TMES_PreviewPages.h"
+
 #include "commands/TW_MessageDialogs.h"
 #include "database/schema/TPJO_Database.h"
 #include "editor/grid/TBorlexCxDataSource.h"
@@ -26,6 +28,10 @@
 #include "gui/TBorlexCaptionPanel.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "measurementdata/TW_MesdataData.h"
+#include "measurementdata/evaluation/TW_MacroParserHooks.h"
+#include "measurements/model/TW_CompList.h"
+#include "measurements/model/TW_CompListGroup.h"
+#include "measurements/model/TW_CompListGroups.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
@@ -43,10 +49,12 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -75,6 +83,10 @@ constexpr uint16_t TextCannotModify = 2140;    // "This object cannot be modifie
 constexpr uint16_t TextDeleteCount = 4746;     // "You are about to delete %d record(s)."
 constexpr uint16_t TextDeleteSure = 4747;      // "Are you sure you want to delete these records?"
 constexpr uint16_t TextDeleteRecords = 4748;   // "Delete records"
+constexpr uint16_t TextShowGraphics = 5285;    // "Diagrams and analysis"
+constexpr uint16_t TextIonBalance = 6522;      // "Ion balance"
+constexpr uint16_t TextNoIonBalance = 11340;   // the ion balance is not calculated
+constexpr int MinimumPreviewHeight = 120;
 
 struct TButtonSpec
 {
@@ -195,6 +207,32 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
     FMessage->setAlignment(Qt::AlignCenter);
     FMessage->setWordWrap(true);
     pageLayout->addWidget(FMessage);
+    // The grid above the preview area; the user drags their border.
+    FGraphicSplitter = new QSplitter(Qt::Vertical, FPageArea);
+    FGraphicSplitter->setObjectName(u"GraphicSplitter"_s);
+    FGraphicSplitter->setChildrenCollapsible(false);
+    FPreviewPages = new TMES_PreviewPages(FGraphicSplitter);
+    FPreviewPages->setMinimumHeight(MinimumPreviewHeight);
+    FGraphicSplitter->addWidget(FPreviewPages);
+    FGraphicSplitter->hide();
+    pageLayout->addWidget(FGraphicSplitter, 1);
+    FOptionPanel = new QWidget(FPageArea);
+    FOptionPanel->setObjectName(u"OptionPanel"_s);
+    FOptionPanel->setAutoFillBackground(true);
+    {
+        QPalette palette = FOptionPanel->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        FOptionPanel->setPalette(palette);
+    }
+    auto* optionLayout = new QHBoxLayout(FOptionPanel);
+    optionLayout->setContentsMargins(5, 5, 5, 2);
+    FShowGraphics = new QCheckBox(FOptionPanel);
+    FShowGraphics->setObjectName(u"ShowGraphics"_s);
+    FShowGraphics->setFocusPolicy(Qt::ClickFocus);
+    optionLayout->addWidget(FShowGraphics);
+    optionLayout->addStretch(1);
+    FOptionPanel->hide();
+    pageLayout->addWidget(FOptionPanel);
     centralLayout->addWidget(FPageArea, 1);
     FDock->setCentralWidget(central);
     auto* statusBar = new QStatusBar(this);
@@ -208,6 +246,17 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
     // The page changes only when the record being edited may be left.
     connect(FPages, &QTabBar::tabBarClicked, this, [this](int index) { PageChangeRequested(index); });
     connect(FInvTypes, &QComboBox::currentIndexChanged, this, [this](int index) { InvTypeChanged(index); });
+    connect(FShowGraphics, &QCheckBox::clicked, this, [this] { Guarded([this] { ShowGraphicsClick(); }); });
+    connect(FPreviewPages, &QTabWidget::currentChanged, this,
+            [this](int page) { ApplicationRunGuarded([this, page] { PreviewPageChanged(page); }); });
+    connect(FPreviewPages->CompLists(), &QComboBox::currentIndexChanged, this,
+            [this] { ApplicationRunGuarded([this] { ListCompareChange(); }); });
+    connect(FPreviewPages->CompListGrid(), &QCheckBox::clicked, this,
+            [this] { ApplicationRunGuarded([this] { CompListGridClick(); }); });
+    connect(FGraphicSplitter, &QSplitter::splitterMoved, this, [this] {
+        if (FPreviewPages->isVisible())
+            FOptions->SetGraphicHeight(static_cast<int16_t>(FPreviewPages->height()));
+    });
 
     FOptions = TW_Borlex::CreateRoot<TWClass_MesEdit_Options>();
     FOptions->ReadFromRegistry();
@@ -253,6 +302,8 @@ void TMES_Editor::CreateHintsAndTags()
         button->setToolTip(LocalizedString(it.value()));
     }
     setWindowTitle(LocalizedString(TextCaption));
+    FShowGraphics->setText(LocalizedString(TextShowGraphics));
+    FPreviewPages->LanguageChanged();
 }
 
 void TMES_Editor::SetControlText()
@@ -517,6 +568,11 @@ void TMES_Editor::FreePages()
 
 void TMES_Editor::ReleasePage()
 {
+    // The preview area lets the grid go and waits hidden for the next one.
+    FPreviewPages->BindGrid(nullptr, false);
+    FGraphicSplitter->hide();
+    FPreviewPages->hide();
+    FOptionPanel->hide();
     if (FGrid) {
         TBorlexCxGrid* grid = FGrid;
         FGrid = nullptr;
@@ -578,9 +634,9 @@ void TMES_Editor::ActivatePage(int index)
         tableDescription->SetAllowDeleteRecord(false);
     }
 
-    FGrid = new TBorlexCxGrid(FPageArea);
+    FGrid = new TBorlexCxGrid(FGraphicSplitter);
     FGrid->setObjectName(u"EditGrid"_s);
-    FPageArea->layout()->addWidget(FGrid);
+    FGraphicSplitter->insertWidget(0, FGrid);
     FGrid->UseLocalizedFieldNames = true;
     FGrid->AskDuplicateOptions = false;
     WireGridEvents();
@@ -617,6 +673,7 @@ void TMES_Editor::ActivatePage(int index)
     }
     FGrid->show();
     FMessage->hide();
+    ConnectPreview();
     {
         const QSignalBlocker blocker(FPages);
         FPages->setCurrentIndex(index);
@@ -705,6 +762,7 @@ void TMES_Editor::WireGridEvents()
             FOriginalRecord->AssignValues(*record);
         }
         SetControlText();
+        RefreshPreview();
     };
     view.OnFocusedItemChanged = [this](TBorlexCxTableView*, TWClass_Record*, int) { SetControlText(); };
     // A changed value recalculates the record's formulas (and those of its master and detail
@@ -714,10 +772,17 @@ void TMES_Editor::WireGridEvents()
         if (!record || !FDataType || !FMesdataData || !FNode.PJODatabase)
             return;
         FMesdataData->CalculatedDataTypes.clear();
+        FMesdataData->CalcFormulasResults()->Clear();
         FMesdataData->COMPLEX_CalculateComplexRecord(*FNode.PJODatabase, *FDataType, tuc_original, field,
                                                      *record);
         if (FGrid)
             FGrid->viewport()->update();
+        // The formulas page shows what this calculation did; the other pages follow the record.
+        if (FPreviewPages->isVisible() && FPreviewPages->currentIndex() == TMES_PreviewPages::ppg_Formulas)
+            FPreviewPages->ShowFormulas(*FMesdataData->CalcFormulasResults(), FDataType->Descriptor(),
+                                        FDataType->INFO_GetParentDataType() != nullptr);
+        else
+            RefreshPreview();
     };
     view.OnCellDrawOptions = [this](TBorlexCxTableView*, TWClass_Record* record, TWClass_FieldDef* fieldDef,
                                     int field, bool oddRow, QColor& background, QColor& textColor, QString&,
@@ -1022,6 +1087,18 @@ bool TMES_Editor::eventFilter(QObject* watched, QEvent* event)
 {
     if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && HasMethodData()) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // F5 shows or hides the preview area as its check box does; F4 is the value extensions'
+        // key, whose panel this window does not offer yet. Both are the page's, not the program's.
+        if ((key->key() == Qt::Key_F4 || key->key() == Qt::Key_F5) && FGrid &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();
+                return false;
+            }
+            if (key->key() == Qt::Key_F5 && FShowGraphics->isEnabled())
+                FShowGraphics->click();
+            return true;
+        }
         const int index = ShortCutPage(key->key(), key->modifiers());
         if (index >= 0) {
             if (event->type() == QEvent::ShortcutOverride) {
@@ -1036,4 +1113,168 @@ bool TMES_Editor::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return TBorlexMethodForm::eventFilter(watched, event);
+}
+
+const TWClass_MeasurementDataType* TMES_Editor::SystemDataType() const
+{
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    return system && FDataType ? system->DATATYPE_COMPLEX_FindDataType(FDataType->Descriptor()) : nullptr;
+}
+
+void TMES_Editor::ConnectPreview()
+{
+    if (!FGrid || !FDataTypeOptions || !FDataType)
+        return;
+    FInSettingsChange = true;
+    const QSignalBlocker blockPages(FPreviewPages);
+    const QSignalBlocker blockLists(FPreviewPages->CompLists());
+    FPreviewPages->BindGrid(FGrid, FGrid->MainView() && FGrid->MainView()->HeaderShortNames());
+    FPreviewPages->setCurrentIndex(TMES_PreviewPages::ppg_ColumnChart);
+    const TWClass_MeasurementDataType* system = SystemDataType();
+    QComboBox* lists = FPreviewPages->CompLists();
+    lists->clear();
+    const bool listCompare = system && system->Option_ListCompare();
+    if (listCompare && system->CompareLists()) {
+        QStringList entries;
+        const TWClass_CompListGroups* groups = system->CompareLists();
+        for (qsizetype g = 0; g < groups->Count(); ++g) {
+            const TWClass_CompListGroup* group = groups->Group(g);
+            TBorlexStringList names;
+            if (group)
+                group->COMPLIST_GetListNames(names);
+            for (int n = 0; n < names.Count(); ++n)
+                entries.append(group->GroupName() + u": "_s + names[n]);
+        }
+        entries.sort(Qt::CaseInsensitive);
+        lists->addItems(entries);
+        lists->setCurrentIndex(int(entries.indexOf(FDataTypeOptions->CompListName())));
+    }
+    FPreviewPages->CompListGrid()->setChecked(FDataTypeOptions->BelowLimitColor());
+    FPreviewPages->SetPageShown(TMES_PreviewPages::ppg_ListCompare, listCompare);
+    FPreviewPages->SetPageShown(TMES_PreviewPages::ppg_IonBalance, system && system->Option_ShowIonBalance());
+    const int stored = FDataTypeOptions->GraphicPageIndex();
+    if (stored >= 0 && stored < FPreviewPages->count() && FPreviewPages->PageShown(stored))
+        FPreviewPages->setCurrentIndex(stored);
+    // The stored height, at least the area's smallest.
+    const int height = std::max<int>(FOptions->GraphicHeight(), MinimumPreviewHeight);
+    FGraphicSplitter->show();
+    FGraphicSplitter->setSizes({std::max(FGraphicSplitter->height() - height, 1), height});
+    FShowGraphics->setChecked(FDataTypeOptions->ShowGraphics());
+    FShowGraphics->setEnabled(true);
+    FPreviewPages->setVisible(FDataTypeOptions->ShowGraphics());
+    FOptionPanel->show();
+    FInSettingsChange = false;
+    RefreshPreview();
+}
+
+void TMES_Editor::ShowGraphicsClick()
+{
+    if (FInSettingsChange || !FDataType || !FDataTypeOptions)
+        return;
+    const bool shown = FShowGraphics->isChecked() && FGrid;
+    FPreviewPages->setVisible(shown);
+    FDataTypeOptions->SetShowGraphics(FShowGraphics->isChecked());
+    TWClass_MesEdit_DatTypOptions::WriteRegistryBool(FDataType->Descriptor(), u"ShowGraphics"_s,
+                                                     FShowGraphics->isChecked());
+    if (shown)
+        RefreshPreview();
+    else
+        FPreviewPages->ClearPreview();
+}
+
+void TMES_Editor::RefreshPreview()
+{
+    if (!FGrid || !FDataType || !FPreviewPages->isVisible())
+        return;
+    const int page = FPreviewPages->currentIndex();
+    TWClass_Record* record = FGrid->FocusedRecord();
+    switch (page) {
+    case TMES_PreviewPages::ppg_ColumnChart:
+    case TMES_PreviewPages::ppg_RowChart:
+        FPreviewPages->ActivateCharts(page);
+        break;
+    case TMES_PreviewPages::ppg_Plausibilities:
+        if (record && FMesdataData && FNode.PJODatabase)
+            FPreviewPages->ShowPlausibilities(
+                FMesdataData->RecordPlausibilityFindings(*FNode.PJODatabase, *FDataType, *record),
+                FDataType->Descriptor());
+        else
+            FPreviewPages->ShowPlausibilities({}, QString());
+        break;
+    case TMES_PreviewPages::ppg_ListCompare: {
+        std::vector<TMesEditListExcess> excesses;
+        const TWClass_CompList* list = TMesEditCellColours::ChosenCompareList(
+            SystemDataType(), FPreviewPages->CompLists()->currentText());
+        const TWClass_FieldDefs* fields = FTable ? FTable->TableStructure()->FieldDefs() : nullptr;
+        const TBorlexCxTableView* view = FGrid->MainView();
+        for (int field = MesFld_FirstParameter; list && record && fields && view && field < int(fields->Count());
+             ++field) {
+            const int column = view->ColumnOfField(field);
+            if (column < 0 || FGrid->isColumnHidden(column))
+                continue;
+            const TWClass_FieldDef* fieldDef = fields->FieldDef(field);
+            const TWClass_CompListField* limit = fieldDef ? list->FIELD_Get(fieldDef->Field_Name()) : nullptr;
+            auto result = TW_Borlex::CreateRoot<TWClass_Record>();
+            if (!limit || !TWClass_CompListGroup::LISTCOMPARE_CalculateField(*record, *fieldDef, *result, *limit, field))
+                continue;
+            excesses.push_back({result->GetValue(0), result->GetValue(1), result->GetValueReal(2), result->GetValue(3),
+                                result->GetValueReal(4), result->GetValueReal(5), result->GetValueReal(6), field});
+        }
+        FPreviewPages->ShowListExcesses(excesses);
+        break;
+    }
+    case TMES_PreviewPages::ppg_IonBalance: {
+        double balance = 0.0;
+        if (record && FTable &&
+            IMacroIonBalance::Current().IonBalance(*FTable->TableStructure()->FieldDefs(), *record, balance))
+            FPreviewPages->ShowIonBalance({LocalizedString(TextIonBalance) + u": "_s +
+                                           Ext_FloatToStrLocal(balance) + u" %"_s});
+        else
+            FPreviewPages->ShowIonBalance({LocalizedString(TextNoIonBalance)});
+        break;
+    }
+    default:
+        // The formulas page is filled by the calculations only.
+        break;
+    }
+}
+
+void TMES_Editor::PreviewPageChanged(int page)
+{
+    FPreviewPages->ClearPreview();
+    if (FInSettingsChange || !FDataType || !FDataTypeOptions || !FGrid)
+        return;
+    RefreshPreview();
+    FDataTypeOptions->SetGraphicPageIndex(page);
+    TWClass_MesEdit_DatTypOptions::WriteRegistryString(FDataType->Descriptor(), u"GraphicPage"_s,
+                                                       FDataTypeOptions->GraphicsPage());
+}
+
+void TMES_Editor::ListCompareChange()
+{
+    if (FInSettingsChange || !FDataType || !FDataTypeOptions)
+        return;
+    const QString entry = FPreviewPages->CompLists()->currentText();
+    FDataTypeOptions->SetCompListName(entry);
+    TWClass_MesEdit_DatTypOptions::WriteRegistryString(FDataType->Descriptor(), u"CompareList"_s, entry);
+    FCompareList = FDataTypeOptions->BelowLimitColor()
+                       ? TMesEditCellColours::ChosenCompareList(SystemDataType(), entry)
+                       : nullptr;
+    RefreshPreview();
+    if (FGrid && FPreviewPages->CompListGrid()->isChecked())
+        FGrid->viewport()->update();
+}
+
+void TMES_Editor::CompListGridClick()
+{
+    if (FInSettingsChange || !FDataType || !FDataTypeOptions)
+        return;
+    const bool highlight = FPreviewPages->CompListGrid()->isChecked();
+    FDataTypeOptions->SetBelowLimitColor(highlight);
+    TWClass_MesEdit_DatTypOptions::WriteRegistryBool(FDataType->Descriptor(), u"BelowLimitColor"_s, highlight);
+    FCompareList = highlight ? TMesEditCellColours::ChosenCompareList(
+                                   SystemDataType(), FPreviewPages->CompLists()->currentText())
+                             : nullptr;
+    if (FGrid)
+        FGrid->viewport()->update();
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
+class QSplitter;
 class QComboBox;
 class QLabel;
 class QMainWindow;
@@ -23,6 +25,7 @@ class TBorlexCxGrid;
 class TBorlexCxTableView;
 class TBorlexSpeedButton;
 class TMesEditRecordPoster;
+class TMES_PreviewPages;
 class TWClass_CompList;
 class TWClass_MesEdit_DatTypOptions;
 class TWClass_MesEdit_Options;
@@ -116,6 +119,9 @@ public:
     QLabel* Message() const { return FMessage; }
     TBorlexSpeedButton* Button(int32_t tag) const { return FButtons.value(tag); }
     QComboBox* InvTypes() const { return FInvTypes; }
+    // The preview area below the grid and the page's check box that shows it.
+    TMES_PreviewPages* PreviewPages() const { return FPreviewPages; }
+    QCheckBox* ShowGraphicsBox() const { return FShowGraphics; }
     // The data types of the pages, in their order.
     const QStringList& PageDataTypes() const { return FPageDataTypes; }
     QString ActiveDataType() const;
@@ -157,6 +163,16 @@ private:
     // The selected records of the view, after the user confirmed it, with their detail records;
     // true when records went.
     bool DeleteSelectedRecords(TBorlexCxTableView& view);
+    // The preview area follows the new grid: its pages, its comparison lists, shown or hidden.
+    void ConnectPreview();
+    void ShowGraphicsClick();
+    // The shown preview page filled for the focused record.
+    void RefreshPreview();
+    void PreviewPageChanged(int page);
+    void ListCompareChange();
+    void CompListGridClick();
+    // The system data type of the active page; none.
+    const TWClass_MeasurementDataType* SystemDataType() const;
 
     QMainWindow* FDock = nullptr;
     QToolBar* FTBarEditor = nullptr;
@@ -169,6 +185,10 @@ private:
     QTabBar* FPages = nullptr;
     QWidget* FPageArea = nullptr;
     TBorlexCxGrid* FGrid = nullptr;
+    QSplitter* FGraphicSplitter = nullptr;
+    TMES_PreviewPages* FPreviewPages = nullptr;
+    QWidget* FOptionPanel = nullptr;
+    QCheckBox* FShowGraphics = nullptr;
     QLabel* FStatus0 = nullptr;
     QLabel* FStatus1 = nullptr;
     QHash<int32_t, TBorlexSpeedButton*> FButtons;
