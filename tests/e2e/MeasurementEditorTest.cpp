@@ -994,3 +994,71 @@ TEST(MeasurementEditor, F5ShowsThePreviewsBelowTheGridAndTheyFollowTheFocusedRec
     EXPECT_TRUE(previews->isVisible());
     EXPECT_EQ(previews->currentIndex(), TMES_PreviewPages::ppg_IonBalance) << "the page shown last";
 }
+
+// The page's measurement programme chooses the grid's parameters: the combo offers all and the
+// used parameters and the water analysis's programmes, sorted; "<used parameters>" on a point
+// without values says why there is no grid; a sample typed under all parameters then shows only
+// its filled parameters, and the programme "Field" its two in its order. Each choice is the user's
+// for the data type.
+TEST(MeasurementEditor, TheProgrammeComboChoosesTheParametersOfTheGrid)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    const QString key = u"ChildWindows\\MesEdit\\"_s;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid);
+    ASSERT_NE(editor, nullptr);
+    QComboBox* programmes = editor->ProgramCombo();
+    ASSERT_NE(programmes, nullptr);
+    ASSERT_TRUE(programmes->isVisible());
+    QStringList entries;
+    for (int i = 0; i < programmes->count(); ++i)
+        entries.append(programmes->itemText(i));
+    ASSERT_GE(entries.size(), 3);
+    EXPECT_EQ(entries.mid(0, 2), (QStringList{LocalizedString(6568), LocalizedString(7775)}));
+    EXPECT_TRUE(entries.contains(u"Field"_s));
+    EXPECT_EQ(programmes->currentText(), LocalizedString(6568));
+    const auto choose = [&](const QString& text) {
+        const int index = programmes->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        programmes->setCurrentIndex(index);
+        driver.Settle();
+    };
+
+    choose(LocalizedString(7775));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"MesProg"_s, QString()), u"UsedCols"_s);
+    EXPECT_EQ(editor->Grid(), nullptr);
+    EXPECT_TRUE(editor->Message()->isVisible());
+    EXPECT_EQ(editor->Message()->text(), LocalizedString(5274) + u'\n' + LocalizedString(4123));
+    EXPECT_FALSE(editor->Button(MesTB_Edit)->isEnabled());
+
+    choose(LocalizedString(6568));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(editor->Grid(), nullptr);
+    EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"MesProg"_s, QString()), u"NULL"_s);
+    StartSample(driver, *editor, habits, u"W1"_s);
+    TabTo(driver, *editor->Grid(), u"CL"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"12,5"_s);
+    TabTo(driver, *editor->Grid(), u"PH"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"7,2"_s);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredSamples(site, invid), QStringList{u"W1|2024-02-01|7.2|12.5"_s});
+
+    // The edit mode goes on with the new programme.
+    choose(LocalizedString(7775));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(editor->Grid(), nullptr);
+    EXPECT_EQ(ShownFields(*editor->Grid()), (QStringList{u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"CL"_s, u"PH"_s}));
+    EXPECT_TRUE(editor->Button(MesTB_Edit)->isChecked());
+    choose(u"Field"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(editor->Grid(), nullptr);
+    EXPECT_EQ(ShownFields(*editor->Grid()), (QStringList{u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"LF"_s, u"PH"_s}));
+    EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"MesProg"_s, QString()), u"Field"_s);
+}

@@ -61,6 +61,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace TMES_EditorDetail {
@@ -84,6 +87,12 @@ constexpr uint16_t TextDeleteCount = 4746;     // "You are about to delete %d re
 constexpr uint16_t TextDeleteSure = 4747;      // "Are you sure you want to delete these records?"
 constexpr uint16_t TextDeleteRecords = 4748;   // "Delete records"
 constexpr uint16_t TextShowGraphics = 5285;    // "Diagrams and analysis"
+constexpr uint16_t TextMesProgram = 3331;      // "Measurement program"
+constexpr uint16_t TextAllParameters = 6568;   // "<all parameters>"
+constexpr uint16_t TextUsedParameters = 7775;  // "<used parameters>"
+constexpr uint16_t TextLabContract = 6036;     // "<Laboratory contract>"
+constexpr uint16_t TextNoProgramFields = 5274; // the programme names no parameters
+constexpr uint16_t TextChooseProgram = 4123;   // choose a programme to show the grid
 constexpr uint16_t TextIonBalance = 6522;      // "Ion balance"
 constexpr uint16_t TextNoIonBalance = 11340;   // the ion balance is not calculated
 constexpr int MinimumPreviewHeight = 120;
@@ -206,6 +215,22 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
     FMessage->setObjectName(u"LabMessage"_s);
     FMessage->setAlignment(Qt::AlignCenter);
     FMessage->setWordWrap(true);
+    FTopPanel = new QWidget(FPageArea);
+    FTopPanel->setObjectName(u"TopPanel"_s);
+    auto* topLayout = new QHBoxLayout(FTopPanel);
+    topLayout->setContentsMargins(10, 6, 5, 4);
+    FLabelMesProg = new QLabel(FTopPanel);
+    FLabelMesProg->setObjectName(u"LabelMesProg"_s);
+    topLayout->addWidget(FLabelMesProg);
+    topLayout->addSpacing(5);
+    FMesProgram = new QComboBox(FTopPanel);
+    FMesProgram->setObjectName(u"CBMesProgram"_s);
+    FMesProgram->setMinimumWidth(300);
+    FMesProgram->setFocusPolicy(Qt::ClickFocus);
+    topLayout->addWidget(FMesProgram);
+    topLayout->addStretch(1);
+    FTopPanel->hide();
+    pageLayout->addWidget(FTopPanel);
     pageLayout->addWidget(FMessage);
     // The grid above the preview area; the user drags their border.
     FGraphicSplitter = new QSplitter(Qt::Vertical, FPageArea);
@@ -246,6 +271,10 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
     // The page changes only when the record being edited may be left.
     connect(FPages, &QTabBar::tabBarClicked, this, [this](int index) { PageChangeRequested(index); });
     connect(FInvTypes, &QComboBox::currentIndexChanged, this, [this](int index) { InvTypeChanged(index); });
+    connect(FMesProgram, &QComboBox::currentIndexChanged, this, [this] {
+        if (!FInSettingsChange)
+            Guarded([this] { MesProgChange(); });
+    });
     connect(FShowGraphics, &QCheckBox::clicked, this, [this] { Guarded([this] { ShowGraphicsClick(); }); });
     connect(FPreviewPages, &QTabWidget::currentChanged, this,
             [this](int page) { ApplicationRunGuarded([this, page] { PreviewPageChanged(page); }); });
@@ -303,6 +332,7 @@ void TMES_Editor::CreateHintsAndTags()
     }
     setWindowTitle(LocalizedString(TextCaption));
     FShowGraphics->setText(LocalizedString(TextShowGraphics));
+    FLabelMesProg->setText(LocalizedString(TextMesProgram) + u':');
     FPreviewPages->LanguageChanged();
 }
 
@@ -573,6 +603,7 @@ void TMES_Editor::ReleasePage()
     FGraphicSplitter->hide();
     FPreviewPages->hide();
     FOptionPanel->hide();
+    FTopPanel->hide();
     if (FGrid) {
         TBorlexCxGrid* grid = FGrid;
         FGrid = nullptr;
@@ -634,6 +665,18 @@ void TMES_Editor::ActivatePage(int index)
         tableDescription->SetAllowDeleteRecord(false);
     }
 
+    FillProgramCombo(*dataType);
+    FTopPanel->show();
+    const std::vector<int> programColumns = ProgramColumns(*dataType);
+    if (programColumns.empty()) {
+        // Nothing to show in a grid: the page says why and how to get one.
+        FMessage->setText(LocalizedString(TextNoProgramFields) + u'\n' + LocalizedString(TextChooseProgram));
+        FMessage->show();
+        const QSignalBlocker blocker(FPages);
+        FPages->setCurrentIndex(index);
+        FButtons.value(MesTB_Edit)->setChecked(false);
+        return;
+    }
     FGrid = new TBorlexCxGrid(FGraphicSplitter);
     FGrid->setObjectName(u"EditGrid"_s);
     FGraphicSplitter->insertWidget(0, FGrid);
@@ -650,7 +693,7 @@ void TMES_Editor::ActivatePage(int index)
         shown.push_back(MesFld_INVID);
     for (int field : {MesFld_SMPNAME, MesFld_SMPDATE, MesFld_SMPTIME})
         shown.push_back(field);
-    for (int field : ProgramColumns(*dataType))
+    for (int field : programColumns)
         shown.push_back(field);
     FGrid->ShowFields(shown);
     if (startText) {
@@ -692,6 +735,21 @@ std::vector<int> TMES_Editor::ProgramColumns(const TWClass_MeasurementDataType& 
     const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
     const TWClass_MeasurementDataType* systemType =
         system ? system->DATATYPE_COMPLEX_FindDataType(dataType.Descriptor()) : nullptr;
+    const bool used = program.compare(TWClass_MesEdit_DatTypOptions::UsedParameters, Qt::CaseInsensitive) == 0;
+    if (used || program.compare(TWClass_MesEdit_DatTypOptions::LaboratoryOrder, Qt::CaseInsensitive) == 0) {
+        // The parameters some loaded record fills (or orders from the laboratory, -77), in the
+        // table's order.
+        TBorlexStringList names;
+        if (used)
+            FTable->GetFieldsWithContent(names, MesFld_FirstParameter);
+        else
+            FTable->GetUsedFieldsValue(names, u"-77"_s, MesFld_FirstParameter);
+        const TWClass_FieldDefs* defs = FTable->TableStructure()->FieldDefs();
+        for (int i = 0; i < names.Count(); ++i)
+            if (const qsizetype field = defs->FindFieldIndex(names[i]); field >= MesFld_FirstParameter)
+                columns.push_back(int(field));
+        return columns;
+    }
     const TWClass_MesProgram* programme =
         systemType && program != TWClass_MesEdit_DatTypOptions::AllParameters
             ? systemType->MESPROGRAM_Get(program)
@@ -1277,4 +1335,67 @@ void TMES_Editor::CompListGridClick()
                              : nullptr;
     if (FGrid)
         FGrid->viewport()->update();
+}
+
+void TMES_Editor::FillProgramCombo(const TWClass_MeasurementDataType& dataType)
+{
+    FInSettingsChange = true;
+    const QSignalBlocker blocker(FMesProgram);
+    FMesProgram->clear();
+    std::vector<std::pair<QString, QString>> entries{
+        {LocalizedString(TextAllParameters), TWClass_MesEdit_DatTypOptions::AllParameters},
+        {LocalizedString(TextUsedParameters), TWClass_MesEdit_DatTypOptions::UsedParameters}};
+    if (FLaborSolution)
+        entries.emplace_back(LocalizedString(TextLabContract), TWClass_MesEdit_DatTypOptions::LaboratoryOrder);
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    if (const TWClass_MeasurementDataType* systemType =
+            system ? system->DATATYPE_COMPLEX_FindDataType(dataType.Descriptor()) : nullptr) {
+        TBorlexStringList names;
+        systemType->MESPROGRAMS_GetList(names);
+        for (int i = 0; i < names.Count(); ++i)
+            if (names[i] != TWClass_MesEdit_DatTypOptions::AdHocProgram || FMesEditMode == tmemNoWOMSmpid)
+                entries.emplace_back(names[i], names[i]);
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+    });
+    for (const auto& [text, tag] : entries)
+        FMesProgram->addItem(text, tag);
+    const QString stored = FDataTypeOptions ? FDataTypeOptions->MesProgram() : QString();
+    int selected = -1;
+    for (int i = 0; i < FMesProgram->count() && selected < 0; ++i) {
+        const QString tag = FMesProgram->itemData(i).toString();
+        const bool special = tag == TWClass_MesEdit_DatTypOptions::AllParameters ||
+                             tag == TWClass_MesEdit_DatTypOptions::UsedParameters ||
+                             tag == TWClass_MesEdit_DatTypOptions::LaboratoryOrder;
+        if (special ? tag.compare(stored, Qt::CaseInsensitive) == 0 : FMesProgram->itemText(i) == stored)
+            selected = i;
+    }
+    if (selected < 0) {
+        // A programme that no longer exists shows all parameters, and is forgotten.
+        selected = FMesProgram->findData(TWClass_MesEdit_DatTypOptions::AllParameters);
+        if (FDataTypeOptions && stored != TWClass_MesEdit_DatTypOptions::AllParameters) {
+            TWClass_MesEdit_DatTypOptions::WriteRegistryString(dataType.Descriptor(), u"MesProg"_s,
+                                                               TWClass_MesEdit_DatTypOptions::AllParameters);
+            FDataTypeOptions->SetMesProgram(TWClass_MesEdit_DatTypOptions::AllParameters);
+        }
+    }
+    FMesProgram->setCurrentIndex(selected);
+    FInSettingsChange = false;
+}
+
+void TMES_Editor::MesProgChange()
+{
+    if (!FDataType || !FDataTypeOptions)
+        return;
+    const int page = FActivePage;
+    const QString descriptor = FDataType->Descriptor();
+    if (!CanLeaveRecord(true, true)) {
+        // The record stays where it is, and so does the programme.
+        FillProgramCombo(*FDataType);
+        return;
+    }
+    const QString tag = FMesProgram->currentData().toString();
+    TWClass_MesEdit_DatTypOptions::WriteRegistryString(descriptor, u"MesProg"_s, tag);
+    ActivatePage(page);
 }

@@ -122,6 +122,8 @@ public:
     // The preview area below the grid and the page's check box that shows it.
     TMES_PreviewPages* PreviewPages() const { return FPreviewPages; }
     QCheckBox* ShowGraphicsBox() const { return FShowGraphics; }
+    // The page's measurement programme: which parameters its grid shows.
+    QComboBox* ProgramCombo() const { return FMesProgram; }
     // The data types of the pages, in their order.
     const QStringList& PageDataTypes() const { return FPageDataTypes; }
     QString ActiveDataType() const;
@@ -165,6 +167,9 @@ private:
     bool DeleteSelectedRecords(TBorlexCxTableView& view);
     // The preview area follows the new grid: its pages, its comparison lists, shown or hidden.
     void ConnectPreview();
+    // The programmes of the data type and the special entries, sorted; the stored one selected.
+    void FillProgramCombo(const TWClass_MeasurementDataType& dataType);
+    void MesProgChange();
     void ShowGraphicsClick();
     // The shown preview page filled for the focused record.
     void RefreshPreview();
@@ -185,6 +190,9 @@ private:
     QTabBar* FPages = nullptr;
     QWidget* FPageArea = nullptr;
     TBorlexCxGrid* FGrid = nullptr;
+    QWidget* FTopPanel = nullptr;
+    QLabel* FLabelMesProg = nullptr;
+    QComboBox* FMesProgram = nullptr;
     QSplitter* FGraphicSplitter = nullptr;
     TMES_PreviewPages* FPreviewPages = nullptr;
     QWidget* FOptionPanel = nullptr;
