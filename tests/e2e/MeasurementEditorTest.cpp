@@ -154,9 +154,12 @@ bool ClickWaterAnalysisPage(TBorlexWindowDriver& driver, TMES_Editor& editor)
 // analysis; the borehole selected and "Measurement data" pressed: the editor on the water
 // analysis's page (none when it did not come), and the borehole's measuring point.
 TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid,
-                            bool withGroundwaterLevels = false)
+                            bool withGroundwaterLevels = false, bool withGroupTabs = false)
 {
     site = StartOnEmbeddedDatabase(driver);
+    // The water analysis's parameters in one grid unless the tabs are asked for.
+    if (!withGroupTabs)
+        ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
     if (::testing::Test::HasFatalFailure() || !SaveNamedBorehole(driver, site))
         return nullptr;
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
@@ -718,6 +721,7 @@ TEST(MeasurementEditor, AMeasuringPointNodeOpensTheEditorOnThatPoint)
     THabitsScope scope(habits);
     TBorlexWindowDriver driver;
     TWalkSite site = StartOnEmbeddedDatabase(driver);
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(SaveNamedBorehole(driver, site));
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
@@ -1061,4 +1065,71 @@ TEST(MeasurementEditor, TheProgrammeComboChoosesTheParametersOfTheGrid)
     ASSERT_NE(editor->Grid(), nullptr);
     EXPECT_EQ(ShownFields(*editor->Grid()), (QStringList{u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"LF"_s, u"PH"_s}));
     EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"MesProg"_s, QString()), u"Field"_s);
+}
+
+// The parameter groups of the water analysis as tabs below the grid (the default): the grid shows
+// the selected group's parameters; a click on another tab shows that group's, on the same
+// sample, and is remembered; a value typed in one group and one in another are both stored. The
+// page's check box puts all parameters back into one grid and is remembered too.
+TEST(MeasurementEditor, TheGroupTabsShowTheParametersOfOneGroup)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    const QString key = u"ChildWindows\\MesEdit\\"_s;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, true);
+    ASSERT_NE(editor, nullptr);
+    QTabBar* groups = editor->GroupTabs();
+    ASSERT_TRUE(groups->isVisible());
+    ASSERT_GE(groups->count(), 2);
+    EXPECT_TRUE(editor->ShowGroupsBox()->isChecked());
+    EXPECT_EQ(editor->ShowGroupsBox()->text(), LocalizedString(7821));
+    const auto parameters = [&] {
+        QStringList fields = ShownFields(*editor->Grid());
+        fields.removeAll(u"SMPNAME"_s);
+        fields.removeAll(u"SMPDATE"_s);
+        fields.removeAll(u"SMPTIME"_s);
+        return fields;
+    };
+    const auto clickGroup = [&](const QString& field) {
+        // The tab of the group that holds the field.
+        for (int tab = 0; tab < groups->count(); ++tab) {
+            QTest::mouseClick(groups, Qt::LeftButton, {}, groups->tabRect(tab).center());
+            driver.Settle();
+            if (editor->Grid() && parameters().contains(field))
+                return;
+        }
+        ADD_FAILURE() << "no group shows " << field.toStdString();
+    };
+    const QStringList first = parameters();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_LT(first.size(), 20) << "one group's parameters only";
+    StartSample(driver, *editor, habits, u"W1"_s);
+    clickGroup(u"CA"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(parameters().contains(u"PH"_s));
+    ClickCell(driver, *editor->Grid(), u"CA"_s);
+    TypeKeys(driver, u"12,5"_s);
+    PressKey(driver, Qt::Key_Tab);
+    clickGroup(u"PH"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(parameters().contains(u"CA"_s));
+    EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"ParameterGroup"_s, QString()),
+              groups->tabData(groups->currentIndex()).toString());
+    ASSERT_NE(editor->Grid()->FocusedRecord(), nullptr);
+    EXPECT_EQ(editor->Grid()->FocusedRecord()->GetValue(MesFld_SMPNAME), u"W1"_s);
+    ClickCell(driver, *editor->Grid(), u"PH"_s);
+    TypeKeys(driver, u"7,2"_s);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(PlainRows(site, u"SELECT v.CA, v.PH FROM BORLEX_MES_WANTAB01 v"_s), QStringList{u"12.5|7.2"_s});
+
+    driver.Click(editor->ShowGroupsBox());
+    driver.Settle();
+    EXPECT_FALSE(groups->isVisible());
+    EXPECT_EQ(Ext_RegReadInteger(key, u"WAN"_s, u"ShowStfGrp"_s, 1), 0);
+    ASSERT_NE(editor->Grid(), nullptr);
+    EXPECT_TRUE(parameters().contains(u"CA"_s) && parameters().contains(u"PH"_s));
 }

@@ -32,6 +32,8 @@
 #include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListGroup.h"
 #include "measurements/model/TW_CompListGroups.h"
+#include "measurements/model/TW_MeasurementParameterGroup.h"
+#include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
@@ -88,6 +90,7 @@ constexpr uint16_t TextDeleteSure = 4747;      // "Are you sure you want to dele
 constexpr uint16_t TextDeleteRecords = 4748;   // "Delete records"
 constexpr uint16_t TextShowGraphics = 5285;    // "Diagrams and analysis"
 constexpr uint16_t TextMesProgram = 3331;      // "Measurement program"
+constexpr uint16_t TextShowGroups = 7821;      // "Parameter groups"
 constexpr uint16_t TextAllParameters = 6568;   // "<all parameters>"
 constexpr uint16_t TextUsedParameters = 7775;  // "<used parameters>"
 constexpr uint16_t TextLabContract = 6036;     // "<Laboratory contract>"
@@ -236,6 +239,19 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
     FGraphicSplitter = new QSplitter(Qt::Vertical, FPageArea);
     FGraphicSplitter->setObjectName(u"GraphicSplitter"_s);
     FGraphicSplitter->setChildrenCollapsible(false);
+    FMesValuePanel = new QWidget(FGraphicSplitter);
+    FMesValuePanel->setObjectName(u"MesValuePanel"_s);
+    auto* valueLayout = new QVBoxLayout(FMesValuePanel);
+    valueLayout->setContentsMargins(0, 0, 0, 0);
+    valueLayout->setSpacing(0);
+    FStfGroups = new QTabBar(FMesValuePanel);
+    FStfGroups->setObjectName(u"StfGroups"_s);
+    FStfGroups->setShape(QTabBar::RoundedSouth);
+    FStfGroups->setExpanding(false);
+    FStfGroups->setFocusPolicy(Qt::NoFocus);
+    FStfGroups->hide();
+    valueLayout->addWidget(FStfGroups);
+    FGraphicSplitter->addWidget(FMesValuePanel);
     FPreviewPages = new TMES_PreviewPages(FGraphicSplitter);
     FPreviewPages->setMinimumHeight(MinimumPreviewHeight);
     FGraphicSplitter->addWidget(FPreviewPages);
@@ -251,6 +267,10 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
     }
     auto* optionLayout = new QHBoxLayout(FOptionPanel);
     optionLayout->setContentsMargins(5, 5, 5, 2);
+    FShowStfGroups = new QCheckBox(FOptionPanel);
+    FShowStfGroups->setObjectName(u"ShowStfGroups"_s);
+    FShowStfGroups->setFocusPolicy(Qt::ClickFocus);
+    optionLayout->addWidget(FShowStfGroups);
     FShowGraphics = new QCheckBox(FOptionPanel);
     FShowGraphics->setObjectName(u"ShowGraphics"_s);
     FShowGraphics->setFocusPolicy(Qt::ClickFocus);
@@ -275,6 +295,8 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
         if (!FInSettingsChange)
             Guarded([this] { MesProgChange(); });
     });
+    connect(FStfGroups, &QTabBar::tabBarClicked, this, [this](int index) { StfGroupClicked(index); });
+    connect(FShowStfGroups, &QCheckBox::clicked, this, [this] { Guarded([this] { ShowStfGroupsClick(); }); });
     connect(FShowGraphics, &QCheckBox::clicked, this, [this] { Guarded([this] { ShowGraphicsClick(); }); });
     connect(FPreviewPages, &QTabWidget::currentChanged, this,
             [this](int page) { ApplicationRunGuarded([this, page] { PreviewPageChanged(page); }); });
@@ -333,6 +355,7 @@ void TMES_Editor::CreateHintsAndTags()
     setWindowTitle(LocalizedString(TextCaption));
     FShowGraphics->setText(LocalizedString(TextShowGraphics));
     FLabelMesProg->setText(LocalizedString(TextMesProgram) + u':');
+    FShowStfGroups->setText(LocalizedString(TextShowGroups));
     FPreviewPages->LanguageChanged();
 }
 
@@ -667,7 +690,11 @@ void TMES_Editor::ActivatePage(int index)
 
     FillProgramCombo(*dataType);
     FTopPanel->show();
-    const std::vector<int> programColumns = ProgramColumns(*dataType);
+    FShowStfGroups->setChecked(FDataTypeOptions->ShowParameterGroups());
+    const std::vector<int> programColumns =
+        FDataTypeOptions->ShowParameterGroups() ? GroupColumns(*dataType, ProgramColumns(*dataType))
+                                                : ProgramColumns(*dataType);
+    FStfGroups->setVisible(FDataTypeOptions->ShowParameterGroups() && FStfGroups->count() > 0);
     if (programColumns.empty()) {
         // Nothing to show in a grid: the page says why and how to get one.
         FMessage->setText(LocalizedString(TextNoProgramFields) + u'\n' + LocalizedString(TextChooseProgram));
@@ -677,9 +704,9 @@ void TMES_Editor::ActivatePage(int index)
         FButtons.value(MesTB_Edit)->setChecked(false);
         return;
     }
-    FGrid = new TBorlexCxGrid(FGraphicSplitter);
+    FGrid = new TBorlexCxGrid(FMesValuePanel);
     FGrid->setObjectName(u"EditGrid"_s);
-    FGraphicSplitter->insertWidget(0, FGrid);
+    static_cast<QVBoxLayout*>(FMesValuePanel->layout())->insertWidget(0, FGrid, 1);
     FGrid->UseLocalizedFieldNames = true;
     FGrid->AskDuplicateOptions = false;
     WireGridEvents();
@@ -1398,4 +1425,94 @@ void TMES_Editor::MesProgChange()
     const QString tag = FMesProgram->currentData().toString();
     TWClass_MesEdit_DatTypOptions::WriteRegistryString(descriptor, u"MesProg"_s, tag);
     ActivatePage(page);
+}
+
+std::vector<int> TMES_Editor::GroupColumns(const TWClass_MeasurementDataType& dataType,
+                                           const std::vector<int>& columns)
+{
+    const TWClass_MeasurementParameterGroups* groups = dataType.MeasurementParameterGroups();
+    const TWClass_FieldDefs* defs = FTable->TableStructure()->FieldDefs();
+    const QString previous = FStfGroups->currentIndex() >= 0
+                                 ? FStfGroups->tabData(FStfGroups->currentIndex()).toString()
+                                 : FDataTypeOptions->ParameterGroup();
+    const QSignalBlocker blocker(FStfGroups);
+    while (FStfGroups->count() > 0)
+        FStfGroups->removeTab(0);
+    if (!groups)
+        return columns;
+    // One tab per group that holds a column, sorted by caption.
+    std::vector<std::pair<QString, QString>> tabs;
+    for (qsizetype g = 0; g < groups->Count(); ++g) {
+        const TWClass_MeasurementParameterGroup* group = groups->Group(g);
+        if (!group)
+            continue;
+        const bool holds = std::any_of(columns.begin(), columns.end(), [&](int field) {
+            return groups->GROUPS_FindGroupByFieldName(defs->FieldDef(field)->Field_Name()) == group;
+        });
+        if (holds)
+            tabs.emplace_back(group->DisplayNameUILocalized(), group->Descriptor());
+    }
+    if (tabs.empty())
+        return columns;
+    std::stable_sort(tabs.begin(), tabs.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+    int selected = 0;
+    for (const auto& [caption, descriptor] : tabs) {
+        const int index = FStfGroups->addTab(caption);
+        FStfGroups->setTabData(index, descriptor);
+        if (descriptor.compare(previous, Qt::CaseInsensitive) == 0)
+            selected = index;
+    }
+    FStfGroups->setCurrentIndex(selected);
+    const QString descriptor = FStfGroups->tabData(selected).toString();
+    FDataTypeOptions->SetParameterGroup(descriptor);
+    TWClass_MesEdit_DatTypOptions::WriteRegistryString(dataType.Descriptor(), u"ParameterGroup"_s, descriptor);
+    std::vector<int> inGroup;
+    for (int field : columns)
+        if (const TWClass_MeasurementParameterGroup* group =
+                groups->GROUPS_FindGroupByFieldName(defs->FieldDef(field)->Field_Name());
+            group && group->Descriptor().compare(descriptor, Qt::CaseInsensitive) == 0)
+            inGroup.push_back(field);
+    return inGroup;
+}
+
+void TMES_Editor::StfGroupClicked(int index)
+{
+    const int current = FStfGroups->currentIndex();
+    if (index < 0 || !FDataType)
+        return;
+    Guarded([this, index, current] {
+        if (index == current)
+            return;
+        if (!CanLeaveRecord(true, true)) {
+            // The tab bar selects the clicked tab after this: the group stays as it was.
+            QTimer::singleShot(0, this, [this, current] {
+                const QSignalBlocker blocker(FStfGroups);
+                FStfGroups->setCurrentIndex(current);
+            });
+            return;
+        }
+        // The same record stays focused in the new group's columns.
+        const int record = FGrid ? FGrid->FocusedRecordIndex() : -1;
+        {
+            const QSignalBlocker blocker(FStfGroups);
+            FStfGroups->setCurrentIndex(index);
+        }
+        ActivatePage(FActivePage);
+        if (FGrid && record >= 0)
+            FGrid->SetFocusedRecordIndex(record);
+    });
+}
+
+void TMES_Editor::ShowStfGroupsClick()
+{
+    if (FInSettingsChange || !FDataType)
+        return;
+    const bool shown = FShowStfGroups->isChecked();
+    if (!CanLeaveRecord(true, true)) {
+        FShowStfGroups->setChecked(!shown);
+        return;
+    }
+    TWClass_MesEdit_DatTypOptions::WriteRegistryBool(FDataType->Descriptor(), u"ShowStfGrp"_s, shown);
+    ActivatePage(FActivePage);
 }

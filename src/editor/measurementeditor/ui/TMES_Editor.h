@@ -124,6 +124,9 @@ public:
     QCheckBox* ShowGraphicsBox() const { return FShowGraphics; }
     // The page's measurement programme: which parameters its grid shows.
     QComboBox* ProgramCombo() const { return FMesProgram; }
+    // The parameter-group tabs below the grid and the page's check box that shows them.
+    QTabBar* GroupTabs() const { return FStfGroups; }
+    QCheckBox* ShowGroupsBox() const { return FShowStfGroups; }
     // The data types of the pages, in their order.
     const QStringList& PageDataTypes() const { return FPageDataTypes; }
     QString ActiveDataType() const;
@@ -170,6 +173,11 @@ private:
     // The programmes of the data type and the special entries, sorted; the stored one selected.
     void FillProgramCombo(const TWClass_MeasurementDataType& dataType);
     void MesProgChange();
+    // The group tabs refilled with the groups that hold some of the columns, the previous group
+    // selected (the first else); the columns of the selected group. All columns without groups.
+    std::vector<int> GroupColumns(const TWClass_MeasurementDataType& dataType, const std::vector<int>& columns);
+    void StfGroupClicked(int index);
+    void ShowStfGroupsClick();
     void ShowGraphicsClick();
     // The shown preview page filled for the focused record.
     void RefreshPreview();
@@ -194,6 +202,9 @@ private:
     QLabel* FLabelMesProg = nullptr;
     QComboBox* FMesProgram = nullptr;
     QSplitter* FGraphicSplitter = nullptr;
+    QWidget* FMesValuePanel = nullptr;
+    QTabBar* FStfGroups = nullptr;
+    QCheckBox* FShowStfGroups = nullptr;
     TMES_PreviewPages* FPreviewPages = nullptr;
     QWidget* FOptionPanel = nullptr;
     QCheckBox* FShowGraphics = nullptr;
