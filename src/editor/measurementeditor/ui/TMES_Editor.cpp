@@ -53,6 +53,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -128,6 +129,16 @@ constexpr TButtonSpec EditToolButtons[] = {
     {MesTB_DuplicateLine, u"TB_DuplicateLine", 2668, GlyphI_Duplicate, false},
     {MesTB_DeleteLine, u"TB_DeleteLine", 5623, GlyphI_DeleteElement, false},
 };
+
+// A check box of the page's option panel, taking no focus from the grid.
+QCheckBox* AddOptionBox(QHBoxLayout& layout, const QString& name)
+{
+    auto* box = new QCheckBox(layout.parentWidget());
+    box->setObjectName(name);
+    box->setFocusPolicy(Qt::ClickFocus);
+    layout.addWidget(box);
+    return box;
+}
 
 // The table of a data type's records as the grid shows them: the reserved fields and every
 // parameter.
@@ -267,14 +278,8 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
     }
     auto* optionLayout = new QHBoxLayout(FOptionPanel);
     optionLayout->setContentsMargins(5, 5, 5, 2);
-    FShowStfGroups = new QCheckBox(FOptionPanel);
-    FShowStfGroups->setObjectName(u"ShowStfGroups"_s);
-    FShowStfGroups->setFocusPolicy(Qt::ClickFocus);
-    optionLayout->addWidget(FShowStfGroups);
-    FShowGraphics = new QCheckBox(FOptionPanel);
-    FShowGraphics->setObjectName(u"ShowGraphics"_s);
-    FShowGraphics->setFocusPolicy(Qt::ClickFocus);
-    optionLayout->addWidget(FShowGraphics);
+    FShowStfGroups = AddOptionBox(*optionLayout, u"ShowStfGroups"_s);
+    FShowGraphics = AddOptionBox(*optionLayout, u"ShowGraphics"_s);
     optionLayout->addStretch(1);
     FOptionPanel->hide();
     pageLayout->addWidget(FOptionPanel);
