@@ -3,6 +3,7 @@
 // comma, Tab between the cells, a value the cell refuses), saved; the rows read back with plain
 // SQL.
 #include "BoreholeWalk.h"
+#include "DatabaseTestServers.h"
 #include "GridTyping.h"
 
 #include "TBorlexWindowDriver.h"
@@ -154,9 +155,20 @@ bool ClickWaterAnalysisPage(TBorlexWindowDriver& driver, TMES_Editor& editor)
 // analysis; the borehole selected and "Measurement data" pressed: the editor on the water
 // analysis's page (none when it did not come), and the borehole's measuring point.
 TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid,
-                            bool withGroundwaterLevels = false, bool withGroupTabs = false)
+                            bool withGroundwaterLevels = false, bool withGroupTabs = false,
+                            TTestBackend backend = TTestBackend::SQLite)
 {
-    site = StartOnEmbeddedDatabase(driver);
+    if (backend == TTestBackend::SQLite) {
+        site = StartOnEmbeddedDatabase(driver);
+    } else {
+        TTestServerSettings server;
+        QString whyNot;
+        if (!RecreateTestServerDatabase(backend, u"borlex_test_e2e_mesedit"_s, server, whyNot)) {
+            ADD_FAILURE() << TestBackendName(backend) << " is not reachable: " << whyNot.toStdString();
+            return nullptr;
+        }
+        site = StartOnServerDatabase(driver, server);
+    }
     // The water analysis's parameters in one grid unless the tabs are asked for.
     if (!withGroupTabs)
         ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
@@ -1071,7 +1083,11 @@ TEST(MeasurementEditor, TheProgrammeComboChoosesTheParametersOfTheGrid)
 // the selected group's parameters; a click on another tab shows that group's, on the same
 // sample, and is remembered; a value typed in one group and one in another are both stored. The
 // page's check box puts all parameters back into one grid and is remembered too.
-TEST(MeasurementEditor, TheGroupTabsShowTheParametersOfOneGroup)
+class MeasurementEditorGroups : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+TEST_P(MeasurementEditorGroups, TheGroupTabsShowTheParametersOfOneGroup)
 {
     const THabits habits = GermanHabits();
     THabitsScope scope(habits);
@@ -1079,7 +1095,7 @@ TEST(MeasurementEditor, TheGroupTabsShowTheParametersOfOneGroup)
     const QString key = u"ChildWindows\\MesEdit\\"_s;
     TWalkSite site;
     QString invid;
-    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, true);
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, true, GetParam());
     ASSERT_NE(editor, nullptr);
     QTabBar* groups = editor->GroupTabs();
     ASSERT_TRUE(groups->isVisible());
@@ -1124,7 +1140,10 @@ TEST(MeasurementEditor, TheGroupTabsShowTheParametersOfOneGroup)
     TypeKeys(driver, u"7,2"_s);
     ClickEditorButton(driver, *editor, MesTB_Save);
     driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(PlainRows(site, u"SELECT v.CA, v.PH FROM BORLEX_MES_WANTAB01 v"_s), QStringList{u"12.5|7.2"_s});
+    EXPECT_EQ(StoredSamples(site, invid), QStringList{u"W1|2024-02-01|7.2|<null>"_s});
+    const QStringList calcium = PlainRows(site, u"SELECT v.CA FROM BORLEX_MES_WANTAB01 v"_s);
+    ASSERT_EQ(calcium.size(), 1);
+    EXPECT_DOUBLE_EQ(calcium.first().toDouble(), 12.5);
 
     driver.Click(editor->ShowGroupsBox());
     driver.Settle();
@@ -1133,3 +1152,9 @@ TEST(MeasurementEditor, TheGroupTabsShowTheParametersOfOneGroup)
     ASSERT_NE(editor->Grid(), nullptr);
     EXPECT_TRUE(parameters().contains(u"CA"_s) && parameters().contains(u"PH"_s));
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, MeasurementEditorGroups,
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
+                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
+                             return std::string(TestBackendName(info.param));
+                         });
