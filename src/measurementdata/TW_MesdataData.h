@@ -23,6 +23,15 @@ class TWClass_MesdataDataType;
 class TWClass_MesdataDataTypes;
 class TWClass_Record;
 
+// A rule of a data type that a record breaks: an error or a warning, its message (its name when it
+// has none) and its expression as stored.
+struct TMesdataPlausibilityFinding
+{
+    bool IsError = false;
+    QString Message;
+    QString Formula;
+};
+
 // How the records of a complex record tree are inserted.
 enum class TMESInsertDetailRecordOption : uint32_t
 {
@@ -148,6 +157,12 @@ class TWClass_MesdataData : public TW_Borlex
     void COMPLEX_CalculateComplexRecord(TPJO_Database& database, const TWClass_MeasurementDataType& dataType,
                                         TUnitType currentUnitType, int32_t fieldIndex,
                                         TWClass_Record& record);
+
+    // The error and warning rules of the data type that the record breaks, in the rules' order;
+    // the record itself is not changed.
+    std::vector<TMesdataPlausibilityFinding> RecordPlausibilityFindings(TPJO_Database& database,
+                                                                        const TWClass_MeasurementDataType& dataType,
+                                                                        const TWClass_Record& record);
 
 private:
     std::unique_ptr<TWClass_MacroParser> InitMacroParser(TPJO_Database& database,

@@ -17,6 +17,7 @@
 #include "schema/tables/TW_CalcFormula.h"
 #include "schema/tables/TW_CalcFormulas.h"
 #include "schema/tables/TW_Plausibilities.h"
+#include "schema/tables/TW_Plausibility.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
@@ -114,6 +115,29 @@ void TWClass_MesdataData::ValidateRecordContent(TPJO_Database& database,
     parser->InitializePlausibilities(*system->Plausibilities(), PlausiTypeSet(pt_Error));
     parser->CalculateRecordPlausibilities(validateRecord, tplclcopt_DontCalcEmptyParameters);
     parser->SetPlausibilityValidInfo(validInfo);
+}
+
+std::vector<TMesdataPlausibilityFinding>
+TWClass_MesdataData::RecordPlausibilityFindings(TPJO_Database& database, const TWClass_MeasurementDataType& dataType,
+                                                const TWClass_Record& record)
+{
+    std::vector<TMesdataPlausibilityFinding> findings;
+    const TWClass_MeasurementDataType* system = SystemDataType(dataType.Descriptor());
+    if (!system || !system->Plausibilities())
+        return findings;
+    const auto parser = InitMacroParser(database, dataType);
+    parser->InitializePlausibilities(*system->Plausibilities(), PlausiTypeSet(pt_Error) | PlausiTypeSet(pt_Message));
+    parser->CalculateRecordPlausibilities(record, {});
+    const TWClass_Plausibilities* rules = parser->Plausibilities();
+    for (qsizetype i = 0; rules && i < rules->Count(); ++i) {
+        const TWClass_Plausibility* rule = rules->Plausibility(i);
+        if (!rule || rule->PlausiState != pstate_Calculated || rule->IsPlausible)
+            continue;
+        // A rule without a message is known by its name, as the refusal names it.
+        const QString message = rule->MessageMacro().isEmpty() ? rule->Name() : rule->MessageMacro();
+        findings.push_back({rule->PlausiType() == pt_Error, message, rule->Formula()});
+    }
+    return findings;
 }
 
 bool TWClass_MesdataData::RecordHasReadOnlyCondition(TPJO_Database& database,

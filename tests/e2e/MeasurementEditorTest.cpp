@@ -3,14 +3,20 @@
 // comma, Tab between the cells, a value the cell refuses), saved; the rows read back with plain
 // SQL.
 #include "BoreholeWalk.h"
+#include "DatabaseTestServers.h"
 #include "GridTyping.h"
 
 #include "TBorlexWindowDriver.h"
+#include "TW_ImageCheck.h"
 
 #include "commands/TW_MethodHandler.h"
 #include "database/schema/TPJO_Database.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
+#include "editor/measurementeditor/ui/TMES_PreviewPages.h"
+#include "editor/ui/TBorlexCxChart.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexMemo.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
@@ -43,7 +49,9 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,9 +155,23 @@ bool ClickWaterAnalysisPage(TBorlexWindowDriver& driver, TMES_Editor& editor)
 // analysis; the borehole selected and "Measurement data" pressed: the editor on the water
 // analysis's page (none when it did not come), and the borehole's measuring point.
 TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid,
-                            bool withGroundwaterLevels = false)
+                            bool withGroundwaterLevels = false, bool withGroupTabs = false,
+                            TTestBackend backend = TTestBackend::SQLite)
 {
-    site = StartOnEmbeddedDatabase(driver);
+    if (backend == TTestBackend::SQLite) {
+        site = StartOnEmbeddedDatabase(driver);
+    } else {
+        TTestServerSettings server;
+        QString whyNot;
+        if (!RecreateTestServerDatabase(backend, u"borlex_test_e2e_mesedit"_s, server, whyNot)) {
+            ADD_FAILURE() << TestBackendName(backend) << " is not reachable: " << whyNot.toStdString();
+            return nullptr;
+        }
+        site = StartOnServerDatabase(driver, server);
+    }
+    // The water analysis's parameters in one grid unless the tabs are asked for.
+    if (!withGroupTabs)
+        ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
     if (::testing::Test::HasFatalFailure() || !SaveNamedBorehole(driver, site))
         return nullptr;
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
@@ -711,6 +733,7 @@ TEST(MeasurementEditor, AMeasuringPointNodeOpensTheEditorOnThatPoint)
     THabitsScope scope(habits);
     TBorlexWindowDriver driver;
     TWalkSite site = StartOnEmbeddedDatabase(driver);
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(SaveNamedBorehole(driver, site));
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
@@ -834,3 +857,304 @@ TEST(MeasurementEditor, ALetterWithCtrlSwitchesToThePageOfItsShortcutAndADigitNe
     EXPECT_TRUE(editor->Button(MesTB_Edit)->isChecked()) << "the edit mode goes on on the new page";
     driver.ExpectAllWindowsSeen();
 }
+
+namespace MeasurementEditorTestDetail {
+
+// The preview page's tab clicked as a user clicks it.
+void ClickPreviewPage(TBorlexWindowDriver& driver, TMES_PreviewPages& previews, int page)
+{
+    auto* tabs = previews.findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(tabs->isTabVisible(page)) << page;
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+    driver.Settle();
+    ASSERT_EQ(previews.currentIndex(), page);
+}
+
+// The rows of a preview list, each its column texts joined by "|".
+QStringList ListRows(const QTreeWidget& list)
+{
+    QStringList rows;
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < list.columnCount(); ++column)
+            texts.append(list.topLevelItem(row)->text(column));
+        rows.append(texts.join(u'|'));
+    }
+    return rows;
+}
+
+} // namespace MeasurementEditorTestDetail
+
+// F5 shows the diagrams and analysis below the grid and hides them again, as the page's check box
+// does, and the choice stays the user's for the data type; F4 (the value extensions' key) changes
+// nothing. The pages follow what is typed: the column chart shows the focused column, the
+// plausibility page the rule the typed pH breaks, the formulas page nothing until a value is
+// calculated and then the sum of cations, the list comparison the nitrate above the chosen list
+// (15 against 10: factor 1,5, 50 per cent), and the ion balance says it is not calculated. The
+// page shown last is the one the next opening shows.
+TEST(MeasurementEditor, F5ShowsThePreviewsBelowTheGridAndTheyFollowTheFocusedRecord)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    const QString key = u"ChildWindows\\MesEdit\\"_s;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid);
+    ASSERT_NE(editor, nullptr);
+    TBorlexCxGrid* grid = editor->Grid();
+    TMES_PreviewPages* previews = editor->PreviewPages();
+    ASSERT_NE(previews, nullptr);
+    // Hidden at first; the page's check box says so.
+    EXPECT_FALSE(previews->isVisible());
+    ASSERT_TRUE(editor->ShowGraphicsBox()->isVisible());
+    EXPECT_FALSE(editor->ShowGraphicsBox()->isChecked());
+    EXPECT_EQ(editor->ShowGraphicsBox()->text(), LocalizedString(5285));
+
+    grid->setFocus();
+    PressKey(driver, Qt::Key_F4);
+    EXPECT_FALSE(previews->isVisible()) << "F4 is not the previews' key";
+    PressKey(driver, Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_FALSE(previews->isVisible()) << "only F5 without Ctrl and Alt";
+    PressKey(driver, Qt::Key_F5);
+    ASSERT_TRUE(previews->isVisible());
+    EXPECT_TRUE(editor->ShowGraphicsBox()->isChecked());
+    EXPECT_EQ(Ext_RegReadInteger(key, u"WAN"_s, u"ShowGraphics"_s, 0), 1);
+    EXPECT_GE(previews->height(), 120);
+    // The water analysis compares with lists and has an ion balance: all six pages.
+    QStringList captions;
+    for (int page = 0; page < previews->count(); ++page)
+        if (previews->PageShown(page))
+            captions.append(previews->tabText(page));
+    EXPECT_EQ(captions, (QStringList{LocalizedString(5286), LocalizedString(5288), LocalizedString(6622),
+                                     LocalizedString(5686), LocalizedString(6186), LocalizedString(6522)}));
+    EXPECT_EQ(previews->currentIndex(), TMES_PreviewPages::ppg_ColumnChart);
+    EXPECT_TRUE(previews->ColumnValuesChart()->View().Active());
+
+    // The formulas page is empty until a value is calculated.
+    ClickPreviewPage(driver, *previews, TMES_PreviewPages::ppg_Formulas);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"GraphicPage"_s, QString()), u"Formulas"_s);
+    EXPECT_EQ(previews->FormulaTreeList()->topLevelItemCount(), 0);
+    StartSample(driver, *editor, habits, u"W1"_s);
+    TabTo(driver, *grid, u"CA"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"12,5"_s);
+    PressKey(driver, Qt::Key_Tab);
+    const QStringList formulas = ListRows(*previews->FormulaTreeList());
+    ASSERT_FALSE(formulas.isEmpty());
+    const QStringList sumRows = formulas.filter(u"[SUMKAT]|"_s);
+    ASSERT_EQ(sumRows.size(), 1) << formulas.join(u'\n').toStdString();
+    EXPECT_TRUE(sumRows.first().section(u'|', 1, 1).startsWith(u"12,5"_s)) << sumRows.first().toStdString();
+    EXPECT_FALSE(sumRows.first().section(u'|', 2, 2).contains(u'$')) << "the formula as a user reads it";
+
+    // The nitrate, above the list chosen below; then the rule the typed pH breaks, until mended.
+    TabTo(driver, *grid, u"NO3"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"15"_s);
+    ClickPreviewPage(driver, *previews, TMES_PreviewPages::ppg_Plausibilities);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(previews->PlausiTreeList()->topLevelItemCount(), 0);
+    TabTo(driver, *grid, u"PH"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"15"_s);
+    // The pH is the row's last cell: a click on another cell of the record keeps the record.
+    ClickCell(driver, *grid, u"NO3"_s);
+    EXPECT_EQ(ListRows(*previews->PlausiTreeList()),
+              QStringList{LocalizedString(2787) + u"|pH range [PH]|(PH>=0) AND (PH<=14)"_s});
+    ClickCell(driver, *grid, u"PH"_s);
+    PressKey(driver, Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(driver, u"7,5"_s);
+    ClickCell(driver, *grid, u"NO3"_s);
+    EXPECT_EQ(previews->PlausiTreeList()->topLevelItemCount(), 0);
+
+    ClickPreviewPage(driver, *previews, TMES_PreviewPages::ppg_ListCompare);
+    ASSERT_FALSE(HasFatalFailure());
+    QComboBox* lists = previews->CompLists();
+    const int classOne = lists->findText(u"EXAMPLE: Class I"_s);
+    ASSERT_GE(classOne, 0);
+    lists->setCurrentIndex(classOne);
+    driver.Settle();
+    EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"CompareList"_s, QString()), u"EXAMPLE: Class I"_s);
+    const QStringList excesses = ListRows(*previews->CompTreeList());
+    ASSERT_EQ(excesses.size(), 1) << excesses.join(u'\n').toStdString();
+    EXPECT_TRUE(excesses.first().endsWith(u"(NO3)|10|mg/l|15|1,5|50"_s)) << excesses.first().toStdString();
+    EXPECT_EQ(Ext_RegReadInteger(key, u"WAN"_s, u"BelowLimitColor"_s, 0), 0);
+    driver.Click(previews->CompListGrid());
+    driver.Settle();
+    EXPECT_EQ(Ext_RegReadInteger(key, u"WAN"_s, u"BelowLimitColor"_s, 0), 1);
+    EXPECT_TRUE(ImageMatchesReference(previews->grab().toImage(), u"e2e_measurement_editor_list_comparison"_s));
+    // The record's values as bars.
+    ClickPreviewPage(driver, *previews, TMES_PreviewPages::ppg_RowChart);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(previews->RowValuesChart()->View().HasSeries());
+    EXPECT_TRUE(ImageMatchesReference(previews->grab().toImage(), u"e2e_measurement_editor_row_chart"_s));
+
+    ClickPreviewPage(driver, *previews, TMES_PreviewPages::ppg_IonBalance);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(previews->IonenBilanz()->toPlainText(), LocalizedString(11340));
+
+    // Saved: the typed values as meant. F5 hides the area again and the choice is kept.
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredSamples(site, invid), QStringList{u"W1|2024-02-01|7.5|<null>"_s});
+    EXPECT_EQ(PlainRows(site, u"SELECT v.NO3, v.CA FROM BORLEX_MES_WANTAB01 v"_s), QStringList{u"15|12.5"_s});
+    grid->setFocus();
+    PressKey(driver, Qt::Key_F5);
+    EXPECT_FALSE(previews->isVisible());
+    EXPECT_FALSE(editor->ShowGraphicsBox()->isChecked());
+    EXPECT_EQ(Ext_RegReadInteger(key, u"WAN"_s, u"ShowGraphics"_s, 1), 0);
+    driver.Click(editor->ShowGraphicsBox());
+    driver.Settle();
+    EXPECT_TRUE(previews->isVisible());
+    EXPECT_EQ(previews->currentIndex(), TMES_PreviewPages::ppg_IonBalance) << "the page shown last";
+}
+
+// The page's measurement programme chooses the grid's parameters: the combo offers all and the
+// used parameters and the water analysis's programmes, sorted; "<used parameters>" on a point
+// without values says why there is no grid; a sample typed under all parameters then shows only
+// its filled parameters, and the programme "Field" its two in its order. Each choice is the user's
+// for the data type.
+TEST(MeasurementEditor, TheProgrammeComboChoosesTheParametersOfTheGrid)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    const QString key = u"ChildWindows\\MesEdit\\"_s;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid);
+    ASSERT_NE(editor, nullptr);
+    QComboBox* programmes = editor->ProgramCombo();
+    ASSERT_NE(programmes, nullptr);
+    ASSERT_TRUE(programmes->isVisible());
+    QStringList entries;
+    for (int i = 0; i < programmes->count(); ++i)
+        entries.append(programmes->itemText(i));
+    ASSERT_GE(entries.size(), 3);
+    EXPECT_EQ(entries.mid(0, 2), (QStringList{LocalizedString(6568), LocalizedString(7775)}));
+    EXPECT_TRUE(entries.contains(u"Field"_s));
+    EXPECT_EQ(programmes->currentText(), LocalizedString(6568));
+    const auto choose = [&](const QString& text) {
+        const int index = programmes->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        programmes->setCurrentIndex(index);
+        driver.Settle();
+    };
+
+    choose(LocalizedString(7775));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"MesProg"_s, QString()), u"UsedCols"_s);
+    EXPECT_EQ(editor->Grid(), nullptr);
+    EXPECT_TRUE(editor->Message()->isVisible());
+    EXPECT_EQ(editor->Message()->text(), LocalizedString(5274) + u'\n' + LocalizedString(4123));
+    EXPECT_FALSE(editor->Button(MesTB_Edit)->isEnabled());
+
+    choose(LocalizedString(6568));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(editor->Grid(), nullptr);
+    EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"MesProg"_s, QString()), u"NULL"_s);
+    StartSample(driver, *editor, habits, u"W1"_s);
+    TabTo(driver, *editor->Grid(), u"CL"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"12,5"_s);
+    TabTo(driver, *editor->Grid(), u"PH"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"7,2"_s);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredSamples(site, invid), QStringList{u"W1|2024-02-01|7.2|12.5"_s});
+
+    // The edit mode goes on with the new programme.
+    choose(LocalizedString(7775));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(editor->Grid(), nullptr);
+    EXPECT_EQ(ShownFields(*editor->Grid()), (QStringList{u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"CL"_s, u"PH"_s}));
+    EXPECT_TRUE(editor->Button(MesTB_Edit)->isChecked());
+    choose(u"Field"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(editor->Grid(), nullptr);
+    EXPECT_EQ(ShownFields(*editor->Grid()), (QStringList{u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"LF"_s, u"PH"_s}));
+    EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"MesProg"_s, QString()), u"Field"_s);
+}
+
+// The parameter groups of the water analysis as tabs below the grid (the default): the grid shows
+// the selected group's parameters; a click on another tab shows that group's, on the same
+// sample, and is remembered; a value typed in one group and one in another are both stored. The
+// page's check box puts all parameters back into one grid and is remembered too.
+class MeasurementEditorGroups : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+TEST_P(MeasurementEditorGroups, TheGroupTabsShowTheParametersOfOneGroup)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    const QString key = u"ChildWindows\\MesEdit\\"_s;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, true, GetParam());
+    ASSERT_NE(editor, nullptr);
+    QTabBar* groups = editor->GroupTabs();
+    ASSERT_TRUE(groups->isVisible());
+    ASSERT_GE(groups->count(), 2);
+    EXPECT_TRUE(editor->ShowGroupsBox()->isChecked());
+    EXPECT_EQ(editor->ShowGroupsBox()->text(), LocalizedString(7821));
+    const auto parameters = [&] {
+        QStringList fields = ShownFields(*editor->Grid());
+        fields.removeAll(u"SMPNAME"_s);
+        fields.removeAll(u"SMPDATE"_s);
+        fields.removeAll(u"SMPTIME"_s);
+        return fields;
+    };
+    const auto clickGroup = [&](const QString& field) {
+        // The tab of the group that holds the field.
+        for (int tab = 0; tab < groups->count(); ++tab) {
+            QTest::mouseClick(groups, Qt::LeftButton, {}, groups->tabRect(tab).center());
+            driver.Settle();
+            if (editor->Grid() && parameters().contains(field))
+                return;
+        }
+        ADD_FAILURE() << "no group shows " << field.toStdString();
+    };
+    const QStringList first = parameters();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_LT(first.size(), 20) << "one group's parameters only";
+    StartSample(driver, *editor, habits, u"W1"_s);
+    clickGroup(u"CA"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(parameters().contains(u"PH"_s));
+    ClickCell(driver, *editor->Grid(), u"CA"_s);
+    TypeKeys(driver, u"12,5"_s);
+    PressKey(driver, Qt::Key_Tab);
+    clickGroup(u"PH"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(parameters().contains(u"CA"_s));
+    EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"ParameterGroup"_s, QString()),
+              groups->tabData(groups->currentIndex()).toString());
+    ASSERT_NE(editor->Grid()->FocusedRecord(), nullptr);
+    EXPECT_EQ(editor->Grid()->FocusedRecord()->GetValue(MesFld_SMPNAME), u"W1"_s);
+    ClickCell(driver, *editor->Grid(), u"PH"_s);
+    TypeKeys(driver, u"7,2"_s);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredSamples(site, invid), QStringList{u"W1|2024-02-01|7.2|<null>"_s});
+    const QStringList calcium = PlainRows(site, u"SELECT v.CA FROM BORLEX_MES_WANTAB01 v"_s);
+    ASSERT_EQ(calcium.size(), 1);
+    EXPECT_DOUBLE_EQ(calcium.first().toDouble(), 12.5);
+
+    driver.Click(editor->ShowGroupsBox());
+    driver.Settle();
+    EXPECT_FALSE(groups->isVisible());
+    EXPECT_EQ(Ext_RegReadInteger(key, u"WAN"_s, u"ShowStfGrp"_s, 1), 0);
+    ASSERT_NE(editor->Grid(), nullptr);
+    EXPECT_TRUE(parameters().contains(u"CA"_s) && parameters().contains(u"PH"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MeasurementEditorGroups,
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
+                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
+                             return std::string(TestBackendName(info.param));
+                         });

@@ -1,5 +1,7 @@
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 
+#include "editor/measurementeditor/ui/TMES_PreviewPages.h"
+
 #include "commands/TW_MessageDialogs.h"
 #include "database/schema/TPJO_Database.h"
 #include "editor/grid/TBorlexCxDataSource.h"
@@ -26,6 +28,12 @@
 #include "gui/TBorlexCaptionPanel.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "measurementdata/TW_MesdataData.h"
+#include "measurementdata/evaluation/TW_MacroParserHooks.h"
+#include "measurements/model/TW_CompList.h"
+#include "measurements/model/TW_CompListGroup.h"
+#include "measurements/model/TW_CompListGroups.h"
+#include "measurements/model/TW_MeasurementParameterGroup.h"
+#include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
@@ -43,15 +51,21 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +89,17 @@ constexpr uint16_t TextCannotModify = 2140;    // "This object cannot be modifie
 constexpr uint16_t TextDeleteCount = 4746;     // "You are about to delete %d record(s)."
 constexpr uint16_t TextDeleteSure = 4747;      // "Are you sure you want to delete these records?"
 constexpr uint16_t TextDeleteRecords = 4748;   // "Delete records"
+constexpr uint16_t TextShowGraphics = 5285;    // "Diagrams and analysis"
+constexpr uint16_t TextMesProgram = 3331;      // "Measurement program"
+constexpr uint16_t TextShowGroups = 7821;      // "Parameter groups"
+constexpr uint16_t TextAllParameters = 6568;   // "<all parameters>"
+constexpr uint16_t TextUsedParameters = 7775;  // "<used parameters>"
+constexpr uint16_t TextLabContract = 6036;     // "<Laboratory contract>"
+constexpr uint16_t TextNoProgramFields = 5274; // the programme names no parameters
+constexpr uint16_t TextChooseProgram = 4123;   // choose a programme to show the grid
+constexpr uint16_t TextIonBalance = 6522;      // "Ion balance"
+constexpr uint16_t TextNoIonBalance = 11340;   // the ion balance is not calculated
+constexpr int MinimumPreviewHeight = 120;
 
 struct TButtonSpec
 {
@@ -104,6 +129,16 @@ constexpr TButtonSpec EditToolButtons[] = {
     {MesTB_DuplicateLine, u"TB_DuplicateLine", 2668, GlyphI_Duplicate, false},
     {MesTB_DeleteLine, u"TB_DeleteLine", 5623, GlyphI_DeleteElement, false},
 };
+
+// A check box of the page's option panel, taking no focus from the grid.
+QCheckBox* AddOptionBox(QHBoxLayout& layout, const QString& name)
+{
+    auto* box = new QCheckBox(layout.parentWidget());
+    box->setObjectName(name);
+    box->setFocusPolicy(Qt::ClickFocus);
+    layout.addWidget(box);
+    return box;
+}
 
 // The table of a data type's records as the grid shows them: the reserved fields and every
 // parameter.
@@ -194,7 +229,60 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
     FMessage->setObjectName(u"LabMessage"_s);
     FMessage->setAlignment(Qt::AlignCenter);
     FMessage->setWordWrap(true);
+    FTopPanel = new QWidget(FPageArea);
+    FTopPanel->setObjectName(u"TopPanel"_s);
+    auto* topLayout = new QHBoxLayout(FTopPanel);
+    topLayout->setContentsMargins(10, 6, 5, 4);
+    FLabelMesProg = new QLabel(FTopPanel);
+    FLabelMesProg->setObjectName(u"LabelMesProg"_s);
+    topLayout->addWidget(FLabelMesProg);
+    topLayout->addSpacing(5);
+    FMesProgram = new QComboBox(FTopPanel);
+    FMesProgram->setObjectName(u"CBMesProgram"_s);
+    FMesProgram->setMinimumWidth(300);
+    FMesProgram->setFocusPolicy(Qt::ClickFocus);
+    topLayout->addWidget(FMesProgram);
+    topLayout->addStretch(1);
+    FTopPanel->hide();
+    pageLayout->addWidget(FTopPanel);
     pageLayout->addWidget(FMessage);
+    // The grid above the preview area; the user drags their border.
+    FGraphicSplitter = new QSplitter(Qt::Vertical, FPageArea);
+    FGraphicSplitter->setObjectName(u"GraphicSplitter"_s);
+    FGraphicSplitter->setChildrenCollapsible(false);
+    FMesValuePanel = new QWidget(FGraphicSplitter);
+    FMesValuePanel->setObjectName(u"MesValuePanel"_s);
+    auto* valueLayout = new QVBoxLayout(FMesValuePanel);
+    valueLayout->setContentsMargins(0, 0, 0, 0);
+    valueLayout->setSpacing(0);
+    FStfGroups = new QTabBar(FMesValuePanel);
+    FStfGroups->setObjectName(u"StfGroups"_s);
+    FStfGroups->setShape(QTabBar::RoundedSouth);
+    FStfGroups->setExpanding(false);
+    FStfGroups->setFocusPolicy(Qt::NoFocus);
+    FStfGroups->hide();
+    valueLayout->addWidget(FStfGroups);
+    FGraphicSplitter->addWidget(FMesValuePanel);
+    FPreviewPages = new TMES_PreviewPages(FGraphicSplitter);
+    FPreviewPages->setMinimumHeight(MinimumPreviewHeight);
+    FGraphicSplitter->addWidget(FPreviewPages);
+    FGraphicSplitter->hide();
+    pageLayout->addWidget(FGraphicSplitter, 1);
+    FOptionPanel = new QWidget(FPageArea);
+    FOptionPanel->setObjectName(u"OptionPanel"_s);
+    FOptionPanel->setAutoFillBackground(true);
+    {
+        QPalette palette = FOptionPanel->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        FOptionPanel->setPalette(palette);
+    }
+    auto* optionLayout = new QHBoxLayout(FOptionPanel);
+    optionLayout->setContentsMargins(5, 5, 5, 2);
+    FShowStfGroups = AddOptionBox(*optionLayout, u"ShowStfGroups"_s);
+    FShowGraphics = AddOptionBox(*optionLayout, u"ShowGraphics"_s);
+    optionLayout->addStretch(1);
+    FOptionPanel->hide();
+    pageLayout->addWidget(FOptionPanel);
     centralLayout->addWidget(FPageArea, 1);
     FDock->setCentralWidget(central);
     auto* statusBar = new QStatusBar(this);
@@ -208,6 +296,23 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
     // The page changes only when the record being edited may be left.
     connect(FPages, &QTabBar::tabBarClicked, this, [this](int index) { PageChangeRequested(index); });
     connect(FInvTypes, &QComboBox::currentIndexChanged, this, [this](int index) { InvTypeChanged(index); });
+    connect(FMesProgram, &QComboBox::currentIndexChanged, this, [this] {
+        if (!FInSettingsChange)
+            Guarded([this] { MesProgChange(); });
+    });
+    connect(FStfGroups, &QTabBar::tabBarClicked, this, [this](int index) { StfGroupClicked(index); });
+    connect(FShowStfGroups, &QCheckBox::clicked, this, [this] { Guarded([this] { ShowStfGroupsClick(); }); });
+    connect(FShowGraphics, &QCheckBox::clicked, this, [this] { Guarded([this] { ShowGraphicsClick(); }); });
+    connect(FPreviewPages, &QTabWidget::currentChanged, this,
+            [this](int page) { ApplicationRunGuarded([this, page] { PreviewPageChanged(page); }); });
+    connect(FPreviewPages->CompLists(), &QComboBox::currentIndexChanged, this,
+            [this] { ApplicationRunGuarded([this] { ListCompareChange(); }); });
+    connect(FPreviewPages->CompListGrid(), &QCheckBox::clicked, this,
+            [this] { ApplicationRunGuarded([this] { CompListGridClick(); }); });
+    connect(FGraphicSplitter, &QSplitter::splitterMoved, this, [this] {
+        if (FPreviewPages->isVisible())
+            FOptions->SetGraphicHeight(static_cast<int16_t>(FPreviewPages->height()));
+    });
 
     FOptions = TW_Borlex::CreateRoot<TWClass_MesEdit_Options>();
     FOptions->ReadFromRegistry();
@@ -253,6 +358,10 @@ void TMES_Editor::CreateHintsAndTags()
         button->setToolTip(LocalizedString(it.value()));
     }
     setWindowTitle(LocalizedString(TextCaption));
+    FShowGraphics->setText(LocalizedString(TextShowGraphics));
+    FLabelMesProg->setText(LocalizedString(TextMesProgram) + u':');
+    FShowStfGroups->setText(LocalizedString(TextShowGroups));
+    FPreviewPages->LanguageChanged();
 }
 
 void TMES_Editor::SetControlText()
@@ -517,6 +626,12 @@ void TMES_Editor::FreePages()
 
 void TMES_Editor::ReleasePage()
 {
+    // The preview area lets the grid go and waits hidden for the next one.
+    FPreviewPages->BindGrid(nullptr, false);
+    FGraphicSplitter->hide();
+    FPreviewPages->hide();
+    FOptionPanel->hide();
+    FTopPanel->hide();
     if (FGrid) {
         TBorlexCxGrid* grid = FGrid;
         FGrid = nullptr;
@@ -578,9 +693,25 @@ void TMES_Editor::ActivatePage(int index)
         tableDescription->SetAllowDeleteRecord(false);
     }
 
-    FGrid = new TBorlexCxGrid(FPageArea);
+    FillProgramCombo(*dataType);
+    FTopPanel->show();
+    FShowStfGroups->setChecked(FDataTypeOptions->ShowParameterGroups());
+    const std::vector<int> programColumns =
+        FDataTypeOptions->ShowParameterGroups() ? GroupColumns(*dataType, ProgramColumns(*dataType))
+                                                : ProgramColumns(*dataType);
+    FStfGroups->setVisible(FDataTypeOptions->ShowParameterGroups() && FStfGroups->count() > 0);
+    if (programColumns.empty()) {
+        // Nothing to show in a grid: the page says why and how to get one.
+        FMessage->setText(LocalizedString(TextNoProgramFields) + u'\n' + LocalizedString(TextChooseProgram));
+        FMessage->show();
+        const QSignalBlocker blocker(FPages);
+        FPages->setCurrentIndex(index);
+        FButtons.value(MesTB_Edit)->setChecked(false);
+        return;
+    }
+    FGrid = new TBorlexCxGrid(FMesValuePanel);
     FGrid->setObjectName(u"EditGrid"_s);
-    FPageArea->layout()->addWidget(FGrid);
+    static_cast<QVBoxLayout*>(FMesValuePanel->layout())->insertWidget(0, FGrid, 1);
     FGrid->UseLocalizedFieldNames = true;
     FGrid->AskDuplicateOptions = false;
     WireGridEvents();
@@ -594,7 +725,7 @@ void TMES_Editor::ActivatePage(int index)
         shown.push_back(MesFld_INVID);
     for (int field : {MesFld_SMPNAME, MesFld_SMPDATE, MesFld_SMPTIME})
         shown.push_back(field);
-    for (int field : ProgramColumns(*dataType))
+    for (int field : programColumns)
         shown.push_back(field);
     FGrid->ShowFields(shown);
     if (startText) {
@@ -617,6 +748,7 @@ void TMES_Editor::ActivatePage(int index)
     }
     FGrid->show();
     FMessage->hide();
+    ConnectPreview();
     {
         const QSignalBlocker blocker(FPages);
         FPages->setCurrentIndex(index);
@@ -635,6 +767,21 @@ std::vector<int> TMES_Editor::ProgramColumns(const TWClass_MeasurementDataType& 
     const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
     const TWClass_MeasurementDataType* systemType =
         system ? system->DATATYPE_COMPLEX_FindDataType(dataType.Descriptor()) : nullptr;
+    const bool used = program.compare(TWClass_MesEdit_DatTypOptions::UsedParameters, Qt::CaseInsensitive) == 0;
+    if (used || program.compare(TWClass_MesEdit_DatTypOptions::LaboratoryOrder, Qt::CaseInsensitive) == 0) {
+        // The parameters some loaded record fills (or orders from the laboratory, -77), in the
+        // table's order.
+        TBorlexStringList names;
+        if (used)
+            FTable->GetFieldsWithContent(names, MesFld_FirstParameter);
+        else
+            FTable->GetUsedFieldsValue(names, u"-77"_s, MesFld_FirstParameter);
+        const TWClass_FieldDefs* defs = FTable->TableStructure()->FieldDefs();
+        for (int i = 0; i < names.Count(); ++i)
+            if (const qsizetype field = defs->FindFieldIndex(names[i]); field >= MesFld_FirstParameter)
+                columns.push_back(int(field));
+        return columns;
+    }
     const TWClass_MesProgram* programme =
         systemType && program != TWClass_MesEdit_DatTypOptions::AllParameters
             ? systemType->MESPROGRAM_Get(program)
@@ -705,6 +852,7 @@ void TMES_Editor::WireGridEvents()
             FOriginalRecord->AssignValues(*record);
         }
         SetControlText();
+        RefreshPreview();
     };
     view.OnFocusedItemChanged = [this](TBorlexCxTableView*, TWClass_Record*, int) { SetControlText(); };
     // A changed value recalculates the record's formulas (and those of its master and detail
@@ -714,10 +862,17 @@ void TMES_Editor::WireGridEvents()
         if (!record || !FDataType || !FMesdataData || !FNode.PJODatabase)
             return;
         FMesdataData->CalculatedDataTypes.clear();
+        FMesdataData->CalcFormulasResults()->Clear();
         FMesdataData->COMPLEX_CalculateComplexRecord(*FNode.PJODatabase, *FDataType, tuc_original, field,
                                                      *record);
         if (FGrid)
             FGrid->viewport()->update();
+        // The formulas page shows what this calculation did; the other pages follow the record.
+        if (FPreviewPages->isVisible() && FPreviewPages->currentIndex() == TMES_PreviewPages::ppg_Formulas)
+            FPreviewPages->ShowFormulas(*FMesdataData->CalcFormulasResults(), FDataType->Descriptor(),
+                                        FDataType->INFO_GetParentDataType() != nullptr);
+        else
+            RefreshPreview();
     };
     view.OnCellDrawOptions = [this](TBorlexCxTableView*, TWClass_Record* record, TWClass_FieldDef* fieldDef,
                                     int field, bool oddRow, QColor& background, QColor& textColor, QString&,
@@ -1022,6 +1177,18 @@ bool TMES_Editor::eventFilter(QObject* watched, QEvent* event)
 {
     if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && HasMethodData()) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // F5 shows or hides the preview area as its check box does; F4 is the value extensions'
+        // key, whose panel this window does not offer yet. Both are the page's, not the program's.
+        if ((key->key() == Qt::Key_F4 || key->key() == Qt::Key_F5) && FGrid &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();
+                return false;
+            }
+            if (key->key() == Qt::Key_F5 && FShowGraphics->isEnabled())
+                FShowGraphics->click();
+            return true;
+        }
         const int index = ShortCutPage(key->key(), key->modifiers());
         if (index >= 0) {
             if (event->type() == QEvent::ShortcutOverride) {
@@ -1036,4 +1203,321 @@ bool TMES_Editor::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return TBorlexMethodForm::eventFilter(watched, event);
+}
+
+const TWClass_MeasurementDataType* TMES_Editor::SystemDataType() const
+{
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    return system && FDataType ? system->DATATYPE_COMPLEX_FindDataType(FDataType->Descriptor()) : nullptr;
+}
+
+void TMES_Editor::ConnectPreview()
+{
+    if (!FGrid || !FDataTypeOptions || !FDataType)
+        return;
+    FInSettingsChange = true;
+    const QSignalBlocker blockPages(FPreviewPages);
+    const QSignalBlocker blockLists(FPreviewPages->CompLists());
+    FPreviewPages->BindGrid(FGrid, FGrid->MainView() && FGrid->MainView()->HeaderShortNames());
+    FPreviewPages->setCurrentIndex(TMES_PreviewPages::ppg_ColumnChart);
+    const TWClass_MeasurementDataType* system = SystemDataType();
+    QComboBox* lists = FPreviewPages->CompLists();
+    lists->clear();
+    const bool listCompare = system && system->Option_ListCompare();
+    if (listCompare && system->CompareLists()) {
+        QStringList entries;
+        const TWClass_CompListGroups* groups = system->CompareLists();
+        for (qsizetype g = 0; g < groups->Count(); ++g) {
+            const TWClass_CompListGroup* group = groups->Group(g);
+            TBorlexStringList names;
+            if (group)
+                group->COMPLIST_GetListNames(names);
+            for (int n = 0; n < names.Count(); ++n)
+                entries.append(group->GroupName() + u": "_s + names[n]);
+        }
+        entries.sort(Qt::CaseInsensitive);
+        lists->addItems(entries);
+        lists->setCurrentIndex(int(entries.indexOf(FDataTypeOptions->CompListName())));
+    }
+    FPreviewPages->CompListGrid()->setChecked(FDataTypeOptions->BelowLimitColor());
+    FPreviewPages->SetPageShown(TMES_PreviewPages::ppg_ListCompare, listCompare);
+    FPreviewPages->SetPageShown(TMES_PreviewPages::ppg_IonBalance, system && system->Option_ShowIonBalance());
+    const int stored = FDataTypeOptions->GraphicPageIndex();
+    if (stored >= 0 && stored < FPreviewPages->count() && FPreviewPages->PageShown(stored))
+        FPreviewPages->setCurrentIndex(stored);
+    // The stored height, at least the area's smallest.
+    const int height = std::max<int>(FOptions->GraphicHeight(), MinimumPreviewHeight);
+    FGraphicSplitter->show();
+    FGraphicSplitter->setSizes({std::max(FGraphicSplitter->height() - height, 1), height});
+    FShowGraphics->setChecked(FDataTypeOptions->ShowGraphics());
+    FShowGraphics->setEnabled(true);
+    FPreviewPages->setVisible(FDataTypeOptions->ShowGraphics());
+    FOptionPanel->show();
+    FInSettingsChange = false;
+    RefreshPreview();
+}
+
+void TMES_Editor::ShowGraphicsClick()
+{
+    if (FInSettingsChange || !FDataType || !FDataTypeOptions)
+        return;
+    const bool shown = FShowGraphics->isChecked() && FGrid;
+    FPreviewPages->setVisible(shown);
+    FDataTypeOptions->SetShowGraphics(FShowGraphics->isChecked());
+    TWClass_MesEdit_DatTypOptions::WriteRegistryBool(FDataType->Descriptor(), u"ShowGraphics"_s,
+                                                     FShowGraphics->isChecked());
+    if (shown)
+        RefreshPreview();
+    else
+        FPreviewPages->ClearPreview();
+}
+
+void TMES_Editor::RefreshPreview()
+{
+    if (!FGrid || !FDataType || !FPreviewPages->isVisible())
+        return;
+    const int page = FPreviewPages->currentIndex();
+    TWClass_Record* record = FGrid->FocusedRecord();
+    switch (page) {
+    case TMES_PreviewPages::ppg_ColumnChart:
+    case TMES_PreviewPages::ppg_RowChart:
+        FPreviewPages->ActivateCharts(page);
+        break;
+    case TMES_PreviewPages::ppg_Plausibilities:
+        if (record && FMesdataData && FNode.PJODatabase)
+            FPreviewPages->ShowPlausibilities(
+                FMesdataData->RecordPlausibilityFindings(*FNode.PJODatabase, *FDataType, *record),
+                FDataType->Descriptor());
+        else
+            FPreviewPages->ShowPlausibilities({}, QString());
+        break;
+    case TMES_PreviewPages::ppg_ListCompare: {
+        std::vector<TMesEditListExcess> excesses;
+        const TWClass_CompList* list = TMesEditCellColours::ChosenCompareList(
+            SystemDataType(), FPreviewPages->CompLists()->currentText());
+        const TWClass_FieldDefs* fields = FTable ? FTable->TableStructure()->FieldDefs() : nullptr;
+        const TBorlexCxTableView* view = FGrid->MainView();
+        for (int field = MesFld_FirstParameter; list && record && fields && view && field < int(fields->Count());
+             ++field) {
+            const int column = view->ColumnOfField(field);
+            if (column < 0 || FGrid->isColumnHidden(column))
+                continue;
+            const TWClass_FieldDef* fieldDef = fields->FieldDef(field);
+            const TWClass_CompListField* limit = fieldDef ? list->FIELD_Get(fieldDef->Field_Name()) : nullptr;
+            auto result = TW_Borlex::CreateRoot<TWClass_Record>();
+            if (!limit || !TWClass_CompListGroup::LISTCOMPARE_CalculateField(*record, *fieldDef, *result, *limit, field))
+                continue;
+            excesses.push_back({result->GetValue(0), result->GetValue(1), result->GetValueReal(2), result->GetValue(3),
+                                result->GetValueReal(4), result->GetValueReal(5), result->GetValueReal(6), field});
+        }
+        FPreviewPages->ShowListExcesses(excesses);
+        break;
+    }
+    case TMES_PreviewPages::ppg_IonBalance: {
+        double balance = 0.0;
+        if (record && FTable &&
+            IMacroIonBalance::Current().IonBalance(*FTable->TableStructure()->FieldDefs(), *record, balance))
+            FPreviewPages->ShowIonBalance({LocalizedString(TextIonBalance) + u": "_s +
+                                           Ext_FloatToStrLocal(balance) + u" %"_s});
+        else
+            FPreviewPages->ShowIonBalance({LocalizedString(TextNoIonBalance)});
+        break;
+    }
+    default:
+        // The formulas page is filled by the calculations only.
+        break;
+    }
+}
+
+void TMES_Editor::PreviewPageChanged(int page)
+{
+    FPreviewPages->ClearPreview();
+    if (FInSettingsChange || !FDataType || !FDataTypeOptions || !FGrid)
+        return;
+    RefreshPreview();
+    FDataTypeOptions->SetGraphicPageIndex(page);
+    TWClass_MesEdit_DatTypOptions::WriteRegistryString(FDataType->Descriptor(), u"GraphicPage"_s,
+                                                       FDataTypeOptions->GraphicsPage());
+}
+
+void TMES_Editor::ListCompareChange()
+{
+    if (FInSettingsChange || !FDataType || !FDataTypeOptions)
+        return;
+    const QString entry = FPreviewPages->CompLists()->currentText();
+    FDataTypeOptions->SetCompListName(entry);
+    TWClass_MesEdit_DatTypOptions::WriteRegistryString(FDataType->Descriptor(), u"CompareList"_s, entry);
+    FCompareList = FDataTypeOptions->BelowLimitColor()
+                       ? TMesEditCellColours::ChosenCompareList(SystemDataType(), entry)
+                       : nullptr;
+    RefreshPreview();
+    if (FGrid && FPreviewPages->CompListGrid()->isChecked())
+        FGrid->viewport()->update();
+}
+
+void TMES_Editor::CompListGridClick()
+{
+    if (FInSettingsChange || !FDataType || !FDataTypeOptions)
+        return;
+    const bool highlight = FPreviewPages->CompListGrid()->isChecked();
+    FDataTypeOptions->SetBelowLimitColor(highlight);
+    TWClass_MesEdit_DatTypOptions::WriteRegistryBool(FDataType->Descriptor(), u"BelowLimitColor"_s, highlight);
+    FCompareList = highlight ? TMesEditCellColours::ChosenCompareList(
+                                   SystemDataType(), FPreviewPages->CompLists()->currentText())
+                             : nullptr;
+    if (FGrid)
+        FGrid->viewport()->update();
+}
+
+void TMES_Editor::FillProgramCombo(const TWClass_MeasurementDataType& dataType)
+{
+    FInSettingsChange = true;
+    const QSignalBlocker blocker(FMesProgram);
+    FMesProgram->clear();
+    std::vector<std::pair<QString, QString>> entries{
+        {LocalizedString(TextAllParameters), TWClass_MesEdit_DatTypOptions::AllParameters},
+        {LocalizedString(TextUsedParameters), TWClass_MesEdit_DatTypOptions::UsedParameters}};
+    if (FLaborSolution)
+        entries.emplace_back(LocalizedString(TextLabContract), TWClass_MesEdit_DatTypOptions::LaboratoryOrder);
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    if (const TWClass_MeasurementDataType* systemType =
+            system ? system->DATATYPE_COMPLEX_FindDataType(dataType.Descriptor()) : nullptr) {
+        TBorlexStringList names;
+        systemType->MESPROGRAMS_GetList(names);
+        for (int i = 0; i < names.Count(); ++i)
+            if (names[i] != TWClass_MesEdit_DatTypOptions::AdHocProgram || FMesEditMode == tmemNoWOMSmpid)
+                entries.emplace_back(names[i], names[i]);
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+    });
+    for (const auto& [text, tag] : entries)
+        FMesProgram->addItem(text, tag);
+    const QString stored = FDataTypeOptions ? FDataTypeOptions->MesProgram() : QString();
+    int selected = -1;
+    for (int i = 0; i < FMesProgram->count() && selected < 0; ++i) {
+        const QString tag = FMesProgram->itemData(i).toString();
+        const bool special = tag == TWClass_MesEdit_DatTypOptions::AllParameters ||
+                             tag == TWClass_MesEdit_DatTypOptions::UsedParameters ||
+                             tag == TWClass_MesEdit_DatTypOptions::LaboratoryOrder;
+        if (special ? tag.compare(stored, Qt::CaseInsensitive) == 0 : FMesProgram->itemText(i) == stored)
+            selected = i;
+    }
+    if (selected < 0) {
+        // A programme that no longer exists shows all parameters, and is forgotten.
+        selected = FMesProgram->findData(TWClass_MesEdit_DatTypOptions::AllParameters);
+        if (FDataTypeOptions && stored != TWClass_MesEdit_DatTypOptions::AllParameters) {
+            TWClass_MesEdit_DatTypOptions::WriteRegistryString(dataType.Descriptor(), u"MesProg"_s,
+                                                               TWClass_MesEdit_DatTypOptions::AllParameters);
+            FDataTypeOptions->SetMesProgram(TWClass_MesEdit_DatTypOptions::AllParameters);
+        }
+    }
+    FMesProgram->setCurrentIndex(selected);
+    FInSettingsChange = false;
+}
+
+void TMES_Editor::MesProgChange()
+{
+    if (!FDataType || !FDataTypeOptions)
+        return;
+    const int page = FActivePage;
+    const QString descriptor = FDataType->Descriptor();
+    if (!CanLeaveRecord(true, true)) {
+        // The record stays where it is, and so does the programme.
+        FillProgramCombo(*FDataType);
+        return;
+    }
+    const QString tag = FMesProgram->currentData().toString();
+    TWClass_MesEdit_DatTypOptions::WriteRegistryString(descriptor, u"MesProg"_s, tag);
+    ActivatePage(page);
+}
+
+std::vector<int> TMES_Editor::GroupColumns(const TWClass_MeasurementDataType& dataType,
+                                           const std::vector<int>& columns)
+{
+    const TWClass_MeasurementParameterGroups* groups = dataType.MeasurementParameterGroups();
+    const TWClass_FieldDefs* defs = FTable->TableStructure()->FieldDefs();
+    const QString previous = FStfGroups->currentIndex() >= 0
+                                 ? FStfGroups->tabData(FStfGroups->currentIndex()).toString()
+                                 : FDataTypeOptions->ParameterGroup();
+    const QSignalBlocker blocker(FStfGroups);
+    while (FStfGroups->count() > 0)
+        FStfGroups->removeTab(0);
+    if (!groups)
+        return columns;
+    // One tab per group that holds a column, sorted by caption.
+    std::vector<std::pair<QString, QString>> tabs;
+    for (qsizetype g = 0; g < groups->Count(); ++g) {
+        const TWClass_MeasurementParameterGroup* group = groups->Group(g);
+        if (!group)
+            continue;
+        const bool holds = std::any_of(columns.begin(), columns.end(), [&](int field) {
+            return groups->GROUPS_FindGroupByFieldName(defs->FieldDef(field)->Field_Name()) == group;
+        });
+        if (holds)
+            tabs.emplace_back(group->DisplayNameUILocalized(), group->Descriptor());
+    }
+    if (tabs.empty())
+        return columns;
+    std::stable_sort(tabs.begin(), tabs.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+    int selected = 0;
+    for (const auto& [caption, descriptor] : tabs) {
+        const int index = FStfGroups->addTab(caption);
+        FStfGroups->setTabData(index, descriptor);
+        if (descriptor.compare(previous, Qt::CaseInsensitive) == 0)
+            selected = index;
+    }
+    FStfGroups->setCurrentIndex(selected);
+    const QString descriptor = FStfGroups->tabData(selected).toString();
+    FDataTypeOptions->SetParameterGroup(descriptor);
+    TWClass_MesEdit_DatTypOptions::WriteRegistryString(dataType.Descriptor(), u"ParameterGroup"_s, descriptor);
+    std::vector<int> inGroup;
+    for (int field : columns)
+        if (const TWClass_MeasurementParameterGroup* group =
+                groups->GROUPS_FindGroupByFieldName(defs->FieldDef(field)->Field_Name());
+            group && group->Descriptor().compare(descriptor, Qt::CaseInsensitive) == 0)
+            inGroup.push_back(field);
+    return inGroup;
+}
+
+void TMES_Editor::StfGroupClicked(int index)
+{
+    const int current = FStfGroups->currentIndex();
+    if (index < 0 || !FDataType)
+        return;
+    Guarded([this, index, current] {
+        if (index == current)
+            return;
+        if (!CanLeaveRecord(true, true)) {
+            // The tab bar selects the clicked tab after this: the group stays as it was.
+            QTimer::singleShot(0, this, [this, current] {
+                const QSignalBlocker blocker(FStfGroups);
+                FStfGroups->setCurrentIndex(current);
+            });
+            return;
+        }
+        // The same record stays focused in the new group's columns.
+        const int record = FGrid ? FGrid->FocusedRecordIndex() : -1;
+        {
+            const QSignalBlocker blocker(FStfGroups);
+            FStfGroups->setCurrentIndex(index);
+        }
+        ActivatePage(FActivePage);
+        if (FGrid && record >= 0)
+            FGrid->SetFocusedRecordIndex(record);
+    });
+}
+
+void TMES_Editor::ShowStfGroupsClick()
+{
+    if (FInSettingsChange || !FDataType)
+        return;
+    const bool shown = FShowStfGroups->isChecked();
+    if (!CanLeaveRecord(true, true)) {
+        FShowStfGroups->setChecked(!shown);
+        return;
+    }
+    TWClass_MesEdit_DatTypOptions::WriteRegistryBool(FDataType->Descriptor(), u"ShowStfGrp"_s, shown);
+    ActivatePage(FActivePage);
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
+class QSplitter;
 class QComboBox;
 class QLabel;
 class QMainWindow;
@@ -23,6 +25,7 @@ class TBorlexCxGrid;
 class TBorlexCxTableView;
 class TBorlexSpeedButton;
 class TMesEditRecordPoster;
+class TMES_PreviewPages;
 class TWClass_CompList;
 class TWClass_MesEdit_DatTypOptions;
 class TWClass_MesEdit_Options;
@@ -116,6 +119,14 @@ public:
     QLabel* Message() const { return FMessage; }
     TBorlexSpeedButton* Button(int32_t tag) const { return FButtons.value(tag); }
     QComboBox* InvTypes() const { return FInvTypes; }
+    // The preview area below the grid and the page's check box that shows it.
+    TMES_PreviewPages* PreviewPages() const { return FPreviewPages; }
+    QCheckBox* ShowGraphicsBox() const { return FShowGraphics; }
+    // The page's measurement programme: which parameters its grid shows.
+    QComboBox* ProgramCombo() const { return FMesProgram; }
+    // The parameter-group tabs below the grid and the page's check box that shows them.
+    QTabBar* GroupTabs() const { return FStfGroups; }
+    QCheckBox* ShowGroupsBox() const { return FShowStfGroups; }
     // The data types of the pages, in their order.
     const QStringList& PageDataTypes() const { return FPageDataTypes; }
     QString ActiveDataType() const;
@@ -157,6 +168,24 @@ private:
     // The selected records of the view, after the user confirmed it, with their detail records;
     // true when records went.
     bool DeleteSelectedRecords(TBorlexCxTableView& view);
+    // The preview area follows the new grid: its pages, its comparison lists, shown or hidden.
+    void ConnectPreview();
+    // The programmes of the data type and the special entries, sorted; the stored one selected.
+    void FillProgramCombo(const TWClass_MeasurementDataType& dataType);
+    void MesProgChange();
+    // The group tabs refilled with the groups that hold some of the columns, the previous group
+    // selected (the first else); the columns of the selected group. All columns without groups.
+    std::vector<int> GroupColumns(const TWClass_MeasurementDataType& dataType, const std::vector<int>& columns);
+    void StfGroupClicked(int index);
+    void ShowStfGroupsClick();
+    void ShowGraphicsClick();
+    // The shown preview page filled for the focused record.
+    void RefreshPreview();
+    void PreviewPageChanged(int page);
+    void ListCompareChange();
+    void CompListGridClick();
+    // The system data type of the active page; none.
+    const TWClass_MeasurementDataType* SystemDataType() const;
 
     QMainWindow* FDock = nullptr;
     QToolBar* FTBarEditor = nullptr;
@@ -169,6 +198,16 @@ private:
     QTabBar* FPages = nullptr;
     QWidget* FPageArea = nullptr;
     TBorlexCxGrid* FGrid = nullptr;
+    QWidget* FTopPanel = nullptr;
+    QLabel* FLabelMesProg = nullptr;
+    QComboBox* FMesProgram = nullptr;
+    QSplitter* FGraphicSplitter = nullptr;
+    QWidget* FMesValuePanel = nullptr;
+    QTabBar* FStfGroups = nullptr;
+    QCheckBox* FShowStfGroups = nullptr;
+    TMES_PreviewPages* FPreviewPages = nullptr;
+    QWidget* FOptionPanel = nullptr;
+    QCheckBox* FShowGraphics = nullptr;
     QLabel* FStatus0 = nullptr;
     QLabel* FStatus1 = nullptr;
     QHash<int32_t, TBorlexSpeedButton*> FButtons;
