@@ -1,0 +1,307 @@
+#include "BorlexTestSupport.h"
+#include "ObjectTestSupport.h"
+#include "Sep3FixtureDictionaries.h"
+
+#include "dictionaries/model/TDictionaryObjectServices.h"
+#include "dictionaries/model/TObjectDictionaryServices.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "import/conversion/TLayerStatistic.h"
+#include "import/conversion/TW_BorlexObjectConverter.h"
+#include "import/conversion/TW_ObjectConvertOptions.h"
+#include "import/conversion/TW_SvzCodeTransformDictionaries.h"
+#include "import/conversion/TW_SvzCodeTransformDictionary.h"
+#include "import/conversion/TW_SvzCodeTransformItems.h"
+#include "import/conversion/TW_SvzCodeTransformer.h"
+#include "objects/TW_BorlexObjectParams.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace Sep1LayerConversionTest {
+
+const QStringList LayerFields = {u"STRAT"_s,  u"PETRO"_s,   u"GENESE"_s,  u"FARBE"_s,  u"ZUSATZ"_s, u"ERGBEM"_s,
+                                 u"BESCHBG"_s, u"BESCHBV"_s, u"GRUPPE"_s, u"KALK"_s,   u"BEMERK"_s};
+
+// The rows of a TSV of the fixtures folder; "#" lines are comments, the first other line names
+// the columns.
+struct TTsv
+{
+    QStringList Columns;
+    QList<QStringList> Rows;
+};
+
+TTsv ReadTsv(const QString& name)
+{
+    QFile file(QStringLiteral(BORLEX_FIXTURES_DIR) + u"/sep3/layers/"_s + name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing fixture " + name.toStdString());
+    TTsv tsv;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (tsv.Columns.isEmpty())
+            tsv.Columns = line.split(u'\t');
+        else
+            tsv.Rows.append(line.split(u'\t'));
+    }
+    return tsv;
+}
+
+// The table against its reviewed TSV, cell by cell in the TSV's columns; the first difference.
+QString FirstDifference(const TWClass_Table* table, const QString& name)
+{
+    const TTsv expected = ReadTsv(name);
+    const int32_t count = table ? table->RecordCount() : 0;
+    if (count != expected.Rows.size())
+        return u"%1: %2 records, expected %3"_s.arg(name).arg(count).arg(expected.Rows.size());
+    for (int32_t r = 0; r < count; ++r) {
+        const TWClass_Record& record = *table->GetRecord(r);
+        for (qsizetype c = 0; c < expected.Columns.size(); ++c) {
+            const qsizetype field = record.FindFieldIndex(expected.Columns[c]);
+            const QString actual = field >= 0 ? record.GetValue(field) : u"<no field>"_s;
+            const QString wanted = expected.Rows[r].value(c).replace(u"\\n"_s, u"\n"_s);
+            if (actual != wanted)
+                return u"%1 row %2 %3: '%4', expected '%5'"_s.arg(name).arg(r + 1).arg(expected.Columns[c], actual, wanted);
+        }
+    }
+    return QString();
+}
+
+// The borehole of the older standard: master data and the layers of the fixture.
+std::unique_ptr<TWClass_BorlexObject> Borehole(const QString& layers = u"TRMSVGEO.tsv"_s)
+{
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->Params()->SetProjectID(u"PRJ001"_s);
+    object->Params()->SetLocationID(4711);
+    TWClass_ObjectTypeDefinitions& definitions = *object->ObjectTypeDefinitions();
+    definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(u"TRMSTDV1"_s);
+    AddObjectTestTable(definitions, u"TRMSTDV1"_s, u"TRMSTDT1"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+                       {u"LONGNAME"_s, u"SHORTNAME"_s, u"KOORDSYS"_s, u"HOEHENSYS"_s});
+    TWClass_TableStructure* layerTable =
+        AddObjectTestTable(definitions, u"TRMSTDV1"_s, u"TRMSVGEO"_s, 2, u"LOCDEPTH"_s, QString(), LayerFields);
+    layerTable->FieldDefs()->FieldDef(layerTable->FieldDefs()->FindFieldIndex(u"ZUSATZ"_s))->SetField_Dic(u"S3ZUSAT"_s);
+    definitions.CheckObjectTypeStructures();
+    TWClass_Record* head = object->TABLES_TableNeeded(u"TRMSTDT1"_s)->AppendRecord();
+    head->SetValue(u"LONGNAME"_s, u"Bohrung 12"_s);
+    head->SetValue(u"SHORTNAME"_s, u"B12"_s);
+    head->SetValue(u"KOORDSYS"_s, u"GK3"_s);
+    const TTsv tsv = ReadTsv(layers);
+    TWClass_Table& table = *object->TABLES_TableNeeded(u"TRMSVGEO"_s);
+    for (const QStringList& row : tsv.Rows) {
+        TWClass_Record* record = table.AppendObjectRecord(false);
+        for (qsizetype c = 0; c < tsv.Columns.size(); ++c)
+            record->SetValue(tsv.Columns[c], row.value(c));
+    }
+    return object;
+}
+
+// A new object of the current standard with its layer, title, groundwater and master-data tables.
+std::unique_ptr<TWClass_BorlexObjectConverter> Sep3Object(bool memoMessage = false)
+{
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObjectConverter>();
+    object->Params()->SetProjectID(u"PRJ002"_s);
+    object->Params()->SetLocationID(9);
+    TWClass_ObjectTypeDefinitions& definitions = *object->ObjectTypeDefinitions();
+    definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(u"ABDBSEP3"_s);
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3STAMM"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+                       {u"LONGNAME"_s, u"SHORTNAME"_s, u"HSYS"_s, u"KOORDSYS"_s});
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SCHTIT"_s, 18, u"LOCSVZN"_s, QString(),
+                       {u"T3"_s, u"BEARB"_s, u"BEDAT"_s, u"T6"_s, u"T7"_s, u"T8"_s, u"T9"_s, u"T10"_s,
+                        u"SVNAME"_s, u"SVSTAT"_s, u"SVTYP"_s, u"BEARBINF"_s, u"SVART"_s});
+    QStringList layerFields{u"SART"_s,    u"STRAT"_s,  u"PETRO"_s,  u"GENESE"_s, u"FARBE"_s, u"ZUSATZ"_s,
+                            u"ERGBEM"_s,  u"BESCHBG"_s, u"BESCHBV"_s, u"GRUPPE"_s, u"KALK"_s,  u"SVNAME"_s,
+                            u"INTERP"_s};
+    if (!memoMessage)
+        layerFields.append(u"BEMERK"_s);
+    TWClass_TableStructure* layers =
+        AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SCHDAT"_s, 19, u"LOCDEPNV"_s, QString(), layerFields);
+    layers->Description()->SetLayerHasComponents(true);
+    if (memoMessage) {
+        layers->FieldDefs()->AddMemoFieldDef(u"BEMERK"_s, u"BEMERK"_s);
+        layers->FieldDefs()->SetFieldCnt();
+    }
+    QStringList levels;
+    for (int i = 3; i <= 18; ++i)
+        levels.append(u"GW"_s + QString::number(i));
+    levels[9 - 3] = u"GWART"_s;
+    levels[7 - 3] = u"GWDATUM"_s;
+    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3GRUNDW"_s, 16, u"LOCDEPTH"_s, QString(), levels);
+    definitions.CheckObjectTypeStructures();
+    return object;
+}
+
+struct TRun
+{
+    TSep3FixtureDictionaries Lists;
+    TDictionaryObjectServices Services;
+    TObjectDictionaryServicesScope ServicesScope{Services};
+    QStringList Protocol;
+    TLayerStatistic Statistic;
+    std::unique_ptr<TWClass_ObjectConvertOptions> Options = TW_Borlex::CreateRoot<TWClass_ObjectConvertOptions>();
+    std::unique_ptr<TWClass_SvzCodeTransformer> Rules = TW_Borlex::CreateRoot<TWClass_SvzCodeTransformer>();
+
+    TRun()
+    {
+        Options->SetExtractErrata(true);
+        Options->SetExtractSublayers(true);
+        // The plain text of the stratigraphy stands for an interpretation.
+        Rules->SvzCodeTransformDictionaries()
+            ->AddDictionary(u"KLAR"_s, u"CODE"_s, u"S3STRAT"_s)
+            ->SvzCodeTransformItems()
+            ->AddItem(u"'Auffuellung'"_s, u"I:A"_s);
+    }
+    void Convert(TWClass_BorlexObjectConverter& converter, TWClass_BorlexObject& source)
+    {
+        converter.CONVERT_SEPToSEP3(source, Protocol, Statistic, *Options, *Rules);
+    }
+};
+
+const TWClass_Table* TableOf(const TWClass_BorlexObjectConverter& converter, const QString& descriptor)
+{
+    return converter.TABLES_FindTable(descriptor);
+}
+
+QString LayerValue(const TWClass_BorlexObjectConverter& converter, int32_t record, qsizetype field)
+{
+    const TWClass_Table* table = TableOf(converter, u"S3SCHDAT"_s);
+    return table && record < table->RecordCount() ? table->GetRecord(record)->GetValue(field) : u"<no record>"_s;
+}
+
+TEST(Sep1LayerConversion, AFiveLayerBoreholeBecomesItsReviewedTables)
+{
+    TRun run;
+    auto source = Borehole();
+    auto converter = Sep3Object(true);
+    run.Convert(*converter, *source);
+    for (const QString& table : {u"S3SCHDAT"_s, u"S3SCHTIT"_s, u"S3GRUNDW"_s, u"S3STAMM"_s})
+        EXPECT_EQ(FirstDifference(TableOf(*converter, table), table + u".tsv"_s), QString());
+    // Every layer counts once: the faulty petrography makes the second a failed one.
+    EXPECT_EQ(run.Statistic.LayerCnt, 5);
+    EXPECT_EQ(run.Statistic.succLayerCnt, 4);
+    EXPECT_EQ(run.Statistic.ErrLayerCnt, 1);
+    const QStringList protocol{QString(),
+                               u"Bohrung 12/B12: "_s,
+                               u"================"_s,
+                               QString(),
+                               QString(),
+                               u"Schicht mit Unterkante 1.5: (qh/U(s),qq/fl/gr/////UL//)"_s,
+                               QString(),
+                               u"Petrografie => qq: "_s + LocalizedString(1857)};
+    EXPECT_EQ(run.Protocol, protocol);
+    // The record ids run through both versions.
+    const TWClass_Table* layers = TableOf(*converter, u"S3SCHDAT"_s);
+    ASSERT_EQ(layers->RecordCount(), 12);
+    EXPECT_EQ(layers->GetRecord(0)->RecordID, 1);
+    EXPECT_EQ(layers->GetRecord(11)->RecordID, 12);
+    // With the remark a memo, the layer's message follows it.
+    const QString remark = LayerValue(*converter, 0, 20);
+    EXPECT_TRUE(remark.startsWith(u"Oberboden\n"_s + LocalizedStringColon(9108))) << remark.toStdString();
+    EXPECT_TRUE(LayerValue(*converter, 1, 20).contains(u"P-Fehler: 1857 "_s));
+    // The sub-layer's own message goes to its remark.
+    EXPECT_TRUE(LayerValue(*converter, 3, 20).contains(u"1.8-2.2,S"_s));
+
+    // The loaded source keeps its texts and converts again to the same tables.
+    EXPECT_EQ(source->TABLES_FindTable(u"TRMSVGEO"_s)->GetRecord(3)->GetValue(u"ZUSATZ"_s), u"gw(3.2),ho"_s);
+    EXPECT_EQ(source->TABLES_FindTable(u"TRMSVGEO"_s)->GetRecord(1)->GetValue(u"PETRO"_s), u"U(s),qq"_s);
+    auto again = Sep3Object(true);
+    run.Convert(*again, *source);
+    for (const QString& table : {u"S3SCHDAT"_s, u"S3SCHTIT"_s, u"S3GRUNDW"_s, u"S3STAMM"_s})
+        EXPECT_EQ(FirstDifference(TableOf(*again, table), table + u".tsv"_s), QString());
+    EXPECT_EQ(run.Statistic.LayerCnt, 10);
+    EXPECT_EQ(run.Protocol.size(), 2 * protocol.size());
+}
+
+TEST(Sep1LayerConversion, WithoutAMemoTheMessageFollowsTheSupplement)
+{
+    TRun run;
+    auto source = Borehole();
+    auto converter = Sep3Object(false);
+    run.Convert(*converter, *source);
+    const QString heading = LocalizedStringColon(9108);
+    // An empty supplement takes the message alone; the remark keeps the source's remark.
+    EXPECT_TRUE(LayerValue(*converter, 0, 13).startsWith(heading));
+    EXPECT_EQ(LayerValue(*converter, 0, 20), u"Oberboden"_s);
+    EXPECT_TRUE(LayerValue(*converter, 5, 13).startsWith(u"Schutt,Auffuellung, "_s + heading));
+    // A sub-layer's supplement is its original text.
+    EXPECT_EQ(LayerValue(*converter, 3, 13), u"1.8-2.2,S"_s);
+}
+
+TEST(Sep1LayerConversion, ErrataMoveToTheirFieldsAndSublayersWithoutPetrographyGetKA)
+{
+    TRun run;
+    auto source = Borehole(u"ERRATA.tsv"_s);
+    auto converter = Sep3Object(true);
+    run.Convert(*converter, *source);
+    EXPECT_EQ(FirstDifference(TableOf(*converter, u"S3SCHDAT"_s), u"ERRATA_S3SCHDAT.tsv"_s), QString());
+}
+
+TEST(Sep1LayerConversion, MergingAddsOnlyTheMissingParts)
+{
+    const struct
+    {
+        QString Field;
+        QString Text;
+        QString Merged;
+    } cases[] = {
+        {u"b"_s, u"a,b"_s, u"b,a"_s},
+        {QString(), u"a, b"_s, u"a, b"_s},
+        {u"A,c"_s, u" a ,, d "_s, u"A,c,d"_s},
+        {u"x"_s, QString(), u"x"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TWClass_BorlexObjectConverter::MergedText(c.Field, c.Text), c.Merged) << c.Text.toStdString();
+}
+
+TEST(Sep1LayerConversion, AnEmptyLayerTableWritesNoTitleAndNoVersion)
+{
+    TRun run;
+    auto source = Borehole(u"EMPTY.tsv"_s);
+    auto converter = Sep3Object();
+    run.Convert(*converter, *source);
+    const TWClass_Table* titles = TableOf(*converter, u"S3SCHTIT"_s);
+    EXPECT_TRUE(!titles || titles->RecordCount() == 0);
+    const TWClass_Table* layers = TableOf(*converter, u"S3SCHDAT"_s);
+    EXPECT_TRUE(!layers || layers->RecordCount() == 0);
+    EXPECT_EQ(run.Statistic.LayerCnt, 0);
+    EXPECT_TRUE(run.Protocol.isEmpty());
+    // The master data are converted all the same.
+    EXPECT_EQ(FirstDifference(TableOf(*converter, u"S3STAMM"_s), u"S3STAMM.tsv"_s), QString());
+}
+
+TEST(Sep1LayerConversion, ACancelEndsTheLayersButNotTheConversion)
+{
+    TRun run;
+    run.Options->SetSampling(true);
+    const TUserAbortRequestedHook previous = SetUserAbortRequestedHook([] { return true; });
+    auto source = Borehole();
+    auto converter = Sep3Object(true);
+    run.Convert(*converter, *source);
+    SetUserAbortRequestedHook(previous);
+    // The first layer is written, then the loop ends: no interpretation version, no recount.
+    const TWClass_Table* layers = TableOf(*converter, u"S3SCHDAT"_s);
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(layers->RecordCount(), 1);
+    EXPECT_EQ(TableOf(*converter, u"S3SCHTIT"_s)->RecordCount(), 1);
+    EXPECT_EQ(run.Statistic.LayerCnt, 1);
+    // The steps after the layers still ran: the tables are marked for the save.
+    EXPECT_EQ(FirstDifference(TableOf(*converter, u"S3STAMM"_s), u"S3STAMM.tsv"_s), QString());
+    EXPECT_EQ(FirstDifference(TableOf(*converter, u"S3GRUNDW"_s), u"S3GRUNDW.tsv"_s), QString());
+}
+
+} // namespace Sep1LayerConversionTest
