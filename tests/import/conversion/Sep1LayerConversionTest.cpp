@@ -4,6 +4,10 @@
 
 #include "dictionaries/model/TDictionaryObjectServices.h"
 #include "dictionaries/model/TObjectDictionaryServices.h"
+#include "dictionaries/translation/TW_DictCodeTransformDictionaries.h"
+#include "dictionaries/translation/TW_DictCodeTransformDictionary.h"
+#include "dictionaries/translation/TW_DictCodeTransformItems.h"
+#include "dictionaries/translation/TW_DictCodeTransformer.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "import/conversion/TLayerStatistic.h"
@@ -302,6 +306,75 @@ TEST(Sep1LayerConversion, ACancelEndsTheLayersButNotTheConversion)
     // The steps after the layers still ran: the tables are marked for the save.
     EXPECT_EQ(FirstDifference(TableOf(*converter, u"S3STAMM"_s), u"S3STAMM.tsv"_s), QString());
     EXPECT_EQ(FirstDifference(TableOf(*converter, u"S3GRUNDW"_s), u"S3GRUNDW.tsv"_s), QString());
+}
+
+TEST(Sep1LayerConversion, SHTablesAreVersionsWithTheirEditorsAndOneProtocol)
+{
+    TRun run;
+    auto source = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    source->Params()->SetProjectID(u"PRJ001"_s);
+    source->Params()->SetLocationID(3);
+    TWClass_ObjectTypeDefinitions& definitions = *source->ObjectTypeDefinitions();
+    definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(u"SHSTDAGD"_s);
+    AddObjectTestTable(definitions, u"SHSTDAGD"_s, u"SHSTMLOC"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+                       {u"LONGNAME"_s, u"SHORTNAME"_s});
+    for (const QString& table : {u"SHSVZV01"_s, u"SHSVZV02"_s})
+        AddObjectTestTable(definitions, u"SHSTDAGD"_s, table, 2, u"LOCDEPTH"_s, QString(), LayerFields);
+    QStringList editors;
+    for (const QString& n : {u"1"_s, u"2"_s})
+        for (const QString& field : {u"BEARB"_s, u"BEARB_INS"_s, u"BEDAT"_s, u"VERZ_ART"_s, u"BEARB_PLZ"_s,
+                                     u"BEARB_ORT"_s, u"BEMERK"_s})
+            editors.append(field + n);
+    AddObjectTestTable(definitions, u"SHSTDAGD"_s, u"SHSTMSVZ"_s, 16, u"LOCHEADN"_s, QString(), editors);
+    definitions.CheckObjectTypeStructures();
+    TWClass_Record* head = source->TABLES_TableNeeded(u"SHSTMLOC"_s)->AppendRecord();
+    head->SetValue(u"LONGNAME"_s, u"Kiel 7"_s);
+    TWClass_Record* who = source->TABLES_TableNeeded(u"SHSTMSVZ"_s)->AppendRecord();
+    const std::pair<QString, QString> values[] = {
+        {u"BEARB1"_s, u"Meier"_s},     {u"BEARB_INS1"_s, u"LLUR"_s}, {u"BEDAT1"_s, u"12.03.1987"_s},
+        {u"VERZ_ART1"_s, u"B"_s},      {u"BEARB_PLZ1"_s, u"24103"_s}, {u"BEARB_ORT1"_s, u"Kiel"_s},
+        {u"BEARB_INS2"_s, u"GLA"_s},   {u"VERZ_ART2"_s, u"X"_s},     {u"BEMERK2"_s, u"neu"_s}};
+    for (const auto& [field, value] : values)
+        who->SetValue(field, value);
+    for (const auto& [table, petro] : {std::pair{u"SHSVZV01"_s, u"G(s),qq"_s}, std::pair{u"SHSVZV02"_s, u"S"_s}}) {
+        TWClass_Record* layer = source->TABLES_TableNeeded(table)->AppendObjectRecord(false);
+        layer->SetValue(u"DEPTH"_s, u"2"_s);
+        layer->SetValue(u"PETRO"_s, petro);
+    }
+    auto converter = Sep3Object(true);
+    auto maps = TW_Borlex::CreateRoot<TWClass_DictCodeTransformer>();
+    TWClass_DictCodeTransformDictionary* kind =
+        maps->DictCodeTransformDictionaries()->AddPair(u"VERZ_ART"_s, u"SVART"_s);
+    kind->SetInputTableName(u"S3SCHTIT"_s);
+    kind->DictCodeTransformItems()->AddItem(u"B"_s, u"BV"_s);
+    converter->CONVERT_InitTransformer(maps.get());
+    run.Convert(*converter, *source);
+
+    const TWClass_Table* titles = TableOf(*converter, u"S3SCHTIT"_s);
+    ASSERT_NE(titles, nullptr);
+    ASSERT_EQ(titles->RecordCount(), 2);
+    const TWClass_Record& first = *titles->GetRecord(0);
+    EXPECT_EQ(first.GetValue(2), u"0"_s);
+    EXPECT_EQ(first.GetValue(u"SVNAME"_s), u"ERST"_s);
+    EXPECT_EQ(first.GetValue(u"BEARB"_s), u"LLUR;Meier"_s);
+    EXPECT_EQ(first.GetValue(u"BEDAT"_s), u"12.03.1987"_s);
+    EXPECT_EQ(first.GetValue(u"SVART"_s), u"BV"_s);
+    EXPECT_EQ(first.GetValue(u"BEARBINF"_s), u"24103,Kiel"_s);
+    const TWClass_Record& second = *titles->GetRecord(1);
+    EXPECT_EQ(second.GetValue(2), u"1"_s);
+    EXPECT_EQ(second.GetValue(u"SVNAME"_s), u"SV02"_s);
+    // The institute alone; a kind without its item stays as it is.
+    EXPECT_EQ(second.GetValue(u"BEARB"_s), u"GLA"_s);
+    EXPECT_EQ(second.GetValue(u"SVART"_s), u"X"_s);
+    EXPECT_EQ(second.GetValue(u"BEARBINF"_s), u"neu"_s);
+    EXPECT_EQ(LayerValue(*converter, 0, 18), u"ERST"_s);
+    EXPECT_EQ(LayerValue(*converter, 1, 18), u"SV02"_s);
+    EXPECT_EQ(LayerValue(*converter, 1, 2), u"1"_s);
+    // The family's protocol names the layer description the lines are from.
+    ASSERT_GE(run.Protocol.size(), 6);
+    EXPECT_EQ(run.Protocol[1], u"Kiel 7: "_s);
+    EXPECT_EQ(run.Protocol[4], u"1. "_s + LocalizedStringColon(9017));
+    EXPECT_EQ(run.Protocol.last(), u"Petrografie => qq: "_s + LocalizedString(1857));
 }
 
 } // namespace Sep1LayerConversionTest
