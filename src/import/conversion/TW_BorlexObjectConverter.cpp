@@ -81,6 +81,34 @@ const TWClass_Record* FirstRecord(const TWClass_Table* table)
     return table && table->RecordCount() > 0 ? table->GetRecord(0) : nullptr;
 }
 
+// The tables of each family: its layers (the first of the SH family's five), and its sounding
+// register and data.
+struct TFamilyTables
+{
+    TSep1Family Family;
+    const char16_t* Layers;
+    const char16_t* SoundingRegister;
+    const char16_t* SoundingData;
+};
+
+constexpr TFamilyTables FamilyTables[] = {
+    {TSep1Family::TRM, u"TRMSVGEO", u"SONDREG", u"SONDDATA"},
+    {TSep1Family::PLE, u"TRMSVGEO", u"SONDREG", u"SONDDATA"},
+    {TSep1Family::MVP, u"MVPSVGEO", u"", u""},
+    {TSep1Family::SH, u"SHSVZV01", u"SHSNDREG", u"SHSNDDAT"},
+    {TSep1Family::KLE, u"KLESCHGE", u"", u""},
+    {TSep1Family::KRU2, u"KRU2SVDA", u"KRU2SNDR", u"KRU2SNDD"},
+};
+
+const TFamilyTables* TablesOf(TSep1Family family)
+{
+    for (const TFamilyTables& row : FamilyTables) {
+        if (row.Family == family)
+            return &row;
+    }
+    return nullptr;
+}
+
 // The additional information of a layer table's records, put back when the object goes.
 class TSourceTexts
 {
@@ -723,23 +751,8 @@ void TWClass_BorlexObjectConverter::WriteGroundwaterRecords(const TSVO_GWaterPic
 
 QString TWClass_BorlexObjectConverter::GroundwaterLayerTable(TSep1Family family)
 {
-    switch (family) {
-    case TSep1Family::TRM:
-    case TSep1Family::PLE:
-        return u"TRMSVGEO"_s;
-    case TSep1Family::SH:
-        return u"SHSVZV01"_s;
-    case TSep1Family::KLE:
-        return u"KLESCHGE"_s;
-    case TSep1Family::MVP:
-        return u"MVPSVGEO"_s;
-    case TSep1Family::KRU2:
-        return u"KRU2SVDA"_s;
-    case TSep1Family::None:
-    case TSep1Family::SEP3:
-        break;
-    }
-    return {};
+    const TFamilyTables* tables = TablesOf(family);
+    return tables ? QString::fromUtf16(tables->Layers) : QString();
 }
 
 void TWClass_BorlexObjectConverter::ConvertGroundwaterFromLayers(TWClass_BorlexObject& source,
@@ -871,27 +884,11 @@ void TWClass_BorlexObjectConverter::ConvertWellConstruction(const TWClass_Borlex
 
 void TWClass_BorlexObjectConverter::ConvertSoundings(const TWClass_BorlexObject& source, TSep1Family family)
 {
-    QString registry;
-    QString data;
-    switch (family) {
-    case TSep1Family::TRM:
-    case TSep1Family::PLE:
-        registry = u"SONDREG"_s;
-        data = u"SONDDATA"_s;
-        break;
-    case TSep1Family::SH:
-        registry = u"SHSNDREG"_s;
-        data = u"SHSNDDAT"_s;
-        break;
-    case TSep1Family::KRU2:
-        registry = u"KRU2SNDR"_s;
-        data = u"KRU2SNDD"_s;
-        break;
-    default:
+    const TFamilyTables* tables = TablesOf(family);
+    if (!tables || QStringView(tables->SoundingRegister).isEmpty())
         return;
-    }
-    CopyAndMap(source, registry, u"S3SNDREG"_s, false);
-    CopyAndMap(source, data, u"S3SNDDAT"_s, false);
+    CopyAndMap(source, QString::fromUtf16(tables->SoundingRegister), u"S3SNDREG"_s, false);
+    CopyAndMap(source, QString::fromUtf16(tables->SoundingData), u"S3SNDDAT"_s, false);
 }
 
 void TWClass_BorlexObjectConverter::ApplySourceTableMaps(const TWClass_BorlexObject& source)
@@ -956,9 +953,7 @@ void TWClass_BorlexObjectConverter::CONVERT_SEPToSEP3(TWClass_BorlexObject& sour
 
     // This family keeps its groundwater levels in a table of their own.
     if (family == TSep1Family::KLE) {
-        const TWClass_Table* levels = source.TABLES_FindTable(u"KLEGRWS3"_s);
-        if (levels && levels->RecordCount() > 0 && TABLES_TableNeeded(u"S3GRUNDW"_s))
-            TABLES_AssignDataByFieldName(source, u"KLEGRWS3"_s, u"S3GRUNDW"_s, nullptr);
+        CopyAndMap(source, u"KLEGRWS3"_s, u"S3GRUNDW"_s, false);
     } else {
         ConvertGroundwaterFromLayers(source, family);
     }
@@ -1063,27 +1058,15 @@ QString LinesText(const QStringList& lines)
     return text;
 }
 
-// The layer tables of a family in the order they are converted, and the layer offset.
+// The layer tables of a family in the order they are converted.
 QStringList LayerTablesOf(TSep1Family family, const QString& objectType)
 {
-    switch (family) {
-    case TSep1Family::TRM:
-        return {Ext_SameTextAZ(objectType, u"BWSTDLOC"_s) ? u"BWSVZGEO"_s : u"TRMSVGEO"_s};
-    case TSep1Family::PLE:
-        return {u"TRMSVGEO"_s};
-    case TSep1Family::MVP:
-        return {u"MVPSVGEO"_s};
-    case TSep1Family::KLE:
-        return {u"KLESCHGE"_s};
-    case TSep1Family::SH:
+    if (family == TSep1Family::TRM && Ext_SameTextAZ(objectType, u"BWSTDLOC"_s))
+        return {u"BWSVZGEO"_s};
+    if (family == TSep1Family::SH)
         return {u"SHSVZV01"_s, u"SHSVZV02"_s, u"SHSVZV03"_s, u"SHSVZV04"_s, u"SHSVZV05"_s};
-    case TSep1Family::KRU2:
-        return {u"KRU2SVDA"_s};
-    case TSep1Family::None:
-    case TSep1Family::SEP3:
-        break;
-    }
-    return {};
+    const TFamilyTables* tables = TablesOf(family);
+    return tables ? QStringList{QString::fromUtf16(tables->Layers)} : QStringList();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "ObjectTestSupport.h"
+#include "Sep3ConversionObjects.h"
 #include "Sep3FixtureDictionaries.h"
 
 #include "dictionaries/model/TDictionaryObjectServices.h"
@@ -38,8 +39,7 @@ using namespace Qt::StringLiterals;
 
 namespace Sep1LayerConversionTest {
 
-const QStringList LayerFields = {u"STRAT"_s,  u"PETRO"_s,   u"GENESE"_s,  u"FARBE"_s,  u"ZUSATZ"_s, u"ERGBEM"_s,
-                                 u"BESCHBG"_s, u"BESCHBV"_s, u"GRUPPE"_s, u"KALK"_s,   u"BEMERK"_s};
+const QStringList& LayerFields = Sep1LayerFields();
 
 // The rows of a TSV of the fixtures folder; "#" lines are comments, the first other line names
 // the columns.
@@ -90,63 +90,12 @@ QString FirstDifference(const TWClass_Table* table, const QString& name)
 // The borehole of the older standard: master data and the layers of the fixture.
 std::unique_ptr<TWClass_BorlexObject> Borehole(const QString& layers = u"TRMSVGEO.tsv"_s)
 {
-    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-    object->Params()->SetProjectID(u"PRJ001"_s);
-    object->Params()->SetLocationID(4711);
-    TWClass_ObjectTypeDefinitions& definitions = *object->ObjectTypeDefinitions();
-    definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(u"TRMSTDV1"_s);
-    AddObjectTestTable(definitions, u"TRMSTDV1"_s, u"TRMSTDT1"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
-                       {u"LONGNAME"_s, u"SHORTNAME"_s, u"KOORDSYS"_s, u"HOEHENSYS"_s});
-    TWClass_TableStructure* layerTable =
-        AddObjectTestTable(definitions, u"TRMSTDV1"_s, u"TRMSVGEO"_s, 2, u"LOCDEPTH"_s, QString(), LayerFields);
-    layerTable->FieldDefs()->FieldDef(layerTable->FieldDefs()->FindFieldIndex(u"ZUSATZ"_s))->SetField_Dic(u"S3ZUSAT"_s);
-    definitions.CheckObjectTypeStructures();
-    TWClass_Record* head = object->TABLES_TableNeeded(u"TRMSTDT1"_s)->AppendRecord();
+    const TTsv tsv = ReadTsv(layers);
+    auto object = Sep1Borehole(4711, tsv.Columns, tsv.Rows);
+    TWClass_Record* head = object->TABLES_FindTable(u"TRMSTDT1"_s)->GetRecord(0);
     head->SetValue(u"LONGNAME"_s, u"Bohrung 12"_s);
     head->SetValue(u"SHORTNAME"_s, u"B12"_s);
     head->SetValue(u"KOORDSYS"_s, u"GK3"_s);
-    const TTsv tsv = ReadTsv(layers);
-    TWClass_Table& table = *object->TABLES_TableNeeded(u"TRMSVGEO"_s);
-    for (const QStringList& row : tsv.Rows) {
-        TWClass_Record* record = table.AppendObjectRecord(false);
-        for (qsizetype c = 0; c < tsv.Columns.size(); ++c)
-            record->SetValue(tsv.Columns[c], row.value(c));
-    }
-    return object;
-}
-
-// A new object of the current standard with its layer, title, groundwater and master-data tables.
-std::unique_ptr<TWClass_BorlexObjectConverter> Sep3Object(bool memoMessage = false)
-{
-    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObjectConverter>();
-    object->Params()->SetProjectID(u"PRJ002"_s);
-    object->Params()->SetLocationID(9);
-    TWClass_ObjectTypeDefinitions& definitions = *object->ObjectTypeDefinitions();
-    definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(u"ABDBSEP3"_s);
-    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3STAMM"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
-                       {u"LONGNAME"_s, u"SHORTNAME"_s, u"HSYS"_s, u"KOORDSYS"_s});
-    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SCHTIT"_s, 18, u"LOCSVZN"_s, QString(),
-                       {u"T3"_s, u"BEARB"_s, u"BEDAT"_s, u"T6"_s, u"T7"_s, u"T8"_s, u"T9"_s, u"T10"_s,
-                        u"SVNAME"_s, u"SVSTAT"_s, u"SVTYP"_s, u"BEARBINF"_s, u"SVART"_s});
-    QStringList layerFields{u"SART"_s,    u"STRAT"_s,  u"PETRO"_s,  u"GENESE"_s, u"FARBE"_s, u"ZUSATZ"_s,
-                            u"ERGBEM"_s,  u"BESCHBG"_s, u"BESCHBV"_s, u"GRUPPE"_s, u"KALK"_s,  u"SVNAME"_s,
-                            u"INTERP"_s};
-    if (!memoMessage)
-        layerFields.append(u"BEMERK"_s);
-    TWClass_TableStructure* layers =
-        AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SCHDAT"_s, 19, u"LOCDEPNV"_s, QString(), layerFields);
-    layers->Description()->SetLayerHasComponents(true);
-    if (memoMessage) {
-        layers->FieldDefs()->AddMemoFieldDef(u"BEMERK"_s, u"BEMERK"_s);
-        layers->FieldDefs()->SetFieldCnt();
-    }
-    QStringList levels;
-    for (int i = 3; i <= 18; ++i)
-        levels.append(u"GW"_s + QString::number(i));
-    levels[9 - 3] = u"GWART"_s;
-    levels[7 - 3] = u"GWDATUM"_s;
-    AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3GRUNDW"_s, 16, u"LOCDEPTH"_s, QString(), levels);
-    definitions.CheckObjectTypeStructures();
     return object;
 }
 
@@ -191,7 +140,7 @@ TEST(Sep1LayerConversion, AFiveLayerBoreholeBecomesItsReviewedTables)
 {
     TRun run;
     auto source = Borehole();
-    auto converter = Sep3Object(true);
+    auto converter = Sep3LayerObject(true);
     run.Convert(*converter, *source);
     for (const QString& table : {u"S3SCHDAT"_s, u"S3SCHTIT"_s, u"S3GRUNDW"_s, u"S3STAMM"_s})
         EXPECT_EQ(FirstDifference(TableOf(*converter, table), table + u".tsv"_s), QString());
@@ -223,7 +172,7 @@ TEST(Sep1LayerConversion, AFiveLayerBoreholeBecomesItsReviewedTables)
     // The loaded source keeps its texts and converts again to the same tables.
     EXPECT_EQ(source->TABLES_FindTable(u"TRMSVGEO"_s)->GetRecord(3)->GetValue(u"ZUSATZ"_s), u"gw(3.2),ho"_s);
     EXPECT_EQ(source->TABLES_FindTable(u"TRMSVGEO"_s)->GetRecord(1)->GetValue(u"PETRO"_s), u"U(s),qq"_s);
-    auto again = Sep3Object(true);
+    auto again = Sep3LayerObject(true);
     run.Convert(*again, *source);
     for (const QString& table : {u"S3SCHDAT"_s, u"S3SCHTIT"_s, u"S3GRUNDW"_s, u"S3STAMM"_s})
         EXPECT_EQ(FirstDifference(TableOf(*again, table), table + u".tsv"_s), QString());
@@ -235,7 +184,7 @@ TEST(Sep1LayerConversion, WithoutAMemoTheMessageFollowsTheSupplement)
 {
     TRun run;
     auto source = Borehole();
-    auto converter = Sep3Object(false);
+    auto converter = Sep3LayerObject(false);
     run.Convert(*converter, *source);
     const QString heading = LocalizedStringColon(9108);
     // An empty supplement takes the message alone; the remark keeps the source's remark.
@@ -250,7 +199,7 @@ TEST(Sep1LayerConversion, ErrataMoveToTheirFieldsAndSublayersWithoutPetrographyG
 {
     TRun run;
     auto source = Borehole(u"ERRATA.tsv"_s);
-    auto converter = Sep3Object(true);
+    auto converter = Sep3LayerObject(true);
     run.Convert(*converter, *source);
     EXPECT_EQ(FirstDifference(TableOf(*converter, u"S3SCHDAT"_s), u"ERRATA_S3SCHDAT.tsv"_s), QString());
 }
@@ -276,7 +225,7 @@ TEST(Sep1LayerConversion, AnEmptyLayerTableWritesNoTitleAndNoVersion)
 {
     TRun run;
     auto source = Borehole(u"EMPTY.tsv"_s);
-    auto converter = Sep3Object();
+    auto converter = Sep3LayerObject();
     run.Convert(*converter, *source);
     const TWClass_Table* titles = TableOf(*converter, u"S3SCHTIT"_s);
     EXPECT_TRUE(!titles || titles->RecordCount() == 0);
@@ -294,7 +243,7 @@ TEST(Sep1LayerConversion, ACancelEndsTheLayersButNotTheConversion)
     run.Options->SetSampling(true);
     const TUserAbortRequestedHook previous = SetUserAbortRequestedHook([] { return true; });
     auto source = Borehole();
-    auto converter = Sep3Object(true);
+    auto converter = Sep3LayerObject(true);
     run.Convert(*converter, *source);
     SetUserAbortRequestedHook(previous);
     // The first layer is written, then the loop ends: no interpretation version, no recount.
@@ -341,7 +290,7 @@ TEST(Sep1LayerConversion, SHTablesAreVersionsWithTheirEditorsAndOneProtocol)
         layer->SetValue(u"DEPTH"_s, u"2"_s);
         layer->SetValue(u"PETRO"_s, petro);
     }
-    auto converter = Sep3Object(true);
+    auto converter = Sep3LayerObject(true);
     auto maps = TW_Borlex::CreateRoot<TWClass_DictCodeTransformer>();
     TWClass_DictCodeTransformDictionary* kind =
         maps->DictCodeTransformDictionaries()->AddPair(u"VERZ_ART"_s, u"SVART"_s);
