@@ -6,7 +6,15 @@
 #include "dictionaries/translation/TW_DictCodeTransformItems.h"
 #include "dictionaries/translation/TW_DictCodeTransformer.h"
 #include "dictionaries/translation/TW_DictCodeTransformers.h"
+#include "dictionaries/sep3/TBorlexTreeSEP3.h"
+#include "dictionaries/translation/TW_DictCodeTransformItem.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Strings.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "import/conversion/TSEP3TreeConverter.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "import/conversion/TLayerStatistic.h"
@@ -16,6 +24,8 @@
 #include "import/conversion/TW_SvzCodeTransformer.h"
 #include "logdata/TSVO_GWaterPics.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_TableData.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -70,6 +80,61 @@ const TWClass_Record* FirstRecord(const TWClass_Table* table)
 {
     return table && table->RecordCount() > 0 ? table->GetRecord(0) : nullptr;
 }
+
+// The tables of each family: its layers (the first of the SH family's five), and its sounding
+// register and data.
+struct TFamilyTables
+{
+    TSep1Family Family;
+    const char16_t* Layers;
+    const char16_t* SoundingRegister;
+    const char16_t* SoundingData;
+};
+
+constexpr TFamilyTables FamilyTables[] = {
+    {TSep1Family::TRM, u"TRMSVGEO", u"SONDREG", u"SONDDATA"},
+    {TSep1Family::PLE, u"TRMSVGEO", u"SONDREG", u"SONDDATA"},
+    {TSep1Family::MVP, u"MVPSVGEO", u"", u""},
+    {TSep1Family::SH, u"SHSVZV01", u"SHSNDREG", u"SHSNDDAT"},
+    {TSep1Family::KLE, u"KLESCHGE", u"", u""},
+    {TSep1Family::KRU2, u"KRU2SVDA", u"KRU2SNDR", u"KRU2SNDD"},
+};
+
+const TFamilyTables* TablesOf(TSep1Family family)
+{
+    for (const TFamilyTables& row : FamilyTables) {
+        if (row.Family == family)
+            return &row;
+    }
+    return nullptr;
+}
+
+// The additional information of a layer table's records, put back when the object goes.
+class TSourceTexts
+{
+public:
+    explicit TSourceTexts(TWClass_Table* table) : FTable(table)
+    {
+        for (int32_t i = 0; table && i < table->RecordCount(); ++i) {
+            FField = table->GetRecord(i)->FindFieldIndex(u"ZUSATZ"_s);
+            if (FField < 0)
+                break;
+            FTexts.append(table->GetRecord(i)->GetValue(FField));
+        }
+    }
+    ~TSourceTexts()
+    {
+        for (int32_t i = 0; i < FTexts.size() && i < FTable->RecordCount(); ++i)
+            FTable->GetRecord(i)->SetValue(FField, FTexts[i]);
+    }
+    TSourceTexts(const TSourceTexts&) = delete;
+    TSourceTexts& operator=(const TSourceTexts&) = delete;
+
+private:
+    TWClass_Table* FTable;
+    qsizetype FField = -1;
+    QStringList FTexts;
+};
 
 } // namespace
 
@@ -684,30 +749,18 @@ void TWClass_BorlexObjectConverter::WriteGroundwaterRecords(const TSVO_GWaterPic
     }
 }
 
+QString TWClass_BorlexObjectConverter::GroundwaterLayerTable(TSep1Family family)
+{
+    const TFamilyTables* tables = TablesOf(family);
+    return tables ? QString::fromUtf16(tables->Layers) : QString();
+}
+
 void TWClass_BorlexObjectConverter::ConvertGroundwaterFromLayers(TWClass_BorlexObject& source,
                                                                  TSep1Family family)
 {
-    QString layerTable;
-    switch (family) {
-    case TSep1Family::TRM:
-    case TSep1Family::PLE:
-        layerTable = u"TRMSVGEO"_s;
-        break;
-    case TSep1Family::SH:
-        layerTable = u"SHSVZV01"_s;
-        break;
-    case TSep1Family::KLE:
-        layerTable = u"KLESCHGE"_s;
-        break;
-    case TSep1Family::MVP:
-        layerTable = u"MVPSVGEO"_s;
-        break;
-    case TSep1Family::KRU2:
-        layerTable = u"KRU2SVDA"_s;
-        break;
-    default:
+    const QString layerTable = GroundwaterLayerTable(family);
+    if (layerTable.isEmpty())
         return;
-    }
     TSVO_GWaterPics pictures;
     if (!source.GWATER_CalculatePictures(layerTable, pictures) || pictures.Count() == 0)
         return;
@@ -831,27 +884,11 @@ void TWClass_BorlexObjectConverter::ConvertWellConstruction(const TWClass_Borlex
 
 void TWClass_BorlexObjectConverter::ConvertSoundings(const TWClass_BorlexObject& source, TSep1Family family)
 {
-    QString registry;
-    QString data;
-    switch (family) {
-    case TSep1Family::TRM:
-    case TSep1Family::PLE:
-        registry = u"SONDREG"_s;
-        data = u"SONDDATA"_s;
-        break;
-    case TSep1Family::SH:
-        registry = u"SHSNDREG"_s;
-        data = u"SHSNDDAT"_s;
-        break;
-    case TSep1Family::KRU2:
-        registry = u"KRU2SNDR"_s;
-        data = u"KRU2SNDD"_s;
-        break;
-    default:
+    const TFamilyTables* tables = TablesOf(family);
+    if (!tables || QStringView(tables->SoundingRegister).isEmpty())
         return;
-    }
-    CopyAndMap(source, registry, u"S3SNDREG"_s, false);
-    CopyAndMap(source, data, u"S3SNDDAT"_s, false);
+    CopyAndMap(source, QString::fromUtf16(tables->SoundingRegister), u"S3SNDREG"_s, false);
+    CopyAndMap(source, QString::fromUtf16(tables->SoundingData), u"S3SNDDAT"_s, false);
 }
 
 void TWClass_BorlexObjectConverter::ApplySourceTableMaps(const TWClass_BorlexObject& source)
@@ -874,11 +911,6 @@ void TWClass_BorlexObjectConverter::CONVERT_SEPToSEP3(TWClass_BorlexObject& sour
                                                       const TWClass_ObjectConvertOptions& options,
                                                       const TWClass_SvzCodeTransformer& svzTransformer)
 {
-    // The layer descriptions are not converted yet; the protocol, the statistic and the layer
-    // rules are theirs.
-    (void)errorList;
-    (void)statistic;
-    (void)svzTransformer;
     FMappedPairs.clear();
     const bool hasTitleTable = TABLES_TableNeeded(u"S3SCHTIT"_s) != nullptr;
     const TSep1Family family = Sep1FamilyOf(source.ObjectDescriptor());
@@ -888,6 +920,18 @@ void TWClass_BorlexObjectConverter::CONVERT_SEPToSEP3(TWClass_BorlexObject& sour
         ConvertGroundwaterFromLayers(source, family);
     if (family == TSep1Family::SEP3 || kleWithoutTitles)
         return;
+    // The groundwater step takes its entries out of the layers' additional information and the
+    // layer conversion rewrites the layer fields on the way; the loaded source gets its texts
+    // back at the end, so that it converts again to the same tables.
+    TSourceTexts kept(source.TABLES_FindTable(GroundwaterLayerTable(family)));
+    TLayerRun run;
+    run.Family = family;
+    run.Statistic = &statistic;
+    // The layer conversion reads the options and rules only; its converter takes them as it
+    // takes them from the code-list conversion.
+    run.Options = const_cast<TWClass_ObjectConvertOptions*>(&options);
+    run.Rules = const_cast<TWClass_SvzCodeTransformer*>(&svzTransformer);
+    run.InterpretationCodes = InterpretationCodes(svzTransformer);
 
     switch (family) {
     case TSep1Family::TRM:
@@ -909,9 +953,7 @@ void TWClass_BorlexObjectConverter::CONVERT_SEPToSEP3(TWClass_BorlexObject& sour
 
     // This family keeps its groundwater levels in a table of their own.
     if (family == TSep1Family::KLE) {
-        const TWClass_Table* levels = source.TABLES_FindTable(u"KLEGRWS3"_s);
-        if (levels && levels->RecordCount() > 0 && TABLES_TableNeeded(u"S3GRUNDW"_s))
-            TABLES_AssignDataByFieldName(source, u"KLEGRWS3"_s, u"S3GRUNDW"_s, nullptr);
+        CopyAndMap(source, u"KLEGRWS3"_s, u"S3GRUNDW"_s, false);
     } else {
         ConvertGroundwaterFromLayers(source, family);
     }
@@ -919,6 +961,19 @@ void TWClass_BorlexObjectConverter::CONVERT_SEPToSEP3(TWClass_BorlexObject& sour
     // them it would be emptied with the table.
     if (family == TSep1Family::SH)
         ConvertSHRestWater(source);
+
+    if (family != TSep1Family::None) {
+        const bool reportsOnFailure = family == TSep1Family::SH || family == TSep1Family::KRU2;
+        try {
+            ConvertLayerDescriptions(source, run);
+        } catch (...) {
+            if (reportsOnFailure && ReportsProtocol(family, run.Lines.size()))
+                AppendProtocolBlock(errorList, run.Lines);
+            throw;
+        }
+        if (ReportsProtocol(family, run.Lines.size()))
+            AppendProtocolBlock(errorList, run.Lines);
+    }
 
     // One option switches samples, well construction and soundings together.
     if (options.Sampling()) {
@@ -928,4 +983,451 @@ void TWClass_BorlexObjectConverter::CONVERT_SEPToSEP3(TWClass_BorlexObject& sour
     }
     ApplySourceTableMaps(source);
     TABLES_SetUpdateFlagsBeforeImport();
+}
+
+namespace {
+
+// The class prefixes of the errata lines: the field of a main layer (after the layer offset) they
+// belong to, and the position of a sub-layer record.
+struct TErratumDestDef
+{
+    const char16_t* Prefix;
+    qsizetype MainLayerPosition;
+    qsizetype SublayerPosition;
+};
+
+constexpr TErratumDestDef ErratumDestinations[] = {
+    {u"P:", 4, 9},   {u"G:", 5, 10},  {u"F:", 6, 11},  {u"S:", 3, 8},  {u"K:", 12, 17}, {u"Z:", 7, 12},
+    {u"B:", 9, 14},  {u"V:", 10, 15}, {u"R:", 11, 16}, {u"E:", 8, 13}, {u"I:", -1, -1},
+};
+
+const TErratumDestDef* ErratumDestinationOf(const QString& line)
+{
+    for (const TErratumDestDef& entry : ErratumDestinations) {
+        if (line.startsWith(QString::fromUtf16(entry.Prefix)))
+            return &entry;
+    }
+    return nullptr;
+}
+
+QString AfterColon(const QString& line)
+{
+    return line.mid(line.indexOf(u':') + 1);
+}
+
+bool HasField(const TWClass_Record& record, qsizetype index)
+{
+    return index >= 0 && record.HasFieldDef(index) != nullptr;
+}
+
+void SetAt(TWClass_Record& record, qsizetype index, const QString& value)
+{
+    if (HasField(record, index))
+        record.SetValue(index, value);
+}
+
+QString ValueAt(const TWClass_Record& record, qsizetype index)
+{
+    return HasField(record, index) ? record.GetValue(index) : QString();
+}
+
+bool IsMemoField(const TWClass_Table& table, qsizetype index)
+{
+    const TWClass_TableStructure* structure = table.ReadTableStructure();
+    const TWClass_FieldDefs* fields = structure ? structure->FieldDefs() : nullptr;
+    const TWClass_FieldDef* field = fields && index >= 0 && index < fields->Count() ? fields->FieldDef(index) : nullptr;
+    return field && field->FieldTypeType() == brlxft_Memo;
+}
+
+const TWClass_BorlexConfigSpecialFunctions* SpecialFunctions()
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    return config ? config->ConfigSpecialFunctions() : nullptr;
+}
+
+QString VersionName(int32_t version)
+{
+    return version == 0 ? u"ERST"_s : u"SV0"_s + QString::number(version + 1);
+}
+
+QString LinesText(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + u'\n';
+    return text;
+}
+
+// The layer tables of a family in the order they are converted.
+QStringList LayerTablesOf(TSep1Family family, const QString& objectType)
+{
+    if (family == TSep1Family::TRM && Ext_SameTextAZ(objectType, u"BWSTDLOC"_s))
+        return {u"BWSVZGEO"_s};
+    if (family == TSep1Family::SH)
+        return {u"SHSVZV01"_s, u"SHSVZV02"_s, u"SHSVZV03"_s, u"SHSVZV04"_s, u"SHSVZV05"_s};
+    const TFamilyTables* tables = TablesOf(family);
+    return tables ? QStringList{QString::fromUtf16(tables->Layers)} : QStringList();
+}
+
+} // namespace
+
+QString TWClass_BorlexObjectConverter::MergedText(const QString& field, const QString& text)
+{
+    if (field.isEmpty())
+        return text;
+    const auto parts = [](const QString& value) {
+        QStringList result;
+        for (const QString& part : value.split(u','))
+            if (!part.trimmed().isEmpty())
+                result.append(part.trimmed());
+        return result;
+    };
+    QString merged = field;
+    const QStringList present = parts(field);
+    for (const QString& part : parts(text)) {
+        if (!present.contains(part, Qt::CaseInsensitive) && !merged.split(u',').contains(part, Qt::CaseInsensitive))
+            merged += u',' + part;
+    }
+    return merged;
+}
+
+void TWClass_BorlexObjectConverter::DistributeMainErrata(const QStringList& errata, TWClass_Record& source,
+                                                         qsizetype offset, TWClass_Record& destination)
+{
+    for (const QString& line : errata) {
+        const TErratumDestDef* entry = ErratumDestinationOf(line);
+        if (!entry)
+            continue;
+        if (entry->MainLayerPosition < 0)
+            SetAt(destination, 19, MergedText(ValueAt(destination, 19), AfterColon(line)));
+        else
+            SetAt(source, offset + entry->MainLayerPosition,
+                  MergedText(ValueAt(source, offset + entry->MainLayerPosition), AfterColon(line)));
+    }
+}
+
+void TWClass_BorlexObjectConverter::DistributeSublayerErrata(const QStringList& errata, TWClass_Record& destination,
+                                                             qsizetype depthFrom, qsizetype depthTo)
+{
+    for (const QString& line : errata) {
+        if (const TErratumDestDef* entry = ErratumDestinationOf(line)) {
+            if (entry->SublayerPosition >= 0)
+                SetAt(destination, entry->SublayerPosition,
+                      MergedText(ValueAt(destination, entry->SublayerPosition), AfterColon(line)));
+            continue;
+        }
+        const qsizetype depth = line.startsWith(u"DF:"_s) ? depthFrom : line.startsWith(u"DT:"_s) ? depthTo : -1;
+        if (depth >= 0 && ValueAt(destination, depth).isEmpty())
+            SetAt(destination, depth, AfterColon(line));
+    }
+}
+
+void TWClass_BorlexObjectConverter::WriteLayerTitle(const TWClass_BorlexObject& source, TLayerRun& run)
+{
+    QString titleDescriptor;
+    QString detailDescriptor;
+    qsizetype versionField = -1;
+    if (!TTABS_GetTITDesc(vttps_Layer, titleDescriptor, versionField, detailDescriptor))
+        return;
+    TWClass_Table* titles = TABLES_TableNeeded(titleDescriptor);
+    if (!titles)
+        return;
+    TWClass_Record* title = run.Version == 0 && titles->RecordCount() > 0 ? titles->GetRecord(0)
+                                                                          : titles->AppendObjectRecord(false);
+    const auto setBasics = [](TWClass_Record& record, int32_t version, const QString& name) {
+        if (HasField(record, 2))
+            record.SetValueInt(2, version);
+        SetAt(record, 11, name);
+        SetAt(record, 13, u"1"_s);
+        SetAt(record, 12, u"0"_s);
+    };
+    if (Ext_SameTextAZ(titleDescriptor, u"S3SCHTIT"_s))
+        setBasics(*title, run.Version, u"ERST"_s);
+    if (run.Family == TSep1Family::TRM && run.Version == 1) {
+        SetAt(*title, 11, u"HSM_"_s);
+        SetAt(*title, 13, u"2"_s);
+    }
+    if (run.Family == TSep1Family::SH) {
+        if (run.Version > 0)
+            SetAt(*title, 11, VersionName(run.Version));
+        const TWClass_Record* editors = FirstRecord(source.TABLES_FindTable(u"SHSTMSVZ"_s));
+        if (editors) {
+            const QString n = QString::number(run.SHTable);
+            const QString editor = ValueOf(*editors, u"BEARB"_s + n);
+            const QString institute = ValueOf(*editors, u"BEARB_INS"_s + n);
+            SetAt(*title, 4,
+                  institute.isEmpty() ? editor : editor.isEmpty() ? institute : institute + u';' + editor);
+            SetAt(*title, 5, ValueOf(*editors, u"BEDAT"_s + n));
+            const QString kind = ValueOf(*editors, u"VERZ_ART"_s + n);
+            const TWClass_DictCodeTransformDictionaries* maps =
+                FDictTransformer ? FDictTransformer->DictCodeTransformDictionaries() : nullptr;
+            for (qsizetype m = 0; maps && !kind.isEmpty() && m < maps->Count(); ++m) {
+                const TWClass_DictCodeTransformDictionary* map = maps->Pair(m);
+                if (map->InputFieldName() != u"VERZ_ART"_s || map->OutputFieldName() != u"SVART"_s ||
+                    map->InputTableName() != u"S3SCHTIT"_s)
+                    continue;
+                QString translated = kind;
+                const TWClass_DictCodeTransformItems* items = map->DictCodeTransformItems();
+                for (qsizetype i = 0; i < items->Count(); ++i) {
+                    if (items->Item(i)->InputCode() == kind) {
+                        translated = items->Item(i)->OutputCode();
+                        break;
+                    }
+                }
+                SetAt(*title, 15, translated);
+                break;
+            }
+            QStringList details;
+            for (const QString& field : {u"BEARB_PLZ"_s, u"BEARB_ORT"_s, u"BEMERK"_s}) {
+                const QString value = ValueOf(*editors, field + n);
+                if (!value.isEmpty())
+                    details.append(value);
+            }
+            SetAt(*title, 14, details.join(u','));
+        }
+    }
+    if (run.Family == TSep1Family::KRU2) {
+        const TWClass_Table* versions = source.TABLES_FindTable(u"KRU2SVST"_s);
+        for (int32_t i = 0; versions && i < versions->RecordCount(); ++i) {
+            if (i > 0) {
+                title = titles->AppendObjectRecord(false);
+                SetAt(*title, 11, VersionName(i));
+                SetAt(*title, 13, u"1"_s);
+                SetAt(*title, 12, u"0"_s);
+            }
+            if (HasField(*title, 2))
+                title->SetValueInt(2, ValueOf(*versions->GetRecord(i), u"INTV"_s).trimmed().toInt());
+        }
+    }
+}
+
+bool TWClass_BorlexObjectConverter::ConvertLayerTable(TWClass_Table& layers, TWClass_Table& destination,
+                                                      qsizetype offset, bool interpretation, TLayerRun& run)
+{
+    TLayerStatistic& statistic = *run.Statistic;
+    const TWClass_TableStructure* sourceStructure = layers.ReadTableStructure();
+    const TWClass_TableStructure* structure = destination.ReadTableStructure();
+    if (!sourceStructure || !structure)
+        return true;
+    const qsizetype sourceDepth = sourceStructure->GetDepthToFldNr();
+    const qsizetype depth = structure->GetDepthToFldNr();
+    const qsizetype layerID = structure->GetDepthLayerIDFld();
+    const qsizetype layerCount = structure->GetDepthLayerCntFld();
+    const bool memoMessage = IsMemoField(destination, 20);
+    const TWClass_BorlexConfigSpecialFunctions* special = SpecialFunctions();
+    const bool pivoq = special && special->NetworkPIVOQ();
+    const bool yirm = special && special->NetworkYIRM();
+    const bool standard = !interpretation;
+    auto tree = TW_Borlex::CreateRoot<TBorlexTreeSEP3>();
+    ProgressAction_SetMax(layers.RecordCount());
+    bool protocolStarted = false;
+    int32_t counter = 0;
+    double top = 0;
+    const auto setVersion = [&](TWClass_Record& record, const TWClass_Record& from) {
+        if (HasField(record, 2))
+            record.SetValueInt(2, run.Family == TSep1Family::KRU2 ? ValueAt(from, sourceDepth - 1).trimmed().toInt()
+                                                                  : run.Version);
+        SetAt(record, 18, interpretation ? u"HSM_"_s : VersionName(run.Version));
+    };
+    for (int32_t i = 0; i < layers.RecordCount(); ++i) {
+        TWClass_Record& from = *layers.GetRecord(i);
+        if (standard)
+            ++statistic.LayerCnt;
+        statistic.PetCodes.clear();
+        QString message;
+        bool failed = false;
+        TWClass_Record& to = *destination.AppendObjectRecord(false);
+        setVersion(to, from);
+        const double bottom = from.GetValueReal(sourceDepth);
+        SetAt(to, depth, Ext_FloatToStrFixedDot(bottom, 4));
+        if (ProgressAction_Shown())
+            ProgressAction_SetActionTxtInc(ValueAt(from, sourceDepth));
+
+        TSEP3TreeConverter converter(tree.get(), &statistic, run.Options, run.Rules, interpretation);
+        converter.SetOriginal(from, offset);
+        QString petro = ValueAt(from, offset + 4);
+        QString genes = ValueAt(from, offset + 5);
+        if (converter.ExtractPetroFromGenese(petro, genes)) {
+            SetAt(from, offset + 4, petro);
+            SetAt(from, offset + 5, genes);
+        }
+        static const std::pair<qsizetype, const char16_t*> preparation[] = {
+            {9, u"S3BSBG"},  {7, u"S3ZUSAT"}, {6, u"S3FARBE"}, {5, u"S3GENES"}, {4, u"S3PETRO"},
+            {3, u"S3STRAT"}, {4, u"S3PETRO"}, {5, u"S3GENES"}, {6, u"S3FARBE"}, {7, u"S3ZUSAT"}};
+        for (const auto& [position, dictionary] : preparation) {
+            const QString text = ValueAt(from, offset + position);
+            if (text.isEmpty())
+                continue;
+            converter.CreateTreeSEP1SEP3Prepare(QString::fromUtf16(dictionary), text, top, bottom);
+            SetAt(from, offset + position, converter.Hauptschicht().Schicht());
+            DistributeMainErrata(converter.Hauptschicht().Errata(), from, offset, to);
+        }
+        ++counter;
+        SetAt(to, layerID, QString::number(counter));
+        SetAt(to, layerCount, u"0"_s);
+
+        struct TModify
+        {
+            QChar Letter;
+            qsizetype Position;
+            const char16_t* Dictionary;
+            qsizetype Target;
+            bool TOriginalLayer::*Keep;
+            QString TOriginalLayer::*Original;
+        };
+        static const TModify conversions[] = {
+            {u'P', 4, u"S3PETRO", 9, &TOriginalLayer::KeepPetro, &TOriginalLayer::Petro},
+            {u'G', 5, u"S3GENES", 10, &TOriginalLayer::KeepGenes, &TOriginalLayer::Genes},
+            {u'S', 3, u"S3STRAT", 8, &TOriginalLayer::KeepStrat, &TOriginalLayer::Strat},
+            {u'F', 6, u"S3FARBE", 11, nullptr, nullptr},
+            {u'Z', 7, u"S3ZUSAT", 12, nullptr, nullptr},
+        };
+        for (const TModify& field : conversions) {
+            const QString text = ValueAt(from, offset + field.Position);
+            if (field.Keep && converter.Original().*field.Keep) {
+                SetAt(to, field.Target, converter.Original().*field.Original);
+                continue;
+            }
+            if (text.isEmpty())
+                continue;
+            try {
+                converter.CreateTreeSEP1SEP3Modify(QString::fromUtf16(field.Dictionary), text, top, bottom);
+            } catch (const std::exception&) {
+                message += field.Letter + u"-Fehler!!! Schicht: "_s + QString::number(i + 1) + u" Inhalt: "_s +
+                           text + u" Unterkante: "_s + QString::number(bottom);
+                failed = true;
+            }
+            SetAt(to, field.Target, converter.Hauptschicht().Schicht());
+            if (statistic.HasHauptError()) {
+                message += field.Letter + u"-Fehler: "_s + QString::number(statistic.HSErrCode) + u' ';
+                failed = true;
+            }
+        }
+        for (qsizetype k = 0; k < 5; ++k)
+            SetAt(to, 13 + k, ValueAt(from, offset + 8 + k));
+        SetAt(to, 20, ValueAt(from, offset + 13));
+        if (pivoq) {
+            SetAt(to, 21, LinesText(converter.KlarList()));
+            SetAt(to, 22, LinesText(converter.ActList()));
+            SetAt(to, 23, LinesText(converter.ErrList()));
+            const QString original = converter.Original().Petro;
+            const qsizetype semicolon = original.indexOf(u';');
+            SetAt(to, 24, semicolon >= 0 ? original.left(semicolon) : original);
+            if (semicolon >= 0)
+                SetAt(to, 25, original.mid(semicolon + 1));
+            SetAt(to, 26, converter.OrgSchichtText());
+            SetAt(to, 27, ValueAt(from, offset + 13));
+        } else if (yirm) {
+            const TOriginalLayer& original = converter.Original();
+            const QString texts[] = {converter.OrgSchichtText(), original.Strat,  original.Petro,
+                                     original.Genes,             original.Farb,   original.Zusatz,
+                                     LinesText(converter.KlarList()), LinesText(converter.ActList()),
+                                     LinesText(converter.ErrList())};
+            for (qsizetype k = 0; k < 9; ++k)
+                SetAt(to, 21 + k, texts[k]);
+        }
+        const QString layerMessage = converter.GetMessageText(message);
+        if (memoMessage) {
+            const QString remark = converter.Original().Bemerk;
+            SetAt(to, 20, remark.isEmpty() ? layerMessage : remark + u'\n' + layerMessage);
+        } else {
+            const QString current = ValueAt(to, 13);
+            SetAt(to, 13, current.isEmpty() ? layerMessage : current + u", "_s + layerMessage);
+        }
+        if (standard && !converter.ErrList().isEmpty()) {
+            if (run.Family == TSep1Family::SH && !protocolStarted) {
+                run.Lines.append(QString::number(run.Version + 1) + u". "_s + LocalizedStringColon(9017));
+                run.Lines.append(QString());
+            }
+            protocolStarted = true;
+            run.Lines.append(QString());
+            run.Lines.append(LocalizedStringFmtColon(9099, {Ext_FloatToStrLocal(bottom)}) + u" ("_s +
+                             converter.OrgSchichtText() + u')');
+            run.Lines.append(QString());
+            run.Lines.append(converter.ErrList());
+            converter.ErrList().clear();
+        }
+        if (converter.SubLayerCount() > 0) {
+            converter.MakeSublayers(top, bottom);
+            for (qsizetype j = 0; j < converter.SubLayerCount(); ++j) {
+                TSubSchicht& sublayer = *converter.GetSubLayer(j);
+                TWClass_Record& record = *destination.AppendObjectRecord(false);
+                setVersion(record, from);
+                if (interpretation)
+                    SetAt(record, 19, ValueAt(to, 19));
+                SetAt(record, layerID, QString::number(counter));
+                SetAt(record, layerCount, QString::number(j + 1));
+                SetAt(record, 7, sublayer.SARTKey());
+                if (memoMessage)
+                    SetAt(record, 20, sublayer.GetMessageText());
+                else
+                    SetAt(record, 13, sublayer.Original());
+                if (sublayer.Fehler() != 0) {
+                    SetAt(record, 20, sublayer.GetMessageText() + u"\n-Fehler: "_s + QString::number(sublayer.Fehler()));
+                } else {
+                    const QString dictionary = sublayer.SrcFieldDictionary();
+                    const qsizetype target = dictionary == u"S3PETRO"_s   ? 9
+                                             : dictionary == u"S3GENES"_s ? 10
+                                             : dictionary == u"S3STRAT"_s ? 8
+                                             : dictionary == u"S3ZUSAT"_s ? 12
+                                                                          : -1;
+                    SetAt(record, target, sublayer.Schicht());
+                }
+                DistributeSublayerErrata(sublayer.Errata(), record, structure->GetDepthFromFldNr(), depth);
+                if (ValueAt(record, 9).isEmpty())
+                    SetAt(record, 9, u"KA"_s);
+                if (pivoq)
+                    SetAt(record, 27, ValueAt(from, offset + 13));
+            }
+        }
+        if (standard) {
+            if (failed)
+                ++statistic.ErrLayerCnt;
+            else
+                ++statistic.succLayerCnt;
+        }
+        converter.GetOriginal(from, offset);
+        top = bottom;
+        if (UserAbortRequested())
+            return false;
+    }
+    if (TWClass_TableData* data = destination.TableData())
+        data->RecordIDs_RecountIDs();
+    ++run.Version;
+    return true;
+}
+
+bool TWClass_BorlexObjectConverter::ConvertLayerDescriptions(TWClass_BorlexObject& source, TLayerRun& run)
+{
+    TWClass_Table* destination = TABLES_TableNeeded(u"S3SCHDAT"_s);
+    if (!destination)
+        return true;
+    const bool withInterpretation = run.Family == TSep1Family::TRM || run.Family == TSep1Family::MVP ||
+                                    run.Family == TSep1Family::PLE || run.Family == TSep1Family::KLE;
+    const qsizetype offset = run.Family == TSep1Family::KRU2 ? 1 : 0;
+    const QStringList tables = LayerTablesOf(run.Family, source.ObjectDescriptor());
+    for (qsizetype t = 0; t < tables.size(); ++t) {
+        TWClass_Table* layers = source.TABLES_FindTable(tables[t]);
+        if (!layers || layers->RecordCount() == 0)
+            continue;
+        run.SHTable = static_cast<int32_t>(t + 1);
+        WriteLayerTitle(source, run);
+        if (!ConvertLayerTable(*layers, *destination, offset, false, run))
+            return false;
+        if (!withInterpretation || run.InterpretationCodes.isEmpty())
+            continue;
+        bool interpreted = false;
+        for (int32_t i = 0; i < layers->RecordCount() && !interpreted; ++i) {
+            const QString strat = ValueAt(*layers->GetRecord(i), offset + 3);
+            interpreted = !strat.isEmpty() &&
+                          std::any_of(run.InterpretationCodes.begin(), run.InterpretationCodes.end(),
+                                      [&strat](const QString& code) { return strat.contains(code); });
+        }
+        if (!interpreted)
+            continue;
+        WriteLayerTitle(source, run);
+        if (!ConvertLayerTable(*layers, *destination, offset, true, run))
+            return false;
+    }
+    return true;
 }

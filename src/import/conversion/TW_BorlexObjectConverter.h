@@ -8,7 +8,9 @@
 
 #include <memory>
 
+class TBorlexTreeSEP3;
 class TLayerStatistic;
+class TSEP3TreeConverter;
 class TSVO_GWaterPics;
 class TWClass_DictCodeTransformer;
 class TWClass_DictCodeTransformers;
@@ -92,6 +94,8 @@ class TWClass_BorlexObjectConverter : public TWClass_BorlexObject
     // The groundwater levels the source's layer descriptions hold, one record per layer that
     // holds any; the layers' additional information loses its groundwater entries.
     void ConvertGroundwaterFromLayers(TWClass_BorlexObject& source, TSep1Family family);
+    // The layer table the family's groundwater levels are read from; empty for none.
+    static QString GroundwaterLayerTable(TSep1Family family);
     // The records of the levels into the groundwater table, which is emptied first; layers is the
     // layer table they were read from, whose additional information is cleaned.
     static void WriteGroundwaterRecords(const TSVO_GWaterPics& pictures, TWClass_Table* layers,
@@ -107,6 +111,40 @@ class TWClass_BorlexObjectConverter : public TWClass_BorlexObject
     static QString CasingMaterialCode(const QString& material);
     // Every source table named by a qualified field map goes through its maps into the map's table.
     void ApplySourceTableMaps(const TWClass_BorlexObject& source);
+
+    // The state of one run over a family's layer tables.
+    struct TLayerRun
+    {
+        TSep1Family Family = TSep1Family::None;
+        TLayerStatistic* Statistic = nullptr;
+        TWClass_ObjectConvertOptions* Options = nullptr;
+        TWClass_SvzCodeTransformer* Rules = nullptr;
+        QStringList InterpretationCodes;
+        // The error lines of the object, reported in one protocol block.
+        QStringList Lines;
+        int32_t Version = 0;
+        // The number (1 to 5) of the SH table being converted.
+        int32_t SHTable = 0;
+        bool Cancelled = false;
+    };
+    // The family's layer tables into "S3SCHDAT", one version per table with its title record; a
+    // table whose stratigraphy holds interpretation codes is converted a second time as an
+    // interpretation. False when the user cancelled.
+    bool ConvertLayerDescriptions(TWClass_BorlexObject& source, TLayerRun& run);
+    // One layer table into the layer records of the current version; false when cancelled (the
+    // version then stays and the record ids are not recounted).
+    bool ConvertLayerTable(TWClass_Table& layers, TWClass_Table& destination, qsizetype offset,
+                           bool interpretation, TLayerRun& run);
+    // The title record of the current version; none without a title table.
+    void WriteLayerTitle(const TWClass_BorlexObject& source, TLayerRun& run);
+    // A text merged into a field: its parts not there yet (ignoring case) appended with ",".
+    static QString MergedText(const QString& field, const QString& text);
+    // The errata lines of a main layer go into the source record, "I:" into the destination.
+    static void DistributeMainErrata(const QStringList& errata, TWClass_Record& source, qsizetype offset,
+                                     TWClass_Record& destination);
+    // The errata lines of a sub-layer go into its record; depth lines into its empty depths.
+    static void DistributeSublayerErrata(const QStringList& errata, TWClass_Record& destination,
+                                         qsizetype depthFrom, qsizetype depthTo);
 
     const QString& Sep3ShortName() const { return FSep3ShortName; }
     const QString& Sep3LocName() const { return FSep3LocName; }
