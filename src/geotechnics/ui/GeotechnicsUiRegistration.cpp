@@ -6,6 +6,7 @@
 #include "geotechnics/ui/TGrainConfigurationImport.h"
 #include "geotechnics/ui/TMethSystemEditUGLConfig.h"
 #include "geotechnics/ui/TWFRM_UGL_Borehole.h"
+#include "geotechnics/ui/TWFRM_UGL_Layer.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_DefaultMacro.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_DescriptionType.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_MaskHeader.h"
@@ -108,4 +109,6 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_UGL_LayerData, TWFRM_HintEigenschaften>();
     registry.RegisterClass<TWClass_UGL_Samples, TWFRM_HintEigenschaften>();
     registry.RegisterClass<TWClass_UGL_Borehole, TWFRM_UGL_Borehole>();
+    registry.RegisterClass<TWClass_UGL_Layer, TWFRM_UGL_Layer>();
+    registry.RegisterClass<TWClass_UGL_SubLayer, TWFRM_UGL_Layer>();
 }

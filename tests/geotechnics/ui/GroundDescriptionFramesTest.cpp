@@ -16,7 +16,20 @@
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_Standard.h"
 #include "geotechnics/grounddescriptions/TW_UGL_LayerData.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Sample.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Description.h"
+#include "geotechnics/grounddescriptions/TW_UGL_GroundType.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Layer.h"
+#include "geotechnics/grounddescriptions/TW_UGL_SubLayer.h"
 #include "geotechnics/ui/TWFRM_UGL_Borehole.h"
+#include "geotechnics/ui/TWFRM_UGL_Layer.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexMemo.h"
+#include "gui/TBorlexPanel.h"
+#include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "foundation/text/TW_FormatSettings.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCaptionPanel.h"
 #include "gui/TBorlexFrameClasses.h"
@@ -25,6 +38,7 @@
 #include "gui/TBorlexTreeView.h"
 
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +57,8 @@ public:
     TBoreholeFrames() : FSaved(FrameClassRegistry())
     {
         FrameClassRegistry().RegisterClass<TWClass_UGL_Borehole, TWFRM_UGL_Borehole>();
+        FrameClassRegistry().RegisterClass<TWClass_UGL_Layer, TWFRM_UGL_Layer>();
+        FrameClassRegistry().RegisterClass<TWClass_UGL_SubLayer, TWFRM_UGL_Layer>();
         InstallGroundDescriptions();
     }
     ~TBoreholeFrames()
@@ -79,21 +95,75 @@ TWClass_UGL_Borehole* AddBorehole(TWClass_UGL_Boreholes& boreholes, const QStrin
     return borehole;
 }
 
-// The descriptions in the panel as the object editor shows them, the borehole's page selected.
-TWFRM_UGL_Borehole* ShowBorehole(TBorlexClassEditPanel& panel, TW_Borlex* root, const TWClass_UGL_Borehole* borehole)
+// The descriptions in the panel as the object editor shows them, the object's page selected.
+template <class F = TWFRM_UGL_Borehole>
+F* ShowBorehole(TBorlexClassEditPanel& panel, TW_Borlex* root, const TW_Borlex* borehole)
 {
     panel.resize(700, 500);
     panel.show();
     panel.InitLink({}, false);
     panel.InitClassConnection(root);
     panel.SetEditMode(true);
-    panel.PropertyTV()->expandAll();
+    // Children are made when their parent opens: open level by level.
+    for (int level = 0; level < 6; ++level)
+        for (QTreeWidgetItemIterator it(panel.PropertyTV()); *it; ++it)
+            (*it)->setExpanded(true);
     if (!panel.PropertyTV()->SearchNodeByData(borehole, true))
         return nullptr;
     for (TBorlexCaptionPanel* caption : panel.FrameHandler().ActivePropertyFrames())
-        if (auto* frame = dynamic_cast<TWFRM_UGL_Borehole*>(TBorlexFrameHandler::FrameOf(caption)))
+        if (auto* frame = dynamic_cast<F*>(TBorlexFrameHandler::FrameOf(caption)))
             return frame;
     return nullptr;
+}
+
+// A described layer from 0 to 4, its text typed by the user, and a sub-layer from 1 to 2 in it.
+struct TGroundLayerFixture
+{
+    TGroundLayerFixture()
+    {
+        RegisterConfiguration(false);
+        borehole = AddBorehole(*boreholes);
+        borehole->SetStandardGUID(1);
+        layer = &AddDescribedLayer(*borehole, 4, 1, u"Sand"_s);
+        layer->SetDescription(u"Sand, as seen"_s);
+        layer->SetUserDefinedDescription(true);
+        layer->UGL_Description()->SetInterbeddedCode(u"no"_s);
+        subLayer = layer->UGL_SubLayers()->AddClassToCollection<TWClass_UGL_SubLayer>();
+        subLayer->SetAtDefined(false);
+        subLayer->SetTop(1);
+        subLayer->SetTopDefined(true);
+        subLayer->SetBottom(2);
+        subLayer->SetBottomDefined(true);
+        subLayer->SetPVBoolean(TWClass_UGL_SubLayer::PropPlotToGraphic, true);
+        subLayer->SetDescription(u"a lens of clay"_s);
+        subLayer->SetUserDefinedDescription(true);
+        subLayer->UGL_Description()->SetInterbeddedCode(u"no"_s);
+    }
+    std::unique_ptr<TWClass_UGL_Boreholes> boreholes = TW_Borlex::CreateRoot<TWClass_UGL_Boreholes>();
+    TWClass_UGL_Borehole* borehole = nullptr;
+    TWClass_UGL_Layer* layer = nullptr;
+    TWClass_UGL_SubLayer* subLayer = nullptr;
+};
+
+TWFormatSettings GroundDecimalComma()
+{
+    TWFormatSettings settings = UserFormatSettings();
+    settings.DecimalSeparator = u',';
+    return settings;
+}
+
+void TypeOverText(QWidget* edit, const QString& text)
+{
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
+void TypeDepthAndLeave(TBorlexSpinEdit* edit, const QString& text)
+{
+    TypeOverText(edit->Editor(), text);
+    if (text.isEmpty())
+        QTest::keyClick(edit->Editor(), Qt::Key_Delete);
+    QTest::keyClick(edit->Editor(), Qt::Key_Return);
 }
 
 QStringList Rows(const QComboBox* box)
@@ -233,4 +303,154 @@ TEST(GroundDescriptionFrames, TheFreeStandardChangeKeepsTheLayers)
     EXPECT_TRUE(dialogs.Requests.empty());
     EXPECT_EQ(borehole->DescriptionTypeMacro(), u"LAB"_s);
     EXPECT_EQ(borehole->LayerData()->LayerCount(), 1);
+}
+
+TEST(GroundDescriptionFrames, AMainLayersBottomTypedWithACommaKeepsTheUsersTextUntilChecked)
+{
+    TBoreholeFrames frames;
+    TWFormatSettingsScope comma(GroundDecimalComma());
+    TGroundLayerFixture fixture;
+    TBorlexClassEditPanel panel;
+    auto* frame = ShowBorehole<TWFRM_UGL_Layer>(panel, fixture.boreholes.get(), fixture.layer);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsMainLayer());
+    EXPECT_EQ(frame->ParentUGL_Borehole(), fixture.borehole);
+    EXPECT_FALSE(frame->PNSub()->isVisibleTo(frame));
+    EXPECT_FALSE(frame->PNFrom()->isVisibleTo(frame));
+    EXPECT_FALSE(frame->PNSubLayerOptions()->isVisibleTo(frame));
+    EXPECT_TRUE(frame->PNGUnit()->isVisibleTo(frame));
+    EXPECT_EQ(frame->MDescription()->toPlainText(), u"Sand, as seen"_s);
+    EXPECT_EQ(frame->LBAuto()->text(), u'(' + LocalizedString(5888) + u')');
+    EXPECT_FALSE(frame->BTUser()->isVisibleTo(frame));
+    for (TBorlexButton* button : {frame->BTDesc(), frame->BTUser()}) {
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        EXPECT_FALSE(button->icon().isNull());
+    }
+
+    TypeDepthAndLeave(frame->EDUK(), u"2,50"_s);
+    EXPECT_DOUBLE_EQ(fixture.layer->Bottom(), 2.5);
+    EXPECT_EQ(fixture.layer->Description(), u"Sand, as seen"_s);
+    EXPECT_TRUE(fixture.layer->MustCalcDescription);
+    EXPECT_TRUE(frame->BTUser()->isVisibleTo(frame));
+    QTest::mouseClick(frame->BTUser(), Qt::LeftButton);
+    EXPECT_FALSE(fixture.layer->MustCalcDescription);
+    EXPECT_FALSE(frame->BTUser()->isVisibleTo(frame));
+    EXPECT_EQ(fixture.layer->Description(), u"Sand, as seen"_s);
+
+    // A refused depth keeps the stored one; the ground unit is stored without trailing blanks.
+    TypeDepthAndLeave(frame->EDUK(), u"2,5x"_s);
+    EXPECT_DOUBLE_EQ(fixture.layer->Bottom(), 2.5);
+    QTest::keyClicks(frame->EDGroundUnit(), u"Terrace  "_s);
+    EXPECT_EQ(fixture.layer->GroundUnit(), u"Terrace"_s);
+    // Typing in the memo makes the text the user's.
+    QTest::keyClicks(frame->MDescription(), u" "_s);
+    EXPECT_TRUE(fixture.layer->UserDefinedDescription());
+}
+
+TEST(GroundDescriptionFrames, ASubLayerSwitchedToAtLosesItsBottomAndItsDrawing)
+{
+    TBoreholeFrames frames;
+    TWFormatSettingsScope comma(GroundDecimalComma());
+    TGroundLayerFixture fixture;
+    TBorlexClassEditPanel panel;
+    // The layer's tree shows no sub-layer nodes yet: the sub-layer is shown as the panel's root.
+    auto* frame = ShowBorehole<TWFRM_UGL_Layer>(panel, fixture.subLayer, fixture.subLayer);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->IsMainLayer());
+    EXPECT_FALSE(frame->PNGUnit()->isVisibleTo(frame));
+    EXPECT_TRUE(frame->PNSubLayerOptions()->isVisibleTo(frame));
+    EXPECT_TRUE(frame->RBFromTo()->isChecked());
+    EXPECT_TRUE(frame->CBPlotToGraphic()->isChecked());
+    EXPECT_EQ(frame->LBFrom()->text(), LocalizedStringColon(1149));
+
+    QTest::mouseClick(frame->RBAt(), Qt::LeftButton, {}, QPoint(4, frame->RBAt()->height() / 2));
+    EXPECT_TRUE(fixture.subLayer->AtDefined());
+    EXPECT_FALSE(fixture.subLayer->BottomDefined());
+    EXPECT_EQ(fixture.subLayer->Bottom(), 0);
+    EXPECT_FALSE(fixture.subLayer->GetPVBoolean(TWClass_UGL_SubLayer::PropPlotToGraphic));
+    EXPECT_FALSE(frame->CBPlotToGraphic()->isChecked());
+    EXPECT_TRUE(frame->EDUK()->IsEmpty());
+    EXPECT_FALSE(frame->PNTo()->isVisibleTo(frame));
+    EXPECT_EQ(frame->LBFrom()->text(), LocalizedStringColon(1584).toLower());
+    QTest::mouseClick(frame->RBFromTo(), Qt::LeftButton, {}, QPoint(4, frame->RBFromTo()->height() / 2));
+    EXPECT_FALSE(fixture.subLayer->AtDefined());
+    EXPECT_TRUE(frame->CBPlotToGraphic()->isChecked());
+    EXPECT_TRUE(frame->PNTo()->isVisibleTo(frame));
+
+    // An emptied "from" depth is no depth.
+    TypeDepthAndLeave(frame->EDOK(), QString());
+    EXPECT_FALSE(fixture.subLayer->TopDefined());
+    EXPECT_EQ(fixture.subLayer->Top(), 0);
+    TypeDepthAndLeave(frame->EDOK(), u"1,25"_s);
+    EXPECT_TRUE(fixture.subLayer->TopDefined());
+    EXPECT_DOUBLE_EQ(fixture.subLayer->Top(), 1.25);
+    QTest::mouseClick(frame->CBTransparentGraphic(), Qt::LeftButton, {},
+                      QPoint(4, frame->CBTransparentGraphic()->height() / 2));
+    EXPECT_TRUE(fixture.subLayer->GetPVBoolean(TWClass_UGL_SubLayer::PropTransparentGraphic));
+}
+
+TEST(GroundDescriptionFrames, TypingNoForAnInterbeddedLayerAsksAndOtherCaseDoesNot)
+{
+    TBoreholeFrames frames;
+    TGroundLayerFixture fixture;
+    TWClass_UGL_Description* description = fixture.layer->UGL_Description();
+    description->SetInterbeddedCode(u"n"_s);
+    description->EnsureGroundTypeCount();
+    ASSERT_EQ(description->UGL_GroundTypes()->Count(), 2);
+    TBorlexClassEditPanel panel;
+    auto* frame = ShowBorehole<TWFRM_UGL_Layer>(panel, fixture.boreholes.get(), fixture.layer);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->EDInter()->text(), u"n"_s);
+    {
+        // "no" typed after the "n": No puts the stored code back.
+        TGrainDialogs dialogs({mrNo});
+        frame->EDInter()->setCursorPosition(1);
+        QTest::keyClick(frame->EDInter(), Qt::Key_O);
+        ASSERT_EQ(dialogs.Requests.size(), 1u);
+        EXPECT_EQ(dialogs.Requests[0].Text.simplified(),
+                  QString(LocalizedString(5837) + u' ' + LocalizedString(5839)).simplified());
+        EXPECT_EQ(dialogs.Requests[0].Caption, LocalizedString(1732));
+        EXPECT_EQ(description->InterbeddedCode(), u"n"_s);
+        EXPECT_EQ(frame->EDInter()->text(), u"n"_s);
+        EXPECT_EQ(description->UGL_GroundTypes()->Count(), 2);
+    }
+    {
+        // "No" is a code of its own: applied without asking, the description stays interbedded.
+        TGrainDialogs dialogs;
+        TypeOverText(frame->EDInter(), u"No"_s);
+        EXPECT_TRUE(dialogs.Requests.empty());
+        EXPECT_EQ(description->InterbeddedCode(), u"No"_s);
+        EXPECT_EQ(description->UGL_GroundTypes()->Count(), 2);
+    }
+    {
+        // Yes: no interbedding, only the first ground type kept.
+        TGrainDialogs dialogs({mrYes});
+        TypeOverText(frame->EDInter(), u"no"_s);
+        EXPECT_EQ(dialogs.Requests.size(), 1u);
+        EXPECT_EQ(description->InterbeddedCode(), u"no"_s);
+        EXPECT_EQ(description->UGL_GroundTypes()->Count(), 1);
+    }
+    // An empty code is refused when the page is left.
+    QTest::keyClick(frame->EDInter(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(frame->EDInter(), Qt::Key_Delete);
+    EXPECT_EQ(description->InterbeddedCode(), QString());
+    TGrainDialogs dialogs;
+    EXPECT_FALSE(frame->FrameIsValid(true));
+    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    EXPECT_EQ(dialogs.Requests[0].Text.simplified(), LocalizedString(5864).simplified());
+    EXPECT_EQ(dialogs.Requests[0].Caption, LocalizedString(1635));
+}
+
+TEST(GroundDescriptionFrames, RegeneratingATextPresentAsksFirst)
+{
+    TBoreholeFrames frames;
+    TGroundLayerFixture fixture;
+    TBorlexClassEditPanel panel;
+    auto* frame = ShowBorehole<TWFRM_UGL_Layer>(panel, fixture.boreholes.get(), fixture.layer);
+    ASSERT_NE(frame, nullptr);
+    TGrainDialogs dialogs({mrNo});
+    QTest::mouseClick(frame->BTDesc(), Qt::LeftButton);
+    EXPECT_EQ(dialogs.Asked(), std::vector<uint16_t>{3503});
+    EXPECT_EQ(fixture.layer->Description(), u"Sand, as seen"_s);
+    EXPECT_TRUE(fixture.layer->UserDefinedDescription());
 }
