@@ -34,7 +34,7 @@ constexpr uint16_t TextTransparent = 5881;
 constexpr uint16_t TextInvalidInterbedding = 5864;
 constexpr uint16_t TextInputControl = 1635;
 constexpr uint16_t ChangeCode = 296;
-constexpr int Width = 520;
+constexpr int Width = 390;
 
 TBorlexLabel* Label(QWidget* parent, const QString& name, const QString& caption, int left, int top)
 {
@@ -116,10 +116,10 @@ TWFRM_UGL_Layer::TWFRM_UGL_Layer(QWidget* owner) : TW3PropertyFrame(owner)
 
     FPNDescription = Panel(frame, u"PNDescription"_s);
     FBTDesc = Button(FPNDescription, u"BTDesc"_s, TextGenerate, BorlexStandardIcon(style(), QStyle::SP_BrowserReload));
-    FBTDesc->setGeometry(4, 4, 220, 25);
+    FBTDesc->setGeometry(4, 4, 188, 25);
     FBTUser =
         Button(FPNDescription, u"BTUser"_s, TextChecked, BorlexStandardIcon(style(), QStyle::SP_DialogApplyButton));
-    FBTUser->setGeometry(230, 4, 220, 25);
+    FBTUser->setGeometry(196, 4, 188, 25);
     FLBAuto = Label(FPNDescription, u"LBAuto"_s, QString(), 4, 34);
     FMDescription = new TBorlexMemo(FPNDescription);
     FMDescription->setObjectName(u"MDescription"_s);
@@ -129,11 +129,11 @@ TWFRM_UGL_Layer::TWFRM_UGL_Layer(QWidget* owner) : TW3PropertyFrame(owner)
     FCBPlotToGraphic = new TBorlexCheckBox(FPNSubLayerOptions);
     FCBPlotToGraphic->setObjectName(u"CBPlotToGraphic"_s);
     FCBPlotToGraphic->setText(LocalizedString(TextPlot));
-    FCBPlotToGraphic->setGeometry(4, 4, 240, 20);
+    FCBPlotToGraphic->setGeometry(4, 4, 190, 20);
     FCBTransparentGraphic = new TBorlexCheckBox(FPNSubLayerOptions);
     FCBTransparentGraphic->setObjectName(u"CBTransparentGraphic"_s);
     FCBTransparentGraphic->setText(LocalizedString(TextTransparent));
-    FCBTransparentGraphic->setGeometry(250, 4, 240, 20);
+    FCBTransparentGraphic->setGeometry(196, 4, 190, 20);
 
     const auto guarded = [this](auto work) {
         return [this, work](auto&&...) {

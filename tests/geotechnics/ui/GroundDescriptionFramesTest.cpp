@@ -5,6 +5,7 @@
 #include "GrainDialogs.h"
 #include "GroundDescriptionTestSupport.h"
 #include "TBorlexWindowDriver.h"
+#include "TW_ImageCheck.h"
 
 #include "editor/ui/EditorUiHooks.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
@@ -453,4 +454,26 @@ TEST(GroundDescriptionFrames, RegeneratingATextPresentAsksFirst)
     EXPECT_EQ(dialogs.Asked(), std::vector<uint16_t>{3503});
     EXPECT_EQ(fixture.layer->Description(), u"Sand, as seen"_s);
     EXPECT_TRUE(fixture.layer->UserDefinedDescription());
+}
+
+// The pages of a main layer out of date after a change, and of a sub-layer at one depth.
+TEST(GroundDescriptionFrames, TheLayerPagesLookAsReviewed)
+{
+    TBoreholeFrames frames;
+    TWFormatSettingsScope comma(GroundDecimalComma());
+    TGroundLayerFixture fixture;
+    fixture.layer->SetGroundUnit(u"Terrace"_s);
+    fixture.layer->MustCalcDescription = true;
+    fixture.subLayer->SetAtDefined(true);
+    fixture.subLayer->SetPVBoolean(TWClass_UGL_SubLayer::PropPlotToGraphic, false);
+    {
+        TBorlexClassEditPanel panel;
+        auto* frame = ShowBorehole<TWFRM_UGL_Layer>(panel, fixture.boreholes.get(), fixture.layer);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(ImageMatchesReference(frame->grab().toImage(), u"ground-description-layer"_s));
+    }
+    TBorlexClassEditPanel panel;
+    auto* frame = ShowBorehole<TWFRM_UGL_Layer>(panel, fixture.subLayer, fixture.subLayer);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ImageMatchesReference(frame->grab().toImage(), u"ground-description-sublayer"_s));
 }
