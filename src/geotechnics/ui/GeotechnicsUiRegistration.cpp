@@ -6,6 +6,7 @@
 #include "geotechnics/ui/TGrainConfigurationImport.h"
 #include "geotechnics/ui/TMethSystemEditUGLConfig.h"
 #include "geotechnics/ui/TWFRM_UGL_Borehole.h"
+#include "geotechnics/ui/TWFRM_UGL_GroundType.h"
 #include "geotechnics/ui/TWFRM_UGL_Layer.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_DefaultMacro.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_DescriptionType.h"
@@ -111,4 +112,5 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_UGL_Borehole, TWFRM_UGL_Borehole>();
     registry.RegisterClass<TWClass_UGL_Layer, TWFRM_UGL_Layer>();
     registry.RegisterClass<TWClass_UGL_SubLayer, TWFRM_UGL_Layer>();
+    registry.RegisterClass<TWClass_UGL_GroundType, TWFRM_UGL_GroundType>();
 }

@@ -21,7 +21,10 @@
 #include "geotechnics/grounddescriptions/TW_UGL_GroundType.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Layer.h"
 #include "geotechnics/grounddescriptions/TW_UGL_SubLayer.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_GroundType.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Property.h"
 #include "geotechnics/ui/TWFRM_UGL_Borehole.h"
+#include "geotechnics/ui/TWFRM_UGL_GroundType.h"
 #include "geotechnics/ui/TWFRM_UGL_Layer.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
@@ -60,6 +63,7 @@ public:
         FrameClassRegistry().RegisterClass<TWClass_UGL_Borehole, TWFRM_UGL_Borehole>();
         FrameClassRegistry().RegisterClass<TWClass_UGL_Layer, TWFRM_UGL_Layer>();
         FrameClassRegistry().RegisterClass<TWClass_UGL_SubLayer, TWFRM_UGL_Layer>();
+        FrameClassRegistry().RegisterClass<TWClass_UGL_GroundType, TWFRM_UGL_GroundType>();
         InstallGroundDescriptions();
     }
     ~TBoreholeFrames()
@@ -476,4 +480,47 @@ TEST(GroundDescriptionFrames, TheLayerPagesLookAsReviewed)
     auto* frame = ShowBorehole<TWFRM_UGL_Layer>(panel, fixture.subLayer, fixture.subLayer);
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(ImageMatchesReference(frame->grab().toImage(), u"ground-description-sublayer"_s));
+}
+
+TEST(GroundDescriptionFrames, AGroundTypeChangeListsTheFilledValuesThatWouldGo)
+{
+    TBoreholeFrames frames;
+    TGroundLayerFixture fixture;
+    // A third configured ground type that describes no property.
+    auto* rock = fixture.borehole->UGL_Config_Standard()
+                     ->UGL_Conf_GroundTypes()
+                     ->AddClassToCollection<TWClass_UGL_Conf_GroundType>();
+    rock->SetGUID(3);
+    rock->SetName(u"Rock"_s);
+    TWClass_UGL_GroundType* groundType = fixture.layer->UGL_Description()->MainGroundType();
+    ASSERT_EQ(groundType->GroundTypeGUID(), 1);
+    TBorlexClassEditPanel panel;
+    // The layer's tree shows no ground-type nodes yet: the ground type is shown as the panel's root.
+    auto* frame = ShowBorehole<TWFRM_UGL_GroundType>(panel, groundType, groundType);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->LB1()->text(), LocalizedStringColon(3949));
+    EXPECT_EQ(Rows(frame->CB1()), (QStringList{u"Coarse soil"_s, u"Fine soil"_s, u"Rock"_s}));
+    EXPECT_EQ(frame->CB1()->currentIndex(), 0);
+
+    // To the fine soil, which describes the same property: nothing asked, the value stays.
+    {
+        TGrainDialogs dialogs;
+        QTest::keyClick(frame->CB1(), Qt::Key_Down);
+        EXPECT_TRUE(dialogs.Requests.empty());
+        EXPECT_EQ(groundType->GroundTypeGUID(), 2);
+        EXPECT_EQ(groundType->UGL_Properties()->Item(0)->PropValue(), u"Sand"_s);
+    }
+    // To the rock: the filled property is named; No keeps the ground type and its value.
+    TGrainDialogs dialogs({mrNo, mrYes});
+    QTest::keyClick(frame->CB1(), Qt::Key_Down);
+    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    EXPECT_TRUE(dialogs.Requests[0].Text.contains(u"Principal soil type"_s)) << dialogs.Requests[0].Text.toStdString();
+    EXPECT_EQ(dialogs.Requests[0].Caption, LocalizedString(1732));
+    EXPECT_EQ(groundType->GroundTypeGUID(), 2);
+    EXPECT_EQ(frame->CB1()->currentIndex(), 1);
+    QTest::keyClick(frame->CB1(), Qt::Key_Down);
+    EXPECT_EQ(groundType->GroundTypeGUID(), 3);
+    EXPECT_EQ(groundType->UGL_Properties()->Count(), 0);
+    EXPECT_EQ(frame->CB1()->currentText(), u"Rock"_s);
+    EXPECT_TRUE(frame->FrameIsValid(true));
 }
