@@ -203,15 +203,7 @@ TEST(GroundConfigurationWindow, AnotherOpenCommandWindowIsAskedToBeClosedFirst)
     driver.OnMessageBox([&](const QString& text) { refusal = text; });
     driver.ClickCommand(LocalizedString(5853));
     driver.ExpectAllWindowsSeen();
-    // The box wraps its text, with characters of its own.
-    const auto letters = [](const QString& value) {
-        QString kept;
-        for (const QChar c : value)
-            if (c.isLetter())
-                kept.append(c);
-        return kept;
-    };
-    EXPECT_EQ(letters(refusal), letters(LocalizedString(2570)));
+    EXPECT_EQ(LettersOf(refusal), LettersOf(LocalizedString(2570)));
     EXPECT_EQ(BorlexMethods().ActiveMethodCount(), 1) << "no configuration window was opened";
     for (QWidget* top : QApplication::topLevelWidgets())
         EXPECT_EQ(dynamic_cast<TMethSystemEditUGLConfig*>(top), nullptr);

@@ -2,6 +2,7 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Strings.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Borehole.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Description.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Layer.h"
@@ -18,13 +19,6 @@ constexpr uint16_t TextConfirmation = 1732;
 constexpr uint16_t TextRecreate = 3503;
 constexpr uint16_t TextUserText = 5888;
 constexpr uint16_t TextAutomaticText = 5887;
-
-QString WithoutTrailingBlanks(QString text)
-{
-    while (!text.isEmpty() && text.back().isSpace())
-        text.chop(1);
-    return text;
-}
 
 } // namespace TUGLLayerEditorDetail
 
@@ -139,7 +133,7 @@ void TUGLLayerEditor::SetAt(bool at)
 void TUGLLayerEditor::SetGroundUnit(const QString& text)
 {
     if (FLayer)
-        FLayer->SetGroundUnit(TUGLLayerEditorDetail::WithoutTrailingBlanks(text));
+        FLayer->SetGroundUnit(Ext_TrimRightBlanks(text));
 }
 
 void TUGLLayerEditor::SetGroundUnitSymbol(const QString& text)
@@ -181,7 +175,7 @@ bool TUGLLayerEditor::SetInterbedded(const QString& code)
 
 void TUGLLayerEditor::SetDescription(const QString& text)
 {
-    const QString stored = TUGLLayerEditorDetail::WithoutTrailingBlanks(text);
+    const QString stored = Ext_TrimRightBlanks(text);
     if (FLayer) {
         FLayer->SetDescription(stored);
         FLayer->SetUserDefinedDescription(true);
