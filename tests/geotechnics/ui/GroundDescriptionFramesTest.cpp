@@ -501,6 +501,10 @@ TEST(GroundDescriptionFrames, AGroundTypeChangeListsTheFilledValuesThatWouldGo)
     EXPECT_EQ(frame->LB1()->text(), LocalizedStringColon(3949));
     EXPECT_EQ(Rows(frame->CB1()), (QStringList{u"Coarse soil"_s, u"Fine soil"_s, u"Rock"_s}));
     EXPECT_EQ(frame->CB1()->currentIndex(), 0);
+    // The values in the mask of the configured type.
+    EXPECT_NE(frame->EditNote(), nullptr);
+    EXPECT_NE(frame->GroundTypeStructure(), nullptr);
+    EXPECT_NE(frame->LayerDataRecord(), nullptr);
 
     // To the fine soil, which describes the same property: nothing asked, the value stays.
     {
