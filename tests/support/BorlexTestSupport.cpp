@@ -220,3 +220,12 @@ QStringList TableRowTexts(const TWClass_Table& table, qsizetype fieldCount)
     }
     return rows;
 }
+
+QString LettersOf(const QString& text)
+{
+    QString kept;
+    for (const QChar c : text)
+        if (c.isLetter())
+            kept.append(c);
+    return kept;
+}

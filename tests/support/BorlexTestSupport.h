@@ -90,6 +90,9 @@ private:
     QFileDevice::Permissions FSaved;
 };
 
+// The letters of a text alone: a message box wraps its text with characters of its own.
+QString LettersOf(const QString& text);
+
 class TWClass_Table;
 
 // The records of the table, each as the texts of its first `fieldCount` fields joined by "|".

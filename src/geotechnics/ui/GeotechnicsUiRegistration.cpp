@@ -5,13 +5,22 @@
 #include "geotechnics/ui/TFunc_EditGrainConfiguration.h"
 #include "geotechnics/ui/TGrainConfigurationImport.h"
 #include "geotechnics/ui/TMethSystemEditUGLConfig.h"
+#include "geotechnics/ui/TWFRM_UGL_Borehole.h"
+#include "geotechnics/ui/TWFRM_UGL_GroundType.h"
+#include "geotechnics/ui/TWFRM_UGL_Layer.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_DefaultMacro.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_DescriptionType.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_MaskHeader.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_Samples.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_TransStyleSheet.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_TransStyleSheets.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Borehole.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf.h"
+#include "geotechnics/grounddescriptions/TW_UGL_GroundType.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Layer.h"
+#include "geotechnics/grounddescriptions/TW_UGL_LayerData.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Sample.h"
+#include "geotechnics/grounddescriptions/TW_UGL_SubLayer.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_DefaultMacro.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_DescriptionType.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_GroundType.h"
@@ -93,4 +102,15 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_UGL_Conf_DefaultMacro, TWFRM_UGL_Conf_DefaultMacro>();
     registry.RegisterClass<TWClass_UGL_Conf_Samples, TWFRM_UGL_Conf_Samples>();
     registry.RegisterClass<TWClass_UGL_Conf_MaskHeader, TWFRM_UGL_Conf_MaskHeader>();
+    // The ground descriptions of a location object.
+    registry.RegisterClass<TWClass_UGL_Boreholes, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_UGL_Layers, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_UGL_SubLayers, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_UGL_GroundTypes, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_UGL_LayerData, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_UGL_Samples, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_UGL_Borehole, TWFRM_UGL_Borehole>();
+    registry.RegisterClass<TWClass_UGL_Layer, TWFRM_UGL_Layer>();
+    registry.RegisterClass<TWClass_UGL_SubLayer, TWFRM_UGL_Layer>();
+    registry.RegisterClass<TWClass_UGL_GroundType, TWFRM_UGL_GroundType>();
 }

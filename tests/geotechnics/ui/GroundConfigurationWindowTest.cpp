@@ -30,8 +30,10 @@
 #include "gui/TBorlexListBox.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTreeView.h"
+#include "gui/commands/TBorlexOpenMethods.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -168,4 +170,41 @@ TEST(GroundConfigurationWindow, CancelWritesNothingAndOKWritesWhatWasTyped)
     EXPECT_EQ(loaded->UGL_Conf_Standards()->Item(0)->UGL_Conf_ExtendedTransStyleSheets()->Item(0)->MacroName(),
               u"BRIEF202"_s);
     TUGLConfigs::Current()->DeleteUGL(u"W1GROUND"_s);
+}
+
+// The configuration is shared by every open window: with a dictionary editor open beside the tree
+// the command says so and opens no window.
+TEST(GroundConfigurationWindow, AnotherOpenCommandWindowIsAskedToBeClosedFirst)
+{
+    InstallGroundDescriptions();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    BorlexConfig()->WriteString(u"System"_s, u"SysObjChange"_s, u"1"_s);
+    BorlexConfig()->WriteString(u"System"_s, u"EditUGLConfig"_s, u"1"_s);
+    driver.Stop();
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    QStringList dictionaries{root};
+    driver.ExpandNode(dictionaries);
+    for (const QString& caption : driver.ChildCaptions({root}))
+        if (caption.contains(u"ictionar"_s))
+            dictionaries.append(caption);
+    ASSERT_EQ(dictionaries.size(), 2);
+    driver.ExpandNode(dictionaries);
+    const QString first = driver.ChildCaptions(dictionaries).value(0);
+    ASSERT_FALSE(first.isEmpty());
+    driver.SelectNode(dictionaries + QStringList{first});
+    driver.ClickCommand(u"Edit"_s);
+    driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(BorlexMethods().ActiveMethodCount(), 1);
+
+    driver.SelectNode({root});
+    QString refusal;
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    driver.ClickCommand(LocalizedString(5853));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(LettersOf(refusal), LettersOf(LocalizedString(2570)));
+    EXPECT_EQ(BorlexMethods().ActiveMethodCount(), 1) << "no configuration window was opened";
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_EQ(dynamic_cast<TMethSystemEditUGLConfig*>(top), nullptr);
 }

@@ -281,14 +281,7 @@ TEST(ProgramPlugins, PluginsThatMustRunAloneAndProgramsThatCannotStart)
     driver.SelectNode({Root, u"Site A"_s});
     driver.OnMessageBox([](const QString& text) {
         // The box wraps its text (at the hyphen, with characters of its own).
-        const auto letters = [](const QString& value) {
-            QString kept;
-            for (const QChar c : value)
-                if (c.isLetter())
-                    kept.append(c);
-            return kept;
-        };
-        EXPECT_EQ(letters(text), letters(LocalizedString(2570)));
+        EXPECT_EQ(LettersOf(text), LettersOf(LocalizedString(2570)));
     });
     driver.ClickCommand(u"Alone tool"_s);
     driver.ExpectAllWindowsSeen();
