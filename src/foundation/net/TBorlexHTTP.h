@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class QIODevice;
+class QNetworkAccessManager;
 class QUrl;
 
 // The program's one HTTP client: every download goes through GlobalHTTPClient(). Only HTTPS
@@ -79,3 +80,7 @@ TBorlexHTTP& GlobalHTTPClient();
 // The base address of the update server: "UpdateServerURL" of the section "System" of the main
 // INI file, without default; empty when it is not set.
 QString UpdateServerURL();
+
+// Sets the user's proxy settings (read afresh) on a manager that makes requests of its own, as the
+// client does for each of its requests.
+void ApplyUserProxySettings(QNetworkAccessManager& manager);

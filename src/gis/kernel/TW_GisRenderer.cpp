@@ -4,6 +4,7 @@
 #include "gis/kernel/TW_GisLayer.h"
 #include "gis/kernel/TW_GisLayerParams.h"
 #include "gis/kernel/TW_GisLayerPixel.h"
+#include "gis/kernel/TW_GisLayerWeb.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisViewer.h"
 
@@ -394,6 +395,8 @@ void TW_GisRenderer::Render(QPainter& painter, const QRectF& target, const TGisE
         painter.setOpacity(std::clamp(static_cast<int>(layer->Transparency), 0, 100) / 100.0);
         if (const TW_GisLayerPixel* pixel = layer->AsPixel())
             RenderPixel(painter, *pixel, plain, turn, target);
+        else if (const TW_GisLayerWeb* web = layer->AsWeb())
+            RenderWeb(painter, *web, plain, turn, target);
         else if (const TW_GisLayerVector* vector = layer->AsVector()) {
             RenderVector(painter, *vector, transform, shown, dpi, scaleNumber, false);
             // Labels on top wait for every layer's shapes; the others go on their own shapes now.
@@ -612,6 +615,26 @@ void TW_GisRenderer::RenderPixel(QPainter& painter, const TW_GisLayerPixel& laye
     }
     if (!layerExtent.Intersects(world))
         return;
+    const QImage image = layer.Image(world, pixels.width(), pixels.height(), FViewer.CRS());
+    painter.save();
+    painter.setTransform(turn, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, FViewer.Rotation() != 0);
+    painter.drawImage(pixels.topLeft(), image);
+    painter.restore();
+}
+
+void TW_GisRenderer::RenderWeb(QPainter& painter, const TW_GisLayerWeb& layer, const QTransform& plain,
+                               const QTransform& turn, const QRectF& target) const
+{
+    // As a raster: the service's picture of the target's pixels unturned, drawn turned with the map.
+    const QRect pixels = turn.inverted().mapRect(target).toAlignedRect();
+    if (pixels.isEmpty())
+        return;
+    const QTransform inverse = plain.inverted();
+    const QPointF topLeft = inverse.map(QPointF(pixels.left(), pixels.top()));
+    const QPointF bottomRight = inverse.map(QPointF(pixels.right() + 1, pixels.bottom() + 1));
+    const TGisExtent world = TGisExtent::Of(std::min(topLeft.x(), bottomRight.x()), std::min(topLeft.y(), bottomRight.y()),
+                                            std::max(topLeft.x(), bottomRight.x()), std::max(topLeft.y(), bottomRight.y()));
     const QImage image = layer.Image(world, pixels.width(), pixels.height(), FViewer.CRS());
     painter.save();
     painter.setTransform(turn, true);

@@ -12,12 +12,13 @@ class TW_GisLayer;
 class TW_GisLayerParams;
 class TW_GisLayerPixel;
 class TW_GisLayerVector;
+class TW_GisLayerWeb;
 class TW_GisViewer;
 
 // Draws the layers of a viewer into any paint device (a screen image, a PDF page, a legend
 // sample) from their parameter texts: markers, lines and areas with their colours, widths,
 // patterns and transparency, colours by value ranges ("RENDER"), labels, pixel layers with their
-// altitude zones, and the selection in the viewer's colour. Hidden shapes are not drawn. The
+// altitude zones, web-service pictures and tiles, and the selection in the viewer's colour. Hidden shapes are not drawn. The
 // world extent is fitted centred into the target rectangle keeping its aspect; the viewer's
 // rotation turns the map about its rotation point. Sizes of the parameters are twips (positive)
 // or pixels of a 96-dpi screen (negative), both drawn at the given resolution.
@@ -49,6 +50,8 @@ private:
                       const TGisExtent& worldShown, double dpi, double scale, bool labels) const;
     void RenderPixel(QPainter& painter, const TW_GisLayerPixel& layer, const QTransform& plain, const QTransform& turn,
                      const QRectF& target) const;
+    void RenderWeb(QPainter& painter, const TW_GisLayerWeb& layer, const QTransform& plain, const QTransform& turn,
+                   const QRectF& target) const;
     // The unturned map-to-device transformation and the turn about the rotation point after it.
     void Transforms(const QRectF& target, const TGisExtent& world, QTransform& plain, QTransform& turn) const;
 
