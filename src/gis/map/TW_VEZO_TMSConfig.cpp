@@ -1,9 +1,12 @@
 #include "gis/map/TW_VEZO_TMSConfig.h"
 
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TW_Property.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -61,12 +64,16 @@ TWClass_VEZO_TMSConfig* TWClass_VEZO_TMSConfigs::AddConfig(const QString& name, 
     return added;
 }
 
-const QStringList& TWClass_VEZO_TMSConfigs::DefaultOSMTileServers()
+QStringList TWClass_VEZO_TMSConfigs::DefaultOSMTileServers()
 {
-    static const QStringList servers = {
-        u"https://a.tile.openstreetmap.org/"_s, u"https://b.tile.openstreetmap.org/"_s,
-        u"https://c.tile.openstreetmap.org/"_s, u"https://tile.openstreetmap.org/"_s};
-    return servers;
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    const TExtIniFile* ini = config ? config->IniFile() : nullptr;
+    const QString set = ini ? ini->ReadString(u"System"_s, u"OSMTileServers"_s, QString()).trimmed() : QString();
+    const QStringList servers = set.split(QRegularExpression(u"[\\s,]+"_s), Qt::SkipEmptyParts);
+    if (!servers.isEmpty())
+        return servers.mid(0, 4);
+    return {u"https://a.tile.openstreetmap.org/"_s, u"https://b.tile.openstreetmap.org/"_s,
+            u"https://c.tile.openstreetmap.org/"_s, u"https://tile.openstreetmap.org/"_s};
 }
 
 QString TWClass_VEZO_TMSConfigs::DefaultImageryServer()
@@ -76,7 +83,7 @@ QString TWClass_VEZO_TMSConfigs::DefaultImageryServer()
 
 void TWClass_VEZO_TMSConfigs::PrepareDefaults()
 {
-    const QStringList& osm = DefaultOSMTileServers();
+    const QStringList osm = DefaultOSMTileServers();
     QStringList tiles = {u"[TatukGIS Layer]"_s, u"Storage=WEBTILES"_s, u"Type=TMS"_s, u"Name=tatukgis_osm"_s,
                          u"Caption=OpenStreetMaps Tiles"_s};
     for (qsizetype i = 0; i < osm.size(); ++i)

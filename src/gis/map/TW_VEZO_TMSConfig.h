@@ -53,7 +53,8 @@ class TWClass_VEZO_TMSConfigs : public TW_Borlex
     // Writes the list into the file, whole and atomically.
     void WriteConfig(const QString& fileName);
 
-    // The addresses of the built-in services.
-    static const QStringList& DefaultOSMTileServers();
+    // The addresses of the built-in services: the tile servers are "OSMTileServers" of the section
+    // "System" of the main INI file (separated by blanks or commas) when set.
+    static QStringList DefaultOSMTileServers();
     static QString DefaultImageryServer();
 };
