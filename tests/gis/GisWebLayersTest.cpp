@@ -168,7 +168,10 @@ TEST(GisTileConfigurations, TileRequestsOfAWmsGridFollowTheGridFromItsUpperLeftC
 {
     auto configs = TW_Borlex::CreateRoot<TWClass_VEZO_TMSConfigs>();
     configs->PrepareDefaults();
-    const auto layer = TW_GisLayerWeb::CreateTiles(u"NASA"_s, configs->Config(1)->ServiceConfigString());
+    // Test runs ask this machine only: the imagery server's address is put on the loopback.
+    const QString local = u"http://127.0.0.1:9/wms"_s;
+    const auto layer = TW_GisLayerWeb::CreateTiles(
+        u"NASA"_s, QString(configs->Config(1)->ServiceConfigString()).replace(TWClass_VEZO_TMSConfigs::DefaultImageryServer(), local));
     const QStringList urls =
         layer->RequestURLs(TGisExtent::Of(-180, -90, 180, 90), 960, 480, TW_GisCRS::FromEPSG(4326));
     // Three columns (-180, -52, 76) and two rows (90 .. -38, -38 .. -166).
@@ -176,8 +179,7 @@ TEST(GisTileConfigurations, TileRequestsOfAWmsGridFollowTheGridFromItsUpperLeftC
     EXPECT_TRUE(urls[0].endsWith(u"&width=480&height=480&bbox=-180,-38,-52,90"_s)) << urls[0].toStdString();
     EXPECT_TRUE(urls[2].endsWith(u"&bbox=76,-38,204,90"_s)) << urls[2].toStdString();
     EXPECT_TRUE(urls[3].endsWith(u"&bbox=-180,-166,-52,-38"_s)) << urls[3].toStdString();
-    EXPECT_TRUE(urls[0].startsWith(TWClass_VEZO_TMSConfigs::DefaultImageryServer() +
-                                   u"?request=GetMap&layers=BMNG&srs=EPSG:4326"_s));
+    EXPECT_TRUE(urls[0].startsWith(local + u"?request=GetMap&layers=BMNG&srs=EPSG:4326"_s)) << urls[0].toStdString();
 }
 
 // A WMS layer of the map asks its server once for the drawn extent in the map's system at the
