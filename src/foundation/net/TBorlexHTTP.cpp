@@ -384,3 +384,8 @@ void ApplyUserProxySettings(QNetworkAccessManager& manager)
     QObject::connect(&manager, &QObject::destroyed, [asked] { delete asked; });
     TBorlexHTTPDetail::ApplyProxySettings(manager, *proxy, *asked);
 }
+
+bool IsLoopbackHostName(const QString& host)
+{
+    return TBorlexHTTPDetail::IsLoopbackHost(host);
+}

@@ -84,3 +84,6 @@ QString UpdateServerURL();
 // Sets the user's proxy settings (read afresh) on a manager that makes requests of its own, as the
 // client does for each of its requests.
 void ApplyUserProxySettings(QNetworkAccessManager& manager);
+
+// The host is this machine: "localhost" or a loopback address (127.0.0.0/8, ::1).
+bool IsLoopbackHostName(const QString& host);

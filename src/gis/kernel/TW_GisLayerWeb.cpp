@@ -6,7 +6,6 @@
 #include "foundation/resources/LocalizedString.h"
 
 #include <QEventLoop>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -54,14 +53,6 @@ double Number(const QHash<QString, QString>& values, const QString& key, double 
     bool ok = false;
     const double value = values.value(key).toDouble(&ok);
     return ok ? value : fallback;
-}
-
-bool IsLoopbackHost(const QString& host)
-{
-    if (host.compare(u"localhost"_s, Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
 }
 
 // Coordinates of a request: 15 significant digits, so that the rounding of the drawing's
@@ -177,7 +168,7 @@ void TW_GisLayerWeb::CheckAddress(const QString& address)
         throw EBorlexError::CreateResFmt(TextOnlyHttp, {ShownAddress(address)});
     if (!url.userInfo().isEmpty())
         throw EBorlexError::CreateResFmt(TextUserInfo, {ShownAddress(address)});
-    if (!qEnvironmentVariableIsEmpty("BORLEX_TEST_LOOPBACK_ONLY") && !IsLoopbackHost(url.host()))
+    if (!qEnvironmentVariableIsEmpty("BORLEX_TEST_LOOPBACK_ONLY") && !IsLoopbackHostName(url.host()))
         throw EBorlexError::CreateResFmt(TextNotLoopback, {ShownAddress(address)});
 }
 

@@ -586,19 +586,45 @@ void TW_GisRenderer::RenderVector(QPainter& painter, const TW_GisLayerVector& la
     });
 }
 
-void TW_GisRenderer::RenderPixel(QPainter& painter, const TW_GisLayerPixel& layer, const QTransform& plain,
-                                 const QTransform& turn, const QRectF& target) const
+namespace TWGisRendererDetail {
+
+// The device rectangle a raster is read for: the whole target seen through the inverse turn, and
+// the world extent its pixels show unturned; false when it is empty.
+bool UnturnedPixels(const QTransform& plain, const QTransform& turn, const QRectF& target, QRect& pixels,
+                    TGisExtent& world)
 {
-    // The raster is read for the target's pixels unturned, then drawn turned with the map.
-    // Device rectangle to cover: the whole target seen through the inverse turn.
-    const QRect pixels = turn.inverted().mapRect(target).toAlignedRect();
+    pixels = turn.inverted().mapRect(target).toAlignedRect();
     if (pixels.isEmpty())
-        return;
+        return false;
     const QTransform inverse = plain.inverted();
     const QPointF topLeft = inverse.map(QPointF(pixels.left(), pixels.top()));
     const QPointF bottomRight = inverse.map(QPointF(pixels.right() + 1, pixels.bottom() + 1));
-    const TGisExtent world = TGisExtent::Of(std::min(topLeft.x(), bottomRight.x()), std::min(topLeft.y(), bottomRight.y()),
-                                            std::max(topLeft.x(), bottomRight.x()), std::max(topLeft.y(), bottomRight.y()));
+    world = TGisExtent::Of(std::min(topLeft.x(), bottomRight.x()), std::min(topLeft.y(), bottomRight.y()),
+                           std::max(topLeft.x(), bottomRight.x()), std::max(topLeft.y(), bottomRight.y()));
+    return true;
+}
+
+// The picture of the unturned pixels, drawn turned with the map.
+void DrawUnturned(QPainter& painter, const QTransform& turn, const QRect& pixels, const QImage& image, bool turned)
+{
+    painter.save();
+    painter.setTransform(turn, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, turned);
+    painter.drawImage(pixels.topLeft(), image);
+    painter.restore();
+}
+
+} // namespace TWGisRendererDetail
+
+void TW_GisRenderer::RenderPixel(QPainter& painter, const TW_GisLayerPixel& layer, const QTransform& plain,
+                                 const QTransform& turn, const QRectF& target) const
+{
+    using namespace TWGisRendererDetail;
+    // The raster is read for the target's pixels unturned, then drawn turned with the map.
+    QRect pixels;
+    TGisExtent world;
+    if (!UnturnedPixels(plain, turn, target, pixels, world))
+        return;
     // Only the part the raster covers is read.
     TGisExtent layerExtent = layer.Extent();
     if (layer.CRS().IsSet() && FViewer.CRS().IsSet() && layer.CRS() != FViewer.CRS()) {
@@ -615,32 +641,21 @@ void TW_GisRenderer::RenderPixel(QPainter& painter, const TW_GisLayerPixel& laye
     }
     if (!layerExtent.Intersects(world))
         return;
-    const QImage image = layer.Image(world, pixels.width(), pixels.height(), FViewer.CRS());
-    painter.save();
-    painter.setTransform(turn, true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, FViewer.Rotation() != 0);
-    painter.drawImage(pixels.topLeft(), image);
-    painter.restore();
+    DrawUnturned(painter, turn, pixels, layer.Image(world, pixels.width(), pixels.height(), FViewer.CRS()),
+                 FViewer.Rotation() != 0);
 }
 
 void TW_GisRenderer::RenderWeb(QPainter& painter, const TW_GisLayerWeb& layer, const QTransform& plain,
                                const QTransform& turn, const QRectF& target) const
 {
+    using namespace TWGisRendererDetail;
     // As a raster: the service's picture of the target's pixels unturned, drawn turned with the map.
-    const QRect pixels = turn.inverted().mapRect(target).toAlignedRect();
-    if (pixels.isEmpty())
+    QRect pixels;
+    TGisExtent world;
+    if (!UnturnedPixels(plain, turn, target, pixels, world))
         return;
-    const QTransform inverse = plain.inverted();
-    const QPointF topLeft = inverse.map(QPointF(pixels.left(), pixels.top()));
-    const QPointF bottomRight = inverse.map(QPointF(pixels.right() + 1, pixels.bottom() + 1));
-    const TGisExtent world = TGisExtent::Of(std::min(topLeft.x(), bottomRight.x()), std::min(topLeft.y(), bottomRight.y()),
-                                            std::max(topLeft.x(), bottomRight.x()), std::max(topLeft.y(), bottomRight.y()));
-    const QImage image = layer.Image(world, pixels.width(), pixels.height(), FViewer.CRS());
-    painter.save();
-    painter.setTransform(turn, true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, FViewer.Rotation() != 0);
-    painter.drawImage(pixels.topLeft(), image);
-    painter.restore();
+    DrawUnturned(painter, turn, pixels, layer.Image(world, pixels.width(), pixels.height(), FViewer.CRS()),
+                 FViewer.Rotation() != 0);
 }
 
 bool TW_GisRenderer::RenderTo(QPaintDevice& device, const TGisExtent& world) const
