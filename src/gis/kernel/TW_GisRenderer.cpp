@@ -396,7 +396,9 @@ void TW_GisRenderer::Render(QPainter& painter, const QRectF& target, const TGisE
         if (const TW_GisLayerPixel* pixel = layer->AsPixel())
             RenderPixel(painter, *pixel, plain, turn, target);
         else if (const TW_GisLayerWeb* web = layer->AsWeb())
-            RenderWeb(painter, *web, plain, turn, target);
+            RenderRaster(painter, plain, turn, target, nullptr, [web, this](const TGisExtent& world, int width, int height) {
+                return web->Image(world, width, height, FViewer.CRS());
+            });
         else if (const TW_GisLayerVector* vector = layer->AsVector()) {
             RenderVector(painter, *vector, transform, shown, dpi, scaleNumber, false);
             // Labels on top wait for every layer's shapes; the others go on their own shapes now.
@@ -586,45 +588,9 @@ void TW_GisRenderer::RenderVector(QPainter& painter, const TW_GisLayerVector& la
     });
 }
 
-namespace TWGisRendererDetail {
-
-// The device rectangle a raster is read for: the whole target seen through the inverse turn, and
-// the world extent its pixels show unturned; false when it is empty.
-bool UnturnedPixels(const QTransform& plain, const QTransform& turn, const QRectF& target, QRect& pixels,
-                    TGisExtent& world)
-{
-    pixels = turn.inverted().mapRect(target).toAlignedRect();
-    if (pixels.isEmpty())
-        return false;
-    const QTransform inverse = plain.inverted();
-    const QPointF topLeft = inverse.map(QPointF(pixels.left(), pixels.top()));
-    const QPointF bottomRight = inverse.map(QPointF(pixels.right() + 1, pixels.bottom() + 1));
-    world = TGisExtent::Of(std::min(topLeft.x(), bottomRight.x()), std::min(topLeft.y(), bottomRight.y()),
-                           std::max(topLeft.x(), bottomRight.x()), std::max(topLeft.y(), bottomRight.y()));
-    return true;
-}
-
-// The picture of the unturned pixels, drawn turned with the map.
-void DrawUnturned(QPainter& painter, const QTransform& turn, const QRect& pixels, const QImage& image, bool turned)
-{
-    painter.save();
-    painter.setTransform(turn, true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, turned);
-    painter.drawImage(pixels.topLeft(), image);
-    painter.restore();
-}
-
-} // namespace TWGisRendererDetail
-
 void TW_GisRenderer::RenderPixel(QPainter& painter, const TW_GisLayerPixel& layer, const QTransform& plain,
                                  const QTransform& turn, const QRectF& target) const
 {
-    using namespace TWGisRendererDetail;
-    // The raster is read for the target's pixels unturned, then drawn turned with the map.
-    QRect pixels;
-    TGisExtent world;
-    if (!UnturnedPixels(plain, turn, target, pixels, world))
-        return;
     // Only the part the raster covers is read.
     TGisExtent layerExtent = layer.Extent();
     if (layer.CRS().IsSet() && FViewer.CRS().IsSet() && layer.CRS() != FViewer.CRS()) {
@@ -639,23 +605,34 @@ void TW_GisRenderer::RenderPixel(QPainter& painter, const TW_GisLayerPixel& laye
             return;
         }
     }
-    if (!layerExtent.Intersects(world))
-        return;
-    DrawUnturned(painter, turn, pixels, layer.Image(world, pixels.width(), pixels.height(), FViewer.CRS()),
-                 FViewer.Rotation() != 0);
+    RenderRaster(painter, plain, turn, target, &layerExtent,
+                 [&layer, this](const TGisExtent& world, int width, int height) {
+                     return layer.Image(world, width, height, FViewer.CRS());
+                 });
 }
 
-void TW_GisRenderer::RenderWeb(QPainter& painter, const TW_GisLayerWeb& layer, const QTransform& plain,
-                               const QTransform& turn, const QRectF& target) const
+void TW_GisRenderer::RenderRaster(QPainter& painter, const QTransform& plain, const QTransform& turn,
+                                  const QRectF& target, const TGisExtent* covered,
+                                  const std::function<QImage(const TGisExtent&, int, int)>& picture) const
 {
-    using namespace TWGisRendererDetail;
-    // As a raster: the service's picture of the target's pixels unturned, drawn turned with the map.
-    QRect pixels;
-    TGisExtent world;
-    if (!UnturnedPixels(plain, turn, target, pixels, world))
+    // The picture is made for the target's pixels unturned (the whole target seen through the
+    // inverse turn), then drawn turned with the map.
+    const QRect pixels = turn.inverted().mapRect(target).toAlignedRect();
+    if (pixels.isEmpty())
         return;
-    DrawUnturned(painter, turn, pixels, layer.Image(world, pixels.width(), pixels.height(), FViewer.CRS()),
-                 FViewer.Rotation() != 0);
+    const QTransform inverse = plain.inverted();
+    const QPointF topLeft = inverse.map(QPointF(pixels.left(), pixels.top()));
+    const QPointF bottomRight = inverse.map(QPointF(pixels.right() + 1, pixels.bottom() + 1));
+    const TGisExtent world = TGisExtent::Of(std::min(topLeft.x(), bottomRight.x()), std::min(topLeft.y(), bottomRight.y()),
+                                            std::max(topLeft.x(), bottomRight.x()), std::max(topLeft.y(), bottomRight.y()));
+    if (covered && !covered->Intersects(world))
+        return;
+    const QImage image = picture(world, pixels.width(), pixels.height());
+    painter.save();
+    painter.setTransform(turn, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, FViewer.Rotation() != 0);
+    painter.drawImage(pixels.topLeft(), image);
+    painter.restore();
 }
 
 bool TW_GisRenderer::RenderTo(QPaintDevice& device, const TGisExtent& world) const

@@ -6,13 +6,14 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <functional>
+
 class QPainter;
 class QPaintDevice;
 class TW_GisLayer;
 class TW_GisLayerParams;
 class TW_GisLayerPixel;
 class TW_GisLayerVector;
-class TW_GisLayerWeb;
 class TW_GisViewer;
 
 // Draws the layers of a viewer into any paint device (a screen image, a PDF page, a legend
@@ -50,8 +51,11 @@ private:
                       const TGisExtent& worldShown, double dpi, double scale, bool labels) const;
     void RenderPixel(QPainter& painter, const TW_GisLayerPixel& layer, const QTransform& plain, const QTransform& turn,
                      const QRectF& target) const;
-    void RenderWeb(QPainter& painter, const TW_GisLayerWeb& layer, const QTransform& plain, const QTransform& turn,
-                   const QRectF& target) const;
+    // Draws the picture the function makes of the world extent at the pixel size, where covered
+    // (none: everywhere) meets the drawn part.
+    void RenderRaster(QPainter& painter, const QTransform& plain, const QTransform& turn, const QRectF& target,
+                      const TGisExtent* covered,
+                      const std::function<QImage(const TGisExtent&, int, int)>& picture) const;
     // The unturned map-to-device transformation and the turn about the rotation point after it.
     void Transforms(const QRectF& target, const TGisExtent& world, QTransform& plain, QTransform& turn) const;
 
