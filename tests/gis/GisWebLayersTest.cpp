@@ -5,6 +5,7 @@
 #include "gis/kernel/TW_GisLayerWeb.h"
 #include "gis/kernel/TW_GisRenderer.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/ui/TW_MapCanvas.h"
 #include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
@@ -326,4 +328,29 @@ TEST(GisWebLayers, AddressesOutsideTheSafeFormsAreRefusedBeforeAnyRequest)
     const TRaised tiles = RaisedBy([] { TW_GisLayerWeb::CreateTiles(u"T"_s, u"[TatukGIS Layer]\r\nType=TMS"_s); });
     EXPECT_EQ(tiles.Number, 11386);
     EXPECT_EQ(TW_GisLayerWeb::ShownAddress(u"https://h/wms?apikey=abc&LAYERS=x"_s), u"https://h/wms?apikey=***&LAYERS=x"_s);
+}
+
+// The map canvas draws a map with a web layer after its painting: the first painting shows the
+// last picture, then the server's answer is shown.
+TEST(GisWebLayers, TheMapCanvasAsksTheServiceAfterItsPaintingAndThenShowsTheAnswer)
+{
+    TLoopbackHTTPServer server;
+    ServeMaps(server);
+    TWebMap web(25832);
+    ASSERT_FALSE(web.Map->PrepareWMSLayer(server.BaseURL() + u"/wms"_s, u"Blocks"_s, QString(), u"BLOCKS"_s)
+                     ->HasLoadErrors());
+    TW_MapCanvas canvas;
+    canvas.resize(300, 200);
+    canvas.SetViewer(&web.Viewer);
+    web.Viewer.SetVisibleExtent(TGisExtent::Of(500000, 5760000, 503000, 5762000));
+    (void)canvas.grab();
+    EXPECT_EQ(canvas.RenderCount(), 0);
+    for (int i = 0; i < 200 && canvas.RenderCount() == 0; ++i)
+        QTest::qWait(10);
+    ASSERT_EQ(canvas.RenderCount(), 1);
+    EXPECT_EQ(server.Requests().size(), 2); // the capabilities, then one picture
+    const QImage shown = canvas.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(75, 50), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(225, 150), QColor(Qt::yellow));
+    EXPECT_EQ(canvas.RenderCount(), 1);
 }
