@@ -204,8 +204,10 @@ TEST_F(GisMapDocument, CompleteLoadingCountsEveryLayerAndGathersTheErrors)
 
     QStringList lines;
     map->GetMapLoadErrors(lines);
-    const QString first = u"The layer First could not be created.\r\nWeb map and tile services cannot be loaded yet."_s;
-    const QString second = u"The layer Second could not be created.\r\nWeb map and tile services cannot be loaded yet."_s;
+    // Nothing listens on the loopback's port 9.
+    const QString reason = u"The map service http://127.0.0.1:9/wms answered with the error: Connection refused"_s;
+    const QString first = u"The layer First could not be created.\r\n"_s + reason;
+    const QString second = u"The layer Second could not be created.\r\n"_s + reason;
     EXPECT_EQ(lines, (QStringList{first, QString(80, u'_') + u"\r\n"_s, second}));
 }
 

@@ -47,6 +47,9 @@
 
 #include <optional>
 
+#include "sections/siteplan/TW_SitePlanFrame.h"
+#include "sections/siteplan/TW_SitePlanGrid.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -244,6 +247,32 @@ TEST_F(GisMapLayout, TheMapRotationSelectorTakesAndGivesTheNorthArrowsAngle)
 
 // The north arrow stands at its point 50, 50 from the element's corner at 200, 300, 70 x 70 units
 // around it: that box gets the arrow's dark strokes over the map only when the arrow is drawn.
+// A map frame of the map layout draws its border lines around the map rectangle on the page (a
+// frame added as the layout adds one: borders only, no grid, no labels).
+TEST_F(GisMapLayout, AMapFrameDrawsItsBordersAroundTheMap)
+{
+    Picture->SetExtention();
+    auto* frames = dynamic_cast<TWClass_SitePlanFrames*>(Layout->GetChildObject(TWClass_VEZO_MapLayout::PropFrames));
+    ASSERT_NE(frames, nullptr);
+    const QImage without = DrawPage();
+    const qsizetype before = Extras()->Count();
+    TWClass_SitePlanFrame* frame = frames->AddSingleFrame();
+    EXPECT_FALSE(frame->Grid()->DrawHorizontalGrid());
+    EXPECT_FALSE(frame->Grid()->DrawVerticalGrid());
+    // 3 mm outside the map, where the page is white.
+    frame->SetOffsetX(30);
+    frame->SetOffsetY(30);
+    EXPECT_GT(Extras()->Count(), before);
+    const QImage with = DrawPage();
+    EXPECT_TRUE(ImageMatchesReference(with, u"gis-map-layout-frame"_s));
+    // The left and the top border 30 units outside the map rectangle, on white page before.
+    const TWRect& rect = Info().MapLayoutRect;
+    EXPECT_EQ(DarkPixels(without, rect.Left - 35, rect.Top + 100, 10, 100), 0);
+    EXPECT_GE(DarkPixels(with, rect.Left - 35, rect.Top + 100, 10, 100), 50);
+    EXPECT_EQ(DarkPixels(without, rect.Left + 100, rect.Top - 35, 100, 10), 0);
+    EXPECT_GE(DarkPixels(with, rect.Left + 100, rect.Top - 35, 100, 10), 50);
+}
+
 TEST_F(GisMapLayout, TheNorthArrowIsDrawnInItsBoxOverTheMap)
 {
     Picture->SetExtention();

@@ -94,9 +94,18 @@ void TLoopbackHTTPServer::Answer(QTcpSocket* socket, const QByteArray& request)
         return;
     }
     const auto found = Files.constFind(path);
-    const QByteArray body = found != Files.constEnd() ? *found : QByteArray("not found");
-    const QByteArray status = found != Files.constEnd() ? "200 OK" : "404 Not Found";
-    const QByteArray type = ContentTypes.value(path, "application/zip");
+    QByteArray body = found != Files.constEnd() ? *found : QByteArray("not found");
+    QByteArray status = found != Files.constEnd() ? "200 OK" : "404 Not Found";
+    QByteArray type = ContentTypes.value(path, "application/zip");
+    if (found == Files.constEnd() && Route) {
+        QByteArray routed;
+        QByteArray routedType = "application/octet-stream";
+        if (Route(path, routed, routedType)) {
+            body = routed;
+            status = "200 OK";
+            type = routedType;
+        }
+    }
     socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: " +
                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();

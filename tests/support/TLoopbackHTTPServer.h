@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTcpServer>
 
+#include <functional>
 #include <memory>
 
 // A small HTTP server on the loopback interface for download tests: answers GET requests for the
@@ -40,6 +41,9 @@ public:
     QHash<QString, QString> Redirects;
     // Paths that get no answer at all: the connection stays open and silent.
     QSet<QString> Silent;
+    // Answers a request whose path (with its query) is none of the files: true with the body and
+    // its Content-Type, false for 404. Map services answer so, their requests carrying the query.
+    std::function<bool(const QString& path, QByteArray& body, QByteArray& type)> Route;
     // When set, a request without this "Proxy-Authorization" value gets "407" with a basic
     // challenge, as an authenticating proxy answers.
     QByteArray RequiredProxyAuthorization;

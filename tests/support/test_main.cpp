@@ -26,6 +26,9 @@ int main(int argc, char** argv)
     // Widgets, painting and the clipboard are tested headless.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Map services are asked on this machine only: a map or the data editor's background map never
+    // reaches the internet from a test.
+    qputenv("BORLEX_TEST_LOOPBACK_ONLY", "1");
     // The program's application object: errors that leave an event handler are shown, not fatal.
     TBorlexGuiApplication app(argc, argv);
     // Per-user settings of a test run never touch the user's own.

@@ -1,6 +1,7 @@
 #include "editor/objecteditor/TMapGeometryPanelController.h"
 
 #include "foundation/geo/TW_CoordinateSystems.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -23,7 +24,35 @@ bool Geographic(const QRectF& extent)
            extent.bottom() <= 90.0;
 }
 
+constinit TBorlexFunctionHook<TMapGeometryPanelController::TBackgroundMap> BackgroundHook(u"MapPanelBackgroundMap");
+const TBorlexHookRegistration BackgroundRegistered(BackgroundHook);
+
 } // namespace TMapGeometryPanelControllerDetail
+
+const TMapGeometryPanelController::TBackgroundMap& TMapGeometryPanelController::BackgroundMap()
+{
+    return TMapGeometryPanelControllerDetail::BackgroundHook.Current();
+}
+
+TMapGeometryPanelController::TBackgroundMap TMapGeometryPanelController::InstallBackgroundMap(TBackgroundMap map)
+{
+    return TMapGeometryPanelControllerDetail::BackgroundHook.Install(std::move(map));
+}
+
+QRectF TMapGeometryPanelController::ViewExtent() const
+{
+    const QPointF topLeft = ScreenToMap(QPointF(0, 0));
+    const QPointF bottomRight = ScreenToMap(QPointF(FViewSize.width(), FViewSize.height()));
+    return QRectF(QPointF(topLeft.x(), bottomRight.y()), QPointF(bottomRight.x(), topLeft.y()));
+}
+
+QImage TMapGeometryPanelController::BackgroundImage() const
+{
+    const TBackgroundMap& map = BackgroundMap();
+    if (!map || !FVisible || FAreal || FViewSize.isEmpty() || FScale <= 0)
+        return {};
+    return map(ViewEPSG(), ViewExtent(), FViewSize);
+}
 
 void TMapGeometryPanelController::Changed()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
@@ -14,7 +15,8 @@ class TWClass_Record;
 // The working part of the map geometry panel of the object editor: the object's point in the
 // coordinate system of its EPSG code, the valid extent of that system, the status message, and the
 // mouse rules (select, pan, drag the point). It keeps the view (centre and scale of the map in the
-// panel) so that the panel only paints and forwards mouse events. There is no background map.
+// panel) so that the panel only paints and forwards mouse events. The background map comes from the
+// map subsystem through BackgroundMap (quiet: none).
 class TMapGeometryPanelController
 {
 public:
@@ -68,6 +70,19 @@ public:
     void ZoomToValidExtent();
     // One step in (direction 1) or out (0) at the screen point.
     void ZoomAt(const QPointF& screen, int direction);
+
+    // The map extent the panel shows (in the view's system).
+    QRectF ViewExtent() const;
+
+    // ---- Background map
+    // The picture of the extent (x to the right, y upwards, in the system of the code) at the size;
+    // a null picture for none.
+    using TBackgroundMap = std::function<QImage(int32_t epsgCode, const QRectF& extent, const QSize& size)>;
+    static const TBackgroundMap& BackgroundMap();
+    // Makes the function current and returns the one it replaces.
+    static TBackgroundMap InstallBackgroundMap(TBackgroundMap map);
+    // The background of the shown view: null while hidden, areal or without background map.
+    QImage BackgroundImage() const;
 
     // ---- Commands
     void CenterObjectInExtent();

@@ -374,3 +374,18 @@ QString UpdateServerURL()
     const TExtIniFile* ini = config ? config->IniFile() : nullptr;
     return ini ? ini->ReadString(u"System"_s, u"UpdateServerURL"_s, QString()).trimmed() : QString();
 }
+
+void ApplyUserProxySettings(QNetworkAccessManager& manager)
+{
+    const std::unique_ptr<TWClass_HTTP_ProxyConfig> proxy = TW_Borlex::CreateRoot<TWClass_HTTP_ProxyConfig>();
+    proxy->REGRestore();
+    // The proxy is answered once per manager: the flag lives as long as the manager.
+    auto* asked = new bool(false);
+    QObject::connect(&manager, &QObject::destroyed, [asked] { delete asked; });
+    TBorlexHTTPDetail::ApplyProxySettings(manager, *proxy, *asked);
+}
+
+bool IsLoopbackHostName(const QString& host)
+{
+    return TBorlexHTTPDetail::IsLoopbackHost(host);
+}

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class QIODevice;
+class QNetworkAccessManager;
 class QUrl;
 
 // The program's one HTTP client: every download goes through GlobalHTTPClient(). Only HTTPS
@@ -79,3 +80,10 @@ TBorlexHTTP& GlobalHTTPClient();
 // The base address of the update server: "UpdateServerURL" of the section "System" of the main
 // INI file, without default; empty when it is not set.
 QString UpdateServerURL();
+
+// Sets the user's proxy settings (read afresh) on a manager that makes requests of its own, as the
+// client does for each of its requests.
+void ApplyUserProxySettings(QNetworkAccessManager& manager);
+
+// The host is this machine: "localhost" or a loopback address (127.0.0.0/8, ::1).
+bool IsLoopbackHostName(const QString& host);

@@ -123,6 +123,7 @@ void RegisterGISClasses(TW_ClassRegistry& registry)
         &TWClass_VEZO_BehaviorSearchMarker::StaticClass(), &TWClass_VEZO_BehaviorPleSubMap::StaticClass(),
         &TWClass_VEZO_QuickSearchParams::StaticClass(), &TWClass_VEZO_BehaviorQuickSearch::StaticClass(),
         &TWClass_VEZO_Geometry::StaticClass(),         &TWClass_VEZO_TMSConfig::StaticClass(),
+        &TWClass_VEZO_TMSConfigs::StaticClass(),
         &TWClass_VEZO_LayerConfig::StaticClass(),      &TWClass_VEZO_LayerElementarVector::StaticClass(),
         &TWClass_VEZO_MapObjectLink::StaticClass(),    &TWClass_VEZO_MapObjectLinks::StaticClass(),
         &TWClass_VEZO_ObjectMethod::StaticClass(),     &TWClass_VEZO_SingleObjectMethods::StaticClass(),

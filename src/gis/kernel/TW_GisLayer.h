@@ -10,6 +10,7 @@
 
 class TW_GisLayerVector;
 class TW_GisLayerPixel;
+class TW_GisLayerWeb;
 class TW_GisViewer;
 
 // A layer of the map kernel: its name (unique in a viewer), caption, what the legend and drawing
@@ -27,6 +28,8 @@ public:
     virtual const TW_GisLayerVector* AsVector() const { return nullptr; }
     virtual TW_GisLayerPixel* AsPixel() { return nullptr; }
     virtual const TW_GisLayerPixel* AsPixel() const { return nullptr; }
+    virtual TW_GisLayerWeb* AsWeb() { return nullptr; }
+    virtual const TW_GisLayerWeb* AsWeb() const { return nullptr; }
     virtual TGisExtent Extent() const = 0;
 
     const QString& Name() const { return FName; }

@@ -4,6 +4,7 @@
 #include "gis/kernel/TW_GisLayer.h"
 #include "gis/kernel/TW_GisLayerParams.h"
 #include "gis/kernel/TW_GisLayerPixel.h"
+#include "gis/kernel/TW_GisLayerWeb.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisViewer.h"
 
@@ -394,6 +395,10 @@ void TW_GisRenderer::Render(QPainter& painter, const QRectF& target, const TGisE
         painter.setOpacity(std::clamp(static_cast<int>(layer->Transparency), 0, 100) / 100.0);
         if (const TW_GisLayerPixel* pixel = layer->AsPixel())
             RenderPixel(painter, *pixel, plain, turn, target);
+        else if (const TW_GisLayerWeb* web = layer->AsWeb())
+            RenderRaster(painter, plain, turn, target, nullptr, [web, this](const TGisExtent& world, int width, int height) {
+                return web->Image(world, width, height, FViewer.CRS());
+            });
         else if (const TW_GisLayerVector* vector = layer->AsVector()) {
             RenderVector(painter, *vector, transform, shown, dpi, scaleNumber, false);
             // Labels on top wait for every layer's shapes; the others go on their own shapes now.
@@ -586,16 +591,6 @@ void TW_GisRenderer::RenderVector(QPainter& painter, const TW_GisLayerVector& la
 void TW_GisRenderer::RenderPixel(QPainter& painter, const TW_GisLayerPixel& layer, const QTransform& plain,
                                  const QTransform& turn, const QRectF& target) const
 {
-    // The raster is read for the target's pixels unturned, then drawn turned with the map.
-    // Device rectangle to cover: the whole target seen through the inverse turn.
-    const QRect pixels = turn.inverted().mapRect(target).toAlignedRect();
-    if (pixels.isEmpty())
-        return;
-    const QTransform inverse = plain.inverted();
-    const QPointF topLeft = inverse.map(QPointF(pixels.left(), pixels.top()));
-    const QPointF bottomRight = inverse.map(QPointF(pixels.right() + 1, pixels.bottom() + 1));
-    const TGisExtent world = TGisExtent::Of(std::min(topLeft.x(), bottomRight.x()), std::min(topLeft.y(), bottomRight.y()),
-                                            std::max(topLeft.x(), bottomRight.x()), std::max(topLeft.y(), bottomRight.y()));
     // Only the part the raster covers is read.
     TGisExtent layerExtent = layer.Extent();
     if (layer.CRS().IsSet() && FViewer.CRS().IsSet() && layer.CRS() != FViewer.CRS()) {
@@ -610,9 +605,29 @@ void TW_GisRenderer::RenderPixel(QPainter& painter, const TW_GisLayerPixel& laye
             return;
         }
     }
-    if (!layerExtent.Intersects(world))
+    RenderRaster(painter, plain, turn, target, &layerExtent,
+                 [&layer, this](const TGisExtent& world, int width, int height) {
+                     return layer.Image(world, width, height, FViewer.CRS());
+                 });
+}
+
+void TW_GisRenderer::RenderRaster(QPainter& painter, const QTransform& plain, const QTransform& turn,
+                                  const QRectF& target, const TGisExtent* covered,
+                                  const std::function<QImage(const TGisExtent&, int, int)>& picture) const
+{
+    // The picture is made for the target's pixels unturned (the whole target seen through the
+    // inverse turn), then drawn turned with the map.
+    const QRect pixels = turn.inverted().mapRect(target).toAlignedRect();
+    if (pixels.isEmpty())
         return;
-    const QImage image = layer.Image(world, pixels.width(), pixels.height(), FViewer.CRS());
+    const QTransform inverse = plain.inverted();
+    const QPointF topLeft = inverse.map(QPointF(pixels.left(), pixels.top()));
+    const QPointF bottomRight = inverse.map(QPointF(pixels.right() + 1, pixels.bottom() + 1));
+    const TGisExtent world = TGisExtent::Of(std::min(topLeft.x(), bottomRight.x()), std::min(topLeft.y(), bottomRight.y()),
+                                            std::max(topLeft.x(), bottomRight.x()), std::max(topLeft.y(), bottomRight.y()));
+    if (covered && !covered->Intersects(world))
+        return;
+    const QImage image = picture(world, pixels.width(), pixels.height());
     painter.save();
     painter.setTransform(turn, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, FViewer.Rotation() != 0);

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <functional>
+
 class QPainter;
 class QPaintDevice;
 class TW_GisLayer;
@@ -17,7 +19,7 @@ class TW_GisViewer;
 // Draws the layers of a viewer into any paint device (a screen image, a PDF page, a legend
 // sample) from their parameter texts: markers, lines and areas with their colours, widths,
 // patterns and transparency, colours by value ranges ("RENDER"), labels, pixel layers with their
-// altitude zones, and the selection in the viewer's colour. Hidden shapes are not drawn. The
+// altitude zones, web-service pictures and tiles, and the selection in the viewer's colour. Hidden shapes are not drawn. The
 // world extent is fitted centred into the target rectangle keeping its aspect; the viewer's
 // rotation turns the map about its rotation point. Sizes of the parameters are twips (positive)
 // or pixels of a 96-dpi screen (negative), both drawn at the given resolution.
@@ -49,6 +51,11 @@ private:
                       const TGisExtent& worldShown, double dpi, double scale, bool labels) const;
     void RenderPixel(QPainter& painter, const TW_GisLayerPixel& layer, const QTransform& plain, const QTransform& turn,
                      const QRectF& target) const;
+    // Draws the picture the function makes of the world extent at the pixel size, where covered
+    // (none: everywhere) meets the drawn part.
+    void RenderRaster(QPainter& painter, const QTransform& plain, const QTransform& turn, const QRectF& target,
+                      const TGisExtent* covered,
+                      const std::function<QImage(const TGisExtent&, int, int)>& picture) const;
     // The unturned map-to-device transformation and the turn about the rotation point after it.
     void Transforms(const QRectF& target, const TGisExtent& world, QTransform& plain, QTransform& turn) const;
 

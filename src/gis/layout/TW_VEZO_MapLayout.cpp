@@ -11,6 +11,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "sections/siteplan/TW_SitePlanFrame.h"
 
 BORLEX_CLASS_IMPL(TWClass_VEZO_MapLayout, TW_Borlex)
 
@@ -219,6 +220,26 @@ void TWClass_VEZO_MapLayout::VEZO_AddMapElements(TW_Borlex& elementList, const T
     // On the layer of the picture element.
     const TWClass_GraphicElementar* element = TWVEZOMapLayoutDetail::OwnerElement(*this);
     const uint8_t layer = element && element->Basic() ? element->Basic()->Layer() : 0;
+    // The map frames around the map: their grid in the map's units over the shown extent.
+    if (const auto* frames = dynamic_cast<const TWClass_SitePlanFrames*>(GetChildObject(PropFrames))) {
+        const TWO_Extent display = info->DisplayExtent();
+        const TWRect& rect = info->MapLayoutRect;
+        for (qsizetype i = 0; i < frames->Count(); ++i) {
+            const TWClass_SitePlanFrame* frame = frames->Frame(i);
+            if (!frame)
+                continue;
+            TSitePlanFrameMap map;
+            map.Limits = TSitePlanLimits{display.XMin, display.XMax, display.YMin, display.YMax};
+            map.MapScale = info->MapScale();
+            map.X = std::min(rect.Left, rect.Right);
+            map.Y = std::min(rect.Top, rect.Bottom);
+            map.Width = std::abs(rect.Right - rect.Left);
+            map.Height = std::abs(rect.Bottom - rect.Top);
+            map.OffsetX = frame->OffsetX();
+            map.OffsetY = frame->OffsetY();
+            frame->GetElementList(&elementList, layer, map);
+        }
+    }
     if (DrawScalebar()) {
         const TWO_Extent display = info->DisplayExtent();
         QString units = info->PRINT_MapUnits();

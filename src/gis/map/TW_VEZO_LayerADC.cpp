@@ -4,6 +4,7 @@
 #include "gis/kernel/TW_GisLayer.h"
 #include "gis/kernel/TW_GisLayerPixel.h"
 #include "gis/kernel/TW_GisLayerVector.h"
+#include "gis/kernel/TW_GisLayerWeb.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_Layers.h"
@@ -18,6 +19,7 @@
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -28,9 +30,43 @@ namespace TWVEZOLayerADCDetail {
 
 // Texts of the layers that cannot be opened here.
 constexpr uint16_t TextUnknownLayerType = 11180;
-constexpr uint16_t TextWebLayerNotBuilt = 11181;
 constexpr uint16_t TextAccessTableNotRead = 11182;
 constexpr uint16_t TextRasterNotReadable = 11183;
+
+// The service address a URL document holds: the "URL=" line of an internet shortcut, else its
+// first line that is not empty.
+QString AddressOfURLDocument(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.read(64 * 1024)).split(u'\n');
+    for (const QString& line : lines)
+        if (line.trimmed().startsWith(u"URL="_s, Qt::CaseInsensitive))
+            return line.trimmed().mid(4).trimmed();
+    for (const QString& line : lines)
+        if (!line.trimmed().isEmpty())
+            return line.trimmed();
+    return {};
+}
+
+std::unique_ptr<TW_GisLayer> OpenWebLayer(const QString& fileName, const QString& displayName, const QString& params,
+                                          TEGISLayerType type)
+{
+    if (type == lt_TMS)
+        return TW_GisLayerWeb::CreateTiles(displayName, params);
+    std::unique_ptr<TW_GisLayerWeb> layer;
+    if (fileName.isEmpty())
+        layer = TW_GisLayerWeb::CreateWMS(displayName, VEZOParamValue(params, u"Path"_s), VEZOParamValue(params, u"Layer"_s),
+                                          VEZOParamValue(params, u"Format"_s),
+                                          VEZOParamValue(params, u"EPSG"_s).toInt());
+    else
+        layer = TW_GisLayerWeb::CreateWMS(displayName, AddressOfURLDocument(fileName), params.trimmed(), QString(), 0);
+    // Opening asks the server, as the loader does on its thread, so an unreachable server fails
+    // as its layer.
+    layer->CheckService();
+    return layer;
+}
 
 } // namespace TWVEZOLayerADCDetail
 
@@ -231,7 +267,7 @@ std::unique_ptr<TW_GisLayer> OpenVEZOLayerADC(const QString& fileName, const QSt
 {
     using namespace TWVEZOLayerADCDetail;
     if (type == lt_WMS || type == lt_TMS)
-        throw EBorlexError::CreateRes(TextWebLayerNotBuilt);
+        return OpenWebLayer(fileName, displayName, params, type);
     if (type == lt_MDB)
         throw EBorlexError::CreateRes(TextAccessTableNotRead);
     std::unique_ptr<TW_GisLayer> layer = TW_GisFiles::Open(fileName, displayName);

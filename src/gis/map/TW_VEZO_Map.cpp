@@ -17,6 +17,7 @@
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/map/TW_VEZO_MapStartView.h"
 #include "gis/map/TW_VEZO_SpecialParams.h"
+#include "gis/map/TW_VEZO_TMSConfig.h"
 #include "gis/query/TW_VEZO_Behavior.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 
@@ -225,6 +226,44 @@ TWClass_VEZO_LayerADC* TWClass_VEZO_Map::AddLayerFromDocument(int32_t documentID
     layer->SetDisplayName(documentName);
     layer->SetSpecialParamString(params);
     return layer;
+}
+
+TWClass_VEZO_LayerADC* TWClass_VEZO_Map::PrepareWMSLayer(const QString& url, const QString& displayName,
+                                                         const QString& format, const QString& layerName)
+{
+    auto* layer = VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerADC>();
+    layer->SetADC_ID(0);
+    layer->LayerBasic()->SetLayerType(lt_WMS);
+    layer->SetDisplayName(displayName);
+    QStringList lines = {u"LAYER="_s + layerName, u"PATH="_s + url};
+    if (!format.isEmpty())
+        lines.append(u"FORMAT="_s + format);
+    if (const uint32_t epsg = MapSettings() ? MapSettings()->EPSGCode() : 0; epsg != 0)
+        lines.append(u"EPSG="_s + QString::number(epsg));
+    layer->SetSpecialParamString(lines.join(u"\r\n"_s));
+    layer->LoadType = UseCompleteLoading;
+    layer->BuildLayer(elm_Map);
+    return layer;
+}
+
+TWClass_VEZO_LayerADC* TWClass_VEZO_Map::PrepareTMSLayer(const TWClass_VEZO_TMSConfig& config, TEGIS_LoadMode loadMode)
+{
+    auto* layer = VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerADC>();
+    layer->SetADC_ID(0);
+    layer->LayerBasic()->SetLayerType(lt_TMS);
+    layer->SetDisplayName(config.ServiceName());
+    layer->SetSpecialParamString(config.ServiceConfigString());
+    layer->LoadType = loadMode;
+    layer->BuildLayer(elm_Map);
+    return layer;
+}
+
+bool TWClass_VEZO_Map::HasWebLayer() const
+{
+    for (TWClass_VEZO_LayerElementar* layer : VEZO_Layers()->AllLayers())
+        if (IsWebLayerType(layer->LayerType()))
+            return true;
+    return false;
 }
 
 void TWClass_VEZO_Map::LoadMapSettings(TW_GisViewer* viewer, TEGIS_LoadMode loadMode)

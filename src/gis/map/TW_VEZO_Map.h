@@ -22,6 +22,7 @@
 class TWClass_Database;
 class TWClass_VEZO_Behavior;
 class TWClass_VEZO_LayerADC;
+class TWClass_VEZO_TMSConfig;
 class TWClass_VEZO_LayerElementarVector;
 class TWClass_VEZO_Layers;
 class TWClass_VEZO_MapSettings;
@@ -95,6 +96,15 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     // A layer of a GIS file document of the archive; none for a document type that is no GIS file.
     TWClass_VEZO_LayerADC* AddLayerFromDocument(int32_t documentID, const QString& documentType,
                                                const QString& documentName, const QString& params = QString());
+
+    // A layer of a WMS server: the service address, display name, image format (none: the
+    // server's default) and the technical layer name, asked in the map's system; built at once.
+    TWClass_VEZO_LayerADC* PrepareWMSLayer(const QString& url, const QString& displayName, const QString& format,
+                                           const QString& layerName);
+    // A layer of the tile service, named after it; built in the load mode.
+    TWClass_VEZO_LayerADC* PrepareTMSLayer(const TWClass_VEZO_TMSConfig& config, TEGIS_LoadMode loadMode);
+    // Some layer is a WMS or tile layer.
+    bool HasWebLayer() const;
 
     // --- Loading
     // Empties the viewer and builds every layer into it; the map-loaded step runs when all layers

@@ -1,6 +1,14 @@
 #include "gis/map/TW_VEZO_TMSConfig.h"
 
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TW_Property.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_VEZO_TMSConfig, TW_Borlex)
 
@@ -10,4 +18,113 @@ void TWClass_VEZO_TMSConfig::InitProperties()
     InitProperty<TW_PropertyString>(PropServiceName);
     InitProperty<TW_PropertyString>(PropServiceDescription);
     InitProperty<TW_PropertyString>(PropServiceConfigString);
+}
+
+BORLEX_CLASS_IMPL(TWClass_VEZO_TMSConfigs, TW_Borlex)
+
+const TSTMIdf& TWClass_VEZO_TMSConfigs::StreamIdentifier()
+{
+    static const TSTMIdf identifier = TSTMIdf::Make(u"BorlexTMSConfiguration"_s, 1, 1);
+    return identifier;
+}
+
+void TWClass_VEZO_TMSConfigs::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    LoadClassCollection(TWClass_VEZO_TMSConfig::StaticClass());
+}
+
+void TWClass_VEZO_TMSConfigs::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TW_Borlex::GetCollectionClassInfo(options);
+    options.CollectionClass = &TWClass_VEZO_TMSConfig::StaticClass();
+    options.MinItemCount = 0;
+}
+
+TSTMIdf TWClass_VEZO_TMSConfigs::GetStmIdf(int16_t& oldStreamClassId) const
+{
+    oldStreamClassId = OldStreamClassId;
+    return StreamIdentifier();
+}
+
+TWClass_VEZO_TMSConfig* TWClass_VEZO_TMSConfigs::Config(qsizetype index) const
+{
+    TW_Borlex* item = index >= 0 && index < Count() ? CollectionItemClass(index) : nullptr;
+    return item && item->InheritsFrom(TWClass_VEZO_TMSConfig::StaticClass()) ? static_cast<TWClass_VEZO_TMSConfig*>(item)
+                                                                            : nullptr;
+}
+
+TWClass_VEZO_TMSConfig* TWClass_VEZO_TMSConfigs::AddConfig(const QString& name, const QString& description,
+                                                          const QString& definition)
+{
+    auto* added = AddClassToCollection<TWClass_VEZO_TMSConfig>();
+    added->SetServiceName(name);
+    added->SetServiceDescription(description);
+    added->SetServiceConfigString(definition);
+    return added;
+}
+
+QStringList TWClass_VEZO_TMSConfigs::DefaultOSMTileServers()
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    const TExtIniFile* ini = config ? config->IniFile() : nullptr;
+    const QString set = ini ? ini->ReadString(u"System"_s, u"OSMTileServers"_s, QString()).trimmed() : QString();
+    const QStringList servers = set.split(QRegularExpression(u"[\\s,]+"_s), Qt::SkipEmptyParts);
+    if (!servers.isEmpty())
+        return servers.mid(0, 4);
+    return {u"https://a.tile.openstreetmap.org/"_s, u"https://b.tile.openstreetmap.org/"_s,
+            u"https://c.tile.openstreetmap.org/"_s, u"https://tile.openstreetmap.org/"_s};
+}
+
+QString TWClass_VEZO_TMSConfigs::DefaultImageryServer()
+{
+    return u"https://neo.gsfc.nasa.gov/wms/wms"_s;
+}
+
+void TWClass_VEZO_TMSConfigs::PrepareDefaults()
+{
+    const QStringList osm = DefaultOSMTileServers();
+    QStringList tiles = {u"[TatukGIS Layer]"_s, u"Storage=WEBTILES"_s, u"Type=TMS"_s, u"Name=tatukgis_osm"_s,
+                         u"Caption=OpenStreetMaps Tiles"_s};
+    for (qsizetype i = 0; i < osm.size(); ++i)
+        tiles.append(u"Url%1=%2"_s.arg(i + 1).arg(osm[i]));
+    tiles.append(u"Format=png"_s);
+    AddConfig(u"OpenStreetMaps Tiles"_s, u"map based on OSM data"_s, tiles.join(u"\r\n"_s));
+    const QStringList imagery = {
+        u"[TatukGIS Layer]"_s, u"Storage=WEBTILES"_s, u"Name=nasa_bmng"_s, u"Caption=NASA BMNG"_s,
+        u"Url1="_s + DefaultImageryServer() +
+            u"?request=GetMap&layers=BMNG&srs=EPSG:4326&format=image/jpeg&styles=Jun&width={width}&height={height}"
+            u"&bbox={xmin},{ymin},{xmax},{ymax}"_s,
+        u"Format=jpg"_s, u"StartLevelForced=2"_s, u"EndLevel=7"_s, u"EPSG=4326"_s, u"XMin=-180"_s, u"YMin=-166"_s,
+        u"XMax=332"_s, u"YMax=90"_s, u"Extent.XMin=-180"_s, u"Extent.YMin=-90"_s, u"Extent.XMax=180"_s,
+        u"Extent.YMax=90"_s, u"TileWidth=480"_s, u"TileHeight=480"_s,
+        u"Copyright=NASA Earth Observations, https://neo.gsfc.nasa.gov"_s};
+    AddConfig(u"NASA BMNG"_s, u"NASA BMNG"_s, imagery.join(u"\r\n"_s));
+}
+
+TWClass_VEZO_TMSConfig* TWClass_VEZO_TMSConfigs::GetDefaultOSMConfig() const
+{
+    for (qsizetype i = 0; i < Count(); ++i)
+        if (TWClass_VEZO_TMSConfig* config = Config(i);
+            config && config->ServiceName().compare(u"OpenStreetMaps Tiles"_s, Qt::CaseInsensitive) == 0)
+            return config;
+    return nullptr;
+}
+
+bool TWClass_VEZO_TMSConfigs::PrepareFromConfig(const QString& fileName)
+{
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+        return false;
+    // Read into a list of its own first, so that a damaged file leaves this one as it was.
+    auto loaded = TW_Borlex::CreateRoot<TWClass_VEZO_TMSConfigs>();
+    loaded->LoadBorlexClassFromFile(fileName, true);
+    while (Count() > 0)
+        FreeCollectionItem(At(Count() - 1));
+    AddCollectionClassItems(loaded.get());
+    return true;
+}
+
+void TWClass_VEZO_TMSConfigs::WriteConfig(const QString& fileName)
+{
+    SaveBorlexClassToFile(fileName);
 }

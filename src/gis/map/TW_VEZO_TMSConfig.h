@@ -2,6 +2,8 @@
 
 #include "foundation/model/TW_Borlex.h"
 
+#include <QStringList>
+
 // One tile-map service: its name (the display name of a tile layer made from it), description and
 // the kernel's layer definition text.
 class TWClass_VEZO_TMSConfig : public TW_Borlex
@@ -24,4 +26,35 @@ class TWClass_VEZO_TMSConfig : public TW_Borlex
     void SetServiceDescription(const QString& text) { SetPVString(PropServiceDescription, text); }
     QString ServiceConfigString() const { return GetPVString(PropServiceConfigString); }
     void SetServiceConfigString(const QString& text) { SetPVString(PropServiceConfigString, text); }
+};
+
+// The named tile-map services offered for tile layers; on its own the list is the tile-service
+// configuration file ("BorlexTMSConfiguration" 1.1).
+class TWClass_VEZO_TMSConfigs : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_VEZO_TMSConfigs)
+
+    static constexpr int16_t OldStreamClassId = 0;
+    static const TSTMIdf& StreamIdentifier();
+
+    void InitProperties() override;
+    void GetCollectionClassInfo(TCollectionOptions& options) const override;
+    TSTMIdf GetStmIdf(int16_t& oldStreamClassId) const override;
+
+    TWClass_VEZO_TMSConfig* Config(qsizetype index) const;
+    TWClass_VEZO_TMSConfig* AddConfig(const QString& name, const QString& description, const QString& definition);
+    // Appends the built-in services: the OpenStreetMap tiles and the NASA Blue Marble imagery.
+    void PrepareDefaults();
+    // The service named "OpenStreetMaps Tiles" (ignoring case); none when the list lacks it.
+    TWClass_VEZO_TMSConfig* GetDefaultOSMConfig() const;
+    // Replaces the list by the configuration file's; false (the list unchanged) when there is no
+    // file. A file of another kind or a damaged one raises with its file name.
+    bool PrepareFromConfig(const QString& fileName);
+    // Writes the list into the file, whole and atomically.
+    void WriteConfig(const QString& fileName);
+
+    // The addresses of the built-in services: the tile servers are "OSMTileServers" of the section
+    // "System" of the main INI file (separated by blanks or commas) when set.
+    static QStringList DefaultOSMTileServers();
+    static QString DefaultImageryServer();
 };

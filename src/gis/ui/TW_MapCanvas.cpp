@@ -1,12 +1,14 @@
 #include "gis/ui/TW_MapCanvas.h"
 
 #include "foundation/errors/TW_ApplicationException.h"
+#include "gis/kernel/TW_GisLayer.h"
 #include "gis/kernel/TW_GisRenderer.h"
 #include "gis/kernel/TW_GisViewer.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 TW_MapCanvas::TW_MapCanvas(QWidget* parent) : QWidget(parent)
@@ -65,7 +67,26 @@ void TW_MapCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.drawImage(0, 0, ViewerImage());
+    bool web = false;
+    for (qsizetype i = 0; FViewer && !FImageValid && i < FViewer->LayerCount(); ++i)
+        web = web || (FViewer->Layer(i)->AsWeb() && FViewer->Layer(i)->IsVisible());
+    if (web) {
+        // The last picture until the new one is drawn.
+        if (!FRenderPending) {
+            FRenderPending = true;
+            QTimer::singleShot(0, this, [this] {
+                ApplicationRunGuarded([this] {
+                    FRenderPending = false;
+                    ViewerImage();
+                    update();
+                });
+            });
+        }
+        if (!FImage.isNull())
+            painter.drawImage(0, 0, FImage);
+    } else {
+        painter.drawImage(0, 0, ViewerImage());
+    }
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const TGisOverlay& overlay : FOverlays) {
         switch (overlay.Kind) {

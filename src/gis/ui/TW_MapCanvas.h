@@ -55,5 +55,8 @@ private:
     QImage FImage;
     bool FImageValid = false;
     int FRenderCount = 0;
+    // A drawing of web layers waits for the end of the painting (their services answer in an event
+    // loop of their own).
+    bool FRenderPending = false;
     std::vector<TGisOverlay> FOverlays;
 };

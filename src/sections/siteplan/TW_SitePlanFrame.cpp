@@ -2,6 +2,7 @@
 
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TW_Property.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "sections/siteplan/TSitePlanGraphicOf.h"
@@ -116,4 +117,45 @@ void TWClass_SitePlanFrame::GetElementList(TW_Borlex* elementList, uint8_t layer
             font->SetFontAngle(uint16_t(text.FontAngle));
         graphic->OBJECTS_AddText(elementList, text.X, text.Y, layer, text.Text, text.Align, font, information);
     }
+}
+
+BORLEX_CLASS_IMPL(TWClass_SitePlanFrames, TW_Borlex)
+
+void TWClass_SitePlanFrames::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    LoadClassCollection(TWClass_SitePlanFrame::StaticClass());
+}
+
+void TWClass_SitePlanFrames::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TW_Borlex::GetCollectionClassInfo(options);
+    options.CollectionClass = &TWClass_SitePlanFrame::StaticClass();
+    options.PropsMsg = 201;
+    options.MinItemCount = 0;
+}
+
+QString TWClass_SitePlanFrames::GetUserClassName() const
+{
+    return LocalizedString(1476);
+}
+
+TWClass_SitePlanFrame* TWClass_SitePlanFrames::Frame(qsizetype index) const
+{
+    TW_Borlex* item = index >= 0 && index < Count() ? CollectionItemClass(index) : nullptr;
+    return item && item->InheritsFrom(TWClass_SitePlanFrame::StaticClass()) ? static_cast<TWClass_SitePlanFrame*>(item)
+                                                                           : nullptr;
+}
+
+TWClass_SitePlanFrame* TWClass_SitePlanFrames::AddSingleFrame()
+{
+    auto* frame = AddClassToCollection<TWClass_SitePlanFrame>();
+    if (TWClass_SitePlanGrid* grid = frame->Grid()) {
+        grid->SetDrawHorizontalGrid(false);
+        grid->SetDrawVerticalGrid(false);
+    }
+    if (TWClass_SitePlanGridText* texts = frame->GridText())
+        for (const uint8_t ident : {7, 9, 11, 13})
+            texts->SetPVBoolean(ident, false);
+    return frame;
 }

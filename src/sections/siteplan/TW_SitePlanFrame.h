@@ -46,3 +46,21 @@ class TWClass_SitePlanFrame : public TW_Borlex
     // graphic. Every label takes its own copy of the grid-text font, which itself stays as it is.
     void GetElementList(TW_Borlex* elementList, uint8_t layer, const TSitePlanFrameMap& map) const;
 };
+
+// The map frames of a map layout element: each frame drawn around the element's map.
+class TWClass_SitePlanFrames : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_SitePlanFrames)
+
+    void InitProperties() override;
+    void GetCollectionClassInfo(TCollectionOptions& options) const override;
+    // "Map frame".
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 338; }
+
+    // None for an index outside the list or an item of another class.
+    TWClass_SitePlanFrame* Frame(qsizetype index) const;
+    // Appends a frame without the grid lines of either direction and without grid labels, as a map
+    // layout adds one.
+    TWClass_SitePlanFrame* AddSingleFrame();
+};

@@ -2,15 +2,24 @@
 // status messages, dragging the point and panning the map.
 #include "LayerTestSupport.h"
 #include "ObjectTestSupport.h"
+#include "RegisteredDatabaseTestSupport.h"
+#include "TLoopbackHTTPServer.h"
+#include "TW_ImageCheck.h"
 
 #include "editor/objecteditor/ui/TBorlexVEZOGeometriePanel.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gis/formats/TW_GisFormatServices.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <QBuffer>
 #include <QLabel>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
 #include <QToolButton>
 
@@ -205,4 +214,70 @@ TEST(MapGeometryPanel, FollowsTheGeneralDataAndTheMenuCommands)
     EXPECT_FALSE(panel.MenuButton->isEnabled());
     panel.DeInitialize();
     EXPECT_FALSE(panel.Controller().Visible());
+}
+
+// With the map subsystem installed as the program does, a web-mercator view shows the tiles of
+// the built-in OpenStreetMap service (its servers set to a loopback server) under the object
+// point, and asks them once while the view stays.
+TEST(MapGeometryPanel, AWebMercatorViewShowsTheTileUnderTheObjectPoint)
+{
+    const auto colour = [](int x, int y) { return QColor((x * 37) % 256, (y * 53) % 256, 200); };
+    TLoopbackHTTPServer server;
+    server.Route = [&colour](const QString& path, QByteArray& body, QByteArray& type) {
+        const QStringList parts = QUrl(u"http://h"_s + path).path().split(u'/', Qt::SkipEmptyParts);
+        if (parts.size() != 4 || parts[0] != u"tiles"_s || !parts[3].endsWith(u".png"_s))
+            return false;
+        QImage tile(256, 256, QImage::Format_RGB32);
+        tile.fill(colour(parts[2].toInt(), QString(parts[3]).chopped(4).toInt()));
+        // A frame marks the tile's borders.
+        QPainter painter(&tile);
+        painter.setPen(Qt::black);
+        painter.drawRect(0, 0, 255, 255);
+        painter.end();
+        QBuffer buffer(&body);
+        buffer.open(QIODevice::WriteOnly);
+        tile.save(&buffer, "PNG");
+        type = "image/png";
+        return true;
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(ConfigureFromMainIni(folder.path(), u"[System]\nOSMTileServers="_s + server.BaseURL() + u"/tiles/\n"_s));
+    const auto before = TMapGeometryPanelController::InstallBackgroundMap({});
+    InstallGISFormatServices();
+    struct TRestore
+    {
+        TMapGeometryPanelController::TBackgroundMap Map;
+        ~TRestore()
+        {
+            TMapGeometryPanelController::InstallBackgroundMap(Map);
+            FreeConfiguration();
+        }
+    } restore{before};
+
+    TMapObject object;
+    object.Place(790000, 6570000, 3857);
+    TShownPanel shown;
+    TBorlexVEZOGeometriePanel& panel = shown.Panel;
+    panel.SetupEdits(&object.Object());
+    ASSERT_TRUE(panel.Controller().HasPoint());
+    // The tiles are asked after the panel painted, then shown.
+    for (int i = 0; i < 200 && server.Requests().isEmpty(); ++i)
+        QTest::qWait(10);
+    ASSERT_FALSE(server.Requests().isEmpty());
+    QTest::qWait(20);
+    const QImage picture = panel.grab().toImage();
+    // The tile of the point by the XYZ numbering at the level asked.
+    const int level = server.Requests().front().split(u'/', Qt::SkipEmptyParts).value(1).toInt();
+    constexpr double half = 20037508.342789244;
+    const int tiles = 1 << level;
+    const int column = static_cast<int>(std::floor((790000 + half) / (2 * half) * tiles));
+    const int row = static_cast<int>(std::floor((half - 6570000) / (2 * half) * tiles));
+    EXPECT_TRUE(server.Requests().contains(u"/tiles/%1/%2/%3.png"_s.arg(level).arg(column).arg(row)))
+        << server.Requests().join(u' ').toStdString();
+    const QPoint at = panel.Controller().MapToScreen(panel.Controller().ObjectPoint()).toPoint();
+    EXPECT_EQ(picture.pixelColor(at + QPoint(0, 12)), colour(column, row));
+    EXPECT_TRUE(ImageMatchesReference(picture, u"editor-map-panel-background"_s));
+    const qsizetype asked = server.Requests().size();
+    (void)panel.grab();
+    EXPECT_EQ(server.Requests().size(), asked);
 }

@@ -1,5 +1,6 @@
 #include "editor/objecteditor/ui/TBorlexVEZOGeometriePanel.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 
 #include <QApplication>
@@ -9,7 +10,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
+
+using namespace Qt::StringLiterals;
 #include <QWheelEvent>
 
 #include <cmath>
@@ -106,6 +110,15 @@ void TBorlexVEZOGeometriePanel::paintEvent(QPaintEvent*)
     if (!FController.Visible() || FController.Areal())
         return;
     painter.setClipRect(area);
+    // The background is fetched after the painting (a web service answers in an event loop of its
+    // own), then painted.
+    const QString key = BackgroundKey();
+    if (key != FBackgroundKey && !FBackgroundPending) {
+        FBackgroundPending = true;
+        QTimer::singleShot(0, this, [this] { ApplicationRunGuarded([this] { FetchBackground(); }); });
+    }
+    if (key == FBackgroundKey && !FBackground.isNull())
+        painter.drawImage(area.topLeft(), FBackground);
     painter.setRenderHint(QPainter::Antialiasing);
     if (FController.HasExtent()) {
         const QRectF extent = FController.ValidExtent();
@@ -125,6 +138,31 @@ void TBorlexVEZOGeometriePanel::paintEvent(QPaintEvent*)
         painter.drawLine(centre + QPointF(-half, half), centre + QPointF(half, -half));
     }
     PaintScaleBar(painter);
+}
+
+QString TBorlexVEZOGeometriePanel::BackgroundKey() const
+{
+    const QRectF shown = FController.ViewExtent();
+    const QRect area = MapRect();
+    return u"%1 %2 %3 %4 %5 %6x%7"_s.arg(FController.ViewEPSG())
+        .arg(shown.left(), 0, 'g', 15)
+        .arg(shown.top(), 0, 'g', 15)
+        .arg(shown.width(), 0, 'g', 15)
+        .arg(shown.height(), 0, 'g', 15)
+        .arg(area.width())
+        .arg(area.height());
+}
+
+void TBorlexVEZOGeometriePanel::FetchBackground()
+{
+    FBackgroundPending = false;
+    const QString key = BackgroundKey();
+    if (key == FBackgroundKey)
+        return;
+    FBackgroundKey = key;
+    FBackground = QImage();
+    FBackground = FController.BackgroundImage();
+    update();
 }
 
 void TBorlexVEZOGeometriePanel::PaintScaleBar(QPainter& painter)

@@ -2,6 +2,8 @@
 
 #include "editor/objecteditor/TMapGeometryPanelController.h"
 
+#include <QImage>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -57,6 +59,14 @@ protected:
 private:
     void SyncControls();
     void PaintScaleBar(QPainter& painter);
+    // Code, extent and size of the shown view.
+    QString BackgroundKey() const;
+    // The background of the shown view from the background map, then paints again.
+    void FetchBackground();
 
     TMapGeometryPanelController FController;
+    // The background of the last view drawn, kept while code, extent and size stay the same.
+    QImage FBackground;
+    QString FBackgroundKey;
+    bool FBackgroundPending = false;
 };

@@ -1,0 +1,356 @@
+#include "GisTestSupport.h"
+#include "TLoopbackHTTPServer.h"
+#include "TW_ImageCheck.h"
+
+#include "gis/kernel/TW_GisLayerWeb.h"
+#include "gis/kernel/TW_GisRenderer.h"
+#include "gis/kernel/TW_GisViewer.h"
+#include "gis/ui/TW_MapCanvas.h"
+#include "gis/map/TW_VEZO_LayerADC.h"
+#include "gis/map/TW_VEZO_Layers.h"
+#include "gis/map/TW_VEZO_Map.h"
+#include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/map/TW_VEZO_TMSConfig.h"
+
+#include "foundation/resources/LocalizedString.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace GisTestSupport;
+
+namespace GisWebLayersTest {
+
+QByteArray Png(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The picture the test WMS server answers: four blocks (red, green / blue, yellow) of the size
+// asked, whatever the extent.
+QImage Blocks(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(QRect(0, 0, width / 2, height / 2), Qt::red);
+    painter.fillRect(QRect(width / 2, 0, width - width / 2, height / 2), Qt::green);
+    painter.fillRect(QRect(0, height / 2, width / 2, height - height / 2), Qt::blue);
+    painter.fillRect(QRect(width / 2, height / 2, width - width / 2, height - height / 2), Qt::yellow);
+    return image;
+}
+
+// The colour of the test tile service's tile: one colour per column and row.
+QColor TileColour(int column, int row)
+{
+    return QColor((column * 70) % 256, (row * 90) % 256, 160);
+}
+
+// A WMS server under "/wms" (capabilities as XML, GetMap as blocks) and XYZ tiles under
+// "/tiles/z/x/y.png"; other paths answer 404.
+void ServeMaps(TLoopbackHTTPServer& server)
+{
+    server.Route = [](const QString& path, QByteArray& body, QByteArray& type) {
+        const QUrl url(u"http://127.0.0.1"_s + path);
+        if (url.path() == u"/wms"_s) {
+            const QUrlQuery query(url);
+            const QString request = query.queryItemValue(u"REQUEST"_s);
+            if (request == u"GetCapabilities"_s) {
+                body = "<?xml version=\"1.0\"?><WMT_MS_Capabilities version=\"1.1.1\"/>";
+                type = "application/vnd.ogc.wms_xml";
+                return true;
+            }
+            if (request == u"GetMap"_s) {
+                body = Png(Blocks(query.queryItemValue(u"WIDTH"_s).toInt(), query.queryItemValue(u"HEIGHT"_s).toInt()));
+                type = "image/png";
+                return true;
+            }
+            return false;
+        }
+        if (url.path() == u"/text"_s) {
+            body = "<html>no picture</html>";
+            type = "text/html";
+            return true;
+        }
+        const QStringList parts = url.path().split(u'/', Qt::SkipEmptyParts);
+        if (parts.size() == 4 && parts[0] == u"tiles"_s && parts[3].endsWith(u".png"_s)) {
+            QImage tile(256, 256, QImage::Format_RGB32);
+            tile.fill(TileColour(parts[2].toInt(), QString(parts[3]).chopped(4).toInt()));
+            body = Png(tile);
+            type = "image/png";
+            return true;
+        }
+        return false;
+    };
+}
+
+QUrlQuery QueryOf(const QString& path)
+{
+    return QUrlQuery(QUrl(u"http://127.0.0.1"_s + path));
+}
+
+// A map in the system with an empty load pass done, so that layers added to it go into the viewer.
+struct TWebMap
+{
+    explicit TWebMap(uint32_t epsg)
+    {
+        Map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        Map->MapSettings()->SetEPSGCode(epsg);
+        Map->LoadMapSettings(&Viewer, UseCompleteLoading);
+        Viewer.SetCRS(TW_GisCRS::FromEPSG(static_cast<int32_t>(epsg)));
+        Viewer.SetDPI(96);
+    }
+    std::unique_ptr<TWClass_VEZO_Map> Map;
+    TW_GisViewer Viewer;
+};
+
+} // namespace GisWebLayersTest
+
+using namespace GisWebLayersTest;
+
+// The built-in services in their order with their definitions; the list is written to its file
+// and read back; a missing file changes nothing, a file of another kind raises and changes nothing.
+TEST(GisTileConfigurations, DefaultsAreWrittenAndReadBackAndTheOSMEntryIsFoundByName)
+{
+    auto configs = TW_Borlex::CreateRoot<TWClass_VEZO_TMSConfigs>();
+    EXPECT_EQ(configs->GetDefaultOSMConfig(), nullptr);
+    configs->PrepareDefaults();
+    ASSERT_EQ(configs->Count(), 2);
+    EXPECT_EQ(configs->Config(0)->ServiceName(), u"OpenStreetMaps Tiles"_s);
+    EXPECT_EQ(configs->Config(0)->ServiceDescription(), u"map based on OSM data"_s);
+    EXPECT_EQ(configs->Config(1)->ServiceName(), u"NASA BMNG"_s);
+    const QStringList osm = configs->Config(0)->ServiceConfigString().split(u"\r\n"_s);
+    EXPECT_EQ(osm.mid(0, 5), (QStringList{u"[TatukGIS Layer]"_s, u"Storage=WEBTILES"_s, u"Type=TMS"_s,
+                                          u"Name=tatukgis_osm"_s, u"Caption=OpenStreetMaps Tiles"_s}));
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(osm.value(4 + i).startsWith(u"Url%1=https://"_s.arg(i))) << osm.value(4 + i).toStdString();
+    EXPECT_EQ(osm.last(), u"Format=png"_s);
+    const QString imagery = configs->Config(1)->ServiceConfigString();
+    for (const QString& line : {u"XMin=-180"_s, u"YMin=-166"_s, u"XMax=332"_s, u"YMax=90"_s, u"Extent.YMin=-90"_s,
+                                u"TileWidth=480"_s, u"StartLevelForced=2"_s, u"EndLevel=7"_s, u"EPSG=4326"_s})
+        EXPECT_TRUE(imagery.split(u"\r\n"_s).contains(line)) << line.toStdString();
+    EXPECT_EQ(configs->GetDefaultOSMConfig(), configs->Config(0));
+    configs->Config(0)->SetServiceName(u"openstreetmaps TILES"_s);
+    EXPECT_EQ(configs->GetDefaultOSMConfig(), configs->Config(0));
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"TMSConfig.cfg"_s);
+    configs->WriteConfig(file);
+    auto read = TW_Borlex::CreateRoot<TWClass_VEZO_TMSConfigs>();
+    EXPECT_FALSE(read->PrepareFromConfig(folder.filePath(u"missing.cfg"_s)));
+    EXPECT_EQ(read->Count(), 0);
+    ASSERT_TRUE(read->PrepareFromConfig(file));
+    ASSERT_EQ(read->Count(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        EXPECT_EQ(read->Config(i)->ServiceName(), configs->Config(i)->ServiceName());
+        EXPECT_EQ(read->Config(i)->ServiceConfigString(), configs->Config(i)->ServiceConfigString());
+    }
+    // Another kind of stream under the name keeps what was read.
+    const QString foreign = folder.filePath(u"foreign.cfg"_s);
+    TW_Borlex::CreateRoot<TWClass_VEZO_Map>()->SaveBorlexClassToFile(foreign);
+    EXPECT_EQ(RaisedBy([&] { read->PrepareFromConfig(foreign); }).Number, 1633);
+    EXPECT_EQ(read->Count(), 2);
+}
+
+// The tile grid of WMS requests: the imagery entry over the whole world at 0.375 degrees a pixel
+// asks level 2, tiles of 128 degrees (480 pixels) from the grid's upper left corner (-180, 90).
+TEST(GisTileConfigurations, TileRequestsOfAWmsGridFollowTheGridFromItsUpperLeftCorner)
+{
+    auto configs = TW_Borlex::CreateRoot<TWClass_VEZO_TMSConfigs>();
+    configs->PrepareDefaults();
+    // Test runs ask this machine only: the imagery server's address is put on the loopback.
+    const QString local = u"http://127.0.0.1:9/wms"_s;
+    const auto layer = TW_GisLayerWeb::CreateTiles(
+        u"NASA"_s, QString(configs->Config(1)->ServiceConfigString()).replace(TWClass_VEZO_TMSConfigs::DefaultImageryServer(), local));
+    const QStringList urls =
+        layer->RequestURLs(TGisExtent::Of(-180, -90, 180, 90), 960, 480, TW_GisCRS::FromEPSG(4326));
+    // Three columns (-180, -52, 76) and two rows (90 .. -38, -38 .. -166).
+    ASSERT_EQ(urls.size(), 6);
+    EXPECT_TRUE(urls[0].endsWith(u"&width=480&height=480&bbox=-180,-38,-52,90"_s)) << urls[0].toStdString();
+    EXPECT_TRUE(urls[2].endsWith(u"&bbox=76,-38,204,90"_s)) << urls[2].toStdString();
+    EXPECT_TRUE(urls[3].endsWith(u"&bbox=-180,-166,-52,-38"_s)) << urls[3].toStdString();
+    EXPECT_TRUE(urls[0].startsWith(local + u"?request=GetMap&layers=BMNG&srs=EPSG:4326"_s)) << urls[0].toStdString();
+}
+
+// A WMS layer of the map asks its server once for the drawn extent in the map's system at the
+// drawn size, and the picture it gets is drawn there.
+TEST(GisWebLayers, AWmsLayerAsksTheDrawnExtentInTheMapsSystemAndDrawsTheAnswer)
+{
+    TLoopbackHTTPServer server;
+    ServeMaps(server);
+    TWebMap web(25832);
+    TWClass_VEZO_LayerADC* layer =
+        web.Map->PrepareWMSLayer(server.BaseURL() + u"/wms"_s, u"Blocks"_s, u"image/png"_s, u"BLOCKS"_s);
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    EXPECT_TRUE(web.Map->HasWebLayer());
+    EXPECT_EQ(layer->SpecialParamString(),
+              u"LAYER=BLOCKS\r\nPATH="_s + server.BaseURL() + u"/wms\r\nFORMAT=image/png\r\nEPSG=25832"_s);
+    ASSERT_NE(layer->TatukLayer(), nullptr);
+    ASSERT_EQ(server.Requests().size(), 1);
+    EXPECT_EQ(QueryOf(server.Requests()[0]).queryItemValue(u"REQUEST"_s), u"GetCapabilities"_s);
+
+    web.Viewer.SetPixelSize(400, 200);
+    web.Viewer.SetVisibleExtent(TGisExtent::Of(500000, 5760000, 504000, 5762000));
+    const QImage drawn = TW_GisRenderer(web.Viewer).RenderVisible();
+    ASSERT_EQ(server.Requests().size(), 2);
+    const QUrlQuery asked = QueryOf(server.Requests()[1]);
+    EXPECT_EQ(QUrl(u"http://h"_s + server.Requests()[1]).path(), u"/wms"_s);
+    const QList<std::pair<QString, QString>> expected = {
+        {u"SERVICE"_s, u"WMS"_s},          {u"VERSION"_s, u"1.1.1"_s},
+        {u"REQUEST"_s, u"GetMap"_s},       {u"LAYERS"_s, u"BLOCKS"_s},
+        {u"SRS"_s, u"EPSG:25832"_s},       {u"BBOX"_s, u"500000,5760000,504000,5762000"_s},
+        {u"WIDTH"_s, u"400"_s},            {u"HEIGHT"_s, u"200"_s},
+        {u"FORMAT"_s, u"image/png"_s},     {u"STYLES"_s, QString()},
+    };
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(asked.queryItemValue(key), value) << key.toStdString();
+    for (const auto& [x, y, colour] : {std::tuple{100, 50, QColor(Qt::red)}, {300, 50, QColor(Qt::green)},
+                                        {100, 150, QColor(Qt::blue)}, {300, 150, QColor(Qt::yellow)}})
+        EXPECT_EQ(drawn.pixelColor(x, y), colour) << x << "," << y;
+    EXPECT_TRUE(ImageMatchesReference(drawn, u"gis-wms-layer"_s));
+    EXPECT_TRUE(static_cast<const TW_GisLayerWeb*>(layer->TatukLayer())->Errors().isEmpty());
+}
+
+// A tile layer made from a service configuration asks the XYZ tiles under the drawn extent of a
+// web-mercator map (level 2: the tiles 1/1 and 2/1 fill 512 x 256 pixels exactly), puts them side
+// by side, and asks nothing again for the same drawing.
+TEST(GisWebLayers, ATileLayerAsksTheTilesUnderTheDrawnExtentAndPutsThemTogether)
+{
+    TLoopbackHTTPServer server;
+    ServeMaps(server);
+    TWebMap web(3857);
+    auto config = TW_Borlex::CreateRoot<TWClass_VEZO_TMSConfig>();
+    config->SetServiceName(u"Test tiles"_s);
+    config->SetServiceConfigString(u"[TatukGIS Layer]\r\nStorage=WEBTILES\r\nType=TMS\r\nUrl1="_s + server.BaseURL() +
+                                   u"/tiles/\r\nFormat=png"_s);
+    TWClass_VEZO_LayerADC* layer = web.Map->PrepareTMSLayer(*config, UseCompleteLoading);
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    EXPECT_EQ(layer->DisplayName(), u"Test tiles"_s);
+    EXPECT_TRUE(server.Requests().isEmpty());
+
+    constexpr double quarter = 20037508.342789244 / 2;
+    web.Viewer.SetPixelSize(512, 256);
+    web.Viewer.SetVisibleExtent(TGisExtent::Of(-quarter, 0, quarter, quarter));
+    const QImage drawn = TW_GisRenderer(web.Viewer).RenderVisible();
+    EXPECT_EQ(server.Requests(), (QStringList{u"/tiles/2/1/1.png"_s, u"/tiles/2/2/1.png"_s}));
+    EXPECT_EQ(drawn.pixelColor(128, 128), TileColour(1, 1));
+    EXPECT_EQ(drawn.pixelColor(384, 128), TileColour(2, 1));
+    EXPECT_TRUE(ImageMatchesReference(drawn, u"gis-tile-layer"_s));
+    (void)TW_GisRenderer(web.Viewer).RenderVisible();
+    EXPECT_EQ(server.Requests().size(), 2);
+}
+
+// A server that is gone, gives 404, gives no picture or does not answer: the layer reports the
+// reason with its name, or draws nothing and keeps the reason; nothing waits past the time-out.
+TEST(GisWebLayers, AFailingServerGivesItsReasonAndNeverHangs)
+{
+    QString goneURL;
+    {
+        TLoopbackHTTPServer gone;
+        goneURL = gone.BaseURL() + u"/wms"_s;
+    }
+    TWebMap web(25832);
+    TWClass_VEZO_LayerADC* layer = web.Map->PrepareWMSLayer(goneURL, u"Gone"_s, QString(), u"BLOCKS"_s);
+    ASSERT_TRUE(layer->HasLoadErrors());
+    EXPECT_EQ(layer->ErrorStack().value(0), LocalizedStringFmt(4876, {u"Gone"_s}));
+    EXPECT_TRUE(layer->ErrorText().contains(LocalizedStringFmt(11382, {goneURL, u""_s}).trimmed()))
+        << layer->ErrorText().toStdString();
+    EXPECT_EQ(layer->TatukLayer(), nullptr);
+
+    TLoopbackHTTPServer server;
+    ServeMaps(server);
+    const QString capabilities = u"/silent?SERVICE=WMS&REQUEST=GetCapabilities&VERSION=1.1.1"_s;
+    server.Silent.insert(capabilities);
+    const auto silent = TW_GisLayerWeb::CreateWMS(u"Silent"_s, server.BaseURL() + u"/silent"_s, u"A"_s, QString(), 0);
+    silent->SetTimeoutMs(300);
+    const TRaised raised = RaisedBy([&] { silent->CheckService(); });
+    EXPECT_EQ(raised.Text(), LocalizedStringFmt(11380, {QString(server.BaseURL() + u"/silent"_s), u"0.3"_s}));
+
+    struct TCase
+    {
+        QString Path;
+        uint16_t Text;
+    };
+    for (const TCase& c : {TCase{u"/silent"_s, 11380}, TCase{u"/nothing"_s, 11382}, TCase{u"/text"_s, 11381}}) {
+        auto failing = TW_GisLayerWeb::CreateWMS(u"L"_s, server.BaseURL() + c.Path, u"A"_s, QString(), 0);
+        failing->SetTimeoutMs(300);
+        if (c.Text == 11380)
+            server.Silent.insert(c.Path + u"?SERVICE=WMS&VERSION=1.1.1&REQUEST=GetMap&LAYERS=A&STYLES=&SRS=EPSG:25832"
+                                      u"&BBOX=0,0,10,10&WIDTH=10&HEIGHT=10&FORMAT=image/png&TRANSPARENT=TRUE"_s);
+        const QImage image = failing->Image(TGisExtent::Of(0, 0, 10, 10), 10, 10, TW_GisCRS::FromEPSG(25832));
+        EXPECT_EQ(image.pixelColor(5, 5).alpha(), 0) << c.Path.toStdString();
+        ASSERT_EQ(failing->Errors().size(), 1) << c.Path.toStdString();
+        // The text with the asked address (the GetMap request) in its first place.
+        const QString text = LocalizedString(c.Text);
+        const QString& error = failing->Errors()[0];
+        EXPECT_TRUE(error.startsWith(text.section(u"%s"_s, 0, 0) + server.BaseURL() + c.Path + u"?SERVICE=WMS&"_s))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains(u"&TRANSPARENT=TRUE"_s + text.section(u"%s"_s, 1, 1))) << error.toStdString();
+    }
+}
+
+// Only http and https addresses without user name or password are asked; with the loopback switch
+// only this machine; a secret of the address is never shown.
+TEST(GisWebLayers, AddressesOutsideTheSafeFormsAreRefusedBeforeAnyRequest)
+{
+    const QByteArray loopbackOnly = qgetenv("BORLEX_TEST_LOOPBACK_ONLY");
+    qputenv("BORLEX_TEST_LOOPBACK_ONLY", "1");
+    struct TRestore
+    {
+        QByteArray Value;
+        ~TRestore() { Value.isNull() ? qunsetenv("BORLEX_TEST_LOOPBACK_ONLY") : qputenv("BORLEX_TEST_LOOPBACK_ONLY", Value); }
+    } restore{loopbackOnly};
+    struct TCase
+    {
+        QString Address;
+        uint16_t Text;
+    };
+    for (const TCase& c : {TCase{u"ftp://127.0.0.1/wms"_s, 11383}, TCase{u"file:///etc/passwd"_s, 11383},
+                           TCase{u"wms"_s, 11383}, TCase{u"http://user:secret@127.0.0.1/wms"_s, 11384},
+                           TCase{u"https://example.org/wms"_s, 11388}}) {
+        const TRaised raised =
+            RaisedBy([&] { TW_GisLayerWeb::CreateWMS(u"L"_s, c.Address, u"A"_s, QString(), 25832); });
+        EXPECT_EQ(raised.Number, c.Text) << c.Address.toStdString();
+        EXPECT_FALSE(raised.Text().contains(u"secret"_s));
+    }
+    const TRaised tiles = RaisedBy([] { TW_GisLayerWeb::CreateTiles(u"T"_s, u"[TatukGIS Layer]\r\nType=TMS"_s); });
+    EXPECT_EQ(tiles.Number, 11386);
+    EXPECT_EQ(TW_GisLayerWeb::ShownAddress(u"https://h/wms?apikey=abc&LAYERS=x"_s), u"https://h/wms?apikey=***&LAYERS=x"_s);
+}
+
+// The map canvas draws a map with a web layer after its painting: the first painting shows the
+// last picture, then the server's answer is shown.
+TEST(GisWebLayers, TheMapCanvasAsksTheServiceAfterItsPaintingAndThenShowsTheAnswer)
+{
+    TLoopbackHTTPServer server;
+    ServeMaps(server);
+    TWebMap web(25832);
+    ASSERT_FALSE(web.Map->PrepareWMSLayer(server.BaseURL() + u"/wms"_s, u"Blocks"_s, QString(), u"BLOCKS"_s)
+                     ->HasLoadErrors());
+    TW_MapCanvas canvas;
+    canvas.resize(300, 200);
+    canvas.SetViewer(&web.Viewer);
+    web.Viewer.SetVisibleExtent(TGisExtent::Of(500000, 5760000, 503000, 5762000));
+    (void)canvas.grab();
+    EXPECT_EQ(canvas.RenderCount(), 0);
+    for (int i = 0; i < 200 && canvas.RenderCount() == 0; ++i)
+        QTest::qWait(10);
+    ASSERT_EQ(canvas.RenderCount(), 1);
+    EXPECT_EQ(server.Requests().size(), 2); // the capabilities, then one picture
+    const QImage shown = canvas.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(75, 50), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(225, 150), QColor(Qt::yellow));
+    EXPECT_EQ(canvas.RenderCount(), 1);
+}
