@@ -97,3 +97,8 @@ TW_Borlex* TBorlexContainingAnalysisConfiguration::UnitSystemsList() const
     return IBorlexAnalysisConfigurationDetail::Branch(FConfiguration,
                                                       IBorlexAnalysisConfigurationDetail::UnitConfigUnitSystems);
 }
+
+TW_Borlex* TBorlexContainingAnalysisConfiguration::UnitsList() const
+{
+    return IBorlexAnalysisConfigurationDetail::Branch(FConfiguration, IBorlexAnalysisConfigurationDetail::UnitConfigUnits);
+}

@@ -65,6 +65,8 @@ public:
     QList<TBorlexAnalysisUnit> Units() const;
     QList<TBorlexAnalysisUnitSystem> UnitSystems() const;
     TWClass_InputProperties* InputProperties() const;
+    // The list of units itself (its items carry GUID 1, long name 2 and short name 3); none.
+    TW_Borlex* UnitsList() const;
     // The list of unit systems itself (its items carry GUID 1 and name 2); none.
     TW_Borlex* UnitSystemsList() const;
 
