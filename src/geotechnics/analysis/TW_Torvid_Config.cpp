@@ -1,13 +1,19 @@
 #include "geotechnics/analysis/TW_Torvid_Config.h"
 
 #include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryDescription.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
 #include "geotechnics/analysis/TW_Torvid_FoundationClasses.h"
 #include "geotechnics/analysis/TW_Torvid_UnitConfig.h"
 #include "geotechnics/analysis/TorvidConfigHelpers.h"
 #include "measurements/model/inputproperties/TW_InputProperties.h"
+
+#include <QFile>
 
 BORLEX_CLASS_IMPL(TWClass_Torvid_Config, TW_Borlex)
 
@@ -15,6 +21,24 @@ namespace TWTorvidConfigDetail {
 
 // The collection of the configured analysis types.
 constexpr uint16_t AnalysesClass = 801;
+// The language of the configuration's code lists.
+constexpr uint16_t ConfigurationLanguage = 9;
+
+TSTMIdf StreamIdentifier()
+{
+    const TWStreamIdentifier* row = FindStreamIdentifier(QStringLiteral("BORLEX-TORVIDCONFIG"));
+    return row ? row->Idf : TSTMIdf::Make(QStringLiteral("BORLEX-TORVIDCONFIG"), 3, 0);
+}
+
+void Describe(TWClass_Dictionary* dictionary, const QString& descriptor, const QString& name)
+{
+    TWClass_DictionaryDescription* description = dictionary ? dictionary->Description() : nullptr;
+    if (!description)
+        return;
+    description->SetDescriptor(descriptor);
+    description->SetDisplayName(name);
+    description->SetClassLanguage(ConfigurationLanguage);
+}
 
 } // namespace TWTorvidConfigDetail
 
@@ -31,6 +55,66 @@ void TWClass_Torvid_Config::InitProperties()
     InitBorlexClass<TWClass_Torvid_UnitConfig>(PropTorvid_UnitConfig, 1);
     InitProperty<TW_PropertyString>(PropConfigFileVersion);
     InitBorlexClass<TWClass_Dictionary>(PropDictionaryGroundBehaviour, 4);
+}
+
+void TWClass_Torvid_Config::CheckPropertyValues()
+{
+    TW_Borlex::CheckPropertyValues();
+    if (DefaultUnitSystemGUID.isEmpty())
+        DefaultUnitSystemGUID = QString::fromLatin1(TorvidDefaultUnitSystemGUID);
+    // The ground-type list keeps its English name in every language.
+    TWTorvidConfigDetail::Describe(DictionaryGroundType(), QStringLiteral("$GEGTYPE"), QStringLiteral("Ground unit name"));
+    TWTorvidConfigDetail::Describe(DictionaryGroundBehaviour(), QStringLiteral("$GEGBEHA"), LocalizedString(4985));
+    if (TWClass_Torvid_FoundationClasses* classes = Torvid_FoundationClasses())
+        classes->PreparePreDefinedFoundations();
+}
+
+TSTMIdf TWClass_Torvid_Config::GetStmIdf(int16_t& oldStreamClassId) const
+{
+    oldStreamClassId = 0;
+    return TWTorvidConfigDetail::StreamIdentifier();
+}
+
+void TWClass_Torvid_Config::LoadBorlexClassFromStream(TBorlexStream& stream)
+{
+    const TSTMIdf identifier = TWTorvidConfigDetail::StreamIdentifier();
+    // "The Torvid configuration file is outdated. Please contact your administrator."
+    if (!stream.HasCorrectHeader(identifier))
+        throw EBorlexError::CreateRes(4356);
+    const TSTMVersion version = stream.CheckStream(identifier);
+    // The scope sets the string format back also when the read fails.
+    TWStringFormatScope format(version.VHi < 3 ? sfAnsiSystem : sfUnicode);
+    TW_Borlex::LoadBorlexClassFromStream(stream);
+}
+
+void TWClass_Torvid_Config::LoadConfigFile(const QString& fileName, const QString& defaultUnitSystemName)
+{
+    DefaultUnitSystemGUID = QString::fromLatin1(TorvidDefaultUnitSystemGUID);
+    if (fileName.isEmpty() || !QFile::exists(fileName))
+        return;
+    TBorlexStream stream;
+    stream.LoadFromFile(fileName);
+    LoadBorlexClassFromStream(stream);
+    DefaultUnitSystemGUID = QString::fromLatin1(TorvidDefaultUnitSystemGUID);
+    const TWClass_Torvid_UnitSystems* systems = Torvid_UnitConfig()->TorvidUnitSystems();
+    for (qsizetype i = 0; !defaultUnitSystemName.isEmpty() && i < systems->Count(); ++i) {
+        const TWClass_Torvid_UnitSystem* system = systems->Item(i);
+        if (system && system->Name().compare(defaultUnitSystemName, Qt::CaseInsensitive) == 0) {
+            DefaultUnitSystemGUID = system->GUID();
+            break;
+        }
+    }
+}
+
+void TWClass_Torvid_Config::SaveConfigFile(const QString& fileName)
+{
+    SaveBorlexClassToFile(fileName);
+}
+
+void TWClass_Torvid_Config::PrepareUnitFieldDef()
+{
+    if (TWClass_InputProperties* properties = InputProperties())
+        properties->PrepareUnitFieldDef();
 }
 
 QString TWClass_Torvid_Config::GetUserClassName() const

@@ -30,6 +30,8 @@ class TWClass_Torvid_Config : public TW_Borlex
     };
 
     void InitProperties() override;
+    // The code lists describe themselves as the ground types and ground behaviours.
+    void CheckPropertyValues() override;
     // "Geotechnical calculations".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 70; }
@@ -44,4 +46,21 @@ class TWClass_Torvid_Config : public TW_Borlex
     TWClass_Torvid_UnitConfig* Torvid_UnitConfig() const;
     QString ConfigFileVersion() const { return GetPVString(PropConfigFileVersion); }
     void SetConfigFileVersion(const QString& value) { SetPVString(PropConfigFileVersion, value); }
+
+    // The file always carries its header "BORLEX-TORVIDCONFIG" 3.0, also after a file without one
+    // was refused.
+    TSTMIdf GetStmIdf(int16_t& oldStreamClassId) const override;
+    // A stream without the header is refused with 4356, another type with 1633, a newer version
+    // with 1627; a version below 3 holds 8-bit texts.
+    void LoadBorlexClassFromStream(TBorlexStream& stream) override;
+    // Reads the file when it is there (a missing file leaves the configuration empty) and takes the
+    // unit system of that name (without regard to case) as the default one; errors pass on.
+    void LoadConfigFile(const QString& fileName, const QString& defaultUnitSystemName);
+    // Saved atomically, with the header.
+    void SaveConfigFile(const QString& fileName);
+    // The unit and format of the field of every numeric property.
+    void PrepareUnitFieldDef();
+
+    // The unit system new foundations, ground masses and analysis runs take.
+    QString DefaultUnitSystemGUID;
 };

@@ -11,8 +11,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"IBorlexHelpWindow", u"[PORTUI]",
          u"F1 and Alt+F1 show the notice that the help is not installed (no help window yet)"},
         {u"IBorlexHelpPictures", u"[PORTUI]", u"a help topic shows no picture of its window"},
-        {u"IBorlexAnalysisConfiguration", u"[ANAL1]",
-         u"no analysis configuration is loaded yet: numeric inputs keep their unit as free text"},
     };
     return hooks;
 }
