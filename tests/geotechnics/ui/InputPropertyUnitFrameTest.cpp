@@ -1,6 +1,7 @@
 // The numeric definition of an input property inside the analysis configuration, opened from its
 // node: the unit is chosen from the configuration's units and the definition's field takes it;
 // the unit systems it serves are chosen in the enumeration dialog.
+#include "BorlexImagesScope.h"
 #include "ModalDialogAnswers.h"
 #include "PropertyFrameHost.h"
 
@@ -30,14 +31,6 @@
 using namespace Qt::StringLiterals;
 
 namespace InputPropertyUnitFrameTestDetail {
-
-struct TImagesScope
-{
-    TImagesScope() { CreateBorlexImages(); }
-    ~TImagesScope() { FreeBorlexImages(); }
-    TImagesScope(const TImagesScope&) = delete;
-    TImagesScope& operator=(const TImagesScope&) = delete;
-};
 
 // A configuration with the units kN and kPa, the systems SI-kN and SI-MN and the property SU in
 // kPa for SI-kN with 2 decimals.
@@ -89,7 +82,7 @@ using namespace InputPropertyUnitFrameTestDetail;
 
 TEST(InputPropertyUnitFrame, TheUnitComesFromTheConfiguration)
 {
-    TImagesScope images;
+    TBorlexImagesScope images;
     TConfiguration c;
     RegisterFrameClasses();
     TPropertyFrameHost host(QSize(760, 860), 220);
@@ -125,7 +118,7 @@ TEST(InputPropertyUnitFrame, TheUnitComesFromTheConfiguration)
 
 TEST(InputPropertyUnitFrame, UnitSystemsAreChosenInTheEnumeration)
 {
-    TImagesScope images;
+    TBorlexImagesScope images;
     TConfiguration c;
     RegisterFrameClasses();
     TPropertyFrameHost host(QSize(760, 860), 220);
