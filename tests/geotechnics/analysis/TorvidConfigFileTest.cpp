@@ -2,7 +2,9 @@
 // when it has no header or a newer version, the default unit system from the INI name, the code
 // lists of ground types and behaviours, and the start-up load that a damaged file does not stop.
 #include "BorlexTestSupport.h"
+#include "FuzzCheckSupport.h"
 #include "MessageDialogRecorder.h"
+#include "TorvidConfigFuzzCheck.h"
 
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryDescription.h"
@@ -18,6 +20,7 @@
 #include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
 #include "schema/fields/TW_FieldDef.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -206,6 +209,53 @@ TEST(TorvidConfigFile, AnOlderVersionIsReadWith8BitTextsAndTheReaderIsUnicodeAga
     } catch (const EBorlexError&) {
     }
     EXPECT_EQ(StringFormat(), sfUnicode);
+}
+
+TEST(TorvidConfigFile, AVersionTwoFileReadsItsEightBitTexts)
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(u"TorvidConfig.set"_s);
+    // The root with its input-property list and one property, texts in the 8-bit form.
+    const QByteArray property = StreamRecord(
+        864, 0, {StreamAnsiStringItem(2, QByteArray("PHI")), StreamAnsiStringItem(3, QByteArray("Reibungswinkel gr\xfc\xdf" "er"))});
+    WriteBytes(fileName, StreamHeader(u"BORLEX-TORVIDCONFIG"_s, 2, 0) + StreamRecord(793, 0, {StreamRecord(865, 1, {property})}));
+    auto config = TW_Borlex::CreateRoot<TWClass_Torvid_Config>();
+    config->LoadConfigFile(fileName, QString());
+    ASSERT_EQ(config->InputProperties()->Count(), 1);
+    EXPECT_EQ(config->InputProperties()->Property(0)->MacroName(), u"PHI"_s);
+    EXPECT_EQ(config->InputProperties()->Property(0)->Description(), u"Reibungswinkel grüßer"_s);
+    EXPECT_EQ(StringFormat(), sfUnicode);
+    // Saved, it carries the current header and reads with Unicode texts.
+    const QString saved = dir.filePath(u"saved.set"_s);
+    config->SaveConfigFile(saved);
+    auto again = TW_Borlex::CreateRoot<TWClass_Torvid_Config>();
+    again->LoadConfigFile(saved, QString());
+    EXPECT_EQ(again->InputProperties()->Property(0)->Description(), u"Reibungswinkel grüßer"_s);
+}
+
+TEST(TorvidConfigFile, EveryCorpusFileLoadsOrIsRefused)
+{
+    // The corpus: a whole file, an older one, and damaged, foreign and newer copies.
+    if (qEnvironmentVariable("BORLEX_WRITE_REFERENCES") == u"1"_s) {
+        const QString corpus = QStringLiteral(BORLEX_FIXTURES_DIR) + u"/torvid_config_corpus/"_s;
+        QDir().mkpath(corpus);
+        const QByteArray whole = MakeConfiguration()->SaveToBytes();
+        const qsizetype body = VersionOffset(whole) + 2;
+        const QByteArray older = StreamHeader(u"BORLEX-TORVIDCONFIG"_s, 2, 0) +
+                                 StreamRecord(793, 0, {StreamRecord(865, 1, {StreamRecord(864, 0, {StreamAnsiStringItem(2, QByteArray("PHI\xe4"))})})});
+        const std::pair<const char*, QByteArray> files[] = {
+            {"whole.set", whole},
+            {"older.set", older},
+            {"whole_cut.set", whole.left(whole.size() * 2 / 3)},
+            {"older_cut.set", older.left(older.size() - 3)},
+            {"headerless.set", whole.mid(body)},
+            {"newer.set", StreamHeader(u"BORLEX-TORVIDCONFIG"_s, 3, 1) + whole.mid(body)},
+            {"foreign.set", StreamHeader(u"BORLEX-GRAINCONFIG"_s, 1, 0) + whole.mid(body)},
+        };
+        for (const auto& [name, bytes] : files)
+            WriteBytes(corpus + QString::fromLatin1(name), bytes);
+    }
+    EXPECT_GE(RunFuzzCorpus(u"torvid_config_corpus"_s, CheckTorvidConfigInput), 7);
 }
 
 TEST(TorvidConfigFile, CodeListsDescribeGroundTypesAndBehaviours)
