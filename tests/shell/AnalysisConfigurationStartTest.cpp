@@ -4,6 +4,10 @@
 #include "TBorlexWindowDriver.h"
 #include "TestChildProcess.h"
 
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_DictionaryDescription.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/model/TW_Dictionary.h"
 #include "geotechnics/analysis/TW_TorvidConfiguration.h"
 #include "geotechnics/analysis/TW_Torvid_Config.h"
 #include "geotechnics/analysis/TW_Torvid_UnitConfig.h"
@@ -77,6 +81,9 @@ int StartWithConfiguration(const QString& argument)
         numeric->SetPropertyUnitGUID(hook.Units().first().GUID);
         out << "name\t" << numeric->GetUserClassName() << Qt::endl;
     }
+    const TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+    const TWClass_Dictionary* types = registration ? registration->GetDictionaryByDescriptor(u"$GEGTYPE"_s) : nullptr;
+    out << "ground types\t" << (types ? types->Description()->DisplayName() : u"none"_s) << Qt::endl;
     QFile after(fileName);
     after.open(QIODevice::ReadOnly);
     out << "file\t" << (after.readAll() == written ? "unchanged" : "changed") << Qt::endl;
@@ -115,11 +122,11 @@ using namespace AnalysisConfigurationStartTestDetail;
 TEST(AnalysisConfigurationStart, TheProgramLoadsTheConfiguration)
 {
     EXPECT_EQ(RunChild(u"whole"_s), (QStringList{u"messages\t0"_s, u"properties\t1"_s, u"units\t1"_s,
-                                                 u"name\t[kPa]"_s, u"file\tunchanged"_s}));
+                                                 u"name\t[kPa]"_s, u"ground types\tGround unit name"_s, u"file\tunchanged"_s}));
 }
 
 TEST(AnalysisConfigurationStart, ADamagedFileGivesItsMessageAndTheProgramStarts)
 {
     EXPECT_EQ(RunChild(u"damaged"_s),
-              (QStringList{u"messages\t1"_s, u"message names the file\tyes"_s, u"properties\t0"_s, u"units\t0"_s, u"file\tunchanged"_s}));
+              (QStringList{u"messages\t1"_s, u"message names the file\tyes"_s, u"properties\t0"_s, u"units\t0"_s, u"ground types\tGround unit name"_s, u"file\tunchanged"_s}));
 }

@@ -1,6 +1,7 @@
 #include "geotechnics/analysis/TW_TorvidConfiguration.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
@@ -81,17 +82,23 @@ TWClass_Torvid_Config& AnalysisConfiguration()
 void LoadAnalysisConfiguration(const QString& fileName, const QString& defaultUnitSystemName)
 {
     auto loaded = TW_Borlex::CreateRoot<TWClass_Torvid_Config>();
+    bool read = false;
     try {
         loaded->LoadConfigFile(fileName, defaultUnitSystemName);
         loaded->PrepareUnitFieldDef();
+        read = true;
     } catch (const EBorlexError& error) {
         // The start goes on with the empty configuration; the file stays as it is.
         FreeAnalysisConfiguration();
         AnalysisConfiguration();
         MessageBoxFmt(QStringLiteral("%s\n\n%s"), {fileName, error.Message()}, LocalizedString(2787), mtError);
-        return;
     }
-    TWTorvidConfigurationDetail::Shared() = std::move(loaded);
+    if (read)
+        TWTorvidConfigurationDetail::Shared() = std::move(loaded);
+    // The object types registered the code lists before the configuration was read: they now
+    // take its lists.
+    if (TWClass_DictionaryRegistration* registration = DictionaryRegistration())
+        AnalysisConfiguration().PrepareDictionaries(*registration);
 }
 
 void FreeAnalysisConfiguration()

@@ -2,6 +2,7 @@
 
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryDescription.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
@@ -115,6 +116,19 @@ void TWClass_Torvid_Config::PrepareUnitFieldDef()
 {
     if (TWClass_InputProperties* properties = InputProperties())
         properties->PrepareUnitFieldDef();
+}
+
+void TWClass_Torvid_Config::PrepareDictionaries(TWClass_DictionaryRegistration& registration) const
+{
+    for (const TWClass_Dictionary* list : {DictionaryGroundType(), DictionaryGroundBehaviour()}) {
+        const TWClass_DictionaryDescription* description = list ? list->Description() : nullptr;
+        if (!description)
+            continue;
+        TWClass_Dictionary* loaded = registration.CreateInMemDic(description->Descriptor(), description->DisplayName(),
+                                                                 nullptr, description->ClassLanguage());
+        if (loaded)
+            loaded->AssignClass(list);
+    }
 }
 
 QString TWClass_Torvid_Config::GetUserClassName() const

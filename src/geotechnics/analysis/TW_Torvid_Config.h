@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class TWClass_Dictionary;
+class TWClass_DictionaryRegistration;
 class TWClass_InputProperties;
 class TWClass_Torvid_FoundationClasses;
 class TWClass_Torvid_UnitConfig;
@@ -60,6 +61,9 @@ class TWClass_Torvid_Config : public TW_Borlex
     void SaveConfigFile(const QString& fileName);
     // The unit and format of the field of every numeric property.
     void PrepareUnitFieldDef();
+    // The code lists "$GEGTYPE" and "$GEGBEHA" of the registry become copies of the
+    // configuration's, replacing loaded ones.
+    void PrepareDictionaries(TWClass_DictionaryRegistration& registration) const;
 
     // The unit system new foundations, ground masses and analysis runs take.
     QString DefaultUnitSystemGUID;

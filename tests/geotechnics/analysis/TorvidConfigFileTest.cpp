@@ -7,7 +7,10 @@
 #include "TorvidConfigFuzzCheck.h"
 
 #include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryCode.h"
+#include "dictionaries/model/TW_DictionaryCodes.h"
 #include "dictionaries/model/TW_DictionaryDescription.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
@@ -270,6 +273,34 @@ TEST(TorvidConfigFile, CodeListsDescribeGroundTypesAndBehaviours)
     EXPECT_EQ(behaviours->Descriptor(), u"$GEGBEHA"_s);
     EXPECT_EQ(behaviours->DisplayName(), u"Ground behaviour"_s);
     EXPECT_EQ(behaviours->ClassLanguage(), 9);
+}
+
+TEST(TorvidConfigFile, TheCodeListsGoIntoTheRegistryReplacingLoadedOnes)
+{
+    auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
+    const QStringList old = {u"X\tOld ground type"_s};
+    TWClass_Dictionary* before = registration->CreateInMemDic(u"$GEGTYPE"_s, u"Old"_s, &old, 1);
+    ASSERT_NE(before, nullptr);
+    ASSERT_EQ(before->Codes()->Count(), 1);
+
+    auto config = TW_Borlex::CreateRoot<TWClass_Torvid_Config>();
+    config->LoadFromBytes(MakeConfiguration()->SaveToBytes());
+    for (const QString& code : {u"S"_s, u"U"_s})
+        config->DictionaryGroundType()->Codes()->AddClassToCollection<TWClass_DictionaryCode>()->SetCode(code);
+    config->DictionaryGroundBehaviour()->Codes()->AddClassToCollection<TWClass_DictionaryCode>()->SetCode(u"f"_s);
+    config->PrepareDictionaries(*registration);
+
+    const TWClass_Dictionary* types = registration->GetDictionaryByDescriptor(u"$GEGTYPE"_s);
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->Codes()->Count(), 2);
+    EXPECT_EQ(types->Description()->DisplayName(), u"Ground unit name"_s);
+    EXPECT_EQ(types->Description()->ClassLanguage(), 9);
+    const TWClass_Dictionary* behaviours = registration->GetDictionaryByDescriptor(u"$GEGBEHA"_s);
+    ASSERT_NE(behaviours, nullptr);
+    EXPECT_EQ(behaviours->Codes()->Count(), 1);
+    EXPECT_EQ(behaviours->Description()->DisplayName(), u"Ground behaviour"_s);
+    // A copy: the configuration's own list stays its own.
+    EXPECT_NE(types, config->DictionaryGroundType());
 }
 
 TEST(TorvidConfigFile, AnItemOfIdentTwoIsDropped)
