@@ -26,21 +26,22 @@ TBorlexAnalysisUnit UnitOf(const TWClass_Torvid_Unit& unit)
     return {unit.GUID(), unit.LongName(), unit.ShortName()};
 }
 
-// The input properties' view of the program's configuration.
+// The input properties' view of the program's configuration; it never makes one, so that a look-up
+// before the start-up load (or from another thread) finds nothing instead of creating it.
 class TProgramAnalysisConfiguration : public IBorlexAnalysisConfiguration
 {
 public:
-    bool HasUnits() const override { return Units_().Count() > 0; }
+    bool HasUnits() const override { return UnitList() && UnitList()->Count() > 0; }
     std::optional<TBorlexAnalysisUnit> UnitByGUID(const QString& unitGUID) const override
     {
-        const TWClass_Torvid_Unit* unit = Units_().FindUnit(unitGUID);
+        const TWClass_Torvid_Unit* unit = UnitList() ? UnitList()->FindUnit(unitGUID) : nullptr;
         return unit ? std::optional(UnitOf(*unit)) : std::nullopt;
     }
     QList<TBorlexAnalysisUnit> Units() const override
     {
         QList<TBorlexAnalysisUnit> result;
-        for (qsizetype i = 0; i < Units_().Count(); ++i) {
-            if (const TWClass_Torvid_Unit* unit = Units_().Item(i))
+        for (qsizetype i = 0; UnitList() && i < UnitList()->Count(); ++i) {
+            if (const TWClass_Torvid_Unit* unit = UnitList()->Item(i))
                 result.append(UnitOf(*unit));
         }
         return result;
@@ -48,17 +49,24 @@ public:
     QList<TBorlexAnalysisUnitSystem> UnitSystems() const override
     {
         QList<TBorlexAnalysisUnitSystem> result;
-        const TWClass_Torvid_UnitSystems* systems = AnalysisConfiguration().Torvid_UnitConfig()->TorvidUnitSystems();
-        for (qsizetype i = 0; i < systems->Count(); ++i) {
+        const TWClass_Torvid_Config* config = Shared().get();
+        const TWClass_Torvid_UnitSystems* systems = config ? config->Torvid_UnitConfig()->TorvidUnitSystems() : nullptr;
+        for (qsizetype i = 0; systems && i < systems->Count(); ++i) {
             if (const TWClass_Torvid_UnitSystem* system = systems->Item(i))
                 result.append({system->GUID(), system->Name()});
         }
         return result;
     }
-    TWClass_InputProperties* InputProperties() const override { return AnalysisConfiguration().InputProperties(); }
+    TWClass_InputProperties* InputProperties() const override
+    {
+        return Shared() ? Shared()->InputProperties() : nullptr;
+    }
 
 private:
-    static const TWClass_Torvid_Units& Units_() { return *AnalysisConfiguration().Torvid_UnitConfig()->TorvidUnits(); }
+    static const TWClass_Torvid_Units* UnitList()
+    {
+        return Shared() ? Shared()->Torvid_UnitConfig()->TorvidUnits() : nullptr;
+    }
 };
 
 TProgramAnalysisConfiguration& ProgramConfiguration()
