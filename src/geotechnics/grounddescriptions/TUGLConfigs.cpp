@@ -6,6 +6,10 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_Files.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "geotechnics/analysis/TW_TorvidConfiguration.h"
+#include "geotechnics/analysis/TW_Torvid_Config.h"
 #include "geotechnics/grounddescriptions/TUGLObjectServices.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Borehole.h"
@@ -254,4 +258,10 @@ void InstallGroundDescriptions()
     IBorlexGroundDescriptions::Install(&registry);
     IBorlexDictionaryGroundDescriptions::Install(&registry);
     IBorlexObjectGroundDescriptions::Install(&objectServices);
+}
+
+void TUGLConfigs::PrepareAnalysisDictionaries()
+{
+    if (TWClass_DictionaryRegistration* registration = DictionaryRegistration())
+        AnalysisConfiguration().PrepareDictionaries(*registration);
 }

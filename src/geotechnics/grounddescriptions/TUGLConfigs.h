@@ -58,6 +58,8 @@ public:
     void DeleteUGL(const QString& descriptor) override;
     void GetDictionaryList(const QString& descriptor, QStringList& list) const override;
     void RestoreUserSettings() override;
+    // The analysis configuration's code lists of ground types and behaviours.
+    void PrepareAnalysisDictionaries() override;
     bool GroundUnitAtDepth(const TW_Borlex& classData, const QString& descriptionTypeMacro, double depth,
                            QString& groundUnit) const override;
     bool SampleLayerAtDepth(TW_Borlex& classData, const QString& descriptionTypeMacro, const QString& invid,

@@ -3,6 +3,7 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexEdit.h"
@@ -13,9 +14,12 @@
 #include "gui/TBorlexSpinEdit.h"
 #include "measurements/model/inputproperties/TW_InputProperty.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
+#include "measurements/ui/TFRM_Dlg_PropertyValueEnumeration.h"
 
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <cmath>
 
@@ -104,6 +108,22 @@ TWFRM_InputPropertyNumeric::TWFRM_InputPropertyNumeric(QWidget* owner) : TW3Prop
     int top = 8;
     AddLabel(panel, u"LBUnit"_s, LocalizedStringColon(6317), top);
     FEDUnit = AddEdit(panel, u"EDUnit"_s, top, N::PropPropertyUnit);
+    FCboUnitGUID = new TBorlexComboBox(panel);
+    FCboUnitGUID->setObjectName(u"CboUnitGUID"_s);
+    FCboUnitGUID->setGeometry(InputLeft, top, InputWidth, 21);
+    SetControlIdent(FCboUnitGUID, N::PropPropertyUnitGUID);
+    FCboUnitGUID->hide();
+    FLBUSystem = AddLabel(panel, u"LBUSystem"_s, LocalizedStringColon(4587), top + RowHeight);
+    FLBUSystem->hide();
+    FEdUnitsSystems = new TBorlexButtonEdit(panel);
+    FEdUnitsSystems->setObjectName(u"EdUnitsSystems"_s);
+    FEdUnitsSystems->setGeometry(InputLeft, top + RowHeight, InputWidth, 21);
+    SetControlIdent(FEdUnitsSystems, N::PropPropertyUnitSystemGUIDs);
+    FEdUnitsSystems->SetButtonGlyph(btglyph_3Dots);
+    FEdUnitsSystems->SetButtonHint(LocalizedString(4587));
+    FEdUnitsSystems->setReadOnly(true);
+    FEdUnitsSystems->installEventFilter(this);
+    FEdUnitsSystems->hide();
     top += RowHeight;
     AddLabel(panel, u"LBDec"_s, LocalizedStringColon(1226), top);
     FEdDec = AddNumber(panel, u"EdDec"_s, top, N::PropDecimals);
@@ -274,6 +294,9 @@ TWFRM_InputPropertyNumeric::TWFRM_InputPropertyNumeric(QWidget* owner) : TW3Prop
         connect(FDefault[i], &QRadioButton::clicked, this,
                 [this] { ApplicationRunGuarded([this] { DefaultClicked(); }); });
     }
+    connect(FCboUnitGUID, &QComboBox::activated, this,
+            [this](int index) { ApplicationRunGuarded([this, index] { UnitChosen(index); }); });
+    FEdUnitsSystems->OnButtonClick = [this](QObject*) { ApplicationRunGuarded([this] { EditUnitSystems(); }); };
     connect(FCbxProfileParam, &QComboBox::activated, this, [this](int index) {
         N* numeric = Numeric();
         if (InSetup() || !numeric)
@@ -282,6 +305,107 @@ TWFRM_InputPropertyNumeric::TWFRM_InputPropertyNumeric(QWidget* owner) : TW3Prop
         numeric->SetProfileParam(property ? property->PropertyGUID() : QString());
         PropertyChange(0);
     });
+}
+
+void TWFRM_InputPropertyNumeric::SetupUnitEdits(TWClass_InputPropertyNumeric& numeric)
+{
+    const TBorlexContainingAnalysisConfiguration configuration(&numeric);
+    const TW_Borlex* units = configuration.UnitsList();
+    const bool inConfiguration = configuration.Configuration() != nullptr;
+    FEDUnit->setVisible(!inConfiguration);
+    FCboUnitGUID->setVisible(inConfiguration);
+    FLBUSystem->setVisible(inConfiguration);
+    FEdUnitsSystems->setVisible(inConfiguration);
+    if (inConfiguration != FUnitSystemsRow) {
+        // The unit systems take the row below the unit: what follows moves by one row.
+        const int dy = inConfiguration ? TWFRM_InputPropertyNumericDetail::RowHeight
+                                       : -TWFRM_InputPropertyNumericDetail::RowHeight;
+        QWidget* panel = FEDUnit->parentWidget();
+        const int below = FEDUnit->y() + TWFRM_InputPropertyNumericDetail::RowHeight / 2;
+        for (QObject* child : panel->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (!widget || widget == FLBUSystem || widget == FEdUnitsSystems || widget->y() <= below)
+                continue;
+            widget->move(widget->x(), widget->y() + dy);
+        }
+        SetDesignSize(TWFRM_InputPropertyNumericDetail::FrameWidth, DesignHeight() + dy);
+        FUnitSystemsRow = inConfiguration;
+    }
+    FCboUnitGUID->clear();
+    if (!inConfiguration) {
+        FEDUnit->setText(numeric.PropertyUnit());
+        return;
+    }
+    FCboUnitGUID->addItem(QString(), QString());
+    int current = 0;
+    for (qsizetype i = 0; units && i < units->Count(); ++i) {
+        const TW_Borlex* unit = units->CollectionItemClass(i);
+        if (!unit)
+            continue;
+        const QString guid = unit->GetPVString(1);
+        FCboUnitGUID->addItem(unit->GetUserClassName(), guid);
+        if (current == 0 && !guid.isEmpty() && guid == numeric.PropertyUnitGUID())
+            current = FCboUnitGUID->count() - 1;
+    }
+    FCboUnitGUID->setCurrentIndex(current);
+    FEdUnitsSystems->setText(numeric.GetCurrentTorvidUnitSystemsNames());
+}
+
+void TWFRM_InputPropertyNumeric::UnitChosen(int index)
+{
+    TWClass_InputPropertyNumeric* numeric = Numeric();
+    if (InSetup() || !numeric)
+        return;
+    numeric->SetPropertyUnitGUID(FCboUnitGUID->itemData(index).toString());
+    if (TWClass_InputProperty* property = numeric->OwningInputProperty();
+        property && property->NumericDefinitions() == numeric)
+        property->InitializeFieldDefUnit();
+    PropertyChange(0);
+    RefreshClassName();
+}
+
+void TWFRM_InputPropertyNumeric::EditUnitSystems()
+{
+    TWClass_InputPropertyNumeric* numeric = Numeric();
+    if (!numeric || FUnitSystemsOpen || !FEdUnitsSystems->isVisible() || !FEdUnitsSystems->isEnabled())
+        return;
+    FUnitSystemsOpen = true;
+    ++FUnitSystemsOpenings;
+    struct TClosed
+    {
+        bool& Open;
+        ~TClosed() { Open = false; }
+    } closed{FUnitSystemsOpen};
+    auto current = TW_Borlex::CreateRoot<TW_Borlex>();
+    auto possible = TW_Borlex::CreateRoot<TW_Borlex>();
+    numeric->GetCurrentTorvidUnitSystems(*current);
+    numeric->GetPossibleTorvidUnitSystems(*possible);
+    if (!ExecutePropertyValueEnumeration(nullptr, current.get(), possible.get(), FEdUnitsSystems->width(),
+                                         FEdUnitsSystems->mapToGlobal(QPoint(0, FEdUnitsSystems->height()))))
+        return;
+    numeric->SetCurrentTorvidUnitSystems(*current);
+    {
+        TSetupGuard guard(this);
+        FEdUnitsSystems->setText(numeric->GetCurrentTorvidUnitSystemsNames());
+    }
+    PropertyChange(0);
+}
+
+bool TWFRM_InputPropertyNumeric::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FEdUnitsSystems && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Entering the field by the user opens the choice; the focus coming back from it does not.
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+            reason == Qt::ShortcutFocusReason) {
+            const int openings = FUnitSystemsOpenings;
+            QTimer::singleShot(0, this, [this, openings] {
+                if (openings == FUnitSystemsOpenings && FEdUnitsSystems->hasFocus())
+                    ApplicationRunGuarded([this] { EditUnitSystems(); });
+            });
+        }
+    }
+    return TW3PropertyFrame::eventFilter(watched, event);
 }
 
 TWClass_InputPropertyNumeric* TWFRM_InputPropertyNumeric::Numeric() const
@@ -324,7 +448,7 @@ void TWFRM_InputPropertyNumeric::SetupEdits()
     TSetupGuard guard(this);
     FEdDec->SetText(QString::number(numeric->Decimals()));
     RefreshDisplay();
-    FEDUnit->setText(numeric->PropertyUnit());
+    SetupUnitEdits(*numeric);
     FEDMin->SetValue(numeric->MinValue());
     FEDMax->SetValue(numeric->MaxValue());
     FCBMinE->setChecked(numeric->LimitExcluded(TWClass_InputPropertyNumeric::PropMinValueExclude));

@@ -4,6 +4,7 @@
 
 #include <array>
 
+class TBorlexButtonEdit;
 class TBorlexCheckBox;
 class TBorlexComboBox;
 class TBorlexEdit;
@@ -41,6 +42,11 @@ public:
     void SetHelpCtrlClassMode(bool helpCtrlClassMode) override;
 
     TBorlexEdit* EDUnit() const { return FEDUnit; }
+    // Inside an analysis configuration: its units (an empty first entry) and the unit systems the
+    // definition serves, chosen from the configuration's.
+    TBorlexComboBox* CboUnitGUID() const { return FCboUnitGUID; }
+    TBorlexButtonEdit* EdUnitsSystems() const { return FEdUnitsSystems; }
+    TBorlexLabel* LBUSystem() const { return FLBUSystem; }
     TBorlexSpinEdit* EdDec() const { return FEdDec; }
     TBorlexSpinEdit* EDMin() const { return FEDMin; }
     TBorlexSpinEdit* EDMax() const { return FEDMax; }
@@ -66,8 +72,20 @@ private:
     // them.
     void RefreshDisplay();
     void DefaultClicked();
+    // The unit part: the configuration's units and systems, or the free-text unit outside one.
+    void SetupUnitEdits(TWClass_InputPropertyNumeric& numeric);
+    void UnitChosen(int index);
+    void EditUnitSystems();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     TBorlexEdit* FEDUnit = nullptr;
+    TBorlexComboBox* FCboUnitGUID = nullptr;
+    TBorlexLabel* FLBUSystem = nullptr;
+    TBorlexButtonEdit* FEdUnitsSystems = nullptr;
+    // The controls below the unit stand one row lower while the unit systems are shown.
+    bool FUnitSystemsRow = false;
+    bool FUnitSystemsOpen = false;
+    int FUnitSystemsOpenings = 0;
     TBorlexSpinEdit* FEdDec = nullptr;
     TBorlexSpinEdit* FEDMin = nullptr;
     TBorlexSpinEdit* FEDMax = nullptr;

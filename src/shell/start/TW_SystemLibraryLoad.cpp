@@ -15,6 +15,7 @@
 #include "foundation/units/TW_GUnitSystem.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "geotechnics/analysis/TW_TorvidConfiguration.h"
 #include "geotechnics/grainsize/TW_GrainSizeCatalogue.h"
 #include "geotechnics/grounddescriptions/TUGLConfigs.h"
 #include "gis/VEZOCoordinateSystems.h"
@@ -238,6 +239,7 @@ void RegisterSystemLibrarySteps()
     RegisterInputMaskAndFilterLoaders();
     RegisterDictionarySystemLibraryStep();
     InstallGroundDescriptions();
+    InstallAnalysisConfiguration();
     InstallGrainSizeConfiguration();
     TW_GraphicsStartup::RegisterSystemLibraryStep();
     RegisterACADColorsStep();

@@ -1,6 +1,7 @@
 // The frames of typed input properties and their numeric definitions, opened from their nodes in
 // the property tree and driven key by key, and the enumeration dialog that chooses the members of
 // a parameter group: adding by button, double click and drag, removing, Cancel and OK.
+#include "BorlexImagesScope.h"
 #include "ButtonHintCheck.h"
 #include "MessageDialogRecorder.h"
 #include "ModalDialogAnswers.h"
@@ -125,15 +126,6 @@ void ClickEditButton(TBorlexButtonEdit& edit)
     ADD_FAILURE() << "the edit shows no button";
 }
 
-// The program's pictures, for the buttons, while it lives.
-struct TImagesScope
-{
-    TImagesScope() { CreateBorlexImages(); }
-    ~TImagesScope() { FreeBorlexImages(); }
-    TImagesScope(const TImagesScope&) = delete;
-    TImagesScope& operator=(const TImagesScope&) = delete;
-};
-
 // A check box clicked on its caption, as a user does.
 void ClickBox(QAbstractButton* box)
 {
@@ -143,7 +135,7 @@ void ClickBox(QAbstractButton* box)
 // The tree with the set, its property frame opened from the node of the property.
 struct TSetHost
 {
-    TImagesScope Images;
+    TBorlexImagesScope Images;
     TPropertySet Props;
     TPropertyFrameHost Host{QSize(760, 820), 220};
 
@@ -501,7 +493,7 @@ TEST(InputProperty, ParameterGroupMembers)
 // the value's choice at once, Cancel puts back the choice the value had and OK keeps the new one.
 TEST(PropertyValueEnumeration, AllAndDefaultEntriesOfAValue)
 {
-    TImagesScope images;
+    TBorlexImagesScope images;
     TPropertySet props;
     auto value = TW_Borlex::CreateRoot<TWClass_InputPropertyValue>();
     QStringList chosen{u"PHI"_s, u"GAMMA"_s};

@@ -16,11 +16,26 @@ void TWClass_InputProperties::GetCollectionClassInfo(TCollectionOptions& options
 {
     TW_Borlex::GetCollectionClassInfo(options);
     options.CollectionClass = &TWClass_InputProperty::StaticClass();
-    options.CollectionFrameOption =
-        TCollectionFrameOption::tcfb_allbuttons | TCollectionFrameOption::tcfb_hideworkbutton;
+    options.CollectionFrameOption = TCollectionFrameOption::tcfb_allbuttons |
+                                    TCollectionFrameOption::tcfb_hideworkbutton | TCollectionFrameOption::tcfb_SearchPanel;
     // "Double-click on an entry to edit properties".
     options.HintRes = 3256;
     options.MinItemCount = 0;
+    // The short name is the formula token and the table field of the value: two may not share it.
+    options.CheckUniqueProperty = TWClass_InputProperty::PropMacroName;
+}
+
+void TWClass_InputProperties::GetClipboardInfo(const TW_MetaClass*, TTW_ClipboardInfo& info) const
+{
+    info = TTW_ClipboardInfo();
+}
+
+void TWClass_InputProperties::PrepareUnitFieldDef()
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (TWClass_InputProperty* property = Property(i))
+            property->InitializeFieldDefUnit();
+    }
 }
 
 QString TWClass_InputProperties::GetUserClassName() const

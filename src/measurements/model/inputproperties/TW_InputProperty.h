@@ -10,6 +10,9 @@ class TWClass_FieldDef;
 class TWClass_InputProperties;
 class TWClass_InputPropertyNumeric;
 class TWClass_InputPropertyNumerics;
+class TWClass_InputPropertyString;
+class TWClass_InputPropertyFileName;
+class TWClass_InputPropertyDependencies;
 
 // The kind of an input property.
 enum class TInputPropertyType : uint8_t
@@ -21,7 +24,6 @@ enum class TInputPropertyType : uint8_t
 };
 
 // The definition of one typed parameter a user enters: its names, kind and definitions by kind.
-// The text, file-name, further numeric and dependence definitions are kept as they were read.
 class TWClass_InputProperty : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_InputProperty)
@@ -49,18 +51,22 @@ class TWClass_InputProperty : public TW_Borlex
     // The short name, or "not defined".
     QString GetUserClassName() const override;
     int32_t GetHelpClassID(int /*referenceType*/) const override { return 6714; }
+    int32_t ClassImageIndex() const override { return 110; }
+    void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
     // A new item of a list is a property of its own.
     void AfterAddCollectionItem() override;
-    // A numeric property shows its further numeric definitions (the main one first) and its field
-    // definition.
+    // By kind: a numeric property shows its further numeric definitions (the main one first) and
+    // its field definition, a text property its text definition, a file name its file-name
+    // definition; every kind then its dependencies.
     void TreeViewUI_CreateChildNodes() override;
 
     QString PropertyGUID() const { return GetPVString(PropPropertyGUID); }
-    void SetPropertyGUID(const QString& value) { SetPVString(PropPropertyGUID, value); }
+    // The code list of the text definition follows the GUID and the description.
+    void SetPropertyGUID(const QString& value);
     QString MacroName() const { return GetPVString(PropMacroName); }
     void SetMacroName(const QString& value) { SetPVString(PropMacroName, value); }
     QString Description() const { return GetPVString(PropDescription); }
-    void SetDescription(const QString& value) { SetPVString(PropDescription, value); }
+    void SetDescription(const QString& value);
     TInputPropertyType PropertyType() const;
     void SetPropertyType(TInputPropertyType value)
     {
@@ -79,6 +85,27 @@ class TWClass_InputProperty : public TW_Borlex
     TWClass_InputPropertyNumeric* NumericDefinitions() const;
     TWClass_InputPropertyNumerics* NumericsDefinitions() const;
     TWClass_FieldDef* FieldDef() const;
+    TWClass_InputPropertyString* StringDefinitions() const;
+    TWClass_InputPropertyFileName* FileNameDefinitions() const;
+    TWClass_InputPropertyDependencies* Dependencies() const;
+
+    // A numeric property edited as a depth profile.
+    bool ProfileInput() const;
+    // A numeric property whose main definition names a unit.
+    bool HasNumericUnit() const;
+    // The numeric definition for the unit: the main one when its unit GUID equals the given one
+    // (without regard to case; two empty texts are equal), else the first further one that has
+    // it, else the main one.
+    TWClass_InputPropertyNumeric* TorvidNumericDef(const QString& unitGUID) const;
+    // The unit GUID of the definition that serves the unit system: the main one when it lists the
+    // system, else the first further one that does, else the main one's.
+    QString FindUnitGUID(const QString& unitSystemGUID) const;
+    // Makes the property a text property chosen from its enumeration (one value; a list too when
+    // allowed).
+    void PrepareStringEnumInput(bool allowList);
+    // For a property with a numeric unit: the field definition gets the unit's symbol, the type
+    // double and the format "20." followed by the main definition's decimals.
+    void InitializeFieldDefUnit();
 
     // The list the property belongs to; none.
     TWClass_InputProperties* PropertyList() const;

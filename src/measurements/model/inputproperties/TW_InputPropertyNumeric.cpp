@@ -7,6 +7,7 @@
 #include "measurements/model/inputproperties/TW_InputProperties.h"
 #include "measurements/model/inputproperties/TW_InputProperty.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumerics.h"
+#include "measurements/model/inputproperties/TW_InputPropertyString.h"
 
 BORLEX_CLASS_IMPL(TWClass_InputPropertyNumeric, TW_Borlex)
 
@@ -88,7 +89,102 @@ void TWClass_InputPropertyNumeric::InitProperties()
 
 QString TWClass_InputPropertyNumeric::GetUserClassName() const
 {
+    if (const std::optional<TBorlexAnalysisUnit> unit = GetTorvidUnit())
+        return QStringLiteral("[") + unit->ShortName + QStringLiteral("]");
     return LocalizedString(3444);
+}
+
+bool TWClass_InputPropertyNumeric::HasEnumerations(TBorlexStringList* list) const
+{
+    const QStringList lines = InputPropertyEnumerationLines(Enumeration());
+    if (list)
+        list->AddStrings(lines);
+    return !lines.isEmpty();
+}
+
+bool TWClass_InputPropertyNumeric::HasWarningRange() const
+{
+    const double minWarning = MinValueWarning();
+    const double maxWarning = MaxValueWarning();
+    return minWarning != maxWarning && (minWarning != MinValue() || maxWarning != MaxValue()) &&
+           !(minWarning < MinValue()) && !(maxWarning > MaxValue());
+}
+
+std::optional<TBorlexAnalysisUnit> TWClass_InputPropertyNumeric::GetTorvidUnit() const
+{
+    const QString unitGUID = PropertyUnitGUID();
+    if (unitGUID.isEmpty())
+        return std::nullopt;
+    const TBorlexContainingAnalysisConfiguration containing(this);
+    if (containing.Configuration())
+        return containing.UnitByGUID(unitGUID);
+    return IBorlexAnalysisConfiguration::Current().UnitByGUID(unitGUID);
+}
+
+QStringList TWClass_InputPropertyNumeric::GetTorvidUnitSystemGUIDsList() const
+{
+    QStringList guids;
+    for (const QString& part : PropertyUnitSystemGUIDs().split(u',')) {
+        const QString trimmed = part.trimmed();
+        if (!trimmed.isEmpty())
+            guids.append(trimmed);
+    }
+    return guids;
+}
+
+bool TWClass_InputPropertyNumeric::HasTorvidUnitSystemGUID(const QString& unitSystemGUID) const
+{
+    return GetTorvidUnitSystemGUIDsList().contains(unitSystemGUID, Qt::CaseInsensitive);
+}
+
+void TWClass_InputPropertyNumeric::GetPossibleTorvidUnitSystems(TW_Borlex& collection) const
+{
+    const TW_Borlex* systems = TBorlexContainingAnalysisConfiguration(this).UnitSystemsList();
+    for (qsizetype i = 0; systems && i < systems->Count(); ++i) {
+        if (const TW_Borlex* system = systems->CollectionItemClass(i))
+            collection.AddClassCopyToCollection(system);
+    }
+}
+
+void TWClass_InputPropertyNumeric::GetCurrentTorvidUnitSystems(TW_Borlex& collection) const
+{
+    const TW_Borlex* systems = TBorlexContainingAnalysisConfiguration(this).UnitSystemsList();
+    if (!systems)
+        return;
+    for (const QString& guid : GetTorvidUnitSystemGUIDsList()) {
+        for (qsizetype i = 0; i < systems->Count(); ++i) {
+            const TW_Borlex* system = systems->CollectionItemClass(i);
+            if (system && system->GetPVString(1) == guid) {
+                collection.AddClassCopyToCollection(system);
+                break;
+            }
+        }
+    }
+}
+
+QString TWClass_InputPropertyNumeric::GetCurrentTorvidUnitSystemsNames() const
+{
+    QStringList names;
+    const QList<TBorlexAnalysisUnitSystem> systems = TBorlexContainingAnalysisConfiguration(this).UnitSystems();
+    for (const QString& guid : GetTorvidUnitSystemGUIDsList()) {
+        for (const TBorlexAnalysisUnitSystem& system : systems) {
+            if (system.GUID == guid) {
+                names.append(system.Name);
+                break;
+            }
+        }
+    }
+    return names.join(u',');
+}
+
+void TWClass_InputPropertyNumeric::SetCurrentTorvidUnitSystems(const TW_Borlex& collection)
+{
+    QStringList guids;
+    for (qsizetype i = 0; i < collection.Count(); ++i) {
+        if (const TW_Borlex* system = collection.CollectionItemClass(i))
+            guids.append(system->GetPVString(1));
+    }
+    SetPropertyUnitSystemGUIDs(guids.join(u','));
 }
 
 bool TWClass_InputPropertyNumeric::ClassIsValid(TTW_ValidInfo& validInfo)

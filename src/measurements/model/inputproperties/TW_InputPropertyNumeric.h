@@ -2,9 +2,13 @@
 
 #include "foundation/model/TW_Borlex.h"
 
+#include "measurements/model/inputproperties/IBorlexAnalysisConfiguration.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 class TBorlexStringList;
 class TWClass_InputProperty;
@@ -60,7 +64,7 @@ class TWClass_InputPropertyNumeric : public TW_Borlex
     };
 
     void InitProperties() override;
-    // "Numeric".
+    // "Numeric"; "[" + the short name + "]" when the unit is found.
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 110; }
     // Only the definition of a numeric property is checked: a valid range with the maximum above
@@ -127,4 +131,24 @@ class TWClass_InputPropertyNumeric : public TW_Borlex
     void GetTorvidParameters(TBorlexStringList& list) const;
     // The property of that configuration named by ProfileParam; none.
     TWClass_InputProperty* GetProfileInputProperty() const;
+
+    // The enumeration's lines, trimmed, without empty ones, appended to the list when one is
+    // given; true when there is at least one.
+    bool HasEnumerations(TBorlexStringList* list = nullptr) const;
+    // A recommended range is set: its limits differ, it is not the valid range and lies within it.
+    bool HasWarningRange() const;
+    // The unit of PropertyUnitGUID: from the analysis configuration that holds the definition, else
+    // from the global one; none when neither has it.
+    std::optional<TBorlexAnalysisUnit> GetTorvidUnit() const;
+    // The unit systems the definition serves, in stored order.
+    QStringList GetTorvidUnitSystemGUIDsList() const;
+    bool HasTorvidUnitSystemGUID(const QString& unitSystemGUID) const;
+    // Copies of the unit systems of the containing configuration: all of them, or those the
+    // definition serves (in the stored order; GUIDs without a system are skipped).
+    void GetPossibleTorvidUnitSystems(TW_Borlex& collection) const;
+    void GetCurrentTorvidUnitSystems(TW_Borlex& collection) const;
+    // The names of the current unit systems joined with ",".
+    QString GetCurrentTorvidUnitSystemsNames() const;
+    // The definition serves the unit systems of the collection (their GUIDs joined with ",").
+    void SetCurrentTorvidUnitSystems(const TW_Borlex& collection);
 };

@@ -32,6 +32,11 @@ QString TWClass_InputPropertyNumerics::GetUserClassName() const
     return LocalizedString(3444);
 }
 
+void TWClass_InputPropertyNumerics::GetClipboardInfo(const TW_MetaClass*, TTW_ClipboardInfo& info) const
+{
+    info = TTW_ClipboardInfo();
+}
+
 void TWClass_InputPropertyNumerics::TreeViewUI_CreateChildNodes()
 {
     if (!TreeViewUI_HasConnection())

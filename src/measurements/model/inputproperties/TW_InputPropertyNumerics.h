@@ -17,6 +17,7 @@ class TWClass_InputPropertyNumerics : public TW_Borlex
     // "Numeric".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 132; }
+    void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
     void TreeViewUI_CreateChildNodes() override;
 
     TWClass_InputPropertyNumeric* Definition(qsizetype index) const;
