@@ -708,16 +708,37 @@ void ClickOnLineMap(TBorlexWindowDriver& driver, TTool_CrossSection_Line& tool, 
     ADD_FAILURE() << "no object " << name.toStdString();
 }
 
-// The width of the frame of the object of the name on the page; 0 without one.
-int32_t FrameWidth(const TWClass_Section& section, const QString& name)
+// The horizontal extent of the frame of the object of the name, the extent of its elements and
+// the right edge of its element of the width; all 0 without a frame.
+struct TFrameSpan
 {
+    int32_t Left = 0;
+    int32_t Right = 0;
+    int32_t ElementsLeft = 0;
+    int32_t ElementsRight = 0;
+    int32_t RightOfWidth = 0;
+};
+
+TFrameSpan FrameSpan(const TWClass_Section& section, const QString& name, int32_t width)
+{
+    TFrameSpan span;
     for (qsizetype i = 0; i < section.SectionObjects()->Count(); ++i)
         if (const TWClass_SectionObject* object = section.SectionObjects()->Object(i);
             object->LongName() == name && object->ObjectFrame) {
-            const TWRect frame = object->ObjectFrame->ElementRectangle();
-            return frame.Right - frame.Left;
+            const TWClass_GraphicBasic* basic = object->ObjectFrame->Basic();
+            span.Left = basic->XPos();
+            span.Right = basic->XPos() + basic->XWide();
+            span.ElementsLeft = std::numeric_limits<int32_t>::max();
+            span.ElementsRight = std::numeric_limits<int32_t>::min();
+            for (qsizetype c = 0; c < object->ObjectFrame->ChildCount(); ++c) {
+                const TWClass_GraphicBasic* child = object->ObjectFrame->ChildAt(c)->Basic();
+                span.ElementsLeft = std::min(span.ElementsLeft, child->XPos());
+                span.ElementsRight = std::max(span.ElementsRight, child->XPos() + child->XWide());
+                if (child->XWide() == width)
+                    span.RightOfWidth = child->XPos() + width;
+            }
         }
-    return 0;
+    return span;
 }
 
 // The template of the plan's map frame scene; none.
@@ -846,15 +867,27 @@ TEST_F(SectionStartCommands, TheScenePagesSetTheWidthAndLoadAndSaveTheScenes)
     EXPECT_FALSE(page->EDWideUser()->isEnabled());
     const int32_t ownWidth = depthScale->DefaultUserWide;
     EXPECT_GT(ownWidth, 0);
-    const int32_t widthBefore = FrameWidth(*section, u"S1"_s);
     Driver.Click(page->RBWideUser());
     EXPECT_EQ(depthScale->UserWide(), ownWidth);
     ASSERT_TRUE(page->EDWideUser()->isEnabled());
     steps.TypeAndLeave(page->EDWideUser(), u"30,5"_s);
     EXPECT_EQ(depthScale->UserWide(), 305);
     Driver.Settle();
-    // The wider scene widens the frame of S1.
-    EXPECT_GT(FrameWidth(*section, u"S1"_s), widthBefore);
+    // The frame of S1 spans its elements, whatever the paper: the wider scale lies inside it; a
+    // scale reaching beyond the other elements takes the frame's right edge along.
+    EXPECT_EQ(ownWidth, 200);
+    TFrameSpan span = FrameSpan(*section, u"S1"_s, 305);
+    EXPECT_NE(span.RightOfWidth, 0) << "no element of S1 is 30.5 mm wide";
+    EXPECT_EQ(span.Left, span.ElementsLeft);
+    EXPECT_GE(span.Right, span.ElementsRight);
+    EXPECT_NE(span.Right - span.Left, ShownGraphic()->GetPageSizeX()) << "the frame is as wide as the paper";
+    steps.TypeAndLeave(page->EDWideUser(), u"60,5"_s);
+    EXPECT_EQ(depthScale->UserWide(), 605);
+    Driver.Settle();
+    span = FrameSpan(*section, u"S1"_s, 605);
+    ASSERT_NE(span.RightOfWidth, 0) << "no element of S1 is 60.5 mm wide";
+    EXPECT_EQ(span.Right, span.RightOfWidth);
+    EXPECT_EQ(span.Left, span.ElementsLeft);
     Driver.Click(page->RBWideAuto());
     EXPECT_EQ(depthScale->UserWide(), -1);
     Driver.Click(page->RBWideUser());
