@@ -96,6 +96,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace SectionStartCommandsDetail {
@@ -1053,11 +1055,11 @@ TEST_F(SectionStartCommands, TheSitePlanPagesEditTheRunningPlan)
 
 namespace SectionStartCommandsDetail {
 
-// The names of the site-plan tool's selected list items, sorted.
-QStringList SelectedNames(const TTool_SitePlan_Objects& tool)
+// The names of an objects tool's selected list items, sorted.
+QStringList SelectedNames(const QListWidget& list)
 {
     QStringList names;
-    for (const QListWidgetItem* item : tool.List()->selectedItems())
+    for (const QListWidgetItem* item : list.selectedItems())
         names.append(item->text().section(u' ', 0, 0));
     names.sort();
     return names;
@@ -1074,11 +1076,77 @@ void DragOnMap(TBorlexWindowDriver& driver, QWidget* map, const QPoint& from, co
     driver.Settle();
 }
 
+// The objects of a tool's map by name and map-area pixel, as last painted.
+using TMapObjects = std::function<std::vector<std::pair<QString, QPoint>>()>;
+
+// The band selection of an objects tool's map, the same in the section's and the site plan's
+// tool: dragged up and to the left a band selects what the same band dragged down and to the
+// right does; a band of a few pixels is a click, which changes nothing beside every object; a
+// band with Shift adds to the selection. The map may fit itself anew when the selection changes,
+// so the objects' pixels are read again before every band.
+void CheckBandSelection(TBorlexWindowDriver& driver, QListWidget& list, QWidget* map, const TMapObjects& mapObjects)
+{
+    QRect all;
+    QPoint s1;
+    const auto measure = [&] {
+        map->repaint();
+        all = QRect();
+        s1 = QPoint();
+        for (const auto& [name, at] : mapObjects()) {
+            all = all.isNull() ? QRect(at, at) : all.united(QRect(at, at));
+            if (name == u"S1"_s)
+                s1 = at;
+        }
+    };
+    measure();
+    ASSERT_FALSE(s1.isNull());
+    ASSERT_GT(all.width(), 20) << "the objects lie on one spot of the map";
+
+    DragOnMap(driver, map, all.bottomRight() + QPoint(8, 8), all.topLeft() - QPoint(8, 8));
+    const QStringList everyObject = SelectedNames(list);
+    EXPECT_EQ(everyObject.size(), qsizetype(mapObjects().size()));
+
+    // A few pixels are a click; beside every object it keeps the selection.
+    measure();
+    const QPoint outside = all.bottomRight() + QPoint(8, 8);
+    DragOnMap(driver, map, outside + QPoint(4, 4), outside + QPoint(9, 9));
+    EXPECT_EQ(SelectedNames(list), everyObject) << "a click beside the objects changed the selection";
+
+    // A band around S1 alone, either way.
+    measure();
+    DragOnMap(driver, map, s1 - QPoint(6, 6), s1 + QPoint(6, 6));
+    const QStringList downRight = SelectedNames(list);
+    EXPECT_EQ(downRight, QStringList{u"S1"_s});
+    list.clearSelection();
+    measure();
+    DragOnMap(driver, map, s1 + QPoint(6, 6), s1 - QPoint(6, 6));
+    EXPECT_EQ(SelectedNames(list), downRight);
+
+    // With Shift the band adds to what is selected.
+    measure();
+    DragOnMap(driver, map, all.bottomRight() + QPoint(8, 8), all.center(), Qt::ShiftModifier);
+    EXPECT_TRUE(SelectedNames(list).contains(u"S1"_s));
+    EXPECT_GT(SelectedNames(list).size(), 1);
+}
+
+// The map-area pixels of a list of section or site-plan objects (the map is drawn 20 pixels in,
+// not scrolled).
+template <class TObjectList>
+TMapObjects MapPixels(const TObjectList& list)
+{
+    return [&list] {
+        std::vector<std::pair<QString, QPoint>> objects;
+        for (qsizetype i = 0; i < list.Count(); ++i) {
+            const auto* object = list.Object(i);
+            objects.emplace_back(object->LongName(), QPoint(object->MapPapX + 20, object->MapPapY + 20));
+        }
+        return objects;
+    };
+}
+
 } // namespace SectionStartCommandsDetail
 
-// The site plan's objects tool selects the objects inside a band on its map: dragged up and to the
-// left it selects what the same band dragged down and to the right does; a band of a few pixels
-// is a click and selects nothing; a band with Shift adds to the selection.
+// The site plan's objects tool selects the objects inside a band on its map.
 TEST_F(SectionStartCommands, TheSitePlanToolSelectsTheObjectsOfABandDraggedEitherWay)
 {
     const TWClass_SitePlan* plan = BeginSitePlan();
@@ -1086,46 +1154,18 @@ TEST_F(SectionStartCommands, TheSitePlanToolSelectsTheObjectsOfABandDraggedEithe
     TTool_SitePlan_Objects* tool = TSectionToolsHook::Instance().SitePlanTool(Graphics()->SectionToolsHost());
     ASSERT_NE(tool, nullptr);
     ASSERT_TRUE(Driver.WaitFor([&] { return tool->isVisible() && tool->List()->count() == 4; }));
-    QWidget* map = tool->MapBox()->Map();
-    map->repaint();
-    // The map-area pixels of the objects (the map is drawn 20 pixels in, not scrolled).
-    QRect all;
-    QPoint s1;
-    for (qsizetype i = 0; i < plan->SitePlanObjects()->Count(); ++i) {
-        const TWClass_SitePlanObject* object = plan->SitePlanObjects()->Object(i);
-        const QPoint at(object->MapPapX + 20, object->MapPapY + 20);
-        all = all.isNull() ? QRect(at, at) : all.united(QRect(at, at));
-        if (object->LongName() == u"S1"_s)
-            s1 = at;
-    }
-    ASSERT_FALSE(s1.isNull());
-    ASSERT_GT(all.width(), 20) << "the objects lie on one spot of the map";
+    CheckBandSelection(Driver, *tool->List(), tool->MapBox()->Map(), MapPixels(*plan->SitePlanObjects()));
+}
 
-    const QPoint outerTopLeft = all.topLeft() - QPoint(8, 8);
-    const QPoint outerBottomRight = all.bottomRight() + QPoint(8, 8);
-    DragOnMap(Driver, map, outerBottomRight, outerTopLeft);
-    EXPECT_EQ(SelectedNames(*tool), (QStringList{u"S1"_s, u"S2"_s, u"S3"_s, u"S4"_s}));
-
-    // A band around S1 alone, either way.
-    const QPoint aroundFrom = s1 - QPoint(6, 6);
-    const QPoint aroundTo = s1 + QPoint(6, 6);
-    DragOnMap(Driver, map, aroundFrom, aroundTo);
-    const QStringList downRight = SelectedNames(*tool);
-    EXPECT_EQ(downRight, QStringList{u"S1"_s});
-    tool->List()->clearSelection();
-    DragOnMap(Driver, map, aroundTo, aroundFrom);
-    EXPECT_EQ(SelectedNames(*tool), downRight);
-
-    // A few pixels are a click; beside every object it selects nothing.
-    tool->List()->clearSelection();
-    DragOnMap(Driver, map, outerBottomRight + QPoint(4, 4), outerBottomRight + QPoint(9, 9));
-    EXPECT_TRUE(SelectedNames(*tool).isEmpty());
-
-    // With Shift the band adds to what is selected.
-    DragOnMap(Driver, map, aroundTo, aroundFrom);
-    DragOnMap(Driver, map, outerBottomRight, all.center(), Qt::ShiftModifier);
-    EXPECT_TRUE(SelectedNames(*tool).contains(u"S1"_s));
-    EXPECT_GT(SelectedNames(*tool).size(), 1);
+// The section's objects tool selects by band as the site plan's does.
+TEST_F(SectionStartCommands, TheSectionObjectsToolSelectsTheObjectsOfABandAsTheSitePlanToolDoes)
+{
+    const TWClass_Section* section = BeginSection();
+    ASSERT_NE(section, nullptr);
+    TTool_CrossSection_Objects* tool = TSectionToolsHook::Instance().ObjectsTool(Graphics()->SectionToolsHost());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return tool->isVisible() && tool->List()->count() == 4; }));
+    CheckBandSelection(Driver, *tool->List(), tool->MapBox()->Map(), MapPixels(*section->SectionObjects()));
 }
 
 // The map frame's label page, reached below the frame scene: the top labels switched off also
