@@ -1144,6 +1144,15 @@ TMapObjects MapPixels(const TObjectList& list)
     };
 }
 
+// The band selection of the objects tool once it shows the four objects.
+template <class TTool>
+void CheckToolBandSelection(TBorlexWindowDriver& driver, TTool* tool, const TMapObjects& mapObjects)
+{
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(driver.WaitFor([&] { return tool->isVisible() && tool->List()->count() == 4; }));
+    CheckBandSelection(driver, *tool->List(), tool->MapBox()->Map(), mapObjects);
+}
+
 } // namespace SectionStartCommandsDetail
 
 // The site plan's objects tool selects the objects inside a band on its map.
@@ -1151,10 +1160,8 @@ TEST_F(SectionStartCommands, TheSitePlanToolSelectsTheObjectsOfABandDraggedEithe
 {
     const TWClass_SitePlan* plan = BeginSitePlan();
     ASSERT_NE(plan, nullptr);
-    TTool_SitePlan_Objects* tool = TSectionToolsHook::Instance().SitePlanTool(Graphics()->SectionToolsHost());
-    ASSERT_NE(tool, nullptr);
-    ASSERT_TRUE(Driver.WaitFor([&] { return tool->isVisible() && tool->List()->count() == 4; }));
-    CheckBandSelection(Driver, *tool->List(), tool->MapBox()->Map(), MapPixels(*plan->SitePlanObjects()));
+    CheckToolBandSelection(Driver, TSectionToolsHook::Instance().SitePlanTool(Graphics()->SectionToolsHost()),
+                           MapPixels(*plan->SitePlanObjects()));
 }
 
 // The section's objects tool selects by band as the site plan's does.
@@ -1162,10 +1169,8 @@ TEST_F(SectionStartCommands, TheSectionObjectsToolSelectsTheObjectsOfABandAsTheS
 {
     const TWClass_Section* section = BeginSection();
     ASSERT_NE(section, nullptr);
-    TTool_CrossSection_Objects* tool = TSectionToolsHook::Instance().ObjectsTool(Graphics()->SectionToolsHost());
-    ASSERT_NE(tool, nullptr);
-    ASSERT_TRUE(Driver.WaitFor([&] { return tool->isVisible() && tool->List()->count() == 4; }));
-    CheckBandSelection(Driver, *tool->List(), tool->MapBox()->Map(), MapPixels(*section->SectionObjects()));
+    CheckToolBandSelection(Driver, TSectionToolsHook::Instance().ObjectsTool(Graphics()->SectionToolsHost()),
+                           MapPixels(*section->SectionObjects()));
 }
 
 // The map frame's label page, reached below the frame scene: the top labels switched off also
