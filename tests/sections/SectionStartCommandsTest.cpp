@@ -96,6 +96,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace SectionStartCommandsDetail {
@@ -685,16 +687,37 @@ void ClickOnLineMap(TBorlexWindowDriver& driver, TTool_CrossSection_Line& tool, 
     ADD_FAILURE() << "no object " << name.toStdString();
 }
 
-// The width of the frame of the object of the name on the page; 0 without one.
-int32_t FrameWidth(const TWClass_Section& section, const QString& name)
+// The horizontal extent of the frame of the object of the name, the extent of its elements and
+// the right edge of its element of the width; all 0 without a frame.
+struct TFrameSpan
 {
+    int32_t Left = 0;
+    int32_t Right = 0;
+    int32_t ElementsLeft = 0;
+    int32_t ElementsRight = 0;
+    int32_t RightOfWidth = 0;
+};
+
+TFrameSpan FrameSpan(const TWClass_Section& section, const QString& name, int32_t width)
+{
+    TFrameSpan span;
     for (qsizetype i = 0; i < section.SectionObjects()->Count(); ++i)
         if (const TWClass_SectionObject* object = section.SectionObjects()->Object(i);
             object->LongName() == name && object->ObjectFrame) {
-            const TWRect frame = object->ObjectFrame->ElementRectangle();
-            return frame.Right - frame.Left;
+            const TWClass_GraphicBasic* basic = object->ObjectFrame->Basic();
+            span.Left = basic->XPos();
+            span.Right = basic->XPos() + basic->XWide();
+            span.ElementsLeft = std::numeric_limits<int32_t>::max();
+            span.ElementsRight = std::numeric_limits<int32_t>::min();
+            for (qsizetype c = 0; c < object->ObjectFrame->ChildCount(); ++c) {
+                const TWClass_GraphicBasic* child = object->ObjectFrame->ChildAt(c)->Basic();
+                span.ElementsLeft = std::min(span.ElementsLeft, child->XPos());
+                span.ElementsRight = std::max(span.ElementsRight, child->XPos() + child->XWide());
+                if (child->XWide() == width)
+                    span.RightOfWidth = child->XPos() + width;
+            }
         }
-    return 0;
+    return span;
 }
 
 // The template of the plan's map frame scene; none.
@@ -823,15 +846,27 @@ TEST_F(SectionStartCommands, TheScenePagesSetTheWidthAndLoadAndSaveTheScenes)
     EXPECT_FALSE(page->EDWideUser()->isEnabled());
     const int32_t ownWidth = depthScale->DefaultUserWide;
     EXPECT_GT(ownWidth, 0);
-    const int32_t widthBefore = FrameWidth(*section, u"S1"_s);
     Driver.Click(page->RBWideUser());
     EXPECT_EQ(depthScale->UserWide(), ownWidth);
     ASSERT_TRUE(page->EDWideUser()->isEnabled());
     steps.TypeAndLeave(page->EDWideUser(), u"30,5"_s);
     EXPECT_EQ(depthScale->UserWide(), 305);
     Driver.Settle();
-    // The wider scene widens the frame of S1.
-    EXPECT_GT(FrameWidth(*section, u"S1"_s), widthBefore);
+    // The frame of S1 spans its elements, whatever the paper: the wider scale lies inside it; a
+    // scale reaching beyond the other elements takes the frame's right edge along.
+    EXPECT_EQ(ownWidth, 200);
+    TFrameSpan span = FrameSpan(*section, u"S1"_s, 305);
+    EXPECT_NE(span.RightOfWidth, 0) << "no element of S1 is 30.5 mm wide";
+    EXPECT_EQ(span.Left, span.ElementsLeft);
+    EXPECT_GE(span.Right, span.ElementsRight);
+    EXPECT_NE(span.Right - span.Left, ShownGraphic()->GetPageSizeX()) << "the frame is as wide as the paper";
+    steps.TypeAndLeave(page->EDWideUser(), u"60,5"_s);
+    EXPECT_EQ(depthScale->UserWide(), 605);
+    Driver.Settle();
+    span = FrameSpan(*section, u"S1"_s, 605);
+    ASSERT_NE(span.RightOfWidth, 0) << "no element of S1 is 60.5 mm wide";
+    EXPECT_EQ(span.Right, span.RightOfWidth);
+    EXPECT_EQ(span.Left, span.ElementsLeft);
     Driver.Click(page->RBWideAuto());
     EXPECT_EQ(depthScale->UserWide(), -1);
     Driver.Click(page->RBWideUser());
@@ -997,11 +1032,11 @@ TEST_F(SectionStartCommands, TheSitePlanPagesEditTheRunningPlan)
 
 namespace SectionStartCommandsDetail {
 
-// The names of the site-plan tool's selected list items, sorted.
-QStringList SelectedNames(const TTool_SitePlan_Objects& tool)
+// The names of an objects tool's selected list items, sorted.
+QStringList SelectedNames(const QListWidget& list)
 {
     QStringList names;
-    for (const QListWidgetItem* item : tool.List()->selectedItems())
+    for (const QListWidgetItem* item : list.selectedItems())
         names.append(item->text().section(u' ', 0, 0));
     names.sort();
     return names;
@@ -1018,58 +1053,101 @@ void DragOnMap(TBorlexWindowDriver& driver, QWidget* map, const QPoint& from, co
     driver.Settle();
 }
 
+// The objects of a tool's map by name and map-area pixel, as last painted.
+using TMapObjects = std::function<std::vector<std::pair<QString, QPoint>>()>;
+
+// The band selection of an objects tool's map, the same in the section's and the site plan's
+// tool: dragged up and to the left a band selects what the same band dragged down and to the
+// right does; a band of a few pixels is a click, which changes nothing beside every object; a
+// band with Shift adds to the selection. The map may fit itself anew when the selection changes,
+// so the objects' pixels are read again before every band.
+void CheckBandSelection(TBorlexWindowDriver& driver, QListWidget& list, QWidget* map, const TMapObjects& mapObjects)
+{
+    QRect all;
+    QPoint s1;
+    const auto measure = [&] {
+        map->repaint();
+        all = QRect();
+        s1 = QPoint();
+        for (const auto& [name, at] : mapObjects()) {
+            all = all.isNull() ? QRect(at, at) : all.united(QRect(at, at));
+            if (name == u"S1"_s)
+                s1 = at;
+        }
+    };
+    measure();
+    ASSERT_FALSE(s1.isNull());
+    ASSERT_GT(all.width(), 20) << "the objects lie on one spot of the map";
+
+    DragOnMap(driver, map, all.bottomRight() + QPoint(8, 8), all.topLeft() - QPoint(8, 8));
+    const QStringList everyObject = SelectedNames(list);
+    EXPECT_EQ(everyObject.size(), qsizetype(mapObjects().size()));
+
+    // A few pixels are a click; beside every object it keeps the selection.
+    measure();
+    const QPoint outside = all.bottomRight() + QPoint(8, 8);
+    DragOnMap(driver, map, outside + QPoint(4, 4), outside + QPoint(9, 9));
+    EXPECT_EQ(SelectedNames(list), everyObject) << "a click beside the objects changed the selection";
+
+    // A band around S1 alone, either way.
+    measure();
+    DragOnMap(driver, map, s1 - QPoint(6, 6), s1 + QPoint(6, 6));
+    const QStringList downRight = SelectedNames(list);
+    EXPECT_EQ(downRight, QStringList{u"S1"_s});
+    list.clearSelection();
+    measure();
+    DragOnMap(driver, map, s1 + QPoint(6, 6), s1 - QPoint(6, 6));
+    EXPECT_EQ(SelectedNames(list), downRight);
+
+    // With Shift the band adds to what is selected.
+    measure();
+    DragOnMap(driver, map, all.bottomRight() + QPoint(8, 8), all.center(), Qt::ShiftModifier);
+    EXPECT_TRUE(SelectedNames(list).contains(u"S1"_s));
+    EXPECT_GT(SelectedNames(list).size(), 1);
+}
+
+// The map-area pixels of a list of section or site-plan objects (the map is drawn 20 pixels in,
+// not scrolled).
+template <class TObjectList>
+TMapObjects MapPixels(const TObjectList& list)
+{
+    return [&list] {
+        std::vector<std::pair<QString, QPoint>> objects;
+        for (qsizetype i = 0; i < list.Count(); ++i) {
+            const auto* object = list.Object(i);
+            objects.emplace_back(object->LongName(), QPoint(object->MapPapX + 20, object->MapPapY + 20));
+        }
+        return objects;
+    };
+}
+
+// The band selection of the objects tool once it shows the four objects.
+template <class TTool>
+void CheckToolBandSelection(TBorlexWindowDriver& driver, TTool* tool, const TMapObjects& mapObjects)
+{
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(driver.WaitFor([&] { return tool->isVisible() && tool->List()->count() == 4; }));
+    CheckBandSelection(driver, *tool->List(), tool->MapBox()->Map(), mapObjects);
+}
+
 } // namespace SectionStartCommandsDetail
 
-// The site plan's objects tool selects the objects inside a band on its map: dragged up and to the
-// left it selects what the same band dragged down and to the right does; a band of a few pixels
-// is a click and selects nothing; a band with Shift adds to the selection.
+// The site plan's objects tool selects the objects inside a band on its map.
 TEST_F(SectionStartCommands, TheSitePlanToolSelectsTheObjectsOfABandDraggedEitherWay)
 {
     const TWClass_SitePlan* plan = BeginSitePlan();
     ASSERT_NE(plan, nullptr);
-    TTool_SitePlan_Objects* tool = TSectionToolsHook::Instance().SitePlanTool(Graphics()->SectionToolsHost());
-    ASSERT_NE(tool, nullptr);
-    ASSERT_TRUE(Driver.WaitFor([&] { return tool->isVisible() && tool->List()->count() == 4; }));
-    QWidget* map = tool->MapBox()->Map();
-    map->repaint();
-    // The map-area pixels of the objects (the map is drawn 20 pixels in, not scrolled).
-    QRect all;
-    QPoint s1;
-    for (qsizetype i = 0; i < plan->SitePlanObjects()->Count(); ++i) {
-        const TWClass_SitePlanObject* object = plan->SitePlanObjects()->Object(i);
-        const QPoint at(object->MapPapX + 20, object->MapPapY + 20);
-        all = all.isNull() ? QRect(at, at) : all.united(QRect(at, at));
-        if (object->LongName() == u"S1"_s)
-            s1 = at;
-    }
-    ASSERT_FALSE(s1.isNull());
-    ASSERT_GT(all.width(), 20) << "the objects lie on one spot of the map";
+    CheckToolBandSelection(Driver, TSectionToolsHook::Instance().SitePlanTool(Graphics()->SectionToolsHost()),
+                           MapPixels(*plan->SitePlanObjects()));
+}
 
-    const QPoint outerTopLeft = all.topLeft() - QPoint(8, 8);
-    const QPoint outerBottomRight = all.bottomRight() + QPoint(8, 8);
-    DragOnMap(Driver, map, outerBottomRight, outerTopLeft);
-    EXPECT_EQ(SelectedNames(*tool), (QStringList{u"S1"_s, u"S2"_s, u"S3"_s, u"S4"_s}));
-
-    // A band around S1 alone, either way.
-    const QPoint aroundFrom = s1 - QPoint(6, 6);
-    const QPoint aroundTo = s1 + QPoint(6, 6);
-    DragOnMap(Driver, map, aroundFrom, aroundTo);
-    const QStringList downRight = SelectedNames(*tool);
-    EXPECT_EQ(downRight, QStringList{u"S1"_s});
-    tool->List()->clearSelection();
-    DragOnMap(Driver, map, aroundTo, aroundFrom);
-    EXPECT_EQ(SelectedNames(*tool), downRight);
-
-    // A few pixels are a click; beside every object it selects nothing.
-    tool->List()->clearSelection();
-    DragOnMap(Driver, map, outerBottomRight + QPoint(4, 4), outerBottomRight + QPoint(9, 9));
-    EXPECT_TRUE(SelectedNames(*tool).isEmpty());
-
-    // With Shift the band adds to what is selected.
-    DragOnMap(Driver, map, aroundTo, aroundFrom);
-    DragOnMap(Driver, map, outerBottomRight, all.center(), Qt::ShiftModifier);
-    EXPECT_TRUE(SelectedNames(*tool).contains(u"S1"_s));
-    EXPECT_GT(SelectedNames(*tool).size(), 1);
+// The section's objects tool selects by band as the site plan's does.
+TEST_F(SectionStartCommands, TheSectionObjectsToolSelectsTheObjectsOfABandAsTheSitePlanToolDoes)
+{
+    const TWClass_Section* section = BeginSection();
+    ASSERT_NE(section, nullptr);
+    CheckToolBandSelection(Driver, TSectionToolsHook::Instance().ObjectsTool(Graphics()->SectionToolsHost()),
+                           MapPixels(*section->SectionObjects()));
 }
 
 // The map frame's label page, reached below the frame scene: the top labels switched off also

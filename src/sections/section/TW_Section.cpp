@@ -1843,6 +1843,7 @@ void TWClass_Section::PlaceObjectFrame(TWClass_SectionObject& object)
     if (frame->ChildCount() > 0) {
         frame->CalcDrawDC();
         frame->EDIT_FrameExplose(0);
+        FitFrameWidthToElements(*frame);
     }
     for (const TPlaced& item : placed) {
         const uint8_t kind = item.Scene->SceneObjectType();
@@ -1865,6 +1866,35 @@ void TWClass_Section::PlaceObjectFrame(TWClass_SectionObject& object)
             kind == KindDataSequence || kind == KindSymbol || kind == KindChart || kind == KindReport)
             FMinElementY = std::min(FMinElementY, basic->YPos());
     }
+}
+
+// The frame starts as wide as the page so that its elements have room while they are laid out;
+// afterwards it spans its elements from the leftmost to the rightmost edge, so its width follows
+// the elements and not the paper the section happened to have at the time.
+void TWClass_Section::FitFrameWidthToElements(TWClass_SObjectFrame& frame)
+{
+    TWClass_GraphicBasic* basic = frame.Basic();
+    if (!basic)
+        return;
+    int64_t left = std::numeric_limits<int64_t>::max();
+    int64_t right = std::numeric_limits<int64_t>::min();
+    for (qsizetype i = 0; i < frame.ChildCount(); ++i)
+        if (const TWClass_GraphicElementar* child = frame.ChildAt(i)) {
+            left = std::min<int64_t>(left, child->ExtR.Left);
+            right = std::max<int64_t>(right, child->ExtR.Right);
+        }
+    if (left > right)
+        return;
+    const int32_t x = int32_t(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
+    const int32_t wide = int32_t(std::clamp<int64_t>(right - left, 0, INT32_MAX));
+    if (x == basic->XPos() && wide == basic->XWide())
+        return;
+    frame.AddRectToUpdNew(frame.ScreenRefreshRectangle);
+    basic->SetXPos(x);
+    basic->SetXWide(wide);
+    frame.SetExtention();
+    frame.AddRectToUpdNew(frame.ScreenRefreshRectangle);
+    frame.CalcWorldCoord();
 }
 
 void TWClass_Section::SectionEnds(int32_t& x0, int32_t& x1) const

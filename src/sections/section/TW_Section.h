@@ -278,6 +278,7 @@ private:
                          TObjectLOCRegistry& row) const;
     // The object's frame on its layer; none without one.
     TWClass_SObjectFrame* FindObjectFrame(const TWClass_SectionObject& object) const;
+    static void FitFrameWidthToElements(TWClass_SObjectFrame& frame);
     // The scene ids of scenes that are gone leave the objects.
     void DropMissingSceneIDs();
     // After coordinates moved: projections again, and the recalculation.

@@ -1,5 +1,8 @@
 #include "sections/ui/TSectionMapBox.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -132,4 +135,16 @@ void TSectionMapBox::SetBand(const QRect& band)
 void TSectionMapBox::Repaint()
 {
     FMap->update();
+}
+
+bool TSectionMapBox::IsBandClick(const QPoint& press, const QPoint& release)
+{
+    return std::abs(press.x() - release.x()) <= BandClickDistance &&
+           std::abs(press.y() - release.y()) <= BandClickDistance;
+}
+
+bool TSectionMapBox::BandHolds(const QPoint& press, const QPoint& release, const QPoint& point)
+{
+    return point.x() >= std::min(press.x(), release.x()) && point.x() < std::max(press.x(), release.x()) &&
+           point.y() >= std::min(press.y(), release.y()) && point.y() < std::max(press.y(), release.y());
 }

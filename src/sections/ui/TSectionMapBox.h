@@ -33,6 +33,15 @@ public:
     void SetBand(const QRect& band);
     void Repaint();
 
+    // A band whose corners lie no more than this many pixels apart in both directions is a click.
+    static constexpr int BandClickDistance = 10;
+    // The band from the press to the release was a click, which the press has answered.
+    static bool IsBandClick(const QPoint& press, const QPoint& release);
+    // The point lies in the band from the press to the release, in the corners' coordinates: a
+    // band dragged up or to the left holds what the same band dragged down-right does; its left
+    // and top edges belong to it, the right and bottom ones do not.
+    static bool BandHolds(const QPoint& press, const QPoint& release, const QPoint& point);
+
 private:
     class TArea;
     TArea* FMap = nullptr;

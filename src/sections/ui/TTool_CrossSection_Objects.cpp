@@ -16,6 +16,7 @@
 #include "sections/section/TW_SectionParams.h"
 #include "sections/ui/TSectionMapBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -171,8 +172,8 @@ TTool_CrossSection_Objects::TTool_CrossSection_Objects(QWidget* owner, TPost pos
         }
     };
     FMap->OnRelease = [this](const QPoint& position) {
-        if (FButtonDown && FMapTool == TSectionMapToolType::Zeiger && position != FPressPosition)
-            SelectInBand(QRect(FPressPosition, position));
+        if (FButtonDown && FMapTool == TSectionMapToolType::Zeiger)
+            SelectInBand(FPressPosition, position, QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
         FButtonDown = false;
         FMap->SetBand({});
         FMap->Repaint();
@@ -299,15 +300,20 @@ void TTool_CrossSection_Objects::ShowObjectInfo()
     FInfo[3]->setText(info.EndDepth);
 }
 
-void TTool_CrossSection_Objects::SelectInBand(const QRect& band)
+void TTool_CrossSection_Objects::SelectInBand(const QPoint& press, const QPoint& release, bool add)
 {
-    // A band dragged up or to the left selects what the same band dragged down-right does.
-    const QRect normal = band.normalized();
-    const QPoint topLeft = TWClass_Section::ClientMousePosToMap(normal.topLeft(), FHorizontal, FVertical);
-    const QRect map(topLeft, normal.size());
+    if (TSectionMapBox::IsBandClick(press, release))
+        return;
+    const QPoint from = TWClass_Section::ClientMousePosToMap(press, FHorizontal, FVertical);
+    const QPoint to = TWClass_Section::ClientMousePosToMap(release, FHorizontal, FVertical);
     for (int i = 0; i < FList->count(); ++i) {
-        const auto* object = static_cast<const TWClass_SectionObject*>(FList->item(i)->data(Qt::UserRole).value<void*>());
-        FList->item(i)->setSelected(map.contains(object->MapPapX, object->MapPapY));
+        QListWidgetItem* item = FList->item(i);
+        const auto* object = static_cast<const TWClass_SectionObject*>(item->data(Qt::UserRole).value<void*>());
+        const bool inside = object && TSectionMapBox::BandHolds(from, to, QPoint(object->MapPapX, object->MapPapY));
+        if (inside)
+            item->setSelected(true);
+        else if (!add)
+            item->setSelected(false);
     }
 }
 

@@ -49,7 +49,8 @@ private:
     void RefreshObjectList();
     std::vector<TWClass_SectionObject*> SelectedObjects() const;
     void ShowObjectInfo();
-    void SelectInBand(const QRect& band);
+    // A band (not a click) selects the objects in it; with add the others stay selected.
+    void SelectInBand(const QPoint& press, const QPoint& release, bool add);
     // The coordinate controls from the section's parameters.
     void ShowSectionParams();
     void ShowEPSGControls();

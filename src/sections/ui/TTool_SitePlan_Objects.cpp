@@ -32,8 +32,6 @@ namespace TTool_SitePlan_ObjectsDetail {
 
 constexpr int PlanMapMargin = 20;
 constexpr int PlanHitDistance = 3;
-// A band whose corners lie no further apart in both directions is a click.
-constexpr int BandClickDistance = 10;
 
 } // namespace TTool_SitePlan_ObjectsDetail
 
@@ -247,25 +245,16 @@ TTool_SitePlan_Objects::TTool_SitePlan_Objects(QWidget* owner, TPost post)
 void TTool_SitePlan_Objects::SelectInBand(const QPoint& press, const QPoint& release, bool add)
 {
     TWClass_SitePlan* plan = FTool.CurrentSitePlan();
-    // Corners no more than a few pixels apart were a click, which the press has answered.
-    if (!plan || (std::abs(press.x() - release.x()) <= BandClickDistance &&
-                  std::abs(press.y() - release.y()) <= BandClickDistance))
+    if (!plan || TSectionMapBox::IsBandClick(press, release))
         return;
-    // A band dragged up or to the left selects what the same band dragged down-right does; the
-    // left and top edges belong to it, the right and bottom ones do not.
-    const QRect normal = QRect(press, release).normalized();
     const QPoint offset(FMap->HorizontalPosition() - PlanMapMargin, FMap->VerticalPosition() - PlanMapMargin);
-    const int left = normal.left() + offset.x();
-    const int top = normal.top() + offset.y();
-    const int right = left + normal.width() - 1;
-    const int bottom = top + normal.height() - 1;
     const QSignalBlocker quiet(FList);
     QListWidgetItem* first = nullptr;
     for (int i = 0; i < FList->count(); ++i) {
         QListWidgetItem* item = FList->item(i);
         const auto* object = static_cast<const TWClass_SitePlanObject*>(item->data(Qt::UserRole).value<void*>());
-        const bool inside = object && object->MapPapX >= left && object->MapPapX < right &&
-                            object->MapPapY >= top && object->MapPapY < bottom;
+        const bool inside = object && TSectionMapBox::BandHolds(press + offset, release + offset,
+                                                                QPoint(object->MapPapX, object->MapPapY));
         if (inside) {
             item->setSelected(true);
             if (!first)
