@@ -213,7 +213,7 @@ constexpr uint16_t GermanOnlyTexts[] = {9017, 9018, 9019, 9020, 9021, 9022, 9023
                                         9127, 9271, 9273, 9274, 9275, 9277, 9278, 9279, 9280,
                                         9281, 9287, 9299, 9306,
                                         // the conversion protocol's repairs, as the converter writes them
-                                        9101, 9103, 9125, 9217, 9272, 9276, 9291, 11640,
+                                        9099, 9101, 9103, 9125, 9217, 9272, 9276, 9291, 11640,
                                         // the answers of the layer-query service, German for its German client
                                         11502, 11503, 11504, 11505, 11506, 11507, 11508, 11509, 11510, 11511,
                                         11513, 11514, 11820};
