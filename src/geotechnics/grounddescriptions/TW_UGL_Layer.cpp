@@ -67,6 +67,15 @@ bool TWClass_UGL_Layer::ClassIsValid(TTW_ValidInfo& validInfo)
     return UGL_ValidateLayer(*this, validInfo) && TW_Borlex::ClassIsValid(validInfo);
 }
 
+// The description is no node of its own: its ground types hang under the layer, followed by
+// the sub-layers, which a layer inside a sample does not have.
+void TWClass_UGL_Layer::TreeViewUI_CreateChildNodes()
+{
+    TreeViewUI_AddChildClass(UGL_Description()->UGL_GroundTypes());
+    if (!IsSampleLayer())
+        TreeViewUI_AddChildClass(UGL_SubLayers());
+}
+
 TWClass_UGL_Description* TWClass_UGL_Layer::UGL_Description() const
 {
     return ChildAs<TWClass_UGL_Description>(PropUGL_Description);

@@ -31,6 +31,7 @@ class TWClass_UGL_Layer : public TW_Borlex
     void AssignRuntime(const TW_Borlex* source) override;
     QString GetUserClassName() const override;
     bool ClassIsValid(TTW_ValidInfo& validInfo) override;
+    void TreeViewUI_CreateChildNodes() override;
 
     double Bottom() const { return GetPVReal(PropBottom); }
     void SetBottom(double value) { SetPVReal(PropBottom, value); }

@@ -44,6 +44,12 @@ void TWClass_UGL_SubLayer::CheckPropertyValues()
     UGL_Description()->EnsureGroundTypeCount();
 }
 
+// As under a layer, the description's ground types hang directly under the sub-layer.
+void TWClass_UGL_SubLayer::TreeViewUI_CreateChildNodes()
+{
+    TreeViewUI_AddChildClass(UGL_Description()->UGL_GroundTypes());
+}
+
 QString TWClass_UGL_SubLayer::GetUserClassName() const
 {
     const TWClass_UGL_Borehole* borehole = UGL_FindParent<TWClass_UGL_Borehole>(this);

@@ -32,6 +32,7 @@ class TWClass_UGL_SubLayer : public TW_Borlex
     void CheckPropertyValues() override;
     QString GetUserClassName() const override;
     bool ClassIsValid(TTW_ValidInfo& validInfo) override;
+    void TreeViewUI_CreateChildNodes() override;
 
     double Top() const { return GetPVReal(PropTop); }
     void SetTop(double value) { SetPVReal(PropTop, value); }

@@ -1,5 +1,6 @@
 #include "ObjectEditorTestSupport.h"
 
+#include "ObjectTestSupport.h"
 #include "TBorlexWindowSteps.h"
 
 #include "database/model/TW_BorlexApplication.h"
@@ -13,12 +14,19 @@
 #include "editor/masks/TW_MaskPage.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/TBorlexMaskEditor.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/resources/LocalizedString.h"
+#include "geotechnics/grounddescriptions/TUGLConfigs.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QLineEdit>
 
@@ -204,6 +212,25 @@ void ClickButton(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, int32_t tag)
 {
     driver.Click(editor.Button(tag));
     driver.Settle();
+}
+
+void RegisterGroundBoreholeType(TEditorSite& site, const QString& objectType)
+{
+    // The program's start installs the ground descriptions; here for the run.
+    InstallGroundDescriptions();
+    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    type->SetDescriptor(objectType);
+    type->SetDisplayNameCLDefault(u"Described borehole"_s);
+    AddObjectTestTable(*definitions, objectType, u"BHHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s});
+    AddObjectTestTable(*definitions, objectType, u"W1GROUND"_s, 2, u"LOCDEPTH"_s, QString())
+        ->Description()
+        ->SetIsClassData(true);
+    site.InstallFixtureType(*definitions, objectType);
+    SystemObjectTypeDefinitions()->LoadUGLConfigs(BorlexConfig()->ConfigSystem()->SyslibFolder());
+    TObjectDatabaseAccess(*site.Physical, site.Database)
+        .OBJECT_PrepareObjectType(objectType, definitions.get(), ProjectID,
+                                  TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
 }
 
 TInstalledFixtureType::TInstalledFixtureType(const TWClass_ObjectTypeDefinitions& source,

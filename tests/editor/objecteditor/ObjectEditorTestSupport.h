@@ -80,6 +80,12 @@ private:
     std::vector<std::unique_ptr<TInstalledFixtureType>> FInstalledTypes;
 };
 
+// A borehole type with general data BHHEAD and the ground descriptions W1GROUND (a layer table
+// kept as class data), installed in the system library and registered in the site's project; the
+// ground-description configurations are loaded again as the start loads them, so that the
+// configuration "W1GROUND.UGL" of the system library serves the type's table.
+void RegisterGroundBoreholeType(TEditorSite& site, const QString& objectType);
+
 // The input control of the field on the mask editor's pages; none.
 TWClass_MaskItem_Edit* FieldItem(TMaskEditorController& mask, const QString& fieldName);
 QLineEdit* FieldEdit(TBAS_EDITOR& editor, const QString& fieldName);

@@ -110,7 +110,7 @@ F* ShowBorehole(TBorlexClassEditPanel& panel, TW_Borlex* root, const TW_Borlex* 
     panel.InitClassConnection(root);
     panel.SetEditMode(true);
     // Children are made when their parent opens: open level by level.
-    for (int level = 0; level < 6; ++level)
+    for (int level = 0; level < 10; ++level)
         for (QTreeWidgetItemIterator it(panel.PropertyTV()); *it; ++it)
             (*it)->setExpanded(true);
     if (!panel.PropertyTV()->SearchNodeByData(borehole, true))
@@ -358,8 +358,7 @@ TEST(GroundDescriptionFrames, ASubLayerSwitchedToAtLosesItsBottomAndItsDrawing)
     TWFormatSettingsScope comma(GroundDecimalComma());
     TGroundLayerFixture fixture;
     TBorlexClassEditPanel panel;
-    // The layer's tree shows no sub-layer nodes yet: the sub-layer is shown as the panel's root.
-    auto* frame = ShowBorehole<TWFRM_UGL_Layer>(panel, fixture.subLayer, fixture.subLayer);
+    auto* frame = ShowBorehole<TWFRM_UGL_Layer>(panel, fixture.boreholes.get(), fixture.subLayer);
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(frame->IsMainLayer());
     EXPECT_FALSE(frame->PNGUnit()->isVisibleTo(frame));
@@ -495,8 +494,7 @@ TEST(GroundDescriptionFrames, AGroundTypeChangeListsTheFilledValuesThatWouldGo)
     TWClass_UGL_GroundType* groundType = fixture.layer->UGL_Description()->MainGroundType();
     ASSERT_EQ(groundType->GroundTypeGUID(), 1);
     TBorlexClassEditPanel panel;
-    // The layer's tree shows no ground-type nodes yet: the ground type is shown as the panel's root.
-    auto* frame = ShowBorehole<TWFRM_UGL_GroundType>(panel, groundType, groundType);
+    auto* frame = ShowBorehole<TWFRM_UGL_GroundType>(panel, fixture.boreholes.get(), groundType);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->LB1()->text(), LocalizedStringColon(3949));
     EXPECT_EQ(Rows(frame->CB1()), (QStringList{u"Coarse soil"_s, u"Fine soil"_s, u"Rock"_s}));
@@ -527,4 +525,43 @@ TEST(GroundDescriptionFrames, AGroundTypeChangeListsTheFilledValuesThatWouldGo)
     EXPECT_EQ(groundType->UGL_Properties()->Count(), 0);
     EXPECT_EQ(frame->CB1()->currentText(), u"Rock"_s);
     EXPECT_TRUE(frame->FrameIsValid(true));
+}
+
+TEST(GroundDescriptionFrames, ALayerShowsItsGroundTypesAndSubLayersAsNodes)
+{
+    TBoreholeFrames frames;
+    TGroundLayerFixture fixture;
+    TBorlexClassEditPanel panel;
+    ASSERT_NE(ShowBorehole<TWFRM_UGL_Layer>(panel, fixture.boreholes.get(), fixture.layer), nullptr);
+    TBorlexTreeView* tree = panel.PropertyTV();
+    const auto children = [](QTreeWidgetItem* node) {
+        QStringList texts;
+        for (int i = 0; node && i < node->childCount(); ++i)
+            texts.append(node->child(i)->text(0));
+        return texts;
+    };
+    QTreeWidgetItem* layerNode = tree->SearchNodeByData(fixture.layer, false);
+    ASSERT_NE(layerNode, nullptr);
+    EXPECT_EQ(children(layerNode), (QStringList{LocalizedString(3950), LocalizedString(3958)}));
+    QTreeWidgetItem* subLayerNode = tree->SearchNodeByData(fixture.subLayer, false);
+    ASSERT_NE(subLayerNode, nullptr);
+    EXPECT_EQ(subLayerNode->parent(), layerNode->child(1));
+    EXPECT_EQ(children(subLayerNode), QStringList{LocalizedString(3950)});
+    TWClass_UGL_GroundType* groundType = fixture.layer->UGL_Description()->MainGroundType();
+    QTreeWidgetItem* groundTypeNode = tree->SearchNodeByData(groundType, false);
+    ASSERT_NE(groundTypeNode, nullptr);
+    EXPECT_EQ(groundTypeNode->parent(), layerNode->child(0));
+    EXPECT_EQ(TBorlexTreeView::NodeData(layerNode->child(0)), fixture.layer->UGL_Description()->UGL_GroundTypes());
+
+    // A layer typed interbedded gets its second ground type, and the layer's nodes show it.
+    auto* frame = ShowBorehole<TWFRM_UGL_Layer>(panel, fixture.boreholes.get(), fixture.layer);
+    ASSERT_NE(frame, nullptr);
+    TGrainDialogs dialogs;
+    TypeOverText(frame->EDInter(), u"n"_s);
+    EXPECT_TRUE(dialogs.Requests.empty());
+    ASSERT_EQ(fixture.layer->UGL_Description()->UGL_GroundTypes()->Count(), 2);
+    layerNode = tree->SearchNodeByData(fixture.layer, false);
+    ASSERT_NE(layerNode, nullptr);
+    ASSERT_EQ(layerNode->childCount(), 2);
+    EXPECT_EQ(layerNode->child(0)->childCount(), 2);
 }
