@@ -956,9 +956,14 @@ void TMES_Editor::PageChangeRequested(int index)
             return;
         ActivatePage(index);
     });
-    // A refusal keeps the page.
-    const QSignalBlocker blocker(FPages);
-    FPages->setCurrentIndex(FActivePage);
+    // A refusal keeps the page. The tab bar selects the clicked tab after telling of the click, so
+    // the active page's tab is selected again once it did.
+    const auto keepActiveTab = [this] {
+        const QSignalBlocker blocker(FPages);
+        FPages->setCurrentIndex(FActivePage);
+    };
+    keepActiveTab();
+    QTimer::singleShot(0, this, keepActiveTab);
 }
 
 void TMES_Editor::InvTypeChanged(int index)
