@@ -167,7 +167,7 @@ TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QStrin
             ADD_FAILURE() << TestBackendName(backend) << " is not reachable: " << whyNot.toStdString();
             return nullptr;
         }
-        site = StartOnServerDatabase(driver, server);
+        site = StartOnServerDatabase(driver, server, backend);
     }
     // The water analysis's parameters in one grid unless the tabs are asked for.
     if (!withGroupTabs)
@@ -1186,8 +1186,4 @@ TEST_P(MeasurementEditorGroups, TheGroupTabsShowTheParametersOfOneGroup)
     EXPECT_TRUE(parameters().contains(u"CA"_s) && parameters().contains(u"PH"_s));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, MeasurementEditorGroups,
-                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
-                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
-                             return std::string(TestBackendName(info.param));
-                         });
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorGroups);
