@@ -585,7 +585,7 @@ void TMES_Editor::BuildPages()
     if (FPageDataTypes.isEmpty())
         return;
     FMesdataData = TW_Borlex::CreateRoot<TWClass_MesdataData>();
-    FPoster = std::make_unique<TMesEditRecordPoster>(*FNode.PJODatabase, *FMesdataData);
+    FPoster = std::make_unique<TMesEditRecordPoster>(*FNode.PJODatabase, *FMesdataData, FNode.Database);
     int active = 0;
     {
         const QSignalBlocker blocker(FPages);
