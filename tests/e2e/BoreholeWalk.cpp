@@ -213,10 +213,11 @@ TWalkSite StartOnEmbeddedDatabase(TBorlexWindowDriver& driver)
     return site;
 }
 
-TWalkSite StartOnServerDatabase(TBorlexWindowDriver& driver, const TTestServerSettings& server)
+TWalkSite StartOnServerDatabase(TBorlexWindowDriver& driver, const TTestServerSettings& server,
+                                TTestBackend backend)
 {
     TWalkSite site;
-    site.Backend = TTestBackend::PostgreSQL;
+    site.Backend = backend;
     site.DatabaseName = u"Site server"_s;
     site.ProjectCaption = u"Walk"_s;
     site.Server = server;
@@ -224,7 +225,8 @@ TWalkSite StartOnServerDatabase(TBorlexWindowDriver& driver, const TTestServerSe
     driver.KeepMainWindowActive(true);
     const TBorlexOM& window = driver.Start();
     EXPECT_EQ(window.StartupError(), QString());
-    RegisterServerConnection(driver, site.DatabaseName, u"PostgreSQL"_s, server);
+    RegisterServerConnection(driver, site.DatabaseName,
+                             backend == TTestBackend::MariaDB ? u"MySQL Server"_s : u"PostgreSQL"_s, server);
     ExpectLogin(driver, server.Password);
     ExpectPrepareQuestion(driver, site.DatabaseName);
     driver.ExpandNode(site.DatabasePath());
@@ -813,7 +815,8 @@ QSqlDatabase OpenPlainConnection(const TWalkSite& site, const QString& connectio
         db.setDatabaseName(site.DatabaseFile);
         db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
     } else {
-        db = QSqlDatabase::addDatabase(u"QPSQL"_s, connectionName);
+        db = QSqlDatabase::addDatabase(site.Backend == TTestBackend::MariaDB ? u"QMYSQL"_s : u"QPSQL"_s,
+                                       connectionName);
         db.setHostName(site.Server.Host);
         db.setPort(site.Server.Port);
         db.setUserName(site.Server.User);

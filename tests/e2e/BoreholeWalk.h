@@ -140,8 +140,10 @@ void InstallProgramServices();
 // and its first project expanded.
 TWalkSite StartOnEmbeddedDatabase(TBorlexWindowDriver& driver);
 // Step 7's start: the server registered through the connection dialog (the password typed into
-// the login dialog), prepared, and a project created in it.
-TWalkSite StartOnServerDatabase(TBorlexWindowDriver& driver, const TTestServerSettings& server);
+// the login dialog), prepared, and a project created in it. The connection dialog offers MariaDB
+// as a MySQL server.
+TWalkSite StartOnServerDatabase(TBorlexWindowDriver& driver, const TTestServerSettings& server,
+                                TTestBackend backend = TTestBackend::PostgreSQL);
 // The login the opening of a server database asks for after a restart.
 void ExpectLoginOnOpen(TBorlexWindowDriver& driver, const TWalkSite& site);
 

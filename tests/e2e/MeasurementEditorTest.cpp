@@ -167,7 +167,7 @@ TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QStrin
             ADD_FAILURE() << TestBackendName(backend) << " is not reachable: " << whyNot.toStdString();
             return nullptr;
         }
-        site = StartOnServerDatabase(driver, server);
+        site = StartOnServerDatabase(driver, server, backend);
     }
     // The water analysis's parameters in one grid unless the tabs are asked for.
     if (!withGroupTabs)
@@ -858,6 +858,39 @@ TEST(MeasurementEditor, ALetterWithCtrlSwitchesToThePageOfItsShortcutAndADigitNe
     driver.ExpectAllWindowsSeen();
 }
 
+// A pH the cell refuses ("7,2,1") is pending when the groundwater levels' tab is clicked: the
+// refusal is shown, the water analysis stays the page and its tab stays the selected one, the
+// typed text still in its cell.
+TEST(MeasurementEditor, ARefusedPageChangeKeepsThePageAndItsTabSelected)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, true);
+    ASSERT_NE(editor, nullptr);
+    const int wan = int(editor->PageDataTypes().indexOf(u"WAN"_s));
+    const int gws = int(editor->PageDataTypes().indexOf(u"GWS"_s));
+    ASSERT_GE(gws, 0) << editor->PageDataTypes().join(u',').toStdString();
+    StartSample(driver, *editor, habits, u"W1"_s);
+    TabTo(driver, *editor->Grid(), u"PH"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"7,2,1"_s);
+    QString refusal;
+    NextMessage(driver, refusal);
+    QTabBar* pages = editor->Pages();
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(gws).center());
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_EQ(editor->ActiveDataType(), u"WAN"_s);
+    EXPECT_EQ(pages->currentIndex(), wan) << "the tab of the page shown is the selected one";
+    ASSERT_NE(ShownCellEditor(*editor->Grid()), nullptr);
+    EXPECT_EQ(ShownCellEditor(*editor->Grid())->text(), u"7,2,1"_s);
+    EXPECT_EQ(StoredSamples(site, invid), QStringList());
+}
+
 namespace MeasurementEditorTestDetail {
 
 // The preview page's tab clicked as a user clicks it.
@@ -1153,8 +1186,4 @@ TEST_P(MeasurementEditorGroups, TheGroupTabsShowTheParametersOfOneGroup)
     EXPECT_TRUE(parameters().contains(u"CA"_s) && parameters().contains(u"PH"_s));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, MeasurementEditorGroups,
-                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
-                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
-                             return std::string(TestBackendName(info.param));
-                         });
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorGroups);

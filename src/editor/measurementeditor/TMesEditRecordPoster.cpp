@@ -1,5 +1,6 @@
 #include "editor/measurementeditor/TMesEditRecordPoster.h"
 
+#include "database/model/ObjectINVID.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "foundation/errors/EBorlexError.h"
@@ -12,6 +13,9 @@
 #include "measurementdata/TW_MesdataData.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TTableTypeSet.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -21,10 +25,13 @@
 
 using namespace Qt::StringLiterals;
 
-TMesEditRecordPoster::TMesEditRecordPoster(TPJO_Database& database, TWClass_MesdataData& data)
-    : FDatabase(database), FData(data)
+TMesEditRecordPoster::TMesEditRecordPoster(TPJO_Database& database, TWClass_MesdataData& data,
+                                           TWClass_Database* registered)
+    : FDatabase(database), FData(data), FRegistered(registered)
 {
 }
+
+TMesEditRecordPoster::~TMesEditRecordPoster() = default;
 
 bool TMesEditRecordPoster::Validate(const TWClass_MeasurementDataType& dataType, TWClass_Record& record,
                                     TTW_ValidInfo& validInfo)
@@ -58,6 +65,59 @@ void TMesEditRecordPoster::Post(const TWClass_MeasurementDataType& dataType, TWC
         throw;
     }
     NoteWritten(invid);
+    if (!isNew)
+        MarkSampleAnalysed(dataType, record);
+}
+
+bool TMesEditRecordPoster::MarkSampleAnalysed(const TWClass_MeasurementDataType& dataType,
+                                              const TWClass_Record& record)
+{
+    if (!dataType.Option_LabCondition())
+        return false;
+    const QString invid = record.GetValue(MesFld_INVID);
+    TWClass_BorlexObject* object = LocationObject(invid);
+    TWClass_Record* sample = nullptr;
+    int32_t conditionField = -1;
+    int32_t condition = 0;
+    if (!object || !object->SAMPLES_GetSampleCondition(invid, sample, conditionField, condition) ||
+        condition == 2)
+        return false;
+    sample->SetValueInt(conditionField, 2);
+    sample->SetRecordState(trst_update);
+    const TProgressSilenceScope silence;
+    try {
+        TObjectDatabaseAccess(FDatabase, FRegistered)
+            .OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags | TPJO_SaveLOCOption::slo_History);
+    } catch (...) {
+        // What the database did not take is read again at the next use.
+        ForgetLocationObject();
+        throw;
+    }
+    return true;
+}
+
+TWClass_BorlexObject* TMesEditRecordPoster::LocationObject(const QString& invid)
+{
+    if (invid.isEmpty())
+        return nullptr;
+    if (FBorlexObject && FBorlexObject->INVID_GetLocationINVID().left(10) == invid.left(10))
+        return FBorlexObject.get();
+    FBorlexObject.reset();
+    int32_t objectID = 0;
+    if (!INVID_TryObjectID(invid, objectID))
+        return nullptr;
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    const TProgressSilenceScope silence;
+    TObjectDatabaseAccess(FDatabase, FRegistered)
+        .OBJECT_LoadData(*object, INVID_ProjectID(invid), objectID, MakeTableTypeSet({1, 8, 9, 10}),
+                         MakeTableTypeSet({11}));
+    FBorlexObject = std::move(object);
+    return FBorlexObject.get();
+}
+
+void TMesEditRecordPoster::ForgetLocationObject()
+{
+    FBorlexObject.reset();
 }
 
 void TMesEditRecordPoster::RunFormulaActions(const TWClass_MeasurementDataType& dataType,

@@ -4,9 +4,12 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TPJO_Database;
+class TWClass_BorlexObject;
+class TWClass_Database;
 class TTW_ValidInfo;
 class TWClass_MeasurementDataType;
 class TWClass_MesdataData;
@@ -29,7 +32,11 @@ struct TMesEditDeletion
 class TMesEditRecordPoster
 {
 public:
-    TMesEditRecordPoster(TPJO_Database& database, TWClass_MesdataData& data);
+    // registered, when given, is the registered database the project database belongs to (the
+    // location objects saved are named after it).
+    TMesEditRecordPoster(TPJO_Database& database, TWClass_MesdataData& data,
+                         TWClass_Database* registered = nullptr);
+    ~TMesEditRecordPoster();
 
     // The error rules of the data type on the record; false when one fails (validInfo then holds
     // the refusal with the rules' messages). A record that fails is never written.
@@ -37,6 +44,7 @@ public:
                   TTW_ValidInfo& validInfo);
     // Writes a new or changed record. A new record without INVID raises "Internal Error:
     // 5158/040512". A failure leaves the stored rows and the record's sample id as they were.
+    // A changed record of a data type that keeps laboratory conditions marks its sample analysed.
     void Post(const TWClass_MeasurementDataType& dataType, TWClass_Record& record, bool isNew,
               const TWClass_Record* original);
     // What the record's calculation asked for besides its values ("kind|data type" lines of the
@@ -57,6 +65,17 @@ public:
     TMesEditDeletion DeleteSelectedRecords(const TWClass_MeasurementDataType& dataType,
                                            const std::vector<TWClass_Record*>& selected);
 
+    // For a data type that keeps laboratory conditions: the sample of the record's INVID in its
+    // location object gets the condition 2 (analysed) unless it has it, and the object is saved.
+    // True when the sample was changed; nothing without the condition field or the sample.
+    bool MarkSampleAnalysed(const TWClass_MeasurementDataType& dataType, const TWClass_Record& record);
+    // The location object of the INVID (its project id and object number) with its master data and
+    // sample tables; kept for the next INVID of the same object, loaded again for another one.
+    // None for an INVID without object number.
+    TWClass_BorlexObject* LocationObject(const QString& invid);
+    // The kept location object is read again at its next use (it was changed elsewhere).
+    void ForgetLocationObject();
+
     const QStringList& WrittenINVIDs() const { return FWrittenINVIDs; }
     void ClearWrittenINVIDs() { FWrittenINVIDs.clear(); }
     // Who signs the change protocol: the database's owner of new objects, else the login name.
@@ -67,5 +86,7 @@ private:
 
     TPJO_Database& FDatabase;
     TWClass_MesdataData& FData;
+    TWClass_Database* FRegistered = nullptr;
+    std::unique_ptr<TWClass_BorlexObject> FBorlexObject;
     QStringList FWrittenINVIDs; // sorted, each once
 };

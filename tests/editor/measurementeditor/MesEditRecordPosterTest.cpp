@@ -11,6 +11,8 @@
 #include "measurementdata/TW_MesdataData.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Plausibilities.h"
@@ -261,6 +263,76 @@ TEST_P(MesEditRecordPoster, CancellingTheDeletionKeepsWhatIsLeft)
                                        u"Delete records...\r\nData record 2 of 3"_s}));
     EXPECT_EQ(Stored(physical, wan), (QStringList{u"W2||"_s, u"W3||"_s}));
     EXPECT_EQ(table->RecordCount(), 2);
+}
+
+// A data type that keeps laboratory conditions (the water analysis under its own short name, on
+// samples) and a sample table with a condition field: posting a new record leaves the sample's
+// condition, posting a change marks the sample analysed (2) in the stored object; a second change
+// writes the object no more. Without the option nothing is marked.
+TEST_P(MesEditRecordPoster, AChangedRecordMarksItsSampleAnalysed)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TPJO_Database& physical = *site.Physical;
+    // The condition field in the samples of the database's borehole type and in its table.
+    TWClass_TableStructure* samples = physical.DatabaseOTD()->TableStructureByDescriptor(u"BHSAMPLE"_s);
+    ASSERT_NE(samples, nullptr);
+    samples->FieldDefs()->AddField(u"SMP_COND"_s, u"N"_s, u"Sample condition"_s, uint8_t(0), 4);
+    physical.ExecuteSQL(u"ALTER TABLE "_s + physical.WDO_GetPrefixTabName(u"LOC_BHSAMPLE"_s) +
+                        u" ADD SMP_COND INTEGER"_s);
+    physical.TABLES_CheckObjectTypeLOCTables(ObjectType);
+    const QString sampleINVID = ProjectID + u"0001PRB001"_s;
+    physical.ExecuteSQL(u"INSERT INTO "_s + physical.WDO_GetPrefixTabName(u"LOC_BHSAMPLE"_s) +
+                        u" (PRJ_ID, LOCID, RECID, INVID, INVNAME, SMP_COND) VALUES ('"_s + ProjectID +
+                        u"', 1, 1, '"_s + sampleINVID + u"', 'P1', 1)"_s);
+    const auto storedCondition = [&] {
+        std::unique_ptr<TWClass_BorlexObject> object = site.Stored(1);
+        TWClass_Record* sample = nullptr;
+        int32_t field = -1;
+        int32_t condition = -1;
+        return object && object->SAMPLES_GetSampleCondition(sampleINVID, sample, field, condition) ? condition
+                                                                                                   : -1;
+    };
+    ASSERT_EQ(storedCondition(), 1);
+
+    physical.MEASUREMENTS_LoadSystemData();
+    const TWClass_MeasurementDataType* wan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    std::unique_ptr<TW_Borlex> holder = wan->CreateCopy();
+    auto* copy = static_cast<TWClass_MeasurementDataType*>(holder.get());
+    copy->SetParentBorlex(wan->ParentBorlex());
+    copy->SetDescriptor(u"LAB"_s);
+    copy->SetOption(TWClass_MeasurementDataType::dtopt_System, false);
+    copy->SetOption(TWClass_MeasurementDataType::dtopt_LabCondition, true);
+    ASSERT_TRUE(physical.MEASUREMENTS_ROOT_AddDataType(*copy, {}, nullptr, {u"PRB"_s}));
+    const TWClass_MeasurementDataType* lab =
+        physical.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"LAB"_s);
+    ASSERT_NE(lab, nullptr);
+    ASSERT_TRUE(lab->Option_LabCondition());
+
+    auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    TMesEditRecordPoster poster(physical, *data, site.Database);
+    auto table = SampleTable(*lab);
+    TWClass_Record& record = *table->AppendRecord();
+    record.SetValue(MesFld_INVID, sampleINVID);
+    record.SetValue(MesFld_SMPNAME, u"L1"_s);
+    record.SetValue(MesFld_SMPDATE, u"01.02.2024"_s);
+    record.SetValue(IndexOf(*lab, u"PH"_s), u"7.2"_s);
+    poster.Post(*lab, record, true, nullptr);
+    EXPECT_EQ(storedCondition(), 1) << "a new record leaves the sample as it was";
+
+    record.SetValue(IndexOf(*lab, u"PH"_s), u"7.4"_s);
+    poster.Post(*lab, record, false, nullptr);
+    EXPECT_EQ(storedCondition(), 2);
+    EXPECT_FALSE(poster.MarkSampleAnalysed(*lab, record)) << "already analysed: nothing to save";
+
+    // The water analysis keeps no laboratory conditions: its changes mark nothing.
+    physical.ExecuteSQL(u"UPDATE "_s + physical.WDO_GetPrefixTabName(u"LOC_BHSAMPLE"_s) +
+                        u" SET SMP_COND = 1"_s);
+    poster.ForgetLocationObject();
+    EXPECT_FALSE(poster.MarkSampleAnalysed(*wan, record));
+    EXPECT_EQ(storedCondition(), 1);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MesEditRecordPoster);

@@ -585,7 +585,7 @@ void TMES_Editor::BuildPages()
     if (FPageDataTypes.isEmpty())
         return;
     FMesdataData = TW_Borlex::CreateRoot<TWClass_MesdataData>();
-    FPoster = std::make_unique<TMesEditRecordPoster>(*FNode.PJODatabase, *FMesdataData);
+    FPoster = std::make_unique<TMesEditRecordPoster>(*FNode.PJODatabase, *FMesdataData, FNode.Database);
     int active = 0;
     {
         const QSignalBlocker blocker(FPages);
@@ -956,9 +956,14 @@ void TMES_Editor::PageChangeRequested(int index)
             return;
         ActivatePage(index);
     });
-    // A refusal keeps the page.
-    const QSignalBlocker blocker(FPages);
-    FPages->setCurrentIndex(FActivePage);
+    // A refusal keeps the page. The tab bar selects the clicked tab after telling of the click, so
+    // the active page's tab is selected again once it did.
+    const auto keepActiveTab = [this] {
+        const QSignalBlocker blocker(FPages);
+        FPages->setCurrentIndex(FActivePage);
+    };
+    keepActiveTab();
+    QTimer::singleShot(0, this, keepActiveTab);
 }
 
 void TMES_Editor::InvTypeChanged(int index)
