@@ -30,6 +30,7 @@
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -590,6 +591,36 @@ TEST(ObjectEditorWindow, GeneralDataKeptAsClassDataShowInTheClassPanel)
     ClickButton(site.Driver, *editor, TB_Undo);
     site.Driver.ExpectAllWindowsSeen();
     EXPECT_FALSE(editor->Controller().InEditMode());
+}
+
+// Closing the editor frees the class panel while the object it shows still exists (the panel's
+// frames read their object when they are let go).
+TEST(ObjectEditorWindow, ClosingFreesTheClassPanelBeforeItsObject)
+{
+    TEditorSite site;
+    site.Physical->DatabaseOTD()
+        ->TableStructureByDescriptor(u"BHHEAD"_s)
+        ->Description()
+        ->SetIsClassData(true);
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    TWClass_BorlexObject* object = editor->Controller().BorlexObject();
+    ASSERT_NE(object, nullptr);
+    object->TABLES_TableNeeded(u"BHHEAD"_s)->SetTableClassData(TW_Borlex::CreateRoot<TWClass_StringList>());
+    editor->Controller().ClearMethod();
+    editor->Controller().BuildEditorPage();
+    site.Driver.Settle();
+    ASSERT_NE(editor->ClassPanel(), nullptr);
+    int panelsGone = 0;
+    bool objectThereWhenPanelWent = false;
+    QObject::connect(editor->ClassPanel(), &QObject::destroyed, [&] {
+        ++panelsGone;
+        objectThereWhenPanelWent = editor->Controller().BorlexObject() != nullptr;
+    });
+    editor->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(panelsGone, 1);
+    EXPECT_TRUE(objectThereWhenPanelWent);
 }
 
 TEST(ObjectEditorWindow, TheLanguageButtonOpensTheDataInputLanguageChoice)

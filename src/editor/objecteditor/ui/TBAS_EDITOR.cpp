@@ -462,6 +462,11 @@ void TBAS_EDITOR::InitMethod()
 
 void TBAS_EDITOR::DoneMethod()
 {
+    // The views show the object's data and go before the object does.
+    FreeMaskEditor();
+    FreeClassPanel();
+    FreePageGrid();
+    FreeLayerTextEditor();
     FController->DoneMethod();
     StoreToolbars();
 }
