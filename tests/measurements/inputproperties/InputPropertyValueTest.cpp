@@ -3,8 +3,26 @@
 // editor shows and the chosen pick items.
 #include "TextTestPrinters.h"
 
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryCode.h"
+#include "dictionaries/model/TW_DictionaryCodes.h"
+#include "dictionaries/model/TW_DictionaryTree.h"
+#include "dictionaries/model/TW_DictionaryTreeNode.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
 #include "measurements/model/inputproperties/TW_InputProperties.h"
+#include "foundation/config/TW_Registry.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/text/TW_FormatSettings.h"
+#include "foundation/units/TW_GUnitSystem.h"
+#include "measurements/model/inputproperties/IBorlexAnalysisConfiguration.h"
+#include "measurements/model/inputproperties/TW_InputPropertyDependencies.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/tables/TW_ParameterView.h"
+#include "schema/tables/TW_ParameterViews.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include "measurements/model/inputproperties/TW_InputProperty.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumerics.h"
@@ -18,6 +36,14 @@ using enum TInputPropertyVariationType;
 using enum TPropertyValueInputType;
 
 namespace InputPropertyValueTest {
+
+QStringList Names(const TW_Borlex& items)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < items.Count(); ++i)
+        names.append(items.CollectionItemClass(i)->GetUserClassName());
+    return names;
+}
 
 // SU: 2 decimals, default 2.5 in kPa for the system "kN", 0.25 in MPa for "MN".
 class InputPropertyValue : public ::testing::Test
@@ -50,6 +76,19 @@ protected:
 
     std::unique_ptr<TWClass_InputProperties> Properties = TW_Borlex::CreateRoot<TWClass_InputProperties>();
     TWClass_InputProperty* Su = nullptr;
+};
+
+// A configuration that knows kPa by its GUID.
+class TKiloPascal : public IBorlexAnalysisConfiguration
+{
+public:
+    bool HasUnits() const override { return true; }
+    std::optional<TBorlexAnalysisUnit> UnitByGUID(const QString& unitGUID) const override
+    {
+        if (unitGUID != u"{unit-kpa}"_s)
+            return std::nullopt;
+        return TBorlexAnalysisUnit{unitGUID, u"kilopascal"_s, u"kN/m²"_s};
+    }
 };
 
 } // namespace InputPropertyValueTest
@@ -312,4 +351,183 @@ TEST_F(InputPropertyValue, AChoiceOfPickItemsAlwaysRewritesTheList)
     value->Visible = false;
     EXPECT_FALSE(value->CanAddToStructure(u"P_"_s, field));
     EXPECT_EQ(field, QString());
+}
+
+TEST_F(InputPropertyValue, PickItemsComeFromTheDefinition)
+{
+    Su->NumericDefinitions()->SetEnumeration(u"1\n 2 \n\n3"_s);
+    auto* mpa = Su->NumericsDefinitions()->Definition(0);
+    mpa->SetEnumeration(u"0.1\n0.2"_s);
+    auto* enumText = Properties->AddClassToCollection<TWClass_InputProperty>();
+    enumText->SetPropertyType(TInputPropertyType::iptp_text);
+    enumText->StringDefinitions()->SetPropertyType(TInpPropTp::tipt_Enum);
+    enumText->StringDefinitions()->SetEnumeration(u"dry\nwet"_s);
+    enumText->StringDefinitions()->SetDefaultValue(u"wet"_s);
+    auto* coded = Properties->AddClassToCollection<TWClass_InputProperty>();
+    coded->SetPropertyType(TInputPropertyType::iptp_text);
+    coded->StringDefinitions()->SetPropertyType(TInpPropTp::tipt_Dict);
+    TWClass_Dictionary* dictionary = coded->StringDefinitions()->Dictionary();
+    for (const auto& [code, text] : {std::pair{u"G"_s, u"gravel"_s}, std::pair{u"S"_s, u"sand"_s},
+                                     std::pair{u"U"_s, u"silt"_s}})
+        dictionary->Codes()->AddCode(code)->SetDefaultLong(text);
+    dictionary->Codes()->PrepareRuntimes();
+    TWClass_DictionaryTreeNode* root = dictionary->DictionaryTree()->RootNode();
+    root->AddChildNode(dicttn_code, u"U"_s);
+    root->AddChildNode(dicttn_code, u"G"_s);
+    root->AddChildNode(dicttn_code, u"S"_s);
+
+    struct Case
+    {
+        const TWClass_InputProperty* Property;
+        QString UnitSystem;
+        bool Defaults;
+        QStringList Expected;
+    };
+    const Case cases[] = {
+        {Su, QString(), false, {u"1"_s, u"2"_s, u"3"_s}},
+        {Su, u"{system-mn}"_s, false, {u"0.1"_s, u"0.2"_s}},
+        {Su, QString(), true, {}},
+        {enumText, QString(), false, {u"dry"_s, u"wet"_s}},
+        {enumText, QString(), true, {u"wet"_s}},
+        {coded, QString(), false, {u"silt"_s, u"gravel"_s, u"sand"_s}},
+    };
+    for (const Case& c : cases) {
+        auto value = TW_Borlex::CreateRoot<TWClass_InputPropertyValue>();
+        value->AssignInputPropertyDefinitions(*c.Property, 0, c.UnitSystem);
+        auto items = TW_Borlex::CreateRoot<TWClass_InputProperties>();
+        value->GetPossiblePickupItems(*items, c.Defaults);
+        EXPECT_EQ(Names(*items), c.Expected) << c.Property->Description().toStdString() << c.Defaults;
+    }
+
+    auto value = TW_Borlex::CreateRoot<TWClass_InputPropertyValue>();
+    value->AssignInputPropertyDefinitions(*coded, 0);
+    value->SelectAllOrDefaultPickupItems(false);
+    EXPECT_EQ(value->InputValueList(), u"silt,gravel,sand"_s);
+    value->SetInputValueList(u"sand,clay,silt"_s);
+    EXPECT_EQ(value->GetCodesForStringValueList(), u"S,,U"_s);
+    auto unbound = TW_Borlex::CreateRoot<TWClass_InputPropertyValue>();
+    unbound->SetInputValueList(u"sand"_s);
+    EXPECT_EQ(unbound->GetCodesForStringValueList(), u"sand"_s);
+
+    auto text = TW_Borlex::CreateRoot<TWClass_InputPropertyValue>();
+    text->AssignInputPropertyDefinitions(*enumText, 0);
+    EXPECT_EQ(text->InputValueList(), u"wet"_s);
+    text->SelectAllOrDefaultPickupItems(true);
+    EXPECT_EQ(text->InputValueList(), u"wet"_s);
+    text->SelectAllOrDefaultPickupItems(false);
+    EXPECT_EQ(text->InputValueList(), u"dry,wet"_s);
+}
+
+TEST_F(InputPropertyValue, AUnitSystemOfTheGeneralConversionConvertsTheValue)
+{
+    const QString centimetres = u"{75B31B90-E720-4986-83C8-099AAD85F1A7}"_s;
+    ExtReg_WriteString(u"UserSettings\\"_s, u"UnitConversion\\"_s, u"UnitSystem"_s, centimetres);
+    QTemporaryDir folder;
+    LoadUnitSystems(folder.path());
+    LoadUnitConversionSystem(QFileInfo(QString::fromUtf8(BORLEX_UNITCONVERSION_FILE)).absolutePath());
+
+    auto* depth = Properties->AddClassToCollection<TWClass_InputProperty>();
+    depth->NumericDefinitions()->SetDecimals(3);
+    depth->NumericDefinitions()->SetDefaultValue(1.5);
+    depth->NumericDefinitions()->SetPropertyUnit(u"m"_s);
+    TWClass_FieldDef* field = depth->FieldDef();
+    ASSERT_NE(field, nullptr);
+    field->SetField_Type(u"N"_s);
+    field->SetField_Len(20);
+    field->SetField_Dec(4);
+    field->SetField_Unit(u"m"_s);
+    auto* view = field->Field_ParameterViews()->AddClassToCollection<TWClass_ParameterView>();
+    view->SetUnitSymbol(u"cm"_s);
+    view->SetFormat(u"10.1"_s);
+    view->UnitSystems()->AddString(centimetres);
+
+    auto value = Bound(*depth);
+    ASSERT_EQ(value->PropertyDefinitions()->FieldDef()->Field_Fmt(), u"20.3"_s);
+    value->SetInputValue(u"1,2345"_s);
+    value->UNITS_GRAPHIC_UnitSystemConvert(centimetres);
+    EXPECT_EQ(value->InputValue(), u"123.450"_s);
+    EXPECT_EQ(value->PropertyDefinitions()->FieldDef()->Field_Unit(), u"cm"_s);
+    EXPECT_EQ(value->PropertyDefinitions()->FieldDef()->Field_Fmt(), u"10.1"_s);
+
+    auto unlisted = Bound(*depth);
+    unlisted->UNITS_GRAPHIC_UnitSystemConvert(u"{0D6C1F43-3A5B-4C1E-9C2B-6E1A2B3C4D5E}"_s);
+    EXPECT_EQ(unlisted->InputValue(), u"1.500"_s);
+    EXPECT_EQ(unlisted->PropertyDefinitions()->FieldDef()->Field_Unit(), u"m"_s);
+
+    auto text = TW_Borlex::CreateRoot<TWClass_InputPropertyValue>();
+    text->SetInputValue(u"1.5"_s);
+    text->UNITS_GRAPHIC_UnitSystemConvert(centimetres);
+    EXPECT_EQ(text->InputValue(), u"1.5"_s);
+
+    FreeUnitConversionSystem();
+    FreeUnitSystems();
+    ExtReg_WriteString(u"UserSettings\\"_s, u"UnitConversion\\"_s, u"UnitSystem"_s, QString());
+}
+
+TEST_F(InputPropertyValue, TheDisplayUsesTheLocaleAndTheConfiguredUnit)
+{
+    TWFormatSettings settings;
+    settings.DecimalSeparator = u',';
+    TWFormatSettingsScope scope(settings);
+    auto value = Bound(*Su);
+    EXPECT_EQ(value->DisplayValue(), u"2,50"_s);
+    EXPECT_EQ(value->InputValue(), u"2.50"_s);
+    value->SetVariationType(ipnt_increment);
+    value->SetIncrementStart(0);
+    value->SetIncrementEnd(1.5);
+    value->SetIncrement(0.25);
+    EXPECT_EQ(value->DisplayValue(), u"Min:0,00 Max:1,50 Inc:0,25"_s);
+    value->SetVariationType(ipnt_list);
+    value->SetInputValueList(u"1.5,2"_s);
+    EXPECT_EQ(value->DisplayValue(), u"1.5,2"_s);
+
+    EXPECT_EQ(value->GetCurrentUnitAbbreviationInBrackets(), u"[kPa]"_s);
+    EXPECT_FALSE(value->GetCurrentTorvidUnit().has_value());
+    TKiloPascal configuration;
+    IBorlexAnalysisConfiguration* before = IBorlexAnalysisConfiguration::Install(&configuration);
+    EXPECT_EQ(value->GetCurrentTorvidUnit()->LongName, u"kilopascal"_s);
+    EXPECT_EQ(value->GetDisplayName(), u"Undrained shear strength [kN/m²]"_s);
+    value->SetTorvidUnitGUID(u"{unit-none}"_s);
+    EXPECT_EQ(value->GetCurrentUnitAbbreviation(), u"kPa"_s);
+    IBorlexAnalysisConfiguration::Install(before);
+}
+
+TEST_F(InputPropertyValue, NoValueAutomaticAndDependencies)
+{
+    struct Case
+    {
+        TInputPropertyVariationType Variation;
+        bool Automatic;
+        TPropAutomaticType Current;
+        bool Expected;
+    };
+    const Case cases[] = {
+        {ipnt_novalue, false, TPropAutomaticType::prautot_without, true},
+        {ipnt_auto, false, TPropAutomaticType::prautot_without, true},
+        {ipnt_constant, true, TPropAutomaticType::prautot_all, true},
+        {ipnt_constant, true, TPropAutomaticType::prautot_mixed, false},
+        {ipnt_constant, false, TPropAutomaticType::prautot_all, false},
+        {ipnt_list, false, TPropAutomaticType::prautot_without, false},
+    };
+    auto value = Bound(*Su);
+    for (const Case& c : cases) {
+        value->SetVariationType(c.Variation);
+        value->SetAutomaticValue(c.Automatic);
+        value->CurrentAutomaticType = c.Current;
+        EXPECT_EQ(value->HasNoValueAutoAllVariation(), c.Expected) << int(c.Variation) << c.Automatic;
+    }
+    EXPECT_FALSE(value->HasUseFullDependencies());
+    Su->Dependencies()->AddClassToCollection<TWClass_InputPropertyDependence>();
+    auto dependent = Bound(*Su);
+    EXPECT_TRUE(dependent->HasUseFullDependencies());
+    dependent->Visible = false;
+    EXPECT_FALSE(dependent->HasUseFullDependencies());
+    auto copy = TW_Borlex::CreateRoot<TWClass_InputPropertyValue>();
+    dependent->CheckWarning = true;
+    dependent->SeriesValueCheck = TPropRefSeriesValueCheck::prrsvch_decrease_equal;
+    copy->AssignClass(dependent.get());
+    EXPECT_FALSE(copy->Visible);
+    EXPECT_TRUE(copy->CheckWarning);
+    EXPECT_EQ(copy->SeriesValueCheck, TPropRefSeriesValueCheck::prrsvch_decrease_equal);
+    EXPECT_TRUE(copy->HasUseFullDependencies() == false && copy->PropertyDefinitions() != nullptr);
 }

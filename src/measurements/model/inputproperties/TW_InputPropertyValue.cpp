@@ -3,8 +3,14 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "measurements/model/inputproperties/TW_InputProperties.h"
+#include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 #include "measurements/model/inputproperties/TW_InputProperty.h"
 #include "measurements/model/inputproperties/TW_InputPropertyString.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "foundation/units/TAffineConstant.h"
+#include "measurements/model/inputproperties/TW_InputPropertyDependencies.h"
 #include "schema/fields/TW_FieldDef.h"
 
 #include <algorithm>
@@ -83,6 +89,14 @@ void TWClass_InputPropertyValue::AssignRuntime(const TW_Borlex* source)
     Visible = value->Visible;
     InputPropertySortID = value->InputPropertySortID;
     CurrentAutomaticType = value->CurrentAutomaticType;
+    CheckWarning = value->CheckWarning;
+    ShowVariations = value->ShowVariations;
+    ShowUseInAnalysisName = value->ShowUseInAnalysisName;
+    AllowEdit = value->AllowEdit;
+    UseMinMaxAutoCorrect = value->UseMinMaxAutoCorrect;
+    DependenceUnvisible = value->DependenceUnvisible;
+    SeriesValueCheck = value->SeriesValueCheck;
+    ShowAutomaticType = value->ShowAutomaticType;
     ProfileValue = value->ProfileValue;
     ParameterGroupMember = value->ParameterGroupMember;
     FPropertyDefinitions.reset();
@@ -90,6 +104,13 @@ void TWClass_InputPropertyValue::AssignRuntime(const TW_Borlex* source)
         FPropertyDefinitions = TW_Borlex::CreateRoot<TWClass_InputProperty>();
         FPropertyDefinitions->AssignClass(value->FPropertyDefinitions.get());
     }
+}
+
+void TWClass_InputPropertyValue::TreeViewUI_RefreshNodeName()
+{
+    TW_Borlex::TreeViewUI_RefreshNodeName();
+    if (TW_Borlex* set = ParentBorlex(); set && set->InheritsFrom(TWClass_InputPropertiesValues::StaticClass()))
+        set->TreeViewUI_RefreshNodeName();
 }
 
 TInputPropertyVariationType TWClass_InputPropertyValue::VariationType() const
@@ -475,10 +496,101 @@ int TWClass_InputPropertyValue::VariationCount() const
     return 1;
 }
 
+namespace {
+
+void AddNamedItem(TW_Borlex& items, const QString& name)
+{
+    items.AddClassToCollection<TWClass_InputProperty>()->SetMacroName(name);
+}
+
+} // namespace
+
 void TWClass_InputPropertyValue::GetPossiblePickupItems(TW_Borlex& items, bool defaults)
 {
-    if (OnGetPossiblePickupItems)
+    if (OnGetPossiblePickupItems) {
         OnGetPossiblePickupItems(*this, items, defaults);
+        return;
+    }
+    if (defaults) {
+        GetDefaultPickupItems(items);
+        return;
+    }
+    if (!FPropertyDefinitions)
+        return;
+    TBorlexStringList entries;
+    if (FPropertyDefinitions->PropertyType() == TInputPropertyType::iptp_numeric) {
+        if (const TWClass_InputPropertyNumeric* numeric = ApplicableNumericDef())
+            numeric->HasEnumerations(&entries);
+    } else if (const TWClass_InputPropertyString* text = FPropertyDefinitions->StringDefinitions();
+               text && FPropertyDefinitions->PropertyType() == TInputPropertyType::iptp_text) {
+        if (text->PropertyType() == TInpPropTp::tipt_Dict) {
+            if (const TWClass_Dictionary* dictionary = text->Dictionary())
+                dictionary->GetDefaultLongs(entries, TDictionaryBuildListOption::dicblo_OrderByTreeStructure,
+                                            gstr_automatic, nullptr);
+        } else {
+            text->HasEnumerations(&entries);
+        }
+    }
+    for (int i = 0; i < entries.Count(); ++i)
+        AddNamedItem(items, entries.Strings(i));
+}
+
+void TWClass_InputPropertyValue::GetDefaultPickupItems(TW_Borlex& items)
+{
+    if (OnGetDefaultPickupItems) {
+        OnGetDefaultPickupItems(*this, items);
+        return;
+    }
+    if (!FPropertyDefinitions || FPropertyDefinitions->PropertyType() != TInputPropertyType::iptp_text)
+        return;
+    const TWClass_InputPropertyString* text = FPropertyDefinitions->StringDefinitions();
+    if (text && !text->DefaultValue().isEmpty())
+        AddNamedItem(items, text->DefaultValue());
+}
+
+QString TWClass_InputPropertyValue::GetCodesForStringValueList() const
+{
+    if (!FPropertyDefinitions)
+        return InputValueList();
+    const TWClass_InputPropertyString* text = FPropertyDefinitions->StringDefinitions();
+    const TWClass_Dictionary* dictionary = text ? text->Dictionary() : nullptr;
+    QStringList codes;
+    for (const QString& entry : InputValueList().split(u',', Qt::SkipEmptyParts)) {
+        QString code;
+        if (dictionary && dictionary->SEARCH_CodeStringByDefaultLong(entry, code))
+            codes.append(code);
+        else
+            codes.append(QString());
+    }
+    return codes.join(u',');
+}
+
+void TWClass_InputPropertyValue::UNITS_GRAPHIC_UnitSystemConvert(const QString& unitSystemGUID)
+{
+    if (!FPropertyDefinitions || FPropertyDefinitions->PropertyType() != TInputPropertyType::iptp_numeric)
+        return;
+    TWClass_FieldDef* field = FPropertyDefinitions->FieldDef();
+    if (!field)
+        return;
+    std::unique_ptr<TAffineConstant> factor;
+    if (field->NeedFromBasicUnitConvert(unitSystemGUID, factor) && factor) {
+        const QString format = field->Field_Fmt();
+        const qsizetype dot = format.indexOf(u'.');
+        const int decimals = dot < 0 ? 0 : format.mid(dot + 1).toInt();
+        SetInputValue(Ext_FloatToStrFixedDot(field->UnitConvertFromBasic(unitSystemGUID, RealValue()), decimals));
+    }
+    const QString unit = field->GetShortUnitSymbol(unitSystemGUID, gstr_automatic);
+    const QString unitFormat = field->GetUnitFmt(unitSystemGUID);
+    field->SetField_Unit(unit);
+    field->SetField_Fmt(unitFormat);
+}
+
+bool TWClass_InputPropertyValue::HasUseFullDependencies() const
+{
+    if (!HasVisibleReference())
+        return false;
+    const TWClass_InputPropertyDependencies* dependencies = FPropertyDefinitions->Dependencies();
+    return dependencies && dependencies->Count() > 0;
 }
 
 void TWClass_InputPropertyValue::GetCurrentPickupItems(TW_Borlex& items)
@@ -488,7 +600,7 @@ void TWClass_InputPropertyValue::GetCurrentPickupItems(TW_Borlex& items)
         return;
     }
     for (const QString& entry : InputValueList().split(u',', Qt::SkipEmptyParts))
-        items.AddClassToCollection<TWClass_InputProperty>()->SetMacroName(entry);
+        AddNamedItem(items, entry);
 }
 
 void TWClass_InputPropertyValue::SetCurrentPickupItems(const TW_Borlex& items)
@@ -503,7 +615,7 @@ void TWClass_InputPropertyValue::SetCurrentPickupItems(const TW_Borlex& items)
 
 void TWClass_InputPropertyValue::SelectAllOrDefaultPickupItems(bool defaults)
 {
-    const std::unique_ptr<TW_Borlex> items = TW_Borlex::CreateRoot(TW_Borlex::StaticClass());
+    const std::unique_ptr<TW_Borlex> items = TW_Borlex::CreateRoot<TWClass_InputProperties>();
     GetPossiblePickupItems(*items, defaults);
     SetCurrentPickupItems(*items);
 }

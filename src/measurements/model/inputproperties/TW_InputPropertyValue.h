@@ -55,6 +55,8 @@ class TWClass_InputPropertyValue : public TW_Borlex
     int32_t ClassImageIndex() const override { return 110; }
     TWVariant GetSortValue() const override { return TWVariant::FromInt32(InputPropertySortID); }
     void AssignRuntime(const TW_Borlex* source) override;
+    // The node of the value set that holds the value is refreshed with it.
+    void TreeViewUI_RefreshNodeName() override;
 
     QString PropertyGUID() const { return GetPVString(PropPropertyGUID); }
     QString InputValue() const { return GetPVString(PropInputValue); }
@@ -160,8 +162,19 @@ class TWClass_InputPropertyValue : public TW_Borlex
 
     // The pick list of the value, offered by whoever shows the value: the possible entries (all of
     // them, or only the default ones), the chosen ones, and taking a choice over. Without a
-    // listener the chosen ones are the entries of InputValueList; a choice always rewrites it.
+    // listener the possible entries come from the definition (the enumeration of the numeric
+    // definition of the unit; a code list's default long texts in code-tree order; the text
+    // enumeration), the default one is the text default, the chosen ones are the entries of
+    // InputValueList; a choice always rewrites it. Items are named by their user class name.
     void GetPossiblePickupItems(TW_Borlex& items, bool defaults);
+    void GetDefaultPickupItems(TW_Borlex& items);
+    // The codes of the code list whose default long texts are the entries of InputValueList.
+    QString GetCodesForStringValueList() const;
+    // Into a unit system of the general unit conversion: a value of a field that the system shows
+    // in another unit is converted, and the field takes the system's unit and format.
+    void UNITS_GRAPHIC_UnitSystemConvert(const QString& unitSystemGUID);
+    // The value is shown and its definition depends on others.
+    bool HasUseFullDependencies() const;
     void GetCurrentPickupItems(TW_Borlex& items);
     void SetCurrentPickupItems(const TW_Borlex& items);
     // The chosen entries become all possible entries, or the default ones.
@@ -169,10 +182,27 @@ class TWClass_InputPropertyValue : public TW_Borlex
 
     std::function<void(TWClass_InputPropertyValue& value, TW_Borlex& items, bool defaults)>
         OnGetPossiblePickupItems;
+    std::function<void(TWClass_InputPropertyValue& value, TW_Borlex& items)> OnGetDefaultPickupItems;
     std::function<void(TWClass_InputPropertyValue& value, TW_Borlex& items)> OnGetCurrentPickupItems;
     std::function<void(TWClass_InputPropertyValue& value, const TW_Borlex& items)> OnSetCurrentPickupItems;
 
+    // Raised by the value editor after the user changed the value.
+    std::function<void(TWClass_InputPropertyValue& value, TW_Borlex* selected)> OnPropertyValueChange;
+
     bool Visible = true;
+    // The check also reports values outside the recommended range.
+    bool CheckWarning = false;
+    bool ShowVariations = true;
+    bool ShowUseInAnalysisName = true;
+    // Only editable values are checked.
+    bool AllowEdit = true;
+    // Values outside the valid range are not reported.
+    bool UseMinMaxAutoCorrect = false;
+    // Hidden by a dependence on another value.
+    bool DependenceUnvisible = false;
+    // Comparison with the value of the previous section.
+    TPropRefSeriesValueCheck SeriesValueCheck = TPropRefSeriesValueCheck::prrsvch_none;
+    bool ShowAutomaticType = false;
     int32_t InputPropertySortID = 0;
     TPropAutomaticType CurrentAutomaticType = TPropAutomaticType::prautot_without;
     bool ProfileValue = false;
