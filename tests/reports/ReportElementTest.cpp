@@ -730,3 +730,136 @@ TEST_F(ReportElement, TheDataTypeListsOfTheConfigurations)
     EXPECT_EQ(Report->TabList_GetInfoHint(1),
               u"This list contains no values, when the current graphic element is not linked to an object."_s);
 }
+
+// The data sources a basic report offers: "(Automatic)", the object's tables with the nine
+// piezometers after the pipes, the summary of its data sequences, the measurement reports the
+// description knows and the object manager's query. A calculated report offers the object's tables
+// only for a statistic; a plug-in report, or a frame without object, offers nothing.
+TEST_F(ReportElement, TheDataSourceListsByTheKindOfReport)
+{
+    auto description = MesdataListTestSupport::NewDescription();
+    Frame->DATA_GetMesData()->InitalizeMeasurementDescription(*description, QString());
+    TWClass_ReportDataSource* source = Definition().ReportDataSource();
+    const auto listOf = [this](TW_Borlex* edited, uint8_t propId = 1) {
+        QStringList list;
+        Report->TabList_AddListItems(edited, propId, list);
+        return list;
+    };
+    const QStringList basic = listOf(source);
+    ASSERT_GE(basic.size(), 12) << basic.join(u'\n').toStdString();
+    EXPECT_EQ(basic.first(), u"23\t(Automatic)"_s);
+    const auto at = [&basic](const QString& ending) {
+        for (qsizetype i = 0; i < basic.size(); ++i)
+            if (basic[i].endsWith(ending))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype pipes = at(u"[BHPIPES]"_s);
+    ASSERT_GT(pipes, 0) << basic.join(u'\n').toStdString();
+    EXPECT_LT(at(u"[BHHEAD]"_s), at(u"[BHSAMPLE]"_s));
+    EXPECT_LT(at(u"[BHSAMPLE]"_s), at(u"[BHFILTER]"_s));
+    EXPECT_LT(at(u"[BHLAYER]"_s), pipes);
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(basic.value(pipes + i),
+                  u"81\tPiezometer number %1 [ABRT000%1]"_s.arg(i)) << i;
+    EXPECT_GT(at(u"\tData sequence summary table [%DSSUMTAB]"_s), pipes + 9);
+    const qsizetype samples = at(u" [->SMPREP]"_s);
+    ASSERT_GT(samples, pipes + 9) << basic.join(u'\n').toStdString();
+    EXPECT_TRUE(basic[samples].startsWith(u"98\t-}  "_s)) << basic[samples].toStdString();
+    EXPECT_LT(samples, at(u" [->FILREP]"_s));
+    EXPECT_LT(at(u" [->FILREP]"_s), at(u" [->LOCREP]"_s));
+    EXPECT_EQ(basic.value(at(u" [->LOCREP]"_s) + 1), u"98\t-}  Automatic [->INVREP]"_s);
+    EXPECT_EQ(basic.value(at(u"[->INVREP]"_s) + 1), u"90\tObject manager query [->UTQREP]"_s);
+
+    Definition().SetReportType(TGrfReportType::grfrp_calculated);
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_ListCompare);
+    const QStringList comparison = listOf(source);
+    ASSERT_FALSE(comparison.isEmpty());
+    EXPECT_EQ(comparison.first(), u"1\t(not chosen)"_s);
+    EXPECT_EQ(comparison.filter(u"[BH"_s), QStringList());
+    EXPECT_EQ(comparison.filter(u"ABRT"_s), QStringList());
+    EXPECT_EQ(comparison.filter(u"%DSSUMTAB"_s), QStringList());
+    EXPECT_EQ(comparison.filter(u"[->"_s).size(), 5) << comparison.join(u'\n').toStdString();
+    // The quick view's list comparison offers the calculated list, whatever the report's kind.
+    auto quick = TW_Borlex::CreateRoot<TWClass_QVC_ListComparison>();
+    EXPECT_EQ(listOf(quick.get(), 1), comparison);
+
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_Statistic);
+    const QStringList statistic = listOf(source);
+    EXPECT_EQ(statistic.first(), u"1\t(not chosen)"_s);
+    EXPECT_EQ(statistic.filter(u"ABRT"_s).size(), 9);
+    EXPECT_EQ(statistic.filter(u"%DSSUMTAB"_s), QStringList());
+    EXPECT_GT(statistic.indexOf(statistic.filter(u"[BHHEAD]"_s).value(0)),
+              statistic.indexOf(u"98\t-}  Automatic [->INVREP]"_s));
+
+    Definition().SetReportType(TGrfReportType::grfrp_plugin);
+    EXPECT_EQ(listOf(source), QStringList());
+    Definition().SetReportType(TGrfReportType::grfrp_basic);
+    Frame->SetFirstObject(nullptr);
+    Frame->ObjectCount = 0;
+    EXPECT_EQ(listOf(source), QStringList());
+}
+
+// The column macros of a statistic end with its 24 result fields ordered by caption, those of a
+// list comparison with the compared sample's name, date and time and the eleven result fields;
+// a compared parameter offers the number fields of the compared data type, a parameter of a table
+// statistic the table's fields.
+TEST_F(ReportElement, TheStatisticAndListComparisonOfferTheirResults)
+{
+    auto description = MesdataListTestSupport::NewDescription();
+    MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"NO3"_s});
+    Frame->DATA_GetMesData()->InitalizeMeasurementDescription(*description, QString());
+    Definition().SetReportType(TGrfReportType::grfrp_calculated);
+    Definition().ReportDataSource()->SetDataSource(u"->SMPREP"_s);
+    Report->DATA_DefineCols({u"$INVNAME$"_s});
+    TW_Borlex* macro = Columns().Column(0)->TextParams();
+    const auto childrenOf = [](const QStringList& lines, const QString& node) {
+        QStringList children;
+        for (qsizetype i = lines.indexOf(node) + 1; i > 0 && i < lines.size() && lines[i].startsWith(u"  "_s); ++i)
+            children.append(lines[i].mid(2));
+        return children;
+    };
+    const auto captionsSorted = [](const QStringList& children) {
+        for (qsizetype i = 1; i < children.size(); ++i)
+            if (children[i - 1].compare(children[i], Qt::CaseInsensitive) > 0)
+                return false;
+        return true;
+    };
+
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_Statistic);
+    const QStringList statistic = ParameterTree(*Report, macro);
+    const QStringList results = childrenOf(statistic, u"Statistical results   [CALCPARS]"_s);
+    ASSERT_EQ(results.size(), 24) << statistic.join(u'\n').toStdString();
+    EXPECT_TRUE(captionsSorted(results)) << results.join(u'\n').toStdString();
+    EXPECT_TRUE(results.contains(u"Parameter name (long)   [%MESPARAMLONG]"_s));
+    EXPECT_EQ(results.filter(u"[%MESPARAMWEIGHTEDAVERAGE]"_s).size(), 1);
+    EXPECT_EQ(statistic.back(), u"  Row number   [%ROWNUMBER]"_s);
+
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_ListCompare);
+    auto* comparison = dynamic_cast<TWClass_ListComparison*>(Definition().ListComparison());
+    ASSERT_NE(comparison, nullptr);
+    comparison->Base()->SetDataType(u"WAN"_s);
+    const QStringList listed = ParameterTree(*Report, macro);
+    const QStringList compared = childrenOf(listed, u"List comparison results   [CALCPARS]"_s);
+    ASSERT_EQ(compared.size(), 3 + 11) << listed.join(u'\n').toStdString();
+    EXPECT_EQ(compared.mid(0, 3), (QStringList{u"Sampling   [WAN:SMPNAME]"_s, u"Date   [WAN:SMPDATE]"_s,
+                                              u"Time   [WAN:SMPTIME]"_s}));
+    EXPECT_TRUE(captionsSorted(compared.mid(3))) << compared.join(u'\n').toStdString();
+    EXPECT_TRUE(compared.contains(u"Percent   [%MESPERCENT]"_s));
+    EXPECT_TRUE(compared.contains(u"Factor   [%MESFACTOR]"_s));
+
+    auto* parameter = comparison->ManualParams()->AddClassToCollection<TWClass_ListComparisonParam>();
+    const QStringList numbers = ParameterTree(*Report, parameter);
+    EXPECT_EQ(numbers.filter(u"NO3"_s).size(), 1) << numbers.join(u'\n').toStdString();
+    EXPECT_TRUE(numbers.filter(u"NO3:C"_s).isEmpty()) << "text parameters are not compared";
+    comparison->Base()->SetDataType(QString());
+    EXPECT_TRUE(ParameterTree(*Report, parameter).isEmpty());
+
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_Statistic);
+    Definition().ReportDataSource()->SetDataSource(u"BHSAMPLE"_s);
+    auto* statParameter = dynamic_cast<TWClass_ReportStat*>(Definition().ReportStat())
+                              ->ManuellParams()
+                              ->AddClassToCollection<TWClass_ReportStatParam>();
+    const QStringList tableFields = ParameterTree(*Report, statParameter);
+    EXPECT_FALSE(tableFields.filter(u"SAMPLETYPE"_s).isEmpty()) << tableFields.join(u'\n').toStdString();
+}

@@ -32,8 +32,10 @@
 #include "logs/params/TW_TableSelection.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
+#include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementInvTypes.h"
 #include "measurements/model/TW_MeasurementModelTypes.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TLoadedSingleQueryResults.h"
@@ -43,6 +45,7 @@
 #include "reports/calculated/TW_ListComparison.h"
 #include "reports/calculated/TW_PlausiCalculator.h"
 #include "reports/calculated/TW_ReportLabor.h"
+#include "reports/calculated/TW_ReportStat.h"
 #include "reports/definition/TW_GReportCell.h"
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_Report.h"
@@ -71,6 +74,8 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -456,6 +461,8 @@ constexpr uint16_t TextNoValuesWithoutObject = 2715;
 constexpr uint16_t TextCalculatedParameters = 3308;
 constexpr uint16_t TextRowNumber = 4662;
 constexpr uint16_t ClassTextParams = 165;
+constexpr uint16_t ClassListComparisonParam = 354;
+constexpr uint16_t ClassStatisticParam = 359;
 constexpr uint16_t ClassAnnualStatistic = 431;
 constexpr uint16_t ClassLaborLineParam = 505;
 constexpr uint16_t ClassLaborTextLine = 506;
@@ -482,6 +489,7 @@ struct TGrainNode
 void TWClass_DrawReport::TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list)
 {
     using namespace TWDrawReportDetail;
+    constexpr uint16_t ClassDataSource = 245;
     constexpr uint16_t ClassSelector = 339;
     constexpr uint16_t ClassListComparison = 353;
     constexpr uint16_t ClassStatistic = 357;
@@ -506,6 +514,13 @@ void TWClass_DrawReport::TabList_AddListItems(TW_Borlex* source, uint8_t propId,
         list.append(names.ToQStringList());
     };
     switch (kind) {
+    case ClassDataSource:
+        if (propId == TWClass_ReportDataSource::PropObjectIDQuery) {
+            DATA_AddQueryDataSources(list);
+            return;
+        }
+        AddDataSourceList(list);
+        return;
     case ClassStatistic:
         addDataTypes(TextNotChosen, ImageTreeLine);
         return;
@@ -527,6 +542,10 @@ void TWClass_DrawReport::TabList_AddListItems(TW_Borlex* source, uint8_t propId,
             addDataTypes(TextNotChosen, ImageTreeLine);
         return;
     case ClassQVListComparison:
+        if (propId == 1) {
+            AddDataSourceList(list, true);
+            return;
+        }
         if (propId == 2 && description)
             addDataTypes(TextNotChosen, ImageTreeLine);
         return;
@@ -534,6 +553,101 @@ void TWClass_DrawReport::TabList_AddListItems(TW_Borlex* source, uint8_t propId,
         TWClass_GraphicElementar::TabList_AddListItems(source, propId, list);
         return;
     }
+}
+
+void TWClass_DrawReport::AddDataSourceList(QStringList& list, bool calculated) const
+{
+    constexpr uint16_t TextAutomatic = 1038;
+    constexpr uint16_t TextNotChosen = 3343;
+    constexpr uint16_t TextPiezometerNumber = 3248;
+    constexpr uint16_t TextSummaryTable = 4363;
+    constexpr uint16_t TextObjectManagerQuery = 5884;
+    constexpr int32_t ImageTreeLine = 1;
+    constexpr int32_t ImageSequence = 9;
+    constexpr int32_t ImageBorehole = 23;
+    constexpr int32_t ImagePiezometer = 81;
+    constexpr int32_t ImageQuery = 90;
+    constexpr int32_t ImageSingleInv = 98;
+    const TWClass_Report* report = Report();
+    if (!report || report->IsReportPlugin() || !DATA_GetObject())
+        return;
+    calculated = calculated || report->ReportType() == TGrfReportType::grfrp_calculated;
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
+    const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    const TWClass_ObjectTypeDefinitions* definitions = loaded ? loaded->ObjectTypeDefinitions() : nullptr;
+    const QString objectType = loaded ? loaded->ObjectDescriptor() : QString();
+    const TWClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
+    const auto addTables = [&](std::initializer_list<uint16_t> types) {
+        TBorlexStringList names;
+        using O = TLTO_BuildTableListOption;
+        for (uint16_t type : types)
+            definitions->AddTableNames(names, MakeTableTypeSet({type}), objectType,
+                                       O::lbtlo_excludeUnvisible | O::lbtlo_addImageIndex | O::lbtlo_localizeUIName);
+        list.append(names.ToQStringList());
+    };
+    const auto addObjectTables = [&]() {
+        if (!object || !definitions)
+            return;
+        addTables({18});
+        TBorlexStringList layers;
+        object->LAYERS_AddTableNamesLV(layers, false);
+        list.append(layers.ToQStringList());
+        addTables({1, 9, 8, 3, 4, 5, 6, 7, 15});
+        if (definitions->CountTables(MakeTableTypeSet({6}), TLTO_BuildTableListOptions(), objectType) > 0)
+            for (int32_t i = 1; i <= 9; ++i)
+                TabList_AddListItem(list,
+                                    LocalizedString(TextPiezometerNumber) + u' ' + QString::number(i) + u" [ABRT"_s +
+                                        QString::number(i).rightJustified(4, u'0') + u']',
+                                    ImagePiezometer);
+        addTables({16, 10});
+        object->DATASEQ_AddTableNamesLV(list);
+        if (!calculated)
+            TabList_AddListItem(list, LocalizedString(TextSummaryTable) + u" [%DSSUMTAB]"_s, ImageSequence);
+        addTables({22});
+        TBorlexStringList further;
+        object->HNM_AddTableNamesLV(further);
+        list.append(further.ToQStringList());
+        addTables({12, 13, 14});
+        TBorlexStringList dynamic;
+        object->DYNMESDATA_AddTableNames(dynamic);
+        list.append(dynamic.ToQStringList());
+    };
+    // The measurement report descriptions: an investigation of samples, filters or the location
+    // the description knows, each followed by the object's ground-description types.
+    const auto addMeasurementReports = [&]() {
+        const TWClass_MeasurementInvTypes* invTypes = description ? description->InvTypes() : nullptr;
+        if (object && definitions && invTypes) {
+            const std::pair<uint16_t, QString> kinds[] = {
+                {9, u"->SMPREP"_s}, {8, u"->FILREP"_s}, {1, u"->LOCREP"_s}};
+            for (const auto& [tableType, token] : kinds) {
+                for (TWClass_TableStructure* structure : definitions->TablesOf(objectType)) {
+                    const TWClass_TableDescription* table = structure->Description();
+                    if (!table || table->Tab_Type() != tableType || !invTypes->FindInvType(table->Tab_InvestigationType()))
+                        continue;
+                    const QString prefix = u"-}  "_s + invTypes->GetInvTypeName(table->Tab_InvestigationType());
+                    TabList_AddListItem(list, prefix + u" ["_s + token + u']', ImageSingleInv);
+                    TBorlexStringList groundTypes;
+                    object->UGL_AddDescriptionTypesListToSamples(groundTypes, prefix);
+                    list.append(groundTypes.ToQStringList());
+                    break;
+                }
+            }
+        }
+        if (description)
+            TabList_AddListItem(list, u"-}  "_s + LocalizedString(TextAutomatic) + u" [->INVREP]"_s, ImageSingleInv);
+    };
+    if (!calculated) {
+        TabList_AddListItem(list, u'(' + LocalizedString(TextAutomatic) + u')', ImageBorehole);
+        addObjectTables();
+        addMeasurementReports();
+    } else {
+        TabList_AddListItem(list, u'(' + LocalizedString(TextNotChosen) + u')', ImageTreeLine);
+        addMeasurementReports();
+        if (report->IsReportStatistic())
+            addObjectTables();
+    }
+    TabList_AddListItem(list, LocalizedString(TextObjectManagerQuery) + u" [->UTQREP]"_s, ImageQuery);
+    DATA_AddQueryDataSources(list);
 }
 
 QString TWClass_DrawReport::TabList_GetInfoHint(uint8_t /*propId*/) const
@@ -594,11 +708,19 @@ void TWClass_DrawReport::BuildColumnParameters(TW_Borlex* source, TWClass_Borlex
     const auto* plausis = report->IsPlausiReport()
                               ? dynamic_cast<const TWClass_PlausiCalculator*>(report->PlausiCalculator())
                               : nullptr;
+    const auto* comparison = report->IsListComparison()
+                                 ? dynamic_cast<const TWClass_ListComparison*>(report->ListComparison())
+                                 : nullptr;
+    const bool statistic = report->IsReportStatistic();
     if (report->IsReportQuery()) {
-        if (!(report->IsReportStatistic() && report->IsReportGesamtStatistic()))
+        if (!(statistic && report->IsReportGesamtStatistic()))
             AddDataSourceQueryParams(dataSource->DataSource(), tree);
         if (labor)
             labor->AddLaborParameters(tree);
+        if (comparison)
+            comparison->BuildListComparisonParameters(tree);
+        if (statistic)
+            TWClass_ReportStat::BuildReportStatParameters(tree);
         return;
     }
     if (!report->IsMessReport()) {
@@ -627,11 +749,18 @@ void TWClass_DrawReport::BuildColumnParameters(TW_Borlex* source, TWClass_Borlex
     }
     if (report->IsListComparison()) {
         BuildInvTypeParameters(tree, invType, tables | O::lbtvo_AddInvTables | O::lbtvo_AddMesswerteHeader);
+        if (comparison)
+            comparison->BuildListComparisonParameters(tree);
         return;
     }
-    if (report->IsReportStatistic()) {
-        if (!report->IsReportGesamtStatistic())
-            BuildInvTypeParameters(tree, invType, tables | O::lbtvo_AddInvTables);
+    if (statistic) {
+        if (!report->IsReportGesamtStatistic()) {
+            if (dataSource->IsReportBaseAndQueryStatistic())
+                AddFinalDescParameters(tree, tables, appendMasterDescription, withMasterData);
+            else
+                BuildInvTypeParameters(tree, invType, tables | O::lbtvo_AddInvTables);
+        }
+        TWClass_ReportStat::BuildReportStatParameters(tree);
         return;
     }
     BuildInvTypeParameters(tree, invType,
@@ -694,6 +823,31 @@ bool TWClass_DrawReport::BuildParameterTree(TW_Borlex* source, uint8_t /*propId*
         break;
     case ClassAnnualStatistic:
         BuildInvTypeParameters(*tree, invType, O::lbtvo_AddMesswerte);
+        break;
+    case ClassListComparisonParam: {
+        // A parameter of the compared data type: its number fields.
+        if (report && report->IsReportQuery()) {
+            AddDataSourceQueryParams(report->ReportDataSource()->DataSource(), *tree);
+            break;
+        }
+        const auto* comparison = report ? dynamic_cast<const TWClass_ListComparison*>(report->ListComparison())
+                                        : nullptr;
+        const TWClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
+        const TWClass_MeasurementDataType* dataType =
+            description && comparison ? description->DATATYPE_COMPLEX_FindDataType(comparison->DataType()) : nullptr;
+        if (dataType)
+            dataType->BuildParameters(*tree, nullptr, O::lbtvo_AppendDatTypeDesc | O::lbtvo_NumberFieldsOnly,
+                                      QString());
+        break;
+    }
+    case ClassStatisticParam:
+        // A table statistic counts the table's fields, any other the measured values.
+        if (report && report->IsReportQuery())
+            AddDataSourceQueryParams(report->ReportDataSource()->DataSource(), *tree);
+        else if (report && report->ReportDataSource()->IsReportBaseAndQueryStatistic())
+            AddFinalDescParameters(*tree, TLTO_BuildFieldListOptions(), false, false);
+        else
+            BuildInvTypeParameters(*tree, invType, O::lbtvo_AddMesswerte);
         break;
     case ClassPlausibility:
         AddFinalDescParameters(*tree, TLTO_BuildFieldListOptions(), true, true);

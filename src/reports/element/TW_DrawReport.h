@@ -70,6 +70,11 @@ class TWClass_DrawReport : public TWClass_GraphicElementar
     // view's list comparison for its list) may choose, after "(not chosen)"; a selector's after
     // "(All data types)".
     void TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list) override;
+    // The data sources a report may read: a basic report's "(Automatic)", the object's tables,
+    // the measurement report descriptions and the queries; a calculated report's (and the quick
+    // view's list comparison's) "(not chosen)", the descriptions, for a statistic the object's
+    // tables, and the queries; a plug-in report none.
+    void AddDataSourceList(QStringList& list, bool calculated = false) const;
     // Text 2715: without an object the lists and trees stay empty.
     QString TabList_GetInfoHint(uint8_t propId) const override;
     // The fields and macros offered for the edited part of the definition (a column's text macro,
