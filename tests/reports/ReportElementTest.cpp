@@ -31,6 +31,10 @@
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQUserSQL.h"
 #include "graphics/documents/quickview/TW_QVC_ListComparison.h"
+#include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
+#include "logs/params/TW_TableSelection.h"
+#include "querymodel/TW_PreSelection.h"
+#include "querymodel/TW_Selectors.h"
 #include "graphics/documents/quickview/TW_QVC_MesProgram.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
@@ -862,4 +866,39 @@ TEST_F(ReportElement, TheStatisticAndListComparisonOfferTheirResults)
                               ->AddClassToCollection<TWClass_ReportStatParam>();
     const QStringList tableFields = ParameterTree(*Report, statParameter);
     EXPECT_FALSE(tableFields.filter(u"SAMPLETYPE"_s).isEmpty()) << tableFields.join(u'\n').toStdString();
+}
+
+// The quick view's selection setting reaches the report through the quick-configurable selectors
+// of its pre-selection and table selection; a new value goes into the selection it names.
+TEST_F(ReportElement, TheQuickViewSelectorsOfTheDataSource)
+{
+    TWClass_ReportDataSource* source = Definition().ReportDataSource();
+    auto selection = TW_Borlex::CreateRoot<TWClass_QVC_SelectionSelElement>();
+    QStringList names;
+    EXPECT_FALSE(Report->QView_HasQVSelectors(names));
+    EXPECT_EQ(Report->QView_IAmQVClassHandler(selection.get()), nullptr);
+
+    auto* preSelector = source->PreSelection()->Selectors()->AddClassToCollection<TWClass_Selector>();
+    preSelector->SetSelectorName(u"Depth"_s);
+    preSelector->SetExpressionMacro(u"$BHSAMPLE.DEPTH$>1"_s);
+    EXPECT_FALSE(Report->QView_HasQVSelectors(names)) << "not offered for quick configuration";
+    preSelector->SetAllowQuickConfig(true);
+    TWClass_TableSelection* tableSelection = source->TableSelection();
+    tableSelection->SetSelectionName(u"Kind"_s);
+    tableSelection->SetExpressionMacro(u"$BHSAMPLE.KIND$='A'"_s);
+    tableSelection->SetAllowQuickConfig(true);
+    names.clear();
+    ASSERT_TRUE(Report->QView_HasQVSelectors(names));
+    EXPECT_EQ(names, (QStringList{u"Depth"_s, u"Kind"_s}));
+    EXPECT_EQ(Report->QView_IAmQVClassHandler(selection.get()), Report);
+    EXPECT_EQ(Report->QView_GetQVSelector(u"depth"_s), preSelector);
+    EXPECT_EQ(Report->QView_GetQVSelector(u"Kind"_s), tableSelection->Selector());
+    EXPECT_EQ(Report->QView_GetQVSelector(u"Other"_s), nullptr);
+
+    EXPECT_FALSE(Report->QView_SelectorParamChange(u"Other"_s, u"1=1"_s));
+    EXPECT_TRUE(Report->QView_SelectorParamChange(u"KIND"_s, u"$BHSAMPLE.KIND$='B'"_s));
+    EXPECT_EQ(tableSelection->ExpressionMacro(), u"$BHSAMPLE.KIND$='B'"_s);
+    EXPECT_EQ(preSelector->ExpressionMacro(), u"$BHSAMPLE.DEPTH$>1"_s);
+    EXPECT_TRUE(Report->QView_SelectorParamChange(u"Depth"_s, u"$BHSAMPLE.DEPTH$>2"_s));
+    EXPECT_EQ(preSelector->ExpressionMacro(), u"$BHSAMPLE.DEPTH$>2"_s);
 }

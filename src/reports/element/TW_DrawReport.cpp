@@ -17,6 +17,7 @@
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/quickview/TW_QVC_ListComparison.h"
 #include "graphics/documents/quickview/TW_QVC_MesProgram.h"
+#include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/legends/TW_LegendItem.h"
@@ -405,7 +406,65 @@ TWClass_GraphicElementar* TWClass_DrawReport::QView_IAmQVClassHandler(TW_Borlex*
         bool selectable = false;
         return report->GetMesProgram(dataType, programme, selectable) ? this : nullptr;
     }
+    if (dynamic_cast<TWClass_QVC_SelectionSelElement*>(config)) {
+        QStringList names;
+        return QView_HasQVSelectors(names) ? this : nullptr;
+    }
     return nullptr;
+}
+
+bool TWClass_DrawReport::QView_HasQVSelectors(QStringList& list) const
+{
+    const TWClass_Report* report = Report();
+    const TWClass_ReportDataSource* source = report ? report->ReportDataSource() : nullptr;
+    if (!source)
+        return false;
+    bool found = false;
+    if (const TWClass_PreSelection* preSelection = source->PreSelection()) {
+        std::vector<std::pair<QString, TWClass_Selector*>> selectors;
+        if (preSelection->HasQVSelectors(&selectors)) {
+            found = true;
+            for (const auto& [name, selector] : selectors)
+                list.append(name);
+        }
+    }
+    if (const TWClass_TableSelection* selection = source->TableSelection())
+        found = selection->HasQVSelector(&list) || found;
+    return found;
+}
+
+TW_Borlex* TWClass_DrawReport::QView_GetQVSelector(const QString& selectorName) const
+{
+    const TWClass_Report* report = Report();
+    const TWClass_ReportDataSource* source = report ? report->ReportDataSource() : nullptr;
+    if (!source)
+        return nullptr;
+    if (const TWClass_PreSelection* preSelection = source->PreSelection()) {
+        std::vector<std::pair<QString, TWClass_Selector*>> selectors;
+        preSelection->HasQVSelectors(&selectors);
+        for (const auto& [name, selector] : selectors)
+            if (name.compare(selectorName, Qt::CaseInsensitive) == 0)
+                return selector;
+    }
+    const TWClass_TableSelection* selection = source->TableSelection();
+    QStringList names;
+    if (selection && selection->HasQVSelector(&names) &&
+        names.contains(selectorName, Qt::CaseInsensitive))
+        return selection->Selector();
+    return nullptr;
+}
+
+bool TWClass_DrawReport::QView_SelectorParamChange(const QString& selectorName, const QString& selectorParam)
+{
+    TWClass_Report* report = Report();
+    TWClass_ReportDataSource* source = report ? report->ReportDataSource() : nullptr;
+    if (!source)
+        return false;
+    TWClass_PreSelection* preSelection = source->PreSelection();
+    TWClass_TableSelection* selection = source->TableSelection();
+    const bool preChanged = preSelection && preSelection->HasChangedQVSelectors(selectorName, selectorParam);
+    const bool tableChanged = selection && selection->HasChangedQVSelector(selectorName, selectorParam);
+    return preChanged || tableChanged;
 }
 
 bool TWClass_DrawReport::QView_PrepareConfigClass(TW_Borlex* config)

@@ -96,6 +96,11 @@ class TWClass_DrawReport : public TWClass_GraphicElementar
     bool QView_PrepareConfigClass(TW_Borlex* config) override;
     // The setting goes back into the report, which is calculated again.
     void QView_DoPropChange(TW_Borlex* config, int32_t theAction) override;
+    // The quick-configurable selectors of the data source's pre-selection and table selection.
+    bool QView_HasQVSelectors(QStringList& list) const override;
+    TW_Borlex* QView_GetQVSelector(const QString& selectorName) const override;
+    // Both selections take the new parameter; true when one of them changed.
+    bool QView_SelectorParamChange(const QString& selectorName, const QString& selectorParam) override;
 
     // Content that can be drawn: the last calculation succeeded and left content.
     bool CanDrawReport() const;
