@@ -902,3 +902,27 @@ TEST_F(ReportElement, TheQuickViewSelectorsOfTheDataSource)
     EXPECT_TRUE(Report->QView_SelectorParamChange(u"Depth"_s, u"$BHSAMPLE.DEPTH$>2"_s));
     EXPECT_EQ(preSelector->ExpressionMacro(), u"$BHSAMPLE.DEPTH$>2"_s);
 }
+
+// The fields of the data source: a master-data table is the master data itself, another table its
+// own fields with the master data only when asked; the data-sequence summary its own node.
+TEST_F(ReportElement, TheFieldsOfTheDataSourceByItsTableType)
+{
+    const auto fields = [this](const QString& dataSource, bool withMasterData) {
+        Definition().ReportDataSource()->SetDataSource(dataSource);
+        auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+        Report->AddFinalDescParameters(*tree, TLTO_BuildFieldListOptions(), false, withMasterData);
+        return TreeLines(*tree);
+    };
+    const QStringList head = fields(u"BHHEAD"_s, false);
+    EXPECT_FALSE(head.filter(u"LONGNAME"_s).isEmpty()) << head.join(u'\n').toStdString();
+    const QStringList samples = fields(u"BHSAMPLE"_s, false);
+    EXPECT_FALSE(samples.filter(u"SAMPLETYPE"_s).isEmpty()) << samples.join(u'\n').toStdString();
+    EXPECT_TRUE(samples.filter(u"LONGNAME"_s).isEmpty()) << samples.join(u'\n').toStdString();
+    const QStringList withMaster = fields(u"BHSAMPLE"_s, true);
+    EXPECT_FALSE(withMaster.filter(u"SAMPLETYPE"_s).isEmpty());
+    EXPECT_FALSE(withMaster.filter(u"LONGNAME"_s).isEmpty()) << withMaster.join(u'\n').toStdString();
+    const QStringList summary = fields(u"%DSSUMTAB"_s, false);
+    ASSERT_FALSE(summary.isEmpty());
+    EXPECT_EQ(summary.first(), u"Data sequence summary table   [%DSSUMTAB]"_s);
+    EXPECT_TRUE(summary.filter(u"SAMPLETYPE"_s).isEmpty());
+}

@@ -830,21 +830,90 @@ void TWClass_DrawReport::AddFinalDescParameters(TWClass_BorlexTree& tree, TLTO_B
                                                 bool appendMasterDescription, bool withMasterData) const
 {
     using O = TLTO_BuildFieldListOption;
+    constexpr uint16_t TextSummaryTable = 4363;
+    constexpr int32_t ImageSequence = 9;
     const TWClass_Report* report = Report();
     const TWClass_ReportDataSource* dataSource = report ? report->ReportDataSource() : nullptr;
-    const TWClass_LoadedBorlexObject* object = DATA_GetObject();
-    const TWClass_ObjectTypeDefinitions* definitions = object ? object->ObjectTypeDefinitions() : nullptr;
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
+    const TWClass_ObjectTypeDefinitions* definitions = loaded ? loaded->ObjectTypeDefinitions() : nullptr;
     if (!dataSource || !definitions)
         return;
-    definitions->BuildObjectTypeParameters(tree, nullptr, QString(), tableOptions | O::lbtvo_addsingletable, -1, -1,
-                                           dataSource->DataSource(), object->ObjectDescriptor());
-    if (!withMasterData)
+    const QString objectType = loaded->ObjectDescriptor();
+    const TWClass_BorlexObject* object = loaded->LoadedObject();
+    const auto addMasterData = [&](bool always = false) {
+        if (!withMasterData && !always)
+            return;
+        TLTO_BuildFieldListOptions master = O::lbtvo_addallheadtables | O::lbtvo_addsummaryheadtable;
+        if (appendMasterDescription)
+            master |= O::lbtvo_AppendTabDesc;
+        definitions->BuildObjectTypeParameters(tree, nullptr, QString(), master, -1, -1, QString(), objectType);
+    };
+    const auto addSingleTable = [&](const QString& descriptor, TLTO_BuildFieldListOptions options, int32_t kind,
+                                    int32_t valueType) {
+        definitions->BuildObjectTypeParameters(tree, nullptr, QString(), options | O::lbtvo_addsingletable, kind,
+                                               valueType, descriptor, objectType);
+    };
+    if (report->IsDataSequenceSummaryReport()) {
+        if (object) {
+            const std::unique_ptr<TWClass_Table> summary = object->DATASEQ_CreateSummaryTable(false);
+            const TWClass_TableStructure* structure = summary ? summary->ReadTableStructure() : nullptr;
+            TWClass_BorlexTreeNode* node =
+                tree.AddNameDescriptorNode(nullptr, TextSummaryTable, nullptr, ImageSequence, u"%DSSUMTAB"_s);
+            if (structure)
+                structure->FieldDefs()->AddFieldNamesToTree(&tree, node, QString(), tableOptions);
+        }
+        addMasterData();
         return;
-    TLTO_BuildFieldListOptions master = O::lbtvo_addallheadtables | O::lbtvo_addsummaryheadtable;
-    if (appendMasterDescription)
-        master |= O::lbtvo_AppendTabDesc;
-    definitions->BuildObjectTypeParameters(tree, nullptr, QString(), master, -1, -1, QString(),
-                                           object->ObjectDescriptor());
+    }
+    const QString descriptor = dataSource->DataSource();
+    const int32_t tableType = report->IsDataSequenceReport()         ? 11
+                              : report->IsDynamicMeasurementReport() ? 37
+                                                                     : definitions->TableStructureTypeByDescriptorExt(
+                                                                           descriptor, objectType);
+    switch (tableType) {
+    case 1:
+        addMasterData(true);
+        return;
+    case 37:
+        if (object)
+            object->DYNMESDATA_BuildParameters(tree, nullptr, tableOptions, descriptor);
+        break;
+    case 11: {
+        const TWClass_TableStructure* structure = definitions->TableStructureByType(11, false, -1, objectType);
+        if (!structure)
+            break;
+        if (definitions->HasObjectTypeDataSequenceTypes(objectType)) {
+            const qsizetype at = descriptor.indexOf(u">DS:"_s, 0, Qt::CaseInsensitive);
+            const QString sequence = at >= 0 ? descriptor.mid(at + 4) : descriptor;
+            definitions->BuildDataSequenceParameters(tree, sequence, *structure, INFO_UnitSystem(), objectType);
+        } else if (structure->Description()) {
+            addSingleTable(structure->Description()->Tab_Desc(), tableOptions, -1, -1);
+        }
+        break;
+    }
+    default: {
+        int32_t kind = -1;
+        int32_t valueType = -1;
+        if (tableType == 2 || tableType == 19) {
+            kind = 2;
+            valueType = 1;
+        } else if (tableType == 8) {
+            valueType = 12;
+        } else if (tableType == 9) {
+            valueType = 4;
+        }
+        addSingleTable(descriptor, tableOptions, kind, valueType);
+        // Versioned layers and the further tables bring the table they belong to.
+        const int32_t companion = tableType == 19 ? 18 : tableType == 23 ? 22 : 0;
+        if (companion != 0)
+            if (const TWClass_TableStructure* structure =
+                    definitions->TableStructureByType(uint16_t(companion), false, -1, objectType);
+                structure && structure->Description())
+                addSingleTable(structure->Description()->Tab_Desc(), O::lbtvo_AppendTabDesc, -1, -1);
+        break;
+    }
+    }
+    addMasterData();
 }
 
 bool TWClass_DrawReport::BuildParameterTree(TW_Borlex* source, uint8_t /*propId*/, QString& infoHint,
