@@ -31,6 +31,11 @@
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQUserSQL.h"
 #include "graphics/documents/quickview/TW_QVC_ListComparison.h"
+#include "graphics/elements/symbols/TW_MergedSign.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "TW_SignRegistriesScope.h"
 #include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
 #include "logs/params/TW_TableSelection.h"
 #include "querymodel/TW_PreSelection.h"
@@ -925,4 +930,28 @@ TEST_F(ReportElement, TheFieldsOfTheDataSourceByItsTableType)
     ASSERT_FALSE(summary.isEmpty());
     EXPECT_EQ(summary.first(), u"Data sequence summary table   [%DSSUMTAB]"_s);
     EXPECT_TRUE(summary.filter(u"SAMPLETYPE"_s).isEmpty());
+}
+
+// The backgrounds of a laboratory report's text lines take the replacement sign library and load it.
+TEST_F(ReportElement, TheLaboratoryTextLinesLoadTheirSignLibrary)
+{
+    const TW_SignRegistriesScope registries;
+    TSGN_SgnReg* signs = SignRegistry();
+    ASSERT_NE(signs, nullptr);
+    signs->UnLoadSignLib(u"BRLXDEF"_s);
+    Definition().SetReportType(TGrfReportType::grfrp_calculated);
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_Labor);
+    auto* labor = dynamic_cast<TWClass_ReportLabor*>(Definition().ReportLabor());
+    ASSERT_NE(labor, nullptr);
+    TWClass_ReportLaborLine* line = labor->LaborLines()->AddLine(rplb_Text);
+    TWClass_MergedSign* fill = line->LineText()->BackGround()->Sign()->SignDefs();
+    fill->SetSignTab(u"NOSUCHLB"_s);
+    // Without a descriptor the stored library stays (one that does not exist quietly not loaded).
+    Report->LoadSgnSymTabs(QString());
+    EXPECT_EQ(fill->SignTab(), u"NOSUCHLB"_s);
+    EXPECT_EQ(signs->FindSignLib(u"NOSUCHLB"_s), nullptr);
+    signs->UnLoadSignLib(u"BRLXDEF"_s);
+    Report->LoadSgnSymTabs(u"BRLXDEF"_s);
+    EXPECT_EQ(fill->SignTab(), u"BRLXDEF"_s);
+    EXPECT_NE(signs->FindSignLib(u"BRLXDEF"_s), nullptr);
 }

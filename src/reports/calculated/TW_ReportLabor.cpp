@@ -28,6 +28,7 @@
 #include "reports/calculated/TW_ReportStat.h"
 #include "reports/definition/TW_GReportCell.h"
 #include "reports/definition/TW_GraphicCellDesign.h"
+#include "reports/definition/TW_ReportSigns.h"
 #include "reports/definition/TW_ReportCol.h"
 #include "reports/definition/TW_ReportColParams.h"
 #include "reports/definition/TW_ReportCols.h"
@@ -542,6 +543,16 @@ QString TWClass_ReportLaborLines::GetUserClassName() const
 TWClass_ReportLaborLine* TWClass_ReportLaborLines::Line(qsizetype index) const
 {
     return CalculatedParamOf<TWClass_ReportLaborLine>(*this, index);
+}
+
+void TWClass_ReportLaborLines::LoadSgnSymTabs(const QString& descriptor) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_ReportLaborLine* line = Line(i);
+        const TWClass_ReportLaborLineText* text = line ? line->LineText() : nullptr;
+        if (const TWClass_SignOutLine* background = text ? text->BackGround() : nullptr)
+            ReportLoadSignLibrary(background->Sign(), descriptor);
+    }
 }
 
 TWClass_ReportLaborLine* TWClass_ReportLaborLines::AddLine(TGReportLaborLine type)

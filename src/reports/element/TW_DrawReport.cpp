@@ -242,6 +242,10 @@ void TWClass_DrawReport::LoadSgnSymTabs(const QString& changeBRLXDEF)
 {
     if (const TWClass_ReportParams* params = ReportParams())
         params->LoadSgnSymTabs(changeBRLXDEF);
+    const TWClass_Report* report = Report();
+    if (const auto* labor = report ? dynamic_cast<const TWClass_ReportLabor*>(report->ReportLabor()) : nullptr)
+        if (const TWClass_ReportLaborLines* lines = labor->LaborLines())
+            lines->LoadSgnSymTabs(changeBRLXDEF);
 }
 
 bool TWClass_DrawReport::HasPict() const
