@@ -31,6 +31,15 @@
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQUserSQL.h"
 #include "graphics/documents/quickview/TW_QVC_ListComparison.h"
+#include "graphics/elements/symbols/TW_MergedSign.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "TW_SignRegistriesScope.h"
+#include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
+#include "logs/params/TW_TableSelection.h"
+#include "querymodel/TW_PreSelection.h"
+#include "querymodel/TW_Selectors.h"
 #include "graphics/documents/quickview/TW_QVC_MesProgram.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
@@ -729,4 +738,220 @@ TEST_F(ReportElement, TheDataTypeListsOfTheConfigurations)
     EXPECT_EQ(listOf(quick.get(), 2), statistic);
     EXPECT_EQ(Report->TabList_GetInfoHint(1),
               u"This list contains no values, when the current graphic element is not linked to an object."_s);
+}
+
+// The data sources a basic report offers: "(Automatic)", the object's tables with the nine
+// piezometers after the pipes, the summary of its data sequences, the measurement reports the
+// description knows and the object manager's query. A calculated report offers the object's tables
+// only for a statistic; a plug-in report, or a frame without object, offers nothing.
+TEST_F(ReportElement, TheDataSourceListsByTheKindOfReport)
+{
+    auto description = MesdataListTestSupport::NewDescription();
+    Frame->DATA_GetMesData()->InitalizeMeasurementDescription(*description, QString());
+    TWClass_ReportDataSource* source = Definition().ReportDataSource();
+    const auto listOf = [this](TW_Borlex* edited, uint8_t propId = 1) {
+        QStringList list;
+        Report->TabList_AddListItems(edited, propId, list);
+        return list;
+    };
+    const QStringList basic = listOf(source);
+    ASSERT_GE(basic.size(), 12) << basic.join(u'\n').toStdString();
+    EXPECT_EQ(basic.first(), u"23\t(Automatic)"_s);
+    const auto at = [&basic](const QString& ending) {
+        for (qsizetype i = 0; i < basic.size(); ++i)
+            if (basic[i].endsWith(ending))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype pipes = at(u"[BHPIPES]"_s);
+    ASSERT_GT(pipes, 0) << basic.join(u'\n').toStdString();
+    EXPECT_LT(at(u"[BHHEAD]"_s), at(u"[BHSAMPLE]"_s));
+    EXPECT_LT(at(u"[BHSAMPLE]"_s), at(u"[BHFILTER]"_s));
+    EXPECT_LT(at(u"[BHLAYER]"_s), pipes);
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(basic.value(pipes + i),
+                  u"81\tPiezometer number %1 [ABRT000%1]"_s.arg(i)) << i;
+    EXPECT_GT(at(u"\tData sequence summary table [%DSSUMTAB]"_s), pipes + 9);
+    const qsizetype samples = at(u" [->SMPREP]"_s);
+    ASSERT_GT(samples, pipes + 9) << basic.join(u'\n').toStdString();
+    EXPECT_TRUE(basic[samples].startsWith(u"98\t-}  "_s)) << basic[samples].toStdString();
+    EXPECT_LT(samples, at(u" [->FILREP]"_s));
+    EXPECT_LT(at(u" [->FILREP]"_s), at(u" [->LOCREP]"_s));
+    EXPECT_EQ(basic.value(at(u" [->LOCREP]"_s) + 1), u"98\t-}  Automatic [->INVREP]"_s);
+    EXPECT_EQ(basic.value(at(u"[->INVREP]"_s) + 1), u"90\tObject manager query [->UTQREP]"_s);
+
+    Definition().SetReportType(TGrfReportType::grfrp_calculated);
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_ListCompare);
+    const QStringList comparison = listOf(source);
+    ASSERT_FALSE(comparison.isEmpty());
+    EXPECT_EQ(comparison.first(), u"1\t(not chosen)"_s);
+    EXPECT_EQ(comparison.filter(u"[BH"_s), QStringList());
+    EXPECT_EQ(comparison.filter(u"ABRT"_s), QStringList());
+    EXPECT_EQ(comparison.filter(u"%DSSUMTAB"_s), QStringList());
+    EXPECT_EQ(comparison.filter(u"[->"_s).size(), 5) << comparison.join(u'\n').toStdString();
+    // The quick view's list comparison offers the calculated list, whatever the report's kind.
+    auto quick = TW_Borlex::CreateRoot<TWClass_QVC_ListComparison>();
+    EXPECT_EQ(listOf(quick.get(), 1), comparison);
+
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_Statistic);
+    const QStringList statistic = listOf(source);
+    EXPECT_EQ(statistic.first(), u"1\t(not chosen)"_s);
+    EXPECT_EQ(statistic.filter(u"ABRT"_s).size(), 9);
+    EXPECT_EQ(statistic.filter(u"%DSSUMTAB"_s), QStringList());
+    EXPECT_GT(statistic.indexOf(statistic.filter(u"[BHHEAD]"_s).value(0)),
+              statistic.indexOf(u"98\t-}  Automatic [->INVREP]"_s));
+
+    Definition().SetReportType(TGrfReportType::grfrp_plugin);
+    EXPECT_EQ(listOf(source), QStringList());
+    Definition().SetReportType(TGrfReportType::grfrp_basic);
+    Frame->SetFirstObject(nullptr);
+    Frame->ObjectCount = 0;
+    EXPECT_EQ(listOf(source), QStringList());
+}
+
+// The column macros of a statistic end with its 24 result fields ordered by caption, those of a
+// list comparison with the compared sample's name, date and time and the eleven result fields;
+// a compared parameter offers the number fields of the compared data type, a parameter of a table
+// statistic the table's fields.
+TEST_F(ReportElement, TheStatisticAndListComparisonOfferTheirResults)
+{
+    auto description = MesdataListTestSupport::NewDescription();
+    MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"NO3"_s});
+    Frame->DATA_GetMesData()->InitalizeMeasurementDescription(*description, QString());
+    Definition().SetReportType(TGrfReportType::grfrp_calculated);
+    Definition().ReportDataSource()->SetDataSource(u"->SMPREP"_s);
+    Report->DATA_DefineCols({u"$INVNAME$"_s});
+    TW_Borlex* macro = Columns().Column(0)->TextParams();
+    const auto childrenOf = [](const QStringList& lines, const QString& node) {
+        QStringList children;
+        for (qsizetype i = lines.indexOf(node) + 1; i > 0 && i < lines.size() && lines[i].startsWith(u"  "_s); ++i)
+            children.append(lines[i].mid(2));
+        return children;
+    };
+    const auto captionsSorted = [](const QStringList& children) {
+        for (qsizetype i = 1; i < children.size(); ++i)
+            if (children[i - 1].compare(children[i], Qt::CaseInsensitive) > 0)
+                return false;
+        return true;
+    };
+
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_Statistic);
+    const QStringList statistic = ParameterTree(*Report, macro);
+    const QStringList results = childrenOf(statistic, u"Statistical results   [CALCPARS]"_s);
+    ASSERT_EQ(results.size(), 24) << statistic.join(u'\n').toStdString();
+    EXPECT_TRUE(captionsSorted(results)) << results.join(u'\n').toStdString();
+    EXPECT_TRUE(results.contains(u"Parameter name (long)   [%MESPARAMLONG]"_s));
+    EXPECT_EQ(results.filter(u"[%MESPARAMWEIGHTEDAVERAGE]"_s).size(), 1);
+    EXPECT_EQ(statistic.back(), u"  Row number   [%ROWNUMBER]"_s);
+
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_ListCompare);
+    auto* comparison = dynamic_cast<TWClass_ListComparison*>(Definition().ListComparison());
+    ASSERT_NE(comparison, nullptr);
+    comparison->Base()->SetDataType(u"WAN"_s);
+    const QStringList listed = ParameterTree(*Report, macro);
+    const QStringList compared = childrenOf(listed, u"List comparison results   [CALCPARS]"_s);
+    ASSERT_EQ(compared.size(), 3 + 11) << listed.join(u'\n').toStdString();
+    EXPECT_EQ(compared.mid(0, 3), (QStringList{u"Sampling   [WAN:SMPNAME]"_s, u"Date   [WAN:SMPDATE]"_s,
+                                              u"Time   [WAN:SMPTIME]"_s}));
+    EXPECT_TRUE(captionsSorted(compared.mid(3))) << compared.join(u'\n').toStdString();
+    EXPECT_TRUE(compared.contains(u"Percent   [%MESPERCENT]"_s));
+    EXPECT_TRUE(compared.contains(u"Factor   [%MESFACTOR]"_s));
+
+    auto* parameter = comparison->ManualParams()->AddClassToCollection<TWClass_ListComparisonParam>();
+    const QStringList numbers = ParameterTree(*Report, parameter);
+    EXPECT_EQ(numbers.filter(u"NO3"_s).size(), 1) << numbers.join(u'\n').toStdString();
+    EXPECT_TRUE(numbers.filter(u"NO3:C"_s).isEmpty()) << "text parameters are not compared";
+    comparison->Base()->SetDataType(QString());
+    EXPECT_TRUE(ParameterTree(*Report, parameter).isEmpty());
+
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_Statistic);
+    Definition().ReportDataSource()->SetDataSource(u"BHSAMPLE"_s);
+    auto* statParameter = dynamic_cast<TWClass_ReportStat*>(Definition().ReportStat())
+                              ->ManuellParams()
+                              ->AddClassToCollection<TWClass_ReportStatParam>();
+    const QStringList tableFields = ParameterTree(*Report, statParameter);
+    EXPECT_FALSE(tableFields.filter(u"SAMPLETYPE"_s).isEmpty()) << tableFields.join(u'\n').toStdString();
+}
+
+// The quick view's selection setting reaches the report through the quick-configurable selectors
+// of its pre-selection and table selection; a new value goes into the selection it names.
+TEST_F(ReportElement, TheQuickViewSelectorsOfTheDataSource)
+{
+    TWClass_ReportDataSource* source = Definition().ReportDataSource();
+    auto selection = TW_Borlex::CreateRoot<TWClass_QVC_SelectionSelElement>();
+    QStringList names;
+    EXPECT_FALSE(Report->QView_HasQVSelectors(names));
+    EXPECT_EQ(Report->QView_IAmQVClassHandler(selection.get()), nullptr);
+
+    auto* preSelector = source->PreSelection()->Selectors()->AddClassToCollection<TWClass_Selector>();
+    preSelector->SetSelectorName(u"Depth"_s);
+    preSelector->SetExpressionMacro(u"$BHSAMPLE.DEPTH$>1"_s);
+    EXPECT_FALSE(Report->QView_HasQVSelectors(names)) << "not offered for quick configuration";
+    preSelector->SetAllowQuickConfig(true);
+    TWClass_TableSelection* tableSelection = source->TableSelection();
+    tableSelection->SetSelectionName(u"Kind"_s);
+    tableSelection->SetExpressionMacro(u"$BHSAMPLE.KIND$='A'"_s);
+    tableSelection->SetAllowQuickConfig(true);
+    names.clear();
+    ASSERT_TRUE(Report->QView_HasQVSelectors(names));
+    EXPECT_EQ(names, (QStringList{u"Depth"_s, u"Kind"_s}));
+    EXPECT_EQ(Report->QView_IAmQVClassHandler(selection.get()), Report);
+    EXPECT_EQ(Report->QView_GetQVSelector(u"depth"_s), preSelector);
+    EXPECT_EQ(Report->QView_GetQVSelector(u"Kind"_s), tableSelection->Selector());
+    EXPECT_EQ(Report->QView_GetQVSelector(u"Other"_s), nullptr);
+
+    EXPECT_FALSE(Report->QView_SelectorParamChange(u"Other"_s, u"1=1"_s));
+    EXPECT_TRUE(Report->QView_SelectorParamChange(u"KIND"_s, u"$BHSAMPLE.KIND$='B'"_s));
+    EXPECT_EQ(tableSelection->ExpressionMacro(), u"$BHSAMPLE.KIND$='B'"_s);
+    EXPECT_EQ(preSelector->ExpressionMacro(), u"$BHSAMPLE.DEPTH$>1"_s);
+    EXPECT_TRUE(Report->QView_SelectorParamChange(u"Depth"_s, u"$BHSAMPLE.DEPTH$>2"_s));
+    EXPECT_EQ(preSelector->ExpressionMacro(), u"$BHSAMPLE.DEPTH$>2"_s);
+}
+
+// The fields of the data source: a master-data table is the master data itself, another table its
+// own fields with the master data only when asked; the data-sequence summary its own node.
+TEST_F(ReportElement, TheFieldsOfTheDataSourceByItsTableType)
+{
+    const auto fields = [this](const QString& dataSource, bool withMasterData) {
+        Definition().ReportDataSource()->SetDataSource(dataSource);
+        auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+        Report->AddFinalDescParameters(*tree, TLTO_BuildFieldListOptions(), false, withMasterData);
+        return TreeLines(*tree);
+    };
+    const QStringList head = fields(u"BHHEAD"_s, false);
+    EXPECT_FALSE(head.filter(u"LONGNAME"_s).isEmpty()) << head.join(u'\n').toStdString();
+    const QStringList samples = fields(u"BHSAMPLE"_s, false);
+    EXPECT_FALSE(samples.filter(u"SAMPLETYPE"_s).isEmpty()) << samples.join(u'\n').toStdString();
+    EXPECT_TRUE(samples.filter(u"LONGNAME"_s).isEmpty()) << samples.join(u'\n').toStdString();
+    const QStringList withMaster = fields(u"BHSAMPLE"_s, true);
+    EXPECT_FALSE(withMaster.filter(u"SAMPLETYPE"_s).isEmpty());
+    EXPECT_FALSE(withMaster.filter(u"LONGNAME"_s).isEmpty()) << withMaster.join(u'\n').toStdString();
+    const QStringList summary = fields(u"%DSSUMTAB"_s, false);
+    ASSERT_FALSE(summary.isEmpty());
+    EXPECT_EQ(summary.first(), u"Data sequence summary table   [%DSSUMTAB]"_s);
+    EXPECT_TRUE(summary.filter(u"SAMPLETYPE"_s).isEmpty());
+}
+
+// The backgrounds of a laboratory report's text lines take the replacement sign library and load it.
+TEST_F(ReportElement, TheLaboratoryTextLinesLoadTheirSignLibrary)
+{
+    const TW_SignRegistriesScope registries;
+    TSGN_SgnReg* signs = SignRegistry();
+    ASSERT_NE(signs, nullptr);
+    signs->UnLoadSignLib(u"BRLXDEF"_s);
+    Definition().SetReportType(TGrfReportType::grfrp_calculated);
+    Definition().SetCalcReportType(TGrfCalcReportType::grfcrp_Labor);
+    auto* labor = dynamic_cast<TWClass_ReportLabor*>(Definition().ReportLabor());
+    ASSERT_NE(labor, nullptr);
+    TWClass_ReportLaborLine* line = labor->LaborLines()->AddLine(rplb_Text);
+    TWClass_MergedSign* fill = line->LineText()->BackGround()->Sign()->SignDefs();
+    fill->SetSignTab(u"NOSUCHLB"_s);
+    // Without a descriptor the stored library stays (one that does not exist quietly not loaded).
+    Report->LoadSgnSymTabs(QString());
+    EXPECT_EQ(fill->SignTab(), u"NOSUCHLB"_s);
+    EXPECT_EQ(signs->FindSignLib(u"NOSUCHLB"_s), nullptr);
+    signs->UnLoadSignLib(u"BRLXDEF"_s);
+    Report->LoadSgnSymTabs(u"BRLXDEF"_s);
+    EXPECT_EQ(fill->SignTab(), u"BRLXDEF"_s);
+    EXPECT_NE(signs->FindSignLib(u"BRLXDEF"_s), nullptr);
 }

@@ -1,5 +1,6 @@
 // The laboratory report's definition: its line definitions and their names, the parameter fields it
 // offers to the columns and the data types and programme it names.
+#include "foundation/graphics/TW_Font.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/resources/LocalizedString.h"
@@ -17,6 +18,8 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "reports/calculated/TW_ReportLabor.h"
 #include "reports/definition/TW_GReportCell.h"
+#include "reports/definition/TW_GReportCellDesign.h"
+#include "reports/definition/TW_GReportCellDesigns.h"
 #include "reports/definition/TW_GraphicCellDesign.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportCol.h"
@@ -472,6 +475,43 @@ TEST_F(ReportLaborRows, TheValuesExtensionFillsTheLaboratoryFields)
     EXPECT_TRUE(value(u"%MESPARAMQUALITYFLAG").isEmpty());
     EXPECT_TRUE(value(u"%MESPARAMLABORATORY").isEmpty());
     EXPECT_EQ(value(u"%MESPARAMDEFAULTLABORATORY"), u"Lab North"_s);
+}
+
+} // namespace ReportLaborTest
+
+namespace ReportLaborTest {
+
+// A cell design of a parameter row compares the value as a number ("10" and "40" above 9, "5"
+// not, where texts would put "10" below "9"); afterwards the value field is text again.
+TEST_F(ReportLaborRows, CellDesignsCompareTheValueAsANumber)
+{
+    for (const QString& value : {u"5"_s, u"10"_s, u"40"_s}) {
+        TWClass_Record* record = Table->AppendRecord();
+        record->SetValue(0, u"S"_s + value);
+        record->SetValue(1, value);
+    }
+    Labor->SetShowMultiAnalyses(false);
+    AddParameter(u"WAN:NO3"_s);
+    Columns->Column(0)->TextParams()->SetText(u"$%MESPARAMVALUE$"_s);
+    TWClass_GReportCellDesign* design = Columns->Column(0)->CellDesigns()->AddCellDesign();
+    design->SetCellConditionType(Tcdtype::tcd_recordcondition);
+    design->SetCondition(u"$%MESPARAMVALUE$ > 9"_s);
+    design->Font()->SetFontSize(17);
+    std::unique_ptr<TWClass_GReport> rows = Labor->CreateGReportFromData(nullptr, Table.get(), Columns.get(), false);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->LineCount(), 3);
+    QStringList designed;
+    for (qsizetype i = 0; i < rows->LineCount(); ++i) {
+        const TWClass_GReportCell* cell = rows->GetCell(0, i);
+        designed.append(QString::number(cell->CellDesign() ? int(cell->CellDesign()->Font()->FontSize()) : 0));
+    }
+    // The rows of the values 5, 10 and 40.
+    EXPECT_EQ(designed, (QStringList{u"0"_s, u"17"_s, u"17"_s}));
+    const TWClass_FieldDefs& fields = *Table->TableStructure()->FieldDefs();
+    const TWClass_FieldDef* value = fields.FieldDef(fields.FindFieldIndex(u"%MESPARAMVALUE"_s));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->Field_Type(), u"C"_s);
+    EXPECT_EQ(int(value->Field_Len()), 254);
 }
 
 } // namespace ReportLaborTest

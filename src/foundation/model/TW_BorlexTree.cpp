@@ -17,6 +17,7 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -248,6 +249,21 @@ TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameDescriptorNode(TWClass_Borlex
                                                                   const QString& desc)
 {
     return AddNameDescriptorNode(parentNode, LocalizedString(nameTextNumber), nodeData, imageIndex, desc);
+}
+
+void TWClass_BorlexTree::AddNodesByCaption(TWClass_BorlexTreeNode* parentNode,
+                                           const std::vector<std::pair<uint16_t, QString>>& captionsAndDescriptors,
+                                           int32_t imageIndex)
+{
+    std::vector<std::pair<QString, const QString*>> sorted;
+    sorted.reserve(captionsAndDescriptors.size());
+    for (const auto& [caption, descriptor] : captionsAndDescriptors)
+        sorted.emplace_back(LocalizedString(caption), &descriptor);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+    });
+    for (const auto& [caption, descriptor] : sorted)
+        AddNameDescriptorNode(parentNode, caption, nullptr, imageIndex, *descriptor);
 }
 
 TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameNode(TWClass_BorlexTreeNode* parentNode,

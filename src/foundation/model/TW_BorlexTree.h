@@ -4,6 +4,9 @@
 
 #include <QFlags>
 
+#include <utility>
+#include <vector>
+
 class QDomDocument;
 class QIODevice;
 class TWClass_BorlexTreeNode;
@@ -64,6 +67,11 @@ class TWClass_BorlexTree : public TW_Borlex
     TWClass_BorlexTreeNode* AddNameDescriptorNode(TWClass_BorlexTreeNode* parentNode, uint16_t nameTextNumber,
                                                   TW_Borlex* nodeData, int32_t imageIndex,
                                                   const QString& desc);
+    // One child per (caption text number, descriptor) pair, ordered by the localized caption
+    // (equal captions in the given order).
+    void AddNodesByCaption(TWClass_BorlexTreeNode* parentNode,
+                           const std::vector<std::pair<uint16_t, QString>>& captionsAndDescriptors,
+                           int32_t imageIndex);
     TWClass_BorlexTreeNode* AddNameNode(TWClass_BorlexTreeNode* parentNode, const QString& name,
                                         TW_Borlex* nodeData, int32_t imageIndex);
     // Also keeps a private root copy of extData in the node.

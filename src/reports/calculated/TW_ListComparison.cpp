@@ -1,5 +1,6 @@
 #include "reports/calculated/TW_ListComparison.h"
 
+#include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/IBorlexGraphicElementar.h"
@@ -278,4 +279,28 @@ void TWClass_ListComparison::SetListValue(qsizetype index, double limit, const Q
         param->ListValue = limit;
         param->ListValueUnit = unit;
     }
+}
+
+void TWClass_ListComparison::BuildListComparisonParameters(TWClass_BorlexTree& tree) const
+{
+    constexpr int32_t ImageResult = 46;
+    constexpr int32_t ImageSample = 110;
+    TWClass_BorlexTreeNode* node = tree.AddNameDescriptorNode(nullptr, uint16_t(3709), nullptr, 131, u"CALCPARS"_s);
+    const QString dataType = DataType();
+    tree.AddNameDescriptorNode(node, uint16_t(6153), nullptr, ImageSample, dataType + u":SMPNAME"_s);
+    tree.AddNameDescriptorNode(node, uint16_t(6161), nullptr, ImageSample, dataType + u":SMPDATE"_s);
+    tree.AddNameDescriptorNode(node, uint16_t(6167), nullptr, ImageSample, dataType + u":SMPTIME"_s);
+    tree.AddNodesByCaption(node,
+                           {{3712, u"%MESPARAMLONG"_s},
+                            {3713, u"%MESPARAMSHORT"_s},
+                            {3601, u"%LISTPARAMUNIT"_s},
+                            {3707, u"%LISTVALUE"_s},
+                            {3708, u"%MESVALUE"_s},
+                            {6159, u"%MESPERCENT"_s},
+                            {6142, u"%MESFACTOR"_s},
+                            {3711, u"%LISTVALUESENS"_s},
+                            {3710, u"%SENSITIVITY"_s},
+                            {4834, u"%MESPARAMVALUE"_s},
+                            {4835, u"%MESPARAMUNIT"_s}},
+                           ImageResult);
 }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class TWClass_BorlexTree;
+
 // One compared parameter ("data type:field") with its sensitivity and display options, and the
 // limit the last comparison found for it.
 class TWClass_ListComparisonParam : public TW_Borlex
@@ -155,6 +157,9 @@ class TWClass_ListComparison : public TW_Borlex, public IMesdataListComparison
     TWClass_ListComparisonManualParams* Params() const;
     // Rebuilds the automatic list from the element's numeric programme fields.
     void CheckAutoParams();
+    // The "List comparison results" node of the column macros: the sample's name, date and time
+    // of the base's data type, then the result fields ordered by caption.
+    void BuildListComparisonParameters(TWClass_BorlexTree& tree) const;
 
     // IMesdataListComparison
     QString DataType() const override;

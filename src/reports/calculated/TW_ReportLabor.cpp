@@ -28,6 +28,7 @@
 #include "reports/calculated/TW_ReportStat.h"
 #include "reports/definition/TW_GReportCell.h"
 #include "reports/definition/TW_GraphicCellDesign.h"
+#include "reports/definition/TW_ReportSigns.h"
 #include "reports/definition/TW_ReportCol.h"
 #include "reports/definition/TW_ReportColParams.h"
 #include "reports/definition/TW_ReportCols.h"
@@ -165,6 +166,36 @@ TWClass_GReportCell* AddCell(TWClass_GReport& rows, qsizetype column, const QStr
     cell->SetCellType(type);
     return cell;
 }
+
+// The value, limit and further-value fields typed as numbers while the cell designs of a parameter
+// row are decided, so that their conditions compare numbers; typed back as text on leaving, also
+// when deciding failed.
+class TNumericLaborFieldsScope
+{
+public:
+    TNumericLaborFieldsScope(TWClass_FieldDefs& fields, std::vector<qsizetype> indexes)
+        : FFields(fields), FIndexes(std::move(indexes))
+    {
+        Retype(u"N"_s, 20, 4);
+    }
+    ~TNumericLaborFieldsScope() { Retype(u"C"_s, 254, 0); }
+    TNumericLaborFieldsScope(const TNumericLaborFieldsScope&) = delete;
+    TNumericLaborFieldsScope& operator=(const TNumericLaborFieldsScope&) = delete;
+
+private:
+    void Retype(const QString& type, uint8_t length, uint8_t decimals)
+    {
+        for (qsizetype index : FIndexes)
+            if (TWClass_FieldDef* field = FFields.FieldDef(index)) {
+                field->SetField_Type(type);
+                field->SetField_Len(length);
+                field->SetField_Dec(decimals);
+            }
+    }
+
+    TWClass_FieldDefs& FFields;
+    std::vector<qsizetype> FIndexes;
+};
 
 // The value with that many significant figures (none: as stored); a text that is no number as it
 // is.
@@ -514,6 +545,16 @@ TWClass_ReportLaborLine* TWClass_ReportLaborLines::Line(qsizetype index) const
     return CalculatedParamOf<TWClass_ReportLaborLine>(*this, index);
 }
 
+void TWClass_ReportLaborLines::LoadSgnSymTabs(const QString& descriptor) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_ReportLaborLine* line = Line(i);
+        const TWClass_ReportLaborLineText* text = line ? line->LineText() : nullptr;
+        if (const TWClass_SignOutLine* background = text ? text->BackGround() : nullptr)
+            ReportLoadSignLibrary(background->Sign(), descriptor);
+    }
+}
+
 TWClass_ReportLaborLine* TWClass_ReportLaborLines::AddLine(TGReportLaborLine type)
 {
     auto* line = AddClassToCollection<TWClass_ReportLaborLine>();
@@ -746,10 +787,20 @@ void TWClass_ReportLabor::AddParameterLine(TWClass_GReport& rows, const QString&
                 WriteExtension(row, first, *extension);
         }
     }
+    // The value (L+2), quantification limit (L+5), detection limits (L+17, L+34), the comparison
+    // lists' limits and the further values.
+    std::vector<qsizetype> numeric{first + lpf_Value, first + 5, first + 17, first + 34};
+    const qsizetype listStart = multiStart - ListCompareFieldNames().size();
+    for (qsizetype f = listStart; f < fields.Count(); ++f)
+        numeric.push_back(f);
     for (qsizetype c = 0; c < rows.ColumnCount(); ++c) {
         const TWClass_ReportCol* column = columns.Column(c);
         const QString text = column && column->TextParams() ? column->TextParams()->Text() : QString();
-        AddCell(rows, c, Expanded(object, text, table, &row));
+        TWClass_GReportCell* cell = AddCell(rows, c, Expanded(object, text, table, &row));
+        if (!column)
+            continue;
+        const TNumericLaborFieldsScope scope(*table.TableStructure()->FieldDefs(), numeric);
+        column->CalculateCellDesignAndURL(*cell, object, false, table.TableStructure(), &row);
     }
 }
 

@@ -206,6 +206,9 @@ class TWClass_ReportLaborLines : public TW_Borlex
     // None outside the list.
     TWClass_ReportLaborLine* Line(qsizetype index) const;
     TWClass_ReportLaborLine* AddLine(TGReportLaborLine type);
+    // The sign library of every text line's background (replaced by the descriptor when one is
+    // given) is loaded.
+    void LoadSgnSymTabs(const QString& descriptor) const;
 };
 
 // A laboratory control report: per sample the lines the user defines, parameter lines with the

@@ -1,6 +1,7 @@
 #include "reports/calculated/TW_ReportStat.h"
 
 #include "foundation/model/TCollectionOptions.h"
+#include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
@@ -633,6 +634,15 @@ QString TWClass_ReportStat::ResultFieldName(qsizetype offset)
     return offset >= 0 && offset < rsf_FieldCount
                ? QString::fromUtf16(TWReportStatDetail::ResultFields[offset].Name)
                : QString();
+}
+
+void TWClass_ReportStat::BuildReportStatParameters(TWClass_BorlexTree& tree)
+{
+    TWClass_BorlexTreeNode* node = tree.AddNameDescriptorNode(nullptr, uint16_t(3722), nullptr, 133, u"CALCPARS"_s);
+    std::vector<std::pair<uint16_t, QString>> fields;
+    for (const TWReportStatDetail::TResultField& field : TWReportStatDetail::ResultFields)
+        fields.emplace_back(field.Caption, QString::fromUtf16(field.Name));
+    tree.AddNodesByCaption(node, fields, 46);
 }
 
 uint16_t TWClass_ReportStat::ResultFieldCaption(qsizetype offset)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class TWClass_BorlexTree;
 class TWClass_FieldDefs;
 class TWClass_Record;
 class TWClass_Table;
@@ -315,6 +316,8 @@ class TWClass_ReportStat : public TW_Borlex, public IMesdataReportStatistic
     void WriteResults(TWClass_Table& result, const TWClass_Table* source, qsizetype start,
                       const TWClass_Record* master) override;
 
+    // The "Statistical results" node of the column macros: the result fields ordered by caption.
+    static void BuildReportStatParameters(TWClass_BorlexTree& tree);
     // The field names of the results by offset, and the text numbers of their captions.
     static QString ResultFieldName(qsizetype offset);
     static uint16_t ResultFieldCaption(qsizetype offset);

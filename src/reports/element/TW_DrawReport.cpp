@@ -17,6 +17,7 @@
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/quickview/TW_QVC_ListComparison.h"
 #include "graphics/documents/quickview/TW_QVC_MesProgram.h"
+#include "graphics/documents/quickview/TW_QVC_SelectionSelElement.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/legends/TW_LegendItem.h"
@@ -32,8 +33,10 @@
 #include "logs/params/TW_TableSelection.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
+#include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementInvTypes.h"
 #include "measurements/model/TW_MeasurementModelTypes.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TLoadedSingleQueryResults.h"
@@ -43,6 +46,7 @@
 #include "reports/calculated/TW_ListComparison.h"
 #include "reports/calculated/TW_PlausiCalculator.h"
 #include "reports/calculated/TW_ReportLabor.h"
+#include "reports/calculated/TW_ReportStat.h"
 #include "reports/definition/TW_GReportCell.h"
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_Report.h"
@@ -71,6 +75,8 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -236,6 +242,10 @@ void TWClass_DrawReport::LoadSgnSymTabs(const QString& changeBRLXDEF)
 {
     if (const TWClass_ReportParams* params = ReportParams())
         params->LoadSgnSymTabs(changeBRLXDEF);
+    const TWClass_Report* report = Report();
+    if (const auto* labor = report ? dynamic_cast<const TWClass_ReportLabor*>(report->ReportLabor()) : nullptr)
+        if (const TWClass_ReportLaborLines* lines = labor->LaborLines())
+            lines->LoadSgnSymTabs(changeBRLXDEF);
 }
 
 bool TWClass_DrawReport::HasPict() const
@@ -400,7 +410,65 @@ TWClass_GraphicElementar* TWClass_DrawReport::QView_IAmQVClassHandler(TW_Borlex*
         bool selectable = false;
         return report->GetMesProgram(dataType, programme, selectable) ? this : nullptr;
     }
+    if (dynamic_cast<TWClass_QVC_SelectionSelElement*>(config)) {
+        QStringList names;
+        return QView_HasQVSelectors(names) ? this : nullptr;
+    }
     return nullptr;
+}
+
+bool TWClass_DrawReport::QView_HasQVSelectors(QStringList& list) const
+{
+    const TWClass_Report* report = Report();
+    const TWClass_ReportDataSource* source = report ? report->ReportDataSource() : nullptr;
+    if (!source)
+        return false;
+    bool found = false;
+    if (const TWClass_PreSelection* preSelection = source->PreSelection()) {
+        std::vector<std::pair<QString, TWClass_Selector*>> selectors;
+        if (preSelection->HasQVSelectors(&selectors)) {
+            found = true;
+            for (const auto& [name, selector] : selectors)
+                list.append(name);
+        }
+    }
+    if (const TWClass_TableSelection* selection = source->TableSelection())
+        found = selection->HasQVSelector(&list) || found;
+    return found;
+}
+
+TW_Borlex* TWClass_DrawReport::QView_GetQVSelector(const QString& selectorName) const
+{
+    const TWClass_Report* report = Report();
+    const TWClass_ReportDataSource* source = report ? report->ReportDataSource() : nullptr;
+    if (!source)
+        return nullptr;
+    if (const TWClass_PreSelection* preSelection = source->PreSelection()) {
+        std::vector<std::pair<QString, TWClass_Selector*>> selectors;
+        preSelection->HasQVSelectors(&selectors);
+        for (const auto& [name, selector] : selectors)
+            if (name.compare(selectorName, Qt::CaseInsensitive) == 0)
+                return selector;
+    }
+    const TWClass_TableSelection* selection = source->TableSelection();
+    QStringList names;
+    if (selection && selection->HasQVSelector(&names) &&
+        names.contains(selectorName, Qt::CaseInsensitive))
+        return selection->Selector();
+    return nullptr;
+}
+
+bool TWClass_DrawReport::QView_SelectorParamChange(const QString& selectorName, const QString& selectorParam)
+{
+    TWClass_Report* report = Report();
+    TWClass_ReportDataSource* source = report ? report->ReportDataSource() : nullptr;
+    if (!source)
+        return false;
+    TWClass_PreSelection* preSelection = source->PreSelection();
+    TWClass_TableSelection* selection = source->TableSelection();
+    const bool preChanged = preSelection && preSelection->HasChangedQVSelectors(selectorName, selectorParam);
+    const bool tableChanged = selection && selection->HasChangedQVSelector(selectorName, selectorParam);
+    return preChanged || tableChanged;
 }
 
 bool TWClass_DrawReport::QView_PrepareConfigClass(TW_Borlex* config)
@@ -456,6 +524,8 @@ constexpr uint16_t TextNoValuesWithoutObject = 2715;
 constexpr uint16_t TextCalculatedParameters = 3308;
 constexpr uint16_t TextRowNumber = 4662;
 constexpr uint16_t ClassTextParams = 165;
+constexpr uint16_t ClassListComparisonParam = 354;
+constexpr uint16_t ClassStatisticParam = 359;
 constexpr uint16_t ClassAnnualStatistic = 431;
 constexpr uint16_t ClassLaborLineParam = 505;
 constexpr uint16_t ClassLaborTextLine = 506;
@@ -482,6 +552,7 @@ struct TGrainNode
 void TWClass_DrawReport::TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list)
 {
     using namespace TWDrawReportDetail;
+    constexpr uint16_t ClassDataSource = 245;
     constexpr uint16_t ClassSelector = 339;
     constexpr uint16_t ClassListComparison = 353;
     constexpr uint16_t ClassStatistic = 357;
@@ -506,6 +577,13 @@ void TWClass_DrawReport::TabList_AddListItems(TW_Borlex* source, uint8_t propId,
         list.append(names.ToQStringList());
     };
     switch (kind) {
+    case ClassDataSource:
+        if (propId == TWClass_ReportDataSource::PropObjectIDQuery) {
+            DATA_AddQueryDataSources(list);
+            return;
+        }
+        AddDataSourceList(list);
+        return;
     case ClassStatistic:
         addDataTypes(TextNotChosen, ImageTreeLine);
         return;
@@ -527,6 +605,10 @@ void TWClass_DrawReport::TabList_AddListItems(TW_Borlex* source, uint8_t propId,
             addDataTypes(TextNotChosen, ImageTreeLine);
         return;
     case ClassQVListComparison:
+        if (propId == 1) {
+            AddDataSourceList(list, true);
+            return;
+        }
         if (propId == 2 && description)
             addDataTypes(TextNotChosen, ImageTreeLine);
         return;
@@ -534,6 +616,101 @@ void TWClass_DrawReport::TabList_AddListItems(TW_Borlex* source, uint8_t propId,
         TWClass_GraphicElementar::TabList_AddListItems(source, propId, list);
         return;
     }
+}
+
+void TWClass_DrawReport::AddDataSourceList(QStringList& list, bool calculated) const
+{
+    constexpr uint16_t TextAutomatic = 1038;
+    constexpr uint16_t TextNotChosen = 3343;
+    constexpr uint16_t TextPiezometerNumber = 3248;
+    constexpr uint16_t TextSummaryTable = 4363;
+    constexpr uint16_t TextObjectManagerQuery = 5884;
+    constexpr int32_t ImageTreeLine = 1;
+    constexpr int32_t ImageSequence = 9;
+    constexpr int32_t ImageBorehole = 23;
+    constexpr int32_t ImagePiezometer = 81;
+    constexpr int32_t ImageQuery = 90;
+    constexpr int32_t ImageSingleInv = 98;
+    const TWClass_Report* report = Report();
+    if (!report || report->IsReportPlugin() || !DATA_GetObject())
+        return;
+    calculated = calculated || report->ReportType() == TGrfReportType::grfrp_calculated;
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
+    const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    const TWClass_ObjectTypeDefinitions* definitions = loaded ? loaded->ObjectTypeDefinitions() : nullptr;
+    const QString objectType = loaded ? loaded->ObjectDescriptor() : QString();
+    const TWClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
+    const auto addTables = [&](std::initializer_list<uint16_t> types) {
+        TBorlexStringList names;
+        using O = TLTO_BuildTableListOption;
+        for (uint16_t type : types)
+            definitions->AddTableNames(names, MakeTableTypeSet({type}), objectType,
+                                       O::lbtlo_excludeUnvisible | O::lbtlo_addImageIndex | O::lbtlo_localizeUIName);
+        list.append(names.ToQStringList());
+    };
+    const auto addObjectTables = [&]() {
+        if (!object || !definitions)
+            return;
+        addTables({18});
+        TBorlexStringList layers;
+        object->LAYERS_AddTableNamesLV(layers, false);
+        list.append(layers.ToQStringList());
+        addTables({1, 9, 8, 3, 4, 5, 6, 7, 15});
+        if (definitions->CountTables(MakeTableTypeSet({6}), TLTO_BuildTableListOptions(), objectType) > 0)
+            for (int32_t i = 1; i <= 9; ++i)
+                TabList_AddListItem(list,
+                                    LocalizedString(TextPiezometerNumber) + u' ' + QString::number(i) + u" [ABRT"_s +
+                                        QString::number(i).rightJustified(4, u'0') + u']',
+                                    ImagePiezometer);
+        addTables({16, 10});
+        object->DATASEQ_AddTableNamesLV(list);
+        if (!calculated)
+            TabList_AddListItem(list, LocalizedString(TextSummaryTable) + u" [%DSSUMTAB]"_s, ImageSequence);
+        addTables({22});
+        TBorlexStringList further;
+        object->HNM_AddTableNamesLV(further);
+        list.append(further.ToQStringList());
+        addTables({12, 13, 14});
+        TBorlexStringList dynamic;
+        object->DYNMESDATA_AddTableNames(dynamic);
+        list.append(dynamic.ToQStringList());
+    };
+    // The measurement report descriptions: an investigation of samples, filters or the location
+    // the description knows, each followed by the object's ground-description types.
+    const auto addMeasurementReports = [&]() {
+        const TWClass_MeasurementInvTypes* invTypes = description ? description->InvTypes() : nullptr;
+        if (object && definitions && invTypes) {
+            const std::pair<uint16_t, QString> kinds[] = {
+                {9, u"->SMPREP"_s}, {8, u"->FILREP"_s}, {1, u"->LOCREP"_s}};
+            for (const auto& [tableType, token] : kinds) {
+                for (TWClass_TableStructure* structure : definitions->TablesOf(objectType)) {
+                    const TWClass_TableDescription* table = structure->Description();
+                    if (!table || table->Tab_Type() != tableType || !invTypes->FindInvType(table->Tab_InvestigationType()))
+                        continue;
+                    const QString prefix = u"-}  "_s + invTypes->GetInvTypeName(table->Tab_InvestigationType());
+                    TabList_AddListItem(list, prefix + u" ["_s + token + u']', ImageSingleInv);
+                    TBorlexStringList groundTypes;
+                    object->UGL_AddDescriptionTypesListToSamples(groundTypes, prefix);
+                    list.append(groundTypes.ToQStringList());
+                    break;
+                }
+            }
+        }
+        if (description)
+            TabList_AddListItem(list, u"-}  "_s + LocalizedString(TextAutomatic) + u" [->INVREP]"_s, ImageSingleInv);
+    };
+    if (!calculated) {
+        TabList_AddListItem(list, u'(' + LocalizedString(TextAutomatic) + u')', ImageBorehole);
+        addObjectTables();
+        addMeasurementReports();
+    } else {
+        TabList_AddListItem(list, u'(' + LocalizedString(TextNotChosen) + u')', ImageTreeLine);
+        addMeasurementReports();
+        if (report->IsReportStatistic())
+            addObjectTables();
+    }
+    TabList_AddListItem(list, LocalizedString(TextObjectManagerQuery) + u" [->UTQREP]"_s, ImageQuery);
+    DATA_AddQueryDataSources(list);
 }
 
 QString TWClass_DrawReport::TabList_GetInfoHint(uint8_t /*propId*/) const
@@ -594,11 +771,19 @@ void TWClass_DrawReport::BuildColumnParameters(TW_Borlex* source, TWClass_Borlex
     const auto* plausis = report->IsPlausiReport()
                               ? dynamic_cast<const TWClass_PlausiCalculator*>(report->PlausiCalculator())
                               : nullptr;
+    const auto* comparison = report->IsListComparison()
+                                 ? dynamic_cast<const TWClass_ListComparison*>(report->ListComparison())
+                                 : nullptr;
+    const bool statistic = report->IsReportStatistic();
     if (report->IsReportQuery()) {
-        if (!(report->IsReportStatistic() && report->IsReportGesamtStatistic()))
+        if (!(statistic && report->IsReportGesamtStatistic()))
             AddDataSourceQueryParams(dataSource->DataSource(), tree);
         if (labor)
             labor->AddLaborParameters(tree);
+        if (comparison)
+            comparison->BuildListComparisonParameters(tree);
+        if (statistic)
+            TWClass_ReportStat::BuildReportStatParameters(tree);
         return;
     }
     if (!report->IsMessReport()) {
@@ -627,11 +812,18 @@ void TWClass_DrawReport::BuildColumnParameters(TW_Borlex* source, TWClass_Borlex
     }
     if (report->IsListComparison()) {
         BuildInvTypeParameters(tree, invType, tables | O::lbtvo_AddInvTables | O::lbtvo_AddMesswerteHeader);
+        if (comparison)
+            comparison->BuildListComparisonParameters(tree);
         return;
     }
-    if (report->IsReportStatistic()) {
-        if (!report->IsReportGesamtStatistic())
-            BuildInvTypeParameters(tree, invType, tables | O::lbtvo_AddInvTables);
+    if (statistic) {
+        if (!report->IsReportGesamtStatistic()) {
+            if (dataSource->IsReportBaseAndQueryStatistic())
+                AddFinalDescParameters(tree, tables, appendMasterDescription, withMasterData);
+            else
+                BuildInvTypeParameters(tree, invType, tables | O::lbtvo_AddInvTables);
+        }
+        TWClass_ReportStat::BuildReportStatParameters(tree);
         return;
     }
     BuildInvTypeParameters(tree, invType,
@@ -642,21 +834,90 @@ void TWClass_DrawReport::AddFinalDescParameters(TWClass_BorlexTree& tree, TLTO_B
                                                 bool appendMasterDescription, bool withMasterData) const
 {
     using O = TLTO_BuildFieldListOption;
+    constexpr uint16_t TextSummaryTable = 4363;
+    constexpr int32_t ImageSequence = 9;
     const TWClass_Report* report = Report();
     const TWClass_ReportDataSource* dataSource = report ? report->ReportDataSource() : nullptr;
-    const TWClass_LoadedBorlexObject* object = DATA_GetObject();
-    const TWClass_ObjectTypeDefinitions* definitions = object ? object->ObjectTypeDefinitions() : nullptr;
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
+    const TWClass_ObjectTypeDefinitions* definitions = loaded ? loaded->ObjectTypeDefinitions() : nullptr;
     if (!dataSource || !definitions)
         return;
-    definitions->BuildObjectTypeParameters(tree, nullptr, QString(), tableOptions | O::lbtvo_addsingletable, -1, -1,
-                                           dataSource->DataSource(), object->ObjectDescriptor());
-    if (!withMasterData)
+    const QString objectType = loaded->ObjectDescriptor();
+    const TWClass_BorlexObject* object = loaded->LoadedObject();
+    const auto addMasterData = [&](bool always = false) {
+        if (!withMasterData && !always)
+            return;
+        TLTO_BuildFieldListOptions master = O::lbtvo_addallheadtables | O::lbtvo_addsummaryheadtable;
+        if (appendMasterDescription)
+            master |= O::lbtvo_AppendTabDesc;
+        definitions->BuildObjectTypeParameters(tree, nullptr, QString(), master, -1, -1, QString(), objectType);
+    };
+    const auto addSingleTable = [&](const QString& descriptor, TLTO_BuildFieldListOptions options, int32_t kind,
+                                    int32_t valueType) {
+        definitions->BuildObjectTypeParameters(tree, nullptr, QString(), options | O::lbtvo_addsingletable, kind,
+                                               valueType, descriptor, objectType);
+    };
+    if (report->IsDataSequenceSummaryReport()) {
+        if (object) {
+            const std::unique_ptr<TWClass_Table> summary = object->DATASEQ_CreateSummaryTable(false);
+            const TWClass_TableStructure* structure = summary ? summary->ReadTableStructure() : nullptr;
+            TWClass_BorlexTreeNode* node =
+                tree.AddNameDescriptorNode(nullptr, TextSummaryTable, nullptr, ImageSequence, u"%DSSUMTAB"_s);
+            if (structure)
+                structure->FieldDefs()->AddFieldNamesToTree(&tree, node, QString(), tableOptions);
+        }
+        addMasterData();
         return;
-    TLTO_BuildFieldListOptions master = O::lbtvo_addallheadtables | O::lbtvo_addsummaryheadtable;
-    if (appendMasterDescription)
-        master |= O::lbtvo_AppendTabDesc;
-    definitions->BuildObjectTypeParameters(tree, nullptr, QString(), master, -1, -1, QString(),
-                                           object->ObjectDescriptor());
+    }
+    const QString descriptor = dataSource->DataSource();
+    const int32_t tableType = report->IsDataSequenceReport()         ? 11
+                              : report->IsDynamicMeasurementReport() ? 37
+                                                                     : definitions->TableStructureTypeByDescriptorExt(
+                                                                           descriptor, objectType);
+    switch (tableType) {
+    case 1:
+        addMasterData(true);
+        return;
+    case 37:
+        if (object)
+            object->DYNMESDATA_BuildParameters(tree, nullptr, tableOptions, descriptor);
+        break;
+    case 11: {
+        const TWClass_TableStructure* structure = definitions->TableStructureByType(11, false, -1, objectType);
+        if (!structure)
+            break;
+        if (definitions->HasObjectTypeDataSequenceTypes(objectType)) {
+            const qsizetype at = descriptor.indexOf(u">DS:"_s, 0, Qt::CaseInsensitive);
+            const QString sequence = at >= 0 ? descriptor.mid(at + 4) : descriptor;
+            definitions->BuildDataSequenceParameters(tree, sequence, *structure, INFO_UnitSystem(), objectType);
+        } else if (structure->Description()) {
+            addSingleTable(structure->Description()->Tab_Desc(), tableOptions, -1, -1);
+        }
+        break;
+    }
+    default: {
+        int32_t kind = -1;
+        int32_t valueType = -1;
+        if (tableType == 2 || tableType == 19) {
+            kind = 2;
+            valueType = 1;
+        } else if (tableType == 8) {
+            valueType = 12;
+        } else if (tableType == 9) {
+            valueType = 4;
+        }
+        addSingleTable(descriptor, tableOptions, kind, valueType);
+        // Versioned layers and the further tables bring the table they belong to.
+        const int32_t companion = tableType == 19 ? 18 : tableType == 23 ? 22 : 0;
+        if (companion != 0)
+            if (const TWClass_TableStructure* structure =
+                    definitions->TableStructureByType(uint16_t(companion), false, -1, objectType);
+                structure && structure->Description())
+                addSingleTable(structure->Description()->Tab_Desc(), O::lbtvo_AppendTabDesc, -1, -1);
+        break;
+    }
+    }
+    addMasterData();
 }
 
 bool TWClass_DrawReport::BuildParameterTree(TW_Borlex* source, uint8_t /*propId*/, QString& infoHint,
@@ -694,6 +955,31 @@ bool TWClass_DrawReport::BuildParameterTree(TW_Borlex* source, uint8_t /*propId*
         break;
     case ClassAnnualStatistic:
         BuildInvTypeParameters(*tree, invType, O::lbtvo_AddMesswerte);
+        break;
+    case ClassListComparisonParam: {
+        // A parameter of the compared data type: its number fields.
+        if (report && report->IsReportQuery()) {
+            AddDataSourceQueryParams(report->ReportDataSource()->DataSource(), *tree);
+            break;
+        }
+        const auto* comparison = report ? dynamic_cast<const TWClass_ListComparison*>(report->ListComparison())
+                                        : nullptr;
+        const TWClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
+        const TWClass_MeasurementDataType* dataType =
+            description && comparison ? description->DATATYPE_COMPLEX_FindDataType(comparison->DataType()) : nullptr;
+        if (dataType)
+            dataType->BuildParameters(*tree, nullptr, O::lbtvo_AppendDatTypeDesc | O::lbtvo_NumberFieldsOnly,
+                                      QString());
+        break;
+    }
+    case ClassStatisticParam:
+        // A table statistic counts the table's fields, any other the measured values.
+        if (report && report->IsReportQuery())
+            AddDataSourceQueryParams(report->ReportDataSource()->DataSource(), *tree);
+        else if (report && report->ReportDataSource()->IsReportBaseAndQueryStatistic())
+            AddFinalDescParameters(*tree, TLTO_BuildFieldListOptions(), false, false);
+        else
+            BuildInvTypeParameters(*tree, invType, O::lbtvo_AddMesswerte);
         break;
     case ClassPlausibility:
         AddFinalDescParameters(*tree, TLTO_BuildFieldListOptions(), true, true);

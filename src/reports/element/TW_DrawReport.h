@@ -70,6 +70,11 @@ class TWClass_DrawReport : public TWClass_GraphicElementar
     // view's list comparison for its list) may choose, after "(not chosen)"; a selector's after
     // "(All data types)".
     void TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list) override;
+    // The data sources a report may read: a basic report's "(Automatic)", the object's tables,
+    // the measurement report descriptions and the queries; a calculated report's (and the quick
+    // view's list comparison's) "(not chosen)", the descriptions, for a statistic the object's
+    // tables, and the queries; a plug-in report none.
+    void AddDataSourceList(QStringList& list, bool calculated = false) const;
     // Text 2715: without an object the lists and trees stay empty.
     QString TabList_GetInfoHint(uint8_t propId) const override;
     // The fields and macros offered for the edited part of the definition (a column's text macro,
@@ -91,6 +96,11 @@ class TWClass_DrawReport : public TWClass_GraphicElementar
     bool QView_PrepareConfigClass(TW_Borlex* config) override;
     // The setting goes back into the report, which is calculated again.
     void QView_DoPropChange(TW_Borlex* config, int32_t theAction) override;
+    // The quick-configurable selectors of the data source's pre-selection and table selection.
+    bool QView_HasQVSelectors(QStringList& list) const override;
+    TW_Borlex* QView_GetQVSelector(const QString& selectorName) const override;
+    // Both selections take the new parameter; true when one of them changed.
+    bool QView_SelectorParamChange(const QString& selectorName, const QString& selectorParam) override;
 
     // Content that can be drawn: the last calculation succeeded and left content.
     bool CanDrawReport() const;
