@@ -4,6 +4,7 @@
 
 #include "gis/kernel/TW_GisLayerWeb.h"
 #include "gis/kernel/TW_GisRenderer.h"
+#include "gis/kernel/TW_GisWMSCapabilities.h"
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/map/TW_VEZO_LayerADC.h"
@@ -353,4 +354,128 @@ TEST(GisWebLayers, TheMapCanvasAsksTheServiceAfterItsPaintingAndThenShowsTheAnsw
     EXPECT_EQ(shown.pixelColor(75, 50), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(225, 150), QColor(Qt::yellow));
     EXPECT_EQ(canvas.RenderCount(), 1);
+}
+
+namespace GisWebLayersTest {
+
+// Capabilities of version 1.1.1: a group layer without a name whose systems and style the named
+// layers inherit, a nested group, GetMap formats (one twice) and a caption with an escaped "&".
+const QByteArray Capabilities111 = R"(<?xml version="1.0"?>
+<WMT_MS_Capabilities version="1.1.1">
+ <Service><Name>OGC:WMS</Name><Title>Test server</Title></Service>
+ <Capability>
+  <Request>
+   <GetCapabilities><Format>application/vnd.ogc.wms_xml</Format></GetCapabilities>
+   <GetMap><Format>image/png</Format><Format>image/jpeg</Format><Format>image/png</Format></GetMap>
+  </Request>
+  <Layer>
+   <Title>Site data</Title>
+   <SRS>EPSG:25832</SRS><SRS>EPSG:4326 EPSG:3857</SRS>
+   <Style><Name>default</Name><Title>Default</Title></Style>
+   <Layer queryable="1">
+    <Name>BLOCKS</Name><Title>Colour blocks</Title><SRS>EPSG:31467</SRS>
+    <Style><Name>grey</Name><Title>Grey</Title></Style>
+   </Layer>
+   <Layer>
+    <Title>Group</Title>
+    <Layer><Name>WELLS</Name><Title>Wells &amp; springs</Title></Layer>
+   </Layer>
+  </Layer>
+ </Capability>
+</WMT_MS_Capabilities>
+)";
+
+} // namespace GisWebLayersTest
+
+// The named layers of a capabilities document with their inherited styles and systems, and the
+// GetMap formats; version 1.3.0 names its systems CRS.
+TEST(GisWebLayers, TheCapabilitiesGiveTheNamedLayersWithWhatTheyInherit)
+{
+    const TGisWMSCapabilities read = ReadWMSCapabilities(GisWebLayersTest::Capabilities111, u"http://127.0.0.1/wms"_s);
+    EXPECT_EQ(read.Formats, (QStringList{u"image/png"_s, u"image/jpeg"_s}));
+    ASSERT_EQ(read.Layers.size(), 2u);
+    EXPECT_EQ(read.Layers[0].Name, u"BLOCKS"_s);
+    EXPECT_EQ(read.Layers[0].Title, u"Colour blocks"_s);
+    EXPECT_EQ(read.Layers[0].Styles, (QStringList{u"default"_s, u"grey"_s}));
+    EXPECT_EQ(read.Layers[0].CRS, (QStringList{u"EPSG:25832"_s, u"EPSG:4326"_s, u"EPSG:3857"_s, u"EPSG:31467"_s}));
+    EXPECT_EQ(read.Layers[1].Name, u"WELLS"_s);
+    EXPECT_EQ(read.Layers[1].Title, u"Wells & springs"_s);
+    EXPECT_EQ(read.Layers[1].Styles, QStringList{u"default"_s});
+    EXPECT_EQ(read.Layers[1].CRS, (QStringList{u"EPSG:25832"_s, u"EPSG:4326"_s, u"EPSG:3857"_s}));
+
+    const QByteArray v130 = R"(<?xml version="1.0"?>
+<WMS_Capabilities version="1.3.0" xmlns="http://www.opengis.net/wms"><Capability>
+<Request><GetMap><Format>image/png</Format></GetMap></Request>
+<Layer><Name>ROOT</Name><Title>Root</Title><CRS>EPSG:25832</CRS><CRS>CRS:84</CRS></Layer>
+</Capability></WMS_Capabilities>)";
+    const TGisWMSCapabilities read130 = ReadWMSCapabilities(v130, u"http://127.0.0.1/wms"_s);
+    ASSERT_EQ(read130.Layers.size(), 1u);
+    EXPECT_EQ(read130.Layers[0].Name, u"ROOT"_s);
+    EXPECT_EQ(read130.Layers[0].CRS, (QStringList{u"EPSG:25832"_s, u"CRS:84"_s}));
+    EXPECT_EQ(read130.Formats, QStringList{u"image/png"_s});
+}
+
+// Documents outside the reader's bounds give their reason and nothing is read: a document type
+// with entities, nesting deeper than 64, more than 8 MiB, broken XML.
+TEST(GisWebLayers, CapabilitiesOutsideTheBoundsGiveTheirReason)
+{
+    const QString address = u"http://127.0.0.1/wms"_s;
+    QByteArray deep;
+    for (int i = 0; i < 65; ++i)
+        deep += "<a>";
+    for (int i = 0; i < 65; ++i)
+        deep += "</a>";
+    QByteArray large = "<WMT_MS_Capabilities>";
+    large += QByteArray(8 * 1024 * 1024, ' ');
+    large += "</WMT_MS_Capabilities>";
+    struct TCase
+    {
+        const char* Name;
+        QByteArray Document;
+        QString Text;
+    };
+    const std::vector<TCase> cases = {
+        {"entities", R"(<?xml version="1.0"?><!DOCTYPE x [<!ENTITY big "aaaa">]><x><Layer><Name>&big;</Name></Layer></x>)",
+         LocalizedStringFmt(11392, {address})},
+        {"too deep", deep, LocalizedStringFmt(11391, {address, u"64"_s})},
+        {"too large", large, LocalizedStringFmt(11385, {address, u"8"_s})},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(RaisedBy([&] { (void)ReadWMSCapabilities(c.Document, address); }).Text(), c.Text);
+    }
+    const QString broken =
+        RaisedBy([&] { (void)ReadWMSCapabilities("<WMT_MS_Capabilities><Capability></WMT_MS_Capabilities>", address); })
+            .Text();
+    EXPECT_TRUE(broken.startsWith(LocalizedStringFmt(11393, {address, QString()}))) << broken.toStdString();
+    EXPECT_GT(broken.size(), LocalizedStringFmt(11393, {address, QString()}).size());
+    // Exactly 64 levels are read.
+    EXPECT_NO_THROW((void)ReadWMSCapabilities(deep.mid(3, deep.size() - 7), address));
+}
+
+// A WMS layer asks its server for the capabilities; an answer above the cap is refused.
+TEST(GisWebLayers, TheCapabilitiesAreAskedFromTheServer)
+{
+    TLoopbackHTTPServer server;
+    server.Route = [](const QString& path, QByteArray& body, QByteArray& type) {
+        const QUrl url(u"http://127.0.0.1"_s + path);
+        if (QUrlQuery(url).queryItemValue(u"REQUEST"_s) != u"GetCapabilities"_s)
+            return false;
+        type = "application/vnd.ogc.wms_xml";
+        body = url.path() == u"/wms"_s ? GisWebLayersTest::Capabilities111
+                                       : "<x>" + QByteArray(8 * 1024 * 1024 + 10, ' ') + "</x>";
+        return true;
+    };
+    const auto layer = TW_GisLayerWeb::CreateWMS(u"Test"_s, server.BaseURL() + u"/wms"_s, QString(), QString(), 0);
+    const TGisWMSCapabilities read =
+        ReadWMSCapabilities(layer->ReadCapabilities(), TW_GisLayerWeb::ShownAddress(server.BaseURL() + u"/wms"_s));
+    ASSERT_EQ(read.Layers.size(), 2u);
+    EXPECT_EQ(read.Layers[0].Name, u"BLOCKS"_s);
+    const QUrlQuery asked = QueryOf(server.Requests().value(0));
+    EXPECT_EQ(asked.queryItemValue(u"SERVICE"_s), u"WMS"_s);
+    EXPECT_EQ(asked.queryItemValue(u"VERSION"_s), u"1.1.1"_s);
+
+    const auto large = TW_GisLayerWeb::CreateWMS(u"Large"_s, server.BaseURL() + u"/large"_s, QString(), QString(), 0);
+    EXPECT_EQ(RaisedBy([&] { (void)large->ReadCapabilities(); }).Text(),
+              LocalizedStringFmt(11385, {QString(server.BaseURL() + u"/large"_s), u"8"_s}));
 }

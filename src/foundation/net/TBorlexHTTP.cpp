@@ -12,6 +12,7 @@
 #include "foundation/util/TW_ProgressHooks.h"
 
 #include <QAuthenticator>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QIODevice>
@@ -22,11 +23,13 @@
 #include <QSaveFile>
 #include <QSslConfiguration>
 #include <QStringDecoder>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
 #include <limits>
 #include <memory>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -375,10 +378,73 @@ QString UpdateServerURL()
     return ini ? ini->ReadString(u"System"_s, u"UpdateServerURL"_s, QString()).trimmed() : QString();
 }
 
-void ApplyUserProxySettings(QNetworkAccessManager& manager)
+namespace TBorlexHTTPDetail {
+
+// The user's proxy settings as last read on the main thread, for requests of worker threads.
+struct TRememberedProxy
 {
+    bool Known = false;
+    bool Use = false;
+    QString Server;
+    uint16_t Port = 0;
+    QString UserName;
+    QString Password;
+};
+
+std::mutex& RememberedProxyLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+TRememberedProxy& RememberedProxy()
+{
+    static TRememberedProxy remembered;
+    return remembered;
+}
+
+bool OnMainThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
+}
+
+} // namespace TBorlexHTTPDetail
+
+void RememberUserProxySettings()
+{
+    using namespace TBorlexHTTPDetail;
+    if (!OnMainThread())
+        return;
     const std::unique_ptr<TWClass_HTTP_ProxyConfig> proxy = TW_Borlex::CreateRoot<TWClass_HTTP_ProxyConfig>();
     proxy->REGRestore();
+    const std::lock_guard<std::mutex> guard(RememberedProxyLock());
+    TRememberedProxy& remembered = RememberedProxy();
+    remembered.Known = true;
+    remembered.Use = proxy->UseProxy();
+    remembered.Server = proxy->ProxyServer();
+    remembered.Port = proxy->ProxyPort();
+    remembered.UserName = proxy->ProxyUserName();
+    remembered.Password = proxy->DecodedProxyPassword();
+}
+
+void ApplyUserProxySettings(QNetworkAccessManager& manager)
+{
+    using namespace TBorlexHTTPDetail;
+    // The settings and the secret store are read on the main thread only; a worker uses what the
+    // main thread read last.
+    if (OnMainThread())
+        RememberUserProxySettings();
+    const std::unique_ptr<TWClass_HTTP_ProxyConfig> proxy = TW_Borlex::CreateRoot<TWClass_HTTP_ProxyConfig>();
+    {
+        const std::lock_guard<std::mutex> guard(RememberedProxyLock());
+        const TRememberedProxy& remembered = RememberedProxy();
+        proxy->SetUseProxy(remembered.Known && remembered.Use);
+        proxy->SetProxyServer(remembered.Server);
+        proxy->SetProxyPort(remembered.Port);
+        proxy->SetProxyUserName(remembered.UserName);
+        proxy->SetDecodedProxyPassword(remembered.Password);
+    }
     // The proxy is answered once per manager: the flag lives as long as the manager.
     auto* asked = new bool(false);
     QObject::connect(&manager, &QObject::destroyed, [asked] { delete asked; });

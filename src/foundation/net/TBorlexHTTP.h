@@ -81,9 +81,14 @@ TBorlexHTTP& GlobalHTTPClient();
 // INI file, without default; empty when it is not set.
 QString UpdateServerURL();
 
-// Sets the user's proxy settings (read afresh) on a manager that makes requests of its own, as the
-// client does for each of its requests.
+// Sets the user's proxy settings on a manager that makes requests of its own, as the client does
+// for each of its requests. On the main thread they are read afresh; on another thread the ones
+// the main thread read last are used (none before any), since the settings are read on the main
+// thread only.
 void ApplyUserProxySettings(QNetworkAccessManager& manager);
+// Reads the user's proxy settings for requests of worker threads started next; main thread only
+// (elsewhere it does nothing).
+void RememberUserProxySettings();
 
 // The host is this machine: "localhost" or a loopback address (127.0.0.0/8, ::1).
 bool IsLoopbackHostName(const QString& host);

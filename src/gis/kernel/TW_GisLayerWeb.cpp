@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -504,11 +505,11 @@ QImage TW_GisLayerWeb::Image(const TGisExtent& extent, int width, int height, co
     return result;
 }
 
-void TW_GisLayerWeb::CheckService() const
+QByteArray TW_GisLayerWeb::ReadCapabilities() const
 {
     using namespace TWGisLayerWebDetail;
     if (FKind != TKind::WMS)
-        return;
+        return {};
     QUrl url(FAddress);
     QUrlQuery query(url);
     for (const QString& key : {u"SERVICE"_s, u"REQUEST"_s, u"VERSION"_s})
@@ -523,25 +524,41 @@ void TW_GisLayerWeb::CheckService() const
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(FTimeoutMs);
     QNetworkReply* reply = manager.get(request);
+    bool tooLarge = false;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, &tooLarge](qint64 received, qint64) {
+        if (received > MaxCapabilitiesBytes && !tooLarge) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(FTimeoutMs + 1000, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     const QString shown = ShownAddress(FAddress);
+    const std::unique_ptr<QNetworkReply> owned(reply);
     if (!reply->isFinished()) {
         reply->abort();
-        reply->deleteLater();
         throw EBorlexError::CreateResFmt(TextNoAnswer, {shown, QString::number(FTimeoutMs / 1000.0)});
     }
+    if (tooLarge)
+        throw EBorlexError::CreateResFmt(TextTooLarge, {shown, QString::number(MaxCapabilitiesBytes / (1024 * 1024))});
     if (reply->error() != QNetworkReply::NoError) {
         const QString reason = reply->error() == QNetworkReply::OperationCanceledError
                                    ? LocalizedStringFmt(TextNoAnswer, {shown, QString::number(FTimeoutMs / 1000.0)})
                                    : LocalizedStringFmt(TextServiceError, {shown, ReplyError(*reply)});
-        reply->deleteLater();
         throw EBorlexError::CreateStr(reason);
     }
-    const QByteArray head = reply->read(4096).trimmed();
-    reply->deleteLater();
-    if (!head.startsWith('<'))
+    const QByteArray answer = reply->readAll();
+    if (answer.size() > MaxCapabilitiesBytes)
+        throw EBorlexError::CreateResFmt(TextTooLarge, {shown, QString::number(MaxCapabilitiesBytes / (1024 * 1024))});
+    if (!answer.trimmed().startsWith('<'))
         throw EBorlexError::CreateResFmt(TextNoCapabilities, {shown});
+    return answer;
+}
+
+void TW_GisLayerWeb::CheckService() const
+{
+    ReadCapabilities();
 }

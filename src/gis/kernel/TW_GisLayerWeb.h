@@ -58,6 +58,10 @@ public:
 
     // Asks the WMS server for its capabilities; raises the reason when it does not answer with XML.
     void CheckService() const;
+    // The WMS server's capabilities document (GetCapabilities, version 1.1.1), at most
+    // MaxCapabilitiesBytes; raises the reason when it does not answer with XML. Empty for tiles.
+    QByteArray ReadCapabilities() const;
+    static constexpr qint64 MaxCapabilitiesBytes = 8 * 1024 * 1024;
 
     // Time-out of one drawing's requests (default 20 s) and the size cap of one answer (16 MiB).
     static constexpr int DefaultTimeoutMs = 20000;

@@ -30,6 +30,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_StreamFormat.h"
+#include "foundation/net/TBorlexHTTP.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 
@@ -292,6 +293,8 @@ void TWClass_VEZO_Map::LoadMapSettings(TW_GisViewer* viewer, TEGIS_LoadMode load
     TWClass_VEZO_Layers* layers = VEZO_Layers();
     layers->SetGISView(viewer);
     const bool complete = loadMode == UseCompleteLoading;
+    // Workers ask web services through the user's proxy, whose settings are read here.
+    RememberUserProxySettings();
     // The progress window the caller opened shows one step per layer.
     if (complete)
         ProgressAction_SetMax(static_cast<int32_t>(layers->AllLayers().size()) + 2);

@@ -18,11 +18,14 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -355,6 +358,66 @@ TEST_F(BorlexHTTP, TheProxySettingsAreApplied)
     ASSERT_TRUE(Http.Get(5634, target.BaseURL() + u"/x.bin"_s, bytes));
     EXPECT_EQ(bytes, "direct");
     EXPECT_EQ(proxy.Requests().size(), proxied);
+}
+
+// Requests of worker threads use the proxy settings the main thread read last: neither the
+// settings nor the secret store are read off the main thread.
+TEST_F(BorlexHTTP, WorkersUseTheProxySettingsReadOnTheMainThread)
+{
+    std::atomic<int> readsElsewhere = 0;
+    QThread* const mainThread = QThread::currentThread();
+    SetProxyPasswordStore(
+        [&](QString& password) {
+            if (QThread::currentThread() != mainThread)
+                ++readsElsewhere;
+            password = u"secret"_s;
+            return true;
+        },
+        [](const QString&) { return true; });
+    auto config = TW_Borlex::CreateRoot<TWClass_HTTP_ProxyConfig>();
+    config->SetUseProxy(true);
+    config->SetProxyServer(u"127.0.0.1"_s);
+    config->SetProxyPort(3128);
+    config->SetProxyUserName(u"first"_s);
+    config->REGSave();
+    RememberUserProxySettings();
+    // Changed after the main thread read them: workers keep the settings read before.
+    ExtReg_WriteString(ProxyKey, ProxySection, u"Proxyserver"_s, u"127.0.0.2"_s);
+    ExtReg_WriteInteger(ProxyKey, ProxySection, u"ProxyPort"_s, 8080);
+
+    const auto proxyOnWorker = [] {
+        QNetworkProxy seen;
+        std::unique_ptr<QThread> worker(QThread::create([&seen] {
+            RememberUserProxySettings(); // does nothing off the main thread
+            QNetworkAccessManager manager;
+            ApplyUserProxySettings(manager);
+            seen = manager.proxy();
+        }));
+        worker->start();
+        worker->wait();
+        return seen;
+    };
+    const QNetworkProxy onWorker = proxyOnWorker();
+    EXPECT_EQ(onWorker.type(), QNetworkProxy::HttpProxy);
+    EXPECT_EQ(onWorker.hostName(), u"127.0.0.1"_s);
+    EXPECT_EQ(onWorker.port(), 3128);
+    EXPECT_EQ(readsElsewhere.load(), 0);
+
+    // The main thread reads afresh, and workers started after it use the new settings.
+    QNetworkAccessManager manager;
+    ApplyUserProxySettings(manager);
+    EXPECT_EQ(manager.proxy().hostName(), u"127.0.0.2"_s);
+    EXPECT_EQ(manager.proxy().port(), 8080);
+    const QNetworkProxy later = proxyOnWorker();
+    EXPECT_EQ(later.hostName(), u"127.0.0.2"_s);
+    EXPECT_EQ(later.port(), 8080);
+
+    // Switched off on the main thread: workers ask directly.
+    ExtReg_WriteInteger(ProxyKey, ProxySection, u"ProxyUse"_s, 0);
+    RememberUserProxySettings();
+    EXPECT_EQ(proxyOnWorker().type(), QNetworkProxy::NoProxy);
+    EXPECT_EQ(readsElsewhere.load(), 0);
+    SetProxyPasswordStore({}, {});
 }
 
 // Missing values read as: no proxy, port 80.
