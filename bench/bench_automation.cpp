@@ -11,13 +11,21 @@
 // records read, each borehole built and classified, the results written into an SQLite table)
 // beside classifying the same boreholes already built in memory (SVQ_CalcOperationLayer alone,
 // the limit); the aim is 1.5 times the limit.
+//
+// Then the D-Bus trip of a 1 MB answer on a private bus of the bench's own (dbus-daemon with the
+// session configuration of the tests): a client's ProduceData of a 1 MB request that names no
+// producer, answered with its kept text (the request quoted, about 1 MB), through the program's
+// automation object; beside a minimal service of plain QtDBus on the same bus that answers the same
+// call with the text it was sent (the limit). The aim is 1.5 times the limit.
 #include "BorlexBenchGraphicsApp.h"
 
 #include "automationserver/bridge/Borlex_COM_Bridge.h"
+#include "automationserver/dbus/TBorlexDBusApplication.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/net/TBorlexHTTP.h"
+#include "foundation/resources/TW_StringResources.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -48,6 +56,11 @@
 #include "schema/tables/TW_TableStructures.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
@@ -56,6 +69,7 @@
 #include <QThread>
 
 #include "BorlexBenchTiming.h"
+#include "BorlexEmbeddedTexts.h"
 
 #include <chrono>
 #include <cstdio>
@@ -286,6 +300,132 @@ int LayerQueryRequest(const QString& folder)
     return 0;
 }
 
+constexpr double DBusAim = 1.5;
+constexpr int DBusRounds = 15;
+constexpr qsizetype DBusAnswerSize = qsizetype{1024} * 1024;
+
+// The limit's service: ProduceData answers result type 1 and the text it was sent, as the
+// program's object answers a request without a producer.
+class TEchoObject : public QDBusVirtualObject
+{
+public:
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.member() != u"ProduceData"_s || message.arguments().size() != 1)
+            return false;
+        return connection.send(message.createReply(
+            {int32_t{1}, false, QVariant::fromValue(QDBusVariant(message.arguments().at(0).toString()))}));
+    }
+    QString introspect(const QString&) const override { return QString(); }
+};
+
+// The client: blocking calls from a thread of its own over a connection of its own, while the
+// main thread serves both objects.
+class TDBusClient : public QThread
+{
+public:
+    TDBusClient(const QString& address, const QString& request) : FAddress(address), FRequest(request) {}
+
+    void run() override
+    {
+        QDBusConnection connection = QDBusConnection::connectToBus(FAddress, u"bench-automation-client"_s);
+        if (!connection.isConnected()) {
+            Failure = connection.lastError().message();
+            return;
+        }
+        const auto call = [&](const QString& path, std::vector<double>& times, qsizetype& size) {
+            QDBusMessage message = QDBusMessage::createMethodCall(
+                TBorlexDBusApplication::ServiceName, path, TBorlexDBusApplication::InterfaceName,
+                u"ProduceData"_s);
+            message << FRequest;
+            times.push_back(Seconds([&] {
+                const QDBusMessage reply = connection.call(message, QDBus::Block, 60000);
+                if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 3) {
+                    Failure = reply.errorMessage();
+                    size = 0;
+                    return;
+                }
+                size = reply.arguments().at(2).value<QDBusVariant>().variant().toString().size();
+            }));
+        };
+        BorlexBenchInterleave(
+            DBusRounds, [&] { call(TBorlexDBusApplication::ObjectPath, Ours, OursSize); },
+            [&] { call(u"/Echo"_s, Limit, LimitSize); });
+        connection = QDBusConnection(QString());
+        QDBusConnection::disconnectFromBus(u"bench-automation-client"_s);
+    }
+
+    std::vector<double> Ours;
+    std::vector<double> Limit;
+    qsizetype OursSize = 0;
+    qsizetype LimitSize = 0;
+    QString Failure;
+
+private:
+    QString FAddress;
+    QString FRequest;
+};
+
+int DBusAnswer()
+{
+    // The kept text is the program's, from the built-in text tables.
+    for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
+        RegisterEmbeddedTextTable(table.Name, table.Record);
+    InitStringResources();
+    TWClass_StringResources::SetUserLanguage(9);
+    QProcess daemon;
+    daemon.start(u"dbus-daemon"_s, {u"--config-file="_s + QStringLiteral(BORLEX_DBUS_SESSION_CONF),
+                                    u"--nofork"_s, u"--print-address=1"_s});
+    if (!daemon.waitForStarted(10000) || !daemon.waitForReadyRead(10000)) {
+        std::fprintf(stderr, "bench_automation: dbus-daemon did not start\n");
+        return 1;
+    }
+    const QString address = QString::fromUtf8(daemon.readLine().trimmed());
+    int result = 0;
+    {
+        QDBusConnection server = QDBusConnection::connectToBus(address, u"bench-automation-server"_s);
+        TBorlexDBusApplication application;
+        TEchoObject echo;
+        if (!server.isConnected() ||
+            !server.registerVirtualObject(TBorlexDBusApplication::ObjectPath, &application) ||
+            !server.registerVirtualObject(u"/Echo"_s, &echo) ||
+            !server.registerService(TBorlexDBusApplication::ServiceName)) {
+            std::fprintf(stderr, "bench_automation: the service could not be registered on %s\n",
+                         address.toLocal8Bit().constData());
+            result = 1;
+        } else {
+            // A request of about 1 MB without a producer: its kept text quotes it whole.
+            const QString request = u"[Params]\r\nData="_s + QString(DBusAnswerSize, u'x') + u"\r\n"_s;
+            TDBusClient client(address, request);
+            QEventLoop loop;
+            QObject::connect(&client, &QThread::finished, &loop, &QEventLoop::quit);
+            client.start();
+            loop.exec();
+            client.wait();
+            if (!client.Failure.isEmpty() || client.OursSize < DBusAnswerSize ||
+                client.LimitSize < DBusAnswerSize) {
+                std::fprintf(stderr, "bench_automation: the D-Bus answer was short (%lld, %lld): %s\n",
+                             static_cast<long long>(client.OursSize), static_cast<long long>(client.LimitSize),
+                             client.Failure.toLocal8Bit().constData());
+                result = 1;
+            } else {
+                const double o = BorlexBenchMedian(client.Ours);
+                const double l = BorlexBenchMedian(client.Limit);
+                std::printf("D-Bus trip of a 1 MB answer      ours %8.4f s  plain QtDBus %8.4f s  ratio %.2f  aim "
+                            "<= %.1f  %s\n",
+                            o, l, o / l, DBusAim, BorlexBenchVerdict(o / l <= DBusAim));
+            }
+        }
+        server.unregisterObject(u"/Echo"_s);
+        server.unregisterObject(TBorlexDBusApplication::ObjectPath);
+        server = QDBusConnection(QString());
+        QDBusConnection::disconnectFromBus(u"bench-automation-server"_s);
+    }
+    daemon.terminate();
+    daemon.waitForFinished(10000);
+    return result;
+}
+
 } // namespace BenchAutomationDetail
 
 using namespace BenchAutomationDetail;
@@ -295,6 +435,8 @@ int main(int argc, char** argv)
     TBorlexBenchGraphicsApp application(argc, argv);
     QTemporaryDir dir;
     if (PictureRequest(dir.path()) != 0)
+        return 1;
+    if (DBusAnswer() != 0)
         return 1;
     {
         QTemporaryDir layerQueryDir;

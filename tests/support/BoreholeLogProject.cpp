@@ -37,6 +37,6 @@ bool BoreholeLogProjectTest::Open(const std::vector<LayerColumnFixture::TFixture
     }
     Result->CheckAddProject(BoreholeLogStore::Project(), u"One"_s);
     setup.reset();
-    Start(IniOf(u"One"_s, BackendConnection()));
+    Start(IniOf(u"One"_s, BackendConnection(), ExtraIniLines));
     return true;
 }

@@ -25,6 +25,8 @@ protected:
     // backend cannot be reached. Result lists the stored boreholes for the layout.
     bool Open(const std::vector<LayerColumnFixture::TFixtureBorehole>& boreholes);
 
+    // Lines added to the main INI file that Open writes (sections of their own).
+    QString ExtraIniLines;
     TW_SignRegistriesScope Signs;
     // The installed default borehole log "LAYOUTS/BOREHOLE_LOG.WLO" of the test folder.
     QString Layout;
