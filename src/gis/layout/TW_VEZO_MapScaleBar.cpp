@@ -9,6 +9,7 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "sections/siteplan/TSitePlanGraphicOf.h"
 
 #include <QLocale>
