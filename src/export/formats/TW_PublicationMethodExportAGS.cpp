@@ -160,6 +160,8 @@ void TWClass_PublicationMethodExportAGS::Execute()
         throw;
     }
     ProgressEnd();
+    if (Cancel)
+        return;
     if (FWarning.isEmpty())
         MessageBoxText(LocalizedString(TextAGSSuccess), LocalizedString(TextAGSPublications), AGSMessageInformation);
     else
@@ -205,7 +207,7 @@ void TWClass_PublicationMethodExportAGS::ExportResult(TWClass_WQResult& result)
             TWClass_Graphic* layout = list->GetLayoutByLListID(uint16_t(ids->GetID(l)), false);
             if (!layout)
                 continue;
-            Progress(0, int32_t(ids->Count()) + 1, LocalizedStringColon(TextAGSExport) + u' ' + layout->GetUserClassName());
+            Progress(int32_t(l), int32_t(ids->Count()) + 1, LocalizedStringColon(TextAGSExport) + u' ' + layout->GetUserClassName());
             const TWClass_GraphicQVConfig* qv = layout->QVConfig();
             const QString locations = qv ? qv->GetCommentParam(u"LOCATIONS"_s) : QString();
             const QString group = qv ? qv->GetCommentParam(u"AGSEXPORT"_s).toUpper() : QString();
@@ -225,6 +227,9 @@ void TWClass_PublicationMethodExportAGS::ExportResult(TWClass_WQResult& result)
             if (Cancel)
                 break;
         }
+        // A cancelled run writes no file it has not finished.
+        if (Cancel)
+            break;
         const QString fileName =
             UseSingleFiles ? SingleFileName(ExportFileName, objectName, usedNames) : ExportFileName;
         SaveAGSLines(fileName, lines);

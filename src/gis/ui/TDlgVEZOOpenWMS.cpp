@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -282,12 +283,13 @@ void TDlgVEZOOpenWMS::AddSelectedLayers()
         return;
     const QList<QTreeWidgetItem*> rows = TVLayers->selectedItems();
     TVLayers->setEnabled(false);
+    // The list comes back also when a layer cannot be added.
+    const auto enable = qScopeGuard([this] { TVLayers->setEnabled(true); });
     const QString format = CBFormat->currentText();
     for (QTreeWidgetItem* row : rows) {
         FMap->PrepareWMSLayer(FLastUsedAddress, row->text(0), format, row->text(1));
         StatusBar->showMessage(LocalizedStringFmt(10199, {row->text(0)}));
     }
-    TVLayers->setEnabled(true);
 }
 
 void TDlgVEZOOpenWMS::UpdateEnabling()

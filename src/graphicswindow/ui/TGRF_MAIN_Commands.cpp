@@ -482,12 +482,13 @@ void TGRF_MAIN::ToolButtonClicked(int32_t number)
     if (number == C::CmdSection)
         if (TWGPaintForm* surface = ActSurface();
             surface && surface->ObjectType() == TWGPaintForm::ToolSectionTool) {
-            struct TPointer
-            {
-                TGRF_MAIN& Window;
-                ~TPointer() { Window.SelectPointerTool(); }
-            } pointer{*this};
-            surface->SectionToolEnd();
+            try {
+                surface->SectionToolEnd();
+            } catch (...) {
+                SelectPointerTool();
+                throw;
+            }
+            SelectPointerTool();
             return;
         }
     SelectPointerTool();

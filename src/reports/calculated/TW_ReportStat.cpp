@@ -234,13 +234,6 @@ double TWClass_ReportStatParam::ValueDateTime(const TWClass_Record& record) cons
     return dateTime;
 }
 
-void TWClass_ReportStatParam::AddMESVal(const TWClass_Record& record)
-{
-    const TWClass_ReportStat* statistic =
-        static_cast<const TWClass_ReportStat*>(GetParentClass(TWClass_ReportStat::StaticClass()));
-    FValues->Insert(MakeMESVal(record, statistic ? statistic->TimePeriod() : repStat_none).release());
-}
-
 std::unique_ptr<TValObj> TWClass_ReportStatParam::MakeMESVal(const TWClass_Record& record,
                                                              TMESTimePeriod period) const
 {

@@ -183,8 +183,6 @@ class TWClass_ReportStatParam : public TW_Borlex
     // The display name from the element above, else the name itself.
     QString GetUIMesParamName() const;
     void ClearStatValues();
-    // Takes the parameter's value of the record.
-    void AddMESVal(const TWClass_Record& record);
     // The parameter's value of the record as the statistic collects it, in the period of the
     // statistic.
     std::unique_ptr<TValObj> MakeMESVal(const TWClass_Record& record, TMESTimePeriod period) const;

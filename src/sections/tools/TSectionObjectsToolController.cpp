@@ -104,14 +104,6 @@ bool TSectionObjectsToolController::RemoveObjects(const std::vector<TWClass_Sect
     return changed;
 }
 
-TCoordinateHandlingMode TSectionObjectsToolController::CoordinateHandlingOfText(const QString& text)
-{
-    for (const TCoordinateHandlingEntry& entry : CoordinateHandlingEntries)
-        if (text.compare(LocalizedString(entry.Text), Qt::CaseInsensitive) == 0)
-            return entry.Mode;
-    return TCoordinateHandlingMode::chm_None;
-}
-
 void TSectionObjectsToolController::RecalcMap()
 {
     FSection->TransformCoordinates();

@@ -55,8 +55,6 @@ public:
         {TCoordinateHandlingMode::chm_Meridian9, 10138}, {TCoordinateHandlingMode::chm_Meridian12, 10139},
         {TCoordinateHandlingMode::chm_Meridian15, 10140}, {TCoordinateHandlingMode::chm_UseEPSG, 10141},
     };
-    // The mode of an entry's text, compared ignoring case; none for a text of no entry.
-    static TCoordinateHandlingMode CoordinateHandlingOfText(const QString& text);
 
     // Another way of handling the coordinates: the objects are transformed anew and the map
     // calculated again. An EPSG system has no hemisphere flag, so it is cleared. False when the

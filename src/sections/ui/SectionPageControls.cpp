@@ -194,9 +194,4 @@ QString WithoutTrailingBlanks(QString text)
     return text;
 }
 
-int32_t WholeUnits(int32_t stored, int32_t unit)
-{
-    return unit == 0 ? stored : stored / unit;
-}
-
 } // namespace SectionPageControls

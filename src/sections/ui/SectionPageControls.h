@@ -65,7 +65,5 @@ TBorlexEdit* Edit(QWidget* parent, QLayout* layout, const QString& name,
                   std::function<void(const QString& text)> onLeft);
 // The text without its trailing blanks.
 QString WithoutTrailingBlanks(QString text);
-// A value of tenths (or hundredths) shown in whole units: the remainder dropped.
-int32_t WholeUnits(int32_t stored, int32_t unit);
 
 } // namespace SectionPageControls

@@ -368,7 +368,7 @@ void TTool_CrossSection_Objects::CoordinateHandlingChosen()
     if (FInSetup || !section)
         return;
     FSouthern->setVisible(true);
-    const TCoordinateHandlingMode mode = TSectionObjectsToolController::CoordinateHandlingOfText(FCoordMode->currentText());
+    const auto mode = TCoordinateHandlingMode(FCoordMode->currentData().toInt());
     bool changed = false;
     ApplicationRunGuarded([&] { changed = FTool.ChooseCoordinateHandling(mode); });
     if (mode == TCoordinateHandlingMode::chm_UseEPSG) {

@@ -57,7 +57,7 @@ TWFRM_SectionParams::TWFRM_SectionParams(QWidget* owner) : TW3PropertyFrame(owne
         if (InSetup() || !params || params->HorizontalScale() == std::round(value))
             return;
         params->SetHorizontalScale(std::round(value));
-        Store(true);
+        Store();
     });
     scaleGrid->addWidget(FHorScale, 0, 1);
     scaleGrid->addWidget(C::Label(scales, nullptr, u"LBVerScale"_s, LocalizedString(TextVertical) + u"  1:"_s), 1, 0);
@@ -67,7 +67,7 @@ TWFRM_SectionParams::TWFRM_SectionParams(QWidget* owner) : TW3PropertyFrame(owne
         if (InSetup() || !params || params->ScaleParams()->Scale() == scale)
             return;
         params->ScaleParams()->SetScale(scale);
-        Store(true);
+        Store();
     });
     scaleGrid->addWidget(FVerScale, 1, 1);
     FCBAltS = C::Check(scales, nullptr, u"CBAltS"_s, LocalizedStringColon(TextGroundLevelScale), [this](bool checked) {
@@ -78,7 +78,7 @@ TWFRM_SectionParams::TWFRM_SectionParams(QWidget* owner) : TW3PropertyFrame(owne
         // An own scale never set starts at the vertical one, which the edit showed so far.
         if (checked && params->GroundLevelScale() == 0)
             params->SetGroundLevelScale(params->ScaleParams()->Scale());
-        Store(true);
+        Store();
     });
     SetControlIdent(FCBAltS, TWClass_SectionParams::PropUseGroundLevelScale);
     scaleGrid->addWidget(FCBAltS, 2, 0, 1, 2);
@@ -88,7 +88,7 @@ TWFRM_SectionParams::TWFRM_SectionParams(QWidget* owner) : TW3PropertyFrame(owne
         if (InSetup() || !params || !params->UseGroundLevelScale() || params->GroundLevelScale() == scale)
             return;
         params->SetGroundLevelScale(scale);
-        Store(true);
+        Store();
     });
     SetControlIdent(FScaleAlt, TWClass_SectionParams::PropGroundLevelScale);
     scaleGrid->addWidget(FScaleAlt, 3, 1);
@@ -106,7 +106,7 @@ TWFRM_SectionParams::TWFRM_SectionParams(QWidget* owner) : TW3PropertyFrame(owne
                 params->SetXPosition(stored);
             else
                 params->SetYPosition(stored);
-            Store(true);
+            Store();
         },
         [this](bool checked) {
             TWClass_SectionParams* params = Params();
@@ -142,10 +142,8 @@ TWClass_Section* TWFRM_SectionParams::Section() const
     return FPropBorlex ? dynamic_cast<TWClass_Section*>(FPropBorlex->ParentBorlex()) : nullptr;
 }
 
-void TWFRM_SectionParams::Store(bool changed)
+void TWFRM_SectionParams::Store()
 {
-    if (!changed)
-        return;
     RunSetupEdits();
     PropertyChange(ChangeDimension);
 }

@@ -39,7 +39,7 @@ private:
     TWClass_Section* Section() const;
     void ShowSize();
     // After a value was written: the page shows it again and reports the change of the section's size.
-    void Store(bool changed);
+    void Store();
 
     TBorlexSpinEdit* FHorScale = nullptr;
     TBorlexSpinEdit* FVerScale = nullptr;

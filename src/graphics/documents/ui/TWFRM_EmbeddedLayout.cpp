@@ -105,8 +105,10 @@ TWFRM_EmbeddedLayout::TWFRM_EmbeddedLayout(QWidget* owner) : TW3PropertyFrame(ow
         connect(box, &QCheckBox::clicked, this, [this, ident](bool checked) {
             if (InSetup() || !Snippet())
                 return;
-            Snippet()->SetPVBoolean(ident, checked);
-            PropertyChange(SnippetChange);
+            ApplicationRunGuarded([this, ident, checked] {
+                Snippet()->SetPVBoolean(ident, checked);
+                PropertyChange(SnippetChange);
+            });
         });
         FSwitches[i] = box;
     }

@@ -685,20 +685,20 @@ void TWGPaintForm::SectionToolEnd()
     const bool chosen =
         tool.AutoFillOK || IBorlexSectionTools::Current().JoinLayersDialog(*graphic, *fill, ScreenCenter());
     // The picks go and the tool starts again also when adding fails.
-    struct TRestart
-    {
-        TWGPaintForm& Form;
-        TWClass_Graphic& Graphic;
-        ~TRestart()
-        {
-            Graphic.ResetSectionTool();
-            Graphic.SetSectionToolStarted(true);
-            Form.FModel.FullScreenRedraw();
-            Form.PostCode(IBorlexSurfaceSink::SectionToolView, 0);
-        }
-    } restart{*this, *graphic};
-    if (chosen)
-        graphic->UI_AddSectionToolPoly(*fill);
+    const auto restart = [this, graphic] {
+        graphic->ResetSectionTool();
+        graphic->SetSectionToolStarted(true);
+        FModel.FullScreenRedraw();
+        PostCode(IBorlexSurfaceSink::SectionToolView, 0);
+    };
+    try {
+        if (chosen)
+            graphic->UI_AddSectionToolPoly(*fill);
+    } catch (...) {
+        restart();
+        throw;
+    }
+    restart();
 }
 
 void TWGPaintForm::mouseDoubleClickEvent(QMouseEvent* event)

@@ -21,13 +21,10 @@ namespace {
 // A number typed with "," or "."; 0 when it is none.
 bool ReadNumber(const QString& text, double& value)
 {
-    QString trimmed = text.trimmed();
-    trimmed.replace(u',', u'.');
-    bool ok = false;
-    value = trimmed.isEmpty() ? 0.0 : trimmed.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        value = 0.0;
-    return ok && std::isfinite(value);
+    if (Ext_TryStrToFloat(text, value))
+        return true;
+    value = 0.0;
+    return false;
 }
 
 double NumberOrZero(const QString& text)
