@@ -10,6 +10,7 @@
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/ui/TW_MapCanvas.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>

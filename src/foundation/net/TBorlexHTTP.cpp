@@ -171,6 +171,9 @@ bool TBorlexHTTP::IsAcceptedAddress(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty())
         return false;
+    // Test runs never reach beyond this machine.
+    if (!qEnvironmentVariableIsEmpty("BORLEX_TEST_LOOPBACK_ONLY") && !TBorlexHTTPDetail::IsLoopbackHost(url.host()))
+        return false;
     const QString scheme = url.scheme().toLower();
     return scheme == u"https"_s || (scheme == u"http"_s && TBorlexHTTPDetail::IsLoopbackHost(url.host()));
 }

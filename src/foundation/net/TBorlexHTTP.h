@@ -52,7 +52,8 @@ public:
     // Set by Abort, cleared by the next request.
     bool UserAborted() const { return FUserAbort; }
 
-    // True for an address the client fetches from.
+    // True for an address the client fetches from; with the environment variable
+    // BORLEX_TEST_LOOPBACK_ONLY set, only addresses of this machine.
     static bool IsAcceptedAddress(const QUrl& url);
     // True when a redirect from one address to the other is followed.
     static bool IsAcceptedRedirect(const QUrl& from, const QUrl& to);

@@ -1,12 +1,20 @@
 #include "gis/map/TW_VEZO_TMSConfig.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/net/TBorlexHTTP.h"
+#include "foundation/resources/LocalizedString.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -111,9 +119,83 @@ TWClass_VEZO_TMSConfig* TWClass_VEZO_TMSConfigs::GetDefaultOSMConfig() const
     return nullptr;
 }
 
+namespace TWVEZOTMSConfigDetail {
+
+constexpr uint16_t TextFileMissing = 10200;   // "The file %s could not be found. Do you want to download it?"
+constexpr uint16_t TextConfigMissing = 5559;  // "Config file missing"
+constexpr uint16_t TextDownloadConfig = 5562; // "Download configuration file"
+constexpr uint16_t TextNoUpdateServer = 11394;
+constexpr uint16_t TextNotDownloaded = 11395;
+constexpr uint16_t TextNoConfiguration = 11396;
+constexpr uint16_t TextNotCreated = 1709; // "The file %s could not be created."
+
+} // namespace TWVEZOTMSConfigDetail
+
+QString TWClass_VEZO_TMSConfigs::ConfigDownloadAddress(const QString& fileName)
+{
+    QString base = UpdateServerURL();
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    if (base.isEmpty())
+        return {};
+    return base + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(fileName).fileName()));
+}
+
+bool TWClass_VEZO_TMSConfigs::DownloadConfig(const QString& fileName)
+{
+    using namespace TWVEZOTMSConfigDetail;
+    const QString address = ConfigDownloadAddress(fileName);
+    // Every failure says first that the file was left as it was, then why.
+    const auto failed = [&fileName](const EBorlexError* reason, const QString& text) {
+        EBorlexError e = EBorlexError::CreateResFmt(TextNotDownloaded, {fileName});
+        if (!text.isEmpty())
+            e.AddLine(text);
+        if (reason)
+            for (const QString& line : reason->Errors())
+                e.AddLine(line);
+        throw e;
+    };
+    if (address.isEmpty())
+        failed(nullptr, LocalizedString(TextNoUpdateServer));
+    QByteArray bytes;
+    try {
+        if (!GlobalHTTPClient().Get(TextDownloadConfig, address, bytes))
+            return false;
+    } catch (const EBorlexError& e) {
+        failed(&e, QString());
+    }
+    // Read before anything is written: a cut or foreign download never replaces the file.
+    try {
+        auto loaded = TW_Borlex::CreateRoot<TWClass_VEZO_TMSConfigs>();
+        TBorlexStream stream(bytes);
+        stream.CheckStream(StreamIdentifier());
+        loaded->LoadBorlexClassFromStream(stream);
+    } catch (const EBorlexError& e) {
+        failed(&e, LocalizedStringFmt(TextNoConfiguration, {address}));
+    } catch (const std::exception& e) {
+        failed(nullptr, LocalizedStringFmt(TextNoConfiguration, {address}) + u"\r\n"_s + QString::fromUtf8(e.what()));
+    }
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        failed(nullptr, LocalizedStringFmt(TextNotCreated, {fileName}));
+    return true;
+}
+
 bool TWClass_VEZO_TMSConfigs::PrepareFromConfig(const QString& fileName)
 {
-    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+    using namespace TWVEZOTMSConfigDetail;
+    if (fileName.isEmpty())
+        return false;
+    // A missing file is offered for download once; a refusal leaves the list as it is.
+    if (!QFileInfo(fileName).isFile()) {
+        if (MessageDialogResFmt(TextFileMissing, {fileName}, TextConfigMissing, {mbYes, mbNo}, mbYes,
+                                mtConfirmation) != mrYes)
+            return false;
+        if (!DownloadConfig(fileName))
+            return false;
+    }
+    if (!QFileInfo(fileName).isFile())
         return false;
     // Read into a list of its own first, so that a damaged file leaves this one as it was.
     auto loaded = TW_Borlex::CreateRoot<TWClass_VEZO_TMSConfigs>();
@@ -126,5 +208,6 @@ bool TWClass_VEZO_TMSConfigs::PrepareFromConfig(const QString& fileName)
 
 void TWClass_VEZO_TMSConfigs::WriteConfig(const QString& fileName)
 {
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
     SaveBorlexClassToFile(fileName);
 }

@@ -47,9 +47,17 @@ class TWClass_VEZO_TMSConfigs : public TW_Borlex
     void PrepareDefaults();
     // The service named "OpenStreetMaps Tiles" (ignoring case); none when the list lacks it.
     TWClass_VEZO_TMSConfig* GetDefaultOSMConfig() const;
-    // Replaces the list by the configuration file's; false (the list unchanged) when there is no
-    // file. A file of another kind or a damaged one raises with its file name.
+    // Replaces the list by the configuration file's. When there is no file, the user is asked
+    // whether to download it from the update server (DownloadConfig); false (the list unchanged)
+    // when there is still none. A file of another kind or a damaged one raises with its file name.
     bool PrepareFromConfig(const QString& fileName);
+    // Downloads the file of this name from the update server through the program's HTTP client.
+    // The bytes must read as a tile-service list before they replace the file, whole and
+    // atomically; a failed, cut or damaged download raises its reason and leaves the file as it
+    // was (or absent). False when the user cancelled the transfer.
+    static bool DownloadConfig(const QString& fileName);
+    // The address the file is downloaded from: the update server's base address and the name.
+    static QString ConfigDownloadAddress(const QString& fileName);
     // Writes the list into the file, whole and atomically.
     void WriteConfig(const QString& fileName);
 
