@@ -4,6 +4,7 @@
 
 #include "gis/kernel/TW_GisLayerWeb.h"
 #include "gis/kernel/TW_GisRenderer.h"
+#include "gis/kernel/TW_GisTileCache.h"
 #include "gis/kernel/TW_GisWMSCapabilities.h"
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/ui/TW_MapCanvas.h"
@@ -16,6 +17,10 @@
 #include "foundation/resources/LocalizedString.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -251,6 +256,116 @@ TEST(GisWebLayers, ATileLayerAsksTheTilesUnderTheDrawnExtentAndPutsThemTogether)
     EXPECT_TRUE(ImageMatchesReference(drawn, u"gis-tile-layer"_s));
     (void)TW_GisRenderer(web.Viewer).RenderVisible();
     EXPECT_EQ(server.Requests().size(), 2);
+}
+
+namespace GisWebLayersTest {
+
+// The tile cache of one test: a folder of its own and the limits it sets, the user's afterwards.
+struct TTileCacheScope
+{
+    explicit TTileCacheScope(qint64 maxBytes = TW_GisTileCache::DefaultMaxBytes)
+    {
+        TW_GisTileCache::SetFolder(Folder.path());
+        TW_GisTileCache::SetLimits(maxBytes, TW_GisTileCache::DefaultMaxAgeDays);
+    }
+    ~TTileCacheScope()
+    {
+        TW_GisTileCache::SetFolder(QString());
+        TW_GisTileCache::SetLimits(TW_GisTileCache::DefaultMaxBytes, TW_GisTileCache::DefaultMaxAgeDays);
+    }
+    QStringList Files() const { return QDir(Folder.path()).entryList({u"*.tile"_s}, QDir::Files); }
+    QTemporaryDir Folder;
+};
+
+// The tile layer of a loopback XYZ service drawn over the extent at 256 pixels a tile.
+QImage DrawnTiles(const TLoopbackHTTPServer& server, const TGisExtent& extent, int width, int height,
+                  TW_GisLayerWeb** made = nullptr, qint64 maxKept = TW_GisLayerWeb::DefaultMaxKeptBytes)
+{
+    static std::unique_ptr<TW_GisLayerWeb> layer;
+    layer = TW_GisLayerWeb::CreateTiles(u"Tiles"_s, u"[TatukGIS Layer]\r\nType=TMS\r\nUrl1="_s + server.BaseURL() +
+                                                        u"/tiles/\r\nFormat=png"_s);
+    layer->SetMaxKeptBytes(maxKept);
+    if (made)
+        *made = layer.get();
+    return layer->Image(extent, width, height, TW_GisCRS::FromEPSG(3857));
+}
+
+} // namespace GisWebLayersTest
+
+using namespace GisWebLayersTest;
+
+// Tiles once fetched are kept on disk: a new layer of the same service draws them without asking
+// the server; a damaged or outdated kept tile is asked again.
+TEST(GisTileCache, AFetchedTileIsDrawnFromDiskAndADamagedOrOldOneIsAskedAgain)
+{
+    TTileCacheScope cache;
+    TLoopbackHTTPServer server;
+    ServeMaps(server);
+    constexpr double quarter = 20037508.342789244 / 2;
+    const TGisExtent extent = TGisExtent::Of(-quarter, 0, quarter, quarter);
+    const QImage first = DrawnTiles(server, extent, 512, 256);
+    EXPECT_EQ(server.Requests(), (QStringList{u"/tiles/2/1/1.png"_s, u"/tiles/2/2/1.png"_s}));
+    ASSERT_EQ(cache.Files().size(), 2);
+    for (const QString& name : cache.Files())
+        EXPECT_TRUE(QRegularExpression(u"^[0-9a-f]{64}\\.tile$"_s).match(name).hasMatch()) << name.toStdString();
+
+    const QImage again = DrawnTiles(server, extent, 512, 256);
+    EXPECT_EQ(server.Requests().size(), 2);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again.pixelColor(128, 128), TileColour(1, 1));
+
+    // One kept tile damaged, the other a week and a day old: both are asked again.
+    const QStringList files = cache.Files();
+    {
+        QFile damaged(cache.Folder.filePath(files[0]));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("no picture");
+    }
+    {
+        QFile old(cache.Folder.filePath(files[1]));
+        ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addDays(-8), QFileDevice::FileModificationTime));
+    }
+    const QImage renewed = DrawnTiles(server, extent, 512, 256);
+    EXPECT_EQ(server.Requests().size(), 4);
+    EXPECT_EQ(renewed, first);
+    EXPECT_EQ(cache.Files().size(), 2);
+}
+
+// Neither cache grows past its bound: the disk cache drops the tiles read longest ago, the layer's
+// memory drops pictures while a drawing still shows every tile it asked.
+TEST(GisTileCache, TheCachesStayWithinTheirBounds)
+{
+    TLoopbackHTTPServer server;
+    ServeMaps(server);
+    constexpr double half = 20037508.342789244;
+    // One tile's bytes as the server sends them.
+    QImage tile(256, 256, QImage::Format_RGB32);
+    tile.fill(TileColour(0, 0));
+    const qint64 tileBytes = Png(tile).size();
+    TTileCacheScope cache(tileBytes * 25);
+    // Level 3 over the whole world: 64 tiles, far more than the bound holds.
+    TW_GisLayerWeb* layer = nullptr;
+    const qint64 maxKept = 10LL * 256 * 256 * 4;
+    const QImage world = DrawnTiles(server, TGisExtent::Of(-half, -half, half, half), 2048, 2048, &layer, maxKept);
+    EXPECT_EQ(server.Requests().size(), 64);
+    EXPECT_LE(TW_GisTileCache::UsedBytes(), tileBytes * 25);
+    EXPECT_GE(cache.Files().size(), 20);
+    EXPECT_LE(cache.Files().size(), 25);
+    // The first tiles went, the last one stays.
+    const auto kept = [&](const QString& path) {
+        const QByteArray hash =
+            QCryptographicHash::hash((server.BaseURL() + path).toUtf8(), QCryptographicHash::Sha256).toHex();
+        return cache.Files().contains(QString::fromLatin1(hash) + u".tile"_s);
+    };
+    EXPECT_FALSE(kept(u"/tiles/3/0/0.png"_s));
+    EXPECT_TRUE(kept(u"/tiles/3/7/7.png"_s));
+    EXPECT_LE(layer->KeptBytes(), maxKept);
+    EXPECT_GT(layer->KeptBytes(), 0);
+    for (int column = 0; column < 8; ++column)
+        for (int row = 0; row < 8; ++row)
+            EXPECT_EQ(world.pixelColor(column * 256 + 128, row * 256 + 128), TileColour(column, row))
+                << column << "/" << row;
 }
 
 // A server that is gone, gives 404, gives no picture or does not answer: the layer reports the

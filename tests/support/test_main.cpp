@@ -34,6 +34,8 @@ int main(int argc, char** argv)
     // Per-user settings of a test run never touch the user's own.
     QTemporaryDir settings;
     ExtReg_SetRegistryFileName(settings.filePath(QStringLiteral("registry.ini")));
+    // Nor its cache folder (the map tiles kept on disk).
+    qputenv("XDG_CACHE_HOME", settings.filePath(QStringLiteral("cache")).toLocal8Bit());
     // As the program does at start-up: every class number is known before any object is loaded,
     // then the built-in text tables are read.
     RegisterBorlexClasses(TW_ClassRegistry::Current());

@@ -1,4 +1,5 @@
 #include "gis/kernel/TW_GisLayerWeb.h"
+#include "gis/kernel/TW_GisTileCache.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/geo/TW_CoordinateSystems.h"
@@ -347,15 +348,46 @@ QStringList TW_GisLayerWeb::RequestURLs(const TGisExtent& extent, int width, int
     return urls;
 }
 
-void TW_GisLayerWeb::Fetch(const QStringList& urls) const
+void TW_GisLayerWeb::SetMaxKeptBytes(qint64 bytes)
+{
+    FAnswers.setMaxCost(std::max<qint64>(0, bytes));
+}
+
+void TW_GisLayerWeb::Keep(const QString& url, const QImage& image) const
+{
+    // A picture larger than the bound is drawn but not kept.
+    FAnswers.insert(url, new QImage(image), image.sizeInBytes());
+}
+
+QHash<QString, QImage> TW_GisLayerWeb::Fetch(const QStringList& urls) const
 {
     using namespace TWGisLayerWebDetail;
+    QHash<QString, QImage> found;
     QStringList missing;
-    for (const QString& url : urls)
-        if (!FAnswers.contains(url) && !missing.contains(url))
-            missing.append(url);
+    for (const QString& url : urls) {
+        if (found.contains(url) || missing.contains(url))
+            continue;
+        if (const QImage* kept = FAnswers.object(url)) {
+            found.insert(url, *kept);
+            continue;
+        }
+        if (FKind == TKind::Tiles) {
+            if (const QByteArray bytes = TW_GisTileCache::Read(url); !bytes.isEmpty()) {
+                QImage image;
+                if (image.loadFromData(bytes)) {
+                    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                    Keep(url, image);
+                    found.insert(url, image);
+                    continue;
+                }
+                // A damaged kept tile is asked again.
+                TW_GisTileCache::Remove(url);
+            }
+        }
+        missing.append(url);
+    }
     if (missing.isEmpty())
-        return;
+        return found;
     QNetworkAccessManager manager;
     ApplyUserProxySettings(manager);
     QEventLoop loop;
@@ -411,14 +443,21 @@ void TW_GisLayerWeb::Fetch(const QStringList& urls) const
         } else if (reply->error() != QNetworkReply::NoError) {
             addError(LocalizedStringFmt(TextServiceError, {shown, ReplyError(*reply)}));
         } else {
+            const QByteArray bytes = reply->readAll();
             QImage image;
-            if (!image.loadFromData(reply->readAll()))
+            if (!image.loadFromData(bytes)) {
                 addError(LocalizedStringFmt(TextNoPicture, {shown}));
-            else
-                FAnswers.insert(answer.URL, image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            } else {
+                image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                Keep(answer.URL, image);
+                found.insert(answer.URL, image);
+                if (FKind == TKind::Tiles)
+                    TW_GisTileCache::Write(answer.URL, bytes);
+            }
         }
         reply->deleteLater();
     }
+    return found;
 }
 
 QImage TW_GisLayerWeb::Image(const TGisExtent& extent, int width, int height, const TW_GisCRS& crs) const
@@ -452,11 +491,11 @@ QImage TW_GisLayerWeb::Image(const TGisExtent& extent, int width, int height, co
     mosaic.fill(Qt::transparent);
     if (FKind == TKind::WMS) {
         const QString url = GetMapURL(asked, width, height, epsg);
-        Fetch({url});
-        if (FAnswers.contains(url)) {
+        const QHash<QString, QImage> answers = Fetch({url});
+        if (const auto answer = answers.constFind(url); answer != answers.constEnd()) {
             QPainter painter(&mosaic);
             painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            painter.drawImage(QRectF(0, 0, width, height), FAnswers.value(url));
+            painter.drawImage(QRectF(0, 0, width, height), *answer);
         }
     } else {
         const double unitsPerPixel = std::max(asked.Width() / width, asked.Height() / height);
@@ -464,14 +503,14 @@ QImage TW_GisLayerWeb::Image(const TGisExtent& extent, int width, int height, co
         QStringList urls;
         for (const TTile& tile : tiles)
             urls.append(tile.URL);
-        Fetch(urls);
+        const QHash<QString, QImage> answers = Fetch(urls);
         QPainter painter(&mosaic);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         const double sx = width / asked.Width();
         const double sy = height / asked.Height();
         for (const TTile& tile : tiles) {
-            const auto found = FAnswers.constFind(tile.URL);
-            if (found == FAnswers.constEnd())
+            const auto found = answers.constFind(tile.URL);
+            if (found == answers.constEnd())
                 continue;
             const QRectF target((tile.Extent.XMin - asked.XMin) * sx, (asked.YMax - tile.Extent.YMax) * sy,
                                 tile.Extent.Width() * sx, tile.Extent.Height() * sy);

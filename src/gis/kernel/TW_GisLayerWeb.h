@@ -2,6 +2,7 @@
 
 #include "gis/kernel/TW_GisLayer.h"
 
+#include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -23,7 +24,9 @@
 // addresses without user name or password are asked, a request that gets no answer within the
 // time-out fails, and an answer larger than the cap or no picture fails. With the environment
 // variable BORLEX_TEST_LOOPBACK_ONLY set, hosts other than the loopback interface are refused.
-// Answers are kept by address while the layer lives.
+// Answers are kept by address while the layer lives, up to a bound of bytes (the ones drawn longest
+// ago go first); tiles are also kept on disk in the user's cache folder (TW_GisTileCache), so that
+// a tile once fetched is not asked again for a week.
 class TW_GisLayerWeb : public TW_GisLayer
 {
 public:
@@ -67,6 +70,10 @@ public:
     static constexpr int DefaultTimeoutMs = 20000;
     static constexpr qint64 MaxAnswerBytes = 16 * 1024 * 1024;
     void SetTimeoutMs(int milliseconds) { FTimeoutMs = milliseconds; }
+    // The bound of the pictures kept in memory (default 64 MiB) and what they take now.
+    static constexpr qint64 DefaultMaxKeptBytes = 64LL * 1024 * 1024;
+    void SetMaxKeptBytes(qint64 bytes);
+    qint64 KeptBytes() const { return FAnswers.totalCost(); }
 
     // Raises the refusal of an address no map service is asked at (scheme, user information, a host
     // outside the loopback interface under BORLEX_TEST_LOOPBACK_ONLY).
@@ -90,8 +97,10 @@ private:
     std::vector<TTile> TilesFor(const TGisExtent& extent, int level) const;
     QString TileURL(int level, int column, int row, const TGisExtent& tileExtent, int mirror) const;
     QString GetMapURL(const TGisExtent& extent, int width, int height, int32_t epsg) const;
-    // Fetches the addresses not yet kept; failures into FErrors.
-    void Fetch(const QStringList& urls) const;
+    // The pictures of the addresses: kept ones, tiles from the disk cache, the others fetched;
+    // failures into FErrors (and no picture for them).
+    QHash<QString, QImage> Fetch(const QStringList& urls) const;
+    void Keep(const QString& url, const QImage& image) const;
     // The drawn extent in the system the service is asked in.
     int32_t RequestEPSG(const TW_GisCRS& crs) const;
 
@@ -109,6 +118,6 @@ private:
     int FStartLevel = 0;
     int FEndLevel = 19;
     int FTimeoutMs = DefaultTimeoutMs;
-    mutable QHash<QString, QImage> FAnswers;
+    mutable QCache<QString, QImage> FAnswers{DefaultMaxKeptBytes};
     mutable QStringList FErrors;
 };
