@@ -20,6 +20,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QRegularExpression>
 #include <QFile>
 #include <QImage>
@@ -366,6 +367,60 @@ TEST(GisTileCache, TheCachesStayWithinTheirBounds)
         for (int row = 0; row < 8; ++row)
             EXPECT_EQ(world.pixelColor(column * 256 + 128, row * 256 + 128), TileColour(column, row))
                 << column << "/" << row;
+}
+
+namespace GisWebLayersTest {
+
+// The capabilities requests a server got.
+qsizetype CapabilitiesRequests(const TLoopbackHTTPServer& server)
+{
+    qsizetype count = 0;
+    for (const QString& path : server.Requests())
+        count += QueryOf(path).queryItemValue(u"REQUEST"_s) == u"GetCapabilities"_s ? 1 : 0;
+    return count;
+}
+
+// Runs a thread pass of the map to its end.
+void LoadInThreads(TWClass_VEZO_Map& map, TW_GisViewer& viewer)
+{
+    QEventLoop loop;
+    map.OnMapLoaded = [&loop] { loop.quit(); };
+    map.LoadMapSettings(&viewer, UseThreadLoading);
+    if (!map.LoadPassEnded())
+        loop.exec();
+    map.OnMapLoaded = nullptr;
+}
+
+} // namespace GisWebLayersTest
+
+// The layers of one server ask it once per load pass, also from the loader threads; each pass asks
+// again. A server that fails fails every layer of it with its reason, asked once.
+TEST(GisWebLayers, TheLayersOfOneServerAskItOncePerPass)
+{
+    TLoopbackHTTPServer server;
+    ServeMaps(server);
+    TWebMap web(25832);
+    for (const QString& name : {u"A"_s, u"B"_s, u"C"_s})
+        web.Map->PrepareWMSLayer(server.BaseURL() + u"/wms"_s, name, u"image/png"_s, name);
+    EXPECT_EQ(CapabilitiesRequests(server), 1);
+    for (TWClass_VEZO_LayerElementar* layer : web.Map->VEZO_Layers()->AllLayers())
+        EXPECT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+
+    LoadInThreads(*web.Map, web.Viewer);
+    EXPECT_EQ(CapabilitiesRequests(server), 2);
+    EXPECT_EQ(web.Viewer.LayerCount(), 3);
+
+    TWebMap failing(25832);
+    for (const QString& name : {u"A"_s, u"B"_s, u"C"_s})
+        failing.Map->PrepareWMSLayer(server.BaseURL() + u"/nothing"_s, name, u"image/png"_s, name);
+    LoadInThreads(*failing.Map, failing.Viewer);
+    EXPECT_EQ(server.Requests().filter(u"/nothing?"_s).size(), 2);
+    for (TWClass_VEZO_LayerElementar* layer : failing.Map->VEZO_Layers()->AllLayers()) {
+        ASSERT_TRUE(layer->HasLoadErrors());
+        EXPECT_EQ(layer->ErrorStack().value(0), LocalizedStringFmt(4876, {layer->DisplayName()}));
+        EXPECT_TRUE(layer->ErrorStack().value(1).contains(u"HTTP 404"_s)) << layer->ErrorText().toStdString();
+    }
+    EXPECT_EQ(failing.Viewer.LayerCount(), 0);
 }
 
 // A server that is gone, gives 404, gives no picture or does not answer: the layer reports the

@@ -153,6 +153,9 @@ TEST_F(GisWmsDialog, ATypedAddressLoadsTheLayersAndTheChosenOneIsAdded)
     EXPECT_EQ(added->SpecialParamString(),
               u"LAYER=BLOCKS\r\nPATH="_s + server.BaseURL() + u"/wms\r\nFORMAT=image/png\r\nEPSG=25832"_s);
     EXPECT_EQ(dialog.StatusBar->currentMessage(), LocalizedStringFmt(10199, {u"Colour blocks"_s}));
+    // The layer opens on the capabilities the dialog read: the server is not asked again.
+    EXPECT_FALSE(added->HasLoadErrors()) << added->ErrorText().toStdString();
+    EXPECT_EQ(server.Requests().size(), 1) << server.Requests().join(u" | "_s).toStdString();
     EXPECT_TRUE(notes.Texts.isEmpty()) << notes.Texts.join(u'\n').toStdString();
 }
 

@@ -6,11 +6,13 @@
 #include "foundation/net/TBorlexHTTP.h"
 #include "foundation/resources/LocalizedString.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -597,7 +599,64 @@ QByteArray TW_GisLayerWeb::ReadCapabilities() const
     return answer;
 }
 
-void TW_GisLayerWeb::CheckService() const
+bool TGisServiceChecks::Begin(const QString& address, QStringList& reasons)
 {
-    ReadCapabilities();
+    const QCoreApplication* application = QCoreApplication::instance();
+    const bool mayWait = application && QThread::currentThread() != application->thread();
+    std::unique_lock<std::mutex> lock(FLock);
+    for (;;) {
+        const auto entry = FEntries.constFind(address);
+        if (entry == FEntries.constEnd()) {
+            FEntries.insert(address, TEntry{});
+            return false;
+        }
+        if (entry->Done) {
+            reasons = entry->Reasons;
+            return true;
+        }
+        if (!mayWait)
+            return false;
+        FDone.wait(lock);
+    }
+}
+
+void TGisServiceChecks::Note(const QString& address, const QStringList& reasons)
+{
+    {
+        const std::lock_guard<std::mutex> guard(FLock);
+        FEntries.insert(address, TEntry{true, reasons});
+    }
+    FDone.notify_all();
+}
+
+void TW_GisLayerWeb::CheckService(TGisServiceChecks* checks) const
+{
+    QStringList reasons;
+    if (checks && checks->Begin(FAddress, reasons)) {
+        if (!reasons.isEmpty()) {
+            EBorlexError e = EBorlexError::CreateStr(reasons.first());
+            for (qsizetype i = 1; i < reasons.size(); ++i)
+                e.AddLine(reasons[i]);
+            throw e;
+        }
+        return;
+    }
+    try {
+        ReadCapabilities();
+    } catch (const EBorlexError& e) {
+        if (checks)
+            checks->Note(FAddress, e.Errors());
+        throw;
+    } catch (const std::exception& e) {
+        if (checks)
+            checks->Note(FAddress, {QString::fromUtf8(e.what())});
+        throw;
+    } catch (...) {
+        // Whoever waits for the answer gets one.
+        if (checks)
+            checks->Note(FAddress, {u"?"_s});
+        throw;
+    }
+    if (checks)
+        checks->Note(FAddress, {});
 }

@@ -8,8 +8,33 @@
 #include <QString>
 #include <QStringList>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
+
+// The answers of map services to the check their layers make when they open, shared by the layers
+// of one load pass: a server is asked once however many of its layers the map shows, and one that
+// does not answer costs one time-out, not one per layer. Safe on any thread; a loader thread
+// waits for the answer another thread is asking for, the main thread asks itself instead.
+class TGisServiceChecks
+{
+public:
+    // True with the reasons (none: it answered) when the address is known; false when the caller
+    // is to ask and then Note the answer.
+    bool Begin(const QString& address, QStringList& reasons);
+    void Note(const QString& address, const QStringList& reasons);
+
+private:
+    struct TEntry
+    {
+        bool Done = false;
+        QStringList Reasons;
+    };
+    std::mutex FLock;
+    std::condition_variable FDone;
+    QHash<QString, TEntry> FEntries;
+};
 
 // A layer of the map kernel drawn from a web service: an OGC WMS server asked for one picture of
 // the drawn extent (GetMap in the map's system, or the layer's own when the map has none), or a
@@ -60,7 +85,8 @@ public:
     const QStringList& Errors() const { return FErrors; }
 
     // Asks the WMS server for its capabilities; raises the reason when it does not answer with XML.
-    void CheckService() const;
+    // With checks, the answer of the pass is used when the address was asked already.
+    void CheckService(TGisServiceChecks* checks = nullptr) const;
     // The WMS server's capabilities document (GetCapabilities, version 1.1.1), at most
     // MaxCapabilitiesBytes; raises the reason when it does not answer with XML. Empty for tiles.
     QByteArray ReadCapabilities() const;

@@ -51,7 +51,7 @@ QString AddressOfURLDocument(const QString& fileName)
 }
 
 std::unique_ptr<TW_GisLayer> OpenWebLayer(const QString& fileName, const QString& displayName, const QString& params,
-                                          TEGISLayerType type)
+                                          TEGISLayerType type, TGisServiceChecks* checks)
 {
     if (type == lt_TMS)
         return TW_GisLayerWeb::CreateTiles(displayName, params);
@@ -63,8 +63,8 @@ std::unique_ptr<TW_GisLayer> OpenWebLayer(const QString& fileName, const QString
     else
         layer = TW_GisLayerWeb::CreateWMS(displayName, AddressOfURLDocument(fileName), params.trimmed(), QString(), 0);
     // Opening asks the server, as the loader does on its thread, so an unreachable server fails
-    // as its layer.
-    layer->CheckService();
+    // as its layer; the layers of one server in one pass share its answer.
+    layer->CheckService(checks);
     return layer;
 }
 
@@ -201,7 +201,7 @@ void TWClass_VEZO_LayerADC::DoBuildLayer(TVEZOLoadMode /*mode*/)
         return;
     }
     try {
-        TakeKernelLayer(OpenVEZOLayerADC(FFileName, DisplayName(), params, type));
+        TakeKernelLayer(OpenVEZOLayerADC(FFileName, DisplayName(), params, type, map ? &map->ServiceChecks() : nullptr));
     } catch (const EBorlexError& e) {
         ErrorStack().append(MsgLoadError());
         ErrorStack().append(e.Errors());
@@ -263,11 +263,11 @@ void TWClass_VEZO_LayerADC::DoShapeSelectionChanged(TW_GisShape* shape)
 }
 
 std::unique_ptr<TW_GisLayer> OpenVEZOLayerADC(const QString& fileName, const QString& displayName,
-                                              const QString& params, TEGISLayerType type)
+                                              const QString& params, TEGISLayerType type, TGisServiceChecks* checks)
 {
     using namespace TWVEZOLayerADCDetail;
     if (type == lt_WMS || type == lt_TMS)
-        return OpenWebLayer(fileName, displayName, params, type);
+        return OpenWebLayer(fileName, displayName, params, type, checks);
     if (type == lt_MDB)
         throw EBorlexError::CreateRes(TextAccessTableNotRead);
     std::unique_ptr<TW_GisLayer> layer = TW_GisFiles::Open(fileName, displayName);

@@ -2,6 +2,7 @@
 
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
 
+class TGisServiceChecks;
 class TWClass_VEZO_Map;
 class TWClass_VEZO_SpecialParams;
 
@@ -60,6 +61,8 @@ private:
 };
 
 // Opens the kernel layer of an archive-document layer; raises the reason when it cannot. Safe on a
-// worker thread: it touches no map and no layer.
+// worker thread: it touches no map and no layer. A web layer's service check goes through the
+// checks of the load pass when given.
 std::unique_ptr<TW_GisLayer> OpenVEZOLayerADC(const QString& fileName, const QString& displayName,
-                                              const QString& params, TEGISLayerType type);
+                                              const QString& params, TEGISLayerType type,
+                                              TGisServiceChecks* checks = nullptr);

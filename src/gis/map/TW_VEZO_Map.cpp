@@ -3,6 +3,7 @@
 #include "gis/kernel/TW_GisCRS.h"
 #include "gis/kernel/TW_GisLayer.h"
 #include "gis/kernel/TW_GisLayerVector.h"
+#include "gis/kernel/TW_GisLayerWeb.h"
 #include "gis/kernel/TW_GisRenderer.h"
 #include "gis/layout/TBorlexVEZOLegend.h"
 #include "gis/layout/TW_VEZO_MapLayout.h"
@@ -259,6 +260,13 @@ TWClass_VEZO_LayerADC* TWClass_VEZO_Map::PrepareTMSLayer(const TWClass_VEZO_TMSC
     return layer;
 }
 
+TGisServiceChecks& TWClass_VEZO_Map::ServiceChecks() const
+{
+    if (!FServiceChecks)
+        FServiceChecks = std::make_shared<TGisServiceChecks>();
+    return *FServiceChecks;
+}
+
 bool TWClass_VEZO_Map::HasWebLayer() const
 {
     for (TWClass_VEZO_LayerElementar* layer : VEZO_Layers()->AllLayers())
@@ -278,6 +286,8 @@ void TWClass_VEZO_Map::LoadMapSettings(TW_GisViewer* viewer, TEGIS_LoadMode load
     FGISView = viewer;
     // A new pass: results of the last one still on their way are dropped.
     FPassToken = std::make_shared<TPassToken>(TPassToken{FPassToken ? FPassToken->Generation + 1 : 1, this});
+    // Each pass asks the map services again.
+    FServiceChecks = std::make_shared<TGisServiceChecks>();
     if (viewer) {
         viewer->Clear();
         viewer->SetCRS(TW_GisCRS());
@@ -326,10 +336,12 @@ void TWClass_VEZO_Map::StartLayerLoad(TWClass_VEZO_LayerADC& layer, const QStrin
     TWClass_VEZO_LayerADC* target = &layer;
     const QString displayName = layer.DisplayName();
     const TEGISLayerType type = layer.LayerType();
+    ServiceChecks();
+    const std::shared_ptr<TGisServiceChecks> checks = FServiceChecks;
     TWVEZOMapDetail::LoaderPool().start([=] {
         auto result = std::make_shared<TResult>();
         try {
-            result->Layer = OpenVEZOLayerADC(fileName, displayName, params, type);
+            result->Layer = OpenVEZOLayerADC(fileName, displayName, params, type, checks.get());
         } catch (const EBorlexError& e) {
             result->Errors = e.Errors();
         } catch (const std::exception& e) {

@@ -23,6 +23,7 @@ class TWClass_Database;
 class TWClass_VEZO_Behavior;
 class TWClass_VEZO_LayerADC;
 class TWClass_VEZO_TMSConfig;
+class TGisServiceChecks;
 class TWClass_VEZO_LayerElementarVector;
 class TWClass_VEZO_Layers;
 class TWClass_VEZO_MapSettings;
@@ -105,6 +106,9 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     TWClass_VEZO_LayerADC* PrepareTMSLayer(const TWClass_VEZO_TMSConfig& config, TEGIS_LoadMode loadMode);
     // Some layer is a WMS or tile layer.
     bool HasWebLayer() const;
+    // The answers of the map services the layers of the current load pass asked (each load pass
+    // asks again); a dialog that read a server's capabilities notes its answer here.
+    TGisServiceChecks& ServiceChecks() const;
 
     // --- Loading
     // Empties the viewer and builds every layer into it; the map-loaded step runs when all layers
@@ -287,6 +291,7 @@ private:
     QDateTime FPassStarted;
     QDateTime FPassEnded;
     std::shared_ptr<TPassToken> FPassToken;
+    mutable std::shared_ptr<TGisServiceChecks> FServiceChecks;
     std::vector<TGroup> FGroups;
     // The stored text is kept as it is until the groups change when it is not in our form.
     bool FGroupsChanged = false;

@@ -220,6 +220,9 @@ void TDlgVEZOOpenWMS::LoadCapabilities(const QString& address)
         const TBusy busy;
         const auto layer = TW_GisLayerWeb::CreateWMS(address, address, QString(), QString(), 0);
         capabilities = ReadWMSCapabilities(layer->ReadCapabilities(), TW_GisLayerWeb::ShownAddress(address));
+        // The server answered: its layers added from here do not ask it again.
+        if (FMap)
+            FMap->ServiceChecks().Note(address, {});
     } catch (const EBorlexError&) {
         MessageBoxText(LocalizedString(10205), LocalizedString(3189), 0);
         return;
