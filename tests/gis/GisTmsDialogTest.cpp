@@ -2,6 +2,7 @@
 #include "MessageDialogRecorder.h"
 #include "RegisteredDatabaseTestSupport.h"
 #include "TLoopbackHTTPServer.h"
+#include "TW_GuidePictures.h"
 
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TW_VEZO_LayerADC.h"
@@ -152,9 +153,14 @@ TEST_F(GisTmsDialog, TheDownloadedServicesAreListedAndTheChosenOneBecomesATileLa
     EXPECT_EQ(dialog.TVServices->topLevelItem(0)->text(1), u"tiles of the site"_s);
     EXPECT_EQ(dialog.TVServices->topLevelItem(1)->text(0), u"OpenStreetMaps Tiles"_s);
     EXPECT_EQ(dialog.TVServices->topLevelItem(2)->text(1), u"NASA BMNG"_s);
+    EXPECT_FALSE(dialog.TVServices->topLevelItem(0)->icon(0).isNull());
     EXPECT_FALSE(dialog.BTAddLayer->isEnabled());
 
     dialog.TVServices->setFocus();
+    QTest::keyClick(dialog.TVServices, Qt::Key_Down);
+    QTest::keyClick(dialog.TVServices, Qt::Key_Down);
+    ASSERT_EQ(dialog.TVServices->selectedItems().size(), 1);
+    SaveGuidePicture(u"add-web-tile-layer.png"_s, dialog);
     QTest::keyClick(dialog.TVServices, Qt::Key_Home);
     if (dialog.TVServices->selectedItems().isEmpty())
         QTest::keyClick(dialog.TVServices, Qt::Key_Space);

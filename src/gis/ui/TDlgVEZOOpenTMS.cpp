@@ -8,13 +8,13 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_TMSConfig.h"
+#include "gis/ui/TW_WebLayerDialogParts.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexButton.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -22,7 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace TDlgVEZOOpenTMSDetail {
 
-constexpr int ServiceImage = 297;
 constexpr uint16_t TextWriteConfig = 11398;     // "Write Config"
 constexpr uint16_t TextWriteConfigHint = 11399; // "Write the built-in tile services into the configuration file"
 constexpr uint16_t TextReplaceConfig = 11397;   // "The file %s exists. Do you want to replace it ...?"
@@ -45,37 +44,19 @@ TDlgVEZOOpenTMS::TDlgVEZOOpenTMS(QWidget* parent, const QString& configFileName)
     setObjectName(u"DlgVEZOOpenTMS"_s);
     setWindowTitle(LocalizedString(8473) + u"..."_s);
     auto* layout = new QVBoxLayout(this);
-    TVServices = new QTreeWidget(this);
-    TVServices->setObjectName(u"TVServices"_s);
-    TVServices->setRootIsDecorated(false);
-    TVServices->setSelectionMode(QAbstractItemView::SingleSelection);
-    TVServices->setHeaderLabels({LocalizedString(2051), LocalizedString(8590)});
-    TVServices->header()->resizeSection(0, 150);
-    TVServices->header()->resizeSection(1, 270);
+    TVServices = WebLayerDialogList(this, u"TVServices"_s, QAbstractItemView::SingleSelection);
     layout->addWidget(TVServices, 1);
     auto* buttons = new QHBoxLayout;
-    BTWriteConfig = new TBorlexButton(this);
-    BTWriteConfig->setObjectName(u"BTWriteConfig"_s);
-    BTWriteConfig->setText(LocalizedString(TextWriteConfig));
+    BTWriteConfig =
+        WebLayerDialogButton(this, u"BTWriteConfig"_s, TextWriteConfig, TBorlexPictureList::Glyphs, GlyphI_Save);
     BTWriteConfig->setToolTip(LocalizedString(TextWriteConfigHint));
-    BTWriteConfig->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Save));
     buttons->addWidget(BTWriteConfig);
     buttons->addStretch(1);
-    BTAddLayer = new TBorlexButton(this);
-    BTAddLayer->setObjectName(u"BTAddLayer"_s);
-    BTAddLayer->setText(LocalizedString(8517));
-    BTAddLayer->setToolTip(LocalizedString(8517));
-    BTAddLayer->setIcon(BorlexListIcon(TBorlexPictureList::SmallGlyphs, 5));
+    BTAddLayer = WebLayerDialogButton(this, u"BTAddLayer"_s, 8517, TBorlexPictureList::SmallGlyphs, 5);
     buttons->addWidget(BTAddLayer);
-    BTCancel = new TBorlexButton(this);
-    BTCancel->setObjectName(u"BTCancel"_s);
-    BTCancel->setText(LocalizedString(1652));
-    BTCancel->setToolTip(LocalizedString(1652));
-    BTCancel->setIcon(BorlexListIcon(TBorlexPictureList::SmallGlyphs, 1));
+    BTCancel = WebLayerDialogButton(this, u"BTCancel"_s, 1652, TBorlexPictureList::SmallGlyphs, 1);
     buttons->addWidget(BTCancel);
     layout->addLayout(buttons);
-    for (TBorlexButton* button : {BTWriteConfig, BTAddLayer, BTCancel})
-        button->setAutoDefault(false);
 
     connect(TVServices, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateEnabling(); });
     connect(TVServices, &QTreeWidget::itemDoubleClicked, this,
@@ -112,7 +93,7 @@ void TDlgVEZOOpenTMS::FillServices()
         if (!config)
             continue;
         auto* row = new QTreeWidgetItem(TVServices, {config->ServiceName(), config->ServiceDescription()});
-        row->setIcon(0, BorlexListIcon(TBorlexPictureList::Props, ServiceImage));
+        row->setIcon(0, BorlexListIcon(TBorlexPictureList::Props, WebLayerRowImage));
         row->setData(0, Qt::UserRole, static_cast<qlonglong>(i));
     }
     UpdateEnabling();
@@ -158,9 +139,5 @@ void TDlgVEZOOpenTMS::UpdateEnabling()
 
 TDlgVEZOOpenTMS* ShowVEZOOpenTMSDialog(TWClass_VEZO_Map& map, const QPoint& position, QWidget* parent)
 {
-    auto* dialog = new TDlgVEZOOpenTMS(parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->SetupEdits(&map, position);
-    dialog->show();
-    return dialog;
+    return ShowWebLayerDialog<TDlgVEZOOpenTMS>(map, position, parent);
 }

@@ -8,6 +8,7 @@
 #include "gis/kernel/TW_GisLayerWeb.h"
 #include "gis/kernel/TW_GisWMSCapabilities.h"
 #include "gis/map/TW_VEZO_Map.h"
+#include "gis/ui/TW_WebLayerDialogParts.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexButton.h"
@@ -35,7 +36,6 @@ const QString SettingsSection = u"VEZO"_s;
 const QString AddressesKey = u"ChildWindows\\VEZO"_s;
 const QString AddressesSection = u"LastUsedURLs"_s;
 constexpr int MaxAddresses = 10;
-constexpr int LayerImage = 297;
 
 QString Labelled(uint16_t text)
 {
@@ -77,26 +77,13 @@ TDlgVEZOOpenWMS::TDlgVEZOOpenWMS(QWidget* parent) : TBorlexDlgForm(parent)
     grid->addWidget(CBFormat, 2, 1, 1, 3);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
-    TVLayers = new QTreeWidget(this);
-    TVLayers->setObjectName(u"TVLayers"_s);
-    TVLayers->setRootIsDecorated(false);
-    TVLayers->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    TVLayers->setHeaderLabels({LocalizedString(2051), LocalizedString(8590)});
-    TVLayers->header()->resizeSection(0, 150);
+    TVLayers = WebLayerDialogList(this, u"TVLayers"_s, QAbstractItemView::ExtendedSelection);
     layout->addWidget(TVLayers, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    BTAddLayer = new TBorlexButton(this);
-    BTAddLayer->setObjectName(u"BTAddLayer"_s);
-    BTAddLayer->setText(LocalizedString(8517));
-    BTAddLayer->setToolTip(LocalizedString(8517));
-    BTAddLayer->setIcon(BorlexListIcon(TBorlexPictureList::SmallGlyphs, 5));
+    BTAddLayer = WebLayerDialogButton(this, u"BTAddLayer"_s, 8517, TBorlexPictureList::SmallGlyphs, 5);
     buttons->addWidget(BTAddLayer);
-    BTClose = new TBorlexButton(this);
-    BTClose->setObjectName(u"BTClose"_s);
-    BTClose->setText(LocalizedString(2730));
-    BTClose->setToolTip(LocalizedString(2730));
-    BTClose->setIcon(BorlexListIcon(TBorlexPictureList::SmallGlyphs, 1));
+    BTClose = WebLayerDialogButton(this, u"BTClose"_s, 2730, TBorlexPictureList::SmallGlyphs, 1);
     buttons->addWidget(BTClose);
     layout->addLayout(buttons);
     StatusBar = new QStatusBar(this);
@@ -229,7 +216,7 @@ void TDlgVEZOOpenWMS::LoadCapabilities(const QString& address)
     }
     for (const TGisWMSLayerInfo& info : capabilities.Layers) {
         auto* row = new QTreeWidgetItem(TVLayers, {info.Title, info.Name});
-        row->setIcon(0, BorlexListIcon(TBorlexPictureList::Props, LayerImage));
+        row->setIcon(0, BorlexListIcon(TBorlexPictureList::Props, WebLayerRowImage));
     }
     CBFormat->addItems(capabilities.Formats);
     CBFormat->setCurrentIndex(static_cast<int>(std::max<qsizetype>(capabilities.Formats.indexOf(u"image/png"_s), 0)));
@@ -305,9 +292,5 @@ void TDlgVEZOOpenWMS::UpdateEnabling()
 
 TDlgVEZOOpenWMS* ShowVEZOOpenWMSDialog(TWClass_VEZO_Map& map, const QPoint& position, QWidget* parent)
 {
-    auto* dialog = new TDlgVEZOOpenWMS(parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->SetupEdits(&map, position);
-    dialog->show();
-    return dialog;
+    return ShowWebLayerDialog<TDlgVEZOOpenWMS>(map, position, parent);
 }
