@@ -20,7 +20,7 @@ public:
 
     // The document element; a second call replaces nothing and answers the first.
     _xmlNode* AddRoot(const QString& name);
-    _xmlNode* AddChild(_xmlNode* parent, const QString& name);
+    static _xmlNode* AddChild(_xmlNode* parent, const QString& name);
     static void SetAttribute(_xmlNode* node, const QString& name, const QString& value);
     _xmlNode* Root() const;
     _xmlDoc* Doc() const { return FDoc; }
