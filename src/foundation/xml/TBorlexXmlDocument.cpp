@@ -142,6 +142,16 @@ void TBorlexXmlDocument::SetAttribute(_xmlNode* node, const QString& name, const
                TBorlexXmlDocumentDetail::XmlText(value.toUtf8()));
 }
 
+_xmlNode* TBorlexXmlDocument::AddChild(_xmlNode* parent, const char* name)
+{
+    return xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
+}
+
+void TBorlexXmlDocument::SetAttribute(_xmlNode* node, const char* name, const QString& value)
+{
+    xmlSetProp(node, reinterpret_cast<const xmlChar*>(name), TBorlexXmlDocumentDetail::XmlText(value.toUtf8()));
+}
+
 _xmlNode* TBorlexXmlDocument::Root() const
 {
     return xmlDocGetRootElement(FDoc);

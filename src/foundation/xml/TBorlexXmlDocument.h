@@ -22,6 +22,9 @@ public:
     _xmlNode* AddRoot(const QString& name);
     static _xmlNode* AddChild(_xmlNode* parent, const QString& name);
     static void SetAttribute(_xmlNode* node, const QString& name, const QString& value);
+    // The same with a name in ASCII, for writers of many elements of fixed names.
+    static _xmlNode* AddChild(_xmlNode* parent, const char* name);
+    static void SetAttribute(_xmlNode* node, const char* name, const QString& value);
     _xmlNode* Root() const;
     _xmlDoc* Doc() const { return FDoc; }
     // The document as UTF-8 text with its declaration.

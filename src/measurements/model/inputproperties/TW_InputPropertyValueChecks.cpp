@@ -102,48 +102,41 @@ int TWClass_InputPropertyValue::StringValueListOK()
     return 0;
 }
 
-bool TWClass_InputPropertyValue::GetMinRealValue(double& value) const
+namespace TWInputPropertyValueChecksDetail {
+
+// The least (or greatest) number the value gives; false and 0 without one.
+bool Bound(const TWClass_InputPropertyValue& input, bool least, double& value)
 {
     value = 0.0;
-    switch (PropertyValueInputType()) {
+    switch (input.PropertyValueInputType()) {
     case TPropertyValueInputType::ipft_numericValue:
-        value = RealValue();
+        value = input.RealValue();
         return true;
     case TPropertyValueInputType::ipft_numericList: {
-        const QList<double> numbers = GetSortedNumericValueList();
-        if (NumericValueListOK() != 0 || numbers.isEmpty())
+        const QList<double> numbers = input.GetSortedNumericValueList();
+        if (input.NumericValueListOK() != 0 || numbers.isEmpty())
             return false;
-        value = numbers.first();
+        value = least ? numbers.first() : numbers.last();
         return true;
     }
     case TPropertyValueInputType::ipft_numericIncrement:
-        value = IncrementStart();
+        value = least ? input.IncrementStart() : input.IncrementEnd();
         return true;
     default:
         return false;
     }
 }
 
+} // namespace TWInputPropertyValueChecksDetail
+
+bool TWClass_InputPropertyValue::GetMinRealValue(double& value) const
+{
+    return Bound(*this, true, value);
+}
+
 bool TWClass_InputPropertyValue::GetMaxRealValue(double& value) const
 {
-    value = 0.0;
-    switch (PropertyValueInputType()) {
-    case TPropertyValueInputType::ipft_numericValue:
-        value = RealValue();
-        return true;
-    case TPropertyValueInputType::ipft_numericList: {
-        const QList<double> numbers = GetSortedNumericValueList();
-        if (NumericValueListOK() != 0 || numbers.isEmpty())
-            return false;
-        value = numbers.last();
-        return true;
-    }
-    case TPropertyValueInputType::ipft_numericIncrement:
-        value = IncrementEnd();
-        return true;
-    default:
-        return false;
-    }
+    return Bound(*this, false, value);
 }
 
 namespace TWInputPropertyValueChecksDetail {
@@ -297,15 +290,15 @@ void TWClass_InputPropertyValue::TorvidXML(_xmlNode* parent) const
     if (!parent || !FPropertyDefinitions)
         return;
     using V = TInputPropertyVariationType;
-    _xmlNode* node = TBorlexXmlDocument::AddChild(parent, u"parameter"_s);
-    const auto set = [node](const QString& name, const QString& value) {
+    _xmlNode* node = TBorlexXmlDocument::AddChild(parent, "parameter");
+    const auto set = [node](const char* name, const QString& value) {
         TBorlexXmlDocument::SetAttribute(node, name, value);
     };
-    set(u"guid"_s, FPropertyDefinitions->PropertyGUID());
-    set(u"name"_s, FPropertyDefinitions->XMLName());
+    set("guid", FPropertyDefinitions->PropertyGUID());
+    set("name", FPropertyDefinitions->XMLName());
     if (UseInAnalysisName())
-        set(u"use-in-object-ids"_s, u"yes"_s);
-    set(u"auto"_s, AutomaticValue() ? u"true"_s : u"false"_s);
+        set("use-in-object-ids", u"yes"_s);
+    set("auto", AutomaticValue() ? u"true"_s : u"false"_s);
     const V variation = VariationType();
     switch (FPropertyDefinitions->PropertyType()) {
     case TInputPropertyType::iptp_numeric: {
@@ -313,55 +306,55 @@ void TWClass_InputPropertyValue::TorvidXML(_xmlNode* parent) const
         switch (variation) {
         case V::ipnt_constant:
         case V::ipnt_listAllButton:
-            set(u"value"_s, InputValue());
+            set("value", InputValue());
             break;
         case V::ipnt_list:
             if (InputValueListCount() < 2) {
-                set(u"value"_s, InputValueList());
+                set("value", InputValueList());
             } else {
-                set(u"variation"_s, u"values"_s);
-                set(u"values"_s, InputValueList());
+                set("variation", u"values"_s);
+                set("values", InputValueList());
             }
             break;
         case V::ipnt_increment:
-            set(u"variation"_s, u"range"_s);
-            set(u"min-value"_s, Ext_FloatToStrFixedDot(IncrementStart(), decimals));
-            set(u"max-value"_s, Ext_FloatToStrFixedDot(IncrementEnd(), decimals));
-            set(u"inc-value"_s, Ext_FloatToStrFixedDot(Increment(), decimals));
+            set("variation", u"range"_s);
+            set("min-value", Ext_FloatToStrFixedDot(IncrementStart(), decimals));
+            set("max-value", Ext_FloatToStrFixedDot(IncrementEnd(), decimals));
+            set("inc-value", Ext_FloatToStrFixedDot(Increment(), decimals));
             break;
         case V::ipnt_novalue:
-            set(u"variation"_s, u"noValue"_s);
+            set("variation", u"noValue"_s);
             break;
         case V::ipnt_auto:
-            set(u"variation"_s, u"auto"_s);
+            set("variation", u"auto"_s);
             break;
         case V::ipnt_statistic:
             break;
         }
-        set(u"type"_s, u"float"_s);
-        set(u"unit"_s, GetCurrentUnitAbbreviation());
+        set("type", u"float"_s);
+        set("unit", GetCurrentUnitAbbreviation());
         break;
     }
     case TInputPropertyType::iptp_text: {
         const TWClass_InputPropertyString* text = FPropertyDefinitions->StringDefinitions();
         const bool dictionary = text && text->PropertyType() == TInpPropTp::tipt_Dict;
-        set(u"type"_s, text && text->PropertyType() != TInpPropTp::tipt_Simple ? u"enum"_s : u"string"_s);
+        set("type", text && text->PropertyType() != TInpPropTp::tipt_Simple ? u"enum"_s : u"string"_s);
         switch (variation) {
         case V::ipnt_list: {
             const QString content = dictionary ? GetCodesForStringValueList() : InputValueList();
             if (InputValueListCount() < 2) {
-                set(u"value"_s, content);
+                set("value", content);
             } else {
-                set(u"variation"_s, u"values"_s);
-                set(u"values"_s, content);
+                set("variation", u"values"_s);
+                set("values", content);
             }
             break;
         }
         case V::ipnt_novalue:
-            set(u"variation"_s, u"noValue"_s);
+            set("variation", u"noValue"_s);
             break;
         case V::ipnt_auto:
-            set(u"variation"_s, u"auto"_s);
+            set("variation", u"auto"_s);
             break;
         default: {
             QString value = InputValue();
@@ -371,7 +364,7 @@ void TWClass_InputPropertyValue::TorvidXML(_xmlNode* parent) const
                             ? code
                             : QString();
             }
-            set(u"value"_s, value);
+            set("value", value);
             break;
         }
         }
@@ -379,10 +372,10 @@ void TWClass_InputPropertyValue::TorvidXML(_xmlNode* parent) const
     }
     case TInputPropertyType::iptp_filename:
         if (InputValue().isEmpty()) {
-            set(u"variation"_s, u"noValue"_s);
+            set("variation", u"noValue"_s);
         } else {
-            set(u"type"_s, u"string"_s);
-            set(u"value"_s, InputValue());
+            set("type", u"string"_s);
+            set("value", InputValue());
         }
         break;
     case TInputPropertyType::iptp_date:
