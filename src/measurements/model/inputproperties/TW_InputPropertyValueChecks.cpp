@@ -294,6 +294,15 @@ void TWClass_InputPropertyValue::TorvidXML(_xmlNode* parent) const
     const auto set = [node](const char* name, const QString& value) {
         TBorlexXmlDocument::SetAttribute(node, name, value);
     };
+    // A list of one is a value, a longer one the values of a variation.
+    const auto list = [this, &set](const QString& content) {
+        if (InputValueListCount() < 2) {
+            set("value", content);
+        } else {
+            set("variation", u"values"_s);
+            set("values", content);
+        }
+    };
     set("guid", FPropertyDefinitions->PropertyGUID());
     set("name", FPropertyDefinitions->XMLName());
     if (UseInAnalysisName())
@@ -309,12 +318,7 @@ void TWClass_InputPropertyValue::TorvidXML(_xmlNode* parent) const
             set("value", InputValue());
             break;
         case V::ipnt_list:
-            if (InputValueListCount() < 2) {
-                set("value", InputValueList());
-            } else {
-                set("variation", u"values"_s);
-                set("values", InputValueList());
-            }
+            list(InputValueList());
             break;
         case V::ipnt_increment:
             set("variation", u"range"_s);
@@ -340,16 +344,9 @@ void TWClass_InputPropertyValue::TorvidXML(_xmlNode* parent) const
         const bool dictionary = text && text->PropertyType() == TInpPropTp::tipt_Dict;
         set("type", text && text->PropertyType() != TInpPropTp::tipt_Simple ? u"enum"_s : u"string"_s);
         switch (variation) {
-        case V::ipnt_list: {
-            const QString content = dictionary ? GetCodesForStringValueList() : InputValueList();
-            if (InputValueListCount() < 2) {
-                set("value", content);
-            } else {
-                set("variation", u"values"_s);
-                set("values", content);
-            }
+        case V::ipnt_list:
+            list(dictionary ? GetCodesForStringValueList() : InputValueList());
             break;
-        }
         case V::ipnt_novalue:
             set("variation", u"noValue"_s);
             break;
