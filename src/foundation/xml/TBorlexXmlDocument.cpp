@@ -152,6 +152,11 @@ void TBorlexXmlDocument::SetAttribute(_xmlNode* node, const char* name, const QS
     xmlSetProp(node, reinterpret_cast<const xmlChar*>(name), TBorlexXmlDocumentDetail::XmlText(value.toUtf8()));
 }
 
+void TBorlexXmlDocument::SetAttribute(_xmlNode* node, const char* name, const char* value)
+{
+    xmlSetProp(node, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value));
+}
+
 _xmlNode* TBorlexXmlDocument::Root() const
 {
     return xmlDocGetRootElement(FDoc);

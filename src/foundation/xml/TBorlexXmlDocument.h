@@ -25,6 +25,7 @@ public:
     // The same with a name in ASCII, for writers of many elements of fixed names.
     static _xmlNode* AddChild(_xmlNode* parent, const char* name);
     static void SetAttribute(_xmlNode* node, const char* name, const QString& value);
+    static void SetAttribute(_xmlNode* node, const char* name, const char* value);
     _xmlNode* Root() const;
     _xmlDoc* Doc() const { return FDoc; }
     // The document as UTF-8 text with its declaration.

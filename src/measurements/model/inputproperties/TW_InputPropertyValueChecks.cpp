@@ -291,27 +291,24 @@ void TWClass_InputPropertyValue::TorvidXML(_xmlNode* parent) const
         return;
     using V = TInputPropertyVariationType;
     _xmlNode* node = TBorlexXmlDocument::AddChild(parent, "parameter");
-    const auto set = [node](const char* name, const QString& value) {
-        TBorlexXmlDocument::SetAttribute(node, name, value);
-    };
+    const auto set = [node](const char* name, const auto& value) { TBorlexXmlDocument::SetAttribute(node, name, value); };
     // A list of one is a value, a longer one the values of a variation.
     const auto list = [this, &set](const QString& content) {
         if (InputValueListCount() < 2) {
             set("value", content);
         } else {
-            set("variation", u"values"_s);
+            set("variation", "values");
             set("values", content);
         }
     };
     set("guid", FPropertyDefinitions->PropertyGUID());
     set("name", FPropertyDefinitions->XMLName());
     if (UseInAnalysisName())
-        set("use-in-object-ids", u"yes"_s);
-    set("auto", AutomaticValue() ? u"true"_s : u"false"_s);
+        set("use-in-object-ids", "yes");
+    set("auto", AutomaticValue() ? "true" : "false");
     const V variation = VariationType();
     switch (FPropertyDefinitions->PropertyType()) {
     case TInputPropertyType::iptp_numeric: {
-        const int decimals = UnitDependedDecimals();
         switch (variation) {
         case V::ipnt_constant:
         case V::ipnt_listAllButton:
@@ -320,38 +317,40 @@ void TWClass_InputPropertyValue::TorvidXML(_xmlNode* parent) const
         case V::ipnt_list:
             list(InputValueList());
             break;
-        case V::ipnt_increment:
-            set("variation", u"range"_s);
+        case V::ipnt_increment: {
+            const int decimals = UnitDependedDecimals();
+            set("variation", "range");
             set("min-value", Ext_FloatToStrFixedDot(IncrementStart(), decimals));
             set("max-value", Ext_FloatToStrFixedDot(IncrementEnd(), decimals));
             set("inc-value", Ext_FloatToStrFixedDot(Increment(), decimals));
             break;
+        }
         case V::ipnt_novalue:
-            set("variation", u"noValue"_s);
+            set("variation", "noValue");
             break;
         case V::ipnt_auto:
-            set("variation", u"auto"_s);
+            set("variation", "auto");
             break;
         case V::ipnt_statistic:
             break;
         }
-        set("type", u"float"_s);
+        set("type", "float");
         set("unit", GetCurrentUnitAbbreviation());
         break;
     }
     case TInputPropertyType::iptp_text: {
         const TWClass_InputPropertyString* text = FPropertyDefinitions->StringDefinitions();
         const bool dictionary = text && text->PropertyType() == TInpPropTp::tipt_Dict;
-        set("type", text && text->PropertyType() != TInpPropTp::tipt_Simple ? u"enum"_s : u"string"_s);
+        set("type", text && text->PropertyType() != TInpPropTp::tipt_Simple ? "enum" : "string");
         switch (variation) {
         case V::ipnt_list:
             list(dictionary ? GetCodesForStringValueList() : InputValueList());
             break;
         case V::ipnt_novalue:
-            set("variation", u"noValue"_s);
+            set("variation", "noValue");
             break;
         case V::ipnt_auto:
-            set("variation", u"auto"_s);
+            set("variation", "auto");
             break;
         default: {
             QString value = InputValue();
@@ -369,9 +368,9 @@ void TWClass_InputPropertyValue::TorvidXML(_xmlNode* parent) const
     }
     case TInputPropertyType::iptp_filename:
         if (InputValue().isEmpty()) {
-            set("variation", u"noValue"_s);
+            set("variation", "noValue");
         } else {
-            set("type", u"string"_s);
+            set("type", "string");
             set("value", InputValue());
         }
         break;
