@@ -7,6 +7,11 @@
 // bare loop of the same sums and interpolations on plain arrays. Prints ours / limit, aim <= 3.
 // The sieve page: a summed residue typed into a grid row of 30 sieves and the row posted, through
 // the page's editor, against the recalculation of the analysis alone. Prints ours / limit, aim <= 3.
+// Kernel parameters: 1,000 value sets of 200 values each (constants, lists and ranges) written as
+// the parameter elements of the kernel input, each set its own document turned into its bytes,
+// against a bare libxml2 writer of the same elements from the same numbers and texts. The sets are
+// ten distinct ones written a hundred times each, as each value carries its own copy of its
+// definition. Prints ours / limit, aim <= 2.
 #include "BorlexBenchTiming.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
@@ -30,6 +35,11 @@
 #include "geotechnics/grounddescriptions/TW_UGL_ObjectGroundDescription.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Property.h"
 #include "gis/formats/TW_GISClassRegistration.h"
+#include "measurements/model/inputproperties/TW_InputProperties.h"
+#include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
+#include "measurements/model/inputproperties/TW_InputProperty.h"
+#include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
+#include "measurements/model/inputproperties/TW_InputPropertyValue.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Table.h"
@@ -37,6 +47,7 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <libxml/parser.h>
+#include <libxml/tree.h>
 #include <libxslt/transform.h>
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
@@ -247,6 +258,137 @@ bool BenchSievePage()
     return ourMain->FilterAnalysis()->SaveToBytes() == limitMain->FilterAnalysis()->SaveToBytes();
 }
 
+// One value of the kernel-parameter benchmark as the bare writer takes it.
+struct TBenchParameter
+{
+    std::string GUID;
+    std::string Name;
+    int Kind = 0; // 0 constant, 1 list, 2 range
+    std::string Value;
+    double Start = 0;
+    double End = 0;
+    double Step = 0;
+};
+
+std::string FixedTwo(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// The kernel parameters of the value sets; false when the two sides write different bytes.
+bool BenchKernelParameters()
+{
+    using namespace BenchGeotechnicsDetail;
+    constexpr int Sets = 1000;
+    constexpr int Distinct = 10;
+    constexpr int Values = 200;
+    constexpr double KernelAim = 2.0;
+    auto properties = TW_Borlex::CreateRoot<TWClass_InputProperties>();
+    for (int v = 0; v < Values; ++v) {
+        auto* property = properties->AddClassToCollection<TWClass_InputProperty>();
+        property->SetPropertyGUID(u"{P-%1}"_s.arg(v));
+        property->SetXMLName(u"p%1"_s.arg(v));
+        property->NumericDefinitions()->SetDecimals(2);
+        property->NumericDefinitions()->SetPropertyUnit(u"kPa"_s);
+    }
+    std::vector<std::unique_ptr<TWClass_InputPropertiesValues>> sets;
+    std::vector<std::vector<TBenchParameter>> plain(Distinct);
+    for (int s = 0; s < Distinct; ++s) {
+        auto set = TW_Borlex::CreateRoot<TWClass_InputPropertiesValues>();
+        set->PrepareFromConfig(properties.get(), tipvpo_RemoveNotUsed);
+        for (int v = 0; v < Values; ++v) {
+            TWClass_InputPropertyValue* value = set->Value(v);
+            TBenchParameter parameter{value->PropertyGUID().toStdString(), u"p%1"_s.arg(v).toStdString(), v % 3};
+            if (parameter.Kind == 0) {
+                parameter.Value = QString::number(s * 10 + v * 0.5).toStdString();
+                value->SetInputValue(QString::fromStdString(parameter.Value));
+            } else if (parameter.Kind == 1) {
+                parameter.Value = u"%1,%2,%3"_s.arg(s).arg(v).arg(s + v).toStdString();
+                value->SetVariationType(TInputPropertyVariationType::ipnt_list);
+                value->SetInputValueList(QString::fromStdString(parameter.Value));
+            } else {
+                parameter.Start = s;
+                parameter.End = s + v + 1;
+                parameter.Step = 0.25;
+                value->SetVariationType(TInputPropertyVariationType::ipnt_increment);
+                value->SetIncrementStart(parameter.Start);
+                value->SetIncrementEnd(parameter.End);
+                value->SetIncrement(parameter.Step);
+            }
+            plain[s].push_back(parameter);
+        }
+        sets.push_back(std::move(set));
+    }
+    QByteArray ourLast;
+    QByteArray limitLast;
+    size_t ourBytes = 0;
+    size_t limitBytes = 0;
+    TBenchSide ours;
+    TBenchSide limit;
+    BorlexBenchInterleave(
+        Rounds,
+        [&] {
+            ours.Add(BorlexBenchMeasure([&] {
+                         ourBytes = 0;
+                         for (int s = 0; s < Sets; ++s) {
+                             TBorlexXmlDocument document;
+                             sets[s % Distinct]->TorvidXML(document.AddRoot(u"parameters"_s));
+                             ourLast = document.ToBytes();
+                             ourBytes += size_t(ourLast.size());
+                         }
+                     }),
+                     Sets);
+        },
+        [&] {
+            limit.Add(BorlexBenchMeasure([&] {
+                          limitBytes = 0;
+                          for (int s = 0; s < Sets; ++s) {
+                              xmlDocPtr document = xmlNewDoc(BAD_CAST "1.0");
+                              xmlNodePtr root = xmlNewNode(nullptr, BAD_CAST "parameters");
+                              xmlDocSetRootElement(document, root);
+                              const auto set = [](xmlNodePtr node, const char* name, const std::string& value) {
+                                  xmlSetProp(node, BAD_CAST name, BAD_CAST value.c_str());
+                              };
+                              for (const TBenchParameter& parameter : plain[s % Distinct]) {
+                                  xmlNodePtr node = xmlNewChild(root, nullptr, BAD_CAST "parameter", nullptr);
+                                  set(node, "guid", parameter.GUID);
+                                  set(node, "name", parameter.Name);
+                                  set(node, "auto", "false");
+                                  if (parameter.Kind == 0) {
+                                      set(node, "value", parameter.Value);
+                                  } else if (parameter.Kind == 1) {
+                                      set(node, "variation", "values");
+                                      set(node, "values", parameter.Value);
+                                  } else {
+                                      set(node, "variation", "range");
+                                      set(node, "min-value", FixedTwo(parameter.Start));
+                                      set(node, "max-value", FixedTwo(parameter.End));
+                                      set(node, "inc-value", FixedTwo(parameter.Step));
+                                  }
+                                  set(node, "type", "float");
+                                  set(node, "unit", "kPa");
+                              }
+                              xmlChar* bytes = nullptr;
+                              int size = 0;
+                              xmlDocDumpFormatMemoryEnc(document, &bytes, &size, "UTF-8", 0);
+                              limitLast = QByteArray(reinterpret_cast<const char*>(bytes), size);
+                              limitBytes += size_t(size);
+                              xmlFree(bytes);
+                              xmlFreeDoc(document);
+                          }
+                      }),
+                      Sets);
+        });
+    const double ratio = ours.MedianRatioTo(limit);
+    std::printf("%d value sets of %d kernel parameters: ours %.1f us/set   limit %.1f us/set   ours / limit %.2f   aim <= %.1f   %s\n",
+                Sets, Values, ours.CPU() * 1e6, limit.CPU() * 1e6, ratio, KernelAim, BorlexBenchVerdict(ratio <= KernelAim));
+    if (ourLast != limitLast)
+        std::fprintf(stderr, "ours:  %s\nlimit: %s\n", ourLast.left(400).constData(), limitLast.left(400).constData());
+    return ourBytes == limitBytes && ourLast == limitLast;
+}
+
 int main(int argc, char** argv)
 {
     using namespace BenchGeotechnicsDetail;
@@ -331,6 +473,10 @@ int main(int argc, char** argv)
                 Layers, ours.CPU() * 1e6, limit.CPU() * 1e6, ratio, Aim, BorlexBenchVerdict(ratio <= Aim));
     if (!BenchSievePage()) {
         std::fprintf(stderr, "the sieve page and the recalculation give different analyses\n");
+        return 1;
+    }
+    if (!BenchKernelParameters()) {
+        std::fprintf(stderr, "the kernel parameters differ from the bare writer's\n");
         return 1;
     }
     if (!BenchGrainSize()) {

@@ -142,6 +142,21 @@ void TBorlexXmlDocument::SetAttribute(_xmlNode* node, const QString& name, const
                TBorlexXmlDocumentDetail::XmlText(value.toUtf8()));
 }
 
+_xmlNode* TBorlexXmlDocument::AddChild(_xmlNode* parent, const char* name)
+{
+    return xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
+}
+
+void TBorlexXmlDocument::SetAttribute(_xmlNode* node, const char* name, const QString& value)
+{
+    xmlSetProp(node, reinterpret_cast<const xmlChar*>(name), TBorlexXmlDocumentDetail::XmlText(value.toUtf8()));
+}
+
+void TBorlexXmlDocument::SetAttribute(_xmlNode* node, const char* name, const char* value)
+{
+    xmlSetProp(node, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value));
+}
+
 _xmlNode* TBorlexXmlDocument::Root() const
 {
     return xmlDocGetRootElement(FDoc);

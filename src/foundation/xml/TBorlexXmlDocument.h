@@ -20,8 +20,12 @@ public:
 
     // The document element; a second call replaces nothing and answers the first.
     _xmlNode* AddRoot(const QString& name);
-    _xmlNode* AddChild(_xmlNode* parent, const QString& name);
+    static _xmlNode* AddChild(_xmlNode* parent, const QString& name);
     static void SetAttribute(_xmlNode* node, const QString& name, const QString& value);
+    // The same with a name in ASCII, for writers of many elements of fixed names.
+    static _xmlNode* AddChild(_xmlNode* parent, const char* name);
+    static void SetAttribute(_xmlNode* node, const char* name, const QString& value);
+    static void SetAttribute(_xmlNode* node, const char* name, const char* value);
     _xmlNode* Root() const;
     _xmlDoc* Doc() const { return FDoc; }
     // The document as UTF-8 text with its declaration.

@@ -9,10 +9,12 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
+#include "geotechnics/analysis/TW_Torvid_Analyse.h"
 #include "geotechnics/analysis/TW_Torvid_FoundationClasses.h"
 #include "geotechnics/analysis/TW_Torvid_UnitConfig.h"
 #include "geotechnics/analysis/TorvidConfigHelpers.h"
 #include "measurements/model/inputproperties/TW_InputProperties.h"
+#include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 
 #include <QFile>
 
@@ -20,8 +22,8 @@ BORLEX_CLASS_IMPL(TWClass_Torvid_Config, TW_Borlex)
 
 namespace TWTorvidConfigDetail {
 
-// The collection of the configured analysis types.
-constexpr uint16_t AnalysesClass = 801;
+// The foundation every new foundation copies.
+constexpr uint16_t FoundationClass = 810;
 // The language of the configuration's code lists.
 constexpr uint16_t ConfigurationLanguage = 9;
 
@@ -49,13 +51,29 @@ void TWClass_Torvid_Config::InitProperties()
     // The tree shows units first, then the input properties, the two code lists, the foundation
     // classes and the analysis types.
     InitBorlexClass<TWClass_InputProperties>(PropInputProperties, 2);
-    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(TWTorvidConfigDetail::AnalysesClass),
-                    PropTorvid_Analyses, 6);
+    InitBorlexClass<TWClass_Torvid_Analyses>(PropTorvid_Analyses, 6);
     InitBorlexClass<TWClass_Dictionary>(PropDictionaryGroundType, 3);
     InitBorlexClass<TWClass_Torvid_FoundationClasses>(PropTorvid_FoundationClasses, 5);
     InitBorlexClass<TWClass_Torvid_UnitConfig>(PropTorvid_UnitConfig, 1);
     InitProperty<TW_PropertyString>(PropConfigFileVersion);
     InitBorlexClass<TWClass_Dictionary>(PropDictionaryGroundBehaviour, 4);
+}
+
+void TWClass_Torvid_Config::InitRuntimeFields()
+{
+    TW_Borlex::InitRuntimeFields();
+    if (DefaultUnitSystemGUID.isEmpty())
+        DefaultUnitSystemGUID = QString::fromLatin1(TorvidDefaultUnitSystemGUID);
+    if (!FFoundationTemplate)
+        FFoundationTemplate = TW_Borlex::CreateRoot(TW_ClassRegistry::Current().BorlexClassOrBase(TWTorvidConfigDetail::FoundationClass));
+}
+
+void TWClass_Torvid_Config::PrepareResultInputPropertiesValues(TWClass_InputPropertiesValues& values) const
+{
+    values.PrepareFromConfig(InputProperties(), nullptr, tipvpo_UnvisibleNotUsed | tipvpo_PrepareExisting, QString());
+    values.DisableShowUseInAnalysisName();
+    values.DisableShowVariations();
+    values.DisableAllowEdit();
 }
 
 void TWClass_Torvid_Config::CheckPropertyValues()
@@ -146,9 +164,9 @@ TWClass_InputProperties* TWClass_Torvid_Config::InputProperties() const
     return ChildAs<TWClass_InputProperties>(PropInputProperties);
 }
 
-TW_Borlex* TWClass_Torvid_Config::Torvid_Analyses() const
+TWClass_Torvid_Analyses* TWClass_Torvid_Config::Torvid_Analyses() const
 {
-    return GetChildObject(PropTorvid_Analyses);
+    return ChildAs<TWClass_Torvid_Analyses>(PropTorvid_Analyses);
 }
 
 TWClass_Dictionary* TWClass_Torvid_Config::DictionaryGroundType() const

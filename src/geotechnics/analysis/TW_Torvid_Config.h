@@ -5,10 +5,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class TWClass_Dictionary;
 class TWClass_DictionaryRegistration;
 class TWClass_InputProperties;
+class TWClass_InputPropertiesValues;
+class TWClass_Torvid_Analyses;
 class TWClass_Torvid_FoundationClasses;
 class TWClass_Torvid_UnitConfig;
 
@@ -31,6 +34,8 @@ class TWClass_Torvid_Config : public TW_Borlex
     };
 
     void InitProperties() override;
+    // The foundation template is made with the configuration.
+    void InitRuntimeFields() override;
     // The code lists describe themselves as the ground types and ground behaviours.
     void CheckPropertyValues() override;
     // "Geotechnical calculations".
@@ -40,7 +45,7 @@ class TWClass_Torvid_Config : public TW_Borlex
 
     TWClass_InputProperties* InputProperties() const;
     // The configured analysis types.
-    TW_Borlex* Torvid_Analyses() const;
+    TWClass_Torvid_Analyses* Torvid_Analyses() const;
     TWClass_Dictionary* DictionaryGroundType() const;
     TWClass_Dictionary* DictionaryGroundBehaviour() const;
     TWClass_Torvid_FoundationClasses* Torvid_FoundationClasses() const;
@@ -65,6 +70,16 @@ class TWClass_Torvid_Config : public TW_Borlex
     // configuration's, replacing loaded ones.
     void PrepareDictionaries(TWClass_DictionaryRegistration& registration) const;
 
+    // Prepares the value set of a result object: the configured properties, existing values bound
+    // again and unused ones hidden; nothing of it can be edited, varied or named in the analysis.
+    void PrepareResultInputPropertiesValues(TWClass_InputPropertiesValues& values) const;
+
+    // The template every new foundation copies; lives and dies with the configuration.
+    TW_Borlex* FoundationTemplate() const { return FFoundationTemplate.get(); }
+
     // The unit system new foundations, ground masses and analysis runs take.
     QString DefaultUnitSystemGUID;
+
+private:
+    std::unique_ptr<TW_Borlex> FFoundationTemplate;
 };

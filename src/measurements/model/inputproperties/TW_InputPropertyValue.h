@@ -11,8 +11,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+class TWClass_BorlexTreeNode;
 class TWClass_InputProperty;
+class TWClass_InputPropertiesValues;
+class TWClass_Table;
+struct _xmlNode;
 
 // Which input the editor shows for a value.
 enum class TPropertyValueInputType : uint8_t
@@ -179,6 +184,55 @@ class TWClass_InputPropertyValue : public TW_Borlex
     void SetCurrentPickupItems(const TW_Borlex& items);
     // The chosen entries become all possible entries, or the default ones.
     void SelectAllOrDefaultPickupItems(bool defaults);
+
+    // --- Checks ------------------------------------------------------------------------------
+    // Valid untested when not editable, without definition, inside the analysis configuration,
+    // hidden by a dependence, or without value or automatic; otherwise the checks of its way of
+    // entry and the comparison with the previous section. Never raises: the message goes into
+    // the record, a recommended-range finding as a warning (raised once).
+    bool ClassIsValid(TTW_ValidInfo& validInfo) override;
+    // Outside the valid range (never with UseMinMaxAutoCorrect or without an error range).
+    bool OutsideValidRange(double value) const;
+    bool OutsideWarningRange(double value) const;
+    // 0 correct, 1 empty or not a number, 2 outside the valid range, 3 outside the recommended
+    // range only.
+    int NumericValueListOK() const;
+    // 0 correct, 1 empty, 2 an entry that is no pick item.
+    int StringValueListOK();
+    // The least / greatest number the value gives; false (and 0) without one.
+    bool GetMinRealValue(double& value) const;
+    bool GetMaxRealValue(double& value) const;
+    // The value belongs to the analysis configuration itself.
+    bool InsideAnalysisConfiguration() const;
+
+    // --- Kernel parameters ---------------------------------------------------------------------
+    // Appends the element "parameter" with the value's attributes to the parent.
+    void TorvidXML(_xmlNode* parent) const;
+    // Takes the value back from a parameter element read into a tree node (attribute lines).
+    void ContentFromXMLValue(TWClass_BorlexTreeNode& node);
+
+    // --- Depth profiles and parameter groups -------------------------------------------------------
+    // The set that holds the value; none.
+    TWClass_InputPropertiesValues* ValueSet() const;
+    // For a depth property, the value of the same set that holds the values at its depths.
+    TWClass_InputPropertyValue* GetProfileValue() const;
+    bool IsProfileValue() const;
+    // The depths: the list as entered, or the range by repeated addition (52 values at most).
+    void GetProfileDepthValues(QStringList& depths) const;
+    // One record per depth that is a number: the depth and the profile value at its position (0).
+    void BuildProfileInputTable(TWClass_Table& table) const;
+    // The members of a group leader in the order the leader names them; not owned.
+    std::vector<TWClass_InputPropertyValue*> GetParameterGroupValues() const;
+    bool IsParameterGroupValue() const;
+    // The leader and its members keep exactly count list entries, missing ones "0".
+    void AdjustParameterGroupValueCount(int count);
+    // Rows by the leader's way of entry (one, one per entry, or Min/Max/Inc), a column per value.
+    void BuildParameterGroupInputTable(TWClass_Table& table);
+    void AdjustParameterIncrement(int count);
+    void AdjustParameterIncrementEnd(int count);
+    void AdjustParameterGroupIncrement(int count);
+    // The profile value and the group members are hidden with the value.
+    void SetSubValuesDependenceUnvisible();
 
     std::function<void(TWClass_InputPropertyValue& value, TW_Borlex& items, bool defaults)>
         OnGetPossiblePickupItems;
