@@ -564,6 +564,42 @@ TWClass_ReportLaborLine* TWClass_ReportLaborLines::AddLine(TGReportLaborLine typ
 
 // ---- Laboratory report
 
+TWClass_ReportLabor::~TWClass_ReportLabor() = default;
+
+void TWClass_ReportLabor::DoneRuntimeFields()
+{
+    DoneObjectData();
+    TW_Borlex::DoneRuntimeFields();
+}
+
+void TWClass_ReportLabor::AppendToObjectData(const TWClass_Table& source, TWClass_BorlexObject* object)
+{
+    const TWClass_FieldDefs* fields = source.TableStructure() ? source.TableStructure()->FieldDefs() : nullptr;
+    if (!fields)
+        return;
+    if (!FObjectData) {
+        FObjectData = TW_Borlex::CreateRoot<TWClass_Table>();
+        FObjectData->TableStructure()->AssignClass(source.TableStructure());
+    } else if (!FObjectData->TableStructure()->FieldDefs()->HasSameFields(*fields)) {
+        return;
+    }
+    for (int32_t r = 0; r < source.RecordCount(); ++r)
+        if (const TWClass_Record* record = source.GetRecord(r))
+            FRecordObjects[FObjectData->AddRecord(record)] = object;
+}
+
+void TWClass_ReportLabor::DoneObjectData()
+{
+    FRecordObjects.clear();
+    FObjectData.reset();
+}
+
+TWClass_BorlexObject* TWClass_ReportLabor::ObjectOfRecord(const TWClass_Record* record) const
+{
+    const auto found = FRecordObjects.find(record);
+    return found == FRecordObjects.end() ? nullptr : found->second;
+}
+
 void TWClass_ReportLabor::InitProperties()
 {
     TW_Borlex::InitProperties();
@@ -824,6 +860,8 @@ std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWCl
     PrepareLaborParameters();
     const auto output = [&](const std::vector<TWClass_Record*>& group) {
         const TWClass_Record* record = group.empty() ? nullptr : group.front();
+        // Collected records of several objects are told by their own object.
+        TWClass_BorlexObject* owner = record && ObjectOfRecord(record) ? ObjectOfRecord(record) : object;
         size_t parameter = 0;
         for (qsizetype i = 0; i < lines.Count(); ++i) {
             const TWClass_ReportLaborLine* line = lines.Line(i);
@@ -831,14 +869,14 @@ std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWCl
                 continue;
             switch (line->LineType()) {
             case rplb_Text:
-                AddTextLine(*rows, *line, object, *table, record);
+                AddTextLine(*rows, *line, owner, *table, record);
                 break;
             case rplb_NewPage:
                 AddPageBreak(*rows, *line);
                 break;
             case rplb_DynamicCaptions:
                 if (!group.empty())
-                    AddDynamicCaptions(*rows, *line, *columns, object, *table, record);
+                    AddDynamicCaptions(*rows, *line, *columns, owner, *table, record);
                 break;
             case rplb_MesParam:
             case rplb_MesProg:
@@ -852,7 +890,7 @@ std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWCl
                     const int significant = line->LineType() == rplb_MesProg && programme.UseSignifikant()
                                                 ? int(programme.SignifikantAnzahl())
                                                 : 0;
-                    AddParameterLine(*rows, name, *columns, object, *table, group, first, multiStart,
+                    AddParameterLine(*rows, name, *columns, owner, *table, group, first, multiStart,
                                      removeEmptyMesLines, defaults, significant);
                 }
                 break;
