@@ -231,11 +231,16 @@ void WriteMethod(TWClass_Record& row, qsizetype first, int32_t ident, int name, 
 }
 
 // The extension of a value into the parameter fields; an empty entry clears what a default wrote.
-void WriteExtension(TWClass_Record& row, qsizetype first, const TMEMClass_MesValueExtension& extension)
+// The limits and the confidence are written out in plain digits with the user's separator, and
+// kept so in the extension.
+void WriteExtension(TWClass_Record& row, qsizetype first, TMEMClass_MesValueExtension& extension)
 {
     WriteMethod(row, first, extension.MesMethod(), 9, 10);
     const auto set = [&](int offset, const QString& text) { row.SetValue(first + offset, text); };
     set(6, extension.MesChar());
+    extension.SetMesSensib(Ext_TextToLocalFloatText(extension.MesSensib()));
+    extension.SetMesEvidence(Ext_TextToLocalFloatText(extension.MesEvidence()));
+    extension.SetMesConfidence(Ext_TextToLocalFloatText(extension.MesConfidence()));
     double sensitivity = 0.0;
     if (Ext_TryStrToFloat(extension.MesSensib(), sensitivity) && sensitivity != 0.0)
         set(lpf_QuantifLimit, extension.MesSensib());
@@ -813,14 +818,13 @@ void TWClass_ReportLabor::AddParameterLine(TWClass_GReport& rows, const QString&
             definition.GetProperty(u"DEFAULTMETHODID"_s).trimmed().toInt(&methodNumber);
         if (methodNumber)
             WriteMethod(row, first, defaultMethod, 4, 27);
-        if (const TMEMClass_MesValueExtension* extension = row.GetValueExtRead(field))
-            WriteExtension(row, first, *extension);
+        if (row.GetValueExtRead(field))
+            WriteExtension(row, first, *row.GetValueExtWrite(field));
         for (size_t k = 1; k < group.size(); ++k) {
             const QString value = group[k]->GetValue(field);
             row.SetValue(multiStart + qsizetype(k) - 1, Significant(value, significant));
-            if (const TMEMClass_MesValueExtension* extension = group[k]->GetValueExtRead(field);
-                extension && !value.isEmpty())
-                WriteExtension(row, first, *extension);
+            if (group[k]->GetValueExtRead(field) && !value.isEmpty())
+                WriteExtension(row, first, *group[k]->GetValueExtWrite(field));
         }
     }
     // The value (L+2), quantification limit (L+5), detection limits (L+17, L+34), the comparison
