@@ -14,6 +14,7 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
@@ -21,7 +22,6 @@
 #include "objects/TW_BorlexObject.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/element/TW_DrawReport.h"
-#include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "schema/tables/TW_Table.h"
 
 #include <QDir>

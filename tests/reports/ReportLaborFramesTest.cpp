@@ -120,7 +120,8 @@ TEST_P(ReportLaborFrames, TheAnalysesOfAllObjectsShareTheirLines)
     physical.TABLES_UniquePrepareDatabase();
     const QString table = u"REPLABOR_VALUES"_s;
     DropTestTable(physical, table);
-    physical.ExecuteSQL(u"CREATE TABLE "_s + table + u" (INVID VARCHAR(16), SMPNAME VARCHAR(20), NO3 NUMERIC(10,2))"_s);
+    physical.ExecuteSQL(u"CREATE TABLE "_s + table +
+                        u" (INVID VARCHAR(16), SMPNAME VARCHAR(20), NO3 NUMERIC(10,2))"_s);
     const QStringList rows{u"'PRJ0010001BOH000', 'S1', 12"_s, u"'PRJ0010001BOH000', 'S2', 15"_s,
                            u"'PRJ0010002BOH000', 'S3', 20"_s, u"'PRJ0010003BOH000', 'S4', 30"_s,
                            u"'PRJ0010003BOH000', 'S5', 35"_s};
@@ -152,7 +153,8 @@ TEST_P(ReportLaborFrames, TheAnalysesOfAllObjectsShareTheirLines)
     ASSERT_NE(labor, nullptr);
     labor->SetShowMultiAnalyses(true);
     labor->SetMultiAnalysesCount(2);
-    labor->LaborLines()->AddLine(rplb_Text)->LineText()->TextParams()->SetText(u"$SMPNAME$ $BHHEAD.LONGNAME$"_s);
+    labor->LaborLines()->AddLine(rplb_Text)->LineText()->TextParams()->SetText(
+        u"$SMPNAME$ $BHHEAD.LONGNAME$"_s);
     labor->LaborLines()->AddLine(rplb_MesParam)->LineParam()->SetParameterName(u"WAN:NO3"_s);
     report->DATA_DefineCols({u"$%MESPARAMSHORT$"_s, u"$%MESPARAMVALUE$"_s, u"$%MESPARAMVALUE2$"_s});
     InstallCalculatedReportKinds();
@@ -162,8 +164,8 @@ TEST_P(ReportLaborFrames, TheAnalysesOfAllObjectsShareTheirLines)
         report->GraphicDrawReport ? ReportTestSupport::LineTexts(*report->GraphicDrawReport) : QStringList();
     frame->SourceQuery = nullptr;
     DropTestTable(physical, table);
-    EXPECT_EQ(lines, (QStringList{u"S1 North"_s, u"NO3|12|15"_s, u"S3 Middle"_s, u"NO3|20|30"_s, u"S5 South"_s,
-                                  u"NO3|35|"_s}))
+    EXPECT_EQ(lines, (QStringList{u"S1 North"_s, u"NO3|12|15"_s, u"S3 Middle"_s, u"NO3|20|30"_s,
+                                  u"S5 South"_s, u"NO3|35|"_s}))
         << graphic->ExceptionStack.join(u'\n').toStdString();
     EXPECT_EQ(labor->ObjectData(), nullptr);
 }
@@ -196,7 +198,9 @@ TEST(ReportLaborObjectData, ASourceOfOtherFieldsIsLeftOut)
         const TWClass_Record* record = collected->GetRecord(r);
         const TWClass_BorlexObject* owner = labor->ObjectOfRecord(record);
         names.append(record->GetValue(0) + u'@' +
-                     (owner == north.get() ? u"North"_s : owner == south.get() ? u"South"_s : u"?"_s));
+                     (owner == north.get()   ? u"North"_s
+                      : owner == south.get() ? u"South"_s
+                                             : u"?"_s));
     }
     EXPECT_EQ(names, (QStringList{u"S1@North"_s, u"S2@North"_s, u"S3@South"_s}));
     EXPECT_EQ(collected->TableStructure()->FieldDefs()->GetFieldName(1), u"WAN:NO3"_s);

@@ -303,11 +303,13 @@ TEST(ReportLaborElement, TheElementShowsTheLinesPerSample)
 TEST(ReportLaborElement, AnExponentValueShowsAsStoredAndItsLimitsInPlainDigits)
 {
     std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
-    TWClass_MeasurementDataType& water = *MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"NO3"_s});
+    TWClass_MeasurementDataType& water =
+        *MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"NO3"_s});
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     TW_TestObjectFrame& frame = *BoreholeFrame(*graphic, *description);
-    TWClass_Record* stored = MesdataListTestSupport::AddLoaded(*frame.DATA_GetMesData(), water, u"PRJ0010042PRB001"_s,
-                                                               u"S1"_s, u"01.02.2020"_s, {{u"NO3"_s, u"1.2E-3"_s}});
+    TWClass_Record* stored =
+        MesdataListTestSupport::AddLoaded(*frame.DATA_GetMesData(), water, u"PRJ0010042PRB001"_s, u"S1"_s,
+                                          u"01.02.2020"_s, {{u"NO3"_s, u"1.2E-3"_s}});
     const qsizetype nitrate = stored->FindFieldIndex(u"NO3"_s);
     ASSERT_GE(nitrate, 0);
     TMEMClass_MesValueExtension& extension = *stored->GetValueExtWrite(nitrate);
@@ -326,8 +328,8 @@ TEST(ReportLaborElement, AnExponentValueShowsAsStoredAndItsLimitsInPlainDigits)
     programme.SetDatType(u"WAN"_s);
     programme.SetUseSignifikant(true);
     programme.SetSignifikantAnzahl(1);
-    report->DATA_DefineCols({u"$%MESPARAMVALUE$"_s, u"$%MESPARAMQUANTIFLIMIT$"_s, u"$%MESPARAMDETECTIONLIMIT$"_s,
-                             u"$%MESPARAMCONFIDENCE$"_s});
+    report->DATA_DefineCols({u"$%MESPARAMVALUE$"_s, u"$%MESPARAMQUANTIFLIMIT$"_s,
+                             u"$%MESPARAMDETECTIONLIMIT$"_s, u"$%MESPARAMCONFIDENCE$"_s});
     InstallCalculatedReportKinds();
     report->CreateElementPictures();
     RemoveCalculatedReportKinds();

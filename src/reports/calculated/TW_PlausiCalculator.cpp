@@ -172,7 +172,8 @@ QString TWClass_PlausiCalculator::ExpandedCondition(TWClass_BorlexObject* object
 }
 
 bool TWClass_PlausiCalculator::PrepareCondition(TWClass_BorlexObject* object, const TWClass_Table& table,
-                                                TWClass_Plausibility& rule, TPreparedCondition& prepared) const
+                                                TWClass_Plausibility& rule,
+                                                TPreparedCondition& prepared) const
 {
     try {
         PrepareSelection(table.TableStructure()->FieldDefs(), brlxft_Unknown, ExpandedCondition(object, rule),
@@ -196,8 +197,8 @@ bool TWClass_PlausiCalculator::Evaluate(TWClass_BorlexObject* object, TWClass_Ta
     try {
         QString resolved;
         bool emptyValue = false;
-        const bool holds = EvaluateSelection(prepared.Condition, prepared.Operands, &record, u'_', u'%', emptyValue,
-                                             false, false, resolved);
+        const bool holds = EvaluateSelection(prepared.Condition, prepared.Operands, &record, u'_', u'%',
+                                             emptyValue, false, false, resolved);
         implausible = rule.PlausiMode() == pm_Plausible ? !holds && !emptyValue : holds;
         rule.PlausiState = pstate_Calculated;
     } catch (const std::exception&) {
@@ -263,7 +264,8 @@ int32_t TWClass_PlausiCalculator::CalculatePlausisOnSingleDS(TWClass_BorlexObjec
     for (qsizetype i = 0; i < rules.Count(); ++i) {
         TWClass_Plausibility& rule = *rules.Plausibility(i);
         TPreparedCondition prepared;
-        if (PrepareCondition(object, table, rule, prepared) && Evaluate(object, table, rule, prepared, record))
+        if (PrepareCondition(object, table, rule, prepared) &&
+            Evaluate(object, table, rule, prepared, record))
             messages.AddObject(record.GetValue(rule.DestFieldIndex), &rule);
     }
     return 0;

@@ -71,8 +71,8 @@ private:
     };
     // The rule's condition expanded against the object and prepared; false when it cannot be (the
     // rule then marks no record).
-    bool PrepareCondition(TWClass_BorlexObject* object, const TWClass_Table& table, TWClass_Plausibility& rule,
-                          TPreparedCondition& prepared) const;
+    bool PrepareCondition(TWClass_BorlexObject* object, const TWClass_Table& table,
+                          TWClass_Plausibility& rule, TPreparedCondition& prepared) const;
     // Whether the rule fires for the record; its message is written into its field when it does.
     bool Evaluate(TWClass_BorlexObject* object, TWClass_Table& table, TWClass_Plausibility& rule,
                   const TPreparedCondition& prepared, TWClass_Record& record) const;

@@ -28,10 +28,10 @@
 #include "reports/calculated/TW_ReportStat.h"
 #include "reports/definition/TW_GReportCell.h"
 #include "reports/definition/TW_GraphicCellDesign.h"
-#include "reports/definition/TW_ReportSigns.h"
 #include "reports/definition/TW_ReportCol.h"
 #include "reports/definition/TW_ReportColParams.h"
 #include "reports/definition/TW_ReportCols.h"
+#include "reports/definition/TW_ReportSigns.h"
 #include "reports/element/TW_GReport.h"
 #include "reports/element/TW_GReportCells.h"
 #include "reports/element/TW_GReportColumn.h"
@@ -579,7 +579,8 @@ void TWClass_ReportLabor::DoneRuntimeFields()
 
 void TWClass_ReportLabor::AppendToObjectData(const TWClass_Table& source, TWClass_BorlexObject* object)
 {
-    const TWClass_FieldDefs* fields = source.TableStructure() ? source.TableStructure()->FieldDefs() : nullptr;
+    const TWClass_FieldDefs* fields =
+        source.TableStructure() ? source.TableStructure()->FieldDefs() : nullptr;
     if (!fields)
         return;
     if (!FObjectData) {
@@ -741,9 +742,12 @@ void TWClass_ReportLabor::AddPageBreak(TWClass_GReport& rows, const TWClass_Repo
 
 void TWClass_ReportLabor::AddDynamicCaptions(TWClass_GReport& rows, const TWClass_ReportLaborLine& line,
                                              const TWClass_ReportCols& columns, TWClass_BorlexObject* object,
-                                             const TWClass_Table& table, const TWClass_Record* record) const
+                                             const TWClass_Table& table,
+                                             const std::vector<TWClass_Record*>& group) const
 {
     using namespace TWReportLaborDetail;
+    static const QRegularExpression furtherValue(u"%MESPARAMVALUE(\\d+)"_s,
+                                                 QRegularExpression::CaseInsensitiveOption);
     const TWClass_ReportLaborDynamicCaptions& captions = *line.DynamicCaptions();
     std::vector<TWClass_GReportCell*> cells;
     std::vector<bool> captioned;
@@ -753,9 +757,19 @@ void TWClass_ReportLabor::AddDynamicCaptions(TWClass_GReport& rows, const TWClas
         TWClass_GReportCell* cell = rows.Columns()->Column(c)->Cells()->AddDesignCell(width);
         const TWClass_ReportLaborLineText* caption = captions.Caption(c);
         const QString text = caption ? caption->Text() : QString();
+        // A column of a further analysis is captioned by its own record; one beyond the group by
+        // none.
+        const TWClass_Record* record = group.empty() ? nullptr : group.front();
+        const QString columnText = column && column->TextParams() ? column->TextParams()->Text() : QString();
+        if (const QRegularExpressionMatch match = furtherValue.match(columnText);
+            columnText.contains(u'$') && match.hasMatch()) {
+            const qsizetype n = match.captured(1).toLongLong();
+            record = n >= 2 && n <= qsizetype(group.size()) ? group[size_t(n - 1)] : nullptr;
+        }
+        TWClass_BorlexObject* owner = record && ObjectOfRecord(record) ? ObjectOfRecord(record) : object;
         if (caption) {
             // Without a record a caption of several fields stays empty.
-            cell->SetCellText(record || text.count(u'$') <= 1 ? Expanded(object, text, table, record)
+            cell->SetCellText(record || text.count(u'$') <= 1 ? Expanded(owner, text, table, record)
                                                               : QString());
             if (caption->Font())
                 cell->CellDesign()->Font()->AssignClass(caption->Font());
@@ -880,7 +894,7 @@ std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWCl
                 break;
             case rplb_DynamicCaptions:
                 if (!group.empty())
-                    AddDynamicCaptions(*rows, *line, *columns, owner, *table, record);
+                    AddDynamicCaptions(*rows, *line, *columns, object, *table, group);
                 break;
             case rplb_MesParam:
             case rplb_MesProg:

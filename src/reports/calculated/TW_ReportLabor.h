@@ -306,9 +306,11 @@ private:
     void AddTextLine(TWClass_GReport& rows, const TWClass_ReportLaborLine& line, TWClass_BorlexObject* object,
                      const TWClass_Table& table, const TWClass_Record* record) const;
     void AddPageBreak(TWClass_GReport& rows, const TWClass_ReportLaborLine& line) const;
+    // Each caption is told by the group's first record, or by record n where its column shows
+    // "%MESPARAMVALUE" n, with the object that record belongs to.
     void AddDynamicCaptions(TWClass_GReport& rows, const TWClass_ReportLaborLine& line,
                             const TWClass_ReportCols& columns, TWClass_BorlexObject* object,
-                            const TWClass_Table& table, const TWClass_Record* record) const;
+                            const TWClass_Table& table, const std::vector<TWClass_Record*>& group) const;
     void AddParameterLine(TWClass_GReport& rows, const QString& parameter, const TWClass_ReportCols& columns,
                           TWClass_BorlexObject* object, TWClass_Table& table,
                           const std::vector<TWClass_Record*>& group, qsizetype first, qsizetype multiStart,

@@ -1252,7 +1252,8 @@ std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportForFrameObjects()
             TWClass_LoadedBorlexObject* first = DATA_GetObject(0);
             total = first && labor->ObjectData()
                         ? labor->CreateGReportFromData(first->LoadedObject(), labor->ObjectData(),
-                                                       report->ReportCols(), source->RemoveEmptyMeasurementLines())
+                                                       report->ReportCols(),
+                                                       source->RemoveEmptyMeasurementLines())
                         : nullptr;
         }
     } else {
