@@ -22,7 +22,10 @@
 #include "objects/TW_BorlexObject.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/element/TW_DrawReport.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,9 +82,12 @@ protected:
         // On the layout's layer: an element of a layer the layout does not have is never drawn.
         frame->Basic()->SetLayer(reports.front()->Basic()->Layer());
         frame->SetElementPosition(100, 100, 1900, 2770);
+        // The borehole is its own measuring point: the reports read its own investigation.
         std::unique_ptr<TWClass_BorlexObject> point = TestBorehole();
-        AddTestRecord(*point->TABLES_TableNeeded(u"BHSAMPLE"_s),
-                      {QString(), u"1"_s, Sample, u"1.5"_s, u"2"_s, u"P1"_s});
+        TWClass_Table& head = *point->TABLES_TableNeeded(u"BHHEAD"_s);
+        head.AppendRecord()->SetValue(head.TableStructure()->FieldDefs()->FindFieldIndex(u"LONGNAME"_s),
+                                      u"GWM 1"_s);
+        ASSERT_EQ(point->INVID_GetLocationINVID(), Point);
         auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
         loaded->Initialize(point.release(), false, QString());
         frame->SetFirstObject(std::move(loaded));
@@ -93,7 +99,7 @@ protected:
              {std::pair{u"05.03.2019"_s, u"4.0"_s}, std::pair{u"01.06.2019"_s, u"-0.5"_s},
               std::pair{u"10.09.2019"_s, u"6.0"_s}, std::pair{u"15.02.2020"_s, u"-99"_s},
               std::pair{u"20.05.2020"_s, u"5.0"_s}})
-            MesdataListTestSupport::AddLoaded(*frame->DATA_GetMesData(), water, Sample, u"S1"_s, date,
+            MesdataListTestSupport::AddLoaded(*frame->DATA_GetMesData(), water, Point, u"S1"_s, date,
                                               {{u"NO3"_s, value}});
         for (TWClass_DrawReport* report : reports) {
             auto copy = TW_Borlex::CreateRoot<TWClass_DrawReport>();
@@ -108,7 +114,7 @@ protected:
         Driver.Settle();
     }
 
-    const QString Sample = u"PRJ0010042PRB001"_s;
+    const QString Point = u"PRJ0010042BOH000"_s;
     TBorlexWindowDriver Driver;
     TGraphicsWindowSteps Steps{Driver};
     QString Files;
