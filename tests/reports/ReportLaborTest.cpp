@@ -16,6 +16,7 @@
 #include "measurements/model/TW_CompLists.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "objects/TW_BorlexObject.h"
 #include "reports/calculated/TW_ReportLabor.h"
 #include "reports/definition/TW_GReportCell.h"
 #include "reports/definition/TW_GReportCellDesign.h"
@@ -34,6 +35,7 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include "MesdataListTestSupport.h"
+#include "ObjectTestSupport.h"
 #include "ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -346,6 +348,38 @@ TEST_F(ReportLaborRows, AMissingParameterGivesARowOfClearedFields)
         Labor->CreateGReportFromData(nullptr, again.get(), Columns.get(), true);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->LineCount(), 1);
+}
+
+// A caption above a further analysis's column is told by that analysis's sample: with three
+// analyses per line, column "$%MESPARAMVALUE3$" by the group's third sample, and by none in the
+// last group of one sample, where a caption with macros stays empty.
+TEST_F(ReportLaborRows, ACaptionAboveAFurtherAnalysisNamesItsOwnSample)
+{
+    AddSamples(4);
+    Labor->SetShowMultiAnalyses(true);
+    Labor->SetMultiAnalysesCount(3);
+    TWClass_ReportLaborDynamicCaptions& captions =
+        *Labor->LaborLines()->AddLine(rplb_DynamicCaptions)->DynamicCaptions();
+    for (const QString& caption : {u"Parameter"_s, u"$SMPNAME$"_s, u"$SMPNAME$/$WAN:NO3$"_s, u"$SMPNAME$"_s})
+        captions.AddCaption(caption);
+    AddParameter(u"WAN:NO3"_s);
+    const QStringList macros{u"$%MESPARAMSHORT$"_s, u"$%MESPARAMVALUE$"_s, u"$%MESPARAMVALUE2$"_s,
+                             u"$%MESPARAMVALUE3$"_s};
+    for (qsizetype c = 0; c < 4; ++c)
+        Columns->Column(c)->TextParams()->SetText(macros[c]);
+    std::unique_ptr<TWClass_BorlexObject> borehole = TestBorehole();
+    std::unique_ptr<TWClass_GReport> rows =
+        Labor->CreateGReportFromData(borehole.get(), Table.get(), Columns.get(), false);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->LineCount(), 4);
+    const auto captionLine = [&](qsizetype line) {
+        QStringList cells;
+        for (qsizetype c = 0; c < 4; ++c)
+            cells.append(rows->GetCell(c, line)->CellText());
+        return cells.join(u'|');
+    };
+    EXPECT_EQ(captionLine(0), u"Parameter|S1|S2/20.00|S3"_s);
+    EXPECT_EQ(captionLine(2), u"Parameter|S4||"_s);
 }
 
 // Captions for columns 1 and 3 of four: the first cell spans columns 1 and 2, the third 3 and 4.

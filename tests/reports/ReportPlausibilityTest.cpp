@@ -29,6 +29,7 @@
 #include "reports/element/TW_GraphicDrawReport.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
 #include "schema/tables/TW_Plausibilities.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -294,6 +295,47 @@ TEST(ReportLaborElement, TheElementShowsTheLinesPerSample)
     EXPECT_EQ(ReportTestSupport::LineTexts(*report->GraphicDrawReport),
               (QStringList{u"Sample P1"_s, u"NO3|12 mg/l"_s, u"CA|40 "_s, u"NO3|10 mg/l"_s, u"CA|40 "_s,
                            u"Sample P2"_s, u"NO3|80 mg/l"_s, u"CA| "_s, u"NO3|80 mg/l"_s, u"CA| "_s}));
+}
+
+// A value stored in exponent notation shows as stored, where the sensitivity, detection limit and
+// confidence of its extension are written out in plain digits; with significant figures asked for
+// the value is rounded and written in plain digits as well.
+TEST(ReportLaborElement, AnExponentValueShowsAsStoredAndItsLimitsInPlainDigits)
+{
+    std::unique_ptr<TWClass_MeasurementDescription> description = MesdataListTestSupport::NewDescription();
+    TWClass_MeasurementDataType& water =
+        *MesdataListTestSupport::AddDataType(*description, u"WAN"_s, {u"NO3"_s});
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TW_TestObjectFrame& frame = *BoreholeFrame(*graphic, *description);
+    TWClass_Record* stored =
+        MesdataListTestSupport::AddLoaded(*frame.DATA_GetMesData(), water, u"PRJ0010042PRB001"_s, u"S1"_s,
+                                          u"01.02.2020"_s, {{u"NO3"_s, u"1.2E-3"_s}});
+    const qsizetype nitrate = stored->FindFieldIndex(u"NO3"_s);
+    ASSERT_GE(nitrate, 0);
+    TMEMClass_MesValueExtension& extension = *stored->GetValueExtWrite(nitrate);
+    extension.SetMesSensib(u"1E-4"_s);
+    extension.SetMesEvidence(u"5E-5"_s);
+    extension.SetMesConfidence(u"2.5E-1"_s);
+    auto* report = frame.Add(TW_Borlex::CreateRoot<TWClass_DrawReport>());
+    TWClass_Report& definition = *report->Report();
+    definition.SetReportType(TGrfReportType::grfrp_calculated);
+    definition.SetCalcReportType(TGrfCalcReportType::grfcrp_Labor);
+    definition.ReportDataSource()->SetDataSource(u"->SMPREP"_s);
+    auto* labor = dynamic_cast<TWClass_ReportLabor*>(definition.ReportLabor());
+    ASSERT_NE(labor, nullptr);
+    labor->LaborLines()->AddLine(rplb_MesParam)->LineParam()->SetParameterName(u"WAN:NO3"_s);
+    TWClass_ReportLaborLineMesProg& programme = *labor->LaborLines()->AddLine(rplb_MesProg)->LineMesProg();
+    programme.SetDatType(u"WAN"_s);
+    programme.SetUseSignifikant(true);
+    programme.SetSignifikantAnzahl(1);
+    report->DATA_DefineCols({u"$%MESPARAMVALUE$"_s, u"$%MESPARAMQUANTIFLIMIT$"_s,
+                             u"$%MESPARAMDETECTIONLIMIT$"_s, u"$%MESPARAMCONFIDENCE$"_s});
+    InstallCalculatedReportKinds();
+    report->CreateElementPictures();
+    RemoveCalculatedReportKinds();
+    ASSERT_NE(report->GraphicDrawReport, nullptr);
+    EXPECT_EQ(ReportTestSupport::LineTexts(*report->GraphicDrawReport),
+              (QStringList{u"1.2E-3|0.0001|0.00005|0.25"_s, u"0.001|0.0001|0.00005|0.25"_s}));
 }
 
 // A plausibility report over a query of the frame reads its records from the project database and

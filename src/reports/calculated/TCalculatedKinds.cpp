@@ -168,6 +168,12 @@ std::unique_ptr<TWClass_GReport> Laboratory(const TCalculatedReportRequest& requ
     std::unique_ptr<TWClass_Table> table = SourceTable(request, context, dataTypes);
     if (!table)
         return nullptr;
+    // Over the objects of a frame of several objects, the analyses of all objects share their
+    // lines: the records are collected here and the element makes the report of them at the end.
+    if (context.Element->INFO_IsPartOfMFrame() && context.Report->IsLaborReportMultiAnalyses()) {
+        labor->AppendToObjectData(*table, context.Location);
+        return nullptr;
+    }
     return labor->CreateGReportFromData(context.Location, table.get(), context.Report->ReportCols(),
                                         context.Source->RemoveEmptyMeasurementLines());
 }

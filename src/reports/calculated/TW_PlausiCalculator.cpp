@@ -171,21 +171,34 @@ QString TWClass_PlausiCalculator::ExpandedCondition(TWClass_BorlexObject* object
     return object ? object->TRANSLATE_GeneralData(rule.Formula(), 0, ConditionOptions) : rule.Formula();
 }
 
+bool TWClass_PlausiCalculator::PrepareCondition(TWClass_BorlexObject* object, const TWClass_Table& table,
+                                                TWClass_Plausibility& rule,
+                                                TPreparedCondition& prepared) const
+{
+    try {
+        PrepareSelection(table.TableStructure()->FieldDefs(), brlxft_Unknown, ExpandedCondition(object, rule),
+                         prepared.Condition, prepared.Operands);
+        return true;
+    } catch (const std::exception&) {
+        // A condition that cannot be decided marks no record.
+        rule.PlausiState = pstate_CalcException;
+        rule.IsPlausible = true;
+        return false;
+    }
+}
+
 bool TWClass_PlausiCalculator::Evaluate(TWClass_BorlexObject* object, TWClass_Table& table,
-                                        TWClass_Plausibility& rule, const QString& condition,
+                                        TWClass_Plausibility& rule, const TPreparedCondition& prepared,
                                         TWClass_Record& record) const
 {
     using namespace TWPlausiCalculatorDetail;
     const TWClass_FieldDefs* fields = table.TableStructure()->FieldDefs();
     bool implausible = false;
     try {
-        QString prepared;
         QString resolved;
-        int_OpParams operands;
         bool emptyValue = false;
-        PrepareSelection(fields, brlxft_Unknown, condition, prepared, operands);
-        const bool holds =
-            EvaluateSelection(prepared, operands, &record, u'_', u'%', emptyValue, false, false, resolved);
+        const bool holds = EvaluateSelection(prepared.Condition, prepared.Operands, &record, u'_', u'%',
+                                             emptyValue, false, false, resolved);
         implausible = rule.PlausiMode() == pm_Plausible ? !holds && !emptyValue : holds;
         rule.PlausiState = pstate_Calculated;
     } catch (const std::exception&) {
@@ -215,11 +228,13 @@ void TWClass_PlausiCalculator::CalculatePlausis(TWClass_BorlexObject* object, TW
     TWClass_TableData& data = *table.TableData();
     ShiftValues(table, 0, data.RecordCount() - 1);
     const TWClass_Plausibilities& rules = *Plausibilities();
-    for (qsizetype i = 0; i < rules.Count(); ++i) {
+    for (qsizetype i = 0; i < rules.Count() && data.RecordCount() > 0; ++i) {
         TWClass_Plausibility& rule = *rules.Plausibility(i);
-        const QString condition = ExpandedCondition(object, rule);
+        TPreparedCondition prepared;
+        if (!PrepareCondition(object, table, rule, prepared))
+            continue;
         for (qsizetype r = 0; r < data.RecordCount(); ++r)
-            Evaluate(object, table, rule, condition, *data.Record(r));
+            Evaluate(object, table, rule, prepared, *data.Record(r));
     }
     const TPlausiPresentation presentation = PlausiPresentation();
     if (presentation == pp_ShowAll)
@@ -248,7 +263,9 @@ int32_t TWClass_PlausiCalculator::CalculatePlausisOnSingleDS(TWClass_BorlexObjec
     const TWClass_Plausibilities& rules = *Plausibilities();
     for (qsizetype i = 0; i < rules.Count(); ++i) {
         TWClass_Plausibility& rule = *rules.Plausibility(i);
-        if (Evaluate(object, table, rule, ExpandedCondition(object, rule), record))
+        TPreparedCondition prepared;
+        if (PrepareCondition(object, table, rule, prepared) &&
+            Evaluate(object, table, rule, prepared, record))
             messages.AddObject(record.GetValue(rule.DestFieldIndex), &rule);
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "schema/tables/BorlexSelections.h"
 #include "schema/tables/TW_Plausibility.h"
 
 #include <QString>
@@ -62,8 +63,18 @@ class TWClass_PlausiCalculator : public TW_Borlex
 private:
     void PrepareFields(TWClass_Table& table);
     void ShiftValues(TWClass_Table& table, qsizetype first, qsizetype last) const;
+    // A rule's condition made ready for the table's fields, once for all its records.
+    struct TPreparedCondition
+    {
+        QString Condition;
+        int_OpParams Operands;
+    };
+    // The rule's condition expanded against the object and prepared; false when it cannot be (the
+    // rule then marks no record).
+    bool PrepareCondition(TWClass_BorlexObject* object, const TWClass_Table& table,
+                          TWClass_Plausibility& rule, TPreparedCondition& prepared) const;
     // Whether the rule fires for the record; its message is written into its field when it does.
     bool Evaluate(TWClass_BorlexObject* object, TWClass_Table& table, TWClass_Plausibility& rule,
-                  const QString& condition, TWClass_Record& record) const;
+                  const TPreparedCondition& prepared, TWClass_Record& record) const;
     QString ExpandedCondition(TWClass_BorlexObject* object, const TWClass_Plausibility& rule) const;
 };

@@ -28,10 +28,10 @@
 #include "reports/calculated/TW_ReportStat.h"
 #include "reports/definition/TW_GReportCell.h"
 #include "reports/definition/TW_GraphicCellDesign.h"
-#include "reports/definition/TW_ReportSigns.h"
 #include "reports/definition/TW_ReportCol.h"
 #include "reports/definition/TW_ReportColParams.h"
 #include "reports/definition/TW_ReportCols.h"
+#include "reports/definition/TW_ReportSigns.h"
 #include "reports/element/TW_GReport.h"
 #include "reports/element/TW_GReportCells.h"
 #include "reports/element/TW_GReportColumn.h"
@@ -231,11 +231,16 @@ void WriteMethod(TWClass_Record& row, qsizetype first, int32_t ident, int name, 
 }
 
 // The extension of a value into the parameter fields; an empty entry clears what a default wrote.
-void WriteExtension(TWClass_Record& row, qsizetype first, const TMEMClass_MesValueExtension& extension)
+// The limits and the confidence are written out in plain digits with the user's separator, and
+// kept so in the extension.
+void WriteExtension(TWClass_Record& row, qsizetype first, TMEMClass_MesValueExtension& extension)
 {
     WriteMethod(row, first, extension.MesMethod(), 9, 10);
     const auto set = [&](int offset, const QString& text) { row.SetValue(first + offset, text); };
     set(6, extension.MesChar());
+    extension.SetMesSensib(Ext_TextToLocalFloatText(extension.MesSensib()));
+    extension.SetMesEvidence(Ext_TextToLocalFloatText(extension.MesEvidence()));
+    extension.SetMesConfidence(Ext_TextToLocalFloatText(extension.MesConfidence()));
     double sensitivity = 0.0;
     if (Ext_TryStrToFloat(extension.MesSensib(), sensitivity) && sensitivity != 0.0)
         set(lpf_QuantifLimit, extension.MesSensib());
@@ -564,6 +569,43 @@ TWClass_ReportLaborLine* TWClass_ReportLaborLines::AddLine(TGReportLaborLine typ
 
 // ---- Laboratory report
 
+TWClass_ReportLabor::~TWClass_ReportLabor() = default;
+
+void TWClass_ReportLabor::DoneRuntimeFields()
+{
+    DoneObjectData();
+    TW_Borlex::DoneRuntimeFields();
+}
+
+void TWClass_ReportLabor::AppendToObjectData(const TWClass_Table& source, TWClass_BorlexObject* object)
+{
+    const TWClass_FieldDefs* fields =
+        source.TableStructure() ? source.TableStructure()->FieldDefs() : nullptr;
+    if (!fields)
+        return;
+    if (!FObjectData) {
+        FObjectData = TW_Borlex::CreateRoot<TWClass_Table>();
+        FObjectData->TableStructure()->AssignClass(source.TableStructure());
+    } else if (!FObjectData->TableStructure()->FieldDefs()->HasSameFields(*fields)) {
+        return;
+    }
+    for (int32_t r = 0; r < source.RecordCount(); ++r)
+        if (const TWClass_Record* record = source.GetRecord(r))
+            FRecordObjects[FObjectData->AddRecord(record)] = object;
+}
+
+void TWClass_ReportLabor::DoneObjectData()
+{
+    FRecordObjects.clear();
+    FObjectData.reset();
+}
+
+TWClass_BorlexObject* TWClass_ReportLabor::ObjectOfRecord(const TWClass_Record* record) const
+{
+    const auto found = FRecordObjects.find(record);
+    return found == FRecordObjects.end() ? nullptr : found->second;
+}
+
 void TWClass_ReportLabor::InitProperties()
 {
     TW_Borlex::InitProperties();
@@ -700,9 +742,12 @@ void TWClass_ReportLabor::AddPageBreak(TWClass_GReport& rows, const TWClass_Repo
 
 void TWClass_ReportLabor::AddDynamicCaptions(TWClass_GReport& rows, const TWClass_ReportLaborLine& line,
                                              const TWClass_ReportCols& columns, TWClass_BorlexObject* object,
-                                             const TWClass_Table& table, const TWClass_Record* record) const
+                                             const TWClass_Table& table,
+                                             const std::vector<TWClass_Record*>& group) const
 {
     using namespace TWReportLaborDetail;
+    static const QRegularExpression furtherValue(u"%MESPARAMVALUE(\\d+)"_s,
+                                                 QRegularExpression::CaseInsensitiveOption);
     const TWClass_ReportLaborDynamicCaptions& captions = *line.DynamicCaptions();
     std::vector<TWClass_GReportCell*> cells;
     std::vector<bool> captioned;
@@ -712,9 +757,19 @@ void TWClass_ReportLabor::AddDynamicCaptions(TWClass_GReport& rows, const TWClas
         TWClass_GReportCell* cell = rows.Columns()->Column(c)->Cells()->AddDesignCell(width);
         const TWClass_ReportLaborLineText* caption = captions.Caption(c);
         const QString text = caption ? caption->Text() : QString();
+        // A column of a further analysis is captioned by its own record; one beyond the group by
+        // none.
+        const TWClass_Record* record = group.empty() ? nullptr : group.front();
+        const QString columnText = column && column->TextParams() ? column->TextParams()->Text() : QString();
+        if (const QRegularExpressionMatch match = furtherValue.match(columnText);
+            columnText.contains(u'$') && match.hasMatch()) {
+            const qsizetype n = match.captured(1).toLongLong();
+            record = n >= 2 && n <= qsizetype(group.size()) ? group[size_t(n - 1)] : nullptr;
+        }
+        TWClass_BorlexObject* owner = record && ObjectOfRecord(record) ? ObjectOfRecord(record) : object;
         if (caption) {
             // Without a record a caption of several fields stays empty.
-            cell->SetCellText(record || text.count(u'$') <= 1 ? Expanded(object, text, table, record)
+            cell->SetCellText(record || text.count(u'$') <= 1 ? Expanded(owner, text, table, record)
                                                               : QString());
             if (caption->Font())
                 cell->CellDesign()->Font()->AssignClass(caption->Font());
@@ -777,14 +832,13 @@ void TWClass_ReportLabor::AddParameterLine(TWClass_GReport& rows, const QString&
             definition.GetProperty(u"DEFAULTMETHODID"_s).trimmed().toInt(&methodNumber);
         if (methodNumber)
             WriteMethod(row, first, defaultMethod, 4, 27);
-        if (const TMEMClass_MesValueExtension* extension = row.GetValueExtRead(field))
-            WriteExtension(row, first, *extension);
+        if (row.GetValueExtRead(field))
+            WriteExtension(row, first, *row.GetValueExtWrite(field));
         for (size_t k = 1; k < group.size(); ++k) {
             const QString value = group[k]->GetValue(field);
             row.SetValue(multiStart + qsizetype(k) - 1, Significant(value, significant));
-            if (const TMEMClass_MesValueExtension* extension = group[k]->GetValueExtRead(field);
-                extension && !value.isEmpty())
-                WriteExtension(row, first, *extension);
+            if (group[k]->GetValueExtRead(field) && !value.isEmpty())
+                WriteExtension(row, first, *group[k]->GetValueExtWrite(field));
         }
     }
     // The value (L+2), quantification limit (L+5), detection limits (L+17, L+34), the comparison
@@ -824,6 +878,8 @@ std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWCl
     PrepareLaborParameters();
     const auto output = [&](const std::vector<TWClass_Record*>& group) {
         const TWClass_Record* record = group.empty() ? nullptr : group.front();
+        // Collected records of several objects are told by their own object.
+        TWClass_BorlexObject* owner = record && ObjectOfRecord(record) ? ObjectOfRecord(record) : object;
         size_t parameter = 0;
         for (qsizetype i = 0; i < lines.Count(); ++i) {
             const TWClass_ReportLaborLine* line = lines.Line(i);
@@ -831,14 +887,14 @@ std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWCl
                 continue;
             switch (line->LineType()) {
             case rplb_Text:
-                AddTextLine(*rows, *line, object, *table, record);
+                AddTextLine(*rows, *line, owner, *table, record);
                 break;
             case rplb_NewPage:
                 AddPageBreak(*rows, *line);
                 break;
             case rplb_DynamicCaptions:
                 if (!group.empty())
-                    AddDynamicCaptions(*rows, *line, *columns, object, *table, record);
+                    AddDynamicCaptions(*rows, *line, *columns, object, *table, group);
                 break;
             case rplb_MesParam:
             case rplb_MesProg:
@@ -852,7 +908,7 @@ std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWCl
                     const int significant = line->LineType() == rplb_MesProg && programme.UseSignifikant()
                                                 ? int(programme.SignifikantAnzahl())
                                                 : 0;
-                    AddParameterLine(*rows, name, *columns, object, *table, group, first, multiStart,
+                    AddParameterLine(*rows, name, *columns, owner, *table, group, first, multiStart,
                                      removeEmptyMesLines, defaults, significant);
                 }
                 break;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -224,7 +225,11 @@ class TWClass_ReportLabor : public TW_Borlex
         PropMultiAnalysesCount = 3,
     };
 
+    ~TWClass_ReportLabor() override;
+
     void InitProperties() override;
+    // The collected records of several objects go with the report's run-time fields.
+    void DoneRuntimeFields() override;
     // "Laboratory control report".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 205; }
@@ -269,6 +274,17 @@ class TWClass_ReportLabor : public TW_Borlex
                                                            const TWClass_ReportCols* columns,
                                                            bool removeEmptyMesLines);
 
+    // The records of several objects made into one report (the objects of a frame of several
+    // objects): the first source gives the collected fields and its records; a later source is
+    // taken only when its fields are the same, each record remembering the object it belongs to.
+    void AppendToObjectData(const TWClass_Table& source, TWClass_BorlexObject* object);
+    // The collected records go.
+    void DoneObjectData();
+    // None before the first AppendToObjectData and after DoneObjectData.
+    TWClass_Table* ObjectData() const { return FObjectData.get(); }
+    // The object a collected record belongs to; none for a record that was not collected.
+    TWClass_BorlexObject* ObjectOfRecord(const TWClass_Record* record) const;
+
     // Run-time: the list-comparison references (field name, data type, list).
     struct TLaborListCompareReference
     {
@@ -281,15 +297,20 @@ class TWClass_ReportLabor : public TW_Borlex
     std::vector<std::vector<std::pair<int, QString>>> LaborParameters;
 
 private:
+    std::unique_ptr<TWClass_Table> FObjectData;
+    std::unordered_map<const TWClass_Record*, TWClass_BorlexObject*> FRecordObjects;
+
     // The parameters ("data type:field") of a parameter line, or of a programme line as the element
     // above names them.
     QStringList LineParameters(const TWClass_ReportLaborLine& line) const;
     void AddTextLine(TWClass_GReport& rows, const TWClass_ReportLaborLine& line, TWClass_BorlexObject* object,
                      const TWClass_Table& table, const TWClass_Record* record) const;
     void AddPageBreak(TWClass_GReport& rows, const TWClass_ReportLaborLine& line) const;
+    // Each caption is told by the group's first record, or by record n where its column shows
+    // "%MESPARAMVALUE" n, with the object that record belongs to.
     void AddDynamicCaptions(TWClass_GReport& rows, const TWClass_ReportLaborLine& line,
                             const TWClass_ReportCols& columns, TWClass_BorlexObject* object,
-                            const TWClass_Table& table, const TWClass_Record* record) const;
+                            const TWClass_Table& table, const std::vector<TWClass_Record*>& group) const;
     void AddParameterLine(TWClass_GReport& rows, const QString& parameter, const TWClass_ReportCols& columns,
                           TWClass_BorlexObject* object, TWClass_Table& table,
                           const std::vector<TWClass_Record*>& group, qsizetype first, qsizetype multiStart,

@@ -82,6 +82,7 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QVariant>
 
 #include <algorithm>
@@ -1223,6 +1224,15 @@ std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportForFrameObjects()
         FillFrameObject(frameObject, object, invids, total);
     };
     if (INFO_IsPartOfMFrame()) {
+        // A laboratory report of several analyses per line collects the records of all objects;
+        // they go when the report is made, also when making it fails.
+        auto* labor = dynamic_cast<TWClass_ReportLabor*>(report->ReportLabor());
+        if (labor)
+            labor->DoneObjectData();
+        const auto collected = qScopeGuard([labor] {
+            if (labor)
+                labor->DoneObjectData();
+        });
         TProgressActionScope progress(TextRecalculation, DATA_ObjectCount(), true);
         const int32_t count = DATA_ObjectCount();
         for (int32_t i = 0; i < count; ++i) {
@@ -1237,6 +1247,14 @@ std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportForFrameObjects()
             if (UserAbortRequested())
                 break;
             fill(i, object);
+        }
+        if (labor && report->IsLaborReportMultiAnalyses()) {
+            TWClass_LoadedBorlexObject* first = DATA_GetObject(0);
+            total = first && labor->ObjectData()
+                        ? labor->CreateGReportFromData(first->LoadedObject(), labor->ObjectData(),
+                                                       report->ReportCols(),
+                                                       source->RemoveEmptyMeasurementLines())
+                        : nullptr;
         }
     } else {
         TWClass_LoadedBorlexObject* object = DATA_GetObject(0);
