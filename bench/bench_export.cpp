@@ -141,28 +141,8 @@ constexpr int Layers = 30;
 constexpr int AGSRounds = 3;
 constexpr double AGSAim = 1.3;
 const QString AGSProject = u"AGS001"_s;
-const QString DescribedType = u"BENCHGD"_s;
+const QString& DescribedType = BorlexBenchObjects::ObjectType;
 const QString GroundTable = u"GDESC"_s;
-
-void AddAGSTable(TWClass_ObjectTypeDefinitions& definitions, const QString& descriptor, uint16_t tableType,
-                 const QString& systemName, const QString& invType, const QStringList& fields)
-{
-    auto* structure = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
-    TWClass_TableDescription* description = structure->Description();
-    description->SetTab_Desc(descriptor);
-    description->SetDisplayNameCLDefault(descriptor + u" table"_s);
-    description->SetTab_Type(tableType);
-    description->SetTab_InvestigationType(invType);
-    description->SetIsMainTab(tableType == 1);
-    structure->FieldDefs()->AppendFields(*SystemStructures().GetSystemStructure(systemName)->FieldDefs(), {});
-    for (const QString& name : fields)
-        structure->FieldDefs()->AddTextFieldDef(name, 40, QString());
-    for (qsizetype i = 0; i < structure->FieldDefs()->Count(); ++i)
-        if (structure->FieldDefs()->FieldDef(i)->Field_Long().isEmpty())
-            structure->FieldDefs()->FieldDef(i)->SetField_Long(structure->FieldDefs()->GetFieldName(i));
-    structure->FieldDefs()->SetFieldCnt();
-    definitions.FindObjectType(DescribedType)->TableNames()->AddString(descriptor);
-}
 
 // The database "One" of the folder: the described borehole type and the project.
 bool PrepareAGSDatabase(const TBenchBackend& backend)
@@ -173,8 +153,8 @@ bool PrepareAGSDatabase(const TBenchBackend& backend)
         BorlexBenchObjects::PrepareSystemTables(database);
         auto source = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
         source->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(DescribedType);
-        AddAGSTable(*source, u"GDHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s});
-        AddAGSTable(*source, GroundTable, 2, u"LOCDEPTN"_s, QString(), {});
+        BorlexBenchObjects::AddTable(*source, u"GDHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s}, {});
+        BorlexBenchObjects::AddTable(*source, GroundTable, 2, u"LOCDEPTN"_s, QString(), {}, {});
         TWClass_TableDescription* ground = source->TableStructureByDescriptor(GroundTable)->Description();
         ground->SetIsClassData(true);
         ground->SetLayerHasComponents(true);
@@ -234,22 +214,10 @@ bool CompareAGS(const QString& folder)
     const TBenchBackend backend = BenchSQLiteBackend(folder + u"/ags.db"_s);
     if (!PrepareAGSDatabase(backend))
         return false;
-    {
-        QFile write(folder + u"/BORLEX.INI"_s);
-        write.open(QIODevice::WriteOnly);
-        write.write((u"[SystemDataBases]\n1=One\n[One]\nFireDACConnection="_s + backend.ConnectionString +
-                     u"\n[Database]\nUserADODatabases=0\n"_s)
-                        .toUtf8());
-    }
-    CreateConfiguration({QString(), folder, false, QString()});
-    RefreshConfigDatabase();
-    TWClass_Databases& databases = *CreateBorlexApplication().Databases();
-    databases.InitConfigDataBases();
-    if (!databases.OpenDB(u"One"_s, QString(), QString(), true)) {
-        std::printf("the AGS database does not open\n");
+    TWClass_Database* opened = BorlexBenchObjects::OpenRegisteredDatabase(folder, backend);
+    if (!opened)
         return false;
-    }
-    TWClass_Database& database = *databases.DataBaseNeed(u"One"_s);
+    TWClass_Database& database = *opened;
     InstallGroundDescriptions();
     TUGLConfigs::Current()->ClearUGLConfigs();
     TUGLConfigs::Current()->AddUGL(GroundTable, MinimalGroundConfiguration());

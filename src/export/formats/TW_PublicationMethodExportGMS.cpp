@@ -176,24 +176,15 @@ void TWClass_PublicationMethodExportGMS::Execute()
     }
     fields.SetFieldCnt();
 
-    TObjectDatabaseAccess access(*physical, Database);
-    for (int32_t o = 0; o < count; ++o) {
-        const TWClass_WQResultObject* item = objects->Item(o);
-        if (!item)
-            continue;
-        ProgressAction_SetActionTxtInc(item->VisName());
-        if (UserAbortRequested())
-            break;
-        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        access.OBJECT_LoadData(*object, item->PRJID(), item->LocationID());
-        if (object->ObjectDescriptor().compare(layerQuery->ObjectTypeDesc(), Qt::CaseInsensitive) != 0)
-            continue;
-        const TWClass_Table* layers = object->TABLES_FindTable(SchichtenVerzeichnis());
+    ForEachResultObject(*Database, result, [&](const TWClass_WQResultObject& item, TWClass_BorlexObject& object) {
+        if (object.ObjectDescriptor().compare(layerQuery->ObjectTypeDesc(), Qt::CaseInsensitive) != 0)
+            return;
+        const TWClass_Table* layers = object.TABLES_FindTable(SchichtenVerzeichnis());
         if (!layers)
-            continue;
-        const double elevation = Ext_StrToFloatOrZero(object->GENDATA_GetFieldContent(u"ZCOORDB"_s));
-        const QString x = object->GENDATA_GetFieldContent(u"XCOORD"_s);
-        const QString y = object->GENDATA_GetFieldContent(u"YCOORD"_s);
+            return;
+        const double elevation = Ext_StrToFloatOrZero(object.GENDATA_GetFieldContent(u"ZCOORDB"_s));
+        const QString x = object.GENDATA_GetFieldContent(u"XCOORD"_s);
+        const QString y = object.GENDATA_GetFieldContent(u"YCOORD"_s);
         // The rows of this object start after those of the objects before it.
         const int32_t firstRow = target->RecordCount();
         for (qsizetype i = 0; ids && i < ids->Count(); ++i) {
@@ -201,7 +192,7 @@ void TWClass_PublicationMethodExportGMS::Execute()
             if (id < 0 || id > 65535 || !layerQuery->FindClassification(uint16_t(id)))
                 continue;
             std::unique_ptr<TWClass_Table> classes = TPJO_Database::CreateTableFromSystemStr(u"WLQLAYER"_s);
-            if (!layerQueries.SVQ_CalcOperationLayer(layerQuery, *object, *layers, uint16_t(id), item->PRJID(), *classes) ||
+            if (!layerQueries.SVQ_CalcOperationLayer(layerQuery, object, *layers, uint16_t(id), item.PRJID(), *classes) ||
                 classes->RecordCount() == 0)
                 continue;
             const int32_t rows = classes->RecordCount();
@@ -218,10 +209,10 @@ void TWClass_PublicationMethodExportGMS::Execute()
                     row->SetValue(1, x);
                     row->SetValue(2, y);
                     if (UseGMS()) {
-                        row->SetValue(0, MakeValidFileName(item->VisName()));
+                        row->SetValue(0, MakeValidFileName(item.VisName()));
                         row->SetValue(3, GMSNumber(top));
                     } else {
-                        row->SetValue(0, item->VisName());
+                        row->SetValue(0, item.VisName());
                         row->SetValue(3, GMSNumber(elevation));
                         row->SetValue(4, depthTo);
                     }
@@ -233,7 +224,7 @@ void TWClass_PublicationMethodExportGMS::Execute()
                     row->SetValue(firstColumn + i, value);
             }
         }
-    }
+    });
 
     QStringList lines;
     target->CreateASCII(lines, u',', TWClass_Table::meh_Shortname, QString());

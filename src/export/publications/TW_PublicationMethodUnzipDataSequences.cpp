@@ -40,23 +40,15 @@ int32_t TWClass_PublicationMethodUnzipDataSequences::ExtractDataSequences(TWClas
     TProgressActionScope progress(TWPublicationMethodUnzipDataSequencesDetail::TextUnpackDataSequences, count, true);
     TObjectDatabaseAccess access(*physical, &database);
     int32_t saved = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        const TWClass_WQResultObject* item = objects->Item(i);
-        if (!item)
-            continue;
-        ProgressAction_SetActionTxtInc(item->VisName());
-        if (UserAbortRequested())
-            break;
-        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        access.OBJECT_LoadData(*object, item->PRJID(), item->LocationID());
-        TWClass_Table* values = object->TABLES_FindTableByType(11);
-        if (!object->DATASEQ_HasBlobs() || !values)
-            continue;
+    ForEachResultObject(database, result, [&](const TWClass_WQResultObject&, TWClass_BorlexObject& object) {
+        TWClass_Table* values = object.TABLES_FindTableByType(11);
+        if (!object.DATASEQ_HasBlobs() || !values)
+            return;
         // Every record is written anew as a row; the save replaces the object's rows of the table.
         values->STATE_SetFullUpdateFlags();
         values->TableData()->WasUpdateC = true;
-        access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_ExtractDSBlobs);
+        access.OBJECT_SaveData(object, TPJO_SaveLOCOption::slo_ExtractDSBlobs);
         ++saved;
-    }
+    });
     return saved;
 }
