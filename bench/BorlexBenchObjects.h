@@ -11,7 +11,12 @@
 #include "BorlexBenchDatabases.h"
 #include "BorlexEmbeddedTexts.h"
 
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_BorlexConfigDatabase.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
@@ -33,6 +38,7 @@
 #include "schema/tables/TW_TableStructures.h"
 
 #include <QDate>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -160,6 +166,28 @@ inline void RegisterProject(TPJO_Database& database, const QString& projectID, c
                                          QString(), QString(), QString(), QString(), QString(), u"bench"_s,
                                          projectName);
     database.PRJMAN_HandleProjectParams(tecmd_insert, *params);
+}
+
+// The program's configuration in the folder with the one database "One" over the backend, opened
+// as the program opens it; none, after a line saying so, when it does not open.
+inline TWClass_Database* OpenRegisteredDatabase(const QString& folder, const TBenchBackend& backend)
+{
+    {
+        QFile write(folder + u"/BORLEX.INI"_s);
+        write.open(QIODevice::WriteOnly);
+        write.write((u"[SystemDataBases]\n1=One\n[One]\nFireDACConnection="_s + backend.ConnectionString +
+                     u"\n[Database]\nUserADODatabases=0\n"_s)
+                        .toUtf8());
+    }
+    CreateConfiguration({QString(), folder, false, QString()});
+    RefreshConfigDatabase();
+    TWClass_Databases& databases = *CreateBorlexApplication().Databases();
+    databases.InitConfigDataBases();
+    if (!databases.OpenDB(u"One"_s, QString(), QString(), true)) {
+        std::printf("the database does not open\n");
+        return nullptr;
+    }
+    return databases.DataBaseNeed(u"One"_s);
 }
 
 // Each side of a comparison goes first every other batch.

@@ -5,10 +5,41 @@
 // cells, numbers) straight into 50 worksheets. Printed: the ratio ours / limit (median of
 // interleaved rounds, processor time), aim at 1.5x or less.
 //
-// The AGS export is not built yet; its comparison with loading the same objects comes with it.
+// The AGS 4.0 export of 500 boreholes of 30 described layers each (the GEOL group of their ground
+// descriptions) into one file, against the least it must do: loading the same objects from the
+// same SQLite database (OBJECT_LoadData). Aim at 1.3x or less.
+#include "BorlexBenchDatabases.h"
 #include "BorlexBenchMain.h"
+#include "BorlexBenchObjects.h"
 #include "BorlexBenchProgram.h"
 #include "BorlexBenchTiming.h"
+#include "GroundDescriptionTestSupport.h"
+
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_BorlexConfigDatabase.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "export/formats/TW_PublicationMethodExportAGS.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/model/TW_IDList.h"
+#include "geotechnics/grounddescriptions/TUGLConfigs.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Borehole.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Layer.h"
+#include "geotechnics/grounddescriptions/TW_UGL_ObjectGroundDescription.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/documents/quickview/TW_GraphicQVConfig.h"
+#include "graphics/elements/layouts/TW_LayoutReport.h"
+#include "graphics/elements/layouts/TW_LayoutReports.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObjects.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_TableDescription.h"
 
 #include "editor/grid/XlsxWriterHandles.h"
 #include "export/formats/TW_MesExportOptions.h"
@@ -103,6 +134,138 @@ void WriteDirectly(const QString& fileName)
     xlsx.workbook_close(workbook.release());
 }
 
+// ---- AGS
+
+constexpr int Boreholes = 500;
+constexpr int Layers = 30;
+constexpr int AGSRounds = 3;
+constexpr double AGSAim = 1.3;
+const QString AGSProject = u"AGS001"_s;
+const QString& DescribedType = BorlexBenchObjects::ObjectType;
+const QString GroundTable = u"GDESC"_s;
+
+// The database "One" of the folder: the described borehole type and the project.
+bool PrepareAGSDatabase(const TBenchBackend& backend)
+{
+    try {
+        TPJO_Database database(FDC_DataBase, u"Bench"_s);
+        database.WDO_OpenConnection(backend.ConnectionString, QString(), true);
+        BorlexBenchObjects::PrepareSystemTables(database);
+        auto source = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+        source->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(DescribedType);
+        BorlexBenchObjects::AddTable(*source, u"GDHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s}, {});
+        BorlexBenchObjects::AddTable(*source, GroundTable, 2, u"LOCDEPTN"_s, QString(), {}, {});
+        TWClass_TableDescription* ground = source->TableStructureByDescriptor(GroundTable)->Description();
+        ground->SetIsClassData(true);
+        ground->SetLayerHasComponents(true);
+        database.LOCTYPE_AddToDatabase(DescribedType, *source);
+        BorlexBenchObjects::RegisterProject(database, AGSProject, u"AGS"_s);
+    } catch (const std::exception& e) {
+        std::printf("%s: %s\n", backend.Name.c_str(), e.what());
+        return false;
+    }
+    return true;
+}
+
+void StoreDescribedBoreholes(TWClass_Database& database)
+{
+    TPJO_Database& physical = *database.WDODatabase();
+    physical.TABLES_CheckObjectTypeLOCTables(DescribedType);
+    TObjectDatabaseAccess access(physical, &database);
+    for (int n = 1; n <= Boreholes; ++n) {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        object->RUNTIME_InitialisationNewInProject(u"One"_s, AGSProject, n, *physical.DatabaseOTD(), DescribedType);
+        object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"B"_s + QString::number(n), true);
+        auto* description = dynamic_cast<TWClass_UGL_ObjectGroundDescription*>(
+            object->TABLES_TableNeeded(GroundTable)->TableClassData());
+        auto* borehole = description->UGL_Boreholes()->AddClassToCollection<TWClass_UGL_Borehole>();
+        borehole->SetStandardGUID(1);
+        for (int l = 1; l <= Layers; ++l) {
+            TWClass_UGL_Layer& layer = AddDescribedLayer(*borehole, l * 0.5, uint16_t(1 + l % 2), u"sand"_s);
+            layer.SetGroundUnit(u"GU"_s + QString::number(l % 5));
+            layer.SetDescription(u"Layer "_s + QString::number(l) + u", medium dense, brown \"sand\" with gravel."_s);
+        }
+        object->TABLES_SetAllUpdStatus();
+        access.OBJECT_LOCREGCmd(tecmd_insert, *object);
+        access.OBJECT_SaveData(*object, {});
+    }
+}
+
+// An export definition of one GEOL layout under the report "AGSExport".
+QString SaveGEOLDefinition(const QString& folder)
+{
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->SetDescription(u"GEOL"_s);
+    layout->QVConfig()->SetComments(u"AGSEXPORT=GEOL"_s);
+    layout->SetGRLPagesC();
+    const uint32_t id = list->AddLayout(*layout);
+    auto* report = list->Reports()->AddClassToCollection<TWClass_LayoutReport>();
+    report->SetUserClassName(u"AGSExport"_s);
+    report->LayoutIDs()->AddID(id);
+    const QString file = QDir(folder).filePath(u"AGSExport.AED"_s);
+    list->SaveToFileExt(file);
+    return file;
+}
+
+bool CompareAGS(const QString& folder)
+{
+    const TBenchBackend backend = BenchSQLiteBackend(folder + u"/ags.db"_s);
+    if (!PrepareAGSDatabase(backend))
+        return false;
+    TWClass_Database* opened = BorlexBenchObjects::OpenRegisteredDatabase(folder, backend);
+    if (!opened)
+        return false;
+    TWClass_Database& database = *opened;
+    InstallGroundDescriptions();
+    TUGLConfigs::Current()->ClearUGLConfigs();
+    TUGLConfigs::Current()->AddUGL(GroundTable, MinimalGroundConfiguration());
+    StoreDescribedBoreholes(database);
+
+    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
+    for (int n = 1; n <= Boreholes; ++n)
+        result->Objects()->AddLocationObject(AGSProject, n, u"B"_s + QString::number(n));
+    auto method = TW_Borlex::CreateRoot<TWClass_PublicationMethodExportAGS>();
+    method->Database = &database;
+    method->UsedConfigFile = SaveGEOLDefinition(folder);
+    method->UseVersion4 = true;
+    method->DescriptionItemIndex = 0;
+    method->DescriptionTypeDesc = GroundTable;
+    method->ExportFileName = folder + u"/all.ags"_s;
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+
+    TBenchSide ours;
+    TBenchSide limit;
+    qsizetype layersLoaded = 0;
+    BorlexBenchInterleave(
+        AGSRounds,
+        [&] {
+            BorlexBenchSettleFreedMemory();
+            ours.Add(BorlexBenchMeasure([&] { method->ExportResult(*result); }), Boreholes);
+        },
+        [&] {
+            BorlexBenchSettleFreedMemory();
+            limit.Add(BorlexBenchMeasure([&] {
+                          layersLoaded = 0;
+                          for (int n = 1; n <= Boreholes; ++n) {
+                              auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+                              access.OBJECT_LoadData(*object, AGSProject, n);
+                              layersLoaded += object->TABLES_FindTable(GroundTable) ? 1 : 0;
+                          }
+                      }),
+                      Boreholes);
+        });
+    // The file holds TRAN and every layer of every borehole.
+    QFile written(method->ExportFileName);
+    written.open(QIODevice::ReadOnly);
+    const qsizetype dataRows = written.readAll().count("\"DATA\"");
+    std::printf("%d boreholes x %d layers; %lld GEOL and TRAN data rows written, %lld ground tables loaded\n",
+                Boreholes, Layers, static_cast<long long>(dataRows), static_cast<long long>(layersLoaded));
+    BorlexBenchPrintCost("AGS 4.0 export against loading the objects", ours, limit, "borehole", AGSAim);
+    return dataRows == Boreholes * Layers + 1 && layersLoaded == Boreholes;
+}
+
 } // namespace BenchExportDetail
 
 int main(int argc, char** argv)
@@ -145,5 +308,11 @@ int main(int argc, char** argv)
                 static_cast<long long>(QFile(dir.filePath(u"ours.xlsx"_s)).size()),
                 static_cast<long long>(QFile(dir.filePath(u"limit.xlsx"_s)).size()));
     BorlexBenchPrintCost("measurement export into .xlsx", ours, limit, "run", XlsxAim);
+
+    QTemporaryDir agsFolder;
+    if (!CompareAGS(agsFolder.path())) {
+        std::printf("the AGS export did not write every layer\n");
+        return 1;
+    }
     return 0;
 }

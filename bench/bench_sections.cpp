@@ -368,21 +368,9 @@ bool CompareAdding(const QString& folder)
     const TBenchBackend backend = BenchSQLiteBackend(folder + u"/bench.db"_s);
     if (!PrepareDatabase(backend))
         return false;
-    {
-        QFile write(folder + u"/BORLEX.INI"_s);
-        write.open(QIODevice::WriteOnly);
-        write.write((u"[SystemDataBases]\n1=One\n[One]\nFireDACConnection="_s + backend.ConnectionString +
-                     u"\n[Database]\nUserADODatabases=0\n"_s)
-                        .toUtf8());
-    }
-    CreateConfiguration({QString(), folder, false, QString()});
-    RefreshConfigDatabase();
-    TWClass_Databases& databases = *CreateBorlexApplication().Databases();
-    databases.InitConfigDataBases();
-    if (!databases.OpenDB(u"One"_s, QString(), QString(), true)) {
-        std::printf("the database does not open\n");
+    TWClass_Database* database = BorlexBenchObjects::OpenRegisteredDatabase(folder, backend);
+    if (!database)
         return false;
-    }
     std::unique_ptr<TWClass_WQResult> result = ResultOfObjects(Objects);
     QSqlDatabase db = backend.OpenPlain();
 
@@ -406,7 +394,7 @@ bool CompareAdding(const QString& folder)
         std::printf("a run did not add or read every object\n");
     {
         const TProgramHooks hooks;
-        ok = CompareRecalculation(*result, *databases.DataBaseNeed(u"One"_s), db) && ok;
+        ok = CompareRecalculation(*result, *database, db) && ok;
         ok = CompareSitePlan() && ok;
     }
     BenchClosePlain(db);

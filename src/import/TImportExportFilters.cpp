@@ -6,18 +6,9 @@
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "import/legacy/TLegacyImportFilters.h"
 #include "import/legacy/TLegacyLoader.h"
+#include "objects/TSVO_SEPFltrs.h"
 
 #include <memory>
-
-namespace TImportExportFiltersDetail {
-
-std::unique_ptr<TSVO_SEPFltrs>& Filters()
-{
-    static std::unique_ptr<TSVO_SEPFltrs> filters;
-    return filters;
-}
-
-} // namespace TImportExportFiltersDetail
 
 void LoadImportExportFilters(const QString& systemLibraryFolder)
 {
@@ -27,7 +18,7 @@ void LoadImportExportFilters(const QString& systemLibraryFolder)
     const QString name = QString::fromUtf16(ImportExportFiltersFileName);
     const QString fileName = Ext_FindSystemLibraryFile(folder, name);
     if (fileName.isEmpty()) {
-        TImportExportFiltersDetail::Filters().reset();
+        SetProgramSEPFilters(nullptr);
         return;
     }
     std::unique_ptr<TSObject> root =
@@ -41,15 +32,15 @@ void LoadImportExportFilters(const QString& systemLibraryFolder)
             RaiseChainedErrorRes(e, 2, 1686, -1, {fileName});
         }
     }
-    TImportExportFiltersDetail::Filters() = std::make_unique<TSVO_SEPFltrs>(std::move(stream->Filters));
+    SetProgramSEPFilters(std::make_unique<TSVO_SEPFltrs>(std::move(stream->Filters)));
 }
 
 void FreeImportExportFilters()
 {
-    TImportExportFiltersDetail::Filters().reset();
+    SetProgramSEPFilters(nullptr);
 }
 
 const TSVO_SEPFltrs* SystemSEPFilters()
 {
-    return TImportExportFiltersDetail::Filters().get();
+    return ProgramSEPFilters();
 }

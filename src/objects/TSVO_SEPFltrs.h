@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // One value of a SEP header line: its line (from 1), first column (from 1), width (0: to the end of
@@ -44,3 +45,8 @@ public:
         return nullptr;
     }
 };
+
+// The program's SEP filters, which the import layer loads from the system library; none before a
+// load or when the library holds no filter file. The exports read them here.
+const TSVO_SEPFltrs* ProgramSEPFilters();
+void SetProgramSEPFilters(std::unique_ptr<TSVO_SEPFltrs> filters);

@@ -6,7 +6,11 @@
 #include "TW_OutsideTools.h"
 
 #include "export/formats/TW_PublicationMethodExportAGS.h"
+#include "export/publications/TW_Publication.h"
+#include "export/publications/TW_PublicationElement.h"
+#include "export/publications/TW_PublicationElements.h"
 #include "export/publications/TW_PublicationMethodExportGroundDescriptions.h"
+#include "export/publications/TW_PublicationMethodUserConfig.h"
 #include "export/publications/TW_PublicationMethods.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_SystemUtils.h"
@@ -188,6 +192,47 @@ TEST_P(GroundDescriptionExport, ADescriptorThatIsNoPlainNameIsRefused)
                                              physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(u"EXP_GDESC"_s)),
                                          {}),
               QList<QStringList>{QStringList{u"0"_s}});
+}
+
+// A project node selects the objects of its project.
+class TProjectNode : public TFakePublicationNode
+{
+public:
+    TPJO_Database* Physical = nullptr;
+    bool PrepareObjectQuery(TWClass_WQQuery& query) override
+    {
+        const QString table = Physical->WDO_GetPrefixTabName(u"LOC_LOCREG"_s);
+        query.InitSimpleLocQuery(table, table + u".PRJ_ID"_s, u'=' + Physical->QuotedValue(Project), true);
+        return true;
+    }
+};
+
+TEST_P(GroundDescriptionExport, APublicationElementExportsTheObjectsOfTheProjectNode)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenDescribed(*setup);
+    TPJO_Database& physical = *database.WDODatabase();
+    TObjectDatabaseAccess access(physical, &database);
+    Store(access, 4, {{1.2, u"GU1"_s, QString(), u"Sand."_s}, {3.5, u"GU2"_s, u"Ms"_s, u"Clay."_s}});
+    Store(access, 5, {{2.0, u"GU3"_s, QString(), u"Gravel."_s}});
+    auto publication = TW_Borlex::CreateRoot<TWClass_Publication>();
+    publication->Elements()->AddClassToCollection<TWClass_PublicationElementExportGroundDesc>();
+    auto method = TW_Borlex::CreateRoot<TWClass_PublicationMethodUserConfig>();
+    method->PublicationConfig()->AssignClass(publication.get());
+    TProjectNode node;
+    node.Physical = &physical;
+    method->Database = &database;
+    method->WOMClass = &node;
+    method->Run();
+    EXPECT_FALSE(method->Cancel);
+    const QString table = physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(u"EXP_GDESC"_s));
+    QList<QStringList> rows =
+        physical.WDO_ReadBoundRows(u"SELECT LOCID, RECID, DEPTHFROM, UNITSYMBOL FROM "_s + table + u" ORDER BY LOCID, RECID"_s, {});
+    for (QStringList& row : rows)
+        row[2] = QString::number(row[2].toDouble());
+    EXPECT_EQ(rows, (QList<QStringList>{{u"4"_s, u"1"_s, u"0"_s, u"GU1"_s},
+                                        {u"4"_s, u"2"_s, u"1.2"_s, u"Ms"_s},
+                                        {u"5"_s, u"1"_s, u"0"_s, u"GU3"_s}}));
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GroundDescriptionExport);

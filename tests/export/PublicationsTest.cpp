@@ -7,6 +7,7 @@
 #include "export/publications/TW_Publication.h"
 #include "export/publications/TW_PublicationConfig.h"
 #include "export/publications/TW_PublicationMethod.h"
+#include "export/publications/TW_PublicationMethodUserConfig.h"
 #include "export/publications/TW_PublicationMethods.h"
 #include "export/publications/TW_Publications.h"
 #include "foundation/model/TW_IDList.h"
@@ -138,9 +139,13 @@ TEST(Publications, APublicationIsOfferedOnlyOnTheNodeClassesItNames)
     ASSERT_EQ(methods->Count(), 1);
     EXPECT_EQ(methods->Method(0)->WOMName(), u"Both"_s);
     EXPECT_EQ(methods->Method(0)->MethodHint(), u"Both hint"_s);
-    EXPECT_EQ(methods->Method(0)->StandInClassNumber(), 1189);
+    // The method runs a copy of the publication.
+    auto* run = dynamic_cast<TWClass_PublicationMethodUserConfig*>(methods->Method(0));
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->PublicationConfig()->GetUserClassName(), u"Both"_s);
+    EXPECT_NE(run->PublicationConfig(), Publications()->Publication(0));
+    EXPECT_EQ(run->MethodVUID(), -1);
     EXPECT_EQ(methods->MethodImages, QList<int32_t>{150});
-    EXPECT_THROW(methods->Method(0)->Run(), EBorlexError);
 }
 
 TEST(Publications, ANameTypedByTheUserGivesAFileInTheFolderOrNone)

@@ -4,6 +4,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "export/publications/IBorlexPublicationNode.h"
 #include "export/publications/TW_PublicationConfig.h"
+#include "export/publications/TW_PublicationElement.h"
 #include "export/publications/TW_PublicationElements.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_Property.h"
@@ -96,4 +97,13 @@ bool TWClass_Publication::CheckPublicationConditions(TWClass_Database* database,
     auto conditions = TW_Borlex::CreateRoot<TWClass_StringList>();
     conditions->SetText(lines);
     return physical->INFO_CheckConfigConditions(*conditions);
+}
+
+bool TWClass_Publication::CloseDatabaseAfterExecute() const
+{
+    const TWClass_PublicationElements* elements = Elements();
+    for (qsizetype i = 0; elements && i < elements->Count(); ++i)
+        if (dynamic_cast<const TWClass_PublicationElementCloseDatabase*>(elements->CollectionItemClass(i)))
+            return true;
+    return false;
 }

@@ -50,6 +50,8 @@ class TWClass_Publication : public TW_Borlex
     QString MethodHint() const;
     // Whether a 48x48 icon is stored.
     bool HasMethodIcon() const;
+    // Whether an element closes the database: the run's window then closes after it.
+    bool CloseDatabaseAfterExecute() const;
 
     // Whether the publication is offered on the node: loaded, listed for the node's class, on an
     // open database for a database node, and the database meets every condition line.

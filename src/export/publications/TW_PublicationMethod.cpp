@@ -1,6 +1,14 @@
 #include "export/publications/TW_PublicationMethod.h"
 
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
 #include "export/publications/TW_PublicationMethods.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
@@ -68,4 +76,26 @@ void TWClass_PublicationMethod::ProgressEnd()
 {
     if (OnExportProgressEnd)
         OnExportProgressEnd(*this);
+}
+
+void TWClass_PublicationMethod::ForEachResultObject(
+    TWClass_Database& database, const TWClass_WQResult* result,
+    const std::function<void(const TWClass_WQResultObject& item, TWClass_BorlexObject& object)>& work)
+{
+    TPJO_Database* physical = database.WDODatabase();
+    const TWClass_WQResultObjects* objects = result ? result->Objects() : nullptr;
+    if (!physical || !objects)
+        return;
+    TObjectDatabaseAccess access(*physical, &database);
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        const TWClass_WQResultObject* item = objects->Item(i);
+        if (!item)
+            continue;
+        ProgressAction_SetActionTxtInc(item->VisName());
+        if (UserAbortRequested())
+            break;
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*object, item->PRJID(), item->LocationID());
+        work(*item, *object);
+    }
 }

@@ -8,7 +8,10 @@
 #include <functional>
 
 class IBorlexPublicationNode;
+class TWClass_BorlexObject;
 class TWClass_Database;
+class TWClass_WQResult;
+class TWClass_WQResultObject;
 
 // One export or publishing action run on a node of the databases tree. A method is built at run
 // time for one node and never stored. The concrete methods override Execute (and as needed the
@@ -73,6 +76,13 @@ class TWClass_PublicationMethod : public TW_Borlex
     void ProgressBegin(int32_t maxCount);
     void Progress(int32_t doneCount, int32_t count, const QString& progressText);
     void ProgressEnd();
+
+    // Loads the result's objects from the database one after another (in the units stored), each
+    // name shown as the next step of the open progress, and hands each to work; stops before the
+    // next object when the user cancels.
+    static void ForEachResultObject(
+        TWClass_Database& database, const TWClass_WQResult* result,
+        const std::function<void(const TWClass_WQResultObject& item, TWClass_BorlexObject& object)>& work);
 
     // ---- A listed method that is not built yet: the class it stands for and its user-right id
     uint16_t StandInClassNumber() const { return FStandInClassNumber; }

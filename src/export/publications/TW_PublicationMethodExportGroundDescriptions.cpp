@@ -92,22 +92,13 @@ void TWClass_PublicationMethodExportGroundDescriptions::ExportGroundDescriptions
         }
     }
 
-    TObjectDatabaseAccess access(*physical, &database);
-    for (int32_t i = 0; i < count; ++i) {
-        const TWClass_WQResultObject* item = objects->Item(i);
-        if (!item)
-            continue;
-        ProgressAction_SetActionTxtInc(item->VisName());
-        if (UserAbortRequested())
-            break;
-        const QString projectID = item->PRJID();
-        const int32_t objectID = item->LocationID();
-        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        access.OBJECT_LoadData(*object, projectID, objectID);
-        const TWClass_Table* groundTable = object->TABLES_FindTable(descriptor);
+    ForEachResultObject(database, result, [&](const TWClass_WQResultObject& item, TWClass_BorlexObject& object) {
+        const QString projectID = item.PRJID();
+        const int32_t objectID = item.LocationID();
+        const TWClass_Table* groundTable = object.TABLES_FindTable(descriptor);
         const TW_Borlex* classData = groundTable ? groundTable->TableClassData() : nullptr;
         if (!classData)
-            continue;
+            return;
         std::vector<IBorlexObjectGroundDescriptions::TExportLayer> layers;
         IBorlexObjectGroundDescriptions::Current().ExportLayers(*classData, macro, layers);
         auto rows = TW_Borlex::CreateRoot<TWClass_Table>();
@@ -137,5 +128,5 @@ void TWClass_PublicationMethodExportGroundDescriptions::ExportGroundDescriptions
             if (rows->RecordCount() > 0)
                 physical->InsertTableData(tableName, *rows, true);
         });
-    }
+    });
 }

@@ -3,6 +3,7 @@
 #include "export/publications/IBorlexPublicationNode.h"
 #include "export/publications/TW_Publication.h"
 #include "export/publications/TW_PublicationMethod.h"
+#include "export/publications/TW_PublicationMethodUserConfig.h"
 #include "export/publications/TW_Publications.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_MetaClass.h"
@@ -55,8 +56,7 @@ constexpr TBuiltInMethod BuiltInMethods[] = {
 constexpr uint16_t TextSHPLinesHint = 8457;
 constexpr int32_t ImageSHPLines = 103;
 
-// A user-defined publication: its method class, and the image when it has no icon of its own.
-constexpr uint16_t ClassUserConfig = 1189;
+// The image of a user-defined publication that has no icon of its own.
 constexpr int32_t ImagePublication = 150;
 
 // A new method of the class, or the base method standing in for a class not built yet.
@@ -139,8 +139,8 @@ void TWClass_PublicationMethods::SetupMethods(TWClass_Database* database, IBorle
         const TWClass_Publication* publication = publications->Publication(i);
         if (!publication || !publication->CheckPublicationConditions(database, node))
             continue;
-        auto* method = AddClassToCollection<TWClass_PublicationMethod>();
-        method->SetStandIn(ClassUserConfig, -1);
+        auto* method = AddClassToCollection<TWClass_PublicationMethodUserConfig>();
+        method->PublicationConfig()->AssignClass(publication);
         method->SetWOMName(publication->GetUserClassName());
         method->SetMethodHint(publication->MethodHint());
         method->Database = database;

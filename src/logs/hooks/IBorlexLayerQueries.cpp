@@ -33,6 +33,23 @@ TSVQ_ClassError IBorlexLayerQueries::CalcClassificationSign(TWClass_BorlexObject
     throw EBorlexError::CreateRes(IBorlexLayerQueriesDetail::TextNotAvailable);
 }
 
+void IBorlexLayerQueries::GetLayerQueriesList(QStringList& /*list*/)
+{
+    throw EBorlexError::CreateRes(IBorlexLayerQueriesDetail::TextNotAvailable);
+}
+
+TW_Borlex* IBorlexLayerQueries::LoadListedLayerQuery(const QString& /*entry*/)
+{
+    throw EBorlexError::CreateRes(IBorlexLayerQueriesDetail::TextNotAvailable);
+}
+
+bool IBorlexLayerQueries::SVQ_CalcOperationLayer(TW_Borlex* /*layerQuery*/, TWClass_BorlexObject& /*object*/,
+                                                 const TWClass_Table& /*layerTable*/, uint16_t /*classificationID*/,
+                                                 const QString& /*prjID*/, TWClass_Table& /*resTab*/)
+{
+    throw EBorlexError::CreateRes(IBorlexLayerQueriesDetail::TextNotAvailable);
+}
+
 IBorlexLayerQueries& IBorlexLayerQueries::Current()
 {
     return IBorlexLayerQueriesDetail::Hook.Current();

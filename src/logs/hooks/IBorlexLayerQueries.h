@@ -3,6 +3,7 @@
 #include "queries/layerqueries/SV_QTC.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -36,6 +37,19 @@ public:
     virtual TSVQ_ClassError CalcClassificationSign(TWClass_BorlexObject& object, const TWClass_LogLayerQuery& query,
                                                    const TWClass_Table& layerTable, bool autoRange, double rangeTop,
                                                    double rangeBottom, TSVO_LayerPics& pictures);
+
+    // The layer queries of the registry, "<base name> [<index>]" each; raises when the folders
+    // cannot be read.
+    virtual void GetLayerQueriesList(QStringList& list);
+    // The loaded layer query of an entry of that list; raises when it cannot be loaded, none for
+    // an entry outside the list.
+    virtual TW_Borlex* LoadListedLayerQuery(const QString& entry);
+    // Classifies the object's layers of the table by the classification with the id of a loaded
+    // layer query, without sub-layers, for the project into resTab (a table of the system
+    // structure "WLQLAYER"); false when the classification did not succeed.
+    virtual bool SVQ_CalcOperationLayer(TW_Borlex* layerQuery, TWClass_BorlexObject& object,
+                                        const TWClass_Table& layerTable, uint16_t classificationID,
+                                        const QString& prjID, TWClass_Table& resTab);
 
     static IBorlexLayerQueries& Current();
     // Returns the hook it replaces; none restores the default.

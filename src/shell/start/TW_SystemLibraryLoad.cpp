@@ -152,6 +152,26 @@ public:
         found = geothermic != nullptr;
         return geothermic ? geothermic->InputProperties() : nullptr;
     }
+    void GetLayerQueriesList(QStringList& list) override
+    {
+        SVQ_LoadedLayerQueries().GetLayerQueries();
+        SVQ_LoadedLayerQueries().GetLayerQueriesList(list);
+    }
+    TW_Borlex* LoadListedLayerQuery(const QString& entry) override
+    {
+        const QString fileName = SVQ_LoadedLayerQueries().GetIndexFileName(entry);
+        return fileName.isEmpty() ? nullptr : SVQ_LoadedLayerQueries().LoadLayerQuery(fileName);
+    }
+    bool SVQ_CalcOperationLayer(TW_Borlex* layerQuery, TWClass_BorlexObject& object, const TWClass_Table& layerTable,
+                                uint16_t classificationID, const QString& prjID, TWClass_Table& resTab) override
+    {
+        auto* query = dynamic_cast<TWClass_SVQ_LayerQuery*>(layerQuery);
+        bool notUnique = false;
+        return query && query->SVQ_CalcOperationLayer(
+                            object, TSVQ_Operation::wlqo_class, layerTable, classificationID, prjID, 0, resTab,
+                            static_cast<TSVQ_CalculationOptions>(TSVQ_CalculationOption::qlcop_WithoutSubLayers),
+                            notUnique);
+    }
     TSVQ_ClassError CalcClassificationSign(TWClass_BorlexObject& object, const TWClass_LogLayerQuery& query,
                                            const TWClass_Table& layerTable, bool autoRange, double rangeTop,
                                            double rangeBottom, TSVO_LayerPics& pictures) override
