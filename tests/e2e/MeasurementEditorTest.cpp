@@ -14,6 +14,7 @@
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/measurementeditor/ui/TMES_PreviewPages.h"
+#include "editor/objecteditor/TObjectEditorTypes.h"
 #include "editor/ui/TBorlexCxChart.h"
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexMemo.h"
@@ -1187,3 +1188,155 @@ TEST_P(MeasurementEditorGroups, TheGroupTabsShowTheParametersOfOneGroup)
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorGroups);
+
+// A laboratory data type (the water content, keeping laboratory conditions) recorded on the
+// borehole's samples, whose table holds a condition field; the sample "P 1" entered in the
+// borehole's editor. The water content is given to the samples' investigation type: it has no
+// standard programme, so it never comes with the borehole type, and a sample without a data type
+// of its own shows "<No data to display>". The borehole selected and the editor opened: its
+// samples' page shows the water content's grid, and a new record typed there and saved leaves the
+// sample as it was. The sample's measuring point selected and the editor opened: the same record's
+// value changed key by key (decimal comma), left by Tab and saved marks the sample analysed
+// (condition 2) in the database.
+class MeasurementEditorSamples : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+TEST_P(MeasurementEditorSamples, AChangedLaboratoryValueMarksItsSampleAnalysed)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    if (GetParam() == TTestBackend::SQLite) {
+        site = StartOnEmbeddedDatabase(driver);
+    } else {
+        TTestServerSettings server;
+        QString whyNot;
+        ASSERT_TRUE(RecreateTestServerDatabase(GetParam(), u"borlex_test_e2e_mesedit"_s, server, whyNot))
+            << TestBackendName(GetParam()) << " is not reachable: " << whyNot.toStdString();
+        site = StartOnServerDatabase(driver, server, GetParam());
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    TBAS_EDITOR* boreholeEditor = NewBorehole(driver, site);
+    ASSERT_NE(boreholeEditor, nullptr);
+    StartEditing(driver, *boreholeEditor);
+    TypeField(driver, *boreholeEditor, u"LONGNAME"_s, Name);
+    ClickButton(driver, *boreholeEditor, TB_Save);
+    CloseEditor(driver);
+    driver.ExpectAllWindowsSeen();
+    // The condition field in the samples of the borehole type and in its table.
+    TWClass_TableStructure* samples = physical->DatabaseOTD()->TableStructureByDescriptor(u"BHSAMPLE"_s);
+    ASSERT_NE(samples, nullptr);
+    samples->FieldDefs()->AddField(u"SMP_COND"_s, u"N"_s, u"Sample condition"_s, uint8_t(0), 4);
+    physical->ExecuteSQL(u"ALTER TABLE "_s + physical->WDO_GetPrefixTabName(u"LOC_BHSAMPLE"_s) +
+                         u" ADD SMP_COND INTEGER"_s);
+    physical->TABLES_CheckObjectTypeLOCTables(u"BOREHOLE"_s);
+    // The water content, keeping laboratory conditions, on the samples.
+    physical->MEASUREMENTS_LoadSystemData();
+    const TWClass_MeasurementDataType* source =
+        SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"L01"_s);
+    ASSERT_NE(source, nullptr);
+    std::unique_ptr<TW_Borlex> holder = source->CreateCopy();
+    auto* copy = static_cast<TWClass_MeasurementDataType*>(holder.get());
+    copy->SetParentBorlex(source->ParentBorlex());
+    copy->SetOption(TWClass_MeasurementDataType::dtopt_LabCondition, true);
+    ASSERT_TRUE(physical->MEASUREMENTS_ROOT_AddDataType(*copy, {}, nullptr, {u"PRB"_s}));
+
+    const QStringList borehole = BoreholePath(driver, site, Name);
+    ASSERT_FALSE(borehole.isEmpty());
+    boreholeEditor = OpenEditor(driver, borehole);
+    ASSERT_NE(boreholeEditor, nullptr);
+    AddSamples(driver, *boreholeEditor, {Samples().front()}, habits);
+    ClickButton(driver, *boreholeEditor, TB_Save);
+    driver.ExpectAllWindowsSeen();
+    CloseEditor(driver);
+    const QStringList sampleRows = PlainRows(site, u"SELECT INVID FROM BORLEX_LOC_BHSAMPLE"_s);
+    ASSERT_EQ(sampleRows.size(), 1);
+    const QString sampleINVID = sampleRows.first();
+    const auto condition = [&] {
+        const QStringList rows = PlainRows(site, u"SELECT SMP_COND FROM BORLEX_LOC_BHSAMPLE"_s);
+        return rows.size() == 1 ? rows.first() : u"?"_s;
+    };
+    // "INVID|name|water content", the number as a number.
+    const auto stored = [&] {
+        QStringList rows;
+        for (const QString& row :
+             PlainRows(site, u"SELECT r.INVID, r.SMPNAME, v.WN FROM BORLEX_MES_MESREG r JOIN "
+                             u"BORLEX_MES_L01TAB01 v ON v.SMPID = r.SMPID"_s))
+            rows.append(row.section(u'|', 0, 1) + u'|' + QString::number(row.section(u'|', 2).toDouble()));
+        return rows;
+    };
+    const auto closeEditor = [&] {
+        ClickEditorButton(driver, *MeasurementEditor(), MesTB_Edit);
+        QToolButton* close = driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_MESEditor));
+        ASSERT_NE(close, nullptr);
+        driver.Click(close);
+        driver.Settle();
+        EXPECT_EQ(MeasurementEditor(), nullptr);
+    };
+
+    // The borehole: the samples' investigation type, its page and a new record.
+    driver.SelectNode(borehole);
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* invTypes = editor->findChild<QComboBox*>(u"CmBInvTypes"_s);
+    ASSERT_NE(invTypes, nullptr);
+    EXPECT_EQ(invTypes->currentText(), u"Borehole sample"_s);
+    EXPECT_EQ(editor->PageDataTypes(), QStringList{u"L01"_s});
+    ASSERT_EQ(editor->ActiveDataType(), u"L01"_s);
+    TBorlexCxGrid* grid = editor->Grid();
+    ASSERT_NE(grid, nullptr) << "the water content's grid";
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    ClickEditorButton(driver, *editor, MesTB_InsertLine);
+    ClickCell(driver, *grid, u"SMPNAME"_s);
+    TypeKeys(driver, u"L1"_s);
+    TabTo(driver, *grid, u"WN"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"18,5"_s);
+    PressKey(driver, Qt::Key_Tab);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(stored(), QStringList{sampleINVID + u"|L1|18.5"_s});
+    EXPECT_EQ(condition(), u"<null>"_s) << "a new record leaves the sample as it was";
+    closeEditor();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The sample's measuring point in the measuring points' query of samples.
+    QTreeWidgetItem* projectItem = driver.Node(site.DatabasePath() + QStringList{site.ProjectCaption});
+    auto* project = dynamic_cast<TWOMDB_Project*>(TBorlexTreeView::NodeData(projectItem));
+    ASSERT_NE(project, nullptr);
+    TWOMDB_MesPoints* folder = project->GetMesPointsNode();
+    ASSERT_NE(folder, nullptr);
+    driver.ExpandNode(PathOf(ItemOf(projectItem, folder)));
+    TWOMDB_MesQuery* sampleQuery = folder->GetDescMesQuery(u"PRB"_s);
+    ASSERT_NE(sampleQuery, nullptr);
+    driver.ExpandNode(PathOf(ItemOf(projectItem, sampleQuery)));
+    TWOMDB_MesPoint* point = sampleQuery->GetMesPointNode(sampleINVID);
+    ASSERT_NE(point, nullptr);
+    driver.SelectNode(PathOf(ItemOf(projectItem, point)));
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->ActiveDataType(), u"L01"_s);
+    grid = editor->Grid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_TRUE(grid->isColumnHidden(MesFld_INVID)) << "the one measuring point";
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    ClickCell(driver, *grid, u"WN"_s);
+    TypeKeys(driver, u"18,7"_s);
+    PressKey(driver, Qt::Key_Tab);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(stored(), QStringList{sampleINVID + u"|L1|18.7"_s});
+    EXPECT_EQ(condition(), u"2"_s) << "the changed record marks its sample analysed";
+    closeEditor();
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorSamples);
