@@ -11,22 +11,29 @@
 
 #include "commands/TW_MethodHandler.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_PrjDefObj.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/measurementeditor/ui/TMES_PreviewPages.h"
 #include "editor/objecteditor/TObjectEditorTypes.h"
 #include "editor/ui/TBorlexCxChart.h"
-#include "gui/TBorlexCxTreeList.h"
-#include "gui/TBorlexMemo.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexMemo.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexTreeView.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_ShortCut.h"
+#include "querymodel/TW_WQConfig.h"
+#include "querymodel/TW_WQConfigWOM.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_CalcFormula.h"
@@ -35,13 +42,6 @@
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
-#include "database/schema/TPJO_PrjDefObj.h"
-#include "querymodel/TW_WQConfig.h"
-#include "querymodel/TW_WQConfigWOM.h"
-#include "querymodel/TW_WQQuery.h"
-#include "querymodel/TW_WQResult.h"
-#include "querymodel/TW_WQResultObject.h"
-#include "querymodel/TW_WQResultObjects.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
 #include "shell/objectmanager/TWOMDB_MesQuery.h"
@@ -1018,7 +1018,8 @@ TEST(MeasurementEditor, F5ShowsThePreviewsBelowTheGridAndTheyFollowTheFocusedRec
     driver.Click(previews->CompListGrid());
     driver.Settle();
     EXPECT_EQ(Ext_RegReadInteger(key, u"WAN"_s, u"BelowLimitColor"_s, 0), 1);
-    EXPECT_TRUE(ImageMatchesReference(previews->grab().toImage(), u"e2e_measurement_editor_list_comparison"_s));
+    EXPECT_TRUE(
+        ImageMatchesReference(previews->grab().toImage(), u"e2e_measurement_editor_list_comparison"_s));
     // The record's values as bars.
     ClickPreviewPage(driver, *previews, TMES_PreviewPages::ppg_RowChart);
     ASSERT_FALSE(HasFatalFailure());
@@ -1104,12 +1105,14 @@ TEST(MeasurementEditor, TheProgrammeComboChoosesTheParametersOfTheGrid)
     choose(LocalizedString(7775));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(editor->Grid(), nullptr);
-    EXPECT_EQ(ShownFields(*editor->Grid()), (QStringList{u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"CL"_s, u"PH"_s}));
+    EXPECT_EQ(ShownFields(*editor->Grid()),
+              (QStringList{u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"CL"_s, u"PH"_s}));
     EXPECT_TRUE(editor->Button(MesTB_Edit)->isChecked());
     choose(u"Field"_s);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(editor->Grid(), nullptr);
-    EXPECT_EQ(ShownFields(*editor->Grid()), (QStringList{u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"LF"_s, u"PH"_s}));
+    EXPECT_EQ(ShownFields(*editor->Grid()),
+              (QStringList{u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"LF"_s, u"PH"_s}));
     EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"MesProg"_s, QString()), u"Field"_s);
 }
 
