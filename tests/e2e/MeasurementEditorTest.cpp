@@ -152,6 +152,24 @@ bool ClickWaterAnalysisPage(TBorlexWindowDriver& driver, TMES_Editor& editor)
     return editor.Grid() && editor.ActiveDataType() == u"WAN"_s;
 }
 
+// The program on its own database of the backend (a server's made afresh); false, with the
+// failure, when the server is not reachable.
+bool StartOn(TBorlexWindowDriver& driver, TTestBackend backend, TWalkSite& site)
+{
+    if (backend == TTestBackend::SQLite) {
+        site = StartOnEmbeddedDatabase(driver);
+        return true;
+    }
+    TTestServerSettings server;
+    QString whyNot;
+    if (!RecreateTestServerDatabase(backend, u"borlex_test_e2e_mesedit"_s, server, whyNot)) {
+        ADD_FAILURE() << TestBackendName(backend) << " is not reachable: " << whyNot.toStdString();
+        return false;
+    }
+    site = StartOnServerDatabase(driver, server, backend);
+    return true;
+}
+
 // The program on its own database with the borehole "B 1" whose boreholes hold the water
 // analysis; the borehole selected and "Measurement data" pressed: the editor on the water
 // analysis's page (none when it did not come), and the borehole's measuring point.
@@ -159,17 +177,8 @@ TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QStrin
                             bool withGroundwaterLevels = false, bool withGroupTabs = false,
                             TTestBackend backend = TTestBackend::SQLite)
 {
-    if (backend == TTestBackend::SQLite) {
-        site = StartOnEmbeddedDatabase(driver);
-    } else {
-        TTestServerSettings server;
-        QString whyNot;
-        if (!RecreateTestServerDatabase(backend, u"borlex_test_e2e_mesedit"_s, server, whyNot)) {
-            ADD_FAILURE() << TestBackendName(backend) << " is not reachable: " << whyNot.toStdString();
-            return nullptr;
-        }
-        site = StartOnServerDatabase(driver, server, backend);
-    }
+    if (!StartOn(driver, backend, site))
+        return nullptr;
     // The water analysis's parameters in one grid unless the tabs are asked for.
     if (!withGroupTabs)
         ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
@@ -1211,15 +1220,7 @@ TEST_P(MeasurementEditorSamples, AChangedLaboratoryValueMarksItsSampleAnalysed)
     THabitsScope scope(habits);
     TBorlexWindowDriver driver;
     TWalkSite site;
-    if (GetParam() == TTestBackend::SQLite) {
-        site = StartOnEmbeddedDatabase(driver);
-    } else {
-        TTestServerSettings server;
-        QString whyNot;
-        ASSERT_TRUE(RecreateTestServerDatabase(GetParam(), u"borlex_test_e2e_mesedit"_s, server, whyNot))
-            << TestBackendName(GetParam()) << " is not reachable: " << whyNot.toStdString();
-        site = StartOnServerDatabase(driver, server, GetParam());
-    }
+    ASSERT_TRUE(StartOn(driver, GetParam(), site));
     ASSERT_FALSE(HasFatalFailure());
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
     ASSERT_NE(physical, nullptr);
@@ -1272,6 +1273,13 @@ TEST_P(MeasurementEditorSamples, AChangedLaboratoryValueMarksItsSampleAnalysed)
             rows.append(row.section(u'|', 0, 1) + u'|' + QString::number(row.section(u'|', 2).toDouble()));
         return rows;
     };
+    // The water content typed into the focused cell, left by Tab, saved.
+    const auto typeAndSave = [&](TMES_Editor& editor, const QString& text) {
+        TypeKeys(driver, text);
+        PressKey(driver, Qt::Key_Tab);
+        ClickEditorButton(driver, editor, MesTB_Save);
+        driver.ExpectAllWindowsSeen();
+    };
     const auto closeEditor = [&] {
         ClickEditorButton(driver, *MeasurementEditor(), MesTB_Edit);
         QToolButton* close = driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_MESEditor));
@@ -1300,10 +1308,7 @@ TEST_P(MeasurementEditorSamples, AChangedLaboratoryValueMarksItsSampleAnalysed)
     TypeKeys(driver, u"L1"_s);
     TabTo(driver, *grid, u"WN"_s);
     ASSERT_FALSE(HasFatalFailure());
-    TypeKeys(driver, u"18,5"_s);
-    PressKey(driver, Qt::Key_Tab);
-    ClickEditorButton(driver, *editor, MesTB_Save);
-    driver.ExpectAllWindowsSeen();
+    typeAndSave(*editor, u"18,5"_s);
     EXPECT_EQ(stored(), QStringList{sampleINVID + u"|L1|18.5"_s});
     EXPECT_EQ(condition(), u"<null>"_s) << "a new record leaves the sample as it was";
     closeEditor();
@@ -1333,10 +1338,7 @@ TEST_P(MeasurementEditorSamples, AChangedLaboratoryValueMarksItsSampleAnalysed)
     EXPECT_TRUE(grid->isColumnHidden(MesFld_INVID)) << "the one measuring point";
     ClickEditorButton(driver, *editor, MesTB_Edit);
     ClickCell(driver, *grid, u"WN"_s);
-    TypeKeys(driver, u"18,7"_s);
-    PressKey(driver, Qt::Key_Tab);
-    ClickEditorButton(driver, *editor, MesTB_Save);
-    driver.ExpectAllWindowsSeen();
+    typeAndSave(*editor, u"18,7"_s);
     EXPECT_EQ(stored(), QStringList{sampleINVID + u"|L1|18.7"_s});
     EXPECT_EQ(condition(), u"2"_s) << "the changed record marks its sample analysed";
     closeEditor();

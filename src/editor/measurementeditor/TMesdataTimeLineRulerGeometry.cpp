@@ -286,24 +286,24 @@ QString TMesdataTimeLineRulerGeometry::StatCountText() const
     return QString::number(FInfo->FStatRecordCount) + u' ' + LocalizedString(TextRecords);
 }
 
-QString TMesdataTimeLineRulerGeometry::StatMinText() const
+QString TMesdataTimeLineRulerGeometry::StatDateText(double date) const
 {
     if (!FInfo || FInfo->FStatRecordCount <= 0)
         return u"-"_s;
     const TWFormatSettings& settings = UserFormatSettings();
-    return Ext_FormatDateValue(FInfo->RulerMinDate,
-                               FInfo->UseTimeStamp ? settings.ShortDateFormat + u' ' + settings.LongTimeFormat
-                                                   : settings.ShortDateFormat);
+    return Ext_FormatDateValue(date, FInfo->UseTimeStamp
+                                         ? settings.ShortDateFormat + u' ' + settings.LongTimeFormat
+                                         : settings.ShortDateFormat);
+}
+
+QString TMesdataTimeLineRulerGeometry::StatMinText() const
+{
+    return StatDateText(FInfo ? FInfo->RulerMinDate : 0.0);
 }
 
 QString TMesdataTimeLineRulerGeometry::StatMaxText() const
 {
-    if (!FInfo || FInfo->FStatRecordCount <= 0)
-        return u"-"_s;
-    const TWFormatSettings& settings = UserFormatSettings();
-    return Ext_FormatDateValue(FInfo->RulerMaxDate,
-                               FInfo->UseTimeStamp ? settings.ShortDateFormat + u' ' + settings.LongTimeFormat
-                                                   : settings.ShortDateFormat);
+    return StatDateText(FInfo ? FInfo->RulerMaxDate : 0.0);
 }
 
 TMesdataRulerRangeInfo TMesdataTimeLineRulerGeometry::RangeInfo(int32_t recordCount,

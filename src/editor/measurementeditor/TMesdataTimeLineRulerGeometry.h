@@ -120,6 +120,8 @@ private:
     void PlaceStart(int position);
     void PlaceEnd(int position);
     void RangeChanged() const;
+    // A date of the statistics line: with the time of day for a time stamp; "-" without records.
+    QString StatDateText(double date) const;
     void ForgetRange();
     void RestoreRange();
 

@@ -4,6 +4,7 @@
 #include "editor/measurementeditor/TMesdataTimeLineRulerGeometry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/TW_FormatSettings.h"
 #include "foundation/text/TW_Variant.h"
 #include "measurements/model/TW_MesdataDataTypeInfo.h"
 
@@ -54,9 +55,24 @@ struct TRuler
     TMesdataTimeLineRulerGeometry Geometry;
 };
 
+// The dates in the German forms ("dd.mm.yyyy", "hh:nn"), whatever a test before left.
+class MesEditTimeLineRuler : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FWas = UserFormatSettings();
+        UserFormatSettings() = TWFormatSettings();
+    }
+    void TearDown() override { UserFormatSettings() = FWas; }
+
+private:
+    TWFormatSettings FWas;
+};
+
 } // namespace
 
-TEST(MesEditTimeLineRuler, PixelsOfTheTrackStandForWholeMinutes)
+TEST_F(MesEditTimeLineRuler, PixelsOfTheTrackStandForWholeMinutes)
 {
     auto info = RulerInfo();
     TRuler ruler(*info);
@@ -85,7 +101,7 @@ TEST(MesEditTimeLineRuler, PixelsOfTheTrackStandForWholeMinutes)
 
 // The stored range 03.01. 12:00 - 06.01. 00:01 sits at 100 to 200; the controls follow the two
 // metric sets; halves round to even; a ruler without time range spans the track.
-TEST(MesEditTimeLineRuler, TheBarIsPlacedFromTheStoredRange)
+TEST_F(MesEditTimeLineRuler, TheBarIsPlacedFromTheStoredRange)
 {
     auto info = RulerInfo();
     TRuler ruler(*info);
@@ -121,7 +137,7 @@ TEST(MesEditTimeLineRuler, TheBarIsPlacedFromTheStoredRange)
 
 // Range 02.01. - 05.01. (3 days): Earlier is cut at the start of the data and remembers the range,
 // Later then brings back exactly that range, not one shifted by the shorter length.
-TEST(MesEditTimeLineRuler, EarlierAtTheStartOfTheDataIsUndoneExactlyByLater)
+TEST_F(MesEditTimeLineRuler, EarlierAtTheStartOfTheDataIsUndoneExactlyByLater)
 {
     auto info = RulerInfo(u"01.01.2024"_s, u"11.01.2024"_s, u"02.01.2024"_s, u"05.01.2024"_s);
     info->UseTimeStamp = false;
@@ -158,7 +174,7 @@ TEST(MesEditTimeLineRuler, EarlierAtTheStartOfTheDataIsUndoneExactlyByLater)
 
 // The handles stop one pixel before each other; a drag the owner refuses puts the bar back and
 // keeps the stored range; an allowed one writes the bar's dates as range and load range.
-TEST(MesEditTimeLineRuler, DraggingTheBarAndItsHandles)
+TEST_F(MesEditTimeLineRuler, DraggingTheBarAndItsHandles)
 {
     auto info = RulerInfo();
     TRuler ruler(*info);
@@ -207,7 +223,7 @@ TEST(MesEditTimeLineRuler, DraggingTheBarAndItsHandles)
 
 // The info row: unknown while an interval is not counted, "<1" for none, else the count with the
 // memory share and the seconds (whole seconds plus one); a user's range without data warns.
-TEST(MesEditTimeLineRuler, TheInfoRowEstimatesTheRange)
+TEST_F(MesEditTimeLineRuler, TheInfoRowEstimatesTheRange)
 {
     auto info = RulerInfo();
     TRuler ruler(*info);
@@ -247,7 +263,7 @@ TEST(MesEditTimeLineRuler, TheInfoRowEstimatesTheRange)
 
 // Without records the statistics line shows an empty count and "-" twice and the range controls
 // are off; with records the count and the first and last date.
-TEST(MesEditTimeLineRuler, TheStatisticsLineAndWhatIsEnabled)
+TEST_F(MesEditTimeLineRuler, TheStatisticsLineAndWhatIsEnabled)
 {
     auto info = RulerInfo(u"01.01.2024"_s, u"11.01.2024"_s, u"01.01.2024"_s, u"11.01.2024"_s);
     info->FStatRecordCount = 0;
