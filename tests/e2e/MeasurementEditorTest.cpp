@@ -731,6 +731,18 @@ QTreeWidgetItem* ItemOf(QTreeWidgetItem* start, const TW_Borlex* node)
     return nullptr;
 }
 
+// The project's folder of measuring points, expanded in the tree; none when the project is missing.
+TWOMDB_MesPoints* ExpandedMesPointsFolder(TBorlexWindowDriver& driver, const TWalkSite& site,
+                                          QTreeWidgetItem*& projectItem)
+{
+    projectItem = driver.Node(site.DatabasePath() + QStringList{site.ProjectCaption});
+    auto* project = dynamic_cast<TWOMDB_Project*>(TBorlexTreeView::NodeData(projectItem));
+    TWOMDB_MesPoints* folder = project ? project->GetMesPointsNode() : nullptr;
+    if (folder)
+        driver.ExpandNode(PathOf(ItemOf(projectItem, folder)));
+    return folder;
+}
+
 } // namespace MeasurementEditorTestDetail
 
 // The borehole's measuring point put into a measurement group of the project's measuring points
@@ -754,12 +766,9 @@ TEST(MeasurementEditor, AMeasuringPointNodeOpensTheEditorOnThatPoint)
     ASSERT_NE(boreholeNode, nullptr);
     const QString invid = boreholeNode->PRJ_ID() +
                           QString::number(boreholeNode->LOC_ID()).rightJustified(4, u'0') + u"BOH000"_s;
-    QTreeWidgetItem* projectItem = driver.Node(site.DatabasePath() + QStringList{site.ProjectCaption});
-    auto* project = dynamic_cast<TWOMDB_Project*>(TBorlexTreeView::NodeData(projectItem));
-    ASSERT_NE(project, nullptr);
-    TWOMDB_MesPoints* folder = project->GetMesPointsNode();
+    QTreeWidgetItem* projectItem = nullptr;
+    TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(driver, site, projectItem);
     ASSERT_NE(folder, nullptr);
-    driver.ExpandNode(PathOf(ItemOf(projectItem, folder)));
 
     auto definition = std::make_unique<TPJO_PrjDefObj>();
     definition->Obj_Ident = 77;
@@ -1315,12 +1324,9 @@ TEST_P(MeasurementEditorSamples, AChangedLaboratoryValueMarksItsSampleAnalysed)
     ASSERT_FALSE(HasFatalFailure());
 
     // The sample's measuring point in the measuring points' query of samples.
-    QTreeWidgetItem* projectItem = driver.Node(site.DatabasePath() + QStringList{site.ProjectCaption});
-    auto* project = dynamic_cast<TWOMDB_Project*>(TBorlexTreeView::NodeData(projectItem));
-    ASSERT_NE(project, nullptr);
-    TWOMDB_MesPoints* folder = project->GetMesPointsNode();
+    QTreeWidgetItem* projectItem = nullptr;
+    TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(driver, site, projectItem);
     ASSERT_NE(folder, nullptr);
-    driver.ExpandNode(PathOf(ItemOf(projectItem, folder)));
     TWOMDB_MesQuery* sampleQuery = folder->GetDescMesQuery(u"PRB"_s);
     ASSERT_NE(sampleQuery, nullptr);
     driver.ExpandNode(PathOf(ItemOf(projectItem, sampleQuery)));
