@@ -11,21 +11,29 @@
 
 #include "commands/TW_MethodHandler.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_PrjDefObj.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/measurementeditor/ui/TMES_PreviewPages.h"
+#include "editor/objecteditor/TObjectEditorTypes.h"
 #include "editor/ui/TBorlexCxChart.h"
-#include "gui/TBorlexCxTreeList.h"
-#include "gui/TBorlexMemo.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexMemo.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexTreeView.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_ShortCut.h"
+#include "querymodel/TW_WQConfig.h"
+#include "querymodel/TW_WQConfigWOM.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_CalcFormula.h"
@@ -34,13 +42,6 @@
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
-#include "database/schema/TPJO_PrjDefObj.h"
-#include "querymodel/TW_WQConfig.h"
-#include "querymodel/TW_WQConfigWOM.h"
-#include "querymodel/TW_WQQuery.h"
-#include "querymodel/TW_WQResult.h"
-#include "querymodel/TW_WQResultObject.h"
-#include "querymodel/TW_WQResultObjects.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
 #include "shell/objectmanager/TWOMDB_MesQuery.h"
@@ -151,6 +152,24 @@ bool ClickWaterAnalysisPage(TBorlexWindowDriver& driver, TMES_Editor& editor)
     return editor.Grid() && editor.ActiveDataType() == u"WAN"_s;
 }
 
+// The program on its own database of the backend (a server's made afresh); false, with the
+// failure, when the server is not reachable.
+bool StartOn(TBorlexWindowDriver& driver, TTestBackend backend, TWalkSite& site)
+{
+    if (backend == TTestBackend::SQLite) {
+        site = StartOnEmbeddedDatabase(driver);
+        return true;
+    }
+    TTestServerSettings server;
+    QString whyNot;
+    if (!RecreateTestServerDatabase(backend, u"borlex_test_e2e_mesedit"_s, server, whyNot)) {
+        ADD_FAILURE() << TestBackendName(backend) << " is not reachable: " << whyNot.toStdString();
+        return false;
+    }
+    site = StartOnServerDatabase(driver, server, backend);
+    return true;
+}
+
 // The program on its own database with the borehole "B 1" whose boreholes hold the water
 // analysis; the borehole selected and "Measurement data" pressed: the editor on the water
 // analysis's page (none when it did not come), and the borehole's measuring point.
@@ -158,17 +177,8 @@ TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QStrin
                             bool withGroundwaterLevels = false, bool withGroupTabs = false,
                             TTestBackend backend = TTestBackend::SQLite)
 {
-    if (backend == TTestBackend::SQLite) {
-        site = StartOnEmbeddedDatabase(driver);
-    } else {
-        TTestServerSettings server;
-        QString whyNot;
-        if (!RecreateTestServerDatabase(backend, u"borlex_test_e2e_mesedit"_s, server, whyNot)) {
-            ADD_FAILURE() << TestBackendName(backend) << " is not reachable: " << whyNot.toStdString();
-            return nullptr;
-        }
-        site = StartOnServerDatabase(driver, server, backend);
-    }
+    if (!StartOn(driver, backend, site))
+        return nullptr;
     // The water analysis's parameters in one grid unless the tabs are asked for.
     if (!withGroupTabs)
         ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
@@ -721,6 +731,18 @@ QTreeWidgetItem* ItemOf(QTreeWidgetItem* start, const TW_Borlex* node)
     return nullptr;
 }
 
+// The project's folder of measuring points, expanded in the tree; none when the project is missing.
+TWOMDB_MesPoints* ExpandedMesPointsFolder(TBorlexWindowDriver& driver, const TWalkSite& site,
+                                          QTreeWidgetItem*& projectItem)
+{
+    projectItem = driver.Node(site.DatabasePath() + QStringList{site.ProjectCaption});
+    auto* project = dynamic_cast<TWOMDB_Project*>(TBorlexTreeView::NodeData(projectItem));
+    TWOMDB_MesPoints* folder = project ? project->GetMesPointsNode() : nullptr;
+    if (folder)
+        driver.ExpandNode(PathOf(ItemOf(projectItem, folder)));
+    return folder;
+}
+
 } // namespace MeasurementEditorTestDetail
 
 // The borehole's measuring point put into a measurement group of the project's measuring points
@@ -744,12 +766,9 @@ TEST(MeasurementEditor, AMeasuringPointNodeOpensTheEditorOnThatPoint)
     ASSERT_NE(boreholeNode, nullptr);
     const QString invid = boreholeNode->PRJ_ID() +
                           QString::number(boreholeNode->LOC_ID()).rightJustified(4, u'0') + u"BOH000"_s;
-    QTreeWidgetItem* projectItem = driver.Node(site.DatabasePath() + QStringList{site.ProjectCaption});
-    auto* project = dynamic_cast<TWOMDB_Project*>(TBorlexTreeView::NodeData(projectItem));
-    ASSERT_NE(project, nullptr);
-    TWOMDB_MesPoints* folder = project->GetMesPointsNode();
+    QTreeWidgetItem* projectItem = nullptr;
+    TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(driver, site, projectItem);
     ASSERT_NE(folder, nullptr);
-    driver.ExpandNode(PathOf(ItemOf(projectItem, folder)));
 
     auto definition = std::make_unique<TPJO_PrjDefObj>();
     definition->Obj_Ident = 77;
@@ -1017,7 +1036,8 @@ TEST(MeasurementEditor, F5ShowsThePreviewsBelowTheGridAndTheyFollowTheFocusedRec
     driver.Click(previews->CompListGrid());
     driver.Settle();
     EXPECT_EQ(Ext_RegReadInteger(key, u"WAN"_s, u"BelowLimitColor"_s, 0), 1);
-    EXPECT_TRUE(ImageMatchesReference(previews->grab().toImage(), u"e2e_measurement_editor_list_comparison"_s));
+    EXPECT_TRUE(
+        ImageMatchesReference(previews->grab().toImage(), u"e2e_measurement_editor_list_comparison"_s));
     // The record's values as bars.
     ClickPreviewPage(driver, *previews, TMES_PreviewPages::ppg_RowChart);
     ASSERT_FALSE(HasFatalFailure());
@@ -1103,12 +1123,14 @@ TEST(MeasurementEditor, TheProgrammeComboChoosesTheParametersOfTheGrid)
     choose(LocalizedString(7775));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(editor->Grid(), nullptr);
-    EXPECT_EQ(ShownFields(*editor->Grid()), (QStringList{u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"CL"_s, u"PH"_s}));
+    EXPECT_EQ(ShownFields(*editor->Grid()),
+              (QStringList{u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"CL"_s, u"PH"_s}));
     EXPECT_TRUE(editor->Button(MesTB_Edit)->isChecked());
     choose(u"Field"_s);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(editor->Grid(), nullptr);
-    EXPECT_EQ(ShownFields(*editor->Grid()), (QStringList{u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"LF"_s, u"PH"_s}));
+    EXPECT_EQ(ShownFields(*editor->Grid()),
+              (QStringList{u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"LF"_s, u"PH"_s}));
     EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"MesProg"_s, QString()), u"Field"_s);
 }
 
@@ -1187,3 +1209,145 @@ TEST_P(MeasurementEditorGroups, TheGroupTabsShowTheParametersOfOneGroup)
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorGroups);
+
+// A laboratory data type (the water content, keeping laboratory conditions) recorded on the
+// borehole's samples, whose table holds a condition field; the sample "P 1" entered in the
+// borehole's editor. The water content is given to the samples' investigation type: it has no
+// standard programme, so it never comes with the borehole type, and a sample without a data type
+// of its own shows "<No data to display>". The borehole selected and the editor opened: its
+// samples' page shows the water content's grid, and a new record typed there and saved leaves the
+// sample as it was. The sample's measuring point selected and the editor opened: the same record's
+// value changed key by key (decimal comma), left by Tab and saved marks the sample analysed
+// (condition 2) in the database.
+class MeasurementEditorSamples : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+TEST_P(MeasurementEditorSamples, AChangedLaboratoryValueMarksItsSampleAnalysed)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    ASSERT_TRUE(StartOn(driver, GetParam(), site));
+    ASSERT_FALSE(HasFatalFailure());
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    TBAS_EDITOR* boreholeEditor = NewBorehole(driver, site);
+    ASSERT_NE(boreholeEditor, nullptr);
+    StartEditing(driver, *boreholeEditor);
+    TypeField(driver, *boreholeEditor, u"LONGNAME"_s, Name);
+    ClickButton(driver, *boreholeEditor, TB_Save);
+    CloseEditor(driver);
+    driver.ExpectAllWindowsSeen();
+    // The condition field in the samples of the borehole type and in its table.
+    TWClass_TableStructure* samples = physical->DatabaseOTD()->TableStructureByDescriptor(u"BHSAMPLE"_s);
+    ASSERT_NE(samples, nullptr);
+    samples->FieldDefs()->AddField(u"SMP_COND"_s, u"N"_s, u"Sample condition"_s, uint8_t(0), 4);
+    physical->ExecuteSQL(u"ALTER TABLE "_s + physical->WDO_GetPrefixTabName(u"LOC_BHSAMPLE"_s) +
+                         u" ADD SMP_COND INTEGER"_s);
+    physical->TABLES_CheckObjectTypeLOCTables(u"BOREHOLE"_s);
+    // The water content, keeping laboratory conditions, on the samples.
+    physical->MEASUREMENTS_LoadSystemData();
+    const TWClass_MeasurementDataType* source =
+        SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"L01"_s);
+    ASSERT_NE(source, nullptr);
+    std::unique_ptr<TW_Borlex> holder = source->CreateCopy();
+    auto* copy = static_cast<TWClass_MeasurementDataType*>(holder.get());
+    copy->SetParentBorlex(source->ParentBorlex());
+    copy->SetOption(TWClass_MeasurementDataType::dtopt_LabCondition, true);
+    ASSERT_TRUE(physical->MEASUREMENTS_ROOT_AddDataType(*copy, {}, nullptr, {u"PRB"_s}));
+
+    const QStringList borehole = BoreholePath(driver, site, Name);
+    ASSERT_FALSE(borehole.isEmpty());
+    boreholeEditor = OpenEditor(driver, borehole);
+    ASSERT_NE(boreholeEditor, nullptr);
+    AddSamples(driver, *boreholeEditor, {Samples().front()}, habits);
+    ClickButton(driver, *boreholeEditor, TB_Save);
+    driver.ExpectAllWindowsSeen();
+    CloseEditor(driver);
+    const QStringList sampleRows = PlainRows(site, u"SELECT INVID FROM BORLEX_LOC_BHSAMPLE"_s);
+    ASSERT_EQ(sampleRows.size(), 1);
+    const QString sampleINVID = sampleRows.first();
+    const auto condition = [&] {
+        const QStringList rows = PlainRows(site, u"SELECT SMP_COND FROM BORLEX_LOC_BHSAMPLE"_s);
+        return rows.size() == 1 ? rows.first() : u"?"_s;
+    };
+    // "INVID|name|water content", the number as a number.
+    const auto stored = [&] {
+        QStringList rows;
+        for (const QString& row :
+             PlainRows(site, u"SELECT r.INVID, r.SMPNAME, v.WN FROM BORLEX_MES_MESREG r JOIN "
+                             u"BORLEX_MES_L01TAB01 v ON v.SMPID = r.SMPID"_s))
+            rows.append(row.section(u'|', 0, 1) + u'|' + QString::number(row.section(u'|', 2).toDouble()));
+        return rows;
+    };
+    // The water content typed into the focused cell, left by Tab, saved.
+    const auto typeAndSave = [&](TMES_Editor& editor, const QString& text) {
+        TypeKeys(driver, text);
+        PressKey(driver, Qt::Key_Tab);
+        ClickEditorButton(driver, editor, MesTB_Save);
+        driver.ExpectAllWindowsSeen();
+    };
+    const auto closeEditor = [&] {
+        ClickEditorButton(driver, *MeasurementEditor(), MesTB_Edit);
+        QToolButton* close = driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_MESEditor));
+        ASSERT_NE(close, nullptr);
+        driver.Click(close);
+        driver.Settle();
+        EXPECT_EQ(MeasurementEditor(), nullptr);
+    };
+
+    // The borehole: the samples' investigation type, its page and a new record.
+    driver.SelectNode(borehole);
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* invTypes = editor->findChild<QComboBox*>(u"CmBInvTypes"_s);
+    ASSERT_NE(invTypes, nullptr);
+    EXPECT_EQ(invTypes->currentText(), u"Borehole sample"_s);
+    EXPECT_EQ(editor->PageDataTypes(), QStringList{u"L01"_s});
+    ASSERT_EQ(editor->ActiveDataType(), u"L01"_s);
+    TBorlexCxGrid* grid = editor->Grid();
+    ASSERT_NE(grid, nullptr) << "the water content's grid";
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    ClickEditorButton(driver, *editor, MesTB_InsertLine);
+    ClickCell(driver, *grid, u"SMPNAME"_s);
+    TypeKeys(driver, u"L1"_s);
+    TabTo(driver, *grid, u"WN"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    typeAndSave(*editor, u"18,5"_s);
+    EXPECT_EQ(stored(), QStringList{sampleINVID + u"|L1|18.5"_s});
+    EXPECT_EQ(condition(), u"<null>"_s) << "a new record leaves the sample as it was";
+    closeEditor();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The sample's measuring point in the measuring points' query of samples.
+    QTreeWidgetItem* projectItem = nullptr;
+    TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(driver, site, projectItem);
+    ASSERT_NE(folder, nullptr);
+    TWOMDB_MesQuery* sampleQuery = folder->GetDescMesQuery(u"PRB"_s);
+    ASSERT_NE(sampleQuery, nullptr);
+    driver.ExpandNode(PathOf(ItemOf(projectItem, sampleQuery)));
+    TWOMDB_MesPoint* point = sampleQuery->GetMesPointNode(sampleINVID);
+    ASSERT_NE(point, nullptr);
+    driver.SelectNode(PathOf(ItemOf(projectItem, point)));
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->ActiveDataType(), u"L01"_s);
+    grid = editor->Grid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_TRUE(grid->isColumnHidden(MesFld_INVID)) << "the one measuring point";
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    ClickCell(driver, *grid, u"WN"_s);
+    typeAndSave(*editor, u"18,7"_s);
+    EXPECT_EQ(stored(), QStringList{sampleINVID + u"|L1|18.7"_s});
+    EXPECT_EQ(condition(), u"2"_s) << "the changed record marks its sample analysed";
+    closeEditor();
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorSamples);

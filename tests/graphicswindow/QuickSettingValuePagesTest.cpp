@@ -21,7 +21,7 @@
 #include "graphics/documents/quickview/TW_QVC_TimeLineStartRelative.h"
 #include "graphics/documents/quickview/TW_QVC_TimeLineTimeAxisScale.h"
 #include "graphics/documents/ui/dialogs/TFRM_DLG_Range.h"
-#include "graphics/documents/ui/dialogs/TFRM_Dlg_Date.h"
+#include "gui/TFRM_Dlg_Date.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_Number.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"

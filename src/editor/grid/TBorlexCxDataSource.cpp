@@ -19,6 +19,11 @@ TBorlexCxDataSource::TBorlexCxDataSource(TWClass_Table* table, int masterKeyInde
     : FTable(table), FMasterKeyIndex(masterKeyIndex), FDetailKeyIndex(detailKeyIndex),
       FUnitSystemGUID(CurrentUserUnitSystemGUID())
 {
+    const auto forgetFormats = [this] { FCellFormats.clear(); };
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, forgetFormats);
+    connect(this, &QAbstractItemModel::headerDataChanged, this, forgetFormats);
+    connect(this, &QAbstractItemModel::columnsInserted, this, forgetFormats);
+    connect(this, &QAbstractItemModel::columnsRemoved, this, forgetFormats);
     ReadRecords();
 }
 
@@ -254,16 +259,32 @@ QString TBorlexCxDataSource::TimeStampDisplayText(double value)
                                           (withMs ? u":zzz"_s : QString()));
 }
 
+const TTableCellFormat& TBorlexCxDataSource::CellFormat(int fieldIndex) const
+{
+    if (fieldIndex >= int(FCellFormats.size()))
+        FCellFormats.resize(size_t(fieldIndex) + 1);
+    std::optional<TTableCellFormat>& format = FCellFormats[size_t(fieldIndex)];
+    // A changed unit system or decimal separator, or a field replaced in the structure, makes it anew.
+    if (!format || format->Field != FieldDef(fieldIndex) ||
+        !format->Fits(CurrentUserUnitSystemGUID(), UserFormatSettings().DecimalSeparator))
+        format = FTable->Edit_CellFormat(fieldIndex);
+    return *format;
+}
+
 QString TBorlexCxDataSource::DisplayText(const TWClass_Record* record, int fieldIndex) const
 {
-    if (!record || !FTable)
+    if (!record || !FTable || fieldIndex < 0)
         return QString();
-    if (ValidationType(fieldIndex) == VPxDateTime && !record->GetValueEmpty(fieldIndex)) {
+    const TTableCellFormat& format = CellFormat(fieldIndex);
+    if (format.Options && format.ValidateType == VPxDateTime && !record->GetValueEmpty(fieldIndex)) {
         const double value = record->GetValueTimeStamp(fieldIndex);
         // A text that is no time stamp is shown as it stands.
         return value == 0.0 ? record->GetValue(fieldIndex) : TimeStampDisplayText(value);
     }
-    return FTable->Edit_ContentToDisplayControl(record, fieldIndex);
+    QString editText;
+    QString displayText;
+    TWClass_Table::Edit_ContentToControl(format, record, fieldIndex, editText, displayText);
+    return displayText;
 }
 
 QString TBorlexCxDataSource::EditText(const TWClass_Record* record, int fieldIndex) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schema/fields/TVAL_Types.h"
+#include "schema/tables/TW_TableCellFormat.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TWClass_FieldDef;
@@ -115,6 +117,8 @@ public:
 private:
     void ReadRecords();
     QString ComputeMasterKey() const;
+    // The display format of the field's cells, made once per field and user settings.
+    const TTableCellFormat& CellFormat(int fieldIndex) const;
 
     TWClass_Table* FTable;
     int FMasterKeyIndex;
@@ -125,4 +129,6 @@ private:
     QString FUnitSystemGUID;
     std::vector<TWClass_Record*> FRecords;
     QHash<const TWClass_Record*, int> FIndexOf;
+    // Per field; emptied when the model resets or its columns or headers change.
+    mutable std::vector<std::optional<TTableCellFormat>> FCellFormats;
 };

@@ -3,6 +3,7 @@
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/util/TW_TimeRange.h"
 #include "schema/tables/IBorlexTable.h"
+#include "schema/tables/TW_TableCellFormat.h"
 #include "schema/tables/TW_TableData.h"
 
 #include <QChar>
@@ -351,6 +352,10 @@ public:
     // The stored value as an editor shows it for editing, respectively as a grid displays it.
     QString Edit_ContentToEditControl(const TWClass_Record* editRecord, int32_t fieldIndex) const;
     QString Edit_ContentToDisplayControl(const TWClass_Record* editRecord, int32_t fieldIndex) const;
+    // What the two above read of the field and the user's settings, once for many records.
+    TTableCellFormat Edit_CellFormat(int32_t fieldIndex) const;
+    static void Edit_ContentToControl(const TTableCellFormat& format, const TWClass_Record* record,
+                                      int32_t fieldIndex, QString& editText, QString& displayText);
     // Stores edited content (editDateTime above 0: the value of a date control); true when the
     // record changed, and then the field is added to updateFields (may be none).
     bool Edit_ContentFromControl(TWClass_Record* editRecord, int32_t fieldIndex, const QString& editContent,

@@ -8,6 +8,7 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_FormatSettings.h"
+#include "foundation/units/TAffineConstant.h"
 #include "foundation/util/TW_GaussKrueger.h"
 #include "schema/fields/TRequiredEntrySuspendedScope.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -468,46 +469,73 @@ void TWClass_Table::Edit_ValidateTablePlausibilities(TWClass_Record* validateRec
         validInfo.IsWarning = true;
 }
 
-namespace TWTableValidationDetail {
+TTableCellFormat TWClass_Table::Edit_CellFormat(int32_t fieldIndex) const
+{
+    TTableCellFormat format;
+    format.UnitSystemGUID = CurrentUserUnitSystemGUID();
+    format.DecimalSeparator = UserFormatSettings().DecimalSeparator;
+    const TWClass_FieldDefs* fields = TableStructure() ? TableStructure()->FieldDefs() : nullptr;
+    const TWClass_FieldDef* field = fields ? fields->FieldDef(fieldIndex) : nullptr;
+    format.Field = field;
+    format.Options = field ? field->ValidateOptions() : nullptr;
+    if (!format.Options)
+        return format;
+    format.JoinedMemo = format.Options->ValidateJoinedMemoInput();
+    format.InputType = field->DictionaryInputType();
+    format.Type = field->Field_TypeC();
+    format.ValidateType = format.Options->ValidateType();
+    format.MaxDecimals = format.Options->ValidateFloatMaxDec();
+    format.Exponent = field->EditExponent();
+    format.FullDecimals = field->EditFullDecimals();
+    format.ContentDecimals =
+        TableStructure()->Description() && TableStructure()->Description()->AllwaysShowContentDecimals;
+    format.NegativeAllowed = field->MesParamNegativeAllowed();
+    if (format.Type == u'N') {
+        std::unique_ptr<TAffineConstant> factor;
+        format.Converts = field->NeedFromBasicUnitConvert(format.UnitSystemGUID, factor) && factor;
+        if (format.Converts) {
+            format.Offset = factor->Offset();
+            format.Factor = factor->Factor();
+        }
+    }
+    return format;
+}
 
-// The edit text and the display text of a stored value.
-void ContentToControl(const TWClass_Table& table, const TWClass_Record* record, int32_t fieldIndex,
-                      QString& editText, QString& displayText)
+void TWClass_Table::Edit_ContentToControl(const TTableCellFormat& format, const TWClass_Record* record,
+                                          int32_t fieldIndex, QString& editText, QString& displayText)
 {
     editText = record ? record->GetValue(fieldIndex) : QString();
     displayText.clear();
-    if (editText.isEmpty())
+    if (editText.isEmpty() || !format.Options)
         return;
-    const TWClass_FieldDefs* fields = table.TableStructure() ? table.TableStructure()->FieldDefs() : nullptr;
-    TWClass_FieldDef* field = fields ? fields->FieldDef(fieldIndex) : nullptr;
-    const TWClass_FieldValidate* options = field ? field->ValidateOptions() : nullptr;
-    if (!options)
-        return;
-    if (options->ValidateJoinedMemoInput()) {
-        editText = record->GetValueJoinedByFieldNameToControl(field->Field_Name());
+    const TWClass_FieldDef& field = *format.Field;
+    if (format.JoinedMemo) {
+        editText = record->GetValueJoinedByFieldNameToControl(field.Field_Name());
         return;
     }
-    const ITableEditSupportServices& dictionaries = ITableEditSupportServices::Current();
-    switch (field->DictionaryInputType()) {
+    switch (format.InputType) {
     case TVQK_Multi:
-        editText = dictionaries.TRANSLATE_MultiCodeInputContent(field->Field_Dic(), editText);
-        break;
     case TVQK_Single:
     case TVQK_SingleNorm: {
-        QString inputLong;
-        if (dictionaries.SEARCH_InputLong(field->Field_Dic(), editText, inputLong))
-            editText = inputLong;
+        const ITableEditSupportServices& dictionaries = ITableEditSupportServices::Current();
+        if (format.InputType == TVQK_Multi) {
+            editText = dictionaries.TRANSLATE_MultiCodeInputContent(field.Field_Dic(), editText);
+        } else {
+            QString inputLong;
+            if (dictionaries.SEARCH_InputLong(field.Field_Dic(), editText, inputLong))
+                editText = inputLong;
+        }
         break;
     }
     case TVKK_NoEditC:
-        editText = options->GetDictionaryLongString(editText);
+        editText = format.Options->GetDictionaryLongString(editText);
         break;
     default:
         break;
     }
 
     QString formatted;
-    switch (field->Field_TypeC().unicode()) {
+    switch (format.Type.unicode()) {
     // A damaged stored date is shown as it stands, so that the editor can replace it.
     case u'D':
         if (Ext_StrToDateDMY(editText) != 0.0)
@@ -520,25 +548,28 @@ void ContentToControl(const TWClass_Table& table, const TWClass_Record* record, 
         break;
     }
     case u'N': {
-        editText = field->UnitConvertFromBasic(DotNumber(editText), CurrentUserUnitSystemGUID(), false);
+        editText = TWTableValidationDetail::DotNumber(editText);
+        // The no-data value of a field without negative values is shown as it stands.
+        if (format.Converts && !editText.isEmpty() &&
+            (format.NegativeAllowed || !Ext_IsNoDataValue(editText)))
+            editText =
+                Ext_FloatToStrGeneralDot((Ext_StrToFloatOrZero(editText) + format.Offset) * format.Factor);
         double number = 0.0;
-        if (options->ValidateType() == VRealV && Ext_TryStrToFloat(editText, number)) {
-            if (field->EditExponent())
+        if (format.ValidateType == VRealV && Ext_TryStrToFloat(editText, number)) {
+            if (format.Exponent)
                 editText = Ext_FloatToExpStrDot(number);
-            else if (!table.TableStructure()->Description() ||
-                     !table.TableStructure()->Description()->AllwaysShowContentDecimals) {
-                const int maxDec = options->ValidateFloatMaxDec();
-                formatted = Ext_FormatNumberText(editText, maxDec);
+            else if (!format.ContentDecimals) {
+                formatted = Ext_FormatNumberText(editText, format.MaxDecimals);
                 int before = 0;
                 int after = 0;
                 Ext_DigitCounts(editText, before, after);
-                if (!(field->EditFullDecimals() && after > maxDec))
+                if (!(format.FullDecimals && after > format.MaxDecimals))
                     editText = formatted;
-                formatted.replace(u'.', UserFormatSettings().DecimalSeparator);
+                formatted.replace(u'.', format.DecimalSeparator);
             }
-        } else if (options->ValidateType() == VRangeV && !editText.contains(u'.'))
+        } else if (format.ValidateType == VRangeV && !editText.contains(u'.'))
             editText = Ext_FormatNumberText(editText, 0);
-        editText.replace(u'.', UserFormatSettings().DecimalSeparator);
+        editText.replace(u'.', format.DecimalSeparator);
         break;
     }
     default:
@@ -547,13 +578,11 @@ void ContentToControl(const TWClass_Table& table, const TWClass_Record* record, 
     displayText = formatted.isEmpty() ? editText : formatted;
 }
 
-} // namespace TWTableValidationDetail
-
 QString TWClass_Table::Edit_ContentToEditControl(const TWClass_Record* editRecord, int32_t fieldIndex) const
 {
     QString editText;
     QString displayText;
-    TWTableValidationDetail::ContentToControl(*this, editRecord, fieldIndex, editText, displayText);
+    Edit_ContentToControl(Edit_CellFormat(fieldIndex), editRecord, fieldIndex, editText, displayText);
     return editText;
 }
 
@@ -562,7 +591,7 @@ QString TWClass_Table::Edit_ContentToDisplayControl(const TWClass_Record* editRe
 {
     QString editText;
     QString displayText;
-    TWTableValidationDetail::ContentToControl(*this, editRecord, fieldIndex, editText, displayText);
+    Edit_ContentToControl(Edit_CellFormat(fieldIndex), editRecord, fieldIndex, editText, displayText);
     return displayText;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/TW_FormatSettings.h"
 #include "foundation/units/TW_GUnitSystem.h"
 #include "schema/fields/TW_FieldValidate.h"
 #include "schema/tables/TMEMClass_MesValueExtension.h"
@@ -85,6 +86,34 @@ TEST(GridModel, RealValuesShowInTheUnitSystemAndStoreInBasicUnits)
         << "the model writes the typed value";
     EXPECT_NEAR(table->GetRecord(0)->GetValueReal(1), 3.048, 1e-9);
     EXPECT_EQ(table->GetRecord(0)->RecordState(), trst_update);
+}
+
+// The cells of a column keep how they show their values, but a decimal separator or a unit system
+// changed while the grid stands is seen at the next display: 3.048 m reads "3.0480" (four decimals), "3,0480"
+// with a decimal comma, and 10 ft in feet.
+TEST(GridModel, DisplayTextFollowsTheUserSettingsChangedWhileTheGridStands)
+{
+    auto table = MixedTable();
+    AddGridRow(*table, {u"B1"_s, u"3.048"_s});
+    TGridFixture fix;
+    fix.View().Initialize(table.get(), tuc_original, true);
+    const TBorlexCxDataSource* source = fix.View().BorlexCxDataSource();
+    const TWClass_Record* record = table->GetRecord(0);
+    TWFormatSettings& settings = UserFormatSettings();
+    const QChar separator = settings.DecimalSeparator;
+    settings.DecimalSeparator = u'.';
+    EXPECT_EQ(source->DisplayText(record, 1), u"3.0480"_s);
+    settings.DecimalSeparator = u',';
+    EXPECT_EQ(source->DisplayText(record, 1), u"3,0480"_s);
+    EXPECT_EQ(source->DisplayText(record, 1), table->Edit_ContentToDisplayControl(record, 1));
+    {
+        TImperialScope units;
+        EXPECT_EQ(source->DisplayText(record, 1), table->Edit_ContentToDisplayControl(record, 1));
+        EXPECT_TRUE(source->DisplayText(record, 1).startsWith(u"10"_s))
+            << source->DisplayText(record, 1).toStdString();
+    }
+    EXPECT_EQ(source->DisplayText(record, 1), u"3,0480"_s);
+    settings.DecimalSeparator = separator;
 }
 
 TEST(GridModel, DetailViewWithoutMasterKeyIsEmpty)

@@ -2,7 +2,7 @@
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TW_FormatSettings.h"
-#include "graphics/documents/ui/dialogs/TFRM_Dlg_Date.h"
+#include "gui/TFRM_Dlg_Date.h"
 #include "gui/TFRM_Dlg_IntegerSpin.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_Number.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_String.h"

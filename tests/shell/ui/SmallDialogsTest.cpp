@@ -1,10 +1,13 @@
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Dates.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexDateEdit.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TDlgInpStr.h"
 #include "gui/TDlgOptions.h"
 #include "gui/TDlgSelDesc.h"
+#include "gui/TFRM_Dlg_Date.h"
 #include "gui/TFRM_Dlg_Memo.h"
 #include "gui/TFRM_Dlg_StringDropDown.h"
 #include "gui/TFRM_Dlg_YesNo.h"
@@ -13,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -64,6 +68,53 @@ TEST(SmallDialogs, StringDropDownReportsOnlyAChange)
     });
     EXPECT_FALSE(StringDropDownDialog(text, u"Soil"_s, choices, QPoint(40, 50)));
     EXPECT_EQ(text, u"clay"_s);
+}
+
+// A day from 01.05.2024 to 31.05.2024, preset with 15.05.2024 12:30 (its day shown): OK with the
+// preset day is no choice; the next day by the arrow key, confirmed with Enter, is, without the time
+// of day; the arrow key stops at the last day, so that day again is no choice; Escape cancels.
+TEST(SmallDialogs, SelectDateInRangeReportsOnlyAnotherDayWithinTheLimits)
+{
+    const double lowest = Ext_StrToDateDMY(u"01.05.2024"_s);
+    const double highest = Ext_StrToDateDMY(u"31.05.2024"_s);
+    double date = Ext_StrToDateTimeDMY(u"15.05.2024 12:30"_s);
+    const double preset = date;
+    OnDialog<TFRM_Dlg_Date>([](TFRM_Dlg_Date& dialog) {
+        EXPECT_EQ(dialog.Label()->text(), LocalizedString(3393) + u':');
+        EXPECT_EQ(dialog.pos(), QPoint(40, 50));
+        EXPECT_EQ(dialog.DateEdit()->date(), QDate(2024, 5, 15));
+        EXPECT_EQ(dialog.DateEdit()->minimumDate(), QDate(2024, 5, 1));
+        EXPECT_EQ(dialog.DateEdit()->maximumDate(), QDate(2024, 5, 31));
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    EXPECT_FALSE(SelectDateInRange(3393, date, QPoint(40, 50), highest, lowest));
+    EXPECT_EQ(date, preset);
+
+    OnDialog<TFRM_Dlg_Date>([](TFRM_Dlg_Date& dialog) {
+        QTest::keyClick(dialog.DateEdit(), Qt::Key_Up);
+        QTest::keyClick(dialog.DateEdit(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(SelectDateInRange(3393, date, QPoint(40, 50), highest, lowest));
+    EXPECT_EQ(date, Ext_StrToDateDMY(u"16.05.2024"_s));
+
+    date = highest;
+    OnDialog<TFRM_Dlg_Date>([](TFRM_Dlg_Date& dialog) {
+        EXPECT_EQ(dialog.Label()->text(), LocalizedString(3396) + u':');
+        QTest::keyClick(dialog.DateEdit(), Qt::Key_Up);
+        EXPECT_EQ(dialog.DateEdit()->date(), QDate(2024, 5, 31));
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    EXPECT_FALSE(SelectDateInRange(3396, date, QPoint(40, 50), highest, lowest));
+
+    date = Ext_StrToDateDMY(u"02.05.2024"_s);
+    OnDialog<TFRM_Dlg_Date>([](TFRM_Dlg_Date& dialog) {
+        QTest::keyClick(dialog.DateEdit(), Qt::Key_Down);
+        EXPECT_EQ(dialog.DateEdit()->date(), QDate(2024, 5, 1));
+        EXPECT_FALSE(dialog.DateEdit()->text().trimmed().isEmpty()) << "the first day is shown";
+        QTest::keyClick(dialog.DateEdit(), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(SelectDateInRange(3396, date, QPoint(40, 50), highest, lowest));
+    EXPECT_EQ(date, Ext_StrToDateDMY(u"02.05.2024"_s));
 }
 
 TEST(SmallDialogs, YesNoIsTrueOnOKEvenUnchanged)

@@ -3,7 +3,7 @@
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItems.h"
 #include "foundation/resources/LocalizedString.h"
-#include "graphics/documents/ui/dialogs/TFRM_Dlg_Date.h"
+#include "gui/TFRM_Dlg_Date.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_Number.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_String.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_StringDict.h"

@@ -4,7 +4,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "graphics/documents/quickview/TW_QVC_TimeLineAxisRange.h"
-#include "graphics/documents/ui/dialogs/TFRM_Dlg_Date.h"
+#include "gui/TFRM_Dlg_Date.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TW_FieldEntry.h"

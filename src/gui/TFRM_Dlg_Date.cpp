@@ -1,12 +1,14 @@
-#include "graphics/documents/ui/dialogs/TFRM_Dlg_Date.h"
+#include "gui/TFRM_Dlg_Date.h"
 
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "gui/TBorlexDateEdit.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QDateTime>
+#include <QLabel>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +23,29 @@ QDateTime DateTimeOf(double value)
     if (!Ext_DecodeDateTime(value, year, month, day, hour, minute, second, msec))
         return {};
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec));
+}
+
+// The text's label with a colon.
+QString LabelOf(uint16_t labelText)
+{
+    QString label = LocalizedString(labelText);
+    if (!label.endsWith(u':'))
+        label += u':';
+    return label;
+}
+
+// The edit kept within the limits (0 or less: none) and set to the value; the lowest value is a
+// value like the others, not the edit's empty state.
+void LimitEdit(TBorlexDateEdit& edit, double value, double maximum, double minimum)
+{
+    edit.setCalendarPopup(false);
+    if (minimum > 0) {
+        edit.setMinimumDateTime(DateTimeOf(minimum));
+        edit.setSpecialValueText(QString());
+    }
+    if (maximum > 0)
+        edit.setMaximumDateTime(DateTimeOf(maximum));
+    edit.SetValue(value);
 }
 
 } // namespace TFRMDlgDateDetail
@@ -67,8 +92,8 @@ bool SelectDateValue(double& date, const QString& label, const QPoint& screenPoi
 
 bool SelectDateTimeValue(double& dateTime, const QPoint& screenPoint)
 {
-    TWRF_WDTimeAxisTime dialog(dateTime, LocalizedStringColon(TFRMDlgDateDetail::TextPointInTime), screenPoint,
-                               QApplication::activeWindow());
+    TWRF_WDTimeAxisTime dialog(dateTime, LocalizedStringColon(TFRMDlgDateDetail::TextPointInTime),
+                               screenPoint, QApplication::activeWindow());
     dialog.DateEdit()->setCalendarPopup(true);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -79,19 +104,27 @@ bool SelectDateTimeValue(double& dateTime, const QPoint& screenPoint)
 bool SelectTimeAxisDateTime(uint16_t labelText, double& dateTime, const QPoint& screenPoint, double maximum,
                             double minimum)
 {
-    QString label = LocalizedString(labelText);
-    if (!label.endsWith(u':'))
-        label += u':';
-    TWRF_WDTimeAxisTime dialog(dateTime, label, screenPoint, QApplication::activeWindow());
+    TWRF_WDTimeAxisTime dialog(dateTime, TFRMDlgDateDetail::LabelOf(labelText), screenPoint,
+                               QApplication::activeWindow());
     TBorlexDateEdit* edit = dialog.DateEdit();
-    edit->setCalendarPopup(false);
-    if (minimum > 0)
-        edit->setMinimumDateTime(TFRMDlgDateDetail::DateTimeOf(minimum));
-    if (maximum > 0)
-        edit->setMaximumDateTime(TFRMDlgDateDetail::DateTimeOf(maximum));
-    edit->SetValue(dateTime);
+    TFRMDlgDateDetail::LimitEdit(*edit, dateTime, maximum, minimum);
     if (dialog.exec() != QDialog::Accepted || edit->GetValue() == dateTime)
         return false;
     dateTime = edit->GetValue();
+    return true;
+}
+
+bool SelectDateInRange(uint16_t labelText, double& date, const QPoint& screenPoint, double maximum,
+                       double minimum)
+{
+    TFRM_Dlg_Date dialog(date, TFRMDlgDateDetail::LabelOf(labelText), false, screenPoint,
+                         QApplication::activeWindow());
+    TBorlexDateEdit* edit = dialog.DateEdit();
+    // Whole days: the limits' and the preset's.
+    TFRMDlgDateDetail::LimitEdit(*edit, std::trunc(date), maximum > 0 ? std::trunc(maximum) : maximum,
+                                 minimum > 0 ? std::trunc(minimum) : minimum);
+    if (dialog.exec() != QDialog::Accepted || edit->IsNull() || edit->GetValue() == std::trunc(date))
+        return false;
+    date = edit->GetValue();
     return true;
 }
