@@ -15,6 +15,7 @@ class TWClass_WDChartParameter;
 class TWClass_WDChartSeries;
 class TWClass_WDChartSchoeller;
 class TWClass_WDChartStiff;
+class TWClass_WDTimeLineChart;
 class TWClass_WDChartCircle;
 class TWClass_WDChartGrain;
 class TWClass_WDChartTemplate;
@@ -162,6 +163,7 @@ class TWClass_WDChart : public TW_Borlex
     TWClass_WDChartPiper* PiperChart() const { return ChildAs<TWClass_WDChartPiper>(PropPiperChart); }
     TWClass_WDChartDurov* DurovChart() const { return ChildAs<TWClass_WDChartDurov>(PropDurovChart); }
     TWClass_WDChartGenese* GeneseChart() const { return ChildAs<TWClass_WDChartGenese>(PropGeneseChart); }
+    TWClass_WDTimeLineChart* TimeLineChart() const;
     TWClass_WDChartSchoeller* SchoellerChart() const;
     TWClass_WDChartStiff* StiffChart() const;
     TWClass_WDSingleCharts* SingleCharts() const;
