@@ -16,6 +16,7 @@ class TWClass_WDChartSeries;
 class TWClass_WDChartSchoeller;
 class TWClass_WDChartStiff;
 class TWClass_WDTimeLineChart;
+class TWClass_WDTimeLineDrawSeries;
 class TWClass_WDChartCircle;
 class TWClass_WDChartGrain;
 class TWClass_WDChartTemplate;
@@ -202,6 +203,7 @@ class TWClass_WDChartParams : public TW_Borlex
     int32_t ClassImageIndex() const override { return 33; }
     int32_t ClassChangeMsg() const override { return 203; }
 
+    TWClass_WDTimeLineDrawSeries* TimeLineDrawSeries() const;
     TWClass_WDChartDrawSeries* DrawSeries() const;
     TWClass_WDChartSeries* Series() const;
     TWClass_WDChart* WDChart() const { return ChildAs<TWClass_WDChart>(PropWDChart); }
