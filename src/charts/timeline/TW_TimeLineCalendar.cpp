@@ -30,6 +30,11 @@ double AddMonths(double dayNumber, int months)
     return dt.isValid() ? ToDayNumber(dt.addMonths(months)) : dayNumber;
 }
 
+double FirstOfJanuary(int yearOffset)
+{
+    return ToDayNumber(QDateTime(QDate(QDate::currentDate().year() + yearOffset, 1, 1), QTime(0, 0), Qt::UTC));
+}
+
 double CutToUnit(double dayNumber, TTimeRange unit)
 {
     const QDateTime dt = ToDateTime(dayNumber);

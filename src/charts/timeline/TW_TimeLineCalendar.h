@@ -15,6 +15,8 @@ QDateTime ToDateTime(double dayNumber);
 double ToDayNumber(const QDateTime& dateTime);
 
 double AddMonths(double dayNumber, int months);
+// 1 January 00:00 of the current year plus the offset.
+double FirstOfJanuary(int yearOffset);
 // The date-time cut down to the unit: the full minute, the full hour, 00:00 of the day, the first of
 // the month or 1 January. Other units leave it unchanged.
 double CutToUnit(double dayNumber, TTimeRange unit);

@@ -69,13 +69,6 @@ double Now()
     return NowForTesting() ? *NowForTesting() : Ext_NowDateTime();
 }
 
-// 1 January of the current year plus the offset, as a day number.
-double FirstOfJanuary(int yearOffset)
-{
-    return TimeLineCalendar::ToDayNumber(
-        QDateTime(QDate(QDate::currentDate().year() + yearOffset, 1, 1), QTime(0, 0), Qt::UTC));
-}
-
 // n units back from the end (or forward from the start), cut down to the unit when rounded; a
 // rounded end then moves one unit on.
 std::optional<double> RelativeEnd(double from, TTimeRange unit, int n, bool round, bool forward)
@@ -132,7 +125,7 @@ void TWClass_WDTimeAxisRange::InitProperties()
     if (InitProperty<TW_PropertyByte>(PropStartType))
         SetStartType(tiaxt_auto);
     if (InitProperty<TW_PropertyDateTime>(PropStartAbsolute))
-        SetStartAbsolute(FirstOfJanuary(0));
+        SetStartAbsolute(TimeLineCalendar::FirstOfJanuary(0));
     if (InitProperty<TW_PropertyByte>(PropStartRelativeType))
         SetStartRelativeType(tiaxrt_months);
     if (InitProperty<TW_PropertyByte>(PropStartRelative))
@@ -141,7 +134,7 @@ void TWClass_WDTimeAxisRange::InitProperties()
     if (InitProperty<TW_PropertyByte>(PropEndType))
         SetEndType(tiaxt_auto);
     if (InitProperty<TW_PropertyDateTime>(PropEndAbsolute))
-        SetEndAbsolute(FirstOfJanuary(1));
+        SetEndAbsolute(TimeLineCalendar::FirstOfJanuary(1));
     if (InitProperty<TW_PropertyByte>(PropEndRelativeType))
         SetEndRelativeType(tiaxrt_months);
     if (InitProperty<TW_PropertyByte>(PropEndRelative))

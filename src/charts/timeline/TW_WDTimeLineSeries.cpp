@@ -51,12 +51,6 @@ const TW_MetaClass& ChildClass(uint16_t number)
     return TW_ClassRegistry::Current().BorlexClassOrBase(number);
 }
 
-double FirstOfJanuary(int yearOffset)
-{
-    return TimeLineCalendar::ToDayNumber(
-        QDateTime(QDate(QDate::currentDate().year() + yearOffset, 1, 1), QTime(0, 0), Qt::UTC));
-}
-
 // Rounded to four decimals, halves to even.
 double RoundTo4(double x)
 {
@@ -79,9 +73,9 @@ void TWClass_WDTimeLineSerieTimeRange::InitProperties()
     TW_Borlex::InitProperties();
     InitProperty<TW_PropertyByte>(PropUseTimeRange);
     if (InitProperty<TW_PropertyDateTime>(PropStartAbsolute))
-        SetStartAbsolute(FirstOfJanuary(-1));
+        SetStartAbsolute(TimeLineCalendar::FirstOfJanuary(-1));
     if (InitProperty<TW_PropertyDateTime>(PropEndAbsolute))
-        SetEndAbsolute(FirstOfJanuary(1));
+        SetEndAbsolute(TimeLineCalendar::FirstOfJanuary(1));
 }
 
 // --- Data source ---

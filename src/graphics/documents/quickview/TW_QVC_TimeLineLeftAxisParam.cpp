@@ -13,9 +13,7 @@ QString TWClass_QVC_TimeLineLeftAxisParam::GetFrameCaption() const
 
 int32_t TWClass_QVC_TimeLineLeftAxisParam::GetPortalParameterInfo(QStringList* list) const
 {
-    if (list)
-        list->append(GetFrameCaption() + u" ("_s + LocalizedString(3445) + u')');
-    return 1;
+    return FormulaPortalParameterInfo(list);
 }
 
 QString TWClass_QVC_TimeLineLeftAxisParam::GetPortalName() const
@@ -25,6 +23,5 @@ QString TWClass_QVC_TimeLineLeftAxisParam::GetPortalName() const
 
 void TWClass_QVC_TimeLineLeftAxisParam::AssignPortalParams(const QStringList& values)
 {
-    if (!values.isEmpty())
-        SetFormula(values.first());
+    AssignFormulaPortalParam(values);
 }
