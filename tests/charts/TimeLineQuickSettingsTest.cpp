@@ -13,7 +13,10 @@
 #include "graphics/documents/quickview/TW_QVC_TimeLineStartRelative.h"
 #include "graphics/documents/quickview/TW_QVC_TimeLineTimeAxisScale.h"
 #include "graphics/documents/quickview/TW_QVC_TimeLineYAxisScaleLeft.h"
+#include "charts/model/TW_WDChartSchoeller.h"
+#include "charts/model/TW_WDChartSeries.h"
 #include "graphics/documents/quickview/TW_QVC_XAxisParam.h"
+#include "graphics/documents/quickview/TW_QVC_YAxisParam.h"
 #include "graphics/documents/quickview/TW_QVC_YAxisRange.h"
 #include "graphics/documents/quickview/TW_QVC_YAxisScale.h"
 #include "logs/params/TW_ValueAxisParams.h"
@@ -234,4 +237,59 @@ TEST(TimeLineQuickSettings, TheChartGroupsAndTheirSelectors)
     EXPECT_EQ(TW_ClassRegistry::Current().GetBorlexClass(541), &TWClass_QVC_XYChart::StaticClass());
     EXPECT_EQ(TW_ClassRegistry::Current().GetBorlexClass(902), &TWClass_QVC_SchoellerChart::StaticClass());
     EXPECT_EQ(TW_ClassRegistry::Current().GetBorlexClass(468), &TWClass_QVC_TimeLines::StaticClass());
+}
+
+TEST(ChartAxisQuickSettings, XYAndSchoellerSelectorsActOnTheirAxes)
+{
+    auto chart = TW_Borlex::CreateRoot<TWClass_WDChartParams>();
+    chart->WDChart()->SetChartType(wdtXY);
+    TWClass_WDChartXY* xy = chart->WDChart()->XYChart();
+    xy->XAxis()->ChartParameter()->SetFormula(u"$LAB:CA$"_s);
+    xy->XAxis()->ChartParameter()->SetTitle(u"Calcium"_s);
+    xy->XAxis()->AxisParams()->SetDecimals(3);
+
+    auto xParam = TW_Borlex::CreateRoot<TWClass_QVC_XAxisParam>();
+    ASSERT_TRUE(ChartAxisQuickSettings::Prepare(*xParam, *chart));
+    EXPECT_EQ(xParam->Formula(), u"$LAB:CA$"_s);
+    EXPECT_EQ(xParam->AxisLabel(), u"Calcium"_s);
+    EXPECT_EQ(xParam->Decimals(), 3);
+    xParam->SetFormula(u"$LAB:MG$"_s);
+    xParam->SetAxisLabel(u"Magnesium"_s);
+    ASSERT_TRUE(ChartAxisQuickSettings::Apply(*xParam, *chart));
+    EXPECT_EQ(xy->XAxis()->ChartParameter()->Formula(), u"$LAB:MG$"_s);
+    EXPECT_EQ(xy->XAxis()->ChartParameter()->Title(), u"Magnesium"_s);
+    // The Y axis is untouched by the X selector.
+    EXPECT_EQ(xy->YAxis()->ChartParameter()->Formula(), QString());
+
+    auto yRange = TW_Borlex::CreateRoot<TWClass_QVC_YAxisRange>();
+    yRange->SetUserRange(true);
+    yRange->SetUserVon(1);
+    yRange->SetUserBis(1000);
+    ASSERT_TRUE(ChartAxisQuickSettings::Apply(*yRange, *chart));
+    EXPECT_TRUE(xy->YAxis()->AxisParams()->UserRange());
+    EXPECT_EQ(xy->YAxis()->AxisParams()->UserBis(), 1000.0);
+    EXPECT_FALSE(xy->XAxis()->AxisParams()->UserRange());
+
+    // A Schoeller chart: the Y range and scale act on its value axis; its X and parameter
+    // selectors are none of its.
+    chart->WDChart()->SetChartType(wdtSchoeller);
+    auto yScale = TW_Borlex::CreateRoot<TWClass_QVC_YAxisScale>();
+    yScale->SetMainTick(4);
+    yScale->SetHelpTick(9);
+    yScale->SetUseMainTick(true);
+    yScale->SetStep(0.5);
+    ASSERT_TRUE(ChartAxisQuickSettings::Apply(*yScale, *chart));
+    TWClass_ValueAxisParams* schoeller = chart->WDChart()->SchoellerChart()->YAxis();
+    EXPECT_EQ(schoeller->AnzahlHaupt(), 4);
+    EXPECT_EQ(schoeller->AnzahlTeil(), 9);
+    EXPECT_TRUE(schoeller->UseAnzahlHaupt());
+    EXPECT_EQ(schoeller->Step(), 0.5);
+    auto back = TW_Borlex::CreateRoot<TWClass_QVC_YAxisScale>();
+    ASSERT_TRUE(ChartAxisQuickSettings::Prepare(*back, *chart));
+    EXPECT_EQ(back->HelpTick(), 9);
+    EXPECT_FALSE(ChartAxisQuickSettings::Apply(*xParam, *chart));
+    EXPECT_FALSE(ChartAxisQuickSettings::Apply(*TW_Borlex::CreateRoot<TWClass_QVC_YAxisParam>(), *chart));
+    // Other chart kinds take none of them.
+    chart->WDChart()->SetChartType(wdtTimeLine);
+    EXPECT_FALSE(ChartAxisQuickSettings::Apply(*yScale, *chart));
 }

@@ -1,12 +1,15 @@
 #include "charts/timeline/TW_QVC_TimeLines.h"
 
 #include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartSchoeller.h"
+#include "charts/model/TW_WDChartSeries.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/quickview/TW_QVC_AxisParamBase.h"
+#include "graphics/documents/quickview/TW_QVC_AxisRangeBase.h"
 #include "graphics/documents/quickview/TW_QVC_AxisScale.h"
 #include "graphics/documents/quickview/TW_QVC_TimeLineAxisRange.h"
 #include "graphics/documents/quickview/TW_QVC_TimeLineLeftAxisParam.h"
@@ -253,3 +256,108 @@ bool Apply(const TWClass_QVC_Elementar& selector, TWClass_WDChartParams& chart)
 }
 
 } // namespace TimeLineQuickSettings
+
+// --- XY and Schoeller selectors and the chart ---
+
+namespace ChartAxisQuickSettings {
+
+namespace {
+
+struct TAxis
+{
+    TWClass_WDChartParameter* Parameter = nullptr;
+    TWClass_ValueAxisParams* Params = nullptr;
+};
+
+// The axis the selector stands for in the chart; none for another kind.
+TAxis AxisOf(const TWClass_QVC_Elementar& selector, const TWClass_WDChartParams& chart)
+{
+    const TWClass_WDChart* kind = chart.WDChart();
+    if (!kind)
+        return {};
+    const bool x = dynamic_cast<const TWClass_QVC_XAxisParam*>(&selector) ||
+                   dynamic_cast<const TWClass_QVC_XAxisRange*>(&selector) ||
+                   dynamic_cast<const TWClass_QVC_XAxisScale*>(&selector);
+    const bool yParam = dynamic_cast<const TWClass_QVC_YAxisParam*>(&selector) != nullptr;
+    const bool y = yParam || dynamic_cast<const TWClass_QVC_YAxisRange*>(&selector) ||
+                   dynamic_cast<const TWClass_QVC_YAxisScale*>(&selector);
+    if (kind->ChartType() == wdtXY && (x || y) && kind->XYChart()) {
+        const TWClass_WDChartAxis* axis = x ? kind->XYChart()->XAxis() : kind->XYChart()->YAxis();
+        return axis ? TAxis{axis->ChartParameter(), axis->AxisParams()} : TAxis{};
+    }
+    if (kind->ChartType() == wdtSchoeller && y && !yParam && kind->SchoellerChart())
+        return TAxis{nullptr, kind->SchoellerChart()->YAxis()};
+    return {};
+}
+
+} // namespace
+
+bool Prepare(TWClass_QVC_Elementar& selector, const TWClass_WDChartParams& chart)
+{
+    const TAxis axis = AxisOf(selector, chart);
+    if (!axis.Params)
+        return false;
+    TWClass_ValueAxisParams& params = *axis.Params;
+    if (auto* parameter = dynamic_cast<TWClass_QVC_AxisParamBase*>(&selector)) {
+        if (!axis.Parameter)
+            return false;
+        parameter->SetFormula(axis.Parameter->Formula());
+        parameter->SetAxisLabel(axis.Parameter->Title());
+        parameter->SetUserRange(params.UserRange());
+        parameter->SetUserVon(params.UserVon());
+        parameter->SetUserBis(params.UserBis());
+        parameter->SetDecimals(params.Decimals());
+        return true;
+    }
+    if (auto* range = dynamic_cast<TWClass_QVC_AxisRangeBase*>(&selector)) {
+        range->SetUserRange(params.UserRange());
+        range->SetUserVon(params.UserVon());
+        range->SetUserBis(params.UserBis());
+        range->SetDecimals(params.Decimals());
+        return true;
+    }
+    if (auto* scale = dynamic_cast<TWClass_QVC_AxisScale*>(&selector)) {
+        scale->SetMainTick(params.AnzahlHaupt());
+        scale->SetHelpTick(params.AnzahlTeil());
+        scale->SetUseMainTick(params.UseAnzahlHaupt());
+        scale->SetStep(params.Step());
+        return true;
+    }
+    return false;
+}
+
+bool Apply(const TWClass_QVC_Elementar& selector, TWClass_WDChartParams& chart)
+{
+    const TAxis axis = AxisOf(selector, chart);
+    if (!axis.Params)
+        return false;
+    TWClass_ValueAxisParams& params = *axis.Params;
+    if (const auto* parameter = dynamic_cast<const TWClass_QVC_AxisParamBase*>(&selector)) {
+        if (!axis.Parameter)
+            return false;
+        axis.Parameter->SetFormula(parameter->Formula());
+        axis.Parameter->SetTitle(parameter->AxisLabel());
+        params.SetUserRange(parameter->UserRange());
+        params.SetUserVon(parameter->UserVon());
+        params.SetUserBis(parameter->UserBis());
+        params.SetDecimals(parameter->Decimals());
+        return true;
+    }
+    if (const auto* range = dynamic_cast<const TWClass_QVC_AxisRangeBase*>(&selector)) {
+        params.SetUserRange(range->UserRange());
+        params.SetUserVon(range->UserVon());
+        params.SetUserBis(range->UserBis());
+        params.SetDecimals(range->Decimals());
+        return true;
+    }
+    if (const auto* scale = dynamic_cast<const TWClass_QVC_AxisScale*>(&selector)) {
+        params.SetAnzahlHaupt(scale->MainTick());
+        params.SetAnzahlTeil(scale->HelpTick());
+        params.SetUseAnzahlHaupt(scale->UseMainTick());
+        params.SetStep(scale->Step());
+        return true;
+    }
+    return false;
+}
+
+} // namespace ChartAxisQuickSettings

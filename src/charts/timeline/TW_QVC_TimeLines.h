@@ -55,3 +55,11 @@ namespace TimeLineQuickSettings {
 bool Prepare(TWClass_QVC_Elementar& selector, const TWClass_WDChartParams& chart);
 bool Apply(const TWClass_QVC_Elementar& selector, TWClass_WDChartParams& chart);
 } // namespace TimeLineQuickSettings
+
+// What the XY and Schoeller selectors take from a chart of their kind and set in it: the X
+// selectors act on the X axis of an XY chart, the Y selectors on its Y axis or on the value axis
+// of a Schoeller chart (range and scale only). False for another chart kind or selector.
+namespace ChartAxisQuickSettings {
+bool Prepare(TWClass_QVC_Elementar& selector, const TWClass_WDChartParams& chart);
+bool Apply(const TWClass_QVC_Elementar& selector, TWClass_WDChartParams& chart);
+} // namespace ChartAxisQuickSettings
