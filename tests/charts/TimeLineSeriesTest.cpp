@@ -3,6 +3,10 @@
 #include "charts/model/TW_WDChart.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "logs/params/TW_ExtValueAxisRange.h"
+#include "logs/params/TW_LegendMacro.h"
+#include "logs/params/TW_LegendMacros.h"
+#include "logs/params/TW_ValueAxisParams.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "schema/tables/TW_Record.h"
@@ -426,4 +430,43 @@ TEST(TimeLineSeries, TheChartKeepsItsSeriesInItsFile)
     };
     for (const auto& [number, cls] : numbers)
         EXPECT_EQ(registry.GetBorlexClass(number), cls) << number;
+}
+
+TEST(TimeLineSeries, AxisRangesFollowTheirSeriesMacros)
+{
+    auto params = TW_Borlex::CreateRoot<TWClass_WDChartParams>();
+    TWClass_WDTimeLineSeries* series = params->TimeLineDrawSeries()->Series();
+    series->AddSerie(wdtlsData, u"Pegel"_s);
+    TWClass_WDTimeLineSerie* followed = series->AddSerie(wdtlsData, u"Grundwasser"_s);
+    TWClass_WDTimeLineChart* timeLines = params->WDChart()->TimeLineChart();
+    TWClass_ExtValueAxisRange* left = timeLines->LeftYAxis()->AxisParams()->ExtValueAxisRange();
+    ASSERT_NE(left, nullptr);
+    left->SetRangeData(true);
+    left->SetRangeDataSerie(2);
+    left->SetUpperRangeMacro(u"$%MAX$"_s);
+    left->SetLowerRangeMacro(u"$%MIN$"_s);
+    left->SetUpperRangeDataType(TRangeDataType::trdt_MacroAbsolut);
+    left->SetLowerRangeDataType(TRangeDataType::trdt_MacroMax);
+
+    // Only the followed series carries the axis' two macros.
+    series->Serie(0)->PrepareSpecialMacros();
+    EXPECT_EQ(series->Serie(0)->SpecialMacros().Count(), 0);
+    followed->PrepareSpecialMacros();
+    ASSERT_EQ(followed->SpecialMacros().Count(), 2);
+    EXPECT_EQ(followed->SpecialMacros().Macro(0)->Macro(), u"$%MAX$"_s);
+    EXPECT_EQ(followed->SpecialMacros().Macro(1)->Macro(), u"$%MIN$"_s);
+    // What the loader made of them: a number with a decimal comma, and no number.
+    followed->SpecialMacros().Macro(0)->LegendText = u"47,25"_s;
+    followed->SpecialMacros().Macro(1)->LegendText = u"n/a"_s;
+    followed->ExtValueAxisRangeFromMacros();
+    EXPECT_TRUE(left->UpperRangeOK);
+    EXPECT_EQ(left->UpperRange, 47.25);
+    EXPECT_FALSE(left->LowerRangeOK);
+
+    // A series outside chart parameters changes nothing.
+    auto loose = NewSeries();
+    TWClass_WDTimeLineSerie* alone = loose->AddSerie(wdtlsData);
+    alone->PrepareSpecialMacros();
+    EXPECT_EQ(alone->SpecialMacros().Count(), 0);
+    alone->ExtValueAxisRangeFromMacros();
 }

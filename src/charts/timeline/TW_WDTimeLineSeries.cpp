@@ -10,7 +10,10 @@
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_DataSeqSymbol.h"
 #include "charts/model/TW_WDChartSeries.h"
+#include "logs/params/TW_ExtValueAxisRange.h"
 #include "logs/params/TW_LegendMacros.h"
+#include "logs/params/TW_ValueAxisParams.h"
+#include "charts/model/TW_WDChart.h"
 #include "querymodel/TW_PreSelection.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -243,6 +246,7 @@ void TWClass_WDTimeLineSerie::InitRuntimeFields()
     TW_Borlex::InitRuntimeFields();
     FPictures = NewPictureTable();
     FRegressionTimeRange = TW_Borlex::CreateRoot<TWClass_WDTimeLineSerieTimeRange>();
+    FSpecialMacros = TW_Borlex::CreateRoot<TWClass_LegendMacros>();
     FullStatisticResults = TSummaryStatisticResults();
     FullStatisticResults.StatisticOptions =
         TSummaryStatisticOption::tsumsto_WeightedAvarage | TSummaryStatisticOption::tsumsto_NormiereWeightedAvarage;
@@ -256,6 +260,7 @@ void TWClass_WDTimeLineSerie::DoneRuntimeFields()
 {
     FPictures.reset();
     FRegressionTimeRange.reset();
+    FSpecialMacros.reset();
     TW_Borlex::DoneRuntimeFields();
 }
 
@@ -535,6 +540,66 @@ bool TWClass_WDTimeLineSerie::IsBar() const
 {
     const std::optional<TTimeLineAggregationParams> params = AggregationParams();
     return params && params->Statistic == tsm_Stack && params->StackAsBars;
+}
+
+namespace TWTimeLineSeriesDetail {
+
+// The extended ranges of the chart's Y axes (left, then right) that follow the series.
+std::vector<TWClass_ExtValueAxisRange*> FollowingRanges(const TWClass_WDTimeLineSerie& serie)
+{
+    std::vector<TWClass_ExtValueAxisRange*> ranges;
+    const auto* chart = dynamic_cast<const TWClass_WDChartParams*>(
+        serie.GetParentClass(TWClass_WDChartParams::StaticClass()));
+    const TWClass_WDTimeLineChart* timeLines =
+        chart && chart->WDChart() ? chart->WDChart()->TimeLineChart() : nullptr;
+    const int32_t position = serie.Position();
+    if (!timeLines || position == 0)
+        return ranges;
+    for (const TWClass_WDTimeLineYAxis* axis : {timeLines->LeftYAxis(), timeLines->RightYAxis()}) {
+        TWClass_ExtValueAxisRange* range =
+            axis && axis->AxisParams() ? axis->AxisParams()->ExtValueAxisRange() : nullptr;
+        if (range && range->RangeData() && range->RangeDataSerie() == position)
+            ranges.push_back(range);
+    }
+    return ranges;
+}
+
+bool TakesMacroValue(TRangeDataType type)
+{
+    return type == TRangeDataType::trdt_MacroAbsolut || type == TRangeDataType::trdt_MacroMax;
+}
+
+} // namespace TWTimeLineSeriesDetail
+
+void TWClass_WDTimeLineSerie::PrepareSpecialMacros()
+{
+    FSpecialMacros = TW_Borlex::CreateRoot<TWClass_LegendMacros>();
+    for (const TWClass_ExtValueAxisRange* range : TWTimeLineSeriesDetail::FollowingRanges(*this)) {
+        FSpecialMacros->AddMacro(range->UpperRangeMacro());
+        FSpecialMacros->AddMacro(range->LowerRangeMacro());
+    }
+}
+
+void TWClass_WDTimeLineSerie::ExtValueAxisRangeFromMacros()
+{
+    using namespace TWTimeLineSeriesDetail;
+    const auto number = [](const QString& text, double& value) {
+        QString t = text.trimmed();
+        t.replace(u',', u'.');
+        bool ok = false;
+        value = t.toDouble(&ok);
+        return ok && std::isfinite(value);
+    };
+    qsizetype macro = 0;
+    for (TWClass_ExtValueAxisRange* range : FollowingRanges(*this)) {
+        const QString upper = FSpecialMacros->GetLegendText(macro);
+        const QString lower = FSpecialMacros->GetLegendText(macro + 1);
+        macro += 2;
+        if (TakesMacroValue(range->UpperRangeDataType()))
+            range->UpperRangeOK = number(upper, range->UpperRange);
+        if (TakesMacroValue(range->LowerRangeDataType()))
+            range->LowerRangeOK = number(lower, range->LowerRange);
+    }
 }
 
 // --- Collection ---

@@ -342,9 +342,17 @@ class TWClass_WDTimeLineSerie : public TW_Borlex
     // Some stack aggregation of the collection lists this series among its sources.
     bool IsInStack() const;
     bool IsBar() const;
+    // The range macros of the Y axes (left, then right) whose range follows this series: for each,
+    // its upper and its lower macro, for the loader to evaluate on the series' records.
+    void PrepareSpecialMacros();
+    // The axes' macro ranges from the evaluated special macros (',' read as '.'), each with the
+    // flag whether it gave a number. Nothing outside chart parameters.
+    void ExtValueAxisRangeFromMacros();
+    TWClass_LegendMacros& SpecialMacros() const { return *FSpecialMacros; }
 
 private:
     std::unique_ptr<TWClass_Table> FPictures;
+    std::unique_ptr<TWClass_LegendMacros> FSpecialMacros;
     std::unique_ptr<TWClass_WDTimeLineSerieTimeRange> FRegressionTimeRange;
 };
 
