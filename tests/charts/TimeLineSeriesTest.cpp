@@ -9,6 +9,9 @@
 #include "logs/params/TW_ValueAxisParams.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TW_StringList.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 
@@ -469,4 +472,39 @@ TEST(TimeLineSeries, AxisRangesFollowTheirSeriesMacros)
     alone->PrepareSpecialMacros();
     EXPECT_EQ(alone->SpecialMacros().Count(), 0);
     alone->ExtValueAxisRangeFromMacros();
+}
+
+TEST(TimeLineSeries, SampleIdsOnlyWhenTheGraphicAsksForRegressionEvents)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto series = TW_Borlex::CreateChild<TWClass_WDTimeLineSeries>(graphic.get());
+    TWClass_WDTimeLineSerie* serie = series->AddSerie(wdtlsData);
+    EXPECT_FALSE(serie->NeedSMPIds());
+    auto* config = dynamic_cast<TWClass_GraphicExtConfig*>(graphic->GetChildObject(TWClass_Graphic::PropGraphicExtConfig));
+    ASSERT_NE(config, nullptr);
+    auto* parameters = dynamic_cast<TWClass_StringList*>(config->GraphicExtParameters());
+    ASSERT_NE(parameters, nullptr);
+    parameters->SetValue(u"REGRESSIONEVENTS"_s, u"0"_s);
+    EXPECT_FALSE(serie->NeedSMPIds());
+    parameters->SetValue(u"REGRESSIONEVENTS"_s, u"1"_s);
+    EXPECT_TRUE(serie->NeedSMPIds());
+    EXPECT_FALSE(NewSeries()->AddSerie(wdtlsData)->NeedSMPIds());
+}
+
+TEST(TimeLineSeries, StatisticsBecomeAxisFractions)
+{
+    auto series = NewSeries();
+    TWClass_WDTimeLineSerie* serie = series->AddSerie(wdtlsData);
+    AddPoints(*serie, {{Mar03, u"20"_s}, {Mar10, u"40"_s}, {Mar28, u"30"_s}});
+    series->CalculateSummaryStatistic();
+    serie->CalculateShowRangeStatistic(false);
+    auto axis = TW_Borlex::CreateRoot<TWClass_ValueAxisParams>();
+    axis->SetUserRange(true);
+    axis->SetUserVon(0);
+    axis->SetUserBis(100);
+    axis->CalculateDrawing();
+    serie->NormiereStatistic(*axis);
+    EXPECT_NEAR(serie->FullStatisticResults.NRes_Min, 0.2, 1e-12);
+    EXPECT_NEAR(serie->FullStatisticResults.NRes_Max, 0.4, 1e-12);
+    EXPECT_NEAR(serie->RangeStatisticResults.NRes_Mean, 0.3, 1e-12);
 }

@@ -5,6 +5,9 @@
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/model/TW_StringList.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Macros.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
@@ -600,6 +603,29 @@ void TWClass_WDTimeLineSerie::ExtValueAxisRangeFromMacros()
         if (TakesMacroValue(range->LowerRangeDataType()))
             range->LowerRangeOK = number(lower, range->LowerRange);
     }
+}
+
+void TWClass_WDTimeLineSerie::NormiereStatistic(TWClass_ValueAxisParams& valueAxisParams)
+{
+    for (TSummaryStatisticResults* results : {&FullStatisticResults, &RangeStatisticResults}) {
+        results->NRes_Min = valueAxisParams.NormiereEinzelWert(results->Res_Min);
+        results->NRes_Max = valueAxisParams.NormiereEinzelWert(results->Res_Max);
+        results->NRes_Mean = valueAxisParams.NormiereEinzelWert(results->Res_Mean);
+        results->NRes_Median = valueAxisParams.NormiereEinzelWert(results->Res_Median);
+        results->NRes_Sum = valueAxisParams.NormiereEinzelWert(results->Res_Sum);
+        results->NRes_WeightedAvarage =
+            valueAxisParams.NormiereEinzelWert(static_cast<double>(results->Res_WeightedAvarage));
+    }
+}
+
+bool TWClass_WDTimeLineSerie::NeedSMPIds() const
+{
+    const TW_Borlex* graphic = GetParentClass(TWClass_Graphic::StaticClass());
+    const auto* config = graphic ? dynamic_cast<const TWClass_GraphicExtConfig*>(
+                                       graphic->GetChildObject(TWClass_Graphic::PropGraphicExtConfig))
+                                 : nullptr;
+    const auto* parameters = config ? dynamic_cast<const TWClass_StringList*>(config->GraphicExtParameters()) : nullptr;
+    return parameters && parameters->GetValue(u"RegressionEvents"_s).compare(u"1"_s, Qt::CaseInsensitive) == 0;
 }
 
 // --- Collection ---

@@ -20,6 +20,7 @@
 class TWClass_LegendMacros;
 class TWClass_PreSelection;
 class TWClass_Table;
+class TWClass_ValueAxisParams;
 class TWClass_WDTimeAxisRange;
 class TWClass_WDTimeLineSeries;
 
@@ -349,6 +350,10 @@ class TWClass_WDTimeLineSerie : public TW_Borlex
     // flag whether it gave a number. Nothing outside chart parameters.
     void ExtValueAxisRangeFromMacros();
     TWClass_LegendMacros& SpecialMacros() const { return *FSpecialMacros; }
+    // Both statistic records' values as fractions of the Y axis (their NRes_ fields).
+    void NormiereStatistic(TWClass_ValueAxisParams& valueAxisParams);
+    // The graphic document asks for sample ids: its extension parameter "RegressionEvents" is "1".
+    bool NeedSMPIds() const;
 
 private:
     std::unique_ptr<TWClass_Table> FPictures;
