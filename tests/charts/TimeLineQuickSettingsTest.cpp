@@ -1,7 +1,10 @@
 #include "BorlexTestSupport.h"
 
 #include "charts/model/TW_WDChart.h"
+#include "RegisteredDatabaseTestSupport.h"
+#include "charts/timeline/TW_QVC_TimeLineWizzard.h"
 #include "charts/timeline/TW_QVC_TimeLines.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "foundation/errors/EBorlexError.h"
@@ -292,4 +295,79 @@ TEST(ChartAxisQuickSettings, XYAndSchoellerSelectorsActOnTheirAxes)
     // Other chart kinds take none of them.
     chart->WDChart()->SetChartType(wdtTimeLine);
     EXPECT_FALSE(ChartAxisQuickSettings::Apply(*yScale, *chart));
+}
+
+namespace {
+// "NetworkPlenk" switched on for one test, through the main configuration file.
+class TPlenkScope
+{
+public:
+    TPlenkScope() { EXPECT_TRUE(ConfigureFromMainIni(FDir.path(), u"[SpecialFunctions]\nNetworkPlenk=1\n"_s)); }
+    ~TPlenkScope() { FreeConfiguration(); }
+
+private:
+    QTemporaryDir FDir;
+};
+} // namespace
+
+TEST(TimeLineAssistant, OnlyWithTheSpecialFunctionItCopiesAndSetsTheSeries)
+{
+    auto wizard = TW_Borlex::CreateRoot<TWClass_QVC_TimeLine_Wizzard>();
+    EXPECT_TRUE(wizard->ShowSymbols());
+    EXPECT_EQ(wizard->BreakValue(), 60u);
+    EXPECT_EQ(wizard->YScale_UserEnd(), 100.0);
+    EXPECT_EQ(wizard->YScale_StepValue(), 2.0);
+    EXPECT_EQ(wizard->TimeScale_UserStart(), wizard->TimeScale_UserEnd());
+    EXPECT_EQ(wizard->TimeScaleType(), tiaxt_auto);
+    EXPECT_EQ(wizard->GetUserClassName(), u"Time line assistant"_s);
+
+    auto chart = TW_Borlex::CreateRoot<TWClass_WDChartParams>();
+    TWClass_WDTimeLineSeries* series = chart->TimeLineDrawSeries()->Series();
+    TWClass_WDTimeLineSerie* measured = series->AddSerie(wdtlsData, u"Messwertserie"_s);
+    measured->Graphic()->SetBreakCurve(true);
+    measured->Graphic()->SetBreakCurveValue(14);
+    series->AddSerie(wdtlsFixedLine, u"Grenzwert"_s);
+    // Without the special function nothing is prepared or applied.
+    EXPECT_FALSE(wizard->PrepareFromChart(*chart));
+    EXPECT_EQ(wizard->Series()->Count(), 0);
+
+    TPlenkScope plenk;
+    ASSERT_TRUE(wizard->PrepareFromChart(*chart));
+    EXPECT_TRUE(wizard->BreakCurve());
+    EXPECT_EQ(wizard->BreakValue(), 14u);
+    EXPECT_FALSE(wizard->ShowSymbols());
+    ASSERT_EQ(wizard->Series()->Count(), 2);
+    QStringList lines;
+    QList<TW_Borlex*> objects;
+    wizard->GetFreeLines(lines, &objects);
+    EXPECT_EQ(lines, QStringList{u"Grenzwert"_s});
+    EXPECT_EQ(objects.value(0), wizard->Series()->Serie(1));
+
+    wizard->SetShowSymbols(true);
+    wizard->SetTimeScale_Auto(false);
+    wizard->SetTimeScale_UserStart(QvJan01_2020);
+    wizard->SetTimeScale_UserEnd(QvDec31_2020);
+    wizard->SetYScale_UserRange(true);
+    wizard->SetYScale_UserStart(40);
+    wizard->SetYScale_UserEnd(50);
+    wizard->Series()->Serie(0)->SetUserCaption(u"Messwertserie"_s);
+    wizard->Series()->AddSerie(wdtlsData, u"Zweite"_s);
+    ASSERT_TRUE(wizard->ApplyToChart(*chart));
+    ASSERT_EQ(series->Count(), 3);
+    EXPECT_TRUE(series->Serie(0)->Graphic()->DrawSymbols());
+    EXPECT_TRUE(series->Serie(2)->Graphic()->DrawSymbols());
+    EXPECT_EQ(series->Serie(2)->Graphic()->BreakCurveValue(), 14u);
+    TWClass_WDTimeAxisRange& range = *chart->WDChart()->TimeLineChart()->TimeAxis()->AxisRange();
+    EXPECT_EQ(range.StartType(), tiaxt_absolut);
+    EXPECT_EQ(range.EndAbsolute(), QvDec31_2020);
+    TWClass_ValueAxisParams* left = chart->WDChart()->TimeLineChart()->LeftYAxis()->AxisParams();
+    EXPECT_TRUE(left->UserRange());
+    EXPECT_FALSE(left->UseAnzahlHaupt());
+    EXPECT_EQ(left->UserVon(), 40.0);
+    EXPECT_EQ(left->Decimals(), 2);
+
+    // With the special function the quick-settings group places the assistant last.
+    auto group = TW_Borlex::CreateRoot<TWClass_QVC_TimeLines>();
+    ASSERT_NE(dynamic_cast<TWClass_QVC_TimeLine_Wizzard*>(group->GetChildObject(5)), nullptr);
+    EXPECT_EQ(group->GetChildObject(5)->SortID, 8);
 }

@@ -3,6 +3,7 @@
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartSeries.h"
+#include "charts/timeline/TW_QVC_TimeLineWizzard.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "foundation/config/TW_BorlexConfig.h"
@@ -34,9 +35,6 @@ BORLEX_CLASS_IMPL(TWClass_QVC_SchoellerChart, TWClass_QVC_Group)
 
 namespace TWQVCTimeLinesDetail {
 
-// The assistant is built with the assistant's page; its stored selector is kept until then.
-constexpr uint16_t ClassTimeLineWizzard = 680;
-
 bool NetworkPlenk()
 {
     const TWClass_BorlexConfig* config = BorlexConfig();
@@ -54,7 +52,7 @@ void TWClass_QVC_TimeLines::InitProperties()
     InitBorlexClass<TWClass_QVC_TimeLineLeftAxisParam>(2, 4);
     InitBorlexClass<TWClass_QVC_TimeLineRightAxisParam>(3, 6);
     InitBorlexClass<TWClass_QVC_TimeLineAxisRange>(4, 2);
-    DeclareSelector(ClassTimeLineWizzard, 5, NetworkPlenk() ? 8 : 0);
+    InitBorlexClass<TWClass_QVC_TimeLine_Wizzard>(5, NetworkPlenk() ? 8 : 0);
     InitBorlexClass<TWClass_QVC_TimeLineYAxisScaleLeft>(6, 5);
     InitBorlexClass<TWClass_QVC_TimeLineYAxisScaleRight>(7, 7);
     InitBorlexClass<TWClass_QVC_TimeLineTimeAxisScale>(8, 3);
