@@ -14,6 +14,7 @@
 #include "graphics/elements/symbols/TW_DataSeqSymbol.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "logs/params/TW_ExtValueAxisRange.h"
+#include "measurementdata/TW_MesdataInvidList.h"
 #include "logs/params/TW_LegendMacros.h"
 #include "logs/params/TW_ValueAxisParams.h"
 #include "charts/model/TW_WDChart.h"
@@ -400,15 +401,7 @@ int32_t TWClass_WDTimeLineSerie::Position() const
 
 std::unique_ptr<TWClass_Table> TWClass_WDTimeLineSerie::NewPictureTable()
 {
-    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
-    TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();
-    fields.AddDoubleFieldDef(u"TIME"_s, QString());
-    fields.AddDoubleFieldDef(u"VALUE"_s, QString());
-    fields.AddTextFieldDef(u"LABEL"_s, 254, QString());
-    fields.AddTextFieldDef(u"FIELD3"_s, 254, QString());
-    fields.AddTextFieldDef(u"FIELD4"_s, 254, QString());
-    fields.AddLongFieldDef(u"SMPID"_s, QString());
-    return table;
+    return TWClass_MesdataInvidList::CreateTimeLinePointTable();
 }
 
 void TWClass_WDTimeLineSerie::ClearPictures()
