@@ -4,6 +4,9 @@
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "logs/params/TW_ExtValueAxisRange.h"
+#include "querymodel/TW_PreSelection.h"
+#include "querymodel/TW_Selector.h"
+#include "querymodel/TW_Selectors.h"
 #include "logs/params/TW_LegendMacro.h"
 #include "logs/params/TW_LegendMacros.h"
 #include "logs/params/TW_ValueAxisParams.h"
@@ -507,4 +510,27 @@ TEST(TimeLineSeries, StatisticsBecomeAxisFractions)
     EXPECT_NEAR(serie->FullStatisticResults.NRes_Min, 0.2, 1e-12);
     EXPECT_NEAR(serie->FullStatisticResults.NRes_Max, 0.4, 1e-12);
     EXPECT_NEAR(serie->RangeStatisticResults.NRes_Mean, 0.3, 1e-12);
+}
+
+TEST(TimeLineSeries, QuickViewSelectorsOfThePreSelections)
+{
+    auto series = NewSeries();
+    TWClass_WDTimeLineSerie* a = series->AddSerie(wdtlsData);
+    TWClass_WDTimeLineSerie* b = series->AddSerie(wdtlsData);
+    EXPECT_FALSE(series->HasQVSelectors(nullptr));
+    for (TWClass_WDTimeLineSerie* serie : {a, b}) {
+        auto* selector = serie->DataSource()->PreSelection()->Selectors()->AddClassToCollection<TWClass_Selector>();
+        selector->SetSelectorName(serie == a ? u"Messstelle"_s : u"Tiefe"_s);
+        selector->SetExpressionMacro(u"$GWM:NR$=1"_s);
+        selector->SetAllowQuickConfig(true);
+    }
+    EXPECT_TRUE(series->HasQVSelectors(nullptr));
+    std::vector<std::pair<QString, TWClass_Selector*>> list;
+    EXPECT_TRUE(series->HasQVSelectors(&list));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].first, u"Tiefe"_s);
+    EXPECT_FALSE(series->HasChangedQVSelectors(u"Anderer"_s, u"1=1"_s));
+    EXPECT_TRUE(series->HasChangedQVSelectors(u"tiefe"_s, u"$GWM:NR$=2"_s));
+    EXPECT_EQ(list[1].second->ExpressionMacro(), u"$GWM:NR$=2"_s);
+    EXPECT_EQ(list[0].second->ExpressionMacro(), u"$GWM:NR$=1"_s);
 }

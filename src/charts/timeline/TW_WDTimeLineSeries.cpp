@@ -902,6 +902,34 @@ bool TWClass_WDTimeLineSeries::HasBar() const
     return false;
 }
 
+bool TWClass_WDTimeLineSeries::HasQVSelectors(std::vector<std::pair<QString, TWClass_Selector*>>* list) const
+{
+    bool found = false;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_WDTimeLineSerie* serie = Serie(i);
+        const TWClass_PreSelection* preSelection =
+            serie && serie->DataSource() ? serie->DataSource()->PreSelection() : nullptr;
+        if (preSelection && preSelection->HasQVSelectors(list)) {
+            if (!list)
+                return true;
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool TWClass_WDTimeLineSeries::HasChangedQVSelectors(const QString& selectorName, const QString& selectorParam)
+{
+    bool changed = false;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TWClass_WDTimeLineSerie* serie = Serie(i);
+        TWClass_PreSelection* preSelection = serie && serie->DataSource() ? serie->DataSource()->PreSelection() : nullptr;
+        if (preSelection && preSelection->HasChangedQVSelectors(selectorName, selectorParam))
+            changed = true;
+    }
+    return changed;
+}
+
 // --- Draw series ---
 
 void TWClass_WDTimeLineDrawSeries::InitProperties()

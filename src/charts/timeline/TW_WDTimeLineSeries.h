@@ -16,9 +16,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class TWClass_LegendMacros;
 class TWClass_PreSelection;
+class TWClass_Selector;
 class TWClass_Table;
 class TWClass_ValueAxisParams;
 class TWClass_WDTimeAxisRange;
@@ -401,6 +404,11 @@ class TWClass_WDTimeLineSeries : public TW_Borlex
     // Frame query names "-> OldName" become "-> NewName"; every frame query name is added to list.
     void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName, QStringList* list);
     bool HasBar() const;
+    // Whether a data source's pre-selection has quick-view selectors: without a list the first
+    // answers, with one every pre-selection adds its selectors.
+    bool HasQVSelectors(std::vector<std::pair<QString, TWClass_Selector*>>* list) const;
+    // Every pre-selection takes the changed selector; whether any had it.
+    bool HasChangedQVSelectors(const QString& selectorName, const QString& selectorParam);
 };
 
 // The series part of a chart.
