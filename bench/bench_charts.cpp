@@ -1,10 +1,21 @@
 // Water analyses: 10,000 analyses checked and placed in the Piper, Durov and genesis diagrams,
 // against the simplest loop over the same data: one that only reads the 22 values of every
 // analysis. Prints ours / limit with the aim <= 20 and the time per analysis.
+// Time lines: 5 series of 20,000 points each through the chart's span, the time normalisation
+// with line breaks and the statistics over the shown range, against a plain loop doing the same
+// arithmetic on arrays of the same numbers. Prints ours / limit with the aim <= 3.
 #include "BorlexBenchMain.h"
 #include "BorlexBenchTiming.h"
 
 #include "charts/model/THydroAnalysis.h"
+#include "charts/timeline/TW_WDTimeLineChart.h"
+#include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "foundation/util/TSummaryStatisticResults.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <cstdio>
 #include <vector>
@@ -36,7 +47,120 @@ std::vector<Datensatz> MakeAnalyses()
     return analyses;
 }
 
+constexpr int Series = 5;
+constexpr int Points = 20000;
+constexpr double TimeLineAim = 3.0;
+
+// A point every 6 hours from 1 January 2000 with a gap of three days after every 500th.
+double Stamp(int i)
+{
+    return 36526.0 + i * 0.25 + (i / 500) * 3.0;
+}
+
+double Value(int serie, int i)
+{
+    return 40.0 + serie + std::sin(i * 0.01) * 2.0;
+}
+
+// The plain work: span, normalised stamps rounded to four decimals, break flags by the gaps,
+// and mean, minimum, maximum and standard deviation of the values.
+double PlainTimeLines(const std::vector<std::vector<double>>& stamps, const std::vector<std::vector<double>>& values)
+{
+    double minStamp = 1e300, maxStamp = -1e300;
+    for (const auto& s : stamps) {
+        minStamp = std::min(minStamp, s.front());
+        maxStamp = std::max(maxStamp, s.back());
+    }
+    const double scale = maxStamp - minStamp;
+    const double b = 1.0;
+    double check = 0;
+    for (size_t k = 0; k < stamps.size(); ++k) {
+        const std::vector<double>& t = stamps[k];
+        std::vector<double> x(t.size());
+        std::vector<int> flags(t.size());
+        double previous = b + 1;
+        for (size_t i = 0; i < t.size(); ++i) {
+            x[i] = std::nearbyint((t[i] - minStamp) / scale * 10000.0) / 10000.0;
+            if (i + 1 < t.size()) {
+                const double gap = t[i + 1] - t[i];
+                if (gap > b)
+                    flags[i] = previous > b ? 2 : 1;
+                previous = gap;
+            } else {
+                flags[i] = previous > b ? 2 : 1;
+            }
+        }
+        double sum = 0, lo = 1e300, hi = -1e300;
+        for (const double v : values[k]) {
+            sum += v;
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        const double mean = sum / double(values[k].size());
+        double squares = 0;
+        for (const double v : values[k])
+            squares += (v - mean) * (v - mean);
+        check += mean + lo + hi + std::sqrt(squares / double(values[k].size() - 1)) + x.back() + flags.back();
+    }
+    return check;
+}
+
 } // namespace BenchChartsDetail
+
+// The time lines' part: ours through the series and their picture tables.
+static void BenchTimeLines()
+{
+    using namespace BenchChartsDetail;
+    std::vector<std::vector<double>> stamps(Series, std::vector<double>(Points));
+    std::vector<std::vector<double>> values(Series, std::vector<double>(Points));
+    for (int k = 0; k < Series; ++k)
+        for (int i = 0; i < Points; ++i) {
+            stamps[size_t(k)][size_t(i)] = Stamp(i);
+            values[size_t(k)][size_t(i)] = Value(k, i);
+        }
+    auto collection = TW_Borlex::CreateRoot<TWClass_WDTimeLineSeries>();
+    for (int k = 0; k < Series; ++k)
+        collection->AddSerie(wdtlsData)->Graphic()->SetBreakCurve(true);
+    auto range = TW_Borlex::CreateRoot<TWClass_WDTimeAxisRange>();
+    volatile double sink = 0;
+    std::vector<double> ours;
+    std::vector<double> limit;
+    for (int round = 0; round < Rounds; ++round) {
+        // The points as the loader writes them, outside the timing.
+        for (int k = 0; k < Series; ++k) {
+            TWClass_WDTimeLineSerie* serie = collection->Serie(k);
+            serie->ClearPictures();
+            for (int i = 0; i < Points; ++i) {
+                TWClass_Record* record = serie->Pictures().AppendRecord();
+                record->SetValueReal(TWClass_WDTimeLineSerie::ColTime, 8, stamps[size_t(k)][size_t(i)]);
+                record->SetValueReal(TWClass_WDTimeLineSerie::ColValue, 8, values[size_t(k)][size_t(i)]);
+            }
+        }
+        const double startLimit = BorlexBenchCPUSeconds();
+        sink = PlainTimeLines(stamps, values);
+        limit.push_back(BorlexBenchCPUSeconds() - startLimit);
+
+        const double startOurs = BorlexBenchCPUSeconds();
+        collection->CalculateSummaryStatistic();
+        double check = 0;
+        for (int k = 0; k < Series; ++k) {
+            TWClass_WDTimeLineSerie* serie = collection->Serie(k);
+            serie->NormiereTimeRange(*range, collection->MinTimeStamp, collection->MaxTimeStamp);
+            serie->CalculateShowRangeStatistic(true);
+            check += serie->RangeStatisticResults.Res_Mean + serie->RangeStatisticResults.Res_StdDev;
+        }
+        sink = check;
+        ours.push_back(BorlexBenchCPUSeconds() - startOurs);
+    }
+    (void)sink;
+    const double oursSeconds = BorlexBenchMedian(ours);
+    const double limitSeconds = BorlexBenchMedian(limit);
+    const double ratio = limitSeconds > 0 ? oursSeconds / limitSeconds : 0;
+    std::printf("time lines: %d series of %d points\n", Series, Points);
+    std::printf("ours %.6f s, limit (the same arithmetic on arrays) %.6f s\n", oursSeconds, limitSeconds);
+    std::printf("ratio ours/limit %.1f, aim <= %.0f%s\n", ratio, TimeLineAim,
+                ratio <= TimeLineAim ? "" : "  NOT MET");
+}
 
 int main()
 {
@@ -81,5 +205,6 @@ int main()
     std::printf("ours %.6f s (%.3f us per analysis), limit (reading the values) %.6f s\n", oursSeconds,
                 oursSeconds / Analyses * 1e6, limitSeconds);
     std::printf("ratio ours/limit %.1f, aim <= %.0f%s\n", ratio, Aim, ratio <= Aim ? "" : "  NOT MET");
+    BenchTimeLines();
     return 0;
 }

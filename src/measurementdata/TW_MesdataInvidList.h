@@ -169,6 +169,9 @@ class TWClass_MesdataInvidList : public TW_Borlex
                                      TWClass_Table& resultTable);
 
     // --- Time lines and year statistics ---
+    // An empty table of time-line points with the columns CalcDataTimeLine fills: 0 time stamp,
+    // 1 value, 2 label, 3 and 4 free (a chart keeps its line-break flag in 4), 5 sample id.
+    static std::unique_ptr<TWClass_Table> CreateTimeLinePointTable();
     // Appends the (time, value) points of one INVID: 0 time stamp, 1 value (8 decimals), 2 label,
     // 5 sample id.
     void CalcDataTimeLine(TWClass_BorlexObject* borlexObject, const TWClass_WQSingleQuery* sourceSingleQuery,

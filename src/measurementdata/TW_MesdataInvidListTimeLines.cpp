@@ -160,6 +160,19 @@ void TWClass_MesdataInvidList::CalcDataTimeLine(
         resultTable.SortByField(0, u'N');
 }
 
+std::unique_ptr<TWClass_Table> TWClass_MesdataInvidList::CreateTimeLinePointTable()
+{
+    auto points = TW_Borlex::CreateRoot<TWClass_Table>();
+    TWClass_FieldDefs& fields = *points->TableStructure()->FieldDefs();
+    fields.AddDoubleFieldDef(u"TIME"_s, QString());
+    fields.AddDoubleFieldDef(u"VALUE"_s, QString());
+    fields.AddTextFieldDef(u"LABEL"_s, 254, QString());
+    fields.AddTextFieldDef(u"FIELD3"_s, 254, QString());
+    fields.AddTextFieldDef(u"FIELD4"_s, 254, QString());
+    fields.AddLongFieldDef(u"SMPID"_s, QString());
+    return points;
+}
+
 void TWClass_MesdataInvidList::CalcYearStatistic(uint16_t invidType, const QStringList& invidList,
                                                  const QStringList& datTypesList,
                                                  const TWClass_PreSelection* preSelection,
@@ -167,14 +180,7 @@ void TWClass_MesdataInvidList::CalcYearStatistic(uint16_t invidType, const QStri
                                                  TWClass_Table& resultTable)
 {
     using namespace TWMesdataInvidListTimeLinesDetail;
-    auto points = TW_Borlex::CreateRoot<TWClass_Table>();
-    TWClass_FieldDefs& pointFields = *points->TableStructure()->FieldDefs();
-    pointFields.AddDoubleFieldDef(u"TIME"_s, QString());
-    pointFields.AddDoubleFieldDef(u"VALUE"_s, QString());
-    pointFields.AddTextFieldDef(u"LABEL"_s, 254, QString());
-    pointFields.AddTextFieldDef(u"FIELD3"_s, 254, QString());
-    pointFields.AddTextFieldDef(u"FIELD4"_s, 254, QString());
-    pointFields.AddLongFieldDef(u"SMPID"_s, QString());
+    std::unique_ptr<TWClass_Table> points = CreateTimeLinePointTable();
     for (const QString& invid : invidList)
         CalcDataTimeLine(nullptr, nullptr, tmofot_location, invidType, invid, datTypesList, preSelection,
                          false, 0.0, 0.0, repYearStat.Formula(), QString(), nullptr, nullptr, *points, {});

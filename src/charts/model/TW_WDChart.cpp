@@ -7,6 +7,8 @@
 #include "charts/model/TW_WDChartTemplate.h"
 #include "charts/model/TW_WDSingleCharts.h"
 #include "charts/model/TW_WDChartSeries.h"
+#include "charts/timeline/TW_WDTimeLineChart.h"
+#include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
@@ -25,8 +27,6 @@ BORLEX_CLASS_IMPL(TWClass_WDChartParams, TW_Borlex)
 namespace TWWDChartDetail {
 
 // Chart kinds and parts built elsewhere: kept as they were stored until they are built.
-constexpr uint16_t ClassTimeLineDrawSeries = 382;
-constexpr uint16_t ClassTimeLineChart = 383;
 constexpr uint16_t ClassRoseChart = 964;
 
 const TW_MetaClass& ChildClass(uint16_t number)
@@ -183,7 +183,7 @@ void TWClass_WDChart::InitProperties()
     InitBorlexClass<TWClass_WDChartPiper>(PropPiperChart);
     InitBorlexClass<TWClass_WDChartDurov>(PropDurovChart);
     InitBorlexClass<TWClass_WDChartGenese>(PropGeneseChart);
-    InitBorlexClass(ChildClass(ClassTimeLineChart), PropTimeLineChart);
+    InitBorlexClass<TWClass_WDTimeLineChart>(PropTimeLineChart);
     InitBorlexClass<TWClass_WDSingleCharts>(PropSingleCharts);
     InitBorlexClass<TWClass_WDChartGrain>(PropGrainChart);
     InitBorlexClass<TWClass_WDChartSchoeller>(PropSchoellerChart);
@@ -203,6 +203,11 @@ TCTO_DiagrammTyp TWClass_WDChart::ChartType() const
 {
     const uint8_t stored = ChartTypeByte();
     return stored <= wdtStiff ? static_cast<TCTO_DiagrammTyp>(stored) : wdtUnknown;
+}
+
+TWClass_WDTimeLineChart* TWClass_WDChart::TimeLineChart() const
+{
+    return ChildAs<TWClass_WDTimeLineChart>(PropTimeLineChart);
 }
 
 TWClass_WDChartSchoeller* TWClass_WDChart::SchoellerChart() const
@@ -315,13 +320,18 @@ void TWClass_WDChartParams::InitProperties()
     InitBorlexClass<TWClass_WDChartDrawSeries>(PropDrawSeries);
     InitBorlexClass<TWClass_WDChart>(PropWDChart);
     InitBorlexClass<TWClass_WDChartTemplate>(PropChartTemplate);
-    InitBorlexClass(ChildClass(ClassTimeLineDrawSeries), PropTimeLineDrawSeries);
+    InitBorlexClass<TWClass_WDTimeLineDrawSeries>(PropTimeLineDrawSeries);
     InitBorlexClass<TWClass_WDChartDesign>(PropChartDesign);
 }
 
 QString TWClass_WDChartParams::GetUserClassName() const
 {
     return LocalizedString(2494);
+}
+
+TWClass_WDTimeLineDrawSeries* TWClass_WDChartParams::TimeLineDrawSeries() const
+{
+    return ChildAs<TWClass_WDTimeLineDrawSeries>(PropTimeLineDrawSeries);
 }
 
 TWClass_WDChartDrawSeries* TWClass_WDChartParams::DrawSeries() const

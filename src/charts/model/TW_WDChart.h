@@ -15,6 +15,8 @@ class TWClass_WDChartParameter;
 class TWClass_WDChartSeries;
 class TWClass_WDChartSchoeller;
 class TWClass_WDChartStiff;
+class TWClass_WDTimeLineChart;
+class TWClass_WDTimeLineDrawSeries;
 class TWClass_WDChartCircle;
 class TWClass_WDChartGrain;
 class TWClass_WDChartTemplate;
@@ -162,6 +164,7 @@ class TWClass_WDChart : public TW_Borlex
     TWClass_WDChartPiper* PiperChart() const { return ChildAs<TWClass_WDChartPiper>(PropPiperChart); }
     TWClass_WDChartDurov* DurovChart() const { return ChildAs<TWClass_WDChartDurov>(PropDurovChart); }
     TWClass_WDChartGenese* GeneseChart() const { return ChildAs<TWClass_WDChartGenese>(PropGeneseChart); }
+    TWClass_WDTimeLineChart* TimeLineChart() const;
     TWClass_WDChartSchoeller* SchoellerChart() const;
     TWClass_WDChartStiff* StiffChart() const;
     TWClass_WDSingleCharts* SingleCharts() const;
@@ -200,6 +203,7 @@ class TWClass_WDChartParams : public TW_Borlex
     int32_t ClassImageIndex() const override { return 33; }
     int32_t ClassChangeMsg() const override { return 203; }
 
+    TWClass_WDTimeLineDrawSeries* TimeLineDrawSeries() const;
     TWClass_WDChartDrawSeries* DrawSeries() const;
     TWClass_WDChartSeries* Series() const;
     TWClass_WDChart* WDChart() const { return ChildAs<TWClass_WDChart>(PropWDChart); }

@@ -1,7 +1,7 @@
 #include "charts/model/TW_WDChartStiff.h"
 
 #include "charts/model/TW_WDChartSeries.h"
-#include "foundation/model/TW_ClassRegistry.h"
+#include "charts/timeline/TW_WDTimeLineChart.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
@@ -30,9 +30,6 @@ BORLEX_CLASS_IMPL(TWClass_ChartParamsLists, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_WDChartStiff, TW_Borlex)
 
 namespace TWWDChartStiffDetail {
-
-// The time range of the drawn sample is built with the time lines; kept as stored until then.
-constexpr uint16_t ClassTimeAxisRange = 391;
 
 std::unique_ptr<TWClass_Table> ResultTable()
 {
@@ -178,7 +175,7 @@ void TWClass_WDChartStiff::InitProperties()
     InitBorlexClass<TWClass_WDChartAxis>(PropWDChartAxisY);
     InitBorlexClass<TWClass_WDChartDataSource>(PropWDChartDataSource);
     InitBorlexClass<TWClass_ChartParamsLists>(PropChartParamsLists);
-    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(ClassTimeAxisRange), PropWDTimeAxisRange);
+    InitBorlexClass<TWClass_WDTimeAxisRange>(PropWDTimeAxisRange);
     InitProperty<TW_PropertyDateTime>(PropTimeRangeStart);
     InitProperty<TW_PropertyDateTime>(PropTimeRangeEnd);
     InitBorlexClass<TWClass_SignOutLine>(PropSignOutLine);

@@ -1,6 +1,9 @@
 #include "graphics/documents/quickview/TW_QVC_AxisParamBase.h"
 
 #include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
+
+using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_QVC_AxisParamBase, TWClass_QVC_Elementar)
 
@@ -22,4 +25,17 @@ QString TWClass_QVC_AxisParamBase::GetUserClassName() const
 {
     const QString caption = GetFrameCaption();
     return caption.isEmpty() ? TWClass_QVC_Elementar::GetUserClassName() : caption;
+}
+
+int32_t TWClass_QVC_AxisParamBase::FormulaPortalParameterInfo(QStringList* list) const
+{
+    if (list)
+        list->append(GetFrameCaption() + u" ("_s + LocalizedString(3445) + u')');
+    return 1;
+}
+
+void TWClass_QVC_AxisParamBase::AssignFormulaPortalParam(const QStringList& values)
+{
+    if (!values.isEmpty())
+        SetFormula(values.first());
 }

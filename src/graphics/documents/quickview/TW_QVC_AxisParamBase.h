@@ -38,4 +38,10 @@ class TWClass_QVC_AxisParamBase : public TWClass_QVC_Elementar
     void SetDecimals(uint8_t value) { SetPVByte(PropDecimals, value); }
     QString AxisLabel() const { return GetPVString(PropAxisLabel); }
     void SetAxisLabel(const QString& value) { SetPVString(PropAxisLabel, value); }
+
+protected:
+    // The portal form of the selectors that offer one: a single parameter, the formula, described
+    // by the caption and its type.
+    int32_t FormulaPortalParameterInfo(QStringList* list) const;
+    void AssignFormulaPortalParam(const QStringList& values);
 };

@@ -9,4 +9,12 @@ class TWClass_QVC_TimeLineRightAxisParam : public TWClass_QVC_AxisParamBase
 
     static constexpr uint16_t ClassNumber = 489;
     QString GetFrameCaption() const override;
+    int32_t ClassImageIndex() const override { return 110; }
+    // One parameter, the formula.
+    int32_t GetPortalParameterInfo(QStringList* list) const override;
+    QString GetPortalName() const override;
+    void AssignPortalParams(const QStringList& values) override;
+
+protected:
+    int32_t SelectorHelpID() const override { return 3707; }
 };

@@ -7,5 +7,12 @@ class TWClass_QVC_TimeLineYAxisScaleLeft : public TWClass_QVC_AxisScale
 {
     BORLEX_CLASS(TWClass_QVC_TimeLineYAxisScaleLeft)
 
+    // "Axis range left Y-Axis".
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 52; }
+
     static constexpr uint16_t ClassNumber = 1251;
+
+protected:
+    int32_t SelectorHelpID() const override { return 8998; }
 };

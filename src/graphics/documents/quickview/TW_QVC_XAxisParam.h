@@ -9,4 +9,8 @@ class TWClass_QVC_XAxisParam : public TWClass_QVC_AxisParamBase
 
     static constexpr uint16_t ClassNumber = 479;
     QString GetFrameCaption() const override;
+    int32_t ClassImageIndex() const override { return 110; }
+
+protected:
+    int32_t SelectorHelpID() const override { return 4329; }
 };

@@ -9,4 +9,8 @@ class TWClass_QVC_XAxisRange : public TWClass_QVC_AxisRangeBase
 
     static constexpr uint16_t ClassNumber = 594;
     QString GetFrameCaption() const override;
+    int32_t ClassImageIndex() const override { return 55; }
+
+protected:
+    int32_t SelectorHelpID() const override { return 5268; }
 };

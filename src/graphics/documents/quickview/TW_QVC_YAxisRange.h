@@ -9,4 +9,8 @@ class TWClass_QVC_YAxisRange : public TWClass_QVC_AxisRangeBase
 
     static constexpr uint16_t ClassNumber = 595;
     QString GetFrameCaption() const override;
+    int32_t ClassImageIndex() const override { return 52; }
+
+protected:
+    int32_t SelectorHelpID() const override { return 5269; }
 };

@@ -7,5 +7,9 @@ class TWClass_QVC_YAxisScale : public TWClass_QVC_AxisScale
 {
     BORLEX_CLASS(TWClass_QVC_YAxisScale)
 
+    // "Axis scale Y-Axis".
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 52; }
+
     static constexpr uint16_t ClassNumber = 1060;
 };
