@@ -213,6 +213,20 @@ TWalkSite StartOnEmbeddedDatabase(TBorlexWindowDriver& driver)
     return site;
 }
 
+bool StartOnBackend(TBorlexWindowDriver& driver, TTestBackend backend, const QString& serverDatabase,
+                    TWalkSite& site, QString& whyNot)
+{
+    if (backend == TTestBackend::SQLite) {
+        site = StartOnEmbeddedDatabase(driver);
+        return true;
+    }
+    TTestServerSettings server;
+    if (!RecreateTestServerDatabase(backend, serverDatabase, server, whyNot))
+        return false;
+    site = StartOnServerDatabase(driver, server, backend);
+    return true;
+}
+
 TWalkSite StartOnServerDatabase(TBorlexWindowDriver& driver, const TTestServerSettings& server,
                                 TTestBackend backend)
 {

@@ -144,6 +144,10 @@ TWalkSite StartOnEmbeddedDatabase(TBorlexWindowDriver& driver);
 // as a MySQL server.
 TWalkSite StartOnServerDatabase(TBorlexWindowDriver& driver, const TTestServerSettings& server,
                                 TTestBackend backend = TTestBackend::PostgreSQL);
+// The start on the backend: step 1 on SQLite, or on a new server database of the name (dropped
+// first when it exists); false, with the reason in whyNot, when the server cannot be reached.
+bool StartOnBackend(TBorlexWindowDriver& driver, TTestBackend backend, const QString& serverDatabase,
+                    TWalkSite& site, QString& whyNot);
 // The login the opening of a server database asks for after a restart.
 void ExpectLoginOnOpen(TBorlexWindowDriver& driver, const TWalkSite& site);
 

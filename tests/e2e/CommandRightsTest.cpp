@@ -116,15 +116,9 @@ TEST_P(CommandRights, AUserWithoutTheRightIsRefusedTheCommandOneWithItRunsIt)
 {
     TBorlexWindowDriver driver;
     TWalkSite site;
-    if (GetParam() == TTestBackend::SQLite) {
-        site = StartOnEmbeddedDatabase(driver);
-    } else {
-        TTestServerSettings server;
-        QString whyNot;
-        if (!RecreateTestServerDatabase(GetParam(), u"borlex_test_e2e_rights"_s, server, whyNot))
-            BORLEX_END_UNREACHABLE(GetParam(), whyNot);
-        site = StartOnServerDatabase(driver, server);
-    }
+    QString whyNot;
+    if (!StartOnBackend(driver, GetParam(), u"borlex_test_e2e_rights"_s, site, whyNot))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(SaveNamedBorehole(driver, site));
     const QStringList ids = PlainRows(site, u"SELECT PRJ_ID, LOCID FROM BORLEX_LOC_LOCREG"_s);
