@@ -190,7 +190,7 @@ QString TWClass_UGL_Layers::GetUserClassName() const
 void TWClass_UGL_Layers::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    UGL_AllButtonsCollection(options);
+    UGL_AllButtonsCollection(options, TWClass_UGL_Layer::StaticClass());
     options.CollectionFrameOption |= TCollectionFrameOption::tcfb_hideworkbutton;
 }
 

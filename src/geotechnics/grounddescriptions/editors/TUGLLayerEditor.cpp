@@ -73,7 +73,7 @@ TUGLLayerView TUGLLayerEditor::Fill() const
     return view;
 }
 
-void TUGLLayerEditor::DescriptionChanged(TW_Borlex& layerOrSubLayer)
+void TUGLLayerEditor::CheckAutoCalcDescription(TW_Borlex& layerOrSubLayer)
 {
     auto* layer = dynamic_cast<TWClass_UGL_Layer*>(&layerOrSubLayer);
     auto* subLayer = dynamic_cast<TWClass_UGL_SubLayer*>(&layerOrSubLayer);
@@ -85,8 +85,8 @@ void TUGLLayerEditor::DescriptionChanged(TW_Borlex& layerOrSubLayer)
             subLayer->MustCalcDescription = true;
         return;
     }
-    if (FBorehole)
-        FBorehole->GenerateDescription(layerOrSubLayer);
+    if (auto* borehole = UGL_FindParent<TWClass_UGL_Borehole>(&layerOrSubLayer))
+        borehole->GenerateDescription(layerOrSubLayer);
 }
 
 void TUGLLayerEditor::SetTop(std::optional<double> value)

@@ -66,10 +66,13 @@ public:
     // The interbedding code must be given.
     bool IsValid() const;
 
+    // After a change that alters the generated text of the layer or sub-layer: a typed text stays
+    // and waits for a check, a generated one is generated anew.
+    static void CheckAutoCalcDescription(TW_Borlex& layerOrSubLayer);
+
 private:
     TWClass_UGL_Description* Description() const;
-    // After a change that alters the generated text: a typed text stays and waits for a check.
-    void DescriptionChanged(TW_Borlex& layerOrSubLayer);
+    void DescriptionChanged(TW_Borlex& layerOrSubLayer) { CheckAutoCalcDescription(layerOrSubLayer); }
 
     TW_Borlex* FObject;
     TWClass_UGL_Layer* FLayer;
