@@ -232,10 +232,12 @@ void TWFRM_GrainAlluviumAnalysis::MassLeft(TGrainMassEdit edit)
     // Passing through keeps the stored mass, which may have more decimals than shown.
     if (!FShown.Typed(spin))
         return;
-    if (spin->IsEmpty() || !spin->HasValidText()) {
+    if (spin->IsEmpty()) {
         RunSetupEdits();
         return;
     }
+    if (RefusedTypedNumber(*this, spin))
+        return;
     FPage->SetEdit(edit, spin->Value());
     Calculated(FPage->CalcMass());
 }

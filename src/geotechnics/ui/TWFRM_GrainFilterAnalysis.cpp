@@ -128,10 +128,12 @@ void TWFRM_GrainFilterAnalysis::WeightLeft(TBorlexSpinEdit* edit)
     // Passing through keeps the stored weight, which may have more decimals than shown.
     if (!FShown.Typed(edit))
         return;
-    if (edit->IsEmpty() || !edit->HasValidText()) {
+    if (edit->IsEmpty()) {
         RunSetupEdits();
         return;
     }
+    if (RefusedTypedNumber(*this, edit))
+        return;
     const double value = edit->Value();
     bool taken = false;
     if (edit == FTbxWetWeight || edit == FTbxWetPercent)

@@ -117,11 +117,15 @@ void TWFRM_GrainKoehnAnalysis::WeightLeft(TBorlexSpinEdit* left)
     // Passing through keeps the stored weights, which may have more decimals than shown.
     if (!FShown.Typed(left))
         return;
-    for (TBorlexSpinEdit* edit : {FTbxNetWeight, FTbxDispWeight})
-        if (edit->IsEmpty() || !edit->HasValidText()) {
+    // A refused weighing stores neither weight and calculates nothing.
+    for (TBorlexSpinEdit* edit : {FTbxNetWeight, FTbxDispWeight}) {
+        if (edit->IsEmpty()) {
             RunSetupEdits();
             return;
         }
+        if (RefusedTypedNumber(*this, edit))
+            return;
+    }
     FPage->SetWeights(FShown.Value(FTbxNetWeight), FShown.Value(FTbxDispWeight));
     RebuildGrid();
     RunSetupEdits();

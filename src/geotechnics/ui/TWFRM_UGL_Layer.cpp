@@ -279,8 +279,7 @@ void TWFRM_UGL_Layer::DepthLeft(TBorlexSpinEdit* edit)
             return;
         }
         edit == FEDOK ? FEditor->SetTop(std::nullopt) : FEditor->SetBottom(std::nullopt);
-    } else if (!edit->HasValidText()) {
-        RunSetupEdits();
+    } else if (RefusedTypedNumber(*this, edit)) {
         return;
     } else {
         edit == FEDOK ? FEditor->SetTop(edit->Value()) : FEditor->SetBottom(edit->Value());
