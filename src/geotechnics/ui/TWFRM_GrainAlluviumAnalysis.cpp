@@ -268,10 +268,7 @@ void TWFRM_GrainAlluviumAnalysis::RebuildGrid()
 
 bool TWFRM_GrainAlluviumAnalysis::FrameIsValid(bool /*showErrorMessage*/)
 {
-    // The page shows what the posted cell gave before it is checked. The grid's rows are written
-    // anew only after the grid has posted its row: it still holds the record being edited.
-    return !FPage || FGrid->Leave([this] {
-        RunSetupEdits();
-        return FPage->Validate();
-    });
+    // The grid's rows are written anew only after the grid has posted its row: it still holds the
+    // record being edited.
+    return FGrid->LeavePage(*this, FPage);
 }

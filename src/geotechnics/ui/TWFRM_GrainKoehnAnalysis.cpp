@@ -140,10 +140,7 @@ void TWFRM_GrainKoehnAnalysis::RebuildGrid()
 
 bool TWFRM_GrainKoehnAnalysis::FrameIsValid(bool /*showErrorMessage*/)
 {
-    // The page shows what the posted cell gave before it is checked. The grid's rows are written
-    // anew only after the grid has posted its row: it still holds the record being edited.
-    return !FPage || FGrid->Leave([this] {
-        RunSetupEdits();
-        return FPage->Validate();
-    });
+    // The grid's rows are written anew only after the grid has posted its row: it still holds the
+    // record being edited.
+    return FGrid->LeavePage(*this, FPage);
 }
