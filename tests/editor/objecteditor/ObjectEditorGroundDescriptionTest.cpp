@@ -23,6 +23,7 @@
 #include "geotechnics/ui/TWFRM_UGL_Borehole.h"
 #include "geotechnics/ui/TWFRM_UGL_GroundType.h"
 #include "geotechnics/ui/TWFRM_UGL_Layer.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCaptionPanel.h"
 #include "gui/TBorlexEdit.h"

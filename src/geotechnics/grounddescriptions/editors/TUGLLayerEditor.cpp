@@ -1,13 +1,22 @@
 #include "geotechnics/grounddescriptions/editors/TUGLLayerEditor.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "dictionaries/TW_DictionaryQuery.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/xml/TBorlexXmlDocument.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Borehole.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Description.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Layer.h"
+#include "geotechnics/grounddescriptions/TW_UGL_LayerData.h"
 #include "geotechnics/grounddescriptions/TW_UGL_SubLayer.h"
 #include "geotechnics/grounddescriptions/UGL_ConfHelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +28,7 @@ constexpr uint16_t TextConfirmation = 1732;
 constexpr uint16_t TextRecreate = 3503;
 constexpr uint16_t TextUserText = 5888;
 constexpr uint16_t TextAutomaticText = 5887;
+constexpr uint16_t TextNotWritten = 1709;
 
 } // namespace TUGLLayerEditorDetail
 
@@ -211,5 +221,69 @@ void TUGLLayerEditor::Checked()
 bool TUGLLayerEditor::IsValid() const
 {
     const TWClass_UGL_Description* description = Description();
-    return !description || !description->InterbeddedCode().isEmpty();
+    return !description || description->HasValidInterbeddedCode();
+}
+
+TWClass_Dictionary* TUGLLayerEditor::InterbeddedDictionary() const
+{
+    const auto* layerData = UGL_FindParent<TWClass_UGL_LayerData>(FObject);
+    return layerData ? TWClass_Dictionary::FindLoaded(layerData->InterbeddedDictionaryName()) : nullptr;
+}
+
+TWClass_Dictionary* TUGLLayerEditor::UnitSymbolDictionary() const
+{
+    return FLayer ? FLayer->GetUnitSymbolDictionary() : nullptr;
+}
+
+bool TUGLLayerEditor::QueryInterbedded(QString& text, int& selectionStart, int& selectionLength) const
+{
+    TWClass_Dictionary* dictionary = InterbeddedDictionary();
+    if (!dictionary)
+        return false;
+    TDictionaryQueryHelper query;
+    query.EditText = text;
+    query.FieldData = text;
+    query.EditSelStart = selectionStart;
+    query.EditSelLength = selectionLength;
+    query.InpFldType = TVQC_Multi;
+    if (!ExecuteDictionaryQuery(dictionary, query))
+        return false;
+    text = query.EditText;
+    selectionStart = query.EditSelStart;
+    selectionLength = query.EditSelLength;
+    return true;
+}
+
+bool TUGLLayerEditor::QueryUnitSymbol(QString& text) const
+{
+    TWClass_Dictionary* dictionary = UnitSymbolDictionary();
+    if (!dictionary)
+        return false;
+    TDictionaryQueryHelper query;
+    query.EditText = text;
+    query.FieldData = text;
+    query.InpFldType = TVQC_Single;
+    if (!ExecuteDictionaryQuery(dictionary, query))
+        return false;
+    text = query.EditText;
+    return true;
+}
+
+QStringList TUGLLayerEditor::WriteDebugXML(const QString& fileName) const
+{
+    QStringList written;
+    if (!FBorehole || fileName.isEmpty())
+        return written;
+    const QFileInfo chosen(fileName);
+    const QString stem = chosen.dir().filePath(chosen.completeBaseName());
+    for (const int32_t translationType : {0, 31, 22}) {
+        TBorlexXmlDocument document;
+        FBorehole->WriteLayerXML(document, *FObject, translationType);
+        const QString name = stem + u'_' + QString::number(translationType) + u".xml"_s;
+        QSaveFile file(name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(document.ToBytes()) < 0 || !file.commit())
+            throw EBorlexError::CreateResFmt(TUGLLayerEditorDetail::TextNotWritten, {name});
+        written.append(name);
+    }
+    return written;
 }
