@@ -30,6 +30,27 @@ constexpr uint16_t TextUserText = 5888;
 constexpr uint16_t TextAutomaticText = 5887;
 constexpr uint16_t TextNotWritten = 1709;
 
+// The code search of an edit of the page in the code list: the edit's text and selection go in
+// and come back changed when the user applies a choice (true).
+bool Query(TWClass_Dictionary* dictionary, TVAL_InpFldType inputType, QString& text, int& selectionStart,
+           int& selectionLength)
+{
+    if (!dictionary)
+        return false;
+    TDictionaryQueryHelper query;
+    query.EditText = text;
+    query.FieldData = text;
+    query.EditSelStart = selectionStart;
+    query.EditSelLength = selectionLength;
+    query.InpFldType = inputType;
+    if (!ExecuteDictionaryQuery(dictionary, query))
+        return false;
+    text = query.EditText;
+    selectionStart = query.EditSelStart;
+    selectionLength = query.EditSelLength;
+    return true;
+}
+
 } // namespace TUGLLayerEditorDetail
 
 TUGLLayerEditor::TUGLLayerEditor(TW_Borlex* layerOrSubLayer)
@@ -237,36 +258,14 @@ TWClass_Dictionary* TUGLLayerEditor::UnitSymbolDictionary() const
 
 bool TUGLLayerEditor::QueryInterbedded(QString& text, int& selectionStart, int& selectionLength) const
 {
-    TWClass_Dictionary* dictionary = InterbeddedDictionary();
-    if (!dictionary)
-        return false;
-    TDictionaryQueryHelper query;
-    query.EditText = text;
-    query.FieldData = text;
-    query.EditSelStart = selectionStart;
-    query.EditSelLength = selectionLength;
-    query.InpFldType = TVQC_Multi;
-    if (!ExecuteDictionaryQuery(dictionary, query))
-        return false;
-    text = query.EditText;
-    selectionStart = query.EditSelStart;
-    selectionLength = query.EditSelLength;
-    return true;
+    return TUGLLayerEditorDetail::Query(InterbeddedDictionary(), TVQC_Multi, text, selectionStart, selectionLength);
 }
 
 bool TUGLLayerEditor::QueryUnitSymbol(QString& text) const
 {
-    TWClass_Dictionary* dictionary = UnitSymbolDictionary();
-    if (!dictionary)
-        return false;
-    TDictionaryQueryHelper query;
-    query.EditText = text;
-    query.FieldData = text;
-    query.InpFldType = TVQC_Single;
-    if (!ExecuteDictionaryQuery(dictionary, query))
-        return false;
-    text = query.EditText;
-    return true;
+    int start = 0;
+    int length = 0;
+    return TUGLLayerEditorDetail::Query(UnitSymbolDictionary(), TVQC_Single, text, start, length);
 }
 
 QStringList TUGLLayerEditor::WriteDebugXML(const QString& fileName) const
