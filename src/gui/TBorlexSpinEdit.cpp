@@ -111,6 +111,16 @@ bool TBorlexSpinEdit::HasValidText() const
     return Ext_TryStrToFloat(text, value);
 }
 
+QString TBorlexSpinEdit::TypedTextRefusal() const
+{
+    if (!HasValidText())
+        return LocalizedString(FSpinValueType == vtInteger ? 6067 : 6064);
+    if (!IsEmpty() && HasRange() && (Value() < FMinValue || Value() > FMaxValue))
+        return OutOfRangeMessage(FMinValue, FMaxValue,
+                                 FSpinValueType == vtInteger ? 0 : FEditGeneral ? 16 : FFloatDecimals);
+    return QString();
+}
+
 double TBorlexSpinEdit::AutoIncrement(const QString& text, int caretPosition, bool floatType,
                                       QChar decimalSeparator)
 {
@@ -269,15 +279,10 @@ void TBorlexSpinEdit::focusOutEvent(QFocusEvent* event)
     // too, never changed into a bound.
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        if (!HasValidText()) {
+        const QString refusal = TypedTextRefusal();
+        if (!refusal.isEmpty()) {
             lineEdit()->setText(FEnteredText);
-            RefuseEditValueAt(this, LocalizedString(FSpinValueType == vtInteger ? 6067 : 6064));
-        } else if (!IsEmpty() && HasRange() && (Value() < FMinValue || Value() > FMaxValue)) {
-            lineEdit()->setText(FEnteredText);
-            RefuseEditValueAt(this, OutOfRangeMessage(FMinValue, FMaxValue,
-                                                      FSpinValueType == vtInteger ? 0
-                                                      : FEditGeneral              ? 16
-                                                                                  : FFloatDecimals));
+            RefuseEditValueAt(this, refusal);
         }
     }
     if (FUseAutoSpinIncrement)

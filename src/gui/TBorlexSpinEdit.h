@@ -53,6 +53,9 @@ public:
     bool IsEmpty() const;
     // The text reads as a number of the value type (an empty one does too).
     bool HasValidText() const;
+    // Why the text is refused (no number of the value type, or outside the range); empty when it
+    // is taken.
+    QString TypedTextRefusal() const;
     QString Text() const;
     // The line edit that holds the text (caret, selection).
     QLineEdit* Editor() const { return lineEdit(); }

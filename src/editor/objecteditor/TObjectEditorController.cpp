@@ -38,6 +38,7 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableData.h"
 #include "sql/TSQLDialect.h"
 
 #include <QFileInfo>
@@ -608,6 +609,7 @@ void TObjectEditorController::ShowClassPage(TWClass_Table* table)
 {
     if (!table || table->EmptyTableClassData())
         return;
+    FClassPageTable = table->Descriptor();
     ClassPanelShown = FUI->ShowClassPanel(table->TableClassData(), !FInEditMode);
 }
 
@@ -619,6 +621,8 @@ void TObjectEditorController::OnClassPropertyChange(uint16_t notification, uint1
         return;
     if (GBActEditor == TITEditor)
         FBorlexObject->GENDATA_SetBorlexClassTableUpdated();
+    else if (TWClass_Table* table = FClassPageTable.isEmpty() ? nullptr : FBorlexObject->TABLES_FindTable(FClassPageTable))
+        table->TableData()->WasUpdateC = true;
     Changed();
 }
 

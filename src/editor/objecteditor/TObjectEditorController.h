@@ -255,6 +255,8 @@ public:
                                     TBorlexMaskType maskType, const QString& inputCategoryName);
 
 private:
+    // The table whose class data the class page shows; empty when none.
+    QString FClassPageTable;
     bool OpenNodeObject();
     void LoadNodeObject();
     void BuildGeneralDataPage();

@@ -434,6 +434,13 @@ QString TWClass_UGL_Boreholes::GetUserClassName() const
     return LocalizedString(5633);
 }
 
+void TWClass_UGL_Boreholes::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TW_Borlex::GetCollectionClassInfo(options);
+    UGL_AllButtonsCollection(options, TWClass_UGL_Borehole::StaticClass());
+    options.CollectionFrameOption |= TCollectionFrameOption::tcfb_hideworkbutton;
+}
+
 TWClass_UGL_Borehole* TWClass_UGL_Boreholes::Item(qsizetype index) const
 {
     return static_cast<TWClass_UGL_Borehole*>(CollectionItemClass(index));

@@ -124,6 +124,7 @@ class TWClass_UGL_Boreholes : public TW_Borlex
 
     void InitProperties() override;
     QString GetUserClassName() const override;
+    void GetCollectionClassInfo(TCollectionOptions& options) const override;
     TWClass_UGL_Borehole* Item(qsizetype index) const;
     TWClass_UGL_Borehole* FindByDescriptionTypeMacro(const QString& macro) const;
     // Every sample id becomes the project id, the location number as 4 digits and the id's

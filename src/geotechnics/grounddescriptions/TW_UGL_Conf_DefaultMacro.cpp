@@ -29,7 +29,7 @@ QString TWClass_UGL_Conf_DefaultMacros::GetUserClassName() const
 void TWClass_UGL_Conf_DefaultMacros::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    UGL_AllButtonsCollection(options);
+    UGL_AllButtonsCollection(options, TWClass_UGL_Conf_DefaultMacro::StaticClass());
     options.OrderImportant = false;
 }
 

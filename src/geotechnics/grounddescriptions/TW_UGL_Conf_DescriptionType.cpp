@@ -76,7 +76,7 @@ QString TWClass_UGL_Conf_DescriptionTypes::GetUserClassName() const
 void TWClass_UGL_Conf_DescriptionTypes::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    UGL_AllButtonsCollection(options, 5688);
+    UGL_AllButtonsCollection(options, TWClass_UGL_Conf_DescriptionType::StaticClass(), 5688);
 }
 
 TWClass_UGL_Conf_DescriptionType* TWClass_UGL_Conf_DescriptionTypes::Item(qsizetype index) const

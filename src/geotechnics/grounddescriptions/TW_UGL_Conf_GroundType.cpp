@@ -2,6 +2,8 @@
 
 #include "editor/masks/TW_Mask.h"
 #include "editor/masks/TW_MaskItem_Edit.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "editor/masks/TW_MaskItem_EditValidDictionary.h"
 #include "editor/masks/TW_MaskItem_Label.h"
 #include "editor/masks/TW_MaskItem_Position.h"
@@ -86,6 +88,11 @@ std::unique_ptr<TWClass_TableStructure> TWClass_UGL_Conf_GroundType::GroundTypeT
         TWClass_FieldDef* field = fields->AddTextFieldDef(link->StructureFieldName(), 254, property->Name());
         field->SetField_Dic(property->Dictionary());
         field->SetField_Opt(property->Dictionary().isEmpty() ? 0 : 4);
+        // A coded property is entered only with its code list loaded; one that cannot be loaded
+        // leaves its field read-only.
+        if (TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+            registration && !property->Dictionary().isEmpty())
+            registration->TryLoadDictionary(property->Dictionary(), nullptr);
     }
     return structure;
 }
@@ -148,7 +155,7 @@ QString TWClass_UGL_Conf_GroundTypes::GetUserClassName() const
 void TWClass_UGL_Conf_GroundTypes::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    UGL_AllButtonsCollection(options);
+    UGL_AllButtonsCollection(options, TWClass_UGL_Conf_GroundType::StaticClass());
 }
 
 TWClass_UGL_Conf_GroundType* TWClass_UGL_Conf_GroundTypes::Item(qsizetype index) const

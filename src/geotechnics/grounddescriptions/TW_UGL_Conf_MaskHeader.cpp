@@ -44,7 +44,7 @@ QString TWClass_UGL_Conf_MaskHeaders::GetUserClassName() const
 void TWClass_UGL_Conf_MaskHeaders::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    UGL_AllButtonsCollection(options);
+    UGL_AllButtonsCollection(options, TWClass_UGL_Conf_MaskHeader::StaticClass());
 }
 
 TWClass_UGL_Conf_MaskHeader* TWClass_UGL_Conf_MaskHeaders::FindByGUID(uint16_t guid) const

@@ -56,7 +56,7 @@ QString TWClass_UGL_Conf_Properties::GetUserClassName() const
 void TWClass_UGL_Conf_Properties::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    UGL_AllButtonsCollection(options);
+    UGL_AllButtonsCollection(options, TWClass_UGL_Conf_Property::StaticClass());
 }
 
 TWClass_UGL_Conf_Property* TWClass_UGL_Conf_Properties::Item(qsizetype index) const

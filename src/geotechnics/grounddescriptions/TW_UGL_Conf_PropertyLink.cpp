@@ -51,7 +51,7 @@ QString TWClass_UGL_Conf_PropertyLinks::GetUserClassName() const
 void TWClass_UGL_Conf_PropertyLinks::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    UGL_AllButtonsCollection(options);
+    UGL_AllButtonsCollection(options, TWClass_UGL_Conf_PropertyLink::StaticClass());
 }
 
 TWClass_UGL_Conf_PropertyLink* TWClass_UGL_Conf_PropertyLinks::Item(qsizetype index) const

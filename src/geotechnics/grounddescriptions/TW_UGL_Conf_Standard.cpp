@@ -140,7 +140,7 @@ QString TWClass_UGL_Conf_Standards::GetUserClassName() const
 void TWClass_UGL_Conf_Standards::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    UGL_AllButtonsCollection(options);
+    UGL_AllButtonsCollection(options, TWClass_UGL_Conf_Standard::StaticClass());
     options.MinItemCount = 0;
 }
 

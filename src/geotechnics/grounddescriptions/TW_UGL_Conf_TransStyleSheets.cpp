@@ -96,7 +96,7 @@ QString TWClass_UGL_Conf_ExtendedTransStyleSheets::GetUserClassName() const
 void TWClass_UGL_Conf_ExtendedTransStyleSheets::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    UGL_AllButtonsCollection(options);
+    UGL_AllButtonsCollection(options, TWClass_UGL_Conf_TransStyleSheets::StaticClass());
     options.CollectionFrameOption |= TCollectionFrameOption::tcfb_hideworkbutton;
 }
 

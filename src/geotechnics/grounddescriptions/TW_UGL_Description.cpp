@@ -1,7 +1,11 @@
 #include "geotechnics/grounddescriptions/TW_UGL_Description.h"
 
 #include "foundation/model/TW_Property.h"
+#include "dictionaries/model/TW_Dictionary.h"
 #include "geotechnics/grounddescriptions/TW_UGL_GroundType.h"
+#include "geotechnics/grounddescriptions/TW_UGL_LayerData.h"
+#include "geotechnics/grounddescriptions/UGL_ConfHelpers.h"
+#include "geotechnics/grounddescriptions/UGL_Validation.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +22,18 @@ void TWClass_UGL_Description::InitProperties()
 TWClass_UGL_GroundTypes* TWClass_UGL_Description::UGL_GroundTypes() const
 {
     return ChildAs<TWClass_UGL_GroundTypes>(PropUGL_GroundTypes);
+}
+
+bool TWClass_UGL_Description::HasValidInterbeddedCode() const
+{
+    const QString code = InterbeddedCode();
+    if (code.isEmpty())
+        return false;
+    const TWClass_UGL_LayerData* layerData = UGL_FindParent<TWClass_UGL_LayerData>(this);
+    const QString dictionary = layerData ? layerData->InterbeddedDictionaryName() : QString();
+    if (!TWClass_Dictionary::FindLoaded(dictionary))
+        return true;
+    return UGL_InterbeddedCodeValid(code, dictionary);
 }
 
 TWClass_UGL_GroundType* TWClass_UGL_Description::MainGroundType() const

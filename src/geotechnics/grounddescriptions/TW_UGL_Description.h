@@ -27,6 +27,9 @@ class TWClass_UGL_Description : public TW_Borlex
     // Interbedded unless the code is exactly "no".
     bool IsInterbedded() const { return InterbeddedCode() != QStringLiteral("no"); }
     TWClass_UGL_GroundType* MainGroundType() const;
+    // Not empty and, while the standard's interbedding code list is loaded, a valid code string of
+    // it.
+    bool HasValidInterbeddedCode() const;
     // An interbedded description holds at least two ground types, another exactly one.
     void EnsureGroundTypeCount();
     // The part of the layer-query result before its first "."; empty without ".".

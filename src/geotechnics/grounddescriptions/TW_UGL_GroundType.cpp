@@ -180,7 +180,7 @@ QString TWClass_UGL_GroundTypes::GetUserClassName() const
 void TWClass_UGL_GroundTypes::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    UGL_AllButtonsCollection(options);
+    UGL_AllButtonsCollection(options, TWClass_UGL_GroundType::StaticClass());
     options.CollectionFrameOption |= TCollectionFrameOption::tcfb_hideworkbutton;
     options.MinItemCount = 2;
 }

@@ -1,5 +1,7 @@
 #include "geotechnics/grounddescriptions/TW_UGL_Layer.h"
 
+#include "database/model/TW_BorlexConfigDatabase.h"
+#include "dictionaries/model/TW_Dictionary.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
@@ -7,6 +9,7 @@
 #include "geotechnics/grounddescriptions/TW_UGL_Borehole.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Description.h"
 #include "geotechnics/grounddescriptions/TW_UGL_GroundType.h"
+#include "geotechnics/grounddescriptions/TW_UGL_LayerData.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Sample.h"
 #include "geotechnics/grounddescriptions/TW_UGL_SubLayer.h"
 #include "geotechnics/grounddescriptions/UGL_ConfHelpers.h"
@@ -190,11 +193,19 @@ QString TWClass_UGL_Layers::GetUserClassName() const
 void TWClass_UGL_Layers::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    UGL_AllButtonsCollection(options);
+    UGL_AllButtonsCollection(options, TWClass_UGL_Layer::StaticClass());
     options.CollectionFrameOption |= TCollectionFrameOption::tcfb_hideworkbutton;
 }
 
 TWClass_UGL_Layer* TWClass_UGL_Layers::Item(qsizetype index) const
 {
     return static_cast<TWClass_UGL_Layer*>(CollectionItemClass(index));
+}
+
+TWClass_Dictionary* TWClass_UGL_Layer::GetUnitSymbolDictionary() const
+{
+    if (!BorlexConfigDatabase().GroundDescriptionUnitSymbol)
+        return nullptr;
+    const TWClass_UGL_LayerData* layerData = UGL_FindParent<TWClass_UGL_LayerData>(this);
+    return layerData ? TWClass_Dictionary::FindLoaded(layerData->UnitSymbolDictionaryName()) : nullptr;
 }

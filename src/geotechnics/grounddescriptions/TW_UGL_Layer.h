@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class TWClass_Dictionary;
 class TWClass_UGL_Borehole;
 class TWClass_UGL_Description;
 class TWClass_UGL_Sample;
@@ -50,6 +51,9 @@ class TWClass_UGL_Layer : public TW_Borlex
 
     TWClass_UGL_Layer* GetPreviousLayer() const;
     TWClass_UGL_Layer* GetNextLayer() const;
+    // The loaded unit-symbol code list of the standard, only with the database option for
+    // ground-description unit symbols; none otherwise.
+    TWClass_Dictionary* GetUnitSymbolDictionary() const;
     // The bottom of the previous layer, 0 for the first.
     double Top() const;
     TWClass_UGL_Sample* Sample() const;

@@ -87,6 +87,20 @@ TWClass_UGL_Borehole* TWClass_UGL_LayerData::Borehole() const
     return UGL_FindParent<TWClass_UGL_Borehole>(this);
 }
 
+QString TWClass_UGL_LayerData::InterbeddedDictionaryName() const
+{
+    const TWClass_UGL_Borehole* borehole = Borehole();
+    const TWClass_UGL_Conf_Standard* standard = borehole ? borehole->UGL_Config_Standard() : nullptr;
+    return standard ? standard->InterbeddedDictionary().trimmed() : QString();
+}
+
+QString TWClass_UGL_LayerData::UnitSymbolDictionaryName() const
+{
+    const TWClass_UGL_Borehole* borehole = Borehole();
+    const TWClass_UGL_Conf_Standard* standard = borehole ? borehole->UGL_Config_Standard() : nullptr;
+    return standard ? standard->UnitSymbolDictionary().trimmed() : QString();
+}
+
 TWClass_UGL_Layer* TWClass_UGL_LayerData::FindMainLayerByDepth(double depth) const
 {
     for (qsizetype i = 0; i < LayerCount(); ++i) {

@@ -27,6 +27,9 @@ class TWClass_UGL_LayerData : public TW_Borlex
     TWClass_UGL_Layer* Layer(qsizetype index) const;
     TWClass_UGL_Layer* AddLayer(double bottom);
     TWClass_UGL_Borehole* Borehole() const;
+    // The code lists of the borehole's standard; empty without standard.
+    QString InterbeddedDictionaryName() const;
+    QString UnitSymbolDictionaryName() const;
     // The first main layer with Top < depth <= Bottom; for 0 the first layer starting at 0.
     TWClass_UGL_Layer* FindMainLayerByDepth(double depth) const;
     double MaxDepth() const;

@@ -7,7 +7,8 @@ BORLEX_CLASS_IMPL(TWClass_UGL_ObjectGroundDescription, TW_Borlex)
 void TWClass_UGL_ObjectGroundDescription::InitProperties()
 {
     TW_Borlex::InitProperties();
-    InitBorlexClass<TWClass_UGL_Boreholes>(PropUGL_Boreholes);
+    // Shown in the tree, so that the descriptions are reached from the table's node.
+    InitBorlexClass<TWClass_UGL_Boreholes>(PropUGL_Boreholes, 1);
 }
 
 void TWClass_UGL_ObjectGroundDescription::GUID_GenerateNew()

@@ -144,7 +144,7 @@ QString TWClass_UGL_SubLayers::GetUserClassName() const
 void TWClass_UGL_SubLayers::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    UGL_AllButtonsCollection(options);
+    UGL_AllButtonsCollection(options, TWClass_UGL_SubLayer::StaticClass());
     options.CollectionFrameOption |= TCollectionFrameOption::tcfb_hideworkbutton;
 }
 

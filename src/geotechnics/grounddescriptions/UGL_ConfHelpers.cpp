@@ -29,3 +29,9 @@ void UGL_AllButtonsCollection(TCollectionOptions& options, int16_t hint)
     options.CollectionFrameOption |= TCollectionFrameOption::tcfb_allbuttons;
     options.HintRes = hint;
 }
+
+void UGL_AllButtonsCollection(TCollectionOptions& options, const TW_MetaClass& itemClass, int16_t hint)
+{
+    UGL_AllButtonsCollection(options, hint);
+    options.CollectionClass = &itemClass;
+}

@@ -17,6 +17,8 @@ QString UGL_PropertyFieldName(uint16_t standardGUID, uint16_t propertyGUID);
 QString UGL_LocalizedName(TWClass_LocalizeStrings* strings, const QString& englishName);
 // Every button, with the hint "Double-click on an entry to edit properties".
 void UGL_AllButtonsCollection(TCollectionOptions& options, int16_t hint = 3256);
+// The same for a collection whose Add makes items of the class.
+void UGL_AllButtonsCollection(TCollectionOptions& options, const TW_MetaClass& itemClass, int16_t hint = 3256);
 
 // The nearest enclosing object of the class, none without one.
 template <class T> T* UGL_FindParent(const TW_Borlex* object)

@@ -10,6 +10,10 @@
 #include "geotechnics/ui/TWFRM_UGL_Layer.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_DefaultMacro.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_DescriptionType.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_GroundType.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_Property.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_PropertyLink.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_Standard.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_MaskHeader.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_Samples.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_TransStyleSheet.h"
@@ -96,6 +100,10 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_UGL_Conf_ExtendedTransStyleSheets, TWFRM_Collection>();
     registry.RegisterClass<TWClass_UGL_Conf_DescriptionTypes, TWFRM_Collection>();
     registry.RegisterClass<TWClass_UGL_Conf_DefaultMacros, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_UGL_Conf_Standard, TWFRM_UGL_Conf_Standard>();
+    registry.RegisterClass<TWClass_UGL_Conf_Property, TWFRM_UGL_Conf_Property>();
+    registry.RegisterClass<TWClass_UGL_Conf_GroundType, TWFRM_UGL_Conf_GroundType>();
+    registry.RegisterClass<TWClass_UGL_Conf_PropertyLink, TWFRM_UGL_Conf_PropertyLink>();
     registry.RegisterClass<TWClass_UGL_Conf_DescriptionType, TWFRM_UGL_Conf_DescriptionType>();
     registry.RegisterClass<TWClass_UGL_Conf_TransStyleSheets, TWFRM_UGL_Conf_TransStyleSheets>();
     registry.RegisterClass<TWClass_UGL_Conf_TransStyleSheet, TWFRM_UGL_Conf_TransStyleSheet>();

@@ -6,9 +6,8 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexSpeedButton.h"
-#include "schema/tables/TW_SystemStructures.h"
+#include "geotechnics/ui/GrainGridTable.h"
 #include "schema/tables/TW_Table.h"
-#include "schema/tables/TW_TableStructure.h"
 #include "schema/ui/TBorlexDataGrid.h"
 
 #include <QStyle>
@@ -42,11 +41,7 @@ TGrainConfigGrid::~TGrainConfigGrid()
 
 void TGrainConfigGrid::Release()
 {
-    if (FGrid) {
-        FGrid->ReleaseViews();
-        delete FGrid;
-        FGrid = nullptr;
-    }
+    FreeGrainGrid(FGrid);
     FTable.reset();
 }
 
@@ -54,16 +49,11 @@ void TGrainConfigGrid::Build(const QString& structure, TW_Borlex* collection, co
                              const std::vector<int>& shownFields, bool editMode)
 {
     Release();
-    FTable = TW_Borlex::CreateRoot<TWClass_Table>();
-    if (const TWClass_TableStructure* system = SystemStructures().GetSystemStructure(structure))
-        FTable->TableStructure()->AssignClass(system);
+    FTable = NewGrainGridTable(structure);
     FTable->CollectionClassToTable(collection, properties);
-    FGrid = TBorlexDataGrid::Create(FPanTree);
+    FGrid = NewGrainGrid(FPanTree, FTable.get(), 6);
     if (!FGrid)
         return;
-    FGrid->setObjectName(u"GGrid"_s);
-    FGrid->AlignClientWithMargins(FPanTree, 6, 0, 6, 6);
-    FGrid->Initialize(FTable.get());
     FGrid->ShowFields(shownFields);
     FGrid->ApplyBestFit();
     FGrid->SetEditMode(editMode);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TW3PropertyFrame.h"
@@ -16,6 +17,19 @@ inline void ShowGrainText(QLineEdit* edit, const QString& text)
 {
     if (edit->text() != text)
         edit->setText(text);
+}
+
+// A number typed into a page's spin edit that the edit refuses (no number, outside its range) is
+// not taken: the page shows its stored values again and the message stands at the edit, also when
+// the edit was left with Enter. False when the text is taken.
+inline bool RefusedTypedNumber(TW3PropertyFrame& frame, TBorlexSpinEdit* edit)
+{
+    const QString refusal = edit->TypedTextRefusal();
+    if (refusal.isEmpty())
+        return false;
+    frame.RunSetupEdits();
+    RefuseEditValueAt(edit, refusal);
+    return true;
 }
 
 // The numbers a page's spin edits showed when it was last filled. An edit left with the text it

@@ -23,6 +23,38 @@ constexpr uint16_t GridTableType = 39;
 
 } // namespace GrainGridTableDetail
 
+std::unique_ptr<TWClass_Table> NewGrainGridTable(const QString& structure, uint16_t tableType)
+{
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    if (const TWClass_TableStructure* system = SystemStructures().GetSystemStructure(structure))
+        table->TableStructure()->AssignClass(system);
+    if (TWClass_TableDescription* description = table->TableStructure()->Description();
+        description && tableType != 0)
+        description->SetTab_Type(tableType);
+    return table;
+}
+
+TBorlexDataGrid* NewGrainGrid(QWidget* panel, TWClass_Table* table, int bottomMargin)
+{
+    TBorlexDataGrid* grid = TBorlexDataGrid::Create(panel);
+    if (!grid)
+        return nullptr;
+    grid->setObjectName(u"GGrid"_s);
+    grid->AlignClientWithMargins(panel, 6, 0, 6, bottomMargin);
+    grid->Initialize(table);
+    grid->ApplyBestFit();
+    return grid;
+}
+
+void FreeGrainGrid(TBorlexDataGrid*& grid)
+{
+    if (!grid)
+        return;
+    grid->ReleaseViews();
+    delete grid;
+    grid = nullptr;
+}
+
 TGrainGridTable::TGrainGridTable(QWidget* panel, const QString& structure, std::vector<uint8_t> properties,
                                  std::vector<int> editableFields)
     : QObject(panel), FPanel(panel), FStructure(structure), FProperties(std::move(properties)),
@@ -32,35 +64,23 @@ TGrainGridTable::TGrainGridTable(QWidget* panel, const QString& structure, std::
 
 TGrainGridTable::~TGrainGridTable()
 {
-    if (FGrid) {
-        FGrid->ReleaseViews();
-        delete FGrid;
-    }
+    FreeGrainGrid(FGrid);
 }
 
 void TGrainGridTable::Rebuild(TW_Borlex* collection, bool editMode)
 {
     FCollection = collection;
-    if (!FTable) {
-        FTable = TW_Borlex::CreateRoot<TWClass_Table>();
-        if (const TWClass_TableStructure* system = SystemStructures().GetSystemStructure(FStructure))
-            FTable->TableStructure()->AssignClass(system);
-        if (TWClass_TableDescription* description = FTable->TableStructure()->Description())
-            description->SetTab_Type(GrainGridTableDetail::GridTableType);
-    }
+    if (!FTable)
+        FTable = NewGrainGridTable(FStructure, GrainGridTableDetail::GridTableType);
     FTable->TableData()->ClearRecords();
     FTable->CollectionClassToTable(collection, FProperties);
     if (FGrid) {
         FGrid->RefreshView();
         return;
     }
-    FGrid = TBorlexDataGrid::Create(FPanel);
+    FGrid = NewGrainGrid(FPanel, FTable.get(), 0);
     if (!FGrid)
         return;
-    FGrid->setObjectName(u"GGrid"_s);
-    FGrid->AlignClientWithMargins(FPanel, 6, 0, 6, 0);
-    FGrid->Initialize(FTable.get());
-    FGrid->ApplyBestFit();
     FGrid->OnCanEditCell = [this](const TWClass_Record*, int field) {
         return std::find(FEditable.begin(), FEditable.end(), field) != FEditable.end();
     };

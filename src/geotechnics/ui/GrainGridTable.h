@@ -14,6 +14,14 @@ class TBorlexDataGrid;
 class TW_Borlex;
 class TWClass_Table;
 
+// The grain-size pages' grids, of the analyses and of the catalogue alike: an empty table of the
+// built-in structure (of the table type when one is given) ...
+std::unique_ptr<TWClass_Table> NewGrainGridTable(const QString& structure, uint16_t tableType = 0);
+// ... and its grid on the panel, fitted to the columns; none when the program has installed no grid.
+TBorlexDataGrid* NewGrainGrid(QWidget* panel, TWClass_Table* table, int bottomMargin);
+// The grid let go of its views and freed.
+void FreeGrainGrid(TBorlexDataGrid*& grid);
+
 // The grid of a grain-size page: a table of the built-in structure, one row per item of a
 // collection (the listed properties, then the item's own row form), shown in a data grid on the
 // panel. Typed cells go to the page as numbers; after a post the rows are written anew.
@@ -61,6 +69,15 @@ public:
             OnPost();
         }
         return pageCheck();
+    }
+    // Leaving the page of the editor: the page shows what the posted cell gave before the
+    // editor's check runs.
+    template <class TFrame, class TPage> bool LeavePage(TFrame& frame, const std::unique_ptr<TPage>& page)
+    {
+        return !page || Leave([&frame, &page] {
+            frame.RunSetupEdits();
+            return page->Validate();
+        });
     }
 
     // Writes the rows of the collection (the grid is made the first time).

@@ -232,10 +232,12 @@ void TWFRM_GrainAlluviumAnalysis::MassLeft(TGrainMassEdit edit)
     // Passing through keeps the stored mass, which may have more decimals than shown.
     if (!FShown.Typed(spin))
         return;
-    if (spin->IsEmpty() || !spin->HasValidText()) {
+    if (spin->IsEmpty()) {
         RunSetupEdits();
         return;
     }
+    if (RefusedTypedNumber(*this, spin))
+        return;
     FPage->SetEdit(edit, spin->Value());
     Calculated(FPage->CalcMass());
 }
@@ -266,10 +268,7 @@ void TWFRM_GrainAlluviumAnalysis::RebuildGrid()
 
 bool TWFRM_GrainAlluviumAnalysis::FrameIsValid(bool /*showErrorMessage*/)
 {
-    // The page shows what the posted cell gave before it is checked. The grid's rows are written
-    // anew only after the grid has posted its row: it still holds the record being edited.
-    return !FPage || FGrid->Leave([this] {
-        RunSetupEdits();
-        return FPage->Validate();
-    });
+    // The grid's rows are written anew only after the grid has posted its row: it still holds the
+    // record being edited.
+    return FGrid->LeavePage(*this, FPage);
 }

@@ -128,10 +128,12 @@ void TWFRM_GrainFilterAnalysis::WeightLeft(TBorlexSpinEdit* edit)
     // Passing through keeps the stored weight, which may have more decimals than shown.
     if (!FShown.Typed(edit))
         return;
-    if (edit->IsEmpty() || !edit->HasValidText()) {
+    if (edit->IsEmpty()) {
         RunSetupEdits();
         return;
     }
+    if (RefusedTypedNumber(*this, edit))
+        return;
     const double value = edit->Value();
     bool taken = false;
     if (edit == FTbxWetWeight || edit == FTbxWetPercent)
@@ -189,10 +191,7 @@ void TWFRM_GrainFilterAnalysis::RebuildGrid()
 
 bool TWFRM_GrainFilterAnalysis::FrameIsValid(bool /*showErrorMessage*/)
 {
-    // The page shows what the posted cell gave before it is checked. The grid's rows are written
-    // anew only after the grid has posted its row: it still holds the record being edited.
-    return !FPage || FGrid->Leave([this] {
-        RunSetupEdits();
-        return FPage->Validate();
-    });
+    // The grid's rows are written anew only after the grid has posted its row: it still holds the
+    // record being edited.
+    return FGrid->LeavePage(*this, FPage);
 }

@@ -117,11 +117,15 @@ void TWFRM_GrainKoehnAnalysis::WeightLeft(TBorlexSpinEdit* left)
     // Passing through keeps the stored weights, which may have more decimals than shown.
     if (!FShown.Typed(left))
         return;
-    for (TBorlexSpinEdit* edit : {FTbxNetWeight, FTbxDispWeight})
-        if (edit->IsEmpty() || !edit->HasValidText()) {
+    // A refused weighing stores neither weight and calculates nothing.
+    for (TBorlexSpinEdit* edit : {FTbxNetWeight, FTbxDispWeight}) {
+        if (edit->IsEmpty()) {
             RunSetupEdits();
             return;
         }
+        if (RefusedTypedNumber(*this, edit))
+            return;
+    }
     FPage->SetWeights(FShown.Value(FTbxNetWeight), FShown.Value(FTbxDispWeight));
     RebuildGrid();
     RunSetupEdits();
@@ -136,10 +140,7 @@ void TWFRM_GrainKoehnAnalysis::RebuildGrid()
 
 bool TWFRM_GrainKoehnAnalysis::FrameIsValid(bool /*showErrorMessage*/)
 {
-    // The page shows what the posted cell gave before it is checked. The grid's rows are written
-    // anew only after the grid has posted its row: it still holds the record being edited.
-    return !FPage || FGrid->Leave([this] {
-        RunSetupEdits();
-        return FPage->Validate();
-    });
+    // The grid's rows are written anew only after the grid has posted its row: it still holds the
+    // record being edited.
+    return FGrid->LeavePage(*this, FPage);
 }

@@ -106,7 +106,12 @@ void TWFRM_UGL_GroundType::BuildPropertyMask()
                                                        description ? description->Tab_Desc() : QString(),
                                                        FLayerDataRecord.get(), FGroundTypeStructure.get());
     FEditNote->setObjectName(u"EditNote"_s);
-    FEditNote->Controller().OnLayerPreview = [this](TMaskEditorController*, TWClass_Record*) {
+    TMaskEditorController& controller = FEditNote->Controller();
+    controller.EdType = MSGEdUGL;
+    controller.UGLClassData = groundType->UGLClassData();
+    // The location object restricts the code lists and takes each value the user leaves.
+    controller.BorlexObject = UGL_FindParent<TWClass_BorlexObject>(groundType);
+    controller.OnContentChanged = [this](TMaskEditorController*, TWClass_Record*) {
         ApplicationRunGuarded([this] { MaskRecordChanged(); });
     };
     FMaskScrollbox->setWidget(FEditNote);
@@ -127,6 +132,7 @@ void TWFRM_UGL_GroundType::MaskRecordChanged()
     WriteBack();
     RefreshClassName();
     PropertyChange(ChangeCode);
+    FEditor->CheckCalcDescription();
 }
 
 void TWFRM_UGL_GroundType::CB1Change(int index)
@@ -145,6 +151,7 @@ void TWFRM_UGL_GroundType::CB1Change(int index)
         return;
     RefreshClassName();
     PropertyChange(ChangeCode);
+    FEditor->CheckCalcDescription();
 }
 
 bool TWFRM_UGL_GroundType::FrameIsValid(bool showErrorMessage)

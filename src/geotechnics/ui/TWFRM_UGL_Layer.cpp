@@ -1,6 +1,8 @@
 #include "geotechnics/ui/TWFRM_UGL_Layer.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Borehole.h"
@@ -9,7 +11,9 @@
 #include "geotechnics/grounddescriptions/UGL_ConfHelpers.h"
 #include "geotechnics/ui/GrainFrameControls.h"
 #include "gui/BorlexStyleIcons.h"
+#include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
@@ -26,6 +30,8 @@ constexpr uint16_t TextAt = 1584;
 constexpr uint16_t TextFrom = 1149;
 constexpr uint16_t TextTo = 1150;
 constexpr uint16_t TextGroundUnit = 5984;
+constexpr uint16_t TextUnitSymbol = 2073;
+constexpr uint16_t TextXMLFilter = 8408;
 constexpr uint16_t TextInterbedding = 5833;
 constexpr uint16_t TextGenerate = 5844;
 constexpr uint16_t TextChecked = 5893;
@@ -69,8 +75,10 @@ TBorlexButton* Button(QWidget* parent, const QString& name, uint16_t text, const
 {
     auto* button = new TBorlexButton(parent);
     button->setObjectName(name);
-    button->setText(LocalizedString(text));
-    button->setToolTip(LocalizedString(text));
+    if (text != 0) {
+        button->setText(LocalizedString(text));
+        button->setToolTip(LocalizedString(text));
+    }
     button->setIcon(icon);
     return button;
 }
@@ -104,13 +112,20 @@ TWFRM_UGL_Layer::TWFRM_UGL_Layer(QWidget* owner) : TW3PropertyFrame(owner)
     FLBGUnit = Label(FPNGUnit, u"LBGUnit"_s, LocalizedStringColon(TextGroundUnit), 4, 25);
     FEDGroundUnit = new TBorlexEdit(FPNGUnit);
     FEDGroundUnit->setObjectName(u"EDGroundUnit"_s);
-    // The edit 7 pixels right of its label.
-    FEDGroundUnit->setGeometry(4 + FLBGUnit->sizeHint().width() + 7, 22, 140, 21);
+    // The edit 7 pixels right of its label, the unit symbol 15 pixels right of the edit.
+    FEDGroundUnit->setGeometry(4 + FLBGUnit->sizeHint().width() + 7, 22, 100, 21);
+    FLBUSYM = Label(FPNGUnit, u"LBUSYM"_s, LocalizedStringColon(TextUnitSymbol),
+                    FEDGroundUnit->geometry().right() + 15, 25);
+    FEDUnitSymbol = new TBorlexButtonEdit(FPNGUnit);
+    FEDUnitSymbol->setObjectName(u"EDUnitSymbol"_s);
+    FEDUnitSymbol->SetCodeSearchButton();
+    FEDUnitSymbol->setGeometry(FLBUSYM->x() + FLBUSYM->sizeHint().width() + 7, 22, 80, 21);
 
     FPNInterbedding = Panel(frame, u"PNInterbedding"_s);
     FLB3 = Label(FPNInterbedding, u"LB3"_s, LocalizedStringColon(TextInterbedding), 4, 4);
-    FEDInter = new TBorlexEdit(FPNInterbedding);
+    FEDInter = new TBorlexButtonEdit(FPNInterbedding);
     FEDInter->setObjectName(u"EDInter"_s);
+    FEDInter->SetCodeSearchButton();
     FEDInter->setMaxLength(100);
     FEDInter->setGeometry(4, 22, Width - 8, 21);
 
@@ -121,6 +136,13 @@ TWFRM_UGL_Layer::TWFRM_UGL_Layer(QWidget* owner) : TW3PropertyFrame(owner)
         Button(FPNDescription, u"BTUser"_s, TextChecked, BorlexStandardIcon(style(), QStyle::SP_DialogApplyButton));
     FBTUser->setGeometry(196, 4, 188, 25);
     FLBAuto = Label(FPNDescription, u"LBAuto"_s, QString(), 4, 34);
+    FBTXML = Button(FPNDescription, u"BTXML"_s, 0, BorlexStandardIcon(style(), QStyle::SP_FileIcon));
+    FBTXML->setText(u"Debug XML..."_s);
+    FBTXML->setToolTip(u"Debug XML..."_s);
+    FBTXML->setGeometry(284, 30, 100, 22);
+    // Only for those who edit the ground-description configuration.
+    const TWClass_BorlexConfigSystem* system = BorlexConfig() ? BorlexConfig()->ConfigSystem() : nullptr;
+    FBTXML->setVisible(system && system->SystemEdit() && system->EditUGLConfig());
     FMDescription = new TBorlexMemo(FPNDescription);
     FMDescription->setObjectName(u"MDescription"_s);
     FMDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -155,14 +177,48 @@ TWFRM_UGL_Layer::TWFRM_UGL_Layer(QWidget* owner) : TW3PropertyFrame(owner)
                 FEditor->SetGroundUnit(FEDGroundUnit->text());
                 PropertyChange(ChangeCode);
             }));
-    connect(FEDInter, &QLineEdit::textEdited, this, guarded([this] {
-                // A declined question puts the stored code back.
-                if (!FEditor->SetInterbedded(FEDInter->text())) {
-                    RunSetupEdits();
-                    return;
+    connect(FEDInter, &QLineEdit::textEdited, this, guarded([this] { InterbeddedTyped(); }));
+    FEDInter->OnButtonClick = [this](QObject*) {
+        if (!FEditor)
+            return;
+        ApplicationRunGuarded([this] {
+            QString text = FEDInter->text();
+            int start = FEDInter->selectionStart() < 0 ? FEDInter->cursorPosition() : FEDInter->selectionStart();
+            int length = static_cast<int>(FEDInter->selectedText().size());
+            if (!FEditor->QueryInterbedded(text, start, length))
+                return;
+            FEDInter->setText(text);
+            FEDInter->setSelection(start, length);
+            if (!InSetup())
+                InterbeddedTyped();
+        });
+    };
+    connect(FEDUnitSymbol, &QLineEdit::textEdited, this, guarded([this] {
+                // Codes are upper case; the caret stays where it was.
+                const int caret = FEDUnitSymbol->cursorPosition();
+                if (FEDUnitSymbol->text() != FEDUnitSymbol->text().toUpper()) {
+                    TSetupGuard guard(this);
+                    FEDUnitSymbol->setText(FEDUnitSymbol->text().toUpper());
+                    FEDUnitSymbol->setCursorPosition(caret);
                 }
-                Changed(true);
+                FEditor->SetGroundUnitSymbol(FEDUnitSymbol->text());
+                PropertyChange(ChangeCode);
             }));
+    FEDUnitSymbol->OnButtonClick = [this](QObject*) {
+        if (!FEditor)
+            return;
+        ApplicationRunGuarded([this] {
+            QString text = FEDUnitSymbol->text();
+            if (!FEditor->QueryUnitSymbol(text))
+                return;
+            FEDUnitSymbol->setText(text.toUpper());
+            if (InSetup())
+                return;
+            FEditor->SetGroundUnitSymbol(FEDUnitSymbol->text());
+            PropertyChange(TWFRMUGLLayerDetail::ChangeCode);
+        });
+    };
+    connect(FBTXML, &QPushButton::clicked, this, guarded([this] { WriteDebugXML(); }));
     connect(FMDescription, &QPlainTextEdit::textChanged, this, guarded([this] {
                 FEditor->SetDescription(FMDescription->toPlainText());
                 ShowState(FEditor->Fill());
@@ -206,6 +262,9 @@ void TWFRM_UGL_Layer::Arrange()
     FPNSub->setVisible(!FIsMainLayer);
     FPNFrom->setVisible(!FIsMainLayer);
     FPNGUnit->setVisible(FIsMainLayer && !view.SampleDescription);
+    const bool unitSymbols = FIsMainLayer && FEditor->UnitSymbolDictionary();
+    FLBUSYM->setVisible(unitSymbols);
+    FEDUnitSymbol->setVisible(unitSymbols);
     FPNSubLayerOptions->setVisible(!FIsMainLayer);
     int left = 0;
     if (!FIsMainLayer) {
@@ -261,6 +320,7 @@ void TWFRM_UGL_Layer::SetupEdits()
         FLBFrom->SetCaption(view.At ? LocalizedStringColon(TextAt).toLower() : LocalizedStringColon(TextFrom));
     } else {
         ShowGrainText(FEDGroundUnit, view.GroundUnit);
+        ShowGrainText(FEDUnitSymbol, view.GroundUnitSymbol);
     }
     if (FMDescription->toPlainText() != view.Description)
         FMDescription->setPlainText(view.Description);
@@ -279,13 +339,31 @@ void TWFRM_UGL_Layer::DepthLeft(TBorlexSpinEdit* edit)
             return;
         }
         edit == FEDOK ? FEditor->SetTop(std::nullopt) : FEditor->SetBottom(std::nullopt);
-    } else if (!edit->HasValidText()) {
-        RunSetupEdits();
+    } else if (RefusedTypedNumber(*this, edit)) {
         return;
     } else {
         edit == FEDOK ? FEditor->SetTop(edit->Value()) : FEditor->SetBottom(edit->Value());
     }
     Changed();
+}
+
+void TWFRM_UGL_Layer::InterbeddedTyped()
+{
+    // A declined question puts the stored code back.
+    if (!FEditor->SetInterbedded(FEDInter->text())) {
+        RunSetupEdits();
+        return;
+    }
+    Changed(true);
+}
+
+void TWFRM_UGL_Layer::WriteDebugXML()
+{
+    using namespace TWFRMUGLLayerDetail;
+    QString fileName;
+    if (!ExecuteSaveFileDialog(LocalizedString(TextXMLFilter), fileName))
+        return;
+    FEditor->WriteDebugXML(fileName);
 }
 
 void TWFRM_UGL_Layer::Changed(bool rebuildChildren)

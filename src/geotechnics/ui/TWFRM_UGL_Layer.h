@@ -6,6 +6,7 @@
 #include <memory>
 
 class TBorlexButton;
+class TBorlexButtonEdit;
 class TBorlexCheckBox;
 class TBorlexEdit;
 class TBorlexLabel;
@@ -43,7 +44,10 @@ public:
     TBorlexSpinEdit* EDUK() const { return FEDUK; }
     TBorlexLabel* LBm1() const { return FLBm1; }
     TBorlexEdit* EDGroundUnit() const { return FEDGroundUnit; }
-    TBorlexEdit* EDInter() const { return FEDInter; }
+    TBorlexLabel* LBUSYM() const { return FLBUSYM; }
+    TBorlexButtonEdit* EDUnitSymbol() const { return FEDUnitSymbol; }
+    TBorlexButtonEdit* EDInter() const { return FEDInter; }
+    TBorlexButton* BTXML() const { return FBTXML; }
     TBorlexButton* BTDesc() const { return FBTDesc; }
     TBorlexButton* BTUser() const { return FBTUser; }
     TBorlexLabel* LBAuto() const { return FLBAuto; }
@@ -56,6 +60,8 @@ private:
     void ShowState(const TUGLLayerView& view);
     void DepthLeft(TBorlexSpinEdit* edit);
     void Changed(bool rebuildChildren = false);
+    void InterbeddedTyped();
+    void WriteDebugXML();
 
     bool FIsMainLayer = true;
     TWClass_UGL_LayerData* FParentLayerData = nullptr;
@@ -81,7 +87,10 @@ private:
     TBorlexLabel* FLBGUnit = nullptr;
     TBorlexEdit* FEDGroundUnit = nullptr;
     TBorlexLabel* FLB3 = nullptr;
-    TBorlexEdit* FEDInter = nullptr;
+    TBorlexLabel* FLBUSYM = nullptr;
+    TBorlexButtonEdit* FEDUnitSymbol = nullptr;
+    TBorlexButtonEdit* FEDInter = nullptr;
+    TBorlexButton* FBTXML = nullptr;
     TBorlexButton* FBTDesc = nullptr;
     TBorlexButton* FBTUser = nullptr;
     TBorlexLabel* FLBAuto = nullptr;

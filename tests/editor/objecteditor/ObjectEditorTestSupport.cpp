@@ -7,6 +7,8 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "editor/masks/TMaskEditorController.h"
 #include "editor/masks/TW_InputMaskAndFilterLoaders.h"
 #include "editor/masks/TW_MaskItem_Edit.h"
@@ -228,6 +230,9 @@ void RegisterGroundBoreholeType(TEditorSite& site, const QString& objectType)
         ->SetIsClassData(true);
     site.InstallFixtureType(*definitions, objectType);
     SystemObjectTypeDefinitions()->LoadUGLConfigs(BorlexConfig()->ConfigSystem()->SyslibFolder());
+    // The configurations register their code lists, as at the start.
+    if (TWClass_DictionaryRegistration* registration = DictionaryRegistration())
+        registration->UGL_AddDictionaries();
     TObjectDatabaseAccess(*site.Physical, site.Database)
         .OBJECT_PrepareObjectType(objectType, definitions.get(), ProjectID,
                                   TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});

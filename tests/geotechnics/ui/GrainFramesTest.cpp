@@ -2,6 +2,7 @@
 // editor does and the tree shows the pages of the new type; the texts are stored as typed.
 #include "BorlexTestSupport.h"
 #include "GrainDialogs.h"
+#include "GroundDescriptionTestSupport.h"
 #include "TW_GuidePictures.h"
 #include "TW_GuidePictures.h"
 
@@ -9,7 +10,13 @@
 #include "foundation/resources/LocalizedString.h"
 #include "geotechnics/grainsize/TW_GrainAlluviumAnalysis.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
+#include "geotechnics/grounddescriptions/TUGLConfigs.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Borehole.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Description.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Layer.h"
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
+#include "geotechnics/ui/TWFRM_UGL_Layer.h"
 #include "geotechnics/ui/TWFRM_GrainChartSetup.h"
 #include "geotechnics/ui/TWFRM_GrainAlluviumAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainKoehnAnalysis.h"
@@ -35,6 +42,7 @@
 #include "gui/TBorlexTreeView.h"
 
 #include <QAction>
+#include <functional>
 #include <QCoreApplication>
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
@@ -586,5 +594,130 @@ TEST(GrainFrames, ACellTypedBeforeLeavingThePageIsCheckedAndKept)
     EXPECT_EQ(dialogs.Asked(), (std::vector<uint16_t>{5330, 5330}));
     EXPECT_EQ(panel.PropertyTV()->currentItem(), top);
     EXPECT_EQ(sieves->Filters()->Item(1)->Value(TWClass_GrainFilter::PropRemainder), 10);
+    FreeSharedGrainConfiguration();
+}
+
+namespace GrainFramesTestDetail {
+
+// A page of the table below, shown in its panel: the spin edit typed into and the stored value it
+// edits.
+struct TNumberPage
+{
+    TBorlexSpinEdit* Edit = nullptr;
+    std::function<double()> Stored;
+};
+
+const QString RefusalDescriptor = u"UGLREFUSAL"_s;
+
+} // namespace GrainFramesTestDetail
+
+// A weight, mass or depth typed as no number and left with Enter is refused with its message at
+// the field on every page that takes one; the page shows the stored value again, and nothing is
+// stored or calculated from it.
+TEST(GrainFrames, ANonNumberIsRefusedAtItsFieldOnEveryPage)
+{
+    ASSERT_TRUE(GridFactoryInstalled);
+    TPageScope scope;
+    InstallGroundDescriptions();
+    TBorlexFrameClasses saved = FrameClassRegistry();
+    FrameClassRegistry().RegisterClass<TWClass_UGL_Layer, TWFRM_UGL_Layer>();
+    ASSERT_NE(TUGLConfigs::Current()->AddUGL(RefusalDescriptor, MinimalGroundConfiguration()), nullptr);
+
+    auto main = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+    main->SetAnalysisType(an_Combined);
+    main->SetKoehn(1);
+    TWClass_GrainFilterAnalysis* sieves = main->FilterAnalysis();
+    sieves->SetValue(TWClass_GrainFilterAnalysis::PropProbeWeight, 20.7);
+    sieves->SetValue(TWClass_GrainFilterAnalysis::PropNetWeight, 13);
+    TWClass_GrainKoehnAnalysis* koehn = main->KoehnAnalysis();
+    koehn->SetValue(TWClass_GrainKoehnAnalysis::PropNetWeight, 5);
+    koehn->SetValue(TWClass_GrainKoehnAnalysis::PropDispWeight, 0.5);
+    auto hydrometerMain = TW_Borlex::CreateRoot<TWClass_GrainMain>();
+    hydrometerMain->SetAnalysisType(an_Areometer);
+    TWClass_GrainAlluviumAnalysis* hydrometer = hydrometerMain->AlluviumAnalysis();
+    hydrometer->SetValue(TWClass_GrainAlluviumAnalysis::PropGrainDensity, 2.7);
+    auto boreholes = TW_Borlex::CreateRoot<TWClass_UGL_Boreholes>();
+    auto* borehole = boreholes->AddClassToCollection<TWClass_UGL_Borehole>();
+    borehole->FSampleGD_Config_Descriptor = RefusalDescriptor;
+    borehole->SetStandardGUID(1);
+    TWClass_UGL_Layer& layer = AddDescribedLayer(*borehole, 4, 1, u"Sand"_s);
+    layer.UGL_Description()->SetInterbeddedCode(u"no"_s);
+
+    using K = TWClass_GrainKoehnAnalysis;
+    using S = TWClass_GrainFilterAnalysis;
+    struct TRow
+    {
+        const char* Page;
+        TW_Borlex* Root;
+        TW_Borlex* Node;
+        std::function<TNumberPage(TBorlexClassEditPanel&)> Show;
+        QString Typed;
+        QString Shown;
+    };
+    const auto sievePage = [sieves](TBorlexSpinEdit* (TWFRM_GrainFilterAnalysis::*edit)() const, uint8_t ident) {
+        return [sieves, edit, ident](TBorlexClassEditPanel& panel) {
+            auto* frame = ShownFrameOf<TWFRM_GrainFilterAnalysis>(panel);
+            return frame ? TNumberPage{(frame->*edit)(), [sieves, ident] { return sieves->Value(ident); }}
+                         : TNumberPage{};
+        };
+    };
+    const auto koehnPage = [koehn](TBorlexSpinEdit* (TWFRM_GrainKoehnAnalysis::*edit)() const, uint8_t ident) {
+        return [koehn, edit, ident](TBorlexClassEditPanel& panel) {
+            auto* frame = ShownFrameOf<TWFRM_GrainKoehnAnalysis>(panel);
+            return frame ? TNumberPage{(frame->*edit)(), [koehn, ident] { return koehn->Value(ident); }}
+                         : TNumberPage{};
+        };
+    };
+    const TRow rows[] = {
+        {"sieve dry weight", main.get(), sieves, sievePage(&TWFRM_GrainFilterAnalysis::TbxProbeWeight, S::PropProbeWeight),
+         u"20-7"_s, u"20,70"_s},
+        {"sieve initial weight", main.get(), sieves, sievePage(&TWFRM_GrainFilterAnalysis::TbxNetWeight, S::PropNetWeight),
+         u"-"_s, u"13,00"_s},
+        {"Koehn initial weight", main.get(), koehn, koehnPage(&TWFRM_GrainKoehnAnalysis::TbxNetWeight, K::PropNetWeight),
+         u"5-1"_s, u"5,00"_s},
+        {"Koehn flocculant", main.get(), koehn, koehnPage(&TWFRM_GrainKoehnAnalysis::TbxDispWeight, K::PropDispWeight),
+         u"0,5+"_s, u"0,5000"_s},
+        {"hydrometer grain density", hydrometerMain.get(), hydrometer,
+         [hydrometer](TBorlexClassEditPanel& panel) {
+             auto* frame = ShownFrameOf<TWFRM_GrainAlluviumAnalysis>(panel);
+             return frame ? TNumberPage{frame->MassEdit(gme_GrainDensity),
+                                        [hydrometer] {
+                                            return hydrometer->Value(TWClass_GrainAlluviumAnalysis::PropGrainDensity);
+                                        }}
+                          : TNumberPage{};
+         },
+         u"2-7"_s, u"2,70"_s},
+        {"layer bottom", boreholes.get(), &layer,
+         [&layer](TBorlexClassEditPanel& panel) {
+             auto* frame = ShownFrameOf<TWFRM_UGL_Layer>(panel);
+             return frame ? TNumberPage{frame->EDUK(), [&layer] { return layer.Bottom(); }} : TNumberPage{};
+         },
+         u"4-5"_s, u"4,00"_s},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Page);
+        TBorlexClassEditPanel panel;
+        ShowInPanel(panel, row.Root);
+        Activate(panel);
+        for (int level = 0; level < 6; ++level)
+            panel.PropertyTV()->expandAll();
+        ASSERT_NE(panel.PropertyTV()->SearchNodeByData(row.Node, true), nullptr);
+        const TNumberPage page = row.Show(panel);
+        ASSERT_NE(page.Edit, nullptr);
+        const double before = page.Stored();
+        const double koehnWeight = koehn->Value(K::PropNetWeight);
+        const double koehnFlocculant = koehn->Value(K::PropDispWeight);
+        TGrainDialogs dialogs;
+        page.Edit->setFocus();
+        TypeAndLeave(page.Edit, row.Typed);
+        EXPECT_EQ(dialogs.ToldTexts(), QStringList{LocalizedString(6064).simplified()});
+        EXPECT_EQ(page.Edit->Text(), row.Shown);
+        EXPECT_EQ(page.Stored(), before);
+        // Neither Koehn weight is taken from a refused one.
+        EXPECT_EQ(koehn->Value(K::PropNetWeight), koehnWeight);
+        EXPECT_EQ(koehn->Value(K::PropDispWeight), koehnFlocculant);
+    }
+    FrameClassRegistry() = saved;
+    TUGLConfigs::Current()->DeleteUGL(RefusalDescriptor);
     FreeSharedGrainConfiguration();
 }

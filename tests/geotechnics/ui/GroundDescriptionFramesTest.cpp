@@ -6,6 +6,17 @@
 #include "GroundDescriptionTestSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TW_ImageCheck.h"
+#include "TW_OutsideTools.h"
+
+#include "database/model/TW_BorlexConfigDatabase.h"
+#include "dictionaries/TW_DictionaryInputHooks.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryCodes.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/config/TExtIniFile.h"
+#include "gui/TBorlexButtonEdit.h"
 
 #include "editor/ui/EditorUiHooks.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
@@ -41,7 +52,13 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexTreeView.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -564,4 +581,183 @@ TEST(GroundDescriptionFrames, ALayerShowsItsGroundTypesAndSubLayersAsNodes)
     ASSERT_NE(layerNode, nullptr);
     ASSERT_EQ(layerNode->childCount(), 2);
     EXPECT_EQ(layerNode->child(0)->childCount(), 2);
+}
+
+namespace GroundDescriptionFramesTestDetail {
+
+// The code search answered with the code, as a user picks it in the dialog; none: cancelled.
+class TCodeSearchAnswer : public IBorlexDictionaryInputUI
+{
+public:
+    explicit TCodeSearchAnswer(const QString& code) : FCode(code), FOld(Install(this)) {}
+    ~TCodeSearchAnswer() override { Install(FOld); }
+    bool RunCodeSearchDialog(TWClass_Dictionary* dictionary, const QString& codes, const QString& /*translation*/,
+                             TWClass_DictionaryCode*& resultCode, QString& resultString,
+                             TDictionaryQueryHelper& /*queryHelper*/) override
+    {
+        Searched.append(dictionary ? dictionary->Descriptor() : QString());
+        ShownCodes = codes;
+        if (FCode.isEmpty())
+            return false;
+        resultCode = dictionary ? dictionary->Codes()->SEARCH_SearchCode(FCode, false) : nullptr;
+        resultString = FCode;
+        return true;
+    }
+    QStringList Searched;
+    QString ShownCodes;
+
+private:
+    QString FCode;
+    IBorlexDictionaryInputUI* FOld;
+};
+
+// Accepts the next file dialog with the file name, as a user types it and presses Save.
+void AnswerFileDialog(const QString& fileName)
+{
+    QTimer::singleShot(0, [fileName] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog && dialog->isVisible()) {
+                dialog->selectFile(fileName);
+                static_cast<QDialog*>(dialog)->accept();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no file dialog";
+    });
+}
+
+} // namespace GroundDescriptionFramesTestDetail
+
+// The debug export is offered only to those who edit the configuration; it writes the layer's
+// document for the translation types 0, 31 and 22, each a well-formed XML file.
+TEST(GroundDescriptionFrames, TheDebugExportWritesThreeWellFormedFiles)
+{
+    // The program with its main INI file: the options are read as the start reads them.
+    TBorlexWindowDriver driver;
+    driver.Start();
+    TBoreholeFrames frames;
+    TGroundLayerFixture fixture;
+    {
+        TBorlexClassEditPanel panel;
+        auto* frame = ShowBorehole<TWFRM_UGL_Layer>(panel, fixture.boreholes.get(), fixture.layer);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FALSE(frame->BTXML()->isVisibleTo(frame));
+    }
+    BorlexConfig()->WriteString(u"System"_s, u"SysObjChange"_s, u"1"_s);
+    BorlexConfig()->WriteString(u"System"_s, u"EditUGLConfig"_s, u"1"_s);
+    BorlexConfig()->ConfigSystem()->ReadFromBorlexIni(*BorlexConfig()->IniFile());
+    TBorlexClassEditPanel panel;
+    auto* frame = ShowBorehole<TWFRM_UGL_Layer>(panel, fixture.boreholes.get(), fixture.layer);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->BTXML()->isVisibleTo(frame));
+    EXPECT_FALSE(frame->BTXML()->toolTip().isEmpty());
+    EXPECT_FALSE(frame->BTXML()->icon().isNull());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    AnswerFileDialog(folder.filePath(u"layer.xml"_s));
+    QTest::mouseClick(frame->BTXML(), Qt::LeftButton);
+    for (const QString& type : {u"0"_s, u"31"_s, u"22"_s}) {
+        SCOPED_TRACE(type.toStdString());
+        const QString file = folder.filePath(u"layer_"_s + type + u".xml"_s);
+        ASSERT_TRUE(QFileInfo::exists(file));
+        const TOutsideToolRun check = RunOutsideTool(u"xmllint"_s, {u"--noout"_s, file});
+        EXPECT_TRUE(OutsideToolSucceeded(check));
+        QFile read(file);
+        ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+        const QByteArray bytes = read.readAll();
+        EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << bytes.left(60).toStdString();
+        EXPECT_TRUE(bytes.contains("<MAINLAYER")) << bytes.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(u"layer.xml"_s)));
+}
+
+// With the standard's interbedding code list loaded, a code must be one of it before the page is
+// left, and its button searches the list; without the list any code but an empty one does.
+TEST(GroundDescriptionFrames, TheInterbeddingCodeListChecksAndOffersItsCodes)
+{
+    // The program's code lists.
+    TBorlexWindowDriver driver;
+    driver.Start();
+    TBoreholeFrames frames;
+    TGroundLayerFixture fixture;
+    auto* standard = fixture.borehole->UGL_Config_Standard();
+    ASSERT_NE(standard, nullptr);
+    standard->SetInterbeddedDictionary(u"UGLTSTIB"_s);
+    TWClass_UGL_Description* description = fixture.layer->UGL_Description();
+    struct TCase
+    {
+        bool Loaded;
+        QString Code;
+        bool Valid;
+    };
+    const TCase cases[] = {
+        {false, u"lenses"_s, true}, {false, QString(), false}, {true, u"LS"_s, true}, {true, u"lenses"_s, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE((c.Loaded ? "loaded " : "not loaded ") + c.Code.toStdString());
+        if (c.Loaded && !TWClass_Dictionary::FindLoaded(u"UGLTSTIB"_s)) {
+            const QStringList codes{u"LS\tlenses of sand"_s, u"BC\tbands of clay"_s};
+            ASSERT_NE(DictionaryRegistration()->CreateInMemDic(u"UGLTSTIB"_s, u"Interbedding"_s, &codes, 9), nullptr);
+        }
+        description->SetInterbeddedCode(c.Code);
+        EXPECT_EQ(description->HasValidInterbeddedCode(), c.Valid);
+        TBorlexClassEditPanel panel;
+        auto* frame = ShowBorehole<TWFRM_UGL_Layer>(panel, fixture.boreholes.get(), fixture.layer);
+        ASSERT_NE(frame, nullptr);
+        TGrainDialogs dialogs;
+        EXPECT_EQ(frame->FrameIsValid(true), c.Valid);
+        EXPECT_EQ(dialogs.ToldTexts(), c.Valid ? QStringList() : QStringList{LocalizedString(5864).simplified()});
+    }
+    // The button searches the list with the codes of the edit; the chosen code is put in.
+    description->SetInterbeddedCode(u"no"_s);
+    TBorlexClassEditPanel panel;
+    auto* frame = ShowBorehole<TWFRM_UGL_Layer>(panel, fixture.boreholes.get(), fixture.layer);
+    ASSERT_NE(frame, nullptr);
+    TCodeSearchAnswer search(u"BC"_s);
+    frame->EDInter()->selectAll();
+    TGrainDialogs dialogs({mrYes});
+    frame->EDInter()->OnButtonClick(frame->EDInter());
+    EXPECT_EQ(search.Searched, QStringList{u"UGLTSTIB"_s});
+    EXPECT_EQ(search.ShownCodes, u"no"_s);
+    EXPECT_EQ(description->InterbeddedCode(), u"BC"_s);
+    EXPECT_EQ(frame->EDInter()->text(), u"BC"_s);
+    EXPECT_EQ(description->UGL_GroundTypes()->Count(), 2);
+    DictionaryRegistration()->UnLoadDictionary(u"UGLTSTIB"_s);
+}
+
+// The unit symbol of a main layer is offered only with the database option and a loaded code list
+// of the standard; it is typed in upper case and searched in that list.
+TEST(GroundDescriptionFrames, TheUnitSymbolNeedsItsOptionAndItsCodeList)
+{
+    // The program's code lists.
+    TBorlexWindowDriver driver;
+    driver.Start();
+    TBoreholeFrames frames;
+    TGroundLayerFixture fixture;
+    auto* standard = fixture.borehole->UGL_Config_Standard();
+    standard->SetUnitSymbolDictionary(u"UGLTSTUS"_s);
+    const QStringList codes{u"ALV\tAlluvium"_s, u"TILL\tGlacial till"_s};
+    ASSERT_NE(DictionaryRegistration()->CreateInMemDic(u"UGLTSTUS"_s, u"Unit symbols"_s, &codes, 9), nullptr);
+    const bool previous = BorlexConfigDatabase().GroundDescriptionUnitSymbol;
+    for (const bool option : {false, true}) {
+        SCOPED_TRACE(option);
+        BorlexConfigDatabase().GroundDescriptionUnitSymbol = option;
+        TBorlexClassEditPanel panel;
+        auto* frame = ShowBorehole<TWFRM_UGL_Layer>(panel, fixture.boreholes.get(), fixture.layer);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->EDUnitSymbol()->isVisibleTo(frame), option);
+        EXPECT_EQ(frame->LBUSYM()->isVisibleTo(frame), option);
+        if (!option)
+            continue;
+        EXPECT_EQ(frame->LBUSYM()->text(), LocalizedStringColon(2073));
+        QTest::keyClicks(frame->EDUnitSymbol(), u"alv"_s);
+        EXPECT_EQ(frame->EDUnitSymbol()->text(), u"ALV"_s);
+        EXPECT_EQ(fixture.layer->UnitSymbol(), u"ALV"_s);
+        TCodeSearchAnswer search(u"TILL"_s);
+        frame->EDUnitSymbol()->OnButtonClick(frame->EDUnitSymbol());
+        EXPECT_EQ(search.Searched, QStringList{u"UGLTSTUS"_s});
+        EXPECT_EQ(fixture.layer->UnitSymbol(), u"TILL"_s);
+    }
+    BorlexConfigDatabase().GroundDescriptionUnitSymbol = previous;
+    DictionaryRegistration()->UnLoadDictionary(u"UGLTSTUS"_s);
 }

@@ -6,7 +6,10 @@
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_GroundType.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_Standard.h"
 #include "geotechnics/grounddescriptions/TW_UGL_GroundType.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Layer.h"
+#include "geotechnics/grounddescriptions/TW_UGL_SubLayer.h"
 #include "geotechnics/grounddescriptions/UGL_ConfHelpers.h"
+#include "geotechnics/grounddescriptions/editors/TUGLLayerEditor.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,4 +59,13 @@ bool TUGLGroundTypeEditor::Choose(const TWClass_UGL_Conf_GroundType& chosen)
     FGroundType->PrepareNeededProperties(chosen.GUID(), true);
     FGroundType->SetGroundTypeGUID(chosen.GUID());
     return true;
+}
+
+void TUGLGroundTypeEditor::CheckCalcDescription()
+{
+    // The nearest of the two: a ground type of a sub-layer belongs to that sub-layer's text.
+    if (auto* subLayer = UGL_FindParent<TWClass_UGL_SubLayer>(FGroundType))
+        TUGLLayerEditor::CheckAutoCalcDescription(*subLayer);
+    else if (auto* layer = UGL_FindParent<TWClass_UGL_Layer>(FGroundType))
+        TUGLLayerEditor::CheckAutoCalcDescription(*layer);
 }

@@ -19,6 +19,8 @@ public:
     // describe would go) or nothing changed. Values the new type does not describe go, and every
     // property of the new type is there afterwards.
     bool Choose(const TWClass_UGL_Conf_GroundType& chosen);
+    // The enclosing sub-layer or layer looks at its text after a change of the ground type.
+    void CheckCalcDescription();
 
 private:
     TWClass_UGL_GroundType* FGroundType;

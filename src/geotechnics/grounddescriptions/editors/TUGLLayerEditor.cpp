@@ -1,13 +1,22 @@
 #include "geotechnics/grounddescriptions/editors/TUGLLayerEditor.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "dictionaries/TW_DictionaryQuery.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/xml/TBorlexXmlDocument.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Borehole.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Description.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Layer.h"
+#include "geotechnics/grounddescriptions/TW_UGL_LayerData.h"
 #include "geotechnics/grounddescriptions/TW_UGL_SubLayer.h"
 #include "geotechnics/grounddescriptions/UGL_ConfHelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +28,28 @@ constexpr uint16_t TextConfirmation = 1732;
 constexpr uint16_t TextRecreate = 3503;
 constexpr uint16_t TextUserText = 5888;
 constexpr uint16_t TextAutomaticText = 5887;
+constexpr uint16_t TextNotWritten = 1709;
+
+// The code search of an edit of the page in the code list: the edit's text and selection go in
+// and come back changed when the user applies a choice (true).
+bool Query(TWClass_Dictionary* dictionary, TVAL_InpFldType inputType, QString& text, int& selectionStart,
+           int& selectionLength)
+{
+    if (!dictionary)
+        return false;
+    TDictionaryQueryHelper query;
+    query.EditText = text;
+    query.FieldData = text;
+    query.EditSelStart = selectionStart;
+    query.EditSelLength = selectionLength;
+    query.InpFldType = inputType;
+    if (!ExecuteDictionaryQuery(dictionary, query))
+        return false;
+    text = query.EditText;
+    selectionStart = query.EditSelStart;
+    selectionLength = query.EditSelLength;
+    return true;
+}
 
 } // namespace TUGLLayerEditorDetail
 
@@ -73,7 +104,7 @@ TUGLLayerView TUGLLayerEditor::Fill() const
     return view;
 }
 
-void TUGLLayerEditor::DescriptionChanged(TW_Borlex& layerOrSubLayer)
+void TUGLLayerEditor::CheckAutoCalcDescription(TW_Borlex& layerOrSubLayer)
 {
     auto* layer = dynamic_cast<TWClass_UGL_Layer*>(&layerOrSubLayer);
     auto* subLayer = dynamic_cast<TWClass_UGL_SubLayer*>(&layerOrSubLayer);
@@ -85,8 +116,8 @@ void TUGLLayerEditor::DescriptionChanged(TW_Borlex& layerOrSubLayer)
             subLayer->MustCalcDescription = true;
         return;
     }
-    if (FBorehole)
-        FBorehole->GenerateDescription(layerOrSubLayer);
+    if (auto* borehole = UGL_FindParent<TWClass_UGL_Borehole>(&layerOrSubLayer))
+        borehole->GenerateDescription(layerOrSubLayer);
 }
 
 void TUGLLayerEditor::SetTop(std::optional<double> value)
@@ -211,5 +242,47 @@ void TUGLLayerEditor::Checked()
 bool TUGLLayerEditor::IsValid() const
 {
     const TWClass_UGL_Description* description = Description();
-    return !description || !description->InterbeddedCode().isEmpty();
+    return !description || description->HasValidInterbeddedCode();
+}
+
+TWClass_Dictionary* TUGLLayerEditor::InterbeddedDictionary() const
+{
+    const auto* layerData = UGL_FindParent<TWClass_UGL_LayerData>(FObject);
+    return layerData ? TWClass_Dictionary::FindLoaded(layerData->InterbeddedDictionaryName()) : nullptr;
+}
+
+TWClass_Dictionary* TUGLLayerEditor::UnitSymbolDictionary() const
+{
+    return FLayer ? FLayer->GetUnitSymbolDictionary() : nullptr;
+}
+
+bool TUGLLayerEditor::QueryInterbedded(QString& text, int& selectionStart, int& selectionLength) const
+{
+    return TUGLLayerEditorDetail::Query(InterbeddedDictionary(), TVQC_Multi, text, selectionStart, selectionLength);
+}
+
+bool TUGLLayerEditor::QueryUnitSymbol(QString& text) const
+{
+    int start = 0;
+    int length = 0;
+    return TUGLLayerEditorDetail::Query(UnitSymbolDictionary(), TVQC_Single, text, start, length);
+}
+
+QStringList TUGLLayerEditor::WriteDebugXML(const QString& fileName) const
+{
+    QStringList written;
+    if (!FBorehole || fileName.isEmpty())
+        return written;
+    const QFileInfo chosen(fileName);
+    const QString stem = chosen.dir().filePath(chosen.completeBaseName());
+    for (const int32_t translationType : {0, 31, 22}) {
+        TBorlexXmlDocument document;
+        FBorehole->WriteLayerXML(document, *FObject, translationType);
+        const QString name = stem + u'_' + QString::number(translationType) + u".xml"_s;
+        QSaveFile file(name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(document.ToBytes()) < 0 || !file.commit())
+            throw EBorlexError::CreateResFmt(TUGLLayerEditorDetail::TextNotWritten, {name});
+        written.append(name);
+    }
+    return written;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 class TW_Borlex;
+class TWClass_Dictionary;
 class TWClass_UGL_Borehole;
 class TWClass_UGL_Description;
 class TWClass_UGL_Layer;
@@ -63,13 +64,32 @@ public:
     bool Generate();
     // The user has checked the text after a change.
     void Checked();
-    // The interbedding code must be given.
+    // The interbedding code must be given, and be valid for the interbedding code list while it is
+    // loaded.
     bool IsValid() const;
+
+    // The loaded code lists of the standard: the interbedding's, and the unit symbols' of a main
+    // layer when the database takes unit symbols; none otherwise.
+    TWClass_Dictionary* InterbeddedDictionary() const;
+    TWClass_Dictionary* UnitSymbolDictionary() const;
+    // The code search of the interbedding edit: its text and selection go in and, when the user
+    // applies a choice, the new text and selection come back (true).
+    bool QueryInterbedded(QString& text, int& selectionStart, int& selectionLength) const;
+    // The code search of the unit-symbol edit: one code (true when chosen).
+    bool QueryUnitSymbol(QString& text) const;
+
+    // The layer document of the text generation written for the translation types 0, 31 and 22
+    // beside the chosen file: its name without extension, "_", the type and ".xml", in UTF-8. The
+    // files written; a failed write raises its error.
+    QStringList WriteDebugXML(const QString& fileName) const;
+
+    // After a change that alters the generated text of the layer or sub-layer: a typed text stays
+    // and waits for a check, a generated one is generated anew.
+    static void CheckAutoCalcDescription(TW_Borlex& layerOrSubLayer);
 
 private:
     TWClass_UGL_Description* Description() const;
-    // After a change that alters the generated text: a typed text stays and waits for a check.
-    void DescriptionChanged(TW_Borlex& layerOrSubLayer);
+    void DescriptionChanged(TW_Borlex& layerOrSubLayer) { CheckAutoCalcDescription(layerOrSubLayer); }
 
     TW_Borlex* FObject;
     TWClass_UGL_Layer* FLayer;

@@ -1,0 +1,141 @@
+#include "geotechnics/ui/UGLConfPageBindings.h"
+
+#include "dictionaries/translation/TW_TranslationTypes.h"
+#include "foundation/errors/TW_ApplicationException.h"
+#include "geotechnics/grounddescriptions/editors/TUGLConfigEditor.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEdit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace UGLConfPageBindingsDetail {
+
+// The object model's code "the selected object's name changed".
+constexpr uint16_t ChangeName = 208;
+constexpr uint16_t ChangeProperty = 296;
+
+} // namespace UGLConfPageBindingsDetail
+
+TUGLConfPageBindings::TUGLConfPageBindings(TW3PropertyFrame* frame, int left, int width)
+    : FFrame(frame), FColumn(frame->FindFramePanel(), left, width), FLeft(left), FWidth(width)
+{
+}
+
+TBorlexSpinEdit* TUGLConfPageBindings::AddGUID(uint8_t ident)
+{
+    using namespace UGLConfPageBindingsDetail;
+    FColumn.Label(u"LBID"_s, u"GUID:"_s);
+    auto* edit = FColumn.Add<TBorlexSpinEdit>(u"EDGUID"_s);
+    edit->SetSpinValueType(vtInteger);
+    edit->SetMinValue(0);
+    edit->SetMaxValue(100);
+    edit->SetIncrement(1);
+    TW3PropertyFrame::SetControlIdent(edit, ident);
+    TW3PropertyFrame* frame = FFrame;
+    // A GUID outside 0..100 or no number is refused by the edit when it is left.
+    QObject::connect(edit, &QAbstractSpinBox::editingFinished, frame, [frame, edit, ident] {
+        TW_Borlex* object = frame->GetPropertyClassObject();
+        if (frame->InSetup() || !object || edit->IsEmpty() || !edit->TypedTextRefusal().isEmpty())
+            return;
+        ApplicationRunGuarded([frame, edit, ident, object] {
+            const uint16_t guid = TUGLConfigEditor::MaskHeaderGUID(edit->Value());
+            if (guid == object->GetPVWord16(ident))
+                return;
+            object->SetPVWord16(ident, guid);
+            frame->RefreshClassName();
+            frame->PropertyChange(ChangeName);
+        });
+    });
+    FFills.push_back([edit, ident](TW_Borlex& object) { edit->SetValue(object.GetPVWord16(ident)); });
+    return edit;
+}
+
+TBorlexEdit* TUGLConfPageBindings::AddText(const QString& name, const QString& caption, uint8_t ident,
+                                           TTextRule rule, bool upperCase, int maxLength, bool renames)
+{
+    using namespace UGLConfPageBindingsDetail;
+    FColumn.Label(u"LB"_s + name, caption);
+    auto* edit = FColumn.Add<TBorlexEdit>(u"ED"_s + name);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    TW3PropertyFrame::SetControlIdent(edit, ident);
+    TW3PropertyFrame* frame = FFrame;
+    QObject::connect(edit, &QLineEdit::textEdited, frame, [frame, edit, ident, rule, upperCase, renames](QString text) {
+        TW_Borlex* object = frame->GetPropertyClassObject();
+        if (frame->InSetup() || !object)
+            return;
+        if (upperCase && text != text.toUpper()) {
+            text = text.toUpper();
+            const int caret = edit->cursorPosition();
+            TW3PropertyFrame::TSetupGuard guard(frame);
+            edit->setText(text);
+            edit->setCursorPosition(caret);
+        }
+        object->SetPVString(ident, rule == tr_Trim       ? text.trimmed()
+                                   : rule == tr_TrimRight ? WithoutTrailingBlanks(text)
+                                                          : text);
+        if (renames)
+            frame->RefreshClassName();
+        frame->PropertyChange(renames ? ChangeName : ChangeProperty);
+    });
+    FFills.push_back([edit, ident](TW_Borlex& object) { ShowGrainText(edit, object.GetPVString(ident)); });
+    return edit;
+}
+
+TBorlexCheckBox* TUGLConfPageBindings::AddFlag(const QString& name, const QString& caption, uint8_t ident)
+{
+    using namespace UGLConfPageBindingsDetail;
+    auto* box = FColumn.Add<TBorlexCheckBox>(name);
+    box->setText(caption);
+    TW3PropertyFrame::SetControlIdent(box, ident);
+    TW3PropertyFrame* frame = FFrame;
+    QObject::connect(box, &QCheckBox::clicked, frame, [frame, ident](bool checked) {
+        TW_Borlex* object = frame->GetPropertyClassObject();
+        if (frame->InSetup() || !object)
+            return;
+        object->SetPVBoolean(ident, checked);
+        frame->PropertyChange(ChangeProperty);
+    });
+    FFills.push_back([box, ident](TW_Borlex& object) { box->setChecked(object.GetPVBoolean(ident)); });
+    return box;
+}
+
+QComboBox* TUGLConfPageBindings::AddTranslationType(const QString& name, const QString& caption, uint8_t ident)
+{
+    using namespace UGLConfPageBindingsDetail;
+    FColumn.Label(u"lbl_"_s + name, caption);
+    auto* list = FColumn.Add<TBorlexCBDropDownList>(u"ddl_"_s + name);
+    TW3PropertyFrame::SetControlIdent(list, ident);
+    TW3PropertyFrame* frame = FFrame;
+    QObject::connect(list, &QComboBox::activated, frame, [frame, list, ident](int index) {
+        TW_Borlex* object = frame->GetPropertyClassObject();
+        if (frame->InSetup() || !object || index < 0)
+            return;
+        object->SetPVInt32(ident, TWClass_TranslationTypes::TypeNumberOfName(list->itemText(index)));
+        frame->PropertyChange(ChangeProperty);
+    });
+    FFills.push_back([list, ident](TW_Borlex& object) {
+        if (list->count() == 0) {
+            TBorlexStringList names;
+            TranslationTypes().GetTypeNames(names);
+            list->addItems(names.ToQStringList());
+        }
+        // The entry of the stored number; none when no type has it.
+        int selected = -1;
+        for (int i = 0; i < list->count() && selected < 0; ++i)
+            if (TWClass_TranslationTypes::TypeNumberOfName(list->itemText(i)) == object.GetPVInt32(ident))
+                selected = i;
+        list->setCurrentIndex(selected);
+    });
+    return list;
+}
+
+void TUGLConfPageBindings::Fill()
+{
+    TW_Borlex* object = FFrame->GetPropertyClassObject();
+    if (!object)
+        return;
+    for (const auto& fill : FFills)
+        fill(*object);
+}
