@@ -65,6 +65,13 @@
 #include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
 #include "logs/params/TW_DataSeqGraphic.h"
 #include "logs/ui/TWFRM_DataSeqGraphic.h"
+#include "logs/ui/TWFRM_DataSeqParam.h"
+#include "logs/ui/TWFRM_DataSeqSeriesPages.h"
+#include "logs/params/TW_DataSeqDrawSeries.h"
+#include "logs/params/TW_DataSeqParam.h"
+#include "logs/params/TW_DataSeqSerie.h"
+#include "logs/params/TW_DataSeqSeries.h"
+#include "logs/params/TW_DataSeqSeriesExtOptions.h"
 #include "logs/ui/TWFRM_AngleParam.h"
 #include "logs/ui/TWFRM_Axis.h"
 #include "logs/ui/TWFRM_BasicTickLineHorz.h"
@@ -131,6 +138,13 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_DataSeq, TWFRM_HintElementInfo>();
     // A series' drawing type is edited on its own page.
     registry.RegisterClass<TWClass_DataSeqGraphic, TWFRM_DataSeqGraphic>();
+    // The series of a measured-curve column: their arrangement, the settings for all of them, each
+    // series and where it takes its values from.
+    registry.RegisterClass<TWClass_DataSeqDrawSeries, TWFRM_DataSeqDrawSeries>();
+    registry.RegisterClass<TWClass_DataSeqSeriesExtOptions, TWFRM_DataSeqSeriesExtOptions>();
+    registry.RegisterClass<TWClass_DataSeqSeries, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_DataSeqSerie, TWFRM_DataSeqSerie>();
+    registry.RegisterClass<TWClass_DataSeqParam, TWFRM_DataSeqParam>();
     registry.RegisterClass<TWClass_DepthScale, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_Log, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_SymbolLog, TWFRM_HintElementInfo>();
