@@ -4,6 +4,7 @@
 #include "LogScalePagesTestSupport.h"
 #include "MessageDialogRecorder.h"
 
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
@@ -489,4 +490,25 @@ TEST(DataSeqSeriesExtOptionsPage, HelpModeShowsABreakAtOneMetre)
     EXPECT_EQ(Named<TBorlexSpinEdit>(page, "EDDistance")->Value(), 1);
     EXPECT_FALSE(curves.DrawSeries()->SeriesExtOptions()->CutCurve());
     delete page;
+}
+
+// What the pages write comes back from the stream a layout file is made of.
+TEST(DataSeqSeriesOptions, TheArrangementComesBackFromTheStream)
+{
+    auto column = TW_Borlex::CreateRoot<TWClass_DrawDataSequence>();
+    TWClass_DataSeqSeriesOptions* options = column->SOParams()->DrawSeries()->SeriesOptions();
+    options->SetArangeHorizontal(true);
+    options->SetAutoHorizontalWide(false);
+    options->SetUserHorizontalWide(325);
+    options->SetUserHorizontalDistance(-125);
+    TBorlexStream stream;
+    column->SaveBorlexClassToStream(stream);
+    auto loaded = TW_Borlex::CreateRoot<TWClass_DrawDataSequence>();
+    TBorlexStream input(stream.Data());
+    loaded->LoadBorlexClassFromStream(input);
+    const TWClass_DataSeqSeriesOptions* back = loaded->SOParams()->DrawSeries()->SeriesOptions();
+    EXPECT_TRUE(back->ArangeHorizontal());
+    EXPECT_FALSE(back->AutoHorizontalWide());
+    EXPECT_EQ(back->UserHorizontalWide(), 325);
+    EXPECT_EQ(back->UserHorizontalDistance(), -125);
 }
