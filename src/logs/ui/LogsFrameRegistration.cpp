@@ -67,6 +67,11 @@
 #include "logs/ui/TWFRM_DataSeqGraphic.h"
 #include "logs/ui/TWFRM_DataSeqParam.h"
 #include "logs/ui/TWFRM_DataSeqSeriesPages.h"
+#include "logs/ui/TWFRM_DataSeqStylePages.h"
+#include "graphics/elements/symbols/TW_DataSeqSymbol.h"
+#include "logs/params/TW_DataSeqCurve.h"
+#include "logs/params/TW_DataSeqLink.h"
+#include "logs/params/TW_DataSeqPeakValues.h"
 #include "logs/params/TW_DataSeqDrawSeries.h"
 #include "logs/params/TW_DataSeqParam.h"
 #include "logs/params/TW_DataSeqSerie.h"
@@ -145,6 +150,12 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_DataSeqSeries, TWFRM_Collection>();
     registry.RegisterClass<TWClass_DataSeqSerie, TWFRM_DataSeqSerie>();
     registry.RegisterClass<TWClass_DataSeqParam, TWFRM_DataSeqParam>();
+    // How a series is drawn: its curve, symbols, link and peak values.
+    registry.RegisterClass<TWClass_DataSeqCurve, TWFRM_DataSeqCurve>();
+    registry.RegisterClass<TWClass_DataSeqSymbol, TWFRM_DataSeqSymbol>();
+    registry.RegisterClass<TWClass_DataSeqLink, TWFRM_DataSeqLink>();
+    registry.RegisterClass<TWClass_DataSeqPeakValues, TWFRM_DataSeqPeakValues>();
+    registry.RegisterClass<TWFrame_DataSeqAngleParam, TWfrm_DataSeqAngleParam>();
     registry.RegisterClass<TWClass_DepthScale, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_Log, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_SymbolLog, TWFRM_HintElementInfo>();

@@ -1,7 +1,7 @@
 // The series pages of a measured-curve column, hosted as the property panel shows them: where a
 // series takes its values from, its own title, how the series are arranged and the settings for
 // all series. Values are typed key by key and left with Tab; refused ones keep the stored value.
-#include "LogScalePagesTestSupport.h"
+#include "DataSeqPagesTestSupport.h"
 #include "MessageDialogRecorder.h"
 
 #include "foundation/model/TBorlexStream.h"
@@ -29,74 +29,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace DataSeqSeriesPagesTestDetail {
+using namespace DataSeqPagesTestSupport;
 
-// A measured-curve column with one series, alone (no frame) or in a multi-object frame.
-struct TCurveColumn
-{
-    explicit TCurveColumn(bool inMultiFrame = false)
-    {
-        RegisterFrameClasses();
-        if (inMultiFrame) {
-            Frame = TW_Borlex::CreateRoot<TWClass_MObjectFrame>();
-            Column = Frame->Add(TW_Borlex::CreateRoot<TWClass_DrawDataSequence>());
-        } else {
-            Own = TW_Borlex::CreateRoot<TWClass_DrawDataSequence>();
-            Column = Own.get();
-        }
-        if (Column->Series()->Count() == 0)
-            Column->Series()->AddClassToCollection<TWClass_DataSeqSerie>();
-        Serie = Column->Series()->Serie(0);
-        QApplication::setActiveWindow(&Host.Window);
-    }
-    // The page the panel shows for the object, with the tree showing the column's parameters.
-    template <class TPage> TPage* Open(TW_Borlex* object)
-    {
-        Host.Handler.SetPropertyObject(Column->SOParams());
-        QApplication::processEvents();
-        QTreeWidgetItem* node = Host.NodeOf(object);
-        if (!node)
-            return nullptr;
-        Host.Click(node);
-        QApplication::processEvents();
-        QApplication::setActiveWindow(&Host.Window);
-        Host.Notes.clear();
-        for (size_t i = 0; TW3PropertyFrame* frame = Host.Frame(i); ++i)
-            if (auto* page = dynamic_cast<TPage*>(frame))
-                return page;
-        return nullptr;
-    }
-    TWClass_DataSeqDrawSeries* DrawSeries() const { return Column->SOParams()->DrawSeries(); }
-    TWClass_DataSeqSeriesOptions* Options() const { return DrawSeries()->SeriesOptions(); }
 
-    std::unique_ptr<TWClass_MObjectFrame> Frame;
-    std::unique_ptr<TWClass_DrawDataSequence> Own;
-    TWClass_DrawDataSequence* Column = nullptr;
-    TWClass_DataSeqSerie* Serie = nullptr;
-    TPropertyFrameHost Host{QSize(860, 640), 300};
-};
-
-template <class T> T* Named(TWFRM_LayerColumnPage* page, const char16_t* name)
-{
-    return page->ControlAs<T>(QString::fromUtf16(name));
-}
-
-template <class T> T* Named(TLogTablePage* page, const char* name)
-{
-    return page->ControlAs<T>(QString::fromLatin1(name));
-}
-
-// Types into the emptied field key by key and leaves it with Tab.
-void TypeAndTab(QWidget* field, const QString& text)
-{
-    TypeKeysInto(field, text, false);
-    QTest::keyClick(field, Qt::Key_Tab);
-    QApplication::processEvents();
-}
-
-} // namespace DataSeqSeriesPagesTestDetail
-
-using namespace DataSeqSeriesPagesTestDetail;
 
 // ---- Parameter page
 
