@@ -21,7 +21,13 @@
 #include "logs/elements/TW_DrawDataSequence.h"
 #include "logs/params/TW_DataSeq.h"
 #include "logs/params/TW_DataSeqDrawSeries.h"
+#include "graphics/elements/symbols/TW_DataSeqSymbol.h"
+#include "logs/params/TW_AngleParam.h"
+#include "logs/params/TW_DataSeqCurve.h"
+#include "logs/params/TW_DataSeqGraphic.h"
+#include "logs/params/TW_DataSeqLink.h"
 #include "logs/params/TW_DataSeqParam.h"
+#include "logs/params/TW_DataSeqPeakValues.h"
 #include "logs/params/TW_DataSeqSerie.h"
 #include "logs/params/TW_DataSeqSeries.h"
 #include "logs/params/TW_DataSeqSeriesExtOptions.h"
@@ -203,12 +209,25 @@ TEST_F(CurveSeriesPagesFromClick, EverySeriesPageOpensFromTheClickAndChangesItsO
         std::function<bool()> Changed;
     };
     TWClass_DataSeqParam* param = Serie().ParamDef();
-    const std::vector<Case> cases{
+    std::vector<Case> cases{
         {Column().SOParams()->DrawSeries()->GetUserClassName(), u"RBStapel"_s, [this] { return Options().DrawStapel(); }},
         {Column().SOParams()->DrawSeries()->SeriesExtOptions()->GetUserClassName(), u"CBOriDrawOrder"_s,
          [this] { return Column().SOParams()->DrawSeries()->SeriesExtOptions()->OriginalDrawOrder(); }},
         {param->GetUserClassName(), u"RBEx"_s, [param] { return param->ProbenartenExl(); }},
     };
+    // A curve with symbols shows every style page of the series.
+    TWClass_DataSeqGraphic* graphic = Serie().Graphic();
+    graphic->SetDrawType(TDataSeqDrawType::dsqdt_CurveSymbols);
+    const bool closed = graphic->Curve()->CloseToAxis();
+    cases.push_back({graphic->Curve()->GetUserClassName(), u"CBCloseToAxis"_s,
+                     [graphic, closed] { return graphic->Curve()->CloseToAxis() != closed; }});
+    cases.push_back({graphic->Ausreisser()->GetUserClassName(), u"CBDrawValues"_s,
+                     [graphic] { return graphic->Ausreisser()->DrawValues(); }});
+    cases.push_back({graphic->Link()->GetUserClassName(), u"CBLink"_s, [graphic] { return graphic->Link()->UseLink(); }});
+    const TRotationDir sense = graphic->AngleParam()->Direction();
+    cases.push_back({graphic->AngleParam()->GetUserClassName(),
+                     sense == TRotationDir::rot_positiv ? u"RB_Negativ"_s : u"RB_Positiv"_s,
+                     [graphic, sense] { return graphic->AngleParam()->Direction() != sense; }});
     param->SetParamName(u"-> Water content"_s);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Page.toStdString());
@@ -222,6 +241,46 @@ TEST_F(CurveSeriesPagesFromClick, EverySeriesPageOpensFromTheClickAndChangesItsO
         EXPECT_TRUE(c.Changed());
         EXPECT_TRUE(Steps.Surface().Model().IsGraphicChanged());
     }
+}
+
+// The series switched to a curve with symbols on its drawing-type page; the symbols' width typed as
+// "2,5" (25 tenths of a millimetre); the link labels differences; the file keeps them.
+TEST_F(CurveSeriesPagesFromClick, TheSeriesTakesCurveAndSymbolsAndItsSymbolWidthIsTyped)
+{
+    TWFormatSettings german;
+    german.DecimalSeparator = u',';
+    german.ThousandSeparator = u'.';
+    const TWFormatSettingsScope scope(german);
+
+    ShowPage(Serie().Graphic()->GetUserClassName());
+    qint64 before = PageKey();
+    Driver.Click(Button(u"RBCurveSymbols"_s));
+    Driver.Settle();
+    EXPECT_EQ(Serie().Graphic()->DrawType(), TDataSeqDrawType::dsqdt_CurveSymbols);
+    EXPECT_NE(PageKey(), before) << "the column is drawn again";
+
+    ShowPage(Serie().Graphic()->Symbol()->GetUserClassName());
+    QWidget* width = Steps.Control(u"EDX"_s);
+    ASSERT_NE(width, nullptr);
+    before = PageKey();
+    Steps.TypeAndLeave(width, u"2,5"_s);
+    EXPECT_EQ(Serie().Graphic()->Symbol()->XWide(), 25) << "never 250 or 2";
+    EXPECT_NE(PageKey(), before) << "the column is drawn again";
+
+    // The link of a series with symbols labels the differences (a curve alone would draw a band).
+    ShowPage(Serie().Graphic()->Link()->GetUserClassName());
+    EXPECT_EQ(Button(u"CBLink"_s)->text(), u"Connect with other parameters"_s);
+    EXPECT_TRUE(Steps.Control(u"CBValues"_s)->isVisible());
+
+    const QString copy = Files + u"curve-symbols.WLO"_s;
+    Steps.SaveAs(copy);
+    ASSERT_TRUE(Steps.CloseWindow());
+    Steps.Open();
+    OpenLog(copy);
+    EXPECT_EQ(Serie().Graphic()->DrawType(), TDataSeqDrawType::dsqdt_CurveSymbols);
+    EXPECT_EQ(Serie().Graphic()->Symbol()->XWide(), 25);
+    ShowPage(Serie().Graphic()->Symbol()->GetUserClassName());
+    EXPECT_EQ(qobject_cast<QAbstractSpinBox*>(Steps.Control(u"EDX"_s))->text(), u"2,5"_s);
 }
 
 // The window with the arrangement page of the measured-curve column open, for the guide.
