@@ -68,6 +68,10 @@
 #include "logs/ui/TWFRM_DataSeqParam.h"
 #include "logs/ui/TWFRM_DataSeqSeriesPages.h"
 #include "logs/ui/TWFRM_DataSeqStylePages.h"
+#include "logs/ui/TWFRM_DataSeqTextPages.h"
+#include "logs/params/TW_DataSeqCaption.h"
+#include "logs/params/TW_DataSeqGrid.h"
+#include "logs/params/TW_DataSeqTable.h"
 #include "graphics/elements/symbols/TW_DataSeqSymbol.h"
 #include "logs/params/TW_DataSeqCurve.h"
 #include "logs/params/TW_DataSeqLink.h"
@@ -156,6 +160,11 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_DataSeqLink, TWFRM_DataSeqLink>();
     registry.RegisterClass<TWClass_DataSeqPeakValues, TWFRM_DataSeqPeakValues>();
     registry.RegisterClass<TWFrame_DataSeqAngleParam, TWfrm_DataSeqAngleParam>();
+    // The values a series writes, the column's title and its grid.
+    registry.RegisterClass<TWClass_DataSeqTable, TWFRM_DataSeqTable>();
+    registry.RegisterClass<TWFrame_DataSeqSingleValues, TWFRM_DataSeqSingleValues>();
+    registry.RegisterClass<TWClass_DataSeqCaption, TWFRM_DataSeqCaption>();
+    registry.RegisterClass<TWClass_DataSeqGrid, TWFRM_DataSeqGrid>();
     registry.RegisterClass<TWClass_DepthScale, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_Log, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_SymbolLog, TWFRM_HintElementInfo>();

@@ -40,11 +40,16 @@ struct TCurveColumn
     // The page the panel shows for the object, with the tree showing the column's parameters.
     template <class TPage> TPage* Open(TW_Borlex* object)
     {
+        // Bound afresh: the tree shows the nodes the parameters offer now.
+        Host.Handler.SetPropertyObject(nullptr);
         Host.Handler.SetPropertyObject(Column->SOParams());
         QApplication::processEvents();
         QTreeWidgetItem* node = Host.NodeOf(object);
         if (!node)
             return nullptr;
+        // A click reaches a node only where it is in view.
+        Host.Tree->scrollToItem(node);
+        QApplication::processEvents();
         Host.Click(node);
         QApplication::processEvents();
         QApplication::setActiveWindow(&Host.Window);
