@@ -23,7 +23,10 @@
 #include "logs/params/TW_DataSeqDrawSeries.h"
 #include "graphics/elements/symbols/TW_DataSeqSymbol.h"
 #include "logs/params/TW_AngleParam.h"
+#include "logs/params/TW_DataSeqCaption.h"
 #include "logs/params/TW_DataSeqCurve.h"
+#include "logs/params/TW_DataSeqGrid.h"
+#include "logs/params/TW_DataSeqLayout.h"
 #include "logs/params/TW_DataSeqGraphic.h"
 #include "logs/params/TW_DataSeqLink.h"
 #include "logs/params/TW_DataSeqParam.h"
@@ -281,6 +284,45 @@ TEST_F(CurveSeriesPagesFromClick, TheSeriesTakesCurveAndSymbolsAndItsSymbolWidth
     EXPECT_EQ(Serie().Graphic()->Symbol()->XWide(), 25);
     ShowPage(Serie().Graphic()->Symbol()->GetUserClassName());
     EXPECT_EQ(qobject_cast<QAbstractSpinBox*>(Steps.Control(u"EDX"_s))->text(), u"2,5"_s);
+}
+
+// The column's title unticked and moved by "2,5" mm, its grid drawn in the foreground: each step
+// draws the column again, and the file keeps them.
+TEST_F(CurveSeriesPagesFromClick, TheTitleAndTheGridAreSetOnTheirPages)
+{
+    TWFormatSettings german;
+    german.DecimalSeparator = u',';
+    german.ThousandSeparator = u'.';
+    const TWFormatSettingsScope scope(german);
+    const auto caption = [this] { return Column().SOParams()->Layout()->SeqCaption(); };
+    const auto grid = [this] { return Column().SOParams()->Layout()->Gitter(); };
+
+    ShowPage(caption()->GetUserClassName());
+    ASSERT_TRUE(Button(u"CBDrawCaption"_s)->isChecked());
+    Steps.TypeAndLeave(Steps.Control(u"EDX"_s), u"2,5"_s);
+    EXPECT_EQ(caption()->XOffset(), 25) << "never 250 or 2";
+    qint64 before = PageKey();
+    Driver.Click(Button(u"CBDrawCaption"_s));
+    Driver.Settle();
+    EXPECT_FALSE(caption()->DrawCaption());
+    EXPECT_NE(PageKey(), before) << "the column is drawn again";
+
+    ShowPage(grid()->GetUserClassName());
+    const bool front = grid()->Vordergrund();
+    before = PageKey();
+    Driver.Click(Button(u"CBVordergrund"_s));
+    Driver.Settle();
+    EXPECT_NE(grid()->Vordergrund(), front);
+    EXPECT_NE(PageKey(), before) << "the column is drawn again";
+
+    const QString copy = Files + u"curve-title.WLO"_s;
+    Steps.SaveAs(copy);
+    ASSERT_TRUE(Steps.CloseWindow());
+    Steps.Open();
+    OpenLog(copy);
+    EXPECT_FALSE(caption()->DrawCaption());
+    EXPECT_EQ(caption()->XOffset(), 25);
+    EXPECT_NE(grid()->Vordergrund(), front);
 }
 
 // The window with the arrangement page of the measured-curve column open, for the guide.
