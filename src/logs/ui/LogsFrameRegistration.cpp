@@ -69,6 +69,8 @@
 #include "logs/ui/TWFRM_DataSeqSeriesPages.h"
 #include "logs/ui/TWFRM_DataSeqStylePages.h"
 #include "logs/ui/TWFRM_DataSeqTextPages.h"
+#include "logs/ui/TWFRM_ColoredSegmentDef.h"
+#include "logs/params/TW_ColoredSegmentDef.h"
 #include "logs/params/TW_DataSeqCaption.h"
 #include "logs/params/TW_DataSeqGrid.h"
 #include "logs/params/TW_DataSeqTable.h"
@@ -165,6 +167,8 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_DataSeqSingleValues, TWFRM_DataSeqSingleValues>();
     registry.RegisterClass<TWClass_DataSeqCaption, TWFRM_DataSeqCaption>();
     registry.RegisterClass<TWClass_DataSeqGrid, TWFRM_DataSeqGrid>();
+    // The coloured segments of the rose charts' value classes.
+    registry.RegisterClass<TWClass_ColoredSegmentDef, TWFRM_ColoredSegmentDef>();
     registry.RegisterClass<TWClass_DepthScale, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_Log, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_SymbolLog, TWFRM_HintElementInfo>();
