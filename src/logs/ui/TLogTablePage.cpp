@@ -14,6 +14,7 @@
 #include "gui/TBorlexSpinEdit.h"
 
 #include <QButtonGroup>
+#include <QFrame>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -236,6 +237,15 @@ TW3PropertyFrame* TLogTablePage::AddSubFrame(const TW3PropertyFrameClass& frameC
     FSubFrames.push_back({frame, std::move(objectOf)});
     SetDesignSize(std::max(DesignWidth(), frame->width()), top + frame->height());
     return frame;
+}
+
+void TLogTablePage::AddBevel(const QString& name, int top)
+{
+    auto* bevel = new QFrame(FindFramePanel());
+    bevel->setObjectName(name);
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(4, top, DesignWidth() - 8, 2);
 }
 
 void TLogTablePage::FillRows(const TW_Borlex& object)

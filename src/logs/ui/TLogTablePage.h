@@ -102,6 +102,9 @@ protected:
     // field; the field's own button runs it too).
     void OpenOnEnter(const char* name, std::function<void()> open);
 
+    // A sunken line across the panel at top, between the parts of a page.
+    void AddBevel(const QString& name, int top);
+
     // A sub-page (line, font) below top that edits the child objectOf gives of the bound object; it is
     // bound with the page and set up with it, and the page ends below it.
     TW3PropertyFrame* AddSubFrame(const TW3PropertyFrameClass& frameClass, const QString& name, int top,

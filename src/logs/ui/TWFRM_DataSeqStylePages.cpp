@@ -27,7 +27,6 @@
 #include "logs/params/TW_DataSeqSeriesExtOptions.h"
 
 #include <QEvent>
-#include <QFrame>
 
 using namespace Qt::StringLiterals;
 
@@ -412,11 +411,7 @@ TWFRM_DataSeqPeakValues::TWFRM_DataSeqPeakValues(QWidget* owner)
                                          });
     // The bevel below the font, the tags label 12 below it and the line page under that.
     const int bevelTop = DSQY::FontTop + font->height() + 2;
-    auto* bevel = new QFrame(FindFramePanel());
-    bevel->setObjectName(u"BV2"_s);
-    bevel->setFrameShape(QFrame::HLine);
-    bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setGeometry(4, bevelTop, 292, 2);
+    AddBevel(u"BV2"_s, bevelTop);
     QWidget* lineLabel = Control(u"LBLine"_s);
     lineLabel->move(8, bevelTop + 12);
     AddSubFrame(FrameClassOf<TWFRM_BasicLineHorz>(), u"SubFrameLine"_s, bevelTop + 12 + 18,

@@ -14,7 +14,6 @@
 #include "logs/params/TW_DataSeqGrid.h"
 #include "logs/params/TW_DataSeqTable.h"
 
-#include <QFrame>
 
 using namespace Qt::StringLiterals;
 
@@ -104,21 +103,12 @@ std::span<const TLogPageRow> TWFRM_DataSeqTable::ControlRows()
 
 TWFRM_DataSeqTable::TWFRM_DataSeqTable(QWidget* owner) : TLogTablePage(owner, DSQT::TableRows, 300, 150)
 {
-    QWidget* panel = FindFramePanel();
-    auto* top = new QFrame(panel);
-    top->setObjectName(u"BV1"_s);
-    top->setFrameShape(QFrame::HLine);
-    top->setFrameShadow(QFrame::Sunken);
-    top->setGeometry(4, 124, 292, 2);
+    AddBevel(u"BV1"_s, 124);
     TW3PropertyFrame* font = AddSubFrame(FrameClassOf<TWFRM_FontBasic>(), u"SubFrameFont"_s, 148,
                                          DSQT::ChildOf(&DSQT::T::Schriftart));
     // The bevel after the font, the lines' label 9 below it and the line page under that.
     const int bevelTop = 148 + font->height() + 2;
-    auto* bevel = new QFrame(panel);
-    bevel->setObjectName(u"BV2"_s);
-    bevel->setFrameShape(QFrame::HLine);
-    bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setGeometry(4, bevelTop, 292, 2);
+    AddBevel(u"BV2"_s, bevelTop);
     Control(u"LBLine1"_s)->move(8, bevelTop + 9);
     AddSubFrame(FrameClassOf<TWFRM_BasicLineHorz>(), u"SubFrameLine"_s, bevelTop + 9 + 18,
                 DSQT::ChildOf(&DSQT::T::Zwischenlinie));
