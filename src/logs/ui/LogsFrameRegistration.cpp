@@ -65,6 +65,24 @@
 #include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
 #include "logs/params/TW_DataSeqGraphic.h"
 #include "logs/ui/TWFRM_DataSeqGraphic.h"
+#include "logs/ui/TWFRM_DataSeqParam.h"
+#include "logs/ui/TWFRM_DataSeqSeriesPages.h"
+#include "logs/ui/TWFRM_DataSeqStylePages.h"
+#include "logs/ui/TWFRM_DataSeqTextPages.h"
+#include "logs/ui/TWFRM_ColoredSegmentDef.h"
+#include "logs/params/TW_ColoredSegmentDef.h"
+#include "logs/params/TW_DataSeqCaption.h"
+#include "logs/params/TW_DataSeqGrid.h"
+#include "logs/params/TW_DataSeqTable.h"
+#include "graphics/elements/symbols/TW_DataSeqSymbol.h"
+#include "logs/params/TW_DataSeqCurve.h"
+#include "logs/params/TW_DataSeqLink.h"
+#include "logs/params/TW_DataSeqPeakValues.h"
+#include "logs/params/TW_DataSeqDrawSeries.h"
+#include "logs/params/TW_DataSeqParam.h"
+#include "logs/params/TW_DataSeqSerie.h"
+#include "logs/params/TW_DataSeqSeries.h"
+#include "logs/params/TW_DataSeqSeriesExtOptions.h"
 #include "logs/ui/TWFRM_AngleParam.h"
 #include "logs/ui/TWFRM_Axis.h"
 #include "logs/ui/TWFRM_BasicTickLineHorz.h"
@@ -131,6 +149,26 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_DataSeq, TWFRM_HintElementInfo>();
     // A series' drawing type is edited on its own page.
     registry.RegisterClass<TWClass_DataSeqGraphic, TWFRM_DataSeqGraphic>();
+    // The series of a measured-curve column: their arrangement, the settings for all of them, each
+    // series and where it takes its values from.
+    registry.RegisterClass<TWClass_DataSeqDrawSeries, TWFRM_DataSeqDrawSeries>();
+    registry.RegisterClass<TWClass_DataSeqSeriesExtOptions, TWFRM_DataSeqSeriesExtOptions>();
+    registry.RegisterClass<TWClass_DataSeqSeries, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_DataSeqSerie, TWFRM_DataSeqSerie>();
+    registry.RegisterClass<TWClass_DataSeqParam, TWFRM_DataSeqParam>();
+    // How a series is drawn: its curve, symbols, link and peak values.
+    registry.RegisterClass<TWClass_DataSeqCurve, TWFRM_DataSeqCurve>();
+    registry.RegisterClass<TWClass_DataSeqSymbol, TWFRM_DataSeqSymbol>();
+    registry.RegisterClass<TWClass_DataSeqLink, TWFRM_DataSeqLink>();
+    registry.RegisterClass<TWClass_DataSeqPeakValues, TWFRM_DataSeqPeakValues>();
+    registry.RegisterClass<TWFrame_DataSeqAngleParam, TWfrm_DataSeqAngleParam>();
+    // The values a series writes, the column's title and its grid.
+    registry.RegisterClass<TWClass_DataSeqTable, TWFRM_DataSeqTable>();
+    registry.RegisterClass<TWFrame_DataSeqSingleValues, TWFRM_DataSeqSingleValues>();
+    registry.RegisterClass<TWClass_DataSeqCaption, TWFRM_DataSeqCaption>();
+    registry.RegisterClass<TWClass_DataSeqGrid, TWFRM_DataSeqGrid>();
+    // The coloured segments of the rose charts' value classes.
+    registry.RegisterClass<TWClass_ColoredSegmentDef, TWFRM_ColoredSegmentDef>();
     registry.RegisterClass<TWClass_DepthScale, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_Log, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_SymbolLog, TWFRM_HintElementInfo>();

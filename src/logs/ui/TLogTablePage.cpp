@@ -4,6 +4,7 @@
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexEditRefusal.h"
@@ -13,6 +14,7 @@
 #include "gui/TBorlexSpinEdit.h"
 
 #include <QButtonGroup>
+#include <QFrame>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -139,6 +141,14 @@ TLogTablePage::TLogTablePage(QWidget* owner, std::span<const TLogPageRow> rows, 
             control = combo;
             break;
         }
+        case TLogControlKind::Edit: {
+            auto* edit = new TBorlexButtonEdit(parent);
+            edit->SetButtonGlyph(btglyph_3Dots);
+            // What the user types, not what the page shows.
+            connect(edit, &QLineEdit::textEdited, this, [this, &row] { Changed(row); });
+            control = edit;
+            break;
+        }
         }
         control->setObjectName(QString::fromLatin1(row.Name));
         if (!caption.isEmpty())
@@ -229,18 +239,35 @@ TW3PropertyFrame* TLogTablePage::AddSubFrame(const TW3PropertyFrameClass& frameC
     return frame;
 }
 
+void TLogTablePage::AddBevel(const QString& name, int top)
+{
+    auto* bevel = new QFrame(FindFramePanel());
+    bevel->setObjectName(name);
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(4, top, DesignWidth() - 8, 2);
+}
+
 void TLogTablePage::FillRows(const TW_Borlex& object)
 {
     for (const TLogPageRow& row : FRows) {
         if (!row.Ident)
             continue;
+        const TW_Borlex* own = RowObjectFor(row);
+        const TW_Borlex& source = own && own != RowObject() ? *own : object;
         switch (row.Kind) {
         case TLogControlKind::Check:
         case TLogControlKind::Radio:
-            ShowRowValue(row, object.GetPVByte(row.Ident));
+            ShowRowValue(row, source.GetPVByte(row.Ident));
             break;
         case TLogControlKind::Spin:
-            ShowRowValue(row, object.GetPVReal(row.Ident));
+            ShowRowValue(row, source.GetPVReal(row.Ident));
+            break;
+        case TLogControlKind::Edit:
+            if (auto* edit = ControlAs<TBorlexButtonEdit>(QString::fromLatin1(row.Name))) {
+                const TSetupGuard guard(this);
+                edit->setText(source.GetPVString(row.Ident));
+            }
             break;
         default:
             break;
@@ -250,6 +277,12 @@ void TLogTablePage::FillRows(const TW_Borlex& object)
 
 void TLogTablePage::OpenOnEnter(const char* name, std::function<void()> open)
 {
+    if (auto* edit = ControlAs<TBorlexButtonEdit>(QString::fromLatin1(name))) {
+        edit->setReadOnly(true);
+        edit->OnButtonClick = [open](QObject*) { open(); };
+        edit->installEventFilter(new TLogTablePageDetail::TEnterFilter(edit, std::move(open)));
+        return;
+    }
     auto* spin = ControlAs<TBorlexSpinEdit>(QString::fromLatin1(name));
     if (!spin)
         return;
@@ -272,7 +305,7 @@ void TLogTablePage::SetHelpCtrlClassMode(bool helpCtrlClassMode)
 bool TLogTablePage::TypedSpinValue(const TLogPageRow& row, double& stored)
 {
     auto* spin = ControlAs<TBorlexSpinEdit>(QString::fromLatin1(row.Name));
-    const TW_Borlex* object = RowObject();
+    const TW_Borlex* object = RowObjectFor(row);
     if (!spin || !object)
         return false;
     const QString text = spin->Text().trimmed();
@@ -293,7 +326,7 @@ bool TLogTablePage::TypedSpinValue(const TLogPageRow& row, double& stored)
 
 void TLogTablePage::Changed(const TLogPageRow& row)
 {
-    TW_Borlex* object = RowObject();
+    TW_Borlex* object = RowObjectFor(row);
     if (InSetup() || !object)
         return;
     if (HandleChange(row, *object)) {
@@ -308,6 +341,13 @@ void TLogTablePage::Changed(const TLogPageRow& row)
     case TLogControlKind::Radio:
         object->SetPropertyValue(row.Ident, TWVariant::FromByte(row.Value));
         break;
+    case TLogControlKind::Edit: {
+        const QString text = dynamic_cast<TBorlexButtonEdit*>(control)->text();
+        if (text == object->GetPVString(row.Ident))
+            return;
+        object->SetPVString(row.Ident, text);
+        break;
+    }
     case TLogControlKind::Spin: {
         double stored = 0;
         if (!TypedSpinValue(row, stored))

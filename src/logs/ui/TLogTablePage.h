@@ -21,6 +21,8 @@ enum class TLogControlKind : uint8_t
     Radio,
     Spin,
     Combo,
+    // A text field with a button at its end: typing writes the string property as typed.
+    Edit,
 };
 
 // One control of a log page: its name, caption (text number, 0 none, with the suffix after it),
@@ -88,14 +90,20 @@ protected:
     virtual void ShowHelpValues() {}
     // The object the rows write; the bound object by default.
     virtual TW_Borlex* RowObject() const { return FPropBorlex; }
+    // The object one row writes (a child of the bound object, say); RowObject by default.
+    virtual TW_Borlex* RowObjectFor(const TLogPageRow& /*row*/) const { return RowObject(); }
     // The typed value of a spin row as stored (×Scale, rounded when scaled); false with a refusal
     // shown and the stored value back in the field.
     bool TypedSpinValue(const TLogPageRow& row, double& stored);
 
     // Every row with a property shows the object's value.
     void FillRows(const TW_Borlex& object);
-    // Entering the row's field (focus or click) runs open instead of editing it.
+    // Entering the row's field (focus or click) runs open instead of editing it (a spin or a text
+    // field; the field's own button runs it too).
     void OpenOnEnter(const char* name, std::function<void()> open);
+
+    // A sunken line across the panel at top, between the parts of a page.
+    void AddBevel(const QString& name, int top);
 
     // A sub-page (line, font) below top that edits the child objectOf gives of the bound object; it is
     // bound with the page and set up with it, and the page ends below it.

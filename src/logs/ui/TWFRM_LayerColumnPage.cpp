@@ -6,6 +6,7 @@
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
@@ -369,8 +370,17 @@ bool TWFRM_LayerColumnPage::StoreControl(const TLayerPageControl& row, QWidget* 
         break;
     case lpk_Spin: {
         auto* spin = static_cast<TBorlexSpinEdit*>(control);
+        // An emptied field is refused as no number and shows the stored value again.
+        if (spin->IsEmpty()) {
+            {
+                const TSetupGuard guard(this);
+                spin->SetValue(ShownValue(row, FPropBorlex->GetPVInt32(row.Ident)));
+            }
+            RefuseEditValueAt(spin, LocalizedString(row.Decimals > 0 ? 6064 : 6067));
+            return false;
+        }
         // A text that is no number, or one out of range, is refused by the edit when it is left.
-        if (spin->IsEmpty() || !spin->HasValidText())
+        if (!spin->HasValidText())
             return false;
         const double shown = spin->Value();
         if (!std::isfinite(shown) || shown < row.Min || shown > row.Max)
