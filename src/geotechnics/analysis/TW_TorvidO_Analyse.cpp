@@ -105,6 +105,13 @@ void TWClass_TorvidO_Analyse::AfterUserAddCollectionItem()
         PrepareModelNorms(false);
 }
 
+void TWClass_TorvidO_Analyse::BeforeLeaveNode()
+{
+    TW_Borlex::BeforeLeaveNode();
+    if (TWClass_TorvidO_Analyses* list = EnclosingList(this))
+        list->PrepareObjectProperties();
+}
+
 bool TWClass_TorvidO_Analyse::ClassIsValid(TTW_ValidInfo& validInfo)
 {
     if (!TW_Borlex::ClassIsValid(validInfo))

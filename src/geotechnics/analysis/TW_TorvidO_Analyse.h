@@ -30,6 +30,8 @@ class TWClass_TorvidO_Analyse : public TW_Borlex
     void AfterUserAddCollectionItem() override;
     // 4232 without a known analysis type.
     bool ClassIsValid(TTW_ValidInfo& validInfo) override;
+    // The chosen norms decide which values the object around needs.
+    void BeforeLeaveNode() override;
 
     QString GUID() const { return GetPVString(PropGUID); }
     void SetGUID(const QString& value) { SetPVString(PropGUID, value); }

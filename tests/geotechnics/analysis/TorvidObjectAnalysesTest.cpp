@@ -409,6 +409,8 @@ TEST_F(TorvidObjectAnalyses, AddingAnAnalysisPutsItsPrerequisitesInFront)
     const int prepared = owner->Prepared;
     list->AfterUserDeleteCollectionItem();
     EXPECT_EQ(owner->Prepared, prepared + 1);
+    settlement->BeforeLeaveNode();
+    EXPECT_EQ(owner->Prepared, prepared + 2);
 
     // Only types without an analysis are offered.
     std::vector<std::unique_ptr<TW_Borlex>> offered;
