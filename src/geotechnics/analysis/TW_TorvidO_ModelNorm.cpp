@@ -163,27 +163,31 @@ const TWClass_Torvid_Analyse_Norm* TWClass_TorvidO_ModelNorm::FindModelNorm(cons
     return model ? model->Torvid_Norms()->FindNorm(normGUID) : nullptr;
 }
 
-QString TWClass_TorvidO_ModelNorm::NormNames() const
+std::vector<const TWClass_Torvid_Analyse_Norm*> TWClass_TorvidO_ModelNorm::CurrentNorms() const
 {
     QStringList guids;
     GetNormGUIDsList(guids);
-    QStringList names;
+    std::vector<const TWClass_Torvid_Analyse_Norm*> norms;
     for (const QString& guid : guids) {
         if (const TWClass_Torvid_Analyse_Norm* norm = FindModelNorm(guid))
-            names.append(norm->Name());
+            norms.push_back(norm);
     }
+    return norms;
+}
+
+QString TWClass_TorvidO_ModelNorm::NormNames() const
+{
+    QStringList names;
+    for (const TWClass_Torvid_Analyse_Norm* norm : CurrentNorms())
+        names.append(norm->Name());
     return names.join(u',');
 }
 
 QString TWClass_TorvidO_ModelNorm::NormNamesXML() const
 {
-    QStringList guids;
-    GetNormGUIDsList(guids);
     QStringList names;
-    for (const QString& guid : guids) {
-        if (const TWClass_Torvid_Analyse_Norm* norm = FindModelNorm(guid))
-            names.append(norm->XMLName());
-    }
+    for (const TWClass_Torvid_Analyse_Norm* norm : CurrentNorms())
+        names.append(norm->XMLName());
     return names.join(u',');
 }
 
@@ -211,11 +215,8 @@ bool TWClass_TorvidO_ModelNorm::NormIsExclusive(const TWClass_Torvid_Analyse_Nor
 
 const TWClass_Torvid_Analyse_Norm* TWClass_TorvidO_ModelNorm::ExclusiveNorm() const
 {
-    QStringList guids;
-    GetNormGUIDsList(guids);
-    for (const QString& guid : guids) {
-        const TWClass_Torvid_Analyse_Norm* norm = FindModelNorm(guid);
-        if (norm && NormIsExclusive(*norm))
+    for (const TWClass_Torvid_Analyse_Norm* norm : CurrentNorms()) {
+        if (NormIsExclusive(*norm))
             return norm;
     }
     return nullptr;
@@ -259,12 +260,8 @@ void TWClass_TorvidO_ModelNorm::GetDefaultNormConfigs(TW_Borlex& items) const
 
 void TWClass_TorvidO_ModelNorm::GetCurrentNormConfigs(TW_Borlex& items) const
 {
-    QStringList guids;
-    GetNormGUIDsList(guids);
-    for (const QString& guid : guids) {
-        if (const TWClass_Torvid_Analyse_Norm* norm = FindModelNorm(guid))
-            items.AddClassCopyToCollection(norm);
-    }
+    for (const TWClass_Torvid_Analyse_Norm* norm : CurrentNorms())
+        items.AddClassCopyToCollection(norm);
 }
 
 void TWClass_TorvidO_ModelNorm::SetCurrentNormConfigs(const TW_Borlex& items)
@@ -331,12 +328,9 @@ int TWClass_TorvidO_ModelNorm::NormCount() const
 
 QString TWClass_TorvidO_ModelNorm::ExclusiveNorms() const
 {
-    QStringList guids;
-    GetNormGUIDsList(guids);
     QStringList names;
-    for (const QString& guid : guids) {
-        const TWClass_Torvid_Analyse_Norm* norm = FindModelNorm(guid);
-        if (norm && NormIsExclusive(*norm))
+    for (const TWClass_Torvid_Analyse_Norm* norm : CurrentNorms()) {
+        if (NormIsExclusive(*norm))
             names.append(norm->Name());
     }
     return names.join(u',');

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct _xmlNode;
 class TWClass_InputPropertyValue;
@@ -119,6 +120,8 @@ class TWClass_TorvidO_ModelNorm : public TW_Borlex
 
 private:
     const TWClass_Torvid_Analyse_Norm* FindModelNorm(const QString& normGUID) const;
+    // The model's norms named in NormGUIDs, in that order.
+    std::vector<const TWClass_Torvid_Analyse_Norm*> CurrentNorms() const;
     void RemoveInvalidModelNorms();
     std::unique_ptr<TWClass_InputPropertyValue> FInputModelNorm;
 };

@@ -86,6 +86,16 @@ protected:
     void TearDown() override { FreeAnalysisConfiguration(); }
 };
 
+// An analysis of the type loaded from class XML with the stored choices.
+std::unique_ptr<TWClass_TorvidO_Analyse> LoadedAnalysis(const QString& guid, const QString& choices)
+{
+    auto analysis = TW_Borlex::CreateRoot<TWClass_TorvidO_Analyse>();
+    analysis->LoadFromClassXMLString(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BorlexClass Version=\"1.0\">"
+                                     u"<TorvidO_Analyse P01ST=\"%1\"><TorvidO_ModelNorms ID=\"2\">%2"
+                                     u"</TorvidO_ModelNorms></TorvidO_Analyse></BorlexClass>"_s.arg(guid, choices));
+    return analysis;
+}
+
 std::unique_ptr<TWClass_TorvidO_Analyse> Analysis(const QString& guid)
 {
     auto analysis = TW_Borlex::CreateRoot<TWClass_TorvidO_Analyse>();
@@ -173,17 +183,8 @@ TEST_F(TorvidObjectAnalyses, AChoiceIsNamedByItsModelAndNorms)
 
 TEST_F(TorvidObjectAnalyses, LoadingDropsNormsTheModelNoLongerAccepts)
 {
-    auto analysis = TW_Borlex::CreateRoot<TWClass_TorvidO_Analyse>();
-    analysis->LoadFromClassXMLString(uR"(<?xml version="1.0" encoding="UTF-8"?>
-<BorlexClass Version="1.0">
-  <TorvidO_Analyse P01ST="{A-1}">
-    <TorvidO_ModelNorms ID="2">
-      <TorvidO_ModelNorm P01ST="{M-2}" P02ST="{N-5},{N-1},{N-9},{N-4}"/>
-      <TorvidO_ModelNorm P01ST="{M-7}" P02ST="{N-1}"/>
-    </TorvidO_ModelNorms>
-  </TorvidO_Analyse>
-</BorlexClass>
-)"_s);
+    auto analysis = LoadedAnalysis(u"{A-1}"_s, uR"(<TorvidO_ModelNorm P01ST="{M-2}" P02ST="{N-5},{N-1},{N-9},{N-4}"/>)"
+                                               uR"(<TorvidO_ModelNorm P01ST="{M-7}" P02ST="{N-1}"/>)"_s);
     const TWClass_TorvidO_ModelNorms* choices = analysis->ModelNorms();
     // The choices follow the type's models: the missing one comes with its defaults, the unknown
     // one goes.
@@ -441,16 +442,8 @@ TEST_F(TorvidObjectAnalyses, ARemovedTypeShowsAnalysisAndFails)
 
 TEST_F(TorvidObjectAnalyses, TheDrainedModelTakesTheUndrainedNorms)
 {
-    auto analysis = TW_Borlex::CreateRoot<TWClass_TorvidO_Analyse>();
-    analysis->LoadFromClassXMLString(uR"(<?xml version="1.0" encoding="UTF-8"?>
-<BorlexClass Version="1.0">
-  <TorvidO_Analyse P01ST="{A-5}">
-    <TorvidO_ModelNorms ID="2">
-      <TorvidO_ModelNorm P01ST="{27A0A443-0CCD-4964-A3D7-35A0DCD41321}" P02ST="{U-1}"/>
-    </TorvidO_ModelNorms>
-  </TorvidO_Analyse>
-</BorlexClass>
-)"_s);
+    auto analysis = LoadedAnalysis(
+        u"{A-5}"_s, uR"(<TorvidO_ModelNorm P01ST="{27A0A443-0CCD-4964-A3D7-35A0DCD41321}" P02ST="{U-1}"/>)"_s);
     const TWClass_TorvidO_ModelNorms* choices = analysis->ModelNorms();
     ASSERT_EQ(choices->Count(), 2);
     EXPECT_EQ(choices->Item(1)->ModelGUID(), u"{1F6E8C9C-5ED6-4657-9AA8-97E023114CD2}"_s);
