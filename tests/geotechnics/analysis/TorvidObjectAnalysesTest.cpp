@@ -22,7 +22,8 @@ namespace TorvidObjectAnalysesTestDetail {
 // "Bearing capacity" with an undrained model (EC7 a default that stands alone in an analysis and a
 // foundation, DIN 4017, API a default) and a drained one (ISO a default, BS, Old inactive);
 // "Reliability" needs "Settlement", which needs "Consolidation"; "Spudcan" has the two models the
-// delivered configuration names, both with the norm U-1.
+// delivered configuration names, both with the norm U-1, and Rock covers the foundation type T-1;
+// "Reliability index" works on results, "Retired" is inactive.
 QString ConfigurationXml()
 {
     return uR"(<?xml version="1.0" encoding="UTF-8"?>
@@ -61,11 +62,17 @@ QString ConfigurationXml()
           <Torvid_Analyse_Model P01ST="{1F6E8C9C-5ED6-4657-9AA8-97E023114CD2}" P04ST="Drained">
             <Torvid_Analyse_Norms ID="3">
               <Torvid_Analyse_Norm P01ST="{U-1}" P02ST="Sand"/>
-              <Torvid_Analyse_Norm P01ST="{U-3}" P02ST="Rock" P07BY="1"/>
+              <Torvid_Analyse_Norm P01ST="{U-3}" P02ST="Rock" P07BY="1">
+                <Torvid_Analyse_FD ID="6">
+                  <Torvid_Analyse_FD_Type P01ST="{T-1}"/>
+                </Torvid_Analyse_FD>
+              </Torvid_Analyse_Norm>
             </Torvid_Analyse_Norms>
           </Torvid_Analyse_Model>
         </Torvid_Analyse_Models>
       </Torvid_Analyse>
+      <Torvid_Analyse P01ST="{A-6}" P02ST="Reliability index" P14ST="1"/>
+      <Torvid_Analyse P01ST="{A-7}" P02ST="Retired" P09BY="0"/>
     </Torvid_Analyses>
   </Torvid_Config>
 </BorlexClass>
@@ -81,7 +88,7 @@ protected:
         auto loaded = TW_Borlex::CreateRoot<TWClass_Torvid_Config>();
         loaded->LoadFromClassXMLString(ConfigurationXml());
         AnalysisConfiguration().AssignClass(loaded.get());
-        ASSERT_EQ(AnalysisConfiguration().Torvid_Analyses()->Count(), 5);
+        ASSERT_EQ(AnalysisConfiguration().Torvid_Analyses()->Count(), 7);
     }
     void TearDown() override { FreeAnalysisConfiguration(); }
 };
@@ -132,6 +139,7 @@ class TTestAnalysesOwner : public TW_Borlex, public ITorvidAnalysesOwner
     }
     TTorvidAnalysesOwnerKind AnalysesOwnerKind() const override { return Kind; }
     bool IsGenerator() const override { return Generator; }
+    bool IsPostProcessingRun() const override { return PostProcessing; }
     void PrepareObjectProperties() override { ++Prepared; }
     bool FoundationTypeGUID(QString& guid) const override
     {
@@ -142,6 +150,7 @@ class TTestAnalysesOwner : public TW_Borlex, public ITorvidAnalysesOwner
 
     TTorvidAnalysesOwnerKind Kind = TTorvidAnalysesOwnerKind::taok_analysisRun;
     bool Generator = true;
+    bool PostProcessing = false;
     int Prepared = 0;
     QString FoundationType;
 };
@@ -420,6 +429,58 @@ TEST_F(TorvidObjectAnalyses, AddingAnAnalysisPutsItsPrerequisitesInFront)
     for (const auto& analysis : offered)
         names << analysis->GetUserClassName();
     EXPECT_EQ(names, (QStringList{u"Bearing capacity"_s, u"Reliability"_s, u"Spudcan"_s}));
+}
+
+TEST_F(TorvidObjectAnalyses, TheOwnerDecidesWhichTypesMayBeAdded)
+{
+    struct Case
+    {
+        const char* Name;
+        TTorvidAnalysesOwnerKind Kind;
+        bool PostProcessing;
+        QString FoundationType;
+        QStringList Listed;
+        QString ExclusiveNorms;
+        QStringList Expected;
+    };
+    const QStringList basic{u"Bearing capacity"_s, u"Settlement"_s, u"Consolidation"_s, u"Reliability"_s,
+                            u"Spudcan"_s};
+    const Case cases[] = {
+        {"ground mass", TTorvidAnalysesOwnerKind::taok_groundMass, false, QString(), {}, QString(), basic},
+        {"post-processing run", TTorvidAnalysesOwnerKind::taok_analysisRun, true, QString(), {}, QString(),
+         {u"Reliability index"_s}},
+        {"foundation of T-1", TTorvidAnalysesOwnerKind::taok_foundation, false, u"{T-1}"_s, {}, QString(),
+         {u"Spudcan"_s}},
+        {"foundation without type", TTorvidAnalysesOwnerKind::taok_foundation, false, QString(), {}, QString(), {}},
+        {"run", TTorvidAnalysesOwnerKind::taok_analysisRun, false, QString(), {u"{A-2}"_s}, QString(), basic},
+        // With an exclusive norm chosen only the types that need a listed one.
+        {"run with exclusive norms", TTorvidAnalysesOwnerKind::taok_analysisRun, false, QString(), {u"{A-1}"_s},
+         u"{N-1}"_s, {}},
+        {"run with exclusive norms and a prerequisite", TTorvidAnalysesOwnerKind::taok_analysisRun, false,
+         QString(), {u"{A-1}"_s, u"{A-2}"_s}, u"{N-1}"_s, {u"Reliability"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto owner = TW_Borlex::CreateRoot<TTestAnalysesOwner>();
+        owner->Kind = c.Kind;
+        owner->PostProcessing = c.PostProcessing;
+        owner->FoundationType = c.FoundationType;
+        for (const QString& guid : c.Listed) {
+            auto* analysis = owner->Analyses()->AddClassToCollection<TWClass_TorvidO_Analyse>();
+            analysis->SetGUID(guid);
+            analysis->CheckConfigNorms();
+        }
+        if (!c.ExclusiveNorms.isEmpty())
+            owner->Analyses()->Item(0)->ModelNorms()->Item(0)->SetNormGUIDs(c.ExclusiveNorms);
+        QStringList names;
+        for (const TWClass_Torvid_Analyse* type : owner->Analyses()->PossibleAnalysisTypes())
+            names << type->Name();
+        EXPECT_EQ(names, c.Expected);
+    }
+    auto run = TW_Borlex::CreateRoot<TTestAnalysesOwner>();
+    EXPECT_EQ(run->Analyses()->GetUserClassName(), u"Analysis types"_s);
+    run->PostProcessing = true;
+    EXPECT_EQ(run->Analyses()->GetUserClassName(), u"Post processing analysis types"_s);
 }
 
 TEST_F(TorvidObjectAnalyses, ARemovedTypeShowsAnalysisAndFails)
