@@ -59,6 +59,8 @@
 #include "sections/siteplan/TW_SitePlanObject.h"
 #include "sections/siteplan/TW_SitePlanScenes.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
 #include "commands/TW_MessageDialogs.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexEdit.h"
@@ -936,6 +938,27 @@ TEST(SectionPaperFitText, NamesTheSmallestPaperThatHoldsTheDrawing)
             << c.Width << " x " << c.Height;
 }
 
+// The width and height captions of both scales pages: hundredths of a centimetre as centimetres
+// with one decimal and the user's separator.
+TEST(SectionPaperFitText, SizeCaptionsShowCentimetresWithOneDecimal)
+{
+    const QString s = QString(Ext_LocaleDecimalSeparator());
+    const struct
+    {
+        int32_t Hundredths;
+        QString Expected;
+    } cases[] = {
+        {2970, u" = 29"_s + s + u"7 cm"_s},
+        {0, u" = 0"_s + s + u"0 cm"_s},
+        {100000, u" = 1000"_s + s + u"0 cm"_s},
+        {-150, u" = -1"_s + s + u"5 cm"_s},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SectionSizeCaption(c.Hundredths), c.Expected) << c.Hundredths;
+        EXPECT_TRUE(c.Expected.contains(SectionCentimetresText(c.Hundredths))) << c.Hundredths;
+    }
+}
+
 // The pages of a running site plan: the name is stored without its trailing blanks; the scale
 // refuses "2e8" at its field, keeping 25000, and takes "5000" (the drawing then matches its
 // reviewed picture); "Define width and height" takes the plan's size, so the scale stays. The
@@ -1385,4 +1408,105 @@ TEST_F(SectionStartCommands, TheGridPageSetsTheLinesAndTheirDivision)
     EXPECT_EQ(grid->StepCount(), count) << "a count out of range was stored";
     steps.TypeAndLeave(page->EDStepCount(), u"4"_s);
     EXPECT_EQ(grid->StepCount(), 4);
+}
+
+// The "Automatic page layout" box follows one rule on the section page and on the scales page:
+// set, with a drawn line, the page takes the drawing's size; unset, the page stays as the user made
+// it. Set without a line there is nothing to lay out and the page stays too. The site plan's two
+// boxes do the same with the plan's objects.
+TEST_F(SectionStartCommands, ThePageLayoutBoxesOfBothPagesLayTheDrawingOutAlike)
+{
+    TWClass_Section* section = BeginSection();
+    ASSERT_NE(section, nullptr);
+    TWClass_PageParams* pageParams = ShownGraphic()->Page()->GetPageParams();
+    ASSERT_NE(pageParams, nullptr);
+    TGraphicsWindowSteps steps(Driver);
+    // A page of 10 x 10 cm, far from any drawing's size.
+    const auto smallPage = [&] {
+        pageParams->SetPageSizeX(1000);
+        pageParams->SetPageSizeY(1000);
+    };
+    const auto sectionPage = [&] {
+        EXPECT_NE(steps.PickPage(LocalizedString(2382)), nullptr);
+        return ShownFrame<TWFRM_Section>(steps)->CBKPage();
+    };
+    const auto scalesPage = [&] {
+        EXPECT_NE(steps.PickPage(section->SectionParams()->GetUserClassName()), nullptr);
+        return ShownFrame<TWFRM_SectionParams>(steps)->CBKPage();
+    };
+    const std::vector<std::function<TBorlexCheckBox*()>> pages = {sectionPage, scalesPage};
+
+    // Without a line of two vertices, nothing is laid out on either page.
+    ASSERT_LT(section->SectionPoints()->Count(), 2);
+    for (const auto& page : pages) {
+        TBorlexCheckBox* box = page();
+        ASSERT_TRUE(box->isChecked());
+        Driver.Click(box);
+        Driver.Settle();
+        EXPECT_FALSE(section->SectionParams()->KonfigurePage());
+        smallPage();
+        Driver.Click(page());
+        Driver.Settle();
+        EXPECT_TRUE(section->SectionParams()->KonfigurePage());
+        EXPECT_EQ(pageParams->PageSizeX(), 1000) << "a section without a line laid the page out";
+        EXPECT_EQ(pageParams->PageSizeY(), 1000);
+    }
+
+    DrawLineFromS1ToS4(*section);
+    ASSERT_EQ(section->SectionPoints()->Count(), 2);
+    ASSERT_GT(section->SchnittLCMM, 1000);
+    for (const auto& page : pages) {
+        Driver.Click(page());
+        Driver.Settle();
+        EXPECT_FALSE(section->SectionParams()->KonfigurePage());
+        smallPage();
+        Driver.Click(page());
+        Driver.Settle();
+        EXPECT_TRUE(section->SectionParams()->KonfigurePage());
+        EXPECT_EQ(pageParams->PageSizeX(), section->SchnittLCMM) << "the set box did not lay the page out";
+        EXPECT_EQ(pageParams->PageSizeY(), section->SchnittHCMM);
+    }
+    // Unset, a new position lays nothing out either.
+    Driver.Click(scalesPage());
+    Driver.Settle();
+    smallPage();
+    auto* params = ShownFrame<TWFRM_SectionParams>(steps);
+    ASSERT_NE(params, nullptr);
+    steps.TypeAndLeave(params->PosX(), u"4,5"_s);
+    Driver.Settle();
+    EXPECT_EQ(section->SectionParams()->XPosition(), 450);
+    EXPECT_EQ(pageParams->PageSizeX(), 1000) << "an unset box laid the page out";
+}
+
+TEST_F(SectionStartCommands, ThePageLayoutBoxesOfBothSitePlanPagesLayThePlanOutAlike)
+{
+    TWClass_SitePlan* plan = BeginSitePlan();
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(plan->HasObjects());
+    TWClass_PageParams* pageParams = ShownGraphic()->Page()->GetPageParams();
+    ASSERT_NE(pageParams, nullptr);
+    TGraphicsWindowSteps steps(Driver);
+    const auto planPage = [&] {
+        EXPECT_NE(steps.PickPage(plan->GetUserClassName()), nullptr);
+        return ShownFrame<TWFRM_SitePlan>(steps)->CBKPage();
+    };
+    const auto scalesPage = [&] {
+        EXPECT_NE(steps.PickPage(plan->SitePlanParams()->GetUserClassName()), nullptr);
+        return ShownFrame<TWFRM_SitePlanParams>(steps)->CBKPage();
+    };
+    const std::vector<std::function<TBorlexCheckBox*()>> pages = {planPage, scalesPage};
+    for (const auto& page : pages) {
+        TBorlexCheckBox* box = page();
+        ASSERT_TRUE(box->isChecked());
+        Driver.Click(box);
+        Driver.Settle();
+        EXPECT_FALSE(plan->SitePlanParams()->KonfigurePage());
+        pageParams->SetPageSizeX(1000);
+        pageParams->SetPageSizeY(1000);
+        Driver.Click(page());
+        Driver.Settle();
+        EXPECT_TRUE(plan->SitePlanParams()->KonfigurePage());
+        EXPECT_EQ(pageParams->PageSizeX(), plan->SitePlanParams()->XPosition() + plan->PlanSize.Width);
+        EXPECT_EQ(pageParams->PageSizeY(), plan->SitePlanParams()->YPosition() + plan->PlanSize.Height);
+    }
 }
