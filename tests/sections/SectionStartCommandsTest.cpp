@@ -104,26 +104,38 @@ using namespace Qt::StringLiterals;
 
 namespace SectionStartCommandsDetail {
 
-// Fixture S in a SQLite file of the folder: the project and its boreholes S1 to S5 (S5 without
+// Fixture S stored through the connection: the project and its boreholes S1 to S5 (S5 without
 // coordinates).
+void WriteFixture(const QString& connection, const SectionTestSupport::TSectionFixture& fixture,
+                  int32_t objectCount)
+{
+    TPJO_Database setup(FDC_DataBase, u"Setup"_s);
+    try {
+        setup.WDO_OpenConnection(connection, QString(), true);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the fixture database did not open: " << e.what();
+        return;
+    }
+    BoreholeLogStore::PrepareBoreholeDatabase(setup, {}, {u"S-1"_s, u"sect"_s, u"Sections"_s}, fixture.Project);
+    TObjectDatabaseAccess access(setup);
+    int32_t number = 0;
+    for (const SectionTestSupport::TSectionFixtureObject& object : fixture.Objects) {
+        if (number == objectCount)
+            break;
+        EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(
+            access, ++number, SectionTestSupport::FixtureBorehole(object), fixture.Project));
+    }
+}
+
+// Fixture S in a SQLite file of the folder.
 QString WriteFixtureDatabase(const QString& folder, const SectionTestSupport::TSectionFixture& fixture,
                              int32_t objectCount = 5)
 {
-    QString whyNot;
-    {
-        TPJO_Database setup(FDC_DataBase, u"Setup"_s);
-        EXPECT_TRUE(OpenTestConnection(setup, TTestBackend::SQLite, folder, whyNot)) << whyNot.toStdString();
-        BoreholeLogStore::PrepareBoreholeDatabase(setup, {}, {u"S-1"_s, u"sect"_s, u"Sections"_s}, fixture.Project);
-        TObjectDatabaseAccess access(setup);
-        int32_t number = 0;
-        for (const SectionTestSupport::TSectionFixtureObject& object : fixture.Objects) {
-            if (number == objectCount)
-                break;
-            EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(
-                access, ++number, SectionTestSupport::FixtureBorehole(object), fixture.Project));
-        }
-    }
     const QString file = QDir(folder).filePath(u"test.db"_s);
+    // The program opens database files that exist.
+    if (QFile empty(file); !empty.exists() && empty.open(QIODevice::WriteOnly))
+        empty.close();
+    WriteFixture(TestConnectionString(TTestBackend::SQLite, folder), fixture, objectCount);
     EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
     return file;
 }
@@ -136,8 +148,24 @@ protected:
         Fixture = SectionTestSupport::ReadSectionFixture();
         Driver.Start();
         Driver.Window().resize(1280, 800);
-        const QString file = WriteFixtureDatabase(Driver.Folder(), Fixture, ObjectCount);
-        RegisterFileConnection(Driver, u"Sections"_s, file, false);
+        if (Backend == TTestBackend::SQLite) {
+            const QString file = WriteFixtureDatabase(Driver.Folder(), Fixture, ObjectCount);
+            RegisterFileConnection(Driver, u"Sections"_s, file, false);
+        } else {
+            // A server database made anew, the fixture written into it, then registered in the
+            // databases tree and opened with its login on expanding its node.
+            TTestServerSettings server;
+            if (!RecreateTestServerDatabase(Backend, u"borlex_test_sections_start"_s, server, WhyNot))
+                return;
+            WriteFixture(TestServerConnectionString(Backend, server), Fixture, ObjectCount);
+            // The connection editor offers MariaDB as a MySQL server.
+            RegisterServerConnection(Driver, u"Sections"_s,
+                                     Backend == TTestBackend::MariaDB ? u"MySQL Server"_s
+                                                                      : QString::fromLatin1(TestBackendName(Backend)),
+                                     server);
+            ExpectLogin(Driver, server.Password);
+            Driver.ExpandNode({u"Databases"_s, u"Sections"_s});
+        }
         Driver.ExpectAllWindowsSeen();
     }
 
@@ -193,6 +221,20 @@ protected:
     TBorlexWindowDriver Driver;
     // How many of the fixture's objects the database holds (S1 to S5 unless a test needs more).
     int32_t ObjectCount = 5;
+    // Where the fixture is stored, and why a server could not be reached.
+    TTestBackend Backend = TTestBackend::SQLite;
+    QString WhyNot;
+};
+
+// The same on each of the databases: a SQLite file and the servers of scripts/dbservers.
+class SectionStartCommandsOn : public SectionStartCommands, public ::testing::WithParamInterface<TTestBackend>
+{
+protected:
+    void SetUp() override
+    {
+        Backend = GetParam();
+        SectionStartCommands::SetUp();
+    }
 };
 
 // With S6 (UTM zone 32N, EPSG 25832) in the database as well.
@@ -242,8 +284,10 @@ using namespace SectionStartCommandsDetail;
 // "Cross-section" on the query node: the graphics window opens with a new graphic;
 // the master section has begun and holds the query's boreholes with coordinates; with that
 // section open the command is no longer offered. A project node does not offer it.
-TEST_F(SectionStartCommands, CrossSectionFromTheQueryNodeBeginsTheSectionWithItsObjects)
+TEST_P(SectionStartCommandsOn, CrossSectionFromTheQueryNodeBeginsTheSectionWithItsObjects)
 {
+    if (!WhyNot.isEmpty())
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
     const QStringList query = QueryPath();
     ASSERT_EQ(query.size(), 5) << query.join(u" / "_s).toStdString();
     Driver.SelectNode(query.mid(0, 3));
@@ -277,8 +321,10 @@ TEST_F(SectionStartCommands, CrossSectionFromTheQueryNodeBeginsTheSectionWithIts
 // "Site plan" on the query node begins the master site plan of a new graphic with the query's
 // objects (S5 has no coordinates); its limits become their extent, and the panel shows the plan's
 // objects.
-TEST_F(SectionStartCommands, SitePlanFromTheQueryNodeBeginsTheSitePlanWithItsObjects)
+TEST_P(SectionStartCommandsOn, SitePlanFromTheQueryNodeBeginsTheSitePlanWithItsObjects)
 {
+    if (!WhyNot.isEmpty())
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
     const QStringList query = QueryPath();
     Driver.SelectNode(query);
     ASSERT_TRUE(Driver.Offers(LocalizedString(2397)));
@@ -328,6 +374,12 @@ TEST_F(SectionStartCommands, SitePlanFromTheQueryNodeBeginsTheSitePlanWithItsObj
     EXPECT_NEAR(params->MinRP(), 4295659.274, 0.01);
     EXPECT_NEAR(params->MinHP(), 5804329.435, 0.01);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, SectionStartCommandsOn,
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL, TTestBackend::MariaDB),
+                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
+                             return std::string(TestBackendName(info.param));
+                         });
 
 // After "Cross-section" the panel shows the section's objects with its objects tool listing S1 to
 // S4. Choosing "Line of section" in the tree shows the line tool and hides the objects tool; a
