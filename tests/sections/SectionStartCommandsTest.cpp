@@ -41,6 +41,11 @@
 #include "sections/ui/TWFRM_SectionParams.h"
 #include "sections/ui/TWFRM_SectionScene.h"
 #include "sections/ui/TWFRM_SectionScenes.h"
+#include "sections/ui/TWFRM_SectionSceneObjects.h"
+#include "sections/section/TW_SectionSceneObjects.h"
+#include "sections/section/TW_SectionObjectScenePositions.h"
+#include "gui/TBorlexListBox.h"
+#include "foundation/model/TW_IDList.h"
 #include "sections/ui/TWFRM_SitePlan.h"
 #include "sections/ui/TWFRM_SitePlanParams.h"
 #include "sections/ui/TWFRM_SiteplanScenes.h"
@@ -781,6 +786,16 @@ const TWClass_SitePlanFrame* MapFrameOf(const TWClass_SitePlan& plan)
         if (const auto* frame = dynamic_cast<const TWClass_SitePlanFrame*>(plan.SitePlanScenes()->Scene(i)->SceneObject()))
             return frame;
     return nullptr;
+}
+
+// The left edges of the elements of the object's frame on the page, in their order.
+std::vector<int32_t> ElementLefts(const TWClass_SectionObject& object)
+{
+    std::vector<int32_t> lefts;
+    if (object.ObjectFrame)
+        for (qsizetype c = 0; c < object.ObjectFrame->ChildCount(); ++c)
+            lefts.push_back(object.ObjectFrame->ChildAt(c)->Basic()->XPos());
+    return lefts;
 }
 
 template <class T> T* ShownFrame(TGraphicsWindowSteps& steps)
@@ -1561,4 +1576,150 @@ TEST_F(SectionStartCommands, ThePageLayoutBoxesOfBothSitePlanPagesLayThePlanOutA
         EXPECT_EQ(pageParams->PageSizeX(), plan->SitePlanParams()->XPosition() + plan->PlanSize.Width);
         EXPECT_EQ(pageParams->PageSizeY(), plan->SitePlanParams()->YPosition() + plan->PlanSize.Height);
     }
+}
+
+// "Objects to display" of a scene used per object (chosen on the scene page): the drawable objects
+// along the line, ticked while they show the scene. The space bar on a row takes the scene from its
+// object and gives it back; the two buttons give it to all or take it from all. The selected
+// object's offset is typed in whole millimetres; a text that is no number is refused at its field.
+TEST_F(SectionStartCommands, TheSceneObjectsPageGivesAndTakesTheSceneAndSetsItsOffset)
+{
+    TWClass_Section* section = BeginSection();
+    ASSERT_NE(section, nullptr);
+    DrawLineFromS1ToS4(*section);
+    ASSERT_EQ(section->SectionPoints()->Count(), 2);
+    TGraphicsWindowSteps steps(Driver);
+    TWClass_SectionScene* depthScale = nullptr;
+    for (qsizetype i = 0; i < section->SectionScenes()->Count() && !depthScale; ++i)
+        if (section->SectionScenes()->Scene(i)->SceneObjectType() == SectionSceneKinds::KindDepthScale)
+            depthScale = section->SectionScenes()->Scene(i);
+    ASSERT_NE(depthScale, nullptr);
+    ASSERT_NE(steps.PickPage(depthScale->SceneName()), nullptr);
+    auto* scenePage = ShownFrame<TWFRM_SectionScene>(steps);
+    ASSERT_NE(scenePage, nullptr);
+    // The depth scale is drawn for the left object only; chosen per object it gets its node.
+    Driver.Click(scenePage->SceneUse(0));
+    Driver.Settle();
+    ASSERT_EQ(depthScale->SceneObjectsType(), TSectionSceneObjectsType::ssot_user);
+    ASSERT_NE(steps.PickPage(depthScale->SceneName()), nullptr);
+
+    // The scene's node opened with the Right key, then Down to its "Objects to display".
+    QTreeWidget* tree = Graphics()->PropsPanel()->PropsTV();
+    QTreeWidgetItem* sceneNode = tree->currentItem();
+    ASSERT_NE(sceneNode, nullptr);
+    QApplication::setActiveWindow(tree->window());
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Right);
+    Driver.Settle();
+    for (int i = 0; i < sceneNode->childCount() && tree->currentItem()->text(0) != LocalizedString(3513); ++i) {
+        QTest::keyClick(tree, Qt::Key_Down);
+        Driver.Settle();
+    }
+    ASSERT_EQ(tree->currentItem()->parent(), sceneNode);
+    ASSERT_EQ(tree->currentItem()->text(0), LocalizedString(3513));
+    auto* page = ShownFrame<TWFRM_SectionSceneObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    for (auto* button : {page->SBAdd(), page->SBDelete()}) {
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+    EXPECT_EQ(page->SBAdd()->toolTip(), LocalizedString(1400));
+    EXPECT_EQ(page->SBDelete()->toolTip(), LocalizedString(1401));
+    TBorlexListBox* list = page->Objects();
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i) {
+        rows.append(list->item(i)->text());
+        EXPECT_EQ(list->item(i)->checkState(), Qt::Checked) << rows.last().toStdString();
+    }
+    // The line runs from S1 to S4; both lie on it.
+    ASSERT_EQ(rows, (QStringList{u"S1"_s, u"S4"_s}));
+    const auto objectNamed = [&](const QString& name) -> TWClass_SectionObject* {
+        for (qsizetype i = 0; i < section->SectionObjects()->Count(); ++i)
+            if (section->SectionObjects()->Object(i)->LongName() == name)
+                return section->SectionObjects()->Object(i);
+        return nullptr;
+    };
+    TWClass_SectionObject* s1 = objectNamed(u"S1"_s);
+    TWClass_SectionObject* s4 = objectNamed(u"S4"_s);
+    ASSERT_TRUE(s1 && s4);
+    const uint32_t id = depthScale->ID();
+    EXPECT_FALSE(page->EdOX()->isEnabled()) << "an offset without a selected object";
+    const std::vector<int32_t> s1Elements = ElementLefts(*s1);
+    const std::vector<int32_t> s4Elements = ElementLefts(*s4);
+    ASSERT_FALSE(s4Elements.empty());
+
+    // S4 chosen with the keys and unticked with the space bar.
+    QApplication::setActiveWindow(list->window());
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    Driver.Settle();
+    EXPECT_TRUE(s1->SceneIDs()->HasID(id));
+    EXPECT_FALSE(s4->SceneIDs()->HasID(id)) << "the space bar left the scene with S4";
+    // The drawing follows: S4's frame lost one element, S1's kept its own.
+    EXPECT_EQ(ElementLefts(*s4).size() + 1, s4Elements.size()) << "S4 still draws the depth scale";
+    EXPECT_EQ(ElementLefts(*s1), s1Elements);
+    page = ShownFrame<TWFRM_SectionSceneObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    list = page->Objects();
+    QTest::keyClick(list, Qt::Key_Space);
+    Driver.Settle();
+    EXPECT_TRUE(s4->SceneIDs()->HasID(id)) << "ticked again, S4 did not get the scene back";
+    EXPECT_EQ(ElementLefts(*s4).size(), s4Elements.size());
+    page = ShownFrame<TWFRM_SectionSceneObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(ImageMatchesReference(page->grab().toImage(), u"section_scene_objects_page"_s));
+
+    page = ShownFrame<TWFRM_SectionSceneObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    Driver.Click(page->SBDelete());
+    Driver.Settle();
+    EXPECT_FALSE(s1->SceneIDs()->HasID(id));
+    EXPECT_FALSE(s4->SceneIDs()->HasID(id));
+    page = ShownFrame<TWFRM_SectionSceneObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Objects()->item(0)->checkState(), Qt::Unchecked);
+    Driver.Click(page->SBAdd());
+    Driver.Settle();
+    EXPECT_TRUE(s1->SceneIDs()->HasID(id));
+    EXPECT_TRUE(s4->SceneIDs()->HasID(id));
+
+    // The offset of S1's depth scale: a depth scale moves sideways only.
+    page = ShownFrame<TWFRM_SectionSceneObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    page->Objects()->setCurrentRow(0);
+    Driver.Settle();
+    ASSERT_TRUE(page->EdOX()->isEnabled());
+    EXPECT_FALSE(page->EdOY()->isEnabled());
+    EXPECT_EQ(s1->ScenePositions()->FindPosition(id), nullptr);
+    steps.TypeAndLeave(page->EdOX(), u"12"_s);
+    Driver.Settle();
+    ASSERT_NE(s1->ScenePositions()->FindPosition(id), nullptr) << "the typed offset made no position";
+    EXPECT_EQ(s1->ScenePositions()->GetPosition(id), QPoint(120, 0));
+    EXPECT_EQ(s4->ScenePositions()->FindPosition(id), nullptr);
+    // Moved 12 mm to the right, S1's depth scale stands 120 page units on; the rest stays.
+    std::vector<int32_t> moved = ElementLefts(*s1);
+    ASSERT_EQ(moved.size(), s1Elements.size());
+    int shifted = 0;
+    for (size_t i = 0; i < moved.size(); ++i)
+        if (moved[i] != s1Elements[i])
+            shifted += moved[i] - s1Elements[i] == 120 ? 1 : 100;
+    EXPECT_EQ(shifted, 1) << "not exactly the depth scale moved by 12 mm";
+    page = ShownFrame<TWFRM_SectionSceneObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    // A letter is not taken by the field; an offset beyond a metre is refused with its message.
+    steps.TypeAndLeave(page->EdOX(), u"x"_s);
+    Driver.Settle();
+    EXPECT_EQ(s1->ScenePositions()->GetPosition(id), QPoint(120, 0));
+    page = ShownFrame<TWFRM_SectionSceneObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->EdOX()->IntValue(), 12);
+    QString refusal;
+    Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    steps.TypeAndLeave(page->EdOX(), u"200000"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty()) << "the offset out of range was not refused";
+    EXPECT_EQ(s1->ScenePositions()->GetPosition(id), QPoint(120, 0));
+    EXPECT_EQ(page->EdOX()->IntValue(), 12);
 }

@@ -7,6 +7,7 @@
 #include "sections/section/TW_SectionParams.h"
 #include "sections/section/TW_SectionPoints.h"
 #include "sections/section/TW_SectionScene.h"
+#include "sections/section/TW_SectionSceneObjects.h"
 #include "sections/section/TW_SectionScenes.h"
 #include "sections/siteplan/TW_SitePlan.h"
 #include "sections/siteplan/TW_SitePlanBorders.h"
@@ -23,6 +24,7 @@
 #include "sections/ui/TWFRM_SectionParams.h"
 #include "sections/ui/TWFRM_SectionPoints.h"
 #include "sections/ui/TWFRM_SectionScene.h"
+#include "sections/ui/TWFRM_SectionSceneObjects.h"
 #include "sections/ui/TWFRM_SectionScenes.h"
 #include "sections/ui/TWFRM_SitePlan.h"
 #include "sections/ui/TWFRM_SitePlanBorders.h"
@@ -42,6 +44,7 @@ void RegisterSectionsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_SectionParams, TWFRM_SectionParams>();
     registry.RegisterClass<TWClass_SectionScenes, TWFRM_SectionScenes>();
     registry.RegisterClass<TWClass_SectionScene, TWFRM_SectionScene>();
+    registry.RegisterClass<TWClass_SectionSceneObjects, TWFRM_SectionSceneObjects>();
     registry.RegisterClass<TWClass_SectionHorScaleGraphic, TWFRM_SectionHorScaleGraphic>();
     registry.RegisterClass<TWClass_SitePlan, TWFRM_SitePlan>();
     registry.RegisterClass<TWClass_SitePlanObjects, TWFRM_SiteplanObjects>();
