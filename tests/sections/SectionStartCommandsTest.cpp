@@ -788,6 +788,15 @@ const TWClass_SitePlanFrame* MapFrameOf(const TWClass_SitePlan& plan)
     return nullptr;
 }
 
+// The section's first scene of the kind; none.
+TWClass_SectionScene* SceneOfKind(const TWClass_Section& section, uint8_t kind)
+{
+    for (qsizetype i = 0; i < section.SectionScenes()->Count(); ++i)
+        if (section.SectionScenes()->Scene(i)->SceneObjectType() == kind)
+            return section.SectionScenes()->Scene(i);
+    return nullptr;
+}
+
 // The left edges of the elements of the object's frame on the page, in their order.
 std::vector<int32_t> ElementLefts(const TWClass_SectionObject& object)
 {
@@ -903,10 +912,7 @@ TEST_F(SectionStartCommands, TheScenePagesSetTheWidthAndLoadAndSaveTheScenes)
     ASSERT_EQ(section->SectionPoints()->Count(), 2);
     TGraphicsWindowSteps steps(Driver);
 
-    TWClass_SectionScene* depthScale = nullptr;
-    for (qsizetype i = 0; i < section->SectionScenes()->Count() && !depthScale; ++i)
-        if (section->SectionScenes()->Scene(i)->SceneObjectType() == SectionSceneKinds::KindDepthScale)
-            depthScale = section->SectionScenes()->Scene(i);
+    TWClass_SectionScene* depthScale = SceneOfKind(*section, SectionSceneKinds::KindDepthScale);
     ASSERT_NE(depthScale, nullptr);
     ASSERT_NE(steps.PickPage(depthScale->SceneName()), nullptr);
     auto* page = ShownFrame<TWFRM_SectionScene>(steps);
@@ -1580,8 +1586,9 @@ TEST_F(SectionStartCommands, ThePageLayoutBoxesOfBothSitePlanPagesLayThePlanOutA
 
 // "Objects to display" of a scene used per object (chosen on the scene page): the drawable objects
 // along the line, ticked while they show the scene. The space bar on a row takes the scene from its
-// object and gives it back; the two buttons give it to all or take it from all. The selected
-// object's offset is typed in whole millimetres; a text that is no number is refused at its field.
+// object and gives it back; the two buttons give it to all or take it from all; the drawing follows.
+// The selected object's offset is typed in whole millimetres; a letter is not taken and an offset
+// out of range is refused at its field, keeping the old one.
 TEST_F(SectionStartCommands, TheSceneObjectsPageGivesAndTakesTheSceneAndSetsItsOffset)
 {
     TWClass_Section* section = BeginSection();
@@ -1589,10 +1596,7 @@ TEST_F(SectionStartCommands, TheSceneObjectsPageGivesAndTakesTheSceneAndSetsItsO
     DrawLineFromS1ToS4(*section);
     ASSERT_EQ(section->SectionPoints()->Count(), 2);
     TGraphicsWindowSteps steps(Driver);
-    TWClass_SectionScene* depthScale = nullptr;
-    for (qsizetype i = 0; i < section->SectionScenes()->Count() && !depthScale; ++i)
-        if (section->SectionScenes()->Scene(i)->SceneObjectType() == SectionSceneKinds::KindDepthScale)
-            depthScale = section->SectionScenes()->Scene(i);
+    TWClass_SectionScene* depthScale = SceneOfKind(*section, SectionSceneKinds::KindDepthScale);
     ASSERT_NE(depthScale, nullptr);
     ASSERT_NE(steps.PickPage(depthScale->SceneName()), nullptr);
     auto* scenePage = ShownFrame<TWFRM_SectionScene>(steps);
