@@ -42,6 +42,8 @@
 #include "sections/ui/TWFRM_SectionScene.h"
 #include "sections/ui/TWFRM_SectionScenes.h"
 #include "sections/ui/TWFRM_SectionSceneObjects.h"
+#include "sections/ui/TWFRM_SectionSceneLegend.h"
+#include "graphics/elements/legends/TW_GraphicLegend.h"
 #include "sections/section/TW_SectionSceneObjects.h"
 #include "sections/section/TW_SectionObjectScenePositions.h"
 #include "gui/TBorlexListBox.h"
@@ -221,6 +223,17 @@ protected:
     // "Line of section" chosen in the panel, then a click on S1 and on S4 in the line tool's map:
     // the section's line of two vertices.
     void DrawLineFromS1ToS4(TWClass_Section& section);
+
+    // BeginSection, then the line from S1 to S4 drawn; none, and a failed test, where either fails.
+    TWClass_Section* BeginDrawnSection()
+    {
+        TWClass_Section* section = BeginSection();
+        if (!section)
+            return nullptr;
+        DrawLineFromS1ToS4(*section);
+        EXPECT_EQ(section->SectionPoints()->Count(), 2) << "the line has not its two vertices";
+        return section->SectionPoints()->Count() == 2 ? section : nullptr;
+    }
 
     SectionTestSupport::TSectionFixture Fixture;
     TBorlexWindowDriver Driver;
@@ -834,10 +847,8 @@ void SectionStartCommands::DrawLineFromS1ToS4(TWClass_Section& section)
 // the drawing then matches its reviewed picture.
 TEST_F(SectionStartCommands, TheSectionPageAndTheScalesPageEditTheRunningSection)
 {
-    TWClass_Section* section = BeginSection();
+    TWClass_Section* section = BeginDrawnSection();
     ASSERT_NE(section, nullptr);
-    DrawLineFromS1ToS4(*section);
-    ASSERT_EQ(section->SectionPoints()->Count(), 2);
     TGraphicsWindowSteps steps(Driver);
 
     ASSERT_NE(steps.PickPage(LocalizedString(2382)), nullptr);
@@ -906,10 +917,8 @@ TEST_F(SectionStartCommands, TheSectionPageAndTheScalesPageEditTheRunningSection
 // saved file loaded again gives back the renamed scene and saves byte for byte as before.
 TEST_F(SectionStartCommands, TheScenePagesSetTheWidthAndLoadAndSaveTheScenes)
 {
-    TWClass_Section* section = BeginSection();
+    TWClass_Section* section = BeginDrawnSection();
     ASSERT_NE(section, nullptr);
-    DrawLineFromS1ToS4(*section);
-    ASSERT_EQ(section->SectionPoints()->Count(), 2);
     TGraphicsWindowSteps steps(Driver);
 
     TWClass_SectionScene* depthScale = SceneOfKind(*section, SectionSceneKinds::KindDepthScale);
@@ -1591,10 +1600,8 @@ TEST_F(SectionStartCommands, ThePageLayoutBoxesOfBothSitePlanPagesLayThePlanOutA
 // out of range is refused at its field, keeping the old one.
 TEST_F(SectionStartCommands, TheSceneObjectsPageGivesAndTakesTheSceneAndSetsItsOffset)
 {
-    TWClass_Section* section = BeginSection();
+    TWClass_Section* section = BeginDrawnSection();
     ASSERT_NE(section, nullptr);
-    DrawLineFromS1ToS4(*section);
-    ASSERT_EQ(section->SectionPoints()->Count(), 2);
     TGraphicsWindowSteps steps(Driver);
     TWClass_SectionScene* depthScale = SceneOfKind(*section, SectionSceneKinds::KindDepthScale);
     ASSERT_NE(depthScale, nullptr);
@@ -1726,4 +1733,70 @@ TEST_F(SectionStartCommands, TheSceneObjectsPageGivesAndTakesTheSceneAndSetsItsO
     EXPECT_FALSE(refusal.isEmpty()) << "the offset out of range was not refused";
     EXPECT_EQ(s1->ScenePositions()->GetPosition(id), QPoint(120, 0));
     EXPECT_EQ(page->EdOX()->IntValue(), 12);
+}
+
+// The page of a legend scene added to the drawn section: the name without its trailing blanks, the
+// side, the offset up or down ("4,5" mm) and the legend's start and end relative to the section's
+// ends; the legend's element moves with its start. An offset out of range is refused at its field.
+TEST_F(SectionStartCommands, TheLegendScenePageSetsTheSideTheOffsetAndTheEnds)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    TWClass_SectionScene* scene = section->SectionScenes()->AddScene(
+        u"Legend A"_s, SectionSceneKinds::KindLegend, TSectionSceneObjectsType::ssot_user);
+    ASSERT_NE(scene, nullptr);
+    section->TreeViewUI_RefreshChildNodes(false);
+    auto* legend = dynamic_cast<TWClass_GraphicLegend*>(scene->SceneObject());
+    ASSERT_NE(legend, nullptr);
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(u"Legend A"_s), nullptr);
+    auto* page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr) << "the legend scene shows another page";
+    EXPECT_EQ(page->EDName()->text(), u"Legend A"_s);
+    EXPECT_TRUE(page->CBVisible()->isChecked());
+
+    steps.TypeAndLeave(page->EDName(), u"Legend B  "_s);
+    EXPECT_EQ(scene->SceneName(), u"Legend B"_s);
+    page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->EDStartX(), u"5"_s);
+    Driver.Settle();
+    EXPECT_EQ(legend->LegendStartOffsetX(), 50);
+    const TWClass_GraphicElementar* element = section->FindSceneElement(*scene);
+    ASSERT_NE(element, nullptr) << "the legend is not drawn";
+    const int32_t left = element->Basic()->XPos();
+    page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->EDStartX(), u"10"_s);
+    Driver.Settle();
+    EXPECT_EQ(legend->LegendStartOffsetX(), 100);
+    element = section->FindSceneElement(*scene);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->Basic()->XPos(), left + 50) << "5 mm more start did not move the legend by 50 units";
+    page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->EDEndX(), u"-2,5"_s);
+    EXPECT_EQ(legend->LegendEndOffsetX(), -25);
+
+    page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr);
+    const bool wasTop = page->RBTop()->isChecked();
+    Driver.Click(wasTop ? page->RBBottom() : page->RBTop());
+    EXPECT_EQ(scene->SectionSceneYPosition(),
+              wasTop ? TSectionSceneYPosition::ssyp_bottom : TSectionSceneYPosition::ssyp_top);
+    page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->EdOY(), u"4,5"_s);
+    EXPECT_EQ(scene->OffsetY(), 45);
+    page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr);
+    QString refusal;
+    Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    steps.TypeAndLeave(page->EdOY(), u"5000"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty()) << "the offset out of range was not refused";
+    EXPECT_EQ(scene->OffsetY(), 45);
+    page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(ImageMatchesReference(page->grab().toImage(), u"section_scene_legend_page"_s));
 }
