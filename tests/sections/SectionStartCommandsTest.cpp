@@ -41,6 +41,13 @@
 #include "sections/ui/TWFRM_SectionParams.h"
 #include "sections/ui/TWFRM_SectionScene.h"
 #include "sections/ui/TWFRM_SectionScenes.h"
+#include "sections/ui/TWFRM_SectionSceneObjects.h"
+#include "sections/ui/TWFRM_SectionSceneLegend.h"
+#include "graphics/elements/legends/TW_GraphicLegend.h"
+#include "sections/section/TW_SectionSceneObjects.h"
+#include "sections/section/TW_SectionObjectScenePositions.h"
+#include "gui/TBorlexListBox.h"
+#include "foundation/model/TW_IDList.h"
 #include "sections/ui/TWFRM_SitePlan.h"
 #include "sections/ui/TWFRM_SitePlanParams.h"
 #include "sections/ui/TWFRM_SiteplanScenes.h"
@@ -59,6 +66,8 @@
 #include "sections/siteplan/TW_SitePlanObject.h"
 #include "sections/siteplan/TW_SitePlanScenes.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
 #include "commands/TW_MessageDialogs.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexEdit.h"
@@ -102,26 +111,38 @@ using namespace Qt::StringLiterals;
 
 namespace SectionStartCommandsDetail {
 
-// Fixture S in a SQLite file of the folder: the project and its boreholes S1 to S5 (S5 without
+// Fixture S stored through the connection: the project and its boreholes S1 to S5 (S5 without
 // coordinates).
+void WriteFixture(const QString& connection, const SectionTestSupport::TSectionFixture& fixture,
+                  int32_t objectCount)
+{
+    TPJO_Database setup(FDC_DataBase, u"Setup"_s);
+    try {
+        setup.WDO_OpenConnection(connection, QString(), true);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the fixture database did not open: " << e.what();
+        return;
+    }
+    BoreholeLogStore::PrepareBoreholeDatabase(setup, {}, {u"S-1"_s, u"sect"_s, u"Sections"_s}, fixture.Project);
+    TObjectDatabaseAccess access(setup);
+    int32_t number = 0;
+    for (const SectionTestSupport::TSectionFixtureObject& object : fixture.Objects) {
+        if (number == objectCount)
+            break;
+        EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(
+            access, ++number, SectionTestSupport::FixtureBorehole(object), fixture.Project));
+    }
+}
+
+// Fixture S in a SQLite file of the folder.
 QString WriteFixtureDatabase(const QString& folder, const SectionTestSupport::TSectionFixture& fixture,
                              int32_t objectCount = 5)
 {
-    QString whyNot;
-    {
-        TPJO_Database setup(FDC_DataBase, u"Setup"_s);
-        EXPECT_TRUE(OpenTestConnection(setup, TTestBackend::SQLite, folder, whyNot)) << whyNot.toStdString();
-        BoreholeLogStore::PrepareBoreholeDatabase(setup, {}, {u"S-1"_s, u"sect"_s, u"Sections"_s}, fixture.Project);
-        TObjectDatabaseAccess access(setup);
-        int32_t number = 0;
-        for (const SectionTestSupport::TSectionFixtureObject& object : fixture.Objects) {
-            if (number == objectCount)
-                break;
-            EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(
-                access, ++number, SectionTestSupport::FixtureBorehole(object), fixture.Project));
-        }
-    }
     const QString file = QDir(folder).filePath(u"test.db"_s);
+    // The program opens database files that exist.
+    if (QFile empty(file); !empty.exists() && empty.open(QIODevice::WriteOnly))
+        empty.close();
+    WriteFixture(TestConnectionString(TTestBackend::SQLite, folder), fixture, objectCount);
     EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
     return file;
 }
@@ -134,8 +155,24 @@ protected:
         Fixture = SectionTestSupport::ReadSectionFixture();
         Driver.Start();
         Driver.Window().resize(1280, 800);
-        const QString file = WriteFixtureDatabase(Driver.Folder(), Fixture, ObjectCount);
-        RegisterFileConnection(Driver, u"Sections"_s, file, false);
+        if (Backend == TTestBackend::SQLite) {
+            const QString file = WriteFixtureDatabase(Driver.Folder(), Fixture, ObjectCount);
+            RegisterFileConnection(Driver, u"Sections"_s, file, false);
+        } else {
+            // A server database made anew, the fixture written into it, then registered in the
+            // databases tree and opened with its login on expanding its node.
+            TTestServerSettings server;
+            if (!RecreateTestServerDatabase(Backend, u"borlex_test_sections_start"_s, server, WhyNot))
+                return;
+            WriteFixture(TestServerConnectionString(Backend, server), Fixture, ObjectCount);
+            // The connection editor offers MariaDB as a MySQL server.
+            RegisterServerConnection(Driver, u"Sections"_s,
+                                     Backend == TTestBackend::MariaDB ? u"MySQL Server"_s
+                                                                      : QString::fromLatin1(TestBackendName(Backend)),
+                                     server);
+            ExpectLogin(Driver, server.Password);
+            Driver.ExpandNode({u"Databases"_s, u"Sections"_s});
+        }
         Driver.ExpectAllWindowsSeen();
     }
 
@@ -187,10 +224,35 @@ protected:
     // the section's line of two vertices.
     void DrawLineFromS1ToS4(TWClass_Section& section);
 
+    // BeginSection, then the line from S1 to S4 drawn; none, and a failed test, where either fails.
+    TWClass_Section* BeginDrawnSection()
+    {
+        TWClass_Section* section = BeginSection();
+        if (!section)
+            return nullptr;
+        DrawLineFromS1ToS4(*section);
+        EXPECT_EQ(section->SectionPoints()->Count(), 2) << "the line has not its two vertices";
+        return section->SectionPoints()->Count() == 2 ? section : nullptr;
+    }
+
     SectionTestSupport::TSectionFixture Fixture;
     TBorlexWindowDriver Driver;
     // How many of the fixture's objects the database holds (S1 to S5 unless a test needs more).
     int32_t ObjectCount = 5;
+    // Where the fixture is stored, and why a server could not be reached.
+    TTestBackend Backend = TTestBackend::SQLite;
+    QString WhyNot;
+};
+
+// The same on each of the databases: a SQLite file and the servers of scripts/dbservers.
+class SectionStartCommandsOn : public SectionStartCommands, public ::testing::WithParamInterface<TTestBackend>
+{
+protected:
+    void SetUp() override
+    {
+        Backend = GetParam();
+        SectionStartCommands::SetUp();
+    }
 };
 
 // With S6 (UTM zone 32N, EPSG 25832) in the database as well.
@@ -240,8 +302,10 @@ using namespace SectionStartCommandsDetail;
 // "Cross-section" on the query node: the graphics window opens with a new graphic;
 // the master section has begun and holds the query's boreholes with coordinates; with that
 // section open the command is no longer offered. A project node does not offer it.
-TEST_F(SectionStartCommands, CrossSectionFromTheQueryNodeBeginsTheSectionWithItsObjects)
+TEST_P(SectionStartCommandsOn, CrossSectionFromTheQueryNodeBeginsTheSectionWithItsObjects)
 {
+    if (!WhyNot.isEmpty())
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
     const QStringList query = QueryPath();
     ASSERT_EQ(query.size(), 5) << query.join(u" / "_s).toStdString();
     Driver.SelectNode(query.mid(0, 3));
@@ -275,8 +339,10 @@ TEST_F(SectionStartCommands, CrossSectionFromTheQueryNodeBeginsTheSectionWithIts
 // "Site plan" on the query node begins the master site plan of a new graphic with the query's
 // objects (S5 has no coordinates); its limits become their extent, and the panel shows the plan's
 // objects.
-TEST_F(SectionStartCommands, SitePlanFromTheQueryNodeBeginsTheSitePlanWithItsObjects)
+TEST_P(SectionStartCommandsOn, SitePlanFromTheQueryNodeBeginsTheSitePlanWithItsObjects)
 {
+    if (!WhyNot.isEmpty())
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
     const QStringList query = QueryPath();
     Driver.SelectNode(query);
     ASSERT_TRUE(Driver.Offers(LocalizedString(2397)));
@@ -326,6 +392,12 @@ TEST_F(SectionStartCommands, SitePlanFromTheQueryNodeBeginsTheSitePlanWithItsObj
     EXPECT_NEAR(params->MinRP(), 4295659.274, 0.01);
     EXPECT_NEAR(params->MinHP(), 5804329.435, 0.01);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, SectionStartCommandsOn,
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL, TTestBackend::MariaDB),
+                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
+                             return std::string(TestBackendName(info.param));
+                         });
 
 // After "Cross-section" the panel shows the section's objects with its objects tool listing S1 to
 // S4. Choosing "Line of section" in the tree shows the line tool and hides the objects tool; a
@@ -729,6 +801,25 @@ const TWClass_SitePlanFrame* MapFrameOf(const TWClass_SitePlan& plan)
     return nullptr;
 }
 
+// The section's first scene of the kind; none.
+TWClass_SectionScene* SceneOfKind(const TWClass_Section& section, uint8_t kind)
+{
+    for (qsizetype i = 0; i < section.SectionScenes()->Count(); ++i)
+        if (section.SectionScenes()->Scene(i)->SceneObjectType() == kind)
+            return section.SectionScenes()->Scene(i);
+    return nullptr;
+}
+
+// The left edges of the elements of the object's frame on the page, in their order.
+std::vector<int32_t> ElementLefts(const TWClass_SectionObject& object)
+{
+    std::vector<int32_t> lefts;
+    if (object.ObjectFrame)
+        for (qsizetype c = 0; c < object.ObjectFrame->ChildCount(); ++c)
+            lefts.push_back(object.ObjectFrame->ChildAt(c)->Basic()->XPos());
+    return lefts;
+}
+
 template <class T> T* ShownFrame(TGraphicsWindowSteps& steps)
 {
     for (TW3PropertyFrame* frame : steps.Frames())
@@ -756,10 +847,8 @@ void SectionStartCommands::DrawLineFromS1ToS4(TWClass_Section& section)
 // the drawing then matches its reviewed picture.
 TEST_F(SectionStartCommands, TheSectionPageAndTheScalesPageEditTheRunningSection)
 {
-    TWClass_Section* section = BeginSection();
+    TWClass_Section* section = BeginDrawnSection();
     ASSERT_NE(section, nullptr);
-    DrawLineFromS1ToS4(*section);
-    ASSERT_EQ(section->SectionPoints()->Count(), 2);
     TGraphicsWindowSteps steps(Driver);
 
     ASSERT_NE(steps.PickPage(LocalizedString(2382)), nullptr);
@@ -828,16 +917,11 @@ TEST_F(SectionStartCommands, TheSectionPageAndTheScalesPageEditTheRunningSection
 // saved file loaded again gives back the renamed scene and saves byte for byte as before.
 TEST_F(SectionStartCommands, TheScenePagesSetTheWidthAndLoadAndSaveTheScenes)
 {
-    TWClass_Section* section = BeginSection();
+    TWClass_Section* section = BeginDrawnSection();
     ASSERT_NE(section, nullptr);
-    DrawLineFromS1ToS4(*section);
-    ASSERT_EQ(section->SectionPoints()->Count(), 2);
     TGraphicsWindowSteps steps(Driver);
 
-    TWClass_SectionScene* depthScale = nullptr;
-    for (qsizetype i = 0; i < section->SectionScenes()->Count() && !depthScale; ++i)
-        if (section->SectionScenes()->Scene(i)->SceneObjectType() == SectionSceneKinds::KindDepthScale)
-            depthScale = section->SectionScenes()->Scene(i);
+    TWClass_SectionScene* depthScale = SceneOfKind(*section, SectionSceneKinds::KindDepthScale);
     ASSERT_NE(depthScale, nullptr);
     ASSERT_NE(steps.PickPage(depthScale->SceneName()), nullptr);
     auto* page = ShownFrame<TWFRM_SectionScene>(steps);
@@ -934,6 +1018,27 @@ TEST(SectionPaperFitText, NamesTheSmallestPaperThatHoldsTheDrawing)
     for (const auto& c : cases)
         EXPECT_EQ(SectionPaperFitText(c.Width, c.Height, c.OwnWidth, c.OwnHeight), c.Expected)
             << c.Width << " x " << c.Height;
+}
+
+// The width and height captions of both scales pages: hundredths of a centimetre as centimetres
+// with one decimal and the user's separator.
+TEST(SectionPaperFitText, SizeCaptionsShowCentimetresWithOneDecimal)
+{
+    const QString s = QString(Ext_LocaleDecimalSeparator());
+    const struct
+    {
+        int32_t Hundredths;
+        QString Expected;
+    } cases[] = {
+        {2970, u" = 29"_s + s + u"7 cm"_s},
+        {0, u" = 0"_s + s + u"0 cm"_s},
+        {100000, u" = 1000"_s + s + u"0 cm"_s},
+        {-150, u" = -1"_s + s + u"5 cm"_s},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SectionSizeCaption(c.Hundredths), c.Expected) << c.Hundredths;
+        EXPECT_TRUE(c.Expected.contains(SectionCentimetresText(c.Hundredths))) << c.Hundredths;
+    }
 }
 
 // The pages of a running site plan: the name is stored without its trailing blanks; the scale
@@ -1385,4 +1490,313 @@ TEST_F(SectionStartCommands, TheGridPageSetsTheLinesAndTheirDivision)
     EXPECT_EQ(grid->StepCount(), count) << "a count out of range was stored";
     steps.TypeAndLeave(page->EDStepCount(), u"4"_s);
     EXPECT_EQ(grid->StepCount(), 4);
+}
+
+// The "Automatic page layout" box follows one rule on the section page and on the scales page:
+// set, with a drawn line, the page takes the drawing's size; unset, the page stays as the user made
+// it. Set without a line there is nothing to lay out and the page stays too. The site plan's two
+// boxes do the same with the plan's objects.
+TEST_F(SectionStartCommands, ThePageLayoutBoxesOfBothPagesLayTheDrawingOutAlike)
+{
+    TWClass_Section* section = BeginSection();
+    ASSERT_NE(section, nullptr);
+    TWClass_PageParams* pageParams = ShownGraphic()->Page()->GetPageParams();
+    ASSERT_NE(pageParams, nullptr);
+    TGraphicsWindowSteps steps(Driver);
+    // A page of 10 x 10 cm, far from any drawing's size.
+    const auto smallPage = [&] {
+        pageParams->SetPageSizeX(1000);
+        pageParams->SetPageSizeY(1000);
+    };
+    const auto sectionPage = [&] {
+        EXPECT_NE(steps.PickPage(LocalizedString(2382)), nullptr);
+        return ShownFrame<TWFRM_Section>(steps)->CBKPage();
+    };
+    const auto scalesPage = [&] {
+        EXPECT_NE(steps.PickPage(section->SectionParams()->GetUserClassName()), nullptr);
+        return ShownFrame<TWFRM_SectionParams>(steps)->CBKPage();
+    };
+    const std::vector<std::function<TBorlexCheckBox*()>> pages = {sectionPage, scalesPage};
+
+    // Without a line of two vertices, nothing is laid out on either page.
+    ASSERT_LT(section->SectionPoints()->Count(), 2);
+    for (const auto& page : pages) {
+        TBorlexCheckBox* box = page();
+        ASSERT_TRUE(box->isChecked());
+        Driver.Click(box);
+        Driver.Settle();
+        EXPECT_FALSE(section->SectionParams()->KonfigurePage());
+        smallPage();
+        Driver.Click(page());
+        Driver.Settle();
+        EXPECT_TRUE(section->SectionParams()->KonfigurePage());
+        EXPECT_EQ(pageParams->PageSizeX(), 1000) << "a section without a line laid the page out";
+        EXPECT_EQ(pageParams->PageSizeY(), 1000);
+    }
+
+    DrawLineFromS1ToS4(*section);
+    ASSERT_EQ(section->SectionPoints()->Count(), 2);
+    ASSERT_GT(section->SchnittLCMM, 1000);
+    for (const auto& page : pages) {
+        Driver.Click(page());
+        Driver.Settle();
+        EXPECT_FALSE(section->SectionParams()->KonfigurePage());
+        smallPage();
+        Driver.Click(page());
+        Driver.Settle();
+        EXPECT_TRUE(section->SectionParams()->KonfigurePage());
+        EXPECT_EQ(pageParams->PageSizeX(), section->SchnittLCMM) << "the set box did not lay the page out";
+        EXPECT_EQ(pageParams->PageSizeY(), section->SchnittHCMM);
+    }
+    // Unset, a new position lays nothing out either.
+    Driver.Click(scalesPage());
+    Driver.Settle();
+    smallPage();
+    auto* params = ShownFrame<TWFRM_SectionParams>(steps);
+    ASSERT_NE(params, nullptr);
+    steps.TypeAndLeave(params->PosX(), u"4,5"_s);
+    Driver.Settle();
+    EXPECT_EQ(section->SectionParams()->XPosition(), 450);
+    EXPECT_EQ(pageParams->PageSizeX(), 1000) << "an unset box laid the page out";
+}
+
+TEST_F(SectionStartCommands, ThePageLayoutBoxesOfBothSitePlanPagesLayThePlanOutAlike)
+{
+    TWClass_SitePlan* plan = BeginSitePlan();
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(plan->HasObjects());
+    TWClass_PageParams* pageParams = ShownGraphic()->Page()->GetPageParams();
+    ASSERT_NE(pageParams, nullptr);
+    TGraphicsWindowSteps steps(Driver);
+    const auto planPage = [&] {
+        EXPECT_NE(steps.PickPage(plan->GetUserClassName()), nullptr);
+        return ShownFrame<TWFRM_SitePlan>(steps)->CBKPage();
+    };
+    const auto scalesPage = [&] {
+        EXPECT_NE(steps.PickPage(plan->SitePlanParams()->GetUserClassName()), nullptr);
+        return ShownFrame<TWFRM_SitePlanParams>(steps)->CBKPage();
+    };
+    const std::vector<std::function<TBorlexCheckBox*()>> pages = {planPage, scalesPage};
+    for (const auto& page : pages) {
+        TBorlexCheckBox* box = page();
+        ASSERT_TRUE(box->isChecked());
+        Driver.Click(box);
+        Driver.Settle();
+        EXPECT_FALSE(plan->SitePlanParams()->KonfigurePage());
+        pageParams->SetPageSizeX(1000);
+        pageParams->SetPageSizeY(1000);
+        Driver.Click(page());
+        Driver.Settle();
+        EXPECT_TRUE(plan->SitePlanParams()->KonfigurePage());
+        EXPECT_EQ(pageParams->PageSizeX(), plan->SitePlanParams()->XPosition() + plan->PlanSize.Width);
+        EXPECT_EQ(pageParams->PageSizeY(), plan->SitePlanParams()->YPosition() + plan->PlanSize.Height);
+    }
+}
+
+// "Objects to display" of a scene used per object (chosen on the scene page): the drawable objects
+// along the line, ticked while they show the scene. The space bar on a row takes the scene from its
+// object and gives it back; the two buttons give it to all or take it from all; the drawing follows.
+// The selected object's offset is typed in whole millimetres; a letter is not taken and an offset
+// out of range is refused at its field, keeping the old one.
+TEST_F(SectionStartCommands, TheSceneObjectsPageGivesAndTakesTheSceneAndSetsItsOffset)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    TGraphicsWindowSteps steps(Driver);
+    TWClass_SectionScene* depthScale = SceneOfKind(*section, SectionSceneKinds::KindDepthScale);
+    ASSERT_NE(depthScale, nullptr);
+    ASSERT_NE(steps.PickPage(depthScale->SceneName()), nullptr);
+    auto* scenePage = ShownFrame<TWFRM_SectionScene>(steps);
+    ASSERT_NE(scenePage, nullptr);
+    // The depth scale is drawn for the left object only; chosen per object it gets its node.
+    Driver.Click(scenePage->SceneUse(0));
+    Driver.Settle();
+    ASSERT_EQ(depthScale->SceneObjectsType(), TSectionSceneObjectsType::ssot_user);
+    ASSERT_NE(steps.PickPage(depthScale->SceneName()), nullptr);
+
+    // The scene's node opened with the Right key, then Down to its "Objects to display".
+    QTreeWidget* tree = Graphics()->PropsPanel()->PropsTV();
+    QTreeWidgetItem* sceneNode = tree->currentItem();
+    ASSERT_NE(sceneNode, nullptr);
+    QApplication::setActiveWindow(tree->window());
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Right);
+    Driver.Settle();
+    for (int i = 0; i < sceneNode->childCount() && tree->currentItem()->text(0) != LocalizedString(3513); ++i) {
+        QTest::keyClick(tree, Qt::Key_Down);
+        Driver.Settle();
+    }
+    ASSERT_EQ(tree->currentItem()->parent(), sceneNode);
+    ASSERT_EQ(tree->currentItem()->text(0), LocalizedString(3513));
+    auto* page = ShownFrame<TWFRM_SectionSceneObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    for (auto* button : {page->SBAdd(), page->SBDelete()}) {
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+    EXPECT_EQ(page->SBAdd()->toolTip(), LocalizedString(1400));
+    EXPECT_EQ(page->SBDelete()->toolTip(), LocalizedString(1401));
+    TBorlexListBox* list = page->Objects();
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i) {
+        rows.append(list->item(i)->text());
+        EXPECT_EQ(list->item(i)->checkState(), Qt::Checked) << rows.last().toStdString();
+    }
+    // The line runs from S1 to S4; both lie on it.
+    ASSERT_EQ(rows, (QStringList{u"S1"_s, u"S4"_s}));
+    const auto objectNamed = [&](const QString& name) -> TWClass_SectionObject* {
+        for (qsizetype i = 0; i < section->SectionObjects()->Count(); ++i)
+            if (section->SectionObjects()->Object(i)->LongName() == name)
+                return section->SectionObjects()->Object(i);
+        return nullptr;
+    };
+    TWClass_SectionObject* s1 = objectNamed(u"S1"_s);
+    TWClass_SectionObject* s4 = objectNamed(u"S4"_s);
+    ASSERT_TRUE(s1 && s4);
+    const uint32_t id = depthScale->ID();
+    EXPECT_FALSE(page->EdOX()->isEnabled()) << "an offset without a selected object";
+    const std::vector<int32_t> s1Elements = ElementLefts(*s1);
+    const std::vector<int32_t> s4Elements = ElementLefts(*s4);
+    ASSERT_FALSE(s4Elements.empty());
+
+    // S4 chosen with the keys and unticked with the space bar.
+    QApplication::setActiveWindow(list->window());
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    Driver.Settle();
+    EXPECT_TRUE(s1->SceneIDs()->HasID(id));
+    EXPECT_FALSE(s4->SceneIDs()->HasID(id)) << "the space bar left the scene with S4";
+    // The drawing follows: S4's frame lost one element, S1's kept its own.
+    EXPECT_EQ(ElementLefts(*s4).size() + 1, s4Elements.size()) << "S4 still draws the depth scale";
+    EXPECT_EQ(ElementLefts(*s1), s1Elements);
+    page = ShownFrame<TWFRM_SectionSceneObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    list = page->Objects();
+    QTest::keyClick(list, Qt::Key_Space);
+    Driver.Settle();
+    EXPECT_TRUE(s4->SceneIDs()->HasID(id)) << "ticked again, S4 did not get the scene back";
+    EXPECT_EQ(ElementLefts(*s4).size(), s4Elements.size());
+    page = ShownFrame<TWFRM_SectionSceneObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(ImageMatchesReference(page->grab().toImage(), u"section_scene_objects_page"_s));
+
+    page = ShownFrame<TWFRM_SectionSceneObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    Driver.Click(page->SBDelete());
+    Driver.Settle();
+    EXPECT_FALSE(s1->SceneIDs()->HasID(id));
+    EXPECT_FALSE(s4->SceneIDs()->HasID(id));
+    page = ShownFrame<TWFRM_SectionSceneObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Objects()->item(0)->checkState(), Qt::Unchecked);
+    Driver.Click(page->SBAdd());
+    Driver.Settle();
+    EXPECT_TRUE(s1->SceneIDs()->HasID(id));
+    EXPECT_TRUE(s4->SceneIDs()->HasID(id));
+
+    // The offset of S1's depth scale: a depth scale moves sideways only.
+    page = ShownFrame<TWFRM_SectionSceneObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    page->Objects()->setCurrentRow(0);
+    Driver.Settle();
+    ASSERT_TRUE(page->EdOX()->isEnabled());
+    EXPECT_FALSE(page->EdOY()->isEnabled());
+    EXPECT_EQ(s1->ScenePositions()->FindPosition(id), nullptr);
+    steps.TypeAndLeave(page->EdOX(), u"12"_s);
+    Driver.Settle();
+    ASSERT_NE(s1->ScenePositions()->FindPosition(id), nullptr) << "the typed offset made no position";
+    EXPECT_EQ(s1->ScenePositions()->GetPosition(id), QPoint(120, 0));
+    EXPECT_EQ(s4->ScenePositions()->FindPosition(id), nullptr);
+    // Moved 12 mm to the right, S1's depth scale stands 120 page units on; the rest stays.
+    std::vector<int32_t> moved = ElementLefts(*s1);
+    ASSERT_EQ(moved.size(), s1Elements.size());
+    int shifted = 0;
+    for (size_t i = 0; i < moved.size(); ++i)
+        if (moved[i] != s1Elements[i])
+            shifted += moved[i] - s1Elements[i] == 120 ? 1 : 100;
+    EXPECT_EQ(shifted, 1) << "not exactly the depth scale moved by 12 mm";
+    page = ShownFrame<TWFRM_SectionSceneObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    // A letter is not taken by the field; an offset beyond a metre is refused with its message.
+    steps.TypeAndLeave(page->EdOX(), u"x"_s);
+    Driver.Settle();
+    EXPECT_EQ(s1->ScenePositions()->GetPosition(id), QPoint(120, 0));
+    page = ShownFrame<TWFRM_SectionSceneObjects>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->EdOX()->IntValue(), 12);
+    QString refusal;
+    Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    steps.TypeAndLeave(page->EdOX(), u"200000"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty()) << "the offset out of range was not refused";
+    EXPECT_EQ(s1->ScenePositions()->GetPosition(id), QPoint(120, 0));
+    EXPECT_EQ(page->EdOX()->IntValue(), 12);
+}
+
+// The page of a legend scene added to the drawn section: the name without its trailing blanks, the
+// side, the offset up or down ("4,5" mm) and the legend's start and end relative to the section's
+// ends; the legend's element moves with its start. An offset out of range is refused at its field.
+TEST_F(SectionStartCommands, TheLegendScenePageSetsTheSideTheOffsetAndTheEnds)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    TWClass_SectionScene* scene = section->SectionScenes()->AddScene(
+        u"Legend A"_s, SectionSceneKinds::KindLegend, TSectionSceneObjectsType::ssot_user);
+    ASSERT_NE(scene, nullptr);
+    section->TreeViewUI_RefreshChildNodes(false);
+    auto* legend = dynamic_cast<TWClass_GraphicLegend*>(scene->SceneObject());
+    ASSERT_NE(legend, nullptr);
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(u"Legend A"_s), nullptr);
+    auto* page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr) << "the legend scene shows another page";
+    EXPECT_EQ(page->EDName()->text(), u"Legend A"_s);
+    EXPECT_TRUE(page->CBVisible()->isChecked());
+
+    steps.TypeAndLeave(page->EDName(), u"Legend B  "_s);
+    EXPECT_EQ(scene->SceneName(), u"Legend B"_s);
+    page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->EDStartX(), u"5"_s);
+    Driver.Settle();
+    EXPECT_EQ(legend->LegendStartOffsetX(), 50);
+    const TWClass_GraphicElementar* element = section->FindSceneElement(*scene);
+    ASSERT_NE(element, nullptr) << "the legend is not drawn";
+    const int32_t left = element->Basic()->XPos();
+    page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->EDStartX(), u"10"_s);
+    Driver.Settle();
+    EXPECT_EQ(legend->LegendStartOffsetX(), 100);
+    element = section->FindSceneElement(*scene);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->Basic()->XPos(), left + 50) << "5 mm more start did not move the legend by 50 units";
+    page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->EDEndX(), u"-2,5"_s);
+    EXPECT_EQ(legend->LegendEndOffsetX(), -25);
+
+    page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr);
+    const bool wasTop = page->RBTop()->isChecked();
+    Driver.Click(wasTop ? page->RBBottom() : page->RBTop());
+    EXPECT_EQ(scene->SectionSceneYPosition(),
+              wasTop ? TSectionSceneYPosition::ssyp_bottom : TSectionSceneYPosition::ssyp_top);
+    page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->EdOY(), u"4,5"_s);
+    EXPECT_EQ(scene->OffsetY(), 45);
+    page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr);
+    QString refusal;
+    Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    steps.TypeAndLeave(page->EdOY(), u"5000"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty()) << "the offset out of range was not refused";
+    EXPECT_EQ(scene->OffsetY(), 45);
+    page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(ImageMatchesReference(page->grab().toImage(), u"section_scene_legend_page"_s));
 }

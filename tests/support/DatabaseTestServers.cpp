@@ -161,6 +161,11 @@ QString TestConnectionString(TTestBackend backend, const QString& folder, bool w
         return u"DriverID=SQLite;Database="_s + folder + u"/test.db"_s;
     TTestServerSettings s;
     TestServerSettings(backend, s);
+    return TestServerConnectionString(backend, s, withPassword);
+}
+
+QString TestServerConnectionString(TTestBackend backend, const TTestServerSettings& s, bool withPassword)
+{
     QString text = (backend == TTestBackend::PostgreSQL ? u"DriverID=PG"_s : u"DriverID=MySQL"_s) +
                    u";Server="_s + s.Host + u";Port="_s + QString::number(s.Port) + u";Database="_s +
                    s.Database + u";User_Name="_s + s.User;

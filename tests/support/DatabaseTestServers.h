@@ -37,6 +37,10 @@ bool TestServersRequired();
 // The FireDAC connection string of the backend; the SQLite file lies in folder. withPassword false
 // leaves the password out (it is then asked for).
 QString TestConnectionString(TTestBackend backend, const QString& folder, bool withPassword = true);
+// The FireDAC connection string of a server backend for the settings (a database that
+// RecreateTestServerDatabase made, say).
+QString TestServerConnectionString(TTestBackend backend, const TTestServerSettings& settings,
+                                   bool withPassword = true);
 // Opens the connection of the database object to the backend (its SQLite file created empty when
 // missing); false, with the reason in whyNot, when the server is not configured or cannot be
 // reached.

@@ -1012,6 +1012,12 @@ bool TWClass_Section::AllowPreparePage() const
     return !graphic || !graphic->SECTION_HasSubSectionObjects();
 }
 
+bool TWClass_Section::SetAutomaticPageLayout(bool on)
+{
+    SectionParams()->SetKonfigurePage(on);
+    return on && SectionPoints()->Count() > 1;
+}
+
 std::vector<uint8_t> TWClass_Section::GetLayerNumbers() const
 {
     std::vector<uint8_t> layers;

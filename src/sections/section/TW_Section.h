@@ -187,6 +187,9 @@ class TWClass_Section : public TW_Borlex, public IBorlexSceneProducer, public IB
     uint8_t SectionProjectionOK(TWClass_ProjectionParams& adjusted);
     // The master section, with no further section of the document holding positioned objects.
     bool AllowPreparePage() const;
+    // Switches the automatic page layout on or off; true where the drawing is to be laid out again
+    // for it: switched on, with a line of at least two vertices to draw.
+    bool SetAutomaticPageLayout(bool on);
     // The graphic layers of the positioned objects that have one.
     std::vector<uint8_t> GetLayerNumbers() const;
     void CheckSectionLayerNames();

@@ -621,6 +621,12 @@ bool TWClass_SitePlan::AllowPreparePage() const
     return IsMasterSitePlan() && !graphic->SITEPLAN_HasSubSitePlanObjects();
 }
 
+bool TWClass_SitePlan::SetAutomaticPageLayout(bool on)
+{
+    SitePlanParams()->SetKonfigurePage(on);
+    return on && HasObjects();
+}
+
 bool TWClass_SitePlan::AllowRoundCorners() const
 {
     return !SitePlanParams()->FitsToGridCells(SitePlanScenes()->MinGridStepCount());

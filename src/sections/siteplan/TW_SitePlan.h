@@ -126,6 +126,9 @@ class TWClass_SitePlan : public TW_Borlex, public IBorlexSceneProducer, public I
     // The user limits become the objects' extent (0..1000 without objects).
     void SetFrameToObjectMax();
     bool AllowPreparePage() const;
+    // Switches the automatic page layout on or off; true where the plan is to be laid out again for
+    // it: switched on, with objects to draw.
+    bool SetAutomaticPageLayout(bool on);
     bool AllowRoundCorners() const;
     // The calculated coordinates of every object in the strip of the meridian.
     void TransGauss();

@@ -11,6 +11,7 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "sections/section/TW_SectionScene.h"
 
 #include <QGridLayout>
 #include <QLayout>
@@ -192,6 +193,32 @@ QString WithoutTrailingBlanks(QString text)
     while (!text.isEmpty() && text.back().isSpace())
         text.chop(1);
     return text;
+}
+
+TSceneHead SceneHead(QWidget* panel, QVBoxLayout* layout, std::function<TWClass_SectionScene*()> scene,
+                     std::function<void(uint16_t code)> changed)
+{
+    constexpr uint16_t TextName = 2051;
+    constexpr uint16_t TextVisible = 5938;
+    constexpr uint16_t ChangeSceneObjects = 227;
+    constexpr uint16_t ChangeMarked = 293;
+    TSceneHead made;
+    Label(panel, layout, u"LBName"_s, LocalizedString(TextName));
+    made.Name = Edit(panel, layout, u"EDName"_s, [scene, changed](const QString& text) {
+        TWClass_SectionScene* shown = scene();
+        const QString name = WithoutTrailingBlanks(text);
+        if (!shown || name == shown->SceneName())
+            return;
+        shown->SetSceneName(name);
+        changed(ChangeMarked);
+    });
+    made.Visible = Check(panel, layout, u"CBVisible"_s, LocalizedString(TextVisible), [scene, changed](bool checked) {
+        if (TWClass_SectionScene* shown = scene()) {
+            shown->SetVisible(checked);
+            changed(ChangeSceneObjects);
+        }
+    });
+    return made;
 }
 
 } // namespace SectionPageControls

@@ -18,6 +18,7 @@ class TBorlexGroupBox;
 class TBorlexLabel;
 class TBorlexRadioButton;
 class TBorlexSpinEdit;
+class TWClass_SectionScene;
 
 // The controls of the section and site-plan pages, made the same way on every page: named, with
 // their caption, added to the layout when one is given. Each handler runs guarded, so that an
@@ -60,6 +61,17 @@ struct TPositionAndPaper
 TPositionAndPaper PositionAndPaper(QWidget* panel, QVBoxLayout* layout,
                                    std::function<void(bool horizontal, double centimetres)> onPosition,
                                    std::function<void(bool checked)> onPageLayout);
+// The head of a scene's page: the caption "Name" with its edit ("EDName") and the box "Visible"
+// ("CBVisible"), both written into the scene the page shows (none while it shows none). A name
+// the user left is stored without its trailing blanks and reported renamed (code 293, the tree's
+// caption to be refreshed); a click on the box stores it and reports 227.
+struct TSceneHead
+{
+    TBorlexEdit* Name = nullptr;
+    TBorlexCheckBox* Visible = nullptr;
+};
+TSceneHead SceneHead(QWidget* panel, QVBoxLayout* layout, std::function<TWClass_SectionScene*()> scene,
+                     std::function<void(uint16_t code)> changed);
 // A text edit; onLeft hears the text when the user leaves it or presses Enter.
 TBorlexEdit* Edit(QWidget* parent, QLayout* layout, const QString& name,
                   std::function<void(const QString& text)> onLeft);

@@ -15,18 +15,22 @@ constexpr uint16_t TextLandscape = 1373;
 constexpr int LastStandardRow = 5;
 constexpr int UserRow = 6;
 
-// Tenths of a millimetre as centimetres with one decimal.
-QString Centimetres(int32_t tenths)
-{
-    return Ext_FloatToStrFixed(tenths / 100.0, 1);
-}
-
 QString SizeText(int32_t width, int32_t height)
 {
-    return u" ( "_s + Centimetres(width) + u" x "_s + Centimetres(height) + u" cm )"_s;
+    return u" ( "_s + SectionCentimetresText(width) + u" x "_s + SectionCentimetresText(height) + u" cm )"_s;
 }
 
 } // namespace SectionPaperFitTextDetail
+
+QString SectionCentimetresText(int32_t hundredths)
+{
+    return Ext_FloatToStrFixed(hundredths / 100.0, 1);
+}
+
+QString SectionSizeCaption(int32_t hundredths)
+{
+    return u" = "_s + SectionCentimetresText(hundredths) + u" cm"_s;
+}
 
 QString SectionPaperFitText(int32_t width, int32_t height, int32_t ownWidth, int32_t ownHeight)
 {

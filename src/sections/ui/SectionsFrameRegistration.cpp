@@ -7,7 +7,9 @@
 #include "sections/section/TW_SectionParams.h"
 #include "sections/section/TW_SectionPoints.h"
 #include "sections/section/TW_SectionScene.h"
+#include "sections/section/TW_SectionSceneObjects.h"
 #include "sections/section/TW_SectionScenes.h"
+#include "sections/section/TWFrame_SectionScenePages.h"
 #include "sections/siteplan/TW_SitePlan.h"
 #include "sections/siteplan/TW_SitePlanBorders.h"
 #include "sections/siteplan/TW_SitePlanGrid.h"
@@ -23,6 +25,8 @@
 #include "sections/ui/TWFRM_SectionParams.h"
 #include "sections/ui/TWFRM_SectionPoints.h"
 #include "sections/ui/TWFRM_SectionScene.h"
+#include "sections/ui/TWFRM_SectionSceneObjects.h"
+#include "sections/ui/TWFRM_SectionSceneLegend.h"
 #include "sections/ui/TWFRM_SectionScenes.h"
 #include "sections/ui/TWFRM_SitePlan.h"
 #include "sections/ui/TWFRM_SitePlanBorders.h"
@@ -42,6 +46,8 @@ void RegisterSectionsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_SectionParams, TWFRM_SectionParams>();
     registry.RegisterClass<TWClass_SectionScenes, TWFRM_SectionScenes>();
     registry.RegisterClass<TWClass_SectionScene, TWFRM_SectionScene>();
+    registry.RegisterClass<TWClass_SectionSceneObjects, TWFRM_SectionSceneObjects>();
+    registry.RegisterClass<TWFrame_SectionSceneLegend, TWFRM_SectionSceneLegend>();
     registry.RegisterClass<TWClass_SectionHorScaleGraphic, TWFRM_SectionHorScaleGraphic>();
     registry.RegisterClass<TWClass_SitePlan, TWFRM_SitePlan>();
     registry.RegisterClass<TWClass_SitePlanObjects, TWFRM_SiteplanObjects>();

@@ -157,6 +157,5 @@ void TWFRM_Section::PageLayoutClicked(bool checked)
     TWClass_Section* section = Section();
     if (InSetup() || !section)
         return;
-    section->SectionParams()->SetKonfigurePage(checked);
-    PropertyChange(checked && section->SectionPoints()->Count() > 1 ? ChangeDimension : ChangeMarked);
+    PropertyChange(section->SetAutomaticPageLayout(checked) ? ChangeDimension : ChangeMarked);
 }

@@ -1,7 +1,6 @@
 #include "sections/ui/TWFRM_SectionParams.h"
 
 #include "foundation/resources/LocalizedString.h"
-#include "foundation/text/Ext_Numbers.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
@@ -32,11 +31,6 @@ constexpr uint16_t TextHeight = 1051;
 constexpr double MaxScale = 10000000;
 // Centimetres on the page, stored in hundredths.
 constexpr int32_t PositionUnit = 100;
-
-QString Centimetres(int32_t hundredths)
-{
-    return u" = "_s + Ext_FloatToStrFixed(hundredths / 100.0, 1) + u" cm"_s;
-}
 
 } // namespace TWFRMSectionParamsDetail
 
@@ -109,11 +103,10 @@ TWFRM_SectionParams::TWFRM_SectionParams(QWidget* owner) : TW3PropertyFrame(owne
             Store();
         },
         [this](bool checked) {
-            TWClass_SectionParams* params = Params();
-            if (InSetup() || !params)
+            TWClass_Section* section = Section();
+            if (InSetup() || !section)
                 return;
-            params->SetKonfigurePage(checked);
-            PropertyChange(checked ? ChangeDimension : ChangeMarked);
+            PropertyChange(section->SetAutomaticPageLayout(checked) ? ChangeDimension : ChangeMarked);
         });
     FPosX = place.PosX;
     FPosY = place.PosY;
@@ -173,8 +166,8 @@ void TWFRM_SectionParams::ShowSize()
     const TWClass_Section* section = Section();
     if (!section)
         return;
-    FLength->SetCaption(Centimetres(section->SchnittLCMM));
-    FHeight->SetCaption(Centimetres(section->SchnittHCMM));
+    FLength->SetCaption(SectionSizeCaption(section->SchnittLCMM));
+    FHeight->SetCaption(SectionSizeCaption(section->SchnittHCMM));
     FMinText->SetCaption(
         SectionPaperFitText(section->SchnittLCMM, section->SchnittHCMM, section->SchnittLCMM, section->SchnittHCMM));
     const bool page = FCBKPage->isEnabled();

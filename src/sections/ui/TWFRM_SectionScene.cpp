@@ -24,8 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace TWFRMSectionSceneDetail {
 
-constexpr uint16_t TextName = 2051;
-constexpr uint16_t TextVisible = 5938;
 constexpr uint16_t TextSceneSize = 4627;
 constexpr uint16_t TextWidth = 1242;
 constexpr uint16_t TextAutomatic = 1356;
@@ -57,22 +55,15 @@ TWFRM_SectionScene::TWFRM_SectionScene(QWidget* owner) : TW3PropertyFrame(owner)
     TBorlexPanel* panel = FindFramePanel();
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 4, 4, 4);
-    C::Label(panel, layout, u"LBName"_s, LocalizedString(TextName));
-    FEDName = C::Edit(panel, layout, u"EDName"_s, [this](const QString& text) {
-        TWClass_SectionScene* scene = Scene();
-        const QString name = SectionPageControls::WithoutTrailingBlanks(text);
-        if (InSetup() || !scene || name == scene->SceneName())
-            return;
-        scene->SetSceneName(name);
-        RefreshClassName();
-        Changed(ChangeMarked);
-    });
-    FCBVisible = C::Check(panel, layout, u"CBVisible"_s, LocalizedString(TextVisible), [this](bool checked) {
-        if (TWClass_SectionScene* scene = Scene(); scene && !InSetup()) {
-            scene->SetVisible(checked);
-            Changed(ChangeSceneObjects);
-        }
-    });
+    const C::TSceneHead head = C::SceneHead(
+        panel, layout, [this] { return InSetup() ? nullptr : Scene(); },
+        [this](uint16_t code) {
+            if (code == ChangeMarked)
+                RefreshClassName();
+            Changed(code);
+        });
+    FEDName = head.Name;
+    FCBVisible = head.Visible;
     SetControlIdent(FCBVisible, TWClass_SectionScene::PropVisible);
 
     FSize = C::Group(panel, layout, u"GBSize"_s, LocalizedString(TextSceneSize));

@@ -42,8 +42,7 @@ TWFRM_SitePlan::TWFRM_SitePlan(QWidget* owner) : TWFRM_SectionWork(owner, TWFRMS
         TWClass_SitePlan* plan = Plan();
         if (InSetup() || !plan)
             return;
-        plan->SitePlanParams()->SetKonfigurePage(checked);
-        PropertyChange(checked && plan->HasObjects() ? ChangeScale : ChangeMarked);
+        PropertyChange(plan->SetAutomaticPageLayout(checked) ? ChangeScale : ChangeMarked);
     });
     SetControlIdent(FCBKPage, TWClass_SitePlanParams::PropKonfigurePage);
     FCBOverview = C::Check(panel, layout, u"CBUseInLayoutOverview"_s, LocalizedString(TextLayoutOverview),

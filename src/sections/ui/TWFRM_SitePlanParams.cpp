@@ -1,7 +1,6 @@
 #include "sections/ui/TWFRM_SitePlanParams.h"
 
 #include "foundation/resources/LocalizedString.h"
-#include "foundation/text/Ext_Numbers.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexGroupBox.h"
@@ -38,11 +37,6 @@ constexpr double Hundredths = 100;
 int32_t Stored(double centimetres)
 {
     return static_cast<int32_t>(std::lround(centimetres * Hundredths));
-}
-
-QString Centimetres(int32_t hundredths)
-{
-    return u" = "_s + Ext_FloatToStrFixed(hundredths / Hundredths, 1) + u" cm"_s;
 }
 
 } // namespace TWFRMSitePlanParamsDetail
@@ -142,11 +136,10 @@ TWFRM_SitePlanParams::TWFRM_SitePlanParams(QWidget* owner) : TW3PropertyFrame(ow
             Changed(ChangeMarked);
         },
         [this](bool checked) {
-            TWClass_SitePlanParams* params = Params();
-            if (InSetup() || !params)
+            TWClass_SitePlan* plan = Plan();
+            if (InSetup() || !plan)
                 return;
-            params->SetKonfigurePage(checked);
-            Changed(checked ? ChangeScale : ChangeMarked);
+            Changed(plan->SetAutomaticPageLayout(checked) ? ChangeScale : ChangeMarked);
         });
     FPosX = place.PosX;
     FPosY = place.PosY;
@@ -211,8 +204,8 @@ void TWFRM_SitePlanParams::SetupEdits()
     FEDHeight->SetValue(params->MapSizeY() / Hundredths);
     FLBScale->SetCaption(u"1: "_s + QString::number(std::llround(params->MapScale())));
     FEDConstrains->setText(params->MapScaleConstrains());
-    FLength->SetCaption(Centimetres(plan->PlanSize.Width));
-    FHeight->SetCaption(Centimetres(plan->PlanSize.Height));
+    FLength->SetCaption(SectionSizeCaption(plan->PlanSize.Width));
+    FHeight->SetCaption(SectionSizeCaption(plan->PlanSize.Height));
     FPosX->SetValue(params->XPosition() / Hundredths);
     FPosY->SetValue(params->YPosition() / Hundredths);
     FCBKPage->setChecked(params->KonfigurePage());
