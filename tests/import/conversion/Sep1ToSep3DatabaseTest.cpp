@@ -17,10 +17,13 @@
 #include "import/conversion/TW_SvzCodeTransformer.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QTemporaryDir>
 
@@ -67,6 +70,13 @@ protected:
         database.TABLES_CheckSystemTables(true);
         auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
         definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
+        // The site's SEP code lists on the older layers, as a site that converts attaches them: the
+        // groundwater levels of the additional information are found through its list.
+        TWClass_FieldDefs& layers = *definitions->TableStructureByDescriptor(u"TRMSVGEO"_s)->FieldDefs();
+        for (const auto& [field, list] : {std::pair{u"STRAT"_s, u"S3STRAT"_s}, std::pair{u"GENESE"_s, u"S3GENES"_s},
+                                          std::pair{u"FARBE"_s, u"S3FARBE"_s}, std::pair{u"ZUSATZ"_s, u"S3ZUSAT"_s},
+                                          std::pair{u"BESCHBG"_s, u"S3BSBG"_s}})
+            layers.FieldDef(layers.FindFieldIndex(field))->SetField_Dic(list);
         for (const QString& type : {u"TRMSTDV1"_s, u"ABDBSEP3"_s}) {
             database.LOCTYPE_AddToDatabase(type, *definitions);
             TObjectDatabaseAccess(database).OBJECT_PrepareObjectType(
