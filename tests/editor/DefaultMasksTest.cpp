@@ -36,8 +36,8 @@ using namespace MaskTestSupport;
 
 namespace DefaultMasksTest {
 
-const QStringList DefaultMasks{u"BHHEAD"_s,    u"BHLAYER"_s, u"BHSEP3"_s,
-                               u"BHSAMPLEG"_s, u"DOC_GEN"_s, u"DOC_DEPT"_s};
+const QStringList DefaultMasks{u"BHHEAD"_s,   u"BHLAYER"_s,  u"BHSEP3"_s,   u"BHSAMPLEG"_s,
+                               u"TRMSTDT1"_s, u"TRMSVGEO"_s, u"DOC_GEN"_s, u"DOC_DEPT"_s};
 
 std::vector<TW_Borlex*> ItemsOf(const TWClass_Mask& mask, const TW_MetaClass& cls)
 {
@@ -104,6 +104,11 @@ TEST_F(DefaultLibrary, TheMasksAreInstalledAtFirstStartAndRegistered)
     EXPECT_EQ(masks->MaskDescriptors(u"BHLAYER"_s), QStringList{u"BHLAYER"_s});
     EXPECT_EQ(masks->MaskDescriptors(u"BHSEP3"_s), QStringList{u"BHSEP3"_s});
     EXPECT_EQ(masks->MaskDescriptors(u"BHSAMPLE"_s), QStringList{u"BHSAMPLEG"_s});
+    // The borehole of the older SEP standard: its general data and layers. The SEP 3 borehole has
+    // none: the masks of a site's own SEP 3 boreholes are the only ones offered for them.
+    EXPECT_EQ(masks->MaskDescriptors(u"TRMSTDV1"_s), QStringList{u"TRMSTDT1"_s});
+    EXPECT_EQ(masks->MaskDescriptors(u"TRMSVGEO"_s), QStringList{u"TRMSVGEO"_s});
+    EXPECT_TRUE(masks->MaskDescriptors(u"ABDBSEP3"_s).isEmpty());
     // The import filters load in the same run; the default library has none of its own.
     ASSERT_NE(DataSeqImportFilters(), nullptr);
     EXPECT_NE(DataSeqImportFilters()->Filters()->FilterByDescriptor(u"SONDUSER"_s), nullptr);

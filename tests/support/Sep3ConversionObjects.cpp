@@ -15,7 +15,56 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <QFile>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
 using namespace Qt::StringLiterals;
+
+TSep3Tsv ReadSep3Tsv(const QString& name)
+{
+    QFile file(QStringLiteral(BORLEX_FIXTURES_DIR) + u"/sep3/layers/"_s + name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing fixture " + name.toStdString());
+    TSep3Tsv tsv;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (tsv.Columns.isEmpty())
+            tsv.Columns = line.split(u'\t');
+        else
+            tsv.Rows.append(line.split(u'\t'));
+    }
+    return tsv;
+}
+
+QString Sep3FirstDifference(const TWClass_Table* table, const QString& name, bool byRecordID)
+{
+    const TSep3Tsv expected = ReadSep3Tsv(name);
+    const int32_t count = table ? table->RecordCount() : 0;
+    if (count != expected.Rows.size())
+        return u"%1: %2 records, expected %3"_s.arg(name).arg(count).arg(expected.Rows.size());
+    std::vector<const TWClass_Record*> records;
+    for (int32_t r = 0; r < count; ++r)
+        records.push_back(table->GetRecord(r));
+    if (byRecordID)
+        std::stable_sort(records.begin(), records.end(),
+                         [](const TWClass_Record* a, const TWClass_Record* b) { return a->RecordID < b->RecordID; });
+    for (int32_t r = 0; r < count; ++r) {
+        const TWClass_Record& record = *records[size_t(r)];
+        for (qsizetype c = 0; c < expected.Columns.size(); ++c) {
+            const qsizetype field = record.FindFieldIndex(expected.Columns[c]);
+            const QString actual = field >= 0 ? record.GetValue(field) : u"<no field>"_s;
+            const QString wanted = expected.Rows[r].value(c).replace(u"\\n"_s, u"\n"_s);
+            if (actual != wanted)
+                return u"%1 row %2 %3: '%4', expected '%5'"_s.arg(name).arg(r + 1).arg(expected.Columns[c], actual, wanted);
+        }
+    }
+    return QString();
+}
 
 const QStringList& Sep1LayerFields()
 {

@@ -13,6 +13,21 @@
 
 class TWClass_BorlexObject;
 class TWClass_BorlexObjectConverter;
+class TWClass_Table;
+
+// The rows of a TSV of tests/fixtures/sep3/layers; "#" lines are comments, the first other line
+// names the columns.
+struct TSep3Tsv
+{
+    QStringList Columns;
+    QList<QStringList> Rows;
+};
+// The TSV by its name below the folder (a missing file throws).
+TSep3Tsv ReadSep3Tsv(const QString& name);
+// The table against its reviewed TSV, cell by cell in the TSV's columns ("\n" in a cell is a line
+// break): the first difference, empty when there is none. A table read from a database comes in
+// the database's order; byRecordID compares its records in the order of their record ids.
+QString Sep3FirstDifference(const TWClass_Table* table, const QString& name, bool byRecordID = false);
 
 // The eleven text fields of an older layer record after its depth.
 const QStringList& Sep1LayerFields();

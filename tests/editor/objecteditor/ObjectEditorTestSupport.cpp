@@ -242,12 +242,23 @@ TInstalledFixtureType::TInstalledFixtureType(const TWClass_ObjectTypeDefinitions
                                              const QString& objectType)
     : FObjectType(objectType)
 {
-    SystemObjectTypeDefinitions()->AddObjectType(source, objectType, false, false);
+    TWClass_ObjectTypeDefinitions& system = *SystemObjectTypeDefinitions();
+    if (system.FindObjectType(objectType)) {
+        FLibraryType = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+        FLibraryType->AddObjectType(system, objectType, false, false);
+        system.RemoveObjectType(objectType);
+    }
+    system.AddObjectType(source, objectType, false, false);
 }
 
 TInstalledFixtureType::~TInstalledFixtureType()
 {
-    SystemObjectTypeDefinitions()->RemoveObjectType(FObjectType);
+    TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
+    if (!system)
+        return;
+    system->RemoveObjectType(FObjectType);
+    if (FLibraryType)
+        system->AddObjectType(*FLibraryType, FObjectType, false, false);
 }
 
 } // namespace ObjectEditorTestSupport

@@ -26,7 +26,8 @@ inline const QString ProjectID = QStringLiteral("PIT007");
 inline const QString ObjectType = QStringLiteral("BOREHOLE");
 
 // A fixture object type installed in the system library for the lifetime of the scope, so that
-// registering it in a project offers no installation.
+// registering it in a project offers no installation; a library type of the same name gives way
+// to it and comes back afterwards.
 class TInstalledFixtureType
 {
 public:
@@ -37,6 +38,8 @@ public:
 
 private:
     QString FObjectType;
+    // The system library's own type of the name, taken out while the fixture's stands in for it.
+    std::unique_ptr<TWClass_ObjectTypeDefinitions> FLibraryType;
 };
 
 // A new database "Site A" of the server backend registered in the program's window, logged in,

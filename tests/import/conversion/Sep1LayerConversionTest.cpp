@@ -29,11 +29,7 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -41,50 +37,16 @@ namespace Sep1LayerConversionTest {
 
 const QStringList& LayerFields = Sep1LayerFields();
 
-// The rows of a TSV of the fixtures folder; "#" lines are comments, the first other line names
-// the columns.
-struct TTsv
-{
-    QStringList Columns;
-    QList<QStringList> Rows;
-};
+using TTsv = TSep3Tsv;
 
 TTsv ReadTsv(const QString& name)
 {
-    QFile file(QStringLiteral(BORLEX_FIXTURES_DIR) + u"/sep3/layers/"_s + name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("missing fixture " + name.toStdString());
-    TTsv tsv;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(raw);
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        if (tsv.Columns.isEmpty())
-            tsv.Columns = line.split(u'\t');
-        else
-            tsv.Rows.append(line.split(u'\t'));
-    }
-    return tsv;
+    return ReadSep3Tsv(name);
 }
 
-// The table against its reviewed TSV, cell by cell in the TSV's columns; the first difference.
 QString FirstDifference(const TWClass_Table* table, const QString& name)
 {
-    const TTsv expected = ReadTsv(name);
-    const int32_t count = table ? table->RecordCount() : 0;
-    if (count != expected.Rows.size())
-        return u"%1: %2 records, expected %3"_s.arg(name).arg(count).arg(expected.Rows.size());
-    for (int32_t r = 0; r < count; ++r) {
-        const TWClass_Record& record = *table->GetRecord(r);
-        for (qsizetype c = 0; c < expected.Columns.size(); ++c) {
-            const qsizetype field = record.FindFieldIndex(expected.Columns[c]);
-            const QString actual = field >= 0 ? record.GetValue(field) : u"<no field>"_s;
-            const QString wanted = expected.Rows[r].value(c).replace(u"\\n"_s, u"\n"_s);
-            if (actual != wanted)
-                return u"%1 row %2 %3: '%4', expected '%5'"_s.arg(name).arg(r + 1).arg(expected.Columns[c], actual, wanted);
-        }
-    }
-    return QString();
+    return Sep3FirstDifference(table, name);
 }
 
 // The borehole of the older standard: master data and the layers of the fixture.

@@ -285,12 +285,13 @@ TEST_F(ClauselMatching, TheBoreholesSyntaxClassNamesALayerWithoutMainSoilType)
 
 TEST_F(ClauselMatching, TheSyntaxCheckReadsTheValuesOfTheLayerTable)
 {
-    // A layer-query object type made from the default borehole: its first layer table ("Borehole
-    // layers") is the layer table of its queries.
+    // A layer-query object type, the library's own SEP 3 borehole made from the default borehole:
+    // its first layer table ("Borehole layers") is the layer table of its queries.
     TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
     ASSERT_NE(system, nullptr);
     ASSERT_NE(system->FindObjectType(u"BOREHOLE"_s), nullptr);
-    auto* type = system->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    TWClass_ObjectType* type = system->FindObjectType(u"ABDBSEP3"_s);
+    ASSERT_NE(type, nullptr);
     type->AssignClass(system->FindObjectType(u"BOREHOLE"_s));
     type->SetDescriptor(u"ABDBSEP3"_s);
     auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();

@@ -260,9 +260,11 @@ TEST(LayerQueryServices, TheParameterTreeOffersTheLayerTableTitlesGeneralDataAnd
     TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
     ASSERT_NE(system, nullptr);
     ASSERT_NE(system->FindObjectType(u"BOREHOLE"_s), nullptr);
-    // A layer-query object type made from the default borehole, with the layer-query results among
-    // its variables, a layer's top depth and a variable of another kind.
-    auto* type = system->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    // A layer-query object type: the library's own SEP 3 borehole made from the default borehole,
+    // with the layer-query results among its variables, a layer's top depth and a variable of
+    // another kind.
+    TWClass_ObjectType* type = system->FindObjectType(u"ABDBSEP3"_s);
+    ASSERT_NE(type, nullptr);
     type->AssignClass(system->FindObjectType(u"BOREHOLE"_s));
     type->SetDescriptor(u"ABDBSEP3"_s);
     type->AddRuntimeObjectTypeVars();

@@ -142,8 +142,9 @@ TEST(ObjectTypeCommands, TheExportChecksTheTypeItWasStartedOn)
     driver.OnWindow<TLTExport>([&](TLTExport& form) {
         EXPECT_EQ(form.SourceDesc(), u"BOREHOL2"_s);
         EXPECT_EQ(CheckedTexts(form.TV()), QStringList{u"Borehole two [BOREHOL2]"_s});
-        // The two boreholes and the two document description types of the default library.
-        EXPECT_EQ(ObjectTypeCheckLeaves(form.TV()).size(), 4u);
+        // The two boreholes, the two SEP boreholes and the two document description types of the
+        // default library.
+        EXPECT_EQ(ObjectTypeCheckLeaves(form.TV()).size(), 6u);
         EXPECT_TRUE(form.ButtonOK()->isEnabled());
         driver.Dismiss(form);
     });
@@ -308,10 +309,11 @@ TEST(ObjectTypeCommands, ALinkedObjectTypeGoesOnlyWithTheTypesLinkingIt)
     auto onDisk = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
     onDisk->LoadBorlexClassFromFile(Syslib() + u"LTPDEF.SYS"_s, true);
     EXPECT_FALSE(onDisk->FindObjectType(u"BOREHOLE"_s));
-    // The tree follows: the document description types of the default library stay.
+    // The tree follows: the SEP boreholes and the document description types of the default
+    // library stay.
     EXPECT_TRUE(driver.WaitFor([&] {
         const QStringList captions = driver.ChildCaptions(ObjectTypesFolder(driver));
-        return captions.size() == 2 && !captions.contains(u"Borehole"_s) &&
+        return captions.size() == 4 && !captions.contains(u"Borehole"_s) &&
                !captions.contains(u"Borehole two"_s);
     })) << driver.ChildCaptions(ObjectTypesFolder(driver)).join(u'|').toStdString();
 }

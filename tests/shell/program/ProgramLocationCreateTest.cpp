@@ -248,7 +248,9 @@ TEST_P(ProgramLocationCreate, NewObjectInAProjectIsCreatedAndSelected)
         EXPECT_EQ(names, sorted);
         QStringList descriptors = Column(form.DescView(), 1);
         descriptors.sort();
-        EXPECT_EQ(descriptors, (QStringList{u"BOREHOLE"_s, u"PIT"_s, u"WELL"_s}));
+        // Beside the test's types the library's borehole and its SEP 1 and SEP 3 boreholes.
+        EXPECT_EQ(descriptors,
+                  (QStringList{u"ABDBSEP3"_s, u"BOREHOLE"_s, u"PIT"_s, u"TRMSTDV1"_s, u"WELL"_s}));
 
         ClickItem(form.DescView(), ItemOfDesc(form.DescView(), u"PIT"_s));
         EXPECT_EQ(form.LBMPE()->text(), LocalizedString(2691));
@@ -295,6 +297,34 @@ TEST_P(ProgramLocationCreate, NewObjectInAProjectIsCreatedAndSelected)
     driver.ClickCommand(u"New object"_s);
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(RegistryRows(u"Site A"_s), QStringList{u"PIT007|1|WELL"_s});
+}
+
+// The SEP 1 and SEP 3 boreholes of the system library are created from the list like the
+// borehole: each goes into the project with its type and its tables made in the database.
+TEST_P(ProgramLocationCreate, TheLibrarysSepBoreholesAreCreatedFromTheList)
+{
+    LOCATION_SITE(driver);
+    const QStringList project = ChildContaining(driver, {DatabasesRoot, u"Site A"_s}, u"Pit 7"_s);
+    const QStringList objects = ObjectsNode(driver, project);
+    QStringList rows;
+    for (const QString& type : {u"TRMSTDV1"_s, u"ABDBSEP3"_s}) {
+        driver.SelectNode(objects);
+        driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+            ClickItem(form.DescView(), ItemOfDesc(form.DescView(), type));
+            driver.Click(form.ButtonOK());
+        });
+        driver.ClickCommand(u"New object"_s);
+        driver.ExpectAllWindowsSeen();
+        driver.Settle();
+        rows.append(u"PIT007|"_s + QString::number(rows.size() + 1) + u'|' + type);
+        EXPECT_EQ(RegistryRows(u"Site A"_s), rows);
+    }
+    TPJO_Database& database = Physical(u"Site A"_s);
+    for (const char16_t* table : {u"LOC_TRMSTDT1", u"LOC_TRMSVGEO", u"LOC_ASBFILTR", u"LOC_S3STAMM",
+                                  u"LOC_S3SCHDAT", u"LOC_S3GRUNDW"})
+        EXPECT_NO_THROW(database.GetRecordCount(database.WDO_GetPrefixTabName(QString::fromUtf16(table)), u"*"_s,
+                                                QString(), wod_nodistinct))
+            << QString::fromUtf16(table).toStdString();
 }
 
 // A database with unique location ids: the object goes in without project, below the query of

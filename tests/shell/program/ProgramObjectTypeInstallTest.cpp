@@ -35,10 +35,10 @@ namespace ProgramObjectTypeInstallTestDetail {
 const QString NewName = u"Borehole, new version"_s;
 // How the list shows it.
 const QString NewItem = NewName + u" [BOREHOLE]"_s;
-// The package is the default library: its two document description types are offered beside the
-// borehole.
-const QStringList PackageItems{NewItem, u"Depth-related document [DOC_DEPT]"_s,
-                               u"General document [DOC_GEN]"_s};
+// The package is the default library: its boreholes of the SEP standards and its two document
+// description types are offered beside the borehole.
+const QStringList PackageItems{u"Borehole (SEP 1) [TRMSTDV1]"_s, u"Borehole (SEP 3) [ABDBSEP3]"_s, NewItem,
+                               u"Depth-related document [DOC_DEPT]"_s, u"General document [DOC_GEN]"_s};
 
 // Every file below the folder with its bytes.
 std::map<QString, QByteArray> Snapshot(const QString& folder)
@@ -148,7 +148,7 @@ TEST(ProgramObjectTypeInstall, FromAFolder)
         TypeAndEnter(driver, form.BtnEdit_SelDir(), source);
         ASSERT_EQ(LeafTexts(form), PackageItems);
         EXPECT_FALSE(form.ButtonOK()->isEnabled());
-        form.Leaves().front()->setCheckState(0, Qt::Checked);
+        form.Leaves()[size_t(PackageItems.indexOf(NewItem))]->setCheckState(0, Qt::Checked);
         EXPECT_TRUE(form.ButtonOK()->isEnabled());
         driver.OnMessageBox([](const QString& text) { EXPECT_EQ(text, LocalizedString(8669)); });
         driver.Click(form.ButtonOK());
@@ -202,7 +202,7 @@ TEST(ProgramObjectTypeInstall, FromZipFiles)
         temporary = form.TemporaryFolders();
         for (const QString& folder : temporary)
             EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
-        form.Leaves().front()->setCheckState(0, Qt::Checked);
+        form.Leaves()[size_t(PackageItems.indexOf(NewItem))]->setCheckState(0, Qt::Checked);
         driver.OnMessageBox([](const QString& text) { EXPECT_EQ(text, LocalizedString(8669)); });
         driver.Click(form.ButtonOK());
         driver.Dismiss(form);
@@ -233,7 +233,7 @@ TEST(ProgramObjectTypeInstall, UpdatesFromTheUpdateServer)
     // Without a server: the start for updating shows 8353 and leaves the window to the user.
     const QStringList types = ObjectTypesNode(driver);
     driver.ExpandNode(types);
-    const QStringList borehole = types + QStringList{driver.ChildCaptions(types).value(0)};
+    const QStringList borehole = types + QStringList{u"Borehole"_s};
     driver.SelectNode(borehole);
     driver.OnMessageBox([](const QString& text) {
         // The box wraps its text with characters of its own.
@@ -305,8 +305,9 @@ TEST(ProgramObjectTypeInstall, FirstStartPreselectsTheLanguagesTypes)
             << text.toStdString();
     });
     driver.OnWindow<TLTManager>([&](TLTManager& form) {
-        // The borehole and the two description types of each language's package.
-        EXPECT_EQ(LeafTexts(form).size(), 6) << LeafTexts(form).join(u'|').toStdString();
+        // The borehole, the two SEP boreholes and the two description types of each language's
+        // package.
+        EXPECT_EQ(LeafTexts(form).size(), 10) << LeafTexts(form).join(u'|').toStdString();
         EXPECT_EQ(form.CheckedCount(), 1);
         ASSERT_NE(form.TV()->currentItem(), nullptr);
         EXPECT_EQ(form.TV()->currentItem()->text(0), u"ENGLISH"_s);
