@@ -5,7 +5,18 @@
 #include "BoreholeLogStore.h"
 #include "DatabaseTestServers.h"
 
+#include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
+#include "gis/kernel/TW_GisLayerVector.h"
+#include "gis/kernel/TW_GisShape.h"
+#include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_Layers.h"
+#include "gis/map/TW_VEZO_Map.h"
+#include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/query/TW_VEZO_LayerQuery.h"
 #include "foundation/errors/EBorlexError.h"
 #include "gis/query/TW_WQGISQuery.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -15,6 +26,8 @@
 #include "querymodel/TW_WQResultFields.h"
 #include "querymodel/TW_WQSingleQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQTemplateDef.h"
+#include "querymodel/TW_WQTemplateDestFields.h"
 #include "querymodel/TW_WQTables.h"
 #include "querymodel/TW_WQWhere.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -94,9 +107,16 @@ class GisQueryLayer : public ::testing::TestWithParam<TTestBackend>
 protected:
     // The project database with the fixture objects; false with the reason when the server cannot
     // be reached.
+    GisQueryLayer()
+    {
+        RegisterBorlexClasses(FRegistry);
+        RegisterGISClasses(FRegistry);
+    }
     bool Open(QString& whyNot)
     {
-        FDatabase = std::make_unique<TPJO_Database>(FDC_DataBase, QString::fromUtf8(TestBackendName(GetParam())));
+        FRegistered = TW_Borlex::CreateRoot<TWClass_Database>();
+        FRegistered->INIT_CreatePhysicalLink(FDC_DataBase, QString::fromUtf8(TestBackendName(GetParam())));
+        FDatabase = FRegistered->WDODatabase();
         if (!OpenTestConnection(*FDatabase, GetParam(), FDir.path(), whyNot))
             return false;
         DropTestTables(*FDatabase, FDatabase->OneTableSetPrefix());
@@ -133,9 +153,44 @@ protected:
         return query;
     }
 
+    // A map in EPSG 25832 of the database with one query layer of the query.
+    TWClass_VEZO_LayerQuery* AddLayer(const TWClass_WQQuery& query, const QString& templateObjID = QString())
+    {
+        FMap = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        FMap->SetCurrentDB(FRegistered.get());
+        FMap->MapSettings()->SetEPSGCode(25832);
+        auto* layer = FMap->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+        layer->SetDisplayName(u"Boreholes"_s);
+        layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
+        layer->LayerBasic()->SetActive(true);
+        layer->WQQuery()->AssignClass(&query);
+        layer->SetTemplateObjID(templateObjID);
+        return layer;
+    }
+    void LoadMap() { FMap->LoadMapSettings(&FViewer, UseCompleteLoading); }
+
+    TW_ClassRegistry FRegistry;
+    TW_ClassRegistryScope FScope{FRegistry};
     QTemporaryDir FDir;
-    std::unique_ptr<TPJO_Database> FDatabase;
+    std::unique_ptr<TWClass_Database> FRegistered;
+    TPJO_Database* FDatabase = nullptr;
+    std::unique_ptr<TWClass_VEZO_Map> FMap;
+    TW_GisViewer FViewer;
 };
+
+// The point of each feature, keyed by the feature's long name.
+std::map<QString, std::pair<double, double>> PointsByName(const TW_GisLayerVector& layer)
+{
+    std::map<QString, std::pair<double, double>> points;
+    const qsizetype name = layer.FindField(u"LOCREG.LONGNAME"_s);
+    EXPECT_GE(name, 0);
+    for (qsizetype i = 0; name >= 0 && i < layer.ShapeCount(); ++i) {
+        const TW_GisShape& shape = *layer.Shape(i);
+        const TGisExtent extent = shape.Extent();
+        points[layer.ValueText(shape, name)] = {extent.XMin, extent.YMin};
+    }
+    return points;
+}
 
 #define BORLEX_OPEN_GIS_DATABASE()                                                                           \
     {                                                                                                        \
@@ -239,6 +294,88 @@ TEST_P(GisQueryLayer, AUserStatementCannotBeShownOnAMap)
     auto alone = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
     alone->SetQueryType(wqsqt_DefaultJoin);
     EXPECT_FALSE(runner->GetGISResultTable(Database(), *alone, false, gqf_Database, nullptr, *table, QString()));
+}
+
+TEST_P(GisQueryLayer, TheLayerShowsTheObjectsAsPointsOfTheMapSystem)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    EXPECT_EQ(layer->ErrorText(), QString());
+    const TW_GisLayerVector* vector = layer->TatukVectorLayer();
+    ASSERT_NE(vector, nullptr);
+    ASSERT_EQ(vector->ShapeCount(), 6);
+    // cs2cs -f %.4f EPSG:31467 EPSG:25832 (northing first, as EPSG:31467 orders its axes).
+    struct TExpected
+    {
+        const char16_t* Name;
+        double X;
+        double Y;
+    };
+    const TExpected expected[] = {
+        {u"G 1", 500027.4923, 5798220.1329},
+        {u"G 2", 500077.4726, 5798230.1282},
+        {u"O'Brien", 500147.4446, 5798220.1311},
+        {u"G 4", 500227.4140, 5798300.0980},
+        // Rows without a system of their own ("0", "1") keep their numbers.
+        {u"G 5", 3500400, 5800200},
+        {u"G 6", 3500500, 5800250},
+    };
+    const auto points = PointsByName(*vector);
+    for (const TExpected& e : expected) {
+        SCOPED_TRACE(QString::fromUtf16(e.Name).toStdString());
+        ASSERT_EQ(points.count(QString::fromUtf16(e.Name)), 1u);
+        const auto& [x, y] = points.at(QString::fromUtf16(e.Name));
+        EXPECT_NEAR(x, e.X, 0.01);
+        EXPECT_NEAR(y, e.Y, 0.01);
+    }
+    EXPECT_EQ(vector->CRS().EPSG(), 25832);
+    // The object id is found in the qualified column.
+    EXPECT_EQ(layer->GetObjIDFieldname(), u"LOCREG.INVID"_s);
+    // Selecting a feature lists its object.
+    TW_GisShape* first = vector->Shape(0);
+    first->Selected = true;
+    layer->DoShapeSelectionChanged(first);
+    ASSERT_EQ(layer->SelectedObjectIDs().size(), 1);
+    EXPECT_TRUE(layer->SelectedObjectIDs().first().startsWith(u"GIS001"_s));
+    first->Selected = false;
+    layer->DoShapeSelectionChanged(first);
+    EXPECT_TRUE(layer->SelectedObjectIDs().isEmpty());
+}
+
+TEST_P(GisQueryLayer, ATemplateWithoutItsObjectFieldGivesTheLayerError)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->InitLocTypeQuery(u"BOREHOLE"_s, Database().OneTableSetPrefix());
+    query->FirstSingleQuery()->TemplateDef()->TemplateDestFields()->SetDestOIDField(QString());
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    const QStringList lines = layer->ErrorStack();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.at(0), u"The layer Boreholes could not be created."_s);
+    EXPECT_EQ(lines.at(1), u"The data field OID of the system query is not defined. Please fill in this "
+                           u"information on the system tab."_s);
+    // A new layer that failed leaves no kernel layer in the viewer.
+    EXPECT_EQ(layer->TatukLayer(), nullptr);
+}
+
+TEST_P(GisQueryLayer, AUserStatementGivesTheAttributeTableError)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->SetQueryResultType(wqqrt_loc);
+    query->SetQueryExecuteType(wqqet_sqlselect);
+    query->SingleQueries()->AddSingleQuery()->SetQueryType(wqsqt_UserSQL);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    const QString text = layer->ErrorText();
+    EXPECT_TRUE(text.startsWith(u"The layer Boreholes could not be created.\r\n\r\n"
+                                u"For layer Boreholes no attribute table could be created."_s))
+        << text.toStdString();
+    EXPECT_EQ(layer->TatukLayer(), nullptr);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisQueryLayer);
