@@ -22,6 +22,7 @@
 #include "objects/TObjectDatabaseAccess.h"
 #include "querymodel/TW_WQAnd.h"
 #include "querymodel/TW_WQOr.h"
+#include "querymodel/TW_WQQueries.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResultFields.h"
 #include "querymodel/TW_WQSingleQueries.h"
@@ -145,12 +146,17 @@ protected:
         query->SetQueryResultType(wqqrt_loc);
         query->SetQueryExecuteType(wqqet_sqlselect);
         single = query->SingleQueries()->AddSingleQuery();
+        SetBoreholeJoin(*single);
+        return query;
+    }
+    static void SetBoreholeJoin(TWClass_WQSingleQuery& query)
+    {
+        TWClass_WQSingleQuery* single = &query;
         single->SetQueryType(wqsqt_DefaultJoin);
         single->Tables()->AddTables({u"LOCREG"_s});
         for (const QString& field : {u"LOCREG.SHORTNAME"_s, u"LOCREG.LONGNAME"_s, u"LOCREG.EPSG"_s})
             single->ResultFields()->AddResultField(field);
         single->Where()->AddOr()->AddAnd(u"LOCREG.LOCTYPE"_s, u"='BOREHOLE'"_s, true);
-        return query;
     }
 
     // A map in EPSG 25832 of the database with one query layer of the query.
@@ -343,6 +349,44 @@ TEST_P(GisQueryLayer, TheLayerShowsTheObjectsAsPointsOfTheMapSystem)
     first->Selected = false;
     layer->DoShapeSelectionChanged(first);
     EXPECT_TRUE(layer->SelectedObjectIDs().isEmpty());
+}
+
+TEST_P(GisQueryLayer, RowsThatLaterSequenceQueriesFindCannotBeSelected)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->SetQueryResultType(wqqrt_loc);
+    query->SetQueryExecuteType(wqqet_sqlselect);
+    query->Queries()->SetExecuteSequence(true);
+    TWClass_WQSingleQueries* sequence = query->Queries()->SequenceQueries();
+    SetBoreholeJoin(*sequence->AddSingleQuery());
+    for (const QString& name : {u"G 2"_s, u"G 4"_s}) {
+        TWClass_WQSingleQuery* further = sequence->AddSingleQuery();
+        SetBoreholeJoin(*further);
+        further->Where()->Item(0)->AddAnd(u"LOCREG.LONGNAME"_s, u"='"_s + name + u"'"_s, true);
+    }
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    EXPECT_TRUE(layer->IsSequenceQuery());
+    LoadMap();
+    EXPECT_EQ(layer->ErrorText(), QString());
+    TW_GisLayerVector* vector = layer->TatukVectorLayer();
+    ASSERT_NE(vector, nullptr);
+    ASSERT_EQ(vector->ShapeCount(), 6);
+    const qsizetype name = vector->FindField(u"LOCREG.LONGNAME"_s);
+    const qsizetype mark = vector->FindField(u"%VEZO_SELECTION"_s);
+    ASSERT_GE(mark, 0);
+    for (qsizetype i = 0; i < vector->ShapeCount(); ++i) {
+        TW_GisShape& shape = *vector->Shape(i);
+        const QString longName = vector->ValueText(shape, name);
+        SCOPED_TRACE(longName.toStdString());
+        const bool foundLater = longName == u"G 2"_s || longName == u"G 4"_s;
+        EXPECT_EQ(vector->ValueText(shape, mark), foundLater ? u"0"_s : u"1"_s);
+        // A click selects the others only.
+        shape.Selected = true;
+        layer->DoShapeSelectionChanged(&shape);
+        EXPECT_EQ(shape.Selected, !foundLater);
+    }
+    EXPECT_EQ(layer->SelectedObjectIDs().size(), 4);
 }
 
 TEST_P(GisQueryLayer, ATemplateWithoutItsObjectFieldGivesTheLayerError)

@@ -19,10 +19,13 @@
 #include "database/schema/TPJO_Database.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
+#include "objects/TObjectDatabaseAccess.h"
 #include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/sql/TW_WQQueryHelper.h"
 #include "querymodel/TW_WQQueries.h"
 #include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQSingleQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQTemplateDef.h"
 #include "querymodel/TW_WQTemplateDestFields.h"
@@ -34,6 +37,7 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QDate>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +123,12 @@ void TEGISLoaderQuery::DoExecuteQuery()
 {
     if (!FQuery)
         return;
+    const TWClass_WQQueries* queries = FQuery->Queries();
+    if (queries && queries->ExecuteSequence()) {
+        if (queries->SequenceQueries() && queries->SequenceQueries()->Count() > 0)
+            RunSequenceQueries();
+        return;
+    }
     if (ForeignTable) {
         FXField = u"XCOORD"_s;
         FYField = u"YCOORD"_s;
@@ -129,6 +139,65 @@ void TEGISLoaderQuery::DoExecuteQuery()
     }
     if (FQuery->QueryExecuteType() == wqqet_sqlselect)
         RunSelectQuery();
+    else if (FQuery->QueryExecuteType() == wqqet_group)
+        ReadGroupObjects();
+}
+
+void TEGISLoaderQuery::TakeColumnNames(const TWClass_WQSingleQuery& single)
+{
+    const TWClass_WQTemplateDestFields* dest =
+        single.TemplateDef() ? single.TemplateDef()->TemplateDestFields() : nullptr;
+    if (!dest)
+        return;
+    FXField = dest->DestXCOORDField();
+    FYField = dest->DestYCOORDField();
+    FINVIDField = dest->DestINVIDField();
+    FEPSGField = dest->DestEPSGField();
+}
+
+void TEGISLoaderQuery::ReadGroupObjects()
+{
+    if (FQuery->ObjectCount() == 0 || !SourceDatabase)
+        return;
+    FXField = u"XCOORD"_s;
+    FYField = u"YCOORD"_s;
+    FEPSGField = u"EPSG"_s;
+    FINVIDField = u"INVID"_s;
+    TObjectDatabaseAccess access(*SourceDatabase);
+    for (qsizetype i = 0; i < FQuery->ObjectCount(); ++i) {
+        const TWClass_WQResultObject* object = FQuery->ObjectAt(i);
+        access.OBJECT_ReadREGTable(u"LOC_LOCREG"_s, *FTable, object->PRJID(), object->LocationID(),
+                                   TReadTableContentOption::rtcoo_ExpandStructure |
+                                       TReadTableContentOption::rtcoo_AppendData,
+                                   QString());
+    }
+}
+
+void TEGISLoaderQuery::RunSequenceQueries()
+{
+    const TWClass_WQSingleQueries* sequence = FQuery->Queries()->SequenceQueries();
+    TWClass_WQSingleQuery* first = sequence->Item(0);
+    TakeColumnNames(*first);
+    ExecuteSingleQuery(*first, *FTable, false);
+    FTable->TableData()->SelectAll();
+    const qsizetype idColumn = FTable->TableStructure()->FieldDefs()->FindFieldIndex(FINVIDField);
+    FSequenceDisplay = true;
+    for (qsizetype i = 1; i < sequence->Count(); ++i) {
+        TWClass_WQSingleQuery* further = sequence->Item(i);
+        if (!further)
+            continue;
+        auto found = TW_Borlex::CreateRoot<TWClass_Table>();
+        ExecuteSingleQuery(*further, *found, true);
+        // The id-only result has the one column of the ids.
+        QSet<QString> ids;
+        for (qsizetype r = 0; r < found->TableData()->Count(); ++r)
+            ids.insert(found->TableData()->Record(r)->GetValue(0).trimmed());
+        for (qsizetype r = 0; idColumn >= 0 && r < FTable->TableData()->Count(); ++r) {
+            TWClass_Record* record = FTable->TableData()->Record(r);
+            if (ids.contains(record->GetValue(idColumn).trimmed()))
+                record->RecordSelected = false;
+        }
+    }
 }
 
 void TEGISLoaderQuery::RunSelectQuery()
@@ -136,14 +205,7 @@ void TEGISLoaderQuery::RunSelectQuery()
     TWClass_WQSingleQuery* single = FQuery->FirstSingleQuery();
     if (!single)
         return;
-    const TWClass_WQTemplateDestFields* dest =
-        single->TemplateDef() ? single->TemplateDef()->TemplateDestFields() : nullptr;
-    if (dest) {
-        FXField = dest->DestXCOORDField();
-        FYField = dest->DestYCOORDField();
-        FINVIDField = dest->DestINVIDField();
-        FEPSGField = dest->DestEPSGField();
-    }
+    TakeColumnNames(*single);
     ExecuteSingleQuery(*single, *FTable, false);
 }
 
@@ -188,6 +250,8 @@ void TEGISLoaderQuery::CreateShapesOnLayer()
             y = dy;
         };
     }
+    if (FSequenceDisplay)
+        FSelectionField = FTatukLayer->AddField(u"%VEZO_SELECTION"_s, TGisFieldType::Number, 1, 0);
     converter.AddPointsToLayer(*FTable, *FTatukLayer, MapObjectLink, FINVIDField, epsgUsable ? FEPSGField : QString(),
                                FYField, FXField);
     FTatukLayer->ShapesChanged();
@@ -230,6 +294,8 @@ void TEGISLoaderQuery::AddFieldDataToShape(const TWClass_Record& record, TW_GisS
                                            TWVariant::FromString(field->Field_Name()), TWVariant::FromString(value)});
         }
     }
+    if (FSequenceDisplay && FSelectionField >= 0)
+        shape.SetAttribute(FSelectionField, record.RecordSelected ? 1 : 0);
 }
 
 // ---- Layer -------------------------------------------------------------------------------------

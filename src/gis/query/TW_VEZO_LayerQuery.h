@@ -56,6 +56,12 @@ private:
     void PrepareLayer();
     void DoExecuteQuery();
     void RunSelectQuery();
+    // The first sequence query gives the rows, all selected; the rows a further one finds lose
+    // their mark.
+    void RunSequenceQueries();
+    // The registry rows of the query's result objects.
+    void ReadGroupObjects();
+    void TakeColumnNames(const TWClass_WQSingleQuery& single);
     void ExecuteSingleQuery(TWClass_WQSingleQuery& single, TWClass_Table& table, bool selectIDOnly);
     void CreateShapesOnLayer();
     void AddFieldDataToShape(const class TWClass_Record& record, TW_GisShape& shape);
@@ -69,6 +75,8 @@ private:
     QString FYField;
     QString FEPSGField;
     QString FINVIDField;
+    bool FSequenceDisplay = false;
+    qsizetype FSelectionField = -1;
 };
 
 // A map layer of the objects a stored object query finds: the layer's own copy of the query, the
