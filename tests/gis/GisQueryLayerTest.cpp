@@ -4,6 +4,7 @@
 
 #include "BoreholeLogStore.h"
 #include "DatabaseTestServers.h"
+#include "TW_OutsideTools.h"
 
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
@@ -39,6 +40,7 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -387,6 +389,78 @@ TEST_P(GisQueryLayer, RowsThatLaterSequenceQueriesFindCannotBeSelected)
         EXPECT_EQ(shape.Selected, !foundLater);
     }
     EXPECT_EQ(layer->SelectedObjectIDs().size(), 4);
+}
+
+TEST_P(GisQueryLayer, TheWebExportHoldsTheFeaturesWithoutCoordinateFields)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    layer->WEBMAP_ExportToJSON(FDir.path());
+    ASSERT_TRUE(QFileInfo::exists(layer->WEBMAP_JSONFile()));
+    // python3's json reads the file: its features and their property names.
+    const TOutsideToolRun run = RunOutsideTool(
+        u"python3"_s,
+        {u"-c"_s, u"import json,sys\n"
+                  u"d=json.load(open(sys.argv[1],encoding='utf-8'))\n"
+                  u"print(len(d['features']))\n"
+                  u"print(','.join(sorted({k for f in d['features'] for k in f['properties']})))\n"
+                  u"print('|'.join(sorted(f['properties']['LONGNAME'] for f in d['features'])))"_s,
+         layer->WEBMAP_JSONFile()});
+    ASSERT_TRUE(OutsideToolSucceeded(run)) << run.Errors.toStdString();
+    const QStringList lines = run.Output.trimmed().split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << run.Output.toStdString();
+    // The row whose system field is empty (G 5: "0" is no code of the list) is left out.
+    EXPECT_EQ(lines.at(0).trimmed(), u"5"_s);
+    EXPECT_EQ(lines.at(1).trimmed(), u"INVID,LONGNAME"_s);
+    EXPECT_EQ(lines.at(2).trimmed(), u"G 1|G 2|G 4|G 6|O'Brien"_s);
+    // The map's own layer keeps its fields and features.
+    EXPECT_GE(layer->TatukVectorLayer()->FindField(u"LOCREG.XCOORD"_s), 0);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 6);
+}
+
+TEST_P(GisQueryLayer, TheWebSymbolFollowsTheMarkerStyle)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    TW_GisLayer* kernel = layer->TatukLayer();
+    ASSERT_NE(kernel, nullptr);
+    // The default symbol of a new layer: a circle of 8 pixels.
+    EXPECT_EQ(layer->WEBMAP_LayerSymbol_GetCSSClassName(), u"circle"_s);
+    EXPECT_EQ(layer->WEBMAP_GetLayerStyle(), u"    style: createPointStyleFunction(3, '#808080', '#000000', 'circle')\r"_s);
+    std::vector<std::pair<QString, QString>> values;
+    ASSERT_TRUE(layer->WEBMAP_internalGetLayerLegendStyle(values));
+    ASSERT_EQ(values.size(), 7u);
+    EXPECT_EQ(values[0], std::make_pair(u"width"_s, u"8px"_s));
+    EXPECT_EQ(values[6], std::make_pair(u"border-radius"_s, u"4px"_s));
+    const std::pair<const char16_t*, const char16_t*> styles[] = {
+        {u"BOX", u"square"},           {u"CROSS", u"cross"},
+        {u"DIAGCROSS", u"diagCross"},  {u"TRIANGLEUP", u"triangleUp"},
+        {u"TRIANGLEDOWN", u"triangleDown"}, {u"TRIANGLELEFT", u"triangleLeft"},
+        {u"TRIANGLERIGHT", u"triangleRight"}, {u"CIRCLE", u"circle"},
+    };
+    for (const auto& [style, css] : styles) {
+        kernel->Params().SetValue(u"Marker.Style"_s, QString::fromUtf16(style));
+        EXPECT_EQ(layer->WEBMAP_LayerSymbol_GetCSSClassName(), QString::fromUtf16(css));
+    }
+    kernel->Params().SetValue(u"Marker.Style"_s, u"CROSS"_s);
+    values.clear();
+    EXPECT_TRUE(layer->WEBMAP_internalGetLayerLegendStyle(values));
+    EXPECT_TRUE(values.empty());
+    kernel->Params().SetValue(u"Marker.Style"_s, u"TRIANGLEUP"_s);
+    values.clear();
+    ASSERT_TRUE(layer->WEBMAP_internalGetLayerLegendStyle(values));
+    ASSERT_EQ(values.size(), 6u);
+    EXPECT_EQ(values[2], std::make_pair(u"border-left"_s, u"4px solid transparent"_s));
+    EXPECT_EQ(values[5], std::make_pair(u"border-bottom"_s, u"8px solid #808080"_s));
+    kernel->Params().SetValue(u"Marker.ShowLegend"_s, u"FALSE"_s);
+    EXPECT_FALSE(layer->WEBMAP_internalGetLayerLegendStyle(values));
 }
 
 TEST_P(GisQueryLayer, ATemplateWithoutItsObjectFieldGivesTheLayerError)

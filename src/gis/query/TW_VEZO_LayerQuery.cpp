@@ -59,6 +59,18 @@ constexpr uint16_t TextAttributeNotAssigned = 8425;
 // The colour of inactive caption gradients, as blue-green-red text.
 const QString LabelColorText = u"$F2E4D7"_s;
 
+// The web pages' symbols are drawn at screen resolution.
+constexpr double WebDpi = 96;
+
+// "#RRGGBB" of a kernel colour text; grey when it is none.
+QString WebColor(const QString& text, const QColor& fallback)
+{
+    QColor color = fallback;
+    if (!TW_GisLayerParams::ParseColor(text, color))
+        color = fallback;
+    return color.name();
+}
+
 // The message lines of an exception, oldest first.
 QStringList LinesOf(const std::exception& e)
 {
@@ -559,4 +571,138 @@ void TWClass_VEZO_LayerQuery::DoShapeSelectionChanged(TW_GisShape* shape)
         ids.removeAll(id);
     else if (!id.isEmpty() && !ids.contains(id))
         ids.append(id);
+}
+
+// ---- Web map -----------------------------------------------------------------------------------
+
+void TWClass_VEZO_LayerQuery::WEBMAP_LayerToJSON()
+{
+    const TW_GisLayerVector* vector = TatukVectorLayer();
+    if (!vector || WEBMAP_JSONFile().isEmpty())
+        return;
+    qsizetype epsgField = -1;
+    std::vector<qsizetype> kept;
+    for (qsizetype i = 0; i < vector->FieldCount(); ++i) {
+        const TGisField& field = vector->Field(i);
+        if (field.Deleted)
+            continue;
+        const QString upper = field.Name.toUpper();
+        if (epsgField < 0 && upper.contains(u"EPSG"_s))
+            epsgField = i;
+        if (upper.contains(u"XCOORD"_s) || upper.contains(u"YCOORD"_s) || upper.contains(u"EPSG"_s))
+            continue;
+        kept.push_back(i);
+    }
+    TW_GisLayerVector copy(vector->Name());
+    copy.SetCRS(vector->CRS());
+    for (const qsizetype i : kept) {
+        const TGisField& field = vector->Field(i);
+        copy.AddField(field.Name.mid(field.Name.lastIndexOf(u'.') + 1), field.Type, field.Width, field.Decimals);
+    }
+    for (qsizetype s = 0; s < vector->ShapeCount(); ++s) {
+        const TW_GisShape& shape = *vector->Shape(s);
+        // Without a system field no feature is left out.
+        if (epsgField >= 0 && vector->ValueText(shape, epsgField).trimmed().isEmpty())
+            continue;
+        TW_GisShape* target = copy.CreateShape(shape.ShapeType());
+        target->SetParts(shape.Parts());
+        for (qsizetype f = 0; f < static_cast<qsizetype>(kept.size()); ++f)
+            target->SetAttribute(f, shape.Attribute(kept[static_cast<size_t>(f)]));
+    }
+    copy.ShapesChanged();
+    QString fileName = WEBMAP_JSONFile();
+    ConvertGISLayer(copy, 1156, fileName, vector->CRS().EPSG());
+}
+
+QString TWClass_VEZO_LayerQuery::WEBMAP_LayerSymbol_GetCSSClassName() const
+{
+    const TW_GisLayer* layer = TatukLayer();
+    const QString style = layer ? layer->Params().Value(u"Marker.Style"_s).trimmed().toUpper() : QString();
+    if (style == u"BOX"_s)
+        return u"square"_s;
+    if (style == u"CROSS"_s)
+        return u"cross"_s;
+    if (style == u"DIAGCROSS"_s)
+        return u"diagCross"_s;
+    if (style == u"TRIANGLEUP"_s)
+        return u"triangleUp"_s;
+    if (style == u"TRIANGLEDOWN"_s)
+        return u"triangleDown"_s;
+    if (style == u"TRIANGLELEFT"_s)
+        return u"triangleLeft"_s;
+    if (style == u"TRIANGLERIGHT"_s)
+        return u"triangleRight"_s;
+    return u"circle"_s;
+}
+
+QString TWClass_VEZO_LayerQuery::WEBMAP_GetLayerStyle() const
+{
+    const TW_GisLayer* layer = TatukLayer();
+    if (!layer)
+        return QString();
+    const TW_GisLayerParams& params = layer->Params();
+    const int size = TW_GisLayerParams::SizeToPixels(params.Value(u"Marker.Size"_s).trimmed().toInt(), WebDpi);
+    const QString fill = WebColor(params.Value(u"Marker.Color"_s), QColor(128, 128, 128));
+    const QString line = WebColor(params.Value(u"Marker.OutlineColor"_s), Qt::black);
+    return u"    style: createPointStyleFunction(%1, '%2', '%3', '%4')\r"_s.arg(QString::number(size - 5), fill, line,
+                                                                             WEBMAP_LayerSymbol_GetCSSClassName());
+}
+
+bool TWClass_VEZO_LayerQuery::WEBMAP_internalGetLayerLegendStyle(std::vector<std::pair<QString, QString>>& values) const
+{
+    const TW_GisLayer* layer = TatukLayer();
+    if (!layer)
+        return false;
+    const TW_GisLayerParams& params = layer->Params();
+    const QString shown = params.Value(u"Marker.ShowLegend"_s).trimmed().toUpper();
+    if (shown == u"FALSE"_s || shown == u"NO"_s || shown == u"0"_s)
+        return false;
+    const int s = TW_GisLayerParams::SizeToPixels(params.Value(u"Marker.Size"_s).trimmed().toInt(), WebDpi);
+    const int w = TW_GisLayerParams::SizeToPixels(params.Value(u"Marker.OutlineWidth"_s).trimmed().toInt(), WebDpi);
+    const int h = s / 2;
+    const QString fill = WebColor(params.Value(u"Marker.Color"_s), QColor(128, 128, 128));
+    const QString line = WebColor(params.Value(u"Marker.OutlineColor"_s), Qt::black);
+    const auto px = [](int value) -> QString { return QString::number(value) + u"px"_s; };
+    const QString transparent = u"px solid transparent"_s;
+    const QString css = WEBMAP_LayerSymbol_GetCSSClassName();
+    const auto add = [&values](const QString& name, const QString& value) { values.emplace_back(name, value); };
+    if (css == u"square"_s || css == u"circle"_s) {
+        add(u"width"_s, px(s));
+        add(u"height"_s, px(s));
+        add(u"background"_s, fill);
+        add(u"border"_s, QString::number(w) + u"px solid "_s + line);
+        if (css == u"circle"_s)
+            for (const QString& name : {u"-moz-border-radius"_s, u"-webkit-border-radius"_s, u"border-radius"_s})
+                add(name, px(h));
+    } else if (css == u"triangleUp"_s) {
+        add(u"width"_s, u"0"_s);
+        add(u"height"_s, u"0"_s);
+        for (const QString& name : {u"border-left"_s, u"border-right"_s, u"border-top"_s})
+            add(name, QString::number(h) + transparent);
+        add(u"border-bottom"_s, QString::number(s) + u"px solid "_s + fill);
+    } else if (css == u"triangleDown"_s) {
+        add(u"width"_s, u"0"_s);
+        add(u"height"_s, u"0"_s);
+        for (const QString& name : {u"border-left"_s, u"border-right"_s})
+            add(name, QString::number(h) + transparent);
+        add(u"border-top"_s, QString::number(s) + u"px solid "_s + fill);
+        add(u"border-bottom"_s, QString::number(h) + transparent);
+    } else if (css == u"triangleLeft"_s) {
+        add(u"position"_s, u"relative"_s);
+        add(u"left"_s, QString::number(-s));
+        add(u"width"_s, u"0"_s);
+        add(u"height"_s, u"0"_s);
+        add(u"border-left"_s, QString::number(h) + transparent);
+        add(u"border-right"_s, QString::number(s) + u"px solid "_s + fill);
+        for (const QString& name : {u"border-top"_s, u"border-bottom"_s})
+            add(name, QString::number(h) + transparent);
+    } else if (css == u"triangleRight"_s) {
+        add(u"left"_s, QString::number(s));
+        add(u"width"_s, u"0"_s);
+        add(u"height"_s, u"0"_s);
+        add(u"border-left"_s, QString::number(s) + u"px solid "_s + fill);
+        for (const QString& name : {u"border-right"_s, u"border-top"_s, u"border-bottom"_s})
+            add(name, QString::number(h) + transparent);
+    }
+    return true;
 }

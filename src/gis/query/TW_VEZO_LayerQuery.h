@@ -121,6 +121,13 @@ class TWClass_VEZO_LayerQuery : public TWClass_VEZO_LayerElementarVector
     bool BeforeRefresh() override;
     void DoShapeSelectionChanged(TW_GisShape* shape) override;
     QString GetObjIDFieldname() const override;
+    // The layer written as GeoJSON into WEBMAP_JSONFile: the features with a coordinate system,
+    // without the coordinate and system fields, field names without their table. The map's layer
+    // stays as it is.
+    void WEBMAP_LayerToJSON() override;
+    QString WEBMAP_LayerSymbol_GetCSSClassName() const override;
+    QString WEBMAP_GetLayerStyle() const override;
+    bool WEBMAP_internalGetLayerLegendStyle(std::vector<std::pair<QString, QString>>& values) const override;
 
     // The parameters of the query have values (taken from the last run; asked for unless the map
     // is loading its settings).
