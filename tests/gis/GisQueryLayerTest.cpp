@@ -498,4 +498,30 @@ TEST_P(GisQueryLayer, AUserStatementGivesTheAttributeTableError)
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisQueryLayer);
 
+TEST(GisQueryLayerStorage, AStoredQueryLayerReloadsAndSavesUnchanged)
+{
+    TW_ClassRegistry registry;
+    TW_ClassRegistryScope scope{registry};
+    RegisterBorlexClasses(registry);
+    RegisterGISClasses(registry);
+    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+    layer->SetDisplayName(u"Boreholes"_s);
+    layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
+    layer->SetTemplateObjID(u"GIS0010001BOH000"_s);
+    layer->SetLayerEPSGCode(31467);
+    layer->WQQuery()->InitLocTypeQuery(u"BOREHOLE"_s, u"BORLEX"_s);
+    const QByteArray bytes = map->SaveToBytes();
+    auto read = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    read->LoadFromBytes(bytes);
+    auto* back = dynamic_cast<TWClass_VEZO_LayerQuery*>(read->GetBorlexLayer(u"Boreholes"_s));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->TemplateObjID(), u"GIS0010001BOH000"_s);
+    EXPECT_EQ(back->LayerEPSGCode(), 31467u);
+    EXPECT_TRUE(back->IsBorlexQueryLayer());
+    ASSERT_NE(back->WQQuery()->FirstSingleQuery(), nullptr);
+    EXPECT_EQ(back->WQQuery()->FirstSingleQuery()->QueryType(), wqsqt_UserTemplate);
+    EXPECT_EQ(read->SaveToBytes(), bytes);
+}
+
 } // namespace GisQueryLayerTestDetail
