@@ -480,6 +480,32 @@ TEST_P(GisQueryLayer, ATemplateWithoutItsObjectFieldGivesTheLayerError)
     EXPECT_EQ(layer->TatukLayer(), nullptr);
 }
 
+TEST_P(GisQueryLayer, AUserJoinWithoutItsFieldsGivesTheLayerError)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    single->SetQueryType(wqsqt_UserJoin);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    const QStringList lines = layer->ErrorStack();
+    ASSERT_EQ(lines.size(), 2) << layer->ErrorText().toStdString();
+    EXPECT_TRUE(lines.at(1).startsWith(u"The relevant query contains user specific table connections."_s));
+}
+
+TEST_P(GisQueryLayer, AGroupWithoutObjectsGivesAnEmptyLayer)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->SetQueryResultType(wqqrt_loc);
+    query->SetQueryExecuteType(wqqet_group);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    EXPECT_EQ(layer->ErrorText(), QString());
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 0);
+}
+
 TEST_P(GisQueryLayer, AUserStatementGivesTheAttributeTableError)
 {
     BORLEX_OPEN_GIS_DATABASE();

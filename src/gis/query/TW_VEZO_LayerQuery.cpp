@@ -264,8 +264,10 @@ void TEGISLoaderQuery::CreateShapesOnLayer()
     }
     if (FSequenceDisplay)
         FSelectionField = FTatukLayer->AddField(u"%VEZO_SELECTION"_s, TGisFieldType::Number, 1, 0);
-    converter.AddPointsToLayer(*FTable, *FTatukLayer, MapObjectLink, FINVIDField, epsgUsable ? FEPSGField : QString(),
-                               FYField, FXField);
+    // Without rows (a group without objects) the layer stays empty, whatever columns it has.
+    if (FTable->TableData()->Count() > 0)
+        converter.AddPointsToLayer(*FTable, *FTatukLayer, MapObjectLink, FINVIDField,
+                                   epsgUsable ? FEPSGField : QString(), FYField, FXField);
     FTatukLayer->ShapesChanged();
     TW_GisCRS crs;
     if (LayerEPSGCode != 0)
