@@ -353,6 +353,34 @@ TEST_P(GisQueryLayer, TheLayerShowsTheObjectsAsPointsOfTheMapSystem)
     EXPECT_TRUE(layer->SelectedObjectIDs().isEmpty());
 }
 
+TEST_P(GisQueryLayer, ALayerOfTheVisibleDataIsBuiltAnewForANewExtent)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 6);
+    // A seventh object appears only after a rebuild, which a layer of all data does not ask for.
+    BoreholeLogStore::TFixtureBorehole borehole;
+    borehole.Title = u"G 7"_s;
+    borehole.East = u"3500600"_s;
+    borehole.North = u"5800300"_s;
+    borehole.FinalDepth = u"5.00"_s;
+    TObjectDatabaseAccess access(Database());
+    ASSERT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, 7, borehole, ProjectID));
+    layer->OnDoVisibleExtentChange(&FViewer);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 6);
+    layer->LayerBasic()->SetRequestVisibleDataOnly(true);
+    layer->OnDoVisibleExtentChange(&FViewer);
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 7);
+    // The viewer holds the new kernel layer only.
+    ASSERT_EQ(FViewer.LayerCount(), 1);
+    EXPECT_EQ(FViewer.Layer(0), layer->TatukLayer());
+}
+
 TEST_P(GisQueryLayer, RowsThatLaterSequenceQueriesFindCannotBeSelected)
 {
     BORLEX_OPEN_GIS_DATABASE();

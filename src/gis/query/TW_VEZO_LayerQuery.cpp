@@ -404,6 +404,26 @@ bool TWClass_VEZO_LayerQuery::BeforeRefresh()
     return complete;
 }
 
+void TWClass_VEZO_LayerQuery::OnDoVisibleExtentChange(TW_GisViewer* /*sender*/)
+{
+    if (FInBuild)
+        return;
+    FInBuild = true;
+    struct TEndBuild
+    {
+        bool& Flag;
+        ~TEndBuild() { Flag = false; }
+    } endBuild{FInBuild};
+    const TWClass_WQQuery* query = WQQuery();
+    if (!LayerBasic() || !LayerBasic()->RequestVisibleDataOnly() || !query || query->HasParams())
+        return;
+    // The kernel layer of the last build gives way to the new one.
+    if (TatukLayer() && GISView())
+        GISView()->Remove(TatukLayer());
+    LoadType = UseCompleteLoading;
+    BuildLayer(elm_Map);
+}
+
 void TWClass_VEZO_LayerQuery::CheckTemplateDestFields(const TWClass_WQSingleQuery& single,
                                                       bool coordinatesRequired) const
 {

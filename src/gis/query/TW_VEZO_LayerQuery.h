@@ -119,6 +119,9 @@ class TWClass_VEZO_LayerQuery : public TWClass_VEZO_LayerElementarVector
     void AssignLayerParams() override;
     void GetLayerParamsFromGIS() override;
     bool BeforeRefresh() override;
+    // A layer that asks for the visible data only is built anew for the new extent (not while it
+    // builds, and not when its query asks for parameters).
+    void OnDoVisibleExtentChange(TW_GisViewer* sender) override;
     void DoShapeSelectionChanged(TW_GisShape* shape) override;
     QString GetObjIDFieldname() const override;
     // The layer written as GeoJSON into WEBMAP_JSONFile: the features with a coordinate system,
@@ -137,6 +140,7 @@ private:
     void CheckTemplateDestFields(const TWClass_WQSingleQuery& single, bool coordinatesRequired) const;
 
     QString FObjIDFldName;
+    bool FInBuild = false;
     bool FContainsClassBlob = false;
     std::unique_ptr<TEGISLoaderQuery> FLoader;
 };
