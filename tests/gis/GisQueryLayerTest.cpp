@@ -30,6 +30,7 @@
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQTemplateDef.h"
 #include "querymodel/TW_WQTemplateDestFields.h"
+#include "querymodel/TW_WQVisuals.h"
 #include "querymodel/TW_WQTables.h"
 #include "querymodel/TW_WQWhere.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -576,6 +577,10 @@ TEST(GisQueryLayerStorage, AStoredQueryLayerReloadsAndSavesUnchanged)
     ASSERT_NE(back->WQQuery()->FirstSingleQuery(), nullptr);
     EXPECT_EQ(back->WQQuery()->FirstSingleQuery()->QueryType(), wqsqt_UserTemplate);
     EXPECT_EQ(read->SaveToBytes(), bytes);
+    // The view field of the object-type query.
+    EXPECT_EQ(back->GetFirstWQVisualField(), u"BORLEX_LOC_LOCREG.LONGNAME"_s);
+    back->WQQuery()->FirstSingleQuery()->Visuals()->FreeAll();
+    EXPECT_EQ(back->GetFirstWQVisualField(), QString());
 }
 
 } // namespace GisQueryLayerTestDetail

@@ -29,6 +29,8 @@
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQTemplateDef.h"
 #include "querymodel/TW_WQTemplateDestFields.h"
+#include "querymodel/TW_WQVisual.h"
+#include "querymodel/TW_WQVisuals.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -349,6 +351,15 @@ TWClass_VEZO_Map* TWClass_VEZO_LayerQuery::ParentMap() const
     TW_Borlex* owner = layers ? layers->ParentBorlex() : nullptr;
     return owner && owner->InheritsFrom(TWClass_VEZO_Map::StaticClass()) ? static_cast<TWClass_VEZO_Map*>(owner)
                                                                           : nullptr;
+}
+
+QString TWClass_VEZO_LayerQuery::GetFirstWQVisualField() const
+{
+    const TWClass_WQQuery* query = WQQuery();
+    const TWClass_WQSingleQuery* single = query ? query->FirstSingleQuery() : nullptr;
+    const TWClass_WQVisuals* visuals = single ? single->Visuals() : nullptr;
+    const TWClass_WQVisual* first = visuals && visuals->Count() > 0 ? visuals->Item(0) : nullptr;
+    return first ? first->FieldName() : QString();
 }
 
 QString TWClass_VEZO_LayerQuery::QueryLayerConfigString() const

@@ -105,6 +105,8 @@ class TWClass_VEZO_LayerQuery : public TWClass_VEZO_LayerElementarVector
     void SetLayerEPSGCode(uint32_t code) { SetPVWord32(PropLayerEPSGCode, code); }
     bool IsSequenceQuery() const;
     TWClass_VEZO_Map* ParentMap() const;
+    // The field of the first view field of the first single query; empty when there is none.
+    QString GetFirstWQVisualField() const;
     // The query's own layer settings text (empty without them).
     QString QueryLayerConfigString() const;
 
