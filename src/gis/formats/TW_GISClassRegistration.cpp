@@ -41,7 +41,9 @@
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_MapObjectLink.h"
 #include "gis/query/TW_VEZO_MapObjectLinks.h"
+#include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/query/TW_VEZO_ObjectMethod.h"
+#include "gis/query/TW_WQGISQuery.h"
 #include "gis/query/TW_VEZO_SingleObjectMethods.h"
 
 const TGISClassRow GISClassRows[] = {
@@ -136,6 +138,7 @@ void RegisterGISClasses(TW_ClassRegistry& registry)
         &TWClass_ScaleBarParams::StaticClass(),        &TWClass_ScaleBar::StaticClass(),
         &TWClass_ScaleBarText::StaticClass(),          &TWClass_VEZO_MapNorthArrow::StaticClass(),
         &TWClass_QVC_MapRotation::StaticClass(),       &TWClass_QVC_VEZO::StaticClass(),
+        &TWClass_VEZO_LayerQuery::StaticClass(),       &TWClass_WQGISQuery::StaticClass(),
     };
     (void)built;
     for (std::size_t i = 0; i < GISClassRowCount; ++i) {

@@ -250,8 +250,22 @@ int32_t TWDOBASDatabase::ReadTableContent(const TWDO_SQLStatement& statement, TW
     return count;
 }
 
+int32_t TWDOBASDatabase::ReadTableContent(const TWDO_SQLStatement& statement, TWClass_Table& destTable,
+                                          TW_Borlex* destBlobCollection, TReadTableContentOptions options)
+{
+    int32_t count = 0;
+    WDO_RunReadOnly([&] { count = ReadBoundTableContent(statement, destTable, options, destBlobCollection); });
+    return count;
+}
+
 int32_t TWDOBASDatabase::ReadBoundTableContent(const TWDO_SQLStatement& statement, TWClass_Table& destTable,
                                                TReadTableContentOptions options)
+{
+    return ReadBoundTableContent(statement, destTable, options, nullptr);
+}
+
+int32_t TWDOBASDatabase::ReadBoundTableContent(const TWDO_SQLStatement& statement, TWClass_Table& destTable,
+                                               TReadTableContentOptions options, TW_Borlex* destBlobCollection)
 {
     using R = TReadTableContentOption;
     TWDO_DF_ReadCommandSet set;
@@ -261,6 +275,7 @@ int32_t TWDOBASDatabase::ReadBoundTableContent(const TWDO_SQLStatement& statemen
     destTable.TableStructure()->FieldDefs()->AssignToDFTabDef(command.TabDef);
     command.CommandOptions = options;
     command.RecIDField = -1;
+    command.FBlobObjectColl = destBlobCollection;
     command.ReadColumns = options.testFlag(R::rtcoo_ExpandStructure)
                               ? -1
                               : static_cast<int32_t>(destTable.TableStructure()->FieldDefs()->Count());

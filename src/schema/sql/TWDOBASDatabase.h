@@ -101,6 +101,10 @@ public:
     // statement of the text is kept for the next run with other values.
     int32_t ReadBoundTableContent(const TWDO_SQLStatement& statement, TWClass_Table& destTable,
                                   TReadTableContentOptions options);
+    // The statement with its bound values in the read-only scope; each row's "EGISCLSDAT" column
+    // goes to the blob collection as one geometry object (a row without one adds none).
+    int32_t ReadTableContent(const TWDO_SQLStatement& statement, TWClass_Table& destTable,
+                             TW_Borlex* destBlobCollection, TReadTableContentOptions options);
     int32_t ReadFullTableContent(const QString& tableName, TWClass_Table& destTable,
                                  TReadTableContentOptions options, const QString& where);
     int32_t ReadUnstructuredTableData(const QString& tabName, const QString& fields, const QString& where,
@@ -164,6 +168,8 @@ public:
                                            bool splitUpdate);
 
 private:
+    int32_t ReadBoundTableContent(const TWDO_SQLStatement& statement, TWClass_Table& destTable,
+                                  TReadTableContentOptions options, TW_Borlex* destBlobCollection);
     // The rows and (with rtcoo_ExpandStructure) the columns of a run command into the table.
     int32_t TakeReadRows(TWDO_DF_ReadCommand& command, TWClass_Table& destTable,
                          TReadTableContentOptions options);

@@ -1,0 +1,586 @@
+// Object-query layers: the statement a map layer runs for a single query of its query, on a SQLite
+// file, PostgreSQL and MariaDB, with the fixture objects of tests/fixtures/gis/G.tsv stored as
+// boreholes of project GIS001 through the object layers.
+
+#include "BoreholeLogStore.h"
+#include "DatabaseTestServers.h"
+#include "TW_OutsideTools.h"
+
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
+#include "gis/kernel/TW_GisLayerVector.h"
+#include "gis/kernel/TW_GisShape.h"
+#include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_Layers.h"
+#include "gis/map/TW_VEZO_Map.h"
+#include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/query/TW_VEZO_LayerQuery.h"
+#include "foundation/errors/EBorlexError.h"
+#include "gis/query/TW_WQGISQuery.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "querymodel/TW_WQAnd.h"
+#include "querymodel/TW_WQOr.h"
+#include "querymodel/TW_WQQueries.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResultFields.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQTemplateDef.h"
+#include "querymodel/TW_WQTemplateDestFields.h"
+#include "querymodel/TW_WQVisuals.h"
+#include "querymodel/TW_WQTables.h"
+#include "querymodel/TW_WQWhere.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace GisQueryLayerTestDetail {
+
+const QString ProjectID = u"GIS001"_s;
+
+// One line of G.tsv.
+struct TGisObject
+{
+    QString ShortName;
+    QString LongName;
+    QString East;
+    QString North;
+    QString EPSG;
+};
+
+std::vector<TGisObject> ReadObjects()
+{
+    std::vector<TGisObject> objects;
+    QFile file(QStringLiteral(BORLEX_FIXTURES_DIR "/gis/G.tsv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList cells = line.split(u'\t');
+        EXPECT_EQ(cells.size(), 5) << line.toStdString();
+        if (cells.size() == 5)
+            objects.push_back({cells[0], cells[1], cells[2], cells[3], cells[4].trimmed()});
+    }
+    return objects;
+}
+
+QStringList FieldNames(const TWClass_Table& table)
+{
+    QStringList names;
+    const TWClass_FieldDefs* fields = table.TableStructure()->FieldDefs();
+    for (qsizetype i = 0; i < fields->Count(); ++i)
+        names.append(fields->FieldDef(i)->Field_Name());
+    return names;
+}
+
+// The values of the table's column, keyed by the key column's values.
+std::map<QString, QString> ColumnByObject(const TWClass_Table& table, const QString& key, const QString& column)
+{
+    const qsizetype keyIndex = table.TableStructure()->FieldDefs()->FindFieldIndex(key);
+    const qsizetype valueIndex = table.TableStructure()->FieldDefs()->FindFieldIndex(column);
+    std::map<QString, QString> values;
+    EXPECT_GE(keyIndex, 0) << key.toStdString() << " in " << FieldNames(table).join(u',').toStdString();
+    EXPECT_GE(valueIndex, 0) << column.toStdString();
+    if (keyIndex < 0 || valueIndex < 0)
+        return values;
+    for (qsizetype i = 0; i < table.TableData()->Count(); ++i) {
+        const TWClass_Record* record = table.TableData()->Record(i);
+        values[record->GetValue(keyIndex).trimmed()] = record->GetValue(valueIndex).trimmed();
+    }
+    return values;
+}
+
+class GisQueryLayer : public ::testing::TestWithParam<TTestBackend>
+{
+protected:
+    // The project database with the fixture objects; false with the reason when the server cannot
+    // be reached.
+    GisQueryLayer()
+    {
+        RegisterBorlexClasses(FRegistry);
+        RegisterGISClasses(FRegistry);
+    }
+    bool Open(QString& whyNot)
+    {
+        FRegistered = TW_Borlex::CreateRoot<TWClass_Database>();
+        FRegistered->INIT_CreatePhysicalLink(FDC_DataBase, QString::fromUtf8(TestBackendName(GetParam())));
+        FDatabase = FRegistered->WDODatabase();
+        if (!OpenTestConnection(*FDatabase, GetParam(), FDir.path(), whyNot))
+            return false;
+        DropTestTables(*FDatabase, FDatabase->OneTableSetPrefix());
+        BoreholeLogStore::PrepareBoreholeDatabase(*FDatabase, {}, {u"G-1"_s, u"gis"_s, u"Maps"_s}, ProjectID);
+        TObjectDatabaseAccess access(*FDatabase);
+        int32_t number = 1;
+        for (const TGisObject& object : ReadObjects()) {
+            BoreholeLogStore::TFixtureBorehole borehole;
+            borehole.Name = object.ShortName;
+            borehole.Title = object.LongName;
+            borehole.East = object.East;
+            borehole.North = object.North;
+            borehole.FinalDepth = u"5.00"_s;
+            borehole.HeadValues = {{u"EPSG"_s, object.EPSG}};
+            EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, number++, borehole, ProjectID));
+        }
+        return true;
+    }
+    TPJO_Database& Database() { return *FDatabase; }
+
+    // A query of the location register's boreholes (a default join) with the names and the
+    // coordinate system as result fields.
+    std::unique_ptr<TWClass_WQQuery> BoreholeQuery(TWClass_WQSingleQuery*& single)
+    {
+        auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+        query->SetQueryResultType(wqqrt_loc);
+        query->SetQueryExecuteType(wqqet_sqlselect);
+        single = query->SingleQueries()->AddSingleQuery();
+        SetBoreholeJoin(*single);
+        return query;
+    }
+    static void SetBoreholeJoin(TWClass_WQSingleQuery& query)
+    {
+        TWClass_WQSingleQuery* single = &query;
+        single->SetQueryType(wqsqt_DefaultJoin);
+        single->Tables()->AddTables({u"LOCREG"_s});
+        for (const QString& field : {u"LOCREG.SHORTNAME"_s, u"LOCREG.LONGNAME"_s, u"LOCREG.EPSG"_s})
+            single->ResultFields()->AddResultField(field);
+        single->Where()->AddOr()->AddAnd(u"LOCREG.LOCTYPE"_s, u"='BOREHOLE'"_s, true);
+    }
+
+    // A map in EPSG 25832 of the database with one query layer of the query.
+    TWClass_VEZO_LayerQuery* AddLayer(const TWClass_WQQuery& query, const QString& templateObjID = QString())
+    {
+        FMap = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        FMap->SetCurrentDB(FRegistered.get());
+        FMap->MapSettings()->SetEPSGCode(25832);
+        auto* layer = FMap->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+        layer->SetDisplayName(u"Boreholes"_s);
+        layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
+        layer->LayerBasic()->SetActive(true);
+        layer->WQQuery()->AssignClass(&query);
+        layer->SetTemplateObjID(templateObjID);
+        return layer;
+    }
+    void LoadMap() { FMap->LoadMapSettings(&FViewer, UseCompleteLoading); }
+
+    TW_ClassRegistry FRegistry;
+    TW_ClassRegistryScope FScope{FRegistry};
+    QTemporaryDir FDir;
+    std::unique_ptr<TWClass_Database> FRegistered;
+    TPJO_Database* FDatabase = nullptr;
+    std::unique_ptr<TWClass_VEZO_Map> FMap;
+    TW_GisViewer FViewer;
+};
+
+// The point of each feature, keyed by the feature's long name.
+std::map<QString, std::pair<double, double>> PointsByName(const TW_GisLayerVector& layer)
+{
+    std::map<QString, std::pair<double, double>> points;
+    const qsizetype name = layer.FindField(u"LOCREG.LONGNAME"_s);
+    EXPECT_GE(name, 0);
+    for (qsizetype i = 0; name >= 0 && i < layer.ShapeCount(); ++i) {
+        const TW_GisShape& shape = *layer.Shape(i);
+        const TGisExtent extent = shape.Extent();
+        points[layer.ValueText(shape, name)] = {extent.XMin, extent.YMin};
+    }
+    return points;
+}
+
+#define BORLEX_OPEN_GIS_DATABASE()                                                                           \
+    {                                                                                                        \
+        QString borlexWhyNot;                                                                                \
+        if (!Open(borlexWhyNot))                                                                             \
+            BORLEX_END_UNREACHABLE(GetParam(), borlexWhyNot);                                                \
+    }
+
+TEST_P(GisQueryLayer, TheDatabaseFormSelectsDistinctObjectsWithTheirCoordinates)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    ASSERT_NE(single, nullptr);
+    auto runner = TW_Borlex::CreateRoot<TWClass_WQGISQuery>();
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    ASSERT_TRUE(runner->GetGISResultTable(Database(), *single, false, gqf_Database, nullptr, *table, QString()));
+    const QString text = runner->LastStatement().Text;
+    EXPECT_TRUE(text.startsWith(u"SELECT DISTINCT LOCREG.INVID, LOCREG.XCOORD, LOCREG.YCOORD"_s)) << text.toStdString();
+    ASSERT_EQ(table->TableData()->Count(), 6);
+    // Object ids of project and number, and the coordinates as stored.
+    const std::map<QString, QString> ids = ColumnByObject(*table, u"LOCREG.LONGNAME"_s, u"LOCREG.INVID"_s);
+    EXPECT_EQ(ids.at(u"G 1"_s).left(10), u"GIS0010001"_s);
+    EXPECT_EQ(ids.at(u"G 6"_s).left(10), u"GIS0010006"_s);
+    const std::map<QString, QString> east = ColumnByObject(*table, u"LOCREG.LONGNAME"_s, u"LOCREG.XCOORD"_s);
+    const std::map<QString, QString> north = ColumnByObject(*table, u"LOCREG.LONGNAME"_s, u"LOCREG.YCOORD"_s);
+    for (const TGisObject& object : ReadObjects()) {
+        SCOPED_TRACE(object.ShortName.toStdString());
+        EXPECT_DOUBLE_EQ(east.at(object.LongName).toDouble(), object.East.toDouble());
+        EXPECT_DOUBLE_EQ(north.at(object.LongName).toDouble(), object.North.toDouble());
+    }
+}
+
+TEST_P(GisQueryLayer, TheProjectFormBindsTheProjectAndKeepsEveryRow)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    auto runner = TW_Borlex::CreateRoot<TWClass_WQGISQuery>();
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    ASSERT_TRUE(runner->GetGISResultTable(Database(), *single, false, gqf_Project, nullptr, *table, ProjectID));
+    const TWDO_SQLStatement& statement = runner->LastStatement();
+    EXPECT_TRUE(statement.Text.startsWith(u"SELECT LOCREG.INVID, LOCREG.XCOORD, LOCREG.YCOORD"_s))
+        << statement.Text.toStdString();
+    // The project id is a value of the statement, never a part of its text.
+    EXPECT_FALSE(statement.Text.contains(ProjectID)) << statement.Text.toStdString();
+    EXPECT_TRUE(statement.HasValues());
+    EXPECT_EQ(table->TableData()->Count(), 6);
+
+    // Another project finds nothing.
+    auto other = TW_Borlex::CreateRoot<TWClass_Table>();
+    ASSERT_TRUE(runner->GetGISResultTable(Database(), *single, false, gqf_Project, nullptr, *other, u"GIS002"_s));
+    EXPECT_EQ(other->TableData()->Count(), 0);
+}
+
+TEST_P(GisQueryLayer, AnIdOnlyRunReadsTheIdColumnAlone)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    auto runner = TW_Borlex::CreateRoot<TWClass_WQGISQuery>();
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    ASSERT_TRUE(runner->GetGISResultTable(Database(), *single, true, gqf_Project, nullptr, *table, ProjectID));
+    EXPECT_EQ(table->TableStructure()->FieldDefs()->Count(), 1);
+    EXPECT_EQ(table->TableData()->Count(), 6);
+}
+
+TEST_P(GisQueryLayer, AParameterIsBoundAndFindsItsRow)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    TWClass_WQAnd* condition = single->Where()->Item(0)->AddAnd(u"LOCREG.LONGNAME"_s, u"=:?"_s, true);
+    auto runner = TW_Borlex::CreateRoot<TWClass_WQGISQuery>();
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    // Without a value the single query cannot be run.
+    EXPECT_FALSE(runner->GetGISResultTable(Database(), *single, false, gqf_Database, nullptr, *table, QString()));
+    // The value the user gave last, as the layer's check before its build takes it.
+    condition->SetLastParamValue(u"O'Brien"_s);
+    ASSERT_TRUE(runner->ParamsNeeded(&Database(), *single,
+                                     WQParamsSource(tsqps_LastValue) | WQParamsSource(tsqps_DisableDialog)));
+    ASSERT_TRUE(runner->GetGISResultTable(Database(), *single, false, gqf_Database, nullptr, *table, QString()));
+    EXPECT_FALSE(runner->LastStatement().Text.contains(u"Brien"_s)) << runner->LastStatement().Text.toStdString();
+    ASSERT_EQ(table->TableData()->Count(), 1) << runner->LastStatement().Text.toStdString() << " | "
+                                              << runner->LastStatement().ValuesText().toStdString();
+    EXPECT_EQ(ColumnByObject(*table, u"LOCREG.LONGNAME"_s, u"LOCREG.EPSG"_s).at(u"O'Brien"_s), u"31467"_s);
+}
+
+TEST_P(GisQueryLayer, AUserStatementCannotBeShownOnAMap)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->SetQueryResultType(wqqrt_loc);
+    query->SetQueryExecuteType(wqqet_sqlselect);
+    TWClass_WQSingleQuery* single = query->SingleQueries()->AddSingleQuery();
+    single->SetQueryType(wqsqt_UserSQL);
+    auto runner = TW_Borlex::CreateRoot<TWClass_WQGISQuery>();
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    EXPECT_FALSE(runner->GetGISResultTable(Database(), *single, false, gqf_Database, nullptr, *table, QString()));
+    // A single query outside a query neither.
+    auto alone = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    alone->SetQueryType(wqsqt_DefaultJoin);
+    EXPECT_FALSE(runner->GetGISResultTable(Database(), *alone, false, gqf_Database, nullptr, *table, QString()));
+}
+
+TEST_P(GisQueryLayer, TheLayerShowsTheObjectsAsPointsOfTheMapSystem)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    EXPECT_EQ(layer->ErrorText(), QString());
+    const TW_GisLayerVector* vector = layer->TatukVectorLayer();
+    ASSERT_NE(vector, nullptr);
+    ASSERT_EQ(vector->ShapeCount(), 6);
+    // cs2cs -f %.4f EPSG:31467 EPSG:25832 (northing first, as EPSG:31467 orders its axes).
+    struct TExpected
+    {
+        const char16_t* Name;
+        double X;
+        double Y;
+    };
+    const TExpected expected[] = {
+        {u"G 1", 500027.4923, 5798220.1329},
+        {u"G 2", 500077.4726, 5798230.1282},
+        {u"O'Brien", 500147.4446, 5798220.1311},
+        {u"G 4", 500227.4140, 5798300.0980},
+        // Rows without a system of their own ("0", "1") keep their numbers.
+        {u"G 5", 3500400, 5800200},
+        {u"G 6", 3500500, 5800250},
+    };
+    const auto points = PointsByName(*vector);
+    for (const TExpected& e : expected) {
+        SCOPED_TRACE(QString::fromUtf16(e.Name).toStdString());
+        ASSERT_EQ(points.count(QString::fromUtf16(e.Name)), 1u);
+        const auto& [x, y] = points.at(QString::fromUtf16(e.Name));
+        EXPECT_NEAR(x, e.X, 0.01);
+        EXPECT_NEAR(y, e.Y, 0.01);
+    }
+    EXPECT_EQ(vector->CRS().EPSG(), 25832);
+    // The object id is found in the qualified column.
+    EXPECT_EQ(layer->GetObjIDFieldname(), u"LOCREG.INVID"_s);
+    // Selecting a feature lists its object.
+    TW_GisShape* first = vector->Shape(0);
+    first->Selected = true;
+    layer->DoShapeSelectionChanged(first);
+    ASSERT_EQ(layer->SelectedObjectIDs().size(), 1);
+    EXPECT_TRUE(layer->SelectedObjectIDs().first().startsWith(u"GIS001"_s));
+    first->Selected = false;
+    layer->DoShapeSelectionChanged(first);
+    EXPECT_TRUE(layer->SelectedObjectIDs().isEmpty());
+}
+
+TEST_P(GisQueryLayer, ALayerOfTheVisibleDataIsBuiltAnewForANewExtent)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 6);
+    // A seventh object appears only after a rebuild, which a layer of all data does not ask for.
+    BoreholeLogStore::TFixtureBorehole borehole;
+    borehole.Title = u"G 7"_s;
+    borehole.East = u"3500600"_s;
+    borehole.North = u"5800300"_s;
+    borehole.FinalDepth = u"5.00"_s;
+    TObjectDatabaseAccess access(Database());
+    ASSERT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, 7, borehole, ProjectID));
+    layer->OnDoVisibleExtentChange(&FViewer);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 6);
+    layer->LayerBasic()->SetRequestVisibleDataOnly(true);
+    layer->OnDoVisibleExtentChange(&FViewer);
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 7);
+    // The viewer holds the new kernel layer only.
+    ASSERT_EQ(FViewer.LayerCount(), 1);
+    EXPECT_EQ(FViewer.Layer(0), layer->TatukLayer());
+}
+
+TEST_P(GisQueryLayer, RowsThatLaterSequenceQueriesFindCannotBeSelected)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->SetQueryResultType(wqqrt_loc);
+    query->SetQueryExecuteType(wqqet_sqlselect);
+    query->Queries()->SetExecuteSequence(true);
+    TWClass_WQSingleQueries* sequence = query->Queries()->SequenceQueries();
+    SetBoreholeJoin(*sequence->AddSingleQuery());
+    for (const QString& name : {u"G 2"_s, u"G 4"_s}) {
+        TWClass_WQSingleQuery* further = sequence->AddSingleQuery();
+        SetBoreholeJoin(*further);
+        further->Where()->Item(0)->AddAnd(u"LOCREG.LONGNAME"_s, u"='"_s + name + u"'"_s, true);
+    }
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    EXPECT_TRUE(layer->IsSequenceQuery());
+    LoadMap();
+    EXPECT_EQ(layer->ErrorText(), QString());
+    TW_GisLayerVector* vector = layer->TatukVectorLayer();
+    ASSERT_NE(vector, nullptr);
+    ASSERT_EQ(vector->ShapeCount(), 6);
+    const qsizetype name = vector->FindField(u"LOCREG.LONGNAME"_s);
+    const qsizetype mark = vector->FindField(u"%VEZO_SELECTION"_s);
+    ASSERT_GE(mark, 0);
+    for (qsizetype i = 0; i < vector->ShapeCount(); ++i) {
+        TW_GisShape& shape = *vector->Shape(i);
+        const QString longName = vector->ValueText(shape, name);
+        SCOPED_TRACE(longName.toStdString());
+        const bool foundLater = longName == u"G 2"_s || longName == u"G 4"_s;
+        EXPECT_EQ(vector->ValueText(shape, mark), foundLater ? u"0"_s : u"1"_s);
+        // A click selects the others only.
+        shape.Selected = true;
+        layer->DoShapeSelectionChanged(&shape);
+        EXPECT_EQ(shape.Selected, !foundLater);
+    }
+    EXPECT_EQ(layer->SelectedObjectIDs().size(), 4);
+}
+
+TEST_P(GisQueryLayer, TheWebExportHoldsTheFeaturesWithoutCoordinateFields)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    layer->WEBMAP_ExportToJSON(FDir.path());
+    ASSERT_TRUE(QFileInfo::exists(layer->WEBMAP_JSONFile()));
+    // python3's json reads the file: its features and their property names.
+    const TOutsideToolRun run = RunOutsideTool(
+        u"python3"_s,
+        {u"-c"_s, u"import json,sys\n"
+                  u"d=json.load(open(sys.argv[1],encoding='utf-8'))\n"
+                  u"print(len(d['features']))\n"
+                  u"print(','.join(sorted({k for f in d['features'] for k in f['properties']})))\n"
+                  u"print('|'.join(sorted(f['properties']['LONGNAME'] for f in d['features'])))"_s,
+         layer->WEBMAP_JSONFile()});
+    ASSERT_TRUE(OutsideToolSucceeded(run)) << run.Errors.toStdString();
+    const QStringList lines = run.Output.trimmed().split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << run.Output.toStdString();
+    // The row whose system field is empty (G 5: "0" is no code of the list) is left out.
+    EXPECT_EQ(lines.at(0).trimmed(), u"5"_s);
+    EXPECT_EQ(lines.at(1).trimmed(), u"INVID,LONGNAME"_s);
+    EXPECT_EQ(lines.at(2).trimmed(), u"G 1|G 2|G 4|G 6|O'Brien"_s);
+    // The map's own layer keeps its fields and features.
+    EXPECT_GE(layer->TatukVectorLayer()->FindField(u"LOCREG.XCOORD"_s), 0);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 6);
+}
+
+TEST_P(GisQueryLayer, TheWebSymbolFollowsTheMarkerStyle)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    TW_GisLayer* kernel = layer->TatukLayer();
+    ASSERT_NE(kernel, nullptr);
+    // The default symbol of a new layer: a circle of 8 pixels.
+    EXPECT_EQ(layer->WEBMAP_LayerSymbol_GetCSSClassName(), u"circle"_s);
+    EXPECT_EQ(layer->WEBMAP_GetLayerStyle(), u"    style: createPointStyleFunction(3, '#808080', '#000000', 'circle')\r"_s);
+    std::vector<std::pair<QString, QString>> values;
+    ASSERT_TRUE(layer->WEBMAP_internalGetLayerLegendStyle(values));
+    ASSERT_EQ(values.size(), 7u);
+    EXPECT_EQ(values[0], std::make_pair(u"width"_s, u"8px"_s));
+    EXPECT_EQ(values[6], std::make_pair(u"border-radius"_s, u"4px"_s));
+    const std::pair<const char16_t*, const char16_t*> styles[] = {
+        {u"BOX", u"square"},           {u"CROSS", u"cross"},
+        {u"DIAGCROSS", u"diagCross"},  {u"TRIANGLEUP", u"triangleUp"},
+        {u"TRIANGLEDOWN", u"triangleDown"}, {u"TRIANGLELEFT", u"triangleLeft"},
+        {u"TRIANGLERIGHT", u"triangleRight"}, {u"CIRCLE", u"circle"},
+    };
+    for (const auto& [style, css] : styles) {
+        kernel->Params().SetValue(u"Marker.Style"_s, QString::fromUtf16(style));
+        EXPECT_EQ(layer->WEBMAP_LayerSymbol_GetCSSClassName(), QString::fromUtf16(css));
+    }
+    kernel->Params().SetValue(u"Marker.Style"_s, u"CROSS"_s);
+    values.clear();
+    EXPECT_TRUE(layer->WEBMAP_internalGetLayerLegendStyle(values));
+    EXPECT_TRUE(values.empty());
+    kernel->Params().SetValue(u"Marker.Style"_s, u"TRIANGLEUP"_s);
+    values.clear();
+    ASSERT_TRUE(layer->WEBMAP_internalGetLayerLegendStyle(values));
+    ASSERT_EQ(values.size(), 6u);
+    EXPECT_EQ(values[2], std::make_pair(u"border-left"_s, u"4px solid transparent"_s));
+    EXPECT_EQ(values[5], std::make_pair(u"border-bottom"_s, u"8px solid #808080"_s));
+    kernel->Params().SetValue(u"Marker.ShowLegend"_s, u"FALSE"_s);
+    EXPECT_FALSE(layer->WEBMAP_internalGetLayerLegendStyle(values));
+}
+
+TEST_P(GisQueryLayer, ATemplateWithoutItsObjectFieldGivesTheLayerError)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->InitLocTypeQuery(u"BOREHOLE"_s, Database().OneTableSetPrefix());
+    query->FirstSingleQuery()->TemplateDef()->TemplateDestFields()->SetDestOIDField(QString());
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    const QStringList lines = layer->ErrorStack();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.at(0), u"The layer Boreholes could not be created."_s);
+    EXPECT_EQ(lines.at(1), u"The data field OID of the system query is not defined. Please fill in this "
+                           u"information on the system tab."_s);
+    // A new layer that failed leaves no kernel layer in the viewer.
+    EXPECT_EQ(layer->TatukLayer(), nullptr);
+}
+
+TEST_P(GisQueryLayer, AUserJoinWithoutItsFieldsGivesTheLayerError)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    single->SetQueryType(wqsqt_UserJoin);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    const QStringList lines = layer->ErrorStack();
+    ASSERT_EQ(lines.size(), 2) << layer->ErrorText().toStdString();
+    EXPECT_TRUE(lines.at(1).startsWith(u"The relevant query contains user specific table connections."_s));
+}
+
+TEST_P(GisQueryLayer, AGroupWithoutObjectsGivesAnEmptyLayer)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->SetQueryResultType(wqqrt_loc);
+    query->SetQueryExecuteType(wqqet_group);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    EXPECT_EQ(layer->ErrorText(), QString());
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 0);
+}
+
+TEST_P(GisQueryLayer, AUserStatementGivesTheAttributeTableError)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->SetQueryResultType(wqqrt_loc);
+    query->SetQueryExecuteType(wqqet_sqlselect);
+    query->SingleQueries()->AddSingleQuery()->SetQueryType(wqsqt_UserSQL);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    const QString text = layer->ErrorText();
+    EXPECT_TRUE(text.startsWith(u"The layer Boreholes could not be created.\r\n\r\n"
+                                u"For layer Boreholes no attribute table could be created."_s))
+        << text.toStdString();
+    EXPECT_EQ(layer->TatukLayer(), nullptr);
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisQueryLayer);
+
+TEST(GisQueryLayerStorage, AStoredQueryLayerReloadsAndSavesUnchanged)
+{
+    TW_ClassRegistry registry;
+    TW_ClassRegistryScope scope{registry};
+    RegisterBorlexClasses(registry);
+    RegisterGISClasses(registry);
+    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+    layer->SetDisplayName(u"Boreholes"_s);
+    layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
+    layer->SetTemplateObjID(u"GIS0010001BOH000"_s);
+    layer->SetLayerEPSGCode(31467);
+    layer->WQQuery()->InitLocTypeQuery(u"BOREHOLE"_s, u"BORLEX"_s);
+    const QByteArray bytes = map->SaveToBytes();
+    auto read = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    read->LoadFromBytes(bytes);
+    auto* back = dynamic_cast<TWClass_VEZO_LayerQuery*>(read->GetBorlexLayer(u"Boreholes"_s));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->TemplateObjID(), u"GIS0010001BOH000"_s);
+    EXPECT_EQ(back->LayerEPSGCode(), 31467u);
+    EXPECT_TRUE(back->IsBorlexQueryLayer());
+    ASSERT_NE(back->WQQuery()->FirstSingleQuery(), nullptr);
+    EXPECT_EQ(back->WQQuery()->FirstSingleQuery()->QueryType(), wqsqt_UserTemplate);
+    EXPECT_EQ(read->SaveToBytes(), bytes);
+    // The view field of the object-type query.
+    EXPECT_EQ(back->GetFirstWQVisualField(), u"BORLEX_LOC_LOCREG.LONGNAME"_s);
+    back->WQQuery()->FirstSingleQuery()->Visuals()->FreeAll();
+    EXPECT_EQ(back->GetFirstWQVisualField(), QString());
+}
+
+} // namespace GisQueryLayerTestDetail
