@@ -36,6 +36,7 @@
 #include "querymodel/TW_WQResultObjects.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_CalcFormula.h"
 #include "schema/tables/TW_CalcFormulas.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
