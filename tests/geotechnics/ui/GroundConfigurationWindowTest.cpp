@@ -20,11 +20,18 @@
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_Standard.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_TransStyleSheets.h"
 #include "geotechnics/ui/TMethSystemEditUGLConfig.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_Property.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_PropertyLink.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_DescriptionType.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_GroundType.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_Property.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_PropertyLink.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_Standard.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_MaskHeader.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_TransStyleSheets.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexListBox.h"
@@ -169,6 +176,125 @@ TEST(GroundConfigurationWindow, CancelWritesNothingAndOKWritesWhatWasTyped)
     ASSERT_NE(standard->UGL_Conf_GroundTypes()->Item(0)->MaskHeaders()->FindByGUID(42), nullptr);
     EXPECT_EQ(loaded->UGL_Conf_Standards()->Item(0)->UGL_Conf_ExtendedTransStyleSheets()->Item(0)->MacroName(),
               u"BRIEF202"_s);
+    TUGLConfigs::Current()->DeleteUGL(u"W1GROUND"_s);
+}
+
+// The pages of a coding standard, a property, a ground type and a property link reached from the
+// command: each node is clicked in the dialog's tree, its fields typed key by key and the file
+// written by OK holds what was typed; a GUID above 100 is refused at its field.
+TEST(GroundConfigurationWindow, TheStandardPropertyGroundTypeAndLinkPagesWriteWhatWasTyped)
+{
+    InstallGroundDescriptions();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    BorlexConfig()->WriteString(u"System"_s, u"SysObjChange"_s, u"1"_s);
+    BorlexConfig()->WriteString(u"System"_s, u"EditUGLConfig"_s, u"1"_s);
+    const QString file = TUGLConfigs::GetUGLFileName(BorlexConfig()->ConfigSystem()->SyslibFolder(), u"W1GROUND"_s);
+    driver.Stop();
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    MinimalGroundConfiguration()->SaveConfigFile(file);
+    ASSERT_NE(TUGLConfigs::Current(), nullptr);
+    auto fromFile = TW_Borlex::CreateRoot<TWClass_UGL_Conf>();
+    fromFile->LoadConfigFile(file);
+    ASSERT_NE(TUGLConfigs::Current()->AddUGL(u"W1GROUND"_s, std::move(fromFile)), nullptr);
+    driver.SelectNode({root});
+
+    driver.OnWindow<TMethSystemEditUGLConfig>([&](TMethSystemEditUGLConfig& form) {
+        driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+            auto* configuration = static_cast<TWClass_UGL_Conf*>(dialog.WorkParams);
+            TWClass_UGL_Conf_Standard* standard = configuration->UGL_Conf_Standards()->Item(0);
+            TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+            const auto caption = [tree](const TW_Borlex* node) {
+                QTreeWidgetItem* item = tree->SearchNodeByData(node, false);
+                return item ? item->text(0) : QString();
+            };
+
+            // The standard: a name with trailing blanks renames its node; a code list typed in lower
+            // case and too long.
+            ASSERT_TRUE(ClickInDialog(dialog, standard));
+            auto* standardPage = ShownFrame<TWFRM_UGL_Conf_Standard>(dialog);
+            ASSERT_NE(standardPage, nullptr);
+            EXPECT_EQ(standardPage->EDName()->text(), u"Example"_s);
+            driver.Type(standardPage->EDName(), u"BS 5930  "_s);
+            EXPECT_EQ(caption(standard), u"[1]  BS 5930"_s);
+            driver.Type(standardPage->EDDictIB(), u"brstintb9"_s);
+            EXPECT_EQ(standardPage->EDDictIB()->text(), u"BRSTINTB"_s);
+            driver.Type(standardPage->EDDictUS(), u"units"_s);
+
+            // The property: its code list upper-cased to 8 characters, separators trimmed.
+            TWClass_UGL_Conf_Property* property = standard->UGL_Conf_Properties()->Item(0);
+            ASSERT_TRUE(ClickInDialog(dialog, property));
+            auto* propertyPage = ShownFrame<TWFRM_UGL_Conf_Property>(dialog);
+            ASSERT_NE(propertyPage, nullptr);
+            driver.Type(propertyPage->EDName(), u"Main soil"_s);
+            EXPECT_EQ(caption(property), u"[1]  Main soil"_s);
+            driver.Type(propertyPage->EDDictionary(), u"soiltypes"_s);
+            EXPECT_EQ(propertyPage->EDDictionary()->text(), u"SOILTYPE"_s);
+            driver.Type(propertyPage->EDDelis(), u" ;, "_s);
+
+            // The second ground type: 101 refused at the field, the old GUID kept; then 5.
+            TWClass_UGL_Conf_GroundType* groundType = standard->UGL_Conf_GroundTypes()->Item(1);
+            ASSERT_TRUE(ClickInDialog(dialog, groundType));
+            auto* groundPage = ShownFrame<TWFRM_UGL_Conf_GroundType>(dialog);
+            ASSERT_NE(groundPage, nullptr);
+            QString refusal;
+            driver.OnMessageBox([&](const QString& text) { refusal = text; });
+            driver.Type(groundPage->EDGUID(), u"101"_s);
+            QTest::keyClick(groundPage->EDGUID()->Editor(), Qt::Key_Tab);
+            EXPECT_FALSE(refusal.isEmpty()) << "a GUID above 100 is refused at its field";
+            EXPECT_EQ(groundType->GUID(), 2);
+            EXPECT_EQ(caption(groundType), u"[2]  Fine soil"_s);
+            driver.Type(groundPage->EDGUID(), u"5"_s);
+            QTest::keyClick(groundPage->EDGUID()->Editor(), Qt::Key_Tab);
+            EXPECT_EQ(groundType->GUID(), 5);
+            EXPECT_EQ(caption(groundType), u"[5]  Fine soil"_s);
+            driver.Type(groundPage->EDName(), u"Silt"_s);
+            EXPECT_EQ(caption(groundType), u"[5]  Silt"_s);
+            driver.Type(groundPage->EDCode(), u"U"_s);
+            driver.Type(groundPage->EDMacro(), u" silt "_s);
+            EXPECT_EQ(groundPage->EDMacro()->text(), u" SILT "_s);
+
+            // The link of the first ground type: visible and required for main and sub-layers.
+            TWClass_UGL_Conf_PropertyLink* link = standard->UGL_Conf_GroundTypes()->Item(0)->UGL_Conf_PropertyLinks()->Item(0);
+            ASSERT_TRUE(ClickInDialog(dialog, link));
+            auto* linkPage = ShownFrame<TWFRM_UGL_Conf_PropertyLink>(dialog);
+            ASSERT_NE(linkPage, nullptr);
+            const bool mainVisible = link->MainVisible();
+            const bool subRequired = link->SubRequired();
+            driver.Click(linkPage->CBMainVis());
+            driver.Click(linkPage->CBSubReq());
+            EXPECT_EQ(linkPage->CBMainVis()->isChecked(), !mainVisible);
+            EXPECT_EQ(linkPage->CBSubReq()->isChecked(), !subRequired);
+            driver.Click(dialog.ButtonOK);
+        });
+        driver.Click(form.ButtonOK());
+    });
+    driver.ClickCommand(LocalizedString(5853));
+    driver.ExpectAllWindowsSeen();
+
+    auto written = TW_Borlex::CreateRoot<TWClass_UGL_Conf>();
+    written->LoadConfigFile(file);
+    const TWClass_UGL_Conf_Standard* standard = written->UGL_Conf_Standards()->Item(0);
+    EXPECT_EQ(standard->Name(), u"BS 5930"_s);
+    EXPECT_EQ(standard->InterbeddedDictionary(), u"BRSTINTB"_s);
+    EXPECT_EQ(standard->UnitSymbolDictionary(), u"UNITS"_s);
+    const TWClass_UGL_Conf_Property* property = standard->UGL_Conf_Properties()->Item(0);
+    EXPECT_EQ(property->Name(), u"Main soil"_s);
+    EXPECT_EQ(property->Dictionary(), u"SOILTYPE"_s);
+    EXPECT_EQ(property->Delimiters(), u";,"_s);
+    EXPECT_EQ(standard->UGL_Conf_GroundTypes()->FindByGUID(2), nullptr);
+    const TWClass_UGL_Conf_GroundType* groundType = standard->UGL_Conf_GroundTypes()->FindByGUID(5);
+    ASSERT_NE(groundType, nullptr);
+    EXPECT_EQ(groundType->Name(), u"Silt"_s);
+    EXPECT_EQ(groundType->Code(), u"U"_s);
+    EXPECT_EQ(groundType->ClassNameDescriptionMacro(), u"SILT"_s);
+    const TWClass_UGL_Conf_PropertyLink* link = standard->UGL_Conf_GroundTypes()->FindByGUID(1)->UGL_Conf_PropertyLinks()->Item(0);
+    const TWClass_UGL_Conf_PropertyLink* untouched = groundType->UGL_Conf_PropertyLinks()->Item(0);
+    EXPECT_NE(link->MainVisible(), untouched->MainVisible());
+    EXPECT_NE(link->SubRequired(), untouched->SubRequired());
+    EXPECT_EQ(link->MainRequired(), untouched->MainRequired());
+    EXPECT_EQ(link->SubVisible(), untouched->SubVisible());
     TUGLConfigs::Current()->DeleteUGL(u"W1GROUND"_s);
 }
 
