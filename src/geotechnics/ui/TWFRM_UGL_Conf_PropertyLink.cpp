@@ -11,7 +11,6 @@ using namespace Qt::StringLiterals;
 TWFRM_UGL_Conf_PropertyLink::TWFRM_UGL_Conf_PropertyLink(QWidget* owner) : TW3PropertyFrame(owner), FBindings(this, 8, 344)
 {
     using C = TWClass_UGL_Conf_PropertyLink;
-    using B = TUGLConfPageBindings;
     SetDesignSize(360, 10);
     FEDGUID = FBindings.AddGUID(C::PropGUID);
     FCBMainVis = FBindings.AddFlag(u"CBMainVis"_s, LocalizedString(5938) + u" ("_s + LocalizedString(2659) + u')', C::PropMainVisible);

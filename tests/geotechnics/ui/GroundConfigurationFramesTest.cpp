@@ -24,6 +24,7 @@
 #include "gui/TBorlexTreeView.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -142,7 +143,7 @@ TEST(GroundConfigurationFrames, PropertiesGroundTypesAndLinksStoreWhatIsTyped)
         ASSERT_NE(page, nullptr);
         struct TCase
         {
-            TBorlexEdit* Edit;
+            QLineEdit* Edit;
             QString Typed;
             uint8_t Ident;
             QString Stored;

@@ -12,6 +12,7 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 #include "geotechnics/grounddescriptions/TUGLConfigs.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_DescriptionType.h"
@@ -30,6 +31,7 @@
 #include "geotechnics/ui/TWFRM_UGL_Conf_MaskHeader.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_TransStyleSheets.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -38,11 +40,17 @@
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/commands/TBorlexOpenMethods.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/ui/TBorlexDataGrid.h"
+#include "schema/ui/TDlgEditLocalizeStrings.h"
+#include "schema/ui/TWFRM_LocalizeStrings.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -68,6 +76,37 @@ std::unique_ptr<TWClass_UGL_Conf> Configuration()
     standard->UGL_Conf_GroundTypes()->Item(0)->MaskHeaders()->AddClassToCollection<TWClass_UGL_Conf_MaskHeader>()->SetGUID(
         1);
     return configuration;
+}
+
+// The "..." button at the right end of a button edit, as the user sees it.
+QToolButton* EditButton(TBorlexButtonEdit& edit)
+{
+    for (QToolButton* button : edit.findChildren<QToolButton*>())
+        if (button->defaultAction() == edit.Button())
+            return button;
+    return nullptr;
+}
+
+// The language's text cell of the translations grid clicked, the text typed key by key and left by Tab.
+void TypeTranslation(TBorlexDataGrid& grid, TResourceLanguage language, const QString& text)
+{
+    const TWClass_Table* table = grid.Table();
+    int row = -1;
+    for (int32_t i = 0; table && i < table->RecordCount() && row < 0; ++i)
+        if (table->GetRecord(i)->GetValue(TWFRM_LocalizeStrings::FieldLangId) == QString::number(language))
+            row = i;
+    ASSERT_GE(row, 0);
+    const QModelIndex index = grid.model()->index(row, TWFRM_LocalizeStrings::FieldText);
+    grid.scrollTo(index);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    QApplication::processEvents();
+    for (const QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, char(c.unicode()));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
 }
 
 } // namespace GroundConfigurationWindowTestDetail
@@ -232,6 +271,23 @@ TEST(GroundConfigurationWindow, TheStandardPropertyGroundTypeAndLinkPagesWriteWh
             driver.Type(propertyPage->EDDictionary(), u"soiltypes"_s);
             EXPECT_EQ(propertyPage->EDDictionary()->text(), u"SOILTYPE"_s);
             driver.Type(propertyPage->EDDelis(), u" ;, "_s);
+            // Its name's translations from the "..." button: the German one typed in the grid, OK (the
+            // program's own language is the name itself and has no row).
+            QToolButton* translations = EditButton(*propertyPage->EDName());
+            ASSERT_NE(translations, nullptr);
+            EXPECT_TRUE(translations->toolTip().startsWith(LocalizedStringEllipsis(1880))) << translations->toolTip().toStdString();
+            EXPECT_FALSE(translations->icon().isNull());
+            QString translationsCaption;
+            driver.OnWindow<TDlgEditLocalizeStrings>([&](TDlgEditLocalizeStrings& translationsDialog) {
+                translationsCaption = translationsDialog.windowTitle();
+                ASSERT_NE(translationsDialog.LocalizeFrame()->EditGrid(), nullptr);
+                TypeTranslation(*translationsDialog.LocalizeFrame()->EditGrid(), gstr_german, u"Hauptbodenart"_s);
+                driver.Click(translationsDialog.ButtonOK());
+            });
+            driver.Click(translations);
+            driver.Settle();
+            EXPECT_EQ(translationsCaption, LocalizedString(1880));
+            EXPECT_EQ(propertyPage->EDName()->text(), u"Main soil"_s) << "the edit keeps the name itself";
 
             // The second ground type: 101 refused at the field, the old GUID kept; then 5.
             TWClass_UGL_Conf_GroundType* groundType = standard->UGL_Conf_GroundTypes()->Item(1);
@@ -250,6 +306,13 @@ TEST(GroundConfigurationWindow, TheStandardPropertyGroundTypeAndLinkPagesWriteWh
             EXPECT_EQ(groundType->GUID(), 5);
             EXPECT_EQ(caption(groundType), u"[5]  Fine soil"_s);
             driver.Type(groundPage->EDName(), u"Silt"_s);
+            // Cancel in the ground type's translations keeps them as they were.
+            driver.OnWindow<TDlgEditLocalizeStrings>([&](TDlgEditLocalizeStrings& translationsDialog) {
+                TypeTranslation(*translationsDialog.LocalizeFrame()->EditGrid(), gstr_german, u"Schluff"_s);
+                driver.Click(translationsDialog.ButtonCancel());
+            });
+            driver.Click(EditButton(*groundPage->EDName()));
+            driver.Settle();
             EXPECT_EQ(caption(groundType), u"[5]  Silt"_s);
             driver.Type(groundPage->EDCode(), u"U"_s);
             driver.Type(groundPage->EDMacro(), u" silt "_s);
@@ -283,12 +346,14 @@ TEST(GroundConfigurationWindow, TheStandardPropertyGroundTypeAndLinkPagesWriteWh
     EXPECT_EQ(property->Name(), u"Main soil"_s);
     EXPECT_EQ(property->Dictionary(), u"SOILTYPE"_s);
     EXPECT_EQ(property->Delimiters(), u";,"_s);
+    EXPECT_EQ(property->Name_LocalizeStrings()->GetString(gstr_german), u"Hauptbodenart"_s);
     EXPECT_EQ(standard->UGL_Conf_GroundTypes()->FindByGUID(2), nullptr);
     const TWClass_UGL_Conf_GroundType* groundType = standard->UGL_Conf_GroundTypes()->FindByGUID(5);
     ASSERT_NE(groundType, nullptr);
     EXPECT_EQ(groundType->Name(), u"Silt"_s);
     EXPECT_EQ(groundType->Code(), u"U"_s);
     EXPECT_EQ(groundType->ClassNameDescriptionMacro(), u"SILT"_s);
+    EXPECT_EQ(groundType->Name_LocalizeStrings()->GetString(gstr_german), QString());
     const TWClass_UGL_Conf_PropertyLink* link = standard->UGL_Conf_GroundTypes()->FindByGUID(1)->UGL_Conf_PropertyLinks()->Item(0);
     const TWClass_UGL_Conf_PropertyLink* untouched = groundType->UGL_Conf_PropertyLinks()->Item(0);
     EXPECT_NE(link->MainVisible(), untouched->MainVisible());
