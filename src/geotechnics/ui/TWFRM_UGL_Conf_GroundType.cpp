@@ -6,10 +6,10 @@
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexSpinEdit.h"
 
-
 using namespace Qt::StringLiterals;
 
-TWFRM_UGL_Conf_GroundType::TWFRM_UGL_Conf_GroundType(QWidget* owner) : TW3PropertyFrame(owner), FBindings(this, 8, 344)
+TWFRM_UGL_Conf_GroundType::TWFRM_UGL_Conf_GroundType(QWidget* owner)
+    : TW3PropertyFrame(owner), FBindings(this, 8, 344)
 {
     using C = TWClass_UGL_Conf_GroundType;
     using B = TUGLConfPageBindings;
@@ -19,7 +19,8 @@ TWFRM_UGL_Conf_GroundType::TWFRM_UGL_Conf_GroundType(QWidget* owner) : TW3Proper
         return static_cast<C&>(object).Name_LocalizeStrings();
     });
     FEDCode = FBindings.AddText(u"Code"_s, LocalizedStringColon(1778), C::PropCode, B::tr_AsTyped);
-    FEDMacro = FBindings.AddText(u"Macro"_s, LocalizedStringColon(1142), C::PropClassNameDescriptionMacro, B::tr_Trim, true);
+    FEDMacro = FBindings.AddText(u"Macro"_s, LocalizedStringColon(1142), C::PropClassNameDescriptionMacro,
+                                 B::tr_Trim, true);
     SetDesignSize(360, FBindings.Top() + 4);
 }
 

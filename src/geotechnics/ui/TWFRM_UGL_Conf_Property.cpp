@@ -6,10 +6,10 @@
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexSpinEdit.h"
 
-
 using namespace Qt::StringLiterals;
 
-TWFRM_UGL_Conf_Property::TWFRM_UGL_Conf_Property(QWidget* owner) : TW3PropertyFrame(owner), FBindings(this, 8, 344)
+TWFRM_UGL_Conf_Property::TWFRM_UGL_Conf_Property(QWidget* owner)
+    : TW3PropertyFrame(owner), FBindings(this, 8, 344)
 {
     using C = TWClass_UGL_Conf_Property;
     using B = TUGLConfPageBindings;
@@ -18,8 +18,10 @@ TWFRM_UGL_Conf_Property::TWFRM_UGL_Conf_Property(QWidget* owner) : TW3PropertyFr
     FEDName = FBindings.AddTranslatedName(LocalizedStringColon(2051), C::PropName, [](TW_Borlex& object) {
         return static_cast<C&>(object).Name_LocalizeStrings();
     });
-    FEDDictionary = FBindings.AddText(u"Dictionary"_s, LocalizedStringColon(5832), C::PropDictionary, B::tr_Trim, true, 8);
-    FEDDelis = FBindings.AddText(u"Delis"_s, LocalizedStringColon(1791), C::PropDelimiters, B::tr_Trim, false, 8);
+    FEDDictionary = FBindings.AddText(u"Dictionary"_s, LocalizedStringColon(5832), C::PropDictionary,
+                                      B::tr_Trim, true, 8);
+    FEDDelis =
+        FBindings.AddText(u"Delis"_s, LocalizedStringColon(1791), C::PropDelimiters, B::tr_Trim, false, 8);
     SetDesignSize(360, FBindings.Top() + 4);
 }
 

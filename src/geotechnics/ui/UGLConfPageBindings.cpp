@@ -2,8 +2,8 @@
 
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/errors/TW_ApplicationException.h"
-#include "geotechnics/grounddescriptions/editors/TUGLConfigEditor.h"
 #include "foundation/resources/LocalizedString.h"
+#include "geotechnics/grounddescriptions/editors/TUGLConfigEditor.h"
 #include "gui/Ext_NotBuilt.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
@@ -66,8 +66,9 @@ TBorlexEdit* TUGLConfPageBindings::AddText(const QString& name, const QString& c
     return edit;
 }
 
-TBorlexButtonEdit* TUGLConfPageBindings::AddTranslatedName(
-    const QString& caption, uint8_t ident, std::function<TWClass_LocalizeStrings*(TW_Borlex&)> translations)
+TBorlexButtonEdit*
+TUGLConfPageBindings::AddTranslatedName(const QString& caption, uint8_t ident,
+                                        std::function<TWClass_LocalizeStrings*(TW_Borlex&)> translations)
 {
     FColumn.Label(u"LBName"_s, caption);
     auto* edit = FColumn.Add<TBorlexButtonEdit>(u"EDName"_s);
@@ -102,24 +103,25 @@ void TUGLConfPageBindings::BindText(TBorlexCustomEdit* edit, uint8_t ident, TTex
         edit->setMaxLength(maxLength);
     TW3PropertyFrame::SetControlIdent(edit, ident);
     TW3PropertyFrame* frame = FFrame;
-    QObject::connect(edit, &QLineEdit::textEdited, frame, [frame, edit, ident, rule, upperCase, renames](QString text) {
-        TW_Borlex* object = frame->GetPropertyClassObject();
-        if (frame->InSetup() || !object)
-            return;
-        if (upperCase && text != text.toUpper()) {
-            text = text.toUpper();
-            const int caret = edit->cursorPosition();
-            TW3PropertyFrame::TSetupGuard guard(frame);
-            edit->setText(text);
-            edit->setCursorPosition(caret);
-        }
-        object->SetPVString(ident, rule == tr_Trim       ? text.trimmed()
-                                   : rule == tr_TrimRight ? WithoutTrailingBlanks(text)
-                                                          : text);
-        if (renames)
-            frame->RefreshClassName();
-        frame->PropertyChange(renames ? ChangeName : ChangeProperty);
-    });
+    QObject::connect(edit, &QLineEdit::textEdited, frame,
+                     [frame, edit, ident, rule, upperCase, renames](QString text) {
+                         TW_Borlex* object = frame->GetPropertyClassObject();
+                         if (frame->InSetup() || !object)
+                             return;
+                         if (upperCase && text != text.toUpper()) {
+                             text = text.toUpper();
+                             const int caret = edit->cursorPosition();
+                             TW3PropertyFrame::TSetupGuard guard(frame);
+                             edit->setText(text);
+                             edit->setCursorPosition(caret);
+                         }
+                         object->SetPVString(ident, rule == tr_Trim        ? text.trimmed()
+                                                    : rule == tr_TrimRight ? WithoutTrailingBlanks(text)
+                                                                           : text);
+                         if (renames)
+                             frame->RefreshClassName();
+                         frame->PropertyChange(renames ? ChangeName : ChangeProperty);
+                     });
     FFills.push_back([edit, ident](TW_Borlex& object) { ShowGrainText(edit, object.GetPVString(ident)); });
 }
 
@@ -141,7 +143,8 @@ TBorlexCheckBox* TUGLConfPageBindings::AddFlag(const QString& name, const QStrin
     return box;
 }
 
-QComboBox* TUGLConfPageBindings::AddTranslationType(const QString& name, const QString& caption, uint8_t ident)
+QComboBox* TUGLConfPageBindings::AddTranslationType(const QString& name, const QString& caption,
+                                                    uint8_t ident)
 {
     using namespace UGLConfPageBindingsDetail;
     FColumn.Label(u"lbl_"_s + name, caption);

@@ -50,7 +50,8 @@ public:
     int Top() const { return FColumn.Top(); }
 
 private:
-    void BindText(TBorlexCustomEdit* edit, uint8_t ident, TTextRule rule, bool upperCase, int maxLength, bool renames);
+    void BindText(TBorlexCustomEdit* edit, uint8_t ident, TTextRule rule, bool upperCase, int maxLength,
+                  bool renames);
 
     TW3PropertyFrame* FFrame;
     TFrameColumn FColumn;

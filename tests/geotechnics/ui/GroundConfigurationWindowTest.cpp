@@ -18,17 +18,17 @@
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_DescriptionType.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_GroundType.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_MaskHeader.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_Property.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_PropertyLink.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_Standard.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_TransStyleSheets.h"
 #include "geotechnics/ui/TMethSystemEditUGLConfig.h"
-#include "geotechnics/grounddescriptions/TW_UGL_Conf_Property.h"
-#include "geotechnics/grounddescriptions/TW_UGL_Conf_PropertyLink.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_DescriptionType.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_GroundType.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_MaskHeader.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_Property.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_PropertyLink.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_Standard.h"
-#include "geotechnics/ui/TWFRM_UGL_Conf_MaskHeader.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_TransStyleSheets.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
@@ -65,17 +65,60 @@ std::unique_ptr<TWClass_UGL_Conf> Configuration()
 {
     std::unique_ptr<TWClass_UGL_Conf> configuration = MinimalGroundConfiguration();
     TWClass_UGL_Conf_Standard* standard = configuration->UGL_Conf_Standards()->Item(0);
-    auto* set =
-        standard->UGL_Conf_ExtendedTransStyleSheets()->AddClassToCollection<TWClass_UGL_Conf_TransStyleSheets>();
+    auto* set = standard->UGL_Conf_ExtendedTransStyleSheets()
+                    ->AddClassToCollection<TWClass_UGL_Conf_TransStyleSheets>();
     set->SetName(u"Short"_s);
     set->SetMacroName(u"SHORT"_s);
-    auto* type = standard->UGL_Conf_DescriptionTypes()->AddClassToCollection<TWClass_UGL_Conf_DescriptionType>();
+    auto* type =
+        standard->UGL_Conf_DescriptionTypes()->AddClassToCollection<TWClass_UGL_Conf_DescriptionType>();
     type->SetDescriptionTypeName(u"Field"_s);
     type->SetDescriptionTypeStylesheetRef(u"SHORT"_s);
     type->SetDescriptionTypeDataSourceMacro(u"FIELD"_s);
-    standard->UGL_Conf_GroundTypes()->Item(0)->MaskHeaders()->AddClassToCollection<TWClass_UGL_Conf_MaskHeader>()->SetGUID(
-        1);
+    standard->UGL_Conf_GroundTypes()
+        ->Item(0)
+        ->MaskHeaders()
+        ->AddClassToCollection<TWClass_UGL_Conf_MaskHeader>()
+        ->SetGUID(1);
     return configuration;
+}
+
+// The program started with the rights to edit the system and its configurations, the configuration
+// written to its file and loaded as the start loads it; the file's name and the loaded
+// configuration (none when it did not load).
+struct TStartedConfiguration
+{
+    QString File;
+    QString Root;
+    TWClass_UGL_Conf* Loaded = nullptr;
+};
+
+TStartedConfiguration StartWith(TBorlexWindowDriver& driver, TWClass_UGL_Conf& configuration)
+{
+    // The program's start installs the ground descriptions; here for the run.
+    InstallGroundDescriptions();
+    driver.Start();
+    BorlexConfig()->WriteString(u"System"_s, u"SysObjChange"_s, u"1"_s);
+    BorlexConfig()->WriteString(u"System"_s, u"EditUGLConfig"_s, u"1"_s);
+    TStartedConfiguration started;
+    started.File = TUGLConfigs::GetUGLFileName(BorlexConfig()->ConfigSystem()->SyslibFolder(), u"W1GROUND"_s);
+    driver.Stop();
+    TBorlexOM& window = driver.Start();
+    started.Root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    configuration.SaveConfigFile(started.File);
+    if (!TUGLConfigs::Current())
+        return started;
+    auto fromFile = TW_Borlex::CreateRoot<TWClass_UGL_Conf>();
+    fromFile->LoadConfigFile(started.File);
+    started.Loaded = TUGLConfigs::Current()->AddUGL(u"W1GROUND"_s, std::move(fromFile));
+    return started;
+}
+
+// The configuration as it was written to its file.
+std::unique_ptr<TWClass_UGL_Conf> Reloaded(const QString& file)
+{
+    auto written = TW_Borlex::CreateRoot<TWClass_UGL_Conf>();
+    written->LoadConfigFile(file);
+    return written;
 }
 
 // The "..." button at the right end of a button edit, as the user sees it.
@@ -115,23 +158,13 @@ using namespace GroundConfigurationWindowTestDetail;
 
 TEST(GroundConfigurationWindow, CancelWritesNothingAndOKWritesWhatWasTyped)
 {
-    // The program's start installs the ground descriptions; here for the run.
-    InstallGroundDescriptions();
     TBorlexWindowDriver driver;
-    driver.Start();
-    BorlexConfig()->WriteString(u"System"_s, u"SysObjChange"_s, u"1"_s);
-    BorlexConfig()->WriteString(u"System"_s, u"EditUGLConfig"_s, u"1"_s);
-    const QString file = TUGLConfigs::GetUGLFileName(BorlexConfig()->ConfigSystem()->SyslibFolder(), u"W1GROUND"_s);
-    driver.Stop();
-    TBorlexOM& window = driver.Start();
-    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
     // The configuration of a table of ground descriptions, as the start loads it from its file.
-    Configuration()->SaveConfigFile(file);
-    ASSERT_NE(TUGLConfigs::Current(), nullptr);
-    auto fromFile = TW_Borlex::CreateRoot<TWClass_UGL_Conf>();
-    fromFile->LoadConfigFile(file);
-    TWClass_UGL_Conf* loaded = TUGLConfigs::Current()->AddUGL(u"W1GROUND"_s, std::move(fromFile));
+    const TStartedConfiguration started = StartWith(driver, *Configuration());
+    TWClass_UGL_Conf* loaded = started.Loaded;
     ASSERT_NE(loaded, nullptr);
+    const QString& file = started.File;
+    const QString& root = started.Root;
     const QByteArray before = Bytes(file);
     driver.SelectNode({root});
 
@@ -159,8 +192,9 @@ TEST(GroundConfigurationWindow, CancelWritesNothingAndOKWritesWhatWasTyped)
     driver.ClickCommand(LocalizedString(5853));
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(Bytes(file), before);
-    EXPECT_EQ(loaded->UGL_Conf_Standards()->Item(0)->UGL_Conf_DescriptionTypes()->Item(0)->DescriptionTypeName(),
-              u"Field"_s);
+    EXPECT_EQ(
+        loaded->UGL_Conf_Standards()->Item(0)->UGL_Conf_DescriptionTypes()->Item(0)->DescriptionTypeName(),
+        u"Field"_s);
 
     // OK: the default row of the style sheets, a macro of the extended set typed in lower case and
     // too long, a mask title's GUID above 100 refused and then 42.
@@ -174,7 +208,8 @@ TEST(GroundConfigurationWindow, CancelWritesNothingAndOKWritesWhatWasTyped)
             ASSERT_EQ(typePage->CBStylesheet()->count(), 2);
             EXPECT_EQ(typePage->CBStylesheet()->currentText(), u"Short [SHORT]"_s);
             QTest::keyClick(typePage->CBStylesheet(), Qt::Key_Home);
-            EXPECT_EQ(standard->UGL_Conf_DescriptionTypes()->Item(0)->DescriptionTypeStylesheetRef(), u"$GEOLDESC$"_s);
+            EXPECT_EQ(standard->UGL_Conf_DescriptionTypes()->Item(0)->DescriptionTypeStylesheetRef(),
+                      u"$GEOLDESC$"_s);
 
             ASSERT_TRUE(SelectInDialog(dialog, standard->UGL_Conf_TransStyleSheets()));
             auto* defaultSet = ShownFrame<TWFRM_UGL_Conf_TransStyleSheets>(dialog);
@@ -187,7 +222,8 @@ TEST(GroundConfigurationWindow, CancelWritesNothingAndOKWritesWhatWasTyped)
             driver.Type(setPage->EDMacro(), u"brief2027x"_s);
             EXPECT_EQ(setPage->EDMacro()->text(), u"BRIEF202"_s);
 
-            TWClass_UGL_Conf_MaskHeader* header = standard->UGL_Conf_GroundTypes()->Item(0)->MaskHeaders()->FindByGUID(1);
+            TWClass_UGL_Conf_MaskHeader* header =
+                standard->UGL_Conf_GroundTypes()->Item(0)->MaskHeaders()->FindByGUID(1);
             ASSERT_TRUE(SelectInDialog(dialog, header));
             auto* headerPage = ShownFrame<TWFRM_UGL_Conf_MaskHeader>(dialog);
             ASSERT_NE(headerPage, nullptr);
@@ -207,14 +243,15 @@ TEST(GroundConfigurationWindow, CancelWritesNothingAndOKWritesWhatWasTyped)
     });
     driver.ClickCommand(LocalizedString(5853));
     driver.ExpectAllWindowsSeen();
-    auto written = TW_Borlex::CreateRoot<TWClass_UGL_Conf>();
-    written->LoadConfigFile(file);
+    const std::unique_ptr<TWClass_UGL_Conf> written = Reloaded(file);
     const TWClass_UGL_Conf_Standard* standard = written->UGL_Conf_Standards()->Item(0);
-    EXPECT_EQ(standard->UGL_Conf_DescriptionTypes()->Item(0)->DescriptionTypeStylesheetRef(), u"$GEOLDESC$"_s);
+    EXPECT_EQ(standard->UGL_Conf_DescriptionTypes()->Item(0)->DescriptionTypeStylesheetRef(),
+              u"$GEOLDESC$"_s);
     EXPECT_EQ(standard->UGL_Conf_ExtendedTransStyleSheets()->Item(0)->MacroName(), u"BRIEF202"_s);
     ASSERT_NE(standard->UGL_Conf_GroundTypes()->Item(0)->MaskHeaders()->FindByGUID(42), nullptr);
-    EXPECT_EQ(loaded->UGL_Conf_Standards()->Item(0)->UGL_Conf_ExtendedTransStyleSheets()->Item(0)->MacroName(),
-              u"BRIEF202"_s);
+    EXPECT_EQ(
+        loaded->UGL_Conf_Standards()->Item(0)->UGL_Conf_ExtendedTransStyleSheets()->Item(0)->MacroName(),
+        u"BRIEF202"_s);
     TUGLConfigs::Current()->DeleteUGL(u"W1GROUND"_s);
 }
 
@@ -223,20 +260,11 @@ TEST(GroundConfigurationWindow, CancelWritesNothingAndOKWritesWhatWasTyped)
 // written by OK holds what was typed; a GUID above 100 is refused at its field.
 TEST(GroundConfigurationWindow, TheStandardPropertyGroundTypeAndLinkPagesWriteWhatWasTyped)
 {
-    InstallGroundDescriptions();
     TBorlexWindowDriver driver;
-    driver.Start();
-    BorlexConfig()->WriteString(u"System"_s, u"SysObjChange"_s, u"1"_s);
-    BorlexConfig()->WriteString(u"System"_s, u"EditUGLConfig"_s, u"1"_s);
-    const QString file = TUGLConfigs::GetUGLFileName(BorlexConfig()->ConfigSystem()->SyslibFolder(), u"W1GROUND"_s);
-    driver.Stop();
-    TBorlexOM& window = driver.Start();
-    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
-    MinimalGroundConfiguration()->SaveConfigFile(file);
-    ASSERT_NE(TUGLConfigs::Current(), nullptr);
-    auto fromFile = TW_Borlex::CreateRoot<TWClass_UGL_Conf>();
-    fromFile->LoadConfigFile(file);
-    ASSERT_NE(TUGLConfigs::Current()->AddUGL(u"W1GROUND"_s, std::move(fromFile)), nullptr);
+    const TStartedConfiguration started = StartWith(driver, *MinimalGroundConfiguration());
+    ASSERT_NE(started.Loaded, nullptr);
+    const QString& file = started.File;
+    const QString& root = started.Root;
     driver.SelectNode({root});
 
     driver.OnWindow<TMethSystemEditUGLConfig>([&](TMethSystemEditUGLConfig& form) {
@@ -275,13 +303,15 @@ TEST(GroundConfigurationWindow, TheStandardPropertyGroundTypeAndLinkPagesWriteWh
             // program's own language is the name itself and has no row).
             QToolButton* translations = EditButton(*propertyPage->EDName());
             ASSERT_NE(translations, nullptr);
-            EXPECT_TRUE(translations->toolTip().startsWith(LocalizedStringEllipsis(1880))) << translations->toolTip().toStdString();
+            EXPECT_TRUE(translations->toolTip().startsWith(LocalizedStringEllipsis(1880)))
+                << translations->toolTip().toStdString();
             EXPECT_FALSE(translations->icon().isNull());
             QString translationsCaption;
             driver.OnWindow<TDlgEditLocalizeStrings>([&](TDlgEditLocalizeStrings& translationsDialog) {
                 translationsCaption = translationsDialog.windowTitle();
                 ASSERT_NE(translationsDialog.LocalizeFrame()->EditGrid(), nullptr);
-                TypeTranslation(*translationsDialog.LocalizeFrame()->EditGrid(), gstr_german, u"Hauptbodenart"_s);
+                TypeTranslation(*translationsDialog.LocalizeFrame()->EditGrid(), gstr_german,
+                                u"Hauptbodenart"_s);
                 driver.Click(translationsDialog.ButtonOK());
             });
             driver.Click(translations);
@@ -319,7 +349,8 @@ TEST(GroundConfigurationWindow, TheStandardPropertyGroundTypeAndLinkPagesWriteWh
             EXPECT_EQ(groundPage->EDMacro()->text(), u" SILT "_s);
 
             // The link of the first ground type: visible and required for main and sub-layers.
-            TWClass_UGL_Conf_PropertyLink* link = standard->UGL_Conf_GroundTypes()->Item(0)->UGL_Conf_PropertyLinks()->Item(0);
+            TWClass_UGL_Conf_PropertyLink* link =
+                standard->UGL_Conf_GroundTypes()->Item(0)->UGL_Conf_PropertyLinks()->Item(0);
             ASSERT_TRUE(ClickInDialog(dialog, link));
             auto* linkPage = ShownFrame<TWFRM_UGL_Conf_PropertyLink>(dialog);
             ASSERT_NE(linkPage, nullptr);
@@ -336,8 +367,7 @@ TEST(GroundConfigurationWindow, TheStandardPropertyGroundTypeAndLinkPagesWriteWh
     driver.ClickCommand(LocalizedString(5853));
     driver.ExpectAllWindowsSeen();
 
-    auto written = TW_Borlex::CreateRoot<TWClass_UGL_Conf>();
-    written->LoadConfigFile(file);
+    const std::unique_ptr<TWClass_UGL_Conf> written = Reloaded(file);
     const TWClass_UGL_Conf_Standard* standard = written->UGL_Conf_Standards()->Item(0);
     EXPECT_EQ(standard->Name(), u"BS 5930"_s);
     EXPECT_EQ(standard->InterbeddedDictionary(), u"BRSTINTB"_s);
@@ -354,7 +384,8 @@ TEST(GroundConfigurationWindow, TheStandardPropertyGroundTypeAndLinkPagesWriteWh
     EXPECT_EQ(groundType->Code(), u"U"_s);
     EXPECT_EQ(groundType->ClassNameDescriptionMacro(), u"SILT"_s);
     EXPECT_EQ(groundType->Name_LocalizeStrings()->GetString(gstr_german), QString());
-    const TWClass_UGL_Conf_PropertyLink* link = standard->UGL_Conf_GroundTypes()->FindByGUID(1)->UGL_Conf_PropertyLinks()->Item(0);
+    const TWClass_UGL_Conf_PropertyLink* link =
+        standard->UGL_Conf_GroundTypes()->FindByGUID(1)->UGL_Conf_PropertyLinks()->Item(0);
     const TWClass_UGL_Conf_PropertyLink* untouched = groundType->UGL_Conf_PropertyLinks()->Item(0);
     EXPECT_NE(link->MainVisible(), untouched->MainVisible());
     EXPECT_NE(link->SubRequired(), untouched->SubRequired());
