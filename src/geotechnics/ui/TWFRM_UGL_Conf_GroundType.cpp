@@ -2,21 +2,25 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_GroundType.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexSpinEdit.h"
 
-
 using namespace Qt::StringLiterals;
 
-TWFRM_UGL_Conf_GroundType::TWFRM_UGL_Conf_GroundType(QWidget* owner) : TW3PropertyFrame(owner), FBindings(this, 8, 344)
+TWFRM_UGL_Conf_GroundType::TWFRM_UGL_Conf_GroundType(QWidget* owner)
+    : TW3PropertyFrame(owner), FBindings(this, 8, 344)
 {
     using C = TWClass_UGL_Conf_GroundType;
     using B = TUGLConfPageBindings;
     SetDesignSize(360, 10);
     FEDGUID = FBindings.AddGUID(C::PropGUID);
-    FEDName = FBindings.AddText(u"Name"_s, LocalizedStringColon(2051), C::PropName, B::tr_AsTyped, false, 0, true);
+    FEDName = FBindings.AddTranslatedName(LocalizedStringColon(2051), C::PropName, [](TW_Borlex& object) {
+        return static_cast<C&>(object).Name_LocalizeStrings();
+    });
     FEDCode = FBindings.AddText(u"Code"_s, LocalizedStringColon(1778), C::PropCode, B::tr_AsTyped);
-    FEDMacro = FBindings.AddText(u"Macro"_s, LocalizedStringColon(1142), C::PropClassNameDescriptionMacro, B::tr_Trim, true);
+    FEDMacro = FBindings.AddText(u"Macro"_s, LocalizedStringColon(1142), C::PropClassNameDescriptionMacro,
+                                 B::tr_Trim, true);
     SetDesignSize(360, FBindings.Top() + 4);
 }
 

@@ -3,6 +3,7 @@
 #include "geotechnics/ui/UGLConfPageBindings.h"
 #include "gui/TW3PropertyFrame.h"
 
+class TBorlexButtonEdit;
 class TBorlexEdit;
 class TBorlexSpinEdit;
 
@@ -18,14 +19,14 @@ public:
     void SetHelpCtrlClassMode(bool helpCtrlClassMode) override;
 
     TBorlexSpinEdit* EDGUID() const { return FEDGUID; }
-    TBorlexEdit* EDName() const { return FEDName; }
+    TBorlexButtonEdit* EDName() const { return FEDName; }
     TBorlexEdit* EDCode() const { return FEDCode; }
     TBorlexEdit* EDMacro() const { return FEDMacro; }
 
 private:
     TUGLConfPageBindings FBindings;
     TBorlexSpinEdit* FEDGUID = nullptr;
-    TBorlexEdit* FEDName = nullptr;
+    TBorlexButtonEdit* FEDName = nullptr;
     TBorlexEdit* FEDCode = nullptr;
     TBorlexEdit* FEDMacro = nullptr;
 };

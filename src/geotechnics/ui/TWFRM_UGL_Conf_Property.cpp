@@ -2,21 +2,26 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_Property.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexSpinEdit.h"
 
-
 using namespace Qt::StringLiterals;
 
-TWFRM_UGL_Conf_Property::TWFRM_UGL_Conf_Property(QWidget* owner) : TW3PropertyFrame(owner), FBindings(this, 8, 344)
+TWFRM_UGL_Conf_Property::TWFRM_UGL_Conf_Property(QWidget* owner)
+    : TW3PropertyFrame(owner), FBindings(this, 8, 344)
 {
     using C = TWClass_UGL_Conf_Property;
     using B = TUGLConfPageBindings;
     SetDesignSize(360, 10);
     FEDGUID = FBindings.AddGUID(C::PropGUID);
-    FEDName = FBindings.AddText(u"Name"_s, LocalizedStringColon(2051), C::PropName, B::tr_AsTyped, false, 0, true);
-    FEDDictionary = FBindings.AddText(u"Dictionary"_s, LocalizedStringColon(5832), C::PropDictionary, B::tr_Trim, true, 8);
-    FEDDelis = FBindings.AddText(u"Delis"_s, LocalizedStringColon(1791), C::PropDelimiters, B::tr_Trim, false, 8);
+    FEDName = FBindings.AddTranslatedName(LocalizedStringColon(2051), C::PropName, [](TW_Borlex& object) {
+        return static_cast<C&>(object).Name_LocalizeStrings();
+    });
+    FEDDictionary = FBindings.AddText(u"Dictionary"_s, LocalizedStringColon(5832), C::PropDictionary,
+                                      B::tr_Trim, true, 8);
+    FEDDelis =
+        FBindings.AddText(u"Delis"_s, LocalizedStringColon(1791), C::PropDelimiters, B::tr_Trim, false, 8);
     SetDesignSize(360, FBindings.Top() + 4);
 }
 

@@ -2,10 +2,16 @@
 
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/resources/LocalizedString.h"
 #include "geotechnics/grounddescriptions/editors/TUGLConfigEditor.h"
+#include "gui/Ext_NotBuilt.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
+#include "schema/ui/SchemaFrameHooks.h"
+
+#include <QAction>
 
 using namespace Qt::StringLiterals;
 
@@ -54,33 +60,69 @@ TBorlexSpinEdit* TUGLConfPageBindings::AddGUID(uint8_t ident)
 TBorlexEdit* TUGLConfPageBindings::AddText(const QString& name, const QString& caption, uint8_t ident,
                                            TTextRule rule, bool upperCase, int maxLength, bool renames)
 {
-    using namespace UGLConfPageBindingsDetail;
     FColumn.Label(u"LB"_s + name, caption);
     auto* edit = FColumn.Add<TBorlexEdit>(u"ED"_s + name);
+    BindText(edit, ident, rule, upperCase, maxLength, renames);
+    return edit;
+}
+
+TBorlexButtonEdit*
+TUGLConfPageBindings::AddTranslatedName(const QString& caption, uint8_t ident,
+                                        std::function<TWClass_LocalizeStrings*(TW_Borlex&)> translations)
+{
+    FColumn.Label(u"LBName"_s, caption);
+    auto* edit = FColumn.Add<TBorlexButtonEdit>(u"EDName"_s);
+    edit->SetButtonGlyph(btglyph_3Dots);
+    BindText(edit, ident, tr_AsTyped, false, 0, true);
+    // The translations of the name: the edit keeps showing the name itself.
+    edit->SetButtonHint(LocalizedStringEllipsis(1880));
+    if (!HasLocalizeStringsDialog())
+        DisableNotBuilt(*edit->Button());
+    TW3PropertyFrame* frame = FFrame;
+    edit->OnButtonClick = [frame, edit, translations](QObject*) {
+        TW_Borlex* object = frame->GetPropertyClassObject();
+        if (frame->InSetup() || !object || !edit->isEnabled() || edit->isReadOnly())
+            return;
+        ApplicationRunGuarded([frame, edit, object, &translations] {
+            TWClass_LocalizeStrings* strings = translations(*object);
+            if (!strings)
+                return;
+            const QPoint at = edit->mapToGlobal(QPoint(5, edit->height() + 5));
+            if (ExecuteLocalizeStringsDialog(strings, LocalizedString(1880), at))
+                frame->PropertyChange(UGLConfPageBindingsDetail::ChangeProperty);
+        });
+    };
+    return edit;
+}
+
+void TUGLConfPageBindings::BindText(TBorlexCustomEdit* edit, uint8_t ident, TTextRule rule, bool upperCase,
+                                    int maxLength, bool renames)
+{
+    using namespace UGLConfPageBindingsDetail;
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     TW3PropertyFrame::SetControlIdent(edit, ident);
     TW3PropertyFrame* frame = FFrame;
-    QObject::connect(edit, &QLineEdit::textEdited, frame, [frame, edit, ident, rule, upperCase, renames](QString text) {
-        TW_Borlex* object = frame->GetPropertyClassObject();
-        if (frame->InSetup() || !object)
-            return;
-        if (upperCase && text != text.toUpper()) {
-            text = text.toUpper();
-            const int caret = edit->cursorPosition();
-            TW3PropertyFrame::TSetupGuard guard(frame);
-            edit->setText(text);
-            edit->setCursorPosition(caret);
-        }
-        object->SetPVString(ident, rule == tr_Trim       ? text.trimmed()
-                                   : rule == tr_TrimRight ? WithoutTrailingBlanks(text)
-                                                          : text);
-        if (renames)
-            frame->RefreshClassName();
-        frame->PropertyChange(renames ? ChangeName : ChangeProperty);
-    });
+    QObject::connect(edit, &QLineEdit::textEdited, frame,
+                     [frame, edit, ident, rule, upperCase, renames](QString text) {
+                         TW_Borlex* object = frame->GetPropertyClassObject();
+                         if (frame->InSetup() || !object)
+                             return;
+                         if (upperCase && text != text.toUpper()) {
+                             text = text.toUpper();
+                             const int caret = edit->cursorPosition();
+                             TW3PropertyFrame::TSetupGuard guard(frame);
+                             edit->setText(text);
+                             edit->setCursorPosition(caret);
+                         }
+                         object->SetPVString(ident, rule == tr_Trim        ? text.trimmed()
+                                                    : rule == tr_TrimRight ? WithoutTrailingBlanks(text)
+                                                                           : text);
+                         if (renames)
+                             frame->RefreshClassName();
+                         frame->PropertyChange(renames ? ChangeName : ChangeProperty);
+                     });
     FFills.push_back([edit, ident](TW_Borlex& object) { ShowGrainText(edit, object.GetPVString(ident)); });
-    return edit;
 }
 
 TBorlexCheckBox* TUGLConfPageBindings::AddFlag(const QString& name, const QString& caption, uint8_t ident)
@@ -101,7 +143,8 @@ TBorlexCheckBox* TUGLConfPageBindings::AddFlag(const QString& name, const QStrin
     return box;
 }
 
-QComboBox* TUGLConfPageBindings::AddTranslationType(const QString& name, const QString& caption, uint8_t ident)
+QComboBox* TUGLConfPageBindings::AddTranslationType(const QString& name, const QString& caption,
+                                                    uint8_t ident)
 {
     using namespace UGLConfPageBindingsDetail;
     FColumn.Label(u"lbl_"_s + name, caption);

@@ -9,8 +9,11 @@
 #include <vector>
 
 class QComboBox;
+class TBorlexButtonEdit;
 class TBorlexCheckBox;
+class TBorlexCustomEdit;
 class TBorlexEdit;
+class TWClass_LocalizeStrings;
 
 // The controls of a configuration page bound to numbered properties of the edited object: each is
 // added below the last in the page's column, filled by Fill and stores what the user enters at
@@ -34,6 +37,11 @@ public:
     // maxLength 0 allows any length.
     TBorlexEdit* AddText(const QString& name, const QString& caption, uint8_t ident, TTextRule rule,
                          bool upperCase = false, int maxLength = 0, bool renames = false);
+    // A name stored as typed that renames the node, with a "..." button editing its translations
+    // in the translations dialog below the edit (the button disabled, with its hint, where the
+    // program has no such dialog).
+    TBorlexButtonEdit* AddTranslatedName(const QString& caption, uint8_t ident,
+                                         std::function<TWClass_LocalizeStrings*(TW_Borlex&)> translations);
     TBorlexCheckBox* AddFlag(const QString& name, const QString& caption, uint8_t ident);
     // The translation types by name; the chosen one's number stored as a 32-bit number.
     QComboBox* AddTranslationType(const QString& name, const QString& caption, uint8_t ident);
@@ -42,6 +50,9 @@ public:
     int Top() const { return FColumn.Top(); }
 
 private:
+    void BindText(TBorlexCustomEdit* edit, uint8_t ident, TTextRule rule, bool upperCase, int maxLength,
+                  bool renames);
+
     TW3PropertyFrame* FFrame;
     TFrameColumn FColumn;
     int FLeft;

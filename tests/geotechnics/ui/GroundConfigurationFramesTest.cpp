@@ -24,6 +24,7 @@
 #include "gui/TBorlexTreeView.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -142,7 +143,7 @@ TEST(GroundConfigurationFrames, PropertiesGroundTypesAndLinksStoreWhatIsTyped)
         ASSERT_NE(page, nullptr);
         struct TCase
         {
-            TBorlexEdit* Edit;
+            QLineEdit* Edit;
             QString Typed;
             uint8_t Ident;
             QString Stored;
@@ -174,7 +175,8 @@ TEST(GroundConfigurationFrames, PropertiesGroundTypesAndLinksStoreWhatIsTyped)
         EXPECT_EQ(groundType->Code(), u"cm"_s);
         TypeOver(page->EDMacro(), u" $1$ gr "_s);
         EXPECT_EQ(page->EDMacro()->text(), u" $1$ GR "_s);
-        EXPECT_EQ(groundType->GetPVString(TWClass_UGL_Conf_GroundType::PropClassNameDescriptionMacro), u"$1$ GR"_s);
+        EXPECT_EQ(groundType->GetPVString(TWClass_UGL_Conf_GroundType::PropClassNameDescriptionMacro),
+                  u"$1$ GR"_s);
         TypeOver(page->EDName(), u"Clay"_s);
         EXPECT_EQ(groundType->Name(), u"Clay"_s);
         page->SetHelpCtrlClassMode(true);

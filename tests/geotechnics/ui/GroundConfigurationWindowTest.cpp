@@ -12,30 +12,45 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 #include "geotechnics/grounddescriptions/TUGLConfigs.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_DescriptionType.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_GroundType.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_MaskHeader.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_Property.h"
+#include "geotechnics/grounddescriptions/TW_UGL_Conf_PropertyLink.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_Standard.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_TransStyleSheets.h"
 #include "geotechnics/ui/TMethSystemEditUGLConfig.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_DescriptionType.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_GroundType.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_MaskHeader.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_Property.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_PropertyLink.h"
+#include "geotechnics/ui/TWFRM_UGL_Conf_Standard.h"
 #include "geotechnics/ui/TWFRM_UGL_Conf_TransStyleSheets.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexListBox.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/commands/TBorlexOpenMethods.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/ui/TBorlexDataGrid.h"
+#include "schema/ui/TDlgEditLocalizeStrings.h"
+#include "schema/ui/TWFRM_LocalizeStrings.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -50,17 +65,91 @@ std::unique_ptr<TWClass_UGL_Conf> Configuration()
 {
     std::unique_ptr<TWClass_UGL_Conf> configuration = MinimalGroundConfiguration();
     TWClass_UGL_Conf_Standard* standard = configuration->UGL_Conf_Standards()->Item(0);
-    auto* set =
-        standard->UGL_Conf_ExtendedTransStyleSheets()->AddClassToCollection<TWClass_UGL_Conf_TransStyleSheets>();
+    auto* set = standard->UGL_Conf_ExtendedTransStyleSheets()
+                    ->AddClassToCollection<TWClass_UGL_Conf_TransStyleSheets>();
     set->SetName(u"Short"_s);
     set->SetMacroName(u"SHORT"_s);
-    auto* type = standard->UGL_Conf_DescriptionTypes()->AddClassToCollection<TWClass_UGL_Conf_DescriptionType>();
+    auto* type =
+        standard->UGL_Conf_DescriptionTypes()->AddClassToCollection<TWClass_UGL_Conf_DescriptionType>();
     type->SetDescriptionTypeName(u"Field"_s);
     type->SetDescriptionTypeStylesheetRef(u"SHORT"_s);
     type->SetDescriptionTypeDataSourceMacro(u"FIELD"_s);
-    standard->UGL_Conf_GroundTypes()->Item(0)->MaskHeaders()->AddClassToCollection<TWClass_UGL_Conf_MaskHeader>()->SetGUID(
-        1);
+    standard->UGL_Conf_GroundTypes()
+        ->Item(0)
+        ->MaskHeaders()
+        ->AddClassToCollection<TWClass_UGL_Conf_MaskHeader>()
+        ->SetGUID(1);
     return configuration;
+}
+
+// The program started with the rights to edit the system and its configurations, the configuration
+// written to its file and loaded as the start loads it; the file's name and the loaded
+// configuration (none when it did not load).
+struct TStartedConfiguration
+{
+    QString File;
+    QString Root;
+    TWClass_UGL_Conf* Loaded = nullptr;
+};
+
+TStartedConfiguration StartWith(TBorlexWindowDriver& driver, TWClass_UGL_Conf& configuration)
+{
+    // The program's start installs the ground descriptions; here for the run.
+    InstallGroundDescriptions();
+    driver.Start();
+    BorlexConfig()->WriteString(u"System"_s, u"SysObjChange"_s, u"1"_s);
+    BorlexConfig()->WriteString(u"System"_s, u"EditUGLConfig"_s, u"1"_s);
+    TStartedConfiguration started;
+    started.File = TUGLConfigs::GetUGLFileName(BorlexConfig()->ConfigSystem()->SyslibFolder(), u"W1GROUND"_s);
+    driver.Stop();
+    TBorlexOM& window = driver.Start();
+    started.Root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    configuration.SaveConfigFile(started.File);
+    if (!TUGLConfigs::Current())
+        return started;
+    auto fromFile = TW_Borlex::CreateRoot<TWClass_UGL_Conf>();
+    fromFile->LoadConfigFile(started.File);
+    started.Loaded = TUGLConfigs::Current()->AddUGL(u"W1GROUND"_s, std::move(fromFile));
+    return started;
+}
+
+// The configuration as it was written to its file.
+std::unique_ptr<TWClass_UGL_Conf> Reloaded(const QString& file)
+{
+    auto written = TW_Borlex::CreateRoot<TWClass_UGL_Conf>();
+    written->LoadConfigFile(file);
+    return written;
+}
+
+// The "..." button at the right end of a button edit, as the user sees it.
+QToolButton* EditButton(TBorlexButtonEdit& edit)
+{
+    for (QToolButton* button : edit.findChildren<QToolButton*>())
+        if (button->defaultAction() == edit.Button())
+            return button;
+    return nullptr;
+}
+
+// The language's text cell of the translations grid clicked, the text typed key by key and left by Tab.
+void TypeTranslation(TBorlexDataGrid& grid, TResourceLanguage language, const QString& text)
+{
+    const TWClass_Table* table = grid.Table();
+    int row = -1;
+    for (int32_t i = 0; table && i < table->RecordCount() && row < 0; ++i)
+        if (table->GetRecord(i)->GetValue(TWFRM_LocalizeStrings::FieldLangId) == QString::number(language))
+            row = i;
+    ASSERT_GE(row, 0);
+    const QModelIndex index = grid.model()->index(row, TWFRM_LocalizeStrings::FieldText);
+    grid.scrollTo(index);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    QApplication::processEvents();
+    for (const QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, char(c.unicode()));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
 }
 
 } // namespace GroundConfigurationWindowTestDetail
@@ -69,23 +158,13 @@ using namespace GroundConfigurationWindowTestDetail;
 
 TEST(GroundConfigurationWindow, CancelWritesNothingAndOKWritesWhatWasTyped)
 {
-    // The program's start installs the ground descriptions; here for the run.
-    InstallGroundDescriptions();
     TBorlexWindowDriver driver;
-    driver.Start();
-    BorlexConfig()->WriteString(u"System"_s, u"SysObjChange"_s, u"1"_s);
-    BorlexConfig()->WriteString(u"System"_s, u"EditUGLConfig"_s, u"1"_s);
-    const QString file = TUGLConfigs::GetUGLFileName(BorlexConfig()->ConfigSystem()->SyslibFolder(), u"W1GROUND"_s);
-    driver.Stop();
-    TBorlexOM& window = driver.Start();
-    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
     // The configuration of a table of ground descriptions, as the start loads it from its file.
-    Configuration()->SaveConfigFile(file);
-    ASSERT_NE(TUGLConfigs::Current(), nullptr);
-    auto fromFile = TW_Borlex::CreateRoot<TWClass_UGL_Conf>();
-    fromFile->LoadConfigFile(file);
-    TWClass_UGL_Conf* loaded = TUGLConfigs::Current()->AddUGL(u"W1GROUND"_s, std::move(fromFile));
+    const TStartedConfiguration started = StartWith(driver, *Configuration());
+    TWClass_UGL_Conf* loaded = started.Loaded;
     ASSERT_NE(loaded, nullptr);
+    const QString& file = started.File;
+    const QString& root = started.Root;
     const QByteArray before = Bytes(file);
     driver.SelectNode({root});
 
@@ -113,8 +192,9 @@ TEST(GroundConfigurationWindow, CancelWritesNothingAndOKWritesWhatWasTyped)
     driver.ClickCommand(LocalizedString(5853));
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(Bytes(file), before);
-    EXPECT_EQ(loaded->UGL_Conf_Standards()->Item(0)->UGL_Conf_DescriptionTypes()->Item(0)->DescriptionTypeName(),
-              u"Field"_s);
+    EXPECT_EQ(
+        loaded->UGL_Conf_Standards()->Item(0)->UGL_Conf_DescriptionTypes()->Item(0)->DescriptionTypeName(),
+        u"Field"_s);
 
     // OK: the default row of the style sheets, a macro of the extended set typed in lower case and
     // too long, a mask title's GUID above 100 refused and then 42.
@@ -128,7 +208,8 @@ TEST(GroundConfigurationWindow, CancelWritesNothingAndOKWritesWhatWasTyped)
             ASSERT_EQ(typePage->CBStylesheet()->count(), 2);
             EXPECT_EQ(typePage->CBStylesheet()->currentText(), u"Short [SHORT]"_s);
             QTest::keyClick(typePage->CBStylesheet(), Qt::Key_Home);
-            EXPECT_EQ(standard->UGL_Conf_DescriptionTypes()->Item(0)->DescriptionTypeStylesheetRef(), u"$GEOLDESC$"_s);
+            EXPECT_EQ(standard->UGL_Conf_DescriptionTypes()->Item(0)->DescriptionTypeStylesheetRef(),
+                      u"$GEOLDESC$"_s);
 
             ASSERT_TRUE(SelectInDialog(dialog, standard->UGL_Conf_TransStyleSheets()));
             auto* defaultSet = ShownFrame<TWFRM_UGL_Conf_TransStyleSheets>(dialog);
@@ -141,7 +222,8 @@ TEST(GroundConfigurationWindow, CancelWritesNothingAndOKWritesWhatWasTyped)
             driver.Type(setPage->EDMacro(), u"brief2027x"_s);
             EXPECT_EQ(setPage->EDMacro()->text(), u"BRIEF202"_s);
 
-            TWClass_UGL_Conf_MaskHeader* header = standard->UGL_Conf_GroundTypes()->Item(0)->MaskHeaders()->FindByGUID(1);
+            TWClass_UGL_Conf_MaskHeader* header =
+                standard->UGL_Conf_GroundTypes()->Item(0)->MaskHeaders()->FindByGUID(1);
             ASSERT_TRUE(SelectInDialog(dialog, header));
             auto* headerPage = ShownFrame<TWFRM_UGL_Conf_MaskHeader>(dialog);
             ASSERT_NE(headerPage, nullptr);
@@ -161,14 +243,154 @@ TEST(GroundConfigurationWindow, CancelWritesNothingAndOKWritesWhatWasTyped)
     });
     driver.ClickCommand(LocalizedString(5853));
     driver.ExpectAllWindowsSeen();
-    auto written = TW_Borlex::CreateRoot<TWClass_UGL_Conf>();
-    written->LoadConfigFile(file);
+    const std::unique_ptr<TWClass_UGL_Conf> written = Reloaded(file);
     const TWClass_UGL_Conf_Standard* standard = written->UGL_Conf_Standards()->Item(0);
-    EXPECT_EQ(standard->UGL_Conf_DescriptionTypes()->Item(0)->DescriptionTypeStylesheetRef(), u"$GEOLDESC$"_s);
+    EXPECT_EQ(standard->UGL_Conf_DescriptionTypes()->Item(0)->DescriptionTypeStylesheetRef(),
+              u"$GEOLDESC$"_s);
     EXPECT_EQ(standard->UGL_Conf_ExtendedTransStyleSheets()->Item(0)->MacroName(), u"BRIEF202"_s);
     ASSERT_NE(standard->UGL_Conf_GroundTypes()->Item(0)->MaskHeaders()->FindByGUID(42), nullptr);
-    EXPECT_EQ(loaded->UGL_Conf_Standards()->Item(0)->UGL_Conf_ExtendedTransStyleSheets()->Item(0)->MacroName(),
-              u"BRIEF202"_s);
+    EXPECT_EQ(
+        loaded->UGL_Conf_Standards()->Item(0)->UGL_Conf_ExtendedTransStyleSheets()->Item(0)->MacroName(),
+        u"BRIEF202"_s);
+    TUGLConfigs::Current()->DeleteUGL(u"W1GROUND"_s);
+}
+
+// The pages of a coding standard, a property, a ground type and a property link reached from the
+// command: each node is clicked in the dialog's tree, its fields typed key by key and the file
+// written by OK holds what was typed; a GUID above 100 is refused at its field.
+TEST(GroundConfigurationWindow, TheStandardPropertyGroundTypeAndLinkPagesWriteWhatWasTyped)
+{
+    TBorlexWindowDriver driver;
+    const TStartedConfiguration started = StartWith(driver, *MinimalGroundConfiguration());
+    ASSERT_NE(started.Loaded, nullptr);
+    const QString& file = started.File;
+    const QString& root = started.Root;
+    driver.SelectNode({root});
+
+    driver.OnWindow<TMethSystemEditUGLConfig>([&](TMethSystemEditUGLConfig& form) {
+        driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+            auto* configuration = static_cast<TWClass_UGL_Conf*>(dialog.WorkParams);
+            TWClass_UGL_Conf_Standard* standard = configuration->UGL_Conf_Standards()->Item(0);
+            TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+            const auto caption = [tree](const TW_Borlex* node) {
+                QTreeWidgetItem* item = tree->SearchNodeByData(node, false);
+                return item ? item->text(0) : QString();
+            };
+
+            // The standard: a name with trailing blanks renames its node; a code list typed in lower
+            // case and too long.
+            ASSERT_TRUE(ClickInDialog(dialog, standard));
+            auto* standardPage = ShownFrame<TWFRM_UGL_Conf_Standard>(dialog);
+            ASSERT_NE(standardPage, nullptr);
+            EXPECT_EQ(standardPage->EDName()->text(), u"Example"_s);
+            driver.Type(standardPage->EDName(), u"BS 5930  "_s);
+            EXPECT_EQ(caption(standard), u"[1]  BS 5930"_s);
+            driver.Type(standardPage->EDDictIB(), u"brstintb9"_s);
+            EXPECT_EQ(standardPage->EDDictIB()->text(), u"BRSTINTB"_s);
+            driver.Type(standardPage->EDDictUS(), u"units"_s);
+
+            // The property: its code list upper-cased to 8 characters, separators trimmed.
+            TWClass_UGL_Conf_Property* property = standard->UGL_Conf_Properties()->Item(0);
+            ASSERT_TRUE(ClickInDialog(dialog, property));
+            auto* propertyPage = ShownFrame<TWFRM_UGL_Conf_Property>(dialog);
+            ASSERT_NE(propertyPage, nullptr);
+            driver.Type(propertyPage->EDName(), u"Main soil"_s);
+            EXPECT_EQ(caption(property), u"[1]  Main soil"_s);
+            driver.Type(propertyPage->EDDictionary(), u"soiltypes"_s);
+            EXPECT_EQ(propertyPage->EDDictionary()->text(), u"SOILTYPE"_s);
+            driver.Type(propertyPage->EDDelis(), u" ;, "_s);
+            // Its name's translations from the "..." button: the German one typed in the grid, OK (the
+            // program's own language is the name itself and has no row).
+            QToolButton* translations = EditButton(*propertyPage->EDName());
+            ASSERT_NE(translations, nullptr);
+            EXPECT_TRUE(translations->toolTip().startsWith(LocalizedStringEllipsis(1880)))
+                << translations->toolTip().toStdString();
+            EXPECT_FALSE(translations->icon().isNull());
+            QString translationsCaption;
+            driver.OnWindow<TDlgEditLocalizeStrings>([&](TDlgEditLocalizeStrings& translationsDialog) {
+                translationsCaption = translationsDialog.windowTitle();
+                ASSERT_NE(translationsDialog.LocalizeFrame()->EditGrid(), nullptr);
+                TypeTranslation(*translationsDialog.LocalizeFrame()->EditGrid(), gstr_german,
+                                u"Hauptbodenart"_s);
+                driver.Click(translationsDialog.ButtonOK());
+            });
+            driver.Click(translations);
+            driver.Settle();
+            EXPECT_EQ(translationsCaption, LocalizedString(1880));
+            EXPECT_EQ(propertyPage->EDName()->text(), u"Main soil"_s) << "the edit keeps the name itself";
+
+            // The second ground type: 101 refused at the field, the old GUID kept; then 5.
+            TWClass_UGL_Conf_GroundType* groundType = standard->UGL_Conf_GroundTypes()->Item(1);
+            ASSERT_TRUE(ClickInDialog(dialog, groundType));
+            auto* groundPage = ShownFrame<TWFRM_UGL_Conf_GroundType>(dialog);
+            ASSERT_NE(groundPage, nullptr);
+            QString refusal;
+            driver.OnMessageBox([&](const QString& text) { refusal = text; });
+            driver.Type(groundPage->EDGUID(), u"101"_s);
+            QTest::keyClick(groundPage->EDGUID()->Editor(), Qt::Key_Tab);
+            EXPECT_FALSE(refusal.isEmpty()) << "a GUID above 100 is refused at its field";
+            EXPECT_EQ(groundType->GUID(), 2);
+            EXPECT_EQ(caption(groundType), u"[2]  Fine soil"_s);
+            driver.Type(groundPage->EDGUID(), u"5"_s);
+            QTest::keyClick(groundPage->EDGUID()->Editor(), Qt::Key_Tab);
+            EXPECT_EQ(groundType->GUID(), 5);
+            EXPECT_EQ(caption(groundType), u"[5]  Fine soil"_s);
+            driver.Type(groundPage->EDName(), u"Silt"_s);
+            // Cancel in the ground type's translations keeps them as they were.
+            driver.OnWindow<TDlgEditLocalizeStrings>([&](TDlgEditLocalizeStrings& translationsDialog) {
+                TypeTranslation(*translationsDialog.LocalizeFrame()->EditGrid(), gstr_german, u"Schluff"_s);
+                driver.Click(translationsDialog.ButtonCancel());
+            });
+            driver.Click(EditButton(*groundPage->EDName()));
+            driver.Settle();
+            EXPECT_EQ(caption(groundType), u"[5]  Silt"_s);
+            driver.Type(groundPage->EDCode(), u"U"_s);
+            driver.Type(groundPage->EDMacro(), u" silt "_s);
+            EXPECT_EQ(groundPage->EDMacro()->text(), u" SILT "_s);
+
+            // The link of the first ground type: visible and required for main and sub-layers.
+            TWClass_UGL_Conf_PropertyLink* link =
+                standard->UGL_Conf_GroundTypes()->Item(0)->UGL_Conf_PropertyLinks()->Item(0);
+            ASSERT_TRUE(ClickInDialog(dialog, link));
+            auto* linkPage = ShownFrame<TWFRM_UGL_Conf_PropertyLink>(dialog);
+            ASSERT_NE(linkPage, nullptr);
+            const bool mainVisible = link->MainVisible();
+            const bool subRequired = link->SubRequired();
+            driver.Click(linkPage->CBMainVis());
+            driver.Click(linkPage->CBSubReq());
+            EXPECT_EQ(linkPage->CBMainVis()->isChecked(), !mainVisible);
+            EXPECT_EQ(linkPage->CBSubReq()->isChecked(), !subRequired);
+            driver.Click(dialog.ButtonOK);
+        });
+        driver.Click(form.ButtonOK());
+    });
+    driver.ClickCommand(LocalizedString(5853));
+    driver.ExpectAllWindowsSeen();
+
+    const std::unique_ptr<TWClass_UGL_Conf> written = Reloaded(file);
+    const TWClass_UGL_Conf_Standard* standard = written->UGL_Conf_Standards()->Item(0);
+    EXPECT_EQ(standard->Name(), u"BS 5930"_s);
+    EXPECT_EQ(standard->InterbeddedDictionary(), u"BRSTINTB"_s);
+    EXPECT_EQ(standard->UnitSymbolDictionary(), u"UNITS"_s);
+    const TWClass_UGL_Conf_Property* property = standard->UGL_Conf_Properties()->Item(0);
+    EXPECT_EQ(property->Name(), u"Main soil"_s);
+    EXPECT_EQ(property->Dictionary(), u"SOILTYPE"_s);
+    EXPECT_EQ(property->Delimiters(), u";,"_s);
+    EXPECT_EQ(property->Name_LocalizeStrings()->GetString(gstr_german), u"Hauptbodenart"_s);
+    EXPECT_EQ(standard->UGL_Conf_GroundTypes()->FindByGUID(2), nullptr);
+    const TWClass_UGL_Conf_GroundType* groundType = standard->UGL_Conf_GroundTypes()->FindByGUID(5);
+    ASSERT_NE(groundType, nullptr);
+    EXPECT_EQ(groundType->Name(), u"Silt"_s);
+    EXPECT_EQ(groundType->Code(), u"U"_s);
+    EXPECT_EQ(groundType->ClassNameDescriptionMacro(), u"SILT"_s);
+    EXPECT_EQ(groundType->Name_LocalizeStrings()->GetString(gstr_german), QString());
+    const TWClass_UGL_Conf_PropertyLink* link =
+        standard->UGL_Conf_GroundTypes()->FindByGUID(1)->UGL_Conf_PropertyLinks()->Item(0);
+    const TWClass_UGL_Conf_PropertyLink* untouched = groundType->UGL_Conf_PropertyLinks()->Item(0);
+    EXPECT_NE(link->MainVisible(), untouched->MainVisible());
+    EXPECT_NE(link->SubRequired(), untouched->SubRequired());
+    EXPECT_EQ(link->MainRequired(), untouched->MainRequired());
+    EXPECT_EQ(link->SubVisible(), untouched->SubVisible());
     TUGLConfigs::Current()->DeleteUGL(u"W1GROUND"_s);
 }
 
