@@ -1208,12 +1208,17 @@ TWClass_MesdataDataType* TMES_Editor::LoadByTimeLineRuler(const TWClass_Measurem
     }
     TWClass_MesdataDataTypeInfoLoader* loader = data.DataTypeInfoLoader.get();
     TWClass_MesdataDataTypeInfo* info = loader->DataTypeInfo();
-    data.LoadDataType(*FNode.Database, dataType, invids, fresh ? TMESLoadOptions{} : TMESLoadOptions{mlopt_IntervalChanged});
+    // Entering the page again loads what the range holds now (records added since included); a
+    // changed range keeps the records of exactly that range.
+    const bool rangeChanged = !fresh && FRulerRangeChanged;
+    FRulerRangeChanged = false;
+    data.LoadDataType(*FNode.Database, dataType, invids,
+                      rangeChanged ? TMESLoadOptions{mlopt_IntervalChanged} : TMESLoadOptions{});
     if (!data.StateLoaded || !data.DataTypeInfoLoader) {
         FRulerData.remove(dataType.Descriptor());
         return nullptr;
     }
-    if (!fresh || taken)
+    if (rangeChanged || taken)
         data.ReduceToRange(info->RulerRangeMinDate, info->RulerRangeMaxDate);
     if (fresh && !taken)
         info->AssignLoadedDataInfo(*data.LoadedDataTypeTable);
@@ -1259,7 +1264,9 @@ void TMES_Editor::TimeLineRulerRangeChanged()
         system->LastUserRulerMaxDate = info->RulerRangeMaxDate;
         system->LastUserRulerMaxDateSet = info->RulerRangeMaxDateSet;
     }
+    FRulerRangeChanged = true;
     ActivatePage(FActivePage);
+    FRulerRangeChanged = false;
 }
 
 void TMES_Editor::ForgetRulerData(const QString& descriptor)

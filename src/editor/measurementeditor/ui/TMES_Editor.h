@@ -227,6 +227,8 @@ private:
     TBorlexMesdataTimeLineRuler* FTimeLineRuler = nullptr;
     // Per data type of a page with the ruler: its interval loader and the range it loads.
     QMap<QString, std::shared_ptr<TWClass_MesdataDataType>> FRulerData;
+    // The page is loaded again for a new range of its ruler.
+    bool FRulerRangeChanged = false;
     QLabel* FStatus0 = nullptr;
     QLabel* FStatus1 = nullptr;
     QHash<int32_t, TBorlexSpeedButton*> FButtons;
