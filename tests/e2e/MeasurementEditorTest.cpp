@@ -1439,6 +1439,7 @@ TEST_P(MeasurementEditorRuler, TheRangeChosenOnTheRulerIsWhatTheGridLoadsAndIsKe
     EXPECT_EQ(ruler->EarlierButton()->toolTip(), LocalizedString(3334));
     EXPECT_FALSE(ruler->EarlierButton()->icon().isNull());
     ASSERT_TRUE(ruler->StartEdit()->isVisible());
+    EXPECT_EQ(editor->Button(MesTB_Refresh)->toolTip(), LocalizedString(6200) + u'\n' + LocalizedString(4411));
 
     // The start typed key by key, left by Tab.
     QTest::mouseClick(ruler->StartEdit(), Qt::LeftButton, {}, QPoint(8, ruler->StartEdit()->height() / 2));

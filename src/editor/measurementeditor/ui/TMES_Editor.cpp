@@ -158,6 +158,9 @@ std::unique_ptr<TWClass_Table> RecordTable(const TWClass_MeasurementDataType& da
     return table;
 }
 
+constexpr uint16_t TextLoadAgain = 6200;
+constexpr uint16_t TextRestoreTimeRange = 4411;
+
 } // namespace TMES_EditorDetail
 
 using namespace TMES_EditorDetail;
@@ -384,6 +387,12 @@ void TMES_Editor::SetControlText()
     FCaptionPanel->SetCaption(u"  "_s + LocalizedString(TextCaption));
     if (TBorlexSpeedButton* edit = FButtons.value(MesTB_Edit))
         edit->setToolTip(LocalizedString(edit->isChecked() ? TextStopEditing : TextEdit));
+    // On a page of the ruler, loading again also restores the range the data type starts with.
+    if (TBorlexSpeedButton* refresh = FButtons.value(MesTB_Refresh))
+        refresh->setToolTip(FTimeLineRuler->IsConnected()
+                                ? LocalizedString(TextLoadAgain) + u'\n' + LocalizedString(TextRestoreTimeRange)
+                                : LocalizedString(TextLoadAgain));
+    FTimeLineRuler->LanguageChanged();
     FStatus0->clear();
     FStatus1->clear();
     if (!FGrid || !FTable)
