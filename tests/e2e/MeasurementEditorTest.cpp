@@ -13,6 +13,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "editor/grid/TBorlexCxTableView.h"
+#include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/measurementeditor/ui/TMES_PreviewPages.h"
 #include "editor/objecteditor/TObjectEditorTypes.h"
@@ -20,7 +21,10 @@
 #include "editor/ui/TBorlexCxGrid.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TW_Variant.h"
+#include "gui/TBorlexDateEdit.h"
+#include "database/schema/TPJO_MeasurementOptions.h"
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexSpeedButton.h"
@@ -57,6 +61,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -1352,3 +1357,156 @@ TEST_P(MeasurementEditorSamples, AChangedLaboratoryValueMarksItsSampleAnalysed)
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorSamples);
+
+// ---- The time-line ruler
+
+namespace MeasurementEditorTestDetail {
+
+// The program's day number of the date.
+double DayNumber(int year, int month, int day)
+{
+    double date = 0;
+    Ext_EncodeDateTime(year, month, day, 0, 0, 0, 0, date);
+    return date;
+}
+
+// The sample names of the grid's records, sorted.
+QStringList GridSampleNames(const TMES_Editor& editor)
+{
+    QStringList names;
+    const TBorlexCxGrid* grid = editor.Grid();
+    const TWClass_Table* table = grid ? grid->Table() : nullptr;
+    for (qsizetype row = 0; table && row < table->TableData()->RecordCount(); ++row)
+        names.append(table->TableData()->Record(row)->GetValue(MesFld_SMPNAME));
+    names.sort();
+    return names;
+}
+
+} // namespace MeasurementEditorTestDetail
+
+class MeasurementEditorRuler : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+// A water analysis sampled every 15 June from 2017 to 2024: the ruler over the page shows the
+// eight records; a start date typed in the German form loads only the records from then on; the
+// earlier step loads the span before it of the same length, the next one is cut at the first
+// record's day and the later step brings back exactly the span before; the bar dragged by the
+// mouse loads its range. Each range is remembered for the next measuring points and data types;
+// loading again from the start forgets it.
+TEST_P(MeasurementEditorRuler, TheRangeChosenOnTheRulerIsWhatTheGridLoadsAndIsKept)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    // Dates typed into the ruler's date fields; the range kept when the measuring point changes.
+    ExtReg_WriteInteger(u"ChildWindows\\"_s, u"MesEdit"_s, u"ControllerEditType"_s, 2);
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"SaveControllerRange"_s, 1);
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"UseTimeRangeController"_s, 1);
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam());
+    ASSERT_NE(editor, nullptr);
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    const TWClass_MeasurementDataType* wan = physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    ASSERT_TRUE(wan->INFO_SupportsTimeLineRuler());
+    {
+        auto samples = TW_Borlex::CreateRoot<TWClass_Table>();
+        wan->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*samples->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
+        for (int year = 2017; year <= 2024; ++year) {
+            TWClass_Record* record = samples->AppendRecord();
+            record->SetValue(MesFld_INVID, invid);
+            record->SetValue(MesFld_INVTYPE, invid.mid(10, 3));
+            record->SetValue(MesFld_SMPNAME, u"W"_s + QString::number(year));
+            record->SetValue(MesFld_SMPDATE, u"15.06."_s + QString::number(year));
+            record->SetValue(u"PH"_s, u"7"_s);
+        }
+        ASSERT_TRUE(physical->MEASUREMENTS_InsertTable(*wan, *samples, msop_NewSMPID, 6573));
+    }
+    // Loaded again: the ruler counts the new records.
+    ClickEditorButton(driver, *editor, MesTB_Refresh);
+    ASSERT_TRUE(editor->Grid());
+    TBorlexMesdataTimeLineRuler* ruler = editor->TimeLineRuler();
+    ASSERT_NE(ruler, nullptr);
+    ASSERT_TRUE(ruler->isVisible());
+    EXPECT_EQ(ruler->StatCount()->text(), u"8 "_s + LocalizedString(5210));
+    EXPECT_EQ(ruler->StatMin()->text(), u"15.06.2017"_s);
+    EXPECT_EQ(ruler->StatMax()->text(), u"16.06.2024"_s);
+    EXPECT_EQ(GridSampleNames(*editor).size(), 8);
+    EXPECT_FALSE(ruler->EarlierButton()->isEnabled());
+    EXPECT_FALSE(ruler->LaterButton()->isEnabled());
+    EXPECT_EQ(ruler->EarlierButton()->toolTip(), LocalizedString(3334));
+    EXPECT_FALSE(ruler->EarlierButton()->icon().isNull());
+    ASSERT_TRUE(ruler->StartEdit()->isVisible());
+    EXPECT_EQ(editor->Button(MesTB_Refresh)->toolTip(), LocalizedString(6200) + u'\n' + LocalizedString(4411));
+
+    // The start typed key by key, left by Tab.
+    QTest::mouseClick(ruler->StartEdit(), Qt::LeftButton, {}, QPoint(8, ruler->StartEdit()->height() / 2));
+    driver.Settle();
+    ASSERT_TRUE(ruler->StartEdit()->hasFocus());
+    // The day marked as a user marks it, then the whole date typed over it.
+    PressKey(driver, Qt::Key_Home);
+    PressKey(driver, Qt::Key_Right, Qt::ShiftModifier);
+    PressKey(driver, Qt::Key_Right, Qt::ShiftModifier);
+    // (a complete day moves on to the month by itself: the short form with its dots)
+    TypeKeys(driver, u"1.1.2022"_s);
+    EXPECT_EQ(ruler->StartEdit()->text(), u"01.01.2022"_s);
+    PressKey(driver, Qt::Key_Tab);
+    driver.Settle();
+    EXPECT_EQ(GridSampleNames(*editor), (QStringList{u"W2022"_s, u"W2023"_s, u"W2024"_s}));
+    EXPECT_EQ(ruler->CountLabel()->text(), u"3"_s);
+    EXPECT_EQ(ruler->RangeCaption()->text(), u"01.01.2022 00:00 - 16.06.2024 00:00"_s);
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    const TWClass_MeasurementDataType* systemWan = system->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    const double first2022 = DayNumber(2022, 1, 1);
+    EXPECT_EQ(systemWan->LastUserRulerMinDate, first2022);
+    EXPECT_EQ(system->LastUserRulerMinDate, first2022);
+    EXPECT_EQ(system->LastUserRulerMaxDate, DayNumber(2024, 6, 16));
+
+    // Earlier: the 897 days before, 19.07.2019 to 01.01.2022 (python's date arithmetic).
+    driver.Click(ruler->EarlierButton());
+    driver.Settle();
+    EXPECT_EQ(GridSampleNames(*editor), (QStringList{u"W2020"_s, u"W2021"_s}));
+    EXPECT_EQ(ruler->RangeCaption()->text(), u"19.07.2019 00:00 - 01.01.2022 00:00"_s);
+    // Again: cut at the first day, 15.06.2017 to 19.07.2019; Later brings back the span before.
+    driver.Click(ruler->EarlierButton());
+    driver.Settle();
+    EXPECT_EQ(GridSampleNames(*editor), (QStringList{u"W2017"_s, u"W2018"_s, u"W2019"_s}));
+    EXPECT_FALSE(ruler->EarlierButton()->isEnabled());
+    EXPECT_EQ(ruler->RangeCaption()->text(), u"15.06.2017 00:00 - 19.07.2019 00:00"_s);
+    EXPECT_TRUE(ImageMatchesReference(ruler->grab().toImage(), u"mesedit_timeline_ruler"_s));
+    driver.Click(ruler->LaterButton());
+    driver.Settle();
+    EXPECT_EQ(GridSampleNames(*editor), (QStringList{u"W2020"_s, u"W2021"_s}));
+    EXPECT_EQ(ruler->RangeCaption()->text(), u"19.07.2019 00:00 - 01.01.2022 00:00"_s);
+    EXPECT_EQ(systemWan->LastUserRulerMinDate, DayNumber(2019, 7, 19));
+    EXPECT_EQ(systemWan->LastUserRulerMaxDate, first2022);
+
+    // The bar dragged to the right end of the track: the last 897 days, with 2022 to 2024.
+    TBorlexSpeedButton* bar = ruler->Bar();
+    const QPoint grip(bar->width() / 2, bar->height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(ruler->width(), 0)),
+                     bar->mapToGlobal(QPointF(grip + QPoint(ruler->width(), 0))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(ruler->width(), 0));
+    driver.Settle();
+    EXPECT_EQ(GridSampleNames(*editor), (QStringList{u"W2022"_s, u"W2023"_s, u"W2024"_s}));
+    EXPECT_EQ(ruler->Geometry().End(), ruler->Geometry().TrackWidth());
+    EXPECT_FALSE(ruler->LaterButton()->isEnabled());
+    const double keptMin = systemWan->LastUserRulerMinDate;
+    EXPECT_GT(keptMin, DayNumber(2021, 6, 15));
+    EXPECT_LE(keptMin, DayNumber(2022, 6, 15));
+    EXPECT_EQ(systemWan->LastUserRulerMaxDate, DayNumber(2024, 6, 16));
+
+    // Loaded again from the start, the whole span; the kept ranges are forgotten.
+    ClickEditorButton(driver, *editor, MesTB_Refresh);
+    EXPECT_EQ(GridSampleNames(*editor).size(), 8);
+    EXPECT_EQ(systemWan->LastUserRulerMinDate, -1.0);
+    driver.ExpectAllWindowsSeen();
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorRuler);

@@ -26,10 +26,10 @@ double WholeMinute(double date)
     return std::floor(date * MinutesPerDay + 1e-6) / MinutesPerDay;
 }
 
+// The date in the user's order and with the user's separator, then "hh:nn".
 QString DateTimeText(double date)
 {
-    const TWFormatSettings& settings = UserFormatSettings();
-    return Ext_FormatDateValue(date, settings.ShortDateFormat + u' ' + settings.ShortTimeFormat);
+    return Ext_DateTimeToStrLocal(date);
 }
 
 } // namespace TMesdataTimeLineRulerGeometryDetail
@@ -290,10 +290,10 @@ QString TMesdataTimeLineRulerGeometry::StatDateText(double date) const
 {
     if (!FInfo || FInfo->FStatRecordCount <= 0)
         return u"-"_s;
-    const TWFormatSettings& settings = UserFormatSettings();
-    return Ext_FormatDateValue(date, FInfo->UseTimeStamp
-                                         ? settings.ShortDateFormat + u' ' + settings.LongTimeFormat
-                                         : settings.ShortDateFormat);
+    // The short date form writes its separator as "/": the user's separator comes from the local text.
+    if (!FInfo->UseTimeStamp)
+        return Ext_DateToLocalText(date);
+    return Ext_DateToLocalText(date) + u' ' + Ext_FormatDateValue(date, UserFormatSettings().LongTimeFormat);
 }
 
 QString TMesdataTimeLineRulerGeometry::StatMinText() const

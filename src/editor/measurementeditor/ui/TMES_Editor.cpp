@@ -27,6 +27,10 @@
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexCaptionPanel.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
+#include "measurementdata/TW_MesdataDataType.h"
+#include "measurementdata/TW_MesdataDataTypeInfoLoader.h"
+#include "measurements/model/TW_MesdataDataTypeInfo.h"
 #include "measurementdata/TW_MesdataData.h"
 #include "measurementdata/evaluation/TW_MacroParserHooks.h"
 #include "measurements/model/TW_CompList.h"
@@ -154,6 +158,9 @@ std::unique_ptr<TWClass_Table> RecordTable(const TWClass_MeasurementDataType& da
     return table;
 }
 
+constexpr uint16_t TextLoadAgain = 6200;
+constexpr uint16_t TextRestoreTimeRange = 4411;
+
 } // namespace TMES_EditorDetail
 
 using namespace TMES_EditorDetail;
@@ -244,6 +251,16 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
     topLayout->addWidget(FMesProgram);
     topLayout->addStretch(1);
     FTopPanel->hide();
+    FTimeLineRuler = new TBorlexMesdataTimeLineRuler(FPageArea);
+    FTimeLineRuler->hide();
+    FTimeLineRuler->OnRangeChangeAllowed = [this] { return CanLeaveRecord(true, true); };
+    // The page loads again once the ruler has finished with its change (an earlier or later step
+    // marks the range's end as set after it).
+    FTimeLineRuler->OnRangeChanged = [this] {
+        QMetaObject::invokeMethod(this, [this] { Guarded([this] { TimeLineRulerRangeChanged(); }); },
+                                  Qt::QueuedConnection);
+    };
+    pageLayout->addWidget(FTimeLineRuler);
     pageLayout->addWidget(FTopPanel);
     pageLayout->addWidget(FMessage);
     // The grid above the preview area; the user drags their border.
@@ -370,6 +387,12 @@ void TMES_Editor::SetControlText()
     FCaptionPanel->SetCaption(u"  "_s + LocalizedString(TextCaption));
     if (TBorlexSpeedButton* edit = FButtons.value(MesTB_Edit))
         edit->setToolTip(LocalizedString(edit->isChecked() ? TextStopEditing : TextEdit));
+    // On a page of the ruler, loading again also restores the range the data type starts with.
+    if (TBorlexSpeedButton* refresh = FButtons.value(MesTB_Refresh))
+        refresh->setToolTip(FTimeLineRuler->IsConnected()
+                                ? LocalizedString(TextLoadAgain) + u'\n' + LocalizedString(TextRestoreTimeRange)
+                                : LocalizedString(TextLoadAgain));
+    FTimeLineRuler->LanguageChanged();
     FStatus0->clear();
     FStatus1->clear();
     if (!FGrid || !FTable)
@@ -620,6 +643,7 @@ void TMES_Editor::FreePages()
     }
     FPages->hide();
     FPoster.reset();
+    ForgetRulerData();
     FMesdataData.reset();
     FMessage->show();
 }
@@ -628,6 +652,8 @@ void TMES_Editor::ReleasePage()
 {
     // The preview area lets the grid go and waits hidden for the next one.
     FPreviewPages->BindGrid(nullptr, false);
+    FTimeLineRuler->DisConnect();
+    FTimeLineRuler->hide();
     FGraphicSplitter->hide();
     FPreviewPages->hide();
     FOptionPanel->hide();
@@ -684,8 +710,13 @@ void TMES_Editor::ActivatePage(int index)
     for (const TMesEditorInvType& each : FNode.InvTypes)
         if (FNode.Kind != TMesEditorNode::nk_Object || &each == type)
             invids.append(each.INVIDs);
-    if (!invids.isEmpty())
-        FNode.PJODatabase->MEASUREMENTS_LoadDataType(invids, *dataType, nullptr, TextCaption, {}, *FTable);
+    TWClass_MesdataDataType* rulerData = nullptr;
+    if (!invids.isEmpty()) {
+        if (UsesTimeLineRuler(*dataType))
+            rulerData = LoadByTimeLineRuler(*dataType, invids);
+        else
+            FNode.PJODatabase->MEASUREMENTS_LoadDataType(invids, *dataType, nullptr, TextCaption, {}, *FTable);
+    }
     // A start text's records are edited only: its measuring points get no new records.
     if (TWClass_TableDescription* tableDescription = FTable->TableStructure()->Description();
         startText && tableDescription) {
@@ -749,6 +780,8 @@ void TMES_Editor::ActivatePage(int index)
     FGrid->show();
     FMessage->hide();
     ConnectPreview();
+    if (rulerData)
+        ConnectTimeLineRuler(*rulerData);
     {
         const QSignalBlocker blocker(FPages);
         FPages->setCurrentIndex(index);
@@ -1134,7 +1167,130 @@ void TMES_Editor::Reload()
 {
     if (!HasMethodData() || !CanLeaveRecord(true, true))
         return;
+    // Loaded again from the start: the remembered ruler ranges of the data type are forgotten.
+    if (FDataType) {
+        const QString descriptor = FDataType->Descriptor();
+        ForgetRulerData(descriptor);
+        if (TWClass_MeasurementDescription* system = SystemMeasurementDescription())
+            system->GUI_FullTimeRulerReset(system->DATATYPE_COMPLEX_FindDataType(descriptor));
+    }
     ActivatePage(FActivePage);
+}
+
+bool TMES_Editor::UsesTimeLineRuler(const TWClass_MeasurementDataType& dataType) const
+{
+    return FMesEditMode == tmemWOMInvid && FNode.Database && dataType.INFO_SupportsTimeLineRuler() &&
+           FDataTypeOptions && FDataTypeOptions->CurrentUserUseRuler();
+}
+
+TWClass_MesdataDataType* TMES_Editor::LoadByTimeLineRuler(const TWClass_MeasurementDataType& dataType,
+                                                          const QStringList& invids)
+{
+    std::shared_ptr<TWClass_MesdataDataType>& slot = FRulerData[dataType.Descriptor()];
+    if (!slot)
+        slot = TW_Borlex::CreateRoot<TWClass_MesdataDataType>();
+    TWClass_MesdataDataType& data = *slot;
+    data.LoadedDataTypeTable = RecordTable(dataType);
+    const bool fresh = !data.DataTypeInfoLoader;
+    bool taken = false;
+    if (fresh) {
+        // The range the user chose last: for every data type, or for this one.
+        double minDate = -1.0;
+        double maxDate = -1.0;
+        bool maxDateSet = false;
+        const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+        const TWClass_MeasurementDataType* known =
+            system ? system->DATATYPE_COMPLEX_FindDataType(dataType.Descriptor()) : nullptr;
+        if (FOptions->SaveRulerRangeBetweenDataType() && system && system->LastUserRulerMinDate != -1.0 &&
+            system->LastUserRulerMaxDate != -1.0) {
+            minDate = system->LastUserRulerMinDate;
+            maxDate = system->LastUserRulerMaxDate;
+            maxDateSet = system->LastUserRulerMaxDateSet;
+        } else if (FDataTypeOptions->SaveRulerRangeBetweenMesPoints() && known) {
+            minDate = known->LastUserRulerMinDate;
+            maxDate = known->LastUserRulerMaxDate;
+            maxDateSet = known->LastUserRulerMaxDateSet;
+        }
+        data.InitDataTypeInfoLoader(dataType, *FNode.Database, invids);
+        data.DataTypeInfoLoader->Initalize();
+        taken = data.DataTypeInfoLoader->CheckAssignLastUserRulerInterval(minDate, maxDate, maxDateSet);
+    }
+    TWClass_MesdataDataTypeInfoLoader* loader = data.DataTypeInfoLoader.get();
+    TWClass_MesdataDataTypeInfo* info = loader->DataTypeInfo();
+    // Entering the page again loads what the range holds now (records added since included); a
+    // changed range keeps the records of exactly that range.
+    const bool rangeChanged = !fresh && FRulerRangeChanged;
+    FRulerRangeChanged = false;
+    data.LoadDataType(*FNode.Database, dataType, invids,
+                      rangeChanged ? TMESLoadOptions{mlopt_IntervalChanged} : TMESLoadOptions{});
+    if (!data.StateLoaded || !data.DataTypeInfoLoader) {
+        FRulerData.remove(dataType.Descriptor());
+        return nullptr;
+    }
+    if (rangeChanged || taken)
+        data.ReduceToRange(info->RulerRangeMinDate, info->RulerRangeMaxDate);
+    if (fresh && !taken)
+        info->AssignLoadedDataInfo(*data.LoadedDataTypeTable);
+    else if (!info->BuildMesFrequency)
+        info->AssignRulerRangeLoadedDataInfo(*data.LoadedDataTypeTable);
+    if (fresh && info->BuildMesFrequency)
+        loader->ReadInfos();
+    // The page edits the loaded records in its own table.
+    FTable = std::move(data.LoadedDataTypeTable);
+    data.LoadedDataTypeTable = TW_Borlex::CreateRoot<TWClass_Table>();
+    return &data;
+}
+
+void TMES_Editor::ConnectTimeLineRuler(TWClass_MesdataDataType& rulerData)
+{
+    if (!rulerData.DataTypeInfoLoader)
+        return;
+    FTimeLineRuler->SetRulerRangeEditType(FOptions->RulerRangeEditType());
+    FTimeLineRuler->Connect(rulerData.DataTypeInfoLoader->DataTypeInfo());
+    FTimeLineRuler->SetLoadedRecordCount(int32_t(FTable->TableData()->RecordCount()));
+    FTimeLineRuler->show();
+}
+
+void TMES_Editor::TimeLineRulerRangeChanged()
+{
+    if (!FDataType)
+        return;
+    const std::shared_ptr<TWClass_MesdataDataType> data = FRulerData.value(FDataType->Descriptor());
+    if (!data || !data->DataTypeInfoLoader)
+        return;
+    TWClass_MesdataDataTypeInfo* info = data->DataTypeInfoLoader->DataTypeInfo();
+    info->AdjustLoadMode();
+    // The range is remembered for the next measuring points when the page keeps it, and always for
+    // the next data type.
+    if (TWClass_MeasurementDescription* system = SystemMeasurementDescription()) {
+        if (TWClass_MeasurementDataType* known = system->DATATYPE_COMPLEX_FindDataType(FDataType->Descriptor());
+            known && FDataTypeOptions && FDataTypeOptions->SaveRulerRangeBetweenMesPoints()) {
+            known->LastUserRulerMinDate = info->RulerRangeMinDate;
+            known->LastUserRulerMaxDate = info->RulerRangeMaxDate;
+            known->LastUserRulerMaxDateSet = info->RulerRangeMaxDateSet;
+        }
+        system->LastUserRulerMinDate = info->RulerRangeMinDate;
+        system->LastUserRulerMaxDate = info->RulerRangeMaxDate;
+        system->LastUserRulerMaxDateSet = info->RulerRangeMaxDateSet;
+    }
+    FRulerRangeChanged = true;
+    ActivatePage(FActivePage);
+    FRulerRangeChanged = false;
+}
+
+void TMES_Editor::ForgetRulerData(const QString& descriptor)
+{
+    // The ruler lets go of the information first.
+    FTimeLineRuler->DisConnect();
+    for (auto it = FRulerData.begin(); it != FRulerData.end();) {
+        if (!descriptor.isEmpty() && it.key() != descriptor) {
+            ++it;
+            continue;
+        }
+        if (it.value() && it.value()->DataTypeInfoLoader)
+            it.value()->DataTypeInfoLoader->Cancel();
+        it = FRulerData.erase(it);
+    }
 }
 
 void TMES_Editor::NotifyObjectsChanged()

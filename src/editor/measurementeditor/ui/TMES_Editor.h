@@ -5,6 +5,7 @@
 #include "gui/TBorlexMethodForm.h"
 
 #include <QHash>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,7 @@ class QToolBar;
 class TBorlexCaptionPanel;
 class TBorlexCxGrid;
 class TBorlexCxTableView;
+class TBorlexMesdataTimeLineRuler;
 class TBorlexSpeedButton;
 class TMesEditRecordPoster;
 class TMES_PreviewPages;
@@ -31,6 +33,7 @@ class TWClass_MesEdit_DatTypOptions;
 class TWClass_MesEdit_Options;
 class TWClass_MeasurementDataType;
 class TWClass_MesdataData;
+class TWClass_MesdataDataType;
 class TWClass_Record;
 class TWClass_Table;
 class TWOM_Elementar;
@@ -119,6 +122,8 @@ public:
     QLabel* Message() const { return FMessage; }
     TBorlexSpeedButton* Button(int32_t tag) const { return FButtons.value(tag); }
     QComboBox* InvTypes() const { return FInvTypes; }
+    // The time-line ruler of the page (hidden when the page's data type has none).
+    TBorlexMesdataTimeLineRuler* TimeLineRuler() const { return FTimeLineRuler; }
     // The preview area below the grid and the page's check box that shows it.
     TMES_PreviewPages* PreviewPages() const { return FPreviewPages; }
     QCheckBox* ShowGraphicsBox() const { return FShowGraphics; }
@@ -184,6 +189,17 @@ private:
     void PreviewPageChanged(int page);
     void ListCompareChange();
     void CompListGridClick();
+    // The page's data type is loaded by the time range of its ruler.
+    bool UsesTimeLineRuler(const TWClass_MeasurementDataType& dataType) const;
+    // The records of the ruler's range loaded into the page's table: the first time with the range
+    // the user chose before (kept per data type, or across data types), then with the ruler's.
+    TWClass_MesdataDataType* LoadByTimeLineRuler(const TWClass_MeasurementDataType& dataType,
+                                                 const QStringList& invids);
+    void ConnectTimeLineRuler(TWClass_MesdataDataType& rulerData);
+    // The ruler's new range is remembered and the page's records are loaded for it.
+    void TimeLineRulerRangeChanged();
+    // The loaded ranges of the data type forgotten, its interval counting stopped; all without one.
+    void ForgetRulerData(const QString& descriptor = QString());
     // The system data type of the active page; none.
     const TWClass_MeasurementDataType* SystemDataType() const;
 
@@ -208,6 +224,11 @@ private:
     TMES_PreviewPages* FPreviewPages = nullptr;
     QWidget* FOptionPanel = nullptr;
     QCheckBox* FShowGraphics = nullptr;
+    TBorlexMesdataTimeLineRuler* FTimeLineRuler = nullptr;
+    // Per data type of a page with the ruler: its interval loader and the range it loads.
+    QMap<QString, std::shared_ptr<TWClass_MesdataDataType>> FRulerData;
+    // The page is loaded again for a new range of its ruler.
+    bool FRulerRangeChanged = false;
     QLabel* FStatus0 = nullptr;
     QLabel* FStatus1 = nullptr;
     QHash<int32_t, TBorlexSpeedButton*> FButtons;
