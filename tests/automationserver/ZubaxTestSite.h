@@ -83,9 +83,11 @@ public:
     TZubaxSite(const TZubaxSite&) = delete;
     TZubaxSite& operator=(const TZubaxSite&) = delete;
 
-    // The object type "ABDBSEP3" added to the definitions.
+    // The object type "ABDBSEP3" of this site added to the definitions, in place of the system
+    // library's type of that name.
     static void AddSEP3ObjectType(TWClass_ObjectTypeDefinitions& definitions)
     {
+        definitions.RemoveObjectType(u"ABDBSEP3"_s);
         definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(u"ABDBSEP3"_s);
         AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3STAMM"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"NAME"_s});
         AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3SCHTIT"_s, 2, u"LOCDEPTH"_s, QString(),

@@ -433,7 +433,8 @@ TEST_F(MeasurementObjectTypes, ARenamedInvestigationTypeRenamesTheTable)
     boh->SetDescriptor(u"BHL"_s);
     boh->ChangesToTableStructure(u"BOH"_s);
     EXPECT_EQ(table->Description()->Tab_InvestigationType(), u"BHL"_s);
-    EXPECT_EQ(SystemObjectTypeDefinitions()->FindInvTypeStructure(u"BOH"_s), nullptr);
+    // Other object types' tables of the old investigation type keep it.
+    EXPECT_NE(SystemObjectTypeDefinitions()->FindInvTypeStructure(u"BOH"_s), table);
 }
 
 } // namespace MeasurementListsTest
