@@ -3,6 +3,7 @@
 // field, and nothing the user did not enter reaches the database.
 #include "BoreholeWalk.h"
 
+#include "QtMessageCapture.h"
 #include "TBorlexWindowDriver.h"
 
 #include "editor/grid/TBorlexCxTableView.h"
@@ -648,27 +649,6 @@ TEST(DataEntry, LeavingTheLayerMaskAfterASaveReportsNoError)
     }
 }
 
-namespace DataEntryTestDetail {
-
-// The warnings the program writes to its log while the scope lives.
-class TLogCapture
-{
-public:
-    TLogCapture() { FPrevious = qInstallMessageHandler(&TLogCapture::Handle); }
-    ~TLogCapture() { qInstallMessageHandler(FPrevious); }
-    static QStringList& Lines()
-    {
-        static QStringList lines;
-        return lines;
-    }
-
-private:
-    static void Handle(QtMsgType, const QMessageLogContext&, const QString& text) { Lines().append(text); }
-    QtMessageHandler FPrevious = nullptr;
-};
-
-} // namespace DataEntryTestDetail
-
 // A layer below the final depth is named by the check (F3) at its field; with the database's check
 // of the last layer, leaving the layers above the final depth asks first.
 TEST(DataEntry, TheLayerChecksNameTheFinalDepth)
@@ -745,11 +725,10 @@ TEST(DataEntry, TheLayerPageOpensOnTheTableWithTheLayers)
     TBorlexWindowDriver driver;
     TWalkSite site = StartOnEmbeddedDatabase(driver);
     ASSERT_FALSE(HasFatalFailure());
-    TLogCapture log;
-    TLogCapture::Lines().clear();
+    TQtMessageCapture log;
     const TEnteredBorehole entered = EnterBorehole(driver, site, false, true);
     ASSERT_FALSE(HasFatalFailure());
-    const QStringList warnings = TLogCapture::Lines().filter(u"does not belong to this view"_s);
+    const QStringList warnings = TQtMessageCapture::Lines().filter(u"does not belong to this view"_s);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
     CloseDatabaseAndQuit(driver, site);
 

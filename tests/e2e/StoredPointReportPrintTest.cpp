@@ -6,6 +6,7 @@
 // rows and the list comparison's percentages.
 #include "BoreholeWalk.h"
 #include "DatabaseTestServers.h"
+#include "QtMessageCapture.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 #include "TW_OutsideTools.h"
@@ -14,6 +15,7 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TGraphicDataServices.h"
 #include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVLoader.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
@@ -128,7 +130,9 @@ TEST_P(StoredPointReportPrint, TheAnnualStatisticAndTheListComparisonPrintTheSto
     EXPECT_EQ(PlainRows(site, u"SELECT COUNT(*) FROM BORLEX_MES_WANTAB01"_s), QStringList{u"5"_s});
 
     // The quick view of the selected borehole; the layout chosen in the panel's tree of the
-    // layout folder.
+    // layout folder. Its loaders read the folder's layouts beside the main thread, which alone
+    // calculates them and shows progress: no object is used from a thread it does not belong to.
+    TQtMessageCapture log;
     driver.SelectNode(borehole);
     TGraphicsWindowSteps steps(driver);
     TGRF_MAIN* window = &steps.Open(u"TB_QV"_s);
@@ -155,7 +159,10 @@ TEST_P(StoredPointReportPrint, TheAnnualStatisticAndTheListComparisonPrintTheSto
     })) << "the layout came";
     ASSERT_NE(window->CurrentQVLayout(), nullptr);
     EXPECT_EQ(window->CurrentQVLayout()->GetUserClassName(), StatisticsName);
+    ASSERT_TRUE(TQVLoader::WaitForAll(QDeadlineTimer(60000))) << "the folder's loaders end";
     driver.Settle();
+    const QStringList threadWarnings = TQtMessageCapture::ThreadWarnings();
+    EXPECT_TRUE(threadWarnings.isEmpty()) << threadWarnings.join(u'\n').toStdString();
     driver.Click(qobject_cast<QAbstractButton*>(TBorlexWindowDriver::Child(*window, u"SBQV_Work"_s)));
     driver.Settle();
     ASSERT_FALSE(window->IsQuickViewMode()) << "the layout went into the editor";

@@ -1,3 +1,4 @@
+#include "QtMessageCapture.h"
 #include "TextTestPrinters.h"
 
 #include "commands/TBorlexProgramFlags.h"
@@ -11,11 +12,13 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -260,6 +263,48 @@ TEST(ProgressWindow, ServesTheProgressHooks)
     ProgressAction_Start(1657, 5, true); // the quiet default again
     ProgressAction_Stop();
     EXPECT_FALSE(UserAbortRequested());
+}
+
+// The window is a widget of the main thread: the progress of work on another thread (a quick-view
+// loader reading a layout) never reaches it, leaves the level the main thread holds open as it is
+// and is never cancelled by its button.
+TEST(ProgressWindow, OtherThreadsPassTheWindowBy)
+{
+    TFlagsScope flags;
+    TWAction action;
+    TQtMessageCapture log;
+    ProgressAction_Start(1657, 5, true);
+    ProgressAction_SetActionTxtInc(u"main"_s);
+    ASSERT_EQ(action.UsageCnt(), 1);
+    BorlexProgramFlags().ActionCancelRequested = true;
+    ASSERT_TRUE(UserAbortRequested());
+    bool workerShown = true;
+    bool workerCancelled = true;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        TProgressActionScope outer(1657, 3, false);
+        workerShown = ProgressAction_Shown();
+        ProgressAction_SetMax(7);
+        ProgressAction_SetActionTxtInc(u"worker"_s);
+        {
+            TProgressActionScope inner(1657, 2, false);
+            ProgressAction_SetActionTxtInc(u"worker inner"_s);
+        }
+        workerCancelled = UserAbortRequested();
+    }));
+    worker->start();
+    ASSERT_TRUE(worker->wait(QDeadlineTimer(30000)));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(workerShown);
+    EXPECT_FALSE(workerCancelled);
+    EXPECT_EQ(action.UsageCnt(), 1);
+    EXPECT_EQ(action.Position(), 1);
+    EXPECT_EQ(action.FirstLine(), u"main"_s);
+    EXPECT_TRUE(UserAbortRequested()) << "the main thread's request stands";
+    BorlexProgramFlags().ActionCancelRequested = false;
+    ProgressAction_Stop();
+    EXPECT_EQ(action.UsageCnt(), 0);
+    const QStringList threadWarnings = TQtMessageCapture::ThreadWarnings();
+    EXPECT_TRUE(threadWarnings.isEmpty()) << threadWarnings.join(u'\n').toStdString();
 }
 
 // What must wait for the end of the operations (closing the main window) runs after the last Stop.

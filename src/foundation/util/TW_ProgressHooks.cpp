@@ -3,6 +3,9 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/hooks/TBorlexHook.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <vector>
 
 namespace TWProgressHooksDetail {
@@ -24,6 +27,15 @@ struct Silence
     // One entry per started level: whether its start reached the window.
     std::vector<bool> Levels;
 };
+
+// The progress window is a widget of the main thread: work on another thread (a loader, a download
+// of its own) runs without it, never cancelled by it, and leaves the levels of the main thread
+// alone.
+bool OffMainThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() != app->thread();
+}
 
 Silence& CurrentSilence()
 {
@@ -60,6 +72,8 @@ TUserAbortRequestedHook SetUserAbortRequestedHook(TUserAbortRequestedHook hook)
 
 void ProgressAction_Start(uint16_t captionTextNumber, int32_t maxSteps, bool allowCancel)
 {
+    if (TWProgressHooksDetail::OffMainThread())
+        return;
     TWProgressHooksDetail::Silence& silence = TWProgressHooksDetail::CurrentSilence();
     silence.Levels.push_back(!silence.Flag);
     const TProgressStartHook& hook = TWProgressHooksDetail::StartHook.Current();
@@ -69,6 +83,8 @@ void ProgressAction_Start(uint16_t captionTextNumber, int32_t maxSteps, bool all
 
 void ProgressAction_SetActionTxtInc(const QString& text)
 {
+    if (TWProgressHooksDetail::OffMainThread())
+        return;
     const TProgressStepHook& hook = TWProgressHooksDetail::StepHook.Current();
     if (hook && !ProgressSilenceFlag())
         hook(text);
@@ -76,6 +92,8 @@ void ProgressAction_SetActionTxtInc(const QString& text)
 
 void ProgressAction_SetMax(int32_t maxSteps)
 {
+    if (TWProgressHooksDetail::OffMainThread())
+        return;
     const TProgressSetMaxHook& hook = TWProgressHooksDetail::SetMaxHook.Current();
     if (hook && !ProgressSilenceFlag())
         hook(maxSteps);
@@ -83,12 +101,14 @@ void ProgressAction_SetMax(int32_t maxSteps)
 
 bool ProgressAction_Shown()
 {
-    return !ProgressSilenceFlag() &&
+    return !TWProgressHooksDetail::OffMainThread() && !ProgressSilenceFlag() &&
            (TWProgressHooksDetail::StartHook.IsInstalled() || TWProgressHooksDetail::StepHook.IsInstalled());
 }
 
 void ProgressAction_Stop()
 {
+    if (TWProgressHooksDetail::OffMainThread())
+        return;
     TWProgressHooksDetail::Silence& silence = TWProgressHooksDetail::CurrentSilence();
     // A stop without a counted start still reaches the window, as it always did.
     bool shown = true;
@@ -119,6 +139,8 @@ TProgressSilenceScope::~TProgressSilenceScope()
 
 bool UserAbortRequested()
 {
+    if (TWProgressHooksDetail::OffMainThread())
+        return false;
     const TUserAbortRequestedHook& hook = TWProgressHooksDetail::AbortRequestedHook.Current();
     return hook && hook();
 }

@@ -9,7 +9,8 @@
 // The progress window and the user's cancel request of long operations, as the model sees them.
 // The shell installs its progress window at start-up; headless runs keep the quiet defaults (no
 // display, never cancelled). Setting an empty hook restores the default; each setter returns the
-// hook it replaces. Main thread only.
+// hook it replaces. The hooks are reached from the main thread only: the calls of any other thread
+// are passed over (nothing shown, never cancelled).
 //
 // A long operation that finds the cancel request set stops and raises the cancelled error
 // (RaiseUserCancelled), so its caller never takes a cut-short run for a finished one.

@@ -208,10 +208,13 @@ void TWClass_QVLayout::LoadGraphicDone(TQVLoader& loader)
 {
     if (loader.LoadException().isEmpty() && FWGraphic) {
         try {
-            if (loader.FileName().isEmpty())
+            if (loader.FileName().isEmpty()) {
                 FWGraphic->QView_CallThumbNeeded();
-            else
+            } else {
+                // The worker only read the file: its calculation belongs to this thread.
+                FWGraphic->CalculateAfterRead();
                 FWGraphic->QView_PrepareGraphic();
+            }
             SingleFrameCount = FWGraphic->SingleFrameCount();
         } catch (const std::exception& e) {
             FWGraphic.reset();

@@ -34,7 +34,7 @@ TQVLoader::TQVLoader(std::shared_ptr<TWClass_Graphic> graphic, const QString& fi
 {
     assert(OnMainThread());
     if (!FLoadStep)
-        FLoadStep = [](TWClass_Graphic& target, const QString& file) { target.LoadFromFileExt(file, nullptr); };
+        FLoadStep = [](TWClass_Graphic& target, const QString& file) { target.ReadFromFile(file); };
     ++QVLoaderCount;
     LiveLoaders().push_back(this);
 }

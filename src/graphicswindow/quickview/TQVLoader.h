@@ -11,8 +11,10 @@
 class TWClass_Graphic;
 
 // Reads one layout file into a graphic on a worker thread. Only the file read runs there, under
-// the one lock every loader shares (one read at a time); the preparation for the quick view runs
-// afterwards on the main thread in the completion of whoever started the loader. Every failure,
+// the one lock every loader shares (one read at a time); the first calculation (which reads the
+// databases and drives the progress window) and the preparation for the quick view run afterwards
+// on the main thread in the completion of whoever started the loader. The worker touches no
+// object of another thread. Every failure,
 // also an exhausted memory, ends as message lines in LoadException: the thread always ends
 // normally. The loader shares the graphic with its entry, so the graphic outlives a tree that is
 // refreshed or freed while the file is read.

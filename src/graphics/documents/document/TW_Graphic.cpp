@@ -682,20 +682,34 @@ void TWClass_Graphic::SaveToFile(const QString& fileName)
 void TWClass_Graphic::LoadFromFileExt(const QString& fileName, IBorlexGraphicNotify* sink)
 {
     using namespace TWGraphicDetail;
+    std::optional<TProgressActionScope> progress;
+    if (OnMainThread())
+        progress.emplace(TextOpenGraphic, 0, false);
+    ReadFromFile(fileName);
+    SetNotifySink(sink);
+    CalculateAfterRead();
+}
+
+void TWClass_Graphic::ReadFromFile(const QString& fileName)
+{
     try {
-        std::optional<TProgressActionScope> progress;
-        if (OnMainThread())
-            progress.emplace(TextOpenGraphic, 0, false);
         if (!QFile::exists(fileName))
             throw EBorlexError::CreateResFmt(3692, {fileName});
         TBorlexStream stream;
         stream.LoadFromFile(fileName);
         LoadBorlexClassFromStream(stream);
         FClassFileName = fileName;
-        SetNotifySink(sink);
-        CALC_Initialization();
     } catch (const std::exception& e) {
         RaiseChainedErrorRes(e, 2, 1632, -1, {fileName});
+    }
+}
+
+void TWClass_Graphic::CalculateAfterRead()
+{
+    try {
+        CALC_Initialization();
+    } catch (const std::exception& e) {
+        RaiseChainedErrorRes(e, 2, 1632, -1, {FClassFileName});
     }
 }
 

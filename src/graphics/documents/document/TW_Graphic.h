@@ -257,6 +257,12 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     // Loads the file (3692 when missing), takes the sink and runs the first calculation; any
     // failure is raised inside 1632 naming the file.
     void LoadFromFileExt(const QString& fileName, IBorlexGraphicNotify* sink);
+    // The two halves of the load. The read takes the file into the document and touches nothing
+    // but the document, so a worker thread may run it (3692 when missing, else inside 1632). The
+    // calculation reads the databases and reports its progress: main thread only, failures inside
+    // 1632 naming the file read.
+    void ReadFromFile(const QString& fileName);
+    void CalculateAfterRead();
     // An independent copy: a layout when asLayout, else a graphic; this document keeps its kind.
     std::unique_ptr<TWClass_Graphic> GetCopyOfGraphic(bool asLayout, bool layoutListLost);
     // The document's stream written as a graphic (the undo steps and copies hold that form).
