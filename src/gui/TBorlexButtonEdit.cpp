@@ -1,5 +1,6 @@
 #include "gui/TBorlexButtonEdit.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/BorlexPictures.h"
 
@@ -69,9 +70,10 @@ TBorlexButtonEdit::TBorlexButtonEdit(QWidget* parent) : TBorlexCustomEdit(parent
 {
     FButton = addAction(GlyphIcon(FButtonGlyph), QLineEdit::TrailingPosition);
     FButton->setToolTip(GlyphHint(FButtonGlyph));
+    // What a button's handler raises is shown, never left to Qt.
     connect(FButton, &QAction::triggered, this, [this] {
         if (OnButtonClick)
-            OnButtonClick(FButton);
+            ApplicationRunGuarded([this] { OnButtonClick(FButton); });
     });
 }
 
@@ -98,7 +100,7 @@ void TBorlexButtonEdit::keyPressEvent(QKeyEvent* event)
     case Qt::Key_F2:
         if (event->modifiers() == Qt::NoModifier) {
             if (OnButtonClick && isEnabled() && FButton->isEnabled())
-                OnButtonClick(this);
+                ApplicationRunGuarded([this] { OnButtonClick(this); });
             event->accept();
             return;
         }

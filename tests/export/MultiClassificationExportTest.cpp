@@ -11,6 +11,7 @@
 #include "export/publications/TW_PublicationMethods.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Strings.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
@@ -166,7 +167,7 @@ TEST_P(MultiClassificationExport, GMSRowsCarryTheTopElevationsAndACloseAndPlainR
     method->InitGLQ2(calculations);
     ASSERT_EQ(calculations.size(), 1);
     method->SetSVQuery(calculations[0]);
-    EXPECT_EQ(TWClass_PublicationMethodExportGMS::BracketID(calculations[0]), 5);
+    EXPECT_EQ(Ext_BracketInt(calculations[0], u'[', u']'), 5);
     QStringList tables;
     bool visible = true;
     // A type whose layer table is neither a ground description nor a SEP 3 layer table offers none.

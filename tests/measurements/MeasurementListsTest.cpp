@@ -433,8 +433,11 @@ TEST_F(MeasurementObjectTypes, ARenamedInvestigationTypeRenamesTheTable)
     boh->SetDescriptor(u"BHL"_s);
     boh->ChangesToTableStructure(u"BOH"_s);
     EXPECT_EQ(table->Description()->Tab_InvestigationType(), u"BHL"_s);
-    // Other object types' tables of the old investigation type keep it.
-    EXPECT_NE(SystemObjectTypeDefinitions()->FindInvTypeStructure(u"BOH"_s), table);
+    // The other object types' tables of the old investigation type keep it.
+    const TWClass_TableStructure* other = SystemObjectTypeDefinitions()->FindInvTypeStructure(u"BOH"_s);
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other->Description()->Tab_Desc(), table->Description()->Tab_Desc());
+    EXPECT_EQ(other->Description()->Tab_InvestigationType(), u"BOH"_s);
 }
 
 } // namespace MeasurementListsTest

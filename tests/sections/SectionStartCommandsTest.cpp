@@ -1733,6 +1733,16 @@ TEST_F(SectionStartCommands, TheSceneObjectsPageGivesAndTakesTheSceneAndSetsItsO
     EXPECT_FALSE(refusal.isEmpty()) << "the offset out of range was not refused";
     EXPECT_EQ(s1->ScenePositions()->GetPosition(id), QPoint(120, 0));
     EXPECT_EQ(page->EdOX()->IntValue(), 12);
+    // A stored part of a millimetre (a position of an older file) stays when the field is left
+    // as it shows it.
+    s1->ScenePositions()->PositionNeed(id)->SetX(125);
+    page->Objects()->setCurrentRow(1);
+    page->Objects()->setCurrentRow(0);
+    Driver.Settle();
+    EXPECT_EQ(page->EdOX()->IntValue(), 12);
+    steps.TypeAndLeave(page->EdOX(), u"12"_s);
+    Driver.Settle();
+    EXPECT_EQ(s1->ScenePositions()->GetPosition(id), QPoint(125, 0));
 }
 
 // The page of a legend scene added to the drawn section: the name without its trailing blanks, the

@@ -262,21 +262,24 @@ bool TMesdataTimeLineRulerGeometry::Later()
     return true;
 }
 
-void TMesdataTimeLineRulerGeometry::StartDateEntered(double date)
+bool TMesdataTimeLineRulerGeometry::StartDateEntered(double date)
 {
-    if (!FInfo)
-        return;
+    // A typed date changes the range as a drag does: only when the shown record may be left.
+    if (!FInfo || FInRangeChange || !RangeChangeAllowed())
+        return false;
     ForgetRange();
     SetRulerRange(FInfo->RulerRangeMaxDate, date);
+    return true;
 }
 
-void TMesdataTimeLineRulerGeometry::EndDateEntered(double date)
+bool TMesdataTimeLineRulerGeometry::EndDateEntered(double date)
 {
-    if (!FInfo)
-        return;
+    if (!FInfo || FInRangeChange || !RangeChangeAllowed())
+        return false;
     ForgetRange();
     SetRulerRange(date, FInfo->RulerRangeMinDate);
     FInfo->RulerRangeMaxDateSet = true;
+    return true;
 }
 
 QString TMesdataTimeLineRulerGeometry::StatCountText() const

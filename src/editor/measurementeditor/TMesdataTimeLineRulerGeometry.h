@@ -88,9 +88,10 @@ public:
     bool Earlier();
     bool Later();
     bool HasRememberedRange() const { return FBeforeRangeMin != -1.0 || FBeforeRangeMax != -1.0; }
-    // A start or end date entered by the user (never asked whether allowed).
-    void StartDateEntered(double date);
-    void EndDateEntered(double date);
+    // A start or end date entered by the user; false when the shown record may not be left (the
+    // reload for a new range would drop it): the range stays.
+    bool StartDateEntered(double date);
+    bool EndDateEntered(double date);
     // The range set within the ruler's dates, the bar placed, OnRangeChanged raised.
     void SetRulerRange(double newMax, double newMin);
 

@@ -1,5 +1,6 @@
 #include "export/formats/TW_PublicationMethodExportGMS.h"
 
+
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "export/publications/IBorlexPublicationNode.h"
@@ -8,6 +9,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodePages.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_Strings.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/TSafeFileWriter.h"
 #include "foundation/util/TW_ProgressHooks.h"
@@ -71,17 +73,6 @@ bool TWClass_PublicationMethodExportGMS::GetExecuteEnabled() const
     return !SVQuery().isEmpty() && !FileName().isEmpty() && !SchichtenVerzeichnis().isEmpty();
 }
 
-int32_t TWClass_PublicationMethodExportGMS::BracketID(const QString& text)
-{
-    const qsizetype open = text.lastIndexOf(u'[');
-    const qsizetype close = text.lastIndexOf(u']');
-    if (open < 0 || close <= open)
-        return -1;
-    bool ok = false;
-    const int32_t id = text.mid(open + 1, close - open - 1).trimmed().toInt(&ok);
-    return ok ? id : -1;
-}
-
 void TWClass_PublicationMethodExportGMS::GetLayerQueriesList(QStringList& list) const
 {
     IBorlexLayerQueries::Current().GetLayerQueriesList(list);
@@ -140,7 +131,7 @@ void TWClass_PublicationMethodExportGMS::Execute()
 {
     IBorlexLayerQueries& layerQueries = IBorlexLayerQueries::Current();
     auto* layerQuery = dynamic_cast<TWClass_SVQ_LayerQuery*>(layerQueries.LoadListedLayerQuery(LayerQuery()));
-    const int32_t calculationID = BracketID(SVQuery());
+    const int32_t calculationID = Ext_BracketInt(SVQuery(), u'[', u']');
     TWClass_WQQuery* query = WOMClass ? WOMClass->ExecutedQuery() : nullptr;
     const TWClass_WQResult* result = query ? query->QueryResult() : nullptr;
     TPJO_Database* physical = Database ? Database->WDODatabase() : nullptr;

@@ -52,7 +52,4 @@ class TWClass_PublicationMethodExportGMS : public TWClass_PublicationMethod
     void InitGLQ2(QStringList& list) const;
     // The layer tables of the node's objects to offer; visible when they are versioned layer tables.
     void InitSchichtenVerzeichnis(QStringList& list, bool& visible) const;
-
-    // The id inside the last square brackets of the text; -1 without.
-    static int32_t BracketID(const QString& text);
 };

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -63,11 +64,7 @@ void TWClass_PublicationMethodExportSEP::Execute()
     const int32_t count = int32_t(objects->Count());
     const bool catalog = ExportType() == texpst_Catalog;
     ProgressBegin(count);
-    struct TEndOnExit
-    {
-        TWClass_PublicationMethodExportSEP& Method;
-        ~TEndOnExit() { Method.ProgressEnd(); }
-    } endOnExit{*this};
+    const auto ended = qScopeGuard([this] { ProgressEnd(); });
 
     TObjectDatabaseAccess access(*physical, Database);
     QStringList catalogLines;

@@ -5,6 +5,8 @@
 #include "export/publications/TW_PublicationElement.h"
 #include "export/publications/TW_PublicationElements.h"
 
+#include <QScopeGuard>
+
 BORLEX_CLASS_IMPL(TWClass_PublicationMethodUserConfig, TWClass_PublicationMethod)
 
 void TWClass_PublicationMethodUserConfig::InitProperties()
@@ -35,11 +37,7 @@ void TWClass_PublicationMethodUserConfig::Execute()
     const TWClass_PublicationElements* elements = PublicationConfig() ? PublicationConfig()->Elements() : nullptr;
     const int32_t count = elements ? int32_t(elements->Count()) : 0;
     ProgressBegin(count + 1);
-    struct TEndOnExit
-    {
-        TWClass_PublicationMethodUserConfig& Method;
-        ~TEndOnExit() { Method.ProgressEnd(); }
-    } endOnExit{*this};
+    const auto ended = qScopeGuard([this] { ProgressEnd(); });
     for (int32_t i = 0; i < count; ++i) {
         auto* element = dynamic_cast<TWClass_PublicationElement*>(elements->CollectionItemClass(i));
         Progress(i + 1, count, element && WOMClass ? element->ParsedName(*WOMClass) : QString());

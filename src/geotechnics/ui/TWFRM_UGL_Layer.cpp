@@ -265,6 +265,8 @@ void TWFRM_UGL_Layer::Arrange()
     const bool unitSymbols = FIsMainLayer && FEditor->UnitSymbolDictionary();
     FLBUSYM->setVisible(unitSymbols);
     FEDUnitSymbol->setVisible(unitSymbols);
+    // The code search of the interbedding code needs its loaded list.
+    FEDInter->Button()->setEnabled(FEditor->InterbeddedDictionary() != nullptr);
     FPNSubLayerOptions->setVisible(!FIsMainLayer);
     int left = 0;
     if (!FIsMainLayer) {

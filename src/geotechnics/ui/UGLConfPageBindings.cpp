@@ -115,12 +115,14 @@ void TUGLConfPageBindings::BindText(TBorlexCustomEdit* edit, uint8_t ident, TTex
                              edit->setText(text);
                              edit->setCursorPosition(caret);
                          }
-                         object->SetPVString(ident, rule == tr_Trim        ? text.trimmed()
-                                                    : rule == tr_TrimRight ? WithoutTrailingBlanks(text)
-                                                                           : text);
-                         if (renames)
-                             frame->RefreshClassName();
-                         frame->PropertyChange(renames ? ChangeName : ChangeProperty);
+                         ApplicationRunGuarded([&] {
+                             object->SetPVString(ident, rule == tr_Trim        ? text.trimmed()
+                                                        : rule == tr_TrimRight ? WithoutTrailingBlanks(text)
+                                                                               : text);
+                             if (renames)
+                                 frame->RefreshClassName();
+                             frame->PropertyChange(renames ? ChangeName : ChangeProperty);
+                         });
                      });
     FFills.push_back([edit, ident](TW_Borlex& object) { ShowGrainText(edit, object.GetPVString(ident)); });
 }
@@ -136,8 +138,10 @@ TBorlexCheckBox* TUGLConfPageBindings::AddFlag(const QString& name, const QStrin
         TW_Borlex* object = frame->GetPropertyClassObject();
         if (frame->InSetup() || !object)
             return;
-        object->SetPVBoolean(ident, checked);
-        frame->PropertyChange(ChangeProperty);
+        ApplicationRunGuarded([&] {
+            object->SetPVBoolean(ident, checked);
+            frame->PropertyChange(ChangeProperty);
+        });
     });
     FFills.push_back([box, ident](TW_Borlex& object) { box->setChecked(object.GetPVBoolean(ident)); });
     return box;
@@ -155,8 +159,10 @@ QComboBox* TUGLConfPageBindings::AddTranslationType(const QString& name, const Q
         TW_Borlex* object = frame->GetPropertyClassObject();
         if (frame->InSetup() || !object || index < 0)
             return;
-        object->SetPVInt32(ident, TWClass_TranslationTypes::TypeNumberOfName(list->itemText(index)));
-        frame->PropertyChange(ChangeProperty);
+        ApplicationRunGuarded([&] {
+            object->SetPVInt32(ident, TWClass_TranslationTypes::TypeNumberOfName(list->itemText(index)));
+            frame->PropertyChange(ChangeProperty);
+        });
     });
     FFills.push_back([list, ident](TW_Borlex& object) {
         if (list->count() == 0) {

@@ -135,6 +135,7 @@ void TDlgVEZOOpenTMS::WriteConfig()
 void TDlgVEZOOpenTMS::UpdateEnabling()
 {
     BTAddLayer->setEnabled(FMap && !TVServices->selectedItems().isEmpty());
+    BTWriteConfig->setEnabled(!FConfigFileName.isEmpty());
 }
 
 TDlgVEZOOpenTMS* ShowVEZOOpenTMSDialog(TWClass_VEZO_Map& map, const QPoint& position, QWidget* parent)

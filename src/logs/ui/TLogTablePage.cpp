@@ -1,6 +1,7 @@
 #include "logs/ui/TLogTablePage.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -52,7 +53,7 @@ protected:
         QMetaObject::invokeMethod(
             this,
             [this] {
-                FOpen();
+                ApplicationRunGuarded(FOpen);
                 FBusy = false;
             },
             Qt::QueuedConnection);
@@ -325,6 +326,12 @@ bool TLogTablePage::TypedSpinValue(const TLogPageRow& row, double& stored)
 }
 
 void TLogTablePage::Changed(const TLogPageRow& row)
+{
+    // Called from the controls' signals: what a change raises is shown, never left to Qt.
+    ApplicationRunGuarded([&] { ApplyChange(row); });
+}
+
+void TLogTablePage::ApplyChange(const TLogPageRow& row)
 {
     TW_Borlex* object = RowObjectFor(row);
     if (InSetup() || !object)

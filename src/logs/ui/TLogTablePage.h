@@ -117,6 +117,7 @@ private:
         std::function<TW_Borlex*(TW_Borlex& object)> ObjectOf;
     };
     void Changed(const TLogPageRow& row);
+    void ApplyChange(const TLogPageRow& row);
     std::span<const TLogPageRow> FRows;
     std::vector<TSubFrame> FSubFrames;
 };

@@ -202,7 +202,9 @@ void TWFRM_SectionSceneObjects::StorePosition(bool horizontal, double millimetre
         return;
     const auto stored = static_cast<int32_t>(std::lround(millimetres * Tenths));
     const QPoint now = object->ScenePositions()->GetPosition(scene->ID());
-    if (stored == (horizontal ? now.x() : now.y()))
+    const int32_t old = horizontal ? now.x() : now.y();
+    // The field shows whole millimetres: leaving it as shown keeps a stored part of a millimetre.
+    if (stored == old || stored == old / Tenths * Tenths)
         return;
     // The scene's position of the object is made when it is first written.
     TWClass_SectionObjectScenePosition* position = object->ScenePositions()->PositionNeed(scene->ID());

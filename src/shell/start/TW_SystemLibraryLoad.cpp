@@ -154,7 +154,6 @@ public:
     }
     void GetLayerQueriesList(QStringList& list) override
     {
-        SVQ_LoadedLayerQueries().GetLayerQueries();
         SVQ_LoadedLayerQueries().GetLayerQueriesList(list);
     }
     TW_Borlex* LoadListedLayerQuery(const QString& entry) override

@@ -165,11 +165,18 @@ TEST_F(MesEditTimeLineRuler, EarlierAtTheStartOfTheDataIsUndoneExactlyByLater)
               u"05.01.2024 00:00|08.01.2024 00:00"_s);
     EXPECT_EQ(changes, 3);
 
-    // A step the owner refuses changes nothing.
+    // A step or a typed date the owner refuses (its record may not be left) changes nothing.
     ruler.Geometry.OnRangeChangeAllowed = [] { return false; };
     EXPECT_FALSE(ruler.Geometry.Later());
-    EXPECT_EQ(Text(info->RulerRangeMinDate), u"05.01.2024 00:00"_s);
+    EXPECT_FALSE(ruler.Geometry.StartDateEntered(Ext_StrToDateDMY(u"03.01.2024"_s)));
+    EXPECT_FALSE(ruler.Geometry.EndDateEntered(Ext_StrToDateDMY(u"10.01.2024"_s)));
+    EXPECT_EQ(Text(info->RulerRangeMinDate) + u'|' + Text(info->RulerRangeMaxDate),
+              u"05.01.2024 00:00|08.01.2024 00:00"_s);
     EXPECT_EQ(changes, 3);
+    ruler.Geometry.OnRangeChangeAllowed = {};
+    EXPECT_TRUE(ruler.Geometry.StartDateEntered(Ext_StrToDateDMY(u"03.01.2024"_s)));
+    EXPECT_EQ(Text(info->RulerRangeMinDate), u"03.01.2024 00:00"_s);
+    EXPECT_EQ(changes, 4);
 }
 
 // The handles stop one pixel before each other; a drag the owner refuses puts the bar back and

@@ -518,10 +518,10 @@ void TBorlexMesdataTimeLineRuler::OpenCalendar(bool start)
 
 void TBorlexMesdataTimeLineRuler::DateEntered(bool start, double date)
 {
-    if (start)
-        FGeometry.StartDateEntered(date);
-    else
-        FGeometry.EndDateEntered(date);
+    const bool taken = start ? FGeometry.StartDateEntered(date) : FGeometry.EndDateEntered(date);
+    // A refused date gives way to the range's dates again.
+    if (!taken)
+        WriteDateEdits();
 }
 
 void TBorlexMesdataTimeLineRuler::RangeChanged()
