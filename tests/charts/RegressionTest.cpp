@@ -81,7 +81,7 @@ TEST(RegressionEngine, FitsTheGroundwaterRowsAsR)
     EXPECT_EQ(r->NrOfObservations(), 12);
     EXPECT_EQ(r->NrOfVariables(), 3);
     EXPECT_EQ(r->NrOfFreeVariables(), 2);
-    // The numbers lm(GW ~ P + RIV) gives, as they stand in the task's table and as regr.R makes them.
+    // The numbers R's lm(GW ~ P + RIV) gives (regr.R).
     EXPECT_NEAR(r->Coefficients()(0), 0.003794551889, 1e-12);
     EXPECT_NEAR(r->Coefficients()(1), 1.092474886498, 1e-11);
     EXPECT_NEAR(r->Coefficients()(2), 42.718638687306, 1e-10);

@@ -4,6 +4,7 @@
 // view opened, the installed "WAN_STATS.WLO" double-clicked among the layout folder's thumbnails,
 // taken into the editor and printed with File > Print into a PDF file; pdftotext reads the year
 // rows and the list comparison's percentages.
+#include "AnnualStatisticsPdf.h"
 #include "BoreholeWalk.h"
 #include "DatabaseTestServers.h"
 #include "QtMessageCapture.h"
@@ -180,16 +181,7 @@ TEST_P(StoredPointReportPrint, TheAnnualStatisticAndTheListComparisonPrintTheSto
     EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
     const TOutsideToolRun text = PdfToText(pdf);
     ASSERT_TRUE(OutsideToolSucceeded(text));
-    const QStringList words = text.Output.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
-    // A block per year with its half-year captions, and the closing block over both years.
-    for (const QString& word : {u"2019"_s, u"2020"_s, u"Jan"_s, u"Dec"_s})
-        EXPECT_TRUE(words.contains(word)) << word.toStdString() << " in\n" << text.Output.toStdString();
-    EXPECT_EQ(text.Output.count(u"Half-year"_s), 6) << text.Output.toStdString();
-    EXPECT_TRUE(text.Output.contains(QRegularExpression(u"2019 -\\s+(\\S+\\s+)*2020"_s)))
-        << text.Output.toStdString();
-    // Nitrate against its limit of 10 mg/l: 4.0, 6.0 and 5.0 are 40, 60 and 50 percent.
-    for (const QString& word : {u"40.00"_s, u"60.00"_s, u"50.00"_s})
-        EXPECT_TRUE(words.contains(word)) << word.toStdString() << " in\n" << text.Output.toStdString();
+    ExpectAnnualStatisticsText(text.Output);
     driver.ExpectAllWindowsSeen();
 }
 

@@ -2,6 +2,7 @@
 // nitrate and the list comparison with "EXAMPLE" / "Class I" of the default measurement settings)
 // opened from the File menu, its reports given the water analyses of a measuring point, and File >
 // Print into a PDF file; pdftotext reads the year rows and the percentages from the printed page.
+#include "AnnualStatisticsPdf.h"
 #include "MesdataListTestSupport.h"
 #include "ObjectTestSupport.h"
 #include "TBorlexWindowDriver.h"
@@ -135,7 +136,6 @@ TEST_F(ReportPrintFromClick, TheAnnualStatisticAndTheListComparisonPrintTheirRow
     EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
     const TOutsideToolRun text = PdfToText(pdf);
     ASSERT_TRUE(OutsideToolSucceeded(text));
-    const QStringList words = text.Output.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
     // The text is text, in embedded fonts: a header of two lines, then one line per font with
     // "yes" in its "emb" column.
     const TOutsideToolRun fonts = RunOutsideTool(u"pdffonts"_s, {pdf});
@@ -147,14 +147,5 @@ TEST_F(ReportPrintFromClick, TheAnnualStatisticAndTheListComparisonPrintTheirRow
         ASSERT_GE(columns.size(), 5) << fontLines[i].toStdString();
         EXPECT_EQ(columns[columns.size() - 5], u"yes"_s) << "not embedded: " << fontLines[i].toStdString();
     }
-    // A block per year, its month captions, and the closing block over both years (its caption
-    // "2019 - 2020" wraps in its cell).
-    for (const QString& word : {u"2019"_s, u"2020"_s, u"Jan"_s, u"Dec"_s})
-        EXPECT_TRUE(words.contains(word)) << word.toStdString() << " in\n" << text.Output.toStdString();
-    EXPECT_EQ(text.Output.count(u"Half-year"_s), 6) << text.Output.toStdString();
-    EXPECT_TRUE(text.Output.contains(QRegularExpression(u"2019 -\\s+(\\S+\\s+)*2020"_s)))
-        << text.Output.toStdString();
-    // Nitrate against its limit of 10 mg/l: 4.0, 6.0 and 5.0 are 40, 60 and 50 percent.
-    for (const QString& word : {u"40.00"_s, u"60.00"_s, u"50.00"_s})
-        EXPECT_TRUE(words.contains(word)) << word.toStdString() << " in\n" << text.Output.toStdString();
+    ExpectAnnualStatisticsText(text.Output);
 }

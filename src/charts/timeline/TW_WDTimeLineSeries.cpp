@@ -10,6 +10,7 @@
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Macros.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_DataSeqSymbol.h"
 #include "charts/model/TW_WDChartSeries.h"
@@ -579,22 +580,15 @@ void TWClass_WDTimeLineSerie::PrepareSpecialMacros()
 void TWClass_WDTimeLineSerie::ExtValueAxisRangeFromMacros()
 {
     using namespace TWTimeLineSeriesDetail;
-    const auto number = [](const QString& text, double& value) {
-        QString t = text.trimmed();
-        t.replace(u',', u'.');
-        bool ok = false;
-        value = t.toDouble(&ok);
-        return ok && std::isfinite(value);
-    };
     qsizetype macro = 0;
     for (TWClass_ExtValueAxisRange* range : FollowingRanges(*this)) {
         const QString upper = FSpecialMacros->GetLegendText(macro);
         const QString lower = FSpecialMacros->GetLegendText(macro + 1);
         macro += 2;
         if (TakesMacroValue(range->UpperRangeDataType()))
-            range->UpperRangeOK = number(upper, range->UpperRange);
+            range->UpperRangeOK = Ext_TryStrToFloat(upper, range->UpperRange);
         if (TakesMacroValue(range->LowerRangeDataType()))
-            range->LowerRangeOK = number(lower, range->LowerRange);
+            range->LowerRangeOK = Ext_TryStrToFloat(lower, range->LowerRange);
     }
 }
 

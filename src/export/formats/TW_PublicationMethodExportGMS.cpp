@@ -115,7 +115,7 @@ void TWClass_PublicationMethodExportGMS::InitSchichtenVerzeichnis(QStringList& l
             if (!list.contains(descriptor, Qt::CaseInsensitive))
                 list.append(descriptor);
             visible = false;
-        } else if (object->TABLES_ReadStructure(uint16_t(19))) {
+        } else if (definitions && object->TABLES_ReadStructure(uint16_t(19))) {
             for (const TWClass_TableStructure* table : definitions->AllStructures()) {
                 const QString name = table->Description()->Tab_Desc();
                 const TWClass_Table* data = object->TABLES_FindTable(name);
@@ -195,7 +195,9 @@ void TWClass_PublicationMethodExportGMS::Execute()
                            : elevation - Ext_StrToFloatOrZero(classes->GetRecord(j - 1)->GetValue(u"DEPTHTO"_s));
                 const QString value = classified ? classified->GetValue(u"RES_VALUE"_s) : GMSNumber(GMSClosingValue);
                 TWClass_Record* row = nullptr;
-                if (i == 0) {
+                // The first classification with rows makes the object's rows, so that the later
+                // ones keep their values when an earlier one found nothing.
+                if (firstRow + j >= target->RecordCount()) {
                     row = target->AppendRecord();
                     row->SetValue(1, x);
                     row->SetValue(2, y);
@@ -207,7 +209,7 @@ void TWClass_PublicationMethodExportGMS::Execute()
                         row->SetValue(3, GMSNumber(elevation));
                         row->SetValue(4, depthTo);
                     }
-                } else if (firstRow + j < target->RecordCount()) {
+                } else {
                     row = target->GetRecord(firstRow + j);
                 }
                 // A value 0 leaves its cell empty.

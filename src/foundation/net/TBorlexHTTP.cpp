@@ -172,7 +172,7 @@ bool TBorlexHTTP::IsAcceptedAddress(const QUrl& url)
     if (!url.isValid() || url.host().isEmpty())
         return false;
     // Test runs never reach beyond this machine.
-    if (!qEnvironmentVariableIsEmpty("BORLEX_TEST_LOOPBACK_ONLY") && !TBorlexHTTPDetail::IsLoopbackHost(url.host()))
+    if (IsRefusedOutsideTestLoopback(url.host()))
         return false;
     const QString scheme = url.scheme().toLower();
     return scheme == u"https"_s || (scheme == u"http"_s && TBorlexHTTPDetail::IsLoopbackHost(url.host()));
@@ -457,4 +457,9 @@ void ApplyUserProxySettings(QNetworkAccessManager& manager)
 bool IsLoopbackHostName(const QString& host)
 {
     return TBorlexHTTPDetail::IsLoopbackHost(host);
+}
+
+bool IsRefusedOutsideTestLoopback(const QString& host)
+{
+    return !qEnvironmentVariableIsEmpty("BORLEX_TEST_LOOPBACK_ONLY") && !TBorlexHTTPDetail::IsLoopbackHost(host);
 }

@@ -93,3 +93,5 @@ void RememberUserProxySettings();
 
 // The host is this machine: "localhost" or a loopback address (127.0.0.0/8, ::1).
 bool IsLoopbackHostName(const QString& host);
+// Test runs (environment variable BORLEX_TEST_LOOPBACK_ONLY set) reach no host beyond this machine.
+bool IsRefusedOutsideTestLoopback(const QString& host);

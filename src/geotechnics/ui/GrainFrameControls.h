@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_Borlex.h"
 #include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexLabel.h"
@@ -105,9 +106,11 @@ inline void BindEntryName(TW3PropertyFrame* frame, QLineEdit* edit, uint8_t iden
     QObject::connect(edit, &QLineEdit::textEdited, frame, [frame, ident](const QString& text) {
         if (frame->InSetup() || !frame->GetPropertyClassObject())
             return;
-        frame->GetPropertyClassObject()->SetPVString(ident, text);
-        frame->RefreshClassName();
-        frame->PropertyChange(208);
+        ApplicationRunGuarded([&] {
+            frame->GetPropertyClassObject()->SetPVString(ident, text);
+            frame->RefreshClassName();
+            frame->PropertyChange(208);
+        });
     });
 }
 

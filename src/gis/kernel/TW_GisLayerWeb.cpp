@@ -172,7 +172,7 @@ void TW_GisLayerWeb::CheckAddress(const QString& address)
         throw EBorlexError::CreateResFmt(TextOnlyHttp, {ShownAddress(address)});
     if (!url.userInfo().isEmpty())
         throw EBorlexError::CreateResFmt(TextUserInfo, {ShownAddress(address)});
-    if (!qEnvironmentVariableIsEmpty("BORLEX_TEST_LOOPBACK_ONLY") && !IsLoopbackHostName(url.host()))
+    if (IsRefusedOutsideTestLoopback(url.host()))
         throw EBorlexError::CreateResFmt(TextNotLoopback, {ShownAddress(address)});
 }
 

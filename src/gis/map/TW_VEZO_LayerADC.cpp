@@ -85,14 +85,6 @@ void TWClass_VEZO_LayerADC::InitRuntimeFields()
     FFileName.clear();
 }
 
-TWClass_VEZO_Map* TWClass_VEZO_LayerADC::ParentMap() const
-{
-    TWClass_VEZO_Layers* layers = ParentLayers();
-    TW_Borlex* owner = layers ? layers->ParentBorlex() : nullptr;
-    return owner && owner->InheritsFrom(TWClass_VEZO_Map::StaticClass()) ? static_cast<TWClass_VEZO_Map*>(owner)
-                                                                          : nullptr;
-}
-
 void TWClass_VEZO_LayerADC::CheckPropertyValues()
 {
     TWClass_VEZO_LayerElementarVector::CheckPropertyValues();

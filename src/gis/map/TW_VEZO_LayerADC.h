@@ -39,7 +39,6 @@ class TWClass_VEZO_LayerADC : public TWClass_VEZO_LayerElementarVector
     void SetOldADCID(uint16_t id) { SetPVWord16(PropOldADCID, id); }
     // The file of the prepared document; empty before a build and for layers without document.
     const QString& FileName() const { return FFileName; }
-    TWClass_VEZO_Map* ParentMap() const;
 
     void DoBuildLayer(TVEZOLoadMode mode) override;
     void GetLayerParamsFromGIS() override;

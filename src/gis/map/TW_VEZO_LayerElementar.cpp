@@ -4,6 +4,7 @@
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_QuickSearchParams.h"
 
@@ -94,6 +95,14 @@ TWClass_VEZO_Layers* TWClass_VEZO_LayerElementar::ParentLayers() const
     return parent && parent->InheritsFrom(TWClass_VEZO_Layers::StaticClass())
                ? static_cast<TWClass_VEZO_Layers*>(parent)
                : nullptr;
+}
+
+TWClass_VEZO_Map* TWClass_VEZO_LayerElementar::ParentMap() const
+{
+    TWClass_VEZO_Layers* layers = ParentLayers();
+    TW_Borlex* owner = layers ? layers->ParentBorlex() : nullptr;
+    return owner && owner->InheritsFrom(TWClass_VEZO_Map::StaticClass()) ? static_cast<TWClass_VEZO_Map*>(owner)
+                                                                          : nullptr;
 }
 
 QString TWClass_VEZO_LayerElementar::MsgLoadError() const

@@ -14,6 +14,7 @@ class TW_GisLayerVector;
 class TW_GisViewer;
 class TWClass_VEZO_LayerBasic;
 class TWClass_VEZO_Layers;
+class TWClass_VEZO_Map;
 
 // How a layer is built: on the map's load pass or for a layout.
 enum TVEZOLoadMode : uint8_t
@@ -65,6 +66,8 @@ class TWClass_VEZO_LayerElementar : public TW_Borlex
     TW_GisViewer* GISView() const { return FGISView; }
     // The layer list the layer belongs to; none outside one.
     TWClass_VEZO_Layers* ParentLayers() const;
+    // The map of that layer list; none outside one.
+    TWClass_VEZO_Map* ParentMap() const;
     std::function<void(TWClass_VEZO_LayerElementar&)> OnLayerLoaded;
     // How the next build runs; layers that build on the calling thread only ignore it.
     TEGIS_LoadMode LoadType = UseCompleteLoading;

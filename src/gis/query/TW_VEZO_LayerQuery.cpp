@@ -345,14 +345,6 @@ bool TWClass_VEZO_LayerQuery::IsSequenceQuery() const
     return query && query->Queries() && query->Queries()->ExecuteSequence();
 }
 
-TWClass_VEZO_Map* TWClass_VEZO_LayerQuery::ParentMap() const
-{
-    TWClass_VEZO_Layers* layers = ParentLayers();
-    TW_Borlex* owner = layers ? layers->ParentBorlex() : nullptr;
-    return owner && owner->InheritsFrom(TWClass_VEZO_Map::StaticClass()) ? static_cast<TWClass_VEZO_Map*>(owner)
-                                                                          : nullptr;
-}
-
 QString TWClass_VEZO_LayerQuery::GetFirstWQVisualField() const
 {
     const TWClass_WQQuery* query = WQQuery();

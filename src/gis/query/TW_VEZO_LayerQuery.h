@@ -104,7 +104,6 @@ class TWClass_VEZO_LayerQuery : public TWClass_VEZO_LayerElementarVector
     uint32_t LayerEPSGCode() const { return GetPVWord32(PropLayerEPSGCode); }
     void SetLayerEPSGCode(uint32_t code) { SetPVWord32(PropLayerEPSGCode, code); }
     bool IsSequenceQuery() const;
-    TWClass_VEZO_Map* ParentMap() const;
     // The field of the first view field of the first single query; empty when there is none.
     QString GetFirstWQVisualField() const;
     // The query's own layer settings text (empty without them).

@@ -600,10 +600,11 @@ void TWClass_ReportLabor::DoneObjectData()
     FObjectData.reset();
 }
 
-TWClass_BorlexObject* TWClass_ReportLabor::ObjectOfRecord(const TWClass_Record* record) const
+TWClass_BorlexObject* TWClass_ReportLabor::ObjectOfRecord(const TWClass_Record* record,
+                                                          TWClass_BorlexObject* fallback) const
 {
     const auto found = FRecordObjects.find(record);
-    return found == FRecordObjects.end() ? nullptr : found->second;
+    return found == FRecordObjects.end() ? fallback : found->second;
 }
 
 void TWClass_ReportLabor::InitProperties()
@@ -766,7 +767,7 @@ void TWClass_ReportLabor::AddDynamicCaptions(TWClass_GReport& rows, const TWClas
             const qsizetype n = match.captured(1).toLongLong();
             record = n >= 2 && n <= qsizetype(group.size()) ? group[size_t(n - 1)] : nullptr;
         }
-        TWClass_BorlexObject* owner = record && ObjectOfRecord(record) ? ObjectOfRecord(record) : object;
+        TWClass_BorlexObject* owner = ObjectOfRecord(record, object);
         if (caption) {
             // Without a record a caption of several fields stays empty.
             cell->SetCellText(record || text.count(u'$') <= 1 ? Expanded(owner, text, table, record)
@@ -879,7 +880,7 @@ std::unique_ptr<TWClass_GReport> TWClass_ReportLabor::CreateGReportFromData(TWCl
     const auto output = [&](const std::vector<TWClass_Record*>& group) {
         const TWClass_Record* record = group.empty() ? nullptr : group.front();
         // Collected records of several objects are told by their own object.
-        TWClass_BorlexObject* owner = record && ObjectOfRecord(record) ? ObjectOfRecord(record) : object;
+        TWClass_BorlexObject* owner = ObjectOfRecord(record, object);
         size_t parameter = 0;
         for (qsizetype i = 0; i < lines.Count(); ++i) {
             const TWClass_ReportLaborLine* line = lines.Line(i);

@@ -282,8 +282,9 @@ class TWClass_ReportLabor : public TW_Borlex
     void DoneObjectData();
     // None before the first AppendToObjectData and after DoneObjectData.
     TWClass_Table* ObjectData() const { return FObjectData.get(); }
-    // The object a collected record belongs to; none for a record that was not collected.
-    TWClass_BorlexObject* ObjectOfRecord(const TWClass_Record* record) const;
+    // The object a collected record belongs to; fallback for a record that was not collected.
+    TWClass_BorlexObject* ObjectOfRecord(const TWClass_Record* record,
+                                         TWClass_BorlexObject* fallback = nullptr) const;
 
     // Run-time: the list-comparison references (field name, data type, list).
     struct TLaborListCompareReference

@@ -1227,8 +1227,6 @@ std::unique_ptr<TWClass_GReport> TWClass_DrawReport::GReportForFrameObjects()
         // A laboratory report of several analyses per line collects the records of all objects;
         // they go when the report is made, also when making it fails.
         auto* labor = dynamic_cast<TWClass_ReportLabor*>(report->ReportLabor());
-        if (labor)
-            labor->DoneObjectData();
         const auto collected = qScopeGuard([labor] {
             if (labor)
                 labor->DoneObjectData();

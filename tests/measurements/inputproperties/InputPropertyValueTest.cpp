@@ -222,6 +222,10 @@ TEST_F(InputPropertyValue, NumberListsSplitCompareAndRound)
     auto oneDecimal = Bound(*Su);
     EXPECT_EQ(oneDecimal->RoundNumericValueList(u"1.25,x"_s), u"1.3,x"_s);
     EXPECT_EQ(oneDecimal->RoundNumericValueList(u"-1.25,2,0.04"_s), u"-1.3,2.0,0.0"_s);
+    // Decimal halves that binary cannot hold exactly are halves too.
+    Su->NumericDefinitions()->SetDecimals(2);
+    auto twoDecimals = Bound(*Su);
+    EXPECT_EQ(twoDecimals->RoundNumericValueList(u"1.005,2.675"_s), u"1.01,2.68"_s);
 }
 
 TEST_F(InputPropertyValue, SwitchingTheUnitSystemReplacesOnlyDefaults)

@@ -4,6 +4,7 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
 
 #include <QDate>
@@ -29,13 +30,9 @@ QDate DateOf(double dayNumber)
 // A serial day number or a "dd.mm.yyyy" date (with an optional time); the date error otherwise.
 double PortalDateTime(const QString& text)
 {
-    QString number = text.trimmed();
-    number.replace(u',', u'.');
-    bool ok = false;
-    const double serial = number.toDouble(&ok);
-    if (ok && std::isfinite(serial))
-        return serial;
     double value = 0.0;
+    if (Ext_TryStrToFloat(text, value))
+        return value;
     if (Ext_TryStrToDateTimeDMY(text.trimmed(), value))
         return value;
     throw EBorlexError::CreateRes(6045);

@@ -125,8 +125,10 @@ TWFRM_VarPicture::TWFRM_VarPicture(QWidget* owner) : TW3PropertyFrame(owner)
         TWClass_PictureDataSource* source = Source();
         if (InSetup() || !source || ShowDisabled())
             return;
-        source->SetMacroDataSource(Ext_LastBracketContent(FEDQuery->text(), u'[', u']'));
-        PropertyChange(SourceChange);
+        ApplicationRunGuarded([&] {
+            source->SetMacroDataSource(Ext_LastBracketContent(FEDQuery->text(), u'[', u']'));
+            PropertyChange(SourceChange);
+        });
     });
     FEDQuery->OnButtonClick = [this](QObject*) {
         if (!InSetup())
@@ -144,22 +146,28 @@ TWFRM_VarPicture::TWFRM_VarPicture(QWidget* owner) : TW3PropertyFrame(owner)
         TWClass_PictureDataSource* source = Source();
         if (InSetup() || !source || index < 0)
             return;
-        source->SetMacroTRC(uint8_t(FCBLTRC->itemData(index).toInt()));
-        PropertyChange(SourceChange);
+        ApplicationRunGuarded([&] {
+            source->SetMacroTRC(uint8_t(FCBLTRC->itemData(index).toInt()));
+            PropertyChange(SourceChange);
+        });
     });
     connect(FCBPrintIcon, &QCheckBox::clicked, this, [this](bool checked) {
         TWClass_PictureDataSource* source = Source();
         if (InSetup() || !source)
             return;
-        source->SetPrintIcon(checked);
-        PropertyChange(PrintIconChange);
+        ApplicationRunGuarded([&] {
+            source->SetPrintIcon(checked);
+            PropertyChange(PrintIconChange);
+        });
     });
     connect(FCBRepeat, &QCheckBox::clicked, this, [this](bool checked) {
         TWClass_PictureDataSource* source = Source();
         if (InSetup() || !source)
             return;
-        source->SetShowSingleDocOnEveryPage(checked);
-        PropertyChange(RepeatChange);
+        ApplicationRunGuarded([&] {
+            source->SetShowSingleDocOnEveryPage(checked);
+            PropertyChange(RepeatChange);
+        });
     });
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/util/TW_Math.h"
 #include "measurements/model/inputproperties/TW_InputProperties.h"
 #include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 #include "measurements/model/inputproperties/TW_InputProperty.h"
@@ -32,14 +33,6 @@ double NumberOrZero(const QString& text)
     double value = 0.0;
     ReadNumber(text, value);
     return value;
-}
-
-// Rounded to the decimals with halves away from zero.
-double RoundAway(double value, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = value * scale;
-    return std::isfinite(scaled) ? std::round(scaled) / scale : value;
 }
 
 QStringList SplitEntries(const QString& text)
@@ -428,7 +421,7 @@ QString TWClass_InputPropertyValue::RoundNumericValueList(const QString& text) c
     for (QString& entry : entries) {
         double value = 0.0;
         if (ReadNumber(entry, value))
-            entry = Ext_FloatToStrFixedDot(RoundAway(value, decimals), decimals);
+            entry = Ext_FloatToStrFixedDot(Ext_RoundHalfUpTo(value, -decimals), decimals);
     }
     return entries.join(u',');
 }
