@@ -16,6 +16,8 @@
 #include "TestChildProcess.h"
 #include "TestWaits.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -67,6 +69,8 @@ int main(int argc, char** argv)
     // A dialog nobody answers ends its wait with a failure instead of hanging the run.
     InstallModalWindowBound();
     const int result = RUN_ALL_TESTS();
+    // Objects the last tests left for deferred deletion go before the application does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DoneStringResources();
     return result;
 }

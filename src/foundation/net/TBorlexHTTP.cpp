@@ -46,6 +46,8 @@ constexpr uint16_t TextUserSettings = 5451;
 constexpr int MaxRedirects = 5;
 // How often a running download looks at the user's cancel request.
 constexpr int CancelPollMs = 100;
+// Time the manager's network thread gets to finish with a transfer whose reply is gone.
+constexpr int NetworkThreadSettleMs = 20;
 
 QList<QSslCertificate>& AdditionalCAs()
 {
@@ -234,6 +236,13 @@ bool TBorlexHTTP::Fetch(uint16_t captionTextNumber, const QString& url, QByteArr
     QStringList refused;
     QUrl current = address;
     bool begun = false;
+    // Ends after the reply and before the manager: the manager's network thread handles the end of
+    // the reply (posted to it when the reply goes) before the manager stops it, or that transfer's
+    // connection and its TLS state are never freed.
+    struct TSettleNetworkThread
+    {
+        ~TSettleNetworkThread() { QThread::msleep(NetworkThreadSettleMs); }
+    } settle;
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
     FReply = reply.get();
     FRunning = true;
