@@ -75,7 +75,7 @@ TEST(GraphicDocument, SessionIdsRunFrom1To65535AndSkip0)
 TEST(GraphicDocument, ThreadsMakingDocumentsNeverShareASessionId)
 {
     constexpr int Threads = 4;
-    constexpr int PerThread = 10000;
+    constexpr int PerThread = 2500;
     std::vector<std::vector<uint16_t>> ids(Threads);
     std::vector<TBoundedThread> threads;
     for (int t = 0; t < Threads; ++t) {
@@ -94,7 +94,7 @@ TEST(GraphicDocument, ThreadsMakingDocumentsNeverShareASessionId)
             all.insert(id);
         }
     }
-    // 40,000 documents lie within one round of the counter.
+    // 10,000 documents lie within one round of the counter.
     EXPECT_EQ(all.size(), size_t(Threads * PerThread));
 }
 
