@@ -6,8 +6,31 @@
 #include "DatabaseTestServers.h"
 #include "TW_OutsideTools.h"
 
+#include "automation/links/TW_WLConditionLink.h"
+#include "automation/links/TW_WLConditionLinks.h"
+#include "automation/links/TW_WLGoToURL.h"
+#include "automation/links/TW_WLLink.h"
 #include "database/model/TW_Database.h"
+#include "documents/TADC_VEZOMapInfo.h"
+#include "documents/TW_DocumentItem.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "gis/layout/TW_VEZO_MapLayout.h"
+#include "gis/layout/TW_VEZO_MapLayoutExtent.h"
+#include "foundation/graphics/TSJPGImage.h"
+#include "foundation/graphics/TSMetafile.h"
+#include "gis/query/TW_VEZO_MapObjectLink.h"
+#include "gis/query/TW_VEZO_MapObjectLinks.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/pictures/TW_PictureDataSource.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
+#include "graphics/elements/portal/TW_LinkMapItem.h"
+#include "graphics/elements/portal/TW_LinkMapItems.h"
+#include "logs/elements/TW_DrawVarPicture.h"
+#include "queries/commands/TWQ_CommandNode.h"
 #include "database/schema/TPJO_Database.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "gis/formats/TW_GISClassRegistration.h"
 #include "gis/kernel/TW_GisLayerVector.h"
@@ -40,6 +63,8 @@
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -549,6 +574,273 @@ TEST_P(GisQueryLayer, AUserStatementGivesTheAttributeTableError)
                                 u"For layer Boreholes no attribute table could be created."_s))
         << text.toStdString();
     EXPECT_EQ(layer->TatukLayer(), nullptr);
+}
+
+// A query node of the databases tree as the map sees it: its caption and its query.
+class TQueryNode : public TWQ_CommandNode
+{
+public:
+    TQueryNode(QString caption, TWClass_WQQuery& query) : FCaption(std::move(caption)), FQuery(query) {}
+    QString Caption() const override { return FCaption; }
+    TWClass_WQQuery* Query() override { return &FQuery; }
+
+private:
+    QString FCaption;
+    TWClass_WQQuery& FQuery;
+};
+
+TEST_P(GisQueryLayer, ANodeGivesALayerOfItsNameAndAnObjectOfTheQueryRestrictsItToTheProject)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    AddLayer(*query)->LayerBasic()->SetActive(true);
+    FMap->VEZO_Layers()->FreeAll();
+    LoadMap();
+    struct TCase
+    {
+        const char* Name;
+        QString TemplateObjID;
+        qsizetype Features;
+    };
+    const TCase cases[] = {
+        {"the whole database", QString(), 6},
+        {"an object of the project", u"GIS0010001BOH000"_s, 6},
+        {"an object of another project", u"GIS0020001BOH000"_s, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        query->TemplateObjID = c.TemplateObjID;
+        TQueryNode node(u"Drilled"_s, *query);
+        TWClass_VEZO_LayerQuery* layer = FMap->PrepareBorlexQueryLayerFromWOMNode(node);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->DisplayName().left(7), u"Drilled"_s);
+        EXPECT_EQ(layer->TemplateObjID(), c.TemplateObjID);
+        EXPECT_EQ(layer->ErrorText(), QString());
+        ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+        EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), c.Features);
+    }
+
+    // Two single queries that are not run in sequence cannot be one layer.
+    const qsizetype before = FMap->VEZO_Layers()->Count();
+    query->SetQueryName(u"Two parts"_s);
+    SetBoreholeJoin(*query->SingleQueries()->AddSingleQuery());
+    TQueryNode two(u"Two"_s, *query);
+    try {
+        FMap->PrepareBorlexQueryLayerFromWOMNode(two);
+        ADD_FAILURE() << "no error";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.WDError(), 4858);
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  u"The query Two parts contains several sub-queries. It cannot be displayed in the GIS window."_s);
+    }
+    EXPECT_EQ(FMap->VEZO_Layers()->Count(), before);
+}
+
+TEST_P(GisQueryLayer, TheFeaturesAreMadeOnAWorkerWhenTheConnectionServesSeveralRequests)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    Database().DatabaseDefs().FUseMultiRequest = true;
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    int loaded = 0;
+    QEventLoop loop;
+    FMap->OnMapLoaded = [&] {
+        ++loaded;
+        loop.quit();
+    };
+    FMap->LoadMapSettings(&FViewer, UseThreadLoading);
+    // The rows are read; the features come back from the worker through the event loop.
+    EXPECT_FALSE(FMap->LoadPassEnded());
+    EXPECT_EQ(layer->TatukLayer(), nullptr);
+    if (!FMap->LoadPassEnded())
+        loop.exec();
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(layer->ErrorText(), QString());
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 6);
+    EXPECT_EQ(FViewer.LayerCount(), 1);
+
+    // Without several requests at a time the same load mode builds at once.
+    Database().DatabaseDefs().FUseMultiRequest = false;
+    FMap->LoadMapSettings(&FViewer, UseThreadLoading);
+    EXPECT_TRUE(FMap->LoadPassEnded());
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 6);
+}
+
+TEST_P(GisQueryLayer, AnOldMapWhoseLayerSettingsCannotBeAppliedReportsTheLayerAndEndsItsPass)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    // A map stored in major version 1, whose one text (the groups) is of 8 bits: the Unicode form
+    // of "x" (count 2, 'x', 0) becomes the 8-bit form of the same length (count 4, "\xe4x\xfc\xdf").
+    auto stored = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    stored->MapSettings()->SetHierarchy(u"x"_s);
+    QByteArray bytes = stored->SaveToBytes();
+    bytes[4 + QByteArrayLiteral("Borlex20-BorlexEmbeddedGISMap").size()] = char(1);
+    const QByteArray unicode("\x02\x00\x00\x00x\x00", 6);
+    ASSERT_NE(bytes.indexOf(unicode), -1);
+    bytes.replace(bytes.indexOf(unicode), unicode.size(), QByteArray("\x04\x00\xe4x\xfc\xdf", 6));
+    FMap = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    FMap->LoadFromBytes(bytes);
+    ASSERT_EQ(FMap->InternalVersion(), 1);
+    FMap->MapSettings()->SetHierarchy(QString());
+    FMap->SetCurrentDB(FRegistered.get());
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    auto* layer = FMap->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+    layer->SetDisplayName(u"Boreholes"_s);
+    layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
+    layer->WQQuery()->AssignClass(query.get());
+    int loaded = 0;
+    FMap->OnMapLoaded = [&] { ++loaded; };
+    EXPECT_NO_THROW(FMap->LoadMapSettings(&FViewer, UseCompleteLoading));
+    EXPECT_GE(loaded, 1);
+    EXPECT_TRUE(FMap->LoadPassEnded());
+    const QStringList lines = layer->ErrorStack();
+    ASSERT_EQ(lines.size(), 2) << layer->ErrorText().toStdString();
+    EXPECT_EQ(lines.at(0), u"The layer Boreholes could not be created."_s);
+    EXPECT_EQ(lines.at(1), u"internal Error: 5253/050814"_s);
+}
+
+TEST_P(GisQueryLayer, AnAttributeThatCannotBeWrittenIsReportedAndTheFeatureStays)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    AddLayer(*TW_Borlex::CreateRoot<TWClass_WQQuery>());
+    FMap->VEZO_Layers()->FreeAll();
+    LoadMap();
+    // A table handed in by a caller: its date column holds a text that is no date.
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    TWClass_FieldDefs* fields = table->TableStructure()->FieldDefs();
+    fields->AddDoubleFieldDef(u"XCOORD"_s, QString());
+    fields->AddDoubleFieldDef(u"YCOORD"_s, QString());
+    fields->AddLongFieldDef(u"EPSG"_s, QString());
+    fields->AddTextFieldDef(u"INVID"_s, 16, QString());
+    fields->AddDateFieldDef(u"DRILLED"_s, QString());
+    fields->AddTextFieldDef(u"NAME"_s, 20, QString());
+    const QStringList rows[] = {
+        {u"3500100"_s, u"5800100"_s, u"31467"_s, u"GIS0010001BOH000"_s, u"x"_s, u"G 1"_s},
+        {u"500100"_s, u"5800200"_s, u""_s, u"GIS0010002BOH000"_s, u"24.12.2026"_s, u"G 2"_s},
+    };
+    for (const QStringList& row : rows) {
+        TWClass_Record* record = table->TableData()->AppendRecord();
+        for (qsizetype i = 0; i < row.size(); ++i)
+            record->SetValue(i, row[i]);
+    }
+    TWClass_VEZO_LayerQuery* layer = FMap->PrepareBorlexQueryLayerFromTable(*table, 0);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->DisplayName().startsWith(u"TableLayer_"_s)) << layer->DisplayName().toStdString();
+    EXPECT_EQ(layer->ErrorText(),
+              u"\r\nThe attributes for object INVID=GIS0010001BOH000 could not be created.\r\nThe attribute field "
+              u"DRILLED could not be assigned.\r\nDRILLED=x"_s);
+    const TW_GisLayerVector* vector = layer->TatukVectorLayer();
+    ASSERT_NE(vector, nullptr);
+    ASSERT_EQ(vector->ShapeCount(), 2);
+    const TW_GisShape& first = *vector->Shape(0);
+    EXPECT_EQ(vector->ValueText(first, vector->FindField(u"NAME"_s)), u"G 1"_s);
+    EXPECT_EQ(vector->ValueText(first, vector->FindField(u"DRILLED"_s)), QString());
+    EXPECT_EQ(vector->ValueText(*vector->Shape(1), vector->FindField(u"DRILLED"_s)), u"24.12.2026"_s);
+    // The row with its own system is converted into the map's (cs2cs as above), the other kept.
+    EXPECT_NEAR(first.Extent().XMin, 500027.4923, 0.01);
+    EXPECT_NEAR(vector->Shape(1)->Extent().XMin, 500100, 1e-9);
+    // The feature of an object flashes; an unknown one has none.
+    int flashed = 0;
+    FViewer.OnFlashShape = [&](const TW_GisLayerVector&, const TW_GisShape& shape) {
+        ++flashed;
+        EXPECT_EQ(&shape, vector->Shape(1));
+    };
+    EXPECT_TRUE(layer->FlashObject(u"GIS0010002BOH000"_s));
+    EXPECT_FALSE(layer->FlashObject(u"GIS0010009BOH000"_s));
+    EXPECT_EQ(flashed, 1);
+}
+
+TEST_P(GisQueryLayer, APublishedLayoutLinksTheObjectsOfItsLayerInsideTheShownExtent)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    // A map picture element of a published layout with two links of the layer's name.
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig)->SetEnablePortalFunctions(true);
+    auto* picture = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawVarPicture>();
+    picture->Basic()->SetXPos(0);
+    picture->Basic()->SetYPos(0);
+    picture->Basic()->SetXWide(1000);
+    picture->Basic()->SetYWide(1000);
+    picture->SetExtention();
+    auto* layout = static_cast<TWClass_VEZO_MapLayout*>(picture->SetObject(
+        TWClass_DrawVarPicture::PropVEZOMapLayout, TW_Borlex::CreateRoot<TWClass_VEZO_MapLayout>()));
+    ASSERT_NE(layout, nullptr);
+    const std::pair<QString, QString> links[] = {{u"boreholes"_s, u"https://example.org/first"_s},
+                                                 {u"BOREHOLES"_s, u"https://example.org/second"_s}};
+    for (const auto& [name, url] : links) {
+        TWClass_VEZO_MapObjectLink* link = layout->MapObjectLinks()->AddLink();
+        link->SetConnectionLayer(name);
+        TWClass_WLConditionLink* condition = link->WLConditionLinks()->AddConditionLink();
+        // G 2 has no link.
+        condition->SetConditionLinkType(Tcltype::tcl_recordcondition);
+        condition->SetCondition(u"$LOCREG.LONGNAME$ <> 'G 2'"_s);
+        condition->WLLink()->SetLinkType(TWLinkType::glinkt_GoToURL);
+        condition->WLLink()->LinkGoToURL()->SetURLMacro(url);
+    }
+    EXPECT_TRUE(layout->NeedBuildPortalInformation());
+    // The shown extent holds G 1, G 2 and O'Brien, not G 4 (EPSG 25832 numbers, cs2cs as above);
+    // of these G 1 and O'Brien are linked.
+    layout->Extent()->SetRoundMapLimits(false);
+    layout->Extent()->SetUseUserExtent(true);
+    layout->Extent()->SetUserExtent(TWO_Extent{500000, 5798200, 500200, 5798260});
+    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    item->SetADC_TYPE(u"WGM"_s);
+    TWClass_VEZO_Map* map = FMap.get();
+    item->ADC_PRDATA = std::unique_ptr<TW_Borlex>(std::move(FMap));
+    picture->PictureDataSource()->CurrentADCObject = item.get();
+    ASSERT_NE(picture->VEZO_GetMapInfo(), nullptr);
+    map->PrepareDrawBorlexClass(item.get());
+    EXPECT_EQ(layer->ErrorText(), QString());
+    // The first link of the name is bound.
+    ASSERT_NE(layer->PORTAL_MapObjectLink, nullptr);
+    EXPECT_EQ(layer->PORTAL_MapObjectLink, layout->MapObjectLinks()->Link(0));
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_GE(layer->TatukVectorLayer()->FindField(u"%VEZO_URL"_s), 0);
+    EXPECT_EQ(layout->MapRuntimeInformation().PossiblePortalLinkLayers, QStringList{u"Boreholes"_s});
+    const std::vector<TSimpleLink>& simple = layout->MapRuntimeInformation().SimpleLinks;
+    ASSERT_EQ(simple.size(), 2u);
+    for (const TSimpleLink& link : simple) {
+        EXPECT_EQ(link.URL, u"https://example.org/first"_s);
+        EXPECT_GE(link.X, 500000);
+        EXPECT_LE(link.X, 500200);
+    }
+    // The element gives one clickable square per link, about the objects' places on the page.
+    auto items = TW_Borlex::CreateRoot<TWClass_LinkMapItems>();
+    const TWO_System world = TWO_System::CreatePage(1000, 1000);
+    picture->PORTAL_GetLinkMap(world, *items);
+    ASSERT_EQ(items->Count(), 2);
+    // The extent of 200 x 60 m fills the element's 1000 units across: 5 units a metre about the
+    // element's centre (500, 500), y downwards.
+    std::vector<std::pair<int, int>> centres;
+    for (qsizetype i = 0; i < items->Count(); ++i) {
+        QRect rect;
+        ASSERT_TRUE(items->Item(i)->GetRectangle(rect));
+        EXPECT_EQ(rect.right() - rect.left(), 20);
+        EXPECT_EQ(rect.bottom() - rect.top(), 20);
+        centres.emplace_back((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2);
+        EXPECT_EQ(items->Item(i)->URLParams(), u"https://example.org/first"_s);
+    }
+    std::sort(centres.begin(), centres.end());
+    const std::pair<double, double> expected[] = {{137.46, 549.34}, {737.22, 549.34}};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(centres[i].first, expected[i].first, 1.0);
+        EXPECT_NEAR(centres[i].second, expected[i].second, 1.0);
+    }
+    // Unpublished, the layout needs no portal information and the element gives no links.
+    graphic->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig)->SetEnablePortalFunctions(false);
+    EXPECT_FALSE(layout->NeedBuildPortalInformation());
+    auto none = TW_Borlex::CreateRoot<TWClass_LinkMapItems>();
+    picture->PORTAL_GetLinkMap(world, *none);
+    EXPECT_EQ(none->Count(), 0);
+    picture->PictureDataSource()->CurrentADCObject = nullptr;
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisQueryLayer);
