@@ -56,6 +56,9 @@
 #include "querymodel/TW_WQVisuals.h"
 #include "querymodel/TW_WQTables.h"
 #include "querymodel/TW_WQWhere.h"
+#include "gis/map/TW_VEZO_Geometry.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -141,7 +144,7 @@ protected:
         RegisterBorlexClasses(FRegistry);
         RegisterGISClasses(FRegistry);
     }
-    bool Open(QString& whyNot)
+    bool Open(QString& whyNot, const std::function<void(TWClass_ObjectTypeDefinitions&)>& adjustType = {})
     {
         FRegistered = TW_Borlex::CreateRoot<TWClass_Database>();
         FRegistered->INIT_CreatePhysicalLink(FDC_DataBase, QString::fromUtf8(TestBackendName(GetParam())));
@@ -149,7 +152,7 @@ protected:
         if (!OpenTestConnection(*FDatabase, GetParam(), FDir.path(), whyNot))
             return false;
         DropTestTables(*FDatabase, FDatabase->OneTableSetPrefix());
-        BoreholeLogStore::PrepareBoreholeDatabase(*FDatabase, {}, {u"G-1"_s, u"gis"_s, u"Maps"_s}, ProjectID);
+        BoreholeLogStore::PrepareBoreholeDatabase(*FDatabase, adjustType, {u"G-1"_s, u"gis"_s, u"Maps"_s}, ProjectID);
         TObjectDatabaseAccess access(*FDatabase);
         int32_t number = 1;
         for (const TGisObject& object : ReadObjects()) {
@@ -841,6 +844,73 @@ TEST_P(GisQueryLayer, APublishedLayoutLinksTheObjectsOfItsLayerInsideTheShownExt
     picture->PORTAL_GetLinkMap(world, *none);
     EXPECT_EQ(none->Count(), 0);
     picture->PictureDataSource()->CurrentADCObject = nullptr;
+}
+
+TEST_P(GisQueryLayer, AnObjectTypeWithAGeometryTableGivesPolygonsWithoutCoordinateFields)
+{
+    QString whyNot;
+    if (!Open(whyNot, [](TWClass_ObjectTypeDefinitions& definitions) {
+            // The columns of a geometry table: object number, id and the stored geometry.
+            TWClass_FieldDefs* fields =
+                definitions.AddRuntimeStructure(u"BOREHOLE"_s, u"BHGEOM"_s, 0, 34, 0, u"Geometry"_s)->FieldDefs();
+            fields->FreeAll();
+            TWClass_FieldDef* number = fields->AddSmallFieldDef(u"LOCID"_s, QString());
+            number->SetField_Opt(1);
+            fields->AddTextFieldDef(u"INVID"_s, 16, QString())->SetField_Opt(3);
+            fields->AddTextFieldDef(u"EGISCLSDAT"_s, 10, QString())->SetFieldTypeType(brlxft_Blob);
+        }))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    // G 1 and G 2 get a square of 20 m about their points, stored with the objects.
+    TObjectDatabaseAccess access(Database());
+    const std::pair<int32_t, std::pair<double, double>> squares[] = {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}};
+    for (const auto& [number, centre] : squares) {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*object, ProjectID, number);
+        auto geometry = TW_Borlex::CreateRoot<TWClass_VEZO_Geometry>();
+        const auto [x, y] = centre;
+        geometry->SetPoints({{x - 10, y - 10, 0}, {x + 10, y - 10, 0}, {x + 10, y + 10, 0}, {x - 10, y + 10, 0}});
+        TWClass_Table* table = object->TABLES_TableNeeded(u"BHGEOM"_s);
+        ASSERT_NE(table, nullptr);
+        table->SetTableClassData(std::move(geometry));
+        object->TABLES_SetAllUpdStatus();
+        Database().WDO_RunInTransaction([&] { access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags); });
+        ASSERT_FALSE(access.LastSaveObjectFailed());
+    }
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->InitLocTypeQuery(u"BOREHOLE"_s, Database().OneTableSetPrefix());
+    query->SetQueryType(wqwqt_LocTypes);
+    query->ObjectDescriptor = u"BOREHOLE"_s;
+    // Without coordinate fields: the geometry table stands in for them.
+    TWClass_WQTemplateDestFields* dest = query->FirstSingleQuery()->TemplateDef()->TemplateDestFields();
+    dest->SetDestXCOORDField(QString());
+    dest->SetDestYCOORDField(QString());
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    layer->WQQuery()->ObjectDescriptor = u"BOREHOLE"_s;
+    LoadMap();
+    EXPECT_EQ(layer->ErrorText(), QString()) << layer->ErrorText().toStdString();
+    EXPECT_TRUE(layer->ContainsClassBlob());
+    EXPECT_EQ(layer->GetBlobTableName(), Database().OneTableSetPrefix() + u"_LOC_BHGEOM"_s);
+    const TW_GisLayerVector* vector = layer->TatukVectorLayer();
+    ASSERT_NE(vector, nullptr);
+    ASSERT_EQ(vector->ShapeCount(), 2);
+    for (qsizetype i = 0; i < vector->FieldCount(); ++i)
+        EXPECT_TRUE(vector->Field(i).Deleted || !vector->Field(i).Name.contains(u"EGISCLSDAT"_s))
+            << vector->Field(i).Name.toStdString();
+    std::vector<std::pair<double, double>> corners;
+    for (qsizetype i = 0; i < vector->ShapeCount(); ++i) {
+        EXPECT_EQ(vector->Shape(i)->ShapeType(), TGisShapeType::Polygon);
+        const TGisExtent extent = vector->Shape(i)->Extent();
+        EXPECT_DOUBLE_EQ(extent.XMax - extent.XMin, 20);
+        corners.emplace_back(extent.XMin, extent.YMin);
+    }
+    std::sort(corners.begin(), corners.end());
+    EXPECT_DOUBLE_EQ(corners[0].first, 3500090);
+    EXPECT_DOUBLE_EQ(corners[1].second, 5800100);
+
+    // A query that reads no geometry table has none.
+    TWClass_WQSingleQuery* single = nullptr;
+    auto plain = BoreholeQuery(single);
+    EXPECT_EQ(AddLayer(*plain)->GetBlobTableName(), QString());
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisQueryLayer);

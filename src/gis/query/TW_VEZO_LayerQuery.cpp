@@ -293,6 +293,10 @@ void TEGISLoaderQuery::CreateShapesOnLayer()
     const bool epsgUsable = !FEPSGField.isEmpty() && fields->FindFieldIndex(FEPSGField) >= 0;
     TEGISFormatConverter converter;
     TEGISFormatConverter::CreateStructureFromTable(*FTable, *FTatukLayer);
+    // The stored geometry is the feature's shape, never one of its attributes.
+    for (qsizetype i = 0; i < FTatukLayer->FieldCount(); ++i)
+        if (FTatukLayer->Field(i).Name.contains(u"EGISCLSDAT"_s, Qt::CaseInsensitive))
+            FTatukLayer->DeleteField(i);
     converter.OnShapeAdded = [this](const TWClass_Record& record, TW_GisShape& shape, qsizetype) {
         AddFieldDataToShape(record, shape);
     };
@@ -310,8 +314,10 @@ void TEGISLoaderQuery::CreateShapesOnLayer()
     // Without rows (a group without objects) the layer stays empty, whatever columns it has.
     if (FTable->TableData()->Count() > 0 && FHasClassBlob) {
         std::vector<const TWClass_VEZO_Geometry*> geometries;
+        // The collection's own items come first; the geometries follow in row order.
         for (qsizetype i = 0; FBlobs && i < FBlobs->Count(); ++i)
-            geometries.push_back(dynamic_cast<const TWClass_VEZO_Geometry*>(FBlobs->At(i)));
+            if (const auto* geometry = dynamic_cast<const TWClass_VEZO_Geometry*>(FBlobs->At(i)))
+                geometries.push_back(geometry);
         converter.AddObjectsToLayer(*FTable, *FTatukLayer, FINVIDField, geometries);
     } else if (FTable->TableData()->Count() > 0) {
         converter.AddPointsToLayer(*FTable, *FTatukLayer, MapObjectLink, FINVIDField,
