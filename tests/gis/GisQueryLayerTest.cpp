@@ -3,6 +3,7 @@
 // boreholes of project GIS001 through the object layers.
 
 #include "BoreholeLogStore.h"
+#include "TW_FakeViewHandlers.h"
 #include "DatabaseTestServers.h"
 #include "TW_OutsideTools.h"
 
@@ -943,6 +944,28 @@ TEST(GisQueryLayerStorage, AStoredQueryLayerReloadsAndSavesUnchanged)
     EXPECT_EQ(back->GetFirstWQVisualField(), u"BORLEX_LOC_LOCREG.LONGNAME"_s);
     back->WQQuery()->FirstSingleQuery()->Visuals()->FreeAll();
     EXPECT_EQ(back->GetFirstWQVisualField(), QString());
+}
+
+TEST(GisQueryLayerStorage, TheLayerShowsItsQuerysMapSettingsAndLayoutsInItsTree)
+{
+    TW_ClassRegistry registry;
+    TW_ClassRegistryScope scope{registry};
+    RegisterBorlexClasses(registry);
+    RegisterGISClasses(registry);
+    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+    layer->SetDisplayName(u"Boreholes"_s);
+    layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
+    layer->WQQuery()->InitLocTypeQuery(u"BOREHOLE"_s, u"BORLEX"_s);
+    TW_FakeTreeViewHandler tree;
+    layer->TreeViewUI_AddRootClassTree(&tree);
+    // The base's quick search, then the query's map settings with their methods, then its
+    // favoured layouts.
+    const QString dump = tree.Dump();
+    EXPECT_TRUE(dump.startsWith(u"Boreholes(Quick search,Presentation options(Methods(Portal links,Data management,"
+                                u"Edit graphic,Measurement data,Document management)"_s))
+        << dump.toStdString();
+    EXPECT_TRUE(dump.endsWith(u",Favourite layouts(For query,For results of the query))"_s)) << dump.toStdString();
 }
 
 } // namespace GisQueryLayerTestDetail
