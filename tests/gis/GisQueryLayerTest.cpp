@@ -806,6 +806,9 @@ TEST_P(GisQueryLayer, APublishedLayoutLinksTheObjectsOfItsLayerInsideTheShownExt
     // The first link of the name is bound.
     ASSERT_NE(layer->PORTAL_MapObjectLink, nullptr);
     EXPECT_EQ(layer->PORTAL_MapObjectLink, layout->MapObjectLinks()->Link(0));
+    // The link's editors offer the fields of the rows read.
+    ASSERT_NE(layer->PORTAL_MapObjectLink->SourceLayerTabStruct(), nullptr);
+    EXPECT_GE(layer->PORTAL_MapObjectLink->SourceLayerTabStruct()->FieldDefs()->FindFieldIndex(u"LOCREG.LONGNAME"_s), 0);
     ASSERT_NE(layer->TatukVectorLayer(), nullptr);
     EXPECT_GE(layer->TatukVectorLayer()->FindField(u"%VEZO_URL"_s), 0);
     EXPECT_EQ(layout->MapRuntimeInformation().PossiblePortalLinkLayers, QStringList{u"Boreholes"_s});

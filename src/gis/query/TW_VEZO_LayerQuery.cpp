@@ -109,6 +109,7 @@ void TEGISLoaderQuery::Execute()
 {
     RunQueries();
     CreateFeatures();
+    HandOverStructure();
 }
 
 bool TEGISLoaderQuery::UseThread() const
@@ -142,11 +143,16 @@ void TEGISLoaderQuery::CreateFeatures()
         return;
     try {
         CreateShapesOnLayer();
-        if (MapObjectLink && FTable)
-            const_cast<TWClass_VEZO_MapObjectLink*>(MapObjectLink)->SetSourceLayerTabStruct(FTable->TableStructure());
     } catch (const std::exception& e) {
         Fail(e);
     }
+}
+
+void TEGISLoaderQuery::HandOverStructure()
+{
+    // The link belongs to the layout, which only the main thread touches.
+    if (!FFailed && MapObjectLink && FTable)
+        const_cast<TWClass_VEZO_MapObjectLink*>(MapObjectLink)->SetSourceLayerTabStruct(FTable->TableStructure());
 }
 
 void TEGISLoaderQuery::PrepareLayer()
@@ -590,6 +596,7 @@ void TWClass_VEZO_LayerQuery::TakeLoaderResults()
     if (!FLoader)
         return;
     const std::shared_ptr<TEGISLoaderQuery> loader = std::move(FLoader);
+    loader->HandOverStructure();
     FContainsClassBlob = loader->HasClassBlob();
     if (std::unique_ptr<TW_GisLayerVector> layer = loader->TakeTatukLayer())
         TakeKernelLayer(std::move(layer));

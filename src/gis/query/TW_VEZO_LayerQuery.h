@@ -54,6 +54,8 @@ public:
     // failed RunQueries, CreateFeatures does nothing.
     void RunQueries();
     void CreateFeatures();
+    // The map object link gets the structure of the rows read (main thread; once is enough).
+    void HandOverStructure();
     // The features are made on a worker: the connection serves several requests at a time and the
     // build asks for threads.
     bool UseThread() const;
