@@ -289,6 +289,11 @@ constexpr int QueryLayerObjects = 20000;
 bool FillQueryLayerDatabase(const QString& file)
 {
     {
+        // A database file is opened only when it is there.
+        QFile create(file);
+        create.open(QIODevice::WriteOnly);
+    }
+    {
         TPJO_Database database(FDC_DataBase, u"Fill"_s);
         database.WDO_OpenConnection(u"DriverID=SQLite;Database="_s + file, QString(), true);
         database.TABLES_CheckSystemTables(true);
@@ -354,7 +359,9 @@ void QueryLayerRatio()
     } catch (const std::exception& e) {
         QStringList lines;
         GetErrorMessages(e, lines);
-        std::printf("the query layer could not be built: %s\n", lines.join(u" / "_s).toUtf8().constData());
+        const auto* error = dynamic_cast<const EBorlexError*>(&e);
+        std::printf("the query layer could not be built: error %d %s\n", error ? error->WDError() : 0,
+                    lines.join(u" / "_s).toUtf8().constData());
     }
 }
 
@@ -450,6 +457,11 @@ using namespace BenchGisDetail;
 int main(int argc, char** argv)
 {
     TBorlexBenchGraphicsApp application(argc, argv);
+    // "bench_gis query" times the query layer alone.
+    if (argc > 1 && std::string(argv[1]) == "query") {
+        QueryLayerRatio();
+        return 0;
+    }
     const std::vector<double> x = Eastings();
     const std::vector<double> y = Northings();
     // Warm-up outside the timing: PROJ's database and the thread's conversion.

@@ -317,6 +317,7 @@ void TEGISLoaderQuery::CreateShapesOnLayer()
     }
     if (FSequenceDisplay)
         FSelectionField = FTatukLayer->AddField(u"%VEZO_SELECTION"_s, TGisFieldType::Number, 1, 0);
+    MapColumns();
     // Without rows (a group without objects) the layer stays empty, whatever columns it has.
     if (FTable->TableData()->Count() > 0 && FHasClassBlob) {
         std::vector<const TWClass_VEZO_Geometry*> geometries;
@@ -338,35 +339,49 @@ void TEGISLoaderQuery::CreateShapesOnLayer()
     FTatukLayer->SetCRS(crs);
 }
 
-void TEGISLoaderQuery::AddFieldDataToShape(const TWClass_Record& record, TW_GisShape& shape)
+void TEGISLoaderQuery::MapColumns()
 {
+    // Once per build: the layer field and kind of every table column that becomes an attribute.
+    FColumns.clear();
     const TWClass_FieldDefs* fields = FTable->TableStructure()->FieldDefs();
-    const qsizetype idIndex = FINVIDField.isEmpty() ? -1 : fields->FindFieldIndex(FINVIDField);
+    FIdColumn = FINVIDField.isEmpty() ? -1 : fields->FindFieldIndex(FINVIDField);
     for (qsizetype i = 0; i < fields->Count(); ++i) {
         const TWClass_FieldDef* field = fields->FieldDef(i);
-        const QString value = record.GetValue(i);
-        if (value.isEmpty() || field->Field_Name().contains(u"EGISCLSDAT"_s, Qt::CaseInsensitive))
+        if (field->Field_Name().contains(u"EGISCLSDAT"_s, Qt::CaseInsensitive))
             continue;
         const qsizetype target = FTatukLayer->FindField(field->Field_Name());
         if (target < 0)
             continue;
+        FColumns.push_back({i, target, FTatukLayer->Field(target).Type == TGisFieldType::Date,
+                            field->FieldTypeType() == brlxft_TimeStamp});
+    }
+}
+
+void TEGISLoaderQuery::AddFieldDataToShape(const TWClass_Record& record, TW_GisShape& shape)
+{
+    const TWClass_FieldDefs* fields = FTable->TableStructure()->FieldDefs();
+    for (const TColumn& column : FColumns) {
+        const QString value = record.GetValue(column.Column);
+        if (value.isEmpty())
+            continue;
         try {
-            if (FTatukLayer->Field(target).Type == TGisFieldType::Date) {
+            if (column.IsDate) {
                 // The row's value read as a date (days since 30.12.1899); a text that is none is
                 // refused.
-                const double days = field->FieldTypeType() == brlxft_TimeStamp ? record.GetValueTimeStamp(i)
-                                                                            : record.GetValueDate(i);
+                const double days =
+                    column.IsTimeStamp ? record.GetValueTimeStamp(column.Column) : record.GetValueDate(column.Column);
                 if (days == 0)
                     throw EBorlexError::CreateStr(value);
-                shape.SetAttribute(target, QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(days))));
+                shape.SetAttribute(column.Target, QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(days))));
             } else {
-                shape.SetAttribute(target, value);
+                shape.SetAttribute(column.Target, value);
             }
         } catch (const std::exception&) {
-            const QString id = idIndex >= 0 ? record.GetValue(idIndex) : QString();
+            const QString id = FIdColumn >= 0 ? record.GetValue(FIdColumn) : QString();
+            const QString name = fields->FieldDef(column.Column)->Field_Name();
             FErrorDescription += LocalizedStringFmt(
-                TextAttributeNotAssigned, {TWVariant::FromString(id), TWVariant::FromString(field->Field_Name()),
-                                           TWVariant::FromString(field->Field_Name()), TWVariant::FromString(value)});
+                TextAttributeNotAssigned, {TWVariant::FromString(id), TWVariant::FromString(name),
+                                           TWVariant::FromString(name), TWVariant::FromString(value)});
         }
     }
     if (FSequenceDisplay && FSelectionField >= 0)

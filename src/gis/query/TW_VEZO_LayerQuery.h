@@ -82,7 +82,18 @@ private:
     void TakeColumnNames(const TWClass_WQSingleQuery& single);
     void ExecuteSingleQuery(TWClass_WQSingleQuery& single, TWClass_Table& table, bool selectIDOnly);
     void CreateShapesOnLayer();
+    void MapColumns();
     void AddFieldDataToShape(const class TWClass_Record& record, TW_GisShape& shape);
+
+    struct TColumn
+    {
+        qsizetype Column;
+        qsizetype Target;
+        bool IsDate;
+        bool IsTimeStamp;
+    };
+    std::vector<TColumn> FColumns;
+    qsizetype FIdColumn = -1;
     void Fail(const std::exception& e);
 
     std::unique_ptr<TWClass_WQQuery> FQuery;
