@@ -191,12 +191,17 @@ protected:
         single->Where()->AddOr()->AddAnd(u"LOCREG.LOCTYPE"_s, u"='BOREHOLE'"_s, true);
     }
 
-    // A map in EPSG 25832 of the database with one query layer of the query.
-    TWClass_VEZO_LayerQuery* AddLayer(const TWClass_WQQuery& query, const QString& templateObjID = QString())
+    // A map in EPSG 25832 of the database, without layers.
+    void NewMap()
     {
         FMap = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
         FMap->SetCurrentDB(FRegistered.get());
         FMap->MapSettings()->SetEPSGCode(25832);
+    }
+    // Such a map with one query layer of the query.
+    TWClass_VEZO_LayerQuery* AddLayer(const TWClass_WQQuery& query, const QString& templateObjID = QString())
+    {
+        NewMap();
         auto* layer = FMap->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
         layer->SetDisplayName(u"Boreholes"_s);
         layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
@@ -598,8 +603,7 @@ TEST_P(GisQueryLayer, ANodeGivesALayerOfItsNameAndAnObjectOfTheQueryRestrictsItT
     BORLEX_OPEN_GIS_DATABASE();
     TWClass_WQSingleQuery* single = nullptr;
     auto query = BoreholeQuery(single);
-    AddLayer(*query)->LayerBasic()->SetActive(true);
-    FMap->VEZO_Layers()->FreeAll();
+    NewMap();
     LoadMap();
     struct TCase
     {
@@ -711,8 +715,7 @@ TEST_P(GisQueryLayer, AnOldMapWhoseLayerSettingsCannotBeAppliedReportsTheLayerAn
 TEST_P(GisQueryLayer, AnAttributeThatCannotBeWrittenIsReportedAndTheFeatureStays)
 {
     BORLEX_OPEN_GIS_DATABASE();
-    AddLayer(*TW_Borlex::CreateRoot<TWClass_WQQuery>());
-    FMap->VEZO_Layers()->FreeAll();
+    NewMap();
     LoadMap();
     // A table handed in by a caller: its date column holds a text that is no date.
     auto table = TW_Borlex::CreateRoot<TWClass_Table>();
@@ -919,20 +922,32 @@ TEST_P(GisQueryLayer, AnObjectTypeWithAGeometryTableGivesPolygonsWithoutCoordina
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisQueryLayer);
 
-TEST(GisQueryLayerStorage, AStoredQueryLayerReloadsAndSavesUnchanged)
+// A map of one query layer of the boreholes, without a database.
+class GisQueryLayerStorage : public ::testing::Test
 {
-    TW_ClassRegistry registry;
-    TW_ClassRegistryScope scope{registry};
-    RegisterBorlexClasses(registry);
-    RegisterGISClasses(registry);
-    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
-    auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
-    layer->SetDisplayName(u"Boreholes"_s);
-    layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
-    layer->SetTemplateObjID(u"GIS0010001BOH000"_s);
-    layer->SetLayerEPSGCode(31467);
-    layer->WQQuery()->InitLocTypeQuery(u"BOREHOLE"_s, u"BORLEX"_s);
-    const QByteArray bytes = map->SaveToBytes();
+protected:
+    GisQueryLayerStorage()
+    {
+        RegisterBorlexClasses(Registry);
+        RegisterGISClasses(Registry);
+        Map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        Layer = Map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+        Layer->SetDisplayName(u"Boreholes"_s);
+        Layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
+        Layer->WQQuery()->InitLocTypeQuery(u"BOREHOLE"_s, u"BORLEX"_s);
+    }
+
+    TW_ClassRegistry Registry;
+    TW_ClassRegistryScope Scope{Registry};
+    std::unique_ptr<TWClass_VEZO_Map> Map;
+    TWClass_VEZO_LayerQuery* Layer = nullptr;
+};
+
+TEST_F(GisQueryLayerStorage, AStoredQueryLayerReloadsAndSavesUnchanged)
+{
+    Layer->SetTemplateObjID(u"GIS0010001BOH000"_s);
+    Layer->SetLayerEPSGCode(31467);
+    const QByteArray bytes = Map->SaveToBytes();
     auto read = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
     read->LoadFromBytes(bytes);
     auto* back = dynamic_cast<TWClass_VEZO_LayerQuery*>(read->GetBorlexLayer(u"Boreholes"_s));
@@ -949,19 +964,10 @@ TEST(GisQueryLayerStorage, AStoredQueryLayerReloadsAndSavesUnchanged)
     EXPECT_EQ(back->GetFirstWQVisualField(), QString());
 }
 
-TEST(GisQueryLayerStorage, TheLayerShowsItsQuerysMapSettingsAndLayoutsInItsTree)
+TEST_F(GisQueryLayerStorage, TheLayerShowsItsQuerysMapSettingsAndLayoutsInItsTree)
 {
-    TW_ClassRegistry registry;
-    TW_ClassRegistryScope scope{registry};
-    RegisterBorlexClasses(registry);
-    RegisterGISClasses(registry);
-    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
-    auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
-    layer->SetDisplayName(u"Boreholes"_s);
-    layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
-    layer->WQQuery()->InitLocTypeQuery(u"BOREHOLE"_s, u"BORLEX"_s);
     TW_FakeTreeViewHandler tree;
-    layer->TreeViewUI_AddRootClassTree(&tree);
+    Layer->TreeViewUI_AddRootClassTree(&tree);
     // The base's quick search, then the query's map settings with their methods, then its
     // favoured layouts.
     const QString dump = tree.Dump();

@@ -372,39 +372,24 @@ void TWClass_VEZO_Map::StartLayerLoad(TWClass_VEZO_LayerADC& layer, const QStrin
         std::unique_ptr<TW_GisLayer> Layer;
         QStringList Errors;
     };
-    const std::weak_ptr<TPassToken> token = FPassToken;
-    const uint64_t generation = FPassToken ? FPassToken->Generation : 0;
     TWClass_VEZO_LayerADC* target = &layer;
     const QString displayName = layer.DisplayName();
     const TEGISLayerType type = layer.LayerType();
     ServiceChecks();
     const std::shared_ptr<TGisServiceChecks> checks = FServiceChecks;
-    TWVEZOMapDetail::LoaderPool().start([=] {
-        auto result = std::make_shared<TResult>();
-        try {
-            result->Layer = OpenVEZOLayerADC(fileName, displayName, params, type, checks.get());
-        } catch (const EBorlexError& e) {
-            result->Errors = e.Errors();
-        } catch (const std::exception& e) {
-            result->Errors.append(QString::fromUtf8(e.what()));
-        }
-        // Only the main thread touches the map, its layers and the viewer.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [token, generation, target, result] {
-                const std::shared_ptr<TPassToken> alive = token.lock();
-                if (!alive || alive->Generation != generation)
-                    return;
-                // A layer removed from the map meanwhile gets nothing; the pass counts it all the same.
-                const std::vector<TWClass_VEZO_LayerElementar*> layers = alive->Map->VEZO_Layers()->AllLayers();
-                if (std::find(layers.begin(), layers.end(), target) == layers.end()) {
-                    alive->Map->LayerReported();
-                    return;
-                }
-                target->TakeLoadedLayer(std::move(result->Layer), result->Errors);
-            },
-            Qt::QueuedConnection);
-    });
+    auto result = std::make_shared<TResult>();
+    StartLayerWork(
+        layer,
+        [=] {
+            try {
+                result->Layer = OpenVEZOLayerADC(fileName, displayName, params, type, checks.get());
+            } catch (const EBorlexError& e) {
+                result->Errors = e.Errors();
+            } catch (const std::exception& e) {
+                result->Errors.append(QString::fromUtf8(e.what()));
+            }
+        },
+        [target, result] { target->TakeLoadedLayer(std::move(result->Layer), result->Errors); });
 }
 
 void TWClass_VEZO_Map::StartLayerWork(TWClass_VEZO_LayerElementar& layer, std::function<void()> work,
@@ -423,6 +408,7 @@ void TWClass_VEZO_Map::StartLayerWork(TWClass_VEZO_LayerElementar& layer, std::f
                 const std::shared_ptr<TPassToken> alive = token.lock();
                 if (!alive || alive->Generation != generation)
                     return;
+                // A layer removed from the map meanwhile gets nothing; the pass counts it all the same.
                 const std::vector<TWClass_VEZO_LayerElementar*> layers = alive->Map->VEZO_Layers()->AllLayers();
                 if (std::find(layers.begin(), layers.end(), target) == layers.end()) {
                     alive->Map->LayerReported();
