@@ -914,6 +914,44 @@ TEST_P(GisQueryLayer, AnObjectTypeWithAGeometryTableGivesPolygonsWithoutCoordina
     EXPECT_DOUBLE_EQ(corners[0].first, 3500090);
     EXPECT_DOUBLE_EQ(corners[1].second, 5800100);
 
+    // The stored map builds the same areas: its query keeps the join.
+    {
+        auto stored = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        stored->LoadFromBytes(FMap->SaveToBytes());
+        stored->SetCurrentDB(FRegistered.get());
+        TW_GisViewer viewer;
+        stored->LoadMapSettings(&viewer, UseCompleteLoading);
+        auto* back = dynamic_cast<TWClass_VEZO_LayerQuery*>(stored->GetBorlexLayer(u"Boreholes"_s));
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(back->WQQuery()->ObjectDescriptor.isEmpty());
+        EXPECT_EQ(back->ErrorText(), QString()) << back->ErrorText().toStdString();
+        ASSERT_NE(back->TatukVectorLayer(), nullptr);
+        EXPECT_EQ(back->TatukVectorLayer()->ShapeCount(), 2);
+        EXPECT_TRUE(back->ContainsClassBlob());
+    }
+
+    // An outline whose bytes are no geometry (kept and written back as they were) stops the build
+    // with the object's id.
+    {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*object, ProjectID, 3);
+        auto damaged = TW_Borlex::CreateRoot<TWClass_VEZO_Geometry>();
+        TBorlexStream junk(QByteArray("no geometry stream"));
+        damaged->LoadBorlexClassFromStream(junk);
+        ASSERT_TRUE(damaged->KeptUnreadBytes());
+        object->TABLES_TableNeeded(u"BHGEOM"_s)->SetTableClassData(std::move(damaged));
+        object->TABLES_SetAllUpdStatus();
+        Database().WDO_RunInTransaction([&] { access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags); });
+    }
+    LoadMap();
+    const QStringList lines = layer->ErrorText().split(u"\r\n"_s);
+    ASSERT_EQ(lines.size(), 3) << layer->ErrorText().toStdString();
+    EXPECT_EQ(lines.at(0), u"The layer Boreholes could not be created."_s);
+    EXPECT_EQ(lines.at(1), QString());
+    EXPECT_EQ(lines.at(2), u"The layer Boreholes could not be correctly created. The data set with the INVID "
+                           u"GIS0010003BOH000 contains invalid contents in the blob field"_s);
+    EXPECT_EQ(layer->TatukLayer(), nullptr);
+
     // A query that reads no geometry table has none.
     TWClass_WQSingleQuery* single = nullptr;
     auto plain = BoreholeQuery(single);

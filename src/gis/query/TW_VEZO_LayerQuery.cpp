@@ -631,8 +631,11 @@ bool TWClass_VEZO_LayerQuery::PrepareClassDataJoin(TWClass_WQSingleQuery& single
     const TWClass_Database* database = map ? map->Database() : nullptr;
     TPJO_Database* physical = database ? database->WDODatabase() : nullptr;
     const TWClass_WQQuery* query = WQQuery();
-    if (!physical || !query || query->ObjectDescriptor.isEmpty() || !physical->DatabaseOTD() ||
-        single.Tables()->Count() != 1)
+    // The join of an earlier build stays in the layer's own query, also in a stored map, whose
+    // query no longer knows its object type.
+    if (!GetBlobTableName().isEmpty())
+        return true;
+    if (!physical || !query || query->ObjectDescriptor.isEmpty() || !physical->DatabaseOTD())
         return false;
     const TWClass_TableStructure* structure =
         physical->DatabaseOTD()->TableStructureByType(34, false, -1, query->ObjectDescriptor);
@@ -641,6 +644,8 @@ bool TWClass_VEZO_LayerQuery::PrepareClassDataJoin(TWClass_WQSingleQuery& single
     const QString full = physical->WDO_GetOwnerPrefixTabName(u"LOC_"_s + structure->Description()->Tab_Desc()).trimmed();
     // The builder puts the owner in front of the tables itself.
     const QString geometry = full.mid(full.indexOf(u'.') + 1);
+    if (single.Tables()->Count() != 1)
+        return false;
     const QString table = single.Tables()->Item(0)->TableName();
     if (table.compare(geometry, Qt::CaseInsensitive) == 0)
         return false;
