@@ -33,6 +33,7 @@
 #include "querymodel/TW_WQTables.h"
 #include "querymodel/TW_WQTemplateDef.h"
 #include "querymodel/TW_WQTemplateJoin.h"
+#include "querymodel/TW_WQResultField.h"
 #include "querymodel/TW_WQResultFields.h"
 #include "querymodel/TW_FavouredQueryLayouts.h"
 #include "querymodel/TW_WQTemplateDestFields.h"
@@ -269,11 +270,17 @@ void TEGISLoaderQuery::RunSelectQuery()
 
 void TEGISLoaderQuery::ExecuteSingleQuery(TWClass_WQSingleQuery& single, TWClass_Table& table, bool selectIDOnly)
 {
+    // Only a query that reads the stored geometry fills the collection (the plain read is faster).
+    bool readsGeometry = false;
+    for (qsizetype i = 0; single.ResultFields() && i < single.ResultFields()->Count(); ++i)
+        readsGeometry = readsGeometry ||
+                        single.ResultFields()->Item(i)->FieldName().endsWith(u".EGISCLSDAT"_s, Qt::CaseInsensitive);
     auto runner = TW_Borlex::CreateRoot<TWClass_WQGISQuery>();
     const bool done = SourceDatabase &&
                       runner->GetGISResultTable(*SourceDatabase, single, selectIDOnly,
                                                 TemplateObjID.isEmpty() ? gqf_Database : gqf_Project,
-                                                &table == FTable.get() ? FBlobs.get() : nullptr, table,
+                                                readsGeometry && &table == FTable.get() ? FBlobs.get() : nullptr,
+                                                table,
                                                 SourcePrjID);
     if (!done)
         throw EBorlexError::CreateResFmt(TextNoAttributeTable, {TWVariant::FromString(DisplayName)});
