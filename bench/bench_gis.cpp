@@ -4,6 +4,10 @@
 // - a shapefile of 500,000 points (a text and a number each) read into the kernel's vector layer,
 //   against a plain OGR loop that reads every feature's point and attributes into an array (aim:
 //   at most 1.5 times its time).
+// - an object-query layer of 20,000 objects of a SQLite file built by the map (the statement of its
+//   query, the rows into the layer's table and a point feature with its attributes per row), against
+//   the same SELECT with the same bound values read by a plain QSqlQuery loop into an array of
+//   points and texts (aim: at most 2 times its time).
 // - rendering 2,000 x 2,000 pixels of 200,000 points and 20,000 polygons through the map renderer,
 //   into an image and into a PDF page, against a bare QPainter replay of the same device paths
 //   with the same pens and brushes (aim: at most 2 times its time).
@@ -17,6 +21,23 @@
 #include "foundation/geo/ProjLibrary.h"
 #include "foundation/geo/TW_CoordinateSystems.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "foundation/errors/EBorlexError.h"
+#include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_Layers.h"
+#include "gis/map/TW_VEZO_Map.h"
+#include "gis/query/TW_VEZO_LayerQuery.h"
+#include "gis/query/TW_WQGISQuery.h"
+#include "querymodel/TW_WQAnd.h"
+#include "querymodel/TW_WQOr.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResultFields.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQTables.h"
+#include "querymodel/TW_WQWhere.h"
+#include "schema/tables/TW_Table.h"
 #include "gis/formats/TW_GISClassRegistration.h"
 #include "gis/kernel/TW_GisCRS.h"
 #include "gis/kernel/TW_GisFiles.h"
@@ -30,6 +51,8 @@
 #include <QPdfWriter>
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -257,6 +280,155 @@ void Replay(QPainter& painter, const TReplay& replay)
         painter.drawEllipse(p, 2.5, 2.5);
 }
 
+// ---- Object-query layer ------------------------------------------------------------------------
+
+constexpr int QueryLayerObjects = 20000;
+
+// The location register of a new SQLite file with the objects, written plainly (the benchmark times
+// the reading, not the storing).
+bool FillQueryLayerDatabase(const QString& file)
+{
+    {
+        // A database file is opened only when it is there.
+        QFile create(file);
+        create.open(QIODevice::WriteOnly);
+    }
+    {
+        TPJO_Database database(FDC_DataBase, u"Fill"_s);
+        database.WDO_OpenConnection(u"DriverID=SQLite;Database="_s + file, QString(), true);
+        database.TABLES_CheckSystemTables(true);
+    }
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"fill"_s);
+        db.setDatabaseName(file);
+        ok = db.open();
+        QSqlQuery query(db);
+        db.transaction();
+        ok = ok && query.prepare(u"INSERT INTO BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID, SHORTNAME, "
+                                 u"LONGNAME, XCOORD, YCOORD) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s);
+        for (int n = 0; ok && n < QueryLayerObjects; ++n) {
+            const QString project = u"P"_s + QString::number(n / 1000).rightJustified(5, u'0');
+            const int object = n % 1000 + 1;
+            query.bindValue(0, project);
+            query.bindValue(1, object);
+            query.bindValue(2, u"BOREHOLE"_s);
+            query.bindValue(3, QString(project + QString::number(object).rightJustified(4, u'0') + u"BOH000"_s));
+            query.bindValue(4, QString(u"B"_s + QString::number(n)));
+            query.bindValue(5, QString(u"Borehole "_s + QString::number((n * 7919) % 1000003)));
+            query.bindValue(6, 3500000.0 + (n % 200) * 10.0);
+            query.bindValue(7, 5800000.0 + (n / 200) * 10.0);
+            ok = query.exec();
+        }
+        db.commit();
+    }
+    QSqlDatabase::removeDatabase(u"fill"_s);
+    return ok;
+}
+
+// The register's boreholes with their names, as a map layer asks for them.
+std::unique_ptr<TWClass_WQQuery> BoreholeLayerQuery()
+{
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->SetQueryResultType(wqqrt_loc);
+    query->SetQueryExecuteType(wqqet_sqlselect);
+    TWClass_WQSingleQuery* single = query->SingleQueries()->AddSingleQuery();
+    single->SetQueryType(wqsqt_DefaultJoin);
+    single->Tables()->AddTables({u"LOCREG"_s});
+    for (const QString& field : {u"LOCREG.SHORTNAME"_s, u"LOCREG.LONGNAME"_s})
+        single->ResultFields()->AddResultField(field);
+    single->Where()->AddOr()->AddAnd(u"LOCREG.LOCTYPE"_s, u"='BOREHOLE'"_s, true);
+    return query;
+}
+
+struct TPlainObject
+{
+    QString ID;
+    double X = 0;
+    double Y = 0;
+    QString ShortName;
+    QString LongName;
+};
+
+void QueryLayerRatioRun();
+
+void QueryLayerRatio()
+{
+    try {
+        QueryLayerRatioRun();
+    } catch (const std::exception& e) {
+        QStringList lines;
+        GetErrorMessages(e, lines);
+        const auto* error = dynamic_cast<const EBorlexError*>(&e);
+        std::printf("the query layer could not be built: error %d %s\n", error ? error->WDError() : 0,
+                    lines.join(u" / "_s).toUtf8().constData());
+    }
+}
+
+void QueryLayerRatioRun()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"layer.db"_s);
+    if (!FillQueryLayerDatabase(file)) {
+        std::printf("the query layer's objects could not be stored\n");
+        return;
+    }
+    auto registered = TW_Borlex::CreateRoot<TWClass_Database>();
+    registered->INIT_CreatePhysicalLink(FDC_DataBase, u"Layer"_s);
+    TPJO_Database& database = *registered->WDODatabase();
+    database.WDO_OpenConnection(u"DriverID=SQLite;Database="_s + file, QString(), true);
+    std::unique_ptr<TWClass_WQQuery> query = BoreholeLayerQuery();
+    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    map->SetCurrentDB(registered.get());
+    auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+    layer->SetDisplayName(u"Boreholes"_s);
+    layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
+    layer->WQQuery()->AssignClass(query.get());
+    // The statement the layer runs, for the limit: its text and bound values.
+    auto runner = TW_Borlex::CreateRoot<TWClass_WQGISQuery>();
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    runner->GetGISResultTable(database, *query->FirstSingleQuery(), false, gqf_Database, nullptr, *table, QString());
+    const TWDO_SQLStatement statement = runner->LastStatement();
+    QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"plain"_s);
+    db.setDatabaseName(file);
+    db.open();
+    TW_GisViewer viewer;
+    qsizetype oursCount = 0;
+    size_t limitCount = 0;
+    double ours = 0;
+    double limit = 0;
+    const double ratio = Ratio(
+        [&] {
+            map->LoadMapSettings(&viewer, UseCompleteLoading);
+            oursCount = layer->TatukVectorLayer() ? layer->TatukVectorLayer()->ShapeCount() : 0;
+        },
+        [&] {
+            QSqlQuery plain(db);
+            plain.setForwardOnly(true);
+            plain.prepare(statement.Text);
+            // The placeholders ":P1" ... take the values as the connection binds them.
+            for (qsizetype i = 0; i < statement.Values().size(); ++i) {
+                const TWDO_SQLValue& value = statement.Values()[i];
+                plain.bindValue(u":P"_s + QString::number(i + 1),
+                                value.Kind == TWDO_SQLValueKind::Text ? QVariant(value.Text) : QVariant(value.Number));
+            }
+            plain.exec();
+            std::vector<TPlainObject> objects;
+            while (plain.next())
+                objects.push_back({plain.value(0).toString(), plain.value(1).toDouble(), plain.value(2).toDouble(),
+                                   plain.value(3).toString(), plain.value(4).toString()});
+            limitCount = objects.size();
+        },
+        ours, limit);
+    PrintRatio("a query layer of 20,000 objects from SQLite", ratio, 2.0, ours, limit);
+    if (static_cast<size_t>(oursCount) != limitCount || limitCount != static_cast<size_t>(QueryLayerObjects))
+        std::printf("the layers differ: %lld against %zu objects (%s)\n", static_cast<long long>(oursCount),
+                    limitCount, layer->ErrorText().toUtf8().constData());
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(u"plain"_s);
+}
+
 // Into a white image of the size, or into a PDF page in memory of the same number of pixels.
 void PaintImage(const std::function<void(QPainter&)>& draw)
 {
@@ -285,6 +457,11 @@ using namespace BenchGisDetail;
 int main(int argc, char** argv)
 {
     TBorlexBenchGraphicsApp application(argc, argv);
+    // "bench_gis query" times the query layer alone.
+    if (argc > 1 && std::string(argv[1]) == "query") {
+        QueryLayerRatio();
+        return 0;
+    }
     const std::vector<double> x = Eastings();
     const std::vector<double> y = Northings();
     // Warm-up outside the timing: PROJ's database and the thread's conversion.
@@ -322,5 +499,7 @@ int main(int argc, char** argv)
     PrintRatio("200,000 points and 20,000 polygons into 2000 x 2000 px", toImage, 2.0, ours, limit);
     const double toPdf = Ratio([&] { PaintPdf(ourDrawing); }, [&] { PaintPdf(replayDrawing); }, ours, limit);
     PrintRatio("the same into a PDF page", toPdf, 2.0, ours, limit);
+
+    QueryLayerRatio();
     return 0;
 }

@@ -6,8 +6,19 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class TW_Borlex;
+
+// A linked object of a map in a layout: its point in map units and the texts of its portal link.
+struct TSimpleLink
+{
+    double X = 0.0;
+    double Y = 0.0;
+    QString URL;
+    QString WebAction;
+    QString HREF;
+};
 
 // The north arrow of a map layout (layout units; Angle in degrees).
 struct TVEZONorthArrow
@@ -81,4 +92,12 @@ public:
     virtual void SetCenterScale(double /*scale*/) {}
     // The angle of the north arrow, which the map turns by (degrees).
     virtual void SetNorthArrowAngle(int32_t /*angle*/) {}
+
+    // --- Portal links ---
+    // The linked objects of the map's last preparation for a layout (none without links).
+    virtual const std::vector<TSimpleLink>& VEZO_SimpleLinks() const
+    {
+        static const std::vector<TSimpleLink> none;
+        return none;
+    }
 };

@@ -41,7 +41,7 @@ public:
     // Columns to read; -1 reads as many as the definition has after expansion.
     int32_t ReadColumns = 0;
     // Not owned, may be absent: the collection that takes one object per row from the serialised
-    // object in the column "EGISCLSDAT" (rows without one are dropped).
+    // object in the column "EGISCLSDAT" (rows without one are dropped; a statement without the column reads every row).
     TW_Borlex* FBlobObjectColl = nullptr;
     TWDO_DF_DataRecords DataRecords;
     TReadTableContentOptions CommandOptions;

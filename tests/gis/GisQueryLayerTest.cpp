@@ -3,11 +3,35 @@
 // boreholes of project GIS001 through the object layers.
 
 #include "BoreholeLogStore.h"
+#include "TW_FakeViewHandlers.h"
 #include "DatabaseTestServers.h"
 #include "TW_OutsideTools.h"
 
+#include "automation/links/TW_WLConditionLink.h"
+#include "automation/links/TW_WLConditionLinks.h"
+#include "automation/links/TW_WLGoToURL.h"
+#include "automation/links/TW_WLLink.h"
 #include "database/model/TW_Database.h"
+#include "documents/TADC_VEZOMapInfo.h"
+#include "documents/TW_DocumentItem.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "gis/layout/TW_VEZO_MapLayout.h"
+#include "gis/layout/TW_VEZO_MapLayoutExtent.h"
+#include "foundation/graphics/TSJPGImage.h"
+#include "foundation/graphics/TSMetafile.h"
+#include "gis/query/TW_VEZO_MapObjectLink.h"
+#include "gis/query/TW_VEZO_MapObjectLinks.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/pictures/TW_PictureDataSource.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
+#include "graphics/elements/portal/TW_LinkMapItem.h"
+#include "graphics/elements/portal/TW_LinkMapItems.h"
+#include "logs/elements/TW_DrawVarPicture.h"
+#include "queries/commands/TWQ_CommandNode.h"
 #include "database/schema/TPJO_Database.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "gis/formats/TW_GISClassRegistration.h"
 #include "gis/kernel/TW_GisLayerVector.h"
@@ -33,6 +57,9 @@
 #include "querymodel/TW_WQVisuals.h"
 #include "querymodel/TW_WQTables.h"
 #include "querymodel/TW_WQWhere.h"
+#include "gis/map/TW_VEZO_Geometry.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -40,6 +67,8 @@
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -116,7 +145,7 @@ protected:
         RegisterBorlexClasses(FRegistry);
         RegisterGISClasses(FRegistry);
     }
-    bool Open(QString& whyNot)
+    bool Open(QString& whyNot, const std::function<void(TWClass_ObjectTypeDefinitions&)>& adjustType = {})
     {
         FRegistered = TW_Borlex::CreateRoot<TWClass_Database>();
         FRegistered->INIT_CreatePhysicalLink(FDC_DataBase, QString::fromUtf8(TestBackendName(GetParam())));
@@ -124,7 +153,7 @@ protected:
         if (!OpenTestConnection(*FDatabase, GetParam(), FDir.path(), whyNot))
             return false;
         DropTestTables(*FDatabase, FDatabase->OneTableSetPrefix());
-        BoreholeLogStore::PrepareBoreholeDatabase(*FDatabase, {}, {u"G-1"_s, u"gis"_s, u"Maps"_s}, ProjectID);
+        BoreholeLogStore::PrepareBoreholeDatabase(*FDatabase, adjustType, {u"G-1"_s, u"gis"_s, u"Maps"_s}, ProjectID);
         TObjectDatabaseAccess access(*FDatabase);
         int32_t number = 1;
         for (const TGisObject& object : ReadObjects()) {
@@ -162,12 +191,17 @@ protected:
         single->Where()->AddOr()->AddAnd(u"LOCREG.LOCTYPE"_s, u"='BOREHOLE'"_s, true);
     }
 
-    // A map in EPSG 25832 of the database with one query layer of the query.
-    TWClass_VEZO_LayerQuery* AddLayer(const TWClass_WQQuery& query, const QString& templateObjID = QString())
+    // A map in EPSG 25832 of the database, without layers.
+    void NewMap()
     {
         FMap = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
         FMap->SetCurrentDB(FRegistered.get());
         FMap->MapSettings()->SetEPSGCode(25832);
+    }
+    // Such a map with one query layer of the query.
+    TWClass_VEZO_LayerQuery* AddLayer(const TWClass_WQQuery& query, const QString& templateObjID = QString())
+    {
+        NewMap();
         auto* layer = FMap->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
         layer->SetDisplayName(u"Boreholes"_s);
         layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
@@ -551,22 +585,407 @@ TEST_P(GisQueryLayer, AUserStatementGivesTheAttributeTableError)
     EXPECT_EQ(layer->TatukLayer(), nullptr);
 }
 
-BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisQueryLayer);
-
-TEST(GisQueryLayerStorage, AStoredQueryLayerReloadsAndSavesUnchanged)
+// A query node of the databases tree as the map sees it: its caption and its query.
+class TQueryNode : public TWQ_CommandNode
 {
-    TW_ClassRegistry registry;
-    TW_ClassRegistryScope scope{registry};
-    RegisterBorlexClasses(registry);
-    RegisterGISClasses(registry);
-    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
-    auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+public:
+    TQueryNode(QString caption, TWClass_WQQuery& query) : FCaption(std::move(caption)), FQuery(query) {}
+    QString Caption() const override { return FCaption; }
+    TWClass_WQQuery* Query() override { return &FQuery; }
+
+private:
+    QString FCaption;
+    TWClass_WQQuery& FQuery;
+};
+
+TEST_P(GisQueryLayer, ANodeGivesALayerOfItsNameAndAnObjectOfTheQueryRestrictsItToTheProject)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    NewMap();
+    LoadMap();
+    struct TCase
+    {
+        const char* Name;
+        QString TemplateObjID;
+        qsizetype Features;
+    };
+    const TCase cases[] = {
+        {"the whole database", QString(), 6},
+        {"an object of the project", u"GIS0010001BOH000"_s, 6},
+        {"an object of another project", u"GIS0020001BOH000"_s, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        query->TemplateObjID = c.TemplateObjID;
+        TQueryNode node(u"Drilled"_s, *query);
+        TWClass_VEZO_LayerQuery* layer = FMap->PrepareBorlexQueryLayerFromWOMNode(node);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->DisplayName().left(7), u"Drilled"_s);
+        EXPECT_EQ(layer->TemplateObjID(), c.TemplateObjID);
+        EXPECT_EQ(layer->ErrorText(), QString());
+        ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+        EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), c.Features);
+    }
+
+    // Two single queries that are not run in sequence cannot be one layer.
+    const qsizetype before = FMap->VEZO_Layers()->Count();
+    query->SetQueryName(u"Two parts"_s);
+    SetBoreholeJoin(*query->SingleQueries()->AddSingleQuery());
+    TQueryNode two(u"Two"_s, *query);
+    try {
+        FMap->PrepareBorlexQueryLayerFromWOMNode(two);
+        ADD_FAILURE() << "no error";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.WDError(), 4858);
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  u"The query Two parts contains several sub-queries. It cannot be displayed in the GIS window."_s);
+    }
+    EXPECT_EQ(FMap->VEZO_Layers()->Count(), before);
+}
+
+TEST_P(GisQueryLayer, TheFeaturesAreMadeOnAWorkerWhenTheConnectionServesSeveralRequests)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    Database().DatabaseDefs().FUseMultiRequest = true;
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    int loaded = 0;
+    QEventLoop loop;
+    FMap->OnMapLoaded = [&] {
+        ++loaded;
+        loop.quit();
+    };
+    FMap->LoadMapSettings(&FViewer, UseThreadLoading);
+    // The rows are read; the features come back from the worker through the event loop.
+    EXPECT_FALSE(FMap->LoadPassEnded());
+    EXPECT_EQ(layer->TatukLayer(), nullptr);
+    if (!FMap->LoadPassEnded())
+        loop.exec();
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(layer->ErrorText(), QString());
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 6);
+    EXPECT_EQ(FViewer.LayerCount(), 1);
+
+    // Without several requests at a time the same load mode builds at once.
+    Database().DatabaseDefs().FUseMultiRequest = false;
+    FMap->LoadMapSettings(&FViewer, UseThreadLoading);
+    EXPECT_TRUE(FMap->LoadPassEnded());
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 6);
+}
+
+TEST_P(GisQueryLayer, AnOldMapWhoseLayerSettingsCannotBeAppliedReportsTheLayerAndEndsItsPass)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    // A map stored in major version 1, whose one text (the groups) is of 8 bits: the Unicode form
+    // of "x" (count 2, 'x', 0) becomes the 8-bit form of the same length (count 4, "\xe4x\xfc\xdf").
+    auto stored = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    stored->MapSettings()->SetHierarchy(u"x"_s);
+    QByteArray bytes = stored->SaveToBytes();
+    bytes[4 + QByteArrayLiteral("Borlex20-BorlexEmbeddedGISMap").size()] = char(1);
+    const QByteArray unicode("\x02\x00\x00\x00x\x00", 6);
+    ASSERT_NE(bytes.indexOf(unicode), -1);
+    bytes.replace(bytes.indexOf(unicode), unicode.size(), QByteArray("\x04\x00\xe4x\xfc\xdf", 6));
+    FMap = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    FMap->LoadFromBytes(bytes);
+    ASSERT_EQ(FMap->InternalVersion(), 1);
+    FMap->MapSettings()->SetHierarchy(QString());
+    FMap->SetCurrentDB(FRegistered.get());
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    auto* layer = FMap->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
     layer->SetDisplayName(u"Boreholes"_s);
     layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
-    layer->SetTemplateObjID(u"GIS0010001BOH000"_s);
-    layer->SetLayerEPSGCode(31467);
-    layer->WQQuery()->InitLocTypeQuery(u"BOREHOLE"_s, u"BORLEX"_s);
-    const QByteArray bytes = map->SaveToBytes();
+    layer->WQQuery()->AssignClass(query.get());
+    int loaded = 0;
+    FMap->OnMapLoaded = [&] { ++loaded; };
+    EXPECT_NO_THROW(FMap->LoadMapSettings(&FViewer, UseCompleteLoading));
+    EXPECT_GE(loaded, 1);
+    EXPECT_TRUE(FMap->LoadPassEnded());
+    const QStringList lines = layer->ErrorStack();
+    ASSERT_EQ(lines.size(), 2) << layer->ErrorText().toStdString();
+    EXPECT_EQ(lines.at(0), u"The layer Boreholes could not be created."_s);
+    EXPECT_EQ(lines.at(1), u"internal Error: 5253/050814"_s);
+}
+
+TEST_P(GisQueryLayer, AnAttributeThatCannotBeWrittenIsReportedAndTheFeatureStays)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    NewMap();
+    LoadMap();
+    // A table handed in by a caller: its date column holds a text that is no date.
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    TWClass_FieldDefs* fields = table->TableStructure()->FieldDefs();
+    fields->AddDoubleFieldDef(u"XCOORD"_s, QString());
+    fields->AddDoubleFieldDef(u"YCOORD"_s, QString());
+    fields->AddLongFieldDef(u"EPSG"_s, QString());
+    fields->AddTextFieldDef(u"INVID"_s, 16, QString());
+    fields->AddDateFieldDef(u"DRILLED"_s, QString());
+    fields->AddTextFieldDef(u"NAME"_s, 20, QString());
+    const QStringList rows[] = {
+        {u"3500100"_s, u"5800100"_s, u"31467"_s, u"GIS0010001BOH000"_s, u"x"_s, u"G 1"_s},
+        {u"500100"_s, u"5800200"_s, u""_s, u"GIS0010002BOH000"_s, u"24.12.2026"_s, u"G 2"_s},
+    };
+    for (const QStringList& row : rows) {
+        TWClass_Record* record = table->TableData()->AppendRecord();
+        for (qsizetype i = 0; i < row.size(); ++i)
+            record->SetValue(i, row[i]);
+    }
+    TWClass_VEZO_LayerQuery* layer = FMap->PrepareBorlexQueryLayerFromTable(*table, 0);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->DisplayName().startsWith(u"TableLayer_"_s)) << layer->DisplayName().toStdString();
+    EXPECT_EQ(layer->ErrorText(),
+              u"\r\nThe attributes for object INVID=GIS0010001BOH000 could not be created.\r\nThe attribute field "
+              u"DRILLED could not be assigned.\r\nDRILLED=x"_s);
+    const TW_GisLayerVector* vector = layer->TatukVectorLayer();
+    ASSERT_NE(vector, nullptr);
+    ASSERT_EQ(vector->ShapeCount(), 2);
+    const TW_GisShape& first = *vector->Shape(0);
+    EXPECT_EQ(vector->ValueText(first, vector->FindField(u"NAME"_s)), u"G 1"_s);
+    EXPECT_EQ(vector->ValueText(first, vector->FindField(u"DRILLED"_s)), QString());
+    EXPECT_EQ(vector->ValueText(*vector->Shape(1), vector->FindField(u"DRILLED"_s)), u"24.12.2026"_s);
+    // The row with its own system is converted into the map's (cs2cs as above), the other kept.
+    EXPECT_NEAR(first.Extent().XMin, 500027.4923, 0.01);
+    EXPECT_NEAR(vector->Shape(1)->Extent().XMin, 500100, 1e-9);
+    // The feature of an object flashes; an unknown one has none.
+    int flashed = 0;
+    FViewer.OnFlashShape = [&](const TW_GisLayerVector&, const TW_GisShape& shape) {
+        ++flashed;
+        EXPECT_EQ(&shape, vector->Shape(1));
+    };
+    EXPECT_TRUE(layer->FlashObject(u"GIS0010002BOH000"_s));
+    EXPECT_FALSE(layer->FlashObject(u"GIS0010009BOH000"_s));
+    EXPECT_EQ(flashed, 1);
+}
+
+TEST_P(GisQueryLayer, APublishedLayoutLinksTheObjectsOfItsLayerInsideTheShownExtent)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    // A map picture element of a published layout with two links of the layer's name.
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig)->SetEnablePortalFunctions(true);
+    auto* picture = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawVarPicture>();
+    picture->Basic()->SetXPos(0);
+    picture->Basic()->SetYPos(0);
+    picture->Basic()->SetXWide(1000);
+    picture->Basic()->SetYWide(1000);
+    picture->SetExtention();
+    auto* layout = static_cast<TWClass_VEZO_MapLayout*>(picture->SetObject(
+        TWClass_DrawVarPicture::PropVEZOMapLayout, TW_Borlex::CreateRoot<TWClass_VEZO_MapLayout>()));
+    ASSERT_NE(layout, nullptr);
+    const std::pair<QString, QString> links[] = {{u"boreholes"_s, u"https://example.org/first"_s},
+                                                 {u"BOREHOLES"_s, u"https://example.org/second"_s}};
+    for (const auto& [name, url] : links) {
+        TWClass_VEZO_MapObjectLink* link = layout->MapObjectLinks()->AddLink();
+        link->SetConnectionLayer(name);
+        TWClass_WLConditionLink* condition = link->WLConditionLinks()->AddConditionLink();
+        // G 2 has no link.
+        condition->SetConditionLinkType(Tcltype::tcl_recordcondition);
+        condition->SetCondition(u"$LOCREG.LONGNAME$ <> 'G 2'"_s);
+        condition->WLLink()->SetLinkType(TWLinkType::glinkt_GoToURL);
+        condition->WLLink()->LinkGoToURL()->SetURLMacro(url);
+    }
+    EXPECT_TRUE(layout->NeedBuildPortalInformation());
+    // The shown extent holds G 1, G 2 and O'Brien, not G 4 (EPSG 25832 numbers, cs2cs as above);
+    // of these G 1 and O'Brien are linked.
+    layout->Extent()->SetRoundMapLimits(false);
+    layout->Extent()->SetUseUserExtent(true);
+    layout->Extent()->SetUserExtent(TWO_Extent{500000, 5798200, 500200, 5798260});
+    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    item->SetADC_TYPE(u"WGM"_s);
+    TWClass_VEZO_Map* map = FMap.get();
+    item->ADC_PRDATA = std::unique_ptr<TW_Borlex>(std::move(FMap));
+    picture->PictureDataSource()->CurrentADCObject = item.get();
+    ASSERT_NE(picture->VEZO_GetMapInfo(), nullptr);
+    map->PrepareDrawBorlexClass(item.get());
+    EXPECT_EQ(layer->ErrorText(), QString());
+    // The first link of the name is bound.
+    ASSERT_NE(layer->PORTAL_MapObjectLink, nullptr);
+    EXPECT_EQ(layer->PORTAL_MapObjectLink, layout->MapObjectLinks()->Link(0));
+    // The link's editors offer the fields of the rows read.
+    ASSERT_NE(layer->PORTAL_MapObjectLink->SourceLayerTabStruct(), nullptr);
+    EXPECT_GE(layer->PORTAL_MapObjectLink->SourceLayerTabStruct()->FieldDefs()->FindFieldIndex(u"LOCREG.LONGNAME"_s), 0);
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_GE(layer->TatukVectorLayer()->FindField(u"%VEZO_URL"_s), 0);
+    EXPECT_EQ(layout->MapRuntimeInformation().PossiblePortalLinkLayers, QStringList{u"Boreholes"_s});
+    const std::vector<TSimpleLink>& simple = layout->MapRuntimeInformation().SimpleLinks;
+    ASSERT_EQ(simple.size(), 2u);
+    for (const TSimpleLink& link : simple) {
+        EXPECT_EQ(link.URL, u"https://example.org/first"_s);
+        EXPECT_GE(link.X, 500000);
+        EXPECT_LE(link.X, 500200);
+    }
+    // The element gives one clickable square per link, about the objects' places on the page.
+    auto items = TW_Borlex::CreateRoot<TWClass_LinkMapItems>();
+    const TWO_System world = TWO_System::CreatePage(1000, 1000);
+    picture->PORTAL_GetLinkMap(world, *items);
+    ASSERT_EQ(items->Count(), 2);
+    // The extent of 200 x 60 m fills the element's 1000 units across: 5 units a metre about the
+    // element's centre (500, 500), y downwards.
+    std::vector<std::pair<int, int>> centres;
+    for (qsizetype i = 0; i < items->Count(); ++i) {
+        QRect rect;
+        ASSERT_TRUE(items->Item(i)->GetRectangle(rect));
+        EXPECT_EQ(rect.right() - rect.left(), 20);
+        EXPECT_EQ(rect.bottom() - rect.top(), 20);
+        centres.emplace_back((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2);
+        EXPECT_EQ(items->Item(i)->URLParams(), u"https://example.org/first"_s);
+    }
+    std::sort(centres.begin(), centres.end());
+    const std::pair<double, double> expected[] = {{137.46, 549.34}, {737.22, 549.34}};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(centres[i].first, expected[i].first, 1.0);
+        EXPECT_NEAR(centres[i].second, expected[i].second, 1.0);
+    }
+    // Unpublished, the layout needs no portal information and the element gives no links.
+    graphic->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig)->SetEnablePortalFunctions(false);
+    EXPECT_FALSE(layout->NeedBuildPortalInformation());
+    auto none = TW_Borlex::CreateRoot<TWClass_LinkMapItems>();
+    picture->PORTAL_GetLinkMap(world, *none);
+    EXPECT_EQ(none->Count(), 0);
+    picture->PictureDataSource()->CurrentADCObject = nullptr;
+}
+
+TEST_P(GisQueryLayer, AnObjectTypeWithAGeometryTableGivesPolygonsWithoutCoordinateFields)
+{
+    QString whyNot;
+    if (!Open(whyNot, [](TWClass_ObjectTypeDefinitions& definitions) {
+            // The columns of a geometry table: object number, id and the stored geometry.
+            TWClass_FieldDefs* fields =
+                definitions.AddRuntimeStructure(u"BOREHOLE"_s, u"BHGEOM"_s, 0, 34, 0, u"Geometry"_s)->FieldDefs();
+            fields->FreeAll();
+            TWClass_FieldDef* number = fields->AddSmallFieldDef(u"LOCID"_s, QString());
+            number->SetField_Opt(1);
+            fields->AddTextFieldDef(u"INVID"_s, 16, QString())->SetField_Opt(3);
+            fields->AddTextFieldDef(u"EGISCLSDAT"_s, 10, QString())->SetFieldTypeType(brlxft_Blob);
+        }))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    // G 1 and G 2 get a square of 20 m about their points, stored with the objects.
+    TObjectDatabaseAccess access(Database());
+    const std::pair<int32_t, std::pair<double, double>> squares[] = {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}};
+    for (const auto& [number, centre] : squares) {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*object, ProjectID, number);
+        auto geometry = TW_Borlex::CreateRoot<TWClass_VEZO_Geometry>();
+        const auto [x, y] = centre;
+        geometry->SetPoints({{x - 10, y - 10, 0}, {x + 10, y - 10, 0}, {x + 10, y + 10, 0}, {x - 10, y + 10, 0}});
+        TWClass_Table* table = object->TABLES_TableNeeded(u"BHGEOM"_s);
+        ASSERT_NE(table, nullptr);
+        table->SetTableClassData(std::move(geometry));
+        object->TABLES_SetAllUpdStatus();
+        Database().WDO_RunInTransaction([&] { access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags); });
+        ASSERT_FALSE(access.LastSaveObjectFailed());
+    }
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->InitLocTypeQuery(u"BOREHOLE"_s, Database().OneTableSetPrefix());
+    query->SetQueryType(wqwqt_LocTypes);
+    query->ObjectDescriptor = u"BOREHOLE"_s;
+    // Without coordinate fields: the geometry table stands in for them.
+    TWClass_WQTemplateDestFields* dest = query->FirstSingleQuery()->TemplateDef()->TemplateDestFields();
+    dest->SetDestXCOORDField(QString());
+    dest->SetDestYCOORDField(QString());
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    layer->WQQuery()->ObjectDescriptor = u"BOREHOLE"_s;
+    LoadMap();
+    EXPECT_EQ(layer->ErrorText(), QString()) << layer->ErrorText().toStdString();
+    EXPECT_TRUE(layer->ContainsClassBlob());
+    EXPECT_EQ(layer->GetBlobTableName(), Database().OneTableSetPrefix() + u"_LOC_BHGEOM"_s);
+    const TW_GisLayerVector* vector = layer->TatukVectorLayer();
+    ASSERT_NE(vector, nullptr);
+    ASSERT_EQ(vector->ShapeCount(), 2);
+    for (qsizetype i = 0; i < vector->FieldCount(); ++i)
+        EXPECT_TRUE(vector->Field(i).Deleted || !vector->Field(i).Name.contains(u"EGISCLSDAT"_s))
+            << vector->Field(i).Name.toStdString();
+    std::vector<std::pair<double, double>> corners;
+    for (qsizetype i = 0; i < vector->ShapeCount(); ++i) {
+        EXPECT_EQ(vector->Shape(i)->ShapeType(), TGisShapeType::Polygon);
+        const TGisExtent extent = vector->Shape(i)->Extent();
+        EXPECT_DOUBLE_EQ(extent.XMax - extent.XMin, 20);
+        corners.emplace_back(extent.XMin, extent.YMin);
+    }
+    std::sort(corners.begin(), corners.end());
+    EXPECT_DOUBLE_EQ(corners[0].first, 3500090);
+    EXPECT_DOUBLE_EQ(corners[1].second, 5800100);
+
+    // The stored map builds the same areas: its query keeps the join.
+    {
+        auto stored = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        stored->LoadFromBytes(FMap->SaveToBytes());
+        stored->SetCurrentDB(FRegistered.get());
+        TW_GisViewer viewer;
+        stored->LoadMapSettings(&viewer, UseCompleteLoading);
+        auto* back = dynamic_cast<TWClass_VEZO_LayerQuery*>(stored->GetBorlexLayer(u"Boreholes"_s));
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(back->WQQuery()->ObjectDescriptor.isEmpty());
+        EXPECT_EQ(back->ErrorText(), QString()) << back->ErrorText().toStdString();
+        ASSERT_NE(back->TatukVectorLayer(), nullptr);
+        EXPECT_EQ(back->TatukVectorLayer()->ShapeCount(), 2);
+        EXPECT_TRUE(back->ContainsClassBlob());
+    }
+
+    // An outline whose bytes are no geometry (kept and written back as they were) stops the build
+    // with the object's id.
+    {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*object, ProjectID, 3);
+        auto damaged = TW_Borlex::CreateRoot<TWClass_VEZO_Geometry>();
+        TBorlexStream junk(QByteArray("no geometry stream"));
+        damaged->LoadBorlexClassFromStream(junk);
+        ASSERT_TRUE(damaged->KeptUnreadBytes());
+        object->TABLES_TableNeeded(u"BHGEOM"_s)->SetTableClassData(std::move(damaged));
+        object->TABLES_SetAllUpdStatus();
+        Database().WDO_RunInTransaction([&] { access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags); });
+    }
+    LoadMap();
+    const QStringList lines = layer->ErrorText().split(u"\r\n"_s);
+    ASSERT_EQ(lines.size(), 3) << layer->ErrorText().toStdString();
+    EXPECT_EQ(lines.at(0), u"The layer Boreholes could not be created."_s);
+    EXPECT_EQ(lines.at(1), QString());
+    EXPECT_EQ(lines.at(2), u"The layer Boreholes could not be correctly created. The data set with the INVID "
+                           u"GIS0010003BOH000 contains invalid contents in the blob field"_s);
+    EXPECT_EQ(layer->TatukLayer(), nullptr);
+
+    // A query that reads no geometry table has none.
+    TWClass_WQSingleQuery* single = nullptr;
+    auto plain = BoreholeQuery(single);
+    EXPECT_EQ(AddLayer(*plain)->GetBlobTableName(), QString());
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisQueryLayer);
+
+// A map of one query layer of the boreholes, without a database.
+class GisQueryLayerStorage : public ::testing::Test
+{
+protected:
+    GisQueryLayerStorage()
+    {
+        RegisterBorlexClasses(Registry);
+        RegisterGISClasses(Registry);
+        Map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        Layer = Map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+        Layer->SetDisplayName(u"Boreholes"_s);
+        Layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
+        Layer->WQQuery()->InitLocTypeQuery(u"BOREHOLE"_s, u"BORLEX"_s);
+    }
+
+    TW_ClassRegistry Registry;
+    TW_ClassRegistryScope Scope{Registry};
+    std::unique_ptr<TWClass_VEZO_Map> Map;
+    TWClass_VEZO_LayerQuery* Layer = nullptr;
+};
+
+TEST_F(GisQueryLayerStorage, AStoredQueryLayerReloadsAndSavesUnchanged)
+{
+    Layer->SetTemplateObjID(u"GIS0010001BOH000"_s);
+    Layer->SetLayerEPSGCode(31467);
+    const QByteArray bytes = Map->SaveToBytes();
     auto read = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
     read->LoadFromBytes(bytes);
     auto* back = dynamic_cast<TWClass_VEZO_LayerQuery*>(read->GetBorlexLayer(u"Boreholes"_s));
@@ -581,6 +1000,19 @@ TEST(GisQueryLayerStorage, AStoredQueryLayerReloadsAndSavesUnchanged)
     EXPECT_EQ(back->GetFirstWQVisualField(), u"BORLEX_LOC_LOCREG.LONGNAME"_s);
     back->WQQuery()->FirstSingleQuery()->Visuals()->FreeAll();
     EXPECT_EQ(back->GetFirstWQVisualField(), QString());
+}
+
+TEST_F(GisQueryLayerStorage, TheLayerShowsItsQuerysMapSettingsAndLayoutsInItsTree)
+{
+    TW_FakeTreeViewHandler tree;
+    Layer->TreeViewUI_AddRootClassTree(&tree);
+    // The base's quick search, then the query's map settings with their methods, then its
+    // favoured layouts.
+    const QString dump = tree.Dump();
+    EXPECT_TRUE(dump.startsWith(u"Boreholes(Quick search,Presentation options(Methods(Portal links,Data management,"
+                                u"Edit graphic,Measurement data,Document management)"_s))
+        << dump.toStdString();
+    EXPECT_TRUE(dump.endsWith(u",Favourite layouts(For query,For results of the query))"_s)) << dump.toStdString();
 }
 
 } // namespace GisQueryLayerTestDetail

@@ -11,6 +11,7 @@
 #include <vector>
 
 class TW_GisLayer;
+class TW_GisLayerVector;
 
 // The map of the kernel without any widget: its layers in drawing order (the first is drawn
 // first), its coordinate system, the full and the visible extent, the size in pixels, the
@@ -87,6 +88,15 @@ public:
     // The topmost visible vector shape within the tolerance in pixels of the map position, and its
     // layer; none when none is.
     TW_GisShape* Locate(double x, double y, double tolerancePixels, TW_GisLayer** layer = nullptr) const;
+
+    // --- Flashing
+    // The window that shows the viewer makes the shape blink; without one nothing is shown.
+    std::function<void(const TW_GisLayerVector& layer, const TW_GisShape& shape)> OnFlashShape;
+    void FlashShape(const TW_GisLayerVector& layer, const TW_GisShape& shape)
+    {
+        if (OnFlashShape)
+            OnFlashShape(layer, shape);
+    }
 
     // --- Listeners
     using TListener = std::function<void(TW_GisViewer&)>;

@@ -67,6 +67,20 @@ QString TWClass_VEZO_MapLayout::GetUserClassName() const
     return LocalizedString(4958);
 }
 
+TWClass_VEZO_MapObjectLinks* TWClass_VEZO_MapLayout::MapObjectLinks() const
+{
+    return ChildAs<TWClass_VEZO_MapObjectLinks>(PropMapObjectLinks);
+}
+
+bool TWClass_VEZO_MapLayout::NeedBuildPortalInformation() const
+{
+    const TWClass_VEZO_MapObjectLinks* links = MapObjectLinks();
+    if (!links || links->Count() == 0)
+        return false;
+    const TWClass_GraphicElementar* element = TWVEZOMapLayoutDetail::OwnerElement(*this);
+    return !element || element->PortalEnabled();
+}
+
 TWClass_VEZO_MapLayoutExtent* TWClass_VEZO_MapLayout::Extent() const
 {
     return ChildAs<TWClass_VEZO_MapLayoutExtent>(PropExtent);

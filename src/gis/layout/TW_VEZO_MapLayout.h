@@ -9,13 +9,15 @@ class TADC_VEZOMapInfo;
 class TWClass_VEZO_MapLayoutExtent;
 class TWClass_VEZO_MapLegend;
 class TWClass_VEZO_MapNorthArrow;
+class TWClass_VEZO_MapObjectLinks;
 class TWClass_VEZO_MapScaleBar;
 
 // What the map picture element of a layout needs at run time beyond its settings: the layers
-// that may carry portal links.
+// that may carry portal links and the linked objects of the last preparation.
 struct TMapRuntimeInformation
 {
     QStringList PossiblePortalLinkLayers;
+    std::vector<TSimpleLink> SimpleLinks;
 };
 
 // How a map is placed in a picture element of a layout: the shown extent and the extras drawn
@@ -45,7 +47,11 @@ class TWClass_VEZO_MapLayout : public TW_Borlex, public IBorlexVEZOMapLayout
     TWClass_VEZO_MapLegend* Legend() const;
     TWClass_VEZO_MapScaleBar* ScaleBar() const;
     TWClass_VEZO_MapNorthArrow* NorthArrow() const;
+    TWClass_VEZO_MapObjectLinks* MapObjectLinks() const;
     TMapRuntimeInformation& MapRuntimeInformation() { return FRuntime; }
+    // The layout has a map object link, and no picture element owns it or that element's graphic
+    // is published on the portal.
+    bool NeedBuildPortalInformation() const;
     // The map placement of the picture element the layout belongs to.
     TADC_VEZOMapInfo* GetVEZOMapInfo() const;
 
@@ -75,6 +81,7 @@ class TWClass_VEZO_MapLayout : public TW_Borlex, public IBorlexVEZOMapLayout
     void AdjustUserCenterTo(const TWO_Extent& extent) override;
     void SetCenterScale(double scale) override;
     void SetNorthArrowAngle(int32_t angle) override;
+    const std::vector<TSimpleLink>& VEZO_SimpleLinks() const override { return FRuntime.SimpleLinks; }
 
 private:
     TMapRuntimeInformation FRuntime;

@@ -8,6 +8,7 @@
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_QuickSearchParams.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 
 BORLEX_ABSTRACT_CLASS_IMPL(TWClass_VEZO_LayerElementar, TW_Borlex)
@@ -153,7 +154,16 @@ void TWClass_VEZO_LayerElementar::DoLayerLoaded(TWClass_VEZO_LayerElementar* /*s
         TakeKernelLayer(std::make_unique<TW_GisLayerVector>(DisplayName()));
         placeholder = FTatukLayer != nullptr;
     }
-    AssignLayerParams();
+    // Settings that cannot be applied are the layer's error lines: the pass still counts the layer.
+    try {
+        AssignLayerParams();
+    } catch (const std::exception& e) {
+        QStringList lines;
+        GetErrorMessages(e, lines);
+        if (!FErrorStack.contains(MsgLoadError()))
+            FErrorStack.append(MsgLoadError());
+        FErrorStack.append(lines);
+    }
     // The stand-in of a failed layer stays off whatever the settings say, so that its legend
     // entry shows that nothing is drawn.
     if (placeholder) {

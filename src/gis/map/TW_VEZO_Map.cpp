@@ -21,6 +21,13 @@
 #include "gis/map/TW_VEZO_TMSConfig.h"
 #include "gis/query/TW_VEZO_Behavior.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
+#include "gis/query/TW_VEZO_LayerQuery.h"
+#include "gis/query/TW_VEZO_MapObjectLinks.h"
+
+#include "queries/commands/TWQ_CommandNode.h"
+#include "querymodel/TW_WQQueries.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQSingleQueries.h"
 
 #include "database/model/TW_Database.h"
 #include "documents/IBorlexVEZOMapLayout.h"
@@ -230,6 +237,38 @@ TWClass_VEZO_LayerADC* TWClass_VEZO_Map::AddLayerFromDocument(int32_t documentID
     return layer;
 }
 
+TWClass_VEZO_LayerQuery* TWClass_VEZO_Map::PrepareBorlexQueryLayerFromWOMNode(TWQ_CommandNode& node)
+{
+    const TWClass_WQQuery* query = node.Query();
+    if (!query)
+        return nullptr;
+    const TWClass_WQQueries* queries = query->Queries();
+    if (queries && !queries->ExecuteSequence() && query->SingleQueries() && query->SingleQueries()->Count() > 1)
+        throw EBorlexError::CreateResFmt(4858, {TWVariant::FromString(query->QueryName())});
+    auto* layer = VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+    layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
+    layer->SetDisplayName(node.Caption());
+    layer->WQQuery()->AssignClass(query);
+    layer->WQQuery()->ObjectDescriptor = query->ObjectDescriptor;
+    layer->SetTemplateObjID(query->TemplateObjID);
+    layer->LoadType = UseCompleteLoading;
+    layer->BuildLayer(elm_Map);
+    return layer;
+}
+
+TWClass_VEZO_LayerQuery* TWClass_VEZO_Map::PrepareBorlexQueryLayerFromTable(TWClass_Table& table, uint32_t epsgCode)
+{
+    auto* layer = VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+    layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
+    layer->SetDisplayName(u"TableLayer_"_s + QString::number(layer->SortID));
+    layer->ForeignTable = &table;
+    layer->SetLayerEPSGCode(epsgCode);
+    layer->UseEPSGRecordValues = epsgCode == 0;
+    layer->LoadType = UseCompleteLoading;
+    layer->BuildLayer(elm_Map);
+    return layer;
+}
+
 TWClass_VEZO_LayerADC* TWClass_VEZO_Map::PrepareWMSLayer(const QString& url, const QString& displayName,
                                                          const QString& format, const QString& layerName)
 {
@@ -305,6 +344,8 @@ void TWClass_VEZO_Map::LoadMapSettings(TW_GisViewer* viewer, TEGIS_LoadMode load
     const bool complete = loadMode == UseCompleteLoading;
     // Workers ask web services through the user's proxy, whose settings are read here.
     RememberUserProxySettings();
+    // A map drawn for a published layout links its query layers' objects to the portal.
+    BindMapObjectLinks();
     // The progress window the caller opened shows one step per layer.
     if (complete)
         ProgressAction_SetMax(static_cast<int32_t>(layers->AllLayers().size()) + 2);
@@ -331,26 +372,39 @@ void TWClass_VEZO_Map::StartLayerLoad(TWClass_VEZO_LayerADC& layer, const QStrin
         std::unique_ptr<TW_GisLayer> Layer;
         QStringList Errors;
     };
-    const std::weak_ptr<TPassToken> token = FPassToken;
-    const uint64_t generation = FPassToken ? FPassToken->Generation : 0;
     TWClass_VEZO_LayerADC* target = &layer;
     const QString displayName = layer.DisplayName();
     const TEGISLayerType type = layer.LayerType();
     ServiceChecks();
     const std::shared_ptr<TGisServiceChecks> checks = FServiceChecks;
-    TWVEZOMapDetail::LoaderPool().start([=] {
-        auto result = std::make_shared<TResult>();
-        try {
-            result->Layer = OpenVEZOLayerADC(fileName, displayName, params, type, checks.get());
-        } catch (const EBorlexError& e) {
-            result->Errors = e.Errors();
-        } catch (const std::exception& e) {
-            result->Errors.append(QString::fromUtf8(e.what()));
-        }
+    auto result = std::make_shared<TResult>();
+    StartLayerWork(
+        layer,
+        [=] {
+            try {
+                result->Layer = OpenVEZOLayerADC(fileName, displayName, params, type, checks.get());
+            } catch (const EBorlexError& e) {
+                result->Errors = e.Errors();
+            } catch (const std::exception& e) {
+                result->Errors.append(QString::fromUtf8(e.what()));
+            }
+        },
+        [target, result] { target->TakeLoadedLayer(std::move(result->Layer), result->Errors); });
+}
+
+void TWClass_VEZO_Map::StartLayerWork(TWClass_VEZO_LayerElementar& layer, std::function<void()> work,
+                                      std::function<void()> done)
+{
+    const std::weak_ptr<TPassToken> token = FPassToken;
+    const uint64_t generation = FPassToken ? FPassToken->Generation : 0;
+    TWClass_VEZO_LayerElementar* target = &layer;
+    TWVEZOMapDetail::LoaderPool().start([token, generation, target, work = std::move(work),
+                                         done = std::move(done)]() mutable {
+        work();
         // Only the main thread touches the map, its layers and the viewer.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [token, generation, target, result] {
+            [token, generation, target, done = std::move(done)] {
                 const std::shared_ptr<TPassToken> alive = token.lock();
                 if (!alive || alive->Generation != generation)
                     return;
@@ -360,7 +414,7 @@ void TWClass_VEZO_Map::StartLayerLoad(TWClass_VEZO_LayerADC& layer, const QStrin
                     alive->Map->LayerReported();
                     return;
                 }
-                target->TakeLoadedLayer(std::move(result->Layer), result->Errors);
+                done();
             },
             Qt::QueuedConnection);
     });
@@ -891,9 +945,33 @@ void TWClass_VEZO_Map::PrepareLayout(TADC_VEZOMapInfo& info)
                                       static_cast<int32_t>(shape->Uid())) == selection.UIDList.end();
         }
     }
-    // Object-query layers, the ones that carry portal links, come with the query layers.
-    if (mapLayout)
-        mapLayout->MapRuntimeInformation().PossiblePortalLinkLayers.clear();
+    if (!mapLayout)
+        return;
+    // The layers that may carry portal links, and the linked objects inside the shown extent.
+    TMapRuntimeInformation& runtime = mapLayout->MapRuntimeInformation();
+    runtime.PossiblePortalLinkLayers.clear();
+    runtime.SimpleLinks.clear();
+    const TGisExtent shown = TGisExtent::Of(display.XMin, display.YMin, display.XMax, display.YMax);
+    for (TWClass_VEZO_LayerElementar* layer : VEZO_Layers()->AllLayers()) {
+        auto* query = dynamic_cast<TWClass_VEZO_LayerQuery*>(layer);
+        if (!query)
+            continue;
+        runtime.PossiblePortalLinkLayers.append(query->DisplayName());
+        if (query->PORTAL_MapObjectLink)
+            query->PORTAL_GetLinkMap(runtime.SimpleLinks, shown);
+    }
+}
+
+void TWClass_VEZO_Map::BindMapObjectLinks()
+{
+    const TADC_VEZOMapInfo* info = FCurrentDocument ? FCurrentDocument->ADC_VEZOMapInfo.get() : nullptr;
+    const auto* mapLayout = info ? dynamic_cast<const TWClass_VEZO_MapLayout*>(info->VEZO_MapLayout()) : nullptr;
+    const TWClass_VEZO_MapObjectLinks* links =
+        mapLayout && mapLayout->NeedBuildPortalInformation() ? mapLayout->MapObjectLinks() : nullptr;
+    for (TWClass_VEZO_LayerElementar* layer : VEZO_Layers()->AllLayers()) {
+        if (auto* query = dynamic_cast<TWClass_VEZO_LayerQuery*>(layer))
+            query->PORTAL_MapObjectLink = links ? links->FindLinkForLayer(query->DisplayName()) : nullptr;
+    }
 }
 
 bool TWClass_VEZO_Map::DrawBorlexClass(TWO_DeviceContext& dc, int32_t pixelsPerInch, TW_BorlexDrawOptions* options,

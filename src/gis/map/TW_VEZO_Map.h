@@ -28,6 +28,9 @@ class TWClass_VEZO_LayerElementarVector;
 class TWClass_VEZO_Layers;
 class TWClass_VEZO_MapSettings;
 class TADC_VEZOMapInfo;
+class TWClass_Table;
+class TWClass_VEZO_LayerQuery;
+class TWQ_CommandNode;
 class TBorlexVEZOLegend;
 class TWClass_DocumentItem;
 
@@ -102,6 +105,13 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     // server's default) and the technical layer name, asked in the map's system; built at once.
     TWClass_VEZO_LayerADC* PrepareWMSLayer(const QString& url, const QString& displayName, const QString& format,
                                            const QString& layerName);
+    // A layer of the objects of the node's query, named after the node, restricted to the query's
+    // object and built at once; none when the node has no query. A query of several single
+    // queries that are not run in sequence raises 4858 and adds nothing.
+    TWClass_VEZO_LayerQuery* PrepareBorlexQueryLayerFromWOMNode(TWQ_CommandNode& node);
+    // A layer of the table's rows ("XCOORD", "YCOORD", "EPSG", "INVID"), built at once; the rows
+    // are in the system of the code, or each in the one it names when the code is 0.
+    TWClass_VEZO_LayerQuery* PrepareBorlexQueryLayerFromTable(TWClass_Table& table, uint32_t epsgCode);
     // A layer of the tile service, named after it; built in the load mode.
     TWClass_VEZO_LayerADC* PrepareTMSLayer(const TWClass_VEZO_TMSConfig& config, TEGIS_LoadMode loadMode);
     // Some layer is a WMS or tile layer.
@@ -123,6 +133,11 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     // A worker opens the layer's file; the result comes back to the layer on the main thread unless
     // a new pass started or the map is gone by then.
     void StartLayerLoad(TWClass_VEZO_LayerADC& layer, const QString& fileName, const QString& params);
+
+    // A worker does the layer's work; done follows on the main thread, unless a new pass started or
+    // the map is gone by then (a layer removed meanwhile is only counted). What the work needs it
+    // holds itself: it may outlive the layer.
+    void StartLayerWork(TWClass_VEZO_LayerElementar& layer, std::function<void()> work, std::function<void()> done);
 
     // Waits until no worker of any map opens a layer any more (their results may still be queued).
     static void WaitForLoaders();
@@ -265,6 +280,9 @@ private:
     QString CoordText(double value) const;
 
     void PrepareLayout(TADC_VEZOMapInfo& info);
+    // Each object-query layer gets the map object link of its name from the layout of the current
+    // document, when that layout needs portal information; none otherwise.
+    void BindMapObjectLinks();
     // The legend of the layout shown beside the map, rebuilt for the resolution.
     void ConnectLayoutLegend(TADC_VEZOMapInfo& info, double dpi);
 

@@ -5,7 +5,9 @@
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_Geometry.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_DigitizeObject.h"
 #include "gis/map/TW_VEZO_LayerConfig.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
@@ -27,12 +29,20 @@
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQSingleQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQTable.h"
+#include "querymodel/TW_WQTables.h"
 #include "querymodel/TW_WQTemplateDef.h"
+#include "querymodel/TW_WQTemplateJoin.h"
+#include "querymodel/TW_WQResultField.h"
+#include "querymodel/TW_WQResultFields.h"
+#include "querymodel/TW_FavouredQueryLayouts.h"
 #include "querymodel/TW_WQTemplateDestFields.h"
 #include "querymodel/TW_WQVisual.h"
 #include "querymodel/TW_WQVisuals.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
@@ -98,18 +108,52 @@ void TEGISLoaderQuery::SetSourceQuery(const TWClass_WQQuery& query)
 
 void TEGISLoaderQuery::Execute()
 {
+    RunQueries();
+    CreateFeatures();
+    HandOverStructure();
+}
+
+bool TEGISLoaderQuery::UseThread() const
+{
+    return LoadType == UseThreadLoading && SourceDatabase && SourceDatabase->UseMultiRequest();
+}
+
+void TEGISLoaderQuery::Fail(const std::exception& e)
+{
+    FFailed = true;
+    if (!WasLoaded)
+        FTatukLayer.reset();
+    FErrorDescription = LocalizedStringFmt(TextLayerNotCreated, {TWVariant::FromString(DisplayName)}) +
+                        u"\r\n\r\n"_s + LinesOf(e).join(u"\r\n"_s);
+}
+
+void TEGISLoaderQuery::RunQueries()
+{
+    FFailed = false;
     try {
         PrepareLayer();
         DoExecuteQuery();
-        CreateShapesOnLayer();
-        if (MapObjectLink && FTable)
-            const_cast<TWClass_VEZO_MapObjectLink*>(MapObjectLink)->SetSourceLayerTabStruct(FTable->TableStructure());
     } catch (const std::exception& e) {
-        if (!WasLoaded)
-            FTatukLayer.reset();
-        FErrorDescription = LocalizedStringFmt(TextLayerNotCreated, {TWVariant::FromString(DisplayName)}) +
-                            u"\r\n\r\n"_s + LinesOf(e).join(u"\r\n"_s);
+        Fail(e);
     }
+}
+
+void TEGISLoaderQuery::CreateFeatures()
+{
+    if (FFailed)
+        return;
+    try {
+        CreateShapesOnLayer();
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+void TEGISLoaderQuery::HandOverStructure()
+{
+    // The link belongs to the layout, which only the main thread touches.
+    if (!FFailed && MapObjectLink && FTable)
+        const_cast<TWClass_VEZO_MapObjectLink*>(MapObjectLink)->SetSourceLayerTabStruct(FTable->TableStructure());
 }
 
 void TEGISLoaderQuery::PrepareLayer()
@@ -128,6 +172,7 @@ void TEGISLoaderQuery::PrepareLayer()
         params.SetValue(u"Label.Color"_s, LabelColorText);
     }
     FTable = TW_Borlex::CreateRoot<TWClass_Table>();
+    FBlobs = TW_Borlex::CreateRoot<TW_Borlex>();
     if (FQuery)
         FQuery->TemplateObjID = TemplateObjID;
     FTatukLayer = std::move(layer);
@@ -225,11 +270,18 @@ void TEGISLoaderQuery::RunSelectQuery()
 
 void TEGISLoaderQuery::ExecuteSingleQuery(TWClass_WQSingleQuery& single, TWClass_Table& table, bool selectIDOnly)
 {
+    // Only a query that reads the stored geometry fills the collection (the plain read is faster).
+    bool readsGeometry = false;
+    for (qsizetype i = 0; single.ResultFields() && i < single.ResultFields()->Count(); ++i)
+        readsGeometry = readsGeometry ||
+                        single.ResultFields()->Item(i)->FieldName().endsWith(u".EGISCLSDAT"_s, Qt::CaseInsensitive);
     auto runner = TW_Borlex::CreateRoot<TWClass_WQGISQuery>();
     const bool done = SourceDatabase &&
                       runner->GetGISResultTable(*SourceDatabase, single, selectIDOnly,
-                                                TemplateObjID.isEmpty() ? gqf_Database : gqf_Project, nullptr,
-                                                table, SourcePrjID);
+                                                TemplateObjID.isEmpty() ? gqf_Database : gqf_Project,
+                                                readsGeometry && &table == FTable.get() ? FBlobs.get() : nullptr,
+                                                table,
+                                                SourcePrjID);
     if (!done)
         throw EBorlexError::CreateResFmt(TextNoAttributeTable, {TWVariant::FromString(DisplayName)});
     // A default join names its coordinate and id columns itself.
@@ -248,10 +300,16 @@ void TEGISLoaderQuery::CreateShapesOnLayer()
     if (!FTatukLayer || !FTable)
         return;
     const TWClass_FieldDefs* fields = FTable->TableStructure()->FieldDefs();
-    FHasClassBlob = fields->FindFieldIndex(u"EGISCLSDAT"_s) >= 0;
+    FHasClassBlob = false;
+    for (qsizetype i = 0; i < fields->Count(); ++i)
+        FHasClassBlob = FHasClassBlob || fields->GetFieldName(i).endsWith(u"EGISCLSDAT"_s, Qt::CaseInsensitive);
     const bool epsgUsable = !FEPSGField.isEmpty() && fields->FindFieldIndex(FEPSGField) >= 0;
     TEGISFormatConverter converter;
     TEGISFormatConverter::CreateStructureFromTable(*FTable, *FTatukLayer);
+    // The stored geometry is the feature's shape, never one of its attributes.
+    for (qsizetype i = 0; i < FTatukLayer->FieldCount(); ++i)
+        if (FTatukLayer->Field(i).Name.contains(u"EGISCLSDAT"_s, Qt::CaseInsensitive))
+            FTatukLayer->DeleteField(i);
     converter.OnShapeAdded = [this](const TWClass_Record& record, TW_GisShape& shape, qsizetype) {
         AddFieldDataToShape(record, shape);
     };
@@ -266,10 +324,19 @@ void TEGISLoaderQuery::CreateShapesOnLayer()
     }
     if (FSequenceDisplay)
         FSelectionField = FTatukLayer->AddField(u"%VEZO_SELECTION"_s, TGisFieldType::Number, 1, 0);
+    MapColumns();
     // Without rows (a group without objects) the layer stays empty, whatever columns it has.
-    if (FTable->TableData()->Count() > 0)
+    if (FTable->TableData()->Count() > 0 && FHasClassBlob) {
+        std::vector<const TWClass_VEZO_Geometry*> geometries;
+        // The collection's own items come first; the geometries follow in row order.
+        for (qsizetype i = 0; FBlobs && i < FBlobs->Count(); ++i)
+            if (const auto* geometry = dynamic_cast<const TWClass_VEZO_Geometry*>(FBlobs->At(i)))
+                geometries.push_back(geometry);
+        converter.AddObjectsToLayer(*FTable, *FTatukLayer, FINVIDField, geometries);
+    } else if (FTable->TableData()->Count() > 0) {
         converter.AddPointsToLayer(*FTable, *FTatukLayer, MapObjectLink, FINVIDField,
                                    epsgUsable ? FEPSGField : QString(), FYField, FXField);
+    }
     FTatukLayer->ShapesChanged();
     TW_GisCRS crs;
     if (LayerEPSGCode != 0)
@@ -279,35 +346,49 @@ void TEGISLoaderQuery::CreateShapesOnLayer()
     FTatukLayer->SetCRS(crs);
 }
 
-void TEGISLoaderQuery::AddFieldDataToShape(const TWClass_Record& record, TW_GisShape& shape)
+void TEGISLoaderQuery::MapColumns()
 {
+    // Once per build: the layer field and kind of every table column that becomes an attribute.
+    FColumns.clear();
     const TWClass_FieldDefs* fields = FTable->TableStructure()->FieldDefs();
-    const qsizetype idIndex = FINVIDField.isEmpty() ? -1 : fields->FindFieldIndex(FINVIDField);
+    FIdColumn = FINVIDField.isEmpty() ? -1 : fields->FindFieldIndex(FINVIDField);
     for (qsizetype i = 0; i < fields->Count(); ++i) {
         const TWClass_FieldDef* field = fields->FieldDef(i);
-        const QString value = record.GetValue(i);
-        if (value.isEmpty() || field->Field_Name().contains(u"EGISCLSDAT"_s, Qt::CaseInsensitive))
+        if (field->Field_Name().contains(u"EGISCLSDAT"_s, Qt::CaseInsensitive))
             continue;
         const qsizetype target = FTatukLayer->FindField(field->Field_Name());
         if (target < 0)
             continue;
+        FColumns.push_back({i, target, FTatukLayer->Field(target).Type == TGisFieldType::Date,
+                            field->FieldTypeType() == brlxft_TimeStamp});
+    }
+}
+
+void TEGISLoaderQuery::AddFieldDataToShape(const TWClass_Record& record, TW_GisShape& shape)
+{
+    const TWClass_FieldDefs* fields = FTable->TableStructure()->FieldDefs();
+    for (const TColumn& column : FColumns) {
+        const QString value = record.GetValue(column.Column);
+        if (value.isEmpty())
+            continue;
         try {
-            if (FTatukLayer->Field(target).Type == TGisFieldType::Date) {
+            if (column.IsDate) {
                 // The row's value read as a date (days since 30.12.1899); a text that is none is
                 // refused.
-                const double days = field->FieldTypeType() == brlxft_TimeStamp ? record.GetValueTimeStamp(i)
-                                                                            : record.GetValueDate(i);
+                const double days =
+                    column.IsTimeStamp ? record.GetValueTimeStamp(column.Column) : record.GetValueDate(column.Column);
                 if (days == 0)
                     throw EBorlexError::CreateStr(value);
-                shape.SetAttribute(target, QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(days))));
+                shape.SetAttribute(column.Target, QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(days))));
             } else {
-                shape.SetAttribute(target, value);
+                shape.SetAttribute(column.Target, value);
             }
         } catch (const std::exception&) {
-            const QString id = idIndex >= 0 ? record.GetValue(idIndex) : QString();
+            const QString id = FIdColumn >= 0 ? record.GetValue(FIdColumn) : QString();
+            const QString name = fields->FieldDef(column.Column)->Field_Name();
             FErrorDescription += LocalizedStringFmt(
-                TextAttributeNotAssigned, {TWVariant::FromString(id), TWVariant::FromString(field->Field_Name()),
-                                           TWVariant::FromString(field->Field_Name()), TWVariant::FromString(value)});
+                TextAttributeNotAssigned, {TWVariant::FromString(id), TWVariant::FromString(name),
+                                           TWVariant::FromString(name), TWVariant::FromString(value)});
         }
     }
     if (FSequenceDisplay && FSelectionField >= 0)
@@ -478,7 +559,8 @@ void TWClass_VEZO_LayerQuery::DoBuildLayer(TVEZOLoadMode /*mode*/)
             if (!CheckQueryParams())
                 throw EBorlexError::CreateRes(TextParamsMissing);
             if (TWClass_WQSingleQuery* single = query->FirstSingleQuery()) {
-                CheckTemplateDestFields(*single, true);
+                const bool joined = query->QueryType() == wqwqt_LocTypes && PrepareClassDataJoin(*single);
+                CheckTemplateDestFields(*single, !joined);
                 if (single->TemplateDef() && single->TemplateDef()->TemplateDestFields())
                     FObjIDFldName = single->TemplateDef()->TemplateDestFields()->DestINVIDField();
             }
@@ -497,7 +579,7 @@ void TWClass_VEZO_LayerQuery::DoBuildLayer(TVEZOLoadMode /*mode*/)
     const TWClass_VEZO_MapSettings* settings = map->MapSettings();
     if (layerEPSG == 0 && settings && settings->UseMasterEPSG())
         layerEPSG = static_cast<int32_t>(settings->EPSGCode());
-    FLoader = std::make_unique<TEGISLoaderQuery>();
+    FLoader = std::make_shared<TEGISLoaderQuery>();
     FLoader->SourceDatabase = physical;
     FLoader->SourcePrjID = projectID;
     if (WQQuery())
@@ -511,23 +593,156 @@ void TWClass_VEZO_LayerQuery::DoBuildLayer(TVEZOLoadMode /*mode*/)
     FLoader->MapObjectLink = PORTAL_MapObjectLink;
     FLoader->DisplayName = DisplayName();
     FLoader->LayerConfigString = QueryLayerConfigString();
+    FLoader->LoadType = LoadType;
     // The database connection belongs to the main thread: the rows are read here, in both load
-    // modes.
-    FLoader->Execute();
-    DoLayerLoaded(this);
+    // modes; the features are made on a worker where the connection allows it.
+    FLoader->RunQueries();
+    if (!FLoader->UseThread()) {
+        FLoader->CreateFeatures();
+        DoLayerLoaded(this);
+        return;
+    }
+    const std::shared_ptr<TEGISLoaderQuery> loader = FLoader;
+    map->StartLayerWork(
+        *this, [loader] { loader->CreateFeatures(); },
+        [this, loader] {
+            // A later build of this layer has its own loader; this one's result is dropped.
+            if (FLoader != loader)
+                return;
+            DoLayerLoaded(this);
+        });
+}
+
+void TWClass_VEZO_LayerQuery::TakeLoaderResults()
+{
+    if (!FLoader)
+        return;
+    const std::shared_ptr<TEGISLoaderQuery> loader = std::move(FLoader);
+    loader->HandOverStructure();
+    FContainsClassBlob = loader->HasClassBlob();
+    if (std::unique_ptr<TW_GisLayerVector> layer = loader->TakeTatukLayer())
+        TakeKernelLayer(std::move(layer));
+    if (!loader->ErrorDescription().isEmpty())
+        ErrorStack().append(loader->ErrorDescription());
 }
 
 void TWClass_VEZO_LayerQuery::DoLayerLoaded(TWClass_VEZO_LayerElementar* sender)
 {
-    if (FLoader) {
-        std::unique_ptr<TEGISLoaderQuery> loader = std::move(FLoader);
-        FContainsClassBlob = loader->HasClassBlob();
-        if (std::unique_ptr<TW_GisLayerVector> layer = loader->TakeTatukLayer())
-            TakeKernelLayer(std::move(layer));
-        if (!loader->ErrorDescription().isEmpty())
-            ErrorStack().append(loader->ErrorDescription());
-    }
+    TakeLoaderResults();
     TWClass_VEZO_LayerElementarVector::DoLayerLoaded(sender);
+}
+
+bool TWClass_VEZO_LayerQuery::PrepareClassDataJoin(TWClass_WQSingleQuery& single) const
+{
+    const TWClass_VEZO_Map* map = ParentMap();
+    const TWClass_Database* database = map ? map->Database() : nullptr;
+    TPJO_Database* physical = database ? database->WDODatabase() : nullptr;
+    const TWClass_WQQuery* query = WQQuery();
+    // The join of an earlier build stays in the layer's own query, also in a stored map, whose
+    // query no longer knows its object type.
+    if (!GetBlobTableName().isEmpty())
+        return true;
+    if (!physical || !query || query->ObjectDescriptor.isEmpty() || !physical->DatabaseOTD())
+        return false;
+    const TWClass_TableStructure* structure =
+        physical->DatabaseOTD()->TableStructureByType(34, false, -1, query->ObjectDescriptor);
+    if (!structure)
+        return false;
+    const QString full = physical->WDO_GetOwnerPrefixTabName(u"LOC_"_s + structure->Description()->Tab_Desc()).trimmed();
+    // The builder puts the owner in front of the tables itself.
+    const QString geometry = full.mid(full.indexOf(u'.') + 1);
+    if (single.Tables()->Count() != 1)
+        return false;
+    const QString table = single.Tables()->Item(0)->TableName();
+    if (table.compare(geometry, Qt::CaseInsensitive) == 0)
+        return false;
+    single.Tables()->AddTable(geometry);
+    single.TemplateDef()->TemplateJoin()->SetFrom(
+        table + u" INNER JOIN "_s + geometry + u" ON ("_s + table + u".LOCID = "_s + geometry + u".LOCID) AND ("_s +
+        table + u".PRJ_ID = "_s + geometry + u".PRJ_ID)"_s);
+    single.ResultFields()->AddResultField(geometry + u".EGISCLSDAT"_s);
+    return true;
+}
+
+QString TWClass_VEZO_LayerQuery::GetBlobTableName() const
+{
+    const TWClass_VEZO_Map* map = ParentMap();
+    const TWClass_Database* database = map ? map->Database() : nullptr;
+    const TPJO_Database* physical = database ? database->WDODatabase() : nullptr;
+    const TWClass_WQQuery* query = WQQuery();
+    const TWClass_WQSingleQuery* single = query ? query->FirstSingleQuery() : nullptr;
+    if (!physical || !single || !physical->DatabaseOTD())
+        return QString();
+    for (const TWClass_TableStructure* structure : physical->DatabaseOTD()->AllStructures()) {
+        if (!structure->Description() || structure->Description()->Tab_Type() != 34)
+            continue;
+        const QString full =
+            physical->WDO_GetOwnerPrefixTabName(u"LOC_"_s + structure->Description()->Tab_Desc()).trimmed();
+        if (single->Tables()->HasTable(full.mid(full.indexOf(u'.') + 1)))
+            return full;
+    }
+    return QString();
+}
+
+bool TWClass_VEZO_LayerQuery::FlashObject(const QString& objectID)
+{
+    TW_GisLayerVector* vector = TatukVectorLayer();
+    const QString field = GetObjIDFieldname();
+    if (!vector || field.isEmpty())
+        return false;
+    const qsizetype index = vector->FindField(field);
+    TW_GisShape* found = nullptr;
+    // The id compared as the kernel's condition field = 'id' would: as text.
+    vector->ForEachShape(nullptr, TGisExtent(), [&](TW_GisShape& shape) {
+        if (vector->ValueText(shape, index) != objectID)
+            return true;
+        found = &shape;
+        return false;
+    });
+    if (!found || !GISView())
+        return found != nullptr;
+    GISView()->FlashShape(*vector, *found);
+    return true;
+}
+
+void TWClass_VEZO_LayerQuery::PORTAL_GetLinkMap(std::vector<TSimpleLink>& links, const TGisExtent& extent) const
+{
+    const TW_GisLayerVector* vector = TatukVectorLayer();
+    if (!vector)
+        return;
+    const qsizetype action = vector->FindField(u"%VEZO_WebAction"_s);
+    const qsizetype url = vector->FindField(u"%VEZO_URL"_s);
+    const qsizetype href = vector->FindField(u"%VEZO_HREF"_s);
+    if (action < 0 && url < 0)
+        return;
+    vector->ForEachShape(nullptr, extent, [&](TW_GisShape& shape) {
+        const QString webAction = action >= 0 ? vector->ValueText(shape, action) : QString();
+        const QString address = url >= 0 ? vector->ValueText(shape, url) : QString();
+        // A link to an outside address has no service action of its own: its address links it.
+        if (webAction.isEmpty() && address.isEmpty())
+            return true;
+        const TGisPoint3D centre = shape.Centroid();
+        // The extent walk admits shapes whose extent meets it; a link needs its point inside.
+        if (!extent.Empty && (centre.X < extent.XMin || centre.X > extent.XMax || centre.Y < extent.YMin ||
+                              centre.Y > extent.YMax))
+            return true;
+        links.push_back(TSimpleLink{centre.X, centre.Y, address, webAction,
+                                    href >= 0 ? vector->ValueText(shape, href) : QString()});
+        return true;
+    });
+}
+
+void TWClass_VEZO_LayerQuery::TreeViewUI_CreateChildNodes()
+{
+    TWClass_VEZO_LayerElementarVector::TreeViewUI_CreateChildNodes();
+    const TWClass_WQQuery* query = WQQuery();
+    if (query && query->VEZO_LayerConfig())
+        TreeViewUI_AddChildClass(query->VEZO_LayerConfig());
+    if (query && query->FavouredQueryLayouts())
+        TreeViewUI_AddChildClass(query->FavouredQueryLayouts());
+    TWClass_VEZO_LayerBasic* basic = LayerBasic();
+    if (basic && basic->DigitizePossible() && basic->UseForDigitize() && basic->DigitizeObject())
+        TreeViewUI_AddChildClass(basic->DigitizeObject());
 }
 
 void TWClass_VEZO_LayerQuery::AssignLayerParams()

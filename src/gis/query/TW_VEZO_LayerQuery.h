@@ -2,9 +2,12 @@
 
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
 
+#include "documents/IBorlexVEZOMapLayout.h"
+
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class TPJO_Database;
 class TWClass_Table;
@@ -12,10 +15,14 @@ class TWClass_VEZO_Map;
 class TWClass_VEZO_MapObjectLink;
 class TWClass_WQQuery;
 class TWClass_WQSingleQuery;
+struct TGisExtent;
 
 // Reads the objects of a layer's query into a table and turns each row into a point of a kernel
-// vector layer (converted into the map's system where the row names its own). Made by the layer for
-// one build; the layer takes the kernel layer and the error text when it reports.
+// vector layer (converted into the map's system where the row names its own), or into a polygon of
+// the row's stored geometry. Made by the layer for one build; the layer takes the kernel layer and
+// the error text when it reports. The rows are read on the main thread, which owns the
+// connection; the features may be made on a worker (CreateFeatures touches neither the database nor
+// the viewer).
 class TEGISLoaderQuery
 {
 public:
@@ -39,8 +46,19 @@ public:
     // The layer's stored parameter text; the default symbol is set when empty.
     QString LayerConfigString;
 
+    TEGIS_LoadMode LoadType = UseCompleteLoading;
+
     // Runs the queries and creates the features; never raises: a failure is ErrorDescription.
     void Execute();
+    // The two halves of Execute: the rows (main thread), then the features (any thread). After a
+    // failed RunQueries, CreateFeatures does nothing.
+    void RunQueries();
+    void CreateFeatures();
+    // The map object link gets the structure of the rows read (main thread; once is enough).
+    void HandOverStructure();
+    // The features are made on a worker: the connection serves several requests at a time and the
+    // build asks for threads.
+    bool UseThread() const;
 
     // The kernel layer built, handed over to the caller; none after a failure.
     std::unique_ptr<TW_GisLayerVector> TakeTatukLayer() { return std::move(FTatukLayer); }
@@ -64,9 +82,24 @@ private:
     void TakeColumnNames(const TWClass_WQSingleQuery& single);
     void ExecuteSingleQuery(TWClass_WQSingleQuery& single, TWClass_Table& table, bool selectIDOnly);
     void CreateShapesOnLayer();
+    void MapColumns();
     void AddFieldDataToShape(const class TWClass_Record& record, TW_GisShape& shape);
 
+    struct TColumn
+    {
+        qsizetype Column;
+        qsizetype Target;
+        bool IsDate;
+        bool IsTimeStamp;
+    };
+    std::vector<TColumn> FColumns;
+    qsizetype FIdColumn = -1;
+    void Fail(const std::exception& e);
+
     std::unique_ptr<TWClass_WQQuery> FQuery;
+    // The stored geometries of the rows, one per row in row order.
+    std::unique_ptr<TW_Borlex> FBlobs;
+    bool FFailed = false;
     std::unique_ptr<TWClass_Table> FTable;
     std::unique_ptr<TW_GisLayerVector> FTatukLayer;
     QString FErrorDescription;
@@ -137,11 +170,28 @@ class TWClass_VEZO_LayerQuery : public TWClass_VEZO_LayerElementarVector
     // is loading its settings).
     bool CheckQueryParams();
 
+    // The layer's own nodes below the base's: the query's layer settings, its favoured layouts and,
+    // where the layer may digitise, its digitising object.
+    void TreeViewUI_CreateChildNodes() override;
+    // The geometry table (owner-prefixed) of the object type that the first single query reads;
+    // empty when it reads none.
+    QString GetBlobTableName() const;
+    // The first feature of the object flashes in the viewer; false when there is none.
+    bool FlashObject(const QString& objectID);
+    // A link per feature inside the extent that carries a web action or an address: its centroid
+    // and texts.
+    void PORTAL_GetLinkMap(std::vector<TSimpleLink>& links, const TGisExtent& extent) const;
+
 private:
     void CheckTemplateDestFields(const TWClass_WQSingleQuery& single, bool coordinatesRequired) const;
+    // An object-type query whose type has a geometry table reads the stored geometry with the
+    // rows: the table joins its single table. False when there is nothing to join.
+    bool PrepareClassDataJoin(TWClass_WQSingleQuery& single) const;
+    void TakeLoaderResults();
 
     QString FObjIDFldName;
     bool FInBuild = false;
     bool FContainsClassBlob = false;
-    std::unique_ptr<TEGISLoaderQuery> FLoader;
+    // Shared with the worker that makes the features, which may outlive a rebuild.
+    std::shared_ptr<TEGISLoaderQuery> FLoader;
 };

@@ -18,6 +18,8 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/pictures/TW_Picture.h"
+#include "graphics/elements/portal/TW_LinkMapItem.h"
+#include "graphics/elements/portal/TW_LinkMapItems.h"
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
 #include "graphics/elements/symbols/TW_DrawSymbol.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
@@ -565,6 +567,42 @@ TADC_VEZOMapInfo* TWClass_DrawVarPicture::VEZO_GetMapInfo() const
     if (!document || !document->IsPreparedVEZOMap())
         return nullptr;
     return document->VEZO_CreateMapInfo(VEZOMapLayout());
+}
+
+void TWClass_DrawVarPicture::PORTAL_GetLinkMap(const TWO_System& world, TWClass_LinkMapItems& items)
+{
+    if (!PortalEnabled())
+        return;
+    const IBorlexVEZOMapLayout* layout = MapLayoutInterface();
+    TADC_VEZOMapInfo* info = VEZO_ShowsMap() ? VEZO_GetMapInfo() : nullptr;
+    if (!layout || !info) {
+        TWClass_DrawPicture::PORTAL_GetLinkMap(world, items);
+        return;
+    }
+    const TWO_Extent shown = info->DisplayExtent();
+    const double mapWidth = shown.XMax - shown.XMin;
+    const double mapHeight = shown.YMax - shown.YMin;
+    const double width = std::abs(static_cast<double>(ExtR.Right - ExtR.Left));
+    const double height = std::abs(static_cast<double>(ExtR.Bottom - ExtR.Top));
+    if (!(mapWidth > 0) || !(mapHeight > 0) || width <= 0 || height <= 0)
+        return;
+    // The shown extent fitted centred into the element (layout y grows downwards).
+    const double scale = std::min(width / mapWidth, height / mapHeight);
+    const double centreX = (ExtR.Left + ExtR.Right) / 2.0;
+    const double centreY = (ExtR.Top + ExtR.Bottom) / 2.0;
+    for (const TSimpleLink& link : layout->VEZO_SimpleLinks()) {
+        if (link.X < shown.XMin || link.X > shown.XMax || link.Y < shown.YMin || link.Y > shown.YMax)
+            continue;
+        const auto x = static_cast<int32_t>(std::lround(centreX + (link.X - (shown.XMin + shown.XMax) / 2) * scale));
+        const auto y = static_cast<int32_t>(std::lround(centreY - (link.Y - (shown.YMin + shown.YMax) / 2) * scale));
+        const int32_t px = world.ConWX(x);
+        const int32_t py = world.ConWY(y);
+        TWClass_LinkMapItem* item = items.AddItem();
+        item->SetRectangle(px - 10, py - 10, px + 10, py + 10);
+        item->SetBorlexServiceAction(link.WebAction);
+        item->SetURLParams(link.URL);
+        item->SetHREFMacro(link.HREF);
+    }
 }
 
 bool TWClass_DrawVarPicture::VEZO_DrawMap(TWO_DeviceContext& drawDC, const TWO_System& world,

@@ -102,6 +102,9 @@ class TWClass_DrawVarPicture : public TWClass_DrawPicture
     // The map placement of the shown map, made on first use with the element's map layout;
     // none when no map is shown.
     TADC_VEZOMapInfo* VEZO_GetMapInfo() const override;
+    // Published with a map: a clickable square of 20 device units about each linked map object
+    // inside the shown extent; without a map the picture's own link.
+    void PORTAL_GetLinkMap(const TWO_System& world, TWClass_LinkMapItems& items) override;
     // Prepares the shown map for the layout and draws it into the part of the element its extent
     // takes; false when it cannot be drawn (or has layers that could not be made).
     bool VEZO_DrawMap(TWO_DeviceContext& drawDC, const TWO_System& world, const TWL_DrawOptions& drawOpt);

@@ -2024,7 +2024,28 @@ void TWDODatabase::ReadRows(QSqlQuery& query, TWDO_DF_ReadCommand& command, bool
     if (toReader)
         rowValues.resize(readColumns);
     TReadRow valueRow(command.ValueReader ? readColumns : 0);
+    // The geometry object of the row for the collection; a row without one is left out, so that
+    // the rows and the objects stay in step. A statement without the column reads every row.
+    const auto takeBlob = [&]() -> bool {
+        if (blobColumn < 0)
+            return true;
+        const QByteArray bytes = query.value(blobColumn).toByteArray();
+        if (bytes.isEmpty())
+            return false;
+        // The object stream of a geometry object (class 1011); a class not built yet keeps its
+        // content through the registry's stand-in.
+        std::unique_ptr<TW_Borlex> object = TW_ClassRegistry::Current().CreateClassByNumber(1011);
+        if (object) {
+            TBorlexStream stream(bytes);
+            object->LoadBorlexClassFromStream(stream);
+            command.FBlobObjectColl->AddToCollector(std::move(object));
+        }
+        return true;
+    };
     while (query.next()) {
+        if (command.FBlobObjectColl && (command.ValueReader || command.RowReader || command.RecordReader) &&
+            !takeBlob())
+            continue;
         if (command.ValueReader) {
             const int32_t recID = rowRecID();
             for (int32_t j = 0; j < readColumns; ++j) {
@@ -2063,19 +2084,8 @@ void TWDODatabase::ReadRows(QSqlQuery& query, TWDO_DF_ReadCommand& command, bool
             if (!text.isEmpty())
                 record->Data.Insert(new TWDO_DF_ColEntry(static_cast<int16_t>(j), text));
         }
-        if (command.FBlobObjectColl) {
-            const QByteArray bytes = blobColumn >= 0 ? query.value(blobColumn).toByteArray() : QByteArray();
-            if (bytes.isEmpty())
-                continue;
-            // The object stream of a geometry object (class 1011); a class not built yet keeps its
-            // content through the registry's stand-in.
-            std::unique_ptr<TW_Borlex> object = TW_ClassRegistry::Current().CreateClassByNumber(1011);
-            if (object) {
-                TBorlexStream stream(bytes);
-                object->LoadBorlexClassFromStream(stream);
-                command.FBlobObjectColl->AddToCollector(std::move(object));
-            }
-        }
+        if (command.FBlobObjectColl && !takeBlob())
+            continue;
         command.DataRecords.Insert(std::move(record));
     }
 }
