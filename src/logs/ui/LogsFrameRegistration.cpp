@@ -70,6 +70,8 @@
 #include "logs/ui/TWFRM_DataSeqStylePages.h"
 #include "logs/ui/TWFRM_DataSeqTextPages.h"
 #include "logs/ui/TWFRM_ColoredSegmentDef.h"
+#include "logs/ui/TWFRM_CurveVisualResult.h"
+#include "logs/params/TW_CurveVisualResult.h"
 #include "logs/params/TW_ColoredSegmentDef.h"
 #include "logs/params/TW_DataSeqCaption.h"
 #include "logs/params/TW_DataSeqGrid.h"
@@ -169,6 +171,8 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_DataSeqGrid, TWFRM_DataSeqGrid>();
     // The coloured segments of the rose charts' value classes.
     registry.RegisterClass<TWClass_ColoredSegmentDef, TWFRM_ColoredSegmentDef>();
+    // The result curves of the time-line charts' regressions and generated series.
+    registry.RegisterClass<TWClass_CurveVisualResult, TWFRM_CurveVisualResult>();
     registry.RegisterClass<TWClass_DepthScale, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_Log, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_SymbolLog, TWFRM_HintElementInfo>();
