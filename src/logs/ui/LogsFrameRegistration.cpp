@@ -71,6 +71,13 @@
 #include "logs/ui/TWFRM_DataSeqTextPages.h"
 #include "logs/ui/TWFRM_ColoredSegmentDef.h"
 #include "logs/ui/TWFRM_CurveVisualResult.h"
+#include "logs/ui/TWFRM_ValueAxisPages.h"
+#include "logs/params/TW_ExtValueAxisRange.h"
+#include "logs/params/TW_ValueAxis.h"
+#include "logs/params/TW_DepthAxisParams.h"
+#include "logs/params/TW_DepthAxisText.h"
+#include "logs/params/TW_ValueAxisParams.h"
+#include "logs/params/TW_ValueAxisText.h"
 #include "logs/params/TW_CurveVisualResult.h"
 #include "logs/params/TW_ColoredSegmentDef.h"
 #include "logs/params/TW_DataSeqCaption.h"
@@ -169,6 +176,17 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_DataSeqSingleValues, TWFRM_DataSeqSingleValues>();
     registry.RegisterClass<TWClass_DataSeqCaption, TWFRM_DataSeqCaption>();
     registry.RegisterClass<TWClass_DataSeqGrid, TWFRM_DataSeqGrid>();
+    // The value axes of a measured-curve column: one axis or one per series, their scale in its
+    // three roles, the labels of the common axis and the extended range.
+    registry.RegisterClass<TWClass_ValueAxis, TWFRM_ValueAxis>();
+    registry.RegisterClass<TWClass_ValueAxisParams, TWFRM_ValueAxisParams>();
+    registry.RegisterClass<TWFrame_ValueAxisRange, TWFRM_ValueAxisRange>();
+    registry.RegisterClass<TWFrame_DataSeqValueAxisEachSerie, TWFRM_DataSeqValueAxisEachSerie>();
+    registry.RegisterClass<TWClass_ValueAxisText, TWFRM_ValueAxisText>();
+    registry.RegisterClass<TWClass_ExtValueAxisRange, TWFRM_ExtValueAxisRange>();
+    // Its depth axis: the division and the labels.
+    registry.RegisterClass<TWClass_DepthAxisParams, TWFRM_DepthAxisParams>();
+    registry.RegisterClass<TWClass_DepthAxisText, TWFRM_DepthAxisText>();
     // The coloured segments of the rose charts' value classes.
     registry.RegisterClass<TWClass_ColoredSegmentDef, TWFRM_ColoredSegmentDef>();
     // The result curves of the time-line charts' regressions and generated series.
