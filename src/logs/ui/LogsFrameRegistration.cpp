@@ -62,6 +62,8 @@
 #include "logs/params/TW_WellText.h"
 #include "logs/ui/TWFRM_DataSequenceNameObj.h"
 #include "logs/ui/TWFRM_DataSequenceType.h"
+#include "logs/ui/TWFRM_DataSequenceTypesHolder.h"
+#include "schema/datasequences/TW_DataSequenceTypesHolder.h"
 #include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
 #include "logs/params/TW_DataSeqGraphic.h"
 #include "logs/ui/TWFRM_DataSeqGraphic.h"
@@ -141,6 +143,7 @@
 
 void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
 {
+    registry.RegisterClass<TWClass_DataSequenceTypesHolder, TWFRM_DataSequenceTypesHolder>();
     registry.RegisterClass<TWClass_DataSequenceTypes, TWFRM_Collection>();
     registry.RegisterClass<TWClass_DataSequenceType, TWFRM_DataSequenceType>();
     registry.RegisterClass<TWClass_DataSequenceNameObjs, TWFRM_Collection>();
