@@ -74,6 +74,9 @@
 #include "logs/ui/TWFRM_ColoredSegmentDef.h"
 #include "logs/ui/TWFRM_CurveVisualResult.h"
 #include "logs/ui/TWFRM_ValueAxisPages.h"
+#include "logs/ui/TWFRM_LogBoreholeDocuments.h"
+#include "logs/params/TW_LogBoreholeDocuments.h"
+#include "logs/params/TW_LogBoreholeDocumentsHeader.h"
 #include "logs/params/TW_ExtValueAxisRange.h"
 #include "logs/params/TW_ValueAxis.h"
 #include "logs/params/TW_DepthAxisParams.h"
@@ -236,6 +239,9 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_LogPlasticity, TWFRM_LogPlasticity>();
     registry.RegisterClass<TWClass_LogLines, TWFRM_LogLines>();
     registry.RegisterClass<TWClass_LogFilters, TWFRM_LogFilters>();
+    // A column of archive pictures: how they are scaled, cut and aligned, and their header strip.
+    registry.RegisterClass<TWClass_LogBoreholeDocuments, TWFRM_LogBoreholeDocuments>();
+    registry.RegisterClass<TWClass_LogBoreholeDocumentsHeader, TWFRM_LogBoreholeDocumentsHeader>();
 
     // Layer column: the sub-layer pages, the layer texts and their text macro.
     registry.RegisterClass<TWClass_SubLayers, TWFRM_LogSubLayers>();
