@@ -56,13 +56,6 @@ constexpr TLogPageRow HeaderRows[] = {
 };
 // clang-format on
 
-void Enable(const TLogTablePage& page, std::initializer_list<const char*> names, bool enabled)
-{
-    for (const char* name : names)
-        if (QWidget* control = page.Control(QString::fromLatin1(name)))
-            control->setEnabled(enabled);
-}
-
 void StepTen(const TLogTablePage& page, std::initializer_list<const char*> names)
 {
     for (const char* name : names)
@@ -201,14 +194,13 @@ void TWFRM_LogBoreholeDocuments::UpdateEnabled()
     const auto* documents = dynamic_cast<const TWClass_LogBoreholeDocuments*>(FPropBorlex);
     if (!documents)
         return;
-    LBD::Enable(*this, {"lbl_PosLeft", "tbx_PosLeft", "lbl_PosRight", "tbx_PosRight"},
-                documents->DisplayStatic());
+    EnableRows({"lbl_PosLeft", "tbx_PosLeft", "lbl_PosRight", "tbx_PosRight"}, documents->DisplayStatic());
     const bool detail = documents->MaxCutLeft > 0;
-    LBD::Enable(*this, {"lbl_CutLeft", "lbl_CutLeft2", "tbx_CutLeft"}, detail);
+    EnableRows({"lbl_CutLeft", "lbl_CutLeft2", "tbx_CutLeft"}, detail);
     FTrackCutLeft->setEnabled(detail);
-    LBD::Enable(*this, {"cbx_AlignFull"}, documents->MaxWidthScale());
-    LBD::Enable(*this, {"cbx_MaxWidthScale", "rbt_AlignLeft", "rbt_AlignCenter", "rbt_AlignRight"},
-                !documents->AlignFull());
+    EnableRows({"cbx_AlignFull"}, documents->MaxWidthScale());
+    EnableRows({"cbx_MaxWidthScale", "rbt_AlignLeft", "rbt_AlignCenter", "rbt_AlignRight"},
+               !documents->AlignFull());
 }
 
 void TWFRM_LogBoreholeDocuments::ShowHelpValues()
@@ -264,7 +256,6 @@ void TWFRM_LogBoreholeDocumentsHeader::UpdateEnabled()
     const auto* header = dynamic_cast<const TWClass_LogBoreholeDocumentsHeader*>(FPropBorlex);
     if (!header)
         return;
-    LBD::Enable(*this, {"cbx_RepeatHeader", "cbx_UserSelection"}, header->DrawHeader());
-    LBD::Enable(*this, {"lbl_PosTop", "tbx_PosTop", "lbl_PosBottom", "tbx_PosBottom"},
-                header->UserSelection());
+    EnableRows({"cbx_RepeatHeader", "cbx_UserSelection"}, header->DrawHeader());
+    EnableRows({"lbl_PosTop", "tbx_PosTop", "lbl_PosBottom", "tbx_PosBottom"}, header->UserSelection());
 }

@@ -179,12 +179,6 @@ bool Checked(const TLogTablePage& page, const char* name)
     return box && box->isChecked();
 }
 
-void Enable(const TLogTablePage& page, const char* name, bool enabled)
-{
-    if (QWidget* control = page.Control(QString::fromLatin1(name)))
-        control->setEnabled(enabled);
-}
-
 // The range fields show any number in its shortest form.
 void ShowRangeGeneral(TLogTablePage& page)
 {
@@ -281,7 +275,7 @@ bool TWFRM_ValueAxis::HandleChange(const TLogPageRow& row, TW_Borlex& object)
 void TWFRM_ValueAxis::UpdateEnabled()
 {
     const auto* own = ControlAs<TBorlexRadioButton>(u"RB2"_s);
-    VAP::Enable(*this, "LBHint", own && own->isChecked());
+    EnableRows({"LBHint"}, own && own->isChecked());
 }
 
 void TWFRM_ValueAxis::ShowHelpValues()
@@ -367,9 +361,9 @@ void TWFRM_ValueAxisScalePage::UpdateEnabled()
     const TWClass_ValueAxisParams* params = Params();
     if (!params)
         return;
-    VAP::Enable(*this, "REEdit", !params->UseAnzahlHaupt());
-    VAP::Enable(*this, "EdAnzahlMain", params->UseAnzahlHaupt());
-    VAP::Enable(*this, "REAbstand", params->UserAbstCMM() > 0);
+    EnableRows({"REEdit"}, !params->UseAnzahlHaupt());
+    EnableRows({"EdAnzahlMain"}, params->UseAnzahlHaupt());
+    EnableRows({"REAbstand"}, params->UserAbstCMM() > 0);
     if (auto* spacing = ControlAs<TBorlexSpinEdit>(u"REAbstand"_s))
         spacing->SetMinValue(params->UserAbstCMM() > 0 ? 1 : 0);
     UpdateStepBounds();
@@ -492,9 +486,9 @@ void TWFRM_ValueAxisScalePage::ShowHelpValues()
     ShowRowValue("REUserXB", 100);
     ShowRowValue("CBAbstand", 0);
     ShowRowValue("EdKomma", 2);
-    VAP::Enable(*this, "REEdit", false);
-    VAP::Enable(*this, "EdAnzahlMain", true);
-    VAP::Enable(*this, "REAbstand", false);
+    EnableRows({"REEdit"}, false);
+    EnableRows({"EdAnzahlMain"}, true);
+    EnableRows({"REAbstand"}, false);
 }
 
 std::span<const TLogPageRow> TWFRM_ValueAxisParams::ControlRows()
@@ -574,8 +568,7 @@ void TWFRM_ValueAxisText::UpdateEnabled()
     const auto* text = dynamic_cast<const TWClass_ValueAxisText*>(FPropBorlex);
     // Axes of their own take the number format from the series' axes.
     const bool common = text && !text->SeparateAxisOnSeries();
-    for (const char* name : {"LBKomma", "EdKomma", "CBCutDec", "CBExp"})
-        VAP::Enable(*this, name, common);
+    EnableRows({"LBKomma", "EdKomma", "CBCutDec", "CBExp"}, common);
 }
 
 void TWFRM_ValueAxisText::ShowHelpValues()
@@ -627,15 +620,13 @@ void TWFRM_ExtValueAxisRange::UpdateEnabled()
     const auto* range = dynamic_cast<const TWClass_ExtValueAxisRange*>(FPropBorlex);
     if (!range)
         return;
-    VAP::Enable(*this, "REMinRange", range->UseMinRange());
+    EnableRows({"REMinRange"}, range->UseMinRange());
     const bool data = range->RangeData();
-    for (const char* name :
-         {"LBSerie", "EDSerie", "LBUpper", "RBUpperAbs", "RBUpperMax", "LBLower", "RBLowerAbs", "RBLowerMax"})
-        VAP::Enable(*this, name, data);
-    VAP::Enable(*this, "EDUpperMacro",
-                data && range->UpperRangeDataType() != TRangeDataType::trdt_Difference);
-    VAP::Enable(*this, "EDLowerMacro",
-                data && range->LowerRangeDataType() != TRangeDataType::trdt_Difference);
+    EnableRows(
+        {"LBSerie", "EDSerie", "LBUpper", "RBUpperAbs", "RBUpperMax", "LBLower", "RBLowerAbs", "RBLowerMax"},
+        data);
+    EnableRows({"EDUpperMacro"}, data && range->UpperRangeDataType() != TRangeDataType::trdt_Difference);
+    EnableRows({"EDLowerMacro"}, data && range->LowerRangeDataType() != TRangeDataType::trdt_Difference);
 }
 
 void TWFRM_ExtValueAxisRange::EditLimitMacro(bool upper)
@@ -676,8 +667,8 @@ void TWFRM_DepthAxisParams::UpdateEnabled()
 {
     const auto* params = dynamic_cast<const TWClass_DepthAxisParams*>(FPropBorlex);
     const bool count = params && params->UseAnzahlHaupt();
-    VAP::Enable(*this, "EDStep", !count);
-    VAP::Enable(*this, "EdAnzahlMain", count);
+    EnableRows({"EDStep"}, !count);
+    EnableRows({"EdAnzahlMain"}, count);
 }
 
 void TWFRM_DepthAxisParams::ShowHelpValues()
@@ -686,8 +677,8 @@ void TWFRM_DepthAxisParams::ShowHelpValues()
     ShowRowValue("EDStep", 1);
     ShowRowValue("EdAnzahlMain", 2);
     ShowRowValue("EdHelp", 1);
-    VAP::Enable(*this, "EDStep", true);
-    VAP::Enable(*this, "EdAnzahlMain", false);
+    EnableRows({"EDStep"}, true);
+    EnableRows({"EdAnzahlMain"}, false);
 }
 
 std::span<const TLogPageRow> TWFRM_DepthAxisText::ControlRows()
@@ -725,8 +716,8 @@ void TWFRM_DepthAxisText::UpdateEnabled()
 {
     const auto* text = dynamic_cast<const TWClass_DepthAxisText*>(FPropBorlex);
     const bool labels = text && text->DrawText();
-    VAP::Enable(*this, "CBAbsTiefe", labels);
-    VAP::Enable(*this, "CBAngle", labels && !AngleFromGraphic());
+    EnableRows({"CBAbsTiefe"}, labels);
+    EnableRows({"CBAngle"}, labels && !AngleFromGraphic());
 }
 
 void TWFRM_DepthAxisText::ShowHelpValues()
