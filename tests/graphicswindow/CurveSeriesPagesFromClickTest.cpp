@@ -539,3 +539,12 @@ TEST_F(CurveSeriesPagesFromClick, PictureForTheGuide)
     const QString file = SaveGuidePicture(u"curve-series-pages.png"_s, *Steps.Window().window());
     EXPECT_FALSE(QImage(file).isNull());
 }
+
+// The window with the scale page of the common value axis open, for the guide.
+TEST_F(CurveSeriesPagesFromClick, PictureOfTheAxisPageForTheGuide)
+{
+    ShowPageOf(Column().SOParams()->ParameterAchse()->Skala());
+    Driver.Settle();
+    const QString file = SaveGuidePicture(u"curve-axis-pages.png"_s, *Steps.Window().window());
+    EXPECT_FALSE(QImage(file).isNull());
+}
