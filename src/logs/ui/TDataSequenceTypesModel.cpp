@@ -1,6 +1,8 @@
 #include "logs/ui/TDataSequenceTypesModel.h"
 
 #include "foundation/resources/LocalizedString.h"
+#include "gui/BorlexImages.h"
+#include "gui/TBorlexImageList.h"
 #include "schema/datasequences/TW_DataSequenceNameObj.h"
 #include "schema/datasequences/TW_DataSequenceNameObjs.h"
 #include "schema/datasequences/TW_DataSequenceType.h"
@@ -17,6 +19,8 @@ constexpr uint16_t TextGeneralData = 3350;
 constexpr uint16_t TextName = 2174;
 constexpr uint16_t TextDisplayName = 5519;
 constexpr uint16_t TextDefaultDescription = 9322;
+constexpr int ImageType = 205;
+constexpr int ImageName = 21;
 
 QString ColumnText(const TWClass_DataSequenceNameObj& name, int column)
 {
@@ -181,9 +185,17 @@ int TDataSequenceTypesModel::columnCount(const QModelIndex& /*parent*/) const
 QVariant TDataSequenceTypesModel::data(const QModelIndex& index, int role) const
 {
     const TNode* node = NodeOf(index);
-    if (!node || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+    if (!node)
         return QVariant();
     const auto* name = dynamic_cast<const TWClass_DataSequenceNameObj*>(node->Object);
+    if (role == Qt::DecorationRole) {
+        const TBorlexImageList* images = PropImagesMasked();
+        if (!images || index.column() != 0 || !node->Object)
+            return QVariant();
+        return images->Icon(name ? DSTM::ImageName : DSTM::ImageType);
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return QVariant();
     if (name)
         return DSTM::ColumnText(*name, index.column());
     return index.column() == 0 ? QVariant(node->Text) : QVariant();

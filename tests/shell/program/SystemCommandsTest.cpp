@@ -66,6 +66,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -762,6 +763,8 @@ TEST(SystemCommands, TheDataSequenceTypesOfAnObjectTypeAreSaved)
         const auto group = [typesPage] { return typesPage->Model()->index(0, 0); };
         ASSERT_EQ(typesPage->Model()->rowCount(group()), 1);
         EXPECT_EQ(typesPage->Model()->rowCount(typesPage->Model()->index(0, 0, group())), 2) << "QC and qc";
+        EXPECT_FALSE(typesPage->Model()->index(0, 0, group()).data(Qt::DecorationRole).value<QIcon>().isNull())
+            << "the type shows its picture";
         driver.Type(typesPage->TbxSearch(), u"zz"_s);
         EXPECT_EQ(typesPage->Model()->rowCount(group()), 0) << "a type without a found name is hidden";
         driver.Type(typesPage->TbxSearch(), QString());
