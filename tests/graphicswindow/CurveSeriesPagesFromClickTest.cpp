@@ -35,6 +35,20 @@
 #include "logs/params/TW_DataSeqSeries.h"
 #include "logs/params/TW_DataSeqSeriesExtOptions.h"
 #include "logs/params/TW_DataSeqSeriesOptions.h"
+#include "logs/params/TW_CurveVisualResult.h"
+#include "logs/params/TW_ColoredSegmentDef.h"
+#include "logs/params/TW_ExtValueAxisRange.h"
+#include "logs/params/TW_ValueAxis.h"
+#include "logs/params/TW_DepthAxis.h"
+#include "logs/params/TW_DepthAxisParams.h"
+#include "logs/params/TW_DepthAxisText.h"
+#include "logs/params/TW_ValueAxisParams.h"
+#include "logs/params/TW_ValueAxisText.h"
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "logs/ui/TWFRM_ColoredSegmentDef.h"
+#include "logs/ui/TWFRM_CurveVisualResult.h"
+#include "logs/ui/TWFRM_ValueAxisPages.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -98,6 +112,15 @@ protected:
             Steps.ClickAt(Column().ExtR);
         ASSERT_EQ(Steps.Panel().PropertyObject(), &Column());
         ASSERT_NE(Steps.PickPage(caption), nullptr) << Steps.PageCaptions().join(u" | "_s).toStdString();
+    }
+    void ShowPageOf(const TW_Borlex* object)
+    {
+        if (!Steps.Window().Props_PageActive())
+            Steps.ShowProperties(Column());
+        else
+            Steps.ClickAt(Column().ExtR);
+        ASSERT_EQ(Steps.Panel().PropertyObject(), &Column());
+        ASSERT_NE(Steps.PickPageOf(object), nullptr);
     }
     QAbstractButton* Button(const QString& name) { return qobject_cast<QAbstractButton*>(Steps.Control(name)); }
     qint64 PageKey() { return Steps.Surface().PageImage().cacheKey(); }
@@ -210,6 +233,7 @@ TEST_F(CurveSeriesPagesFromClick, EverySeriesPageOpensFromTheClickAndChangesItsO
         QString Page;
         QString Control;
         std::function<bool()> Changed;
+        const TW_Borlex* Object = nullptr;
     };
     TWClass_DataSeqParam* param = Serie().ParamDef();
     std::vector<Case> cases{
@@ -231,10 +255,27 @@ TEST_F(CurveSeriesPagesFromClick, EverySeriesPageOpensFromTheClickAndChangesItsO
     cases.push_back({graphic->AngleParam()->GetUserClassName(),
                      sense == TRotationDir::rot_positiv ? u"RB_Negativ"_s : u"RB_Positiv"_s,
                      [graphic, sense] { return graphic->AngleParam()->Direction() != sense; }});
+    // The value axes: one axis or one per series, the common scale and its labels.
+    TWClass_ValueAxis* axis = Column().SOParams()->ParameterAchse();
+    cases.push_back({axis->GetUserClassName(), u"CBAllowQV"_s, [axis] { return !axis->AllowQuickConfig(); }});
+    cases.push_back({axis->Skala()->GetUserClassName(), u"CBSpiegel"_s, [axis] { return axis->Skala()->Spiegel(); },
+                     axis->Skala()});
+    const bool labels = axis->Beschriftung()->CutDec();
+    cases.push_back({axis->Beschriftung()->GetUserClassName(), u"CBCutDec"_s,
+                     [axis, labels] { return axis->Beschriftung()->CutDec() != labels; }, axis->Beschriftung()});
+    TWClass_DepthAxis* depth = Column().SOParams()->TiefenAchse();
+    cases.push_back({depth->Skala()->GetUserClassName(), u"RBAnzahl"_s, [depth] { return depth->Skala()->UseAnzahlHaupt(); },
+                     depth->Skala()});
+    const bool datum = depth->Beschriftung()->AbsTiefe();
+    cases.push_back({depth->Beschriftung()->GetUserClassName(), u"CBAbsTiefe"_s,
+                     [depth, datum] { return depth->Beschriftung()->AbsTiefe() != datum; }, depth->Beschriftung()});
     param->SetParamName(u"-> Water content"_s);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Page.toStdString());
-        ShowPage(c.Page);
+        if (c.Object)
+            ShowPageOf(c.Object);
+        else
+            ShowPage(c.Page);
         QAbstractButton* control = Button(c.Control);
         ASSERT_NE(control, nullptr);
         ASSERT_TRUE(control->isEnabled());
@@ -244,6 +285,170 @@ TEST_F(CurveSeriesPagesFromClick, EverySeriesPageOpensFromTheClickAndChangesItsO
         EXPECT_TRUE(c.Changed());
         EXPECT_TRUE(Steps.Surface().Model().IsGraphicChanged());
     }
+}
+
+// The pages that only charts reach, by the key the panel looks them up with: a result curve of a
+// time-line regression, the extended range of a time-line axis and the coloured segments of a rose.
+TEST_F(CurveSeriesPagesFromClick, ThePagesOnlyChartsReachAreRegisteredForTheirKeys)
+{
+    struct Key
+    {
+        std::unique_ptr<TW_Borlex> Object;
+        const TW3PropertyFrameClass& Page;
+    };
+    Key keys[] = {
+        {TW_Borlex::CreateRoot<TWClass_CurveVisualResult>(), FrameClassOf<TWFRM_CurveVisualResult>()},
+        {TW_Borlex::CreateRoot<TWClass_ExtValueAxisRange>(), FrameClassOf<TWFRM_ExtValueAxisRange>()},
+        {TW_Borlex::CreateRoot<TWClass_ColoredSegmentDef>(), FrameClassOf<TWFRM_ColoredSegmentDef>()},
+    };
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.Object->ClassName().toStdString());
+        EXPECT_EQ(FrameClassRegistry().FindClass(key.Object.get(), nullptr), &key.Page);
+    }
+    // None of them is a node of the measured-curve column.
+    ShowPage(Column().SOParams()->DrawSeries()->GetUserClassName());
+    const QStringList captions = Steps.PageCaptions();
+    EXPECT_FALSE(captions.contains(TW_Borlex::CreateRoot<TWClass_ExtValueAxisRange>()->GetUserClassName()));
+}
+
+// The common value axis set to a user range of 0 to 25 in its pop-up: the column is drawn again,
+// Undo takes it back, unticking takes the column's data range, and the file keeps the range.
+TEST_F(CurveSeriesPagesFromClick, TheValueAxisTakesAUserRangeFromItsPopUp)
+{
+    TWFormatSettings german;
+    german.DecimalSeparator = u',';
+    german.ThousandSeparator = u'.';
+    const TWFormatSettingsScope scope(german);
+    const auto scale = [this] { return Column().SOParams()->ParameterAchse()->Skala(); };
+    ASSERT_FALSE(scale()->UserRange());
+
+    ShowPageOf(scale());
+    bool shown = false;
+    Driver.OnWindow<TFRMDLG_SondUserRange>([&](TFRMDLG_SondUserRange& popup) {
+        shown = true;
+        EXPECT_TRUE(popup.CBCheck()->isChecked());
+        QWidget* focus = popup.focusWidget();
+        EXPECT_TRUE(focus == popup.EDFrom() || popup.EDFrom()->isAncestorOf(focus))
+            << (focus ? focus->objectName().toStdString() : std::string("none"));
+        Driver.Type(popup.EDFrom(), u"0"_s);
+        Driver.Type(popup.EDTo(), u"25"_s);
+        QTest::keyClick(popup.EDTo(), Qt::Key_Return);
+    });
+    qint64 before = PageKey();
+    Driver.Click(Button(u"CBUserRange"_s));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(scale()->UserRange());
+    EXPECT_EQ(scale()->UserVon(), 0);
+    EXPECT_EQ(scale()->UserBis(), 25);
+    EXPECT_NE(PageKey(), before) << "the column is drawn again";
+    EXPECT_EQ(dynamic_cast<TBorlexSpinEdit*>(Steps.Control(u"REUserXB"_s))->Text(), u"25"_s);
+
+    // Unticked: the range the column's values span (the layout opened alone draws none: 0 to 0).
+    ShowPageOf(scale());
+    Driver.Click(Button(u"CBUserRange"_s));
+    Driver.Settle();
+    EXPECT_FALSE(scale()->UserRange());
+    double from = 0;
+    double to = 0;
+    Column().GetDataSeqValueRange(from, to);
+    EXPECT_EQ(scale()->UserVon(), from);
+    EXPECT_EQ(scale()->UserBis(), to);
+    Steps.Undo();
+    EXPECT_FALSE(scale()->UserRange());
+    EXPECT_EQ(scale()->UserBis(), 100) << "Undo takes the column's changes back";
+    if (!Steps.Graphic().LAYER_AllEnabled())
+        Steps.ChooseMenuCommand(TGRF_EditCommands::CmdOptLay);
+
+    ShowPageOf(scale());
+    Driver.OnWindow<TFRMDLG_SondUserRange>([&](TFRMDLG_SondUserRange& popup) {
+        Driver.Type(popup.EDFrom(), u"0"_s);
+        Driver.Type(popup.EDTo(), u"25"_s);
+        QTest::keyClick(popup.EDTo(), Qt::Key_Return);
+    });
+    Driver.Click(Button(u"CBUserRange"_s));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    const QString copy = Files + u"curve-axis.WLO"_s;
+    Steps.SaveAs(copy);
+    ASSERT_TRUE(Steps.CloseWindow());
+    Steps.Open();
+    OpenLog(copy);
+    EXPECT_TRUE(scale()->UserRange());
+    EXPECT_EQ(scale()->UserVon(), 0);
+    EXPECT_EQ(scale()->UserBis(), 25);
+}
+
+// The steps of a user through the column's tree, each drawing the column again: the series as a
+// curve with symbols, its symbols 2.5 mm wide, the value axis from 0 to 25, no title and a depth
+// step of half a metre; Undo takes the steps back, and the saved file keeps them.
+TEST_F(CurveSeriesPagesFromClick, TheSeriesAxesAndTitleAreSetOneAfterTheOther)
+{
+    TWFormatSettings german;
+    german.DecimalSeparator = u',';
+    german.ThousandSeparator = u'.';
+    const TWFormatSettingsScope scope(german);
+    const auto scale = [this] { return Column().SOParams()->ParameterAchse()->Skala(); };
+    const auto depth = [this] { return Column().SOParams()->TiefenAchse()->Skala(); };
+    const auto caption = [this] { return Column().SOParams()->Layout()->SeqCaption(); };
+    const double depthStep = depth()->Step();
+    ASSERT_NE(depthStep, 0.5);
+
+    ShowPage(Serie().Graphic()->GetUserClassName());
+    qint64 before = PageKey();
+    Driver.Click(Button(u"RBCurveSymbols"_s));
+    Driver.Settle();
+    EXPECT_NE(PageKey(), before) << "curve with symbols";
+
+    ShowPage(Serie().Graphic()->Symbol()->GetUserClassName());
+    before = PageKey();
+    Steps.TypeAndLeave(Steps.Control(u"EDX"_s), u"2,5"_s);
+    EXPECT_EQ(Serie().Graphic()->Symbol()->XWide(), 25);
+    EXPECT_NE(PageKey(), before) << "symbol width";
+
+    ShowPageOf(scale());
+    Driver.OnWindow<TFRMDLG_SondUserRange>([&](TFRMDLG_SondUserRange& popup) {
+        Driver.Type(popup.EDFrom(), u"0"_s);
+        Driver.Type(popup.EDTo(), u"25"_s);
+        QTest::keyClick(popup.EDTo(), Qt::Key_Return);
+    });
+    before = PageKey();
+    Driver.Click(Button(u"CBUserRange"_s));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(scale()->UserRange());
+    EXPECT_EQ(scale()->UserBis(), 25);
+    EXPECT_NE(PageKey(), before) << "value axis";
+
+    ShowPage(caption()->GetUserClassName());
+    before = PageKey();
+    Driver.Click(Button(u"CBDrawCaption"_s));
+    Driver.Settle();
+    EXPECT_FALSE(caption()->DrawCaption());
+    EXPECT_NE(PageKey(), before) << "title";
+
+    ShowPageOf(depth());
+    before = PageKey();
+    Steps.TypeAndLeave(Steps.Control(u"EDStep"_s), u"0,5"_s);
+    EXPECT_EQ(depth()->Step(), 0.5) << "never 5 or 0";
+    EXPECT_NE(PageKey(), before) << "depth step";
+
+    const QString copy = Files + u"curve-steps.WLO"_s;
+    Steps.SaveAs(copy);
+    Steps.Undo();
+    EXPECT_EQ(depth()->Step(), depthStep) << "Undo takes the steps back";
+    EXPECT_FALSE(scale()->UserRange());
+    ASSERT_TRUE(Steps.CloseWindow());
+    Steps.Open();
+    OpenLog(copy);
+    EXPECT_EQ(Serie().Graphic()->DrawType(), TDataSeqDrawType::dsqdt_CurveSymbols);
+    EXPECT_EQ(Serie().Graphic()->Symbol()->XWide(), 25);
+    EXPECT_TRUE(scale()->UserRange());
+    EXPECT_EQ(scale()->UserVon(), 0);
+    EXPECT_EQ(scale()->UserBis(), 25);
+    EXPECT_FALSE(caption()->DrawCaption());
+    EXPECT_EQ(depth()->Step(), 0.5);
 }
 
 // The series switched to a curve with symbols on its drawing-type page; the symbols' width typed as
@@ -332,5 +537,14 @@ TEST_F(CurveSeriesPagesFromClick, PictureForTheGuide)
     Driver.Click(Button(u"RBArange"_s));
     Driver.Settle();
     const QString file = SaveGuidePicture(u"curve-series-pages.png"_s, *Steps.Window().window());
+    EXPECT_FALSE(QImage(file).isNull());
+}
+
+// The window with the scale page of the common value axis open, for the guide.
+TEST_F(CurveSeriesPagesFromClick, PictureOfTheAxisPageForTheGuide)
+{
+    ShowPageOf(Column().SOParams()->ParameterAchse()->Skala());
+    Driver.Settle();
+    const QString file = SaveGuidePicture(u"curve-axis-pages.png"_s, *Steps.Window().window());
     EXPECT_FALSE(QImage(file).isNull());
 }

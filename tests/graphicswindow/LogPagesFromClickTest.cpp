@@ -30,6 +30,8 @@
 #include "logs/params/TW_DepthScaleAxis.h"
 #include "logs/params/TW_Log.h"
 #include "logs/params/TW_LogDataSource.h"
+#include "logs/params/TW_LogBoreholeDocuments.h"
+#include "logs/params/TW_LogBoreholeDocumentsHeader.h"
 #include "logs/params/TW_LogText.h"
 #include "logs/params/TW_LogTextOptions.h"
 #include "logs/params/TW_SampleDrawType.h"
@@ -404,6 +406,39 @@ TEST_F(LogPagesFromClick, AControlOfferedDisabledShowsItsHint)
     EXPECT_FALSE(search->toolTip().isEmpty());
     EXPECT_NE(search->toolTip(), qobject_cast<QAbstractButton*>(search)->text().remove(u'&'))
         << "the hint says why, not only what";
+}
+
+// A column of archive documents from the click: its picture settings with the detail controls off
+// (no archive gives pictures to lay out), scaling to the frame, and the header strip.
+TEST_F(LogPagesFromClick, TheDocumentColumnsPicturePagesOpenFromTheClick)
+{
+    ShowPage(Element<TWClass_DrawLog>(), u"Data source"_s);
+    Steps.TypeAndLeave(Steps.Control(u"EDTable"_s), u"Documents [>DOC]"_s);
+    auto* documents =
+        dynamic_cast<TWClass_LogBoreholeDocuments*>(Element<TWClass_DrawLog>().LogParams()->LogBoreholeDocuments());
+    ASSERT_NE(documents, nullptr);
+    ShowPage(Element<TWClass_DrawLog>(), documents->GetUserClassName());
+    EXPECT_EQ(documents->MaxCutLeft, 0);
+    EXPECT_FALSE(Steps.Control(u"tbx_CutLeft"_s)->isEnabled());
+    EXPECT_FALSE(Steps.Control(u"TrackCutLeft"_s)->isEnabled());
+    EXPECT_FALSE(Steps.Control(u"cbx_AlignFull"_s)->isEnabled());
+    Driver.Click(qobject_cast<QAbstractButton*>(Steps.Control(u"cbx_MaxWidthScale"_s)));
+    Driver.Settle();
+    ASSERT_TRUE(Steps.Control(u"cbx_AlignFull"_s)->isEnabled());
+    Driver.Click(qobject_cast<QAbstractButton*>(Steps.Control(u"cbx_AlignFull"_s)));
+    Driver.Settle();
+    EXPECT_TRUE(documents->MaxWidthScale());
+    EXPECT_TRUE(documents->AlignFull());
+    EXPECT_FALSE(Steps.Control(u"rbt_AlignCenter"_s)->isEnabled());
+    EXPECT_TRUE(Steps.Surface().Model().IsGraphicChanged());
+
+    TWClass_LogBoreholeDocumentsHeader* header = documents->LogBoreholeDocumentsHeader();
+    ShowPage(Element<TWClass_DrawLog>(), header->GetUserClassName());
+    ASSERT_FALSE(header->DrawHeader());
+    Driver.Click(qobject_cast<QAbstractButton*>(Steps.Control(u"cbx_DrawHeader"_s)));
+    Driver.Settle();
+    EXPECT_TRUE(header->DrawHeader());
+    EXPECT_TRUE(Steps.Control(u"cbx_UserSelection"_s)->isEnabled());
 }
 
 // The window with the layer column's page open, for the guide.

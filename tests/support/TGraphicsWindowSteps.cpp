@@ -312,6 +312,28 @@ QTreeWidgetItem* TGraphicsWindowSteps::PickPage(const QString& caption)
                       << PageCaptions().join(u", "_s).toStdString();
         return nullptr;
     }
+    return ClickPageNode(node);
+}
+
+QTreeWidgetItem* TGraphicsWindowSteps::PickPageOf(const TW_Borlex* object)
+{
+    TBorlexTreeView* tree = Panel().PropsTV();
+    QTreeWidgetItem* node = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it && !node; ++it)
+        if (TBorlexFrameHandler::GetNodeBorlexClass(*it) == object)
+            node = *it;
+    if (!node) {
+        ADD_FAILURE() << "the page tree shows no node of the object; it has: "
+                      << PageCaptions().join(u", "_s).toStdString();
+        return nullptr;
+    }
+    return ClickPageNode(node);
+}
+
+QTreeWidgetItem* TGraphicsWindowSteps::ClickPageNode(QTreeWidgetItem* node)
+{
+    TBorlexTreeView* tree = Panel().PropsTV();
+    const QString caption = node->text(0);
     // The parents open as the Right key opens them, from the top down.
     QList<QTreeWidgetItem*> parents;
     for (QTreeWidgetItem* parent = node->parent(); parent; parent = parent->parent())

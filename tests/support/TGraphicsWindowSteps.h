@@ -16,6 +16,7 @@ class QWidget;
 class TBorlexWindowDriver;
 class TGRF_MAIN;
 class TW3PropertyFrame;
+class TW_Borlex;
 class TWClass_Graphic;
 class TWClass_GraphicElementar;
 class TWGPaintForm;
@@ -104,6 +105,8 @@ public:
     // expanded first, as the tree's arrow keys do); its page then shows. The node; none (and a
     // failed test) when the tree has no such node.
     QTreeWidgetItem* PickPage(const QString& caption);
+    // The same click on the node of the object, for pages whose captions repeat.
+    QTreeWidgetItem* PickPageOf(const TW_Borlex* object);
     // The property frames the panel shows now.
     std::vector<TW3PropertyFrame*> Frames() const;
     // The control of the shown frames whose object name is the text, else the first whose caption
@@ -117,6 +120,8 @@ public:
 
 private:
     QWidget* FindControl(const QString& nameOrCaption) const;
+    // Opens the node's parents, clicks the node and answers it.
+    QTreeWidgetItem* ClickPageNode(QTreeWidgetItem* node);
 
     TBorlexWindowDriver& FDriver;
 

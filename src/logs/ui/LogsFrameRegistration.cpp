@@ -62,6 +62,8 @@
 #include "logs/params/TW_WellText.h"
 #include "logs/ui/TWFRM_DataSequenceNameObj.h"
 #include "logs/ui/TWFRM_DataSequenceType.h"
+#include "logs/ui/TWFRM_DataSequenceTypesHolder.h"
+#include "schema/datasequences/TW_DataSequenceTypesHolder.h"
 #include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
 #include "logs/params/TW_DataSeqGraphic.h"
 #include "logs/ui/TWFRM_DataSeqGraphic.h"
@@ -70,6 +72,18 @@
 #include "logs/ui/TWFRM_DataSeqStylePages.h"
 #include "logs/ui/TWFRM_DataSeqTextPages.h"
 #include "logs/ui/TWFRM_ColoredSegmentDef.h"
+#include "logs/ui/TWFRM_CurveVisualResult.h"
+#include "logs/ui/TWFRM_ValueAxisPages.h"
+#include "logs/ui/TWFRM_LogBoreholeDocuments.h"
+#include "logs/params/TW_LogBoreholeDocuments.h"
+#include "logs/params/TW_LogBoreholeDocumentsHeader.h"
+#include "logs/params/TW_ExtValueAxisRange.h"
+#include "logs/params/TW_ValueAxis.h"
+#include "logs/params/TW_DepthAxisParams.h"
+#include "logs/params/TW_DepthAxisText.h"
+#include "logs/params/TW_ValueAxisParams.h"
+#include "logs/params/TW_ValueAxisText.h"
+#include "logs/params/TW_CurveVisualResult.h"
 #include "logs/params/TW_ColoredSegmentDef.h"
 #include "logs/params/TW_DataSeqCaption.h"
 #include "logs/params/TW_DataSeqGrid.h"
@@ -132,6 +146,7 @@
 
 void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
 {
+    registry.RegisterClass<TWClass_DataSequenceTypesHolder, TWFRM_DataSequenceTypesHolder>();
     registry.RegisterClass<TWClass_DataSequenceTypes, TWFRM_Collection>();
     registry.RegisterClass<TWClass_DataSequenceType, TWFRM_DataSequenceType>();
     registry.RegisterClass<TWClass_DataSequenceNameObjs, TWFRM_Collection>();
@@ -167,8 +182,21 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_DataSeqSingleValues, TWFRM_DataSeqSingleValues>();
     registry.RegisterClass<TWClass_DataSeqCaption, TWFRM_DataSeqCaption>();
     registry.RegisterClass<TWClass_DataSeqGrid, TWFRM_DataSeqGrid>();
+    // The value axes of a measured-curve column: one axis or one per series, their scale in its
+    // three roles, the labels of the common axis and the extended range.
+    registry.RegisterClass<TWClass_ValueAxis, TWFRM_ValueAxis>();
+    registry.RegisterClass<TWClass_ValueAxisParams, TWFRM_ValueAxisParams>();
+    registry.RegisterClass<TWFrame_ValueAxisRange, TWFRM_ValueAxisRange>();
+    registry.RegisterClass<TWFrame_DataSeqValueAxisEachSerie, TWFRM_DataSeqValueAxisEachSerie>();
+    registry.RegisterClass<TWClass_ValueAxisText, TWFRM_ValueAxisText>();
+    registry.RegisterClass<TWClass_ExtValueAxisRange, TWFRM_ExtValueAxisRange>();
+    // Its depth axis: the division and the labels.
+    registry.RegisterClass<TWClass_DepthAxisParams, TWFRM_DepthAxisParams>();
+    registry.RegisterClass<TWClass_DepthAxisText, TWFRM_DepthAxisText>();
     // The coloured segments of the rose charts' value classes.
     registry.RegisterClass<TWClass_ColoredSegmentDef, TWFRM_ColoredSegmentDef>();
+    // The result curves of the time-line charts' regressions and generated series.
+    registry.RegisterClass<TWClass_CurveVisualResult, TWFRM_CurveVisualResult>();
     registry.RegisterClass<TWClass_DepthScale, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_Log, TWFRM_HintElementInfo>();
     registry.RegisterClass<TWClass_SymbolLog, TWFRM_HintElementInfo>();
@@ -211,6 +239,9 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_LogPlasticity, TWFRM_LogPlasticity>();
     registry.RegisterClass<TWClass_LogLines, TWFRM_LogLines>();
     registry.RegisterClass<TWClass_LogFilters, TWFRM_LogFilters>();
+    // A column of archive pictures: how they are scaled, cut and aligned, and their header strip.
+    registry.RegisterClass<TWClass_LogBoreholeDocuments, TWFRM_LogBoreholeDocuments>();
+    registry.RegisterClass<TWClass_LogBoreholeDocumentsHeader, TWFRM_LogBoreholeDocumentsHeader>();
 
     // Layer column: the sub-layer pages, the layer texts and their text macro.
     registry.RegisterClass<TWClass_SubLayers, TWFRM_LogSubLayers>();

@@ -15,8 +15,8 @@
 #include "gui/TBorlexSpinEdit.h"
 
 #include <QButtonGroup>
-#include <QFrame>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -238,6 +238,13 @@ TW3PropertyFrame* TLogTablePage::AddSubFrame(const TW3PropertyFrameClass& frameC
     FSubFrames.push_back({frame, std::move(objectOf)});
     SetDesignSize(std::max(DesignWidth(), frame->width()), top + frame->height());
     return frame;
+}
+
+void TLogTablePage::EnableRows(std::initializer_list<const char*> names, bool enabled) const
+{
+    for (const char* name : names)
+        if (QWidget* control = Control(QString::fromLatin1(name)))
+            control->setEnabled(enabled);
 }
 
 void TLogTablePage::AddBevel(const QString& name, int top)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -101,6 +102,9 @@ protected:
     // Entering the row's field (focus or click) runs open instead of editing it (a spin or a text
     // field; the field's own button runs it too).
     void OpenOnEnter(const char* name, std::function<void()> open);
+
+    // The controls of the rows of those names enabled or disabled (names without a row are passed by).
+    void EnableRows(std::initializer_list<const char*> names, bool enabled) const;
 
     // A sunken line across the panel at top, between the parts of a page.
     void AddBevel(const QString& name, int top);

@@ -39,6 +39,8 @@
 #include "gui/TWFRM_Collection.h"
 #include "logs/ui/TWFRM_DataSequenceNameObj.h"
 #include "logs/ui/TWFRM_DataSequenceType.h"
+#include "logs/ui/TWFRM_DataSequenceTypesHolder.h"
+#include "logs/ui/TDataSequenceTypesModel.h"
 #include "schema/datasequences/TW_DataSequenceNameObj.h"
 #include "schema/datasequences/TW_DataSequenceNameObjs.h"
 #include "schema/datasequences/TW_DataSequenceType.h"
@@ -64,6 +66,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -750,6 +753,22 @@ TEST(SystemCommands, TheDataSequenceTypesOfAnObjectTypeAreSaved)
             driver.Type(nameFrame->Edit(0), name);
             driver.Type(nameFrame->Edit(1), u"Cone "_s + name);
         }
+        // The types' own page finds the names by a search typed into it.
+        SelectInDialog(dialog, holder);
+        auto* typesPage = ShownFrame<TWFRM_DataSequenceTypesHolder>(dialog);
+        ASSERT_NE(typesPage, nullptr);
+        EXPECT_EQ(typesPage->Model()->columnCount(), holder->IsW1() ? 4 : 2);
+        driver.Type(typesPage->TbxSearch(), u"q"_s);
+        // Every key builds the tree again: its rows are asked afresh.
+        const auto group = [typesPage] { return typesPage->Model()->index(0, 0); };
+        ASSERT_EQ(typesPage->Model()->rowCount(group()), 1);
+        EXPECT_EQ(typesPage->Model()->rowCount(typesPage->Model()->index(0, 0, group())), 2) << "QC and qc";
+        EXPECT_FALSE(typesPage->Model()->index(0, 0, group()).data(Qt::DecorationRole).value<QIcon>().isNull())
+            << "the type shows its picture";
+        driver.Type(typesPage->TbxSearch(), u"zz"_s);
+        EXPECT_EQ(typesPage->Model()->rowCount(group()), 0) << "a type without a found name is hidden";
+        driver.Type(typesPage->TbxSearch(), QString());
+        SelectInDialog(dialog, type->DataSequenceNameObjs()->NameObj(type->DataSequenceNameObjs()->Count() - 1));
         driver.OnMessageBox([](const QString& text) {
             EXPECT_TRUE(text.contains(u"qc"_s)) << text.toStdString();
             EXPECT_TRUE(text.contains(LocalizedString(2174))) << text.toStdString();
