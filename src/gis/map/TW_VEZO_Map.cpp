@@ -34,6 +34,7 @@
 #include "documents/TADC_VEZOMapInfo.h"
 #include "documents/TW_DocumentItem.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
@@ -414,7 +415,7 @@ void TWClass_VEZO_Map::StartLayerWork(TWClass_VEZO_LayerElementar& layer, std::f
                     alive->Map->LayerReported();
                     return;
                 }
-                done();
+                ApplicationRunGuarded(done);
             },
             Qt::QueuedConnection);
     });
