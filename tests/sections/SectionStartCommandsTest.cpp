@@ -43,6 +43,11 @@
 #include "sections/ui/TWFRM_SectionScenes.h"
 #include "sections/ui/TWFRM_SectionSceneObjects.h"
 #include "sections/ui/TWFRM_SectionSceneLegend.h"
+#include "sections/ui/TWFRM_SectionElevationOptions.h"
+#include "sections/section/TSectionGenDataFields.h"
+#include "sections/section/TW_SectionElevationOptions.h"
+#include "SignPickerSteps.h"
+#include "gui/TBorlexComboBox.h"
 #include "graphics/elements/legends/TW_GraphicLegend.h"
 #include "sections/section/TW_SectionSceneObjects.h"
 #include "sections/section/TW_SectionObjectScenePositions.h"
@@ -1810,3 +1815,132 @@ TEST_F(SectionStartCommands, TheLegendScenePageSetsTheSideTheOffsetAndTheEnds)
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(ImageMatchesReference(page->grab().toImage(), u"section_scene_legend_page"_s));
 }
+
+namespace SectionStartCommandsDetail {
+
+// The section object of the name; none.
+const TWClass_SectionObject* ObjectNamed(const TWClass_Section& section, const QString& name)
+{
+    for (qsizetype i = 0; i < section.SectionObjects()->Count(); ++i)
+        if (section.SectionObjects()->Object(i)->LongName() == name)
+            return section.SectionObjects()->Object(i);
+    return nullptr;
+}
+
+// The fixture's ground elevation of the object of the name, as S.tsv writes it.
+double FixtureElevation(const SectionTestSupport::TSectionFixture& fixture, const QString& name)
+{
+    for (const auto& object : fixture.Objects)
+        if (object.Name == name)
+            return object.Elevation.toDouble();
+    ADD_FAILURE() << "no fixture object " << name.toStdString();
+    return 0;
+}
+
+// The index of the list's entry whose field in brackets is the field; -1.
+int EntryOfField(const QComboBox& list, const QString& field)
+{
+    for (int i = 0; i < list.count(); ++i)
+        if (list.itemText(i).endsWith(u'[' + field + u']'))
+            return i;
+    return -1;
+}
+
+} // namespace SectionStartCommandsDetail
+
+// The elevation page of a drawn section: its list names the general-data fields of the database's
+// object types after an empty entry; the ground elevation chosen as the correction field doubles
+// every object's elevation, the empty entry takes the correction away. The inclination field is
+// stored as typed without its blanks; the cut-off level takes "-12,5" and refuses "x" at its field.
+TEST_F(SectionStartCommands, TheElevationPageChoosesTheCorrectionFieldAndTheCutOff)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    const QStringList lines = section->GetGenDataFieldNames();
+    ASSERT_FALSE(lines.isEmpty()) << "the section offers no general-data fields";
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.endsWith(u']') && line.indexOf(u'[') > 0) << line.toStdString();
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(section->SectionParams()->SectionElevationOptions()->GetUserClassName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr) << "the elevation node shows no elevation page";
+    ASSERT_EQ(page->NNFields()->count(), lines.size() + 1);
+    EXPECT_TRUE(page->NNFields()->itemText(0).isEmpty());
+    const int elevationEntry = EntryOfField(*page->NNFields(), u"ZCOORDB"_s);
+    ASSERT_GT(elevationEntry, 0) << "the ground elevation is not offered";
+
+    const TWClass_SectionObject* s1 = ObjectNamed(*section, u"S1"_s);
+    ASSERT_NE(s1, nullptr);
+    const double ground = FixtureElevation(Fixture, u"S1"_s);
+    EXPECT_DOUBLE_EQ(s1->Elevation, ground);
+    PickComboItem(*page->NNFields(), elevationEntry);
+    Driver.Settle();
+    EXPECT_EQ(section->SectionParams()->CalculateAbsoluteVar(), u"ZCOORDB"_s);
+    EXPECT_DOUBLE_EQ(s1->Elevation, 2 * ground) << "the correction by the field was not added";
+    page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->NNFields()->currentIndex(), elevationEntry) << "the page does not show the chosen field";
+    PickComboItem(*page->NNFields(), 0);
+    Driver.Settle();
+    EXPECT_TRUE(section->SectionParams()->CalculateAbsoluteVar().isEmpty());
+    EXPECT_DOUBLE_EQ(s1->Elevation, ground);
+
+    page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->CBAngle(), u"$INCLINATION$ "_s);
+    EXPECT_EQ(section->SectionParams()->ScaleParams()->AngleField(), u"$INCLINATION$"_s);
+    page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    Driver.Click(page->UseAngle());
+    EXPECT_TRUE(section->SectionParams()->ScaleParams()->UseAngleInGraphic());
+
+    page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->EDCut()->isEnabled());
+    Driver.Click(page->CBCut());
+    EXPECT_TRUE(section->SectionParams()->CutAbsolute());
+    page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->EDCut()->isEnabled());
+    steps.TypeAndLeave(page->EDCut(), u"-12,5"_s);
+    EXPECT_EQ(section->SectionParams()->CutAbsoluteValue(), -12.5);
+    page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->EDCut(), u"x"_s);
+    EXPECT_EQ(section->SectionParams()->CutAbsoluteValue(), -12.5);
+    page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->EDCut()->Value(), -12.5) << "the field does not show the stored level again";
+    QString refusal;
+    Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    steps.TypeAndLeave(page->EDCut(), u"200000"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty()) << "a cut-off level out of range was not refused";
+    EXPECT_EQ(section->SectionParams()->CutAbsoluteValue(), -12.5);
+}
+
+// A chosen line of the general-data fields stands for the field in its last brackets; a typed name
+// stands for itself. A section without a project offers no fields.
+TEST(SectionGenDataFields, AChosenLineNamesTheFieldInItsLastBrackets)
+{
+    const struct
+    {
+        QString Line;
+        QString Field;
+    } cases[] = {
+        {u"Ground elevation [ZCOORDB]"_s, u"ZCOORDB"_s},
+        {u"Depth [m] [ENDDEPTH]"_s, u"ENDDEPTH"_s},
+        {u" $INCLINATION$ "_s, u"$INCLINATION$"_s},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SectionGenDataFields::FieldOfLine(c.Line), c.Field) << c.Line.toStdString();
+    const QStringList lines{u"East [XCOORD]"_s, u"Ground elevation [ZCOORDB]"_s};
+    EXPECT_EQ(SectionGenDataFields::LineOfField(lines, u"zcoordb"_s), 1);
+    EXPECT_EQ(SectionGenDataFields::LineOfField(lines, QString()), -1);
+    EXPECT_EQ(SectionGenDataFields::LineOfField(lines, u"YCOORD"_s), -1);
+
+    SectionTestSupport::TSectionDocument document;
+    EXPECT_TRUE(document.Section().GetGenDataFieldNames().isEmpty());
+}
+

@@ -2,6 +2,7 @@
 
 #include "gui/TBorlexFrameClasses.h"
 #include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionElevationOptions.h"
 #include "sections/section/TW_SectionHorScaleGraphic.h"
 #include "sections/section/TW_SectionObjects.h"
 #include "sections/section/TW_SectionParams.h"
@@ -20,6 +21,7 @@
 #include "sections/siteplan/TW_SitePlanScene.h"
 #include "sections/siteplan/TW_SitePlanScenes.h"
 #include "sections/ui/TWFRM_Section.h"
+#include "sections/ui/TWFRM_SectionElevationOptions.h"
 #include "sections/ui/TWFRM_SectionHorScaleGraphic.h"
 #include "sections/ui/TWFRM_SectionObjects.h"
 #include "sections/ui/TWFRM_SectionParams.h"
@@ -44,6 +46,7 @@ void RegisterSectionsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_SectionObjects, TWFRM_SectionObjects>();
     registry.RegisterClass<TWClass_SectionPoints, TWFRM_SectionPoints>();
     registry.RegisterClass<TWClass_SectionParams, TWFRM_SectionParams>();
+    registry.RegisterClass<TWClass_SectionElevationOptions, TWFRM_SectionElevationOptions>();
     registry.RegisterClass<TWClass_SectionScenes, TWFRM_SectionScenes>();
     registry.RegisterClass<TWClass_SectionScene, TWFRM_SectionScene>();
     registry.RegisterClass<TWClass_SectionSceneObjects, TWFRM_SectionSceneObjects>();
