@@ -44,6 +44,12 @@
 #include "sections/ui/TWFRM_SectionSceneObjects.h"
 #include "sections/ui/TWFRM_SectionSceneLegend.h"
 #include "sections/ui/TWFRM_SectionElevationOptions.h"
+#include "sections/ui/TWFRM_SectionSceneObjectInfo.h"
+#include "sections/ui/TWFRM_SectionSceneHorScale.h"
+#include "sections/section/TW_SectionObjectInfo.h"
+#include "sections/section/TW_SectionObjectInfoOptions.h"
+#include "sections/section/TW_SectionHorScalePosition.h"
+#include <QSlider>
 #include "sections/section/TSectionGenDataFields.h"
 #include "sections/section/TW_SectionElevationOptions.h"
 #include "SignPickerSteps.h"
@@ -1944,3 +1950,132 @@ TEST(SectionGenDataFields, AChosenLineNamesTheFieldInItsLastBrackets)
     EXPECT_TRUE(document.Section().GetGenDataFieldNames().isEmpty());
 }
 
+// The page of a distance-ruler scene added to the drawn section: its height ("7,5" mm), where the
+// ruler starts and ends relative to the objects (the element moves with its start) and its side;
+// a start out of range is refused at its field. Below the scene stand its options, font and frame.
+TEST_F(SectionStartCommands, TheDistanceRulerPageSetsTheHeightAndTheEnds)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    TWClass_SectionScene* scene = section->SectionScenes()->AddScene(
+        u"Ruler A"_s, SectionSceneKinds::KindDistanceRuler, TSectionSceneObjectsType::ssot_user);
+    ASSERT_NE(scene, nullptr);
+    // As the scenes page reports a scene added.
+    section->SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
+    section->TreeViewUI_RefreshChildNodes(false);
+    auto* info = dynamic_cast<TWClass_SectionObjectInfo*>(scene->SceneObject());
+    ASSERT_NE(info, nullptr);
+    TWClass_SectionObjectInfoOptions* options = info->SectionObjectInfoOptions();
+    TGraphicsWindowSteps steps(Driver);
+    QTreeWidgetItem* node = steps.PickPage(u"Ruler A"_s);
+    ASSERT_NE(node, nullptr);
+    QStringList children;
+    for (int i = 0; i < node->childCount(); ++i)
+        children.append(node->child(i)->text(0));
+    EXPECT_TRUE(children.contains(options->GetUserClassName())) << children.join(u", "_s).toStdString();
+    EXPECT_GE(children.size(), 3) << "the ruler's font and frame are not below its scene";
+    auto* page = ShownFrame<TWFRM_SectionSceneObjectInfo>(steps);
+    ASSERT_NE(page, nullptr) << "the ruler scene shows another page";
+    EXPECT_EQ(page->EDName()->text(), u"Ruler A"_s);
+
+    steps.TypeAndLeave(page->EDHeightUser(), u"7,5"_s);
+    EXPECT_EQ(scene->UserHeight(), 75);
+    Driver.Settle();
+    const TWClass_GraphicElementar* element = section->FindSceneElement(*scene);
+    ASSERT_NE(element, nullptr) << "the ruler is not drawn";
+    EXPECT_EQ(element->Basic()->YWide(), 75);
+    page = ShownFrame<TWFRM_SectionSceneObjectInfo>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->EDStartX(), u"-3"_s);
+    Driver.Settle();
+    EXPECT_EQ(options->TextLineStartOffsetX(), -30);
+    // The ruler starts at the first object's place on the paper, moved by its start.
+    const TWClass_SectionObject* s1 = ObjectNamed(*section, u"S1"_s);
+    ASSERT_NE(s1, nullptr);
+    element = section->FindSceneElement(*scene);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->Basic()->XPos(), s1->PapX - 30) << "the ruler does not start 3 mm before S1";
+    page = ShownFrame<TWFRM_SectionSceneObjectInfo>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->EDEndX(), u"4,5"_s);
+    EXPECT_EQ(options->TextLineEndOffsetX(), 45);
+    Driver.Settle();
+    element = section->FindSceneElement(*scene);
+    ASSERT_NE(element, nullptr);
+    const TWClass_SectionObject* s4 = ObjectNamed(*section, u"S4"_s);
+    ASSERT_NE(s4, nullptr);
+    EXPECT_EQ(element->Basic()->XPos() + element->Basic()->XWide(), s4->PapX + 45)
+        << "the ruler does not end 4.5 mm after S4";
+
+    page = ShownFrame<TWFRM_SectionSceneObjectInfo>(steps);
+    ASSERT_NE(page, nullptr);
+    const bool wasTop = page->RBTop()->isChecked();
+    Driver.Click(wasTop ? page->RBBottom() : page->RBTop());
+    EXPECT_EQ(scene->SectionSceneYPosition(),
+              wasTop ? TSectionSceneYPosition::ssyp_bottom : TSectionSceneYPosition::ssyp_top);
+    page = ShownFrame<TWFRM_SectionSceneObjectInfo>(steps);
+    ASSERT_NE(page, nullptr);
+    QString refusal;
+    Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    steps.TypeAndLeave(page->EDStartX(), u"-5000"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty()) << "the start out of range was not refused";
+    EXPECT_EQ(options->TextLineStartOffsetX(), -30);
+}
+
+// The page of a horizontal-scale scene: its shortest width, its ends relative to the objects and
+// where the bar stands within its element, moved by the track bar's keys from left to right.
+TEST_F(SectionStartCommands, TheHorizontalScalePageSetsTheWidthTheEndsAndTheAlignment)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    TWClass_SectionScene* scene = section->SectionScenes()->AddScene(
+        u"Scale B"_s, SectionSceneKinds::KindHorizontalScale, TSectionSceneObjectsType::ssot_user);
+    ASSERT_NE(scene, nullptr);
+    // As the scenes page reports a scene added.
+    section->SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
+    section->TreeViewUI_RefreshChildNodes(false);
+    auto* scale = dynamic_cast<TWClass_SectionHorScale*>(scene->SceneObject());
+    ASSERT_NE(scale, nullptr);
+    TWClass_SectionHorScalePosition* position = scale->SectionHorScalePosition();
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(u"Scale B"_s), nullptr);
+    auto* page = ShownFrame<TWFRM_SectionSceneHorScale>(steps);
+    ASSERT_NE(page, nullptr) << "the scale scene shows another page";
+    EXPECT_FALSE(page->TBRelX()->toolTip().isEmpty());
+
+    const struct
+    {
+        TBorlexSpinEdit* (TWFRM_SectionSceneHorScale::*Field)() const;
+        QString Typed;
+        int16_t (TWClass_SectionHorScalePosition::*Stored)() const;
+        int16_t Expected;
+    } rows[] = {
+        {&TWFRM_SectionSceneHorScale::EDMinWidth, u"50"_s, &TWClass_SectionHorScalePosition::MinWidth, 500},
+        {&TWFRM_SectionSceneHorScale::EDStartX, u"2,5"_s, &TWClass_SectionHorScalePosition::StartOffsetX, 25},
+        {&TWFRM_SectionSceneHorScale::EDEndX, u"-1,5"_s, &TWClass_SectionHorScalePosition::EndOffsetX, -15},
+    };
+    for (const auto& row : rows) {
+        page = ShownFrame<TWFRM_SectionSceneHorScale>(steps);
+        ASSERT_NE(page, nullptr);
+        steps.TypeAndLeave((page->*row.Field)(), row.Typed);
+        EXPECT_EQ((position->*row.Stored)(), row.Expected) << row.Typed.toStdString();
+    }
+
+    Driver.Settle();
+    const TWClass_GraphicElementar* element = section->FindSceneElement(*scene);
+    ASSERT_NE(element, nullptr) << "the scale bar is not drawn";
+    page = ShownFrame<TWFRM_SectionSceneHorScale>(steps);
+    ASSERT_NE(page, nullptr);
+    page->TBRelX()->setFocus();
+    QTest::keyClick(page->TBRelX(), Qt::Key_End);
+    Driver.Settle();
+    EXPECT_EQ(position->RelativeHorPosition(), 100);
+    page = ShownFrame<TWFRM_SectionSceneHorScale>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->TBRelX()->value(), 100);
+    page->TBRelX()->setFocus();
+    QTest::keyClick(page->TBRelX(), Qt::Key_Home);
+    Driver.Settle();
+    EXPECT_EQ(position->RelativeHorPosition(), 0);
+}

@@ -72,6 +72,27 @@ struct TSceneHead
 };
 TSceneHead SceneHead(QWidget* panel, QVBoxLayout* layout, std::function<TWClass_SectionScene*()> scene,
                      std::function<void(uint16_t code)> changed);
+// The group "Relative scenario position" of a scene that runs along the whole section: above or
+// below the objects ("RBTop", "RBBottom") and how far up or down in millimetres ("EdOY"), both
+// written into the scene the page shows (none while it shows none) and reported as a change of
+// the section's dimension (228). An offset out of range is refused at its field.
+struct TSceneSide
+{
+    TBorlexRadioButton* Top = nullptr;
+    TBorlexRadioButton* Bottom = nullptr;
+    TBorlexSpinEdit* OffsetY = nullptr;
+};
+TSceneSide SceneSide(QWidget* panel, QVBoxLayout* layout, std::function<TWClass_SectionScene*()> scene,
+                     std::function<void(uint16_t code)> changed);
+// Shows the scene's side and offset.
+void ShowSceneSide(const TSceneSide& side, const TWClass_SectionScene& scene);
+// Millimetres as the tenths of 16 bits a scene keeps, rounded; false where they are the stored value.
+bool Tenths(double millimetres, int16_t now, int16_t& stored);
+// The tenths shown as millimetres.
+double Millimetres(int32_t tenths);
+// The longest length in millimetres that the tenths of 16 bits hold, with a margin.
+constexpr double MaxSceneMillimetres = 3000;
+
 // A text edit; onLeft hears the text when the user leaves it or presses Enter.
 TBorlexEdit* Edit(QWidget* parent, QLayout* layout, const QString& name,
                   std::function<void(const QString& text)> onLeft);

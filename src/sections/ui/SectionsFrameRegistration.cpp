@@ -28,7 +28,9 @@
 #include "sections/ui/TWFRM_SectionPoints.h"
 #include "sections/ui/TWFRM_SectionScene.h"
 #include "sections/ui/TWFRM_SectionSceneObjects.h"
+#include "sections/ui/TWFRM_SectionSceneHorScale.h"
 #include "sections/ui/TWFRM_SectionSceneLegend.h"
+#include "sections/ui/TWFRM_SectionSceneObjectInfo.h"
 #include "sections/ui/TWFRM_SectionScenes.h"
 #include "sections/ui/TWFRM_SitePlan.h"
 #include "sections/ui/TWFRM_SitePlanBorders.h"
@@ -50,6 +52,8 @@ void RegisterSectionsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_SectionScenes, TWFRM_SectionScenes>();
     registry.RegisterClass<TWClass_SectionScene, TWFRM_SectionScene>();
     registry.RegisterClass<TWClass_SectionSceneObjects, TWFRM_SectionSceneObjects>();
+    registry.RegisterClass<TWFrame_SectionSceneObjectInfo, TWFRM_SectionSceneObjectInfo>();
+    registry.RegisterClass<TWFrame_SectionSceneHorScale, TWFRM_SectionSceneHorScale>();
     registry.RegisterClass<TWFrame_SectionSceneLegend, TWFRM_SectionSceneLegend>();
     registry.RegisterClass<TWClass_SectionHorScaleGraphic, TWFRM_SectionHorScaleGraphic>();
     registry.RegisterClass<TWClass_SitePlan, TWFRM_SitePlan>();
