@@ -46,6 +46,14 @@
 #include "sections/ui/TWFRM_SectionElevationOptions.h"
 #include "sections/ui/TWFRM_SectionSceneObjectInfo.h"
 #include "sections/ui/TWFRM_SectionSceneHorScale.h"
+#include "sections/ui/TWFRM_SectionObjectInfoOptions.h"
+#include "sections/section/TW_DrawSectionObjectInfo.h"
+#include "sections/section/TW_SectionObjectText.h"
+#include "sections/section/TW_SectionObjectTexts.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "dictionaries/translation/TW_TranslationTypes.h"
+#include <QPlainTextEdit>
+#include <QAction>
 #include "sections/section/TW_SectionObjectInfo.h"
 #include "sections/section/TW_SectionObjectInfoOptions.h"
 #include "sections/section/TW_SectionHorScalePosition.h"
@@ -2078,4 +2086,77 @@ TEST_F(SectionStartCommands, TheHorizontalScalePageSetsTheWidthTheEndsAndTheAlig
     QTest::keyClick(page->TBRelX(), Qt::Key_Home);
     Driver.Settle();
     EXPECT_EQ(position->RelativeHorPosition(), 0);
+}
+
+// The ruler's labelling page below its scene: the heading typed, the macro made in the macro
+// editor from the edit's button (each object's text then follows it), a translation chosen from
+// the list, and the texts between the objects. Cancel in the editor keeps the macro.
+TEST_F(SectionStartCommands, TheRulerLabellingPageSetsTheHeadingTheMacroAndThePlace)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    TWClass_SectionScene* scene = section->SectionScenes()->AddScene(
+        u"Ruler C"_s, SectionSceneKinds::KindDistanceRuler, TSectionSceneObjectsType::ssot_user);
+    ASSERT_NE(scene, nullptr);
+    section->SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
+    section->TreeViewUI_RefreshChildNodes(false);
+    auto* info = dynamic_cast<TWClass_SectionObjectInfo*>(scene->SceneObject());
+    ASSERT_NE(info, nullptr);
+    TWClass_SectionObjectInfoOptions* options = info->SectionObjectInfoOptions();
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(u"Ruler C"_s), nullptr);
+    ASSERT_NE(steps.PickPage(options->GetUserClassName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SectionObjectInfoOptions>(steps);
+    ASSERT_NE(page, nullptr) << "the ruler's options show no labelling page";
+
+    steps.TypeAndLeave(page->ControlNamed(u"EDCaption"_s), u"Distance [m]"_s);
+    EXPECT_EQ(options->TextCaption(), u"Distance [m]"_s);
+
+    auto* macroEdit = page->ControlAs<TBorlexButtonEdit>(u"EDMacro"_s);
+    ASSERT_NE(macroEdit, nullptr);
+    EXPECT_FALSE(macroEdit->Button()->toolTip().isEmpty());
+    EXPECT_FALSE(macroEdit->Button()->icon().isNull());
+    const QString macroBefore = options->TextMacro();
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        dialog.Memo()->setFocus();
+        QTest::keyClicks(dialog.Memo(), u"cancelled"_s);
+        Driver.Click(dialog.ButtonCancel());
+    });
+    macroEdit->Button()->trigger();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(options->TextMacro(), macroBefore);
+    page = ShownFrame<TWFRM_SectionObjectInfoOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    macroEdit = page->ControlAs<TBorlexButtonEdit>(u"EDMacro"_s);
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        dialog.Memo()->setFocus();
+        QTest::keyClick(dialog.Memo(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog.Memo(), u"<$%Distance@.2$> "_s);
+        Driver.Click(dialog.ButtonOK());
+    });
+    macroEdit->Button()->trigger();
+    Driver.ExpectAllWindowsSeen();
+    Driver.Settle();
+    EXPECT_EQ(options->TextMacro(), u"<$%Distance@.2$>"_s);
+    const auto* ruler = dynamic_cast<const TWClass_DrawSectionObjectInfo*>(section->FindSceneElement(*scene));
+    ASSERT_NE(ruler, nullptr) << "the ruler is not drawn";
+    const TWClass_SectionObjectTexts* texts = ruler->SectionObjectInfo()->SectionObjectTexts();
+    ASSERT_GE(texts->Count(), 2);
+    // S1 to S4 along the line: hypot(200, 80) m (python3: 215.41).
+    EXPECT_EQ(texts->Text(0)->ObjectText(), u"<215.41>"_s);
+
+    page = ShownFrame<TWFRM_SectionObjectInfoOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    auto* types = page->ControlAs<QComboBox>(u"CBL_TRC"_s);
+    ASSERT_NE(types, nullptr);
+    ASSERT_GT(types->count(), 1) << "no translation types offered";
+    PickComboItem(*types, 1);
+    Driver.Settle();
+    EXPECT_NE(options->TranslateTRC(), 0);
+    EXPECT_EQ(options->TranslateTRC(), TWClass_TranslationTypes::TypeNumberOfName(types->itemText(1)));
+
+    page = ShownFrame<TWFRM_SectionObjectInfoOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    Driver.Click(page->ControlAs<QRadioButton>(u"RBBetween"_s));
+    EXPECT_EQ(options->TextPositionType(), TSectionObjectInfoTextPosition::spoitp_BetweenObjects);
 }

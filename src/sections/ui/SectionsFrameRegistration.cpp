@@ -4,6 +4,7 @@
 #include "sections/section/TW_Section.h"
 #include "sections/section/TW_SectionElevationOptions.h"
 #include "sections/section/TW_SectionHorScaleGraphic.h"
+#include "sections/section/TW_SectionObjectInfoOptions.h"
 #include "sections/section/TW_SectionObjects.h"
 #include "sections/section/TW_SectionParams.h"
 #include "sections/section/TW_SectionPoints.h"
@@ -23,6 +24,7 @@
 #include "sections/ui/TWFRM_Section.h"
 #include "sections/ui/TWFRM_SectionElevationOptions.h"
 #include "sections/ui/TWFRM_SectionHorScaleGraphic.h"
+#include "sections/ui/TWFRM_SectionObjectInfoOptions.h"
 #include "sections/ui/TWFRM_SectionObjects.h"
 #include "sections/ui/TWFRM_SectionParams.h"
 #include "sections/ui/TWFRM_SectionPoints.h"
@@ -55,6 +57,7 @@ void RegisterSectionsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_SectionSceneObjectInfo, TWFRM_SectionSceneObjectInfo>();
     registry.RegisterClass<TWFrame_SectionSceneHorScale, TWFRM_SectionSceneHorScale>();
     registry.RegisterClass<TWFrame_SectionSceneLegend, TWFRM_SectionSceneLegend>();
+    registry.RegisterClass<TWClass_SectionObjectInfoOptions, TWFRM_SectionObjectInfoOptions>();
     registry.RegisterClass<TWClass_SectionHorScaleGraphic, TWFRM_SectionHorScaleGraphic>();
     registry.RegisterClass<TWClass_SitePlan, TWFRM_SitePlan>();
     registry.RegisterClass<TWClass_SitePlanObjects, TWFRM_SiteplanObjects>();
