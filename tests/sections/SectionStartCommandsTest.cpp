@@ -47,6 +47,16 @@
 #include "sections/ui/TWFRM_SectionSceneObjectInfo.h"
 #include "sections/ui/TWFRM_SectionSceneHorScale.h"
 #include "sections/ui/TWFRM_SectionObjectInfoOptions.h"
+#include "sections/ui/TWFRM_SitePlanSymbolPages.h"
+#include "graphics/elements/symbols/TSGN_SymReg.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "sections/siteplan/TW_SitePlanSymbol.h"
+#include "sections/siteplan/TW_SitePlanSymbolType.h"
+#include "sections/siteplan/TW_SitePlanColorType.h"
+#include "sections/siteplan/TW_SitePlanSizeType.h"
+#include "sections/siteplan/TW_SitePlanSymbolParams.h"
+#include "gui/TBorlexGDIComboBox.h"
+#include "gui/TSignBox.h"
 #include "sections/section/TW_DrawSectionObjectInfo.h"
 #include "sections/section/TW_SectionObjectText.h"
 #include "sections/section/TW_SectionObjectTexts.h"
@@ -2159,4 +2169,165 @@ TEST_F(SectionStartCommands, TheRulerLabellingPageSetsTheHeadingTheMacroAndThePl
     ASSERT_NE(page, nullptr);
     Driver.Click(page->ControlAs<QRadioButton>(u"RBBetween"_s));
     EXPECT_EQ(options->TextPositionType(), TSectionObjectInfoTextPosition::spoitp_BetweenObjects);
+}
+
+// The pages below a site plan's symbol scene. The symbol: the list of data fields is the plan's,
+// "variable" with a field chosen stores the field in its brackets, "fixed" again keeps it; the
+// angle typed "45,5" stands on the track bar too, the bar's end key gives 360 in the edit. The
+// colour: a colour picked from the box and a transparent background. The size: "7,5" mm wide, "60"
+// refused at its field, the size locked while it is read from data. The pen takes the symbol's
+// colour. The plan then matches its reviewed picture.
+TEST_F(SectionStartCommands, TheSitePlanSymbolPagesSetSymbolColourSizeAndPen)
+{
+    TWClass_SitePlan* plan = BeginSitePlan();
+    ASSERT_NE(plan, nullptr);
+    TWClass_SitePlanScene* scene = nullptr;
+    for (qsizetype i = 0; i < plan->SitePlanScenes()->Count() && !scene; ++i)
+        if (plan->SitePlanScenes()->Scene(i)->SceneType() == TWClass_SitePlanScene::KindSymbol)
+            scene = plan->SitePlanScenes()->Scene(i);
+    ASSERT_NE(scene, nullptr);
+    auto* symbol = dynamic_cast<TWClass_SitePlanSymbol*>(scene->SceneObject());
+    ASSERT_NE(symbol, nullptr);
+    const QStringList lines = plan->GetGenDataFieldNames();
+    ASSERT_FALSE(lines.isEmpty());
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(scene->SceneName()), nullptr);
+
+    TWClass_SitePlanSymbolType* type = symbol->SymbolType();
+    ASSERT_NE(steps.PickPage(type->GetUserClassName()), nullptr);
+    auto* typePage = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(typePage, nullptr) << "the symbol type shows no symbol page";
+    ASSERT_EQ(typePage->CBVars()->count(), lines.size());
+    EXPECT_FALSE(typePage->CBVars()->isEnabled()) << "the field list is open for a fixed symbol";
+    Driver.Click(typePage->RBRead());
+    EXPECT_TRUE(type->ReadFromData());
+    typePage = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(typePage, nullptr);
+    ASSERT_TRUE(typePage->CBVars()->isEnabled());
+    EXPECT_FALSE(typePage->TheSymbBox()->isEnabled()) << "the fixed symbol is open while read from data";
+    const int entry = EntryOfField(*typePage->CBVars(), u"ZCOORDB"_s);
+    ASSERT_GE(entry, 0);
+    PickComboItem(*typePage->CBVars(), entry);
+    Driver.Settle();
+    EXPECT_EQ(type->DataSource(), u"ZCOORDB"_s);
+    typePage = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(typePage, nullptr);
+    EXPECT_EQ(typePage->CBVars()->currentIndex(), entry) << "the page does not show the stored field";
+    Driver.Click(typePage->RBNoRead());
+    EXPECT_FALSE(type->ReadFromData());
+    EXPECT_EQ(type->DataSource(), u"ZCOORDB"_s);
+    typePage = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(typePage, nullptr);
+    steps.TypeAndLeave(typePage->EdAngle(), u"45,5"_s);
+    EXPECT_EQ(type->SymbolAngle(), 455);
+    typePage = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(typePage, nullptr);
+    EXPECT_EQ(typePage->TBAngle()->value(), 45);
+    typePage->TBAngle()->setFocus();
+    QTest::keyClick(typePage->TBAngle(), Qt::Key_End);
+    Driver.Settle();
+    EXPECT_EQ(type->SymbolAngle(), 3600);
+    typePage = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(typePage, nullptr);
+    EXPECT_EQ(typePage->EdAngle()->Value(), 360);
+    steps.TypeAndLeave(typePage->EdAngle(), u"0"_s);
+    EXPECT_EQ(type->SymbolAngle(), 0);
+
+    TWClass_SitePlanColorType* color = symbol->ColorType();
+    ASSERT_NE(steps.PickPage(color->GetUserClassName()), nullptr);
+    auto* colorPage = ShownFrame<TWFRM_SitePlanColorType>(steps);
+    ASSERT_NE(colorPage, nullptr) << "the symbol colour shows no colour page";
+    ASSERT_GT(colorPage->ColorBox()->count(), 4);
+    PickComboItem(*colorPage->ColorBox(), 4);
+    Driver.Settle();
+    colorPage = ShownFrame<TWFRM_SitePlanColorType>(steps);
+    ASSERT_NE(colorPage, nullptr);
+    EXPECT_EQ(uint32_t(color->Color()), colorPage->ColorBox()->GDIColor());
+    Driver.Click(colorPage->RBTrans());
+    EXPECT_TRUE(color->Transparent());
+    colorPage = ShownFrame<TWFRM_SitePlanColorType>(steps);
+    ASSERT_NE(colorPage, nullptr);
+    EXPECT_TRUE(colorPage->RBNoRead()->isChecked()) << "the background pair took the fixed-or-variable pair along";
+    Driver.Click(colorPage->RBOp());
+    EXPECT_FALSE(color->Transparent());
+
+    TWClass_SitePlanSizeType* size = symbol->SizeType();
+    ASSERT_NE(steps.PickPage(size->GetUserClassName()), nullptr);
+    auto* sizePage = ShownFrame<TWFRM_SitePlanSizeType>(steps);
+    ASSERT_NE(sizePage, nullptr) << "the symbol size shows no size page";
+    steps.TypeAndLeave(sizePage->EDX(), u"7,5"_s);
+    EXPECT_EQ(size->SizeX(), 75);
+    sizePage = ShownFrame<TWFRM_SitePlanSizeType>(steps);
+    ASSERT_NE(sizePage, nullptr);
+    QString refusal;
+    Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    steps.TypeAndLeave(sizePage->EDY(), u"60"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty()) << "a size beyond 50 mm was not refused";
+    EXPECT_NE(size->SizeY(), 600);
+    sizePage = ShownFrame<TWFRM_SitePlanSizeType>(steps);
+    ASSERT_NE(sizePage, nullptr);
+    steps.TypeAndLeave(sizePage->EDY(), u"7,5"_s);
+    EXPECT_EQ(size->SizeY(), 75);
+    sizePage = ShownFrame<TWFRM_SitePlanSizeType>(steps);
+    ASSERT_NE(sizePage, nullptr);
+    Driver.Click(sizePage->RBRead());
+    EXPECT_TRUE(size->ReadFromData());
+    sizePage = ShownFrame<TWFRM_SitePlanSizeType>(steps);
+    ASSERT_NE(sizePage, nullptr);
+    EXPECT_FALSE(sizePage->EDX()->isEnabled());
+    Driver.Click(sizePage->RBNoRead());
+    EXPECT_FALSE(size->ReadFromData());
+
+    TWClass_SitePlanSymbolParams* pen = symbol->SymbolParams();
+    ASSERT_NE(steps.PickPage(pen->GetUserClassName()), nullptr);
+    auto* penPage = ShownFrame<TWFRM_SitePlanSymbolParams>(steps);
+    ASSERT_NE(penPage, nullptr) << "the symbol pen shows no pen page";
+    const bool fromSymbol = pen->LineColorFromSymbol();
+    Driver.Click(penPage->ControlAs<QCheckBox>(u"CBColFromS"_s));
+    EXPECT_NE(pen->LineColorFromSymbol(), fromSymbol);
+    Driver.Settle();
+    EXPECT_TRUE(ImageMatchesReference(steps.GrabSurface(), u"siteplan_symbol_pages"_s));
+}
+
+// A symbol library that does not load: the error dialog names it, the symbol keeps its library
+// and the list shows that library again.
+TEST_F(SectionStartCommands, ASymbolLibraryThatDoesNotLoadKeepsTheOldOne)
+{
+    TWClass_SitePlan* plan = BeginSitePlan();
+    ASSERT_NE(plan, nullptr);
+    TWClass_SitePlanSymbolType* type = nullptr;
+    for (qsizetype i = 0; i < plan->SitePlanScenes()->Count() && !type; ++i)
+        if (auto* symbol = dynamic_cast<TWClass_SitePlanSymbol*>(plan->SitePlanScenes()->Scene(i)->SceneObject()))
+            type = symbol->SymbolType();
+    ASSERT_NE(type, nullptr);
+    TSGN_SymReg* registry = SymbolRegistry();
+    ASSERT_NE(registry, nullptr);
+    const QString folder = registry->SystemLibraryFolder();
+    ASSERT_TRUE(folder.startsWith(QDir::tempPath()) || folder.startsWith(Driver.Folder()))
+        << "the program's library folder is not the test's own: " << folder.toStdString();
+    QFile broken(folder + u"BROKEN.SYM"_s);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("no symbol library");
+    broken.close();
+    registry->ReadSymbList();
+    const QString before = type->SymbTab();
+
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(type->GetUserClassName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(page, nullptr);
+    const int entry = page->CBSymbTabs()->findText(u"BROKEN"_s, Qt::MatchFixedString);
+    ASSERT_GE(entry, 0) << "the broken library is not offered";
+    QStringList error;
+    Driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+    PickComboItem(*page->CBSymbTabs(), entry);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(error.isEmpty()) << "the failed library said nothing";
+    EXPECT_EQ(type->SymbTab(), before);
+    page = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->CBSymbTabs()->currentText().compare(before, Qt::CaseInsensitive), 0);
+    QFile::remove(folder + u"BROKEN.SYM"_s);
+    registry->ReadSymbList();
 }

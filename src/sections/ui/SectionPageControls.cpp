@@ -5,12 +5,14 @@
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "sections/section/TSectionGenDataFields.h"
 #include "sections/section/TW_SectionScene.h"
 
 #include <QGridLayout>
@@ -276,6 +278,39 @@ bool Tenths(double millimetres, int16_t now, int16_t& stored)
 double Millimetres(int32_t tenths)
 {
     return tenths / 10.0;
+}
+
+TDataSourceChoice DataSourceChoice(QWidget* parent, QLayout* layout, const QString& fixedCaption,
+                                   std::function<void(bool readFromData)> onRead,
+                                   std::function<void(const QString& field)> onField)
+{
+    constexpr uint16_t TextVariable = 1457;
+    TDataSourceChoice made;
+    made.Lines = std::make_shared<QStringList>();
+    made.Fixed = Radio(parent, layout, u"RBNoRead"_s, fixedCaption, [onRead] { onRead(false); });
+    made.Variable = Radio(parent, layout, u"RBRead"_s, LocalizedString(TextVariable), [onRead] { onRead(true); });
+    made.Fields = Made<TBorlexComboBox>(parent, layout, u"CBVars"_s);
+    made.Fields->setToolTip(LocalizedString(TextVariable));
+    QObject::connect(made.Fields, &QComboBox::activated, made.Fields,
+                     [lines = made.Lines, onField = std::move(onField)](int index) {
+                         if (index >= 0 && index < lines->size())
+                             ApplicationRunGuarded([&] { onField(SectionGenDataFields::FieldOfLine(lines->at(index))); });
+                     });
+    return made;
+}
+
+void ShowDataSource(const TDataSourceChoice& choice, const QStringList& lines, bool readFromData,
+                    const QString& field, bool enabled)
+{
+    *choice.Lines = lines;
+    choice.Fields->clear();
+    choice.Fields->addItems(lines);
+    choice.Fields->setCurrentIndex(int(SectionGenDataFields::LineOfField(lines, field)));
+    choice.Fixed->setChecked(!readFromData);
+    choice.Variable->setChecked(readFromData);
+    choice.Fixed->setEnabled(enabled);
+    choice.Variable->setEnabled(enabled);
+    choice.Fields->setEnabled(enabled && readFromData);
 }
 
 } // namespace SectionPageControls

@@ -3,9 +3,11 @@
 #include "gui/CPR_GlyphsImages1.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QGridLayout;
 class QVBoxLayout;
@@ -13,6 +15,7 @@ class QLayout;
 class QWidget;
 class TBorlexButton;
 class TBorlexCheckBox;
+class TBorlexComboBox;
 class TBorlexEdit;
 class TBorlexGroupBox;
 class TBorlexLabel;
@@ -92,6 +95,26 @@ bool Tenths(double millimetres, int16_t now, int16_t& stored);
 double Millimetres(int32_t tenths);
 // The longest length in millimetres that the tenths of 16 bits hold, with a margin.
 constexpr double MaxSceneMillimetres = 3000;
+
+// The choice of a site plan's symbol, colour or size page between a fixed value and one read from
+// a general-data field of every object: "RBNoRead" (fixed, with the page's caption) and "RBRead"
+// ("variable"), and the list of the field lines "CBVars". onRead hears the user's choice of the
+// pair, onField the field of the line chosen (the text in its last brackets).
+struct TDataSourceChoice
+{
+    TBorlexRadioButton* Fixed = nullptr;
+    TBorlexRadioButton* Variable = nullptr;
+    TBorlexComboBox* Fields = nullptr;
+    // The lines the list shows.
+    std::shared_ptr<QStringList> Lines;
+};
+TDataSourceChoice DataSourceChoice(QWidget* parent, QLayout* layout, const QString& fixedCaption,
+                                   std::function<void(bool readFromData)> onRead,
+                                   std::function<void(const QString& field)> onField);
+// Shows the lines, the choice and the field (the line naming it selected; none when no line does);
+// the list is enabled only for a value read from data.
+void ShowDataSource(const TDataSourceChoice& choice, const QStringList& lines, bool readFromData,
+                    const QString& field, bool enabled);
 
 // A text edit; onLeft hears the text when the user leaves it or presses Enter.
 TBorlexEdit* Edit(QWidget* parent, QLayout* layout, const QString& name,

@@ -14,7 +14,11 @@
 #include "sections/section/TWFrame_SectionScenePages.h"
 #include "sections/siteplan/TW_SitePlan.h"
 #include "sections/siteplan/TW_SitePlanBorders.h"
+#include "sections/siteplan/TW_SitePlanColorType.h"
 #include "sections/siteplan/TW_SitePlanGrid.h"
+#include "sections/siteplan/TW_SitePlanSizeType.h"
+#include "sections/siteplan/TW_SitePlanSymbolParams.h"
+#include "sections/siteplan/TW_SitePlanSymbolType.h"
 #include "sections/siteplan/TW_SitePlanGridText.h"
 #include "sections/siteplan/TW_SiteplanCalculationOptions.h"
 #include "sections/siteplan/TW_SitePlanObjects.h"
@@ -38,6 +42,7 @@
 #include "sections/ui/TWFRM_SitePlanBorders.h"
 #include "sections/ui/TWFRM_SitePlanGrid.h"
 #include "sections/ui/TWFRM_SitePlanGridText.h"
+#include "sections/ui/TWFRM_SitePlanSymbolPages.h"
 #include "sections/ui/TWFRM_SiteplanCalculationOptions.h"
 #include "sections/ui/TWFRM_SitePlanParams.h"
 #include "sections/ui/TWFRM_SiteplanObjects.h"
@@ -68,4 +73,8 @@ void RegisterSectionsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_SitePlanBorders, TWFRM_SitePlanBorders>();
     registry.RegisterClass<TWClass_SitePlanGrid, TWFRM_SitePlanGrid>();
     registry.RegisterClass<TWClass_SitePlanGridText, TWFRM_SitePlanGridText>();
+    registry.RegisterClass<TWClass_SitePlanSymbolType, TWFRM_SitePlanSymbolType>();
+    registry.RegisterClass<TWClass_SitePlanColorType, TWFRM_SitePlanColorType>();
+    registry.RegisterClass<TWClass_SitePlanSizeType, TWFRM_SitePlanSizeType>();
+    registry.RegisterClass<TWClass_SitePlanSymbolParams, TWFRM_SitePlanSymbolParams>();
 }
