@@ -48,6 +48,16 @@
 #include "sections/ui/TWFRM_SectionSceneHorScale.h"
 #include "sections/ui/TWFRM_SectionObjectInfoOptions.h"
 #include "sections/ui/TWFRM_SitePlanSymbolPages.h"
+#include "sections/ui/TWFRM_QVC_SiteplanScale.h"
+#include "graphics/documents/quickview/TW_QVC_SiteplanScale.h"
+#include "graphics/documents/quickview/TW_GraphicQVClasses.h"
+#include "graphics/documents/quickview/TW_QVConfigs.h"
+#include "graphicswindow/quickview/TQVConfig.h"
+#include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVTree.h"
+#include "editor/ui/TDlg_TWProp.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/text/TBorlexStringList.h"
 #include "graphics/elements/symbols/TSGN_SymReg.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "sections/siteplan/TW_SitePlanSymbol.h"
@@ -2330,4 +2340,90 @@ TEST_F(SectionStartCommands, ASymbolLibraryThatDoesNotLoadKeepsTheOldOne)
     EXPECT_EQ(page->CBSymbTabs()->currentText().compare(before, Qt::CaseInsensitive), 0);
     QFile::remove(folder + u"BROKEN.SYM"_s);
     registry->ReadSymbList();
+}
+
+// The quick setting of a layout's overview site plan, from the quick view's quick-settings button:
+// the scale typed goes to the plan at once, "2e8" is refused at its field, the map's corner typed
+// with a decimal comma moves the map, and Reset gives the plan its fitted map again.
+TEST_F(SectionStartCommands, TheSitePlanScaleQuickSettingSetsTheScaleTheCornerAndResets)
+{
+    DoneQVLayouts();
+    const bool threads = std::exchange(TWClass_QVLayout::LoadInThreads, false);
+    const QString folder = Driver.Folder() + u"Layouts/"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        layout->SetIsLayout(true);
+        layout->SetDescription(u"Overview"_s);
+        auto* plan = static_cast<TWClass_SitePlan*>(layout->MasterSitePlan());
+        ASSERT_NE(plan, nullptr);
+        plan->SetUseInLayoutOverview(true);
+        layout->QVClasses()->AddQVClass(TWClass_QVC_SiteplanScale::ClassNumber);
+        layout->SetGRLPagesC();
+        layout->SaveToFile(folder + u"Overview.WLO"_s);
+    }
+    auto config = TW_Borlex::CreateRoot<TWClass_QVLayoutsConfig>();
+    config->LayoutLists()->SetItems(TBorlexStringList());
+    TBorlexStringList folders;
+    folders.Add(folder);
+    config->LayoutFolders()->SetItems(folders);
+    config->REGSave(QVLConfigRegOption::CRG_FullSave);
+
+    Driver.SelectNode(QueryPath());
+    Driver.Settle();
+    TGraphicsWindowSteps steps(Driver);
+    TGRF_MAIN& window = steps.Open(u"TB_QV"_s);
+    ASSERT_NE(QVLayoutsRoot(), nullptr);
+    TWClass_QVLayout* entry = nullptr;
+    for (const auto& root : QVLayoutsRoot()->LayoutFolders())
+        if (!entry)
+            entry = root->FindChildLayout(u"Overview"_s);
+    ASSERT_NE(entry, nullptr);
+    window.QuickView_SelectNode(entry, nullptr);
+    Driver.Settle();
+    ASSERT_NE(window.CurrentQVLayout(), nullptr);
+    TWClass_Graphic* graphic = window.CurrentQVLayout()->WGraphic();
+    ASSERT_NE(graphic, nullptr);
+    auto* plan = static_cast<TWClass_SitePlan*>(graphic->MasterSitePlan());
+    TWClass_SitePlanParams* params = plan->SitePlanParams();
+
+    steps.EditQuickSettings([&](TDlg_TWProp& dialog) {
+        ASSERT_NE(steps.PickDialogPage(dialog, TW_Borlex::CreateRoot<TWClass_QVC_SiteplanScale>()->GetUserClassName()),
+                  nullptr);
+        auto* scale = dynamic_cast<TBorlexSpinEdit*>(steps.DialogControl(dialog, u"REScale"_s));
+        ASSERT_NE(scale, nullptr) << "the quick settings show no site-plan scale";
+        EXPECT_EQ(scale->Value(), std::nearbyint(params->MapScale()));
+        steps.TypeAndLeave(scale, u"2500"_s);
+        EXPECT_EQ(params->MapScale(), 2500) << "the scale did not reach the plan";
+        EXPECT_TRUE(params->QVScaleSetting);
+        QString refusal;
+        Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+        steps.TypeAndLeave(scale, u"2e8"_s);
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_FALSE(refusal.isEmpty()) << "a scale beyond 1:100,000,000 was not refused";
+        EXPECT_EQ(params->MapScale(), 2500);
+
+        auto* east = dynamic_cast<TBorlexSpinEdit*>(steps.DialogControl(dialog, u"REXMin"_s));
+        ASSERT_NE(east, nullptr);
+        steps.TypeAndLeave(east, u"3500050,5"_s);
+        EXPECT_TRUE(params->QVStartSetting) << "the corner did not reach the plan";
+        const TWClass_QVC_SiteplanScale* selector = nullptr;
+        for (qsizetype i = 0; i < graphic->QVLiveSelectors()->Count() && !selector; ++i)
+            selector = dynamic_cast<const TWClass_QVC_SiteplanScale*>(graphic->QVLiveSelectors()->Selector(i));
+        ASSERT_NE(selector, nullptr);
+        EXPECT_EQ(selector->MinX(), 3500050.5);
+        auto* reset = dynamic_cast<TBorlexButton*>(steps.DialogControl(dialog, u"BtReset"_s));
+        ASSERT_NE(reset, nullptr);
+        EXPECT_FALSE(reset->toolTip().isEmpty());
+        EXPECT_FALSE(reset->icon().isNull());
+        Driver.Click(reset);
+        Driver.Settle();
+        EXPECT_FALSE(params->QVStartSetting);
+        EXPECT_FALSE(params->QVScaleSetting);
+        Driver.Click(dialog.ButtonCancel);
+    });
+    // The layouts go after the window that shows one of them.
+    Driver.Stop();
+    DoneQVLayouts();
+    TWClass_QVLayout::LoadInThreads = threads;
 }

@@ -1,5 +1,6 @@
 #include "sections/ui/SectionsFrameRegistration.h"
 
+#include "graphics/documents/quickview/TW_QVC_SiteplanScale.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "sections/section/TW_Section.h"
 #include "sections/section/TW_SectionElevationOptions.h"
@@ -25,6 +26,7 @@
 #include "sections/siteplan/TW_SitePlanParams.h"
 #include "sections/siteplan/TW_SitePlanScene.h"
 #include "sections/siteplan/TW_SitePlanScenes.h"
+#include "sections/ui/TWFRM_QVC_SiteplanScale.h"
 #include "sections/ui/TWFRM_Section.h"
 #include "sections/ui/TWFRM_SectionElevationOptions.h"
 #include "sections/ui/TWFRM_SectionHorScaleGraphic.h"
@@ -77,4 +79,5 @@ void RegisterSectionsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_SitePlanColorType, TWFRM_SitePlanColorType>();
     registry.RegisterClass<TWClass_SitePlanSizeType, TWFRM_SitePlanSizeType>();
     registry.RegisterClass<TWClass_SitePlanSymbolParams, TWFRM_SitePlanSymbolParams>();
+    registry.RegisterClass<TWClass_QVC_SiteplanScale, TWFRM_QVC_SiteplanScale>();
 }
