@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 namespace TWFRMSectionElevationOptionsDetail {
 
 constexpr uint16_t TextDatumGroup = 2606;
-constexpr uint16_t TextDatumExplanation = 2197;
+constexpr uint16_t TextDatumExplanation = 11241;
 constexpr uint16_t TextInclination = 5821;
 constexpr uint16_t TextShowInclination = 5827;
 constexpr uint16_t TextHeight = 1243;
