@@ -5,6 +5,7 @@
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/lines/ui/TWFRM_BasicLineHorz.h"
 #include "graphics/elements/symbols/TSGN_SymReg.h"
+#include "graphics/elements/symbols/ui/SymbolLibraryChoice.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexGDIComboBox.h"
@@ -170,13 +171,7 @@ void TWFRM_SitePlanSymbolType::SetupEdits()
     const auto* type = dynamic_cast<const TWClass_SitePlanSymbolType*>(FPropBorlex);
     if (!type)
         return;
-    const TSGN_SymReg* registry = SymbolRegistry();
-    FCBSymbTabs->clear();
-    if (registry)
-        FCBSymbTabs->addItems(registry->SYM_List());
-    FCBSymbTabs->setCurrentIndex(FCBSymbTabs->findText(type->SymbTab(), Qt::MatchFixedString));
-    FSymbBox->SetSymbTable(type->SymbTab());
-    FSymbBox->SetSgnIndex(registry ? std::max(0, registry->GetSymbolIndexByNumber(type->SymbTab(), type->Index())) : 0);
+    SymbolLibraryChoice::Show(*FCBSymbTabs, *FSymbBox, type->SymbTab(), type->Index());
     FEdAngle->SetValue(type->SymbolAngle() / 10.0);
     FTBAngle->setValue(type->SymbolAngle() / 10);
     FCBSymbTabs->setEnabled(ShowEnabled());
@@ -194,38 +189,24 @@ void TWFRM_SitePlanSymbolType::DataSourceChanged()
 void TWFRM_SitePlanSymbolType::LibraryChosen()
 {
     auto* type = dynamic_cast<TWClass_SitePlanSymbolType*>(FPropBorlex);
-    TSGN_SymReg* registry = SymbolRegistry();
-    if (!type || !registry || InSetup())
+    if (!type || !SymbolRegistry() || InSetup() || FCBSymbTabs->currentText() == type->SymbTab())
         return;
-    const QString old = type->SymbTab();
-    const QString chosen = FCBSymbTabs->currentText();
-    if (chosen == old)
-        return;
-    try {
-        registry->LoadSymbolLib(chosen, false);
-    } catch (...) {
-        // The old library stays chosen; the error reaches the panel.
-        const TSetupGuard guard(this);
-        FCBSymbTabs->setCurrentIndex(FCBSymbTabs->findText(old, Qt::MatchFixedString));
-        throw;
-    }
-    type->SetSymbTab(chosen);
-    type->SetIndex(1);
     {
+        // A library that does not load leaves the old one chosen; the error reaches the panel.
         const TSetupGuard guard(this);
-        FSymbBox->SetSymbTable(chosen);
-        FSymbBox->SetSgnIndex(std::max(0, registry->GetSymbolIndexByNumber(chosen, 1)));
+        SymbolLibraryChoice::LoadChosen(*FCBSymbTabs, *FSymbBox, type->SymbTab());
     }
+    type->SetSymbTab(FCBSymbTabs->currentText());
+    type->SetIndex(1);
     PropertyChange(ChangeSymbol);
 }
 
 void TWFRM_SitePlanSymbolType::SymbolPicked()
 {
     auto* type = dynamic_cast<TWClass_SitePlanSymbolType*>(FPropBorlex);
-    const TSGN_SymReg* registry = SymbolRegistry();
-    if (!type || !registry || InSetup())
+    if (!type || InSetup())
         return;
-    const int32_t number = registry->GetSymbolNumberByIndex(type->SymbTab(), FSymbBox->SgnIndex());
+    const int32_t number = SymbolLibraryChoice::PickedNumber(*FSymbBox, type->SymbTab());
     if (number <= 0 || number == type->Index())
         return;
     type->SetIndex(uint16_t(number));
