@@ -57,10 +57,12 @@ TWFRM_SectionElevationOptions::TWFRM_SectionElevationOptions(QWidget* owner) : T
             TWClass_SectionParams* params = Params();
             if (InSetup() || !params)
                 return;
-            // The first entry is the empty one: no correction.
-            const QString field = index <= 0 || index > FFieldLines.size()
-                                      ? QString()
-                                      : SectionGenDataFields::FieldOfLine(FFieldLines[index - 1]);
+            // The first entry is the empty one: no correction; one after the lines is the stored
+            // field that no line names, which stays.
+            if (index > FFieldLines.size())
+                return;
+            const QString field =
+                index <= 0 ? QString() : SectionGenDataFields::FieldOfLine(FFieldLines[index - 1]);
             if (field == params->CalculateAbsoluteVar())
                 return;
             params->SetCalculateAbsoluteVar(field);
