@@ -1871,6 +1871,19 @@ double FixtureElevation(const SectionTestSupport::TSectionFixture& fixture, cons
     return 0;
 }
 
+// A scene of the kind added to the section as the scenes page adds one: the section told, the
+// tree's nodes made anew.
+TWClass_SectionScene* AddSectionScene(TWClass_Section& section, const QString& name, uint8_t kind)
+{
+    TWClass_SectionScene* scene =
+        section.SectionScenes()->AddScene(name, kind, TSectionSceneObjectsType::ssot_user);
+    if (!scene)
+        return nullptr;
+    section.SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
+    section.TreeViewUI_RefreshChildNodes(false);
+    return scene;
+}
+
 // The index of the list's entry whose field in brackets is the field; -1.
 int EntryOfField(const QComboBox& list, const QString& field)
 {
@@ -1985,12 +1998,8 @@ TEST_F(SectionStartCommands, TheDistanceRulerPageSetsTheHeightAndTheEnds)
 {
     TWClass_Section* section = BeginDrawnSection();
     ASSERT_NE(section, nullptr);
-    TWClass_SectionScene* scene = section->SectionScenes()->AddScene(
-        u"Ruler A"_s, SectionSceneKinds::KindDistanceRuler, TSectionSceneObjectsType::ssot_user);
+    TWClass_SectionScene* scene = AddSectionScene(*section, u"Ruler A"_s, SectionSceneKinds::KindDistanceRuler);
     ASSERT_NE(scene, nullptr);
-    // As the scenes page reports a scene added.
-    section->SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
-    section->TreeViewUI_RefreshChildNodes(false);
     auto* info = dynamic_cast<TWClass_SectionObjectInfo*>(scene->SceneObject());
     ASSERT_NE(info, nullptr);
     TWClass_SectionObjectInfoOptions* options = info->SectionObjectInfoOptions();
@@ -2057,12 +2066,8 @@ TEST_F(SectionStartCommands, TheHorizontalScalePageSetsTheWidthTheEndsAndTheAlig
 {
     TWClass_Section* section = BeginDrawnSection();
     ASSERT_NE(section, nullptr);
-    TWClass_SectionScene* scene = section->SectionScenes()->AddScene(
-        u"Scale B"_s, SectionSceneKinds::KindHorizontalScale, TSectionSceneObjectsType::ssot_user);
+    TWClass_SectionScene* scene = AddSectionScene(*section, u"Scale B"_s, SectionSceneKinds::KindHorizontalScale);
     ASSERT_NE(scene, nullptr);
-    // As the scenes page reports a scene added.
-    section->SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
-    section->TreeViewUI_RefreshChildNodes(false);
     auto* scale = dynamic_cast<TWClass_SectionHorScale*>(scene->SceneObject());
     ASSERT_NE(scale, nullptr);
     TWClass_SectionHorScalePosition* position = scale->SectionHorScalePosition();
@@ -2115,11 +2120,8 @@ TEST_F(SectionStartCommands, TheRulerLabellingPageSetsTheHeadingTheMacroAndThePl
 {
     TWClass_Section* section = BeginDrawnSection();
     ASSERT_NE(section, nullptr);
-    TWClass_SectionScene* scene = section->SectionScenes()->AddScene(
-        u"Ruler C"_s, SectionSceneKinds::KindDistanceRuler, TSectionSceneObjectsType::ssot_user);
+    TWClass_SectionScene* scene = AddSectionScene(*section, u"Ruler C"_s, SectionSceneKinds::KindDistanceRuler);
     ASSERT_NE(scene, nullptr);
-    section->SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
-    section->TreeViewUI_RefreshChildNodes(false);
     auto* info = dynamic_cast<TWClass_SectionObjectInfo*>(scene->SceneObject());
     ASSERT_NE(info, nullptr);
     TWClass_SectionObjectInfoOptions* options = info->SectionObjectInfoOptions();
