@@ -1964,6 +1964,9 @@ TEST_F(SectionStartCommands, TheElevationPageChoosesTheCorrectionFieldAndTheCutO
     Driver.ExpectAllWindowsSeen();
     EXPECT_FALSE(refusal.isEmpty()) << "a cut-off level out of range was not refused";
     EXPECT_EQ(section->SectionParams()->CutAbsoluteValue(), -12.5);
+    page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(ImageMatchesReference(page->grab().toImage(), u"section_elevation_page"_s));
 }
 
 // A chosen line of the general-data fields stands for the field in its last brackets; a typed name
@@ -2244,6 +2247,9 @@ TEST_F(SectionStartCommands, TheSitePlanSymbolPagesSetSymbolColourSizeAndPen)
     EXPECT_EQ(typePage->EdAngle()->Value(), 360);
     steps.TypeAndLeave(typePage->EdAngle(), u"0"_s);
     EXPECT_EQ(type->SymbolAngle(), 0);
+    typePage = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(typePage, nullptr);
+    EXPECT_TRUE(ImageMatchesReference(typePage->grab().toImage(), u"siteplan_symbol_type_page"_s));
 
     TWClass_SitePlanColorType* color = symbol->ColorType();
     ASSERT_NE(steps.PickPage(color->GetUserClassName()), nullptr);

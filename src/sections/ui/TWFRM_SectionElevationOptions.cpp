@@ -101,6 +101,8 @@ TWFRM_SectionElevationOptions::TWFRM_SectionElevationOptions(QWidget* owner) : T
         params->SetCutAbsolute(checked);
         Changed();
     });
+    // The long caption may be cut by a narrow panel: its tooltip shows it whole.
+    FCBCut->setToolTip(LocalizedString(TextCutLevel));
     heightGrid->addWidget(FCBCut, 0, 0, 1, 3);
     SetControlIdent(FCBCut, TWClass_SectionParams::PropCutAbsolute);
     FEDCut = C::UnitRow(height, heightGrid, 1, u"EDCut"_s, LocalizedString(TextAt), u"m"_s, -MaxLevel, MaxLevel, 2,

@@ -46,6 +46,7 @@ constexpr uint16_t TextColorFromSymbol = 1463;
 constexpr int MaxAngle = 360;
 constexpr int AngleTicks = 30;
 constexpr double AngleStep = 5;
+constexpr int AngleEditWidth = 70;
 // Millimetres of a symbol's side.
 constexpr double MaxSize = 50;
 
@@ -146,6 +147,7 @@ TWFRM_SitePlanSymbolType::TWFRM_SitePlanSymbolType(QWidget* owner) : TWFRM_SiteP
             StoreAngle(TWFRMSitePlanSymbolPagesDetail::Tenths(degrees));
     });
     FEdAngle->SetIncrement(AngleStep);
+    FEdAngle->setMinimumWidth(AngleEditWidth);
     FEdAngle->setToolTip(LocalizedString(TextAngle));
     SetControlIdent(FEdAngle, T::PropSymbolAngle);
     angle->addWidget(FEdAngle);
