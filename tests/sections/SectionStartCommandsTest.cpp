@@ -43,6 +43,45 @@
 #include "sections/ui/TWFRM_SectionScenes.h"
 #include "sections/ui/TWFRM_SectionSceneObjects.h"
 #include "sections/ui/TWFRM_SectionSceneLegend.h"
+#include "sections/ui/TWFRM_SectionElevationOptions.h"
+#include "sections/ui/TWFRM_SectionSceneObjectInfo.h"
+#include "sections/ui/TWFRM_SectionSceneHorScale.h"
+#include "sections/ui/TWFRM_SectionObjectInfoOptions.h"
+#include "sections/ui/TWFRM_SitePlanSymbolPages.h"
+#include "sections/ui/TWFRM_QVC_SiteplanScale.h"
+#include "graphics/documents/quickview/TW_QVC_SiteplanScale.h"
+#include "graphics/documents/quickview/TW_GraphicQVClasses.h"
+#include "graphics/documents/quickview/TW_QVConfigs.h"
+#include "graphicswindow/quickview/TQVConfig.h"
+#include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVTree.h"
+#include "editor/ui/TDlg_TWProp.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "graphics/elements/symbols/TSGN_SymReg.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "sections/siteplan/TW_SitePlanSymbol.h"
+#include "sections/siteplan/TW_SitePlanSymbolType.h"
+#include "sections/siteplan/TW_SitePlanColorType.h"
+#include "sections/siteplan/TW_SitePlanSizeType.h"
+#include "sections/siteplan/TW_SitePlanSymbolParams.h"
+#include "gui/TBorlexGDIComboBox.h"
+#include "gui/TSignBox.h"
+#include "sections/section/TW_DrawSectionObjectInfo.h"
+#include "sections/section/TW_SectionObjectText.h"
+#include "sections/section/TW_SectionObjectTexts.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "dictionaries/translation/TW_TranslationTypes.h"
+#include <QPlainTextEdit>
+#include <QAction>
+#include "sections/section/TW_SectionObjectInfo.h"
+#include "sections/section/TW_SectionObjectInfoOptions.h"
+#include "sections/section/TW_SectionHorScalePosition.h"
+#include <QSlider>
+#include "sections/section/TSectionGenDataFields.h"
+#include "sections/section/TW_SectionElevationOptions.h"
+#include "SignPickerSteps.h"
+#include "gui/TBorlexComboBox.h"
 #include "graphics/elements/legends/TW_GraphicLegend.h"
 #include "sections/section/TW_SectionSceneObjects.h"
 #include "sections/section/TW_SectionObjectScenePositions.h"
@@ -1809,4 +1848,590 @@ TEST_F(SectionStartCommands, TheLegendScenePageSetsTheSideTheOffsetAndTheEnds)
     page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(ImageMatchesReference(page->grab().toImage(), u"section_scene_legend_page"_s));
+}
+
+namespace SectionStartCommandsDetail {
+
+// The section object of the name; none.
+const TWClass_SectionObject* ObjectNamed(const TWClass_Section& section, const QString& name)
+{
+    for (qsizetype i = 0; i < section.SectionObjects()->Count(); ++i)
+        if (section.SectionObjects()->Object(i)->LongName() == name)
+            return section.SectionObjects()->Object(i);
+    return nullptr;
+}
+
+// The fixture's ground elevation of the object of the name, as S.tsv writes it.
+double FixtureElevation(const SectionTestSupport::TSectionFixture& fixture, const QString& name)
+{
+    for (const auto& object : fixture.Objects)
+        if (object.Name == name)
+            return object.Elevation.toDouble();
+    ADD_FAILURE() << "no fixture object " << name.toStdString();
+    return 0;
+}
+
+// A scene of the kind added to the section as the scenes page adds one: the section told, the
+// tree's nodes made anew.
+TWClass_SectionScene* AddSectionScene(TWClass_Section& section, const QString& name, uint8_t kind)
+{
+    TWClass_SectionScene* scene =
+        section.SectionScenes()->AddScene(name, kind, TSectionSceneObjectsType::ssot_user);
+    if (!scene)
+        return nullptr;
+    section.SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
+    section.TreeViewUI_RefreshChildNodes(false);
+    return scene;
+}
+
+// The index of the list's entry whose field in brackets is the field; -1.
+int EntryOfField(const QComboBox& list, const QString& field)
+{
+    for (int i = 0; i < list.count(); ++i)
+        if (list.itemText(i).endsWith(u'[' + field + u']'))
+            return i;
+    return -1;
+}
+
+} // namespace SectionStartCommandsDetail
+
+// The elevation page of a drawn section: its list names the general-data fields of the database's
+// object types after an empty entry; the ground elevation chosen as the correction field doubles
+// every object's elevation, the empty entry takes the correction away. The inclination field is
+// stored as typed without its blanks; the cut-off level takes "-12,5" and refuses "x" at its field.
+TEST_F(SectionStartCommands, TheElevationPageChoosesTheCorrectionFieldAndTheCutOff)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    const QStringList lines = section->GetGenDataFieldNames();
+    ASSERT_FALSE(lines.isEmpty()) << "the section offers no general-data fields";
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.endsWith(u']') && line.indexOf(u'[') > 0) << line.toStdString();
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(section->SectionParams()->SectionElevationOptions()->GetUserClassName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr) << "the elevation node shows no elevation page";
+    ASSERT_EQ(page->NNFields()->count(), lines.size() + 1);
+    EXPECT_TRUE(page->NNFields()->itemText(0).isEmpty());
+    const int elevationEntry = EntryOfField(*page->NNFields(), u"ZCOORDB"_s);
+    ASSERT_GT(elevationEntry, 0) << "the ground elevation is not offered";
+
+    const TWClass_SectionObject* s1 = ObjectNamed(*section, u"S1"_s);
+    ASSERT_NE(s1, nullptr);
+    const double ground = FixtureElevation(Fixture, u"S1"_s);
+    EXPECT_DOUBLE_EQ(s1->Elevation, ground);
+    PickComboItem(*page->NNFields(), elevationEntry);
+    Driver.Settle();
+    EXPECT_EQ(section->SectionParams()->CalculateAbsoluteVar(), u"ZCOORDB"_s);
+    EXPECT_DOUBLE_EQ(s1->Elevation, 2 * ground) << "the correction by the field was not added";
+    page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->NNFields()->currentIndex(), elevationEntry) << "the page does not show the chosen field";
+    PickComboItem(*page->NNFields(), 0);
+    Driver.Settle();
+    EXPECT_TRUE(section->SectionParams()->CalculateAbsoluteVar().isEmpty());
+    EXPECT_DOUBLE_EQ(s1->Elevation, ground);
+
+    page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->CBAngle(), u"$INCLINATION$ "_s);
+    EXPECT_EQ(section->SectionParams()->ScaleParams()->AngleField(), u"$INCLINATION$"_s);
+    page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    Driver.Click(page->UseAngle());
+    EXPECT_TRUE(section->SectionParams()->ScaleParams()->UseAngleInGraphic());
+
+    page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->EDCut()->isEnabled());
+    Driver.Click(page->CBCut());
+    EXPECT_TRUE(section->SectionParams()->CutAbsolute());
+    page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->EDCut()->isEnabled());
+    steps.TypeAndLeave(page->EDCut(), u"-12,5"_s);
+    EXPECT_EQ(section->SectionParams()->CutAbsoluteValue(), -12.5);
+    page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->EDCut(), u"x"_s);
+    EXPECT_EQ(section->SectionParams()->CutAbsoluteValue(), -12.5);
+    page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->EDCut()->Value(), -12.5) << "the field does not show the stored level again";
+    QString refusal;
+    Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    steps.TypeAndLeave(page->EDCut(), u"200000"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty()) << "a cut-off level out of range was not refused";
+    EXPECT_EQ(section->SectionParams()->CutAbsoluteValue(), -12.5);
+    page = ShownFrame<TWFRM_SectionElevationOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(ImageMatchesReference(page->grab().toImage(), u"section_elevation_page"_s));
+}
+
+// A chosen line of the general-data fields stands for the field in its last brackets; a typed name
+// stands for itself. A section without a project offers no fields.
+TEST(SectionGenDataFields, AChosenLineNamesTheFieldInItsLastBrackets)
+{
+    const struct
+    {
+        QString Line;
+        QString Field;
+    } cases[] = {
+        {u"Ground elevation [ZCOORDB]"_s, u"ZCOORDB"_s},
+        {u"Depth [m] [ENDDEPTH]"_s, u"ENDDEPTH"_s},
+        {u" $INCLINATION$ "_s, u"$INCLINATION$"_s},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SectionGenDataFields::FieldOfLine(c.Line), c.Field) << c.Line.toStdString();
+    const QStringList lines{u"East [XCOORD]"_s, u"Ground elevation [ZCOORDB]"_s};
+    EXPECT_EQ(SectionGenDataFields::LineOfField(lines, u"zcoordb"_s), 1);
+    EXPECT_EQ(SectionGenDataFields::LineOfField(lines, QString()), -1);
+    EXPECT_EQ(SectionGenDataFields::LineOfField(lines, u"YCOORD"_s), -1);
+
+    SectionTestSupport::TSectionDocument document;
+    EXPECT_TRUE(document.Section().GetGenDataFieldNames().isEmpty());
+}
+
+// The page of a distance-ruler scene added to the drawn section: its height ("7,5" mm), where the
+// ruler starts and ends relative to the objects (the element moves with its start) and its side;
+// a start out of range is refused at its field. Below the scene stand its options, font and frame.
+TEST_F(SectionStartCommands, TheDistanceRulerPageSetsTheHeightAndTheEnds)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    TWClass_SectionScene* scene = AddSectionScene(*section, u"Ruler A"_s, SectionSceneKinds::KindDistanceRuler);
+    ASSERT_NE(scene, nullptr);
+    auto* info = dynamic_cast<TWClass_SectionObjectInfo*>(scene->SceneObject());
+    ASSERT_NE(info, nullptr);
+    TWClass_SectionObjectInfoOptions* options = info->SectionObjectInfoOptions();
+    TGraphicsWindowSteps steps(Driver);
+    QTreeWidgetItem* node = steps.PickPage(u"Ruler A"_s);
+    ASSERT_NE(node, nullptr);
+    QStringList children;
+    for (int i = 0; i < node->childCount(); ++i)
+        children.append(node->child(i)->text(0));
+    EXPECT_TRUE(children.contains(options->GetUserClassName())) << children.join(u", "_s).toStdString();
+    EXPECT_GE(children.size(), 3) << "the ruler's font and frame are not below its scene";
+    auto* page = ShownFrame<TWFRM_SectionSceneObjectInfo>(steps);
+    ASSERT_NE(page, nullptr) << "the ruler scene shows another page";
+    EXPECT_EQ(page->EDName()->text(), u"Ruler A"_s);
+
+    steps.TypeAndLeave(page->EDHeightUser(), u"7,5"_s);
+    EXPECT_EQ(scene->UserHeight(), 75);
+    Driver.Settle();
+    const TWClass_GraphicElementar* element = section->FindSceneElement(*scene);
+    ASSERT_NE(element, nullptr) << "the ruler is not drawn";
+    EXPECT_EQ(element->Basic()->YWide(), 75);
+    page = ShownFrame<TWFRM_SectionSceneObjectInfo>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->EDStartX(), u"-3"_s);
+    Driver.Settle();
+    EXPECT_EQ(options->TextLineStartOffsetX(), -30);
+    // The ruler starts at the first object's place on the paper, moved by its start.
+    const TWClass_SectionObject* s1 = ObjectNamed(*section, u"S1"_s);
+    ASSERT_NE(s1, nullptr);
+    element = section->FindSceneElement(*scene);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->Basic()->XPos(), s1->PapX - 30) << "the ruler does not start 3 mm before S1";
+    page = ShownFrame<TWFRM_SectionSceneObjectInfo>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->EDEndX(), u"4,5"_s);
+    EXPECT_EQ(options->TextLineEndOffsetX(), 45);
+    Driver.Settle();
+    element = section->FindSceneElement(*scene);
+    ASSERT_NE(element, nullptr);
+    const TWClass_SectionObject* s4 = ObjectNamed(*section, u"S4"_s);
+    ASSERT_NE(s4, nullptr);
+    EXPECT_EQ(element->Basic()->XPos() + element->Basic()->XWide(), s4->PapX + 45)
+        << "the ruler does not end 4.5 mm after S4";
+
+    page = ShownFrame<TWFRM_SectionSceneObjectInfo>(steps);
+    ASSERT_NE(page, nullptr);
+    const bool wasTop = page->RBTop()->isChecked();
+    Driver.Click(wasTop ? page->RBBottom() : page->RBTop());
+    EXPECT_EQ(scene->SectionSceneYPosition(),
+              wasTop ? TSectionSceneYPosition::ssyp_bottom : TSectionSceneYPosition::ssyp_top);
+    page = ShownFrame<TWFRM_SectionSceneObjectInfo>(steps);
+    ASSERT_NE(page, nullptr);
+    QString refusal;
+    Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    steps.TypeAndLeave(page->EDStartX(), u"-5000"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty()) << "the start out of range was not refused";
+    EXPECT_EQ(options->TextLineStartOffsetX(), -30);
+}
+
+// The page of a horizontal-scale scene: its shortest width, its ends relative to the objects and
+// where the bar stands within its element, moved by the track bar's keys from left to right.
+TEST_F(SectionStartCommands, TheHorizontalScalePageSetsTheWidthTheEndsAndTheAlignment)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    TWClass_SectionScene* scene = AddSectionScene(*section, u"Scale B"_s, SectionSceneKinds::KindHorizontalScale);
+    ASSERT_NE(scene, nullptr);
+    auto* scale = dynamic_cast<TWClass_SectionHorScale*>(scene->SceneObject());
+    ASSERT_NE(scale, nullptr);
+    TWClass_SectionHorScalePosition* position = scale->SectionHorScalePosition();
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(u"Scale B"_s), nullptr);
+    auto* page = ShownFrame<TWFRM_SectionSceneHorScale>(steps);
+    ASSERT_NE(page, nullptr) << "the scale scene shows another page";
+    EXPECT_FALSE(page->TBRelX()->toolTip().isEmpty());
+
+    const struct
+    {
+        TBorlexSpinEdit* (TWFRM_SectionSceneHorScale::*Field)() const;
+        QString Typed;
+        int16_t (TWClass_SectionHorScalePosition::*Stored)() const;
+        int16_t Expected;
+    } rows[] = {
+        {&TWFRM_SectionSceneHorScale::EDMinWidth, u"50"_s, &TWClass_SectionHorScalePosition::MinWidth, 500},
+        {&TWFRM_SectionSceneHorScale::EDStartX, u"2,5"_s, &TWClass_SectionHorScalePosition::StartOffsetX, 25},
+        {&TWFRM_SectionSceneHorScale::EDEndX, u"-1,5"_s, &TWClass_SectionHorScalePosition::EndOffsetX, -15},
+    };
+    for (const auto& row : rows) {
+        page = ShownFrame<TWFRM_SectionSceneHorScale>(steps);
+        ASSERT_NE(page, nullptr);
+        steps.TypeAndLeave((page->*row.Field)(), row.Typed);
+        EXPECT_EQ((position->*row.Stored)(), row.Expected) << row.Typed.toStdString();
+    }
+
+    Driver.Settle();
+    const TWClass_GraphicElementar* element = section->FindSceneElement(*scene);
+    ASSERT_NE(element, nullptr) << "the scale bar is not drawn";
+    page = ShownFrame<TWFRM_SectionSceneHorScale>(steps);
+    ASSERT_NE(page, nullptr);
+    page->TBRelX()->setFocus();
+    QTest::keyClick(page->TBRelX(), Qt::Key_End);
+    Driver.Settle();
+    EXPECT_EQ(position->RelativeHorPosition(), 100);
+    page = ShownFrame<TWFRM_SectionSceneHorScale>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->TBRelX()->value(), 100);
+    page->TBRelX()->setFocus();
+    QTest::keyClick(page->TBRelX(), Qt::Key_Home);
+    Driver.Settle();
+    EXPECT_EQ(position->RelativeHorPosition(), 0);
+}
+
+// The ruler's labelling page below its scene: the heading typed, the macro made in the macro
+// editor from the edit's button (each object's text then follows it), a translation chosen from
+// the list, and the texts between the objects. Cancel in the editor keeps the macro.
+TEST_F(SectionStartCommands, TheRulerLabellingPageSetsTheHeadingTheMacroAndThePlace)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    TWClass_SectionScene* scene = AddSectionScene(*section, u"Ruler C"_s, SectionSceneKinds::KindDistanceRuler);
+    ASSERT_NE(scene, nullptr);
+    auto* info = dynamic_cast<TWClass_SectionObjectInfo*>(scene->SceneObject());
+    ASSERT_NE(info, nullptr);
+    TWClass_SectionObjectInfoOptions* options = info->SectionObjectInfoOptions();
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(u"Ruler C"_s), nullptr);
+    ASSERT_NE(steps.PickPage(options->GetUserClassName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SectionObjectInfoOptions>(steps);
+    ASSERT_NE(page, nullptr) << "the ruler's options show no labelling page";
+
+    steps.TypeAndLeave(page->ControlNamed(u"EDCaption"_s), u"Distance [m]"_s);
+    EXPECT_EQ(options->TextCaption(), u"Distance [m]"_s);
+
+    auto* macroEdit = page->ControlAs<TBorlexButtonEdit>(u"EDMacro"_s);
+    ASSERT_NE(macroEdit, nullptr);
+    EXPECT_FALSE(macroEdit->Button()->toolTip().isEmpty());
+    EXPECT_FALSE(macroEdit->Button()->icon().isNull());
+    const QString macroBefore = options->TextMacro();
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        dialog.Memo()->setFocus();
+        QTest::keyClicks(dialog.Memo(), u"cancelled"_s);
+        Driver.Click(dialog.ButtonCancel());
+    });
+    macroEdit->Button()->trigger();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(options->TextMacro(), macroBefore);
+    page = ShownFrame<TWFRM_SectionObjectInfoOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    macroEdit = page->ControlAs<TBorlexButtonEdit>(u"EDMacro"_s);
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        dialog.Memo()->setFocus();
+        QTest::keyClick(dialog.Memo(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog.Memo(), u"<$%Distance@.2$> "_s);
+        Driver.Click(dialog.ButtonOK());
+    });
+    macroEdit->Button()->trigger();
+    Driver.ExpectAllWindowsSeen();
+    Driver.Settle();
+    EXPECT_EQ(options->TextMacro(), u"<$%Distance@.2$>"_s);
+    const auto* ruler = dynamic_cast<const TWClass_DrawSectionObjectInfo*>(section->FindSceneElement(*scene));
+    ASSERT_NE(ruler, nullptr) << "the ruler is not drawn";
+    const TWClass_SectionObjectTexts* texts = ruler->SectionObjectInfo()->SectionObjectTexts();
+    ASSERT_GE(texts->Count(), 2);
+    // S1 to S4 along the line: hypot(200, 80) m (python3: 215.41).
+    EXPECT_EQ(texts->Text(0)->ObjectText(), u"<215.41>"_s);
+
+    page = ShownFrame<TWFRM_SectionObjectInfoOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    auto* types = page->ControlAs<QComboBox>(u"CBL_TRC"_s);
+    ASSERT_NE(types, nullptr);
+    ASSERT_GT(types->count(), 1) << "no translation types offered";
+    PickComboItem(*types, 1);
+    Driver.Settle();
+    EXPECT_NE(options->TranslateTRC(), 0);
+    EXPECT_EQ(options->TranslateTRC(), TWClass_TranslationTypes::TypeNumberOfName(types->itemText(1)));
+
+    page = ShownFrame<TWFRM_SectionObjectInfoOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    Driver.Click(page->ControlAs<QRadioButton>(u"RBBetween"_s));
+    EXPECT_EQ(options->TextPositionType(), TSectionObjectInfoTextPosition::spoitp_BetweenObjects);
+}
+
+// The pages below a site plan's symbol scene. The symbol: the list of data fields is the plan's,
+// "variable" with a field chosen stores the field in its brackets, "fixed" again keeps it; the
+// angle typed "45,5" stands on the track bar too, the bar's end key gives 360 in the edit. The
+// colour: a colour picked from the box and a transparent background. The size: "7,5" mm wide, "60"
+// refused at its field, the size locked while it is read from data. The pen takes the symbol's
+// colour. The plan then matches its reviewed picture.
+TEST_F(SectionStartCommands, TheSitePlanSymbolPagesSetSymbolColourSizeAndPen)
+{
+    TWClass_SitePlan* plan = BeginSitePlan();
+    ASSERT_NE(plan, nullptr);
+    TWClass_SitePlanScene* scene = nullptr;
+    for (qsizetype i = 0; i < plan->SitePlanScenes()->Count() && !scene; ++i)
+        if (plan->SitePlanScenes()->Scene(i)->SceneType() == TWClass_SitePlanScene::KindSymbol)
+            scene = plan->SitePlanScenes()->Scene(i);
+    ASSERT_NE(scene, nullptr);
+    auto* symbol = dynamic_cast<TWClass_SitePlanSymbol*>(scene->SceneObject());
+    ASSERT_NE(symbol, nullptr);
+    const QStringList lines = plan->GetGenDataFieldNames();
+    ASSERT_FALSE(lines.isEmpty());
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(scene->SceneName()), nullptr);
+
+    TWClass_SitePlanSymbolType* type = symbol->SymbolType();
+    ASSERT_NE(steps.PickPage(type->GetUserClassName()), nullptr);
+    auto* typePage = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(typePage, nullptr) << "the symbol type shows no symbol page";
+    ASSERT_EQ(typePage->CBVars()->count(), lines.size());
+    EXPECT_FALSE(typePage->CBVars()->isEnabled()) << "the field list is open for a fixed symbol";
+    Driver.Click(typePage->RBRead());
+    EXPECT_TRUE(type->ReadFromData());
+    typePage = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(typePage, nullptr);
+    ASSERT_TRUE(typePage->CBVars()->isEnabled());
+    EXPECT_FALSE(typePage->TheSymbBox()->isEnabled()) << "the fixed symbol is open while read from data";
+    const int entry = EntryOfField(*typePage->CBVars(), u"ZCOORDB"_s);
+    ASSERT_GE(entry, 0);
+    PickComboItem(*typePage->CBVars(), entry);
+    Driver.Settle();
+    EXPECT_EQ(type->DataSource(), u"ZCOORDB"_s);
+    typePage = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(typePage, nullptr);
+    EXPECT_EQ(typePage->CBVars()->currentIndex(), entry) << "the page does not show the stored field";
+    Driver.Click(typePage->RBNoRead());
+    EXPECT_FALSE(type->ReadFromData());
+    EXPECT_EQ(type->DataSource(), u"ZCOORDB"_s);
+    typePage = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(typePage, nullptr);
+    steps.TypeAndLeave(typePage->EdAngle(), u"45,5"_s);
+    EXPECT_EQ(type->SymbolAngle(), 455);
+    typePage = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(typePage, nullptr);
+    EXPECT_EQ(typePage->TBAngle()->value(), 45);
+    typePage->TBAngle()->setFocus();
+    QTest::keyClick(typePage->TBAngle(), Qt::Key_End);
+    Driver.Settle();
+    EXPECT_EQ(type->SymbolAngle(), 3600);
+    typePage = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(typePage, nullptr);
+    EXPECT_EQ(typePage->EdAngle()->Value(), 360);
+    steps.TypeAndLeave(typePage->EdAngle(), u"0"_s);
+    EXPECT_EQ(type->SymbolAngle(), 0);
+    typePage = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(typePage, nullptr);
+    EXPECT_TRUE(ImageMatchesReference(typePage->grab().toImage(), u"siteplan_symbol_type_page"_s));
+
+    TWClass_SitePlanColorType* color = symbol->ColorType();
+    ASSERT_NE(steps.PickPage(color->GetUserClassName()), nullptr);
+    auto* colorPage = ShownFrame<TWFRM_SitePlanColorType>(steps);
+    ASSERT_NE(colorPage, nullptr) << "the symbol colour shows no colour page";
+    ASSERT_GT(colorPage->ColorBox()->count(), 4);
+    PickComboItem(*colorPage->ColorBox(), 4);
+    Driver.Settle();
+    colorPage = ShownFrame<TWFRM_SitePlanColorType>(steps);
+    ASSERT_NE(colorPage, nullptr);
+    EXPECT_EQ(uint32_t(color->Color()), colorPage->ColorBox()->GDIColor());
+    Driver.Click(colorPage->RBTrans());
+    EXPECT_TRUE(color->Transparent());
+    colorPage = ShownFrame<TWFRM_SitePlanColorType>(steps);
+    ASSERT_NE(colorPage, nullptr);
+    EXPECT_TRUE(colorPage->RBNoRead()->isChecked()) << "the background pair took the fixed-or-variable pair along";
+    Driver.Click(colorPage->RBOp());
+    EXPECT_FALSE(color->Transparent());
+
+    TWClass_SitePlanSizeType* size = symbol->SizeType();
+    ASSERT_NE(steps.PickPage(size->GetUserClassName()), nullptr);
+    auto* sizePage = ShownFrame<TWFRM_SitePlanSizeType>(steps);
+    ASSERT_NE(sizePage, nullptr) << "the symbol size shows no size page";
+    steps.TypeAndLeave(sizePage->EDX(), u"7,5"_s);
+    EXPECT_EQ(size->SizeX(), 75);
+    sizePage = ShownFrame<TWFRM_SitePlanSizeType>(steps);
+    ASSERT_NE(sizePage, nullptr);
+    QString refusal;
+    Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    steps.TypeAndLeave(sizePage->EDY(), u"60"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty()) << "a size beyond 50 mm was not refused";
+    EXPECT_NE(size->SizeY(), 600);
+    sizePage = ShownFrame<TWFRM_SitePlanSizeType>(steps);
+    ASSERT_NE(sizePage, nullptr);
+    steps.TypeAndLeave(sizePage->EDY(), u"7,5"_s);
+    EXPECT_EQ(size->SizeY(), 75);
+    sizePage = ShownFrame<TWFRM_SitePlanSizeType>(steps);
+    ASSERT_NE(sizePage, nullptr);
+    Driver.Click(sizePage->RBRead());
+    EXPECT_TRUE(size->ReadFromData());
+    sizePage = ShownFrame<TWFRM_SitePlanSizeType>(steps);
+    ASSERT_NE(sizePage, nullptr);
+    EXPECT_FALSE(sizePage->EDX()->isEnabled());
+    Driver.Click(sizePage->RBNoRead());
+    EXPECT_FALSE(size->ReadFromData());
+
+    TWClass_SitePlanSymbolParams* pen = symbol->SymbolParams();
+    ASSERT_NE(steps.PickPage(pen->GetUserClassName()), nullptr);
+    auto* penPage = ShownFrame<TWFRM_SitePlanSymbolParams>(steps);
+    ASSERT_NE(penPage, nullptr) << "the symbol pen shows no pen page";
+    const bool fromSymbol = pen->LineColorFromSymbol();
+    Driver.Click(penPage->ControlAs<QCheckBox>(u"CBColFromS"_s));
+    EXPECT_NE(pen->LineColorFromSymbol(), fromSymbol);
+    Driver.Settle();
+    EXPECT_TRUE(ImageMatchesReference(steps.GrabSurface(), u"siteplan_symbol_pages"_s));
+}
+
+// A symbol library that does not load: the error dialog names it, the symbol keeps its library
+// and the list shows that library again.
+TEST_F(SectionStartCommands, ASymbolLibraryThatDoesNotLoadKeepsTheOldOne)
+{
+    TWClass_SitePlan* plan = BeginSitePlan();
+    ASSERT_NE(plan, nullptr);
+    TWClass_SitePlanSymbolType* type = nullptr;
+    for (qsizetype i = 0; i < plan->SitePlanScenes()->Count() && !type; ++i)
+        if (auto* symbol = dynamic_cast<TWClass_SitePlanSymbol*>(plan->SitePlanScenes()->Scene(i)->SceneObject()))
+            type = symbol->SymbolType();
+    ASSERT_NE(type, nullptr);
+    TSGN_SymReg* registry = SymbolRegistry();
+    ASSERT_NE(registry, nullptr);
+    const QString folder = registry->SystemLibraryFolder();
+    ASSERT_TRUE(folder.startsWith(QDir::tempPath()) || folder.startsWith(Driver.Folder()))
+        << "the program's library folder is not the test's own: " << folder.toStdString();
+    QFile broken(folder + u"BROKEN.SYM"_s);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("no symbol library");
+    broken.close();
+    registry->ReadSymbList();
+    const QString before = type->SymbTab();
+
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(type->GetUserClassName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(page, nullptr);
+    const int entry = page->CBSymbTabs()->findText(u"BROKEN"_s, Qt::MatchFixedString);
+    ASSERT_GE(entry, 0) << "the broken library is not offered";
+    QStringList error;
+    Driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+    PickComboItem(*page->CBSymbTabs(), entry);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(error.isEmpty()) << "the failed library said nothing";
+    EXPECT_EQ(type->SymbTab(), before);
+    page = ShownFrame<TWFRM_SitePlanSymbolType>(steps);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->CBSymbTabs()->currentText().compare(before, Qt::CaseInsensitive), 0);
+    QFile::remove(folder + u"BROKEN.SYM"_s);
+    registry->ReadSymbList();
+}
+
+// The quick setting of a layout's overview site plan, from the quick view's quick-settings button:
+// the scale typed goes to the plan at once, "2e8" is refused at its field, the map's corner typed
+// with a decimal comma moves the map, and Reset gives the plan its fitted map again.
+TEST_F(SectionStartCommands, TheSitePlanScaleQuickSettingSetsTheScaleTheCornerAndResets)
+{
+    DoneQVLayouts();
+    const bool threads = std::exchange(TWClass_QVLayout::LoadInThreads, false);
+    const QString folder = Driver.Folder() + u"Layouts/"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        layout->SetIsLayout(true);
+        layout->SetDescription(u"Overview"_s);
+        auto* plan = static_cast<TWClass_SitePlan*>(layout->MasterSitePlan());
+        ASSERT_NE(plan, nullptr);
+        plan->SetUseInLayoutOverview(true);
+        layout->QVClasses()->AddQVClass(TWClass_QVC_SiteplanScale::ClassNumber);
+        layout->SetGRLPagesC();
+        layout->SaveToFile(folder + u"Overview.WLO"_s);
+    }
+    auto config = TW_Borlex::CreateRoot<TWClass_QVLayoutsConfig>();
+    config->LayoutLists()->SetItems(TBorlexStringList());
+    TBorlexStringList folders;
+    folders.Add(folder);
+    config->LayoutFolders()->SetItems(folders);
+    config->REGSave(QVLConfigRegOption::CRG_FullSave);
+
+    Driver.SelectNode(QueryPath());
+    Driver.Settle();
+    TGraphicsWindowSteps steps(Driver);
+    TGRF_MAIN& window = steps.Open(u"TB_QV"_s);
+    ASSERT_NE(QVLayoutsRoot(), nullptr);
+    TWClass_QVLayout* entry = nullptr;
+    for (const auto& root : QVLayoutsRoot()->LayoutFolders())
+        if (!entry)
+            entry = root->FindChildLayout(u"Overview"_s);
+    ASSERT_NE(entry, nullptr);
+    window.QuickView_SelectNode(entry, nullptr);
+    Driver.Settle();
+    ASSERT_NE(window.CurrentQVLayout(), nullptr);
+    TWClass_Graphic* graphic = window.CurrentQVLayout()->WGraphic();
+    ASSERT_NE(graphic, nullptr);
+    auto* plan = static_cast<TWClass_SitePlan*>(graphic->MasterSitePlan());
+    TWClass_SitePlanParams* params = plan->SitePlanParams();
+
+    steps.EditQuickSettings([&](TDlg_TWProp& dialog) {
+        ASSERT_NE(steps.PickDialogPage(dialog, TW_Borlex::CreateRoot<TWClass_QVC_SiteplanScale>()->GetUserClassName()),
+                  nullptr);
+        auto* scale = dynamic_cast<TBorlexSpinEdit*>(steps.DialogControl(dialog, u"REScale"_s));
+        ASSERT_NE(scale, nullptr) << "the quick settings show no site-plan scale";
+        EXPECT_EQ(scale->Value(), std::nearbyint(params->MapScale()));
+        steps.TypeAndLeave(scale, u"2500"_s);
+        EXPECT_EQ(params->MapScale(), 2500) << "the scale did not reach the plan";
+        EXPECT_TRUE(params->QVScaleSetting);
+        QString refusal;
+        Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+        steps.TypeAndLeave(scale, u"2e8"_s);
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_FALSE(refusal.isEmpty()) << "a scale beyond 1:100,000,000 was not refused";
+        EXPECT_EQ(params->MapScale(), 2500);
+
+        auto* east = dynamic_cast<TBorlexSpinEdit*>(steps.DialogControl(dialog, u"REXMin"_s));
+        ASSERT_NE(east, nullptr);
+        steps.TypeAndLeave(east, u"3500050,5"_s);
+        EXPECT_TRUE(params->QVStartSetting) << "the corner did not reach the plan";
+        const TWClass_QVC_SiteplanScale* selector = nullptr;
+        for (qsizetype i = 0; i < graphic->QVLiveSelectors()->Count() && !selector; ++i)
+            selector = dynamic_cast<const TWClass_QVC_SiteplanScale*>(graphic->QVLiveSelectors()->Selector(i));
+        ASSERT_NE(selector, nullptr);
+        EXPECT_EQ(selector->MinX(), 3500050.5);
+        auto* reset = dynamic_cast<TBorlexButton*>(steps.DialogControl(dialog, u"BtReset"_s));
+        ASSERT_NE(reset, nullptr);
+        EXPECT_FALSE(reset->toolTip().isEmpty());
+        EXPECT_FALSE(reset->icon().isNull());
+        Driver.Click(reset);
+        Driver.Settle();
+        EXPECT_FALSE(params->QVStartSetting);
+        EXPECT_FALSE(params->QVScaleSetting);
+        Driver.Click(dialog.ButtonCancel);
+    });
+    // The layouts go after the window that shows one of them.
+    Driver.Stop();
+    DoneQVLayouts();
+    TWClass_QVLayout::LoadInThreads = threads;
 }

@@ -1,5 +1,6 @@
 #include "sections/section/TW_Section.h"
 
+#include "sections/section/TSectionGenDataFields.h"
 #include "database/model/TObjectLOCRegistry.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
@@ -507,6 +508,11 @@ void TWClass_Section::ReleaseObjectLayers()
             object->SetGraphicLayerID(0);
             object->ObjectFrame = nullptr;
         }
+}
+
+QStringList TWClass_Section::GetGenDataFieldNames() const
+{
+    return SectionGenDataFields::FieldLines(*ProjectList());
 }
 
 void TWClass_Section::BeforeDelete()

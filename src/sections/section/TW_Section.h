@@ -128,6 +128,9 @@ class TWClass_Section : public TW_Borlex, public IBorlexSceneProducer, public IB
     void BreakOff();
     // The section leaves its document: the line is cleared and the frames with it.
     void BeforeDelete();
+    // The general-data field lines of the first project's database ("long name [FIELD]"), for
+    // the choice of the elevation correction and of the inclination; none without a project.
+    QStringList GetGenDataFieldNames() const;
     // The object's frame and layer leave the document.
     void CheckRemoveGraphicObjects(TWClass_SectionObject& object);
 

@@ -25,6 +25,7 @@
 #include "sections/section/TSectionSceneKinds.h"
 #include "sections/section/TWFrame_SectionScenePages.h"
 #include "sections/section/TW_SectionHorScale.h"
+#include "sections/section/TW_SectionObjectInfo.h"
 #include "sections/section/TW_SectionSceneObjects.h"
 #include "sections/section/TW_SectionScenes.h"
 #include "sections/section/TW_SectionSymbol.h"
@@ -76,6 +77,9 @@ std::vector<uint8_t> TreeChildren(uint8_t kind)
     case KindHorizontalScale:
         // The bar's look; its place is the scene's own page.
         return {TWClass_SectionHorScale::PropSectionHorScaleGraphic};
+    case KindDistanceRuler:
+        return {TWClass_SectionObjectInfo::PropSectionObjectInfoOptions, TWClass_SectionObjectInfo::PropObjectsFont,
+                TWClass_SectionObjectInfo::PropFrameStyle};
     default:
         // The parts of the kinds not built here come with their own classes.
         return {};

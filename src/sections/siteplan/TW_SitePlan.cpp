@@ -1,5 +1,6 @@
 #include "sections/siteplan/TW_SitePlan.h"
 
+#include "sections/section/TSectionGenDataFields.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
@@ -630,6 +631,11 @@ bool TWClass_SitePlan::SetAutomaticPageLayout(bool on)
 bool TWClass_SitePlan::AllowRoundCorners() const
 {
     return !SitePlanParams()->FitsToGridCells(SitePlanScenes()->MinGridStepCount());
+}
+
+QStringList TWClass_SitePlan::GetGenDataFieldNames() const
+{
+    return SectionGenDataFields::FieldLines(*ProjectList());
 }
 
 void TWClass_SitePlan::TransGauss()

@@ -6,6 +6,7 @@
 #include "sections/siteplan/TSitePlanGeometry.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -132,6 +133,9 @@ class TWClass_SitePlan : public TW_Borlex, public IBorlexSceneProducer, public I
     bool AllowRoundCorners() const;
     // The calculated coordinates of every object in the strip of the meridian.
     void TransGauss();
+    // The general-data field lines of the first project's database ("long name [FIELD]"), for
+    // the data sources of the symbol, colour and size scenes; none without a project.
+    QStringList GetGenDataFieldNames() const;
     void GetLayerNumbers(std::vector<uint8_t>& layers) const;
     // The page wishes of the plan (position, size, scale, final limits); false outside a graphic.
     bool PageRequest(TSitePlanPageRequest& request) const;

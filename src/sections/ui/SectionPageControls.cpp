@@ -5,12 +5,14 @@
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "sections/section/TSectionGenDataFields.h"
 #include "sections/section/TW_SectionScene.h"
 
 #include <QGridLayout>
@@ -219,6 +221,96 @@ TSceneHead SceneHead(QWidget* panel, QVBoxLayout* layout, std::function<TWClass_
         }
     });
     return made;
+}
+
+TSceneSide SceneSide(QWidget* panel, QVBoxLayout* layout, std::function<TWClass_SectionScene*()> scene,
+                     std::function<void(uint16_t code)> changed)
+{
+    constexpr uint16_t TextTop = 1020;
+    constexpr uint16_t TextBottom = 1021;
+    constexpr uint16_t TextRelativePosition = 1358;
+    constexpr uint16_t ChangeDimension = 228;
+    TSceneSide made;
+    TBorlexGroupBox* position = Group(panel, layout, u"GBPosition"_s, LocalizedString(TextRelativePosition));
+    auto* grid = new QGridLayout(position);
+    const auto side = [scene, changed](TSectionSceneYPosition where) {
+        TWClass_SectionScene* shown = scene();
+        if (!shown || shown->SectionSceneYPosition() == where)
+            return;
+        shown->SetSectionSceneYPosition(where);
+        changed(ChangeDimension);
+    };
+    made.Top = Radio(position, nullptr, u"RBTop"_s, LocalizedString(TextTop),
+                     [side] { side(TSectionSceneYPosition::ssyp_top); });
+    made.Bottom = Radio(position, nullptr, u"RBBottom"_s, LocalizedString(TextBottom),
+                        [side] { side(TSectionSceneYPosition::ssyp_bottom); });
+    grid->addWidget(made.Top, 0, 0);
+    grid->addWidget(made.Bottom, 0, 1);
+    auto* offsetGrid = new QGridLayout();
+    grid->addLayout(offsetGrid, 1, 0, 1, 3);
+    made.OffsetY = UnitRow(position, offsetGrid, 0, u"EdOY"_s, u"Y:"_s, u"mm"_s, -MaxSceneMillimetres,
+                           MaxSceneMillimetres, 1, [scene, changed](double value) {
+                               TWClass_SectionScene* shown = scene();
+                               int16_t stored = 0;
+                               if (!shown || !Tenths(value, shown->OffsetY(), stored))
+                                   return;
+                               shown->SetOffsetY(stored);
+                               changed(ChangeDimension);
+                           });
+    return made;
+}
+
+void ShowSceneSide(const TSceneSide& side, const TWClass_SectionScene& scene)
+{
+    const bool top = scene.SectionSceneYPosition() == TSectionSceneYPosition::ssyp_top;
+    side.Top->setChecked(top);
+    side.Bottom->setChecked(!top);
+    side.OffsetY->SetValue(Millimetres(scene.OffsetY()));
+}
+
+bool Tenths(double millimetres, int16_t now, int16_t& stored)
+{
+    // Rounded to the nearest tenth, halves to the even one.
+    stored = static_cast<int16_t>(std::nearbyint(millimetres * 10));
+    return stored != now;
+}
+
+double Millimetres(int32_t tenths)
+{
+    return tenths / 10.0;
+}
+
+TDataSourceChoice DataSourceChoice(QWidget* parent, QLayout* layout, const QString& fixedCaption,
+                                   std::function<void(bool readFromData)> onRead,
+                                   std::function<void(const QString& field)> onField)
+{
+    constexpr uint16_t TextVariable = 1457;
+    TDataSourceChoice made;
+    made.Lines = std::make_shared<QStringList>();
+    made.Fixed = Radio(parent, layout, u"RBNoRead"_s, fixedCaption, [onRead] { onRead(false); });
+    made.Variable = Radio(parent, layout, u"RBRead"_s, LocalizedString(TextVariable), [onRead] { onRead(true); });
+    made.Fields = Made<TBorlexComboBox>(parent, layout, u"CBVars"_s);
+    made.Fields->setToolTip(LocalizedString(TextVariable));
+    QObject::connect(made.Fields, &QComboBox::activated, made.Fields,
+                     [lines = made.Lines, onField = std::move(onField)](int index) {
+                         if (index >= 0 && index < lines->size())
+                             ApplicationRunGuarded([&] { onField(SectionGenDataFields::FieldOfLine(lines->at(index))); });
+                     });
+    return made;
+}
+
+void ShowDataSource(const TDataSourceChoice& choice, const QStringList& lines, bool readFromData,
+                    const QString& field, bool enabled)
+{
+    *choice.Lines = lines;
+    choice.Fields->clear();
+    choice.Fields->addItems(lines);
+    choice.Fields->setCurrentIndex(int(SectionGenDataFields::LineOfField(lines, field)));
+    choice.Fixed->setChecked(!readFromData);
+    choice.Variable->setChecked(readFromData);
+    choice.Fixed->setEnabled(enabled);
+    choice.Variable->setEnabled(enabled);
+    choice.Fields->setEnabled(enabled && readFromData);
 }
 
 } // namespace SectionPageControls

@@ -3,9 +3,11 @@
 #include "gui/CPR_GlyphsImages1.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QGridLayout;
 class QVBoxLayout;
@@ -13,6 +15,7 @@ class QLayout;
 class QWidget;
 class TBorlexButton;
 class TBorlexCheckBox;
+class TBorlexComboBox;
 class TBorlexEdit;
 class TBorlexGroupBox;
 class TBorlexLabel;
@@ -72,6 +75,47 @@ struct TSceneHead
 };
 TSceneHead SceneHead(QWidget* panel, QVBoxLayout* layout, std::function<TWClass_SectionScene*()> scene,
                      std::function<void(uint16_t code)> changed);
+// The group "Relative scenario position" of a scene that runs along the whole section: above or
+// below the objects ("RBTop", "RBBottom") and how far up or down in millimetres ("EdOY"), both
+// written into the scene the page shows (none while it shows none) and reported as a change of
+// the section's dimension (228). An offset out of range is refused at its field.
+struct TSceneSide
+{
+    TBorlexRadioButton* Top = nullptr;
+    TBorlexRadioButton* Bottom = nullptr;
+    TBorlexSpinEdit* OffsetY = nullptr;
+};
+TSceneSide SceneSide(QWidget* panel, QVBoxLayout* layout, std::function<TWClass_SectionScene*()> scene,
+                     std::function<void(uint16_t code)> changed);
+// Shows the scene's side and offset.
+void ShowSceneSide(const TSceneSide& side, const TWClass_SectionScene& scene);
+// Millimetres as the tenths of 16 bits a scene keeps, rounded; false where they are the stored value.
+bool Tenths(double millimetres, int16_t now, int16_t& stored);
+// The tenths shown as millimetres.
+double Millimetres(int32_t tenths);
+// The longest length in millimetres that the tenths of 16 bits hold, with a margin.
+constexpr double MaxSceneMillimetres = 3000;
+
+// The choice of a site plan's symbol, colour or size page between a fixed value and one read from
+// a general-data field of every object: "RBNoRead" (fixed, with the page's caption) and "RBRead"
+// ("variable"), and the list of the field lines "CBVars". onRead hears the user's choice of the
+// pair, onField the field of the line chosen (the text in its last brackets).
+struct TDataSourceChoice
+{
+    TBorlexRadioButton* Fixed = nullptr;
+    TBorlexRadioButton* Variable = nullptr;
+    TBorlexComboBox* Fields = nullptr;
+    // The lines the list shows.
+    std::shared_ptr<QStringList> Lines;
+};
+TDataSourceChoice DataSourceChoice(QWidget* parent, QLayout* layout, const QString& fixedCaption,
+                                   std::function<void(bool readFromData)> onRead,
+                                   std::function<void(const QString& field)> onField);
+// Shows the lines, the choice and the field (the line naming it selected; none when no line does);
+// the list is enabled only for a value read from data.
+void ShowDataSource(const TDataSourceChoice& choice, const QStringList& lines, bool readFromData,
+                    const QString& field, bool enabled);
+
 // A text edit; onLeft hears the text when the user leaves it or presses Enter.
 TBorlexEdit* Edit(QWidget* parent, QLayout* layout, const QString& name,
                   std::function<void(const QString& text)> onLeft);

@@ -1,8 +1,11 @@
 #include "sections/ui/SectionsFrameRegistration.h"
 
+#include "graphics/documents/quickview/TW_QVC_SiteplanScale.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionElevationOptions.h"
 #include "sections/section/TW_SectionHorScaleGraphic.h"
+#include "sections/section/TW_SectionObjectInfoOptions.h"
 #include "sections/section/TW_SectionObjects.h"
 #include "sections/section/TW_SectionParams.h"
 #include "sections/section/TW_SectionPoints.h"
@@ -12,26 +15,36 @@
 #include "sections/section/TWFrame_SectionScenePages.h"
 #include "sections/siteplan/TW_SitePlan.h"
 #include "sections/siteplan/TW_SitePlanBorders.h"
+#include "sections/siteplan/TW_SitePlanColorType.h"
 #include "sections/siteplan/TW_SitePlanGrid.h"
+#include "sections/siteplan/TW_SitePlanSizeType.h"
+#include "sections/siteplan/TW_SitePlanSymbolParams.h"
+#include "sections/siteplan/TW_SitePlanSymbolType.h"
 #include "sections/siteplan/TW_SitePlanGridText.h"
 #include "sections/siteplan/TW_SiteplanCalculationOptions.h"
 #include "sections/siteplan/TW_SitePlanObjects.h"
 #include "sections/siteplan/TW_SitePlanParams.h"
 #include "sections/siteplan/TW_SitePlanScene.h"
 #include "sections/siteplan/TW_SitePlanScenes.h"
+#include "sections/ui/TWFRM_QVC_SiteplanScale.h"
 #include "sections/ui/TWFRM_Section.h"
+#include "sections/ui/TWFRM_SectionElevationOptions.h"
 #include "sections/ui/TWFRM_SectionHorScaleGraphic.h"
+#include "sections/ui/TWFRM_SectionObjectInfoOptions.h"
 #include "sections/ui/TWFRM_SectionObjects.h"
 #include "sections/ui/TWFRM_SectionParams.h"
 #include "sections/ui/TWFRM_SectionPoints.h"
 #include "sections/ui/TWFRM_SectionScene.h"
 #include "sections/ui/TWFRM_SectionSceneObjects.h"
+#include "sections/ui/TWFRM_SectionSceneHorScale.h"
 #include "sections/ui/TWFRM_SectionSceneLegend.h"
+#include "sections/ui/TWFRM_SectionSceneObjectInfo.h"
 #include "sections/ui/TWFRM_SectionScenes.h"
 #include "sections/ui/TWFRM_SitePlan.h"
 #include "sections/ui/TWFRM_SitePlanBorders.h"
 #include "sections/ui/TWFRM_SitePlanGrid.h"
 #include "sections/ui/TWFRM_SitePlanGridText.h"
+#include "sections/ui/TWFRM_SitePlanSymbolPages.h"
 #include "sections/ui/TWFRM_SiteplanCalculationOptions.h"
 #include "sections/ui/TWFRM_SitePlanParams.h"
 #include "sections/ui/TWFRM_SiteplanObjects.h"
@@ -44,10 +57,14 @@ void RegisterSectionsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_SectionObjects, TWFRM_SectionObjects>();
     registry.RegisterClass<TWClass_SectionPoints, TWFRM_SectionPoints>();
     registry.RegisterClass<TWClass_SectionParams, TWFRM_SectionParams>();
+    registry.RegisterClass<TWClass_SectionElevationOptions, TWFRM_SectionElevationOptions>();
     registry.RegisterClass<TWClass_SectionScenes, TWFRM_SectionScenes>();
     registry.RegisterClass<TWClass_SectionScene, TWFRM_SectionScene>();
     registry.RegisterClass<TWClass_SectionSceneObjects, TWFRM_SectionSceneObjects>();
+    registry.RegisterClass<TWFrame_SectionSceneObjectInfo, TWFRM_SectionSceneObjectInfo>();
+    registry.RegisterClass<TWFrame_SectionSceneHorScale, TWFRM_SectionSceneHorScale>();
     registry.RegisterClass<TWFrame_SectionSceneLegend, TWFRM_SectionSceneLegend>();
+    registry.RegisterClass<TWClass_SectionObjectInfoOptions, TWFRM_SectionObjectInfoOptions>();
     registry.RegisterClass<TWClass_SectionHorScaleGraphic, TWFRM_SectionHorScaleGraphic>();
     registry.RegisterClass<TWClass_SitePlan, TWFRM_SitePlan>();
     registry.RegisterClass<TWClass_SitePlanObjects, TWFRM_SiteplanObjects>();
@@ -58,4 +75,9 @@ void RegisterSectionsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_SitePlanBorders, TWFRM_SitePlanBorders>();
     registry.RegisterClass<TWClass_SitePlanGrid, TWFRM_SitePlanGrid>();
     registry.RegisterClass<TWClass_SitePlanGridText, TWFRM_SitePlanGridText>();
+    registry.RegisterClass<TWClass_SitePlanSymbolType, TWFRM_SitePlanSymbolType>();
+    registry.RegisterClass<TWClass_SitePlanColorType, TWFRM_SitePlanColorType>();
+    registry.RegisterClass<TWClass_SitePlanSizeType, TWFRM_SitePlanSizeType>();
+    registry.RegisterClass<TWClass_SitePlanSymbolParams, TWFRM_SitePlanSymbolParams>();
+    registry.RegisterClass<TWClass_QVC_SiteplanScale, TWFRM_QVC_SiteplanScale>();
 }

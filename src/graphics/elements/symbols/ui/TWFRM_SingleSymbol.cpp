@@ -3,6 +3,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/symbols/TSGN_SymReg.h"
 #include "graphics/elements/symbols/TW_SingleSymbol.h"
+#include "graphics/elements/symbols/ui/SymbolLibraryChoice.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexLabel.h"
@@ -96,14 +97,7 @@ void TWFRM_SingleSymbol::SetupEdits()
     const TWClass_SingleSymbol* symbol = Symbol();
     if (!symbol)
         return;
-    const TSGN_SymReg* registry = SymbolRegistry();
-    FCBSymbTabs->clear();
-    if (registry)
-        FCBSymbTabs->addItems(registry->SYM_List());
-    FCBSymbTabs->setCurrentIndex(FCBSymbTabs->findText(symbol->SymbTab(), Qt::MatchFixedString));
-    FSymbBox->SetSymbTable(symbol->SymbTab());
-    FSymbBox->SetSgnIndex(registry ? std::max(0, registry->GetSymbolIndexByNumber(symbol->SymbTab(), symbol->Index()))
-                                   : 0);
+    SymbolLibraryChoice::Show(*FCBSymbTabs, *FSymbBox, symbol->SymbTab(), symbol->Index());
     FEdAngle->SetValue(symbol->SymbolAngle() / 10.0);
     FTBAngle->setValue(symbol->SymbolAngle() / 10);
     FCBScale->setChecked(symbol->ScaleRotatedSymbol());
@@ -126,25 +120,14 @@ void TWFRM_SingleSymbol::EnableAngle()
 void TWFRM_SingleSymbol::LibraryChosen()
 {
     TWClass_SingleSymbol* symbol = Symbol();
-    TSGN_SymReg* registry = SymbolRegistry();
-    if (!symbol || !registry || InSetup())
+    if (!symbol || !SymbolRegistry() || InSetup())
         return;
-    const QString old = symbol->SymbTab();
-    const QString chosen = FCBSymbTabs->currentText();
-    try {
-        registry->LoadSymbolLib(chosen, false);
-    } catch (...) {
-        const TSetupGuard guard(this);
-        FCBSymbTabs->setCurrentIndex(FCBSymbTabs->findText(old, Qt::MatchFixedString));
-        throw;
-    }
-    symbol->SetSymbTab(chosen);
-    symbol->SetIndex(1);
     {
         const TSetupGuard guard(this);
-        FSymbBox->SetSymbTable(chosen);
-        FSymbBox->SetSgnIndex(std::max(0, registry->GetSymbolIndexByNumber(chosen, 1)));
+        SymbolLibraryChoice::LoadChosen(*FCBSymbTabs, *FSymbBox, symbol->SymbTab());
     }
+    symbol->SetSymbTab(FCBSymbTabs->currentText());
+    symbol->SetIndex(1);
     EnableAngle();
     PropertyChange(SymbolChange);
 }
@@ -152,10 +135,9 @@ void TWFRM_SingleSymbol::LibraryChosen()
 void TWFRM_SingleSymbol::SymbolPicked()
 {
     TWClass_SingleSymbol* symbol = Symbol();
-    const TSGN_SymReg* registry = SymbolRegistry();
-    if (!symbol || !registry || InSetup())
+    if (!symbol || InSetup())
         return;
-    const int32_t number = registry->GetSymbolNumberByIndex(symbol->SymbTab(), FSymbBox->SgnIndex());
+    const int32_t number = SymbolLibraryChoice::PickedNumber(*FSymbBox, symbol->SymbTab());
     if (number <= 0 || number == symbol->Index())
         return;
     symbol->SetIndex(uint16_t(number));
