@@ -372,10 +372,10 @@ void TBorlexMesdataTimeLineRuler::UpdateRangeInfo(int32_t recordCount, bool useS
     place(FMemoryLabel, 5);
     place(FTimePicture, 5);
     place(FTimeLabel, 5);
-    const TMesdataRulerMetrics& m = FGeometry.Metrics();
-    FRulerInfoPanel->setGeometry(FGeometry.CentredLeft(x) + m.Margin - m.SidePanel, 20, x, 16);
+    // CentredLeft is already in the ruler panel's pixels.
+    FRulerInfoPanel->setGeometry(FGeometry.CentredLeft(x), 20, x, 16);
     const int captionWidth = FRulerLabelRange->sizeHint().width();
-    FRulerLabelRange->setGeometry(FGeometry.CentredLeft(captionWidth) + m.Margin - m.SidePanel, 4, captionWidth,
+    FRulerLabelRange->setGeometry(FGeometry.CentredLeft(captionWidth), 4, captionWidth,
                                   FRulerLabelRange->sizeHint().height());
     WriteDateEdits();
 }
