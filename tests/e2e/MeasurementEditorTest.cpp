@@ -30,7 +30,9 @@
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexTreeView.h"
 #include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDataTypeLoadOptions.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MesdataDataTypeInfo.h"
 #include "measurements/model/TW_ShortCut.h"
 #include "querymodel/TW_WQConfig.h"
 #include "querymodel/TW_WQConfigWOM.h"
@@ -1506,6 +1508,78 @@ TEST_P(MeasurementEditorRuler, TheRangeChosenOnTheRulerIsWhatTheGridLoadsAndIsKe
     ClickEditorButton(driver, *editor, MesTB_Refresh);
     EXPECT_EQ(GridSampleNames(*editor).size(), 8);
     EXPECT_EQ(systemWan->LastUserRulerMinDate, -1.0);
+    driver.ExpectAllWindowsSeen();
+}
+
+// The ruler counts the records of the older years window by window after the page shows the
+// newest ones. A window that cannot be read (the register table gone meanwhile) stops the
+// counting, and the ruler's statistics line says so in red instead of leaving the strip short
+// without a word; the page goes on showing its records.
+TEST_P(MeasurementEditorRuler, ACountingThatFailsIsToldOnTheRuler)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"UseTimeRangeController"_s, 1);
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam());
+    ASSERT_NE(editor, nullptr);
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    const TWClass_MeasurementDataType* wan = physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    {
+        auto samples = TW_Borlex::CreateRoot<TWClass_Table>();
+        wan->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*samples->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
+        for (int year = 2001; year <= 2024; ++year) {
+            TWClass_Record* record = samples->AppendRecord();
+            record->SetValue(MesFld_INVID, invid);
+            record->SetValue(MesFld_INVTYPE, invid.mid(10, 3));
+            record->SetValue(MesFld_SMPNAME, u"W"_s + QString::number(year));
+            record->SetValue(MesFld_SMPDATE, u"15.06."_s + QString::number(year));
+            record->SetValue(u"PH"_s, u"7"_s);
+        }
+        ASSERT_TRUE(physical->MEASUREMENTS_InsertTable(*wan, *samples, msop_NewSMPID, 6573));
+    }
+    // The newest two records first, the rest counted afterwards.
+    TWClass_MeasurementDataType* systemWan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(systemWan, nullptr);
+    systemWan->LoadOptions()->SetInitiallyRecordCount(2);
+    systemWan->LoadOptions()->SetBuildMesFrequency(true);
+    ClickEditorButton(driver, *editor, MesTB_Refresh);
+    TBorlexMesdataTimeLineRuler* ruler = editor->TimeLineRuler();
+    ASSERT_NE(ruler, nullptr);
+    ASSERT_TRUE(ruler->isVisible());
+    const TWClass_MesdataDataTypeInfo* info = ruler->Geometry().Info();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->ReadInfosStarted) << "windows are left to count";
+    ASSERT_FALSE(info->IntervalCountFinished());
+    EXPECT_EQ(ruler->StatCount()->text(), u"24 "_s + LocalizedString(5210));
+    const QStringList shown = GridSampleNames(*editor);
+    EXPECT_EQ(shown.size(), 2);
+
+    const QString table = physical->WDO_GetPrefixTabName(u"MES_MESREG"_s);
+    physical->ExecuteSQL(u"ALTER TABLE "_s + table + u" RENAME TO "_s + table + u"_GONE"_s);
+    const bool stopped = QTest::qWaitFor([&] { return !info->ReadInfosStarted; }, 60000);
+    physical->ExecuteSQL(u"ALTER TABLE "_s + table + u"_GONE RENAME TO "_s + table);
+    ASSERT_TRUE(stopped);
+    driver.Settle();
+    EXPECT_FALSE(info->IntervalCountFinished());
+    const QString said = ruler->StatCount()->text();
+    const QString lead = LocalizedString(11301).section(u"%s"_s, 0, 0);
+    EXPECT_TRUE(said.startsWith(lead)) << said.toStdString();
+    EXPECT_GT(said.size(), lead.size()) << "with the database's reason";
+    EXPECT_EQ(ruler->StatCount()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(ruler->StatCount()->toolTip(), said);
+    EXPECT_EQ(GridSampleNames(*editor), shown);
+
+    // Loaded again from the start, the ruler counts afresh and the message goes.
+    ClickEditorButton(driver, *editor, MesTB_Refresh);
+    ruler = editor->TimeLineRuler();
+    EXPECT_EQ(ruler->StatCount()->text(), u"24 "_s + LocalizedString(5210));
+    EXPECT_EQ(ruler->StatCount()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    systemWan->LoadOptions()->SetInitiallyRecordCount(5000);
     driver.ExpectAllWindowsSeen();
 }
 

@@ -1246,7 +1246,14 @@ void TMES_Editor::ConnectTimeLineRuler(TWClass_MesdataDataType& rulerData)
     if (!rulerData.DataTypeInfoLoader)
         return;
     FTimeLineRuler->SetRulerRangeEditType(FOptions->RulerRangeEditType());
-    FTimeLineRuler->Connect(rulerData.DataTypeInfoLoader->DataTypeInfo());
+    TWClass_MesdataDataTypeInfoLoader* loader = rulerData.DataTypeInfoLoader.get();
+    FTimeLineRuler->Connect(loader->DataTypeInfo());
+    FTimeLineRuler->ShowLoadError(loader->LastLoadError);
+    // A window that fails later is told on the ruler while it shows this page's information.
+    loader->OnLoadError = [this, loader](const QString& text) {
+        if (FTimeLineRuler->Geometry().Info() == loader->DataTypeInfo())
+            FTimeLineRuler->ShowLoadError(text);
+    };
     FTimeLineRuler->SetLoadedRecordCount(int32_t(FTable->TableData()->RecordCount()));
     FTimeLineRuler->show();
 }
