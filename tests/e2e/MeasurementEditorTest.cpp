@@ -16,6 +16,7 @@
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/measurementeditor/ui/TMES_PreviewPages.h"
+#include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
 #include "editor/objecteditor/TObjectEditorTypes.h"
 #include "editor/ui/TBorlexCxChart.h"
 #include "editor/ui/TBorlexCxGrid.h"
@@ -43,7 +44,10 @@
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
+#include "schema/tables/TMesValueExtensionType.h"
 #include "schema/tables/TW_CalcFormula.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_CalcFormulas.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
@@ -1584,3 +1588,158 @@ TEST_P(MeasurementEditorRuler, ACountingThatFailsIsToldOnTheRuler)
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorRuler);
+
+// ---- The extensions of measured values
+
+class MeasurementEditorExtensions : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+namespace MeasurementEditorTestDetail {
+
+// The stored extensions of the water analysis's numbers: "qualifier|limit|remark", in the order
+// of the parameters.
+QStringList StoredExtensions(TPJO_Database& physical, const TWalkSite& site)
+{
+    const TWClass_MeasurementDataType* wan =
+        physical.MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    const TWClass_TableStructure* structure = wan ? physical.MEASUREMENTS_GetExtMesValStructure(*wan, u'N') : nullptr;
+    if (!structure)
+        return {u"no extension table"_s};
+    QStringList rows;
+    for (const QString& line :
+         PlainRows(site, u"SELECT MESCHAR, MESSENSIB, MESCOMMENT FROM "_s +
+                             physical.WDO_GetPrefixTabName(u"MES_"_s + structure->Description()->Tab_Desc()) +
+                             u" ORDER BY PARAM_DESC"_s)) {
+        QStringList values = line.split(u'|');
+        bool number = false;
+        const double limit = values.size() > 1 ? values[1].toDouble(&number) : 0;
+        if (number)
+            values[1] = QString::number(limit);
+        rows.append(values.join(u'|'));
+    }
+    return rows;
+}
+
+// The combo box clicked open, moved down by the steps and the entry taken with Return.
+void ChooseInCombo(TBorlexWindowDriver& driver, QComboBox& combo, int steps)
+{
+    QTest::mouseClick(&combo, Qt::LeftButton);
+    driver.Settle();
+    for (int i = 0; i < steps; ++i)
+        PressKey(driver, Qt::Key_Down);
+    PressKey(driver, Qt::Key_Return);
+    driver.Settle();
+}
+
+} // namespace MeasurementEditorTestDetail
+
+// F4 shows the extension of the focused value below the grid. A qualifier "<" chosen for the
+// chloride nobody typed a value for makes the value with its extension; the quantification limit
+// typed with a decimal comma and a remark go with it into the value-extension table on Save. A
+// field outside the parameters binds nothing. Undo after a change gives the extension back as it
+// was bound, nothing of it is stored, and the panel's state is kept for the next start.
+TEST_P(MeasurementEditorExtensions, TheValueExtensionPanelEditsTheFocusedValue)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowExtMesValues"_s, 0);
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam());
+    ASSERT_NE(editor, nullptr);
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    TBorlexCxGrid* grid = editor->Grid();
+    TWFRM_MesValueExtension* frame = editor->ValueExtensionFrame();
+    ASSERT_NE(frame, nullptr);
+    QCheckBox* box = editor->ShowExtParamsBox();
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), LocalizedString(7865));
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(editor->ValueExtensionPanel()->isVisible());
+    // Water analyses keep no laboratory data: the measurement page alone.
+    EXPECT_TRUE(frame->PageShown(TWFRM_MesValueExtension::evp_Measurement));
+    EXPECT_FALSE(frame->PageShown(TWFRM_MesValueExtension::evp_Laboratory));
+    EXPECT_FALSE(frame->PageShown(TWFRM_MesValueExtension::evp_Status));
+
+    StartSample(driver, *editor, habits, u"W1"_s);
+    TabTo(driver, *grid, u"PH"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"7,2"_s);
+    PressKey(driver, Qt::Key_F4);
+    driver.Settle();
+    EXPECT_TRUE(box->isChecked());
+    ASSERT_TRUE(editor->ValueExtensionPanel()->isVisible());
+    EXPECT_TRUE(ExtReg_ReadBool(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowExtMesValues"_s, false));
+    // The sample's name binds nothing: the fields are off.
+    ClickCell(driver, *grid, u"SMPNAME"_s);
+    EXPECT_EQ(frame->FieldIndex(), -1);
+    EXPECT_FALSE(frame->Label(mvext_MesChar)->isEnabled());
+    EXPECT_FALSE(frame->Edit(mvext_MesChar)->isEnabled());
+
+    ClickCell(driver, *grid, u"CL"_s);
+    const int cl = FieldIndex(*grid, u"CL"_s);
+    ASSERT_EQ(frame->FieldIndex(), cl);
+    for (const int key : {int(mvext_MesChar), int(mvext_MesSensib), int(mvext_MesMethod), int(mvext_MesComment)}) {
+        EXPECT_TRUE(frame->Label(key)->isEnabled()) << key;
+        EXPECT_TRUE(frame->Edit(key)->isEnabled()) << key;
+        EXPECT_FALSE(frame->Label(key)->text().isEmpty()) << key;
+    }
+    EXPECT_EQ(frame->Label(mvext_MesComment)->text(), LocalizedString(6802) + u':');
+    EXPECT_EQ(frame->UnitLabel()->text(), u"mg/l"_s);
+    TWClass_Record* record = grid->FocusedRecord();
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->GetValueExtRead(cl), nullptr);
+    // "<" is the second entry after the empty one.
+    auto* qualifier = qobject_cast<QComboBox*>(frame->Edit(mvext_MesChar));
+    ASSERT_NE(qualifier, nullptr);
+    ChooseInCombo(driver, *qualifier, 1);
+    EXPECT_EQ(qualifier->currentText(), u"<"_s);
+    const TMEMClass_MesValueExtension* made = record->GetValueExtRead(cl);
+    ASSERT_NE(made, nullptr) << "the value and its extension are made";
+    EXPECT_EQ(made->MesChar(), u"<"_s);
+    EXPECT_EQ(record->GetValue(cl), QString());
+    QTest::mouseClick(frame->Edit(mvext_MesSensib), Qt::LeftButton);
+    TypeKeys(driver, u"0,5"_s);
+    QTest::mouseClick(frame->Edit(mvext_MesComment)->findChild<QWidget*>(u"qt_scrollarea_viewport"_s), Qt::LeftButton);
+    TypeKeys(driver, u"unsicher"_s);
+    EXPECT_EQ(record->GetValueExtRead(cl)->MesSensib(), u"0.5"_s);
+    EXPECT_EQ(record->GetValueExtRead(cl)->MesComment(), u"unsicher"_s);
+    // The value itself typed into its cell keeps the extension.
+    ClickCell(driver, *grid, u"CL"_s);
+    TypeKeys(driver, u"0,5"_s);
+    PressKey(driver, Qt::Key_Tab);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredSamples(site, invid), QStringList{u"W1|2024-02-01|7.2|0.5"_s});
+    EXPECT_EQ(StoredExtensions(*physical, site), QStringList{u"<|0.5|unsicher"_s});
+
+    // Changed again, then undone: the extension as bound, the record unchanged, nothing stored.
+    ClickCell(driver, *grid, u"CL"_s);
+    ASSERT_EQ(frame->FieldIndex(), cl);
+    auto* limit = qobject_cast<QLineEdit*>(frame->Edit(mvext_MesSensib));
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(limit->text(), u"0,5"_s) << "shown with the user's decimal comma";
+    QTest::mouseClick(limit, Qt::LeftButton);
+    PressKey(driver, Qt::Key_End);
+    PressKey(driver, Qt::Key_Home, Qt::ShiftModifier);
+    TypeKeys(driver, u"2,25"_s);
+    ChooseInCombo(driver, *qualifier, 1);
+    EXPECT_EQ(grid->FocusedRecord()->GetValueExtRead(cl)->MesChar(), u">"_s);
+    driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+    ClickEditorButton(driver, *editor, MesTB_Undo);
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    record = grid->FocusedRecord();
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(record->GetValueExtRead(cl), nullptr);
+    EXPECT_EQ(record->GetValueExtRead(cl)->MesChar(), u"<"_s);
+    EXPECT_EQ(record->GetValueExtRead(cl)->MesSensib(), u"0.5"_s);
+    EXPECT_EQ(record->RecordState(), trst_read);
+    EXPECT_EQ(StoredExtensions(*physical, site), QStringList{u"<|0.5|unsicher"_s});
+    driver.ExpectAllWindowsSeen();
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorExtensions);

@@ -30,6 +30,8 @@
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
 #include "measurementdata/TW_MesdataDataType.h"
 #include "measurementdata/TW_MesdataDataTypeInfoLoader.h"
+#include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
+#include "gui/TBorlexFrameHandler.h"
 #include "measurements/model/TW_MesdataDataTypeInfo.h"
 #include "measurementdata/TW_MesdataData.h"
 #include "measurementdata/evaluation/TW_MacroParserHooks.h"
@@ -96,6 +98,7 @@ constexpr uint16_t TextDeleteRecords = 4748;   // "Delete records"
 constexpr uint16_t TextShowGraphics = 5285;    // "Diagrams and analysis"
 constexpr uint16_t TextMesProgram = 3331;      // "Measurement program"
 constexpr uint16_t TextShowGroups = 7821;      // "Parameter groups"
+constexpr uint16_t TextShowExtParams = 7865;   // "Additional measurement information"
 constexpr uint16_t TextAllParameters = 6568;   // "<all parameters>"
 constexpr uint16_t TextUsedParameters = 7775;  // "<used parameters>"
 constexpr uint16_t TextLabContract = 6036;     // "<Laboratory contract>"
@@ -285,6 +288,33 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
     FGraphicSplitter->addWidget(FPreviewPages);
     FGraphicSplitter->hide();
     pageLayout->addWidget(FGraphicSplitter, 1);
+    // The extension of the focused value, above the option panel.
+    FExtMesValPanel = new QWidget(FPageArea);
+    FExtMesValPanel->setObjectName(u"ExtMesValPanel"_s);
+    FExtMesValPanel->setAutoFillBackground(true);
+    {
+        QPalette palette = FExtMesValPanel->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        FExtMesValPanel->setPalette(palette);
+    }
+    auto* extLayout = new QVBoxLayout(FExtMesValPanel);
+    extLayout->setContentsMargins(0, 0, 0, 0);
+    FFrameHandler = std::make_unique<TBorlexFrameHandler>();
+    FFrameHandler->OnNotify = [this](uint16_t notification, uint16_t param, TW_Borlex*) {
+        if (notification == fnt_PropertyChange)
+            ValueExtensionChanged(param);
+    };
+    FExtMesValFrame = static_cast<TWFRM_MesValueExtension*>(FrameClassOf<TWFRM_MesValueExtension>().Create(FExtMesValPanel));
+    FExtMesValFrame->SetPropertyClassObject(nullptr, FFrameHandler.get());
+    FExtMesValFrame->OnBeforeChange = [this](TWClass_Record* record) {
+        // The record is the grid's pending one from the first change on.
+        if (FGrid && FGrid->MainView())
+            FGrid->MainView()->BeginEditBeside(record);
+    };
+    FExtMesValPanel->setFixedHeight(FExtMesValFrame->DesignHeight());
+    extLayout->addWidget(FExtMesValFrame);
+    FExtMesValPanel->hide();
+    pageLayout->addWidget(FExtMesValPanel);
     FOptionPanel = new QWidget(FPageArea);
     FOptionPanel->setObjectName(u"OptionPanel"_s);
     FOptionPanel->setAutoFillBackground(true);
@@ -297,6 +327,7 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
     optionLayout->setContentsMargins(5, 5, 5, 2);
     FShowStfGroups = AddOptionBox(*optionLayout, u"ShowStfGroups"_s);
     FShowGraphics = AddOptionBox(*optionLayout, u"ShowGraphics"_s);
+    FShowExtParams = AddOptionBox(*optionLayout, u"ShowExtParams"_s);
     optionLayout->addStretch(1);
     FOptionPanel->hide();
     pageLayout->addWidget(FOptionPanel);
@@ -320,6 +351,7 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
     connect(FStfGroups, &QTabBar::tabBarClicked, this, [this](int index) { StfGroupClicked(index); });
     connect(FShowStfGroups, &QCheckBox::clicked, this, [this] { Guarded([this] { ShowStfGroupsClick(); }); });
     connect(FShowGraphics, &QCheckBox::clicked, this, [this] { Guarded([this] { ShowGraphicsClick(); }); });
+    connect(FShowExtParams, &QCheckBox::clicked, this, [this] { Guarded([this] { ShowExtParamsClick(); }); });
     connect(FPreviewPages, &QTabWidget::currentChanged, this,
             [this](int page) { ApplicationRunGuarded([this, page] { PreviewPageChanged(page); }); });
     connect(FPreviewPages->CompLists(), &QComboBox::currentIndexChanged, this,
@@ -378,6 +410,8 @@ void TMES_Editor::CreateHintsAndTags()
     FShowGraphics->setText(LocalizedString(TextShowGraphics));
     FLabelMesProg->setText(LocalizedString(TextMesProgram) + u':');
     FShowStfGroups->setText(LocalizedString(TextShowGroups));
+    FShowExtParams->setText(LocalizedString(TextShowExtParams));
+    FExtMesValFrame->LanguageChanged();
     FPreviewPages->LanguageChanged();
 }
 
@@ -658,6 +692,8 @@ void TMES_Editor::ReleasePage()
     FPreviewPages->hide();
     FOptionPanel->hide();
     FTopPanel->hide();
+    FExtMesValFrame->SetupFrame(nullptr, nullptr, nullptr, -1);
+    FExtMesValPanel->hide();
     if (FGrid) {
         TBorlexCxGrid* grid = FGrid;
         FGrid = nullptr;
@@ -780,6 +816,7 @@ void TMES_Editor::ActivatePage(int index)
     FGrid->show();
     FMessage->hide();
     ConnectPreview();
+    ConnectValueExtension();
     if (rulerData)
         ConnectTimeLineRuler(*rulerData);
     {
@@ -867,12 +904,16 @@ void TMES_Editor::WireGridEvents()
         FPoster->ClearWrittenINVIDs();
         FOriginalRecord = TW_Borlex::CreateRoot<TWClass_Record>();
         FOriginalRecord->AssignValues(*record);
+        BindValueExtension();
     };
     // A cancelled edit (Esc, the undo button, a new record left empty) or a deleted record takes
     // the actions its calculation queued with it.
     view.OnRecordCancel = [this](TBorlexCxTableView*, TWClass_Record*) {
         if (FPoster)
             FPoster->ForgetFormulaActions();
+        // The record's values are its copy from before the edit now.
+        QMetaObject::invokeMethod(this, [this] { Guarded([this] { BindValueExtension(); }); },
+                                  Qt::QueuedConnection);
     };
     view.OnAfterDeleteRecord = [this](TBorlexCxTableView*) {
         if (FPoster)
@@ -886,8 +927,12 @@ void TMES_Editor::WireGridEvents()
         }
         SetControlText();
         RefreshPreview();
+        BindValueExtension();
     };
-    view.OnFocusedItemChanged = [this](TBorlexCxTableView*, TWClass_Record*, int) { SetControlText(); };
+    view.OnFocusedItemChanged = [this](TBorlexCxTableView*, TWClass_Record*, int) {
+        SetControlText();
+        BindValueExtension();
+    };
     // A changed value recalculates the record's formulas (and those of its master and detail
     // records) at once; the grid shows the results.
     view.OnFieldContentChanged = [this](TBorlexCxTableView*, TWClass_Record* record, int field,
@@ -1125,6 +1170,7 @@ void TMES_Editor::SetEditMode(bool editMode)
         }
     }
     FButtons.value(MesTB_Edit)->setChecked(editMode && !IsReadOnly());
+    BindValueExtension();
     SetControlStatus();
     SetControlText();
 }
@@ -1159,6 +1205,7 @@ void TMES_Editor::Undo()
     if (FGrid->IsEditingOrInserting() &&
         MessageDialogRes(TextLoseRecordEdits, TextCancelEdits, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
         return;
+    FExtMesValFrame->CancelEdit();
     FGrid->CancelDataEdit(false);
     SetEditMode(false);
 }
@@ -1345,8 +1392,8 @@ bool TMES_Editor::eventFilter(QObject* watched, QEvent* event)
 {
     if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && HasMethodData()) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // F5 shows or hides the preview area as its check box does; F4 is the value extensions'
-        // key, whose panel this window does not offer yet. Both are the page's, not the program's.
+        // F4 shows or hides the value-extension panel and F5 the preview area, as their check
+        // boxes do. Both are the page's, not the program's.
         if ((key->key() == Qt::Key_F4 || key->key() == Qt::Key_F5) && FGrid &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             if (event->type() == QEvent::ShortcutOverride) {
@@ -1355,6 +1402,8 @@ bool TMES_Editor::eventFilter(QObject* watched, QEvent* event)
             }
             if (key->key() == Qt::Key_F5 && FShowGraphics->isEnabled())
                 FShowGraphics->click();
+            if (key->key() == Qt::Key_F4 && FShowExtParams->isEnabled())
+                FShowExtParams->click();
             return true;
         }
         const int index = ShortCutPage(key->key(), key->modifiers());
@@ -1423,6 +1472,64 @@ void TMES_Editor::ConnectPreview()
     FOptionPanel->show();
     FInSettingsChange = false;
     RefreshPreview();
+}
+
+void TMES_Editor::ConnectValueExtension()
+{
+    if (!FGrid || !FDataTypeOptions || !FDataType)
+        return;
+    FInSettingsChange = true;
+    FExtMesValFrame->SetDataType(FDataType);
+    FShowExtParams->setChecked(FDataTypeOptions->ShowExtMesValues());
+    FShowExtParams->setEnabled(true);
+    FExtMesValPanel->setVisible(FDataTypeOptions->ShowExtMesValues());
+    FInSettingsChange = false;
+    BindValueExtension();
+}
+
+void TMES_Editor::BindValueExtension()
+{
+    TWClass_Record* record = nullptr;
+    const TWClass_FieldDef* field = nullptr;
+    int fieldIndex = -1;
+    if (FGrid && FGrid->FocusedTableView() == FGrid->MainView() && FGrid->MainView()) {
+        record = FGrid->FocusedRecord();
+        fieldIndex = FGrid->MainView()->FocusedFieldIndex();
+        field = fieldIndex >= MesFld_FirstParameter ? FGrid->FocusedFieldDef() : nullptr;
+    }
+    if (!field)
+        fieldIndex = -1;
+    FExtMesValFrame->SetupFrame(FNode.PJODatabase, record, field, fieldIndex);
+    const bool editing = FButtons.value(MesTB_Edit)->isChecked() && !IsReadOnly();
+    FExtMesValFrame->SetupEditMode(editing && record && fieldIndex >= 0 && FGrid->CanEditCell(record, fieldIndex));
+}
+
+void TMES_Editor::ShowExtParamsClick()
+{
+    if (FInSettingsChange || !FDataType || !FDataTypeOptions)
+        return;
+    FExtMesValPanel->setVisible(FShowExtParams->isChecked() && FGrid);
+    FDataTypeOptions->SetShowExtMesValues(FShowExtParams->isChecked());
+    TWClass_MesEdit_DatTypOptions::WriteRegistryBool(FDataType->Descriptor(), u"ShowExtMesValues"_s,
+                                                     FShowExtParams->isChecked());
+}
+
+void TMES_Editor::ValueExtensionChanged(uint16_t code)
+{
+    if (!FGrid || !FButtons.value(MesTB_Edit)->isChecked())
+        return;
+    TWClass_Record* record = FExtMesValFrame->CurrentRecord();
+    if (!record || (code != TWFRM_MesValueExtension::ChangeValue && code != TWFRM_MesValueExtension::ChangeQualifier))
+        return;
+    record->SetRecordState(trst_update);
+    // A qualifier changes what the record's formulas take for the value.
+    if (code == TWFRM_MesValueExtension::ChangeQualifier && FDataType && FMesdataData && FNode.PJODatabase) {
+        FMesdataData->CalculatedDataTypes.clear();
+        FMesdataData->CalcFormulasResults()->Clear();
+        FMesdataData->COMPLEX_CalculateComplexRecord(*FNode.PJODatabase, *FDataType, tuc_original,
+                                                     FExtMesValFrame->FieldIndex(), *record);
+    }
+    FGrid->viewport()->update();
 }
 
 void TMES_Editor::ShowGraphicsClick()
