@@ -98,14 +98,21 @@ TPJO_Database* DatabaseOf(TBorlexWindowDriver& driver, const QStringList& path)
 }
 
 // The water analysis (or the data type of the descriptor) of the system library added to the
-// database for boreholes.
-bool AddWaterAnalysis(TPJO_Database& physical, const QString& descriptor = QStringLiteral("WAN"))
+// database for boreholes, with the options asked for besides its own.
+bool AddWaterAnalysis(TPJO_Database& physical, const QString& descriptor = QStringLiteral("WAN"),
+                      const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& options = {})
 {
     physical.MEASUREMENTS_LoadSystemData();
     const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
-    const TWClass_MeasurementDataType* source =
-        system ? system->DATATYPE_ROOT_FindDataType(descriptor) : nullptr;
-    return source && physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s});
+    TWClass_MeasurementDataType* source = system ? system->DATATYPE_ROOT_FindDataType(descriptor) : nullptr;
+    if (!source)
+        return false;
+    const uint32_t own = source->Options();
+    for (const auto option : options)
+        source->SetOption(option, true);
+    const bool added = physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s});
+    source->SetOptions(own);
+    return added;
 }
 
 // Tab from cell to cell until the field's cell is the current one.
@@ -187,7 +194,8 @@ bool StartOn(TBorlexWindowDriver& driver, TTestBackend backend, TWalkSite& site)
 // analysis's page (none when it did not come), and the borehole's measuring point.
 TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid,
                             bool withGroundwaterLevels = false, bool withGroupTabs = false,
-                            TTestBackend backend = TTestBackend::SQLite)
+                            TTestBackend backend = TTestBackend::SQLite,
+                            const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions = {})
 {
     if (!StartOn(driver, backend, site))
         return nullptr;
@@ -198,7 +206,7 @@ TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QStrin
         return nullptr;
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
     EXPECT_NE(physical, nullptr);
-    EXPECT_TRUE(physical && AddWaterAnalysis(*physical));
+    EXPECT_TRUE(physical && AddWaterAnalysis(*physical, u"WAN"_s, waterOptions));
     if (withGroundwaterLevels)
         EXPECT_TRUE(physical && AddWaterAnalysis(*physical, u"GWS"_s));
     // The borehole is its own measuring point of boreholes.
@@ -1739,6 +1747,62 @@ TEST_P(MeasurementEditorExtensions, TheValueExtensionPanelEditsTheFocusedValue)
     EXPECT_EQ(record->GetValueExtRead(cl)->MesSensib(), u"0.5"_s);
     EXPECT_EQ(record->RecordState(), trst_read);
     EXPECT_EQ(StoredExtensions(*physical, site), QStringList{u"<|0.5|unsicher"_s});
+    driver.ExpectAllWindowsSeen();
+}
+
+// A water analysis that keeps laboratory data: the laboratory page comes, the status page only
+// with laboratory conditions. A stored page of a page not shown opens the first; a clicked page is
+// kept. The laboratory's sample number typed there is stored with the value.
+TEST_P(MeasurementEditorExtensions, TheLaboratoryPageComesWithItsOption)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowExtMesValues"_s, 1);
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ExtMesValPage"_s, 2);
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam(),
+                                         {TWClass_MeasurementDataType::dtopt_ExtendedParameters});
+    ASSERT_NE(editor, nullptr);
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    TWFRM_MesValueExtension* frame = editor->ValueExtensionFrame();
+    ASSERT_TRUE(editor->ValueExtensionPanel()->isVisible()) << "shown as the user left it";
+    EXPECT_TRUE(frame->PageShown(TWFRM_MesValueExtension::evp_Laboratory));
+    EXPECT_FALSE(frame->PageShown(TWFRM_MesValueExtension::evp_Status));
+    QTabWidget* pages = frame->Pages();
+    EXPECT_EQ(pages->currentIndex(), 0) << "the stored status page is not there";
+    EXPECT_EQ(pages->tabText(1), LocalizedString(7890));
+
+    StartSample(driver, *editor, habits, u"W1"_s);
+    TBorlexCxGrid* grid = editor->Grid();
+    TabTo(driver, *grid, u"CL"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"12,5"_s);
+    PressKey(driver, Qt::Key_Tab);
+    ClickCell(driver, *grid, u"CL"_s);
+    const int cl = FieldIndex(*grid, u"CL"_s);
+    ASSERT_EQ(frame->FieldIndex(), cl);
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    driver.Settle();
+    ASSERT_EQ(pages->currentIndex(), 1);
+    EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ExtMesValPage"_s, -1), 1);
+    QWidget* sampleNumber = frame->Edit(mvext_MesLabNr);
+    ASSERT_TRUE(sampleNumber->isVisible());
+    EXPECT_TRUE(frame->Label(mvext_MesLabNr)->isEnabled());
+    ASSERT_TRUE(sampleNumber->isEnabled());
+    QTest::mouseClick(sampleNumber, Qt::LeftButton);
+    TypeKeys(driver, u"L-17"_s);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    const TWClass_MeasurementDataType* wan = physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    const TWClass_TableStructure* structure = physical->MEASUREMENTS_GetExtMesValStructure(*wan, u'N');
+    ASSERT_NE(structure, nullptr);
+    EXPECT_EQ(PlainRows(site, u"SELECT MESLABNR FROM "_s +
+                                  physical->WDO_GetPrefixTabName(u"MES_"_s + structure->Description()->Tab_Desc())),
+              QStringList{u"L-17"_s});
     driver.ExpectAllWindowsSeen();
 }
 

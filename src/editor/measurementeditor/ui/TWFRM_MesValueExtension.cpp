@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -133,7 +134,7 @@ TWFRM_MesValueExtension::TWFRM_MesValueExtension(QWidget* owner) : TW3PropertyFr
         BuildPage(page, PageCaptions[page]);
     FillLists();
     ClientAlignFramePanel();
-    SetDesignSize(760, 112);
+    SetDesignSize(760, 132);
     connect(FPages, &QTabWidget::currentChanged, this, [this](int page) { PageChanged(page); });
     ClearExtensionEdits();
     EnableExtensionFields();
@@ -144,9 +145,15 @@ TWFRM_MesValueExtension::~TWFRM_MesValueExtension() = default;
 
 void TWFRM_MesValueExtension::BuildPage(int page, uint16_t caption)
 {
-    auto* sheet = new QWidget(FPages);
-    sheet->setObjectName(u"ExtPage"_s + QString::number(page + 1));
-    FPageWidgets[page] = sheet;
+    // A page narrower than its fields scrolls sideways instead of laying them over each other.
+    auto* scroll = new QScrollArea(FPages);
+    scroll->setObjectName(u"ExtPage"_s + QString::number(page + 1));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* sheet = new QWidget(scroll);
+    scroll->setWidget(sheet);
+    FPageWidgets[page] = scroll;
     auto* grid = new QGridLayout(sheet);
     grid->setContentsMargins(5, 5, 5, 5);
     grid->setHorizontalSpacing(10);
@@ -173,7 +180,6 @@ void TWFRM_MesValueExtension::BuildPage(int page, uint16_t caption)
         case ek_Laboratory:
         case ek_Matrix: {
             auto* combo = new QComboBox(sheet);
-            combo->setMinimumWidth(160);
             connect(combo, &QComboBox::activated, this, [this, key = spec.Key] { FieldChanged(key); });
             edit = combo;
             break;
@@ -222,6 +228,22 @@ void TWFRM_MesValueExtension::BuildPage(int page, uint16_t caption)
         }
         }
         edit->setObjectName(u"Edit"_s + QString::number(spec.Key));
+        // Wide enough for what the field holds, whatever room the panel gives.
+        switch (spec.Kind) {
+        case ek_Number:
+        case ek_Time:
+            edit->setMinimumWidth(90);
+            break;
+        case ek_Memo:
+            edit->setMinimumWidth(280);
+            break;
+        case ek_Date:
+            edit->setMinimumWidth(110);
+            break;
+        default:
+            edit->setMinimumWidth(160);
+            break;
+        }
         FEdits.insert(spec.Key, edit);
         if (spec.Kind == ek_Memo) {
             grid->addWidget(label, 0, labelColumn, Qt::AlignTop);
@@ -249,7 +271,7 @@ void TWFRM_MesValueExtension::BuildPage(int page, uint16_t caption)
     }
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(grid->columnCount(), 1);
-    FPages->addTab(sheet, LocalizedString(caption));
+    FPages->addTab(scroll, LocalizedString(caption));
     LanguageChanged();
 }
 
