@@ -16,6 +16,7 @@
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/measurementeditor/ui/TMES_PreviewPages.h"
+#include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
 #include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
 #include "editor/objecteditor/TObjectEditorTypes.h"
 #include "editor/ui/TBorlexCxChart.h"
@@ -26,6 +27,7 @@
 #include "foundation/text/TW_Variant.h"
 #include "gui/TBorlexDateEdit.h"
 #include "database/schema/TPJO_MeasurementOptions.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexSpeedButton.h"
@@ -68,6 +70,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -1807,3 +1810,127 @@ TEST_P(MeasurementEditorExtensions, TheLaboratoryPageComesWithItsOption)
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorExtensions);
+
+// ---- The work status of many values
+
+class MeasurementEditorWorkStatus : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+namespace MeasurementEditorTestDetail {
+
+// Per sample of the water analysis, how many of its stored values have the work status:
+// "name:count", by name.
+QStringList StoredWithCondition(TPJO_Database& physical, const TWalkSite& site, int condition)
+{
+    const TWClass_MeasurementDataType* wan =
+        physical.MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    const TWClass_TableStructure* structure = wan ? physical.MEASUREMENTS_GetExtMesValStructure(*wan, u'N') : nullptr;
+    if (!structure)
+        return {u"no extension table"_s};
+    QStringList rows;
+    for (const QString& name : {u"W1"_s, u"W2"_s}) {
+        const QStringList count = PlainRows(
+            site, u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"MES_"_s + structure->Description()->Tab_Desc()) +
+                      u" e JOIN BORLEX_MES_MESREG r ON r.SMPID = e.SMPID WHERE r.SMPNAME = '"_s + name +
+                      u"' AND e.MESCOND = '"_s + QString::number(condition) + u"'"_s);
+        rows.append(name + u':' + count.value(0));
+    }
+    return rows;
+}
+
+// The work-status dialog through the editor's button: the status typed key by key into its box,
+// the scope clicked (none: the row, as it opens), OK.
+void SetWorkStatus(TBorlexWindowDriver& driver, TMES_Editor& editor, const QString& typed,
+                   const std::function<QAbstractButton*(TDlgExtMesDataAllRecords&)>& scope)
+{
+    bool seen = false;
+    driver.OnWindow<TDlgExtMesDataAllRecords>([&](TDlgExtMesDataAllRecords& dialog) {
+        seen = true;
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(6059));
+        EXPECT_TRUE(dialog.RowButton()->isChecked());
+        for (QAbstractButton* button : {static_cast<QAbstractButton*>(dialog.OKButton()),
+                                        static_cast<QAbstractButton*>(dialog.CancelButton())}) {
+            EXPECT_FALSE(button->toolTip().isEmpty());
+            EXPECT_FALSE(button->icon().isNull());
+        }
+        QTest::mouseClick(dialog.StatusBox()->lineEdit(), Qt::LeftButton);
+        driver.Settle();
+        TypeKeys(driver, typed);
+        if (QAbstractButton* button = scope ? scope(dialog) : nullptr)
+            QTest::mouseClick(button, Qt::LeftButton);
+        driver.Click(dialog.OKButton());
+    });
+    ClickEditorButton(driver, editor, MesTB_ExtDataAllRecords);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(seen);
+}
+
+} // namespace MeasurementEditorTestDetail
+
+// A water analysis that keeps laboratory conditions offers the work status of many values while
+// editing. "Measurement value" gives the status to the focused value alone, a typed text that names
+// no status changes nothing, "all columns and rows" gives it to every value of every record; each
+// is written at once.
+TEST_P(MeasurementEditorWorkStatus, AWorkStatusGoesToTheValuesTheUserChose)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam(),
+                                         {TWClass_MeasurementDataType::dtopt_LabCondition});
+    ASSERT_NE(editor, nullptr);
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    const TWClass_MeasurementDataType* wan = physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    {
+        auto samples = TW_Borlex::CreateRoot<TWClass_Table>();
+        wan->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*samples->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
+        for (const QString& name : {u"W1"_s, u"W2"_s}) {
+            TWClass_Record* record = samples->AppendRecord();
+            record->SetValue(MesFld_INVID, invid);
+            record->SetValue(MesFld_INVTYPE, invid.mid(10, 3));
+            record->SetValue(MesFld_SMPNAME, name);
+            record->SetValue(MesFld_SMPDATE, name == u"W1"_s ? u"17.05.2024"_s : u"18.05.2024"_s);
+            record->SetValue(u"CA"_s, u"12.5"_s);
+            record->SetValue(u"MG"_s, u"3.2"_s);
+            record->SetValue(u"PH"_s, u"7.2"_s);
+        }
+        ASSERT_TRUE(physical->MEASUREMENTS_InsertTable(*wan, *samples, msop_NewSMPID, 6573));
+    }
+    ClickEditorButton(driver, *editor, MesTB_Refresh);
+    TBorlexSpeedButton* button = editor->Button(MesTB_ExtDataAllRecords);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(button->isEnabled()) << "only while editing";
+    EXPECT_EQ(button->toolTip(), LocalizedString(6059));
+    EXPECT_FALSE(button->icon().isNull());
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    TBorlexCxGrid* grid = editor->Grid();
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    ClickCell(driver, *grid, u"MG"_s);
+    const QString focused = grid->FocusedRecord()->GetValue(MesFld_SMPNAME);
+
+    SetWorkStatus(driver, *editor, LocalizedString(6071),
+                  [](TDlgExtMesDataAllRecords& dialog) { return dialog.ValueButton(); });
+    const QStringList one = focused == u"W1"_s ? QStringList{u"W1:1"_s, u"W2:0"_s} : QStringList{u"W1:0"_s, u"W2:1"_s};
+    EXPECT_EQ(StoredWithCondition(*physical, site, 3), one);
+    EXPECT_EQ(grid->FocusedRecord()->MES_ValueCondition(FieldIndex(*grid, u"MG"_s)), 3);
+    EXPECT_EQ(grid->FocusedRecord()->MES_ValueCondition(FieldIndex(*grid, u"CA"_s)), 0);
+
+    // A text that names no status: nothing changes.
+    SetWorkStatus(driver, *editor, u"fertig"_s, {});
+    EXPECT_EQ(StoredWithCondition(*physical, site, 3), one);
+    EXPECT_EQ(StoredWithCondition(*physical, site, 4), (QStringList{u"W1:0"_s, u"W2:0"_s}));
+
+    SetWorkStatus(driver, *editor, LocalizedString(6069),
+                  [](TDlgExtMesDataAllRecords& dialog) { return dialog.AllBox(); });
+    EXPECT_EQ(StoredWithCondition(*physical, site, 4), (QStringList{u"W1:3"_s, u"W2:3"_s}));
+    EXPECT_EQ(StoredWithCondition(*physical, site, 3), (QStringList{u"W1:0"_s, u"W2:0"_s}));
+    driver.ExpectAllWindowsSeen();
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorWorkStatus);

@@ -69,6 +69,36 @@ void TMesEditRecordPoster::Post(const TWClass_MeasurementDataType& dataType, TWC
         MarkSampleAnalysed(dataType, record);
 }
 
+bool TMesEditRecordPoster::SetValueCondition(const TWClass_MeasurementDataType& dataType, TWClass_Record& record,
+                                             const TWClass_IDList& fields, int32_t condition)
+{
+    if (!record.MES_SetValueCondition(fields, MesFld_FirstParameter, condition))
+        return false;
+    record.SetRecordState(trst_update);
+    FDatabase.MEASUREMENTS_RecordAction(dataType, record, msop_WithOutMESREGUpdate, tecmd_update);
+    const QString invid = record.GetValue(MesFld_INVID);
+    NoteWritten(invid);
+    TWClass_BorlexObject* object = LocationObject(invid);
+    TWClass_Record* sample = nullptr;
+    int32_t conditionField = -1;
+    int32_t sampleCondition = 0;
+    const int32_t lowest = record.MES_LowestValueCondition();
+    if (!object || !object->SAMPLES_GetSampleCondition(invid, sample, conditionField, sampleCondition) ||
+        sampleCondition == lowest)
+        return true;
+    sample->SetValueInt(conditionField, lowest);
+    sample->SetRecordState(trst_update);
+    const TProgressSilenceScope silence;
+    try {
+        TObjectDatabaseAccess(FDatabase, FRegistered)
+            .OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags | TPJO_SaveLOCOption::slo_History);
+    } catch (...) {
+        ForgetLocationObject();
+        throw;
+    }
+    return true;
+}
+
 bool TMesEditRecordPoster::MarkSampleAnalysed(const TWClass_MeasurementDataType& dataType,
                                               const TWClass_Record& record)
 {

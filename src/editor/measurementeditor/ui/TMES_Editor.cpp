@@ -31,6 +31,9 @@
 #include "measurementdata/TW_MesdataDataType.h"
 #include "measurementdata/TW_MesdataDataTypeInfoLoader.h"
 #include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
+#include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
+#include "foundation/model/TW_IDList.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "measurements/model/TW_MesdataDataTypeInfo.h"
 #include "measurementdata/TW_MesdataData.h"
@@ -99,6 +102,8 @@ constexpr uint16_t TextShowGraphics = 5285;    // "Diagrams and analysis"
 constexpr uint16_t TextMesProgram = 3331;      // "Measurement program"
 constexpr uint16_t TextShowGroups = 7821;      // "Parameter groups"
 constexpr uint16_t TextShowExtParams = 7865;   // "Additional measurement information"
+constexpr uint16_t TextWorkStatusCaption = 6059; // "Additional information"
+constexpr uint16_t TextStepOf = 3293;          // step %d of %d
 constexpr uint16_t TextAllParameters = 6568;   // "<all parameters>"
 constexpr uint16_t TextUsedParameters = 7775;  // "<used parameters>"
 constexpr uint16_t TextLabContract = 6036;     // "<Laboratory contract>"
@@ -135,6 +140,7 @@ constexpr TButtonSpec EditToolButtons[] = {
     {MesTB_InsertLine, u"TB_InsertLine", 5157, GlyphI_Insert, false},
     {MesTB_DuplicateLine, u"TB_DuplicateLine", 2668, GlyphI_Duplicate, false},
     {MesTB_DeleteLine, u"TB_DeleteLine", 5623, GlyphI_DeleteElement, false},
+    {MesTB_ExtDataAllRecords, u"TB_ExtDataAllRecords", 6059, GlyphI_Information, false},
 };
 
 // A check box of the page's option panel, taking no focus from the grid.
@@ -484,6 +490,11 @@ void TMES_Editor::SetControlStatus()
     // A start text's measuring points get no new records and lose none.
     for (int32_t tag : {MesTB_InsertLine, MesTB_DuplicateLine, MesTB_DeleteLine})
         enable(tag, editing && FMesEditMode == tmemWOMInvid);
+    // The work status of many values, for data types that keep laboratory conditions.
+    if (TBorlexSpeedButton* status = FButtons.value(MesTB_ExtDataAllRecords)) {
+        status->setVisible(data && FDataType->Option_LabCondition());
+        status->setEnabled(editing);
+    }
 }
 
 void TMES_Editor::InitMethod()
@@ -1131,6 +1142,9 @@ void TMES_Editor::ButtonClicked(int32_t tag)
             if (FGrid && IsInEditMode())
                 FGrid->DeleteRecords();
             break;
+        case MesTB_ExtDataAllRecords:
+            ExtendAllRecords();
+            break;
         default:
             break;
         }
@@ -1530,6 +1544,60 @@ void TMES_Editor::ValueExtensionChanged(uint16_t code)
                                                      FExtMesValFrame->FieldIndex(), *record);
     }
     FGrid->viewport()->update();
+}
+
+void TMES_Editor::ExtendAllRecords()
+{
+    if (!HasMethodData() || !FDataType->Option_LabCondition() || !FPoster || !IsInEditMode() ||
+        !CanLeaveRecord(true, true))
+        return;
+    TBorlexCxTableView* view = FGrid->FocusedTableView();
+    if (!view)
+        return;
+    QString code;
+    TMesWorkStatusScope scope = mwss_Row;
+    if (!ExecuteWorkStatusDialog(this, code, scope))
+        return;
+    const int32_t condition = code.toInt();
+    // A column and a value: the focused field alone; all and a row: the fields the view shows.
+    auto fields = TW_Borlex::CreateRoot<TWClass_IDList>();
+    if (scope == mwss_Column || scope == mwss_Value) {
+        if (view->FocusedFieldIndex() < MesFld_FirstParameter)
+            return;
+        fields->AddID(uint32_t(view->FocusedFieldIndex()));
+    } else {
+        for (const int field : view->VisibleFieldIndexes())
+            if (field >= MesFld_FirstParameter)
+                fields->AddID(uint32_t(field));
+    }
+    std::vector<TWClass_Record*> records;
+    if (scope == mwss_All || scope == mwss_Column) {
+        for (int row = 0; row < view->RowCount(); ++row)
+            if (TWClass_Record* record = view->RecordOfRow(row))
+                records.push_back(record);
+    } else if (TWClass_Record* record = view->FocusedBorlexRecord()) {
+        records.push_back(record);
+    }
+    {
+        // Every record is its own write: a cancel keeps what was written.
+        std::unique_ptr<TProgressActionScope> progress;
+        if (scope == mwss_All || scope == mwss_Column)
+            progress = std::make_unique<TProgressActionScope>(TextWorkStatusCaption, int32_t(records.size()), true);
+        int32_t done = 0;
+        for (TWClass_Record* record : records) {
+            if (progress && ProgressAction_Shown())
+                ProgressAction_SetActionTxtInc(
+                    LocalizedString(TextWorkStatusCaption) + u"...\r\n"_s +
+                    LocalizedStringFmt(TextStepOf, {TWVariant(done + 1), TWVariant(int32_t(records.size()))}));
+            ++done;
+            if (progress && UserAbortRequested())
+                break;
+            FPoster->SetValueCondition(*FDataType, *record, *fields, condition);
+        }
+    }
+    NotifyObjectsChanged();
+    FGrid->viewport()->update();
+    BindValueExtension();
 }
 
 void TMES_Editor::ShowGraphicsClick()

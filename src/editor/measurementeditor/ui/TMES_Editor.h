@@ -56,6 +56,7 @@ enum TMesEditorButton : int32_t
     MesTB_DeleteLine = 124,
     MesTB_TopDS = 141,
     MesTB_BottomDS = 142,
+    MesTB_ExtDataAllRecords = 177,
     MesTB_Refresh = 1076,
 };
 
@@ -198,6 +199,8 @@ private:
     // The panel changed the focused record's extension: the record counts as changed, and a new
     // qualifier recalculates it.
     void ValueExtensionChanged(uint16_t code);
+    // One work status for the values the user chooses (all, the record's, the column's, the value).
+    void ExtendAllRecords();
     // The shown preview page filled for the focused record.
     void RefreshPreview();
     void PreviewPageChanged(int page);

@@ -62,7 +62,7 @@ struct TFieldSpec
     int MaxLength;
 };
 
-constexpr TFieldSpec Fields[] = {
+constexpr TFieldSpec ExtensionFields[] = {
     {0, 0, mvext_MesChar, 7403, ek_Qualifier, u"MESCHAR", 0},
     {0, 0, mvext_MesSensib, 7441, ek_Number, u"MESSENSIB", 0},
     {0, 0, mvext_MesMethod, 6575, ek_Method, u"METHODID", 0},
@@ -90,7 +90,7 @@ constexpr uint16_t PageCaptions[] = {7865, 7890, 6038};
 
 const TFieldSpec* SpecOf(int key)
 {
-    for (const TFieldSpec& spec : Fields)
+    for (const TFieldSpec& spec : ExtensionFields)
         if (spec.Key == key)
             return &spec;
     return nullptr;
@@ -159,7 +159,7 @@ void TWFRM_MesValueExtension::BuildPage(int page, uint16_t caption)
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(3);
     int row[4] = {0, 0, 0, 0};
-    for (const TFieldSpec& spec : Fields) {
+    for (const TFieldSpec& spec : ExtensionFields) {
         if (spec.Page != page)
             continue;
         // Label and edit of a column; 5 pixels more before the next column's labels.
@@ -284,7 +284,7 @@ void TWFRM_MesValueExtension::LanguageChanged()
         if (index >= 0)
             FPages->setTabText(index, LocalizedString(PageCaptions[page]));
     }
-    for (const TFieldSpec& spec : Fields)
+    for (const TFieldSpec& spec : ExtensionFields)
         if (QLabel* label = FLabels.value(spec.Key))
             label->setText(LocalizedString(spec.Text) + (spec.Key == mvext_MesComment ? u":"_s : QString()));
 }
@@ -420,7 +420,7 @@ void TWFRM_MesValueExtension::ShowExtension()
 {
     const TMEMClass_MesValueExtension& ext = *FMesValExt;
     ClearExtensionEdits();
-    for (const TFieldSpec& spec : Fields) {
+    for (const TFieldSpec& spec : ExtensionFields) {
         QWidget* edit = FEdits.value(spec.Key);
         const QString text = ext.GetExtensionValue(spec.Key);
         switch (spec.Kind) {
@@ -469,7 +469,7 @@ void TWFRM_MesValueExtension::ShowExtension()
 
 void TWFRM_MesValueExtension::ClearExtensionEdits()
 {
-    for (const TFieldSpec& spec : Fields) {
+    for (const TFieldSpec& spec : ExtensionFields) {
         QWidget* edit = FEdits.value(spec.Key);
         switch (spec.Kind) {
         case ek_Qualifier:
@@ -508,7 +508,7 @@ void TWFRM_MesValueExtension::EnableExtensionFields()
 {
     const bool bound = FRecord && FFieldIndex != -1 && FField;
     const bool numeric = bound && FField->Field_TypeC() == u'N';
-    for (const TFieldSpec& spec : Fields) {
+    for (const TFieldSpec& spec : ExtensionFields) {
         // The measurement page needs a numeric parameter; the others only the column.
         const bool enabled = bound && (spec.Page != 0 || numeric) && ColumnExists(QString::fromUtf16(spec.DbColumn));
         FLabels.value(spec.Key)->setEnabled(enabled);
@@ -522,7 +522,7 @@ void TWFRM_MesValueExtension::EnableExtensionFields()
 void TWFRM_MesValueExtension::SetupEditMode(bool allowEdit)
 {
     FAllowEdit = allowEdit;
-    for (const TFieldSpec& spec : Fields) {
+    for (const TFieldSpec& spec : ExtensionFields) {
         if (spec.Kind == ek_Display)
             continue;
         FEdits.value(spec.Key)->setEnabled(allowEdit && FLabels.value(spec.Key)->isEnabled());
