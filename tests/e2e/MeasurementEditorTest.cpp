@@ -1399,6 +1399,37 @@ QStringList GridSampleNames(const TMES_Editor& editor)
     return names;
 }
 
+// Samples of the water analysis stored for the measuring point, each given by its fields' names
+// and texts as the database takes them.
+bool InsertWaterSamples(TPJO_Database& physical, const QString& invid,
+                        const std::vector<std::vector<std::pair<QString, QString>>>& samples)
+{
+    const TWClass_MeasurementDataType* wan = physical.MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    if (!wan)
+        return false;
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    wan->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
+    for (const auto& fields : samples) {
+        TWClass_Record* record = table->AppendRecord();
+        record->SetValue(MesFld_INVID, invid);
+        record->SetValue(MesFld_INVTYPE, invid.mid(10, 3));
+        for (const auto& [name, value] : fields)
+            record->SetValue(name, value);
+    }
+    return physical.MEASUREMENTS_InsertTable(*wan, *table, msop_NewSMPID, 6573);
+}
+
+// One sample a year on 15 June, named "W" and the year, with a pH of 7.
+std::vector<std::vector<std::pair<QString, QString>>> YearlySamples(int first, int last)
+{
+    std::vector<std::vector<std::pair<QString, QString>>> samples;
+    for (int year = first; year <= last; ++year)
+        samples.push_back({{u"SMPNAME"_s, u"W"_s + QString::number(year)},
+                           {u"SMPDATE"_s, u"15.06."_s + QString::number(year)},
+                           {u"PH"_s, u"7"_s}});
+    return samples;
+}
+
 } // namespace MeasurementEditorTestDetail
 
 class MeasurementEditorRuler : public ::testing::TestWithParam<TTestBackend>
@@ -1429,19 +1460,7 @@ TEST_P(MeasurementEditorRuler, TheRangeChosenOnTheRulerIsWhatTheGridLoadsAndIsKe
     const TWClass_MeasurementDataType* wan = physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
     ASSERT_NE(wan, nullptr);
     ASSERT_TRUE(wan->INFO_SupportsTimeLineRuler());
-    {
-        auto samples = TW_Borlex::CreateRoot<TWClass_Table>();
-        wan->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*samples->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
-        for (int year = 2017; year <= 2024; ++year) {
-            TWClass_Record* record = samples->AppendRecord();
-            record->SetValue(MesFld_INVID, invid);
-            record->SetValue(MesFld_INVTYPE, invid.mid(10, 3));
-            record->SetValue(MesFld_SMPNAME, u"W"_s + QString::number(year));
-            record->SetValue(MesFld_SMPDATE, u"15.06."_s + QString::number(year));
-            record->SetValue(u"PH"_s, u"7"_s);
-        }
-        ASSERT_TRUE(physical->MEASUREMENTS_InsertTable(*wan, *samples, msop_NewSMPID, 6573));
-    }
+    ASSERT_TRUE(InsertWaterSamples(*physical, invid, YearlySamples(2017, 2024)));
     // Loaded again: the ruler counts the new records.
     ClickEditorButton(driver, *editor, MesTB_Refresh);
     ASSERT_TRUE(editor->Grid());
@@ -1544,19 +1563,7 @@ TEST_P(MeasurementEditorRuler, ACountingThatFailsIsToldOnTheRuler)
     ASSERT_NE(physical, nullptr);
     const TWClass_MeasurementDataType* wan = physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
     ASSERT_NE(wan, nullptr);
-    {
-        auto samples = TW_Borlex::CreateRoot<TWClass_Table>();
-        wan->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*samples->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
-        for (int year = 2001; year <= 2024; ++year) {
-            TWClass_Record* record = samples->AppendRecord();
-            record->SetValue(MesFld_INVID, invid);
-            record->SetValue(MesFld_INVTYPE, invid.mid(10, 3));
-            record->SetValue(MesFld_SMPNAME, u"W"_s + QString::number(year));
-            record->SetValue(MesFld_SMPDATE, u"15.06."_s + QString::number(year));
-            record->SetValue(u"PH"_s, u"7"_s);
-        }
-        ASSERT_TRUE(physical->MEASUREMENTS_InsertTable(*wan, *samples, msop_NewSMPID, 6573));
-    }
+    ASSERT_TRUE(InsertWaterSamples(*physical, invid, YearlySamples(2001, 2024)));
     // The newest two records first, the rest counted afterwards.
     TWClass_MeasurementDataType* systemWan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
     ASSERT_NE(systemWan, nullptr);
@@ -1886,21 +1893,11 @@ TEST_P(MeasurementEditorWorkStatus, AWorkStatusGoesToTheValuesTheUserChose)
     ASSERT_NE(physical, nullptr);
     const TWClass_MeasurementDataType* wan = physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
     ASSERT_NE(wan, nullptr);
-    {
-        auto samples = TW_Borlex::CreateRoot<TWClass_Table>();
-        wan->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*samples->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
-        for (const QString& name : {u"W1"_s, u"W2"_s}) {
-            TWClass_Record* record = samples->AppendRecord();
-            record->SetValue(MesFld_INVID, invid);
-            record->SetValue(MesFld_INVTYPE, invid.mid(10, 3));
-            record->SetValue(MesFld_SMPNAME, name);
-            record->SetValue(MesFld_SMPDATE, name == u"W1"_s ? u"17.05.2024"_s : u"18.05.2024"_s);
-            record->SetValue(u"CA"_s, u"12.5"_s);
-            record->SetValue(u"MG"_s, u"3.2"_s);
-            record->SetValue(u"PH"_s, u"7.2"_s);
-        }
-        ASSERT_TRUE(physical->MEASUREMENTS_InsertTable(*wan, *samples, msop_NewSMPID, 6573));
-    }
+    ASSERT_TRUE(InsertWaterSamples(*physical, invid,
+                                   {{{u"SMPNAME"_s, u"W1"_s}, {u"SMPDATE"_s, u"17.05.2024"_s}, {u"CA"_s, u"12.5"_s},
+                                     {u"MG"_s, u"3.2"_s}, {u"PH"_s, u"7.2"_s}},
+                                    {{u"SMPNAME"_s, u"W2"_s}, {u"SMPDATE"_s, u"18.05.2024"_s}, {u"CA"_s, u"12.5"_s},
+                                     {u"MG"_s, u"3.2"_s}, {u"PH"_s, u"7.2"_s}}}));
     ClickEditorButton(driver, *editor, MesTB_Refresh);
     TBorlexSpeedButton* button = editor->Button(MesTB_ExtDataAllRecords);
     ASSERT_NE(button, nullptr);

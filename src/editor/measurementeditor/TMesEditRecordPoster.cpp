@@ -78,24 +78,7 @@ bool TMesEditRecordPoster::SetValueCondition(const TWClass_MeasurementDataType& 
     FDatabase.MEASUREMENTS_RecordAction(dataType, record, msop_WithOutMESREGUpdate, tecmd_update);
     const QString invid = record.GetValue(MesFld_INVID);
     NoteWritten(invid);
-    TWClass_BorlexObject* object = LocationObject(invid);
-    TWClass_Record* sample = nullptr;
-    int32_t conditionField = -1;
-    int32_t sampleCondition = 0;
-    const int32_t lowest = record.MES_LowestValueCondition();
-    if (!object || !object->SAMPLES_GetSampleCondition(invid, sample, conditionField, sampleCondition) ||
-        sampleCondition == lowest)
-        return true;
-    sample->SetValueInt(conditionField, lowest);
-    sample->SetRecordState(trst_update);
-    const TProgressSilenceScope silence;
-    try {
-        TObjectDatabaseAccess(FDatabase, FRegistered)
-            .OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags | TPJO_SaveLOCOption::slo_History);
-    } catch (...) {
-        ForgetLocationObject();
-        throw;
-    }
+    SetSampleCondition(invid, record.MES_LowestValueCondition());
     return true;
 }
 
@@ -104,15 +87,19 @@ bool TMesEditRecordPoster::MarkSampleAnalysed(const TWClass_MeasurementDataType&
 {
     if (!dataType.Option_LabCondition())
         return false;
-    const QString invid = record.GetValue(MesFld_INVID);
+    return SetSampleCondition(record.GetValue(MesFld_INVID), 2);
+}
+
+bool TMesEditRecordPoster::SetSampleCondition(const QString& invid, int32_t condition)
+{
     TWClass_BorlexObject* object = LocationObject(invid);
     TWClass_Record* sample = nullptr;
     int32_t conditionField = -1;
-    int32_t condition = 0;
-    if (!object || !object->SAMPLES_GetSampleCondition(invid, sample, conditionField, condition) ||
-        condition == 2)
+    int32_t current = 0;
+    if (!object || !object->SAMPLES_GetSampleCondition(invid, sample, conditionField, current) ||
+        current == condition)
         return false;
-    sample->SetValueInt(conditionField, 2);
+    sample->SetValueInt(conditionField, condition);
     sample->SetRecordState(trst_update);
     const TProgressSilenceScope silence;
     try {

@@ -90,6 +90,9 @@ public:
 
 private:
     void NoteWritten(const QString& invid);
+    // The sample of the INVID in its location object takes the condition unless it has it, and
+    // the object is saved; false when nothing changed (no sample or no condition field).
+    bool SetSampleCondition(const QString& invid, int32_t condition);
 
     TPJO_Database& FDatabase;
     TWClass_MesdataData& FData;
