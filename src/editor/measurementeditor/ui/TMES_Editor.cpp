@@ -929,6 +929,8 @@ void TMES_Editor::WireGridEvents()
     view.OnAfterDeleteRecord = [this](TBorlexCxTableView*) {
         if (FPoster)
             FPoster->ForgetFormulaActions();
+        // The value-extension panel lets go of a record that went.
+        BindValueExtension();
     };
     view.OnFocusedRecordChanged = [this](TBorlexCxTableView*, TWClass_Record* record, int) {
         FOriginalRecord.reset();
