@@ -1561,8 +1561,6 @@ TEST_P(MeasurementEditorRuler, ACountingThatFailsIsToldOnTheRuler)
     ASSERT_NE(editor, nullptr);
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
     ASSERT_NE(physical, nullptr);
-    const TWClass_MeasurementDataType* wan = physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
-    ASSERT_NE(wan, nullptr);
     ASSERT_TRUE(InsertWaterSamples(*physical, invid, YearlySamples(2001, 2024)));
     // The newest two records first, the rest counted afterwards.
     TWClass_MeasurementDataType* systemWan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
@@ -1891,8 +1889,6 @@ TEST_P(MeasurementEditorWorkStatus, AWorkStatusGoesToTheValuesTheUserChose)
     ASSERT_NE(editor, nullptr);
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
     ASSERT_NE(physical, nullptr);
-    const TWClass_MeasurementDataType* wan = physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
-    ASSERT_NE(wan, nullptr);
     ASSERT_TRUE(InsertWaterSamples(*physical, invid,
                                    {{{u"SMPNAME"_s, u"W1"_s}, {u"SMPDATE"_s, u"17.05.2024"_s}, {u"CA"_s, u"12.5"_s},
                                      {u"MG"_s, u"3.2"_s}, {u"PH"_s, u"7.2"_s}},
