@@ -11,12 +11,13 @@
 
 #include "commands/TW_MethodHandler.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_MeasurementOptions.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
+#include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/measurementeditor/ui/TMES_PreviewPages.h"
-#include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
 #include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
 #include "editor/objecteditor/TObjectEditorTypes.h"
 #include "editor/ui/TBorlexCxChart.h"
@@ -25,10 +26,9 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TW_Variant.h"
-#include "gui/TBorlexDateEdit.h"
-#include "database/schema/TPJO_MeasurementOptions.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexDateEdit.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexTreeView.h"
@@ -49,11 +49,11 @@
 #include "schema/tables/TMEMClass_MesValueExtension.h"
 #include "schema/tables/TMesValueExtensionType.h"
 #include "schema/tables/TW_CalcFormula.h"
-#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_CalcFormulas.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
@@ -195,10 +195,11 @@ bool StartOn(TBorlexWindowDriver& driver, TTestBackend backend, TWalkSite& site)
 // The program on its own database with the borehole "B 1" whose boreholes hold the water
 // analysis; the borehole selected and "Measurement data" pressed: the editor on the water
 // analysis's page (none when it did not come), and the borehole's measuring point.
-TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid,
-                            bool withGroundwaterLevels = false, bool withGroupTabs = false,
-                            TTestBackend backend = TTestBackend::SQLite,
-                            const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions = {})
+TMES_Editor*
+OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid,
+               bool withGroundwaterLevels = false, bool withGroupTabs = false,
+               TTestBackend backend = TTestBackend::SQLite,
+               const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions = {})
 {
     if (!StartOn(driver, backend, site))
         return nullptr;
@@ -1404,7 +1405,8 @@ QStringList GridSampleNames(const TMES_Editor& editor)
 bool InsertWaterSamples(TPJO_Database& physical, const QString& invid,
                         const std::vector<std::vector<std::pair<QString, QString>>>& samples)
 {
-    const TWClass_MeasurementDataType* wan = physical.MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    const TWClass_MeasurementDataType* wan =
+        physical.MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
     if (!wan)
         return false;
     auto table = TW_Borlex::CreateRoot<TWClass_Table>();
@@ -1563,7 +1565,8 @@ TEST_P(MeasurementEditorRuler, ACountingThatFailsIsToldOnTheRuler)
     ASSERT_NE(physical, nullptr);
     ASSERT_TRUE(InsertWaterSamples(*physical, invid, YearlySamples(2001, 2024)));
     // The newest two records first, the rest counted afterwards.
-    TWClass_MeasurementDataType* systemWan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    TWClass_MeasurementDataType* systemWan =
+        SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
     ASSERT_NE(systemWan, nullptr);
     systemWan->LoadOptions()->SetInitiallyRecordCount(2);
     systemWan->LoadOptions()->SetBuildMesFrequency(true);
@@ -1619,7 +1622,8 @@ QStringList StoredExtensions(TPJO_Database& physical, const TWalkSite& site)
 {
     const TWClass_MeasurementDataType* wan =
         physical.MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
-    const TWClass_TableStructure* structure = wan ? physical.MEASUREMENTS_GetExtMesValStructure(*wan, u'N') : nullptr;
+    const TWClass_TableStructure* structure =
+        wan ? physical.MEASUREMENTS_GetExtMesValStructure(*wan, u'N') : nullptr;
     if (!structure)
         return {u"no extension table"_s};
     QStringList rows;
@@ -1698,7 +1702,8 @@ TEST_P(MeasurementEditorExtensions, TheValueExtensionPanelEditsTheFocusedValue)
     ClickCell(driver, *grid, u"CL"_s);
     const int cl = FieldIndex(*grid, u"CL"_s);
     ASSERT_EQ(frame->FieldIndex(), cl);
-    for (const int key : {int(mvext_MesChar), int(mvext_MesSensib), int(mvext_MesMethod), int(mvext_MesComment)}) {
+    for (const int key :
+         {int(mvext_MesChar), int(mvext_MesSensib), int(mvext_MesMethod), int(mvext_MesComment)}) {
         EXPECT_TRUE(frame->Label(key)->isEnabled()) << key;
         EXPECT_TRUE(frame->Edit(key)->isEnabled()) << key;
         EXPECT_FALSE(frame->Label(key)->text().isEmpty()) << key;
@@ -1719,7 +1724,8 @@ TEST_P(MeasurementEditorExtensions, TheValueExtensionPanelEditsTheFocusedValue)
     EXPECT_EQ(record->GetValue(cl), QString());
     QTest::mouseClick(frame->Edit(mvext_MesSensib), Qt::LeftButton);
     TypeKeys(driver, u"0,5"_s);
-    QTest::mouseClick(frame->Edit(mvext_MesComment)->findChild<QWidget*>(u"qt_scrollarea_viewport"_s), Qt::LeftButton);
+    QTest::mouseClick(frame->Edit(mvext_MesComment)->findChild<QWidget*>(u"qt_scrollarea_viewport"_s),
+                      Qt::LeftButton);
     TypeKeys(driver, u"unsicher"_s);
     EXPECT_EQ(record->GetValueExtRead(cl)->MesSensib(), u"0.5"_s);
     EXPECT_EQ(record->GetValueExtRead(cl)->MesComment(), u"unsicher"_s);
@@ -1804,13 +1810,15 @@ TEST_P(MeasurementEditorExtensions, TheLaboratoryPageComesWithItsOption)
     TypeKeys(driver, u"L-17"_s);
     ClickEditorButton(driver, *editor, MesTB_Save);
     driver.ExpectAllWindowsSeen();
-    const TWClass_MeasurementDataType* wan = physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    const TWClass_MeasurementDataType* wan =
+        physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
     ASSERT_NE(wan, nullptr);
     const TWClass_TableStructure* structure = physical->MEASUREMENTS_GetExtMesValStructure(*wan, u'N');
     ASSERT_NE(structure, nullptr);
-    EXPECT_EQ(PlainRows(site, u"SELECT MESLABNR FROM "_s +
-                                  physical->WDO_GetPrefixTabName(u"MES_"_s + structure->Description()->Tab_Desc())),
-              QStringList{u"L-17"_s});
+    EXPECT_EQ(
+        PlainRows(site, u"SELECT MESLABNR FROM "_s +
+                            physical->WDO_GetPrefixTabName(u"MES_"_s + structure->Description()->Tab_Desc())),
+        QStringList{u"L-17"_s});
     driver.ExpectAllWindowsSeen();
 }
 
@@ -1830,13 +1838,15 @@ QStringList StoredWithCondition(TPJO_Database& physical, const TWalkSite& site, 
 {
     const TWClass_MeasurementDataType* wan =
         physical.MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
-    const TWClass_TableStructure* structure = wan ? physical.MEASUREMENTS_GetExtMesValStructure(*wan, u'N') : nullptr;
+    const TWClass_TableStructure* structure =
+        wan ? physical.MEASUREMENTS_GetExtMesValStructure(*wan, u'N') : nullptr;
     if (!structure)
         return {u"no extension table"_s};
     QStringList rows;
     for (const QString& name : {u"W1"_s, u"W2"_s}) {
         const QStringList count = PlainRows(
-            site, u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"MES_"_s + structure->Description()->Tab_Desc()) +
+            site, u"SELECT COUNT(*) FROM "_s +
+                      physical.WDO_GetPrefixTabName(u"MES_"_s + structure->Description()->Tab_Desc()) +
                       u" e JOIN BORLEX_MES_MESREG r ON r.SMPID = e.SMPID WHERE r.SMPNAME = '"_s + name +
                       u"' AND e.MESCOND = '"_s + QString::number(condition) + u"'"_s);
         rows.append(name + u':' + count.value(0));
@@ -1890,10 +1900,16 @@ TEST_P(MeasurementEditorWorkStatus, AWorkStatusGoesToTheValuesTheUserChose)
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
     ASSERT_NE(physical, nullptr);
     ASSERT_TRUE(InsertWaterSamples(*physical, invid,
-                                   {{{u"SMPNAME"_s, u"W1"_s}, {u"SMPDATE"_s, u"17.05.2024"_s}, {u"CA"_s, u"12.5"_s},
-                                     {u"MG"_s, u"3.2"_s}, {u"PH"_s, u"7.2"_s}},
-                                    {{u"SMPNAME"_s, u"W2"_s}, {u"SMPDATE"_s, u"18.05.2024"_s}, {u"CA"_s, u"12.5"_s},
-                                     {u"MG"_s, u"3.2"_s}, {u"PH"_s, u"7.2"_s}}}));
+                                   {{{u"SMPNAME"_s, u"W1"_s},
+                                     {u"SMPDATE"_s, u"17.05.2024"_s},
+                                     {u"CA"_s, u"12.5"_s},
+                                     {u"MG"_s, u"3.2"_s},
+                                     {u"PH"_s, u"7.2"_s}},
+                                    {{u"SMPNAME"_s, u"W2"_s},
+                                     {u"SMPDATE"_s, u"18.05.2024"_s},
+                                     {u"CA"_s, u"12.5"_s},
+                                     {u"MG"_s, u"3.2"_s},
+                                     {u"PH"_s, u"7.2"_s}}}));
     ClickEditorButton(driver, *editor, MesTB_Refresh);
     TBorlexSpeedButton* button = editor->Button(MesTB_ExtDataAllRecords);
     ASSERT_NE(button, nullptr);
@@ -1909,7 +1925,8 @@ TEST_P(MeasurementEditorWorkStatus, AWorkStatusGoesToTheValuesTheUserChose)
 
     SetWorkStatus(driver, *editor, LocalizedString(6071),
                   [](TDlgExtMesDataAllRecords& dialog) { return dialog.ValueButton(); });
-    const QStringList one = focused == u"W1"_s ? QStringList{u"W1:1"_s, u"W2:0"_s} : QStringList{u"W1:0"_s, u"W2:1"_s};
+    const QStringList one =
+        focused == u"W1"_s ? QStringList{u"W1:1"_s, u"W2:0"_s} : QStringList{u"W1:0"_s, u"W2:1"_s};
     EXPECT_EQ(StoredWithCondition(*physical, site, 3), one);
     EXPECT_EQ(grid->FocusedRecord()->MES_ValueCondition(FieldIndex(*grid, u"MG"_s)), 3);
     EXPECT_EQ(grid->FocusedRecord()->MES_ValueCondition(FieldIndex(*grid, u"CA"_s)), 0);

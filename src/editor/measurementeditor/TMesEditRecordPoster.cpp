@@ -69,8 +69,9 @@ void TMesEditRecordPoster::Post(const TWClass_MeasurementDataType& dataType, TWC
         MarkSampleAnalysed(dataType, record);
 }
 
-bool TMesEditRecordPoster::SetValueCondition(const TWClass_MeasurementDataType& dataType, TWClass_Record& record,
-                                             const TWClass_IDList& fields, int32_t condition)
+bool TMesEditRecordPoster::SetValueCondition(const TWClass_MeasurementDataType& dataType,
+                                             TWClass_Record& record, const TWClass_IDList& fields,
+                                             int32_t condition)
 {
     if (!record.MES_SetValueCondition(fields, MesFld_FirstParameter, condition))
         return false;

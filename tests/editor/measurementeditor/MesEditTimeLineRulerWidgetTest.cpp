@@ -118,7 +118,8 @@ TEST_F(MesEditTimeLineRulerWidget, TheCaptionAndTheInfoRowAreCentredOverTheBar)
     EXPECT_EQ(Ruler.Geometry().Start(), 80);
     // Near the track's start the caption stops at the track's left end.
     DragBy(Ruler.Bar(), -1000);
-    EXPECT_EQ(Ruler.RangeCaption()->x(), Ruler.Geometry().Metrics().Margin - Ruler.Geometry().Metrics().SidePanel);
+    EXPECT_EQ(Ruler.RangeCaption()->x(),
+              Ruler.Geometry().Metrics().Margin - Ruler.Geometry().Metrics().SidePanel);
 }
 
 TEST_F(MesEditTimeLineRulerWidget, TheHandlesStopOnePixelApartAndTheBarMovesItsRange)

@@ -23,15 +23,14 @@ constexpr uint16_t TextExplanation = 6061; // assign the properties for all para
 constexpr uint16_t TextWorkStatus = 6044;  // "Work status"
 constexpr uint16_t TextRow = 7611;
 constexpr uint16_t TextColumn = 7612;
-constexpr uint16_t TextValue = 6151;       // "Measurement value"
-constexpr uint16_t TextAll = 6109;         // "all columns and rows"
+constexpr uint16_t TextValue = 6151; // "Measurement value"
+constexpr uint16_t TextAll = 6109;   // "all columns and rows"
 // The texts of the work status codes 1 to 5.
 constexpr uint16_t StatusTexts[] = {6041, 6068, 6071, 6069, 6070};
 constexpr int ImageOK = 5;
 constexpr int ImageCancel = 1;
 
 } // namespace TDlgExtMesDataAllRecordsDetail
-
 
 TDlgExtMesDataAllRecords::TDlgExtMesDataAllRecords(QWidget* parent) : TBorlexDlgForm(parent)
 {

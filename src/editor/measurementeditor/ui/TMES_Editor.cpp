@@ -12,6 +12,9 @@
 #include "editor/measurementeditor/TMesEditRecordRules.h"
 #include "editor/measurementeditor/TW_MesEdit_DatTypOptions.h"
 #include "editor/measurementeditor/TW_MesEdit_Options.h"
+#include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
+#include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
+#include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
@@ -24,30 +27,26 @@
 #include "foundation/text/Ext_Units.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_Variant.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexCaptionPanel.h"
+#include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexSpeedButton.h"
-#include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
+#include "measurementdata/TW_MesdataData.h"
 #include "measurementdata/TW_MesdataDataType.h"
 #include "measurementdata/TW_MesdataDataTypeInfoLoader.h"
-#include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
-#include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
-#include "foundation/model/TW_IDList.h"
-#include "foundation/util/TW_ProgressHooks.h"
-#include "gui/TBorlexFrameHandler.h"
-#include "measurements/model/TW_MesdataDataTypeInfo.h"
-#include "measurementdata/TW_MesdataData.h"
 #include "measurementdata/evaluation/TW_MacroParserHooks.h"
 #include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListGroup.h"
 #include "measurements/model/TW_CompListGroups.h"
-#include "measurements/model/TW_MeasurementParameterGroup.h"
-#include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
+#include "measurements/model/TW_MeasurementParameterGroup.h"
+#include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "measurements/model/TW_MesProgram.h"
+#include "measurements/model/TW_MesdataDataTypeInfo.h"
 #include "measurements/model/TW_ShortCut.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -103,7 +102,7 @@ constexpr uint16_t TextMesProgram = 3331;      // "Measurement program"
 constexpr uint16_t TextShowGroups = 7821;      // "Parameter groups"
 constexpr uint16_t TextShowExtParams = 7865;   // "Additional measurement information"
 constexpr uint16_t TextWorkStatusCaption = 6059; // "Additional information"
-constexpr uint16_t TextStepOf = 3293;          // step %d of %d
+constexpr uint16_t TextStepOf = 3293;            // step %d of %d
 constexpr uint16_t TextAllParameters = 6568;   // "<all parameters>"
 constexpr uint16_t TextUsedParameters = 7775;  // "<used parameters>"
 constexpr uint16_t TextLabContract = 6036;     // "<Laboratory contract>"
@@ -310,7 +309,8 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
         if (notification == fnt_PropertyChange)
             ValueExtensionChanged(param);
     };
-    FExtMesValFrame = static_cast<TWFRM_MesValueExtension*>(FrameClassOf<TWFRM_MesValueExtension>().Create(FExtMesValPanel));
+    FExtMesValFrame = static_cast<TWFRM_MesValueExtension*>(
+        FrameClassOf<TWFRM_MesValueExtension>().Create(FExtMesValPanel));
     FExtMesValFrame->SetPropertyClassObject(nullptr, FFrameHandler.get());
     FExtMesValFrame->OnBeforeChange = [this](TWClass_Record* record) {
         // The record is the grid's pending one from the first change on.
@@ -923,8 +923,8 @@ void TMES_Editor::WireGridEvents()
         if (FPoster)
             FPoster->ForgetFormulaActions();
         // The record's values are its copy from before the edit now.
-        QMetaObject::invokeMethod(this, [this] { Guarded([this] { BindValueExtension(); }); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Guarded([this] { BindValueExtension(); }); }, Qt::QueuedConnection);
     };
     view.OnAfterDeleteRecord = [this](TBorlexCxTableView*) {
         if (FPoster)
@@ -1517,7 +1517,8 @@ void TMES_Editor::BindValueExtension()
         fieldIndex = -1;
     FExtMesValFrame->SetupFrame(FNode.PJODatabase, record, field, fieldIndex);
     const bool editing = FButtons.value(MesTB_Edit)->isChecked() && !IsReadOnly();
-    FExtMesValFrame->SetupEditMode(editing && record && fieldIndex >= 0 && FGrid->CanEditCell(record, fieldIndex));
+    FExtMesValFrame->SetupEditMode(editing && record && fieldIndex >= 0 &&
+                                   FGrid->CanEditCell(record, fieldIndex));
 }
 
 void TMES_Editor::ShowExtParamsClick()
@@ -1535,7 +1536,8 @@ void TMES_Editor::ValueExtensionChanged(uint16_t code)
     if (!FGrid || !FButtons.value(MesTB_Edit)->isChecked())
         return;
     TWClass_Record* record = FExtMesValFrame->CurrentRecord();
-    if (!record || (code != TWFRM_MesValueExtension::ChangeValue && code != TWFRM_MesValueExtension::ChangeQualifier))
+    if (!record ||
+        (code != TWFRM_MesValueExtension::ChangeValue && code != TWFRM_MesValueExtension::ChangeQualifier))
         return;
     record->SetRecordState(trst_update);
     // A qualifier changes what the record's formulas take for the value.
@@ -1584,13 +1586,15 @@ void TMES_Editor::ExtendAllRecords()
         // Every record is its own write: a cancel keeps what was written.
         std::unique_ptr<TProgressActionScope> progress;
         if (scope == mwss_All || scope == mwss_Column)
-            progress = std::make_unique<TProgressActionScope>(TextWorkStatusCaption, int32_t(records.size()), true);
+            progress =
+                std::make_unique<TProgressActionScope>(TextWorkStatusCaption, int32_t(records.size()), true);
         int32_t done = 0;
         for (TWClass_Record* record : records) {
             if (progress && ProgressAction_Shown())
                 ProgressAction_SetActionTxtInc(
                     LocalizedString(TextWorkStatusCaption) + u"...\r\n"_s +
-                    LocalizedStringFmt(TextStepOf, {TWVariant(done + 1), TWVariant(int32_t(records.size()))}));
+                    LocalizedStringFmt(TextStepOf,
+                                       {TWVariant(done + 1), TWVariant(int32_t(records.size()))}));
             ++done;
             if (progress && UserAbortRequested())
                 break;

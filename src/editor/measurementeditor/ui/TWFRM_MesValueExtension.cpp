@@ -209,7 +209,8 @@ void TWFRM_MesValueExtension::BuildPage(int page, uint16_t caption)
         }
         case ek_Date: {
             auto* date = new TBorlexDateEdit(sheet);
-            connect(date, &QDateTimeEdit::dateTimeChanged, this, [this, key = spec.Key] { FieldChanged(key); });
+            connect(date, &QDateTimeEdit::dateTimeChanged, this,
+                    [this, key = spec.Key] { FieldChanged(key); });
             edit = date;
             break;
         }
@@ -303,7 +304,8 @@ void TWFRM_MesValueExtension::FillLists()
         // Sorted, the empty entry first; each entry keeps its method's number.
         QList<std::pair<QString, int32_t>> entries;
         for (int i = 0; i < names.Count(); ++i) {
-            const auto* method = dynamic_cast<const TWClass_MesValueMethod*>(static_cast<TW_Object*>(names.Objects(i)));
+            const auto* method =
+                dynamic_cast<const TWClass_MesValueMethod*>(static_cast<TW_Object*>(names.Objects(i)));
             entries.append({names[i], method ? method->Ident() : 0});
         }
         std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
@@ -510,7 +512,8 @@ void TWFRM_MesValueExtension::EnableExtensionFields()
     const bool numeric = bound && FField->Field_TypeC() == u'N';
     for (const TFieldSpec& spec : ExtensionFields) {
         // The measurement page needs a numeric parameter; the others only the column.
-        const bool enabled = bound && (spec.Page != 0 || numeric) && ColumnExists(QString::fromUtf16(spec.DbColumn));
+        const bool enabled =
+            bound && (spec.Page != 0 || numeric) && ColumnExists(QString::fromUtf16(spec.DbColumn));
         FLabels.value(spec.Key)->setEnabled(enabled);
         if (spec.Kind == ek_Display)
             FEdits.value(spec.Key)->setEnabled(enabled);
